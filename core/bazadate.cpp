@@ -1,0 +1,404 @@
+#include "bazadate.h"
+#include <firebird/Interface.h>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlRecord>
+#include <QStringList>
+#include "folderprogram.h"
+#include "iesire.h"
+#include "mesaje.h"
+#include "setari.h"
+
+namespace bd {
+
+namespace {
+[[noreturn]] void aruncaDin(const QSqlError& e, const QString& sql) {
+    bool ok = false;
+    long n = e.nativeErrorCode().toLong(&ok);
+    if (!ok) n = static_cast<long>(e.type());
+    QString d = e.databaseText();
+    if (d.isEmpty()) d = e.text();
+    throw EroareBd(n, d.trimmed(), sql);
+}
+}  // namespace
+
+QSqlDatabase conexiune() {
+    if (!QSqlDatabase::contains(numeConexiune)) return QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), numeConexiune);
+    return QSqlDatabase::database(numeConexiune, false);
+}
+
+Interogare::Interogare(const QString& sql, const QVariantList& valori) : q_(conexiune()) {
+    q_.setForwardOnly(true);
+    if (!q_.prepare(sql)) aruncaDin(q_.lastError(), sql);
+    for (int i = 0; i < valori.size(); ++i) q_.bindValue(i, valori[i]);
+    if (!q_.exec()) aruncaDin(q_.lastError(), sql);
+}
+
+QVariant Interogare::valoare(const QString& camp) const {
+    const QSqlRecord r = q_.record();
+    const int i = r.indexOf(camp);  // QSqlRecord matches names without regard to case
+    if (i < 0) throw EroareBd(0, QStringLiteral("Camp inexistent: ") + camp, q_.lastQuery());
+    return q_.value(i);
+}
+QVariant Interogare::valoare(int index) const { return q_.value(index); }
+QString Interogare::text(const QString& camp) const { return valoare(camp).toString(); }
+qlonglong Interogare::intreg(const QString& camp) const { return valoare(camp).toLongLong(); }
+double Interogare::numar(const QString& camp) const { return valoare(camp).toDouble(); }
+bool Interogare::esteNull(const QString& camp) const { return valoare(camp).isNull(); }
+
+int executa(const QString& sql, const QVariantList& valori) {
+    Interogare q(sql, valori);
+    return q.randuriAfectate();
+}
+
+QVariant scalar(const QString& sql, const QVariantList& valori) {
+    Interogare q(sql, valori);
+    if (!q.next()) return {};
+    return q.valoare(0);
+}
+
+qlonglong insereaza(const QString& sqlReturning, const QVariantList& valori) {
+    Interogare q(sqlReturning, valori);
+    if (!q.next()) throw EroareBd(0, QStringLiteral("Inserarea nu a intors cheia noua"), sqlReturning);
+    return q.valoare(0).toLongLong();
+}
+
+Tranzactie::Tranzactie() {
+    QSqlDatabase db = conexiune();
+    if (!db.transaction()) aruncaDin(db.lastError(), QStringLiteral("begin transaction"));
+    activa_ = true;
+}
+
+Tranzactie::~Tranzactie() {
+    if (activa_) conexiune().rollback();
+}
+
+void Tranzactie::commit() {
+    if (!activa_) return;
+    QSqlDatabase db = conexiune();
+    if (!db.commit()) {
+        const QSqlError e = db.lastError();
+        db.rollback();
+        activa_ = false;
+        aruncaDin(e, QStringLiteral("commit"));
+    }
+    activa_ = false;
+}
+
+void Tranzactie::rollback() {
+    if (!activa_) return;
+    conexiune().rollback();
+    activa_ = false;
+}
+
+void creeazaBazaDate(const QString& tinta, const QString& utilizator, const QString& parola) {
+    using namespace Firebird;
+    IMaster* master = fb_get_master_interface();
+    ThrowStatusWrapper st(master->getStatus());
+    IXpbBuilder* dpb = nullptr;
+    IProvider* prov = nullptr;
+    try {
+        dpb = master->getUtilInterface()->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0);
+        dpb->insertInt(&st, isc_dpb_page_size, 8192);
+        dpb->insertString(&st, isc_dpb_user_name, utilizator.toUtf8().constData());
+        if (!parola.isEmpty()) dpb->insertString(&st, isc_dpb_password, parola.toUtf8().constData());
+        dpb->insertString(&st, isc_dpb_set_db_charset, "UTF8");
+        dpb->insertInt(&st, isc_dpb_sql_dialect, 3);
+        prov = master->getDispatcher();
+        const QByteArray t = tinta.toUtf8();
+        IAttachment* att = prov->createDatabase(&st, t.constData(), dpb->getBufferLength(&st), dpb->getBuffer(&st));
+        att->detach(&st);
+        dpb->dispose();
+        prov->release();
+        st.dispose();
+    } catch (const FbException& e) {
+        char buf[1024];
+        master->getUtilInterface()->formatStatus(buf, sizeof buf, e.getStatus());
+        if (dpb) dpb->dispose();
+        if (prov) prov->release();
+        st.dispose();
+        throw Eroare(e.getStatus()->getErrors()[1], QString::fromUtf8(buf));
+    }
+}
+
+QStringList imparteScript(const QString& text) {
+    QStringList rez;
+    QString term = QStringLiteral(";");
+    QString curent;
+    const QStringList linii = text.split('\n');
+    for (QString linie : linii) {
+        linie.remove('\r');
+        const QString t = linie.trimmed();
+        if (curent.trimmed().isEmpty() && (t.isEmpty() || t.startsWith(QLatin1String("--")))) continue;
+        if (t.startsWith(QLatin1String("SET TERM"), Qt::CaseInsensitive)) {
+            // "SET TERM ^ ;" or "SET TERM ; ^"
+            QString rest = t.mid(8).trimmed();
+            if (rest.endsWith(term)) rest.chop(term.size());
+            term = rest.trimmed();
+            continue;
+        }
+        curent += linie + '\n';
+        if (t.endsWith(term)) {
+            QString s = curent.trimmed();
+            s.chop(term.size());
+            s = s.trimmed();
+            curent.clear();
+            if (!s.isEmpty() && s.compare(QLatin1String("COMMIT"), Qt::CaseInsensitive) != 0) rez.append(s);
+        }
+    }
+    if (!curent.trimmed().isEmpty()) rez.append(curent.trimmed());
+    return rez;
+}
+
+void ruleazaScript(const QString& fisierScript) {
+    QFile f(fisierScript);
+    if (!f.open(QIODevice::ReadOnly)) throw Eroare(0, QStringLiteral("Nu pot citi ") + fisierScript);
+    const QStringList instructiuni = imparteScript(QString::fromUtf8(f.readAll()));
+    for (const QString& s : instructiuni) {
+        // each statement commits by itself: DDL must be committed before the rows that use it
+        QSqlQuery q(conexiune());
+        if (!q.exec(s)) aruncaDin(q.lastError(), s);
+    }
+}
+
+QStringList scripturiSchema(bool cuTabeleGestiune) {
+    QStringList s{folderprogram::rezolva(QStringLiteral("sql/schema.sql"))};
+    if (cuTabeleGestiune) s.append(folderprogram::rezolva(QStringLiteral("sql/gestiune.sql")));
+    s.append(folderprogram::rezolva(QStringLiteral("sql/date_initiale.sql")));
+    return s;
+}
+
+}  // namespace bd
+
+namespace modBazaDate {
+
+bool conexiuneDeschisa = false;
+QString sirConexiune;
+long ultimaEroareNumar = 0;
+QString ultimaEroareDescriere;
+
+namespace {
+const QString clientDll = QStringLiteral(";CLIENT=fbclient.dll");
+
+int pozitieDbname(const QString& sir) { return sir.indexOf(QLatin1String("dbname="), 0, Qt::CaseInsensitive); }
+
+QString capDbname(const QString& sir) {
+    const int p = pozitieDbname(sir);
+    if (p < 0) return sir.endsWith(';') || sir.isEmpty() ? sir + QStringLiteral("DBNAME=") : sir + QStringLiteral(";DBNAME=");
+    return sir.left(p + 7);
+}
+
+void afiseazaEroareConectare() {
+    mesaje::arata(QStringLiteral("Eroare conectare la baza de date!") + QStringLiteral("\r\n") +
+                      QString::number(ultimaEroareNumar) + ':' + ultimaEroareDescriere,
+                  mesaje::Butoane::Ok, mesaje::Icon::Critic);
+}
+}  // namespace
+
+QString valoareCheie(const QString& sir, const QString& cheie) {
+    const QStringList perechi = sir.split(';');
+    for (const QString& p : perechi) {
+        const int eq = p.indexOf('=');
+        if (eq < 0) continue;
+        if (p.left(eq).trimmed().compare(cheie, Qt::CaseInsensitive) == 0) return p.mid(eq + 1).trimmed();
+    }
+    return {};
+}
+
+PartiConexiune parseaza(const QString& sir) {
+    PartiConexiune p;
+    p.utilizator = valoareCheie(sir, QStringLiteral("UID"));
+    p.parola = valoareCheie(sir, QStringLiteral("PWD"));
+    p.dbname = valoareCheie(sir, QStringLiteral("DBNAME"));
+    const int slash = p.dbname.indexOf('/');
+    const int colon = slash > 0 ? p.dbname.indexOf(':', slash) : -1;
+    if (slash > 0 && colon > slash) {
+        p.server = true;
+        p.host = p.dbname.left(slash);
+        bool ok = false;
+        const int port = p.dbname.mid(slash + 1, colon - slash - 1).toInt(&ok);
+        p.port = ok ? port : 3050;
+        p.cale = p.dbname.mid(colon + 1);
+    } else {
+        QString c = p.dbname;
+        c.replace('\\', '/');
+        p.cale = QDir::isAbsolutePath(c) ? c : QDir(folderprogram::cale()).filePath(c);
+    }
+    return p;
+}
+
+bool deschideConexiune(const QString& sir) {
+    QSqlDatabase db = bd::conexiune();
+    if (db.isOpen()) db.close();
+    const PartiConexiune p = parseaza(sir);
+    db.setUserName(p.utilizator.isEmpty() ? QStringLiteral("SYSDBA") : p.utilizator);
+    db.setPassword(p.parola);
+    db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
+    if (p.server) {
+        db.setHostName(p.host);
+        db.setPort(p.port);
+    } else {
+        db.setHostName(QString());
+        db.setPort(-1);
+        if (!QFileInfo::exists(p.cale)) {
+            ultimaEroareNumar = 335544344;  // Firebird's I/O error code
+            ultimaEroareDescriere = QStringLiteral("Fisierul bazei de date nu exista: ") + p.cale;
+            return false;
+        }
+    }
+    db.setDatabaseName(p.cale);
+    if (!db.open()) {
+        const QSqlError e = db.lastError();
+        bool ok = false;
+        ultimaEroareNumar = e.nativeErrorCode().toLong(&ok);
+        if (!ok) ultimaEroareNumar = -1;
+        ultimaEroareDescriere = e.databaseText().isEmpty() ? e.text() : e.databaseText();
+        ultimaEroareDescriere = ultimaEroareDescriere.trimmed();
+        return false;
+    }
+    conexiuneDeschisa = true;
+    return true;
+}
+
+bool inchideConexiune() {
+    if (!QSqlDatabase::contains(bd::numeConexiune)) {
+        conexiuneDeschisa = false;
+        return true;
+    }
+    QSqlDatabase db = bd::conexiune();
+    db.close();
+    conexiuneDeschisa = db.isOpen();
+    return !conexiuneDeschisa;
+}
+
+QString rescrieConexiune(const QString& sir, bool server, const QString& host, const QString& port, const QString& folder) {
+    const QString cap = capDbname(sir);
+    if (!server) return cap + QStringLiteral("date.fdb") + clientDll;
+    QString f = folder;
+    if (f.right(8) == QLatin1String("date.fdb")) f.chop(8);
+    if (!f.endsWith('\\') && !f.endsWith('/')) {
+        // a folder written with "/" only (a server on Linux) keeps that separator
+        f += (f.contains('/') && !f.contains('\\')) ? QChar('/') : QChar('\\');
+    }
+    return cap + host + '/' + port + ':' + f + QStringLiteral("date.fdb") + clientDll;
+}
+
+void imparteConexiune(const QString& sir, QString& host, QString& port, QString& folder) {
+    host.clear();
+    port.clear();
+    folder.clear();
+    const int p = pozitieDbname(sir);
+    if (p < 0) return;
+    const QString dupa = sir.mid(p + 7);
+    const int slash = dupa.indexOf('/');
+    if (slash < 0) return;
+    host = dupa.left(slash);
+    const QString rest = dupa.mid(slash + 1);
+    const int colon = rest.indexOf(':');
+    port = rest.left(colon);
+    const QString cale = colon >= 0 ? rest.mid(colon + 1) : QString();
+    int fdb = cale.indexOf(QLatin1String("date.fdb"));
+    if (fdb < 0) fdb = cale.indexOf(';') >= 0 ? cale.indexOf(';') : cale.size();
+    folder = cale.left(fdb);
+    if (folder.endsWith('\\') || folder.endsWith('/')) folder.chop(1);
+}
+
+QString conexiuneRaport(const QString& sir, const QString& folderProgram) {
+    if (!sir.contains(QLatin1String("dbname=date.fdb"), Qt::CaseInsensitive)) return sir;
+    return capDbname(sir) + QDir::cleanPath(folderProgram) + QStringLiteral("/date.fdb") + clientDll;
+}
+
+void salveazaSetariConexiune(bool server, const QString& host, const QString& port, const QString& folder) {
+    modGeneral::scrieSetare(QStringLiteral("ConnectionString"),
+                            rescrieConexiune(modGeneral::citesteSetare(QStringLiteral("ConnectionString")), server, host,
+                                             port, folder));
+}
+
+void citesteSetariConexiune(QString& host, QString& port, QString& folder) {
+    imparteConexiune(modGeneral::citesteSetare(QStringLiteral("ConnectionString")), host, port, folder);
+}
+
+QString getConexiuneDateReale() {
+    return rescrieConexiune(modGeneral::citesteSetare(QStringLiteral("ConnectionString")), false, {}, {}, {});
+}
+
+QString getConexiuneRaport() {
+    return conexiuneRaport(modGeneral::citesteSetare(QStringLiteral("ConnectionString")), folderprogram::cale());
+}
+
+void conecteazaLaPornire() {
+    if (conexiuneDeschisa) return;
+    sirConexiune = modGeneral::citesteSetare(QStringLiteral("ConnectionString"));
+    if (modGeneral::citesteSetare(QStringLiteral("ModLucru")) == QLatin1String("Local")) sirConexiune = getConexiuneDateReale();
+    if (!deschideConexiune(sirConexiune)) {
+        const QString intrebare = QStringLiteral("Eroare conectare la baza de date!\r\n"
+                                                 "Apasati Yes daca doriti sa treceti la modul de lucru local, \r\n"
+                                                 "No daca doriti sa incarcati setarile existente in fisierul Tarvelo\\"
+                                                 "setari server Tarvelo.ini\r\n"
+                                                 "sau Cancel pentru a iesi din aplicatie.");
+        const auto r = mesaje::arata(intrebare, mesaje::Butoane::YesNoCancel, mesaje::Icon::Critic);
+        if (r == mesaje::Yes) {
+            sirConexiune = getConexiuneDateReale();
+            if (!deschideConexiune(sirConexiune)) {
+                afiseazaEroareConectare();
+                iesire::terminaProgram(1);
+            }
+            modGeneral::scrieSetare(QStringLiteral("ConnectionString"), sirConexiune);
+            modGeneral::scrieSetare(QStringLiteral("ModLucru"), QStringLiteral("Local"));
+        } else if (r == mesaje::No) {
+            const QString fisier = QDir(folderprogram::cale()).filePath(QStringLiteral("setari server Tarvelo.ini"));
+            if (!QFileInfo::exists(fisier)) {
+                mesaje::arata(QStringLiteral("Fisierul setari server Tarvelo.ini nu exista in directorul aplicatiei!"),
+                              mesaje::Butoane::Ok, mesaje::Icon::Critic);
+                iesire::terminaProgram(1);
+            }
+            QFile f(fisier);
+            QStringList linii;
+            if (f.open(QIODevice::ReadOnly)) linii = QString::fromUtf8(f.readAll()).split('\n');
+            for (QString& l : linii) l = l.remove('\r').trimmed();
+            while (linii.size() < 3) linii.append(QString());
+            salveazaSetariConexiune(true, linii[0], linii[1], linii[2]);
+            sirConexiune = modGeneral::citesteSetare(QStringLiteral("ConnectionString"));
+            if (!deschideConexiune(sirConexiune)) {
+                afiseazaEroareConectare();
+                iesire::terminaProgram(1);
+            }
+        } else {
+            iesire::terminaProgram(1);
+        }
+    }
+    if (modGeneral::citesteSetare(QStringLiteral("ModLucru")) == QLatin1String("Local"))
+        modGeneral::scrieSetare(QStringLiteral("ConnectionString"), sirConexiune);
+}
+
+bool existaValoare(const QString& coloana, const QString& tabela, const QString& conditie, const QVariantList& valori) {
+    bd::Interogare q(QStringLiteral("select ") + coloana + QStringLiteral(" from ") + tabela + QStringLiteral(" where ") + conditie,
+                     valori);
+    return q.next() && !q.valoare(0).toString().isEmpty();
+}
+
+bool esteUltimulId(qlonglong id, const QString& tabela) {
+    const QVariant v = bd::scalar(QStringLiteral("select max(id) as id from ") + tabela);
+    return !v.isNull() && v.isValid() && v.toLongLong() == id;
+}
+
+qlonglong numaraInregistrari(const QString& tabela) {
+    return bd::scalar(QStringLiteral("select count(id) as nr from ") + tabela).toLongLong();
+}
+
+bool existaTabela(const QString& tabela) {
+    bd::Interogare q(QStringLiteral("SELECT RDB$RELATION_NAME FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = ?"),
+                     {tabela.trimmed().toUpper()});
+    return q.next();
+}
+
+bool existaColoana(const QString& tabela, const QString& coloana) {
+    bd::Interogare q(QStringLiteral("SELECT RDB$FIELD_NAME FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = ? "
+                                    "AND RDB$FIELD_NAME = ?"),
+                     {tabela.trimmed().toUpper(), coloana.trimmed().toUpper()});
+    return q.next();
+}
+
+}  // namespace modBazaDate

@@ -1,0 +1,103 @@
+#pragma once
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include "eroare.h"
+
+// The one program-wide connection `conexiune` to "date.fdb" (embedded for a local path, a Firebird
+// server for host/port:folder) and the helpers every module sends its SQL through.
+// Every value goes in as a bound parameter (?); table and column names only from fixed names in code.
+namespace bd {
+
+inline const QString numeConexiune = QStringLiteral("conexiune");
+QSqlDatabase conexiune();
+
+// One statement with its values, read by field name. Throws EroareBd on failure.
+class Interogare {
+public:
+    explicit Interogare(const QString& sql, const QVariantList& valori = {});
+    bool next() { return q_.next(); }
+    QVariant valoare(const QString& camp) const;  // case-insensitive field name
+    QVariant valoare(int index) const;
+    QString text(const QString& camp) const;       // NULL reads as ""
+    qlonglong intreg(const QString& camp) const;   // NULL reads as 0
+    double numar(const QString& camp) const;       // NULL reads as 0
+    bool esteNull(const QString& camp) const;
+    int randuriAfectate() const { return q_.numRowsAffected(); }
+    QSqlQuery& query() { return q_; }
+
+private:
+    QSqlQuery q_;
+};
+
+int executa(const QString& sql, const QVariantList& valori = {});          // rows affected
+QVariant scalar(const QString& sql, const QVariantList& valori = {});      // first column of first row; invalid when none
+qlonglong insereaza(const QString& sqlReturning, const QVariantList& valori = {});  // INSERT ... RETURNING id
+
+// Begins a transaction on `conexiune`; rolls back on destruction unless committed.
+// Prepare statements after the guard exists: they then run inside it.
+class Tranzactie {
+public:
+    Tranzactie();
+    ~Tranzactie();
+    void commit();
+    void rollback();
+    Tranzactie(const Tranzactie&) = delete;
+    Tranzactie& operator=(const Tranzactie&) = delete;
+
+private:
+    bool activa_ = false;
+};
+
+// Creates a new empty database file (UTF8, dialect 3) and loads the scripts into it.
+// `tinta` is a local path, or host/port:path for a server. Throws Eroare on failure.
+void creeazaBazaDate(const QString& tinta, const QString& utilizator, const QString& parola);
+// Runs an SQL script (isql style: ';' ends a statement, SET TERM changes it) on `conexiune`.
+void ruleazaScript(const QString& fisierScript);
+QStringList imparteScript(const QString& text);
+
+// The scripts a new "date.fdb" is made from, in order (the stock program's tables included unless told).
+QStringList scripturiSchema(bool cuTabeleGestiune = true);
+
+}  // namespace bd
+
+namespace modBazaDate {
+
+// Connection string parts, as stored in ConnectionString (DRIVER;UID;PWD;DBNAME;CLIENT).
+struct PartiConexiune {
+    QString utilizator, parola, dbname;
+    bool server = false;
+    QString host;
+    int port = 3050;
+    QString cale;  // local: absolute path; server: the path on the server
+};
+PartiConexiune parseaza(const QString& sir);
+QString valoareCheie(const QString& sir, const QString& cheie);  // "" when the key is absent
+
+extern bool conexiuneDeschisa;
+extern QString sirConexiune;
+extern long ultimaEroareNumar;
+extern QString ultimaEroareDescriere;
+
+void conecteazaLaPornire();
+bool deschideConexiune(const QString& sir);
+bool inchideConexiune();
+void salveazaSetariConexiune(bool server, const QString& host, const QString& port, const QString& folder);
+void citesteSetariConexiune(QString& host, QString& port, QString& folder);
+QString getConexiuneDateReale();
+QString getConexiuneRaport();
+// Pure forms of the rewrites, on a given stored string (for the settings-based ones above).
+QString rescrieConexiune(const QString& sir, bool server, const QString& host, const QString& port, const QString& folder);
+void imparteConexiune(const QString& sir, QString& host, QString& port, QString& folder);
+QString conexiuneRaport(const QString& sir, const QString& folderProgram);
+
+// The caller's condition uses ? for its values.
+bool existaValoare(const QString& coloana, const QString& tabela, const QString& conditie, const QVariantList& valori = {});
+bool esteUltimulId(qlonglong id, const QString& tabela);
+qlonglong numaraInregistrari(const QString& tabela);
+bool existaTabela(const QString& tabela);
+bool existaColoana(const QString& tabela, const QString& coloana);
+
+}  // namespace modBazaDate

@@ -1,0 +1,66 @@
+#pragma once
+#include <QString>
+
+// Code sets stored as plain integers in the database, and the SQL conditions built from them.
+
+namespace CodTipAct {
+constexpr int Factura = 1;
+constexpr int FacturaTaxareInversa = 2;
+constexpr int Proforma = 3;
+constexpr int FacturaDinProforma = 4;
+constexpr int Aviz = 5;
+constexpr int FacturaPeriodica = 6;
+constexpr int FacturaAchizitie = 7;
+constexpr int BonFiscal = 11;
+}
+
+namespace CodTipSerie {
+constexpr int Chitante = 0;
+constexpr int Facturi = 1;
+constexpr int Proforme = 3;
+constexpr int Avize = 5;
+// The furnizori column holding the series in use: "serie" + chitante/facturi/proforme/avize, else "serie".
+QString coloanaSerie(int tip);
+}
+
+namespace CodTipProdus {
+constexpr int Serviciu = 0;
+constexpr int Marfa = 1;
+constexpr int ServiciuCazare = 2;
+QString eticheta(int tip);  // "Serviciu", "Marfa", anything else "Serviciu cazare"
+inline const QString sqlEticheta =
+    QStringLiteral("iif(produse.tip=1,'Marfa',iif(produse.tip=0,'Serviciu','Serviciu cazare'))");
+}
+
+namespace CodDocumentPlata {
+constexpr int Chitanta = 1;
+constexpr int BonFiscal = 8;
+}
+
+namespace CodOperatieBlocare {
+constexpr int Document = 1;
+constexpr int PlatiClient = 2;
+constexpr int Client = 3;
+constexpr int Furnizor = 4;
+}
+
+namespace CodTipGestiune {
+constexpr int CuTva = 2;
+}
+
+// Shared SQL conditions; `x` is the alias of facturi where a query joins it.
+namespace conditiiSql {
+inline const QString facturiPropriu = QStringLiteral("tip<>3 and tip<5");
+inline const QString facturiPropriuX = QStringLiteral(" and x.tip<>3 and x.tip<5");
+inline const QString facturiIncasabile = QStringLiteral(" and x.tip<>3 and x.tip<5  and anulat=0");
+inline const QString conditieVanzari = QStringLiteral(
+    "(((x.tip<>3 and x.tip<5 and avizfacturat=0) or x.tip=11) or (x.id in (select id from facturi where tip=5 and "
+    "avizfacturat=0))) and x.anulat=0");
+inline const QString avizeNefacturate = QStringLiteral(" and x.tip=5 and avizfacturat=0");
+inline const QString toateDocumentele = QStringLiteral(" and x.tip<7");
+QString sabloaneDupaTip(int tipFactura);  // " and x.tip=6 and x.id in (select idfactura from facturiperiodice where tipfactura=N)"
+// The kind group of the duplicate-number check and the next number, for a document kind.
+// A fiscal receipt checks "tip=11" alone (and without series).
+QString grupTip(int tipAct);
+bool grupFaraSerie(int tipAct);
+}

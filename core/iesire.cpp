@@ -1,0 +1,20 @@
+#include "iesire.h"
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+iesire::Handler& handler() {
+    static iesire::Handler h;
+    return h;
+}
+}
+
+namespace iesire {
+void seteazaHandler(Handler h) { handler() = std::move(h); }
+
+void terminaProgram(int cod) {
+    if (handler()) handler()(cod);
+    std::fflush(nullptr);
+    std::_Exit(cod);
+}
+}  // namespace iesire

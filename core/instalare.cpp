@@ -1,0 +1,43 @@
+#include "instalare.h"
+#include <QDir>
+#include <QFileInfo>
+#include "bazadate.h"
+#include "folderprogram.h"
+#include "setari.h"
+
+namespace instalare {
+
+void pregatesteFirebird() {
+    if (qEnvironmentVariableIsEmpty("FIREBIRD_LOCK")) {
+        const QString lock = QDir(folderprogram::cale()).filePath(QStringLiteral(".fblock"));
+        QDir().mkpath(lock);
+        qputenv("FIREBIRD_LOCK", QFile::encodeName(lock));
+    }
+}
+
+void creeazaBazaLocala(const QString& cale, bool cuTabeleGestiune) {
+    bd::creeazaBazaDate(cale, QStringLiteral("SYSDBA"), {});
+    const QString sir = QStringLiteral("UID=SYSDBA;DBNAME=") + cale;
+    if (!modBazaDate::deschideConexiune(sir))
+        throw Eroare(modBazaDate::ultimaEroareNumar, modBazaDate::ultimaEroareDescriere);
+    try {
+        for (const QString& s : bd::scripturiSchema(cuTabeleGestiune)) bd::ruleazaScript(s);
+    } catch (...) {
+        modBazaDate::inchideConexiune();
+        QFile::remove(cale);
+        throw;
+    }
+    modBazaDate::inchideConexiune();
+}
+
+void initializeaza() {
+    if (setari::exista()) return;
+    QString eroare;
+    if (!setari::scrie(QStringLiteral("ConnectionString"), conexiuneImplicita, {}, &eroare) ||
+        !setari::scrie(QStringLiteral("ModLucru"), QStringLiteral("Local"), {}, &eroare))
+        throw Eroare(0, QStringLiteral("Nu pot scrie setarile: ") + eroare);
+    const QString baza = QDir(folderprogram::cale()).filePath(QStringLiteral("date.fdb"));
+    if (!QFileInfo::exists(baza)) creeazaBazaLocala(baza);
+}
+
+}  // namespace instalare

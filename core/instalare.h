@@ -1,0 +1,19 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+// First start of an installation: the seeded settings and a new local "date.fdb".
+namespace instalare {
+// The ConnectionString an installation starts with (local database beside the program).
+inline const QString conexiuneImplicita =
+    QStringLiteral("DRIVER=Firebird/InterBase(r) driver;UID=SYSDBA;PWD=masterkey;DBNAME=date.fdb;CLIENT=fbclient.dll");
+
+// Gives the embedded engine a lock folder of the installation's own unless one is set.
+void pregatesteFirebird();
+// On a fresh installation (no settings file yet) writes the seeded settings and, for the local
+// mode, creates "date.fdb" from the scripts when it is missing. Throws Eroare on failure.
+void initializeaza();
+// Creates a database file at `cale` (local) and loads the schema scripts into it, leaving
+// `conexiune` closed. Throws Eroare.
+void creeazaBazaLocala(const QString& cale, bool cuTabeleGestiune = true);
+}

@@ -1,0 +1,69 @@
+#include "jurnal.h"
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include "ceas.h"
+#include "eroare.h"
+#include "folderprogram.h"
+
+namespace modErrorHandling {
+
+QString formatLinie(const QString& numar, const QString& descriere, const QString& procedura, const QString& context) {
+    const QDateTime t = ceas::acum();
+    // 12-hour clock with AM/PM, whatever the machine's locale
+    const QString timp = QLocale::c().toString(t, QStringLiteral("yyyyMMdd hh:mm AP"));
+    return timp + '\t' + numar + '\t' + descriere + '\t' + procedura + '\t' + context + QStringLiteral("\r\n");
+}
+
+bool scrieEroare(const QString& numar, const QString& descriere, const QString& procedura, const QString& context) {
+    QFile f(QDir(folderprogram::cale()).filePath(QStringLiteral("error.log")));
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) return false;
+    const QByteArray linie = formatLinie(numar, descriere, procedura, context).toUtf8();
+    const bool ok = f.write(linie) == linie.size();
+    f.close();
+    return ok;
+}
+
+long numarEroare(const std::exception& e) {
+    if (auto* er = dynamic_cast<const Eroare*>(&e)) return er->numar;
+    return 0;
+}
+
+QString descriereEroare(const std::exception& e) {
+    if (auto* er = dynamic_cast<const Eroare*>(&e)) return er->descriere;
+    return QString::fromUtf8(e.what());
+}
+
+void raporteaza(const QString& mesaj, long numar, const QString& descriere, const QString& procedura,
+                const QString& context, mesaje::Icon icon) {
+    scrieEroare(QString::number(numar), descriere, procedura, context);
+    mesaje::arata(mesaj + QStringLiteral("\r\n") + descriere, mesaje::Butoane::Ok, icon);
+}
+
+void raporteaza(const QString& mesaj, const std::exception& e, const QString& procedura, const QString& context,
+                mesaje::Icon icon) {
+    raporteaza(mesaj, numarEroare(e), descriereEroare(e), procedura, context, icon);
+}
+
+}  // namespace modErrorHandling
+
+namespace modGeneral {
+bool traseazaOperatii = false;
+
+void scrieOperatie(const QString& text, bool suprascrie, bool opreste) {
+    if (!traseazaOperatii) return;
+    QFile f(QDir(folderprogram::cale()).filePath(QStringLiteral("operatii.txt")));
+    if (f.open(QIODevice::WriteOnly | (suprascrie ? QIODevice::Truncate : QIODevice::Append))) {
+        f.write((text + QStringLiteral("\r\n")).toUtf8());
+        f.close();
+    }
+    if (opreste) traseazaOperatii = false;
+}
+
+bool existaFolder(const QString& folder) {
+    QString f = folder;
+    f.replace('\\', '/');
+    return !f.isEmpty() && QFileInfo(f).isDir();
+}
+}  // namespace modGeneral

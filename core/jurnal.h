@@ -1,0 +1,28 @@
+#pragma once
+#include <QString>
+#include <exception>
+#include "mesaje.h"
+
+// The error log "error.log" in the program folder: one tab-separated line per trapped error.
+namespace modErrorHandling {
+// Appends "yyyyMMdd hh:mm AM/PM<TAB>number<TAB>description<TAB>procedure<TAB>context" + CR LF.
+// Returns false when the file could not be written; the caller's report does not depend on it.
+bool scrieEroare(const QString& numar, const QString& descriere, const QString& procedura, const QString& context);
+QString formatLinie(const QString& numar, const QString& descriere, const QString& procedura, const QString& context);
+
+// The common handler pattern: log the error, then show mesaj + CR LF + description (OK, no icon unless given).
+void raporteaza(const QString& mesaj, long numar, const QString& descriere, const QString& procedura,
+                const QString& context, mesaje::Icon icon = mesaje::Icon::Nimic);
+void raporteaza(const QString& mesaj, const std::exception& e, const QString& procedura, const QString& context,
+                mesaje::Icon icon = mesaje::Icon::Nimic);
+// Number and description of any exception (an Eroare keeps its own).
+long numarEroare(const std::exception& e);
+QString descriereEroare(const std::exception& e);
+}
+
+namespace modGeneral {
+// Operations trace "operatii.txt": its switch is never turned on, so nothing is written in use.
+extern bool traseazaOperatii;
+void scrieOperatie(const QString& text, bool suprascrie, bool opreste);
+bool existaFolder(const QString& folder);
+}

@@ -1,0 +1,69 @@
+#pragma once
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+// Every message box, question and file or folder dialog of the program goes through here,
+// titled with the main window's caption. Tests install a scripted answerer.
+namespace mesaje {
+
+enum class Butoane { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore };
+enum class Icon { Nimic, Informatie, Intrebare, Atentie, Critic };
+// Values as the classic message-box answers, so stored habits and comparisons read alike.
+enum Raspuns { Ok = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
+
+struct Mesaj {
+    QString text;
+    QString titlu;
+    Butoane butoane = Butoane::Ok;
+    Icon icon = Icon::Nimic;
+};
+
+struct CerereFisier {
+    enum Tip { Deschide, Salveaza, Folder } tip = Deschide;
+    QString titlu;
+    QString folderInitial;
+    QString filtru;        // Qt filter text, "Fisiere Excel (*.xls *.xlsx)"
+    QString numeInitial;   // proposed file name
+};
+
+class Raspunzator {
+public:
+    virtual ~Raspunzator() = default;
+    virtual Raspuns raspunde(const Mesaj& m) = 0;
+    virtual QString alegeFisier(const CerereFisier& c) = 0;  // empty when cancelled
+};
+
+// The caption every box carries (the main window's caption).
+void seteazaTitlu(const QString& titlu);
+QString titlu();
+
+Raspuns arata(const QString& text, Butoane b = Butoane::Ok, Icon i = Icon::Nimic, const QString& titluPropriu = {});
+inline Raspuns intreaba(const QString& text, Icon i = Icon::Intrebare) { return arata(text, Butoane::YesNo, i); }
+QString alegeFisier(const CerereFisier& c);
+
+// nullptr restores the real dialogs.
+void instaleazaRaspunzator(Raspunzator* r);
+
+// For tests: answers from a queue (with the queue empty: Ok, No or Cancel, whichever the box has),
+// records every box shown and every file request.
+class RaspunsScriptat : public Raspunzator {
+public:
+    RaspunsScriptat();
+    ~RaspunsScriptat() override;
+    RaspunsScriptat& raspuns(Raspuns r) { raspunsuri.append(r); return *this; }
+    RaspunsScriptat& fisier(const QString& f) { fisiere.append(f); return *this; }
+    Raspuns raspunde(const Mesaj& m) override;
+    QString alegeFisier(const CerereFisier& c) override;
+    QString ultimulText() const { return afisate.isEmpty() ? QString() : afisate.last().text; }
+    bool aAfisat(const QString& fragment) const;
+
+    QList<Raspuns> raspunsuri;
+    QStringList fisiere;
+    QList<Mesaj> afisate;
+    QList<CerereFisier> cereri;
+};
+
+}  // namespace mesaje

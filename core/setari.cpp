@@ -1,0 +1,170 @@
+#include "setari.h"
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QStringList>
+#include <optional>
+#include "folderprogram.h"
+#include "jurnal.h"
+
+namespace {
+
+struct Valoare {
+    QString nume;
+    QString text;
+};
+struct Grup {
+    QString nume;  // "" for the program key itself
+    QList<Valoare> valori;
+};
+
+// The group a registry path names: "" for the program key, the subkey's name for one below it,
+// nothing for a path outside the program key or with an unknown root.
+std::optional<QString> grupDinCale(const QString& cale) {
+    if (cale.trimmed().isEmpty()) return QString();
+    QString c = cale;
+    static const char* lungi[][2] = {{"HKEY_CURRENT_USER", "HKCU"},     {"HKEY_LOCAL_MACHINE", "HKLM"},
+                                     {"HKEY_CLASSES_ROOT", "HKCR"},     {"HKEY_USERS", "HKUS"},
+                                     {"HKEY_PERFORMANCE_DATA", "HKPD"}, {"HKEY_DYN_DATA", "HKDD"},
+                                     {"HKEY_CURRENT_CONFIG", "HKCC"}};
+    for (auto& p : lungi) c.replace(QLatin1String(p[0]), QLatin1String(p[1]), Qt::CaseInsensitive);
+    const int bs = c.indexOf('\\');
+    const QString radacina = (bs >= 0 ? c.left(4) : c).toUpper();
+    if (radacina != QLatin1String("HKLM")) return std::nullopt;
+    QStringList parti = (bs >= 0 ? c.mid(bs + 1) : QString()).split('\\', Qt::SkipEmptyParts);
+    static const QStringList prog = {QStringLiteral("Software"), QStringLiteral("Kestrow"), QStringLiteral("Tarvelo")};
+    if (parti.size() < 3 || parti.size() > 4) return std::nullopt;
+    for (int i = 0; i < 3; ++i)
+        if (parti[i].compare(prog[i], Qt::CaseInsensitive) != 0) return std::nullopt;
+    return parti.size() == 4 ? parti[3] : QString();
+}
+
+QString scapa(const QString& v) {
+    QString r;
+    r.reserve(v.size());
+    for (QChar ch : v) {
+        if (ch == '\\') r += QLatin1String("\\\\");
+        else if (ch == '\n') r += QLatin1String("\\n");
+        else if (ch == '\r') r += QLatin1String("\\r");
+        else r += ch;
+    }
+    return r;
+}
+
+QString descifreaza(const QString& v) {
+    QString r;
+    r.reserve(v.size());
+    for (int i = 0; i < v.size(); ++i) {
+        if (v[i] == '\\' && i + 1 < v.size()) {
+            const QChar n = v[++i];
+            r += n == 'n' ? QChar('\n') : n == 'r' ? QChar('\r') : n;
+        } else {
+            r += v[i];
+        }
+    }
+    return r;
+}
+
+QList<Grup> citesteFisier() {
+    QList<Grup> grupuri{Grup{}};
+    QFile f(setari::fisier());
+    if (!f.open(QIODevice::ReadOnly)) return grupuri;
+    const QStringList linii = QString::fromUtf8(f.readAll()).split('\n');
+    for (QString linie : linii) {
+        if (linie.endsWith('\r')) linie.chop(1);
+        const QString t = linie.trimmed();
+        if (t.isEmpty() || t.startsWith(';')) continue;
+        if (t.startsWith('[') && t.endsWith(']')) {
+            grupuri.append(Grup{t.mid(1, t.size() - 2).trimmed(), {}});
+            continue;
+        }
+        const int eq = linie.indexOf('=');
+        if (eq <= 0) continue;
+        grupuri.last().valori.append(Valoare{linie.left(eq).trimmed(), descifreaza(linie.mid(eq + 1))});
+    }
+    return grupuri;
+}
+
+bool scrieFisier(const QList<Grup>& grupuri, QString* eroare) {
+    QString text = QStringLiteral("; Tarvelo settings\n");
+    for (const Grup& g : grupuri) {
+        if (!g.nume.isEmpty()) {
+            if (g.valori.isEmpty()) continue;
+            text += QStringLiteral("\n[") + g.nume + QStringLiteral("]\n");
+        }
+        for (const Valoare& v : g.valori) text += v.nume + '=' + scapa(v.text) + '\n';
+    }
+    QSaveFile f(setari::fisier());
+    if (!f.open(QIODevice::WriteOnly)) {
+        if (eroare) *eroare = f.errorString();
+        return false;
+    }
+    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    f.write(text.toUtf8());
+    if (!f.commit()) {
+        if (eroare) *eroare = f.errorString();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+namespace setari {
+
+QString fisier() { return QDir(folderprogram::cale()).filePath(QStringLiteral("Tarvelo.ini")); }
+bool exista() { return QFile::exists(fisier()); }
+
+QString citeste(const QString& nume, const QString& cale) {
+    const auto grup = grupDinCale(cale);
+    if (!grup) return {};
+    for (const Grup& g : citesteFisier()) {
+        if (g.nume.compare(*grup, Qt::CaseInsensitive) != 0) continue;
+        for (const Valoare& v : g.valori)
+            if (v.nume.compare(nume.trimmed(), Qt::CaseInsensitive) == 0) return v.text;
+    }
+    return {};
+}
+
+bool scrie(const QString& nume, const QString& valoare, const QString& cale, QString* eroare) {
+    const auto grup = grupDinCale(cale);
+    if (!grup) {
+        if (eroare) *eroare = QStringLiteral("cheie necunoscuta: ") + cale;
+        return false;
+    }
+    const QString n = nume.trimmed();
+    if (n.isEmpty() || n.contains('=') || n.startsWith('[') || n.startsWith(';')) {
+        if (eroare) *eroare = QStringLiteral("nume de setare invalid: ") + nume;
+        return false;
+    }
+    QList<Grup> grupuri = citesteFisier();
+    Grup* tinta = nullptr;
+    for (Grup& g : grupuri)
+        if (g.nume.compare(*grup, Qt::CaseInsensitive) == 0) { tinta = &g; break; }
+    if (!tinta) {
+        grupuri.append(Grup{*grup, {}});
+        tinta = &grupuri.last();
+    }
+    bool gasit = false;
+    for (Valoare& v : tinta->valori)
+        if (v.nume.compare(n, Qt::CaseInsensitive) == 0) { v.text = valoare; gasit = true; break; }
+    if (!gasit) tinta->valori.append(Valoare{n, valoare});
+    return scrieFisier(grupuri, eroare);
+}
+
+}  // namespace setari
+
+namespace modGeneral {
+
+QString citesteSetare(const QString& nume, const QString& cale) { return setari::citeste(nume, cale); }
+
+bool scrieSetare(const QString& nume, const QString& valoare, const QString& cale) {
+    QString eroare;
+    if (setari::scrie(nume, valoare, cale, &eroare)) return true;
+    modErrorHandling::raporteaza(QStringLiteral("Eroare salvare setare ") + nume + QStringLiteral(": "), 0,
+                                 eroare, QStringLiteral("scrieSetare"), QStringLiteral("fisier: ") + setari::fisier(),
+                                 mesaje::Icon::Critic);
+    return false;
+}
+
+}  // namespace modGeneral

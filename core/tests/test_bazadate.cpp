@@ -1,0 +1,343 @@
+#include <QDir>
+#include <QFile>
+#include <QSqlQuery>
+#include "bazadate.h"
+#include "coduri.h"
+#include "folderprogram.h"
+#include "iesire.h"
+#include "instalare.h"
+#include "mediutest.h"
+#include "setari.h"
+#include "versiune.h"
+
+using modBazaDate::conexiuneRaport;
+using modBazaDate::imparteConexiune;
+using modBazaDate::rescrieConexiune;
+
+namespace {
+const QString cap = "DRIVER=Firebird/InterBase(r) driver;UID=SYSDBA;PWD=masterkey;";
+}
+
+TEST(Conexiune, RescriereaSirului) {
+    struct Caz {
+        QString sir;
+        bool server;
+        QString host, port, folder, asteptat;
+    } cazuri[] = {
+        {cap + "DBNAME=date.fdb;CLIENT=fbclient.dll", true, "srv", "3050", "D:\\Data\\date.fdb",
+         cap + "DBNAME=srv/3050:D:\\Data\\date.fdb;CLIENT=fbclient.dll"},
+        {cap + "DBNAME=date.fdb;CLIENT=fbclient.dll", true, "srv", "3050", "D:\\Data",
+         cap + "DBNAME=srv/3050:D:\\Data\\date.fdb;CLIENT=fbclient.dll"},
+        {cap + "DBNAME=date.fdb;CLIENT=fbclient.dll", true, "srv", "3050", "D:/Data/",
+         cap + "DBNAME=srv/3050:D:/Data/date.fdb;CLIENT=fbclient.dll"},
+        {cap + "DBNAME=date.fdb;CLIENT=fbclient.dll", true, "srv", "3050", "",
+         cap + "DBNAME=srv/3050:\\date.fdb;CLIENT=fbclient.dll"},
+        // a Linux server folder keeps its own separator
+        {cap + "DBNAME=date.fdb;CLIENT=fbclient.dll", true, "127.0.0.1", "3051", "/srv/tarvelo",
+         cap + "DBNAME=127.0.0.1/3051:/srv/tarvelo/date.fdb;CLIENT=fbclient.dll"},
+        // only the text after the key is rewritten; the key keeps its case
+        {cap + "dbname=srv/3050:C:\\x\\date.fdb;CLIENT=fbclient.dll", false, "", "", "",
+         cap + "dbname=date.fdb;CLIENT=fbclient.dll"},
+        {cap + "DbName=date.fdb", true, "h", "1", "C:\\a\\",
+         cap + "DbName=h/1:C:\\a\\date.fdb;CLIENT=fbclient.dll"},
+    };
+    for (const auto& c : cazuri)
+        EXPECT_EQ(rescrieConexiune(c.sir, c.server, c.host, c.port, c.folder), c.asteptat) << c.folder.toStdString();
+}
+
+TEST(Conexiune, ImpartireaSirului) {
+    struct Caz {
+        QString sir, host, port, folder;
+    } cazuri[] = {
+        {cap + "DBNAME=srv/3050:C:\\Data\\date.fdb;CLIENT=fbclient.dll", "srv", "3050", "C:\\Data"},
+        {cap + "dbname=10.0.0.5/3051:D:/Baze/date.fdb;CLIENT=fbclient.dll", "10.0.0.5", "3051", "D:/Baze"},
+        {cap + "DBNAME=127.0.0.1/3051:/srv/t/date.fdb;CLIENT=fbclient.dll", "127.0.0.1", "3051", "/srv/t"},
+        {cap + "DBNAME=date.fdb;CLIENT=fbclient.dll", "", "", ""},
+    };
+    for (const auto& c : cazuri) {
+        QString h, p, f;
+        imparteConexiune(c.sir, h, p, f);
+        EXPECT_EQ(h, c.host);
+        EXPECT_EQ(p, c.port);
+        EXPECT_EQ(f, c.folder);
+    }
+}
+
+TEST(Conexiune, SirulPentruRapoarte) {
+    EXPECT_EQ(conexiuneRaport(cap + "DBNAME=date.fdb;CLIENT=fbclient.dll", "/opt/tarvelo"),
+              cap + "DBNAME=/opt/tarvelo/date.fdb;CLIENT=fbclient.dll");
+    EXPECT_EQ(conexiuneRaport(cap + "dbname=DATE.FDB;CLIENT=fbclient.dll", "/opt/t/"),
+              cap + "dbname=/opt/t/date.fdb;CLIENT=fbclient.dll");
+    const QString server = cap + "DBNAME=srv/3050:C:\\Data\\date.fdb;CLIENT=fbclient.dll";
+    EXPECT_EQ(conexiuneRaport(server, "/opt/tarvelo"), server);
+}
+
+TEST(Script, ImpartireCuSetTerm) {
+    const QStringList s = bd::imparteScript(
+        "-- comentariu\nCREATE TABLE a (x INTEGER);\n\nSET TERM ^ ;\nCREATE TRIGGER t FOR a BEFORE INSERT AS\nBEGIN\n"
+        "  NEW.x = 1;\nEND^\nSET TERM ; ^\nINSERT INTO a VALUES (1);\nCOMMIT;\n");
+    ASSERT_EQ(s.size(), 3);
+    EXPECT_EQ(s[0], "CREATE TABLE a (x INTEGER)");
+    EXPECT_TRUE(s[1].startsWith("CREATE TRIGGER t") && s[1].endsWith("END"));
+    EXPECT_EQ(s[2], "INSERT INTO a VALUES (1)");
+}
+
+class Baza : public BazaTest {};
+
+TEST_F(Baza, TabeleleSiColoaneleSchemei) {
+    const QMap<QString, QStringList> tabele = {
+        {"facturi", {"id", "idimport", "idmodelemail", "penalizari", "aretva", "incasat", "alteinfo", "avizfacturat",
+                     "observatii", "tip", "idclient", "idfurnizor", "numar", "data", "cotatva", "scadenta",
+                     "totalvaloare", "totaltva", "expedieredata", "iddelegat", "discountprocent", "discountvaloare",
+                     "discounttva", "modplata", "contract", "intocmitnume", "intocmitcnp", "anulat", "idmoneda", "curs",
+                     "serie", "nrprovenienta", "dataprovenienta", "idgestiune", "precizie"}},
+        {"facturiproduse", {"id", "idfactura", "nrcrt", "produsdenumire", "codprodus", "tipprodus", "produsum",
+                            "cantitate", "pret", "tva", "cotatva", "idexplicatietva", "idimport"}},
+        {"facturiprodusestoc", {"id", "idfactura", "idprodus", "cantitate", "pretachizitie", "pretstoc"}},
+        {"facturipenalizari", {"id", "idfactura"}},
+        {"facturiperiodice", {"id", "idfactura", "zilescadenta", "datainitiala", "datafinala", "idmonedaemitere", "tipfactura"}},
+        {"planificariperiodice", {"id", "luna", "zi", "idfactura", "dataurm"}},
+        {"suspendariperiodice", {"id", "idfactura", "datainit", "datafinala", "explicatie"}},
+        {"facturiperiodiceemise", {"id", "idfactura", "idfacturaperiodica"}},
+        {"chitante", {"id", "idclient", "numar", "data", "dela", "adresa", "suma", "reprezentand", "idfurnizor", "anulat",
+                      "idmoneda", "serie"}},
+        {"chitantefacturi", {"idfactura", "idchitanta"}},
+        {"plati", {"id", "numar", "data", "suma", "document", "idfurnizor", "idmoneda"}},
+        {"platifacturi", {"id", "idplata", "idfactura", "suma"}},
+        {"tipuridocplati", {"id", "denumire"}},
+        {"serii", {"id", "serie", "tipdocument", "idfurnizor"}},
+        {"stoc", {"id", "idgestiune", "cantitate", "pretstoc", "pretachizitie", "dataintrare", "idprodus", "tva"}},
+        {"clienti", {"id", "denumire", "cif", "nrregcom", "tara", "sediu", "punctlucru", "judet", "banca", "cont",
+                     "persoanacontact", "telefon", "fax", "altedate", "adresacorespondenta", "email", "pf", "platitortva",
+                     "idfurnizor", "idimport"}},
+        {"furnizori", {"id", "denumire", "cif", "nrregcom", "sediu", "punctlucru", "banca", "cont", "telefon", "fax",
+                       "email", "paginaweb", "altedate", "platitortva", "tvalaincasare", "seriefacturi", "serieproforme",
+                       "serieavize", "seriechitante", "intocmitnume", "intocmitcnp", "nrmaxproforma", "capitalsocial",
+                       "adresacorespondenta", "antet", "fundal", "nrmaxbon"}},
+        {"delegati", {"id", "idclient", "nume", "biseria", "binumar", "mijloctransport", "GLOBAL"}},
+        {"produse", {"id", "tip", "denumire", "cod", "um", "pret", "idmoneda", "cotatva", "idexplicatietva", "cont", "procenttaxa"}},
+        {"preturidiferentiate", {"id", "idclient", "idprodus", "idmoneda", "pret"}},
+        {"monezi", {"idmoneda", "nume", "curs"}},
+        {"cotetva", {"id", "cota"}},
+        {"explicatiitva", {"id", "denumire"}},
+        {"modelemail", {"id", "nume", "sursa", "destinatie", "subiect", "text"}},
+        {"utilizatori", {"id", "numeutilizator", "parola", "nume", "cnp"}},
+        {"blocari", {"id", "idutilizator", "idoperand", "data", "idoperatie"}},
+        {"restrictii", {"id", "parola", "activ", "modificare", "stergere"}},
+        {"software", {"versiunebd", "versiunebdgestiune"}},
+        {"traduceri", {"nume", "nrlimba", "traducere"}},
+        {"siruta", {"localitate"}},
+        {"gestiuni", {"id", "denumire", "tip", "idfurnizor"}},
+        {"nir", {"id", "idgestiune", "idfactura"}},
+        {"nirproduse", {"idnir", "idprodus", "pretiesire", "cotatvaintrare"}},
+        {"stocinitial", {"id", "idprodus", "idgestiune", "pretachizitie", "pretstoc", "tva"}},
+        {"reteteproduse", {"codprodus"}},
+        {"bonuriconsum", {"idgestiune"}},
+        {"corectiistoc", {"idgestiune"}},
+        {"praguristoc", {"idgestiune"}},
+        {"solduri", {"idgestiune"}},
+        {"bonuritransfer", {"idgestiunesursa"}},
+        {"xverificare", {}},
+    };
+    for (auto it = tabele.begin(); it != tabele.end(); ++it) {
+        EXPECT_TRUE(modBazaDate::existaTabela(it.key())) << it.key().toStdString();
+        for (const QString& c : it.value())
+            EXPECT_TRUE(modBazaDate::existaColoana(it.key(), c)) << (it.key() + "." + c).toStdString();
+    }
+    EXPECT_TRUE(modBazaDate::existaTabela("gestiuni"));
+    EXPECT_TRUE(modBazaDate::existaTabela("GESTIUNI"));
+    EXPECT_TRUE(modBazaDate::existaTabela("  GeStIuNi "));
+    EXPECT_FALSE(modBazaDate::existaTabela("nu_exista"));
+    EXPECT_EQ(bd::scalar("select versiunebd from software").toString(), QStringLiteral(TARVELO_VERSIUNE));
+}
+
+TEST_F(Baza, CheiDateDeBazaSiReturning) {
+    bd::Tranzactie t;
+    const qlonglong id1 = bd::insereaza("insert into clienti(denumire, cif) values (?, ?) returning id", {"O'Brien SRL", "RO1"});
+    const qlonglong id2 = bd::insereaza("insert into clienti(denumire, cif) values (?, ?) returning id", {"Țară Șes", "2"});
+    EXPECT_EQ(id2, id1 + 1);
+    EXPECT_EQ(bd::scalar("select gen_id(seq_clienti_id, 0) from rdb$database").toLongLong(), id2);
+    t.commit();
+    bd::Interogare q("select denumire, cif from clienti where id=?", {id1});
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.text("DENUMIRE"), "O'Brien SRL");  // the apostrophe goes in as a value, unharmed
+    EXPECT_EQ(q.text("Cif"), "RO1");
+    EXPECT_EQ(bd::scalar("select denumire from clienti where denumire = ?", {"Țară Șes"}).toString(), "Țară Șes");
+    // a value that would break a concatenated statement finds nothing and harms nothing
+    EXPECT_FALSE(bd::scalar("select id from clienti where denumire = ?", {"x' or '1'='1"}).isValid());
+    EXPECT_EQ(modBazaDate::numaraInregistrari("clienti"), 2);
+}
+
+TEST_F(Baza, TranzactieAbandonataSeAnuleaza) {
+    {
+        bd::Tranzactie t;
+        bd::executa("insert into serii(id, serie, tipdocument, idfurnizor) values (gen_id(GEN_SERII_ID,1), ?, ?, ?)",
+                    {"ABC", CodTipSerie::Facturi, 1});
+        EXPECT_EQ(modBazaDate::numaraInregistrari("serii"), 1);  // seen inside the transaction
+    }
+    EXPECT_EQ(modBazaDate::numaraInregistrari("serii"), 0);
+    {
+        bd::Tranzactie t;
+        bd::executa("insert into serii(id, serie, tipdocument, idfurnizor) values (gen_id(GEN_SERII_ID,1), ?, ?, ?)",
+                    {"ABC", 1, 1});
+        t.commit();
+    }
+    EXPECT_EQ(modBazaDate::numaraInregistrari("serii"), 1);
+    // a failing statement raises with its number and text
+    try {
+        bd::executa("select nimic from nicio_tabela");
+        FAIL();
+    } catch (const EroareBd& e) {
+        EXPECT_NE(e.numar, 0);
+        EXPECT_FALSE(e.descriere.isEmpty());
+        EXPECT_EQ(e.sql, "select nimic from nicio_tabela");
+    }
+}
+
+TEST_F(Baza, FunctiileDeInterogare) {
+    EXPECT_EQ(modBazaDate::numaraInregistrari("chitante"), 0);
+    EXPECT_FALSE(modBazaDate::esteUltimulId(1, "chitante"));
+    QList<qlonglong> ids;
+    for (int i = 1; i <= 3; ++i)
+        ids << bd::insereaza("insert into chitante(numar, idfurnizor, data) values (?, 1, ?) returning id",
+                             {i, QDate(2026, 1, i)});
+    EXPECT_TRUE(modBazaDate::esteUltimulId(ids[2], "chitante"));
+    EXPECT_FALSE(modBazaDate::esteUltimulId(ids[0], "chitante"));
+    bd::executa("insert into furnizori(denumire, telefon, fax) values ('F', '0722', '') ");
+    const qlonglong f = bd::scalar("select max(id) from furnizori").toLongLong();
+    EXPECT_TRUE(modBazaDate::existaValoare("telefon", "furnizori", "id=?", {f}));
+    EXPECT_FALSE(modBazaDate::existaValoare("fax", "furnizori", "id=?", {f}));
+    EXPECT_FALSE(modBazaDate::existaValoare("email", "furnizori", "id=?", {f}));  // NULL counts as empty
+}
+
+TEST_F(Baza, BlobBinarOctetCuOctet) {
+    QByteArray poza(200 * 1024, '\0');
+    for (int i = 0; i < poza.size(); ++i) poza[i] = char(i * 7 % 256);
+    const qlonglong id = bd::insereaza("insert into furnizori(denumire, antet) values (?, ?) returning id", {"F", poza});
+    EXPECT_EQ(bd::scalar("select antet from furnizori where id=?", {id}).toByteArray(), poza);
+    bd::executa("update furnizori set antet=null where id=?", {id});
+    EXPECT_TRUE(bd::scalar("select antet from furnizori where id=?", {id}).isNull());
+}
+
+class BazaFaraGestiune : public BazaTest {
+protected:
+    bool cuTabeleGestiune() const override { return false; }
+};
+
+TEST_F(BazaFaraGestiune, TabeleleProgramuluiDeStocLipsesc) {
+    EXPECT_FALSE(modBazaDate::existaTabela("gestiuni"));
+    EXPECT_FALSE(modBazaDate::existaTabela("nir"));
+    EXPECT_TRUE(modBazaDate::existaTabela("facturi"));
+}
+
+// The start-up connect and its fallbacks
+class Pornire : public MediuTest {
+protected:
+    void SetUp() override {
+        MediuTest::SetUp();
+        modBazaDate::conexiuneDeschisa = false;
+        ASSERT_TRUE(copiazaBazaNoua(cale("date.fdb")));
+    }
+    void TearDown() override {
+        modBazaDate::inchideConexiune();
+        MediuTest::TearDown();
+    }
+    const QString serverMort = cap + "DBNAME=127.0.0.1/1:/nu/exista/date.fdb;CLIENT=fbclient.dll";
+};
+
+TEST_F(Pornire, LocalSeDeschideSiSeRescrie) {
+    setari::scrie("ConnectionString", cap + "DBNAME=srv/3050:C:\\x\\date.fdb;CLIENT=fbclient.dll");
+    setari::scrie("ModLucru", "Local");
+    modBazaDate::conecteazaLaPornire();
+    EXPECT_TRUE(modBazaDate::conexiuneDeschisa);
+    EXPECT_EQ(setari::citeste("ConnectionString"), cap + "DBNAME=date.fdb;CLIENT=fbclient.dll");
+    EXPECT_TRUE(raspunsuri->afisate.isEmpty());
+    modBazaDate::conecteazaLaPornire();  // already open: nothing happens
+    EXPECT_TRUE(raspunsuri->afisate.isEmpty());
+}
+
+TEST_F(Pornire, DaTreceLaLocal) {
+    setari::scrie("ConnectionString", serverMort);
+    setari::scrie("ModLucru", "Retea");
+    raspunsuri->raspuns(mesaje::Yes);
+    modBazaDate::conecteazaLaPornire();
+    EXPECT_TRUE(modBazaDate::conexiuneDeschisa);
+    ASSERT_EQ(raspunsuri->afisate.size(), 1);
+    EXPECT_EQ(raspunsuri->afisate[0].butoane, mesaje::Butoane::YesNoCancel);
+    EXPECT_EQ(raspunsuri->afisate[0].icon, mesaje::Icon::Critic);
+    EXPECT_EQ(raspunsuri->afisate[0].text,
+              "Eroare conectare la baza de date!\r\nApasati Yes daca doriti sa treceti la modul de lucru local, \r\n"
+              "No daca doriti sa incarcati setarile existente in fisierul Tarvelo\\setari server Tarvelo.ini\r\n"
+              "sau Cancel pentru a iesi din aplicatie.");
+    EXPECT_EQ(setari::citeste("ModLucru"), "Local");
+    EXPECT_EQ(setari::citeste("ConnectionString"), cap + "DBNAME=date.fdb;CLIENT=fbclient.dll");
+}
+
+TEST_F(Pornire, DaDarLocalulLipsesteSeTermina) {
+    QFile::remove(cale("date.fdb"));
+    setari::scrie("ConnectionString", cap + "DBNAME=date.fdb;CLIENT=fbclient.dll");
+    setari::scrie("ModLucru", "Local");
+    raspunsuri->raspuns(mesaje::Yes);
+    EXPECT_THROW(modBazaDate::conecteazaLaPornire(), iesire::ProgramTerminat);
+    ASSERT_EQ(raspunsuri->afisate.size(), 2);
+    EXPECT_TRUE(raspunsuri->afisate[1].text.startsWith("Eroare conectare la baza de date!\r\n"));
+    EXPECT_FALSE(modBazaDate::conexiuneDeschisa);
+}
+
+TEST_F(Pornire, NuFaraFisierulServerului) {
+    setari::scrie("ConnectionString", serverMort);
+    raspunsuri->raspuns(mesaje::No);
+    EXPECT_THROW(modBazaDate::conecteazaLaPornire(), iesire::ProgramTerminat);
+    EXPECT_EQ(raspunsuri->ultimulText(), "Fisierul setari server Tarvelo.ini nu exista in directorul aplicatiei!");
+    EXPECT_EQ(setari::citeste("ConnectionString"), serverMort);
+}
+
+TEST_F(Pornire, NuCuFisierulServeruluiCareNuRaspunde) {
+    setari::scrie("ConnectionString", serverMort);
+    setari::scrie("ModLucru", "Retea");
+    QFile f(cale("setari server Tarvelo.ini"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("127.0.0.1\r\n2\r\n/srv/baze\r\nignorat\r\n");
+    f.close();
+    raspunsuri->raspuns(mesaje::No);
+    EXPECT_THROW(modBazaDate::conecteazaLaPornire(), iesire::ProgramTerminat);
+    EXPECT_EQ(setari::citeste("ConnectionString"), cap + "DBNAME=127.0.0.1/2:/srv/baze/date.fdb;CLIENT=fbclient.dll");
+    EXPECT_EQ(setari::citeste("ModLucru"), "Retea");
+    EXPECT_TRUE(raspunsuri->afisate.last().text.startsWith("Eroare conectare la baza de date!\r\n"));
+}
+
+TEST_F(Pornire, CancelIese) {
+    setari::scrie("ConnectionString", serverMort);
+    raspunsuri->raspuns(mesaje::Cancel);
+    EXPECT_THROW(modBazaDate::conecteazaLaPornire(), iesire::ProgramTerminat);
+    EXPECT_EQ(raspunsuri->afisate.size(), 1);
+}
+
+// Network mode against the Firebird server started by the test script
+TEST_F(Pornire, ServerRetea) {
+    const ServerTest s = ServerTest::dinMediu();
+    if (!s.disponibil()) GTEST_SKIP() << "no test Firebird server";
+    const QString folderServer = QDir(s.folder).filePath(QFileInfo(folder()).fileName());
+    ASSERT_TRUE(QDir().mkpath(folderServer));
+    QFile::setPermissions(folderServer, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther |
+                                            QFile::WriteOther | QFile::ExeOther | QFile::ReadGroup | QFile::WriteGroup |
+                                            QFile::ExeGroup);
+    const QString numeServer = QDir(folderServer).filePath("date.fdb");
+    bd::creeazaBazaDate(s.host + "/" + s.port + ":" + numeServer, "SYSDBA", s.parola);
+    setari::scrie("ConnectionString", "DRIVER=Firebird/InterBase(r) driver;UID=SYSDBA;PWD=" + s.parola + ";DBNAME=" +
+                                          s.host + "/" + s.port + ":" + numeServer + ";CLIENT=fbclient.dll");
+    setari::scrie("ModLucru", "Retea");
+    modBazaDate::conecteazaLaPornire();
+    ASSERT_TRUE(modBazaDate::conexiuneDeschisa) << modBazaDate::ultimaEroareDescriere.toStdString();
+    EXPECT_EQ(bd::scalar("select rdb$get_context('SYSTEM','NETWORK_PROTOCOL') from rdb$database").toString().left(3), "TCP");
+    for (const QString& sc : bd::scripturiSchema()) bd::ruleazaScript(sc);
+    const qlonglong id = bd::insereaza("insert into clienti(denumire) values (?) returning id", {"Client rețea"});
+    EXPECT_EQ(bd::scalar("select denumire from clienti where id=?", {id}).toString(), "Client rețea");
+    QString h, p, f;
+    modBazaDate::citesteSetariConexiune(h, p, f);
+    EXPECT_EQ(h, s.host);
+    EXPECT_EQ(p, s.port);
+    EXPECT_EQ(f, folderServer);
+    modBazaDate::inchideConexiune();
+    QDir(folderServer).removeRecursively();
+}

@@ -1,0 +1,30 @@
+#include <QFile>
+#include "ceas.h"
+#include "jurnal.h"
+#include "mediutest.h"
+
+class Jurnal : public MediuTest {};
+
+TEST_F(Jurnal, LiniiCuOraPe12OreSiCampGolLaFinal) {
+    ceas::seteaza(QDateTime(QDate(2026, 3, 12), QTime(15, 7)));
+    ASSERT_TRUE(modErrorHandling::scrieEroare("13", "Type mismatch", "incarcaClient", "idClient: 5"));
+    ceas::seteaza(QDateTime(QDate(2026, 3, 13), QTime(0, 5)));
+    modErrorHandling::raporteaza("Eroare incarcare date client: ", 91, "Object variable", "MAIN LOAD: ", "");
+    QFile f(cale("error.log"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray continut = f.readAll();
+    EXPECT_EQ(continut,
+              "20260312 03:07 PM\t13\tType mismatch\tincarcaClient\tidClient: 5\r\n"
+              "20260313 12:05 AM\t91\tObject variable\tMAIN LOAD: \t\r\n");
+    ASSERT_EQ(raspunsuri->afisate.size(), 1);
+    EXPECT_EQ(raspunsuri->afisate[0].text, "Eroare incarcare date client: \r\nObject variable");
+    EXPECT_EQ(raspunsuri->afisate[0].icon, mesaje::Icon::Nimic);
+}
+
+TEST_F(Jurnal, UrmaOperatiilorNuSeScrie) {
+    modGeneral::scrieOperatie("pornire", true, false);
+    modGeneral::scrieOperatie("pas", false, true);
+    EXPECT_FALSE(QFile::exists(cale("operatii.txt")));
+    EXPECT_TRUE(modGeneral::existaFolder(folder()));
+    EXPECT_FALSE(modGeneral::existaFolder(cale("nu-exista")));
+}

@@ -1,0 +1,18 @@
+#!/bin/bash
+# Installs the packages, builds once, starts the local test servers on 127.0.0.1, runs every test
+# with CTest and stops the servers.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+RADACINA=$(pwd)
+bash scripts/pachete.sh
+bash scripts/build.sh -DTARVELO_TESTS=ON
+SERV=$(mktemp -d /tmp/tarvelo-servere.XXXXXX); chmod 0755 "$SERV"
+opreste() { bash "$RADACINA/scripts/fbserver.sh" stop "$SERV/firebird" || true; rm -rf "$SERV"; }
+trap opreste EXIT
+export FB_PORT=${FB_PORT:-3051} FB_SYSDBA_PASSWORD=${FB_SYSDBA_PASSWORD:-masterkey}
+bash scripts/fbserver.sh start "$SERV/firebird"
+export TARVELO_FB_HOST=127.0.0.1 TARVELO_FB_PORT=$FB_PORT TARVELO_FB_PASSWORD=$FB_SYSDBA_PASSWORD
+export TARVELO_FB_DATA="$SERV/firebird/data"
+export XDG_RUNTIME_DIR="$SERV/xdg"; mkdir -m 0700 -p "$XDG_RUNTIME_DIR"
+cd build
+ctest --output-on-failure --parallel "$(nproc)" --timeout 300

@@ -1,0 +1,26 @@
+#include <QApplication>
+#include "bazadate.h"
+#include "eroare.h"
+#include "folderprogram.h"
+#include "frmMain.h"
+#include "iesire.h"
+#include "instalare.h"
+#include "mesaje.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tarvelo"));
+    mesaje::seteazaTitlu(frmMain::caption());
+    instalare::pregatesteFirebird();
+    try {
+        instalare::initializeaza();
+    } catch (const Eroare& e) {
+        mesaje::arata(QStringLiteral("Eroare creare baza de date: \r\n") + e.descriere, mesaje::Butoane::Ok,
+                      mesaje::Icon::Critic);
+        iesire::terminaProgram(1);
+    }
+    modBazaDate::conecteazaLaPornire();
+    frmMain w;
+    w.show();
+    return app.exec();
+}

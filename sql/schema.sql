@@ -1,0 +1,414 @@
+-- Tarvelo database: documents, partners, catalogue, users and reference tables.
+-- Loaded into a new, empty "date.fdb" (UTF8, dialect 3). Texts are VARCHAR (CHAR comes back padded).
+
+-- Generators
+CREATE GENERATOR SEQ_FACTURI_ID;
+CREATE GENERATOR SEQ_CHITANTE_ID;
+CREATE GENERATOR SEQ_CLIENTI_ID;
+CREATE GENERATOR SEQ_FURNIZORI_ID;
+CREATE GENERATOR SEQ_DELEGATI_ID;
+CREATE GENERATOR SEQ_PRODUSE_ID;
+CREATE GENERATOR SEQ_MONEZI_ID;
+CREATE GENERATOR SEQ_FACTURIPRODUSE_ID;
+CREATE GENERATOR SEQ_RESTRICTII_ID;
+CREATE GENERATOR GEN_FACTURIPRODUSESTOC_ID;
+CREATE GENERATOR GEN_FACTURIPENALIZARI_ID;
+CREATE GENERATOR GEN_FACTURIPERIODICE_ID;
+CREATE GENERATOR GEN_PLANIFICARIPERIODICE_ID;
+CREATE GENERATOR GEN_SUSPENDARIPERIODICE_ID;
+CREATE GENERATOR GEN_FACTURIPERIODICEEMISE_ID;
+CREATE GENERATOR GEN_PLATI_ID;
+CREATE GENERATOR GEN_PLATIFACTURI_ID;
+CREATE GENERATOR GEN_TIPURIDOCPLATI_ID;
+CREATE GENERATOR GEN_SERII_ID;
+CREATE GENERATOR GEN_STOC_ID;
+CREATE GENERATOR GEN_PRETURIDIFERENTIATE_ID;
+CREATE GENERATOR GEN_COTETVA_ID;
+CREATE GENERATOR GEN_EXPLICATIITVA_ID;
+CREATE GENERATOR GEN_MODELEMAIL_ID;
+CREATE GENERATOR GEN_UTILIZATORI_ID;
+CREATE GENERATOR GEN_BLOCARI_ID;
+
+-- Documents of every firm and kind
+CREATE TABLE facturi (
+  id INTEGER NOT NULL PRIMARY KEY,
+  idimport INTEGER,
+  idmodelemail INTEGER,
+  penalizari NUMERIC(9,4) DEFAULT 0,
+  aretva SMALLINT DEFAULT 0,
+  incasat NUMERIC(15,2) DEFAULT 0,
+  alteinfo VARCHAR(1000) DEFAULT '',
+  avizfacturat INTEGER DEFAULT 0,
+  observatii VARCHAR(500) DEFAULT '',
+  tip SMALLINT NOT NULL,
+  idclient INTEGER,
+  idfurnizor INTEGER NOT NULL,
+  numar INTEGER,
+  data DATE,
+  cotatva NUMERIC(9,2) DEFAULT 0,
+  scadenta DATE,
+  totalvaloare NUMERIC(15,2) DEFAULT 0,
+  totaltva NUMERIC(15,2) DEFAULT 0,
+  expedieredata DATE,
+  iddelegat INTEGER,
+  discountprocent NUMERIC(9,4) DEFAULT 0,
+  discountvaloare NUMERIC(15,2) DEFAULT 0,
+  discounttva NUMERIC(15,2) DEFAULT 0,
+  modplata VARCHAR(50) DEFAULT '',
+  contract VARCHAR(100) DEFAULT '',
+  intocmitnume VARCHAR(100) DEFAULT '',
+  intocmitcnp VARCHAR(20) DEFAULT '',
+  anulat SMALLINT DEFAULT 0,
+  idmoneda INTEGER,
+  curs NUMERIC(18,6) DEFAULT 1,
+  serie VARCHAR(20) DEFAULT '',
+  nrprovenienta INTEGER,
+  dataprovenienta DATE,
+  idgestiune INTEGER,
+  precizie SMALLINT DEFAULT 2
+);
+CREATE INDEX ix_facturi_furnizor ON facturi (idfurnizor, tip, data);
+CREATE INDEX ix_facturi_client ON facturi (idclient);
+
+CREATE TABLE facturiproduse (
+  id INTEGER NOT NULL PRIMARY KEY,
+  idfactura INTEGER NOT NULL,
+  nrcrt INTEGER,
+  produsdenumire VARCHAR(500) DEFAULT '',
+  codprodus VARCHAR(50) DEFAULT '',
+  tipprodus SMALLINT DEFAULT 0,
+  produsum VARCHAR(20) DEFAULT '',
+  cantitate NUMERIC(18,6) DEFAULT 0,
+  pret NUMERIC(18,6) DEFAULT 0,
+  tva NUMERIC(18,6) DEFAULT 0,
+  cotatva NUMERIC(9,2) DEFAULT 0,
+  idexplicatietva INTEGER,
+  idimport INTEGER
+);
+CREATE INDEX ix_facturiproduse_factura ON facturiproduse (idfactura);
+CREATE INDEX ix_facturiproduse_cod ON facturiproduse (codprodus);
+
+CREATE TABLE facturiprodusestoc (
+  id INTEGER NOT NULL PRIMARY KEY,
+  idfactura INTEGER NOT NULL,
+  idprodus INTEGER,
+  cantitate NUMERIC(18,6) DEFAULT 0,
+  pretachizitie NUMERIC(18,6) DEFAULT 0,
+  pretstoc NUMERIC(18,6) DEFAULT 0
+);
+CREATE INDEX ix_facturiprodusestoc_factura ON facturiprodusestoc (idfactura);
+
+CREATE TABLE facturipenalizari (
+  id INTEGER NOT NULL PRIMARY KEY,
+  idfactura INTEGER NOT NULL
+);
+CREATE INDEX ix_facturipenalizari_factura ON facturipenalizari (idfactura);
+
+CREATE TABLE facturiperiodice (
+  id INTEGER NOT NULL PRIMARY KEY,
+  idfactura INTEGER NOT NULL,
+  zilescadenta INTEGER DEFAULT 0,
+  datainitiala DATE,
+  datafinala DATE,
+  idmonedaemitere INTEGER,
+  tipfactura SMALLINT DEFAULT 1
+);
+CREATE INDEX ix_facturiperiodice_factura ON facturiperiodice (idfactura);
+
+CREATE TABLE planificariperiodice (
+  id INTEGER NOT NULL PRIMARY KEY,
+  luna INTEGER,
+  zi INTEGER,
+  idfactura INTEGER NOT NULL,
+  dataurm DATE
+);
+CREATE INDEX ix_planificariperiodice_factura ON planificariperiodice (idfactura);
+
+CREATE TABLE suspendariperiodice (
+  id INTEGER NOT NULL PRIMARY KEY,
+  idfactura INTEGER NOT NULL,
+  datainit DATE,
+  datafinala DATE,
+  explicatie VARCHAR(200) DEFAULT ''
+);
+CREATE INDEX ix_suspendariperiodice_factura ON suspendariperiodice (idfactura);
+
+CREATE TABLE facturiperiodiceemise (
+  id INTEGER NOT NULL PRIMARY KEY,
+  idfactura INTEGER,
+  idfacturaperiodica INTEGER
+);
+CREATE INDEX ix_fpemise_factura ON facturiperiodiceemise (idfactura);
+CREATE INDEX ix_fpemise_periodica ON facturiperiodiceemise (idfacturaperiodica);
+
+-- Money collected
+CREATE TABLE chitante (
+  id INTEGER NOT NULL PRIMARY KEY,
+  idclient INTEGER,
+  numar INTEGER,
+  data DATE,
+  dela VARCHAR(200) DEFAULT '',
+  adresa VARCHAR(300) DEFAULT '',
+  suma NUMERIC(15,2) DEFAULT 0,
+  reprezentand VARCHAR(500) DEFAULT '',
+  idfurnizor INTEGER NOT NULL,
+  anulat SMALLINT DEFAULT 0,
+  idmoneda INTEGER,
+  serie VARCHAR(20) DEFAULT ''
+);
+CREATE INDEX ix_chitante_furnizor ON chitante (idfurnizor, data);
+
+CREATE TABLE chitantefacturi (
+  idfactura INTEGER NOT NULL,
+  idchitanta INTEGER NOT NULL
+);
+CREATE INDEX ix_chitantefacturi_factura ON chitantefacturi (idfactura);
+CREATE INDEX ix_chitantefacturi_chitanta ON chitantefacturi (idchitanta);
+
+CREATE TABLE plati (
+  id INTEGER NOT NULL PRIMARY KEY,
+  numar VARCHAR(50) DEFAULT '',
+  data DATE,
+  suma NUMERIC(15,2) DEFAULT 0,
+  document INTEGER,
+  idfurnizor INTEGER NOT NULL,
+  idmoneda INTEGER
+);
+CREATE INDEX ix_plati_furnizor ON plati (idfurnizor);
+
+CREATE TABLE platifacturi (
+  id INTEGER NOT NULL PRIMARY KEY,
+  idplata INTEGER NOT NULL,
+  idfactura INTEGER NOT NULL,
+  suma NUMERIC(15,2) DEFAULT 0
+);
+CREATE INDEX ix_platifacturi_plata ON platifacturi (idplata);
+CREATE INDEX ix_platifacturi_factura ON platifacturi (idfactura);
+
+CREATE TABLE tipuridocplati (
+  id INTEGER NOT NULL PRIMARY KEY,
+  denumire VARCHAR(100) DEFAULT ''
+);
+
+CREATE TABLE serii (
+  id INTEGER NOT NULL PRIMARY KEY,
+  serie VARCHAR(20) DEFAULT '',
+  tipdocument SMALLINT,
+  idfurnizor INTEGER NOT NULL
+);
+CREATE INDEX ix_serii_furnizor ON serii (idfurnizor, tipdocument);
+
+CREATE TABLE stoc (
+  id INTEGER NOT NULL PRIMARY KEY,
+  idgestiune INTEGER,
+  cantitate NUMERIC(18,6) DEFAULT 0,
+  pretstoc NUMERIC(18,6) DEFAULT 0,
+  pretachizitie NUMERIC(18,6) DEFAULT 0,
+  dataintrare DATE,
+  idprodus INTEGER,
+  tva NUMERIC(18,6)
+);
+CREATE INDEX ix_stoc_produs ON stoc (idprodus, idgestiune, dataintrare);
+
+-- Partners
+CREATE TABLE clienti (
+  id INTEGER NOT NULL PRIMARY KEY,
+  denumire VARCHAR(200) DEFAULT '',
+  cif VARCHAR(30) DEFAULT '',
+  nrregcom VARCHAR(30) DEFAULT '',
+  tara VARCHAR(50) DEFAULT '',
+  sediu VARCHAR(250) DEFAULT '',
+  punctlucru VARCHAR(150) DEFAULT '',
+  judet VARCHAR(50) DEFAULT '',
+  banca VARCHAR(100) DEFAULT '',
+  cont VARCHAR(50) DEFAULT '',
+  persoanacontact VARCHAR(100) DEFAULT '',
+  telefon VARCHAR(50) DEFAULT '',
+  fax VARCHAR(50) DEFAULT '',
+  altedate VARCHAR(500) DEFAULT '',
+  adresacorespondenta VARCHAR(250) DEFAULT '',
+  email VARCHAR(100) DEFAULT '',
+  pf SMALLINT DEFAULT 0,
+  platitortva SMALLINT DEFAULT 0,
+  idfurnizor INTEGER,
+  idimport INTEGER
+);
+CREATE INDEX ix_clienti_furnizor ON clienti (idfurnizor);
+CREATE INDEX ix_clienti_denumire ON clienti (denumire);
+CREATE INDEX ix_clienti_cif ON clienti (cif);
+
+CREATE TABLE furnizori (
+  id INTEGER NOT NULL PRIMARY KEY,
+  denumire VARCHAR(200) DEFAULT '',
+  cif VARCHAR(30) DEFAULT '',
+  nrregcom VARCHAR(30) DEFAULT '',
+  sediu VARCHAR(250) DEFAULT '',
+  punctlucru VARCHAR(250) DEFAULT '',
+  banca VARCHAR(100) DEFAULT '',
+  cont VARCHAR(50) DEFAULT '',
+  telefon VARCHAR(50) DEFAULT '',
+  fax VARCHAR(50) DEFAULT '',
+  email VARCHAR(100) DEFAULT '',
+  paginaweb VARCHAR(100) DEFAULT '',
+  altedate VARCHAR(500) DEFAULT '',
+  platitortva SMALLINT DEFAULT 0,
+  tvalaincasare SMALLINT DEFAULT 0,
+  seriefacturi VARCHAR(20) DEFAULT '',
+  serieproforme VARCHAR(20) DEFAULT '',
+  serieavize VARCHAR(20) DEFAULT '',
+  seriechitante VARCHAR(20) DEFAULT '',
+  intocmitnume VARCHAR(100) DEFAULT '',
+  intocmitcnp VARCHAR(20) DEFAULT '',
+  nrmaxproforma INTEGER DEFAULT 0,
+  capitalsocial NUMERIC(18,2) DEFAULT 0,
+  adresacorespondenta VARCHAR(250) DEFAULT '',
+  antet BLOB SUB_TYPE 0,
+  fundal BLOB SUB_TYPE 0,
+  nrmaxbon INTEGER DEFAULT 0
+);
+
+CREATE TABLE delegati (
+  id INTEGER NOT NULL PRIMARY KEY,
+  idclient INTEGER,
+  nume VARCHAR(100) DEFAULT '',
+  biseria VARCHAR(10) DEFAULT '',
+  binumar VARCHAR(20) DEFAULT '',
+  mijloctransport VARCHAR(50) DEFAULT '',
+  "GLOBAL" SMALLINT DEFAULT 0
+);
+CREATE INDEX ix_delegati_client ON delegati (idclient);
+
+-- Catalogue
+CREATE TABLE produse (
+  id INTEGER NOT NULL PRIMARY KEY,
+  tip SMALLINT DEFAULT 0,
+  denumire VARCHAR(300) DEFAULT '',
+  cod VARCHAR(50),
+  um VARCHAR(20) DEFAULT '',
+  pret NUMERIC(18,6) DEFAULT 0,
+  idmoneda INTEGER,
+  cotatva NUMERIC(9,2) DEFAULT 0,
+  idexplicatietva INTEGER,
+  cont VARCHAR(30) DEFAULT '',
+  procenttaxa NUMERIC(9,4)
+);
+CREATE INDEX ix_produse_denumire ON produse (denumire);
+CREATE INDEX ix_produse_cod ON produse (cod);
+
+CREATE TABLE preturidiferentiate (
+  id INTEGER NOT NULL PRIMARY KEY,
+  idclient INTEGER NOT NULL,
+  idprodus INTEGER NOT NULL,
+  idmoneda INTEGER,
+  pret NUMERIC(18,6) DEFAULT 0
+);
+CREATE INDEX ix_preturidif_client ON preturidiferentiate (idclient, idprodus);
+
+CREATE TABLE monezi (
+  idmoneda INTEGER NOT NULL PRIMARY KEY,
+  nume VARCHAR(10) DEFAULT '',
+  curs NUMERIC(18,6) DEFAULT 1
+);
+
+CREATE TABLE cotetva (
+  id INTEGER NOT NULL PRIMARY KEY,
+  cota NUMERIC(9,2) NOT NULL
+);
+
+CREATE TABLE explicatiitva (
+  id INTEGER NOT NULL PRIMARY KEY,
+  denumire VARCHAR(500) DEFAULT ''
+);
+
+CREATE TABLE modelemail (
+  id INTEGER NOT NULL PRIMARY KEY,
+  nume VARCHAR(100) DEFAULT '',
+  sursa VARCHAR(200) DEFAULT '',
+  destinatie VARCHAR(500) DEFAULT '',
+  subiect VARCHAR(300) DEFAULT '',
+  text BLOB SUB_TYPE TEXT
+);
+
+-- Users, locks, change protection
+CREATE TABLE utilizatori (
+  id INTEGER NOT NULL PRIMARY KEY,
+  numeutilizator VARCHAR(50) DEFAULT '',
+  parola VARCHAR(200),
+  nume VARCHAR(100) DEFAULT '',
+  cnp VARCHAR(20) DEFAULT ''
+);
+
+CREATE TABLE blocari (
+  id INTEGER NOT NULL PRIMARY KEY,
+  idutilizator INTEGER NOT NULL,
+  idoperand INTEGER NOT NULL,
+  data TIMESTAMP,
+  idoperatie SMALLINT NOT NULL
+);
+CREATE INDEX ix_blocari_operand ON blocari (idoperatie, idoperand);
+
+CREATE TABLE restrictii (
+  id INTEGER NOT NULL PRIMARY KEY,
+  parola VARCHAR(200),
+  activ SMALLINT DEFAULT 0,
+  modificare SMALLINT DEFAULT 0,
+  stergere SMALLINT DEFAULT 0
+);
+
+CREATE TABLE software (
+  versiunebd VARCHAR(20),
+  versiunebdgestiune VARCHAR(10)
+);
+
+-- Seeded reference tables, read only
+CREATE TABLE traduceri (
+  nume VARCHAR(200) NOT NULL,
+  nrlimba SMALLINT NOT NULL,
+  traducere VARCHAR(500) DEFAULT ''
+);
+CREATE INDEX ix_traduceri_nume ON traduceri (nume, nrlimba);
+
+CREATE TABLE siruta (
+  localitate VARCHAR(100) NOT NULL,
+  judet VARCHAR(50) DEFAULT ''
+);
+
+-- Keys assigned by the database on insert
+SET TERM ^ ;
+CREATE TRIGGER facturi_bi FOR facturi ACTIVE BEFORE INSERT POSITION 0 AS
+BEGIN
+  IF (NEW.id IS NULL) THEN NEW.id = GEN_ID(SEQ_FACTURI_ID, 1);
+END^
+CREATE TRIGGER chitante_bi FOR chitante ACTIVE BEFORE INSERT POSITION 0 AS
+BEGIN
+  IF (NEW.id IS NULL) THEN NEW.id = GEN_ID(SEQ_CHITANTE_ID, 1);
+END^
+CREATE TRIGGER clienti_bi FOR clienti ACTIVE BEFORE INSERT POSITION 0 AS
+BEGIN
+  IF (NEW.id IS NULL) THEN NEW.id = GEN_ID(SEQ_CLIENTI_ID, 1);
+END^
+CREATE TRIGGER furnizori_bi FOR furnizori ACTIVE BEFORE INSERT POSITION 0 AS
+BEGIN
+  IF (NEW.id IS NULL) THEN NEW.id = GEN_ID(SEQ_FURNIZORI_ID, 1);
+END^
+CREATE TRIGGER delegati_bi FOR delegati ACTIVE BEFORE INSERT POSITION 0 AS
+BEGIN
+  IF (NEW.id IS NULL) THEN NEW.id = GEN_ID(SEQ_DELEGATI_ID, 1);
+END^
+CREATE TRIGGER produse_bi FOR produse ACTIVE BEFORE INSERT POSITION 0 AS
+BEGIN
+  IF (NEW.id IS NULL) THEN NEW.id = GEN_ID(SEQ_PRODUSE_ID, 1);
+END^
+CREATE TRIGGER monezi_bi FOR monezi ACTIVE BEFORE INSERT POSITION 0 AS
+BEGIN
+  IF (NEW.idmoneda IS NULL) THEN NEW.idmoneda = GEN_ID(SEQ_MONEZI_ID, 1);
+END^
+CREATE TRIGGER facturiproduse_bi FOR facturiproduse ACTIVE BEFORE INSERT POSITION 0 AS
+BEGIN
+  IF (NEW.id IS NULL) THEN NEW.id = GEN_ID(SEQ_FACTURIPRODUSE_ID, 1);
+END^
+CREATE TRIGGER restrictii_bi FOR restrictii ACTIVE BEFORE INSERT POSITION 0 AS
+BEGIN
+  IF (NEW.id IS NULL) THEN NEW.id = GEN_ID(SEQ_RESTRICTII_ID, 1);
+END^
+SET TERM ; ^

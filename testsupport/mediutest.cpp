@@ -1,0 +1,99 @@
+#include "mediutest.h"
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include "bazadate.h"
+#include "ceas.h"
+#include "folderprogram.h"
+#include "iesire.h"
+#include "instalare.h"
+#include "setari.h"
+
+namespace {
+void copiazaFolder(const QString& din, const QString& in) {
+    QDir().mkpath(in);
+    QDirIterator it(din, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString f = it.next();
+        const QString tinta = QDir(in).filePath(QDir(din).relativeFilePath(f));
+        QDir().mkpath(QFileInfo(tinta).path());
+        QFile::copy(f, tinta);
+    }
+}
+
+// One template database per schema, shared by every test process (keyed by the scripts' contents),
+// copied for every test.
+QString sablonBaza(bool cuGestiune) {
+    QCryptographicHash h(QCryptographicHash::Sha1);
+    for (const QString& sc : bd::scripturiSchema(cuGestiune)) {
+        QFile f(sc);
+        if (f.open(QIODevice::ReadOnly)) h.addData(f.readAll());
+    }
+    const QString dir = QDir(QDir::tempPath()).filePath("tarvelo-sabloane");
+    QDir().mkpath(dir);
+    const QString cale = QDir(dir).filePath(QString::fromLatin1(h.result().toHex()) + ".fdb");
+    if (!QFileInfo::exists(cale)) {
+        // made under a name of this process's own, then renamed: racing processes never see half a file
+        const QString temp = cale + QString(".%1.tmp").arg(QCoreApplication::applicationPid());
+        QFile::remove(temp);
+        instalare::creeazaBazaLocala(temp, cuGestiune);
+        if (!QFile::rename(temp, cale)) QFile::remove(temp);
+    }
+    return cale;
+}
+}  // namespace
+
+bool MediuTest::copiazaBazaNoua(const QString& tinta, bool cuTabeleGestiune) {
+    if (!QFile::copy(sablonBaza(cuTabeleGestiune), tinta)) return false;
+    return QFile::setPermissions(tinta, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+QString MediuTest::surse() {
+    const QByteArray env = qgetenv("TARVELO_SOURCE_DIR");
+    return env.isEmpty() ? QStringLiteral(TARVELO_SURSE) : QString::fromLocal8Bit(env);
+}
+
+QString MediuTest::cale(const QString& relativ) const { return QDir(folder()).filePath(relativ); }
+
+void MediuTest::SetUp() {
+    dir_ = std::make_unique<QTemporaryDir>();
+    ASSERT_TRUE(dir_->isValid());
+    folderprogram::seteaza(dir_->path());
+    copiazaFolder(QDir(surse()).filePath("sql"), cale("sql"));
+    copiazaFolder(QDir(surse()).filePath("rpt"), cale("rpt"));
+    raspunsuri = std::make_unique<mesaje::RaspunsScriptat>();
+    iesire::seteazaHandler([](int cod) { throw iesire::ProgramTerminat(cod); });
+    ceas::reseteaza();
+}
+
+void MediuTest::TearDown() {
+    iesire::seteazaHandler({});
+    raspunsuri.reset();
+    ceas::reseteaza();
+    dir_.reset();
+}
+
+void BazaTest::SetUp() {
+    MediuTest::SetUp();
+    ASSERT_TRUE(copiazaBazaNoua(cale("date.fdb"), cuTabeleGestiune()));
+    ASSERT_TRUE(setari::scrie("ConnectionString", instalare::conexiuneImplicita));
+    ASSERT_TRUE(setari::scrie("ModLucru", "Local"));
+    ASSERT_TRUE(modBazaDate::deschideConexiune(instalare::conexiuneImplicita)) << modBazaDate::ultimaEroareDescriere.toStdString();
+}
+
+void BazaTest::TearDown() {
+    modBazaDate::inchideConexiune();
+    MediuTest::TearDown();
+}
+
+ServerTest ServerTest::dinMediu() {
+    ServerTest s;
+    s.host = qEnvironmentVariable("TARVELO_FB_HOST");
+    s.port = qEnvironmentVariable("TARVELO_FB_PORT");
+    s.parola = qEnvironmentVariable("TARVELO_FB_PASSWORD");
+    s.folder = qEnvironmentVariable("TARVELO_FB_DATA");
+    return s;
+}

@@ -1,0 +1,44 @@
+#pragma once
+#include <gtest/gtest.h>
+#include <QString>
+#include <QTemporaryDir>
+#include <memory>
+#include <ostream>
+#include "mesaje.h"
+
+// Readable QString values in failure messages.
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+QT_END_NAMESPACE
+
+// A scratch program folder with sql/ and rpt/ copied in, the scripted answerer installed and the
+// program's ending turned into an iesire::ProgramTerminat exception.
+class MediuTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    QString folder() const { return dir_->path(); }
+    QString cale(const QString& relativ) const;
+    static QString surse();  // the source tree
+    // A new database made from the folder's scripts (a copy of one made once per schema).
+    static bool copiazaBazaNoua(const QString& tinta, bool cuTabeleGestiune = true);
+
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<mesaje::RaspunsScriptat> raspunsuri;
+};
+
+// As MediuTest, with a fresh "date.fdb" in the folder, opened as `conexiune`, and the seeded
+// settings written (ConnectionString local, ModLucru Local).
+class BazaTest : public MediuTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    virtual bool cuTabeleGestiune() const { return true; }
+};
+
+// Connection details of the Firebird server the test script starts on 127.0.0.1; empty host when none.
+struct ServerTest {
+    QString host, port, parola, folder;
+    static ServerTest dinMediu();
+    bool disponibil() const { return !host.isEmpty(); }
+};
