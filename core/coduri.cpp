@@ -35,3 +35,6 @@ QString grupTip(int tipAct) {
 
 bool grupFaraSerie(int tipAct) { return tipAct == CodTipAct::BonFiscal; }
 }  // namespace conditiiSql
+
+#include <QVariant>
+bool estePlatitorTva(const QVariant& platitortva) { return !platitortva.isNull() && platitortva.toInt() != 0; }

@@ -64,3 +64,8 @@ QString sabloaneDupaTip(int tipFactura);  // " and x.tip=6 and x.id in (select i
 QString grupTip(int tipAct);
 bool grupFaraSerie(int tipAct);
 }
+
+// One rule for a firm's VAT status everywhere: only a stored non-zero value makes it a payer
+// (NULL counts as a non-payer).
+class QVariant;
+bool estePlatitorTva(const QVariant& platitortva);

@@ -1,23 +1,896 @@
 #include "frmMain.h"
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QRegularExpression>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QTableWidget>
+#include <QTimer>
+#include <QUrl>
+#include <QVBoxLayout>
 #include "bazadate.h"
+#include "cautari.h"
+#include "ceas.h"
+#include "coduri.h"
+#include "folderprogram.h"
+#include "frmSplash.h"
+#include "globale.h"
+#include "iesire.h"
+#include "jurnal.h"
 #include "mesaje.h"
+#include "modMain.h"
+#include "servicii.h"
+#include "setari.h"
 #include "versiune.h"
+
+namespace {
+InterfataMain*& mainCurent() {
+    static InterfataMain* m = nullptr;
+    return m;
+}
+QSize& ecranTest() {
+    static QSize s;
+    return s;
+}
+const QColor culoareLuminoasa(0xC9, 0xDD, 0xF8);  // &HF8DDC9 (BGR)
+const QColor culoareIntunecata(0x5B, 0x5B, 0x5B);
+
+QString dataAfisata(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
+
+QLineEdit* casetaCitire(const QString& nume, QWidget* parinte) {
+    auto* t = new QLineEdit(parinte);
+    t->setObjectName(nume);
+    t->setReadOnly(true);
+    return t;
+}
+}  // namespace
+
+namespace frmMainGlobal {
+InterfataMain* instanta() { return mainCurent(); }
+void seteaza(InterfataMain* m) { mainCurent() = m; }
+}  // namespace frmMainGlobal
 
 frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(caption());
     mesaje::seteazaTitlu(caption());
-    auto* zona = new QLabel(this);  // the document editor's area
-    zona->setObjectName(QStringLiteral("picFundalColoanaMijloc"));
-    setCentralWidget(zona);
-    resize(1024, 740);
+    frmMainGlobal::seteaza(this);
+
+    // Title banner over the command bar
+    auto* sus = new QWidget(this);
+    auto* susL = new QVBoxLayout(sus);
+    susL->setContentsMargins(0, 0, 0, 0);
+    susL->setSpacing(0);
+    Label1 = new QLabel(sus);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setAutoFillBackground(true);
+    Label1->setFixedHeight(40);
+    Label3 = new QLabel(QStringLiteral("Tarvelo"), Label1);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label2 = new QLabel(QStringLiteral("Tarvelo"), Label1);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    for (QLabel* l : {Label2, Label3}) {
+        l->setFont(QFont(QStringLiteral("Verdana"), 14, QFont::Bold));
+        l->setAlignment(Qt::AlignCenter);
+    }
+    Label3->installEventFilter(this);
+    Label2->setAttribute(Qt::WA_TransparentForMouseEvents);  // a double click reaches the shadow title
+    susL->addWidget(Label1);
+    mnuMeniu = new QMenuBar(sus);
+    mnuMeniu->setObjectName(QStringLiteral("mnuMeniu"));
+    mnuMeniu->setNativeMenuBar(false);
+    susL->addWidget(mnuMeniu);
+    setMenuWidget(sus);
+
+    // Everything else lies on the scrollable background
+    zonaDerulare = new QScrollArea(this);
+    zonaDerulare->setWidgetResizable(true);
+    pctBackground = new QWidget;
+    pctBackground->setObjectName(QStringLiteral("pctBackground"));
+    auto* fundal = new QVBoxLayout(pctBackground);
+    fundal->addWidget(construiesteZonaFurnizor());
+    fundal->addWidget(construiesteZonaEditor(), 1);
+    auto* jos = new QHBoxLayout;
+    chkNotificare = new QCheckBox(
+        QStringLiteral("Am citit notificarea privind abonamentele de suport. Nu ma intereseaza si nu o mai deschide."),
+        pctBackground);
+    chkNotificare->setObjectName(QStringLiteral("chkNotificare"));
+    chkNotificare->setStyleSheet(QStringLiteral("color: red; font: bold 8pt 'Tahoma'"));
+    chkNotificare->hide();
+    connect(chkNotificare, &QCheckBox::clicked, this, [this](bool bifat) {
+        if (bifat) {
+            modGeneral::scrieSetare(QStringLiteral("AmCititNotificareaAbonamet"), QStringLiteral("True"));
+            if (mesaje::arata(QStringLiteral("Ati citit cu atentie notificarea cu privire la abonamentele de suport dedicate?"),
+                              mesaje::Butoane::YesNo, mesaje::Icon::Intrebare, QStringLiteral("Notificare")) == mesaje::Yes) {
+                chkNotificare->hide();
+                mesaje::arata(QStringLiteral("Va multumim pentru alegerea facuta!"), mesaje::Butoane::Ok,
+                              mesaje::Icon::Informatie);
+            }
+        } else {
+            modGeneral::scrieSetare(QStringLiteral("AmCititNotificareaAbonamet"), QStringLiteral("False"));
+        }
+    });
+    Command1 = new QPushButton(QStringLiteral("Export WinMentor"), pctBackground);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    connect(Command1, &QPushButton::clicked, this, [this] {
+        if (auto f = servicii::fereastra(QStringLiteral("EXPORT:WINMENTOR"))) f(this);
+    });
+    jos->addWidget(chkNotificare);
+    jos->addStretch();
+    jos->addWidget(Command1);
+    fundal->addLayout(jos);
+    zonaDerulare->setWidget(pctBackground);
+    setCentralWidget(zonaDerulare);
+
+    TimerFade = new QTimer(this);
+    TimerFade->setObjectName(QStringLiteral("TimerFade"));
+    TimerFade->setInterval(1);
+    connect(TimerFade, &QTimer::timeout, this, [this] {
+        opacitate += 4;
+        if (opacitate > 255) {
+            TimerFade->stop();
+            opacitate = 255;
+            setWindowOpacity(1.0);
+            refreshWindow();
+        } else {
+            setWindowOpacity(opacitate / 255.0);
+        }
+    });
+
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    f1->setContext(Qt::WindowShortcut);
+    connect(f1, &QShortcut::activated, this, &frmMain::deschideHelp);
+
+    seteazaCuloriTitlu(false);
+    setFixedSize(1025, 771);  // 15375 x 11565 twips
 }
 
-QString frmMain::caption() { return QStringLiteral("Tarvelo v") + QStringLiteral(TARVELO_VERSIUNE); }
+frmMain::~frmMain() {
+    if (frmMainGlobal::instanta() == this) frmMainGlobal::seteaza(nullptr);
+}
+
+QString frmMain::caption() { return QStringLiteral("Tarvelo v") + globale::versiuneProgram; }
+
+QWidget* frmMain::construiesteZonaFurnizor() {
+    Picture1 = new QGroupBox(QStringLiteral("Furnizor"), pctBackground);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    auto* g = new QGridLayout(Picture1);
+    txtDenumireFurnizor = casetaCitire(QStringLiteral("txtDenumireFurnizor"), Picture1);
+    txtDenumireFurnizor->setProperty("Tag", QString());
+    cmbFurnizor = new QComboBox(Picture1);
+    cmbFurnizor->setObjectName(QStringLiteral("cmbFurnizor"));
+    cmbFurnizor->setEditable(false);
+    cmbFurnizor->hide();
+    cmbFurnizor->installEventFilter(this);
+    connect(cmbFurnizor, QOverload<int>::of(&QComboBox::activated), this, [this](int) { cmbFurnizor_Click(); });
+    txtCIFFurnizor = casetaCitire(QStringLiteral("txtCIFFurnizor"), Picture1);
+    txtNrRegComFurnizor = casetaCitire(QStringLiteral("txtNrRegComFurnizor"), Picture1);
+    txtSediuFurnizor = casetaCitire(QStringLiteral("txtSediuFurnizor"), Picture1);
+    txtPunctLucruFurnizor = casetaCitire(QStringLiteral("txtPunctLucruFurnizor"), Picture1);
+    txtBancaFurnizor = casetaCitire(QStringLiteral("txtBancaFurnizor"), Picture1);
+    txtContFurnizor = casetaCitire(QStringLiteral("txtContFurnizor"), Picture1);
+    txtCapitalSocial = casetaCitire(QStringLiteral("txtCapitalSocial"), Picture1);
+    txtDateContactFurnizor = new QPlainTextEdit(Picture1);
+    txtDateContactFurnizor->setObjectName(QStringLiteral("txtDateContactFurnizor"));
+    txtDateContactFurnizor->setReadOnly(true);
+    txtDateContactFurnizor->setFixedHeight(44);
+    int r = 0;
+    auto rand = [&](const QString& eticheta, QWidget* w, int col) {
+        g->addWidget(new QLabel(eticheta, Picture1), r, col * 2);
+        g->addWidget(w, r, col * 2 + 1);
+    };
+    g->addWidget(new QLabel(QStringLiteral("Denumire:"), Picture1), r, 0);
+    g->addWidget(txtDenumireFurnizor, r, 1, 1, 3);
+    g->addWidget(cmbFurnizor, r, 1, 1, 3);
+    ++r;
+    rand(QStringLiteral("CIF:"), txtCIFFurnizor, 0);
+    rand(QStringLiteral("Nr. Reg. Com.:"), txtNrRegComFurnizor, 1);
+    ++r;
+    rand(QStringLiteral("Sediu:"), txtSediuFurnizor, 0);
+    rand(QStringLiteral("Punct de lucru:"), txtPunctLucruFurnizor, 1);
+    ++r;
+    rand(QStringLiteral("Banca:"), txtBancaFurnizor, 0);
+    rand(QStringLiteral("Cont:"), txtContFurnizor, 1);
+    ++r;
+    rand(QStringLiteral("Capital social:"), txtCapitalSocial, 0);
+    g->addWidget(txtDateContactFurnizor, r, 2, 1, 2);
+    return Picture1;
+}
+
+QWidget* frmMain::construiesteZonaEditor() {
+    FrameColoanaMijloc = new QGroupBox(pctBackground);
+    FrameColoanaMijloc->setObjectName(QStringLiteral("FrameColoanaMijloc"));
+    auto* l = new QVBoxLayout(FrameColoanaMijloc);
+    picFundalColoanaMijloc = new QWidget(FrameColoanaMijloc);
+    picFundalColoanaMijloc->setObjectName(QStringLiteral("picFundalColoanaMijloc"));
+    l->addWidget(picFundalColoanaMijloc);
+    auto* g = new QGridLayout(picFundalColoanaMijloc);
+    auto caseta = [this](const QString& nume) {
+        auto* t = new QLineEdit(picFundalColoanaMijloc);
+        t->setObjectName(nume);
+        return t;
+    };
+    auto lista = [this](const QString& nume, bool editabil) {
+        auto* c = new QComboBox(picFundalColoanaMijloc);
+        c->setObjectName(nume);
+        c->setEditable(editabil);
+        return c;
+    };
+    cmbTipAct = lista(QStringLiteral("cmbTipAct"), false);
+    txtSerie = caseta(QStringLiteral("txtSerie"));
+    txtNumar = caseta(QStringLiteral("txtNumar"));
+    txtData = caseta(QStringLiteral("txtData"));
+    txtScadenta = caseta(QStringLiteral("txtScadenta"));
+    txtDataExpediere = caseta(QStringLiteral("txtDataExpediere"));
+    cmbClient = lista(QStringLiteral("cmbClient"), true);
+    txtCotaTVA = caseta(QStringLiteral("txtCotaTVA"));
+    chkTaxareInversa = new QCheckBox(QStringLiteral("Taxare inversa"), picFundalColoanaMijloc);
+    chkTaxareInversa->setObjectName(QStringLiteral("chkTaxareInversa"));
+    chkTVALaIncasare = new QCheckBox(QStringLiteral("TVA la incasare"), picFundalColoanaMijloc);
+    chkTVALaIncasare->setObjectName(QStringLiteral("chkTVALaIncasare"));
+    txtDiscount = caseta(QStringLiteral("txtDiscount"));
+    cmbGestiune = lista(QStringLiteral("cmbGestiune"), false);
+    lblGestiune = new QLabel(QStringLiteral("Gestiune:"), picFundalColoanaMijloc);
+    lblGestiune->setObjectName(QStringLiteral("lblGestiune"));
+    cmbProdus = lista(QStringLiteral("cmbProdus"), true);
+    cmbCotaTVAProdus = lista(QStringLiteral("cmbCotaTVAProdus"), false);
+    cmbExplicatieTVA = lista(QStringLiteral("cmbExplicatieTVA"), true);
+    cmbModPlata = lista(QStringLiteral("cmbModPlata"), false);
+    cmbModel = lista(QStringLiteral("cmbModel"), false);
+    lblFaraTva = new QLabel(QStringLiteral("Pret unitar:"), picFundalColoanaMijloc);
+    lblFaraTva->setObjectName(QStringLiteral("lblFaraTva"));
+    txtMoneda = caseta(QStringLiteral("txtMoneda"));
+    txtMonedaEmitere = caseta(QStringLiteral("txtMonedaEmitere"));
+    grdProduse = new QTableWidget(3, 8, picFundalColoanaMijloc);
+    grdProduse->setObjectName(QStringLiteral("grdProduse"));
+    cmdInregistreaza = new QPushButton(QStringLiteral("&Inregistreaza"), picFundalColoanaMijloc);
+    cmdInregistreaza->setObjectName(QStringLiteral("cmdInregistreaza"));
+
+    int r = 0;
+    auto pune = [&](const QString& eticheta, QWidget* w, int col) {
+        if (!eticheta.isEmpty()) g->addWidget(new QLabel(eticheta, picFundalColoanaMijloc), r, col * 2);
+        g->addWidget(w, r, col * 2 + 1);
+    };
+    pune(QStringLiteral("Document:"), cmbTipAct, 0);
+    pune(QStringLiteral("Serie:"), txtSerie, 1);
+    pune(QStringLiteral("Numar:"), txtNumar, 2);
+    ++r;
+    pune(QStringLiteral("Data:"), txtData, 0);
+    pune(QStringLiteral("Scadenta:"), txtScadenta, 1);
+    pune(QStringLiteral("Data expedierii:"), txtDataExpediere, 2);
+    ++r;
+    pune(QStringLiteral("Client:"), cmbClient, 0);
+    pune(QStringLiteral("Cota TVA:"), txtCotaTVA, 1);
+    pune(QStringLiteral("Discount:"), txtDiscount, 2);
+    ++r;
+    pune({}, chkTaxareInversa, 0);
+    pune({}, chkTVALaIncasare, 1);
+    g->addWidget(lblGestiune, r, 4);
+    g->addWidget(cmbGestiune, r, 5);
+    ++r;
+    pune(QStringLiteral("Produs:"), cmbProdus, 0);
+    pune(QStringLiteral("Cota TVA produs:"), cmbCotaTVAProdus, 1);
+    pune(QStringLiteral("Explicatie TVA:"), cmbExplicatieTVA, 2);
+    ++r;
+    pune(QStringLiteral("Mod plata:"), cmbModPlata, 0);
+    pune(QStringLiteral("Moneda:"), txtMoneda, 1);
+    pune(QStringLiteral("Moneda emitere:"), txtMonedaEmitere, 2);
+    ++r;
+    g->addWidget(lblFaraTva, r, 0);
+    pune(QStringLiteral("Model e-mail:"), cmbModel, 1);
+    ++r;
+    g->addWidget(grdProduse, r, 0, 1, 6);
+    ++r;
+    g->addWidget(cmdInregistreaza, r, 5);
+    return FrameColoanaMijloc;
+}
+
+QString frmMain::tagFurnizor() const { return txtDenumireFurnizor->property("Tag").toString(); }
+
+QSize frmMain::dimensiuneEcran() {
+    if (ecranTest().isValid()) return ecranTest();
+    if (QScreen* s = QGuiApplication::primaryScreen()) return s->size();
+    return QSize(1024, 768);
+}
+void frmMain::seteazaDimensiuneEcranTest(const QSize& s) { ecranTest() = s; }
+
+void frmMain::pas(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const iesire::ProgramTerminat&) {
+        throw;
+    } catch (const std::exception& e) {
+        modErrorHandling::raporteaza(QStringLiteral("Eroare initializare program: "), e, QStringLiteral("MAIN LOAD: "),
+                                     QStringLiteral("frmMain :: 0"));
+    }
+}
+
+void frmMain::mesajIncarcare(const QString& text) {
+    globale::mesajIncarcare = text;
+    if (splash) splash->refreshStatusIncarcare();
+    QCoreApplication::processEvents();
+}
+
+void frmMain::Form_Load() {
+    auto& ed = servicii::editor();
+    bool cursActualizat = false;
+    bool notificareAratata = false;
+    pas([&] {
+        primaActivare = true;
+        gataRedimensionare = true;
+    });
+    pas([&] {
+        FrameColoanaMijloc->setMinimumHeight(4081 / 15);
+        picFundalColoanaMijloc->setMinimumHeight(3495 / 15);
+    });
+    pas([&] { verificaRezolutie(); });
+    pas([&] { setWindowTitle(caption()); mesaje::seteazaTitlu(caption()); });
+    pas([&] { txtDenumireFurnizor->setProperty("Tag", QString()); });
+    pas([&] { deschideListaDelegati = true; });
+    pas([&] { mesajIncarcare(QStringLiteral("Initializare date aplicatie...")); });
+    pas([&] { creazaMeniu(); });
+    pas([&] { modMain::initializeazaAplicatia(); });
+    pas([&] { txtData->setText(dataAfisata(ceas::azi())); });
+    pas([&] {
+        bool ok = false;
+        const int zile = modGeneral::citesteSetare(QStringLiteral("ZileScadenta")).trimmed().toInt(&ok);
+        if (!ok) throw Eroare(13, QStringLiteral("Type mismatch: ZileScadenta"));
+        txtScadenta->setText(dataAfisata(ceas::azi().addDays(zile)));
+    });
+    pas([&] { txtDataExpediere->setText(dataAfisata(ceas::azi())); });
+    pas([&] {
+        const QString cota = modGeneral::citesteSetare(QStringLiteral("CotaTVA"));
+        txtCotaTVA->clear();
+        bool ok = false;
+        const int c = cota.trimmed().toInt(&ok);
+        if (!ok) throw Eroare(13, QStringLiteral("Type mismatch: CotaTVA"));
+        if (modGeneral::existaCotaTVA(c)) txtCotaTVA->setText(cota);
+    });
+    pas([&] { servicii::ruleaza(ed.txtCotaTVA_KeyUp, 39); });
+    pas([&] {
+        txtDiscount->setText(QStringLiteral("0"));
+        servicii::ruleaza(ed.seteazaDiscount);
+    });
+    pas([&] {
+        servicii::ruleaza(ed.incarcaCoteTVAProdus);
+        servicii::ruleaza(ed.incarcaComboMonezi);
+    });
+    pas([&] { incarcaFurnizorUltim(); });
+    pas([&] {
+        if (areFurnizor() && servicii::parteneri().areTVALaIncasare &&
+            servicii::parteneri().areTVALaIncasare(idFurnizorCurent()))
+            chkTVALaIncasare->setChecked(true);
+    });
+    pas([&] {
+        servicii::ruleaza(ed.incarcaSetariImplicite);
+        servicii::ruleaza(ed.incarcaCuFaraTva);
+        servicii::ruleaza(ed.incarcaTipAct);
+    });
+    pas([&] { servicii::ruleaza(servicii::altele().incarcaModeleMail); });
+    pas([&] {
+        cmbGestiune->show();
+        lblGestiune->show();
+    });
+    pas([&] {
+        if (cmbTipAct->count() > 0) cmbTipAct->setCurrentIndex(0);
+        servicii::ruleaza(ed.incarcaModuriPlata, false);
+        servicii::ruleaza(ed.incarcaExplicatiiTVA);
+    });
+    pas([&] {
+        if (!globale::actualizareCursLaPornire) return;
+        mesajIncarcare(QStringLiteral("Actualizare curs BNR..."));
+        if (servicii::catalog().actualizeazaCursBNR) cursActualizat = servicii::catalog().actualizeazaCursBNR();
+    });
+    pas([&] { mesajIncarcare(QStringLiteral("Incarcare fereastra principala...")); });
+    pas([&] { servicii::ruleaza(servicii::catalog().initializeazaMonedaCurenta); });
+    pas([&] { idClientDeAdaugat = -2; });
+    pas([&] {
+        if (!areFurnizor()) servicii::ruleaza(servicii::catalog().cautaProdusComboMain);
+    });
+    pas([&] { servicii::ruleaza(ed.seteazaNomenclator); });
+    pas([&] { servicii::ruleaza(servicii::altele().incarcaImprimanta); });
+    pas([&] { modGeneral::incarcaRestrictii(); });
+    pas([&] { cmbProdus->setCurrentIndex(-1); });
+    pas([&] { modGeneral::creeazaDelegatGlobal(); });
+    pas([&] {
+        dialogMonedaDeschis = false;
+        documentNou = true;
+    });
+    pas([&] {
+        if (modMain::esteConectatInternet() &&
+            modGeneral::citesteSetare(QStringLiteral("AmCititNotificareaAbonamet")) != QLatin1String("True")) {
+            chkNotificare->show();
+            QDesktopServices::openUrl(QUrl(modMain::paginaSuport()));
+            notificareAratata = true;
+        }
+    });
+    // The support page gets its ten seconds to open without freezing the window.
+    if (notificareAratata)
+        QTimer::singleShot(10000, this, [this, cursActualizat] { incarcaFinal(cursActualizat); });
+    else
+        incarcaFinal(cursActualizat);
+}
+
+void frmMain::incarcaFinal(bool cursActualizat) {
+    pas([&] {
+        mesajIncarcare(QStringLiteral("Executare salvari siguranta..."));
+        servicii::ruleaza(servicii::altele().verificaSalvareAutomata);
+        modMain::inlocuiesteActualizator();
+    });
+    pas([&] {
+        mesajIncarcare(QStringLiteral("Emitere facturi periodice..."));
+        EmitereFacturiPeriodice(cursActualizat);
+    });
+    pas([&] {
+        mesajIncarcare(QStringLiteral("Emitere facturi penalizare..."));
+        servicii::ruleaza(servicii::altele().emiteFacturiPenalizare, idFurnizorCurent());
+    });
+    pas([&] {
+        if (areFurnizor() && servicii::parteneri().getNumarUrmatorFactura)
+            txtNumar->setText(QString::number(servicii::parteneri().getNumarUrmatorFactura(idFurnizorCurent())));
+    });
+    pas([&] {
+        if (!isVisible()) fade();
+    });
+    m_incarcat = true;
+    emit incarcareTerminata();
+}
+
+void frmMain::fade() {
+    directieFade = true;
+    opacitate = 0;
+    setWindowOpacity(0.0);
+    show();
+    TimerFade->start();
+}
+
+void frmMain::refreshWindow() {
+    setWindowOpacity(1.0);
+    Picture1->update();
+}
+
+void frmMain::verificaRezolutie() {
+    const QSize e = dimensiuneEcran();
+    if (e.height() < 750 || e.width() < 1020)
+        mesaje::arata(QStringLiteral("ATENTIE! Rezolutia minima recomandata pentru utilizarea optima a programului e "
+                                     "1024x768! Folositi barele de la marginile ferestrelor pentru a vizualiza complet "
+                                     "ferestrele."),
+                      mesaje::Butoane::Ok, mesaje::Icon::Atentie, QStringLiteral("Rezolutia monitorului este mica"));
+}
+
+void frmMain::seteazaCuloriTitlu(bool intunecat) {
+    QPalette p = Label1->palette();
+    p.setColor(QPalette::Window, intunecat ? culoareIntunecata : culoareLuminoasa);
+    Label1->setPalette(p);
+    Label1->setProperty("stilBara", intunecat ? 2 : 1);
+    Label2->setStyleSheet(intunecat ? QStringLiteral("color: black") : QStringLiteral("color: white"));
+    Label3->setStyleSheet(intunecat ? QStringLiteral("color: white") : QStringLiteral("color: black"));
+    mnuMeniu->setStyleSheet(intunecat ? QStringLiteral("QMenuBar { background: #5B5B5B; color: white; }")
+                                      : QStringLiteral("QMenuBar { background: #C9DDF8; color: black; }"));
+}
+
+bool frmMain::titluIntunecat() const { return Label1->palette().color(QPalette::Window) != culoareLuminoasa; }
+
+void frmMain::EmitereFacturiPeriodice(bool cursActualizat) {
+    auto& a = servicii::altele();
+    if (!a.existaFacturiPeriodiceDeEmis || !a.existaFacturiPeriodiceDeEmis()) return;
+    hide();
+    servicii::ruleaza(a.arataFacturiPeriodice, this, cursActualizat);
+    setWindowOpacity(1.0);
+    show();
+}
+
+void frmMain::deschideHelp() {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(folderprogram::rezolva(QStringLiteral("ajutor.chm"))));
+}
+
+void frmMain::deschidePaginaSuport() {
+    if (globale::conectatInternet)
+        QDesktopServices::openUrl(QUrl(modMain::paginaSuport()));
+    else
+        mesaje::arata(QStringLiteral("Eroare conexiune la internet!"), mesaje::Butoane::Ok, mesaje::Icon::Critic);
+}
+
+int frmMain::faraFurnizorActiv() {
+    if (areFurnizor()) return 0;
+    mesaje::arata(QStringLiteral("Nu exista furnizor activ. Adaugati un furnizor sau selectati un furnizor de lucru!"),
+                  mesaje::Butoane::Ok, mesaje::Icon::Informatie);
+    return 1;
+}
+
+// ---- Command bar ----
+
+namespace {
+struct Intrare {
+    const char* cheie;
+    const char* eticheta;
+};
+struct Bara {
+    const char* cheie;
+    const char* eticheta;
+    std::initializer_list<Intrare> intrari;
+};
+const std::initializer_list<Bara>& bare() {
+    static const std::initializer_list<Bara> b = {
+        {"FURNIZORI", " Furnizori ",
+         {{"FURNIZORI:ADAUGA", "Adauga Furnizor"},
+          {"FURNIZORI:LISTA", "Lista Furnizori"},
+          {"FURNIZORI:SEPARATOR", ""},
+          {"FURNIZORI:ALEGE", "Alegere Furnizor pentru lucru"}}},
+        {"CLIENTI", " Clienti ",
+         {{"CLIENTI:ADAUGA", "Adauga Client"}, {"CLIENTI:LISTA", "Lista Clienti"}, {"CLIENTI:DELEGATI", "Lista Delegati"}}},
+        {"PRODUSE", " Produse ", {{"PRODUSE:NOMENCLATOR", "Nomenclator produse"}}},
+        {"FACTURI", " Documente ",
+         {{"FACTURI:VIZUALIZARE", "Vizualizare documente"},
+          {"FACTURI:LISTA", "Lista documente"},
+          {"FACTURI:ALB", "Tiparire documente in alb"}}},
+        {"CHITANTE", " Chitante ",
+         {{"CHITANTE:GENERARE", "Generare chitanta pentru factura"},
+          {"CHITANTE:EDITARE", "Editare manuala chitanta"},
+          {"CHITANTE:LISTA", "Lista Chitante"}}},
+        {"INCASARI", " Incasari ",
+         {{"INCASARI:ADAUGA", "Adauga incasare factura"}, {"INCASARI:LISTA", "Lista incasari inregistrate"}}},
+        {"SITUATII", " Situatii ",
+         {{"SITUATII:VENITURI", "Situatii Venituri"},
+          {"SITUATII:CLIENTI", "Situatii Clienti"},
+          {"SITUATII:INCASARI", "Situatii Incasari"},
+          {"SITUATII:SITUATIEPARTENERI", "Situatii Parteneri"},
+          {"SITUATII:SITUATIEANULARI", "Situatie Facturi Anulate"},
+          {"SITUATII:SITUATIETOPPRODUSE", "Situatie Top Produse"},
+          {"SITUATII:SITUATIEVANZARIPRODUSE", "Situatii Vanzari Produse"},
+          {"SITUATII:SITUATIEPROFITPRODUSE", "Situatie Profit Produse"}}},
+        {"OPTIUNI", " Optiuni ",
+         {{"OPTIUNI:OPTIUNI", "Setari program"},
+          {"OPTIUNI:MONEDA", "Moneda de lucru"},
+          {"OPTIUNI:COTATVA", "Cote TVA"},
+          {"OPTIUNI:SECURITATE", "Setari siguranta"},
+          {"OPTIUNI:UTILIZATORI", "Utilizatori"}}},
+        {"AJUTOR", " Ajutor ", {{"AJUTOR:GHID", "Ajutor Tarvelo"}, {"AJUTOR:DESPRE", "Despre"}}},
+    };
+    return b;
+}
+
+// Commands that need a working firm.
+bool cuGarda(const QString& cheie) {
+    static const QStringList garda = {
+        "CLIENTI:ADAUGA",     "CLIENTI:LISTA",     "CLIENTI:DELEGATI",  "FACTURI:VIZUALIZARE", "FACTURI:LISTA",
+        "FACTURI:ALB",        "CHITANTE:GENERARE", "CHITANTE:EDITARE",  "CHITANTE:LISTA",      "INCASARI:ADAUGA",
+        "INCASARI:LISTA",     "OPTIUNI:OPTIUNI"};
+    return garda.contains(cheie);
+}
+}  // namespace
+
+void frmMain::creazaMeniu() {
+    mnuMeniu->clear();
+    for (const Bara& b : bare()) {
+        QMenu* m = mnuMeniu->addMenu(QString::fromUtf8(b.eticheta));
+        m->setObjectName(QString::fromUtf8(b.cheie == QByteArray("FURNIZORI") ? "MENIUFURNIZORI"
+                                           : b.cheie == QByteArray("CLIENTI") ? "MENIUCLIENTI"
+                                           : b.cheie == QByteArray("PRODUSE") ? "MENIUPRODUSE"
+                                                                               : b.cheie));
+        m->menuAction()->setObjectName(QString::fromUtf8(b.cheie));
+        m->menuAction()->setData(QString::fromUtf8(b.cheie));
+        for (const Intrare& i : b.intrari) {
+            const QString cheie = QString::fromUtf8(i.cheie);
+            QAction* a = cheie.endsWith(QLatin1String(":SEPARATOR")) ? m->addSeparator()
+                                                                     : m->addAction(QString::fromUtf8(i.eticheta));
+            a->setObjectName(cheie);
+            a->setData(cheie);
+            if (!a->isSeparator()) connect(a, &QAction::triggered, this, [this, cheie] { dispecer(cheie); });
+        }
+    }
+    QAction* suport = mnuMeniu->addAction(QStringLiteral("SUPORT DEDICAT"));
+    suport->setObjectName(QStringLiteral("SUPORT DEDICAT"));
+    suport->setData(QStringLiteral("SUPORT DEDICAT"));
+    connect(suport, &QAction::triggered, this, [this] { dispecer(QStringLiteral("SUPORT DEDICAT")); });
+}
+
+QAction* frmMain::actiune(const QString& cheie) const {
+    const auto toate = mnuMeniu->findChildren<QAction*>();
+    for (QAction* a : toate)
+        if (a->data().toString() == cheie) return a;
+    return nullptr;
+}
+
+void frmMain::dispecer(const QString& cheie) {
+    QApplication::restoreOverrideCursor();
+    if (cuGarda(cheie) && faraFurnizorActiv() == 1) return;
+    auto deschide = [this](const QString& c) {
+        if (auto f = servicii::fereastra(c)) f(this);
+    };
+    auto& ed = servicii::editor();
+    if (cheie == QLatin1String("FURNIZORI:LISTA")) {
+        const int anterior = tagFurnizor().toInt();
+        deschide(cheie);
+        if (!tagFurnizor().isEmpty() && tagFurnizor().toInt() != anterior) {
+            selecteazaFurnizor(tagFurnizor().toInt());
+            servicii::ruleaza(ed.cmbTipAct_Click);
+        }
+    } else if (cheie == QLatin1String("FURNIZORI:ALEGE")) {
+        alegereFurnizor();
+    } else if (cheie == QLatin1String("PRODUSE:NOMENCLATOR")) {
+        cmbProdus->setCurrentIndex(-1);
+        deschide(cheie);
+        servicii::ruleaza(servicii::catalog().cautaProdusComboMain);
+    } else if (cheie == QLatin1String("FACTURI:ALB")) {
+        deschide(cheie);
+        servicii::ruleaza(ed.cmbTipAct_Click);
+    } else if (cheie == QLatin1String("OPTIUNI:OPTIUNI")) {
+        const QString globaleInainte = modGeneral::citesteSetare(QStringLiteral("ClientiGlobali"));
+        deschide(cheie);
+        const int index = cmbClient->currentIndex();
+        if (modGeneral::citesteSetare(QStringLiteral("ClientiGlobali")) != globaleInainte)
+            servicii::ruleaza(ed.incarcaClienti);
+        servicii::ruleaza(ed.seteazaNomenclator);
+        servicii::ruleaza(ed.incarcaCuFaraTva);
+        servicii::ruleaza(ed.cmbProdus_Click);
+        if (index < cmbClient->count()) cmbClient->setCurrentIndex(index);
+        servicii::ruleaza(ed.seteazaDiscount);
+        servicii::ruleaza(ed.cmbTipAct_Click);
+    } else if (cheie == QLatin1String("OPTIUNI:UTILIZATORI")) {
+        if (!modMain::poateGestionaUtilizatori()) {
+            mesaje::arata(QStringLiteral("Doar administratorul are drept sa gestioneze utilizatorii aplicatiei!"),
+                          mesaje::Butoane::Ok, mesaje::Icon::Atentie);
+            return;
+        }
+        deschide(cheie);
+    } else if (cheie == QLatin1String("AJUTOR:GHID")) {
+        deschideHelp();
+    } else if (cheie == QLatin1String("AJUTOR:DESPRE")) {
+        auto* despre = new frmSplash(this);
+        despre->setAttribute(Qt::WA_DeleteOnClose);
+        despre->setObjectName(QStringLiteral("frmDespre"));
+        despre->arataCaDespre();
+    } else if (cheie == QLatin1String("SUPORT DEDICAT")) {
+        deschidePaginaSuport();
+    } else if (cheie.contains(':')) {
+        deschide(cheie);
+    }
+}
+
+// ---- Working firm ----
+
+void frmMain::selecteazaFurnizor(int idFurnizor) {
+    try {
+        bd::Interogare q(QStringLiteral("select * from furnizori where id=?"), {idFurnizor});
+        if (!q.next()) {
+            txtDenumireFurnizor->clear();
+            txtDenumireFurnizor->setProperty("Tag", QString());
+            for (QLineEdit* t : {txtCIFFurnizor, txtCapitalSocial, txtNrRegComFurnizor, txtSediuFurnizor,
+                                 txtPunctLucruFurnizor, txtBancaFurnizor, txtContFurnizor})
+                t->clear();
+            txtDateContactFurnizor->clear();
+            Label2->setText(QStringLiteral("Tarvelo"));
+            Label3->setText(QStringLiteral("Tarvelo"));
+            alegereFurnizor();
+            return;
+        }
+        // Everything is read first, then shown: a bad value never leaves half a firm on screen.
+        const QString denumire = q.text(QStringLiteral("denumire"));
+        QString contact;
+        auto adauga = [&](const char* col, const QString& eticheta, const QString& dupa) {
+            const QString v = q.text(QString::fromLatin1(col));
+            if (!v.isEmpty()) contact += eticheta + v + dupa;
+        };
+        adauga("telefon", QStringLiteral("Tel:"), QStringLiteral("  "));
+        adauga("fax", QStringLiteral("Fax:"), QStringLiteral("  "));
+        adauga("email", QStringLiteral("Email:"), QStringLiteral("  "));
+        adauga("paginaweb", QStringLiteral("Web:"), QString());
+        adauga("altedate", QStringLiteral("\r\n"), QString());
+        const QVariant capital = q.valoare(QStringLiteral("capitalsocial"));
+        const QString textCapital = !capital.isNull() && capital.toDouble() > 0
+                                        ? QString::number(capital.toDouble(), 'f', 2).remove(QRegularExpression("\\.?0+$")) +
+                                              QStringLiteral(" RON")
+                                        : QString();
+        const QString serie = q.text(QStringLiteral("seriefacturi"));
+        const bool platitor = estePlatitorTva(q.valoare(QStringLiteral("platitortva")));
+        const QString cif = q.text(QStringLiteral("cif")), nrreg = q.text(QStringLiteral("nrregcom")),
+                      sediu = q.text(QStringLiteral("sediu")), punct = q.text(QStringLiteral("punctlucru")),
+                      banca = q.text(QStringLiteral("banca")), cont = q.text(QStringLiteral("cont"));
+
+        txtDenumireFurnizor->setText(denumire);
+        txtDenumireFurnizor->setProperty("Tag", QString::number(idFurnizor));
+        txtCIFFurnizor->setText(cif);
+        txtNrRegComFurnizor->setText(nrreg);
+        txtSediuFurnizor->setText(sediu);
+        txtPunctLucruFurnizor->setText(punct);
+        txtBancaFurnizor->setText(banca);
+        txtContFurnizor->setText(cont);
+        txtDateContactFurnizor->setPlainText(contact);
+        txtCapitalSocial->setText(textCapital);
+        FrameColoanaMijloc->setProperty("Tag", serie);
+        txtSerie->setText(serie);
+        chkTaxareInversa->setChecked(false);
+        auto& ed = servicii::editor();
+        if (!platitor) {
+            txtCotaTVA->setText(QStringLiteral("0"));
+            txtCotaTVA->setReadOnly(true);
+            txtCotaTVA->setEnabled(false);
+            txtCotaTVA->setProperty("Tag", QStringLiteral("0"));
+        } else {
+            const QString cota = modGeneral::citesteSetare(QStringLiteral("CotaTVA"));
+            bool ok = false;
+            const int c = cota.trimmed().toInt(&ok);
+            txtCotaTVA->setText(ok && modGeneral::existaCotaTVA(c) ? cota : QString());
+            servicii::ruleaza(ed.txtCotaTVA_KeyUp, 39);
+            txtCotaTVA->setReadOnly(false);
+            txtCotaTVA->setEnabled(true);
+            txtCotaTVA->setProperty("Tag", QStringLiteral("1"));
+            servicii::ruleaza(ed.txtCotaTVA_KeyUp, 39);
+            cmbCotaTVAProdus->setEnabled(true);
+        }
+        servicii::ruleaza(ed.incarcaIntocmitor);
+        Label2->setText(QStringLiteral("Tarvelo - ") + txtDenumireFurnizor->text());
+        Label3->setText(Label2->text());
+        cmbClient->clear();
+        servicii::ruleaza(ed.cmbClient_Click);
+        cmbClient->setPalette(QApplication::palette(cmbClient));
+        cmbProdus->setPalette(QApplication::palette(cmbProdus));
+        if (servicii::parteneri().getNumarUrmatorFactura)
+            txtNumar->setText(QString::number(servicii::parteneri().getNumarUrmatorFactura(idFurnizor)));
+        servicii::ruleaza(ed.initializeazaGrid, platitor);
+        servicii::ruleaza(ed.calculeazaTotal);
+        servicii::ruleaza(servicii::parteneri().cautaClientComboMain, idFurnizor);
+        servicii::ruleaza(servicii::catalog().cautaProdusComboMain);
+        modGeneral::scrieSetare(QStringLiteral("UltimFurnizor"), QString::number(idFurnizor));
+        servicii::ruleaza(ed.cmbTipAct_Click);
+        servicii::ruleaza(ed.seteazaTitluSerie);
+        servicii::ruleaza(ed.incarcaGestiuni);
+    } catch (const iesire::ProgramTerminat&) {
+        throw;
+    } catch (const std::exception& e) {
+        modErrorHandling::raporteaza(QStringLiteral("Eroare selectare furnizor: "), e, QStringLiteral("selecteazaFurnizor(): "),
+                                     QStringLiteral("id furnizor: ") + QString::number(idFurnizor));
+    }
+}
+
+void frmMain::alegereFurnizor() {
+    cmbFurnizor->clear();
+    bd::Interogare q(QStringLiteral("select denumire,id from furnizori order by denumire"));
+    QList<QPair<QString, int>> firme;
+    while (q.next()) firme.append({q.text(QStringLiteral("denumire")), q.valoare(QStringLiteral("id")).toInt()});
+    if (firme.isEmpty()) {
+        if (!isVisible()) show();
+        mesaje::arata(QStringLiteral("Nu exista furnizori inregistrati. Intrati in meniul Furnizori - Adauga Furnizor pentru "
+                                     "a introduce date.\r\nPentru un scurt ghid de utilizare al aplicatiei, accesati meniul "
+                                     "Ajutor - Ajutor Tarvelo sau tastati F1"),
+                      mesaje::Butoane::Ok, mesaje::Icon::Informatie);
+        return;
+    }
+    if (!cmbTipAct->isEnabled()) {
+        mesaje::arata(QStringLiteral("Nu se poate schimba furnizorul in timp ce modificati un document!"), mesaje::Butoane::Ok,
+                      mesaje::Icon::Atentie);
+        return;
+    }
+    if (grdProduse->rowCount() > 3 || cmbClient->currentIndex() > 0) {
+        if (mesaje::arata(QStringLiteral("Schimbarea furnizorului duce la pierderea datelor de pe factura curenta. Doriti "
+                                         "sa schimbati furnizorul?"),
+                          mesaje::Butoane::YesNo, mesaje::Icon::Intrebare) != mesaje::Yes)
+            return;
+    }
+    for (const auto& f : firme) cmbFurnizor->addItem(f.first, f.second);
+    cmbFurnizor->setCurrentIndex(-1);
+    cmbFurnizor->show();
+    cmbFurnizor->raise();
+    if (isVisible()) {
+        cmbFurnizor->setFocus();
+        cmbFurnizor->showPopup();
+    }
+}
+
+void frmMain::cmbFurnizor_Click() {
+    try {
+        if (cmbFurnizor->currentIndex() < 0) return;
+        selecteazaFurnizor(cmbFurnizor->currentData().toInt());
+        servicii::ruleaza(servicii::editor().incarcaCuFaraTva);
+        lblFaraTva->setText(lblFaraTva->property("Tag").toString().toUpper() == QLatin1String("TRUE")
+                                ? QStringLiteral("Pret unitar:")
+                                : QStringLiteral("Pret CU TVA:"));
+        servicii::ruleaza(servicii::editor().cmbTipAct_Click);
+        cmbFurnizor->hide();
+    } catch (const iesire::ProgramTerminat&) {
+        throw;
+    } catch (const std::exception& e) {
+        modErrorHandling::raporteaza(QStringLiteral("Eroare selectare furnizor: "), e, QStringLiteral("cmbFurnizor_Click(): "),
+                                     QStringLiteral("listindex combo: ") + QString::number(cmbFurnizor->currentIndex()));
+    }
+}
+
+void frmMain::cmbFurnizor_LostFocus() {
+    if (!cmbFurnizor->isVisible()) return;
+    if (cmbFurnizor->currentIndex() < 0) {
+        // the operator cannot leave the chooser without choosing
+        QTimer::singleShot(0, this, [this] {
+            if (!cmbFurnizor->isVisible()) return;
+            cmbFurnizor->setFocus();
+            cmbFurnizor->showPopup();
+        });
+    } else {
+        cmbFurnizor->hide();
+    }
+}
+
+void frmMain::incarcaFurnizorUltim() {
+    const QString ultim = modGeneral::citesteSetare(QStringLiteral("UltimFurnizor")).trimmed();
+    if (!ultim.isEmpty()) {
+        bool ok = false;
+        const int id = ultim.toInt(&ok);
+        if (ok && bd::scalar(QStringLiteral("select count(*) from furnizori where id=?"), {id}).toLongLong() == 1) {
+            selecteazaFurnizor(id);
+            return;
+        }
+    }
+    alegereFurnizor();
+}
+
+// ---- Window events ----
+
+void frmMain::Form_Activate() {
+    if (cmbFurnizor->isVisible()) {
+        cmbFurnizor->setFocus();
+        cmbFurnizor->showPopup();
+    }
+    if (primaActivare) {
+        servicii::ruleaza(servicii::editor().aplicaTipActPrimaActivare);
+        primaActivare = false;
+    }
+    servicii::ruleaza(servicii::editor().afiseazaBalonGestiune);
+    if (globale::versiuneFinala) Command1->hide();
+}
+
+void frmMain::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && m_incarcat) Form_Activate();
+    QMainWindow::changeEvent(e);
+}
+
+bool frmMain::eventFilter(QObject* o, QEvent* e) {
+    if (o == Label3 && e->type() == QEvent::MouseButtonDblClick) {
+        seteazaCuloriTitlu(!titluIntunecat());
+        EmitereFacturiPeriodice(true);
+        return true;
+    }
+    if (o == cmbFurnizor) {
+        if (e->type() == QEvent::FocusOut) cmbFurnizor_LostFocus();
+        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Return) {
+            focusNextChild();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(o, e);
+}
 
 void frmMain::closeEvent(QCloseEvent* e) {
-    modBazaDate::inchideConexiune();
+    if (!m_inchis) {
+        m_inchis = true;
+        try {
+            if (globale::monedaSalvata != 0) {
+                servicii::ruleaza(servicii::catalog().seteazaMonedaCurenta, globale::monedaSalvata, 0.0, false, false);
+                globale::monedaSalvata = 0;
+            }
+            if (m_idFactCrt > 0) modMain::elibereazaBlocareDocument(m_idFactCrt);
+        } catch (const std::exception&) {
+            // the connection is closed whatever happened before
+        }
+        modMain::inchideLaIesire();
+    }
     e->accept();
 }

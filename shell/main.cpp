@@ -1,16 +1,15 @@
 #include <QApplication>
 #include "bazadate.h"
 #include "eroare.h"
-#include "folderprogram.h"
 #include "frmMain.h"
 #include "iesire.h"
 #include "instalare.h"
 #include "mesaje.h"
+#include "modMain.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarvelo"));
-    mesaje::seteazaTitlu(frmMain::caption());
     instalare::pregatesteFirebird();
     try {
         instalare::initializeaza();
@@ -19,8 +18,6 @@ int main(int argc, char** argv) {
                       mesaje::Icon::Critic);
         iesire::terminaProgram(1);
     }
-    modBazaDate::conecteazaLaPornire();
-    frmMain w;
-    w.show();
+    modMain::Main();
     return app.exec();
 }

@@ -357,7 +357,7 @@ CREATE TABLE restrictii (
 
 CREATE TABLE software (
   versiunebd VARCHAR(20),
-  versiunebdgestiune VARCHAR(10)
+  versiunebdgestiune VARCHAR(10) CHARACTER SET ASCII
 );
 
 -- Seeded reference tables, read only

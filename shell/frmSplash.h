@@ -1,0 +1,27 @@
+#pragma once
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+class QTextEdit;
+
+// The start-up window with its status lines; shown again as the about box.
+class frmSplash : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmSplash(QWidget* parent = nullptr);
+    void refreshStatusIncarcare();   // "OK!" after the last line, then globale::mesajIncarcare
+    void seteazaInterfata();
+    void arataCaDespre();            // about box: "X" shown, status box hidden, content shown
+
+    QTextEdit* txtStatusIncarcare;
+    QLabel* lblVersiune;
+    QLabel* lblTitlu;
+    QLabel* lblTitluUmbra;
+    QLabel* Label5;
+    QLabel* lblContinut;
+    QPushButton* cmdIesire;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+};

@@ -1,0 +1,245 @@
+#include "modMain.h"
+#include <QApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QNetworkInterface>
+#include <QScreen>
+#include "bazadate.h"
+#include "ceas.h"
+#include "frmMain.h"
+#include "folderprogram.h"
+#include "frmSplash.h"
+#include <QPushButton>
+#include "globale.h"
+#include "iesire.h"
+#include "jurnal.h"
+#include "mesaje.h"
+#include "servicii.h"
+#include "setari.h"
+#include "versiune.h"
+
+namespace modMain {
+
+namespace {
+QString& prescurtareTest() {
+    static QString p;
+    return p;
+}
+std::function<bool()>& testOnline() {
+    static std::function<bool()> t;
+    return t;
+}
+}  // namespace
+
+Pasi& pasi() {
+    static Pasi p;
+    return p;
+}
+
+const QStringList& rapoarteObligatorii() {
+    static const QStringList r = {
+        QStringLiteral("rpt\\rpt_facturaChitantaM1.dat"),   QStringLiteral("rpt\\rpt_facturaChitantaM2.dat"),
+        QStringLiteral("rpt\\rpt_facturaChitantaM3.dat"),   QStringLiteral("rpt\\rpt_facturaM4.dat"),
+        QStringLiteral("rpt\\rpt_facturaNM4.dat"),          QStringLiteral("rpt\\rpt_chitanta.dat"),
+        QStringLiteral("rpt\\rpt_situatie_client.dat"),     QStringLiteral("rpt\\rpt_situatie_clienti_toti.dat"),
+        QStringLiteral("rpt\\rpt_situatie_clienti_totiN.dat"), QStringLiteral("rpt\\rpt_situatie_clientN.dat"),
+        QStringLiteral("rpt\\rpt_situatie_venituri.dat"),   QStringLiteral("rpt\\rpt_situatie_venituriN.dat")};
+    return r;
+}
+
+void verificaFisierObligatoriu(const QString& cale) {
+    const QFileInfo fi(folderprogram::rezolva(cale));
+    if (fi.exists() && fi.isFile()) return;
+    mesaje::arata(QStringLiteral("Eroare fatala - lipsa fisier ") + QDir(folderprogram::cale()).filePath(cale),
+                  mesaje::Butoane::Ok, mesaje::Icon::Critic);
+    iesire::terminaProgram(1);
+}
+
+QString getPrescurtareTara() {
+    if (!prescurtareTest().isEmpty()) return prescurtareTest();
+    const QLocale l = QLocale::system();
+    switch (l.territory()) {
+        case QLocale::Romania: return QStringLiteral("ROU");
+        case QLocale::UnitedStates: return QStringLiteral("USA");
+        default: return QLocale::territoryToCode(l.territory());
+    }
+}
+void seteazaPrescurtareTaraTest(const QString& p) { prescurtareTest() = p; }
+
+bool esteConectatInternet() {
+    if (testOnline()) return testOnline()();
+    // an interface that is up and is not the loopback one
+    const auto interfete = QNetworkInterface::allInterfaces();
+    for (const QNetworkInterface& i : interfete) {
+        const auto f = i.flags();
+        if ((f & QNetworkInterface::IsUp) && (f & QNetworkInterface::IsRunning) && !(f & QNetworkInterface::IsLoopBack))
+            return true;
+    }
+    return false;
+}
+void seteazaTestOnline(std::function<bool()> t) { testOnline() = std::move(t); }
+
+QString paginaSuport() {
+    const QString p = modGeneral::citesteSetare(QStringLiteral("PaginaSuport"));
+    return p.isEmpty() ? globale::adresaWeb + QStringLiteral("/suport") : p;
+}
+
+bool poateGestionaUtilizatori() {
+    if (pasi().poateGestionaUtilizatori) return pasi().poateGestionaUtilizatori();
+    return globale::utilizatorCurent.numeUtilizator == QLatin1String("chief");
+}
+
+void elibereazaBlocareDocument(int idFactura) { servicii::ruleaza(pasi().stergeBlocareDocument, idFactura); }
+
+void inchideLaIesire() { modBazaDate::inchideConexiune(); }
+
+void verificaCompatibilitateStoc() {
+    bool compatibil = false;
+    try {
+        if (modBazaDate::existaTabela(QStringLiteral("SOFTWARE"))) {
+            const qlonglong n =
+                bd::scalar(QStringLiteral(
+                               "SELECT COUNT(*) FROM RDB$RELATION_FIELDS RF LEFT JOIN RDB$FIELDS F ON (F.RDB$FIELD_NAME = "
+                               "RF.RDB$FIELD_SOURCE)LEFT JOIN RDB$TYPES T ON (T.RDB$TYPE = F.RDB$FIELD_TYPE)WHERE "
+                               "RF.RDB$RELATION_NAME = 'SOFTWARE' AND T.RDB$FIELD_NAME = 'RDB$FIELD_TYPE' AND "
+                               "RF.RDB$FIELD_NAME = 'VERSIUNEBDGESTIUNE' AND T.RDB$TYPE_NAME = 'VARYING'AND "
+                               "F.RDB$FIELD_LENGTH = 10"))
+                    .toLongLong();
+            if (n > 0) {
+                bd::Interogare q(QStringLiteral("select first 1 versiunebdgestiune from software"));
+                if (!q.next()) return;  // an empty table ends the check silently
+                const QVariant v = q.valoare(0);
+                bool ok = false;
+                const double marcaj = v.toString().trimmed().toDouble(&ok);
+                if (!v.isNull() && ok && marcaj >= globale::versiuneMinimaBdGestiune.toDouble()) compatibil = true;
+            }
+        }
+    } catch (const EroareBd&) {
+        return;
+    }
+    if (!compatibil)
+        mesaje::arata(QStringLiteral("Tarvelov.") + globale::versiuneProgram +
+                          QStringLiteral(" Stocuri functioneaza corect doar impreuna cu Morvanav") +
+                          globale::versiuneMinimaBdGestiune + QStringLiteral(" !\r\nVa rugam sa actualizati programul Morvana!"),
+                      mesaje::Butoane::Ok, mesaje::Icon::Critic);
+}
+
+void inlocuiesteActualizator() {
+    const QDir d(folderprogram::cale());
+    const QString nou = d.filePath(QStringLiteral("TarveloUpdate"));
+    if (!QFileInfo(nou).isFile()) return;
+    const QString vechi = d.filePath(QStringLiteral("TarveloUpdate.exe"));
+    if (QFileInfo::exists(vechi) && !QFile::remove(vechi)) return;
+    QFile::rename(nou, vechi);
+}
+
+void initializeazaAplicatia() {
+    try {
+        if (!QStringList{QStringLiteral("ROU"), QStringLiteral("ROM"), QStringLiteral("USA")}.contains(getPrescurtareTara()))
+            mesaje::arata(QStringLiteral("Pentru a evita eventuale erori, va rugam schimbati setarile regionale in Romanian "
+                                         "sau English (United States)!"),
+                          mesaje::Butoane::Ok, mesaje::Icon::Atentie, QStringLiteral("Setari regionale"));
+        for (const QString& r : rapoarteObligatorii()) verificaFisierObligatoriu(r);
+        modBazaDate::conecteazaLaPornire();
+        globale::inregistrareAutomata = false;
+        globale::clientDinChitanta = false;
+        globale::incarcareMonedaInCurs = false;
+        globale::monedaSalvata = 0;
+        modGeneral::scrieSetare(QStringLiteral("cale"), QDir::toNativeSeparators(folderprogram::cale()));
+        globale::modTvaPerProdus = globale::incepeCuT(modGeneral::citesteSetare(QStringLiteral("TVAPerProdus")));
+        // The leading number of NrZecimale, kept within 2 to 6 decimals.
+        const QString zec = modGeneral::citesteSetare(QStringLiteral("NrZecimale")).trimmed();
+        int i = 0;
+        while (i < zec.size() && zec[i].isDigit()) ++i;
+        const int n = zec.left(qMin(i, 3)).toInt();
+        globale::precizieCalcul = qBound(2, n, 6);
+        if (globale::precizieCalcul != n) modGeneral::scrieSetare(QStringLiteral("NrZecimale"), QString::number(globale::precizieCalcul));
+        if (modGeneral::citesteSetare(QStringLiteral("TiparireLogo")).isEmpty())
+            modGeneral::scrieSetare(QStringLiteral("TiparireLogo"), QStringLiteral("True"));
+        globale::afisareExplicatiiProdus = globale::incepeCuT(modGeneral::citesteSetare(QStringLiteral("ExplicatiiProdus")));
+        globale::afisarePreturiRon = globale::incepeCuT(modGeneral::citesteSetare(QStringLiteral("PreturiRON")));
+        globale::avizeCuValoare = globale::incepeCuT(modGeneral::citesteSetare(QStringLiteral("ValoareAviz")));
+        globale::actualizareCursLaPornire =
+            globale::incepeCuT(modGeneral::citesteSetare(QStringLiteral("ActualizareAutomataCurs")));
+        globale::afisareTextPreferential = globale::incepeCuT(modGeneral::citesteSetare(QStringLiteral("TextPreferential")));
+        static const double unitati[] = {0.01, 0.001, 0.0001, 0.00001, 0.000001};
+        globale::pasRotunjire = unitati[globale::precizieCalcul - 2];
+        verificaCompatibilitateStoc();
+        globale::dataInitialaPlanificare = ceas::azi();
+        globale::dataFinalaPlanificare = QDate(2099, 1, 1);
+        globale::idMonedaEmitere = 1;
+        servicii::ruleaza(servicii::catalog().seteazaMonedaCurenta, 1, 0.0, false, true);
+        servicii::ruleaza(pasi().stergeBlocariExpirate, 30);
+    } catch (const iesire::ProgramTerminat&) {
+        throw;
+    } catch (const std::exception& e) {
+        modErrorHandling::scrieEroare(QString::number(modErrorHandling::numarEroare(e)), modErrorHandling::descriereEroare(e),
+                                      QStringLiteral("Eroare initializare soft"), QString());
+        mesaje::arata((modBazaDate::conexiuneDeschisa ? QStringLiteral("Eroare initializare parametrii")
+                                                      : QStringLiteral("Eroare conectare la baza de date")) +
+                          QStringLiteral("\r\n") + modErrorHandling::descriereEroare(e),
+                      mesaje::Butoane::Ok, mesaje::Icon::Critic);
+        iesire::terminaProgram(1);
+    }
+}
+
+frmMain* Main() {
+    globale::versiuneProgram = QStringLiteral(TARVELO_VERSIUNE);
+    globale::conectatInternet = esteConectatInternet();
+    modBazaDate::conexiuneDeschisa = false;
+    auto* splash = new frmSplash;
+    splash->cmdIesire->hide();
+    splash->show();
+    modGeneral::traseazaOperatii = false;
+    globale::versiuneFinala = true;
+    globale::adresaWeb = modGeneral::citesteSetare(QStringLiteral("AdresaWeb"));
+    if (globale::adresaWeb.isEmpty()) globale::adresaWeb = QStringLiteral("https://www.tarvelo.ro");
+    while (globale::adresaWeb.endsWith('/')) globale::adresaWeb.chop(1);
+    splash->seteazaInterfata();
+    globale::mesajIncarcare = QStringLiteral("Initializare interfata...");
+    splash->refreshStatusIncarcare();
+    QCoreApplication::processEvents();
+
+    try {
+        modBazaDate::conecteazaLaPornire();
+        servicii::ruleaza(pasi().verificaVersiuneBd);
+        servicii::ruleaza(servicii::parteneri().incarcaJudete);
+    } catch (const iesire::ProgramTerminat&) {
+        throw;
+    } catch (const std::exception& e) {
+        mesaje::arata(modErrorHandling::descriereEroare(e), mesaje::Butoane::Ok, mesaje::Icon::Critic);
+        iesire::terminaProgram(1);
+    }
+
+    auto* w = new frmMain;
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->splash = splash;
+    bool terminat = false;
+    QObject::connect(w, &frmMain::incarcareTerminata, [&terminat] { terminat = true; });
+    w->Form_Load();
+    if (!terminat) {
+        // the support notice lets the load finish on a timer; the window stays responsive meanwhile
+        QEventLoop bucla;
+        QObject::connect(w, &frmMain::incarcareTerminata, &bucla, &QEventLoop::quit);
+        bucla.exec();
+    }
+    const QSize e = frmMain::dimensiuneEcran();
+    if (e.width() < 1024 && e.height() < 768) w->move(0, 0);
+    w->splash = nullptr;
+    splash->close();
+    splash->deleteLater();
+    if (pasi().esteNecesaraAutentificarea && pasi().esteNecesaraAutentificarea()) {
+        w->hide();
+        servicii::ruleaza(pasi().arataLogin, w);
+        w->setWindowOpacity(1.0);
+        w->show();
+    } else {
+        servicii::ruleaza(pasi().autentificaAdministrator);
+    }
+    return w;
+}
+
+}  // namespace modMain

@@ -1,0 +1,424 @@
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+#include <QTest>
+#include "bazadate.h"
+#include "frmMain.h"
+#include "frmSplash.h"
+#include "globale.h"
+#include "iesire.h"
+#include "mediutest.h"
+#include "modMain.h"
+#include "servicii.h"
+#include "setari.h"
+#include "versiune.h"
+
+namespace {
+QStringList jurnalPasi;
+
+void inregistreazaPasi() {
+    auto& e = servicii::editor();
+    e = servicii::Editor{};
+    auto pas = [](const QString& n) { return [n] { jurnalPasi << n; }; };
+    e.incarcaCoteTVAProdus = pas("incarcaCoteTVAProdus");
+    e.incarcaComboMonezi = pas("incarcaComboMonezi");
+    e.incarcaSetariImplicite = pas("incarcaSetariImplicite");
+    e.incarcaCuFaraTva = pas("incarcaCuFaraTva");
+    e.incarcaTipAct = pas("incarcaTipAct");
+    e.incarcaExplicatiiTVA = pas("incarcaExplicatiiTVA");
+    e.seteazaNomenclator = pas("seteazaNomenclator");
+    e.cmbTipAct_Click = pas("cmbTipAct_Click");
+    e.seteazaDiscount = pas("seteazaDiscount");
+    e.incarcaModuriPlata = [](bool r) { jurnalPasi << QString("incarcaModuriPlata(%1)").arg(r); };
+    e.initializeazaGrid = [](bool p) { jurnalPasi << QString("initializeazaGrid(%1)").arg(p); };
+    e.incarcaClienti = pas("incarcaClienti");
+    auto& c = servicii::catalog();
+    c = servicii::Catalog{};
+    c.actualizeazaCursBNR = [] { jurnalPasi << "actualizeazaCursBNR"; return true; };
+    c.initializeazaMonedaCurenta = pas("initializeazaMonedaCurenta");
+    c.cautaProdusComboMain = pas("cautaProdusComboMain");
+    c.seteazaMonedaCurenta = [](int id, double, bool, bool emitere) {
+        jurnalPasi << QString("seteazaMonedaCurenta(%1,%2)").arg(id).arg(emitere);
+    };
+    auto& p = servicii::parteneri();
+    p = servicii::Parteneri{};
+    p.getNumarUrmatorFactura = [](int id) { jurnalPasi << QString("getNumarUrmator(%1)").arg(id); return 17L; };
+    p.cautaClientComboMain = [](int id) { jurnalPasi << QString("cautaClientCombo(%1)").arg(id); };
+    auto& a = servicii::altele();
+    a = servicii::Altele{};
+    a.incarcaModeleMail = pas("incarcaModeleMail");
+    a.incarcaImprimanta = pas("incarcaImprimanta");
+    a.verificaSalvareAutomata = pas("verificaSalvareAutomata");
+    a.existaFacturiPeriodiceDeEmis = [] { jurnalPasi << "existaFacturiPeriodiceDeEmis"; return false; };
+    a.emiteFacturiPenalizare = [](int id) { jurnalPasi << QString("emiteFacturiPenalizare(%1)").arg(id); };
+    auto& m = modMain::pasi();
+    m = modMain::Pasi{};
+    m.stergeBlocariExpirate = [](int s) { jurnalPasi << QString("stergeBlocariExpirate(%1)").arg(s); };
+}
+
+int adaugaFurnizor(const QString& nume, const QVariant& platitor, const QVariantList& extra = {}) {
+    QVariantList v{nume, platitor};
+    v += extra.isEmpty() ? QVariantList{"", "", "", "", "", QVariant()} : extra;
+    return int(bd::insereaza("insert into furnizori(denumire, platitortva, telefon, fax, email, paginaweb, altedate, "
+                             "capitalsocial, seriefacturi) values (?, ?, ?, ?, ?, ?, ?, ?, 'FCT') returning id",
+                             v));
+}
+}  // namespace
+
+class Shell : public BazaTest {
+protected:
+    void SetUp() override {
+        BazaTest::SetUp();
+        jurnalPasi.clear();
+        inregistreazaPasi();
+        globale::versiuneProgram = TARVELO_VERSIUNE;
+        globale::utilizatorCurent = {};
+        modMain::seteazaPrescurtareTaraTest("ROU");
+        modMain::seteazaTestOnline([] { return false; });
+        frmMain::seteazaDimensiuneEcranTest(QSize(1280, 1024));
+    }
+    void TearDown() override {
+        w.reset();
+        modMain::seteazaPrescurtareTaraTest("");
+        modMain::seteazaTestOnline({});
+        frmMain::seteazaDimensiuneEcranTest(QSize());
+        BazaTest::TearDown();
+    }
+    frmMain& fereastra() {
+        if (!w) w = std::make_unique<frmMain>();
+        return *w;
+    }
+    std::unique_ptr<frmMain> w;
+};
+
+TEST_F(Shell, OrdineaIncarcariiFaraFurnizor) {
+    setari::scrie("ZileScadenta", "30");
+    setari::scrie("CotaTVA", "19");
+    fereastra().Form_Load();
+    const QStringList asteptat = {
+        "seteazaMonedaCurenta(1,1)", "stergeBlocariExpirate(30)", "seteazaDiscount", "incarcaCoteTVAProdus",
+        "incarcaComboMonezi", "incarcaSetariImplicite", "incarcaCuFaraTva", "incarcaTipAct", "incarcaModeleMail", "incarcaModuriPlata(0)",
+        "incarcaExplicatiiTVA", "initializeazaMonedaCurenta", "cautaProdusComboMain", "seteazaNomenclator",
+        "incarcaImprimanta", "verificaSalvareAutomata", "existaFacturiPeriodiceDeEmis", "emiteFacturiPenalizare(0)"};
+    EXPECT_EQ(jurnalPasi, asteptat);
+    // no firm at all: the two-line message, nothing selected
+    ASSERT_EQ(raspunsuri->afisate.size(), 1);
+    EXPECT_TRUE(raspunsuri->afisate[0].text.startsWith("Nu exista furnizori inregistrati."));
+    EXPECT_TRUE(fereastra().tagFurnizor().isEmpty());
+    EXPECT_EQ(fereastra().txtData->text(), QDate::currentDate().toString("dd/MM/yyyy"));
+    EXPECT_EQ(fereastra().txtScadenta->text(), QDate::currentDate().addDays(30).toString("dd/MM/yyyy"));
+    EXPECT_EQ(fereastra().txtCotaTVA->text(), "19");
+    EXPECT_EQ(fereastra().windowTitle(), QString("Tarvelo v") + TARVELO_VERSIUNE);
+    // the application init's settings
+    EXPECT_EQ(setari::citeste("NrZecimale"), "2");
+    EXPECT_EQ(setari::citeste("TiparireLogo"), "True");
+    EXPECT_FALSE(setari::citeste("cale").isEmpty());
+    EXPECT_EQ(bd::scalar("select count(*) from delegati").toInt(), 1);
+}
+
+TEST_F(Shell, OrdineaIncarcariiCuFurnizorSiCursActualizat) {
+    setari::scrie("ZileScadenta", "15");
+    setari::scrie("CotaTVA", "19");
+    setari::scrie("ActualizareAutomataCurs", "True");
+    const int id = adaugaFurnizor("Firma Test SRL", 1);
+    setari::scrie("UltimFurnizor", QString::number(id));
+    fereastra().Form_Load();
+    const QString sid = QString::number(id);
+    const QStringList asteptat = {
+        "seteazaMonedaCurenta(1,1)", "stergeBlocariExpirate(30)", "seteazaDiscount", "incarcaCoteTVAProdus",
+        "incarcaComboMonezi", "getNumarUrmator(" + sid + ")", "initializeazaGrid(1)", "cautaClientCombo(" + sid + ")", "cautaProdusComboMain",
+        "cmbTipAct_Click", "incarcaSetariImplicite", "incarcaCuFaraTva", "incarcaTipAct", "incarcaModeleMail",
+        "incarcaModuriPlata(0)", "incarcaExplicatiiTVA", "actualizeazaCursBNR", "initializeazaMonedaCurenta",
+        "seteazaNomenclator", "incarcaImprimanta", "verificaSalvareAutomata", "existaFacturiPeriodiceDeEmis",
+        "emiteFacturiPenalizare(" + sid + ")", "getNumarUrmator(" + sid + ")"};
+    EXPECT_EQ(jurnalPasi, asteptat);
+    EXPECT_TRUE(raspunsuri->afisate.isEmpty());
+    EXPECT_EQ(fereastra().tagFurnizor(), sid);
+    EXPECT_EQ(fereastra().Label2->text(), "Tarvelo - Firma Test SRL");
+    EXPECT_EQ(fereastra().txtNumar->text(), "17");
+    EXPECT_EQ(fereastra().txtSerie->text(), "FCT");
+}
+
+TEST_F(Shell, PasiiCareEsueazaSuntRaportatiSiIncarcareaContinua) {
+    // ZileScadenta absent, CotaTVA absent: one message each, the load goes on
+    fereastra().Form_Load();
+    int erori = 0;
+    for (const auto& m : raspunsuri->afisate)
+        if (m.text.startsWith("Eroare initializare program: \r\n")) ++erori;
+    EXPECT_EQ(erori, 2);
+    EXPECT_TRUE(fereastra().txtCotaTVA->text().isEmpty());
+    EXPECT_TRUE(jurnalPasi.contains("emiteFacturiPenalizare(0)"));
+    QFile log(cale("error.log"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_EQ(log.readAll().count("MAIN LOAD: "), 2);
+}
+
+TEST_F(Shell, CotaTvaDinSetariNumaiDacaExistaInTabela) {
+    setari::scrie("ZileScadenta", "0");
+    setari::scrie("CotaTVA", "24");
+    fereastra().Form_Load();
+    EXPECT_TRUE(fereastra().txtCotaTVA->text().isEmpty());
+    EXPECT_FALSE(raspunsuri->aAfisat("Eroare initializare program"));
+}
+
+TEST_F(Shell, ZecimaleSiValorileCopiateLaPornire) {
+    struct Caz {
+        QString nrZecimale;
+        int precizie;
+        double pas;
+        QString scris;
+    } cazuri[] = {{"", 2, 0.01, "2"}, {"1", 2, 0.01, "2"}, {"3.9", 3, 0.001, "3.9"}, {"6", 6, 0.000001, "6"},
+                  {"7", 6, 0.000001, "6"}, {"abc", 2, 0.01, "2"}};
+    for (const auto& c : cazuri) {
+        setari::scrie("NrZecimale", c.nrZecimale);
+        modMain::initializeazaAplicatia();
+        EXPECT_EQ(globale::precizieCalcul, c.precizie) << c.nrZecimale.toStdString();
+        EXPECT_DOUBLE_EQ(globale::pasRotunjire, c.pas);
+        EXPECT_EQ(setari::citeste("NrZecimale"), c.scris);
+    }
+    setari::scrie("TVAPerProdus", "Tru");
+    setari::scrie("PreturiRON", "true");
+    modMain::initializeazaAplicatia();
+    EXPECT_TRUE(globale::modTvaPerProdus);
+    EXPECT_FALSE(globale::afisarePreturiRon);
+}
+
+TEST_F(Shell, SetariRegionale) {
+    for (const char* tara : {"ROU", "ROM", "USA"}) {
+        modMain::seteazaPrescurtareTaraTest(tara);
+        modMain::initializeazaAplicatia();
+    }
+    EXPECT_TRUE(raspunsuri->afisate.isEmpty());
+    modMain::seteazaPrescurtareTaraTest("DEU");
+    modMain::initializeazaAplicatia();
+    ASSERT_EQ(raspunsuri->afisate.size(), 1);
+    EXPECT_EQ(raspunsuri->afisate[0].titlu, "Setari regionale");
+    EXPECT_EQ(raspunsuri->afisate[0].icon, mesaje::Icon::Atentie);
+}
+
+TEST_F(Shell, RaportLipsaTerminaProgramul) {
+    QFile::remove(cale("rpt/rpt_situatie_clientN.dat"));
+    setari::scrie("NrZecimale", "1");
+    EXPECT_THROW(modMain::initializeazaAplicatia(), iesire::ProgramTerminat);
+    ASSERT_EQ(raspunsuri->afisate.size(), 1);
+    EXPECT_EQ(raspunsuri->afisate[0].text,
+              "Eroare fatala - lipsa fisier " + QDir(folder()).filePath("rpt\\rpt_situatie_clientN.dat"));
+    EXPECT_EQ(raspunsuri->afisate[0].icon, mesaje::Icon::Critic);
+    EXPECT_EQ(setari::citeste("NrZecimale"), "1");  // nothing after the check ran
+    EXPECT_EQ(setari::citeste("cale"), "");
+}
+
+TEST_F(Shell, CompatibilitateProgramStoc) {
+    struct Caz {
+        QVariant marcaj;
+        bool mesaj;
+    } cazuri[] = {{"1.3", false}, {"2", false}, {"1.10", true}, {"", true}, {QVariant(), true}};
+    for (const auto& c : cazuri) {
+        raspunsuri->afisate.clear();
+        bd::executa("update software set versiunebdgestiune=?", {c.marcaj});
+        modMain::verificaCompatibilitateStoc();
+        EXPECT_EQ(raspunsuri->afisate.size(), c.mesaj ? 1 : 0) << c.marcaj.toString().toStdString();
+    }
+    EXPECT_TRUE(raspunsuri->ultimulText().endsWith("Va rugam sa actualizati programul Morvana!"));
+    raspunsuri->afisate.clear();
+    bd::executa("delete from software");
+    modMain::verificaCompatibilitateStoc();  // an empty table ends the check silently
+    EXPECT_TRUE(raspunsuri->afisate.isEmpty());
+}
+
+TEST_F(Shell, ActualizatorulNouIlInlocuiestePeCelVechi) {
+    auto scrie = [this](const QString& n, const QByteArray& c) {
+        QFile f(cale(n));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(c);
+    };
+    scrie("TarveloUpdate.exe", "vechi");
+    scrie("TarveloUpdate", "nou");
+    modMain::inlocuiesteActualizator();
+    EXPECT_FALSE(QFile::exists(cale("TarveloUpdate")));
+    QFile f(cale("TarveloUpdate.exe"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "nou");
+}
+
+TEST_F(Shell, RezolutiaEcranului) {
+    struct Caz {
+        QSize ecran;
+        bool avertizare;
+    } cazuri[] = {{{1000, 740}, true}, {{1280, 740}, true}, {{1024, 740}, true}, {{1020, 750}, false}, {{1280, 1024}, false}};
+    for (const auto& c : cazuri) {
+        raspunsuri->afisate.clear();
+        frmMain::seteazaDimensiuneEcranTest(c.ecran);
+        fereastra().verificaRezolutie();
+        EXPECT_EQ(raspunsuri->afisate.size(), c.avertizare ? 1 : 0);
+    }
+    EXPECT_EQ(raspunsuri->afisate.size(), 0);
+}
+
+TEST_F(Shell, SelectareFurnizor) {
+    const int platitor = adaugaFurnizor("Platitor SRL", 1, {"0721", "", "a@b.ro", "www.x.ro", "IBAN 2", 200.0});
+    const int neplatitor = adaugaFurnizor("Neplatitor PFA", 0, {"", "", "", "www.y.ro", "alte date", 0.0});
+    const int nul = adaugaFurnizor("Nul SRL", QVariant(), {"", "", "", "", "", -5.0});
+    setari::scrie("CotaTVA", "19");
+    auto& f = fereastra();
+    f.selecteazaFurnizor(platitor);
+    EXPECT_EQ(f.txtDateContactFurnizor->toPlainText(), "Tel:0721  Email:a@b.ro  Web:www.x.ro\nIBAN 2");
+    EXPECT_EQ(f.txtCapitalSocial->text(), "200 RON");
+    EXPECT_EQ(f.txtCotaTVA->text(), "19");
+    EXPECT_TRUE(f.txtCotaTVA->isEnabled());
+    EXPECT_EQ(f.txtCotaTVA->property("Tag").toString(), "1");
+    EXPECT_EQ(setari::citeste("UltimFurnizor"), QString::number(platitor));
+    f.selecteazaFurnizor(neplatitor);
+    EXPECT_EQ(f.txtDateContactFurnizor->toPlainText(), "Web:www.y.ro\nalte date");
+    EXPECT_EQ(f.txtCapitalSocial->text(), "");
+    EXPECT_EQ(f.txtCotaTVA->text(), "0");
+    EXPECT_FALSE(f.txtCotaTVA->isEnabled());
+    EXPECT_EQ(f.txtCotaTVA->property("Tag").toString(), "0");
+    // a firm whose VAT flag is NULL is a non-payer
+    f.selecteazaFurnizor(nul);
+    EXPECT_EQ(f.txtCotaTVA->property("Tag").toString(), "0");
+    EXPECT_EQ(f.txtCapitalSocial->text(), "");
+    EXPECT_TRUE(raspunsuri->afisate.isEmpty());
+    // a firm that is gone: everything emptied, the chooser opens
+    bd::executa("delete from furnizori where id=?", {nul});
+    f.selecteazaFurnizor(nul);
+    EXPECT_TRUE(f.tagFurnizor().isEmpty());
+    EXPECT_EQ(f.Label2->text(), "Tarvelo");
+    EXPECT_EQ(f.cmbFurnizor->count(), 2);
+}
+
+TEST_F(Shell, UltimulFurnizorSters) {
+    const int id = adaugaFurnizor("A", 1);
+    adaugaFurnizor("B", 1);
+    setari::scrie("UltimFurnizor", QString::number(id + 100));
+    fereastra().incarcaFurnizorUltim();
+    EXPECT_TRUE(fereastra().tagFurnizor().isEmpty());
+    EXPECT_EQ(fereastra().cmbFurnizor->count(), 2);
+    EXPECT_EQ(fereastra().cmbFurnizor->itemText(0), "A");
+}
+
+TEST_F(Shell, AlegereaCuDocumentInLucruCereConfirmare) {
+    const int a = adaugaFurnizor("A", 1);
+    adaugaFurnizor("B", 1);
+    auto& f = fereastra();
+    f.selecteazaFurnizor(a);
+    f.grdProduse->setRowCount(4);
+    raspunsuri->raspuns(mesaje::No);
+    f.alegereFurnizor();
+    EXPECT_TRUE(raspunsuri->ultimulText().startsWith("Schimbarea furnizorului duce la pierderea datelor"));
+    EXPECT_EQ(f.cmbFurnizor->count(), 0);
+    EXPECT_EQ(f.tagFurnizor(), QString::number(a));
+    f.cmbTipAct->setEnabled(false);
+    f.alegereFurnizor();
+    EXPECT_EQ(raspunsuri->ultimulText(), "Nu se poate schimba furnizorul in timp ce modificati un document!");
+}
+
+TEST_F(Shell, BaraDeComenzi) {
+    auto& f = fereastra();
+    f.creazaMeniu();
+    const auto meniuri = f.mnuMeniu->actions();
+    QStringList sus;
+    for (QAction* a : meniuri) sus << a->text();
+    EXPECT_EQ(sus, (QStringList{" Furnizori ", " Clienti ", " Produse ", " Documente ", " Chitante ", " Incasari ",
+                                " Situatii ", " Optiuni ", " Ajutor ", "SUPORT DEDICAT"}));
+    QStringList situatii;
+    for (QAction* a : meniuri[6]->menu()->actions()) situatii << a->data().toString();
+    EXPECT_EQ(situatii.size(), 8);
+    EXPECT_EQ(situatii[2], "SITUATII:INCASARI");
+    EXPECT_EQ(situatii[3], "SITUATII:SITUATIEPARTENERI");
+    EXPECT_TRUE(meniuri[0]->menu()->actions()[2]->isSeparator());
+    EXPECT_EQ(f.actiune("FACTURI:LISTA")->text(), "Lista documente");
+}
+
+TEST_F(Shell, DispecerulSiGardaFurnizorului) {
+    const QStringList cuGarda = {"CLIENTI:ADAUGA",    "CLIENTI:LISTA",     "CLIENTI:DELEGATI", "FACTURI:VIZUALIZARE",
+                                 "FACTURI:LISTA",     "FACTURI:ALB",       "CHITANTE:GENERARE", "CHITANTE:EDITARE",
+                                 "CHITANTE:LISTA",    "INCASARI:ADAUGA",   "INCASARI:LISTA",   "OPTIUNI:OPTIUNI"};
+    const QStringList faraGarda = {"FURNIZORI:ADAUGA",           "FURNIZORI:LISTA",
+                                   "PRODUSE:NOMENCLATOR",        "SITUATII:VENITURI",
+                                   "SITUATII:CLIENTI",           "SITUATII:INCASARI",
+                                   "SITUATII:SITUATIEPARTENERI", "SITUATII:SITUATIEANULARI",
+                                   "SITUATII:SITUATIETOPPRODUSE", "SITUATII:SITUATIEVANZARIPRODUSE",
+                                   "SITUATII:SITUATIEPROFITPRODUSE", "OPTIUNI:MONEDA",
+                                   "OPTIUNI:COTATVA",            "OPTIUNI:SECURITATE"};
+    QStringList deschise;
+    for (const QString& k : cuGarda + faraGarda + QStringList{"OPTIUNI:UTILIZATORI"})
+        servicii::inregistreazaFereastra(k, [&deschise, k](QWidget* p) {
+            EXPECT_NE(p, nullptr);
+            deschise << k;
+        });
+    auto& f = fereastra();
+    f.creazaMeniu();
+    for (const QString& k : cuGarda + faraGarda) f.actiune(k)->trigger();
+    EXPECT_EQ(deschise, faraGarda);
+    EXPECT_EQ(raspunsuri->afisate.size(), cuGarda.size());
+    EXPECT_EQ(raspunsuri->afisate[0].text,
+              "Nu exista furnizor activ. Adaugati un furnizor sau selectati un furnizor de lucru!");
+    EXPECT_EQ(raspunsuri->afisate[0].icon, mesaje::Icon::Informatie);
+
+    deschise.clear();
+    raspunsuri->afisate.clear();
+    f.selecteazaFurnizor(adaugaFurnizor("F", 1));
+    for (const QString& k : cuGarda) f.dispecer(k);
+    EXPECT_EQ(deschise, cuGarda);
+    EXPECT_TRUE(raspunsuri->afisate.isEmpty());
+}
+
+TEST_F(Shell, PoartaUtilizatorilor) {
+    int deschis = 0;
+    servicii::inregistreazaFereastra("OPTIUNI:UTILIZATORI", [&deschis](QWidget*) { ++deschis; });
+    globale::utilizatorCurent.numeUtilizator = "ion";
+    fereastra().dispecer("OPTIUNI:UTILIZATORI");
+    EXPECT_EQ(deschis, 0);
+    EXPECT_EQ(raspunsuri->ultimulText(), "Doar administratorul are drept sa gestioneze utilizatorii aplicatiei!");
+    globale::utilizatorCurent.numeUtilizator = "chief";
+    fereastra().dispecer("OPTIUNI:UTILIZATORI");
+    EXPECT_EQ(deschis, 1);
+}
+
+TEST_F(Shell, ListaFurnizorilorSchimbaFurnizorul) {
+    const int a = adaugaFurnizor("A", 1), b = adaugaFurnizor("B", 1);
+    auto& f = fereastra();
+    f.selecteazaFurnizor(a);
+    servicii::inregistreazaFereastra("FURNIZORI:LISTA", [b](QWidget*) {
+        frmMainGlobal::instanta()->selecteazaFurnizor(b);
+    });
+    jurnalPasi.clear();
+    f.dispecer("FURNIZORI:LISTA");
+    EXPECT_EQ(f.tagFurnizor(), QString::number(b));
+    EXPECT_EQ(jurnalPasi.count("cmbTipAct_Click"), 3);  // once per selection, once more after the list
+}
+
+TEST_F(Shell, TitluIntunecatLaDubluClic) {
+    auto& f = fereastra();
+    EXPECT_FALSE(f.titluIntunecat());
+    QTest::mouseDClick(f.Label3, Qt::LeftButton);
+    EXPECT_TRUE(f.titluIntunecat());
+    QTest::mouseDClick(f.Label3, Qt::LeftButton);
+    EXPECT_FALSE(f.titluIntunecat());
+    EXPECT_EQ(jurnalPasi.count("existaFacturiPeriodiceDeEmis"), 2);
+}
+
+TEST_F(Shell, FadeInPasiDePatru) {
+    auto& f = fereastra();
+    f.fade();
+    EXPECT_EQ(f.opacitate, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(f.opacitate, 255, 5000);
+    EXPECT_DOUBLE_EQ(f.windowOpacity(), 1.0);
+}
+
+TEST_F(Shell, SplashStatus) {
+    frmSplash s;
+    for (const char* m : {"Initializare interfata...", "Initializare date aplicatie...", "Emitere facturi penalizare..."}) {
+        globale::mesajIncarcare = m;
+        s.refreshStatusIncarcare();
+    }
+    EXPECT_EQ(s.txtStatusIncarcare->toPlainText(),
+              "Initializare interfata...OK!\nInitializare date aplicatie...OK!\nEmitere facturi penalizare...");
+}
