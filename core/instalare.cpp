@@ -30,12 +30,21 @@ void creeazaBazaLocala(const QString& cale, bool cuTabeleGestiune) {
     modBazaDate::inchideConexiune();
 }
 
+const QList<QPair<QString, QString>>& valoriInitiale() {
+    static const QList<QPair<QString, QString>> v = {
+        {QStringLiteral("ConnectionString"), conexiuneImplicita},
+        {QStringLiteral("ModLucru"), QStringLiteral("Local")},
+        {QStringLiteral("ZileScadenta"), QStringLiteral("30")},
+        {QStringLiteral("CotaTVA"), QStringLiteral("21")},
+    };
+    return v;
+}
+
 void initializeaza() {
     if (setari::exista()) return;
     QString eroare;
-    if (!setari::scrie(QStringLiteral("ConnectionString"), conexiuneImplicita, {}, &eroare) ||
-        !setari::scrie(QStringLiteral("ModLucru"), QStringLiteral("Local"), {}, &eroare))
-        throw Eroare(0, QStringLiteral("Nu pot scrie setarile: ") + eroare);
+    for (const auto& [nume, valoare] : valoriInitiale())
+        if (!setari::scrie(nume, valoare, {}, &eroare)) throw Eroare(0, QStringLiteral("Nu pot scrie setarile: ") + eroare);
     const QString baza = QDir(folderprogram::cale()).filePath(QStringLiteral("date.fdb"));
     if (!QFileInfo::exists(baza)) creeazaBazaLocala(baza);
 }

@@ -1,5 +1,7 @@
 #pragma once
 #include <QString>
+#include <QList>
+#include <QPair>
 #include <QStringList>
 
 // First start of an installation: the seeded settings and a new local "date.fdb".
@@ -7,6 +9,10 @@ namespace instalare {
 // The ConnectionString an installation starts with (local database beside the program).
 inline const QString conexiuneImplicita =
     QStringLiteral("DRIVER=Firebird/InterBase(r) driver;UID=SYSDBA;PWD=masterkey;DBNAME=date.fdb;CLIENT=fbclient.dll");
+
+// The settings a new installation starts with: the local database, the work mode, the default due
+// term and VAT rate (so that the first start has what the document editor fills its boxes from).
+const QList<QPair<QString, QString>>& valoriInitiale();
 
 // Gives the embedded engine a lock folder of the installation's own unless one is set.
 void pregatesteFirebird();

@@ -93,6 +93,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
         l->setAlignment(Qt::AlignCenter);
     }
     Label3->installEventFilter(this);
+    Label1->installEventFilter(this);
     Label2->setAttribute(Qt::WA_TransparentForMouseEvents);  // a double click reaches the shadow title
     susL->addWidget(Label1);
     mnuMeniu = new QMenuBar(sus);
@@ -137,6 +138,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     jos->addWidget(chkNotificare);
     jos->addStretch();
     jos->addWidget(Command1);
+    Command1->setVisible(!globale::versiuneFinala);
     fundal->addLayout(jos);
     zonaDerulare->setWidget(pctBackground);
     setCentralWidget(zonaDerulare);
@@ -863,6 +865,11 @@ void frmMain::changeEvent(QEvent* e) {
 }
 
 bool frmMain::eventFilter(QObject* o, QEvent* e) {
+    if (o == Label1 && e->type() == QEvent::Resize) {
+        // the two titles overlap, the black one a little lower as the white one's shadow
+        Label2->setGeometry(0, 4, Label1->width(), Label1->height() - 8);
+        Label3->setGeometry(0, 8, Label1->width(), Label1->height() - 8);
+    }
     if (o == Label3 && e->type() == QEvent::MouseButtonDblClick) {
         seteazaCuloriTitlu(!titluIntunecat());
         EmitereFacturiPeriodice(true);

@@ -61,6 +61,7 @@ void verificaFisierObligatoriu(const QString& cale) {
 QString getPrescurtareTara() {
     if (!prescurtareTest().isEmpty()) return prescurtareTest();
     const QLocale l = QLocale::system();
+    if (l.language() == QLocale::C) return QStringLiteral("USA");  // the C locale keeps the US conventions
     switch (l.territory()) {
         case QLocale::Romania: return QStringLiteral("ROU");
         case QLocale::UnitedStates: return QStringLiteral("USA");
