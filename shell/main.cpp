@@ -1,5 +1,7 @@
 #include <QApplication>
 #include "bazadate.h"
+#include "inregistrarecatalog.h"
+#include "inregistrareparteneri.h"
 #include "eroare.h"
 #include "frmMain.h"
 #include "iesire.h"
@@ -18,6 +20,8 @@ int main(int argc, char** argv) {
                       mesaje::Icon::Critic);
         iesire::terminaProgram(1);
     }
+    inregistreazaCatalog();
+    inregistreazaParteneri();
     modMain::Main();
     return app.exec();
 }

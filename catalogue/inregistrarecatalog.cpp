@@ -1,0 +1,4 @@
+#include "inregistrarecatalog.h"
+
+void inregistreazaCatalog() {
+}

@@ -1,0 +1,4 @@
+#include "inregistrareparteneri.h"
+#include "servicii.h"
+
+void inregistreazaParteneri() {}
