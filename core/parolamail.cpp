@@ -1,0 +1,136 @@
+#include "parolamail.h"
+#include <sodium.h>
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+#include <cmath>
+#include "folderprogram.h"
+#include "jurnal.h"
+#include "numere.h"
+#include "tabelsetari.h"
+
+namespace {
+
+QString caleCheie() { return QDir(folderprogram::cale()).filePath(modGeneral::fisierCheieParola); }
+
+bool pregatesteSodium() {
+    static const bool gata = sodium_init() >= 0;
+    return gata;
+}
+
+void jurnal(const QString& descriere) {
+    modErrorHandling::scrieEroare(QStringLiteral("0"), descriere, QStringLiteral("parolaMail"), caleCheie());
+}
+
+// The installation's key, made on first use in a file only its owner can read.
+bool citesteCheie(unsigned char (&cheie)[crypto_secretbox_KEYBYTES], bool creeaza) {
+    if (!pregatesteSodium()) return false;
+    QFile f(caleCheie());
+    if (creeaza && !f.exists()) {
+        crypto_secretbox_keygen(cheie);
+        QFile nou(caleCheie());
+        if (nou.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+            const bool scris = nou.write(reinterpret_cast<const char*>(cheie), sizeof cheie) == qint64(sizeof cheie);
+            nou.close();
+            if (!scris) {
+                nou.remove();
+                sodium_memzero(cheie, sizeof cheie);
+                return false;
+            }
+            return true;
+        }
+        // Another instance made it in between: read that one.
+    }
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    const qint64 citit = f.read(reinterpret_cast<char*>(cheie), sizeof cheie);
+    const bool laCapat = f.atEnd();
+    f.close();
+    if (citit != qint64(sizeof cheie) || !laCapat) {
+        sodium_memzero(cheie, sizeof cheie);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+namespace modGeneral {
+
+QString codificaText(const QString& text) {
+    QStringList piese;
+    for (char32_t cp : text.toUcs4()) {
+        const int cod = cp > 0xFFFF ? 63 : codAnsi(QChar(char16_t(cp)));
+        piese << QString::number(cod * multiplicatorParola, 16).toUpper();
+    }
+    return piese.join('.');
+}
+
+QString decodificaText(const QString& text) {
+    QString r;
+    if (text.isEmpty()) return r;
+    for (const QString& p : text.split('.')) {
+        bool ok = false;
+        const qulonglong v = p.size() <= 8 ? p.toULongLong(&ok, 16) : 0;
+        if (!ok || p.isEmpty() || p.startsWith('+') || p.startsWith('-') || p.contains(' ')) continue;
+        const double cod = std::nearbyint(double(v) / multiplicatorParola);  // halves to even
+        if (cod < 0 || cod > 255) continue;
+        r += caracterAnsi(int(cod));
+    }
+    return r;
+}
+
+QString cripteazaParola(const QString& parola) {
+    if (parola.isEmpty()) return {};
+    unsigned char cheie[crypto_secretbox_KEYBYTES];
+    if (!citesteCheie(cheie, true)) return {};
+    QByteArray mesaj = parola.toUtf8();
+    QByteArray iesire(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES + mesaj.size(), '\0');
+    auto* nonce = reinterpret_cast<unsigned char*>(iesire.data());
+    randombytes_buf(nonce, crypto_secretbox_NONCEBYTES);
+    crypto_secretbox_easy(nonce + crypto_secretbox_NONCEBYTES, reinterpret_cast<const unsigned char*>(mesaj.constData()),
+                          quint64(mesaj.size()), nonce, cheie);
+    sodium_memzero(cheie, sizeof cheie);
+    sodium_memzero(mesaj.data(), size_t(mesaj.size()));
+    return prefixParolaCriptata + QString::fromLatin1(iesire.toBase64());
+}
+
+std::optional<QString> decripteazaParola(const QString& valoare) {
+    if (!valoare.startsWith(prefixParolaCriptata)) return decodificaText(valoare);
+    const auto decodat = QByteArray::fromBase64Encoding(valoare.mid(prefixParolaCriptata.size()).toLatin1(),
+                                                        QByteArray::AbortOnBase64DecodingErrors);
+    const qsizetype minim = crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES;
+    if (!decodat || decodat.decoded.size() < minim) return std::nullopt;
+    unsigned char cheie[crypto_secretbox_KEYBYTES];
+    if (!citesteCheie(cheie, false)) return std::nullopt;
+    const auto* date = reinterpret_cast<const unsigned char*>(decodat.decoded.constData());
+    QByteArray mesaj(decodat.decoded.size() - minim, '\0');
+    const int rc = crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(mesaj.data()),
+                                              date + crypto_secretbox_NONCEBYTES,
+                                              quint64(decodat.decoded.size() - crypto_secretbox_NONCEBYTES), date, cheie);
+    sodium_memzero(cheie, sizeof cheie);
+    if (rc != 0) return std::nullopt;
+    const QString parola = QString::fromUtf8(mesaj);
+    sodium_memzero(mesaj.data(), size_t(mesaj.size()));
+    return parola;
+}
+
+QString citesteParolaMail(bool* ok) {
+    const auto p = decripteazaParola(tabelsetari::MailParola.text());
+    if (ok) *ok = p.has_value();
+    if (!p) jurnal(QStringLiteral("Parola de mail salvata nu poate fi citita (cheia instalarii lipseste sau difera)"));
+    return p.value_or(QString());
+}
+
+bool scrieParolaMail(const QString& parola) {
+    QString valoare;
+    if (!parola.isEmpty()) {
+        valoare = cripteazaParola(parola);
+        if (valoare.isEmpty()) {
+            jurnal(QStringLiteral("Nu pot crea sau citi cheia instalarii pentru parola de mail"));
+            return false;
+        }
+    }
+    return tabelsetari::MailParola.scrieText(valoare);
+}
+
+}  // namespace modGeneral

@@ -1,0 +1,304 @@
+#include "sistem.h"
+#include <curl/curl.h>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QNetworkInterface>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTextEdit>
+#include <QTimer>
+#include <QXmlStreamReader>
+#include <cmath>
+#include "ceas.h"
+#include "eroare.h"
+#include "folderprogram.h"
+#include "iesire.h"
+#include "mesaje.h"
+#include "tabelsetari.h"
+
+namespace {
+
+int cheieQt(int cod) {
+    switch (cod) {
+        case modGeneral::tasta::Tab: return Qt::Key_Tab;
+        case modGeneral::tasta::Enter: return Qt::Key_Return;
+        case modGeneral::tasta::Jos: return Qt::Key_Down;
+        case modGeneral::tasta::F4: return Qt::Key_F4;
+        case 8: return Qt::Key_Backspace;
+        case 27: return Qt::Key_Escape;
+        case 32: return Qt::Key_Space;
+        case 37: return Qt::Key_Left;
+        case 38: return Qt::Key_Up;
+        case 39: return Qt::Key_Right;
+        default: break;
+    }
+    if ((cod >= '0' && cod <= '9') || (cod >= 'A' && cod <= 'Z')) return cod;  // same numbers in both
+    return 0;
+}
+
+bool areHabitudini(QWidget* w) {
+    return qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w) ||
+           qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w);
+}
+
+bool esteTextEditabil(QWidget* w) {
+    return qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractSpinBox*>(w) ||
+           (qobject_cast<QComboBox*>(w) && static_cast<QComboBox*>(w)->isEditable());
+}
+
+std::function<QString()>& sursaFurnizor() {
+    static std::function<QString()> s;
+    return s;
+}
+
+size_t scrieInBuffer(char* date, size_t marime, size_t n, void* buffer) {
+    static_cast<QByteArray*>(buffer)->append(date, qsizetype(marime * n));
+    return marime * n;
+}
+
+bool descarca(const QString& url, QByteArray& rezultat) {
+    CURL* c = curl_easy_init();
+    if (!c) return false;
+    const QByteArray u = url.toUtf8();
+    curl_easy_setopt(c, CURLOPT_URL, u.constData());
+    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(c, CURLOPT_MAXREDIRS, 5L);
+    curl_easy_setopt(c, CURLOPT_TIMEOUT, 10L);
+    curl_easy_setopt(c, CURLOPT_FAILONERROR, 1L);
+    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, scrieInBuffer);
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &rezultat);
+    const CURLcode rc = curl_easy_perform(c);
+    curl_easy_cleanup(c);
+    return rc == CURLE_OK;
+}
+
+}  // namespace
+
+namespace modGeneral {
+
+void trimiteTasta(int codTasta, bool apasata) {
+    QWidget* tinta = QApplication::focusWidget();
+    const int cheie = cheieQt(codTasta);
+    if (!tinta || !cheie) return;
+    const QString text = (cheie >= '0' && cheie <= 'Z') ? QString(QChar(cheie)).toLower() : QString();
+    QKeyEvent ev(apasata ? QEvent::KeyPress : QEvent::KeyRelease, cheie, Qt::NoModifier, text);
+    QApplication::sendEvent(tinta, &ev);
+}
+
+void selecteazaTot(QWidget* control) {
+    if (auto* l = qobject_cast<QLineEdit*>(control)) l->selectAll();
+    else if (auto* c = qobject_cast<QComboBox*>(control)) {
+        if (c->lineEdit()) c->lineEdit()->selectAll();
+    } else if (auto* s = qobject_cast<QAbstractSpinBox*>(control)) s->selectAll();
+    else if (auto* t = qobject_cast<QTextEdit*>(control)) t->selectAll();
+    else if (auto* p = qobject_cast<QPlainTextEdit*>(control)) p->selectAll();
+}
+
+bool ObiceiuriTastatura::eventFilter(QObject* obiect, QEvent* eveniment) {
+    auto* w = qobject_cast<QWidget*>(obiect);
+    if (!w || w->property(proprietateEnterPropriu).toBool()) return false;
+    if (eveniment->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(eveniment);
+        const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+        if (!enter || (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier))) return false;
+        auto* combo = qobject_cast<QComboBox*>(w);
+        if (!combo && w->parentWidget()) combo = qobject_cast<QComboBox*>(w->parentWidget());  // its line edit
+        if (combo && combo->property(proprietateListaLaEnter).toBool()) {
+            combo->showPopup();
+            return true;
+        }
+        // Enter moves on exactly as Tab does: a Tab press to the same control.
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QApplication::sendEvent(w, &tab);
+        return true;
+    }
+    if (eveniment->type() == QEvent::FocusIn && esteTextEditabil(w)) {
+        // After the control's own focus handling, which may move the cursor (input masks, clicks).
+        QTimer::singleShot(0, w, [w] {
+            if (w->hasFocus()) selecteazaTot(w);
+        });
+    }
+    return false;
+}
+
+void aplicaObiceiuriTastatura(QWidget* fereastra) {
+    if (!fereastra) return;
+    auto* filtru = fereastra->findChild<ObiceiuriTastatura*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!filtru) filtru = new ObiceiuriTastatura(fereastra);
+    const auto copii = fereastra->findChildren<QWidget*>();
+    for (QWidget* w : copii) {
+        if (!areHabitudini(w)) continue;
+        // The line edit inside a spin box gets its keys through the spin box.
+        if (qobject_cast<QLineEdit*>(w) && qobject_cast<QAbstractSpinBox*>(w->parentWidget())) continue;
+        w->installEventFilter(filtru);
+    }
+}
+
+void deschideListaLaEnter(QComboBox* combo, bool da) {
+    if (combo) combo->setProperty(proprietateListaLaEnter, da);
+}
+
+void deschideLista(QComboBox* combo) {
+    if (combo) combo->showPopup();
+}
+
+void arataClepsidra() {
+    if (QApplication::overrideCursor()) QApplication::changeOverrideCursor(Qt::WaitCursor);
+    else QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+void ascundeClepsidra() {
+    while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+}
+
+bool esteEcranMic(const QSize& ecran) { return ecran.width() < 1024 && ecran.height() < 768; }
+
+namespace {
+QSize ecranFereastra(QWidget* f, QSize ecran) {
+    if (ecran.isValid()) return ecran;
+    QScreen* s = f->screen() ? f->screen() : QGuiApplication::primaryScreen();
+    return s ? s->size() : QSize();
+}
+}  // namespace
+
+void aliniazaEcranMic(QWidget* fereastra, QSize ecran) {
+    if (fereastra && esteEcranMic(ecranFereastra(fereastra, ecran))) fereastra->move(0, 0);
+}
+
+void aliniazaSusEcranMic(QWidget* fereastra, QSize ecran) {
+    if (fereastra && esteEcranMic(ecranFereastra(fereastra, ecran))) fereastra->move(fereastra->x(), 0);
+}
+
+QString getTitluFereastraActiva() {
+    QWidget* w = QApplication::activeWindow();
+    return w ? w->windowTitle() : QString();
+}
+
+void seteazaSursaFurnizorActiv(std::function<QString()> sursa) { sursaFurnizor() = std::move(sursa); }
+
+int faraFurnizorActiv() {
+    if (sursaFurnizor() && !sursaFurnizor()().isEmpty()) return 0;
+    mesaje::arata(QStringLiteral("Nu exista furnizor activ. Adaugati un furnizor sau selectati un furnizor de lucru!"),
+                  mesaje::Butoane::Ok, mesaje::Icon::Informatie);
+    return 1;
+}
+
+QString titluSerie(const QString& serie, bool esteAviz, bool bonFiscal) {
+    if (bonFiscal) return QStringLiteral("Bon fiscal");
+    return (esteAviz ? QStringLiteral("Aviz seria ") : QStringLiteral("Factura seria ")) + serie.trimmed();
+}
+
+int getLimbaDocument() { return int(std::nearbyint(tabelsetari::LimbaDocument.numar())); }
+
+bool existaFisier(const QString& cale) {
+    if (cale.trimmed().isEmpty()) return false;
+    return QFileInfo(folderprogram::rezolva(cale)).isFile();
+}
+
+void verificaFisierObligatoriu(const QString& cale) {
+    if (existaFisier(cale)) return;
+    mesaje::arata(QStringLiteral("Eroare fatala - lipsa fisier ") + cale, mesaje::Butoane::Ok, mesaje::Icon::Critic);
+    iesire::terminaProgram(1);
+}
+
+void creeazaDirector(const QString& cale) {
+    if (cale.isEmpty()) return;
+    const QString c = folderprogram::rezolva(cale);
+    if (QFileInfo(c).isDir()) return;
+    if (!QDir().mkdir(c)) throw Eroare(76, QStringLiteral("Nu pot crea directorul ") + cale);
+}
+
+QString adaugaFiltru(const QString& filtru, const QString& descriere, const QString& model) {
+    return filtru + descriere + QChar(0) + model + QChar(0);
+}
+
+QString taieLaNul(const QString& text) {
+    const int i = text.indexOf(QChar(0));
+    return i < 0 ? text : text.left(i);
+}
+
+QString alegeFisier(const QString& folderInitial, const QString& filtru, int indexFiltru,
+                    const QString& extensieImplicita, const QString& numeInitial, const QString& titlu,
+                    bool deschide) {
+    // NUL pairs to Qt's "description (patterns)" entries; a pattern already shown in the
+    // description is not shown twice.
+    QStringList intrari;
+    const QStringList parti = filtru.split(QChar(0));
+    for (int i = 0; i + 1 < parti.size(); i += 2) {
+        QString descriere = parti[i].trimmed();
+        if (descriere.endsWith(')') && descriere.lastIndexOf('(') > 0)
+            descriere = descriere.left(descriere.lastIndexOf('(')).trimmed();
+        QString model = parti[i + 1];
+        model.replace(';', ' ');
+        intrari << descriere + QStringLiteral(" (") + model.simplified() + ')';
+    }
+    if (indexFiltru >= 2 && indexFiltru <= intrari.size()) intrari.move(indexFiltru - 1, 0);
+
+    mesaje::CerereFisier c;
+    c.tip = deschide ? mesaje::CerereFisier::Deschide : mesaje::CerereFisier::Salveaza;
+    c.titlu = titlu;
+    c.folderInitial = folderInitial.isEmpty() ? QDir::currentPath() : folderprogram::rezolva(folderInitial);
+    c.filtru = intrari.join(QStringLiteral(";;"));
+    c.numeInitial = numeInitial;
+    QString ales = mesaje::alegeFisier(c);
+    if (!ales.isEmpty() && !deschide && !extensieImplicita.isEmpty() && QFileInfo(ales).suffix().isEmpty())
+        ales += '.' + extensieImplicita;
+    return ales;
+}
+
+bool esteConectatInternet() {
+    const auto interfete = QNetworkInterface::allInterfaces();
+    for (const QNetworkInterface& i : interfete) {
+        const auto f = i.flags();
+        if (!(f & QNetworkInterface::IsUp) || !(f & QNetworkInterface::IsRunning) || (f & QNetworkInterface::IsLoopBack))
+            continue;
+        if (!i.addressEntries().isEmpty()) return true;
+    }
+    return false;
+}
+
+bool incarcaXml(const QString& sursa, QByteArray& xml) {
+    xml.clear();
+    if (sursa.startsWith(QLatin1String("http://"), Qt::CaseInsensitive) ||
+        sursa.startsWith(QLatin1String("https://"), Qt::CaseInsensitive)) {
+        if (!descarca(sursa, xml)) return false;
+    } else {
+        QFile f(folderprogram::rezolva(sursa));
+        if (!f.open(QIODevice::ReadOnly)) return false;
+        xml = f.readAll();
+    }
+    QXmlStreamReader r(xml);
+    while (!r.atEnd()) r.readNext();
+    return !r.hasError();
+}
+
+QString getOraExacta() {
+    const QTime t = ceas::acum().time();
+    return QStringLiteral("%1:%2:%3:%4")
+        .arg(t.hour(), 2, 10, QChar('0'))
+        .arg(t.minute(), 2, 10, QChar('0'))
+        .arg(t.second(), 2, 10, QChar('0'))
+        .arg(t.msec(), 2, 10, QChar('0'));
+}
+
+void scrieJurnal(const QString& cale, const QString& text, bool suprascrie) {
+    QFile f(folderprogram::rezolva(cale));
+    if (!f.open(QIODevice::WriteOnly | (suprascrie ? QIODevice::Truncate : QIODevice::Append)))
+        throw Eroare(75, QStringLiteral("Nu pot deschide fisierul ") + cale + QStringLiteral(": ") + f.errorString());
+    const QByteArray linie = (text + QStringLiteral(": ") + getOraExacta() + QStringLiteral("\r\n")).toUtf8();
+    if (f.write(linie) != linie.size())
+        throw Eroare(75, QStringLiteral("Nu pot scrie fisierul ") + cale + QStringLiteral(": ") + f.errorString());
+}
+
+}  // namespace modGeneral

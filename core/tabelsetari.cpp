@@ -1,0 +1,207 @@
+#include "tabelsetari.h"
+#include <QLocale>
+#include <cmath>
+#include "folderprogram.h"
+#include "numere.h"
+#include "setari.h"
+
+namespace tabelsetari {
+
+bool esteTrue(const QString& text) { return text == QLatin1String("True"); }
+bool nuEsteFalse(const QString& text) { return text != QLatin1String("False"); }
+bool primulT(const QString& text) { return text.startsWith(QLatin1Char('T')); }
+
+std::optional<bool> caDaNu(const QString& text) {
+    const QString t = text.trimmed();
+    if (t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0) return true;
+    if (t.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0) return false;
+    return std::nullopt;
+}
+
+double numarInceput(const QString& text) { return modGeneral::numarDinInceput(text); }
+
+std::optional<double> caNumar(const QString& text) {
+    QLocale c = QLocale::c();
+    c.setNumberOptions(QLocale::RejectGroupSeparator);
+    bool ok = false;
+    const double v = c.toDouble(text.trimmed(), &ok);
+    if (!ok || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+QString Setare::cale() const {
+    if (!*subcheie) return {};
+    return setari::cheieProgram + QLatin1Char('\\') + QLatin1String(subcheie);
+}
+
+QString Setare::text() const { return modGeneral::citesteSetare(numeSetare(), cale()); }
+
+bool Setare::exista() const { return !text().isEmpty(); }
+
+bool Setare::da() const {
+    const QString t = text();
+    switch (regula) {
+        case Regula::EsteTrue: return esteTrue(t);
+        case Regula::NuEsteFalse: return nuEsteFalse(t);
+        case Regula::PrimulT: return primulT(t);
+        case Regula::DaNu: return caDaNu(t).value_or(implicit != 0);
+        case Regula::NumarInceput:
+        case Regula::Numar: return numar() != 0;
+        case Regula::Text:
+        case Regula::Cuvant: break;
+    }
+    return esteTrue(t);
+}
+
+double Setare::numar() const {
+    const QString t = text();
+    if (regula == Regula::Numar) return caNumar(t).value_or(implicit);
+    return numarInceput(t);
+}
+
+long long Setare::intreg() const { return static_cast<long long>(std::floor(numar())); }
+
+std::optional<double> Setare::numarStrict() const {
+    if (regula == Regula::NumarInceput) return numarInceput(text());
+    return caNumar(text());
+}
+
+int Setare::cuvant(const QStringList& variante) const { return variante.indexOf(text()); }
+
+bool Setare::scrieText(const QString& valoare) const { return modGeneral::scrieSetare(numeSetare(), valoare, cale()); }
+
+bool Setare::scrieDaNu(bool valoare) const {
+    return scrieText(valoare ? QStringLiteral("True") : QStringLiteral("False"));
+}
+
+bool Setare::scrieNumar(long long valoare) const { return scrieText(QString::number(valoare)); }
+
+std::span<const Setare> toate() {
+    static constexpr Setare lista[] = {
+    NrZecimale,
+    PreturiFaraTva,
+    ForteazaRotunjirePret,
+    TVAPerProdus,
+    DiscountPerProdus,
+    CotaTVA,
+    ZileScadenta,
+    ValoareAviz,
+    NomenclatorProduse,
+    ClientiGlobali,
+    JudetImplicit,
+    UltimFurnizor,
+    MonedaCurenta,
+    ActualizareAutomataCurs,
+    ExplicatiiProdus,
+    PreturiRON,
+    TextPreferential,
+    TextPreferentialValoare,
+    ResetareNumerotare,
+    LungimeSerieFactura,
+    SumaInLitereCuSpatii,
+    TiparireDupaInregistrare,
+    ActivarePenalizari,
+    IntervalPenalizari,
+    DescarcareExplicitaStoc,
+    ExportWinMentor,
+    ExportWinMentorMajuscule,
+    AmCititNotificareaAbonamet,
+    Cale,
+    TiparireModelFactura,
+    TiparireFacturaSimpla,
+    TiparireFacturaChitanta,
+    TiparireFacturaFactura,
+    TiparireChitantaChitanta,
+    LimbaDocument,
+    TiparireLogo,
+    TiparireOra,
+    TiparireCodProdus,
+    RaportMargineSus,
+    RaportMargineJos,
+    RaportMargineStanga,
+    RaportMargineDreapta,
+    CaleExportPdf,
+    ImprimantaNume,
+    ImprimantaCopies,
+    ImprimantaOrientation,
+    ImprimantaColorMode,
+    ImprimantaDuplex,
+    ImprimantaPaperBin,
+    ImprimantaPaperSize,
+    ImprimantaPrintQuality,
+    SalvariSiguranta,
+    FrecventaSalvari,
+    DestinatieSalvari,
+    UltimaSalvare,
+    MailServer,
+    MailUsername,
+    MailParola,
+    MailPort,
+    MailSSL,
+    ServerAutentificare,
+    CopieMail,
+    MailDestinatieCopie,
+    MailDestinatie,
+    MailSursa,
+    MailSubiect,
+    MailText,
+    CasaMarcat,
+    CaleBonFiscal,
+    MesajSuplimentarBon,
+    SeparatorZecimaleBon,
+    ProgramCasaMarcat,
+    ProgramCasaMarcatVersiune,
+    ConnectionString,
+    ModLucru,
+    importProduse::CaleExcel,
+    importProduse::ColoanaDenumire,
+    importProduse::ColoanaPret,
+    importProduse::ColoanaUM,
+    importProduse::ColoanaCotaTVA,
+    importProduse::ColoanaCod,
+    importProduse::ColoanaTip,
+    importProduse::StergeProduse,
+    importProduse::RandInceput,
+    importProduse::RandSfarsit,
+    importClienti::CaleExcel,
+    importClienti::ColoanaDenumire,
+    importClienti::ColoanaCIF,
+    importClienti::ColoanaNrRegCom,
+    importClienti::ColoanaSediu,
+    importClienti::ColoanaJudet,
+    importClienti::ColoanaTara,
+    importClienti::ColoanaPersContact,
+    importClienti::ColoanaBanca,
+    importClienti::ColoanaCont,
+    importClienti::ColoanaTelefon,
+    importClienti::ColoanaFax,
+    importClienti::ColoanaEmail,
+    importClienti::ColoanaPlatitorTVA,
+    importClienti::ColoanaTipPersoana,
+    importClienti::ColoanaAlteDate,
+    importClienti::ColoanaPunctLucru,
+    importClienti::ColoanaAdresaCorespondenta,
+    importClienti::RandInceput,
+    importClienti::RandSfarsit
+    };
+    return lista;
+}
+
+Mod modLucru() {
+    switch (ModLucru.cuvant({QStringLiteral("Local"), QStringLiteral("Retea")})) {
+        case 0: return Mod::Local;
+        case 1: return Mod::Retea;
+        default: return Mod::Altul;
+    }
+}
+
+bool programCasaFprint() { return ProgramCasaMarcat.text() == QLatin1String("FPRINT"); }
+
+bool programCasaVersiuneVeche() { return ProgramCasaMarcatVersiune.text() == QLatin1String("Mai veche de 2.96"); }
+
+QString caleExportPdf() {
+    const QString c = CaleExportPdf.text();
+    return c.isEmpty() ? folderprogram::cale() + QLatin1Char('/') : c;
+}
+
+}  // namespace tabelsetari

@@ -1,0 +1,199 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <span>
+
+// The table of every setting of the program, each with the one rule by which every reader (the
+// options dialog included) turns its stored text into a value. Writers store yes/no values as the
+// exact texts "True" and "False" and numbers as decimal text without grouping, so reading a value and
+// writing back what was read never changes its meaning.
+namespace tabelsetari {
+
+enum class Regula {
+    EsteTrue,      // yes only for the exact text "True"; absent: no
+    NuEsteFalse,   // yes unless the exact text "False"; absent: yes
+    PrimulT,       // yes when the text begins with the capital "T"; absent: no
+    DaNu,          // "True"/"False" in any case; anything else gives the setting's default
+    NumarInceput,  // the leading decimal number of the text; 0 when it does not begin with one
+    Numar,         // a whole or real number; anything else gives the setting's default
+    Text,          // the stored text unchanged
+    Cuvant,        // compared with fixed texts; anything else is the "other" branch
+};
+
+// The rules on a stored text.
+bool esteTrue(const QString& text);
+bool nuEsteFalse(const QString& text);
+bool primulT(const QString& text);
+std::optional<bool> caDaNu(const QString& text);
+double numarInceput(const QString& text);
+std::optional<double> caNumar(const QString& text);
+
+inline const QString subcheieImportProduse = QStringLiteral("ImportProduse");
+inline const QString subcheieImportClienti = QStringLiteral("ImportClienti");
+
+struct Setare {
+    const char* nume;
+    Regula regula;
+    const char* subcheie = "";  // "" for the program key itself
+    double implicit = 0;        // DaNu and Numar: the value of an absent or unconvertible text (yes = 1)
+
+    QString numeSetare() const { return QString::fromLatin1(nume); }
+    QString cale() const;    // registry-style path for the settings store
+    QString text() const;    // the stored text ("" when absent)
+    bool exista() const;     // a non-empty text is stored
+    // The value by the setting's rule. da() is for the yes/no rules, numar() for the numeric ones.
+    bool da() const;
+    double numar() const;
+    long long intreg() const;  // the whole part of numar() (towards minus infinity)
+    // Numar: nothing when the stored text is not a number (callers that report the failure).
+    std::optional<double> numarStrict() const;
+    // Cuvant: the position of the stored text among `variante` (case counts), -1 for any other text.
+    int cuvant(const QStringList& variante) const;
+
+    // Writers; false (after the store's own report) when nothing was written.
+    bool scrieText(const QString& valoare) const;
+    bool scrieDaNu(bool valoare) const;  // "True" / "False"
+    bool scrieNumar(long long valoare) const;
+};
+
+// General, pricing and documents
+inline constexpr Setare NrZecimale{"NrZecimale", Regula::NumarInceput};
+inline constexpr Setare PreturiFaraTva{"PreturiFaraTva", Regula::EsteTrue};
+inline constexpr Setare ForteazaRotunjirePret{"ForteazaRotunjirePret", Regula::EsteTrue};
+inline constexpr Setare TVAPerProdus{"TVAPerProdus", Regula::PrimulT};
+inline constexpr Setare DiscountPerProdus{"DiscountPerProdus", Regula::EsteTrue};
+inline constexpr Setare CotaTVA{"CotaTVA", Regula::Text};
+inline constexpr Setare ZileScadenta{"ZileScadenta", Regula::Numar, "", 0};
+inline constexpr Setare ValoareAviz{"ValoareAviz", Regula::PrimulT};
+inline constexpr Setare NomenclatorProduse{"NomenclatorProduse", Regula::EsteTrue};
+inline constexpr Setare ClientiGlobali{"ClientiGlobali", Regula::EsteTrue};
+inline constexpr Setare JudetImplicit{"JudetImplicit", Regula::Text};
+inline constexpr Setare UltimFurnizor{"UltimFurnizor", Regula::Text};
+inline constexpr Setare MonedaCurenta{"MonedaCurenta", Regula::Text};
+inline constexpr Setare ActualizareAutomataCurs{"ActualizareAutomataCurs", Regula::PrimulT};
+inline constexpr Setare ExplicatiiProdus{"ExplicatiiProdus", Regula::PrimulT};
+inline constexpr Setare PreturiRON{"PreturiRON", Regula::PrimulT};
+inline constexpr Setare TextPreferential{"TextPreferential", Regula::PrimulT};
+inline constexpr Setare TextPreferentialValoare{"TextPreferentialValoare", Regula::Text};
+inline constexpr Setare ResetareNumerotare{"ResetareNumerotare", Regula::EsteTrue};
+inline constexpr Setare LungimeSerieFactura{"LungimeSerieFactura", Regula::Numar, "", 3};
+inline constexpr Setare SumaInLitereCuSpatii{"SumaInLitereCuSpatii", Regula::EsteTrue};
+inline constexpr Setare TiparireDupaInregistrare{"TiparireDupaInregistrare", Regula::EsteTrue};
+inline constexpr Setare ActivarePenalizari{"ActivarePenalizari", Regula::EsteTrue};
+inline constexpr Setare IntervalPenalizari{"IntervalPenalizari", Regula::NumarInceput};
+inline constexpr Setare DescarcareExplicitaStoc{"DescarcareExplicitaStoc", Regula::DaNu, "", 0};
+inline constexpr Setare ExportWinMentor{"ExportWinMentor", Regula::EsteTrue};
+inline constexpr Setare ExportWinMentorMajuscule{"ExportWinMentorMajuscule", Regula::EsteTrue};
+inline constexpr Setare AmCititNotificareaAbonamet{"AmCititNotificareaAbonamet", Regula::EsteTrue};
+inline constexpr Setare Cale{"cale", Regula::Text};
+
+// Printing and reports
+inline constexpr Setare TiparireModelFactura{"TiparireModelFactura", Regula::NumarInceput};
+inline constexpr Setare TiparireFacturaSimpla{"TiparireFacturaSimpla", Regula::EsteTrue};
+inline constexpr Setare TiparireFacturaChitanta{"TiparireFacturaChitanta", Regula::EsteTrue};
+inline constexpr Setare TiparireFacturaFactura{"TiparireFacturaFactura", Regula::EsteTrue};
+inline constexpr Setare TiparireChitantaChitanta{"TiparireChitantaChitanta", Regula::EsteTrue};
+inline constexpr Setare LimbaDocument{"LimbaDocument", Regula::NumarInceput};
+inline constexpr Setare TiparireLogo{"TiparireLogo", Regula::EsteTrue};
+inline constexpr Setare TiparireOra{"TiparireOra", Regula::EsteTrue};
+inline constexpr Setare TiparireCodProdus{"TiparireCodProdus", Regula::EsteTrue};
+// Margins in twips; 567 (10 mm) when never written.
+inline constexpr Setare RaportMargineSus{"RaportMargineSus", Regula::Numar, "", 567};
+inline constexpr Setare RaportMargineJos{"RaportMargineJos", Regula::Numar, "", 567};
+inline constexpr Setare RaportMargineStanga{"RaportMargineStanga", Regula::Numar, "", 567};
+inline constexpr Setare RaportMargineDreapta{"RaportMargineDreapta", Regula::Numar, "", 567};
+inline constexpr Setare CaleExportPdf{"CaleExportPdf", Regula::Text};
+inline constexpr Setare ImprimantaNume{"ImprimantaNume", Regula::Text};
+inline constexpr Setare ImprimantaCopies{"ImprimantaCopies", Regula::NumarInceput};
+inline constexpr Setare ImprimantaOrientation{"ImprimantaOrientation", Regula::NumarInceput};
+inline constexpr Setare ImprimantaColorMode{"ImprimantaColorMode", Regula::NumarInceput};
+inline constexpr Setare ImprimantaDuplex{"ImprimantaDuplex", Regula::NumarInceput};
+inline constexpr Setare ImprimantaPaperBin{"ImprimantaPaperBin", Regula::NumarInceput};
+inline constexpr Setare ImprimantaPaperSize{"ImprimantaPaperSize", Regula::NumarInceput};
+inline constexpr Setare ImprimantaPrintQuality{"ImprimantaPrintQuality", Regula::NumarInceput};
+
+// Backups
+inline constexpr Setare SalvariSiguranta{"SalvariSiguranta", Regula::EsteTrue};
+inline constexpr Setare FrecventaSalvari{"FrecventaSalvari", Regula::NumarInceput};
+inline constexpr Setare DestinatieSalvari{"DestinatieSalvari", Regula::Text};
+inline constexpr Setare UltimaSalvare{"UltimaSalvare", Regula::Text};
+
+// E-mail (mailParola holds the stored form; read and write it through parolamail.h)
+inline constexpr Setare MailServer{"mailServer", Regula::Text};
+inline constexpr Setare MailUsername{"mailUsername", Regula::Text};
+inline constexpr Setare MailParola{"mailParola", Regula::Text};
+inline constexpr Setare MailPort{"mailPort", Regula::NumarInceput};
+inline constexpr Setare MailSSL{"mailSSL", Regula::EsteTrue};
+inline constexpr Setare ServerAutentificare{"ServerAutentificare", Regula::EsteTrue};
+inline constexpr Setare CopieMail{"CopieMail", Regula::EsteTrue};
+inline constexpr Setare MailDestinatieCopie{"mailDestinatieCopie", Regula::Text};
+inline constexpr Setare MailDestinatie{"mailDestinatie", Regula::Text};
+inline constexpr Setare MailSursa{"mailSursa", Regula::Text};
+inline constexpr Setare MailSubiect{"mailSubiect", Regula::Text};
+inline constexpr Setare MailText{"mailText", Regula::Text};
+
+// Cash register and exchange folder
+inline constexpr Setare CasaMarcat{"CasaMarcat", Regula::Cuvant};
+inline constexpr Setare CaleBonFiscal{"CaleBonFiscal", Regula::Text};
+inline constexpr Setare MesajSuplimentarBon{"MesajSuplimentarBon", Regula::Text};
+inline constexpr Setare SeparatorZecimaleBon{"SeparatorZecimaleBon", Regula::NuEsteFalse};
+inline constexpr Setare ProgramCasaMarcat{"ProgramCasaMarcat", Regula::Cuvant};
+inline constexpr Setare ProgramCasaMarcatVersiune{"ProgramCasaMarcatVersiune", Regula::Cuvant};
+
+// Database location
+inline constexpr Setare ConnectionString{"ConnectionString", Regula::Text};
+inline constexpr Setare ModLucru{"ModLucru", Regula::Cuvant};
+
+namespace importProduse {
+inline constexpr Setare CaleExcel{"CaleExcel", Regula::Text, "ImportProduse"};
+inline constexpr Setare ColoanaDenumire{"ColoanaDenumire", Regula::Text, "ImportProduse"};
+inline constexpr Setare ColoanaPret{"ColoanaPret", Regula::Text, "ImportProduse"};
+inline constexpr Setare ColoanaUM{"ColoanaUM", Regula::Text, "ImportProduse"};
+inline constexpr Setare ColoanaCotaTVA{"ColoanaCotaTVA", Regula::Text, "ImportProduse"};
+inline constexpr Setare ColoanaCod{"ColoanaCod", Regula::Text, "ImportProduse"};
+inline constexpr Setare ColoanaTip{"ColoanaTip", Regula::Text, "ImportProduse"};
+inline constexpr Setare StergeProduse{"StergeProduse", Regula::NumarInceput, "ImportProduse"};
+inline constexpr Setare RandInceput{"RandInceput", Regula::Text, "ImportProduse"};
+inline constexpr Setare RandSfarsit{"RandSfarsit", Regula::Text, "ImportProduse"};
+}  // namespace importProduse
+
+namespace importClienti {
+inline constexpr Setare CaleExcel{"CaleExcel", Regula::Text, "ImportClienti"};
+inline constexpr Setare ColoanaDenumire{"ColoanaDenumire", Regula::Text, "ImportClienti"};
+inline constexpr Setare ColoanaCIF{"ColoanaCIF", Regula::Text, "ImportClienti"};
+inline constexpr Setare ColoanaNrRegCom{"ColoanaNrRegCom", Regula::Text, "ImportClienti"};
+inline constexpr Setare ColoanaSediu{"ColoanaSediu", Regula::Text, "ImportClienti"};
+inline constexpr Setare ColoanaJudet{"ColoanaJudet", Regula::Text, "ImportClienti"};
+inline constexpr Setare ColoanaTara{"ColoanaTara", Regula::Text, "ImportClienti"};
+inline constexpr Setare ColoanaPersContact{"ColoanaPersContact", Regula::Text, "ImportClienti"};
+inline constexpr Setare ColoanaBanca{"ColoanaBanca", Regula::Text, "ImportClienti"};
+inline constexpr Setare ColoanaCont{"ColoanaCont", Regula::Text, "ImportClienti"};
+inline constexpr Setare ColoanaTelefon{"ColoanaTelefon", Regula::Text, "ImportClienti"};
+inline constexpr Setare ColoanaFax{"ColoanaFax", Regula::Text, "ImportClienti"};
+inline constexpr Setare ColoanaEmail{"ColoanaEmail", Regula::Text, "ImportClienti"};
+inline constexpr Setare ColoanaPlatitorTVA{"ColoanaPlatitorTVA", Regula::Text, "ImportClienti"};
+inline constexpr Setare ColoanaTipPersoana{"ColoanaTipPersoana", Regula::Text, "ImportClienti"};
+inline constexpr Setare ColoanaAlteDate{"ColoanaAlteDate", Regula::Text, "ImportClienti"};
+inline constexpr Setare ColoanaPunctLucru{"ColoanaPunctLucru", Regula::Text, "ImportClienti"};
+inline constexpr Setare ColoanaAdresaCorespondenta{"ColoanaAdresaCorespondenta", Regula::Text, "ImportClienti"};
+inline constexpr Setare RandInceput{"RandInceput", Regula::Text, "ImportClienti"};
+inline constexpr Setare RandSfarsit{"RandSfarsit", Regula::Text, "ImportClienti"};
+}  // namespace importClienti
+
+// Every setting above.
+std::span<const Setare> toate();
+
+// Fixed texts of the word settings.
+inline const QStringList modeleCasaMarcat = {
+    QStringLiteral("PARTNER"),       QStringLiteral("DATECS (maxim 6 clase de TVA)"),
+    QStringLiteral("DATECS (maxim 7 clase de TVA)"), QStringLiteral("ELTRADE"),
+    QStringLiteral("ORGTECH"),       QStringLiteral("ACTIVA ROYAL EJ")};
+enum class Mod { Local, Retea, Altul };
+Mod modLucru();                 // "Local", "Retea", anything else Altul
+bool programCasaFprint();       // ProgramCasaMarcat "FPRINT"; anything else is DATPRINT
+bool programCasaVersiuneVeche();  // ProgramCasaMarcatVersiune "Mai veche de 2.96"; anything else newer
+// CaleExportPdf, or the program folder followed by "/" when it was never written.
+QString caleExportPdf();
+
+}  // namespace tabelsetari

@@ -1,0 +1,94 @@
+#include <QFile>
+#include <QRegularExpression>
+#include "folderprogram.h"
+#include "mediutest.h"
+#include "numere.h"
+#include "parolamail.h"
+#include "tabelsetari.h"
+
+using namespace modGeneral;
+
+TEST(ParolaMail, ScramblareaVeche) {
+    QString toate;
+    for (int i = 0; i < 256; ++i) toate += caracterAnsi(i);
+    const QString codat = codificaText(toate);
+    EXPECT_EQ(decodificaText(codat), toate);
+    const QRegularExpression forma("^[1-9A-F][0-9A-F]*(\\.[1-9A-F][0-9A-F]*)*$");
+    EXPECT_TRUE(forma.match(codificaText("Parola123 ăîţ")).hasMatch());
+    EXPECT_EQ(codificaText("A"), QString::number(65 * multiplicatorParola, 16).toUpper());
+    EXPECT_EQ(codificaText(""), "");
+    EXPECT_EQ(decodificaText(""), "");
+    const QString p = codificaText("secret");
+    EXPECT_EQ(decodificaText(p + "."), "secret");  // a stray dot
+    EXPECT_EQ(decodificaText("ZZ." + p + "..-1"), "secret");  // unreadable pieces add nothing
+    EXPECT_EQ(decodificaText(codificaText("ș")), "?");  // outside the code page
+}
+
+class ParolaMailMediu : public MediuTest {
+protected:
+    QString cheie() const { return cale(fisierCheieParola); }
+};
+
+TEST_F(ParolaMailMediu, ParolaNouaEsteCriptataSubCheiaInstalarii) {
+    ASSERT_TRUE(scrieParolaMail("Zq7 ţ"));
+    const QString stocat = tabelsetari::MailParola.text();
+    EXPECT_TRUE(stocat.startsWith(prefixParolaCriptata));
+    EXPECT_FALSE(stocat.contains("Zq7"));
+    EXPECT_NE(stocat, codificaText("Zq7 ţ"));
+    QFile k(cheie());
+    ASSERT_TRUE(k.exists());
+    EXPECT_EQ(k.size(), 32);
+    EXPECT_EQ(k.permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther), 0);
+    bool ok = false;
+    EXPECT_EQ(citesteParolaMail(&ok), "Zq7 ţ");
+    EXPECT_TRUE(ok);
+    // a fresh nonce every time
+    ASSERT_TRUE(scrieParolaMail("Zq7 ţ"));
+    EXPECT_NE(tabelsetari::MailParola.text(), stocat);
+    EXPECT_EQ(citesteParolaMail(), "Zq7 ţ");
+}
+
+TEST_F(ParolaMailMediu, ValoareVecheSeCitesteFaraCheie) {
+    ASSERT_TRUE(tabelsetari::MailParola.scrieText(codificaText("vechi")));
+    bool ok = false;
+    EXPECT_EQ(citesteParolaMail(&ok), "vechi");
+    EXPECT_TRUE(ok);
+    EXPECT_FALSE(QFile::exists(cheie()));  // reading made no key
+    ASSERT_TRUE(tabelsetari::MailParola.scrieText(""));
+    EXPECT_EQ(citesteParolaMail(&ok), "");
+    EXPECT_TRUE(ok);
+}
+
+TEST_F(ParolaMailMediu, ParolaGoalaSiValoriCareNuSePotDeschide) {
+    ASSERT_TRUE(scrieParolaMail(""));
+    EXPECT_EQ(tabelsetari::MailParola.text(), "");
+    ASSERT_TRUE(scrieParolaMail("Zq7pw"));
+    const QString stocat = tabelsetari::MailParola.text();
+
+    // damaged value
+    QString stricat = stocat;
+    stricat[stricat.size() - 3] = stricat[stricat.size() - 3] == 'A' ? 'B' : 'A';
+    ASSERT_TRUE(tabelsetari::MailParola.scrieText(stricat));
+    bool ok = true;
+    EXPECT_EQ(citesteParolaMail(&ok), "");
+    EXPECT_FALSE(ok);
+    ASSERT_TRUE(tabelsetari::MailParola.scrieText(prefixParolaCriptata + "nu-e-base64!"));
+    EXPECT_EQ(citesteParolaMail(&ok), "");
+    EXPECT_FALSE(ok);
+
+    // another installation's key
+    ASSERT_TRUE(tabelsetari::MailParola.scrieText(stocat));
+    ASSERT_TRUE(QFile::remove(cheie()));
+    EXPECT_EQ(citesteParolaMail(&ok), "");
+    EXPECT_FALSE(ok);
+    ASSERT_TRUE(scrieParolaMail("altul"));  // a new key is made
+    EXPECT_EQ(citesteParolaMail(&ok), "altul");
+    EXPECT_TRUE(ok);
+    EXPECT_FALSE(decripteazaParola(stocat).has_value());
+    // the cause is logged, the secret is not
+    QFile log(cale("error.log"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QByteArray text = log.readAll();
+    EXPECT_TRUE(text.contains("Parola de mail"));
+    EXPECT_FALSE(text.contains("Zq7pw"));
+}
