@@ -40,6 +40,8 @@
 #include "modMain.h"
 #include "servicii.h"
 #include "setari.h"
+#include "sistem.h"
+#include "txtdata.h"
 #include "versiune.h"
 
 namespace {
@@ -54,7 +56,6 @@ QSize& ecranTest() {
 const QColor culoareLuminoasa(0xC9, 0xDD, 0xF8);  // &HF8DDC9 (BGR)
 const QColor culoareIntunecata(0x5B, 0x5B, 0x5B);
 
-QString dataAfisata(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
 
 QLineEdit* casetaCitire(const QString& nume, QWidget* parinte) {
     auto* t = new QLineEdit(parinte);
@@ -74,6 +75,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     setWindowTitle(caption());
     mesaje::seteazaTitlu(caption());
     frmMainGlobal::seteaza(this);
+    modGeneral::seteazaSursaFurnizorActiv([this] { return tagFurnizor(); });
 
     // Title banner over the command bar
     auto* sus = new QWidget(this);
@@ -163,11 +165,15 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     connect(f1, &QShortcut::activated, this, &frmMain::deschideHelp);
 
     seteazaCuloriTitlu(false);
+    modGeneral::aplicaObiceiuriTastatura(this);
     setFixedSize(1025, 771);  // 15375 x 11565 twips
 }
 
 frmMain::~frmMain() {
-    if (frmMainGlobal::instanta() == this) frmMainGlobal::seteaza(nullptr);
+    if (frmMainGlobal::instanta() == this) {
+        frmMainGlobal::seteaza(nullptr);
+        modGeneral::seteazaSursaFurnizorActiv({});
+    }
 }
 
 QString frmMain::caption() { return QStringLiteral("Tarvelo v") + globale::versiuneProgram; }
@@ -240,9 +246,14 @@ QWidget* frmMain::construiesteZonaEditor() {
     cmbTipAct = lista(QStringLiteral("cmbTipAct"), false);
     txtSerie = caseta(QStringLiteral("txtSerie"));
     txtNumar = caseta(QStringLiteral("txtNumar"));
-    txtData = caseta(QStringLiteral("txtData"));
-    txtScadenta = caseta(QStringLiteral("txtScadenta"));
-    txtDataExpediere = caseta(QStringLiteral("txtDataExpediere"));
+    auto casetaData = [this](const QString& nume) {
+        auto* t = new CasetaData(picFundalColoanaMijloc);
+        t->setObjectName(nume);
+        return t;
+    };
+    txtData = casetaData(QStringLiteral("txtData"));
+    txtScadenta = casetaData(QStringLiteral("txtScadenta"));
+    txtDataExpediere = casetaData(QStringLiteral("txtDataExpediere"));
     cmbClient = lista(QStringLiteral("cmbClient"), true);
     txtCotaTVA = caseta(QStringLiteral("txtCotaTVA"));
     chkTaxareInversa = new QCheckBox(QStringLiteral("Taxare inversa"), picFundalColoanaMijloc);
@@ -351,14 +362,14 @@ void frmMain::Form_Load() {
     pas([&] { mesajIncarcare(QStringLiteral("Initializare date aplicatie...")); });
     pas([&] { creazaMeniu(); });
     pas([&] { modMain::initializeazaAplicatia(); });
-    pas([&] { txtData->setText(dataAfisata(ceas::azi())); });
+    pas([&] { txtData->seteazaData(ceas::azi()); });
     pas([&] {
         bool ok = false;
         const int zile = modGeneral::citesteSetare(QStringLiteral("ZileScadenta")).trimmed().toInt(&ok);
         if (!ok) throw Eroare(13, QStringLiteral("Type mismatch: ZileScadenta"));
-        txtScadenta->setText(dataAfisata(ceas::azi().addDays(zile)));
+        txtScadenta->seteazaData(ceas::azi().addDays(zile));
     });
-    pas([&] { txtDataExpediere->setText(dataAfisata(ceas::azi())); });
+    pas([&] { txtDataExpediere->seteazaData(ceas::azi()); });
     pas([&] {
         const QString cota = modGeneral::citesteSetare(QStringLiteral("CotaTVA"));
         txtCotaTVA->clear();
@@ -512,12 +523,6 @@ void frmMain::deschidePaginaSuport() {
         mesaje::arata(QStringLiteral("Eroare conexiune la internet!"), mesaje::Butoane::Ok, mesaje::Icon::Critic);
 }
 
-int frmMain::faraFurnizorActiv() {
-    if (areFurnizor()) return 0;
-    mesaje::arata(QStringLiteral("Nu exista furnizor activ. Adaugati un furnizor sau selectati un furnizor de lucru!"),
-                  mesaje::Butoane::Ok, mesaje::Icon::Informatie);
-    return 1;
-}
 
 // ---- Command bar ----
 
@@ -615,7 +620,7 @@ QAction* frmMain::actiune(const QString& cheie) const {
 
 void frmMain::dispecer(const QString& cheie) {
     QApplication::restoreOverrideCursor();
-    if (cuGarda(cheie) && faraFurnizorActiv() == 1) return;
+    if (cuGarda(cheie) && modGeneral::faraFurnizorActiv() == 1) return;
     auto deschide = [this](const QString& c) {
         if (auto f = servicii::fereastra(c)) f(this);
     };

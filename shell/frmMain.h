@@ -8,6 +8,7 @@ class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class CasetaData;
 class QLineEdit;
 class QMenuBar;
 class QPlainTextEdit;
@@ -50,7 +51,6 @@ public:
     void fade();
     void refreshWindow();
     void verificaRezolutie();
-    int faraFurnizorActiv();  // 1 after the guard's message when no working firm is selected
 
     // Screen size used by the resolution checks (the primary screen unless a test sets one).
     static QSize dimensiuneEcran();
@@ -93,9 +93,9 @@ public:
     QComboBox* cmbTipAct;
     QLineEdit* txtSerie;
     QLineEdit* txtNumar;
-    QLineEdit* txtData;
-    QLineEdit* txtScadenta;
-    QLineEdit* txtDataExpediere;
+    CasetaData* txtData;
+    CasetaData* txtScadenta;
+    CasetaData* txtDataExpediere;
     QComboBox* cmbClient;
     QLineEdit* txtCotaTVA;
     QCheckBox* chkTaxareInversa;

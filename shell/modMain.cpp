@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QNetworkInterface>
 #include <QScreen>
 #include "bazadate.h"
 #include "ceas.h"
@@ -19,6 +18,8 @@
 #include "mesaje.h"
 #include "servicii.h"
 #include "setari.h"
+#include "sistem.h"
+#include "tabelsetari.h"
 #include "versiune.h"
 
 namespace modMain {
@@ -50,14 +51,6 @@ const QStringList& rapoarteObligatorii() {
     return r;
 }
 
-void verificaFisierObligatoriu(const QString& cale) {
-    const QFileInfo fi(folderprogram::rezolva(cale));
-    if (fi.exists() && fi.isFile()) return;
-    mesaje::arata(QStringLiteral("Eroare fatala - lipsa fisier ") + QDir(folderprogram::cale()).filePath(cale),
-                  mesaje::Butoane::Ok, mesaje::Icon::Critic);
-    iesire::terminaProgram(1);
-}
-
 QString getPrescurtareTara() {
     if (!prescurtareTest().isEmpty()) return prescurtareTest();
     const QLocale l = QLocale::system();
@@ -72,14 +65,7 @@ void seteazaPrescurtareTaraTest(const QString& p) { prescurtareTest() = p; }
 
 bool esteConectatInternet() {
     if (testOnline()) return testOnline()();
-    // an interface that is up and is not the loopback one
-    const auto interfete = QNetworkInterface::allInterfaces();
-    for (const QNetworkInterface& i : interfete) {
-        const auto f = i.flags();
-        if ((f & QNetworkInterface::IsUp) && (f & QNetworkInterface::IsRunning) && !(f & QNetworkInterface::IsLoopBack))
-            return true;
-    }
-    return false;
+    return modGeneral::esteConectatInternet();
 }
 void seteazaTestOnline(std::function<bool()> t) { testOnline() = std::move(t); }
 
@@ -143,14 +129,15 @@ void initializeazaAplicatia() {
             mesaje::arata(QStringLiteral("Pentru a evita eventuale erori, va rugam schimbati setarile regionale in Romanian "
                                          "sau English (United States)!"),
                           mesaje::Butoane::Ok, mesaje::Icon::Atentie, QStringLiteral("Setari regionale"));
-        for (const QString& r : rapoarteObligatorii()) verificaFisierObligatoriu(r);
+        for (const QString& r : rapoarteObligatorii())
+            modGeneral::verificaFisierObligatoriu(QDir(folderprogram::cale()).filePath(r));
         modBazaDate::conecteazaLaPornire();
         globale::inregistrareAutomata = false;
         globale::clientDinChitanta = false;
         globale::incarcareMonedaInCurs = false;
         globale::monedaSalvata = 0;
         modGeneral::scrieSetare(QStringLiteral("cale"), QDir::toNativeSeparators(folderprogram::cale()));
-        globale::modTvaPerProdus = globale::incepeCuT(modGeneral::citesteSetare(QStringLiteral("TVAPerProdus")));
+        globale::modTvaPerProdus = tabelsetari::TVAPerProdus.da();
         // The leading number of NrZecimale, kept within 2 to 6 decimals.
         const QString zec = modGeneral::citesteSetare(QStringLiteral("NrZecimale")).trimmed();
         int i = 0;
@@ -160,12 +147,11 @@ void initializeazaAplicatia() {
         if (globale::precizieCalcul != n) modGeneral::scrieSetare(QStringLiteral("NrZecimale"), QString::number(globale::precizieCalcul));
         if (modGeneral::citesteSetare(QStringLiteral("TiparireLogo")).isEmpty())
             modGeneral::scrieSetare(QStringLiteral("TiparireLogo"), QStringLiteral("True"));
-        globale::afisareExplicatiiProdus = globale::incepeCuT(modGeneral::citesteSetare(QStringLiteral("ExplicatiiProdus")));
-        globale::afisarePreturiRon = globale::incepeCuT(modGeneral::citesteSetare(QStringLiteral("PreturiRON")));
-        globale::avizeCuValoare = globale::incepeCuT(modGeneral::citesteSetare(QStringLiteral("ValoareAviz")));
-        globale::actualizareCursLaPornire =
-            globale::incepeCuT(modGeneral::citesteSetare(QStringLiteral("ActualizareAutomataCurs")));
-        globale::afisareTextPreferential = globale::incepeCuT(modGeneral::citesteSetare(QStringLiteral("TextPreferential")));
+        globale::afisareExplicatiiProdus = tabelsetari::ExplicatiiProdus.da();
+        globale::afisarePreturiRon = tabelsetari::PreturiRON.da();
+        globale::avizeCuValoare = tabelsetari::ValoareAviz.da();
+        globale::actualizareCursLaPornire = tabelsetari::ActualizareAutomataCurs.da();
+        globale::afisareTextPreferential = tabelsetari::TextPreferential.da();
         static const double unitati[] = {0.01, 0.001, 0.0001, 0.00001, 0.000001};
         globale::pasRotunjire = unitati[globale::precizieCalcul - 2];
         verificaCompatibilitateStoc();
@@ -227,8 +213,7 @@ frmMain* Main() {
         QObject::connect(w, &frmMain::incarcareTerminata, &bucla, &QEventLoop::quit);
         bucla.exec();
     }
-    const QSize e = frmMain::dimensiuneEcran();
-    if (e.width() < 1024 && e.height() < 768) w->move(0, 0);
+    modGeneral::aliniazaEcranMic(w, frmMain::dimensiuneEcran());
     w->splash = nullptr;
     splash->close();
     splash->deleteLater();

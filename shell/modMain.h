@@ -16,7 +16,6 @@ void initializeazaAplicatia();  // called by the main window's load; ends the pr
 void inchideLaIesire();
 void verificaCompatibilitateStoc();
 void inlocuiesteActualizator();
-void verificaFisierObligatoriu(const QString& cale);  // ends the program when the file is missing
 const QStringList& rapoarteObligatorii();
 
 // The user locale's abbreviated country name ("ROU"); tests may set it.

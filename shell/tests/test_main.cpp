@@ -17,6 +17,7 @@
 #include "modMain.h"
 #include "servicii.h"
 #include "setari.h"
+#include "txtdata.h"
 #include "versiune.h"
 
 namespace {
@@ -111,8 +112,8 @@ TEST_F(Shell, OrdineaIncarcariiFaraFurnizor) {
     ASSERT_EQ(raspunsuri->afisate.size(), 1);
     EXPECT_TRUE(raspunsuri->afisate[0].text.startsWith("Nu exista furnizori inregistrati."));
     EXPECT_TRUE(fereastra().tagFurnizor().isEmpty());
-    EXPECT_EQ(fereastra().txtData->text(), QDate::currentDate().toString("dd/MM/yyyy"));
-    EXPECT_EQ(fereastra().txtScadenta->text(), QDate::currentDate().addDays(30).toString("dd/MM/yyyy"));
+    EXPECT_EQ(fereastra().txtData->textData(), QDate::currentDate().toString("dd/MM/yyyy"));
+    EXPECT_EQ(fereastra().txtScadenta->textData(), QDate::currentDate().addDays(30).toString("dd/MM/yyyy"));
     EXPECT_EQ(fereastra().txtCotaTVA->text(), "19");
     EXPECT_EQ(fereastra().windowTitle(), QString("Tarvelo v") + TARVELO_VERSIUNE);
     // the application init's settings
