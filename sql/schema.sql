@@ -343,9 +343,14 @@ CREATE TABLE blocari (
   idutilizator INTEGER NOT NULL,
   idoperand INTEGER NOT NULL,
   data TIMESTAMP,
-  idoperatie SMALLINT NOT NULL
+  idoperatie SMALLINT NOT NULL,
+  preluare SMALLINT
 );
 CREATE INDEX ix_blocari_operand ON blocari (idoperatie, idoperand);
+-- The first row of a lock carries preluare = 1 (renewals NULL): two workstations taking the same
+-- record at once collide here, so only one gets the lock.
+CREATE UNIQUE INDEX ux_blocari_preluare ON blocari COMPUTED BY
+  (IIF(preluare = 1, CAST(idoperatie AS BIGINT) * 4294967296 + idoperand, NULL));
 
 CREATE TABLE restrictii (
   id INTEGER NOT NULL PRIMARY KEY,

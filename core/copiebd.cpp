@@ -1,0 +1,186 @@
+#include "copiebd.h"
+#include <firebird/Interface.h>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QTemporaryDir>
+#include "bazadate.h"
+#include "eroare.h"
+
+using namespace Firebird;
+
+namespace {
+
+QString textStatus(IMaster* master, IStatus* st) {
+    char buf[2048];
+    master->getUtilInterface()->formatStatus(buf, sizeof buf, st);
+    return QString::fromUtf8(buf).trimmed();
+}
+
+// The service manager that serves the same database as the connection: in-process for a local
+// file, the server's own for a host.
+QString numeServiciu(const QSqlDatabase& db) {
+    if (db.hostName().isEmpty()) return QStringLiteral("service_mgr");
+    QString s = db.hostName();
+    if (db.port() > 0) s += QLatin1Char('/') + QString::number(db.port());
+    return s + QStringLiteral(":service_mgr");
+}
+
+class Serviciu {
+public:
+    Serviciu(IMaster* m, CheckStatusWrapper* st, const QString& nume, const QString& utilizator, const QString& parola)
+        : master_(m), st_(st) {
+        IUtil* util = m->getUtilInterface();
+        IXpbBuilder* spb = util->getXpbBuilder(st, IXpbBuilder::SPB_ATTACH, nullptr, 0);
+        verifica();
+        spb->insertString(st, isc_spb_user_name, utilizator.toUtf8().constData());
+        if (!parola.isEmpty()) spb->insertString(st, isc_spb_password, parola.toUtf8().constData());
+        prov_ = m->getDispatcher();
+        svc_ = prov_->attachServiceManager(st, nume.toUtf8().constData(), spb->getBufferLength(st), spb->getBuffer(st));
+        spb->dispose();
+        if (st->getState() & IStatus::STATE_ERRORS) {
+            svc_ = nullptr;
+            prov_->release();
+            prov_ = nullptr;
+            verifica();
+        }
+    }
+    Serviciu(const Serviciu&) = delete;
+    Serviciu& operator=(const Serviciu&) = delete;
+    ~Serviciu() {
+        if (svc_) {
+            CheckStatusWrapper st(master_->getStatus());
+            svc_->detach(&st);
+            st.dispose();
+        }
+        if (prov_) prov_->release();
+    }
+    void porneste(IXpbBuilder* start) {
+        svc_->start(st_, start->getBufferLength(st_), start->getBuffer(st_));
+        verifica();
+    }
+    // Reads the service's output to its end; every data block goes to `f` when given.
+    void citesteIesirea(QFile* f) {
+        const unsigned char cerere[] = {isc_info_svc_to_eof};
+        std::vector<unsigned char> buf(64000);
+        for (;;) {
+            svc_->query(st_, 0, nullptr, sizeof cerere, cerere, static_cast<unsigned>(buf.size()), buf.data());
+            verifica();
+            const unsigned char* p = buf.data();
+            const unsigned char* sf = buf.data() + buf.size();
+            bool maiEste = false;
+            bool terminat = false;
+            while (p < sf && *p != isc_info_end) {
+                const unsigned char tag = *p++;
+                if (tag == isc_info_svc_to_eof) {
+                    if (p + 2 > sf) throw Eroare(0, QStringLiteral("Raspuns incomplet de la serviciul bazei de date"));
+                    const int lung = p[0] | (p[1] << 8);
+                    p += 2;
+                    if (p + lung > sf) throw Eroare(0, QStringLiteral("Raspuns incomplet de la serviciul bazei de date"));
+                    if (lung > 0) {
+                        maiEste = true;
+                        if (f && f->write(reinterpret_cast<const char*>(p), lung) != lung)
+                            throw Eroare(0, QStringLiteral("Nu pot scrie copia temporara: ") + f->errorString());
+                    } else {
+                        terminat = true;
+                    }
+                    p += lung;
+                } else if (tag == isc_info_truncated || tag == isc_info_svc_timeout || tag == isc_info_data_not_ready) {
+                    maiEste = true;
+                } else {
+                    throw Eroare(0, QStringLiteral("Raspuns neasteptat de la serviciul bazei de date"));
+                }
+            }
+            if (terminat && !maiEste) return;
+        }
+    }
+
+private:
+    void verifica() {
+        if (st_->getState() & IStatus::STATE_ERRORS) throw Eroare(st_->getErrors()[1], textStatus(master_, st_));
+    }
+    IMaster* master_;
+    CheckStatusWrapper* st_;
+    IProvider* prov_ = nullptr;
+    IService* svc_ = nullptr;
+};
+
+void verificaDeschidere(IMaster* master, const QString& cale) {
+    CheckStatusWrapper st(master->getStatus());
+    IUtil* util = master->getUtilInterface();
+    IXpbBuilder* dpb = util->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0);
+    dpb->insertString(&st, isc_dpb_user_name, "SYSDBA");
+    IProvider* prov = master->getDispatcher();
+    IAttachment* att = prov->attachDatabase(&st, QFile::encodeName(cale).constData(), dpb->getBufferLength(&st), dpb->getBuffer(&st));
+    dpb->dispose();
+    QString eroare;
+    long numar = 0;
+    if (st.getState() & IStatus::STATE_ERRORS) {
+        numar = st.getErrors()[1];
+        eroare = textStatus(master, &st);
+    } else {
+        att->detach(&st);
+    }
+    prov->release();
+    st.dispose();
+    if (!eroare.isEmpty()) throw Eroare(numar, QStringLiteral("Copia nu se deschide: ") + eroare);
+}
+
+}  // namespace
+
+namespace copiebd {
+
+void copiaza(const QString& tinta) {
+    QSqlDatabase db = bd::conexiune();
+    if (!db.isOpen()) throw Eroare(0, QStringLiteral("Conexiunea la baza de date nu este deschisa"));
+    if (QFileInfo::exists(tinta)) throw Eroare(0, QStringLiteral("Fisierul exista deja: ") + tinta);
+    // the backup file sits beside the target: the same disk, which was chosen to hold copies
+    QTemporaryDir lucru(QDir(QFileInfo(tinta).absolutePath()).filePath(QStringLiteral(".copie-XXXXXX")));
+    if (!lucru.isValid()) throw Eroare(0, QStringLiteral("Nu pot crea un folder temporar langa ") + tinta);
+    const QString fbk = lucru.filePath(QStringLiteral("copie.fbk"));
+
+    IMaster* master = fb_get_master_interface();
+    CheckStatusWrapper st(master->getStatus());
+    try {
+        IUtil* util = master->getUtilInterface();
+        {
+            // backup of the database in use, streamed here
+            QFile f(fbk);
+            if (!f.open(QIODevice::WriteOnly)) throw Eroare(0, QStringLiteral("Nu pot scrie ") + fbk + QStringLiteral(": ") + f.errorString());
+            Serviciu s(master, &st, numeServiciu(db), db.userName().isEmpty() ? QStringLiteral("SYSDBA") : db.userName(),
+                       db.password());
+            IXpbBuilder* start = util->getXpbBuilder(&st, IXpbBuilder::SPB_START, nullptr, 0);
+            start->insertTag(&st, isc_action_svc_backup);
+            start->insertString(&st, isc_spb_dbname, db.databaseName().toUtf8().constData());
+            start->insertString(&st, isc_spb_bkp_file, "stdout");
+            s.porneste(start);
+            start->dispose();
+            s.citesteIesirea(&f);
+            if (!f.flush()) throw Eroare(0, QStringLiteral("Nu pot scrie ") + fbk);
+            f.close();
+            if (QFileInfo(fbk).size() == 0) throw Eroare(0, QStringLiteral("Copia de siguranta a iesit goala"));
+        }
+        {
+            // restored here by the in-process engine, into a file that opens
+            Serviciu s(master, &st, QStringLiteral("service_mgr"), QStringLiteral("SYSDBA"), QString());
+            IXpbBuilder* start = util->getXpbBuilder(&st, IXpbBuilder::SPB_START, nullptr, 0);
+            start->insertTag(&st, isc_action_svc_restore);
+            start->insertString(&st, isc_spb_bkp_file, QFile::encodeName(fbk).constData());
+            start->insertString(&st, isc_spb_dbname, QFile::encodeName(tinta).constData());
+            start->insertInt(&st, isc_spb_options, isc_spb_res_create);
+            s.porneste(start);
+            start->dispose();
+            s.citesteIesirea(nullptr);
+        }
+        if (!QFileInfo::exists(tinta)) throw Eroare(0, QStringLiteral("Restaurarea nu a produs fisierul ") + tinta);
+        verificaDeschidere(master, tinta);
+    } catch (...) {
+        st.dispose();
+        QFile::remove(tinta);
+        throw;
+    }
+    st.dispose();
+}
+
+}  // namespace copiebd

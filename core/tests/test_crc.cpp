@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include "crc32.h"
+#include "fisierbinar.h"
+
+namespace {
+// Bit-by-bit CRC-32, independent of any table, as the reference.
+uint32_t crcReferinta(const QByteArray& b) {
+    uint32_t r = 0xFFFFFFFFu;
+    for (const char c : b) {
+        r ^= static_cast<uint8_t>(c);
+        for (int k = 0; k < 8; ++k) r = (r & 1) ? (r >> 1) ^ 0xEDB88320u : r >> 1;
+    }
+    return ~r;
+}
+
+QString scrie(const QTemporaryDir& d, const QString& nume, const QByteArray& continut) {
+    const QString cale = d.filePath(nume);
+    QFile f(cale);
+    f.open(QIODevice::WriteOnly);
+    f.write(continut);
+    return cale;
+}
+
+QByteArray aleator(int n) {
+    QByteArray b(n, '\0');
+    QRandomGenerator g(12345);
+    for (char& c : b) c = static_cast<char>(g.bounded(256));
+    return b;
+}
+}  // namespace
+
+TEST(Crc32, ValoriCunoscute) {
+    const cCRC32 crc;
+    struct Caz {
+        QByteArray intrare;
+        uint32_t asteptat;
+    } cazuri[] = {
+        {"", 0u},
+        {"abc", 0x352441C2u},
+        {"123456789", 0xCBF43926u},
+        {"The quick brown fox jumps over the lazy dog", 0x414FA339u},
+    };
+    for (const auto& c : cazuri) EXPECT_EQ(crc.GetByteArrayCrc32(c.intrare), c.asteptat) << c.intrare.constData();
+    EXPECT_EQ(cCRC32::intrareTabel(1), 0x77073096u);
+    EXPECT_EQ(cCRC32::intrareTabel(255), 0x2D02EF8Du);
+    const QByteArray mare = aleator(100000);
+    EXPECT_EQ(crc.GetByteArrayCrc32(mare), crcReferinta(mare));
+}
+
+TEST(Crc32, FisierPeBlocuri) {
+    QTemporaryDir d;
+    const cCRC32 crc;
+    struct Caz {
+        int marime;
+        std::vector<qint64> citiri;
+    } cazuri[] = {
+        {0, {0}},
+        {3, {3, 0}},
+        {8192, {8192, 0}},
+        {8193, {8192, 1, 0}},
+        {20000, {8192, 8192, 3616, 0}},
+    };
+    for (const auto& c : cazuri) {
+        const QByteArray continut = c.marime == 3 ? QByteArray("abc") : aleator(c.marime);
+        const QString cale = scrie(d, QString("f%1.bin").arg(c.marime), continut);
+
+        cBinaryFileStream s;
+        s.setFile(cale);
+        EXPECT_EQ(s.Length(), c.marime);
+        EXPECT_EQ(s.File(), cale);
+        QByteArray buf(cCRC32::marimeBloc, '\0');
+        std::vector<qint64> citiri;
+        qint64 n;
+        do {
+            n = s.Read(buf, cCRC32::marimeBloc);
+            citiri.push_back(n);
+        } while (n > 0 && citiri.size() < 10);
+        EXPECT_EQ(citiri, c.citiri) << c.marime;
+        EXPECT_FALSE(s.esteDeschis()) << "the last read closes the file";
+
+        s.setFile(cale);
+        EXPECT_EQ(crc.GetFileCrc32(s), crcReferinta(continut)) << c.marime;
+        EXPECT_FALSE(s.esteDeschis());
+    }
+    cBinaryFileStream abc;
+    abc.setFile(d.filePath("f3.bin"));
+    EXPECT_EQ(crc.GetFileCrc32(abc), 0x352441C2u);
+}
+
+TEST(Crc32, FisierLipsa) {
+    QTemporaryDir d;
+    cBinaryFileStream s;
+    s.setFile(scrie(d, "a.bin", "abc"));
+    try {
+        s.setFile(d.filePath("nu-exista.bin"));
+        FAIL() << "no error";
+    } catch (const EroareFisier& e) {
+        EXPECT_EQ(e.numar, 53);
+        EXPECT_TRUE(e.sursa.endsWith(".File"));
+    }
+    EXPECT_FALSE(s.esteDeschis()) << "the earlier file was closed";
+    // a stream with nothing open reads nothing
+    EXPECT_EQ(cCRC32().GetFileCrc32(s), 0u);
+}
+
+TEST(Crc16si32, Acumulare) {
+    clsCRC c;
+    EXPECT_EQ(c.Algorithm(), -1) << "a new object computes CRC-32";
+    EXPECT_EQ(static_cast<uint32_t>(c.CalculateString("abc")), 0x352441C2u);
+    c.setAlgorithm(0);
+    EXPECT_EQ(c.Algorithm(), 0);
+    EXPECT_EQ(c.CalculateString("abc"), 0x9DD6);
+    EXPECT_EQ(c.CalculateString("123456789"), 0x31C3);
+    // continuing across calls gives the same as one call
+    c.Clear();
+    c.AddString("1234");
+    EXPECT_EQ(c.AddString("56789"), 0x31C3);
+    c.setAlgorithm(1);
+    EXPECT_EQ(c.Algorithm(), -1);
+    c.AddString("12345");
+    EXPECT_EQ(static_cast<uint32_t>(c.AddBytes("6789")), 0xCBF43926u);
+    EXPECT_EQ(static_cast<uint32_t>(c.AddBytes(QByteArray())), 0xCBF43926u) << "no bytes leave the register";
+    c.setValue(0);
+    EXPECT_EQ(c.Value(), -1);
+    EXPECT_THROW(c.AddString(""), Eroare);
+
+    QTemporaryDir d;
+    EXPECT_FALSE(c.CalculateFile(scrie(d, "gol.bin", "")).has_value());
+    EXPECT_EQ(static_cast<uint32_t>(*c.CalculateFile(scrie(d, "abc.bin", "abc"))), 0x352441C2u);
+    EXPECT_THROW(c.CalculateFile(d.filePath("lipsa.bin")), Eroare);
+}

@@ -1,0 +1,206 @@
+#include <zip.h>  // ours, which brings libzip's in
+#include <cstdio>
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <QTemporaryFile>
+
+namespace {
+QString mesajCurent;
+
+struct Intrare {
+    QString cale;  // file on disk
+    QString nume;  // name inside the archive
+};
+
+QString separatoriUnix(QString s) {
+    s.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return s;
+}
+
+bool areMasca(const QString& nume) { return nume.contains(QLatin1Char('*')) || nume.contains(QLatin1Char('?')); }
+
+QString numeInArhiva(const QString& cale, const modZip::Optiuni& o) {
+    if (o.faraFoldere) return QFileInfo(cale).fileName();
+    const QString rad = QDir::cleanPath(separatoriUnix(o.radacina));
+    const QString abs = QDir::cleanPath(cale);
+    if (!rad.isEmpty() && rad != QLatin1String("/") && abs.startsWith(rad + QLatin1Char('/'))) return abs.mid(rad.size() + 1);
+    QString n = abs;
+    while (n.startsWith(QLatin1Char('/'))) n.remove(0, 1);
+    return n;
+}
+
+void fisiereDinFolder(const QString& folder, const QString& masca, bool recursiv, QStringList& rez) {
+    QDirIterator it(folder, QStringList{masca}, QDir::Files | QDir::NoDotAndDotDot,
+                    recursiv ? QDirIterator::Subdirectories : QDirIterator::NoIteratorFlags);
+    QStringList gasite;
+    while (it.hasNext()) gasite.append(it.next());
+    gasite.sort();
+    rez += gasite;
+}
+
+void progres(zip_t*, double, void*) { QCoreApplication::processEvents(); }
+
+// Writes the archive under a temporary name in the target's folder; true with *tinta replaced.
+long scrieArhiva(const QString& arhiva, const QList<Intrare>& intrari, const modZip::Optiuni& o) {
+    const QFileInfo fiArhiva(arhiva);
+    QDir folder = fiArhiva.absoluteDir();
+    if (!folder.exists()) {
+        modZip::primesteMesajZip(QStringLiteral("zip error: Could not create output file (") + arhiva + QStringLiteral(")\n"));
+        return modZip::ZE_CREAT;
+    }
+    QTemporaryFile temp(folder.filePath(QStringLiteral(".") + fiArhiva.fileName() + QStringLiteral(".XXXXXX")));
+    temp.setAutoRemove(false);
+    if (!temp.open()) {
+        modZip::primesteMesajZip(QStringLiteral("zip error: Could not create output file (") + arhiva + QStringLiteral(")\n"));
+        return modZip::ZE_CREAT;
+    }
+    const QString caleTemp = temp.fileName();
+    temp.close();
+    auto renunta = [&](long cod, const QString& text) {
+        QFile::remove(caleTemp);
+        modZip::primesteMesajZip(text);
+        return cod;
+    };
+
+    const bool peExistenta = (o.actualizare || o.improspatare) && fiArhiva.exists();
+    if (peExistenta) {
+        QFile::remove(caleTemp);
+        if (!QFile::copy(arhiva, caleTemp))
+            return renunta(modZip::ZE_READ, QStringLiteral("zip error: Could not read archive (") + arhiva + QStringLiteral(")\n"));
+    }
+    int err = 0;
+    zip_t* z = zip_open(QFile::encodeName(caleTemp).constData(), peExistenta ? 0 : ZIP_CREATE | ZIP_TRUNCATE, &err);
+    if (!z) {
+        zip_error_t ze;
+        zip_error_init_with_code(&ze, err);
+        const QString t = QString::fromUtf8(zip_error_strerror(&ze));
+        zip_error_fini(&ze);
+        return renunta(peExistenta ? modZip::ZE_READ : modZip::ZE_CREAT,
+                       QStringLiteral("zip error: ") + t + QStringLiteral(" (") + arhiva + QStringLiteral(")\n"));
+    }
+    zip_register_progress_callback_with_state(z, 0.05, progres, nullptr, nullptr);
+    int adaugate = 0;
+    for (const Intrare& in : intrari) {
+        const QByteArray nume = in.nume.toUtf8();
+        if (o.improspatare && zip_name_locate(z, nume.constData(), ZIP_FL_ENC_UTF_8) < 0) continue;
+        zip_source_t* src = zip_source_file(z, QFile::encodeName(in.cale).constData(), 0, -1);
+        if (!src || zip_file_add(z, nume.constData(), src, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) < 0) {
+            const QString t = QString::fromUtf8(zip_strerror(z));
+            if (src) zip_source_free(src);
+            zip_discard(z);
+            return renunta(modZip::ZE_OPEN, QStringLiteral("zip error: ") + t + QStringLiteral(" (") + in.cale + QStringLiteral(")\n"));
+        }
+        modZip::primesteMesajZip(QStringLiteral("  adding: ") + in.nume + QStringLiteral("\n"));
+        ++adaugate;
+    }
+    if (adaugate == 0 && !peExistenta) {
+        zip_discard(z);
+        return renunta(modZip::ZE_NONE, QStringLiteral("zip error: Nothing to do! (") + arhiva + QStringLiteral(")\n"));
+    }
+    if (zip_close(z) < 0) {
+        const zip_error_t* ze = zip_get_error(z);
+        const int cod = zip_error_code_zip(ze);
+        const QString t = QString::fromUtf8(zip_strerror(z));
+        zip_discard(z);
+        const long rez = (cod == ZIP_ER_OPEN || cod == ZIP_ER_READ || cod == ZIP_ER_NOENT) ? modZip::ZE_OPEN : modZip::ZE_WRITE;
+        return renunta(rez, QStringLiteral("zip I/O error: ") + t + QStringLiteral(" (") + arhiva + QStringLiteral(")\n"));
+    }
+    // rename(2) replaces the old archive in one step
+    if (std::rename(QFile::encodeName(caleTemp).constData(), QFile::encodeName(fiArhiva.absoluteFilePath()).constData()) != 0)
+        return renunta(modZip::ZE_WRITE, QStringLiteral("zip error: Could not replace ") + arhiva + QStringLiteral("\n"));
+    return modZip::ZE_OK;
+}
+}  // namespace
+
+void CGZipFiles::AddFile(const QString& sFileName) {
+    for (const QString& f : fisiere_)
+        if (f.compare(sFileName, Qt::CaseInsensitive) == 0)
+            throw EroareZip(eroareFisierListat, QStringLiteral("File is already in Zip List"), QStringLiteral("CGZip::AddFile"));
+    fisiere_.append(sFileName);
+}
+
+void CGZipFiles::RemoveFile(const QString& sFileName) {
+    for (int i = 0; i < fisiere_.size(); ++i)
+        if (fisiere_[i].compare(sFileName, Qt::CaseInsensitive) == 0) {
+            fisiere_.removeAt(i);
+            return;
+        }
+}
+
+long CGZipFiles::MakeZipFile() {
+    if (fisiere_.size() > maxIntrari)
+        throw EroareZip(9, QStringLiteral("Subscript out of range"), QStringLiteral("CGZipFiles::MakeZipFile"));
+    modZip::Optiuni o;
+    o.faraFoldere = true;
+    o.recursiv = recurse_;
+    o.actualizare = updating_;
+    o.radacina = root_;
+    return modZip::arhiveazaFisiere(zipFileName_, fisiere_, o);
+}
+
+QString CGZipFiles::GetLastMessage() const { return modZip::mesaj(); }
+
+namespace modZip {
+
+void primesteMesajZip(const QString& text) {
+    mesajCurent += text;
+    QCoreApplication::processEvents();
+}
+
+QString mesaj() { return mesajCurent; }
+
+long arhiveazaFisiere(const QString& arhiva, const QStringList& nume, const Optiuni& o) {
+    mesajCurent.clear();
+    if (arhiva.trimmed().isEmpty()) {
+        primesteMesajZip(QStringLiteral("zip error: Invalid command arguments (no zip file name)\n"));
+        return ZE_PARMS;
+    }
+    QString radacina = separatoriUnix(o.radacina);
+    if (radacina.isEmpty()) radacina = QDir::currentPath();
+
+    QList<Intrare> intrari;
+    QSet<QString> numeVazute;
+    for (const QString& n0 : nume) {
+        QString n = separatoriUnix(n0.trimmed());
+        if (n.isEmpty()) continue;
+        if (QDir::isRelativePath(n)) n = QDir(radacina).filePath(n);
+        QStringList gasite;
+        const QFileInfo fi(n);
+        if (areMasca(fi.fileName())) {
+            QString masca = fi.fileName();
+            if (masca == QLatin1String("*.*")) masca = QStringLiteral("*");  // every file, with or without a dot
+            if (fi.dir().exists()) fisiereDinFolder(fi.path(), masca, o.recursiv, gasite);
+            if (gasite.isEmpty()) primesteMesajZip(QStringLiteral("zip warning: name not matched: ") + n0 + QStringLiteral("\n"));
+        } else if (fi.isDir()) {
+            if (o.recursiv) fisiereDinFolder(n, QStringLiteral("*"), true, gasite);
+            if (gasite.isEmpty()) primesteMesajZip(QStringLiteral("zip warning: name not matched: ") + n0 + QStringLiteral("\n"));
+        } else {
+            if (!fi.isFile() || !fi.isReadable()) {
+                primesteMesajZip(QStringLiteral("zip warning: could not open for reading: ") + n0 + QStringLiteral("\n"));
+                return ZE_OPEN;
+            }
+            gasite.append(fi.absoluteFilePath());
+        }
+        for (const QString& g : gasite) {
+            const QString ni = numeInArhiva(g, o);
+            if (numeVazute.contains(ni)) {
+                primesteMesajZip(QStringLiteral("zip error: Invalid command arguments (cannot repeat names in zip file): ") + ni +
+                                 QStringLiteral("\n"));
+                return ZE_PARMS;
+            }
+            numeVazute.insert(ni);
+            intrari.append({g, ni});
+        }
+    }
+    if (intrari.isEmpty()) {
+        primesteMesajZip(QStringLiteral("zip error: Nothing to do! (") + arhiva + QStringLiteral(")\n"));
+        return ZE_NONE;
+    }
+    return scrieArhiva(separatoriUnix(arhiva), intrari, o);
+}
+
+}  // namespace modZip

@@ -1,0 +1,52 @@
+#pragma once
+#include <QDialog>
+#include "modUtilizatori.h"
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+// "Utilizatorii sistemului": the list of users and the add/modify/delete form. Passwords are never
+// shown: the list marks a user that has one, and an empty password box on modify keeps it.
+class frmUtilizatori : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmUtilizatori(QWidget* parent = nullptr);
+
+    void incarcaUtilizatori();
+    bool emptyTable() const;
+    void selecteazaUtilizator(int rand);
+    bool valideazaFormular();
+    void citesteFormular();
+    void golesteFormular();
+    bool modModificare() const { return m_modificare; }
+    const modUtilizatori::DateUtilizator& utilizator() const { return m_utilizator; }
+
+    void cmdAdauga_Click();
+    void cmdAnuleaza_Click();
+    void cmdSterge_Click();
+
+    static inline const QString mascaParola = QStringLiteral("******");
+
+    QLabel* lblUtilizatori;
+    QTableWidget* grdUtilizatori;
+    QGroupBox* fraUtilizator;
+    QLabel* lblNumeUtilizator;
+    QLineEdit* txtNumeUtilizator;
+    QLabel* lblParola;
+    QLineEdit* txtParola;
+    QLabel* lblNume;
+    QLineEdit* txtNume;
+    QLabel* lblCNP;
+    QLineEdit* txtCNP;
+    QPushButton* cmdAdauga;
+    QPushButton* cmdAnuleaza;
+    QPushButton* cmdSterge;
+
+private:
+    void arataUtilizator();
+    modUtilizatori::DateUtilizator m_utilizator;
+    bool m_modificare = false;
+};

@@ -1,0 +1,295 @@
+#include "modUpdateBd.h"
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QVBoxLayout>
+#include <optional>
+#include "bazadate.h"
+#include "copiebd.h"
+#include "folderprogram.h"
+#include "globale.h"
+#include "iesire.h"
+#include "jurnal.h"
+#include "mesaje.h"
+#include "setari.h"
+#include "sistem.h"
+#include "versiune.h"
+#include <zip.h>
+
+namespace modUpdateBd {
+
+int nrOperatii = 0;
+QStringList conditii;
+QStringList instructiuni;
+QStringList instructiuniSuplimentare;
+
+namespace {
+
+const QString crlf = QStringLiteral("\r\n");
+
+bool esteMarcaj(const QString& linie) {
+    int i = 0;
+    while (i < linie.size() && linie[i] == QLatin1Char(' ')) ++i;
+    return i < linie.size() && linie[i] == QLatin1Char('#');
+}
+
+QStringList& sectiune(int s) {
+    if (s == 0) return conditii;
+    if (s == 1) return instructiuni;
+    return instructiuniSuplimentare;
+}
+
+QString versiuneProgram() {
+    return globale::versiuneProgram.isEmpty() ? QStringLiteral(TARVELO_VERSIUNE) : globale::versiuneProgram;
+}
+
+[[noreturn]] void eroareIncarcare(long numar, const QString& descriere) {
+    modErrorHandling::scrieEroare(QString::number(numar), descriere, QStringLiteral("incarcaOperatii()"),
+                                  QStringLiteral("eroare incarcare operatii update BD"));
+    mesaje::arata(QStringLiteral("Eroare fatala incarcare operatii actualizare baza de date! ") + crlf + descriere,
+                  mesaje::Butoane::Ok, mesaje::Icon::Critic);
+    iesire::terminaProgram(1);
+}
+
+// "Actualizare versiune": shown while the upgrade runs.
+class frmMesaj : public QDialog {
+public:
+    frmMesaj() : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::Tool) {
+        setObjectName(QStringLiteral("frmMesaj"));
+        setWindowTitle(QStringLiteral("Actualizare versiune"));
+        auto* l = new QLabel(QStringLiteral("Actualizare versiune program. Va rugam asteptati..."), this);
+        QFont f(QStringLiteral("Tahoma"));
+        f.setPointSizeF(9.75);
+        f.setBold(true);
+        l->setFont(f);
+        l->setAlignment(Qt::AlignCenter);
+        auto* v = new QVBoxLayout(this);
+        v->addWidget(l);
+        setFixedSize(496, 75);  // 7440 x 1125 twips
+    }
+};
+
+// The progress window and the hourglass for the run of the upgrade.
+class Asteptare {
+public:
+    Asteptare() {
+        modGeneral::arataClepsidra();
+        if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
+            fereastra_.emplace();
+            fereastra_->show();
+            QCoreApplication::processEvents();
+        }
+    }
+    ~Asteptare() { termina(); }
+    void termina() {
+        fereastra_.reset();
+        modGeneral::ascundeClepsidra();
+    }
+
+private:
+    std::optional<frmMesaj> fereastra_;
+};
+
+}  // namespace
+
+QStringList imparteInLinii(const QByteArray& continut) {
+    QString text = QString::fromUtf8(continut);
+    QStringList linii = text.split(QLatin1Char('\n'));
+    if (!linii.isEmpty() && linii.last().isEmpty()) linii.removeLast();  // after the last line end
+    for (QString& l : linii)
+        if (l.endsWith(QLatin1Char('\r'))) l.chop(1);
+    return linii;
+}
+
+RezultatCitire citesteOperatii(const QStringList& linii) {
+    nrOperatii = 0;
+    conditii.clear();
+    instructiuni.clear();
+    instructiuniSuplimentare.clear();
+    int s = 2;  // as if inside an extra-statements section
+    int n = 0;
+    int i = 0;
+    const int total = static_cast<int>(linii.size());
+    auto sfarsit = [&] { return i >= total; };
+    for (;;) {
+        if (sfarsit()) {
+            if (s == 2) {
+                nrOperatii = n;
+                return {};
+            }
+            return {RezultatCitire::EroareCitire, {}};
+        }
+        QString linie = linii[i++];
+        if (esteMarcaj(linie)) {
+            if (s == 2) {
+                if (n > 0 && instructiuni[n - 1].isEmpty()) return {RezultatCitire::EroareIncarcare, {}};
+                ++n;
+                conditii.append(QString());
+                instructiuni.append(QString());
+                instructiuniSuplimentare.append(QString());
+                s = 0;
+            } else {
+                ++s;
+            }
+            if (sfarsit() && s == 2) {
+                linie.clear();
+            } else {
+                if (sfarsit()) return {RezultatCitire::EroareIncarcare, QStringLiteral("Input past end of file")};
+                linie = linii[i++];
+            }
+        }
+        if (n == 0) return {RezultatCitire::EroareIncarcare, QStringLiteral("Subscript out of range")};
+        QString& text = sectiune(s)[n - 1];
+        text += (text.trimmed().isEmpty() ? QString() : crlf) + linie;
+    }
+}
+
+void incarcaOperatii() {
+    const QString cale = QDir(folderprogram::cale()).filePath(numeFisier);
+    QFile f(folderprogram::rezolva(numeFisier));
+    if (!f.open(QIODevice::ReadOnly)) eroareIncarcare(53, QStringLiteral("File not found: ") + cale);
+    const QByteArray continut = f.readAll();
+    if (f.error() != QFileDevice::NoError) eroareIncarcare(57, f.errorString());
+    f.close();
+    const RezultatCitire r = citesteOperatii(imparteInLinii(continut));
+    if (r.stare == RezultatCitire::EroareCitire) {
+        mesaje::arata(QStringLiteral("Eroare fatala citire fisier actualizare baza de date!"), mesaje::Butoane::Ok,
+                      mesaje::Icon::Critic);
+        iesire::terminaProgram(1);
+    }
+    if (r.stare == RezultatCitire::EroareIncarcare) eroareIncarcare(0, r.descriere);
+}
+
+QString folderSalvari() {
+    const QString setare = modGeneral::citesteSetare(QStringLiteral("DestinatieSalvari")).trimmed();
+    QString folder = setare;
+    folder.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (!folder.isEmpty() && QFileInfo(folder).isDir()) return QDir(folder).absolutePath();
+    const QString rezerva = QDir(folderprogram::cale()).absolutePath();
+    if (!setare.isEmpty())
+        mesaje::arata(QStringLiteral("Directorul de salvari '") + setare + QStringLiteral("' nu exista! Salvam baza de date pe ") +
+                          QDir::toNativeSeparators(rezerva),
+                      mesaje::Butoane::Ok, mesaje::Icon::Informatie, QStringLiteral("Salvare baza de date..."));
+    return rezerva;
+}
+
+QString faCopieSiguranta() {
+    const QString folder = folderSalvari();
+    const QString arhiva = QDir(folder).filePath(numeCopieSiguranta + QStringLiteral(".zip"));
+    QTemporaryDir lucru(QDir(folder).filePath(QStringLiteral(".inainteUpdate-XXXXXX")));
+    if (!lucru.isValid()) throw Eroare(0, QStringLiteral("Nu pot scrie in directorul de salvari ") + folder);
+    const QString copie = lucru.filePath(QStringLiteral("date.fdb"));
+    copiebd::copiaza(copie);
+    CGZipFiles z;
+    z.setZipFileName(arhiva);
+    z.setUpdatingZip(false);
+    z.AddFile(copie);
+    const long rez = z.MakeZipFile();
+    if (rez != 0) throw Eroare(rez, z.GetLastMessage().trimmed());
+    return arhiva;
+}
+
+void faUpdateBd() {
+    Asteptare asteptare;
+    try {
+        faCopieSiguranta();
+    } catch (const std::exception& e) {
+        asteptare.termina();
+        const long numar = modErrorHandling::numarEroare(e);
+        const QString descriere = modErrorHandling::descriereEroare(e);
+        modErrorHandling::scrieEroare(QString::number(numar), descriere, QStringLiteral("faUpdateBd()"),
+                                      QStringLiteral("eroare copie de siguranta inainte de actualizare BD"));
+        mesaje::arata(QStringLiteral("Eroare salvare de siguranta: ") + crlf + descriere + crlf + crlf +
+                          QStringLiteral("Baza de date nu a fost actualizata. Programul se inchide."),
+                      mesaje::Butoane::Ok, mesaje::Icon::Critic);
+        iesire::terminaProgram(1);
+    }
+
+    incarcaOperatii();
+
+    QString comanda;
+    std::optional<bd::Tranzactie> tranzactie;
+    try {
+        for (int j = 0; j < nrOperatii; ++j) {
+            bool deFacut = true;
+            if (!conditii[j].trimmed().isEmpty()) {
+                comanda = conditii[j];
+                bd::Interogare q(conditii[j]);
+                deFacut = false;
+                if (q.next()) {
+                    bool ok = false;
+                    const QVariant v = q.valoare(0);
+                    deFacut = !v.isNull() && v.toDouble(&ok) == 1.0 && ok;
+                }
+            }
+            if (!deFacut) continue;
+            tranzactie.emplace();
+            const QStringList bucati = instructiuni[j].split(QStringLiteral("$$"));
+            for (const QString& b : bucati) {
+                comanda = b;
+                bd::executa(b);
+            }
+            if (!instructiuniSuplimentare[j].trimmed().isEmpty()) {
+                const QStringList suplimentare = instructiuniSuplimentare[j].split(QStringLiteral("$$"));
+                for (const QString& b : suplimentare) {
+                    comanda = b;
+                    bd::executa(b);
+                }
+            }
+            comanda = QStringLiteral("commit");
+            tranzactie->commit();
+            tranzactie.reset();
+        }
+    } catch (const std::exception& e) {
+        asteptare.termina();
+        const long numar = modErrorHandling::numarEroare(e);
+        const QString descriere = modErrorHandling::descriereEroare(e);
+        modErrorHandling::scrieEroare(QString::number(numar), descriere, QStringLiteral("faUpdateBd()"),
+                                      QStringLiteral("eroare actualizare BD"));
+        mesaje::arata(QStringLiteral("Eroare actualizare baza de date! ") + crlf + QStringLiteral("Comanda curenta:") + crlf + comanda,
+                      mesaje::Butoane::Ok, mesaje::Icon::Critic);
+        tranzactie.reset();  // rolls back what the failing operation wrote
+        mesaje::arata(QStringLiteral("Eroare fatala actualizare baza de date! ") + crlf + descriere, mesaje::Butoane::Ok,
+                      mesaje::Icon::Critic);
+        iesire::terminaProgram(1);
+    }
+}
+
+void recalculeazaNrMaxProforma() {
+    QList<qlonglong> firme;
+    {
+        bd::Interogare q(QStringLiteral("select id from furnizori"));
+        while (q.next()) firme.append(q.intreg(QStringLiteral("id")));
+    }
+    for (const qlonglong id : firme) {
+        const QVariant v = bd::scalar(QStringLiteral("select max(numar) from facturi where idfurnizor=? and tip=3"), {id});
+        const int maxim = (v.isValid() && !v.isNull()) ? v.toInt() : 0;
+        bd::executa(QStringLiteral("update furnizori set nrmaxproforma=? where id=?"), {maxim, id});
+    }
+}
+
+bool esteActualizareNecesara() {
+    try {
+        const QVariant n = bd::scalar(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$SYSTEM_FLAG = 0 and "
+                                                     "RDB$RELATION_NAME = 'SOFTWARE'"));
+        if (n.toLongLong() > 0) {
+            const QVariant v = bd::scalar(QStringLiteral("select first 1 versiunebd from software"));
+            if (v.isValid() && !v.isNull() && v.toString() == versiuneProgram()) return false;
+        }
+    } catch (const std::exception&) {
+        // unreadable version: the upgrade runs
+    }
+    return true;
+}
+
+void verificaVersiuneBd() {
+    if (!esteActualizareNecesara()) return;
+    faUpdateBd();
+    recalculeazaNrMaxProforma();
+}
+
+}  // namespace modUpdateBd

@@ -1,0 +1,54 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// The schema upgrade from the operations file "update.dat" of the program folder, run at start-up
+// when software.versiunebd differs from the program's version.
+//
+// "update.dat": operations one after another, each a marker line (first non-blank character "#"),
+// its condition section, a marker line, its statements, a marker line, its extra statements.
+// The line after a marker always belongs to the section the marker opens. A condition is empty
+// (always due) or a query whose first column of the first row is 1; statements are separated by "$$".
+namespace modUpdateBd {
+
+// The operations read, index 0 = the first operation.
+extern int nrOperatii;
+extern QStringList conditii;
+extern QStringList instructiuni;
+extern QStringList instructiuniSuplimentare;
+
+inline const QString numeFisier = QStringLiteral("update.dat");
+inline const QString numeCopieSiguranta = QStringLiteral("inainteUpdate");
+
+// Outcome of reading the operations file's lines.
+struct RezultatCitire {
+    enum Stare { Ok, EroareCitire, EroareIncarcare };
+    Stare stare = Ok;
+    QString descriere;  // for EroareIncarcare; empty for an operation without statements
+};
+// Fills the three lists from the file's lines (no line ends).
+RezultatCitire citesteOperatii(const QStringList& linii);
+// The file's bytes as lines: CR LF (or LF) ends a line; no empty line after the last line end.
+QStringList imparteInLinii(const QByteArray& continut);
+
+// Reads "update.dat"; a missing or malformed file ends the program after its message.
+void incarcaOperatii();
+// The safety copy, then every due operation in its own transaction. Returns only when all committed;
+// any failure (the safety copy included) ends the program after its messages.
+void faUpdateBd();
+// furnizori.nrmaxproforma of every firm from its highest proforma number.
+void recalculeazaNrMaxProforma();
+// True when the stored schema version differs from the program's (or cannot be read).
+bool esteActualizareNecesara();
+// The start-up check: when an upgrade is due, faUpdateBd and then recalculeazaNrMaxProforma.
+void verificaVersiuneBd();
+
+// The folder the safety copy goes to: the setting DestinatieSalvari, or the program folder when the
+// setting is empty or names no folder (after saying so).
+QString folderSalvari();
+// A consistent copy of the database in use, zipped as "date.fdb" into "inainteUpdate.zip" of the
+// backup folder; an earlier copy is replaced only by a complete new one. Throws Eroare on failure.
+QString faCopieSiguranta();
+
+}  // namespace modUpdateBd

@@ -1,0 +1,258 @@
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <atomic>
+#include <barrier>
+#include <thread>
+#include "bazadate.h"
+#include "ceas.h"
+#include "mediutest.h"
+#include "modUtilizatori.h"
+
+namespace {
+
+using namespace modUtilizatori;
+
+// A database on the test Firebird server, opened as `conexiune` (workstation B) and on a second
+// named connection (workstation A).
+class BlocariRetea : public MediuTest {
+protected:
+    void SetUp() override {
+        MediuTest::SetUp();
+        srv_ = ServerTest::dinMediu();
+        if (!srv_.disponibil()) GTEST_SKIP() << "no test Firebird server";
+        folderServer_ = QDir(srv_.folder).filePath("blocari-" + QFileInfo(folder()).fileName());
+        ASSERT_TRUE(QDir().mkpath(folderServer_));
+        caleServer_ = QDir(folderServer_).filePath("date.fdb");
+        ASSERT_TRUE(copiazaBazaNoua(caleServer_));
+        QFile::setPermissions(caleServer_, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup |
+                                               QFile::ReadOther | QFile::WriteOther);
+        ASSERT_TRUE(modBazaDate::deschideConexiune(sirConexiune())) << modBazaDate::ultimaEroareDescriere.toStdString();
+        statiaA_ = deschide(QStringLiteral("statiaA"));
+        ASSERT_TRUE(statiaA_.isOpen()) << statiaA_.lastError().text().toStdString();
+        ana_ = static_cast<int>(bd::insereaza("insert into utilizatori(id,numeutilizator,parola) "
+                                              "values(gen_id(GEN_UTILIZATORI_ID,1),'ana','') returning id"));
+        bogdan_ = static_cast<int>(bd::insereaza("insert into utilizatori(id,numeutilizator,parola) "
+                                                 "values(gen_id(GEN_UTILIZATORI_ID,1),'bogdan','') returning id"));
+        ceas::seteaza(QDateTime(QDate(2024, 3, 1), QTime(10, 0, 0)));
+    }
+    void TearDown() override {
+        if (statiaA_.isValid()) {
+            statiaA_.close();
+            statiaA_ = QSqlDatabase();
+            QSqlDatabase::removeDatabase(QStringLiteral("statiaA"));
+        }
+        modBazaDate::inchideConexiune();
+        if (!folderServer_.isEmpty()) QDir(folderServer_).removeRecursively();
+        MediuTest::TearDown();
+    }
+    QString sirConexiune() const {
+        return "DRIVER=Firebird/InterBase(r) driver;UID=SYSDBA;PWD=" + srv_.parola + ";DBNAME=" + srv_.host + "/" + srv_.port +
+               ":" + caleServer_ + ";CLIENT=fbclient.dll";
+    }
+    QSqlDatabase deschide(const QString& nume) const {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), nume);
+        db.setHostName(srv_.host);
+        db.setPort(srv_.port.toInt());
+        db.setDatabaseName(caleServer_);
+        db.setUserName(QStringLiteral("SYSDBA"));
+        db.setPassword(srv_.parola);
+        db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
+        db.open();
+        return db;
+    }
+    static int randuri(int idOperand, int idOperatie) {
+        return bd::scalar("select count(*) from blocari where idoperand=? and idoperatie=?", {idOperand, idOperatie}).toInt();
+    }
+
+    ServerTest srv_;
+    QString folderServer_, caleServer_;
+    QSqlDatabase statiaA_;
+    int ana_ = 0, bogdan_ = 0;
+};
+
+TEST_F(BlocariRetea, VerificareaNumesteDetinatorul) {
+    // A (ana) opens document 5 for modification
+    ASSERT_TRUE(pe::adaugaBlocare(statiaA_, ana_, 5, 1));
+    // B (bogdan) finds the lock and its holder
+    int detinator = 0;
+    EXPECT_TRUE(existaBlocare(5, 1, &detinator));
+    EXPECT_EQ(detinator, ana_);
+    EXPECT_EQ(verificaBlocare(5, 1), std::optional<QString>("ana"));
+    EXPECT_FALSE(verificaBlocare(5, 2).has_value()) << "another kind is another lock";
+    EXPECT_FALSE(verificaBlocare(6, 1).has_value());
+    detinator = 0;
+    EXPECT_FALSE(adaugaBlocare(bogdan_, 5, 1, false, &detinator)) << "taking a held lock is refused";
+    EXPECT_EQ(detinator, ana_);
+    EXPECT_EQ(randuri(5, 1), 1);
+    // the holder's renewal writes a fresh row
+    ceas::avanseaza(30);
+    EXPECT_TRUE(pe::adaugaBlocare(statiaA_, ana_, 5, 1));
+    EXPECT_EQ(randuri(5, 1), 2);
+    // released by its holder, the record is free
+    QSqlQuery q(statiaA_);
+    ASSERT_TRUE(q.exec(QString("delete from blocari where idutilizator=%1").arg(ana_)));
+    EXPECT_FALSE(verificaBlocare(5, 1).has_value());
+    EXPECT_TRUE(adaugaBlocare(bogdan_, 5, 1));
+
+    // the same user on two workstations (the silent administrator everywhere): the second is refused
+    ASSERT_TRUE(pe::adaugaBlocare(statiaA_, ana_, 8, 2));
+    detinator = 0;
+    EXPECT_FALSE(adaugaBlocare(ana_, 8, 2, false, &detinator));
+    EXPECT_EQ(detinator, ana_);
+    EXPECT_EQ(randuri(8, 2), 1);
+}
+
+TEST_F(BlocariRetea, PurjareaLa31DeSecunde) {
+    ASSERT_TRUE(pe::adaugaBlocare(statiaA_, ana_, 5, 1));             // 10:00:00
+    ASSERT_TRUE(pe::adaugaBlocare(statiaA_, ana_, 7, 3));             // another kind
+    ASSERT_TRUE(pe::adaugaBlocare(statiaA_, bogdan_, 9, 4));          // another user
+    ceas::avanseaza(30);
+    stergeBlocariExpirate(30);
+    EXPECT_EQ(bd::scalar("select count(*) from blocari").toInt(), 3) << "rows 30 seconds old stay";
+    EXPECT_FALSE(adaugaBlocare(bogdan_, 5, 1));
+    ceas::avanseaza(1);
+    stergeBlocariExpirate(30);
+    EXPECT_EQ(bd::scalar("select count(*) from blocari").toInt(), 0) << "rows 31 seconds old go, of every kind and user";
+    EXPECT_TRUE(adaugaBlocare(bogdan_, 5, 1));
+
+    // a lock renewed every 30 seconds outlives its first row
+    ASSERT_TRUE(pe::adaugaBlocare(statiaA_, ana_, 11, 1));            // 10:00:31
+    ceas::avanseaza(30);
+    ASSERT_TRUE(pe::adaugaBlocare(statiaA_, ana_, 11, 1));            // 10:01:01, renewal
+    ceas::avanseaza(1);
+    stergeBlocariExpirate(30);
+    EXPECT_EQ(randuri(11, 1), 1);
+    EXPECT_EQ(verificaBlocare(11, 1), std::optional<QString>("ana"));
+    EXPECT_FALSE(adaugaBlocare(bogdan_, 11, 1)) << "the renewed lock still holds after its first row went";
+}
+
+TEST_F(BlocariRetea, EliberareaPastreazaRandurileAltora) {
+    // client 7: ana edits; bogdan answers Yes to the warning and edits too
+    ASSERT_TRUE(pe::adaugaBlocare(statiaA_, ana_, 7, 3));
+    EXPECT_FALSE(adaugaBlocare(bogdan_, 7, 3));
+    EXPECT_TRUE(adaugaBlocare(bogdan_, 7, 3, true)) << "continue anyway";
+    EXPECT_EQ(randuri(7, 3), 2);
+    stergeBlocare(ana_, 7, 3);
+    EXPECT_EQ(verificaBlocare(7, 3), std::optional<QString>("bogdan"));
+    stergeBlocare(bogdan_, 7, 3);
+    EXPECT_EQ(randuri(7, 3), 0);
+}
+
+TEST_F(BlocariRetea, CursaPentruAcelasiDocument) {
+    // A holds the first row of document 20 in a transaction not yet committed when B tries
+    std::atomic<bool> scris{false};
+    std::atomic<bool> gata{false};
+    const QString sirA = caleServer_;
+    const ServerTest srv = srv_;
+    const int ana = ana_;
+    std::thread a([&] {
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), QStringLiteral("firA"));
+            db.setHostName(srv.host);
+            db.setPort(srv.port.toInt());
+            db.setDatabaseName(sirA);
+            db.setUserName(QStringLiteral("SYSDBA"));
+            db.setPassword(srv.parola);
+            if (db.open() && db.transaction()) {
+                QSqlQuery q(db);
+                q.prepare("insert into blocari(id,idutilizator,idoperand,data,idoperatie,preluare) "
+                          "values(gen_id(gen_blocari_id,1),?,20,?,1,1)");
+                q.addBindValue(ana);
+                q.addBindValue(QDateTime(QDate(2024, 3, 1), QTime(10, 0, 0)));
+                q.exec();
+                scris = true;
+                std::this_thread::sleep_for(std::chrono::milliseconds(400));
+                db.commit();
+            }
+            scris = true;
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("firA"));
+        gata = true;
+    });
+    while (!scris) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    int detinator = 0;
+    const bool luat = adaugaBlocare(bogdan_, 20, 1, false, &detinator);
+    a.join();
+    EXPECT_FALSE(luat) << "B saw nothing committed, yet A's uncommitted first row keeps it out";
+    EXPECT_EQ(randuri(20, 1), 1);
+    EXPECT_EQ(verificaBlocare(20, 1), std::optional<QString>("ana"));
+    EXPECT_EQ(detinator, ana_) << "the holder is named once its row is committed";
+}
+
+TEST_F(BlocariRetea, CursaIntreDouaStatii) {
+    // both workstations take the same records at the same moment, also as the same user (the
+    // silent administrator on two machines): every record gets exactly one holder
+    constexpr int n = 40;
+    std::barrier pas(2);
+    std::vector<int> castigA(n + 1, 0), castigB(n + 1, 0);
+    const ServerTest srv = srv_;
+    const QString cale = caleServer_;
+    const int ana = ana_, bogdan = bogdan_;
+    std::atomic<bool> deschisA{false};
+    std::thread a([&] {
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), QStringLiteral("cursaA"));
+            db.setHostName(srv.host);
+            db.setPort(srv.port.toInt());
+            db.setDatabaseName(cale);
+            db.setUserName(QStringLiteral("SYSDBA"));
+            db.setPassword(srv.parola);
+            deschisA = db.open();
+            for (int i = 1; i <= n; ++i) {
+                pas.arrive_and_wait();
+                try {
+                    if (deschisA) castigA[i] = pe::adaugaBlocare(db, i % 2 ? ana : bogdan, 100 + i, 1) ? 1 : 0;
+                } catch (...) {
+                    castigA[i] = -1;
+                }
+            }
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("cursaA"));
+    });
+    for (int i = 1; i <= n; ++i) {
+        pas.arrive_and_wait();
+        castigB[i] = adaugaBlocare(bogdan, 100 + i, 1) ? 1 : 0;
+    }
+    a.join();
+    ASSERT_TRUE(deschisA);
+    for (int i = 1; i <= n; ++i) {
+        EXPECT_NE(castigA[i], -1) << i;
+        EXPECT_EQ(castigA[i] + castigB[i], 1) << "record " << i << (i % 2 ? " (two users)" : " (one user)");
+        EXPECT_EQ(randuri(100 + i, 1), 1) << i;
+    }
+}
+
+// The purge and the age rule on one local database, for machines without the test server.
+class BlocariLocal : public BazaTest {};
+
+TEST_F(BlocariLocal, PurjareaSiReinnoirea) {
+    ceas::seteaza(QDateTime(QDate(2024, 3, 1), QTime(23, 59, 45)));
+    ASSERT_TRUE(adaugaBlocare(1, 5, 2));
+    EXPECT_TRUE(adaugaBlocare(1, 5, 2)) << "the holder renews";
+    EXPECT_FALSE(adaugaBlocare(2, 5, 2));
+    ceas::avanseaza(30);  // past midnight
+    stergeBlocariExpirate(30);
+    EXPECT_TRUE(existaBlocare(5, 2));
+    ceas::avanseaza(1);
+    stergeBlocariExpirate(30);
+    EXPECT_FALSE(existaBlocare(5, 2));
+}
+
+TEST_F(BlocariLocal, FaraCeasFixatTimpulEsteAlServerului) {
+    ceas::reseteaza();
+    ASSERT_TRUE(adaugaBlocare(1, 6, 1));
+    QDateTime data;
+    ASSERT_TRUE(existaBlocare(6, 1, nullptr, &data));
+    EXPECT_LE(std::abs(data.secsTo(QDateTime::currentDateTime())), 5);
+    stergeBlocariExpirate(30);
+    EXPECT_TRUE(existaBlocare(6, 1)) << "a fresh row stays";
+    stergeBlocariExpirate(-1);  // rows 0 seconds old or older: the age is measured
+    EXPECT_FALSE(existaBlocare(6, 1));
+}
+
+}  // namespace

@@ -1,0 +1,296 @@
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include "bazadate.h"
+#include "folderprogram.h"
+#include "globale.h"
+#include "iesire.h"
+#include "mediutest.h"
+#include "modUpdateBd.h"
+#include "setari.h"
+#include "versiune.h"
+
+namespace {
+
+using modUpdateBd::RezultatCitire;
+
+const QString versiune = QStringLiteral(TARVELO_VERSIUNE);
+
+void scrieFisier(const QString& cale, const QByteArray& continut) {
+    QFile f(cale);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(continut);
+}
+
+// The entries of an archive, as the system's unzip lists them.
+QStringList intrari(const QString& arhiva) {
+    QProcess p;
+    p.start("unzip", {"-Z1", arhiva});
+    p.waitForFinished();
+    return QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+}
+
+// Extracts "date.fdb" and reads its schema version over a connection of its own.
+QString versiuneaCopiei(const QString& arhiva, bool* areNote = nullptr) {
+    QTemporaryDir d;
+    QProcess p;
+    p.start("unzip", {"-q", arhiva, "date.fdb", "-d", d.path()});
+    p.waitForFinished();
+    QString v = "(nu se deschide)";
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QIBASE", "copie");
+        db.setDatabaseName(d.filePath("date.fdb"));
+        db.setUserName("SYSDBA");
+        if (db.open()) {
+            QSqlQuery q(db);
+            if (q.exec("select versiunebd from software") && q.next()) v = q.value(0).toString();
+            QSqlQuery t(db);
+            if (areNote) *areNote = t.exec("select rdb$relation_name from rdb$relations where rdb$relation_name='NOTE_ACTUALIZARE'") && t.next();
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase("copie");
+    return v;
+}
+
+TEST(CitireOperatii, Sectiuni) {
+    struct Caz {
+        const char* ce;
+        QStringList linii;
+        RezultatCitire::Stare stare;
+        QStringList conditii, instructiuni, suplimentare;
+    } cazuri[] = {
+        {"empty file", {}, RezultatCitire::Ok, {}, {}, {}},
+        {"one operation",
+         {"#c", "select 1 from rdb$database", "#s", "update a set b=1", "#e", ""},
+         RezultatCitire::Ok, {"select 1 from rdb$database"}, {"update a set b=1"}, {""}},
+        {"lines joined with CR LF, leading empty lines dropped",
+         {"  # indented marker", "", "#", "", "x", "y", "#", "", "z"},
+         RezultatCitire::Ok, {""}, {"x\r\ny"}, {"z"}},
+        {"blank text and then a line",
+         {"#", "   ", "c", "#", "s", "#"},
+         RezultatCitire::Ok, {"   c"}, {"s"}, {""}},
+        {"the line after a marker belongs to its section",
+         {"#", "#not a marker here", "#", "s", "#", "#e"},
+         RezultatCitire::Ok, {"#not a marker here"}, {"s"}, {"#e"}},
+        {"two operations",
+         {"#", "c1", "#", "s1", "#", "e1", "#", "", "#", "s2a$$s2b", "#", ""},
+         RezultatCitire::Ok, {"c1", ""}, {"s1", "s2a$$s2b"}, {"e1", ""}},
+        {"the last operation's empty statements are not tested",
+         {"#", "", "#", "", "#", ""},
+         RezultatCitire::Ok, {""}, {""}, {""}},
+        {"ends inside a condition", {"#", "select 1"}, RezultatCitire::EroareCitire, {}, {}, {}},
+        {"ends inside statements", {"#", "", "#", "update x"}, RezultatCitire::EroareCitire, {}, {}, {}},
+        {"ends right after a condition marker", {"#"}, RezultatCitire::EroareIncarcare, {}, {}, {}},
+        {"ends right after a statements marker", {"#", "", "#"}, RezultatCitire::EroareIncarcare, {}, {}, {}},
+        {"ends right after the next operation's marker",
+         {"#", "", "#", "s", "#", "", "#"}, RezultatCitire::EroareIncarcare, {}, {}, {}},
+        {"first line is not a marker", {"update x", "#", ""}, RezultatCitire::EroareIncarcare, {}, {}, {}},
+        {"an operation without statements before the next",
+         {"#", "", "#", "", "#", "", "#", "", "#", "s", "#", ""}, RezultatCitire::EroareIncarcare, {}, {}, {}},
+    };
+    for (const auto& c : cazuri) {
+        const RezultatCitire r = modUpdateBd::citesteOperatii(c.linii);
+        EXPECT_EQ(r.stare, c.stare) << c.ce;
+        if (c.stare != RezultatCitire::Ok || r.stare != RezultatCitire::Ok) continue;
+        EXPECT_EQ(modUpdateBd::nrOperatii, c.conditii.size()) << c.ce;
+        EXPECT_EQ(modUpdateBd::conditii, c.conditii) << c.ce;
+        EXPECT_EQ(modUpdateBd::instructiuni, c.instructiuni) << c.ce;
+        EXPECT_EQ(modUpdateBd::instructiuniSuplimentare, c.suplimentare) << c.ce;
+    }
+    // an operation without statements is reported with an empty description
+    EXPECT_TRUE(modUpdateBd::citesteOperatii({"#", "", "#", "", "#", "", "#", "", "#", "s", "#", ""}).descriere.isEmpty());
+}
+
+TEST(CitireOperatii, Linii) {
+    EXPECT_EQ(modUpdateBd::imparteInLinii(""), QStringList{});
+    EXPECT_EQ(modUpdateBd::imparteInLinii("a\r\nb\r\n"), (QStringList{"a", "b"}));
+    EXPECT_EQ(modUpdateBd::imparteInLinii("a\r\n\r\nb"), (QStringList{"a", "", "b"}));
+    EXPECT_EQ(modUpdateBd::imparteInLinii("a\nb\n"), (QStringList{"a", "b"}));
+    EXPECT_EQ(modUpdateBd::imparteInLinii("\r\n"), QStringList{""});
+}
+
+class ActualizareBd : public BazaTest {
+protected:
+    void SetUp() override {
+        BazaTest::SetUp();
+        globale::versiuneProgram = versiune;
+        salvari_ = cale("salvari");
+        ASSERT_TRUE(QDir().mkpath(salvari_));
+        ASSERT_TRUE(setari::scrie("DestinatieSalvari", salvari_));
+    }
+    void veche() { bd::executa("update software set versiunebd='0.9'"); }
+    // The example operations file, set to bring a database to the program's version.
+    static QByteArray exemplu() {
+        QFile f(QDir(surse()).filePath("shell/tests/update_exemplu.dat"));
+        f.open(QIODevice::ReadOnly);
+        return f.readAll().replace("@VERSIUNE@", versiune.toUtf8());
+    }
+    QString versiuneBd() { return bd::scalar("select versiunebd from software").toString(); }
+    bool existaNote() { return modBazaDate::existaTabela("NOTE_ACTUALIZARE"); }
+    QString arhiva() const { return QDir(salvari_).filePath("inainteUpdate.zip"); }
+    QStringList ramasite() const {
+        return QDir(salvari_).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).filter(QRegularExpression("^\\."));
+    }
+    QString salvari_;
+};
+
+TEST_F(ActualizareBd, CandEsteNecesara) {
+    EXPECT_FALSE(modUpdateBd::esteActualizareNecesara()) << "a new database is at the program's version";
+    struct Caz {
+        const char* ce;
+        QString sql;
+        bool necesara;
+    } cazuri[] = {
+        {"the same version", "update software set versiunebd='" + versiune + "'", false},
+        {"a trailing blank", "update software set versiunebd='" + versiune + " '", true},
+        {"an older version", "update software set versiunebd='0.9'", true},
+        {"no version", "update software set versiunebd=null", true},
+        {"no row", "delete from software", true},
+        {"no table", "drop table software", true},
+    };
+    for (const auto& c : cazuri) {
+        bd::executa(c.sql);
+        EXPECT_EQ(modUpdateBd::esteActualizareNecesara(), c.necesara) << c.ce;
+    }
+}
+
+TEST_F(ActualizareBd, BazaVecheEsteAdusaLaZi) {
+    veche();
+    scrieFisier(cale("update.dat"), exemplu());
+    modUpdateBd::verificaVersiuneBd();
+    EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
+    EXPECT_EQ(versiuneBd(), versiune);
+    ASSERT_TRUE(existaNote());
+    bd::Interogare q("select id, text from note_actualizare order by id");
+    QStringList note;
+    while (q.next()) note << q.text("text");
+    EXPECT_EQ(note, (QStringList{"prima", "a doua (suplimentar)"})) << "operations 2 and 3 were not due";
+
+    // the safety copy holds the database as it was before the upgrade, and it opens
+    EXPECT_EQ(intrari(arhiva()), QStringList{"date.fdb"});
+    bool areNote = true;
+    EXPECT_EQ(versiuneaCopiei(arhiva(), &areNote), "0.9");
+    EXPECT_FALSE(areNote);
+    EXPECT_TRUE(ramasite().isEmpty()) << ramasite().join(",").toStdString();
+
+    // the next start finds the versions equal: no copy, no upgrade
+    QFile::remove(arhiva());
+    modUpdateBd::verificaVersiuneBd();
+    EXPECT_FALSE(QFileInfo::exists(arhiva()));
+}
+
+TEST_F(ActualizareBd, FisierulLivratAduceBazaLaVersiuneaProgramului) {
+    // a database from before the lock key
+    bd::executa("drop index ux_blocari_preluare");
+    bd::executa("alter table blocari drop preluare");
+    bd::executa("delete from software");
+    ASSERT_TRUE(QFile::copy(cale("sql/update.dat"), cale("update.dat")));
+    modUpdateBd::verificaVersiuneBd();
+    EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
+    EXPECT_EQ(versiuneBd(), versiune) << "sql/update.dat must set the program's version";
+    EXPECT_TRUE(modBazaDate::existaColoana("blocari", "preluare"));
+    EXPECT_EQ(bd::scalar("select count(*) from rdb$indices where rdb$index_name='UX_BLOCARI_PRELUARE'").toInt(), 1);
+    EXPECT_FALSE(modUpdateBd::esteActualizareNecesara());
+    // run again on an up-to-date database, every condition says no
+    modUpdateBd::faUpdateBd();
+    EXPECT_EQ(bd::scalar("select count(*) from software").toInt(), 1);
+}
+
+TEST_F(ActualizareBd, FisierGolRecalculeazaProformele) {
+    veche();
+    const qlonglong f1 = bd::insereaza("insert into furnizori(denumire) values('Firma 1') returning id");
+    const qlonglong f2 = bd::insereaza("insert into furnizori(denumire, nrmaxproforma) values('Firma 2', 99) returning id");
+    for (const auto& [tip, numar, serie] : {std::tuple{3, 7, "A"}, {3, 12, "B"}, {1, 50, "F"}})
+        bd::executa("insert into facturi(tip, idfurnizor, numar, serie) values(?,?,?,?)", {tip, f1, numar, serie});
+    scrieFisier(cale("update.dat"), "");
+    modUpdateBd::verificaVersiuneBd();
+    EXPECT_TRUE(QFileInfo::exists(arhiva())) << "the copy is made even with nothing to run";
+    EXPECT_EQ(bd::scalar("select nrmaxproforma from furnizori where id=?", {f1}).toInt(), 12);
+    EXPECT_EQ(bd::scalar("select nrmaxproforma from furnizori where id=?", {f2}).toInt(), 0);
+}
+
+TEST_F(ActualizareBd, InstructiuneEsuataOpresteProgramul) {
+    veche();
+    scrieFisier(cale("update.dat"),
+                "#\r\n\r\n#\r\ncreate table t1 (x integer)\r\n#\r\n\r\n"
+                "#\r\n\r\n#\r\ninsert into t1 values (1)$$\r\n#\r\n\r\n"
+                "#\r\n\r\n#\r\nupdate software set versiunebd='" + versiune.toUtf8() + "'\r\n#\r\n");
+    EXPECT_THROW(modUpdateBd::verificaVersiuneBd(), iesire::ProgramTerminat);
+    ASSERT_EQ(raspunsuri->afisate.size(), 2);
+    EXPECT_EQ(raspunsuri->afisate[0].text, "Eroare actualizare baza de date! \r\nComanda curenta:\r\n")
+        << "the empty piece after the last $$ is what failed";
+    EXPECT_TRUE(raspunsuri->afisate[1].text.startsWith("Eroare fatala actualizare baza de date! \r\n"));
+    EXPECT_EQ(raspunsuri->afisate[1].icon, mesaje::Icon::Critic);
+    EXPECT_TRUE(modBazaDate::existaTabela("T1")) << "the operation before stays committed";
+    EXPECT_EQ(bd::scalar("select count(*) from t1").toInt(), 0) << "the failing operation is rolled back whole";
+    EXPECT_EQ(versiuneBd(), "0.9");
+    QFile log(cale("error.log"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(log.readAll().contains("faUpdateBd()"));
+}
+
+TEST_F(ActualizareBd, FisierDefectOpresteProgramul) {
+    veche();
+    EXPECT_THROW(modUpdateBd::verificaVersiuneBd(), iesire::ProgramTerminat) << "no update.dat";
+    EXPECT_TRUE(raspunsuri->ultimulText().startsWith("Eroare fatala incarcare operatii actualizare baza de date! \r\n"));
+    scrieFisier(cale("update.dat"), "#\r\n\r\n#\r\nupdate software set versiunebd='x'\r\n");
+    EXPECT_THROW(modUpdateBd::verificaVersiuneBd(), iesire::ProgramTerminat);
+    EXPECT_EQ(raspunsuri->ultimulText(), "Eroare fatala citire fisier actualizare baza de date!");
+    EXPECT_EQ(versiuneBd(), "0.9");
+}
+
+TEST_F(ActualizareBd, CopiaEsuataOpresteActualizarea) {
+    veche();
+    scrieFisier(cale("update.dat"), exemplu());
+    // a folder where the archive should go: the archive cannot be written
+    ASSERT_TRUE(QDir().mkpath(arhiva()));
+    EXPECT_THROW(modUpdateBd::verificaVersiuneBd(), iesire::ProgramTerminat);
+    ASSERT_EQ(raspunsuri->afisate.size(), 1);
+    EXPECT_TRUE(raspunsuri->ultimulText().startsWith("Eroare salvare de siguranta: \r\n")) << raspunsuri->ultimulText().toStdString();
+    EXPECT_EQ(raspunsuri->afisate[0].icon, mesaje::Icon::Critic);
+    EXPECT_EQ(versiuneBd(), "0.9") << "nothing ran";
+    EXPECT_FALSE(existaNote());
+    EXPECT_TRUE(ramasite().isEmpty()) << ramasite().join(",").toStdString();
+}
+
+TEST_F(ActualizareBd, FolderDeSalvariLipsa) {
+    ASSERT_TRUE(setari::scrie("DestinatieSalvari", cale("nu/exista")));
+    const QString a = modUpdateBd::faCopieSiguranta();
+    EXPECT_EQ(QFileInfo(a).absolutePath(), QDir(folder()).absolutePath()) << "the program folder takes it";
+    EXPECT_EQ(raspunsuri->ultimulText(), "Directorul de salvari '" + cale("nu/exista") + "' nu exista! Salvam baza de date pe " +
+                                             QDir::toNativeSeparators(QDir(folder()).absolutePath()));
+    EXPECT_EQ(versiuneaCopiei(a), versiune);
+    // a second copy replaces the first
+    bd::executa("update software set versiunebd='2.0'");
+    modUpdateBd::faCopieSiguranta();
+    EXPECT_EQ(versiuneaCopiei(a), "2.0");
+}
+
+// The copy of a database shared on a server is taken from that database, through the server.
+class ActualizareBdRetea : public MediuTest {};
+
+TEST_F(ActualizareBdRetea, CopiaBazeiDePeServer) {
+    const ServerTest s = ServerTest::dinMediu();
+    if (!s.disponibil()) GTEST_SKIP() << "no test Firebird server";
+    const QString folderServer = QDir(s.folder).filePath("copie-" + QFileInfo(folder()).fileName());
+    ASSERT_TRUE(QDir().mkpath(folderServer));
+    const QString caleServer = QDir(folderServer).filePath("date.fdb");
+    ASSERT_TRUE(copiazaBazaNoua(caleServer));
+    QFile::setPermissions(caleServer, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther);
+    ASSERT_TRUE(modBazaDate::deschideConexiune("DRIVER=Firebird/InterBase(r) driver;UID=SYSDBA;PWD=" + s.parola +
+                                               ";DBNAME=" + s.host + "/" + s.port + ":" + caleServer + ";CLIENT=fbclient.dll"))
+        << modBazaDate::ultimaEroareDescriere.toStdString();
+    bd::executa("update software set versiunebd='pe server'");
+    ASSERT_TRUE(setari::scrie("DestinatieSalvari", folder()));
+    const QString a = modUpdateBd::faCopieSiguranta();
+    EXPECT_EQ(versiuneaCopiei(a), "pe server");
+    modBazaDate::inchideConexiune();
+    QDir(folderServer).removeRecursively();
+}
+
+}  // namespace

@@ -1,0 +1,256 @@
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include "bazadate.h"
+#include "frmLogin.h"
+#include "frmUtilizatori.h"
+#include "globale.h"
+#include "iesire.h"
+#include "mediutest.h"
+#include "modUtilizatori.h"
+#include "parole.h"
+#include "setari.h"
+
+namespace {
+
+using modUtilizatori::DateUtilizator;
+
+class Utilizatori : public BazaTest {
+protected:
+    void SetUp() override {
+        BazaTest::SetUp();
+        globale::utilizatorCurent = DateUtilizator{};
+    }
+    void TearDown() override {
+        globale::utilizatorCurent = DateUtilizator{};
+        BazaTest::TearDown();
+    }
+    // A row as an older installation wrote it: the password as it stands (NULL for an invalid QVariant).
+    static int randBrut(const QString& nume, const QVariant& parola) {
+        return static_cast<int>(bd::insereaza(
+            "insert into utilizatori(id,numeutilizator,parola,nume,cnp) values(gen_id(GEN_UTILIZATORI_ID,1),?,?,'','') "
+            "returning id",
+            {nume, parola.isValid() ? parola : QVariant(QMetaType(QMetaType::QString))}));
+    }
+    static QVariant parolaStocata(const QString& nume) {
+        return bd::scalar("select parola from utilizatori where numeutilizator=?", {nume});
+    }
+    static DateUtilizator u(const QString& nume, const QString& parola) {
+        DateUtilizator d;
+        d.numeUtilizator = nume;
+        d.parola = parola;
+        return d;
+    }
+};
+
+TEST_F(Utilizatori, RegulaDeAutentificare) {
+    struct Rand {
+        QString nume;
+        QVariant parola;  // invalid: NULL
+    };
+    struct Caz {
+        const char* ce;
+        QList<Rand> randuri;
+        bool necesara;
+    } cazuri[] = {
+        {"empty table", {}, false},
+        {"only the built-in accounts", {{"chief", ""}, {"59062", "59062"}}, false},
+        {"the administrator without a password (NULL)", {{"chief", QVariant()}}, false},
+        {"the administrator with a plain password", {{"chief", "x"}}, true},
+        {"the administrator with a hashed password", {{"chief", parole::hash("x")}}, true},
+        {"the service account with its default password hashed", {{"chief", ""}, {"59062", parole::hash("59062")}}, false},
+        {"the service account's password changed", {{"59062", "altceva"}}, true},
+        {"a third user", {{"chief", ""}, {"ion", ""}}, true},
+    };
+    for (const auto& c : cazuri) {
+        bd::executa("delete from utilizatori");
+        for (const auto& r : c.randuri) randBrut(r.nume, r.parola);
+        EXPECT_EQ(modUtilizatori::esteNecesaraAutentificarea(), c.necesara) << c.ce;
+    }
+    // the service account comes from the settings, with the built-in values as defaults
+    bd::executa("delete from utilizatori");
+    randBrut("chief", "");
+    randBrut("service", "s3cret");
+    EXPECT_TRUE(modUtilizatori::esteNecesaraAutentificarea());
+    ASSERT_TRUE(setari::scrie(modUtilizatori::setareUtilizatorServiciu, "service"));
+    ASSERT_TRUE(setari::scrie(modUtilizatori::setareParolaServiciu, "s3cret"));
+    EXPECT_FALSE(modUtilizatori::esteNecesaraAutentificarea());
+    randBrut("59062", "59062");
+    EXPECT_TRUE(modUtilizatori::esteNecesaraAutentificarea()) << "59062 is an ordinary user once the setting names another";
+}
+
+TEST_F(Utilizatori, AutentificareaTacutaAAdministratorului) {
+    modUtilizatori::autentificare(nullptr);
+    const QVariant id = bd::scalar("select id from utilizatori where numeutilizator='chief'");
+    ASSERT_TRUE(id.isValid()) << "the administrator was created";
+    EXPECT_EQ(globale::utilizatorCurent.id, id.toInt());
+    EXPECT_EQ(globale::utilizatorCurent.numeUtilizator, "chief");
+    EXPECT_EQ(globale::utilizatorCurent.parola, "");
+    EXPECT_TRUE(raspunsuri->afisate.isEmpty());
+    // the next start finds it and logs it in again, without a second row
+    globale::utilizatorCurent = DateUtilizator{};
+    modUtilizatori::autentificare(nullptr);
+    EXPECT_EQ(globale::utilizatorCurent.id, id.toInt());
+    EXPECT_EQ(bd::scalar("select count(*) from utilizatori").toInt(), 1);
+}
+
+TEST_F(Utilizatori, TreiIncercariGresiteIncheieProgramul) {
+    modUtilizatori::autentificaAdministrator();
+    DateUtilizator chief = globale::utilizatorCurent;
+    chief.parola = "parola-sefului";
+    modUtilizatori::modificaUtilizator(chief);
+    ASSERT_TRUE(modUtilizatori::esteNecesaraAutentificarea());
+    globale::utilizatorCurent = DateUtilizator{};
+
+    {
+        frmLogin f;
+        f.txtUtilizator->setText("chief");
+        f.txtParola->setText("gresit");
+        f.cmdOK_Click();
+        f.txtParola->setText("");
+        f.cmdOK_Click();
+        EXPECT_EQ(f.incercariEsuate(), 2);
+        EXPECT_EQ(raspunsuri->afisate.size(), 2);
+        EXPECT_EQ(raspunsuri->ultimulText(), "Utilizator si/sau parola incorecte!");
+        EXPECT_EQ(raspunsuri->afisate.last().icon, mesaje::Icon::Critic);
+        f.txtUtilizator->setText("CHIEF");
+        f.txtParola->setText("parola-sefului");
+        EXPECT_THROW(f.cmdOK_Click(), iesire::ProgramTerminat) << "the third wrong try ends the program";
+        EXPECT_EQ(globale::utilizatorCurent.id, 0);
+    }
+    {
+        frmLogin f;
+        f.txtUtilizator->setText("chief");
+        f.txtParola->setText("x");
+        f.cmdOK_Click();
+        f.cmdOK_Click();
+        f.txtParola->setText("parola-sefului");
+        f.cmdOK_Click();
+        EXPECT_TRUE(f.acceptat()) << "two wrong tries and a right one log in";
+        EXPECT_EQ(globale::utilizatorCurent.numeUtilizator, "chief");
+        EXPECT_EQ(globale::utilizatorCurent.id, chief.id);
+    }
+    {
+        frmLogin f;
+        EXPECT_THROW(f.cmdIesire_Click(), iesire::ProgramTerminat);
+    }
+    {
+        frmLogin f;
+        EXPECT_THROW(f.reject(), iesire::ProgramTerminat) << "Esc or closing without a login";
+    }
+}
+
+TEST_F(Utilizatori, ParoleleSuntStocateCaHash) {
+    modUtilizatori::adaugaUtilizator(u("ion", "secret"));
+    const QString stocata = parolaStocata("ion").toString();
+    EXPECT_TRUE(stocata.startsWith("$argon2")) << stocata.toStdString();
+    EXPECT_FALSE(stocata.contains("secret"));
+    EXPECT_FALSE(modUtilizatori::autentificaUtilizator(u("ion", "Secret")));
+    EXPECT_FALSE(modUtilizatori::autentificaUtilizator(u("ion", "")));
+    EXPECT_EQ(globale::utilizatorCurent.id, 0) << "a failed login leaves the current user";
+    EXPECT_TRUE(modUtilizatori::autentificaUtilizator(u("ion", "secret")));
+    EXPECT_EQ(globale::utilizatorCurent.numeUtilizator, "ion");
+    EXPECT_EQ(globale::utilizatorCurent.parola, stocata) << "the current user holds the hash, never the text";
+
+    // an empty password stores none
+    modUtilizatori::adaugaUtilizator(u("ana", ""));
+    EXPECT_EQ(parolaStocata("ana").toString(), "");
+    EXPECT_TRUE(modUtilizatori::autentificaUtilizator(u("ana", "")));
+    EXPECT_FALSE(modUtilizatori::autentificaUtilizator(u("ana", "orice")));
+}
+
+TEST_F(Utilizatori, ParolaVecheInClarEsteInlocuita) {
+    const int id = randBrut("vasile", "vechi");
+    EXPECT_FALSE(modUtilizatori::autentificaUtilizator(u("vasile", "gresit")));
+    EXPECT_EQ(parolaStocata("vasile").toString(), "vechi") << "a wrong try migrates nothing";
+    EXPECT_TRUE(modUtilizatori::autentificaUtilizator(u("vasile", "vechi")));
+    EXPECT_EQ(globale::utilizatorCurent.id, id);
+    EXPECT_TRUE(parole::esteHash(parolaStocata("vasile").toString()));
+    EXPECT_TRUE(modUtilizatori::autentificaUtilizator(u("vasile", "vechi"))) << "the hash of the same password";
+
+    // the start-up replaces every remaining plain value
+    randBrut("maria", "m1");
+    randBrut("gol", "");
+    randBrut("nul", QVariant());
+    modUtilizatori::migreazaParole();
+    EXPECT_TRUE(parole::esteHash(parolaStocata("maria").toString()));
+    EXPECT_EQ(parolaStocata("gol").toString(), "");
+    EXPECT_TRUE(parolaStocata("nul").isNull());
+    EXPECT_TRUE(modUtilizatori::autentificaUtilizator(u("maria", "m1")));
+    // a NULL password is no password
+    EXPECT_TRUE(modUtilizatori::autentificaUtilizator(u("nul", "")));
+    EXPECT_FALSE(modUtilizatori::autentificaUtilizator(u("nul", "x")));
+}
+
+TEST_F(Utilizatori, DreptulDeAGestionaUtilizatorii) {
+    EXPECT_TRUE(modUtilizatori::areDreptGestiuneUtilizatori(u("chief", parole::hash("oricare"))));
+    EXPECT_TRUE(modUtilizatori::areDreptGestiuneUtilizatori(u("59062", parole::hash("59062"))));
+    EXPECT_TRUE(modUtilizatori::areDreptGestiuneUtilizatori(u("59062", "59062"))) << "a value not yet migrated";
+    EXPECT_FALSE(modUtilizatori::areDreptGestiuneUtilizatori(u("59062", parole::hash("schimbata"))));
+    EXPECT_FALSE(modUtilizatori::areDreptGestiuneUtilizatori(u("ion", "")));
+}
+
+TEST_F(Utilizatori, FereastraUtilizatorilor) {
+    randBrut("chief", "");
+    randBrut("59062", "59062");
+    modUtilizatori::adaugaUtilizator(u("zeta", "z"));
+    frmUtilizatori f;
+    auto coloana = [&](int c) {
+        QStringList l;
+        for (int r = 0; r < f.grdUtilizatori->rowCount(); ++r)
+            l << (f.grdUtilizatori->item(r, c) ? f.grdUtilizatori->item(r, c)->text() : QString());
+        return l;
+    };
+    EXPECT_EQ(coloana(0), (QStringList{"chief", "zeta"})) << "the service account stays hidden";
+    EXPECT_EQ(coloana(1), (QStringList{"", frmUtilizatori::mascaParola})) << "passwords are never shown";
+    EXPECT_FALSE(f.cmdSterge->isEnabled());
+
+    // add: a duplicate is refused and the boxes are kept
+    f.txtNumeUtilizator->setText("  zeta ");
+    f.txtParola->setText("alta");
+    f.cmdAdauga_Click();
+    EXPECT_EQ(raspunsuri->ultimulText(), "Utilizatorul zeta exista deja!");
+    EXPECT_EQ(f.txtNumeUtilizator->text(), "zeta");
+    EXPECT_EQ(f.txtParola->text(), "alta");
+    f.txtNumeUtilizator->setText("alfa");
+    f.txtNume->setText("Alfa Popescu");
+    f.cmdAdauga_Click();
+    EXPECT_EQ(coloana(0), (QStringList{"alfa", "chief", "zeta"}));
+    EXPECT_TRUE(f.txtNumeUtilizator->text().isEmpty()) << "back to add mode";
+    f.txtNumeUtilizator->setText("");
+    f.cmdAdauga_Click();
+    EXPECT_EQ(raspunsuri->ultimulText(), "Numele utilizatorului e obligatoriu!");
+
+    // modify: the name stays, an empty password box keeps the password
+    f.selecteazaUtilizator(0);
+    EXPECT_TRUE(f.modModificare());
+    EXPECT_EQ(f.cmdAdauga->text(), "Modifica");
+    EXPECT_FALSE(f.txtNumeUtilizator->isEnabled());
+    EXPECT_TRUE(f.txtParola->text().isEmpty());
+    const QString hashAlfa = parolaStocata("alfa").toString();
+    f.txtNume->setText("Alfa Ionescu");
+    f.cmdAdauga_Click();
+    EXPECT_EQ(parolaStocata("alfa").toString(), hashAlfa);
+    EXPECT_EQ(bd::scalar("select nume from utilizatori where numeutilizator='alfa'").toString(), "Alfa Ionescu");
+    f.selecteazaUtilizator(0);
+    f.txtParola->setText("noua");
+    f.cmdAdauga_Click();
+    EXPECT_TRUE(modUtilizatori::autentificaUtilizator(u("alfa", "noua")));
+
+    // delete: never the administrator
+    f.selecteazaUtilizator(1);
+    f.cmdSterge_Click();
+    EXPECT_EQ(raspunsuri->ultimulText(), "Nu se poate sterge administratorul!");
+    EXPECT_TRUE(modUtilizatori::existaUtilizator("chief"));
+    f.selecteazaUtilizator(2);
+    f.cmdSterge_Click();
+    EXPECT_FALSE(modUtilizatori::existaUtilizator("zeta"));
+    EXPECT_EQ(coloana(0), (QStringList{"alfa", "chief"}));
+
+    // the service account shows once its password changed
+    bd::executa("update utilizatori set parola=? where numeutilizator='59062'", {parole::hash("alta")});
+    f.incarcaUtilizatori();
+    EXPECT_EQ(coloana(0), (QStringList{"59062", "alfa", "chief"}));
+}
+
+}  // namespace
