@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
                       mesaje::Icon::Critic);
         iesire::terminaProgram(1);
     }
+    modMain::inregistreazaFerestreShell();
     inregistreazaCatalog();
     inregistreazaParteneri();
     modMain::Main();

@@ -7,6 +7,10 @@
 #include <QLocale>
 #include <QScreen>
 #include "bazadate.h"
+#include "coduri.h"
+#include "frmUtilizatori.h"
+#include "modUpdateBd.h"
+#include "modUtilizatori.h"
 #include "ceas.h"
 #include "frmMain.h"
 #include "folderprogram.h"
@@ -36,8 +40,25 @@ std::function<bool()>& testOnline() {
 }  // namespace
 
 Pasi& pasi() {
-    static Pasi p;
+    static Pasi p{
+        &modUpdateBd::verificaVersiuneBd,
+        &modUtilizatori::esteNecesaraAutentificarea,
+        [](frmMain* w) { modUtilizatori::arataLogin(w); },
+        &modUtilizatori::autentificaAdministrator,
+        &modUtilizatori::stergeBlocariExpirate,
+        [](int idFactura) {
+            modUtilizatori::stergeBlocare(globale::utilizatorCurent.id, idFactura, CodOperatieBlocare::Document);
+        },
+        [] { return modUtilizatori::areDreptGestiuneUtilizatori(); },
+    };
     return p;
+}
+
+void inregistreazaFerestreShell() {
+    servicii::inregistreazaFereastra(QStringLiteral("OPTIUNI:UTILIZATORI"), [](QWidget* parinte) {
+        frmUtilizatori f(parinte);
+        f.exec();
+    });
 }
 
 const QStringList& rapoarteObligatorii() {

@@ -41,5 +41,7 @@ struct Pasi {
     std::function<bool()> poateGestionaUtilizatori;
 };
 Pasi& pasi();
+// The shell's own command-bar windows (users).
+void inregistreazaFerestreShell();
 
 }  // namespace modMain
