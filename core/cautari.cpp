@@ -11,7 +11,8 @@ int getIdDelegatGol() {
 }
 
 void creeazaDelegatGlobal() {
-    if (bd::scalar(QStringLiteral("select count(*) as nrdelegati from delegati")).toLongLong() != 0) return;
+    // whenever the blank row is missing, not only on an empty table: documents without a delegate need it
+    if (getIdDelegatGol() != -1) return;
     bd::executa(QStringLiteral("insert into delegati(idclient,nume,binumar,biseria,mijloctransport,delegati.\"GLOBAL\") "
                                "values(null,'','','','',1)"));
 }

@@ -7,7 +7,7 @@ class QComboBox;
 // They run in whatever transaction the caller has open and let errors rise.
 namespace modGeneral {
 int getIdDelegatGol();          // -1 when there is none
-void creeazaDelegatGlobal();    // only on an empty delegati table
+void creeazaDelegatGlobal();    // when the blank delegate is missing
 void incarcaRestrictii();       // sets globale::permiteModificare / permiteStergere
 void incarcaComboCoteTVA(QComboBox* combo);
 bool existaCotaTVA(int cota);

@@ -278,3 +278,15 @@ QString codificaUrl(const QString& text) {
 }
 
 }  // namespace modGeneral
+
+namespace modGeneral {
+int comparaVersiuni(const QString& a, const QString& b) {
+    const QStringList pa = a.trimmed().split('.'), pb = b.trimmed().split('.');
+    for (int i = 0; i < qMax(pa.size(), pb.size()); ++i) {
+        const long long x = i < pa.size() ? pa[i].trimmed().toLongLong() : 0;
+        const long long y = i < pb.size() ? pb[i].trimmed().toLongLong() : 0;
+        if (x != y) return x < y ? -1 : 1;
+    }
+    return 0;
+}
+}  // namespace modGeneral

@@ -444,6 +444,7 @@ void frmMain::Form_Load() {
 }
 
 void frmMain::incarcaFinal(bool cursActualizat) {
+    m_cursActualizat = cursActualizat;
     pas([&] {
         mesajIncarcare(QStringLiteral("Executare salvari siguranta..."));
         servicii::ruleaza(servicii::altele().verificaSalvareAutomata);
@@ -877,7 +878,8 @@ bool frmMain::eventFilter(QObject* o, QEvent* e) {
     }
     if (o == Label3 && e->type() == QEvent::MouseButtonDblClick) {
         seteazaCuloriTitlu(!titluIntunecat());
-        EmitereFacturiPeriodice(true);
+        // the rate label tells what really happened at this start's download
+        EmitereFacturiPeriodice(m_cursActualizat);
         return true;
     }
     if (o == cmbFurnizor) {

@@ -140,4 +140,5 @@ private:
     int m_idFactCrt = -1;
     bool m_incarcat = false;
     bool m_inchis = false;
+    bool m_cursActualizat = false;  // the rates were really downloaded at this start
 };

@@ -20,6 +20,8 @@
 #include "iesire.h"
 #include "jurnal.h"
 #include "mesaje.h"
+#include "numere.h"
+#include <QRegularExpression>
 #include "servicii.h"
 #include "setari.h"
 #include "sistem.h"
@@ -119,10 +121,13 @@ void verificaCompatibilitateStoc() {
             if (n > 0) {
                 bd::Interogare q(QStringLiteral("select first 1 versiunebdgestiune from software"));
                 if (!q.next()) return;  // an empty table ends the check silently
+                // compared by version components: "1.10" is newer than "1.3"
                 const QVariant v = q.valoare(0);
-                bool ok = false;
-                const double marcaj = v.toString().trimmed().toDouble(&ok);
-                if (!v.isNull() && ok && marcaj >= globale::versiuneMinimaBdGestiune.toDouble()) compatibil = true;
+                const QString marcaj = v.toString().trimmed();
+                static const QRegularExpression forma(QStringLiteral("^\\d+(\\.\\d+)*$"));
+                if (!v.isNull() && forma.match(marcaj).hasMatch() &&
+                    modGeneral::comparaVersiuni(marcaj, globale::versiuneMinimaBdGestiune) >= 0)
+                    compatibil = true;
             }
         }
     } catch (const EroareBd&) {

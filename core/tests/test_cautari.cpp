@@ -19,11 +19,11 @@ TEST_F(Cautari, DelegatulGolSeCreeazaOSinguraData) {
     EXPECT_FALSE(q.next());
 }
 
-TEST_F(Cautari, TabelaCuDelegatiFaraRandGolRamaneAsa) {
+TEST_F(Cautari, DelegatulGolLipsaSeCreeazaSiIntrOTabelaPlina) {
     bd::executa("insert into delegati(idclient, nume, \"GLOBAL\") values (null, 'Ion', 1)");
     modGeneral::creeazaDelegatGlobal();
-    EXPECT_EQ(bd::scalar("select count(*) from delegati").toInt(), 1);
-    EXPECT_EQ(modGeneral::getIdDelegatGol(), -1);
+    EXPECT_EQ(bd::scalar("select count(*) from delegati").toInt(), 2);
+    EXPECT_NE(modGeneral::getIdDelegatGol(), -1);
 }
 
 TEST_F(Cautari, Restrictii) {

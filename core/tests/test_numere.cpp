@@ -143,3 +143,12 @@ TEST_F(NumereBaza, NotaCursCuMoneziDinBaza) {
     EXPECT_EQ(eliminaNotaCurs("Cablu (2m) (3.00 EUR | 1 EUR = 4.97 RON)"), "Cablu (2m)");
     EXPECT_EQ(eliminaNotaCurs("Servicii (avans)"), "Servicii (avans)");
 }
+
+TEST(Versiuni, ComparatePeComponente) {
+    struct Caz {
+        const char *a, *b;
+        int r;
+    } cazuri[] = {{"1.10", "1.3", 1}, {"1.3", "1.3", 0}, {"1.3", "1.30", -1}, {"2", "1.9", 1},
+                  {"1.3.0", "1.3", 0}, {"", "0", 0}, {" 3.84 ", "3.84", 0}};
+    for (const auto& c : cazuri) EXPECT_EQ(modGeneral::comparaVersiuni(c.a, c.b), c.r) << c.a << " vs " << c.b;
+}

@@ -219,7 +219,7 @@ TEST_F(Shell, CompatibilitateProgramStoc) {
     struct Caz {
         QVariant marcaj;
         bool mesaj;
-    } cazuri[] = {{"1.3", false}, {"2", false}, {"1.10", true}, {"", true}, {QVariant(), true}};
+    } cazuri[] = {{"1.3", false}, {"2", false}, {"1.10", false}, {"1.2", true}, {"", true}, {"x", true}, {QVariant(), true}};
     for (const auto& c : cazuri) {
         raspunsuri->afisate.clear();
         bd::executa("update software set versiunebdgestiune=?", {c.marcaj});
@@ -397,6 +397,9 @@ TEST_F(Shell, ListaFurnizorilorSchimbaFurnizorul) {
 }
 
 TEST_F(Shell, TitluIntunecatLaDubluClic) {
+    QList<bool> etichete;
+    servicii::altele().existaFacturiPeriodiceDeEmis = [] { jurnalPasi << "existaFacturiPeriodiceDeEmis"; return true; };
+    servicii::altele().arataFacturiPeriodice = [&etichete](QWidget*, bool curs) { etichete << curs; };
     auto& f = fereastra();
     EXPECT_FALSE(f.titluIntunecat());
     QTest::mouseDClick(f.Label3, Qt::LeftButton);
@@ -404,6 +407,8 @@ TEST_F(Shell, TitluIntunecatLaDubluClic) {
     QTest::mouseDClick(f.Label3, Qt::LeftButton);
     EXPECT_FALSE(f.titluIntunecat());
     EXPECT_EQ(jurnalPasi.count("existaFacturiPeriodiceDeEmis"), 2);
+    // no download happened in this start: the list is not told the rates were updated
+    EXPECT_EQ(etichete, (QList<bool>{false, false}));
 }
 
 TEST_F(Shell, FadeInPasiDePatru) {
