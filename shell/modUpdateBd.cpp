@@ -18,7 +18,7 @@
 #include "setari.h"
 #include "sistem.h"
 #include "versiune.h"
-#include <zip.h>
+#include "arhivazip.h"
 
 namespace modUpdateBd {
 

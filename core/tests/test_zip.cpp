@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <zip.h>
+#include "arhivazip.h"
 
 namespace {
 QString scrie(const QString& cale, const QByteArray& continut) {

@@ -1,4 +1,5 @@
-#include <zip.h>  // ours, which brings libzip's in
+#include "arhivazip.h"
+#include <zip.h>
 #include <cstdio>
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,4 @@
 #pragma once
-// This header shadows libzip's <zip.h> on the include path, so it brings libzip's declarations in
-// first: code that includes <zip.h> for libzip still gets them. Include it as <zip.h> from core/.
-#include_next <zip.h>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
