@@ -16,6 +16,9 @@ public:
     virtual QWidget* fereastra() = 0;
     // The id of the stored document open in the editor for modification, -1 when none.
     virtual int idFactCrt() const = 0;
+    // Reloads the editor's delegate box for the selected client (the delegates window asks it after a
+    // delegate becomes global); nothing until the editor provides it.
+    virtual void incarcaDelegati() {}
 };
 
 namespace frmMainGlobal {

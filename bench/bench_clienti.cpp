@@ -1,0 +1,150 @@
+// Client search of a client box over 100,000 clients of one firm: the time from the search call to a
+// filled list, against the raw SQL of the same search in the same run.
+#include <benchmark/benchmark.h>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <map>
+#include <random>
+#include "bazadate.h"
+#include "folderprogram.h"
+#include "instalare.h"
+#include "modClienti.h"
+#include "setari.h"
+
+namespace {
+
+constexpr int numarClienti = 100000;
+int idFurnizor = 0;
+// A fragment found in about one name in a thousand, as a typed part of a name is.
+const QString fragment = QStringLiteral("zorilor");
+
+void copiazaFolder(const QString& din, const QString& in) {
+    QDir().mkpath(in);
+    QDirIterator it(din, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString f = it.next();
+        const QString tinta = QDir(in).filePath(QDir(din).relativeFilePath(f));
+        QDir().mkpath(QFileInfo(tinta).path());
+        QFile::copy(f, tinta);
+    }
+}
+
+bool pregatesteBaza(const QString& folder) {
+    folderprogram::seteaza(folder);
+    copiazaFolder(QDir(QStringLiteral(TARVELO_SURSE)).filePath(QStringLiteral("sql")), QDir(folder).filePath(QStringLiteral("sql")));
+    instalare::creeazaBazaLocala(QDir(folder).filePath(QStringLiteral("date.fdb")));
+    setari::scrie(QStringLiteral("ConnectionString"), instalare::conexiuneImplicita);
+    if (!modBazaDate::deschideConexiune(instalare::conexiuneImplicita)) return false;
+
+    idFurnizor = int(bd::insereaza(QStringLiteral("insert into furnizori(denumire) values('Firma') returning id")));
+    const int altaFirma = int(bd::insereaza(QStringLiteral("insert into furnizori(denumire) values('Alta') returning id")));
+    static const char* const cuvinte[] = {"Alfa", "Beta", "Carpati", "Dunarea", "Est", "Forest", "Granit", "Horia",
+                                          "Ilfov", "Jiul", "Krona", "Lotus", "Mures", "Nord", "Olimp", "Prut",
+                                          "Quartz", "Rapid", "Siret", "Tisa", "Unirea", "Vest", "Zarand", "Zefir"};
+    std::mt19937 aleator(20240305);
+    std::uniform_int_distribution<int> cuvant(0, int(std::size(cuvinte)) - 1);
+    std::uniform_int_distribution<int> mie(0, 999);
+    bd::Tranzactie t;
+    QSqlQuery q(bd::conexiune());
+    q.prepare(QStringLiteral("insert into clienti(denumire,cif,sediu,idfurnizor,pf) values(?,?,?,?,0)"));
+    auto insereaza = [&](const QString& nume, int firma, int i) {
+        q.bindValue(0, nume);
+        q.bindValue(1, QStringLiteral("RO%1").arg(1000000 + i));
+        q.bindValue(2, QStringLiteral("Str. %1 nr. %2").arg(QString::fromLatin1(cuvinte[cuvant(aleator)])).arg(i % 200));
+        q.bindValue(3, firma);
+        return q.exec();
+    };
+    for (int i = 0; i < numarClienti; ++i) {
+        QString nume = QStringLiteral("SC %1 %2 SRL %3")
+                           .arg(QString::fromLatin1(cuvinte[cuvant(aleator)]), QString::fromLatin1(cuvinte[cuvant(aleator)]))
+                           .arg(i);
+        if (mie(aleator) == 0) nume = QStringLiteral("SC Zorilor ") + nume.mid(3);
+        if (!insereaza(nume, idFurnizor, i)) return false;
+    }
+    for (int i = 0; i < 2000; ++i)
+        if (!insereaza(QStringLiteral("SC Zorilor Alta %1").arg(i), altaFirma, numarClienti + i)) return false;
+    t.commit();
+    return true;
+}
+
+// The search's own SQL, run and read to the last row.
+void BM_SqlBrut(benchmark::State& st) {
+    size_t randuri = 0;
+    for (auto _ : st) {
+        bd::Interogare q(QStringLiteral("select id,denumire from clienti where denumire containing cast(? as varchar(8000)) "
+                                        "and idfurnizor=? order by denumire||''"),
+                         {fragment, idFurnizor});
+        std::vector<std::pair<int, QString>> lista;
+        while (q.next()) lista.emplace_back(q.valoare(0).toInt(), q.valoare(1).toString());
+        randuri = lista.size();
+        benchmark::DoNotOptimize(lista.data());
+    }
+    st.counters["clienti"] = double(randuri);
+}
+
+// Enter in a client box: from the search call to the box holding the hits.
+void BM_CautareCaseta(benchmark::State& st) {
+    QComboBox combo;
+    combo.setEditable(true);
+    for (auto _ : st) {
+        combo.setEditText(fragment);
+        modClienti::cautaClientCombo(&combo, idFurnizor, 13, true);
+        benchmark::DoNotOptimize(combo.count());
+    }
+    st.counters["clienti"] = combo.count();
+}
+
+BENCHMARK(BM_SqlBrut)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_CautareCaseta)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// Remembers each benchmark's mean time per iteration for the ratio printed at the end.
+class Raportor : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs) {
+            if (r.run_type != Run::RT_Iteration) continue;
+            std::string nume = r.benchmark_name();
+            nume = nume.substr(0, nume.find('/'));
+            timpi[nume] = r.GetAdjustedRealTime();
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> timpi;  // milliseconds
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    instalare::pregatesteFirebird();
+    QTemporaryDir dir;
+    QElapsedTimer ceas;
+    ceas.start();
+    if (!dir.isValid() || !pregatesteBaza(dir.path())) {
+        std::fprintf(stderr, "Baza de test nu a putut fi pregatita\n");
+        return 1;
+    }
+    std::printf("%d clienti inserati in %.1f s\n", numarClienti, ceas.elapsed() / 1000.0);
+    Raportor r;
+    benchmark::RunSpecifiedBenchmarks(&r);
+    const auto brut = r.timpi.find("BM_SqlBrut"), caseta = r.timpi.find("BM_CautareCaseta");
+    if (brut != r.timpi.end() && caseta != r.timpi.end() && brut->second > 0) {
+        const double raport = caseta->second / brut->second;
+        std::printf("Cautare in caseta: %.2f ms, SQL brut: %.2f ms, raport %.2f (tinta: cel mult 3 si sub 50 ms) %s\n",
+                    caseta->second, brut->second, raport, raport <= 3.0 && caseta->second < 50.0 ? "ATINSA" : "RATATA");
+    }
+    modBazaDate::inchideConexiune();
+    benchmark::Shutdown();
+    return 0;
+}

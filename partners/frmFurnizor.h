@@ -1,0 +1,106 @@
+#pragma once
+#include <QByteArray>
+#include <QDialog>
+#include "modFurnizori.h"
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QTimer;
+
+// "Furnizor": adds an issuing firm or modifies one. Add mode is the window as opened; modify mode
+// follows a successful incarcaFurnizor. The save writes everything in one transaction and closes.
+class frmFurnizor : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmFurnizor(QWidget* parent = nullptr);
+    ~frmFurnizor() override;
+
+    // Modify mode on the firm: asks when another user holds its lock, takes the lock, fills the
+    // boxes. False (the caller discards the window) when refused or when the load failed.
+    bool incarcaFurnizor(int id);
+    // The series proposal from the name.
+    void completeazaSerii();
+    void reincarcaSerii();
+
+    void cmdOk_Click();
+    void cmdNet_Click();
+    void cmdSerii_Click();
+    void cmdAlegeImagine_Click(modFurnizori::Imagine tip);
+    void cmdStergeImagine_Click(modFurnizori::Imagine tip);
+    void cmdVizualizareImagine_Click(modFurnizori::Imagine tip);
+    // Leaving the capital box: the number rewritten with a decimal point; false (focus back, message
+    // shown) for a text that is no number.
+    bool txtCapitalSocial_LostFocus();
+
+    bool modAdaugare() const;
+    // The firm's data as the boxes hold them.
+    modFurnizori::DateFurnizor dateFormular() const;
+
+    int idFurnizorEditat = -1;
+    // The stored pictures of the loaded firm, kept in memory for the preview.
+    QByteArray imagineAntet, imagineFundal;
+
+    QLabel* Label13;
+    QLineEdit* txtCif;
+    QLabel* chkPic;
+    QPushButton* cmdNet;
+    QLineEdit* txtDenumire;
+    QLineEdit* txtNrRegCom;
+    QLineEdit* txtCapitalSocial;
+    QLineEdit* txtSediu;
+    QLineEdit* txtPunctLucru;
+    QPlainTextEdit* txtAdresaCorespondenta;
+    QLineEdit* txtBanca;
+    QLineEdit* txtCont;
+    QLineEdit* txtTelefon;
+    QLineEdit* txtEmail;
+    QLineEdit* txtFax;
+    QLineEdit* txtPaginaWeb;
+    QPlainTextEdit* txtAlteDate;
+    QRadioButton* optPlatitor;
+    QRadioButton* optNeplatitor;
+    QCheckBox* chkTVALaIncasare;
+    QLineEdit* txtIntocmitNume;
+    QLineEdit* txtIntocmitCNP;
+    QLineEdit* txtSerieFacturi;
+    QLineEdit* txtSerieProforme;
+    QLineEdit* txtSerieAvize;
+    QLineEdit* txtSerieChitante;
+    QPushButton* cmdSerii;
+    QLineEdit* txtImagineAntet;
+    QPushButton* cmdAlegeImagineAntet;
+    QPushButton* cmdVizualizareImagineAntet;
+    QPushButton* cmdStergeImagineAntet;
+    QLineEdit* txtImagineFundal;
+    QPushButton* cmdAlegeImagineFundal;
+    QPushButton* cmdVizualizareImagineFundal;
+    QPushButton* cmdStergeImagineFundal;
+    // Pending picture choices: "" keeps the stored picture, "x" removes it, else the chosen file.
+    QLabel* lblImagineAntet;
+    QLabel* lblImagineFundal;
+    QPushButton* cmdOk;
+    QPushButton* cmdAnuleaza;
+
+protected:
+    void done(int r) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    QGroupBox* construiesteDateFirma();
+    QGroupBox* construiesteIntocmit();
+    QGroupBox* construiesteSerii();
+    QGroupBox* construiestePersonalizare();
+    void seteazaSemn(bool gasit);
+    void elibereazaBlocare();
+    // The main window after a save: the working firm refreshed, or the new firm made the working one.
+    void actualizeazaMain(bool adaugare);
+
+    QTimer* m_reinnoire = nullptr;
+    bool m_blocat = false;
+    bool m_blocareFortata = false;
+};

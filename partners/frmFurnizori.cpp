@@ -1,0 +1,318 @@
+#include "frmFurnizori.h"
+#include <QApplication>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include "bazadate.h"
+#include "frmFurnizor.h"
+#include "frmMain.h"
+#include "globale.h"
+#include "grila.h"
+#include "iesire.h"
+#include "jurnal.h"
+#include "mesaje.h"
+#include "modFurnizori.h"
+#include "servicii.h"
+#include "sistem.h"
+
+namespace {
+const QString mesajFaraDreptModificare =
+    QStringLiteral("Modificarea datelor este protejata prin parola. Nu aveti dreptul sa modificati furnizorul!");
+const QString mesajFaraDreptStergere =
+    QStringLiteral("Stergerea datelor este protejata prin parola. Nu aveti dreptul sa stergeti furnizorul!");
+}  // namespace
+
+// ---- The main window's editor ----
+
+namespace stareEditor {
+
+frmMain* principal() { return dynamic_cast<frmMain*>(frmMainGlobal::instanta()); }
+
+bool documentCuLinii() {
+    const frmMain* m = principal();
+    return m && m->grdProduse->rowCount() > 3;
+}
+
+bool documentInModificare() {
+    const frmMain* m = principal();
+    return m && (m->cmdInregistreaza->text() == QLatin1String("&Valideaza modificari") || !m->cmbTipAct->isEnabled());
+}
+
+bool clientAles() {
+    const frmMain* m = principal();
+    return m && m->cmbClient->currentIndex() > 0;
+}
+
+void faFurnizorDeLucru(int idFurnizor) {
+    InterfataMain* m = frmMainGlobal::instanta();
+    if (!m) return;
+    m->selecteazaFurnizor(idFurnizor);
+    servicii::ruleaza(servicii::editor().incarcaCuFaraTva);
+    if (frmMain* p = principal())
+        p->lblFaraTva->setText(p->lblFaraTva->property("Tag").toString().toUpper() == QLatin1String("TRUE")
+                                   ? QStringLiteral("Pret unitar:")
+                                   : QStringLiteral("Pret CU TVA:"));
+}
+
+bool poateSchimbaFurnizorul() {
+    if (documentInModificare()) {
+        mesaje::arata(QStringLiteral("Nu se poate schimba furnizorul in timp ce modificati un document!"),
+                      mesaje::Butoane::Ok, mesaje::Icon::Atentie);
+        return false;
+    }
+    if (documentCuLinii() || clientAles())
+        return mesaje::arata(QStringLiteral("Schimbarea furnizorului duce la pierderea datelor de pe factura curenta. "
+                                            "Doriti sa schimbati furnizorul?"),
+                             mesaje::Butoane::YesNo, mesaje::Icon::Intrebare) == mesaje::Yes;
+    return true;
+}
+
+}  // namespace stareEditor
+
+// ---- The list ----
+
+frmFurnizori::frmFurnizori(QWidget* parent) : FereastraLista(QSize(700, 430), parent) {
+    setObjectName(QStringLiteral("frmFurnizori"));
+    setWindowTitle(QStringLiteral("Lista Furnizori"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setModal(true);
+
+    auto* l = new QVBoxLayout(pctBackground);
+    lblFurnizori = new QLabel(QStringLiteral("Lista furnizori:"), pctBackground);
+    lblFurnizori->setObjectName(QStringLiteral("lblFurnizori"));
+    QFont aldin = lblFurnizori->font();
+    aldin.setBold(true);
+    lblFurnizori->setFont(aldin);
+    l->addWidget(lblFurnizori);
+    grdFurnizori = new QTableWidget(pctBackground);
+    grdFurnizori->setObjectName(QStringLiteral("grdFurnizori"));
+    modGeneral::pregatesteGrila(grdFurnizori);
+    modGeneral::conecteazaSortare(grdFurnizori, true);
+    l->addWidget(grdFurnizori, 1);
+
+    auto* jos = new QHBoxLayout;
+    auto buton = [&](const QString& text, const char* nume) {
+        auto* b = new QPushButton(text, pctBackground);
+        b->setObjectName(QString::fromLatin1(nume));
+        b->setFont(aldin);
+        b->setAutoDefault(false);
+        jos->addWidget(b);
+        return b;
+    };
+    cmdAdauga = buton(QStringLiteral("&Adauga"), "cmdAdauga");
+    cmdModifica = buton(QStringLiteral("&Modifica"), "cmdModifica");
+    cmdSterge = buton(QStringLiteral("&Sterge"), "cmdSterge");
+    cmdTiparireActe = buton(QStringLiteral("&Tipareste si exporta acte"), "cmdTiparireActe");
+    cmdSelecteaza = buton(QStringLiteral("&Selecteaza furnizor curent"), "cmdSelecteaza");
+    l->addLayout(jos);
+
+    connect(cmdAdauga, &QPushButton::clicked, this, &frmFurnizori::cmdAdauga_Click);
+    connect(cmdModifica, &QPushButton::clicked, this, &frmFurnizori::cmdModifica_Click);
+    connect(cmdSterge, &QPushButton::clicked, this, &frmFurnizori::cmdSterge_Click);
+    connect(cmdTiparireActe, &QPushButton::clicked, this, &frmFurnizori::cmdTiparireActe_Click);
+    connect(cmdSelecteaza, &QPushButton::clicked, this, &frmFurnizori::cmdSelecteaza_Click);
+    connect(grdFurnizori, &QTableWidget::cellDoubleClicked, this, [this](int rand, int) {
+        if (rand >= 0 && !denumireSelectata().isEmpty()) cmdModifica_Click();
+    });
+
+    incarcaFurnizori();
+    activeaza();
+    modMouseWheel::ataseazaRotita(grdFurnizori);
+}
+
+frmFurnizori::~frmFurnizori() { modMouseWheel::detaseazaRotita(grdFurnizori); }
+
+void frmFurnizori::incarcaFurnizori() {
+    try {
+        bd::Interogare q(
+            QStringLiteral("select denumire,cif,nrregcom,sediu,trim(case when coalesce(platitortva,0)<>0 then "
+                           "'platitor' else 'neplatitor' end) as platitor,id from furnizori order by denumire"));
+        modGeneral::incarcaGrila(grdFurnizori, q);
+    } catch (const iesire::ProgramTerminat&) {
+        throw;
+    } catch (const std::exception& e) {
+        modErrorHandling::raporteaza(QStringLiteral("Eroare incarcare lista furnizori: "), e,
+                                     QStringLiteral("incarcaFurnizori"), QString());
+        grdFurnizori->setColumnCount(6);
+        modGeneral::golesteGrila(grdFurnizori);
+    }
+    modGeneral::coloreazaRanduri(grdFurnizori, modGeneral::culoareRandAlb, modGeneral::culoareRandGri);
+    modGeneral::seteazaFormatAntet(grdFurnizori, QStringLiteral("<Denumire|<CIF|<Nr Reg Com|<Sediul|<Platitor TVA"));
+    modGeneral::seteazaLatimiColoane(grdFurnizori, {2850, 1100, 1100, 2850, 1200, 0});
+    if (InterfataMain* m = frmMainGlobal::instanta(); m && m->areFurnizor())
+        if (selecteazaRandFurnizor(m->idFurnizorCurent())) activeaza();
+}
+
+QString frmFurnizori::denumireSelectata() const {
+    const int r = grdFurnizori->currentRow();
+    const QTableWidgetItem* i = r >= 0 ? grdFurnizori->item(r, 0) : nullptr;
+    return i ? i->text() : QString();
+}
+
+int frmFurnizori::idFurnizorSelectat() const {
+    const int r = grdFurnizori->currentRow();
+    if (r < 0 || denumireSelectata().isEmpty()) return -1;
+    const QTableWidgetItem* i = grdFurnizori->item(r, grdFurnizori->columnCount() - 1);
+    bool ok = false;
+    const int id = i ? qRound(i->text().toDouble(&ok)) : -1;
+    return ok ? id : -1;
+}
+
+bool frmFurnizori::selecteazaRandFurnizor(int id) {
+    const int ultima = grdFurnizori->columnCount() - 1;
+    for (int r = 0; r < grdFurnizori->rowCount(); ++r) {
+        const QTableWidgetItem* i = grdFurnizori->item(r, ultima);
+        if (i && !i->text().isEmpty() && i->text().toDouble() == id) {
+            grdFurnizori->setCurrentCell(r, 0);
+            grdFurnizori->selectRow(r);
+            return true;
+        }
+    }
+    return false;
+}
+
+void frmFurnizori::Form_Activate() { activeaza(); }
+
+void frmFurnizori::activeaza() {
+    const int r = grdFurnizori->currentRow();
+    if (r >= 0) grdFurnizori->selectRow(r);
+    cmdModifica->setEnabled(globale::permiteModificare);
+    cmdSterge->setEnabled(globale::permiteStergere);
+}
+
+void frmFurnizori::cmdAdauga_Click() {
+    {
+        frmFurnizor f(this);
+        f.exec();
+    }
+    incarcaFurnizori();
+}
+
+void frmFurnizori::cmdModifica_Click() {
+    // checked here too: a double click reaches the command whatever the button shows
+    if (!globale::permiteModificare) {
+        mesaje::arata(mesajFaraDreptModificare, mesaje::Butoane::Ok, mesaje::Icon::Atentie);
+        return;
+    }
+    if (stareEditor::documentCuLinii()) {
+        mesaje::arata(QStringLiteral("Nu se poate modifica furnizorul in timp ce modificati un document!"),
+                      mesaje::Butoane::Ok, mesaje::Icon::Atentie);
+        return;
+    }
+    const int id = idFurnizorSelectat();
+    if (id < 0) {
+        mesaje::arata(QStringLiteral("Trebuie sa selectati un furnizor din tabel pentru a-i modifica datele"),
+                      mesaje::Butoane::Ok, mesaje::Icon::Informatie);
+        return;
+    }
+    {
+        frmFurnizor f(this);
+        if (f.incarcaFurnizor(id)) f.exec();
+    }
+    incarcaFurnizori();
+    selecteazaRandFurnizor(id);
+}
+
+void frmFurnizori::cmdSelecteaza_Click() {
+    const int id = idFurnizorSelectat();
+    if (id < 0) {
+        mesaje::arata(QStringLiteral("Trebuie sa selectati un furnizor pentru a-l selecta"), mesaje::Butoane::Ok,
+                      mesaje::Icon::Informatie);
+        return;
+    }
+    if (stareEditor::documentCuLinii() || stareEditor::documentInModificare()) {
+        mesaje::arata(QStringLiteral("Nu se poate schimba furnizorul in timp ce modificati un document!"),
+                      mesaje::Butoane::Ok, mesaje::Icon::Atentie);
+        return;
+    }
+    try {
+        if (stareEditor::clientAles() &&
+            mesaje::arata(QStringLiteral("Schimbarea furnizorului duce la pierderea datelor de pe factura curenta. "
+                                         "Doriti sa schimbati furnizorul?"),
+                          mesaje::Butoane::YesNo, mesaje::Icon::Intrebare) != mesaje::Yes)
+            return;
+        stareEditor::faFurnizorDeLucru(id);
+        accept();
+    } catch (const iesire::ProgramTerminat&) {
+        throw;
+    } catch (const std::exception& e) {
+        modErrorHandling::raporteaza(QStringLiteral("Eroare selectare furnizor curent din lista furnizori: "), e,
+                                     QStringLiteral("selectare furnizor din lista F"),
+                                     QStringLiteral("id furnizor: ") + QString::number(id));
+        modGeneral::ascundeClepsidra();
+    }
+}
+
+void frmFurnizori::cmdTiparireActe_Click() {
+    if (auto f = servicii::fereastra(cheieTiparireActe)) f(this);
+}
+
+void frmFurnizori::cmdSterge_Click() {
+    if (!globale::permiteStergere) {
+        mesaje::arata(mesajFaraDreptStergere, mesaje::Butoane::Ok, mesaje::Icon::Atentie);
+        return;
+    }
+    const QString nume = denumireSelectata();
+    if (nume.isEmpty()) {
+        mesaje::arata(QStringLiteral("Trebuie sa selectati un furnizor pentru a-l sterge"), mesaje::Butoane::Ok,
+                      mesaje::Icon::Informatie);
+        return;
+    }
+    const int id = idFurnizorSelectat();
+    InterfataMain* m = frmMainGlobal::instanta();
+    if (m && m->areFurnizor() && m->idFurnizorCurent() == id) {
+        mesaje::arata(QStringLiteral("Nu se poate sterge furnizorul activ curent!"), mesaje::Butoane::Ok,
+                      mesaje::Icon::Critic);
+        return;
+    }
+    auto confirma = [](const QString& text, mesaje::Icon icon) {
+        return mesaje::arata(text, mesaje::Butoane::YesNo, icon) == mesaje::Yes;
+    };
+    try {
+        if (const auto blocare = modFurnizori::blocareStergere(id)) {
+            mesaje::arata(*blocare, mesaje::Butoane::Ok, mesaje::Icon::Critic);
+            return;
+        }
+        if (!confirma(QStringLiteral("Confirmati stergerea furnizorului '") + nume + QStringLiteral("' ?"),
+                      mesaje::Icon::Intrebare))
+            return;
+        const QString prefix = QStringLiteral("Furnizorul '") + nume + QStringLiteral("' are ");
+        if (const int n = modFurnizori::numarDocumente(id); n > 0 &&
+            !confirma(prefix + QString::number(n) +
+                          QStringLiteral(" facturi emise. \r\nToate aceste facturi vor fi sterse definitiv la stergerea "
+                                         "furnizorului. Confirmati stergerea?"),
+                      mesaje::Icon::Critic))
+            return;
+        if (const int n = modFurnizori::numarClienti(id); n > 0 &&
+            !confirma(prefix + QString::number(n) +
+                          QStringLiteral(" clienti inregistrati. \r\nToti clientii vor fi stersi definitiv la stergerea "
+                                         "furnizorului. Confirmati stergerea?"),
+                      mesaje::Icon::Critic))
+            return;
+        if (const auto n = modFurnizori::numarGestiuni(id); n && *n > 0 &&
+            !confirma(prefix + QString::number(*n) +
+                          QStringLiteral(" gestiuni definite in Morvana. \r\nToate informatiile vor fi sterse definitiv la "
+                                         "stergerea furnizorului. Confirmati stergerea?"),
+                      mesaje::Icon::Critic))
+            return;
+        modGeneral::arataClepsidra();
+        modFurnizori::stergeFurnizor(id);
+        modGeneral::ascundeClepsidra();
+    } catch (const iesire::ProgramTerminat&) {
+        modGeneral::ascundeClepsidra();
+        throw;
+    } catch (const std::exception& e) {
+        modGeneral::ascundeClepsidra();
+        modErrorHandling::raporteaza(QStringLiteral("Eroare stergere furnizor: "), e, QStringLiteral("sterge furnizor"),
+                                     QStringLiteral("id furnizor: ") + QString::number(id));
+        return;
+    }
+    incarcaFurnizori();
+    if (grdFurnizori->isVisible() && grdFurnizori->rowCount() > 0) {
+        grdFurnizori->setCurrentCell(0, 0);
+        grdFurnizori->selectRow(0);
+    }
+}

@@ -1,0 +1,59 @@
+#pragma once
+#include <QDialog>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+// "Definire serii documente": a firm's series per document kind, added, renamed, deleted and made
+// current through the series store. The opener sets idFurnizor (0 or less for a firm not yet saved)
+// before showing it and reads the current series back afterwards.
+class frmSeriiDocumente : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmSeriiDocumente(QWidget* parent = nullptr);
+
+    int idFurnizor = 0;
+
+    // Opening: the kinds listed, the first chosen, its series loaded (run once, when first shown).
+    void Form_Load();
+    void incarcaTipuriDocument();
+    void incarcaSerii();
+    // "Facturi" 1, "Proforme" 3, "Avize" 5, "Chitante" 0 (the chosen kind when no text is given).
+    int getTipDocument(const QString& text = QString()) const;
+
+    void cmdAdauga_Click();
+    void cmdModifica_Click();
+    void cmdSterge_Click();
+    void cmdImplicita_Click();
+    void cmdOK_Click();
+    void arataEditare(bool arata);
+
+    enum class Mod { Niciunul, Adaugare, Redenumire };
+    Mod mod() const { return m_mod; }
+
+    QGroupBox* fraSerii;
+    QLabel* lblTipDocument;
+    QComboBox* cmbTipDocument;
+    QLabel* lblSerii;
+    QListWidget* lstSerii;
+    QPushButton* cmdAdauga;
+    QPushButton* cmdModifica;
+    QPushButton* cmdSterge;
+    QPushButton* cmdImplicita;
+    QLineEdit* txtSerieNoua;
+    QPushButton* cmdOK;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    QString serieSelectata() const;
+    void raporteaza(const std::exception& e, const QString& procedura);
+    Mod m_mod = Mod::Niciunul;
+    bool m_incarcat = false;
+};

@@ -1,0 +1,34 @@
+#include "inregistrareclienti.h"
+#include "frmClient.h"
+#include "frmClienti.h"
+#include "frmDelegati.h"
+#include "modClienti.h"
+#include "modJudete.h"
+#include "servicii.h"
+
+void deschideAdaugareClient(QWidget* parinte) {
+    frmClient f(parinte);
+    f.exec();
+}
+
+bool deschideModificareClient(QWidget* parinte, int idClient) {
+    frmClient f(parinte);
+    if (!f.incarcaClient(idClient)) return false;
+    f.exec();
+    return true;
+}
+
+void inregistreazaClienti() {
+    servicii::inregistreazaFereastra(QStringLiteral("CLIENTI:ADAUGA"), [](QWidget* p) { deschideAdaugareClient(p); });
+    servicii::inregistreazaFereastra(QStringLiteral("CLIENTI:LISTA"), [](QWidget* p) {
+        frmClienti f(p);
+        f.exec();
+    });
+    servicii::inregistreazaFereastra(QStringLiteral("CLIENTI:DELEGATI"), [](QWidget* p) {
+        frmDelegati f(p);
+        f.exec();
+    });
+    auto& p = servicii::parteneri();
+    p.incarcaJudete = [] { modClienti::incarcaJudete(); };
+    p.cautaClientComboMain = [](int idFurnizor) { modClienti::cautaClientComboMain(idFurnizor); };
+}

@@ -1,0 +1,465 @@
+#include "modClienti.h"
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QDate>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QTimer>
+#include "bazadate.h"
+#include "foaiecalcul.h"
+#include "grila.h"
+#include "interfatamain.h"
+#include "iesire.h"
+#include "jurnal.h"
+#include "numere.h"
+#include "setari.h"
+#include "sistem.h"
+
+namespace modClienti {
+
+namespace {
+
+// Typed texts go in as values of one generous type: the column's own length would make a longer text
+// an error instead of a search that finds nothing.
+const QString valoareText = QStringLiteral("cast(? as varchar(8000))");
+
+void puneFundal(QComboBox* combo, const QColor* culoare) {
+    if (!culoare) {
+        combo->setPalette(QApplication::palette(combo));
+        return;
+    }
+    QPalette p = combo->palette();
+    p.setColor(QPalette::Base, *culoare);
+    combo->setPalette(p);
+}
+
+bool fereastraPrincipalaVizibila() {
+    InterfataMain* m = frmMainGlobal::instanta();
+    return m && m->fereastra() && m->fereastra()->isVisible();
+}
+
+QComboBox* comboClientMain() {
+    InterfataMain* m = frmMainGlobal::instanta();
+    if (!m || !m->fereastra()) return nullptr;
+    return m->fereastra()->findChild<QComboBox*>(QStringLiteral("cmbClient"));
+}
+
+// Enter in a client box runs its search.
+class CautareClient : public QObject {
+public:
+    CautareClient(QComboBox* combo, std::function<int()> idFurnizor)
+        : QObject(combo), combo_(combo), idFurnizor_(std::move(idFurnizor)) {}
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::FocusIn && o == combo_) {
+            // the keyboard habit of selecting the text on entry, which the habits no longer do for this box
+            QTimer::singleShot(0, combo_, [c = combo_] {
+                if (c->hasFocus() && c->lineEdit()) c->lineEdit()->selectAll();
+            });
+            return false;
+        }
+        if (e->type() != QEvent::KeyPress) return false;
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) return false;
+        if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier)) return false;
+        const int id = idFurnizor_ ? idFurnizor_() : 0;
+        if (id >= 0) cautaClientCombo(combo_, id, modGeneral::tasta::Enter, false);
+        return true;
+    }
+
+private:
+    QComboBox* combo_;
+    std::function<int()> idFurnizor_;
+};
+
+DateClient dinRand(const bd::Interogare& q) {
+    DateClient c;
+    c.id = q.valoare(QStringLiteral("id")).toInt();
+    c.denumire = faraNull(q.valoare(QStringLiteral("denumire")));
+    c.cif = faraNull(q.valoare(QStringLiteral("cif")));
+    c.nrregcom = faraNull(q.valoare(QStringLiteral("nrregcom")));
+    c.tara = faraNull(q.valoare(QStringLiteral("tara")));
+    c.sediu = faraNull(q.valoare(QStringLiteral("sediu")));
+    c.punctlucru = faraNull(q.valoare(QStringLiteral("punctlucru")));
+    c.judet = faraNull(q.valoare(QStringLiteral("judet")));
+    c.banca = faraNull(q.valoare(QStringLiteral("banca")));
+    c.cont = faraNull(q.valoare(QStringLiteral("cont")));
+    c.telefon = faraNull(q.valoare(QStringLiteral("telefon")));
+    c.altedate = faraNull(q.valoare(QStringLiteral("altedate")));
+    const QVariant pf = q.valoare(QStringLiteral("pf"));
+    c.pf = !pf.isNull() && pf.toInt() == 1;
+    return c;
+}
+
+QString dataDocument(const QVariant& v) {
+    const QDate d = v.toDate();
+    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+}
+
+}  // namespace
+
+bool clientiGlobali() { return modGeneral::citesteSetare(QStringLiteral("ClientiGlobali")) == QLatin1String("True"); }
+
+QList<DateClient> getClientiByDenumire(const QString& text, int idFurnizor) {
+    QList<DateClient> lista;
+    try {
+        const bool global = clientiGlobali();
+        const QString firma = global ? QString() : QStringLiteral(" and idfurnizor=?");
+        QVariantList valori{text};
+        if (!global) valori << idFurnizor;
+        // A name equal to the text is the only hit. An empty text lists every client, as Enter in an
+        // empty box should, even beside a client stored without a name.
+        if (!text.isEmpty()) {
+            // the name index alone finds it ("+0": the firm's index would only add a list of all its clients)
+            const QString firmaExact = global ? QString() : QStringLiteral(" and idfurnizor+0=?");
+            bd::Interogare exact(QStringLiteral("select first 1 id,denumire from clienti where denumire=") + valoareText +
+                                     firmaExact,
+                                 valori);
+            if (exact.next()) {
+                DateClient c;
+                c.id = exact.valoare(0).toInt();
+                c.denumire = faraNull(exact.valoare(1));
+                lista.append(c);
+                return lista;
+            }
+        }
+        // The hits are sorted once found: walking the name index in order would visit every client.
+        bd::Interogare q(QStringLiteral("select id,denumire from clienti where denumire containing ") + valoareText + firma +
+                             QStringLiteral(" order by denumire||''"),
+                         valori);
+        while (q.next()) {
+            DateClient c;
+            c.id = q.valoare(0).toInt();
+            c.denumire = faraNull(q.valoare(1));
+            lista.append(c);
+        }
+    } catch (const iesire::ProgramTerminat&) {
+        throw;
+    } catch (const std::exception& e) {
+        modErrorHandling::raporteaza(QStringLiteral("Eroare cautare client: "), e, QStringLiteral("getClientiByDenumire(...)"),
+                                     QStringLiteral("string cautat: ") + text);
+        lista.clear();
+    }
+    return lista;
+}
+
+QColor culoareNegasit() { return modGeneral::culoareDinValoare(0xD5D5FE); }
+
+void cautaClientCombo(QComboBox* combo, int idFurnizor, int tasta, bool silent) {
+    if (!combo || tasta != modGeneral::tasta::Enter) return;
+    const QString text = combo->currentText().trimmed();
+    combo->setEditText(text);
+    const QList<DateClient> lista = getClientiByDenumire(text, idFurnizor);
+    {
+        const QSignalBlocker b(combo);
+        combo->clear();
+        combo->clearEditText();
+    }
+    if (lista.isEmpty()) {
+        combo->setEditText(text);
+        if (QLineEdit* l = combo->lineEdit()) {
+            l->deselect();
+            l->setCursorPosition(int(text.size()));
+        }
+        if (!text.isEmpty()) {
+            const QColor roz = culoareNegasit();
+            puneFundal(combo, &roz);
+        }
+        return;
+    }
+    puneFundal(combo, nullptr);
+    {
+        const QSignalBlocker b(combo);
+        for (const DateClient& c : lista) combo->addItem(c.denumire, c.id);
+        combo->setCurrentIndex(-1);  // filling an empty box would select its first entry
+        combo->clearEditText();
+    }
+    if (lista.size() == 1) {
+        // as a user's pick: the owner hears of it the way it hears of a click
+        combo->setCurrentIndex(0);
+        emit combo->activated(0);
+        emit combo->textActivated(combo->itemText(0));
+        if (!silent) modGeneral::trimiteTasta(modGeneral::tasta::Tab, true);
+        return;
+    }
+    if (!silent && fereastraPrincipalaVizibila()) {
+        modGeneral::deschideLista(combo);
+        if (QAbstractItemView* v = combo->view()) v->setCurrentIndex(combo->model()->index(0, combo->modelColumn()));
+    }
+}
+
+void ataseazaCautareClient(QComboBox* combo, std::function<int()> idFurnizor) {
+    static const char* const marcaj = "tarveloCautareClient";
+    if (!combo || combo->property(marcaj).toBool()) return;
+    combo->setProperty(marcaj, true);
+    // Enter belongs to the search, not to the keyboard habit of moving on.
+    combo->setProperty(modGeneral::proprietateEnterPropriu, true);
+    auto* filtru = new CautareClient(combo, std::move(idFurnizor));
+    combo->installEventFilter(filtru);
+    if (QLineEdit* l = combo->lineEdit()) {
+        l->setProperty(modGeneral::proprietateEnterPropriu, true);
+        l->installEventFilter(filtru);
+    }
+}
+
+void cautaClientComboMain(int idFurnizor) {
+    QComboBox* combo = comboClientMain();
+    if (!combo) return;
+    ataseazaCautareClient(combo, [] {
+        InterfataMain* m = frmMainGlobal::instanta();
+        if (!m || modGeneral::faraFurnizorActiv() == 1) return -1;
+        return m->idFurnizorCurent();
+    });
+    combo->clearEditText();
+    cautaClientCombo(combo, idFurnizor, modGeneral::tasta::Enter, true);
+}
+
+DateClient getDateClient(int id) {
+    DateClient c;
+    try {
+        bd::Interogare q(QStringLiteral("select * from clienti where id=?"), {id});
+        if (!q.next()) {
+            c.id = -1;
+            return c;
+        }
+        c = dinRand(q);
+        c.email = faraNull(q.valoare(QStringLiteral("email")));
+    } catch (const iesire::ProgramTerminat&) {
+        throw;
+    } catch (const std::exception& e) {
+        modErrorHandling::raporteaza(QStringLiteral("Eroare incarcare date client: "), e, QStringLiteral("getDateClient(...)"),
+                                     QStringLiteral("id client: ") + QString::number(id));
+        c = DateClient{};
+    }
+    return c;
+}
+
+QList<DateDelegat> getDelegatiClient(int idClient) {
+    QList<DateDelegat> lista;
+    try {
+        const QString conditie = QStringLiteral(" from delegati where (idclient=?) or (delegati.\"GLOBAL\" =1)");
+        const qlonglong n = bd::scalar(QStringLiteral("select count(*)") + conditie, {idClient}).toLongLong();
+        if (n <= 0) return lista;
+        for (qlonglong i = 0; i < n; ++i) lista.append(DateDelegat{});
+        bd::Interogare q(QStringLiteral("select *") + conditie + QStringLiteral(" order by nume"), {idClient});
+        int urmator = 0;
+        bool areGol = false;
+        DateDelegat gol;
+        while (q.next()) {
+            DateDelegat d;
+            d.id = q.valoare(QStringLiteral("id")).toInt();
+            d.nume = faraNull(q.valoare(QStringLiteral("nume")));
+            d.binumar = faraNull(q.valoare(QStringLiteral("binumar")));
+            d.biseria = faraNull(q.valoare(QStringLiteral("biseria")));
+            d.mijloctransport = faraNull(q.valoare(QStringLiteral("mijloctransport")));
+            if (d.nume.isEmpty()) {
+                gol = d;
+                areGol = true;
+            } else if (urmator < lista.size()) {
+                lista[urmator++] = d;
+            }
+        }
+        if (urmator == 0 && areGol) lista[0] = gol;
+    } catch (const iesire::ProgramTerminat&) {
+        throw;
+    } catch (const std::exception& e) {
+        modErrorHandling::raporteaza(QStringLiteral("Eroare cautare delegati: "), e, QStringLiteral("getDelegatiClient(...)"),
+                                     QStringLiteral("id client: ") + QString::number(idClient));
+        lista.clear();
+    }
+    return lista;
+}
+
+int getClientFactura(int idFactura) {
+    bd::Interogare q(QStringLiteral("select idclient from facturi where id=?"), {idFactura});
+    if (!q.next()) return -1;
+    return q.valoare(0).toInt();
+}
+
+QString gasesteLocalitateSiruta(const QString& adresa) {
+    const QStringList parti = adresa.split(QLatin1Char(','));
+    const QString cauta = QStringLiteral("select localitate from siruta where position(localitate, upper(") + valoareText +
+                          QStringLiteral("))>0");
+    const QString ordine = QStringLiteral(" order by localitate desc");
+    for (int i = int(parti.size()) - 1; i >= 0; --i) {
+        const QString& p = parti[i];
+        const int lungime = int(p.trimmed().size());
+        // a locality name inside the part and at least as long as the part: in effect the part itself
+        QVariant gasit = bd::scalar(cauta + QStringLiteral(" and char_length(localitate)>?") + ordine, {p, lungime - 1});
+        if (!gasit.isValid() && i == 0) gasit = bd::scalar(cauta + ordine, {p});
+        if (gasit.isValid()) {
+            const QString localitate = faraNull(gasit);
+            return localitate == QLatin1String("BUCURESTI") ? QStringLiteral("BUCURESTI SECTORUL 1") : localitate;
+        }
+    }
+    return localitateNegasita;
+}
+
+QString faraNull(const QVariant& v) { return v.isNull() || !v.isValid() ? QString() : v.toString(); }
+
+QString curataTelefon(const QString& telefon) {
+    QString t = telefon;
+    t.remove(QLatin1Char(' ')).remove(QLatin1Char('-')).remove(QLatin1Char('/'));
+    return t;
+}
+
+DateClient getDateClientExport(int id) {
+    bd::Interogare q(QStringLiteral("select * from clienti where id=?"), {id});
+    if (!q.next()) return DateClient{};
+    DateClient c = dinRand(q);
+    c.localitate = gasesteLocalitateSiruta(c.sediu);
+    return c;
+}
+
+QString getSediuClient(int id) {
+    bd::Interogare q(QStringLiteral("select sediu from clienti where id=?"), {id});
+    if (!q.next()) return {};
+    return faraNull(q.valoare(0));
+}
+
+QString scoatePrefixMunicipiu(QString& text) {
+    static const QString cuvant = QStringLiteral("Municipiul");
+    if (text.startsWith(cuvant) && (text.size() == cuvant.size() || text.at(cuvant.size()).isSpace())) {
+        int i = int(cuvant.size());
+        while (i < text.size() && text.at(i).isSpace()) ++i;
+        text = text.mid(i);
+    }
+    return text;
+}
+
+QString eliminaMunicipiul(QString& text) { return scoatePrefixMunicipiu(text); }
+
+int numaraDuplicate(const QString& denumire, const QString& cif, int exceptId) {
+    QString sql = QStringLiteral("select count(*) from clienti where (denumire=") + valoareText + QStringLiteral(" or cif=") +
+                  valoareText + QStringLiteral(")");
+    QVariantList valori{denumire, cif};
+    if (exceptId >= 0) {
+        sql += QStringLiteral(" and id<>?");
+        valori << exceptId;
+    }
+    return bd::scalar(sql, valori).toInt();
+}
+
+int adaugaClient(const RandClient& c, int idFurnizor) {
+    const DateClient& d = c.d;
+    return int(bd::insereaza(
+        QStringLiteral("insert into clienti (denumire,cif,nrregcom,tara,sediu,punctlucru,judet,banca,cont,persoanacontact,"
+                       "telefon,altedate,adresacorespondenta,email,pf,idfurnizor) values(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?) "
+                       "returning id"),
+        {d.denumire, d.cif, d.nrregcom, d.tara, d.sediu, d.punctlucru, d.judet, d.banca, d.cont, c.persoanacontact, d.telefon,
+         d.altedate, c.adresacorespondenta, d.email, d.pf ? 1 : 0, idFurnizor}));
+}
+
+void modificaClient(int id, const RandClient& c) {
+    const DateClient& d = c.d;
+    bd::executa(QStringLiteral("update clienti set denumire=?,cif=?,nrregcom=?,tara=?,sediu=?,punctlucru=?,judet=?,banca=?,"
+                               "cont=?,persoanacontact=?,telefon=?,email=?,altedate=?,pf=?,adresacorespondenta=? where id=?"),
+                {d.denumire, d.cif, d.nrregcom, d.tara, d.sediu, d.punctlucru, d.judet, d.banca, d.cont, c.persoanacontact,
+                 d.telefon, d.email, d.altedate, d.pf ? 1 : 0, c.adresacorespondenta, id});
+}
+
+bool citesteClient(int id, RandClient& c) {
+    bd::Interogare q(QStringLiteral("select * from clienti where id=?"), {id});
+    if (!q.next()) return false;
+    c.d = dinRand(q);
+    c.d.email = faraNull(q.valoare(QStringLiteral("email")));
+    c.persoanacontact = faraNull(q.valoare(QStringLiteral("persoanacontact")));
+    c.adresacorespondenta = faraNull(q.valoare(QStringLiteral("adresacorespondenta")));
+    return true;
+}
+
+QString sqlListaClienti(const FiltruClienti& f, bool cuTelefon, QVariantList& valori) {
+    valori.clear();
+    QString sql = cuTelefon ? QStringLiteral("select denumire,cif,nrregcom,sediu,telefon,id from clienti where pf=?")
+                            : QStringLiteral("select denumire,cif,nrregcom,sediu,id from clienti where pf=?");
+    valori << f.pf;
+    if (f.idFurnizor >= 0) {
+        sql += QStringLiteral(" and idfurnizor=?");
+        valori << f.idFurnizor;
+    }
+    if (!f.cautare.isEmpty()) {
+        sql += QStringLiteral(" and upper(denumire) like ") + valoareText;
+        valori << QStringLiteral("%") + modGeneral::schimbaMajuscule(f.cautare, QStringLiteral("upper")) +
+                      QStringLiteral("%");
+    }
+    sql += QStringLiteral(" order by denumire");
+    return sql;
+}
+
+int exportaClienti(const FiltruClienti& f, const QString& cale) {
+    QVariantList valori;
+    bd::Interogare q(sqlListaClienti(f, true, valori), valori);
+    foaiecalcul::RegistruNou registru;
+    const double latimi[] = {50, 15, 15, 50, 30};
+    for (int c = 0; c < 5; ++c) registru.latimeColoana(c + 1, latimi[c]);
+    int rand = 0;
+    while (q.next()) {
+        ++rand;
+        for (int c = 0; c < 5; ++c) registru.scrie(rand, c + 1, faraNull(q.valoare(c)));
+    }
+    if (rand > 0) registru.salveaza(cale);
+    return rand;
+}
+
+QString motivRefuzStergere(int idClient) {
+    if (bd::scalar(QStringLiteral("select count(*) from facturi where idclient=?"), {idClient}).toLongLong() > 0)
+        return QStringLiteral("Clientul nu poate fi sters deoarece are facturi inregistrate");
+    // Payments reach a client only through its invoices (platifacturi), so the test above covers them.
+    if (bd::scalar(QStringLiteral("select count(*) from chitante where idclient=?"), {idClient}).toLongLong() > 0)
+        return QStringLiteral("Clientul nu poate fi sters deoarece are chitante inregistrate");
+    bd::Interogare d(QStringLiteral("select first 1 d.nume,f.serie,f.numar,f.data from facturi f join delegati d on "
+                                    "d.id=f.iddelegat where d.idclient=?"),
+                     {idClient});
+    if (d.next())
+        return QStringLiteral("Clientul nu poate fi sters deoarece delegatul sau ") + faraNull(d.valoare(0)) +
+               QStringLiteral(" apare pe factura cu seria ") + faraNull(d.valoare(1)) + QStringLiteral(" nr. ") +
+               faraNull(d.valoare(2)) + QStringLiteral(" din ") + dataDocument(d.valoare(3));
+    return {};
+}
+
+bool stergeClient(int idClient, QString* motiv) {
+    bd::Tranzactie t;
+    const QString m = motivRefuzStergere(idClient);
+    if (motiv) *motiv = m;
+    if (!m.isEmpty()) return false;
+    bd::executa(QStringLiteral("delete from delegati where idclient=?"), {idClient});
+    bd::executa(QStringLiteral("delete from preturidiferentiate where idclient=?"), {idClient});
+    bd::executa(QStringLiteral("delete from clienti where id=?"), {idClient});
+    t.commit();
+    return true;
+}
+
+bool existaDelegat(int id) { return bd::scalar(QStringLiteral("select id from delegati where id=?"), {id}).isValid(); }
+
+int adaugaDelegat(int idClient, const DateDelegat& d) {
+    return int(bd::insereaza(QStringLiteral("insert into delegati(idclient,nume,biseria,binumar,mijloctransport,"
+                                            "delegati.\"GLOBAL\") values (?,?,?,?,?,0) returning id"),
+                             {idClient, d.nume, d.biseria, d.binumar, d.mijloctransport}));
+}
+
+void modificaDelegat(int id, const DateDelegat& d) {
+    bd::executa(QStringLiteral("update delegati set nume=?,biseria=?,binumar=?,mijloctransport=? where id=?"),
+                {d.nume, d.biseria, d.binumar, d.mijloctransport, id});
+}
+
+QString stergeDelegat(int id) {
+    bd::Interogare q(QStringLiteral("select first 1 serie,numar,data from facturi where iddelegat=?"), {id});
+    if (q.next())
+        return QStringLiteral("Delegatul nu poate fi sters deoarece apare pe factura cu seria ") + faraNull(q.valoare(0)) +
+               QStringLiteral(" nr. ") + faraNull(q.valoare(1)) + QStringLiteral(" din ") + dataDocument(q.valoare(2));
+    bd::executa(QStringLiteral("delete from delegati where id=?"), {id});
+    return {};
+}
+
+void seteazaDelegatGlobal(int id, bool global) {
+    bd::executa(QStringLiteral("update delegati set delegati.\"GLOBAL\"=? where id=?"), {global ? 1 : 0, id});
+}
+
+bool esteDelegatGol(int id) {
+    bd::Interogare q(QStringLiteral("select nume,idclient,delegati.\"GLOBAL\" from delegati where id=?"), {id});
+    if (!q.next()) return false;
+    return faraNull(q.valoare(0)).isEmpty() && q.valoare(1).isNull() && q.valoare(2).toInt() == 1;
+}
+
+}  // namespace modClienti

@@ -1,0 +1,148 @@
+#pragma once
+#include <QColor>
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include <functional>
+
+class QComboBox;
+
+// A client as every part of the program passes it around, copied by value. id is -1 when the loader
+// found no row, 0 in a record not loaded from the table (online lookup, empty record after a failure).
+// A missing text is the empty text.
+struct DateClient {
+    int id = 0;
+    QString denumire;
+    QString cif;
+    QString nrregcom;
+    QString tara;
+    QString localitate;  // filled only by the export loader (from siruta)
+    QString sediu;
+    QString punctlucru;
+    QString judet;
+    QString banca;
+    QString cont;
+    QString telefon;
+    QString email;
+    QString altedate;
+    bool pf = false;  // private person
+};
+
+// A delegate (who takes the goods for a client); id 0 in an empty entry. Number before series.
+struct DateDelegat {
+    int id = 0;
+    QString nume;
+    QString binumar;
+    QString biseria;
+    QString mijloctransport;
+};
+
+// The columns the client editor writes, beyond the record.
+struct RandClient {
+    DateClient d;
+    QString persoanacontact;
+    QString adresacorespondenta;
+};
+
+// Clients and delegates: loaders, the search shared by every client box, deletes and lookups.
+namespace modClienti {
+
+// The setting ClientiGlobali is exactly "True": every firm sees every client.
+bool clientiGlobali();
+
+// The clients whose name contains the text (case ignored; an empty text matches all) in name order,
+// of the firm or of all firms when clients are global; a client whose name equals the text exactly is
+// the only hit. Only id and name are filled. A database failure is logged and shown
+// ("Eroare cautare client: ") and gives the empty list.
+QList<DateClient> getClientiByDenumire(const QString& text, int idFurnizor);
+
+// The search of a client box, on Enter (key code 13) only: the box's trimmed text is searched and the
+// box's list replaced by the hits (item data = client id). None: the text stays, caret at its end, a
+// non-empty text paints the box light pink. One: it is selected as a user's pick is (currentIndexChanged
+// and activated), then, unless silent, a Tab key moves on. Several: listed, nothing selected and,
+// unless silent and only while the main window is visible, the list drops with its first entry
+// highlighted. Database failures of the search are reported by the search itself.
+void cautaClientCombo(QComboBox* combo, int idFurnizor, int tasta, bool silent);
+// The box's background of a search that found nothing (&HD5D5FE).
+QColor culoareNegasit();
+// Enter in the box runs cautaClientCombo (not silent) with the firm that idFurnizor() gives at that
+// moment. The box's Enter is then no longer the keyboard habit of moving on. Attaching twice is harmless.
+void ataseazaCautareClient(QComboBox* combo, std::function<int()> idFurnizor);
+// The main window's client box refilled for the firm as after Enter on its emptied text, silently; from
+// then on Enter in that box searches (for the working firm, or shows that none is selected).
+void cautaClientComboMain(int idFurnizor);
+
+// "select * from clienti where id=?": id -1 and empty texts when there is no row. A database failure
+// is logged and shown ("Eroare incarcare date client: ") and gives the empty record with id 0.
+DateClient getDateClient(int id);
+// The client's own delegates and every global one: the named ones in name order, then empty entries
+// (id 0) up to their count; the blank delegate alone (with its id) as entry 0 when none has a name.
+// A database failure is logged and shown ("Eroare cautare delegati: ") and gives the empty list.
+QList<DateDelegat> getDelegatiClient(int idClient);
+// The client of a document, -1 when the document is missing. Errors rise.
+int getClientFactura(int idFactura);
+// The locality of siruta that an address ("street, ..., locality") names, from its last part
+// backwards; "BUCURESTI SECTORUL 1" for BUCURESTI; 38 dashes when none. Errors rise.
+QString gasesteLocalitateSiruta(const QString& adresa);
+inline const QString localitateNegasita = QString(38, QLatin1Char('-'));
+QString faraNull(const QVariant& v);
+// Blanks, "-" and "/" removed.
+QString curataTelefon(const QString& telefon);
+
+// The client with its locality from siruta (e-mail left empty); the empty record (id 0) when there is
+// no row. Errors rise.
+DateClient getDateClientExport(int id);
+// The client's address, "" when there is no client. Errors rise.
+QString getSediuClient(int id);
+// A county text whose first word is "Municipiul" (exact case) loses that word and the blanks after it;
+// any other text stays. The argument gets the result too.
+QString scoatePrefixMunicipiu(QString& text);
+QString eliminaMunicipiul(QString& text);
+
+// The online company lookup (modFirmaOnline.cpp): cod becomes the fiscal code's digits from its first
+// non-zero digit; c is 1 for a firm, 2 for a client. Returns the record of a usable reply, else the
+// record with every text empty (id 0). Failures show "Eroare de conectare la server!".
+DateClient preiaDateFirma(QString& cod, int c);
+
+// The editor's writes. Errors rise.
+// Clients of every firm with the same name or the same fiscal code (other than exceptId when >= 0).
+int numaraDuplicate(const QString& denumire, const QString& cif, int exceptId = -1);
+// Inserts the client for the firm and returns its new id.
+int adaugaClient(const RandClient& c, int idFurnizor);
+// Updates every edited column; the owning firm stays.
+void modificaClient(int id, const RandClient& c);
+// The whole row for the editor; false when there is no row.
+bool citesteClient(int id, RandClient& c);
+
+// The client list window's query: clients of one kind (pf 0 or 1), of the firm or of every firm
+// (idFurnizor < 0), whose upper-cased name is like "%" + the trimmed, upper-cased text + "%" (its % and
+// _ act as wildcards), in name order. Columns denumire,cif,nrregcom,sediu[,telefon],id.
+struct FiltruClienti {
+    int pf = 0;
+    int idFurnizor = -1;
+    QString cautare;
+};
+QString sqlListaClienti(const FiltruClienti& f, bool cuTelefon, QVariantList& valori);
+// Writes the clients of the filter to a new .xlsx workbook at cale, one client a row from row 1:
+// name, fiscal code, trade-register number, address, telephone. Returns the number of clients; 0 and
+// nothing written when there are none. Throws on failure (the file then stays as it was).
+int exportaClienti(const FiltruClienti& f, const QString& cale);
+
+// Why a client cannot be deleted: the message to show, "" when nothing refers to it. Errors rise.
+QString motivRefuzStergere(int idClient);
+// Deletes the client with its delegates and preferential prices in one transaction, after checking
+// again that nothing refers to it; false (nothing deleted) with the reason in *motiv otherwise.
+bool stergeClient(int idClient, QString* motiv = nullptr);
+
+// Delegates window. Errors rise.
+bool existaDelegat(int id);
+int adaugaDelegat(int idClient, const DateDelegat& d);
+void modificaDelegat(int id, const DateDelegat& d);
+// "" when deleted; otherwise the message naming a document that carries the delegate.
+QString stergeDelegat(int id);
+void seteazaDelegatGlobal(int id, bool global);
+// The blank global delegate (empty name, global): it stands for no delegate and stays global.
+bool esteDelegatGol(int id);
+
+}  // namespace modClienti

@@ -1,0 +1,391 @@
+#include "modFurnizori.h"
+#include <QFile>
+#include <QHash>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+#include "bazadate.h"
+#include "ceas.h"
+#include "coduri.h"
+#include "fisierbinar.h"
+#include "jurnal.h"
+#include "modSerii.h"
+#include "modUtilizatori.h"
+#include "numere.h"
+#include "sistem.h"
+#include "tabelsetari.h"
+
+namespace modFurnizori {
+
+// ---- Lookups ----
+
+QString getCIFFurnizor(int idFurnizor) {
+    return bd::scalar(QStringLiteral("select cif from furnizori where id=?"), {idFurnizor}).toString();
+}
+
+QString getDenumireFurnizor(int idFurnizor) {
+    return bd::scalar(QStringLiteral("select denumire from furnizori where id=?"), {idFurnizor}).toString();
+}
+
+bool estePlatitorTVA(int idFurnizor) {
+    return estePlatitorTva(bd::scalar(QStringLiteral("select platitortva from furnizori where id=?"), {idFurnizor}));
+}
+
+bool areTVALaIncasare(int idFurnizor) {
+    const QVariant v = bd::scalar(QStringLiteral("select tvalaincasare from furnizori where id=?"), {idFurnizor});
+    return !v.isNull() && v.toInt() == 1;
+}
+
+void getIntocmitor(int idFurnizor, QString& nume, QString& cnp) {
+    nume.clear();
+    cnp.clear();
+    bd::Interogare q(QStringLiteral("select intocmitnume,intocmitcnp from furnizori where id=?"), {idFurnizor});
+    if (!q.next()) return;
+    nume = q.text(QStringLiteral("intocmitnume"));
+    cnp = q.text(QStringLiteral("intocmitcnp"));
+}
+
+int getIdFurnizor(const QString& denumire, const QString& cif, int idExclus) {
+    const QVariant v = bd::scalar(
+        QStringLiteral("select first 1 id from furnizori where (denumire=? or cif=?) and id<>? order by id"),
+        {denumire, cif, idExclus});
+    return v.isValid() ? v.toInt() : -1;
+}
+
+void transferaClientiComuni(int idFurnizor) {
+    bd::executa(QStringLiteral("update clienti set idfurnizor=(select max(f.idfurnizor) from facturi f "
+                               "where f.idclient=clienti.id and f.idfurnizor<>?) "
+                               "where idfurnizor=? and id in (select idclient from facturi where idfurnizor<>?)"),
+                {idFurnizor, idFurnizor, idFurnizor});
+}
+
+// ---- Next document number ----
+
+int getNumarUrmator(int idFurnizor, int proforma, int aviz, const QString& serie, const QDate& data) {
+    const bool estePro = proforma == 1;
+    const bool esteAviz = !estePro && aviz == 1;
+    const int tipSerie = estePro ? CodTipSerie::Proforme : esteAviz ? CodTipSerie::Avize : CodTipSerie::Facturi;
+    const QString serieFolosita = serie.isEmpty() ? modSerii::getSerieImplicita(idFurnizor, tipSerie) : serie;
+
+    qint64 maxim = 0;
+    if (estePro) {
+        maxim = bd::scalar(QStringLiteral("select max(numar) from facturi where tip=3 and idfurnizor=? and serie=?"),
+                           {idFurnizor, serieFolosita})
+                    .toLongLong();
+        // the firm's counter keeps the numbers of deleted proformas of its current series
+        bd::Interogare q(QStringLiteral("select nrmaxproforma,serieproforme from furnizori where id=?"), {idFurnizor});
+        if (q.next() && q.text(QStringLiteral("serieproforme")) == serieFolosita)
+            maxim = qMax(maxim, q.intreg(QStringLiteral("nrmaxproforma")));
+    } else {
+        QString sql = QStringLiteral("select max(numar) from facturi where ") +
+                      (esteAviz ? QStringLiteral("tip=5") : conditiiSql::facturiPropriu) +
+                      QStringLiteral(" and idfurnizor=? and serie=?");
+        QVariantList valori{idFurnizor, serieFolosita};
+        if (tabelsetari::ResetareNumerotare.da()) {
+            const QDate zi = data.isValid() ? data : ceas::azi();
+            sql += QStringLiteral(" and extract(year from data)=?");
+            valori.append(zi.year());
+        }
+        maxim = bd::scalar(sql, valori).toLongLong();
+    }
+    if (maxim >= numarMaxim)
+        throw NumarMaximAtins(0, QStringLiteral("Seria '%1' a ajuns la numarul maxim %2. Definiti o serie noua "
+                                                "pentru documentele urmatoare.")
+                                     .arg(serieFolosita)
+                                     .arg(numarMaxim));
+    return int(qMax<qint64>(maxim, 0) + 1);
+}
+
+// ---- Pictures ----
+
+namespace {
+QString coloanaImagine(Imagine tip) { return tip == Imagine::Antet ? QStringLiteral("antet") : QStringLiteral("fundal"); }
+
+void pune(int idFurnizor, const QString& cale, Imagine tip) {
+    const bool antet = tip == Imagine::Antet;
+    modGeneral::arataClepsidra();
+    try {
+        const QByteArray date = citesteFisier(cale);
+        bd::Tranzactie t;
+        scrieImagine(idFurnizor, tip, date);
+        t.commit();
+        modGeneral::ascundeClepsidra();
+    } catch (const std::exception& e) {
+        modGeneral::ascundeClepsidra();
+        modErrorHandling::raporteaza(antet ? QStringLiteral("Eroare salvare imagine antet furnizor in baza de date: ")
+                                           : QStringLiteral("Eroare salvare imagine fundal furnizor in baza de date: "),
+                                     e, antet ? QStringLiteral("puneImagineAntet: ") : QStringLiteral("puneImagineFundal: "),
+                                     QStringLiteral("id furnizor: ") + QString::number(idFurnizor));
+    }
+}
+
+void scoate(int idFurnizor, const QString& cale, Imagine tip) {
+    const bool antet = tip == Imagine::Antet;
+    modGeneral::arataClepsidra();
+    try {
+        const QByteArray date = citesteImagine(idFurnizor, tip);
+        if (date.isEmpty()) throw Eroare(94, QStringLiteral("Furnizorul nu are imagine memorata"));
+        QSaveFile f(cale);
+        if (!f.open(QIODevice::WriteOnly) || f.write(date) != date.size() || !f.commit())
+            throw EroareFisier(75, QStringLiteral("Path/File access error: ") + cale, QStringLiteral("Tarvelo.File"));
+        modGeneral::ascundeClepsidra();
+    } catch (const std::exception& e) {
+        modGeneral::ascundeClepsidra();
+        modErrorHandling::raporteaza(
+            antet ? QStringLiteral("Eroare extragere imagine antet furnizor in baza de date: ")
+                  : QStringLiteral("Eroare extragere imagine fundal furnizor in baza de date: "),
+            e, antet ? QStringLiteral("scoateAntetFurnizor: ") : QStringLiteral("scoateFundalFurnizor: "),
+            QStringLiteral("id furnizor: ") + QString::number(idFurnizor));
+    }
+}
+}  // namespace
+
+QByteArray citesteImagine(int idFurnizor, Imagine tip) {
+    return bd::scalar(QStringLiteral("select %1 from furnizori where id=?").arg(coloanaImagine(tip)), {idFurnizor})
+        .toByteArray();
+}
+
+void scrieImagine(int idFurnizor, Imagine tip, const QByteArray& date) {
+    const QVariant valoare = date.isEmpty() ? QVariant(QMetaType(QMetaType::QByteArray)) : QVariant(date);
+    bd::executa(QStringLiteral("update furnizori set %1=? where id=?").arg(coloanaImagine(tip)), {valoare, idFurnizor});
+}
+
+QByteArray citesteFisier(const QString& cale) {
+    QFile f(cale);
+    if (!f.exists()) throw EroareFisier(53, QStringLiteral("File not found: ") + cale, QStringLiteral("Tarvelo.File"));
+    if (!f.open(QIODevice::ReadOnly))
+        throw EroareFisier(75, QStringLiteral("Path/File access error: ") + cale, QStringLiteral("Tarvelo.File"));
+    return f.readAll();
+}
+
+void puneImagineAntet(int idFurnizor, const QString& cale) { pune(idFurnizor, cale, Imagine::Antet); }
+void puneImagineFundal(int idFurnizor, const QString& cale) { pune(idFurnizor, cale, Imagine::Fundal); }
+void scoateAntetFurnizor(int idFurnizor, const QString& cale) { scoate(idFurnizor, cale, Imagine::Antet); }
+void scoateFundalFurnizor(int idFurnizor, const QString& cale) { scoate(idFurnizor, cale, Imagine::Fundal); }
+
+// ---- Firm editor ----
+
+namespace {
+QVariantList valoriRand(const DateFurnizor& d) {
+    return {d.denumire,     d.cif,          d.nrregcom,      d.sediu,          d.punctlucru,
+            d.banca,        d.cont,         d.telefon,       d.fax,            d.email,
+            d.paginaweb,    d.altedate,     d.platitorTva ? 1 : 0,             d.tvaLaIncasare ? 1 : 0,
+            d.seriefacturi, d.serieproforme, d.serieavize,   d.seriechitante,  d.intocmitnume,
+            d.intocmitcnp,  modGeneral::rotunjeste(d.capitalsocial, 2),        d.adresacorespondenta};
+}
+const QString coloaneRand = QStringLiteral(
+    "denumire,cif,nrregcom,sediu,punctlucru,banca,cont,telefon,fax,email,paginaweb,altedate,platitortva,"
+    "tvalaincasare,seriefacturi,serieproforme,serieavize,seriechitante,intocmitnume,intocmitcnp,capitalsocial,"
+    "adresacorespondenta");
+
+// The bytes of a pending picture choice: nothing to do, clear, or the file's bytes.
+struct ImaginePregatita {
+    bool schimba = false;
+    QByteArray date;
+};
+ImaginePregatita pregatesteImagine(const QString& alegere, bool adaugare) {
+    ImaginePregatita p;
+    if (alegere.isEmpty()) return p;
+    if (alegere == imagineStearsa) {
+        p.schimba = !adaugare;  // a new firm has nothing to remove
+        return p;
+    }
+    p.schimba = true;
+    p.date = citesteFisier(alegere);
+    return p;
+}
+}  // namespace
+
+int salveazaFurnizor(int idFurnizor, const DateFurnizor& d, const QString& imagineAntet, const QString& imagineFundal) {
+    const bool adaugare = idFurnizor == -1;
+    // the files are read before anything is written: an unreadable file stops the save whole
+    const ImaginePregatita antet = pregatesteImagine(imagineAntet, adaugare);
+    const ImaginePregatita fundal = pregatesteImagine(imagineFundal, adaugare);
+
+    bd::Tranzactie t;
+    int id = idFurnizor;
+    if (adaugare) {
+        id = int(bd::insereaza(QStringLiteral("insert into furnizori (") + coloaneRand +
+                                   QStringLiteral(",nrmaxproforma) values (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,0) "
+                                                  "returning id"),
+                               valoriRand(d)));
+    } else {
+        QString sql = QStringLiteral("update furnizori set ");
+        const QStringList coloane = coloaneRand.split(',');
+        for (int i = 0; i < coloane.size(); ++i) sql += (i ? QStringLiteral(",") : QString()) + coloane[i] + QStringLiteral("=?");
+        sql += QStringLiteral(" where id=?");
+        QVariantList v = valoriRand(d);
+        v.append(id);
+        if (bd::executa(sql, v) != 1) throw Eroare(0, QStringLiteral("Furnizorul nu mai exista in baza de date!"));
+    }
+    if (antet.schimba) scrieImagine(id, Imagine::Antet, antet.date);
+    if (fundal.schimba) scrieImagine(id, Imagine::Fundal, fundal.date);
+    if (adaugare) modSerii::salveazaSeriiNesalvate(id);
+    bd::executa(QStringLiteral("update facturi set aretva=? where idfurnizor=? and tip=6"),
+                {d.platitorTva ? 1 : 0, id});
+    modSerii::adaugaSerie(id, d.seriefacturi, CodTipSerie::Facturi);
+    modSerii::adaugaSerie(id, d.serieproforme, CodTipSerie::Proforme);
+    modSerii::adaugaSerie(id, d.serieavize, CodTipSerie::Avize);
+    modSerii::adaugaSerie(id, d.seriechitante, CodTipSerie::Chitante);
+    t.commit();
+    if (adaugare) modSerii::golesteSeriiNesalvate();
+    return id;
+}
+
+int lungimeSerieFactura() {
+    const auto n = tabelsetari::LungimeSerieFactura.numarStrict();
+    if (!n || *n < 1 || *n != std::floor(*n) || *n > 20) return 3;
+    return int(*n);
+}
+
+void propuneSerii(const QString& denumire, SeriiCurente& s) {
+    const QString nume = denumire.trimmed();
+    if (nume.isEmpty()) return;
+    if (s.facturi.isEmpty()) s.facturi = modGeneral::prescurteazaDenumire(nume, lungimeSerieFactura()).toUpper();
+    if (s.facturi.isEmpty()) return;
+    if (s.proforme.isEmpty()) s.proforme = s.facturi + QLatin1Char('P');
+    if (s.avize.isEmpty()) s.avize = s.facturi + QLatin1Char('A');
+    if (s.chitante.isEmpty()) s.chitante = s.facturi + QLatin1Char('C');
+}
+
+std::optional<double> citesteNumar(const QString& text) {
+    QString t = text;
+    t.remove(QRegularExpression(QStringLiteral("\\s")));
+    if (t.isEmpty()) return 0.0;
+    const qsizetype virgule = t.count(QLatin1Char(','));
+    if (virgule > 1) return std::nullopt;
+    if (virgule == 1) {
+        // Romanian form: points group the thousands, the comma is the decimal mark
+        const qsizetype v = t.indexOf(QLatin1Char(','));
+        if (t.indexOf(QLatin1Char('.'), v) >= 0) return std::nullopt;
+        t.remove(QLatin1Char('.'));
+        t.replace(QLatin1Char(','), QLatin1Char('.'));
+    } else if (t.count(QLatin1Char('.')) > 1) {
+        t.remove(QLatin1Char('.'));
+    }
+    static const QRegularExpression numar(QStringLiteral("^[+-]?(\\d+(\\.\\d*)?|\\.\\d+)$"));
+    if (!numar.match(t).hasMatch()) return std::nullopt;
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    if (!ok) return std::nullopt;
+    return v;
+}
+
+// ---- Delete ----
+
+int numarDocumente(int idFurnizor) {
+    return bd::scalar(QStringLiteral("select count(*) from facturi where idfurnizor=?"), {idFurnizor}).toInt();
+}
+
+int numarClienti(int idFurnizor) {
+    return bd::scalar(QStringLiteral("select count(*) from clienti where idfurnizor=?"), {idFurnizor}).toInt();
+}
+
+std::optional<int> numarGestiuni(int idFurnizor) {
+    if (!modBazaDate::existaTabela(QStringLiteral("gestiuni"))) return std::nullopt;
+    return bd::scalar(QStringLiteral("select count(*) from gestiuni where idfurnizor=?"), {idFurnizor}).toInt();
+}
+
+namespace {
+std::optional<QString> mesajBlocare(int idFurnizor) {
+    if (const auto cine = modUtilizatori::verificaBlocare(idFurnizor, CodOperatieBlocare::Furnizor))
+        return QStringLiteral("Furnizorul este in curs de modificare de catre utilizatorul ") + *cine +
+               QStringLiteral("!!!\r\nNu se poate sterge pana ce utilizatorul termina de operat!");
+    const QVariant detinator = bd::scalar(
+        QStringLiteral("select first 1 b.idutilizator from blocari b where b.idoperatie=? and b.idoperand in "
+                       "(select id from facturi where idfurnizor=?) order by b.id"),
+        {CodOperatieBlocare::Document, idFurnizor});
+    if (detinator.isValid())
+        return QStringLiteral("Un document al furnizorului este in curs de modificare de catre utilizatorul ") +
+               modUtilizatori::getUtilizator(detinator.toInt()).numeUtilizator +
+               QStringLiteral("!!!\r\nNu se poate sterge furnizorul pana ce utilizatorul termina de operat!");
+    return std::nullopt;
+}
+
+// One step of the delete: the tables its statements name (the first is the step's own) and the
+// statements, each with the firm's id for every "?".
+struct PasStergere {
+    QStringList tabele;
+    QStringList instructiuni;
+};
+
+const std::vector<PasStergere>& pasiStergere() {
+    const QString dinFacturi = QStringLiteral(" where idfactura in (select id from facturi where idfurnizor=?)");
+    const QString dinGestiuni = QStringLiteral(" where idgestiune in (select id from gestiuni where idfurnizor=?)");
+    static const std::vector<PasStergere> pasi = {
+        {{"suspendariperiodice", "facturi"}, {"delete from suspendariperiodice" + dinFacturi}},
+        {{"planificariperiodice", "facturi"}, {"delete from planificariperiodice" + dinFacturi}},
+        {{"facturiperiodiceemise", "facturi", "facturiperiodice"},
+         {"delete from facturiperiodiceemise" + dinFacturi,
+          "delete from facturiperiodiceemise where idfacturaperiodica in (select id from facturiperiodice" + dinFacturi +
+              ")"}},
+        {{"facturiperiodice", "facturi"}, {"delete from facturiperiodice" + dinFacturi}},
+        {{"facturipenalizari", "facturi"}, {"delete from facturipenalizari" + dinFacturi}},
+        {{"nirproduse", "nir", "gestiuni"},
+         {"delete from nirproduse where idnir in (select id from nir" + dinGestiuni + ")"}},
+        {{"facturiproduse", "facturi"}, {"delete from facturiproduse" + dinFacturi}},
+        {{"facturiprodusestoc", "facturi"}, {"delete from facturiprodusestoc" + dinFacturi}},
+        {{"chitantefacturi", "facturi"}, {"delete from chitantefacturi" + dinFacturi}},
+        {{"platifacturi", "facturi"}, {"delete from platifacturi" + dinFacturi}},
+        {{"bonuriconsum", "gestiuni"}, {"delete from bonuriconsum" + dinGestiuni}},
+        {{"bonuritransfer", "gestiuni"},
+         {"delete from bonuritransfer where idgestiunesursa in (select id from gestiuni where idfurnizor=?)"}},
+        {{"nir", "gestiuni"}, {"delete from nir" + dinGestiuni}},
+        {{"facturi"}, {"delete from facturi where idfurnizor=?"}},
+        {{"plati"}, {"delete from plati where idfurnizor=?"}},
+        {{"delegati", "clienti"},
+         {"update delegati set idclient=null, \"GLOBAL\"=1 where idclient in (select id from clienti where idfurnizor=?)"}},
+        {{"chitante"}, {"delete from chitante where idfurnizor=?"}},
+        {{"clienti"}, {"delete from clienti where idfurnizor=?"}},
+        {{"serii"}, {"delete from serii where idfurnizor=?"}},
+        {{"stoc", "gestiuni"}, {"delete from stoc" + dinGestiuni}},
+        {{"stocinitial", "gestiuni"}, {"delete from stocinitial" + dinGestiuni}},
+        {{"praguristoc", "gestiuni"}, {"delete from praguristoc" + dinGestiuni}},
+        {{"corectiistoc", "gestiuni"}, {"delete from corectiistoc" + dinGestiuni}},
+        {{"solduri", "gestiuni"}, {"delete from solduri" + dinGestiuni}},
+        {{"gestiuni"}, {"delete from gestiuni where idfurnizor=?"}},
+        {{"furnizori"}, {"delete from furnizori where id=?"}},
+    };
+    return pasi;
+}
+}  // namespace
+
+std::optional<QString> blocareStergere(int idFurnizor) {
+    modUtilizatori::stergeBlocariExpirate(30);
+    return mesajBlocare(idFurnizor);
+}
+
+QStringList ordineStergere() {
+    QStringList rez;
+    for (const PasStergere& p : pasiStergere()) rez.append(p.tabele.first());
+    return rez;
+}
+
+QStringList stergeFurnizor(int idFurnizor) {
+    QStringList rulate;
+    bd::Tranzactie t;
+    // a lock taken since the operator's confirmation still stops the delete
+    if (const auto m = mesajBlocare(idFurnizor)) throw Eroare(0, *m);
+    transferaClientiComuni(idFurnizor);
+    QHash<QString, bool> exista;
+    auto areTabela = [&](const QString& tabela) {
+        auto it = exista.find(tabela);
+        if (it == exista.end()) it = exista.insert(tabela, modBazaDate::existaTabela(tabela));
+        return it.value();
+    };
+    for (const PasStergere& p : pasiStergere()) {
+        if (!std::all_of(p.tabele.cbegin(), p.tabele.cend(), areTabela)) continue;
+        for (const QString& sql : p.instructiuni) {
+            QVariantList valori;
+            for (qsizetype i = 0; i < sql.count(QLatin1Char('?')); ++i) valori.append(idFurnizor);
+            bd::executa(sql, valori);
+        }
+        rulate.append(p.tabele.first());
+    }
+    t.commit();
+    return rulate;
+}
+
+}  // namespace modFurnizori

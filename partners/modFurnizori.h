@@ -1,0 +1,100 @@
+#pragma once
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include "eroare.h"
+
+// The issuing firms (`furnizori`): lookups by id, the next document number, the firm's pictures,
+// the save of a firm with its series and the delete of a firm with all its data.
+namespace modFurnizori {
+
+// ---- Lookups (a missing firm or an empty column gives the neutral answer) ----
+QString getCIFFurnizor(int idFurnizor);
+QString getDenumireFurnizor(int idFurnizor);
+bool estePlatitorTVA(int idFurnizor);     // the one rule of the code sets: NULL is a non-payer
+bool areTVALaIncasare(int idFurnizor);
+void getIntocmitor(int idFurnizor, QString& nume, QString& cnp);
+// The id of a firm with this name or this fiscal code, other than idExclus; -1 when none.
+int getIdFurnizor(const QString& denumire, const QString& cif, int idExclus = 0);
+// Every client of the firm that another firm's documents use passes to one such firm, so it
+// survives the firm's delete. Runs in the caller's transaction.
+void transferaClientiComuni(int idFurnizor);
+
+// ---- Next document number ----
+// The highest number there is no next number for.
+constexpr qint64 numarMaxim = 2147483647;
+struct NumarMaximAtins : Eroare {
+    using Eroare::Eroare;
+};
+// The next number of an invoice (both flags 0), a proforma (proforma 1) or a delivery note (aviz 1)
+// in `serie` ("" for the firm's current series of the family), for a document dated `data` (an invalid
+// date counts as today). With ResetareNumerotare "True" invoices and delivery notes restart each
+// calendar year of the document's date; otherwise a series goes on from the highest number it ever
+// used. Proformas never restart: the current proforma series also counts the firm's proforma counter.
+// A series that reached numarMaxim throws NumarMaximAtins with a message for the operator.
+int getNumarUrmator(int idFurnizor, int proforma, int aviz, const QString& serie, const QDate& data);
+
+// ---- Pictures (JPEG bytes in furnizori.antet and furnizori.fundal) ----
+enum class Imagine { Antet, Fundal };
+// The stored bytes; empty when the firm has no such picture. Errors rise.
+QByteArray citesteImagine(int idFurnizor, Imagine tip);
+// Stores the bytes (empty bytes clear the column) in the caller's transaction, if any. Errors rise.
+void scrieImagine(int idFurnizor, Imagine tip, const QByteArray& date);
+// The whole file; throws EroareFisier when it cannot be read.
+QByteArray citesteFisier(const QString& cale);
+// File to column and column to file; each reports its own failure (log line and message).
+void puneImagineAntet(int idFurnizor, const QString& cale);
+void puneImagineFundal(int idFurnizor, const QString& cale);
+void scoateAntetFurnizor(int idFurnizor, const QString& cale);
+void scoateFundalFurnizor(int idFurnizor, const QString& cale);
+
+// ---- Firm editor ----
+struct DateFurnizor {
+    QString denumire, cif, nrregcom, sediu, punctlucru, banca, cont, telefon, fax, email, paginaweb, altedate,
+        intocmitnume, intocmitcnp, seriefacturi, serieproforme, serieavize, seriechitante, adresacorespondenta;
+    double capitalsocial = 0;
+    bool platitorTva = true;
+    bool tvaLaIncasare = false;
+};
+// A pending picture choice: "" keeps the stored picture, "x" removes it, any other text is the path
+// of the JPEG file to store.
+inline const QString imagineStearsa = QStringLiteral("x");
+
+// Saves the firm in one transaction: the row (insert when idFurnizor is -1), the pictures, the pending
+// series of a new firm, the VAT flag of the firm's recurring templates and its four current series.
+// A failure leaves nothing of it written. Returns the firm's id. The pending series are emptied
+// after the commit of an insert.
+int salveazaFurnizor(int idFurnizor, const DateFurnizor& d, const QString& imagineAntet,
+                     const QString& imagineFundal);
+
+// The series proposal for a firm name: an empty invoice series becomes the upper-case initials of
+// the name (LungimeSerieFactura letters, 3 when that setting is no whole number of at least 1); each
+// other empty series becomes the invoice series followed by "P", "A" or "C".
+struct SeriiCurente {
+    QString facturi, proforme, avize, chitante;
+};
+void propuneSerii(const QString& denumire, SeriiCurente& serii);
+int lungimeSerieFactura();
+
+// A number typed the Romanian way or with a decimal point: "1.234,56" and "1234.56" are 1234.56,
+// "1.234.567" is 1234567; blanks are ignored; "" is 0. Nothing for a text that is no number.
+std::optional<double> citesteNumar(const QString& text);
+
+// ---- Delete of a firm with all its data ----
+int numarDocumente(int idFurnizor);
+int numarClienti(int idFurnizor);
+// Nothing when the database has no warehouse table.
+std::optional<int> numarGestiuni(int idFurnizor);
+// Expired locks are purged first; then the message that refuses the delete while anyone holds an
+// edit lock on the firm or on one of its documents; nothing when the firm is free.
+std::optional<QString> blocareStergere(int idFurnizor);
+// The tables in the order the delete goes through them.
+QStringList ordineStergere();
+// Deletes the firm with all its data in one transaction, the move of its shared clients included;
+// tables missing from the database are skipped. Returns the tables whose statements ran, in order.
+// Throws (nothing changed) on a failure or when an edit lock appeared meanwhile.
+QStringList stergeFurnizor(int idFurnizor);
+
+}  // namespace modFurnizori

@@ -1,0 +1,87 @@
+#pragma once
+#include <QDate>
+#include <QLineEdit>
+#include <QVariant>
+#include <memory>
+#include <utility>
+#include "bazadate.h"
+#include "frmMain.h"
+#include "globale.h"
+#include "mediutest.h"
+#include "modClienti.h"
+#include "modJudete.h"
+#include "modMain.h"
+#include "servicii.h"
+
+// A database with firms, clients and a logged-in user, and a main window when a test asks for one.
+class ClientiTest : public BazaTest {
+protected:
+    void SetUp() override {
+        BazaTest::SetUp();
+        globale::utilizatorCurent = {};
+        globale::utilizatorCurent.id = utilizator(QStringLiteral("ana"));
+        globale::utilizatorCurent.numeUtilizator = QStringLiteral("ana");
+        globale::permiteModificare = true;
+        globale::permiteStergere = true;
+        modClienti::incarcaJudete();
+        modMain::seteazaTestOnline([] { return true; });
+        frmMain::seteazaDimensiuneEcranTest(QSize(1280, 1024));
+        firma1 = furnizor(QStringLiteral("Firma Unu"));
+        firma2 = furnizor(QStringLiteral("Firma Doi"));
+        bd::executa(QStringLiteral("insert into delegati(idclient,nume,binumar,biseria,mijloctransport,delegati.\"GLOBAL\") "
+                                   "values(null,'','','','',1)"));
+        idDelegatGol = bd::scalar(QStringLiteral("select id from delegati")).toInt();
+    }
+    void TearDown() override {
+        principal_.reset();
+        servicii::editor().incarcaClienti = nullptr;
+        modMain::seteazaTestOnline({});
+        frmMain::seteazaDimensiuneEcranTest(QSize());
+        globale::utilizatorCurent = {};
+        BazaTest::TearDown();
+    }
+
+    static int utilizator(const QString& nume) {
+        return int(bd::insereaza(QStringLiteral("insert into utilizatori(id,numeutilizator,parola) "
+                                                "values(gen_id(GEN_UTILIZATORI_ID,1),?,'') returning id"),
+                                 {nume}));
+    }
+    static int furnizor(const QString& nume) {
+        return int(bd::insereaza(QStringLiteral("insert into furnizori(denumire) values(?) returning id"), {nume}));
+    }
+    // A client with the given columns (fixed names of this test) beside its name and firm.
+    static int client(const QString& nume, int idFurnizor, const QList<std::pair<QString, QVariant>>& alte = {}) {
+        QString coloane = QStringLiteral("denumire,idfurnizor");
+        QString valori = QStringLiteral("?,?");
+        QVariantList v{nume, idFurnizor};
+        for (const auto& [col, val] : alte) {
+            coloane += ',' + col;
+            valori += QStringLiteral(",?");
+            v << val;
+        }
+        return int(bd::insereaza(QStringLiteral("insert into clienti(") + coloane + QStringLiteral(") values(") + valori +
+                                     QStringLiteral(") returning id"),
+                                 v));
+    }
+    static int delegat(int idClient, const QString& nume, bool global = false) {
+        return int(bd::insereaza(QStringLiteral("insert into delegati(idclient,nume,biseria,binumar,mijloctransport,"
+                                                "delegati.\"GLOBAL\") values(?,?,'AB','123456','B-01-XYZ',?) returning id"),
+                                 {idClient, nume, global ? 1 : 0}));
+    }
+    static int document(int idClient, int idFurnizor, int tip, int idDelegat = 0, int numar = 7) {
+        return int(bd::insereaza(QStringLiteral("insert into facturi(tip,idclient,idfurnizor,numar,data,serie,iddelegat) "
+                                                "values(?,?,?,?,?,'FCT',?) returning id"),
+                                 {tip, idClient, idFurnizor, numar, QDate(2024, 3, 5),
+                                  idDelegat > 0 ? QVariant(idDelegat) : QVariant(QMetaType(QMetaType::Int))}));
+    }
+
+    // The main window with the firm as the working firm (without its load).
+    frmMain& principal(int idFurnizor) {
+        if (!principal_) principal_ = std::make_unique<frmMain>();
+        principal_->txtDenumireFurnizor->setProperty("Tag", idFurnizor > 0 ? QString::number(idFurnizor) : QString());
+        return *principal_;
+    }
+
+    int firma1 = 0, firma2 = 0, idDelegatGol = 0;
+    std::unique_ptr<frmMain> principal_;
+};

@@ -1,0 +1,622 @@
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+#include "foaiecalcul.h"
+#include "frmClient.h"
+#include "frmClienti.h"
+#include "frmDelegati.h"
+#include "inregistrareclienti.h"
+#include "modFirmaOnline.h"
+#include "modUtilizatori.h"
+#include "setari.h"
+#include "test_clienti_comun.h"
+#include "test_clienti_server.h"
+
+namespace {
+
+// The operator leaves a box (the rewrite on leaving runs).
+void paraseste(QWidget* w) {
+    QFocusEvent ev(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(w, &ev);
+}
+
+// Runs `f` on the modal window of type T as soon as it is shown (a modal exec otherwise blocks the test).
+template <typename T>
+void laDeschidere(std::function<void(T*)> f) {
+    auto* ceas = new QTimer;
+    ceas->setInterval(10);
+    QObject::connect(ceas, &QTimer::timeout, [ceas, f] {
+        if (auto* w = qobject_cast<T*>(QApplication::activeModalWidget())) {
+            ceas->stop();
+            ceas->deleteLater();
+            f(w);
+        }
+    });
+    ceas->start();
+}
+
+QStringList coloana(const QTableWidget* g, int c) {
+    QStringList l;
+    for (int r = 0; r < g->rowCount(); ++r) l << (g->item(r, c) ? g->item(r, c)->text() : QString());
+    return l;
+}
+
+int randCu(const QTableWidget* g, const QString& text) {
+    for (int r = 0; r < g->rowCount(); ++r)
+        if (g->item(r, 0) && g->item(r, 0)->text() == text) return r;
+    return -1;
+}
+
+class Editor : public ClientiTest {
+protected:
+    int clientiCu(const QString& nume) { return bd::scalar("select count(*) from clienti where denumire=?", {nume}).toInt(); }
+};
+
+TEST_F(Editor, IncarcareaPentruUnClientNou) {
+    ASSERT_TRUE(setari::scrie("JudetImplicit", "Cluj"));
+    frmMain& m = principal(firma1);
+    m.cmbClient->setEditText("Client Tastat");  // typed in the main window, found nothing
+    frmClient f;
+    EXPECT_EQ(f.txtDenumire->text(), "Client Tastat");
+    EXPECT_EQ(f.cmdOK->text(), "Adauga");
+    EXPECT_TRUE(f.modAdaugare());
+    EXPECT_EQ(f.cmbJudet->currentText(), "Cluj");
+    EXPECT_EQ(f.cmbJudet->count(), 43);
+    EXPECT_EQ(f.txtTara->text(), "Romania");
+    EXPECT_EQ(f.cmbTipClient->currentText(), "Persoana juridica");
+    EXPECT_EQ(f.lblCIF->text(), "Cod Identficare Fiscala:");
+    EXPECT_TRUE(f.cmdNet->isEnabled());
+    EXPECT_EQ(f.idClientEditat, -1);
+
+    f.cmbTipClient->setCurrentIndex(1);
+    EXPECT_EQ(f.lblCIF->text(), "Cod numeric personal:");
+    EXPECT_EQ(f.lblDenumire->text(), "Nume:");
+    EXPECT_EQ(f.lblSediu->text(), "Adresa:");
+    EXPECT_TRUE(f.cmdNet->isHidden());
+    EXPECT_FALSE(f.txtPunctLucru->isEnabled());
+    EXPECT_FALSE(f.txtNrRegCom->isEnabled());
+}
+
+TEST_F(Editor, VerificarileLaSalvareSiIntrebarileAtentie) {
+    client("Existent SRL", firma2, {{"cif", "RO999"}});
+    client("Fara Cod", firma2, {{"cif", ""}});
+    struct Caz {
+        const char* ce;
+        bool pf;
+        QString nume, cif, cont;
+        QList<mesaje::Raspuns> raspunsuri;
+        QStringList mesaje;  // the boxes shown, by a fragment of each
+        bool salvat;
+    } cazuri[] = {
+        {"no name", false, "  ", "RO1", "", {}, {"Numele clientului este obligatoriu"}, false},
+        {"empty CNP, Yes corrects", true, "Ion Pop", "", "", {mesaje::Yes}, {"Atentie! Posibil CNP incorect! Doriti sa-l corectati?"}, false},
+        {"empty CNP, No saves (an empty code meets other empty codes)", true, "Ion Pop", "", "", {mesaje::No, mesaje::Yes},
+         {"Posibil CNP incorect", "Exista un client cu aceeasi denumire sau cod fiscal"}, true},
+        {"valid CNP asks nothing", true, "Maria Pop", "1800101221144", "", {}, {}, true},
+        {"bad IBAN, Yes corrects", false, "Banca SRL", "RO5", "RO00XXXX", {mesaje::Yes}, {"Atentie! Posibil cont IBAN incorect! Doriti sa-l corectati?"}, false},
+        {"bad IBAN, No saves", false, "Banca Doi SRL", "RO6", "RO00XXXX", {mesaje::No}, {"Posibil cont IBAN incorect"}, true},
+        {"another firm's name, No", false, "Existent SRL", "RO7", "", {mesaje::No}, {"Exista un client cu aceeasi denumire sau cod fiscal"}, false},
+        {"another firm's code, Yes", false, "Nou SRL", "RO999", "", {mesaje::Yes}, {"Exista un client cu aceeasi denumire sau cod fiscal"}, true},
+        {"an empty code meets empty codes", false, "Alt Nou SRL", "", "", {mesaje::Yes}, {"Exista un client cu aceeasi denumire"}, true},
+    };
+    principal(firma1);
+    for (const auto& c : cazuri) {
+        raspunsuri->afisate.clear();
+        raspunsuri->raspunsuri = c.raspunsuri;
+        frmClient f;
+        f.cmbTipClient->setCurrentIndex(c.pf ? 1 : 0);
+        f.txtDenumire->setText(c.nume);
+        f.txtCIF->setText(c.cif);
+        f.txtCont->setText(c.cont);
+        const int inainte = bd::scalar("select count(*) from clienti").toInt();
+        f.cmdOK_Click();
+        QStringList aratate;
+        for (const auto& m : raspunsuri->afisate) aratate << m.text;
+        ASSERT_EQ(aratate.size(), c.mesaje.size()) << c.ce << ": " << aratate.join(" | ").toStdString();
+        for (int i = 0; i < c.mesaje.size(); ++i) EXPECT_TRUE(aratate[i].contains(c.mesaje[i])) << c.ce;
+        EXPECT_EQ(bd::scalar("select count(*) from clienti").toInt(), inainte + (c.salvat ? 1 : 0)) << c.ce;
+        EXPECT_EQ(f.result(), c.salvat ? QDialog::Accepted : QDialog::Rejected) << c.ce;
+        if (c.salvat) {
+            bd::Interogare q("select pf,idfurnizor,cif from clienti where denumire=?", {c.nume});
+            ASSERT_TRUE(q.next());
+            EXPECT_EQ(q.intreg("pf"), c.pf ? 1 : 0) << c.ce;
+            EXPECT_EQ(q.intreg("idfurnizor"), firma1) << c.ce << ": filed under the working firm";
+            EXPECT_EQ(q.text("cif"), c.cif) << c.ce;
+        }
+    }
+}
+
+TEST_F(Editor, CampurileSeRescriuLaParasire) {
+    frmClient f;
+    struct Caz {
+        QLineEdit* caseta;
+        QString tastat, rescris;
+    } cazuri[] = {
+        {f.txtDenumire, "  alfa  srl  ", "alfa  srl"},
+        {f.txtCIF, " ro 123 ", "RO 123"},
+        {f.txtNrRegCom, "j40/1/2020", "J40/1/2020"},
+        {f.txtSediu, "str. mare,nr. 1-3", "Str. Mare,Nr. 1-3"},
+        {f.txtBanca, "banca transilvania", "Banca Transilvania"},
+        {f.txtCont, "ro49aaaa1b31007593840000", "RO49AAAA1B31007593840000"},
+        {f.txtPersoanaContact, "ion pop", "Ion Pop"},
+        {f.txtTelefon, " 0722 ", " 0722 "},
+        {f.txtPunctLucru, QString("depozit ") + QString(120, 'x'), QString("Depozit X") + QString(119, 'x')},
+    };
+    for (const auto& c : cazuri) {
+        c.caseta->setText(c.tastat);
+        EXPECT_EQ(c.caseta->text(), c.tastat) << "filled, not yet left";
+        paraseste(c.caseta);
+        EXPECT_EQ(c.caseta->text(), c.rescris) << c.caseta->objectName().toStdString();
+    }
+    EXPECT_EQ(f.txtPunctLucru->text().size(), 128) << "the work point keeps up to its column's length";
+
+    f.txtEmail->setText("nu-e-adresa");
+    paraseste(f.txtEmail);
+    EXPECT_EQ(raspunsuri->ultimulText(), "Atentie! E-mail incorect!");
+    raspunsuri->afisate.clear();
+    f.txtEmail->setText("ion@exemplu.ro");
+    paraseste(f.txtEmail);
+    EXPECT_TRUE(raspunsuri->afisate.isEmpty());
+
+    f.txtTara->setText("germania");
+    paraseste(f.txtTara);
+    EXPECT_EQ(f.txtTara->text(), "Germania");
+    EXPECT_FALSE(f.cmbJudet->isEnabled());
+    f.txtTara->setText("romania");
+    paraseste(f.txtTara);
+    EXPECT_TRUE(f.cmbJudet->isEnabled());
+}
+
+TEST_F(Editor, TaraStrainaSalveazaJudetGolIarPersoanaFizicaPastreazaCampurileDezactivate) {
+    ASSERT_TRUE(setari::scrie("JudetImplicit", "Iasi"));
+    principal(firma1);
+    {
+        frmClient f;
+        f.txtDenumire->setText("Strain GmbH");
+        f.txtTara->setText("Germania");
+        paraseste(f.txtTara);
+        f.cmdOK_Click();
+        EXPECT_EQ(bd::scalar("select judet from clienti where denumire='Strain GmbH'").toString(), "");
+    }
+    {
+        frmClient f;
+        f.txtDenumire->setText("Ion Pop");
+        f.txtPunctLucru->setText("Depozit");
+        f.txtPersoanaContact->setText("Ana");
+        f.txtSediu->setText("Str. A 1");
+        f.cmdPreiaSediu_Click();
+        EXPECT_EQ(f.txtAdresaCorespondenta->toPlainText(), "Str. A 1,\nJudet Iasi,Romania");
+        f.cmbTipClient->setCurrentIndex(1);
+        f.txtCIF->setText("1800101221144");
+        f.cmdOK_Click();
+        bd::Interogare q("select * from clienti where denumire='Ion Pop'");
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.intreg("pf"), 1);
+        EXPECT_EQ(q.text("punctlucru"), "Depozit");
+        EXPECT_EQ(q.text("persoanacontact"), "Ana");
+        EXPECT_EQ(q.text("adresacorespondenta"), "Str. A 1,\nJudet Iasi,Romania");
+        EXPECT_EQ(q.text("judet"), "Iasi");
+    }
+}
+
+TEST_F(Editor, ModificareaPastreazaJudetulGolSiFirmaSiNuIntreabaDeDuplicate) {
+    ASSERT_TRUE(setari::scrie("JudetImplicit", "Cluj"));
+    client("Dublura SRL", firma1);
+    const int id = client("Modificat SRL", firma2, {{"judet", ""}, {"pf", 0}, {"tara", "Germania"}, {"email", "a@b.ro"}});
+    principal(firma1);
+    frmClient f;
+    ASSERT_TRUE(f.incarcaClient(id));
+    EXPECT_EQ(f.cmdOK->text(), "Modifica");
+    EXPECT_EQ(f.cmbJudet->currentText(), "") << "a stored empty county opens empty, not as the default county";
+    EXPECT_EQ(f.cmbJudet->currentIndex(), 42);
+    EXPECT_TRUE(f.cmbJudet->isEnabled()) << "the country rule applies only when the country box is left";
+    EXPECT_EQ(f.txtEmail->text(), "a@b.ro");
+    f.txtDenumire->setText("Dublura SRL");
+    f.cmdOK_Click();
+    EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << "no duplicate question in modify mode";
+    bd::Interogare q("select denumire,judet,idfurnizor from clienti where id=?", {id});
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.text("denumire"), "Dublura SRL");
+    EXPECT_EQ(q.text("judet"), "");
+    EXPECT_EQ(q.intreg("idfurnizor"), firma2);
+
+    frmClient g;
+    bd::executa("delete from clienti where id=?", {id});
+    EXPECT_FALSE(g.incarcaClient(id));
+    ASSERT_FALSE(raspunsuri->afisate.isEmpty());
+    EXPECT_EQ(raspunsuri->afisate.last().text, "Clientul selectat nu mai exista in baza de date!");
+    EXPECT_EQ(raspunsuri->afisate.last().titlu, "Modificare imposibila");
+}
+
+TEST_F(Editor, BlocareaClientuluiDeTip3) {
+    const int id = client("Blocat SRL", firma1);
+    const int bogdan = utilizator("bogdan");
+    ASSERT_TRUE(modUtilizatori::adaugaBlocare(bogdan, id, 3));
+    auto randuri = [&](int u) {
+        return bd::scalar("select count(*) from blocari where idoperand=? and idoperatie=3 and idutilizator=?", {id, u}).toInt();
+    };
+    const int ana = globale::utilizatorCurent.id;
+    {
+        raspunsuri->raspuns(mesaje::No);
+        frmClient f;
+        EXPECT_FALSE(f.incarcaClient(id));
+        ASSERT_EQ(raspunsuri->afisate.size(), 1);
+        EXPECT_EQ(raspunsuri->afisate[0].text,
+                  "Clientul este in curs de modificare de catre utilizatorul bogdan!!!\r\nE indicat sa asteptati pana ce "
+                  "utilizatorul termina de operat!\r\nDoriti sa continuati?");
+        EXPECT_EQ(raspunsuri->afisate[0].icon, mesaje::Icon::Critic);
+        EXPECT_EQ(randuri(ana), 0) << "No leaves no lock";
+    }
+    {
+        raspunsuri->raspuns(mesaje::Yes);
+        frmClient f;
+        EXPECT_TRUE(f.incarcaClient(id));
+        EXPECT_EQ(randuri(ana), 1);
+        EXPECT_EQ(randuri(bogdan), 1);
+        f.reject();
+        EXPECT_EQ(randuri(ana), 0) << "closing releases this user's rows";
+        EXPECT_EQ(randuri(bogdan), 1) << "and only those";
+    }
+    bd::executa("delete from blocari");
+    {
+        raspunsuri->afisate.clear();
+        frmClient f;
+        EXPECT_TRUE(f.incarcaClient(id));
+        EXPECT_TRUE(raspunsuri->afisate.isEmpty());
+        EXPECT_EQ(randuri(ana), 1);
+    }
+    EXPECT_EQ(randuri(ana), 0) << "unloading without closing releases it too";
+}
+
+TEST_F(Editor, ClientulNouAjungeInFereastraPrincipala) {
+    int reincarcari = 0;
+    servicii::editor().incarcaClienti = [&] { ++reincarcari; };
+    frmMain& m = principal(firma1);
+    m.idClientDeAdaugat = -1;
+    frmClient f;
+    f.txtDenumire->setText("Nou Nout SRL");
+    f.txtCIF->setText("RO1");
+    f.cmdOK_Click();
+    const int id = bd::scalar("select id from clienti where denumire='Nou Nout SRL'").toInt();
+    EXPECT_GT(id, 0);
+    EXPECT_EQ(m.idClientDeAdaugat, id);
+    EXPECT_EQ(reincarcari, 1);
+
+    frmClient g;
+    g.txtDenumire->setText("Al Doilea SRL");
+    g.txtCIF->setText("RO2");
+    g.cmdOK_Click();
+    EXPECT_EQ(m.idClientDeAdaugat, id) << "only a waiting add command (-1) receives the id";
+    EXPECT_EQ(reincarcari, 2);
+    frmClient h;
+    h.txtDenumire->setText("Anulat SRL");
+    h.reject();
+    EXPECT_EQ(reincarcari, 2);
+}
+
+TEST_F(Editor, ButonulNetCompleteazaDoarLaGasire) {
+    ServerFirma srv;
+    ASSERT_TRUE(setari::scrie(modFirmaOnline::setareAdresa, srv.adresa()));
+    globale::conectatInternet = true;
+    struct Caz {
+        const char* ce;
+        int stare;
+        QByteArray corp;
+        int marcaj;
+    } cazuri[] = {
+        {"found", 200, "xxALFA TRANS SRL<br>xxSTR. MARE 1<br>xxMUNICIPIUL IASI<br>xxJ22/1/2000<br>xx0232<br>xxDA<br>", 1},
+        {"refused", 500, "xxAlfa<br>xxB<br>xxC<br>xxD<br>xxE<br>xxDA<br>", 2},
+        {"the server's own failure", 200, "xxEroare Server Ministerul Finantelor<br>xx<br>xx<br>xx<br>xx<br>xxNU<br>", 2},
+        {"not found", 200, "cod inexistent", 2},
+    };
+    for (const auto& c : cazuri) {
+        srv.raspuns.stare = c.stare;
+        srv.raspuns.corp = c.corp;
+        frmClient f;
+        f.txtCIF->setText(" ro 0456");
+        f.txtDenumire->setText("Tastat");
+        f.txtSediu->setText("Adresa tastata");
+        f.txtTelefon->setText("0700");
+        f.cmbJudet->setCurrentIndex(0);
+        f.cmdNet_Click();
+        EXPECT_EQ(f.marcajGasit(), c.marcaj) << c.ce;
+        if (c.marcaj == 1) {
+            EXPECT_EQ(f.txtDenumire->text(), "Alfa Trans Srl");
+            EXPECT_EQ(f.txtCIF->text(), "RO456");
+            EXPECT_EQ(f.txtSediu->text(), "Str. Mare 1");
+            EXPECT_EQ(f.txtNrRegCom->text(), "J22/1/2000");
+            EXPECT_EQ(f.txtTelefon->text(), "0232");
+            EXPECT_EQ(f.cmbJudet->currentText(), "Iasi");
+        } else {
+            EXPECT_EQ(f.txtDenumire->text(), "Tastat") << c.ce << ": nothing the operator typed changes";
+            EXPECT_EQ(f.txtCIF->text(), " ro 0456") << c.ce;
+            EXPECT_EQ(f.txtSediu->text(), "Adresa tastata") << c.ce;
+            EXPECT_EQ(f.txtTelefon->text(), "0700") << c.ce;
+            EXPECT_EQ(f.cmbJudet->currentText(), "Alba") << c.ce;
+        }
+    }
+    globale::conectatInternet = false;
+}
+
+class ListaClienti : public ClientiTest {
+protected:
+    void SetUp() override {
+        ClientiTest::SetUp();
+        principal(firma1);
+        client("Beta SRL", firma1, {{"pf", 0}, {"cif", "RO2"}});
+        client("Alfa SRL", firma1, {{"pf", 0}, {"cif", "RO1"}, {"telefon", "0721"}});
+        client("Ion Pop", firma1, {{"pf", 1}});
+        client("Ciudat", firma1, {{"pf", 2}});
+        client("Gama SRL", firma2, {{"pf", 0}});
+    }
+};
+
+TEST_F(ListaClienti, FiltreleSiAntetele) {
+    frmClienti f;
+    EXPECT_EQ(f.windowTitle(), "Lista Clienti");
+    EXPECT_EQ(f.cmbTipClienti1->currentText(), "Clienti separati");
+    EXPECT_EQ(coloana(f.grdClienti, 0), QStringList({"Alfa SRL", "Beta SRL"}));
+    EXPECT_EQ(f.grdClienti->horizontalHeaderItem(0)->text(), "Denumire");
+    EXPECT_FALSE(f.grdClienti->isColumnHidden(2));
+    EXPECT_TRUE(f.grdClienti->isColumnHidden(4));
+    f.cmbTipClienti1->setCurrentIndex(1);
+    EXPECT_EQ(coloana(f.grdClienti, 0), QStringList({"Alfa SRL", "Beta SRL", "Gama SRL"}));
+    f.cmbTipClienti2->setCurrentIndex(1);
+    EXPECT_EQ(coloana(f.grdClienti, 0), QStringList({"Ion Pop"})) << "pf 2 is under neither kind";
+    EXPECT_EQ(f.grdClienti->horizontalHeaderItem(0)->text(), "Nume");
+    EXPECT_EQ(f.grdClienti->horizontalHeaderItem(1)->text(), "CNP");
+    EXPECT_EQ(f.grdClienti->horizontalHeaderItem(3)->text(), "Adresa");
+    EXPECT_TRUE(f.grdClienti->isColumnHidden(2));
+    f.cmbTipClienti2->setCurrentIndex(0);
+    f.txtCautaClient->setText(" bet ");
+    f.cmdCauta_Click();
+    EXPECT_EQ(coloana(f.grdClienti, 0), QStringList({"Beta SRL"}));
+    f.cmdRefresh_Click();
+    EXPECT_EQ(coloana(f.grdClienti, 0), QStringList({"Beta SRL"})) << "the search text keeps filtering";
+    f.txtCautaClient->setText("nimeni");
+    f.cmdCauta_Click();
+    EXPECT_EQ(f.grdClienti->rowCount(), 1);
+    f.cmdModifica_Click();
+    EXPECT_EQ(raspunsuri->ultimulText(), "Trebuie sa selectati un client din tabel pentru a-i modifica datele");
+    f.cmdSterge_Click();
+    EXPECT_EQ(raspunsuri->ultimulText(), "Trebuie sa selectati un client pentru a-l sterge");
+    f.cmdExporta_Click();
+    EXPECT_EQ(raspunsuri->ultimulText(), "Nu exista clienti in lista!");
+    EXPECT_TRUE(raspunsuri->cereri.isEmpty());
+    f.cmdTotiClientii_Click();
+    EXPECT_EQ(f.txtCautaClient->text(), "");
+    EXPECT_EQ(f.grdClienti->rowCount(), 3);
+}
+
+TEST_F(ListaClienti, StergereRefuzataSauReusita) {
+    int reincarcari = 0;
+    servicii::editor().incarcaClienti = [&] { ++reincarcari; };
+    const int beta = bd::scalar("select id from clienti where denumire='Beta SRL'").toInt();
+    document(beta, firma1, 3);
+    frmClienti f;
+    f.grdClienti->setCurrentCell(randCu(f.grdClienti, "Beta SRL"), 0);
+    raspunsuri->raspuns(mesaje::Yes);
+    f.cmdSterge_Click();
+    ASSERT_GE(raspunsuri->afisate.size(), 2);
+    EXPECT_EQ(raspunsuri->afisate[0].text, "Confirmati stergerea clientului 'Beta SRL' ?");
+    EXPECT_EQ(raspunsuri->afisate[1].text, "Clientul nu poate fi sters deoarece are facturi inregistrate");
+    EXPECT_EQ(raspunsuri->afisate[1].icon, mesaje::Icon::Critic);
+    EXPECT_EQ(coloana(f.grdClienti, 0), QStringList({"Alfa SRL", "Beta SRL"}));
+
+    f.grdClienti->setCurrentCell(randCu(f.grdClienti, "Alfa SRL"), 0);
+    raspunsuri->raspuns(mesaje::No);
+    f.cmdSterge_Click();
+    EXPECT_EQ(f.grdClienti->rowCount(), 2) << "No deletes nothing";
+    raspunsuri->raspuns(mesaje::Yes);
+    f.cmdSterge_Click();
+    EXPECT_EQ(coloana(f.grdClienti, 0), QStringList({"Beta SRL"}));
+    EXPECT_EQ(reincarcari, 1);
+}
+
+TEST_F(ListaClienti, ExportulIntreabaUndeSiSpuneCeAFacut) {
+    frmClienti f;
+    f.cmdExporta_Click();  // the dialog cancelled
+    ASSERT_EQ(raspunsuri->cereri.size(), 1);
+    EXPECT_EQ(raspunsuri->cereri[0].tip, mesaje::CerereFisier::Salveaza);
+    EXPECT_EQ(raspunsuri->cereri[0].numeInitial, "Clienti.xlsx");
+    EXPECT_TRUE(raspunsuri->afisate.isEmpty());
+
+    const QString cale = this->cale("Clienti.xlsx");
+    raspunsuri->fisier(cale);
+    f.cmdExporta_Click();
+    EXPECT_EQ(raspunsuri->ultimulText(), "Au fost exportati 2 clienti in fisierul " + cale);
+    const foaiecalcul::Foaie foaie = foaiecalcul::citesteRegistru(cale);
+    EXPECT_EQ(foaie.celula("A1").caText().value_or(""), "Alfa SRL");
+    EXPECT_EQ(foaie.celula("E1").caText().value_or(""), "0721");
+
+    raspunsuri->fisier(this->cale("nu/exista/folderul.xlsx"));
+    f.cmdExporta_Click();
+    EXPECT_TRUE(raspunsuri->ultimulText().startsWith("Eroare export clienti: \r\n")) << raspunsuri->ultimulText().toStdString();
+    EXPECT_GT(raspunsuri->ultimulText().size(), QString("Eroare export clienti: \r\n").size()) << "the reason is named";
+}
+
+TEST_F(ListaClienti, ModificareaPastreazaClientulSelectatSiDrepturile) {
+    frmClienti f;
+    f.grdClienti->setCurrentCell(randCu(f.grdClienti, "Alfa SRL"), 0);
+    laDeschidere<frmClient>([](frmClient* c) {
+        c->txtDenumire->setText("Zeta SRL");
+        c->cmdOK_Click();
+    });
+    f.cmdModifica_Click();
+    EXPECT_EQ(coloana(f.grdClienti, 0), QStringList({"Beta SRL", "Zeta SRL"}));
+    EXPECT_EQ(f.grdClienti->currentRow(), 1) << "the modified client stays selected";
+    EXPECT_EQ(bd::scalar("select count(*) from blocari").toInt(), 0);
+
+    globale::permiteModificare = false;
+    globale::permiteStergere = false;
+    frmClienti g;
+    EXPECT_FALSE(g.cmdModifica->isEnabled());
+    EXPECT_FALSE(g.cmdSterge->isEnabled());
+    EXPECT_FALSE(g.cmdImportaExcel->isEnabled()) << "nothing to open until the import registers";
+    int importuri = 0;
+    servicii::inregistreazaFereastra(cheieImportClienti, [&](QWidget*) { ++importuri; });
+    frmClienti h;
+    EXPECT_TRUE(h.cmdImportaExcel->isEnabled());
+    h.cmdImportaExcel_Click();
+    EXPECT_EQ(importuri, 1);
+    servicii::inregistreazaFereastra(cheieImportClienti, {});
+}
+
+TEST_F(ListaClienti, ComenzileDinBaraDeComenzi) {
+    inregistreazaClienti();
+    for (const char* cheie : {"CLIENTI:ADAUGA", "CLIENTI:LISTA", "CLIENTI:DELEGATI"})
+        EXPECT_TRUE(static_cast<bool>(servicii::fereastra(cheie))) << cheie;
+    ASSERT_TRUE(static_cast<bool>(servicii::parteneri().incarcaJudete));
+    ASSERT_TRUE(static_cast<bool>(servicii::parteneri().cautaClientComboMain));
+    frmMain& m = principal(firma1);
+    QString deschisa;
+    laDeschidere<frmClienti>([&](frmClienti* w) {
+        deschisa = w->windowTitle();
+        w->reject();
+    });
+    m.dispecer("CLIENTI:LISTA");
+    EXPECT_EQ(deschisa, "Lista Clienti");
+    laDeschidere<frmDelegati>([&](frmDelegati* w) {
+        deschisa = w->windowTitle();
+        w->reject();
+    });
+    m.dispecer("CLIENTI:DELEGATI");
+    EXPECT_EQ(deschisa, "Lista Delegati");
+    laDeschidere<frmClient>([&](frmClient* w) {
+        deschisa = w->windowTitle() + " " + w->cmdOK->text();
+        w->reject();
+    });
+    m.dispecer("CLIENTI:ADAUGA");
+    EXPECT_EQ(deschisa, "Client Adauga");
+    servicii::parteneri().cautaClientComboMain(firma1);
+    EXPECT_EQ(m.cmbClient->count(), 4);
+    servicii::parteneri().incarcaJudete = nullptr;
+    servicii::parteneri().cautaClientComboMain = nullptr;
+}
+
+// The main window as the delegates window sees it.
+class MainFals : public InterfataMain {
+public:
+    QString tagFurnizor() const override { return QStringLiteral("1"); }
+    void selecteazaFurnizor(int) override {}
+    void alegereFurnizor() override {}
+    QWidget* fereastra() override { return nullptr; }
+    int idFactCrt() const override { return -1; }
+    void incarcaDelegati() override { ++reincarcari; }
+    int reincarcari = 0;
+};
+
+class Delegati : public ClientiTest {
+protected:
+    void SetUp() override {
+        ClientiTest::SetUp();
+        frmMainGlobal::seteaza(&fals);
+    }
+    void TearDown() override {
+        frmMainGlobal::seteaza(nullptr);
+        ClientiTest::TearDown();
+    }
+    MainFals fals;
+};
+
+TEST_F(Delegati, FaraClientNuSeAdaugaDelegat) {
+    frmDelegati f;
+    EXPECT_EQ(f.windowTitle(), "Lista Delegati");
+    f.txtNume->setText("Ana");
+    f.cmdAdauga_Click();
+    EXPECT_EQ(raspunsuri->ultimulText(), "Delegatii sunt memorati corespunzator clientilor. Trebuie sa aveti un client si "
+                                         "sa-l selectati pentru a adauga/modifica un delegat");
+    EXPECT_EQ(bd::scalar("select count(*) from delegati").toInt(), 1);
+    EXPECT_EQ(f.grdDelegatiGlobali->rowCount(), 1) << "the blank row that stands for no delegate";
+}
+
+TEST_F(Delegati, AdaugareModificareSiGlobal) {
+    const int beta = client("Beta", firma1);
+    client("Alfa", firma2);  // every firm's clients are listed
+    frmDelegati f;
+    EXPECT_EQ(coloana(f.grdClienti, 0), QStringList({"Alfa", "Beta"}));
+    f.grdClienti->setCurrentCell(1, 0);
+    EXPECT_EQ(f.lblDelegati->text(), "Lista delegati pentru Beta:");
+    f.cmdAdauga_Click();
+    EXPECT_EQ(raspunsuri->ultimulText(), "Nu ati completat numele delegatului");
+
+    f.txtNume->setText("ion  pop");
+    paraseste(f.txtNume);
+    f.txtBISerie->setText("ab");
+    paraseste(f.txtBISerie);
+    f.txtMijlocTransport->setText("b 01 xyz");
+    paraseste(f.txtMijlocTransport);
+    EXPECT_EQ(f.txtNume->text(), "Ion  Pop");
+    EXPECT_EQ(f.txtBISerie->text(), "AB");
+    f.cmdAdauga_Click();
+    EXPECT_EQ(coloana(f.grdDelegati, 0), QStringList({"Ion  Pop"}));
+    EXPECT_EQ(coloana(f.grdDelegati, 1), QStringList({"AB"}));
+    EXPECT_EQ(coloana(f.grdDelegati, 3), QStringList({"B 01 XYZ"}));
+    const int id = f.grdDelegati->item(0, 4)->text().toInt();
+    EXPECT_EQ(bd::scalar("select idclient from delegati where id=?", {id}).toInt(), beta);
+    EXPECT_EQ(f.cmdAdauga->text(), "Adauga");
+
+    f.grdDelegati->setCurrentCell(0, 0);
+    f.grdDelegati_Click();
+    EXPECT_EQ(f.cmdAdauga->text(), "Modifica");
+    EXPECT_EQ(f.txtNume->text(), "Ion  Pop");
+    f.txtNume->clear();
+    f.cmdAdauga_Click();
+    EXPECT_EQ(raspunsuri->ultimulText(), "Nu ati completat numele delegatului") << "an emptied name is refused as on adding";
+    EXPECT_EQ(bd::scalar("select nume from delegati where id=?", {id}).toString(), "Ion  Pop");
+    f.txtNume->setText("Ion Popescu");
+    f.cmdAdauga_Click();
+    EXPECT_EQ(coloana(f.grdDelegati, 0), QStringList({"Ion Popescu"}));
+    EXPECT_EQ(f.cmdAdauga->text(), "Adauga");
+
+    f.grdDelegati->setCurrentCell(0, 0);
+    f.grdDelegati_Click();
+    f.grdClienti->setCurrentCell(0, 0);  // another client leaves modify mode
+    EXPECT_EQ(f.cmdAdauga->text(), "Adauga");
+    EXPECT_EQ(f.txtNume->text(), "");
+    f.grdClienti->setCurrentCell(1, 0);
+
+    f.grdDelegati->setCurrentCell(0, 0);
+    f.cmdDelegatGlobal_Click();
+    EXPECT_EQ(coloana(f.grdDelegatiGlobali, 0), QStringList({"", "Ion Popescu"}));
+    EXPECT_EQ(fals.reincarcari, 1) << "the editor's delegate box is reloaded";
+
+    f.grdDelegatiGlobali->setCurrentCell(0, 0);
+    f.cmdStergeGlobal_Click();
+    EXPECT_TRUE(raspunsuri->ultimulText().contains("fara delegat")) << "the blank delegate stays global";
+    EXPECT_EQ(bd::scalar("select delegati.\"GLOBAL\" from delegati where id=?", {idDelegatGol}).toInt(), 1);
+    f.grdDelegatiGlobali->setCurrentCell(1, 0);
+    f.cmdStergeGlobal_Click();
+    EXPECT_EQ(raspunsuri->ultimulText(), "Delegatul selectat nu mai este considerat global. El a ramas inregistrat la "
+                                         "clientul la care a fost adaugat initial");
+    EXPECT_EQ(coloana(f.grdDelegatiGlobali, 0), QStringList({""}));
+    EXPECT_EQ(coloana(f.grdDelegati, 0), QStringList({"Ion Popescu"}));
+}
+
+TEST_F(Delegati, StergereaRefuzataPentruDelegatDePeDocument) {
+    const int beta = client("Beta", firma1);
+    const int d = delegat(beta, "Pe Aviz");
+    delegat(beta, "Liber");
+    document(beta, firma1, 5, d, 12);
+    frmDelegati f;
+    f.grdDelegati->setCurrentCell(randCu(f.grdDelegati, "Pe Aviz"), 0);
+    f.grdDelegati_Click();
+    raspunsuri->raspuns(mesaje::Yes);
+    f.cmdSterge_Click();
+    EXPECT_EQ(raspunsuri->afisate[0].text, "Confirmati stergerea delegatului Pe Aviz ?");
+    EXPECT_EQ(raspunsuri->ultimulText(), "Delegatul nu poate fi sters deoarece apare pe factura cu seria FCT nr. 12 din 05/03/2024");
+    EXPECT_EQ(raspunsuri->afisate.last().icon, mesaje::Icon::Critic);
+    f.grdDelegati->setCurrentCell(randCu(f.grdDelegati, "Liber"), 0);
+    f.grdDelegati_Click();
+    raspunsuri->raspuns(mesaje::Yes);
+    f.cmdSterge_Click();
+    EXPECT_EQ(coloana(f.grdDelegati, 0), QStringList({"Pe Aviz"}));
+}
+
+}  // namespace

@@ -1,0 +1,157 @@
+#include <QUrlQuery>
+#include "test_clienti_server.h"
+#include "globale.h"
+#include "mediutest.h"
+#include "modClienti.h"
+#include "modFirmaOnline.h"
+#include "setari.h"
+
+namespace {
+
+class FirmaOnline : public MediuTest {
+protected:
+    void SetUp() override {
+        MediuTest::SetUp();
+        ASSERT_TRUE(srv.server.isListening());
+        ASSERT_TRUE(setari::scrie(modFirmaOnline::setareAdresa, srv.adresa()));
+        globale::conectatInternet = true;
+        modFirmaOnline::seteazaTimpLimita(3000);
+    }
+    void TearDown() override {
+        globale::conectatInternet = false;
+        modFirmaOnline::seteazaTimpLimita(0);
+        MediuTest::TearDown();
+    }
+    DateClient cauta(QString cod, int c = 2) { return modClienti::preiaDateFirma(cod, c); }
+    static bool gol(const DateClient& d) {
+        return d.id == 0 && !d.pf && d.denumire.isEmpty() && d.cif.isEmpty() && d.sediu.isEmpty() && d.judet.isEmpty() &&
+               d.nrregcom.isEmpty() && d.telefon.isEmpty() && d.tara.isEmpty();
+    }
+    ServerFirma srv;
+};
+
+TEST_F(FirmaOnline, CodulTrimisSiRaspunsulBun) {
+    srv.raspuns.corp = "xxS.C. o'neill \"TRANS\"  srl<br>xxstr. mare, nr. 1-3<br>xxMUNICIPIUL BUCURESTI<br>"
+                       "xxJ40/123/2001<br>xx021-555<br>xxDA<br>";
+    QString cod = QStringLiteral(" RO 00123");
+    const DateClient d = modClienti::preiaDateFirma(cod, 2);
+    EXPECT_EQ(cod, "123") << "the caller's code becomes its digits";
+    ASSERT_EQ(srv.cereri.size(), 1);
+    EXPECT_EQ(srv.cereri[0], "/firma.php?cod=123&c=2");
+    EXPECT_EQ(d.id, 0);
+    EXPECT_EQ(d.denumire, "S.C. Oneill trans Srl");
+    EXPECT_EQ(d.sediu, "Str. Mare, Nr. 1-3");
+    EXPECT_EQ(d.judet, "Bucuresti");
+    EXPECT_EQ(d.nrregcom, "J40/123/2001");
+    EXPECT_EQ(d.telefon, "021-555");
+    EXPECT_EQ(d.cif, "RO123");
+    EXPECT_TRUE(raspunsuri->afisate.isEmpty());
+
+    // the firm editor's code; a text after the sixth piece is ignored; "da" is no VAT payer
+    srv.raspuns.corp = "xxAlfa<br>xxB<br>xxCluj<br>xxJ12<br>xx0264<br>xxda<br>rest fara sfarsit";
+    const DateClient f = cauta("4567", 1);
+    EXPECT_EQ(srv.cereri.last(), "/firma.php?cod=4567&c=1");
+    EXPECT_EQ(f.cif, "4567");
+    EXPECT_EQ(f.judet, "Cluj");
+}
+
+TEST_F(FirmaOnline, NumaiCifreleCoduluiPleacaSpreServer) {
+    srv.raspuns.corp = "";
+    cauta("RO12&c=x#y 3");
+    ASSERT_EQ(srv.cereri.size(), 1);
+    const QUrlQuery q(QUrl(srv.cereri[0]).query());
+    EXPECT_EQ(q.queryItemValue("cod"), "123");
+    EXPECT_EQ(q.allQueryItemValues("c"), QStringList({"2"}));
+    EXPECT_EQ(q.queryItems().size(), 2);
+}
+
+TEST_F(FirmaOnline, RaspunsuriNefolositoareSiEronate) {
+    struct Caz {
+        const char* ce;
+        QByteArray corp;
+        bool mesaj;
+    } cazuri[] = {
+        {"five pieces", "xxA<br>xxB<br>xxC<br>xxD<br>xxE<br>", false},
+        {"seven pieces", "xxA<br>xxB<br>xxC<br>xxD<br>xxE<br>xxDA<br>xxG<br>", false},
+        {"empty pieces are not counted", "xxA<br><br>xxB<br>xxC<br>xxD<br><br>xxE<br>", false},
+        {"an error text of the page", "Eroare: cod invalid", false},
+        {"a name piece of one character", "x<br>xxB<br>xxC<br>xxD<br>xxE<br>xxDA<br>", true},
+        {"a twelfth piece", QByteArray("xxA<br>").repeated(12), true},
+        {"a name longer than any column", "xx" + QByteArray(201, 'N') + "<br>xxB<br>xxC<br>xxD<br>xxE<br>xxDA<br>", true},
+    };
+    for (const auto& c : cazuri) {
+        raspunsuri->afisate.clear();
+        srv.raspuns.corp = c.corp;
+        const DateClient d = cauta("123");
+        EXPECT_TRUE(gol(d)) << c.ce;
+        EXPECT_EQ(raspunsuri->aAfisat("Eroare de conectare la server!"), c.mesaj) << c.ce;
+    }
+    // pieces of exactly two characters give empty fields of a usable reply
+    srv.raspuns.corp = "xxNume<br>xx<br>xx<br>xx<br>xx<br>xx<br>";
+    const DateClient d = cauta("123");
+    EXPECT_EQ(d.denumire, "Nume");
+    EXPECT_EQ(d.sediu, "");
+    EXPECT_EQ(d.cif, "123");
+}
+
+TEST_F(FirmaOnline, EsecurileRetelei) {
+    srv.raspuns.stare = 500;
+    srv.raspuns.corp = "xxA<br>xxB<br>xxC<br>xxD<br>xxE<br>xxDA<br>";
+    EXPECT_TRUE(gol(cauta("123")));
+    EXPECT_TRUE(raspunsuri->aAfisat("Eroare de conectare la server!")) << "an HTTP error";
+
+    raspunsuri->afisate.clear();
+    srv.raspuns = {};
+    srv.raspuns.taceri = true;
+    modFirmaOnline::seteazaTimpLimita(300);
+    EXPECT_TRUE(gol(cauta("123")));
+    EXPECT_TRUE(raspunsuri->aAfisat("Eroare de conectare la server!")) << "no answer in time";
+    EXPECT_FALSE(modFirmaOnline::inCurs());
+
+    raspunsuri->afisate.clear();
+    const QString adresa = srv.adresa();
+    srv.server.close();
+    EXPECT_TRUE(gol(cauta("123")));
+    EXPECT_TRUE(raspunsuri->aAfisat("Eroare de conectare la server!")) << "connection refused at " << adresa.toStdString();
+}
+
+TEST_F(FirmaOnline, FaraConexiuneFaraAdresaSauInCursNuSeTrimiteNimic) {
+    srv.raspuns.corp = "xxA<br>xxB<br>xxC<br>xxD<br>xxE<br>xxDA<br>";
+    globale::conectatInternet = false;
+    EXPECT_TRUE(gol(cauta("123")));
+    EXPECT_TRUE(raspunsuri->afisate.isEmpty());
+    globale::conectatInternet = true;
+    EXPECT_TRUE(gol(cauta("RO")));
+    EXPECT_TRUE(srv.cereri.isEmpty()) << "a code without digits sends nothing";
+
+    for (const char* adresa : {"", "ftp://127.0.0.1", "127.0.0.1:80", "http://"}) {
+        raspunsuri->afisate.clear();
+        ASSERT_TRUE(setari::scrie(modFirmaOnline::setareAdresa, adresa));
+        EXPECT_TRUE(gol(cauta("123"))) << adresa;
+        EXPECT_TRUE(raspunsuri->aAfisat("nu este disponibila")) << adresa;
+    }
+    EXPECT_TRUE(srv.cereri.isEmpty());
+
+    ASSERT_TRUE(setari::scrie(modFirmaOnline::setareAdresa, srv.adresa()));
+    DateClient aDoua;
+    bool aDouaRulata = false;
+    srv.laCerere = [&] {
+        if (aDouaRulata) return;
+        aDouaRulata = true;
+        aDoua = cauta("999");  // a click on Net while the first lookup waits
+    };
+    const DateClient prima = cauta("123");
+    EXPECT_TRUE(aDouaRulata);
+    EXPECT_TRUE(gol(aDoua));
+    EXPECT_EQ(prima.denumire, "A");
+    EXPECT_EQ(srv.cereri.size(), 1) << "the second lookup sent nothing";
+}
+
+TEST(FirmaOnlineText, DecodareaRaspunsului) {
+    EXPECT_EQ(modFirmaOnline::decodeaza("Bra\xc8\x99ov"), QString::fromUtf8("Bra\xc8\x99ov"));
+    EXPECT_EQ(modFirmaOnline::decodeaza("Bra\xbaov"), QString::fromUtf8("Bra\xc5\x9fov")) << "Windows-1250 otherwise";
+    EXPECT_EQ(modFirmaOnline::cifreCod("RO 0012 34"), "1234");
+    EXPECT_EQ(modFirmaOnline::cifreCod("000"), "");
+}
+
+}  // namespace

@@ -1,0 +1,326 @@
+#include <QApplication>
+#include <QBuffer>
+#include <QCheckBox>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include "coduri.h"
+#include "frmFurnizor.h"
+#include "frmFurnizori.h"
+#include "frmImagine.h"
+#include "frmMain.h"
+#include "inregistrarefurnizori.h"
+#include "interfatamain.h"
+#include "modSerii.h"
+#include "modUtilizatori.h"
+#include "servicii.h"
+#include "setari.h"
+#include "test_furnizori_fixture.h"
+#include "txtdata.h"
+
+using namespace fixtura;
+
+namespace {
+// The working firm as the firm windows see it, without the editor.
+class MainFals : public InterfataMain {
+public:
+    QString tag;
+    QList<int> selectate;
+    QString tagFurnizor() const override { return tag; }
+    void selecteazaFurnizor(int id) override {
+        selectate << id;
+        tag = QString::number(id);
+    }
+    void alegereFurnizor() override {}
+    QWidget* fereastra() override { return nullptr; }
+    int idFactCrt() const override { return -1; }
+};
+
+void completeaza(frmFurnizor& w, const QString& nume, const QString& cif) {
+    w.txtDenumire->setText(nume);
+    w.txtCif->setText(cif);
+    w.txtNrRegCom->setText("J40/1/2020");
+    w.txtSediu->setText("Bucuresti");
+    w.completeazaSerii();
+}
+}  // namespace
+
+class FereastraFurnizori : public FurnizoriTest {
+protected:
+    void SetUp() override {
+        FurnizoriTest::SetUp();
+        frmMainGlobal::seteaza(&principal);
+        setari::scrie("LungimeSerieFactura", "3");
+    }
+    void TearDown() override {
+        frmMainGlobal::seteaza(nullptr);
+        FurnizoriTest::TearDown();
+    }
+    MainFals principal;
+};
+
+TEST_F(FereastraFurnizori, AdaugareDinFereastra) {
+    {
+        frmFurnizor w;
+        EXPECT_TRUE(w.modAdaugare());
+        completeaza(w, " Nou Produs SRL", "RO5");
+        w.txtCapitalSocial->setText("1.234,56");
+        w.optNeplatitor->setChecked(true);
+        raspunsuri->raspuns(mesaje::No);  // not the working firm
+        w.cmdOk_Click();
+        EXPECT_EQ(raspunsuri->ultimulText(), "Doriti ca furnizorul adaugat sa devina furnizorul de lucru (activ)?");
+        EXPECT_EQ(w.result(), QDialog::Accepted);
+    }
+    bd::Interogare q("select * from furnizori");
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.text("denumire"), "Nou Produs SRL");
+    EXPECT_EQ(q.text("seriefacturi"), "NOU");
+    EXPECT_EQ(q.text("serieavize"), "NOUA");
+    EXPECT_DOUBLE_EQ(q.numar("capitalsocial"), 1234.56);
+    EXPECT_EQ(q.intreg("platitortva"), 0);
+    const int id = int(q.intreg("id"));
+    EXPECT_EQ(numara("select count(*) from serii where idfurnizor=?", {id}), 4);
+    EXPECT_TRUE(principal.selectate.isEmpty());
+
+    // the same fiscal code again: refused, nothing written
+    frmFurnizor w2;
+    completeaza(w2, "Alt Nume", "RO5");
+    w2.cmdOk_Click();
+    EXPECT_EQ(raspunsuri->ultimulText(),
+              "Exista deja un furnizor cu aceeasi denumire sau cod fiscal. Verificati datele introduse.");
+    EXPECT_EQ(numara("select count(*) from furnizori"), 1);
+
+    // yes: the new firm becomes the working one
+    frmFurnizor w3;
+    completeaza(w3, "Al Treilea", "RO7");
+    raspunsuri->raspuns(mesaje::Yes);
+    w3.cmdOk_Click();
+    ASSERT_EQ(principal.selectate.size(), 1);
+    EXPECT_EQ(principal.selectate[0], w3.idFurnizorEditat);
+}
+
+TEST_F(FereastraFurnizori, VerificarileSalvarii) {
+    frmFurnizor w;
+    w.txtDenumire->setText("   ");
+    w.cmdOk_Click();
+    ASSERT_EQ(raspunsuri->afisate.size(), 1);
+    EXPECT_EQ(raspunsuri->ultimulText(), "Numele furnizorului este obligatoriu");
+
+    completeaza(w, "Firma", "RO9");
+    w.txtCapitalSocial->setText("zece mii");
+    w.cmdOk_Click();
+    EXPECT_EQ(raspunsuri->ultimulText(), "Capitalul social trebuie sa fie un numar (ex. 1.234,56)");
+    EXPECT_EQ(numara("select count(*) from furnizori"), 0);
+
+    // an account the IBAN check rejects: Yes goes back to correct it, No saves it as typed
+    w.txtCapitalSocial->setText("12,5");
+    w.txtCont->setText("RO00GRESIT");
+    raspunsuri->raspuns(mesaje::Yes);
+    w.cmdOk_Click();
+    EXPECT_EQ(raspunsuri->ultimulText(), "Atentie! Posibil cont IBAN incorect! Doriti sa-l corectati?");
+    EXPECT_EQ(w.txtCapitalSocial->text(), "12.50");
+    EXPECT_EQ(numara("select count(*) from furnizori"), 0);
+    raspunsuri->raspuns(mesaje::No).raspuns(mesaje::No);
+    w.cmdOk_Click();
+    EXPECT_EQ(bd::scalar("select cont from furnizori").toString(), "RO00GRESIT");
+}
+
+TEST_F(FereastraFurnizori, ModificareaNuSeCiocnesteCuEaInsasi) {
+    const int id = firma("Alfa", "RO1");
+    const int beta = firma("Beta", "RO2");
+    modFurnizori::scrieImagine(id, modFurnizori::Imagine::Antet, "imagine");
+    principal.tag = QString::number(id);
+    {
+        frmFurnizor w;
+        ASSERT_TRUE(w.incarcaFurnizor(id));
+        EXPECT_FALSE(w.modAdaugare());
+        EXPECT_EQ(w.txtDenumire->text(), "Alfa");
+        EXPECT_EQ(w.imagineAntet, QByteArray("imagine"));
+        EXPECT_TRUE(w.cmdVizualizareImagineAntet->isEnabled());
+        EXPECT_FALSE(w.cmdVizualizareImagineFundal->isEnabled());
+        // nothing is written beside the program for the preview
+        EXPECT_FALSE(QFile::exists(cale("tempAntet.jpg")));
+        EXPECT_TRUE(modUtilizatori::existaBlocare(id, CodOperatieBlocare::Furnizor));
+        w.txtTelefon->setText("0722");
+        w.cmdOk_Click();
+        EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
+        EXPECT_EQ(w.result(), QDialog::Accepted);
+    }
+    EXPECT_FALSE(modUtilizatori::existaBlocare(id, CodOperatieBlocare::Furnizor));
+    EXPECT_EQ(bd::scalar("select telefon from furnizori where id=?", {id}).toString(), "0722");
+    // the working firm is shown again with its saved data
+    EXPECT_EQ(principal.selectate, QList<int>({id}));
+
+    frmFurnizor w;
+    ASSERT_TRUE(w.incarcaFurnizor(id));
+    w.txtDenumire->setText("Beta");
+    w.cmdOk_Click();
+    EXPECT_EQ(raspunsuri->ultimulText(), "Exista deja un furnizor cu denumirea 'Beta'. Verificati denumirea introdusa");
+    w.txtDenumire->setText("Alfa");
+    w.txtCif->setText("RO2");  // the clash is the fiscal code; the message names the name all the same
+    w.cmdOk_Click();
+    EXPECT_EQ(raspunsuri->ultimulText(), "Exista deja un furnizor cu denumirea 'Alfa'. Verificati denumirea introdusa");
+    EXPECT_EQ(modFurnizori::getCIFFurnizor(id), "RO1");
+    EXPECT_EQ(modFurnizori::getCIFFurnizor(beta), "RO2");
+}
+
+TEST_F(FereastraFurnizori, BlocareaAltuiUtilizatorEsteIntrebare) {
+    const int id = firma("Alfa");
+    bd::executa("insert into utilizatori(id,numeutilizator) values (7,'ana')");
+    ASSERT_TRUE(modUtilizatori::adaugaBlocare(7, id, CodOperatieBlocare::Furnizor));
+    {
+        frmFurnizor w;
+        raspunsuri->raspuns(mesaje::No);
+        EXPECT_FALSE(w.incarcaFurnizor(id));
+        EXPECT_TRUE(raspunsuri->ultimulText().startsWith("Furnizorul este in curs de modificare de catre utilizatorul ana!!!"));
+    }
+    frmFurnizor w;
+    raspunsuri->raspuns(mesaje::Yes);
+    EXPECT_TRUE(w.incarcaFurnizor(id));
+    EXPECT_EQ(numara("select count(*) from blocari where idoperand=? and idoperatie=4 and idutilizator=?",
+                     {id, globale::utilizatorCurent.id}),
+              1);
+}
+
+TEST_F(FereastraFurnizori, FirmaNouaIncepeFaraSeriiNesalvate) {
+    modSerii::adaugaSerie(-1, "VECHE", CodTipSerie::Facturi);
+    modSerii::seteazaSerieImplicita(-1, "VECHE", CodTipSerie::Facturi);
+    frmFurnizor w;
+    EXPECT_EQ(modSerii::nrSeriiNesalvate(CodTipSerie::Facturi), 0);
+    EXPECT_EQ(modSerii::serieCurentaNesalvata(CodTipSerie::Facturi), "");
+    // the series window's choice for the new firm comes back into the boxes
+    modSerii::adaugaSerie(-1, "NOUA", CodTipSerie::Facturi);
+    modSerii::seteazaSerieImplicita(-1, "NOUA", CodTipSerie::Facturi);
+    w.reincarcaSerii();
+    EXPECT_EQ(w.txtSerieFacturi->text(), "NOUA");
+    EXPECT_EQ(w.txtSerieAvize->text(), "");
+}
+
+TEST_F(FereastraFurnizori, ListaVerificaDrepturileInComenzi) {
+    const int id = firma("Alfa");
+    frmFurnizori f;
+    ASSERT_TRUE(f.selecteazaRandFurnizor(id));
+    EXPECT_EQ(f.grdFurnizori->item(0, 4)->text(), "platitor");
+
+    globale::permiteModificare = false;
+    globale::permiteStergere = false;
+    // a double click reaches the command, which refuses by itself
+    emit f.grdFurnizori->cellDoubleClicked(0, 0);
+    EXPECT_TRUE(raspunsuri->ultimulText().startsWith("Modificarea datelor este protejata prin parola"));
+    EXPECT_FALSE(modUtilizatori::existaBlocare(id, CodOperatieBlocare::Furnizor));
+    f.cmdSterge_Click();
+    EXPECT_TRUE(raspunsuri->ultimulText().startsWith("Stergerea datelor este protejata prin parola"));
+    EXPECT_EQ(raspunsuri->afisate.size(), 2);
+    EXPECT_EQ(numara("select count(*) from furnizori"), 1);
+}
+
+TEST_F(FereastraFurnizori, StergereDinLista) {
+    const int activ = firma("Activ");
+    const int cuDate = firma("Cu Date");
+    const int gol = firma("Gol");
+    client(cuDate, "Client");
+    document(cuDate, CodTipAct::Factura, "AB", 1, QDate(2024, 1, 1));
+    principal.tag = QString::number(activ);
+    frmFurnizori f;
+    EXPECT_EQ(f.idFurnizorSelectat(), activ);  // the working firm's row is current after a load
+
+    f.cmdSterge_Click();
+    EXPECT_EQ(raspunsuri->afisate.size(), 1);
+    EXPECT_EQ(raspunsuri->ultimulText(), "Nu se poate sterge furnizorul activ curent!");
+
+    raspunsuri->afisate.clear();
+    f.selecteazaRandFurnizor(cuDate);
+    raspunsuri->raspuns(mesaje::Yes).raspuns(mesaje::No);
+    f.cmdSterge_Click();
+    ASSERT_EQ(raspunsuri->afisate.size(), 2);
+    EXPECT_EQ(raspunsuri->afisate[0].text, "Confirmati stergerea furnizorului 'Cu Date' ?");
+    EXPECT_EQ(raspunsuri->afisate[1].text, "Furnizorul 'Cu Date' are 1 facturi emise. \r\nToate aceste facturi vor fi "
+                                           "sterse definitiv la stergerea furnizorului. Confirmati stergerea?");
+    EXPECT_EQ(numara("select count(*) from facturi where idfurnizor=?", {cuDate}), 1);
+
+    raspunsuri->afisate.clear();
+    f.selecteazaRandFurnizor(gol);
+    raspunsuri->raspuns(mesaje::Yes);
+    f.cmdSterge_Click();
+    EXPECT_EQ(raspunsuri->afisate.size(), 1);
+    EXPECT_EQ(numara("select count(*) from furnizori where id=?", {gol}), 0);
+    EXPECT_EQ(f.grdFurnizori->rowCount(), 2);
+}
+
+// With the real main window: its editor's state guards the working firm.
+class FereastraFurnizoriCuMain : public FurnizoriTest {
+protected:
+    void TearDown() override {
+        w.reset();
+        frmMainGlobal::seteaza(nullptr);
+        servicii::parteneri() = servicii::Parteneri{};
+        FurnizoriTest::TearDown();
+    }
+    std::unique_ptr<frmMain> w;
+};
+
+TEST_F(FereastraFurnizoriCuMain, FirmaNouaNuInlocuiesteDocumentulInModificare) {
+    w = std::make_unique<frmMain>();
+    w->cmdInregistreaza->setText("&Valideaza modificari");
+    frmFurnizor f;
+    completeaza(f, "Noua", "RO1");
+    raspunsuri->raspuns(mesaje::Yes);
+    f.cmdOk_Click();
+    EXPECT_EQ(raspunsuri->ultimulText(), "Nu se poate schimba furnizorul in timp ce modificati un document!");
+    EXPECT_TRUE(w->tagFurnizor().isEmpty());
+    EXPECT_EQ(numara("select count(*) from furnizori"), 1);  // the firm itself is saved
+
+    // a document being composed: the loss question decides
+    w->cmdInregistreaza->setText("&Inregistreaza");
+    w->grdProduse->setRowCount(5);
+    frmFurnizor g;
+    completeaza(g, "A Doua", "RO2");
+    raspunsuri->raspuns(mesaje::Yes).raspuns(mesaje::No);
+    g.cmdOk_Click();
+    EXPECT_TRUE(raspunsuri->ultimulText().startsWith("Schimbarea furnizorului duce la pierderea datelor"));
+    EXPECT_TRUE(w->tagFurnizor().isEmpty());
+}
+
+TEST_F(FereastraFurnizoriCuMain, NumarulPropusUrmeazaDataDocumentului) {
+    w = std::make_unique<frmMain>();
+    inregistreazaFurnizori();
+    const int id = firma("Alfa", "", "AB");
+    document(id, CodTipAct::Factura, "AB", 9, QDate(2024, 3, 1));
+    setari::scrie("ResetareNumerotare", "True");
+    auto urmator = servicii::parteneri().getNumarUrmatorFactura;
+    ASSERT_TRUE(urmator);
+    w->txtData->seteazaData(QDate(2024, 12, 1));
+    EXPECT_EQ(urmator(id), 10);
+    w->txtData->seteazaData(QDate(2025, 1, 2));
+    EXPECT_EQ(urmator(id), 1);
+    ASSERT_TRUE(servicii::fereastra("FURNIZORI:LISTA"));
+    ASSERT_TRUE(servicii::fereastra("FURNIZORI:ADAUGA"));
+}
+
+TEST_F(FereastraFurnizori, PrevizualizareaDinMemorie) {
+    QImage img(120, 30, QImage::Format_RGB32);
+    img.fill(Qt::blue);
+    QByteArray jpeg;
+    QBuffer b(&jpeg);
+    ASSERT_TRUE(b.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(img.save(&b, "JPG"));
+    frmImagine f(jpeg);
+    ASSERT_TRUE(f.areImagine());
+    EXPECT_EQ(f.Picture1->pixmap().size(), QSize(120, 30));
+    EXPECT_EQ(f.size(), QSize(120, 30));
+    EXPECT_EQ(f.windowTitle(), "Vizualizare imagine antet facturi");
+    // a click on the picture closes it
+    QMouseEvent clic(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(f.Picture1, &clic);
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+
+    frmImagine stricata(QByteArray("nu e jpeg"));
+    EXPECT_FALSE(stricata.areImagine());
+}

@@ -1,0 +1,202 @@
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include "coduri.h"
+#include "frmSeriiDocumente.h"
+#include "modFurnizori.h"
+#include "modSerii.h"
+#include "test_furnizori_fixture.h"
+
+using namespace fixtura;
+
+namespace {
+QStringList listaFereastra(const frmSeriiDocumente& f) {
+    QStringList l;
+    for (int i = 0; i < f.lstSerii->count(); ++i) l << f.lstSerii->item(i)->text();
+    return l;
+}
+QString selectata(const frmSeriiDocumente& f) {
+    const auto* i = f.lstSerii->currentItem();
+    return i && i->isSelected() ? i->text() : QString();
+}
+}  // namespace
+
+class Serii : public FurnizoriTest {};
+
+TEST_F(Serii, SeriiNesalvateAsteaptaSiSeScriuLaAdaugareaFirmei) {
+    using modSerii::adaugaSerie;
+    EXPECT_TRUE(adaugaSerie(-1, "AB", CodTipSerie::Facturi));
+    EXPECT_TRUE(adaugaSerie(-1, "AX", CodTipSerie::Facturi));
+    EXPECT_FALSE(adaugaSerie(-1, "AB", CodTipSerie::Facturi));  // exact duplicate
+    EXPECT_FALSE(adaugaSerie(-1, "", CodTipSerie::Facturi));
+    EXPECT_TRUE(adaugaSerie(-1, "ab", CodTipSerie::Facturi));    // compared with case
+    EXPECT_TRUE(adaugaSerie(-1, "AB", CodTipSerie::Chitante));   // same text, other kind
+    EXPECT_TRUE(adaugaSerie(-1, "TMP", CodTipSerie::Proforme));
+    EXPECT_TRUE(modSerii::stergeSerie(-1, "ab", CodTipSerie::Facturi));
+    modSerii::redenumesteSerie(-1, "TMP", "PRO", CodTipSerie::Proforme);
+    modSerii::seteazaSerieImplicita(-1, "AX", CodTipSerie::Facturi);
+    EXPECT_EQ(modSerii::listaSerii(-1, CodTipSerie::Facturi), QStringList({"AB", "AX"}));
+    EXPECT_EQ(modSerii::getSerieImplicita(0, CodTipSerie::Facturi), "AX");
+    EXPECT_EQ(numara("select count(*) from serii"), 0);  // nothing written yet
+
+    modFurnizori::DateFurnizor d;
+    d.denumire = "Firma Noua SRL";
+    d.cif = "RO123";
+    d.nrregcom = "J40/1/2020";
+    d.sediu = "Bucuresti";
+    d.seriefacturi = "AX";
+    d.serieproforme = "PRO";
+    d.serieavize = "AXA";
+    d.seriechitante = "AXC";
+    const int id = modFurnizori::salveazaFurnizor(-1, d, "", "");
+
+    // pending ones kind by kind in the order added, then the boxes' series not yet there
+    QStringList scrise;
+    bd::Interogare q("select serie,tipdocument from serii where idfurnizor=? order by id", {id});
+    while (q.next()) scrise << q.text("serie") + "/" + q.text("tipdocument");
+    EXPECT_EQ(scrise, QStringList({"AB/0", "AB/1", "AX/1", "PRO/3", "AXA/5", "AXC/0"}));
+    EXPECT_EQ(modSerii::nrSeriiNesalvate(CodTipSerie::Facturi), 0);
+    EXPECT_EQ(modSerii::getSerieImplicita(id, CodTipSerie::Facturi), "AX");
+}
+
+TEST_F(Serii, ASuta_SiDouaSerieNesalvataEsteRefuzataCuMesaj) {
+    for (int i = 0; i < modSerii::maxSeriiNesalvate; ++i)
+        ASSERT_TRUE(modSerii::adaugaSerie(-1, QString("S%1").arg(i), CodTipSerie::Facturi));
+    EXPECT_THROW(modSerii::adaugaSerie(-1, "PESTE", CodTipSerie::Facturi), Eroare);
+    EXPECT_EQ(modSerii::nrSeriiNesalvate(CodTipSerie::Facturi), modSerii::maxSeriiNesalvate);
+    // the other kinds still have room
+    EXPECT_TRUE(modSerii::adaugaSerie(-1, "PESTE", CodTipSerie::Avize));
+
+    frmSeriiDocumente f;
+    f.idFurnizor = -1;
+    f.Form_Load();
+    f.cmdAdauga_Click();
+    f.txtSerieNoua->setText("peste");
+    f.cmdOK_Click();
+    EXPECT_TRUE(raspunsuri->ultimulText().startsWith("Se pot defini cel mult 101 serii"));
+    EXPECT_EQ(f.mod(), frmSeriiDocumente::Mod::Adaugare);  // the edit box stays open
+    EXPECT_EQ(f.lstSerii->count(), modSerii::maxSeriiNesalvate);
+}
+
+TEST_F(Serii, StergereaRefuzataCatTimpDocumentelePoartaSeria) {
+    const int id = firma("Alfa");
+    const int alta = firma("Beta");
+    for (const char* s : {"AB", "CD"}) modSerii::adaugaSerie(id, s, CodTipSerie::Facturi);
+    modSerii::adaugaSerie(id, "CH", CodTipSerie::Chitante);
+    modSerii::adaugaSerie(id, "PR", CodTipSerie::Proforme);
+    document(id, CodTipAct::FacturaTaxareInversa, "AB", 1, QDate(2024, 1, 1));
+    document(id, CodTipAct::Proforma, "CD", 1, QDate(2024, 1, 1));   // a proforma does not hold an invoice series
+    document(alta, CodTipAct::Factura, "PR", 1, QDate(2024, 1, 1));  // another firm's document
+    chitanta(id, "CH", 1);
+
+    EXPECT_FALSE(modSerii::stergeSerie(id, "AB", CodTipSerie::Facturi));
+    EXPECT_FALSE(modSerii::stergeSerie(id, "CH", CodTipSerie::Chitante));
+    EXPECT_TRUE(modSerii::stergeSerie(id, "CD", CodTipSerie::Facturi));
+    EXPECT_TRUE(modSerii::stergeSerie(id, "PR", CodTipSerie::Proforme));
+    EXPECT_EQ(modSerii::listaSerii(id, CodTipSerie::Facturi), QStringList({"AB"}));
+    EXPECT_TRUE(modSerii::listaSerii(id, CodTipSerie::Proforme).isEmpty());
+}
+
+TEST_F(Serii, RedenumireaMutaDocumenteleSeriei) {
+    const int id = firma("Alfa", "", "AB");
+    const int alta = firma("Beta", "", "AB");
+    modSerii::adaugaSerie(id, "AB", CodTipSerie::Facturi);
+    modSerii::adaugaSerie(id, "AB", CodTipSerie::Proforme);
+    const int f1 = document(id, CodTipAct::Factura, "AB", 1, QDate(2024, 1, 1));
+    const int f2 = document(id, CodTipAct::FacturaDinProforma, "AB", 2, QDate(2024, 1, 1));
+    const int pro = document(id, CodTipAct::Proforma, "AB", 1, QDate(2024, 1, 1));
+    const int strain = document(alta, CodTipAct::Factura, "AB", 1, QDate(2024, 1, 1));
+
+    modSerii::redenumesteSerie(id, "AB", "XY", CodTipSerie::Facturi);
+    auto serie = [](int idFactura) { return bd::scalar("select serie from facturi where id=?", {idFactura}).toString(); };
+    EXPECT_EQ(serie(f1), "XY");
+    EXPECT_EQ(serie(f2), "XY");
+    EXPECT_EQ(serie(pro), "AB");
+    EXPECT_EQ(serie(strain), "AB");
+    EXPECT_EQ(modSerii::listaSerii(id, CodTipSerie::Facturi), QStringList({"XY"}));
+    EXPECT_EQ(modSerii::listaSerii(id, CodTipSerie::Proforme), QStringList({"AB"}));
+    EXPECT_EQ(modSerii::getSerieImplicita(id, CodTipSerie::Facturi), "XY");  // the current series follows
+    EXPECT_EQ(modSerii::getSerieImplicita(alta, CodTipSerie::Facturi), "AB");
+    EXPECT_EQ(modSerii::getSerieImplicita(9999, CodTipSerie::Facturi), "");
+}
+
+TEST_F(Serii, FereastraListeazaSelecteazaSiSchimba) {
+    const int id = firma("Alfa", "", "B");
+    for (const char* s : {"C", "A", "B"}) modSerii::adaugaSerie(id, s, CodTipSerie::Facturi);
+    modSerii::adaugaSerie(id, "R1", CodTipSerie::Chitante);
+    bd::executa("update furnizori set seriechitante=null where id=?", {id});
+
+    frmSeriiDocumente f;
+    f.idFurnizor = id;
+    f.Form_Load();
+    EXPECT_EQ(listaFereastra(f), QStringList({"A", "B", "C"}));
+    EXPECT_EQ(selectata(f), "B");
+
+    // one series of a kind becomes current when shown
+    f.cmbTipDocument->setCurrentText("Chitante");
+    EXPECT_EQ(selectata(f), "R1");
+    EXPECT_EQ(modSerii::getSerieImplicita(id, CodTipSerie::Chitante), "R1");
+    f.cmbTipDocument->setCurrentText("Facturi");
+
+    // the current series cannot go; another one can
+    f.cmdSterge_Click();
+    EXPECT_EQ(raspunsuri->ultimulText(), "Seria curenta nu se poate sterge!");
+    f.lstSerii->setCurrentRow(2);
+    f.cmdSterge_Click();
+    EXPECT_EQ(raspunsuri->ultimulText(), "Stergere efectuata!");
+    EXPECT_EQ(listaFereastra(f), QStringList({"A", "B"}));
+
+    // typed lower case, stored upper case
+    f.cmdAdauga_Click();
+    f.txtSerieNoua->setText("ab");
+    f.cmdOK_Click();
+    EXPECT_EQ(raspunsuri->ultimulText(), "Serie adaugata!");
+    EXPECT_EQ(listaFereastra(f), QStringList({"A", "AB", "B"}));
+    EXPECT_FALSE(f.txtSerieNoua->isVisibleTo(&f));
+
+    // rename: to an existing text is refused; No keeps the edit box with its text
+    f.lstSerii->setCurrentRow(0);
+    f.cmdModifica_Click();
+    f.txtSerieNoua->setText("B");
+    f.cmdOK_Click();
+    EXPECT_EQ(raspunsuri->ultimulText(), "Seria 'B' exista deja!");
+    f.txtSerieNoua->setText("Z");
+    raspunsuri->raspuns(mesaje::No);
+    f.cmdOK_Click();
+    EXPECT_EQ(f.mod(), frmSeriiDocumente::Mod::Redenumire);
+    EXPECT_EQ(f.txtSerieNoua->text(), "Z");
+    raspunsuri->raspuns(mesaje::Yes);
+    f.cmdOK_Click();
+    EXPECT_EQ(raspunsuri->ultimulText(), "Serie modificata!");
+    EXPECT_EQ(listaFereastra(f), QStringList({"AB", "B", "Z"}));
+
+    // making a series current closes the window
+    f.lstSerii->setCurrentRow(2);
+    f.cmdImplicita_Click();
+    EXPECT_EQ(raspunsuri->ultimulText(), "Serie curenta schimbata!");
+    EXPECT_EQ(modSerii::getSerieImplicita(id, CodTipSerie::Facturi), "Z");
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+}
+
+TEST_F(Serii, FereastraPentruFirmaNesalvataPastreazaSeriaCurenta) {
+    modSerii::adaugaSerie(-1, "P1", CodTipSerie::Proforme);
+    modSerii::adaugaSerie(-1, "P2", CodTipSerie::Proforme);
+    {
+        frmSeriiDocumente f;
+        f.idFurnizor = -1;
+        f.Form_Load();
+        f.cmbTipDocument->setCurrentText("Proforme");
+        EXPECT_EQ(listaFereastra(f), QStringList({"P1", "P2"}));
+        EXPECT_EQ(selectata(f), "");
+        f.cmdImplicita_Click();
+        EXPECT_EQ(raspunsuri->ultimulText(), "Nu ati selectat o serie!");
+        f.lstSerii->setCurrentRow(1);
+        f.cmdImplicita_Click();
+    }
+    frmSeriiDocumente f;
+    f.idFurnizor = -1;
+    f.Form_Load();
+    f.cmbTipDocument->setCurrentText("Proforme");
+    EXPECT_EQ(selectata(f), "P2");
+    EXPECT_EQ(modSerii::serieCurentaNesalvata(CodTipSerie::Proforme), "P2");
+}
