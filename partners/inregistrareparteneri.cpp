@@ -1,4 +1,10 @@
 #include "inregistrareparteneri.h"
-#include "servicii.h"
+#include "inregistrareclienti.h"
+#include "inregistrarefurnizori.h"
+#include "inregistrareimport.h"
 
-void inregistreazaParteneri() {}
+void inregistreazaParteneri() {
+    inregistreazaClienti();
+    inregistreazaFurnizori();
+    inregistreazaImportClienti();
+}
