@@ -79,9 +79,7 @@ bool pregatesteBaza(const QString& folder) {
 void BM_SqlBrut(benchmark::State& st) {
     size_t randuri = 0;
     for (auto _ : st) {
-        bd::Interogare q(QStringLiteral("select id,denumire from clienti where denumire containing cast(? as varchar(8000)) "
-                                        "and idfurnizor=? order by denumire||''"),
-                         {fragment, idFurnizor});
+        bd::Interogare q(modClienti::sqlCautareDenumire(false, false), {fragment, idFurnizor});
         std::vector<std::pair<int, QString>> lista;
         while (q.next()) lista.emplace_back(q.valoare(0).toInt(), q.valoare(1).toString());
         randuri = lista.size();

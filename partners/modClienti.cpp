@@ -101,11 +101,22 @@ QString dataDocument(const QVariant& v) {
 
 bool clientiGlobali() { return modGeneral::citesteSetare(QStringLiteral("ClientiGlobali")) == QLatin1String("True"); }
 
+QString sqlCautareDenumire(bool global, bool toti) {
+    // "containing" on the narrow upper-cased copy: the same case-insensitive test, several times faster
+    // than on the client rows themselves. The hits are sorted once found: walking the name index in
+    // order would visit every client.
+    QString sql = toti ? QStringLiteral("select c.id,c.denumire from clienti c where c.denumire containing ") + valoareText
+                       : QStringLiteral("select c.id,c.denumire from clienticautare k join clienti c on c.id=k.id where "
+                                        "k.cheie containing cast(upper(cast(? as varchar(200))) as varchar(800) character "
+                                        "set octets)");
+    if (!global) sql += toti ? QStringLiteral(" and c.idfurnizor=?") : QStringLiteral(" and k.idfurnizor=?");
+    return sql + QStringLiteral(" order by c.denumire||''");
+}
+
 QList<DateClient> getClientiByDenumire(const QString& text, int idFurnizor) {
     QList<DateClient> lista;
     try {
         const bool global = clientiGlobali();
-        const QString firma = global ? QString() : QStringLiteral(" and idfurnizor=?");
         QVariantList valori{text};
         if (!global) valori << idFurnizor;
         // A name equal to the text is the only hit. An empty text lists every client, as Enter in an
@@ -125,9 +136,7 @@ QList<DateClient> getClientiByDenumire(const QString& text, int idFurnizor) {
             }
         }
         // The hits are sorted once found: walking the name index in order would visit every client.
-        bd::Interogare q(QStringLiteral("select id,denumire from clienti where denumire containing ") + valoareText + firma +
-                             QStringLiteral(" order by denumire||''"),
-                         valori);
+        bd::Interogare q(sqlCautareDenumire(global, text.isEmpty()), valori);
         while (q.next()) {
             DateClient c;
             c.id = q.valoare(0).toInt();

@@ -56,6 +56,9 @@ bool clientiGlobali();
 // the only hit. Only id and name are filled. A database failure is logged and shown
 // ("Eroare cautare client: ") and gives the empty list.
 QList<DateClient> getClientiByDenumire(const QString& text, int idFurnizor);
+// The search statement: values the text, then the firm unless the clients are global; `toti` for an
+// empty text (every client).
+QString sqlCautareDenumire(bool global, bool toti);
 
 // The search of a client box, on Enter (key code 13) only: the box's trimmed text is searched and the
 // box's list replaced by the hits (item data = client id). None: the text stays, caret at its end, a

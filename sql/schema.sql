@@ -378,6 +378,15 @@ CREATE TABLE siruta (
   judet VARCHAR(50) DEFAULT ''
 );
 
+-- Upper-cased copy of the client names, as bytes, for the substring search of the client boxes:
+-- scanning the wide clienti rows costs several times more. Kept by the triggers below.
+CREATE TABLE clienticautare (
+  id INTEGER NOT NULL PRIMARY KEY,
+  idfurnizor INTEGER,
+  cheie VARCHAR(800) CHARACTER SET OCTETS
+);
+CREATE INDEX ix_clienticautare_furnizor ON clienticautare (idfurnizor);
+
 -- Keys assigned by the database on insert
 SET TERM ^ ;
 CREATE TRIGGER facturi_bi FOR facturi ACTIVE BEFORE INSERT POSITION 0 AS
@@ -415,5 +424,20 @@ END^
 CREATE TRIGGER restrictii_bi FOR restrictii ACTIVE BEFORE INSERT POSITION 0 AS
 BEGIN
   IF (NEW.id IS NULL) THEN NEW.id = GEN_ID(SEQ_RESTRICTII_ID, 1);
+END^
+CREATE TRIGGER clienti_cautare_ai FOR clienti ACTIVE AFTER INSERT POSITION 0 AS
+BEGIN
+  INSERT INTO clienticautare (id, idfurnizor, cheie)
+  VALUES (NEW.id, NEW.idfurnizor, CAST(UPPER(COALESCE(NEW.denumire, '')) AS VARCHAR(800) CHARACTER SET OCTETS));
+END^
+CREATE TRIGGER clienti_cautare_au FOR clienti ACTIVE AFTER UPDATE POSITION 0 AS
+BEGIN
+  UPDATE clienticautare SET idfurnizor = NEW.idfurnizor,
+    cheie = CAST(UPPER(COALESCE(NEW.denumire, '')) AS VARCHAR(800) CHARACTER SET OCTETS)
+  WHERE id = OLD.id;
+END^
+CREATE TRIGGER clienti_cautare_ad FOR clienti ACTIVE AFTER DELETE POSITION 0 AS
+BEGIN
+  DELETE FROM clienticautare WHERE id = OLD.id;
 END^
 SET TERM ; ^
