@@ -411,6 +411,16 @@ int exportaClienti(const FiltruClienti& f, const QString& cale) {
     return rand;
 }
 
+// The same rule as motivRefuzStergere, as a condition for statements over many clients.
+// `expresieId` is a fixed expression of the code ("c.id"), never outside text.
+QString conditieClientFolosit(const QString& expresieId) {
+    return QStringLiteral("(exists(select 1 from facturi f where f.idclient=%1)"
+                          " or exists(select 1 from chitante h where h.idclient=%1)"
+                          " or exists(select 1 from delegati d join facturi fd on fd.iddelegat=d.id"
+                          " where d.idclient=%1))")
+        .arg(expresieId);
+}
+
 QString motivRefuzStergere(int idClient) {
     if (bd::scalar(QStringLiteral("select count(*) from facturi where idclient=?"), {idClient}).toLongLong() > 0)
         return QStringLiteral("Clientul nu poate fi sters deoarece are facturi inregistrate");

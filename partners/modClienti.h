@@ -133,6 +133,9 @@ QString sqlListaClienti(const FiltruClienti& f, bool cuTelefon, QVariantList& va
 int exportaClienti(const FiltruClienti& f, const QString& cale);
 
 // Why a client cannot be deleted: the message to show, "" when nothing refers to it. Errors rise.
+// A client something refers to (documents, receipts, its delegates on documents) is never deleted:
+// the condition for many clients at once, over a fixed id expression such as "c.id".
+QString conditieClientFolosit(const QString& expresieId);
 QString motivRefuzStergere(int idClient);
 // Deletes the client with its delegates and preferential prices in one transaction, after checking
 // again that nothing refers to it; false (nothing deleted) with the reason in *motiv otherwise.

@@ -1,4 +1,5 @@
 #include "modImportClienti.h"
+#include "modClienti.h"
 #include <QSet>
 #include <cmath>
 #include <optional>
@@ -73,15 +74,6 @@ QString sqlInsert() {
     semne << QStringLiteral("?");
     return QStringLiteral("insert into clienti (") + coloane.join(QLatin1Char(',')) + QStringLiteral(") values(") +
            semne.join(QLatin1Char(',')) + QLatin1Char(')');
-}
-
-// `expresieId` is a fixed expression of the code ("?" or "c.id"), never outside text.
-QString conditieReferit(const QString& expresieId) {
-    return QStringLiteral("(exists(select 1 from facturi f where f.idclient=%1)"
-                          " or exists(select 1 from chitante h where h.idclient=%1)"
-                          " or exists(select 1 from delegati d join facturi fd on fd.iddelegat=d.id"
-                          " where d.idclient=%1))")
-        .arg(expresieId);
 }
 
 // The hourglass from construction until stopped or destroyed.
@@ -235,13 +227,9 @@ std::optional<QVariantList> valoriRand(const foaiecalcul::Foaie& f, const Aleger
     return v;
 }
 
-QString conditieClientReferit() { return conditieReferit(QStringLiteral("c.id")); }
+QString conditieClientReferit() { return modClienti::conditieClientFolosit(QStringLiteral("c.id")); }
 
-bool esteClientReferit(int idClient) {
-    return bd::scalar(QStringLiteral("select first 1 1 from rdb$database where ") + conditieReferit(QStringLiteral("?")),
-                      {idClient, idClient, idClient})
-        .isValid();
-}
+bool esteClientReferit(int idClient) { return !modClienti::motivRefuzStergere(idClient).isEmpty(); }
 
 ClientiExistenti numaraClientiExistenti(int idFurnizor) {
     const long long toti =
