@@ -520,7 +520,9 @@ void frmFurnizor::cmdNet_Click() {
     const DateClient c = modClienti::preiaDateFirma(cod, 1);
     const bool gasit = !c.denumire.isEmpty() && c.denumire != eroareServer;
     seteazaSemn(gasit);
-    if (gasit) completeazaSerii();
+    // a failed or refused lookup leaves what the operator typed; the server's error text is no name
+    if (!gasit) return;
+    completeazaSerii();
     txtDenumire->setText(c.denumire);
     if (!c.cif.isEmpty()) txtCif->setText(c.cif);
     if (!c.nrregcom.isEmpty()) txtNrRegCom->setText(c.nrregcom);

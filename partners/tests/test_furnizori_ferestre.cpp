@@ -324,3 +324,13 @@ TEST_F(FereastraFurnizori, PrevizualizareaDinMemorie) {
     frmImagine stricata(QByteArray("nu e jpeg"));
     EXPECT_FALSE(stricata.areImagine());
 }
+
+TEST_F(FereastraFurnizori, CautareaOnlineEsuataLasaDateleTastate) {
+    setari::scrie("AdresaFirmaOnline", "");  // no lookup host: the lookup fails
+    frmFurnizor w;
+    w.txtDenumire->setText("Firma Mea SRL");
+    w.txtCif->setText("RO123");
+    w.cmdNet_Click();
+    EXPECT_EQ(w.txtDenumire->text(), "Firma Mea SRL");
+    EXPECT_EQ(w.txtCif->text(), "RO123");
+}
