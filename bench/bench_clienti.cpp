@@ -18,6 +18,7 @@
 #include "instalare.h"
 #include "modClienti.h"
 #include "setari.h"
+#include "sistem.h"
 
 namespace {
 
@@ -26,20 +27,9 @@ int idFurnizor = 0;
 // A fragment found in about one name in a thousand, as a typed part of a name is.
 const QString fragment = QStringLiteral("zorilor");
 
-void copiazaFolder(const QString& din, const QString& in) {
-    QDir().mkpath(in);
-    QDirIterator it(din, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString f = it.next();
-        const QString tinta = QDir(in).filePath(QDir(din).relativeFilePath(f));
-        QDir().mkpath(QFileInfo(tinta).path());
-        QFile::copy(f, tinta);
-    }
-}
-
 bool pregatesteBaza(const QString& folder) {
     folderprogram::seteaza(folder);
-    copiazaFolder(QDir(QStringLiteral(TARVELO_SURSE)).filePath(QStringLiteral("sql")), QDir(folder).filePath(QStringLiteral("sql")));
+    modGeneral::copiazaFolder(QDir(QStringLiteral(TARVELO_SURSE)).filePath(QStringLiteral("sql")), QDir(folder).filePath(QStringLiteral("sql")));
     instalare::creeazaBazaLocala(QDir(folder).filePath(QStringLiteral("date.fdb")));
     setari::scrie(QStringLiteral("ConnectionString"), instalare::conexiuneImplicita);
     if (!modBazaDate::deschideConexiune(instalare::conexiuneImplicita)) return false;

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -210,6 +211,17 @@ void verificaFisierObligatoriu(const QString& cale) {
     if (existaFisier(cale)) return;
     mesaje::arata(QStringLiteral("Eroare fatala - lipsa fisier ") + cale, mesaje::Butoane::Ok, mesaje::Icon::Critic);
     iesire::terminaProgram(1);
+}
+
+void copiazaFolder(const QString& din, const QString& in) {
+    QDir().mkpath(in);
+    QDirIterator it(din, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString f = it.next();
+        const QString tinta = QDir(in).filePath(QDir(din).relativeFilePath(f));
+        QDir().mkpath(QFileInfo(tinta).path());
+        QFile::copy(f, tinta);
+    }
 }
 
 void creeazaDirector(const QString& cale) {

@@ -76,6 +76,8 @@ bool existaFisier(const QString& cale);
 // A shipped file the program cannot run without: when missing, "Eroare fatala - lipsa fisier " and the
 // path, then the program ends at once.
 void verificaFisierObligatoriu(const QString& cale);
+// Copies every file below `din` into `in`, keeping the sub-folders (made as needed).
+void copiazaFolder(const QString& din, const QString& in);
 // Creates the folder's last level when missing (the parent must exist); throws Eroare when it cannot.
 void creeazaDirector(const QString& cale);
 

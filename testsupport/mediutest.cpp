@@ -11,19 +11,9 @@
 #include "iesire.h"
 #include "instalare.h"
 #include "setari.h"
+#include "sistem.h"
 
 namespace {
-void copiazaFolder(const QString& din, const QString& in) {
-    QDir().mkpath(in);
-    QDirIterator it(din, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString f = it.next();
-        const QString tinta = QDir(in).filePath(QDir(din).relativeFilePath(f));
-        QDir().mkpath(QFileInfo(tinta).path());
-        QFile::copy(f, tinta);
-    }
-}
-
 // One template database per schema, shared by every test process (keyed by the scripts' contents),
 // copied for every test.
 QString sablonBaza(bool cuGestiune) {
@@ -62,8 +52,8 @@ void MediuTest::SetUp() {
     dir_ = std::make_unique<QTemporaryDir>();
     ASSERT_TRUE(dir_->isValid());
     folderprogram::seteaza(dir_->path());
-    copiazaFolder(QDir(surse()).filePath("sql"), cale("sql"));
-    copiazaFolder(QDir(surse()).filePath("rpt"), cale("rpt"));
+    modGeneral::copiazaFolder(QDir(surse()).filePath("sql"), cale("sql"));
+    modGeneral::copiazaFolder(QDir(surse()).filePath("rpt"), cale("rpt"));
     raspunsuri = std::make_unique<mesaje::RaspunsScriptat>();
     iesire::seteazaHandler([](int cod) { throw iesire::ProgramTerminat(cod); });
     ceas::reseteaza();
