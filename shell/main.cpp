@@ -1,4 +1,4 @@
-#include <QApplication>
+#include "aplicatie.h"
 #include "bazadate.h"
 #include "inregistrarecatalog.h"
 #include "inregistrareparteneri.h"
@@ -10,7 +10,7 @@
 #include "modMain.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    AplicatieTarvelo app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarvelo"));
     instalare::pregatesteFirebird();
     try {

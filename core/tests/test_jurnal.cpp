@@ -1,5 +1,7 @@
 #include <QFile>
+#include <QCoreApplication>
 #include "ceas.h"
+#include "eroare.h"
 #include "jurnal.h"
 #include "mediutest.h"
 
@@ -27,4 +29,25 @@ TEST_F(Jurnal, UrmaOperatiilorNuSeScrie) {
     EXPECT_FALSE(QFile::exists(cale("operatii.txt")));
     EXPECT_TRUE(modGeneral::existaFolder(folder()));
     EXPECT_FALSE(modGeneral::existaFolder(cale("nu-exista")));
+}
+
+namespace {
+class Arunca : public QObject {
+protected:
+    bool event(QEvent* e) override {
+        if (e->type() == QEvent::User) throw EroareBd(-902, "conexiune pierduta", "select 1");
+        return QObject::event(e);
+    }
+};
+}  // namespace
+
+TEST_F(Jurnal, EroareaScapataDintrOFereastraEsteRaportataNuOpresteProgramul) {
+    Arunca o;
+    QEvent e(QEvent::User);
+    QCoreApplication::sendEvent(&o, &e);
+    ASSERT_EQ(raspunsuri->afisate.size(), 1);
+    EXPECT_EQ(raspunsuri->afisate[0].text, "Eroare: \r\nconexiune pierduta");
+    QFile f(cale("error.log"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().contains("\t-902\tconexiune pierduta\tnotify\t"));
 }
