@@ -31,6 +31,7 @@
 #include "cautari.h"
 #include "ceas.h"
 #include "coduri.h"
+#include "fereastralista.h"
 #include "folderprogram.h"
 #include "frmSplash.h"
 #include "globale.h"
@@ -106,7 +107,6 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
 
     // Everything else lies on the scrollable background
     zonaDerulare = new QScrollArea(this);
-    zonaDerulare->setWidgetResizable(true);
     pctBackground = new QWidget;
     pctBackground->setObjectName(QStringLiteral("pctBackground"));
     auto* fundal = new QVBoxLayout(pctBackground);
@@ -142,7 +142,9 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     jos->addWidget(Command1);
     Command1->setVisible(!globale::versiuneFinala);
     fundal->addLayout(jos);
-    zonaDerulare->setWidget(pctBackground);
+    // the content keeps its design size and scrolls when the window is fitted to a smaller screen
+    pctBackground->resize(pctBackground->sizeHint().expandedTo(QSize(1005, 690)));
+    modGeneral::creeazaDerulareForma(zonaDerulare, pctBackground);
     setCentralWidget(zonaDerulare);
 
     TimerFade = new QTimer(this);
@@ -166,7 +168,9 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
 
     seteazaCuloriTitlu(false);
     modGeneral::aplicaObiceiuriTastatura(this);
-    setFixedSize(1025, 771);  // 15375 x 11565 twips
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    resize(1025, 771);  // 15375 x 11565 twips
+    setMaximumSize(size());
 }
 
 frmMain::~frmMain() {
@@ -863,6 +867,11 @@ void frmMain::Form_Activate() {
     }
     servicii::ruleaza(servicii::editor().afiseazaBalonGestiune);
     if (globale::versiuneFinala) Command1->hide();
+}
+
+void frmMain::resizeEvent(QResizeEvent* e) {
+    QMainWindow::resizeEvent(e);
+    modGeneral::potrivesteFormaEcran(this, gataRedimensionare);
 }
 
 void frmMain::changeEvent(QEvent* e) {
