@@ -624,7 +624,7 @@ QAction* frmMain::actiune(const QString& cheie) const {
 }
 
 void frmMain::dispecer(const QString& cheie) {
-    QApplication::restoreOverrideCursor();
+    modGeneral::ascundeClepsidra();
     if (cuGarda(cheie) && modGeneral::faraFurnizorActiv() == 1) return;
     auto deschide = [this](const QString& c) {
         if (auto f = servicii::fereastra(c)) f(this);
