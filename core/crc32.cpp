@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include "eroare.h"
 #include "fisierbinar.h"
+#include "numere.h"
 
 namespace {
 // zlib keeps the register inverted between calls; ours is the plain register.
@@ -75,7 +76,11 @@ int32_t clsCRC::AddBytes(const QByteArray& octeti) {
 
 int32_t clsCRC::AddString(const QString& text) {
     if (text.isEmpty()) throw Eroare(9, QStringLiteral("Subscript out of range"));
-    return AddBytes(text.toLatin1());
+    // one byte per character in the program's 8-bit code page (windows-1250), as the texts are stored
+    QByteArray octeti;
+    octeti.reserve(text.size());
+    for (const QChar c : text) octeti.append(static_cast<char>(modGeneral::codAnsi(c)));
+    return AddBytes(octeti);
 }
 
 int32_t clsCRC::CalculateBytes(const QByteArray& octeti) {

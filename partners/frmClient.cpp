@@ -304,13 +304,14 @@ void frmClient::cmdNet_Click() {
     QString cod = txtCIF->text().trimmed();
     const DateClient d = modClienti::preiaDateFirma(cod, 2);
     if (!ea) return;
-    // Not found, refused or failed: every box stays as the operator typed it.
-    if (d.denumire.isEmpty() || d.denumire == eroareServerFinante) {
+    // Refused or failed: every box stays as the operator typed it.
+    if (d.denumire == eroareServerFinante) {
         arataMarcaj(2);
         return;
     }
-    arataMarcaj(1);
-    txtDenumire->setText(d.denumire);
+    // A reply without a name keeps the name box but still fills what it does carry.
+    arataMarcaj(d.denumire.isEmpty() ? 2 : 1);
+    if (!d.denumire.isEmpty()) txtDenumire->setText(d.denumire);
     if (!d.cif.isEmpty()) txtCIF->setText(d.cif);
     if (!d.nrregcom.isEmpty()) txtNrRegCom->setText(d.nrregcom);
     if (!d.sediu.isEmpty()) txtSediu->setText(d.sediu);

@@ -24,6 +24,8 @@ namespace {
 // Typed texts go in as values of one generous type: the column's own length would make a longer text
 // an error instead of a search that finds nothing.
 const QString valoareText = QStringLiteral("cast(? as varchar(8000))");
+// clienti.denumire, in characters
+constexpr int lungimeDenumire = 200;
 
 void puneFundal(QComboBox* combo, const QColor* culoare) {
     if (!culoare) {
@@ -116,6 +118,8 @@ QString sqlCautareDenumire(bool global, bool toti) {
 QList<DateClient> getClientiByDenumire(const QString& text, int idFurnizor) {
     QList<DateClient> lista;
     try {
+        // No name is longer than its column: a longer text finds nothing (and would not fit the search's key).
+        if (text.toUcs4().size() > lungimeDenumire) return lista;
         const bool global = clientiGlobali();
         QVariantList valori{text};
         if (!global) valori << idFurnizor;

@@ -149,7 +149,8 @@ QByteArray citesteImagine(int idFurnizor, Imagine tip) {
 
 void scrieImagine(int idFurnizor, Imagine tip, const QByteArray& date) {
     const QVariant valoare = date.isEmpty() ? QVariant(QMetaType(QMetaType::QByteArray)) : QVariant(date);
-    bd::executa(QStringLiteral("update furnizori set %1=? where id=?").arg(coloanaImagine(tip)), {valoare, idFurnizor});
+    if (bd::executa(QStringLiteral("update furnizori set %1=? where id=?").arg(coloanaImagine(tip)), {valoare, idFurnizor}) != 1)
+        throw Eroare(0, QStringLiteral("Furnizorul nu mai exista in baza de date!"));
 }
 
 QByteArray citesteFisier(const QString& cale) {

@@ -818,7 +818,8 @@ void frmMain::cmbFurnizor_Click() {
                                 ? QStringLiteral("Pret unitar:")
                                 : QStringLiteral("Pret CU TVA:"));
         servicii::ruleaza(servicii::editor().cmbTipAct_Click);
-        cmbFurnizor->hide();
+        // a firm gone meanwhile reopened the chooser without a choice: it stays for the operator
+        if (cmbFurnizor->currentIndex() >= 0 || cmbFurnizor->count() == 0) cmbFurnizor->hide();
     } catch (const iesire::ProgramTerminat&) {
         throw;
     } catch (const std::exception& e) {

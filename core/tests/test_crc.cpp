@@ -126,6 +126,8 @@ TEST(Crc16si32, Acumulare) {
     c.setValue(0);
     EXPECT_EQ(c.Value(), -1);
     EXPECT_THROW(c.AddString(""), Eroare);
+    // texts go in as bytes of the 8-bit code page: "ă" and "ş" are 0xE3 and 0xBA there
+    EXPECT_EQ(c.CalculateString(QStringLiteral("ăş")), c.CalculateBytes(QByteArray("\xE3\xBA", 2)));
 
     QTemporaryDir d;
     EXPECT_FALSE(c.CalculateFile(scrie(d, "gol.bin", "")).has_value());

@@ -70,6 +70,10 @@ TEST_F(Cautare, RegulileCautariiInCasetaClientului) {
         {"alfa", false, {"ALFA", "Alfa Comert SRL"}, -1, "", false, true, false},
         {"o'neill", false, {"O'Neill Grup"}, 0, "O'Neill Grup", false, false, true},
         {"zeta ", false, {}, -1, "zeta", true, false, false},
+        // longer than any name: nothing found, no error
+        {"alfa xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"
+         "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx",
+         false, {}, -1, "", true, false, false},
         {"alfa", true, {"ALFA", "Alfa Comert SRL"}, -1, "", false, false, false},
         {"beta", true, {"Beta Trans SRL"}, 0, "Beta Trans SRL", false, false, false},
     };
@@ -82,7 +86,8 @@ TEST_F(Cautare, RegulileCautariiInCasetaClientului) {
         QCoreApplication::processEvents();
         EXPECT_EQ(intrari(k.combo), c.lista) << c.text;
         EXPECT_EQ(k.combo->currentIndex(), c.selectat) << c.text;
-        EXPECT_EQ(k.combo->currentText(), c.textRamas) << c.text;
+        EXPECT_EQ(k.combo->currentText(), c.textRamas.isEmpty() && c.roz ? QString::fromUtf8(c.text) : c.textRamas)
+            << c.text;
         EXPECT_EQ(activat.count(), c.selectat == 0 ? 1 : 0) << c.text << ": the owner hears of a single hit as of a click";
         EXPECT_EQ(schimbat.count(), c.selectat == 0 ? 1 : 0) << c.text << ": nothing is heard of the list being emptied";
         if (c.selectat == 0) {
@@ -100,6 +105,7 @@ TEST_F(Cautare, RegulileCautariiInCasetaClientului) {
         }
         k.combo->hidePopup();
     }
+    EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
 }
 
 TEST_F(Cautare, FundalulRozDispareLaUrmatoareaGasireSiAltaTastaNuCauta) {

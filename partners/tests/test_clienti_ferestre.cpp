@@ -309,8 +309,10 @@ TEST_F(Editor, ButonulNetCompleteazaDoarLaGasire) {
         int stare;
         QByteArray corp;
         int marcaj;
+        bool completeaza = false;  // the reply's non-empty texts replace their boxes
     } cazuri[] = {
-        {"found", 200, "xxALFA TRANS SRL<br>xxSTR. MARE 1<br>xxMUNICIPIUL IASI<br>xxJ22/1/2000<br>xx0232<br>xxDA<br>", 1},
+        {"found", 200, "xxALFA TRANS SRL<br>xxSTR. MARE 1<br>xxMUNICIPIUL IASI<br>xxJ22/1/2000<br>xx0232<br>xxDA<br>", 1, true},
+        {"no name", 200, "xx<br>xxSTR. MARE 1<br>xxMUNICIPIUL IASI<br>xxJ22/1/2000<br>xx0232<br>xxDA<br>", 2, true},
         {"refused", 500, "xxAlfa<br>xxB<br>xxC<br>xxD<br>xxE<br>xxDA<br>", 2},
         {"the server's own failure", 200, "xxEroare Server Ministerul Finantelor<br>xx<br>xx<br>xx<br>xx<br>xxNU<br>", 2},
         {"not found", 200, "cod inexistent", 2},
@@ -326,13 +328,13 @@ TEST_F(Editor, ButonulNetCompleteazaDoarLaGasire) {
         f.cmbJudet->setCurrentIndex(0);
         f.cmdNet_Click();
         EXPECT_EQ(f.marcajGasit(), c.marcaj) << c.ce;
-        if (c.marcaj == 1) {
-            EXPECT_EQ(f.txtDenumire->text(), "Alfa Trans Srl");
-            EXPECT_EQ(f.txtCIF->text(), "RO456");
-            EXPECT_EQ(f.txtSediu->text(), "Str. Mare 1");
-            EXPECT_EQ(f.txtNrRegCom->text(), "J22/1/2000");
-            EXPECT_EQ(f.txtTelefon->text(), "0232");
-            EXPECT_EQ(f.cmbJudet->currentText(), "Iasi");
+        if (c.completeaza) {
+            EXPECT_EQ(f.txtDenumire->text(), c.marcaj == 1 ? "Alfa Trans Srl" : "Tastat") << c.ce;
+            EXPECT_EQ(f.txtCIF->text(), "RO456") << c.ce;
+            EXPECT_EQ(f.txtSediu->text(), "Str. Mare 1") << c.ce;
+            EXPECT_EQ(f.txtNrRegCom->text(), "J22/1/2000") << c.ce;
+            EXPECT_EQ(f.txtTelefon->text(), "0232") << c.ce;
+            EXPECT_EQ(f.cmbJudet->currentText(), "Iasi") << c.ce;
         } else {
             EXPECT_EQ(f.txtDenumire->text(), "Tastat") << c.ce << ": nothing the operator typed changes";
             EXPECT_EQ(f.txtCIF->text(), " ro 0456") << c.ce;

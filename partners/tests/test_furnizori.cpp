@@ -292,4 +292,14 @@ TEST_F(Furnizori, ImagineaEsueazaCuMesajSiColoanaNeschimbata) {
     modFurnizori::scoateFundalFurnizor(id, cale("fundal.jpg"));
     EXPECT_TRUE(raspunsuri->ultimulText().startsWith("Eroare extragere imagine fundal furnizor in baza de date: "));
     EXPECT_FALSE(QFile::exists(cale("fundal.jpg")));
+
+    // a firm that is gone: the store fails with its message instead of passing for done
+    QFile poza(cale("poza.jpg"));
+    ASSERT_TRUE(poza.open(QIODevice::WriteOnly));
+    poza.write("jpeg");
+    poza.close();
+    const qsizetype inainte = raspunsuri->afisate.size();
+    modFurnizori::puneImagineFundal(id + 1000, cale("poza.jpg"));
+    ASSERT_EQ(raspunsuri->afisate.size(), inainte + 1);
+    EXPECT_TRUE(raspunsuri->ultimulText().startsWith("Eroare salvare imagine fundal furnizor in baza de date: \r\n"));
 }

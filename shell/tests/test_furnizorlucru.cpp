@@ -1,0 +1,67 @@
+#include <QComboBox>
+#include <QLineEdit>
+#include "bazadate.h"
+#include "frmMain.h"
+#include "globale.h"
+#include "mediutest.h"
+#include "modMain.h"
+#include "servicii.h"
+#include "versiune.h"
+
+namespace {
+int firma(const QString& nume) {
+    return int(bd::insereaza("insert into furnizori(denumire, platitortva, seriefacturi) values (?, 1, 'FCT') returning id",
+                             {nume}));
+}
+}  // namespace
+
+// The working firm chosen through the firm chooser of the main window.
+class FurnizorLucru : public BazaTest {
+protected:
+    void SetUp() override {
+        BazaTest::SetUp();
+        servicii::editor() = servicii::Editor{};
+        servicii::catalog() = servicii::Catalog{};
+        servicii::parteneri() = servicii::Parteneri{};
+        servicii::altele() = servicii::Altele{};
+        globale::versiuneProgram = TARVELO_VERSIUNE;
+        globale::utilizatorCurent = {};
+        modMain::seteazaPrescurtareTaraTest("ROU");
+        modMain::seteazaTestOnline([] { return false; });
+        frmMain::seteazaDimensiuneEcranTest(QSize(1280, 1024));
+        w = std::make_unique<frmMain>();
+    }
+    void TearDown() override {
+        w.reset();
+        modMain::seteazaPrescurtareTaraTest("");
+        modMain::seteazaTestOnline({});
+        frmMain::seteazaDimensiuneEcranTest(QSize());
+        BazaTest::TearDown();
+    }
+    void alege(int index) {
+        w->cmbFurnizor->setCurrentIndex(index);
+        emit w->cmbFurnizor->activated(index);
+    }
+    std::unique_ptr<frmMain> w;
+};
+
+TEST_F(FurnizorLucru, AlegereaUneiFirmeDisparuteLasaAlegatorulDeschis) {
+    const int a = firma("A");
+    const int b = firma("B");
+    w->alegereFurnizor();
+    ASSERT_EQ(w->cmbFurnizor->count(), 2);
+    EXPECT_FALSE(w->cmbFurnizor->isHidden());
+
+    // A was deleted by another workstation after the chooser was filled
+    bd::executa("delete from furnizori where id=?", {a});
+    alege(0);
+    EXPECT_TRUE(w->tagFurnizor().isEmpty());
+    EXPECT_FALSE(w->cmbFurnizor->isHidden());
+    ASSERT_EQ(w->cmbFurnizor->count(), 1);
+    EXPECT_EQ(w->cmbFurnizor->currentIndex(), -1);
+
+    alege(0);
+    EXPECT_EQ(w->tagFurnizor(), QString::number(b));
+    EXPECT_EQ(w->txtDenumireFurnizor->text(), "B");
+    EXPECT_TRUE(w->cmbFurnizor->isHidden());
+}
