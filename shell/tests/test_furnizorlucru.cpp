@@ -3,7 +3,7 @@
 #include "bazadate.h"
 #include "frmMain.h"
 #include "globale.h"
-#include "mediutest.h"
+#include "mediumain.h"
 #include "modMain.h"
 #include "servicii.h"
 #include "versiune.h"
@@ -16,33 +16,16 @@ int firma(const QString& nume) {
 }  // namespace
 
 // The working firm chosen through the firm chooser of the main window.
-class FurnizorLucru : public BazaTest {
+class FurnizorLucru : public MainTest {
 protected:
     void SetUp() override {
-        BazaTest::SetUp();
-        servicii::editor() = servicii::Editor{};
-        servicii::catalog() = servicii::Catalog{};
-        servicii::parteneri() = servicii::Parteneri{};
-        servicii::altele() = servicii::Altele{};
-        globale::versiuneProgram = TARVELO_VERSIUNE;
-        globale::utilizatorCurent = {};
-        modMain::seteazaPrescurtareTaraTest("ROU");
-        modMain::seteazaTestOnline([] { return false; });
-        frmMain::seteazaDimensiuneEcranTest(QSize(1280, 1024));
+        MainTest::SetUp();
         w = std::make_unique<frmMain>();
-    }
-    void TearDown() override {
-        w.reset();
-        modMain::seteazaPrescurtareTaraTest("");
-        modMain::seteazaTestOnline({});
-        frmMain::seteazaDimensiuneEcranTest(QSize());
-        BazaTest::TearDown();
     }
     void alege(int index) {
         w->cmbFurnizor->setCurrentIndex(index);
         emit w->cmbFurnizor->activated(index);
     }
-    std::unique_ptr<frmMain> w;
 };
 
 TEST_F(FurnizorLucru, AlegereaUneiFirmeDisparuteLasaAlegatorulDeschis) {

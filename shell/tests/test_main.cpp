@@ -13,7 +13,7 @@
 #include "frmSplash.h"
 #include "globale.h"
 #include "iesire.h"
-#include "mediutest.h"
+#include "mediumain.h"
 #include "modMain.h"
 #include "servicii.h"
 #include "setari.h"
@@ -72,30 +72,13 @@ int adaugaFurnizor(const QString& nume, const QVariant& platitor, const QVariant
 }
 }  // namespace
 
-class Shell : public BazaTest {
+class Shell : public MainTest {
 protected:
     void SetUp() override {
-        BazaTest::SetUp();
+        MainTest::SetUp();
         jurnalPasi.clear();
         inregistreazaPasi();
-        globale::versiuneProgram = TARVELO_VERSIUNE;
-        globale::utilizatorCurent = {};
-        modMain::seteazaPrescurtareTaraTest("ROU");
-        modMain::seteazaTestOnline([] { return false; });
-        frmMain::seteazaDimensiuneEcranTest(QSize(1280, 1024));
     }
-    void TearDown() override {
-        w.reset();
-        modMain::seteazaPrescurtareTaraTest("");
-        modMain::seteazaTestOnline({});
-        frmMain::seteazaDimensiuneEcranTest(QSize());
-        BazaTest::TearDown();
-    }
-    frmMain& fereastra() {
-        if (!w) w = std::make_unique<frmMain>();
-        return *w;
-    }
-    std::unique_ptr<frmMain> w;
 };
 
 TEST_F(Shell, OrdineaIncarcariiFaraFurnizor) {
