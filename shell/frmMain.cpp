@@ -42,6 +42,7 @@
 #include "servicii.h"
 #include "setari.h"
 #include "sistem.h"
+#include "tabelsetari.h"
 #include "txtdata.h"
 #include "versiune.h"
 
@@ -647,10 +648,11 @@ void frmMain::dispecer(const QString& cheie) {
         deschide(cheie);
         servicii::ruleaza(ed.cmbTipAct_Click);
     } else if (cheie == QLatin1String("OPTIUNI:OPTIUNI")) {
-        const QString globaleInainte = modGeneral::citesteSetare(QStringLiteral("ClientiGlobali"));
+        // the on/off choice, not its stored text ("" and "False" are both off)
+        const bool globaleInainte = tabelsetari::ClientiGlobali.da();
         deschide(cheie);
         const int index = cmbClient->currentIndex();
-        if (modGeneral::citesteSetare(QStringLiteral("ClientiGlobali")) != globaleInainte)
+        if (tabelsetari::ClientiGlobali.da() != globaleInainte)
             servicii::ruleaza(ed.incarcaClienti);
         servicii::ruleaza(ed.seteazaNomenclator);
         servicii::ruleaza(ed.incarcaCuFaraTva);

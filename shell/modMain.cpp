@@ -166,9 +166,8 @@ void initializeazaAplicatia() {
         globale::modTvaPerProdus = tabelsetari::TVAPerProdus.da();
         // The leading number of NrZecimale, kept within 2 to 6 decimals.
         const QString zec = modGeneral::citesteSetare(QStringLiteral("NrZecimale")).trimmed();
-        int i = 0;
-        while (i < zec.size() && zec[i].isDigit()) ++i;
-        const int n = zec.left(qMin(i, 3)).toInt();
+        int n = 0;  // capped while read, so a long number cannot overflow and leading zeros count for nothing
+        for (int i = 0; i < zec.size() && zec[i].isDigit(); ++i) n = qMin(n * 10 + zec[i].digitValue(), 1000);
         globale::precizieCalcul = qBound(2, n, 6);
         if (globale::precizieCalcul != n) modGeneral::scrieSetare(QStringLiteral("NrZecimale"), QString::number(globale::precizieCalcul));
         if (modGeneral::citesteSetare(QStringLiteral("TiparireLogo")).isEmpty())
@@ -216,40 +215,42 @@ frmMain* Main() {
     splash->refreshStatusIncarcare();
     QCoreApplication::processEvents();
 
+    // From here on a failure no step handles ends the program with its description.
+    frmMain* w = nullptr;
     try {
         modBazaDate::conecteazaLaPornire();
         servicii::ruleaza(pasi().verificaVersiuneBd);
         servicii::ruleaza(servicii::parteneri().incarcaJudete);
+
+        w = new frmMain;
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        w->splash = splash;
+        bool terminat = false;
+        QObject::connect(w, &frmMain::incarcareTerminata, [&terminat] { terminat = true; });
+        w->Form_Load();
+        if (!terminat) {
+            // the support notice lets the load finish on a timer; the window stays responsive meanwhile
+            QEventLoop bucla;
+            QObject::connect(w, &frmMain::incarcareTerminata, &bucla, &QEventLoop::quit);
+            bucla.exec();
+        }
+        modGeneral::aliniazaEcranMic(w, frmMain::dimensiuneEcran());
+        w->splash = nullptr;
+        splash->close();
+        splash->deleteLater();
+        if (pasi().esteNecesaraAutentificarea && pasi().esteNecesaraAutentificarea()) {
+            w->hide();
+            servicii::ruleaza(pasi().arataLogin, w);
+            w->setWindowOpacity(1.0);
+            w->show();
+        } else {
+            servicii::ruleaza(pasi().autentificaAdministrator);
+        }
     } catch (const iesire::ProgramTerminat&) {
         throw;
     } catch (const std::exception& e) {
         mesaje::arata(modErrorHandling::descriereEroare(e), mesaje::Butoane::Ok, mesaje::Icon::Critic);
         iesire::terminaProgram(1);
-    }
-
-    auto* w = new frmMain;
-    w->setAttribute(Qt::WA_DeleteOnClose);
-    w->splash = splash;
-    bool terminat = false;
-    QObject::connect(w, &frmMain::incarcareTerminata, [&terminat] { terminat = true; });
-    w->Form_Load();
-    if (!terminat) {
-        // the support notice lets the load finish on a timer; the window stays responsive meanwhile
-        QEventLoop bucla;
-        QObject::connect(w, &frmMain::incarcareTerminata, &bucla, &QEventLoop::quit);
-        bucla.exec();
-    }
-    modGeneral::aliniazaEcranMic(w, frmMain::dimensiuneEcran());
-    w->splash = nullptr;
-    splash->close();
-    splash->deleteLater();
-    if (pasi().esteNecesaraAutentificarea && pasi().esteNecesaraAutentificarea()) {
-        w->hide();
-        servicii::ruleaza(pasi().arataLogin, w);
-        w->setWindowOpacity(1.0);
-        w->show();
-    } else {
-        servicii::ruleaza(pasi().autentificaAdministrator);
     }
     return w;
 }

@@ -9,6 +9,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include "bazadate.h"
+#include "eroare.h"
 #include "frmMain.h"
 #include "frmSplash.h"
 #include "globale.h"
@@ -158,7 +159,8 @@ TEST_F(Shell, ZecimaleSiValorileCopiateLaPornire) {
         double pas;
         QString scris;
     } cazuri[] = {{"", 2, 0.01, "2"}, {"1", 2, 0.01, "2"}, {"3.9", 3, 0.001, "3.9"}, {"6", 6, 0.000001, "6"},
-                  {"7", 6, 0.000001, "6"}, {"abc", 2, 0.01, "2"}};
+                  {"7", 6, 0.000001, "6"}, {"abc", 2, 0.01, "2"}, {"0003", 3, 0.001, "0003"},
+                  {"99999999999", 6, 0.000001, "6"}};
     for (const auto& c : cazuri) {
         setari::scrie("NrZecimale", c.nrZecimale);
         modMain::initializeazaAplicatia();
@@ -352,6 +354,35 @@ TEST_F(Shell, DispecerulSiGardaFurnizorului) {
     for (const QString& k : cuGarda) f.dispecer(k);
     EXPECT_EQ(deschise, cuGarda);
     EXPECT_TRUE(raspunsuri->afisate.isEmpty());
+}
+
+TEST_F(Shell, OptiunileReincarcaClientiiDoarCandSeSchimbaAlegerea) {
+    auto& f = fereastra();
+    f.selecteazaFurnizor(adaugaFurnizor("F", 1));
+    QString scrie;
+    servicii::inregistreazaFereastra("OPTIUNI:OPTIUNI", [&scrie](QWidget*) { setari::scrie("ClientiGlobali", scrie); });
+    struct Caz {
+        const char* inainte;
+        const char* dupa;
+        int reincarcari;
+    } cazuri[] = {{"", "False", 0}, {"False", "True", 1}, {"True", "True", 0}, {"True", "False", 1}};
+    for (const auto& c : cazuri) {
+        setari::scrie("ClientiGlobali", c.inainte);
+        scrie = c.dupa;
+        jurnalPasi.clear();
+        f.dispecer("OPTIUNI:OPTIUNI");
+        EXPECT_EQ(jurnalPasi.count("incarcaClienti"), c.reincarcari) << c.inainte << " -> " << c.dupa;
+    }
+}
+
+TEST_F(Shell, PornireaSeTerminaCandUnPasDupaIncarcareEsueaza) {
+    setari::scrie("ZileScadenta", "30");
+    setari::scrie("CotaTVA", "19");
+    modMain::pasi().esteNecesaraAutentificarea = []() -> bool { throw Eroare(5, "Conexiune pierduta"); };
+    EXPECT_THROW(modMain::Main(), iesire::ProgramTerminat);
+    delete dynamic_cast<frmMain*>(frmMainGlobal::instanta());
+    EXPECT_EQ(raspunsuri->ultimulText(), "Conexiune pierduta");
+    EXPECT_EQ(raspunsuri->afisate.last().icon, mesaje::Icon::Critic);
 }
 
 TEST_F(Shell, PoartaUtilizatorilor) {
