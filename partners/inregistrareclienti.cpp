@@ -1,4 +1,5 @@
 #include "inregistrareclienti.h"
+#include "modFirmaOnline.h"
 #include "frmClient.h"
 #include "frmClienti.h"
 #include "frmDelegati.h"
@@ -31,4 +32,5 @@ void inregistreazaClienti() {
     auto& p = servicii::parteneri();
     p.incarcaJudete = [] { modClienti::incarcaJudete(); };
     p.cautaClientComboMain = [](int idFurnizor) { modClienti::cautaClientComboMain(idFurnizor); };
+    p.cautareOnlineInCurs = [] { return modFirmaOnline::inCurs(); };
 }

@@ -523,6 +523,8 @@ void frmMain::deschideHelp() {
 }
 
 void frmMain::deschidePaginaSuport() {
+    const auto& inCurs = servicii::parteneri().cautareOnlineInCurs;
+    if (inCurs && inCurs()) return;  // the shared web client is still busy
     if (globale::conectatInternet)
         QDesktopServices::openUrl(QUrl(modMain::paginaSuport()));
     else

@@ -39,6 +39,7 @@ struct Parteneri {
     std::function<long(int idFurnizor)> getNumarUrmatorFactura;
     std::function<bool(int idFurnizor)> areTVALaIncasare;
     std::function<void(int idFurnizor)> cautaClientComboMain;  // reloads the main window's client list
+    std::function<bool()> cautareOnlineInCurs;                 // the company lookup is still waiting
 };
 
 // Printing and mail, options and backups, automatic invoicing

@@ -442,3 +442,14 @@ TEST_F(Shell, SplashStatus) {
     EXPECT_EQ(s.txtStatusIncarcare->toPlainText(),
               "Initializare interfata...OK!\nInitializare date aplicatie...OK!\nEmitere facturi penalizare...");
 }
+
+TEST_F(Shell, PaginaDeSuportAsteaptaCautareaOnline) {
+    bool ocupat = true;
+    servicii::parteneri().cautareOnlineInCurs = [&ocupat] { return ocupat; };
+    globale::conectatInternet = false;
+    fereastra().dispecer("SUPORT DEDICAT");
+    EXPECT_TRUE(raspunsuri->afisate.isEmpty());  // nothing while the lookup runs
+    ocupat = false;
+    fereastra().dispecer("SUPORT DEDICAT");
+    EXPECT_EQ(raspunsuri->ultimulText(), "Eroare conexiune la internet!");
+}
