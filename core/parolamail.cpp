@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 #include "folderprogram.h"
 #include "jurnal.h"
@@ -69,9 +70,13 @@ QString decodificaText(const QString& text) {
     QString r;
     if (text.isEmpty()) return r;
     for (const QString& p : text.split('.')) {
+        // only hex digits: no sign, blank or "0x" that the number reader would let through
+        const bool hex = !p.isEmpty() && std::all_of(p.begin(), p.end(), [](QChar c) {
+            return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F') || (c >= u'a' && c <= u'f');
+        });
         bool ok = false;
-        const qulonglong v = p.size() <= 8 ? p.toULongLong(&ok, 16) : 0;
-        if (!ok || p.isEmpty() || p.startsWith('+') || p.startsWith('-') || p.contains(' ')) continue;
+        const qulonglong v = hex ? p.toULongLong(&ok, 16) : 0;
+        if (!ok) continue;
         const double cod = std::nearbyint(double(v) / multiplicatorParola);  // halves to even
         if (cod < 0 || cod > 255) continue;
         r += caracterAnsi(int(cod));

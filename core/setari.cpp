@@ -1,6 +1,7 @@
 #include "setari.h"
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringList>
 #include <optional>
@@ -65,10 +66,19 @@ QString descifreaza(const QString& v) {
     return r;
 }
 
-QList<Grup> citesteFisier() {
+// `citit` is false when a settings file is there but cannot be read (another account's private file).
+QList<Grup> citesteFisier(bool* citit = nullptr, QString* eroare = nullptr) {
     QList<Grup> grupuri{Grup{}};
+    if (citit) *citit = true;
     QFile f(setari::fisier());
-    if (!f.open(QIODevice::ReadOnly)) return grupuri;
+    if (!f.open(QIODevice::ReadOnly)) {
+        const QFileInfo fi(f.fileName());
+        if (fi.exists() || fi.isSymLink()) {
+            if (citit) *citit = false;
+            if (eroare) *eroare = f.errorString();
+        }
+        return grupuri;
+    }
     const QStringList linii = QString::fromUtf8(f.readAll()).split('\n');
     for (QString linie : linii) {
         if (linie.endsWith('\r')) linie.chop(1);
@@ -137,7 +147,10 @@ bool scrie(const QString& nume, const QString& valoare, const QString& cale, QSt
         if (eroare) *eroare = QStringLiteral("nume de setare invalid: ") + nume;
         return false;
     }
-    QList<Grup> grupuri = citesteFisier();
+    // Writing over a file that could not be read would lose every other setting.
+    bool citit = true;
+    QList<Grup> grupuri = citesteFisier(&citit, eroare);
+    if (!citit) return false;
     Grup* tinta = nullptr;
     for (Grup& g : grupuri)
         if (g.nume.compare(*grup, Qt::CaseInsensitive) == 0) { tinta = &g; break; }

@@ -8,6 +8,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QNetworkInterface>
@@ -108,8 +109,9 @@ void selecteazaTot(QWidget* control) {
 
 bool ObiceiuriTastatura::eventFilter(QObject* obiect, QEvent* eveniment) {
     auto* w = qobject_cast<QWidget*>(obiect);
-    if (!w || w->property(proprietateEnterPropriu).toBool()) return false;
-    if (eveniment->type() == QEvent::KeyPress) {
+    if (!w) return false;
+    // A control that handles Enter itself still selects its text on entry.
+    if (eveniment->type() == QEvent::KeyPress && !w->property(proprietateEnterPropriu).toBool()) {
         auto* k = static_cast<QKeyEvent*>(eveniment);
         const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
         if (!enter || (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier))) return false;
@@ -124,7 +126,13 @@ bool ObiceiuriTastatura::eventFilter(QObject* obiect, QEvent* eveniment) {
         QApplication::sendEvent(w, &tab);
         return true;
     }
-    if (eveniment->type() == QEvent::FocusIn && esteTextEditabil(w)) {
+    // Entering the field, not getting the focus back from a closed list or another window, where
+    // the operator's half-typed text must stay as it was.
+    const auto intrare = [eveniment] {
+        const Qt::FocusReason r = static_cast<QFocusEvent*>(eveniment)->reason();
+        return r != Qt::PopupFocusReason && r != Qt::ActiveWindowFocusReason;
+    };
+    if (eveniment->type() == QEvent::FocusIn && esteTextEditabil(w) && intrare()) {
         // After the control's own focus handling, which may move the cursor (input masks, clicks).
         QTimer::singleShot(0, w, [w] {
             if (w->hasFocus()) selecteazaTot(w);
@@ -200,7 +208,11 @@ QString titluSerie(const QString& serie, bool esteAviz, bool bonFiscal) {
     return (esteAviz ? QStringLiteral("Aviz seria ") : QStringLiteral("Factura seria ")) + serie.trimmed();
 }
 
-int getLimbaDocument() { return int(std::nearbyint(tabelsetari::LimbaDocument.numar())); }
+int getLimbaDocument() {
+    const double v = std::nearbyint(tabelsetari::LimbaDocument.numar());
+    // a number that does not fit a small whole number names no language: as if missing
+    return (v >= -32768 && v <= 32767) ? int(v) : 0;
+}
 
 bool existaFisier(const QString& cale) {
     if (cale.trimmed().isEmpty()) return false;

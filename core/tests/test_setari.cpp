@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QFileInfo>
 #include "mediutest.h"
 #include "folderprogram.h"
 #include "setari.h"
@@ -49,4 +50,13 @@ TEST_F(Setari, FisierulEstePrivatSiScriereaEsuataERaportata) {
     folderprogram::seteaza(folder());
     EXPECT_EQ(modGeneral::citesteSetare("A"), "1");
     EXPECT_EQ(modGeneral::citesteSetare("B"), "");
+}
+
+TEST_F(Setari, UnFisierCareNuSePoateCitiNuEsteSuprascris) {
+    // a settings file that is there but cannot be read (here a link that leads nowhere readable)
+    ASSERT_TRUE(QFile::link(QStringLiteral("Tarvelo.ini"), setari::fisier()));  // points at itself
+    EXPECT_EQ(modGeneral::citesteSetare("ConnectionString"), "");
+    EXPECT_FALSE(modGeneral::scrieSetare("NrZecimale", "2"));
+    EXPECT_TRUE(raspunsuri->aAfisat("Eroare salvare setare NrZecimale"));
+    EXPECT_TRUE(QFileInfo(setari::fisier()).isSymLink());  // left as it was
 }

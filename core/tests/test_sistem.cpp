@@ -122,6 +122,29 @@ TEST_F(ObiceiuriFereastra, IntrareaInCampSelecteazaTotTextul) {
     QTest::keyClicks(txtNume, "xyz");
     EXPECT_EQ(txtNume->text(), "xyz");
 
+    // a field that handles Enter itself (a search box) keeps Enter but still selects on entry
+    txtNume->setProperty(proprietateEnterPropriu, true);
+    int cautari = 0;
+    QObject::connect(txtNume, &QLineEdit::returnPressed, [&] { ++cautari; });
+    cmbJudet->setFocus(Qt::TabFocusReason);
+    txtNume->setFocus(Qt::MouseFocusReason);  // the line edit itself selects only on Tab
+    QTest::qWait(0);
+    EXPECT_EQ(txtNume->selectedText(), "xyz");
+    enter();
+    EXPECT_EQ(cautari, 1);
+    EXPECT_TRUE(txtNume->hasFocus());
+
+    // focus coming back from a closed list or another window leaves the half-typed text alone
+    for (const Qt::FocusReason motiv : {Qt::PopupFocusReason, Qt::ActiveWindowFocusReason}) {
+        txtNume->setText("abc");
+        txtNume->setCursorPosition(2);
+        QFocusEvent revenire(QEvent::FocusIn, motiv);
+        QApplication::sendEvent(txtNume, &revenire);
+        QTest::qWait(0);
+        EXPECT_EQ(txtNume->selectedText(), "") << motiv;
+        EXPECT_EQ(txtNume->cursorPosition(), 2) << motiv;
+    }
+
     spnZile->setValue(30);
     spnZile->setFocus(Qt::TabFocusReason);
     QTest::qWait(0);
@@ -227,6 +250,8 @@ TEST_F(SistemMediu, FurnizorActivSiLimba) {
     ASSERT_TRUE(tabelsetari::LimbaDocument.scrieText("2"));
     EXPECT_EQ(getLimbaDocument(), 2);
     ASSERT_TRUE(tabelsetari::LimbaDocument.scrieText(""));
+    EXPECT_EQ(getLimbaDocument(), 0);
+    ASSERT_TRUE(tabelsetari::LimbaDocument.scrieText("99999999999"));  // too large to convert
     EXPECT_EQ(getLimbaDocument(), 0);
 }
 
