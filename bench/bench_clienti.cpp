@@ -13,12 +13,12 @@
 #include <cstdio>
 #include <map>
 #include <random>
-#include "bazadate.h"
-#include "folderprogram.h"
-#include "instalare.h"
-#include "modClienti.h"
-#include "setari.h"
-#include "sistem.h"
+#include "core/bazadate.h"
+#include "core/folderprogram.h"
+#include "core/instalare.h"
+#include "partners/modClienti.h"
+#include "core/setari.h"
+#include "core/sistem.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "inregistrarecatalog.h"
+#include "catalogue/inregistrarecatalog.h"
 
 void inregistreazaCatalog() {
 }

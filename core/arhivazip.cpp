@@ -1,4 +1,4 @@
-#include "arhivazip.h"
+#include "core/arhivazip.h"
 #include <zip.h>
 #include <cstdio>
 #include <QCoreApplication>

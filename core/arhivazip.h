@@ -2,7 +2,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
-#include "eroare.h"
+#include "core/eroare.h"
 
 // An error of the zip-list class, with the member that raised it ("CGZip::AddFile").
 struct EroareZip : Eroare {

@@ -1,4 +1,4 @@
-#include "bazadate.h"
+#include "core/bazadate.h"
 #include <firebird/Interface.h>
 #include <QDir>
 #include <QFile>
@@ -6,10 +6,10 @@
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QStringList>
-#include "folderprogram.h"
-#include "iesire.h"
-#include "mesaje.h"
-#include "setari.h"
+#include "core/folderprogram.h"
+#include "core/iesire.h"
+#include "core/mesaje.h"
+#include "core/setari.h"
 
 namespace bd {
 

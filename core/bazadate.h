@@ -4,7 +4,7 @@
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
-#include "eroare.h"
+#include "core/eroare.h"
 
 // The one program-wide connection `conexiune` to "date.fdb" (embedded for a local path, a Firebird
 // server for host/port:folder) and the helpers every module sends its SQL through.

@@ -1,4 +1,4 @@
-#include "ceas.h"
+#include "core/ceas.h"
 
 namespace {
 QDateTime momentFixat;

@@ -1,4 +1,4 @@
-#include "coduri.h"
+#include "core/coduri.h"
 
 namespace CodTipSerie {
 QString coloanaSerie(int tip) {

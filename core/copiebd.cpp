@@ -1,12 +1,12 @@
-#include "copiebd.h"
+#include "core/copiebd.h"
 #include <firebird/Interface.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QTemporaryDir>
-#include "bazadate.h"
-#include "eroare.h"
+#include "core/bazadate.h"
+#include "core/eroare.h"
 
 using namespace Firebird;
 

@@ -1,10 +1,10 @@
-#include "crc32.h"
+#include "core/crc32.h"
 #include <zlib.h>
 #include <QFile>
 #include <QFileInfo>
-#include "eroare.h"
-#include "fisierbinar.h"
-#include "numere.h"
+#include "core/eroare.h"
+#include "core/fisierbinar.h"
+#include "core/numere.h"
 
 namespace {
 // zlib keeps the register inverted between calls; ours is the plain register.

@@ -1,8 +1,8 @@
-#include "date.h"
+#include "core/date.h"
 #include <QLocale>
 #include <cmath>
-#include "mesaje.h"
-#include "numere.h"
+#include "core/mesaje.h"
+#include "core/numere.h"
 
 namespace {
 

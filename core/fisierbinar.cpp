@@ -1,4 +1,4 @@
-#include "fisierbinar.h"
+#include "core/fisierbinar.h"
 #include <QCoreApplication>
 #include <QFileInfo>
 

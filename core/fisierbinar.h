@@ -2,7 +2,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
-#include "eroare.h"
+#include "core/eroare.h"
 
 // A file error with the source that raised it ("<program>.File").
 struct EroareFisier : Eroare {

@@ -1,4 +1,4 @@
-#include "folderprogram.h"
+#include "core/folderprogram.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "globale.h"
+#include "core/globale.h"
 
 namespace globale {
 QString versiuneProgram;

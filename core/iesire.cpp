@@ -1,4 +1,4 @@
-#include "iesire.h"
+#include "core/iesire.h"
 #include <cstdio>
 #include <cstdlib>
 

@@ -1,9 +1,9 @@
-#include "instalare.h"
+#include "core/instalare.h"
 #include <QDir>
 #include <QFileInfo>
-#include "bazadate.h"
-#include "folderprogram.h"
-#include "setari.h"
+#include "core/bazadate.h"
+#include "core/folderprogram.h"
+#include "core/setari.h"
 
 namespace instalare {
 

@@ -1,11 +1,11 @@
-#include "jurnal.h"
+#include "core/jurnal.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include "ceas.h"
-#include "eroare.h"
-#include "folderprogram.h"
+#include "core/ceas.h"
+#include "core/eroare.h"
+#include "core/folderprogram.h"
 
 namespace modErrorHandling {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <QString>
 #include <exception>
-#include "mesaje.h"
+#include "core/mesaje.h"
 
 // The error log "error.log" in the program folder: one tab-separated line per trapped error.
 namespace modErrorHandling {

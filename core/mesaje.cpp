@@ -1,8 +1,4 @@
-#include "mesaje.h"
-#include <QApplication>
-#include <QFileDialog>
-#include <QMessageBox>
-#include <QWidget>
+#include "core/mesaje.h"
 
 namespace mesaje {
 namespace {
@@ -12,64 +8,44 @@ QString& titluCurent() {
     return t;
 }
 
-QWidget* parinte() { return QApplication::activeWindow(); }
-
-class RaspunzatorReal : public Raspunzator {
+// Without an installed answerer (a program without windows) a box is not shown: it takes the
+// answer that changes nothing, as the scripted answerer does with its queue empty.
+class FaraDialoguri : public Raspunzator {
 public:
-    Raspuns raspunde(const Mesaj& m) override {
-        QMessageBox box(parinte());
-        box.setWindowTitle(m.titlu);
-        box.setText(m.text);
-        switch (m.icon) {
-            case Icon::Nimic: box.setIcon(QMessageBox::NoIcon); break;
-            case Icon::Informatie: box.setIcon(QMessageBox::Information); break;
-            case Icon::Intrebare: box.setIcon(QMessageBox::Question); break;
-            case Icon::Atentie: box.setIcon(QMessageBox::Warning); break;
-            case Icon::Critic: box.setIcon(QMessageBox::Critical); break;
-        }
-        QMessageBox::StandardButtons b;
-        switch (m.butoane) {
-            case Butoane::Ok: b = QMessageBox::Ok; break;
-            case Butoane::OkCancel: b = QMessageBox::Ok | QMessageBox::Cancel; break;
-            case Butoane::YesNo: b = QMessageBox::Yes | QMessageBox::No; break;
-            case Butoane::YesNoCancel: b = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
-            case Butoane::RetryCancel: b = QMessageBox::Retry | QMessageBox::Cancel; break;
-            case Butoane::AbortRetryIgnore: b = QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore; break;
-        }
-        box.setStandardButtons(b);
-        switch (box.exec()) {
-            case QMessageBox::Yes: return Yes;
-            case QMessageBox::No: return No;
-            case QMessageBox::Retry: return Retry;
-            case QMessageBox::Abort: return Abort;
-            case QMessageBox::Ignore: return Ignore;
-            case QMessageBox::Ok: return Ok;
-            default: return m.butoane == Butoane::Ok ? Ok : Cancel;
-        }
-    }
-    QString alegeFisier(const CerereFisier& c) override {
-        QString start = c.folderInitial;
-        if (!c.numeInitial.isEmpty()) start = start.isEmpty() ? c.numeInitial : start + "/" + c.numeInitial;
-        switch (c.tip) {
-            case CerereFisier::Deschide: return QFileDialog::getOpenFileName(parinte(), c.titlu, start, c.filtru);
-            case CerereFisier::Salveaza: return QFileDialog::getSaveFileName(parinte(), c.titlu, start, c.filtru);
-            case CerereFisier::Folder: return QFileDialog::getExistingDirectory(parinte(), c.titlu, c.folderInitial);
-        }
-        return {};
-    }
+    Raspuns raspunde(const Mesaj& m) override { return raspunsImplicit(m.butoane); }
+    QString alegeFisier(const CerereFisier&) override { return {}; }
 };
 
-RaspunzatorReal& real() {
-    static RaspunzatorReal r;
+FaraDialoguri& implicit() {
+    static FaraDialoguri r;
     return r;
 }
 Raspunzator*& instalat() {
     static Raspunzator* r = nullptr;
     return r;
 }
-Raspunzator& activ() { return instalat() ? *instalat() : real(); }
+Raspunzator*& deBaza() {
+    static Raspunzator* r = nullptr;
+    return r;
+}
+Raspunzator& activ() {
+    if (instalat()) return *instalat();
+    return deBaza() ? *deBaza() : implicit();
+}
 
 }  // namespace
+
+Raspuns raspunsImplicit(Butoane b) {
+    switch (b) {
+        case Butoane::Ok: return Ok;
+        case Butoane::OkCancel: return Cancel;
+        case Butoane::YesNo: return No;
+        case Butoane::YesNoCancel: return Cancel;
+        case Butoane::RetryCancel: return Cancel;
+        case Butoane::AbortRetryIgnore: return Abort;
+    }
+    return Cancel;
+}
 
 void seteazaTitlu(const QString& t) { titluCurent() = t; }
 QString titlu() { return titluCurent(); }
@@ -82,6 +58,7 @@ Raspuns arata(const QString& text, Butoane b, Icon i, const QString& titluPropri
 QString alegeFisier(const CerereFisier& c) { return activ().alegeFisier(c); }
 
 void instaleazaRaspunzator(Raspunzator* r) { instalat() = r; }
+void seteazaRaspunzatorDeBaza(Raspunzator* r) { deBaza() = r; }
 
 RaspunsScriptat::RaspunsScriptat() { instaleazaRaspunzator(this); }
 RaspunsScriptat::~RaspunsScriptat() {
@@ -91,15 +68,7 @@ RaspunsScriptat::~RaspunsScriptat() {
 Raspuns RaspunsScriptat::raspunde(const Mesaj& m) {
     afisate.append(m);
     if (!raspunsuri.isEmpty()) return raspunsuri.takeFirst();
-    switch (m.butoane) {
-        case Butoane::Ok: return Ok;
-        case Butoane::OkCancel: return Cancel;
-        case Butoane::YesNo: return No;
-        case Butoane::YesNoCancel: return Cancel;
-        case Butoane::RetryCancel: return Cancel;
-        case Butoane::AbortRetryIgnore: return Abort;
-    }
-    return Cancel;
+    return raspunsImplicit(m.butoane);
 }
 
 QString RaspunsScriptat::alegeFisier(const CerereFisier& c) {

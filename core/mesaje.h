@@ -44,8 +44,12 @@ Raspuns arata(const QString& text, Butoane b = Butoane::Ok, Icon i = Icon::Nimic
 inline Raspuns intreaba(const QString& text, Icon i = Icon::Intrebare) { return arata(text, Butoane::YesNo, i); }
 QString alegeFisier(const CerereFisier& c);
 
-// nullptr restores the real dialogs.
+// nullptr restores the default: the real dialogs once the program installed them, else no box at all.
 void instaleazaRaspunzator(Raspunzator* r);
+// The default answerer (the program's real dialogs); nullptr: no box at all.
+void seteazaRaspunzatorDeBaza(Raspunzator* r);
+// The answer that changes nothing: Ok, No or Cancel, whichever the box has (Abort for Abort/Retry/Ignore).
+Raspuns raspunsImplicit(Butoane b);
 
 // For tests: answers from a queue (with the queue empty: Ok, No or Cancel, whichever the box has),
 // records every box shown and every file request.

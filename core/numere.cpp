@@ -1,4 +1,4 @@
-#include "numere.h"
+#include "core/numere.h"
 #include <QHash>
 #include <QStringDecoder>
 #include <array>
@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include "bazadate.h"
+#include "core/bazadate.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
-#include "parolamail.h"
+#include "core/parolamail.h"
 #include <sodium.h>
 #include <QDir>
 #include <QFile>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
-#include "folderprogram.h"
-#include "jurnal.h"
-#include "numere.h"
-#include "tabelsetari.h"
+#include "core/folderprogram.h"
+#include "core/jurnal.h"
+#include "core/numere.h"
+#include "core/tabelsetari.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "parole.h"
+#include "core/parole.h"
 #include <sodium.h>
-#include "eroare.h"
+#include "core/eroare.h"
 
 namespace parole {
 

@@ -1,12 +1,12 @@
-#include "setari.h"
+#include "core/setari.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringList>
 #include <optional>
-#include "folderprogram.h"
-#include "jurnal.h"
+#include "core/folderprogram.h"
+#include "core/jurnal.h"
 
 namespace {
 

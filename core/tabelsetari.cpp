@@ -1,9 +1,9 @@
-#include "tabelsetari.h"
+#include "core/tabelsetari.h"
 #include <QLocale>
 #include <cmath>
-#include "folderprogram.h"
-#include "numere.h"
-#include "setari.h"
+#include "core/folderprogram.h"
+#include "core/numere.h"
+#include "core/setari.h"
 
 namespace tabelsetari {
 

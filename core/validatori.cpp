@@ -1,5 +1,5 @@
-#include "validatori.h"
-#include "numere.h"
+#include "core/validatori.h"
+#include "core/numere.h"
 
 namespace {
 int cifra(QChar c) { return (c >= '0' && c <= '9') ? c.unicode() - '0' : 0; }

@@ -1,4 +1,5 @@
-#include "frmClient.h"
+#include "ui/tastatura.h"
+#include "partners/frmClient.h"
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -12,20 +13,20 @@
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
-#include "coduri.h"
-#include "frmMain.h"
-#include "globale.h"
-#include "iesire.h"
-#include "jurnal.h"
-#include "mesaje.h"
-#include "modClienti.h"
-#include "modJudete.h"
-#include "modMain.h"
-#include "modUtilizatori.h"
-#include "numere.h"
-#include "servicii.h"
-#include "sistem.h"
-#include "validatori.h"
+#include "core/coduri.h"
+#include "shell/frmMain.h"
+#include "core/globale.h"
+#include "core/iesire.h"
+#include "core/jurnal.h"
+#include "core/mesaje.h"
+#include "partners/modClienti.h"
+#include "partners/modJudete.h"
+#include "shell/modMain.h"
+#include "shell/modUtilizatori.h"
+#include "core/numere.h"
+#include "ui/servicii.h"
+#include "core/sistem.h"
+#include "core/validatori.h"
 
 namespace {
 const QString persoanaJuridica = QStringLiteral("Persoana juridica");

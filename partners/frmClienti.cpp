@@ -1,4 +1,6 @@
-#include "frmClienti.h"
+#include "ui/tastatura.h"
+#include "core/clepsidra.h"
+#include "partners/frmClienti.h"
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -8,18 +10,18 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#include "bazadate.h"
-#include "foaiecalcul.h"
-#include "frmClient.h"
-#include "globale.h"
-#include "grila.h"
-#include "iesire.h"
-#include "inregistrareclienti.h"
-#include "interfatamain.h"
-#include "jurnal.h"
-#include "mesaje.h"
-#include "servicii.h"
-#include "sistem.h"
+#include "core/bazadate.h"
+#include "spreadsheet/foaiecalcul.h"
+#include "partners/frmClient.h"
+#include "core/globale.h"
+#include "ui/grila.h"
+#include "core/iesire.h"
+#include "partners/inregistrareclienti.h"
+#include "ui/interfatamain.h"
+#include "core/jurnal.h"
+#include "core/mesaje.h"
+#include "ui/servicii.h"
+#include "core/sistem.h"
 
 namespace {
 const QString clientiSeparati = QStringLiteral("Clienti separati");

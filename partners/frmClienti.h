@@ -1,6 +1,6 @@
 #pragma once
-#include "fereastralista.h"
-#include "modClienti.h"
+#include "ui/fereastralista.h"
+#include "partners/modClienti.h"
 
 class QComboBox;
 class QGroupBox;

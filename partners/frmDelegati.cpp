@@ -1,4 +1,6 @@
-#include "frmDelegati.h"
+#include "ui/tastatura.h"
+#include "core/clepsidra.h"
+#include "partners/frmDelegati.h"
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -8,15 +10,15 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#include "bazadate.h"
-#include "grila.h"
-#include "iesire.h"
-#include "interfatamain.h"
-#include "jurnal.h"
-#include "mesaje.h"
-#include "modClienti.h"
-#include "numere.h"
-#include "sistem.h"
+#include "core/bazadate.h"
+#include "ui/grila.h"
+#include "core/iesire.h"
+#include "ui/interfatamain.h"
+#include "core/jurnal.h"
+#include "core/mesaje.h"
+#include "partners/modClienti.h"
+#include "core/numere.h"
+#include "core/sistem.h"
 
 namespace {
 const QString captionAdauga = QStringLiteral("Adauga");

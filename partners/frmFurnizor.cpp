@@ -1,4 +1,5 @@
-#include "frmFurnizor.h"
+#include "ui/tastatura.h"
+#include "partners/frmFurnizor.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,23 +16,23 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QVBoxLayout>
-#include "bazadate.h"
-#include "coduri.h"
-#include "frmFurnizori.h"
-#include "frmImagine.h"
-#include "frmMain.h"
-#include "frmSeriiDocumente.h"
-#include "globale.h"
-#include "iesire.h"
-#include "jurnal.h"
-#include "mesaje.h"
-#include "modClienti.h"
-#include "modSerii.h"
-#include "modUtilizatori.h"
-#include "numere.h"
-#include "servicii.h"
-#include "sistem.h"
-#include "validatori.h"
+#include "core/bazadate.h"
+#include "core/coduri.h"
+#include "partners/frmFurnizori.h"
+#include "partners/frmImagine.h"
+#include "shell/frmMain.h"
+#include "partners/frmSeriiDocumente.h"
+#include "core/globale.h"
+#include "core/iesire.h"
+#include "core/jurnal.h"
+#include "core/mesaje.h"
+#include "partners/modClienti.h"
+#include "partners/modSerii.h"
+#include "shell/modUtilizatori.h"
+#include "core/numere.h"
+#include "ui/servicii.h"
+#include "core/sistem.h"
+#include "core/validatori.h"
 
 namespace {
 const QString textAdaugare = QStringLiteral("Adauga");

@@ -1,7 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QDialog>
-#include "modFurnizori.h"
+#include "partners/modFurnizori.h"
 
 class QCheckBox;
 class QGroupBox;

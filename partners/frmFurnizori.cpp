@@ -1,4 +1,5 @@
-#include "frmFurnizori.h"
+#include "core/clepsidra.h"
+#include "partners/frmFurnizori.h"
 #include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -6,17 +7,17 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#include "bazadate.h"
-#include "frmFurnizor.h"
-#include "frmMain.h"
-#include "globale.h"
-#include "grila.h"
-#include "iesire.h"
-#include "jurnal.h"
-#include "mesaje.h"
-#include "modFurnizori.h"
-#include "servicii.h"
-#include "sistem.h"
+#include "core/bazadate.h"
+#include "partners/frmFurnizor.h"
+#include "shell/frmMain.h"
+#include "core/globale.h"
+#include "ui/grila.h"
+#include "core/iesire.h"
+#include "core/jurnal.h"
+#include "core/mesaje.h"
+#include "partners/modFurnizori.h"
+#include "ui/servicii.h"
+#include "core/sistem.h"
 
 namespace {
 const QString mesajFaraDreptModificare =

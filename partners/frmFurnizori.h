@@ -1,5 +1,5 @@
 #pragma once
-#include "fereastralista.h"
+#include "ui/fereastralista.h"
 
 class frmMain;
 class QLabel;

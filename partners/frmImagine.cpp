@@ -1,4 +1,4 @@
-#include "frmImagine.h"
+#include "partners/frmImagine.h"
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>

@@ -1,4 +1,5 @@
-#include "frmImportClienti.h"
+#include "ui/tastatura.h"
+#include "partners/frmImportClienti.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -10,10 +11,10 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
-#include "fereastralista.h"
-#include "globale.h"
-#include "interfatamain.h"
-#include "sistem.h"
+#include "ui/fereastralista.h"
+#include "core/globale.h"
+#include "ui/interfatamain.h"
+#include "core/sistem.h"
 
 using modImportClienti::Camp;
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <QDialog>
 #include <array>
-#include "modImportClienti.h"
+#include "partners/modImportClienti.h"
 
 class QCheckBox;
 class QComboBox;

@@ -1,4 +1,5 @@
-#include "frmSeriiDocumente.h"
+#include "ui/tastatura.h"
+#include "partners/frmSeriiDocumente.h"
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -8,12 +9,12 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include "eroare.h"
-#include "iesire.h"
-#include "jurnal.h"
-#include "mesaje.h"
-#include "modSerii.h"
-#include "sistem.h"
+#include "core/eroare.h"
+#include "core/iesire.h"
+#include "core/jurnal.h"
+#include "core/mesaje.h"
+#include "partners/modSerii.h"
+#include "core/sistem.h"
 
 frmSeriiDocumente::frmSeriiDocumente(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmSeriiDocumente"));

@@ -1,11 +1,11 @@
-#include "inregistrareclienti.h"
-#include "modFirmaOnline.h"
-#include "frmClient.h"
-#include "frmClienti.h"
-#include "frmDelegati.h"
-#include "modClienti.h"
-#include "modJudete.h"
-#include "servicii.h"
+#include "partners/inregistrareclienti.h"
+#include "partners/modFirmaOnline.h"
+#include "partners/frmClient.h"
+#include "partners/frmClienti.h"
+#include "partners/frmDelegati.h"
+#include "partners/modClienti.h"
+#include "partners/modJudete.h"
+#include "ui/servicii.h"
 
 void deschideAdaugareClient(QWidget* parinte) {
     frmClient f(parinte);

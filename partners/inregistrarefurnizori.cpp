@@ -1,11 +1,11 @@
-#include "inregistrarefurnizori.h"
-#include "frmFurnizor.h"
-#include "frmFurnizori.h"
-#include "frmMain.h"
-#include "mesaje.h"
-#include "modFurnizori.h"
-#include "servicii.h"
-#include "txtdata.h"
+#include "partners/inregistrarefurnizori.h"
+#include "partners/frmFurnizor.h"
+#include "partners/frmFurnizori.h"
+#include "shell/frmMain.h"
+#include "core/mesaje.h"
+#include "partners/modFurnizori.h"
+#include "ui/servicii.h"
+#include "ui/txtdata.h"
 
 void inregistreazaFurnizori() {
     servicii::inregistreazaFereastra(QStringLiteral("FURNIZORI:ADAUGA"), [](QWidget* parinte) {

@@ -1,6 +1,6 @@
-#include "inregistrareimport.h"
-#include "frmImportClienti.h"
-#include "servicii.h"
+#include "partners/inregistrareimport.h"
+#include "partners/frmImportClienti.h"
+#include "ui/servicii.h"
 
 void inregistreazaImportClienti() {
     servicii::inregistreazaFereastra(QStringLiteral("CLIENTI:IMPORT"), [](QWidget* parinte) {

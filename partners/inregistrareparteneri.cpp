@@ -1,7 +1,7 @@
-#include "inregistrareparteneri.h"
-#include "inregistrareclienti.h"
-#include "inregistrarefurnizori.h"
-#include "inregistrareimport.h"
+#include "partners/inregistrareparteneri.h"
+#include "partners/inregistrareclienti.h"
+#include "partners/inregistrarefurnizori.h"
+#include "partners/inregistrareimport.h"
 
 void inregistreazaParteneri() {
     inregistreazaClienti();

@@ -1,4 +1,5 @@
-#include "modClienti.h"
+#include "ui/tastatura.h"
+#include "partners/modClienti.h"
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -7,15 +8,15 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QTimer>
-#include "bazadate.h"
-#include "foaiecalcul.h"
-#include "grila.h"
-#include "interfatamain.h"
-#include "iesire.h"
-#include "jurnal.h"
-#include "numere.h"
-#include "setari.h"
-#include "sistem.h"
+#include "core/bazadate.h"
+#include "spreadsheet/foaiecalcul.h"
+#include "ui/grila.h"
+#include "ui/interfatamain.h"
+#include "core/iesire.h"
+#include "core/jurnal.h"
+#include "core/numere.h"
+#include "core/setari.h"
+#include "core/sistem.h"
 
 namespace modClienti {
 

@@ -1,4 +1,4 @@
-#include "modFirmaOnline.h"
+#include "partners/modFirmaOnline.h"
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -7,11 +7,12 @@
 #include <QStringDecoder>
 #include <QTimer>
 #include <QUrlQuery>
-#include "globale.h"
-#include "mesaje.h"
-#include "numere.h"
-#include "setari.h"
-#include "sistem.h"
+#include "core/globale.h"
+#include "core/mesaje.h"
+#include "core/numere.h"
+#include "core/setari.h"
+#include "core/clepsidra.h"
+#include "core/sistem.h"
 
 namespace modFirmaOnline {
 

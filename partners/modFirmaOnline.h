@@ -2,7 +2,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QUrl>
-#include "modClienti.h"
+#include "partners/modClienti.h"
 
 // The online company lookup: one HTTP GET of "/firma.php?cod=<digits>&c=<1|2>" on the host of the
 // setting AdresaFirmaOnline (scheme, host and port, such as "https://date.example.ro"); a reply of pieces

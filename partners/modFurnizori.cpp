@@ -1,4 +1,4 @@
-#include "modFurnizori.h"
+#include "partners/modFurnizori.h"
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
@@ -6,16 +6,17 @@
 #include <algorithm>
 #include <cmath>
 #include <vector>
-#include "bazadate.h"
-#include "ceas.h"
-#include "coduri.h"
-#include "fisierbinar.h"
-#include "jurnal.h"
-#include "modSerii.h"
-#include "modUtilizatori.h"
-#include "numere.h"
-#include "sistem.h"
-#include "tabelsetari.h"
+#include "core/bazadate.h"
+#include "core/ceas.h"
+#include "core/coduri.h"
+#include "core/fisierbinar.h"
+#include "core/jurnal.h"
+#include "partners/modSerii.h"
+#include "shell/modUtilizatori.h"
+#include "core/numere.h"
+#include "core/clepsidra.h"
+#include "core/sistem.h"
+#include "core/tabelsetari.h"
 
 namespace modFurnizori {
 

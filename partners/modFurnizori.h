@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
-#include "eroare.h"
+#include "core/eroare.h"
 
 // The issuing firms (`furnizori`): lookups by id, the next document number, the firm's pictures,
 // the save of a firm with its series and the delete of a firm with all its data.

@@ -1,17 +1,18 @@
-#include "modImportClienti.h"
-#include "modClienti.h"
+#include "partners/modImportClienti.h"
+#include "partners/modClienti.h"
 #include <QSet>
 #include <cmath>
 #include <optional>
-#include "bazadate.h"
-#include "eroare.h"
-#include "foaiecalcul.h"
-#include "folderprogram.h"
-#include "globale.h"
-#include "mesaje.h"
-#include "numere.h"
-#include "sistem.h"
-#include "tabelsetari.h"
+#include "core/bazadate.h"
+#include "core/eroare.h"
+#include "spreadsheet/foaiecalcul.h"
+#include "core/folderprogram.h"
+#include "core/globale.h"
+#include "core/mesaje.h"
+#include "core/numere.h"
+#include "core/clepsidra.h"
+#include "core/sistem.h"
+#include "core/tabelsetari.h"
 
 namespace modImportClienti {
 

@@ -1,6 +1,6 @@
-#include "modJudete.h"
+#include "partners/modJudete.h"
 #include <QComboBox>
-#include "setari.h"
+#include "core/setari.h"
 
 namespace modClienti {
 

@@ -1,7 +1,7 @@
-#include "modSerii.h"
-#include "bazadate.h"
-#include "coduri.h"
-#include "eroare.h"
+#include "partners/modSerii.h"
+#include "core/bazadate.h"
+#include "core/coduri.h"
+#include "core/eroare.h"
 
 namespace modSerii {
 

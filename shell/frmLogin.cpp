@@ -1,4 +1,4 @@
-#include "frmLogin.h"
+#include "shell/frmLogin.h"
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -9,9 +9,9 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
-#include "iesire.h"
-#include "mesaje.h"
-#include "modUtilizatori.h"
+#include "core/iesire.h"
+#include "core/mesaje.h"
+#include "shell/modUtilizatori.h"
 
 frmLogin::frmLogin(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmLogin"));

@@ -1,7 +1,7 @@
 #pragma once
 #include <QMainWindow>
 #include <functional>
-#include "interfatamain.h"
+#include "ui/interfatamain.h"
 
 class QAction;
 class QCheckBox;

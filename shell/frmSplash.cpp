@@ -1,4 +1,4 @@
-#include "frmSplash.h"
+#include "shell/frmSplash.h"
 #include <QDesktopServices>
 #include <QEvent>
 #include <QGuiApplication>
@@ -7,7 +7,7 @@
 #include <QScreen>
 #include <QTextEdit>
 #include <QUrl>
-#include "globale.h"
+#include "core/globale.h"
 
 frmSplash::frmSplash(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("frmSplash"));

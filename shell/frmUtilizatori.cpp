@@ -1,4 +1,6 @@
-#include "frmUtilizatori.h"
+#include "ui/tastatura.h"
+#include "core/clepsidra.h"
+#include "shell/frmUtilizatori.h"
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -8,9 +10,9 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#include "grila.h"
-#include "mesaje.h"
-#include "sistem.h"
+#include "ui/grila.h"
+#include "core/mesaje.h"
+#include "core/sistem.h"
 
 frmUtilizatori::frmUtilizatori(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmUtilizatori"));

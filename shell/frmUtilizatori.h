@@ -1,6 +1,6 @@
 #pragma once
 #include <QDialog>
-#include "modUtilizatori.h"
+#include "shell/modUtilizatori.h"
 
 class QGroupBox;
 class QLabel;

@@ -1,17 +1,19 @@
-#include "aplicatie.h"
-#include "bazadate.h"
-#include "inregistrarecatalog.h"
-#include "inregistrareparteneri.h"
-#include "eroare.h"
-#include "frmMain.h"
-#include "iesire.h"
-#include "instalare.h"
-#include "mesaje.h"
-#include "modMain.h"
+#include "ui/aplicatie.h"
+#include "core/bazadate.h"
+#include "catalogue/inregistrarecatalog.h"
+#include "partners/inregistrareparteneri.h"
+#include "core/eroare.h"
+#include "shell/frmMain.h"
+#include "core/iesire.h"
+#include "core/instalare.h"
+#include "core/mesaje.h"
+#include "ui/dialoguri.h"
+#include "shell/modMain.h"
 
 int main(int argc, char** argv) {
     AplicatieTarvelo app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarvelo"));
+    mesaje::instaleazaDialoguriReale();
     instalare::pregatesteFirebird();
     try {
         instalare::initializeaza();

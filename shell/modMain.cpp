@@ -1,4 +1,5 @@
-#include "modMain.h"
+#include "ui/tastatura.h"
+#include "shell/modMain.h"
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
@@ -6,27 +7,27 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QScreen>
-#include "bazadate.h"
-#include "coduri.h"
-#include "frmUtilizatori.h"
-#include "modUpdateBd.h"
-#include "modUtilizatori.h"
-#include "ceas.h"
-#include "frmMain.h"
-#include "folderprogram.h"
-#include "frmSplash.h"
+#include "core/bazadate.h"
+#include "core/coduri.h"
+#include "shell/frmUtilizatori.h"
+#include "shell/modUpdateBd.h"
+#include "shell/modUtilizatori.h"
+#include "core/ceas.h"
+#include "shell/frmMain.h"
+#include "core/folderprogram.h"
+#include "shell/frmSplash.h"
 #include <QPushButton>
-#include "globale.h"
-#include "iesire.h"
-#include "jurnal.h"
-#include "mesaje.h"
-#include "numere.h"
+#include "core/globale.h"
+#include "core/iesire.h"
+#include "core/jurnal.h"
+#include "core/mesaje.h"
+#include "core/numere.h"
 #include <QRegularExpression>
-#include "servicii.h"
-#include "setari.h"
-#include "sistem.h"
-#include "tabelsetari.h"
-#include "versiune.h"
+#include "ui/servicii.h"
+#include "core/setari.h"
+#include "core/sistem.h"
+#include "core/tabelsetari.h"
+#include "core/versiune.h"
 
 namespace modMain {
 

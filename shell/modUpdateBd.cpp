@@ -1,4 +1,5 @@
-#include "modUpdateBd.h"
+#include "core/clepsidra.h"
+#include "shell/modUpdateBd.h"
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -8,17 +9,17 @@
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <optional>
-#include "bazadate.h"
-#include "copiebd.h"
-#include "folderprogram.h"
-#include "globale.h"
-#include "iesire.h"
-#include "jurnal.h"
-#include "mesaje.h"
-#include "setari.h"
-#include "sistem.h"
-#include "versiune.h"
-#include "arhivazip.h"
+#include "core/bazadate.h"
+#include "core/copiebd.h"
+#include "core/folderprogram.h"
+#include "core/globale.h"
+#include "core/iesire.h"
+#include "core/jurnal.h"
+#include "core/mesaje.h"
+#include "core/setari.h"
+#include "core/sistem.h"
+#include "core/versiune.h"
+#include "core/arhivazip.h"
 
 namespace modUpdateBd {
 

@@ -1,14 +1,14 @@
-#include "modUtilizatori.h"
+#include "shell/modUtilizatori.h"
 #include <QHash>
 #include <QMutex>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QWidget>
-#include "bazadate.h"
-#include "ceas.h"
-#include "frmLogin.h"
-#include "parole.h"
-#include "setari.h"
+#include "core/bazadate.h"
+#include "core/ceas.h"
+#include "shell/frmLogin.h"
+#include "core/parole.h"
+#include "core/setari.h"
 
 namespace modUtilizatori {
 

@@ -4,7 +4,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <optional>
-#include "globale.h"
+#include "core/globale.h"
 
 class QWidget;
 

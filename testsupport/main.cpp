@@ -1,5 +1,5 @@
 #include <gtest/gtest.h>
-#include "aplicatie.h"
+#include "ui/aplicatie.h"
 
 int main(int argc, char** argv) {
     // Test discovery runs this binary at build time without the test environment.

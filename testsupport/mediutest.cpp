@@ -1,17 +1,17 @@
-#include "mediutest.h"
+#include "testsupport/mediutest.h"
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include "bazadate.h"
-#include "ceas.h"
-#include "folderprogram.h"
-#include "iesire.h"
-#include "instalare.h"
-#include "setari.h"
-#include "sistem.h"
+#include "core/bazadate.h"
+#include "core/ceas.h"
+#include "core/folderprogram.h"
+#include "core/iesire.h"
+#include "core/instalare.h"
+#include "core/setari.h"
+#include "core/sistem.h"
 
 namespace {
 // One template database per schema, shared by every test process (keyed by the scripts' contents),

@@ -4,7 +4,7 @@
 #include <QTemporaryDir>
 #include <memory>
 #include <ostream>
-#include "mesaje.h"
+#include "core/mesaje.h"
 
 // Readable QString values in failure messages.
 QT_BEGIN_NAMESPACE

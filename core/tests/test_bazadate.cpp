@@ -1,14 +1,14 @@
 #include <QDir>
 #include <QFile>
 #include <QSqlQuery>
-#include "bazadate.h"
-#include "coduri.h"
-#include "folderprogram.h"
-#include "iesire.h"
-#include "instalare.h"
-#include "mediutest.h"
-#include "setari.h"
-#include "versiune.h"
+#include "core/bazadate.h"
+#include "core/coduri.h"
+#include "core/folderprogram.h"
+#include "core/iesire.h"
+#include "core/instalare.h"
+#include "testsupport/mediutest.h"
+#include "core/setari.h"
+#include "core/versiune.h"
 
 using modBazaDate::conexiuneRaport;
 using modBazaDate::imparteConexiune;

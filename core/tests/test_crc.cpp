@@ -2,8 +2,8 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
-#include "crc32.h"
-#include "fisierbinar.h"
+#include "core/crc32.h"
+#include "core/fisierbinar.h"
 
 namespace {
 // Bit-by-bit CRC-32, independent of any table, as the reference.

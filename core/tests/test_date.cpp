@@ -2,10 +2,10 @@
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
-#include "ceas.h"
-#include "date.h"
-#include "mediutest.h"
-#include "txtdata.h"
+#include "core/ceas.h"
+#include "core/date.h"
+#include "testsupport/mediutest.h"
+#include "ui/txtdata.h"
 
 using namespace modGeneral;
 

@@ -1,9 +1,9 @@
 #include <QFile>
 #include <QCoreApplication>
-#include "ceas.h"
-#include "eroare.h"
-#include "jurnal.h"
-#include "mediutest.h"
+#include "core/ceas.h"
+#include "core/eroare.h"
+#include "core/jurnal.h"
+#include "testsupport/mediutest.h"
 
 class Jurnal : public MediuTest {};
 

@@ -1,7 +1,7 @@
 #include <QLocale>
-#include "bazadate.h"
-#include "mediutest.h"
-#include "numere.h"
+#include "core/bazadate.h"
+#include "testsupport/mediutest.h"
+#include "core/numere.h"
 
 using namespace modGeneral;
 

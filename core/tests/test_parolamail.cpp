@@ -1,10 +1,10 @@
 #include <QFile>
 #include <QRegularExpression>
-#include "folderprogram.h"
-#include "mediutest.h"
-#include "numere.h"
-#include "parolamail.h"
-#include "tabelsetari.h"
+#include "core/folderprogram.h"
+#include "testsupport/mediutest.h"
+#include "core/numere.h"
+#include "core/parolamail.h"
+#include "core/tabelsetari.h"
 
 using namespace modGeneral;
 

@@ -1,8 +1,8 @@
 #include <QFile>
 #include <QFileInfo>
-#include "mediutest.h"
-#include "folderprogram.h"
-#include "setari.h"
+#include "testsupport/mediutest.h"
+#include "core/folderprogram.h"
+#include "core/setari.h"
 
 class Setari : public MediuTest {};
 

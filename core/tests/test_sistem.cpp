@@ -10,13 +10,15 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QVBoxLayout>
-#include "ceas.h"
-#include "eroare.h"
-#include "iesire.h"
-#include "mediutest.h"
-#include "sistem.h"
-#include "tabelsetari.h"
-#include "txtdata.h"
+#include "ui/tastatura.h"
+#include "core/clepsidra.h"
+#include "core/ceas.h"
+#include "core/eroare.h"
+#include "core/iesire.h"
+#include "testsupport/mediutest.h"
+#include "core/sistem.h"
+#include "core/tabelsetari.h"
+#include "ui/txtdata.h"
 
 using namespace modGeneral;
 

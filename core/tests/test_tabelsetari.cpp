@@ -1,8 +1,8 @@
 #include <QSet>
-#include "folderprogram.h"
-#include "mediutest.h"
-#include "setari.h"
-#include "tabelsetari.h"
+#include "core/folderprogram.h"
+#include "testsupport/mediutest.h"
+#include "core/setari.h"
+#include "core/tabelsetari.h"
 
 using namespace tabelsetari;
 

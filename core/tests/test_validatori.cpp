@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
-#include "mediutest.h"
-#include "validatori.h"
+#include "testsupport/mediutest.h"
+#include "core/validatori.h"
 
 using namespace modGeneral;
 

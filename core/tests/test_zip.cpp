@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include "arhivazip.h"
+#include "core/arhivazip.h"
 
 namespace {
 QString scrie(const QString& cale, const QByteArray& continut) {

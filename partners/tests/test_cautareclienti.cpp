@@ -1,6 +1,6 @@
-#include "bazadate.h"
-#include "mediutest.h"
-#include "modClienti.h"
+#include "core/bazadate.h"
+#include "testsupport/mediutest.h"
+#include "partners/modClienti.h"
 
 class CautareClienti : public BazaTest {};
 

@@ -5,10 +5,11 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
-#include "foaiecalcul.h"
-#include "setari.h"
-#include "sistem.h"
-#include "test_clienti_comun.h"
+#include "ui/tastatura.h"
+#include "spreadsheet/foaiecalcul.h"
+#include "core/setari.h"
+#include "core/sistem.h"
+#include "partners/tests/test_clienti_comun.h"
 
 namespace {
 

@@ -4,14 +4,14 @@
 #include <QVariant>
 #include <memory>
 #include <utility>
-#include "bazadate.h"
-#include "frmMain.h"
-#include "globale.h"
-#include "mediutest.h"
-#include "modClienti.h"
-#include "modJudete.h"
-#include "modMain.h"
-#include "servicii.h"
+#include "core/bazadate.h"
+#include "shell/frmMain.h"
+#include "core/globale.h"
+#include "testsupport/mediutest.h"
+#include "partners/modClienti.h"
+#include "partners/modJudete.h"
+#include "shell/modMain.h"
+#include "ui/servicii.h"
 
 // A database with firms, clients and a logged-in user, and a main window when a test asks for one.
 class ClientiTest : public BazaTest {

@@ -7,16 +7,16 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
-#include "foaiecalcul.h"
-#include "frmClient.h"
-#include "frmClienti.h"
-#include "frmDelegati.h"
-#include "inregistrareclienti.h"
-#include "modFirmaOnline.h"
-#include "modUtilizatori.h"
-#include "setari.h"
-#include "test_clienti_comun.h"
-#include "test_clienti_server.h"
+#include "spreadsheet/foaiecalcul.h"
+#include "partners/frmClient.h"
+#include "partners/frmClienti.h"
+#include "partners/frmDelegati.h"
+#include "partners/inregistrareclienti.h"
+#include "partners/modFirmaOnline.h"
+#include "shell/modUtilizatori.h"
+#include "core/setari.h"
+#include "partners/tests/test_clienti_comun.h"
+#include "partners/tests/test_clienti_server.h"
 
 namespace {
 

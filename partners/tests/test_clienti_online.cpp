@@ -1,10 +1,10 @@
 #include <QUrlQuery>
-#include "test_clienti_server.h"
-#include "globale.h"
-#include "mediutest.h"
-#include "modClienti.h"
-#include "modFirmaOnline.h"
-#include "setari.h"
+#include "partners/tests/test_clienti_server.h"
+#include "core/globale.h"
+#include "testsupport/mediutest.h"
+#include "partners/modClienti.h"
+#include "partners/modFirmaOnline.h"
+#include "core/setari.h"
 
 namespace {
 

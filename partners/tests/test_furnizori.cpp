@@ -1,10 +1,10 @@
 #include <QFile>
-#include "coduri.h"
-#include "fisierbinar.h"
-#include "modFurnizori.h"
-#include "modSerii.h"
-#include "setari.h"
-#include "test_furnizori_fixture.h"
+#include "core/coduri.h"
+#include "core/fisierbinar.h"
+#include "partners/modFurnizori.h"
+#include "partners/modSerii.h"
+#include "core/setari.h"
+#include "partners/tests/test_furnizori_fixture.h"
 
 using namespace fixtura;
 

@@ -10,19 +10,19 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
-#include "coduri.h"
-#include "frmFurnizor.h"
-#include "frmFurnizori.h"
-#include "frmImagine.h"
-#include "frmMain.h"
-#include "inregistrarefurnizori.h"
-#include "interfatamain.h"
-#include "modSerii.h"
-#include "modUtilizatori.h"
-#include "servicii.h"
-#include "setari.h"
-#include "test_furnizori_fixture.h"
-#include "txtdata.h"
+#include "core/coduri.h"
+#include "partners/frmFurnizor.h"
+#include "partners/frmFurnizori.h"
+#include "partners/frmImagine.h"
+#include "shell/frmMain.h"
+#include "partners/inregistrarefurnizori.h"
+#include "ui/interfatamain.h"
+#include "partners/modSerii.h"
+#include "shell/modUtilizatori.h"
+#include "ui/servicii.h"
+#include "core/setari.h"
+#include "partners/tests/test_furnizori_fixture.h"
+#include "ui/txtdata.h"
 
 using namespace fixtura;
 

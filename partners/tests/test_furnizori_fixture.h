@@ -1,10 +1,10 @@
 #pragma once
 #include <QDate>
 #include <QVariant>
-#include "bazadate.h"
-#include "globale.h"
-#include "mediutest.h"
-#include "modSerii.h"
+#include "core/bazadate.h"
+#include "core/globale.h"
+#include "testsupport/mediutest.h"
+#include "partners/modSerii.h"
 
 // Rows of a small database of firms, documents and clients.
 namespace fixtura {

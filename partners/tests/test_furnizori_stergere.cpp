@@ -1,9 +1,9 @@
-#include "ceas.h"
-#include "coduri.h"
-#include "modFurnizori.h"
-#include "modSerii.h"
-#include "modUtilizatori.h"
-#include "test_furnizori_fixture.h"
+#include "core/ceas.h"
+#include "core/coduri.h"
+#include "partners/modFurnizori.h"
+#include "partners/modSerii.h"
+#include "shell/modUtilizatori.h"
+#include "partners/tests/test_furnizori_fixture.h"
 
 using namespace fixtura;
 

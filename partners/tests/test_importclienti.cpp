@@ -4,17 +4,17 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include "bazadate.h"
-#include "foaiecalcul.h"
-#include "frmImportClienti.h"
-#include "globale.h"
-#include "inregistrareimport.h"
-#include "interfatamain.h"
-#include "mediutest.h"
-#include "modImportClienti.h"
-#include "servicii.h"
-#include "setari.h"
-#include "tabelsetari.h"
+#include "core/bazadate.h"
+#include "spreadsheet/foaiecalcul.h"
+#include "partners/frmImportClienti.h"
+#include "core/globale.h"
+#include "partners/inregistrareimport.h"
+#include "ui/interfatamain.h"
+#include "testsupport/mediutest.h"
+#include "partners/modImportClienti.h"
+#include "ui/servicii.h"
+#include "core/setari.h"
+#include "core/tabelsetari.h"
 
 // partners/tests/date/clienti.xls was made once from clienti.csv beside it with LibreOffice:
 //   libreoffice --headless --infilter="CSV:44,34,76,1" --convert-to xls:"MS Excel 97" clienti.csv

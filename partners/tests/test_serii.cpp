@@ -1,11 +1,11 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
-#include "coduri.h"
-#include "frmSeriiDocumente.h"
-#include "modFurnizori.h"
-#include "modSerii.h"
-#include "test_furnizori_fixture.h"
+#include "core/coduri.h"
+#include "partners/frmSeriiDocumente.h"
+#include "partners/modFurnizori.h"
+#include "partners/modSerii.h"
+#include "partners/tests/test_furnizori_fixture.h"
 
 using namespace fixtura;
 

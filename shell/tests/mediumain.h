@@ -1,11 +1,11 @@
 #pragma once
 #include <memory>
-#include "frmMain.h"
-#include "globale.h"
-#include "mediutest.h"
-#include "modMain.h"
-#include "servicii.h"
-#include "versiune.h"
+#include "shell/frmMain.h"
+#include "core/globale.h"
+#include "testsupport/mediutest.h"
+#include "shell/modMain.h"
+#include "ui/servicii.h"
+#include "core/versiune.h"
 
 // A main window over a fresh database: a Romanian locale, no network, a large screen and no
 // other subsystem's entries filled, so what a test sees comes from the shell alone.

@@ -6,10 +6,10 @@
 #include <atomic>
 #include <barrier>
 #include <thread>
-#include "bazadate.h"
-#include "ceas.h"
-#include "mediutest.h"
-#include "modUtilizatori.h"
+#include "core/bazadate.h"
+#include "core/ceas.h"
+#include "testsupport/mediutest.h"
+#include "shell/modUtilizatori.h"
 
 namespace {
 

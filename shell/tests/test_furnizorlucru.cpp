@@ -1,12 +1,12 @@
 #include <QComboBox>
 #include <QLineEdit>
-#include "bazadate.h"
-#include "frmMain.h"
-#include "globale.h"
-#include "mediumain.h"
-#include "modMain.h"
-#include "servicii.h"
-#include "versiune.h"
+#include "core/bazadate.h"
+#include "shell/frmMain.h"
+#include "core/globale.h"
+#include "shell/tests/mediumain.h"
+#include "shell/modMain.h"
+#include "ui/servicii.h"
+#include "core/versiune.h"
 
 namespace {
 int firma(const QString& nume) {

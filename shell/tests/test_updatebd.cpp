@@ -5,14 +5,14 @@
 #include <QProcess>
 #include <QSqlQuery>
 #include <QTemporaryDir>
-#include "bazadate.h"
-#include "folderprogram.h"
-#include "globale.h"
-#include "iesire.h"
-#include "mediutest.h"
-#include "modUpdateBd.h"
-#include "setari.h"
-#include "versiune.h"
+#include "core/bazadate.h"
+#include "core/folderprogram.h"
+#include "core/globale.h"
+#include "core/iesire.h"
+#include "testsupport/mediutest.h"
+#include "shell/modUpdateBd.h"
+#include "core/setari.h"
+#include "core/versiune.h"
 
 namespace {
 

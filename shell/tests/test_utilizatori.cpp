@@ -1,15 +1,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
-#include "bazadate.h"
-#include "frmLogin.h"
-#include "frmUtilizatori.h"
-#include "globale.h"
-#include "iesire.h"
-#include "mediutest.h"
-#include "modUtilizatori.h"
-#include "parole.h"
-#include "setari.h"
+#include "core/bazadate.h"
+#include "shell/frmLogin.h"
+#include "shell/frmUtilizatori.h"
+#include "core/globale.h"
+#include "core/iesire.h"
+#include "testsupport/mediutest.h"
+#include "shell/modUtilizatori.h"
+#include "core/parole.h"
+#include "core/setari.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QMap>
 #include <cstring>
 #include <limits>
-#include "foaiecalcul_intern.h"
+#include "spreadsheet/foaiecalcul_intern.h"
 
 namespace foaiecalcul::intern {
 

@@ -1,8 +1,8 @@
 #include <QComboBox>
-#include "bazadate.h"
-#include "cautari.h"
-#include "globale.h"
-#include "mediutest.h"
+#include "core/bazadate.h"
+#include "ui/cautari.h"
+#include "core/globale.h"
+#include "testsupport/mediutest.h"
 
 class Cautari : public BazaTest {};
 

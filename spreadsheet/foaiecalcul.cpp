@@ -1,4 +1,4 @@
-#include "foaiecalcul.h"
+#include "spreadsheet/foaiecalcul.h"
 #include <xlsxwriter.h>
 #include <QCoreApplication>
 #include <QDir>
@@ -11,7 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include "foaiecalcul_intern.h"
+#include "spreadsheet/foaiecalcul_intern.h"
 
 namespace foaiecalcul {
 

@@ -6,7 +6,7 @@
 #include <QTime>
 #include <QVariant>
 #include <optional>
-#include "eroare.h"
+#include "core/eroare.h"
 
 // Spreadsheet files of the imports and exports: the first worksheet of an .xls or .xlsx workbook and
 // the rows of a delimited .csv text are read into a Foaie; a RegistruNou writes a one-sheet .xlsx.

@@ -1,7 +1,7 @@
-#include "cautari.h"
+#include "ui/cautari.h"
 #include <QComboBox>
-#include "bazadate.h"
-#include "globale.h"
+#include "core/bazadate.h"
+#include "core/globale.h"
 
 namespace modGeneral {
 

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
-#include "foaiecalcul.h"
-#include "foaiecalcul_intern.h"
-#include "mediutest.h"
+#include "spreadsheet/foaiecalcul.h"
+#include "spreadsheet/foaiecalcul_intern.h"
+#include "testsupport/mediutest.h"
 
 using namespace foaiecalcul;
 
@@ -25,7 +25,7 @@ void PrintTo(const Valoare& v, std::ostream* o) {
 // proba.xls keeps its workbook in the compound file's small-block stream, formule.xls in ordinary sectors.
 class FoaieCalcul : public MediuTest {
 protected:
-    static QString fixtura(const QString& nume) { return surse() + QStringLiteral("/catalogue/tests/date/") + nume; }
+    static QString fixtura(const QString& nume) { return surse() + QStringLiteral("/spreadsheet/tests/date/") + nume; }
 
     QString scrieFisier(const QString& nume, const QByteArray& continut) {
         QFile f(cale(nume));

@@ -1,6 +1,6 @@
-#include "aplicatie.h"
-#include "iesire.h"
-#include "jurnal.h"
+#include "ui/aplicatie.h"
+#include "core/iesire.h"
+#include "core/jurnal.h"
 
 bool AplicatieTarvelo::notify(QObject* destinatar, QEvent* eveniment) {
     try {

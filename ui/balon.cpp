@@ -1,4 +1,4 @@
-#include "balon.h"
+#include "ui/balon.h"
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "fereastralista.h"
+#include "ui/fereastralista.h"
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
@@ -13,8 +13,8 @@
 #include <QVBoxLayout>
 #include <QtMath>
 #include <cmath>
-#include "mesaje.h"
-#include "setari.h"
+#include "core/mesaje.h"
+#include "core/setari.h"
 
 namespace {
 constexpr int twipsPePixel = 15;

@@ -1,4 +1,4 @@
-#include "foaiecalcul_intern.h"
+#include "spreadsheet/foaiecalcul_intern.h"
 #include <zip.h>
 #include <QDir>
 #include <QFile>

@@ -1,11 +1,12 @@
-#include "txtdata.h"
+#include "ui/txtdata.h"
+#include "ui/tastatura.h"
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTimer>
-#include "ceas.h"
-#include "date.h"
-#include "mesaje.h"
-#include "sistem.h"
+#include "core/ceas.h"
+#include "core/date.h"
+#include "core/mesaje.h"
+#include "core/sistem.h"
 
 CasetaData::CasetaData(QWidget* parinte) : QLineEdit(parinte) {
     setInputMask(QStringLiteral("00/00/0000; "));

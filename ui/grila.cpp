@@ -1,4 +1,4 @@
-#include "grila.h"
+#include "ui/grila.h"
 #include <QAbstractItemView>
 #include <QCollator>
 #include <QCursor>
@@ -17,8 +17,8 @@
 #include <numeric>
 #include <optional>
 #include <vector>
-#include "bazadate.h"
-#include "date.h"
+#include "core/bazadate.h"
+#include "core/date.h"
 
 namespace {
 

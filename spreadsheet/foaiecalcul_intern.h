@@ -1,6 +1,6 @@
 #pragma once
 #include <QByteArray>
-#include "foaiecalcul.h"
+#include "spreadsheet/foaiecalcul.h"
 
 // The readers behind citesteRegistru, and the pieces their tests reach.
 namespace foaiecalcul::intern {

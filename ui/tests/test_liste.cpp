@@ -11,13 +11,13 @@
 #include <QToolButton>
 #include <QToolTip>
 #include <QWheelEvent>
-#include "balon.h"
-#include "bazadate.h"
-#include "fereastralista.h"
-#include "grila.h"
-#include "iesire.h"
-#include "mediutest.h"
-#include "setari.h"
+#include "ui/balon.h"
+#include "core/bazadate.h"
+#include "ui/fereastralista.h"
+#include "ui/grila.h"
+#include "core/iesire.h"
+#include "testsupport/mediutest.h"
+#include "core/setari.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "servicii.h"
+#include "ui/servicii.h"
 
 namespace servicii {
 Editor& editor() {
