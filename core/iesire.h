@@ -1,13 +1,13 @@
 #pragma once
 #include <functional>
-#include <stdexcept>
 
 // "Ends the program at once": every such place calls terminaProgram. Tests install a handler
-// that throws ProgramTerminat so the ending can be observed.
+// that throws ProgramTerminat so the ending can be observed. It is deliberately no std::exception:
+// the handlers that report errors catch std::exception and so let the ending pass through.
 namespace iesire {
-struct ProgramTerminat : std::runtime_error {
+struct ProgramTerminat {
     int cod;
-    explicit ProgramTerminat(int c) : std::runtime_error("program terminat"), cod(c) {}
+    explicit ProgramTerminat(int c) : cod(c) {}
 };
 using Handler = std::function<void(int)>;
 void seteazaHandler(Handler h);  // empty handler: the real process exit

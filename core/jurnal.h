@@ -15,6 +15,19 @@ void raporteaza(const QString& mesaj, long numar, const QString& descriere, cons
                 const QString& context, mesaje::Icon icon = mesaje::Icon::Nimic);
 void raporteaza(const QString& mesaj, const std::exception& e, const QString& procedura, const QString& context,
                 mesaje::Icon icon = mesaje::Icon::Nimic);
+// Runs pas; an error it raises is logged and shown as raporteaza does, and the answer is false.
+// The end of the program (iesire::ProgramTerminat) is no std::exception and passes through.
+template <typename F>
+bool incearca(const QString& procedura, F&& pas, const QString& mesaj = QStringLiteral("Eroare: "),
+              mesaje::Icon icon = mesaje::Icon::Nimic, const QString& context = {}) {
+    try {
+        pas();
+        return true;
+    } catch (const std::exception& e) {
+        raporteaza(mesaj, e, procedura, context, icon);
+        return false;
+    }
+}
 // Number and description of any exception (an Eroare keeps its own).
 long numarEroare(const std::exception& e);
 QString descriereEroare(const std::exception& e);

@@ -1,0 +1,59 @@
+#pragma once
+#include <QObject>
+#include <QString>
+#include <optional>
+#include "core/globale.h"
+
+// What the whole program shares while it runs: the working firm, the logged-in user with the
+// change restrictions, and the work mode. The shell owns the one instance and installs it at start;
+// every other folder reads it here and listens to its signals, never to a widget.
+class Sesiune : public QObject {
+    Q_OBJECT
+public:
+    struct Firma {
+        int id = 0;
+        QString denumire;
+        bool platitorTva = false;
+        bool tvaLaIncasare = false;
+    };
+    enum class ModLucru { Local, Retea };
+
+    explicit Sesiune(QObject* parinte = nullptr) : QObject(parinte) {}
+
+    // The working firm; nothing while none is selected.
+    const std::optional<Firma>& firma() const { return firma_; }
+    bool areFirma() const { return firma_.has_value(); }
+    int idFirma() const { return firma_ ? firma_->id : 0; }  // 0 while none is selected
+    void seteazaFirma(const Firma& f);
+    void golesteFirma();
+    // 1 after the message "Nu exista furnizor activ. ..." when no firm is selected, else 0.
+    int faraFirmaActiva() const;
+
+    // The logged-in user (parola holds the stored hash) and the change restrictions.
+    const globale::DateUtilizator& utilizator() const { return utilizator_; }
+    void seteazaUtilizator(const globale::DateUtilizator& u);
+    bool permiteModificare() const { return permiteModificare_; }
+    bool permiteStergere() const { return permiteStergere_; }
+    void seteazaDrepturi(bool modificare, bool stergere);
+
+    ModLucru modLucru() const { return mod_; }
+    bool esteRetea() const { return mod_ == ModLucru::Retea; }
+    void seteazaModLucru(ModLucru m);
+
+signals:
+    void firmaSchimbata();
+    void utilizatorSchimbat();
+    void drepturiSchimbate();
+    void modLucruSchimbat();
+
+private:
+    std::optional<Firma> firma_;
+    globale::DateUtilizator utilizator_;
+    bool permiteModificare_ = true;
+    bool permiteStergere_ = true;
+    ModLucru mod_ = ModLucru::Local;
+};
+
+// The installed session. Until the shell (or a test) installs one, a process-wide default serves.
+Sesiune& sesiune();
+void instaleazaSesiune(Sesiune* s);  // nullptr: back to the default

@@ -1,0 +1,50 @@
+#include "ui/socluri.h"
+#include <QStringList>
+
+namespace socluri {
+namespace {
+
+template <typename S>
+S*& inregistrat() {
+    static S* s = nullptr;
+    return s;
+}
+
+template <typename S>
+S& activ() {
+    static S neutru;
+    return inregistrat<S>() ? *inregistrat<S>() : neutru;
+}
+
+}  // namespace
+
+Editor& editor() { return activ<Editor>(); }
+Catalog& catalog() { return activ<Catalog>(); }
+Parteneri& parteneri() { return activ<Parteneri>(); }
+Tiparire& tiparire() { return activ<Tiparire>(); }
+FacturareAutomata& facturareAutomata() { return activ<FacturareAutomata>(); }
+Salvari& salvari() { return activ<Salvari>(); }
+
+void inregistreaza(Editor* s) { inregistrat<Editor>() = s; }
+void inregistreaza(Catalog* s) { inregistrat<Catalog>() = s; }
+void inregistreaza(Parteneri* s) { inregistrat<Parteneri>() = s; }
+void inregistreaza(Tiparire* s) { inregistrat<Tiparire>() = s; }
+void inregistreaza(FacturareAutomata* s) { inregistrat<FacturareAutomata>() = s; }
+void inregistreaza(Salvari* s) { inregistrat<Salvari>() = s; }
+
+QStringList toate() {
+    return {QStringLiteral("Editor"), QStringLiteral("Catalog"), QStringLiteral("Parteneri"),
+            QStringLiteral("Tiparire"), QStringLiteral("FacturareAutomata"), QStringLiteral("Salvari")};
+}
+
+bool esteInregistrat(const QString& nume) {
+    if (nume == QLatin1String("Editor")) return inregistrat<Editor>();
+    if (nume == QLatin1String("Catalog")) return inregistrat<Catalog>();
+    if (nume == QLatin1String("Parteneri")) return inregistrat<Parteneri>();
+    if (nume == QLatin1String("Tiparire")) return inregistrat<Tiparire>();
+    if (nume == QLatin1String("FacturareAutomata")) return inregistrat<FacturareAutomata>();
+    if (nume == QLatin1String("Salvari")) return inregistrat<Salvari>();
+    return false;
+}
+
+}  // namespace socluri

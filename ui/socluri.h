@@ -1,0 +1,111 @@
+#pragma once
+#include <QDate>
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+// What the main window asks of the subsystems built beside the shell: one small interface per
+// subsystem, registered once at start-up by the program. Until a subsystem registers its socket,
+// the neutral one answers: it does nothing, or gives the answer written beside the method.
+namespace socluri {
+
+// The document editor (the main window's document form).
+class Editor {
+public:
+    virtual ~Editor() = default;
+    virtual void incarcaCoteTVAProdus() {}
+    virtual void incarcaComboMonezi() {}
+    virtual void incarcaSetariImplicite() {}
+    virtual void incarcaCuFaraTva() {}
+    virtual void incarcaTipAct() {}
+    virtual void incarcaExplicatiiTVA() {}
+    virtual void seteazaNomenclator() {}
+    virtual void cmbTipAct_Click() {}
+    virtual void incarcaIntocmitor() {}
+    virtual void cmbClient_Click() {}
+    virtual void calculeazaTotal() {}
+    virtual void incarcaGestiuni() {}
+    virtual void incarcaClienti() {}
+    virtual void cmbProdus_Click() {}
+    virtual void afiseazaBalonGestiune() {}
+    virtual void aplicaTipActPrimaActivare() {}
+    virtual void incarcaModuriPlata(bool restrans) { (void)restrans; }
+    virtual void seteazaDiscount() {}
+    virtual void txtCotaTVA_KeyUp(int cheie) { (void)cheie; }
+    virtual void initializeazaGrid(bool platitorTva) { (void)platitorTva; }
+    virtual void seteazaTitluSerie() {}
+};
+
+// Catalogue, currencies and rates.
+class Catalog {
+public:
+    virtual ~Catalog() = default;
+    // Downloads the national bank's rates silently; true when the rates really were updated (neutral: false).
+    virtual bool actualizeazaCursBNR() { return false; }
+    virtual void initializeazaMonedaCurenta() {}
+    virtual void seteazaMonedaCurenta(int idMoneda, double curs, bool nuSalva, bool emitere) {
+        (void)idMoneda, (void)curs, (void)nuSalva, (void)emitere;
+    }
+    virtual void cautaProdusComboMain() {}  // reloads the main window's product list, silently, by code
+};
+
+// Clients, firms and series.
+class Parteneri {
+public:
+    virtual ~Parteneri() = default;
+    virtual void incarcaJudete() {}
+    // Next invoice number of the firm (invoice family, default series) for a document of `data`;
+    // 0 when unknown.
+    virtual long getNumarUrmatorFactura(int idFurnizor, const QDate& data) { (void)idFurnizor, (void)data; return 0; }
+    virtual bool areTVALaIncasare(int idFurnizor) { (void)idFurnizor; return false; }
+    virtual void cautaClientComboMain(int idFurnizor) { (void)idFurnizor; }  // reloads the main window's client list
+    virtual bool cautareOnlineInCurs() { return false; }                    // the company lookup is still waiting
+};
+
+// Printing and mail.
+class Tiparire {
+public:
+    virtual ~Tiparire() = default;
+    virtual void incarcaModeleMail() {}
+    virtual void incarcaImprimanta() {}
+};
+
+// Recurring and penalty invoices.
+class FacturareAutomata {
+public:
+    virtual ~FacturareAutomata() = default;
+    virtual bool existaFacturiPeriodiceDeEmis() { return false; }
+    virtual void arataFacturiPeriodice(QWidget* parinte, bool cursActualizat) { (void)parinte, (void)cursActualizat; }
+    virtual void emiteFacturiPenalizare(int idFurnizor) { (void)idFurnizor; }
+};
+
+// Options and backups.
+class Salvari {
+public:
+    virtual ~Salvari() = default;
+    virtual void verificaSalvareAutomata() {}
+};
+
+// The registered socket, or the neutral one.
+Editor& editor();
+Catalog& catalog();
+Parteneri& parteneri();
+Tiparire& tiparire();
+FacturareAutomata& facturareAutomata();
+Salvari& salvari();
+
+// Registration at start-up; the socket lives as long as the program (nullptr: back to the neutral one).
+void inregistreaza(Editor* s);
+void inregistreaza(Catalog* s);
+void inregistreaza(Parteneri* s);
+void inregistreaza(Tiparire* s);
+void inregistreaza(FacturareAutomata* s);
+void inregistreaza(Salvari* s);
+
+// The sockets by name ("Editor", "Catalog", "Parteneri", "Tiparire", "FacturareAutomata", "Salvari")
+// and whether each is registered.
+QStringList toate();
+bool esteInregistrat(const QString& nume);
+
+}  // namespace socluri
