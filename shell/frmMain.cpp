@@ -49,10 +49,6 @@
 #include "core/versiune.h"
 
 namespace {
-InterfataMain*& mainCurent() {
-    static InterfataMain* m = nullptr;
-    return m;
-}
 QSize& ecranTest() {
     static QSize s;
     return s;
@@ -68,11 +64,6 @@ QLineEdit* casetaCitire(const QString& nume, QWidget* parinte) {
     return t;
 }
 }  // namespace
-
-namespace frmMainGlobal {
-InterfataMain* instanta() { return mainCurent(); }
-void seteaza(InterfataMain* m) { mainCurent() = m; }
-}  // namespace frmMainGlobal
 
 frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("frmMain"));
