@@ -167,6 +167,7 @@ QStringList scripturiSchema(bool cuTabeleGestiune) {
     QStringList s{folderprogram::rezolva(QStringLiteral("sql/schema.sql"))};
     if (cuTabeleGestiune) s.append(folderprogram::rezolva(QStringLiteral("sql/gestiune.sql")));
     s.append(folderprogram::rezolva(QStringLiteral("sql/date_initiale.sql")));
+    s.append(folderprogram::rezolva(QStringLiteral("sql/siruta.sql")));
     return s;
 }
 

@@ -1,5 +1,6 @@
 #include "core/clepsidra.h"
 #include "shell/modUpdateBd.h"
+#include <algorithm>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -145,7 +146,10 @@ RezultatCitire citesteOperatii(const QStringList& linii) {
         }
         if (n == 0) return {RezultatCitire::EroareIncarcare, QStringLiteral("Subscript out of range")};
         QString& text = sectiune(s)[n - 1];
-        text += (text.trimmed().isEmpty() ? QString() : crlf) + linie;
+        // only the leading blanks are looked at: trimming the whole text at every line made a long
+        // statement cost the square of its length
+        const bool gol = std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isSpace(); });
+        text += (gol ? QString() : crlf) + linie;
     }
 }
 
