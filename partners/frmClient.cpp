@@ -6,7 +6,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -24,6 +23,7 @@
 #include "partners/modClienti.h"
 #include "partners/modJudete.h"
 #include "shell/modUtilizatori.h"
+#include "ui/controale.h"
 #include "ui/interfatamain.h"
 #include "ui/socluri.h"
 
@@ -34,29 +34,6 @@ const QString captionAdauga = QStringLiteral("Adauga");
 const QString captionModifica = QStringLiteral("Modifica");
 // The name the lookup returns when its own data source failed: never a client's name.
 const QString eroareServerFinante = QStringLiteral("Eroare Server Ministerul Finantelor");
-
-QLineEdit* caseta(QWidget* parinte, const char* nume, int lungime) {
-    auto* t = new QLineEdit(parinte);
-    t->setObjectName(QString::fromLatin1(nume));
-    t->setMaxLength(lungime);
-    return t;
-}
-
-QPlainTextEdit* casetaMultipla(QWidget* parinte, const char* nume, int lungime) {
-    auto* t = new QPlainTextEdit(parinte);
-    t->setObjectName(QString::fromLatin1(nume));
-    t->setTabChangesFocus(true);
-    t->setFixedHeight(48);
-    // a plain text box has no length limit of its own
-    QObject::connect(t, &QPlainTextEdit::textChanged, t, [t, lungime] {
-        const QString s = t->toPlainText();
-        if (s.size() <= lungime) return;
-        const QSignalBlocker b(t);
-        t->setPlainText(s.left(lungime));
-        t->moveCursor(QTextCursor::End);
-    });
-    return t;
-}
 
 QString taie(const QString& text, int lungime) { return text.left(lungime); }
 }  // namespace
@@ -100,7 +77,7 @@ frmClient::frmClient(QWidget* parent) : QDialog(parent) {
     auto* randCif = new QWidget(this);
     auto* hc = new QHBoxLayout(randCif);
     hc->setContentsMargins(0, 0, 0, 0);
-    txtCIF = caseta(randCif, "txtCIF", 20);
+    txtCIF = controale::caseta(randCif, "txtCIF", 20);
     chkPic = new QLabel(randCif);
     chkPic->setObjectName(QStringLiteral("chkPic"));
     chkPic->setFixedSize(19, 19);
@@ -116,23 +93,23 @@ frmClient::frmClient(QWidget* parent) : QDialog(parent) {
     rand(lblCIF, randCif);
 
     lblDenumire = eticheta(QString(), "lblDenumire");
-    txtDenumire = caseta(this, "txtDenumire", 70);
+    txtDenumire = controale::caseta(this, "txtDenumire", 70);
     txtDenumire->setFont(bold);
     rand(lblDenumire, txtDenumire);
     lblNrRegCom = eticheta(QStringLiteral("Nr Registrul Comertului:"), "lblNrRegCom");
-    txtNrRegCom = caseta(this, "txtNrRegCom", 20);
+    txtNrRegCom = controale::caseta(this, "txtNrRegCom", 20);
     rand(lblNrRegCom, txtNrRegCom);
     lblSediu = eticheta(QString(), "lblSediu");
-    txtSediu = caseta(this, "txtSediu", 150);
+    txtSediu = controale::caseta(this, "txtSediu", 150);
     rand(lblSediu, txtSediu);
     cmbJudet = new QComboBox(this);
     cmbJudet->setObjectName(QStringLiteral("cmbJudet"));
     rand(eticheta(QStringLiteral("Judet:")), cmbJudet);
-    txtTara = caseta(this, "txtTara", 50);
+    txtTara = controale::caseta(this, "txtTara", 50);
     txtTara->setText(QStringLiteral("Romania"));
     rand(eticheta(QStringLiteral("Tara:")), txtTara);
     lblPunctLucru = eticheta(QStringLiteral("Punct de lucru:"), "lblPunctLucru");
-    txtPunctLucru = caseta(this, "txtPunctLucru", 150);
+    txtPunctLucru = controale::caseta(this, "txtPunctLucru", 150);
     rand(lblPunctLucru, txtPunctLucru);
 
     lblAdresaCorespondenta = eticheta(QStringLiteral("Adresa de corespondenta:"), "lblAdresaCorespondenta");
@@ -140,7 +117,7 @@ frmClient::frmClient(QWidget* parent) : QDialog(parent) {
     auto* va = new QVBoxLayout(randAdresa);
     va->setContentsMargins(0, 0, 0, 0);
     va->setSpacing(1);
-    txtAdresaCorespondenta = casetaMultipla(randAdresa, "txtAdresaCorespondenta", 150);
+    txtAdresaCorespondenta = controale::casetaMultipla(randAdresa, "txtAdresaCorespondenta", 48, 150);
     cmdPreiaSediu = new QPushButton(QStringLiteral("..."), randAdresa);
     cmdPreiaSediu->setObjectName(QStringLiteral("cmdPreiaSediu"));
     cmdPreiaSediu->setFixedSize(24, 18);
@@ -148,18 +125,18 @@ frmClient::frmClient(QWidget* parent) : QDialog(parent) {
     va->addWidget(cmdPreiaSediu, 0, Qt::AlignRight);
     rand(lblAdresaCorespondenta, randAdresa);
 
-    txtBanca = caseta(this, "txtBanca", 70);
+    txtBanca = controale::caseta(this, "txtBanca", 70);
     rand(eticheta(QStringLiteral("Banca:")), txtBanca);
-    txtCont = caseta(this, "txtCont", 30);
+    txtCont = controale::caseta(this, "txtCont", 30);
     rand(eticheta(QStringLiteral("Cont:")), txtCont);
     lblPersoanaContact = eticheta(QStringLiteral("Persoana contact:"), "lblPersoanaContact");
-    txtPersoanaContact = caseta(this, "txtPersoanaContact", 50);
+    txtPersoanaContact = controale::caseta(this, "txtPersoanaContact", 50);
     rand(lblPersoanaContact, txtPersoanaContact);
-    txtTelefon = caseta(this, "txtTelefon", 30);
+    txtTelefon = controale::caseta(this, "txtTelefon", 30);
     rand(eticheta(QStringLiteral("Telefon:")), txtTelefon);
-    txtEmail = caseta(this, "txtEmail", 50);
+    txtEmail = controale::caseta(this, "txtEmail", 50);
     rand(eticheta(QStringLiteral("E-mail:")), txtEmail);
-    txtAlteDate = casetaMultipla(this, "txtAlteDate", 500);
+    txtAlteDate = controale::casetaMultipla(this, "txtAlteDate", 48, 500);
     rand(eticheta(QStringLiteral("Alte date (ex alte conturi):")), txtAlteDate);
     g->setColumnMinimumWidth(1, 330);
 
@@ -292,7 +269,9 @@ bool frmClient::incarcaClient(int id) {
 
 void frmClient::arataMarcaj(int marcaj) {
     m_marcaj = marcaj;
-    chkPic->setPixmap(marcaj == 1 ? imagineClientGasit() : marcaj == 2 ? imagineClientNegasit() : QPixmap());
+    controale::arataMarcaj(chkPic, marcaj == 1   ? controale::Marcaj::Gasit
+                                   : marcaj == 2 ? controale::Marcaj::Negasit
+                                                 : controale::Marcaj::Nimic);
 }
 
 void frmClient::cmdNet_Click() {
@@ -442,25 +421,4 @@ void frmClient::done(int r) {
 void frmClient::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     modGeneral::aliniazaSusEcranMic(this);
-}
-
-QPixmap frmClient::imagineClientGasit() {
-    QPixmap p(16, 17);
-    p.fill(Qt::transparent);
-    QPainter g(&p);
-    g.setRenderHint(QPainter::Antialiasing);
-    g.setPen(QPen(QColor(0, 150, 0), 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    g.drawPolyline(QPolygonF({QPointF(2.5, 9), QPointF(6, 13), QPointF(13.5, 3.5)}));
-    return p;
-}
-
-QPixmap frmClient::imagineClientNegasit() {
-    QPixmap p(17, 17);
-    p.fill(Qt::transparent);
-    QPainter g(&p);
-    g.setRenderHint(QPainter::Antialiasing);
-    g.setPen(QPen(QColor(210, 0, 0), 2.6, Qt::SolidLine, Qt::RoundCap));
-    g.drawLine(QPointF(3.5, 3.5), QPointF(13.5, 13.5));
-    g.drawLine(QPointF(13.5, 3.5), QPointF(3.5, 13.5));
-    return p;
 }

@@ -1,6 +1,5 @@
 #pragma once
 #include <QDialog>
-#include <QPixmap>
 
 class QComboBox;
 class QLabel;
@@ -30,9 +29,6 @@ public:
     void cmdPreiaSediu_Click();
     void cmdOK_Click();
 
-    // The found and not-found marks of the online lookup.
-    static QPixmap imagineClientGasit();
-    static QPixmap imagineClientNegasit();
     // Which mark chkPic shows: 0 none, 1 found, 2 not found.
     int marcajGasit() const { return m_marcaj; }
 
