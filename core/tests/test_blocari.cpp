@@ -9,11 +9,11 @@
 #include "core/bazadate.h"
 #include "core/ceas.h"
 #include "testsupport/mediutest.h"
-#include "shell/modUtilizatori.h"
+#include "core/blocari.h"
 
 namespace {
 
-using namespace modUtilizatori;
+using namespace blocari;
 
 // A database on the test Firebird server, opened as `conexiune` (workstation B) and on a second
 // named connection (workstation A).
