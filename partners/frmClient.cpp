@@ -12,6 +12,7 @@
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
+#include "core/blocari.h"
 #include "core/coduri.h"
 #include "core/jurnal.h"
 #include "core/mesaje.h"
@@ -19,10 +20,10 @@
 #include "core/sesiune.h"
 #include "core/sistem.h"
 #include "core/validatori.h"
+#include "partners/frmBlocare.h"
 #include "partners/frmCautareClient.h"
 #include "partners/modClienti.h"
 #include "partners/modJudete.h"
-#include "shell/modUtilizatori.h"
 #include "ui/controale.h"
 #include "ui/interfatamain.h"
 #include "ui/socluri.h"
@@ -177,6 +178,15 @@ frmClient::frmClient(QWidget* parent) : QDialog(parent) {
     txtAlteDate->installEventFilter(this);
     modGeneral::aplicaObiceiuriTastatura(this);
 
+    m_blocare = new BlocareEditare(
+        CodOperatieBlocare::Client,
+        [](const QString& detinator) {
+            return QStringLiteral("Clientul este in curs de modificare de catre utilizatorul ") + detinator +
+                   QStringLiteral("!!!\r\nE indicat sa asteptati pana ce utilizatorul termina de operat!\r\nDoriti sa "
+                                  "continuati?");
+        },
+        this);
+
     // Form_Load
     cmdNet->setEnabled(modGeneral::esteConectatInternet());
     arataMarcaj(0);
@@ -194,7 +204,7 @@ frmClient::frmClient(QWidget* parent) : QDialog(parent) {
     cmbTipClient_Click();
 }
 
-frmClient::~frmClient() { elibereazaBlocare(); }
+frmClient::~frmClient() = default;  // the lock helper releases the lock
 
 bool frmClient::persoanaFizica() const { return cmbTipClient->currentText() == textPersoanaFizica; }
 
@@ -216,23 +226,7 @@ void frmClient::selecteazaJudet(const QString& judet) { cautareClient::selecteaz
 bool frmClient::incarcaClient(int id) {
     idClientEditat = id;
     try {
-        const int utilizator = sesiune().utilizator().id;
-        auto intreaba = [](const QString& detinator) {
-            return mesaje::arata(QStringLiteral("Clientul este in curs de modificare de catre utilizatorul ") + detinator +
-                                     QStringLiteral("!!!\r\nE indicat sa asteptati pana ce utilizatorul termina de "
-                                                    "operat!\r\nDoriti sa continuati?"),
-                                 mesaje::Butoane::YesNo, mesaje::Icon::Critic) == mesaje::Yes;
-        };
-        int detinator = 0;
-        if (modUtilizatori::existaBlocare(id, CodOperatieBlocare::Client, &detinator)) {
-            if (!intreaba(modUtilizatori::getUtilizator(detinator).numeUtilizator)) return false;
-            modUtilizatori::adaugaBlocare(utilizator, id, CodOperatieBlocare::Client, true);
-        } else if (!modUtilizatori::adaugaBlocare(utilizator, id, CodOperatieBlocare::Client, false, &detinator)) {
-            // taken by another workstation between the check and the take
-            if (!intreaba(modUtilizatori::getUtilizator(detinator).numeUtilizator)) return false;
-            modUtilizatori::adaugaBlocare(utilizator, id, CodOperatieBlocare::Client, true);
-        }
-        m_blocat = true;
+        if (!m_blocare->ia(id)) return false;
         m_mod = Mod::Modificare;
         cmdOK->setText(captionModifica);
 
@@ -376,6 +370,7 @@ void frmClient::cmdOK_Click() {
     c.d.pf = pf;
     c.persoanacontact = txtPersoanaContact->text();
     c.adresacorespondenta = txtAdresaCorespondenta->toPlainText();
+    if (!adaugare) avertizeazaBlocareExpirata(*m_blocare);
     try {
         if (adaugare && modClienti::numaraDuplicate(c.d.denumire, c.d.cif) > 0) {
             if (mesaje::arata(QStringLiteral("Exista un client cu aceeasi denumire sau cod fiscal. Confirmati adaugarea noului "
@@ -401,20 +396,8 @@ void frmClient::cmdOK_Click() {
     accept();
 }
 
-void frmClient::elibereazaBlocare() {
-    if (!m_blocat) return;
-    m_blocat = false;
-    try {
-        modUtilizatori::stergeBlocare(sesiune().utilizator().id, idClientEditat, CodOperatieBlocare::Client);
-    } catch (const std::exception& e) {
-        modErrorHandling::scrieEroare(QString::number(modErrorHandling::numarEroare(e)), modErrorHandling::descriereEroare(e),
-                                      QStringLiteral("frmClient inchidere"), QStringLiteral("idClient: ") +
-                                                                                   QString::number(idClientEditat));
-    }
-}
-
 void frmClient::done(int r) {
-    elibereazaBlocare();
+    m_blocare->elibereaza();
     QDialog::done(r);
 }
 

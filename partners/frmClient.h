@@ -1,6 +1,7 @@
 #pragma once
 #include <QDialog>
 
+class BlocareEditare;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -72,10 +73,9 @@ protected:
 private:
     void paraseste(QWidget* caseta);  // the rewrite when the operator leaves a box
     void arataMarcaj(int marcaj);
-    void elibereazaBlocare();
     bool persoanaFizica() const;
 
     Mod m_mod = Mod::Adaugare;
-    bool m_blocat = false;
+    BlocareEditare* m_blocare = nullptr;
     int m_marcaj = 0;
 };

@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include "core/bazadate.h"
+#include "core/blocari.h"
 #include "core/coduri.h"
 #include "core/globale.h"
 #include "core/jurnal.h"
@@ -24,12 +25,12 @@
 #include "core/sesiune.h"
 #include "core/sistem.h"
 #include "core/validatori.h"
+#include "partners/frmBlocare.h"
 #include "partners/frmFurnizori.h"
 #include "partners/frmImagine.h"
 #include "partners/frmSeriiDocumente.h"
 #include "partners/modClienti.h"
 #include "partners/modSerii.h"
-#include "shell/modUtilizatori.h"
 #include "ui/controale.h"
 #include "ui/interfatamain.h"
 #include "ui/socluri.h"
@@ -38,7 +39,6 @@ namespace {
 const QString textAdaugare = QStringLiteral("Adauga");
 const QString textSalvare = QStringLiteral("Salveaza");
 const QString eroareServer = QStringLiteral("Eroare Server Ministerul Finantelor");
-constexpr int intervalReinnoireMs = 30000;
 
 // Texts go to the database as the boxes hold them; bounds come from the columns.
 int limitaMultipla(const QPlainTextEdit* t) { return t->objectName() == QLatin1String("txtAlteDate") ? 500 : 250; }
@@ -92,20 +92,17 @@ frmFurnizor::frmFurnizor(QWidget* parent) : QDialog(parent) {
     chkPic->clear();
     setFixedSize(sizeHint().expandedTo(QSize(modGeneral::twipsInPixeli(11385), modGeneral::twipsInPixeli(8625))));
 
-    m_reinnoire = new QTimer(this);
-    m_reinnoire->setInterval(intervalReinnoireMs);
-    connect(m_reinnoire, &QTimer::timeout, this, [this] {
-        // the firm lock lapses unless renewed; a failed renewal is tried again at the next tick
-        try {
-            if (m_blocat)
-                modUtilizatori::adaugaBlocare(sesiune().utilizator().id, idFurnizorEditat,
-                                              CodOperatieBlocare::Furnizor, m_blocareFortata);
-        } catch (const std::exception&) {
-        }
-    });
+    m_blocare = new BlocareEditare(
+        CodOperatieBlocare::Furnizor,
+        [](const QString& detinator) {
+            return QStringLiteral("Furnizorul este in curs de modificare de catre utilizatorul ") + detinator +
+                   QStringLiteral("!!!\r\nE indicat sa asteptati pana ce utilizatorul termina de operat!\r\nDoriti sa "
+                                  "continuati?");
+        },
+        this);
 }
 
-frmFurnizor::~frmFurnizor() { elibereazaBlocare(); }
+frmFurnizor::~frmFurnizor() = default;  // the lock helper releases the lock
 
 QGroupBox* frmFurnizor::construiesteDateFirma() {
     auto* fr = new QGroupBox(QStringLiteral("Date firma"), this);
@@ -315,29 +312,7 @@ bool frmFurnizor::incarcaFurnizor(int id) {
         idFurnizorEditat = id;
         m_mod = Mod::Modificare;
         cmdOk->setText(textSalvare);
-        const int utilizator = sesiune().utilizator().id;
-        auto intreaba = [](int detinator) {
-            const QString nume = modUtilizatori::getUtilizator(detinator).numeUtilizator;
-            return mesaje::arata(QStringLiteral("Furnizorul este in curs de modificare de catre utilizatorul ") + nume +
-                                     QStringLiteral("!!!\r\nE indicat sa asteptati pana ce utilizatorul termina de "
-                                                    "operat!\r\nDoriti sa continuati?"),
-                                 mesaje::Butoane::YesNo, mesaje::Icon::Critic) == mesaje::Yes;
-        };
-        int detinator = 0;
-        bool fortat = false;
-        if (modUtilizatori::existaBlocare(id, CodOperatieBlocare::Furnizor, &detinator)) {
-            if (!intreaba(detinator)) return false;
-            fortat = true;
-        }
-        if (!modUtilizatori::adaugaBlocare(utilizator, id, CodOperatieBlocare::Furnizor, fortat, &detinator)) {
-            // taken by another workstation at this very moment
-            if (!intreaba(detinator)) return false;
-            fortat = true;
-            modUtilizatori::adaugaBlocare(utilizator, id, CodOperatieBlocare::Furnizor, true);
-        }
-        m_blocat = true;
-        m_blocareFortata = fortat;
-        m_reinnoire->start();
+        if (!m_blocare->ia(id)) return false;
 
         const std::optional<modFurnizori::DateFurnizor> d = modFurnizori::citesteFurnizor(id);
         if (!d) throw Eroare(0, QStringLiteral("Furnizorul selectat nu mai exista in baza de date!"));
@@ -378,21 +353,8 @@ bool frmFurnizor::incarcaFurnizor(int id) {
     }
 }
 
-void frmFurnizor::elibereazaBlocare() {
-    if (!m_blocat) return;
-    m_blocat = false;
-    if (m_reinnoire) m_reinnoire->stop();
-    try {
-        modUtilizatori::stergeBlocare(sesiune().utilizator().id, idFurnizorEditat, CodOperatieBlocare::Furnizor);
-    } catch (const std::exception& e) {
-        modErrorHandling::scrieEroare(QString::number(modErrorHandling::numarEroare(e)), modErrorHandling::descriereEroare(e),
-                                      QStringLiteral("frmFurnizor.elibereazaBlocare"),
-                                      QStringLiteral("idFurnizor: ") + QString::number(idFurnizorEditat));
-    }
-}
-
 void frmFurnizor::done(int r) {
-    elibereazaBlocare();
+    m_blocare->elibereaza();
     QDialog::done(r);
 }
 
@@ -582,6 +544,7 @@ void frmFurnizor::cmdOk_Click() {
         }
     }
     const bool adaugare = modAdaugare();
+    if (!adaugare) avertizeazaBlocareExpirata(*m_blocare);
     try {
         const modFurnizori::DateFurnizor d = dateFormular();
         if (adaugare) {

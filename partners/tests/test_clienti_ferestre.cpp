@@ -14,7 +14,7 @@
 #include "partners/inregistrareclienti.h"
 #include "partners/inregistrareparteneri.h"
 #include "partners/modFirmaOnline.h"
-#include "shell/modUtilizatori.h"
+#include "core/blocari.h"
 #include "core/sistem.h"
 #include "ui/comenzi.h"
 #include "core/setari.h"
@@ -240,7 +240,7 @@ TEST_F(Editor, ModificareaPastreazaJudetulGolSiFirmaSiNuIntreabaDeDuplicate) {
 TEST_F(Editor, BlocareaClientuluiDeTip3) {
     const int id = client("Blocat SRL", firma1);
     const int bogdan = utilizator("bogdan");
-    ASSERT_TRUE(modUtilizatori::adaugaBlocare(bogdan, id, 3));
+    ASSERT_TRUE(blocari::adaugaBlocare(bogdan, id, 3));
     auto randuri = [&](int u) {
         return bd::scalar("select count(*) from blocari where idoperand=? and idoperatie=3 and idutilizator=?", {id, u}).toInt();
     };
