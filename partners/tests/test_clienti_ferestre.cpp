@@ -19,7 +19,7 @@
 #include "ui/comenzi.h"
 #include "core/setari.h"
 #include "partners/tests/test_clienti_comun.h"
-#include "partners/tests/test_clienti_server.h"
+#include "testsupport/serverhttp.h"
 
 namespace {
 
@@ -304,7 +304,7 @@ TEST_F(Editor, ClientulNouAjungeInFereastraPrincipala) {
 }
 
 TEST_F(Editor, ButonulNetCompleteazaDoarLaGasire) {
-    ServerFirma srv;
+    ServerHttpTest srv;
     ASSERT_TRUE(setari::scrie(modFirmaOnline::setareAdresa, srv.adresa()));
     globale::conectatInternet = true;
     struct Caz {
@@ -321,8 +321,7 @@ TEST_F(Editor, ButonulNetCompleteazaDoarLaGasire) {
         {"not found", 200, "cod inexistent", 2},
     };
     for (const auto& c : cazuri) {
-        srv.raspuns.stare = c.stare;
-        srv.raspuns.corp = c.corp;
+        srv.seteaza(c.stare, c.corp);
         frmClient f;
         f.txtCIF->setText(" ro 0456");
         f.txtDenumire->setText("Tastat");
