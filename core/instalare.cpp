@@ -5,6 +5,7 @@
 #include "core/folderprogram.h"
 #include "core/setari.h"
 #include "core/tabelsetari.h"
+#include "core/versiune.h"
 
 namespace instalare {
 
@@ -23,6 +24,8 @@ void creeazaBazaLocala(const QString& cale, bool cuTabeleGestiune) {
         throw Eroare(modBazaDate::ultimaEroareNumar, modBazaDate::ultimaEroareDescriere);
     try {
         for (const QString& s : bd::scripturiSchema(cuTabeleGestiune)) bd::ruleazaScript(s);
+        // the schema version is the program's own, kept only in the build
+        bd::executa(QStringLiteral("update software set versiunebd=?"), {QStringLiteral(TARVELO_VERSIUNE)});
     } catch (...) {
         modBazaDate::inchideConexiune();
         QFile::remove(cale);
