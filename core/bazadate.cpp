@@ -12,6 +12,7 @@
 #include "core/iesire.h"
 #include "core/mesaje.h"
 #include "core/setari.h"
+#include "core/tabelsetari.h"
 
 namespace bd {
 
@@ -372,27 +373,26 @@ QString conexiuneRaport(const QString& sir, const QString& folderProgram) {
 }
 
 void salveazaSetariConexiune(bool server, const QString& host, const QString& port, const QString& folder) {
-    modGeneral::scrieSetare(QStringLiteral("ConnectionString"),
-                            rescrieConexiune(modGeneral::citesteSetare(QStringLiteral("ConnectionString")), server, host,
+    tabelsetari::ConnectionString.scrieText(rescrieConexiune(tabelsetari::ConnectionString.text(), server, host,
                                              port, folder));
 }
 
 void citesteSetariConexiune(QString& host, QString& port, QString& folder) {
-    imparteConexiune(modGeneral::citesteSetare(QStringLiteral("ConnectionString")), host, port, folder);
+    imparteConexiune(tabelsetari::ConnectionString.text(), host, port, folder);
 }
 
 QString getConexiuneDateReale() {
-    return rescrieConexiune(modGeneral::citesteSetare(QStringLiteral("ConnectionString")), false, {}, {}, {});
+    return rescrieConexiune(tabelsetari::ConnectionString.text(), false, {}, {}, {});
 }
 
 QString getConexiuneRaport() {
-    return conexiuneRaport(modGeneral::citesteSetare(QStringLiteral("ConnectionString")), folderprogram::cale());
+    return conexiuneRaport(tabelsetari::ConnectionString.text(), folderprogram::cale());
 }
 
 void conecteazaLaPornire() {
     if (conexiuneDeschisa) return;
-    sirConexiune = modGeneral::citesteSetare(QStringLiteral("ConnectionString"));
-    if (modGeneral::citesteSetare(QStringLiteral("ModLucru")) == QLatin1String("Local")) sirConexiune = getConexiuneDateReale();
+    sirConexiune = tabelsetari::ConnectionString.text();
+    if (tabelsetari::ModLucru.text() == QLatin1String("Local")) sirConexiune = getConexiuneDateReale();
     if (!deschideConexiune(sirConexiune)) {
         const QString intrebare = QStringLiteral("Eroare conectare la baza de date!\r\n"
                                                  "Apasati Yes daca doriti sa treceti la modul de lucru local, \r\n"
@@ -406,8 +406,8 @@ void conecteazaLaPornire() {
                 afiseazaEroareConectare();
                 iesire::terminaProgram(1);
             }
-            modGeneral::scrieSetare(QStringLiteral("ConnectionString"), sirConexiune);
-            modGeneral::scrieSetare(QStringLiteral("ModLucru"), QStringLiteral("Local"));
+            tabelsetari::ConnectionString.scrieText(sirConexiune);
+            tabelsetari::ModLucru.scrieText(QStringLiteral("Local"));
         } else if (r == mesaje::No) {
             const QString fisier = QDir(folderprogram::cale()).filePath(QStringLiteral("setari server Tarvelo.ini"));
             if (!QFileInfo::exists(fisier)) {
@@ -421,7 +421,7 @@ void conecteazaLaPornire() {
             for (QString& l : linii) l = l.remove('\r').trimmed();
             while (linii.size() < 3) linii.append(QString());
             salveazaSetariConexiune(true, linii[0], linii[1], linii[2]);
-            sirConexiune = modGeneral::citesteSetare(QStringLiteral("ConnectionString"));
+            sirConexiune = tabelsetari::ConnectionString.text();
             if (!deschideConexiune(sirConexiune)) {
                 afiseazaEroareConectare();
                 iesire::terminaProgram(1);
@@ -430,8 +430,8 @@ void conecteazaLaPornire() {
             iesire::terminaProgram(1);
         }
     }
-    if (modGeneral::citesteSetare(QStringLiteral("ModLucru")) == QLatin1String("Local"))
-        modGeneral::scrieSetare(QStringLiteral("ConnectionString"), sirConexiune);
+    if (tabelsetari::ModLucru.text() == QLatin1String("Local"))
+        tabelsetari::ConnectionString.scrieText(sirConexiune);
 }
 
 bool existaValoare(const QString& coloana, const QString& tabela, const QString& conditie, const QVariantList& valori) {

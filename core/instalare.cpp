@@ -4,6 +4,8 @@
 #include "core/bazadate.h"
 #include "core/folderprogram.h"
 #include "core/setari.h"
+#include "core/tabelsetari.h"
+#include "core/versiune.h"
 
 namespace instalare {
 
@@ -22,6 +24,8 @@ void creeazaBazaLocala(const QString& cale, bool cuTabeleGestiune) {
         throw Eroare(modBazaDate::ultimaEroareNumar, modBazaDate::ultimaEroareDescriere);
     try {
         for (const QString& s : bd::scripturiSchema(cuTabeleGestiune)) bd::ruleazaScript(s);
+        // the schema version is the program's own, kept only in the build
+        bd::executa(QStringLiteral("update software set versiunebd=?"), {QStringLiteral(TARVELO_VERSIUNE)});
     } catch (...) {
         modBazaDate::inchideConexiune();
         QFile::remove(cale);
@@ -32,10 +36,10 @@ void creeazaBazaLocala(const QString& cale, bool cuTabeleGestiune) {
 
 const QList<QPair<QString, QString>>& valoriInitiale() {
     static const QList<QPair<QString, QString>> v = {
-        {QStringLiteral("ConnectionString"), conexiuneImplicita},
-        {QStringLiteral("ModLucru"), QStringLiteral("Local")},
-        {QStringLiteral("ZileScadenta"), QStringLiteral("30")},
-        {QStringLiteral("CotaTVA"), QStringLiteral("21")},
+        {tabelsetari::ConnectionString.numeSetare(), conexiuneImplicita},
+        {tabelsetari::ModLucru.numeSetare(), QStringLiteral("Local")},
+        {tabelsetari::ZileScadenta.numeSetare(), QStringLiteral("30")},
+        {tabelsetari::CotaTVA.numeSetare(), QStringLiteral("21")},
     };
     return v;
 }
