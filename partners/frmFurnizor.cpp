@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include "core/tabelsetari.h"
 #include "core/bazadate.h"
 #include "core/blocari.h"
 #include "core/coduri.h"
@@ -116,7 +117,7 @@ QGroupBox* frmFurnizor::construiesteDateFirma() {
     Label13->setStyleSheet(QStringLiteral("color: #C00000; font-weight: bold"));
     Label13->setText(QStringLiteral("Completati doar codul fiscal iar apoi apasati butonul NET. Datele firmei vor fi "
                                     "preluate automat de pe site-ul cu datele firmelor ") +
-                     globale::adresaWeb);
+                     tabelsetari::adresaWeb());
     g->addWidget(Label13, 0, 0, 1, 2);
 
     int r = 1;

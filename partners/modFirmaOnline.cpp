@@ -1,11 +1,11 @@
 #include "partners/modFirmaOnline.h"
 #include <QStringDecoder>
 #include <QUrlQuery>
+#include "core/tabelsetari.h"
 #include "core/globale.h"
 #include "core/http.h"
 #include "core/mesaje.h"
 #include "core/numere.h"
-#include "core/setari.h"
 #include "core/clepsidra.h"
 #include "core/sistem.h"
 
@@ -129,7 +129,7 @@ DateClient preiaDateFirma(QString& cod, int c) {
     DateClient gol;
     // No code, no connection found at start-up, or a lookup still waiting: nothing is sent or said.
     if (cod.isEmpty() || !globale::conectatInternet || inCurs()) return gol;
-    const QUrl url = adresaCerere(modGeneral::citesteSetare(setareAdresa), cod, c);
+    const QUrl url = adresaCerere(tabelsetari::AdresaFirmaOnline.text(), cod, c);
     if (url.isEmpty()) {
         mesaje::arata(QStringLiteral("Preluarea datelor firmei de pe Internet nu este disponibila: adresa serverului nu "
                                      "este configurata."),

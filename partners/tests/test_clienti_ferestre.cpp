@@ -14,6 +14,7 @@
 #include "partners/inregistrareclienti.h"
 #include "partners/inregistrareparteneri.h"
 #include "partners/modFirmaOnline.h"
+#include "core/tabelsetari.h"
 #include "core/blocari.h"
 #include "core/sistem.h"
 #include "ui/comenzi.h"
@@ -305,7 +306,7 @@ TEST_F(Editor, ClientulNouAjungeInFereastraPrincipala) {
 
 TEST_F(Editor, ButonulNetCompleteazaDoarLaGasire) {
     ServerHttpTest srv;
-    ASSERT_TRUE(setari::scrie(modFirmaOnline::setareAdresa, srv.adresa()));
+    ASSERT_TRUE(tabelsetari::AdresaFirmaOnline.scrieText(srv.adresa()));
     globale::conectatInternet = true;
     struct Caz {
         const char* ce;

@@ -2,6 +2,7 @@
 #include <QUrlQuery>
 #include <memory>
 #include "testsupport/serverhttp.h"
+#include "core/tabelsetari.h"
 #include "core/globale.h"
 #include "testsupport/mediutest.h"
 #include "partners/modClienti.h"
@@ -14,7 +15,7 @@ class FirmaOnline : public MediuTest {
 protected:
     void SetUp() override {
         MediuTest::SetUp();
-        ASSERT_TRUE(setari::scrie(modFirmaOnline::setareAdresa, srv.adresa()));
+        ASSERT_TRUE(tabelsetari::AdresaFirmaOnline.scrieText(srv.adresa()));
         globale::conectatInternet = true;
         modFirmaOnline::seteazaTimpLimita(3000);
     }
@@ -115,7 +116,7 @@ TEST_F(FirmaOnline, EsecurileRetelei) {
         ServerHttpTest inchis;
         adresa = inchis.adresa();
     }
-    ASSERT_TRUE(setari::scrie(modFirmaOnline::setareAdresa, adresa));
+    ASSERT_TRUE(tabelsetari::AdresaFirmaOnline.scrieText(adresa));
     EXPECT_TRUE(gol(cauta("123")));
     EXPECT_TRUE(raspunsuri->aAfisat("Eroare de conectare la server!")) << "connection refused at " << adresa.toStdString();
 }
@@ -131,13 +132,13 @@ TEST_F(FirmaOnline, FaraConexiuneFaraAdresaSauInCursNuSeTrimiteNimic) {
 
     for (const char* adresa : {"", "ftp://127.0.0.1", "127.0.0.1:80", "http://"}) {
         raspunsuri->afisate.clear();
-        ASSERT_TRUE(setari::scrie(modFirmaOnline::setareAdresa, adresa));
+        ASSERT_TRUE(tabelsetari::AdresaFirmaOnline.scrieText(adresa));
         EXPECT_TRUE(gol(cauta("123"))) << adresa;
         EXPECT_TRUE(raspunsuri->aAfisat("nu este disponibila")) << adresa;
     }
     EXPECT_TRUE(srv.cereri().isEmpty());
 
-    ASSERT_TRUE(setari::scrie(modFirmaOnline::setareAdresa, srv.adresa()));
+    ASSERT_TRUE(tabelsetari::AdresaFirmaOnline.scrieText(srv.adresa()));
     DateClient aDoua;
     bool aDouaRulata = false;
     ServerHttpTest::Raspuns intarziat;

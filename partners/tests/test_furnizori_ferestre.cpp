@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include "core/tabelsetari.h"
 #include "core/coduri.h"
 #include "partners/frmFurnizor.h"
 #include "partners/frmFurnizori.h"
@@ -343,7 +344,7 @@ TEST_F(FereastraFurnizori, PrevizualizareaDinMemorie) {
 }
 
 TEST_F(FereastraFurnizori, CautareaOnlineEsuataLasaDateleTastate) {
-    setari::scrie("AdresaFirmaOnline", "");  // no lookup host: the lookup fails
+    tabelsetari::AdresaFirmaOnline.scrieText("");  // no lookup host: the lookup fails
     frmFurnizor w;
     w.txtDenumire->setText("Firma Mea SRL");
     w.txtCif->setText("RO123");
