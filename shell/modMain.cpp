@@ -159,6 +159,8 @@ void initializeazaAplicatia(const std::function<void()>& monedaImplicita) {
         globale::monedaSalvata = 0;
         tabelsetari::Cale.scrieText(QDir::toNativeSeparators(folderprogram::cale()));
         globale::modTvaPerProdus = tabelsetari::TVAPerProdus.da();
+        sesiune().seteazaModLucru(tabelsetari::modLucru() == tabelsetari::Mod::Retea ? Sesiune::ModLucru::Retea
+                                                                                      : Sesiune::ModLucru::Local);
         // The leading number of NrZecimale, kept within 2 to 6 decimals.
         const QString zec = tabelsetari::NrZecimale.text().trimmed();
         int n = 0;  // capped while read, so a long number cannot overflow and leading zeros count for nothing

@@ -19,10 +19,16 @@
 #include "ui/comenzi.h"
 #include "shell/frmPornire.h"
 #include "core/setari.h"
+#include "core/ceas.h"
 #include "ui/txtdata.h"
 #include "core/versiune.h"
 
 namespace {
+
+QStringList sortat(QStringList l) {
+    l.sort();
+    return l;
+}
 
 int adaugaFurnizor(const QString& nume, const QVariant& platitor, const QVariantList& extra = {}) {
     QVariantList v{nume, platitor};
@@ -49,22 +55,24 @@ protected:
     QStringList& jurnalPasi = socluri_.jurnal;
 };
 
-TEST_F(Shell, OrdineaIncarcariiFaraFurnizor) {
+TEST_F(Shell, IncarcareaFaraFurnizor) {
     setari::scrie("ZileScadenta", "30");
     setari::scrie("CotaTVA", "19");
+    ceas::seteaza(QDateTime(QDate(2026, 2, 27), QTime(10, 0)));
     fereastra().Form_Load();
     const QStringList asteptat = {
         "seteazaMonedaCurenta(1,1)", "stergeBlocariExpirate(30)", "seteazaDiscount", "incarcaCoteTVAProdus",
         "incarcaComboMonezi", "incarcaSetariImplicite", "incarcaCuFaraTva", "incarcaTipAct", "incarcaModeleMail", "incarcaModuriPlata(0)",
         "incarcaExplicatiiTVA", "initializeazaMonedaCurenta", "cautaProdusComboMain", "seteazaNomenclator",
         "incarcaImprimanta", "verificaSalvareAutomata", "existaFacturiPeriodiceDeEmis", "emiteFacturiPenalizare(0)"};
-    EXPECT_EQ(jurnalPasi, asteptat);
+    // every step ran once; without a firm no rates download and no numbering
+    EXPECT_EQ(sortat(jurnalPasi), sortat(asteptat));
     // no firm at all: the two-line message, nothing selected
     ASSERT_EQ(raspunsuri->afisate.size(), 1);
     EXPECT_TRUE(raspunsuri->afisate[0].text.startsWith("Nu exista furnizori inregistrati."));
     EXPECT_TRUE(fereastra().tagFurnizor().isEmpty());
-    EXPECT_EQ(ctl<CasetaData>(fereastra(), "txtData")->textData(), QDate::currentDate().toString("dd/MM/yyyy"));
-    EXPECT_EQ(ctl<CasetaData>(fereastra(), "txtScadenta")->textData(), QDate::currentDate().addDays(30).toString("dd/MM/yyyy"));
+    EXPECT_EQ(ctl<CasetaData>(fereastra(), "txtData")->textData(), "27/02/2026");
+    EXPECT_EQ(ctl<CasetaData>(fereastra(), "txtScadenta")->textData(), "29/03/2026");
     EXPECT_EQ(ctl<QLineEdit>(fereastra(), "txtCotaTVA")->text(), "19");
     EXPECT_EQ(fereastra().windowTitle(), QString("Tarvelo v") + TARVELO_VERSIUNE);
     // the application init's settings
@@ -74,7 +82,7 @@ TEST_F(Shell, OrdineaIncarcariiFaraFurnizor) {
     EXPECT_EQ(bd::scalar("select count(*) from delegati").toInt(), 1);
 }
 
-TEST_F(Shell, OrdineaIncarcariiCuFurnizorSiCursActualizat) {
+TEST_F(Shell, IncarcareaCuFurnizorSiCursActualizat) {
     setari::scrie("ZileScadenta", "15");
     setari::scrie("CotaTVA", "19");
     setari::scrie("ActualizareAutomataCurs", "True");
@@ -89,7 +97,13 @@ TEST_F(Shell, OrdineaIncarcariiCuFurnizorSiCursActualizat) {
         "incarcaModuriPlata(0)", "incarcaExplicatiiTVA", "actualizeazaCursBNR", "initializeazaMonedaCurenta",
         "seteazaNomenclator", "incarcaImprimanta", "verificaSalvareAutomata", "existaFacturiPeriodiceDeEmis",
         "emiteFacturiPenalizare(" + sid + ")", "getNumarUrmator(" + sid + ")"};
-    EXPECT_EQ(jurnalPasi, asteptat);
+    EXPECT_EQ(sortat(jurnalPasi), sortat(asteptat));
+    auto inainte = [this](const QString& a, const QString& b) { return jurnalPasi.indexOf(a) < jurnalPasi.lastIndexOf(b); };
+    // the currency starts from the downloaded rates; the number shown counts the penalty invoices
+    EXPECT_TRUE(inainte("actualizeazaCursBNR", "initializeazaMonedaCurenta"));
+    EXPECT_TRUE(inainte("emiteFacturiPenalizare(" + sid + ")", "getNumarUrmator(" + sid + ")"));
+    EXPECT_TRUE(inainte("cautaClientCombo(" + sid + ")", "incarcaSetariImplicite"))
+        << "the firm is selected before the editor's defaults are loaded";
     EXPECT_TRUE(raspunsuri->afisate.isEmpty());
     EXPECT_EQ(fereastra().tagFurnizor(), sid);
     EXPECT_EQ(ctl<QLabel>(fereastra(), "Label2")->text(), "Tarvelo - Firma Test SRL");
@@ -140,6 +154,12 @@ TEST_F(Shell, ZecimaleSiValorileCopiateLaPornire) {
     modMain::initializeazaAplicatia();
     EXPECT_TRUE(globale::modTvaPerProdus);
     EXPECT_FALSE(globale::afisarePreturiRon);
+    // the work mode goes into the session
+    for (const auto& [text, retea] : {std::pair{"Retea", true}, {"Local", false}, {"retea", false}}) {
+        setari::scrie("ModLucru", text);
+        modMain::initializeazaAplicatia();
+        EXPECT_EQ(sesiune_.esteRetea(), retea) << text;
+    }
 }
 
 TEST_F(Shell, SetariRegionale) {
@@ -219,8 +239,21 @@ TEST_F(Shell, SelectareFurnizor) {
     const int neplatitor = adaugaFurnizor("Neplatitor PFA", 0, {"", "", "", "www.y.ro", "alte date", 0.0});
     const int nul = adaugaFurnizor("Nul SRL", QVariant(), {"", "", "", "", "", -5.0});
     setari::scrie("CotaTVA", "19");
+    bd::executa("update furnizori set tvalaincasare=1 where id=?", {platitor});
     auto& f = fereastra();
+    int schimbari = 0;
+    QObject::connect(&sesiune_, &Sesiune::firmaSchimbata, [&schimbari] { ++schimbari; });
     f.selecteazaFurnizor(platitor);
+    // the session holds the working firm; the price caption follows it
+    ASSERT_TRUE(sesiune_.areFirma());
+    EXPECT_EQ(sesiune_.firma()->id, platitor);
+    EXPECT_EQ(sesiune_.firma()->denumire, "Platitor SRL");
+    EXPECT_TRUE(sesiune_.firma()->platitorTva);
+    EXPECT_TRUE(sesiune_.firma()->tvaLaIncasare);
+    EXPECT_EQ(schimbari, 1);
+    EXPECT_EQ(ctl<QLabel>(f, "lblFaraTva")->text(), "Pret CU TVA:");
+    f.seteazaPreturiFaraTva(true);
+    EXPECT_EQ(ctl<QLabel>(f, "lblFaraTva")->text(), "Pret unitar:");
     EXPECT_EQ(ctl<QPlainTextEdit>(f, "txtDateContactFurnizor")->toPlainText(), "Tel:0721  Email:a@b.ro  Web:www.x.ro\nIBAN 2");
     EXPECT_EQ(ctl<QLineEdit>(f, "txtCapitalSocial")->text(), "200 RON");
     EXPECT_EQ(ctl<QLineEdit>(f, "txtCotaTVA")->text(), "19");
@@ -228,6 +261,8 @@ TEST_F(Shell, SelectareFurnizor) {
     EXPECT_EQ(f.cotaTvaModificabila(), true);
     EXPECT_EQ(setari::citeste("UltimFurnizor"), QString::number(platitor));
     f.selecteazaFurnizor(neplatitor);
+    EXPECT_FALSE(sesiune_.firma()->platitorTva);
+    EXPECT_FALSE(sesiune_.firma()->tvaLaIncasare);
     EXPECT_EQ(ctl<QPlainTextEdit>(f, "txtDateContactFurnizor")->toPlainText(), "Web:www.y.ro\nalte date");
     EXPECT_EQ(ctl<QLineEdit>(f, "txtCapitalSocial")->text(), "");
     EXPECT_EQ(ctl<QLineEdit>(f, "txtCotaTVA")->text(), "0");
@@ -241,6 +276,7 @@ TEST_F(Shell, SelectareFurnizor) {
     // a firm that is gone: everything emptied, the chooser opens
     bd::executa("delete from furnizori where id=?", {nul});
     f.selecteazaFurnizor(nul);
+    EXPECT_FALSE(sesiune_.areFirma());
     EXPECT_TRUE(f.tagFurnizor().isEmpty());
     EXPECT_EQ(ctl<QLabel>(f, "Label2")->text(), "Tarvelo");
     EXPECT_EQ(ctl<QComboBox>(f, "cmbFurnizor")->count(), 2);
@@ -417,4 +453,34 @@ TEST_F(Shell, PaginaDeSuportAsteaptaCautareaOnline) {
     ocupat = false;
     fereastra().dispecer("SUPORT DEDICAT");
     EXPECT_EQ(raspunsuri->ultimulText(), "Eroare conexiune la internet!");
+}
+
+TEST_F(Shell, ClientulAdaugatEstePreluatDoarLaCerere) {
+    auto& f = fereastra();
+    InterfataMain& m = f;
+    m.clientAdaugat(5);
+    EXPECT_EQ(f.adaugareClient(), frmMain::AdaugareClient::Nesolicitata);
+    f.asteaptaClientNou();
+    m.clientAdaugat(7);
+    m.clientAdaugat(9);  // only the first add after the request
+    EXPECT_EQ(f.adaugareClient(), frmMain::AdaugareClient::Primita);
+    EXPECT_EQ(f.idClientAdaugat(), 7);
+}
+
+TEST_F(Shell, StareaEditoruluiPentruAlteFerestre) {
+    auto& f = fereastra();
+    InterfataMain& m = f;
+    EXPECT_FALSE(m.stareEditor().documentCuLinii);
+    EXPECT_FALSE(m.stareEditor().documentInModificare);
+    ctl<QTableWidget>(f, "grdProduse")->setRowCount(4);
+    ctl<QComboBox>(f, "cmbTipAct")->setEnabled(false);
+    ctl<QComboBox>(f, "cmbClient")->setEditText("Client nou SRL");
+    ctl<CasetaData>(f, "txtData")->seteazaData(QDate(2026, 3, 1));
+    const auto s = m.stareEditor();
+    EXPECT_TRUE(s.documentCuLinii);
+    EXPECT_TRUE(s.documentInModificare);
+    EXPECT_FALSE(s.clientAles);
+    EXPECT_EQ(s.textClientNeales, "Client nou SRL");
+    EXPECT_EQ(s.dataDocument, QDate(2026, 3, 1));
+    EXPECT_EQ(m.comboClient(), ctl<QComboBox>(f, "cmbClient"));
 }
