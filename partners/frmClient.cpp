@@ -14,19 +14,18 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include "core/coduri.h"
-#include "shell/frmMain.h"
-#include "core/globale.h"
-#include "core/iesire.h"
 #include "core/jurnal.h"
 #include "core/mesaje.h"
-#include "partners/modClienti.h"
-#include "partners/modJudete.h"
-#include "shell/modMain.h"
-#include "shell/modUtilizatori.h"
 #include "core/numere.h"
-#include "ui/servicii.h"
+#include "core/sesiune.h"
 #include "core/sistem.h"
 #include "core/validatori.h"
+#include "partners/frmCautareClient.h"
+#include "partners/modClienti.h"
+#include "partners/modJudete.h"
+#include "shell/modUtilizatori.h"
+#include "ui/interfatamain.h"
+#include "ui/socluri.h"
 
 namespace {
 const QString persoanaJuridica = QStringLiteral("Persoana juridica");
@@ -58,8 +57,6 @@ QPlainTextEdit* casetaMultipla(QWidget* parinte, const char* nume, int lungime) 
     });
     return t;
 }
-
-frmMain* ferestraPrincipala() { return dynamic_cast<frmMain*>(frmMainGlobal::instanta()); }
 
 QString taie(const QString& text, int lungime) { return text.left(lungime); }
 }  // namespace
@@ -204,15 +201,16 @@ frmClient::frmClient(QWidget* parent) : QDialog(parent) {
     modGeneral::aplicaObiceiuriTastatura(this);
 
     // Form_Load
-    cmdNet->setEnabled(modMain::esteConectatInternet());
+    cmdNet->setEnabled(modGeneral::esteConectatInternet());
     arataMarcaj(0);
     idClientEditat = -1;
-    if (frmMain* m = ferestraPrincipala()) {
-        if (!m->cmbClient->currentText().isEmpty() && m->cmbClient->currentIndex() < 0)
-            txtDenumire->setText(m->cmbClient->currentText());
+    // a name typed in the editor's client box without choosing a client is the new client's name
+    if (const InterfataMain* m = frmMainGlobal::instanta()) {
+        const QString tastat = m->stareEditor().textClientNeales;
+        if (!tastat.isEmpty()) txtDenumire->setText(tastat);
     }
     cmdOK->setText(captionAdauga);
-    modClienti::incarcaComboJudete(cmbJudet, true);
+    cautareClient::incarcaComboJudete(cmbJudet, true);
     cmbTipClient->addItem(persoanaJuridica);
     cmbTipClient->addItem(textPersoanaFizica);
     cmbTipClient->setCurrentIndex(0);
@@ -220,8 +218,6 @@ frmClient::frmClient(QWidget* parent) : QDialog(parent) {
 }
 
 frmClient::~frmClient() { elibereazaBlocare(); }
-
-bool frmClient::modAdaugare() const { return cmdOK->text() == captionAdauga; }
 
 bool frmClient::persoanaFizica() const { return cmbTipClient->currentText() == textPersoanaFizica; }
 
@@ -238,12 +234,12 @@ void frmClient::cmbTipClient_Click() {
         w->setEnabled(!pf);
 }
 
-void frmClient::selecteazaJudet(const QString& judet) { modClienti::selecteazaJudet(cmbJudet, judet); }
+void frmClient::selecteazaJudet(const QString& judet) { cautareClient::selecteazaJudet(cmbJudet, judet); }
 
 bool frmClient::incarcaClient(int id) {
     idClientEditat = id;
     try {
-        const int utilizator = globale::utilizatorCurent.id;
+        const int utilizator = sesiune().utilizator().id;
         auto intreaba = [](const QString& detinator) {
             return mesaje::arata(QStringLiteral("Clientul este in curs de modificare de catre utilizatorul ") + detinator +
                                      QStringLiteral("!!!\r\nE indicat sa asteptati pana ce utilizatorul termina de "
@@ -260,6 +256,7 @@ bool frmClient::incarcaClient(int id) {
             modUtilizatori::adaugaBlocare(utilizator, id, CodOperatieBlocare::Client, true);
         }
         m_blocat = true;
+        m_mod = Mod::Modificare;
         cmdOK->setText(captionModifica);
 
         RandClient c;
@@ -286,8 +283,6 @@ bool frmClient::incarcaClient(int id) {
         cmbTipClient->setCurrentIndex(c.d.pf ? 1 : 0);
         cmbTipClient_Click();
         return true;
-    } catch (const iesire::ProgramTerminat&) {
-        throw;
     } catch (const std::exception& e) {
         modErrorHandling::raporteaza(QStringLiteral("Eroare incarcare date client: "), e, QStringLiteral("incarcaClient"),
                                      QStringLiteral("idClient: ") + QString::number(id));
@@ -411,22 +406,19 @@ void frmClient::cmdOK_Click() {
                 return;
             }
         }
-        frmMain* m = ferestraPrincipala();
         if (adaugare) {
-            const int id = modClienti::adaugaClient(c, m ? m->idFurnizorCurent() : 0);
-            if (m && m->idClientDeAdaugat == -1) m->idClientDeAdaugat = id;
+            const int id = modClienti::adaugaClient(c, sesiune().idFirma());
+            if (InterfataMain* m = frmMainGlobal::instanta()) m->clientAdaugat(id);
         } else {
             modClienti::modificaClient(idClientEditat, c);
         }
-    } catch (const iesire::ProgramTerminat&) {
-        throw;
     } catch (const std::exception& e) {
         modErrorHandling::raporteaza(adaugare ? QStringLiteral("Eroare adaugare client: ") : QStringLiteral("Eroare modificare client: "),
                                      e, adaugare ? QStringLiteral("adauga client") : QStringLiteral("modifica client"),
                                      QStringLiteral("client: ") + txtDenumire->text());
         return;
     }
-    servicii::ruleaza(servicii::editor().incarcaClienti);
+    socluri::editor().incarcaClienti();
     accept();
 }
 
@@ -434,7 +426,7 @@ void frmClient::elibereazaBlocare() {
     if (!m_blocat) return;
     m_blocat = false;
     try {
-        modUtilizatori::stergeBlocare(globale::utilizatorCurent.id, idClientEditat, CodOperatieBlocare::Client);
+        modUtilizatori::stergeBlocare(sesiune().utilizator().id, idClientEditat, CodOperatieBlocare::Client);
     } catch (const std::exception& e) {
         modErrorHandling::scrieEroare(QString::number(modErrorHandling::numarEroare(e)), modErrorHandling::descriereEroare(e),
                                       QStringLiteral("frmClient inchidere"), QStringLiteral("idClient: ") +

@@ -18,21 +18,21 @@
 #include <QVBoxLayout>
 #include "core/bazadate.h"
 #include "core/coduri.h"
-#include "partners/frmFurnizori.h"
-#include "partners/frmImagine.h"
-#include "shell/frmMain.h"
-#include "partners/frmSeriiDocumente.h"
 #include "core/globale.h"
-#include "core/iesire.h"
 #include "core/jurnal.h"
 #include "core/mesaje.h"
+#include "core/numere.h"
+#include "core/sesiune.h"
+#include "core/sistem.h"
+#include "core/validatori.h"
+#include "partners/frmFurnizori.h"
+#include "partners/frmImagine.h"
+#include "partners/frmSeriiDocumente.h"
 #include "partners/modClienti.h"
 #include "partners/modSerii.h"
 #include "shell/modUtilizatori.h"
-#include "core/numere.h"
-#include "ui/servicii.h"
-#include "core/sistem.h"
-#include "core/validatori.h"
+#include "ui/interfatamain.h"
+#include "ui/socluri.h"
 
 namespace {
 const QString textAdaugare = QStringLiteral("Adauga");
@@ -141,7 +141,7 @@ frmFurnizor::frmFurnizor(QWidget* parent) : QDialog(parent) {
         // the firm lock lapses unless renewed; a failed renewal is tried again at the next tick
         try {
             if (m_blocat)
-                modUtilizatori::adaugaBlocare(globale::utilizatorCurent.id, idFurnizorEditat,
+                modUtilizatori::adaugaBlocare(sesiune().utilizator().id, idFurnizorEditat,
                                               CodOperatieBlocare::Furnizor, m_blocareFortata);
         } catch (const std::exception&) {
         }
@@ -347,8 +347,6 @@ QGroupBox* frmFurnizor::construiestePersonalizare() {
     return fr;
 }
 
-bool frmFurnizor::modAdaugare() const { return cmdOk->text() == textAdaugare; }
-
 void frmFurnizor::seteazaSemn(bool gasit) { chkPic->setPixmap(semn(gasit)); }
 
 // ---- Loading a firm ----
@@ -356,8 +354,9 @@ void frmFurnizor::seteazaSemn(bool gasit) { chkPic->setPixmap(semn(gasit)); }
 bool frmFurnizor::incarcaFurnizor(int id) {
     try {
         idFurnizorEditat = id;
+        m_mod = Mod::Modificare;
         cmdOk->setText(textSalvare);
-        const int utilizator = globale::utilizatorCurent.id;
+        const int utilizator = sesiune().utilizator().id;
         auto intreaba = [](int detinator) {
             const QString nume = modUtilizatori::getUtilizator(detinator).numeUtilizator;
             return mesaje::arata(QStringLiteral("Furnizorul este in curs de modificare de catre utilizatorul ") + nume +
@@ -381,32 +380,24 @@ bool frmFurnizor::incarcaFurnizor(int id) {
         m_blocareFortata = fortat;
         m_reinnoire->start();
 
-        bd::Interogare q(
-            QStringLiteral("select denumire,seriefacturi,serieproforme,serieavize,seriechitante,cif,capitalsocial,nrregcom,"
-                           "sediu,punctlucru,banca,cont,telefon,adresacorespondenta,fax,email,paginaweb,altedate,"
-                           "intocmitnume,intocmitcnp,platitortva,tvalaincasare from furnizori where id=?"),
-            {id});
-        if (!q.next()) throw Eroare(0, QStringLiteral("Furnizorul selectat nu mai exista in baza de date!"));
-        const QList<QPair<QLineEdit*, const char*>> texte = {
-            {txtDenumire, "denumire"},   {txtCif, "cif"},           {txtNrRegCom, "nrregcom"},
-            {txtSediu, "sediu"},         {txtPunctLucru, "punctlucru"}, {txtBanca, "banca"},
-            {txtCont, "cont"},           {txtTelefon, "telefon"},   {txtFax, "fax"},
-            {txtEmail, "email"},         {txtPaginaWeb, "paginaweb"}, {txtIntocmitNume, "intocmitnume"},
-            {txtIntocmitCNP, "intocmitcnp"}, {txtSerieFacturi, "seriefacturi"}, {txtSerieProforme, "serieproforme"},
-            {txtSerieAvize, "serieavize"}, {txtSerieChitante, "seriechitante"}};
-        for (const auto& t : texte) t.first->setText(q.text(QString::fromLatin1(t.second)));
-        txtAlteDate->setPlainText(q.text(QStringLiteral("altedate")));
-        txtAdresaCorespondenta->setPlainText(q.text(QStringLiteral("adresacorespondenta")));
-        if (!q.esteNull(QStringLiteral("capitalsocial")))
-            txtCapitalSocial->setText(
-                modGeneral::formateazaNumar(q.numar(QStringLiteral("capitalsocial")), globale::precizieCalcul));
-        if (estePlatitorTva(q.valoare(QStringLiteral("platitortva")))) {
-            optPlatitor->setChecked(true);
-            chkTVALaIncasare->setChecked(q.intreg(QStringLiteral("tvalaincasare")) != 0);
-        } else {
-            optNeplatitor->setChecked(true);
-            chkTVALaIncasare->setChecked(false);
-        }
+        const std::optional<modFurnizori::DateFurnizor> d = modFurnizori::citesteFurnizor(id);
+        if (!d) throw Eroare(0, QStringLiteral("Furnizorul selectat nu mai exista in baza de date!"));
+        const QList<QPair<QLineEdit*, QString>> texte = {
+            {txtDenumire, d->denumire},         {txtCif, d->cif},
+            {txtNrRegCom, d->nrregcom},         {txtSediu, d->sediu},
+            {txtPunctLucru, d->punctlucru},     {txtBanca, d->banca},
+            {txtCont, d->cont},                 {txtTelefon, d->telefon},
+            {txtFax, d->fax},                   {txtEmail, d->email},
+            {txtPaginaWeb, d->paginaweb},       {txtIntocmitNume, d->intocmitnume},
+            {txtIntocmitCNP, d->intocmitcnp},   {txtSerieFacturi, d->seriefacturi},
+            {txtSerieProforme, d->serieproforme}, {txtSerieAvize, d->serieavize},
+            {txtSerieChitante, d->seriechitante}};
+        for (const auto& t : texte) t.first->setText(t.second);
+        txtAlteDate->setPlainText(d->altedate);
+        txtAdresaCorespondenta->setPlainText(d->adresacorespondenta);
+        if (d->areCapital) txtCapitalSocial->setText(modGeneral::formateazaNumar(d->capitalsocial, globale::precizieCalcul));
+        (d->platitorTva ? optPlatitor : optNeplatitor)->setChecked(true);
+        chkTVALaIncasare->setChecked(d->tvaLaIncasare);
 
         // the stored pictures stay in memory: the preview decodes them from there
         imagineAntet = modFurnizori::citesteImagine(id, modFurnizori::Imagine::Antet);
@@ -421,8 +412,6 @@ bool frmFurnizor::incarcaFurnizor(int id) {
         txtImagineFundal->setText(areFundal ? QStringLiteral("Exista imagine. Pt afisare accesati Vizualizare")
                                             : QStringLiteral("Nu exista imagine fundal"));
         return true;
-    } catch (const iesire::ProgramTerminat&) {
-        throw;
     } catch (const std::exception& e) {
         modErrorHandling::raporteaza(QStringLiteral("Eroare incarcare date furnizor: "), e, QStringLiteral("incarcaFurnizor"),
                                      QStringLiteral("idFurnizor: ") + QString::number(id));
@@ -435,7 +424,7 @@ void frmFurnizor::elibereazaBlocare() {
     m_blocat = false;
     if (m_reinnoire) m_reinnoire->stop();
     try {
-        modUtilizatori::stergeBlocare(globale::utilizatorCurent.id, idFurnizorEditat, CodOperatieBlocare::Furnizor);
+        modUtilizatori::stergeBlocare(sesiune().utilizator().id, idFurnizorEditat, CodOperatieBlocare::Furnizor);
     } catch (const std::exception& e) {
         modErrorHandling::scrieEroare(QString::number(modErrorHandling::numarEroare(e)), modErrorHandling::descriereEroare(e),
                                       QStringLiteral("frmFurnizor.elibereazaBlocare"),
@@ -467,13 +456,11 @@ void frmFurnizor::reincarcaSerii() {
                                                   {txtSerieProforme, CodTipSerie::Proforme},
                                                   {txtSerieAvize, CodTipSerie::Avize},
                                                   {txtSerieChitante, CodTipSerie::Chitante}};
-    bd::Interogare q(QStringLiteral("select seriefacturi,serieproforme,serieavize,seriechitante from furnizori where id=?"),
-                     {idFurnizorEditat});
-    if (q.next()) {
-        for (const auto& c : casete) {
-            const QString col = CodTipSerie::coloanaSerie(c.second);
-            if (!q.esteNull(col)) c.first->setText(q.text(col));
-        }
+    if (const auto stocate = modFurnizori::citesteSerii(idFurnizorEditat)) {
+        const std::optional<QString>* serii[] = {&stocate->facturi, &stocate->proforme, &stocate->avize,
+                                                 &stocate->chitante};
+        for (int i = 0; i < casete.size(); ++i)
+            if (*serii[i]) casete[i].first->setText(**serii[i]);
     } else {
         for (const auto& c : casete) {
             const QString s = modSerii::serieCurentaNesalvata(c.second);
@@ -488,8 +475,6 @@ void frmFurnizor::cmdSerii_Click() {
         modSerii::adaugaSerie(idFurnizorEditat, txtSerieProforme->text(), CodTipSerie::Proforme);
         modSerii::adaugaSerie(idFurnizorEditat, txtSerieAvize->text(), CodTipSerie::Avize);
         modSerii::adaugaSerie(idFurnizorEditat, txtSerieChitante->text(), CodTipSerie::Chitante);
-    } catch (const iesire::ProgramTerminat&) {
-        throw;
     } catch (const EroareBd& e) {
         modErrorHandling::raporteaza(QStringLiteral("Eroare serii documente: "), e, QStringLiteral("frmFurnizor.cmdSerii"),
                                      QStringLiteral("idFurnizor: ") + QString::number(idFurnizorEditat));
@@ -505,13 +490,11 @@ void frmFurnizor::cmdSerii_Click() {
     }
     try {
         reincarcaSerii();
-    } catch (const iesire::ProgramTerminat&) {
-        throw;
     } catch (const std::exception& e) {
         modErrorHandling::raporteaza(QStringLiteral("Eroare serii documente: "), e, QStringLiteral("frmFurnizor.reincarcaSerii"),
                                      QStringLiteral("idFurnizor: ") + QString::number(idFurnizorEditat));
     }
-    servicii::ruleaza(servicii::editor().cmbTipAct_Click);
+    socluri::editor().cmbTipAct_Click();
 }
 
 // ---- Online lookup ----
@@ -570,7 +553,6 @@ void frmFurnizor::cmdStergeImagine_Click(modFurnizori::Imagine tip) {
 
 void frmFurnizor::cmdVizualizareImagine_Click(modFurnizori::Imagine tip) {
     const bool antet = tip == modFurnizori::Imagine::Antet;
-    setProperty("Tag", antet ? QStringLiteral("antet") : QStringLiteral("fundal"));
     frmImagine f(antet ? imagineAntet : imagineFundal, this);
     f.exec();
 }
@@ -658,10 +640,8 @@ void frmFurnizor::cmdOk_Click() {
             txtDenumire->setFocus();
             return;
         }
-        idFurnizorEditat = modFurnizori::salveazaFurnizor(adaugare ? -1 : idFurnizorEditat, d, lblImagineAntet->text(),
+        idFurnizorEditat = modFurnizori::salveazaFurnizor(adaugare ? std::nullopt : std::optional<int>(idFurnizorEditat), d, lblImagineAntet->text(),
                                                           lblImagineFundal->text());
-    } catch (const iesire::ProgramTerminat&) {
-        throw;
     } catch (const std::exception& e) {
         modErrorHandling::raporteaza(adaugare ? QStringLiteral("Eroare adaugare furnizor: ")
                                               : QStringLiteral("Eroare modificare furnizor: "),
@@ -676,29 +656,28 @@ void frmFurnizor::cmdOk_Click() {
 void frmFurnizor::actualizeazaMain(bool adaugare) {
     InterfataMain* m = frmMainGlobal::instanta();
     if (!m) return;
-    try {
-        if (!adaugare) {
-            if (m->areFurnizor() && m->idFurnizorCurent() == idFurnizorEditat) {
-                if (frmMain* p = stareEditor::principal()) p->cmbCotaTVAProdus->setCurrentIndex(-1);
-                m->selecteazaFurnizor(idFurnizorEditat);
-                servicii::ruleaza(servicii::editor().cmbTipAct_Click);
+    modErrorHandling::incearca(
+        QStringLiteral("frmFurnizor"),
+        [&] {
+            if (!adaugare) {
+                if (sesiune().areFirma() && sesiune().idFirma() == idFurnizorEditat) {
+                    m->golesteCotaTVAProdus();
+                    m->selecteazaFurnizor(idFurnizorEditat);
+                    socluri::editor().cmbTipAct_Click();
+                }
+                return;
             }
-            return;
-        }
-        if (mesaje::arata(QStringLiteral("Doriti ca furnizorul adaugat sa devina furnizorul de lucru (activ)?"),
-                          mesaje::Butoane::YesNo, mesaje::Icon::Intrebare) != mesaje::Yes)
-            return;
-        // the same guards as choosing a working firm: a document on the editor is not lost unasked
-        if (!stareEditor::poateSchimbaFurnizorul()) return;
-        hide();
-        QApplication::processEvents();
-        stareEditor::faFurnizorDeLucru(idFurnizorEditat);
-    } catch (const iesire::ProgramTerminat&) {
-        throw;
-    } catch (const std::exception& e) {
-        modErrorHandling::raporteaza(QStringLiteral("Eroare selectare furnizor: "), e, QStringLiteral("frmFurnizor"),
-                                     QStringLiteral("id furnizor: ") + QString::number(idFurnizorEditat));
-    }
+            if (mesaje::arata(QStringLiteral("Doriti ca furnizorul adaugat sa devina furnizorul de lucru (activ)?"),
+                              mesaje::Butoane::YesNo, mesaje::Icon::Intrebare) != mesaje::Yes)
+                return;
+            // the same guards as choosing a working firm: a document on the editor is not lost unasked
+            if (!stareEditor::poateSchimbaFurnizorul()) return;
+            hide();
+            QApplication::processEvents();
+            stareEditor::faFurnizorDeLucru(idFurnizorEditat);
+        },
+        QStringLiteral("Eroare selectare furnizor: "), mesaje::Icon::Nimic,
+        QStringLiteral("id furnizor: ") + QString::number(idFurnizorEditat));
 }
 
 bool frmFurnizor::eventFilter(QObject* o, QEvent* e) {

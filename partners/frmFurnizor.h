@@ -17,6 +17,8 @@ class QTimer;
 class frmFurnizor : public QDialog {
     Q_OBJECT
 public:
+    enum class Mod { Adaugare, Modificare };
+
     explicit frmFurnizor(QWidget* parent = nullptr);
     ~frmFurnizor() override;
 
@@ -37,11 +39,12 @@ public:
     // shown) for a text that is no number.
     bool txtCapitalSocial_LostFocus();
 
-    bool modAdaugare() const;
+    Mod mod() const { return m_mod; }
+    bool modAdaugare() const { return m_mod == Mod::Adaugare; }
     // The firm's data as the boxes hold them.
     modFurnizori::DateFurnizor dateFormular() const;
 
-    int idFurnizorEditat = -1;
+    int idFurnizorEditat = -1;  // the modified firm; -1 while adding
     // The stored pictures of the loaded firm, kept in memory for the preview.
     QByteArray imagineAntet, imagineFundal;
 
@@ -100,6 +103,7 @@ private:
     // The main window after a save: the working firm refreshed, or the new firm made the working one.
     void actualizeazaMain(bool adaugare);
 
+    Mod m_mod = Mod::Adaugare;
     QTimer* m_reinnoire = nullptr;
     bool m_blocat = false;
     bool m_blocareFortata = false;

@@ -165,12 +165,14 @@ DateClient preiaDateFirma(QString& cod, int c) {
                       mesaje::Butoane::Ok, mesaje::Icon::Informatie);
         return gol;
     }
-    cerereInCurs() = true;
-    modGeneral::arataClepsidra();
     QByteArray corp;
-    const Descarcare d = descarca(url, corp);
-    cerereInCurs() = false;
-    modGeneral::ascundeClepsidra();
+    Descarcare d;
+    {
+        const Clepsidra clepsidra;
+        cerereInCurs() = true;
+        d = descarca(url, corp);
+        cerereInCurs() = false;
+    }
     DateClient rezultat;
     if (d != Descarcare::Primit || parseaza(decodeaza(corp), cod, rezultat) == Parsare::Eronat) {
         mesaje::arata(QStringLiteral("Eroare de conectare la server!"), mesaje::Butoane::Ok, mesaje::Icon::Critic);
