@@ -16,8 +16,7 @@ const QStringList cheiFaraFereastra = {
     comenzi::OptiuniOptiuni,     comenzi::OptiuniMoneda,         comenzi::OptiuniCotaTva,     comenzi::OptiuniSecuritate,
     comenzi::ExportWinMentor,    comenzi::TiparireActe,
 };
-// Parteneri: its subsystem still fills the older table of entries.
-const QStringList socluriNeconstruite = {"Editor", "Catalog", "Parteneri", "Tiparire", "FacturareAutomata", "Salvari"};
+const QStringList socluriNeconstruite = {"Editor", "Catalog", "Tiparire", "FacturareAutomata", "Salvari"};
 
 }  // namespace
 
