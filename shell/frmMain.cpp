@@ -315,8 +315,6 @@ QWidget* frmMain::construiesteZonaEditor() {
     return FrameColoanaMijloc;
 }
 
-QString frmMain::tagFurnizor() const { return sesiune().areFirma() ? QString::number(sesiune().idFirma()) : QString(); }
-
 InterfataMain::StareEditor frmMain::stareEditor() const {
     StareEditor s;
     s.documentCuLinii = grdProduse->rowCount() > 3;

@@ -37,7 +37,6 @@ public:
     void selecteazaFurnizor(int idFurnizor) override;
     void alegereFurnizor() override;
     void incarcaFurnizorUltim();
-    QString tagFurnizor() const override;  // from the session, until every folder reads it there
     QWidget* fereastra() override { return this; }
 
     // InterfataMain

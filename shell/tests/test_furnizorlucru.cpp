@@ -38,13 +38,13 @@ TEST_F(FurnizorLucru, AlegereaUneiFirmeDisparuteLasaAlegatorulDeschis) {
     // A was deleted by another workstation after the chooser was filled
     bd::executa("delete from furnizori where id=?", {a});
     alege(0);
-    EXPECT_TRUE(w->tagFurnizor().isEmpty());
+    EXPECT_FALSE(sesiune_.areFirma());
     EXPECT_FALSE(ctl<QComboBox>(*w, "cmbFurnizor")->isHidden());
     ASSERT_EQ(ctl<QComboBox>(*w, "cmbFurnizor")->count(), 1);
     EXPECT_EQ(ctl<QComboBox>(*w, "cmbFurnizor")->currentIndex(), -1);
 
     alege(0);
-    EXPECT_EQ(w->tagFurnizor(), QString::number(b));
+    EXPECT_EQ(sesiune_.idFirma(), b);
     EXPECT_EQ(ctl<QLineEdit>(*w, "txtDenumireFurnizor")->text(), "B");
     EXPECT_TRUE(ctl<QComboBox>(*w, "cmbFurnizor")->isHidden());
 }

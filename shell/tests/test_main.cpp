@@ -70,7 +70,7 @@ TEST_F(Shell, IncarcareaFaraFurnizor) {
     // no firm at all: the two-line message, nothing selected
     ASSERT_EQ(raspunsuri->afisate.size(), 1);
     EXPECT_TRUE(raspunsuri->afisate[0].text.startsWith("Nu exista furnizori inregistrati."));
-    EXPECT_TRUE(fereastra().tagFurnizor().isEmpty());
+    EXPECT_FALSE(sesiune_.areFirma());
     EXPECT_EQ(ctl<CasetaData>(fereastra(), "txtData")->textData(), "27/02/2026");
     EXPECT_EQ(ctl<CasetaData>(fereastra(), "txtScadenta")->textData(), "29/03/2026");
     EXPECT_EQ(ctl<QLineEdit>(fereastra(), "txtCotaTVA")->text(), "19");
@@ -105,7 +105,7 @@ TEST_F(Shell, IncarcareaCuFurnizorSiCursActualizat) {
     EXPECT_TRUE(inainte("cautaClientCombo(" + sid + ")", "incarcaSetariImplicite"))
         << "the firm is selected before the editor's defaults are loaded";
     EXPECT_TRUE(raspunsuri->afisate.isEmpty());
-    EXPECT_EQ(fereastra().tagFurnizor(), sid);
+    EXPECT_EQ(sesiune_.idFirma(), id);
     EXPECT_EQ(ctl<QLabel>(fereastra(), "Label2")->text(), "Tarvelo - Firma Test SRL");
     EXPECT_EQ(ctl<QLineEdit>(fereastra(), "txtNumar")->text(), "17");
     EXPECT_EQ(ctl<QLineEdit>(fereastra(), "txtSerie")->text(), "FCT");
@@ -277,7 +277,6 @@ TEST_F(Shell, SelectareFurnizor) {
     bd::executa("delete from furnizori where id=?", {nul});
     f.selecteazaFurnizor(nul);
     EXPECT_FALSE(sesiune_.areFirma());
-    EXPECT_TRUE(f.tagFurnizor().isEmpty());
     EXPECT_EQ(ctl<QLabel>(f, "Label2")->text(), "Tarvelo");
     EXPECT_EQ(ctl<QComboBox>(f, "cmbFurnizor")->count(), 2);
 }
@@ -287,7 +286,7 @@ TEST_F(Shell, UltimulFurnizorSters) {
     adaugaFurnizor("B", 1);
     setari::scrie("UltimFurnizor", QString::number(id + 100));
     fereastra().incarcaFurnizorUltim();
-    EXPECT_TRUE(fereastra().tagFurnizor().isEmpty());
+    EXPECT_FALSE(sesiune_.areFirma());
     EXPECT_EQ(ctl<QComboBox>(fereastra(), "cmbFurnizor")->count(), 2);
     EXPECT_EQ(ctl<QComboBox>(fereastra(), "cmbFurnizor")->itemText(0), "A");
 }
@@ -302,7 +301,7 @@ TEST_F(Shell, AlegereaCuDocumentInLucruCereConfirmare) {
     f.alegereFurnizor();
     EXPECT_TRUE(raspunsuri->ultimulText().startsWith("Schimbarea furnizorului duce la pierderea datelor"));
     EXPECT_EQ(ctl<QComboBox>(f, "cmbFurnizor")->count(), 0);
-    EXPECT_EQ(f.tagFurnizor(), QString::number(a));
+    EXPECT_EQ(sesiune_.idFirma(), a);
     ctl<QComboBox>(f, "cmbTipAct")->setEnabled(false);
     f.alegereFurnizor();
     EXPECT_EQ(raspunsuri->ultimulText(), "Nu se poate schimba furnizorul in timp ce modificati un document!");
@@ -409,7 +408,7 @@ TEST_F(Shell, ListaFurnizorilorSchimbaFurnizorul) {
     });
     jurnalPasi.clear();
     f.dispecer("FURNIZORI:LISTA");
-    EXPECT_EQ(f.tagFurnizor(), QString::number(b));
+    EXPECT_EQ(sesiune_.idFirma(), b);
     EXPECT_EQ(jurnalPasi.count("cmbTipAct_Click"), 3);  // once per selection, once more after the list
 }
 
