@@ -4,6 +4,7 @@
 #include "core/bazadate.h"
 #include "core/folderprogram.h"
 #include "core/setari.h"
+#include "core/tabelsetari.h"
 
 namespace instalare {
 
@@ -32,10 +33,10 @@ void creeazaBazaLocala(const QString& cale, bool cuTabeleGestiune) {
 
 const QList<QPair<QString, QString>>& valoriInitiale() {
     static const QList<QPair<QString, QString>> v = {
-        {QStringLiteral("ConnectionString"), conexiuneImplicita},
-        {QStringLiteral("ModLucru"), QStringLiteral("Local")},
-        {QStringLiteral("ZileScadenta"), QStringLiteral("30")},
-        {QStringLiteral("CotaTVA"), QStringLiteral("21")},
+        {tabelsetari::ConnectionString.numeSetare(), conexiuneImplicita},
+        {tabelsetari::ModLucru.numeSetare(), QStringLiteral("Local")},
+        {tabelsetari::ZileScadenta.numeSetare(), QStringLiteral("30")},
+        {tabelsetari::CotaTVA.numeSetare(), QStringLiteral("21")},
     };
     return v;
 }
