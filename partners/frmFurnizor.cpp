@@ -403,6 +403,8 @@ void frmFurnizor::cmdSerii_Click() {
         return;
     } catch (const Eroare& e) {
         // a full list of a firm not yet saved: the series window can still show what there is
+        modErrorHandling::scrieEroare(QString::number(e.numar), e.descriere, QStringLiteral("frmFurnizor.cmdSerii"),
+                                      QStringLiteral("idFurnizor: ") + QString::number(idFurnizorEditat));
         mesaje::arata(e.descriere, mesaje::Butoane::Ok, mesaje::Icon::Atentie);
     }
     {

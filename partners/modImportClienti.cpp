@@ -8,6 +8,7 @@
 #include "spreadsheet/foaiecalcul.h"
 #include "core/folderprogram.h"
 #include "core/globale.h"
+#include "core/jurnal.h"
 #include "core/mesaje.h"
 #include "core/numere.h"
 #include "core/clepsidra.h"
@@ -76,6 +77,12 @@ QString sqlInsert() {
     semne << QStringLiteral("?");
     return QStringLiteral("insert into clienti (") + coloane.join(QLatin1Char(',')) + QStringLiteral(") values(") +
            semne.join(QLatin1Char(',')) + QLatin1Char(')');
+}
+
+// A failure the import shows is logged too.
+void jurnalizeaza(const std::exception& e) {
+    modErrorHandling::scrieEroare(QString::number(modErrorHandling::numarEroare(e)), modErrorHandling::descriereEroare(e),
+                                  QStringLiteral("importaClienti"), QString());
 }
 
 // "Eroare import fisier!" with the row and its client name; alone when the name cannot be read.
@@ -305,7 +312,8 @@ RezultatImport importa(const CerereImport& c, const std::function<bool()>& inain
         ClientiExistenti n;
         try {
             n = numaraClientiExistenti(c.idFurnizor);
-        } catch (const std::exception&) {
+        } catch (const std::exception& e) {
+            jurnalizeaza(e);
             mesaje::arata(eroareStergere, Butoane::Ok, Icon::Critic);
             return gata(Rezultat::EroareStergere);
         }
@@ -325,7 +333,8 @@ RezultatImport importa(const CerereImport& c, const std::function<bool()>& inain
     try {
         const QString cale = folderprogram::rezolva(c.cale);
         foaie = c.csv ? foaiecalcul::citesteCsv(cale, c.separator) : foaiecalcul::citesteRegistru(cale);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        jurnalizeaza(e);
         clepsidra.reset();
         mesaje::arata(eroareImport, Butoane::Ok, Icon::Critic);
         return gata(Rezultat::EroareImport);
@@ -335,7 +344,8 @@ RezultatImport importa(const CerereImport& c, const std::function<bool()>& inain
     try {
         t.emplace();
         if (c.sterge) r.stersi = stergeClientiNereferiti(c.idFurnizor);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        jurnalizeaza(e);
         t.reset();
         clepsidra.reset();
         mesaje::arata(eroareStergere, Butoane::Ok, Icon::Critic);
@@ -350,7 +360,8 @@ RezultatImport importa(const CerereImport& c, const std::function<bool()>& inain
             v->append(c.idFurnizor);
             bd::executa(sql, *v);
             ++r.importati;
-        } catch (const std::exception&) {
+        } catch (const std::exception& e) {
+            jurnalizeaza(e);
             t.reset();  // the delete goes back too
             clepsidra.reset();
             r.randEroare = rand;
@@ -363,7 +374,8 @@ RezultatImport importa(const CerereImport& c, const std::function<bool()>& inain
     try {
         stocat = !inainteDeCommit || inainteDeCommit();
         if (stocat) t->commit();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        jurnalizeaza(e);
         stocat = false;
     }
     t.reset();

@@ -1,4 +1,5 @@
 #include "partners/socluriparteneri.h"
+#include "core/jurnal.h"
 #include "core/mesaje.h"
 #include "partners/frmCautareClient.h"
 #include "partners/modFirmaOnline.h"
@@ -11,6 +12,8 @@ long SocluParteneri::getNumarUrmatorFactura(int idFurnizor, const QDate& data) {
     try {
         return modFurnizori::getNumarUrmator(idFurnizor, 0, 0, QString(), data);
     } catch (const modFurnizori::NumarMaximAtins& e) {
+        modErrorHandling::scrieEroare(QString::number(e.numar), e.descriere, QStringLiteral("getNumarUrmatorFactura"),
+                                      QStringLiteral("id furnizor: ") + QString::number(idFurnizor));
         mesaje::arata(e.descriere, mesaje::Butoane::Ok, mesaje::Icon::Atentie);
         return 0;
     }
