@@ -1,6 +1,7 @@
 #include "core/instalare.h"
 #include <QDir>
 #include <QFileInfo>
+#include "core/eroare.h"
 #include "core/bazadate.h"
 #include "core/folderprogram.h"
 #include "core/setari.h"
@@ -46,9 +47,9 @@ const QList<QPair<QString, QString>>& valoriInitiale() {
 
 void initializeaza() {
     if (setari::exista()) return;
-    QString eroare;
+    QString motiv;
     for (const auto& [nume, valoare] : valoriInitiale())
-        if (!setari::scrie(nume, valoare, {}, &eroare)) throw Eroare(0, QStringLiteral("Nu pot scrie setarile: ") + eroare);
+        if (!setari::scrie(nume, valoare, {}, &motiv)) throw Eroare(eroare::FaraNumar, QStringLiteral("Nu pot scrie setarile: ") + motiv);
     const QString baza = QDir(folderprogram::cale()).filePath(QStringLiteral("date.fdb"));
     if (!QFileInfo::exists(baza)) creeazaBazaLocala(baza);
 }
