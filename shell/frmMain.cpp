@@ -427,7 +427,7 @@ void frmMain::Form_Load() {
         ed.incarcaExplicatiiTVA();
     });
     pas([&] {
-        if (!globale::actualizareCursLaPornire) return;
+        if (!tabelsetari::ActualizareAutomataCurs.da()) return;
         mesajIncarcare(QStringLiteral("Actualizare curs BNR..."));
         cursActualizat = socluri::catalog().actualizeazaCursBNR();
     });
