@@ -8,8 +8,10 @@
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QStringList>
+#include "core/eroare.h"
 #include "core/folderprogram.h"
 #include "core/iesire.h"
+#include "core/jurnal.h"
 #include "core/mesaje.h"
 #include "core/setari.h"
 #include "core/tabelsetari.h"
@@ -44,7 +46,7 @@ Interogare::Interogare(QSqlDatabase db, const QString& sql, const QVariantList& 
 QVariant Interogare::valoare(const QString& camp) const {
     const QSqlRecord r = q_.record();
     const int i = r.indexOf(camp);  // QSqlRecord matches names without regard to case
-    if (i < 0) throw EroareBd(0, QStringLiteral("Camp inexistent: ") + camp, q_.lastQuery());
+    if (i < 0) throw EroareBd(eroare::FaraNumar, QStringLiteral("Camp inexistent: ") + camp, q_.lastQuery());
     return q_.value(i);
 }
 QVariant Interogare::valoare(int index) const { return q_.value(index); }
@@ -72,7 +74,7 @@ QVariant scalar(QSqlDatabase db, const QString& sql, const QVariantList& valori)
 
 qlonglong insereaza(QSqlDatabase db, const QString& sqlReturning, const QVariantList& valori) {
     Interogare q(db, sqlReturning, valori);
-    if (!q.next()) throw EroareBd(0, QStringLiteral("Inserarea nu a intors cheia noua"), sqlReturning);
+    if (!q.next()) throw EroareBd(eroare::FaraNumar, QStringLiteral("Inserarea nu a intors cheia noua"), sqlReturning);
     return q.valoare(0).toLongLong();
 }
 
@@ -216,7 +218,7 @@ QStringList imparteScript(const QString& text) {
 
 void ruleazaScript(const QString& fisierScript) {
     QFile f(fisierScript);
-    if (!f.open(QIODevice::ReadOnly)) throw Eroare(0, QStringLiteral("Nu pot citi ") + fisierScript);
+    if (!f.open(QIODevice::ReadOnly)) throw Eroare(eroare::FaraNumar, QStringLiteral("Nu pot citi ") + fisierScript);
     const QStringList instructiuni = imparteScript(QString::fromUtf8(f.readAll()));
     for (const QString& s : instructiuni) {
         // each statement commits by itself: DDL must be committed before the rows that use it
@@ -252,7 +254,13 @@ QString capDbname(const QString& sir) {
     return sir.left(p + 7);
 }
 
+void jurnalizeazaConectare(const QString& context) {
+    modErrorHandling::scrieEroare(QString::number(ultimaEroareNumar), ultimaEroareDescriere,
+                                  QStringLiteral("conecteazaLaPornire"), context);
+}
+
 void afiseazaEroareConectare() {
+    jurnalizeazaConectare(QString());  // never the connection string: it holds the password
     mesaje::arata(QStringLiteral("Eroare conectare la baza de date!") + QStringLiteral("\r\n") +
                       QString::number(ultimaEroareNumar) + ':' + ultimaEroareDescriere,
                   mesaje::Butoane::Ok, mesaje::Icon::Critic);
@@ -394,6 +402,7 @@ void conecteazaLaPornire() {
     sirConexiune = tabelsetari::ConnectionString.text();
     if (tabelsetari::ModLucru.text() == QLatin1String("Local")) sirConexiune = getConexiuneDateReale();
     if (!deschideConexiune(sirConexiune)) {
+        jurnalizeazaConectare(QString());
         const QString intrebare = QStringLiteral("Eroare conectare la baza de date!\r\n"
                                                  "Apasati Yes daca doriti sa treceti la modul de lucru local, \r\n"
                                                  "No daca doriti sa incarcati setarile existente in fisierul Tarvelo\\"
@@ -411,6 +420,8 @@ void conecteazaLaPornire() {
         } else if (r == mesaje::No) {
             const QString fisier = QDir(folderprogram::cale()).filePath(QStringLiteral("setari server Tarvelo.ini"));
             if (!QFileInfo::exists(fisier)) {
+                modErrorHandling::scrieEroare(QString::number(eroare::FisierNegasit), QStringLiteral("lipsa fisier ") + fisier,
+                                              QStringLiteral("conecteazaLaPornire"), QString());
                 mesaje::arata(QStringLiteral("Fisierul setari server Tarvelo.ini nu exista in directorul aplicatiei!"),
                               mesaje::Butoane::Ok, mesaje::Icon::Critic);
                 iesire::terminaProgram(1);

@@ -1,10 +1,12 @@
 #include "core/instalare.h"
 #include <QDir>
 #include <QFileInfo>
+#include "core/eroare.h"
 #include "core/bazadate.h"
 #include "core/folderprogram.h"
 #include "core/setari.h"
 #include "core/tabelsetari.h"
+#include "core/versiune.h"
 
 namespace instalare {
 
@@ -23,6 +25,8 @@ void creeazaBazaLocala(const QString& cale, bool cuTabeleGestiune) {
         throw Eroare(modBazaDate::ultimaEroareNumar, modBazaDate::ultimaEroareDescriere);
     try {
         for (const QString& s : bd::scripturiSchema(cuTabeleGestiune)) bd::ruleazaScript(s);
+        // the schema version is the program's own, kept only in the build
+        bd::executa(QStringLiteral("update software set versiunebd=?"), {QStringLiteral(TARVELO_VERSIUNE)});
     } catch (...) {
         modBazaDate::inchideConexiune();
         QFile::remove(cale);
@@ -43,9 +47,9 @@ const QList<QPair<QString, QString>>& valoriInitiale() {
 
 void initializeaza() {
     if (setari::exista()) return;
-    QString eroare;
+    QString motiv;
     for (const auto& [nume, valoare] : valoriInitiale())
-        if (!setari::scrie(nume, valoare, {}, &eroare)) throw Eroare(0, QStringLiteral("Nu pot scrie setarile: ") + eroare);
+        if (!setari::scrie(nume, valoare, {}, &motiv)) throw Eroare(eroare::FaraNumar, QStringLiteral("Nu pot scrie setarile: ") + motiv);
     const QString baza = QDir(folderprogram::cale()).filePath(QStringLiteral("date.fdb"));
     if (!QFileInfo::exists(baza)) creeazaBazaLocala(baza);
 }
