@@ -6,13 +6,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
+#include "core/blocari.h"
 #include "core/coduri.h"
 #include "core/jurnal.h"
 #include "core/mesaje.h"
@@ -20,10 +20,11 @@
 #include "core/sesiune.h"
 #include "core/sistem.h"
 #include "core/validatori.h"
+#include "partners/frmBlocare.h"
 #include "partners/frmCautareClient.h"
 #include "partners/modClienti.h"
 #include "partners/modJudete.h"
-#include "shell/modUtilizatori.h"
+#include "ui/controale.h"
 #include "ui/interfatamain.h"
 #include "ui/socluri.h"
 
@@ -34,29 +35,6 @@ const QString captionAdauga = QStringLiteral("Adauga");
 const QString captionModifica = QStringLiteral("Modifica");
 // The name the lookup returns when its own data source failed: never a client's name.
 const QString eroareServerFinante = QStringLiteral("Eroare Server Ministerul Finantelor");
-
-QLineEdit* caseta(QWidget* parinte, const char* nume, int lungime) {
-    auto* t = new QLineEdit(parinte);
-    t->setObjectName(QString::fromLatin1(nume));
-    t->setMaxLength(lungime);
-    return t;
-}
-
-QPlainTextEdit* casetaMultipla(QWidget* parinte, const char* nume, int lungime) {
-    auto* t = new QPlainTextEdit(parinte);
-    t->setObjectName(QString::fromLatin1(nume));
-    t->setTabChangesFocus(true);
-    t->setFixedHeight(48);
-    // a plain text box has no length limit of its own
-    QObject::connect(t, &QPlainTextEdit::textChanged, t, [t, lungime] {
-        const QString s = t->toPlainText();
-        if (s.size() <= lungime) return;
-        const QSignalBlocker b(t);
-        t->setPlainText(s.left(lungime));
-        t->moveCursor(QTextCursor::End);
-    });
-    return t;
-}
 
 QString taie(const QString& text, int lungime) { return text.left(lungime); }
 }  // namespace
@@ -100,7 +78,7 @@ frmClient::frmClient(QWidget* parent) : QDialog(parent) {
     auto* randCif = new QWidget(this);
     auto* hc = new QHBoxLayout(randCif);
     hc->setContentsMargins(0, 0, 0, 0);
-    txtCIF = caseta(randCif, "txtCIF", 20);
+    txtCIF = controale::caseta(randCif, "txtCIF", 20);
     chkPic = new QLabel(randCif);
     chkPic->setObjectName(QStringLiteral("chkPic"));
     chkPic->setFixedSize(19, 19);
@@ -116,23 +94,23 @@ frmClient::frmClient(QWidget* parent) : QDialog(parent) {
     rand(lblCIF, randCif);
 
     lblDenumire = eticheta(QString(), "lblDenumire");
-    txtDenumire = caseta(this, "txtDenumire", 70);
+    txtDenumire = controale::caseta(this, "txtDenumire", 70);
     txtDenumire->setFont(bold);
     rand(lblDenumire, txtDenumire);
     lblNrRegCom = eticheta(QStringLiteral("Nr Registrul Comertului:"), "lblNrRegCom");
-    txtNrRegCom = caseta(this, "txtNrRegCom", 20);
+    txtNrRegCom = controale::caseta(this, "txtNrRegCom", 20);
     rand(lblNrRegCom, txtNrRegCom);
     lblSediu = eticheta(QString(), "lblSediu");
-    txtSediu = caseta(this, "txtSediu", 150);
+    txtSediu = controale::caseta(this, "txtSediu", 150);
     rand(lblSediu, txtSediu);
     cmbJudet = new QComboBox(this);
     cmbJudet->setObjectName(QStringLiteral("cmbJudet"));
     rand(eticheta(QStringLiteral("Judet:")), cmbJudet);
-    txtTara = caseta(this, "txtTara", 50);
+    txtTara = controale::caseta(this, "txtTara", 50);
     txtTara->setText(QStringLiteral("Romania"));
     rand(eticheta(QStringLiteral("Tara:")), txtTara);
     lblPunctLucru = eticheta(QStringLiteral("Punct de lucru:"), "lblPunctLucru");
-    txtPunctLucru = caseta(this, "txtPunctLucru", 150);
+    txtPunctLucru = controale::caseta(this, "txtPunctLucru", 150);
     rand(lblPunctLucru, txtPunctLucru);
 
     lblAdresaCorespondenta = eticheta(QStringLiteral("Adresa de corespondenta:"), "lblAdresaCorespondenta");
@@ -140,7 +118,7 @@ frmClient::frmClient(QWidget* parent) : QDialog(parent) {
     auto* va = new QVBoxLayout(randAdresa);
     va->setContentsMargins(0, 0, 0, 0);
     va->setSpacing(1);
-    txtAdresaCorespondenta = casetaMultipla(randAdresa, "txtAdresaCorespondenta", 150);
+    txtAdresaCorespondenta = controale::casetaMultipla(randAdresa, "txtAdresaCorespondenta", 48, 150);
     cmdPreiaSediu = new QPushButton(QStringLiteral("..."), randAdresa);
     cmdPreiaSediu->setObjectName(QStringLiteral("cmdPreiaSediu"));
     cmdPreiaSediu->setFixedSize(24, 18);
@@ -148,18 +126,18 @@ frmClient::frmClient(QWidget* parent) : QDialog(parent) {
     va->addWidget(cmdPreiaSediu, 0, Qt::AlignRight);
     rand(lblAdresaCorespondenta, randAdresa);
 
-    txtBanca = caseta(this, "txtBanca", 70);
+    txtBanca = controale::caseta(this, "txtBanca", 70);
     rand(eticheta(QStringLiteral("Banca:")), txtBanca);
-    txtCont = caseta(this, "txtCont", 30);
+    txtCont = controale::caseta(this, "txtCont", 30);
     rand(eticheta(QStringLiteral("Cont:")), txtCont);
     lblPersoanaContact = eticheta(QStringLiteral("Persoana contact:"), "lblPersoanaContact");
-    txtPersoanaContact = caseta(this, "txtPersoanaContact", 50);
+    txtPersoanaContact = controale::caseta(this, "txtPersoanaContact", 50);
     rand(lblPersoanaContact, txtPersoanaContact);
-    txtTelefon = caseta(this, "txtTelefon", 30);
+    txtTelefon = controale::caseta(this, "txtTelefon", 30);
     rand(eticheta(QStringLiteral("Telefon:")), txtTelefon);
-    txtEmail = caseta(this, "txtEmail", 50);
+    txtEmail = controale::caseta(this, "txtEmail", 50);
     rand(eticheta(QStringLiteral("E-mail:")), txtEmail);
-    txtAlteDate = casetaMultipla(this, "txtAlteDate", 500);
+    txtAlteDate = controale::casetaMultipla(this, "txtAlteDate", 48, 500);
     rand(eticheta(QStringLiteral("Alte date (ex alte conturi):")), txtAlteDate);
     g->setColumnMinimumWidth(1, 330);
 
@@ -200,6 +178,15 @@ frmClient::frmClient(QWidget* parent) : QDialog(parent) {
     txtAlteDate->installEventFilter(this);
     modGeneral::aplicaObiceiuriTastatura(this);
 
+    m_blocare = new BlocareEditare(
+        CodOperatieBlocare::Client,
+        [](const QString& detinator) {
+            return QStringLiteral("Clientul este in curs de modificare de catre utilizatorul ") + detinator +
+                   QStringLiteral("!!!\r\nE indicat sa asteptati pana ce utilizatorul termina de operat!\r\nDoriti sa "
+                                  "continuati?");
+        },
+        this);
+
     // Form_Load
     cmdNet->setEnabled(modGeneral::esteConectatInternet());
     arataMarcaj(0);
@@ -217,7 +204,7 @@ frmClient::frmClient(QWidget* parent) : QDialog(parent) {
     cmbTipClient_Click();
 }
 
-frmClient::~frmClient() { elibereazaBlocare(); }
+frmClient::~frmClient() = default;  // the lock helper releases the lock
 
 bool frmClient::persoanaFizica() const { return cmbTipClient->currentText() == textPersoanaFizica; }
 
@@ -239,23 +226,7 @@ void frmClient::selecteazaJudet(const QString& judet) { cautareClient::selecteaz
 bool frmClient::incarcaClient(int id) {
     idClientEditat = id;
     try {
-        const int utilizator = sesiune().utilizator().id;
-        auto intreaba = [](const QString& detinator) {
-            return mesaje::arata(QStringLiteral("Clientul este in curs de modificare de catre utilizatorul ") + detinator +
-                                     QStringLiteral("!!!\r\nE indicat sa asteptati pana ce utilizatorul termina de "
-                                                    "operat!\r\nDoriti sa continuati?"),
-                                 mesaje::Butoane::YesNo, mesaje::Icon::Critic) == mesaje::Yes;
-        };
-        int detinator = 0;
-        if (modUtilizatori::existaBlocare(id, CodOperatieBlocare::Client, &detinator)) {
-            if (!intreaba(modUtilizatori::getUtilizator(detinator).numeUtilizator)) return false;
-            modUtilizatori::adaugaBlocare(utilizator, id, CodOperatieBlocare::Client, true);
-        } else if (!modUtilizatori::adaugaBlocare(utilizator, id, CodOperatieBlocare::Client, false, &detinator)) {
-            // taken by another workstation between the check and the take
-            if (!intreaba(modUtilizatori::getUtilizator(detinator).numeUtilizator)) return false;
-            modUtilizatori::adaugaBlocare(utilizator, id, CodOperatieBlocare::Client, true);
-        }
-        m_blocat = true;
+        if (!m_blocare->ia(id)) return false;
         m_mod = Mod::Modificare;
         cmdOK->setText(captionModifica);
 
@@ -292,7 +263,9 @@ bool frmClient::incarcaClient(int id) {
 
 void frmClient::arataMarcaj(int marcaj) {
     m_marcaj = marcaj;
-    chkPic->setPixmap(marcaj == 1 ? imagineClientGasit() : marcaj == 2 ? imagineClientNegasit() : QPixmap());
+    controale::arataMarcaj(chkPic, marcaj == 1   ? controale::Marcaj::Gasit
+                                   : marcaj == 2 ? controale::Marcaj::Negasit
+                                                 : controale::Marcaj::Nimic);
 }
 
 void frmClient::cmdNet_Click() {
@@ -397,6 +370,7 @@ void frmClient::cmdOK_Click() {
     c.d.pf = pf;
     c.persoanacontact = txtPersoanaContact->text();
     c.adresacorespondenta = txtAdresaCorespondenta->toPlainText();
+    if (!adaugare) avertizeazaBlocareExpirata(*m_blocare);
     try {
         if (adaugare && modClienti::numaraDuplicate(c.d.denumire, c.d.cif) > 0) {
             if (mesaje::arata(QStringLiteral("Exista un client cu aceeasi denumire sau cod fiscal. Confirmati adaugarea noului "
@@ -422,45 +396,12 @@ void frmClient::cmdOK_Click() {
     accept();
 }
 
-void frmClient::elibereazaBlocare() {
-    if (!m_blocat) return;
-    m_blocat = false;
-    try {
-        modUtilizatori::stergeBlocare(sesiune().utilizator().id, idClientEditat, CodOperatieBlocare::Client);
-    } catch (const std::exception& e) {
-        modErrorHandling::scrieEroare(QString::number(modErrorHandling::numarEroare(e)), modErrorHandling::descriereEroare(e),
-                                      QStringLiteral("frmClient inchidere"), QStringLiteral("idClient: ") +
-                                                                                   QString::number(idClientEditat));
-    }
-}
-
 void frmClient::done(int r) {
-    elibereazaBlocare();
+    m_blocare->elibereaza();
     QDialog::done(r);
 }
 
 void frmClient::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     modGeneral::aliniazaSusEcranMic(this);
-}
-
-QPixmap frmClient::imagineClientGasit() {
-    QPixmap p(16, 17);
-    p.fill(Qt::transparent);
-    QPainter g(&p);
-    g.setRenderHint(QPainter::Antialiasing);
-    g.setPen(QPen(QColor(0, 150, 0), 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    g.drawPolyline(QPolygonF({QPointF(2.5, 9), QPointF(6, 13), QPointF(13.5, 3.5)}));
-    return p;
-}
-
-QPixmap frmClient::imagineClientNegasit() {
-    QPixmap p(17, 17);
-    p.fill(Qt::transparent);
-    QPainter g(&p);
-    g.setRenderHint(QPainter::Antialiasing);
-    g.setPen(QPen(QColor(210, 0, 0), 2.6, Qt::SolidLine, Qt::RoundCap));
-    g.drawLine(QPointF(3.5, 3.5), QPointF(13.5, 13.5));
-    g.drawLine(QPointF(13.5, 3.5), QPointF(3.5, 13.5));
-    return p;
 }

@@ -1,7 +1,7 @@
 #pragma once
 #include <QDialog>
-#include <QPixmap>
 
+class BlocareEditare;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -30,9 +30,6 @@ public:
     void cmdPreiaSediu_Click();
     void cmdOK_Click();
 
-    // The found and not-found marks of the online lookup.
-    static QPixmap imagineClientGasit();
-    static QPixmap imagineClientNegasit();
     // Which mark chkPic shows: 0 none, 1 found, 2 not found.
     int marcajGasit() const { return m_marcaj; }
 
@@ -76,10 +73,9 @@ protected:
 private:
     void paraseste(QWidget* caseta);  // the rewrite when the operator leaves a box
     void arataMarcaj(int marcaj);
-    void elibereazaBlocare();
     bool persoanaFizica() const;
 
     Mod m_mod = Mod::Adaugare;
-    bool m_blocat = false;
+    BlocareEditare* m_blocare = nullptr;
     int m_marcaj = 0;
 };

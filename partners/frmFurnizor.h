@@ -3,6 +3,7 @@
 #include <QDialog>
 #include "partners/modFurnizori.h"
 
+class BlocareEditare;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -10,7 +11,6 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
-class QTimer;
 
 // "Furnizor": adds an issuing firm or modifies one. Add mode is the window as opened; modify mode
 // follows a successful incarcaFurnizor. The save writes everything in one transaction and closes.
@@ -99,12 +99,9 @@ private:
     QGroupBox* construiesteSerii();
     QGroupBox* construiestePersonalizare();
     void seteazaSemn(bool gasit);
-    void elibereazaBlocare();
     // The main window after a save: the working firm refreshed, or the new firm made the working one.
     void actualizeazaMain(bool adaugare);
 
     Mod m_mod = Mod::Adaugare;
-    QTimer* m_reinnoire = nullptr;
-    bool m_blocat = false;
-    bool m_blocareFortata = false;
+    BlocareEditare* m_blocare = nullptr;
 };

@@ -12,7 +12,7 @@
 #include "core/fisierbinar.h"
 #include "core/jurnal.h"
 #include "partners/modSerii.h"
-#include "shell/modUtilizatori.h"
+#include "core/blocari.h"
 #include "core/numere.h"
 #include "core/clepsidra.h"
 #include "core/sistem.h"
@@ -334,7 +334,7 @@ std::optional<int> numarGestiuni(int idFurnizor) {
 
 namespace {
 std::optional<QString> mesajBlocare(int idFurnizor) {
-    if (const auto cine = modUtilizatori::verificaBlocare(idFurnizor, CodOperatieBlocare::Furnizor))
+    if (const auto cine = blocari::verificaBlocare(idFurnizor, CodOperatieBlocare::Furnizor))
         return QStringLiteral("Furnizorul este in curs de modificare de catre utilizatorul ") + *cine +
                QStringLiteral("!!!\r\nNu se poate sterge pana ce utilizatorul termina de operat!");
     const QVariant detinator = bd::scalar(
@@ -343,7 +343,7 @@ std::optional<QString> mesajBlocare(int idFurnizor) {
         {CodOperatieBlocare::Document, idFurnizor});
     if (detinator.isValid())
         return QStringLiteral("Un document al furnizorului este in curs de modificare de catre utilizatorul ") +
-               modUtilizatori::getUtilizator(detinator.toInt()).numeUtilizator +
+               blocari::numeUtilizator(bd::conexiune(), detinator.toInt()) +
                QStringLiteral("!!!\r\nNu se poate sterge furnizorul pana ce utilizatorul termina de operat!");
     return std::nullopt;
 }
@@ -397,7 +397,7 @@ const std::vector<PasStergere>& pasiStergere() {
 }  // namespace
 
 std::optional<QString> blocareStergere(int idFurnizor) {
-    modUtilizatori::stergeBlocariExpirate(30);
+    blocari::stergeBlocariExpirate(30);
     return mesajBlocare(idFurnizor);
 }
 

@@ -14,12 +14,13 @@
 #include "partners/inregistrareclienti.h"
 #include "partners/inregistrareparteneri.h"
 #include "partners/modFirmaOnline.h"
-#include "shell/modUtilizatori.h"
+#include "core/tabelsetari.h"
+#include "core/blocari.h"
 #include "core/sistem.h"
 #include "ui/comenzi.h"
 #include "core/setari.h"
 #include "partners/tests/test_clienti_comun.h"
-#include "partners/tests/test_clienti_server.h"
+#include "testsupport/serverhttp.h"
 
 namespace {
 
@@ -240,7 +241,7 @@ TEST_F(Editor, ModificareaPastreazaJudetulGolSiFirmaSiNuIntreabaDeDuplicate) {
 TEST_F(Editor, BlocareaClientuluiDeTip3) {
     const int id = client("Blocat SRL", firma1);
     const int bogdan = utilizator("bogdan");
-    ASSERT_TRUE(modUtilizatori::adaugaBlocare(bogdan, id, 3));
+    ASSERT_TRUE(blocari::adaugaBlocare(bogdan, id, 3));
     auto randuri = [&](int u) {
         return bd::scalar("select count(*) from blocari where idoperand=? and idoperatie=3 and idutilizator=?", {id, u}).toInt();
     };
@@ -304,8 +305,8 @@ TEST_F(Editor, ClientulNouAjungeInFereastraPrincipala) {
 }
 
 TEST_F(Editor, ButonulNetCompleteazaDoarLaGasire) {
-    ServerFirma srv;
-    ASSERT_TRUE(setari::scrie(modFirmaOnline::setareAdresa, srv.adresa()));
+    ServerHttpTest srv;
+    ASSERT_TRUE(tabelsetari::AdresaFirmaOnline.scrieText(srv.adresa()));
     globale::conectatInternet = true;
     struct Caz {
         const char* ce;
@@ -321,8 +322,7 @@ TEST_F(Editor, ButonulNetCompleteazaDoarLaGasire) {
         {"not found", 200, "cod inexistent", 2},
     };
     for (const auto& c : cazuri) {
-        srv.raspuns.stare = c.stare;
-        srv.raspuns.corp = c.corp;
+        srv.seteaza(c.stare, c.corp);
         frmClient f;
         f.txtCIF->setText(" ro 0456");
         f.txtDenumire->setText("Tastat");

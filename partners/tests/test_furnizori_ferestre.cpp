@@ -10,15 +10,18 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include "core/tabelsetari.h"
 #include "core/coduri.h"
 #include "partners/frmFurnizor.h"
 #include "partners/frmFurnizori.h"
 #include "partners/frmImagine.h"
 #include "partners/inregistrareparteneri.h"
 #include "partners/modSerii.h"
-#include "shell/modUtilizatori.h"
+#include "core/blocari.h"
 #include "core/setari.h"
 #include "partners/tests/test_furnizori_fixture.h"
+#include "core/ceas.h"
+#include "testsupport/statie.h"
 #include "ui/comenzi.h"
 
 using namespace fixtura;
@@ -129,13 +132,13 @@ TEST_F(FereastraFurnizori, ModificareaNuSeCiocnesteCuEaInsasi) {
         EXPECT_FALSE(w.cmdVizualizareImagineFundal->isEnabled());
         // nothing is written beside the program for the preview
         EXPECT_FALSE(QFile::exists(cale("tempAntet.jpg")));
-        EXPECT_TRUE(modUtilizatori::existaBlocare(id, CodOperatieBlocare::Furnizor));
+        EXPECT_TRUE(blocari::existaBlocare(id, CodOperatieBlocare::Furnizor));
         w.txtTelefon->setText("0722");
         w.cmdOk_Click();
         EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
         EXPECT_EQ(w.result(), QDialog::Accepted);
     }
-    EXPECT_FALSE(modUtilizatori::existaBlocare(id, CodOperatieBlocare::Furnizor));
+    EXPECT_FALSE(blocari::existaBlocare(id, CodOperatieBlocare::Furnizor));
     EXPECT_EQ(bd::scalar("select telefon from furnizori where id=?", {id}).toString(), "0722");
     // the working firm is shown again with its saved data
     EXPECT_EQ(principal.selectate, QList<int>({id}));
@@ -158,7 +161,7 @@ TEST_F(FereastraFurnizori, ModificareaNuSeCiocnesteCuEaInsasi) {
 TEST_F(FereastraFurnizori, BlocareaAltuiUtilizatorEsteIntrebare) {
     const int id = firma("Alfa");
     bd::executa("insert into utilizatori(id,numeutilizator) values (7,'ana')");
-    ASSERT_TRUE(modUtilizatori::adaugaBlocare(7, id, CodOperatieBlocare::Furnizor));
+    ASSERT_TRUE(blocari::adaugaBlocare(7, id, CodOperatieBlocare::Furnizor));
     {
         frmFurnizor w;
         raspunsuri->raspuns(mesaje::No);
@@ -171,6 +174,51 @@ TEST_F(FereastraFurnizori, BlocareaAltuiUtilizatorEsteIntrebare) {
     EXPECT_EQ(numara("select count(*) from blocari where idoperand=? and idoperatie=4 and idutilizator=?",
                      {id, sesiune().utilizator().id}),
               1);
+}
+
+// The open editor renews its lock: a second workstation that purges old locks at 32 seconds still
+// cannot take it. A failed renewal is told before the save, which goes on.
+TEST_F(FereastraFurnizori, BlocareaSupravietuiestePurjariiCatTimpEditorulEDeschis) {
+    const int id = firma("Alfa");
+    bd::executa("insert into utilizatori(id,numeutilizator) values (7,'ana')");
+    StatieSecundara statia("statia2");
+    ASSERT_TRUE(statia.deschisa()) << statia.eroare().toStdString();
+    ceas::seteaza(QDateTime(QDate(2024, 3, 1), QTime(10, 0, 0)));
+    struct ReseteazaCeas {
+        ~ReseteazaCeas() { ceas::reseteaza(); }
+    } reseteaza;
+    auto aDouaStatieIa = [&] {
+        blocari::stergeBlocariExpirate(statia.db(), 30);
+        return blocari::adaugaBlocare(statia.db(), 7, id, CodOperatieBlocare::Furnizor);
+    };
+    {
+        frmFurnizor w;
+        ASSERT_TRUE(w.incarcaFurnizor(id));
+        auto* blocare = w.findChild<BlocareEditare*>();
+        ASSERT_NE(blocare, nullptr);
+        EXPECT_TRUE(blocare->seReinnoieste());
+        for (int i = 0; i < 3; ++i) {
+            ceas::avanseaza(10);
+            blocare->reinnoieste();
+        }
+        ceas::avanseaza(2);  // 32 seconds after the take
+        EXPECT_FALSE(aDouaStatieIa());
+        EXPECT_FALSE(blocare->reinnoireEsuata());
+
+        // no renewal for 32 seconds: the purge frees it, the other workstation takes it
+        ceas::avanseaza(32);
+        EXPECT_TRUE(aDouaStatieIa());
+        blocare->reinnoieste();
+        EXPECT_TRUE(blocare->reinnoireEsuata());
+        w.txtTelefon->setText("0733");
+        w.cmdOk_Click();
+        ASSERT_FALSE(raspunsuri->afisate.isEmpty());
+        EXPECT_EQ(raspunsuri->afisate[0].text,
+                  "Blocarea pentru editare a expirat. Datele pot fi modificate si de pe alt calculator.");
+        EXPECT_EQ(w.result(), QDialog::Accepted);
+    }
+    EXPECT_EQ(bd::scalar("select telefon from furnizori where id=?", {id}).toString(), "0733");
+    EXPECT_TRUE(blocari::existaBlocare(id, CodOperatieBlocare::Furnizor)) << "the other workstation's lock stays";
 }
 
 TEST_F(FereastraFurnizori, FirmaNouaIncepeFaraSeriiNesalvate) {
@@ -197,7 +245,7 @@ TEST_F(FereastraFurnizori, ListaVerificaDrepturileInComenzi) {
     // a double click reaches the command, which refuses by itself
     emit f.grdFurnizori->cellDoubleClicked(0, 0);
     EXPECT_TRUE(raspunsuri->ultimulText().startsWith("Modificarea datelor este protejata prin parola"));
-    EXPECT_FALSE(modUtilizatori::existaBlocare(id, CodOperatieBlocare::Furnizor));
+    EXPECT_FALSE(blocari::existaBlocare(id, CodOperatieBlocare::Furnizor));
     f.cmdSterge_Click();
     EXPECT_TRUE(raspunsuri->ultimulText().startsWith("Stergerea datelor este protejata prin parola"));
     EXPECT_EQ(raspunsuri->afisate.size(), 2);
@@ -296,7 +344,7 @@ TEST_F(FereastraFurnizori, PrevizualizareaDinMemorie) {
 }
 
 TEST_F(FereastraFurnizori, CautareaOnlineEsuataLasaDateleTastate) {
-    setari::scrie("AdresaFirmaOnline", "");  // no lookup host: the lookup fails
+    tabelsetari::AdresaFirmaOnline.scrieText("");  // no lookup host: the lookup fails
     frmFurnizor w;
     w.txtDenumire->setText("Firma Mea SRL");
     w.txtCif->setText("RO123");
