@@ -427,7 +427,7 @@ void frmMain::Form_Load() {
         ed.incarcaExplicatiiTVA();
     });
     pas([&] {
-        if (!globale::actualizareCursLaPornire) return;
+        if (!tabelsetari::ActualizareAutomataCurs.da()) return;
         mesajIncarcare(QStringLiteral("Actualizare curs BNR..."));
         cursActualizat = socluri::catalog().actualizeazaCursBNR();
     });
@@ -453,7 +453,7 @@ void frmMain::Form_Load() {
         if (modMain::esteConectatInternet() &&
             tabelsetari::AmCititNotificareaAbonamet.text() != QLatin1String("True")) {
             chkNotificare->show();
-            QDesktopServices::openUrl(QUrl(modMain::paginaSuport()));
+            QDesktopServices::openUrl(QUrl(tabelsetari::paginaSuport()));
             notificareAratata = true;
         }
     });
@@ -541,7 +541,7 @@ void frmMain::deschideHelp() {
 void frmMain::deschidePaginaSuport() {
     if (socluri::parteneri().cautareOnlineInCurs()) return;  // the shared web client is still busy
     if (globale::conectatInternet)
-        QDesktopServices::openUrl(QUrl(modMain::paginaSuport()));
+        QDesktopServices::openUrl(QUrl(tabelsetari::paginaSuport()));
     else
         mesaje::arata(QStringLiteral("Eroare conexiune la internet!"), mesaje::Butoane::Ok, mesaje::Icon::Critic);
 }

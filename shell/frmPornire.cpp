@@ -12,6 +12,7 @@
 #include "core/jurnal.h"
 #include "core/mesaje.h"
 #include "core/sistem.h"
+#include "core/tabelsetari.h"
 #include "core/versiune.h"
 #include "shell/frmLogin.h"
 #include "shell/frmMain.h"
@@ -90,7 +91,7 @@ frmMain* Main() {
     modGeneral::traseazaOperatii = false;
     globale::versiuneFinala = true;
     // other folders still read the copy; the shell reads the setting itself
-    globale::adresaWeb = adresaWeb();
+    globale::adresaWeb = tabelsetari::adresaWeb();
     splash->seteazaInterfata();
     globale::mesajIncarcare = QStringLiteral("Initializare interfata...");
     splash->refreshStatusIncarcare();

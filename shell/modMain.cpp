@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include "core/bazadate.h"
+#include "core/blocari.h"
 #include "core/coduri.h"
 #include "shell/modUpdateBd.h"
 #include "shell/modUtilizatori.h"
@@ -40,9 +41,9 @@ Pasi& pasi() {
         &modUtilizatori::esteNecesaraAutentificarea,
         {},
         &modUtilizatori::autentificaAdministrator,
-        &modUtilizatori::stergeBlocariExpirate,
+        [](int secunde) { blocari::stergeBlocariExpirate(secunde); },
         [](int idFactura) {
-            modUtilizatori::stergeBlocare(sesiune().utilizator().id, idFactura, CodOperatieBlocare::Document);
+            blocari::stergeBlocare(sesiune().utilizator().id, idFactura, CodOperatieBlocare::Document);
         },
         [] { return modUtilizatori::areDreptGestiuneUtilizatori(sesiune().utilizator()); },
     };
@@ -78,17 +79,6 @@ bool esteConectatInternet() {
 }
 void seteazaTestOnline(std::function<bool()> t) { testOnline() = std::move(t); }
 
-QString adresaWeb() {
-    QString a = modGeneral::citesteSetare(QStringLiteral("AdresaWeb"));
-    if (a.isEmpty()) a = QStringLiteral("https://www.tarvelo.ro");
-    while (a.endsWith(QLatin1Char('/'))) a.chop(1);
-    return a;
-}
-
-QString paginaSuport() {
-    const QString p = modGeneral::citesteSetare(QStringLiteral("PaginaSuport"));
-    return p.isEmpty() ? adresaWeb() + QStringLiteral("/suport") : p;
-}
 
 bool poateGestionaUtilizatori() {
     if (pasi().poateGestionaUtilizatori) return pasi().poateGestionaUtilizatori();

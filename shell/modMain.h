@@ -23,9 +23,6 @@ void seteazaPrescurtareTaraTest(const QString& prescurtare);  // "" = the real l
 
 bool esteConectatInternet();
 void seteazaTestOnline(std::function<bool()> test);  // tests replace the online test
-// The maker's site without a trailing "/", and its support page; read from the settings each time.
-QString adresaWeb();
-QString paginaSuport();
 
 // Whether the logged-in user may open the users window.
 bool poateGestionaUtilizatori();

@@ -3,6 +3,7 @@
 #include "core/sesiune.h"
 #include "core/parole.h"
 #include "core/setari.h"
+#include "core/tabelsetari.h"
 
 namespace modUtilizatori {
 
@@ -21,13 +22,11 @@ void completeaza(DateUtilizator& u, bd::Interogare& q) {
 }  // namespace
 
 QString utilizatorServiciu() {
-    const QString v = modGeneral::citesteSetare(setareUtilizatorServiciu);
-    return v.isEmpty() ? valoareImplicitaServiciu : v;
+    return tabelsetari::UtilizatorServiciu.textSauImplicit();
 }
 
 QString parolaServiciu() {
-    const QString v = modGeneral::citesteSetare(setareParolaServiciu);
-    return v.isEmpty() ? valoareImplicitaServiciu : v;
+    return tabelsetari::ParolaServiciu.textSauImplicit();
 }
 
 void initializeazaUtilizator(DateUtilizator& u) { u = DateUtilizator{}; }

@@ -15,10 +15,8 @@ using globale::DateUtilizator;
 // The built-in administrator: created when missing, logged in silently while no login is needed,
 // never deleted, always allowed to manage users.
 inline const QString administrator = QStringLiteral("chief");
-// The maker's service account: user name and password from the settings below, "59062" by default.
-inline const QString setareUtilizatorServiciu = QStringLiteral("UtilizatorServiciu");
-inline const QString setareParolaServiciu = QStringLiteral("ParolaServiciu");
-inline const QString valoareImplicitaServiciu = QStringLiteral("59062");
+// The maker's service account: user name and password from the settings UtilizatorServiciu and
+// ParolaServiciu, "59062" by default.
 QString utilizatorServiciu();
 QString parolaServiciu();
 

@@ -12,6 +12,7 @@
 #include "shell/modUtilizatori.h"
 #include "core/parole.h"
 #include "core/setari.h"
+#include "core/tabelsetari.h"
 
 namespace {
 
@@ -77,8 +78,8 @@ TEST_F(Utilizatori, RegulaDeAutentificare) {
     randBrut("chief", "");
     randBrut("service", "s3cret");
     EXPECT_TRUE(modUtilizatori::esteNecesaraAutentificarea());
-    ASSERT_TRUE(setari::scrie(modUtilizatori::setareUtilizatorServiciu, "service"));
-    ASSERT_TRUE(setari::scrie(modUtilizatori::setareParolaServiciu, "s3cret"));
+    ASSERT_TRUE(tabelsetari::UtilizatorServiciu.scrieText("service"));
+    ASSERT_TRUE(tabelsetari::ParolaServiciu.scrieText("s3cret"));
     EXPECT_FALSE(modUtilizatori::esteNecesaraAutentificarea());
     randBrut("59062", "59062");
     EXPECT_TRUE(modUtilizatori::esteNecesaraAutentificarea()) << "59062 is an ordinary user once the setting names another";
