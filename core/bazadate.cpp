@@ -3,13 +3,18 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QStringList>
+#include "core/eroare.h"
 #include "core/folderprogram.h"
 #include "core/iesire.h"
+#include "core/jurnal.h"
 #include "core/mesaje.h"
 #include "core/setari.h"
+#include "core/tabelsetari.h"
 
 namespace bd {
 
@@ -29,7 +34,9 @@ QSqlDatabase conexiune() {
     return QSqlDatabase::database(numeConexiune, false);
 }
 
-Interogare::Interogare(const QString& sql, const QVariantList& valori) : q_(conexiune()) {
+Interogare::Interogare(const QString& sql, const QVariantList& valori) : Interogare(conexiune(), sql, valori) {}
+
+Interogare::Interogare(QSqlDatabase db, const QString& sql, const QVariantList& valori) : q_(db) {
     q_.setForwardOnly(true);
     if (!q_.prepare(sql)) aruncaDin(q_.lastError(), sql);
     for (int i = 0; i < valori.size(); ++i) q_.bindValue(i, valori[i]);
@@ -39,7 +46,7 @@ Interogare::Interogare(const QString& sql, const QVariantList& valori) : q_(cone
 QVariant Interogare::valoare(const QString& camp) const {
     const QSqlRecord r = q_.record();
     const int i = r.indexOf(camp);  // QSqlRecord matches names without regard to case
-    if (i < 0) throw EroareBd(0, QStringLiteral("Camp inexistent: ") + camp, q_.lastQuery());
+    if (i < 0) throw EroareBd(eroare::FaraNumar, QStringLiteral("Camp inexistent: ") + camp, q_.lastQuery());
     return q_.value(i);
 }
 QVariant Interogare::valoare(int index) const { return q_.value(index); }
@@ -48,49 +55,106 @@ qlonglong Interogare::intreg(const QString& camp) const { return valoare(camp).t
 double Interogare::numar(const QString& camp) const { return valoare(camp).toDouble(); }
 bool Interogare::esteNull(const QString& camp) const { return valoare(camp).isNull(); }
 
-int executa(const QString& sql, const QVariantList& valori) {
-    Interogare q(sql, valori);
+int executa(const QString& sql, const QVariantList& valori) { return executa(conexiune(), sql, valori); }
+QVariant scalar(const QString& sql, const QVariantList& valori) { return scalar(conexiune(), sql, valori); }
+qlonglong insereaza(const QString& sqlReturning, const QVariantList& valori) {
+    return insereaza(conexiune(), sqlReturning, valori);
+}
+
+int executa(QSqlDatabase db, const QString& sql, const QVariantList& valori) {
+    Interogare q(db, sql, valori);
     return q.randuriAfectate();
 }
 
-QVariant scalar(const QString& sql, const QVariantList& valori) {
-    Interogare q(sql, valori);
+QVariant scalar(QSqlDatabase db, const QString& sql, const QVariantList& valori) {
+    Interogare q(db, sql, valori);
     if (!q.next()) return {};
     return q.valoare(0);
 }
 
-qlonglong insereaza(const QString& sqlReturning, const QVariantList& valori) {
-    Interogare q(sqlReturning, valori);
-    if (!q.next()) throw EroareBd(0, QStringLiteral("Inserarea nu a intors cheia noua"), sqlReturning);
+qlonglong insereaza(QSqlDatabase db, const QString& sqlReturning, const QVariantList& valori) {
+    Interogare q(db, sqlReturning, valori);
+    if (!q.next()) throw EroareBd(eroare::FaraNumar, QStringLiteral("Inserarea nu a intors cheia noua"), sqlReturning);
     return q.valoare(0).toLongLong();
 }
 
-Tranzactie::Tranzactie() {
-    QSqlDatabase db = conexiune();
-    if (!db.transaction()) aruncaDin(db.lastError(), QStringLiteral("begin transaction"));
+namespace {
+// The transactions opened by a guard, per connection name: a later guard on the same connection joins.
+struct Deschise {
+    QMutex m;  // tests run a second workstation on a thread of its own
+    QHash<QString, bool> esuata;  // present while open; true once a joined guard ended uncommitted
+};
+Deschise& deschise() {
+    static Deschise d;
+    return d;
+}
+}  // namespace
+
+Tranzactie::Tranzactie() : Tranzactie(conexiune()) {}
+
+Tranzactie::Tranzactie(QSqlDatabase db) : db_(db) {
+    Deschise& d = deschise();
+    {
+        QMutexLocker l(&d.m);
+        if (d.esuata.contains(db_.connectionName())) {
+            inclusa_ = true;
+            activa_ = true;
+            return;
+        }
+    }
+    if (!db_.transaction()) aruncaDin(db_.lastError(), QStringLiteral("begin transaction"));
+    QMutexLocker l(&d.m);
+    d.esuata.insert(db_.connectionName(), false);
     activa_ = true;
 }
 
 Tranzactie::~Tranzactie() {
-    if (activa_) conexiune().rollback();
+    if (activa_) termina(false);
+}
+
+void Tranzactie::termina(bool reusit) {
+    activa_ = false;
+    Deschise& d = deschise();
+    QMutexLocker l(&d.m);
+    if (inclusa_) {
+        if (!reusit) {
+            auto it = d.esuata.find(db_.connectionName());
+            if (it != d.esuata.end()) *it = true;
+        }
+        return;
+    }
+    d.esuata.remove(db_.connectionName());
+    l.unlock();
+    if (!reusit) db_.rollback();
 }
 
 void Tranzactie::commit() {
     if (!activa_) return;
-    QSqlDatabase db = conexiune();
-    if (!db.commit()) {
-        const QSqlError e = db.lastError();
-        db.rollback();
-        activa_ = false;
+    if (inclusa_) {
+        termina(true);
+        return;
+    }
+    bool esuata = false;
+    {
+        Deschise& d = deschise();
+        QMutexLocker l(&d.m);
+        esuata = d.esuata.value(db_.connectionName(), false);
+    }
+    if (esuata) {
+        termina(false);
+        throw EroareBd(eroare::TranzactieIncompleta,
+                       QStringLiteral("Tranzactia a fost anulata: un pas al ei nu s-a incheiat"), QStringLiteral("commit"));
+    }
+    if (!db_.commit()) {
+        const QSqlError e = db_.lastError();
+        termina(false);
         aruncaDin(e, QStringLiteral("commit"));
     }
-    activa_ = false;
+    termina(true);
 }
 
 void Tranzactie::rollback() {
-    if (!activa_) return;
-    conexiune().rollback();
-    activa_ = false;
+    if (activa_) termina(false);
 }
 
 void creeazaBazaDate(const QString& tinta, const QString& utilizator, const QString& parola) {
@@ -154,7 +218,7 @@ QStringList imparteScript(const QString& text) {
 
 void ruleazaScript(const QString& fisierScript) {
     QFile f(fisierScript);
-    if (!f.open(QIODevice::ReadOnly)) throw Eroare(0, QStringLiteral("Nu pot citi ") + fisierScript);
+    if (!f.open(QIODevice::ReadOnly)) throw Eroare(eroare::FaraNumar, QStringLiteral("Nu pot citi ") + fisierScript);
     const QStringList instructiuni = imparteScript(QString::fromUtf8(f.readAll()));
     for (const QString& s : instructiuni) {
         // each statement commits by itself: DDL must be committed before the rows that use it
@@ -191,7 +255,13 @@ QString capDbname(const QString& sir) {
     return sir.left(p + 7);
 }
 
+void jurnalizeazaConectare(const QString& context) {
+    modErrorHandling::scrieEroare(QString::number(ultimaEroareNumar), ultimaEroareDescriere,
+                                  QStringLiteral("conecteazaLaPornire"), context);
+}
+
 void afiseazaEroareConectare() {
+    jurnalizeazaConectare(QString());  // never the connection string: it holds the password
     mesaje::arata(QStringLiteral("Eroare conectare la baza de date!") + QStringLiteral("\r\n") +
                       QString::number(ultimaEroareNumar) + ':' + ultimaEroareDescriere,
                   mesaje::Butoane::Ok, mesaje::Icon::Critic);
@@ -312,28 +382,28 @@ QString conexiuneRaport(const QString& sir, const QString& folderProgram) {
 }
 
 void salveazaSetariConexiune(bool server, const QString& host, const QString& port, const QString& folder) {
-    modGeneral::scrieSetare(QStringLiteral("ConnectionString"),
-                            rescrieConexiune(modGeneral::citesteSetare(QStringLiteral("ConnectionString")), server, host,
+    tabelsetari::ConnectionString.scrieText(rescrieConexiune(tabelsetari::ConnectionString.text(), server, host,
                                              port, folder));
 }
 
 void citesteSetariConexiune(QString& host, QString& port, QString& folder) {
-    imparteConexiune(modGeneral::citesteSetare(QStringLiteral("ConnectionString")), host, port, folder);
+    imparteConexiune(tabelsetari::ConnectionString.text(), host, port, folder);
 }
 
 QString getConexiuneDateReale() {
-    return rescrieConexiune(modGeneral::citesteSetare(QStringLiteral("ConnectionString")), false, {}, {}, {});
+    return rescrieConexiune(tabelsetari::ConnectionString.text(), false, {}, {}, {});
 }
 
 QString getConexiuneRaport() {
-    return conexiuneRaport(modGeneral::citesteSetare(QStringLiteral("ConnectionString")), folderprogram::cale());
+    return conexiuneRaport(tabelsetari::ConnectionString.text(), folderprogram::cale());
 }
 
 void conecteazaLaPornire() {
     if (conexiuneDeschisa) return;
-    sirConexiune = modGeneral::citesteSetare(QStringLiteral("ConnectionString"));
-    if (modGeneral::citesteSetare(QStringLiteral("ModLucru")) == QLatin1String("Local")) sirConexiune = getConexiuneDateReale();
+    sirConexiune = tabelsetari::ConnectionString.text();
+    if (tabelsetari::ModLucru.text() == QLatin1String("Local")) sirConexiune = getConexiuneDateReale();
     if (!deschideConexiune(sirConexiune)) {
+        jurnalizeazaConectare(QString());
         const QString intrebare = QStringLiteral("Eroare conectare la baza de date!\r\n"
                                                  "Apasati Yes daca doriti sa treceti la modul de lucru local, \r\n"
                                                  "No daca doriti sa incarcati setarile existente in fisierul Tarvelo\\"
@@ -346,11 +416,13 @@ void conecteazaLaPornire() {
                 afiseazaEroareConectare();
                 iesire::terminaProgram(1);
             }
-            modGeneral::scrieSetare(QStringLiteral("ConnectionString"), sirConexiune);
-            modGeneral::scrieSetare(QStringLiteral("ModLucru"), QStringLiteral("Local"));
+            tabelsetari::ConnectionString.scrieText(sirConexiune);
+            tabelsetari::ModLucru.scrieText(QStringLiteral("Local"));
         } else if (r == mesaje::No) {
             const QString fisier = QDir(folderprogram::cale()).filePath(QStringLiteral("setari server Tarvelo.ini"));
             if (!QFileInfo::exists(fisier)) {
+                modErrorHandling::scrieEroare(QString::number(eroare::FisierNegasit), QStringLiteral("lipsa fisier ") + fisier,
+                                              QStringLiteral("conecteazaLaPornire"), QString());
                 mesaje::arata(QStringLiteral("Fisierul setari server Tarvelo.ini nu exista in directorul aplicatiei!"),
                               mesaje::Butoane::Ok, mesaje::Icon::Critic);
                 iesire::terminaProgram(1);
@@ -361,7 +433,7 @@ void conecteazaLaPornire() {
             for (QString& l : linii) l = l.remove('\r').trimmed();
             while (linii.size() < 3) linii.append(QString());
             salveazaSetariConexiune(true, linii[0], linii[1], linii[2]);
-            sirConexiune = modGeneral::citesteSetare(QStringLiteral("ConnectionString"));
+            sirConexiune = tabelsetari::ConnectionString.text();
             if (!deschideConexiune(sirConexiune)) {
                 afiseazaEroareConectare();
                 iesire::terminaProgram(1);
@@ -370,8 +442,8 @@ void conecteazaLaPornire() {
             iesire::terminaProgram(1);
         }
     }
-    if (modGeneral::citesteSetare(QStringLiteral("ModLucru")) == QLatin1String("Local"))
-        modGeneral::scrieSetare(QStringLiteral("ConnectionString"), sirConexiune);
+    if (tabelsetari::ModLucru.text() == QLatin1String("Local"))
+        tabelsetari::ConnectionString.scrieText(sirConexiune);
 }
 
 bool existaValoare(const QString& coloana, const QString& tabela, const QString& conditie, const QVariantList& valori) {

@@ -1,5 +1,4 @@
 #include "core/sistem.h"
-#include <curl/curl.h>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -10,7 +9,9 @@
 #include "core/ceas.h"
 #include "core/eroare.h"
 #include "core/folderprogram.h"
+#include "core/http.h"
 #include "core/iesire.h"
+#include "core/jurnal.h"
 #include "core/mesaje.h"
 #include "core/tabelsetari.h"
 
@@ -21,28 +22,11 @@ std::function<QString()>& sursaFurnizor() {
     return s;
 }
 
-size_t scrieInBuffer(char* date, size_t marime, size_t n, void* buffer) {
-    static_cast<QByteArray*>(buffer)->append(date, qsizetype(marime * n));
-    return marime * n;
-}
-
 bool descarca(const QString& url, QByteArray& rezultat) {
-    CURL* c = curl_easy_init();
-    if (!c) return false;
-    const QByteArray u = url.toUtf8();
-    curl_easy_setopt(c, CURLOPT_URL, u.constData());
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(c, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(c, CURLOPT_TIMEOUT, 10L);
-    curl_easy_setopt(c, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, scrieInBuffer);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, &rezultat);
-    const CURLcode rc = curl_easy_perform(c);
-    curl_easy_cleanup(c);
-    return rc == CURLE_OK;
+    http::Raspuns r = http::get(url);
+    if (!r.primit() || r.stare >= 400) return false;
+    rezultat = std::move(r.corp);
+    return true;
 }
 
 }  // namespace
@@ -76,6 +60,8 @@ bool existaFisier(const QString& cale) {
 
 void verificaFisierObligatoriu(const QString& cale) {
     if (existaFisier(cale)) return;
+    modErrorHandling::scrieEroare(QString::number(eroare::FisierNegasit), QStringLiteral("lipsa fisier ") + cale,
+                                  QStringLiteral("verificaFisierObligatoriu"), QString());
     mesaje::arata(QStringLiteral("Eroare fatala - lipsa fisier ") + cale, mesaje::Butoane::Ok, mesaje::Icon::Critic);
     iesire::terminaProgram(1);
 }
@@ -95,7 +81,7 @@ void creeazaDirector(const QString& cale) {
     if (cale.isEmpty()) return;
     const QString c = folderprogram::rezolva(cale);
     if (QFileInfo(c).isDir()) return;
-    if (!QDir().mkdir(c)) throw Eroare(76, QStringLiteral("Nu pot crea directorul ") + cale);
+    if (!QDir().mkdir(c)) throw Eroare(eroare::AccesCale, QStringLiteral("Nu pot crea directorul ") + cale);
 }
 
 QString adaugaFiltru(const QString& filtru, const QString& descriere, const QString& model) {
@@ -174,10 +160,10 @@ QString getOraExacta() {
 void scrieJurnal(const QString& cale, const QString& text, bool suprascrie) {
     QFile f(folderprogram::rezolva(cale));
     if (!f.open(QIODevice::WriteOnly | (suprascrie ? QIODevice::Truncate : QIODevice::Append)))
-        throw Eroare(75, QStringLiteral("Nu pot deschide fisierul ") + cale + QStringLiteral(": ") + f.errorString());
+        throw Eroare(eroare::AccesFisier, QStringLiteral("Nu pot deschide fisierul ") + cale + QStringLiteral(": ") + f.errorString());
     const QByteArray linie = (text + QStringLiteral(": ") + getOraExacta() + QStringLiteral("\r\n")).toUtf8();
     if (f.write(linie) != linie.size())
-        throw Eroare(75, QStringLiteral("Nu pot scrie fisierul ") + cale + QStringLiteral(": ") + f.errorString());
+        throw Eroare(eroare::AccesFisier, QStringLiteral("Nu pot scrie fisierul ") + cale + QStringLiteral(": ") + f.errorString());
 }
 
 }  // namespace modGeneral

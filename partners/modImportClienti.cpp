@@ -8,9 +8,11 @@
 #include "spreadsheet/foaiecalcul.h"
 #include "core/folderprogram.h"
 #include "core/globale.h"
+#include "core/jurnal.h"
 #include "core/mesaje.h"
 #include "core/numere.h"
 #include "core/clepsidra.h"
+#include "core/sesiune.h"
 #include "core/sistem.h"
 #include "core/tabelsetari.h"
 
@@ -77,19 +79,11 @@ QString sqlInsert() {
            semne.join(QLatin1Char(',')) + QLatin1Char(')');
 }
 
-// The hourglass from construction until stopped or destroyed.
-class Clepsidra {
-public:
-    Clepsidra() { modGeneral::arataClepsidra(); }
-    ~Clepsidra() { opreste(); }
-    void opreste() {
-        if (activa_) modGeneral::ascundeClepsidra();
-        activa_ = false;
-    }
-
-private:
-    bool activa_ = true;
-};
+// A failure the import shows is logged too.
+void jurnalizeaza(const std::exception& e) {
+    modErrorHandling::scrieEroare(QString::number(modErrorHandling::numarEroare(e)), modErrorHandling::descriereEroare(e),
+                                  QStringLiteral("importaClienti"), QString());
+}
 
 // "Eroare import fisier!" with the row and its client name; alone when the name cannot be read.
 QString mesajEroareRand(const foaiecalcul::Foaie& f, const Alegeri& a, int rand) {
@@ -309,7 +303,7 @@ RezultatImport importa(const CerereImport& c, const std::function<bool()>& inain
     const int randPrim = inceput < 0 ? 0 : int(std::nearbyint(inceput));
 
     if (c.sterge) {
-        if (!globale::permiteStergere) {
+        if (!sesiune().permiteStergere()) {
             mesaje::arata(QStringLiteral("Atentie! Stergerea clientilor nu este permisa. Debifati optiunea "
                                          "\"Sterge clientii existenti\"!"),
                           Butoane::Ok, Icon::Atentie);
@@ -318,7 +312,8 @@ RezultatImport importa(const CerereImport& c, const std::function<bool()>& inain
         ClientiExistenti n;
         try {
             n = numaraClientiExistenti(c.idFurnizor);
-        } catch (const std::exception&) {
+        } catch (const std::exception& e) {
+            jurnalizeaza(e);
             mesaje::arata(eroareStergere, Butoane::Ok, Icon::Critic);
             return gata(Rezultat::EroareStergere);
         }
@@ -333,13 +328,14 @@ RezultatImport importa(const CerereImport& c, const std::function<bool()>& inain
         }
     }
 
-    Clepsidra clepsidra;
+    std::optional<Clepsidra> clepsidra(std::in_place);
     foaiecalcul::Foaie foaie;
     try {
         const QString cale = folderprogram::rezolva(c.cale);
         foaie = c.csv ? foaiecalcul::citesteCsv(cale, c.separator) : foaiecalcul::citesteRegistru(cale);
-    } catch (const std::exception&) {
-        clepsidra.opreste();
+    } catch (const std::exception& e) {
+        jurnalizeaza(e);
+        clepsidra.reset();
         mesaje::arata(eroareImport, Butoane::Ok, Icon::Critic);
         return gata(Rezultat::EroareImport);
     }
@@ -348,9 +344,10 @@ RezultatImport importa(const CerereImport& c, const std::function<bool()>& inain
     try {
         t.emplace();
         if (c.sterge) r.stersi = stergeClientiNereferiti(c.idFurnizor);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        jurnalizeaza(e);
         t.reset();
-        clepsidra.opreste();
+        clepsidra.reset();
         mesaje::arata(eroareStergere, Butoane::Ok, Icon::Critic);
         return gata(Rezultat::EroareStergere);
     }
@@ -363,9 +360,10 @@ RezultatImport importa(const CerereImport& c, const std::function<bool()>& inain
             v->append(c.idFurnizor);
             bd::executa(sql, *v);
             ++r.importati;
-        } catch (const std::exception&) {
+        } catch (const std::exception& e) {
+            jurnalizeaza(e);
             t.reset();  // the delete goes back too
-            clepsidra.opreste();
+            clepsidra.reset();
             r.randEroare = rand;
             mesaje::arata(mesajEroareRand(foaie, c.alegeri, rand), Butoane::Ok, Icon::Critic);
             return gata(Rezultat::EroareImport);
@@ -376,11 +374,12 @@ RezultatImport importa(const CerereImport& c, const std::function<bool()>& inain
     try {
         stocat = !inainteDeCommit || inainteDeCommit();
         if (stocat) t->commit();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        jurnalizeaza(e);
         stocat = false;
     }
     t.reset();
-    clepsidra.opreste();
+    clepsidra.reset();
     if (!stocat) {
         // A failed commit stores nothing: never reported as success.
         mesaje::arata(eroareImport, Butoane::Ok, Icon::Critic);

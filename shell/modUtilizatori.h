@@ -4,9 +4,8 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <optional>
+#include "core/blocari.h"
 #include "core/globale.h"
-
-class QWidget;
 
 // Users, login and the multi-user edit locks (table `blocari`).
 namespace modUtilizatori {
@@ -16,10 +15,8 @@ using globale::DateUtilizator;
 // The built-in administrator: created when missing, logged in silently while no login is needed,
 // never deleted, always allowed to manage users.
 inline const QString administrator = QStringLiteral("chief");
-// The maker's service account: user name and password from the settings below, "59062" by default.
-inline const QString setareUtilizatorServiciu = QStringLiteral("UtilizatorServiciu");
-inline const QString setareParolaServiciu = QStringLiteral("ParolaServiciu");
-inline const QString valoareImplicitaServiciu = QStringLiteral("59062");
+// The maker's service account: user name and password from the settings UtilizatorServiciu and
+// ParolaServiciu, "59062" by default.
 QString utilizatorServiciu();
 QString parolaServiciu();
 
@@ -38,55 +35,35 @@ DateUtilizator getUtilizator(int id);  // the empty record when there is no such
 QList<DateUtilizator> listaUtilizatori();
 
 // The login: true when a user has this name and password; then fills globale::utilizatorCurent
-// (parola holds the stored hash). An older plain stored password that matches is replaced by its hash.
+// and the session's user (parola holds the stored hash). An older plain stored password that matches is replaced by its hash.
 bool autentificaUtilizator(const DateUtilizator& u);
 // Whether the login window must be shown: another user than the built-in ones exists, or the
 // administrator has a password, or the service account's password was changed.
 bool esteNecesaraAutentificarea();
 // Logs the built-in administrator in without a password, creating it when missing.
 void autentificaAdministrator();
-// The main window hidden, the login window shown modally (three wrong tries or leaving it end the
-// program), then the main window shown again.
-void arataLogin(QWidget* fereastraPrincipala);
 // Replaces every plain stored password by its hash.
 void migreazaParole();
 // The right to open the users window: the administrator, or the service account while its
 // password is still the one from the settings.
 bool areDreptGestiuneUtilizatori(const DateUtilizator& u = globale::utilizatorCurent);
 
-// The whole login step of the start-up: arataLogin when esteNecesaraAutentificarea, else the silent
-// login. Both first replace any plain stored password by its hash.
-void autentificare(QWidget* fereastraPrincipala);
-
-// Edit locks. Kinds: coduri CodOperatieBlocare (1 document, 2 a client's payments, 3 client, 4 firm).
-// Rows are stamped and aged by one clock for all workstations: the database server's time, or the
-// program's clock (ceas) while a test has fixed it.
-//
-// Takes or renews a lock for the user and returns true with a row written, or false with nothing
-// written (and *detinator = the first row's holder) when the lock is not the user's to take:
-//  - a take (a lock this workstation does not hold) is refused when any row of the lock exists, the
-//    user's own from another workstation included; with no row the lock's first row is written, and
-//    two workstations racing for it cannot both succeed (a unique key on the first row);
-//  - a renewal (the 30-second timers: this workstation took the lock and its last row is still
-//    there) writes a fresh row, unless another user's row appeared meanwhile;
-//  - fortat (the client and firm editors' "continue anyway") always writes a row.
-// The callers check with existaBlocare first, as before, to name the holder in their messages.
-bool adaugaBlocare(int idUtilizator, int idOperand, int idOperatie, bool fortat = false, int* detinator = nullptr);
-// Removes this user's rows of the lock, never another user's.
-void stergeBlocare(int idUtilizator, int idOperand, int idOperatie);
-// True when any row of the lock exists (the caller's own included), with the first row's holder
-// and time.
-bool existaBlocare(int idOperand, int idOperatie, int* idUtilizator = nullptr, QDateTime* data = nullptr);
-// Nothing when the lock is free; otherwise the holder's user name (the first row's; "" when that
-// user no longer exists).
-std::optional<QString> verificaBlocare(int idOperand, int idOperatie);
-// Removes every row (any user, any kind) written secunde + 1 seconds ago or earlier. Callers pass 30.
-void stergeBlocariExpirate(int secunde);
-
-// The same on a given connection: the locks of a second workstation in tests.
+// Edit locks: moved to core/blocari.h; the old names stay for current callers.
+inline bool adaugaBlocare(int idUtilizator, int idOperand, int idOperatie, bool fortat = false, int* detinator = nullptr) {
+    return blocari::adaugaBlocare(idUtilizator, idOperand, idOperatie, fortat, detinator);
+}
+inline void stergeBlocare(int idUtilizator, int idOperand, int idOperatie) {
+    blocari::stergeBlocare(idUtilizator, idOperand, idOperatie);
+}
+inline bool existaBlocare(int idOperand, int idOperatie, int* idUtilizator = nullptr, QDateTime* data = nullptr) {
+    return blocari::existaBlocare(idOperand, idOperatie, idUtilizator, data);
+}
+inline std::optional<QString> verificaBlocare(int idOperand, int idOperatie) {
+    return blocari::verificaBlocare(idOperand, idOperatie);
+}
+inline void stergeBlocariExpirate(int secunde) { blocari::stergeBlocariExpirate(secunde); }
 namespace pe {
-bool adaugaBlocare(QSqlDatabase db, int idUtilizator, int idOperand, int idOperatie, bool fortat = false,
-                   int* detinator = nullptr);
+using blocari::pe::adaugaBlocare;
 }
 
 }  // namespace modUtilizatori

@@ -1,5 +1,4 @@
-#include "ui/cautari.h"
-#include <QComboBox>
+#include "core/cautari.h"
 #include "core/bazadate.h"
 #include "core/globale.h"
 
@@ -26,26 +25,22 @@ void incarcaRestrictii() {
     if (q.intreg(QStringLiteral("stergere")) == 1) globale::permiteStergere = false;
 }
 
-void incarcaComboCoteTVA(QComboBox* combo) {
-    bd::Interogare q(QStringLiteral("select * from cotetva order by cota asc"));
-    combo->clear();
+QList<CotaTVA> coteTVA() {
+    QList<CotaTVA> l;
+    bd::Interogare q(QStringLiteral("select id, cota from cotetva order by cota asc"));
     while (q.next()) {
-        const double c = q.numar(QStringLiteral("cota"));
-        combo->addItem(QString::number(c, 'f', c == static_cast<long long>(c) ? 0 : 2), q.valoare(QStringLiteral("id")).toInt());
+        CotaTVA c;
+        c.id = q.valoare(QStringLiteral("id")).toInt();
+        c.cota = q.numar(QStringLiteral("cota"));
+        c.text = QString::number(c.cota, 'f', c.cota == static_cast<long long>(c.cota) ? 0 : 2);
+        l << c;
     }
+    return l;
 }
 
 bool existaCotaTVA(int cota) {
-    bd::Interogare q(QStringLiteral("select * from cotetva where cota=?"), {cota});
+    bd::Interogare q(QStringLiteral("select id from cotetva where cota=?"), {cota});
     return q.next();
-}
-
-void selecteazaDupaId(QComboBox* combo, int id) {
-    if (!combo) return;
-    int gasit = -1;
-    for (int i = 0; i < combo->count(); ++i)
-        if (combo->itemData(i).toInt() == id) gasit = i;
-    if (gasit >= 0) combo->setCurrentIndex(gasit);
 }
 
 void initializeazaGeneratorExplicatii() {
@@ -53,19 +48,12 @@ void initializeazaGeneratorExplicatii() {
         bd::executa(QStringLiteral("set generator gen_explicatiitva_id to 6"));
 }
 
-void adaugaExplicatieTVA(QString& text, bool pentruCatalog, QComboBox* listaEditor, QComboBox* listaCatalog) {
+std::optional<int> adaugaExplicatieNoua(const QString& text) {
     const QString cauta = QStringLiteral("select id from explicatiitva where denumire=?");
-    if (bd::scalar(cauta, {text}).isValid()) return;
+    if (bd::scalar(cauta, {text}).isValid()) return std::nullopt;
     initializeazaGeneratorExplicatii();
     bd::executa(QStringLiteral("insert into explicatiitva(id,denumire) values (gen_id(gen_explicatiitva_id,1),?)"), {text});
-    const int id = bd::scalar(cauta, {text}).toInt();
-    if (listaEditor) listaEditor->addItem(text, id);
-    if (pentruCatalog) {
-        if (listaCatalog) listaCatalog->addItem(text, id);
-        selecteazaDupaId(listaCatalog, id);
-    } else {
-        selecteazaDupaId(listaEditor, id);
-    }
+    return bd::scalar(cauta, {text}).toInt();
 }
 
 }  // namespace modGeneral

@@ -1,0 +1,27 @@
+#pragma once
+#include <QList>
+#include <QString>
+#include <optional>
+
+// Small shared lookups: the blank delegate, the change restrictions, VAT rates and exemption texts.
+// They run in whatever transaction the caller has open and let errors rise.
+namespace modGeneral {
+
+int getIdDelegatGol();        // -1 when there is none
+void creeazaDelegatGlobal();  // when the blank delegate is missing
+void incarcaRestrictii();     // sets globale::permiteModificare / permiteStergere
+
+// A VAT rate as the lists show it: whole rates without decimals, others with two.
+struct CotaTVA {
+    int id = 0;
+    double cota = 0;
+    QString text;
+};
+QList<CotaTVA> coteTVA();  // in rate order
+bool existaCotaTVA(int cota);
+
+// Stores an exemption text when it is new and gives its id; nothing when the text is already stored.
+std::optional<int> adaugaExplicatieNoua(const QString& text);
+void initializeazaGeneratorExplicatii();
+
+}  // namespace modGeneral
