@@ -390,11 +390,15 @@ TEST_F(Shell, PornireaSeTerminaCandUnPasDupaIncarcareEsueaza) {
 TEST_F(Shell, PoartaUtilizatorilor) {
     int deschis = 0;
     comenzi::inregistreazaFereastra("OPTIUNI:UTILIZATORI", [&deschis](QWidget*) { ++deschis; });
-    sesiune_.seteazaUtilizator({.numeUtilizator = "ion"});
+    globale::DateUtilizator ion;
+    ion.numeUtilizator = "ion";
+    sesiune_.seteazaUtilizator(ion);
     fereastra().dispecer("OPTIUNI:UTILIZATORI");
     EXPECT_EQ(deschis, 0);
     EXPECT_EQ(raspunsuri->ultimulText(), "Doar administratorul are drept sa gestioneze utilizatorii aplicatiei!");
-    sesiune_.seteazaUtilizator({.numeUtilizator = "chief"});
+    globale::DateUtilizator sef;
+    sef.numeUtilizator = "chief";
+    sesiune_.seteazaUtilizator(sef);
     fereastra().dispecer("OPTIUNI:UTILIZATORI");
     EXPECT_EQ(deschis, 1);
 }
