@@ -323,6 +323,18 @@ std::shared_ptr<Sablon> citesteRaport(Cititor& c, int adancime) {
             if (f.nume == n) return true;
         return false;
     };
+    // a condition names one declared parameter: "{?p}", "!{?p}", "{?p}=text" or "{?p}<>text"
+    static const QRegularExpression conditie(QStringLiteral("^\\s*!?\\s*(\\{\\?[A-Za-z_][A-Za-z0-9_]*\\})\\s*((=|<>).*)?$"));
+    auto verificaConditie = [&](const QString& v) {
+        if (v.isEmpty()) return;
+        const auto m = conditie.match(v);
+        if (!m.hasMatch()) c.refuza(QStringLiteral("conditie de vizibilitate gresita: %1").arg(v.left(60)));
+        if (!areParametru(m.captured(1))) c.refuza(QStringLiteral("parametru nedeclarat: %1").arg(m.captured(1)));
+    };
+    for (const auto& s : std::as_const(r->sectiuni)) {
+        verificaConditie(s.vizibil);
+        for (const auto& o : s.obiecte) verificaConditie(o.vizibil);
+    }
     for (const auto& f : std::as_const(r->formule))
         if (!f.sursa.isEmpty() && !areSursa(f.sursa)) c.refuza(QStringLiteral("sursa necunoscuta: %1").arg(f.sursa));
     for (const auto& s : std::as_const(r->sectiuni)) {

@@ -238,6 +238,8 @@ TEST(SablonCitire, SabloaneGresiteSuntRefuzateCuFisierSiMotiv) {
         {"<pagina hartie='B7'/>", "hartie"},
         {"<pagina sus='-1'/>", "margine"},
         {"<altceva/>", "element necunoscut"},
+        {"<sectiune nume='A' tip='detaliu' vizibil='{?b}'/>", "nedeclarat"},
+        {"<sectiune nume='A' tip='detaliu'><cadru nume='c' vizibil='{?a} > 3'/></sectiune>", "conditie"},
     };
     for (const auto& c : cazuri) {
         try {
