@@ -1,11 +1,12 @@
 #include "printing/motorraport.h"
 #include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QSizeF>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
+#include <QFile>
 #include <QSqlRecord>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -91,12 +92,25 @@ QString referinta(const Run& r) {
 
 using Rand = QHash<QString, QVariant>;  // field names in lower case
 
-Rand randDin(const QSqlRecord& rec) {
-    Rand r;
-    r.reserve(rec.count());
-    for (int i = 0; i < rec.count(); ++i) r.insert(rec.fieldName(i).toLower(), rec.value(i));
-    return r;
-}
+// The rows of one statement, read by position: the driver describes the columns once, not per row.
+class Randuri {
+public:
+    Randuri(const QString& sql, const QVariantList& valori) : q_(sql, valori) {
+        const QSqlRecord rec = q_.query().record();
+        for (int i = 0; i < rec.count(); ++i) nume_ << rec.fieldName(i).toLower();
+    }
+    bool urmatorul(Rand& r) {
+        if (!q_.next()) return false;
+        r.clear();
+        r.reserve(nume_.size());
+        for (int i = 0; i < nume_.size(); ++i) r.insert(nume_[i], q_.valoare(i));
+        return true;
+    }
+
+private:
+    bd::Interogare q_;
+    QStringList nume_;
+};
 
 struct Context {
     const Sablon& s;
@@ -151,9 +165,9 @@ struct Context {
         auto it = primeleRanduri.find(sursa);
         if (it != primeleRanduri.end()) return *it;
         const auto [text, valori] = sql(sursa);
-        bd::Interogare q(text, valori);
+        Randuri q(text, valori);
         Rand r;
-        if (q.next()) r = randDin(q.query().record());
+        q.urmatorul(r);
         return *primeleRanduri.insert(sursa, r);
     }
 
@@ -255,10 +269,40 @@ struct Desenator {
 
     void text(const Obiect& o, const Context& c, double y0) {
         const QRectF r = rect(o.x, y0 + o.y, o.latime, o.inaltime);
-        if (o.runs.size() == 1 && o.spatiere == 1.0) {
+        if (o.runs.isEmpty()) return;
+        // one font throughout: the plain text path, much cheaper than a text document
+        bool unFont = o.spatiere == 1.0;
+        for (const auto& run : o.runs) unFont = unFont && run.font == o.runs[0].font;
+        if (unFont) {
+            QString t;
+            for (const auto& run : o.runs) t += c.run(run);
             p.setFont(o.runs[0].font);
-            p.drawText(r, int(o.aliniere) | Qt::AlignTop | Qt::TextWordWrap, c.run(o.runs[0]));
+            p.drawText(r, int(o.aliniere) | Qt::AlignTop | Qt::TextWordWrap, t);
             return;
+        }
+        // mixed fonts on one line: the runs side by side
+        if (o.spatiere == 1.0) {
+            QStringList texte;
+            QList<double> latimi;
+            double total = 0;
+            for (const auto& run : o.runs) {
+                texte << c.run(run);
+                latimi << QFontMetricsF(run.font, p.device()).horizontalAdvance(texte.last());
+                total += latimi.last();
+            }
+            if (total <= r.width() && !texte.join(QString()).contains(u'\n')) {
+                double x = r.left();
+                if (o.aliniere & Qt::AlignRight) x = r.right() - total;
+                else if (o.aliniere & Qt::AlignHCenter) x = r.left() + (r.width() - total) / 2;
+                double urcare = 0;
+                for (const auto& run : o.runs) urcare = std::max(urcare, QFontMetricsF(run.font, p.device()).ascent());
+                for (int i = 0; i < o.runs.size(); ++i) {
+                    p.setFont(o.runs[i].font);
+                    p.drawText(QPointF(x, r.top() + urcare), texte[i]);
+                    x += latimi[i];
+                }
+                return;
+            }
         }
         QTextDocument doc;
         doc.documentLayout()->setPaintDevice(p.device());
@@ -340,10 +384,10 @@ void Desenator::subraport(const Obiect& o, const Context& parinte, double y0, in
             if (tip == TipSectiune::Detaliu && !sec.sursa.isEmpty()) {
                 if (!c.vizibil(sec.vizibil)) continue;
                 const auto [text, valori] = c.sql(sec.sursa);
-                bd::Interogare q(text, valori);
+                Randuri q(text, valori);
                 c.sursaRand = sec.sursa;
-                while (y < capat && q.next()) {
-                    const Rand r = randDin(q.query().record());
+                Rand r;
+                while (y < capat && q.urmatorul(r)) {
                     c.rand = &r;
                     sectiune(sec, c, y, adancime + 1);
                     c.rand = nullptr;
@@ -357,6 +401,22 @@ void Desenator::subraport(const Obiect& o, const Context& parinte, double y0, in
     }
     p.restore();
 }
+
+// The sources of one drawing run in one transaction that is always rolled back: nothing a template's
+// statement might change stays, and one drawing costs one transaction. Inside a caller's transaction
+// the statements run in that one.
+class CitireFaraScriere {
+public:
+    CitireFaraScriere() : proprie_(bd::conexiune().transaction()) {}
+    ~CitireFaraScriere() {
+        if (proprie_) bd::conexiune().rollback();
+    }
+    CitireFaraScriere(const CitireFaraScriere&) = delete;
+    CitireFaraScriere& operator=(const CitireFaraScriere&) = delete;
+
+private:
+    bool proprie_;
+};
 
 QPageSize::PageSizeId idHartie(const QString& h) {
     if (h == QLatin1String("A5")) return QPageSize::A5;
@@ -589,6 +649,7 @@ QPageLayout Raport::asezarePagina() const {
 
 int Raport::deseneaza(QPagedPaintDevice& dev) const {
     if (!dev.setPageLayout(asezarePagina())) eroare(QStringLiteral("Asezarea in pagina a raportului %1 nu poate fi aplicata").arg(s_->fisier));
+    CitireFaraScriere tranzactie;
     QPainter p;
     if (!p.begin(&dev)) eroare(QStringLiteral("Raportul %1 nu poate fi desenat").arg(s_->fisier));
     const Sablon& s = *s_;
@@ -645,10 +706,10 @@ int Raport::deseneaza(QPagedPaintDevice& dev) const {
             continue;
         }
         const auto [text, valori] = c.sql(sec->sursa);
-        bd::Interogare q(text, valori);
+        Randuri q(text, valori);
         c.sursaRand = sec->sursa;
-        while (q.next()) {
-            const Rand r = randDin(q.query().record());
+        Rand r;
+        while (q.urmatorul(r)) {
             c.rand = &r;
             aseaza(*sec);
             c.rand = nullptr;
@@ -662,17 +723,32 @@ int Raport::deseneaza(QPagedPaintDevice& dev) const {
 }
 
 void Raport::exportaPdf(const QString& fisier) const {
-    QSaveFile f(fisier);
+    // written beside the target and renamed over it once whole: a failed export leaves no half file
+    const QString temporar = fisier + QStringLiteral(".tmp");
+    QFile f(temporar);
     if (!f.open(QIODevice::WriteOnly))
         eroare(QStringLiteral("Fisierul %1 nu poate fi scris: %2").arg(fisier, f.errorString()));
-    {
+    try {
         QPdfWriter w(&f);
         w.setResolution(300);
         w.setCreator(QStringLiteral("Tarvelo"));
         w.setTitle(s_->nume);
         deseneaza(w);
+    } catch (...) {
+        f.close();
+        f.remove();
+        throw;
     }
-    if (!f.commit()) eroare(QStringLiteral("Fisierul %1 nu poate fi scris: %2").arg(fisier, f.errorString()));
+    f.close();
+    if (f.error() != QFileDevice::NoError) {
+        f.remove();
+        eroare(QStringLiteral("Fisierul %1 nu poate fi scris: %2").arg(fisier, f.errorString()));
+    }
+    QFile::remove(fisier);
+    if (!QFile::rename(temporar, fisier)) {
+        QFile::remove(temporar);
+        eroare(QStringLiteral("Fisierul %1 nu poate fi scris").arg(fisier));
+    }
 }
 
 }  // namespace tiparire

@@ -202,6 +202,17 @@ TEST_F(Motor, AsezareInPaginaHartieSiMargini) {
     modRapoarte::seteazaImprimantaCurenta(QString());
 }
 
+TEST_F(Motor, ExportulEsuatNuLasaFisierPeJumatate) {
+    Raport r = proba();
+    EXPECT_THROW(r.exportaPdf(cale("lipsa/x.pdf")), Eroare);
+    // a failing source: the error comes out and the file is not left behind
+    Raport rau(citesteSablonDinText("<raport><sursa nume='s' sql='select nimic from tabela_lipsa'/>"
+                                    "<sectiune nume='d' tip='detaliu' inaltime='5' sursa='s'/></raport>", "rpt/rpt_x.dat"));
+    EXPECT_THROW(rau.exportaPdf(cale("rau.pdf")), EroareBd);
+    EXPECT_FALSE(QFile::exists(cale("rau.pdf")));
+    EXPECT_FALSE(QFile::exists(cale("rau.pdf.tmp")));
+}
+
 TEST_F(Motor, SablonulSeGasesteFaraPrivireLaLitere) {
     EXPECT_NO_THROW(modRapoarte::deschideSablon(QStringLiteral("rpt/RPT_PROBA.dat")));
     EXPECT_THROW(modRapoarte::deschideSablon(QStringLiteral("rpt/rpt_lipsa.dat")), Eroare);

@@ -166,15 +166,18 @@ TEST_F(Vizualizare, SituatiileSePrevizualizeazaOricareArFiModulEscInchide) {
 TEST_F(Vizualizare, ButonulPdfPropuneNumeleSiScrieFisierulAles) {
     bd::executa("insert into facturi (id, tip, idfurnizor, idmodelemail) values (?, 1, ?, ?)", {21, idFirma, 4});
     const QString ales = cale("ales fara extensie");
-    raspunsuri->fisier(ales).fisier(QString());
+    raspunsuri->fisier(ales).fisier(QString()).fisier(cale("lipsa/x.pdf"));
     candEsteModal([&](frmVizualizareRaport& f) {
         f.cmdPDF->click();  // chosen file
         f.cmdPDF->click();  // cancelled
+        f.cmdPDF->click();  // a folder that does not exist: the error is shown
         f.cmdMail->click();
         f.reject();
     });
     frmVizualizareRaport::Arata(1, "factura", {21, idFirma, "(tip<>3 and tip<5)", 0, "text"});
-    ASSERT_EQ(raspunsuri->cereri.size(), 2);
+    ASSERT_EQ(raspunsuri->cereri.size(), 3);
+    EXPECT_EQ(raspunsuri->afisate.last().icon, mesaje::Icon::Critic);
+    EXPECT_TRUE(raspunsuri->afisate.last().text.contains("lipsa/x.pdf"));
     EXPECT_EQ(raspunsuri->cereri[0].titlu, "Alegeti un fisier pdf...");
     EXPECT_EQ(raspunsuri->cereri[0].numeInitial, "ABC nr.123 01.02.2024 ACME Factura");
     EXPECT_EQ(raspunsuri->cereri[0].tip, mesaje::CerereFisier::Salveaza);
