@@ -101,15 +101,18 @@ void frmVizualizareRaport::Arata(int soArat, const QString& numeRaport, const QV
     f.esteFactura = false;
     const auto it = runneri().constFind(numeRaport);
     if (it == runneri().constEnd()) return;
+    f.clepsidra.emplace();
     try {
         (*it)(f, c);
     } catch (...) {
         if (incarcat()) {
+            fereastra->clepsidra.reset();
             fereastra->raport.reset();
             fereastra->raportCurent.reset();
         }
         throw;
     }
+    if (incarcat()) fereastra->clepsidra.reset();
 }
 
 void frmVizualizareRaport::deseneaza(QPrinter* p) {
@@ -150,6 +153,7 @@ void frmVizualizareRaport::finalizeaza(const Cerere& c, modRapoarte::Fel fel, co
             std::rethrow_exception(std::exchange(eroareDesen_, nullptr));
         }
         crviewer->fitToWidth();
+        clepsidra.reset();
         setWindowTitle(titluFereastra);
         setWindowState(windowState() | Qt::WindowMaximized);
         exec();

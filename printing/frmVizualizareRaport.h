@@ -6,6 +6,7 @@
 #include <exception>
 #include <functional>
 #include <optional>
+#include "core/clepsidra.h"
 #include "printing/modRapoarte.h"
 #include "printing/motorraport.h"
 
@@ -71,6 +72,9 @@ public:
     QString titluRaport, descriereRaport, emailClient, numeSubraport;
     bool esteFactura = false;
     qint64 idDocument = 0;
+
+    // the busy pointer from the start of a request until the preview shows or the request ends
+    std::optional<Clepsidra> clepsidra;
 
     QPrintPreviewWidget* crviewer = nullptr;
     QPushButton* cmdPDF = nullptr;

@@ -1,6 +1,7 @@
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QRandomGenerator>
 #include "core/eroare.h"
@@ -304,6 +305,15 @@ TEST(SablonCitire, FuzzSabloaneMutate) {
             Raport r(s);
             for (int i = 0; i < r.numarParametri(); ++i) r.stergeValoare(i);
             r.asezarePagina();
+            // and lays out without a database: drawn, or refused at its first source
+            QBuffer b;
+            b.open(QIODevice::WriteOnly);
+            QPdfWriter w(&b);
+            w.setResolution(72);
+            try {
+                r.deseneaza(w);
+            } catch (const Eroare&) {
+            }
         } catch (const Eroare& e) {
             ++refuzate;
             ASSERT_TRUE(e.descriere.contains("fuzz.dat"));

@@ -152,6 +152,7 @@ TEST_F(Vizualizare, SituatiileSePrevizualizeazaOricareArFiModulEscInchide) {
             EXPECT_GE(f.crviewer->pageCount(), 1);
             EXPECT_EQ(f.cmdPDF->text(), "PDF");
             EXPECT_EQ(f.cmdMail->text(), "eMail");
+            EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);  // no hourglass over the preview
             QWidget* w = mod == 3 ? static_cast<QWidget*>(f.cmdMail) : mod == 0 ? static_cast<QWidget*>(f.cmdPDF) : &f;
             QTest::keyClick(w, Qt::Key_Escape);
         });
@@ -197,6 +198,7 @@ TEST_F(Vizualizare, EroareaRunneruluiAjungeLaApelantFaraFereastra) {
     });
     EXPECT_THROW(frmVizualizareRaport::Arata(1, "chitanta", {1, idFirma}), Eroare);
     EXPECT_FALSE(frmVizualizareRaport::instanta().isVisible());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);  // the pointer is back after an error
     // a failing query while the preview is drawn: the window is not shown either
     frmVizualizareRaport::inregistreazaRunner("chitanta", [](frmVizualizareRaport& f, const frmVizualizareRaport::Cerere& c) {
         f.raport = tiparire::Raport(tiparire::citesteSablonDinText(
