@@ -98,6 +98,17 @@ TEST_F(Motor, DetaliulSePaginheazaCuAntetSiSubsolPeFiecarePagina) {
     }
 }
 
+TEST_F(Motor, ZeceMiiDeRanduriSePaginheazaPanaLaCapat) {
+    Raport r = proba();
+    r.seteazaParametru(QStringLiteral("{?nr}"), 10000);
+    const QString t = pdf(r);
+    const int pagini = paginiPdf(cale("iesire.pdf"));
+    EXPECT_GT(pagini, 200);
+    EXPECT_TRUE(t.contains(QStringLiteral("Pagina %1").arg(pagini)));
+    EXPECT_TRUE(t.contains(QRegularExpression("Rand 10000\\b")));
+    EXPECT_EQ(t.count("Antet de pagina"), pagini);
+}
+
 TEST_F(Motor, LinieAscunsaTextRescrisSiFormula) {
     const int id = firmaTest(QStringLiteral("Firma"), QString(), 100);
     auto pixeliNegriPeLinie = [&](Raport& r) {
