@@ -99,6 +99,7 @@ void frmVizualizareRaport::Arata(int soArat, const QString& numeRaport, const QV
     c.toti = numeRaport == QLatin1String("situatie_partener_toti");
     auto& f = instanta();
     f.esteFactura = false;
+    f.inchisa_ = false;
     const auto it = runneri().constFind(numeRaport);
     if (it == runneri().constEnd()) return;
     f.clepsidra.emplace();
@@ -109,10 +110,12 @@ void frmVizualizareRaport::Arata(int soArat, const QString& numeRaport, const QV
             fereastra->clepsidra.reset();
             fereastra->raport.reset();
             fereastra->raportCurent.reset();
+            if (fereastra->inchisa_) descarca();
         }
         throw;
     }
     if (incarcat()) fereastra->clepsidra.reset();
+    if (incarcat() && fereastra->inchisa_) descarca();
 }
 
 void frmVizualizareRaport::deseneaza(QPrinter* p) {
@@ -157,8 +160,9 @@ void frmVizualizareRaport::finalizeaza(const Cerere& c, modRapoarte::Fel fel, co
         setWindowTitle(titluFereastra);
         setWindowState(windowState() | Qt::WindowMaximized);
         exec();
-        // closing the preview unloads the window
-        descarca();
+        // closing the preview unloads the window, once the runner is done with it
+        inchisa_ = true;
+        raport.reset();
         return;
     }
     if (mod == 0) {

@@ -90,4 +90,5 @@ private:
     frmVizualizareRaport();
     void deseneaza(QPrinter* p);
     std::exception_ptr eroareDesen_;
+    bool inchisa_ = false;  // the preview was closed: unloaded when the request ends
 };
