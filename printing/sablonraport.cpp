@@ -413,6 +413,19 @@ namespace {
 QString simplu(const QString& s) { return s.simplified(); }
 }  // namespace
 
+namespace {
+// The kind filters the callers of an invoice printout send, each in brackets as the runner puts it.
+QStringList filtreDocumente() {
+    QStringList baze = {QStringLiteral("tip<5"), QStringLiteral("tip<>3"), QStringLiteral("tip=3"), QStringLiteral("tip=5")};
+    for (const char* a : {"tip=3", "tip<>3"})
+        for (const char* b : {" and tip=5", " and tip<5"}) baze << QString::fromLatin1(a) + QString::fromLatin1(b);
+    for (int tip : {1, 2, 4, 6, 7, 11}) baze << QStringLiteral("tip=%1").arg(tip);
+    QStringList l;
+    for (const auto& b : baze) l << u'(' + b + u')';
+    return l;
+}
+}  // namespace
+
 const QHash<QString, QStringList>& listeFragmente() {
     static const QString t = QStringLiteral("totalvaloare+totaltva+discountvaloare+discounttva");
     static const QString vanzari = QStringLiteral("((x.tip<>3 and x.tip<5 and avizfacturat=0) or x.tip=11)");
@@ -420,9 +433,7 @@ const QHash<QString, QStringList>& listeFragmente() {
         QStringLiteral("(") + vanzari + QStringLiteral(" or (x.id in (select id from facturi where tip=5 and avizfacturat=0))) ");
     static const QHash<QString, QStringList> liste = {
         // which documents an invoice printout counts (kept in brackets by the runner)
-        {QStringLiteral("filtruDocumente"),
-         {QStringLiteral("(tip<>3 and tip<5)"), QStringLiteral("(tip=3)"), QStringLiteral("(tip=5)"),
-          QStringLiteral("(tip=11)"), QStringLiteral("(tip<>3)"), QStringLiteral("(tip>0)")}},
+        {QStringLiteral("filtruDocumente"), filtreDocumente()},
         {QStringLiteral("filtruFacturi"),
          {QString(), QStringLiteral(" and incasat>0 and incasat<=") + t, QStringLiteral(" and incasat<") + t,
           QStringLiteral(" and incasat<") + t + QStringLiteral(" and incasat>0"),

@@ -189,6 +189,13 @@ TEST_F(Motor, FragmenteDoarDinListaLorCuValorileLegate) {
     r.seteazaParametru(QStringLiteral("{?optWhere}"), QString());
     t = pdf(r);
     EXPECT_TRUE(t.contains("Client1") && t.contains("Client2") && t.contains("Client3"));
+
+    // the kind filters the invoice callers send, and nothing else
+    Raport factura = modRapoarte::deschideSablon(QStringLiteral("rpt/rpt_facturaM4.dat"));
+    for (const char* bun : {"(tip<>3 and tip<5)", "(tip=3 and tip=5)", "(tip<5)", "(tip=11)"})
+        EXPECT_NO_THROW(factura.seteazaParametru(QStringLiteral("{?proforma}"), QString::fromLatin1(bun))) << bun;
+    for (const char* rau : {"(tip<>3 and tip<5) or 1=1", "(tip=12)", "tip<5", "(1=1)"})
+        EXPECT_THROW(factura.seteazaParametru(QStringLiteral("{?proforma}"), QString::fromLatin1(rau)), Eroare) << rau;
 }
 
 TEST_F(Motor, AsezareInPaginaHartieSiMargini) {
