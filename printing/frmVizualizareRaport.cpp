@@ -1,0 +1,207 @@
+#include "printing/frmVizualizareRaport.h"
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include "core/bazadate.h"
+#include "core/clepsidra.h"
+#include "core/eroare.h"
+#include "core/folderprogram.h"
+#include "core/jurnal.h"
+#include "core/mesaje.h"
+
+namespace {
+frmVizualizareRaport* fereastra = nullptr;
+QHash<QString, frmVizualizareRaport::Runner>& runneri() {
+    static QHash<QString, frmVizualizareRaport::Runner> r;
+    return r;
+}
+constexpr double pxTwip = 96.0 / 1440.0;
+}  // namespace
+
+frmVizualizareRaport::frmVizualizareRaport() {
+    setObjectName(QStringLiteral("frmVizualizareRaport"));
+    setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+    auto* l = new QVBoxLayout(this);
+    l->setContentsMargins(0, int(120 * pxTwip), 0, 0);
+    l->setSpacing(0);
+    auto* bara = new QToolBar(this);
+    bara->setObjectName(QStringLiteral("baraViewer"));
+    crviewer = new QPrintPreviewWidget(this);
+    crviewer->setObjectName(QStringLiteral("crviewer"));
+    bara->addAction(QStringLiteral("|<"), crviewer, [this] { crviewer->setCurrentPage(1); });
+    bara->addAction(QStringLiteral("<"), crviewer, [this] { crviewer->setCurrentPage(crviewer->currentPage() - 1); });
+    bara->addAction(QStringLiteral(">"), crviewer, [this] { crviewer->setCurrentPage(crviewer->currentPage() + 1); });
+    bara->addAction(QStringLiteral(">|"), crviewer, [this] { crviewer->setCurrentPage(crviewer->pageCount()); });
+    bara->addSeparator();
+    bara->addAction(QStringLiteral("Pagina"), crviewer, &QPrintPreviewWidget::fitInView);
+    bara->addAction(QStringLiteral("Latime"), crviewer, &QPrintPreviewWidget::fitToWidth);
+    bara->addAction(QStringLiteral("+"), crviewer, [this] { crviewer->zoomIn(); });
+    bara->addAction(QStringLiteral("-"), crviewer, [this] { crviewer->zoomOut(); });
+    l->addWidget(bara);
+    l->addWidget(crviewer, 1);
+    connect(crviewer, &QPrintPreviewWidget::paintRequested, this, &frmVizualizareRaport::deseneaza);
+
+    QFont tahoma(QStringLiteral("Tahoma"));
+    tahoma.setPointSizeF(8.25);
+    cmdPDF = new QPushButton(QStringLiteral("PDF"), this);
+    cmdPDF->setObjectName(QStringLiteral("cmdPDF"));
+    cmdPDF->setFont(tahoma);
+    cmdPDF->setGeometry(int(7680 * pxTwip), int(195 * pxTwip), int(495 * pxTwip), int(270 * pxTwip));
+    cmdMail = new QPushButton(QStringLiteral("eMail"), this);
+    cmdMail->setObjectName(QStringLiteral("cmdMail"));
+    cmdMail->setFont(tahoma);
+    cmdMail->setGeometry(int(8280 * pxTwip), int(195 * pxTwip), int(615 * pxTwip), int(270 * pxTwip));
+    for (auto* b : {cmdPDF, cmdMail}) {
+        b->setAutoDefault(false);
+        b->raise();
+    }
+    connect(cmdPDF, &QPushButton::clicked, this,
+            [this] { modErrorHandling::incearca(QStringLiteral("frmVizualizareRaport.cmdPDF_Click"), [this] { cmdPDF_Click(); }); });
+    connect(cmdMail, &QPushButton::clicked, this,
+            [this] { modErrorHandling::incearca(QStringLiteral("frmVizualizareRaport.cmdMail_Click"), [this] { cmdMail_Click(); }); });
+    resize(900, 700);
+}
+
+frmVizualizareRaport& frmVizualizareRaport::instanta() {
+    if (!fereastra) fereastra = new frmVizualizareRaport;
+    return *fereastra;
+}
+
+bool frmVizualizareRaport::incarcat() { return fereastra != nullptr; }
+
+void frmVizualizareRaport::descarca() {
+    if (!fereastra) return;
+    fereastra->raport.reset();
+    fereastra->raportCurent.reset();
+    delete fereastra;
+    fereastra = nullptr;
+}
+
+void frmVizualizareRaport::inregistreazaRunner(const QString& numeRaport, Runner r) { runneri().insert(numeRaport, std::move(r)); }
+bool frmVizualizareRaport::areRunner(const QString& numeRaport) { return runneri().contains(numeRaport); }
+
+void frmVizualizareRaport::Arata(int soArat, const QString& numeRaport, const QVariantList& param, int idModelMail) {
+    const auto* d = modRapoarte::gaseste(numeRaport);
+    if (!d) return;
+    Cerere c;
+    c.valori = modRapoarte::convertesteParametri(*d, param);
+    c.mod = soArat;
+    c.idModelMail = soArat >= 2 ? (idModelMail > 0 ? idModelMail : soArat) : 0;
+    c.nume = numeRaport;
+    c.cuTva = !numeRaport.endsWith(u'N');
+    c.toti = numeRaport == QLatin1String("situatie_partener_toti");
+    auto& f = instanta();
+    f.esteFactura = false;
+    f.inchisa_ = false;
+    const auto it = runneri().constFind(numeRaport);
+    if (it == runneri().constEnd()) return;
+    f.clepsidra.emplace();
+    try {
+        (*it)(f, c);
+    } catch (...) {
+        if (incarcat()) {
+            fereastra->clepsidra.reset();
+            fereastra->raport.reset();
+            fereastra->raportCurent.reset();
+            if (fereastra->inchisa_) descarca();
+        }
+        throw;
+    }
+    if (incarcat()) fereastra->clepsidra.reset();
+    if (incarcat() && fereastra->inchisa_) descarca();
+}
+
+void frmVizualizareRaport::deseneaza(QPrinter* p) {
+    if (!raport) return;
+    try {
+        raport->deseneaza(*p);
+    } catch (...) {
+        eroareDesen_ = std::current_exception();
+    }
+}
+
+void frmVizualizareRaport::tiparesteOCopie(const tiparire::Raport& r) {
+    QPrinter p(QPrinter::HighResolution);
+    if (!iesireImprimanta.isEmpty()) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(iesireImprimanta);
+    } else {
+        if (!r.imprimanta().isEmpty()) p.setPrinterName(r.imprimanta());
+        if (!p.isValid() || (!r.imprimanta().isEmpty() && p.printerName() != r.imprimanta()))
+            throw Eroare(0, QStringLiteral("Imprimanta %1 nu este disponibila").arg(r.imprimanta()));
+    }
+    p.setCopyCount(1);
+    p.setPrintRange(QPrinter::AllPages);
+    r.deseneaza(p);
+}
+
+void frmVizualizareRaport::finalizeaza(const Cerere& c, modRapoarte::Fel fel, const QString& titluFereastra,
+                                       const QString& fisierLot) {
+    using modRapoarte::Fel;
+    if (!raport) throw Eroare(0, QStringLiteral("Raportul nu a fost deschis"));
+    modRapoarte::seteazaTiparireRaport(*raport);
+    const int mod = fel == Fel::Situatie ? 1 : c.mod;
+    if (mod == 1) {
+        eroareDesen_ = nullptr;
+        crviewer->updatePreview();
+        if (eroareDesen_) {
+            raport.reset();
+            std::rethrow_exception(std::exchange(eroareDesen_, nullptr));
+        }
+        crviewer->fitToWidth();
+        clepsidra.reset();
+        setWindowTitle(titluFereastra);
+        setWindowState(windowState() | Qt::WindowMaximized);
+        exec();
+        // closing the preview unloads the window, once the runner is done with it
+        inchisa_ = true;
+        raport.reset();
+        return;
+    }
+    if (mod == 0) {
+        if (exportActePdf && (fel == Fel::Factura || fel == Fel::Chitanta) && !fisierLot.isEmpty()) raport->exportaPdf(fisierLot);
+        else tiparesteOCopie(*raport);
+    } else if (mod >= 2 && fel == Fel::Factura) {
+        if (sendMail) sendMail(*this, false, c.idModelMail, 0);
+    }
+    raport.reset();
+}
+
+void frmVizualizareRaport::cmdPDF_Click() {
+    if (!raport) return;
+    const QString propus = descriereRaport + u' ' + titluRaport;
+    mesaje::arata(propus);
+    mesaje::CerereFisier cf;
+    cf.tip = mesaje::CerereFisier::Salveaza;
+    cf.titlu = QStringLiteral("Alegeti un fisier pdf...");
+    cf.numeInitial = propus;
+    cf.filtru = QStringLiteral("fisiere PDF (*.pdf)");
+    const QString fisier = mesaje::alegeFisier(cf);
+    if (!fisier.isEmpty()) {
+        try {
+            raport->exportaPdf(fisier);
+        } catch (const Eroare& e) {
+            mesaje::arata(e.descriere, mesaje::Butoane::Ok, mesaje::Icon::Critic);
+        }
+    }
+    QDir::setCurrent(folderprogram::cale());
+}
+
+void frmVizualizareRaport::cmdMail_Click() {
+    int idModel = 0;
+    bd::Interogare q(QStringLiteral("select idmodelemail from facturi where id=?"), {idDocument});
+    if (q.next()) idModel = int(q.intreg(QStringLiteral("idmodelemail")));
+    if (sendMail) sendMail(*this, true, 0, idModel);
+}
+
+void frmVizualizareRaport::resizeEvent(QResizeEvent* e) {
+    QDialog::resizeEvent(e);
+    if (cmdMail) cmdMail->setFocus();
+}

@@ -1,0 +1,167 @@
+#include "printing/modRapoarte.h"
+#include <QDir>
+#include <QFileInfo>
+#include "core/bazadate.h"
+#include "core/eroare.h"
+#include "core/folderprogram.h"
+#include "core/tabelsetari.h"
+
+namespace modRapoarte {
+
+namespace {
+using T = TipValoare;
+QString imprimantaAleasa;
+bool imprimantaSetata = false;
+}  // namespace
+
+const QList<DefinitieRaport>& tabelRapoarte() {
+    static const QList<DefinitieRaport> tabel = [] {
+        QList<DefinitieRaport> t = {
+            {QStringLiteral("factura"), Fel::Factura, {T::Numar, T::Numar, T::Text, T::Intreg, T::Text}},
+            {QStringLiteral("facturaN"), Fel::Factura, {T::Numar, T::Numar, T::Text, T::Text}},
+            {QStringLiteral("chitanta"), Fel::Chitanta, {T::Numar, T::Numar}},
+            {QStringLiteral("plicC7"), Fel::Plic, {T::Numar}},
+            {QStringLiteral("oferta"), Fel::Oferta, {T::Numar, T::Data}},
+            {QStringLiteral("situatie_TopProduse"), Fel::Situatie,
+             {T::Numar, T::Data, T::Data, T::Numar, T::Intreg, T::Text, T::Text}},
+            {QStringLiteral("situatie_ProfitProduse"), Fel::Situatie,
+             {T::Numar, T::Data, T::Data, T::Numar, T::Text, T::Text, T::Text, T::Text}},
+            {QStringLiteral("situatie_partener"), Fel::Situatie, {T::Numar, T::Numar, T::Data, T::Data, T::Text, T::Numar}},
+            {QStringLiteral("situatie_partener_toti"), Fel::Situatie,
+             {T::Numar, T::Numar, T::Data, T::Data, T::Text, T::Numar}},
+            {QStringLiteral("SituatieVanzariProduseP"), Fel::Situatie, {T::Text, T::Text, T::Numar, T::Data, T::Data}},
+            {QStringLiteral("SituatieVanzariProduseC"), Fel::Situatie, {T::Numar, T::Numar, T::Data, T::Data}},
+        };
+        // the pairs whose "N" name is the layout without VAT
+        const QList<QPair<QString, QList<T>>> perechi = {
+            {QStringLiteral("situatie_venituri"), {T::Numar, T::Data, T::Data}},
+            {QStringLiteral("situatie_clienti_toti"), {T::Numar, T::Data, T::Data, T::Intreg, T::Text}},
+            {QStringLiteral("situatie_client"), {T::Numar, T::Numar, T::Data, T::Data, T::Intreg, T::Text}},
+            {QStringLiteral("situatie_facturi_anulate"), {T::Numar, T::Data, T::Data}},
+            {QStringLiteral("situatie_incasari"), {T::Numar, T::Data, T::Data, T::Text, T::Text, T::Text, T::Text}},
+        };
+        for (const auto& [nume, p] : perechi) {
+            t.append({nume, Fel::Situatie, p});
+            t.append({nume + u'N', Fel::Situatie, p});
+        }
+        return t;
+    }();
+    return tabel;
+}
+
+const DefinitieRaport* gaseste(const QString& numeRaport) {
+    for (const auto& d : tabelRapoarte())
+        if (d.nume == numeRaport) return &d;
+    return nullptr;
+}
+
+QVariantList convertesteParametri(const DefinitieRaport& d, const QVariantList& param) {
+    QVariantList out;
+    for (int i = 0; i < d.parametri.size(); ++i) {
+        if (i >= param.size())
+            throw Eroare(0, QStringLiteral("Raportul %1 cere %2 parametri, are %3").arg(d.nume).arg(d.parametri.size()).arg(param.size()));
+        const QVariant& v = param[i];
+        auto gresit = [&] {
+            return Eroare(0, QStringLiteral("Parametrul %1 al raportului %2 nu este valid: %3")
+                                 .arg(i)
+                                 .arg(d.nume, v.toString().left(60)));
+        };
+        bool ok = false;
+        switch (d.parametri[i]) {
+            case T::Numar: {
+                const QString t = v.toString().trimmed();
+                const double x = t.toDouble(&ok);
+                if (!ok || v.isNull() || x != std::floor(x) || x < -2147483648.0 || x > 2147483647.0) throw gresit();
+                out.append(qint32(x));
+                break;
+            }
+            case T::Intreg: {
+                if (v.typeId() == QMetaType::Bool) {
+                    out.append(v.toBool() ? 1 : 0);
+                    break;
+                }
+                const QString t = v.toString().trimmed();
+                const double x = t.toDouble(&ok);
+                if (!ok || v.isNull() || x != std::floor(x) || x < -32768 || x > 32767) throw gresit();
+                out.append(int(x));
+                break;
+            }
+            case T::Data: {
+                QDate dt;
+                if (v.typeId() == QMetaType::QDate) dt = v.toDate();
+                else if (v.typeId() == QMetaType::QDateTime) dt = v.toDateTime().date();
+                else {
+                    const QString t = v.toString().trimmed();
+                    for (const char* f : {"yyyy-MM-dd", "yyyy/MM/dd", "yyyyMMdd", "dd.MM.yyyy"}) {
+                        dt = QDate::fromString(t, QLatin1String(f));
+                        if (dt.isValid()) break;
+                    }
+                }
+                if (!dt.isValid()) throw gresit();
+                out.append(dt);
+                break;
+            }
+            case T::Text:
+                if (v.typeId() == qMetaTypeId<tiparire::Fragment>()) out.append(v);
+                else if (!v.isValid()) throw gresit();
+                else out.append(v.toString());
+                break;
+        }
+    }
+    return out;
+}
+
+QString imprimantaCurenta() {
+    return imprimantaSetata ? imprimantaAleasa : tabelsetari::ImprimantaNume.text();
+}
+
+void seteazaImprimantaCurenta(const QString& nume) {
+    imprimantaAleasa = nume;
+    imprimantaSetata = true;
+}
+
+void seteazaTiparireRaport(tiparire::Raport& r) {
+    const auto orientare = r.orientare();
+    auto twips = [](const tabelsetari::Setare& s) {
+        const auto v = s.numarStrict();
+        return v && *v >= 0 && *v <= 20000 ? int(std::lround(*v)) : 567;
+    };
+    r.seteazaMargini(twips(tabelsetari::RaportMargineSus), twips(tabelsetari::RaportMargineJos),
+                     twips(tabelsetari::RaportMargineStanga), twips(tabelsetari::RaportMargineDreapta));
+    r.seteazaImprimanta(imprimantaCurenta());
+    r.seteazaOrientare(orientare);
+}
+
+tiparire::Raport deschideSablon(const QString& literal) {
+    auto r = tiparire::Raport::deschide(folderprogram::rezolva(literal));
+    r.seteazaConexiune(modBazaDate::getConexiuneRaport());
+    return r;
+}
+
+void completeazaCampuri(tiparire::Raport& r, const QList<QPair<QString, QVariant>>& valori, bool stergeIntai) {
+    for (int i = 0; i < r.numarParametri(); ++i) {
+        if (stergeIntai) r.stergeValoare(i);
+        const QString nume = r.numeParametru(i);
+        for (const auto& [n, v] : valori) {
+            if (n != nume) continue;
+            if (v.typeId() == qMetaTypeId<tiparire::Fragment>()) r.adaugaFragment(i, v.value<tiparire::Fragment>());
+            else r.adaugaValoare(i, v);
+        }
+    }
+}
+
+QString numeFisierLot(const QString& folder, const QString& titlu, const QString& serie, const QString& numar, int an) {
+    // no folder separators may come from the document's own texts
+    auto curat = [](QString s) { return s.replace(u'/', u'_').replace(u'\\', u'_'); };
+    const QString baza = curat(titlu) + u'-' + curat(serie) + QStringLiteral(" - Nr ") + curat(numar);
+    const QDir d(folder);
+    QString cale = d.filePath(baza + QStringLiteral(".pdf"));
+    if (!QFileInfo::exists(cale)) return cale;
+    const QString cuAn = baza + u' ' + QString::number(an);
+    cale = d.filePath(cuAn + QStringLiteral(".pdf"));
+    for (int i = 2; QFileInfo::exists(cale) && i < 100000; ++i)
+        cale = d.filePath(cuAn + QStringLiteral(" (%1).pdf").arg(i));
+    return cale;
+}
+
+}  // namespace modRapoarte

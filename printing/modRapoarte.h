@@ -1,0 +1,53 @@
+#pragma once
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include "printing/motorraport.h"
+
+// Report requests: the table of report names and their parameters, and what every runner applies
+// to a report before it is shown, printed or exported.
+namespace modRapoarte {
+
+enum class TipValoare { Numar, Intreg, Data, Text };
+// Which modes a report honours: invoices print, export and mail; receipts, envelopes and offers
+// print; statements are always previewed.
+enum class Fel { Factura, Chitanta, Situatie, Plic, Oferta };
+
+struct DefinitieRaport {
+    QString nume;
+    Fel fel;
+    QList<TipValoare> parametri;
+};
+
+// The report names in request order; compared exactly, letter case included.
+const QList<DefinitieRaport>& tabelRapoarte();
+const DefinitieRaport* gaseste(const QString& numeRaport);  // nullptr: no such report
+
+// The listed parameters converted to their kinds (32-bit number, 16-bit integer, date, text);
+// a missing one or one that does not convert throws Eroare. Further values are ignored.
+// A text may also come as a tiparire::Fragment (a fixed SQL fragment with its bound values).
+QVariantList convertesteParametri(const DefinitieRaport& d, const QVariantList& param);
+
+// The printer reports go to: the one the options chose, else the setting ImprimantaNume, else the
+// system's default (empty).
+QString imprimantaCurenta();
+void seteazaImprimantaCurenta(const QString& nume);
+
+// Margins from the settings (twips; an absent or wrong value gives 567) and the current printer;
+// the paper orientation stays as the template has it.
+void seteazaTiparireRaport(tiparire::Raport& r);
+
+// Resolves a runner's literal ("rpt/rpt_facturaM4.dat") in the program folder and opens it,
+// pointed at the program's database.
+tiparire::Raport deschideSablon(const QString& literal);
+
+// Fills the fields a runner names: walks the template's fields in order and sets those whose name
+// matches exactly; with stergeIntai every field is cleared first. Names the template lacks are skipped.
+void completeazaCampuri(tiparire::Raport& r, const QList<QPair<QString, QVariant>>& valori, bool stergeIntai);
+
+// The batch PDF file of a document: folder, the title, "-", the series, " - Nr ", the number, ".pdf".
+// A name already taken gets the document's year, then a counter: nothing is overwritten.
+QString numeFisierLot(const QString& folder, const QString& titlu, const QString& serie, const QString& numar, int an);
+
+}  // namespace modRapoarte

@@ -1,0 +1,102 @@
+#pragma once
+#include <QDate>
+#include <QFont>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QString>
+#include <QVariant>
+#include <memory>
+#include "printing/sablonraport.h"
+
+class QPagedPaintDevice;
+class QPainter;
+
+// The report engine: a template opened as a report, its parameters filled, laid out page by page
+// onto any paged device (the preview, a printer, a PDF file). Widget-free; printing on a QPrinter is
+// done by the windows library (frmVizualizareRaport).
+namespace tiparire {
+
+// A field element of a text object, taken by its 1-based index in text order.
+class ElementText {
+public:
+    ElementText(Run* r) : r_(r) {}
+    QString nume() const { return r_->text; }
+    void seteazaFont(const QFont& f) { r_->font = f; }
+    // day, month, year formats as in "dd", "MM", "yyyy"; separators between them
+    void seteazaFormatData(const QString& zi, const QString& sep1, const QString& luna, const QString& sep2,
+                           const QString& an);
+    void seteazaFormatIntreg() { r_->format = Run::Intreg; }
+
+private:
+    Run* r_;
+};
+
+// A text object of a report, found by section and name.
+class ObiectText {
+public:
+    ObiectText(Obiect* o) : o_(o) {}
+    void seteazaFont(const QFont& f);
+    void seteazaText(const QString& text);        // one literal run, the field elements dropped
+    QString text() const;                          // literal text with "{camp}", "{?param}", "{@formula}"
+    void seteazaSpatiere(double multiplu) { o_->spatiere = multiplu; }
+    // "{sursa.camp}", "{?param}" or "{@formula}" inserted at a character position of text()
+    void adaugaElement(const QString& referinta, int pozitie);
+    int numarElemente() const;
+    ElementText element(int index);  // 1-based; throws when out of range
+
+private:
+    Obiect* o_;
+};
+
+class Raport {
+public:
+    // Operation 1: opens a template file (read once into memory; the file is not kept open).
+    static Raport deschide(const QString& fisier);
+    explicit Raport(std::shared_ptr<Sablon> s) : s_(std::move(s)) {}
+
+    const Sablon& sablon() const { return *s_; }
+    QString nume() const { return s_->nume; }
+
+    // Operation 2: the connection text. The data always come through the program's connection.
+    void seteazaConexiune(const QString& conexiune) { s_->conexiune = conexiune; }
+
+    // Operation 3: parameter fields by position.
+    int numarParametri() const { return int(s_->parametri.size()); }
+    QString numeParametru(int i) const;
+    void stergeValoare(int i);                        // current value and range cleared
+    void adaugaValoare(int i, const QVariant& valoare);  // converted to the field's kind; throws when it does not convert
+    void adaugaFragment(int i, const Fragment& f);    // a fragment field with its bound values
+    // By exact name (letter case included); false when the template has no such field.
+    bool seteazaParametru(const QString& nume, const QVariant& valoare);
+    QVariant valoareParametru(const QString& nume) const;  // current, else the template's
+
+    // Operation 4: a subreport by name; throws when the template has none.
+    Raport subraport(const QString& nume);
+    QStringList subrapoarte() const;
+
+    // Operation 5: hides (or shows) a report object found by section and name; throws when absent.
+    void seteazaSuprimat(const QString& sectiune, const QString& obiect, bool suprimat);
+    // Operation 9: a text object by section and name; a formula's text by name.
+    ObiectText obiectText(const QString& sectiune, const QString& obiect);
+    void seteazaFormula(const QString& nume, const QString& text);
+
+    // Operation 6: page setup.
+    Orientare orientare() const { return s_->pagina.orientare; }
+    void seteazaOrientare(Orientare o) { s_->pagina.orientare = o; }
+    void seteazaMargini(int susTwips, int josTwips, int stangaTwips, int dreaptaTwips);
+    void seteazaImprimanta(const QString& nume) { s_->imprimanta = nume; }
+    QString imprimanta() const { return s_->imprimanta; }
+    void seteazaHartie(const QString& hartie);  // "A4", "A5", "A3", "Letter", "DL", "C5"
+    QPageLayout asezarePagina() const;
+
+    // Lays the report out onto a paged device whose page layout it sets; returns the number of pages.
+    // The detail rows are read one at a time and drawn as they come.
+    int deseneaza(QPagedPaintDevice& dispozitiv) const;
+    // Operation 8: export to a PDF file, without asking; throws on failure.
+    void exportaPdf(const QString& fisier) const;
+
+private:
+    std::shared_ptr<Sablon> s_;
+};
+
+}  // namespace tiparire

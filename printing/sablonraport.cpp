@@ -1,0 +1,470 @@
+#include "printing/sablonraport.h"
+#include <QFile>
+#include <QRegularExpression>
+#include <QSizeF>
+#include <QXmlStreamReader>
+#include <cmath>
+#include "core/eroare.h"
+
+namespace tiparire {
+
+namespace {
+
+constexpr qint64 marimeMaxima = 4 * 1024 * 1024;
+constexpr int adancimeMaxima = 3;      // a subreport inside a report, no deeper
+constexpr int elementeMaxime = 20000;
+constexpr int lungimeMaxima = 20000;   // any attribute or text
+constexpr double lungimeMaximaMm = 2000;
+
+struct Cititor {
+    QXmlStreamReader x;
+    QString fisier;
+    int elemente = 0;
+
+    [[noreturn]] void refuza(const QString& motiv) const {
+        throw Eroare(0, QStringLiteral("Sablonul %1 nu poate fi folosit: %2 (linia %3)")
+                            .arg(fisier, motiv)
+                            .arg(x.lineNumber()));
+    }
+
+    bool urmatorul() {
+        while (!x.atEnd()) {
+            const auto t = x.readNext();
+            if (t == QXmlStreamReader::StartElement) {
+                if (++elemente > elementeMaxime) refuza(QStringLiteral("prea multe elemente"));
+                return true;
+            }
+            if (t == QXmlStreamReader::EndElement) return false;
+            if (t == QXmlStreamReader::DTD || t == QXmlStreamReader::EntityReference)
+                refuza(QStringLiteral("DTD si entitati nu sunt permise"));
+        }
+        if (x.hasError()) refuza(x.errorString());
+        refuza(QStringLiteral("sfarsit neasteptat"));
+    }
+
+    QString atr(const char* nume, const QString& implicit = {}) {
+        const auto a = x.attributes();
+        if (!a.hasAttribute(QLatin1String(nume))) return implicit;
+        QString v = a.value(QLatin1String(nume)).toString();
+        if (v.size() > lungimeMaxima) refuza(QStringLiteral("atributul %1 e prea lung").arg(QLatin1String(nume)));
+        return v;
+    }
+    QString atrObligatoriu(const char* nume) {
+        QString v = atr(nume);
+        if (v.isEmpty()) refuza(QStringLiteral("lipseste atributul %1 din <%2>").arg(QLatin1String(nume), x.name()));
+        return v;
+    }
+    double mm(const char* nume, double implicit = 0, double minim = 0) {
+        const QString t = atr(nume);
+        if (t.isEmpty()) return implicit;
+        bool ok = false;
+        const double v = t.toDouble(&ok);
+        if (!ok || !std::isfinite(v) || v < minim || v > lungimeMaximaMm)
+            refuza(QStringLiteral("valoare gresita pentru %1: %2").arg(QLatin1String(nume), t.left(40)));
+        return v;
+    }
+    int twips(const char* nume, int implicit) {
+        const QString t = atr(nume);
+        if (t.isEmpty()) return implicit;
+        bool ok = false;
+        const int v = t.toInt(&ok);
+        if (!ok || v < 0 || v > 20000) refuza(QStringLiteral("margine gresita: %1").arg(t.left(40)));
+        return v;
+    }
+    QString textElement() {
+        QString t = x.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement);
+        if (x.hasError()) refuza(x.errorString());
+        if (t.size() > lungimeMaxima) refuza(QStringLiteral("text prea lung"));
+        return t;
+    }
+    void sari() {
+        x.skipCurrentElement();
+        if (x.hasError()) refuza(x.errorString());
+    }
+};
+
+bool numeParametruValid(const QString& n) {
+    static const QRegularExpression re(QStringLiteral("^\\{\\?[A-Za-z_][A-Za-z0-9_]*\\}$"));
+    return re.match(n).hasMatch();
+}
+
+TipParametru tipParametru(Cititor& c, const QString& t) {
+    if (t == QLatin1String("numar")) return TipParametru::Numar;
+    if (t == QLatin1String("intreg")) return TipParametru::Intreg;
+    if (t == QLatin1String("data")) return TipParametru::Data;
+    if (t == QLatin1String("text") || t.isEmpty()) return TipParametru::Text;
+    if (t == QLatin1String("danu")) return TipParametru::DaNu;
+    c.refuza(QStringLiteral("tip de parametru necunoscut: %1").arg(t.left(40)));
+}
+
+// Only one SELECT: no statement separator, and the first word is SELECT (or WITH).
+void verificaSelect(Cititor& c, const QString& sql) {
+    const QString s = sql.trimmed();
+    static const QRegularExpression inceput(QStringLiteral("^(select|with)\\b"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    if (!inceput.match(s).hasMatch()) c.refuza(QStringLiteral("sursa de date nu este un SELECT"));
+    if (s.contains(u';')) c.refuza(QStringLiteral("sursa de date are mai multe instructiuni"));
+    static const QRegularExpression interzise(
+        QStringLiteral("\\b(insert|update|delete|merge|execute|grant|revoke|alter|drop|create|recreate|"
+                       "commit|rollback|set|into)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    // outside quoted text
+    QString fara;
+    bool inGhilimele = false;
+    for (QChar ch : s) {
+        if (ch == u'\'') inGhilimele = !inGhilimele;
+        else if (!inGhilimele) fara += ch;
+    }
+    const auto m = interzise.match(fara);
+    if (m.hasMatch()) c.refuza(QStringLiteral("sursa de date contine %1").arg(m.captured(1)));
+}
+
+QFont citesteFont(Cititor& c, const QFont& baza) {
+    QFont f = baza;
+    const QString nume = c.atr("font");
+    if (!nume.isEmpty()) f.setFamily(nume.left(100));
+    const double m = c.mm("marime", f.pointSizeF(), 1);
+    if (m > 200) c.refuza(QStringLiteral("font prea mare"));
+    f.setPointSizeF(m);
+    const QString b = c.atr("bold"), i = c.atr("italic");
+    if (!b.isEmpty()) f.setBold(b == QLatin1String("1") || b == QLatin1String("da"));
+    if (!i.isEmpty()) f.setItalic(i == QLatin1String("1") || i == QLatin1String("da"));
+    return f;
+}
+
+std::shared_ptr<Sablon> citesteRaport(Cititor& c, int adancime);
+
+void citesteText(Cititor& c, Obiect& o) {
+    const QString al = c.atr("aliniere");
+    o.aliniere = al == QLatin1String("centru")    ? Qt::AlignHCenter
+                 : al == QLatin1String("dreapta") ? Qt::AlignRight
+                                                  : Qt::AlignLeft;
+    o.spatiere = c.mm("spatiere", 1, 0.1);
+    QFont baza(QStringLiteral("DejaVu Sans"));
+    baza.setPointSizeF(9);
+    baza = citesteFont(c, baza);
+    while (c.urmatorul()) {
+        Run r;
+        r.font = citesteFont(c, baza);
+        const auto n = c.x.name();
+        if (n == QLatin1String("lit")) {
+            r.tip = Run::Literal;
+            r.text = c.textElement();
+            o.runs.append(r);
+            continue;
+        }
+        if (n == QLatin1String("camp")) {
+            r.tip = Run::Camp;
+            r.text = c.atrObligatoriu("nume");
+            r.sursa = c.atr("sursa");
+            const QString f = c.atr("format");
+            r.format = f == QLatin1String("intreg")     ? Run::Intreg
+                       : f == QLatin1String("zecimale") ? Run::Zecimale
+                       : f == QLatin1String("data")     ? Run::Data
+                                                        : Run::Implicit;
+            r.zecimale = c.atr("zecimale", r.zecimale);
+            r.formatData = c.atr("formatData", r.formatData).left(40);
+        } else if (n == QLatin1String("param")) {
+            r.tip = Run::Param;
+            r.text = c.atrObligatoriu("nume");
+            if (!numeParametruValid(r.text)) c.refuza(QStringLiteral("nume de parametru gresit"));
+            const QString f = c.atr("format");
+            r.format = f == QLatin1String("intreg") ? Run::Intreg : f == QLatin1String("data") ? Run::Data : Run::Implicit;
+            r.formatData = c.atr("formatData", r.formatData).left(40);
+        } else if (n == QLatin1String("formula")) {
+            r.tip = Run::Formula;
+            r.text = c.atrObligatoriu("nume");
+        } else {
+            c.refuza(QStringLiteral("element necunoscut in text: <%1>").arg(n.left(40)));
+        }
+        c.sari();
+        o.runs.append(r);
+    }
+}
+
+void citesteObiecte(Cititor& c, Sectiune& s, int adancime) {
+    while (c.urmatorul()) {
+        Obiect o;
+        const auto n = c.x.name();
+        o.nume = c.atr("nume");
+        o.vizibil = c.atr("vizibil");
+        o.grosime = c.mm("grosime", 0.3);
+        if (n == QLatin1String("linie")) {
+            o.tip = Obiect::Linie;
+            o.x = c.mm("x1");
+            o.y = c.mm("y1");
+            o.latime = c.mm("x2") - o.x;
+            o.inaltime = c.mm("y2") - o.y;
+            c.sari();
+        } else {
+            o.x = c.mm("x");
+            o.y = c.mm("y");
+            o.latime = c.mm("latime");
+            o.inaltime = c.mm("inaltime");
+            if (n == QLatin1String("text")) {
+                o.tip = Obiect::Text;
+                citesteText(c, o);
+            } else if (n == QLatin1String("cadru")) {
+                o.tip = Obiect::Cadru;
+                c.sari();
+            } else if (n == QLatin1String("imagine")) {
+                o.tip = Obiect::Imagine;
+                o.sursa = c.atrObligatoriu("sursa");
+                o.camp = c.atrObligatoriu("camp");
+                c.sari();
+            } else if (n == QLatin1String("subraport")) {
+                o.tip = Obiect::Subraport;
+                if (o.nume.isEmpty()) c.refuza(QStringLiteral("subraport fara nume"));
+                if (!c.urmatorul() || c.x.name() != QLatin1String("raport"))
+                    c.refuza(QStringLiteral("subraportul %1 nu are <raport>").arg(o.nume));
+                o.sub = citesteRaport(c, adancime + 1);
+                if (c.urmatorul()) c.refuza(QStringLiteral("subraportul %1 are mai mult de un <raport>").arg(o.nume));
+            } else {
+                c.refuza(QStringLiteral("obiect necunoscut: <%1>").arg(n.left(40)));
+            }
+        }
+        s.obiecte.append(std::move(o));
+    }
+}
+
+std::shared_ptr<Sablon> citesteRaport(Cititor& c, int adancime) {
+    if (adancime > adancimeMaxima) c.refuza(QStringLiteral("subrapoarte prea adanci"));
+    auto r = std::make_shared<Sablon>();
+    r->nume = c.atr("nume");
+    r->fisier = c.fisier;
+    while (c.urmatorul()) {
+        const auto n = c.x.name();
+        if (n == QLatin1String("pagina")) {
+            Pagina& p = r->pagina;
+            static const QHash<QString, QSizeF> hartii = {
+                {QStringLiteral("A4"), {210, 297}},   {QStringLiteral("A5"), {148, 210}},
+                {QStringLiteral("A3"), {297, 420}},   {QStringLiteral("Letter"), {215.9, 279.4}},
+                {QStringLiteral("DL"), {110, 220}},   {QStringLiteral("C5"), {162, 229}}};
+            p.hartie = c.atr("hartie", QStringLiteral("A4"));
+            if (!hartii.contains(p.hartie)) c.refuza(QStringLiteral("hartie necunoscuta: %1").arg(p.hartie.left(20)));
+            p.latime = c.mm("latime", hartii[p.hartie].width(), 20);
+            p.inaltime = c.mm("inaltime", hartii[p.hartie].height(), 20);
+            const QString o = c.atr("orientare");
+            p.orientare = o == QLatin1String("peisaj") ? Orientare::Peisaj : Orientare::Portret;
+            p.sus = c.twips("sus", p.sus);
+            p.jos = c.twips("jos", p.jos);
+            p.stanga = c.twips("stanga", p.stanga);
+            p.dreapta = c.twips("dreapta", p.dreapta);
+            c.sari();
+        } else if (n == QLatin1String("parametru")) {
+            Parametru p;
+            p.nume = c.atrObligatoriu("nume");
+            if (!numeParametruValid(p.nume)) c.refuza(QStringLiteral("nume de parametru gresit: %1").arg(p.nume.left(40)));
+            for (const auto& alt : std::as_const(r->parametri))
+                if (alt.nume == p.nume) c.refuza(QStringLiteral("parametrul %1 apare de doua ori").arg(p.nume));
+            p.tip = tipParametru(c, c.atr("tip"));
+            p.lista = c.atr("fragment");
+            if (!p.lista.isEmpty()) {
+                if (p.tip != TipParametru::Text || !listeFragmente().contains(p.lista))
+                    c.refuza(QStringLiteral("lista de fragmente necunoscuta: %1").arg(p.lista.left(40)));
+            }
+            if (c.x.attributes().hasAttribute(QLatin1String("implicit"))) {
+                p.implicit = c.atr("implicit");
+                if (!p.lista.isEmpty() && !fragmentPermis(p.lista, p.implicit.toString()))
+                    c.refuza(QStringLiteral("valoarea implicita a %1 nu e in lista").arg(p.nume));
+            }
+            c.sari();
+            r->parametri.append(p);
+        } else if (n == QLatin1String("sursa")) {
+            Sursa s{c.atrObligatoriu("nume"), c.atrObligatoriu("sql")};
+            verificaSelect(c, s.sql);
+            c.sari();
+            r->surse.append(s);
+        } else if (n == QLatin1String("formula")) {
+            FormulaDef f;
+            f.nume = c.atrObligatoriu("nume");
+            if (!f.nume.startsWith(u'@')) c.refuza(QStringLiteral("numele formulei incepe cu @"));
+            const QString t = c.atr("tip");
+            f.tip = t == QLatin1String("linie") ? FormulaDef::Linie : t == QLatin1String("moneda") ? FormulaDef::Moneda : FormulaDef::Text;
+            f.eticheta = c.atr("eticheta");
+            f.sursa = c.atr("sursa");
+            f.camp = c.atr("camp");
+            c.sari();
+            r->formule.append(f);
+        } else if (n == QLatin1String("sectiune")) {
+            Sectiune s;
+            s.nume = c.atrObligatoriu("nume");
+            static const QHash<QString, TipSectiune> tipuri = {
+                {QStringLiteral("antetRaport"), TipSectiune::AntetRaport},
+                {QStringLiteral("antetPagina"), TipSectiune::AntetPagina},
+                {QStringLiteral("detaliu"), TipSectiune::Detaliu},
+                {QStringLiteral("subsolPagina"), TipSectiune::SubsolPagina},
+                {QStringLiteral("subsolRaport"), TipSectiune::SubsolRaport}};
+            const QString t = c.atrObligatoriu("tip");
+            if (!tipuri.contains(t)) c.refuza(QStringLiteral("tip de sectiune necunoscut: %1").arg(t.left(40)));
+            s.tip = tipuri[t];
+            s.inaltime = c.mm("inaltime");
+            s.sursa = c.atr("sursa");
+            s.vizibil = c.atr("vizibil");
+            citesteObiecte(c, s, adancime);
+            r->sectiuni.append(std::move(s));
+        } else {
+            c.refuza(QStringLiteral("element necunoscut: <%1>").arg(n.left(40)));
+        }
+    }
+    // What the template names must exist in it.
+    auto areSursa = [&](const QString& n) {
+        for (const auto& s : std::as_const(r->surse))
+            if (s.nume == n) return true;
+        return false;
+    };
+    auto areParametru = [&](const QString& n) {
+        for (const auto& p : std::as_const(r->parametri))
+            if (p.nume == n) return true;
+        return false;
+    };
+    auto areFormula = [&](const QString& n) {
+        for (const auto& f : std::as_const(r->formule))
+            if (f.nume == n) return true;
+        return false;
+    };
+    // a condition names one declared parameter: "{?p}", "!{?p}", "{?p}=text" or "{?p}<>text"
+    static const QRegularExpression conditie(QStringLiteral("^\\s*!?\\s*(\\{\\?[A-Za-z_][A-Za-z0-9_]*\\})\\s*((=|<>).*)?$"));
+    auto verificaConditie = [&](const QString& v) {
+        if (v.isEmpty()) return;
+        const auto m = conditie.match(v);
+        if (!m.hasMatch()) c.refuza(QStringLiteral("conditie de vizibilitate gresita: %1").arg(v.left(60)));
+        if (!areParametru(m.captured(1))) c.refuza(QStringLiteral("parametru nedeclarat: %1").arg(m.captured(1)));
+    };
+    for (const auto& s : std::as_const(r->sectiuni)) {
+        verificaConditie(s.vizibil);
+        for (const auto& o : s.obiecte) verificaConditie(o.vizibil);
+    }
+    for (const auto& f : std::as_const(r->formule))
+        if (!f.sursa.isEmpty() && !areSursa(f.sursa)) c.refuza(QStringLiteral("sursa necunoscuta: %1").arg(f.sursa));
+    for (const auto& s : std::as_const(r->sectiuni)) {
+        if (!s.sursa.isEmpty() && !areSursa(s.sursa)) c.refuza(QStringLiteral("sursa necunoscuta: %1").arg(s.sursa));
+        for (const auto& o : s.obiecte) {
+            if (o.tip == Obiect::Imagine && !areSursa(o.sursa))
+                c.refuza(QStringLiteral("sursa necunoscuta: %1").arg(o.sursa));
+            for (const auto& run : o.runs) {
+                if (run.tip == Run::Param && !areParametru(run.text))
+                    c.refuza(QStringLiteral("parametru nedeclarat: %1").arg(run.text));
+                if (run.tip == Run::Formula && !areFormula(run.text))
+                    c.refuza(QStringLiteral("formula nedeclarata: %1").arg(run.text));
+                if (run.tip == Run::Camp && !run.sursa.isEmpty() && !areSursa(run.sursa))
+                    c.refuza(QStringLiteral("sursa necunoscuta: %1").arg(run.sursa));
+                if (run.tip == Run::Camp && run.sursa.isEmpty() && s.sursa.isEmpty() && !run.text.startsWith(u'#'))
+                    c.refuza(QStringLiteral("campul %1 nu are sursa").arg(run.text));
+            }
+        }
+    }
+    // Every :name and &name of a source is a declared parameter; &name only for fragments.
+    static const QRegularExpression referinte(QStringLiteral("([:&])([A-Za-z_][A-Za-z0-9_]*)"));
+    for (const auto& s : std::as_const(r->surse)) {
+        bool inGhilimele = false;
+        for (qsizetype i = 0; i < s.sql.size(); ++i) {
+            if (s.sql[i] == u'\'') inGhilimele = !inGhilimele;
+            if (inGhilimele || (s.sql[i] != u':' && s.sql[i] != u'&')) continue;
+            const auto m = referinte.match(s.sql, i, QRegularExpression::NormalMatch,
+                                               QRegularExpression::AnchorAtOffsetMatchOption);
+            if (!m.hasMatch()) continue;
+            const QString nume = QStringLiteral("{?") + m.captured(2) + u'}';
+            const Parametru* p = nullptr;
+            for (const auto& q : std::as_const(r->parametri))
+                if (q.nume == nume) p = &q;
+            if (!p) c.refuza(QStringLiteral("sursa %1 foloseste %2, nedeclarat").arg(s.nume, nume));
+            if ((m.captured(1) == QLatin1String("&")) != !p->lista.isEmpty())
+                c.refuza(QStringLiteral("sursa %1: %2 e folosit gresit").arg(s.nume, nume));
+        }
+    }
+    return r;
+}
+
+}  // namespace
+
+std::shared_ptr<Sablon> citesteSablonDinText(const QByteArray& xml, const QString& fisier) {
+    Cititor c;
+    c.fisier = fisier;
+    if (xml.size() > marimeMaxima) c.refuza(QStringLiteral("fisier prea mare"));
+    c.x.addData(xml);
+    while (!c.x.atEnd()) {
+        const auto t = c.x.readNext();
+        if (t == QXmlStreamReader::DTD || t == QXmlStreamReader::EntityReference)
+            c.refuza(QStringLiteral("DTD si entitati nu sunt permise"));
+        if (t == QXmlStreamReader::StartElement) break;
+    }
+    if (c.x.hasError()) c.refuza(c.x.errorString());
+    if (c.x.tokenType() != QXmlStreamReader::StartElement || c.x.name() != QLatin1String("raport"))
+        c.refuza(QStringLiteral("elementul radacina nu este <raport>"));
+    auto r = citesteRaport(c, 0);
+    while (!c.x.atEnd()) {
+        const auto t = c.x.readNext();
+        if (t == QXmlStreamReader::StartElement) c.refuza(QStringLiteral("continut dupa </raport>"));
+    }
+    if (c.x.hasError() && c.x.error() != QXmlStreamReader::PrematureEndOfDocumentError) c.refuza(c.x.errorString());
+    return r;
+}
+
+std::shared_ptr<Sablon> citesteSablon(const QString& fisier) {
+    QFile f(fisier);
+    if (!f.open(QIODevice::ReadOnly))
+        throw Eroare(0, QStringLiteral("Sablonul %1 nu poate fi deschis: %2").arg(fisier, f.errorString()));
+    if (f.size() > marimeMaxima) throw Eroare(0, QStringLiteral("Sablonul %1 nu poate fi folosit: fisier prea mare").arg(fisier));
+    return citesteSablonDinText(f.readAll(), fisier);
+}
+
+namespace {
+QString simplu(const QString& s) { return s.simplified(); }
+}  // namespace
+
+namespace {
+// The kind filters the callers of an invoice printout send, each in brackets as the runner puts it.
+QStringList filtreDocumente() {
+    QStringList baze = {QStringLiteral("tip<5"), QStringLiteral("tip<>3"), QStringLiteral("tip=3"), QStringLiteral("tip=5")};
+    for (const char* a : {"tip=3", "tip<>3"})
+        for (const char* b : {" and tip=5", " and tip<5"}) baze << QString::fromLatin1(a) + QString::fromLatin1(b);
+    for (int tip : {1, 2, 4, 6, 7, 11}) baze << QStringLiteral("tip=%1").arg(tip);
+    QStringList l;
+    for (const auto& b : baze) l << u'(' + b + u')';
+    return l;
+}
+}  // namespace
+
+const QHash<QString, QStringList>& listeFragmente() {
+    static const QString t = QStringLiteral("totalvaloare+totaltva+discountvaloare+discounttva");
+    static const QString vanzari = QStringLiteral("((x.tip<>3 and x.tip<5 and avizfacturat=0) or x.tip=11)");
+    static const QString cuAvize =
+        QStringLiteral("(") + vanzari + QStringLiteral(" or (x.id in (select id from facturi where tip=5 and avizfacturat=0))) ");
+    static const QHash<QString, QStringList> liste = {
+        // which documents an invoice printout counts (kept in brackets by the runner)
+        {QStringLiteral("filtruDocumente"), filtreDocumente()},
+        {QStringLiteral("filtruFacturi"),
+         {QString(), QStringLiteral(" and incasat>0 and incasat<=") + t, QStringLiteral(" and incasat<") + t,
+          QStringLiteral(" and incasat<") + t + QStringLiteral(" and incasat>0"),
+          QStringLiteral(" and (incasat=") + t + QStringLiteral(" or incasat=0)"), QStringLiteral(" and incasat=") + t,
+          QStringLiteral(" and incasat=0")}},
+        {QStringLiteral("coloanaData"),
+         {QStringLiteral("data"), QStringLiteral("scadenta"), QStringLiteral("x.data"), QStringLiteral("x.scadenta")}},
+        {QStringLiteral("ordine"),
+         {QStringLiteral(" data,numar asc"), QStringLiteral(" ") + t + QStringLiteral("-incasat desc"),
+          QStringLiteral(" scadenta asc"), QStringLiteral(" y.denumire asc"), QStringLiteral(" x.data,x.numar asc"),
+          QStringLiteral(" x.scadenta asc"), QStringLiteral("cantitatetotala"), QStringLiteral("valoare"),
+          QStringLiteral("produsdenumire"), QStringLiteral("produsdenumire desc"), QStringLiteral("profit"),
+          QStringLiteral("profit desc")}},
+        {QStringLiteral("filtruJudet"), {QString(), QStringLiteral("where judet=?"), QStringLiteral("and judet=?")}},
+        {QStringLiteral("filtruVanzari"),
+         {vanzari + QStringLiteral(" and x.anulat=0 "), cuAvize + QStringLiteral(" and x.anulat=0 ")}},
+        {QStringLiteral("filtruProdus"), {QString(), QStringLiteral(" and p.id=?")}},
+        {QStringLiteral("filtruGestiune"), {QString(), QStringLiteral(" and idgestiune=?")}},
+        {QStringLiteral("expresieProdus"),
+         {QStringLiteral("codprodus||' '||produsdenumire"), QStringLiteral("produsdenumire")}},
+    };
+    return liste;
+}
+
+bool fragmentPermis(const QString& lista, const QString& sql) {
+    const auto it = listeFragmente().constFind(lista);
+    if (it == listeFragmente().constEnd()) return false;
+    const QString s = simplu(sql);
+    for (const auto& v : *it)
+        if (simplu(v) == s) return true;
+    return false;
+}
+
+}  // namespace tiparire

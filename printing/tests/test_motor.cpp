@@ -1,0 +1,342 @@
+#include <QBuffer>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QRandomGenerator>
+#include "core/eroare.h"
+#include "core/folderprogram.h"
+#include "core/tabelsetari.h"
+#include "printing/modRapoarte.h"
+#include "printing/motorraport.h"
+#include "printing/tests/ajutor.h"
+
+using namespace tiparire;
+
+class Motor : public BazaTest {
+protected:
+    void SetUp() override {
+        BazaTest::SetUp();
+        QDir(folder()).mkpath(QStringLiteral("rpt"));
+        QFile::remove(cale("rpt/rpt_Proba.dat"));
+        ASSERT_TRUE(QFile::copy(sursaTest("sablon_proba.dat"), cale("rpt/rpt_Proba.dat")));
+    }
+    Raport proba() { return modRapoarte::deschideSablon(QStringLiteral("rpt\\rpt_proba.dat")); }
+    QString pdf(const Raport& r, const QString& nume = QStringLiteral("iesire.pdf")) {
+        const QString f = cale(nume);
+        r.exportaPdf(f);
+        return textPdf(f);
+    }
+};
+
+TEST_F(Motor, ParametriCampuriFormuleSiImagineInPdf) {
+    QImage img(40, 40, QImage::Format_RGB32);
+    img.fill(Qt::red);
+    QByteArray png;
+    QBuffer b(&png);
+    img.save(&b, "PNG");
+    const int id = firmaTest(QStringLiteral("Firma Proba SRL"), QString(), 2500, png);
+    Raport r = proba();
+    ASSERT_EQ(r.numarParametri(), 7);
+    EXPECT_EQ(r.numeParametru(0), "{?idfurnizor}");
+    EXPECT_TRUE(r.seteazaParametru(QStringLiteral("{?idfurnizor}"), QStringLiteral("%1").arg(id)));  // text that converts
+    EXPECT_FALSE(r.seteazaParametru(QStringLiteral("{?IdFurnizor}"), id));  // letter case counts
+    const QString t = pdf(r);
+    EXPECT_TRUE(t.contains("Titlu implicit")) << t.toStdString();  // the template's value kept
+    EXPECT_TRUE(t.contains("Furnizor: Firma Proba SRL"));
+    EXPECT_TRUE(t.contains("Capital social: 2500"));
+    EXPECT_FALSE(t.contains("Telefon:"));  // an empty optional line disappears
+    EXPECT_TRUE(t.contains("Platitor de TVA"));
+    EXPECT_TRUE(t.contains("Data: 31/01/2024"));
+    EXPECT_TRUE(t.contains("Rand 3"));
+    EXPECT_TRUE(t.contains("0.375"));  // 3/8 with {?nrZecimale} decimals
+    EXPECT_FALSE(t.contains("Rand 4"));
+    // the picture is drawn from the blob column
+    QProcess p;
+    p.start("pdfimages", {"-list", cale("iesire.pdf")});
+    p.waitForFinished();
+    EXPECT_GE(QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts).size(), 3);
+
+    // cleared and set again: a cleared field without a value prints nothing
+    r.stergeValoare(1);
+    r.adaugaValoare(5, QDate(2025, 12, 24));
+    r.seteazaParametru(QStringLiteral("{?TVA}"), false);
+    const QString t2 = pdf(r);
+    EXPECT_FALSE(t2.contains("Titlu implicit"));
+    EXPECT_TRUE(t2.contains("Data: 24/12/2025"));
+    EXPECT_FALSE(t2.contains("Platitor de TVA"));  // visibility over a parameter
+}
+
+TEST_F(Motor, ValoriCeNuSeConvertescSuntRefuzate) {
+    Raport r = proba();
+    const struct {
+        const char* camp;
+        QVariant v;
+    } cazuri[] = {{"{?idfurnizor}", "12a"}, {"{?nrZecimale}", 70000}, {"{?data}", "31.02.2024"}, {"{?TVA}", "poate"}};
+    for (const auto& c : cazuri)
+        EXPECT_THROW(r.seteazaParametru(QString::fromLatin1(c.camp), c.v), Eroare) << c.camp;
+    EXPECT_THROW(r.adaugaValoare(99, 1), Eroare);
+}
+
+TEST_F(Motor, DetaliulSePaginheazaCuAntetSiSubsolPeFiecarePagina) {
+    const int id = firmaTest(QStringLiteral("Firma"), QStringLiteral("0722"), 0);
+    Raport r = proba();
+    r.seteazaParametru(QStringLiteral("{?idfurnizor}"), id);
+    r.seteazaParametru(QStringLiteral("{?nr}"), 120);
+    const QString t = pdf(r);
+    const int pagini = paginiPdf(cale("iesire.pdf"));
+    EXPECT_GE(pagini, 3);
+    EXPECT_EQ(t.count("Antet de pagina"), pagini);
+    EXPECT_EQ(t.count(QRegularExpression("Pagina \\d+")), pagini);
+    EXPECT_TRUE(t.contains(QStringLiteral("Pagina %1").arg(pagini)));
+    EXPECT_TRUE(t.contains("Telefon: 0722"));
+    for (int i = 1; i <= 120; ++i) EXPECT_TRUE(t.contains(QRegularExpression(QStringLiteral("Rand %1\\b").arg(i)))) << i;
+    // no row is drawn over the page footer: every page's last line is its footer
+    for (const auto& pagina : t.split('\f', Qt::SkipEmptyParts)) {
+        const auto linii = pagina.trimmed().split('\n');
+        EXPECT_TRUE(linii.last().trimmed().startsWith("Pagina")) << linii.last().toStdString();
+    }
+}
+
+TEST_F(Motor, ZeceMiiDeRanduriSePaginheazaPanaLaCapat) {
+    Raport r = proba();
+    r.seteazaParametru(QStringLiteral("{?nr}"), 10000);
+    const QString t = pdf(r);
+    const int pagini = paginiPdf(cale("iesire.pdf"));
+    EXPECT_GT(pagini, 200);
+    EXPECT_TRUE(t.contains(QStringLiteral("Pagina %1").arg(pagini)));
+    EXPECT_TRUE(t.contains(QRegularExpression("Rand 10000\\b")));
+    EXPECT_EQ(t.count("Antet de pagina"), pagini);
+}
+
+TEST_F(Motor, LinieAscunsaTextRescrisSiFormula) {
+    const int id = firmaTest(QStringLiteral("Firma"), QString(), 100);
+    auto pixeliNegriPeLinie = [&](Raport& r) {
+        r.exportaPdf(cale("linie.pdf"));
+        QProcess p;
+        p.start("pdftoppm", {"-gray", "-r", "50", "-f", "1", "-l", "1", "-singlefile", cale("linie.pdf"), cale("linie")});
+        p.waitForFinished();
+        QImage img(cale("linie.pgm"));
+        // the line lies 1 cm (margin) + 40 mm (report header) + 8 mm down
+        const int y = int((10 + 40 + 8) / 25.4 * 50);
+        int negri = 0;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int x = 0; x < img.width(); ++x) negri += qGray(img.pixel(x, y + dy)) < 128;
+        return negri;
+    };
+    Raport r = proba();
+    r.seteazaParametru(QStringLiteral("{?idfurnizor}"), id);
+    EXPECT_GT(pixeliNegriPeLinie(r), 200);
+    r.seteazaSuprimat(QStringLiteral("PHa"), QStringLiteral("Line24"), true);
+    EXPECT_LT(pixeliNegriPeLinie(r), 20);
+    EXPECT_THROW(r.seteazaSuprimat(QStringLiteral("PHa"), QStringLiteral("Line25"), true), Eroare);
+    EXPECT_THROW(r.seteazaSuprimat(QStringLiteral("PHb"), QStringLiteral("Line24"), true), Eroare);
+
+    ObiectText t = r.obiectText(QStringLiteral("RHa"), QStringLiteral("Text2"));
+    EXPECT_EQ(t.text(), "Furnizor: {firma.denumire}");
+    EXPECT_EQ(t.numarElemente(), 1);
+    t.seteazaText(QStringLiteral("Emitent: "));
+    EXPECT_EQ(t.numarElemente(), 0);
+    t.adaugaElement(QStringLiteral("{?titlu}"), 9);
+    t.adaugaElement(QStringLiteral("{firma.denumire}"), 0);
+    t.adaugaElement(QStringLiteral("{?data}"), 20);  // inside the literal: splits it
+    EXPECT_EQ(t.text(), "{firma.denumire}Emit{?data}ent: {?titlu}");
+    EXPECT_EQ(t.numarElemente(), 3);
+    t.element(2).seteazaFormatData("yyyy", "-", "MM", "-", "dd");
+    EXPECT_THROW(t.element(4), Eroare);
+    r.seteazaFormula(QStringLiteral("@capital"), QStringLiteral("Capital: "));
+    EXPECT_THROW(r.seteazaFormula(QStringLiteral("@nimic"), QStringLiteral("x")), Eroare);
+    const QString text = pdf(r);
+    EXPECT_TRUE(text.contains("FirmaEmit2024-01-31ent: Titlu implicit")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Capital: 100"));
+}
+
+TEST_F(Motor, SubraportDeDouaOriPePagina) {
+    const int a = firmaTest(QStringLiteral("Alfa SRL"), {}, 0), b = firmaTest(QStringLiteral("Beta SA"), {}, 0);
+    Raport r = proba();
+    EXPECT_EQ(r.subrapoarte(), QStringList({"sub1", "sub2"}));
+    Raport s1 = r.subraport(QStringLiteral("sub1"));
+    Raport s2 = r.subraport(QStringLiteral("sub2"));
+    s1.seteazaParametru(QStringLiteral("{?eticheta}"), QStringLiteral("Original"));
+    s1.seteazaParametru(QStringLiteral("{?id}"), a);
+    s2.seteazaParametru(QStringLiteral("{?eticheta}"), QStringLiteral("Duplicat"));
+    s2.seteazaParametru(QStringLiteral("{?id}"), b);
+    EXPECT_THROW(r.subraport(QStringLiteral("sub3")), Eroare);
+    const QString t = pdf(r);
+    EXPECT_TRUE(t.contains(QRegularExpression("Original / Alfa SRL +Duplicat / Beta SA"))) << t.toStdString();
+}
+
+TEST_F(Motor, FragmenteDoarDinListaLorCuValorileLegate) {
+    const int id = firmaTest(QStringLiteral("Firma"), {}, 0);
+    int n = 0;
+    for (const char* j : {"Cluj", "Iasi", "Cluj' or '1'='1"})
+        bd::executa("insert into clienti (id, denumire, judet, idfurnizor) values (?, ?, ?, ?)",
+                    {++n, QStringLiteral("Client%1").arg(n), QString::fromLatin1(j), id});
+    Raport r = proba();
+    r.seteazaParametru(QStringLiteral("{?idfurnizor}"), id);
+    for (const char* rau : {" or 1=1", "and judet='Cluj'", "; delete from clienti"})
+        EXPECT_THROW(r.seteazaParametru(QStringLiteral("{?optWhere}"), QString::fromLatin1(rau)), Eroare) << rau;
+    // a fragment with a hole needs its value bound
+    EXPECT_THROW(r.seteazaParametru(QStringLiteral("{?optWhere}"), QStringLiteral("and judet=?")), Eroare);
+    EXPECT_THROW(r.seteazaParametru(QStringLiteral("{?optWhere}"),
+                                    QVariant::fromValue(Fragment{QStringLiteral("and judet=?"), {}})), Eroare);
+    EXPECT_TRUE(r.seteazaParametru(QStringLiteral("{?optWhere}"),
+                                   QVariant::fromValue(Fragment{QStringLiteral("and  judet=?"), {QStringLiteral("Cluj' or '1'='1")}})));
+    QString t = pdf(r);
+    EXPECT_TRUE(t.contains("Client3"));
+    EXPECT_FALSE(t.contains("Client1"));
+    EXPECT_FALSE(t.contains("Client2"));
+    r.seteazaParametru(QStringLiteral("{?optWhere}"), QString());
+    t = pdf(r);
+    EXPECT_TRUE(t.contains("Client1") && t.contains("Client2") && t.contains("Client3"));
+
+    // the kind filters the invoice callers send, and nothing else
+    Raport factura = modRapoarte::deschideSablon(QStringLiteral("rpt/rpt_facturaM4.dat"));
+    for (const char* bun : {"(tip<>3 and tip<5)", "(tip=3 and tip=5)", "(tip<5)", "(tip=11)"})
+        EXPECT_NO_THROW(factura.seteazaParametru(QStringLiteral("{?proforma}"), QString::fromLatin1(bun))) << bun;
+    for (const char* rau : {"(tip<>3 and tip<5) or 1=1", "(tip=12)", "tip<5", "(1=1)"})
+        EXPECT_THROW(factura.seteazaParametru(QStringLiteral("{?proforma}"), QString::fromLatin1(rau)), Eroare) << rau;
+}
+
+TEST_F(Motor, AsezareInPaginaHartieSiMargini) {
+    Raport r = proba();
+    modRapoarte::seteazaImprimantaCurenta(QStringLiteral("Imprimanta de proba"));
+    tabelsetari::RaportMargineSus.scrieText("1134");
+    tabelsetari::RaportMargineStanga.scrieText("abc");  // not a number: the usual margin
+    r.seteazaOrientare(Orientare::Peisaj);
+    modRapoarte::seteazaTiparireRaport(r);
+    EXPECT_EQ(r.imprimanta(), "Imprimanta de proba");
+    EXPECT_EQ(r.orientare(), Orientare::Peisaj);
+    QPageLayout l = r.asezarePagina();
+    EXPECT_EQ(l.orientation(), QPageLayout::Landscape);
+    EXPECT_NEAR(l.margins(QPageLayout::Point).top(), 1134 / 20.0, 0.01);
+    EXPECT_NEAR(l.margins(QPageLayout::Point).left(), 567 / 20.0, 0.01);
+    r.seteazaHartie(QStringLiteral("DL"));
+    r.seteazaOrientare(Orientare::Portret);
+    EXPECT_EQ(r.asezarePagina().pageSize().id(), QPageSize::EnvelopeDL);
+    EXPECT_THROW(r.seteazaHartie(QStringLiteral("B99")), Eroare);
+    // margins wider than the paper leave a printable strip
+    r.seteazaMargini(20000, 20000, 20000, 20000);
+    EXPECT_GT(r.asezarePagina().paintRect(QPageLayout::Millimeter).width(), 10);
+    modRapoarte::seteazaImprimantaCurenta(QString());
+}
+
+TEST_F(Motor, ExportulEsuatNuLasaFisierPeJumatate) {
+    Raport r = proba();
+    EXPECT_THROW(r.exportaPdf(cale("lipsa/x.pdf")), Eroare);
+    // a failing source: the error comes out and the file is not left behind
+    Raport rau(citesteSablonDinText("<raport><sursa nume='s' sql='select nimic from tabela_lipsa'/>"
+                                    "<sectiune nume='d' tip='detaliu' inaltime='5' sursa='s'/></raport>", "rpt/rpt_x.dat"));
+    EXPECT_THROW(rau.exportaPdf(cale("rau.pdf")), EroareBd);
+    EXPECT_FALSE(QFile::exists(cale("rau.pdf")));
+    EXPECT_FALSE(QFile::exists(cale("rau.pdf.tmp")));
+}
+
+TEST_F(Motor, SablonulSeGasesteFaraPrivireLaLitere) {
+    EXPECT_NO_THROW(modRapoarte::deschideSablon(QStringLiteral("rpt/RPT_PROBA.dat")));
+    EXPECT_THROW(modRapoarte::deschideSablon(QStringLiteral("rpt/rpt_lipsa.dat")), Eroare);
+}
+
+// ---- the template reader ----
+
+TEST(SablonCitire, SabloaneGresiteSuntRefuzateCuFisierSiMotiv) {
+    const auto sablon = [](const QString& corp) {
+        return QStringLiteral("<raport nume='x'><parametru nume='{?a}' tip='numar'/>"
+                              "<parametru nume='{?f}' tip='text' fragment='ordine'/>%1</raport>").arg(corp).toUtf8();
+    };
+    const struct {
+        const char* corp;
+        const char* motiv;
+    } cazuri[] = {
+        {"<sursa nume='s' sql='delete from clienti'/>", "nu este un SELECT"},
+        {"<sursa nume='s' sql='select 1 from rdb$database; delete from clienti'/>", "mai multe instructiuni"},
+        {"<sursa nume='s' sql='select * from clienti where id=:b'/>", "nedeclarat"},
+        {"<sursa nume='s' sql='select * from clienti order by &amp;a'/>", "folosit gresit"},
+        {"<sursa nume='s' sql='select * from clienti where id=:f'/>", "folosit gresit"},
+        {"<sursa nume='s' sql='with x as (select 1 from rdb$database) update clienti set x=1'/>", "update"},
+        {"<sectiune nume='A' tip='detaliu' inaltime='5' sursa='nu'/>", "sursa necunoscuta"},
+        {"<sectiune nume='A' tip='altceva'/>", "tip de sectiune"},
+        {"<sectiune nume='A' tip='detaliu' inaltime='-5'/>", "valoare gresita"},
+        {"<sectiune nume='A' tip='detaliu' inaltime='1e400'/>", "valoare gresita"},
+        {"<sectiune nume='A' tip='detaliu'><text nume='t'><param nume='{?b}'/></text></sectiune>", "nedeclarat"},
+        {"<sectiune nume='A' tip='detaliu'><text nume='t'><camp nume='x'/></text></sectiune>", "nu are sursa"},
+        {"<sectiune nume='A' tip='detaliu'><cerc/></sectiune>", "obiect necunoscut"},
+        {"<parametru nume='{?a}' tip='text'/>", "de doua ori"},
+        {"<parametru nume='a' tip='text'/>", "nume de parametru"},
+        {"<parametru nume='{?g}' tip='text' fragment='oricare'/>", "lista de fragmente"},
+        {"<parametru nume='{?g}' tip='text' fragment='ordine' implicit='1; drop table x'/>", "nu e in lista"},
+        {"<pagina hartie='B7'/>", "hartie"},
+        {"<pagina sus='-1'/>", "margine"},
+        {"<altceva/>", "element necunoscut"},
+        {"<sectiune nume='A' tip='detaliu' vizibil='{?b}'/>", "nedeclarat"},
+        {"<sectiune nume='A' tip='detaliu'><cadru nume='c' vizibil='{?a} > 3'/></sectiune>", "conditie"},
+    };
+    for (const auto& c : cazuri) {
+        try {
+            citesteSablonDinText(sablon(QString::fromLatin1(c.corp)), QStringLiteral("rpt/rpt_x.dat"));
+            ADD_FAILURE() << "acceptat: " << c.corp;
+        } catch (const Eroare& e) {
+            EXPECT_TRUE(e.descriere.contains("rpt/rpt_x.dat")) << e.descriere.toStdString();
+            EXPECT_TRUE(e.descriere.contains(QString::fromLatin1(c.motiv))) << c.corp << " -> " << e.descriere.toStdString();
+        }
+    }
+    const QByteArray entitati =
+        "<?xml version='1.0'?><!DOCTYPE r [<!ENTITY a 'aaaaaaaaaa'><!ENTITY b '&a;&a;&a;&a;&a;'>]><raport>&b;</raport>";
+    EXPECT_THROW(citesteSablonDinText(entitati, "x"), Eroare);
+    EXPECT_THROW(citesteSablonDinText("<raport><sectiune nume='a' tip='detaliu'>", "x"), Eroare);
+    EXPECT_THROW(citesteSablonDinText("<alt/>", "x"), Eroare);
+    EXPECT_THROW(citesteSablonDinText("", "x"), Eroare);
+    // subreports nest only so deep
+    QByteArray adanc = "<raport>";
+    for (int i = 0; i < 6; ++i) adanc += "<sectiune nume='s' tip='detaliu'><subraport nume='x'><raport>";
+    for (int i = 0; i < 6; ++i) adanc += "</raport></subraport></sectiune>";
+    adanc += "</raport>";
+    EXPECT_THROW(citesteSablonDinText(adanc, "x"), Eroare);
+}
+
+// Mutated templates: every one is read or refused with a reason, none crashes or hangs.
+TEST(SablonCitire, FuzzSabloaneMutate) {
+    const QByteArray baza = citesteTot(sursaTest("sablon_proba.dat"));
+    ASSERT_FALSE(baza.isEmpty());
+    QRandomGenerator rng(20261213);
+    const char* bucati[] = {"<", ">", "/>", "'", "\"", "&amp;", "&", "{?", "}", ":", "<raport>", "</raport>",
+                            "<subraport nume='z'>", "-1", "1e308", "nan", "\xff\xfe", "\0", "<!DOCTYPE x>", ";"};
+    QElapsedTimer t;
+    t.start();
+    int citite = 0, refuzate = 0;
+    while (t.elapsed() < 4000) {
+        QByteArray m = baza;
+        const int pasi = 1 + rng.bounded(8);
+        for (int i = 0; i < pasi; ++i) {
+            const int poz = rng.bounded(int(m.size()));
+            switch (rng.bounded(4)) {
+                case 0: m[poz] = char(rng.bounded(256)); break;
+                case 1: m.remove(poz, rng.bounded(40)); break;
+                case 2: m.insert(poz, bucati[rng.bounded(int(std::size(bucati)))]); break;
+                case 3: m.insert(poz, m.mid(rng.bounded(int(m.size())), rng.bounded(200))); break;
+            }
+        }
+        try {
+            auto s = citesteSablonDinText(m, QStringLiteral("fuzz.dat"));
+            ++citite;
+            // what is read also opens its parts without surprises
+            Raport r(s);
+            for (int i = 0; i < r.numarParametri(); ++i) r.stergeValoare(i);
+            r.asezarePagina();
+            // and lays out without a database: drawn, or refused at its first source
+            QBuffer b;
+            b.open(QIODevice::WriteOnly);
+            QPdfWriter w(&b);
+            w.setResolution(72);
+            try {
+                r.deseneaza(w);
+            } catch (const Eroare&) {
+            }
+        } catch (const Eroare& e) {
+            ++refuzate;
+            ASSERT_TRUE(e.descriere.contains("fuzz.dat"));
+        }
+    }
+    EXPECT_GT(citite + refuzate, 100);
+    EXPECT_GT(refuzate, 0);
+}

@@ -1,0 +1,165 @@
+#include <QDirIterator>
+#include <QPrinter>
+#include "core/eroare.h"
+#include "printing/frmVizualizareRaport.h"
+#include "printing/modRapoarte.h"
+#include "printing/tests/ajutor.h"
+
+using namespace tiparire;
+
+namespace {
+
+// What the printouts ask of each shipped template: its parameter fields (name and kind), the line
+// objects they hide by section, and its subreports with their own fields.
+struct Cerinte {
+    const char* fisier;
+    QList<QPair<QString, TipParametru>> campuri;
+    QList<QPair<QString, QStringList>> linii;  // section -> lines
+    QList<QPair<QString, QStringList>> subrapoarte;  // name -> fields
+};
+
+using TP = TipParametru;
+const QList<QPair<QString, TP>> campuriCopie = {
+    {"{?idfactura}", TP::Numar},   {"{?idfurnizor}", TP::Numar}, {"{?idclient}", TP::Numar},
+    {"{?serie_factura}", TP::Text}, {"{?proforma}", TP::Text},   {"{?preturiRon}", TP::DaNu},
+    {"{?nrZecimale}", TP::Intreg}, {"{?textPreferential}", TP::Text}, {"{?tiparireLogo}", TP::Text},
+    {"{?tiparireOra}", TP::Text},  {"{?tiparireCodProdus}", TP::Text}};
+const QStringList numeCopie = [] {
+    QStringList l;
+    for (const auto& c : campuriCopie) l << c.first;
+    return l;
+}();
+const QStringList copieTva = numeCopie + QStringList{"{?TVAperProdus}"};
+const QStringList copieFaraTva = numeCopie + QStringList{"{?ValoareAviz}"};
+const QStringList chitantaPeFactura = {"{?strSumaInLitere}", "{?idfurnizor}", "{?idchitanta}", "{?numar}", "{?tiparireLogo}"};
+const QList<QPair<QString, TP>> container = {
+    {"{?TVA}", TP::DaNu}, {"{?Duplicat}", TP::DaNu}, {"{?IDFurnizor}", TP::Numar}, {"{?TiparireChitanta}", TP::DaNu}};
+const QList<QPair<QString, TP>> situatie = {{"{?numefurnizor}", TP::Text}, {"{?idfurnizor}", TP::Numar},
+                                            {"{?dataini}", TP::Data},      {"{?datasf}", TP::Data},
+                                            {"{?tiparireLogo}", TP::Text}};
+const QList<QPair<QString, TP>> clienti = situatie + QList<QPair<QString, TP>>{
+    {"{?op}", TP::Text}, {"{?cuIncasari}", TP::Intreg}, {"{?optFacturi}", TP::Text}};
+
+QList<QPair<QString, QStringList>> copii(int m) {
+    const QString n = QString::number(m);
+    return {{"rpt_facturaM" + n + ".dat", copieTva},        {"rpt_facturaM" + n + ".dat_2", copieTva},
+            {"rpt_facturaNM" + n + ".dat", copieFaraTva},   {"rpt_facturaNM" + n + ".dat_2", copieFaraTva},
+            {"rpt_chitantaM2.dat", chitantaPeFactura}};
+}
+
+const QList<Cerinte>& cerinte() {
+    static const QList<Cerinte> c = {
+        {"rpt_facturaChitantaM1.dat", container, {}, copii(1)},
+        {"rpt_facturaChitantaM2.dat", container, {}, copii(2)},
+        {"rpt_facturaChitantaM3.dat", container, {}, copii(3)},
+        {"rpt_facturaM4.dat", campuriCopie + QList<QPair<QString, TP>>{{"{?TVAperProdus}", TP::Intreg}},
+         {{"PHa", {"Line20", "Line21", "Line22", "Line23", "Line24", "Line25", "Line26"}}}, {}},
+        {"rpt_facturaNM4.dat", campuriCopie + QList<QPair<QString, TP>>{{"{?ValoareAviz}", TP::DaNu}},
+         {{"PHa", {"Line22", "Line24", "Line25", "Line26", "Line27"}}, {"PHb", {"Line28", "Line29"}}}, {}},
+        {"rpt_chitanta.dat",
+         {{"{?idfurnizor}", TP::Numar}, {"{?idchitanta}", TP::Numar}, {"{?strSumaInLitere}", TP::Text}, {"{?tiparireLogo}", TP::Text}},
+         {}, {}},
+        {"rpt_situatie_venituri.dat", situatie, {}, {}},
+        {"rpt_situatie_venituriN.dat", situatie, {}, {}},
+        {"rpt_situatie_clienti_toti.dat", clienti, {}, {}},
+        {"rpt_situatie_clienti_totiN.dat", clienti, {}, {}},
+        {"rpt_situatie_client.dat", clienti + QList<QPair<QString, TP>>{{"{?idclient}", TP::Numar}}, {}, {}},
+        {"rpt_situatie_clientN.dat", clienti + QList<QPair<QString, TP>>{{"{?idclient}", TP::Numar}}, {}, {}},
+    };
+    return c;
+}
+
+void verificaCampuri(Raport& r, const QStringList& nume, const QString& unde) {
+    QStringList declarate;
+    for (int i = 0; i < r.numarParametri(); ++i) declarate << r.numeParametru(i);
+    for (const auto& n : nume) EXPECT_TRUE(declarate.contains(n)) << unde.toStdString() << " nu declara " << n.toStdString();
+}
+
+}  // namespace
+
+class Sabloane : public BazaTest {};
+
+TEST_F(Sabloane, FiecareSablonLivratDeclaraCeCerTiparirile) {
+    QStringList livrate;
+    for (QDirIterator it(SurseTest::surse() + "/rpt", {"*.dat"}, QDir::Files); it.hasNext();) livrate << it.next();
+    EXPECT_GE(livrate.size(), 12);
+    for (const auto& f : livrate) EXPECT_NO_THROW(citesteSablon(f)) << f.toStdString();
+
+    for (const auto& c : cerinte()) {
+        const QString literal = QStringLiteral("rpt/") + QString::fromLatin1(c.fisier);
+        Raport r = modRapoarte::deschideSablon(literal);
+        for (const auto& [nume, tip] : c.campuri) {
+            bool gasit = false;
+            for (const auto& p : r.sablon().parametri)
+                if (p.nume == nume) {
+                    gasit = true;
+                    EXPECT_EQ(int(p.tip), int(tip)) << c.fisier << " " << nume.toStdString();
+                }
+            EXPECT_TRUE(gasit) << c.fisier << " nu declara " << nume.toStdString();
+        }
+        for (const auto& [sectiune, linii] : c.linii)
+            for (const auto& l : linii) EXPECT_NO_THROW(r.seteazaSuprimat(sectiune, l, true)) << c.fisier << " " << l.toStdString();
+        for (const auto& [nume, campuri] : c.subrapoarte) {
+            try {
+                Raport s = r.subraport(nume);
+                verificaCampuri(s, campuri, literal + "/" + nume);
+            } catch (const Eroare& e) {
+                ADD_FAILURE() << e.descriere.toStdString();
+            }
+        }
+    }
+    // model 3's copy without VAT carries the lines its printout hides
+    Raport m3 = modRapoarte::deschideSablon("rpt/rpt_facturaChitantaM3.dat");
+    Raport copie = m3.subraport("rpt_facturaNM3.dat");
+    for (const char* l : {"Line9", "Line10", "Line12", "Line13", "Line14", "Line15"})
+        EXPECT_NO_THROW(copie.seteazaSuprimat("RHh", l, true)) << l;
+}
+
+// Every shipped template previews (draws), prints on a PDF printer and exports with real data.
+TEST_F(Sabloane, FiecareSablonSeTiparesteSiSeExporta) {
+    const int firma = firmaTest(QStringLiteral("Firma Livrata SRL"), QStringLiteral("0264"), 200);
+    bd::executa("insert into clienti (id, denumire, cif, judet, idfurnizor) values (1, 'Client Unu', 'RO1', 'Cluj', ?)", {firma});
+    bd::executa("insert into facturi (id, tip, idfurnizor, idclient, serie, numar, data, scadenta, totalvaloare, totaltva, incasat) "
+                "values (1, 1, ?, 1, 'AB', 17, '2024-02-01', '2024-03-01', 100, 19, 50)",
+                {firma});
+    for (int i = 1; i <= 3; ++i)
+        bd::executa("insert into facturiproduse (id, idfactura, nrcrt, produsdenumire, codprodus, produsum, cantitate, pret, tva, cotatva) "
+                    "values (?, 1, ?, ?, 'C1', 'buc', 2, 12.5, 4.75, 19)",
+                    {i, i, QStringLiteral("Produs %1").arg(i)});
+    bd::executa("insert into chitante (id, idclient, numar, data, dela, suma, idfurnizor, serie) "
+                "values (1, 1, 5, '2024-02-02', 'Client Unu', 50, ?, 'CH')",
+                {firma});
+    const QList<QPair<QString, QVariant>> valori = {
+        {"{?idfactura}", 1}, {"{?idfurnizor}", firma}, {"{?IDFurnizor}", firma}, {"{?idclient}", 1}, {"{?idchitanta}", 1},
+        {"{?serie_factura}", "AB"}, {"{?numefurnizor}", "Firma Livrata SRL"}, {"{?dataini}", QDate(2024, 1, 1)},
+        {"{?datasf}", QDate(2024, 12, 31)}, {"{?cuIncasari}", 1}, {"{?TiparireChitanta}", true}, {"{?Duplicat}", true},
+        {"{?strSumaInLitere}", "cincizeci lei"}};
+    QStringList livrate;
+    for (QDirIterator it(cale("rpt"), {"*.dat"}, QDir::Files); it.hasNext();) livrate << it.next();
+    for (const auto& f : livrate) {
+        Raport r = Raport::deschide(f);
+        modRapoarte::completeazaCampuri(r, valori, false);
+        for (const auto& s : r.subrapoarte()) {
+            Raport sub = r.subraport(s);
+            modRapoarte::completeazaCampuri(sub, valori, false);
+        }
+        modRapoarte::seteazaTiparireRaport(r);
+        const QString pdf = cale("export.pdf");
+        ASSERT_NO_THROW(r.exportaPdf(pdf)) << f.toStdString();
+        const QString text = textPdf(pdf);
+        EXPECT_TRUE(text.contains("Firma Livrata SRL") || text.contains("Client Unu")) << f.toStdString() << text.toStdString();
+        frmVizualizareRaport::iesireImprimanta = cale("imprimanta.pdf");
+        ASSERT_NO_THROW(frmVizualizareRaport::tiparesteOCopie(r)) << f.toStdString();
+        const QString tiparit = textPdf(cale("imprimanta.pdf"));
+        EXPECT_TRUE(tiparit.contains("Firma Livrata SRL") || tiparit.contains("Client Unu")) << f.toStdString();
+        frmVizualizareRaport::iesireImprimanta.clear();
+    }
+    Raport m4 = modRapoarte::deschideSablon("rpt/rpt_facturaM4.dat");
+    modRapoarte::completeazaCampuri(m4, valori, false);
+    const QString t = [&] {
+        m4.exportaPdf(cale("m4.pdf"));
+        return textPdf(cale("m4.pdf"));
+    }();
+    EXPECT_TRUE(t.contains("Produs 3"));
+    EXPECT_TRUE(t.contains("Seria AB nr. 17 din 01.02.2024"));
+}
