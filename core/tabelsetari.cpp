@@ -153,6 +153,7 @@ std::span<const Setare> toate() {
     ProgramCasaMarcatVersiune,
     ConnectionString,
     ModLucru,
+    AdresaCursBNR,
     importProduse::CaleExcel,
     importProduse::ColoanaDenumire,
     importProduse::ColoanaPret,
