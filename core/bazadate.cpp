@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QStringList>
@@ -29,7 +31,9 @@ QSqlDatabase conexiune() {
     return QSqlDatabase::database(numeConexiune, false);
 }
 
-Interogare::Interogare(const QString& sql, const QVariantList& valori) : q_(conexiune()) {
+Interogare::Interogare(const QString& sql, const QVariantList& valori) : Interogare(conexiune(), sql, valori) {}
+
+Interogare::Interogare(QSqlDatabase db, const QString& sql, const QVariantList& valori) : q_(db) {
     q_.setForwardOnly(true);
     if (!q_.prepare(sql)) aruncaDin(q_.lastError(), sql);
     for (int i = 0; i < valori.size(); ++i) q_.bindValue(i, valori[i]);
@@ -48,49 +52,106 @@ qlonglong Interogare::intreg(const QString& camp) const { return valoare(camp).t
 double Interogare::numar(const QString& camp) const { return valoare(camp).toDouble(); }
 bool Interogare::esteNull(const QString& camp) const { return valoare(camp).isNull(); }
 
-int executa(const QString& sql, const QVariantList& valori) {
-    Interogare q(sql, valori);
+int executa(const QString& sql, const QVariantList& valori) { return executa(conexiune(), sql, valori); }
+QVariant scalar(const QString& sql, const QVariantList& valori) { return scalar(conexiune(), sql, valori); }
+qlonglong insereaza(const QString& sqlReturning, const QVariantList& valori) {
+    return insereaza(conexiune(), sqlReturning, valori);
+}
+
+int executa(QSqlDatabase db, const QString& sql, const QVariantList& valori) {
+    Interogare q(db, sql, valori);
     return q.randuriAfectate();
 }
 
-QVariant scalar(const QString& sql, const QVariantList& valori) {
-    Interogare q(sql, valori);
+QVariant scalar(QSqlDatabase db, const QString& sql, const QVariantList& valori) {
+    Interogare q(db, sql, valori);
     if (!q.next()) return {};
     return q.valoare(0);
 }
 
-qlonglong insereaza(const QString& sqlReturning, const QVariantList& valori) {
-    Interogare q(sqlReturning, valori);
+qlonglong insereaza(QSqlDatabase db, const QString& sqlReturning, const QVariantList& valori) {
+    Interogare q(db, sqlReturning, valori);
     if (!q.next()) throw EroareBd(0, QStringLiteral("Inserarea nu a intors cheia noua"), sqlReturning);
     return q.valoare(0).toLongLong();
 }
 
-Tranzactie::Tranzactie() {
-    QSqlDatabase db = conexiune();
-    if (!db.transaction()) aruncaDin(db.lastError(), QStringLiteral("begin transaction"));
+namespace {
+// The transactions opened by a guard, per connection name: a later guard on the same connection joins.
+struct Deschise {
+    QMutex m;  // tests run a second workstation on a thread of its own
+    QHash<QString, bool> esuata;  // present while open; true once a joined guard ended uncommitted
+};
+Deschise& deschise() {
+    static Deschise d;
+    return d;
+}
+}  // namespace
+
+Tranzactie::Tranzactie() : Tranzactie(conexiune()) {}
+
+Tranzactie::Tranzactie(QSqlDatabase db) : db_(db) {
+    Deschise& d = deschise();
+    {
+        QMutexLocker l(&d.m);
+        if (d.esuata.contains(db_.connectionName())) {
+            inclusa_ = true;
+            activa_ = true;
+            return;
+        }
+    }
+    if (!db_.transaction()) aruncaDin(db_.lastError(), QStringLiteral("begin transaction"));
+    QMutexLocker l(&d.m);
+    d.esuata.insert(db_.connectionName(), false);
     activa_ = true;
 }
 
 Tranzactie::~Tranzactie() {
-    if (activa_) conexiune().rollback();
+    if (activa_) termina(false);
+}
+
+void Tranzactie::termina(bool reusit) {
+    activa_ = false;
+    Deschise& d = deschise();
+    QMutexLocker l(&d.m);
+    if (inclusa_) {
+        if (!reusit) {
+            auto it = d.esuata.find(db_.connectionName());
+            if (it != d.esuata.end()) *it = true;
+        }
+        return;
+    }
+    d.esuata.remove(db_.connectionName());
+    l.unlock();
+    if (!reusit) db_.rollback();
 }
 
 void Tranzactie::commit() {
     if (!activa_) return;
-    QSqlDatabase db = conexiune();
-    if (!db.commit()) {
-        const QSqlError e = db.lastError();
-        db.rollback();
-        activa_ = false;
+    if (inclusa_) {
+        termina(true);
+        return;
+    }
+    bool esuata = false;
+    {
+        Deschise& d = deschise();
+        QMutexLocker l(&d.m);
+        esuata = d.esuata.value(db_.connectionName(), false);
+    }
+    if (esuata) {
+        termina(false);
+        throw EroareBd(eroare::TranzactieIncompleta,
+                       QStringLiteral("Tranzactia a fost anulata: un pas al ei nu s-a incheiat"), QStringLiteral("commit"));
+    }
+    if (!db_.commit()) {
+        const QSqlError e = db_.lastError();
+        termina(false);
         aruncaDin(e, QStringLiteral("commit"));
     }
-    activa_ = false;
+    termina(true);
 }
 
 void Tranzactie::rollback() {
-    if (!activa_) return;
-    conexiune().rollback();
-    activa_ = false;
+    if (activa_) termina(false);
 }
 
 void creeazaBazaDate(const QString& tinta, const QString& utilizator, const QString& parola) {

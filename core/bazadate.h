@@ -18,6 +18,7 @@ QSqlDatabase conexiune();
 class Interogare {
 public:
     explicit Interogare(const QString& sql, const QVariantList& valori = {});
+    Interogare(QSqlDatabase db, const QString& sql, const QVariantList& valori = {});  // on another connection
     bool next() { return q_.next(); }
     QVariant valoare(const QString& camp) const;  // case-insensitive field name
     QVariant valoare(int index) const;
@@ -35,20 +36,32 @@ private:
 int executa(const QString& sql, const QVariantList& valori = {});          // rows affected
 QVariant scalar(const QString& sql, const QVariantList& valori = {});      // first column of first row; invalid when none
 qlonglong insereaza(const QString& sqlReturning, const QVariantList& valori = {});  // INSERT ... RETURNING id
+// The same on another connection (a lock's, a second workstation's).
+int executa(QSqlDatabase db, const QString& sql, const QVariantList& valori = {});
+QVariant scalar(QSqlDatabase db, const QString& sql, const QVariantList& valori = {});
+qlonglong insereaza(QSqlDatabase db, const QString& sqlReturning, const QVariantList& valori = {});
 
-// Begins a transaction on `conexiune`; rolls back on destruction unless committed.
-// Prepare statements after the guard exists: they then run inside it.
+// Begins a transaction on the connection (`conexiune` by default); rolls back on destruction unless
+// committed. Prepare statements after the guard exists: they then run inside it.
+// A guard made while another guard holds the connection's transaction open joins it: its commit does
+// nothing, the outer guard decides. A joined guard ended uncommitted (destroyed or rolled back) marks
+// the transaction failed: the outer commit then rolls back and throws instead of committing half the work.
 class Tranzactie {
 public:
     Tranzactie();
+    explicit Tranzactie(QSqlDatabase db);
     ~Tranzactie();
     void commit();
     void rollback();
+    bool esteInclusa() const { return inclusa_; }  // joined an open transaction
     Tranzactie(const Tranzactie&) = delete;
     Tranzactie& operator=(const Tranzactie&) = delete;
 
 private:
+    void termina(bool reusit);
+    QSqlDatabase db_;
     bool activa_ = false;
+    bool inclusa_ = false;
 };
 
 // Creates a new empty database file (UTF8, dialect 3) and loads the scripts into it.

@@ -1,5 +1,4 @@
 #include "core/sistem.h"
-#include <curl/curl.h>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -10,6 +9,7 @@
 #include "core/ceas.h"
 #include "core/eroare.h"
 #include "core/folderprogram.h"
+#include "core/http.h"
 #include "core/iesire.h"
 #include "core/mesaje.h"
 #include "core/tabelsetari.h"
@@ -21,28 +21,11 @@ std::function<QString()>& sursaFurnizor() {
     return s;
 }
 
-size_t scrieInBuffer(char* date, size_t marime, size_t n, void* buffer) {
-    static_cast<QByteArray*>(buffer)->append(date, qsizetype(marime * n));
-    return marime * n;
-}
-
 bool descarca(const QString& url, QByteArray& rezultat) {
-    CURL* c = curl_easy_init();
-    if (!c) return false;
-    const QByteArray u = url.toUtf8();
-    curl_easy_setopt(c, CURLOPT_URL, u.constData());
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(c, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(c, CURLOPT_TIMEOUT, 10L);
-    curl_easy_setopt(c, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, scrieInBuffer);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, &rezultat);
-    const CURLcode rc = curl_easy_perform(c);
-    curl_easy_cleanup(c);
-    return rc == CURLE_OK;
+    http::Raspuns r = http::get(url);
+    if (!r.primit() || r.stare >= 400) return false;
+    rezultat = std::move(r.corp);
+    return true;
 }
 
 }  // namespace

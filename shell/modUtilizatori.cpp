@@ -1,11 +1,6 @@
 #include "shell/modUtilizatori.h"
-#include <QHash>
-#include <QMutex>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QWidget>
 #include "core/bazadate.h"
-#include "core/ceas.h"
 #include "shell/frmLogin.h"
 #include "core/parole.h"
 #include "core/setari.h"
@@ -15,71 +10,6 @@ namespace modUtilizatori {
 namespace {
 
 QString textOri(const QVariant& v, const QString& altfel) { return v.isNull() ? altfel : v.toString(); }
-
-[[noreturn]] void aruncaDin(const QSqlError& e, const QString& sql) {
-    bool ok = false;
-    long n = e.nativeErrorCode().toLong(&ok);
-    if (!ok) n = static_cast<long>(e.type());
-    throw EroareBd(n, (e.databaseText().isEmpty() ? e.text() : e.databaseText()).trimmed(), sql);
-}
-
-// Another transaction wrote the lock's first row at the same moment (or holds it uncommitted).
-bool esteColiziune(const QSqlError& e) {
-    const QString t = (e.databaseText() + QLatin1Char(' ') + e.text()).toLower();
-    const QString cod = e.nativeErrorCode();
-    return cod == QLatin1String("-803") || cod == QLatin1String("-913") || t.contains(QLatin1String("duplicate value")) ||
-           t.contains(QLatin1String("lock conflict")) || t.contains(QLatin1String("deadlock")) ||
-           t.contains(QLatin1String("update conflicts"));
-}
-
-QSqlQuery ruleaza(QSqlDatabase db, const QString& sql, const QVariantList& valori) {
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.prepare(sql)) aruncaDin(q.lastError(), sql);
-    for (int i = 0; i < valori.size(); ++i) q.bindValue(i, valori[i]);
-    if (!q.exec()) aruncaDin(q.lastError(), sql);
-    return q;
-}
-
-const QString sqlRanduriBlocare =
-    QStringLiteral("select idutilizator, data, id from blocari where idoperand=? and idoperatie=? order by data, id");
-
-// The row each lock held by this process was last written as, per connection (workstation): a
-// later call for the same lock renews it while that row is still there.
-class RanduriScrise {
-public:
-    int valoare(const QString& cheie) {
-        QMutexLocker l(&m_);
-        return h_.value(cheie, 0);
-    }
-    void insert(const QString& cheie, int id) {
-        QMutexLocker l(&m_);
-        h_.insert(cheie, id);
-    }
-    void remove(const QString& cheie) {
-        QMutexLocker l(&m_);
-        h_.remove(cheie);
-    }
-
-private:
-    QMutex m_;  // tests run a second workstation on a thread of its own
-    QHash<QString, int> h_;
-};
-RanduriScrise& randuriScrise() {
-    static RanduriScrise r;
-    return r;
-}
-
-// Lock rows are written and aged by one clock shared by every workstation: the database server's,
-// or the program's clock when it is fixed (tests age locks with it).
-QVariant momentBlocare() {
-    return ceas::esteFixat() ? QVariant(ceas::acum()) : QVariant(QMetaType(QMetaType::QDateTime));
-}
-
-QString cheieBlocare(const QSqlDatabase& db, int idUtilizator, int idOperand, int idOperatie) {
-    return db.connectionName() + QLatin1Char('|') + QString::number(idUtilizator) + QLatin1Char('|') +
-           QString::number(idOperand) + QLatin1Char('|') + QString::number(idOperatie);
-}
 
 void completeaza(DateUtilizator& u, bd::Interogare& q) {
     u.id = static_cast<int>(q.intreg(QStringLiteral("id")));
@@ -231,121 +161,6 @@ void autentificare(QWidget* fereastraPrincipala) {
         arataLogin(fereastraPrincipala);
     else
         autentificaAdministrator();
-}
-
-// Edit locks
-
-namespace pe {
-bool adaugaBlocare(QSqlDatabase db, int idUtilizator, int idOperand, int idOperatie, bool fortat, int* detinator) {
-    if (detinator) *detinator = 0;
-    const QString cheie = cheieBlocare(db, idUtilizator, idOperand, idOperatie);
-    const QString sqlInsert = QStringLiteral(
-        "insert into blocari(id,idutilizator,idoperand,data,idoperatie,preluare) "
-        "values(gen_id(gen_blocari_id,1),?,?,coalesce(cast(? as timestamp),cast('NOW' as timestamp)),?,?) returning id");
-    for (int incercare = 0; incercare < 3; ++incercare) {
-        // inside a caller's open transaction the statements join it
-        const bool tranzactiaMea = db.transaction();
-        bool existaRanduri = false;
-        bool randuriPropriiScrise = false;  // the row this workstation wrote last is still there
-        int primul = 0;
-        int altul = 0;
-        const int ultimul = randuriScrise().valoare(cheie);
-        try {
-            QSqlQuery q = ruleaza(db, sqlRanduriBlocare, {idOperand, idOperatie});
-            while (q.next()) {
-                const int u = q.value(0).toInt();
-                if (!existaRanduri) primul = u;
-                existaRanduri = true;
-                if (u != idUtilizator && altul == 0) altul = u;
-                if (ultimul != 0 && q.value(2).toInt() == ultimul && u == idUtilizator) randuriPropriiScrise = true;
-            }
-        } catch (...) {
-            if (tranzactiaMea) db.rollback();
-            throw;
-        }
-        // Renewal only of a lock this workstation still holds; any other row refuses a new take,
-        // the user's own rows from another workstation included.
-        bool refuz = false;
-        int cine = 0;
-        if (!fortat && randuriPropriiScrise && altul != 0) {
-            refuz = true;
-            cine = altul;
-        } else if (!fortat && !randuriPropriiScrise && existaRanduri) {
-            refuz = true;
-            cine = primul;
-        }
-        if (refuz) {
-            if (tranzactiaMea) db.rollback();
-            randuriScrise().remove(cheie);
-            if (detinator) *detinator = cine;
-            return false;
-        }
-        QSqlQuery ins(db);
-        ins.setForwardOnly(true);
-        bool ok = ins.prepare(sqlInsert);
-        if (ok) {
-            ins.bindValue(0, idUtilizator);
-            ins.bindValue(1, idOperand);
-            ins.bindValue(2, momentBlocare());
-            ins.bindValue(3, idOperatie);
-            ins.bindValue(4, existaRanduri ? QVariant(QMetaType(QMetaType::Int)) : QVariant(1));
-            ok = ins.exec();
-        }
-        int idRand = 0;
-        if (ok && ins.next()) idRand = ins.value(0).toInt();
-        QSqlError err = ins.lastError();
-        ins.finish();
-        if (ok && tranzactiaMea) {
-            ok = db.commit();
-            if (!ok) err = db.lastError();
-        }
-        if (ok) {
-            randuriScrise().insert(cheie, idRand);
-            return true;
-        }
-        if (tranzactiaMea) db.rollback();
-        if (!esteColiziune(err)) aruncaDin(err, sqlInsert);
-        if (fortat) continue;  // the row goes in beside the one just written
-        // another workstation took it at this very moment: name it once its row is visible
-        randuriScrise().remove(cheie);
-        if (detinator) {
-            QSqlQuery q = ruleaza(db, sqlRanduriBlocare, {idOperand, idOperatie});
-            if (q.next()) *detinator = q.value(0).toInt();
-        }
-        return false;
-    }
-    return false;
-}
-}  // namespace pe
-
-bool adaugaBlocare(int idUtilizator, int idOperand, int idOperatie, bool fortat, int* detinator) {
-    return pe::adaugaBlocare(bd::conexiune(), idUtilizator, idOperand, idOperatie, fortat, detinator);
-}
-
-void stergeBlocare(int idUtilizator, int idOperand, int idOperatie) {
-    randuriScrise().remove(cheieBlocare(bd::conexiune(), idUtilizator, idOperand, idOperatie));
-    bd::executa(QStringLiteral("delete from blocari where idutilizator=? and idoperand=? and idoperatie=?"),
-                {idUtilizator, idOperand, idOperatie});
-}
-
-bool existaBlocare(int idOperand, int idOperatie, int* idUtilizator, QDateTime* data) {
-    bd::Interogare q(sqlRanduriBlocare, {idOperand, idOperatie});
-    if (!q.next()) return false;
-    if (idUtilizator) *idUtilizator = static_cast<int>(q.intreg(QStringLiteral("idutilizator")));
-    if (data) *data = q.valoare(QStringLiteral("data")).toDateTime();
-    return true;
-}
-
-std::optional<QString> verificaBlocare(int idOperand, int idOperatie) {
-    int detinator = 0;
-    if (!existaBlocare(idOperand, idOperatie, &detinator)) return std::nullopt;
-    return getUtilizator(detinator).numeUtilizator;
-}
-
-void stergeBlocariExpirate(int secunde) {
-    bd::executa(QStringLiteral("delete from blocari where "
-                               "datediff(second from data to coalesce(cast(? as timestamp),current_timestamp)) >= ?"),
-                {momentBlocare(), secunde + 1});
 }
 
 }  // namespace modUtilizatori

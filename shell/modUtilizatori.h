@@ -4,6 +4,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <optional>
+#include "core/blocari.h"
 #include "core/globale.h"
 
 class QWidget;
@@ -58,35 +59,22 @@ bool areDreptGestiuneUtilizatori(const DateUtilizator& u = globale::utilizatorCu
 // login. Both first replace any plain stored password by its hash.
 void autentificare(QWidget* fereastraPrincipala);
 
-// Edit locks. Kinds: coduri CodOperatieBlocare (1 document, 2 a client's payments, 3 client, 4 firm).
-// Rows are stamped and aged by one clock for all workstations: the database server's time, or the
-// program's clock (ceas) while a test has fixed it.
-//
-// Takes or renews a lock for the user and returns true with a row written, or false with nothing
-// written (and *detinator = the first row's holder) when the lock is not the user's to take:
-//  - a take (a lock this workstation does not hold) is refused when any row of the lock exists, the
-//    user's own from another workstation included; with no row the lock's first row is written, and
-//    two workstations racing for it cannot both succeed (a unique key on the first row);
-//  - a renewal (the 30-second timers: this workstation took the lock and its last row is still
-//    there) writes a fresh row, unless another user's row appeared meanwhile;
-//  - fortat (the client and firm editors' "continue anyway") always writes a row.
-// The callers check with existaBlocare first, as before, to name the holder in their messages.
-bool adaugaBlocare(int idUtilizator, int idOperand, int idOperatie, bool fortat = false, int* detinator = nullptr);
-// Removes this user's rows of the lock, never another user's.
-void stergeBlocare(int idUtilizator, int idOperand, int idOperatie);
-// True when any row of the lock exists (the caller's own included), with the first row's holder
-// and time.
-bool existaBlocare(int idOperand, int idOperatie, int* idUtilizator = nullptr, QDateTime* data = nullptr);
-// Nothing when the lock is free; otherwise the holder's user name (the first row's; "" when that
-// user no longer exists).
-std::optional<QString> verificaBlocare(int idOperand, int idOperatie);
-// Removes every row (any user, any kind) written secunde + 1 seconds ago or earlier. Callers pass 30.
-void stergeBlocariExpirate(int secunde);
-
-// The same on a given connection: the locks of a second workstation in tests.
+// Edit locks: moved to core/blocari.h; the old names stay for current callers.
+inline bool adaugaBlocare(int idUtilizator, int idOperand, int idOperatie, bool fortat = false, int* detinator = nullptr) {
+    return blocari::adaugaBlocare(idUtilizator, idOperand, idOperatie, fortat, detinator);
+}
+inline void stergeBlocare(int idUtilizator, int idOperand, int idOperatie) {
+    blocari::stergeBlocare(idUtilizator, idOperand, idOperatie);
+}
+inline bool existaBlocare(int idOperand, int idOperatie, int* idUtilizator = nullptr, QDateTime* data = nullptr) {
+    return blocari::existaBlocare(idOperand, idOperatie, idUtilizator, data);
+}
+inline std::optional<QString> verificaBlocare(int idOperand, int idOperatie) {
+    return blocari::verificaBlocare(idOperand, idOperatie);
+}
+inline void stergeBlocariExpirate(int secunde) { blocari::stergeBlocariExpirate(secunde); }
 namespace pe {
-bool adaugaBlocare(QSqlDatabase db, int idUtilizator, int idOperand, int idOperatie, bool fortat = false,
-                   int* detinator = nullptr);
+using blocari::pe::adaugaBlocare;
 }
 
 }  // namespace modUtilizatori

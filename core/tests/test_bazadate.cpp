@@ -7,6 +7,7 @@
 #include "core/iesire.h"
 #include "core/instalare.h"
 #include "testsupport/mediutest.h"
+#include "testsupport/statie.h"
 #include "core/setari.h"
 #include "core/versiune.h"
 
@@ -192,6 +193,81 @@ TEST_F(Baza, TranzactieAbandonataSeAnuleaza) {
         EXPECT_FALSE(e.descriere.isEmpty());
         EXPECT_EQ(e.sql, "select nimic from nicio_tabela");
     }
+}
+
+TEST_F(Baza, TranzactiiIncluse) {
+    const QString ins = "insert into serii(id, serie, tipdocument, idfurnizor) values (gen_id(GEN_SERII_ID,1), ?, 1, 1)";
+    // a joined guard's commit leaves the decision to the outer one
+    {
+        bd::Tranzactie exterior;
+        bd::executa(ins, {"A"});
+        {
+            bd::Tranzactie interior;
+            EXPECT_TRUE(interior.esteInclusa());
+            bd::executa(ins, {"B"});
+            interior.commit();
+        }
+        bd::executa(ins, {"C"});
+    }
+    EXPECT_EQ(modBazaDate::numaraInregistrari("serii"), 0) << "the outer guard rolled back everything";
+    {
+        bd::Tranzactie exterior;
+        bd::executa(ins, {"A"});
+        {
+            bd::Tranzactie interior;
+            bd::executa(ins, {"B"});
+            interior.commit();
+        }
+        exterior.commit();
+    }
+    EXPECT_EQ(modBazaDate::numaraInregistrari("serii"), 2);
+    // a joined guard left uncommitted (a step that threw, or one rolled back) fails the outer commit
+    for (const bool prinRollback : {false, true}) {
+        bd::Tranzactie exterior;
+        bd::executa(ins, {"D"});
+        try {
+            bd::Tranzactie interior;
+            bd::executa(ins, {"E"});
+            if (prinRollback) interior.rollback();
+            else throw Eroare(1, "pas esuat");
+        } catch (const Eroare&) {
+        }
+        try {
+            exterior.commit();
+            ADD_FAILURE() << "the outer commit went through";
+        } catch (const EroareBd& e) {
+            EXPECT_EQ(e.numar, eroare::TranzactieIncompleta);
+        }
+        EXPECT_EQ(modBazaDate::numaraInregistrari("serii"), 2) << "nothing of the half-done work was kept";
+    }
+    // after the outer guard ended, a new guard opens its own transaction again
+    bd::Tranzactie nou;
+    EXPECT_FALSE(nou.esteInclusa());
+    bd::executa(ins, {"F"});
+    nou.commit();
+    EXPECT_EQ(modBazaDate::numaraInregistrari("serii"), 3);
+}
+
+TEST_F(Baza, ADouaConexiune) {
+    StatieSecundara a("statiaA");
+    ASSERT_TRUE(a.deschisa()) << a.eroare().toStdString();
+    const QString ins = "insert into serii(id, serie, tipdocument, idfurnizor) values (gen_id(GEN_SERII_ID,1), ?, 1, 1)";
+    {
+        bd::Tranzactie t(a.db());
+        EXPECT_FALSE(t.esteInclusa());
+        bd::executa(a.db(), ins, {"A"});
+        bd::Tranzactie pePrincipala;  // the main connection's guard is its own, not joined to A's
+        EXPECT_FALSE(pePrincipala.esteInclusa());
+        EXPECT_EQ(bd::scalar("select count(*) from serii").toInt(), 0) << "A's row is not committed yet";
+        EXPECT_EQ(bd::scalar(a.db(), "select count(*) from serii").toInt(), 1);
+        t.commit();
+    }
+    EXPECT_EQ(bd::scalar("select count(*) from serii").toInt(), 1);
+    const qlonglong id = bd::insereaza(a.db(), "insert into clienti(denumire) values (?) returning id", {"Pe A"});
+    bd::Interogare q(a.db(), "select denumire from clienti where id=?", {id});
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.text("denumire"), "Pe A");
+    EXPECT_EQ(bd::executa(a.db(), "delete from clienti where id=?", {id}), 1);
 }
 
 TEST_F(Baza, FunctiileDeInterogare) {

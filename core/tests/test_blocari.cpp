@@ -2,18 +2,22 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
+#include <QSignalSpy>
 #include <QSqlQuery>
 #include <atomic>
 #include <barrier>
 #include <thread>
 #include "core/bazadate.h"
 #include "core/ceas.h"
+#include "core/coduri.h"
+#include "core/sesiune.h"
 #include "testsupport/mediutest.h"
-#include "shell/modUtilizatori.h"
+#include "testsupport/statie.h"
+#include "core/blocari.h"
 
 namespace {
 
-using namespace modUtilizatori;
+using namespace blocari;
 
 // A database on the test Firebird server, opened as `conexiune` (workstation B) and on a second
 // named connection (workstation A).
@@ -253,6 +257,126 @@ TEST_F(BlocariLocal, FaraCeasFixatTimpulEsteAlServerului) {
     EXPECT_TRUE(existaBlocare(6, 1)) << "a fresh row stays";
     stergeBlocariExpirate(-1);  // rows 0 seconds old or older: the age is measured
     EXPECT_FALSE(existaBlocare(6, 1));
+}
+
+// The editors' lock helper, with a second workstation on the same local database.
+class BlocareEditareTest : public BazaTest {
+protected:
+    void SetUp() override {
+        BazaTest::SetUp();
+        ana_ = static_cast<int>(bd::insereaza("insert into utilizatori(id,numeutilizator,parola) "
+                                              "values(gen_id(GEN_UTILIZATORI_ID,1),'ana','') returning id"));
+        bogdan_ = static_cast<int>(bd::insereaza("insert into utilizatori(id,numeutilizator,parola) "
+                                                 "values(gen_id(GEN_UTILIZATORI_ID,1),'bogdan','') returning id"));
+        globale::DateUtilizator u;
+        u.id = ana_;
+        u.numeUtilizator = "ana";
+        sesiune().seteazaUtilizator(u);
+        ceas::seteaza(QDateTime(QDate(2024, 3, 1), QTime(10, 0, 0)));
+        statie_ = std::make_unique<StatieSecundara>();
+        ASSERT_TRUE(statie_->deschisa()) << statie_->eroare().toStdString();
+    }
+    void TearDown() override {
+        statie_.reset();
+        sesiune().seteazaUtilizator({});
+        BazaTest::TearDown();
+    }
+    static QString intrebare(const QString& detinator) { return "Clientul e la " + detinator + "! Continuati?"; }
+    static int randuri(int idOperand) {
+        return bd::scalar("select count(*) from blocari where idoperand=?", {idOperand}).toInt();
+    }
+    std::unique_ptr<StatieSecundara> statie_;
+    int ana_ = 0, bogdan_ = 0;
+};
+
+TEST_F(BlocareEditareTest, ReinnoireaTineBlocareaPesteCuratareaAltei) {
+    BlocareEditare b(CodOperatieBlocare::Client, intrebare);
+    ASSERT_TRUE(b.ia(7));
+    EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << "a free record asks nothing";
+    EXPECT_TRUE(b.seReinnoieste());
+    EXPECT_EQ(BlocareEditare::intervalReinnoireMs, 10000);
+    // the other workstation purges every few seconds; the editor renews every 10
+    for (int s = 10; s <= 60; s += 10) {
+        ceas::avanseaza(10);
+        b.reinnoieste();
+        stergeBlocariExpirate(statie_->db(), 30);
+        int detinator = 0;
+        EXPECT_FALSE(adaugaBlocare(statie_->db(), bogdan_, 7, CodOperatieBlocare::Client, false, &detinator))
+            << "second workstation took the lock at " << s << " s";
+        EXPECT_EQ(detinator, ana_);
+    }
+    EXPECT_FALSE(b.reinnoireEsuata());
+    // not renewed, the lock lapses at the purge 31 seconds on
+    ceas::avanseaza(31);
+    stergeBlocariExpirate(statie_->db(), 30);
+    EXPECT_FALSE(verificaBlocare(statie_->db(), 7, CodOperatieBlocare::Client).has_value());
+}
+
+TEST_F(BlocareEditareTest, ReinnoireaEsuataEsteRaportata) {
+    BlocareEditare b(CodOperatieBlocare::Furnizor, intrebare);
+    QSignalSpy semnal(&b, &BlocareEditare::reinnoireNereusita);
+    ASSERT_TRUE(b.ia(4));
+    // the other workstation answered "continue anyway" meanwhile
+    ASSERT_TRUE(adaugaBlocare(statie_->db(), bogdan_, 4, CodOperatieBlocare::Furnizor, true));
+    ceas::avanseaza(10);
+    b.reinnoieste();
+    EXPECT_TRUE(b.reinnoireEsuata());
+    b.reinnoieste();
+    EXPECT_EQ(semnal.count(), 1);
+
+    // a renewal that cannot reach the database fails too, and the release only logs
+    auto pierduta = std::make_unique<BlocareEditare>(CodOperatieBlocare::Client, intrebare);
+    pierduta->seteazaConexiune(statie_->db());
+    ASSERT_TRUE(pierduta->ia(9));
+    statie_->db().close();
+    pierduta->reinnoieste();
+    EXPECT_TRUE(pierduta->reinnoireEsuata());
+    EXPECT_NO_THROW(pierduta.reset());
+}
+
+TEST_F(BlocareEditareTest, EliberareaLaInchidereSiLaDistrugere) {
+    ASSERT_TRUE(adaugaBlocare(statie_->db(), bogdan_, 5, CodOperatieBlocare::Client, false));
+    raspunsuri->raspuns(mesaje::Yes);
+    {
+        BlocareEditare b(CodOperatieBlocare::Client, intrebare);
+        ASSERT_TRUE(b.ia(5));
+        EXPECT_TRUE(b.fortata());
+        EXPECT_EQ(randuri(5), 2);
+        ASSERT_TRUE(b.ia(6)) << "taking another record releases the first";
+        EXPECT_EQ(randuri(5), 1);
+        EXPECT_EQ(randuri(6), 1);
+    }
+    EXPECT_EQ(randuri(6), 0) << "released on destruction";
+    EXPECT_EQ(verificaBlocare(5, CodOperatieBlocare::Client), std::optional<QString>("bogdan")) << "the other's row stays";
+    BlocareEditare b(CodOperatieBlocare::Client, intrebare);
+    ASSERT_TRUE(b.ia(8));
+    b.elibereaza();
+    EXPECT_FALSE(b.activa());
+    EXPECT_FALSE(b.seReinnoieste());
+    EXPECT_EQ(randuri(8), 0);
+}
+
+TEST_F(BlocareEditareTest, IntrebareaCandAltulTine) {
+    ASSERT_TRUE(adaugaBlocare(statie_->db(), bogdan_, 3, CodOperatieBlocare::Client, false));
+    BlocareEditare b(CodOperatieBlocare::Client, intrebare);
+    raspunsuri->raspuns(mesaje::No);
+    EXPECT_FALSE(b.ia(3));
+    ASSERT_EQ(raspunsuri->afisate.size(), 1);
+    EXPECT_EQ(raspunsuri->afisate[0].text, "Clientul e la bogdan! Continuati?");
+    EXPECT_EQ(raspunsuri->afisate[0].butoane, mesaje::Butoane::YesNo);
+    EXPECT_EQ(raspunsuri->afisate[0].icon, mesaje::Icon::Critic);
+    EXPECT_FALSE(b.activa());
+    EXPECT_FALSE(b.seReinnoieste());
+    EXPECT_EQ(randuri(3), 1) << "No writes nothing";
+    raspunsuri->raspuns(mesaje::Yes);
+    EXPECT_TRUE(b.ia(3));
+    EXPECT_TRUE(b.fortata());
+    EXPECT_EQ(randuri(3), 2);
+    // a forced lock is renewed even beside the other's rows
+    ceas::avanseaza(10);
+    b.reinnoieste();
+    EXPECT_FALSE(b.reinnoireEsuata());
+    EXPECT_EQ(randuri(3), 3);
 }
 
 }  // namespace

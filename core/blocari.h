@@ -1,0 +1,104 @@
+#pragma once
+#include <QDateTime>
+#include <QObject>
+#include <QSqlDatabase>
+#include <QString>
+#include <QTimer>
+#include <functional>
+#include <optional>
+
+// Multi-user edit locks (table `blocari`). Kinds: coduri CodOperatieBlocare (1 document, 2 a client's
+// payments, 3 client, 4 firm). Rows are stamped and aged by one clock for all workstations: the
+// database server's time, or the program's clock (ceas) while a test has fixed it.
+// Every function has a form on a given connection (a second workstation, a lock's own connection).
+namespace blocari {
+
+// Takes or renews a lock for the user and returns true with a row written, or false with nothing
+// written (and *detinator = the first row's holder) when the lock is not the user's to take:
+//  - a take (a lock this workstation does not hold) is refused when any row of the lock exists, the
+//    user's own from another workstation included; with no row the lock's first row is written, and
+//    two workstations racing for it cannot both succeed (a unique key on the first row);
+//  - a renewal (this workstation took the lock and its last row is still there) writes a fresh row,
+//    unless another user's row appeared meanwhile;
+//  - fortat (the editors' "continue anyway") always writes a row.
+// Inside an open transaction guard of the connection the statements join it.
+bool adaugaBlocare(int idUtilizator, int idOperand, int idOperatie, bool fortat = false, int* detinator = nullptr);
+bool adaugaBlocare(QSqlDatabase db, int idUtilizator, int idOperand, int idOperatie, bool fortat = false,
+                   int* detinator = nullptr);
+// Removes this user's rows of the lock, never another user's.
+void stergeBlocare(int idUtilizator, int idOperand, int idOperatie);
+void stergeBlocare(QSqlDatabase db, int idUtilizator, int idOperand, int idOperatie);
+// True when any row of the lock exists (the caller's own included), with the first row's holder and time.
+bool existaBlocare(int idOperand, int idOperatie, int* idUtilizator = nullptr, QDateTime* data = nullptr);
+bool existaBlocare(QSqlDatabase db, int idOperand, int idOperatie, int* idUtilizator = nullptr, QDateTime* data = nullptr);
+// Nothing when the lock is free; otherwise the holder's user name (the first row's; "" when that
+// user no longer exists).
+std::optional<QString> verificaBlocare(int idOperand, int idOperatie);
+std::optional<QString> verificaBlocare(QSqlDatabase db, int idOperand, int idOperatie);
+// Removes every row (any user, any kind) written secunde + 1 seconds ago or earlier. Callers pass 30.
+void stergeBlocariExpirate(int secunde);
+void stergeBlocariExpirate(QSqlDatabase db, int secunde);
+
+// The user name of a user id; "" when there is no such user.
+QString numeUtilizator(QSqlDatabase db, int idUtilizator);
+
+namespace pe {
+inline bool adaugaBlocare(QSqlDatabase db, int idUtilizator, int idOperand, int idOperatie, bool fortat = false,
+                          int* detinator = nullptr) {
+    return blocari::adaugaBlocare(db, idUtilizator, idOperand, idOperatie, fortat, detinator);
+}
+}  // namespace pe
+
+// The logged-in user's id: the session's.
+int utilizatorCurent();
+
+}  // namespace blocari
+
+// An editor's lock on one record, for the session's user: taken when the record is opened (asking
+// "continue?" through the messages service when another holds it), renewed every 10 seconds while
+// open (the purge removes rows 31 seconds old), released on close or destruction.
+class BlocareEditare : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int intervalReinnoireMs = 10000;
+    // The question shown when another user holds the lock, from the holder's user name. It is asked
+    // with Yes/No and the critical icon; Yes continues anyway.
+    using Intrebare = std::function<QString(const QString& detinator)>;
+
+    BlocareEditare(int idOperatie, Intrebare intrebare, QObject* parinte = nullptr);
+    ~BlocareEditare() override;
+    // Another connection than `conexiune` (a second workstation in tests); before ia().
+    void seteazaConexiune(QSqlDatabase db) { db_ = db; }
+
+    // Takes the lock of the record (releasing any other this helper holds). False when the operator
+    // answered No: nothing was written. A database error is thrown to the caller.
+    bool ia(int idOperand);
+    // Releases the lock; a failure is logged, never thrown. Nothing when none is held.
+    void elibereaza();
+    // One renewal, as the timer does it.
+    void reinnoieste();
+
+    bool activa() const { return activa_; }
+    bool fortata() const { return fortata_; }  // taken with "continue anyway"
+    int idOperand() const { return idOperand_; }
+    // A renewal failed since the lock was taken: another may have taken the record meanwhile.
+    bool reinnoireEsuata() const { return reinnoireEsuata_; }
+    bool seReinnoieste() const { return cronometru_.isActive(); }
+
+signals:
+    void reinnoireNereusita();
+
+private:
+    QSqlDatabase conexiune() const;
+    bool intreaba(int detinator) const;
+
+    int idOperatie_;
+    Intrebare intrebare_;
+    QSqlDatabase db_;
+    QTimer cronometru_;
+    int idOperand_ = 0;
+    int idUtilizator_ = 0;
+    bool activa_ = false;
+    bool fortata_ = false;
+    bool reinnoireEsuata_ = false;
+};

@@ -1,0 +1,20 @@
+#pragma once
+#include <QSqlDatabase>
+#include <QString>
+
+// A second workstation: another connection, under its own name, to the database `conexiune` has
+// open (same file or server, same user). Closed and removed on destruction.
+class StatieSecundara {
+public:
+    explicit StatieSecundara(const QString& nume = QStringLiteral("statia2"));
+    ~StatieSecundara();
+    QSqlDatabase db() const;
+    bool deschisa() const;
+    QString eroare() const;  // why it did not open
+    const QString& nume() const { return nume_; }
+    StatieSecundara(const StatieSecundara&) = delete;
+    StatieSecundara& operator=(const StatieSecundara&) = delete;
+
+private:
+    QString nume_;
+};
