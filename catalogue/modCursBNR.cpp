@@ -10,6 +10,7 @@
 #include "core/eroare.h"
 #include "core/folderprogram.h"
 #include "core/globale.h"
+#include "core/http.h"
 #include "core/jurnal.h"
 #include "core/mesaje.h"
 #include "core/numere.h"
@@ -28,9 +29,9 @@ std::optional<DocumentCursuri>& ultimulDocument() {
     static std::optional<DocumentCursuri> d;
     return d;
 }
-Transport& transportInstalat() {
-    static Transport t;
-    return t;
+int& timpLimita() {
+    static int ms = timpLimitaImplicitMs;
+    return ms;
 }
 std::function<bool()>& verificareInstalata() {
     static std::function<bool()> f;
@@ -58,7 +59,20 @@ bool refuza(QString* motiv, const QString& text) {
     return false;
 }
 
-bool descarcaImplicit(const QString& adresa, QByteArray& corp) { return modGeneral::incarcaXml(adresa, corp); }
+// One GET of the feed; the windows stay live while it waits.
+bool descarca(const QString& adresa, QByteArray& corp, QString& motiv) {
+    http::Optiuni o;
+    o.timpLimitaMs = timpLimita();
+    o.marimeMaxima = marimeMaximaDocument;
+    o.cuEvenimente = true;
+    const http::Raspuns r = http::get(adresa, o);
+    if (!r.ok()) {
+        motiv = r.primit() ? QStringLiteral("serverul a raspuns cu starea %1").arg(r.stare) : r.eroare;
+        return false;
+    }
+    corp = r.corp;
+    return true;
+}
 
 }  // namespace
 
@@ -129,7 +143,7 @@ bool parseazaCursuri(const QByteArray& xml, DocumentCursuri& rezultat, QString* 
 
 const std::optional<DocumentCursuri>& documentCursuri() { return ultimulDocument(); }
 
-void seteazaTransport(Transport t) { transportInstalat() = std::move(t); }
+void seteazaTimpLimita(int ms) { timpLimita() = ms > 0 ? ms : timpLimitaImplicitMs; }
 void seteazaVerificareConexiune(std::function<bool()> f) { verificareInstalata() = std::move(f); }
 void seteazaAfisare(Afisare a) { afisare() = std::move(a); }
 
@@ -165,7 +179,6 @@ void actualizeazaCursBNR(bool silent, bool doarMonezileMele, bool jurnal, bool& 
     if (adresa.isEmpty()) return esec(QStringLiteral("adresa cursului valutar (AdresaCursBNR) nu este setata"));
 
     urma(QStringLiteral("2"));
-    const Transport transport = transportInstalat() ? transportInstalat() : Transport(descarcaImplicit);
     DocumentCursuri doc;
     QString motiv;
     bool bun = false;
@@ -179,10 +192,7 @@ void actualizeazaCursBNR(bool silent, bool doarMonezileMele, bool jurnal, bool& 
             }
         }
         QByteArray corp;
-        if (!transport(adresa, corp)) {
-            motiv = QStringLiteral("cererea nu a primit raspuns");
-            continue;
-        }
+        if (!descarca(adresa, corp, motiv)) continue;
         bun = parseazaCursuri(corp, doc, &motiv, cursuriMaxime, [&](const QString& t) { urma(t); });
     }
     urma(QStringLiteral("3"));

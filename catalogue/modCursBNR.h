@@ -42,11 +42,11 @@ bool parseazaCursuri(const QByteArray& xml, DocumentCursuri& rezultat, QString* 
 // The document of the last successful download since start (documentCursuri); empty before.
 const std::optional<DocumentCursuri>& documentCursuri();
 
-// How the feed is fetched: the address, the reply's body; false when nothing usable came back.
-using Transport = std::function<bool(const QString& adresa, QByteArray& corp)>;
-// Tests replace the transport and the online check; an empty function restores the program's own.
-void seteazaTransport(Transport t);
+// The online check (tests replace it; an empty function restores the program's own).
 void seteazaVerificareConexiune(std::function<bool()> f);
+// The time limit of one request (tests shorten it); <= 0 restores the default.
+constexpr int timpLimitaImplicitMs = 10000;
+void seteazaTimpLimita(int ms);
 // The feed's address: the AdresaCursBNR setting + "/cursbnr.php"; empty when the setting is empty.
 QString adresaFeed();
 

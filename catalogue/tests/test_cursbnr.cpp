@@ -1,3 +1,4 @@
+#include <QElapsedTimer>
 #include <QFile>
 #include "catalogue/modCursBNR.h"
 #include "catalogue/tests/catalog_comun.h"
@@ -103,10 +104,12 @@ protected:
         BazaTest::SetUp();
         ASSERT_TRUE(tabelsetari::AdresaCursBNR.scrieText(srv.adresa()));
         seteazaVerificareConexiune([] { return true; });
+        seteazaTimpLimita(700);
         eur = ct::moneda("EUR", 4.9);
     }
     void TearDown() override {
         seteazaVerificareConexiune({});
+        seteazaTimpLimita(0);
         BazaTest::TearDown();
     }
     QMap<QString, double> tabel() {
@@ -197,6 +200,26 @@ TEST_F(CursBNR, OADouaIncercareReuseste) {
     EXPECT_EQ(srv.cereri().size(), 3);
     EXPECT_DOUBLE_EQ(tabel()["EUR"], 4.97);
     EXPECT_TRUE(raspunsuri->afisate.isEmpty());
+}
+
+// A reply slower than the time limit: the next attempt asks again and gets it in time.
+TEST_F(CursBNR, RaspunsLentCereOADouaIncercare) {
+    const QByteArray doc = documentBnr({{"EUR", "4.97"}});
+    srv.seteaza({{200, doc, 2000, false}, {200, doc, 0, false}});
+    EXPECT_TRUE(descarca());
+    EXPECT_EQ(srv.cereri().size(), 2);
+    EXPECT_DOUBLE_EQ(tabel()["EUR"], 4.97);
+}
+
+TEST_F(CursBNR, FaraRaspuns) {
+    srv.seteaza({{200, {}, 0, true}});
+    QElapsedTimer ceas;
+    ceas.start();
+    EXPECT_FALSE(descarca());
+    EXPECT_LT(ceas.elapsed(), 15000) << "six bounded attempts";
+    EXPECT_EQ(srv.cereri().size(), incercariMaxime);
+    EXPECT_EQ(raspunsuri->ultimulText(), "Eroare incarcare curs valutar!");
+    EXPECT_DOUBLE_EQ(tabel()["EUR"], 4.9);
 }
 
 // A write that fails half way leaves no rate changed.
