@@ -14,6 +14,10 @@ const QString valoareText = QStringLiteral("cast(? as varchar(8000))");
 // A required column read as null: the read fails, as a null in such a column is a broken row.
 constexpr long eroareNull = 94;
 
+// produse.denumire and produse.cod, in characters
+constexpr int lungimeDenumire = 300;
+constexpr int lungimeCod = 50;
+
 QString numeColoana(Coloana c) { return c == Coloana::Cod ? QStringLiteral("cod") : QStringLiteral("denumire"); }
 
 void cereValoare(const bd::Interogare& q, const char* camp) {
@@ -146,6 +150,17 @@ DateProdus cautaDateProdus(const QString& denumire, const QString& cod) {
     return p;
 }
 
+QString sqlCautare(Coloana coloana) {
+    // CONTAINING on the narrow upper-cased copy: the same case-insensitive substring test, with no
+    // wildcards in the typed text, several times faster than on the product rows. The hits are sorted
+    // once found: walking the name index in order would visit every product.
+    const bool cod = coloana == Coloana::Cod;
+    return QStringLiteral("select p.id,p.denumire,p.cod,p.tip from produsecautare k join produse p on p.id=k.id where ") +
+           (cod ? QStringLiteral("k.cheiecod containing cast(upper(cast(? as varchar(50))) as varchar(200) character set octets)")
+                : QStringLiteral("k.cheiedenumire containing cast(upper(cast(? as varchar(300))) as varchar(1200) character set octets)")) +
+           QStringLiteral(" order by p.denumire||''");
+}
+
 QList<DateProdus> getListaProduse() {
     try {
         return citesteLista(QStringLiteral("select id,denumire,cod,tip from produse order by denumire"), {});
@@ -162,15 +177,22 @@ QList<DateProdus> getProduseByDenumire(const QString& text, Coloana coloana) {
         QList<DateProdus> exact = citesteLista(
             QStringLiteral("select first 1 id,denumire,cod,tip from produse where ") + c + QStringLiteral("=") + valoareText, {text});
         if (!exact.isEmpty()) return exact;
-        // CONTAINING: the case-insensitive substring test, with no wildcards in the typed text.
-        return citesteLista(QStringLiteral("select id,denumire,cod,tip from produse where ") + c + QStringLiteral(" containing ") +
-                                valoareText + QStringLiteral(" order by denumire"),
-                            {text});
+        // No value is longer than its column: a longer text finds nothing (and would not fit the search's key).
+        if (text.toUcs4().size() > (coloana == Coloana::Cod ? lungimeCod : lungimeDenumire)) return {};
+        return citesteLista(sqlCautare(coloana), {text});
     } catch (const std::exception& e) {
         modErrorHandling::raporteaza(QStringLiteral("Eroare cautare produse: "), e, QStringLiteral("getProduseByDenumire(...)"),
                                      QStringLiteral("string cautat: ") + text);
         return {};
     }
+}
+
+QString sqlCautareCodSiDenumire() {
+    const QString cod = QStringLiteral("k.cheiecod containing cast(upper(cast(? as varchar(50))) as varchar(200) character set octets)");
+    return QStringLiteral("select p.id,p.denumire,p.cod,p.tip,iif(") + cod +
+           QStringLiteral(",1,0) as dupacod from produsecautare k join produse p on p.id=k.id where ") + cod +
+           QStringLiteral(" or k.cheiedenumire containing cast(upper(cast(? as varchar(300))) as varchar(1200) character set octets)"
+                          " order by p.denumire||''");
 }
 
 RezultatCautare cautaProduse(const QString& text, bool dupaCod) {
@@ -179,13 +201,29 @@ RezultatCautare cautaProduse(const QString& text, bool dupaCod) {
         r.produse = getListaProduse();
         return r;
     }
-    if (dupaCod) {
-        r.produse = getProduseByDenumire(text, Coloana::Cod);
+    const qsizetype lungime = text.toUcs4().size();
+    if (!dupaCod || lungime > lungimeCod) {
+        r.produse = getProduseByDenumire(text, Coloana::Denumire);
+        return r;
+    }
+    try {
+        // Codes first: an equal code alone, else the codes that contain the text; the names only when no
+        // code holds it. One pass over the search copy answers both containment tests.
         r.dupaCod = true;
+        r.produse = citesteLista(QStringLiteral("select first 1 id,denumire,cod,tip from produse where cod=") + valoareText, {text});
+        if (!r.produse.isEmpty()) return r;
+        QList<DateProdus> dupaNume;
+        bd::Interogare q(sqlCautareCodSiDenumire(), {text, text, text});
+        while (q.next()) (q.intreg(QStringLiteral("dupacod")) == 1 ? r.produse : dupaNume).append(elementLista(q));
         if (!r.produse.isEmpty()) return r;
         r.dupaCod = false;
+        r.produse = citesteLista(QStringLiteral("select first 1 id,denumire,cod,tip from produse where denumire=") + valoareText, {text});
+        if (r.produse.isEmpty()) r.produse = dupaNume;
+    } catch (const std::exception& e) {
+        modErrorHandling::raporteaza(QStringLiteral("Eroare cautare produse: "), e, QStringLiteral("getProduseByDenumire(...)"),
+                                     QStringLiteral("string cautat: ") + text);
+        r = RezultatCautare{};
     }
-    r.produse = getProduseByDenumire(text, Coloana::Denumire);
     return r;
 }
 

@@ -52,6 +52,12 @@ struct RezultatCautare {
 // searched again as part of a name.
 RezultatCautare cautaProduse(const QString& text, bool dupaCod);
 
+// The statement of the substring search in one column (one value: the typed text).
+QString sqlCautare(Coloana coloana);
+// The one pass of a box that searches the codes first (values: the text three times); column dupacod is
+// 1 for the products whose code holds the text.
+QString sqlCautareCodSiDenumire();
+
 bool existaProdus(const QString& denumire);
 int getIdProdus(const QString& denumire);  // 0 when none
 bool existaProdusDuplicat(const QString& valoare, Coloana coloana, int idExclus);

@@ -1,4 +1,5 @@
 #include <QDate>
+#include <QFile>
 #include "catalogue/modProduse.h"
 #include "catalogue/tests/catalog_comun.h"
 #include "core/bazadate.h"
@@ -80,6 +81,10 @@ TEST_F(Produse, CautareaInColoane) {
     EXPECT_EQ(nume(getProduseByDenumire("mar", Coloana::Denumire)), (QStringList{"Mar", "Marfa", "Martie"}));
     EXPECT_EQ(nume(getProduseByDenumire("M", Coloana::Cod)), (QStringList{"Mar", "Marfa"}));
     EXPECT_TRUE(getProduseByDenumire("%", Coloana::Denumire).isEmpty()) << "no wildcards in the typed text";
+    const int t = ct::produs(QStringLiteral("Țesătură fină"), QStringLiteral("ȚS-1"));
+    EXPECT_EQ(nume(getProduseByDenumire(QStringLiteral("țesătură f"), Coloana::Denumire)), QStringList{QStringLiteral("Țesătură fină")});
+    EXPECT_EQ(nume(cautaProduse(QStringLiteral("țs-"), true).produse), QStringList{QStringLiteral("Țesătură fină")});
+    bd::executa("delete from produse where id=?", {t});
     EXPECT_TRUE(getProduseByDenumire(QString(400, 'a'), Coloana::Denumire).isEmpty()) << "longer than the column: no hit, no error";
     EXPECT_EQ(nume(getListaProduse()), (QStringList{"Mar", "Marfa", "Martie"}));
 
@@ -145,4 +150,54 @@ TEST_F(Produse, LunaSiAnul) {
         {"#LUNA+1#", QDate(2024, 12, 31), "ianuarie"},
     };
     for (const auto& c : cazuri) EXPECT_EQ(inlocuiesteLunaAn(QString::fromUtf8(c.text), c.data), QString::fromUtf8(c.asteptat)) << c.text;
+}
+
+// A database made before the search copy: the shipped upgrade steps add it and fill it.
+TEST_F(Produse, ActualizareaAdaugaCopiaDeCautare) {
+    for (const char* t : {"produse_cautare_ai", "produse_cautare_au", "produse_cautare_ad"})
+        bd::executa(QStringLiteral("drop trigger ") + QLatin1String(t));
+    bd::executa("drop table produsecautare");
+    ct::produs("Vopsea alba", "VA1");
+
+    QFile f(surse() + "/sql/update.dat");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    struct Operatie {
+        QString conditie;
+        QStringList instructiuni;
+    };
+    QList<Operatie> operatii;
+    int parte = 0;
+    for (const QString& linie : QString::fromUtf8(f.readAll()).split('\n')) {
+        if (linie.startsWith('#')) {
+            if (linie.startsWith("# statements")) parte = 2;
+            else if (linie.startsWith("# extra statements")) parte = 3;
+            else operatii.append(Operatie{}), parte = 1;
+            continue;
+        }
+        if (operatii.isEmpty()) continue;
+        if (parte == 1) operatii.last().conditie += linie + '\n';
+        else if (parte >= 2) operatii.last().instructiuni << linie;
+    }
+    auto ruleaza = [&] {
+        int facute = 0;
+        for (const Operatie& o : operatii) {
+            if (!o.conditie.trimmed().isEmpty() && bd::scalar(o.conditie).toInt() != 1) continue;
+            bd::Tranzactie t;
+            for (const QString& i : o.instructiuni.join('\n').split("$$"))
+                if (!i.trimmed().isEmpty()) bd::executa(i);
+            t.commit();
+            ++facute;
+        }
+        return facute;
+    };
+    EXPECT_EQ(ruleaza(), 3);
+    EXPECT_EQ(modProduse::cautaProduse("vopsea", true).produse.size(), 1);
+    EXPECT_EQ(modProduse::cautaProduse("va", true).produse.size(), 1);
+    const int nou = ct::produs("Vopsea rosie");
+    EXPECT_EQ(modProduse::cautaProduse("VOPSEA", false).produse.size(), 2);
+    bd::executa("update produse set denumire='Lac' where id=?", {nou});
+    bd::executa("delete from produse where cod='VA1'");
+    EXPECT_TRUE(modProduse::cautaProduse("vopsea", false).produse.isEmpty());
+    EXPECT_EQ(modProduse::cautaProduse("lac", false).produse.size(), 1);
+    EXPECT_EQ(ruleaza(), 1) << "only the version step is due again";
 }
