@@ -88,7 +88,9 @@ TEST(ParsareCursuri, DocumenteBuneSiRefuzate) {
         QString motiv;
         EXPECT_EQ(parseazaCursuri(c.xml, d, &motiv), c.bun) << c.nume << ": " << motiv.toStdString();
         EXPECT_EQ(d.cursuri.size(), c.numar) << c.nume;
-        if (!c.bun) EXPECT_FALSE(motiv.isEmpty()) << c.nume;
+        if (!c.bun) {
+            EXPECT_FALSE(motiv.isEmpty()) << c.nume;
+        }
     }
     DocumentCursuri d;
     ASSERT_TRUE(parseazaCursuri(documentBnr({{"EUR", "4.9771"}, {"HUF", "1.2468", "100"}}), d));
