@@ -134,7 +134,7 @@ void CGZipFiles::RemoveFile(const QString& sFileName) {
 
 long CGZipFiles::MakeZipFile() {
     if (fisiere_.size() > maxIntrari)
-        throw EroareZip(9, QStringLiteral("Subscript out of range"), QStringLiteral("CGZipFiles::MakeZipFile"));
+        throw EroareZip(eroare::IndiceInAfara, QStringLiteral("Subscript out of range"), QStringLiteral("CGZipFiles::MakeZipFile"));
     modZip::Optiuni o;
     o.faraFoldere = true;
     o.recursiv = recurse_;

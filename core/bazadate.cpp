@@ -8,10 +8,13 @@
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QStringList>
+#include "core/eroare.h"
 #include "core/folderprogram.h"
 #include "core/iesire.h"
+#include "core/jurnal.h"
 #include "core/mesaje.h"
 #include "core/setari.h"
+#include "core/tabelsetari.h"
 
 namespace bd {
 
@@ -43,7 +46,7 @@ Interogare::Interogare(QSqlDatabase db, const QString& sql, const QVariantList& 
 QVariant Interogare::valoare(const QString& camp) const {
     const QSqlRecord r = q_.record();
     const int i = r.indexOf(camp);  // QSqlRecord matches names without regard to case
-    if (i < 0) throw EroareBd(0, QStringLiteral("Camp inexistent: ") + camp, q_.lastQuery());
+    if (i < 0) throw EroareBd(eroare::FaraNumar, QStringLiteral("Camp inexistent: ") + camp, q_.lastQuery());
     return q_.value(i);
 }
 QVariant Interogare::valoare(int index) const { return q_.value(index); }
@@ -71,7 +74,7 @@ QVariant scalar(QSqlDatabase db, const QString& sql, const QVariantList& valori)
 
 qlonglong insereaza(QSqlDatabase db, const QString& sqlReturning, const QVariantList& valori) {
     Interogare q(db, sqlReturning, valori);
-    if (!q.next()) throw EroareBd(0, QStringLiteral("Inserarea nu a intors cheia noua"), sqlReturning);
+    if (!q.next()) throw EroareBd(eroare::FaraNumar, QStringLiteral("Inserarea nu a intors cheia noua"), sqlReturning);
     return q.valoare(0).toLongLong();
 }
 
@@ -215,7 +218,7 @@ QStringList imparteScript(const QString& text) {
 
 void ruleazaScript(const QString& fisierScript) {
     QFile f(fisierScript);
-    if (!f.open(QIODevice::ReadOnly)) throw Eroare(0, QStringLiteral("Nu pot citi ") + fisierScript);
+    if (!f.open(QIODevice::ReadOnly)) throw Eroare(eroare::FaraNumar, QStringLiteral("Nu pot citi ") + fisierScript);
     const QStringList instructiuni = imparteScript(QString::fromUtf8(f.readAll()));
     for (const QString& s : instructiuni) {
         // each statement commits by itself: DDL must be committed before the rows that use it
@@ -251,7 +254,13 @@ QString capDbname(const QString& sir) {
     return sir.left(p + 7);
 }
 
+void jurnalizeazaConectare(const QString& context) {
+    modErrorHandling::scrieEroare(QString::number(ultimaEroareNumar), ultimaEroareDescriere,
+                                  QStringLiteral("conecteazaLaPornire"), context);
+}
+
 void afiseazaEroareConectare() {
+    jurnalizeazaConectare(QString());  // never the connection string: it holds the password
     mesaje::arata(QStringLiteral("Eroare conectare la baza de date!") + QStringLiteral("\r\n") +
                       QString::number(ultimaEroareNumar) + ':' + ultimaEroareDescriere,
                   mesaje::Butoane::Ok, mesaje::Icon::Critic);
@@ -372,28 +381,28 @@ QString conexiuneRaport(const QString& sir, const QString& folderProgram) {
 }
 
 void salveazaSetariConexiune(bool server, const QString& host, const QString& port, const QString& folder) {
-    modGeneral::scrieSetare(QStringLiteral("ConnectionString"),
-                            rescrieConexiune(modGeneral::citesteSetare(QStringLiteral("ConnectionString")), server, host,
+    tabelsetari::ConnectionString.scrieText(rescrieConexiune(tabelsetari::ConnectionString.text(), server, host,
                                              port, folder));
 }
 
 void citesteSetariConexiune(QString& host, QString& port, QString& folder) {
-    imparteConexiune(modGeneral::citesteSetare(QStringLiteral("ConnectionString")), host, port, folder);
+    imparteConexiune(tabelsetari::ConnectionString.text(), host, port, folder);
 }
 
 QString getConexiuneDateReale() {
-    return rescrieConexiune(modGeneral::citesteSetare(QStringLiteral("ConnectionString")), false, {}, {}, {});
+    return rescrieConexiune(tabelsetari::ConnectionString.text(), false, {}, {}, {});
 }
 
 QString getConexiuneRaport() {
-    return conexiuneRaport(modGeneral::citesteSetare(QStringLiteral("ConnectionString")), folderprogram::cale());
+    return conexiuneRaport(tabelsetari::ConnectionString.text(), folderprogram::cale());
 }
 
 void conecteazaLaPornire() {
     if (conexiuneDeschisa) return;
-    sirConexiune = modGeneral::citesteSetare(QStringLiteral("ConnectionString"));
-    if (modGeneral::citesteSetare(QStringLiteral("ModLucru")) == QLatin1String("Local")) sirConexiune = getConexiuneDateReale();
+    sirConexiune = tabelsetari::ConnectionString.text();
+    if (tabelsetari::ModLucru.text() == QLatin1String("Local")) sirConexiune = getConexiuneDateReale();
     if (!deschideConexiune(sirConexiune)) {
+        jurnalizeazaConectare(QString());
         const QString intrebare = QStringLiteral("Eroare conectare la baza de date!\r\n"
                                                  "Apasati Yes daca doriti sa treceti la modul de lucru local, \r\n"
                                                  "No daca doriti sa incarcati setarile existente in fisierul Tarvelo\\"
@@ -406,11 +415,13 @@ void conecteazaLaPornire() {
                 afiseazaEroareConectare();
                 iesire::terminaProgram(1);
             }
-            modGeneral::scrieSetare(QStringLiteral("ConnectionString"), sirConexiune);
-            modGeneral::scrieSetare(QStringLiteral("ModLucru"), QStringLiteral("Local"));
+            tabelsetari::ConnectionString.scrieText(sirConexiune);
+            tabelsetari::ModLucru.scrieText(QStringLiteral("Local"));
         } else if (r == mesaje::No) {
             const QString fisier = QDir(folderprogram::cale()).filePath(QStringLiteral("setari server Tarvelo.ini"));
             if (!QFileInfo::exists(fisier)) {
+                modErrorHandling::scrieEroare(QString::number(eroare::FisierNegasit), QStringLiteral("lipsa fisier ") + fisier,
+                                              QStringLiteral("conecteazaLaPornire"), QString());
                 mesaje::arata(QStringLiteral("Fisierul setari server Tarvelo.ini nu exista in directorul aplicatiei!"),
                               mesaje::Butoane::Ok, mesaje::Icon::Critic);
                 iesire::terminaProgram(1);
@@ -421,7 +432,7 @@ void conecteazaLaPornire() {
             for (QString& l : linii) l = l.remove('\r').trimmed();
             while (linii.size() < 3) linii.append(QString());
             salveazaSetariConexiune(true, linii[0], linii[1], linii[2]);
-            sirConexiune = modGeneral::citesteSetare(QStringLiteral("ConnectionString"));
+            sirConexiune = tabelsetari::ConnectionString.text();
             if (!deschideConexiune(sirConexiune)) {
                 afiseazaEroareConectare();
                 iesire::terminaProgram(1);
@@ -430,8 +441,8 @@ void conecteazaLaPornire() {
             iesire::terminaProgram(1);
         }
     }
-    if (modGeneral::citesteSetare(QStringLiteral("ModLucru")) == QLatin1String("Local"))
-        modGeneral::scrieSetare(QStringLiteral("ConnectionString"), sirConexiune);
+    if (tabelsetari::ModLucru.text() == QLatin1String("Local"))
+        tabelsetari::ConnectionString.scrieText(sirConexiune);
 }
 
 bool existaValoare(const QString& coloana, const QString& tabela, const QString& conditie, const QVariantList& valori) {

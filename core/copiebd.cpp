@@ -74,14 +74,14 @@ public:
             while (p < sf && *p != isc_info_end) {
                 const unsigned char tag = *p++;
                 if (tag == isc_info_svc_to_eof) {
-                    if (p + 2 > sf) throw Eroare(0, QStringLiteral("Raspuns incomplet de la serviciul bazei de date"));
+                    if (p + 2 > sf) throw Eroare(eroare::FaraNumar, QStringLiteral("Raspuns incomplet de la serviciul bazei de date"));
                     const int lung = p[0] | (p[1] << 8);
                     p += 2;
-                    if (p + lung > sf) throw Eroare(0, QStringLiteral("Raspuns incomplet de la serviciul bazei de date"));
+                    if (p + lung > sf) throw Eroare(eroare::FaraNumar, QStringLiteral("Raspuns incomplet de la serviciul bazei de date"));
                     if (lung > 0) {
                         maiEste = true;
                         if (f && f->write(reinterpret_cast<const char*>(p), lung) != lung)
-                            throw Eroare(0, QStringLiteral("Nu pot scrie copia temporara: ") + f->errorString());
+                            throw Eroare(eroare::FaraNumar, QStringLiteral("Nu pot scrie copia temporara: ") + f->errorString());
                     } else {
                         terminat = true;
                     }
@@ -89,7 +89,7 @@ public:
                 } else if (tag == isc_info_truncated || tag == isc_info_svc_timeout || tag == isc_info_data_not_ready) {
                     maiEste = true;
                 } else {
-                    throw Eroare(0, QStringLiteral("Raspuns neasteptat de la serviciul bazei de date"));
+                    throw Eroare(eroare::FaraNumar, QStringLiteral("Raspuns neasteptat de la serviciul bazei de date"));
                 }
             }
             if (terminat && !maiEste) return;
@@ -133,11 +133,11 @@ namespace copiebd {
 
 void copiaza(const QString& tinta) {
     QSqlDatabase db = bd::conexiune();
-    if (!db.isOpen()) throw Eroare(0, QStringLiteral("Conexiunea la baza de date nu este deschisa"));
-    if (QFileInfo::exists(tinta)) throw Eroare(0, QStringLiteral("Fisierul exista deja: ") + tinta);
+    if (!db.isOpen()) throw Eroare(eroare::FaraNumar, QStringLiteral("Conexiunea la baza de date nu este deschisa"));
+    if (QFileInfo::exists(tinta)) throw Eroare(eroare::FaraNumar, QStringLiteral("Fisierul exista deja: ") + tinta);
     // the backup file sits beside the target: the same disk, which was chosen to hold copies
     QTemporaryDir lucru(QDir(QFileInfo(tinta).absolutePath()).filePath(QStringLiteral(".copie-XXXXXX")));
-    if (!lucru.isValid()) throw Eroare(0, QStringLiteral("Nu pot crea un folder temporar langa ") + tinta);
+    if (!lucru.isValid()) throw Eroare(eroare::FaraNumar, QStringLiteral("Nu pot crea un folder temporar langa ") + tinta);
     const QString fbk = lucru.filePath(QStringLiteral("copie.fbk"));
 
     IMaster* master = fb_get_master_interface();
@@ -147,7 +147,7 @@ void copiaza(const QString& tinta) {
         {
             // backup of the database in use, streamed here
             QFile f(fbk);
-            if (!f.open(QIODevice::WriteOnly)) throw Eroare(0, QStringLiteral("Nu pot scrie ") + fbk + QStringLiteral(": ") + f.errorString());
+            if (!f.open(QIODevice::WriteOnly)) throw Eroare(eroare::FaraNumar, QStringLiteral("Nu pot scrie ") + fbk + QStringLiteral(": ") + f.errorString());
             Serviciu s(master, &st, numeServiciu(db), db.userName().isEmpty() ? QStringLiteral("SYSDBA") : db.userName(),
                        db.password());
             IXpbBuilder* start = util->getXpbBuilder(&st, IXpbBuilder::SPB_START, nullptr, 0);
@@ -157,9 +157,9 @@ void copiaza(const QString& tinta) {
             s.porneste(start);
             start->dispose();
             s.citesteIesirea(&f);
-            if (!f.flush()) throw Eroare(0, QStringLiteral("Nu pot scrie ") + fbk);
+            if (!f.flush()) throw Eroare(eroare::FaraNumar, QStringLiteral("Nu pot scrie ") + fbk);
             f.close();
-            if (QFileInfo(fbk).size() == 0) throw Eroare(0, QStringLiteral("Copia de siguranta a iesit goala"));
+            if (QFileInfo(fbk).size() == 0) throw Eroare(eroare::FaraNumar, QStringLiteral("Copia de siguranta a iesit goala"));
         }
         {
             // restored here by the in-process engine, into a file that opens
@@ -173,7 +173,7 @@ void copiaza(const QString& tinta) {
             start->dispose();
             s.citesteIesirea(nullptr);
         }
-        if (!QFileInfo::exists(tinta)) throw Eroare(0, QStringLiteral("Restaurarea nu a produs fisierul ") + tinta);
+        if (!QFileInfo::exists(tinta)) throw Eroare(eroare::FaraNumar, QStringLiteral("Restaurarea nu a produs fisierul ") + tinta);
         verificaDeschidere(master, tinta);
     } catch (...) {
         st.dispose();

@@ -75,7 +75,7 @@ int32_t clsCRC::AddBytes(const QByteArray& octeti) {
 }
 
 int32_t clsCRC::AddString(const QString& text) {
-    if (text.isEmpty()) throw Eroare(9, QStringLiteral("Subscript out of range"));
+    if (text.isEmpty()) throw Eroare(eroare::IndiceInAfara, QStringLiteral("Subscript out of range"));
     // one byte per character in the program's 8-bit code page (windows-1250), as the texts are stored
     QByteArray octeti;
     octeti.reserve(text.size());
@@ -94,9 +94,9 @@ int32_t clsCRC::CalculateString(const QString& text) {
 }
 
 std::optional<int32_t> clsCRC::CalculateFile(const QString& cale) {
-    if (!QFileInfo(cale).isFile()) throw Eroare(53, QStringLiteral("File not found"));
+    if (!QFileInfo(cale).isFile()) throw Eroare(eroare::FisierNegasit, QStringLiteral("File not found"));
     QFile f(cale);
-    if (!f.open(QIODevice::ReadOnly)) throw Eroare(75, QStringLiteral("Path/File access error"));
+    if (!f.open(QIODevice::ReadOnly)) throw Eroare(eroare::AccesFisier, QStringLiteral("Path/File access error"));
     if (f.size() == 0) return std::nullopt;
     return CalculateBytes(f.readAll());
 }

@@ -18,9 +18,9 @@ void cBinaryFileStream::setFile(const QString& sFile) {
     length_ = 0;
     pozitie_ = 0;
     const QFileInfo fi(sFile);
-    if (!fi.exists() || !fi.isFile()) throw EroareFisier(53, QStringLiteral("File not found"), sursaFile());
+    if (!fi.exists() || !fi.isFile()) throw EroareFisier(eroare::FisierNegasit, QStringLiteral("File not found"), sursaFile());
     f_.setFileName(sFile);
-    if (!f_.open(QIODevice::ReadOnly)) throw EroareFisier(75, QStringLiteral("Path/File access error"), sursaFile());
+    if (!f_.open(QIODevice::ReadOnly)) throw EroareFisier(eroare::AccesFisier, QStringLiteral("Path/File access error"), sursaFile());
     length_ = f_.size();
 }
 
@@ -40,7 +40,7 @@ qint64 cBinaryFileStream::Read(QByteArray& buffer, qint64 size) {
     const qint64 citit = f_.read(buffer.data(), n);
     if (citit != n) {
         Dispose();
-        throw EroareFisier(62, QStringLiteral("Input past end of file"), sursaFile());
+        throw EroareFisier(eroare::SfarsitFisier, QStringLiteral("Input past end of file"), sursaFile());
     }
     pozitie_ += n;
     return n;

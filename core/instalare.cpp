@@ -1,9 +1,12 @@
 #include "core/instalare.h"
 #include <QDir>
 #include <QFileInfo>
+#include "core/eroare.h"
 #include "core/bazadate.h"
 #include "core/folderprogram.h"
 #include "core/setari.h"
+#include "core/tabelsetari.h"
+#include "core/versiune.h"
 
 namespace instalare {
 
@@ -22,6 +25,8 @@ void creeazaBazaLocala(const QString& cale, bool cuTabeleGestiune) {
         throw Eroare(modBazaDate::ultimaEroareNumar, modBazaDate::ultimaEroareDescriere);
     try {
         for (const QString& s : bd::scripturiSchema(cuTabeleGestiune)) bd::ruleazaScript(s);
+        // the schema version is the program's own, kept only in the build
+        bd::executa(QStringLiteral("update software set versiunebd=?"), {QStringLiteral(TARVELO_VERSIUNE)});
     } catch (...) {
         modBazaDate::inchideConexiune();
         QFile::remove(cale);
@@ -32,19 +37,19 @@ void creeazaBazaLocala(const QString& cale, bool cuTabeleGestiune) {
 
 const QList<QPair<QString, QString>>& valoriInitiale() {
     static const QList<QPair<QString, QString>> v = {
-        {QStringLiteral("ConnectionString"), conexiuneImplicita},
-        {QStringLiteral("ModLucru"), QStringLiteral("Local")},
-        {QStringLiteral("ZileScadenta"), QStringLiteral("30")},
-        {QStringLiteral("CotaTVA"), QStringLiteral("21")},
+        {tabelsetari::ConnectionString.numeSetare(), conexiuneImplicita},
+        {tabelsetari::ModLucru.numeSetare(), QStringLiteral("Local")},
+        {tabelsetari::ZileScadenta.numeSetare(), QStringLiteral("30")},
+        {tabelsetari::CotaTVA.numeSetare(), QStringLiteral("21")},
     };
     return v;
 }
 
 void initializeaza() {
     if (setari::exista()) return;
-    QString eroare;
+    QString motiv;
     for (const auto& [nume, valoare] : valoriInitiale())
-        if (!setari::scrie(nume, valoare, {}, &eroare)) throw Eroare(0, QStringLiteral("Nu pot scrie setarile: ") + eroare);
+        if (!setari::scrie(nume, valoare, {}, &motiv)) throw Eroare(eroare::FaraNumar, QStringLiteral("Nu pot scrie setarile: ") + motiv);
     const QString baza = QDir(folderprogram::cale()).filePath(QStringLiteral("date.fdb"));
     if (!QFileInfo::exists(baza)) creeazaBazaLocala(baza);
 }

@@ -7,7 +7,7 @@ namespace parole {
 namespace {
 void initializeaza() {
     static const bool gata = [] { return sodium_init() >= 0; }();
-    if (!gata) throw Eroare(0, QStringLiteral("Biblioteca de criptare nu s-a putut initializa"));
+    if (!gata) throw Eroare(eroare::FaraNumar, QStringLiteral("Biblioteca de criptare nu s-a putut initializa"));
 }
 }  // namespace
 
@@ -17,7 +17,7 @@ QString hash(const QString& parola) {
     char rez[crypto_pwhash_STRBYTES];
     if (crypto_pwhash_str(rez, p.constData(), static_cast<unsigned long long>(p.size()), crypto_pwhash_OPSLIMIT_INTERACTIVE,
                           crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
-        throw Eroare(0, QStringLiteral("Parola nu a putut fi protejata (memorie insuficienta)"));
+        throw Eroare(eroare::FaraNumar, QStringLiteral("Parola nu a putut fi protejata (memorie insuficienta)"));
     return QString::fromLatin1(rez);
 }
 

@@ -11,6 +11,7 @@
 #include "core/folderprogram.h"
 #include "core/http.h"
 #include "core/iesire.h"
+#include "core/jurnal.h"
 #include "core/mesaje.h"
 #include "core/tabelsetari.h"
 
@@ -59,6 +60,8 @@ bool existaFisier(const QString& cale) {
 
 void verificaFisierObligatoriu(const QString& cale) {
     if (existaFisier(cale)) return;
+    modErrorHandling::scrieEroare(QString::number(eroare::FisierNegasit), QStringLiteral("lipsa fisier ") + cale,
+                                  QStringLiteral("verificaFisierObligatoriu"), QString());
     mesaje::arata(QStringLiteral("Eroare fatala - lipsa fisier ") + cale, mesaje::Butoane::Ok, mesaje::Icon::Critic);
     iesire::terminaProgram(1);
 }
@@ -78,7 +81,7 @@ void creeazaDirector(const QString& cale) {
     if (cale.isEmpty()) return;
     const QString c = folderprogram::rezolva(cale);
     if (QFileInfo(c).isDir()) return;
-    if (!QDir().mkdir(c)) throw Eroare(76, QStringLiteral("Nu pot crea directorul ") + cale);
+    if (!QDir().mkdir(c)) throw Eroare(eroare::AccesCale, QStringLiteral("Nu pot crea directorul ") + cale);
 }
 
 QString adaugaFiltru(const QString& filtru, const QString& descriere, const QString& model) {
@@ -157,10 +160,10 @@ QString getOraExacta() {
 void scrieJurnal(const QString& cale, const QString& text, bool suprascrie) {
     QFile f(folderprogram::rezolva(cale));
     if (!f.open(QIODevice::WriteOnly | (suprascrie ? QIODevice::Truncate : QIODevice::Append)))
-        throw Eroare(75, QStringLiteral("Nu pot deschide fisierul ") + cale + QStringLiteral(": ") + f.errorString());
+        throw Eroare(eroare::AccesFisier, QStringLiteral("Nu pot deschide fisierul ") + cale + QStringLiteral(": ") + f.errorString());
     const QByteArray linie = (text + QStringLiteral(": ") + getOraExacta() + QStringLiteral("\r\n")).toUtf8();
     if (f.write(linie) != linie.size())
-        throw Eroare(75, QStringLiteral("Nu pot scrie fisierul ") + cale + QStringLiteral(": ") + f.errorString());
+        throw Eroare(eroare::AccesFisier, QStringLiteral("Nu pot scrie fisierul ") + cale + QStringLiteral(": ") + f.errorString());
 }
 
 }  // namespace modGeneral

@@ -36,6 +36,11 @@ QString Setare::cale() const {
 
 QString Setare::text() const { return modGeneral::citesteSetare(numeSetare(), cale()); }
 
+QString Setare::textSauImplicit() const {
+    const QString t = text();
+    return t.isEmpty() ? QString::fromLatin1(textImplicit) : t;
+}
+
 bool Setare::exista() const { return !text().isEmpty(); }
 
 bool Setare::da() const {
@@ -153,6 +158,11 @@ std::span<const Setare> toate() {
     ProgramCasaMarcatVersiune,
     ConnectionString,
     ModLucru,
+    AdresaWeb,
+    PaginaSuport,
+    AdresaFirmaOnline,
+    UtilizatorServiciu,
+    ParolaServiciu,
     AdresaCursBNR,
     importProduse::CaleExcel,
     importProduse::ColoanaDenumire,
@@ -203,6 +213,17 @@ bool programCasaVersiuneVeche() { return ProgramCasaMarcatVersiune.text() == QLa
 QString caleExportPdf() {
     const QString c = CaleExportPdf.text();
     return c.isEmpty() ? folderprogram::cale() + QLatin1Char('/') : c;
+}
+
+QString adresaWeb() {
+    QString a = AdresaWeb.textSauImplicit();
+    while (a.endsWith(QLatin1Char('/'))) a.chop(1);
+    return a;
+}
+
+QString paginaSuport() {
+    const QString p = PaginaSuport.text();
+    return p.isEmpty() ? adresaWeb() + QStringLiteral("/suport") : p;
 }
 
 }  // namespace tabelsetari

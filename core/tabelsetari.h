@@ -37,10 +37,12 @@ struct Setare {
     Regula regula;
     const char* subcheie = "";  // "" for the program key itself
     double implicit = 0;        // DaNu and Numar: the value of an absent or unconvertible text (yes = 1)
+    const char* textImplicit = "";  // Text: what an empty stored text reads as
 
     QString numeSetare() const { return QString::fromLatin1(nume); }
     QString cale() const;    // registry-style path for the settings store
     QString text() const;    // the stored text ("" when absent)
+    QString textSauImplicit() const;  // the stored text, or textImplicit when it is empty
     bool exista() const;     // a non-empty text is stored
     // The value by the setting's rule. da() is for the yes/no rules, numar() for the numeric ones.
     bool da() const;
@@ -141,6 +143,13 @@ inline constexpr Setare SeparatorZecimaleBon{"SeparatorZecimaleBon", Regula::NuE
 inline constexpr Setare ProgramCasaMarcat{"ProgramCasaMarcat", Regula::Cuvant};
 inline constexpr Setare ProgramCasaMarcatVersiune{"ProgramCasaMarcatVersiune", Regula::Cuvant};
 
+// The installation's own addresses and the maker's service account
+inline constexpr Setare AdresaWeb{"AdresaWeb", Regula::Text, "", 0, "https://www.tarvelo.ro"};
+inline constexpr Setare PaginaSuport{"PaginaSuport", Regula::Text};  // empty: the site's "/suport"
+inline constexpr Setare AdresaFirmaOnline{"AdresaFirmaOnline", Regula::Text};  // empty: no company lookup
+inline constexpr Setare UtilizatorServiciu{"UtilizatorServiciu", Regula::Text, "", 0, "59062"};
+inline constexpr Setare ParolaServiciu{"ParolaServiciu", Regula::Text, "", 0, "59062"};
+
 // Database location
 inline constexpr Setare ConnectionString{"ConnectionString", Regula::Text};
 inline constexpr Setare ModLucru{"ModLucru", Regula::Cuvant};
@@ -196,6 +205,10 @@ enum class Mod { Local, Retea, Altul };
 Mod modLucru();                 // "Local", "Retea", anything else Altul
 bool programCasaFprint();       // ProgramCasaMarcat "FPRINT"; anything else is DATPRINT
 bool programCasaVersiuneVeche();  // ProgramCasaMarcatVersiune "Mai veche de 2.96"; anything else newer
+// AdresaWeb without trailing "/" (the base of the maker's pages).
+QString adresaWeb();
+// PaginaSuport, or adresaWeb() + "/suport" when it is empty.
+QString paginaSuport();
 // CaleExportPdf, or the program folder followed by "/" when it was never written.
 QString caleExportPdf();
 

@@ -6,27 +6,27 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
+#include "core/blocari.h"
 #include "core/coduri.h"
-#include "shell/frmMain.h"
-#include "core/globale.h"
-#include "core/iesire.h"
 #include "core/jurnal.h"
 #include "core/mesaje.h"
-#include "partners/modClienti.h"
-#include "partners/modJudete.h"
-#include "shell/modMain.h"
-#include "shell/modUtilizatori.h"
 #include "core/numere.h"
-#include "ui/servicii.h"
+#include "core/sesiune.h"
 #include "core/sistem.h"
 #include "core/validatori.h"
+#include "partners/frmBlocare.h"
+#include "partners/frmCautareClient.h"
+#include "partners/modClienti.h"
+#include "partners/modJudete.h"
+#include "ui/controale.h"
+#include "ui/interfatamain.h"
+#include "ui/socluri.h"
 
 namespace {
 const QString persoanaJuridica = QStringLiteral("Persoana juridica");
@@ -35,31 +35,6 @@ const QString captionAdauga = QStringLiteral("Adauga");
 const QString captionModifica = QStringLiteral("Modifica");
 // The name the lookup returns when its own data source failed: never a client's name.
 const QString eroareServerFinante = QStringLiteral("Eroare Server Ministerul Finantelor");
-
-QLineEdit* caseta(QWidget* parinte, const char* nume, int lungime) {
-    auto* t = new QLineEdit(parinte);
-    t->setObjectName(QString::fromLatin1(nume));
-    t->setMaxLength(lungime);
-    return t;
-}
-
-QPlainTextEdit* casetaMultipla(QWidget* parinte, const char* nume, int lungime) {
-    auto* t = new QPlainTextEdit(parinte);
-    t->setObjectName(QString::fromLatin1(nume));
-    t->setTabChangesFocus(true);
-    t->setFixedHeight(48);
-    // a plain text box has no length limit of its own
-    QObject::connect(t, &QPlainTextEdit::textChanged, t, [t, lungime] {
-        const QString s = t->toPlainText();
-        if (s.size() <= lungime) return;
-        const QSignalBlocker b(t);
-        t->setPlainText(s.left(lungime));
-        t->moveCursor(QTextCursor::End);
-    });
-    return t;
-}
-
-frmMain* ferestraPrincipala() { return dynamic_cast<frmMain*>(frmMainGlobal::instanta()); }
 
 QString taie(const QString& text, int lungime) { return text.left(lungime); }
 }  // namespace
@@ -103,7 +78,7 @@ frmClient::frmClient(QWidget* parent) : QDialog(parent) {
     auto* randCif = new QWidget(this);
     auto* hc = new QHBoxLayout(randCif);
     hc->setContentsMargins(0, 0, 0, 0);
-    txtCIF = caseta(randCif, "txtCIF", 20);
+    txtCIF = controale::caseta(randCif, "txtCIF", 20);
     chkPic = new QLabel(randCif);
     chkPic->setObjectName(QStringLiteral("chkPic"));
     chkPic->setFixedSize(19, 19);
@@ -119,23 +94,23 @@ frmClient::frmClient(QWidget* parent) : QDialog(parent) {
     rand(lblCIF, randCif);
 
     lblDenumire = eticheta(QString(), "lblDenumire");
-    txtDenumire = caseta(this, "txtDenumire", 70);
+    txtDenumire = controale::caseta(this, "txtDenumire", 70);
     txtDenumire->setFont(bold);
     rand(lblDenumire, txtDenumire);
     lblNrRegCom = eticheta(QStringLiteral("Nr Registrul Comertului:"), "lblNrRegCom");
-    txtNrRegCom = caseta(this, "txtNrRegCom", 20);
+    txtNrRegCom = controale::caseta(this, "txtNrRegCom", 20);
     rand(lblNrRegCom, txtNrRegCom);
     lblSediu = eticheta(QString(), "lblSediu");
-    txtSediu = caseta(this, "txtSediu", 150);
+    txtSediu = controale::caseta(this, "txtSediu", 150);
     rand(lblSediu, txtSediu);
     cmbJudet = new QComboBox(this);
     cmbJudet->setObjectName(QStringLiteral("cmbJudet"));
     rand(eticheta(QStringLiteral("Judet:")), cmbJudet);
-    txtTara = caseta(this, "txtTara", 50);
+    txtTara = controale::caseta(this, "txtTara", 50);
     txtTara->setText(QStringLiteral("Romania"));
     rand(eticheta(QStringLiteral("Tara:")), txtTara);
     lblPunctLucru = eticheta(QStringLiteral("Punct de lucru:"), "lblPunctLucru");
-    txtPunctLucru = caseta(this, "txtPunctLucru", 150);
+    txtPunctLucru = controale::caseta(this, "txtPunctLucru", 150);
     rand(lblPunctLucru, txtPunctLucru);
 
     lblAdresaCorespondenta = eticheta(QStringLiteral("Adresa de corespondenta:"), "lblAdresaCorespondenta");
@@ -143,7 +118,7 @@ frmClient::frmClient(QWidget* parent) : QDialog(parent) {
     auto* va = new QVBoxLayout(randAdresa);
     va->setContentsMargins(0, 0, 0, 0);
     va->setSpacing(1);
-    txtAdresaCorespondenta = casetaMultipla(randAdresa, "txtAdresaCorespondenta", 150);
+    txtAdresaCorespondenta = controale::casetaMultipla(randAdresa, "txtAdresaCorespondenta", 48, 150);
     cmdPreiaSediu = new QPushButton(QStringLiteral("..."), randAdresa);
     cmdPreiaSediu->setObjectName(QStringLiteral("cmdPreiaSediu"));
     cmdPreiaSediu->setFixedSize(24, 18);
@@ -151,18 +126,18 @@ frmClient::frmClient(QWidget* parent) : QDialog(parent) {
     va->addWidget(cmdPreiaSediu, 0, Qt::AlignRight);
     rand(lblAdresaCorespondenta, randAdresa);
 
-    txtBanca = caseta(this, "txtBanca", 70);
+    txtBanca = controale::caseta(this, "txtBanca", 70);
     rand(eticheta(QStringLiteral("Banca:")), txtBanca);
-    txtCont = caseta(this, "txtCont", 30);
+    txtCont = controale::caseta(this, "txtCont", 30);
     rand(eticheta(QStringLiteral("Cont:")), txtCont);
     lblPersoanaContact = eticheta(QStringLiteral("Persoana contact:"), "lblPersoanaContact");
-    txtPersoanaContact = caseta(this, "txtPersoanaContact", 50);
+    txtPersoanaContact = controale::caseta(this, "txtPersoanaContact", 50);
     rand(lblPersoanaContact, txtPersoanaContact);
-    txtTelefon = caseta(this, "txtTelefon", 30);
+    txtTelefon = controale::caseta(this, "txtTelefon", 30);
     rand(eticheta(QStringLiteral("Telefon:")), txtTelefon);
-    txtEmail = caseta(this, "txtEmail", 50);
+    txtEmail = controale::caseta(this, "txtEmail", 50);
     rand(eticheta(QStringLiteral("E-mail:")), txtEmail);
-    txtAlteDate = casetaMultipla(this, "txtAlteDate", 500);
+    txtAlteDate = controale::casetaMultipla(this, "txtAlteDate", 48, 500);
     rand(eticheta(QStringLiteral("Alte date (ex alte conturi):")), txtAlteDate);
     g->setColumnMinimumWidth(1, 330);
 
@@ -203,25 +178,33 @@ frmClient::frmClient(QWidget* parent) : QDialog(parent) {
     txtAlteDate->installEventFilter(this);
     modGeneral::aplicaObiceiuriTastatura(this);
 
+    m_blocare = new BlocareEditare(
+        CodOperatieBlocare::Client,
+        [](const QString& detinator) {
+            return QStringLiteral("Clientul este in curs de modificare de catre utilizatorul ") + detinator +
+                   QStringLiteral("!!!\r\nE indicat sa asteptati pana ce utilizatorul termina de operat!\r\nDoriti sa "
+                                  "continuati?");
+        },
+        this);
+
     // Form_Load
-    cmdNet->setEnabled(modMain::esteConectatInternet());
+    cmdNet->setEnabled(modGeneral::esteConectatInternet());
     arataMarcaj(0);
     idClientEditat = -1;
-    if (frmMain* m = ferestraPrincipala()) {
-        if (!m->cmbClient->currentText().isEmpty() && m->cmbClient->currentIndex() < 0)
-            txtDenumire->setText(m->cmbClient->currentText());
+    // a name typed in the editor's client box without choosing a client is the new client's name
+    if (const InterfataMain* m = frmMainGlobal::instanta()) {
+        const QString tastat = m->stareEditor().textClientNeales;
+        if (!tastat.isEmpty()) txtDenumire->setText(tastat);
     }
     cmdOK->setText(captionAdauga);
-    modClienti::incarcaComboJudete(cmbJudet, true);
+    cautareClient::incarcaComboJudete(cmbJudet, true);
     cmbTipClient->addItem(persoanaJuridica);
     cmbTipClient->addItem(textPersoanaFizica);
     cmbTipClient->setCurrentIndex(0);
     cmbTipClient_Click();
 }
 
-frmClient::~frmClient() { elibereazaBlocare(); }
-
-bool frmClient::modAdaugare() const { return cmdOK->text() == captionAdauga; }
+frmClient::~frmClient() = default;  // the lock helper releases the lock
 
 bool frmClient::persoanaFizica() const { return cmbTipClient->currentText() == textPersoanaFizica; }
 
@@ -238,28 +221,13 @@ void frmClient::cmbTipClient_Click() {
         w->setEnabled(!pf);
 }
 
-void frmClient::selecteazaJudet(const QString& judet) { modClienti::selecteazaJudet(cmbJudet, judet); }
+void frmClient::selecteazaJudet(const QString& judet) { cautareClient::selecteazaJudet(cmbJudet, judet); }
 
 bool frmClient::incarcaClient(int id) {
     idClientEditat = id;
     try {
-        const int utilizator = globale::utilizatorCurent.id;
-        auto intreaba = [](const QString& detinator) {
-            return mesaje::arata(QStringLiteral("Clientul este in curs de modificare de catre utilizatorul ") + detinator +
-                                     QStringLiteral("!!!\r\nE indicat sa asteptati pana ce utilizatorul termina de "
-                                                    "operat!\r\nDoriti sa continuati?"),
-                                 mesaje::Butoane::YesNo, mesaje::Icon::Critic) == mesaje::Yes;
-        };
-        int detinator = 0;
-        if (modUtilizatori::existaBlocare(id, CodOperatieBlocare::Client, &detinator)) {
-            if (!intreaba(modUtilizatori::getUtilizator(detinator).numeUtilizator)) return false;
-            modUtilizatori::adaugaBlocare(utilizator, id, CodOperatieBlocare::Client, true);
-        } else if (!modUtilizatori::adaugaBlocare(utilizator, id, CodOperatieBlocare::Client, false, &detinator)) {
-            // taken by another workstation between the check and the take
-            if (!intreaba(modUtilizatori::getUtilizator(detinator).numeUtilizator)) return false;
-            modUtilizatori::adaugaBlocare(utilizator, id, CodOperatieBlocare::Client, true);
-        }
-        m_blocat = true;
+        if (!m_blocare->ia(id)) return false;
+        m_mod = Mod::Modificare;
         cmdOK->setText(captionModifica);
 
         RandClient c;
@@ -286,8 +254,6 @@ bool frmClient::incarcaClient(int id) {
         cmbTipClient->setCurrentIndex(c.d.pf ? 1 : 0);
         cmbTipClient_Click();
         return true;
-    } catch (const iesire::ProgramTerminat&) {
-        throw;
     } catch (const std::exception& e) {
         modErrorHandling::raporteaza(QStringLiteral("Eroare incarcare date client: "), e, QStringLiteral("incarcaClient"),
                                      QStringLiteral("idClient: ") + QString::number(id));
@@ -297,7 +263,9 @@ bool frmClient::incarcaClient(int id) {
 
 void frmClient::arataMarcaj(int marcaj) {
     m_marcaj = marcaj;
-    chkPic->setPixmap(marcaj == 1 ? imagineClientGasit() : marcaj == 2 ? imagineClientNegasit() : QPixmap());
+    controale::arataMarcaj(chkPic, marcaj == 1   ? controale::Marcaj::Gasit
+                                   : marcaj == 2 ? controale::Marcaj::Negasit
+                                                 : controale::Marcaj::Nimic);
 }
 
 void frmClient::cmdNet_Click() {
@@ -402,6 +370,7 @@ void frmClient::cmdOK_Click() {
     c.d.pf = pf;
     c.persoanacontact = txtPersoanaContact->text();
     c.adresacorespondenta = txtAdresaCorespondenta->toPlainText();
+    if (!adaugare) avertizeazaBlocareExpirata(*m_blocare);
     try {
         if (adaugare && modClienti::numaraDuplicate(c.d.denumire, c.d.cif) > 0) {
             if (mesaje::arata(QStringLiteral("Exista un client cu aceeasi denumire sau cod fiscal. Confirmati adaugarea noului "
@@ -411,64 +380,28 @@ void frmClient::cmdOK_Click() {
                 return;
             }
         }
-        frmMain* m = ferestraPrincipala();
         if (adaugare) {
-            const int id = modClienti::adaugaClient(c, m ? m->idFurnizorCurent() : 0);
-            if (m && m->idClientDeAdaugat == -1) m->idClientDeAdaugat = id;
+            const int id = modClienti::adaugaClient(c, sesiune().idFirma());
+            if (InterfataMain* m = frmMainGlobal::instanta()) m->clientAdaugat(id);
         } else {
             modClienti::modificaClient(idClientEditat, c);
         }
-    } catch (const iesire::ProgramTerminat&) {
-        throw;
     } catch (const std::exception& e) {
         modErrorHandling::raporteaza(adaugare ? QStringLiteral("Eroare adaugare client: ") : QStringLiteral("Eroare modificare client: "),
                                      e, adaugare ? QStringLiteral("adauga client") : QStringLiteral("modifica client"),
                                      QStringLiteral("client: ") + txtDenumire->text());
         return;
     }
-    servicii::ruleaza(servicii::editor().incarcaClienti);
+    socluri::editor().incarcaClienti();
     accept();
 }
 
-void frmClient::elibereazaBlocare() {
-    if (!m_blocat) return;
-    m_blocat = false;
-    try {
-        modUtilizatori::stergeBlocare(globale::utilizatorCurent.id, idClientEditat, CodOperatieBlocare::Client);
-    } catch (const std::exception& e) {
-        modErrorHandling::scrieEroare(QString::number(modErrorHandling::numarEroare(e)), modErrorHandling::descriereEroare(e),
-                                      QStringLiteral("frmClient inchidere"), QStringLiteral("idClient: ") +
-                                                                                   QString::number(idClientEditat));
-    }
-}
-
 void frmClient::done(int r) {
-    elibereazaBlocare();
+    m_blocare->elibereaza();
     QDialog::done(r);
 }
 
 void frmClient::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     modGeneral::aliniazaSusEcranMic(this);
-}
-
-QPixmap frmClient::imagineClientGasit() {
-    QPixmap p(16, 17);
-    p.fill(Qt::transparent);
-    QPainter g(&p);
-    g.setRenderHint(QPainter::Antialiasing);
-    g.setPen(QPen(QColor(0, 150, 0), 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    g.drawPolyline(QPolygonF({QPointF(2.5, 9), QPointF(6, 13), QPointF(13.5, 3.5)}));
-    return p;
-}
-
-QPixmap frmClient::imagineClientNegasit() {
-    QPixmap p(17, 17);
-    p.fill(Qt::transparent);
-    QPainter g(&p);
-    g.setRenderHint(QPainter::Antialiasing);
-    g.setPen(QPen(QColor(210, 0, 0), 2.6, Qt::SolidLine, Qt::RoundCap));
-    g.drawLine(QPointF(3.5, 3.5), QPointF(13.5, 13.5));
-    g.drawLine(QPointF(13.5, 3.5), QPointF(3.5, 13.5));
-    return p;
 }

@@ -1,18 +1,20 @@
 #pragma once
 #include <QDialog>
-#include <QPixmap>
 
+class BlocareEditare;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
-// "Client": adds one client or, after incarcaClient, modifies one. The mode is the save button's
-// caption ("Adauga" / "Modifica"). A modified client is locked (kind 3) until the window closes.
+// "Client": adds one client or, after incarcaClient, modifies one. A modified client is locked
+// (kind 3) until the window closes.
 class frmClient : public QDialog {
     Q_OBJECT
 public:
+    enum class Mod { Adaugare, Modificare };
+
     explicit frmClient(QWidget* parent = nullptr);
     ~frmClient() override;
 
@@ -20,20 +22,18 @@ public:
     // fills the boxes. False when the operator declined or the client no longer exists.
     bool incarcaClient(int id);
     void selecteazaJudet(const QString& judet);
-    bool modAdaugare() const;
+    Mod mod() const { return m_mod; }
+    bool modAdaugare() const { return m_mod == Mod::Adaugare; }
 
     void cmbTipClient_Click();
     void cmdNet_Click();
     void cmdPreiaSediu_Click();
     void cmdOK_Click();
 
-    // The found and not-found marks of the online lookup.
-    static QPixmap imagineClientGasit();
-    static QPixmap imagineClientNegasit();
     // Which mark chkPic shows: 0 none, 1 found, 2 not found.
     int marcajGasit() const { return m_marcaj; }
 
-    int idClientEditat = -1;
+    int idClientEditat = -1;  // the modified client; -1 while adding
 
     QLabel* Label13;
     QComboBox* cmbTipClient;
@@ -73,9 +73,9 @@ protected:
 private:
     void paraseste(QWidget* caseta);  // the rewrite when the operator leaves a box
     void arataMarcaj(int marcaj);
-    void elibereazaBlocare();
     bool persoanaFizica() const;
 
-    bool m_blocat = false;
+    Mod m_mod = Mod::Adaugare;
+    BlocareEditare* m_blocare = nullptr;
     int m_marcaj = 0;
 };

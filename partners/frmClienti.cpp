@@ -1,5 +1,3 @@
-#include "ui/tastatura.h"
-#include "core/clepsidra.h"
 #include "partners/frmClienti.h"
 #include <QComboBox>
 #include <QGridLayout>
@@ -11,17 +9,18 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include "core/bazadate.h"
-#include "spreadsheet/foaiecalcul.h"
-#include "partners/frmClient.h"
-#include "core/globale.h"
-#include "ui/grila.h"
-#include "core/iesire.h"
-#include "partners/inregistrareclienti.h"
-#include "ui/interfatamain.h"
+#include "core/clepsidra.h"
 #include "core/jurnal.h"
 #include "core/mesaje.h"
-#include "ui/servicii.h"
+#include "core/sesiune.h"
 #include "core/sistem.h"
+#include "partners/frmClient.h"
+#include "partners/inregistrareclienti.h"
+#include "partners/modClienti.h"
+#include "ui/comenzi.h"
+#include "ui/grila.h"
+#include "ui/socluri.h"
+#include "ui/tastatura.h"
 
 namespace {
 const QString clientiSeparati = QStringLiteral("Clienti separati");
@@ -118,7 +117,7 @@ frmClienti::frmClienti(QWidget* parent) : FereastraLista(QSize(911, 703), parent
     connect(cmbTipClienti1, &QComboBox::currentIndexChanged, this, laFiltru);
     connect(cmbTipClienti2, &QComboBox::currentIndexChanged, this, laFiltru);
     // the import window comes with the client import; without it there is nothing to open
-    cmdImportaExcel->setEnabled(static_cast<bool>(servicii::fereastra(cheieImportClienti)));
+    cmdImportaExcel->setEnabled(static_cast<bool>(comenzi::fereastra(comenzi::ClientiImport)));
 
     // Form_Load
     m_seIncarca = true;
@@ -141,8 +140,7 @@ modClienti::FiltruClienti frmClienti::filtru() const {
     if (cmbTipClienti1->currentText() == clientiGlobali) {
         f.idFurnizor = -1;
     } else {
-        InterfataMain* m = frmMainGlobal::instanta();
-        f.idFurnizor = m ? m->idFurnizorCurent() : 0;
+        f.idFurnizor = sesiune().idFirma();
     }
     f.cautare = txtCautaClient->text();
     return f;
@@ -151,12 +149,8 @@ modClienti::FiltruClienti frmClienti::filtru() const {
 void frmClienti::incarcaClienti() {
     const bool fizice = cmbTipClienti2->currentText() == persoaneFizice;
     try {
-        QVariantList valori;
-        const QString sql = modClienti::sqlListaClienti(filtru(), false, valori);
-        bd::Interogare q(sql, valori);
+        bd::Interogare q = modClienti::listaClienti(filtru(), false);
         modGeneral::incarcaGrila(grdClienti, q);
-    } catch (const iesire::ProgramTerminat&) {
-        throw;
     } catch (const std::exception& e) {
         modGeneral::golesteGrila(grdClienti);
         modErrorHandling::raporteaza(QStringLiteral("Eroare incarcare lista clienti: "), e, QStringLiteral("incarcaClienti"),
@@ -194,8 +188,8 @@ void frmClienti::selecteazaRand(int rand) {
 
 void frmClienti::Form_Activate() {
     if (grdClienti->isVisible() && grdClienti->currentRow() == 0) selecteazaRand(0);
-    cmdModifica->setEnabled(globale::permiteModificare);
-    cmdSterge->setEnabled(globale::permiteStergere);
+    cmdModifica->setEnabled(sesiune().permiteModificare());
+    cmdSterge->setEnabled(sesiune().permiteStergere());
 }
 
 void frmClienti::cmdRefresh_Click() {
@@ -252,37 +246,32 @@ void frmClienti::cmdSterge_Click() {
     const int id = idClientCurent();
     try {
         QString motiv;
-        modGeneral::arataClepsidra();
-        const bool sters = modClienti::stergeClient(id, &motiv);
-        modGeneral::ascundeClepsidra();
+        bool sters = false;
+        {
+            const Clepsidra clepsidra;
+            sters = modClienti::stergeClient(id, &motiv);
+        }
         if (!sters) {
             mesaje::arata(motiv, mesaje::Butoane::Ok, mesaje::Icon::Critic);
             return;
         }
-    } catch (const iesire::ProgramTerminat&) {
-        throw;
     } catch (const std::exception& e) {
-        modGeneral::ascundeClepsidra();
         modErrorHandling::raporteaza(QStringLiteral("Eroare stergere client: "), e, QStringLiteral("sterge client"),
                                      QStringLiteral("id client: ") + QString::number(id));
         return;
     }
     incarcaClienti();
     if (grdClienti->isVisible()) selecteazaRand(0);
-    servicii::ruleaza(servicii::editor().incarcaClienti);
+    socluri::editor().incarcaClienti();
 }
 
 void frmClienti::cmdExporta_Click() {
     const modClienti::FiltruClienti f = filtru();
     try {
-        QVariantList valori;
-        bd::Interogare q(modClienti::sqlListaClienti(f, true, valori), valori);
-        if (!q.next()) {
+        if (!modClienti::existaClienti(f)) {
             mesaje::arata(QStringLiteral("Nu exista clienti in lista!"), mesaje::Butoane::Ok, mesaje::Icon::Critic);
             return;
         }
-    } catch (const iesire::ProgramTerminat&) {
-        throw;
     } catch (const std::exception& e) {
         modErrorHandling::raporteaza(QStringLiteral("Eroare export clienti: "), e, QStringLiteral("exporta clienti"), QString());
         return;
@@ -293,21 +282,20 @@ void frmClienti::cmdExporta_Click() {
         QStringLiteral("xlsx"), QStringLiteral("Clienti.xlsx"), QStringLiteral("Exporta clienti"), false);
     if (cale.isEmpty()) return;
     try {
-        modGeneral::arataClepsidra();
-        const int n = modClienti::exportaClienti(f, cale);
-        modGeneral::ascundeClepsidra();
+        int n = 0;
+        {
+            const Clepsidra clepsidra;
+            n = modClienti::exportaClienti(f, cale);
+        }
         mesaje::arata(QStringLiteral("Au fost exportati ") + QString::number(n) + QStringLiteral(" clienti in fisierul ") + cale,
                       mesaje::Butoane::Ok, mesaje::Icon::Informatie);
-    } catch (const iesire::ProgramTerminat&) {
-        throw;
     } catch (const std::exception& e) {
-        modGeneral::ascundeClepsidra();
         modErrorHandling::raporteaza(QStringLiteral("Eroare export clienti: "), e, QStringLiteral("exporta clienti"),
                                      QStringLiteral("fisier: ") + cale, mesaje::Icon::Critic);
     }
 }
 
 void frmClienti::cmdImportaExcel_Click() {
-    if (auto f = servicii::fereastra(cheieImportClienti)) f(this);
+    if (auto f = comenzi::fereastra(comenzi::ClientiImport)) f(this);
     incarcaClienti();
 }

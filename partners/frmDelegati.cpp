@@ -1,5 +1,3 @@
-#include "ui/tastatura.h"
-#include "core/clepsidra.h"
 #include "partners/frmDelegati.h"
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -11,14 +9,14 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include "core/bazadate.h"
-#include "ui/grila.h"
-#include "core/iesire.h"
-#include "ui/interfatamain.h"
 #include "core/jurnal.h"
 #include "core/mesaje.h"
-#include "partners/modClienti.h"
 #include "core/numere.h"
 #include "core/sistem.h"
+#include "partners/modClienti.h"
+#include "ui/grila.h"
+#include "ui/interfatamain.h"
+#include "ui/tastatura.h"
 
 namespace {
 const QString captionAdauga = QStringLiteral("Adauga");
@@ -154,11 +152,8 @@ void frmDelegati::pregatesteGrilaDelegati(QTableWidget* g) {
 void frmDelegati::incarcaClienti() {
     m_seIncarca = true;
     try {
-        bd::Interogare q(QStringLiteral("select denumire,cif,nrregcom,sediu,id from clienti order by denumire"));
+        bd::Interogare q = modClienti::listaClientiDelegati();
         modGeneral::incarcaGrila(grdClienti, q);
-    } catch (const iesire::ProgramTerminat&) {
-        m_seIncarca = false;
-        throw;
     } catch (const std::exception& e) {
         modGeneral::golesteGrila(grdClienti);
         modErrorHandling::raporteaza(QStringLiteral("Eroare incarcare lista clienti: "), e, QStringLiteral("Delegati clienti"),
@@ -178,17 +173,13 @@ void frmDelegati::incarcaDelegati() {
     const QString idClient = celulaCurenta(grdClienti, coloanaId);
     try {
         if (areClient && !idClient.isEmpty()) {
-            bd::Interogare q(QStringLiteral("select nume,biseria,binumar,mijloctransport,id from delegati where idclient=? "
-                                            "order by nume"),
-                             {idClient.toInt()});
+            bd::Interogare q = modClienti::listaDelegatiClient(idClient.toInt());
             modGeneral::incarcaGrila(grdDelegati, q);
             lblDelegati->setText(QStringLiteral("Lista delegati pentru ") + celulaCurenta(grdClienti, 0) + QStringLiteral(":"));
         } else {
             grdDelegati->setColumnCount(5);
             modGeneral::golesteGrila(grdDelegati);
         }
-    } catch (const iesire::ProgramTerminat&) {
-        throw;
     } catch (const std::exception& e) {
         modGeneral::golesteGrila(grdDelegati);
         modErrorHandling::raporteaza(QStringLiteral("Eroare cautare delegati: "), e, QStringLiteral("Delegati incarcare"),
@@ -200,11 +191,8 @@ void frmDelegati::incarcaDelegati() {
 
 void frmDelegati::incarcaDelegatiGlobali() {
     try {
-        bd::Interogare q(QStringLiteral("select nume,biseria,binumar,mijloctransport,id from delegati where "
-                                        "delegati.\"GLOBAL\"=1 order by nume"));
+        bd::Interogare q = modClienti::listaDelegatiGlobali();
         modGeneral::incarcaGrila(grdDelegatiGlobali, q);
-    } catch (const iesire::ProgramTerminat&) {
-        throw;
     } catch (const std::exception& e) {
         modGeneral::golesteGrila(grdDelegatiGlobali);
         modErrorHandling::raporteaza(QStringLiteral("Eroare cautare delegati: "), e, QStringLiteral("Delegati globali"),
@@ -246,17 +234,19 @@ void frmDelegati::grdDelegati_Click() {
     txtBISerie->setText(celulaCurenta(grdDelegati, 1));
     txtBINumar->setText(celulaCurenta(grdDelegati, 2));
     txtMijlocTransport->setText(celulaCurenta(grdDelegati, 3));
+    m_modificare = true;
     cmdAdauga->setText(captionModifica);
     txtNume->setFocus();
 }
 
 void frmDelegati::cmdAnuleaza_Click() {
     for (QLineEdit* t : {txtNume, txtBISerie, txtBINumar, txtMijlocTransport}) t->clear();
+    m_modificare = false;
     cmdAdauga->setText(captionAdauga);
 }
 
 void frmDelegati::cmdAdauga_Click() {
-    const bool adaugare = cmdAdauga->text() == captionAdauga;
+    const bool adaugare = !m_modificare;
     DateDelegat d;
     d.nume = txtNume->text();
     d.biseria = txtBISerie->text();
@@ -294,10 +284,7 @@ void frmDelegati::cmdAdauga_Click() {
                 mesaje::arata(QStringLiteral("Delegatul nu mai exista in baza de date!"), mesaje::Butoane::Ok,
                               mesaje::Icon::Informatie);
         }
-    } catch (const iesire::ProgramTerminat&) {
-        throw;
     } catch (const std::exception& e) {
-        modGeneral::ascundeClepsidra();
         modErrorHandling::raporteaza(
             adaugare ? QStringLiteral("Eroare adaugare delegat: ") : QStringLiteral("Eroare modificare delegat: "), e,
             QStringLiteral("Delegati ") + cmdAdauga->text() + QStringLiteral(":"), QStringLiteral("sqlstr: ") + textEroare(e));
@@ -321,8 +308,6 @@ void frmDelegati::cmdSterge_Click() {
                 mesaje::arata(refuz, mesaje::Butoane::Ok, mesaje::Icon::Critic);
                 return;
             }
-        } catch (const iesire::ProgramTerminat&) {
-            throw;
         } catch (const std::exception& e) {
             modErrorHandling::raporteaza(QStringLiteral("Eroare stergere delegat: "), e, QStringLiteral("Delegati sterge"),
                                          QStringLiteral("id delegat: ") + QString::number(id));
@@ -348,8 +333,6 @@ void frmDelegati::cmdDelegatGlobal_Click() {
                           mesaje::Icon::Informatie);
             incarcaDelegati();
         }
-    } catch (const iesire::ProgramTerminat&) {
-        throw;
     } catch (const std::exception& e) {
         modErrorHandling::raporteaza(QStringLiteral("Eroare modificare delegat: "), e, QStringLiteral("Delegati global"),
                                      QStringLiteral("id delegat: ") + QString::number(id));
@@ -376,8 +359,6 @@ void frmDelegati::cmdStergeGlobal_Click() {
             return;
         }
         modClienti::seteazaDelegatGlobal(id, false);
-    } catch (const iesire::ProgramTerminat&) {
-        throw;
     } catch (const std::exception& e) {
         modErrorHandling::raporteaza(QStringLiteral("Eroare modificare delegat: "), e, QStringLiteral("Delegati global"),
                                      QStringLiteral("id delegat: ") + idText);

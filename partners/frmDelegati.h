@@ -55,4 +55,5 @@ private:
     static bool areRandCuNume(const QTableWidget* g);
     void pregatesteGrilaDelegati(QTableWidget* g);
     bool m_seIncarca = false;
+    bool m_modificare = false;  // the delegate box edits the selected delegate instead of adding one
 };

@@ -10,78 +10,36 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include "core/tabelsetari.h"
 #include "core/bazadate.h"
+#include "core/blocari.h"
 #include "core/coduri.h"
-#include "partners/frmFurnizori.h"
-#include "partners/frmImagine.h"
-#include "shell/frmMain.h"
-#include "partners/frmSeriiDocumente.h"
 #include "core/globale.h"
-#include "core/iesire.h"
 #include "core/jurnal.h"
 #include "core/mesaje.h"
-#include "partners/modClienti.h"
-#include "partners/modSerii.h"
-#include "shell/modUtilizatori.h"
 #include "core/numere.h"
-#include "ui/servicii.h"
+#include "core/sesiune.h"
 #include "core/sistem.h"
 #include "core/validatori.h"
+#include "partners/frmBlocare.h"
+#include "partners/frmFurnizori.h"
+#include "partners/frmImagine.h"
+#include "partners/frmSeriiDocumente.h"
+#include "partners/modClienti.h"
+#include "partners/modSerii.h"
+#include "ui/controale.h"
+#include "ui/interfatamain.h"
+#include "ui/socluri.h"
 
 namespace {
 const QString textAdaugare = QStringLiteral("Adauga");
 const QString textSalvare = QStringLiteral("Salveaza");
 const QString eroareServer = QStringLiteral("Eroare Server Ministerul Finantelor");
-constexpr int intervalReinnoireMs = 30000;
-
-QLineEdit* caseta(QWidget* parinte, const char* nume, int lungime = 0) {
-    auto* t = new QLineEdit(parinte);
-    t->setObjectName(QString::fromLatin1(nume));
-    if (lungime > 0) t->setMaxLength(lungime);
-    return t;
-}
-
-QPlainTextEdit* casetaMultipla(QWidget* parinte, const char* nume) {
-    auto* t = new QPlainTextEdit(parinte);
-    t->setObjectName(QString::fromLatin1(nume));
-    t->setTabChangesFocus(true);
-    t->setFixedHeight(44);
-    return t;
-}
-
-QPushButton* buton(QWidget* parinte, const QString& text, const char* nume, bool aldin = false) {
-    auto* b = new QPushButton(text, parinte);
-    b->setObjectName(QString::fromLatin1(nume));
-    b->setAutoDefault(false);
-    if (aldin) {
-        QFont f = b->font();
-        f.setBold(true);
-        b->setFont(f);
-    }
-    return b;
-}
-
-// The found / not found marks beside the fiscal code.
-QPixmap semn(bool gasit) {
-    QPixmap p(16, 16);
-    p.fill(Qt::transparent);
-    QPainter g(&p);
-    g.setRenderHint(QPainter::Antialiasing);
-    g.setPen(QPen(gasit ? QColor(0, 150, 0) : QColor(200, 0, 0), 2.5));
-    if (gasit) {
-        g.drawPolyline(QPolygonF({QPointF(3, 8), QPointF(7, 12), QPointF(13, 4)}));
-    } else {
-        g.drawLine(4, 4, 12, 12);
-        g.drawLine(12, 4, 4, 12);
-    }
-    return p;
-}
 
 // Texts go to the database as the boxes hold them; bounds come from the columns.
 int limitaMultipla(const QPlainTextEdit* t) { return t->objectName() == QLatin1String("txtAlteDate") ? 500 : 250; }
@@ -116,8 +74,8 @@ frmFurnizor::frmFurnizor(QWidget* parent) : QDialog(parent) {
 
     auto* jos = new QHBoxLayout;
     jos->addStretch(1);
-    cmdOk = buton(this, QStringLiteral("Adauga/Modifica"), "cmdOk", true);
-    cmdAnuleaza = buton(this, QStringLiteral("Anuleaza"), "cmdAnuleaza", true);
+    cmdOk = controale::buton(this, QStringLiteral("Adauga/Modifica"), "cmdOk", true);
+    cmdAnuleaza = controale::buton(this, QStringLiteral("Anuleaza"), "cmdAnuleaza", true);
     jos->addWidget(cmdOk);
     jos->addWidget(cmdAnuleaza);
     principal->addLayout(jos);
@@ -135,20 +93,17 @@ frmFurnizor::frmFurnizor(QWidget* parent) : QDialog(parent) {
     chkPic->clear();
     setFixedSize(sizeHint().expandedTo(QSize(modGeneral::twipsInPixeli(11385), modGeneral::twipsInPixeli(8625))));
 
-    m_reinnoire = new QTimer(this);
-    m_reinnoire->setInterval(intervalReinnoireMs);
-    connect(m_reinnoire, &QTimer::timeout, this, [this] {
-        // the firm lock lapses unless renewed; a failed renewal is tried again at the next tick
-        try {
-            if (m_blocat)
-                modUtilizatori::adaugaBlocare(globale::utilizatorCurent.id, idFurnizorEditat,
-                                              CodOperatieBlocare::Furnizor, m_blocareFortata);
-        } catch (const std::exception&) {
-        }
-    });
+    m_blocare = new BlocareEditare(
+        CodOperatieBlocare::Furnizor,
+        [](const QString& detinator) {
+            return QStringLiteral("Furnizorul este in curs de modificare de catre utilizatorul ") + detinator +
+                   QStringLiteral("!!!\r\nE indicat sa asteptati pana ce utilizatorul termina de operat!\r\nDoriti sa "
+                                  "continuati?");
+        },
+        this);
 }
 
-frmFurnizor::~frmFurnizor() { elibereazaBlocare(); }
+frmFurnizor::~frmFurnizor() = default;  // the lock helper releases the lock
 
 QGroupBox* frmFurnizor::construiesteDateFirma() {
     auto* fr = new QGroupBox(QStringLiteral("Date firma"), this);
@@ -162,7 +117,7 @@ QGroupBox* frmFurnizor::construiesteDateFirma() {
     Label13->setStyleSheet(QStringLiteral("color: #C00000; font-weight: bold"));
     Label13->setText(QStringLiteral("Completati doar codul fiscal iar apoi apasati butonul NET. Datele firmei vor fi "
                                     "preluate automat de pe site-ul cu datele firmelor ") +
-                     globale::adresaWeb);
+                     tabelsetari::adresaWeb());
     g->addWidget(Label13, 0, 0, 1, 2);
 
     int r = 1;
@@ -177,52 +132,52 @@ QGroupBox* frmFurnizor::construiesteDateFirma() {
     auto* randCif = new QWidget(fr);
     auto* hc = new QHBoxLayout(randCif);
     hc->setContentsMargins(0, 0, 0, 0);
-    txtCif = caseta(randCif, "txtCif", 20);
+    txtCif = controale::caseta(randCif, "txtCif", 20);
     chkPic = new QLabel(randCif);
     chkPic->setObjectName(QStringLiteral("chkPic"));
     chkPic->setFixedSize(16, 16);
-    cmdNet = buton(randCif, QStringLiteral("Net"), "cmdNet", true);
+    cmdNet = controale::buton(randCif, QStringLiteral("Net"), "cmdNet", true);
     hc->addWidget(txtCif, 1);
     hc->addWidget(chkPic);
     hc->addWidget(cmdNet);
     rand(QStringLiteral("Cod Identficare Fiscala:"), randCif);
 
-    txtDenumire = caseta(fr, "txtDenumire", 100);
+    txtDenumire = controale::caseta(fr, "txtDenumire", 100);
     QFont aldin = txtDenumire->font();
     aldin.setBold(true);
     txtDenumire->setFont(aldin);
     rand(QStringLiteral("Denumire:"), txtDenumire);
-    txtNrRegCom = caseta(fr, "txtNrRegCom", 20);
+    txtNrRegCom = controale::caseta(fr, "txtNrRegCom", 20);
     rand(QStringLiteral("Nr Registrul Comertului:"), txtNrRegCom);
 
     auto* randCapital = new QWidget(fr);
     auto* hk = new QHBoxLayout(randCapital);
     hk->setContentsMargins(0, 0, 0, 0);
-    txtCapitalSocial = caseta(randCapital, "txtCapitalSocial", 150);
+    txtCapitalSocial = controale::caseta(randCapital, "txtCapitalSocial", 150);
     hk->addWidget(txtCapitalSocial, 1);
     hk->addWidget(new QLabel(QStringLiteral("RON"), randCapital));
     rand(QStringLiteral("Capital social:"), randCapital);
 
-    txtSediu = caseta(fr, "txtSediu", 150);
+    txtSediu = controale::caseta(fr, "txtSediu", 150);
     rand(QStringLiteral("Sediul:"), txtSediu);
-    txtPunctLucru = caseta(fr, "txtPunctLucru", 150);
+    txtPunctLucru = controale::caseta(fr, "txtPunctLucru", 150);
     rand(QStringLiteral("Punct de lucru:"), txtPunctLucru);
-    txtAdresaCorespondenta = casetaMultipla(fr, "txtAdresaCorespondenta");
+    txtAdresaCorespondenta = controale::casetaMultipla(fr, "txtAdresaCorespondenta", 44);
     rand(QStringLiteral("Adresa de corespondenta:"), txtAdresaCorespondenta);
-    txtBanca = caseta(fr, "txtBanca", 70);
+    txtBanca = controale::caseta(fr, "txtBanca", 70);
     rand(QStringLiteral("Banca:"), txtBanca);
-    txtCont = caseta(fr, "txtCont", 30);
+    txtCont = controale::caseta(fr, "txtCont", 30);
     rand(QStringLiteral("Cont:"), txtCont);
-    txtTelefon = caseta(fr, "txtTelefon", 30);
+    txtTelefon = controale::caseta(fr, "txtTelefon", 30);
     rand(QStringLiteral("Telefon:"), txtTelefon);
-    txtEmail = caseta(fr, "txtEmail", 50);
+    txtEmail = controale::caseta(fr, "txtEmail", 50);
     rand(QStringLiteral("E-mail:"), txtEmail);
-    txtFax = caseta(fr, "txtFax", 30);
+    txtFax = controale::caseta(fr, "txtFax", 30);
     rand(QStringLiteral("Fax:"), txtFax);
-    txtPaginaWeb = caseta(fr, "txtPaginaWeb", 50);
+    txtPaginaWeb = controale::caseta(fr, "txtPaginaWeb", 50);
     rand(QStringLiteral("Pagina web:"), txtPaginaWeb);
 
-    txtAlteDate = casetaMultipla(fr, "txtAlteDate");
+    txtAlteDate = controale::casetaMultipla(fr, "txtAlteDate", 44);
     auto* etAlte = new QWidget(fr);
     auto* va = new QVBoxLayout(etAlte);
     va->setContentsMargins(0, 0, 0, 0);
@@ -280,8 +235,8 @@ QGroupBox* frmFurnizor::construiesteIntocmit() {
     auto* fr = new QGroupBox(QStringLiteral("Intocmit, expeditor"), this);
     fr->setObjectName(QStringLiteral("fraIntocmit"));
     auto* g = new QGridLayout(fr);
-    txtIntocmitNume = caseta(fr, "txtIntocmitNume", 100);
-    txtIntocmitCNP = caseta(fr, "txtIntocmitCNP", 20);
+    txtIntocmitNume = controale::caseta(fr, "txtIntocmitNume", 100);
+    txtIntocmitCNP = controale::caseta(fr, "txtIntocmitCNP", 20);
     g->addWidget(new QLabel(QStringLiteral("Nume intocmitor:"), fr), 0, 0);
     g->addWidget(txtIntocmitNume, 0, 1);
     g->addWidget(new QLabel(QStringLiteral("CNP intocmitor:"), fr), 1, 0);
@@ -293,10 +248,10 @@ QGroupBox* frmFurnizor::construiesteSerii() {
     auto* fr = new QGroupBox(QStringLiteral("Serii curente documente"), this);
     fr->setObjectName(QStringLiteral("fraSerii"));
     auto* g = new QGridLayout(fr);
-    txtSerieFacturi = caseta(fr, "txtSerieFacturi", 20);
-    txtSerieProforme = caseta(fr, "txtSerieProforme", 20);
-    txtSerieAvize = caseta(fr, "txtSerieAvize", 20);
-    txtSerieChitante = caseta(fr, "txtSerieChitante", 20);
+    txtSerieFacturi = controale::caseta(fr, "txtSerieFacturi", 20);
+    txtSerieProforme = controale::caseta(fr, "txtSerieProforme", 20);
+    txtSerieAvize = controale::caseta(fr, "txtSerieAvize", 20);
+    txtSerieChitante = controale::caseta(fr, "txtSerieChitante", 20);
     const QList<QPair<QString, QLineEdit*>> randuri = {{QStringLiteral("Serie facturi:"), txtSerieFacturi},
                                                        {QStringLiteral("Serie facturi proforma:"), txtSerieProforme},
                                                        {QStringLiteral("Serie avize:"), txtSerieAvize},
@@ -308,7 +263,7 @@ QGroupBox* frmFurnizor::construiesteSerii() {
         g->addWidget(new QLabel(randuri[i].first, fr), i, 0);
         g->addWidget(randuri[i].second, i, 1);
     }
-    cmdSerii = buton(fr, QStringLiteral("Adauga/modifica &serii"), "cmdSerii", true);
+    cmdSerii = controale::buton(fr, QStringLiteral("Adauga/modifica &serii"), "cmdSerii", true);
     g->addWidget(cmdSerii, int(randuri.size()), 0, 1, 2);
     connect(cmdSerii, &QPushButton::clicked, this, &frmFurnizor::cmdSerii_Click);
     return fr;
@@ -322,13 +277,13 @@ QGroupBox* frmFurnizor::construiestePersonalizare() {
                     QPushButton*& sterge, const char* numeStare, const char* sufix, const QString& textGol,
                     modFurnizori::Imagine tip) {
         g->addWidget(new QLabel(eticheta, fr), r, 0, 1, 3);
-        stare = caseta(fr, numeStare);
+        stare = controale::caseta(fr, numeStare);
         stare->setEnabled(false);
         stare->setText(textGol);
         g->addWidget(stare, r + 1, 0, 1, 3);
-        alege = buton(fr, QStringLiteral("Alege imagine..."), (QByteArray("cmdAlegeImagine") + sufix).constData());
-        vede = buton(fr, QStringLiteral("Vizualizare"), (QByteArray("cmdVizualizareImagine") + sufix).constData());
-        sterge = buton(fr, QStringLiteral("Stergere"), (QByteArray("cmdStergeImagine") + sufix).constData());
+        alege = controale::buton(fr, QStringLiteral("Alege imagine..."), (QByteArray("cmdAlegeImagine") + sufix).constData());
+        vede = controale::buton(fr, QStringLiteral("Vizualizare"), (QByteArray("cmdVizualizareImagine") + sufix).constData());
+        sterge = controale::buton(fr, QStringLiteral("Stergere"), (QByteArray("cmdStergeImagine") + sufix).constData());
         vede->setEnabled(false);
         sterge->setEnabled(false);
         g->addWidget(alege, r + 2, 0);
@@ -347,66 +302,37 @@ QGroupBox* frmFurnizor::construiestePersonalizare() {
     return fr;
 }
 
-bool frmFurnizor::modAdaugare() const { return cmdOk->text() == textAdaugare; }
-
-void frmFurnizor::seteazaSemn(bool gasit) { chkPic->setPixmap(semn(gasit)); }
+void frmFurnizor::seteazaSemn(bool gasit) {
+    controale::arataMarcaj(chkPic, gasit ? controale::Marcaj::Gasit : controale::Marcaj::Negasit);
+}
 
 // ---- Loading a firm ----
 
 bool frmFurnizor::incarcaFurnizor(int id) {
     try {
         idFurnizorEditat = id;
+        m_mod = Mod::Modificare;
         cmdOk->setText(textSalvare);
-        const int utilizator = globale::utilizatorCurent.id;
-        auto intreaba = [](int detinator) {
-            const QString nume = modUtilizatori::getUtilizator(detinator).numeUtilizator;
-            return mesaje::arata(QStringLiteral("Furnizorul este in curs de modificare de catre utilizatorul ") + nume +
-                                     QStringLiteral("!!!\r\nE indicat sa asteptati pana ce utilizatorul termina de "
-                                                    "operat!\r\nDoriti sa continuati?"),
-                                 mesaje::Butoane::YesNo, mesaje::Icon::Critic) == mesaje::Yes;
-        };
-        int detinator = 0;
-        bool fortat = false;
-        if (modUtilizatori::existaBlocare(id, CodOperatieBlocare::Furnizor, &detinator)) {
-            if (!intreaba(detinator)) return false;
-            fortat = true;
-        }
-        if (!modUtilizatori::adaugaBlocare(utilizator, id, CodOperatieBlocare::Furnizor, fortat, &detinator)) {
-            // taken by another workstation at this very moment
-            if (!intreaba(detinator)) return false;
-            fortat = true;
-            modUtilizatori::adaugaBlocare(utilizator, id, CodOperatieBlocare::Furnizor, true);
-        }
-        m_blocat = true;
-        m_blocareFortata = fortat;
-        m_reinnoire->start();
+        if (!m_blocare->ia(id)) return false;
 
-        bd::Interogare q(
-            QStringLiteral("select denumire,seriefacturi,serieproforme,serieavize,seriechitante,cif,capitalsocial,nrregcom,"
-                           "sediu,punctlucru,banca,cont,telefon,adresacorespondenta,fax,email,paginaweb,altedate,"
-                           "intocmitnume,intocmitcnp,platitortva,tvalaincasare from furnizori where id=?"),
-            {id});
-        if (!q.next()) throw Eroare(0, QStringLiteral("Furnizorul selectat nu mai exista in baza de date!"));
-        const QList<QPair<QLineEdit*, const char*>> texte = {
-            {txtDenumire, "denumire"},   {txtCif, "cif"},           {txtNrRegCom, "nrregcom"},
-            {txtSediu, "sediu"},         {txtPunctLucru, "punctlucru"}, {txtBanca, "banca"},
-            {txtCont, "cont"},           {txtTelefon, "telefon"},   {txtFax, "fax"},
-            {txtEmail, "email"},         {txtPaginaWeb, "paginaweb"}, {txtIntocmitNume, "intocmitnume"},
-            {txtIntocmitCNP, "intocmitcnp"}, {txtSerieFacturi, "seriefacturi"}, {txtSerieProforme, "serieproforme"},
-            {txtSerieAvize, "serieavize"}, {txtSerieChitante, "seriechitante"}};
-        for (const auto& t : texte) t.first->setText(q.text(QString::fromLatin1(t.second)));
-        txtAlteDate->setPlainText(q.text(QStringLiteral("altedate")));
-        txtAdresaCorespondenta->setPlainText(q.text(QStringLiteral("adresacorespondenta")));
-        if (!q.esteNull(QStringLiteral("capitalsocial")))
-            txtCapitalSocial->setText(
-                modGeneral::formateazaNumar(q.numar(QStringLiteral("capitalsocial")), globale::precizieCalcul));
-        if (estePlatitorTva(q.valoare(QStringLiteral("platitortva")))) {
-            optPlatitor->setChecked(true);
-            chkTVALaIncasare->setChecked(q.intreg(QStringLiteral("tvalaincasare")) != 0);
-        } else {
-            optNeplatitor->setChecked(true);
-            chkTVALaIncasare->setChecked(false);
-        }
+        const std::optional<modFurnizori::DateFurnizor> d = modFurnizori::citesteFurnizor(id);
+        if (!d) throw Eroare(0, QStringLiteral("Furnizorul selectat nu mai exista in baza de date!"));
+        const QList<QPair<QLineEdit*, QString>> texte = {
+            {txtDenumire, d->denumire},         {txtCif, d->cif},
+            {txtNrRegCom, d->nrregcom},         {txtSediu, d->sediu},
+            {txtPunctLucru, d->punctlucru},     {txtBanca, d->banca},
+            {txtCont, d->cont},                 {txtTelefon, d->telefon},
+            {txtFax, d->fax},                   {txtEmail, d->email},
+            {txtPaginaWeb, d->paginaweb},       {txtIntocmitNume, d->intocmitnume},
+            {txtIntocmitCNP, d->intocmitcnp},   {txtSerieFacturi, d->seriefacturi},
+            {txtSerieProforme, d->serieproforme}, {txtSerieAvize, d->serieavize},
+            {txtSerieChitante, d->seriechitante}};
+        for (const auto& t : texte) t.first->setText(t.second);
+        txtAlteDate->setPlainText(d->altedate);
+        txtAdresaCorespondenta->setPlainText(d->adresacorespondenta);
+        if (d->areCapital) txtCapitalSocial->setText(modGeneral::formateazaNumar(d->capitalsocial, globale::precizieCalcul));
+        (d->platitorTva ? optPlatitor : optNeplatitor)->setChecked(true);
+        chkTVALaIncasare->setChecked(d->tvaLaIncasare);
 
         // the stored pictures stay in memory: the preview decodes them from there
         imagineAntet = modFurnizori::citesteImagine(id, modFurnizori::Imagine::Antet);
@@ -421,8 +347,6 @@ bool frmFurnizor::incarcaFurnizor(int id) {
         txtImagineFundal->setText(areFundal ? QStringLiteral("Exista imagine. Pt afisare accesati Vizualizare")
                                             : QStringLiteral("Nu exista imagine fundal"));
         return true;
-    } catch (const iesire::ProgramTerminat&) {
-        throw;
     } catch (const std::exception& e) {
         modErrorHandling::raporteaza(QStringLiteral("Eroare incarcare date furnizor: "), e, QStringLiteral("incarcaFurnizor"),
                                      QStringLiteral("idFurnizor: ") + QString::number(id));
@@ -430,21 +354,8 @@ bool frmFurnizor::incarcaFurnizor(int id) {
     }
 }
 
-void frmFurnizor::elibereazaBlocare() {
-    if (!m_blocat) return;
-    m_blocat = false;
-    if (m_reinnoire) m_reinnoire->stop();
-    try {
-        modUtilizatori::stergeBlocare(globale::utilizatorCurent.id, idFurnizorEditat, CodOperatieBlocare::Furnizor);
-    } catch (const std::exception& e) {
-        modErrorHandling::scrieEroare(QString::number(modErrorHandling::numarEroare(e)), modErrorHandling::descriereEroare(e),
-                                      QStringLiteral("frmFurnizor.elibereazaBlocare"),
-                                      QStringLiteral("idFurnizor: ") + QString::number(idFurnizorEditat));
-    }
-}
-
 void frmFurnizor::done(int r) {
-    elibereazaBlocare();
+    m_blocare->elibereaza();
     QDialog::done(r);
 }
 
@@ -467,13 +378,11 @@ void frmFurnizor::reincarcaSerii() {
                                                   {txtSerieProforme, CodTipSerie::Proforme},
                                                   {txtSerieAvize, CodTipSerie::Avize},
                                                   {txtSerieChitante, CodTipSerie::Chitante}};
-    bd::Interogare q(QStringLiteral("select seriefacturi,serieproforme,serieavize,seriechitante from furnizori where id=?"),
-                     {idFurnizorEditat});
-    if (q.next()) {
-        for (const auto& c : casete) {
-            const QString col = CodTipSerie::coloanaSerie(c.second);
-            if (!q.esteNull(col)) c.first->setText(q.text(col));
-        }
+    if (const auto stocate = modFurnizori::citesteSerii(idFurnizorEditat)) {
+        const std::optional<QString>* serii[] = {&stocate->facturi, &stocate->proforme, &stocate->avize,
+                                                 &stocate->chitante};
+        for (int i = 0; i < casete.size(); ++i)
+            if (*serii[i]) casete[i].first->setText(**serii[i]);
     } else {
         for (const auto& c : casete) {
             const QString s = modSerii::serieCurentaNesalvata(c.second);
@@ -488,8 +397,6 @@ void frmFurnizor::cmdSerii_Click() {
         modSerii::adaugaSerie(idFurnizorEditat, txtSerieProforme->text(), CodTipSerie::Proforme);
         modSerii::adaugaSerie(idFurnizorEditat, txtSerieAvize->text(), CodTipSerie::Avize);
         modSerii::adaugaSerie(idFurnizorEditat, txtSerieChitante->text(), CodTipSerie::Chitante);
-    } catch (const iesire::ProgramTerminat&) {
-        throw;
     } catch (const EroareBd& e) {
         modErrorHandling::raporteaza(QStringLiteral("Eroare serii documente: "), e, QStringLiteral("frmFurnizor.cmdSerii"),
                                      QStringLiteral("idFurnizor: ") + QString::number(idFurnizorEditat));
@@ -505,13 +412,11 @@ void frmFurnizor::cmdSerii_Click() {
     }
     try {
         reincarcaSerii();
-    } catch (const iesire::ProgramTerminat&) {
-        throw;
     } catch (const std::exception& e) {
         modErrorHandling::raporteaza(QStringLiteral("Eroare serii documente: "), e, QStringLiteral("frmFurnizor.reincarcaSerii"),
                                      QStringLiteral("idFurnizor: ") + QString::number(idFurnizorEditat));
     }
-    servicii::ruleaza(servicii::editor().cmbTipAct_Click);
+    socluri::editor().cmbTipAct_Click();
 }
 
 // ---- Online lookup ----
@@ -570,7 +475,6 @@ void frmFurnizor::cmdStergeImagine_Click(modFurnizori::Imagine tip) {
 
 void frmFurnizor::cmdVizualizareImagine_Click(modFurnizori::Imagine tip) {
     const bool antet = tip == modFurnizori::Imagine::Antet;
-    setProperty("Tag", antet ? QStringLiteral("antet") : QStringLiteral("fundal"));
     frmImagine f(antet ? imagineAntet : imagineFundal, this);
     f.exec();
 }
@@ -641,6 +545,7 @@ void frmFurnizor::cmdOk_Click() {
         }
     }
     const bool adaugare = modAdaugare();
+    if (!adaugare) avertizeazaBlocareExpirata(*m_blocare);
     try {
         const modFurnizori::DateFurnizor d = dateFormular();
         if (adaugare) {
@@ -658,10 +563,8 @@ void frmFurnizor::cmdOk_Click() {
             txtDenumire->setFocus();
             return;
         }
-        idFurnizorEditat = modFurnizori::salveazaFurnizor(adaugare ? -1 : idFurnizorEditat, d, lblImagineAntet->text(),
+        idFurnizorEditat = modFurnizori::salveazaFurnizor(adaugare ? std::nullopt : std::optional<int>(idFurnizorEditat), d, lblImagineAntet->text(),
                                                           lblImagineFundal->text());
-    } catch (const iesire::ProgramTerminat&) {
-        throw;
     } catch (const std::exception& e) {
         modErrorHandling::raporteaza(adaugare ? QStringLiteral("Eroare adaugare furnizor: ")
                                               : QStringLiteral("Eroare modificare furnizor: "),
@@ -676,29 +579,28 @@ void frmFurnizor::cmdOk_Click() {
 void frmFurnizor::actualizeazaMain(bool adaugare) {
     InterfataMain* m = frmMainGlobal::instanta();
     if (!m) return;
-    try {
-        if (!adaugare) {
-            if (m->areFurnizor() && m->idFurnizorCurent() == idFurnizorEditat) {
-                if (frmMain* p = stareEditor::principal()) p->cmbCotaTVAProdus->setCurrentIndex(-1);
-                m->selecteazaFurnizor(idFurnizorEditat);
-                servicii::ruleaza(servicii::editor().cmbTipAct_Click);
+    modErrorHandling::incearca(
+        QStringLiteral("frmFurnizor"),
+        [&] {
+            if (!adaugare) {
+                if (sesiune().areFirma() && sesiune().idFirma() == idFurnizorEditat) {
+                    m->golesteCotaTVAProdus();
+                    m->selecteazaFurnizor(idFurnizorEditat);
+                    socluri::editor().cmbTipAct_Click();
+                }
+                return;
             }
-            return;
-        }
-        if (mesaje::arata(QStringLiteral("Doriti ca furnizorul adaugat sa devina furnizorul de lucru (activ)?"),
-                          mesaje::Butoane::YesNo, mesaje::Icon::Intrebare) != mesaje::Yes)
-            return;
-        // the same guards as choosing a working firm: a document on the editor is not lost unasked
-        if (!stareEditor::poateSchimbaFurnizorul()) return;
-        hide();
-        QApplication::processEvents();
-        stareEditor::faFurnizorDeLucru(idFurnizorEditat);
-    } catch (const iesire::ProgramTerminat&) {
-        throw;
-    } catch (const std::exception& e) {
-        modErrorHandling::raporteaza(QStringLiteral("Eroare selectare furnizor: "), e, QStringLiteral("frmFurnizor"),
-                                     QStringLiteral("id furnizor: ") + QString::number(idFurnizorEditat));
-    }
+            if (mesaje::arata(QStringLiteral("Doriti ca furnizorul adaugat sa devina furnizorul de lucru (activ)?"),
+                              mesaje::Butoane::YesNo, mesaje::Icon::Intrebare) != mesaje::Yes)
+                return;
+            // the same guards as choosing a working firm: a document on the editor is not lost unasked
+            if (!stareEditor::poateSchimbaFurnizorul()) return;
+            hide();
+            QApplication::processEvents();
+            stareEditor::faFurnizorDeLucru(idFurnizorEditat);
+        },
+        QStringLiteral("Eroare selectare furnizor: "), mesaje::Icon::Nimic,
+        QStringLiteral("id furnizor: ") + QString::number(idFurnizorEditat));
 }
 
 bool frmFurnizor::eventFilter(QObject* o, QEvent* e) {

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include "partners/modFurnizori.h"
 
+class BlocareEditare;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -10,13 +11,14 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
-class QTimer;
 
 // "Furnizor": adds an issuing firm or modifies one. Add mode is the window as opened; modify mode
 // follows a successful incarcaFurnizor. The save writes everything in one transaction and closes.
 class frmFurnizor : public QDialog {
     Q_OBJECT
 public:
+    enum class Mod { Adaugare, Modificare };
+
     explicit frmFurnizor(QWidget* parent = nullptr);
     ~frmFurnizor() override;
 
@@ -37,11 +39,12 @@ public:
     // shown) for a text that is no number.
     bool txtCapitalSocial_LostFocus();
 
-    bool modAdaugare() const;
+    Mod mod() const { return m_mod; }
+    bool modAdaugare() const { return m_mod == Mod::Adaugare; }
     // The firm's data as the boxes hold them.
     modFurnizori::DateFurnizor dateFormular() const;
 
-    int idFurnizorEditat = -1;
+    int idFurnizorEditat = -1;  // the modified firm; -1 while adding
     // The stored pictures of the loaded firm, kept in memory for the preview.
     QByteArray imagineAntet, imagineFundal;
 
@@ -96,11 +99,9 @@ private:
     QGroupBox* construiesteSerii();
     QGroupBox* construiestePersonalizare();
     void seteazaSemn(bool gasit);
-    void elibereazaBlocare();
     // The main window after a save: the working firm refreshed, or the new firm made the working one.
     void actualizeazaMain(bool adaugare);
 
-    QTimer* m_reinnoire = nullptr;
-    bool m_blocat = false;
-    bool m_blocareFortata = false;
+    Mod m_mod = Mod::Adaugare;
+    BlocareEditare* m_blocare = nullptr;
 };

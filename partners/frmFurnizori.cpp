@@ -1,4 +1,3 @@
-#include "core/clepsidra.h"
 #include "partners/frmFurnizori.h"
 #include <QApplication>
 #include <QComboBox>
@@ -8,16 +7,16 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include "core/bazadate.h"
-#include "partners/frmFurnizor.h"
-#include "shell/frmMain.h"
-#include "core/globale.h"
-#include "ui/grila.h"
-#include "core/iesire.h"
+#include "core/clepsidra.h"
 #include "core/jurnal.h"
 #include "core/mesaje.h"
+#include "core/sesiune.h"
+#include "partners/frmFurnizor.h"
 #include "partners/modFurnizori.h"
-#include "ui/servicii.h"
-#include "core/sistem.h"
+#include "ui/comenzi.h"
+#include "ui/grila.h"
+#include "ui/interfatamain.h"
+#include "ui/socluri.h"
 
 namespace {
 const QString mesajFaraDreptModificare =
@@ -30,41 +29,26 @@ const QString mesajFaraDreptStergere =
 
 namespace stareEditor {
 
-frmMain* principal() { return dynamic_cast<frmMain*>(frmMainGlobal::instanta()); }
-
-bool documentCuLinii() {
-    const frmMain* m = principal();
-    return m && m->grdProduse->rowCount() > 3;
-}
-
-bool documentInModificare() {
-    const frmMain* m = principal();
-    return m && (m->cmdInregistreaza->text() == QLatin1String("&Valideaza modificari") || !m->cmbTipAct->isEnabled());
-}
-
-bool clientAles() {
-    const frmMain* m = principal();
-    return m && m->cmbClient->currentIndex() > 0;
+InterfataMain::StareEditor stare() {
+    const InterfataMain* m = frmMainGlobal::instanta();
+    return m ? m->stareEditor() : InterfataMain::StareEditor{};
 }
 
 void faFurnizorDeLucru(int idFurnizor) {
     InterfataMain* m = frmMainGlobal::instanta();
     if (!m) return;
     m->selecteazaFurnizor(idFurnizor);
-    servicii::ruleaza(servicii::editor().incarcaCuFaraTva);
-    if (frmMain* p = principal())
-        p->lblFaraTva->setText(p->lblFaraTva->property("Tag").toString().toUpper() == QLatin1String("TRUE")
-                                   ? QStringLiteral("Pret unitar:")
-                                   : QStringLiteral("Pret CU TVA:"));
+    socluri::editor().incarcaCuFaraTva();
 }
 
 bool poateSchimbaFurnizorul() {
-    if (documentInModificare()) {
+    const InterfataMain::StareEditor e = stare();
+    if (e.documentInModificare) {
         mesaje::arata(QStringLiteral("Nu se poate schimba furnizorul in timp ce modificati un document!"),
                       mesaje::Butoane::Ok, mesaje::Icon::Atentie);
         return false;
     }
-    if (documentCuLinii() || clientAles())
+    if (e.documentCuLinii || e.clientAles)
         return mesaje::arata(QStringLiteral("Schimbarea furnizorului duce la pierderea datelor de pe factura curenta. "
                                             "Doriti sa schimbati furnizorul?"),
                              mesaje::Butoane::YesNo, mesaje::Icon::Intrebare) == mesaje::Yes;
@@ -127,24 +111,22 @@ frmFurnizori::frmFurnizori(QWidget* parent) : FereastraLista(QSize(700, 430), pa
 frmFurnizori::~frmFurnizori() { modMouseWheel::detaseazaRotita(grdFurnizori); }
 
 void frmFurnizori::incarcaFurnizori() {
-    try {
-        bd::Interogare q(
-            QStringLiteral("select denumire,cif,nrregcom,sediu,trim(case when coalesce(platitortva,0)<>0 then "
-                           "'platitor' else 'neplatitor' end) as platitor,id from furnizori order by denumire"));
-        modGeneral::incarcaGrila(grdFurnizori, q);
-    } catch (const iesire::ProgramTerminat&) {
-        throw;
-    } catch (const std::exception& e) {
-        modErrorHandling::raporteaza(QStringLiteral("Eroare incarcare lista furnizori: "), e,
-                                     QStringLiteral("incarcaFurnizori"), QString());
+    const bool incarcat = modErrorHandling::incearca(
+        QStringLiteral("incarcaFurnizori"),
+        [&] {
+            bd::Interogare q = modFurnizori::listaFurnizori();
+            modGeneral::incarcaGrila(grdFurnizori, q);
+        },
+        QStringLiteral("Eroare incarcare lista furnizori: "));
+    if (!incarcat) {
         grdFurnizori->setColumnCount(6);
         modGeneral::golesteGrila(grdFurnizori);
     }
     modGeneral::coloreazaRanduri(grdFurnizori, modGeneral::culoareRandAlb, modGeneral::culoareRandGri);
     modGeneral::seteazaFormatAntet(grdFurnizori, QStringLiteral("<Denumire|<CIF|<Nr Reg Com|<Sediul|<Platitor TVA"));
     modGeneral::seteazaLatimiColoane(grdFurnizori, {2850, 1100, 1100, 2850, 1200, 0});
-    if (InterfataMain* m = frmMainGlobal::instanta(); m && m->areFurnizor())
-        if (selecteazaRandFurnizor(m->idFurnizorCurent())) activeaza();
+    if (sesiune().areFirma())
+        if (selecteazaRandFurnizor(sesiune().idFirma())) activeaza();
 }
 
 QString frmFurnizori::denumireSelectata() const {
@@ -180,8 +162,8 @@ void frmFurnizori::Form_Activate() { activeaza(); }
 void frmFurnizori::activeaza() {
     const int r = grdFurnizori->currentRow();
     if (r >= 0) grdFurnizori->selectRow(r);
-    cmdModifica->setEnabled(globale::permiteModificare);
-    cmdSterge->setEnabled(globale::permiteStergere);
+    cmdModifica->setEnabled(sesiune().permiteModificare());
+    cmdSterge->setEnabled(sesiune().permiteStergere());
 }
 
 void frmFurnizori::cmdAdauga_Click() {
@@ -194,11 +176,11 @@ void frmFurnizori::cmdAdauga_Click() {
 
 void frmFurnizori::cmdModifica_Click() {
     // checked here too: a double click reaches the command whatever the button shows
-    if (!globale::permiteModificare) {
+    if (!sesiune().permiteModificare()) {
         mesaje::arata(mesajFaraDreptModificare, mesaje::Butoane::Ok, mesaje::Icon::Atentie);
         return;
     }
-    if (stareEditor::documentCuLinii()) {
+    if (stareEditor::stare().documentCuLinii) {
         mesaje::arata(QStringLiteral("Nu se poate modifica furnizorul in timp ce modificati un document!"),
                       mesaje::Butoane::Ok, mesaje::Icon::Atentie);
         return;
@@ -224,35 +206,30 @@ void frmFurnizori::cmdSelecteaza_Click() {
                       mesaje::Icon::Informatie);
         return;
     }
-    if (stareEditor::documentCuLinii() || stareEditor::documentInModificare()) {
+    const InterfataMain::StareEditor editor = stareEditor::stare();
+    if (editor.documentCuLinii || editor.documentInModificare) {
         mesaje::arata(QStringLiteral("Nu se poate schimba furnizorul in timp ce modificati un document!"),
                       mesaje::Butoane::Ok, mesaje::Icon::Atentie);
         return;
     }
-    try {
-        if (stareEditor::clientAles() &&
-            mesaje::arata(QStringLiteral("Schimbarea furnizorului duce la pierderea datelor de pe factura curenta. "
-                                         "Doriti sa schimbati furnizorul?"),
-                          mesaje::Butoane::YesNo, mesaje::Icon::Intrebare) != mesaje::Yes)
-            return;
-        stareEditor::faFurnizorDeLucru(id);
-        accept();
-    } catch (const iesire::ProgramTerminat&) {
-        throw;
-    } catch (const std::exception& e) {
-        modErrorHandling::raporteaza(QStringLiteral("Eroare selectare furnizor curent din lista furnizori: "), e,
-                                     QStringLiteral("selectare furnizor din lista F"),
-                                     QStringLiteral("id furnizor: ") + QString::number(id));
-        modGeneral::ascundeClepsidra();
-    }
+    if (editor.clientAles &&
+        mesaje::arata(QStringLiteral("Schimbarea furnizorului duce la pierderea datelor de pe factura curenta. "
+                                     "Doriti sa schimbati furnizorul?"),
+                      mesaje::Butoane::YesNo, mesaje::Icon::Intrebare) != mesaje::Yes)
+        return;
+    const bool ales = modErrorHandling::incearca(
+        QStringLiteral("selectare furnizor din lista F"), [&] { stareEditor::faFurnizorDeLucru(id); },
+        QStringLiteral("Eroare selectare furnizor curent din lista furnizori: "), mesaje::Icon::Nimic,
+        QStringLiteral("id furnizor: ") + QString::number(id));
+    if (ales) accept();
 }
 
 void frmFurnizori::cmdTiparireActe_Click() {
-    if (auto f = servicii::fereastra(cheieTiparireActe)) f(this);
+    if (auto f = comenzi::fereastra(comenzi::TiparireActe)) f(this);
 }
 
 void frmFurnizori::cmdSterge_Click() {
-    if (!globale::permiteStergere) {
+    if (!sesiune().permiteStergere()) {
         mesaje::arata(mesajFaraDreptStergere, mesaje::Butoane::Ok, mesaje::Icon::Atentie);
         return;
     }
@@ -263,8 +240,7 @@ void frmFurnizori::cmdSterge_Click() {
         return;
     }
     const int id = idFurnizorSelectat();
-    InterfataMain* m = frmMainGlobal::instanta();
-    if (m && m->areFurnizor() && m->idFurnizorCurent() == id) {
+    if (sesiune().areFirma() && sesiune().idFirma() == id) {
         mesaje::arata(QStringLiteral("Nu se poate sterge furnizorul activ curent!"), mesaje::Butoane::Ok,
                       mesaje::Icon::Critic);
         return;
@@ -299,14 +275,9 @@ void frmFurnizori::cmdSterge_Click() {
                                          "stergerea furnizorului. Confirmati stergerea?"),
                       mesaje::Icon::Critic))
             return;
-        modGeneral::arataClepsidra();
+        const Clepsidra clepsidra;
         modFurnizori::stergeFurnizor(id);
-        modGeneral::ascundeClepsidra();
-    } catch (const iesire::ProgramTerminat&) {
-        modGeneral::ascundeClepsidra();
-        throw;
     } catch (const std::exception& e) {
-        modGeneral::ascundeClepsidra();
         modErrorHandling::raporteaza(QStringLiteral("Eroare stergere furnizor: "), e, QStringLiteral("sterge furnizor"),
                                      QStringLiteral("id furnizor: ") + QString::number(id));
         return;

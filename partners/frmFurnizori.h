@@ -1,19 +1,15 @@
 #pragma once
 #include "ui/fereastralista.h"
+#include "ui/interfatamain.h"
 
-class frmMain;
 class QLabel;
 class QPushButton;
 class QTableWidget;
 
 // What the firm windows look at in the main window's editor before the working firm changes.
 namespace stareEditor {
-frmMain* principal();           // nullptr while there is no main window
-bool documentCuLinii();         // the document grid holds lines (more than 3 rows)
-bool documentInModificare();    // a stored document is being modified
-bool clientAles();              // a client beyond the list's first entry is chosen
-// The firm becomes the working one as the firm chooser makes it: the header, the VAT controls and
-// the price label.
+InterfataMain::StareEditor stare();  // the neutral state while there is no main window
+// The firm becomes the working one as the firm chooser makes it (the main window shows it).
 void faFurnizorDeLucru(int idFurnizor);
 // "Nu se poate schimba furnizorul in timp ce modificati un document!" while a document is being
 // modified; the question about losing the document's data while one is composed. True to go on.
@@ -40,10 +36,6 @@ public:
     void cmdSelecteaza_Click();
     void cmdTiparireActe_Click();
     void cmdRefresh_Click() override { incarcaFurnizori(); }
-
-    // The batch-printing window of the documents of the firm in the current row; it reads
-    // idFurnizorSelectat() of the list it is given as parent.
-    static inline const QString cheieTiparireActe = QStringLiteral("TIPARIRE:ACTE");
 
     QLabel* lblFurnizori;
     QTableWidget* grdFurnizori;

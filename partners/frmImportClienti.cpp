@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 #include "ui/fereastralista.h"
 #include "core/globale.h"
-#include "ui/interfatamain.h"
+#include "core/sesiune.h"
 #include "core/sistem.h"
 
 using modImportClienti::Camp;
@@ -106,7 +106,7 @@ frmExcelImportClienti::frmExcelImportClienti(QWidget* parent) : QDialog(parent) 
     fraOptiuni = new QGroupBox(QStringLiteral("Optiuni generale"), pctBackground);
     chkSterge = new QCheckBox(QStringLiteral("Sterge clientii existenti"), fraOptiuni);
     chkSterge->setObjectName(QStringLiteral("chkSterge"));
-    chkSterge->setEnabled(globale::permiteStergere);
+    chkSterge->setEnabled(sesiune().permiteStergere());
     lblRandInceput = new QLabel(QStringLiteral("Randul la care incep datele:"), fraOptiuni);
     txtRandInceput = new QLineEdit(QStringLiteral("1"), fraOptiuni);
     txtRandInceput->setObjectName(QStringLiteral("txtRandInceput"));
@@ -218,8 +218,7 @@ void frmExcelImportClienti::cmdBrowse_Click() {
 
 void frmExcelImportClienti::cmdStart_Click() {
     modImportClienti::CerereImport c;
-    const InterfataMain* m = frmMainGlobal::instanta();
-    c.idFurnizor = m && m->areFurnizor() ? m->idFurnizorCurent() : 0;
+    c.idFurnizor = sesiune().idFirma();
     c.csv = optCSV->isChecked();
     c.separator = txtSeparatorColoane->text();
     const modImportClienti::Optiuni o = optiuni();

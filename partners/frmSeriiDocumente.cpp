@@ -134,8 +134,6 @@ void frmSeriiDocumente::incarcaSerii() {
             lstSerii->setCurrentRow(0);
             if (curenta != serii.first()) modSerii::seteazaSerieImplicita(idFurnizor, serii.first(), tip);
         }
-    } catch (const iesire::ProgramTerminat&) {
-        throw;
     } catch (const std::exception& e) {
         raporteaza(e, QStringLiteral("frmSeriiDocumente.incarcaSerii"));
     }
@@ -191,8 +189,6 @@ void frmSeriiDocumente::cmdSterge_Click() {
         }
         mesaje::arata(QStringLiteral("Stergere efectuata!"), mesaje::Butoane::Ok, mesaje::Icon::Informatie);
         incarcaSerii();
-    } catch (const iesire::ProgramTerminat&) {
-        throw;
     } catch (const std::exception& e) {
         raporteaza(e, QStringLiteral("frmSeriiDocumente.cmdSterge"));
     }
@@ -208,8 +204,6 @@ void frmSeriiDocumente::cmdImplicita_Click() {
         modSerii::seteazaSerieImplicita(idFurnizor, s, getTipDocument());
         mesaje::arata(QStringLiteral("Serie curenta schimbata!"), mesaje::Butoane::Ok, mesaje::Icon::Informatie);
         accept();
-    } catch (const iesire::ProgramTerminat&) {
-        throw;
     } catch (const std::exception& e) {
         raporteaza(e, QStringLiteral("frmSeriiDocumente.cmdImplicita"));
     }
@@ -257,8 +251,6 @@ void frmSeriiDocumente::cmdOK_Click() {
                 break;
             case Mod::Niciunul: break;
         }
-    } catch (const iesire::ProgramTerminat&) {
-        throw;
     } catch (const Eroare& e) {
         if (dynamic_cast<const EroareBd*>(&e)) {
             raporteaza(e, QStringLiteral("frmSeriiDocumente.cmdOK"));

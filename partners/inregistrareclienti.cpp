@@ -1,11 +1,8 @@
 #include "partners/inregistrareclienti.h"
-#include "partners/modFirmaOnline.h"
 #include "partners/frmClient.h"
 #include "partners/frmClienti.h"
 #include "partners/frmDelegati.h"
-#include "partners/modClienti.h"
-#include "partners/modJudete.h"
-#include "ui/servicii.h"
+#include "ui/comenzi.h"
 
 void deschideAdaugareClient(QWidget* parinte) {
     frmClient f(parinte);
@@ -20,17 +17,13 @@ bool deschideModificareClient(QWidget* parinte, int idClient) {
 }
 
 void inregistreazaClienti() {
-    servicii::inregistreazaFereastra(QStringLiteral("CLIENTI:ADAUGA"), [](QWidget* p) { deschideAdaugareClient(p); });
-    servicii::inregistreazaFereastra(QStringLiteral("CLIENTI:LISTA"), [](QWidget* p) {
+    comenzi::inregistreazaFereastra(comenzi::ClientiAdauga, [](QWidget* p) { deschideAdaugareClient(p); });
+    comenzi::inregistreazaFereastra(comenzi::ClientiLista, [](QWidget* p) {
         frmClienti f(p);
         f.exec();
     });
-    servicii::inregistreazaFereastra(QStringLiteral("CLIENTI:DELEGATI"), [](QWidget* p) {
+    comenzi::inregistreazaFereastra(comenzi::ClientiDelegati, [](QWidget* p) {
         frmDelegati f(p);
         f.exec();
     });
-    auto& p = servicii::parteneri();
-    p.incarcaJudete = [] { modClienti::incarcaJudete(); };
-    p.cautaClientComboMain = [](int idFurnizor) { modClienti::cautaClientComboMain(idFurnizor); };
-    p.cautareOnlineInCurs = [] { return modFirmaOnline::inCurs(); };
 }

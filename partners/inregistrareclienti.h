@@ -1,14 +1,8 @@
 #pragma once
-#include <QString>
 
 class QWidget;
 
-// The client import window (a later part of the partners) registers itself under this key; the client
-// list's "&Importa clienti" opens it and is disabled while nothing is registered.
-inline const QString cheieImportClienti = QStringLiteral("CLIENTI:IMPORT");
-
-// Registers the command-bar windows "CLIENTI:ADAUGA", "CLIENTI:LISTA", "CLIENTI:DELEGATI" and fills the
-// main window's county table and client-box entries.
+// Registers the windows of comenzi::ClientiAdauga, ClientiLista and ClientiDelegati.
 void inregistreazaClienti();
 
 // The client editor's openers. Add mode; modify mode returns false when the editor refused to load.

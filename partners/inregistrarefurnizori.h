@@ -1,5 +1,4 @@
 #pragma once
 
-// Registers the firm windows on the command bar ("FURNIZORI:ADAUGA", "FURNIZORI:LISTA") and fills the
-// main window's firm entries (next invoice number, VAT on collection).
+// Registers the firm windows of comenzi::FurnizoriAdauga and comenzi::FurnizoriLista.
 void inregistreazaFurnizori();

@@ -1,9 +1,9 @@
 #include "partners/inregistrareimport.h"
 #include "partners/frmImportClienti.h"
-#include "ui/servicii.h"
+#include "ui/comenzi.h"
 
 void inregistreazaImportClienti() {
-    servicii::inregistreazaFereastra(QStringLiteral("CLIENTI:IMPORT"), [](QWidget* parinte) {
+    comenzi::inregistreazaFereastra(comenzi::ClientiImport, [](QWidget* parinte) {
         frmExcelImportClienti f(parinte);
         f.exec();
     });

@@ -1,5 +1,5 @@
 #pragma once
 
-// Registers the client import window under the command key "CLIENTI:IMPORT" (the client list's import
-// button opens it through that key).
+// Registers the client import window under comenzi::ClientiImport (the client list's import button
+// opens it through that key).
 void inregistreazaImportClienti();

@@ -1,4 +1,4 @@
 #pragma once
 
-// Fills the main window's entries and command-bar windows that the partners subsystem owns.
+// Registers the partners' socket (socluri::Parteneri) and the windows of its command keys.
 void inregistreazaParteneri();

@@ -1,22 +1,10 @@
-#include "ui/tastatura.h"
 #include "partners/modClienti.h"
-#include <QAbstractItemView>
-#include <QApplication>
-#include <QComboBox>
 #include <QDate>
-#include <QKeyEvent>
-#include <QLineEdit>
-#include <QSignalBlocker>
-#include <QTimer>
 #include "core/bazadate.h"
-#include "spreadsheet/foaiecalcul.h"
-#include "ui/grila.h"
-#include "ui/interfatamain.h"
-#include "core/iesire.h"
 #include "core/jurnal.h"
 #include "core/numere.h"
-#include "core/setari.h"
-#include "core/sistem.h"
+#include "core/tabelsetari.h"
+#include "spreadsheet/foaiecalcul.h"
 
 namespace modClienti {
 
@@ -27,54 +15,6 @@ namespace {
 const QString valoareText = QStringLiteral("cast(? as varchar(8000))");
 // clienti.denumire, in characters
 constexpr int lungimeDenumire = 200;
-
-void puneFundal(QComboBox* combo, const QColor* culoare) {
-    if (!culoare) {
-        combo->setPalette(QApplication::palette(combo));
-        return;
-    }
-    QPalette p = combo->palette();
-    p.setColor(QPalette::Base, *culoare);
-    combo->setPalette(p);
-}
-
-bool fereastraPrincipalaVizibila() {
-    InterfataMain* m = frmMainGlobal::instanta();
-    return m && m->fereastra() && m->fereastra()->isVisible();
-}
-
-QComboBox* comboClientMain() {
-    InterfataMain* m = frmMainGlobal::instanta();
-    if (!m || !m->fereastra()) return nullptr;
-    return m->fereastra()->findChild<QComboBox*>(QStringLiteral("cmbClient"));
-}
-
-// Enter in a client box runs its search.
-class CautareClient : public QObject {
-public:
-    CautareClient(QComboBox* combo, std::function<int()> idFurnizor)
-        : QObject(combo), combo_(combo), idFurnizor_(std::move(idFurnizor)) {}
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::FocusIn && o == combo_) {
-            // the keyboard habit of selecting the text on entry, which the habits no longer do for this box
-            QTimer::singleShot(0, combo_, [c = combo_] {
-                if (c->hasFocus() && c->lineEdit()) c->lineEdit()->selectAll();
-            });
-            return false;
-        }
-        if (e->type() != QEvent::KeyPress) return false;
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) return false;
-        if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier)) return false;
-        const int id = idFurnizor_ ? idFurnizor_() : 0;
-        if (id >= 0) cautaClientCombo(combo_, id, modGeneral::tasta::Enter, false);
-        return true;
-    }
-
-private:
-    QComboBox* combo_;
-    std::function<int()> idFurnizor_;
-};
 
 DateClient dinRand(const bd::Interogare& q) {
     DateClient c;
@@ -102,7 +42,7 @@ QString dataDocument(const QVariant& v) {
 
 }  // namespace
 
-bool clientiGlobali() { return modGeneral::citesteSetare(QStringLiteral("ClientiGlobali")) == QLatin1String("True"); }
+bool clientiGlobali() { return tabelsetari::ClientiGlobali.da(); }
 
 QString sqlCautareDenumire(bool global, bool toti) {
     // "containing" on the narrow upper-cased copy: the same case-insensitive test, several times faster
@@ -148,85 +88,12 @@ QList<DateClient> getClientiByDenumire(const QString& text, int idFurnizor) {
             c.denumire = faraNull(q.valoare(1));
             lista.append(c);
         }
-    } catch (const iesire::ProgramTerminat&) {
-        throw;
     } catch (const std::exception& e) {
         modErrorHandling::raporteaza(QStringLiteral("Eroare cautare client: "), e, QStringLiteral("getClientiByDenumire(...)"),
                                      QStringLiteral("string cautat: ") + text);
         lista.clear();
     }
     return lista;
-}
-
-QColor culoareNegasit() { return modGeneral::culoareDinValoare(0xD5D5FE); }
-
-void cautaClientCombo(QComboBox* combo, int idFurnizor, int tasta, bool silent) {
-    if (!combo || tasta != modGeneral::tasta::Enter) return;
-    const QString text = combo->currentText().trimmed();
-    combo->setEditText(text);
-    const QList<DateClient> lista = getClientiByDenumire(text, idFurnizor);
-    {
-        const QSignalBlocker b(combo);
-        combo->clear();
-        combo->clearEditText();
-    }
-    if (lista.isEmpty()) {
-        combo->setEditText(text);
-        if (QLineEdit* l = combo->lineEdit()) {
-            l->deselect();
-            l->setCursorPosition(int(text.size()));
-        }
-        if (!text.isEmpty()) {
-            const QColor roz = culoareNegasit();
-            puneFundal(combo, &roz);
-        }
-        return;
-    }
-    puneFundal(combo, nullptr);
-    {
-        const QSignalBlocker b(combo);
-        for (const DateClient& c : lista) combo->addItem(c.denumire, c.id);
-        combo->setCurrentIndex(-1);  // filling an empty box would select its first entry
-        combo->clearEditText();
-    }
-    if (lista.size() == 1) {
-        // as a user's pick: the owner hears of it the way it hears of a click
-        combo->setCurrentIndex(0);
-        emit combo->activated(0);
-        emit combo->textActivated(combo->itemText(0));
-        if (!silent) modGeneral::trimiteTasta(modGeneral::tasta::Tab, true);
-        return;
-    }
-    if (!silent && fereastraPrincipalaVizibila()) {
-        modGeneral::deschideLista(combo);
-        if (QAbstractItemView* v = combo->view()) v->setCurrentIndex(combo->model()->index(0, combo->modelColumn()));
-    }
-}
-
-void ataseazaCautareClient(QComboBox* combo, std::function<int()> idFurnizor) {
-    static const char* const marcaj = "tarveloCautareClient";
-    if (!combo || combo->property(marcaj).toBool()) return;
-    combo->setProperty(marcaj, true);
-    // Enter belongs to the search, not to the keyboard habit of moving on.
-    combo->setProperty(modGeneral::proprietateEnterPropriu, true);
-    auto* filtru = new CautareClient(combo, std::move(idFurnizor));
-    combo->installEventFilter(filtru);
-    if (QLineEdit* l = combo->lineEdit()) {
-        l->setProperty(modGeneral::proprietateEnterPropriu, true);
-        l->installEventFilter(filtru);
-    }
-}
-
-void cautaClientComboMain(int idFurnizor) {
-    QComboBox* combo = comboClientMain();
-    if (!combo) return;
-    ataseazaCautareClient(combo, [] {
-        InterfataMain* m = frmMainGlobal::instanta();
-        if (!m || modGeneral::faraFurnizorActiv() == 1) return -1;
-        return m->idFurnizorCurent();
-    });
-    combo->clearEditText();
-    cautaClientCombo(combo, idFurnizor, modGeneral::tasta::Enter, true);
 }
 
 DateClient getDateClient(int id) {
@@ -239,8 +106,6 @@ DateClient getDateClient(int id) {
         }
         c = dinRand(q);
         c.email = faraNull(q.valoare(QStringLiteral("email")));
-    } catch (const iesire::ProgramTerminat&) {
-        throw;
     } catch (const std::exception& e) {
         modErrorHandling::raporteaza(QStringLiteral("Eroare incarcare date client: "), e, QStringLiteral("getDateClient(...)"),
                                      QStringLiteral("id client: ") + QString::number(id));
@@ -275,8 +140,6 @@ QList<DateDelegat> getDelegatiClient(int idClient) {
             }
         }
         if (urmator == 0 && areGol) lista[0] = gol;
-    } catch (const iesire::ProgramTerminat&) {
-        throw;
     } catch (const std::exception& e) {
         modErrorHandling::raporteaza(QStringLiteral("Eroare cautare delegati: "), e, QStringLiteral("getDelegatiClient(...)"),
                                      QStringLiteral("id client: ") + QString::number(idClient));
@@ -399,6 +262,29 @@ QString sqlListaClienti(const FiltruClienti& f, bool cuTelefon, QVariantList& va
     }
     sql += QStringLiteral(" order by denumire");
     return sql;
+}
+
+bd::Interogare listaClienti(const FiltruClienti& f, bool cuTelefon) {
+    QVariantList valori;
+    const QString sql = sqlListaClienti(f, cuTelefon, valori);
+    return bd::Interogare(sql, valori);
+}
+
+bool existaClienti(const FiltruClienti& f) { return listaClienti(f, true).next(); }
+
+bd::Interogare listaClientiDelegati() {
+    return bd::Interogare(QStringLiteral("select denumire,cif,nrregcom,sediu,id from clienti order by denumire"));
+}
+
+bd::Interogare listaDelegatiClient(int idClient) {
+    return bd::Interogare(
+        QStringLiteral("select nume,biseria,binumar,mijloctransport,id from delegati where idclient=? order by nume"),
+        {idClient});
+}
+
+bd::Interogare listaDelegatiGlobali() {
+    return bd::Interogare(QStringLiteral("select nume,biseria,binumar,mijloctransport,id from delegati where "
+                                         "delegati.\"GLOBAL\"=1 order by nume"));
 }
 
 int exportaClienti(const FiltruClienti& f, const QString& cale) {

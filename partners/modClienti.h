@@ -1,12 +1,9 @@
 #pragma once
-#include <QColor>
 #include <QList>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
-#include <functional>
-
-class QComboBox;
+#include "core/bazadate.h"
 
 // A client as every part of the program passes it around, copied by value. id is -1 when the loader
 // found no row, 0 in a record not loaded from the table (online lookup, empty record after a failure).
@@ -60,22 +57,6 @@ QList<DateClient> getClientiByDenumire(const QString& text, int idFurnizor);
 // empty text (every client).
 QString sqlCautareDenumire(bool global, bool toti);
 
-// The search of a client box, on Enter (key code 13) only: the box's trimmed text is searched and the
-// box's list replaced by the hits (item data = client id). None: the text stays, caret at its end, a
-// non-empty text paints the box light pink. One: it is selected as a user's pick is (currentIndexChanged
-// and activated), then, unless silent, a Tab key moves on. Several: listed, nothing selected and,
-// unless silent and only while the main window is visible, the list drops with its first entry
-// highlighted. Database failures of the search are reported by the search itself.
-void cautaClientCombo(QComboBox* combo, int idFurnizor, int tasta, bool silent);
-// The box's background of a search that found nothing (&HD5D5FE).
-QColor culoareNegasit();
-// Enter in the box runs cautaClientCombo (not silent) with the firm that idFurnizor() gives at that
-// moment. The box's Enter is then no longer the keyboard habit of moving on. Attaching twice is harmless.
-void ataseazaCautareClient(QComboBox* combo, std::function<int()> idFurnizor);
-// The main window's client box refilled for the firm as after Enter on its emptied text, silently; from
-// then on Enter in that box searches (for the working firm, or shows that none is selected).
-void cautaClientComboMain(int idFurnizor);
-
 // "select * from clienti where id=?": id -1 and empty texts when there is no row. A database failure
 // is logged and shown ("Eroare incarcare date client: ") and gives the empty record with id 0.
 DateClient getDateClient(int id);
@@ -127,6 +108,8 @@ struct FiltruClienti {
     QString cautare;
 };
 QString sqlListaClienti(const FiltruClienti& f, bool cuTelefon, QVariantList& valori);
+bd::Interogare listaClienti(const FiltruClienti& f, bool cuTelefon);
+bool existaClienti(const FiltruClienti& f);
 // Writes the clients of the filter to a new .xlsx workbook at cale, one client a row from row 1:
 // name, fiscal code, trade-register number, address, telephone. Returns the number of clients; 0 and
 // nothing written when there are none. Throws on failure (the file then stays as it was).
@@ -142,6 +125,11 @@ QString motivRefuzStergere(int idClient);
 bool stergeClient(int idClient, QString* motiv = nullptr);
 
 // Delegates window. Errors rise.
+// Its grids: every client (denumire,cif,nrregcom,sediu,id in name order); the client's own
+// delegates and the global ones (nume,biseria,binumar,mijloctransport,id in name order).
+bd::Interogare listaClientiDelegati();
+bd::Interogare listaDelegatiClient(int idClient);
+bd::Interogare listaDelegatiGlobali();
 bool existaDelegat(int id);
 int adaugaDelegat(int idClient, const DateDelegat& d);
 void modificaDelegat(int id, const DateDelegat& d);

@@ -1,16 +1,11 @@
 #include "partners/modFirmaOnline.h"
-#include <QEventLoop>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QPointer>
 #include <QStringDecoder>
-#include <QTimer>
 #include <QUrlQuery>
+#include "core/tabelsetari.h"
 #include "core/globale.h"
+#include "core/http.h"
 #include "core/mesaje.h"
 #include "core/numere.h"
-#include "core/setari.h"
 #include "core/clepsidra.h"
 #include "core/sistem.h"
 
@@ -62,43 +57,19 @@ int timpLimita() { return limitaMs(); }
 
 Descarcare descarca(const QUrl& url, QByteArray& corp, QString* motiv) {
     corp.clear();
-    auto esuat = [&](const QString& m) {
-        if (motiv) *motiv = m;
-        corp.clear();
+    http::Optiuni o;
+    o.timpLimitaMs = timpLimita();
+    o.marimeMaxima = marimeMaximaRaspuns;
+    o.cuEvenimente = true;
+    const http::Raspuns r = http::get(url.toString(QUrl::FullyEncoded), o);
+    QString eroare = r.eroare;
+    if (eroare.isEmpty() && !r.ok()) eroare = QStringLiteral("raspuns HTTP ") + QString::number(r.stare);
+    if (eroare.isEmpty() && r.corp.size() > marimeMaximaRaspuns) eroare = http::eroareMarime;
+    if (!eroare.isEmpty()) {
+        if (motiv) *motiv = eroare;
         return Descarcare::Eroare;
-    };
-    QNetworkAccessManager retea;
-    QNetworkRequest cerere(url);
-    cerere.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    cerere.setMaximumRedirectsAllowed(5);
-    QPointer<QNetworkReply> raspuns = retea.get(cerere);
-    QEventLoop bucla;
-    QTimer ceas;
-    ceas.setSingleShot(true);
-    bool expirat = false, preaMare = false;
-    QObject::connect(raspuns, &QNetworkReply::finished, &bucla, &QEventLoop::quit);
-    QObject::connect(&ceas, &QTimer::timeout, &bucla, [&] {
-        expirat = true;
-        if (raspuns) raspuns->abort();
-    });
-    QObject::connect(raspuns, &QNetworkReply::downloadProgress, &bucla, [&](qint64 primit, qint64 total) {
-        if ((primit > marimeMaximaRaspuns || total > marimeMaximaRaspuns) && raspuns && !preaMare) {
-            preaMare = true;
-            raspuns->abort();
-        }
-    });
-    ceas.start(timpLimita());
-    if (!raspuns->isFinished()) bucla.exec();
-    ceas.stop();
-    if (!raspuns) return esuat(QStringLiteral("cererea a fost intrerupta"));
-    raspuns->deleteLater();
-    if (expirat) return esuat(QStringLiteral("serverul nu a raspuns in timp util"));
-    if (preaMare) return esuat(QStringLiteral("raspuns prea mare"));
-    if (raspuns->error() != QNetworkReply::NoError) return esuat(raspuns->errorString());
-    const int stare = raspuns->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (stare < 200 || stare > 299) return esuat(QStringLiteral("raspuns HTTP ") + QString::number(stare));
-    corp = raspuns->read(marimeMaximaRaspuns + 1);
-    if (corp.size() > marimeMaximaRaspuns) return esuat(QStringLiteral("raspuns prea mare"));
+    }
+    corp = r.corp;
     if (motiv) motiv->clear();
     return Descarcare::Primit;
 }
@@ -158,19 +129,21 @@ DateClient preiaDateFirma(QString& cod, int c) {
     DateClient gol;
     // No code, no connection found at start-up, or a lookup still waiting: nothing is sent or said.
     if (cod.isEmpty() || !globale::conectatInternet || inCurs()) return gol;
-    const QUrl url = adresaCerere(modGeneral::citesteSetare(setareAdresa), cod, c);
+    const QUrl url = adresaCerere(tabelsetari::AdresaFirmaOnline.text(), cod, c);
     if (url.isEmpty()) {
         mesaje::arata(QStringLiteral("Preluarea datelor firmei de pe Internet nu este disponibila: adresa serverului nu "
                                      "este configurata."),
                       mesaje::Butoane::Ok, mesaje::Icon::Informatie);
         return gol;
     }
-    cerereInCurs() = true;
-    modGeneral::arataClepsidra();
     QByteArray corp;
-    const Descarcare d = descarca(url, corp);
-    cerereInCurs() = false;
-    modGeneral::ascundeClepsidra();
+    Descarcare d;
+    {
+        const Clepsidra clepsidra;
+        cerereInCurs() = true;
+        d = descarca(url, corp);
+        cerereInCurs() = false;
+    }
     DateClient rezultat;
     if (d != Descarcare::Primit || parseaza(decodeaza(corp), cod, rezultat) == Parsare::Eronat) {
         mesaje::arata(QStringLiteral("Eroare de conectare la server!"), mesaje::Butoane::Ok, mesaje::Icon::Critic);

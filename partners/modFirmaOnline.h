@@ -10,7 +10,6 @@
 // trade-register number, telephone, "DA" for a VAT payer. modClienti::preiaDateFirma runs it.
 namespace modFirmaOnline {
 
-inline const QString setareAdresa = QStringLiteral("AdresaFirmaOnline");
 // The longest reply read (a longer one is a failure) and the pieces accepted.
 constexpr qint64 marimeMaximaRaspuns = 64 * 1024;
 constexpr int pieseMaxime = 11;

@@ -12,7 +12,7 @@
 #include "core/fisierbinar.h"
 #include "core/jurnal.h"
 #include "partners/modSerii.h"
-#include "shell/modUtilizatori.h"
+#include "core/blocari.h"
 #include "core/numere.h"
 #include "core/clepsidra.h"
 #include "core/sistem.h"
@@ -106,15 +106,13 @@ QString coloanaImagine(Imagine tip) { return tip == Imagine::Antet ? QStringLite
 
 void pune(int idFurnizor, const QString& cale, Imagine tip) {
     const bool antet = tip == Imagine::Antet;
-    modGeneral::arataClepsidra();
     try {
+        const Clepsidra clepsidra;
         const QByteArray date = citesteFisier(cale);
         bd::Tranzactie t;
         scrieImagine(idFurnizor, tip, date);
         t.commit();
-        modGeneral::ascundeClepsidra();
     } catch (const std::exception& e) {
-        modGeneral::ascundeClepsidra();
         modErrorHandling::raporteaza(antet ? QStringLiteral("Eroare salvare imagine antet furnizor in baza de date: ")
                                            : QStringLiteral("Eroare salvare imagine fundal furnizor in baza de date: "),
                                      e, antet ? QStringLiteral("puneImagineAntet: ") : QStringLiteral("puneImagineFundal: "),
@@ -124,16 +122,14 @@ void pune(int idFurnizor, const QString& cale, Imagine tip) {
 
 void scoate(int idFurnizor, const QString& cale, Imagine tip) {
     const bool antet = tip == Imagine::Antet;
-    modGeneral::arataClepsidra();
     try {
+        const Clepsidra clepsidra;
         const QByteArray date = citesteImagine(idFurnizor, tip);
         if (date.isEmpty()) throw Eroare(94, QStringLiteral("Furnizorul nu are imagine memorata"));
         QSaveFile f(cale);
         if (!f.open(QIODevice::WriteOnly) || f.write(date) != date.size() || !f.commit())
             throw EroareFisier(75, QStringLiteral("Path/File access error: ") + cale, QStringLiteral("Tarvelo.File"));
-        modGeneral::ascundeClepsidra();
     } catch (const std::exception& e) {
-        modGeneral::ascundeClepsidra();
         modErrorHandling::raporteaza(
             antet ? QStringLiteral("Eroare extragere imagine antet furnizor in baza de date: ")
                   : QStringLiteral("Eroare extragere imagine fundal furnizor in baza de date: "),
@@ -142,6 +138,51 @@ void scoate(int idFurnizor, const QString& cale, Imagine tip) {
     }
 }
 }  // namespace
+
+bd::Interogare listaFurnizori() {
+    return bd::Interogare(
+        QStringLiteral("select denumire,cif,nrregcom,sediu,trim(case when coalesce(platitortva,0)<>0 then "
+                       "'platitor' else 'neplatitor' end) as platitor,id from furnizori order by denumire"));
+}
+
+std::optional<DateFurnizor> citesteFurnizor(int idFurnizor) {
+    bd::Interogare q(
+        QStringLiteral("select denumire,seriefacturi,serieproforme,serieavize,seriechitante,cif,capitalsocial,nrregcom,"
+                       "sediu,punctlucru,banca,cont,telefon,adresacorespondenta,fax,email,paginaweb,altedate,"
+                       "intocmitnume,intocmitcnp,platitortva,tvalaincasare from furnizori where id=?"),
+        {idFurnizor});
+    if (!q.next()) return std::nullopt;
+    DateFurnizor d;
+    const QList<QPair<QString*, const char*>> texte = {
+        {&d.denumire, "denumire"},         {&d.cif, "cif"},
+        {&d.nrregcom, "nrregcom"},         {&d.sediu, "sediu"},
+        {&d.punctlucru, "punctlucru"},     {&d.banca, "banca"},
+        {&d.cont, "cont"},                 {&d.telefon, "telefon"},
+        {&d.fax, "fax"},                   {&d.email, "email"},
+        {&d.paginaweb, "paginaweb"},       {&d.intocmitnume, "intocmitnume"},
+        {&d.intocmitcnp, "intocmitcnp"},   {&d.seriefacturi, "seriefacturi"},
+        {&d.serieproforme, "serieproforme"}, {&d.serieavize, "serieavize"},
+        {&d.seriechitante, "seriechitante"}, {&d.altedate, "altedate"},
+        {&d.adresacorespondenta, "adresacorespondenta"}};
+    for (const auto& t : texte) *t.first = q.text(QString::fromLatin1(t.second));
+    d.areCapital = !q.esteNull(QStringLiteral("capitalsocial"));
+    if (d.areCapital) d.capitalsocial = q.numar(QStringLiteral("capitalsocial"));
+    d.platitorTva = estePlatitorTva(q.valoare(QStringLiteral("platitortva")));
+    d.tvaLaIncasare = d.platitorTva && q.intreg(QStringLiteral("tvalaincasare")) != 0;
+    return d;
+}
+
+std::optional<SeriiStocate> citesteSerii(int idFurnizor) {
+    bd::Interogare q(QStringLiteral("select seriefacturi,serieproforme,serieavize,seriechitante from furnizori where id=?"),
+                     {idFurnizor});
+    if (!q.next()) return std::nullopt;
+    auto serie = [&](const char* col) -> std::optional<QString> {
+        const QString c = QString::fromLatin1(col);
+        if (q.esteNull(c)) return std::nullopt;
+        return q.text(c);
+    };
+    return SeriiStocate{serie("seriefacturi"), serie("serieproforme"), serie("serieavize"), serie("seriechitante")};
+}
 
 QByteArray citesteImagine(int idFurnizor, Imagine tip) {
     return bd::scalar(QStringLiteral("select %1 from furnizori where id=?").arg(coloanaImagine(tip)), {idFurnizor})
@@ -200,14 +241,15 @@ ImaginePregatita pregatesteImagine(const QString& alegere, bool adaugare) {
 }
 }  // namespace
 
-int salveazaFurnizor(int idFurnizor, const DateFurnizor& d, const QString& imagineAntet, const QString& imagineFundal) {
-    const bool adaugare = idFurnizor == -1;
+int salveazaFurnizor(std::optional<int> idFurnizor, const DateFurnizor& d, const QString& imagineAntet,
+                     const QString& imagineFundal) {
+    const bool adaugare = !idFurnizor;
     // the files are read before anything is written: an unreadable file stops the save whole
     const ImaginePregatita antet = pregatesteImagine(imagineAntet, adaugare);
     const ImaginePregatita fundal = pregatesteImagine(imagineFundal, adaugare);
 
     bd::Tranzactie t;
-    int id = idFurnizor;
+    int id = idFurnizor.value_or(0);
     if (adaugare) {
         id = int(bd::insereaza(QStringLiteral("insert into furnizori (") + coloaneRand +
                                    QStringLiteral(",nrmaxproforma) values (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,0) "
@@ -292,7 +334,7 @@ std::optional<int> numarGestiuni(int idFurnizor) {
 
 namespace {
 std::optional<QString> mesajBlocare(int idFurnizor) {
-    if (const auto cine = modUtilizatori::verificaBlocare(idFurnizor, CodOperatieBlocare::Furnizor))
+    if (const auto cine = blocari::verificaBlocare(idFurnizor, CodOperatieBlocare::Furnizor))
         return QStringLiteral("Furnizorul este in curs de modificare de catre utilizatorul ") + *cine +
                QStringLiteral("!!!\r\nNu se poate sterge pana ce utilizatorul termina de operat!");
     const QVariant detinator = bd::scalar(
@@ -301,7 +343,7 @@ std::optional<QString> mesajBlocare(int idFurnizor) {
         {CodOperatieBlocare::Document, idFurnizor});
     if (detinator.isValid())
         return QStringLiteral("Un document al furnizorului este in curs de modificare de catre utilizatorul ") +
-               modUtilizatori::getUtilizator(detinator.toInt()).numeUtilizator +
+               blocari::numeUtilizator(bd::conexiune(), detinator.toInt()) +
                QStringLiteral("!!!\r\nNu se poate sterge furnizorul pana ce utilizatorul termina de operat!");
     return std::nullopt;
 }
@@ -355,7 +397,7 @@ const std::vector<PasStergere>& pasiStergere() {
 }  // namespace
 
 std::optional<QString> blocareStergere(int idFurnizor) {
-    modUtilizatori::stergeBlocariExpirate(30);
+    blocari::stergeBlocariExpirate(30);
     return mesajBlocare(idFurnizor);
 }
 

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include "core/bazadate.h"
 #include "core/eroare.h"
 
 // The issuing firms (`furnizori`): lookups by id, the next document number, the firm's pictures,
@@ -50,11 +51,16 @@ void puneImagineFundal(int idFurnizor, const QString& cale);
 void scoateAntetFurnizor(int idFurnizor, const QString& cale);
 void scoateFundalFurnizor(int idFurnizor, const QString& cale);
 
+// The firm list's rows: name, fiscal code, register number, address, "platitor"/"neplatitor", id;
+// in name order. Errors rise.
+bd::Interogare listaFurnizori();
+
 // ---- Firm editor ----
 struct DateFurnizor {
     QString denumire, cif, nrregcom, sediu, punctlucru, banca, cont, telefon, fax, email, paginaweb, altedate,
         intocmitnume, intocmitcnp, seriefacturi, serieproforme, serieavize, seriechitante, adresacorespondenta;
     double capitalsocial = 0;
+    bool areCapital = true;  // the loader: false for a firm stored without a capital
     bool platitorTva = true;
     bool tvaLaIncasare = false;
 };
@@ -62,12 +68,14 @@ struct DateFurnizor {
 // of the JPEG file to store.
 inline const QString imagineStearsa = QStringLiteral("x");
 
-// Saves the firm in one transaction: the row (insert when idFurnizor is -1), the pictures, the pending
+// Saves the firm in one transaction: the row (insert without idFurnizor), the pictures, the pending
 // series of a new firm, the VAT flag of the firm's recurring templates and its four current series.
 // A failure leaves nothing of it written. Returns the firm's id. The pending series are emptied
 // after the commit of an insert.
-int salveazaFurnizor(int idFurnizor, const DateFurnizor& d, const QString& imagineAntet,
+int salveazaFurnizor(std::optional<int> idFurnizor, const DateFurnizor& d, const QString& imagineAntet,
                      const QString& imagineFundal);
+// The firm's row for the editor; nothing when there is no row. Errors rise.
+std::optional<DateFurnizor> citesteFurnizor(int idFurnizor);
 
 // The series proposal for a firm name: an empty invoice series becomes the upper-case initials of
 // the name (LungimeSerieFactura letters, 3 when that setting is no whole number of at least 1); each
@@ -76,6 +84,12 @@ struct SeriiCurente {
     QString facturi, proforme, avize, chitante;
 };
 void propuneSerii(const QString& denumire, SeriiCurente& serii);
+// The four current series of the firm as stored (an empty text for a NULL column); nothing when
+// there is no row. Errors rise.
+struct SeriiStocate {
+    std::optional<QString> facturi, proforme, avize, chitante;
+};
+std::optional<SeriiStocate> citesteSerii(int idFurnizor);
 int lungimeSerieFactura();
 
 // A number typed the Romanian way or with a decimal point: "1.234,56" and "1234.56" are 1234.56,

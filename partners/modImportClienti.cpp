@@ -11,6 +11,7 @@
 #include "core/mesaje.h"
 #include "core/numere.h"
 #include "core/clepsidra.h"
+#include "core/sesiune.h"
 #include "core/sistem.h"
 #include "core/tabelsetari.h"
 
@@ -76,20 +77,6 @@ QString sqlInsert() {
     return QStringLiteral("insert into clienti (") + coloane.join(QLatin1Char(',')) + QStringLiteral(") values(") +
            semne.join(QLatin1Char(',')) + QLatin1Char(')');
 }
-
-// The hourglass from construction until stopped or destroyed.
-class Clepsidra {
-public:
-    Clepsidra() { modGeneral::arataClepsidra(); }
-    ~Clepsidra() { opreste(); }
-    void opreste() {
-        if (activa_) modGeneral::ascundeClepsidra();
-        activa_ = false;
-    }
-
-private:
-    bool activa_ = true;
-};
 
 // "Eroare import fisier!" with the row and its client name; alone when the name cannot be read.
 QString mesajEroareRand(const foaiecalcul::Foaie& f, const Alegeri& a, int rand) {
@@ -309,7 +296,7 @@ RezultatImport importa(const CerereImport& c, const std::function<bool()>& inain
     const int randPrim = inceput < 0 ? 0 : int(std::nearbyint(inceput));
 
     if (c.sterge) {
-        if (!globale::permiteStergere) {
+        if (!sesiune().permiteStergere()) {
             mesaje::arata(QStringLiteral("Atentie! Stergerea clientilor nu este permisa. Debifati optiunea "
                                          "\"Sterge clientii existenti\"!"),
                           Butoane::Ok, Icon::Atentie);
@@ -333,13 +320,13 @@ RezultatImport importa(const CerereImport& c, const std::function<bool()>& inain
         }
     }
 
-    Clepsidra clepsidra;
+    std::optional<Clepsidra> clepsidra(std::in_place);
     foaiecalcul::Foaie foaie;
     try {
         const QString cale = folderprogram::rezolva(c.cale);
         foaie = c.csv ? foaiecalcul::citesteCsv(cale, c.separator) : foaiecalcul::citesteRegistru(cale);
     } catch (const std::exception&) {
-        clepsidra.opreste();
+        clepsidra.reset();
         mesaje::arata(eroareImport, Butoane::Ok, Icon::Critic);
         return gata(Rezultat::EroareImport);
     }
@@ -350,7 +337,7 @@ RezultatImport importa(const CerereImport& c, const std::function<bool()>& inain
         if (c.sterge) r.stersi = stergeClientiNereferiti(c.idFurnizor);
     } catch (const std::exception&) {
         t.reset();
-        clepsidra.opreste();
+        clepsidra.reset();
         mesaje::arata(eroareStergere, Butoane::Ok, Icon::Critic);
         return gata(Rezultat::EroareStergere);
     }
@@ -365,7 +352,7 @@ RezultatImport importa(const CerereImport& c, const std::function<bool()>& inain
             ++r.importati;
         } catch (const std::exception&) {
             t.reset();  // the delete goes back too
-            clepsidra.opreste();
+            clepsidra.reset();
             r.randEroare = rand;
             mesaje::arata(mesajEroareRand(foaie, c.alegeri, rand), Butoane::Ok, Icon::Critic);
             return gata(Rezultat::EroareImport);
@@ -380,7 +367,7 @@ RezultatImport importa(const CerereImport& c, const std::function<bool()>& inain
         stocat = false;
     }
     t.reset();
-    clepsidra.opreste();
+    clepsidra.reset();
     if (!stocat) {
         // A failed commit stores nothing: never reported as success.
         mesaje::arata(eroareImport, Butoane::Ok, Icon::Critic);

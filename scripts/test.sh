@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 RADACINA=$(pwd)
 bash scripts/pachete.sh
-bash scripts/build.sh -DTARVELO_TESTS=ON
+bash scripts/build.sh -DTARVELO_TESTS=ON -DTARVELO_WERROR=ON
 SERV=$(mktemp -d /tmp/tarvelo-servere.XXXXXX); chmod 0755 "$SERV"
 opreste() { bash "$RADACINA/scripts/fbserver.sh" stop "$SERV/firebird" || true; rm -rf "$SERV"; }
 trap opreste EXIT

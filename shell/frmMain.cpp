@@ -29,10 +29,10 @@
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
-#include "core/bazadate.h"
 #include "ui/cautari.h"
 #include "core/ceas.h"
 #include "core/coduri.h"
+#include "core/eroare.h"
 #include "ui/fereastralista.h"
 #include "core/folderprogram.h"
 #include "shell/frmSplash.h"
@@ -41,7 +41,10 @@
 #include "core/jurnal.h"
 #include "core/mesaje.h"
 #include "shell/modMain.h"
-#include "ui/servicii.h"
+#include "ui/comenzi.h"
+#include "ui/socluri.h"
+#include "core/sesiune.h"
+#include "shell/modFurnizorLucru.h"
 #include "core/setari.h"
 #include "core/sistem.h"
 #include "core/tabelsetari.h"
@@ -70,7 +73,8 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     setWindowTitle(caption());
     mesaje::seteazaTitlu(caption());
     frmMainGlobal::seteaza(this);
-    modGeneral::seteazaSursaFurnizorActiv([this] { return tagFurnizor(); });
+    // the price box's caption follows the working firm, whoever chose it
+    connect(&sesiune(), &Sesiune::firmaSchimbata, this, &frmMain::aplicaEtichetaPret);
 
     // Title banner over the command bar
     auto* sus = new QWidget(this);
@@ -115,7 +119,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     chkNotificare->hide();
     connect(chkNotificare, &QCheckBox::clicked, this, [this](bool bifat) {
         if (bifat) {
-            modGeneral::scrieSetare(QStringLiteral("AmCititNotificareaAbonamet"), QStringLiteral("True"));
+            tabelsetari::AmCititNotificareaAbonamet.scrieDaNu(true);
             if (mesaje::arata(QStringLiteral("Ati citit cu atentie notificarea cu privire la abonamentele de suport dedicate?"),
                               mesaje::Butoane::YesNo, mesaje::Icon::Intrebare, QStringLiteral("Notificare")) == mesaje::Yes) {
                 chkNotificare->hide();
@@ -123,13 +127,13 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
                               mesaje::Icon::Informatie);
             }
         } else {
-            modGeneral::scrieSetare(QStringLiteral("AmCititNotificareaAbonamet"), QStringLiteral("False"));
+            tabelsetari::AmCititNotificareaAbonamet.scrieDaNu(false);
         }
     });
     Command1 = new QPushButton(QStringLiteral("Export WinMentor"), pctBackground);
     Command1->setObjectName(QStringLiteral("Command1"));
     connect(Command1, &QPushButton::clicked, this, [this] {
-        if (auto f = servicii::fereastra(QStringLiteral("EXPORT:WINMENTOR"))) f(this);
+        if (auto f = comenzi::fereastra(comenzi::ExportWinMentor)) f(this);
     });
     jos->addWidget(chkNotificare);
     jos->addStretch();
@@ -145,14 +149,14 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     TimerFade->setObjectName(QStringLiteral("TimerFade"));
     TimerFade->setInterval(1);
     connect(TimerFade, &QTimer::timeout, this, [this] {
-        opacitate += 4;
-        if (opacitate > 255) {
+        m_opacitate += 4;
+        if (m_opacitate > 255) {
             TimerFade->stop();
-            opacitate = 255;
+            m_opacitate = 255;
             setWindowOpacity(1.0);
             refreshWindow();
         } else {
-            setWindowOpacity(opacitate / 255.0);
+            setWindowOpacity(m_opacitate / 255.0);
         }
     });
 
@@ -168,10 +172,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
 }
 
 frmMain::~frmMain() {
-    if (frmMainGlobal::instanta() == this) {
-        frmMainGlobal::seteaza(nullptr);
-        modGeneral::seteazaSursaFurnizorActiv({});
-    }
+    if (frmMainGlobal::instanta() == this) frmMainGlobal::seteaza(nullptr);
 }
 
 QString frmMain::caption() { return QStringLiteral("Tarvelo v") + globale::versiuneProgram; }
@@ -181,7 +182,6 @@ QWidget* frmMain::construiesteZonaFurnizor() {
     Picture1->setObjectName(QStringLiteral("Picture1"));
     auto* g = new QGridLayout(Picture1);
     txtDenumireFurnizor = casetaCitire(QStringLiteral("txtDenumireFurnizor"), Picture1);
-    txtDenumireFurnizor->setProperty("Tag", QString());
     cmbFurnizor = new QComboBox(Picture1);
     cmbFurnizor->setObjectName(QStringLiteral("cmbFurnizor"));
     cmbFurnizor->setEditable(false);
@@ -315,7 +315,34 @@ QWidget* frmMain::construiesteZonaEditor() {
     return FrameColoanaMijloc;
 }
 
-QString frmMain::tagFurnizor() const { return txtDenumireFurnizor->property("Tag").toString(); }
+InterfataMain::StareEditor frmMain::stareEditor() const {
+    StareEditor s;
+    s.documentCuLinii = grdProduse->rowCount() > 3;
+    s.documentInModificare = m_idFactCrt > 0 || !cmbTipAct->isEnabled();
+    s.clientAles = cmbClient->currentIndex() > 0;
+    if (cmbClient->currentIndex() < 0) s.textClientNeales = cmbClient->currentText();
+    s.dataDocument = txtData->data();
+    return s;
+}
+
+QComboBox* frmMain::comboClient() { return cmbClient; }
+
+void frmMain::clientAdaugat(int idClient) {
+    if (m_adaugareClient != AdaugareClient::Asteptata) return;
+    m_idClientAdaugat = idClient;
+    m_adaugareClient = AdaugareClient::Primita;
+}
+
+void frmMain::golesteCotaTVAProdus() { cmbCotaTVAProdus->setCurrentIndex(-1); }
+
+void frmMain::seteazaPreturiFaraTva(bool da) {
+    m_preturiFaraTva = da;
+    aplicaEtichetaPret();
+}
+
+void frmMain::aplicaEtichetaPret() {
+    lblFaraTva->setText(m_preturiFaraTva ? QStringLiteral("Pret unitar:") : QStringLiteral("Pret CU TVA:"));
+}
 
 QSize frmMain::dimensiuneEcran() {
     if (ecranTest().isValid()) return ecranTest();
@@ -325,29 +352,23 @@ QSize frmMain::dimensiuneEcran() {
 void frmMain::seteazaDimensiuneEcranTest(const QSize& s) { ecranTest() = s; }
 
 void frmMain::pas(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const iesire::ProgramTerminat&) {
-        throw;
-    } catch (const std::exception& e) {
-        modErrorHandling::raporteaza(QStringLiteral("Eroare initializare program: "), e, QStringLiteral("MAIN LOAD: "),
-                                     QStringLiteral("frmMain :: 0"));
-    }
+    modErrorHandling::incearca(QStringLiteral("MAIN LOAD: "), f, QStringLiteral("Eroare initializare program: "),
+                               mesaje::Icon::Nimic, QStringLiteral("frmMain :: 0"));
 }
 
 void frmMain::mesajIncarcare(const QString& text) {
     globale::mesajIncarcare = text;
-    if (splash) splash->refreshStatusIncarcare();
+    if (m_splash) m_splash->refreshStatusIncarcare();
     QCoreApplication::processEvents();
 }
 
 void frmMain::Form_Load() {
-    auto& ed = servicii::editor();
+    auto& ed = socluri::editor();
     bool cursActualizat = false;
     bool notificareAratata = false;
     pas([&] {
-        primaActivare = true;
-        gataRedimensionare = true;
+        m_primaActivare = true;
+        m_gataRedimensionare = true;
     });
     pas([&] {
         FrameColoanaMijloc->setMinimumHeight(4081 / 15);
@@ -355,71 +376,73 @@ void frmMain::Form_Load() {
     });
     pas([&] { verificaRezolutie(); });
     pas([&] { setWindowTitle(caption()); mesaje::seteazaTitlu(caption()); });
-    pas([&] { txtDenumireFurnizor->setProperty("Tag", QString()); });
+    pas([&] { sesiune().golesteFirma(); });
     pas([&] { deschideListaDelegati = true; });
     pas([&] { mesajIncarcare(QStringLiteral("Initializare date aplicatie...")); });
     pas([&] { creazaMeniu(); });
-    pas([&] { modMain::initializeazaAplicatia(); });
+    pas([&] { modMain::initializeazaAplicatia([] { socluri::catalog().seteazaMonedaCurenta(1, 0.0, false, true); }); });
     pas([&] { txtData->seteazaData(ceas::azi()); });
     pas([&] {
         bool ok = false;
-        const int zile = modGeneral::citesteSetare(QStringLiteral("ZileScadenta")).trimmed().toInt(&ok);
+        const int zile = tabelsetari::ZileScadenta.text().trimmed().toInt(&ok);
         if (!ok) throw Eroare(13, QStringLiteral("Type mismatch: ZileScadenta"));
         txtScadenta->seteazaData(ceas::azi().addDays(zile));
     });
     pas([&] { txtDataExpediere->seteazaData(ceas::azi()); });
     pas([&] {
-        const QString cota = modGeneral::citesteSetare(QStringLiteral("CotaTVA"));
+        const QString cota = tabelsetari::CotaTVA.text();
         txtCotaTVA->clear();
         bool ok = false;
         const int c = cota.trimmed().toInt(&ok);
         if (!ok) throw Eroare(13, QStringLiteral("Type mismatch: CotaTVA"));
         if (modGeneral::existaCotaTVA(c)) txtCotaTVA->setText(cota);
     });
-    pas([&] { servicii::ruleaza(ed.txtCotaTVA_KeyUp, 39); });
+    pas([&] { ed.txtCotaTVA_KeyUp(39); });
     pas([&] {
         txtDiscount->setText(QStringLiteral("0"));
-        servicii::ruleaza(ed.seteazaDiscount);
+        ed.seteazaDiscount();
     });
     pas([&] {
-        servicii::ruleaza(ed.incarcaCoteTVAProdus);
-        servicii::ruleaza(ed.incarcaComboMonezi);
+        ed.incarcaCoteTVAProdus();
+        ed.incarcaComboMonezi();
     });
     pas([&] { incarcaFurnizorUltim(); });
     pas([&] {
-        if (areFurnizor() && servicii::parteneri().areTVALaIncasare &&
-            servicii::parteneri().areTVALaIncasare(idFurnizorCurent()))
+        if (sesiune().areFirma() && socluri::parteneri().areTVALaIncasare(sesiune().idFirma()))
             chkTVALaIncasare->setChecked(true);
     });
     pas([&] {
-        servicii::ruleaza(ed.incarcaSetariImplicite);
-        servicii::ruleaza(ed.incarcaCuFaraTva);
-        servicii::ruleaza(ed.incarcaTipAct);
+        ed.incarcaSetariImplicite();
+        ed.incarcaCuFaraTva();
+        ed.incarcaTipAct();
     });
-    pas([&] { servicii::ruleaza(servicii::altele().incarcaModeleMail); });
+    pas([&] { socluri::tiparire().incarcaModeleMail(); });
     pas([&] {
         cmbGestiune->show();
         lblGestiune->show();
     });
     pas([&] {
         if (cmbTipAct->count() > 0) cmbTipAct->setCurrentIndex(0);
-        servicii::ruleaza(ed.incarcaModuriPlata, false);
-        servicii::ruleaza(ed.incarcaExplicatiiTVA);
+        ed.incarcaModuriPlata(false);
+        ed.incarcaExplicatiiTVA();
     });
     pas([&] {
-        if (!globale::actualizareCursLaPornire) return;
+        if (!tabelsetari::ActualizareAutomataCurs.da()) return;
         mesajIncarcare(QStringLiteral("Actualizare curs BNR..."));
-        if (servicii::catalog().actualizeazaCursBNR) cursActualizat = servicii::catalog().actualizeazaCursBNR();
+        cursActualizat = socluri::catalog().actualizeazaCursBNR();
     });
     pas([&] { mesajIncarcare(QStringLiteral("Incarcare fereastra principala...")); });
-    pas([&] { servicii::ruleaza(servicii::catalog().initializeazaMonedaCurenta); });
-    pas([&] { idClientDeAdaugat = -2; });
+    pas([&] { socluri::catalog().initializeazaMonedaCurenta(); });
+    pas([&] { m_adaugareClient = AdaugareClient::Nesolicitata; });
     pas([&] {
-        if (!areFurnizor()) servicii::ruleaza(servicii::catalog().cautaProdusComboMain);
+        if (!sesiune().areFirma()) socluri::catalog().cautaProdusComboMain();
     });
-    pas([&] { servicii::ruleaza(ed.seteazaNomenclator); });
-    pas([&] { servicii::ruleaza(servicii::altele().incarcaImprimanta); });
-    pas([&] { modGeneral::incarcaRestrictii(); });
+    pas([&] { ed.seteazaNomenclator(); });
+    pas([&] { socluri::tiparire().incarcaImprimanta(); });
+    pas([&] {
+        modGeneral::incarcaRestrictii();
+        sesiune().seteazaDrepturi(globale::permiteModificare, globale::permiteStergere);
+    });
     pas([&] { cmbProdus->setCurrentIndex(-1); });
     pas([&] { modGeneral::creeazaDelegatGlobal(); });
     pas([&] {
@@ -428,9 +451,9 @@ void frmMain::Form_Load() {
     });
     pas([&] {
         if (modMain::esteConectatInternet() &&
-            modGeneral::citesteSetare(QStringLiteral("AmCititNotificareaAbonamet")) != QLatin1String("True")) {
+            tabelsetari::AmCititNotificareaAbonamet.text() != QLatin1String("True")) {
             chkNotificare->show();
-            QDesktopServices::openUrl(QUrl(modMain::paginaSuport()));
+            QDesktopServices::openUrl(QUrl(tabelsetari::paginaSuport()));
             notificareAratata = true;
         }
     });
@@ -445,7 +468,7 @@ void frmMain::incarcaFinal(bool cursActualizat) {
     m_cursActualizat = cursActualizat;
     pas([&] {
         mesajIncarcare(QStringLiteral("Executare salvari siguranta..."));
-        servicii::ruleaza(servicii::altele().verificaSalvareAutomata);
+        socluri::salvari().verificaSalvareAutomata();
         modMain::inlocuiesteActualizator();
     });
     pas([&] {
@@ -454,11 +477,11 @@ void frmMain::incarcaFinal(bool cursActualizat) {
     });
     pas([&] {
         mesajIncarcare(QStringLiteral("Emitere facturi penalizare..."));
-        servicii::ruleaza(servicii::altele().emiteFacturiPenalizare, idFurnizorCurent());
+        socluri::facturareAutomata().emiteFacturiPenalizare(sesiune().idFirma());
     });
     pas([&] {
-        if (areFurnizor() && servicii::parteneri().getNumarUrmatorFactura)
-            txtNumar->setText(QString::number(servicii::parteneri().getNumarUrmatorFactura(idFurnizorCurent())));
+        if (sesiune().areFirma())
+            txtNumar->setText(QString::number(socluri::parteneri().getNumarUrmatorFactura(sesiune().idFirma(), txtData->data().value_or(QDate()))));
     });
     pas([&] {
         if (!isVisible()) fade();
@@ -468,8 +491,8 @@ void frmMain::incarcaFinal(bool cursActualizat) {
 }
 
 void frmMain::fade() {
-    directieFade = true;
-    opacitate = 0;
+    m_directieFade = true;
+    m_opacitate = 0;
     setWindowOpacity(0.0);
     show();
     TimerFade->start();
@@ -503,10 +526,10 @@ void frmMain::seteazaCuloriTitlu(bool intunecat) {
 bool frmMain::titluIntunecat() const { return Label1->palette().color(QPalette::Window) != culoareLuminoasa; }
 
 void frmMain::EmitereFacturiPeriodice(bool cursActualizat) {
-    auto& a = servicii::altele();
-    if (!a.existaFacturiPeriodiceDeEmis || !a.existaFacturiPeriodiceDeEmis()) return;
+    auto& a = socluri::facturareAutomata();
+    if (!a.existaFacturiPeriodiceDeEmis()) return;
     hide();
-    servicii::ruleaza(a.arataFacturiPeriodice, this, cursActualizat);
+    a.arataFacturiPeriodice(this, cursActualizat);
     setWindowOpacity(1.0);
     show();
 }
@@ -516,10 +539,9 @@ void frmMain::deschideHelp() {
 }
 
 void frmMain::deschidePaginaSuport() {
-    const auto& inCurs = servicii::parteneri().cautareOnlineInCurs;
-    if (inCurs && inCurs()) return;  // the shared web client is still busy
+    if (socluri::parteneri().cautareOnlineInCurs()) return;  // the shared web client is still busy
     if (globale::conectatInternet)
-        QDesktopServices::openUrl(QUrl(modMain::paginaSuport()));
+        QDesktopServices::openUrl(QUrl(tabelsetari::paginaSuport()));
     else
         mesaje::arata(QStringLiteral("Eroare conexiune la internet!"), mesaje::Butoane::Ok, mesaje::Icon::Critic);
 }
@@ -621,55 +643,54 @@ QAction* frmMain::actiune(const QString& cheie) const {
 
 void frmMain::dispecer(const QString& cheie) {
     modGeneral::ascundeClepsidra();
-    if (cuGarda(cheie) && modGeneral::faraFurnizorActiv() == 1) return;
+    if (cuGarda(cheie) && sesiune().faraFirmaActiva() == 1) return;
     auto deschide = [this](const QString& c) {
-        if (auto f = servicii::fereastra(c)) f(this);
+        if (auto f = comenzi::fereastra(c)) f(this);
     };
-    auto& ed = servicii::editor();
-    if (cheie == QLatin1String("FURNIZORI:LISTA")) {
-        const int anterior = tagFurnizor().toInt();
+    auto& ed = socluri::editor();
+    if (cheie == comenzi::FurnizoriLista) {
+        const int anterior = sesiune().idFirma();
         deschide(cheie);
-        if (!tagFurnizor().isEmpty() && tagFurnizor().toInt() != anterior) {
-            selecteazaFurnizor(tagFurnizor().toInt());
-            servicii::ruleaza(ed.cmbTipAct_Click);
+        if (sesiune().areFirma() && sesiune().idFirma() != anterior) {
+            selecteazaFurnizor(sesiune().idFirma());
+            ed.cmbTipAct_Click();
         }
-    } else if (cheie == QLatin1String("FURNIZORI:ALEGE")) {
+    } else if (cheie == comenzi::FurnizoriAlege) {
         alegereFurnizor();
-    } else if (cheie == QLatin1String("PRODUSE:NOMENCLATOR")) {
+    } else if (cheie == comenzi::ProduseNomenclator) {
         cmbProdus->setCurrentIndex(-1);
         deschide(cheie);
-        servicii::ruleaza(servicii::catalog().cautaProdusComboMain);
-    } else if (cheie == QLatin1String("FACTURI:ALB")) {
+        socluri::catalog().cautaProdusComboMain();
+    } else if (cheie == comenzi::FacturiAlb) {
         deschide(cheie);
-        servicii::ruleaza(ed.cmbTipAct_Click);
-    } else if (cheie == QLatin1String("OPTIUNI:OPTIUNI")) {
+        ed.cmbTipAct_Click();
+    } else if (cheie == comenzi::OptiuniOptiuni) {
         // the on/off choice, not its stored text ("" and "False" are both off)
         const bool globaleInainte = tabelsetari::ClientiGlobali.da();
         deschide(cheie);
         const int index = cmbClient->currentIndex();
-        if (tabelsetari::ClientiGlobali.da() != globaleInainte)
-            servicii::ruleaza(ed.incarcaClienti);
-        servicii::ruleaza(ed.seteazaNomenclator);
-        servicii::ruleaza(ed.incarcaCuFaraTva);
-        servicii::ruleaza(ed.cmbProdus_Click);
+        if (tabelsetari::ClientiGlobali.da() != globaleInainte) ed.incarcaClienti();
+        ed.seteazaNomenclator();
+        ed.incarcaCuFaraTva();
+        ed.cmbProdus_Click();
         if (index < cmbClient->count()) cmbClient->setCurrentIndex(index);
-        servicii::ruleaza(ed.seteazaDiscount);
-        servicii::ruleaza(ed.cmbTipAct_Click);
-    } else if (cheie == QLatin1String("OPTIUNI:UTILIZATORI")) {
+        ed.seteazaDiscount();
+        ed.cmbTipAct_Click();
+    } else if (cheie == comenzi::OptiuniUtilizatori) {
         if (!modMain::poateGestionaUtilizatori()) {
             mesaje::arata(QStringLiteral("Doar administratorul are drept sa gestioneze utilizatorii aplicatiei!"),
                           mesaje::Butoane::Ok, mesaje::Icon::Atentie);
             return;
         }
         deschide(cheie);
-    } else if (cheie == QLatin1String("AJUTOR:GHID")) {
+    } else if (cheie == comenzi::AjutorGhid) {
         deschideHelp();
-    } else if (cheie == QLatin1String("AJUTOR:DESPRE")) {
+    } else if (cheie == comenzi::AjutorDespre) {
         auto* despre = new frmSplash(this);
         despre->setAttribute(Qt::WA_DeleteOnClose);
         despre->setObjectName(QStringLiteral("frmDespre"));
         despre->arataCaDespre();
-    } else if (cheie == QLatin1String("SUPORT DEDICAT")) {
+    } else if (cheie == comenzi::SuportDedicat) {
         deschidePaginaSuport();
     } else if (cheie.contains(':')) {
         deschide(cheie);
@@ -678,105 +699,83 @@ void frmMain::dispecer(const QString& cheie) {
 
 // ---- Working firm ----
 
-void frmMain::selecteazaFurnizor(int idFurnizor) {
-    try {
-        bd::Interogare q(QStringLiteral("select * from furnizori where id=?"), {idFurnizor});
-        if (!q.next()) {
-            txtDenumireFurnizor->clear();
-            txtDenumireFurnizor->setProperty("Tag", QString());
-            for (QLineEdit* t : {txtCIFFurnizor, txtCapitalSocial, txtNrRegComFurnizor, txtSediuFurnizor,
-                                 txtPunctLucruFurnizor, txtBancaFurnizor, txtContFurnizor})
-                t->clear();
-            txtDateContactFurnizor->clear();
-            Label2->setText(QStringLiteral("Tarvelo"));
-            Label3->setText(QStringLiteral("Tarvelo"));
-            alegereFurnizor();
-            return;
-        }
-        // Everything is read first, then shown: a bad value never leaves half a firm on screen.
-        const QString denumire = q.text(QStringLiteral("denumire"));
-        QString contact;
-        auto adauga = [&](const char* col, const QString& eticheta, const QString& dupa) {
-            const QString v = q.text(QString::fromLatin1(col));
-            if (!v.isEmpty()) contact += eticheta + v + dupa;
-        };
-        adauga("telefon", QStringLiteral("Tel:"), QStringLiteral("  "));
-        adauga("fax", QStringLiteral("Fax:"), QStringLiteral("  "));
-        adauga("email", QStringLiteral("Email:"), QStringLiteral("  "));
-        adauga("paginaweb", QStringLiteral("Web:"), QString());
-        adauga("altedate", QStringLiteral("\r\n"), QString());
-        const QVariant capital = q.valoare(QStringLiteral("capitalsocial"));
-        const QString textCapital = !capital.isNull() && capital.toDouble() > 0
-                                        ? QString::number(capital.toDouble(), 'f', 2).remove(QRegularExpression("\\.?0+$")) +
-                                              QStringLiteral(" RON")
-                                        : QString();
-        const QString serie = q.text(QStringLiteral("seriefacturi"));
-        const bool platitor = estePlatitorTva(q.valoare(QStringLiteral("platitortva")));
-        const QString cif = q.text(QStringLiteral("cif")), nrreg = q.text(QStringLiteral("nrregcom")),
-                      sediu = q.text(QStringLiteral("sediu")), punct = q.text(QStringLiteral("punctlucru")),
-                      banca = q.text(QStringLiteral("banca")), cont = q.text(QStringLiteral("cont"));
+void frmMain::golesteFurnizor() {
+    sesiune().golesteFirma();
+    txtDenumireFurnizor->clear();
+    for (QLineEdit* t : {txtCIFFurnizor, txtCapitalSocial, txtNrRegComFurnizor, txtSediuFurnizor, txtPunctLucruFurnizor,
+                         txtBancaFurnizor, txtContFurnizor})
+        t->clear();
+    txtDateContactFurnizor->clear();
+    Label2->setText(QStringLiteral("Tarvelo"));
+    Label3->setText(QStringLiteral("Tarvelo"));
+}
 
-        txtDenumireFurnizor->setText(denumire);
-        txtDenumireFurnizor->setProperty("Tag", QString::number(idFurnizor));
-        txtCIFFurnizor->setText(cif);
-        txtNrRegComFurnizor->setText(nrreg);
-        txtSediuFurnizor->setText(sediu);
-        txtPunctLucruFurnizor->setText(punct);
-        txtBancaFurnizor->setText(banca);
-        txtContFurnizor->setText(cont);
-        txtDateContactFurnizor->setPlainText(contact);
-        txtCapitalSocial->setText(textCapital);
-        FrameColoanaMijloc->setProperty("Tag", serie);
-        txtSerie->setText(serie);
-        chkTaxareInversa->setChecked(false);
-        auto& ed = servicii::editor();
-        if (!platitor) {
-            txtCotaTVA->setText(QStringLiteral("0"));
-            txtCotaTVA->setReadOnly(true);
-            txtCotaTVA->setEnabled(false);
-            txtCotaTVA->setProperty("Tag", QStringLiteral("0"));
-        } else {
-            const QString cota = modGeneral::citesteSetare(QStringLiteral("CotaTVA"));
-            bool ok = false;
-            const int c = cota.trimmed().toInt(&ok);
-            txtCotaTVA->setText(ok && modGeneral::existaCotaTVA(c) ? cota : QString());
-            servicii::ruleaza(ed.txtCotaTVA_KeyUp, 39);
-            txtCotaTVA->setReadOnly(false);
-            txtCotaTVA->setEnabled(true);
-            txtCotaTVA->setProperty("Tag", QStringLiteral("1"));
-            servicii::ruleaza(ed.txtCotaTVA_KeyUp, 39);
-            cmbCotaTVAProdus->setEnabled(true);
-        }
-        servicii::ruleaza(ed.incarcaIntocmitor);
-        Label2->setText(QStringLiteral("Tarvelo - ") + txtDenumireFurnizor->text());
-        Label3->setText(Label2->text());
-        cmbClient->clear();
-        servicii::ruleaza(ed.cmbClient_Click);
-        cmbClient->setPalette(QApplication::palette(cmbClient));
-        cmbProdus->setPalette(QApplication::palette(cmbProdus));
-        if (servicii::parteneri().getNumarUrmatorFactura)
-            txtNumar->setText(QString::number(servicii::parteneri().getNumarUrmatorFactura(idFurnizor)));
-        servicii::ruleaza(ed.initializeazaGrid, platitor);
-        servicii::ruleaza(ed.calculeazaTotal);
-        servicii::ruleaza(servicii::parteneri().cautaClientComboMain, idFurnizor);
-        servicii::ruleaza(servicii::catalog().cautaProdusComboMain);
-        modGeneral::scrieSetare(QStringLiteral("UltimFurnizor"), QString::number(idFurnizor));
-        servicii::ruleaza(ed.cmbTipAct_Click);
-        servicii::ruleaza(ed.seteazaTitluSerie);
-        servicii::ruleaza(ed.incarcaGestiuni);
-    } catch (const iesire::ProgramTerminat&) {
-        throw;
-    } catch (const std::exception& e) {
-        modErrorHandling::raporteaza(QStringLiteral("Eroare selectare furnizor: "), e, QStringLiteral("selecteazaFurnizor(): "),
-                                     QStringLiteral("id furnizor: ") + QString::number(idFurnizor));
-    }
+void frmMain::selecteazaFurnizor(int idFurnizor) {
+    modErrorHandling::incearca(
+        QStringLiteral("selecteazaFurnizor(): "),
+        [&] {
+            const std::optional<modFurnizorLucru::Firma> f = modFurnizorLucru::incarca(idFurnizor);
+            if (!f) {
+                golesteFurnizor();
+                alegereFurnizor();
+                return;
+            }
+            txtDenumireFurnizor->setText(f->denumire);
+            txtCIFFurnizor->setText(f->cif);
+            txtNrRegComFurnizor->setText(f->nrRegCom);
+            txtSediuFurnizor->setText(f->sediu);
+            txtPunctLucruFurnizor->setText(f->punctLucru);
+            txtBancaFurnizor->setText(f->banca);
+            txtContFurnizor->setText(f->cont);
+            txtDateContactFurnizor->setPlainText(f->contact);
+            txtCapitalSocial->setText(f->capitalSocial);
+            sesiune().seteazaFirma({f->id, f->denumire, f->platitorTva, f->tvaLaIncasare});
+            m_serieFurnizor = f->serieFacturi;
+            txtSerie->setText(f->serieFacturi);
+            chkTaxareInversa->setChecked(false);
+            auto& ed = socluri::editor();
+            if (!f->platitorTva) {
+                txtCotaTVA->setText(QStringLiteral("0"));
+                txtCotaTVA->setReadOnly(true);
+                txtCotaTVA->setEnabled(false);
+                m_cotaTvaModificabila = false;
+            } else {
+                const QString cota = tabelsetari::CotaTVA.text();
+                bool ok = false;
+                const int c = cota.trimmed().toInt(&ok);
+                txtCotaTVA->setText(ok && modGeneral::existaCotaTVA(c) ? cota : QString());
+                ed.txtCotaTVA_KeyUp(39);
+                txtCotaTVA->setReadOnly(false);
+                txtCotaTVA->setEnabled(true);
+                m_cotaTvaModificabila = true;
+                ed.txtCotaTVA_KeyUp(39);
+                cmbCotaTVAProdus->setEnabled(true);
+            }
+            ed.incarcaIntocmitor();
+            Label2->setText(QStringLiteral("Tarvelo - ") + txtDenumireFurnizor->text());
+            Label3->setText(Label2->text());
+            cmbClient->clear();
+            ed.cmbClient_Click();
+            cmbClient->setPalette(QApplication::palette(cmbClient));
+            cmbProdus->setPalette(QApplication::palette(cmbProdus));
+            txtNumar->setText(QString::number(
+                socluri::parteneri().getNumarUrmatorFactura(idFurnizor, txtData->data().value_or(QDate()))));
+            ed.initializeazaGrid(f->platitorTva);
+            ed.calculeazaTotal();
+            socluri::parteneri().cautaClientComboMain(idFurnizor);
+            socluri::catalog().cautaProdusComboMain();
+            tabelsetari::UltimFurnizor.scrieText(QString::number(idFurnizor));
+            ed.cmbTipAct_Click();
+            ed.seteazaTitluSerie();
+            ed.incarcaGestiuni();
+        },
+        QStringLiteral("Eroare selectare furnizor: "), mesaje::Icon::Nimic,
+        QStringLiteral("id furnizor: ") + QString::number(idFurnizor));
 }
 
 void frmMain::alegereFurnizor() {
     cmbFurnizor->clear();
-    bd::Interogare q(QStringLiteral("select denumire,id from furnizori order by denumire"));
-    QList<QPair<QString, int>> firme;
-    while (q.next()) firme.append({q.text(QStringLiteral("denumire")), q.valoare(QStringLiteral("id")).toInt()});
+    const QList<modFurnizorLucru::Intrare> firme = modFurnizorLucru::lista();
     if (firme.isEmpty()) {
         if (!isVisible()) show();
         mesaje::arata(QStringLiteral("Nu exista furnizori inregistrati. Intrati in meniul Furnizori - Adauga Furnizor pentru "
@@ -796,7 +795,7 @@ void frmMain::alegereFurnizor() {
                           mesaje::Butoane::YesNo, mesaje::Icon::Intrebare) != mesaje::Yes)
             return;
     }
-    for (const auto& f : firme) cmbFurnizor->addItem(f.first, f.second);
+    for (const auto& f : firme) cmbFurnizor->addItem(f.denumire, f.id);
     cmbFurnizor->setCurrentIndex(-1);
     cmbFurnizor->show();
     cmbFurnizor->raise();
@@ -807,22 +806,19 @@ void frmMain::alegereFurnizor() {
 }
 
 void frmMain::cmbFurnizor_Click() {
-    try {
-        if (cmbFurnizor->currentIndex() < 0) return;
-        selecteazaFurnizor(cmbFurnizor->currentData().toInt());
-        servicii::ruleaza(servicii::editor().incarcaCuFaraTva);
-        lblFaraTva->setText(lblFaraTva->property("Tag").toString().toUpper() == QLatin1String("TRUE")
-                                ? QStringLiteral("Pret unitar:")
-                                : QStringLiteral("Pret CU TVA:"));
-        servicii::ruleaza(servicii::editor().cmbTipAct_Click);
-        // a firm gone meanwhile reopened the chooser without a choice: it stays for the operator
-        if (cmbFurnizor->currentIndex() >= 0 || cmbFurnizor->count() == 0) cmbFurnizor->hide();
-    } catch (const iesire::ProgramTerminat&) {
-        throw;
-    } catch (const std::exception& e) {
-        modErrorHandling::raporteaza(QStringLiteral("Eroare selectare furnizor: "), e, QStringLiteral("cmbFurnizor_Click(): "),
-                                     QStringLiteral("listindex combo: ") + QString::number(cmbFurnizor->currentIndex()));
-    }
+    modErrorHandling::incearca(
+        QStringLiteral("cmbFurnizor_Click(): "),
+        [&] {
+            if (cmbFurnizor->currentIndex() < 0) return;
+            selecteazaFurnizor(cmbFurnizor->currentData().toInt());
+            socluri::editor().incarcaCuFaraTva();
+            aplicaEtichetaPret();
+            socluri::editor().cmbTipAct_Click();
+            // a firm gone meanwhile reopened the chooser without a choice: it stays for the operator
+            if (cmbFurnizor->currentIndex() >= 0 || cmbFurnizor->count() == 0) cmbFurnizor->hide();
+        },
+        QStringLiteral("Eroare selectare furnizor: "), mesaje::Icon::Nimic,
+        QStringLiteral("listindex combo: ") + QString::number(cmbFurnizor->currentIndex()));
 }
 
 void frmMain::cmbFurnizor_LostFocus() {
@@ -840,11 +836,11 @@ void frmMain::cmbFurnizor_LostFocus() {
 }
 
 void frmMain::incarcaFurnizorUltim() {
-    const QString ultim = modGeneral::citesteSetare(QStringLiteral("UltimFurnizor")).trimmed();
+    const QString ultim = tabelsetari::UltimFurnizor.text().trimmed();
     if (!ultim.isEmpty()) {
         bool ok = false;
         const int id = ultim.toInt(&ok);
-        if (ok && bd::scalar(QStringLiteral("select count(*) from furnizori where id=?"), {id}).toLongLong() == 1) {
+        if (ok && modFurnizorLucru::exista(id)) {
             selecteazaFurnizor(id);
             return;
         }
@@ -859,17 +855,17 @@ void frmMain::Form_Activate() {
         cmbFurnizor->setFocus();
         cmbFurnizor->showPopup();
     }
-    if (primaActivare) {
-        servicii::ruleaza(servicii::editor().aplicaTipActPrimaActivare);
-        primaActivare = false;
+    if (m_primaActivare) {
+        socluri::editor().aplicaTipActPrimaActivare();
+        m_primaActivare = false;
     }
-    servicii::ruleaza(servicii::editor().afiseazaBalonGestiune);
+    socluri::editor().afiseazaBalonGestiune();
     if (globale::versiuneFinala) Command1->hide();
 }
 
 void frmMain::resizeEvent(QResizeEvent* e) {
     QMainWindow::resizeEvent(e);
-    modGeneral::potrivesteFormaEcran(this, gataRedimensionare);
+    modGeneral::potrivesteFormaEcran(this, m_gataRedimensionare);
 }
 
 void frmMain::changeEvent(QEvent* e) {
@@ -904,7 +900,7 @@ void frmMain::closeEvent(QCloseEvent* e) {
         m_inchis = true;
         try {
             if (globale::monedaSalvata != 0) {
-                servicii::ruleaza(servicii::catalog().seteazaMonedaCurenta, globale::monedaSalvata, 0.0, false, false);
+                socluri::catalog().seteazaMonedaCurenta(globale::monedaSalvata, 0.0, false, false);
                 globale::monedaSalvata = 0;
             }
             if (m_idFactCrt > 0) modMain::elibereazaBlocareDocument(m_idFactCrt);

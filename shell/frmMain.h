@@ -33,14 +33,31 @@ public:
     void dispecer(const QString& cheie);  // the command bar's click handler
     QAction* actiune(const QString& cheie) const;
 
-    // Working firm
+    // Working firm: loaded here and put into the session.
     void selecteazaFurnizor(int idFurnizor) override;
     void alegereFurnizor() override;
     void incarcaFurnizorUltim();
-    QString tagFurnizor() const override;
     QWidget* fereastra() override { return this; }
+
+    // InterfataMain
+    StareEditor stareEditor() const override;
     int idFactCrt() const override { return m_idFactCrt; }
+    QComboBox* comboClient() override;
+    void clientAdaugat(int idClient) override;
+    void golesteCotaTVAProdus() override;
+    void incarcaDelegati() override {}
+
     void seteazaIdFactCrt(int id) { m_idFactCrt = id; }
+    // The client-add command of the editor: the next added client is taken over.
+    enum class AdaugareClient { Nesolicitata, Asteptata, Primita };
+    void asteaptaClientNou() { m_adaugareClient = AdaugareClient::Asteptata; }
+    AdaugareClient adaugareClient() const { return m_adaugareClient; }
+    int idClientAdaugat() const { return m_idClientAdaugat; }
+    // What the editor chose for the price box: prices without VAT.
+    void seteazaPreturiFaraTva(bool da);
+    // The working firm's default invoice series, and whether its VAT rate may be typed.
+    QString serieFurnizor() const { return m_serieFurnizor; }
+    bool cotaTvaModificabila() const { return m_cotaTvaModificabila; }
 
     // Frame
     void deschideHelp();
@@ -51,17 +68,48 @@ public:
     void fade();
     void refreshWindow();
     void verificaRezolutie();
+    void seteazaSplash(frmSplash* s) { m_splash = s; }
+    bool primaActivare() const { return m_primaActivare; }
+    int opacitate() const { return m_opacitate; }
 
     // Screen size used by the resolution checks (the primary screen unless a test sets one).
     static QSize dimensiuneEcran();
     static void seteazaDimensiuneEcranTest(const QSize& s);
 
-    frmSplash* splash = nullptr;  // the start-up splash, refreshed by the load
-    int idClientDeAdaugat = -2;
-    bool primaActivare = true;
-    bool gataRedimensionare = true;
-    bool directieFade = false;
-    int opacitate = 255;
+signals:
+    void incarcareTerminata();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void pas(const std::function<void()>& f);
+    void mesajIncarcare(const QString& text);
+    void incarcaFinal(bool cursActualizat);
+    void cmbFurnizor_Click();
+    void cmbFurnizor_LostFocus();
+    void Form_Activate();
+    void golesteFurnizor();
+    void aplicaEtichetaPret();
+    QWidget* construiesteZonaFurnizor();
+    QWidget* construiesteZonaEditor();
+
+    frmSplash* m_splash = nullptr;  // the start-up splash, refreshed by the load
+    AdaugareClient m_adaugareClient = AdaugareClient::Nesolicitata;
+    int m_idClientAdaugat = 0;
+    bool m_preturiFaraTva = false;
+    QString m_serieFurnizor;
+    bool m_cotaTvaModificabila = false;
+    bool m_primaActivare = true;
+    bool m_gataRedimensionare = true;
+    bool m_directieFade = false;
+    int m_opacitate = 255;
+    bool deschideListaDelegati = false;
+    bool dialogMonedaDeschis = false;
+    bool documentNou = false;
 
     // Title banner and command bar
     QLabel* Label1;
@@ -113,30 +161,6 @@ public:
     QPushButton* cmdInregistreaza;
     QLineEdit* txtMoneda;
     QLineEdit* txtMonedaEmitere;
-
-    // Editor flags the load sets
-    bool deschideListaDelegati = false;
-    bool dialogMonedaDeschis = false;
-    bool documentNou = false;
-
-signals:
-    void incarcareTerminata();
-
-protected:
-    void closeEvent(QCloseEvent* e) override;
-    void changeEvent(QEvent* e) override;
-    void resizeEvent(QResizeEvent* e) override;
-    bool eventFilter(QObject* o, QEvent* e) override;
-
-private:
-    void pas(const std::function<void()>& f);
-    void mesajIncarcare(const QString& text);
-    void incarcaFinal(bool cursActualizat);
-    void cmbFurnizor_Click();
-    void cmbFurnizor_LostFocus();
-    void Form_Activate();
-    QWidget* construiesteZonaFurnizor();
-    QWidget* construiesteZonaEditor();
 
     int m_idFactCrt = -1;
     bool m_incarcat = false;

@@ -8,6 +8,7 @@
 #include <QTextEdit>
 #include <QUrl>
 #include "core/globale.h"
+#include "core/tabelsetari.h"
 
 frmSplash::frmSplash(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("frmSplash"));
@@ -71,7 +72,7 @@ frmSplash::frmSplash(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::F
 
 void frmSplash::seteazaInterfata() {
     lblVersiune->setText(QStringLiteral("v") + globale::versiuneProgram);
-    Label5->setText(globale::adresaWeb);
+    Label5->setText(tabelsetari::adresaWeb());
     lblContinut->setText(QStringLiteral("Tarvelo v") + globale::versiuneProgram + QStringLiteral("\nProgram de facturare"));
 }
 
@@ -91,7 +92,7 @@ void frmSplash::arataCaDespre() {
 }
 
 bool frmSplash::eventFilter(QObject* o, QEvent* e) {
-    if (o == Label5 && e->type() == QEvent::MouseButtonRelease && !globale::adresaWeb.isEmpty())
-        QDesktopServices::openUrl(QUrl(globale::adresaWeb));
+    if (o == Label5 && e->type() == QEvent::MouseButtonRelease && !tabelsetari::adresaWeb().isEmpty())
+        QDesktopServices::openUrl(QUrl(tabelsetari::adresaWeb()));
     return QWidget::eventFilter(o, e);
 }

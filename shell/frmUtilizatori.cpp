@@ -82,7 +82,7 @@ frmUtilizatori::frmUtilizatori(QWidget* parent) : QDialog(parent) {
 }
 
 void frmUtilizatori::incarcaUtilizatori() {
-    modGeneral::arataClepsidra();
+    Clepsidra clepsidra;
     const QList<modUtilizatori::DateUtilizator> lista = modUtilizatori::listaUtilizatori();
     grdUtilizatori->clearContents();
     if (lista.isEmpty()) {
@@ -99,7 +99,6 @@ void frmUtilizatori::incarcaUtilizatori() {
     modGeneral::seteazaFormatAntet(grdUtilizatori, QStringLiteral("<Nume Utilizator|<Parola|<Nume|<CNP|<ID"));
     modGeneral::seteazaLatimiColoane(grdUtilizatori, {1500, 1500, 2000, 1500, 0});
     modGeneral::coloreazaRanduri(grdUtilizatori);
-    modGeneral::ascundeClepsidra();
 }
 
 bool frmUtilizatori::emptyTable() const {

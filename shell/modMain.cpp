@@ -1,29 +1,22 @@
-#include "ui/tastatura.h"
 #include "shell/modMain.h"
-#include <QApplication>
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QScreen>
 #include "core/bazadate.h"
+#include "core/blocari.h"
 #include "core/coduri.h"
-#include "shell/frmUtilizatori.h"
 #include "shell/modUpdateBd.h"
 #include "shell/modUtilizatori.h"
 #include "core/ceas.h"
-#include "shell/frmMain.h"
 #include "core/folderprogram.h"
-#include "shell/frmSplash.h"
-#include <QPushButton>
 #include "core/globale.h"
 #include "core/iesire.h"
 #include "core/jurnal.h"
 #include "core/mesaje.h"
 #include "core/numere.h"
 #include <QRegularExpression>
-#include "ui/servicii.h"
+#include "core/sesiune.h"
 #include "core/setari.h"
 #include "core/sistem.h"
 #include "core/tabelsetari.h"
@@ -46,22 +39,15 @@ Pasi& pasi() {
     static Pasi p{
         &modUpdateBd::verificaVersiuneBd,
         &modUtilizatori::esteNecesaraAutentificarea,
-        [](frmMain* w) { modUtilizatori::arataLogin(w); },
+        {},
         &modUtilizatori::autentificaAdministrator,
-        &modUtilizatori::stergeBlocariExpirate,
+        [](int secunde) { blocari::stergeBlocariExpirate(secunde); },
         [](int idFactura) {
-            modUtilizatori::stergeBlocare(globale::utilizatorCurent.id, idFactura, CodOperatieBlocare::Document);
+            blocari::stergeBlocare(sesiune().utilizator().id, idFactura, CodOperatieBlocare::Document);
         },
-        [] { return modUtilizatori::areDreptGestiuneUtilizatori(); },
+        [] { return modUtilizatori::areDreptGestiuneUtilizatori(sesiune().utilizator()); },
     };
     return p;
-}
-
-void inregistreazaFerestreShell() {
-    servicii::inregistreazaFereastra(QStringLiteral("OPTIUNI:UTILIZATORI"), [](QWidget* parinte) {
-        frmUtilizatori f(parinte);
-        f.exec();
-    });
 }
 
 const QStringList& rapoarteObligatorii() {
@@ -93,17 +79,15 @@ bool esteConectatInternet() {
 }
 void seteazaTestOnline(std::function<bool()> t) { testOnline() = std::move(t); }
 
-QString paginaSuport() {
-    const QString p = modGeneral::citesteSetare(QStringLiteral("PaginaSuport"));
-    return p.isEmpty() ? globale::adresaWeb + QStringLiteral("/suport") : p;
-}
 
 bool poateGestionaUtilizatori() {
     if (pasi().poateGestionaUtilizatori) return pasi().poateGestionaUtilizatori();
-    return globale::utilizatorCurent.numeUtilizator == QLatin1String("chief");
+    return sesiune().utilizator().numeUtilizator == QLatin1String("chief");
 }
 
-void elibereazaBlocareDocument(int idFactura) { servicii::ruleaza(pasi().stergeBlocareDocument, idFactura); }
+void elibereazaBlocareDocument(int idFactura) {
+    if (pasi().stergeBlocareDocument) pasi().stergeBlocareDocument(idFactura);
+}
 
 void inchideLaIesire() { modBazaDate::inchideConexiune(); }
 
@@ -150,7 +134,7 @@ void inlocuiesteActualizator() {
     QFile::rename(nou, vechi);
 }
 
-void initializeazaAplicatia() {
+void initializeazaAplicatia(const std::function<void()>& monedaImplicita) {
     try {
         if (!QStringList{QStringLiteral("ROU"), QStringLiteral("ROM"), QStringLiteral("USA")}.contains(getPrescurtareTara()))
             mesaje::arata(QStringLiteral("Pentru a evita eventuale erori, va rugam schimbati setarile regionale in Romanian "
@@ -163,16 +147,17 @@ void initializeazaAplicatia() {
         globale::clientDinChitanta = false;
         globale::incarcareMonedaInCurs = false;
         globale::monedaSalvata = 0;
-        modGeneral::scrieSetare(QStringLiteral("cale"), QDir::toNativeSeparators(folderprogram::cale()));
+        tabelsetari::Cale.scrieText(QDir::toNativeSeparators(folderprogram::cale()));
         globale::modTvaPerProdus = tabelsetari::TVAPerProdus.da();
+        sesiune().seteazaModLucru(tabelsetari::modLucru() == tabelsetari::Mod::Retea ? Sesiune::ModLucru::Retea
+                                                                                      : Sesiune::ModLucru::Local);
         // The leading number of NrZecimale, kept within 2 to 6 decimals.
-        const QString zec = modGeneral::citesteSetare(QStringLiteral("NrZecimale")).trimmed();
+        const QString zec = tabelsetari::NrZecimale.text().trimmed();
         int n = 0;  // capped while read, so a long number cannot overflow and leading zeros count for nothing
         for (int i = 0; i < zec.size() && zec[i].isDigit(); ++i) n = qMin(n * 10 + zec[i].digitValue(), 1000);
         globale::precizieCalcul = qBound(2, n, 6);
-        if (globale::precizieCalcul != n) modGeneral::scrieSetare(QStringLiteral("NrZecimale"), QString::number(globale::precizieCalcul));
-        if (modGeneral::citesteSetare(QStringLiteral("TiparireLogo")).isEmpty())
-            modGeneral::scrieSetare(QStringLiteral("TiparireLogo"), QStringLiteral("True"));
+        if (globale::precizieCalcul != n) tabelsetari::NrZecimale.scrieNumar(globale::precizieCalcul);
+        if (!tabelsetari::TiparireLogo.exista()) tabelsetari::TiparireLogo.scrieDaNu(true);
         globale::afisareExplicatiiProdus = tabelsetari::ExplicatiiProdus.da();
         globale::afisarePreturiRon = tabelsetari::PreturiRON.da();
         globale::avizeCuValoare = tabelsetari::ValoareAviz.da();
@@ -184,10 +169,8 @@ void initializeazaAplicatia() {
         globale::dataInitialaPlanificare = ceas::azi();
         globale::dataFinalaPlanificare = QDate(2099, 1, 1);
         globale::idMonedaEmitere = 1;
-        servicii::ruleaza(servicii::catalog().seteazaMonedaCurenta, 1, 0.0, false, true);
-        servicii::ruleaza(pasi().stergeBlocariExpirate, 30);
-    } catch (const iesire::ProgramTerminat&) {
-        throw;
+        if (monedaImplicita) monedaImplicita();
+        if (pasi().stergeBlocariExpirate) pasi().stergeBlocariExpirate(30);
     } catch (const std::exception& e) {
         modErrorHandling::scrieEroare(QString::number(modErrorHandling::numarEroare(e)), modErrorHandling::descriereEroare(e),
                                       QStringLiteral("Eroare initializare soft"), QString());
@@ -197,63 +180,6 @@ void initializeazaAplicatia() {
                       mesaje::Butoane::Ok, mesaje::Icon::Critic);
         iesire::terminaProgram(1);
     }
-}
-
-frmMain* Main() {
-    globale::versiuneProgram = QStringLiteral(TARVELO_VERSIUNE);
-    globale::conectatInternet = esteConectatInternet();
-    modBazaDate::conexiuneDeschisa = false;
-    auto* splash = new frmSplash;
-    splash->cmdIesire->hide();
-    splash->show();
-    modGeneral::traseazaOperatii = false;
-    globale::versiuneFinala = true;
-    globale::adresaWeb = modGeneral::citesteSetare(QStringLiteral("AdresaWeb"));
-    if (globale::adresaWeb.isEmpty()) globale::adresaWeb = QStringLiteral("https://www.tarvelo.ro");
-    while (globale::adresaWeb.endsWith('/')) globale::adresaWeb.chop(1);
-    splash->seteazaInterfata();
-    globale::mesajIncarcare = QStringLiteral("Initializare interfata...");
-    splash->refreshStatusIncarcare();
-    QCoreApplication::processEvents();
-
-    // From here on a failure no step handles ends the program with its description.
-    frmMain* w = nullptr;
-    try {
-        modBazaDate::conecteazaLaPornire();
-        servicii::ruleaza(pasi().verificaVersiuneBd);
-        servicii::ruleaza(servicii::parteneri().incarcaJudete);
-
-        w = new frmMain;
-        w->setAttribute(Qt::WA_DeleteOnClose);
-        w->splash = splash;
-        bool terminat = false;
-        QObject::connect(w, &frmMain::incarcareTerminata, [&terminat] { terminat = true; });
-        w->Form_Load();
-        if (!terminat) {
-            // the support notice lets the load finish on a timer; the window stays responsive meanwhile
-            QEventLoop bucla;
-            QObject::connect(w, &frmMain::incarcareTerminata, &bucla, &QEventLoop::quit);
-            bucla.exec();
-        }
-        modGeneral::aliniazaEcranMic(w, frmMain::dimensiuneEcran());
-        w->splash = nullptr;
-        splash->close();
-        splash->deleteLater();
-        if (pasi().esteNecesaraAutentificarea && pasi().esteNecesaraAutentificarea()) {
-            w->hide();
-            servicii::ruleaza(pasi().arataLogin, w);
-            w->setWindowOpacity(1.0);
-            w->show();
-        } else {
-            servicii::ruleaza(pasi().autentificaAdministrator);
-        }
-    } catch (const iesire::ProgramTerminat&) {
-        throw;
-    } catch (const std::exception& e) {
-        mesaje::arata(modErrorHandling::descriereEroare(e), mesaje::Butoane::Ok, mesaje::Icon::Critic);
-        iesire::terminaProgram(1);
-    }
-    return w;
 }
 
 }  // namespace modMain

@@ -3,16 +3,15 @@
 #include <QStringList>
 #include <functional>
 
-class frmMain;
-class frmSplash;
+class QWidget;
 
-// Start-up, the application init, and the close at exit.
+// Start-up steps without windows, the application init, and the close at exit. The steps that
+// show windows (Main, the login) are in shell/frmPornire.h.
 namespace modMain {
 
-// The start-up procedure: splash, connection, schema check, counties, main window, login.
-// Returns the main window (shown, its load finished, the user logged in).
-frmMain* Main();
-void initializeazaAplicatia();  // called by the main window's load; ends the program on a failure
+// Called by the main window's load; ends the program on a failure. monedaImplicita sets the
+// default currency as the last step before the stale locks go.
+void initializeazaAplicatia(const std::function<void()>& monedaImplicita = {});
 void inchideLaIesire();
 void verificaCompatibilitateStoc();
 void inlocuiesteActualizator();
@@ -24,7 +23,6 @@ void seteazaPrescurtareTaraTest(const QString& prescurtare);  // "" = the real l
 
 bool esteConectatInternet();
 void seteazaTestOnline(std::function<bool()> test);  // tests replace the online test
-QString paginaSuport();
 
 // Whether the logged-in user may open the users window.
 bool poateGestionaUtilizatori();
@@ -34,14 +32,12 @@ void elibereazaBlocareDocument(int idFactura);
 struct Pasi {
     std::function<void()> verificaVersiuneBd;             // schema check and upgrade
     std::function<bool()> esteNecesaraAutentificarea;      // the login window is needed
-    std::function<void(frmMain*)> arataLogin;              // modal login; three wrong tries end the program
+    std::function<void(QWidget*)> arataLogin;              // modal login (empty: the login window)
     std::function<void()> autentificaAdministrator;        // silent login of the built-in account
     std::function<void(int secunde)> stergeBlocariExpirate;
     std::function<void(int idFactura)> stergeBlocareDocument;
     std::function<bool()> poateGestionaUtilizatori;
 };
 Pasi& pasi();
-// The shell's own command-bar windows (users).
-void inregistreazaFerestreShell();
 
 }  // namespace modMain

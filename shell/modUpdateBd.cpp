@@ -1,13 +1,9 @@
 #include "core/clepsidra.h"
 #include "shell/modUpdateBd.h"
-#include <QApplication>
-#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLabel>
 #include <QTemporaryDir>
-#include <QVBoxLayout>
 #include <optional>
 #include "core/bazadate.h"
 #include "core/copiebd.h"
@@ -17,6 +13,7 @@
 #include "core/jurnal.h"
 #include "core/mesaje.h"
 #include "core/setari.h"
+#include "core/tabelsetari.h"
 #include "core/sistem.h"
 #include "core/versiune.h"
 #include "core/arhivazip.h"
@@ -56,46 +53,31 @@ QString versiuneProgram() {
     iesire::terminaProgram(1);
 }
 
-// "Actualizare versiune": shown while the upgrade runs.
-class frmMesaj : public QDialog {
-public:
-    frmMesaj() : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::Tool) {
-        setObjectName(QStringLiteral("frmMesaj"));
-        setWindowTitle(QStringLiteral("Actualizare versiune"));
-        auto* l = new QLabel(QStringLiteral("Actualizare versiune program. Va rugam asteptati..."), this);
-        QFont f(QStringLiteral("Tahoma"));
-        f.setPointSizeF(9.75);
-        f.setBold(true);
-        l->setFont(f);
-        l->setAlignment(Qt::AlignCenter);
-        auto* v = new QVBoxLayout(this);
-        v->addWidget(l);
-        setFixedSize(496, 75);  // 7440 x 1125 twips
-    }
-};
+std::function<void(bool)>& fereastraAsteptare() {
+    static std::function<void(bool)> f;
+    return f;
+}
 
 // The progress window and the hourglass for the run of the upgrade.
 class Asteptare {
 public:
     Asteptare() {
-        modGeneral::arataClepsidra();
-        if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
-            fereastra_.emplace();
-            fereastra_->show();
-            QCoreApplication::processEvents();
-        }
+        clepsidra_.emplace();
+        if (fereastraAsteptare()) fereastraAsteptare()(true);
     }
     ~Asteptare() { termina(); }
     void termina() {
-        fereastra_.reset();
-        modGeneral::ascundeClepsidra();
+        if (clepsidra_ && fereastraAsteptare()) fereastraAsteptare()(false);
+        clepsidra_.reset();
     }
 
 private:
-    std::optional<frmMesaj> fereastra_;
+    std::optional<Clepsidra> clepsidra_;
 };
 
 }  // namespace
+
+void seteazaFereastraAsteptare(std::function<void(bool)> f) { fereastraAsteptare() = std::move(f); }
 
 QStringList imparteInLinii(const QByteArray& continut) {
     QString text = QString::fromUtf8(continut);
@@ -166,7 +148,7 @@ void incarcaOperatii() {
 }
 
 QString folderSalvari() {
-    const QString setare = modGeneral::citesteSetare(QStringLiteral("DestinatieSalvari")).trimmed();
+    const QString setare = tabelsetari::DestinatieSalvari.text().trimmed();
     QString folder = setare;
     folder.replace(QLatin1Char('\\'), QLatin1Char('/'));
     if (!folder.isEmpty() && QFileInfo(folder).isDir()) return QDir(folder).absolutePath();

@@ -2,6 +2,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // The schema upgrade from the operations file "update.dat" of the program folder, run at start-up
 // when software.versiunebd differs from the program's version.
@@ -31,6 +32,10 @@ struct RezultatCitire {
 RezultatCitire citesteOperatii(const QStringList& linii);
 // The file's bytes as lines: CR LF (or LF) ends a line; no empty line after the last line end.
 QStringList imparteInLinii(const QByteArray& continut);
+
+// The progress window while the upgrade runs: called with true before it, false after it. The
+// shell's windows set it at start.
+void seteazaFereastraAsteptare(std::function<void(bool arata)> f);
 
 // Reads "update.dat"; a missing or malformed file ends the program after its message.
 void incarcaOperatii();

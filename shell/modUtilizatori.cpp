@@ -1,9 +1,9 @@
 #include "shell/modUtilizatori.h"
-#include <QWidget>
 #include "core/bazadate.h"
-#include "shell/frmLogin.h"
+#include "core/sesiune.h"
 #include "core/parole.h"
 #include "core/setari.h"
+#include "core/tabelsetari.h"
 
 namespace modUtilizatori {
 
@@ -22,13 +22,11 @@ void completeaza(DateUtilizator& u, bd::Interogare& q) {
 }  // namespace
 
 QString utilizatorServiciu() {
-    const QString v = modGeneral::citesteSetare(setareUtilizatorServiciu);
-    return v.isEmpty() ? valoareImplicitaServiciu : v;
+    return tabelsetari::UtilizatorServiciu.textSauImplicit();
 }
 
 QString parolaServiciu() {
-    const QString v = modGeneral::citesteSetare(setareParolaServiciu);
-    return v.isEmpty() ? valoareImplicitaServiciu : v;
+    return tabelsetari::ParolaServiciu.textSauImplicit();
 }
 
 void initializeazaUtilizator(DateUtilizator& u) { u = DateUtilizator{}; }
@@ -88,6 +86,7 @@ bool autentificaUtilizator(const DateUtilizator& u) {
             c.parola = parole::hash(u.parola);
             bd::executa(QStringLiteral("update utilizatori set parola=? where id=?"), {c.parola, c.id});
         }
+        sesiune().seteazaUtilizator(c);
         return true;
     }
     return false;
@@ -119,6 +118,7 @@ void autentificaAdministrator() {
         bd::Interogare q(sql, {administrator});
         if (q.next()) {
             completeaza(globale::utilizatorCurent, q);
+            sesiune().seteazaUtilizator(globale::utilizatorCurent);
             return;
         }
     }
@@ -127,6 +127,7 @@ void autentificaAdministrator() {
                 {administrator});
     bd::Interogare q(sql, {administrator});
     if (q.next()) completeaza(globale::utilizatorCurent, q);
+    sesiune().seteazaUtilizator(globale::utilizatorCurent);
 }
 
 void migreazaParole() {
@@ -146,21 +147,6 @@ void migreazaParole() {
 bool areDreptGestiuneUtilizatori(const DateUtilizator& u) {
     if (u.numeUtilizator == administrator) return true;
     return u.numeUtilizator == utilizatorServiciu() && parole::verifica(parolaServiciu(), u.parola);
-}
-
-void arataLogin(QWidget* fereastraPrincipala) {
-    migreazaParole();
-    if (fereastraPrincipala) fereastraPrincipala->hide();
-    frmLogin f(fereastraPrincipala);
-    f.exec();  // returns only once a user logged in; leaving it otherwise ends the program
-    if (fereastraPrincipala) fereastraPrincipala->show();
-}
-
-void autentificare(QWidget* fereastraPrincipala) {
-    if (esteNecesaraAutentificarea())
-        arataLogin(fereastraPrincipala);
-    else
-        autentificaAdministrator();
 }
 
 }  // namespace modUtilizatori

@@ -7,8 +7,6 @@
 #include "core/blocari.h"
 #include "core/globale.h"
 
-class QWidget;
-
 // Users, login and the multi-user edit locks (table `blocari`).
 namespace modUtilizatori {
 
@@ -17,10 +15,8 @@ using globale::DateUtilizator;
 // The built-in administrator: created when missing, logged in silently while no login is needed,
 // never deleted, always allowed to manage users.
 inline const QString administrator = QStringLiteral("chief");
-// The maker's service account: user name and password from the settings below, "59062" by default.
-inline const QString setareUtilizatorServiciu = QStringLiteral("UtilizatorServiciu");
-inline const QString setareParolaServiciu = QStringLiteral("ParolaServiciu");
-inline const QString valoareImplicitaServiciu = QStringLiteral("59062");
+// The maker's service account: user name and password from the settings UtilizatorServiciu and
+// ParolaServiciu, "59062" by default.
 QString utilizatorServiciu();
 QString parolaServiciu();
 
@@ -39,25 +35,18 @@ DateUtilizator getUtilizator(int id);  // the empty record when there is no such
 QList<DateUtilizator> listaUtilizatori();
 
 // The login: true when a user has this name and password; then fills globale::utilizatorCurent
-// (parola holds the stored hash). An older plain stored password that matches is replaced by its hash.
+// and the session's user (parola holds the stored hash). An older plain stored password that matches is replaced by its hash.
 bool autentificaUtilizator(const DateUtilizator& u);
 // Whether the login window must be shown: another user than the built-in ones exists, or the
 // administrator has a password, or the service account's password was changed.
 bool esteNecesaraAutentificarea();
 // Logs the built-in administrator in without a password, creating it when missing.
 void autentificaAdministrator();
-// The main window hidden, the login window shown modally (three wrong tries or leaving it end the
-// program), then the main window shown again.
-void arataLogin(QWidget* fereastraPrincipala);
 // Replaces every plain stored password by its hash.
 void migreazaParole();
 // The right to open the users window: the administrator, or the service account while its
 // password is still the one from the settings.
 bool areDreptGestiuneUtilizatori(const DateUtilizator& u = globale::utilizatorCurent);
-
-// The whole login step of the start-up: arataLogin when esteNecesaraAutentificarea, else the silent
-// login. Both first replace any plain stored password by its hash.
-void autentificare(QWidget* fereastraPrincipala);
 
 // Edit locks: moved to core/blocari.h; the old names stay for current callers.
 inline bool adaugaBlocare(int idUtilizator, int idOperand, int idOperatie, bool fortat = false, int* detinator = nullptr) {

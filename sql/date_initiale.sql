@@ -1,5 +1,5 @@
 -- Rows a new database starts with.
-INSERT INTO software (versiunebd, versiunebdgestiune) VALUES ('1.0', '1.3');
+INSERT INTO software (versiunebd, versiunebdgestiune) VALUES (NULL, '1.3');
 
 INSERT INTO tipuridocplati (id, denumire) VALUES (1, 'Chitanta');
 INSERT INTO tipuridocplati (id, denumire) VALUES (2, 'Ordin de plata');

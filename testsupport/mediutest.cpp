@@ -12,12 +12,14 @@
 #include "core/instalare.h"
 #include "core/setari.h"
 #include "core/sistem.h"
+#include "core/versiune.h"
 
 namespace {
 // One template database per schema, shared by every test process (keyed by the scripts' contents),
 // copied for every test.
 QString sablonBaza(bool cuGestiune) {
     QCryptographicHash h(QCryptographicHash::Sha1);
+    h.addData(QByteArrayLiteral(TARVELO_VERSIUNE));  // written into the database after the scripts
     for (const QString& sc : bd::scripturiSchema(cuGestiune)) {
         QFile f(sc);
         if (f.open(QIODevice::ReadOnly)) h.addData(f.readAll());

@@ -15,6 +15,7 @@
 #include <cmath>
 #include "core/mesaje.h"
 #include "core/setari.h"
+#include "core/tabelsetari.h"
 
 namespace {
 constexpr int twipsPePixel = 15;
@@ -163,7 +164,7 @@ FereastraLista::FereastraLista(const QSize& marimeDesign, QWidget* parent) : QDi
 
 FereastraLista::~FereastraLista() = default;
 
-bool FereastraLista::modRetea() { return modGeneral::citesteSetare(QStringLiteral("ModLucru")) == QLatin1String("Retea"); }
+bool FereastraLista::modRetea() { return tabelsetari::ModLucru.text() == QLatin1String("Retea"); }
 
 QPixmap FereastraLista::imagineRefresh() {
     QPixmap p(17, 17);

@@ -37,11 +37,6 @@ public:
     // Reloads the editor's delegate box for the selected client (the delegates window asks it after a
     // delegate becomes global).
     virtual void incarcaDelegati() {}
-
-    // Until every folder reads the working firm from the session.
-    virtual QString tagFurnizor() const { return {}; }
-    int idFurnizorCurent() const { return tagFurnizor().toInt(); }
-    bool areFurnizor() const { return !tagFurnizor().isEmpty(); }
 };
 
 namespace frmMainGlobal {

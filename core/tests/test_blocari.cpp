@@ -12,6 +12,7 @@
 #include "core/coduri.h"
 #include "core/sesiune.h"
 #include "testsupport/mediutest.h"
+#include "testsupport/randuri.h"
 #include "testsupport/statie.h"
 #include "core/blocari.h"
 
@@ -264,10 +265,8 @@ class BlocareEditareTest : public BazaTest {
 protected:
     void SetUp() override {
         BazaTest::SetUp();
-        ana_ = static_cast<int>(bd::insereaza("insert into utilizatori(id,numeutilizator,parola) "
-                                              "values(gen_id(GEN_UTILIZATORI_ID,1),'ana','') returning id"));
-        bogdan_ = static_cast<int>(bd::insereaza("insert into utilizatori(id,numeutilizator,parola) "
-                                                 "values(gen_id(GEN_UTILIZATORI_ID,1),'bogdan','') returning id"));
+        ana_ = randuri::utilizator("ana");
+        bogdan_ = randuri::utilizator("bogdan");
         globale::DateUtilizator u;
         u.id = ana_;
         u.numeUtilizator = "ana";

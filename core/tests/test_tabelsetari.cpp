@@ -1,3 +1,5 @@
+#include <QFile>
+#include <QRegularExpression>
 #include <QSet>
 #include "core/folderprogram.h"
 #include "testsupport/mediutest.h"
@@ -35,7 +37,7 @@ TEST(TabelSetari, RegulileDeCitire) {
 
 TEST(TabelSetari, TabelulEsteComplet) {
     const auto lista = toate();
-    EXPECT_EQ(lista.size(), 106u);
+    EXPECT_EQ(lista.size(), 111u);
     QSet<QString> vazute;
     for (const Setare& s : lista) {
         const QString cheie = QString::fromLatin1(s.subcheie) + '/' + s.numeSetare().toLower();
@@ -47,6 +49,23 @@ TEST(TabelSetari, TabelulEsteComplet) {
 }
 
 class TabelSetariMediu : public MediuTest {};
+
+// The list holds every setting the header declares, read from the header itself.
+TEST_F(TabelSetariMediu, ListaVineDinDeclaratii) {
+    QFile h(surse() + "/core/tabelsetari.h");
+    ASSERT_TRUE(h.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(h.readAll());
+    QSet<QString> declarate;
+    QRegularExpression re(R"re(inline constexpr Setare \w+\{"([^"]+)", Regula::\w+(?:, "([^"]*)")?)re");
+    for (auto it = re.globalMatch(text); it.hasNext();) {
+        const auto m = it.next();
+        declarate.insert(m.captured(2) + '/' + m.captured(1));
+    }
+    QSet<QString> listate;
+    for (const Setare& s : toate()) listate.insert(QString::fromLatin1(s.subcheie) + '/' + s.numeSetare());
+    EXPECT_EQ(declarate, listate);
+}
+
 
 TEST_F(TabelSetariMediu, FaraNiciOSetare) {
     EXPECT_FALSE(PreturiFaraTva.da());      // prices typed with VAT
@@ -124,4 +143,19 @@ TEST_F(TabelSetariMediu, ValoriNumericeSiCuvinte) {
     EXPECT_EQ(modGeneral::citesteSetare("RandInceput"), "");
     ASSERT_TRUE(modGeneral::scrieSetare("tvaperprodus", "True"));
     EXPECT_TRUE(TVAPerProdus.da());
+}
+
+TEST_F(TabelSetariMediu, AdreseleSiContulDeServiciu) {
+    EXPECT_EQ(adresaWeb(), "https://www.tarvelo.ro");
+    EXPECT_EQ(paginaSuport(), "https://www.tarvelo.ro/suport");
+    EXPECT_EQ(AdresaFirmaOnline.textSauImplicit(), "");
+    EXPECT_EQ(UtilizatorServiciu.textSauImplicit(), "59062");
+    EXPECT_EQ(ParolaServiciu.textSauImplicit(), "59062");
+    ASSERT_TRUE(AdresaWeb.scrieText("http://exemplu.ro//"));
+    ASSERT_TRUE(UtilizatorServiciu.scrieText("service"));
+    EXPECT_EQ(adresaWeb(), "http://exemplu.ro");
+    EXPECT_EQ(paginaSuport(), "http://exemplu.ro/suport");
+    ASSERT_TRUE(PaginaSuport.scrieText("http://ajutor.ro"));
+    EXPECT_EQ(paginaSuport(), "http://ajutor.ro");
+    EXPECT_EQ(UtilizatorServiciu.textSauImplicit(), "service");
 }

@@ -9,6 +9,7 @@
 #include "spreadsheet/foaiecalcul.h"
 #include "core/setari.h"
 #include "core/sistem.h"
+#include "partners/frmCautareClient.h"
 #include "partners/tests/test_clienti_comun.h"
 
 namespace {
@@ -83,7 +84,7 @@ TEST_F(Cautare, RegulileCautariiInCasetaClientului) {
         QSignalSpy activat(k.combo, &QComboBox::activated);
         QSignalSpy schimbat(k.combo, &QComboBox::currentIndexChanged);
         k.combo->setEditText(QString::fromUtf8(c.text));
-        modClienti::cautaClientCombo(k.combo, firma1, 13, c.silent);
+        cautareClient::cautaClientCombo(k.combo, firma1, 13, c.silent);
         QCoreApplication::processEvents();
         EXPECT_EQ(intrari(k.combo), c.lista) << c.text;
         EXPECT_EQ(k.combo->currentIndex(), c.selectat) << c.text;
@@ -95,7 +96,7 @@ TEST_F(Cautare, RegulileCautariiInCasetaClientului) {
             EXPECT_EQ(k.combo->itemData(0).toInt(),
                       bd::scalar("select id from clienti where denumire=?", {k.combo->itemText(0)}).toInt());
         }
-        EXPECT_EQ(k.fundal(), c.roz ? modClienti::culoareNegasit() : normal) << c.text;
+        EXPECT_EQ(k.fundal(), c.roz ? cautareClient::culoareNegasit() : normal) << c.text;
         EXPECT_EQ(k.combo->view()->isVisible(), c.listaDeschisa) << c.text;
         if (c.listaDeschisa) {
             EXPECT_EQ(k.combo->view()->currentIndex().row(), 0) << c.text;
@@ -112,46 +113,46 @@ TEST_F(Cautare, RegulileCautariiInCasetaClientului) {
 TEST_F(Cautare, FundalulRozDispareLaUrmatoareaGasireSiAltaTastaNuCauta) {
     Caseta k;
     k.combo->setEditText("nimic");
-    modClienti::cautaClientCombo(k.combo, firma1, 13, true);
-    EXPECT_EQ(k.fundal(), modClienti::culoareNegasit());
-    modClienti::cautaClientCombo(k.combo, firma1, 65, true);  // only Enter searches
+    cautareClient::cautaClientCombo(k.combo, firma1, 13, true);
+    EXPECT_EQ(k.fundal(), cautareClient::culoareNegasit());
+    cautareClient::cautaClientCombo(k.combo, firma1, 65, true);  // only Enter searches
     EXPECT_EQ(k.combo->currentText(), "nimic");
-    EXPECT_EQ(k.fundal(), modClienti::culoareNegasit());
+    EXPECT_EQ(k.fundal(), cautareClient::culoareNegasit());
     k.combo->setEditText("beta");
-    modClienti::cautaClientCombo(k.combo, firma1, 13, true);
-    EXPECT_NE(k.fundal(), modClienti::culoareNegasit());
+    cautareClient::cautaClientCombo(k.combo, firma1, 13, true);
+    EXPECT_NE(k.fundal(), cautareClient::culoareNegasit());
 }
 
 TEST_F(Cautare, CaseteGoalaFaraClientiRamaneNormalaSiClientiGlobali) {
     const int firmaGoala = furnizor("Firma Goala");
     Caseta k;
-    modClienti::cautaClientCombo(k.combo, firmaGoala, 13, true);
+    cautareClient::cautaClientCombo(k.combo, firmaGoala, 13, true);
     EXPECT_EQ(k.combo->count(), 0);
-    EXPECT_NE(k.fundal(), modClienti::culoareNegasit()) << "an empty box without clients keeps its colour";
+    EXPECT_NE(k.fundal(), cautareClient::culoareNegasit()) << "an empty box without clients keeps its colour";
 
     ASSERT_TRUE(setari::scrie("ClientiGlobali", "True"));
     k.combo->setEditText("alfa");
-    modClienti::cautaClientCombo(k.combo, firmaGoala, 13, true);
+    cautareClient::cautaClientCombo(k.combo, firmaGoala, 13, true);
     EXPECT_EQ(intrari(k.combo), QStringList({"ALFA", "Alfa Comert SRL", "Gama Alfa SA"}));
     ASSERT_TRUE(setari::scrie("ClientiGlobali", "true"));  // only the exact text shares the clients
     k.combo->setEditText("alfa");
-    modClienti::cautaClientCombo(k.combo, firmaGoala, 13, true);
+    cautareClient::cautaClientCombo(k.combo, firmaGoala, 13, true);
     EXPECT_EQ(k.combo->count(), 0);
 }
 
 TEST_F(Cautare, EnterInCasetaAtasataCautaIarCasetaPrincipalaSeReumplePentruFirma) {
     Caseta k;
     modGeneral::aplicaObiceiuriTastatura(&k.fereastra);  // Enter would otherwise move on
-    modClienti::ataseazaCautareClient(k.combo, [this] { return firma1; });
-    modClienti::ataseazaCautareClient(k.combo, [this] { return firma1; });  // once is enough
+    cautareClient::ataseazaCautareClient(k.combo, [this] { return firma1; });
+    cautareClient::ataseazaCautareClient(k.combo, [this] { return firma1; });  // once is enough
     k.combo->setEditText("beta");
     QTest::keyClick(k.combo, Qt::Key_Return);
     EXPECT_EQ(intrari(k.combo), QStringList({"Beta Trans SRL"}));
     EXPECT_TRUE(k.urmator->hasFocus());
 
-    frmMain& m = principal(firma2);
+    MainFals& m = principal(firma2);
     m.cmbClient->setEditText("ceva scris");
-    modClienti::cautaClientComboMain(firma2);
+    cautareClient::cautaClientComboMain(firma2);
     EXPECT_EQ(intrari(m.cmbClient), QStringList({"Gama Alfa SA"}));
     EXPECT_EQ(m.cmbClient->currentIndex(), 0);
 }
@@ -387,11 +388,11 @@ TEST_F(ClientiTest, TabelulJudetelor) {
         if (c.setare) {
             ASSERT_TRUE(setari::scrie("JudetImplicit", c.setare));
         }
-        modClienti::incarcaComboJudete(&cmb, true);
+        cautareClient::incarcaComboJudete(&cmb, true);
         EXPECT_EQ(cmb.count(), 43);
         EXPECT_EQ(cmb.currentIndex(), c.selectat) << (c.setare ? c.setare : "(none)");
     }
-    modClienti::incarcaComboJudete(&cmb, false);
+    cautareClient::incarcaComboJudete(&cmb, false);
     EXPECT_EQ(cmb.currentIndex(), -1) << "a list without the default county selects nothing";
 }
 

@@ -5,27 +5,23 @@
 #include <memory>
 #include <utility>
 #include "core/bazadate.h"
-#include "shell/frmMain.h"
 #include "core/globale.h"
-#include "testsupport/mediutest.h"
 #include "partners/modClienti.h"
 #include "partners/modJudete.h"
-#include "shell/modMain.h"
-#include "ui/servicii.h"
+#include "partners/tests/test_mainfals.h"
+#include "testsupport/mediutest.h"
+#include "ui/socluri.h"
 
 // A database with firms, clients and a logged-in user, and a main window when a test asks for one.
 class ClientiTest : public BazaTest {
 protected:
     void SetUp() override {
         BazaTest::SetUp();
-        globale::utilizatorCurent = {};
-        globale::utilizatorCurent.id = utilizator(QStringLiteral("ana"));
-        globale::utilizatorCurent.numeUtilizator = QStringLiteral("ana");
-        globale::permiteModificare = true;
-        globale::permiteStergere = true;
+        globale::DateUtilizator ana;
+        ana.id = utilizator(QStringLiteral("ana"));
+        ana.numeUtilizator = QStringLiteral("ana");
+        sesiune_->seteazaUtilizator(ana);
         modClienti::incarcaJudete();
-        modMain::seteazaTestOnline([] { return true; });
-        frmMain::seteazaDimensiuneEcranTest(QSize(1280, 1024));
         firma1 = furnizor(QStringLiteral("Firma Unu"));
         firma2 = furnizor(QStringLiteral("Firma Doi"));
         bd::executa(QStringLiteral("insert into delegati(idclient,nume,binumar,biseria,mijloctransport,delegati.\"GLOBAL\") "
@@ -33,11 +29,9 @@ protected:
         idDelegatGol = bd::scalar(QStringLiteral("select id from delegati")).toInt();
     }
     void TearDown() override {
+        frmMainGlobal::seteaza(nullptr);
         principal_.reset();
-        servicii::editor().incarcaClienti = nullptr;
-        modMain::seteazaTestOnline({});
-        frmMain::seteazaDimensiuneEcranTest(QSize());
-        globale::utilizatorCurent = {};
+        socluri::inregistreaza(static_cast<socluri::Editor*>(nullptr));
         BazaTest::TearDown();
     }
 
@@ -75,13 +69,17 @@ protected:
                                   idDelegat > 0 ? QVariant(idDelegat) : QVariant(QMetaType(QMetaType::Int))}));
     }
 
-    // The main window with the firm as the working firm (without its load).
-    frmMain& principal(int idFurnizor) {
-        if (!principal_) principal_ = std::make_unique<frmMain>();
-        principal_->txtDenumireFurnizor->setProperty("Tag", idFurnizor > 0 ? QString::number(idFurnizor) : QString());
+    // The main window, with the firm as the working firm (none for 0).
+    MainFals& principal(int idFurnizor) {
+        if (!principal_) {
+            principal_ = std::make_unique<MainFals>();
+            frmMainGlobal::seteaza(principal_.get());
+        }
+        faFirmaDeLucru(idFurnizor);
         return *principal_;
     }
 
+    SesiuneTest sesiune_;
     int firma1 = 0, firma2 = 0, idDelegatGol = 0;
-    std::unique_ptr<frmMain> principal_;
+    std::unique_ptr<MainFals> principal_;
 };

@@ -12,11 +12,15 @@
 #include "partners/frmClienti.h"
 #include "partners/frmDelegati.h"
 #include "partners/inregistrareclienti.h"
+#include "partners/inregistrareparteneri.h"
 #include "partners/modFirmaOnline.h"
-#include "shell/modUtilizatori.h"
+#include "core/tabelsetari.h"
+#include "core/blocari.h"
+#include "core/sistem.h"
+#include "ui/comenzi.h"
 #include "core/setari.h"
 #include "partners/tests/test_clienti_comun.h"
-#include "partners/tests/test_clienti_server.h"
+#include "testsupport/serverhttp.h"
 
 namespace {
 
@@ -60,8 +64,8 @@ protected:
 
 TEST_F(Editor, IncarcareaPentruUnClientNou) {
     ASSERT_TRUE(setari::scrie("JudetImplicit", "Cluj"));
-    frmMain& m = principal(firma1);
-    m.cmbClient->setEditText("Client Tastat");  // typed in the main window, found nothing
+    MainFals& m = principal(firma1);
+    m.stare.textClientNeales = "Client Tastat";  // typed in the main window, found nothing
     frmClient f;
     EXPECT_EQ(f.txtDenumire->text(), "Client Tastat");
     EXPECT_EQ(f.cmdOK->text(), "Adauga");
@@ -71,7 +75,7 @@ TEST_F(Editor, IncarcareaPentruUnClientNou) {
     EXPECT_EQ(f.txtTara->text(), "Romania");
     EXPECT_EQ(f.cmbTipClient->currentText(), "Persoana juridica");
     EXPECT_EQ(f.lblCIF->text(), "Cod Identficare Fiscala:");
-    EXPECT_TRUE(f.cmdNet->isEnabled());
+    EXPECT_EQ(f.cmdNet->isEnabled(), modGeneral::esteConectatInternet());
     EXPECT_EQ(f.idClientEditat, -1);
 
     f.cmbTipClient->setCurrentIndex(1);
@@ -237,11 +241,11 @@ TEST_F(Editor, ModificareaPastreazaJudetulGolSiFirmaSiNuIntreabaDeDuplicate) {
 TEST_F(Editor, BlocareaClientuluiDeTip3) {
     const int id = client("Blocat SRL", firma1);
     const int bogdan = utilizator("bogdan");
-    ASSERT_TRUE(modUtilizatori::adaugaBlocare(bogdan, id, 3));
+    ASSERT_TRUE(blocari::adaugaBlocare(bogdan, id, 3));
     auto randuri = [&](int u) {
         return bd::scalar("select count(*) from blocari where idoperand=? and idoperatie=3 and idutilizator=?", {id, u}).toInt();
     };
-    const int ana = globale::utilizatorCurent.id;
+    const int ana = sesiune().utilizator().id;
     {
         raspunsuri->raspuns(mesaje::No);
         frmClient f;
@@ -275,24 +279,24 @@ TEST_F(Editor, BlocareaClientuluiDeTip3) {
 }
 
 TEST_F(Editor, ClientulNouAjungeInFereastraPrincipala) {
-    int reincarcari = 0;
-    servicii::editor().incarcaClienti = [&] { ++reincarcari; };
-    frmMain& m = principal(firma1);
-    m.idClientDeAdaugat = -1;
+    EditorFals editor;
+    const int& reincarcari = editor.clientiReincarcati;
+    MainFals& m = principal(firma1);
     frmClient f;
     f.txtDenumire->setText("Nou Nout SRL");
     f.txtCIF->setText("RO1");
     f.cmdOK_Click();
     const int id = bd::scalar("select id from clienti where denumire='Nou Nout SRL'").toInt();
     EXPECT_GT(id, 0);
-    EXPECT_EQ(m.idClientDeAdaugat, id);
+    EXPECT_EQ(m.adaugati, QList<int>({id}));
     EXPECT_EQ(reincarcari, 1);
 
     frmClient g;
     g.txtDenumire->setText("Al Doilea SRL");
     g.txtCIF->setText("RO2");
     g.cmdOK_Click();
-    EXPECT_EQ(m.idClientDeAdaugat, id) << "only a waiting add command (-1) receives the id";
+    const int id2 = bd::scalar("select id from clienti where denumire='Al Doilea SRL'").toInt();
+    EXPECT_EQ(m.adaugati, QList<int>({id, id2})) << "the editor hears of every added client";
     EXPECT_EQ(reincarcari, 2);
     frmClient h;
     h.txtDenumire->setText("Anulat SRL");
@@ -301,8 +305,8 @@ TEST_F(Editor, ClientulNouAjungeInFereastraPrincipala) {
 }
 
 TEST_F(Editor, ButonulNetCompleteazaDoarLaGasire) {
-    ServerFirma srv;
-    ASSERT_TRUE(setari::scrie(modFirmaOnline::setareAdresa, srv.adresa()));
+    ServerHttpTest srv;
+    ASSERT_TRUE(tabelsetari::AdresaFirmaOnline.scrieText(srv.adresa()));
     globale::conectatInternet = true;
     struct Caz {
         const char* ce;
@@ -318,8 +322,7 @@ TEST_F(Editor, ButonulNetCompleteazaDoarLaGasire) {
         {"not found", 200, "cod inexistent", 2},
     };
     for (const auto& c : cazuri) {
-        srv.raspuns.stare = c.stare;
-        srv.raspuns.corp = c.corp;
+        srv.seteaza(c.stare, c.corp);
         frmClient f;
         f.txtCIF->setText(" ro 0456");
         f.txtDenumire->setText("Tastat");
@@ -397,8 +400,8 @@ TEST_F(ListaClienti, FiltreleSiAntetele) {
 }
 
 TEST_F(ListaClienti, StergereRefuzataSauReusita) {
-    int reincarcari = 0;
-    servicii::editor().incarcaClienti = [&] { ++reincarcari; };
+    EditorFals editor;
+    const int& reincarcari = editor.clientiReincarcati;
     const int beta = bd::scalar("select id from clienti where denumire='Beta SRL'").toInt();
     document(beta, firma1, 3);
     frmClienti f;
@@ -455,64 +458,49 @@ TEST_F(ListaClienti, ModificareaPastreazaClientulSelectatSiDrepturile) {
     EXPECT_EQ(f.grdClienti->currentRow(), 1) << "the modified client stays selected";
     EXPECT_EQ(bd::scalar("select count(*) from blocari").toInt(), 0);
 
-    globale::permiteModificare = false;
-    globale::permiteStergere = false;
+    sesiune().seteazaDrepturi(false, false);
     frmClienti g;
     EXPECT_FALSE(g.cmdModifica->isEnabled());
     EXPECT_FALSE(g.cmdSterge->isEnabled());
     EXPECT_FALSE(g.cmdImportaExcel->isEnabled()) << "nothing to open until the import registers";
     int importuri = 0;
-    servicii::inregistreazaFereastra(cheieImportClienti, [&](QWidget*) { ++importuri; });
+    comenzi::inregistreazaFereastra(comenzi::ClientiImport, [&](QWidget*) { ++importuri; });
     frmClienti h;
     EXPECT_TRUE(h.cmdImportaExcel->isEnabled());
     h.cmdImportaExcel_Click();
     EXPECT_EQ(importuri, 1);
-    servicii::inregistreazaFereastra(cheieImportClienti, {});
+    comenzi::inregistreazaFereastra(comenzi::ClientiImport, {});
 }
 
 TEST_F(ListaClienti, ComenzileDinBaraDeComenzi) {
-    inregistreazaClienti();
-    for (const char* cheie : {"CLIENTI:ADAUGA", "CLIENTI:LISTA", "CLIENTI:DELEGATI"})
-        EXPECT_TRUE(static_cast<bool>(servicii::fereastra(cheie))) << cheie;
-    ASSERT_TRUE(static_cast<bool>(servicii::parteneri().incarcaJudete));
-    ASSERT_TRUE(static_cast<bool>(servicii::parteneri().cautaClientComboMain));
-    frmMain& m = principal(firma1);
+    inregistreazaParteneri();
+    for (const QString& cheie : {comenzi::ClientiAdauga, comenzi::ClientiLista, comenzi::ClientiDelegati})
+        EXPECT_TRUE(comenzi::areFereastra(cheie)) << cheie.toStdString();
+    ASSERT_TRUE(socluri::esteInregistrat("Parteneri"));
+    MainFals& m = principal(firma1);
     QString deschisa;
     laDeschidere<frmClienti>([&](frmClienti* w) {
         deschisa = w->windowTitle();
         w->reject();
     });
-    m.dispecer("CLIENTI:LISTA");
+    comenzi::fereastra(comenzi::ClientiLista)(m.fereastra());
     EXPECT_EQ(deschisa, "Lista Clienti");
     laDeschidere<frmDelegati>([&](frmDelegati* w) {
         deschisa = w->windowTitle();
         w->reject();
     });
-    m.dispecer("CLIENTI:DELEGATI");
+    comenzi::fereastra(comenzi::ClientiDelegati)(m.fereastra());
     EXPECT_EQ(deschisa, "Lista Delegati");
     laDeschidere<frmClient>([&](frmClient* w) {
         deschisa = w->windowTitle() + " " + w->cmdOK->text();
         w->reject();
     });
-    m.dispecer("CLIENTI:ADAUGA");
+    comenzi::fereastra(comenzi::ClientiAdauga)(m.fereastra());
     EXPECT_EQ(deschisa, "Client Adauga");
-    servicii::parteneri().cautaClientComboMain(firma1);
+    socluri::parteneri().cautaClientComboMain(firma1);
     EXPECT_EQ(m.cmbClient->count(), 4);
-    servicii::parteneri().incarcaJudete = nullptr;
-    servicii::parteneri().cautaClientComboMain = nullptr;
+    socluri::inregistreaza(static_cast<socluri::Parteneri*>(nullptr));
 }
-
-// The main window as the delegates window sees it.
-class MainFals : public InterfataMain {
-public:
-    QString tagFurnizor() const override { return QStringLiteral("1"); }
-    void selecteazaFurnizor(int) override {}
-    void alegereFurnizor() override {}
-    QWidget* fereastra() override { return nullptr; }
-    int idFactCrt() const override { return -1; }
-    void incarcaDelegati() override { ++reincarcari; }
-    int reincarcari = 0;
-};
 
 class Delegati : public ClientiTest {
 protected:
@@ -587,7 +575,7 @@ TEST_F(Delegati, AdaugareModificareSiGlobal) {
     f.grdDelegati->setCurrentCell(0, 0);
     f.cmdDelegatGlobal_Click();
     EXPECT_EQ(coloana(f.grdDelegatiGlobali, 0), QStringList({"", "Ion Popescu"}));
-    EXPECT_EQ(fals.reincarcari, 1) << "the editor's delegate box is reloaded";
+    EXPECT_EQ(fals.delegatiReincarcati, 1) << "the editor's delegate box is reloaded";
 
     f.grdDelegatiGlobali->setCurrentCell(0, 0);
     f.cmdStergeGlobal_Click();

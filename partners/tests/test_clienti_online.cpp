@@ -1,5 +1,8 @@
+#include <QTimer>
 #include <QUrlQuery>
-#include "partners/tests/test_clienti_server.h"
+#include <memory>
+#include "testsupport/serverhttp.h"
+#include "core/tabelsetari.h"
 #include "core/globale.h"
 #include "testsupport/mediutest.h"
 #include "partners/modClienti.h"
@@ -12,8 +15,7 @@ class FirmaOnline : public MediuTest {
 protected:
     void SetUp() override {
         MediuTest::SetUp();
-        ASSERT_TRUE(srv.server.isListening());
-        ASSERT_TRUE(setari::scrie(modFirmaOnline::setareAdresa, srv.adresa()));
+        ASSERT_TRUE(tabelsetari::AdresaFirmaOnline.scrieText(srv.adresa()));
         globale::conectatInternet = true;
         modFirmaOnline::seteazaTimpLimita(3000);
     }
@@ -27,17 +29,17 @@ protected:
         return d.id == 0 && !d.pf && d.denumire.isEmpty() && d.cif.isEmpty() && d.sediu.isEmpty() && d.judet.isEmpty() &&
                d.nrregcom.isEmpty() && d.telefon.isEmpty() && d.tara.isEmpty();
     }
-    ServerFirma srv;
+    ServerHttpTest srv;
 };
 
 TEST_F(FirmaOnline, CodulTrimisSiRaspunsulBun) {
-    srv.raspuns.corp = "xxS.C. o'neill \"TRANS\"  srl<br>xxstr. mare, nr. 1-3<br>xxMUNICIPIUL BUCURESTI<br>"
-                       "xxJ40/123/2001<br>xx021-555<br>xxDA<br>";
+    srv.seteaza(200, "xxS.C. o'neill \"TRANS\"  srl<br>xxstr. mare, nr. 1-3<br>xxMUNICIPIUL BUCURESTI<br>"
+                       "xxJ40/123/2001<br>xx021-555<br>xxDA<br>");
     QString cod = QStringLiteral(" RO 00123");
     const DateClient d = modClienti::preiaDateFirma(cod, 2);
     EXPECT_EQ(cod, "123") << "the caller's code becomes its digits";
-    ASSERT_EQ(srv.cereri.size(), 1);
-    EXPECT_EQ(srv.cereri[0], "/firma.php?cod=123&c=2");
+    ASSERT_EQ(srv.cereri().size(), 1);
+    EXPECT_EQ(srv.cereri()[0], "/firma.php?cod=123&c=2");
     EXPECT_EQ(d.id, 0);
     EXPECT_EQ(d.denumire, "S.C. Oneill trans Srl");
     EXPECT_EQ(d.sediu, "Str. Mare, Nr. 1-3");
@@ -48,18 +50,18 @@ TEST_F(FirmaOnline, CodulTrimisSiRaspunsulBun) {
     EXPECT_TRUE(raspunsuri->afisate.isEmpty());
 
     // the firm editor's code; a text after the sixth piece is ignored; "da" is no VAT payer
-    srv.raspuns.corp = "xxAlfa<br>xxB<br>xxCluj<br>xxJ12<br>xx0264<br>xxda<br>rest fara sfarsit";
+    srv.seteaza(200, "xxAlfa<br>xxB<br>xxCluj<br>xxJ12<br>xx0264<br>xxda<br>rest fara sfarsit");
     const DateClient f = cauta("4567", 1);
-    EXPECT_EQ(srv.cereri.last(), "/firma.php?cod=4567&c=1");
+    EXPECT_EQ(srv.cereri().last(), "/firma.php?cod=4567&c=1");
     EXPECT_EQ(f.cif, "4567");
     EXPECT_EQ(f.judet, "Cluj");
 }
 
 TEST_F(FirmaOnline, NumaiCifreleCoduluiPleacaSpreServer) {
-    srv.raspuns.corp = "";
+    srv.seteaza(200, "");
     cauta("RO12&c=x#y 3");
-    ASSERT_EQ(srv.cereri.size(), 1);
-    const QUrlQuery q(QUrl(srv.cereri[0]).query());
+    ASSERT_EQ(srv.cereri().size(), 1);
+    const QUrlQuery q(QUrl(srv.cereri()[0]).query());
     EXPECT_EQ(q.queryItemValue("cod"), "123");
     EXPECT_EQ(q.allQueryItemValues("c"), QStringList({"2"}));
     EXPECT_EQ(q.queryItems().size(), 2);
@@ -81,13 +83,13 @@ TEST_F(FirmaOnline, RaspunsuriNefolositoareSiEronate) {
     };
     for (const auto& c : cazuri) {
         raspunsuri->afisate.clear();
-        srv.raspuns.corp = c.corp;
+        srv.seteaza(200, c.corp);
         const DateClient d = cauta("123");
         EXPECT_TRUE(gol(d)) << c.ce;
         EXPECT_EQ(raspunsuri->aAfisat("Eroare de conectare la server!"), c.mesaj) << c.ce;
     }
     // pieces of exactly two characters give empty fields of a usable reply
-    srv.raspuns.corp = "xxNume<br>xx<br>xx<br>xx<br>xx<br>xx<br>";
+    srv.seteaza(200, "xxNume<br>xx<br>xx<br>xx<br>xx<br>xx<br>");
     const DateClient d = cauta("123");
     EXPECT_EQ(d.denumire, "Nume");
     EXPECT_EQ(d.sediu, "");
@@ -95,56 +97,63 @@ TEST_F(FirmaOnline, RaspunsuriNefolositoareSiEronate) {
 }
 
 TEST_F(FirmaOnline, EsecurileRetelei) {
-    srv.raspuns.stare = 500;
-    srv.raspuns.corp = "xxA<br>xxB<br>xxC<br>xxD<br>xxE<br>xxDA<br>";
+    srv.seteaza(500, "xxA<br>xxB<br>xxC<br>xxD<br>xxE<br>xxDA<br>");
     EXPECT_TRUE(gol(cauta("123")));
     EXPECT_TRUE(raspunsuri->aAfisat("Eroare de conectare la server!")) << "an HTTP error";
 
     raspunsuri->afisate.clear();
-    srv.raspuns = {};
-    srv.raspuns.taceri = true;
+    ServerHttpTest::Raspuns tacut;
+    tacut.taceri = true;
+    srv.seteaza(tacut);
     modFirmaOnline::seteazaTimpLimita(300);
     EXPECT_TRUE(gol(cauta("123")));
     EXPECT_TRUE(raspunsuri->aAfisat("Eroare de conectare la server!")) << "no answer in time";
     EXPECT_FALSE(modFirmaOnline::inCurs());
 
     raspunsuri->afisate.clear();
-    const QString adresa = srv.adresa();
-    srv.server.close();
+    QString adresa;
+    {
+        ServerHttpTest inchis;
+        adresa = inchis.adresa();
+    }
+    ASSERT_TRUE(tabelsetari::AdresaFirmaOnline.scrieText(adresa));
     EXPECT_TRUE(gol(cauta("123")));
     EXPECT_TRUE(raspunsuri->aAfisat("Eroare de conectare la server!")) << "connection refused at " << adresa.toStdString();
 }
 
 TEST_F(FirmaOnline, FaraConexiuneFaraAdresaSauInCursNuSeTrimiteNimic) {
-    srv.raspuns.corp = "xxA<br>xxB<br>xxC<br>xxD<br>xxE<br>xxDA<br>";
+    srv.seteaza(200, "xxA<br>xxB<br>xxC<br>xxD<br>xxE<br>xxDA<br>");
     globale::conectatInternet = false;
     EXPECT_TRUE(gol(cauta("123")));
     EXPECT_TRUE(raspunsuri->afisate.isEmpty());
     globale::conectatInternet = true;
     EXPECT_TRUE(gol(cauta("RO")));
-    EXPECT_TRUE(srv.cereri.isEmpty()) << "a code without digits sends nothing";
+    EXPECT_TRUE(srv.cereri().isEmpty()) << "a code without digits sends nothing";
 
     for (const char* adresa : {"", "ftp://127.0.0.1", "127.0.0.1:80", "http://"}) {
         raspunsuri->afisate.clear();
-        ASSERT_TRUE(setari::scrie(modFirmaOnline::setareAdresa, adresa));
+        ASSERT_TRUE(tabelsetari::AdresaFirmaOnline.scrieText(adresa));
         EXPECT_TRUE(gol(cauta("123"))) << adresa;
         EXPECT_TRUE(raspunsuri->aAfisat("nu este disponibila")) << adresa;
     }
-    EXPECT_TRUE(srv.cereri.isEmpty());
+    EXPECT_TRUE(srv.cereri().isEmpty());
 
-    ASSERT_TRUE(setari::scrie(modFirmaOnline::setareAdresa, srv.adresa()));
+    ASSERT_TRUE(tabelsetari::AdresaFirmaOnline.scrieText(srv.adresa()));
     DateClient aDoua;
     bool aDouaRulata = false;
-    srv.laCerere = [&] {
-        if (aDouaRulata) return;
+    ServerHttpTest::Raspuns intarziat;
+    intarziat.corp = "xxA<br>xxB<br>xxC<br>xxD<br>xxE<br>xxDA<br>";
+    intarziat.intarziereMs = 500;
+    srv.seteaza(intarziat);
+    QTimer::singleShot(100, [&] {
         aDouaRulata = true;
         aDoua = cauta("999");  // a click on Net while the first lookup waits
-    };
+    });
     const DateClient prima = cauta("123");
     EXPECT_TRUE(aDouaRulata);
     EXPECT_TRUE(gol(aDoua));
     EXPECT_EQ(prima.denumire, "A");
-    EXPECT_EQ(srv.cereri.size(), 1) << "the second lookup sent nothing";
+    EXPECT_EQ(srv.cereri().size(), 1) << "the second lookup sent nothing";
 }
 
 TEST(FirmaOnlineText, DecodareaRaspunsului) {

@@ -205,17 +205,17 @@ TEST_F(Furnizori, SalvareaEsteOTranzactie) {
     poza.write(QByteArray(1000, 'j'));
     poza.close();
     modSerii::adaugaSerie(-1, QString(30, 'S'), CodTipSerie::Facturi);
-    EXPECT_THROW(modFurnizori::salveazaFurnizor(-1, dateFirma("Noua"), cale("antet.jpg"), ""), EroareBd);
+    EXPECT_THROW(modFurnizori::salveazaFurnizor(std::nullopt, dateFirma("Noua"), cale("antet.jpg"), ""), EroareBd);
     EXPECT_EQ(numara("select count(*) from furnizori"), 0);
     EXPECT_EQ(numara("select count(*) from serii"), 0);
     EXPECT_EQ(modSerii::nrSeriiNesalvate(CodTipSerie::Facturi), 1);  // kept for another try
 
     // a picture file that cannot be read stops the save before anything is written
     modSerii::golesteSeriiNesalvate();
-    EXPECT_THROW(modFurnizori::salveazaFurnizor(-1, dateFirma("Noua"), cale("lipsa.jpg"), ""), EroareFisier);
+    EXPECT_THROW(modFurnizori::salveazaFurnizor(std::nullopt, dateFirma("Noua"), cale("lipsa.jpg"), ""), EroareFisier);
     EXPECT_EQ(numara("select count(*) from furnizori"), 0);
 
-    const int id = modFurnizori::salveazaFurnizor(-1, dateFirma("Noua"), cale("antet.jpg"), "x");
+    const int id = modFurnizori::salveazaFurnizor(std::nullopt, dateFirma("Noua"), cale("antet.jpg"), "x");
     EXPECT_EQ(modFurnizori::citesteImagine(id, modFurnizori::Imagine::Antet), QByteArray(1000, 'j'));
     EXPECT_TRUE(modFurnizori::citesteImagine(id, modFurnizori::Imagine::Fundal).isEmpty());
     EXPECT_DOUBLE_EQ(bd::scalar("select capitalsocial from furnizori where id=?", {id}).toDouble(), 1234.56);

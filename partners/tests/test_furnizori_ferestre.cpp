@@ -10,38 +10,23 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include "core/tabelsetari.h"
 #include "core/coduri.h"
 #include "partners/frmFurnizor.h"
 #include "partners/frmFurnizori.h"
 #include "partners/frmImagine.h"
-#include "shell/frmMain.h"
-#include "partners/inregistrarefurnizori.h"
-#include "ui/interfatamain.h"
+#include "partners/inregistrareparteneri.h"
 #include "partners/modSerii.h"
-#include "shell/modUtilizatori.h"
-#include "ui/servicii.h"
+#include "core/blocari.h"
 #include "core/setari.h"
 #include "partners/tests/test_furnizori_fixture.h"
-#include "ui/txtdata.h"
+#include "core/ceas.h"
+#include "testsupport/statie.h"
+#include "ui/comenzi.h"
 
 using namespace fixtura;
 
 namespace {
-// The working firm as the firm windows see it, without the editor.
-class MainFals : public InterfataMain {
-public:
-    QString tag;
-    QList<int> selectate;
-    QString tagFurnizor() const override { return tag; }
-    void selecteazaFurnizor(int id) override {
-        selectate << id;
-        tag = QString::number(id);
-    }
-    void alegereFurnizor() override {}
-    QWidget* fereastra() override { return nullptr; }
-    int idFactCrt() const override { return -1; }
-};
-
 void completeaza(frmFurnizor& w, const QString& nume, const QString& cif) {
     w.txtDenumire->setText(nume);
     w.txtCif->setText(cif);
@@ -135,7 +120,8 @@ TEST_F(FereastraFurnizori, ModificareaNuSeCiocnesteCuEaInsasi) {
     const int id = firma("Alfa", "RO1");
     const int beta = firma("Beta", "RO2");
     modFurnizori::scrieImagine(id, modFurnizori::Imagine::Antet, "imagine");
-    principal.tag = QString::number(id);
+    faFirmaDeLucru(id);
+    EditorFals editor;
     {
         frmFurnizor w;
         ASSERT_TRUE(w.incarcaFurnizor(id));
@@ -146,16 +132,18 @@ TEST_F(FereastraFurnizori, ModificareaNuSeCiocnesteCuEaInsasi) {
         EXPECT_FALSE(w.cmdVizualizareImagineFundal->isEnabled());
         // nothing is written beside the program for the preview
         EXPECT_FALSE(QFile::exists(cale("tempAntet.jpg")));
-        EXPECT_TRUE(modUtilizatori::existaBlocare(id, CodOperatieBlocare::Furnizor));
+        EXPECT_TRUE(blocari::existaBlocare(id, CodOperatieBlocare::Furnizor));
         w.txtTelefon->setText("0722");
         w.cmdOk_Click();
         EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
         EXPECT_EQ(w.result(), QDialog::Accepted);
     }
-    EXPECT_FALSE(modUtilizatori::existaBlocare(id, CodOperatieBlocare::Furnizor));
+    EXPECT_FALSE(blocari::existaBlocare(id, CodOperatieBlocare::Furnizor));
     EXPECT_EQ(bd::scalar("select telefon from furnizori where id=?", {id}).toString(), "0722");
     // the working firm is shown again with its saved data
     EXPECT_EQ(principal.selectate, QList<int>({id}));
+    EXPECT_EQ(principal.coteGolite, 1);
+    EXPECT_EQ(editor.tipActReaplicat, 1);
 
     frmFurnizor w;
     ASSERT_TRUE(w.incarcaFurnizor(id));
@@ -173,7 +161,7 @@ TEST_F(FereastraFurnizori, ModificareaNuSeCiocnesteCuEaInsasi) {
 TEST_F(FereastraFurnizori, BlocareaAltuiUtilizatorEsteIntrebare) {
     const int id = firma("Alfa");
     bd::executa("insert into utilizatori(id,numeutilizator) values (7,'ana')");
-    ASSERT_TRUE(modUtilizatori::adaugaBlocare(7, id, CodOperatieBlocare::Furnizor));
+    ASSERT_TRUE(blocari::adaugaBlocare(7, id, CodOperatieBlocare::Furnizor));
     {
         frmFurnizor w;
         raspunsuri->raspuns(mesaje::No);
@@ -184,8 +172,53 @@ TEST_F(FereastraFurnizori, BlocareaAltuiUtilizatorEsteIntrebare) {
     raspunsuri->raspuns(mesaje::Yes);
     EXPECT_TRUE(w.incarcaFurnizor(id));
     EXPECT_EQ(numara("select count(*) from blocari where idoperand=? and idoperatie=4 and idutilizator=?",
-                     {id, globale::utilizatorCurent.id}),
+                     {id, sesiune().utilizator().id}),
               1);
+}
+
+// The open editor renews its lock: a second workstation that purges old locks at 32 seconds still
+// cannot take it. A failed renewal is told before the save, which goes on.
+TEST_F(FereastraFurnizori, BlocareaSupravietuiestePurjariiCatTimpEditorulEDeschis) {
+    const int id = firma("Alfa");
+    bd::executa("insert into utilizatori(id,numeutilizator) values (7,'ana')");
+    StatieSecundara statia("statia2");
+    ASSERT_TRUE(statia.deschisa()) << statia.eroare().toStdString();
+    ceas::seteaza(QDateTime(QDate(2024, 3, 1), QTime(10, 0, 0)));
+    struct ReseteazaCeas {
+        ~ReseteazaCeas() { ceas::reseteaza(); }
+    } reseteaza;
+    auto aDouaStatieIa = [&] {
+        blocari::stergeBlocariExpirate(statia.db(), 30);
+        return blocari::adaugaBlocare(statia.db(), 7, id, CodOperatieBlocare::Furnizor);
+    };
+    {
+        frmFurnizor w;
+        ASSERT_TRUE(w.incarcaFurnizor(id));
+        auto* blocare = w.findChild<BlocareEditare*>();
+        ASSERT_NE(blocare, nullptr);
+        EXPECT_TRUE(blocare->seReinnoieste());
+        for (int i = 0; i < 3; ++i) {
+            ceas::avanseaza(10);
+            blocare->reinnoieste();
+        }
+        ceas::avanseaza(2);  // 32 seconds after the take
+        EXPECT_FALSE(aDouaStatieIa());
+        EXPECT_FALSE(blocare->reinnoireEsuata());
+
+        // no renewal for 32 seconds: the purge frees it, the other workstation takes it
+        ceas::avanseaza(32);
+        EXPECT_TRUE(aDouaStatieIa());
+        blocare->reinnoieste();
+        EXPECT_TRUE(blocare->reinnoireEsuata());
+        w.txtTelefon->setText("0733");
+        w.cmdOk_Click();
+        ASSERT_FALSE(raspunsuri->afisate.isEmpty());
+        EXPECT_EQ(raspunsuri->afisate[0].text,
+                  "Blocarea pentru editare a expirat. Datele pot fi modificate si de pe alt calculator.");
+        EXPECT_EQ(w.result(), QDialog::Accepted);
+    }
+    EXPECT_EQ(bd::scalar("select telefon from furnizori where id=?", {id}).toString(), "0733");
+    EXPECT_TRUE(blocari::existaBlocare(id, CodOperatieBlocare::Furnizor)) << "the other workstation's lock stays";
 }
 
 TEST_F(FereastraFurnizori, FirmaNouaIncepeFaraSeriiNesalvate) {
@@ -208,12 +241,11 @@ TEST_F(FereastraFurnizori, ListaVerificaDrepturileInComenzi) {
     ASSERT_TRUE(f.selecteazaRandFurnizor(id));
     EXPECT_EQ(f.grdFurnizori->item(0, 4)->text(), "platitor");
 
-    globale::permiteModificare = false;
-    globale::permiteStergere = false;
+    sesiune().seteazaDrepturi(false, false);
     // a double click reaches the command, which refuses by itself
     emit f.grdFurnizori->cellDoubleClicked(0, 0);
     EXPECT_TRUE(raspunsuri->ultimulText().startsWith("Modificarea datelor este protejata prin parola"));
-    EXPECT_FALSE(modUtilizatori::existaBlocare(id, CodOperatieBlocare::Furnizor));
+    EXPECT_FALSE(blocari::existaBlocare(id, CodOperatieBlocare::Furnizor));
     f.cmdSterge_Click();
     EXPECT_TRUE(raspunsuri->ultimulText().startsWith("Stergerea datelor este protejata prin parola"));
     EXPECT_EQ(raspunsuri->afisate.size(), 2);
@@ -226,7 +258,7 @@ TEST_F(FereastraFurnizori, StergereDinLista) {
     const int gol = firma("Gol");
     client(cuDate, "Client");
     document(cuDate, CodTipAct::Factura, "AB", 1, QDate(2024, 1, 1));
-    principal.tag = QString::number(activ);
+    faFirmaDeLucru(activ);
     frmFurnizori f;
     EXPECT_EQ(f.idFurnizorSelectat(), activ);  // the working firm's row is current after a load
 
@@ -253,54 +285,40 @@ TEST_F(FereastraFurnizori, StergereDinLista) {
     EXPECT_EQ(f.grdFurnizori->rowCount(), 2);
 }
 
-// With the real main window: its editor's state guards the working firm.
-class FereastraFurnizoriCuMain : public FurnizoriTest {
-protected:
-    void TearDown() override {
-        w.reset();
-        frmMainGlobal::seteaza(nullptr);
-        servicii::parteneri() = servicii::Parteneri{};
-        FurnizoriTest::TearDown();
-    }
-    std::unique_ptr<frmMain> w;
-};
-
-TEST_F(FereastraFurnizoriCuMain, FirmaNouaNuInlocuiesteDocumentulInModificare) {
-    w = std::make_unique<frmMain>();
-    w->cmdInregistreaza->setText("&Valideaza modificari");
+// The editor's state guards the working firm.
+TEST_F(FereastraFurnizori, FirmaNouaNuInlocuiesteDocumentulInModificare) {
+    principal.stare.documentInModificare = true;
     frmFurnizor f;
     completeaza(f, "Noua", "RO1");
     raspunsuri->raspuns(mesaje::Yes);
     f.cmdOk_Click();
     EXPECT_EQ(raspunsuri->ultimulText(), "Nu se poate schimba furnizorul in timp ce modificati un document!");
-    EXPECT_TRUE(w->tagFurnizor().isEmpty());
+    EXPECT_FALSE(sesiune().areFirma());
     EXPECT_EQ(numara("select count(*) from furnizori"), 1);  // the firm itself is saved
 
     // a document being composed: the loss question decides
-    w->cmdInregistreaza->setText("&Inregistreaza");
-    w->grdProduse->setRowCount(5);
+    principal.stare.documentInModificare = false;
+    principal.stare.documentCuLinii = true;
     frmFurnizor g;
     completeaza(g, "A Doua", "RO2");
     raspunsuri->raspuns(mesaje::Yes).raspuns(mesaje::No);
     g.cmdOk_Click();
     EXPECT_TRUE(raspunsuri->ultimulText().startsWith("Schimbarea furnizorului duce la pierderea datelor"));
-    EXPECT_TRUE(w->tagFurnizor().isEmpty());
+    EXPECT_FALSE(sesiune().areFirma());
+    EXPECT_TRUE(principal.selectate.isEmpty());
 }
 
-TEST_F(FereastraFurnizoriCuMain, NumarulPropusUrmeazaDataDocumentului) {
-    w = std::make_unique<frmMain>();
-    inregistreazaFurnizori();
+TEST_F(FereastraFurnizori, NumarulPropusUrmeazaDataDocumentului) {
+    inregistreazaParteneri();
     const int id = firma("Alfa", "", "AB");
     document(id, CodTipAct::Factura, "AB", 9, QDate(2024, 3, 1));
     setari::scrie("ResetareNumerotare", "True");
-    auto urmator = servicii::parteneri().getNumarUrmatorFactura;
-    ASSERT_TRUE(urmator);
-    w->txtData->seteazaData(QDate(2024, 12, 1));
-    EXPECT_EQ(urmator(id), 10);
-    w->txtData->seteazaData(QDate(2025, 1, 2));
-    EXPECT_EQ(urmator(id), 1);
-    ASSERT_TRUE(servicii::fereastra("FURNIZORI:LISTA"));
-    ASSERT_TRUE(servicii::fereastra("FURNIZORI:ADAUGA"));
+    ASSERT_TRUE(socluri::esteInregistrat("Parteneri"));
+    EXPECT_EQ(socluri::parteneri().getNumarUrmatorFactura(id, QDate(2024, 12, 1)), 10);
+    EXPECT_EQ(socluri::parteneri().getNumarUrmatorFactura(id, QDate(2025, 1, 2)), 1);
+    EXPECT_TRUE(comenzi::areFereastra(comenzi::FurnizoriLista));
+    EXPECT_TRUE(comenzi::areFereastra(comenzi::FurnizoriAdauga));
+    socluri::inregistreaza(static_cast<socluri::Parteneri*>(nullptr));
 }
 
 TEST_F(FereastraFurnizori, PrevizualizareaDinMemorie) {
@@ -326,7 +344,7 @@ TEST_F(FereastraFurnizori, PrevizualizareaDinMemorie) {
 }
 
 TEST_F(FereastraFurnizori, CautareaOnlineEsuataLasaDateleTastate) {
-    setari::scrie("AdresaFirmaOnline", "");  // no lookup host: the lookup fails
+    tabelsetari::AdresaFirmaOnline.scrieText("");  // no lookup host: the lookup fails
     frmFurnizor w;
     w.txtDenumire->setText("Firma Mea SRL");
     w.txtCif->setText("RO123");

@@ -5,6 +5,7 @@
 #include "core/globale.h"
 #include "testsupport/mediutest.h"
 #include "partners/modSerii.h"
+#include "partners/tests/test_mainfals.h"
 
 // Rows of a small database of firms, documents and clients.
 namespace fixtura {
@@ -46,13 +47,13 @@ protected:
     void SetUp() override {
         BazaTest::SetUp();
         modSerii::golesteSeriiNesalvate();
-        globale::permiteModificare = true;
-        globale::permiteStergere = true;
-        globale::utilizatorCurent = {};
-        globale::utilizatorCurent.id = 1;
+        globale::DateUtilizator u;
+        u.id = 1;
+        sesiune_->seteazaUtilizator(u);
     }
     void TearDown() override {
         modSerii::golesteSeriiNesalvate();
         BazaTest::TearDown();
     }
+    SesiuneTest sesiune_;
 };

@@ -2,7 +2,7 @@
 #include "core/coduri.h"
 #include "partners/modFurnizori.h"
 #include "partners/modSerii.h"
-#include "shell/modUtilizatori.h"
+#include "core/blocari.h"
 #include "partners/tests/test_furnizori_fixture.h"
 
 using namespace fixtura;
@@ -186,14 +186,14 @@ TEST_F(StergereFurnizor, RefuzataCatTimpAltaStatieTineBlocari) {
     const int ana = numara("select id from utilizatori where numeutilizator='ana'");
     ceas::seteaza(QDateTime(QDate(2024, 5, 1), QTime(10, 0)));
 
-    ASSERT_TRUE(modUtilizatori::adaugaBlocare(ana, d.a, CodOperatieBlocare::Furnizor));
+    ASSERT_TRUE(blocari::adaugaBlocare(ana, d.a, CodOperatieBlocare::Furnizor));
     auto m = modFurnizori::blocareStergere(d.a);
     ASSERT_TRUE(m.has_value());
     EXPECT_TRUE(m->contains("utilizatorul ana")) << m->toStdString();
     EXPECT_THROW(modFurnizori::stergeFurnizor(d.a), Eroare);
-    modUtilizatori::stergeBlocare(ana, d.a, CodOperatieBlocare::Furnizor);
+    blocari::stergeBlocare(ana, d.a, CodOperatieBlocare::Furnizor);
 
-    ASSERT_TRUE(modUtilizatori::adaugaBlocare(ana, fa, CodOperatieBlocare::Document));
+    ASSERT_TRUE(blocari::adaugaBlocare(ana, fa, CodOperatieBlocare::Document));
     m = modFurnizori::blocareStergere(d.a);
     ASSERT_TRUE(m.has_value());
     EXPECT_TRUE(m->startsWith("Un document al furnizorului")) << m->toStdString();

@@ -9,10 +9,10 @@
 #include "partners/frmImportClienti.h"
 #include "core/globale.h"
 #include "partners/inregistrareimport.h"
-#include "ui/interfatamain.h"
+#include "partners/tests/test_mainfals.h"
 #include "testsupport/mediutest.h"
 #include "partners/modImportClienti.h"
-#include "ui/servicii.h"
+#include "ui/comenzi.h"
 #include "core/setari.h"
 #include "core/tabelsetari.h"
 
@@ -28,27 +28,16 @@ const QString eroareImport = QStringLiteral("Eroare import fisier!");
 const QString caleSetari = QStringLiteral("HKLM\\Software\\Kestrow\\Tarvelo\\ImportClienti");
 constexpr int firma = 7;
 
-class MainFals : public InterfataMain {
-public:
-    QString tag;
-    QString tagFurnizor() const override { return tag; }
-    void selecteazaFurnizor(int) override {}
-    void alegereFurnizor() override {}
-    QWidget* fereastra() override { return nullptr; }
-    int idFactCrt() const override { return -1; }
-};
-
 class ImportClienti : public BazaTest {
 protected:
     void SetUp() override {
         BazaTest::SetUp();
-        globale::permiteStergere = true;
     }
     void TearDown() override {
-        globale::permiteStergere = true;
         frmMainGlobal::seteaza(nullptr);
         BazaTest::TearDown();
     }
+    SesiuneTest sesiune_;
 
     static QString fixtura(const QString& nume) { return surse() + QStringLiteral("/partners/tests/date/") + nume; }
 
@@ -488,7 +477,7 @@ TEST_F(ImportClienti, StergereaClientilorExistentiCuIntrebare) {
 
 TEST_F(ImportClienti, StergereaRespectaDreptulDeStergere) {
     client("Liber");
-    globale::permiteStergere = false;
+    sesiune().seteazaDrepturi(true, false);
     const QString c = registru("nou.xlsx", {rand("Nou SRL", "9", 0.0, 1.0)});
     CerereImport z = cerere(c, 1, 1);
     z.sterge = true;
@@ -549,9 +538,7 @@ TEST_F(ImportClienti, AlegerileStocateDusIntors) {
 }
 
 TEST_F(ImportClienti, FereastraAplicaSiPastreazaAlegerileIntreRulari) {
-    MainFals main;
-    main.tag = QString::number(firma);
-    frmMainGlobal::seteaza(&main);
+    faFirmaDeLucru(firma);
     QVariantList r = rand("Alfa", QVariant(), 1.0, 0.0);
     r[2] = "cif din C";  // the fiscal code moved to column C, the register number to Q
     r << "J1/2/3";
@@ -610,7 +597,7 @@ TEST_F(ImportClienti, FereastraAplicaSiPastreazaAlegerileIntreRulari) {
     EXPECT_EQ(g.txtCale->text(), "/tmp/ales.xls");
 
     // without a working firm nothing is imported
-    main.tag.clear();
+    faFirmaDeLucru(0);
     g.txtCale->setText(c);
     g.cmdStart->click();
     EXPECT_EQ(g.ultimulRezultat().rezultat, Rezultat::FaraFurnizor);
@@ -619,7 +606,7 @@ TEST_F(ImportClienti, FereastraAplicaSiPastreazaAlegerileIntreRulari) {
 
 TEST_F(ImportClienti, FereastraInregistrataSubCheiaListeiDeClienti) {
     inregistreazaImportClienti();
-    EXPECT_TRUE(bool(servicii::fereastra("CLIENTI:IMPORT")));
+    EXPECT_TRUE(comenzi::areFereastra(comenzi::ClientiImport));
 }
 
 }  // namespace

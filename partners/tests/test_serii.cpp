@@ -48,7 +48,7 @@ TEST_F(Serii, SeriiNesalvateAsteaptaSiSeScriuLaAdaugareaFirmei) {
     d.serieproforme = "PRO";
     d.serieavize = "AXA";
     d.seriechitante = "AXC";
-    const int id = modFurnizori::salveazaFurnizor(-1, d, "", "");
+    const int id = modFurnizori::salveazaFurnizor(std::nullopt, d, "", "");
 
     // pending ones kind by kind in the order added, then the boxes' series not yet there
     QStringList scrise;

@@ -1,22 +1,112 @@
 #pragma once
+#include <QDate>
+#include <QStringList>
+#include <functional>
 #include <memory>
-#include "shell/frmMain.h"
 #include "core/globale.h"
-#include "testsupport/mediutest.h"
+#include "core/sesiune.h"
+#include "shell/frmMain.h"
 #include "shell/modMain.h"
-#include "ui/servicii.h"
+#include "testsupport/mediutest.h"
 #include "core/versiune.h"
+#include "ui/socluri.h"
 
-// A main window over a fresh database: a Romanian locale, no network, a large screen and no
-// other subsystem's entries filled, so what a test sees comes from the shell alone.
+// A control of a window by its object name; the test fails when there is none.
+template <typename T>
+T* ctl(QObject& fereastra, const char* nume) {
+    T* c = fereastra.findChild<T*>(QString::fromLatin1(nume));
+    EXPECT_NE(c, nullptr) << nume;
+    return c;
+}
+
+// Sockets that write what the main window asked of them into one journal; a test may give an
+// answer or a step of its own through the std::function members.
+struct SocluriTest {
+    QStringList jurnal;
+
+    struct Editor : socluri::Editor {
+        QStringList* j;
+        void n(const QString& s) { *j << s; }
+        void incarcaCoteTVAProdus() override { n("incarcaCoteTVAProdus"); }
+        void incarcaComboMonezi() override { n("incarcaComboMonezi"); }
+        void incarcaSetariImplicite() override { n("incarcaSetariImplicite"); }
+        void incarcaCuFaraTva() override { n("incarcaCuFaraTva"); }
+        void incarcaTipAct() override { n("incarcaTipAct"); }
+        void incarcaExplicatiiTVA() override { n("incarcaExplicatiiTVA"); }
+        void seteazaNomenclator() override { n("seteazaNomenclator"); }
+        void cmbTipAct_Click() override { n("cmbTipAct_Click"); }
+        void seteazaDiscount() override { n("seteazaDiscount"); }
+        void incarcaClienti() override { n("incarcaClienti"); }
+        void incarcaModuriPlata(bool r) override { n(QString("incarcaModuriPlata(%1)").arg(r)); }
+        void initializeazaGrid(bool p) override { n(QString("initializeazaGrid(%1)").arg(p)); }
+    } editor;
+
+    struct Catalog : socluri::Catalog {
+        QStringList* j;
+        bool cursActualizat = true;
+        bool actualizeazaCursBNR() override { *j << "actualizeazaCursBNR"; return cursActualizat; }
+        void initializeazaMonedaCurenta() override { *j << "initializeazaMonedaCurenta"; }
+        void cautaProdusComboMain() override { *j << "cautaProdusComboMain"; }
+        void seteazaMonedaCurenta(int id, double, bool, bool emitere) override {
+            *j << QString("seteazaMonedaCurenta(%1,%2)").arg(id).arg(emitere);
+        }
+    } catalog;
+
+    struct Parteneri : socluri::Parteneri {
+        QStringList* j;
+        std::function<bool()> inCurs;
+        long getNumarUrmatorFactura(int id, const QDate&) override { *j << QString("getNumarUrmator(%1)").arg(id); return 17; }
+        void cautaClientComboMain(int id) override { *j << QString("cautaClientCombo(%1)").arg(id); }
+        bool cautareOnlineInCurs() override { return inCurs && inCurs(); }
+    } parteneri;
+
+    struct Tiparire : socluri::Tiparire {
+        QStringList* j;
+        void incarcaModeleMail() override { *j << "incarcaModeleMail"; }
+        void incarcaImprimanta() override { *j << "incarcaImprimanta"; }
+    } tiparire;
+
+    struct Automata : socluri::FacturareAutomata {
+        QStringList* j;
+        bool deEmis = false;
+        QList<bool> aratate;  // the rates flag of each showing of the recurring invoices
+        bool existaFacturiPeriodiceDeEmis() override { *j << "existaFacturiPeriodiceDeEmis"; return deEmis; }
+        void arataFacturiPeriodice(QWidget*, bool curs) override { aratate << curs; }
+        void emiteFacturiPenalizare(int id) override { *j << QString("emiteFacturiPenalizare(%1)").arg(id); }
+    } automata;
+
+    struct Salvari : socluri::Salvari {
+        QStringList* j;
+        void verificaSalvareAutomata() override { *j << "verificaSalvareAutomata"; }
+    } salvari;
+
+    void inregistreaza() {
+        for (QStringList** p : {&editor.j, &catalog.j, &parteneri.j, &tiparire.j, &automata.j, &salvari.j}) *p = &jurnal;
+        socluri::inregistreaza(static_cast<socluri::Editor*>(&editor));
+        socluri::inregistreaza(static_cast<socluri::Catalog*>(&catalog));
+        socluri::inregistreaza(static_cast<socluri::Parteneri*>(&parteneri));
+        socluri::inregistreaza(static_cast<socluri::Tiparire*>(&tiparire));
+        socluri::inregistreaza(static_cast<socluri::FacturareAutomata*>(&automata));
+        socluri::inregistreaza(static_cast<socluri::Salvari*>(&salvari));
+    }
+    static void scoate() {
+        socluri::inregistreaza(static_cast<socluri::Editor*>(nullptr));
+        socluri::inregistreaza(static_cast<socluri::Catalog*>(nullptr));
+        socluri::inregistreaza(static_cast<socluri::Parteneri*>(nullptr));
+        socluri::inregistreaza(static_cast<socluri::Tiparire*>(nullptr));
+        socluri::inregistreaza(static_cast<socluri::FacturareAutomata*>(nullptr));
+        socluri::inregistreaza(static_cast<socluri::Salvari*>(nullptr));
+    }
+};
+
+// A main window over a fresh database and a session of its own: a Romanian locale, no network, a
+// large screen and the neutral sockets, so what a test sees comes from the shell alone.
 class MainTest : public BazaTest {
 protected:
     void SetUp() override {
         BazaTest::SetUp();
-        servicii::editor() = servicii::Editor{};
-        servicii::catalog() = servicii::Catalog{};
-        servicii::parteneri() = servicii::Parteneri{};
-        servicii::altele() = servicii::Altele{};
+        instaleazaSesiune(&sesiune_);
+        SocluriTest::scoate();
         globale::versiuneProgram = TARVELO_VERSIUNE;
         globale::utilizatorCurent = {};
         modMain::seteazaPrescurtareTaraTest("ROU");
@@ -25,6 +115,8 @@ protected:
     }
     void TearDown() override {
         w.reset();
+        SocluriTest::scoate();
+        instaleazaSesiune(nullptr);
         modMain::seteazaPrescurtareTaraTest("");
         modMain::seteazaTestOnline({});
         frmMain::seteazaDimensiuneEcranTest(QSize());
@@ -34,5 +126,6 @@ protected:
         if (!w) w = std::make_unique<frmMain>();
         return *w;
     }
+    Sesiune sesiune_;
     std::unique_ptr<frmMain> w;
 };

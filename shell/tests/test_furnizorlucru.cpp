@@ -1,11 +1,11 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include "core/bazadate.h"
+#include <QPlainTextEdit>
 #include "shell/frmMain.h"
 #include "core/globale.h"
 #include "shell/tests/mediumain.h"
 #include "shell/modMain.h"
-#include "ui/servicii.h"
 #include "core/versiune.h"
 
 namespace {
@@ -23,8 +23,8 @@ protected:
         w = std::make_unique<frmMain>();
     }
     void alege(int index) {
-        w->cmbFurnizor->setCurrentIndex(index);
-        emit w->cmbFurnizor->activated(index);
+        ctl<QComboBox>(*w, "cmbFurnizor")->setCurrentIndex(index);
+        emit ctl<QComboBox>(*w, "cmbFurnizor")->activated(index);
     }
 };
 
@@ -32,19 +32,19 @@ TEST_F(FurnizorLucru, AlegereaUneiFirmeDisparuteLasaAlegatorulDeschis) {
     const int a = firma("A");
     const int b = firma("B");
     w->alegereFurnizor();
-    ASSERT_EQ(w->cmbFurnizor->count(), 2);
-    EXPECT_FALSE(w->cmbFurnizor->isHidden());
+    ASSERT_EQ(ctl<QComboBox>(*w, "cmbFurnizor")->count(), 2);
+    EXPECT_FALSE(ctl<QComboBox>(*w, "cmbFurnizor")->isHidden());
 
     // A was deleted by another workstation after the chooser was filled
     bd::executa("delete from furnizori where id=?", {a});
     alege(0);
-    EXPECT_TRUE(w->tagFurnizor().isEmpty());
-    EXPECT_FALSE(w->cmbFurnizor->isHidden());
-    ASSERT_EQ(w->cmbFurnizor->count(), 1);
-    EXPECT_EQ(w->cmbFurnizor->currentIndex(), -1);
+    EXPECT_FALSE(sesiune_.areFirma());
+    EXPECT_FALSE(ctl<QComboBox>(*w, "cmbFurnizor")->isHidden());
+    ASSERT_EQ(ctl<QComboBox>(*w, "cmbFurnizor")->count(), 1);
+    EXPECT_EQ(ctl<QComboBox>(*w, "cmbFurnizor")->currentIndex(), -1);
 
     alege(0);
-    EXPECT_EQ(w->tagFurnizor(), QString::number(b));
-    EXPECT_EQ(w->txtDenumireFurnizor->text(), "B");
-    EXPECT_TRUE(w->cmbFurnizor->isHidden());
+    EXPECT_EQ(sesiune_.idFirma(), b);
+    EXPECT_EQ(ctl<QLineEdit>(*w, "txtDenumireFurnizor")->text(), "B");
+    EXPECT_TRUE(ctl<QComboBox>(*w, "cmbFurnizor")->isHidden());
 }

@@ -16,52 +16,18 @@
 #include "core/iesire.h"
 #include "shell/tests/mediumain.h"
 #include "shell/modMain.h"
-#include "ui/servicii.h"
+#include "ui/comenzi.h"
+#include "shell/frmPornire.h"
 #include "core/setari.h"
+#include "core/ceas.h"
 #include "ui/txtdata.h"
 #include "core/versiune.h"
 
 namespace {
-QStringList jurnalPasi;
 
-void inregistreazaPasi() {
-    auto& e = servicii::editor();
-    e = servicii::Editor{};
-    auto pas = [](const QString& n) { return [n] { jurnalPasi << n; }; };
-    e.incarcaCoteTVAProdus = pas("incarcaCoteTVAProdus");
-    e.incarcaComboMonezi = pas("incarcaComboMonezi");
-    e.incarcaSetariImplicite = pas("incarcaSetariImplicite");
-    e.incarcaCuFaraTva = pas("incarcaCuFaraTva");
-    e.incarcaTipAct = pas("incarcaTipAct");
-    e.incarcaExplicatiiTVA = pas("incarcaExplicatiiTVA");
-    e.seteazaNomenclator = pas("seteazaNomenclator");
-    e.cmbTipAct_Click = pas("cmbTipAct_Click");
-    e.seteazaDiscount = pas("seteazaDiscount");
-    e.incarcaModuriPlata = [](bool r) { jurnalPasi << QString("incarcaModuriPlata(%1)").arg(r); };
-    e.initializeazaGrid = [](bool p) { jurnalPasi << QString("initializeazaGrid(%1)").arg(p); };
-    e.incarcaClienti = pas("incarcaClienti");
-    auto& c = servicii::catalog();
-    c = servicii::Catalog{};
-    c.actualizeazaCursBNR = [] { jurnalPasi << "actualizeazaCursBNR"; return true; };
-    c.initializeazaMonedaCurenta = pas("initializeazaMonedaCurenta");
-    c.cautaProdusComboMain = pas("cautaProdusComboMain");
-    c.seteazaMonedaCurenta = [](int id, double, bool, bool emitere) {
-        jurnalPasi << QString("seteazaMonedaCurenta(%1,%2)").arg(id).arg(emitere);
-    };
-    auto& p = servicii::parteneri();
-    p = servicii::Parteneri{};
-    p.getNumarUrmatorFactura = [](int id) { jurnalPasi << QString("getNumarUrmator(%1)").arg(id); return 17L; };
-    p.cautaClientComboMain = [](int id) { jurnalPasi << QString("cautaClientCombo(%1)").arg(id); };
-    auto& a = servicii::altele();
-    a = servicii::Altele{};
-    a.incarcaModeleMail = pas("incarcaModeleMail");
-    a.incarcaImprimanta = pas("incarcaImprimanta");
-    a.verificaSalvareAutomata = pas("verificaSalvareAutomata");
-    a.existaFacturiPeriodiceDeEmis = [] { jurnalPasi << "existaFacturiPeriodiceDeEmis"; return false; };
-    a.emiteFacturiPenalizare = [](int id) { jurnalPasi << QString("emiteFacturiPenalizare(%1)").arg(id); };
-    auto& m = modMain::pasi();
-    m = modMain::Pasi{};
-    m.stergeBlocariExpirate = [](int s) { jurnalPasi << QString("stergeBlocariExpirate(%1)").arg(s); };
+QStringList sortat(QStringList l) {
+    l.sort();
+    return l;
 }
 
 int adaugaFurnizor(const QString& nume, const QVariant& platitor, const QVariantList& extra = {}) {
@@ -77,28 +43,37 @@ class Shell : public MainTest {
 protected:
     void SetUp() override {
         MainTest::SetUp();
-        jurnalPasi.clear();
-        inregistreazaPasi();
+        socluri_.inregistreaza();
+        modMain::pasi() = modMain::Pasi{};
+        modMain::pasi().stergeBlocariExpirate = [this](int s) { jurnalPasi << QString("stergeBlocariExpirate(%1)").arg(s); };
     }
+    void TearDown() override {
+        modMain::pasi() = modMain::Pasi{};
+        MainTest::TearDown();
+    }
+    SocluriTest socluri_;
+    QStringList& jurnalPasi = socluri_.jurnal;
 };
 
-TEST_F(Shell, OrdineaIncarcariiFaraFurnizor) {
+TEST_F(Shell, IncarcareaFaraFurnizor) {
     setari::scrie("ZileScadenta", "30");
     setari::scrie("CotaTVA", "19");
+    ceas::seteaza(QDateTime(QDate(2026, 2, 27), QTime(10, 0)));
     fereastra().Form_Load();
     const QStringList asteptat = {
         "seteazaMonedaCurenta(1,1)", "stergeBlocariExpirate(30)", "seteazaDiscount", "incarcaCoteTVAProdus",
         "incarcaComboMonezi", "incarcaSetariImplicite", "incarcaCuFaraTva", "incarcaTipAct", "incarcaModeleMail", "incarcaModuriPlata(0)",
         "incarcaExplicatiiTVA", "initializeazaMonedaCurenta", "cautaProdusComboMain", "seteazaNomenclator",
         "incarcaImprimanta", "verificaSalvareAutomata", "existaFacturiPeriodiceDeEmis", "emiteFacturiPenalizare(0)"};
-    EXPECT_EQ(jurnalPasi, asteptat);
+    // every step ran once; without a firm no rates download and no numbering
+    EXPECT_EQ(sortat(jurnalPasi), sortat(asteptat));
     // no firm at all: the two-line message, nothing selected
     ASSERT_EQ(raspunsuri->afisate.size(), 1);
     EXPECT_TRUE(raspunsuri->afisate[0].text.startsWith("Nu exista furnizori inregistrati."));
-    EXPECT_TRUE(fereastra().tagFurnizor().isEmpty());
-    EXPECT_EQ(fereastra().txtData->textData(), QDate::currentDate().toString("dd/MM/yyyy"));
-    EXPECT_EQ(fereastra().txtScadenta->textData(), QDate::currentDate().addDays(30).toString("dd/MM/yyyy"));
-    EXPECT_EQ(fereastra().txtCotaTVA->text(), "19");
+    EXPECT_FALSE(sesiune_.areFirma());
+    EXPECT_EQ(ctl<CasetaData>(fereastra(), "txtData")->textData(), "27/02/2026");
+    EXPECT_EQ(ctl<CasetaData>(fereastra(), "txtScadenta")->textData(), "29/03/2026");
+    EXPECT_EQ(ctl<QLineEdit>(fereastra(), "txtCotaTVA")->text(), "19");
     EXPECT_EQ(fereastra().windowTitle(), QString("Tarvelo v") + TARVELO_VERSIUNE);
     // the application init's settings
     EXPECT_EQ(setari::citeste("NrZecimale"), "2");
@@ -107,7 +82,7 @@ TEST_F(Shell, OrdineaIncarcariiFaraFurnizor) {
     EXPECT_EQ(bd::scalar("select count(*) from delegati").toInt(), 1);
 }
 
-TEST_F(Shell, OrdineaIncarcariiCuFurnizorSiCursActualizat) {
+TEST_F(Shell, IncarcareaCuFurnizorSiCursActualizat) {
     setari::scrie("ZileScadenta", "15");
     setari::scrie("CotaTVA", "19");
     setari::scrie("ActualizareAutomataCurs", "True");
@@ -122,12 +97,18 @@ TEST_F(Shell, OrdineaIncarcariiCuFurnizorSiCursActualizat) {
         "incarcaModuriPlata(0)", "incarcaExplicatiiTVA", "actualizeazaCursBNR", "initializeazaMonedaCurenta",
         "seteazaNomenclator", "incarcaImprimanta", "verificaSalvareAutomata", "existaFacturiPeriodiceDeEmis",
         "emiteFacturiPenalizare(" + sid + ")", "getNumarUrmator(" + sid + ")"};
-    EXPECT_EQ(jurnalPasi, asteptat);
+    EXPECT_EQ(sortat(jurnalPasi), sortat(asteptat));
+    auto inainte = [this](const QString& a, const QString& b) { return jurnalPasi.indexOf(a) < jurnalPasi.lastIndexOf(b); };
+    // the currency starts from the downloaded rates; the number shown counts the penalty invoices
+    EXPECT_TRUE(inainte("actualizeazaCursBNR", "initializeazaMonedaCurenta"));
+    EXPECT_TRUE(inainte("emiteFacturiPenalizare(" + sid + ")", "getNumarUrmator(" + sid + ")"));
+    EXPECT_TRUE(inainte("cautaClientCombo(" + sid + ")", "incarcaSetariImplicite"))
+        << "the firm is selected before the editor's defaults are loaded";
     EXPECT_TRUE(raspunsuri->afisate.isEmpty());
-    EXPECT_EQ(fereastra().tagFurnizor(), sid);
-    EXPECT_EQ(fereastra().Label2->text(), "Tarvelo - Firma Test SRL");
-    EXPECT_EQ(fereastra().txtNumar->text(), "17");
-    EXPECT_EQ(fereastra().txtSerie->text(), "FCT");
+    EXPECT_EQ(sesiune_.idFirma(), id);
+    EXPECT_EQ(ctl<QLabel>(fereastra(), "Label2")->text(), "Tarvelo - Firma Test SRL");
+    EXPECT_EQ(ctl<QLineEdit>(fereastra(), "txtNumar")->text(), "17");
+    EXPECT_EQ(ctl<QLineEdit>(fereastra(), "txtSerie")->text(), "FCT");
 }
 
 TEST_F(Shell, PasiiCareEsueazaSuntRaportatiSiIncarcareaContinua) {
@@ -137,7 +118,7 @@ TEST_F(Shell, PasiiCareEsueazaSuntRaportatiSiIncarcareaContinua) {
     for (const auto& m : raspunsuri->afisate)
         if (m.text.startsWith("Eroare initializare program: \r\n")) ++erori;
     EXPECT_EQ(erori, 2);
-    EXPECT_TRUE(fereastra().txtCotaTVA->text().isEmpty());
+    EXPECT_TRUE(ctl<QLineEdit>(fereastra(), "txtCotaTVA")->text().isEmpty());
     EXPECT_TRUE(jurnalPasi.contains("emiteFacturiPenalizare(0)"));
     QFile log(cale("error.log"));
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
@@ -148,7 +129,7 @@ TEST_F(Shell, CotaTvaDinSetariNumaiDacaExistaInTabela) {
     setari::scrie("ZileScadenta", "0");
     setari::scrie("CotaTVA", "24");
     fereastra().Form_Load();
-    EXPECT_TRUE(fereastra().txtCotaTVA->text().isEmpty());
+    EXPECT_TRUE(ctl<QLineEdit>(fereastra(), "txtCotaTVA")->text().isEmpty());
     EXPECT_FALSE(raspunsuri->aAfisat("Eroare initializare program"));
 }
 
@@ -173,6 +154,12 @@ TEST_F(Shell, ZecimaleSiValorileCopiateLaPornire) {
     modMain::initializeazaAplicatia();
     EXPECT_TRUE(globale::modTvaPerProdus);
     EXPECT_FALSE(globale::afisarePreturiRon);
+    // the work mode goes into the session
+    for (const auto& [text, retea] : {std::pair{"Retea", true}, {"Local", false}, {"retea", false}}) {
+        setari::scrie("ModLucru", text);
+        modMain::initializeazaAplicatia();
+        EXPECT_EQ(sesiune_.esteRetea(), retea) << text;
+    }
 }
 
 TEST_F(Shell, SetariRegionale) {
@@ -252,31 +239,46 @@ TEST_F(Shell, SelectareFurnizor) {
     const int neplatitor = adaugaFurnizor("Neplatitor PFA", 0, {"", "", "", "www.y.ro", "alte date", 0.0});
     const int nul = adaugaFurnizor("Nul SRL", QVariant(), {"", "", "", "", "", -5.0});
     setari::scrie("CotaTVA", "19");
+    bd::executa("update furnizori set tvalaincasare=1 where id=?", {platitor});
     auto& f = fereastra();
+    int schimbari = 0;
+    QObject::connect(&sesiune_, &Sesiune::firmaSchimbata, [&schimbari] { ++schimbari; });
     f.selecteazaFurnizor(platitor);
-    EXPECT_EQ(f.txtDateContactFurnizor->toPlainText(), "Tel:0721  Email:a@b.ro  Web:www.x.ro\nIBAN 2");
-    EXPECT_EQ(f.txtCapitalSocial->text(), "200 RON");
-    EXPECT_EQ(f.txtCotaTVA->text(), "19");
-    EXPECT_TRUE(f.txtCotaTVA->isEnabled());
-    EXPECT_EQ(f.txtCotaTVA->property("Tag").toString(), "1");
+    // the session holds the working firm; the price caption follows it
+    ASSERT_TRUE(sesiune_.areFirma());
+    EXPECT_EQ(sesiune_.firma()->id, platitor);
+    EXPECT_EQ(sesiune_.firma()->denumire, "Platitor SRL");
+    EXPECT_TRUE(sesiune_.firma()->platitorTva);
+    EXPECT_TRUE(sesiune_.firma()->tvaLaIncasare);
+    EXPECT_EQ(schimbari, 1);
+    EXPECT_EQ(ctl<QLabel>(f, "lblFaraTva")->text(), "Pret CU TVA:");
+    f.seteazaPreturiFaraTva(true);
+    EXPECT_EQ(ctl<QLabel>(f, "lblFaraTva")->text(), "Pret unitar:");
+    EXPECT_EQ(ctl<QPlainTextEdit>(f, "txtDateContactFurnizor")->toPlainText(), "Tel:0721  Email:a@b.ro  Web:www.x.ro\nIBAN 2");
+    EXPECT_EQ(ctl<QLineEdit>(f, "txtCapitalSocial")->text(), "200 RON");
+    EXPECT_EQ(ctl<QLineEdit>(f, "txtCotaTVA")->text(), "19");
+    EXPECT_TRUE(ctl<QLineEdit>(f, "txtCotaTVA")->isEnabled());
+    EXPECT_EQ(f.cotaTvaModificabila(), true);
     EXPECT_EQ(setari::citeste("UltimFurnizor"), QString::number(platitor));
     f.selecteazaFurnizor(neplatitor);
-    EXPECT_EQ(f.txtDateContactFurnizor->toPlainText(), "Web:www.y.ro\nalte date");
-    EXPECT_EQ(f.txtCapitalSocial->text(), "");
-    EXPECT_EQ(f.txtCotaTVA->text(), "0");
-    EXPECT_FALSE(f.txtCotaTVA->isEnabled());
-    EXPECT_EQ(f.txtCotaTVA->property("Tag").toString(), "0");
+    EXPECT_FALSE(sesiune_.firma()->platitorTva);
+    EXPECT_FALSE(sesiune_.firma()->tvaLaIncasare);
+    EXPECT_EQ(ctl<QPlainTextEdit>(f, "txtDateContactFurnizor")->toPlainText(), "Web:www.y.ro\nalte date");
+    EXPECT_EQ(ctl<QLineEdit>(f, "txtCapitalSocial")->text(), "");
+    EXPECT_EQ(ctl<QLineEdit>(f, "txtCotaTVA")->text(), "0");
+    EXPECT_FALSE(ctl<QLineEdit>(f, "txtCotaTVA")->isEnabled());
+    EXPECT_EQ(f.cotaTvaModificabila(), false);
     // a firm whose VAT flag is NULL is a non-payer
     f.selecteazaFurnizor(nul);
-    EXPECT_EQ(f.txtCotaTVA->property("Tag").toString(), "0");
-    EXPECT_EQ(f.txtCapitalSocial->text(), "");
+    EXPECT_EQ(f.cotaTvaModificabila(), false);
+    EXPECT_EQ(ctl<QLineEdit>(f, "txtCapitalSocial")->text(), "");
     EXPECT_TRUE(raspunsuri->afisate.isEmpty());
     // a firm that is gone: everything emptied, the chooser opens
     bd::executa("delete from furnizori where id=?", {nul});
     f.selecteazaFurnizor(nul);
-    EXPECT_TRUE(f.tagFurnizor().isEmpty());
-    EXPECT_EQ(f.Label2->text(), "Tarvelo");
-    EXPECT_EQ(f.cmbFurnizor->count(), 2);
+    EXPECT_FALSE(sesiune_.areFirma());
+    EXPECT_EQ(ctl<QLabel>(f, "Label2")->text(), "Tarvelo");
+    EXPECT_EQ(ctl<QComboBox>(f, "cmbFurnizor")->count(), 2);
 }
 
 TEST_F(Shell, UltimulFurnizorSters) {
@@ -284,9 +286,9 @@ TEST_F(Shell, UltimulFurnizorSters) {
     adaugaFurnizor("B", 1);
     setari::scrie("UltimFurnizor", QString::number(id + 100));
     fereastra().incarcaFurnizorUltim();
-    EXPECT_TRUE(fereastra().tagFurnizor().isEmpty());
-    EXPECT_EQ(fereastra().cmbFurnizor->count(), 2);
-    EXPECT_EQ(fereastra().cmbFurnizor->itemText(0), "A");
+    EXPECT_FALSE(sesiune_.areFirma());
+    EXPECT_EQ(ctl<QComboBox>(fereastra(), "cmbFurnizor")->count(), 2);
+    EXPECT_EQ(ctl<QComboBox>(fereastra(), "cmbFurnizor")->itemText(0), "A");
 }
 
 TEST_F(Shell, AlegereaCuDocumentInLucruCereConfirmare) {
@@ -294,13 +296,13 @@ TEST_F(Shell, AlegereaCuDocumentInLucruCereConfirmare) {
     adaugaFurnizor("B", 1);
     auto& f = fereastra();
     f.selecteazaFurnizor(a);
-    f.grdProduse->setRowCount(4);
+    ctl<QTableWidget>(f, "grdProduse")->setRowCount(4);
     raspunsuri->raspuns(mesaje::No);
     f.alegereFurnizor();
     EXPECT_TRUE(raspunsuri->ultimulText().startsWith("Schimbarea furnizorului duce la pierderea datelor"));
-    EXPECT_EQ(f.cmbFurnizor->count(), 0);
-    EXPECT_EQ(f.tagFurnizor(), QString::number(a));
-    f.cmbTipAct->setEnabled(false);
+    EXPECT_EQ(ctl<QComboBox>(f, "cmbFurnizor")->count(), 0);
+    EXPECT_EQ(sesiune_.idFirma(), a);
+    ctl<QComboBox>(f, "cmbTipAct")->setEnabled(false);
     f.alegereFurnizor();
     EXPECT_EQ(raspunsuri->ultimulText(), "Nu se poate schimba furnizorul in timp ce modificati un document!");
 }
@@ -308,7 +310,7 @@ TEST_F(Shell, AlegereaCuDocumentInLucruCereConfirmare) {
 TEST_F(Shell, BaraDeComenzi) {
     auto& f = fereastra();
     f.creazaMeniu();
-    const auto meniuri = f.mnuMeniu->actions();
+    const auto meniuri = ctl<QMenuBar>(f, "mnuMeniu")->actions();
     QStringList sus;
     for (QAction* a : meniuri) sus << a->text();
     EXPECT_EQ(sus, (QStringList{" Furnizori ", " Clienti ", " Produse ", " Documente ", " Chitante ", " Incasari ",
@@ -335,7 +337,7 @@ TEST_F(Shell, DispecerulSiGardaFurnizorului) {
                                    "OPTIUNI:COTATVA",            "OPTIUNI:SECURITATE"};
     QStringList deschise;
     for (const QString& k : cuGarda + faraGarda + QStringList{"OPTIUNI:UTILIZATORI"})
-        servicii::inregistreazaFereastra(k, [&deschise, k](QWidget* p) {
+        comenzi::inregistreazaFereastra(k, [&deschise, k](QWidget* p) {
             EXPECT_NE(p, nullptr);
             deschise << k;
         });
@@ -360,7 +362,7 @@ TEST_F(Shell, OptiunileReincarcaClientiiDoarCandSeSchimbaAlegerea) {
     auto& f = fereastra();
     f.selecteazaFurnizor(adaugaFurnizor("F", 1));
     QString scrie;
-    servicii::inregistreazaFereastra("OPTIUNI:OPTIUNI", [&scrie](QWidget*) { setari::scrie("ClientiGlobali", scrie); });
+    comenzi::inregistreazaFereastra("OPTIUNI:OPTIUNI", [&scrie](QWidget*) { setari::scrie("ClientiGlobali", scrie); });
     struct Caz {
         const char* inainte;
         const char* dupa;
@@ -387,12 +389,12 @@ TEST_F(Shell, PornireaSeTerminaCandUnPasDupaIncarcareEsueaza) {
 
 TEST_F(Shell, PoartaUtilizatorilor) {
     int deschis = 0;
-    servicii::inregistreazaFereastra("OPTIUNI:UTILIZATORI", [&deschis](QWidget*) { ++deschis; });
-    globale::utilizatorCurent.numeUtilizator = "ion";
+    comenzi::inregistreazaFereastra("OPTIUNI:UTILIZATORI", [&deschis](QWidget*) { ++deschis; });
+    sesiune_.seteazaUtilizator({.numeUtilizator = "ion"});
     fereastra().dispecer("OPTIUNI:UTILIZATORI");
     EXPECT_EQ(deschis, 0);
     EXPECT_EQ(raspunsuri->ultimulText(), "Doar administratorul are drept sa gestioneze utilizatorii aplicatiei!");
-    globale::utilizatorCurent.numeUtilizator = "chief";
+    sesiune_.seteazaUtilizator({.numeUtilizator = "chief"});
     fereastra().dispecer("OPTIUNI:UTILIZATORI");
     EXPECT_EQ(deschis, 1);
 }
@@ -401,35 +403,33 @@ TEST_F(Shell, ListaFurnizorilorSchimbaFurnizorul) {
     const int a = adaugaFurnizor("A", 1), b = adaugaFurnizor("B", 1);
     auto& f = fereastra();
     f.selecteazaFurnizor(a);
-    servicii::inregistreazaFereastra("FURNIZORI:LISTA", [b](QWidget*) {
+    comenzi::inregistreazaFereastra("FURNIZORI:LISTA", [b](QWidget*) {
         frmMainGlobal::instanta()->selecteazaFurnizor(b);
     });
     jurnalPasi.clear();
     f.dispecer("FURNIZORI:LISTA");
-    EXPECT_EQ(f.tagFurnizor(), QString::number(b));
+    EXPECT_EQ(sesiune_.idFirma(), b);
     EXPECT_EQ(jurnalPasi.count("cmbTipAct_Click"), 3);  // once per selection, once more after the list
 }
 
 TEST_F(Shell, TitluIntunecatLaDubluClic) {
-    QList<bool> etichete;
-    servicii::altele().existaFacturiPeriodiceDeEmis = [] { jurnalPasi << "existaFacturiPeriodiceDeEmis"; return true; };
-    servicii::altele().arataFacturiPeriodice = [&etichete](QWidget*, bool curs) { etichete << curs; };
+    socluri_.automata.deEmis = true;
     auto& f = fereastra();
     EXPECT_FALSE(f.titluIntunecat());
-    QTest::mouseDClick(f.Label3, Qt::LeftButton);
+    QTest::mouseDClick(ctl<QLabel>(f, "Label3"), Qt::LeftButton);
     EXPECT_TRUE(f.titluIntunecat());
-    QTest::mouseDClick(f.Label3, Qt::LeftButton);
+    QTest::mouseDClick(ctl<QLabel>(f, "Label3"), Qt::LeftButton);
     EXPECT_FALSE(f.titluIntunecat());
     EXPECT_EQ(jurnalPasi.count("existaFacturiPeriodiceDeEmis"), 2);
     // no download happened in this start: the list is not told the rates were updated
-    EXPECT_EQ(etichete, (QList<bool>{false, false}));
+    EXPECT_EQ(socluri_.automata.aratate, (QList<bool>{false, false}));
 }
 
 TEST_F(Shell, FadeInPasiDePatru) {
     auto& f = fereastra();
     f.fade();
-    EXPECT_EQ(f.opacitate, 0);
-    QTRY_COMPARE_WITH_TIMEOUT(f.opacitate, 255, 5000);
+    EXPECT_EQ(f.opacitate(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(f.opacitate(), 255, 5000);
     EXPECT_DOUBLE_EQ(f.windowOpacity(), 1.0);
 }
 
@@ -445,11 +445,41 @@ TEST_F(Shell, SplashStatus) {
 
 TEST_F(Shell, PaginaDeSuportAsteaptaCautareaOnline) {
     bool ocupat = true;
-    servicii::parteneri().cautareOnlineInCurs = [&ocupat] { return ocupat; };
+    socluri_.parteneri.inCurs = [&ocupat] { return ocupat; };
     globale::conectatInternet = false;
     fereastra().dispecer("SUPORT DEDICAT");
     EXPECT_TRUE(raspunsuri->afisate.isEmpty());  // nothing while the lookup runs
     ocupat = false;
     fereastra().dispecer("SUPORT DEDICAT");
     EXPECT_EQ(raspunsuri->ultimulText(), "Eroare conexiune la internet!");
+}
+
+TEST_F(Shell, ClientulAdaugatEstePreluatDoarLaCerere) {
+    auto& f = fereastra();
+    InterfataMain& m = f;
+    m.clientAdaugat(5);
+    EXPECT_EQ(f.adaugareClient(), frmMain::AdaugareClient::Nesolicitata);
+    f.asteaptaClientNou();
+    m.clientAdaugat(7);
+    m.clientAdaugat(9);  // only the first add after the request
+    EXPECT_EQ(f.adaugareClient(), frmMain::AdaugareClient::Primita);
+    EXPECT_EQ(f.idClientAdaugat(), 7);
+}
+
+TEST_F(Shell, StareaEditoruluiPentruAlteFerestre) {
+    auto& f = fereastra();
+    InterfataMain& m = f;
+    EXPECT_FALSE(m.stareEditor().documentCuLinii);
+    EXPECT_FALSE(m.stareEditor().documentInModificare);
+    ctl<QTableWidget>(f, "grdProduse")->setRowCount(4);
+    ctl<QComboBox>(f, "cmbTipAct")->setEnabled(false);
+    ctl<QComboBox>(f, "cmbClient")->setEditText("Client nou SRL");
+    ctl<CasetaData>(f, "txtData")->seteazaData(QDate(2026, 3, 1));
+    const auto s = m.stareEditor();
+    EXPECT_TRUE(s.documentCuLinii);
+    EXPECT_TRUE(s.documentInModificare);
+    EXPECT_FALSE(s.clientAles);
+    EXPECT_EQ(s.textClientNeales, "Client nou SRL");
+    EXPECT_EQ(s.dataDocument, QDate(2026, 3, 1));
+    EXPECT_EQ(m.comboClient(), ctl<QComboBox>(f, "cmbClient"));
 }

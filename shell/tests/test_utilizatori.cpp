@@ -3,6 +3,8 @@
 #include <QTableWidget>
 #include "core/bazadate.h"
 #include "shell/frmLogin.h"
+#include "shell/frmPornire.h"
+#include "core/sesiune.h"
 #include "shell/frmUtilizatori.h"
 #include "core/globale.h"
 #include "core/iesire.h"
@@ -10,6 +12,7 @@
 #include "shell/modUtilizatori.h"
 #include "core/parole.h"
 #include "core/setari.h"
+#include "core/tabelsetari.h"
 
 namespace {
 
@@ -20,11 +23,14 @@ protected:
     void SetUp() override {
         BazaTest::SetUp();
         globale::utilizatorCurent = DateUtilizator{};
+        instaleazaSesiune(&sesiune_);
     }
     void TearDown() override {
+        instaleazaSesiune(nullptr);
         globale::utilizatorCurent = DateUtilizator{};
         BazaTest::TearDown();
     }
+    Sesiune sesiune_;
     // A row as an older installation wrote it: the password as it stands (NULL for an invalid QVariant).
     static int randBrut(const QString& nume, const QVariant& parola) {
         return static_cast<int>(bd::insereaza(
@@ -72,24 +78,26 @@ TEST_F(Utilizatori, RegulaDeAutentificare) {
     randBrut("chief", "");
     randBrut("service", "s3cret");
     EXPECT_TRUE(modUtilizatori::esteNecesaraAutentificarea());
-    ASSERT_TRUE(setari::scrie(modUtilizatori::setareUtilizatorServiciu, "service"));
-    ASSERT_TRUE(setari::scrie(modUtilizatori::setareParolaServiciu, "s3cret"));
+    ASSERT_TRUE(tabelsetari::UtilizatorServiciu.scrieText("service"));
+    ASSERT_TRUE(tabelsetari::ParolaServiciu.scrieText("s3cret"));
     EXPECT_FALSE(modUtilizatori::esteNecesaraAutentificarea());
     randBrut("59062", "59062");
     EXPECT_TRUE(modUtilizatori::esteNecesaraAutentificarea()) << "59062 is an ordinary user once the setting names another";
 }
 
 TEST_F(Utilizatori, AutentificareaTacutaAAdministratorului) {
-    modUtilizatori::autentificare(nullptr);
+    modMain::autentificare(nullptr);
     const QVariant id = bd::scalar("select id from utilizatori where numeutilizator='chief'");
     ASSERT_TRUE(id.isValid()) << "the administrator was created";
     EXPECT_EQ(globale::utilizatorCurent.id, id.toInt());
     EXPECT_EQ(globale::utilizatorCurent.numeUtilizator, "chief");
     EXPECT_EQ(globale::utilizatorCurent.parola, "");
+    EXPECT_EQ(sesiune_.utilizator().id, id.toInt()) << "the session holds the logged-in user";
+    EXPECT_EQ(sesiune_.utilizator().numeUtilizator, "chief");
     EXPECT_TRUE(raspunsuri->afisate.isEmpty());
     // the next start finds it and logs it in again, without a second row
     globale::utilizatorCurent = DateUtilizator{};
-    modUtilizatori::autentificare(nullptr);
+    modMain::autentificare(nullptr);
     EXPECT_EQ(globale::utilizatorCurent.id, id.toInt());
     EXPECT_EQ(bd::scalar("select count(*) from utilizatori").toInt(), 1);
 }
@@ -117,6 +125,7 @@ TEST_F(Utilizatori, TreiIncercariGresiteIncheieProgramul) {
         f.txtParola->setText("parola-sefului");
         EXPECT_THROW(f.cmdOK_Click(), iesire::ProgramTerminat) << "the third wrong try ends the program";
         EXPECT_EQ(globale::utilizatorCurent.id, 0);
+        EXPECT_EQ(sesiune_.utilizator().id, chief.id) << "only the earlier login is in the session";
     }
     {
         frmLogin f;
@@ -129,6 +138,7 @@ TEST_F(Utilizatori, TreiIncercariGresiteIncheieProgramul) {
         EXPECT_TRUE(f.acceptat()) << "two wrong tries and a right one log in";
         EXPECT_EQ(globale::utilizatorCurent.numeUtilizator, "chief");
         EXPECT_EQ(globale::utilizatorCurent.id, chief.id);
+        EXPECT_EQ(sesiune_.utilizator().numeUtilizator, "chief");
     }
     {
         frmLogin f;

@@ -55,6 +55,15 @@ protected:
 
 // ---- the fixtures: the same cells from .xls and .xlsx, whatever the extension says ----
 
+// A readable test name from file names: "PROBA.XLS" read from "proba.xls" gives PROBA_XLS_din_proba_xls.
+std::string numeTest(const char* fisier, const char* sursa = nullptr) {
+    std::string n = fisier;
+    if (sursa && std::string(sursa) != fisier) n += std::string("_din_") + sursa;
+    for (char& c : n)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return n;
+}
+
 class FoaieFixtura : public FoaieCalcul, public ::testing::WithParamInterface<std::pair<const char*, const char*>> {};
 
 TEST_P(FoaieFixtura, CitestePrimaFoaieCuDiacriticeNumereDateSiCeluleGoale) {
@@ -105,7 +114,8 @@ TEST_P(FoaieFixtura, CitestePrimaFoaieCuDiacriticeNumereDateSiCeluleGoale) {
 INSTANTIATE_TEST_SUITE_P(Fisiere, FoaieFixtura,
                          ::testing::Values(std::pair{"proba.xls", "proba.xls"}, std::pair{"proba.xlsx", "proba.xlsx"},
                                            std::pair{"proba.xls", "PROBA.XLS"}, std::pair{"proba.xlsx", "Clienti.XLS"},
-                                           std::pair{"proba.xls", "nomenclator.xlsx"}));
+                                           std::pair{"proba.xls", "nomenclator.xlsx"}),
+                         [](const auto& i) { return numeTest(i.param.second, i.param.first); });
 
 class FoaieFormule : public FoaieCalcul, public ::testing::WithParamInterface<const char*> {};
 
@@ -132,7 +142,8 @@ TEST_P(FoaieFormule, FormuleleDauUltimulRezultatCalculat) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Fisiere, FoaieFormule, ::testing::Values("formule.xls", "formule.xlsx"));
+INSTANTIATE_TEST_SUITE_P(Fisiere, FoaieFormule, ::testing::Values("formule.xls", "formule.xlsx"),
+                         [](const auto& i) { return numeTest(i.param); });
 
 namespace {
 QByteArray le16(quint16 v) { return QByteArray(1, char(v & 0xFF)) + char(v >> 8); }

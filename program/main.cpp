@@ -1,18 +1,18 @@
-#include "ui/aplicatie.h"
-#include "core/bazadate.h"
-#include "catalogue/inregistrarecatalog.h"
-#include "partners/inregistrareparteneri.h"
 #include "core/eroare.h"
-#include "shell/frmMain.h"
 #include "core/iesire.h"
 #include "core/instalare.h"
 #include "core/mesaje.h"
+#include "core/sesiune.h"
+#include "program/inregistrare.h"
+#include "shell/frmPornire.h"
+#include "ui/aplicatie.h"
 #include "ui/dialoguri.h"
-#include "shell/modMain.h"
 
 int main(int argc, char** argv) {
     AplicatieTarvelo app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarvelo"));
+    Sesiune sesiuneProgram;
+    instaleazaSesiune(&sesiuneProgram);
     mesaje::instaleazaDialoguriReale();
     instalare::pregatesteFirebird();
     try {
@@ -22,9 +22,9 @@ int main(int argc, char** argv) {
                       mesaje::Icon::Critic);
         iesire::terminaProgram(1);
     }
-    modMain::inregistreazaFerestreShell();
-    inregistreazaCatalog();
-    inregistreazaParteneri();
+    inregistreazaSubsistemele();
     modMain::Main();
-    return app.exec();
+    const int rez = app.exec();
+    instaleazaSesiune(nullptr);
+    return rez;
 }

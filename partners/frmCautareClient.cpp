@@ -1,0 +1,152 @@
+#include "partners/frmCautareClient.h"
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QTimer>
+#include "core/numere.h"
+#include "core/sesiune.h"
+#include "core/tabelsetari.h"
+#include "partners/modClienti.h"
+#include "partners/modJudete.h"
+#include "ui/grila.h"
+#include "ui/interfatamain.h"
+#include "ui/tastatura.h"
+
+namespace cautareClient {
+
+namespace {
+
+void puneFundal(QComboBox* combo, const QColor* culoare) {
+    if (!culoare) {
+        combo->setPalette(QApplication::palette(combo));
+        return;
+    }
+    QPalette p = combo->palette();
+    p.setColor(QPalette::Base, *culoare);
+    combo->setPalette(p);
+}
+
+bool fereastraPrincipalaVizibila() {
+    InterfataMain* m = frmMainGlobal::instanta();
+    return m && m->fereastra() && m->fereastra()->isVisible();
+}
+
+QComboBox* comboClientMain() {
+    InterfataMain* m = frmMainGlobal::instanta();
+    return m ? m->comboClient() : nullptr;
+}
+
+// Enter in a client box runs its search.
+class CautareClient : public QObject {
+public:
+    CautareClient(QComboBox* combo, std::function<int()> idFurnizor)
+        : QObject(combo), combo_(combo), idFurnizor_(std::move(idFurnizor)) {}
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::FocusIn && o == combo_) {
+            // the keyboard habit of selecting the text on entry, which the habits no longer do for this box
+            QTimer::singleShot(0, combo_, [c = combo_] {
+                if (c->hasFocus() && c->lineEdit()) c->lineEdit()->selectAll();
+            });
+            return false;
+        }
+        if (e->type() != QEvent::KeyPress) return false;
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) return false;
+        if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier)) return false;
+        const int id = idFurnizor_ ? idFurnizor_() : 0;
+        if (id >= 0) cautaClientCombo(combo_, id, modGeneral::tasta::Enter, false);
+        return true;
+    }
+
+private:
+    QComboBox* combo_;
+    std::function<int()> idFurnizor_;
+};
+
+}  // namespace
+
+QColor culoareNegasit() { return modGeneral::culoareDinValoare(0xD5D5FE); }
+
+void cautaClientCombo(QComboBox* combo, int idFurnizor, int tasta, bool silent) {
+    if (!combo || tasta != modGeneral::tasta::Enter) return;
+    const QString text = combo->currentText().trimmed();
+    combo->setEditText(text);
+    const QList<DateClient> lista = modClienti::getClientiByDenumire(text, idFurnizor);
+    {
+        const QSignalBlocker b(combo);
+        combo->clear();
+        combo->clearEditText();
+    }
+    if (lista.isEmpty()) {
+        combo->setEditText(text);
+        if (QLineEdit* l = combo->lineEdit()) {
+            l->deselect();
+            l->setCursorPosition(int(text.size()));
+        }
+        if (!text.isEmpty()) {
+            const QColor roz = culoareNegasit();
+            puneFundal(combo, &roz);
+        }
+        return;
+    }
+    puneFundal(combo, nullptr);
+    {
+        const QSignalBlocker b(combo);
+        for (const DateClient& c : lista) combo->addItem(c.denumire, c.id);
+        combo->setCurrentIndex(-1);  // filling an empty box would select its first entry
+        combo->clearEditText();
+    }
+    if (lista.size() == 1) {
+        // as a user's pick: the owner hears of it the way it hears of a click
+        combo->setCurrentIndex(0);
+        emit combo->activated(0);
+        emit combo->textActivated(combo->itemText(0));
+        if (!silent) modGeneral::trimiteTasta(modGeneral::tasta::Tab, true);
+        return;
+    }
+    if (!silent && fereastraPrincipalaVizibila()) {
+        modGeneral::deschideLista(combo);
+        if (QAbstractItemView* v = combo->view()) v->setCurrentIndex(combo->model()->index(0, combo->modelColumn()));
+    }
+}
+
+void ataseazaCautareClient(QComboBox* combo, std::function<int()> idFurnizor) {
+    static const char* const marcaj = "tarveloCautareClient";
+    if (!combo || combo->property(marcaj).toBool()) return;
+    combo->setProperty(marcaj, true);
+    // Enter belongs to the search, not to the keyboard habit of moving on.
+    combo->setProperty(modGeneral::proprietateEnterPropriu, true);
+    auto* filtru = new CautareClient(combo, std::move(idFurnizor));
+    combo->installEventFilter(filtru);
+    if (QLineEdit* l = combo->lineEdit()) {
+        l->setProperty(modGeneral::proprietateEnterPropriu, true);
+        l->installEventFilter(filtru);
+    }
+}
+
+void cautaClientComboMain(int idFurnizor) {
+    QComboBox* combo = comboClientMain();
+    if (!combo) return;
+    ataseazaCautareClient(combo, [] { return sesiune().faraFirmaActiva() == 1 ? -1 : sesiune().idFirma(); });
+    combo->clearEditText();
+    cautaClientCombo(combo, idFurnizor, modGeneral::tasta::Enter, true);
+}
+
+void incarcaComboJudete(QComboBox* cmbJudet, bool cuJudetImplicit) {
+    cmbJudet->clear();
+    for (const QString& j : modClienti::judete) cmbJudet->addItem(j);
+    cmbJudet->setCurrentIndex(-1);
+    if (cuJudetImplicit) selecteazaJudet(cmbJudet, tabelsetari::JudetImplicit.text());
+}
+
+void selecteazaJudet(QComboBox* cmbJudet, const QString& judet) {
+    int gasit = -1;
+    for (int i = 0; i < cmbJudet->count(); ++i)
+        if (cmbJudet->itemText(i) == judet) gasit = i;
+    cmbJudet->setCurrentIndex(gasit);
+}
+
+}  // namespace cautareClient

@@ -1,0 +1,23 @@
+#include "partners/socluriparteneri.h"
+#include "core/mesaje.h"
+#include "partners/frmCautareClient.h"
+#include "partners/modFirmaOnline.h"
+#include "partners/modFurnizori.h"
+#include "partners/modJudete.h"
+
+void SocluParteneri::incarcaJudete() { modClienti::incarcaJudete(); }
+
+long SocluParteneri::getNumarUrmatorFactura(int idFurnizor, const QDate& data) {
+    try {
+        return modFurnizori::getNumarUrmator(idFurnizor, 0, 0, QString(), data);
+    } catch (const modFurnizori::NumarMaximAtins& e) {
+        mesaje::arata(e.descriere, mesaje::Butoane::Ok, mesaje::Icon::Atentie);
+        return 0;
+    }
+}
+
+bool SocluParteneri::areTVALaIncasare(int idFurnizor) { return modFurnizori::areTVALaIncasare(idFurnizor); }
+
+void SocluParteneri::cautaClientComboMain(int idFurnizor) { cautareClient::cautaClientComboMain(idFurnizor); }
+
+bool SocluParteneri::cautareOnlineInCurs() { return modFirmaOnline::inCurs(); }

@@ -1,0 +1,10 @@
+#include "program/inregistrare.h"
+#include "catalogue/inregistrarecatalog.h"
+#include "partners/inregistrareparteneri.h"
+#include "shell/frmPornire.h"
+
+void inregistreazaSubsistemele() {
+    modMain::inregistreazaFerestreShell();
+    inregistreazaCatalog();
+    inregistreazaParteneri();
+}

@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+#include <QStringList>
+#include "program/inregistrare.h"
+#include "ui/comenzi.h"
+#include "ui/socluri.h"
+
+namespace {
+
+// What is not built yet: the windows of these keys and these sockets. The list shrinks as
+// subsystems land; a key or socket that gets registered must leave it.
+const QStringList cheiFaraFereastra = {
+    comenzi::FacturiVizualizare, comenzi::FacturiLista,          comenzi::FacturiAlb,         comenzi::ProduseNomenclator,    comenzi::ChitanteGenerare,   comenzi::ChitanteEditare,
+    comenzi::ChitanteLista,      comenzi::IncasariAdauga,        comenzi::IncasariLista,      comenzi::SituatiiVenituri,
+    comenzi::SituatiiClienti,    comenzi::SituatiiIncasari,      comenzi::SituatiiParteneri,  comenzi::SituatiiAnulari,
+    comenzi::SituatiiTopProduse, comenzi::SituatiiVanzariProduse, comenzi::SituatiiProfitProduse,
+    comenzi::OptiuniOptiuni,     comenzi::OptiuniMoneda,         comenzi::OptiuniCotaTva,     comenzi::OptiuniSecuritate,
+    comenzi::ExportWinMentor,    comenzi::TiparireActe,
+};
+const QStringList socluriNeconstruite = {"Editor", "Tiparire", "FacturareAutomata", "Salvari"};
+
+}  // namespace
+
+TEST(Socluri, FiecareCheieSiFiecareSoclulConstruitSuntInregistrate) {
+    inregistreazaSubsistemele();
+    for (const QString& cheie : comenzi::cuFereastra()) {
+        if (cheiFaraFereastra.contains(cheie))
+            EXPECT_FALSE(comenzi::areFereastra(cheie)) << cheie.toStdString() << " has its window: take it off the list";
+        else
+            EXPECT_TRUE(comenzi::areFereastra(cheie)) << cheie.toStdString() << " has no window";
+    }
+    for (const QString& nume : socluri::toate()) {
+        if (socluriNeconstruite.contains(nume))
+            EXPECT_FALSE(socluri::esteInregistrat(nume)) << nume.toStdString() << " is registered: take it off the list";
+        else
+            EXPECT_TRUE(socluri::esteInregistrat(nume)) << nume.toStdString() << " is not registered";
+    }
+}
+
+TEST(Socluri, ListeleNeconstruitelorNumescDoarCheiSiSocluriCunoscute) {
+    for (const QString& cheie : cheiFaraFereastra) EXPECT_TRUE(comenzi::cuFereastra().contains(cheie)) << cheie.toStdString();
+    for (const QString& nume : socluriNeconstruite) EXPECT_TRUE(socluri::toate().contains(nume)) << nume.toStdString();
+}

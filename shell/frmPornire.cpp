@@ -1,0 +1,143 @@
+#include "shell/frmPornire.h"
+#include <QApplication>
+#include <QDialog>
+#include <QEventLoop>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <memory>
+#include "core/bazadate.h"
+#include "core/globale.h"
+#include "core/iesire.h"
+#include "core/jurnal.h"
+#include "core/mesaje.h"
+#include "core/sistem.h"
+#include "core/tabelsetari.h"
+#include "core/versiune.h"
+#include "shell/frmLogin.h"
+#include "shell/frmMain.h"
+#include "shell/frmSplash.h"
+#include "shell/frmUtilizatori.h"
+#include "shell/modMain.h"
+#include "shell/modUpdateBd.h"
+#include "shell/modUtilizatori.h"
+#include "ui/comenzi.h"
+#include "ui/socluri.h"
+#include "ui/tastatura.h"
+
+namespace {
+
+// "Actualizare versiune": shown while the schema upgrade runs.
+class frmMesaj : public QDialog {
+public:
+    frmMesaj() : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::Tool) {
+        setObjectName(QStringLiteral("frmMesaj"));
+        setWindowTitle(QStringLiteral("Actualizare versiune"));
+        auto* l = new QLabel(QStringLiteral("Actualizare versiune program. Va rugam asteptati..."), this);
+        QFont f(QStringLiteral("Tahoma"));
+        f.setPointSizeF(9.75);
+        f.setBold(true);
+        l->setFont(f);
+        l->setAlignment(Qt::AlignCenter);
+        auto* v = new QVBoxLayout(this);
+        v->addWidget(l);
+        setFixedSize(496, 75);  // 7440 x 1125 twips
+    }
+};
+
+}  // namespace
+
+namespace modMain {
+
+void inregistreazaFerestreShell() {
+    comenzi::inregistreazaFereastra(comenzi::OptiuniUtilizatori, [](QWidget* parinte) {
+        frmUtilizatori f(parinte);
+        f.exec();
+    });
+    modUpdateBd::seteazaFereastraAsteptare([](bool arata) {
+        static std::unique_ptr<frmMesaj> f;
+        if (arata) {
+            f = std::make_unique<frmMesaj>();
+            f->show();
+            QCoreApplication::processEvents();
+        } else {
+            f.reset();
+        }
+    });
+}
+
+void arataLogin(QWidget* fereastraPrincipala) {
+    modUtilizatori::migreazaParole();
+    if (fereastraPrincipala) fereastraPrincipala->hide();
+    frmLogin f(fereastraPrincipala);
+    f.exec();  // returns only once a user logged in; leaving it otherwise ends the program
+    if (fereastraPrincipala) fereastraPrincipala->show();
+}
+
+void autentificare(QWidget* fereastraPrincipala) {
+    if (modUtilizatori::esteNecesaraAutentificarea())
+        arataLogin(fereastraPrincipala);
+    else
+        modUtilizatori::autentificaAdministrator();
+}
+
+frmMain* Main() {
+    globale::versiuneProgram = QStringLiteral(TARVELO_VERSIUNE);
+    globale::conectatInternet = esteConectatInternet();
+    modBazaDate::conexiuneDeschisa = false;
+    auto* splash = new frmSplash;
+    splash->cmdIesire->hide();
+    splash->show();
+    modGeneral::traseazaOperatii = false;
+    globale::versiuneFinala = true;
+    // other folders still read the copy; the shell reads the setting itself
+    globale::adresaWeb = tabelsetari::adresaWeb();
+    splash->seteazaInterfata();
+    globale::mesajIncarcare = QStringLiteral("Initializare interfata...");
+    splash->refreshStatusIncarcare();
+    QCoreApplication::processEvents();
+
+    // From here on a failure no step handles ends the program with its description.
+    frmMain* w = nullptr;
+    try {
+        modBazaDate::conecteazaLaPornire();
+        if (pasi().verificaVersiuneBd) pasi().verificaVersiuneBd();
+        socluri::parteneri().incarcaJudete();
+
+        w = new frmMain;
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        w->seteazaSplash(splash);
+        bool terminat = false;
+        QObject::connect(w, &frmMain::incarcareTerminata, [&terminat] { terminat = true; });
+        w->Form_Load();
+        if (!terminat) {
+            // the support notice lets the load finish on a timer; the window stays responsive meanwhile
+            QEventLoop bucla;
+            QObject::connect(w, &frmMain::incarcareTerminata, &bucla, &QEventLoop::quit);
+            bucla.exec();
+        }
+        modGeneral::aliniazaEcranMic(w, frmMain::dimensiuneEcran());
+        w->seteazaSplash(nullptr);
+        splash->close();
+        splash->deleteLater();
+        if (pasi().esteNecesaraAutentificarea && pasi().esteNecesaraAutentificarea()) {
+            w->hide();
+            if (pasi().arataLogin)
+                pasi().arataLogin(w);
+            else
+                arataLogin(w);
+            w->setWindowOpacity(1.0);
+            w->show();
+        } else if (pasi().autentificaAdministrator) {
+            pasi().autentificaAdministrator();
+        }
+    } catch (const std::exception& e) {
+        modErrorHandling::scrieEroare(QString::number(modErrorHandling::numarEroare(e)), modErrorHandling::descriereEroare(e),
+                                      QStringLiteral("Main()"), QString());
+        mesaje::arata(modErrorHandling::descriereEroare(e), mesaje::Butoane::Ok, mesaje::Icon::Critic);
+        iesire::terminaProgram(1);
+    }
+    return w;
+}
+
+}  // namespace modMain

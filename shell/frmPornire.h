@@ -1,0 +1,21 @@
+#pragma once
+
+class frmMain;
+class QWidget;
+
+// The start-up steps that show windows.
+namespace modMain {
+
+// The start-up procedure: splash, connection, schema check, counties, main window, login.
+// Returns the main window (shown, its load finished, the user logged in).
+frmMain* Main();
+// The main window hidden, the login window shown modally (three wrong tries or leaving it end the
+// program), then the main window shown again.
+void arataLogin(QWidget* fereastraPrincipala);
+// The whole login step: arataLogin when a login is needed, else the silent login of the
+// administrator. Both first replace any plain stored password by its hash.
+void autentificare(QWidget* fereastraPrincipala);
+// The shell's own windows (users, the upgrade's progress window), registered once at start.
+void inregistreazaFerestreShell();
+
+}  // namespace modMain

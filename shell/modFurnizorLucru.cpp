@@ -1,0 +1,50 @@
+#include "shell/modFurnizorLucru.h"
+#include <QRegularExpression>
+#include "core/bazadate.h"
+#include "core/coduri.h"
+
+namespace modFurnizorLucru {
+
+std::optional<Firma> incarca(int idFurnizor) {
+    bd::Interogare q(QStringLiteral("select * from furnizori where id=?"), {idFurnizor});
+    if (!q.next()) return std::nullopt;
+    Firma f;
+    f.id = idFurnizor;
+    f.denumire = q.text(QStringLiteral("denumire"));
+    auto adauga = [&](const char* col, const QString& eticheta, const QString& dupa) {
+        const QString v = q.text(QString::fromLatin1(col));
+        if (!v.isEmpty()) f.contact += eticheta + v + dupa;
+    };
+    adauga("telefon", QStringLiteral("Tel:"), QStringLiteral("  "));
+    adauga("fax", QStringLiteral("Fax:"), QStringLiteral("  "));
+    adauga("email", QStringLiteral("Email:"), QStringLiteral("  "));
+    adauga("paginaweb", QStringLiteral("Web:"), QString());
+    adauga("altedate", QStringLiteral("\r\n"), QString());
+    const QVariant capital = q.valoare(QStringLiteral("capitalsocial"));
+    if (!capital.isNull() && capital.toDouble() > 0)
+        f.capitalSocial = QString::number(capital.toDouble(), 'f', 2).remove(QRegularExpression(QStringLiteral("\\.?0+$"))) +
+                          QStringLiteral(" RON");
+    f.serieFacturi = q.text(QStringLiteral("seriefacturi"));
+    f.platitorTva = estePlatitorTva(q.valoare(QStringLiteral("platitortva")));
+    f.tvaLaIncasare = q.valoare(QStringLiteral("tvalaincasare")).toInt() == 1;
+    f.cif = q.text(QStringLiteral("cif"));
+    f.nrRegCom = q.text(QStringLiteral("nrregcom"));
+    f.sediu = q.text(QStringLiteral("sediu"));
+    f.punctLucru = q.text(QStringLiteral("punctlucru"));
+    f.banca = q.text(QStringLiteral("banca"));
+    f.cont = q.text(QStringLiteral("cont"));
+    return f;
+}
+
+QList<Intrare> lista() {
+    QList<Intrare> rez;
+    bd::Interogare q(QStringLiteral("select denumire,id from furnizori order by denumire"));
+    while (q.next()) rez.append({q.text(QStringLiteral("denumire")), q.valoare(QStringLiteral("id")).toInt()});
+    return rez;
+}
+
+bool exista(int idFurnizor) {
+    return bd::scalar(QStringLiteral("select count(*) from furnizori where id=?"), {idFurnizor}).toLongLong() == 1;
+}
+
+}  // namespace modFurnizorLucru

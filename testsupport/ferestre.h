@@ -1,0 +1,40 @@
+#pragma once
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+
+class QAbstractItemModel;
+class QTableWidget;
+
+// Window helpers for tests: answering a modal window a click opens, reading grids as text.
+namespace ferestre {
+
+// Watches for the next modal window (QApplication::activeModalWidget) and runs `actiune` on it once
+// it shows, e.g. to fill it and close it; set it up before the click that opens the window.
+// Gives up after limitaMs; aRulat() tells whether it met the window.
+class SoferModal : public QObject {
+public:
+    explicit SoferModal(std::function<void(QWidget*)> actiune, int limitaMs = 5000);
+    bool aRulat() const { return aRulat_; }
+    QString titlu() const { return titlu_; }  // the window's title, when met
+
+private:
+    std::function<void(QWidget*)> actiune_;
+    QTimer cronometru_;
+    int ramas_;
+    bool aRulat_ = false;
+    QString titlu_;
+};
+
+// The text of a cell ("" for an empty or missing one) and whole rows, of a QTableWidget or any model.
+QString celula(const QTableWidget* t, int rand, int coloana);
+QStringList rand(const QTableWidget* t, int rand);
+QList<QStringList> celule(const QTableWidget* t);
+QList<QStringList> celule(const QAbstractItemModel* m);
+QStringList antete(const QTableWidget* t);
+
+}  // namespace ferestre

@@ -1,0 +1,20 @@
+#pragma once
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+// Rows for tests, with defaults for every column a test does not care about; each returns the new id.
+namespace randuri {
+
+// A firm with its four series (serieFacturi + "P", "A", "C" for the others).
+int firma(const QString& denumire, const QString& cif = {}, const QString& serieFacturi = QStringLiteral("AB"));
+// A client; no firm means a client of every firm.
+int client(const QString& denumire, const QVariant& idFurnizor = {});
+// A series of a firm (tipDocument from coduri.h CodTipSerie).
+int serie(int idFurnizor, const QString& serie, int tipDocument);
+// A user; the password as stored (a hash, or "" for none).
+int utilizator(const QString& numeUtilizator, const QString& parolaStocata = {});
+// The first column of a count query.
+int numara(const QString& sql, const QVariantList& valori = {});
+
+}  // namespace randuri

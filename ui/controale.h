@@ -1,0 +1,29 @@
+#pragma once
+#include <QPixmap>
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QWidget;
+
+// The controls the editors build the same way, and the marks of the online company lookup.
+namespace controale {
+
+// A one-line box named `nume`; lungime > 0 bounds its text.
+QLineEdit* caseta(QWidget* parinte, const char* nume, int lungime = 0);
+// A multi-line box named `nume` of the given height in which Tab moves on; lungime > 0 bounds its
+// text (cut at the end as it is typed or pasted).
+QPlainTextEdit* casetaMultipla(QWidget* parinte, const char* nume, int inaltime, int lungime = 0);
+// A button named `nume` that Enter does not press by default; aldin makes its caption bold.
+QPushButton* buton(QWidget* parinte, const QString& text, const char* nume, bool aldin = false);
+
+// The found and not-found marks beside a fiscal code.
+QPixmap imagineGasit();
+QPixmap imagineNegasit();
+// Which mark a label shows.
+enum class Marcaj { Nimic, Gasit, Negasit };
+void arataMarcaj(QLabel* eticheta, Marcaj m);
+
+}  // namespace controale
