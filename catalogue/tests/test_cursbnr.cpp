@@ -263,6 +263,10 @@ TEST_F(CursBNR, ConversieSiCautari) {
     EXPECT_TRUE(suntMoneziDiferite({0, fRon, fRon, fEur}, 3));
     EXPECT_FALSE(suntMoneziDiferite({0, fEur, fEur}, 2));
 
+    const int chitanta = int(bd::insereaza("insert into chitante(idfurnizor,idmoneda) values(1,?) returning id", {usd}));
+    EXPECT_EQ(getMonedaChitanta(chitanta), "USD");
+    EXPECT_EQ(getMonedaChitanta(chitanta + 1), "");
+
     EXPECT_FALSE(esteMonedaFolositaInProduse(usd));
     ct::Produs p;
     p.denumire = "In dolari";
