@@ -163,6 +163,7 @@ std::span<const Setare> toate() {
     AdresaFirmaOnline,
     UtilizatorServiciu,
     ParolaServiciu,
+    AdresaCursBNR,
     importProduse::CaleExcel,
     importProduse::ColoanaDenumire,
     importProduse::ColoanaPret,

@@ -154,6 +154,9 @@ inline constexpr Setare ParolaServiciu{"ParolaServiciu", Regula::Text, "", 0, "5
 inline constexpr Setare ConnectionString{"ConnectionString", Regula::Text};
 inline constexpr Setare ModLucru{"ModLucru", Regula::Cuvant};
 
+// Exchange-rate feed: scheme, host and port of the page "/cursbnr.php"; empty: no feed
+inline constexpr Setare AdresaCursBNR{"AdresaCursBNR", Regula::Text};
+
 namespace importProduse {
 inline constexpr Setare CaleExcel{"CaleExcel", Regula::Text, "ImportProduse"};
 inline constexpr Setare ColoanaDenumire{"ColoanaDenumire", Regula::Text, "ImportProduse"};

@@ -387,6 +387,14 @@ CREATE TABLE clienticautare (
 );
 CREATE INDEX ix_clienticautare_furnizor ON clienticautare (idfurnizor);
 
+-- Upper-cased copies of the product names and codes, as bytes, for the substring search of the product
+-- boxes: scanning the wide produse rows costs several times more. Kept by the triggers below.
+CREATE TABLE produsecautare (
+  id INTEGER NOT NULL PRIMARY KEY,
+  cheiedenumire VARCHAR(1200) CHARACTER SET OCTETS,
+  cheiecod VARCHAR(200) CHARACTER SET OCTETS
+);
+
 -- Keys assigned by the database on insert
 SET TERM ^ ;
 CREATE TRIGGER facturi_bi FOR facturi ACTIVE BEFORE INSERT POSITION 0 AS
@@ -439,5 +447,22 @@ END^
 CREATE TRIGGER clienti_cautare_ad FOR clienti ACTIVE AFTER DELETE POSITION 0 AS
 BEGIN
   DELETE FROM clienticautare WHERE id = OLD.id;
+END^
+CREATE TRIGGER produse_cautare_ai FOR produse ACTIVE AFTER INSERT POSITION 0 AS
+BEGIN
+  INSERT INTO produsecautare (id, cheiedenumire, cheiecod)
+  VALUES (NEW.id, CAST(UPPER(COALESCE(NEW.denumire, '')) AS VARCHAR(1200) CHARACTER SET OCTETS),
+    CAST(UPPER(COALESCE(NEW.cod, '')) AS VARCHAR(200) CHARACTER SET OCTETS));
+END^
+CREATE TRIGGER produse_cautare_au FOR produse ACTIVE AFTER UPDATE POSITION 0 AS
+BEGIN
+  UPDATE produsecautare SET id = NEW.id,
+    cheiedenumire = CAST(UPPER(COALESCE(NEW.denumire, '')) AS VARCHAR(1200) CHARACTER SET OCTETS),
+    cheiecod = CAST(UPPER(COALESCE(NEW.cod, '')) AS VARCHAR(200) CHARACTER SET OCTETS)
+  WHERE id = OLD.id;
+END^
+CREATE TRIGGER produse_cautare_ad FOR produse ACTIVE AFTER DELETE POSITION 0 AS
+BEGIN
+  DELETE FROM produsecautare WHERE id = OLD.id;
 END^
 SET TERM ; ^

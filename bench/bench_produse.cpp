@@ -1,0 +1,129 @@
+// Product search of a product box over 50,000 products: the time from Enter to a filled list, against
+// the raw SQL of the same search in the same run.
+#include <benchmark/benchmark.h>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <map>
+#include <random>
+#include "catalogue/frmCautareProdus.h"
+#include "catalogue/modProduse.h"
+#include "core/bazadate.h"
+#include "core/folderprogram.h"
+#include "core/instalare.h"
+#include "core/setari.h"
+#include "core/sistem.h"
+
+namespace {
+
+constexpr int numarProduse = 50000;
+// A fragment found in about one name in a thousand and in no code, as a typed part of a name is: the box
+// searches the codes first, then the names.
+const QString fragment = QStringLiteral("zorilor");
+
+bool pregatesteBaza(const QString& folder) {
+    folderprogram::seteaza(folder);
+    modGeneral::copiazaFolder(QDir(QStringLiteral(TARVELO_SURSE)).filePath(QStringLiteral("sql")), QDir(folder).filePath(QStringLiteral("sql")));
+    instalare::creeazaBazaLocala(QDir(folder).filePath(QStringLiteral("date.fdb")));
+    setari::scrie(QStringLiteral("ConnectionString"), instalare::conexiuneImplicita);
+    if (!modBazaDate::deschideConexiune(instalare::conexiuneImplicita)) return false;
+
+    static const char* const cuvinte[] = {"Surub", "Piulita", "Cablu", "Vopsea", "Lac", "Ciment", "Caramida", "Teava",
+                                          "Robinet", "Dop", "Garnitura", "Banda", "Adeziv", "Silicon", "Diblu", "Cuie",
+                                          "Tabla", "Profil", "Placa", "Grunduri", "Mortar", "Gresie", "Faianta", "Parchet"};
+    std::mt19937 aleator(20240305);
+    std::uniform_int_distribution<int> cuvant(0, int(std::size(cuvinte)) - 1);
+    std::uniform_int_distribution<int> mie(0, 999);
+    bd::Tranzactie t;
+    QSqlQuery q(bd::conexiune());
+    q.prepare(QStringLiteral("insert into produse(denumire,cod,tip,um,pret,idmoneda,cotatva) values(?,?,1,'buc',?,1,19)"));
+    for (int i = 0; i < numarProduse; ++i) {
+        QString nume = QStringLiteral("%1 %2 %3 mm")
+                           .arg(QString::fromLatin1(cuvinte[cuvant(aleator)]), QString::fromLatin1(cuvinte[cuvant(aleator)]))
+                           .arg(i);
+        if (mie(aleator) == 0) nume = QStringLiteral("Zorilor ") + nume;
+        q.bindValue(0, nume);
+        q.bindValue(1, QStringLiteral("P%1").arg(100000 + i));
+        q.bindValue(2, 1.0 + i % 97);
+        if (!q.exec()) return false;
+    }
+    t.commit();
+    return true;
+}
+
+// The search's own statement over the codes and the names, run and read to the last row.
+void BM_SqlBrut(benchmark::State& st) {
+    size_t randuri = 0;
+    for (auto _ : st) {
+        std::vector<std::pair<int, QString>> lista;
+        bd::Interogare q(modProduse::sqlCautareCodSiDenumire(), {fragment, fragment, fragment});
+        while (q.next()) lista.emplace_back(q.valoare(0).toInt(), q.valoare(1).toString());
+        randuri = lista.size();
+        benchmark::DoNotOptimize(lista.data());
+    }
+    st.counters["produse"] = double(randuri);
+}
+
+// Enter in a product box: from the search call to the box holding the hits.
+void BM_CautareCaseta(benchmark::State& st) {
+    QComboBox combo;
+    combo.setEditable(true);
+    for (auto _ : st) {
+        combo.setEditText(fragment);
+        bool dupaCod = true;
+        modProduse::cautaProdusCombo(&combo, 13, true, dupaCod);
+        benchmark::DoNotOptimize(combo.count());
+    }
+    st.counters["produse"] = combo.count();
+}
+
+BENCHMARK(BM_SqlBrut)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_CautareCaseta)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// Remembers each benchmark's mean time per iteration for the ratio printed at the end.
+class Raportor : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs) {
+            if (r.run_type != Run::RT_Iteration) continue;
+            std::string nume = r.benchmark_name();
+            nume = nume.substr(0, nume.find('/'));
+            timpi[nume] = r.GetAdjustedRealTime();
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> timpi;  // milliseconds
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    instalare::pregatesteFirebird();
+    QTemporaryDir dir;
+    QElapsedTimer ceas;
+    ceas.start();
+    if (!dir.isValid() || !pregatesteBaza(dir.path())) {
+        std::fprintf(stderr, "Baza de test nu a putut fi pregatita\n");
+        return 1;
+    }
+    std::printf("%d produse inserate in %.1f s\n", numarProduse, ceas.elapsed() / 1000.0);
+    Raportor r;
+    benchmark::RunSpecifiedBenchmarks(&r);
+    const auto brut = r.timpi.find("BM_SqlBrut"), caseta = r.timpi.find("BM_CautareCaseta");
+    if (brut != r.timpi.end() && caseta != r.timpi.end() && brut->second > 0) {
+        const double raport = caseta->second / brut->second;
+        std::printf("Cautare in caseta: %.2f ms, SQL brut: %.2f ms, raport %.2f (tinta: cel mult 3 si sub 50 ms) %s\n",
+                    caseta->second, brut->second, raport, raport <= 3.0 && caseta->second < 50.0 ? "ATINSA" : "RATATA");
+    }
+    modBazaDate::inchideConexiune();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,18 @@
+#pragma once
+#include <functional>
+
+class QComboBox;
+
+// The search of a product box when Enter is pressed: one product is selected (by its name, also when
+// its code was typed) and the focus moves on, several fill the list and drop it, none turn the box pink.
+namespace modProduse {
+
+// tasta: the key pressed (only Enter, 13, searches). dupaCod: search the codes first; an empty text lists
+// the whole catalogue and clears it. silent: select without moving the focus or dropping the list.
+void cautaProdusCombo(QComboBox* combo, int tasta, bool silent, bool& dupaCod);
+// Enter in `combo` runs the search, codes first.
+void ataseazaCautareProdus(QComboBox* combo);
+// The main window's product box ("cmbProdus"): emptied and refilled silently with the whole catalogue.
+void cautaProdusComboMain();
+
+}  // namespace modProduse

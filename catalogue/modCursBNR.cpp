@@ -1,0 +1,325 @@
+#include "catalogue/modCursBNR.h"
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QThread>
+#include <QXmlStreamReader>
+#include <cmath>
+#include "core/bazadate.h"
+#include "core/eroare.h"
+#include "core/folderprogram.h"
+#include "core/globale.h"
+#include "core/http.h"
+#include "core/jurnal.h"
+#include "core/mesaje.h"
+#include "core/numere.h"
+#include "core/sistem.h"
+#include "core/tabelsetari.h"
+
+namespace modCursBNR {
+
+namespace {
+
+// The largest rate monezi.curs (NUMERIC(18,6)) holds comfortably.
+constexpr double cursMaxim = 1e12;
+constexpr long eroareMoneda = 30014;
+
+std::optional<DocumentCursuri>& ultimulDocument() {
+    static std::optional<DocumentCursuri> d;
+    return d;
+}
+int& timpLimita() {
+    static int ms = timpLimitaImplicitMs;
+    return ms;
+}
+std::function<bool()>& verificareInstalata() {
+    static std::function<bool()> f;
+    return f;
+}
+Afisare& afisare() {
+    static Afisare a;
+    return a;
+}
+
+bool numarPozitiv(QString text, double& valoare) {
+    text = text.trimmed().replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    valoare = QLocale::c().toDouble(text, &ok);
+    return ok && std::isfinite(valoare) && valoare > 0;
+}
+
+bool codValid(const QString& cod) {
+    static const QRegularExpression trei(QStringLiteral("^[A-Z]{3}$"));
+    return trei.match(cod).hasMatch();
+}
+
+bool refuza(QString* motiv, const QString& text) {
+    if (motiv) *motiv = text;
+    return false;
+}
+
+// One GET of the feed; the windows stay live while it waits.
+bool descarca(const QString& adresa, QByteArray& corp, QString& motiv) {
+    http::Optiuni o;
+    o.timpLimitaMs = timpLimita();
+    o.marimeMaxima = marimeMaximaDocument;
+    o.cuEvenimente = true;
+    const http::Raspuns r = http::get(adresa, o);
+    if (!r.ok()) {
+        motiv = r.primit() ? QStringLiteral("serverul a raspuns cu starea %1").arg(r.stare) : r.eroare;
+        return false;
+    }
+    corp = r.corp;
+    return true;
+}
+
+}  // namespace
+
+bool parseazaCursuri(const QByteArray& xml, DocumentCursuri& rezultat, QString* motiv, int capacitate,
+                     const std::function<void(const QString&)>& urma) {
+    auto pas = [&](const QString& t) {
+        if (urma) urma(t);
+    };
+    rezultat = DocumentCursuri{};
+    pas(QStringLiteral("2.1"));
+    if (xml.size() > marimeMaximaDocument) return refuza(motiv, QStringLiteral("documentul depaseste marimea admisa"));
+    DocumentCursuri doc;
+    bool areData = false;
+    QStringList cale;
+    QXmlStreamReader r(xml);
+    while (!r.atEnd()) {
+        const auto tip = r.readNext();
+        if (tip == QXmlStreamReader::DTD) return refuza(motiv, QStringLiteral("documentul declara o DTD"));
+        if (tip == QXmlStreamReader::EndElement) {
+            cale.removeLast();
+            continue;
+        }
+        if (tip != QXmlStreamReader::StartElement) continue;
+        cale << r.name().toString();
+        if (cale.size() > 16) return refuza(motiv, QStringLiteral("imbricare prea adanca"));
+        if (!areData && cale == QStringList{QStringLiteral("DataSet"), QStringLiteral("Header"), QStringLiteral("PublishingDate")}) {
+            const QString text = r.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement).trimmed();
+            cale.removeLast();
+            if (r.hasError()) break;
+            doc.dataPublicare = QDate::fromString(text, Qt::ISODate);
+            if (!doc.dataPublicare.isValid()) return refuza(motiv, QStringLiteral("data publicarii nu este o data: ") + text.left(40));
+            areData = true;
+            continue;
+        }
+        if (cale == QStringList{QStringLiteral("DataSet"), QStringLiteral("Body"), QStringLiteral("Cube"), QStringLiteral("Rate")}) {
+            if (doc.cursuri.size() >= capacitate)
+                return refuza(motiv, QStringLiteral("mai mult de %1 cursuri").arg(capacitate));
+            const auto atribute = r.attributes();
+            CursValuta c;
+            c.moneda = atribute.value(QStringLiteral("currency")).toString();
+            double multiplicator = 1;
+            if (atribute.hasAttribute(QStringLiteral("multiplier")) &&
+                !numarPozitiv(atribute.value(QStringLiteral("multiplier")).toString(), multiplicator))
+                return refuza(motiv, QStringLiteral("multiplicator invalid pentru ") + c.moneda.left(10));
+            const QString text = r.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement);
+            cale.removeLast();
+            if (r.hasError()) break;
+            if (!codValid(c.moneda)) return refuza(motiv, QStringLiteral("cod de moneda invalid: ") + c.moneda.left(10));
+            double valoare = 0;
+            if (!numarPozitiv(text, valoare)) return refuza(motiv, QStringLiteral("curs invalid pentru ") + c.moneda);
+            c.curs = valoare / multiplicator;
+            const double rotunjit = modGeneral::rotunjeste(c.curs, 6);
+            if (!std::isfinite(c.curs) || rotunjit <= 0 || rotunjit >= cursMaxim)
+                return refuza(motiv, QStringLiteral("curs in afara limitelor pentru ") + c.moneda);
+            doc.cursuri.append(c);
+        }
+    }
+    if (r.hasError()) return refuza(motiv, QStringLiteral("document XML eronat: ") + r.errorString());
+    if (!areData) return refuza(motiv, QStringLiteral("lipseste DataSet/Header/PublishingDate"));
+    const qsizetype n = doc.cursuri.size();
+    pas(QStringLiteral("2.2.1 -> nod valute nul? ") + QString::number(n));
+    pas(QStringLiteral("2.2.2 -> after set nodevalute -> pathvalute=DataSet/Body/Cube/Rate"));
+    for (qsizetype i = 0; i < n; ++i) pas(QStringLiteral("2.3 -> nod %1 of %2").arg(i).arg(n - 1));
+    pas(QStringLiteral("2.4 -> end"));
+    rezultat = doc;
+    return true;
+}
+
+const std::optional<DocumentCursuri>& documentCursuri() { return ultimulDocument(); }
+
+void seteazaTimpLimita(int ms) { timpLimita() = ms > 0 ? ms : timpLimitaImplicitMs; }
+void seteazaVerificareConexiune(std::function<bool()> f) { verificareInstalata() = std::move(f); }
+void seteazaAfisare(Afisare a) { afisare() = std::move(a); }
+
+QString adresaFeed() {
+    QString baza = tabelsetari::AdresaCursBNR.text().trimmed();
+    if (baza.isEmpty()) return {};
+    while (baza.endsWith(QLatin1Char('/'))) baza.chop(1);
+    return baza + paginaCurs;
+}
+
+void actualizeazaCursBNR(bool silent, bool doarMonezileMele, bool jurnal, bool& reusit) {
+    reusit = true;
+    const QString urmaFisier = folderprogram::rezolva(QStringLiteral("timestamp.txt"));
+    bool urmaBuna = jurnal;
+    auto urma = [&](const QString& text, bool prima = false) {
+        if (!urmaBuna) return;
+        try {
+            modGeneral::scrieJurnal(urmaFisier, text, prima);
+        } catch (const std::exception&) {
+            urmaBuna = false;  // the trace is a help, never a reason to stop the download
+        }
+    };
+    auto esec = [&](const QString& motiv) {
+        reusit = false;
+        modErrorHandling::scrieEroare(QString::number(eroareMoneda), motiv, QStringLiteral("actualizeazaCursBNR(...)"), adresaFeed());
+        mesaje::arata(QStringLiteral("Eroare incarcare curs valutar!"), mesaje::Butoane::Ok, mesaje::Icon::Critic);
+    };
+    urma(QStringLiteral("start"), true);
+    const bool online = verificareInstalata() ? verificareInstalata()() : modGeneral::esteConectatInternet();
+    const QString adresa = adresaFeed();
+    urma(QStringLiteral("1"));
+    if (!online) return esec(QStringLiteral("calculatorul nu este conectat la internet"));
+    if (adresa.isEmpty()) return esec(QStringLiteral("adresa cursului valutar (AdresaCursBNR) nu este setata"));
+
+    urma(QStringLiteral("2"));
+    DocumentCursuri doc;
+    QString motiv;
+    bool bun = false;
+    for (int i = 0; i < incercariMaxime && !bun; ++i) {
+        if (i > 0) {
+            // a short pause that keeps the windows responsive before the next attempt
+            const QDeadlineTimer pauza(500);
+            while (!pauza.hasExpired()) {
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+                QThread::msleep(10);
+            }
+        }
+        QByteArray corp;
+        if (!descarca(adresa, corp, motiv)) continue;
+        bun = parseazaCursuri(corp, doc, &motiv, cursuriMaxime, [&](const QString& t) { urma(t); });
+    }
+    urma(QStringLiteral("3"));
+    if (!bun) return esec(motiv);
+
+    try {
+        bd::Tranzactie t;
+        for (qsizetype j = 0; j < doc.cursuri.size(); ++j) {
+            urma(QStringLiteral("3.") + QString::number(j));
+            const CursValuta& c = doc.cursuri[j];
+            // six decimals, a half away from zero; the text keeps them exact on the way to NUMERIC
+            const QString curs = modGeneral::formateazaNumar(c.curs, 6);
+            if (doarMonezileMele || getIdMoneda(c.moneda) >= 0)
+                bd::executa(QStringLiteral("update monezi set curs=cast(cast(? as varchar(40)) as numeric(18,6)) where nume=?"),
+                            {curs, c.moneda});
+            else
+                bd::executa(QStringLiteral("insert into monezi(nume,curs) values(?,cast(cast(? as varchar(40)) as numeric(18,6)))"),
+                            {c.moneda, curs});
+        }
+        t.commit();
+    } catch (const std::exception& e) {
+        return esec(QStringLiteral("scrierea cursurilor a esuat: ") + modErrorHandling::descriereEroare(e));
+    }
+    ultimulDocument() = doc;
+
+    if (!silent) {
+        initializeazaMonedaCurenta();
+        if (afisare().produsReimprospatat) afisare().produsReimprospatat();
+        const QDate d = doc.dataPublicare;
+        mesaje::arata(QStringLiteral("S-a actualizat cursul valutar din data %1/%2/%3").arg(d.day()).arg(d.month()).arg(d.year()),
+                      mesaje::Butoane::Ok, mesaje::Icon::Informatie);
+    }
+    urma(QStringLiteral("end"));
+}
+
+double convertesteSuma(double suma, int idMonedaDin, int idMonedaIn) {
+    if (idMonedaDin == idMonedaIn) return suma;
+    const double din = getCursMoneda(idMonedaDin);
+    const double in = getCursMoneda(idMonedaIn);
+    if (din < 0 || in < 0)
+        throw Eroare(eroareMoneda, QStringLiteral("Moneda cu id-ul %1 nu exista in tabela de monezi").arg(din < 0 ? idMonedaDin : idMonedaIn));
+    if (in == 0) throw Eroare(eroareMoneda, QStringLiteral("Moneda cu id-ul %1 are cursul 0").arg(idMonedaIn));
+    return suma * din / in;
+}
+
+int getIdMoneda(const QString& cod) {
+    bd::Interogare q(QStringLiteral("select first 1 idmoneda from monezi where nume=cast(? as varchar(8000))"), {cod});
+    return q.next() ? int(q.intreg(QStringLiteral("idmoneda"))) : -1;
+}
+
+QString getNumeMoneda(int id) {
+    bd::Interogare q(QStringLiteral("select nume from monezi where idmoneda=?"), {id});
+    return q.next() ? q.text(QStringLiteral("nume")) : QString();
+}
+
+double getCursMoneda(int id) {
+    bd::Interogare q(QStringLiteral("select curs from monezi where idmoneda=?"), {id});
+    return q.next() ? q.numar(QStringLiteral("curs")) : -1.0;
+}
+
+QString getMonedaFactura(int idFactura) {
+    bd::Interogare q(QStringLiteral("select m.nume from monezi m join facturi f on f.idmoneda=m.idmoneda where f.id=?"), {idFactura});
+    return q.next() ? q.text(QStringLiteral("nume")) : QString();
+}
+
+std::optional<int> getIdMonedaFactura(int idFactura) {
+    bd::Interogare q(QStringLiteral("select idmoneda from facturi where id=?"), {idFactura});
+    if (!q.next() || q.esteNull(QStringLiteral("idmoneda"))) return std::nullopt;
+    return int(q.intreg(QStringLiteral("idmoneda")));
+}
+
+QString getMonedaChitanta(int idChitanta) {
+    bd::Interogare q(QStringLiteral("select m.nume as moneda from chitante c join monezi m on m.idmoneda=c.idmoneda where c.id=?"),
+                     {idChitanta});
+    return q.next() ? q.text(QStringLiteral("moneda")) : QString();
+}
+
+bool suntMoneziDiferite(const QList<int>& iduri, int numar) {
+    std::optional<qlonglong> prima;
+    for (int i = 1; i <= numar && i < iduri.size(); ++i) {
+        bd::Interogare q(QStringLiteral("select idmoneda from facturi where id=?"), {iduri[i]});
+        if (!q.next()) return false;
+        const qlonglong m = q.esteNull(QStringLiteral("idmoneda")) ? -1 : q.intreg(QStringLiteral("idmoneda"));
+        if (!prima) prima = m;
+        else if (*prima != m) return true;
+    }
+    return false;
+}
+
+void asiguraMonedaRON() {
+    if (getIdMoneda(QStringLiteral("RON")) < 0) bd::executa(QStringLiteral("insert into monezi(nume,curs) values('RON',1)"));
+}
+
+bool esteMonedaFolositaInProduse(int id) {
+    bd::Interogare q(QStringLiteral("select first 1 id from produse where idmoneda=?"), {id});
+    return q.next();
+}
+
+bool esteMonedaFolositaInDocumente(int id) {
+    bd::Interogare q(QStringLiteral("select first 1 id from facturi where idmoneda=?"), {id});
+    return q.next();
+}
+
+void reseteazaCursRON() { bd::executa(QStringLiteral("update monezi set curs=1 where nume='RON'")); }
+
+void seteazaMonedaCurenta(int idMoneda, double curs, bool nuSalva, bool emitere) {
+    if (emitere) {
+        globale::idMonedaEmitere = idMoneda;
+    } else {
+        if (getNumeMoneda(idMoneda).isEmpty()) {
+            const int ron = getIdMoneda(QStringLiteral("RON"));
+            if (ron >= 0 && ron != idMoneda) return seteazaMonedaCurenta(ron, 0, false, false);
+        }
+        globale::idMonedaCurenta = idMoneda;
+        if (!nuSalva) tabelsetari::MonedaCurenta.scrieNumar(idMoneda);
+        globale::cursCurent = curs > 0 ? curs : getCursMoneda(idMoneda);
+    }
+    if (afisare().monede) afisare().monede(getNumeMoneda(globale::idMonedaEmitere), getNumeMoneda(globale::idMonedaCurenta));
+}
+
+void initializeazaMonedaCurenta() {
+    asiguraMonedaRON();
+    const QString stocat = tabelsetari::MonedaCurenta.text();
+    if (!stocat.isEmpty())
+        seteazaMonedaCurenta(int(std::floor(modGeneral::numarDinInceput(stocat))), 0, true, false);
+    else
+        seteazaMonedaCurenta(getIdMoneda(QStringLiteral("RON")), 0, false, false);
+}
+
+}  // namespace modCursBNR

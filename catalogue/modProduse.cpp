@@ -1,0 +1,291 @@
+#include "catalogue/modProduse.h"
+#include "core/bazadate.h"
+#include "core/ceas.h"
+#include "core/eroare.h"
+#include "core/jurnal.h"
+
+namespace modProduse {
+
+namespace {
+
+// Typed texts go in as one generous type: the column's own length would turn a longer text into an
+// error instead of a search that finds nothing.
+const QString valoareText = QStringLiteral("cast(? as varchar(8000))");
+// A required column read as null: the read fails, as a null in such a column is a broken row.
+constexpr long eroareNull = 94;
+
+// produse.denumire and produse.cod, in characters
+constexpr int lungimeDenumire = 300;
+constexpr int lungimeCod = 50;
+
+QString numeColoana(Coloana c) { return c == Coloana::Cod ? QStringLiteral("cod") : QStringLiteral("denumire"); }
+
+void cereValoare(const bd::Interogare& q, const char* camp) {
+    if (q.esteNull(QLatin1String(camp)))
+        throw Eroare(eroareNull, QStringLiteral("Valoare nula in coloana produse.") + QLatin1String(camp));
+}
+
+// Fields 1 to 10 of a produse row. `explicatieLipsa` is what a null explanation reads as; with
+// `pretCerut` a null price fails the read.
+DateProdus dinRand(const bd::Interogare& q, qint16 explicatieLipsa, bool pretCerut) {
+    for (const char* c : {"denumire", "um", "idmoneda", "cotatva", "tip"}) cereValoare(q, c);
+    if (pretCerut) cereValoare(q, "pret");
+    DateProdus p;
+    p.id = int(q.intreg(QStringLiteral("id")));
+    p.denumire = q.text(QStringLiteral("denumire"));
+    p.cod = q.text(QStringLiteral("cod"));
+    p.um = q.text(QStringLiteral("um"));
+    p.pret = q.numar(QStringLiteral("pret"));
+    p.idmoneda = int(q.intreg(QStringLiteral("idmoneda")));
+    p.cotaTVA = q.numar(QStringLiteral("cotatva"));
+    p.idexplicatieTVA = q.esteNull(QStringLiteral("idexplicatietva"))
+                            ? explicatieLipsa
+                            : qint16(q.intreg(QStringLiteral("idexplicatietva")));
+    p.tip = qint16(q.intreg(QStringLiteral("tip")));
+    p.procentTaxa = q.numar(QStringLiteral("procenttaxa"));
+    return p;
+}
+
+DateProdus elementLista(const bd::Interogare& q) {
+    DateProdus p;
+    p.id = int(q.intreg(QStringLiteral("id")));
+    p.denumire = q.text(QStringLiteral("denumire"));
+    p.cod = q.text(QStringLiteral("cod"));
+    p.tip = qint16(q.intreg(QStringLiteral("tip")));
+    return p;
+}
+
+QList<DateProdus> citesteLista(const QString& sql, const QVariantList& valori) {
+    QList<DateProdus> lista;
+    bd::Interogare q(sql, valori);
+    while (q.next()) lista.append(elementLista(q));
+    return lista;
+}
+
+// The reader by id or by code: not found gives id -1; a database error is logged and shown and gives
+// the empty record.
+DateProdus citesteCuRaport(const QString& sql, const QVariant& valoare, const QString& context) {
+    DateProdus p;
+    try {
+        bd::Interogare q(sql, {valoare});
+        if (!q.next()) {
+            p.id = -1;
+            return p;
+        }
+        p = dinRand(q, -1, false);
+    } catch (const std::exception& e) {
+        modErrorHandling::raporteaza(QStringLiteral("Eroare incarcare date produs: "), e, QStringLiteral("getDateProdus(...)"),
+                                     context);
+        p = DateProdus{};
+    }
+    return p;
+}
+
+// A goods product used by a stock table: by code when there is one, else by name.
+bool folositDe(const QString& tabela, const QString& cod, const QString& denumire) {
+    const bool dupaCod = !cod.isEmpty();
+    const QString sql = QStringLiteral("select first 1 1 from ") + tabela + QStringLiteral(" t inner join produse p on t.idprodus=p.id where p.") +
+                        (dupaCod ? QStringLiteral("cod=") : QStringLiteral("denumire=")) + valoareText +
+                        QStringLiteral(" and p.tip=1");
+    bd::Interogare q(sql, {dupaCod ? cod : denumire});
+    return q.next();
+}
+
+}  // namespace
+
+DateProdus getDateProdus(int id) {
+    return citesteCuRaport(QStringLiteral("select * from produse where id=?"), id,
+                           QStringLiteral("id produs: ") + QString::number(id));
+}
+
+DateProdus getDateProdusDupaCod(const QString& cod) {
+    if (cod.isEmpty()) {
+        DateProdus p;
+        p.id = -1;
+        return p;
+    }
+    return citesteCuRaport(QStringLiteral("select * from produse where cod=") + valoareText, cod,
+                           QStringLiteral("cod produs: ") + cod);
+}
+
+DateProdus citesteProdus(int id) {
+    bd::Interogare q(QStringLiteral("select * from produse where id=?"), {id});
+    if (!q.next()) return {};
+    return dinRand(q, 0, true);
+}
+
+DateProdus cautaDateProdus(const QString& denumire, const QString& cod) {
+    const bool dupaCod = !cod.isEmpty();
+    const QString cheie = dupaCod ? cod : denumire;
+    {
+        bd::Interogare q(QStringLiteral("select * from produse where ") + (dupaCod ? QStringLiteral("cod=") : QStringLiteral("denumire=")) +
+                             valoareText,
+                         {cheie});
+        if (q.next()) return dinRand(q, 0, true);
+    }
+    // A product typed freely on earlier documents: the newest line gives its unit, price, VAT rate and
+    // kind, priced in its own document's currency (RON when the document names none).
+    bd::Interogare l(QStringLiteral("select first 1 fp.*, f.idmoneda as monedadocument from facturiproduse fp "
+                                    "left join facturi f on f.id=fp.idfactura where fp.") +
+                         (dupaCod ? QStringLiteral("codprodus=") : QStringLiteral("produsdenumire=")) + valoareText +
+                         QStringLiteral(" order by fp.id desc"),
+                     {cheie});
+    if (!l.next()) return {};
+    if (l.esteNull(QStringLiteral("pret"))) throw Eroare(eroareNull, QStringLiteral("Valoare nula in coloana facturiproduse.pret"));
+    DateProdus p;
+    p.id = -1;
+    p.cotaTVA = l.numar(QStringLiteral("cotatva"));
+    p.denumire = l.text(QStringLiteral("produsdenumire"));
+    p.idexplicatieTVA = qint16(l.intreg(QStringLiteral("idexplicatietva")));
+    p.cod = l.text(QStringLiteral("codprodus"));
+    p.pret = l.numar(QStringLiteral("pret"));
+    p.um = l.text(QStringLiteral("produsum"));
+    p.tip = qint16(l.intreg(QStringLiteral("tipprodus")));
+    if (l.esteNull(QStringLiteral("monedadocument"))) {
+        const QVariant ron = bd::scalar(QStringLiteral("select first 1 idmoneda from monezi where nume='RON'"));
+        p.idmoneda = ron.isValid() ? ron.toInt() : 1;
+    } else {
+        p.idmoneda = int(l.intreg(QStringLiteral("monedadocument")));
+    }
+    return p;
+}
+
+QString sqlCautare(Coloana coloana) {
+    // CONTAINING on the narrow upper-cased copy: the same case-insensitive substring test, with no
+    // wildcards in the typed text, several times faster than on the product rows. The hits are sorted
+    // once found: walking the name index in order would visit every product.
+    const bool cod = coloana == Coloana::Cod;
+    return QStringLiteral("select p.id,p.denumire,p.cod,p.tip from produsecautare k join produse p on p.id=k.id where ") +
+           (cod ? QStringLiteral("k.cheiecod containing cast(upper(cast(? as varchar(50))) as varchar(200) character set octets)")
+                : QStringLiteral("k.cheiedenumire containing cast(upper(cast(? as varchar(300))) as varchar(1200) character set octets)")) +
+           QStringLiteral(" order by p.denumire||''");
+}
+
+QList<DateProdus> getListaProduse() {
+    try {
+        return citesteLista(QStringLiteral("select id,denumire,cod,tip from produse order by denumire"), {});
+    } catch (const std::exception& e) {
+        modErrorHandling::raporteaza(QStringLiteral("Eroare afisare produse: "), e, QStringLiteral("getListaProduse(...)"), QString());
+        return {};
+    }
+}
+
+QList<DateProdus> getProduseByDenumire(const QString& text, Coloana coloana) {
+    const QString c = numeColoana(coloana);
+    try {
+        // An equal value is the only hit; other products that merely contain the text are not listed.
+        QList<DateProdus> exact = citesteLista(
+            QStringLiteral("select first 1 id,denumire,cod,tip from produse where ") + c + QStringLiteral("=") + valoareText, {text});
+        if (!exact.isEmpty()) return exact;
+        // No value is longer than its column: a longer text finds nothing (and would not fit the search's key).
+        if (text.toUcs4().size() > (coloana == Coloana::Cod ? lungimeCod : lungimeDenumire)) return {};
+        return citesteLista(sqlCautare(coloana), {text});
+    } catch (const std::exception& e) {
+        modErrorHandling::raporteaza(QStringLiteral("Eroare cautare produse: "), e, QStringLiteral("getProduseByDenumire(...)"),
+                                     QStringLiteral("string cautat: ") + text);
+        return {};
+    }
+}
+
+QString sqlCautareCodSiDenumire() {
+    const QString cod = QStringLiteral("k.cheiecod containing cast(upper(cast(? as varchar(50))) as varchar(200) character set octets)");
+    return QStringLiteral("select p.id,p.denumire,p.cod,p.tip,iif(") + cod +
+           QStringLiteral(",1,0) as dupacod from produsecautare k join produse p on p.id=k.id where ") + cod +
+           QStringLiteral(" or k.cheiedenumire containing cast(upper(cast(? as varchar(300))) as varchar(1200) character set octets)"
+                          " order by p.denumire||''");
+}
+
+RezultatCautare cautaProduse(const QString& text, bool dupaCod) {
+    RezultatCautare r;
+    if (text.isEmpty()) {
+        r.produse = getListaProduse();
+        return r;
+    }
+    const qsizetype lungime = text.toUcs4().size();
+    if (!dupaCod || lungime > lungimeCod) {
+        r.produse = getProduseByDenumire(text, Coloana::Denumire);
+        return r;
+    }
+    try {
+        // Codes first: an equal code alone, else the codes that contain the text; the names only when no
+        // code holds it. One pass over the search copy answers both containment tests.
+        r.dupaCod = true;
+        r.produse = citesteLista(QStringLiteral("select first 1 id,denumire,cod,tip from produse where cod=") + valoareText, {text});
+        if (!r.produse.isEmpty()) return r;
+        QList<DateProdus> dupaNume;
+        bd::Interogare q(sqlCautareCodSiDenumire(), {text, text, text});
+        while (q.next()) (q.intreg(QStringLiteral("dupacod")) == 1 ? r.produse : dupaNume).append(elementLista(q));
+        if (!r.produse.isEmpty()) return r;
+        r.dupaCod = false;
+        r.produse = citesteLista(QStringLiteral("select first 1 id,denumire,cod,tip from produse where denumire=") + valoareText, {text});
+        if (r.produse.isEmpty()) r.produse = dupaNume;
+    } catch (const std::exception& e) {
+        modErrorHandling::raporteaza(QStringLiteral("Eroare cautare produse: "), e, QStringLiteral("getProduseByDenumire(...)"),
+                                     QStringLiteral("string cautat: ") + text);
+        r = RezultatCautare{};
+    }
+    return r;
+}
+
+bool existaProdus(const QString& denumire) {
+    bd::Interogare q(QStringLiteral("select first 1 id from produse where denumire=") + valoareText, {denumire});
+    return q.next();
+}
+
+int getIdProdus(const QString& denumire) {
+    bd::Interogare q(QStringLiteral("select first 1 id from produse where denumire=") + valoareText, {denumire});
+    return q.next() ? int(q.intreg(QStringLiteral("id"))) : 0;
+}
+
+bool existaProdusDuplicat(const QString& valoare, Coloana coloana, int idExclus) {
+    if (valoare.isEmpty()) return false;
+    QString sql = QStringLiteral("select first 1 id from produse where ") + numeColoana(coloana) + QStringLiteral("=") + valoareText;
+    QVariantList valori{valoare};
+    if (idExclus > 0) {
+        sql += QStringLiteral(" and id<>?");
+        valori << idExclus;
+    }
+    bd::Interogare q(sql, valori);
+    return q.next();
+}
+
+bool esteFolositPeFacturi(const QString& cod, const QString& denumire) {
+    return folositDe(QStringLiteral("facturiprodusestoc"), cod, denumire);
+}
+bool esteInStocInitial(const QString& cod, const QString& denumire) {
+    return folositDe(QStringLiteral("stocinitial"), cod, denumire);
+}
+bool estePeStoc(const QString& cod, const QString& denumire) { return folositDe(QStringLiteral("stoc"), cod, denumire); }
+
+double getPretPreferential(int idProdus, int idClient) {
+    bd::Interogare q(QStringLiteral("select first 1 pret from preturidiferentiate where idprodus=? and idclient=?"), {idProdus, idClient});
+    return q.next() ? q.numar(QStringLiteral("pret")) : 0.0;
+}
+
+void schimbaCotaTVA(double sursa, double destinatie) {
+    bd::executa(QStringLiteral("update produse set cotatva=? where cotatva=?"), {destinatie, sursa});
+}
+
+QString numeLuna(int luna) {
+    static const char* const nume[] = {"ianuarie", "februarie", "martie",     "aprilie",   "mai",       "iunie",
+                                       "iulie",    "august",    "septembrie", "octombrie", "noiembrie", "decembrie"};
+    return luna >= 1 && luna <= 12 ? QString::fromLatin1(nume[luna - 1]) : QString();
+}
+
+QString inlocuiesteLunaAn(const QString& text, std::optional<QDate> data) {
+    const QDate d = data && data->isValid() ? *data : ceas::azi();
+    QList<std::pair<QString, QString>> tabel;
+    tabel.append({QStringLiteral("#LUNA#"), numeLuna(d.month())});
+    for (int k = 1; k <= 12; ++k) tabel.append({QStringLiteral("#LUNA-%1#").arg(k), numeLuna(d.addMonths(-k).month())});
+    for (int k = 1; k <= 12; ++k) tabel.append({QStringLiteral("#LUNA+%1#").arg(k), numeLuna(d.addMonths(k).month())});
+    if (text.contains(QStringLiteral("#AN"))) {
+        tabel.append({QStringLiteral("#AN#"), QString::number(d.year())});
+        for (int k = 1; k <= 99; ++k) tabel.append({QStringLiteral("#AN+%1#").arg(k), QString::number(d.year() + k)});
+        for (int k = 1; k <= 99; ++k) tabel.append({QStringLiteral("#AN-%1#").arg(k), QString::number(d.year() - k)});
+    }
+    QString r = text;
+    for (const auto& [cheie, valoare] : tabel) r.replace(cheie, valoare, Qt::CaseSensitive);
+    return r;
+}
+
+}  // namespace modProduse

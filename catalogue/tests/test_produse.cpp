@@ -1,0 +1,203 @@
+#include <QDate>
+#include <QFile>
+#include "catalogue/modProduse.h"
+#include "catalogue/tests/catalog_comun.h"
+#include "core/bazadate.h"
+#include "testsupport/mediutest.h"
+
+using namespace modProduse;
+namespace ct = catalogtest;
+
+class Produse : public BazaTest {};
+
+TEST_F(Produse, CititoriiDupaIdSiCod) {
+    ct::Produs p;
+    p.denumire = QStringLiteral("Cui de 'tâmplărie'");
+    p.cod = QStringLiteral("C'1");
+    p.pret = 2.5;
+    p.cotatva = 21;
+    const int id = ct::produs(p);
+
+    const DateProdus a = getDateProdus(id);
+    EXPECT_EQ(a.id, id);
+    EXPECT_EQ(a.denumire, p.denumire);
+    EXPECT_EQ(a.cod, "C'1");
+    EXPECT_DOUBLE_EQ(a.pret, 2.5);
+    EXPECT_DOUBLE_EQ(a.cotaTVA, 21);
+    EXPECT_EQ(a.idexplicatieTVA, -1) << "a null explanation reads -1 by id";
+    EXPECT_EQ(getDateProdusDupaCod("C'1").id, id);
+    EXPECT_EQ(getDateProdusDupaCod("C'1").idexplicatieTVA, -1);
+    EXPECT_EQ(citesteProdus(id).idexplicatieTVA, 0) << "and 0 through the other readers";
+    EXPECT_EQ(cautaDateProdus(p.denumire, {}).idexplicatieTVA, 0);
+    EXPECT_EQ(cautaDateProdus({}, "C'1").id, id);
+
+    EXPECT_EQ(getDateProdus(id + 100).id, -1);
+    EXPECT_EQ(getDateProdusDupaCod("nimic").id, -1);
+    EXPECT_EQ(getDateProdusDupaCod("").id, -1);
+    EXPECT_EQ(citesteProdus(id + 100).id, 0);
+    EXPECT_TRUE(raspunsuri->afisate.isEmpty());
+
+    // a null in a required column: the trapped reader says so and gives the empty record
+    bd::executa("update produse set um=null where id=?", {id});
+    const DateProdus gol = getDateProdus(id);
+    EXPECT_EQ(gol.id, 0);
+    EXPECT_TRUE(raspunsuri->aAfisat("Eroare incarcare date produs: "));
+    EXPECT_THROW(citesteProdus(id), std::exception) << "the untrapped reader lets it rise";
+}
+
+// A product typed freely on an earlier document: not in the catalogue, priced in that document's currency.
+TEST_F(Produse, CautareCuLiniiDinDocumente) {
+    const int eur = ct::moneda("EUR", 4.97);
+    const int doc = ct::factura(eur);
+    bd::executa("insert into facturiproduse(idfactura,produsdenumire,codprodus,tipprodus,produsum,cantitate,pret,cotatva) "
+                "values(?,'Consultanta','',0,'ora',2,150,19)",
+                {doc});
+    const DateProdus p = cautaDateProdus("Consultanta", {});
+    EXPECT_EQ(p.id, -1);
+    EXPECT_EQ(p.idmoneda, eur);
+    EXPECT_DOUBLE_EQ(p.pret, 150);
+    EXPECT_EQ(p.um, "ora");
+    EXPECT_EQ(p.tip, 0);
+    EXPECT_EQ(p.idexplicatieTVA, 0);
+
+    const int ron = bd::scalar("select idmoneda from monezi where nume='RON'").toInt();
+    bd::executa("insert into facturiproduse(idfactura,produsdenumire,codprodus,tipprodus,produsum,cantitate,pret,cotatva) "
+                "values(?,'Fara moneda','',1,'buc',1,3,9)",
+                {ct::factura()});
+    EXPECT_EQ(cautaDateProdus("Fara moneda", {}).idmoneda, ron);
+    EXPECT_EQ(cautaDateProdus("Nicaieri", {}).id, 0);
+}
+
+TEST_F(Produse, CautareaInColoane) {
+    ct::produs("Marfa", "M1");
+    ct::produs("Mar", "M2");
+    ct::produs("Martie", "X");
+    auto nume = [](const QList<DateProdus>& l) {
+        QStringList r;
+        for (const auto& p : l) r << p.denumire;
+        return r;
+    };
+    EXPECT_EQ(nume(getProduseByDenumire("Mar", Coloana::Denumire)), QStringList{"Mar"}) << "an equal name is the only hit";
+    EXPECT_EQ(nume(getProduseByDenumire("mar", Coloana::Denumire)), (QStringList{"Mar", "Marfa", "Martie"}));
+    EXPECT_EQ(nume(getProduseByDenumire("M", Coloana::Cod)), (QStringList{"Mar", "Marfa"}));
+    EXPECT_TRUE(getProduseByDenumire("%", Coloana::Denumire).isEmpty()) << "no wildcards in the typed text";
+    const int t = ct::produs(QStringLiteral("Țesătură fină"), QStringLiteral("ȚS-1"));
+    EXPECT_EQ(nume(getProduseByDenumire(QStringLiteral("țesătură f"), Coloana::Denumire)), QStringList{QStringLiteral("Țesătură fină")});
+    EXPECT_EQ(nume(cautaProduse(QStringLiteral("țs-"), true).produse), QStringList{QStringLiteral("Țesătură fină")});
+    bd::executa("delete from produse where id=?", {t});
+    EXPECT_TRUE(getProduseByDenumire(QString(400, 'a'), Coloana::Denumire).isEmpty()) << "longer than the column: no hit, no error";
+    EXPECT_EQ(nume(getListaProduse()), (QStringList{"Mar", "Marfa", "Martie"}));
+
+    // codes first, names only when no code holds the text
+    EXPECT_EQ(nume(cautaProduse("M", true).produse), (QStringList{"Mar", "Marfa"}));
+    EXPECT_TRUE(cautaProduse("M", true).dupaCod);
+    const RezultatCautare r = cautaProduse("tie", true);
+    EXPECT_EQ(nume(r.produse), QStringList{"Martie"});
+    EXPECT_FALSE(r.dupaCod);
+    EXPECT_TRUE(raspunsuri->afisate.isEmpty());
+}
+
+TEST_F(Produse, CautariDupaNumeSiDuplicate) {
+    const int id = ct::produs("Vin 'rosu'", "V1");
+    EXPECT_TRUE(existaProdus("Vin 'rosu'"));
+    EXPECT_FALSE(existaProdus("vin 'rosu'"));
+    EXPECT_EQ(getIdProdus("Vin 'rosu'"), id);
+    EXPECT_EQ(getIdProdus("Bere"), 0);
+    EXPECT_FALSE(existaProdusDuplicat("", Coloana::Denumire, -1));
+    EXPECT_TRUE(existaProdusDuplicat("Vin 'rosu'", Coloana::Denumire, -1));
+    EXPECT_FALSE(existaProdusDuplicat("Vin 'rosu'", Coloana::Denumire, id)) << "the product itself is excluded";
+    EXPECT_TRUE(existaProdusDuplicat("V1", Coloana::Cod, 0));
+}
+
+TEST_F(Produse, VerificarileDeStocNumaiPentruMarfuri) {
+    const int marfa = ct::produs("Marfa", "M1", 1);
+    const int serviciu = ct::produs("Serviciu", "S1", 0);
+    const int g = ct::gestiune(1);
+    for (int p : {marfa, serviciu}) {
+        ct::lot(p, g, 1, 1, 1, QDate(2024, 1, 1));
+        bd::executa("insert into stocinitial(id,idprodus,idgestiune) values(gen_id(gen_stoc_id,1),?,?)", {p, g});
+        bd::executa("insert into facturiprodusestoc(id,idfactura,idprodus,cantitate) values(gen_id(gen_facturiprodusestoc_id,1),1,?,1)", {p});
+    }
+    EXPECT_TRUE(estePeStoc("M1", {}));
+    EXPECT_TRUE(esteInStocInitial({}, "Marfa")) << "by name when there is no code";
+    EXPECT_TRUE(esteFolositPeFacturi("M1", "ignorat"));
+    EXPECT_FALSE(estePeStoc("S1", {}));
+    EXPECT_FALSE(esteInStocInitial("S1", {}));
+    EXPECT_FALSE(esteFolositPeFacturi({}, "Serviciu"));
+}
+
+TEST_F(Produse, PretPreferentialSiSchimbareaCotei) {
+    const int p = ct::produs("Hartie");
+    bd::executa("insert into preturidiferentiate(id,idclient,idprodus,pret) values(1,7,?,8.5)", {p});
+    EXPECT_DOUBLE_EQ(getPretPreferential(p, 7), 8.5);
+    EXPECT_DOUBLE_EQ(getPretPreferential(p, 8), 0);
+    schimbaCotaTVA(19, 21);
+    EXPECT_DOUBLE_EQ(getDateProdus(p).cotaTVA, 21);
+}
+
+TEST_F(Produse, LunaSiAnul) {
+    const struct {
+        const char* text;
+        QDate data;
+        const char* asteptat;
+    } cazuri[] = {
+        {"Abonament #LUNA-1# #AN#", QDate(2024, 1, 15), "Abonament decembrie 2024"},
+        {"#LUNA+12#/#AN+1#", QDate(2024, 1, 15), "ianuarie/2025"},
+        {"#LUNA+12# #AN#", QDate(2024, 3, 10), "martie 2024"},
+        {"#LUNA-1#", QDate(2024, 3, 31), "februarie"},
+        {"#luna# #AN+100# #AN-99#", QDate(2024, 3, 10), "#luna# #AN+100# 1925"},
+        {"#LUNA# si #LUNA#", QDate(2024, 5, 1), "mai si mai"},
+        {"#LUNA+1#", QDate(2024, 12, 31), "ianuarie"},
+    };
+    for (const auto& c : cazuri) EXPECT_EQ(inlocuiesteLunaAn(QString::fromUtf8(c.text), c.data), QString::fromUtf8(c.asteptat)) << c.text;
+}
+
+// A database made before the search copy: the shipped upgrade steps add it and fill it.
+TEST_F(Produse, ActualizareaAdaugaCopiaDeCautare) {
+    for (const char* t : {"produse_cautare_ai", "produse_cautare_au", "produse_cautare_ad"})
+        bd::executa(QStringLiteral("drop trigger ") + QLatin1String(t));
+    bd::executa("drop table produsecautare");
+    ct::produs("Vopsea alba", "VA1");
+
+    QFile f(surse() + "/sql/update.dat");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    struct Operatie {
+        QString conditie;
+        QStringList instructiuni;
+    };
+    QList<Operatie> operatii;
+    int parte = 0;
+    for (const QString& linie : QString::fromUtf8(f.readAll()).split('\n')) {
+        if (linie.startsWith('#')) {
+            if (linie.startsWith("# statements")) parte = 2;
+            else if (linie.startsWith("# extra statements")) parte = 3;
+            else operatii.append(Operatie{}), parte = 1;
+            continue;
+        }
+        if (operatii.isEmpty()) continue;
+        if (parte == 1) operatii.last().conditie += linie + '\n';
+        else if (parte >= 2) operatii.last().instructiuni << linie;
+    }
+    auto ruleaza = [&] {
+        int facute = 0;
+        for (const Operatie& o : operatii) {
+            if (!o.conditie.trimmed().isEmpty() && bd::scalar(o.conditie).toInt() != 1) continue;
+            bd::Tranzactie t;
+            for (const QString& i : o.instructiuni.join('\n').split("$$"))
+                if (!i.trimmed().isEmpty()) bd::executa(i);
+            t.commit();
+            ++facute;
+        }
+        return facute;
+    };
+    EXPECT_EQ(ruleaza(), 3);
+    EXPECT_EQ(modProduse::cautaProduse("vopsea", true).produse.size(), 1);
+    EXPECT_EQ(modProduse::cautaProduse("va", true).produse.size(), 1);
+    const int nou = ct::produs("Vopsea rosie");
+    EXPECT_EQ(modProduse::cautaProduse("VOPSEA", false).produse.size(), 2);
+    bd::executa("update produse set denumire='Lac' where id=?", {nou});
+    bd::executa("delete from produse where cod='VA1'");
+    EXPECT_TRUE(modProduse::cautaProduse("vopsea", false).produse.isEmpty());
+    EXPECT_EQ(modProduse::cautaProduse("lac", false).produse.size(), 1);
+    EXPECT_EQ(ruleaza(), 1) << "only the version step is due again";
+}
