@@ -16,6 +16,7 @@
 #include "core/bazadate.h"
 #include "core/folderprogram.h"
 #include "core/instalare.h"
+#include "partners/frmCautareClient.h"
 #include "partners/modClienti.h"
 #include "core/setari.h"
 #include "core/sistem.h"
@@ -84,7 +85,7 @@ void BM_CautareCaseta(benchmark::State& st) {
     combo.setEditable(true);
     for (auto _ : st) {
         combo.setEditText(fragment);
-        modClienti::cautaClientCombo(&combo, idFurnizor, 13, true);
+        cautareClient::cautaClientCombo(&combo, idFurnizor, 13, true);
         benchmark::DoNotOptimize(combo.count());
     }
     st.counters["clienti"] = combo.count();

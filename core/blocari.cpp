@@ -166,11 +166,7 @@ void stergeBlocariExpirate(QSqlDatabase db, int secunde) {
 
 void stergeBlocariExpirate(int secunde) { stergeBlocariExpirate(bd::conexiune(), secunde); }
 
-// TODO(after the login fills the session): read only sesiune().utilizator().
-int utilizatorCurent() {
-    const int id = sesiune().utilizator().id;
-    return id != 0 ? id : globale::utilizatorCurent.id;
-}
+int utilizatorCurent() { return sesiune().utilizator().id; }
 
 }  // namespace blocari
 

@@ -1,5 +1,6 @@
 #include "core/cautari.h"
 #include "core/bazadate.h"
+#include "core/sesiune.h"
 #include "core/globale.h"
 
 namespace modGeneral {
@@ -17,12 +18,14 @@ void creeazaDelegatGlobal() {
 }
 
 void incarcaRestrictii() {
-    globale::permiteModificare = true;
-    globale::permiteStergere = true;
+    bool modificare = true;
+    bool stergere = true;
     bd::Interogare q(QStringLiteral("select modificare,stergere from restrictii where activ=1"));
-    if (!q.next()) return;
-    if (q.intreg(QStringLiteral("modificare")) == 1) globale::permiteModificare = false;
-    if (q.intreg(QStringLiteral("stergere")) == 1) globale::permiteStergere = false;
+    if (q.next()) {
+        if (q.intreg(QStringLiteral("modificare")) == 1) modificare = false;
+        if (q.intreg(QStringLiteral("stergere")) == 1) stergere = false;
+    }
+    sesiune().seteazaDrepturi(modificare, stergere);
 }
 
 QList<CotaTVA> coteTVA() {

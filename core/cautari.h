@@ -9,7 +9,7 @@ namespace modGeneral {
 
 int getIdDelegatGol();        // -1 when there is none
 void creeazaDelegatGlobal();  // when the blank delegate is missing
-void incarcaRestrictii();     // sets globale::permiteModificare / permiteStergere
+void incarcaRestrictii();     // the change restrictions into the session
 
 // A VAT rate as the lists show it: whole rates without decimals, others with two.
 struct CotaTVA {

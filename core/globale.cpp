@@ -4,17 +4,10 @@ namespace globale {
 QString versiuneProgram;
 QString versiuneMinimaBdGestiune = QStringLiteral("1.3");
 bool conectatInternet = false;
-QString adresaWeb;
 QString mesajIncarcare;
 bool versiuneFinala = true;
 int precizieCalcul = 2;
 double pasRotunjire = 0.01;
-bool modTvaPerProdus = false;
-bool afisareExplicatiiProdus = false;
-bool afisarePreturiRon = false;
-bool avizeCuValoare = false;
-bool actualizareCursLaPornire = false;
-bool afisareTextPreferential = false;
 QDate dataInitialaPlanificare;
 QDate dataFinalaPlanificare;
 bool inregistrareAutomata = false;
@@ -24,7 +17,4 @@ int monedaSalvata = 0;
 int idMonedaEmitere = 1;
 int idMonedaCurenta = 0;
 double cursCurent = 1;
-bool permiteModificare = true;
-bool permiteStergere = true;
-DateUtilizator utilizatorCurent;
 }

@@ -7,18 +7,11 @@ namespace globale {
 extern QString versiuneProgram;          // "major.minor"
 extern QString versiuneMinimaBdGestiune; // lowest stock-program schema marker accepted
 extern bool conectatInternet;            // online test at start-up, never refreshed
-extern QString adresaWeb;                // base of the maker's pages, no trailing "/"
 extern QString mesajIncarcare;           // current start-up status line
 extern bool versiuneFinala;
 
 extern int precizieCalcul;               // decimals of unit prices, 2 to 6
 extern double pasRotunjire;              // 10^-precizieCalcul
-extern bool modTvaPerProdus;
-extern bool afisareExplicatiiProdus;
-extern bool afisarePreturiRon;
-extern bool avizeCuValoare;
-extern bool actualizareCursLaPornire;
-extern bool afisareTextPreferential;
 extern QDate dataInitialaPlanificare;
 extern QDate dataFinalaPlanificare;
 extern bool inregistrareAutomata;
@@ -28,8 +21,6 @@ extern int monedaSalvata;
 extern int idMonedaEmitere;
 extern int idMonedaCurenta;
 extern double cursCurent;
-extern bool permiteModificare;
-extern bool permiteStergere;
 
 struct DateUtilizator {
     int id = 0;
@@ -38,7 +29,6 @@ struct DateUtilizator {
     QString nume;
     QString cnp;
 };
-extern DateUtilizator utilizatorCurent;
 
 // "True" begins with the capital T: the rule for the values copied at start-up.
 inline bool incepeCuT(const QString& s) { return s.startsWith(QLatin1Char('T')); }

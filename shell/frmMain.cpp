@@ -439,10 +439,7 @@ void frmMain::Form_Load() {
     });
     pas([&] { ed.seteazaNomenclator(); });
     pas([&] { socluri::tiparire().incarcaImprimanta(); });
-    pas([&] {
-        modGeneral::incarcaRestrictii();
-        sesiune().seteazaDrepturi(globale::permiteModificare, globale::permiteStergere);
-    });
+    pas([&] { modGeneral::incarcaRestrictii(); });
     pas([&] { cmbProdus->setCurrentIndex(-1); });
     pas([&] { modGeneral::creeazaDelegatGlobal(); });
     pas([&] {

@@ -90,8 +90,6 @@ frmMain* Main() {
     splash->show();
     modGeneral::traseazaOperatii = false;
     globale::versiuneFinala = true;
-    // other folders still read the copy; the shell reads the setting itself
-    globale::adresaWeb = tabelsetari::adresaWeb();
     splash->seteazaInterfata();
     globale::mesajIncarcare = QStringLiteral("Initializare interfata...");
     splash->refreshStatusIncarcare();

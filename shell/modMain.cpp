@@ -148,7 +148,6 @@ void initializeazaAplicatia(const std::function<void()>& monedaImplicita) {
         globale::incarcareMonedaInCurs = false;
         globale::monedaSalvata = 0;
         tabelsetari::Cale.scrieText(QDir::toNativeSeparators(folderprogram::cale()));
-        globale::modTvaPerProdus = tabelsetari::TVAPerProdus.da();
         sesiune().seteazaModLucru(tabelsetari::modLucru() == tabelsetari::Mod::Retea ? Sesiune::ModLucru::Retea
                                                                                       : Sesiune::ModLucru::Local);
         // The leading number of NrZecimale, kept within 2 to 6 decimals.
@@ -158,11 +157,6 @@ void initializeazaAplicatia(const std::function<void()>& monedaImplicita) {
         globale::precizieCalcul = qBound(2, n, 6);
         if (globale::precizieCalcul != n) tabelsetari::NrZecimale.scrieNumar(globale::precizieCalcul);
         if (!tabelsetari::TiparireLogo.exista()) tabelsetari::TiparireLogo.scrieDaNu(true);
-        globale::afisareExplicatiiProdus = tabelsetari::ExplicatiiProdus.da();
-        globale::afisarePreturiRon = tabelsetari::PreturiRON.da();
-        globale::avizeCuValoare = tabelsetari::ValoareAviz.da();
-        globale::actualizareCursLaPornire = tabelsetari::ActualizareAutomataCurs.da();
-        globale::afisareTextPreferential = tabelsetari::TextPreferential.da();
         static const double unitati[] = {0.01, 0.001, 0.0001, 0.00001, 0.000001};
         globale::pasRotunjire = unitati[globale::precizieCalcul - 2];
         verificaCompatibilitateStoc();

@@ -80,7 +80,7 @@ bool autentificaUtilizator(const DateUtilizator& u) {
     while (q.next()) {
         bool deMigrat = false;
         if (!parole::verifica(u.parola, q.valoare(QStringLiteral("parola")), &deMigrat)) continue;
-        DateUtilizator& c = globale::utilizatorCurent;
+        DateUtilizator c;
         completeaza(c, q);
         if (deMigrat) {
             c.parola = parole::hash(u.parola);
@@ -117,8 +117,9 @@ void autentificaAdministrator() {
     {
         bd::Interogare q(sql, {administrator});
         if (q.next()) {
-            completeaza(globale::utilizatorCurent, q);
-            sesiune().seteazaUtilizator(globale::utilizatorCurent);
+            DateUtilizator c;
+            completeaza(c, q);
+            sesiune().seteazaUtilizator(c);
             return;
         }
     }
@@ -126,8 +127,9 @@ void autentificaAdministrator() {
                                "VALUES (gen_id(GEN_UTILIZATORI_ID,1),?,'','','')"),
                 {administrator});
     bd::Interogare q(sql, {administrator});
-    if (q.next()) completeaza(globale::utilizatorCurent, q);
-    sesiune().seteazaUtilizator(globale::utilizatorCurent);
+    DateUtilizator c;
+    if (q.next()) completeaza(c, q);
+    sesiune().seteazaUtilizator(c);
 }
 
 void migreazaParole() {

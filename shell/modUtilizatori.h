@@ -34,7 +34,7 @@ DateUtilizator getUtilizator(int id);  // the empty record when there is no such
 // still the one from the settings.
 QList<DateUtilizator> listaUtilizatori();
 
-// The login: true when a user has this name and password; then fills globale::utilizatorCurent
+// The login: true when a user has this name and password; then puts the user into the session
 // and the session's user (parola holds the stored hash). An older plain stored password that matches is replaced by its hash.
 bool autentificaUtilizator(const DateUtilizator& u);
 // Whether the login window must be shown: another user than the built-in ones exists, or the
@@ -46,24 +46,6 @@ void autentificaAdministrator();
 void migreazaParole();
 // The right to open the users window: the administrator, or the service account while its
 // password is still the one from the settings.
-bool areDreptGestiuneUtilizatori(const DateUtilizator& u = globale::utilizatorCurent);
-
-// Edit locks: moved to core/blocari.h; the old names stay for current callers.
-inline bool adaugaBlocare(int idUtilizator, int idOperand, int idOperatie, bool fortat = false, int* detinator = nullptr) {
-    return blocari::adaugaBlocare(idUtilizator, idOperand, idOperatie, fortat, detinator);
-}
-inline void stergeBlocare(int idUtilizator, int idOperand, int idOperatie) {
-    blocari::stergeBlocare(idUtilizator, idOperand, idOperatie);
-}
-inline bool existaBlocare(int idOperand, int idOperatie, int* idUtilizator = nullptr, QDateTime* data = nullptr) {
-    return blocari::existaBlocare(idOperand, idOperatie, idUtilizator, data);
-}
-inline std::optional<QString> verificaBlocare(int idOperand, int idOperatie) {
-    return blocari::verificaBlocare(idOperand, idOperatie);
-}
-inline void stergeBlocariExpirate(int secunde) { blocari::stergeBlocariExpirate(secunde); }
-namespace pe {
-using blocari::pe::adaugaBlocare;
-}
+bool areDreptGestiuneUtilizatori(const DateUtilizator& u);
 
 }  // namespace modUtilizatori

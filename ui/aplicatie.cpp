@@ -1,12 +1,9 @@
 #include "ui/aplicatie.h"
-#include "core/iesire.h"
 #include "core/jurnal.h"
 
 bool AplicatieTarvelo::notify(QObject* destinatar, QEvent* eveniment) {
     try {
         return QApplication::notify(destinatar, eveniment);
-    } catch (const iesire::ProgramTerminat&) {
-        throw;
     } catch (const std::exception& e) {
         raporteazaEroareNeprinsa(e);
     }

@@ -108,7 +108,6 @@ protected:
         instaleazaSesiune(&sesiune_);
         SocluriTest::scoate();
         globale::versiuneProgram = TARVELO_VERSIUNE;
-        globale::utilizatorCurent = {};
         modMain::seteazaPrescurtareTaraTest("ROU");
         modMain::seteazaTestOnline([] { return false; });
         frmMain::seteazaDimensiuneEcranTest(QSize(1280, 1024));

@@ -19,6 +19,7 @@
 #include "ui/comenzi.h"
 #include "shell/frmPornire.h"
 #include "core/setari.h"
+#include "core/tabelsetari.h"
 #include "core/ceas.h"
 #include "ui/txtdata.h"
 #include "core/versiune.h"
@@ -152,8 +153,9 @@ TEST_F(Shell, ZecimaleSiValorileCopiateLaPornire) {
     setari::scrie("TVAPerProdus", "Tru");
     setari::scrie("PreturiRON", "true");
     modMain::initializeazaAplicatia();
-    EXPECT_TRUE(globale::modTvaPerProdus);
-    EXPECT_FALSE(globale::afisarePreturiRon);
+    // read where they are used, by their rules, never copied at start
+    EXPECT_TRUE(tabelsetari::TVAPerProdus.da());
+    EXPECT_FALSE(tabelsetari::PreturiRON.da());
     // the work mode goes into the session
     for (const auto& [text, retea] : {std::pair{"Retea", true}, {"Local", false}, {"retea", false}}) {
         setari::scrie("ModLucru", text);

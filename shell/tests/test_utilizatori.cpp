@@ -22,12 +22,12 @@ class Utilizatori : public BazaTest {
 protected:
     void SetUp() override {
         BazaTest::SetUp();
-        globale::utilizatorCurent = DateUtilizator{};
+        sesiune_.seteazaUtilizator(DateUtilizator{});
         instaleazaSesiune(&sesiune_);
     }
     void TearDown() override {
         instaleazaSesiune(nullptr);
-        globale::utilizatorCurent = DateUtilizator{};
+        sesiune_.seteazaUtilizator(DateUtilizator{});
         BazaTest::TearDown();
     }
     Sesiune sesiune_;
@@ -89,26 +89,25 @@ TEST_F(Utilizatori, AutentificareaTacutaAAdministratorului) {
     modMain::autentificare(nullptr);
     const QVariant id = bd::scalar("select id from utilizatori where numeutilizator='chief'");
     ASSERT_TRUE(id.isValid()) << "the administrator was created";
-    EXPECT_EQ(globale::utilizatorCurent.id, id.toInt());
-    EXPECT_EQ(globale::utilizatorCurent.numeUtilizator, "chief");
-    EXPECT_EQ(globale::utilizatorCurent.parola, "");
+    EXPECT_EQ(sesiune_.utilizator().id, id.toInt());
+    EXPECT_EQ(sesiune_.utilizator().numeUtilizator, "chief");
+    EXPECT_EQ(sesiune_.utilizator().parola, "");
     EXPECT_EQ(sesiune_.utilizator().id, id.toInt()) << "the session holds the logged-in user";
     EXPECT_EQ(sesiune_.utilizator().numeUtilizator, "chief");
     EXPECT_TRUE(raspunsuri->afisate.isEmpty());
     // the next start finds it and logs it in again, without a second row
-    globale::utilizatorCurent = DateUtilizator{};
+    sesiune_.seteazaUtilizator(DateUtilizator{});
     modMain::autentificare(nullptr);
-    EXPECT_EQ(globale::utilizatorCurent.id, id.toInt());
+    EXPECT_EQ(sesiune_.utilizator().id, id.toInt());
     EXPECT_EQ(bd::scalar("select count(*) from utilizatori").toInt(), 1);
 }
 
 TEST_F(Utilizatori, TreiIncercariGresiteIncheieProgramul) {
     modUtilizatori::autentificaAdministrator();
-    DateUtilizator chief = globale::utilizatorCurent;
+    DateUtilizator chief = sesiune_.utilizator();
     chief.parola = "parola-sefului";
     modUtilizatori::modificaUtilizator(chief);
     ASSERT_TRUE(modUtilizatori::esteNecesaraAutentificarea());
-    globale::utilizatorCurent = DateUtilizator{};
 
     {
         frmLogin f;
@@ -124,7 +123,6 @@ TEST_F(Utilizatori, TreiIncercariGresiteIncheieProgramul) {
         f.txtUtilizator->setText("CHIEF");
         f.txtParola->setText("parola-sefului");
         EXPECT_THROW(f.cmdOK_Click(), iesire::ProgramTerminat) << "the third wrong try ends the program";
-        EXPECT_EQ(globale::utilizatorCurent.id, 0);
         EXPECT_EQ(sesiune_.utilizator().id, chief.id) << "only the earlier login is in the session";
     }
     {
@@ -136,8 +134,8 @@ TEST_F(Utilizatori, TreiIncercariGresiteIncheieProgramul) {
         f.txtParola->setText("parola-sefului");
         f.cmdOK_Click();
         EXPECT_TRUE(f.acceptat()) << "two wrong tries and a right one log in";
-        EXPECT_EQ(globale::utilizatorCurent.numeUtilizator, "chief");
-        EXPECT_EQ(globale::utilizatorCurent.id, chief.id);
+        EXPECT_EQ(sesiune_.utilizator().numeUtilizator, "chief");
+        EXPECT_EQ(sesiune_.utilizator().id, chief.id);
         EXPECT_EQ(sesiune_.utilizator().numeUtilizator, "chief");
     }
     {
@@ -157,10 +155,10 @@ TEST_F(Utilizatori, ParoleleSuntStocateCaHash) {
     EXPECT_FALSE(stocata.contains("secret"));
     EXPECT_FALSE(modUtilizatori::autentificaUtilizator(u("ion", "Secret")));
     EXPECT_FALSE(modUtilizatori::autentificaUtilizator(u("ion", "")));
-    EXPECT_EQ(globale::utilizatorCurent.id, 0) << "a failed login leaves the current user";
+    EXPECT_EQ(sesiune_.utilizator().id, 0) << "a failed login leaves the current user";
     EXPECT_TRUE(modUtilizatori::autentificaUtilizator(u("ion", "secret")));
-    EXPECT_EQ(globale::utilizatorCurent.numeUtilizator, "ion");
-    EXPECT_EQ(globale::utilizatorCurent.parola, stocata) << "the current user holds the hash, never the text";
+    EXPECT_EQ(sesiune_.utilizator().numeUtilizator, "ion");
+    EXPECT_EQ(sesiune_.utilizator().parola, stocata) << "the current user holds the hash, never the text";
 
     // an empty password stores none
     modUtilizatori::adaugaUtilizator(u("ana", ""));
@@ -174,7 +172,7 @@ TEST_F(Utilizatori, ParolaVecheInClarEsteInlocuita) {
     EXPECT_FALSE(modUtilizatori::autentificaUtilizator(u("vasile", "gresit")));
     EXPECT_EQ(parolaStocata("vasile").toString(), "vechi") << "a wrong try migrates nothing";
     EXPECT_TRUE(modUtilizatori::autentificaUtilizator(u("vasile", "vechi")));
-    EXPECT_EQ(globale::utilizatorCurent.id, id);
+    EXPECT_EQ(sesiune_.utilizator().id, id);
     EXPECT_TRUE(parole::esteHash(parolaStocata("vasile").toString()));
     EXPECT_TRUE(modUtilizatori::autentificaUtilizator(u("vasile", "vechi"))) << "the hash of the same password";
 

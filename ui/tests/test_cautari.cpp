@@ -1,4 +1,5 @@
 #include <QComboBox>
+#include "core/sesiune.h"
 #include "core/bazadate.h"
 #include "ui/cautari.h"
 #include "core/globale.h"
@@ -28,16 +29,16 @@ TEST_F(Cautari, DelegatulGolLipsaSeCreeazaSiIntrOTabelaPlina) {
 
 TEST_F(Cautari, Restrictii) {
     modGeneral::incarcaRestrictii();
-    EXPECT_TRUE(globale::permiteModificare);
-    EXPECT_TRUE(globale::permiteStergere);
+    EXPECT_TRUE(sesiune().permiteModificare());
+    EXPECT_TRUE(sesiune().permiteStergere());
     bd::executa("insert into restrictii(parola, activ, modificare, stergere) values ('x', 0, 1, 1)");
     modGeneral::incarcaRestrictii();
-    EXPECT_TRUE(globale::permiteModificare);
+    EXPECT_TRUE(sesiune().permiteModificare());
     bd::executa("insert into restrictii(parola, activ, modificare, stergere) values ('x', 1, 1, 0)");
     bd::executa("insert into restrictii(parola, activ, modificare, stergere) values ('x', 1, 0, 1)");
     modGeneral::incarcaRestrictii();  // only the first active row counts
-    EXPECT_FALSE(globale::permiteModificare);
-    EXPECT_TRUE(globale::permiteStergere);
+    EXPECT_FALSE(sesiune().permiteModificare());
+    EXPECT_TRUE(sesiune().permiteStergere());
 }
 
 TEST_F(Cautari, CoteTva) {
