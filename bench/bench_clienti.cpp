@@ -1,6 +1,7 @@
 // Client search of a client box over 100,000 clients of one firm: the time from the search call to a
 // filled list, against the raw SQL of the same search in the same run.
 #include <benchmark/benchmark.h>
+#include "bench/cautarecaseta.h"
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -94,46 +95,6 @@ void BM_CautareCaseta(benchmark::State& st) {
 BENCHMARK(BM_SqlBrut)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_CautareCaseta)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// Remembers each benchmark's mean time per iteration for the ratio printed at the end.
-class Raportor : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) {
-            if (r.run_type != Run::RT_Iteration) continue;
-            std::string nume = r.benchmark_name();
-            nume = nume.substr(0, nume.find('/'));
-            timpi[nume] = r.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> timpi;  // milliseconds
-};
-
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    instalare::pregatesteFirebird();
-    QTemporaryDir dir;
-    QElapsedTimer ceas;
-    ceas.start();
-    if (!dir.isValid() || !pregatesteBaza(dir.path())) {
-        std::fprintf(stderr, "Baza de test nu a putut fi pregatita\n");
-        return 1;
-    }
-    std::printf("%d clienti inserati in %.1f s\n", numarClienti, ceas.elapsed() / 1000.0);
-    Raportor r;
-    benchmark::RunSpecifiedBenchmarks(&r);
-    const auto brut = r.timpi.find("BM_SqlBrut"), caseta = r.timpi.find("BM_CautareCaseta");
-    if (brut != r.timpi.end() && caseta != r.timpi.end() && brut->second > 0) {
-        const double raport = caseta->second / brut->second;
-        std::printf("Cautare in caseta: %.2f ms, SQL brut: %.2f ms, raport %.2f (tinta: cel mult 3 si sub 50 ms) %s\n",
-                    caseta->second, brut->second, raport, raport <= 3.0 && caseta->second < 50.0 ? "ATINSA" : "RATATA");
-    }
-    modBazaDate::inchideConexiune();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return benchcautare::ruleaza(argc, argv, "clienti inserati", numarClienti, pregatesteBaza); }
