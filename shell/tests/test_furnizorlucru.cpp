@@ -57,8 +57,12 @@ TEST_F(FurnizorLucru, LaDeschiderePrimaFirmaEsteCurentaSiEnterOAlege) {
     const int a = firma("A");
     firma("B");
     w->show();
-    w->alegereFurnizor();
     auto* c = ctl<QComboBox>(*w, "cmbFurnizor");
+    // also when the chooser opens again: closed without a choice, then the command once more
+    w->alegereFurnizor();
+    c->view()->setCurrentIndex(c->model()->index(1, 0));
+    c->hidePopup();
+    w->alegereFurnizor();
     ASSERT_TRUE(c->view()->isVisible()) << "the list is open";
     EXPECT_EQ(c->view()->currentIndex().row(), 0);
     EXPECT_EQ(c->currentIndex(), -1) << "nothing chosen until the operator chooses";
