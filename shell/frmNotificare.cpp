@@ -1,8 +1,8 @@
 #include "shell/frmNotificare.h"
+#include <unistd.h>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QWebEngineView>
-#include <unistd.h>
 #include "core/tabelsetari.h"
 
 namespace {
