@@ -2,6 +2,7 @@
 #include "core/bazadate.h"
 #include "core/sesiune.h"
 #include "core/globale.h"
+#include "core/numere.h"
 
 namespace modGeneral {
 
@@ -35,7 +36,7 @@ QList<CotaTVA> coteTVA() {
         CotaTVA c;
         c.id = q.valoare(QStringLiteral("id")).toInt();
         c.cota = q.numar(QStringLiteral("cota"));
-        c.text = QString::number(c.cota, 'f', c.cota == static_cast<long long>(c.cota) ? 0 : 2);
+        c.text = textNumar(c.cota);
         l << c;
     }
     return l;

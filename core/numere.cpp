@@ -133,6 +133,15 @@ QString formateazaNumar(double valoare, int zecimale) {
     return QString::number(r, 'f', zecimale < 0 ? 0 : zecimale);
 }
 
+QString textNumar(double valoare) {
+    QString t = formateazaNumar(valoare, 10);
+    if (t.contains('.')) {
+        while (t.endsWith('0')) t.chop(1);
+        if (t.endsWith('.')) t.chop(1);
+    }
+    return t == QLatin1String("-0") ? QStringLiteral("0") : t;
+}
+
 QString inlocuiesteVirgula(QString& text) {
     text.replace(',', '.');
     return text;

@@ -23,6 +23,9 @@ double rotunjeste(double valoare, int zecimale);
 // The rounded value with exactly that many decimals, a point and no grouping, whatever the locale.
 // 0 decimals give no point.
 QString formateazaNumar(double valoare, int zecimale);
+// The number as it is written: only the decimals it has (up to 10), a point, no grouping
+// (9.5 -> "9.5", 19 -> "19", 5.25 -> "5.25").
+QString textNumar(double valoare);
 QString inlocuiesteVirgula(QString& text);
 // Decimals (2 to 6) that the net unit price needs so that net x quantity + VAT gives back the gross.
 int calculeazaZecimalePret(double cantitate, double pretCuTva, double cotaTva);

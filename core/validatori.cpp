@@ -22,6 +22,9 @@ bool esteCIFValid(const QString& cif) {
 
 bool esteCNPValid(const QString& cnp) {
     if (cnp.size() != 13) return false;
+    // A letter would count as 0 and let a mistyped code ("18OO1O...") pass.
+    for (QChar c : cnp)
+        if (c < '0' || c > '9') return false;
     static const int ponderi[12] = {2, 7, 9, 1, 4, 6, 3, 5, 8, 2, 7, 9};
     int suma = 0;
     for (int i = 0; i < 12; ++i) suma += cifra(cnp[i]) * ponderi[i];
@@ -80,7 +83,7 @@ bool esteEmailValid(const QString& adresa) {
     const QString tld = domeniu.mid(punct + 1);
     if (tld.size() < 2 || tld.size() > 63) return false;
     for (QChar c : tld)
-        if (c < 'a' || c > 'z') return false;
+        if ((c < 'a' || c > 'z') && (c < '0' || c > '9')) return false;
     return !adresa.contains(QLatin1String(".."));
 }
 

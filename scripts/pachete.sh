@@ -9,6 +9,7 @@ PACHETE=(
   libgtest-dev libbenchmark-dev
   xvfb xauth poppler-utils fonts-dejavu-core unzip zip
   python3-aiosmtpd python3-pyftpdlib
+  qt6-webengine-dev
 )
 lipsa=()
 for p in "${PACHETE[@]}"; do

@@ -1,6 +1,7 @@
 #include "ui/tastatura.h"
 #include "core/clepsidra.h"
 #include "shell/frmMain.h"
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -683,10 +684,16 @@ void frmMain::dispecer(const QString& cheie) {
     } else if (cheie == comenzi::AjutorGhid) {
         deschideHelp();
     } else if (cheie == comenzi::AjutorDespre) {
-        auto* despre = new frmSplash(this);
-        despre->setAttribute(Qt::WA_DeleteOnClose);
-        despre->setObjectName(QStringLiteral("frmDespre"));
-        despre->arataCaDespre();
+        if (m_despre) {
+            m_despre->show();
+            m_despre->raise();
+            m_despre->activateWindow();
+        } else {
+            m_despre = new frmSplash(this);
+            m_despre->setAttribute(Qt::WA_DeleteOnClose);
+            m_despre->setObjectName(QStringLiteral("frmDespre"));
+            m_despre->arataCaDespre();
+        }
     } else if (cheie == comenzi::SuportDedicat) {
         deschidePaginaSuport();
     } else if (cheie.contains(':')) {
@@ -796,10 +803,16 @@ void frmMain::alegereFurnizor() {
     cmbFurnizor->setCurrentIndex(-1);
     cmbFurnizor->show();
     cmbFurnizor->raise();
-    if (isVisible()) {
-        cmbFurnizor->setFocus();
-        cmbFurnizor->showPopup();
-    }
+    if (isVisible()) deschideAlegatorul();
+}
+
+void frmMain::deschideAlegatorul() {
+    cmbFurnizor->setFocus();
+    cmbFurnizor->showPopup();
+    // The first firm is the current entry of the open list, so Enter alone chooses it; the chooser
+    // itself stays without a choice until one is made.
+    if (cmbFurnizor->count() > 0)
+        cmbFurnizor->view()->setCurrentIndex(cmbFurnizor->model()->index(0, cmbFurnizor->modelColumn()));
 }
 
 void frmMain::cmbFurnizor_Click() {
@@ -824,8 +837,7 @@ void frmMain::cmbFurnizor_LostFocus() {
         // the operator cannot leave the chooser without choosing
         QTimer::singleShot(0, this, [this] {
             if (!cmbFurnizor->isVisible()) return;
-            cmbFurnizor->setFocus();
-            cmbFurnizor->showPopup();
+            deschideAlegatorul();
         });
     } else {
         cmbFurnizor->hide();
@@ -848,10 +860,7 @@ void frmMain::incarcaFurnizorUltim() {
 // ---- Window events ----
 
 void frmMain::Form_Activate() {
-    if (cmbFurnizor->isVisible()) {
-        cmbFurnizor->setFocus();
-        cmbFurnizor->showPopup();
-    }
+    if (cmbFurnizor->isVisible()) deschideAlegatorul();
     if (m_primaActivare) {
         socluri::editor().aplicaTipActPrimaActivare();
         m_primaActivare = false;

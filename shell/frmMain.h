@@ -1,5 +1,6 @@
 #pragma once
 #include <QMainWindow>
+#include <QPointer>
 #include <functional>
 #include "ui/interfatamain.h"
 
@@ -91,6 +92,7 @@ private:
     void incarcaFinal(bool cursActualizat);
     void cmbFurnizor_Click();
     void cmbFurnizor_LostFocus();
+    void deschideAlegatorul();
     void Form_Activate();
     void golesteFurnizor();
     void aplicaEtichetaPret();
@@ -98,6 +100,7 @@ private:
     QWidget* construiesteZonaEditor();
 
     frmSplash* m_splash = nullptr;  // the start-up splash, refreshed by the load
+    QPointer<frmSplash> m_despre;   // the open about box, raised rather than opened twice
     AdaugareClient m_adaugareClient = AdaugareClient::Nesolicitata;
     int m_idClientAdaugat = 0;
     bool m_preturiFaraTva = false;

@@ -1,6 +1,7 @@
 #include "ui/tastatura.h"
 #include "core/clepsidra.h"
 #include "shell/frmUtilizatori.h"
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -38,6 +39,9 @@ frmUtilizatori::frmUtilizatori(QWidget* parent) : QDialog(parent) {
     txtNumeUtilizator = linie(QStringLiteral("txtNumeUtilizator"), 30, lblNumeUtilizator, QStringLiteral("Nume utilizator:"));
     txtParola = linie(QStringLiteral("txtParola"), 30, lblParola, QStringLiteral("Parola:"));
     txtParola->setEchoMode(QLineEdit::Password);
+    chkStergeParola = new QCheckBox(QStringLiteral("Sterge parola"), fraUtilizator);
+    chkStergeParola->setObjectName(QStringLiteral("chkStergeParola"));
+    chkStergeParola->setToolTip(QStringLiteral("Utilizatorul modificat nu va mai avea parola"));
     txtNume = linie(QStringLiteral("txtNume"), 60, lblNume, QStringLiteral("Nume:"));
     txtCNP = linie(QStringLiteral("txtCNP"), 13, lblCNP, QStringLiteral("CNP:"));
     auto* g = new QGridLayout(fraUtilizator);
@@ -45,6 +49,7 @@ frmUtilizatori::frmUtilizatori(QWidget* parent) : QDialog(parent) {
     g->addWidget(txtNumeUtilizator, 0, 1);
     g->addWidget(lblParola, 1, 0);
     g->addWidget(txtParola, 1, 1);
+    g->addWidget(chkStergeParola, 1, 2);
     g->addWidget(lblNume, 2, 0);
     g->addWidget(txtNume, 2, 1);
     g->addWidget(lblCNP, 3, 0);
@@ -72,6 +77,11 @@ frmUtilizatori::frmUtilizatori(QWidget* parent) : QDialog(parent) {
     connect(cmdSterge, &QPushButton::clicked, this, &frmUtilizatori::cmdSterge_Click);
     connect(grdUtilizatori, &QTableWidget::cellClicked, this, [this](int rand, int) {
         if (!emptyTable()) selecteazaUtilizator(rand);
+    });
+    // a password typed and its removal ticked would contradict each other
+    connect(chkStergeParola, &QCheckBox::toggled, this, [this](bool da) {
+        if (da) txtParola->clear();
+        txtParola->setEnabled(!da);
     });
     modGeneral::conecteazaSortare(grdUtilizatori);
     modGeneral::aplicaObiceiuriTastatura(this);
@@ -124,6 +134,8 @@ void frmUtilizatori::selecteazaUtilizator(int rand) {
     m_utilizator.id = text(4).toInt();
     m_modificare = true;
     arataUtilizator();
+    chkStergeParola->setChecked(false);
+    chkStergeParola->setEnabled(true);
     cmdAdauga->setText(QStringLiteral("Modifica"));
     cmdAnuleaza->setEnabled(true);
     cmdSterge->setEnabled(true);
@@ -158,6 +170,8 @@ void frmUtilizatori::golesteFormular() {
     m_utilizator = modUtilizatori::DateUtilizator{};
     m_modificare = false;
     arataUtilizator();
+    chkStergeParola->setChecked(false);
+    chkStergeParola->setEnabled(false);  // only a stored user has a password to remove
     cmdAnuleaza->setEnabled(false);
     cmdSterge->setEnabled(false);
     txtNumeUtilizator->setEnabled(true);
@@ -168,8 +182,9 @@ void frmUtilizatori::golesteFormular() {
 void frmUtilizatori::cmdAdauga_Click() {
     if (!valideazaFormular()) return;
     citesteFormular();
+    const bool adaugare = !m_modificare;
     if (m_modificare) {
-        modUtilizatori::modificaUtilizator(m_utilizator);
+        modUtilizatori::modificaUtilizator(m_utilizator, chkStergeParola->isChecked());
     } else {
         if (modUtilizatori::existaUtilizator(m_utilizator.numeUtilizator)) {
             mesaje::arata(QStringLiteral("Utilizatorul ") + m_utilizator.numeUtilizator + QStringLiteral(" exista deja!"),
@@ -180,6 +195,26 @@ void frmUtilizatori::cmdAdauga_Click() {
     }
     golesteFormular();
     incarcaUtilizatori();
+    if (adaugare) propuneParolaAdministrator();
+}
+
+void frmUtilizatori::propuneParolaAdministrator() {
+    if (!modUtilizatori::administratorFaraParola()) return;
+    // From now on a login is asked, and "chief" with an empty password would let anyone in.
+    if (mesaje::intreaba(QStringLiteral("Administratorul ") + modUtilizatori::administrator +
+                         QStringLiteral(" nu are parola: oricine se poate autentifica drept administrator fara parola.\r\n"
+                                        "Doriti sa ii setati parola acum?"),
+                         mesaje::Icon::Atentie) != mesaje::Yes)
+        return;
+    for (int r = 0; r < grdUtilizatori->rowCount(); ++r) {
+        const QTableWidgetItem* it = grdUtilizatori->item(r, 0);
+        if (it && it->text() == modUtilizatori::administrator) {
+            selecteazaUtilizator(r);
+            grdUtilizatori->setCurrentCell(r, 0);
+            txtParola->setFocus();
+            return;
+        }
+    }
 }
 
 void frmUtilizatori::cmdAnuleaza_Click() { golesteFormular(); }

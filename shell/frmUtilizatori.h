@@ -2,6 +2,7 @@
 #include <QDialog>
 #include "shell/modUtilizatori.h"
 
+class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -9,7 +10,8 @@ class QPushButton;
 class QTableWidget;
 
 // "Utilizatorii sistemului": the list of users and the add/modify/delete form. Passwords are never
-// shown: the list marks a user that has one, and an empty password box on modify keeps it.
+// shown: the list marks a user that has one, and an empty password box on modify keeps it; the box
+// "Sterge parola" beside it removes the password of the user being modified.
 class frmUtilizatori : public QDialog {
     Q_OBJECT
 public:
@@ -27,6 +29,9 @@ public:
     void cmdAdauga_Click();
     void cmdAnuleaza_Click();
     void cmdSterge_Click();
+    // After an add while the administrator has no password: says so and, on Yes, opens the
+    // administrator for modify with the focus in the password box.
+    void propuneParolaAdministrator();
 
     static inline const QString mascaParola = QStringLiteral("******");
 
@@ -37,6 +42,7 @@ public:
     QLineEdit* txtNumeUtilizator;
     QLabel* lblParola;
     QLineEdit* txtParola;
+    QCheckBox* chkStergeParola;
     QLabel* lblNume;
     QLineEdit* txtNume;
     QLabel* lblCNP;

@@ -1,4 +1,5 @@
 #include "shell/modMain.h"
+#include <cmath>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -150,10 +151,10 @@ void initializeazaAplicatia(const std::function<void()>& monedaImplicita) {
         tabelsetari::Cale.scrieText(QDir::toNativeSeparators(folderprogram::cale()));
         sesiune().seteazaModLucru(tabelsetari::modLucru() == tabelsetari::Mod::Retea ? Sesiune::ModLucru::Retea
                                                                                       : Sesiune::ModLucru::Local);
-        // The leading number of NrZecimale, kept within 2 to 6 decimals.
-        const QString zec = tabelsetari::NrZecimale.text().trimmed();
-        int n = 0;  // capped while read, so a long number cannot overflow and leading zeros count for nothing
-        for (int i = 0; i < zec.size() && zec[i].isDigit(); ++i) n = qMin(n * 10 + zec[i].digitValue(), 1000);
+        // The whole part of NrZecimale's leading number ("+3", " 3", "3e0" are 3), kept within 2 to 6
+        // decimals; only a value outside that range is written back.
+        const double zec = tabelsetari::NrZecimale.numar();
+        const int n = std::isnan(zec) ? 0 : int(std::floor(qBound(-1000.0, zec, 1000.0)));
         globale::precizieCalcul = qBound(2, n, 6);
         if (globale::precizieCalcul != n) tabelsetari::NrZecimale.scrieNumar(globale::precizieCalcul);
         if (!tabelsetari::TiparireLogo.exista()) tabelsetari::TiparireLogo.scrieDaNu(true);

@@ -39,13 +39,23 @@ void adaugaUtilizator(const DateUtilizator& u) {
 
 void stergeUtilizator(int id) { bd::executa(QStringLiteral("delete from utilizatori where id=?"), {id}); }
 
-void modificaUtilizator(const DateUtilizator& u) {
-    if (u.parola.isEmpty()) {
+void modificaUtilizator(const DateUtilizator& u, bool faraParola) {
+    if (faraParola) {
+        // '' as the silent login's own row has it, so the login rule and the login read it alike
+        bd::executa(QStringLiteral("update utilizatori set parola='', nume=?, cnp=? where id=?"), {u.nume, u.cnp, u.id});
+    } else if (u.parola.isEmpty()) {
         bd::executa(QStringLiteral("update utilizatori set nume=?, cnp=? where id=?"), {u.nume, u.cnp, u.id});
     } else {
         bd::executa(QStringLiteral("update utilizatori set parola=?, nume=?, cnp=? where id=?"),
                     {parole::hash(u.parola), u.nume, u.cnp, u.id});
     }
+}
+
+bool administratorFaraParola() {
+    bd::Interogare q(QStringLiteral("select parola from utilizatori where numeutilizator=?"), {administrator});
+    while (q.next())
+        if (parole::esteGoala(q.valoare(0))) return true;
+    return false;
 }
 
 bool existaUtilizator(const QString& numeUtilizator) {

@@ -26,8 +26,12 @@ void initializeazaUtilizator(DateUtilizator& u);
 void adaugaUtilizator(const DateUtilizator& u);
 void stergeUtilizator(int id);
 // Password, name and CNP of the user with u.id; the user name never changes. An empty password
-// keeps the stored one (the window never shows it, so an untouched box is empty).
-void modificaUtilizator(const DateUtilizator& u);
+// keeps the stored one (the window never shows it, so an untouched box is empty); `faraParola`
+// removes the stored password instead, whatever the box holds.
+void modificaUtilizator(const DateUtilizator& u, bool faraParola = false);
+// The built-in administrator exists and has no password: with a login required, anyone could log in
+// as administrator with an empty password.
+bool administratorFaraParola();
 bool existaUtilizator(const QString& numeUtilizator);
 DateUtilizator getUtilizator(int id);  // the empty record when there is no such user
 // The users window's list in user-name order, without the service account while its password is

@@ -1,4 +1,5 @@
 #include "ui/tastatura.h"
+#include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
@@ -117,6 +118,21 @@ void deschideListaLaEnter(QComboBox* combo, bool da) {
 
 void deschideLista(QComboBox* combo) {
     if (combo) combo->showPopup();
+}
+
+bool apasaButonLaEnter(QObject* destinatar, QEvent* eveniment) {
+    if (eveniment->type() != QEvent::KeyPress) return false;
+    const auto* k = static_cast<QKeyEvent*>(eveniment);
+    if (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) return false;
+    if (k->modifiers() & ~Qt::KeyboardModifiers(Qt::KeypadModifier)) return false;
+    auto* buton = qobject_cast<QAbstractButton*>(destinatar);
+    // check boxes and options move on with Enter (the habits above)
+    if (!buton || qobject_cast<QCheckBox*>(buton) || qobject_cast<QRadioButton*>(buton) || !buton->isEnabled())
+        return false;
+    // A dialog otherwise gives Enter to its default button, or to none when the focused button is
+    // not one of its defaults.
+    if (!k->isAutoRepeat()) buton->click();
+    return true;
 }
 
 bool esteEcranMic(const QSize& ecran) { return ecran.width() < 1024 && ecran.height() < 768; }

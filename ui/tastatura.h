@@ -43,6 +43,11 @@ void deschideListaLaEnter(QComboBox* combo, bool da = true);
 // F4 on a combo box: its list drops down.
 void deschideLista(QComboBox* combo);
 
+// Enter (or the keypad's Enter) on a focused push or tool button presses it, in every window: the
+// program's application object asks this of each key press before delivering it. True when the
+// event was such a press and is consumed.
+bool apasaButonLaEnter(QObject* destinatar, QEvent* eveniment);
+
 // A screen narrower than 1024 and lower than 768 pixels (both).
 bool esteEcranMic(const QSize& ecran);
 // On a small screen (the window's own, or `ecran` when given) the window moves to the top-left corner,

@@ -11,13 +11,15 @@ TEST_F(CautariCore, CoteleTvaCuIdSiText) {
     bd::executa("insert into cotetva(id, cota) values (7, 21)");
     bd::executa("insert into cotetva(id, cota) values (3, 5.5)");
     bd::executa("insert into cotetva(id, cota) values (9, 0)");
+    bd::executa("insert into cotetva(id, cota) values (4, 9.5)");
     const QList<modGeneral::CotaTVA> c = modGeneral::coteTVA();
-    ASSERT_EQ(c.size(), 3);
+    ASSERT_EQ(c.size(), 4);
     EXPECT_EQ(c[0].id, 9);
     EXPECT_EQ(c[0].text, "0");
     EXPECT_EQ(c[1].id, 3);
-    EXPECT_EQ(c[1].text, "5.50");
-    EXPECT_EQ(c[2].text, "21");
+    EXPECT_EQ(c[1].text, "5.5");
+    EXPECT_EQ(c[2].text, "9.5");
+    EXPECT_EQ(c[3].text, "21");
     EXPECT_TRUE(modGeneral::existaCotaTVA(21));
     EXPECT_FALSE(modGeneral::existaCotaTVA(19));
 }

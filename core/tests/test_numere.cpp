@@ -21,6 +21,12 @@ TEST(Numere, RotunjesteJumatateaDeparteDeZeroPeCifreleZecimale) {
     EXPECT_FALSE(std::signbit(rotunjeste(-0.001, 2)));  // no "-0.00" downstream
 }
 
+TEST(Numere, TextNumarCuZecimaleleSale) {
+    const std::pair<double, const char*> cazuri[] = {{9.5, "9.5"}, {19, "19"}, {0, "0"},     {5.25, "5.25"},
+                                                     {-0.0, "0"},  {-2.5, "-2.5"}, {100, "100"}, {0.125, "0.125"}};
+    for (const auto& [v, t] : cazuri) EXPECT_EQ(textNumar(v), t) << v;
+}
+
 TEST(Numere, FormateazaNumarCuPunctFaraGrupareOricareArFiLocalizarea) {
     const QLocale vechi;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));

@@ -22,6 +22,9 @@ TEST(Validatori, CodNumericPersonal) {
     // weighted sum leaving remainder 10: control digit 1
     EXPECT_TRUE(esteCNPValid("1800101220021"));
     EXPECT_FALSE(esteCNPValid("1800101220020"));
+    // digits only: a letter O would count as 0 and pass the check
+    for (const char* cnp : {"18OO1O1221144", "180010122114O", " 800101221144", "1800101221-44"})
+        EXPECT_FALSE(esteCNPValid(cnp)) << cnp;
 }
 
 TEST(Validatori, Iban) {
@@ -57,7 +60,10 @@ TEST(Validatori, Email) {
         {"a@@b.ro", false},
         {"a@b@c.ro", false},
         {"a@b.r", false},
-        {"a@b.r0", false},
+        {"a@b.r0", true},
+        {"a@b.c1", true},  // a digit in the last label is allowed
+        {"a@b.c-", false},
+        {"a@b.c_", false},
         {"a.@b.ro", false},
         {".a@b.ro", false},
         {"a..b@c.ro", false},

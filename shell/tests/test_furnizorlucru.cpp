@@ -1,8 +1,12 @@
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QTest>
 #include <QLineEdit>
 #include "core/bazadate.h"
 #include <QPlainTextEdit>
 #include "shell/frmMain.h"
+#include "shell/frmSplash.h"
+#include "ui/comenzi.h"
 #include "core/globale.h"
 #include "shell/tests/mediumain.h"
 #include "shell/modMain.h"
@@ -47,4 +51,41 @@ TEST_F(FurnizorLucru, AlegereaUneiFirmeDisparuteLasaAlegatorulDeschis) {
     EXPECT_EQ(sesiune_.idFirma(), b);
     EXPECT_EQ(ctl<QLineEdit>(*w, "txtDenumireFurnizor")->text(), "B");
     EXPECT_TRUE(ctl<QComboBox>(*w, "cmbFurnizor")->isHidden());
+}
+
+TEST_F(FurnizorLucru, LaDeschiderePrimaFirmaEsteCurentaSiEnterOAlege) {
+    const int a = firma("A");
+    firma("B");
+    w->show();
+    auto* c = ctl<QComboBox>(*w, "cmbFurnizor");
+    // also when the chooser opens again: closed without a choice, then the command once more
+    w->alegereFurnizor();
+    c->view()->setCurrentIndex(c->model()->index(1, 0));
+    c->hidePopup();
+    w->alegereFurnizor();
+    ASSERT_TRUE(c->view()->isVisible()) << "the list is open";
+    EXPECT_EQ(c->view()->currentIndex().row(), 0);
+    EXPECT_EQ(c->currentIndex(), -1) << "nothing chosen until the operator chooses";
+    QTest::keyClick(c->view(), Qt::Key_Return);
+    EXPECT_EQ(sesiune_.idFirma(), a);
+    EXPECT_TRUE(c->isHidden());
+}
+
+TEST_F(FurnizorLucru, DespreRidicaFereastraDejaDeschisa) {
+    auto despre = [this] { return w->findChildren<frmSplash*>(QStringLiteral("frmDespre")); };
+    w->dispecer(comenzi::AjutorDespre);
+    ASSERT_EQ(despre().size(), 1);
+    frmSplash* prima = despre().first();
+    EXPECT_TRUE(prima->isVisible());
+    prima->hide();  // behind other windows or minimised
+    w->dispecer(comenzi::AjutorDespre);
+    ASSERT_EQ(despre().size(), 1);
+    EXPECT_EQ(despre().first(), prima);
+    EXPECT_TRUE(prima->isVisible());
+    // closed, it opens anew
+    prima->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(despre().isEmpty());
+    w->dispecer(comenzi::AjutorDespre);
+    EXPECT_EQ(despre().size(), 1);
 }

@@ -1,6 +1,8 @@
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 #include "core/bazadate.h"
 #include "shell/frmLogin.h"
 #include "shell/frmPornire.h"
@@ -259,6 +261,70 @@ TEST_F(Utilizatori, FereastraUtilizatorilor) {
     bd::executa("update utilizatori set parola=? where numeutilizator='59062'", {parole::hash("alta")});
     f.incarcaUtilizatori();
     EXPECT_EQ(coloana(0), (QStringList{"59062", "alfa", "chief"}));
+}
+
+TEST_F(Utilizatori, StergereaParolei) {
+    randBrut("chief", "");
+    modUtilizatori::adaugaUtilizator(u("alfa", "a"));
+    frmUtilizatori f;
+    EXPECT_FALSE(f.chkStergeParola->isEnabled()) << "add mode: nothing to remove";
+    // an empty box on modify keeps the password; the box removes it
+    f.selecteazaUtilizator(0);
+    ASSERT_EQ(f.utilizator().numeUtilizator, "alfa");
+    ASSERT_TRUE(f.chkStergeParola->isEnabled());
+    f.txtParola->setText("ignorata");
+    f.chkStergeParola->setChecked(true);
+    EXPECT_FALSE(f.txtParola->isEnabled());
+    EXPECT_TRUE(f.txtParola->text().isEmpty());
+    f.txtNume->setText("Alfa Pop");
+    f.cmdAdauga_Click();
+    EXPECT_EQ(parolaStocata("alfa").toString(), "");
+    EXPECT_EQ(bd::scalar("select nume from utilizatori where numeutilizator='alfa'").toString(), "Alfa Pop");
+    EXPECT_TRUE(modUtilizatori::autentificaUtilizator(u("alfa", "")));
+    EXPECT_FALSE(modUtilizatori::autentificaUtilizator(u("alfa", "a")));
+    // back in add mode the box is cleared and off again
+    EXPECT_FALSE(f.chkStergeParola->isChecked());
+    EXPECT_FALSE(f.chkStergeParola->isEnabled());
+    EXPECT_TRUE(f.txtParola->isEnabled());
+    // the administrator's password goes the same way, and with it the login
+    bd::executa("delete from utilizatori where numeutilizator='alfa'");
+    bd::executa("update utilizatori set parola=? where numeutilizator='chief'", {parole::hash("c")});
+    f.incarcaUtilizatori();
+    EXPECT_TRUE(modUtilizatori::esteNecesaraAutentificarea());
+    f.selecteazaUtilizator(0);
+    f.chkStergeParola->setChecked(true);
+    f.cmdAdauga_Click();
+    EXPECT_FALSE(modUtilizatori::esteNecesaraAutentificarea()) << "the silent login of chief is back";
+}
+
+TEST_F(Utilizatori, AdministratorFaraParolaLaAdaugare) {
+    randBrut("chief", "");
+    frmUtilizatori f;
+    // No: the user is added, the window stays in add mode
+    f.txtNumeUtilizator->setText("ion");
+    f.cmdAdauga_Click();
+    ASSERT_EQ(raspunsuri->afisate.size(), 1);
+    EXPECT_TRUE(raspunsuri->afisate[0].text.contains("chief nu are parola"));
+    EXPECT_EQ(raspunsuri->afisate[0].butoane, mesaje::Butoane::YesNo);
+    EXPECT_TRUE(modUtilizatori::existaUtilizator("ion"));
+    EXPECT_FALSE(f.modModificare());
+    // Yes: the administrator is open for modify, its password typed and stored
+    raspunsuri->raspuns(mesaje::Yes);
+    f.txtNumeUtilizator->setText("maria");
+    f.cmdAdauga_Click();
+    ASSERT_EQ(raspunsuri->afisate.size(), 2);
+    ASSERT_TRUE(f.modModificare());
+    EXPECT_EQ(f.utilizator().numeUtilizator, "chief");
+    EXPECT_TRUE(f.txtParola->isEnabled());
+    f.txtParola->setText("secret");
+    f.cmdAdauga_Click();
+    EXPECT_TRUE(modUtilizatori::autentificaUtilizator(u("chief", "secret")));
+    EXPECT_FALSE(modUtilizatori::autentificaUtilizator(u("chief", "")));
+    // with a password set, an add asks nothing; Enter on the focused button adds as a click does
+    f.txtNumeUtilizator->setText("dan");
+    QTest::keyClick(f.cmdAdauga, Qt::Key_Return);
+    EXPECT_EQ(raspunsuri->afisate.size(), 2);
+    EXPECT_TRUE(modUtilizatori::existaUtilizator("dan"));
 }
 
 }  // namespace
