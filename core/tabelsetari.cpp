@@ -1,5 +1,6 @@
 #include "core/tabelsetari.h"
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 #include "core/folderprogram.h"
 #include "core/numere.h"
@@ -64,7 +65,14 @@ double Setare::numar() const {
     return numarInceput(t);
 }
 
-long long Setare::intreg() const { return static_cast<long long>(std::floor(numar())); }
+// A text such as "1e999" reads as infinity: it falls back to the default, and huge values are clamped,
+// since converting them to an integer is undefined.
+long long Setare::intreg() const {
+    double v = std::floor(numar());
+    if (!std::isfinite(v)) v = std::floor(implicit);
+    constexpr double limita = 9.0e18;
+    return static_cast<long long>(std::clamp(v, -limita, limita));
+}
 
 std::optional<double> Setare::numarStrict() const {
     if (regula == Regula::NumarInceput) return numarInceput(text());

@@ -120,6 +120,10 @@ TEST_F(TabelSetariMediu, ValoriNumericeSiCuvinte) {
     EXPECT_EQ(ZileScadenta.numarStrict(), 30);
     ASSERT_TRUE(IntervalPenalizari.scrieText("15.9"));
     EXPECT_EQ(IntervalPenalizari.intreg(), 15);
+    ASSERT_TRUE(IntervalPenalizari.scrieText("1e999"));  // infinite: the default
+    EXPECT_EQ(IntervalPenalizari.intreg(), static_cast<long long>(IntervalPenalizari.implicit));
+    ASSERT_TRUE(IntervalPenalizari.scrieText("1e300"));
+    EXPECT_EQ(IntervalPenalizari.intreg(), 9'000'000'000'000'000'000LL);
     ASSERT_TRUE(DescarcareExplicitaStoc.scrieText("TRUE"));
     EXPECT_TRUE(DescarcareExplicitaStoc.da());
 
