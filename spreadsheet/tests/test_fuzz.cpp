@@ -153,11 +153,33 @@ TEST_F(FoaieFuzz, XlsCuLanturiSiNumaratoriCareNuSePotrivescEsteRefuzat) {
     EXPECT_EQ(refuz([&] { citesteRegistru(scrie("bun.xls", baza)); }), QString());
 }
 
+TEST_F(FoaieFuzz, UnRegistruPeCareFreexlCadeEsteRefuzat) {
+    // deteriorat.xls: formule.xls with a few bytes of its workbook records changed; freexl, called in the
+    // program's own process, ends it with a segmentation fault on this file
+    const QString f = scrie("deteriorat.xls", fixtura("deteriorat.xls"));
+    const QString r = refuz([&] { citesteRegistru(f); });
+    EXPECT_TRUE(r.startsWith("Fisierul Excel este deteriorat sau nu poate fi citit: " + f)) << r.toStdString();
+    EXPECT_TRUE(r.contains("cititorul s-a oprit")) << r.toStdString();
+    // the program goes on reading
+    EXPECT_EQ(refuz([&] { citesteRegistru(scrie("bun.xls", fixtura("formule.xls"))); }), QString());
+}
+
 TEST_F(FoaieFuzz, XlsAlteratLaIntamplare) {
     const QList<QByteArray> mostre = {fixtura("proba.xls"), fixtura("formule.xls")};
     const long inainte = mutatii::varfMemorieMb();
     int citite = 0, refuzate = 0;
-    const int n = mutatii::ruleaza(mostre, 1301, 600, 4000, [&](const QByteArray& b, int i) {
+    // every other copy keeps the compound document whole and alters the records of formule.xls's workbook
+    // (sectors 2 to 17, 7787 bytes), so freexl itself gets damaged records
+    const qsizetype inceputFlux = 3 * 512, lungimeFlux = 7787;
+    std::mt19937 g(1305);
+    const int n = mutatii::ruleaza(mostre, 1301, 600, 4000, [&](const QByteArray& copie, int i) {
+        QByteArray b = copie;
+        if (i % 2 == 1) {
+            b = mostre[1];
+            QByteArray flux = mutatii::mutatie(b.mid(inceputFlux, lungimeFlux), g);
+            flux.resize(lungimeFlux, '\0');
+            b.replace(inceputFlux, lungimeFlux, flux);
+        }
         const QString f = scrie("fuzz.xls", b);
         const QString r = refuz([&] { citesteRegistru(f); });
         if (r.isEmpty()) {
