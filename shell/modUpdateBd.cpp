@@ -155,9 +155,10 @@ RezultatCitire citesteOperatii(const QStringList& linii) {
 void incarcaOperatii() {
     const QString cale = QDir(folderprogram::cale()).filePath(numeFisier);
     QFile f(folderprogram::rezolva(numeFisier));
+    // a pipe or a device in its place would never end (a pipe not even open), a huge file would fill the memory
+    const QFileInfo fi(f.fileName());
+    if (fi.exists() && !fi.isFile()) eroareIncarcare(75, cale + QStringLiteral(": nu este un fisier obisnuit"));
     if (!f.open(QIODevice::ReadOnly)) eroareIncarcare(53, QStringLiteral("File not found: ") + cale);
-    // a pipe or a device in its place would never end, a huge file would fill the memory
-    if (!QFileInfo(f.fileName()).isFile()) eroareIncarcare(75, cale + QStringLiteral(": nu este un fisier obisnuit"));
     const QString preaMare = cale + QStringLiteral(": fisierul depaseste %1 MB").arg(marimeMaximaFisier / (1024 * 1024));
     if (f.size() > marimeMaximaFisier) eroareIncarcare(7, preaMare);
     const QByteArray continut = f.read(marimeMaximaFisier + 1);

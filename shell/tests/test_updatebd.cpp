@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -288,6 +289,10 @@ TEST_F(ActualizareBd, FisierCareNuPoateFiTextOpresteProgramul) {
     veche();
     const QString intro = "Eroare fatala incarcare operatii actualizare baza de date! \r\n" + QDir(folder()).filePath("update.dat");
     ASSERT_TRUE(QFile::link("/dev/zero", cale("update.dat")));  // an endless device in its place
+    EXPECT_THROW(modUpdateBd::verificaVersiuneBd(), iesire::ProgramTerminat);
+    EXPECT_EQ(raspunsuri->ultimulText(), intro + ": nu este un fisier obisnuit");
+    QFile::remove(cale("update.dat"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(cale("update.dat")).constData(), 0600), 0);  // a pipe nobody writes to
     EXPECT_THROW(modUpdateBd::verificaVersiuneBd(), iesire::ProgramTerminat);
     EXPECT_EQ(raspunsuri->ultimulText(), intro + ": nu este un fisier obisnuit");
     QFile::remove(cale("update.dat"));
