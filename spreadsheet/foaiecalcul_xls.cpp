@@ -100,7 +100,8 @@ public:
         const int shift = u16(d, 0x1E);
         if ((shift != 9 && shift != 12) || u16(d, 0x20) != 6) neinteles(QStringLiteral("marime de sector invalida"));
         marime_ = 1 << shift;
-        sectoare_ = d.size() / marime_ - 1;  // whole sectors after the header
+        // the sectors after the header; a last sector cut short reads as if padded with zeros
+        sectoare_ = d.size() > marime_ ? (d.size() - 1) / marime_ : 0;
         if (sectoare_ < 1) neinteles(QStringLiteral("fisier trunchiat"));
         const quint32 nrFat = u32(d, 0x2C);
         if (nrFat == 0 || nrFat > quint64(sectoare_))
@@ -186,7 +187,9 @@ private:
             if (s >= quint32(fat_.size())) neinteles(QStringLiteral("sectorul %1 lipseste din tabela FAT").arg(s));
             if (vazut.testBit(s)) neinteles(QStringLiteral("lant de sectoare circular"));
             vazut.setBit(s);
-            r.append(d_.constData() + pozitie(s), marime_);
+            const qsizetype o = pozitie(s), n = std::min<qsizetype>(marime_, d_.size() - o);
+            r.append(d_.constData() + o, n);
+            if (n < marime_) r.append(QByteArray(marime_ - n, '\0'));
         }
         if (!panaLaCapat) {
             if (quint64(r.size()) < marime) neinteles(QStringLiteral("lant de sectoare mai scurt decat fluxul"));

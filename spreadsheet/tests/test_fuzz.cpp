@@ -149,8 +149,9 @@ TEST_F(FoaieFuzz, XlsCuLanturiSiNumaratoriCareNuSePotrivescEsteRefuzat) {
         EXPECT_TRUE(r.startsWith("Fisierul Excel este deteriorat sau nu poate fi citit: " + f)) << c.nume << ": " << r.toStdString();
         EXPECT_TRUE(r.contains(QString::fromUtf8(c.motiv))) << c.nume << ": " << r.toStdString();
     }
-    // the untouched file still reads
+    // the untouched file still reads, also with its last sector cut short as some writers leave it
     EXPECT_EQ(refuz([&] { citesteRegistru(scrie("bun.xls", baza)); }), QString());
+    EXPECT_EQ(refuz([&] { citesteRegistru(scrie("scurt.xls", baza.chopped(100))); }), QString());
 }
 
 TEST_F(FoaieFuzz, UnRegistruPeCareFreexlCadeEsteRefuzat) {
