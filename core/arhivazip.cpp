@@ -69,12 +69,16 @@ long scrieArhiva(const QString& arhiva, const QList<Intrare>& intrari, const mod
 
     const bool peExistenta = (o.actualizare || o.improspatare) && fiArhiva.exists();
     if (peExistenta) {
+        // a pipe or a device in the archive's place would never end its copy
+        if (!fiArhiva.isFile())
+            return renunta(modZip::ZE_READ, QStringLiteral("zip error: Not a regular file (") + arhiva + QStringLiteral(")\n"));
         QFile::remove(caleTemp);
         if (!QFile::copy(arhiva, caleTemp))
             return renunta(modZip::ZE_READ, QStringLiteral("zip error: Could not read archive (") + arhiva + QStringLiteral(")\n"));
     }
     int err = 0;
-    zip_t* z = zip_open(QFile::encodeName(caleTemp).constData(), peExistenta ? 0 : ZIP_CREATE | ZIP_TRUNCATE, &err);
+    // an existing archive is read only when its central directory agrees with its entries
+    zip_t* z = zip_open(QFile::encodeName(caleTemp).constData(), peExistenta ? ZIP_CHECKCONS : ZIP_CREATE | ZIP_TRUNCATE, &err);
     if (!z) {
         zip_error_t ze;
         zip_error_init_with_code(&ze, err);

@@ -66,31 +66,54 @@ QString descifreaza(const QString& v) {
     return r;
 }
 
-// `citit` is false when a settings file is there but cannot be read (another account's private file).
+// The largest settings file read: far beyond what the program writes, short of what would stall each read.
+constexpr qint64 marimeMaxima = 16 * 1024 * 1024;
+
+// `citit` is false when a settings file is there but cannot be read (another account's private file, a
+// device or pipe in its place, a file past the size limit).
 QList<Grup> citesteFisier(bool* citit = nullptr, QString* eroare = nullptr) {
     QList<Grup> grupuri{Grup{}};
     if (citit) *citit = true;
+    auto necitit = [&](const QString& motiv) {
+        if (citit) *citit = false;
+        if (eroare) *eroare = setari::fisier() + QStringLiteral(": ") + motiv;
+        return grupuri;
+    };
     QFile f(setari::fisier());
+    const QFileInfo fi(f.fileName());
+    if (fi.exists() && !fi.isFile()) return necitit(QStringLiteral("nu este un fisier obisnuit"));
     if (!f.open(QIODevice::ReadOnly)) {
-        const QFileInfo fi(f.fileName());
         if (fi.exists() || fi.isSymLink()) {
             if (citit) *citit = false;
             if (eroare) *eroare = f.errorString();
         }
         return grupuri;
     }
-    const QStringList linii = QString::fromUtf8(f.readAll()).split('\n');
+    const QString preaMare = QStringLiteral("fisierul depaseste %1 MB").arg(marimeMaxima / (1024 * 1024));
+    if (f.size() > marimeMaxima) return necitit(preaMare);
+    const QByteArray continut = f.read(marimeMaxima + 1);
+    if (continut.size() > marimeMaxima) return necitit(preaMare);
+    if (f.error() != QFileDevice::NoError) return necitit(f.errorString());
+    const QStringList linii = QString::fromUtf8(continut).split('\n');
+    qsizetype curent = 0;  // the group the values go to
     for (QString linie : linii) {
         if (linie.endsWith('\r')) linie.chop(1);
         const QString t = linie.trimmed();
         if (t.isEmpty() || t.startsWith(';')) continue;
         if (t.startsWith('[') && t.endsWith(']')) {
-            grupuri.append(Grup{t.mid(1, t.size() - 2).trimmed(), {}});
+            const QString nume = t.mid(1, t.size() - 2).trimmed();
+            // "[]" names no subkey: what follows it belongs to the program key, and a rewrite keeps it there
+            if (nume.isEmpty()) {
+                curent = 0;
+            } else {
+                grupuri.append(Grup{nume, {}});
+                curent = grupuri.size() - 1;
+            }
             continue;
         }
         const int eq = linie.indexOf('=');
-        if (eq <= 0) continue;
-        grupuri.last().valori.append(Valoare{linie.left(eq).trimmed(), descifreaza(linie.mid(eq + 1))});
+        if (eq <= 0 || linie.left(eq).trimmed().isEmpty()) continue;
+        grupuri[curent].valori.append(Valoare{linie.left(eq).trimmed(), descifreaza(linie.mid(eq + 1))});
     }
     return grupuri;
 }
@@ -104,13 +127,18 @@ bool scrieFisier(const QList<Grup>& grupuri, QString* eroare) {
         }
         for (const Valoare& v : g.valori) text += v.nume + '=' + scapa(v.text) + '\n';
     }
+    const QByteArray octeti = text.toUtf8();
+    if (octeti.size() > marimeMaxima) {  // it could not be read back
+        if (eroare) *eroare = QStringLiteral("fisierul de setari ar depasi %1 MB").arg(marimeMaxima / (1024 * 1024));
+        return false;
+    }
     QSaveFile f(setari::fisier());
     if (!f.open(QIODevice::WriteOnly)) {
         if (eroare) *eroare = f.errorString();
         return false;
     }
     f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    f.write(text.toUtf8());
+    f.write(octeti);
     if (!f.commit()) {
         if (eroare) *eroare = f.errorString();
         return false;

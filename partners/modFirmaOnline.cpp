@@ -111,6 +111,8 @@ Parsare parseaza(const QString& corp, const QString& cifre, DateClient& rezultat
     QString sediu = piese[1];
     d.sediu = modGeneral::schimbaMajuscule(modGeneral::curataText(sediu), QStringLiteral("title"));
     QString judet = modGeneral::schimbaMajuscule(piese[2], QStringLiteral("title"));
+    // "Municipiul" with no town after it names no county
+    if (judet.trimmed() == QLatin1String("Municipiul")) return Parsare::Eronat;
     d.judet = modClienti::eliminaMunicipiul(judet);
     d.nrregcom = piese[3];
     d.telefon = piese[4];

@@ -39,7 +39,8 @@ QString decodeaza(const QByteArray& corp);
 enum class Parsare {
     Bun,           // six pieces: the record is filled
     Inutilizabil,  // another number of pieces (up to eleven): nothing is filled, nothing is said
-    Eronat,        // a piece shorter than two characters, a twelfth piece, a value too long for its column
+    Eronat,        // a piece shorter than two characters, a twelfth piece, a value too long for its column,
+                   // a county that is the word "Municipiul" alone
 };
 // Parses the reply for the digits that were sent; `rezultat` is the lookup's record (id 0, pf no) with
 // the texts of a usable reply, every text empty otherwise.

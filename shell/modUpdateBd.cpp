@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <optional>
 #include "core/bazadate.h"
@@ -78,6 +79,19 @@ private:
 
 }  // namespace
 
+QString verificaText(const QByteArray& continut) {
+    // statements are sent as they stand: a NUL or bytes that are no UTF-8 mean a damaged file, not SQL
+    const qsizetype nul = continut.indexOf('\0');
+    if (nul >= 0) return QStringLiteral("octet nul pe linia %1").arg(continut.left(nul).count('\n') + 1);
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    const QString text = utf8(continut);
+    if (utf8.hasError()) {
+        const qsizetype gresit = text.indexOf(QChar::ReplacementCharacter);
+        return QStringLiteral("text care nu este UTF-8 pe linia %1").arg(text.left(std::max<qsizetype>(gresit, 0)).count(u'\n') + 1);
+    }
+    return {};
+}
+
 void seteazaFereastraAsteptare(std::function<void(bool)> f) { fereastraAsteptare() = std::move(f); }
 
 QStringList imparteInLinii(const QByteArray& continut) {
@@ -96,6 +110,7 @@ RezultatCitire citesteOperatii(const QStringList& linii) {
     instructiuniSuplimentare.clear();
     int s = 2;  // as if inside an extra-statements section
     int n = 0;
+    bool cuText[3] = {false, false, false};  // the current operation's sections hold more than blanks
     int i = 0;
     const int total = static_cast<int>(linii.size());
     auto sfarsit = [&] { return i >= total; };
@@ -112,6 +127,7 @@ RezultatCitire citesteOperatii(const QStringList& linii) {
             if (s == 2) {
                 if (n > 0 && instructiuni[n - 1].isEmpty()) return {RezultatCitire::EroareIncarcare, {}};
                 ++n;
+                cuText[0] = cuText[1] = cuText[2] = false;
                 conditii.append(QString());
                 instructiuni.append(QString());
                 instructiuniSuplimentare.append(QString());
@@ -128,20 +144,28 @@ RezultatCitire citesteOperatii(const QStringList& linii) {
         }
         if (n == 0) return {RezultatCitire::EroareIncarcare, QStringLiteral("Subscript out of range")};
         QString& text = sectiune(s)[n - 1];
-        // only the leading blanks are looked at: trimming the whole text at every line made a long
-        // statement cost the square of its length
-        const bool gol = std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isSpace(); });
-        text += (gol ? QString() : crlf) + linie;
+        // whether the text so far is blank is kept, not recomputed: looking at the whole text at every
+        // line made a long statement, or a long run of blank lines, cost the square of its length
+        bool& areText = cuText[s];
+        text += (areText ? crlf : QString()) + linie;
+        areText = areText || std::any_of(linie.cbegin(), linie.cend(), [](QChar c) { return !c.isSpace(); });
     }
 }
 
 void incarcaOperatii() {
     const QString cale = QDir(folderprogram::cale()).filePath(numeFisier);
     QFile f(folderprogram::rezolva(numeFisier));
+    // a pipe or a device in its place would never end (a pipe not even open), a huge file would fill the memory
+    const QFileInfo fi(f.fileName());
+    if (fi.exists() && !fi.isFile()) eroareIncarcare(75, cale + QStringLiteral(": nu este un fisier obisnuit"));
     if (!f.open(QIODevice::ReadOnly)) eroareIncarcare(53, QStringLiteral("File not found: ") + cale);
-    const QByteArray continut = f.readAll();
+    const QString preaMare = cale + QStringLiteral(": fisierul depaseste %1 MB").arg(marimeMaximaFisier / (1024 * 1024));
+    if (f.size() > marimeMaximaFisier) eroareIncarcare(7, preaMare);
+    const QByteArray continut = f.read(marimeMaximaFisier + 1);
     if (f.error() != QFileDevice::NoError) eroareIncarcare(57, f.errorString());
     f.close();
+    if (continut.size() > marimeMaximaFisier) eroareIncarcare(7, preaMare);
+    if (const QString motiv = verificaText(continut); !motiv.isEmpty()) eroareIncarcare(57, cale + QStringLiteral(": ") + motiv);
     const RezultatCitire r = citesteOperatii(imparteInLinii(continut));
     if (r.stare == RezultatCitire::EroareCitire) {
         mesaje::arata(QStringLiteral("Eroare fatala citire fisier actualizare baza de date!"), mesaje::Butoane::Ok,

@@ -28,6 +28,10 @@ struct RezultatCitire {
     Stare stare = Ok;
     QString descriere;  // for EroareIncarcare; empty for an operation without statements
 };
+// The largest "update.dat" read.
+constexpr qint64 marimeMaximaFisier = 64ll * 1024 * 1024;
+// Why the file's bytes are no text of statements (a NUL byte, bytes that are no UTF-8), or "" when they are.
+QString verificaText(const QByteArray& continut);
 // Fills the three lists from the file's lines (no line ends).
 RezultatCitire citesteOperatii(const QStringList& linii);
 // The file's bytes as lines: CR LF (or LF) ends a line; no empty line after the last line end.

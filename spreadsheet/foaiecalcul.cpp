@@ -17,8 +17,8 @@ namespace foaiecalcul {
 
 namespace {
 
-constexpr int randMaxim = 1048576;
-constexpr int coloanaMaxima = 16384;
+using intern::coloanaMaxima;
+using intern::randMaxim;
 
 // Plain decimal form with 15 significant digits, as a spreadsheet shows a stored number as text.
 QString textNumar(double v) {
@@ -270,9 +270,15 @@ Foaie citesteCsv(const QString& cale, const QString& separator) {
     QFile fisier(cale);
     if (!fisier.open(QIODevice::ReadOnly))
         throw EroareFoaie(eroareAccesFisier, QStringLiteral("Fisierul nu poate fi deschis: ") + cale);
-    const QByteArray octeti = fisier.readAll();
+    auto preaMare = [&](const QString& motiv) {
+        return EroareFoaie(eroareContinut, QStringLiteral("Fisierul nu poate fi citit: %1 (%2)").arg(cale, motiv));
+    };
+    const QString peste = QStringLiteral("fisierul depaseste %1 MB").arg(intern::marimeMaximaFisier / (1024 * 1024));
+    if (fisier.size() > intern::marimeMaximaFisier) throw preaMare(peste);
+    const QByteArray octeti = fisier.read(intern::marimeMaximaFisier + 1);
     if (fisier.error() != QFileDevice::NoError)
         throw EroareFoaie(eroareAccesFisier, QStringLiteral("Fisierul nu poate fi citit: ") + cale);
+    if (octeti.size() > intern::marimeMaximaFisier) throw preaMare(peste);
     const QString t = decodeazaText(octeti);
 
     // One separator character, as spreadsheet programs take it; a quote as separator turns quoting off.
@@ -283,6 +289,11 @@ Foaie citesteCsv(const QString& cale, const QString& separator) {
     QString camp;
     bool inGhilimele = false, campInceput = false;
     auto pune = [&] {
+        // a value beyond the sheet's last row or column is no sheet a spreadsheet program opens
+        if (!camp.isEmpty() && rand > randMaxim)
+            throw preaMare(QStringLiteral("mai mult de %1 randuri").arg(randMaxim));
+        if (!camp.isEmpty() && coloana > coloanaMaxima)
+            throw preaMare(QStringLiteral("randul %1 are mai mult de %2 coloane").arg(rand).arg(coloanaMaxima));
         f.seteaza(rand, coloana, Valoare::text(camp));
         camp.clear();
         campInceput = false;

@@ -4,9 +4,21 @@
 
 // The readers behind citesteRegistru, and the pieces their tests reach.
 namespace foaiecalcul::intern {
+// What a reader takes at most: the file (.xls, .csv), one part of an .xlsx package, the cells an .xls
+// reader hands back.
+constexpr qint64 marimeMaximaFisier = 256ll * 1024 * 1024;
+constexpr qint64 marimeMaximaParte = 100ll * 1024 * 1024;
+constexpr qint64 marimeMaximaCelule = 512ll * 1024 * 1024;
+// The sheet's limits.
+constexpr int randMaxim = 1048576;
+constexpr int coloanaMaxima = 16384;
+// How long the .xls reader may run before its file is refused (tests shorten it).
+int& timpLimitaXlsMs();
 // The first worksheet of an .xlsx package (called once the file is known to be a zip).
 Foaie citesteXlsx(const QString& cale);
-// The first worksheet of a binary .xls (called once the file is known to be a compound document).
+// The first worksheet of a binary .xls (called once the file is known to be a compound document). The
+// compound document is checked first; freexl then runs in a child process, so a workbook that crashes or
+// hangs it is refused with the reason.
 Foaie citesteXls(const QString& cale);
 // What a BIFF8 workbook (the file's bytes) holds beyond freexl's reach: which of its sheets is the first
 // worksheet (chart sheets count among freexl's sheets) and the last computed results of that sheet's

@@ -1,8 +1,18 @@
+#include <fcntl.h>
 #include <freexl.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <QBitArray>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QMap>
+#include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <limits>
+#include <string>
 #include "spreadsheet/foaiecalcul_intern.h"
 
 namespace foaiecalcul::intern {
@@ -56,7 +66,11 @@ Valoare valoareFreexl(const FreeXL_CellValue& v) {
 
 // ---- the compound document and its BIFF8 records, for what freexl does not give ----
 
-struct Neinteles {};  // a structure the analysis does not follow; freexl's reading stands alone
+// A structure the reader does not follow, with the reason.
+struct Neinteles {
+    QString motiv = QStringLiteral("date trunchiate");
+};
+[[noreturn]] void neinteles(const QString& motiv) { throw Neinteles{motiv}; }
 
 quint16 u16(const QByteArray& d, qsizetype o) {
     if (o < 0 || o + 2 > d.size()) throw Neinteles{};
@@ -76,26 +90,40 @@ quint8 u8(const QByteArray& d, qsizetype o) {
 
 constexpr quint32 sfarsitLant = 0xFFFFFFFE;
 
-// The streams of the compound document that holds an .xls.
+// The streams of the compound document that holds an .xls. Every count, chain and size is held to what
+// the file can hold: a chain visits each sector at most once and only sectors the file has, so a crafted
+// count or a chain that loops ends in Neinteles instead of a hang or a runaway allocation.
 class DocumentCompus {
 public:
     explicit DocumentCompus(const QByteArray& d) : d_(d) {
-        if (!d.startsWith(QByteArray::fromHex("d0cf11e0a1b11ae1"))) throw Neinteles{};
+        if (!d.startsWith(QByteArray::fromHex("d0cf11e0a1b11ae1"))) neinteles(QStringLiteral("antet invalid"));
         const int shift = u16(d, 0x1E);
-        if ((shift != 9 && shift != 12) || u16(d, 0x20) != 6) throw Neinteles{};
+        if ((shift != 9 && shift != 12) || u16(d, 0x20) != 6) neinteles(QStringLiteral("marime de sector invalida"));
         marime_ = 1 << shift;
+        // the sectors after the header; a last sector cut short reads as if padded with zeros
+        sectoare_ = d.size() > marime_ ? (d.size() - 1) / marime_ : 0;
+        if (sectoare_ < 1) neinteles(QStringLiteral("fisier trunchiat"));
         const quint32 nrFat = u32(d, 0x2C);
+        if (nrFat == 0 || nrFat > quint64(sectoare_))
+            neinteles(QStringLiteral("numarul sectoarelor FAT (%1) nu se potriveste cu fisierul").arg(nrFat));
         pragMini_ = u32(d, 0x38);
         // the FAT's sectors: 109 listed in the header, the rest in the DIFAT chain
         QList<quint32> sectoare;
         for (int i = 0; i < 109 && quint32(sectoare.size()) < nrFat; ++i) sectoare << u32(d, 0x4C + 4 * i);
         const int peSector = marime_ / 4 - 1;
         quint32 difat = u32(d, 0x44);
-        for (quint32 n = 0, nrDifat = u32(d, 0x48); n < nrDifat && difat < sfarsitLant; ++n) {
+        const quint32 nrDifat = u32(d, 0x48);
+        if (nrDifat > quint64(sectoare_))
+            neinteles(QStringLiteral("numarul sectoarelor DIFAT (%1) depaseste fisierul").arg(nrDifat));
+        QBitArray vazut(sectoare_);
+        for (quint32 n = 0; n < nrDifat && difat < sfarsitLant && quint32(sectoare.size()) < nrFat; ++n) {
             const qsizetype o = pozitie(difat);
+            if (vazut.testBit(difat)) neinteles(QStringLiteral("lant DIFAT circular"));
+            vazut.setBit(difat);
             for (int i = 0; i < peSector && quint32(sectoare.size()) < nrFat; ++i) sectoare << u32(d, o + 4 * i);
             difat = u32(d, o + 4 * qsizetype(peSector));
         }
+        if (quint32(sectoare.size()) < nrFat) neinteles(QStringLiteral("lista sectoarelor FAT este incompleta"));
         for (quint32 s : sectoare) {
             const qsizetype o = pozitie(s);
             for (int i = 0; i < marime_ / 4; ++i) fat_ << u32(d, o + 4 * i);
@@ -111,7 +139,7 @@ public:
             if (marime_ == 4096) e.marime |= quint64(u32(dir, o + 0x7C)) << 32;
             intrari_ << e;
         }
-        if (intrari_.isEmpty() || intrari_.first().tip != 5) throw Neinteles{};
+        if (intrari_.isEmpty() || intrari_.first().tip != 5) neinteles(QStringLiteral("lipseste intrarea radacina"));
         miniFlux_ = lant(intrari_.first().start, intrari_.first().marime);
         const quint32 primaMiniFat = u32(d, 0x3C);
         if (primaMiniFat < sfarsitLant) {
@@ -130,7 +158,7 @@ public:
         for (const Intrare& e : intrari_)
             if (e.tip == 2 && e.nume.compare(nume, Qt::CaseInsensitive) == 0)
                 return e.marime < pragMini_ ? lantMini(e.start, e.marime) : lant(e.start, e.marime);
-        throw Neinteles{};
+        neinteles(QStringLiteral("lipseste fluxul ") + nume);
     }
 
 private:
@@ -142,38 +170,54 @@ private:
     };
 
     qsizetype pozitie(quint32 sector) const {
-        const qsizetype o = (qsizetype(sector) + 1) * marime_;
-        if (sector >= sfarsitLant || o + marime_ > d_.size()) throw Neinteles{};
-        return o;
+        if (sector >= sfarsitLant || qsizetype(sector) >= sectoare_)
+            neinteles(QStringLiteral("sectorul %1 este in afara fisierului").arg(sector));
+        return (qsizetype(sector) + 1) * marime_;
     }
 
+    // A chain of ordinary sectors; marime is the stream's size, or the largest quint64 for a chain read
+    // to its end.
     QByteArray lant(quint32 s, quint64 marime) const {
+        const bool panaLaCapat = marime == std::numeric_limits<quint64>::max();
+        if (!panaLaCapat && marime > quint64(sectoare_) * quint64(marime_))
+            neinteles(QStringLiteral("un flux de %1 octeti depaseste fisierul").arg(marime));
         QByteArray r;
-        for (qsizetype pasi = 0; s != sfarsitLant && quint64(r.size()) < marime; s = fat_[s]) {
-            if (s >= quint32(fat_.size()) || ++pasi > fat_.size()) throw Neinteles{};
-            r.append(d_.constData() + pozitie(s), marime_);
+        QBitArray vazut(fat_.size());
+        for (; s != sfarsitLant && quint64(r.size()) < marime; s = fat_[s]) {
+            if (s >= quint32(fat_.size())) neinteles(QStringLiteral("sectorul %1 lipseste din tabela FAT").arg(s));
+            if (vazut.testBit(s)) neinteles(QStringLiteral("lant de sectoare circular"));
+            vazut.setBit(s);
+            const qsizetype o = pozitie(s), n = std::min<qsizetype>(marime_, d_.size() - o);
+            r.append(d_.constData() + o, n);
+            if (n < marime_) r.append(QByteArray(marime_ - n, '\0'));
         }
-        if (marime != std::numeric_limits<quint64>::max()) {
-            if (quint64(r.size()) < marime) throw Neinteles{};
+        if (!panaLaCapat) {
+            if (quint64(r.size()) < marime) neinteles(QStringLiteral("lant de sectoare mai scurt decat fluxul"));
             r.truncate(qsizetype(marime));
         }
         return r;
     }
 
     QByteArray lantMini(quint32 s, quint64 marime) const {
+        if (marime > quint64(miniFlux_.size())) neinteles(QStringLiteral("un flux mic depaseste mini-fluxul"));
         QByteArray r;
-        for (qsizetype pasi = 0; s != sfarsitLant && quint64(r.size()) < marime; s = miniFat_[s]) {
+        QBitArray vazut(miniFat_.size());
+        for (; s != sfarsitLant && quint64(r.size()) < marime; s = miniFat_[s]) {
             const qsizetype o = qsizetype(s) * 64;
-            if (s >= quint32(miniFat_.size()) || ++pasi > miniFat_.size() || o + 64 > miniFlux_.size()) throw Neinteles{};
+            if (s >= quint32(miniFat_.size()) || o + 64 > miniFlux_.size())
+                neinteles(QStringLiteral("mini-sectorul %1 este in afara mini-fluxului").arg(s));
+            if (vazut.testBit(s)) neinteles(QStringLiteral("lant de mini-sectoare circular"));
+            vazut.setBit(s);
             r.append(miniFlux_.constData() + o, 64);
         }
-        if (quint64(r.size()) < marime) throw Neinteles{};
+        if (quint64(r.size()) < marime) neinteles(QStringLiteral("lant de mini-sectoare mai scurt decat fluxul"));
         r.truncate(qsizetype(marime));
         return r;
     }
 
     const QByteArray& d_;
     int marime_ = 512;
+    qsizetype sectoare_ = 0;
     quint32 pragMini_ = 4096;
     QList<quint32> fat_, miniFat_;
     QList<Intrare> intrari_;
@@ -247,9 +291,8 @@ QString codEroare(quint8 cod) {
     }
 }
 
-AnalizaXls analizeaza(const QByteArray& fisier) {
+AnalizaXls analizeaza(const DocumentCompus& doc) {
     AnalizaXls a;
-    const DocumentCompus doc(fisier);
     if (doc.are(QStringLiteral("EncryptedPackage"))) {  // an .xlsx under a password
         a.criptat = true;
         return a;
@@ -317,11 +360,179 @@ AnalizaXls analizeaza(const QByteArray& fisier) {
     return a;
 }
 
+// ---- freexl in a child process ----
+//
+// freexl can crash, loop or allocate without end on a damaged workbook. It runs in a forked child with a
+// memory ceiling, whose cells come back through a pipe; the parent waits at most a set time. A crash, a
+// hang or a runaway allocation of the child is a refusal of the file, never the end of the program.
+
+enum : char {
+    cadruCelula = 'C',
+    cadruParola = 'P',
+    cadruFaraFoaie = 'N',
+    cadruEroare = 'E',
+    cadruPreaMare = 'M',
+    cadruGata = 'F',
+};
+
+// What the child writes, in blocks; a failed write ends the child.
+class IesireCopil {
+public:
+    explicit IesireCopil(int fd) : fd_(fd) {}
+    void pune(const void* p, size_t n) {
+        buf_.append(static_cast<const char*>(p), n);
+        if (buf_.size() >= 65536) goleste();
+    }
+    void pune(char c) { pune(&c, 1); }
+    void goleste() {
+        const char* p = buf_.data();
+        size_t rest = buf_.size();
+        while (rest > 0) {
+            const ssize_t n = ::write(fd_, p, rest);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) ::_exit(3);
+            p += n;
+            rest -= size_t(n);
+        }
+        buf_.clear();
+    }
+
+private:
+    int fd_;
+    std::string buf_;
+};
+
+[[noreturn]] void terminaCopil(IesireCopil& o, char cadru, qint32 cod = 0) {
+    o.pune(cadru);
+    if (cadru == cadruEroare) o.pune(&cod, sizeof cod);
+    o.goleste();
+    ::_exit(0);
+}
+
+// The child's whole work: freexl over the file, every non-empty cell of the chosen sheet to fd.
+[[noreturn]] void ruleazaCopil(const char* cale, int index, int fd) {
+    IesireCopil o(fd);
+    const void* h = nullptr;
+    const int rc = freexl_open(cale, &h);
+    if (rc != FREEXL_OK) terminaCopil(o, cadruEroare, rc);
+    unsigned int info = 0;
+    if (freexl_get_info(h, FREEXL_BIFF_PASSWORD, &info) == FREEXL_OK && info == FREEXL_BIFF_OBFUSCATED)
+        terminaCopil(o, cadruParola);
+    unsigned int foi = 0;
+    if (freexl_get_info(h, FREEXL_BIFF_SHEET_COUNT, &foi) != FREEXL_OK || foi == 0 || index < 0 || unsigned(index) >= foi)
+        terminaCopil(o, cadruFaraFoaie);
+    int r = freexl_select_active_worksheet(h, static_cast<unsigned short>(index));
+    unsigned int randuri = 0;
+    unsigned short coloane = 0;
+    if (r == FREEXL_OK) r = freexl_worksheet_dimensions(h, &randuri, &coloane);
+    if (r != FREEXL_OK) terminaCopil(o, cadruEroare, r);
+    // a BIFF sheet has at most 65536 rows of 256 columns
+    if (randuri > 65536 || coloane > 256) terminaCopil(o, cadruPreaMare);
+    for (unsigned int i = 0; i < randuri; ++i) {
+        for (unsigned short j = 0; j < coloane; ++j) {
+            FreeXL_CellValue v;
+            const int c = freexl_get_cell_value(h, i, j, &v);
+            if (c != FREEXL_OK) terminaCopil(o, cadruEroare, c);
+            if (v.type == FREEXL_CELL_NULL) continue;
+            const quint32 rand = i;
+            const quint16 col = j;
+            const quint8 tip = quint8(v.type - 100);
+            o.pune(cadruCelula);
+            o.pune(&rand, sizeof rand);
+            o.pune(&col, sizeof col);
+            o.pune(&tip, sizeof tip);
+            if (v.type == FREEXL_CELL_INT) {
+                const double n = v.value.int_value;
+                o.pune(&n, sizeof n);
+            } else if (v.type == FREEXL_CELL_DOUBLE) {
+                o.pune(&v.value.double_value, sizeof(double));
+            } else {
+                const char* t = v.value.text_value ? v.value.text_value : "";
+                const quint32 lung = quint32(std::strlen(t));
+                o.pune(&lung, sizeof lung);
+                o.pune(t, lung);
+            }
+        }
+    }
+    freexl_close(h);
+    terminaCopil(o, cadruGata);
+}
+
+// The child's address-space ceiling: what it has at the fork and this much more.
+constexpr quint64 memorieCopil = 1024ull * 1024 * 1024;
+
+void limiteazaCopil() {
+    for (int semnal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGPIPE}) ::signal(semnal, SIG_DFL);
+    rlimit fara{0, 0};
+    ::setrlimit(RLIMIT_CORE, &fara);
+    unsigned long pagini = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%lu", &pagini) != 1) pagini = 0;
+        std::fclose(f);
+    }
+    const quint64 acum = quint64(pagini) * quint64(::sysconf(_SC_PAGESIZE));
+    rlimit mem{rlim_t(acum + memorieCopil), rlim_t(acum + memorieCopil)};
+    ::setrlimit(RLIMIT_AS, &mem);
+}
+
+// Turns the child's frames into cells; returns the bytes used (a frame cut at the end waits for more).
+qsizetype citesteCadre(const QByteArray& t, Foaie& f, char& final, qint32& cod) {
+    qsizetype p = 0;
+    while (p < t.size() && final == 0) {
+        const char cadru = t[p];
+        if (cadru == cadruCelula) {
+            constexpr qsizetype antet = 1 + 4 + 2 + 1;
+            if (p + antet > t.size()) break;
+            quint32 rand;
+            quint16 col;
+            quint8 tip;
+            std::memcpy(&rand, t.constData() + p + 1, 4);
+            std::memcpy(&col, t.constData() + p + 5, 2);
+            std::memcpy(&tip, t.constData() + p + 7, 1);
+            FreeXL_CellValue v{};
+            v.type = 100 + tip;
+            QByteArray text;
+            qsizetype lung = antet;
+            if (v.type == FREEXL_CELL_INT || v.type == FREEXL_CELL_DOUBLE) {
+                if (p + antet + 8 > t.size()) break;
+                v.type = FREEXL_CELL_DOUBLE;
+                std::memcpy(&v.value.double_value, t.constData() + p + antet, 8);
+                lung += 8;
+            } else {
+                if (p + antet + 4 > t.size()) break;
+                quint32 n;
+                std::memcpy(&n, t.constData() + p + antet, 4);
+                if (p + antet + 4 + qsizetype(n) > t.size()) break;
+                text = t.mid(p + antet + 4, n);
+                v.value.text_value = text.constData();
+                lung += 4 + n;
+            }
+            f.seteaza(int(rand) + 1, int(col) + 1, valoareFreexl(v));
+            p += lung;
+        } else if (cadru == cadruEroare) {
+            if (p + 5 > t.size()) break;
+            std::memcpy(&cod, t.constData() + p + 1, 4);
+            final = cadru;
+            p += 5;
+        } else {
+            final = cadru;
+            p += 1;
+        }
+    }
+    return p;
+}
+
 }  // namespace
+
+int& timpLimitaXlsMs() {
+    static int ms = 60000;
+    return ms;
+}
 
 AnalizaXls analizeazaXls(const QByteArray& fisier) {
     try {
-        return analizeaza(fisier);
+        const DocumentCompus doc(fisier);
+        return analizeaza(doc);
     } catch (const Neinteles&) {
         return {};
     }
@@ -331,43 +542,99 @@ Foaie citesteXls(const QString& cale) {
     QFile fisier(cale);
     if (!fisier.open(QIODevice::ReadOnly))
         throw EroareFoaie(eroareAccesFisier, QStringLiteral("Fisierul nu poate fi deschis: ") + cale);
-    const AnalizaXls analiza = analizeazaXls(fisier.readAll());
+    if (fisier.size() > marimeMaximaFisier)
+        xlsDeteriorat(cale, QStringLiteral("fisierul depaseste %1 MB").arg(marimeMaximaFisier / (1024 * 1024)));
+    const QByteArray octeti = fisier.read(marimeMaximaFisier + 1);
     fisier.close();
+    if (octeti.size() > marimeMaximaFisier)
+        xlsDeteriorat(cale, QStringLiteral("fisierul depaseste %1 MB").arg(marimeMaximaFisier / (1024 * 1024)));
+
+    // freexl gets only a file whose compound document holds together
+    AnalizaXls analiza;
+    try {
+        const DocumentCompus doc(octeti);
+        if (doc.are(QStringLiteral("EncryptedPackage")))
+            throw EroareFoaie(eroareContinut, QStringLiteral("Fisierul Excel este protejat cu parola: ") + cale);
+        const bool biff8 = doc.are(QStringLiteral("Workbook"));
+        if (!biff8 && !doc.are(QStringLiteral("Book"))) xlsDeteriorat(cale, textFreexl(FREEXL_BIFF_WORKBOOK_NOT_FOUND));
+        if (doc.flux(biff8 ? QStringLiteral("Workbook") : QStringLiteral("Book")).size() < 4)
+            xlsDeteriorat(cale, QStringLiteral("registrul este gol"));
+        try {
+            analiza = analizeaza(doc);
+        } catch (const Neinteles&) {
+            analiza = {};  // records this analysis does not follow: freexl's reading stands alone
+        }
+    } catch (const Neinteles& n) {
+        xlsDeteriorat(cale, n.motiv);
+    }
     if (analiza.criptat)
         throw EroareFoaie(eroareContinut, QStringLiteral("Fisierul Excel este protejat cu parola: ") + cale);
-
-    const void* h = nullptr;
-    const int rc = freexl_open(QFile::encodeName(cale).constData(), &h);
-    struct Inchide {
-        const void*& h;
-        ~Inchide() {
-            if (h) freexl_close(h);
-        }
-    } inchide{h};
-    if (rc != FREEXL_OK) xlsDeteriorat(cale, textFreexl(rc));
-
-    unsigned int info = 0;
-    if (freexl_get_info(h, FREEXL_BIFF_PASSWORD, &info) == FREEXL_OK && info == FREEXL_BIFF_OBFUSCATED)
-        throw EroareFoaie(eroareContinut, QStringLiteral("Fisierul Excel este protejat cu parola: ") + cale);
-    unsigned int foi = 0;
-    if (freexl_get_info(h, FREEXL_BIFF_SHEET_COUNT, &foi) != FREEXL_OK || foi == 0 || analiza.indexFoaie < 0 ||
-        unsigned(analiza.indexFoaie) >= foi)
+    if (analiza.indexFoaie < 0)
         throw EroareFoaie(eroareContinut, QStringLiteral("Registrul nu contine nicio foaie de calcul: ") + cale);
-    int r = freexl_select_active_worksheet(h, static_cast<unsigned short>(analiza.indexFoaie));
-    unsigned int randuri = 0;
-    unsigned short coloane = 0;
-    if (r == FREEXL_OK) r = freexl_worksheet_dimensions(h, &randuri, &coloane);
-    if (r != FREEXL_OK) xlsDeteriorat(cale, textFreexl(r));
+
+    const QByteArray caleLocala = QFile::encodeName(cale);
+    int tub[2];
+    if (::pipe2(tub, O_CLOEXEC) != 0) xlsDeteriorat(cale, QString::fromLocal8Bit(std::strerror(errno)));
+    const pid_t pid = ::fork();
+    if (pid < 0) {
+        ::close(tub[0]);
+        ::close(tub[1]);
+        xlsDeteriorat(cale, QString::fromLocal8Bit(std::strerror(errno)));
+    }
+    if (pid == 0) {
+        ::close(tub[0]);
+        limiteazaCopil();
+        ruleazaCopil(caleLocala.constData(), analiza.indexFoaie, tub[1]);
+    }
+    ::close(tub[1]);
 
     Foaie f;
-    for (unsigned int i = 0; i < randuri; ++i) {
-        for (unsigned short j = 0; j < coloane; ++j) {
-            FreeXL_CellValue v;
-            const int c = freexl_get_cell_value(h, i, j, &v);
-            if (c != FREEXL_OK) xlsDeteriorat(cale, textFreexl(c));
-            f.seteaza(int(i) + 1, int(j) + 1, valoareFreexl(v));
+    char final = 0;
+    qint32 cod = 0;
+    QString motiv;
+    QByteArray tampon;
+    qint64 primit = 0;
+    const QDeadlineTimer termen(timpLimitaXlsMs());
+    char buf[65536];
+    for (;;) {
+        const qint64 ramas = termen.remainingTime();
+        if (ramas == 0) {
+            motiv = QStringLiteral("citirea a depasit %1 secunde").arg(timpLimitaXlsMs() / 1000.0);
+            break;
         }
+        pollfd p{tub[0], POLLIN, 0};
+        const int r = ::poll(&p, 1, int(std::min<qint64>(ramas, 1000)));
+        if (r < 0 && errno != EINTR) {
+            motiv = QString::fromLocal8Bit(std::strerror(errno));
+            break;
+        }
+        if (r <= 0) continue;
+        const ssize_t n = ::read(tub[0], buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;  // the child is done, or gone
+        primit += n;
+        if (primit > marimeMaximaCelule) {
+            motiv = QStringLiteral("foaia depaseste %1 MB de date").arg(marimeMaximaCelule / (1024 * 1024));
+            break;
+        }
+        tampon.append(buf, n);
+        tampon.remove(0, citesteCadre(tampon, f, final, cod));
     }
+    ::close(tub[0]);
+    int stare = 0;
+    if (!motiv.isEmpty()) ::kill(pid, SIGKILL);
+    while (::waitpid(pid, &stare, 0) < 0 && errno == EINTR) {
+    }
+    if (!motiv.isEmpty()) xlsDeteriorat(cale, motiv);
+    if (final == cadruParola)
+        throw EroareFoaie(eroareContinut, QStringLiteral("Fisierul Excel este protejat cu parola: ") + cale);
+    if (final == cadruFaraFoaie)
+        throw EroareFoaie(eroareContinut, QStringLiteral("Registrul nu contine nicio foaie de calcul: ") + cale);
+    if (final == cadruEroare) xlsDeteriorat(cale, textFreexl(cod));
+    if (final == cadruPreaMare) xlsDeteriorat(cale, QStringLiteral("dimensiunile foii depasesc 65536 x 256"));
+    if (final != cadruGata || !WIFEXITED(stare) || WEXITSTATUS(stare) != 0)
+        xlsDeteriorat(cale, WIFSIGNALED(stare) ? QStringLiteral("cititorul s-a oprit (semnal %1)").arg(WTERMSIG(stare))
+                                               : QStringLiteral("cititorul s-a oprit"));
     for (const auto& [celula, valoare] : analiza.formule) f.seteaza(celula.first, celula.second, valoare);
     return f;
 }

@@ -11,6 +11,9 @@ namespace foaiecalcul::intern {
 
 namespace {
 
+// All the parts read from one package together.
+constexpr qint64 marimeMaximaPachet = 2 * marimeMaximaParte;
+
 [[noreturn]] void deteriorat(const QString& cale, const QString& motiv) {
     throw EroareFoaie(eroareContinut,
                       QStringLiteral("Fisierul Excel este deteriorat sau nu poate fi citit: %1 (%2)").arg(cale, motiv));
@@ -39,22 +42,53 @@ public:
     QByteArray citeste(const QString& nume) const {
         const zip_int64_t idx = zip_name_locate(z_, nume.toUtf8().constData(), ZIP_FL_NOCASE);
         if (idx < 0) deteriorat(cale_, QStringLiteral("lipseste ") + nume);
+        // a part is read only up to the size its entry declares and the reader's limits: a deflate bomb or
+        // an entry that inflates past its declared size is refused before it fills the memory
+        zip_stat_t st;
+        zip_stat_init(&st);
+        if (zip_stat_index(z_, zip_uint64_t(idx), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE))
+            deteriorat(cale_, nume + QStringLiteral(": ") + QString::fromLocal8Bit(zip_strerror(z_)));
+        if (st.size > zip_uint64_t(marimeMaximaParte))
+            deteriorat(cale_, QStringLiteral("%1 depaseste %2 MB").arg(nume).arg(marimeMaximaParte / (1024 * 1024)));
+        if (citit_ + qint64(st.size) > marimeMaximaPachet)
+            deteriorat(cale_, QStringLiteral("registrul depaseste %1 MB").arg(marimeMaximaPachet / (1024 * 1024)));
         zip_file_t* f = zip_fopen_index(z_, zip_uint64_t(idx), 0);
         if (!f) deteriorat(cale_, QString::fromLocal8Bit(zip_strerror(z_)));
         QByteArray tot;
+        tot.reserve(qsizetype(std::min<zip_uint64_t>(st.size, 16 * 1024 * 1024)));
         char buf[65536];
         zip_int64_t n = 0;
-        while ((n = zip_fread(f, buf, sizeof buf)) > 0) tot.append(buf, qsizetype(n));
+        bool preaLung = false;
+        while ((n = zip_fread(f, buf, sizeof buf)) > 0) {
+            if (zip_uint64_t(tot.size()) + zip_uint64_t(n) > st.size) {
+                preaLung = true;
+                break;
+            }
+            tot.append(buf, qsizetype(n));
+        }
         const QString eroare = n < 0 ? QString::fromLocal8Bit(zip_file_strerror(f)) : QString();
         zip_fclose(f);
         if (n < 0) deteriorat(cale_, nume + QStringLiteral(": ") + eroare);
+        if (preaLung || zip_uint64_t(tot.size()) != st.size)
+            deteriorat(cale_, nume + QStringLiteral(": marimea nu se potriveste cu cea declarata"));
+        citit_ += tot.size();
+        // parts of a workbook carry no document type; one would only bring entity expansion
+        for (const QByteArray& dtd : {QByteArrayLiteral("<!DOCTYPE"), QByteArrayLiteral("<!ENTITY")}) {
+            QByteArray utf16;
+            for (char c : dtd) utf16 += QByteArray(1, c) + '\0';
+            if (tot.contains(dtd) || tot.contains(utf16) || tot.contains('\0' + utf16.chopped(1)))
+                deteriorat(cale_, nume + QStringLiteral(": declaratii DTD nepermise"));
+        }
         return tot;
     }
 
 private:
     QString cale_;
     zip_t* z_ = nullptr;
+    mutable qint64 citit_ = 0;  // the bytes of the parts read so far
 };
+
+
 
 void verificaXml(const QXmlStreamReader& x, const QString& cale, const QString& parte) {
     if (x.hasError()) deteriorat(cale, parte + QStringLiteral(": ") + x.errorString());
@@ -295,7 +329,7 @@ Foaie citesteXlsx(const QString& cale) {
             const auto r = x.attributes().value(QLatin1String("r"));
             bool ok = true;
             rand = r.isEmpty() ? rand + 1 : r.toInt(&ok);
-            if (!ok || rand < 1) deteriorat(cale, QStringLiteral("rand invalid ") + r.toString());
+            if (!ok || rand < 1 || rand > randMaxim) deteriorat(cale, QStringLiteral("rand invalid ") + r.toString());
             coloana = 0;
         } else if (inDate && x.name() == u"c") {
             const auto a = x.attributes();
@@ -303,7 +337,8 @@ Foaie citesteXlsx(const QString& cale) {
             const QString tip = a.value(QLatin1String("t")).toString();
             const int stil = a.value(QLatin1String("s")).toInt();
             if (adr.isEmpty()) {
-                ++coloana;
+                if (++coloana > coloanaMaxima)
+                    deteriorat(cale, QStringLiteral("celula in afara foii, rand %1").arg(rand));
             } else if (!citesteAdresa(adr, &rand, &coloana)) {
                 deteriorat(cale, QStringLiteral("adresa invalida ") + adr);
             }

@@ -3,6 +3,7 @@
 #include "testsupport/mediutest.h"
 #include "core/folderprogram.h"
 #include "core/setari.h"
+#include "testsupport/mutatii.h"
 
 class Setari : public MediuTest {};
 
@@ -59,4 +60,73 @@ TEST_F(Setari, UnFisierCareNuSePoateCitiNuEsteSuprascris) {
     EXPECT_FALSE(modGeneral::scrieSetare("NrZecimale", "2"));
     EXPECT_TRUE(raspunsuri->aAfisat("Eroare salvare setare NrZecimale"));
     EXPECT_TRUE(QFileInfo(setari::fisier()).isSymLink());  // left as it was
+}
+
+TEST_F(Setari, UnDispozitivSauUnFisierPreaMareNuSuntCititeNiciSuprascrise) {
+    // a link to an endless device: reading it would never end
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), setari::fisier()));
+    EXPECT_EQ(modGeneral::citesteSetare("ConnectionString"), "");
+    QString motiv;
+    EXPECT_FALSE(setari::scrie("NrZecimale", "2", {}, &motiv));
+    EXPECT_TRUE(motiv.contains("nu este un fisier obisnuit")) << motiv.toStdString();
+    QFile::remove(setari::fisier());
+
+    QFile f(setari::fisier());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("A=1\n");
+    f.write(QByteArray(16 * 1024 * 1024, ';'));
+    f.close();
+    EXPECT_EQ(modGeneral::citesteSetare("A"), "");
+    EXPECT_FALSE(setari::scrie("B", "2", {}, &motiv));
+    EXPECT_TRUE(motiv.contains("depaseste 16 MB")) << motiv.toStdString();
+    EXPECT_EQ(QFileInfo(setari::fisier()).size(), 16 * 1024 * 1024 + 4);  // left as it was
+    QFile::remove(setari::fisier());
+    // nor is a value written that would make the file too large to read back
+    EXPECT_FALSE(setari::scrie("Mare", QString(17 * 1024 * 1024, 'x'), {}, &motiv));
+    EXPECT_TRUE(setari::scrie("Mic", "1"));
+}
+
+TEST_F(Setari, UnGrupFaraNumeRamaneLaCheiaProgramului) {
+    QFile f(setari::fisier());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[ImportClienti]\nA=1\n[]\nB=2\n");
+    f.close();
+    const QString sub = setari::cheieProgram + "\\ImportClienti";
+    EXPECT_EQ(setari::citeste("B"), "2");
+    ASSERT_TRUE(setari::scrie("X", "1", sub));
+    EXPECT_EQ(setari::citeste("B"), "2");
+    EXPECT_EQ(setari::citeste("B", sub), "");
+    EXPECT_EQ(setari::citeste("A", sub), "1");
+}
+
+// Mutated settings files: every value read before a write reads the same after it (the write keeps what
+// it did not change), and the written value reads back.
+TEST_F(Setari, FisiereAlterateLaIntamplare) {
+    const QList<QByteArray> mostre = {
+        "; Tarvelo settings\nConnectionString=DBNAME=date.fdb\nModLucru=Local\nCale=C:\\\\Date\\\\x\\r\\n\n"
+        "\n[ImportClienti]\nRandInceput=2\nColoanaCIF=B\n[ImportProduse]\nRandInceput=5\n",
+        "A=1\r\n[]\r\nB=2\r\n[importclienti]\r\n  C = 3 \r\n[IMPORTCLIENTI]\r\nD=\\\\n\r\n",
+        "\xEF\xBB\xBFȘ=ț\n[x]\n=gol\n[ ]\nE=5\n;F=6\n[ImportProduse\nG=7"};
+    const QStringList nume = {"ConnectionString", "ModLucru", "Cale", "RandInceput", "ColoanaCIF", "A", "B", "C", "D",
+                              "E", "F", "G", "Ș", ""};
+    const QStringList chei = {QString(), setari::cheieProgram + "\\ImportClienti", setari::cheieProgram + "\\ImportProduse",
+                              setari::cheieProgram + "\\X"};
+    const int n = mutatii::ruleaza(mostre, 1110, 1500, 2500, [&](const QByteArray& b, int i) {
+        QFile f(setari::fisier());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(b);
+        f.close();
+        QMap<QString, QString> inainte;
+        for (const QString& c : chei)
+            for (const QString& v : nume) inainte[c + '|' + v] = setari::citeste(v, c);
+        const QString cheie = chei[i % chei.size()];
+        const QString valoare = QStringLiteral("v%1 = [x]\r\n;\\").arg(i);
+        ASSERT_TRUE(setari::scrie("Nou", valoare, cheie)) << "copia " << i;
+        EXPECT_EQ(setari::citeste("Nou", cheie), valoare) << "copia " << i;
+        for (const QString& c : chei)
+            for (const QString& v : nume) {
+                EXPECT_EQ(setari::citeste(v, c), inainte[c + '|' + v]) << "copia " << i << " " << v.toStdString();
+            }
+    });
+    EXPECT_GT(n, 100);
 }

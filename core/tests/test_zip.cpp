@@ -3,7 +3,10 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <sys/stat.h>
+#include <zip.h>
 #include "core/arhivazip.h"
+#include "testsupport/mutatii.h"
 
 namespace {
 QString scrie(const QString& cale, const QByteArray& continut) {
@@ -184,4 +187,57 @@ TEST(Zip, CelMultNouazeciSiNoua) {
         EXPECT_EQ(e.numar, 9);
         EXPECT_EQ(e.sursa, "CGZipFiles::MakeZipFile");
     }
+}
+
+// Updating a damaged or crafted archive: a clean refusal that leaves it as it was, or a sound archive
+// that holds the new file.
+TEST(Zip, ActualizareaUneiArhiveAlterate) {
+    QTemporaryDir d;
+    const QString sursa = d.filePath("sursa.zip");
+    {
+        CGZipFiles z;
+        z.setZipFileName(sursa);
+        z.AddFile(scrie(d.filePath("unu.txt"), QByteArray("unu ").repeated(300)));
+        z.AddFile(scrie(d.filePath("doi.txt"), "2"));
+        ASSERT_EQ(z.MakeZipFile(), 0);
+    }
+    const QString nou = scrie(d.filePath("nou/nou.txt"), "nou");
+    const QString arhiva = d.filePath("a.zip");
+
+    // a pipe in the archive's place
+    ASSERT_EQ(mkfifo(QFile::encodeName(arhiva).constData(), 0600), 0);
+    {
+        CGZipFiles z;
+        z.setZipFileName(arhiva);
+        z.setUpdatingZip(true);
+        z.AddFile(nou);
+        EXPECT_EQ(z.MakeZipFile(), modZip::ZE_READ);
+        EXPECT_TRUE(z.GetLastMessage().contains("Not a regular file")) << z.GetLastMessage().toStdString();
+    }
+    QFile::remove(arhiva);
+
+    int reusite = 0, refuzate = 0;
+    const int n = mutatii::ruleaza({citeste(sursa)}, 133, 1500, 3000, [&](const QByteArray& b, int i) {
+        scrie(arhiva, b);
+        CGZipFiles z;
+        z.setZipFileName(arhiva);
+        z.setUpdatingZip(true);
+        z.AddFile(nou);
+        const long rez = z.MakeZipFile();
+        if (rez == 0) {
+            ++reusite;
+            int err = 0;
+            zip_t* a = zip_open(QFile::encodeName(arhiva).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &err);
+            ASSERT_NE(a, nullptr) << "copia " << i;
+            EXPECT_GE(zip_name_locate(a, "nou.txt", 0), 0) << "copia " << i;
+            zip_discard(a);
+        } else {
+            ++refuzate;
+            EXPECT_FALSE(z.GetLastMessage().isEmpty()) << "copia " << i;
+            EXPECT_EQ(citeste(arhiva), b) << "copia " << i;
+        }
+        EXPECT_TRUE(fisiereTemporare(d.path()).isEmpty()) << "copia " << i;
+    });
+    EXPECT_GT(n, 100);
+    EXPECT_GT(refuzate, 0);
 }

@@ -5,6 +5,7 @@
 #include "core/tabelsetari.h"
 #include "core/globale.h"
 #include "testsupport/mediutest.h"
+#include "testsupport/mutatii.h"
 #include "partners/modClienti.h"
 #include "partners/modFirmaOnline.h"
 #include "core/setari.h"
@@ -80,6 +81,8 @@ TEST_F(FirmaOnline, RaspunsuriNefolositoareSiEronate) {
         {"a name piece of one character", "x<br>xxB<br>xxC<br>xxD<br>xxE<br>xxDA<br>", true},
         {"a twelfth piece", QByteArray("xxA<br>").repeated(12), true},
         {"a name longer than any column", "xx" + QByteArray(201, 'N') + "<br>xxB<br>xxC<br>xxD<br>xxE<br>xxDA<br>", true},
+        {"a county that is the word Municipiul alone", "xxA<br>xxB<br>xxMUNICIPIUL<br>xxD<br>xxE<br>xxDA<br>", true},
+        {"the same with blanks", "xxA<br>xxB<br>xx municipiul <br>xxD<br>xxE<br>xxDA<br>", true},
     };
     for (const auto& c : cazuri) {
         raspunsuri->afisate.clear();
@@ -154,6 +157,38 @@ TEST_F(FirmaOnline, FaraConexiuneFaraAdresaSauInCursNuSeTrimiteNimic) {
     EXPECT_TRUE(gol(aDoua));
     EXPECT_EQ(prima.denumire, "A");
     EXPECT_EQ(srv.cereri().size(), 1) << "the second lookup sent nothing";
+}
+
+TEST(FirmaOnlineText, JudetulMunicipiuluiFaraOras) {
+    DateClient d;
+    const QString corp = QStringLiteral("xxA<br>xxB<br>xx%1<br>xxD<br>xxE<br>xxDA<br>");
+    EXPECT_EQ(modFirmaOnline::parseaza(corp.arg("Municipiul"), "1", d), modFirmaOnline::Parsare::Eronat);
+    EXPECT_TRUE(d.judet.isEmpty() && d.denumire.isEmpty());
+    for (const auto& [judet, asteptat] : {std::pair{"MUNICIPIUL CLUJ-NAPOCA", "Cluj-Napoca"}, {"Municipiula", "Municipiula"},
+                                          {"Jud. Municipiul", "Jud. Municipiul"}}) {
+        EXPECT_EQ(modFirmaOnline::parseaza(corp.arg(judet), "1", d), modFirmaOnline::Parsare::Bun) << judet;
+        EXPECT_EQ(d.judet, asteptat) << judet;
+    }
+}
+
+// Mutated replies, decoded and parsed as the lookup does: one of the three outcomes, and a filled record
+// only from six pieces that fit their columns.
+TEST(FirmaOnlineText, RaspunsuriAlterateLaIntamplare) {
+    const QList<QByteArray> mostre = {
+        "xxS.C. Alfa SRL<br>xxStr. Mare 1<br>xxMUNICIPIUL BUCURESTI<br>xxJ40/1/2001<br>xx021<br>xxDA<br>",
+        "xxBra\xbaov<br><br>xx<br>xxCluj<br>xx<br>xx<br>xxNU<br>rest", QByteArray("xxA<br>").repeated(11),
+        "\xEF\xBB\xBF<br<br>>xx\xc8\x99<br>\x01\x02<br>"};
+    const int n = mutatii::ruleaza(mostre, 1331, 20000, 2000, [](const QByteArray& b, int i) {
+        DateClient d;
+        const modFirmaOnline::Parsare p = modFirmaOnline::parseaza(modFirmaOnline::decodeaza(b), "123", d);
+        if (p != modFirmaOnline::Parsare::Bun) {
+            EXPECT_TRUE(d.denumire.isEmpty() && d.sediu.isEmpty() && d.judet.isEmpty() && d.cif.isEmpty()) << "copia " << i;
+        } else {
+            EXPECT_LE(d.denumire.size(), 200) << "copia " << i;
+            EXPECT_TRUE(d.cif == "123" || d.cif == "RO123") << "copia " << i;
+        }
+    });
+    EXPECT_GT(n, 1000);
 }
 
 TEST(FirmaOnlineText, DecodareaRaspunsului) {

@@ -1,5 +1,7 @@
+#include <sys/stat.h>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -10,6 +12,7 @@
 #include "core/globale.h"
 #include "core/iesire.h"
 #include "testsupport/mediutest.h"
+#include "testsupport/mutatii.h"
 #include "shell/modUpdateBd.h"
 #include "core/setari.h"
 #include "core/versiune.h"
@@ -112,6 +115,44 @@ TEST(CitireOperatii, Linii) {
     EXPECT_EQ(modUpdateBd::imparteInLinii("a\r\n\r\nb"), (QStringList{"a", "", "b"}));
     EXPECT_EQ(modUpdateBd::imparteInLinii("a\nb\n"), (QStringList{"a", "b"}));
     EXPECT_EQ(modUpdateBd::imparteInLinii("\r\n"), QStringList{""});
+}
+
+TEST(CitireOperatii, MulteLiniiGoaleSeCitescInTimpLiniar) {
+    // a section of many blank lines before its text: each line once looked at the whole text gathered so far
+    QStringList linii = {"#", "", "#"};
+    for (int i = 0; i < 60000; ++i) linii << QString(200, ' ');
+    linii << "update x" << "set y=1" << "#" << "";
+    QElapsedTimer t;
+    t.start();
+    ASSERT_EQ(modUpdateBd::citesteOperatii(linii).stare, RezultatCitire::Ok);
+    EXPECT_LT(t.elapsed(), 3000);
+    EXPECT_EQ(modUpdateBd::instructiuni.value(0), QString(60000 * 200, ' ') + "update x\r\nset y=1");
+}
+
+// Mutated operations files: the bytes are refused as text, or read into a sound list of operations.
+class CitireOperatiiAlterate : public MediuTest {};
+TEST_F(CitireOperatiiAlterate, FisiereAlterateLaIntamplare) {
+    QFile f(QDir(surse()).filePath("shell/tests/update_exemplu.dat")), l(QDir(surse()).filePath("sql/update.dat"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly) && l.open(QIODevice::ReadOnly));
+    const QList<QByteArray> mostre = {f.readAll(), l.read(16384), "#\r\n\r\n#\r\na$$b\r\n#\r\n"};
+    int citite = 0;
+    const int n = mutatii::ruleaza(mostre, 1021, 5000, 2000, [&](const QByteArray& b, int i) {
+        if (!modUpdateBd::verificaText(b).isEmpty()) return;
+        const RezultatCitire r = modUpdateBd::citesteOperatii(modUpdateBd::imparteInLinii(b));
+        if (r.stare != RezultatCitire::Ok) return;
+        ++citite;
+        EXPECT_EQ(modUpdateBd::conditii.size(), modUpdateBd::nrOperatii) << "copia " << i;
+        EXPECT_EQ(modUpdateBd::instructiuni.size(), modUpdateBd::nrOperatii) << "copia " << i;
+        EXPECT_EQ(modUpdateBd::instructiuniSuplimentare.size(), modUpdateBd::nrOperatii) << "copia " << i;
+    });
+    EXPECT_GT(n, 200);
+    EXPECT_GT(citite, 0);
+}
+
+TEST(CitireOperatii, TextulFisierului) {
+    EXPECT_EQ(modUpdateBd::verificaText("#\r\nselect 'Ș'\r\n"), QString());
+    EXPECT_EQ(modUpdateBd::verificaText(QByteArray("#\r\nab\0c\r\n", 9)), "octet nul pe linia 2");
+    EXPECT_EQ(modUpdateBd::verificaText("#\r\n\r\nselect '\xC8'\r\n"), "text care nu este UTF-8 pe linia 3");
 }
 
 class ActualizareBd : public BazaTest {
@@ -241,6 +282,23 @@ TEST_F(ActualizareBd, FisierDefectOpresteProgramul) {
     scrieFisier(cale("update.dat"), "#\r\n\r\n#\r\nupdate software set versiunebd='x'\r\n");
     EXPECT_THROW(modUpdateBd::verificaVersiuneBd(), iesire::ProgramTerminat);
     EXPECT_EQ(raspunsuri->ultimulText(), "Eroare fatala citire fisier actualizare baza de date!");
+    EXPECT_EQ(versiuneBd(), "0.9");
+}
+
+TEST_F(ActualizareBd, FisierCareNuPoateFiTextOpresteProgramul) {
+    veche();
+    const QString intro = "Eroare fatala incarcare operatii actualizare baza de date! \r\n" + QDir(folder()).filePath("update.dat");
+    ASSERT_TRUE(QFile::link("/dev/zero", cale("update.dat")));  // an endless device in its place
+    EXPECT_THROW(modUpdateBd::verificaVersiuneBd(), iesire::ProgramTerminat);
+    EXPECT_EQ(raspunsuri->ultimulText(), intro + ": nu este un fisier obisnuit");
+    QFile::remove(cale("update.dat"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(cale("update.dat")).constData(), 0600), 0);  // a pipe nobody writes to
+    EXPECT_THROW(modUpdateBd::verificaVersiuneBd(), iesire::ProgramTerminat);
+    EXPECT_EQ(raspunsuri->ultimulText(), intro + ": nu este un fisier obisnuit");
+    QFile::remove(cale("update.dat"));
+    scrieFisier(cale("update.dat"), "#\r\n\r\n#\r\nupdate software set versiunebd='\xC8'\r\n#\r\n\r\n");
+    EXPECT_THROW(modUpdateBd::verificaVersiuneBd(), iesire::ProgramTerminat);
+    EXPECT_EQ(raspunsuri->ultimulText(), intro + ": text care nu este UTF-8 pe linia 4");
     EXPECT_EQ(versiuneBd(), "0.9");
 }
 
