@@ -312,8 +312,13 @@ void frmNomenclator::seteazaExplicatieTVA() {
 }
 
 void frmNomenclator::selecteazaCotaTVAProdus(const QString& cota) {
-    const double v = cota.trimmed().toDouble();
+    bool numar = false;
+    const double v = cota.trimmed().toDouble(&numar);
     int gasit = -1;
+    if (!numar) {
+        cmbCotaTVAProdus->setCurrentIndex(-1);
+        return;
+    }
     for (int i = 0; i < cmbCotaTVAProdus->count(); ++i)
         if (cmbCotaTVAProdus->itemText(i).toDouble() == v) gasit = i;
     cmbCotaTVAProdus->setCurrentIndex(gasit);
@@ -441,7 +446,7 @@ void frmNomenclator::cmdOK_Click() {
                 refuzat = true;
                 return;
             }
-            if (cmbTip->currentIndex() != 2 && modProduse::existaProdusDuplicat(cod, modProduse::Coloana::Cod, idExclus)) {
+            if (modProduse::existaProdusDuplicat(cod, modProduse::Coloana::Cod, idExclus)) {
                 refuz(QStringLiteral("Produsul cu codul '") + cod +
                           QStringLiteral("' exista deja in baza de date. Nu pot exista doua produse cu acelasi cod intern."),
                       txtCodProdus, Icon::Critic);
@@ -452,8 +457,7 @@ void frmNomenclator::cmdOK_Click() {
                                                                        : m_cotaPastrata.value_or(0);
             p.id = m_idModificat;
             p.denumire = denumire;
-            p.cod = cmbTip->currentIndex() == 2 ? QString() : cod;
-            if (cmbTip->currentIndex() == 2 && !adaugare) p.cod = m_codLaSelectie;
+            p.cod = cod;
             p.um = um;
             p.pret = modGeneral::rotunjeste(m_faraTva ? pret : pret / (cota / 100 + 1), 6);
             p.idmoneda = modCursBNR::getIdMoneda(cmbMoneda->currentText());
@@ -479,7 +483,7 @@ void frmNomenclator::cmdOK_Click() {
     initializeazaInterfata();
     seteazaInterfata(0);
     txtDenumire->setFocus();
-    selecteazaCotaTVAProdus(tabelsetari::CotaTVA.text().isEmpty() ? QStringLiteral("x") : tabelsetari::CotaTVA.text());
+    selecteazaCotaTVAProdus(tabelsetari::CotaTVA.text());
 }
 
 void frmNomenclator::stergeProdus() {

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QLabel>
 #include "catalogue/frmMoneda.h"
 #include "catalogue/frmMonezi.h"
 #include "catalogue/modCursBNR.h"
@@ -12,6 +13,7 @@
 #include "core/globale.h"
 #include "testsupport/ferestre.h"
 #include "testsupport/mediutest.h"
+#include "ui/interfatamain.h"
 
 namespace ct = catalogtest;
 
@@ -161,4 +163,42 @@ TEST_F(Monezi, DialogulMonedeiCurenteSiDeEmitere) {
         EXPECT_EQ(globale::idMonedaCurenta, eur);
     }
     frmMoneda::monedaEmitere = false;
+}
+
+namespace {
+// The main window as the currency dialog sees it: only the editor's state.
+class MainCuLinii : public InterfataMain {
+public:
+    void selecteazaFurnizor(int) override {}
+    void alegereFurnizor() override {}
+    QWidget* fereastra() override { return &w; }
+    StareEditor stareEditor() const override {
+        StareEditor s;
+        s.documentCuLinii = true;
+        return s;
+    }
+    QWidget w;
+};
+}  // namespace
+
+TEST_F(Monezi, CuLiniiPeDocumentMonedaCurentaEsteBlocata) {
+    MainCuLinii m;
+    frmMainGlobal::seteaza(&m);
+    frmMoneda::monedaEmitere = false;
+    {
+        frmMoneda f;
+        EXPECT_TRUE(f.blocata());
+        EXPECT_FALSE(f.cmbMoneda->isEnabled());
+        EXPECT_EQ(f.cmbMoneda->toolTip(), "Nu se poate schimba moneda cat timp sunt produse pe factura");
+        EXPECT_EQ(f.LabelCurs->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        f.cmdMonezi->click();
+        EXPECT_EQ(raspunsuri->ultimulText(), "Nu se pot modifica monezi cat timp sunt produse pe factura");
+    }
+    frmMoneda::monedaEmitere = true;
+    {
+        frmMoneda f;
+        EXPECT_FALSE(f.blocata()) << "the issue currency is never locked";
+    }
+    frmMoneda::monedaEmitere = false;
+    frmMainGlobal::seteaza(nullptr);
 }

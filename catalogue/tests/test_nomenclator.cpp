@@ -3,6 +3,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include "catalogue/frmNomenclator.h"
+#include "catalogue/inregistrarecatalog.h"
+#include "ui/comenzi.h"
 #include "catalogue/modCursBNR.h"
 #include "catalogue/modNomenclator.h"
 #include "catalogue/tests/catalog_comun.h"
@@ -193,4 +195,18 @@ TEST_F(Nomenclator, CautareaReiaDeSus) {
     f.txtCautaProdus->setText("zzz");
     f.cmdCautaProdus->click();
     EXPECT_NE(f.txtCautaProdus->palette().color(QPalette::Base), QPalette().color(QPalette::Base));
+}
+
+TEST_F(Nomenclator, CheileDeschidFerestrele) {
+    inregistreazaCatalog();
+    const QList<QPair<QString, QString>> chei = {{comenzi::ProduseNomenclator, "Nomenclator produse"},
+                                                 {comenzi::OptiuniCotaTva, "Lista Cote TVA"},
+                                                 {comenzi::OptiuniMoneda, "Moneda curenta"}};
+    for (const auto& [cheie, titlu] : chei) {
+        ASSERT_TRUE(comenzi::areFereastra(cheie)) << cheie.toStdString();
+        ferestre::SoferModal sofer([](QWidget* w) { w->close(); });
+        comenzi::fereastra(cheie)(nullptr);
+        EXPECT_TRUE(sofer.aRulat());
+        EXPECT_EQ(sofer.titlu(), titlu);
+    }
 }
