@@ -240,6 +240,10 @@ void frmExcelImportNomenclator::cmdStart_Click() {
     c.randInceput = txtRand->text();
     c.randSfarsit = txtSfarsitDate->text();
     m_rezultat = modImportProduse::importa(c, [this] { return salveazaOptiuni(); });
+    // A run that failed on the file or on a row keeps its choices for the next attempt.
+    if (m_rezultat.rezultat == modImportProduse::Rezultat::EroareImport ||
+        m_rezultat.rezultat == modImportProduse::Rezultat::RandRefuzat)
+        salveazaOptiuni();
     if (m_rezultat.rezultat == modImportProduse::Rezultat::FisierInexistent) txtCale->setFocus();
     if (m_rezultat.rezultat == modImportProduse::Rezultat::Importat) emit importat();
 }

@@ -29,6 +29,7 @@
 #include "ui/grila.h"
 #include "ui/interfatamain.h"
 #include "ui/listecombo.h"
+#include "ui/socluri.h"
 #include "ui/tastatura.h"
 
 using mesaje::Butoane;
@@ -348,8 +349,16 @@ bool frmNomenclator::eventFilter(QObject* o, QEvent* e) {
             QString text = cmbExplicatieTVA->currentText();
             if (!text.trimmed().isEmpty())
                 modErrorHandling::incearca(QStringLiteral("adaugaExplicatieTVA"),
-                                           [&] { modGeneral::adaugaExplicatieTVA(text, true, nullptr, cmbExplicatieTVA); });
+                                           [&] {
+                                               modGeneral::adaugaExplicatieTVA(text, true, nullptr, cmbExplicatieTVA);
+                                               socluri::editor().incarcaExplicatiiTVA();
+                                           });
         }
+    } else if ((e->type() == QEvent::Enter || e->type() == QEvent::Leave) && (o == lblCoteTVA || o == Label2)) {
+        auto* l = static_cast<QLabel*>(o);
+        QFont f = l->font();
+        f.setBold(e->type() == QEvent::Enter);
+        l->setFont(f);
     } else if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
         if (o == lblCoteTVA) lblCoteTVA_Click();
         else if (o == Label2) Label2_Click();

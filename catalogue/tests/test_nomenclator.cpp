@@ -10,6 +10,7 @@
 #include "catalogue/tests/catalog_comun.h"
 #include "core/bazadate.h"
 #include "core/globale.h"
+#include "core/tabelsetari.h"
 #include "testsupport/ferestre.h"
 #include "testsupport/mediutest.h"
 
@@ -209,4 +210,22 @@ TEST_F(Nomenclator, CheileDeschidFerestrele) {
         EXPECT_TRUE(sofer.aRulat());
         EXPECT_EQ(sofer.titlu(), titlu);
     }
+}
+
+TEST_F(Nomenclator, DupaModificareRandulRamaneCurentSiCotaImplicita) {
+    tabelsetari::CotaTVA.scrieText("21");
+    for (int i = 0; i < 9; ++i) ct::produs(QStringLiteral("Produs %1").arg(i), QStringLiteral("P%1").arg(i), 1);
+    frmNomenclator f;
+    f.seteazaModPret(true);
+    EXPECT_EQ(f.cmbCotaTVAProdus->currentIndex(), -1) << "no rate at opening";
+    ia(f, "Produs 6");
+    f.cmdAnuleaza->click();
+    EXPECT_EQ(f.cmbCotaTVAProdus->currentIndex(), -1);
+    EXPECT_EQ(f.cmdOK->text(), "Adauga");
+    ia(f, "Produs 6");
+    f.txtDenumire->setText("A primul");
+    f.cmdOK->click();
+    EXPECT_EQ(f.grdProduse->currentRow(), 6) << "the remembered row, though the product moved";
+    EXPECT_EQ(ferestre::celula(f.grdProduse, 0, 0), "A primul");
+    EXPECT_EQ(f.cmbCotaTVAProdus->currentText(), "21") << "the default rate after a save";
 }
