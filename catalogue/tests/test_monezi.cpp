@@ -9,6 +9,9 @@
 #include "catalogue/modCursBNR.h"
 #include "catalogue/modMonezi.h"
 #include "catalogue/tests/catalog_comun.h"
+#include "catalogue/tests/server_curs.h"
+#include "core/tabelsetari.h"
+#include <QCheckBox>
 #include "core/bazadate.h"
 #include "core/globale.h"
 #include "testsupport/ferestre.h"
@@ -201,4 +204,33 @@ TEST_F(Monezi, CuLiniiPeDocumentMonedaCurentaEsteBlocata) {
     }
     frmMoneda::monedaEmitere = false;
     frmMainGlobal::seteaza(nullptr);
+}
+
+TEST_F(Monezi, PreluareaAcumSiCursulDescarcatLaAdaugare) {
+    ServerCurs srv;
+    srv.seteaza(QByteArray("<?xml version=\"1.0\"?><DataSet><Header><PublishingDate>2024-03-05</PublishingDate></Header>"
+                           "<Body><Cube date=\"2024-03-05\"><Rate currency=\"EUR\">4.9771</Rate><Rate currency=\"GBP\">5.8123</Rate>"
+                           "<Rate currency=\"USD\">4.5612</Rate></Cube></Body></DataSet>"));
+    ASSERT_TRUE(tabelsetari::AdresaCursBNR.scrieText(srv.adresa()));
+    modCursBNR::seteazaVerificareConexiune([] { return true; });
+    bd::executa("update monezi set curs=3 where nume='RON'");
+    {
+        frmMonezi f;
+        ASSERT_TRUE(f.chkPreluareMonezileMele->isChecked());
+        f.cmdBNR->click();
+        EXPECT_DOUBLE_EQ(bd::scalar("select curs from monezi where idmoneda=?", {eur}).toDouble(), 4.9771);
+        EXPECT_FALSE(modMonezi::existaMoneda("GBP")) << "only my currencies";
+        EXPECT_DOUBLE_EQ(bd::scalar("select curs from monezi where nume='RON'").toDouble(), 1);
+
+        f.cmdAdaug->click();
+        f.cmbMoneda->setCurrentIndex(f.cmbMoneda->findText("GBP"));
+        f.cmbMoneda_Click();
+        EXPECT_EQ(f.txtCurs->text(), "5.8123") << "the downloaded rate, whatever its place in the document";
+        f.cmdAdaug->click();
+
+        f.chkPreluareMonezileMele->setChecked(false);
+        f.cmdBNR->click();
+        EXPECT_TRUE(modMonezi::existaMoneda("GBP"));
+    }
+    modCursBNR::seteazaVerificareConexiune({});
 }
