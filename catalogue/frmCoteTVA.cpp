@@ -36,7 +36,8 @@ frmCoteTVA::frmCoteTVA(QWidget* parent) : FereastraLista(QSize(330, 360), parent
     txtCotaTVA = new QLineEdit(cadru);
     txtCotaTVA->setObjectName(QStringLiteral("txtCotaTVA"));
     // Digits only: whatever is typed or pasted is a whole number the checks can read.
-    txtCotaTVA->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), txtCotaTVA));
+    txtCotaTVA->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), txtCotaTVA));
     c->addWidget(txtCotaTVA);
     cmdAdauga = new QPushButton(QStringLiteral("Adauga Cota TVA"), cadru);
     cmdAdauga->setObjectName(QStringLiteral("cmdAdauga"));
@@ -69,7 +70,8 @@ void frmCoteTVA::incarcaCoteTVA() {
         modGeneral::incarcaGrila(grdCoteTVA, q);
     } catch (const std::exception& e) {
         modGeneral::golesteGrila(grdCoteTVA);
-        modErrorHandling::raporteaza(QStringLiteral("Eroare incarcare cote TVA: "), e, QStringLiteral("incarcaCoteTVA"), {});
+        modErrorHandling::raporteaza(QStringLiteral("Eroare incarcare cote TVA: "), e, QStringLiteral("incarcaCoteTVA"),
+                                     {});
     }
     if (grdCoteTVA->columnCount() < 2) grdCoteTVA->setColumnCount(2);
     modGeneral::coloreazaRanduri(grdCoteTVA);
@@ -121,7 +123,8 @@ void frmCoteTVA::selecteazaCota(const QString& cota) {
 void frmCoteTVA::cmdAdauga_Click() {
     const QString t = txtCotaTVA->text();
     if (t.isEmpty()) {
-        mesaje::arata(QStringLiteral("Introduceti cota TVA pe care doriti sa o adaugati!"), Butoane::Ok, Icon::Informatie);
+        mesaje::arata(QStringLiteral("Introduceti cota TVA pe care doriti sa o adaugati!"), Butoane::Ok,
+                      Icon::Informatie);
         return;
     }
     bool numar = false;
@@ -130,12 +133,13 @@ void frmCoteTVA::cmdAdauga_Click() {
         QStringLiteral("Adauga cota TVA"),
         [&] {
             if (numar && modCoteTVA::existaCota(cota)) {
-                mesaje::arata(QStringLiteral("Cota TVA introdusa exista deja in baza de date!"), Butoane::Ok, Icon::Informatie);
+                mesaje::arata(QStringLiteral("Cota TVA introdusa exista deja in baza de date!"), Butoane::Ok,
+                              Icon::Informatie);
                 return;
             }
             if (!numar || cota < 0 || cota > modCoteTVA::cotaMaxima || cota != int(cota)) {
-                mesaje::arata(QStringLiteral("Cota TVA trebuie sa fie o valoare pozitiva, mai mica decat 100!"), Butoane::Ok,
-                              Icon::Informatie);
+                mesaje::arata(QStringLiteral("Cota TVA trebuie sa fie o valoare pozitiva, mai mica decat 100!"),
+                              Butoane::Ok, Icon::Informatie);
                 return;
             }
             modCoteTVA::adaugaCota(int(cota));

@@ -16,7 +16,9 @@ using mesaje::Icon;
 namespace {
 constexpr int coloanaCantitate = 5;
 constexpr int rolPereche = Qt::UserRole + 1;
-QString textNumar(double v) { return QString::number(modGeneral::rotunjeste(v, modAlegereLoturi::zecimaleCantitate), 'g', 15); }
+QString textNumar(double v) {
+    return QString::number(modGeneral::rotunjeste(v, modAlegereLoturi::zecimaleCantitate), 'g', 15);
+}
 }  // namespace
 
 frmDescarcareExplicitaStoc::frmDescarcareExplicitaStoc(QWidget* parent) : QDialog(parent) {
@@ -58,8 +60,9 @@ frmDescarcareExplicitaStoc::frmDescarcareExplicitaStoc(QWidget* parent) : QDialo
     grdProduseStoc->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                                     QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
     grdProduseStoc->setColumnCount(7);
-    modGeneral::seteazaFormatAntet(grdProduseStoc,
-                                   QStringLiteral("<Cod|<Denumire|^Cantitate stoc|>Pret achizitie|>Pret stoc|Cantitate scazuta|ID"));
+    modGeneral::seteazaFormatAntet(
+        grdProduseStoc,
+        QStringLiteral("<Cod|<Denumire|^Cantitate stoc|>Pret achizitie|>Pret stoc|Cantitate scazuta|ID"));
     modGeneral::seteazaLatimiColoane(grdProduseStoc, {1300, 2600, 1300, 1350, 1350, 1600, 0});
     modGeneral::conecteazaSortare(grdProduseStoc, false);
     l->addWidget(grdProduseStoc, 2);
@@ -166,7 +169,8 @@ void frmDescarcareExplicitaStoc::valideazaCantitate(QTableWidgetItem* it) {
     const int r = pereche(it->row());
     const std::optional<double> v = modAlegereLoturi::citesteCantitate(it->text());
     QString refuz;
-    if (!v) refuz = QStringLiteral("Cantitatea trebuie sa fie un numar pozitiv!");
+    if (!v)
+        refuz = QStringLiteral("Cantitatea trebuie sa fie un numar pozitiv!");
     else if (r >= 0 && *v > m_perechi[r].cantitateStoc && !modAlegereLoturi::egale(*v, m_perechi[r].cantitateStoc))
         refuz = QStringLiteral("Cantitatea nu poate fi mai mare decat cantitatea disponibila in stoc!");
     m_seIncarca = true;
@@ -188,13 +192,14 @@ void frmDescarcareExplicitaStoc::cmdSalveaza_Click() {
     if (i >= 0) {
         const QTableWidgetItem* nume = grdProduseFactura->item(i, 1);
         mesaje::arata(modAlegereLoturi::mesajNepotrivire(nume ? nume->text() : QString(), linii[i].cantitate,
-                                                        m_alegeri.total(linii[i].idProdus)),
+                                                         m_alegeri.total(linii[i].idProdus)),
                       Butoane::Ok, Icon::Critic);
         return;
     }
     const bool reusit = modErrorHandling::incearca(
-        QStringLiteral("Descarcare explicita stoc"), [&] { modAlegereLoturi::construiesteLoturiAlese(m_alegeri, m_idGestiune); },
-        QStringLiteral("Eroare: "), Icon::Critic);
+        QStringLiteral("Descarcare explicita stoc"),
+        [&] { modAlegereLoturi::construiesteLoturiAlese(m_alegeri, m_idGestiune); }, QStringLiteral("Eroare: "),
+        Icon::Critic);
     if (!reusit) {
         modStoc::loturiAlese().clear();
         return;

@@ -133,12 +133,18 @@ frmExcelImportNomenclator::frmExcelImportNomenclator(QWidget* parent) : QDialog(
 
 QComboBox* frmExcelImportNomenclator::lista(Camp c) const {
     switch (c) {
-    case Camp::Denumire: return cmbDenumire;
-    case Camp::Pret: return cmbPret;
-    case Camp::UM: return cmbUM;
-    case Camp::CotaTVA: return cmbCotaTVAColoana;
-    case Camp::Cod: return cmbCod;
-    case Camp::Tip: break;
+        case Camp::Denumire:
+            return cmbDenumire;
+        case Camp::Pret:
+            return cmbPret;
+        case Camp::UM:
+            return cmbUM;
+        case Camp::CotaTVA:
+            return cmbCotaTVAColoana;
+        case Camp::Cod:
+            return cmbCod;
+        case Camp::Tip:
+            break;
     }
     return cmbTip;
 }
@@ -162,7 +168,8 @@ void frmExcelImportNomenclator::incarcaComboMonezi() {
 }
 
 void frmExcelImportNomenclator::incarcaCoteTVA() {
-    modErrorHandling::incearca(QStringLiteral("incarcaCoteTVA"), [this] { modGeneral::incarcaComboCoteTVA(cmbCotaTVA); });
+    modErrorHandling::incearca(QStringLiteral("incarcaCoteTVA"),
+                               [this] { modGeneral::incarcaComboCoteTVA(cmbCotaTVA); });
     cmbCotaTVA->setCurrentIndex(cmbCotaTVA->count() > 0 ? 0 : -1);
 }
 
@@ -182,7 +189,8 @@ void frmExcelImportNomenclator::incarcaOptiuni() {
 modImportProduse::Optiuni frmExcelImportNomenclator::optiuni() const {
     modImportProduse::Optiuni o;
     o.cale = txtCale->text();
-    for (Camp c : {Camp::Denumire, Camp::Pret, Camp::UM, Camp::CotaTVA, Camp::Cod, Camp::Tip}) o.alegeri[c] = lista(c)->currentText();
+    for (Camp c : {Camp::Denumire, Camp::Pret, Camp::UM, Camp::CotaTVA, Camp::Cod, Camp::Tip})
+        o.alegeri[c] = lista(c)->currentText();
     o.sterge = chkSterge->isChecked();
     o.randInceput = txtRand->text();
     o.randSfarsit = txtSfarsitDate->text();
@@ -220,7 +228,8 @@ bool frmExcelImportNomenclator::eventFilter(QObject* o, QEvent* e) {
 void frmExcelImportNomenclator::cmdBrowse_Click() {
     mesaje::CerereFisier c;
     const bool csv = optCSV->isChecked();
-    c.titlu = QStringLiteral("Alegeti un fisier ") + (csv ? QStringLiteral("CSV") : QStringLiteral("Excel")) + QStringLiteral("...");
+    c.titlu = QStringLiteral("Alegeti un fisier ") + (csv ? QStringLiteral("CSV") : QStringLiteral("Excel")) +
+              QStringLiteral("...");
     c.filtru = csv ? QStringLiteral("CSV Files (*.CSV *.csv);;all Files (*.*)")
                    : QStringLiteral("Excel Files (*.XLS *.xls *.xlsx);;all Files (*.*)");
     const QString ales = mesaje::alegeFisier(c);
@@ -232,7 +241,8 @@ void frmExcelImportNomenclator::cmdStart_Click() {
     c.csv = optCSV->isChecked();
     c.separator = txtSeparatorColoane->text();
     c.cale = txtCale->text();
-    for (Camp x : {Camp::Denumire, Camp::Pret, Camp::UM, Camp::CotaTVA, Camp::Cod, Camp::Tip}) c.alegeri[x] = lista(x)->currentText();
+    for (Camp x : {Camp::Denumire, Camp::Pret, Camp::UM, Camp::CotaTVA, Camp::Cod, Camp::Tip})
+        c.alegeri[x] = lista(x)->currentText();
     c.idMoneda = cmbMoneda->currentData().toInt();
     c.cotaFixa = cmbCotaTVA->currentText();
     c.umFixa = txtUM->text();

@@ -41,7 +41,8 @@ frmModificareCoteTVA::frmModificareCoteTVA(QWidget* parent) : QDialog(parent) {
     h->addWidget(new QLabel(QStringLiteral("->"), cadru));
     h->addWidget(cmbCotaDestinatie);
     l->addWidget(cadru);
-    lblExplicatie = new QLabel(QStringLiteral("Aplica modificarea cotei de TVA din in pentru toate produsele din nomenclator"), this);
+    lblExplicatie = new QLabel(
+        QStringLiteral("Aplica modificarea cotei de TVA din in pentru toate produsele din nomenclator"), this);
     lblExplicatie->setObjectName(QStringLiteral("lblExplicatie"));
     lblExplicatie->setWordWrap(true);
     lblExplicatie->setForegroundRole(QPalette::PlaceholderText);
@@ -84,7 +85,8 @@ void frmModificareCoteTVA::cmdAplica_Click() {
     }
     if (sursa.isEmpty() || destinatie.isEmpty()) return;
     const bool reusit = modErrorHandling::incearca(
-        QStringLiteral("Modificare cote TVA"), [&] { modProduse::schimbaCotaTVA(sursa.toDouble(), destinatie.toDouble()); },
+        QStringLiteral("Modificare cote TVA"),
+        [&] { modProduse::schimbaCotaTVA(sursa.toDouble(), destinatie.toDouble()); },
         QStringLiteral("Eroare modificare cote TVA: "), Icon::Critic);
     if (!reusit) return;
     mesaje::arata(QStringLiteral("Cota TVA a produselor din nomenclator a fost modificata din ") + sursa +

@@ -72,7 +72,8 @@ frmMoneda::frmMoneda(QWidget* parent) : QDialog(parent) {
         if (m_blocata) {
             cmbMoneda->setEnabled(false);
             cmbMoneda->setToolTip(QStringLiteral("Nu se poate schimba moneda cat timp sunt produse pe factura"));
-            txtCurs->setToolTip(QStringLiteral("Nu se poate schimba cursul de schimb cat timp sunt produse pe factura"));
+            txtCurs->setToolTip(
+                QStringLiteral("Nu se poate schimba cursul de schimb cat timp sunt produse pe factura"));
         }
     }
     QPalette p = LabelCurs->palette();

@@ -114,7 +114,8 @@ frmMonezi::frmMonezi(QWidget* parent) : FereastraLista(QSize(520, 430), parent) 
     incarcaMoneziTabel();
     copiazaRandSelectat();
     incarcaComboMonezi();
-    lblInfoConexiune->setText(globale::conectatInternet ? QString() : QStringLiteral("Nu exista conexiune valida la internet!"));
+    lblInfoConexiune->setText(globale::conectatInternet ? QString()
+                                                        : QStringLiteral("Nu exista conexiune valida la internet!"));
     modMouseWheel::ataseazaRotita(grdMonezi);
     modGeneral::aplicaObiceiuriTastatura(this);
 }
@@ -260,7 +261,8 @@ void frmMonezi::cmdSalvare_Click() {
     const QString cod = txtMoneda->text().trimmed().toUpper();
     if (m_modAdaugare && cod.isEmpty()) {
         // A currency without a code could never be chosen again by name.
-        mesaje::arata(QStringLiteral("Trebuie sa selectati moneda pe care doriti sa o adaugati!"), Butoane::Ok, Icon::Atentie);
+        mesaje::arata(QStringLiteral("Trebuie sa selectati moneda pe care doriti sa o adaugati!"), Butoane::Ok,
+                      Icon::Atentie);
         return;
     }
     modErrorHandling::incearca(
@@ -291,7 +293,8 @@ void frmMonezi::cmdSterg_Click() {
     const QString cod = celula(0);
     const int id = celula(2).toInt();
     if (cod.isEmpty() || celula(2).isEmpty()) {
-        mesaje::arata(QStringLiteral("Trebuie sa selectati moneda care doriti sa o stergeti!"), Butoane::Ok, Icon::Atentie);
+        mesaje::arata(QStringLiteral("Trebuie sa selectati moneda care doriti sa o stergeti!"), Butoane::Ok,
+                      Icon::Atentie);
         return;
     }
     if (id == globale::idMonedaCurenta) {
@@ -311,8 +314,8 @@ void frmMonezi::cmdSterg_Click() {
                               Butoane::Ok, Icon::Atentie);
                 return;
             }
-            if (mesaje::intreaba(QStringLiteral("Sunteti sigur ca doriti stergerea monedei ") + cod + QLatin1Char('?')) !=
-                mesaje::Yes)
+            if (mesaje::intreaba(QStringLiteral("Sunteti sigur ca doriti stergerea monedei ") + cod +
+                                 QLatin1Char('?')) != mesaje::Yes)
                 return;
             modMonezi::stergeMoneda(id);
             incarcaMoneziTabel();

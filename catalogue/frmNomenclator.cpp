@@ -38,7 +38,8 @@ using mesaje::Icon;
 namespace {
 const QString captionAdauga = QStringLiteral("Adauga");
 const QString captionModifica = QStringLiteral("Modifica");
-const QString formatProduse = QStringLiteral("<Denumire|<Cod produs|<TVA(%)|<UM|>Pret unitar fara TVA|<Moneda|<Tip|<Cont|ID");
+const QString formatProduse =
+    QStringLiteral("<Denumire|<Cod produs|<TVA(%)|<UM|>Pret unitar fara TVA|<Moneda|<Tip|<Cont|ID");
 constexpr int coloanaId = 8;
 const QColor roz(254, 213, 213);  // &HD5D5FE
 
@@ -132,7 +133,8 @@ frmNomenclator::frmNomenclator(QWidget* parent) : FereastraLista(QSize(911, 703)
     txtCodProdus = caseta("txtCodProdus", 30);
     txtProcentTaxa = caseta("txtProcentTaxa", 30);
     // Numbers only in the tax and price boxes: what is stored is what was parsed.
-    txtProcentTaxa->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*([.,][0-9]*)?")), txtProcentTaxa));
+    txtProcentTaxa->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*([.,][0-9]*)?")), txtProcentTaxa));
     txtProcentTaxa->hide();
     cmbCotaTVAProdus = lista("cmbCotaTVAProdus");
     cmbExplicatieTVA = lista("cmbExplicatieTVA");
@@ -141,7 +143,8 @@ frmNomenclator::frmNomenclator(QWidget* parent) : FereastraLista(QSize(911, 703)
     txtUM = caseta("txtUM", 10);
     txtPret = caseta("txtPret", 10);
     txtPret->setAlignment(Qt::AlignRight);
-    txtPret->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]*([.,][0-9]*)?")), txtPret));
+    txtPret->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]*([.,][0-9]*)?")), txtPret));
     cmbMoneda = lista("cmbMoneda");
     txtCont = caseta("txtCont", 10);
     lblCodProdus = new QLabel(QStringLiteral("Cod produs"), fra);
@@ -216,7 +219,8 @@ void frmNomenclator::Form_Load() {
     cmbExplicatieTVA->clear();
     modErrorHandling::incearca(QStringLiteral("frmNomenclator"), [this] {
         bd::Interogare q(QStringLiteral("select id,denumire from explicatiitva order by denumire"));
-        while (q.next()) cmbExplicatieTVA->addItem(q.text(QStringLiteral("denumire")), int(q.intreg(QStringLiteral("id"))));
+        while (q.next())
+            cmbExplicatieTVA->addItem(q.text(QStringLiteral("denumire")), int(q.intreg(QStringLiteral("id"))));
     });
     cmbExplicatieTVA->setCurrentIndex(-1);
     seteazaInterfata(0);
@@ -242,13 +246,14 @@ void frmNomenclator::incarcaProduse() {
         modGeneral::incarcaGrila(grdProduse, q);
     } catch (const std::exception& e) {
         modGeneral::golesteGrila(grdProduse);
-        modErrorHandling::raporteaza(QStringLiteral("Eroare incarcare produse: "), e, QStringLiteral("incarcaProduse"), {});
+        modErrorHandling::raporteaza(QStringLiteral("Eroare incarcare produse: "), e, QStringLiteral("incarcaProduse"),
+                                     {});
     }
     if (grdProduse->columnCount() < 9) grdProduse->setColumnCount(9);
     modGeneral::coloreazaRanduri(grdProduse);
     modGeneral::seteazaFormatAntet(grdProduse, formatProduse);
-    modGeneral::seteazaLatimiColoane(grdProduse, {double(latimeDenumire()), 1700, 800, 700, 1800, 800, 1150,
-                                                  m_cuCont ? 1300.0 : 0.0, 0});
+    modGeneral::seteazaLatimiColoane(
+        grdProduse, {double(latimeDenumire()), 1700, 800, 700, 1800, 800, 1150, m_cuCont ? 1300.0 : 0.0, 0});
     if (grdProduse->rowCount() > 0) grdProduse->setCurrentCell(0, 0);
 }
 
@@ -270,7 +275,8 @@ void frmNomenclator::incarcaMonezi() {
 }
 
 void frmNomenclator::incarcaCoteTVA() {
-    modErrorHandling::incearca(QStringLiteral("incarcaCoteTVA"), [this] { modGeneral::incarcaComboCoteTVA(cmbCotaTVAProdus); });
+    modErrorHandling::incearca(QStringLiteral("incarcaCoteTVA"),
+                               [this] { modGeneral::incarcaComboCoteTVA(cmbCotaTVAProdus); });
     cmbCotaTVAProdus->setCurrentIndex(-1);
 }
 
@@ -341,18 +347,19 @@ void frmNomenclator::txtPret_LostFocus() {
 
 bool frmNomenclator::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::FocusOut) {
-        if (o == txtPret) txtPret_LostFocus();
+        if (o == txtPret)
+            txtPret_LostFocus();
         else if (o == txtProcentTaxa && !txtProcentTaxa->text().isEmpty())
             txtProcentTaxa->setText(modGeneral::formateazaNumar(valoare(txtProcentTaxa->text()), 2));
-        else if (o == txtCautaProdus) txtCautaProdus->setText(txtCautaProdus->text().trimmed());
+        else if (o == txtCautaProdus)
+            txtCautaProdus->setText(txtCautaProdus->text().trimmed());
         else if (o == cmbExplicatieTVA && cmbExplicatieTVA->currentIndex() < 0) {
             QString text = cmbExplicatieTVA->currentText();
             if (!text.trimmed().isEmpty())
-                modErrorHandling::incearca(QStringLiteral("adaugaExplicatieTVA"),
-                                           [&] {
-                                               modGeneral::adaugaExplicatieTVA(text, true, nullptr, cmbExplicatieTVA);
-                                               socluri::editor().incarcaExplicatiiTVA();
-                                           });
+                modErrorHandling::incearca(QStringLiteral("adaugaExplicatieTVA"), [&] {
+                    modGeneral::adaugaExplicatieTVA(text, true, nullptr, cmbExplicatieTVA);
+                    socluri::editor().incarcaExplicatiiTVA();
+                });
         }
     } else if ((e->type() == QEvent::Enter || e->type() == QEvent::Leave) && (o == lblCoteTVA || o == Label2)) {
         auto* l = static_cast<QLabel*>(o);
@@ -360,8 +367,10 @@ bool frmNomenclator::eventFilter(QObject* o, QEvent* e) {
         f.setBold(e->type() == QEvent::Enter);
         l->setFont(f);
     } else if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
-        if (o == lblCoteTVA) lblCoteTVA_Click();
-        else if (o == Label2) Label2_Click();
+        if (o == lblCoteTVA)
+            lblCoteTVA_Click();
+        else if (o == Label2)
+            Label2_Click();
     }
     return FereastraLista::eventFilter(o, e);
 }
@@ -371,7 +380,8 @@ void frmNomenclator::selecteazaProdus() {
     const int r = grdProduse->currentRow();
     const int id = celula(r, coloanaId).toInt();
     bool exista = false;
-    if (!modErrorHandling::incearca(QStringLiteral("selecteazaProdus"), [&] { exista = modNomenclator::existaIdProdus(id); }))
+    if (!modErrorHandling::incearca(QStringLiteral("selecteazaProdus"),
+                                    [&] { exista = modNomenclator::existaIdProdus(id); }))
         return;
     if (!exista) {
         mesaje::arata(QStringLiteral("Produsul nu mai exista in baza de date!"), Butoane::Ok, Icon::Informatie);
@@ -405,8 +415,10 @@ void frmNomenclator::selecteazaProdus() {
     });
     m_randSelectat = r;
     cmdOK->setText(captionModifica);
-    if (txtDenumire->isEnabled()) txtDenumire->setFocus();
-    else if (txtPret->isEnabled()) txtPret->setFocus();
+    if (txtDenumire->isEnabled())
+        txtDenumire->setFocus();
+    else if (txtPret->isEnabled())
+        txtPret->setFocus();
     cmdAnuleaza->setEnabled(true);
 }
 
@@ -428,13 +440,14 @@ void frmNomenclator::cmdOK_Click() {
     const double pret = valoare(txtPret->text());
     if (denumire.isEmpty()) return refuz(QStringLiteral("Denumirea produsului este obligatorie"), txtDenumire);
     if (txtUM->text().trimmed().isEmpty()) return refuz(QStringLiteral("Unitatea de masura este obligatorie"), txtUM);
-    if (pret == 0 && mesaje::intreaba(QStringLiteral("Pretul introdus este 0. Confirmati adaugarea produsului cu pret 0?")) !=
-                         mesaje::Yes) {
+    if (pret == 0 && mesaje::intreaba(QStringLiteral(
+                         "Pretul introdus este 0. Confirmati adaugarea produsului cu pret 0?")) != mesaje::Yes) {
         txtPret->setFocus();
         return;
     }
     if (pret < 0) return refuz(QStringLiteral("Pretul produsului nu poate fi negativ"), txtPret);
-    if (cmbMoneda->currentText().trimmed().isEmpty()) return refuz(QStringLiteral("Moneda este obligatorie"), cmbMoneda);
+    if (cmbMoneda->currentText().trimmed().isEmpty())
+        return refuz(QStringLiteral("Moneda este obligatorie"), cmbMoneda);
     // Without a kind the product would be stored as -1, which every reader takes for something else.
     if (cmbTip->currentIndex() < 0) return refuz(QStringLiteral("Tipul produsului este obligatoriu"), cmbTip);
     if (cmbTip->currentIndex() == 1 && txtCodProdus->text().trimmed().isEmpty())
@@ -445,25 +458,28 @@ void frmNomenclator::cmdOK_Click() {
     const int idExclus = adaugare ? -1 : m_idModificat;
     modNomenclator::ProdusEditat p;
     const QString eticheta = adaugare ? QStringLiteral("adauga produs") : QStringLiteral("modifica produs");
-    const QString mesajEroare = adaugare ? QStringLiteral("Eroare adaugare produs: ") : QStringLiteral("Eroare modificare produs: ");
+    const QString mesajEroare =
+        adaugare ? QStringLiteral("Eroare adaugare produs: ") : QStringLiteral("Eroare modificare produs: ");
     bool refuzat = false;
     const bool reusit = modErrorHandling::incearca(
         eticheta,
         [&] {
             if (modProduse::existaProdusDuplicat(denumire, modProduse::Coloana::Denumire, idExclus)) {
-                refuz(QStringLiteral("Exista un produs cu aceeasi denumire. Verificati datele introduse."), txtDenumire, Icon::Critic);
+                refuz(QStringLiteral("Exista un produs cu aceeasi denumire. Verificati datele introduse."), txtDenumire,
+                      Icon::Critic);
                 refuzat = true;
                 return;
             }
             if (modProduse::existaProdusDuplicat(cod, modProduse::Coloana::Cod, idExclus)) {
                 refuz(QStringLiteral("Produsul cu codul '") + cod +
-                          QStringLiteral("' exista deja in baza de date. Nu pot exista doua produse cu acelasi cod intern."),
+                          QStringLiteral(
+                              "' exista deja in baza de date. Nu pot exista doua produse cu acelasi cod intern."),
                       txtCodProdus, Icon::Critic);
                 refuzat = true;
                 return;
             }
             const double cota = cmbCotaTVAProdus->currentIndex() >= 0 ? cmbCotaTVAProdus->currentText().toDouble()
-                                                                       : m_cotaPastrata.value_or(0);
+                                                                      : m_cotaPastrata.value_or(0);
             p.id = m_idModificat;
             p.denumire = denumire;
             p.cod = cod;
@@ -500,7 +516,8 @@ void frmNomenclator::stergeProdus() {
     const int r = grdProduse->currentRow();
     const QString denumire = celula(r, 0);
     if (denumire.isEmpty()) {
-        mesaje::arata(QStringLiteral("Trebuie sa selectati un produs din tabel pentru a-l sterge"), Butoane::Ok, Icon::Informatie);
+        mesaje::arata(QStringLiteral("Trebuie sa selectati un produs din tabel pentru a-l sterge"), Butoane::Ok,
+                      Icon::Informatie);
         return;
     }
     const QString cod = celula(r, 1);
@@ -511,20 +528,23 @@ void frmNomenclator::stergeProdus() {
         [&] {
             const QString prefix = QStringLiteral("Produsul '") + denumire;
             if (modProduse::esteInStocInitial(cod, denumire)) {
-                mesaje::arata(prefix + QStringLiteral("' se afla in stocul initial! Nu se poate sterge!"), Butoane::Ok, Icon::Atentie);
+                mesaje::arata(prefix + QStringLiteral("' se afla in stocul initial! Nu se poate sterge!"), Butoane::Ok,
+                              Icon::Atentie);
                 return;
             }
             if (modProduse::estePeStoc(cod, denumire)) {
-                mesaje::arata(prefix + QStringLiteral("' se afla pe stoc! Nu se poate sterge!"), Butoane::Ok, Icon::Atentie);
+                mesaje::arata(prefix + QStringLiteral("' se afla pe stoc! Nu se poate sterge!"), Butoane::Ok,
+                              Icon::Atentie);
                 return;
             }
             if (modProduse::esteFolositPeFacturi(cod, denumire)) {
-                mesaje::arata(prefix + QStringLiteral("' este folosit pe una sau mai multe facturi! Nu se poate sterge!"),
-                              Butoane::Ok, Icon::Atentie, QStringLiteral("Tarvelo"));
+                mesaje::arata(
+                    prefix + QStringLiteral("' este folosit pe una sau mai multe facturi! Nu se poate sterge!"),
+                    Butoane::Ok, Icon::Atentie, QStringLiteral("Tarvelo"));
                 return;
             }
-            if (mesaje::intreaba(QStringLiteral("Confirmati stergerea produsului '") + denumire + QStringLiteral("' ?")) !=
-                mesaje::Yes)
+            if (mesaje::intreaba(QStringLiteral("Confirmati stergerea produsului '") + denumire +
+                                 QStringLiteral("' ?")) != mesaje::Yes)
                 return;
             modNomenclator::stergeProdus(id);
             sters = true;
@@ -584,3 +604,7 @@ void frmNomenclator::Label2_Click() {
 }
 
 void frmNomenclator::cmdRefresh_Click() { incarcaProduse(); }
+
+void frmNomenclator::Form_Activate() {
+    if (grdProduse->isVisible() && grdProduse->currentRow() == 0) grdProduse->selectRow(0);
+}

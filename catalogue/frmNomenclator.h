@@ -71,6 +71,7 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
+    void Form_Activate() override;
 
 private:
     QString celula(int rand, int coloana) const;

@@ -7,12 +7,13 @@ namespace modAlegereLoturi {
 
 QList<PerechePret> stocProdus(int idProdus, int idGestiune) {
     QList<PerechePret> l;
-    bd::Interogare q(QStringLiteral("select p.cod, p.denumire, sum(s.cantitate) as cantitate, s.pretachizitie, s.pretstoc "
-                                    "from stoc s inner join produse p on p.id=s.idprodus "
-                                    "where s.idprodus=? and s.idgestiune=? "
-                                    "group by s.pretachizitie, s.pretstoc, p.cod, p.denumire "
-                                    "order by s.pretachizitie, s.pretstoc"),
-                     {idProdus, idGestiune});
+    bd::Interogare q(
+        QStringLiteral("select p.cod, p.denumire, sum(s.cantitate) as cantitate, s.pretachizitie, s.pretstoc "
+                       "from stoc s inner join produse p on p.id=s.idprodus "
+                       "where s.idprodus=? and s.idgestiune=? "
+                       "group by s.pretachizitie, s.pretstoc, p.cod, p.denumire "
+                       "order by s.pretachizitie, s.pretstoc"),
+        {idProdus, idGestiune});
     while (q.next()) {
         PerechePret p;
         p.cod = q.text(QStringLiteral("cod"));
@@ -43,7 +44,8 @@ static bool acelasiPret(double a, double b) { return egale(a, b); }
 
 void Alegeri::seteaza(int idProdus, double pretAchizitie, double pretStoc, double cantitate) {
     for (Alegere& x : alegeri_)
-        if (x.idProdus == idProdus && acelasiPret(x.pretAchizitie, pretAchizitie) && acelasiPret(x.pretStoc, pretStoc)) {
+        if (x.idProdus == idProdus && acelasiPret(x.pretAchizitie, pretAchizitie) &&
+            acelasiPret(x.pretStoc, pretStoc)) {
             x.cantitate = cantitate;
             return;
         }

@@ -21,11 +21,14 @@ Folosire cotaFolosita(double cota) {
 
 QString mesajFolosire(Folosire f) {
     switch (f) {
-    case Folosire::Produse: return QStringLiteral("Exista produse cu aceasta cota TVA! Nu se poate sterge!");
-    case Folosire::Documente: return QStringLiteral("Exista documente cu aceasta cota TVA! Nu se poate sterge!");
-    case Folosire::LiniiDocumente:
-        return QStringLiteral("Exista documente a caror produse au aceasta cota TVA! Nu se poate sterge!");
-    case Folosire::Nefolosita: break;
+        case Folosire::Produse:
+            return QStringLiteral("Exista produse cu aceasta cota TVA! Nu se poate sterge!");
+        case Folosire::Documente:
+            return QStringLiteral("Exista documente cu aceasta cota TVA! Nu se poate sterge!");
+        case Folosire::LiniiDocumente:
+            return QStringLiteral("Exista documente a caror produse au aceasta cota TVA! Nu se poate sterge!");
+        case Folosire::Nefolosita:
+            break;
     }
     return {};
 }
@@ -53,13 +56,16 @@ void schimbaCoteTVAPeriodice(double sursa, double destinatie) {
     for (int id : sabloane) {
         bd::executa(QStringLiteral("update facturiproduse set cotatva=? where idfactura=? and cotatva=?"),
                     {destinatie, id, sursa});
-        bd::executa(QStringLiteral("update facturiproduse set tva=cast(cast(cotatva as double precision)*pret*cantitate/100 as numeric(15,2)) "
+        bd::executa(QStringLiteral("update facturiproduse set tva=cast(cast(cotatva as double "
+                                   "precision)*pret*cantitate/100 as numeric(15,2)) "
                                    "where idfactura=?"),
                     {id});
-        bd::executa(QStringLiteral("update facturi set cotatva=?, "
-                                   "totaltva=(select coalesce(sum(tva),0) from facturiproduse where idfactura=?), "
-                                   "discounttva=cast(cast(? as double precision)*discountvaloare/100 as numeric(15,2)) where id=?"),
-                    {destinatie, id, destinatie, id});
+        bd::executa(
+            QStringLiteral(
+                "update facturi set cotatva=?, "
+                "totaltva=(select coalesce(sum(tva),0) from facturiproduse where idfactura=?), "
+                "discounttva=cast(cast(? as double precision)*discountvaloare/100 as numeric(15,2)) where id=?"),
+            {destinatie, id, destinatie, id});
     }
     t.commit();
 }

@@ -28,8 +28,9 @@ const QString eroareStergere = QStringLiteral("Eroare stergere produse existente
 const QString prefixColoana = QStringLiteral("Coloana ");
 
 void jurnalizeaza(const std::exception& e) {
-    modErrorHandling::scrieEroare(QString::number(modErrorHandling::numarEroare(e)), modErrorHandling::descriereEroare(e),
-                                  QStringLiteral("importaNomenclator"), QString());
+    modErrorHandling::scrieEroare(QString::number(modErrorHandling::numarEroare(e)),
+                                  modErrorHandling::descriereEroare(e), QStringLiteral("importaNomenclator"),
+                                  QString());
 }
 
 // Something of the stock side refers to the product p.
@@ -100,12 +101,18 @@ int coloanaElement(const QString& element) {
 
 QString& Alegeri::operator[](Camp c) {
     switch (c) {
-    case Camp::Denumire: return denumire;
-    case Camp::Pret: return pret;
-    case Camp::UM: return um;
-    case Camp::CotaTVA: return cotaTVA;
-    case Camp::Cod: return cod;
-    case Camp::Tip: break;
+        case Camp::Denumire:
+            return denumire;
+        case Camp::Pret:
+            return pret;
+        case Camp::UM:
+            return um;
+        case Camp::CotaTVA:
+            return cotaTVA;
+        case Camp::Cod:
+            return cod;
+        case Camp::Tip:
+            break;
     }
     return tip;
 }
@@ -126,12 +133,18 @@ bool coloaneDistincte(const Alegeri& a) {
 
 static const tabelsetari::Setare& setare(Camp c) {
     switch (c) {
-    case Camp::Denumire: return ip::ColoanaDenumire;
-    case Camp::Pret: return ip::ColoanaPret;
-    case Camp::UM: return ip::ColoanaUM;
-    case Camp::CotaTVA: return ip::ColoanaCotaTVA;
-    case Camp::Cod: return ip::ColoanaCod;
-    case Camp::Tip: break;
+        case Camp::Denumire:
+            return ip::ColoanaDenumire;
+        case Camp::Pret:
+            return ip::ColoanaPret;
+        case Camp::UM:
+            return ip::ColoanaUM;
+        case Camp::CotaTVA:
+            return ip::ColoanaCotaTVA;
+        case Camp::Cod:
+            return ip::ColoanaCod;
+        case Camp::Tip:
+            break;
     }
     return ip::ColoanaTip;
 }
@@ -170,8 +183,10 @@ ProduseExistente numaraProduseExistente() {
 
 int stergeProduseNefolosite() {
     const QString conditie = conditieFolosit();
-    bd::executa(QStringLiteral("delete from preturidiferentiate d where exists(select 1 from produse p where p.id=d.idprodus and not ") +
-                conditie + QLatin1Char(')'));
+    bd::executa(
+        QStringLiteral(
+            "delete from preturidiferentiate d where exists(select 1 from produse p where p.id=d.idprodus and not ") +
+        conditie + QLatin1Char(')'));
     return bd::executa(QStringLiteral("delete from produse p where not ") + conditie);
 }
 
@@ -189,7 +204,8 @@ RezultatImport importa(const CerereImport& c, const std::function<bool()>& inain
     }
     const bool extensieExcel = c.cale.endsWith(QLatin1String("xls")) || c.cale.endsWith(QLatin1String("xlsx"));
     if (!c.csv && !extensieExcel) {
-        mesaje::arata(QStringLiteral("Atentie! Fisierul trebuie sa fie in format XLS (Excel)!"), Butoane::Ok, Icon::Atentie);
+        mesaje::arata(QStringLiteral("Atentie! Fisierul trebuie sa fie in format XLS (Excel)!"), Butoane::Ok,
+                      Icon::Atentie);
         return gata(Rezultat::TipFisierGresit);
     }
     if (c.csv && !c.cale.endsWith(QLatin1String("csv"))) {
@@ -235,7 +251,8 @@ RezultatImport importa(const CerereImport& c, const std::function<bool()>& inain
             QString intrebare = QStringLiteral("Atentie! Produsele existente in nomenclator vor fi sterse.") +
                                 QStringLiteral("\r\nProduse de sters: ") + QString::number(n.deSters);
             if (n.pastrate > 0)
-                intrebare += QStringLiteral("\r\nProduse pastrate (sunt pe stoc sau pe documente): ") + QString::number(n.pastrate);
+                intrebare += QStringLiteral("\r\nProduse pastrate (sunt pe stoc sau pe documente): ") +
+                             QString::number(n.pastrate);
             intrebare += QStringLiteral("\r\nContinuati importul?");
             if (mesaje::intreaba(intrebare) != mesaje::Yes) return gata(Rezultat::StergereRefuzata);
         }
@@ -277,7 +294,8 @@ RezultatImport importa(const CerereImport& c, const std::function<bool()>& inain
             return gata(x);
         };
         try {
-            if (nr < 1) throw Eroare(13, QStringLiteral("Randul ") + QString::number(nr) + QStringLiteral(" nu exista"));
+            if (nr < 1)
+                throw Eroare(13, QStringLiteral("Randul ") + QString::number(nr) + QStringLiteral(" nu exista"));
             rd.denumire = text(foaie, c.alegeri.denumire, nr).trimmed();
             rd.um = (umDinColoana ? text(foaie, c.alegeri.um, nr) : c.umFixa).trimmed();
             rd.pretText = text(foaie, c.alegeri.pret, nr);
@@ -308,7 +326,8 @@ RezultatImport importa(const CerereImport& c, const std::function<bool()>& inain
                 return esec(Rezultat::CotaInexistenta, QStringLiteral("COTA TVA NU EXISTA IN BAZA DE DATE!"));
             if (!rd.pret || *rd.pret < 0 || !std::isfinite(*rd.pret))
                 return esec(Rezultat::EroareImport, QStringLiteral("Pretul nu este un numar pozitiv!"));
-            if (rd.denumire.isEmpty()) return esec(Rezultat::RandRefuzat, QStringLiteral("Denumirea produsului este obligatorie"));
+            if (rd.denumire.isEmpty())
+                return esec(Rezultat::RandRefuzat, QStringLiteral("Denumirea produsului este obligatorie"));
             // Of several rows with one code only the first is imported.
             if (!rd.cod.isEmpty() && modProduse::existaProdusDuplicat(rd.cod, modProduse::Coloana::Cod, -1)) continue;
             if (rd.tip == 1 && rd.cod.isEmpty())
@@ -317,8 +336,9 @@ RezultatImport importa(const CerereImport& c, const std::function<bool()>& inain
             if (modProduse::existaProdusDuplicat(rd.denumire, modProduse::Coloana::Denumire, -1))
                 return esec(Rezultat::RandRefuzat,
                             QStringLiteral("Exista un produs cu aceeasi denumire. Verificati datele introduse."));
-            bd::executa(QStringLiteral("insert into produse(denumire,um,pret,idmoneda,cotatva,cod,tip) values (?,?,?,?,?,?,?)"),
-                        {rd.denumire, rd.um, *rd.pret, c.idMoneda, *rd.cota, rd.cod, rd.tip});
+            bd::executa(
+                QStringLiteral("insert into produse(denumire,um,pret,idmoneda,cotatva,cod,tip) values (?,?,?,?,?,?,?)"),
+                {rd.denumire, rd.um, *rd.pret, c.idMoneda, *rd.cota, rd.cod, rd.tip});
             ++r.importati;
         } catch (const std::exception& e) {
             jurnalizeaza(e);
@@ -341,8 +361,8 @@ RezultatImport importa(const CerereImport& c, const std::function<bool()>& inain
         mesaje::arata(eroareImport, Butoane::Ok, Icon::Critic);
         return gata(Rezultat::EroareImport);
     }
-    mesaje::arata(QStringLiteral("Am adaugat ") + QString::number(r.importati) + QStringLiteral(" produse noi"), Butoane::Ok,
-                  Icon::Nimic, QStringLiteral("Tarvelo"));
+    mesaje::arata(QStringLiteral("Am adaugat ") + QString::number(r.importati) + QStringLiteral(" produse noi"),
+                  Butoane::Ok, Icon::Nimic, QStringLiteral("Tarvelo"));
     mesaje::arata(QStringLiteral("Nomenclator importat cu succes din fisierul '") + c.cale + QStringLiteral("'!"),
                   Butoane::Ok, Icon::Informatie);
     return gata(Rezultat::Importat);

@@ -59,7 +59,7 @@ struct CerereImport {
     QString cale;
     Alegeri alegeri;
     int idMoneda = 0;
-    QString cotaFixa;              // the rate chosen in the general options
+    QString cotaFixa;  // the rate chosen in the general options
     QString umFixa = QStringLiteral("buc");
     bool sterge = false;
     QString randInceput = QStringLiteral("1");
@@ -76,7 +76,7 @@ enum class Rezultat {
     StergereRefuzata,
     EroareStergere,
     CotaInexistenta,
-    RandRefuzat,   // a duplicate name or goods without a code
+    RandRefuzat,  // a duplicate name or goods without a code
     EroareImport,
 };
 struct RezultatImport {

@@ -33,15 +33,17 @@ bool esteMonedaFolosita(int idMoneda) {
                                                {"chitante", "idmoneda"}, {"plati", "idmoneda"}};
     for (const auto& r : referinte) {
         if (!modBazaDate::existaTabela(QLatin1String(r[0]))) continue;
-        bd::Interogare q(QStringLiteral("select first 1 1 from %1 where %2=?").arg(QLatin1String(r[0]), QLatin1String(r[1])),
-                         {idMoneda});
+        bd::Interogare q(
+            QStringLiteral("select first 1 1 from %1 where %2=?").arg(QLatin1String(r[0]), QLatin1String(r[1])),
+            {idMoneda});
         if (q.next()) return true;
     }
     return false;
 }
 
 bool existaMoneda(const QString& cod) {
-    bd::Interogare q(QStringLiteral("select first 1 idmoneda from monezi where upper(nume)=?"), {cod.trimmed().toUpper()});
+    bd::Interogare q(QStringLiteral("select first 1 idmoneda from monezi where upper(nume)=?"),
+                     {cod.trimmed().toUpper()});
     return q.next();
 }
 

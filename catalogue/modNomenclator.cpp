@@ -26,13 +26,15 @@ int salveazaProdus(const ProdusEditat& p) {
     const QVariant taxa = p.tip == 2 ? nulSau(p.procentTaxa) : QVariant(QMetaType(QMetaType::Double));
     if (p.id <= 0) {
         return int(bd::insereaza(
-            QStringLiteral("insert into produse (tip,denumire,cod,um,pret,idmoneda,cotatva,idexplicatietva,cont,procenttaxa) "
-                           "values (?,?,?,?,?,?,?,?,?,?) returning id"),
+            QStringLiteral(
+                "insert into produse (tip,denumire,cod,um,pret,idmoneda,cotatva,idexplicatietva,cont,procenttaxa) "
+                "values (?,?,?,?,?,?,?,?,?,?) returning id"),
             {p.tip, p.denumire, p.cod, p.um, p.pret, p.idmoneda, p.cotaTVA, explicatie, p.cont, taxa}));
     }
     bd::Tranzactie t;
     // An explanation or tax not written keeps the stored one, as the column stays out of the update.
-    QString sql = QStringLiteral("update produse set denumire=?, cod=?, um=?, cotatva=?, pret=?, idmoneda=?, tip=?, cont=?");
+    QString sql =
+        QStringLiteral("update produse set denumire=?, cod=?, um=?, cotatva=?, pret=?, idmoneda=?, tip=?, cont=?");
     QVariantList v{p.denumire, p.cod, p.um, p.cotaTVA, p.pret, p.idmoneda, p.tip, p.cont};
     if (p.cotaTVA == 0 && p.idExplicatie) {
         sql += QStringLiteral(", idexplicatietva=?");
@@ -46,9 +48,11 @@ int salveazaProdus(const ProdusEditat& p) {
     v << p.id;
     bd::executa(sql, v);
     if (!p.codLaSelectie.isEmpty() && p.cod != p.codLaSelectie) {
-        bd::executa(QStringLiteral("update facturiproduse set codprodus=? where codprodus=?"), {p.cod, p.codLaSelectie});
+        bd::executa(QStringLiteral("update facturiproduse set codprodus=? where codprodus=?"),
+                    {p.cod, p.codLaSelectie});
         if (modBazaDate::existaTabela(QStringLiteral("reteteproduse")))
-            bd::executa(QStringLiteral("update reteteproduse set codprodus=? where codprodus=?"), {p.cod, p.codLaSelectie});
+            bd::executa(QStringLiteral("update reteteproduse set codprodus=? where codprodus=?"),
+                        {p.cod, p.codLaSelectie});
     }
     t.commit();
     return p.id;
@@ -70,7 +74,8 @@ Detalii detalii(int id) {
     Detalii d;
     bd::Interogare q(QStringLiteral("select idexplicatietva, tip, procenttaxa, cotatva from produse where id=?"), {id});
     if (!q.next()) return d;
-    if (!q.esteNull(QStringLiteral("idexplicatietva"))) d.idExplicatie = int(q.intreg(QStringLiteral("idexplicatietva")));
+    if (!q.esteNull(QStringLiteral("idexplicatietva")))
+        d.idExplicatie = int(q.intreg(QStringLiteral("idexplicatietva")));
     if (!q.esteNull(QStringLiteral("tip"))) d.tip = int(q.intreg(QStringLiteral("tip")));
     if (!q.esteNull(QStringLiteral("procenttaxa"))) d.procentTaxa = q.numar(QStringLiteral("procenttaxa"));
     d.cotaTVA = q.numar(QStringLiteral("cotatva"));

@@ -33,14 +33,16 @@ protected:
     // Types a quantity into the row of a price pair.
     static void tasteaza(frmDescarcareExplicitaStoc& f, double pretAchizitie, const QString& text) {
         for (int r = 0; r < f.grdProduseStoc->rowCount(); ++r)
-            if (ferestre::celula(f.grdProduseStoc, r, 3).toDouble() == pretAchizitie) f.grdProduseStoc->item(r, 5)->setText(text);
+            if (ferestre::celula(f.grdProduseStoc, r, 3).toDouble() == pretAchizitie)
+                f.grdProduseStoc->item(r, 5)->setText(text);
     }
     int g = 0, prod = 0;
 };
 
 TEST_F(AlegereLoturi, CantitatiCititeSigur) {
     const QList<QPair<QString, std::optional<double>>> cazuri = {
-        {"1,5", 1.5}, {"2.25", 2.25}, {" 3 ", 3.0}, {"", 0.0}, {"-1", std::nullopt}, {"1x", std::nullopt}, {"abc", std::nullopt}};
+        {"1,5", 1.5},         {"2.25", 2.25},       {" 3 ", 3.0},         {"", 0.0},
+        {"-1", std::nullopt}, {"1x", std::nullopt}, {"abc", std::nullopt}};
     for (const auto& [text, asteptat] : cazuri) EXPECT_EQ(citesteCantitate(text), asteptat) << text.toStdString();
     EXPECT_TRUE(egale(0.1 + 0.2, 0.3)) << "totals compare at the quantity's precision";
     EXPECT_FALSE(egale(0.3, 0.300001));
@@ -50,7 +52,8 @@ TEST_F(AlegereLoturi, SalvareaCuTotaluriCorecte) {
     frmDescarcareExplicitaStoc f;
     f.cmdSalveaza->click();
     EXPECT_EQ(raspunsuri->ultimulText(),
-              "Nu ati completat corect cantitatile scazute din stoc pentru produsul Vopsea!\r\nCantitate ceruta:12\r\nCantitate completata:0");
+              "Nu ati completat corect cantitatile scazute din stoc pentru produsul Vopsea!\r\nCantitate "
+              "ceruta:12\r\nCantitate completata:0");
     f.grdProduseFactura->setCurrentCell(0, 1);
     ASSERT_EQ(f.grdProduseStoc->rowCount(), 2);
     EXPECT_EQ(ferestre::celula(f.grdProduseStoc, 0, 2), "10");

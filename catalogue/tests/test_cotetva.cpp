@@ -131,7 +131,8 @@ TEST_F(CoteTVA, SchimbareaNomenclatoruluiMutaDoarProduseleCotei) {
     frmModificareCoteTVA f;
     EXPECT_EQ(f.cmbCotaSursa->currentText(), "19");
     EXPECT_EQ(f.cmbCotaDestinatie->currentText(), "24");
-    EXPECT_EQ(f.lblExplicatie->text(), "Aplica modificarea cotei de tva din 19% in 24% pentru toate produsele din nomeclator");
+    EXPECT_EQ(f.lblExplicatie->text(),
+              "Aplica modificarea cotei de tva din 19% in 24% pentru toate produsele din nomeclator");
 
     f.cmbCotaDestinatie->setCurrentIndex(f.cmbCotaDestinatie->findText("19"));
     f.cmdAplica->click();
@@ -143,20 +144,24 @@ TEST_F(CoteTVA, SchimbareaNomenclatoruluiMutaDoarProduseleCotei) {
     EXPECT_EQ(f.result(), QDialog::Accepted);
     EXPECT_EQ(bd::scalar("select cotatva from produse where id=?", {a}).toDouble(), 24);
     EXPECT_EQ(bd::scalar("select cotatva from produse where id=?", {b}).toDouble(), 9);
-    EXPECT_EQ(bd::scalar("select cotatva from facturi where id=?", {fact}).toDouble(), 19) << "documents keep their rate";
+    EXPECT_EQ(bd::scalar("select cotatva from facturi where id=?", {fact}).toDouble(), 19)
+        << "documents keep their rate";
 }
 
 TEST_F(CoteTVA, SabloanePeriodiceMutaDoarLiniileCoteiSursa) {
     auto sablon = [](double cota, int anulat) {
         const int id = ct::factura();
-        bd::executa("update facturi set tip=6, cotatva=?, anulat=?, totalvaloare=300, totaltva=1, discountvaloare=-10 where id=?",
-                    {cota, anulat, id});
+        bd::executa(
+            "update facturi set tip=6, cotatva=?, anulat=?, totalvaloare=300, totaltva=1, discountvaloare=-10 where "
+            "id=?",
+            {cota, anulat, id});
         return id;
     };
     auto linie = [](int idFactura, double cota, double pret, double cant) {
-        bd::executa("insert into facturiproduse(id,idfactura,cotatva,pret,cantitate,tva) "
-                    "values((select coalesce(max(id),0)+1 from facturiproduse),?,?,?,?,0)",
-                    {idFactura, cota, pret, cant});
+        bd::executa(
+            "insert into facturiproduse(id,idfactura,cotatva,pret,cantitate,tva) "
+            "values((select coalesce(max(id),0)+1 from facturiproduse),?,?,?,?,0)",
+            {idFactura, cota, pret, cant});
     };
     const int s = sablon(19, 0);
     linie(s, 19, 100, 2);
@@ -182,7 +187,8 @@ TEST_F(CoteTVA, SabloanePeriodiceMutaDoarLiniileCoteiSursa) {
     EXPECT_EQ(q.numar("cotatva"), 9) << "a line at another rate keeps it";
     EXPECT_DOUBLE_EQ(q.numar("tva"), 9);
     EXPECT_EQ(bd::scalar("select cotatva from facturi where id=?", {s}).toDouble(), 21);
-    EXPECT_DOUBLE_EQ(bd::scalar("select totaltva from facturi where id=?", {s}).toDouble(), 51) << "summed from the lines";
+    EXPECT_DOUBLE_EQ(bd::scalar("select totaltva from facturi where id=?", {s}).toDouble(), 51)
+        << "summed from the lines";
     EXPECT_DOUBLE_EQ(bd::scalar("select discounttva from facturi where id=?", {s}).toDouble(), -2.1);
     for (int id : {anulat, altul}) {
         EXPECT_EQ(bd::scalar("select cotatva from facturi where id=?", {id}).toDouble(), 19);

@@ -37,8 +37,10 @@ protected:
             for (int c = 0; c < randuri[i].size(); ++c) {
                 bool numar = false;
                 const double v = randuri[i][c].toDouble(&numar);
-                if (numar && c >= 2 && c <= 3) r.scrie(i + 1, c + 1, v);
-                else r.scrie(i + 1, c + 1, randuri[i][c]);
+                if (numar && c >= 2 && c <= 3)
+                    r.scrie(i + 1, c + 1, v);
+                else
+                    r.scrie(i + 1, c + 1, randuri[i][c]);
             }
         r.salveaza(cale(nume));
         return cale(nume);
@@ -62,9 +64,9 @@ protected:
         QStringList l;
         bd::Interogare q("select denumire, cod, pret, cotatva, tip, um from produse order by id");
         while (q.next())
-            l << QStringLiteral("%1|%2|%3|%4|%5|%6").arg(q.text("denumire"), q.text("cod"), QString::number(q.numar("pret")),
-                                                       QString::number(q.numar("cotatva")), QString::number(q.intreg("tip")),
-                                                       q.text("um"));
+            l << QStringLiteral("%1|%2|%3|%4|%5|%6")
+                     .arg(q.text("denumire"), q.text("cod"), QString::number(q.numar("pret")),
+                          QString::number(q.numar("cotatva")), QString::number(q.intreg("tip")), q.text("um"));
         return l;
     }
 };
@@ -75,7 +77,8 @@ TEST_F(ImportProduse, FisiereleFixturiiXlsXlsxCsv) {
     x.alegeri.cotaTVA = "Coloana E";
     x.alegeri.tip = toateMarfa;
     EXPECT_EQ(importa(x).rezultat, Rezultat::Importat) << raspunsuri->ultimulText().toStdString();
-    EXPECT_EQ(produse(), QStringList({"Ștefan Țăran SRL|12345678|12.5|19|1|buc", "Pâine și înghețată|RO987|1234.56|9|1|buc"}));
+    EXPECT_EQ(produse(),
+              QStringList({"Ștefan Țăran SRL|12345678|12.5|19|1|buc", "Pâine și înghețată|RO987|1234.56|9|1|buc"}));
 
     bd::executa("delete from produse");
     const QString xlsx = registru("produse.xlsx", {{"Denumire", "Cod", "Pret", "Cota", "Tip"},
@@ -115,7 +118,8 @@ TEST_F(ImportProduse, VerificarileDinainte) {
         {csvGresit, Rezultat::TipFisierGresit, "Atentie! Fisierul trebuie sa fie in format CSV!"},
         {nedistincte, Rezultat::ColoaneNedistincte, "Coloanele selectate nu sunt distincte!"},
         {randuri, Rezultat::RanduriGresite,
-         "Eroare import fisier!\r\nRandul la care a aparut eroarea:\r\nDenumire produs: \r\nUnit.masura: \r\nPret: \r\nCota TVA: "},
+         "Eroare import fisier!\r\nRandul la care a aparut eroarea:\r\nDenumire produs: \r\nUnit.masura: \r\nPret: "
+         "\r\nCota TVA: "},
     };
     for (const Caz& c : cazuri) {
         EXPECT_EQ(importa(c.c).rezultat, c.r) << c.mesaj.toStdString();
@@ -156,8 +160,10 @@ TEST_F(ImportProduse, RandurileRefuzateAnuleazaTotul) {
         EXPECT_EQ(r.rezultat, c.r) << c.rand;
         EXPECT_EQ(r.randEroare, c.rand);
         EXPECT_TRUE(raspunsuri->ultimulText().contains("Randul la care a aparut eroarea: " + QString::number(c.rand)));
-        EXPECT_TRUE(raspunsuri->ultimulText().endsWith("\r\n\r\n" + c.motiv)) << raspunsuri->ultimulText().toStdString();
-        EXPECT_EQ(produse(), QStringList({"Vechi|V1|10|19|0|buc"})) << "the old catalogue stays and nothing new is stored";
+        EXPECT_TRUE(raspunsuri->ultimulText().endsWith("\r\n\r\n" + c.motiv))
+            << raspunsuri->ultimulText().toStdString();
+        EXPECT_EQ(produse(), QStringList({"Vechi|V1|10|19|0|buc"}))
+            << "the old catalogue stays and nothing new is stored";
     }
     // a code already imported in the same run is skipped, not refused
     CerereImport x = cerere(xlsx, 1, 1);
@@ -179,8 +185,9 @@ TEST_F(ImportProduse, StergereaIntreabaSiPastreazaProduseleFolosite) {
     sesiune().seteazaDrepturi(true, true);
 
     EXPECT_EQ(importa(c).rezultat, Rezultat::StergereRefuzata);
-    EXPECT_EQ(raspunsuri->ultimulText(), "Atentie! Produsele existente in nomenclator vor fi sterse.\r\nProduse de sters: 1"
-                                         "\r\nProduse pastrate (sunt pe stoc sau pe documente): 1\r\nContinuati importul?");
+    EXPECT_EQ(raspunsuri->ultimulText(),
+              "Atentie! Produsele existente in nomenclator vor fi sterse.\r\nProduse de sters: 1"
+              "\r\nProduse pastrate (sunt pe stoc sau pe documente): 1\r\nContinuati importul?");
     raspunsuri->raspuns(mesaje::Yes);
     const RezultatImport r = importa(c);
     EXPECT_EQ(r.rezultat, Rezultat::Importat);

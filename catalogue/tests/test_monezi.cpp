@@ -1,19 +1,19 @@
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QLabel>
 #include "catalogue/frmMoneda.h"
 #include "catalogue/frmMonezi.h"
 #include "catalogue/modCursBNR.h"
 #include "catalogue/modMonezi.h"
 #include "catalogue/tests/catalog_comun.h"
 #include "catalogue/tests/server_curs.h"
-#include "core/tabelsetari.h"
-#include <QCheckBox>
 #include "core/bazadate.h"
 #include "core/globale.h"
+#include "core/tabelsetari.h"
 #include "testsupport/ferestre.h"
 #include "testsupport/mediutest.h"
 #include "ui/interfatamain.h"
@@ -46,9 +46,11 @@ TEST_F(Monezi, CoduriAdaugabileSiCaseta) {
     EXPECT_EQ(l.size(), 18);
     EXPECT_EQ(l.first(), "AUD");
     EXPECT_FALSE(l.contains("EUR"));
-    const QList<QPair<QString, QString>> cazuri = {
-        {"4.97716", "4.9772"}, {"0.00004", "0"}, {"4,5", "4.5"}, {"12abc", "12"}, {"abc", "0"}, {"", "0"}, {"5.00000", "5"}};
-    for (const auto& [intrare, iesire] : cazuri) EXPECT_EQ(modMonezi::normalizeazaCurs(intrare), iesire) << intrare.toStdString();
+    const QList<QPair<QString, QString>> cazuri = {{"4.97716", "4.9772"}, {"0.00004", "0"}, {"4,5", "4.5"},
+                                                   {"12abc", "12"},       {"abc", "0"},     {"", "0"},
+                                                   {"5.00000", "5"}};
+    for (const auto& [intrare, iesire] : cazuri)
+        EXPECT_EQ(modMonezi::normalizeazaCurs(intrare), iesire) << intrare.toStdString();
 }
 
 TEST_F(Monezi, AdaugareCuCodObligatoriuSiDuplicat) {
@@ -208,9 +210,10 @@ TEST_F(Monezi, CuLiniiPeDocumentMonedaCurentaEsteBlocata) {
 
 TEST_F(Monezi, PreluareaAcumSiCursulDescarcatLaAdaugare) {
     ServerCurs srv;
-    srv.seteaza(QByteArray("<?xml version=\"1.0\"?><DataSet><Header><PublishingDate>2024-03-05</PublishingDate></Header>"
-                           "<Body><Cube date=\"2024-03-05\"><Rate currency=\"EUR\">4.9771</Rate><Rate currency=\"GBP\">5.8123</Rate>"
-                           "<Rate currency=\"USD\">4.5612</Rate></Cube></Body></DataSet>"));
+    srv.seteaza(QByteArray(
+        "<?xml version=\"1.0\"?><DataSet><Header><PublishingDate>2024-03-05</PublishingDate></Header>"
+        "<Body><Cube date=\"2024-03-05\"><Rate currency=\"EUR\">4.9771</Rate><Rate currency=\"GBP\">5.8123</Rate>"
+        "<Rate currency=\"USD\">4.5612</Rate></Cube></Body></DataSet>"));
     ASSERT_TRUE(tabelsetari::AdresaCursBNR.scrieText(srv.adresa()));
     modCursBNR::seteazaVerificareConexiune([] { return true; });
     bd::executa("update monezi set curs=3 where nume='RON'");

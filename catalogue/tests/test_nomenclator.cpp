@@ -4,7 +4,6 @@
 #include <QTableWidget>
 #include "catalogue/frmNomenclator.h"
 #include "catalogue/inregistrarecatalog.h"
-#include "ui/comenzi.h"
 #include "catalogue/modCursBNR.h"
 #include "catalogue/modNomenclator.h"
 #include "catalogue/tests/catalog_comun.h"
@@ -13,6 +12,7 @@
 #include "core/tabelsetari.h"
 #include "testsupport/ferestre.h"
 #include "testsupport/mediutest.h"
+#include "ui/comenzi.h"
 
 namespace ct = catalogtest;
 
@@ -29,8 +29,8 @@ protected:
         f.grdProduse->setCurrentCell(r, 0);
         f.selecteazaProdus();
     }
-    static void completeaza(frmNomenclator& f, int tip, const QString& denumire, const QString& cod, const QString& pret,
-                            const QString& cota = "19") {
+    static void completeaza(frmNomenclator& f, int tip, const QString& denumire, const QString& cod,
+                            const QString& pret, const QString& cota = "19") {
         f.cmbTip->setCurrentIndex(tip);
         f.txtDenumire->setText(denumire);
         f.txtCodProdus->setText(cod);
@@ -125,8 +125,10 @@ TEST_F(Nomenclator, SchimbareaCoduluiAjungeInDocumente) {
     ct::produs("Fara cod", "", 0);
     const int fact = ct::factura();
     for (const char* cod : {"A1", "", "A1x"})
-        bd::executa("insert into facturiproduse(id,idfactura,codprodus) values((select coalesce(max(id),0)+1 from facturiproduse),?,?)",
-                    {fact, cod});
+        bd::executa(
+            "insert into facturiproduse(id,idfactura,codprodus) values((select coalesce(max(id),0)+1 from "
+            "facturiproduse),?,?)",
+            {fact, cod});
     frmNomenclator f;
     f.seteazaModPret(true);
     ia(f, "Surub");
