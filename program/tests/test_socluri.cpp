@@ -9,11 +9,11 @@ namespace {
 // What is not built yet: the windows of these keys and these sockets. The list shrinks as
 // subsystems land; a key or socket that gets registered must leave it.
 const QStringList cheiFaraFereastra = {
-    comenzi::FacturiVizualizare, comenzi::FacturiLista,          comenzi::FacturiAlb,         comenzi::ProduseNomenclator,    comenzi::ChitanteGenerare,   comenzi::ChitanteEditare,
+    comenzi::FacturiVizualizare, comenzi::FacturiLista,          comenzi::FacturiAlb,         comenzi::ChitanteGenerare,   comenzi::ChitanteEditare,
     comenzi::ChitanteLista,      comenzi::IncasariAdauga,        comenzi::IncasariLista,      comenzi::SituatiiVenituri,
     comenzi::SituatiiClienti,    comenzi::SituatiiIncasari,      comenzi::SituatiiParteneri,  comenzi::SituatiiAnulari,
     comenzi::SituatiiTopProduse, comenzi::SituatiiVanzariProduse, comenzi::SituatiiProfitProduse,
-    comenzi::OptiuniOptiuni,     comenzi::OptiuniMoneda,         comenzi::OptiuniCotaTva,     comenzi::OptiuniSecuritate,
+    comenzi::OptiuniOptiuni,     comenzi::OptiuniSecuritate,
     comenzi::ExportWinMentor,    comenzi::TiparireActe,
 };
 const QStringList socluriNeconstruite = {"Editor", "Tiparire", "FacturareAutomata", "Salvari"};

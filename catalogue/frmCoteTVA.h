@@ -1,0 +1,30 @@
+#pragma once
+#include "ui/fereastralista.h"
+
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+// "Lista Cote TVA": the VAT rates offered by the program; adds a rate and deletes one nothing uses.
+class frmCoteTVA : public FereastraLista {
+    Q_OBJECT
+public:
+    explicit frmCoteTVA(QWidget* parent = nullptr);
+    ~frmCoteTVA() override;
+
+    void incarcaCoteTVA();
+    bool cotaFolosita();
+    void selecteazaCota(const QString& cota);
+    void cmdAdauga_Click();
+    void cmdSterge_Click();
+    void grdCoteTVA_Click(int rand, int coloana);
+    void cmdRefresh_Click() override;
+
+    QTableWidget* grdCoteTVA;
+    QLineEdit* txtCotaTVA;
+    QPushButton* cmdAdauga;
+    QPushButton* cmdSterge;
+
+private:
+    void txtCotaTVA_Change();
+};

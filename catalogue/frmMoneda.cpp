@@ -1,0 +1,111 @@
+#include "catalogue/frmMoneda.h"
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include "catalogue/frmMonezi.h"
+#include "catalogue/modCursBNR.h"
+#include "core/bazadate.h"
+#include "core/globale.h"
+#include "core/jurnal.h"
+#include "core/mesaje.h"
+#include "ui/interfatamain.h"
+
+bool frmMoneda::monedaEmitere = false;
+
+frmMoneda::frmMoneda(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("frmMoneda"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setModal(true);
+    const QString titlu = monedaEmitere ? QStringLiteral("Moneda de emitere") : QStringLiteral("Moneda curenta");
+    setWindowTitle(titlu);
+
+    auto* l = new QVBoxLayout(this);
+    cadru = new QGroupBox(titlu, this);
+    auto* g = new QGridLayout(cadru);
+    cmbMoneda = new QComboBox(cadru);
+    cmbMoneda->setObjectName(QStringLiteral("cmbMoneda"));
+    txtCurs = new QLineEdit(QStringLiteral("0"), cadru);
+    txtCurs->setObjectName(QStringLiteral("txtCurs"));
+    txtCurs->setEnabled(false);
+    txtCurs->setAlignment(Qt::AlignRight);
+    LabelCurs = new QLabel(QStringLiteral("Curs curent:"), cadru);
+    LabelCurs->setObjectName(QStringLiteral("LabelCurs"));
+    g->addWidget(new QLabel(QStringLiteral("Nume:"), cadru), 0, 0);
+    g->addWidget(cmbMoneda, 0, 1);
+    g->addWidget(LabelCurs, 1, 0);
+    g->addWidget(txtCurs, 1, 1);
+    l->addWidget(cadru);
+    auto* b = new QHBoxLayout;
+    cmdMonezi = new QPushButton(QStringLiteral("&Nomenclator monezi"), this);
+    cmdMonezi->setObjectName(QStringLiteral("cmdMonezi"));
+    cmdInchide = new QPushButton(QStringLiteral("&Selecteaza && Iesire"), this);
+    cmdInchide->setObjectName(QStringLiteral("cmdInchide"));
+    cmdMonezi->setAutoDefault(false);
+    cmdInchide->setAutoDefault(false);
+    b->addWidget(cmdMonezi);
+    b->addWidget(cmdInchide);
+    l->addLayout(b);
+
+    if (globale::idMonedaEmitere <= 0) globale::idMonedaEmitere = 1;
+    const int idAles = monedaEmitere ? globale::idMonedaEmitere : globale::idMonedaCurenta;
+    modErrorHandling::incearca(QStringLiteral("frmMoneda"), [&] {
+        bd::Interogare q(QStringLiteral("select idmoneda,nume, curs from monezi"));
+        while (q.next()) cmbMoneda->addItem(q.text(QStringLiteral("nume")), int(q.intreg(QStringLiteral("idmoneda"))));
+    });
+    cmbMoneda->setCurrentIndex(-1);
+    connect(cmbMoneda, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (i >= 0) cmbMoneda_Click();
+    });
+    m_primaSelectie = true;
+    cmbMoneda->setCurrentIndex(cmbMoneda->findData(idAles));
+    m_primaSelectie = false;
+
+    if (!monedaEmitere) {
+        InterfataMain* m = frmMainGlobal::instanta();
+        const InterfataMain::StareEditor s = m ? m->stareEditor() : InterfataMain::StareEditor{};
+        m_blocata = s.documentCuLinii || s.documentInModificare;
+        if (m_blocata) {
+            cmbMoneda->setEnabled(false);
+            cmbMoneda->setToolTip(QStringLiteral("Nu se poate schimba moneda cat timp sunt produse pe factura"));
+            txtCurs->setToolTip(
+                QStringLiteral("Nu se poate schimba cursul de schimb cat timp sunt produse pe factura"));
+        }
+    }
+    QPalette p = LabelCurs->palette();
+    p.setColor(QPalette::WindowText, m_blocata ? QColor(255, 0, 0) : QColor(0, 0, 0));
+    LabelCurs->setPalette(p);
+
+    connect(cmdMonezi, &QPushButton::clicked, this, [this] { cmdMonezi_Click(); });
+    connect(cmdInchide, &QPushButton::clicked, this, [this] { accept(); });
+}
+
+void frmMoneda::cmbMoneda_Click() {
+    const int id = cmbMoneda->currentData().toInt();
+    modErrorHandling::incearca(QStringLiteral("frmMoneda"), [&] {
+        txtCurs->setText(QString::number(modCursBNR::getCursMoneda(id), 'g', 15));
+        if (m_primaSelectie)  // only repaints the main window's labels
+            modCursBNR::seteazaMonedaCurenta(globale::idMonedaEmitere, 0, true, true);
+        else if (monedaEmitere)
+            modCursBNR::seteazaMonedaCurenta(id, 0, true, true);
+        else
+            modCursBNR::seteazaMonedaCurenta(id, 0, false, false);
+    });
+}
+
+void frmMoneda::cmdMonezi_Click() {
+    if (m_blocata) {
+        mesaje::arata(QStringLiteral("Nu se pot modifica monezi cat timp sunt produse pe factura"), mesaje::Butoane::Ok,
+                      mesaje::Icon::Atentie);
+        return;
+    }
+    {
+        frmMonezi f(this);
+        f.exec();
+    }
+    accept();
+}

@@ -1,0 +1,610 @@
+#include "catalogue/frmNomenclator.h"
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include "catalogue/frmImportNomenclator.h"
+#include "catalogue/frmModificareCoteTVA.h"
+#include "catalogue/frmMonezi.h"
+#include "catalogue/modCursBNR.h"
+#include "catalogue/modNomenclator.h"
+#include "catalogue/modProduse.h"
+#include "core/bazadate.h"
+#include "core/clepsidra.h"
+#include "core/globale.h"
+#include "core/jurnal.h"
+#include "core/mesaje.h"
+#include "core/numere.h"
+#include "core/tabelsetari.h"
+#include "ui/grila.h"
+#include "ui/interfatamain.h"
+#include "ui/listecombo.h"
+#include "ui/socluri.h"
+#include "ui/tastatura.h"
+
+using mesaje::Butoane;
+using mesaje::Icon;
+
+namespace {
+const QString captionAdauga = QStringLiteral("Adauga");
+const QString captionModifica = QStringLiteral("Modifica");
+const QString formatProduse =
+    QStringLiteral("<Denumire|<Cod produs|<TVA(%)|<UM|>Pret unitar fara TVA|<Moneda|<Tip|<Cont|ID");
+constexpr int coloanaId = 8;
+const QColor roz(254, 213, 213);  // &HD5D5FE
+
+QLabel* legatura(const QString& text, QWidget* p, const char* nume) {
+    auto* l = new QLabel(text, p);
+    l->setObjectName(QLatin1String(nume));
+    l->setStyleSheet(QStringLiteral("color: #0000c0; text-decoration: underline;"));
+    l->setCursor(Qt::PointingHandCursor);
+    return l;
+}
+
+double valoare(const QString& text) {
+    QString t = text;
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    return modGeneral::numarDinInceput(t);
+}
+
+// The main window's price-entry mode: with VAT when its price label says so.
+bool modPretFaraTva() {
+    if (InterfataMain* m = frmMainGlobal::instanta(); m && m->fereastra())
+        if (auto* l = m->fereastra()->findChild<QLabel*>(QStringLiteral("lblFaraTva")))
+            return l->text() != QLatin1String("Pret CU TVA:");
+    return tabelsetari::PreturiFaraTva.da();
+}
+}  // namespace
+
+frmNomenclator::frmNomenclator(QWidget* parent) : FereastraLista(QSize(911, 703), parent) {
+    setObjectName(QStringLiteral("frmNomenclator"));
+    setWindowTitle(QStringLiteral("Nomenclator produse"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setModal(true);
+
+    auto* l = new QVBoxLayout(pctBackground);
+    auto* sus = new QHBoxLayout;
+    l->addLayout(sus);
+    auto* fraCauta = new QGroupBox(QStringLiteral("Cauta produs"), pctBackground);
+    auto* hc = new QHBoxLayout(fraCauta);
+    hc->addWidget(new QLabel(QStringLiteral("Denumire:"), fraCauta));
+    txtCautaProdus = new QLineEdit(fraCauta);
+    txtCautaProdus->setObjectName(QStringLiteral("txtCautaProdus"));
+    txtCautaProdus->setMaxLength(250);
+    txtCautaProdus->setProperty(modGeneral::proprietateEnterPropriu, true);
+    txtCautaProdus->installEventFilter(this);
+    cmdCautaProdus = new QPushButton(QStringLiteral("Cauta"), fraCauta);
+    cmdCautaProdus->setObjectName(QStringLiteral("cmdCautaProdus"));
+    hc->addWidget(txtCautaProdus, 1);
+    hc->addWidget(cmdCautaProdus);
+    sus->addWidget(fraCauta, 2);
+    auto* fraSpeciale = new QGroupBox(QStringLiteral("Operatii speciale"), pctBackground);
+    auto* hs = new QHBoxLayout(fraSpeciale);
+    lblCoteTVA = legatura(QStringLiteral("Modificare cote TVA"), fraSpeciale, "lblCoteTVA");
+    lblCoteTVA->installEventFilter(this);
+    hs->addWidget(lblCoteTVA);
+    sus->addWidget(fraSpeciale, 1);
+    auto* fraExcel = new QGroupBox(QStringLiteral("Excel / CSV"), pctBackground);
+    auto* he = new QHBoxLayout(fraExcel);
+    cmdImporta = new QPushButton(QStringLiteral("Importa nomenclator"), fraExcel);
+    cmdImporta->setObjectName(QStringLiteral("cmdImporta"));
+    he->addWidget(cmdImporta);
+    sus->addWidget(fraExcel, 1);
+
+    TabPret = new QTabWidget(pctBackground);
+    TabPret->setObjectName(QStringLiteral("TabPret"));
+    auto* tab0 = new QWidget(TabPret);
+    auto* t0 = new QVBoxLayout(tab0);
+    t0->addWidget(new QLabel(QStringLiteral("Lista produse:"), tab0));
+    grdProduse = new QTableWidget(tab0);
+    grdProduse->setObjectName(QStringLiteral("grdProduse"));
+    modGeneral::pregatesteGrila(grdProduse);
+    modGeneral::conecteazaSortare(grdProduse, true);
+    t0->addWidget(grdProduse, 1);
+    TabPret->addTab(tab0, QStringLiteral("Preturi"));
+    l->addWidget(TabPret, 1);
+
+    auto* fra = new QGroupBox(QStringLiteral("Adaugare/modificare produs"), pctBackground);
+    auto* g = new QGridLayout(fra);
+    auto caseta = [fra, this](const char* nume, int lungime) {
+        auto* t = new QLineEdit(fra);
+        t->setObjectName(QLatin1String(nume));
+        t->setMaxLength(lungime);
+        t->installEventFilter(this);
+        return t;
+    };
+    auto lista = [fra](const char* nume) {
+        auto* c = new QComboBox(fra);
+        c->setObjectName(QLatin1String(nume));
+        return c;
+    };
+    cmbTip = lista("cmbTip");
+    txtDenumire = caseta("txtDenumire", 250);
+    txtCodProdus = caseta("txtCodProdus", 30);
+    txtProcentTaxa = caseta("txtProcentTaxa", 30);
+    // Numbers only in the tax and price boxes: what is stored is what was parsed.
+    txtProcentTaxa->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*([.,][0-9]*)?")), txtProcentTaxa));
+    txtProcentTaxa->hide();
+    cmbCotaTVAProdus = lista("cmbCotaTVAProdus");
+    cmbExplicatieTVA = lista("cmbExplicatieTVA");
+    cmbExplicatieTVA->setEditable(true);
+    cmbExplicatieTVA->installEventFilter(this);
+    txtUM = caseta("txtUM", 10);
+    txtPret = caseta("txtPret", 10);
+    txtPret->setAlignment(Qt::AlignRight);
+    txtPret->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]*([.,][0-9]*)?")), txtPret));
+    cmbMoneda = lista("cmbMoneda");
+    txtCont = caseta("txtCont", 10);
+    lblCodProdus = new QLabel(QStringLiteral("Cod produs"), fra);
+    lblCodProdus->setObjectName(QStringLiteral("lblCodProdus"));
+    lblExplicatieTVA = new QLabel(QStringLiteral("Explicatie TVA produs"), fra);
+    lblFaraTva = new QLabel(QStringLiteral("Pret fara TVA"), fra);
+    lblFaraTva->setObjectName(QStringLiteral("lblFaraTva"));
+    lblCont = new QLabel(QStringLiteral("Cont produs"), fra);
+    Label2 = legatura(QStringLiteral("Monede..."), fra, "Label2");
+    Label2->installEventFilter(this);
+    g->addWidget(new QLabel(QStringLiteral("Tip"), fra), 0, 0);
+    g->addWidget(cmbTip, 1, 0);
+    g->addWidget(new QLabel(QStringLiteral("Denumire"), fra), 0, 1);
+    g->addWidget(txtDenumire, 1, 1, 1, 3);
+    g->addWidget(lblCodProdus, 0, 4);
+    g->addWidget(txtCodProdus, 1, 4);
+    g->addWidget(txtProcentTaxa, 1, 4);
+    g->addWidget(new QLabel(QStringLiteral("Cota TVA"), fra), 2, 0);
+    g->addWidget(cmbCotaTVAProdus, 3, 0);
+    g->addWidget(lblExplicatieTVA, 2, 1);
+    g->addWidget(cmbExplicatieTVA, 3, 1, 1, 2);
+    g->addWidget(new QLabel(QStringLiteral("Unit. Masura"), fra), 2, 3);
+    g->addWidget(txtUM, 3, 3);
+    g->addWidget(lblFaraTva, 2, 4);
+    g->addWidget(txtPret, 3, 4);
+    g->addWidget(new QLabel(QStringLiteral("Moneda"), fra), 0, 5);
+    g->addWidget(cmbMoneda, 1, 5);
+    g->addWidget(Label2, 2, 5);
+    g->addWidget(lblCont, 2, 6);
+    g->addWidget(txtCont, 3, 6);
+    auto* butoane = new QHBoxLayout;
+    cmdOK = new QPushButton(captionAdauga, fra);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdAnuleaza = new QPushButton(QStringLiteral("Anuleaza modificari"), fra);
+    cmdAnuleaza->setObjectName(QStringLiteral("cmdAnuleaza"));
+    cmdSterge = new QPushButton(QStringLiteral("Sterge"), fra);
+    cmdSterge->setObjectName(QStringLiteral("cmdSterge"));
+    butoane->addStretch(1);
+    for (QPushButton* b : {cmdOK, cmdAnuleaza, cmdSterge}) butoane->addWidget(b);
+    g->addLayout(butoane, 4, 0, 1, 7);
+    l->addWidget(fra);
+    for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
+
+    connect(grdProduse, &QTableWidget::cellClicked, this, [this] {
+        if (!emptyTable()) selecteazaProdus();
+    });
+    connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+    connect(cmdAnuleaza, &QPushButton::clicked, this, [this] { cmdAnuleaza_Click(); });
+    connect(cmdSterge, &QPushButton::clicked, this, [this] { stergeProdus(); });
+    connect(cmdCautaProdus, &QPushButton::clicked, this, [this] { cmdCautaProdus_Click(); });
+    connect(cmdImporta, &QPushButton::clicked, this, [this] { cmdImporta_Click(); });
+    connect(cmbTip, &QComboBox::currentIndexChanged, this, [this] { cmbTip_Click(); });
+    connect(cmbCotaTVAProdus, &QComboBox::currentIndexChanged, this, [this] { seteazaExplicatieTVA(); });
+    connect(txtCautaProdus, &QLineEdit::textEdited, this, [this] { txtCautaProdus->setPalette(QPalette()); });
+
+    m_faraTva = modPretFaraTva();
+    Form_Load();
+    modMouseWheel::ataseazaRotita(grdProduse);
+    modGeneral::aplicaObiceiuriTastatura(this);
+}
+
+frmNomenclator::~frmNomenclator() { modMouseWheel::detaseazaRotita(grdProduse); }
+
+void frmNomenclator::Form_Load() {
+    incarcaMonezi();
+    incarcaCoteTVA();
+    incarcaTipuriProduse();
+    m_cuCont = tabelsetari::ExportWinMentor.da();
+    incarcaProduse();
+    initializeazaInterfata();
+    seteazaModPret(m_faraTva);
+    cmbExplicatieTVA->clear();
+    modErrorHandling::incearca(QStringLiteral("frmNomenclator"), [this] {
+        bd::Interogare q(QStringLiteral("select id,denumire from explicatiitva order by denumire"));
+        while (q.next())
+            cmbExplicatieTVA->addItem(q.text(QStringLiteral("denumire")), int(q.intreg(QStringLiteral("id"))));
+    });
+    cmbExplicatieTVA->setCurrentIndex(-1);
+    seteazaInterfata(0);
+}
+
+void frmNomenclator::seteazaModPret(bool faraTva) {
+    m_faraTva = faraTva;
+    lblFaraTva->setText(faraTva ? QStringLiteral("Pret fara TVA") : QStringLiteral("Pret CU TVA"));
+    QFont f = lblFaraTva->font();
+    f.setBold(!faraTva);
+    lblFaraTva->setFont(f);
+}
+
+QString frmNomenclator::celula(int rand, int coloana) const {
+    const QTableWidgetItem* it = rand >= 0 ? grdProduse->item(rand, coloana) : nullptr;
+    return it ? it->text() : QString();
+}
+
+void frmNomenclator::incarcaProduse() {
+    Clepsidra c;
+    try {
+        bd::Interogare q(modNomenclator::sqlLista());
+        modGeneral::incarcaGrila(grdProduse, q);
+    } catch (const std::exception& e) {
+        modGeneral::golesteGrila(grdProduse);
+        modErrorHandling::raporteaza(QStringLiteral("Eroare incarcare produse: "), e, QStringLiteral("incarcaProduse"),
+                                     {});
+    }
+    if (grdProduse->columnCount() < 9) grdProduse->setColumnCount(9);
+    modGeneral::coloreazaRanduri(grdProduse);
+    modGeneral::seteazaFormatAntet(grdProduse, formatProduse);
+    modGeneral::seteazaLatimiColoane(
+        grdProduse, {double(latimeDenumire()), 1700, 800, 700, 1800, 800, 1150, m_cuCont ? 1300.0 : 0.0, 0});
+    if (grdProduse->rowCount() > 0) grdProduse->setCurrentCell(0, 0);
+}
+
+bool frmNomenclator::emptyTable() const {
+    if (grdProduse->rowCount() == 0) return true;
+    if (grdProduse->rowCount() > 1) return false;
+    for (int c = 0; c < grdProduse->columnCount(); ++c)
+        if (!celula(0, c).isEmpty()) return false;
+    return true;
+}
+
+void frmNomenclator::incarcaMonezi() {
+    cmbMoneda->clear();
+    modErrorHandling::incearca(QStringLiteral("incarcaMonezi"), [this] {
+        bd::Interogare q(QStringLiteral("select idmoneda,nume, curs from monezi"));
+        while (q.next()) cmbMoneda->addItem(q.text(QStringLiteral("nume")));
+    });
+    cmbMoneda->setCurrentIndex(-1);
+}
+
+void frmNomenclator::incarcaCoteTVA() {
+    modErrorHandling::incearca(QStringLiteral("incarcaCoteTVA"),
+                               [this] { modGeneral::incarcaComboCoteTVA(cmbCotaTVAProdus); });
+    cmbCotaTVAProdus->setCurrentIndex(-1);
+}
+
+void frmNomenclator::incarcaTipuriProduse() {
+    cmbTip->clear();
+    cmbTip->addItems({QStringLiteral("Serviciu"), QStringLiteral("Marfa"), QStringLiteral("Serviciu cazare")});
+    cmbTip->setCurrentIndex(-1);
+}
+
+void frmNomenclator::initializeazaInterfata() {
+    for (QLineEdit* t : {txtDenumire, txtCodProdus, txtProcentTaxa, txtUM, txtPret, txtCont}) t->clear();
+    cmdOK->setText(captionAdauga);
+    m_idModificat = 0;
+    m_codLaSelectie.clear();
+    m_cotaPastrata.reset();
+    for (QComboBox* c : {cmbMoneda, cmbCotaTVAProdus, cmbExplicatieTVA, cmbTip}) c->setCurrentIndex(-1);
+    cmbExplicatieTVA->setEditText(QString());
+    cmbTip_Click();
+    cmdAnuleaza->setEnabled(false);
+    txtCont->setVisible(m_cuCont);
+    lblCont->setVisible(m_cuCont);
+}
+
+void frmNomenclator::seteazaInterfata(int tab) {
+    (void)tab;
+    cmdOK->setText(captionAdauga);
+    cmdOK->setEnabled(true);
+    seteazaExplicatieTVA();
+    Label2->show();
+}
+
+void frmNomenclator::seteazaExplicatieTVA() {
+    const bool zero = cmbCotaTVAProdus->currentIndex() >= 0 && cmbCotaTVAProdus->currentText().toDouble() == 0;
+    cmbExplicatieTVA->setEnabled(zero);
+    lblExplicatieTVA->setEnabled(zero);
+    if (!zero) {
+        cmbExplicatieTVA->setCurrentIndex(-1);
+        cmbExplicatieTVA->setEditText(QString());
+    }
+}
+
+void frmNomenclator::selecteazaCotaTVAProdus(const QString& cota) {
+    bool numar = false;
+    const double v = cota.trimmed().toDouble(&numar);
+    int gasit = -1;
+    if (!numar) {
+        cmbCotaTVAProdus->setCurrentIndex(-1);
+        return;
+    }
+    for (int i = 0; i < cmbCotaTVAProdus->count(); ++i)
+        if (cmbCotaTVAProdus->itemText(i).toDouble() == v) gasit = i;
+    cmbCotaTVAProdus->setCurrentIndex(gasit);
+}
+
+void frmNomenclator::selecteazaExplicatie(int id) { modGeneral::selecteazaDupaId(cmbExplicatieTVA, id); }
+
+void frmNomenclator::cmbTip_Click() {
+    const bool cazare = cmbTip->currentIndex() == 2;
+    lblCodProdus->setText(cazare ? QStringLiteral("Procent taxa statiune") : QStringLiteral("Cod produs"));
+    txtProcentTaxa->setVisible(cazare);
+    txtCodProdus->setVisible(!cazare);
+}
+
+void frmNomenclator::txtPret_LostFocus() {
+    if (txtPret->text().isEmpty()) return;
+    txtPret->setText(modGeneral::formateazaNumar(valoare(txtPret->text()), m_faraTva ? globale::precizieCalcul : 2));
+}
+
+bool frmNomenclator::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::FocusOut) {
+        if (o == txtPret)
+            txtPret_LostFocus();
+        else if (o == txtProcentTaxa && !txtProcentTaxa->text().isEmpty())
+            txtProcentTaxa->setText(modGeneral::formateazaNumar(valoare(txtProcentTaxa->text()), 2));
+        else if (o == txtCautaProdus)
+            txtCautaProdus->setText(txtCautaProdus->text().trimmed());
+        else if (o == cmbExplicatieTVA && cmbExplicatieTVA->currentIndex() < 0) {
+            QString text = cmbExplicatieTVA->currentText();
+            if (!text.trimmed().isEmpty())
+                modErrorHandling::incearca(QStringLiteral("adaugaExplicatieTVA"), [&] {
+                    modGeneral::adaugaExplicatieTVA(text, true, nullptr, cmbExplicatieTVA);
+                    socluri::editor().incarcaExplicatiiTVA();
+                });
+        }
+    } else if ((e->type() == QEvent::Enter || e->type() == QEvent::Leave) && (o == lblCoteTVA || o == Label2)) {
+        auto* l = static_cast<QLabel*>(o);
+        QFont f = l->font();
+        f.setBold(e->type() == QEvent::Enter);
+        l->setFont(f);
+    } else if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+        if (o == lblCoteTVA)
+            lblCoteTVA_Click();
+        else if (o == Label2)
+            Label2_Click();
+    }
+    return FereastraLista::eventFilter(o, e);
+}
+
+void frmNomenclator::selecteazaProdus() {
+    if (emptyTable()) return;
+    const int r = grdProduse->currentRow();
+    const int id = celula(r, coloanaId).toInt();
+    bool exista = false;
+    if (!modErrorHandling::incearca(QStringLiteral("selecteazaProdus"),
+                                    [&] { exista = modNomenclator::existaIdProdus(id); }))
+        return;
+    if (!exista) {
+        mesaje::arata(QStringLiteral("Produsul nu mai exista in baza de date!"), Butoane::Ok, Icon::Informatie);
+        incarcaProduse();
+        return;
+    }
+    initializeazaInterfata();
+    txtDenumire->setText(celula(r, 0));
+    txtCodProdus->setText(celula(r, 1));
+    m_codLaSelectie = celula(r, 1);
+    txtUM->setText(celula(r, 3));
+    const double cota = celula(r, 2).toDouble();
+    const double pret = celula(r, 4).toDouble();
+    txtPret->setText(m_faraTva ? celula(r, 4).trimmed() : modGeneral::formateazaNumar(pret + pret * cota / 100, 2));
+    m_idModificat = id;
+    cmbMoneda->setCurrentIndex(cmbMoneda->findText(celula(r, 5)));
+    txtCont->setText(celula(r, 7));
+    selecteazaCotaTVAProdus(celula(r, 2));
+    if (cmbCotaTVAProdus->currentIndex() < 0) {
+        // Kept as stored unless the operator picks another rate.
+        m_cotaPastrata = cota;
+        mesaje::arata(QStringLiteral("Cota TVA a produsului (") + celula(r, 2) +
+                          QStringLiteral("%) nu se afla in lista cotelor TVA. La salvare produsul isi pastreaza cota."),
+                      Butoane::Ok, Icon::Atentie);
+    }
+    modErrorHandling::incearca(QStringLiteral("selecteazaProdus"), [&] {
+        const modNomenclator::Detalii d = modNomenclator::detalii(id);
+        if (d.idExplicatie) selecteazaExplicatie(*d.idExplicatie);
+        if (d.tip && *d.tip >= 0 && *d.tip <= 2) cmbTip->setCurrentIndex(*d.tip);
+        if (d.procentTaxa) txtProcentTaxa->setText(modGeneral::formateazaNumar(*d.procentTaxa, 2));
+    });
+    m_randSelectat = r;
+    cmdOK->setText(captionModifica);
+    if (txtDenumire->isEnabled())
+        txtDenumire->setFocus();
+    else if (txtPret->isEnabled())
+        txtPret->setFocus();
+    cmdAnuleaza->setEnabled(true);
+}
+
+void frmNomenclator::cmdAnuleaza_Click() {
+    initializeazaInterfata();
+    seteazaInterfata(0);
+}
+
+void frmNomenclator::cmdOK_Click() {
+    cmdAnuleaza->setEnabled(false);
+    const bool adaugare = m_idModificat <= 0;
+    auto refuz = [](const QString& m, QWidget* focus, Icon i = Icon::Informatie) {
+        mesaje::arata(m, Butoane::Ok, i);
+        if (focus && focus->isVisible()) focus->setFocus();
+    };
+    const QString denumire = txtDenumire->text().trimmed();
+    const QString cod = adaugare ? txtCodProdus->text().trimmed() : txtCodProdus->text();
+    const QString um = adaugare ? txtUM->text().trimmed() : txtUM->text();
+    const double pret = valoare(txtPret->text());
+    if (denumire.isEmpty()) return refuz(QStringLiteral("Denumirea produsului este obligatorie"), txtDenumire);
+    if (txtUM->text().trimmed().isEmpty()) return refuz(QStringLiteral("Unitatea de masura este obligatorie"), txtUM);
+    if (pret == 0 && mesaje::intreaba(QStringLiteral(
+                         "Pretul introdus este 0. Confirmati adaugarea produsului cu pret 0?")) != mesaje::Yes) {
+        txtPret->setFocus();
+        return;
+    }
+    if (pret < 0) return refuz(QStringLiteral("Pretul produsului nu poate fi negativ"), txtPret);
+    if (cmbMoneda->currentText().trimmed().isEmpty())
+        return refuz(QStringLiteral("Moneda este obligatorie"), cmbMoneda);
+    // Without a kind the product would be stored as -1, which every reader takes for something else.
+    if (cmbTip->currentIndex() < 0) return refuz(QStringLiteral("Tipul produsului este obligatoriu"), cmbTip);
+    if (cmbTip->currentIndex() == 1 && txtCodProdus->text().trimmed().isEmpty())
+        return refuz(QStringLiteral("Codul produsului este obligatoriu pentru produsele de tip marfa!"), txtCodProdus);
+    if (cmbTip->currentIndex() == 2 && txtProcentTaxa->text().trimmed().isEmpty())
+        return refuz(QStringLiteral("Procentul corespunzator taxei de statiune este obligatoriu!"), txtProcentTaxa);
+
+    const int idExclus = adaugare ? -1 : m_idModificat;
+    modNomenclator::ProdusEditat p;
+    const QString eticheta = adaugare ? QStringLiteral("adauga produs") : QStringLiteral("modifica produs");
+    const QString mesajEroare =
+        adaugare ? QStringLiteral("Eroare adaugare produs: ") : QStringLiteral("Eroare modificare produs: ");
+    bool refuzat = false;
+    const bool reusit = modErrorHandling::incearca(
+        eticheta,
+        [&] {
+            if (modProduse::existaProdusDuplicat(denumire, modProduse::Coloana::Denumire, idExclus)) {
+                refuz(QStringLiteral("Exista un produs cu aceeasi denumire. Verificati datele introduse."), txtDenumire,
+                      Icon::Critic);
+                refuzat = true;
+                return;
+            }
+            if (modProduse::existaProdusDuplicat(cod, modProduse::Coloana::Cod, idExclus)) {
+                refuz(QStringLiteral("Produsul cu codul '") + cod +
+                          QStringLiteral(
+                              "' exista deja in baza de date. Nu pot exista doua produse cu acelasi cod intern."),
+                      txtCodProdus, Icon::Critic);
+                refuzat = true;
+                return;
+            }
+            const double cota = cmbCotaTVAProdus->currentIndex() >= 0 ? cmbCotaTVAProdus->currentText().toDouble()
+                                                                      : m_cotaPastrata.value_or(0);
+            p.id = m_idModificat;
+            p.denumire = denumire;
+            p.cod = cod;
+            p.um = um;
+            p.pret = modGeneral::rotunjeste(m_faraTva ? pret : pret / (cota / 100 + 1), 6);
+            p.idmoneda = modCursBNR::getIdMoneda(cmbMoneda->currentText());
+            p.cotaTVA = cota;
+            if (cmbExplicatieTVA->currentIndex() >= 0) p.idExplicatie = cmbExplicatieTVA->currentData().toInt();
+            p.tip = cmbTip->currentIndex();
+            if (p.tip == 2) p.procentTaxa = valoare(txtProcentTaxa->text());
+            p.cont = txtCont->text();
+            p.codLaSelectie = m_codLaSelectie;
+            modNomenclator::salveazaProdus(p);
+        },
+        mesajEroare, Icon::Nimic, QStringLiteral("produs: ") + txtDenumire->text());
+    if (!reusit || refuzat) return;
+
+    const int rand = m_randSelectat;
+    incarcaProduse();
+    if (!adaugare && rand >= 0 && rand < grdProduse->rowCount()) {
+        grdProduse->setCurrentCell(rand, 0);
+        grdProduse->selectRow(rand);
+        grdProduse->scrollToItem(grdProduse->item(rand, 0), QAbstractItemView::PositionAtTop);
+    }
+    m_randSelectat = -1;
+    initializeazaInterfata();
+    seteazaInterfata(0);
+    txtDenumire->setFocus();
+    selecteazaCotaTVAProdus(tabelsetari::CotaTVA.text());
+}
+
+void frmNomenclator::stergeProdus() {
+    cmdAnuleaza->setEnabled(false);
+    const int r = grdProduse->currentRow();
+    const QString denumire = celula(r, 0);
+    if (denumire.isEmpty()) {
+        mesaje::arata(QStringLiteral("Trebuie sa selectati un produs din tabel pentru a-l sterge"), Butoane::Ok,
+                      Icon::Informatie);
+        return;
+    }
+    const QString cod = celula(r, 1);
+    const int id = celula(r, coloanaId).toInt();
+    bool sters = false;
+    modErrorHandling::incearca(
+        QStringLiteral("sterge produs"),
+        [&] {
+            const QString prefix = QStringLiteral("Produsul '") + denumire;
+            if (modProduse::esteInStocInitial(cod, denumire)) {
+                mesaje::arata(prefix + QStringLiteral("' se afla in stocul initial! Nu se poate sterge!"), Butoane::Ok,
+                              Icon::Atentie);
+                return;
+            }
+            if (modProduse::estePeStoc(cod, denumire)) {
+                mesaje::arata(prefix + QStringLiteral("' se afla pe stoc! Nu se poate sterge!"), Butoane::Ok,
+                              Icon::Atentie);
+                return;
+            }
+            if (modProduse::esteFolositPeFacturi(cod, denumire)) {
+                mesaje::arata(
+                    prefix + QStringLiteral("' este folosit pe una sau mai multe facturi! Nu se poate sterge!"),
+                    Butoane::Ok, Icon::Atentie, QStringLiteral("Tarvelo"));
+                return;
+            }
+            if (mesaje::intreaba(QStringLiteral("Confirmati stergerea produsului '") + denumire +
+                                 QStringLiteral("' ?")) != mesaje::Yes)
+                return;
+            modNomenclator::stergeProdus(id);
+            sters = true;
+        },
+        QStringLiteral("Eroare stergere produs: "), Icon::Nimic, QStringLiteral("id produs: ") + QString::number(id));
+    if (!sters) return;
+    incarcaProduse();
+    initializeazaInterfata();
+    seteazaInterfata(0);
+}
+
+void frmNomenclator::cmdCautaProdus_Click() {
+    Clepsidra c;
+    const QString text = txtCautaProdus->text();
+    if (text != m_ultimaCautare) {
+        m_ultimaCautare.clear();
+        m_randCautare = -1;
+    }
+    const int start = m_randCautare >= 0 ? m_randCautare : 0;
+    for (int r = start; r < grdProduse->rowCount(); ++r) {
+        if (celula(r, 0).toUpper().contains(text.toUpper())) {
+            grdProduse->setCurrentCell(r, 0);
+            grdProduse->selectRow(r);
+            grdProduse->scrollToItem(grdProduse->item(r, 0), QAbstractItemView::PositionAtTop);
+            m_randCautare = r + 1 < grdProduse->rowCount() ? r + 1 : -1;
+            m_ultimaCautare = text;
+            return;
+        }
+    }
+    m_randCautare = -1;
+    QPalette p = txtCautaProdus->palette();
+    p.setColor(QPalette::Base, roz);
+    txtCautaProdus->setPalette(p);
+}
+
+void frmNomenclator::lblCoteTVA_Click() {
+    {
+        frmModificareCoteTVA f(this);
+        f.exec();
+    }
+    Clepsidra c;
+    Form_Load();
+}
+
+void frmNomenclator::cmdImporta_Click() {
+    frmExcelImportNomenclator f(this);
+    connect(&f, &frmExcelImportNomenclator::importat, this, [this] { Form_Load(); });
+    f.exec();
+}
+
+void frmNomenclator::Label2_Click() {
+    {
+        frmMonezi f(this);
+        f.exec();
+    }
+    incarcaMonezi();
+}
+
+void frmNomenclator::cmdRefresh_Click() { incarcaProduse(); }
+
+void frmNomenclator::Form_Activate() {
+    if (grdProduse->isVisible() && grdProduse->currentRow() == 0) grdProduse->selectRow(0);
+}

@@ -1,0 +1,88 @@
+#pragma once
+#include <optional>
+#include "ui/fereastralista.h"
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QTableWidget;
+
+// "Nomenclator produse": lists, searches, adds, modifies and deletes the catalogue's products. Prices
+// follow the main window's price-entry mode: typed without VAT, or with VAT and stored net.
+class frmNomenclator : public FereastraLista {
+    Q_OBJECT
+public:
+    explicit frmNomenclator(QWidget* parent = nullptr);
+    ~frmNomenclator() override;
+
+    void Form_Load();
+    void incarcaProduse();
+    void selecteazaProdus();
+    void stergeProdus();
+    void initializeazaInterfata();
+    void seteazaInterfata(int tab);
+    void seteazaExplicatieTVA();
+    void selecteazaCotaTVAProdus(const QString& cota);
+    void selecteazaExplicatie(int id);
+    void incarcaMonezi();
+    void incarcaCoteTVA();
+    void incarcaTipuriProduse();
+    bool emptyTable() const;
+    void cmdOK_Click();
+    void cmdAnuleaza_Click();
+    void cmdCautaProdus_Click();
+    void cmbTip_Click();
+    void txtPret_LostFocus();
+    void lblCoteTVA_Click();
+    void cmdImporta_Click();
+    void Label2_Click();
+    void cmdRefresh_Click() override;
+
+    bool faraTVA() const { return m_faraTva; }
+    void seteazaModPret(bool faraTva);  // the main window's price-entry mode
+
+    QLineEdit* txtCautaProdus;
+    QPushButton* cmdCautaProdus;
+    QLabel* lblCoteTVA;
+    QPushButton* cmdImporta;
+    QTabWidget* TabPret;
+    QTableWidget* grdProduse;
+    QComboBox* cmbTip;
+    QLineEdit* txtDenumire;
+    QLabel* lblCodProdus;
+    QLineEdit* txtCodProdus;
+    QLineEdit* txtProcentTaxa;
+    QComboBox* cmbCotaTVAProdus;
+    QLabel* lblExplicatieTVA;
+    QComboBox* cmbExplicatieTVA;
+    QLineEdit* txtUM;
+    QLabel* lblFaraTva;
+    QLineEdit* txtPret;
+    QComboBox* cmbMoneda;
+    QLabel* Label2;
+    QLabel* lblCont;
+    QLineEdit* txtCont;
+    QPushButton* cmdOK;
+    QPushButton* cmdAnuleaza;
+    QPushButton* cmdSterge;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void Form_Activate() override;
+
+private:
+    QString celula(int rand, int coloana) const;
+    int latimeDenumire() const { return m_cuCont ? 4600 : 6000; }
+
+    bool m_cuCont = false;
+    bool m_faraTva = true;
+    int m_idModificat = 0;
+    QString m_codLaSelectie;
+    int m_randSelectat = -1;
+    std::optional<double> m_cotaPastrata;  // a stored rate the rate list lacks
+    QString m_ultimaCautare;
+    int m_randCautare = -1;
+};

@@ -1,0 +1,371 @@
+#include "catalogue/modImportProduse.h"
+#include <cmath>
+#include <optional>
+#include "catalogue/modCoteTVA.h"
+#include "catalogue/modProduse.h"
+#include "core/bazadate.h"
+#include "core/clepsidra.h"
+#include "core/eroare.h"
+#include "core/folderprogram.h"
+#include "core/jurnal.h"
+#include "core/mesaje.h"
+#include "core/numere.h"
+#include "core/sesiune.h"
+#include "core/sistem.h"
+#include "core/tabelsetari.h"
+#include "spreadsheet/foaiecalcul.h"
+
+namespace modImportProduse {
+
+namespace {
+
+namespace ip = tabelsetari::importProduse;
+using mesaje::Butoane;
+using mesaje::Icon;
+
+const QString eroareImport = QStringLiteral("Eroare import fisier!");
+const QString eroareStergere = QStringLiteral("Eroare stergere produse existente!");
+const QString prefixColoana = QStringLiteral("Coloana ");
+
+void jurnalizeaza(const std::exception& e) {
+    modErrorHandling::scrieEroare(QString::number(modErrorHandling::numarEroare(e)),
+                                  modErrorHandling::descriereEroare(e), QStringLiteral("importaNomenclator"),
+                                  QString());
+}
+
+// Something of the stock side refers to the product p.
+QString conditieFolosit() {
+    QStringList t{QStringLiteral("stoc"), QStringLiteral("facturiprodusestoc")};
+    for (const char* x : {"stocinitial", "nirproduse"})
+        if (modBazaDate::existaTabela(QLatin1String(x))) t << QLatin1String(x);
+    QStringList c;
+    for (const QString& x : t) c << QStringLiteral("exists(select 1 from %1 u where u.idprodus=p.id)").arg(x);
+    return QLatin1Char('(') + c.join(QStringLiteral(" or ")) + QLatin1Char(')');
+}
+
+// One row's values as they will be stored.
+struct Rand {
+    QString denumire, um, cod, cotaText, pretText;
+    std::optional<double> pret, cota;
+    int tip = 0;
+};
+
+struct EroareRand {
+    QString motiv;  // shown after the row's values
+};
+
+QString text(const foaiecalcul::Foaie& f, const QString& element, int rand) {
+    const int col = coloanaElement(element);
+    if (col == 0) return {};
+    const std::optional<QString> t = f.celula(rand, col).caText();
+    if (!t) throw Eroare(13, QStringLiteral("Valoare invalida pe randul ") + QString::number(rand));
+    return *t;
+}
+
+std::optional<double> numar(const foaiecalcul::Foaie& f, const QString& element, int rand) {
+    const foaiecalcul::Valoare v = f.celula(rand, coloanaElement(element));
+    return v.caNumar();
+}
+
+QString mesajRand(const Rand& r, int numarRand, const QString& motiv = {}) {
+    QString m = eroareImport + QStringLiteral("\r\nRandul la care a aparut eroarea:") +
+                (numarRand > 0 ? QStringLiteral(" ") + QString::number(numarRand) : QString()) +
+                QStringLiteral("\r\nDenumire produs: ") + r.denumire + QStringLiteral("\r\nUnit.masura: ") + r.um +
+                QStringLiteral("\r\nPret: ") + r.pretText + QStringLiteral("\r\nCota TVA: ") + r.cotaText;
+    if (!motiv.isEmpty()) m += QStringLiteral("\r\n\r\n") + motiv;
+    return m;
+}
+
+}  // namespace
+
+QString elementColoana(QChar litera) { return prefixColoana + litera; }
+
+QStringList elemente(Camp c) {
+    QStringList l;
+    if (c == Camp::UM || c == Camp::CotaTVA) l << nespecificat;
+    if (c == Camp::Tip) l << toateMarfa << toateServicii;
+    for (char x = 'A'; x <= 'Z'; ++x) l << elementColoana(QLatin1Char(x));
+    return l;
+}
+
+QString getColoana(Camp c, const QString& element) {
+    if (c == Camp::Tip && !element.startsWith(prefixColoana)) return element;
+    return element.right(1);
+}
+
+int coloanaElement(const QString& element) {
+    if (!element.startsWith(prefixColoana) || element.size() != prefixColoana.size() + 1) return 0;
+    const QChar x = element.back();
+    return x >= QLatin1Char('A') && x <= QLatin1Char('Z') ? x.unicode() - 'A' + 1 : 0;
+}
+
+QString& Alegeri::operator[](Camp c) {
+    switch (c) {
+        case Camp::Denumire:
+            return denumire;
+        case Camp::Pret:
+            return pret;
+        case Camp::UM:
+            return um;
+        case Camp::CotaTVA:
+            return cotaTVA;
+        case Camp::Cod:
+            return cod;
+        case Camp::Tip:
+            break;
+    }
+    return tip;
+}
+const QString& Alegeri::operator[](Camp c) const { return const_cast<Alegeri&>(*this)[c]; }
+
+static const QList<Camp> toateCampurile{Camp::Denumire, Camp::Pret, Camp::UM, Camp::CotaTVA, Camp::Cod, Camp::Tip};
+
+bool coloaneDistincte(const Alegeri& a) {
+    QList<int> folosite;
+    for (Camp c : toateCampurile) {
+        const int col = coloanaElement(a[c]);
+        if (col == 0) continue;
+        if (folosite.contains(col)) return false;
+        folosite << col;
+    }
+    return true;
+}
+
+static const tabelsetari::Setare& setare(Camp c) {
+    switch (c) {
+        case Camp::Denumire:
+            return ip::ColoanaDenumire;
+        case Camp::Pret:
+            return ip::ColoanaPret;
+        case Camp::UM:
+            return ip::ColoanaUM;
+        case Camp::CotaTVA:
+            return ip::ColoanaCotaTVA;
+        case Camp::Cod:
+            return ip::ColoanaCod;
+        case Camp::Tip:
+            break;
+    }
+    return ip::ColoanaTip;
+}
+
+void incarcaOptiuni(Optiuni& o) {
+    const QString cale = ip::CaleExcel.text();
+    if (!cale.isEmpty()) o.cale = cale;
+    for (Camp c : toateCampurile) {
+        const QString v = setare(c).text();
+        if (v.isEmpty()) continue;
+        const QStringList el = elemente(c);
+        const QString dorit = (c == Camp::Tip && v.size() > 1) ? v : prefixColoana + v;
+        if (el.contains(dorit)) o.alegeri[c] = dorit;
+    }
+    o.sterge = ip::StergeProduse.numar() == 1;
+    const QString inceput = ip::RandInceput.text();
+    if (!inceput.isEmpty()) o.randInceput = inceput;
+    const QString sfarsit = ip::RandSfarsit.text();
+    if (!sfarsit.isEmpty()) o.randSfarsit = sfarsit;
+}
+
+bool salveazaOptiuni(const Optiuni& o) {
+    if (!ip::CaleExcel.scrieText(o.cale)) return false;
+    for (Camp c : toateCampurile)
+        if (!setare(c).scrieText(getColoana(c, o.alegeri[c]))) return false;
+    return ip::StergeProduse.scrieText(o.sterge ? QStringLiteral("1") : QStringLiteral("0")) &&
+           ip::RandInceput.scrieText(o.randInceput) && ip::RandSfarsit.scrieText(o.randSfarsit);
+}
+
+ProduseExistente numaraProduseExistente() {
+    const long long toate = bd::scalar(QStringLiteral("select count(*) from produse")).toLongLong();
+    const long long folosite =
+        bd::scalar(QStringLiteral("select count(*) from produse p where ") + conditieFolosit()).toLongLong();
+    return {int(toate - folosite), int(folosite)};
+}
+
+int stergeProduseNefolosite() {
+    const QString conditie = conditieFolosit();
+    bd::executa(
+        QStringLiteral(
+            "delete from preturidiferentiate d where exists(select 1 from produse p where p.id=d.idprodus and not ") +
+        conditie + QLatin1Char(')'));
+    return bd::executa(QStringLiteral("delete from produse p where not ") + conditie);
+}
+
+RezultatImport importa(const CerereImport& c, const std::function<bool()>& inainteDeCommit) {
+    RezultatImport r;
+    auto gata = [&r](Rezultat x) {
+        r.rezultat = x;
+        if (x != Rezultat::Importat) r.importati = r.stersi = 0;
+        return r;
+    };
+
+    if (!modGeneral::existaFisier(c.cale)) {
+        mesaje::arata(QStringLiteral("Fisier inexistent!"), Butoane::Ok, Icon::Critic);
+        return gata(Rezultat::FisierInexistent);
+    }
+    const bool extensieExcel = c.cale.endsWith(QLatin1String("xls")) || c.cale.endsWith(QLatin1String("xlsx"));
+    if (!c.csv && !extensieExcel) {
+        mesaje::arata(QStringLiteral("Atentie! Fisierul trebuie sa fie in format XLS (Excel)!"), Butoane::Ok,
+                      Icon::Atentie);
+        return gata(Rezultat::TipFisierGresit);
+    }
+    if (c.csv && !c.cale.endsWith(QLatin1String("csv"))) {
+        mesaje::arata(QStringLiteral("Atentie! Fisierul trebuie sa fie in format CSV!"), Butoane::Ok, Icon::Atentie);
+        return gata(Rezultat::TipFisierGresit);
+    }
+    if (!coloaneDistincte(c.alegeri)) {
+        mesaje::arata(QStringLiteral("Coloanele selectate nu sunt distincte!"), Butoane::Ok, Icon::Critic);
+        return gata(Rezultat::ColoaneNedistincte);
+    }
+
+    const double inceput = std::floor(std::fabs(modGeneral::numarDinInceput(c.randInceput)));
+    const double sfarsit = std::floor(std::fabs(modGeneral::numarDinInceput(c.randSfarsit)));
+    if (sfarsit < inceput) {
+        mesaje::arata(QStringLiteral("Randul de incepere a datelor trebuie sa fie mai mic decat randul de sfarsit!"),
+                      Butoane::Ok, Icon::Critic);
+        mesaje::arata(mesajRand(Rand{}, 0), Butoane::Ok, Icon::Critic);
+        return gata(Rezultat::RanduriGresite);
+    }
+    if (sfarsit > randMaxim) {
+        mesaje::arata(QStringLiteral("Randul la care se termina datele nu poate fi mai mare de ") +
+                          QString::number(randMaxim) + QLatin1Char('!'),
+                      Butoane::Ok, Icon::Critic);
+        return gata(Rezultat::RanduriGresite);
+    }
+
+    if (c.sterge) {
+        if (!sesiune().permiteStergere()) {
+            mesaje::arata(QStringLiteral("Atentie! Stergerea produselor nu este permisa. Debifati optiunea "
+                                         "\"Sterge produsele existente in nomenclator\"!"),
+                          Butoane::Ok, Icon::Atentie);
+            return gata(Rezultat::StergereInterzisa);
+        }
+        ProduseExistente n;
+        try {
+            n = numaraProduseExistente();
+        } catch (const std::exception& e) {
+            jurnalizeaza(e);
+            mesaje::arata(eroareStergere, Butoane::Ok, Icon::Critic);
+            return gata(Rezultat::EroareStergere);
+        }
+        if (n.deSters > 0) {
+            QString intrebare = QStringLiteral("Atentie! Produsele existente in nomenclator vor fi sterse.") +
+                                QStringLiteral("\r\nProduse de sters: ") + QString::number(n.deSters);
+            if (n.pastrate > 0)
+                intrebare += QStringLiteral("\r\nProduse pastrate (sunt pe stoc sau pe documente): ") +
+                             QString::number(n.pastrate);
+            intrebare += QStringLiteral("\r\nContinuati importul?");
+            if (mesaje::intreaba(intrebare) != mesaje::Yes) return gata(Rezultat::StergereRefuzata);
+        }
+    }
+
+    std::optional<Clepsidra> clepsidra(std::in_place);
+    foaiecalcul::Foaie foaie;
+    try {
+        const QString cale = folderprogram::rezolva(c.cale);
+        foaie = c.csv ? foaiecalcul::citesteCsv(cale, c.separator) : foaiecalcul::citesteRegistru(cale);
+    } catch (const std::exception& e) {
+        jurnalizeaza(e);
+        clepsidra.reset();
+        mesaje::arata(mesajRand(Rand{}, 0), Butoane::Ok, Icon::Critic);
+        return gata(Rezultat::EroareImport);
+    }
+
+    std::optional<bd::Tranzactie> t;
+    try {
+        t.emplace();
+        if (c.sterge) r.stersi = stergeProduseNefolosite();
+    } catch (const std::exception& e) {
+        jurnalizeaza(e);
+        t.reset();
+        clepsidra.reset();
+        mesaje::arata(eroareStergere, Butoane::Ok, Icon::Critic);
+        return gata(Rezultat::EroareStergere);
+    }
+
+    const bool cotaDinColoana = coloanaElement(c.alegeri.cotaTVA) > 0;
+    const bool umDinColoana = coloanaElement(c.alegeri.um) > 0;
+    for (int nr = int(inceput); nr <= int(sfarsit); ++nr) {
+        Rand rd;
+        auto esec = [&](Rezultat x, const QString& motiv) {
+            t.reset();  // the delete goes back too
+            clepsidra.reset();
+            r.randEroare = nr;
+            mesaje::arata(mesajRand(rd, nr, motiv), Butoane::Ok, Icon::Critic);
+            return gata(x);
+        };
+        try {
+            if (nr < 1)
+                throw Eroare(13, QStringLiteral("Randul ") + QString::number(nr) + QStringLiteral(" nu exista"));
+            rd.denumire = text(foaie, c.alegeri.denumire, nr).trimmed();
+            rd.um = (umDinColoana ? text(foaie, c.alegeri.um, nr) : c.umFixa).trimmed();
+            rd.pretText = text(foaie, c.alegeri.pret, nr);
+            rd.pretText.replace(QLatin1Char(','), QLatin1Char('.'));
+            rd.pret = numar(foaie, c.alegeri.pret, nr);
+            if (coloanaElement(c.alegeri.tip) > 0) {
+                QString tip = text(foaie, c.alegeri.tip, nr);
+                tip.replace(QLatin1Char(','), QLatin1Char('.'));
+                rd.tip = tip.toUpper() == QLatin1String("MARFA") ? 1 : 0;
+            } else {
+                rd.tip = c.alegeri.tip == toateMarfa ? 1 : 0;
+            }
+            rd.cod = text(foaie, c.alegeri.cod, nr);
+            rd.cod.replace(QLatin1Char(','), QLatin1Char('.'));
+            if (cotaDinColoana) {
+                rd.cotaText = text(foaie, c.alegeri.cotaTVA, nr);
+                rd.cota = numar(foaie, c.alegeri.cotaTVA, nr);
+            } else {
+                rd.cotaText = c.cotaFixa;
+                rd.cota = foaiecalcul::Valoare::text(c.cotaFixa).caNumar();
+            }
+        } catch (const std::exception& e) {
+            jurnalizeaza(e);
+            return esec(Rezultat::EroareImport, {});
+        }
+        try {
+            if (!rd.cota || !modCoteTVA::existaCota(*rd.cota))
+                return esec(Rezultat::CotaInexistenta, QStringLiteral("COTA TVA NU EXISTA IN BAZA DE DATE!"));
+            if (!rd.pret || *rd.pret < 0 || !std::isfinite(*rd.pret))
+                return esec(Rezultat::EroareImport, QStringLiteral("Pretul nu este un numar pozitiv!"));
+            if (rd.denumire.isEmpty())
+                return esec(Rezultat::RandRefuzat, QStringLiteral("Denumirea produsului este obligatorie"));
+            // Of several rows with one code only the first is imported.
+            if (!rd.cod.isEmpty() && modProduse::existaProdusDuplicat(rd.cod, modProduse::Coloana::Cod, -1)) continue;
+            if (rd.tip == 1 && rd.cod.isEmpty())
+                return esec(Rezultat::RandRefuzat,
+                            QStringLiteral("Codul produsului este obligatoriu pentru produsele de tip marfa!"));
+            if (modProduse::existaProdusDuplicat(rd.denumire, modProduse::Coloana::Denumire, -1))
+                return esec(Rezultat::RandRefuzat,
+                            QStringLiteral("Exista un produs cu aceeasi denumire. Verificati datele introduse."));
+            bd::executa(
+                QStringLiteral("insert into produse(denumire,um,pret,idmoneda,cotatva,cod,tip) values (?,?,?,?,?,?,?)"),
+                {rd.denumire, rd.um, *rd.pret, c.idMoneda, *rd.cota, rd.cod, rd.tip});
+            ++r.importati;
+        } catch (const std::exception& e) {
+            jurnalizeaza(e);
+            return esec(Rezultat::EroareImport, {});
+        }
+    }
+
+    bool stocat = true;
+    try {
+        stocat = !inainteDeCommit || inainteDeCommit();
+        if (stocat) t->commit();
+    } catch (const std::exception& e) {
+        jurnalizeaza(e);
+        stocat = false;
+    }
+    t.reset();
+    clepsidra.reset();
+    if (!stocat) {
+        // A failed commit stores nothing: never reported as success.
+        mesaje::arata(eroareImport, Butoane::Ok, Icon::Critic);
+        return gata(Rezultat::EroareImport);
+    }
+    mesaje::arata(QStringLiteral("Am adaugat ") + QString::number(r.importati) + QStringLiteral(" produse noi"),
+                  Butoane::Ok, Icon::Nimic, QStringLiteral("Tarvelo"));
+    mesaje::arata(QStringLiteral("Nomenclator importat cu succes din fisierul '") + c.cale + QStringLiteral("'!"),
+                  Butoane::Ok, Icon::Informatie);
+    return gata(Rezultat::Importat);
+}
+
+}  // namespace modImportProduse

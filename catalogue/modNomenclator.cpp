@@ -1,0 +1,85 @@
+#include "catalogue/modNomenclator.h"
+#include "core/bazadate.h"
+
+namespace modNomenclator {
+
+QString sqlLista() {
+    return QStringLiteral(
+        "select p.denumire, p.cod, p.cotatva, p.um, p.pret, m.nume as moneda, "
+        "trim(iif(p.tip=1,'Marfa',iif(p.tip=0,'Serviciu','Serviciu cazare'))) as tip, p.cont, p.id "
+        "from produse p left join monezi m on m.idmoneda=p.idmoneda order by p.denumire");
+}
+
+QString textTip(int tip) {
+    if (tip == 1) return QStringLiteral("Marfa");
+    if (tip == 0) return QStringLiteral("Serviciu");
+    return QStringLiteral("Serviciu cazare");
+}
+
+static QVariant nulSau(const std::optional<int>& v) { return v ? QVariant(*v) : QVariant(QMetaType(QMetaType::Int)); }
+static QVariant nulSau(const std::optional<double>& v) {
+    return v ? QVariant(*v) : QVariant(QMetaType(QMetaType::Double));
+}
+
+int salveazaProdus(const ProdusEditat& p) {
+    const QVariant explicatie = p.cotaTVA == 0 ? nulSau(p.idExplicatie) : QVariant(QMetaType(QMetaType::Int));
+    const QVariant taxa = p.tip == 2 ? nulSau(p.procentTaxa) : QVariant(QMetaType(QMetaType::Double));
+    if (p.id <= 0) {
+        return int(bd::insereaza(
+            QStringLiteral(
+                "insert into produse (tip,denumire,cod,um,pret,idmoneda,cotatva,idexplicatietva,cont,procenttaxa) "
+                "values (?,?,?,?,?,?,?,?,?,?) returning id"),
+            {p.tip, p.denumire, p.cod, p.um, p.pret, p.idmoneda, p.cotaTVA, explicatie, p.cont, taxa}));
+    }
+    bd::Tranzactie t;
+    // An explanation or tax not written keeps the stored one, as the column stays out of the update.
+    QString sql =
+        QStringLiteral("update produse set denumire=?, cod=?, um=?, cotatva=?, pret=?, idmoneda=?, tip=?, cont=?");
+    QVariantList v{p.denumire, p.cod, p.um, p.cotaTVA, p.pret, p.idmoneda, p.tip, p.cont};
+    if (p.cotaTVA == 0 && p.idExplicatie) {
+        sql += QStringLiteral(", idexplicatietva=?");
+        v << *p.idExplicatie;
+    }
+    if (p.tip == 2 && p.procentTaxa) {
+        sql += QStringLiteral(", procenttaxa=?");
+        v << *p.procentTaxa;
+    }
+    sql += QStringLiteral(" where id=?");
+    v << p.id;
+    bd::executa(sql, v);
+    if (!p.codLaSelectie.isEmpty() && p.cod != p.codLaSelectie) {
+        bd::executa(QStringLiteral("update facturiproduse set codprodus=? where codprodus=?"),
+                    {p.cod, p.codLaSelectie});
+        if (modBazaDate::existaTabela(QStringLiteral("reteteproduse")))
+            bd::executa(QStringLiteral("update reteteproduse set codprodus=? where codprodus=?"),
+                        {p.cod, p.codLaSelectie});
+    }
+    t.commit();
+    return p.id;
+}
+
+void stergeProdus(int id) {
+    bd::Tranzactie t;
+    bd::executa(QStringLiteral("delete from preturidiferentiate where idprodus=?"), {id});
+    bd::executa(QStringLiteral("delete from produse where id=?"), {id});
+    t.commit();
+}
+
+bool existaIdProdus(int id) {
+    bd::Interogare q(QStringLiteral("select id from produse where id=?"), {id});
+    return q.next();
+}
+
+Detalii detalii(int id) {
+    Detalii d;
+    bd::Interogare q(QStringLiteral("select idexplicatietva, tip, procenttaxa, cotatva from produse where id=?"), {id});
+    if (!q.next()) return d;
+    if (!q.esteNull(QStringLiteral("idexplicatietva")))
+        d.idExplicatie = int(q.intreg(QStringLiteral("idexplicatietva")));
+    if (!q.esteNull(QStringLiteral("tip"))) d.tip = int(q.intreg(QStringLiteral("tip")));
+    if (!q.esteNull(QStringLiteral("procenttaxa"))) d.procentTaxa = q.numar(QStringLiteral("procenttaxa"));
+    d.cotaTVA = q.numar(QStringLiteral("cotatva"));
+    return d;
+}
+
+}  // namespace modNomenclator

@@ -1,0 +1,46 @@
+#pragma once
+#include <QString>
+#include <optional>
+
+// What the catalogue window stores: a product added or modified (with a code change carried into the
+// stored document lines and the stock program's recipes), a product deleted with its preferential
+// prices. Errors rise to the window, which logs and shows them.
+namespace modNomenclator {
+
+// The product list of the window: name, code, rate, unit, net price, currency, kind as text, account,
+// id. A product whose currency row is missing still shows, with an empty currency.
+QString sqlLista();
+QString textTip(int tip);  // "Marfa" 1, "Serviciu" 0, "Serviciu cazare" any other
+
+struct ProdusEditat {
+    int id = 0;  // 0: a new product
+    QString denumire;
+    QString cod;
+    QString um;
+    double pret = 0;  // net of VAT
+    int idmoneda = 0;
+    double cotaTVA = 0;
+    std::optional<int> idExplicatie;  // written only for rate 0
+    int tip = 0;
+    std::optional<double> procentTaxa;  // written only for kind 2
+    QString cont;
+    QString codLaSelectie;  // the code when the product was taken into the fields
+};
+
+// Insert (one statement) or update (one transaction with the code change). A code change reaches the
+// lines and recipes carrying the old code only when there was one: lines without a code belong to
+// other products too. Returns the product's id.
+int salveazaProdus(const ProdusEditat& p);
+void stergeProdus(int id);
+bool existaIdProdus(int id);
+
+// The kind, explanation and tax of a stored product (what the list does not show).
+struct Detalii {
+    std::optional<int> idExplicatie;
+    std::optional<int> tip;
+    std::optional<double> procentTaxa;
+    double cotaTVA = 0;
+};
+Detalii detalii(int id);
+
+}  // namespace modNomenclator

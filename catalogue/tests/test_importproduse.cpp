@@ -1,0 +1,251 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRandomGenerator>
+#include "catalogue/frmImportNomenclator.h"
+#include "catalogue/modImportProduse.h"
+#include "catalogue/tests/catalog_comun.h"
+#include "core/bazadate.h"
+#include "core/sesiune.h"
+#include "core/tabelsetari.h"
+#include "spreadsheet/foaiecalcul.h"
+#include "testsupport/mediutest.h"
+
+namespace ct = catalogtest;
+using namespace modImportProduse;
+
+class ImportProduse : public BazaTest {
+protected:
+    void TearDown() override {
+        sesiune().seteazaDrepturi(true, true);
+        BazaTest::TearDown();
+    }
+    QString scrie(const QString& nume, const QByteArray& continut) {
+        QFile f(cale(nume));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(continut);
+        return f.fileName();
+    }
+    // Name, code, price, rate, kind in columns A to E.
+    QString registru(const QString& nume, const QList<QStringList>& randuri) {
+        foaiecalcul::RegistruNou r;
+        for (int i = 0; i < randuri.size(); ++i)
+            for (int c = 0; c < randuri[i].size(); ++c) {
+                bool numar = false;
+                const double v = randuri[i][c].toDouble(&numar);
+                if (numar && c >= 2 && c <= 3)
+                    r.scrie(i + 1, c + 1, v);
+                else
+                    r.scrie(i + 1, c + 1, randuri[i][c]);
+            }
+        r.salveaza(cale(nume));
+        return cale(nume);
+    }
+    static CerereImport cerere(const QString& cale, int primul, int ultimul) {
+        CerereImport c;
+        c.cale = cale;
+        c.csv = cale.endsWith("csv");
+        c.alegeri.denumire = "Coloana A";
+        c.alegeri.cod = "Coloana B";
+        c.alegeri.pret = "Coloana C";
+        c.alegeri.cotaTVA = "Coloana D";
+        c.alegeri.tip = "Coloana E";
+        c.idMoneda = 1;
+        c.cotaFixa = "19";
+        c.randInceput = QString::number(primul);
+        c.randSfarsit = QString::number(ultimul);
+        return c;
+    }
+    static QStringList produse() {
+        QStringList l;
+        bd::Interogare q("select denumire, cod, pret, cotatva, tip, um from produse order by id");
+        while (q.next())
+            l << QStringLiteral("%1|%2|%3|%4|%5|%6")
+                     .arg(q.text("denumire"), q.text("cod"), QString::number(q.numar("pret")),
+                          QString::number(q.numar("cotatva")), QString::number(q.intreg("tip")), q.text("um"));
+        return l;
+    }
+};
+
+TEST_F(ImportProduse, FisiereleFixturiiXlsXlsxCsv) {
+    // the .xls made by a spreadsheet program: name A, fiscal code B as the code, price C, rate E
+    CerereImport x = cerere(surse() + "/spreadsheet/tests/date/proba.xls", 2, 3);
+    x.alegeri.cotaTVA = "Coloana E";
+    x.alegeri.tip = toateMarfa;
+    EXPECT_EQ(importa(x).rezultat, Rezultat::Importat) << raspunsuri->ultimulText().toStdString();
+    EXPECT_EQ(produse(),
+              QStringList({"Ștefan Țăran SRL|12345678|12.5|19|1|buc", "Pâine și înghețată|RO987|1234.56|9|1|buc"}));
+
+    bd::executa("delete from produse");
+    const QString xlsx = registru("produse.xlsx", {{"Denumire", "Cod", "Pret", "Cota", "Tip"},
+                                                   {"  Surub M6 ", "S,6", "0.35", "21", "marfa"},
+                                                   {"Montaj", "", "150", "19", "Serviciu"}});
+    EXPECT_EQ(importa(cerere(xlsx, 2, 3)).rezultat, Rezultat::Importat);
+    EXPECT_EQ(produse(), QStringList({"Surub M6|S.6|0.35|21|1|buc", "Montaj||150|19|0|buc"}));
+    EXPECT_EQ(raspunsuri->afisate.at(raspunsuri->afisate.size() - 2).text, "Am adaugat 2 produse noi");
+    EXPECT_EQ(raspunsuri->ultimulText(), "Nomenclator importat cu succes din fisierul '" + xlsx + "'!");
+
+    bd::executa("delete from produse");
+    const QString csv = scrie("produse.csv", "O'Brien;B'1;12,5;9;MARFA\r\nCafea;C1;20;9;Marfa\r\n");
+    CerereImport c = cerere(csv, 1, 2);
+    c.separator = ";";
+    EXPECT_EQ(importa(c).rezultat, Rezultat::Importat);
+    EXPECT_EQ(produse(), QStringList({"O'Brien|B'1|12.5|9|1|buc", "Cafea|C1|20|9|1|buc"}));
+}
+
+TEST_F(ImportProduse, VerificarileDinainte) {
+    const QString xlsx = registru("a.xlsx", {{"x"}});
+    const QString mare = scrie("A.XLS", "nimic");
+    struct Caz {
+        CerereImport c;
+        Rezultat r;
+        QString mesaj;
+    };
+    CerereImport lipsa = cerere(cale("lipsa.xlsx"), 1, 1);
+    CerereImport majuscule = cerere(mare, 1, 1);
+    CerereImport csvGresit = cerere(xlsx, 1, 1);
+    csvGresit.csv = true;
+    CerereImport nedistincte = cerere(xlsx, 1, 1);
+    nedistincte.alegeri.cod = "Coloana A";
+    CerereImport randuri = cerere(xlsx, 5, 2);
+    const QList<Caz> cazuri = {
+        {lipsa, Rezultat::FisierInexistent, "Fisier inexistent!"},
+        {majuscule, Rezultat::TipFisierGresit, "Atentie! Fisierul trebuie sa fie in format XLS (Excel)!"},
+        {csvGresit, Rezultat::TipFisierGresit, "Atentie! Fisierul trebuie sa fie in format CSV!"},
+        {nedistincte, Rezultat::ColoaneNedistincte, "Coloanele selectate nu sunt distincte!"},
+        {randuri, Rezultat::RanduriGresite,
+         "Eroare import fisier!\r\nRandul la care a aparut eroarea:\r\nDenumire produs: \r\nUnit.masura: \r\nPret: "
+         "\r\nCota TVA: "},
+    };
+    for (const Caz& c : cazuri) {
+        EXPECT_EQ(importa(c.c).rezultat, c.r) << c.mesaj.toStdString();
+        EXPECT_EQ(raspunsuri->ultimulText(), c.mesaj);
+    }
+    Alegeri a;
+    EXPECT_FALSE(coloaneDistincte(a)) << "name and code both on column A at first use";
+    a.cod = "Coloana C";
+    a.pret = "Coloana B";
+    EXPECT_TRUE(coloaneDistincte(a)) << "unit and rate both unspecified are accepted";
+}
+
+TEST_F(ImportProduse, RandurileRefuzateAnuleazaTotul) {
+    ct::produs("Vechi", "V1", 0);
+    sesiune().seteazaDrepturi(true, true);
+    const QString xlsx = registru("r.xlsx", {{"Nou", "N1", "5", "19", "Marfa"},
+                                             {"Nou", "N2", "5", "19", "Marfa"},
+                                             {"Fara cod", "", "5", "19", "Marfa"},
+                                             {"Cota rea", "N3", "5", "7", "Marfa"},
+                                             {"Pret rau", "N4", "abc", "19", "Marfa"},
+                                             {"Cod dublu", "N1", "5", "19", "Marfa"}});
+    struct Caz {
+        int rand;
+        Rezultat r;
+        QString motiv;
+    };
+    const QList<Caz> cazuri = {
+        {2, Rezultat::RandRefuzat, "Exista un produs cu aceeasi denumire. Verificati datele introduse."},
+        {3, Rezultat::RandRefuzat, "Codul produsului este obligatoriu pentru produsele de tip marfa!"},
+        {4, Rezultat::CotaInexistenta, "COTA TVA NU EXISTA IN BAZA DE DATE!"},
+        {5, Rezultat::EroareImport, "Pretul nu este un numar pozitiv!"},
+    };
+    for (const Caz& c : cazuri) {
+        raspunsuri->raspuns(mesaje::Yes);
+        CerereImport x = cerere(xlsx, c.rand == 2 ? 1 : c.rand, c.rand);
+        x.sterge = true;
+        const RezultatImport r = importa(x);
+        EXPECT_EQ(r.rezultat, c.r) << c.rand;
+        EXPECT_EQ(r.randEroare, c.rand);
+        EXPECT_TRUE(raspunsuri->ultimulText().contains("Randul la care a aparut eroarea: " + QString::number(c.rand)));
+        EXPECT_TRUE(raspunsuri->ultimulText().endsWith("\r\n\r\n" + c.motiv))
+            << raspunsuri->ultimulText().toStdString();
+        EXPECT_EQ(produse(), QStringList({"Vechi|V1|10|19|0|buc"}))
+            << "the old catalogue stays and nothing new is stored";
+    }
+    // a code already imported in the same run is skipped, not refused
+    CerereImport x = cerere(xlsx, 1, 1);
+    EXPECT_EQ(importa(x).rezultat, Rezultat::Importat);
+    x.randInceput = x.randSfarsit = "6";
+    EXPECT_EQ(importa(x).importati, 0);
+}
+
+TEST_F(ImportProduse, StergereaIntreabaSiPastreazaProduseleFolosite) {
+    ct::produs("Liber", "L1", 1);
+    const int pe = ct::produs("Pe stoc", "P1", 1);
+    ct::lot(pe, ct::gestiune(1), 1, 1, 1, QDate(2024, 1, 1));
+    const QString xlsx = registru("s.xlsx", {{"Nou", "N1", "5", "19", "Marfa"}});
+    CerereImport c = cerere(xlsx, 1, 1);
+    c.sterge = true;
+
+    sesiune().seteazaDrepturi(true, false);
+    EXPECT_EQ(importa(c).rezultat, Rezultat::StergereInterzisa);
+    sesiune().seteazaDrepturi(true, true);
+
+    EXPECT_EQ(importa(c).rezultat, Rezultat::StergereRefuzata);
+    EXPECT_EQ(raspunsuri->ultimulText(),
+              "Atentie! Produsele existente in nomenclator vor fi sterse.\r\nProduse de sters: 1"
+              "\r\nProduse pastrate (sunt pe stoc sau pe documente): 1\r\nContinuati importul?");
+    raspunsuri->raspuns(mesaje::Yes);
+    const RezultatImport r = importa(c);
+    EXPECT_EQ(r.rezultat, Rezultat::Importat);
+    EXPECT_EQ(r.stersi, 1);
+    EXPECT_EQ(produse().size(), 2);
+    EXPECT_EQ(bd::scalar("select count(*) from produse where id=?", {pe}).toInt(), 1);
+}
+
+TEST_F(ImportProduse, FereastraTineMinteAlegerile) {
+    const QString xlsx = registru("f.xlsx", {{"Nou", "N1", "5", "19", "Marfa"}});
+    {
+        frmExcelImportNomenclator f;
+        EXPECT_EQ(f.cmbDenumire->currentText(), "Coloana A");
+        EXPECT_EQ(f.cmbCod->currentText(), "Coloana A");
+        EXPECT_EQ(f.cmbUM->currentText(), "Nespecificat");
+        EXPECT_TRUE(f.txtUM->isEnabled());
+        EXPECT_FALSE(f.txtSeparatorColoane->isEnabled());
+        f.txtCale->setText(xlsx);
+        f.cmbCod->setCurrentIndex(f.cmbCod->findText("Coloana B"));
+        f.cmbPret->setCurrentIndex(f.cmbPret->findText("Coloana C"));
+        f.cmbTip->setCurrentIndex(f.cmbTip->findText("Toate servicii"));
+        f.txtUM->setText("kg");
+        f.cmdStart->click();
+        EXPECT_EQ(f.ultimulRezultat().rezultat, Rezultat::Importat) << raspunsuri->ultimulText().toStdString();
+    }
+    EXPECT_EQ(produse(), QStringList({"Nou|N1|5|0|0|kg"})) << "the lowest rate and the fixed unit";
+    EXPECT_EQ(tabelsetari::importProduse::ColoanaUM.text(), "t");
+    frmExcelImportNomenclator f;
+    EXPECT_EQ(f.txtCale->text(), xlsx);
+    EXPECT_EQ(f.cmbCod->currentText(), "Coloana B");
+    EXPECT_EQ(f.cmbTip->currentText(), "Toate servicii");
+    EXPECT_EQ(f.cmbUM->currentText(), "Nespecificat");
+    EXPECT_EQ(f.txtUM->text(), "buc");
+    EXPECT_TRUE(f.optExcel->isChecked());
+}
+
+TEST_F(ImportProduse, FuzzFisiereStricate) {
+    QRandomGenerator rng(15);
+    QElapsedTimer ceas;
+    ceas.start();
+    const QByteArray bun = [&] {
+        QFile f(registru("b.xlsx", {{"A", "B", "1", "19", "Marfa"}}));
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
+    int runde = 0;
+    while (ceas.elapsed() < 3000) {
+        QByteArray date = bun;
+        for (int i = 0; i < 1 + int(rng.bounded(20)); ++i) date[int(rng.bounded(date.size()))] = char(rng.bounded(256));
+        if (runde % 3 == 0) date = date.left(int(rng.bounded(date.size())));
+        const bool csv = runde % 2 == 1;
+        const QString p = scrie(csv ? "z.csv" : "z.xlsx", date);
+        CerereImport c = cerere(p, 1, 3);
+        c.alegeri.tip = toateServicii;
+        const RezultatImport r = importa(c);
+        EXPECT_TRUE(r.rezultat == Rezultat::Importat || !raspunsuri->ultimulText().isEmpty());
+        bd::executa("delete from produse");
+        ++runde;
+    }
+    EXPECT_GT(runde, 5);
+}

@@ -1,0 +1,239 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include "catalogue/frmMoneda.h"
+#include "catalogue/frmMonezi.h"
+#include "catalogue/modCursBNR.h"
+#include "catalogue/modMonezi.h"
+#include "catalogue/tests/catalog_comun.h"
+#include "catalogue/tests/server_curs.h"
+#include "core/bazadate.h"
+#include "core/globale.h"
+#include "core/tabelsetari.h"
+#include "testsupport/ferestre.h"
+#include "testsupport/mediutest.h"
+#include "ui/interfatamain.h"
+
+namespace ct = catalogtest;
+
+class Monezi : public BazaTest {
+protected:
+    void SetUp() override {
+        BazaTest::SetUp();
+        ron = modCursBNR::getIdMoneda("RON");
+        eur = ct::moneda("EUR", 4.97);
+        usd = ct::moneda("USD", 4.5);
+        globale::idMonedaCurenta = ron;
+        globale::idMonedaEmitere = ron;
+    }
+    int ron = 0, eur = 0, usd = 0;
+
+    static void selecteaza(frmMonezi& f, const QString& cod) {
+        for (int r = 0; r < f.grdMonezi->rowCount(); ++r)
+            if (ferestre::celula(f.grdMonezi, r, 0) == cod) {
+                f.grdMonezi->setCurrentCell(r, 0);
+                emit f.grdMonezi->cellClicked(r, 0);
+            }
+    }
+};
+
+TEST_F(Monezi, CoduriAdaugabileSiCaseta) {
+    const QStringList l = modMonezi::coduriAdaugabile({"RON", "EUR", "USD"});
+    EXPECT_EQ(l.size(), 18);
+    EXPECT_EQ(l.first(), "AUD");
+    EXPECT_FALSE(l.contains("EUR"));
+    const QList<QPair<QString, QString>> cazuri = {{"4.97716", "4.9772"}, {"0.00004", "0"}, {"4,5", "4.5"},
+                                                   {"12abc", "12"},       {"abc", "0"},     {"", "0"},
+                                                   {"5.00000", "5"}};
+    for (const auto& [intrare, iesire] : cazuri)
+        EXPECT_EQ(modMonezi::normalizeazaCurs(intrare), iesire) << intrare.toStdString();
+}
+
+TEST_F(Monezi, AdaugareCuCodObligatoriuSiDuplicat) {
+    frmMonezi f;
+    EXPECT_EQ(ferestre::celula(f.grdMonezi, f.grdMonezi->currentRow(), 0), "RON") << "the working currency is selected";
+    f.cmdAdaug->click();
+    EXPECT_TRUE(f.modAdaugare());
+    EXPECT_EQ(f.frameMoneda->title(), "Adauga moneda");
+    EXPECT_EQ(f.cmbMoneda->itemText(0), "AUD");
+    EXPECT_FALSE(f.cmdSterg->isEnabled());
+
+    f.txtCurs->setText("3");
+    f.cmdSalvare->click();
+    EXPECT_EQ(raspunsuri->ultimulText(), "Trebuie sa selectati moneda pe care doriti sa o adaugati!");
+    EXPECT_TRUE(f.modAdaugare()) << "the mode stays";
+
+    f.cmbMoneda->setCurrentIndex(f.cmbMoneda->findText("GBP"));
+    f.cmbMoneda_Click();
+    EXPECT_TRUE(f.txtCurs->text().isEmpty() || f.txtCurs->text() == "3");
+    f.txtCurs->setText("0.00004");
+    f.cmdSalvare->click();
+    EXPECT_EQ(raspunsuri->ultimulText(), "Valoare curs incorecta!");
+    EXPECT_TRUE(f.modAdaugare());
+
+    f.txtCurs->setText("5.81234");
+    f.cmdSalvare->click();
+    EXPECT_FALSE(f.modAdaugare());
+    EXPECT_DOUBLE_EQ(bd::scalar("select curs from monezi where nume='GBP'").toDouble(), 5.8123);
+
+    // another workstation adds the code after the list was filled
+    f.cmdAdaug->click();
+    f.cmbMoneda->setCurrentIndex(f.cmbMoneda->findText("CHF"));
+    f.cmbMoneda_Click();
+    ct::moneda("CHF", 5);
+    f.txtCurs->setText("5.1");
+    f.cmdSalvare->click();
+    EXPECT_EQ(raspunsuri->ultimulText(), "Mai exista o moneda cu acelasi nume!");
+    EXPECT_FALSE(f.modAdaugare());
+    EXPECT_EQ(bd::scalar("select count(*) from monezi where nume='CHF'").toInt(), 1);
+}
+
+TEST_F(Monezi, ModificareaCursului) {
+    frmMonezi f;
+    selecteaza(f, "RON");
+    f.cmdModif->click();
+    EXPECT_EQ(raspunsuri->ultimulText(), "Nu se poate modifica cursul monezii RON!");
+    EXPECT_FALSE(f.modModificare());
+    selecteaza(f, "EUR");
+    f.cmdModif->click();
+    ASSERT_TRUE(f.modModificare());
+    EXPECT_FALSE(f.cmdAdaug->isEnabled());
+    f.txtCurs->setText("5,0123");
+    f.cmdSalvare->click();
+    EXPECT_DOUBLE_EQ(bd::scalar("select curs from monezi where idmoneda=?", {eur}).toDouble(), 5.0123);
+    EXPECT_EQ(f.frameMoneda->title(), "Moneda selectata:");
+}
+
+TEST_F(Monezi, StergereaNumaiCandNimicNuFoloseste) {
+    const int gbp = ct::moneda("GBP", 6);
+    bd::executa("insert into chitante(id,idfurnizor,idmoneda) values(1,1,?)", {usd});
+    ct::Produs p;
+    p.denumire = "Produs in EUR";
+    p.cod = "E";
+    p.idmoneda = eur;
+    ct::produs(p);
+
+    frmMonezi f;
+    struct Caz {
+        QString cod;
+        QString mesaj;
+    };
+    const QList<Caz> cazuri = {
+        {"RON", "Nu se poate sterge moneda curenta!"},
+        {"EUR", "Exista facturi sau produse in moneda EUR. Stergere interzisa!"},
+        {"USD", "Exista facturi sau produse in moneda USD. Stergere interzisa!"},
+        {"GBP", "Sunteti sigur ca doriti stergerea monedei GBP?"},
+    };
+    for (const Caz& c : cazuri) {
+        selecteaza(f, c.cod);
+        f.cmdSterg->click();
+        EXPECT_EQ(raspunsuri->ultimulText(), c.mesaj);
+    }
+    EXPECT_EQ(modCursBNR::getNumeMoneda(gbp), "GBP") << "No keeps it";
+    raspunsuri->raspuns(mesaje::Yes);
+    selecteaza(f, "GBP");
+    f.cmdSterg->click();
+    EXPECT_EQ(modCursBNR::getNumeMoneda(gbp), "");
+    EXPECT_EQ(ferestre::celula(f.grdMonezi, f.grdMonezi->currentRow(), 0), "RON");
+
+    globale::idMonedaCurenta = eur;
+    selecteaza(f, "RON");
+    f.cmdSterg->click();
+    EXPECT_EQ(raspunsuri->ultimulText(), "Nu se poate sterge moneda RON!");
+}
+
+TEST_F(Monezi, DialogulMonedeiCurenteSiDeEmitere) {
+    frmMoneda::monedaEmitere = false;
+    {
+        frmMoneda f;
+        EXPECT_EQ(f.windowTitle(), "Moneda curenta");
+        EXPECT_EQ(f.cmbMoneda->currentText(), "RON");
+        EXPECT_EQ(f.txtCurs->text(), "1");
+        f.cmbMoneda->setCurrentIndex(f.cmbMoneda->findText("EUR"));
+        EXPECT_EQ(globale::idMonedaCurenta, eur) << "the choice takes effect at once";
+        EXPECT_EQ(f.txtCurs->text(), "4.97");
+    }
+    frmMoneda::monedaEmitere = true;
+    globale::idMonedaEmitere = 0;
+    {
+        frmMoneda f;
+        EXPECT_EQ(f.windowTitle(), "Moneda de emitere");
+        EXPECT_EQ(globale::idMonedaEmitere, 1);
+        f.cmbMoneda->setCurrentIndex(f.cmbMoneda->findText("USD"));
+        EXPECT_EQ(globale::idMonedaEmitere, usd);
+        EXPECT_EQ(globale::idMonedaCurenta, eur);
+    }
+    frmMoneda::monedaEmitere = false;
+}
+
+namespace {
+// The main window as the currency dialog sees it: only the editor's state.
+class MainCuLinii : public InterfataMain {
+public:
+    void selecteazaFurnizor(int) override {}
+    void alegereFurnizor() override {}
+    QWidget* fereastra() override { return &w; }
+    StareEditor stareEditor() const override {
+        StareEditor s;
+        s.documentCuLinii = true;
+        return s;
+    }
+    QWidget w;
+};
+}  // namespace
+
+TEST_F(Monezi, CuLiniiPeDocumentMonedaCurentaEsteBlocata) {
+    MainCuLinii m;
+    frmMainGlobal::seteaza(&m);
+    frmMoneda::monedaEmitere = false;
+    {
+        frmMoneda f;
+        EXPECT_TRUE(f.blocata());
+        EXPECT_FALSE(f.cmbMoneda->isEnabled());
+        EXPECT_EQ(f.cmbMoneda->toolTip(), "Nu se poate schimba moneda cat timp sunt produse pe factura");
+        EXPECT_EQ(f.LabelCurs->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        f.cmdMonezi->click();
+        EXPECT_EQ(raspunsuri->ultimulText(), "Nu se pot modifica monezi cat timp sunt produse pe factura");
+    }
+    frmMoneda::monedaEmitere = true;
+    {
+        frmMoneda f;
+        EXPECT_FALSE(f.blocata()) << "the issue currency is never locked";
+    }
+    frmMoneda::monedaEmitere = false;
+    frmMainGlobal::seteaza(nullptr);
+}
+
+TEST_F(Monezi, PreluareaAcumSiCursulDescarcatLaAdaugare) {
+    ServerCurs srv;
+    srv.seteaza(QByteArray(
+        "<?xml version=\"1.0\"?><DataSet><Header><PublishingDate>2024-03-05</PublishingDate></Header>"
+        "<Body><Cube date=\"2024-03-05\"><Rate currency=\"EUR\">4.9771</Rate><Rate currency=\"GBP\">5.8123</Rate>"
+        "<Rate currency=\"USD\">4.5612</Rate></Cube></Body></DataSet>"));
+    ASSERT_TRUE(tabelsetari::AdresaCursBNR.scrieText(srv.adresa()));
+    modCursBNR::seteazaVerificareConexiune([] { return true; });
+    bd::executa("update monezi set curs=3 where nume='RON'");
+    {
+        frmMonezi f;
+        ASSERT_TRUE(f.chkPreluareMonezileMele->isChecked());
+        f.cmdBNR->click();
+        EXPECT_DOUBLE_EQ(bd::scalar("select curs from monezi where idmoneda=?", {eur}).toDouble(), 4.9771);
+        EXPECT_FALSE(modMonezi::existaMoneda("GBP")) << "only my currencies";
+        EXPECT_DOUBLE_EQ(bd::scalar("select curs from monezi where nume='RON'").toDouble(), 1);
+
+        f.cmdAdaug->click();
+        f.cmbMoneda->setCurrentIndex(f.cmbMoneda->findText("GBP"));
+        f.cmbMoneda_Click();
+        EXPECT_EQ(f.txtCurs->text(), "5.8123") << "the downloaded rate, whatever its place in the document";
+        f.cmdAdaug->click();
+
+        f.chkPreluareMonezileMele->setChecked(false);
+        f.cmdBNR->click();
+        EXPECT_TRUE(modMonezi::existaMoneda("GBP"));
+    }
+    modCursBNR::seteazaVerificareConexiune({});
+}

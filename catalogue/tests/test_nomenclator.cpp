@@ -1,0 +1,233 @@
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include "catalogue/frmNomenclator.h"
+#include "catalogue/inregistrarecatalog.h"
+#include "catalogue/modCursBNR.h"
+#include "catalogue/modNomenclator.h"
+#include "catalogue/tests/catalog_comun.h"
+#include "core/bazadate.h"
+#include "core/globale.h"
+#include "core/tabelsetari.h"
+#include "testsupport/ferestre.h"
+#include "testsupport/mediutest.h"
+#include "ui/comenzi.h"
+
+namespace ct = catalogtest;
+
+class Nomenclator : public BazaTest {
+protected:
+    static int rand(const frmNomenclator& f, const QString& denumire) {
+        for (int r = 0; r < f.grdProduse->rowCount(); ++r)
+            if (ferestre::celula(f.grdProduse, r, 0) == denumire) return r;
+        return -1;
+    }
+    static void ia(frmNomenclator& f, const QString& denumire) {
+        const int r = rand(f, denumire);
+        ASSERT_GE(r, 0) << denumire.toStdString();
+        f.grdProduse->setCurrentCell(r, 0);
+        f.selecteazaProdus();
+    }
+    static void completeaza(frmNomenclator& f, int tip, const QString& denumire, const QString& cod,
+                            const QString& pret, const QString& cota = "19") {
+        f.cmbTip->setCurrentIndex(tip);
+        f.txtDenumire->setText(denumire);
+        f.txtCodProdus->setText(cod);
+        f.txtUM->setText("buc");
+        f.txtPret->setText(pret);
+        f.cmbMoneda->setCurrentIndex(f.cmbMoneda->findText("RON"));
+        f.cmbCotaTVAProdus->setCurrentIndex(f.cmbCotaTVAProdus->findText(cota));
+    }
+};
+
+TEST_F(Nomenclator, VerificarileSalvariiInOrdine) {
+    ct::produs("Existent", "E1", 1);
+    frmNomenclator f;
+    f.seteazaModPret(true);
+    struct Caz {
+        int tip;
+        QString denumire, cod, um, pret, moneda;
+        QString mesaj;
+    };
+    const QList<Caz> cazuri = {
+        {1, " ", "X", "buc", "1", "RON", "Denumirea produsului este obligatorie"},
+        {1, "P", "X", " ", "1", "RON", "Unitatea de masura este obligatorie"},
+        {1, "P", "X", "buc", "0", "RON", "Pretul introdus este 0. Confirmati adaugarea produsului cu pret 0?"},
+        {1, "P", "X", "buc", "-2", "RON", "Pretul produsului nu poate fi negativ"},
+        {1, "P", "X", "buc", "1", "", "Moneda este obligatorie"},
+        {-1, "P", "X", "buc", "1", "RON", "Tipul produsului este obligatoriu"},
+        {1, "P", "", "buc", "1", "RON", "Codul produsului este obligatoriu pentru produsele de tip marfa!"},
+        {2, "P", "", "buc", "1", "RON", "Procentul corespunzator taxei de statiune este obligatoriu!"},
+        {1, " Existent ", "X", "buc", "1", "RON", "Exista un produs cu aceeasi denumire. Verificati datele introduse."},
+        {1, "P", "E1", "buc", "1", "RON",
+         "Produsul cu codul 'E1' exista deja in baza de date. Nu pot exista doua produse cu acelasi cod intern."},
+    };
+    for (const Caz& c : cazuri) {
+        f.cmbTip->setCurrentIndex(c.tip);
+        f.txtDenumire->setText(c.denumire);
+        f.txtCodProdus->setText(c.cod);
+        f.txtUM->setText(c.um);
+        f.txtPret->setText(c.pret);
+        f.cmbMoneda->setCurrentIndex(f.cmbMoneda->findText(c.moneda));
+        f.cmdOK->click();
+        EXPECT_EQ(raspunsuri->ultimulText(), c.mesaj);
+    }
+    EXPECT_EQ(bd::scalar("select count(*) from produse").toInt(), 1);
+
+    // a price of 0, confirmed; two services without a code do not collide
+    raspunsuri->afisate.clear();
+    raspunsuri->raspuns(mesaje::Yes);
+    completeaza(f, 0, "Serviciu gratuit", "", "0");
+    f.cmdOK->click();
+    completeaza(f, 0, "Alt serviciu", "", "3");
+    f.cmdOK->click();
+    EXPECT_EQ(raspunsuri->afisate.size(), 1);
+    EXPECT_EQ(bd::scalar("select count(*) from produse where cod=''").toInt(), 2);
+}
+
+TEST_F(Nomenclator, PretCuTVASalvatNet) {
+    globale::precizieCalcul = 2;
+    frmNomenclator f;
+    f.seteazaModPret(false);
+    completeaza(f, 1, "Cu TVA", "T1", "119");
+    f.cmdOK->click();
+    EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
+    EXPECT_DOUBLE_EQ(bd::scalar("select pret from produse where cod='T1'").toDouble(), 100);
+    ia(f, "Cu TVA");
+    EXPECT_EQ(f.txtPret->text(), "119.00");
+    EXPECT_EQ(f.cmdOK->text(), "Modifica");
+
+    f.txtPret->setText("12,5");
+    f.txtPret_LostFocus();
+    EXPECT_EQ(f.txtPret->text(), "12.50");
+}
+
+TEST_F(Nomenclator, ReSalvareaPastreazaCotaExacta) {
+    ct::Produs p;
+    p.denumire = "Carte";
+    p.cod = "C1";
+    p.cotatva = 5.5;
+    const int id = ct::produs(p);
+    frmNomenclator f;
+    f.seteazaModPret(true);
+    ia(f, "Carte");
+    EXPECT_TRUE(raspunsuri->aAfisat("nu se afla in lista cotelor TVA")) << "a warning names the missing rate";
+    EXPECT_EQ(f.cmbCotaTVAProdus->currentIndex(), -1);
+    f.txtUM->setText("buc.");
+    f.cmdOK->click();
+    EXPECT_DOUBLE_EQ(bd::scalar("select cotatva from produse where id=?", {id}).toDouble(), 5.5);
+    EXPECT_EQ(bd::scalar("select um from produse where id=?", {id}).toString(), "buc.");
+}
+
+TEST_F(Nomenclator, SchimbareaCoduluiAjungeInDocumente) {
+    const int a = ct::produs("Surub", "A1", 1);
+    ct::produs("Fara cod", "", 0);
+    const int fact = ct::factura();
+    for (const char* cod : {"A1", "", "A1x"})
+        bd::executa(
+            "insert into facturiproduse(id,idfactura,codprodus) values((select coalesce(max(id),0)+1 from "
+            "facturiproduse),?,?)",
+            {fact, cod});
+    frmNomenclator f;
+    f.seteazaModPret(true);
+    ia(f, "Surub");
+    f.txtCodProdus->setText("B1");
+    f.cmdOK->click();
+    EXPECT_EQ(bd::scalar("select cod from produse where id=?", {a}).toString(), "B1");
+    EXPECT_EQ(bd::scalar("select count(*) from facturiproduse where codprodus='B1'").toInt(), 1);
+    EXPECT_EQ(bd::scalar("select count(*) from facturiproduse where codprodus='A1x'").toInt(), 1);
+
+    // a product without a code getting one touches no line: empty-code lines are other products' too
+    ia(f, "Fara cod");
+    f.txtCodProdus->setText("N1");
+    f.cmdOK->click();
+    EXPECT_EQ(bd::scalar("select count(*) from facturiproduse where codprodus=''").toInt(), 1);
+    EXPECT_EQ(bd::scalar("select count(*) from facturiproduse where codprodus='N1'").toInt(), 0);
+}
+
+TEST_F(Nomenclator, ProdusFaraMonedaApareInLista) {
+    ct::Produs p;
+    p.denumire = "Orfan";
+    p.cod = "O";
+    p.idmoneda = 999;
+    ct::produs(p);
+    frmNomenclator f;
+    const int r = rand(f, "Orfan");
+    ASSERT_GE(r, 0);
+    EXPECT_EQ(ferestre::celula(f.grdProduse, r, 5), "");
+    EXPECT_EQ(ferestre::celula(f.grdProduse, r, 6), "Marfa");
+}
+
+TEST_F(Nomenclator, StergereaCuVerificari) {
+    frmNomenclator gol;
+    EXPECT_TRUE(gol.emptyTable());
+    gol.cmdSterge->click();
+    EXPECT_EQ(raspunsuri->ultimulText(), "Trebuie sa selectati un produs din tabel pentru a-l sterge");
+
+    const int marfa = ct::produs("Marfa pe stoc", "M1", 1);
+    const int serv = ct::produs("Serviciu", "", 0);
+    ct::lot(marfa, ct::gestiune(1), 5, 1, 1, QDate(2024, 1, 1));
+    bd::executa("insert into clienti(id,idfurnizor,denumire) values(77,1,'C')");
+    bd::executa("insert into preturidiferentiate(id,idclient,idprodus,idmoneda,pret) values(1,77,?,1,5)", {serv});
+    frmNomenclator f;
+    f.grdProduse->setCurrentCell(rand(f, "Marfa pe stoc"), 0);
+    f.cmdSterge->click();
+    EXPECT_EQ(raspunsuri->ultimulText(), "Produsul 'Marfa pe stoc' se afla pe stoc! Nu se poate sterge!");
+
+    f.grdProduse->setCurrentCell(rand(f, "Serviciu"), 0);
+    f.cmdSterge->click();
+    EXPECT_EQ(raspunsuri->ultimulText(), "Confirmati stergerea produsului 'Serviciu' ?");
+    EXPECT_TRUE(modNomenclator::existaIdProdus(serv)) << "No keeps it";
+    raspunsuri->raspuns(mesaje::Yes);
+    f.cmdSterge->click();
+    EXPECT_FALSE(modNomenclator::existaIdProdus(serv));
+    EXPECT_EQ(bd::scalar("select count(*) from preturidiferentiate").toInt(), 0);
+}
+
+TEST_F(Nomenclator, CautareaReiaDeSus) {
+    for (const char* n : {"Papuci", "Masa", "Capac", "Spatula"}) ct::produs(n, n, 1);
+    frmNomenclator f;
+    f.txtCautaProdus->setText("pa");
+    QStringList gasite;
+    for (int i = 0; i < 4; ++i) {
+        f.cmdCautaProdus->click();
+        gasite << ferestre::celula(f.grdProduse, f.grdProduse->currentRow(), 0);
+    }
+    EXPECT_EQ(gasite, QStringList({"Capac", "Papuci", "Spatula", "Capac"}));
+    f.txtCautaProdus->setText("zzz");
+    f.cmdCautaProdus->click();
+    EXPECT_NE(f.txtCautaProdus->palette().color(QPalette::Base), QPalette().color(QPalette::Base));
+}
+
+TEST_F(Nomenclator, CheileDeschidFerestrele) {
+    inregistreazaCatalog();
+    const QList<QPair<QString, QString>> chei = {{comenzi::ProduseNomenclator, "Nomenclator produse"},
+                                                 {comenzi::OptiuniCotaTva, "Lista Cote TVA"},
+                                                 {comenzi::OptiuniMoneda, "Moneda curenta"}};
+    for (const auto& [cheie, titlu] : chei) {
+        ASSERT_TRUE(comenzi::areFereastra(cheie)) << cheie.toStdString();
+        ferestre::SoferModal sofer([](QWidget* w) { w->close(); });
+        comenzi::fereastra(cheie)(nullptr);
+        EXPECT_TRUE(sofer.aRulat());
+        EXPECT_EQ(sofer.titlu(), titlu);
+    }
+}
+
+TEST_F(Nomenclator, DupaModificareRandulRamaneCurentSiCotaImplicita) {
+    tabelsetari::CotaTVA.scrieText("21");
+    for (int i = 0; i < 9; ++i) ct::produs(QStringLiteral("Produs %1").arg(i), QStringLiteral("P%1").arg(i), 1);
+    frmNomenclator f;
+    f.seteazaModPret(true);
+    EXPECT_EQ(f.cmbCotaTVAProdus->currentIndex(), -1) << "no rate at opening";
+    ia(f, "Produs 6");
+    f.cmdAnuleaza->click();
+    EXPECT_EQ(f.cmbCotaTVAProdus->currentIndex(), -1);
+    EXPECT_EQ(f.cmdOK->text(), "Adauga");
+    ia(f, "Produs 6");
+    f.txtDenumire->setText("A primul");
+    f.cmdOK->click();
+    EXPECT_EQ(f.grdProduse->currentRow(), 6) << "the remembered row, though the product moved";
+    EXPECT_EQ(ferestre::celula(f.grdProduse, 0, 0), "A primul");
+    EXPECT_EQ(f.cmbCotaTVAProdus->currentText(), "21") << "the default rate after a save";
+}
