@@ -47,8 +47,8 @@ QByteArray dispozitie(const QString& nume) {
         const char16_t u = c.unicode();
         ascii += (u >= 0x20 && u < 0x7f && u != '"' && u != '\\') ? char(u) : '_';
     }
-    return "Content-Disposition: attachment; filename=\"" + ascii + "\"; filename*=UTF-8''" +
-           QUrl::toPercentEncoding(nume);
+    // the UTF-8 form first: readers take the first name they understand
+    return "Content-Disposition: attachment; filename*=UTF-8''" + QUrl::toPercentEncoding(nume) + "; filename=\"" + ascii + "\"";
 }
 
 class Curl {
@@ -161,7 +161,7 @@ void email::send() {
             "Date: " + QDateTime::currentDateTime().toString(Qt::RFC2822Date).toLatin1(),
             "From: " + faraLinii(sursa),
             "To: " + faraLinii(catre.join(QStringLiteral(", "))),
-            "Subject: " + cuvinteCodate(subject_),
+            "Subject: " + cuvinteCodate(QString::fromUtf8(faraLinii(subject_))),
             "Message-ID: <" + QUuid::createUuid().toString(QUuid::WithoutBraces).toLatin1() + "@" + faraLinii(domeniu) + ">",
         };
         for (const QByteArray& a : antete) k.antete = curl_slist_append(k.antete, a.constData());

@@ -12,17 +12,23 @@
 #include <QThread>
 #include "testsupport/mediutest.h"
 
+struct SurseMail : MediuTest {
+    using MediuTest::surse;
+};
+
 // The local SMTP server of serversmtp.py, started for one test and stopped with it.
 class ServerSmtpTest {
 public:
-    struct Optiuni {
-        QString mod = QStringLiteral("simplu");  // simplu, auth, starttls, tls
-        QString utilizator, parola;
-        QString numeCertificat = QStringLiteral("localhost");
-        int port = 0;
-    };
-    explicit ServerSmtpTest(const Optiuni& o = {}) {
-        const QString script = QString::fromLocal8Bit(qgetenv("TARVELO_SOURCE_DIR")) + QStringLiteral("/mail/tests/serversmtp.py");
+    // mod: simplu, auth (with the login it checks), starttls or tls (with a certificate for numeCertificat);
+    // port 0: a free one.
+    explicit ServerSmtpTest(const QString& mod = QStringLiteral("simplu"), const QString& utilizator = {},
+                            const QString& parola = {}, const QString& numeCertificat = QStringLiteral("localhost"),
+                            int port = 0) {
+        const struct {
+            QString mod, utilizator, parola, numeCertificat;
+            int port;
+        } o{mod, utilizator, parola, numeCertificat, port};
+        const QString script = SurseMail::surse() + QStringLiteral("/mail/tests/serversmtp.py");
         folder_ = dir_.filePath(QStringLiteral("cutie"));
         QStringList a{script, QStringLiteral("--folder"), folder_, QStringLiteral("--mod"), o.mod,
                       QStringLiteral("--nume-certificat"), o.numeCertificat};

@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 #include <atomic>
+#include <functional>
 #include <chrono>
 #include <thread>
 #include "mail/email.h"
@@ -103,7 +104,7 @@ TEST_F(Email, MesajulAjungeIntregInUtf8CuAtasamentulOctetCuOctet) {
 }
 
 TEST_F(Email, AutentificareaDoarCandEstePornita) {
-    ServerSmtpTest s({QStringLiteral("auth"), QStringLiteral("facturare"), QStringLiteral("parolă-secretă")});
+    ServerSmtpTest s(QStringLiteral("auth"), QStringLiteral("facturare"), QStringLiteral("parolă-secretă"));
     ASSERT_TRUE(s.pornit()) << s.eroare().toStdString();
     struct Caz {
         const char* ce;
@@ -120,7 +121,9 @@ TEST_F(Email, AutentificareaDoarCandEstePornita) {
         m.setPassword(QString::fromUtf8(c.parola));
         m.send();
         EXPECT_EQ(m.getSucces(), c.trimis) << c.ce << ": " << m.getStatus().toStdString();
-        if (!c.trimis) EXPECT_TRUE(m.getStatus().startsWith("Eroare la trimitere eMail!\n")) << c.ce;
+        if (!c.trimis) {
+            EXPECT_TRUE(m.getStatus().startsWith("Eroare la trimitere eMail!\n")) << c.ce;
+        }
         if (c.trimis) ++asteptate;
         EXPECT_EQ(s.mesaje().size(), asteptate) << c.ce;
     }
@@ -131,9 +134,9 @@ TEST_F(Email, AutentificareaDoarCandEstePornita) {
 }
 
 TEST_F(Email, StarttlsCuVerificareaCertificatului) {
-    ServerSmtpTest s({QStringLiteral("starttls")});
+    ServerSmtpTest s(QStringLiteral("starttls"));
     ASSERT_TRUE(s.pornit()) << s.eroare().toStdString();
-    ServerSmtpTest altNume({QStringLiteral("starttls"), {}, {}, QStringLiteral("altul.test")});
+    ServerSmtpTest altNume(QStringLiteral("starttls"), {}, {}, QStringLiteral("altul.test"));
     ASSERT_TRUE(altNume.pornit()) << altNume.eroare().toStdString();
 
     email m = mesaj(s);
@@ -168,7 +171,7 @@ TEST_F(Email, TlsImplicitPePortul465) {
     QTcpServer proba;
     if (!proba.listen(QHostAddress::LocalHost, 465)) GTEST_SKIP() << "port 465 is not available here";
     proba.close();
-    ServerSmtpTest s({QStringLiteral("tls"), {}, {}, QStringLiteral("localhost"), 465});
+    ServerSmtpTest s(QStringLiteral("tls"), {}, {}, QStringLiteral("localhost"), 465);
     ASSERT_TRUE(s.pornit()) << s.eroare().toStdString();
     email::fisierCA = s.ca();
     email m = mesaj(s);
@@ -270,7 +273,9 @@ TEST_F(Email, FuzzRaspunsuriServer) {
         m.setText("x");
         m.setAttachment(atasament);
         m.send();
-        if (!m.getSucces()) EXPECT_TRUE(m.getStatus().startsWith("Eroare la trimitere eMail!\n"));
+        if (!m.getSucces()) {
+            EXPECT_TRUE(m.getStatus().startsWith("Eroare la trimitere eMail!\n"));
+        }
     }
     gata = true;
     ::shutdown(asc, SHUT_RDWR);

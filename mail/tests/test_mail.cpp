@@ -16,8 +16,7 @@ class Mail : public BazaTest {
 protected:
     void SetUp() override {
         BazaTest::SetUp();
-        server = std::make_unique<ServerSmtpTest>(ServerSmtpTest::Optiuni{QStringLiteral("auth"), QStringLiteral("facturare"),
-                                                                          QStringLiteral("parolă în clar")});
+        server = std::make_unique<ServerSmtpTest>(QStringLiteral("auth"), QStringLiteral("facturare"), QStringLiteral("parolă în clar"));
         ASSERT_TRUE(server->pornit()) << server->eroare().toStdString();
         MailServer.scrieText(QStringLiteral("127.0.0.1"));
         MailPort.scrieText(QString::number(server->port()));
