@@ -1,4 +1,8 @@
 #include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include "mail/frmMail.h"
+#include "testsupport/ferestre.h"
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -20,6 +24,30 @@ using namespace tabelsetari;
 // and the upgrade that brings the template table.
 class MailInProgram : public MainTest {
 protected:
+    // A configured mail server, a firm, the sample template as rpt_proba and an invoice runner over it.
+    int pregateste(const ServerSmtpTest& server) {
+        MailServer.scrieText(QStringLiteral("127.0.0.1"));
+        MailPort.scrieText(QString::number(server.port()));
+        MailUsername.scrieText(QStringLiteral("u"));
+        EXPECT_TRUE(modGeneral::scrieParolaMail(QStringLiteral("p")));
+        const int idModel = modMail::salveazaModel({0, QStringLiteral("Lunar"), QStringLiteral("facturi@firma.test"), QStringLiteral("-"),
+                                                    QStringLiteral("Factura lunii"), QStringLiteral("Atașat factura.")});
+        bd::executa(QStringLiteral("insert into furnizori (id, denumire) values (1, 'Firma Expeditoare SRL')"));
+        QDir().mkpath(cale("rpt"));
+        EXPECT_TRUE(QFile::copy(surse() + QStringLiteral("/printing/tests/sablon_proba.dat"), cale("rpt/rpt_proba.dat")));
+        inregistreazaSubsistemele();
+        frmVizualizareRaport::inregistreazaRunner("factura", [](frmVizualizareRaport& f, const frmVizualizareRaport::Cerere& c) {
+            f.raport = modRapoarte::deschideSablon(QStringLiteral("rpt/rpt_proba.dat"));
+            modRapoarte::completeazaCampuri(*f.raport, {{QStringLiteral("{?idfurnizor}"), 1}}, false);
+            f.titluRaport = QStringLiteral("Factura");
+            f.descriereRaport = QStringLiteral("ABC nr.123 01.02.2024 ACME");
+            f.esteFactura = true;
+            f.emailClient = QStringLiteral("client@acme.test;");
+            f.idDocument = c.valori[0].toInt();
+            f.finalizeaza(c, modRapoarte::Fel::Factura, QStringLiteral("Factura"));
+        });
+        return idModel;
+    }
     void TearDown() override {
         frmVizualizareRaport::descarca();
         MainTest::TearDown();
@@ -30,28 +58,8 @@ protected:
 TEST_F(MailInProgram, FacturaPrevizualizataPleacaPeMailCuModelul) {
     ServerSmtpTest server;
     ASSERT_TRUE(server.pornit()) << server.eroare().toStdString();
-    MailServer.scrieText(QStringLiteral("127.0.0.1"));
-    MailPort.scrieText(QString::number(server.port()));
-    MailUsername.scrieText(QStringLiteral("u"));
-    ASSERT_TRUE(modGeneral::scrieParolaMail(QStringLiteral("p")));
-    const int idModel = modMail::salveazaModel({0, QStringLiteral("Lunar"), QStringLiteral("facturi@firma.test"), QStringLiteral("-"),
-                                                QStringLiteral("Factura lunii"), QStringLiteral("Atașat factura.")});
+    const int idModel = pregateste(server);
     ASSERT_GE(idModel, 1);
-    bd::executa(QStringLiteral("insert into furnizori (id, denumire) values (1, 'Firma Expeditoare SRL')"));
-    QDir().mkpath(cale("rpt"));
-    ASSERT_TRUE(QFile::copy(surse() + QStringLiteral("/printing/tests/sablon_proba.dat"), cale("rpt/rpt_proba.dat")));
-
-    inregistreazaSubsistemele();
-    frmVizualizareRaport::inregistreazaRunner("factura", [](frmVizualizareRaport& f, const frmVizualizareRaport::Cerere& c) {
-        f.raport = modRapoarte::deschideSablon(QStringLiteral("rpt/rpt_proba.dat"));
-        modRapoarte::completeazaCampuri(*f.raport, {{QStringLiteral("{?idfurnizor}"), 1}}, false);
-        f.titluRaport = QStringLiteral("Factura");
-        f.descriereRaport = QStringLiteral("ABC nr.123 01.02.2024 ACME");
-        f.esteFactura = true;
-        f.emailClient = QStringLiteral("client@acme.test;");
-        f.idDocument = c.valori[0].toInt();
-        f.finalizeaza(c, modRapoarte::Fel::Factura, QStringLiteral("Factura"));
-    });
     // the mail mode of a request: the template apart from the mode, without the compose window
     frmVizualizareRaport::Arata(2, QStringLiteral("factura"), {10, 1, "t", 1, ""}, idModel);
 
@@ -71,6 +79,35 @@ TEST_F(MailInProgram, FacturaPrevizualizataPleacaPeMailCuModelul) {
     p.start(QStringLiteral("pdftotext"), {cale("primit.pdf"), QStringLiteral("-")});
     p.waitForFinished(60000);
     EXPECT_TRUE(QString::fromUtf8(p.readAllStandardOutput()).contains("Firma Expeditoare SRL"));
+    EXPECT_EQ(raspunsuri->ultimulText(), "eMail-ul a fost trimis! >ABC nr.123 01.02.2024 ACME");
+}
+
+TEST_F(MailInProgram, ButonulEmailAlPrevizualizariiDeschideFereastraCuModelulFacturii) {
+    ServerSmtpTest server;
+    ASSERT_TRUE(server.pornit()) << server.eroare().toStdString();
+    const int idModel = pregateste(server);
+    bd::executa(QStringLiteral("insert into facturi (id, tip, idfurnizor, idmodelemail) values (10, 1, 1, ?)"), {idModel});
+    bool compus = false;
+    ferestre::SoferModal previzualizare([&](QWidget* w) {
+        auto* v = qobject_cast<frmVizualizareRaport*>(w);
+        ASSERT_TRUE(v);
+        ferestre::SoferModal fereastraMail([&](QWidget* m) {
+            auto* f = qobject_cast<frmMail*>(m);
+            ASSERT_TRUE(f);
+            compus = true;
+            EXPECT_EQ(f->cmbModel->currentText(), "Lunar") << "the invoice's template is preselected";
+            EXPECT_EQ(f->txtDestinatar->text(), "client@acme.test;");
+            f->cmdTrimite->click();
+        });
+        v->cmdMail->click();
+        v->reject();
+    });
+    frmVizualizareRaport::Arata(1, QStringLiteral("factura"), {10, 1, "t", 1, ""});
+    EXPECT_TRUE(compus);
+    const auto primite = server.mesaje();
+    ASSERT_EQ(primite.size(), 1) << raspunsuri->ultimulText().toStdString();
+    EXPECT_EQ(primite[0]["subject"].toString(), "Factura lunii");
+    EXPECT_TRUE(ServerSmtpTest::atasament(primite[0]).startsWith("%PDF"));
     EXPECT_EQ(raspunsuri->ultimulText(), "eMail-ul a fost trimis! >ABC nr.123 01.02.2024 ACME");
 }
 
