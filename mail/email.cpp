@@ -22,8 +22,12 @@ QByteArray faraLinii(const QString& s) {
     return t.toUtf8();
 }
 
-// RFC 2047 encoded words, cut on whole characters so each stays under the line limit.
+// A plain ASCII subject goes as it is; any other as RFC 2047 encoded words, cut on whole characters
+// so each stays under the line limit.
 QByteArray cuvinteCodate(const QString& s) {
+    bool simplu = s.size() <= 900;
+    for (const QChar c : s) simplu = simplu && c.unicode() >= 0x20 && c.unicode() < 0x7f;
+    if (simplu) return s.toLatin1();
     QList<QByteArray> cuvinte;
     QByteArray bucata;
     for (int i = 0; i < s.size();) {

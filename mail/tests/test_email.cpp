@@ -223,7 +223,16 @@ TEST_F(Email, AntetulNuPoateFiSpartDeSubiect) {
     ASSERT_TRUE(m.getSucces()) << m.getStatus().toStdString();
     ASSERT_EQ(s.mesaje().size(), 1);
     EXPECT_EQ(ServerSmtpTest::destinatari(s.mesaje()[0]).size(), 2);
-    EXPECT_FALSE(s.mesaje()[0]["subject"].toString().contains("\n"));
+    EXPECT_EQ(s.mesaje()[0]["subject"].toString(), "Factura  Bcc: altcineva@rau.test");
+    m.setSubject(QStringLiteral("Șantier\nBcc: x@rau.test"));
+    m.send();
+    m.setSubject({});
+    m.send();
+    const auto primite = s.mesaje();
+    ASSERT_EQ(primite.size(), 3);
+    EXPECT_EQ(primite[1]["subject"].toString(), "Șantier Bcc: x@rau.test");
+    EXPECT_EQ(ServerSmtpTest::destinatari(primite[1]).size(), 2);
+    EXPECT_EQ(primite[2]["subject"].toString(), "");
 }
 
 // Random server replies: every send ends, within the reply time-out, as a failure.
