@@ -1,8 +1,8 @@
 #include "mail/email.h"
 #include <curl/curl.h>
 #include <QDateTime>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QUrl>
 #include <QUuid>
@@ -52,7 +52,8 @@ QByteArray dispozitie(const QString& nume) {
         ascii += (u >= 0x20 && u < 0x7f && u != '"' && u != '\\') ? char(u) : '_';
     }
     // the UTF-8 form first: readers take the first name they understand
-    return "Content-Disposition: attachment; filename*=UTF-8''" + QUrl::toPercentEncoding(nume) + "; filename=\"" + ascii + "\"";
+    return "Content-Disposition: attachment; filename*=UTF-8''" + QUrl::toPercentEncoding(nume) + "; filename=\"" +
+           ascii + "\"";
 }
 
 class Curl {
@@ -73,7 +74,8 @@ public:
 };
 
 void verifica(CURLcode rc, const char* ce) {
-    if (rc != CURLE_OK) throw Esec{QStringLiteral("%1: %2").arg(QLatin1String(ce), QString::fromUtf8(curl_easy_strerror(rc)))};
+    if (rc != CURLE_OK)
+        throw Esec{QStringLiteral("%1: %2").arg(QLatin1String(ce), QString::fromUtf8(curl_easy_strerror(rc)))};
 }
 
 bool hostValid(const QString& h) {
@@ -104,7 +106,8 @@ bool email::adresaValida(const QString& adresa) {
     const qsizetype at = adresa.lastIndexOf(u'@');
     if (at <= 0 || at == adresa.size() - 1) return false;
     for (const QChar c : adresa)
-        if (c.unicode() <= 0x20 || c.unicode() == 0x7f || c == u'<' || c == u'>' || c == u'"' || c == u'\\') return false;
+        if (c.unicode() <= 0x20 || c.unicode() == 0x7f || c == u'<' || c == u'>' || c == u'"' || c == u'\\')
+            return false;
     return true;
 }
 
@@ -135,7 +138,10 @@ void email::send() {
         CURL* c = k.c;
         char bufferEroare[CURL_ERROR_SIZE] = {};
         const bool implicit = ssl_ && tlsImplicit(port_);
-        const QByteArray url = QStringLiteral("%1://%2:%3").arg(implicit ? QStringLiteral("smtps") : QStringLiteral("smtp"), host).arg(port_).toUtf8();
+        const QByteArray url = QStringLiteral("%1://%2:%3")
+                                   .arg(implicit ? QStringLiteral("smtps") : QStringLiteral("smtp"), host)
+                                   .arg(port_)
+                                   .toUtf8();
         verifica(curl_easy_setopt(c, CURLOPT_URL, url.constData()), "URL");
         curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
         curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
@@ -166,7 +172,8 @@ void email::send() {
             "From: " + faraLinii(sursa),
             "To: " + faraLinii(catre.join(QStringLiteral(", "))),
             "Subject: " + cuvinteCodate(QString::fromUtf8(faraLinii(subject_))),
-            "Message-ID: <" + QUuid::createUuid().toString(QUuid::WithoutBraces).toLatin1() + "@" + faraLinii(domeniu) + ">",
+            "Message-ID: <" + QUuid::createUuid().toString(QUuid::WithoutBraces).toLatin1() + "@" + faraLinii(domeniu) +
+                ">",
         };
         for (const QByteArray& a : antete) k.antete = curl_slist_append(k.antete, a.constData());
         curl_easy_setopt(c, CURLOPT_HTTPHEADER, k.antete);
@@ -183,11 +190,13 @@ void email::send() {
             curl_mimepart* p = curl_mime_addpart(k.mime);
             verifica(curl_mime_filedata(p, QFile::encodeName(attachment_).constData()), "atasament");
             curl_mime_filename(p, nullptr);  // the disposition below names it, in UTF-8 too
-            verifica(curl_mime_type(p, attachment_.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive) ? "application/pdf"
-                                                                                                           : "application/octet-stream"),
+            verifica(curl_mime_type(p, attachment_.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)
+                                           ? "application/pdf"
+                                           : "application/octet-stream"),
                      "atasament");
             verifica(curl_mime_encoder(p, "base64"), "atasament");
-            k.anteteAtasament = curl_slist_append(k.anteteAtasament, dispozitie(QFileInfo(attachment_).fileName()).constData());
+            k.anteteAtasament =
+                curl_slist_append(k.anteteAtasament, dispozitie(QFileInfo(attachment_).fileName()).constData());
             verifica(curl_mime_headers(p, k.anteteAtasament, 0), "atasament");
         }
         curl_easy_setopt(c, CURLOPT_MIMEPOST, k.mime);

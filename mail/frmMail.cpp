@@ -54,8 +54,9 @@ frmMail::frmMail(QWidget* parinte) : QDialog(parinte) {
     txtText->installEventFilter(this);
     modGeneral::aplicaObiceiuriTastatura(this);
 
-    connect(cmbModel, &QComboBox::currentIndexChanged, this,
-            [this] { modErrorHandling::incearca(QStringLiteral("frmMail.cmbModel_Click"), [this] { cmbModel_Click(); }); });
+    connect(cmbModel, &QComboBox::currentIndexChanged, this, [this] {
+        modErrorHandling::incearca(QStringLiteral("frmMail.cmbModel_Click"), [this] { cmbModel_Click(); });
+    });
     connect(cmdAdaugaModel, &QPushButton::clicked, this, [this] {
         modErrorHandling::incearca(QStringLiteral("frmMail.cmdAdaugaModel_Click"), [this] {
             curataInterfata();
@@ -63,7 +64,8 @@ frmMail::frmMail(QWidget* parinte) : QDialog(parinte) {
         });
     });
     connect(cmdModificaModel, &QPushButton::clicked, this, [this] {
-        modErrorHandling::incearca(QStringLiteral("frmMail.cmdModificaModel_Click"), [this] { modificaModel(cmbModel, this); });
+        modErrorHandling::incearca(QStringLiteral("frmMail.cmdModificaModel_Click"),
+                                   [this] { modificaModel(cmbModel, this); });
     });
     connect(cmdTrimite, &QPushButton::clicked, this,
             [this] { modErrorHandling::incearca(QStringLiteral("frmMail.trimiteMesaj"), [this] { trimiteMesaj(); }); });
@@ -80,7 +82,8 @@ bool frmMail::eventFilter(QObject* o, QEvent* e) {
     return QDialog::eventFilter(o, e);
 }
 
-void frmMail::sendMail(const modMail::RaportMail& r, bool cuFereastra, int idModel, int idModelCurent_, QWidget* parinte) {
+void frmMail::sendMail(const modMail::RaportMail& r, bool cuFereastra, int idModel, int idModelCurent_,
+                       QWidget* parinte) {
     email m = modMail::mesajDinSetari(r.esteFactura, r.emailClient);
     modMail::MesajInPregatire inPregatire(&m);
     if (cuFereastra) {
@@ -166,7 +169,8 @@ void frmMail::trimiteMesaj() {
         return;
     }
     if (txtSursa->text().isEmpty()) {
-        mesaje::arata(QStringLiteral("Sursa nu poate fi vida!"), mesaje::Butoane::Ok, mesaje::Icon::Atentie, QStringLiteral("Tarvelo"));
+        mesaje::arata(QStringLiteral("Sursa nu poate fi vida!"), mesaje::Butoane::Ok, mesaje::Icon::Atentie,
+                      QStringLiteral("Tarvelo"));
         txtSursa->setFocus();
         return;
     }

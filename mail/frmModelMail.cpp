@@ -12,7 +12,8 @@
 #include "ui/controale.h"
 #include "ui/tastatura.h"
 
-frmModelMail::frmModelMail(QComboBox* listaDeReincarcat, QWidget* parinte) : QDialog(parinte), lista_(listaDeReincarcat) {
+frmModelMail::frmModelMail(QComboBox* listaDeReincarcat, QWidget* parinte)
+    : QDialog(parinte), lista_(listaDeReincarcat) {
     setObjectName(QStringLiteral("frmModelMail"));
     setWindowTitle(QStringLiteral("Model eMail"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -45,8 +46,9 @@ frmModelMail::frmModelMail(QComboBox* listaDeReincarcat, QWidget* parinte) : QDi
     modGeneral::aplicaObiceiuriTastatura(this);
     // Enter in the name field does not move on
     txtNumeModel->setProperty(modGeneral::proprietateEnterPropriu, true);
-    connect(cmdSalveaza, &QPushButton::clicked, this,
-            [this] { modErrorHandling::incearca(QStringLiteral("frmModelMail.cmdSalveaza_Click"), [this] { cmdSalveaza_Click(); }); });
+    connect(cmdSalveaza, &QPushButton::clicked, this, [this] {
+        modErrorHandling::incearca(QStringLiteral("frmModelMail.cmdSalveaza_Click"), [this] { cmdSalveaza_Click(); });
+    });
     connect(cmdAnuleaza, &QPushButton::clicked, this, &QDialog::reject);
 }
 

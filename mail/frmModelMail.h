@@ -1,6 +1,6 @@
 #pragma once
-#include <QDialog>
 #include <QComboBox>
+#include <QDialog>
 #include <QPointer>
 
 class QComboBox;

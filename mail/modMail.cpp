@@ -33,7 +33,8 @@ QList<QPair<QString, int>> listaModele() {
 }
 
 std::optional<ModelEmail> citesteModel(int id) {
-    bd::Interogare q(QStringLiteral("select id, nume, sursa, destinatie, subiect, text from modelemail where id=?"), {id});
+    bd::Interogare q(QStringLiteral("select id, nume, sursa, destinatie, subiect, text from modelemail where id=?"),
+                     {id});
     if (!q.next()) return std::nullopt;
     ModelEmail m;
     m.id = int(q.intreg(QStringLiteral("id")));
@@ -75,8 +76,10 @@ email mesajDinSetari(bool esteFactura, const QString& emailClient) {
     m.setSubject(MailSubiect.text());
     m.setText(MailText.text());
     const double port = std::round(MailPort.numar());
-    if (port >= 1 && port <= 65535) m.setPort(int(port));
-    else MailPort.scrieText(QStringLiteral("25"));
+    if (port >= 1 && port <= 65535)
+        m.setPort(int(port));
+    else
+        MailPort.scrieText(QStringLiteral("25"));
     m.setSSL(MailSSL.da());
     m.setActiv(false);
     if (esteFactura && !emailClient.isEmpty()) m.setDestination(emailClient);
@@ -109,13 +112,15 @@ void trimite(email& m, const RaportMail& r) {
         if (m.getActiv()) {
             // a private folder (owner only) that goes away with everything in it
             folder.emplace(QDir::tempPath() + QStringLiteral("/tarvelo-mail-XXXXXX"));
-            if (!folder->isValid()) eroareExport = QStringLiteral("Folderul temporar nu poate fi creat: ") + folder->errorString();
+            if (!folder->isValid())
+                eroareExport = QStringLiteral("Folderul temporar nu poate fi creat: ") + folder->errorString();
             else {
                 const QString fisier = folder->filePath(numeAtasament(r));
                 try {
                     if (!r.exportaPdf) throw Eroare(0, QStringLiteral("Raportul nu poate fi exportat"));
                     r.exportaPdf(fisier);
-                    if (!QFile::exists(fisier)) eroareExport = QStringLiteral("Fisierul %1 nu a fost scris").arg(fisier);
+                    if (!QFile::exists(fisier))
+                        eroareExport = QStringLiteral("Fisierul %1 nu a fost scris").arg(fisier);
                 } catch (const std::exception& e) {
                     eroareExport = modErrorHandling::descriereEroare(e);
                 }
@@ -135,7 +140,8 @@ void trimite(email& m, const RaportMail& r) {
     }
     if (!eroareExport.isEmpty()) {
         // nothing went out: the report could not become the attachment
-        modErrorHandling::scrieEroare(QStringLiteral("0"), eroareExport, QStringLiteral("modMail.trimite"), r.descriere);
+        modErrorHandling::scrieEroare(QStringLiteral("0"), eroareExport, QStringLiteral("modMail.trimite"),
+                                      r.descriere);
         mesaje::arata(email::eroare + u'\n' + eroareExport + QStringLiteral(" >") + r.descriere, mesaje::Butoane::Ok,
                       mesaje::Icon::Critic);
         return;

@@ -49,7 +49,8 @@ email mesajDinSetari(bool esteFactura, const QString& emailClient);
 // The message of the gate: the mail settings or the recipient are missing.
 inline const QString mesajNeconfigurat = QStringLiteral(
     "Pentru a putea trimite e-mail-uri va rugam configurati serverul de mail\n"
-    "folosind meniul Optiuni -> Setari program -> E-mail si sa va asigurati ca clientul dvs. are setata o adresa de email valida!");
+    "folosind meniul Optiuni -> Setari program -> E-mail si sa va asigurati ca clientul dvs. are setata o adresa de "
+    "email valida!");
 // Valid: activ. Not valid: the configuration message, and not activ.
 bool itsOKgoMail(email& m);
 

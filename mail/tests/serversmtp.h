@@ -30,8 +30,8 @@ public:
         } o{mod, utilizator, parola, numeCertificat, port};
         const QString script = SurseMail::surse() + QStringLiteral("/mail/tests/serversmtp.py");
         folder_ = dir_.filePath(QStringLiteral("cutie"));
-        QStringList a{script, QStringLiteral("--folder"), folder_, QStringLiteral("--mod"), o.mod,
-                      QStringLiteral("--nume-certificat"), o.numeCertificat};
+        QStringList a{script, QStringLiteral("--folder"),          folder_,         QStringLiteral("--mod"),
+                      o.mod,  QStringLiteral("--nume-certificat"), o.numeCertificat};
         if (!o.utilizator.isEmpty()) a << QStringLiteral("--utilizator") << o.utilizator;
         if (!o.parola.isEmpty()) a << QStringLiteral("--parola") << o.parola;
         if (o.port) a << QStringLiteral("--port") << QString::number(o.port);
@@ -72,10 +72,21 @@ public:
         return r;
     }
     static QByteArray atasament(const QJsonObject& m, int i = 0) {
-        return QByteArray::fromBase64(m.value(QStringLiteral("atasamente")).toArray().at(i).toObject().value(QStringLiteral("date")).toString().toLatin1());
+        return QByteArray::fromBase64(m.value(QStringLiteral("atasamente"))
+                                          .toArray()
+                                          .at(i)
+                                          .toObject()
+                                          .value(QStringLiteral("date"))
+                                          .toString()
+                                          .toLatin1());
     }
     static QString numeAtasament(const QJsonObject& m, int i = 0) {
-        return m.value(QStringLiteral("atasamente")).toArray().at(i).toObject().value(QStringLiteral("nume")).toString();
+        return m.value(QStringLiteral("atasamente"))
+            .toArray()
+            .at(i)
+            .toObject()
+            .value(QStringLiteral("nume"))
+            .toString();
     }
     static QStringList destinatari(const QJsonObject& m) {
         QStringList r;

@@ -1,13 +1,13 @@
-#include <QFile>
-#include <QRandomGenerator>
-#include <QTcpServer>
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTcpServer>
 #include <atomic>
-#include <functional>
 #include <chrono>
+#include <functional>
 #include <thread>
 #include "mail/email.h"
 #include "mail/tests/serversmtp.h"
@@ -35,7 +35,8 @@ protected:
         m.setPassword(QStringLiteral("parolă-secretă"));
         m.setSource(QStringLiteral("facturi@firma.test"));
         m.setDestination(QStringLiteral("client@exemplu.test; Contabil <contabil@exemplu.test>;; "));
-        m.setSubject(QStringLiteral("Factură fiscală nr. 12 — țară, șosea, ÎÂĂ, un subiect destul de lung ca să fie împărțit"));
+        m.setSubject(
+            QStringLiteral("Factură fiscală nr. 12 — țară, șosea, ÎÂĂ, un subiect destul de lung ca să fie împărțit"));
         m.setText(QStringLiteral("Bună ziua,\nvă trimitem factura atașată.\nO zi bună!"));
         m.setAttachment(atasament);
         return m;
@@ -61,9 +62,10 @@ TEST_F(Email, ValidCandToateCampurileSuntDate) {
     m.setDestination("d@x");
     m.setSource("s@x");
     EXPECT_TRUE(m.isValid());
-    const std::function<void(email&)> lipsa[] = {[](email& e) { e.setServer({}); }, [](email& e) { e.setUserName({}); },
-                                                 [](email& e) { e.setPassword({}); }, [](email& e) { e.setDestination({}); },
-                                                 [](email& e) { e.setSource({}); }, [](email& e) { e.setPort(0); }};
+    const std::function<void(email&)> lipsa[] = {
+        [](email& e) { e.setServer({}); },   [](email& e) { e.setUserName({}); },
+        [](email& e) { e.setPassword({}); }, [](email& e) { e.setDestination({}); },
+        [](email& e) { e.setSource({}); },   [](email& e) { e.setPort(0); }};
     for (const auto& f : lipsa) {
         email c = m;
         f(c);
@@ -73,10 +75,12 @@ TEST_F(Email, ValidCandToateCampurileSuntDate) {
 
 TEST_F(Email, DestinatariiSeImpartLaPunctSiVirgula) {
     EXPECT_EQ(email::destinatari("a@x.ro;b@y.ro;"), QStringList({"a@x.ro", "b@y.ro"}));
-    EXPECT_EQ(email::destinatari(" a@x.ro ;; Ion Pop <ion@y.ro>, c@z.ro "), QStringList({"a@x.ro", "ion@y.ro", "c@z.ro"}));
+    EXPECT_EQ(email::destinatari(" a@x.ro ;; Ion Pop <ion@y.ro>, c@z.ro "),
+              QStringList({"a@x.ro", "ion@y.ro", "c@z.ro"}));
     EXPECT_TRUE(email::destinatari(";; ;").isEmpty());
     EXPECT_TRUE(email::adresaValida("ion.pop@firma.ro"));
-    for (const char* rea : {"fara-arond", "@x.ro", "a@", "a b@x.ro", "a@x.ro>\r\nRCPT TO:<c@y.ro", "a<b@x.ro", "a@x.ro\n"})
+    for (const char* rea :
+         {"fara-arond", "@x.ro", "a@", "a b@x.ro", "a@x.ro>\r\nRCPT TO:<c@y.ro", "a<b@x.ro", "a@x.ro\n"})
         EXPECT_FALSE(email::adresaValida(QString::fromUtf8(rea))) << rea;
 }
 
@@ -202,7 +206,8 @@ TEST_F(Email, PrimulEsecOpresteTrimiterea) {
         m.send();
         EXPECT_FALSE(m.getSucces()) << c.ce;
         EXPECT_TRUE(m.getStatus().startsWith("Eroare la trimitere eMail!\n")) << c.ce;
-        EXPECT_GT(m.getStatus().size(), QStringLiteral("Eroare la trimitere eMail!\n").size()) << c.ce << ": the reason is told";
+        EXPECT_GT(m.getStatus().size(), QStringLiteral("Eroare la trimitere eMail!\n").size())
+            << c.ce << ": the reason is told";
     }
     EXPECT_TRUE(s.mesaje().isEmpty());
 
@@ -250,7 +255,8 @@ TEST_F(Email, FuzzRaspunsuriServer) {
     std::atomic<bool> gata{false};
     std::thread server([&] {
         QRandomGenerator r(1234);
-        const QList<QByteArray> inceputuri = {"220 ok\r\n", "250 ok\r\n", "354 go\r\n", "250-", "334 ", "220-x\r\n220 ", ""};
+        const QList<QByteArray> inceputuri = {
+            "220 ok\r\n", "250 ok\r\n", "354 go\r\n", "250-", "334 ", "220-x\r\n220 ", ""};
         while (!gata) {
             const int c = ::accept(asc, nullptr, nullptr);
             if (c < 0) break;

@@ -26,10 +26,12 @@ protected:
         MailUsername.scrieText(QStringLiteral("u"));
         ASSERT_TRUE(modGeneral::scrieParolaMail(QStringLiteral("p")));
         MailDestinatie.scrieText(QStringLiteral("implicit@firma.test"));
-        idDocument = modMail::salveazaModel({0, QStringLiteral("B document"), QStringLiteral("facturi@firma.test"), QStringLiteral("-"),
-                                             QStringLiteral("Factura"), QStringLiteral("Text document")});
-        idFix = modMail::salveazaModel({0, QStringLiteral("A fix"), QStringLiteral("oferte@firma.test"), QStringLiteral("fix@client.test"),
-                                        QStringLiteral("Oferta"), QStringLiteral("Text fix")});
+        idDocument =
+            modMail::salveazaModel({0, QStringLiteral("B document"), QStringLiteral("facturi@firma.test"),
+                                    QStringLiteral("-"), QStringLiteral("Factura"), QStringLiteral("Text document")});
+        idFix = modMail::salveazaModel({0, QStringLiteral("A fix"), QStringLiteral("oferte@firma.test"),
+                                        QStringLiteral("fix@client.test"), QStringLiteral("Oferta"),
+                                        QStringLiteral("Text fix")});
         raport.titlu = QStringLiteral("Factura");
         raport.descriere = QStringLiteral("ABC nr.7");
         raport.esteFactura = true;
@@ -138,7 +140,8 @@ TEST_F(FereastraMail, ModelNouDinFereastraSeSelecteazaSiCompleteaza) {
             e->txtNumeModel->setText(QStringLiteral("C nou 'citat'"));
             e->txtSursa->setText(QStringLiteral("nou@firma.test"));
             e->cmdSalveaza->click();
-            EXPECT_EQ(raspunsuri->ultimulText(), "Destinatia nu poate fi vida!") << "the recipient is checked before the sender";
+            EXPECT_EQ(raspunsuri->ultimulText(), "Destinatia nu poate fi vida!")
+                << "the recipient is checked before the sender";
             e->txtDestinatar->setText(QStringLiteral("nou@client.test"));
             e->txtSubiect->setText(QStringLiteral("Subiect nou"));
             e->cmdSalveaza->click();

@@ -16,7 +16,8 @@ class Mail : public BazaTest {
 protected:
     void SetUp() override {
         BazaTest::SetUp();
-        server = std::make_unique<ServerSmtpTest>(QStringLiteral("auth"), QStringLiteral("facturare"), QStringLiteral("parolă în clar"));
+        server = std::make_unique<ServerSmtpTest>(QStringLiteral("auth"), QStringLiteral("facturare"),
+                                                  QStringLiteral("parolă în clar"));
         ASSERT_TRUE(server->pornit()) << server->eroare().toStdString();
         MailServer.scrieText(QStringLiteral("127.0.0.1"));
         MailPort.scrieText(QString::number(server->port()));
@@ -25,8 +26,9 @@ protected:
         ServerAutentificare.scrieDaNu(true);
         MailDestinatie.scrieText(QStringLiteral("implicit@firma.test"));
         MailSursa.scrieText(QStringLiteral("setari@firma.test"));
-        idModel = modMail::salveazaModel({0, QStringLiteral("Factura lunara"), QStringLiteral("facturi@firma.test"), QStringLiteral("-"),
-                                          QStringLiteral("Factura dvs. — martie"), QStringLiteral("Bună ziua,\natașat găsiți factura.")});
+        idModel = modMail::salveazaModel({0, QStringLiteral("Factura lunara"), QStringLiteral("facturi@firma.test"),
+                                          QStringLiteral("-"), QStringLiteral("Factura dvs. — martie"),
+                                          QStringLiteral("Bună ziua,\natașat găsiți factura.")});
         raport.titlu = QStringLiteral("Factura");
         raport.descriere = QStringLiteral("ABC nr.123 01.02.2024 Șantier SRL");
         raport.esteFactura = true;
@@ -51,12 +53,13 @@ protected:
 };
 
 TEST_F(Mail, ModeleleSeSalveazaCuIdDinInsertSiApostrofuri) {
-    const int id2 = modMail::salveazaModel({0, QStringLiteral("Ofertă 'specială'"), QStringLiteral("o'neil@firma.test"), QStringLiteral("a@b.ro"),
-                                            QStringLiteral("It's"), QString()});
+    const int id2 = modMail::salveazaModel({0, QStringLiteral("Ofertă 'specială'"), QStringLiteral("o'neil@firma.test"),
+                                            QStringLiteral("a@b.ro"), QStringLiteral("It's"), QString()});
     EXPECT_NE(id2, idModel);
     // another workstation takes numbers meanwhile: the id still names the row just written
     bd::scalar(QStringLiteral("select gen_id(GEN_MODELEMAIL_ID, 5) from rdb$database"));
-    const int id3 = modMail::salveazaModel({-1, QStringLiteral("Al treilea"), QStringLiteral("s@x.ro"), QStringLiteral("d@x.ro"), {}, {}});
+    const int id3 = modMail::salveazaModel(
+        {-1, QStringLiteral("Al treilea"), QStringLiteral("s@x.ro"), QStringLiteral("d@x.ro"), {}, {}});
     EXPECT_EQ(bd::scalar(QStringLiteral("select nume from modelemail where id=?"), {id3}).toString(), "Al treilea");
     const auto m = modMail::citesteModel(id2);
     ASSERT_TRUE(m);
@@ -78,8 +81,8 @@ TEST_F(Mail, PortulDinSetari) {
         const char* stocat;
         int port;
         bool rescris;
-    } cazuri[] = {{"", 25, true}, {"0", 25, true}, {"abc", 25, true}, {"-5", 25, true}, {"70000", 25, true},
-                  {"587", 587, false}, {"2525 smtp", 2525, false}, {"465.4", 465, false}};
+    } cazuri[] = {{"", 25, true},      {"0", 25, true},     {"abc", 25, true},          {"-5", 25, true},
+                  {"70000", 25, true}, {"587", 587, false}, {"2525 smtp", 2525, false}, {"465.4", 465, false}};
     for (const Caz& c : cazuri) {
         MailPort.scrieText(QString::fromUtf8(c.stocat));
         const email m = modMail::mesajDinSetari(false, {});
@@ -135,7 +138,8 @@ TEST_F(Mail, CopieFaraAdresaTrimiteCelorlalti) {
     CopieMail.scrieDaNu(true);
     frmMail::sendMail(raport, false, idModel, 0);
     ASSERT_EQ(server->mesaje().size(), 1);
-    EXPECT_EQ(ServerSmtpTest::destinatari(server->mesaje()[0]), QStringList({"client@santier.test", "contabil@santier.test"}));
+    EXPECT_EQ(ServerSmtpTest::destinatari(server->mesaje()[0]),
+              QStringList({"client@santier.test", "contabil@santier.test"}));
 }
 
 TEST_F(Mail, ModelLipsaSauSetariIncompleteNuTrimitNimic) {
@@ -153,7 +157,8 @@ TEST_F(Mail, ExportEsuatNuTrimiteNimic) {
     frmMail::sendMail(raport, false, idModel, 0);
     EXPECT_TRUE(server->mesaje().isEmpty());
     ASSERT_EQ(raspunsuri->afisate.size(), 1);
-    EXPECT_EQ(raspunsuri->ultimulText(), "Eroare la trimitere eMail!\nSablonul lipseste >ABC nr.123 01.02.2024 Șantier SRL");
+    EXPECT_EQ(raspunsuri->ultimulText(),
+              "Eroare la trimitere eMail!\nSablonul lipseste >ABC nr.123 01.02.2024 Șantier SRL");
     EXPECT_EQ(raspunsuri->afisate[0].icon, mesaje::Icon::Critic);
 }
 

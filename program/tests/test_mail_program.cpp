@@ -1,22 +1,22 @@
 #include <QComboBox>
-#include <QLineEdit>
-#include <QPushButton>
-#include "mail/frmMail.h"
-#include "testsupport/ferestre.h"
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
 #include "core/bazadate.h"
 #include "core/parolamail.h"
 #include "core/setari.h"
 #include "core/tabelsetari.h"
+#include "mail/frmMail.h"
+#include "mail/inregistraremail.h"
 #include "mail/modMail.h"
 #include "mail/tests/serversmtp.h"
 #include "printing/frmVizualizareRaport.h"
-#include "mail/inregistraremail.h"
 #include "program/inregistrare.h"
 #include "shell/modUpdateBd.h"
 #include "shell/tests/mediumain.h"
+#include "testsupport/ferestre.h"
 
 using namespace tabelsetari;
 
@@ -30,22 +30,25 @@ protected:
         MailPort.scrieText(QString::number(server.port()));
         MailUsername.scrieText(QStringLiteral("u"));
         EXPECT_TRUE(modGeneral::scrieParolaMail(QStringLiteral("p")));
-        const int idModel = modMail::salveazaModel({0, QStringLiteral("Lunar"), QStringLiteral("facturi@firma.test"), QStringLiteral("-"),
-                                                    QStringLiteral("Factura lunii"), QStringLiteral("Atașat factura.")});
+        const int idModel = modMail::salveazaModel({0, QStringLiteral("Lunar"), QStringLiteral("facturi@firma.test"),
+                                                    QStringLiteral("-"), QStringLiteral("Factura lunii"),
+                                                    QStringLiteral("Atașat factura.")});
         bd::executa(QStringLiteral("insert into furnizori (id, denumire) values (1, 'Firma Expeditoare SRL')"));
         QDir().mkpath(cale("rpt"));
-        EXPECT_TRUE(QFile::copy(surse() + QStringLiteral("/printing/tests/sablon_proba.dat"), cale("rpt/rpt_proba.dat")));
+        EXPECT_TRUE(
+            QFile::copy(surse() + QStringLiteral("/printing/tests/sablon_proba.dat"), cale("rpt/rpt_proba.dat")));
         inregistreazaSubsistemele();
-        frmVizualizareRaport::inregistreazaRunner("factura", [](frmVizualizareRaport& f, const frmVizualizareRaport::Cerere& c) {
-            f.raport = modRapoarte::deschideSablon(QStringLiteral("rpt/rpt_proba.dat"));
-            modRapoarte::completeazaCampuri(*f.raport, {{QStringLiteral("{?idfurnizor}"), 1}}, false);
-            f.titluRaport = QStringLiteral("Factura");
-            f.descriereRaport = QStringLiteral("ABC nr.123 01.02.2024 ACME");
-            f.esteFactura = true;
-            f.emailClient = QStringLiteral("client@acme.test;");
-            f.idDocument = c.valori[0].toInt();
-            f.finalizeaza(c, modRapoarte::Fel::Factura, QStringLiteral("Factura"));
-        });
+        frmVizualizareRaport::inregistreazaRunner(
+            "factura", [](frmVizualizareRaport& f, const frmVizualizareRaport::Cerere& c) {
+                f.raport = modRapoarte::deschideSablon(QStringLiteral("rpt/rpt_proba.dat"));
+                modRapoarte::completeazaCampuri(*f.raport, {{QStringLiteral("{?idfurnizor}"), 1}}, false);
+                f.titluRaport = QStringLiteral("Factura");
+                f.descriereRaport = QStringLiteral("ABC nr.123 01.02.2024 ACME");
+                f.esteFactura = true;
+                f.emailClient = QStringLiteral("client@acme.test;");
+                f.idDocument = c.valori[0].toInt();
+                f.finalizeaza(c, modRapoarte::Fel::Factura, QStringLiteral("Factura"));
+            });
         return idModel;
     }
     void TearDown() override {
@@ -86,7 +89,8 @@ TEST_F(MailInProgram, ButonulEmailAlPrevizualizariiDeschideFereastraCuModelulFac
     ServerSmtpTest server;
     ASSERT_TRUE(server.pornit()) << server.eroare().toStdString();
     const int idModel = pregateste(server);
-    bd::executa(QStringLiteral("insert into facturi (id, tip, idfurnizor, idmodelemail) values (10, 1, 1, ?)"), {idModel});
+    bd::executa(QStringLiteral("insert into facturi (id, tip, idfurnizor, idmodelemail) values (10, 1, 1, ?)"),
+                {idModel});
     bool compus = false;
     ferestre::SoferModal previzualizare([&](QWidget* w) {
         auto* v = qobject_cast<frmVizualizareRaport*>(w);
@@ -137,8 +141,9 @@ TEST_F(MailInProgram, ActualizareaAduceTabelaModelelor) {
     ASSERT_TRUE(QFile::copy(cale("sql/update.dat"), cale("update.dat")));
     modUpdateBd::verificaVersiuneBd();
     EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
-    const int id = modMail::salveazaModel({0, QStringLiteral("Dupa actualizare"), QStringLiteral("s@x.ro"), QStringLiteral("d@x.ro"),
-                                           QStringLiteral("Subiect"), QStringLiteral("Text lung")});
+    const int id =
+        modMail::salveazaModel({0, QStringLiteral("Dupa actualizare"), QStringLiteral("s@x.ro"),
+                                QStringLiteral("d@x.ro"), QStringLiteral("Subiect"), QStringLiteral("Text lung")});
     EXPECT_GE(id, 1);
     EXPECT_EQ(modMail::citesteModel(id)->text, "Text lung");
 }
