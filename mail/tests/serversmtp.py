@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """A local SMTP server for the mail tests, on 127.0.0.1 and a free port.
 
-Every accepted message is stored as mesaj-<n>.json in the folder: the envelope, whether and as whom the
+The recipient refuzat@... is refused, and so is a message that holds REFUZAT. Every accepted message is stored as mesaj-<n>.json in the folder: the envelope, whether and as whom the
 client logged in, the decoded headers, the text and each attachment (base64). Modes: "simplu" (login
 offered, not required, any login accepted), "auth" (login required and checked), "starttls" (STARTTLS
 required) and "tls" (implicit TLS), the last two with a self-signed certificate made here.
@@ -35,7 +35,15 @@ class Stocare:
     def __init__(self):
         self.n = 0
 
+    async def handle_RCPT(self, server, session, envelope, address, rcpt_options):
+        if address.startswith("refuzat@"):
+            return "550 5.1.1 No such user"
+        envelope.rcpt_tos.append(address)
+        return "250 OK"
+
     async def handle_DATA(self, server, session, envelope):
+        if b"REFUZAT" in (envelope.original_content or envelope.content):
+            return "554 5.7.1 Message rejected"
         msg = email.message_from_bytes(envelope.original_content or envelope.content, policy=email.policy.default)
         d = {
             "mail_from": envelope.mail_from,
