@@ -1,0 +1,189 @@
+#include "mail/frmMail.h"
+#include <QComboBox>
+#include <QEvent>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+#include "core/jurnal.h"
+#include "core/mesaje.h"
+#include "mail/frmModelMail.h"
+#include "ui/controale.h"
+#include "ui/tastatura.h"
+
+frmMail::frmMail(QWidget* parinte) : QDialog(parinte) {
+    setObjectName(QStringLiteral("frmMail"));
+    setWindowTitle(QStringLiteral("Trimitere eMail"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    txtSursa = controale::caseta(this, "txtSursa");
+    txtDestinatar = controale::caseta(this, "txtDestinatar");
+    txtSubiect = controale::caseta(this, "txtSubiect");
+    txtText = new QPlainTextEdit(this);
+    txtText->setObjectName(QStringLiteral("txtText"));
+    txtText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtText->setMinimumHeight(160);
+    cmbModel = new QComboBox(this);
+    cmbModel->setObjectName(QStringLiteral("cmbModel"));
+    cmdAdaugaModel = controale::buton(this, QStringLiteral("&Adauga"), "cmdAdaugaModel");
+    cmdModificaModel = controale::buton(this, QStringLiteral("&Modifica"), "cmdModificaModel");
+    cmdTrimite = controale::buton(this, QStringLiteral("&Trimite"), "cmdTrimite", true);
+
+    auto* f = new QFormLayout;
+    auto* randModel = new QHBoxLayout;
+    randModel->addWidget(cmbModel, 1);
+    randModel->addWidget(cmdAdaugaModel);
+    randModel->addWidget(cmdModificaModel);
+    f->addRow(QStringLiteral("Model eMail:"), randModel);
+    f->addRow(QStringLiteral("Sursa:"), txtSursa);
+    f->addRow(QStringLiteral("Destinatar:"), txtDestinatar);
+    f->addRow(QStringLiteral("Subiect:"), txtSubiect);
+    f->addRow(QStringLiteral("Text:"), txtText);
+    auto* l = new QVBoxLayout(this);
+    l->addLayout(f);
+    auto* jos = new QHBoxLayout;
+    jos->addStretch();
+    jos->addWidget(cmdTrimite);
+    l->addLayout(jos);
+    resize(520, 360);
+
+    txtDestinatar->installEventFilter(this);
+    txtText->installEventFilter(this);
+    modGeneral::aplicaObiceiuriTastatura(this);
+
+    connect(cmbModel, &QComboBox::currentIndexChanged, this, [this] {
+        modErrorHandling::incearca(QStringLiteral("frmMail.cmbModel_Click"), [this] { cmbModel_Click(); });
+    });
+    connect(cmdAdaugaModel, &QPushButton::clicked, this, [this] {
+        modErrorHandling::incearca(QStringLiteral("frmMail.cmdAdaugaModel_Click"), [this] {
+            curataInterfata();
+            adaugaModel(cmbModel, this);
+        });
+    });
+    connect(cmdModificaModel, &QPushButton::clicked, this, [this] {
+        modErrorHandling::incearca(QStringLiteral("frmMail.cmdModificaModel_Click"),
+                                   [this] { modificaModel(cmbModel, this); });
+    });
+    connect(cmdTrimite, &QPushButton::clicked, this,
+            [this] { modErrorHandling::incearca(QStringLiteral("frmMail.trimiteMesaj"), [this] { trimiteMesaj(); }); });
+
+    // the opening: the current template selected fills the fields
+    modErrorHandling::incearca(QStringLiteral("frmMail.Form_Load"), [this] { incarcaModele(idModelCurent, cmbModel); });
+}
+
+bool frmMail::eventFilter(QObject* o, QEvent* e) {
+    if (o == txtDestinatar && e->type() == QEvent::MouseButtonDblClick) {
+        preiaDestinatar();
+        return true;
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+void frmMail::sendMail(const modMail::RaportMail& r, bool cuFereastra, int idModel, int idModelCurent_,
+                       QWidget* parinte) {
+    email m = modMail::mesajDinSetari(r.esteFactura, r.emailClient);
+    modMail::MesajInPregatire inPregatire(&m);
+    if (cuFereastra) {
+        idModelCurent = idModelCurent_;
+        frmMail f(parinte);
+        f.exec();
+    } else {
+        m.setSource(modMail::getSursaDinModel(idModel));
+        m.setSubject(modMail::getSubiectDinModel(idModel));
+        m.setText(modMail::getTextDinModel(idModel));
+        modMail::itsOKgoMail(m);
+    }
+    modMail::trimite(m, r);
+}
+
+void frmMail::incarcaModele(int idPrecedent, QComboBox* cmb) {
+    if (!cmb) return;
+    const auto modele = modMail::listaModele();
+    {
+        const QSignalBlocker b(cmb);
+        cmb->clear();
+        for (const auto& [nume, id] : modele) cmb->addItem(nume, id);
+        cmb->setCurrentIndex(-1);
+    }
+    const int i = idPrecedent > 0 ? cmb->findData(idPrecedent) : -1;
+    cmb->setCurrentIndex(i);
+}
+
+void frmMail::selecteazaModelEmail(int id, QComboBox* cmb) {
+    if (!cmb) return;
+    cmb->setCurrentIndex(-1);
+    cmb->setCurrentIndex(cmb->findData(id));
+}
+
+void frmMail::modificaModel(QComboBox* cmb, QWidget* parinte) {
+    if (!cmb || cmb->currentIndex() < 0) {
+        mesaje::arata(QStringLiteral("Nu ati selectat un model!"), mesaje::Butoane::Ok, mesaje::Icon::Critic);
+        return;
+    }
+    idModelCurent = cmb->currentData().toInt();
+    frmModelMail f(cmb, parinte);
+    f.incarcaModel();
+    f.exec();
+}
+
+void frmMail::adaugaModel(QComboBox* cmb, QWidget* parinte) {
+    idModelCurent = 0;
+    frmModelMail f(cmb, parinte);
+    f.exec();
+}
+
+void frmMail::curataInterfata() {
+    cmbModel->setCurrentIndex(-1);
+    txtSursa->clear();
+    txtDestinatar->clear();
+    txtSubiect->clear();
+    txtText->clear();
+}
+
+void frmMail::cmbModel_Click() {
+    txtDestinatar->clear();
+    if (cmbModel->currentIndex() >= 0) completeazaDinModel(cmbModel->currentData().toInt());
+    if (txtDestinatar->text() == QLatin1String("-")) preiaDestinatar();
+}
+
+void frmMail::completeazaDinModel(int id) {
+    const auto m = modMail::citesteModel(id);
+    if (!m) return;
+    txtSursa->setText(m->sursa);
+    txtSubiect->setText(m->subiect);
+    txtText->setPlainText(m->text);
+    if (txtDestinatar->text().isEmpty()) txtDestinatar->setText(m->destinatie);
+}
+
+void frmMail::preiaDestinatar() {
+    if (const email* m = modMail::mesajInPregatire()) txtDestinatar->setText(m->getDestination());
+}
+
+void frmMail::trimiteMesaj() {
+    if (txtDestinatar->text().isEmpty()) {
+        mesaje::arata(QStringLiteral("Destinatia nu poate fi vida!"), mesaje::Butoane::Ok, mesaje::Icon::Atentie);
+        txtDestinatar->setFocus();
+        return;
+    }
+    if (txtSursa->text().isEmpty()) {
+        mesaje::arata(QStringLiteral("Sursa nu poate fi vida!"), mesaje::Butoane::Ok, mesaje::Icon::Atentie,
+                      QStringLiteral("Tarvelo"));
+        txtSursa->setFocus();
+        return;
+    }
+    transferaCampuri();
+    if (const email* m = modMail::mesajInPregatire(); m && m->getActiv()) accept();
+}
+
+void frmMail::transferaCampuri() {
+    email* m = modMail::mesajInPregatire();
+    if (!m) return;
+    m->setDestination(txtDestinatar->text());
+    m->setSource(txtSursa->text());
+    m->setSubject(txtSubiect->text());
+    m->setText(txtText->toPlainText());
+    modMail::itsOKgoMail(*m);
+}

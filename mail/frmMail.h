@@ -1,0 +1,54 @@
+#pragma once
+#include <QDialog>
+#include "mail/modMail.h"
+
+class QComboBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+// "Trimitere eMail": the compose window of the mail of a report. The user picks a template or types
+// the fields and sends; the window also owns the template lists of the other windows (the main
+// window's template box).
+class frmMail : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmMail(QWidget* parinte = nullptr);
+
+    // The mail of the report on show: compose window on (the template idModelCurent preselected) or
+    // off (the template idModel gives the sender, subject and text).
+    static void sendMail(const modMail::RaportMail& r, bool cuFereastra, int idModel, int idModelCurent,
+                         QWidget* parinte = nullptr);
+
+    // The template the template editor works on; 0 or less: a new one.
+    static inline int idModelCurent = 0;
+
+    // Template lists (a combo box of names with the ids as item data) of any window.
+    static void incarcaModele(int idPrecedent, QComboBox* cmbModel);
+    static void selecteazaModelEmail(int id, QComboBox* cmbModel);
+    // The selected template opens in the template editor; the list is reloaded on saving.
+    static void modificaModel(QComboBox* cmbModel, QWidget* parinte);
+    // A new template in the template editor; the list is reloaded on saving.
+    static void adaugaModel(QComboBox* cmbModel, QWidget* parinte);
+
+    void curataInterfata();
+    void completeazaDinModel(int id);
+    void preiaDestinatar();
+    void trimiteMesaj();
+
+    QLineEdit* txtSursa;
+    QLineEdit* txtDestinatar;
+    QLineEdit* txtSubiect;
+    QPlainTextEdit* txtText;
+    QComboBox* cmbModel;
+    QPushButton* cmdAdaugaModel;
+    QPushButton* cmdModificaModel;
+    QPushButton* cmdTrimite;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void cmbModel_Click();
+    void transferaCampuri();
+};

@@ -1,0 +1,111 @@
+#pragma once
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QThread>
+#include "testsupport/mediutest.h"
+
+struct SurseMail : MediuTest {
+    using MediuTest::surse;
+};
+
+// The local SMTP server of serversmtp.py, started for one test and stopped with it.
+class ServerSmtpTest {
+public:
+    // mod: simplu, auth (with the login it checks), starttls or tls (with a certificate for numeCertificat);
+    // port 0: a free one.
+    explicit ServerSmtpTest(const QString& mod = QStringLiteral("simplu"), const QString& utilizator = {},
+                            const QString& parola = {}, const QString& numeCertificat = QStringLiteral("localhost"),
+                            int port = 0) {
+        const struct {
+            QString mod, utilizator, parola, numeCertificat;
+            int port;
+        } o{mod, utilizator, parola, numeCertificat, port};
+        const QString script = SurseMail::surse() + QStringLiteral("/mail/tests/serversmtp.py");
+        folder_ = dir_.filePath(QStringLiteral("cutie"));
+        QStringList a{script, QStringLiteral("--folder"),          folder_,         QStringLiteral("--mod"),
+                      o.mod,  QStringLiteral("--nume-certificat"), o.numeCertificat};
+        if (!o.utilizator.isEmpty()) a << QStringLiteral("--utilizator") << o.utilizator;
+        if (!o.parola.isEmpty()) a << QStringLiteral("--parola") << o.parola;
+        if (o.port) a << QStringLiteral("--port") << QString::number(o.port);
+        p_.setProcessChannelMode(QProcess::SeparateChannels);
+        p_.start(QStringLiteral("/usr/bin/python3"), a);
+        if (!p_.waitForStarted(10000)) return;
+        QByteArray linie;
+        for (int i = 0; i < 200 && !linie.contains('\n'); ++i) {
+            p_.waitForReadyRead(100);
+            linie += p_.readAllStandardOutput();
+            if (p_.state() != QProcess::Running) break;
+        }
+        const QJsonObject j = QJsonDocument::fromJson(linie.trimmed()).object();
+        port_ = j.value(QStringLiteral("port")).toInt();
+        ca_ = j.value(QStringLiteral("ca")).toString();
+    }
+    ~ServerSmtpTest() {
+        if (p_.state() == QProcess::Running) {
+            p_.closeWriteChannel();  // the script stops when its input ends
+            if (!p_.waitForFinished(5000)) {
+                p_.kill();
+                p_.waitForFinished(2000);
+            }
+        }
+    }
+    bool pornit() const { return port_ > 0; }
+    int port() const { return port_; }
+    QString ca() const { return ca_; }
+    QString eroare() { return QString::fromLocal8Bit(p_.readAllStandardError()); }
+    // The stored messages in arrival order.
+    QList<QJsonObject> mesaje() const {
+        QList<QJsonObject> r;
+        for (int n = 1;; ++n) {
+            QFile f(QDir(folder_).filePath(QStringLiteral("mesaj-%1.json").arg(n)));
+            if (!f.open(QIODevice::ReadOnly)) break;
+            r << QJsonDocument::fromJson(f.readAll()).object();
+        }
+        return r;
+    }
+    static QByteArray atasament(const QJsonObject& m, int i = 0) {
+        return QByteArray::fromBase64(m.value(QStringLiteral("atasamente"))
+                                          .toArray()
+                                          .at(i)
+                                          .toObject()
+                                          .value(QStringLiteral("date"))
+                                          .toString()
+                                          .toLatin1());
+    }
+    static QString numeAtasament(const QJsonObject& m, int i = 0) {
+        return m.value(QStringLiteral("atasamente"))
+            .toArray()
+            .at(i)
+            .toObject()
+            .value(QStringLiteral("nume"))
+            .toString();
+    }
+    static QStringList destinatari(const QJsonObject& m) {
+        QStringList r;
+        for (const auto& v : m.value(QStringLiteral("rcpt_tos")).toArray()) r << v.toString();
+        return r;
+    }
+
+private:
+    QTemporaryDir dir_;
+    QString folder_, ca_;
+    QProcess p_;
+    int port_ = 0;
+};
+
+// A small PDF-like file with every byte value, so the attachment is checked byte for byte.
+inline QByteArray continutPdf() {
+    QByteArray b("%PDF-1.4\n");
+    for (int r = 0; r < 40; ++r)
+        for (int i = 0; i < 256; ++i) b.append(char(i ^ r));
+    b.append("\n%%EOF\n");
+    return b;
+}

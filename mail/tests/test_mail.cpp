@@ -1,0 +1,183 @@
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include "core/bazadate.h"
+#include "core/eroare.h"
+#include "core/parolamail.h"
+#include "core/tabelsetari.h"
+#include "mail/frmMail.h"
+#include "mail/modMail.h"
+#include "mail/tests/serversmtp.h"
+
+using namespace tabelsetari;
+
+// Mail templates and the mail of a report, against a local SMTP server.
+class Mail : public BazaTest {
+protected:
+    void SetUp() override {
+        BazaTest::SetUp();
+        server = std::make_unique<ServerSmtpTest>(QStringLiteral("auth"), QStringLiteral("facturare"),
+                                                  QStringLiteral("parolă în clar"));
+        ASSERT_TRUE(server->pornit()) << server->eroare().toStdString();
+        MailServer.scrieText(QStringLiteral("127.0.0.1"));
+        MailPort.scrieText(QString::number(server->port()));
+        MailUsername.scrieText(QStringLiteral("facturare"));
+        ASSERT_TRUE(modGeneral::scrieParolaMail(QStringLiteral("parolă în clar")));
+        ServerAutentificare.scrieDaNu(true);
+        MailDestinatie.scrieText(QStringLiteral("implicit@firma.test"));
+        MailSursa.scrieText(QStringLiteral("setari@firma.test"));
+        idModel = modMail::salveazaModel({0, QStringLiteral("Factura lunara"), QStringLiteral("facturi@firma.test"),
+                                          QStringLiteral("-"), QStringLiteral("Factura dvs. — martie"),
+                                          QStringLiteral("Bună ziua,\natașat găsiți factura.")});
+        raport.titlu = QStringLiteral("Factura");
+        raport.descriere = QStringLiteral("ABC nr.123 01.02.2024 Șantier SRL");
+        raport.esteFactura = true;
+        raport.emailClient = QStringLiteral("client@santier.test;contabil@santier.test;");
+        raport.exportaPdf = [this](const QString& fisier) {
+            exporturi << fisier;
+            permisiuniFolder = QFileInfo(QFileInfo(fisier).path()).permissions();
+            QFile f(fisier);
+            if (!f.open(QIODevice::WriteOnly)) throw Eroare(0, QStringLiteral("nu pot scrie ") + fisier);
+            f.write(continutPdf());
+        };
+    }
+    void TearDown() override {
+        server.reset();
+        BazaTest::TearDown();
+    }
+    std::unique_ptr<ServerSmtpTest> server;
+    int idModel = 0;
+    modMail::RaportMail raport;
+    QStringList exporturi;
+    QFileDevice::Permissions permisiuniFolder;
+};
+
+TEST_F(Mail, ModeleleSeSalveazaCuIdDinInsertSiApostrofuri) {
+    const int id2 = modMail::salveazaModel({0, QStringLiteral("Ofertă 'specială'"), QStringLiteral("o'neil@firma.test"),
+                                            QStringLiteral("a@b.ro"), QStringLiteral("It's"), QString()});
+    EXPECT_NE(id2, idModel);
+    // another workstation takes numbers meanwhile: the id still names the row just written
+    bd::scalar(QStringLiteral("select gen_id(GEN_MODELEMAIL_ID, 5) from rdb$database"));
+    const int id3 = modMail::salveazaModel(
+        {-1, QStringLiteral("Al treilea"), QStringLiteral("s@x.ro"), QStringLiteral("d@x.ro"), {}, {}});
+    EXPECT_EQ(bd::scalar(QStringLiteral("select nume from modelemail where id=?"), {id3}).toString(), "Al treilea");
+    const auto m = modMail::citesteModel(id2);
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->nume, "Ofertă 'specială'");
+    EXPECT_EQ(m->sursa, "o'neil@firma.test");
+    EXPECT_EQ(m->subiect, "It's");
+    auto schimbat = *m;
+    schimbat.subiect = QStringLiteral("Nou");
+    EXPECT_EQ(modMail::salveazaModel(schimbat), id2);
+    EXPECT_EQ(modMail::getSubiectDinModel(id2), "Nou");
+    EXPECT_EQ(modMail::listaModele().size(), 3);
+    EXPECT_EQ(modMail::listaModele().first().first, "Al treilea") << "name order";
+    EXPECT_TRUE(modMail::getSursaDinModel(9999).isEmpty());
+    EXPECT_FALSE(modMail::citesteModel(9999));
+}
+
+TEST_F(Mail, PortulDinSetari) {
+    struct Caz {
+        const char* stocat;
+        int port;
+        bool rescris;
+    } cazuri[] = {{"", 25, true},      {"0", 25, true},     {"abc", 25, true},          {"-5", 25, true},
+                  {"70000", 25, true}, {"587", 587, false}, {"2525 smtp", 2525, false}, {"465.4", 465, false}};
+    for (const Caz& c : cazuri) {
+        MailPort.scrieText(QString::fromUtf8(c.stocat));
+        const email m = modMail::mesajDinSetari(false, {});
+        EXPECT_EQ(m.getPort(), c.port) << c.stocat;
+        EXPECT_EQ(MailPort.text(), c.rescris ? QStringLiteral("25") : QString::fromUtf8(c.stocat)) << c.stocat;
+    }
+}
+
+TEST_F(Mail, MesajulDinSetari) {
+    MailSSL.scrieDaNu(true);
+    MailSubiect.scrieText(QStringLiteral("Subiect"));
+    MailText.scrieText(QStringLiteral("Text"));
+    email m = modMail::mesajDinSetari(false, QStringLiteral("client@x.ro;"));
+    EXPECT_EQ(m.getPassword(), "parolă în clar") << "the encrypted password reads back";
+    EXPECT_EQ(m.getDestination(), "implicit@firma.test") << "not an invoice: the default destination";
+    EXPECT_TRUE(m.getSSL());
+    EXPECT_FALSE(m.getActiv());
+    EXPECT_EQ(m.getSource(), "setari@firma.test");
+    EXPECT_EQ(m.getSubject(), "Subiect");
+    EXPECT_EQ(modMail::mesajDinSetari(true, QStringLiteral("client@x.ro;")).getDestination(), "client@x.ro;");
+    EXPECT_EQ(modMail::mesajDinSetari(true, {}).getDestination(), "implicit@firma.test");
+    // a password stored by an older installation in the scrambled form
+    MailParola.scrieText(modGeneral::codificaText(QStringLiteral("veche")));
+    EXPECT_EQ(modMail::mesajDinSetari(false, {}).getPassword(), "veche");
+}
+
+TEST_F(Mail, TrimitereCuModelFaraFereastra) {
+    CopieMail.scrieDaNu(true);
+    MailDestinatieCopie.scrieText(QStringLiteral("arhiva@firma.test"));
+    frmMail::sendMail(raport, false, idModel, 0);
+    const auto primite = server->mesaje();
+    ASSERT_EQ(primite.size(), 1) << raspunsuri->ultimulText().toStdString();
+    const QJsonObject& p = primite[0];
+    EXPECT_EQ(p["mail_from"].toString(), "facturi@firma.test") << "the template's sender";
+    EXPECT_EQ(ServerSmtpTest::destinatari(p),
+              QStringList({"client@santier.test", "contabil@santier.test", "arhiva@firma.test"}))
+        << "the client's addresses, not the template's, and the copy";
+    EXPECT_EQ(p["subject"].toString(), "Factura dvs. — martie");
+    EXPECT_EQ(p["text"].toString(), "Bună ziua,\r\natașat găsiți factura.");
+    EXPECT_TRUE(p["autentificat"].toBool());
+    EXPECT_EQ(ServerSmtpTest::numeAtasament(p), "ABC nr.123 01.02.2024 Șantier SRL Factura.pdf");
+    EXPECT_EQ(ServerSmtpTest::atasament(p), continutPdf());
+    ASSERT_EQ(exporturi.size(), 1);
+    EXPECT_FALSE(QFileInfo::exists(exporturi[0]));
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(exporturi[0]).path())) << "the private folder is removed after sending";
+    EXPECT_EQ(permisiuniFolder & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteOther), 0);
+    ASSERT_EQ(raspunsuri->afisate.size(), 1);
+    EXPECT_EQ(raspunsuri->ultimulText(), "eMail-ul a fost trimis! >ABC nr.123 01.02.2024 Șantier SRL");
+    EXPECT_EQ(raspunsuri->afisate[0].icon, mesaje::Icon::Informatie);
+}
+
+TEST_F(Mail, CopieFaraAdresaTrimiteCelorlalti) {
+    CopieMail.scrieDaNu(true);
+    frmMail::sendMail(raport, false, idModel, 0);
+    ASSERT_EQ(server->mesaje().size(), 1);
+    EXPECT_EQ(ServerSmtpTest::destinatari(server->mesaje()[0]),
+              QStringList({"client@santier.test", "contabil@santier.test"}));
+}
+
+TEST_F(Mail, ModelLipsaSauSetariIncompleteNuTrimitNimic) {
+    frmMail::sendMail(raport, false, 9999, 0);
+    MailServer.scrieText({});
+    frmMail::sendMail(raport, false, idModel, 0);
+    EXPECT_TRUE(server->mesaje().isEmpty());
+    EXPECT_TRUE(exporturi.isEmpty());
+    ASSERT_EQ(raspunsuri->afisate.size(), 2) << "the configuration message only, no outcome";
+    for (const auto& m : raspunsuri->afisate) EXPECT_EQ(m.text, modMail::mesajNeconfigurat);
+}
+
+TEST_F(Mail, ExportEsuatNuTrimiteNimic) {
+    raport.exportaPdf = [](const QString&) { throw Eroare(0, QStringLiteral("Sablonul lipseste")); };
+    frmMail::sendMail(raport, false, idModel, 0);
+    EXPECT_TRUE(server->mesaje().isEmpty());
+    ASSERT_EQ(raspunsuri->afisate.size(), 1);
+    EXPECT_EQ(raspunsuri->ultimulText(),
+              "Eroare la trimitere eMail!\nSablonul lipseste >ABC nr.123 01.02.2024 Șantier SRL");
+    EXPECT_EQ(raspunsuri->afisate[0].icon, mesaje::Icon::Critic);
+}
+
+TEST_F(Mail, EsecLaServerSeRaporteazaCuMotivul) {
+    ASSERT_TRUE(modGeneral::scrieParolaMail(QStringLiteral("gresita")));
+    frmMail::sendMail(raport, false, idModel, 0);
+    EXPECT_TRUE(server->mesaje().isEmpty());
+    ASSERT_EQ(raspunsuri->afisate.size(), 1);
+    EXPECT_TRUE(raspunsuri->ultimulText().startsWith("Eroare la trimitere eMail!\n"));
+    EXPECT_TRUE(raspunsuri->ultimulText().endsWith(" >ABC nr.123 01.02.2024 Șantier SRL"));
+    EXPECT_EQ(raspunsuri->afisate[0].icon, mesaje::Icon::Critic);
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(exporturi.value(0)).path()));
+}
+
+TEST_F(Mail, NumeleAtasamentuluiRamaneInFolder) {
+    modMail::RaportMail r;
+    r.titlu = QStringLiteral("Factura");
+    r.descriere = QStringLiteral("../../etc/ABC nr.1 A/B SRL");
+    EXPECT_EQ(modMail::numeAtasament(r), "..-..-etc-ABC nr.1 A-B SRL Factura.pdf");
+    r.descriere = QStringLiteral("X\nY");
+    EXPECT_EQ(modMail::numeAtasament(r), "X-Y Factura.pdf");
+}

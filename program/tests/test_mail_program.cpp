@@ -1,0 +1,149 @@
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include "core/bazadate.h"
+#include "core/parolamail.h"
+#include "core/setari.h"
+#include "core/tabelsetari.h"
+#include "mail/frmMail.h"
+#include "mail/inregistraremail.h"
+#include "mail/modMail.h"
+#include "mail/tests/serversmtp.h"
+#include "printing/frmVizualizareRaport.h"
+#include "program/inregistrare.h"
+#include "shell/modUpdateBd.h"
+#include "shell/tests/mediumain.h"
+#include "testsupport/ferestre.h"
+
+using namespace tabelsetari;
+
+// The mail as the program wires it: the viewer's mail command, the main window's template list,
+// and the upgrade that brings the template table.
+class MailInProgram : public MainTest {
+protected:
+    // A configured mail server, a firm, the sample template as rpt_proba and an invoice runner over it.
+    int pregateste(const ServerSmtpTest& server) {
+        MailServer.scrieText(QStringLiteral("127.0.0.1"));
+        MailPort.scrieText(QString::number(server.port()));
+        MailUsername.scrieText(QStringLiteral("u"));
+        EXPECT_TRUE(modGeneral::scrieParolaMail(QStringLiteral("p")));
+        const int idModel = modMail::salveazaModel({0, QStringLiteral("Lunar"), QStringLiteral("facturi@firma.test"),
+                                                    QStringLiteral("-"), QStringLiteral("Factura lunii"),
+                                                    QStringLiteral("Atașat factura.")});
+        bd::executa(QStringLiteral("insert into furnizori (id, denumire) values (1, 'Firma Expeditoare SRL')"));
+        QDir().mkpath(cale("rpt"));
+        EXPECT_TRUE(
+            QFile::copy(surse() + QStringLiteral("/printing/tests/sablon_proba.dat"), cale("rpt/rpt_proba.dat")));
+        inregistreazaSubsistemele();
+        frmVizualizareRaport::inregistreazaRunner(
+            "factura", [](frmVizualizareRaport& f, const frmVizualizareRaport::Cerere& c) {
+                f.raport = modRapoarte::deschideSablon(QStringLiteral("rpt/rpt_proba.dat"));
+                modRapoarte::completeazaCampuri(*f.raport, {{QStringLiteral("{?idfurnizor}"), 1}}, false);
+                f.titluRaport = QStringLiteral("Factura");
+                f.descriereRaport = QStringLiteral("ABC nr.123 01.02.2024 ACME");
+                f.esteFactura = true;
+                f.emailClient = QStringLiteral("client@acme.test;");
+                f.idDocument = c.valori[0].toInt();
+                f.finalizeaza(c, modRapoarte::Fel::Factura, QStringLiteral("Factura"));
+            });
+        return idModel;
+    }
+    void TearDown() override {
+        frmVizualizareRaport::descarca();
+        MainTest::TearDown();
+        inregistreazaSubsistemele();  // the real runners back for the tests that follow
+    }
+};
+
+TEST_F(MailInProgram, FacturaPrevizualizataPleacaPeMailCuModelul) {
+    ServerSmtpTest server;
+    ASSERT_TRUE(server.pornit()) << server.eroare().toStdString();
+    const int idModel = pregateste(server);
+    ASSERT_GE(idModel, 1);
+    // the mail mode of a request: the template apart from the mode, without the compose window
+    frmVizualizareRaport::Arata(2, QStringLiteral("factura"), {10, 1, "t", 1, ""}, idModel);
+
+    const auto primite = server.mesaje();
+    ASSERT_EQ(primite.size(), 1) << raspunsuri->ultimulText().toStdString();
+    EXPECT_EQ(primite[0]["mail_from"].toString(), "facturi@firma.test");
+    EXPECT_EQ(ServerSmtpTest::destinatari(primite[0]), QStringList{"client@acme.test"});
+    EXPECT_EQ(primite[0]["subject"].toString(), "Factura lunii");
+    EXPECT_EQ(ServerSmtpTest::numeAtasament(primite[0]), "ABC nr.123 01.02.2024 ACME Factura.pdf");
+    const QByteArray pdf = ServerSmtpTest::atasament(primite[0]);
+    ASSERT_TRUE(pdf.startsWith("%PDF"));
+    QFile f(cale("primit.pdf"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(pdf);
+    f.close();
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {cale("primit.pdf"), QStringLiteral("-")});
+    p.waitForFinished(60000);
+    EXPECT_TRUE(QString::fromUtf8(p.readAllStandardOutput()).contains("Firma Expeditoare SRL"));
+    EXPECT_EQ(raspunsuri->ultimulText(), "eMail-ul a fost trimis! >ABC nr.123 01.02.2024 ACME");
+}
+
+TEST_F(MailInProgram, ButonulEmailAlPrevizualizariiDeschideFereastraCuModelulFacturii) {
+    ServerSmtpTest server;
+    ASSERT_TRUE(server.pornit()) << server.eroare().toStdString();
+    const int idModel = pregateste(server);
+    bd::executa(QStringLiteral("insert into facturi (id, tip, idfurnizor, idmodelemail) values (10, 1, 1, ?)"),
+                {idModel});
+    bool compus = false;
+    ferestre::SoferModal previzualizare([&](QWidget* w) {
+        auto* v = qobject_cast<frmVizualizareRaport*>(w);
+        ASSERT_TRUE(v);
+        ferestre::SoferModal fereastraMail([&](QWidget* m) {
+            auto* f = qobject_cast<frmMail*>(m);
+            ASSERT_TRUE(f);
+            compus = true;
+            EXPECT_EQ(f->cmbModel->currentText(), "Lunar") << "the invoice's template is preselected";
+            EXPECT_EQ(f->txtDestinatar->text(), "client@acme.test;");
+            f->cmdTrimite->click();
+        });
+        v->cmdMail->click();
+        v->reject();
+    });
+    frmVizualizareRaport::Arata(1, QStringLiteral("factura"), {10, 1, "t", 1, ""});
+    EXPECT_TRUE(compus);
+    const auto primite = server.mesaje();
+    ASSERT_EQ(primite.size(), 1) << raspunsuri->ultimulText().toStdString();
+    EXPECT_EQ(primite[0]["subject"].toString(), "Factura lunii");
+    EXPECT_TRUE(ServerSmtpTest::atasament(primite[0]).startsWith("%PDF"));
+    EXPECT_EQ(raspunsuri->ultimulText(), "eMail-ul a fost trimis! >ABC nr.123 01.02.2024 ACME");
+}
+
+TEST_F(MailInProgram, ListaDeModeleAFerestreiPrincipale) {
+    modMail::salveazaModel({0, QStringLiteral("B"), QStringLiteral("s@x.ro"), QStringLiteral("d@x.ro"), {}, {}});
+    modMail::salveazaModel({0, QStringLiteral("A"), QStringLiteral("s@x.ro"), QStringLiteral("d@x.ro"), {}, {}});
+    SocluriTest s;
+    s.inregistreaza();
+    inregistreazaMail();  // over the printing socket, as the program does
+    socluri::tiparire().incarcaImprimanta();
+    EXPECT_EQ(s.jurnal, QStringList{"incarcaImprimanta"}) << "the printer stays the printing socket's";
+    fereastra();  // the main window is the program's main window from its making
+    socluri::tiparire().incarcaModeleMail();
+    auto* lista = ctl<QComboBox>(fereastra(), "cmbModel");
+    ASSERT_EQ(lista->count(), 2);
+    EXPECT_EQ(lista->itemText(0), "A");
+    EXPECT_EQ(lista->currentIndex(), -1);
+}
+
+TEST_F(MailInProgram, ActualizareaAduceTabelaModelelor) {
+    bd::executa(QStringLiteral("drop table modelemail"));
+    bd::executa(QStringLiteral("drop generator gen_modelemail_id"));
+    bd::executa(QStringLiteral("update software set versiunebd='0.9'"));
+    globale::versiuneProgram = QStringLiteral(TARVELO_VERSIUNE);
+    ASSERT_TRUE(QDir().mkpath(cale("salvari")));
+    ASSERT_TRUE(setari::scrie("DestinatieSalvari", cale("salvari")));
+    ASSERT_TRUE(QFile::copy(cale("sql/update.dat"), cale("update.dat")));
+    modUpdateBd::verificaVersiuneBd();
+    EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
+    const int id =
+        modMail::salveazaModel({0, QStringLiteral("Dupa actualizare"), QStringLiteral("s@x.ro"),
+                                QStringLiteral("d@x.ro"), QStringLiteral("Subiect"), QStringLiteral("Text lung")});
+    EXPECT_GE(id, 1);
+    EXPECT_EQ(modMail::citesteModel(id)->text, "Text lung");
+}
