@@ -52,6 +52,8 @@
 #include "core/versiune.h"
 
 namespace {
+// No number (a series at its largest number, refused) leaves the number box empty, not "0".
+QString textNumarUrmator(long numar) { return numar > 0 ? QString::number(numar) : QString(); }
 QSize& ecranTest() {
     static QSize s;
     return s;
@@ -478,7 +480,7 @@ void frmMain::incarcaFinal(bool cursActualizat) {
     });
     pas([&] {
         if (sesiune().areFirma())
-            txtNumar->setText(QString::number(socluri::parteneri().getNumarUrmatorFactura(sesiune().idFirma(), txtData->data().value_or(QDate()))));
+            txtNumar->setText(textNumarUrmator(socluri::parteneri().getNumarUrmatorFactura(sesiune().idFirma(), txtData->data().value_or(QDate()))));
     });
     pas([&] {
         if (!isVisible()) fade();
@@ -755,7 +757,7 @@ void frmMain::selecteazaFurnizor(int idFurnizor) {
             ed.cmbClient_Click();
             cmbClient->setPalette(QApplication::palette(cmbClient));
             cmbProdus->setPalette(QApplication::palette(cmbProdus));
-            txtNumar->setText(QString::number(
+            txtNumar->setText(textNumarUrmator(
                 socluri::parteneri().getNumarUrmatorFactura(idFurnizor, txtData->data().value_or(QDate()))));
             ed.initializeazaGrid(f->platitorTva);
             ed.calculeazaTotal();
