@@ -299,7 +299,8 @@ std::optional<double> citesteNumar(const QString& text) {
     t.remove(QRegularExpression(QStringLiteral("\\s")));
     if (t.isEmpty()) return 0.0;
     // The Romanian way: points group the thousands by three, the comma marks the decimals.
-    static const QRegularExpression romanesc(QStringLiteral("^[+-]?(\\d{1,3}(\\.\\d{3})+|\\d*),\\d*$|^[+-]?\\d{1,3}(\\.\\d{3}){2,}$"));
+    static const QRegularExpression romanesc(
+        QStringLiteral("^[+-]?(\\d{1,3}(\\.\\d{3})+|\\d*),\\d*$|^[+-]?\\d{1,3}(\\.\\d{3}){2,}$"));
     // A lone point before exactly three digits could be either mark: "1.234" is refused, not guessed.
     static const QRegularExpression ambiguu(QStringLiteral("^[+-]?[1-9]\\d{0,2}\\.\\d{3}$"));
     // A single point as the decimal mark, or no mark at all.
@@ -307,7 +308,9 @@ std::optional<double> citesteNumar(const QString& text) {
     if (romanesc.match(t).hasMatch()) {
         t.remove(QLatin1Char('.'));
         t.replace(QLatin1Char(','), QLatin1Char('.'));
-        if (t == QLatin1String(".") || t.endsWith(QLatin1String("-.")) || t.endsWith(QLatin1String("+."))) return std::nullopt;
+        // a comma alone is no number
+        static const QRegularExpression faraCifre(QStringLiteral("^[+-]?\\.$"));
+        if (faraCifre.match(t).hasMatch()) return std::nullopt;
     } else if (ambiguu.match(t).hasMatch() || !cuPunct.match(t).hasMatch()) {
         return std::nullopt;
     }

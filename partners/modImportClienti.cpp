@@ -391,7 +391,9 @@ RezultatImport importa(const CerereImport& c, const std::function<bool()>& inain
                 continue;
             }
             std::optional<QVariantList> v = valoriRand(foaie, c.alegeri, rand, &motiv);
-            if (!v) throw Eroare(13, QStringLiteral("Valoare invalida pe randul ") + QString::number(rand) + QStringLiteral(": ") + motiv);
+            if (!v)
+                throw Eroare(13, QStringLiteral("Valoare invalida pe randul ") + QString::number(rand) +
+                                     QStringLiteral(": ") + motiv);
             v->append(c.idFurnizor);
             bd::executa(sql, *v);
             ++r.importati;
@@ -401,7 +403,10 @@ RezultatImport importa(const CerereImport& c, const std::function<bool()>& inain
             clepsidra.reset();
             r.randEroare = rand;
             // the reason stays one line
-            if (motiv.isEmpty()) motiv = modErrorHandling::descriereEroare(e).split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts).join(QStringLiteral("; "));
+            if (motiv.isEmpty()) {
+                static const QRegularExpression sfarsitRand(QStringLiteral("[\\r\\n]+"));
+                motiv = modErrorHandling::descriereEroare(e).split(sfarsitRand, Qt::SkipEmptyParts).join(QStringLiteral("; "));
+            }
             mesaje::arata(mesajEroareRand(foaie, c.alegeri, rand, motiv), Butoane::Ok, Icon::Critic);
             return gata(Rezultat::EroareImport);
         }

@@ -24,7 +24,8 @@ protected:
         bd::creeazaBazaDate(cale("date.fdb"), "SYSDBA", {});
         ASSERT_TRUE(setari::scrie("ConnectionString", instalare::conexiuneImplicita));
         ASSERT_TRUE(setari::scrie("ModLucru", "Local"));
-        ASSERT_TRUE(modBazaDate::deschideConexiune(instalare::conexiuneImplicita)) << modBazaDate::ultimaEroareDescriere.toStdString();
+        ASSERT_TRUE(modBazaDate::deschideConexiune(instalare::conexiuneImplicita))
+            << modBazaDate::ultimaEroareDescriere.toStdString();
         const QDir vechi(QDir(surse()).filePath("program/tests/fixtures/release-1"));
         for (const char* s : {"schema.sql", "gestiune.sql", "date_initiale.sql"}) bd::ruleazaScript(vechi.filePath(s));
         globale::versiuneProgram = TARVELO_VERSIUNE;
@@ -47,13 +48,15 @@ protected:
 
 TEST_F(BazaVersiuneaAnterioara, ActualizareaAduceCautareaSalvareaFirmeiSiImportul) {
     ASSERT_FALSE(modBazaDate::existaTabela("CLIENTICAUTARE")) << "the previous release had no search copy";
-    const int firma = int(bd::insereaza("insert into furnizori(denumire,cif,seriefacturi) values('Veche SRL','RO1','VS') "
-                                        "returning id"));
+    const int firma =
+        int(bd::insereaza("insert into furnizori(denumire,cif,seriefacturi) values('Veche SRL','RO1','VS') "
+                          "returning id"));
     for (const char* c : {"Mureș Impex SRL", "Ştefan şi Fiii", "Alfa SRL"})
         bd::executa("insert into clienti(denumire,idfurnizor) values(?,?)", {QString::fromUtf8(c), firma});
     // the same series stored twice by two workstations, as the previous release allowed
     for (int i = 0; i < 2; ++i)
-        bd::executa("insert into serii(id,serie,tipdocument,idfurnizor) values(gen_id(GEN_SERII_ID,1),'VS',1,?)", {firma});
+        bd::executa("insert into serii(id,serie,tipdocument,idfurnizor) values(gen_id(GEN_SERII_ID,1),'VS',1,?)",
+                    {firma});
     bd::executa("insert into serii(id,serie,tipdocument,idfurnizor) values(gen_id(GEN_SERII_ID,1),'VS',0,?)", {firma});
     ASSERT_TRUE(modUpdateBd::esteActualizareNecesara()) << "a database of the previous release is upgraded at start";
 
@@ -73,9 +76,10 @@ TEST_F(BazaVersiuneaAnterioara, ActualizareaAduceCautareaSalvareaFirmeiSiImportu
     // one series per firm, kind and text: the copy went, the kinds stay, a second copy is refused
     EXPECT_EQ(bd::scalar("select count(*) from serii where idfurnizor=? and serie='VS'", {firma}).toInt(), 2);
     EXPECT_FALSE(modSerii::adaugaSerie(firma, "VS", 1));
-    EXPECT_THROW(bd::executa("insert into serii(id,serie,tipdocument,idfurnizor) values(gen_id(GEN_SERII_ID,1),'VS',1,?)",
-                             {firma}),
-                 EroareBd);
+    EXPECT_THROW(
+        bd::executa("insert into serii(id,serie,tipdocument,idfurnizor) values(gen_id(GEN_SERII_ID,1),'VS',1,?)",
+                    {firma}),
+        EroareBd);
 
     // the firm save: a new firm with its series, and the old one modified
     modFurnizori::DateFurnizor d;
@@ -113,11 +117,13 @@ TEST_F(BazaVersiuneaAnterioara, ActualizareaAduceCautareaSalvareaFirmeiSiImportu
 // its copy made again.
 TEST_F(BazaVersiuneaAnterioara, CopiaDeCautareFaraCheiaNouaEsteRefacuta) {
     // as a build between the releases made it: the copy with the upper-cased names, kept by triggers
-    bd::executa("create table clienticautare (id integer not null primary key, idfurnizor integer, "
-                "cheie varchar(800) character set octets)");
-    bd::executa("create trigger clienti_cautare_ai for clienti active after insert position 0 as begin "
-                "insert into clienticautare (id, idfurnizor, cheie) values (new.id, new.idfurnizor, "
-                "cast(upper(coalesce(new.denumire, '')) as varchar(800) character set octets)); end");
+    bd::executa(
+        "create table clienticautare (id integer not null primary key, idfurnizor integer, "
+        "cheie varchar(800) character set octets)");
+    bd::executa(
+        "create trigger clienti_cautare_ai for clienti active after insert position 0 as begin "
+        "insert into clienticautare (id, idfurnizor, cheie) values (new.id, new.idfurnizor, "
+        "cast(upper(coalesce(new.denumire, '')) as varchar(800) character set octets)); end");
     bd::executa("insert into clienti(denumire,idfurnizor) values(?,1)", {QString::fromUtf8("Mureș SRL")});
     modUpdateBd::verificaVersiuneBd();
     EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
