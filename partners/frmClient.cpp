@@ -37,6 +37,17 @@ const QString captionModifica = QStringLiteral("Modifica");
 const QString eroareServerFinante = QStringLiteral("Eroare Server Ministerul Finantelor");
 
 QString taie(const QString& text, int lungime) { return text.left(lungime); }
+// clienti.adresacorespondenta, in characters
+constexpr int lungimeAdresaCorespondenta = 250;
+
+// The box gives its line breaks as LF; the column keeps them as CR LF, as "..." writes them. A text that
+// would then no longer fit keeps its LF breaks rather than lose its end.
+QString cuCrLf(const QString& text, int lungime) {
+    QString r = text;
+    r.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return r.size() <= lungime ? r : text;
+}
+
 }  // namespace
 
 frmClient::frmClient(QWidget* parent) : QDialog(parent) {
@@ -70,6 +81,8 @@ frmClient::frmClient(QWidget* parent) : QDialog(parent) {
         ++r;
     };
 
+    // The boxes take what their columns hold: a longer text from the import or the online lookup is
+    // not cut when the client is saved unchanged.
     cmbTipClient = new QComboBox(this);
     cmbTipClient->setObjectName(QStringLiteral("cmbTipClient"));
     rand(eticheta(QStringLiteral("Tip:")), cmbTipClient);
@@ -78,7 +91,7 @@ frmClient::frmClient(QWidget* parent) : QDialog(parent) {
     auto* randCif = new QWidget(this);
     auto* hc = new QHBoxLayout(randCif);
     hc->setContentsMargins(0, 0, 0, 0);
-    txtCIF = controale::caseta(randCif, "txtCIF", 20);
+    txtCIF = controale::caseta(randCif, "txtCIF", 30);
     chkPic = new QLabel(randCif);
     chkPic->setObjectName(QStringLiteral("chkPic"));
     chkPic->setFixedSize(19, 19);
@@ -94,14 +107,14 @@ frmClient::frmClient(QWidget* parent) : QDialog(parent) {
     rand(lblCIF, randCif);
 
     lblDenumire = eticheta(QString(), "lblDenumire");
-    txtDenumire = controale::caseta(this, "txtDenumire", 70);
+    txtDenumire = controale::caseta(this, "txtDenumire", 200);
     txtDenumire->setFont(bold);
     rand(lblDenumire, txtDenumire);
     lblNrRegCom = eticheta(QStringLiteral("Nr Registrul Comertului:"), "lblNrRegCom");
-    txtNrRegCom = controale::caseta(this, "txtNrRegCom", 20);
+    txtNrRegCom = controale::caseta(this, "txtNrRegCom", 30);
     rand(lblNrRegCom, txtNrRegCom);
     lblSediu = eticheta(QString(), "lblSediu");
-    txtSediu = controale::caseta(this, "txtSediu", 150);
+    txtSediu = controale::caseta(this, "txtSediu", 250);
     rand(lblSediu, txtSediu);
     cmbJudet = new QComboBox(this);
     cmbJudet->setObjectName(QStringLiteral("cmbJudet"));
@@ -118,7 +131,7 @@ frmClient::frmClient(QWidget* parent) : QDialog(parent) {
     auto* va = new QVBoxLayout(randAdresa);
     va->setContentsMargins(0, 0, 0, 0);
     va->setSpacing(1);
-    txtAdresaCorespondenta = controale::casetaMultipla(randAdresa, "txtAdresaCorespondenta", 48, 150);
+    txtAdresaCorespondenta = controale::casetaMultipla(randAdresa, "txtAdresaCorespondenta", 48, lungimeAdresaCorespondenta);
     cmdPreiaSediu = new QPushButton(QStringLiteral("..."), randAdresa);
     cmdPreiaSediu->setObjectName(QStringLiteral("cmdPreiaSediu"));
     cmdPreiaSediu->setFixedSize(24, 18);
@@ -126,16 +139,16 @@ frmClient::frmClient(QWidget* parent) : QDialog(parent) {
     va->addWidget(cmdPreiaSediu, 0, Qt::AlignRight);
     rand(lblAdresaCorespondenta, randAdresa);
 
-    txtBanca = controale::caseta(this, "txtBanca", 70);
+    txtBanca = controale::caseta(this, "txtBanca", 100);
     rand(eticheta(QStringLiteral("Banca:")), txtBanca);
-    txtCont = controale::caseta(this, "txtCont", 30);
+    txtCont = controale::caseta(this, "txtCont", 50);
     rand(eticheta(QStringLiteral("Cont:")), txtCont);
     lblPersoanaContact = eticheta(QStringLiteral("Persoana contact:"), "lblPersoanaContact");
-    txtPersoanaContact = controale::caseta(this, "txtPersoanaContact", 50);
+    txtPersoanaContact = controale::caseta(this, "txtPersoanaContact", 100);
     rand(lblPersoanaContact, txtPersoanaContact);
-    txtTelefon = controale::caseta(this, "txtTelefon", 30);
+    txtTelefon = controale::caseta(this, "txtTelefon", 50);
     rand(eticheta(QStringLiteral("Telefon:")), txtTelefon);
-    txtEmail = controale::caseta(this, "txtEmail", 50);
+    txtEmail = controale::caseta(this, "txtEmail", 100);
     rand(eticheta(QStringLiteral("E-mail:")), txtEmail);
     txtAlteDate = controale::casetaMultipla(this, "txtAlteDate", 48, 500);
     rand(eticheta(QStringLiteral("Alte date (ex alte conturi):")), txtAlteDate);
@@ -289,7 +302,7 @@ void frmClient::cmdNet_Click() {
 }
 
 void frmClient::cmdPreiaSediu_Click() {
-    txtAdresaCorespondenta->setPlainText(txtSediu->text() + QStringLiteral(",\nJudet ") + cmbJudet->currentText() +
+    txtAdresaCorespondenta->setPlainText(txtSediu->text() + QStringLiteral(",\r\nJudet ") + cmbJudet->currentText() +
                                          QStringLiteral(",") + txtTara->text());
 }
 
@@ -299,19 +312,19 @@ void frmClient::paraseste(QWidget* w) {
     auto rescrie = [](QLineEdit* t, const QString& text) {
         if (t->text() != text) t->setText(text);
     };
-    if (w == txtDenumire) rescrie(txtDenumire, taie(txtDenumire->text().trimmed(), 70));
-    else if (w == txtCIF) rescrie(txtCIF, taie(schimbaMajuscule(txtCIF->text(), sus), 20));
-    else if (w == txtNrRegCom) rescrie(txtNrRegCom, taie(schimbaMajuscule(txtNrRegCom->text(), sus), 20));
-    else if (w == txtSediu) rescrie(txtSediu, taie(schimbaMajuscule(txtSediu->text(), titlu), 150));
+    if (w == txtDenumire) rescrie(txtDenumire, taie(txtDenumire->text().trimmed(), 200));
+    else if (w == txtCIF) rescrie(txtCIF, taie(schimbaMajuscule(txtCIF->text(), sus), 30));
+    else if (w == txtNrRegCom) rescrie(txtNrRegCom, taie(schimbaMajuscule(txtNrRegCom->text(), sus), 30));
+    else if (w == txtSediu) rescrie(txtSediu, taie(schimbaMajuscule(txtSediu->text(), titlu), 250));
     else if (w == txtTara) {
         rescrie(txtTara, taie(schimbaMajuscule(txtTara->text(), titlu), 50));
         cmbJudet->setEnabled(txtTara->text() == QLatin1String("Romania"));
     }
-    // the work point keeps what its column holds
+    // every box keeps what its column holds: a client opened and saved unchanged loses nothing
     else if (w == txtPunctLucru) rescrie(txtPunctLucru, taie(schimbaMajuscule(txtPunctLucru->text(), titlu), 150));
-    else if (w == txtBanca) rescrie(txtBanca, taie(schimbaMajuscule(txtBanca->text(), titlu), 70));
-    else if (w == txtCont) rescrie(txtCont, taie(schimbaMajuscule(txtCont->text(), sus), 30));
-    else if (w == txtPersoanaContact) rescrie(txtPersoanaContact, taie(schimbaMajuscule(txtPersoanaContact->text(), titlu), 50));
+    else if (w == txtBanca) rescrie(txtBanca, taie(schimbaMajuscule(txtBanca->text(), titlu), 100));
+    else if (w == txtCont) rescrie(txtCont, taie(schimbaMajuscule(txtCont->text(), sus), 50));
+    else if (w == txtPersoanaContact) rescrie(txtPersoanaContact, taie(schimbaMajuscule(txtPersoanaContact->text(), titlu), 100));
     else if (w == txtTelefon) rescrie(txtTelefon, taie(txtTelefon->text(), 50));
     else if (w == txtEmail) {
         if (!txtEmail->text().isEmpty() && !modGeneral::esteEmailValid(txtEmail->text()))
@@ -369,7 +382,7 @@ void frmClient::cmdOK_Click() {
     c.d.altedate = txtAlteDate->toPlainText();
     c.d.pf = pf;
     c.persoanacontact = txtPersoanaContact->text();
-    c.adresacorespondenta = txtAdresaCorespondenta->toPlainText();
+    c.adresacorespondenta = cuCrLf(txtAdresaCorespondenta->toPlainText(), lungimeAdresaCorespondenta);
     if (!adaugare) avertizeazaBlocareExpirata(*m_blocare);
     try {
         if (adaugare && modClienti::numaraDuplicate(c.d.denumire, c.d.cif) > 0) {

@@ -213,7 +213,8 @@ void frmClienti::cmdAdauga_Click() {
 }
 
 void frmClienti::cmdModifica_Click() {
-    if (numeCurent().isEmpty() || idClientCurent() < 0) {
+    // a client stored without a name is selected by its id like any other
+    if (idClientCurent() < 0) {
         mesaje::arata(QStringLiteral("Trebuie sa selectati un client din tabel pentru a-i modifica datele"), mesaje::Butoane::Ok,
                       mesaje::Icon::Informatie);
         return;
@@ -236,7 +237,7 @@ void frmClienti::cmdModifica_Click() {
 
 void frmClienti::cmdSterge_Click() {
     const QString nume = numeCurent();
-    if (nume.isEmpty()) {
+    if (idClientCurent() < 0) {
         mesaje::arata(QStringLiteral("Trebuie sa selectati un client pentru a-l sterge"), mesaje::Butoane::Ok,
                       mesaje::Icon::Informatie);
         return;

@@ -330,7 +330,7 @@ bool frmFurnizor::incarcaFurnizor(int id) {
         for (const auto& t : texte) t.first->setText(t.second);
         txtAlteDate->setPlainText(d->altedate);
         txtAdresaCorespondenta->setPlainText(d->adresacorespondenta);
-        if (d->areCapital) txtCapitalSocial->setText(modGeneral::formateazaNumar(d->capitalsocial, globale::precizieCalcul));
+        if (d->areCapital) txtCapitalSocial->setText(modFurnizori::textNumar(d->capitalsocial, globale::precizieCalcul));
         (d->platitorTva ? optPlatitor : optNeplatitor)->setChecked(true);
         chkTVALaIncasare->setChecked(d->tvaLaIncasare);
 
@@ -494,7 +494,7 @@ bool frmFurnizor::txtCapitalSocial_LostFocus() {
         });
         return false;
     }
-    txtCapitalSocial->setText(modGeneral::formateazaNumar(*v, globale::precizieCalcul));
+    txtCapitalSocial->setText(modFurnizori::textNumar(*v, globale::precizieCalcul));
     return true;
 }
 

@@ -98,6 +98,11 @@ frmFurnizori::frmFurnizori(QWidget* parent) : FereastraLista(QSize(700, 430), pa
     connect(cmdModifica, &QPushButton::clicked, this, &frmFurnizori::cmdModifica_Click);
     connect(cmdSterge, &QPushButton::clicked, this, &frmFurnizori::cmdSterge_Click);
     connect(cmdTiparireActe, &QPushButton::clicked, this, &frmFurnizori::cmdTiparireActe_Click);
+    // until its window exists the button does nothing, so it says so instead
+    if (!comenzi::fereastra(comenzi::TiparireActe)) {
+        cmdTiparireActe->setEnabled(false);
+        cmdTiparireActe->setToolTip(QStringLiteral("Tiparirea si exportul actelor nu sunt disponibile inca"));
+    }
     connect(cmdSelecteaza, &QPushButton::clicked, this, &frmFurnizori::cmdSelecteaza_Click);
     connect(grdFurnizori, &QTableWidget::cellDoubleClicked, this, [this](int rand, int) {
         if (rand >= 0 && !denumireSelectata().isEmpty()) cmdModifica_Click();

@@ -243,7 +243,13 @@ void frmSeriiDocumente::cmdOK_Click() {
                 } else if (mesaje::arata(QStringLiteral("Modificarea seriei va avea ca efect modificarea tuturor "
                                                         "documentelor cu aceasta serie. \r\nDoriti sa continuati?"),
                                          mesaje::Butoane::YesNo, mesaje::Icon::Intrebare) == mesaje::Yes) {
-                    modSerii::redenumesteSerie(idFurnizor, veche, text, tip);
+                    if (!modSerii::redenumesteSerie(idFurnizor, veche, text, tip)) {
+                        // another workstation stored the same series in the meantime
+                        mesaje::arata(QStringLiteral("Seria '") + text + QStringLiteral("' exista deja!"),
+                                      mesaje::Butoane::Ok, mesaje::Icon::Atentie);
+                        txtSerieNoua->setFocus();
+                        break;
+                    }
                     mesaje::arata(QStringLiteral("Serie modificata!"), mesaje::Butoane::Ok, mesaje::Icon::Informatie);
                     arataEditare(false);
                     incarcaSerii();

@@ -16,6 +16,13 @@ const QString valoareText = QStringLiteral("cast(? as varchar(8000))");
 // clienti.denumire, in characters
 constexpr int lungimeDenumire = 200;
 
+// The letters the search key writes plain, and their plain letters: the same two lists as the
+// database's cheie_cautare (sql/schema.sql, sql/update.dat).
+const QString literePurtate = QStringLiteral(
+    "ăĂâÂáÁàÀäÄãÃåÅąĄçÇćĆčČďĎđĐéÉèÈêÊëËęĘěĚğĞîÎíÍìÌïÏłŁñÑńŃňŇóÓòÒôÔõÕöÖőŐřŘșȘşŞšŠśŚțȚţŢťŤúÚùÙûÛüÜűŰůŮýÝÿŸžŽźŹżŻ");
+const QString literePlane = QStringLiteral(
+    "AAAAAAAAAAAAAAAACCCCCCDDDDEEEEEEEEEEEEGGIIIIIIIILLNNNNNNOOOOOOOOOOOORRSSSSSSSSTTTTTTUUUUUUUUUUUUYYYYZZZZZZ");
+
 DateClient dinRand(const bd::Interogare& q) {
     DateClient c;
     c.id = q.valoare(QStringLiteral("id")).toInt();
@@ -44,6 +51,15 @@ QString dataDocument(const QVariant& v) {
 
 bool clientiGlobali() { return tabelsetari::ClientiGlobali.da(); }
 
+QString faraDiacritice(const QString& text) {
+    QString r = text;
+    for (QChar& c : r) {
+        const qsizetype i = literePurtate.indexOf(c);
+        if (i >= 0) c = literePlane.at(i);
+    }
+    return r;
+}
+
 QString sqlCautareDenumire(bool global, bool toti) {
     // "containing" on the narrow upper-cased copy: the same case-insensitive test, several times faster
     // than on the client rows themselves. The hits are sorted once found: walking the name index in
@@ -64,6 +80,9 @@ QList<DateClient> getClientiByDenumire(const QString& text, int idFurnizor) {
         const bool global = clientiGlobali();
         QVariantList valori{text};
         if (!global) valori << idFurnizor;
+        // the search copy holds the names without their diacritics: so does the typed text
+        QVariantList valoriCopie{faraDiacritice(text)};
+        if (!global) valoriCopie << idFurnizor;
         // A name equal to the text is the only hit. An empty text lists every client, as Enter in an
         // empty box should, even beside a client stored without a name.
         if (!text.isEmpty()) {
@@ -81,7 +100,7 @@ QList<DateClient> getClientiByDenumire(const QString& text, int idFurnizor) {
             }
         }
         // The hits are sorted once found: walking the name index in order would visit every client.
-        bd::Interogare q(sqlCautareDenumire(global, text.isEmpty()), valori);
+        bd::Interogare q(sqlCautareDenumire(global, text.isEmpty()), valoriCopie);
         while (q.next()) {
             DateClient c;
             c.id = q.valoare(0).toInt();
@@ -248,19 +267,23 @@ bool citesteClient(int id, RandClient& c) {
 
 QString sqlListaClienti(const FiltruClienti& f, bool cuTelefon, QVariantList& valori) {
     valori.clear();
-    QString sql = cuTelefon ? QStringLiteral("select denumire,cif,nrregcom,sediu,telefon,id from clienti where pf=?")
-                            : QStringLiteral("select denumire,cif,nrregcom,sediu,id from clienti where pf=?");
+    QString sql = cuTelefon ? QStringLiteral("select c.denumire,c.cif,c.nrregcom,c.sediu,c.telefon,c.id from clienti c")
+                            : QStringLiteral("select c.denumire,c.cif,c.nrregcom,c.sediu,c.id from clienti c");
+    // the name is searched in the search copy, which holds it upper-cased and without diacritics
+    if (!f.cautare.isEmpty()) sql += QStringLiteral(" join clienticautare k on k.id=c.id");
+    sql += QStringLiteral(" where c.pf=?");
     valori << f.pf;
     if (f.idFurnizor >= 0) {
-        sql += QStringLiteral(" and idfurnizor=?");
+        sql += QStringLiteral(" and c.idfurnizor=?");
         valori << f.idFurnizor;
     }
     if (!f.cautare.isEmpty()) {
-        sql += QStringLiteral(" and upper(denumire) like ") + valoareText;
-        valori << QStringLiteral("%") + modGeneral::schimbaMajuscule(f.cautare, QStringLiteral("upper")) +
-                      QStringLiteral("%");
+        // like finds no wildcard in bytes: both sides are compared as plain characters
+        sql += QStringLiteral(" and cast(k.cheie as varchar(800) character set none) like cast(upper(") + valoareText +
+               QStringLiteral(") as varchar(32000) character set none)");
+        valori << QStringLiteral("%") + faraDiacritice(f.cautare.trimmed()) + QStringLiteral("%");
     }
-    sql += QStringLiteral(" order by denumire");
+    sql += QStringLiteral(" order by c.denumire");
     return sql;
 }
 

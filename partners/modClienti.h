@@ -47,8 +47,11 @@ namespace modClienti {
 
 // The setting ClientiGlobali is exactly "True": every firm sees every client.
 bool clientiGlobali();
+// The text with its accented letters ("ș", "Ă", "é", ...) as plain capitals, the way the client search
+// copy holds the names; every other character stays.
+QString faraDiacritice(const QString& text);
 
-// The clients whose name contains the text (case ignored; an empty text matches all) in name order,
+// The clients whose name contains the text (case and diacritics ignored; an empty text matches all) in name order,
 // of the firm or of all firms when clients are global; a client whose name equals the text exactly is
 // the only hit. Only id and name are filled. A database failure is logged and shown
 // ("Eroare cautare client: ") and gives the empty list.
@@ -100,8 +103,8 @@ void modificaClient(int id, const RandClient& c);
 bool citesteClient(int id, RandClient& c);
 
 // The client list window's query: clients of one kind (pf 0 or 1), of the firm or of every firm
-// (idFurnizor < 0), whose upper-cased name is like "%" + the trimmed, upper-cased text + "%" (its % and
-// _ act as wildcards), in name order. Columns denumire,cif,nrregcom,sediu[,telefon],id.
+// (idFurnizor < 0), whose name, upper-cased and without diacritics, is like "%" + the trimmed text taken
+// the same way + "%" (its % and _ act as wildcards), in name order. Columns denumire,cif,nrregcom,sediu[,telefon],id.
 struct FiltruClienti {
     int pf = 0;
     int idFurnizor = -1;

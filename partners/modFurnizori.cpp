@@ -298,23 +298,30 @@ std::optional<double> citesteNumar(const QString& text) {
     QString t = text;
     t.remove(QRegularExpression(QStringLiteral("\\s")));
     if (t.isEmpty()) return 0.0;
-    const qsizetype virgule = t.count(QLatin1Char(','));
-    if (virgule > 1) return std::nullopt;
-    if (virgule == 1) {
-        // Romanian form: points group the thousands, the comma is the decimal mark
-        const qsizetype v = t.indexOf(QLatin1Char(','));
-        if (t.indexOf(QLatin1Char('.'), v) >= 0) return std::nullopt;
+    // The Romanian way: points group the thousands by three, the comma marks the decimals.
+    static const QRegularExpression romanesc(
+        QStringLiteral("^[+-]?(\\d{1,3}(\\.\\d{3})+|\\d*),\\d*$|^[+-]?\\d{1,3}(\\.\\d{3}){2,}$"));
+    // A lone point before exactly three digits could be either mark: "1.234" is refused, not guessed.
+    static const QRegularExpression ambiguu(QStringLiteral("^[+-]?[1-9]\\d{0,2}\\.\\d{3}$"));
+    // A single point as the decimal mark, or no mark at all.
+    static const QRegularExpression cuPunct(QStringLiteral("^[+-]?(\\d+(\\.\\d*)?|\\.\\d+)$"));
+    if (romanesc.match(t).hasMatch()) {
         t.remove(QLatin1Char('.'));
         t.replace(QLatin1Char(','), QLatin1Char('.'));
-    } else if (t.count(QLatin1Char('.')) > 1) {
-        t.remove(QLatin1Char('.'));
+        // a comma alone is no number
+        static const QRegularExpression faraCifre(QStringLiteral("^[+-]?\\.$"));
+        if (faraCifre.match(t).hasMatch()) return std::nullopt;
+    } else if (ambiguu.match(t).hasMatch() || !cuPunct.match(t).hasMatch()) {
+        return std::nullopt;
     }
-    static const QRegularExpression numar(QStringLiteral("^[+-]?(\\d+(\\.\\d*)?|\\.\\d+)$"));
-    if (!numar.match(t).hasMatch()) return std::nullopt;
     bool ok = false;
     const double v = t.toDouble(&ok);
-    if (!ok) return std::nullopt;
+    if (!ok || !std::isfinite(v)) return std::nullopt;
     return v;
+}
+
+QString textNumar(double valoare, int zecimale) {
+    return modGeneral::formateazaNumar(valoare, zecimale).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
 // ---- Delete ----

@@ -92,9 +92,13 @@ struct SeriiStocate {
 std::optional<SeriiStocate> citesteSerii(int idFurnizor);
 int lungimeSerieFactura();
 
-// A number typed the Romanian way or with a decimal point: "1.234,56" and "1234.56" are 1234.56,
-// "1.234.567" is 1234567; blanks are ignored; "" is 0. Nothing for a text that is no number.
+// A number typed the Romanian way or with a decimal point: "1.234,56", "1234,56" and "1234.56" are
+// 1234.56, "1.234.567" is 1234567; blanks are ignored; "" is 0. Nothing for a text that is no number,
+// for irregular grouping ("12.5.3", "1.23,4") and for the ambiguous "1.234" (a lone point before exactly
+// three digits).
 std::optional<double> citesteNumar(const QString& text);
+// The number as the box shows it: its decimals after a comma ("1234,50"), which citesteNumar reads back.
+QString textNumar(double valoare, int zecimale);
 
 // ---- Delete of a firm with all its data ----
 int numarDocumente(int idFurnizor);

@@ -1,5 +1,6 @@
 #include "partners/modImportClienti.h"
 #include "partners/modClienti.h"
+#include <QRegularExpression>
 #include <QSet>
 #include <cmath>
 #include <optional>
@@ -85,14 +86,30 @@ void jurnalizeaza(const std::exception& e) {
                                   QStringLiteral("importaClienti"), QString());
 }
 
-// "Eroare import fisier!" with the row and its client name; alone when the name cannot be read.
-QString mesajEroareRand(const foaiecalcul::Foaie& f, const Alegeri& a, int rand) {
+// "Eroare import fisier!" with the row and its client name (the name alone when it cannot be read),
+// then the reason on a line of its own.
+QString mesajEroareRand(const foaiecalcul::Foaie& f, const Alegeri& a, int rand, const QString& motiv) {
+    QString m = eroareImport;
     const int col = coloanaElement(a[index(Camp::Denumire)]);
-    if (rand < 1 || col < 1) return eroareImport;
-    const std::optional<QString> nume = f.celula(rand, col).caText();
-    if (!nume) return eroareImport;
-    return eroareImport + QStringLiteral("\r\nRandul la care a aparut eroarea: ") + QString::number(rand) +
-           QStringLiteral("\r\nDenumire client: ") + *nume;
+    if (rand >= 1 && col >= 1) {
+        const std::optional<QString> nume = f.celula(rand, col).caText();
+        if (nume)
+            m += QStringLiteral("\r\nRandul la care a aparut eroarea: ") + QString::number(rand) +
+                 QStringLiteral("\r\nDenumire client: ") + *nume;
+    }
+    if (!motiv.isEmpty()) m += QStringLiteral("\r\n") + motiv;
+    return m;
+}
+
+bool esteIndicator(Camp c) { return c == Camp::TipPersoana || c == Camp::PlatitorTVA; }
+
+// What a cell holds, for the reason of a refusal.
+QString descriereCelula(const foaiecalcul::Valoare& v) {
+    switch (v.tip()) {
+        case foaiecalcul::Tip::Gol: return QStringLiteral("celula goala");
+        case foaiecalcul::Tip::Eroare: return QStringLiteral("valoare de eroare ") + v.textBrut();
+        default: return QLatin1Char('"') + v.caText().value_or(QString()) + QLatin1Char('"');
+    }
 }
 
 QString textNumar(double v) { return QString::number(v, 'g', 15); }
@@ -152,14 +169,13 @@ Alegeri alegeriImplicite() {
 }
 
 bool coloaneDistincte(const Alegeri& a) {
-    QSet<int> folosite;
-    for (const QString& e : a) {
-        const int c = coloanaElement(e);
+    QSet<int> indicatori, texte;
+    for (const DefinitieCamp& d : definitii()) {
+        const int c = coloanaElement(a[index(d.camp)]);
         if (c == 0) continue;
-        if (folosite.contains(c)) return false;
-        folosite.insert(c);
+        (esteIndicator(d.camp) ? indicatori : texte).insert(c);
     }
-    return true;
+    return !indicatori.intersects(texte);
 }
 
 void incarcaOptiuni(Optiuni& o) {
@@ -189,19 +205,32 @@ bool salveazaOptiuni(const Optiuni& o) {
 
 double valoareRand(const QString& text) { return modGeneral::numarDinInceput(text); }
 
-std::optional<QVariantList> valoriRand(const foaiecalcul::Foaie& f, const Alegeri& a, int rand) {
-    if (rand < 1) return std::nullopt;
+bool randFaraNume(const foaiecalcul::Foaie& f, const Alegeri& a, int rand) {
+    const int col = coloanaElement(a[index(Camp::Denumire)]);
+    if (rand < 1 || col < 1) return false;
+    const std::optional<QString> nume = f.celula(rand, col).caText();
+    return nume && nume->trimmed().isEmpty();
+}
+
+std::optional<QVariantList> valoriRand(const foaiecalcul::Foaie& f, const Alegeri& a, int rand, QString* motiv) {
+    auto refuz = [&](const QString& m) -> std::optional<QVariantList> {
+        if (motiv) *motiv = m;
+        return std::nullopt;
+    };
+    if (rand < 1) return refuz(QStringLiteral("randul ") + QString::number(rand) + QStringLiteral(" nu exista in foaie"));
     QVariantList v;
     for (const DefinitieCamp& d : definitii()) {
         const QString& ales = a[index(d.camp)];
         const int col = coloanaElement(ales);
-        if (col == 0 && !d.fixe.contains(ales)) return std::nullopt;  // an item its list does not hold
+        // an item its list does not hold
+        if (col == 0 && !d.fixe.contains(ales)) return refuz(d.cheie + QStringLiteral(": alegere necunoscuta ") + ales);
         const foaiecalcul::Valoare celula = col > 0 ? f.celula(rand, col) : foaiecalcul::Valoare();
-        if (d.camp == Camp::TipPersoana || d.camp == Camp::PlatitorTVA) {
+        const QString unde = d.cheie + QStringLiteral(", coloana ") + QChar(u'A' + col - 1) + QStringLiteral(": ");
+        if (esteIndicator(d.camp)) {
             int indicator = 0;
             if (col > 0) {
                 const std::optional<int> x = celula.caIndicator();
-                if (!x) return std::nullopt;
+                if (!x) return refuz(unde + descriereCelula(celula));
                 indicator = *x;
             } else {
                 indicator = (ales == fixTotiFizice || ales == fixTotiPlatitori) ? 1 : 0;
@@ -211,7 +240,7 @@ std::optional<QVariantList> valoriRand(const foaiecalcul::Foaie& f, const Aleger
             QString text;
             if (col > 0) {
                 const std::optional<QString> x = celula.caText();
-                if (!x) return std::nullopt;
+                if (!x) return refuz(unde + descriereCelula(celula));
                 text = *x;
             } else if (ales == fixRomania) {
                 text = fixRomania;
@@ -354,9 +383,17 @@ RezultatImport importa(const CerereImport& c, const std::function<bool()>& inain
 
     const QString sql = sqlInsert();
     for (int rand = randPrim; rand <= randUltim; ++rand) {
+        QString motiv;
         try {
-            std::optional<QVariantList> v = valoriRand(foaie, c.alegeri, rand);
-            if (!v) throw Eroare(13, QStringLiteral("Valoare invalida pe randul ") + QString::number(rand));
+            // an empty row inside the range is no client
+            if (randFaraNume(foaie, c.alegeri, rand)) {
+                ++r.sarite;
+                continue;
+            }
+            std::optional<QVariantList> v = valoriRand(foaie, c.alegeri, rand, &motiv);
+            if (!v)
+                throw Eroare(13, QStringLiteral("Valoare invalida pe randul ") + QString::number(rand) +
+                                     QStringLiteral(": ") + motiv);
             v->append(c.idFurnizor);
             bd::executa(sql, *v);
             ++r.importati;
@@ -365,7 +402,12 @@ RezultatImport importa(const CerereImport& c, const std::function<bool()>& inain
             t.reset();  // the delete goes back too
             clepsidra.reset();
             r.randEroare = rand;
-            mesaje::arata(mesajEroareRand(foaie, c.alegeri, rand), Butoane::Ok, Icon::Critic);
+            // the reason stays one line
+            if (motiv.isEmpty()) {
+                static const QRegularExpression sfarsitRand(QStringLiteral("[\\r\\n]+"));
+                motiv = modErrorHandling::descriereEroare(e).split(sfarsitRand, Qt::SkipEmptyParts).join(QStringLiteral("; "));
+            }
+            mesaje::arata(mesajEroareRand(foaie, c.alegeri, rand, motiv), Butoane::Ok, Icon::Critic);
             return gata(Rezultat::EroareImport);
         }
     }

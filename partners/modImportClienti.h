@@ -83,7 +83,8 @@ int seteazaColoana(const QStringList& elemente, const QString& valoare, int cure
 // The chosen item of every field, by index(Camp).
 using Alegeri = std::array<QString, numarCampuri>;
 Alegeri alegeriImplicite();
-// No sheet column is chosen for two fields (fixed choices never collide).
+// Fields may share a sheet column (the head office and the correspondence address, say), except a
+// flag field (person kind, VAT payer) with a field that is no flag: one cell cannot be both.
 bool coloaneDistincte(const Alegeri& a);
 
 // The window's choices as they are kept between runs.
@@ -107,8 +108,11 @@ inline constexpr int randMaxim = 32766;
 
 // The values of one sheet row in the insert's order: texts for the text fields (never null), 0 or 1
 // for pf and platitortva. Nothing when a cell has no text form (an error value), a flag cell is not
-// exactly 0 or 1, or the row is not a sheet row.
-std::optional<QVariantList> valoriRand(const foaiecalcul::Foaie& f, const Alegeri& a, int rand);
+// exactly 0 or 1, or the row is not a sheet row; *motiv then says which field, column and value, as
+// "PlatitorTVA, coloana M: celula goala".
+std::optional<QVariantList> valoriRand(const foaiecalcul::Foaie& f, const Alegeri& a, int rand, QString* motiv = nullptr);
+// A row whose name cell is empty (blanks only) is no client: the import skips it.
+bool randFaraNume(const foaiecalcul::Foaie& f, const Alegeri& a, int rand);
 
 // Something refers to the client: a document (any row of facturi), a receipt, or a document that
 // carries one of its delegates. Payments reach a client only through its documents. Errors rise.
@@ -155,6 +159,7 @@ struct RezultatImport {
     int importati = 0;
     int stersi = 0;
     int randEroare = 0;  // the row that failed, 0 when none
+    int sarite = 0;    // rows skipped for an empty name
 };
 
 // The whole run, with its checks, question and messages. `inainteDeCommit` runs after the last row

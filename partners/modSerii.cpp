@@ -30,6 +30,14 @@ QString coloanaCurenta(int tip) {
     return CodTipSerie::coloanaSerie(tip);
 }
 
+// The unique key of serii refused the row: another workstation stored the same series first (or is
+// storing it right now).
+bool esteSerieDublata(const EroareBd& e) {
+    const QString t = e.descriere.toLower();
+    return e.numar == -803 || e.numar == -913 || t.contains(QLatin1String("duplicate value")) ||
+           t.contains(QLatin1String("lock conflict")) || t.contains(QLatin1String("ux_serii_furnizor_tip_serie"));
+}
+
 }  // namespace
 
 SeriiNesalvate& seriiNesalvate() {
@@ -69,8 +77,13 @@ bool adaugaSerie(int idFurnizor, const QString& serie, int tipDocument) {
         lista.append(serie);
         return true;
     }
-    bd::executa(QStringLiteral("insert into serii(id,serie,tipdocument,idfurnizor) values (gen_id(GEN_SERII_ID,1),?,?,?)"),
-                {serie, tipDocument, idFurnizor});
+    try {
+        bd::executa(QStringLiteral("insert into serii(id,serie,tipdocument,idfurnizor) values (gen_id(GEN_SERII_ID,1),?,?,?)"),
+                    {serie, tipDocument, idFurnizor});
+    } catch (const EroareBd& e) {
+        if (esteSerieDublata(e)) return false;
+        throw;
+    }
     return true;
 }
 
@@ -111,14 +124,14 @@ QString getSerieImplicita(int idFurnizor, int tipDocument) {
     return bd::scalar(QStringLiteral("select %1 from furnizori where id=?").arg(coloana), {idFurnizor}).toString();
 }
 
-void redenumesteSerie(int idFurnizor, const QString& serieVeche, const QString& serieNoua, int tipDocument) {
+bool redenumesteSerie(int idFurnizor, const QString& serieVeche, const QString& serieNoua, int tipDocument) {
     verificaTip(tipDocument);
     const bool eraCurenta = getSerieImplicita(idFurnizor, tipDocument) == serieVeche;
     if (esteNesalvat(idFurnizor)) {
         for (QString& s : seriiNesalvate().serii[tipDocument])
             if (s == serieVeche) s = serieNoua;
         if (eraCurenta) seteazaSerieImplicita(idFurnizor, serieNoua, tipDocument);
-        return;
+        return true;
     }
     bd::Tranzactie t;
     if (tipDocument == CodTipSerie::Chitante)
@@ -128,11 +141,17 @@ void redenumesteSerie(int idFurnizor, const QString& serieVeche, const QString& 
         bd::executa(QStringLiteral("update facturi set serie=? where serie=? and idfurnizor=?") +
                         conditieDocumente(tipDocument),
                     {serieNoua, serieVeche, idFurnizor});
-    bd::executa(QStringLiteral("update serii set serie=? where serie=? and idfurnizor=? and tipdocument=?"),
-                {serieNoua, serieVeche, idFurnizor, tipDocument});
+    try {
+        bd::executa(QStringLiteral("update serii set serie=? where serie=? and idfurnizor=? and tipdocument=?"),
+                    {serieNoua, serieVeche, idFurnizor, tipDocument});
+    } catch (const EroareBd& e) {
+        if (esteSerieDublata(e)) return false;  // the documents go back with the transaction
+        throw;
+    }
     // the current series follows the rename in the same transaction
     if (eraCurenta) seteazaSerieImplicita(idFurnizor, serieNoua, tipDocument);
     t.commit();
+    return true;
 }
 
 QStringList listaSerii(int idFurnizor, int tipDocument) {

@@ -23,8 +23,8 @@ QString serieCurentaNesalvata(int tipDocument);
 void golesteSeriiNesalvate();
 
 bool existaSerie(int idFurnizor, int tipDocument, const QString& serie);
-// False for an empty or already defined text. A pending list that is full throws Eroare with a
-// message for the operator.
+// False for an empty or already defined text, also when another workstation stored it first (the
+// unique key of serii). A pending list that is full throws Eroare with a message for the operator.
 bool adaugaSerie(int idFurnizor, const QString& serie, int tipDocument);
 // False while documents carry the series (the current series is the window's own check).
 bool stergeSerie(int idFurnizor, const QString& serie, int tipDocument);
@@ -34,7 +34,8 @@ void seteazaSerieImplicita(int idFurnizor, const QString& serie, int tipDocument
 QString getSerieImplicita(int idFurnizor, int tipDocument);
 // Renames the series and every document of the firm that carries it, in one transaction (the caller
 // has checked that the new text is not already a series of the kind); the current series follows.
-void redenumesteSerie(int idFurnizor, const QString& serieVeche, const QString& serieNoua, int tipDocument);
+// False, nothing changed, when another workstation stored the new text first.
+bool redenumesteSerie(int idFurnizor, const QString& serieVeche, const QString& serieNoua, int tipDocument);
 // The series of a kind as the series window lists them: a saved firm's in text order, the pending
 // ones in the order added.
 QStringList listaSerii(int idFurnizor, int tipDocument);

@@ -53,6 +53,8 @@
 #include "core/versiune.h"
 
 namespace {
+// No number (a series at its largest number, refused) leaves the number box empty, not "0".
+QString textNumarUrmator(long numar) { return numar > 0 ? QString::number(numar) : QString(); }
 QSize& ecranTest() {
     static QSize s;
     return s;
@@ -479,7 +481,7 @@ void frmMain::incarcaFinal(bool cursActualizat) {
     });
     pas([&] {
         if (sesiune().areFirma())
-            txtNumar->setText(QString::number(socluri::parteneri().getNumarUrmatorFactura(sesiune().idFirma(), txtData->data().value_or(QDate()))));
+            txtNumar->setText(textNumarUrmator(socluri::parteneri().getNumarUrmatorFactura(sesiune().idFirma(), txtData->data().value_or(QDate()))));
     });
     pas([&] {
         if (!isVisible()) fade();
@@ -762,7 +764,7 @@ void frmMain::selecteazaFurnizor(int idFurnizor) {
             ed.cmbClient_Click();
             cmbClient->setPalette(QApplication::palette(cmbClient));
             cmbProdus->setPalette(QApplication::palette(cmbProdus));
-            txtNumar->setText(QString::number(
+            txtNumar->setText(textNumarUrmator(
                 socluri::parteneri().getNumarUrmatorFactura(idFurnizor, txtData->data().value_or(QDate()))));
             ed.initializeazaGrid(f->platitorTva);
             ed.calculeazaTotal();

@@ -197,6 +197,8 @@ CREATE TABLE serii (
   idfurnizor INTEGER NOT NULL
 );
 CREATE INDEX ix_serii_furnizor ON serii (idfurnizor, tipdocument);
+-- one firm, kind and series is stored once, whichever workstation adds it
+CREATE UNIQUE INDEX ux_serii_furnizor_tip_serie ON serii (idfurnizor, tipdocument, serie);
 
 CREATE TABLE stoc (
   id INTEGER NOT NULL PRIMARY KEY,
@@ -378,8 +380,9 @@ CREATE TABLE siruta (
   judet VARCHAR(50) DEFAULT ''
 );
 
--- Upper-cased copy of the client names, as bytes, for the substring search of the client boxes:
--- scanning the wide clienti rows costs several times more. Kept by the triggers below.
+-- Upper-cased copy of the client names without their diacritics (cheie_cautare), as bytes, for the
+-- substring search of the client boxes and the client list: scanning the wide clienti rows costs several
+-- times more. Kept by the triggers below.
 CREATE TABLE clienticautare (
   id INTEGER NOT NULL PRIMARY KEY,
   idfurnizor INTEGER,
@@ -394,6 +397,33 @@ CREATE TABLE produsecautare (
   cheiedenumire VARCHAR(1200) CHARACTER SET OCTETS,
   cheiecod VARCHAR(200) CHARACTER SET OCTETS
 );
+
+SET TERM ^ ;
+-- The search key of a client name: upper case, the accented letters as their plain letter ("Ș" and "ş"
+-- as "S"). The program folds the typed text with the same two lists.
+CREATE FUNCTION cheie_cautare (t VARCHAR(200)) RETURNS VARCHAR(800) CHARACTER SET OCTETS
+AS
+DECLARE s VARCHAR(200);
+DECLARE r VARCHAR(200) = '';
+DECLARE c VARCHAR(1);
+DECLARE p INTEGER;
+DECLARE i INTEGER = 1;
+DECLARE n INTEGER;
+BEGIN
+  s = UPPER(COALESCE(t, ''));
+  n = CHAR_LENGTH(s);
+  IF (OCTET_LENGTH(s) = n) THEN RETURN CAST(s AS VARCHAR(800) CHARACTER SET OCTETS);
+  WHILE (i <= n) DO
+  BEGIN
+    c = SUBSTRING(s FROM i FOR 1);
+    p = POSITION(c IN 'ăĂâÂáÁàÀäÄãÃåÅąĄçÇćĆčČďĎđĐéÉèÈêÊëËęĘěĚğĞîÎíÍìÌïÏłŁñÑńŃňŇóÓòÒôÔõÕöÖőŐřŘșȘşŞšŠśŚțȚţŢťŤúÚùÙûÛüÜűŰůŮýÝÿŸžŽźŹżŻ');
+    IF (p > 0) THEN c = SUBSTRING('AAAAAAAAAAAAAAAACCCCCCDDDDEEEEEEEEEEEEGGIIIIIIIILLNNNNNNOOOOOOOOOOOORRSSSSSSSSTTTTTTUUUUUUUUUUUUYYYYZZZZZZ' FROM p FOR 1);
+    r = r || c;
+    i = i + 1;
+  END
+  RETURN CAST(r AS VARCHAR(800) CHARACTER SET OCTETS);
+END^
+SET TERM ; ^
 
 -- Keys assigned by the database on insert
 SET TERM ^ ;
@@ -436,12 +466,12 @@ END^
 CREATE TRIGGER clienti_cautare_ai FOR clienti ACTIVE AFTER INSERT POSITION 0 AS
 BEGIN
   INSERT INTO clienticautare (id, idfurnizor, cheie)
-  VALUES (NEW.id, NEW.idfurnizor, CAST(UPPER(COALESCE(NEW.denumire, '')) AS VARCHAR(800) CHARACTER SET OCTETS));
+  VALUES (NEW.id, NEW.idfurnizor, cheie_cautare(NEW.denumire));
 END^
 CREATE TRIGGER clienti_cautare_au FOR clienti ACTIVE AFTER UPDATE POSITION 0 AS
 BEGIN
   UPDATE clienticautare SET idfurnizor = NEW.idfurnizor,
-    cheie = CAST(UPPER(COALESCE(NEW.denumire, '')) AS VARCHAR(800) CHARACTER SET OCTETS)
+    cheie = cheie_cautare(NEW.denumire)
   WHERE id = OLD.id;
 END^
 CREATE TRIGGER clienti_cautare_ad FOR clienti ACTIVE AFTER DELETE POSITION 0 AS

@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 #include <QTimer>
 #include "spreadsheet/foaiecalcul.h"
 #include "partners/frmClient.h"
@@ -204,7 +205,7 @@ TEST_F(Editor, TaraStrainaSalveazaJudetGolIarPersoanaFizicaPastreazaCampurileDez
         EXPECT_EQ(q.intreg("pf"), 1);
         EXPECT_EQ(q.text("punctlucru"), "Depozit");
         EXPECT_EQ(q.text("persoanacontact"), "Ana");
-        EXPECT_EQ(q.text("adresacorespondenta"), "Str. A 1,\nJudet Iasi,Romania");
+        EXPECT_EQ(q.text("adresacorespondenta"), "Str. A 1,\r\nJudet Iasi,Romania");
         EXPECT_EQ(q.text("judet"), "Iasi");
     }
 }
@@ -236,6 +237,52 @@ TEST_F(Editor, ModificareaPastreazaJudetulGolSiFirmaSiNuIntreabaDeDuplicate) {
     ASSERT_FALSE(raspunsuri->afisate.isEmpty());
     EXPECT_EQ(raspunsuri->afisate.last().text, "Clientul selectat nu mai exista in baza de date!");
     EXPECT_EQ(raspunsuri->afisate.last().titlu, "Modificare imposibila");
+}
+
+// A client that came longer from the import or the online lookup opens and saves unchanged; every
+// box takes what its column holds, and an account of 34 characters can be typed.
+TEST_F(Editor, DeschisSiSalvatNeschimbatNuPierdeNimic) {
+    const QString nume = QString(200, 'N');
+    const QString email = "office@" + QString(89, 'd') + ".ro";  // 100 characters
+    const QString cont = "RO49AAAA1B31007593840000" + QString(26, '7');  // 50 characters
+    const int id = client(nume, firma1,
+                          {{"cif", QString(30, '1')}, {"nrregcom", QString(30, 'J')}, {"sediu", QString(250, 's')},
+                           {"banca", QString(100, 'b')}, {"cont", cont}, {"email", email},
+                           {"persoanacontact", QString(100, 'p')}, {"telefon", QString(50, '0')},
+                           {"adresacorespondenta", QString(250, 'a')}, {"judet", "Cluj"}, {"tara", "Romania"}});
+    bd::Interogare inainte("select * from clienti where id=?", {id});
+    ASSERT_TRUE(inainte.next());
+    principal(firma1);
+    frmClient f;
+    ASSERT_TRUE(f.incarcaClient(id));
+    // leaving the boxes cuts nothing either (the title-case boxes keep a text already in their case)
+    for (QLineEdit* b : {f.txtDenumire, f.txtCIF, f.txtNrRegCom, f.txtCont, f.txtTelefon, f.txtEmail}) paraseste(b);
+    raspunsuri->raspuns(mesaje::No);  // the IBAN question (not a valid IBAN): keep it
+    f.cmdOK_Click();
+    bd::Interogare dupa("select * from clienti where id=?", {id});
+    ASSERT_TRUE(dupa.next());
+    for (const char* c : {"denumire", "cif", "nrregcom", "sediu", "banca", "cont", "email", "persoanacontact", "telefon",
+                          "adresacorespondenta"})
+        EXPECT_EQ(dupa.text(c), inainte.text(c)) << c;
+
+    frmClient g;
+    g.txtCont->clear();
+    QTest::keyClicks(g.txtCont, "RO09BCYP0000001234567890123456789");  // 33 characters, then the 34th
+    QTest::keyClicks(g.txtCont, "9");
+    EXPECT_EQ(g.txtCont->text().size(), 34);
+}
+
+// "..." joins the head office, the county and the country with CR LF, as the column stores it.
+TEST_F(Editor, AdresaDeCorespondentaDinSediuCuCRLF) {
+    principal(firma1);
+    frmClient f;
+    f.txtDenumire->setText("Adresa SRL");
+    f.txtSediu->setText("Str. Lunga 1");
+    f.selecteazaJudet("Cluj");
+    f.cmdPreiaSediu_Click();
+    f.cmdOK_Click();
+    EXPECT_EQ(bd::scalar("select adresacorespondenta from clienti where denumire='Adresa SRL'").toString(),
+              "Str. Lunga 1,\r\nJudet Cluj,Romania");
 }
 
 TEST_F(Editor, BlocareaClientuluiDeTip3) {
@@ -422,6 +469,32 @@ TEST_F(ListaClienti, StergereRefuzataSauReusita) {
     f.cmdSterge_Click();
     EXPECT_EQ(coloana(f.grdClienti, 0), QStringList({"Beta SRL"}));
     EXPECT_EQ(reincarcari, 1);
+}
+
+// A client stored without a name by an earlier build is selected, modified and deleted like any other.
+TEST_F(ListaClienti, ClientulFaraNumeSeSelecteazaModificaSiSterge) {
+    const int gol = client("", firma1, {{"pf", 0}});
+    frmClienti f;
+    const int r = randCu(f.grdClienti, "");
+    ASSERT_GE(r, 0);
+    f.grdClienti->setCurrentCell(r, 0);
+    laDeschidere<frmClient>([](frmClient* c) {
+        EXPECT_EQ(c->txtDenumire->text(), "");
+        c->txtDenumire->setText("Numit SRL");
+        c->cmdOK_Click();
+    });
+    f.cmdModifica_Click();
+    EXPECT_EQ(bd::scalar("select denumire from clienti where id=?", {gol}).toString(), "Numit SRL");
+    EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
+
+    bd::executa("update clienti set denumire='' where id=?", {gol});
+    f.cmdRefresh_Click();
+    f.grdClienti->setCurrentCell(randCu(f.grdClienti, ""), 0);
+    raspunsuri->raspuns(mesaje::Yes);
+    f.cmdSterge_Click();
+    ASSERT_FALSE(raspunsuri->afisate.isEmpty());
+    EXPECT_EQ(raspunsuri->afisate[0].text, "Confirmati stergerea clientului '' ?");
+    EXPECT_EQ(bd::scalar("select count(*) from clienti where id=?", {gol}).toInt(), 0);
 }
 
 TEST_F(ListaClienti, ExportulIntreabaUndeSiSpuneCeAFacut) {

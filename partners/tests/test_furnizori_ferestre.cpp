@@ -98,10 +98,14 @@ TEST_F(FereastraFurnizori, VerificarileSalvarii) {
     EXPECT_EQ(raspunsuri->ultimulText(), "Numele furnizorului este obligatoriu");
 
     completeaza(w, "Firma", "RO9");
-    w.txtCapitalSocial->setText("zece mii");
-    w.cmdOk_Click();
-    EXPECT_EQ(raspunsuri->ultimulText(), "Capitalul social trebuie sa fie un numar (ex. 1.234,56)");
-    EXPECT_EQ(numara("select count(*) from furnizori"), 0);
+    // not a number, irregular or ambiguous: the message, nothing saved
+    for (const char* capital : {"zece mii", "12.5.3", "1.234"}) {
+        w.txtCapitalSocial->setText(capital);
+        w.cmdOk_Click();
+        EXPECT_EQ(raspunsuri->ultimulText(), "Capitalul social trebuie sa fie un numar (ex. 1.234,56)") << capital;
+        EXPECT_EQ(w.txtCapitalSocial->text(), capital);
+        EXPECT_EQ(numara("select count(*) from furnizori"), 0) << capital;
+    }
 
     // an account the IBAN check rejects: Yes goes back to correct it, No saves it as typed
     w.txtCapitalSocial->setText("12,5");
@@ -109,11 +113,12 @@ TEST_F(FereastraFurnizori, VerificarileSalvarii) {
     raspunsuri->raspuns(mesaje::Yes);
     w.cmdOk_Click();
     EXPECT_EQ(raspunsuri->ultimulText(), "Atentie! Posibil cont IBAN incorect! Doriti sa-l corectati?");
-    EXPECT_EQ(w.txtCapitalSocial->text(), "12.50");
+    EXPECT_EQ(w.txtCapitalSocial->text(), "12,50");
     EXPECT_EQ(numara("select count(*) from furnizori"), 0);
     raspunsuri->raspuns(mesaje::No).raspuns(mesaje::No);
     w.cmdOk_Click();
     EXPECT_EQ(bd::scalar("select cont from furnizori").toString(), "RO00GRESIT");
+    EXPECT_DOUBLE_EQ(bd::scalar("select capitalsocial from furnizori").toDouble(), 12.5);
 }
 
 TEST_F(FereastraFurnizori, ModificareaNuSeCiocnesteCuEaInsasi) {
@@ -233,6 +238,21 @@ TEST_F(FereastraFurnizori, FirmaNouaIncepeFaraSeriiNesalvate) {
     w.reincarcaSerii();
     EXPECT_EQ(w.txtSerieFacturi->text(), "NOUA");
     EXPECT_EQ(w.txtSerieAvize->text(), "");
+}
+
+// Until the documents printout window exists its button is disabled and says why.
+TEST_F(FereastraFurnizori, TiparireaActelorIndisponibilaPanaLaFereastraEi) {
+    firma("Alfa");
+    frmFurnizori f;
+    EXPECT_FALSE(f.cmdTiparireActe->isEnabled());
+    EXPECT_EQ(f.cmdTiparireActe->toolTip(), "Tiparirea si exportul actelor nu sunt disponibile inca");
+    int deschideri = 0;
+    comenzi::inregistreazaFereastra(comenzi::TiparireActe, [&](QWidget*) { ++deschideri; });
+    frmFurnizori g;
+    EXPECT_TRUE(g.cmdTiparireActe->isEnabled());
+    g.cmdTiparireActe->click();
+    EXPECT_EQ(deschideri, 1);
+    comenzi::inregistreazaFereastra(comenzi::TiparireActe, {});
 }
 
 TEST_F(FereastraFurnizori, ListaVerificaDrepturileInComenzi) {

@@ -234,14 +234,16 @@ TEST_F(ImportClienti, UnRandGresitAnuleazaTotImportulSiStergerea) {
     struct Caz {
         const char* ce;
         QVariant pf, platitor;
+        QString motiv;  // the reason line; "" for the database's own
         QString denumire = "Delta SRL";
     } cazuri[] = {
-        {"pf as a word", "DA", 0.0},
-        {"pf empty", QVariant(), 0.0},
-        {"VAT payer 2", 0.0, 2.0},
-        {"pf 0.5", 0.5, 1.0},
-        {"VAT payer as text -1", 0.0, "-1"},
-        {"a name longer than the column", 0.0, 0.0, QString(201, 'x')},
+        {"pf as a word", "DA", 0.0, "TipPersoana, coloana L: \"DA\""},
+        {"pf empty", QVariant(), 0.0, "TipPersoana, coloana L: celula goala"},
+        {"VAT payer empty", 0.0, QVariant(), "PlatitorTVA, coloana M: celula goala"},
+        {"VAT payer 2", 0.0, 2.0, "PlatitorTVA, coloana M: \"2\""},
+        {"pf 0.5", 0.5, 1.0, "TipPersoana, coloana L: \"0.5\""},
+        {"VAT payer as text -1", 0.0, "-1", "PlatitorTVA, coloana M: \"-1\""},
+        {"a name longer than the column", 0.0, 0.0, "", QString(201, 'x')},
     };
     const int vechi = client("Client vechi");
     delegat(vechi, "Delegat vechi");
@@ -259,7 +261,15 @@ TEST_F(ImportClienti, UnRandGresitAnuleazaTotImportulSiStergerea) {
         EXPECT_EQ(r.randEroare, 5);
         EXPECT_EQ(r.importati, 0);
         EXPECT_FALSE(stocat);  // the choices are stored only by a run that gets past its rows
-        EXPECT_EQ(raspunsuri->ultimulText(), eroareImport + "\r\nRandul la care a aparut eroarea: 5\r\nDenumire client: " + z.denumire);
+        // the specified lines, then the reason on one more line
+        const QString inceput = eroareImport + "\r\nRandul la care a aparut eroarea: 5\r\nDenumire client: " + z.denumire + "\r\n";
+        ASSERT_TRUE(raspunsuri->ultimulText().startsWith(inceput)) << raspunsuri->ultimulText().toStdString();
+        const QString motiv = raspunsuri->ultimulText().mid(inceput.size());
+        if (!z.motiv.isEmpty()) {
+            EXPECT_EQ(motiv, z.motiv);
+        }
+        EXPECT_FALSE(motiv.isEmpty());
+        EXPECT_FALSE(motiv.contains('\n') || motiv.contains('\r')) << motiv.toStdString();
         EXPECT_EQ(raspunsuri->afisate.last().icon, mesaje::Icon::Critic);
         // nothing of the run stays, and the deleted clients are back
         EXPECT_EQ(clienti(), 1);
@@ -290,22 +300,24 @@ TEST_F(ImportClienti, RandurileCeruteSiLimiteleLor) {
     EXPECT_EQ(importa(cerere(c, 2, 40000)).rezultat, Rezultat::RanduriGresite);
     EXPECT_EQ(raspunsuri->ultimulText(), "Randul la care se termina datele nu poate fi mai mare de 32766!");
 
-    // row 0 is no sheet row: the run fails and names no row
+    // row 0 is no sheet row: the run fails and names no row, only the reason
     EXPECT_EQ(importa(cerere(c, 0, 2)).rezultat, Rezultat::EroareImport);
-    EXPECT_EQ(raspunsuri->ultimulText(), eroareImport);
+    EXPECT_EQ(raspunsuri->ultimulText(), eroareImport + "\r\nrandul 0 nu exista in foaie");
 
-    // rows past the data: empty flags fail the run ...
-    EXPECT_EQ(importa(cerere(c, 2, 4)).rezultat, Rezultat::EroareImport);
-    EXPECT_EQ(raspunsuri->ultimulText(), eroareImport + "\r\nRandul la care a aparut eroarea: 4\r\nDenumire client: ");
-    EXPECT_EQ(clienti(), 0);
-    // ... while fixed flags turn them into clients with empty texts
-    CerereImport z = cerere(c, 2, 4);
-    z.alegeri[index(Camp::TipPersoana)] = fixTotiJuridice;
-    z.alegeri[index(Camp::PlatitorTVA)] = fixTotiPlatitori;
-    EXPECT_EQ(importa(z).rezultat, Rezultat::Importat);
-    EXPECT_EQ(clienti(), 3);
-    EXPECT_EQ(numar("select count(*) from clienti where denumire=''"), 1);
-    EXPECT_EQ(clienti(0), 0);
+    // rows past the data have no name: skipped, whatever the flags
+    for (bool fixe : {false, true}) {
+        CerereImport z = cerere(c, 2, 4);
+        if (fixe) {
+            z.alegeri[index(Camp::TipPersoana)] = fixTotiJuridice;
+            z.alegeri[index(Camp::PlatitorTVA)] = fixTotiPlatitori;
+        }
+        const RezultatImport r = importa(z);
+        EXPECT_EQ(r.rezultat, Rezultat::Importat) << fixe;
+        EXPECT_EQ(r.sarite, 1) << fixe;
+        EXPECT_EQ(clienti(), 2) << fixe;
+        EXPECT_EQ(numar("select count(*) from clienti where denumire=''"), 0) << fixe;
+        bd::executa("delete from clienti");
+    }
 }
 
 // ---- checks before anything is begun ----
@@ -373,16 +385,44 @@ TEST_F(ImportClienti, ColoaneleAleseTrebuieSaFieDistincte) {
     a[index(Camp::Cont)] = fixNespecificat;
     EXPECT_TRUE(coloaneDistincte(a));
 
-    // the country and the county on one column, as older stored choices had them
+    // text fields may share a column: the head office is the correspondence address too
+    a[index(Camp::AdresaCorespondenta)] = elementColoana('D');
     a[index(Camp::Tara)] = elementColoana('E');
-    EXPECT_FALSE(coloaneDistincte(a));
+    EXPECT_TRUE(coloaneDistincte(a));
+    // so may the two flags
+    Alegeri f = implicite;
+    f[index(Camp::PlatitorTVA)] = elementColoana('L');
+    EXPECT_TRUE(coloaneDistincte(f));
     const QString c = registru("d.xlsx", {rand("Alfa", "1", 0.0, 1.0)});
     CerereImport z = cerere(c, 1, 1);
     z.alegeri = a;
-    EXPECT_EQ(importa(z).rezultat, Rezultat::ColoaneNedistincte);
-    EXPECT_EQ(raspunsuri->ultimulText(), "Coloanele selectate nu sunt distincte!");
-    EXPECT_EQ(raspunsuri->afisate.last().icon, mesaje::Icon::Critic);
-    EXPECT_EQ(clienti(), 0);
+    ASSERT_EQ(importa(z).rezultat, Rezultat::Importat) << raspunsuri->ultimulText().toStdString();
+    EXPECT_EQ(camp("Alfa", "adresacorespondenta").toString(), "Sediu Alfa");
+    EXPECT_EQ(camp("Alfa", "sediu").toString(), "Sediu Alfa");
+
+    // a flag field and a text field on one column are refused: the e-mail is no VAT flag
+    for (Camp text : {Camp::eMail, Camp::Denumire}) {
+        Alegeri r = implicite;
+        r[index(text)] = elementColoana('M');
+        EXPECT_FALSE(coloaneDistincte(r)) << index(text);
+        z.alegeri = r;
+        EXPECT_EQ(importa(z).rezultat, Rezultat::ColoaneNedistincte);
+        EXPECT_EQ(raspunsuri->ultimulText(), "Coloanele selectate nu sunt distincte!");
+        EXPECT_EQ(raspunsuri->afisate.last().icon, mesaje::Icon::Critic);
+    }
+    EXPECT_EQ(clienti(), 1);
+}
+
+TEST_F(ImportClienti, RandulFaraNumeEsteSarit) {
+    QVariantList gol(16);
+    QVariantList doarBlancuri = rand("   ", "9", 0.0, 0.0);
+    const QString c = registru("goale.xlsx", {rand("Alfa", "1", 0.0, 1.0), gol, doarBlancuri, rand("Beta", "2", 1.0, 0.0)});
+    const RezultatImport r = importa(cerere(c, 1, 4));
+    ASSERT_EQ(r.rezultat, Rezultat::Importat) << raspunsuri->ultimulText().toStdString();
+    EXPECT_EQ(r.importati, 2);
+    EXPECT_EQ(r.sarite, 2);
+    EXPECT_EQ(clienti(), 2);
+    EXPECT_EQ(numar("select count(*) from clienti where trim(denumire)=''", {}), 0);
 }
 
 // ---- a failed commit ----

@@ -6,6 +6,7 @@
 #include "partners/modFurnizori.h"
 #include "partners/modSerii.h"
 #include "partners/tests/test_furnizori_fixture.h"
+#include "testsupport/statie.h"
 
 using namespace fixtura;
 
@@ -199,4 +200,49 @@ TEST_F(Serii, FereastraPentruFirmaNesalvataPastreazaSeriaCurenta) {
     f.cmbTipDocument->setCurrentText("Proforme");
     EXPECT_EQ(selectata(f), "P2");
     EXPECT_EQ(modSerii::serieCurentaNesalvata(CodTipSerie::Proforme), "P2");
+}
+
+// Two workstations add the same series at the same moment: both find it missing, only the first stores
+// it. Here the other workstation commits it after this one's transaction began, so the check cannot see
+// it and the unique key refuses the second row; the window shows its usual refusal.
+TEST_F(Serii, AceeasiSerieDeLaDouaStatiiSeStocheazaOData) {
+    const int id = firma("Alfa", "", "B");
+    ASSERT_TRUE(modSerii::adaugaSerie(id, "B", CodTipSerie::Facturi));
+    StatieSecundara statie;
+    ASSERT_TRUE(statie.deschisa()) << statie.eroare().toStdString();
+    const QString insert = "insert into serii(id,serie,tipdocument,idfurnizor) values (gen_id(GEN_SERII_ID,1),?,?,?)";
+    {
+        bd::Tranzactie t;
+        EXPECT_FALSE(modSerii::existaSerie(id, CodTipSerie::Facturi, "AB"));
+        bd::executa(statie.db(), insert, {"AB", CodTipSerie::Facturi, id});  // committed by itself
+        EXPECT_FALSE(modSerii::existaSerie(id, CodTipSerie::Facturi, "AB")) << "not seen by this transaction";
+        EXPECT_FALSE(modSerii::adaugaSerie(id, "AB", CodTipSerie::Facturi));
+    }
+    EXPECT_EQ(numara("select count(*) from serii where idfurnizor=? and serie='AB'", {id}), 1);
+
+    frmSeriiDocumente f;
+    f.idFurnizor = id;
+    f.Form_Load();
+    {
+        bd::Tranzactie t;
+        modSerii::existaSerie(id, CodTipSerie::Facturi, "CD");
+        bd::executa(statie.db(), insert, {"CD", CodTipSerie::Facturi, id});
+        f.cmdAdauga_Click();
+        f.txtSerieNoua->setText("CD");
+        f.cmdOK_Click();
+        EXPECT_EQ(raspunsuri->ultimulText(), "Seria 'CD' exista deja!");
+        EXPECT_EQ(raspunsuri->afisate.last().icon, mesaje::Icon::Atentie);
+    }
+    EXPECT_EQ(numara("select count(*) from serii where idfurnizor=? and serie='CD'", {id}), 1);
+
+    // a rename to a series the other workstation just stored changes nothing, documents included
+    document(id, 1, "B", 1, QDate(2024, 1, 2));
+    {
+        bd::Tranzactie t;
+        modSerii::existaSerie(id, CodTipSerie::Facturi, "EF");
+        bd::executa(statie.db(), insert, {"EF", CodTipSerie::Facturi, id});
+        EXPECT_FALSE(modSerii::redenumesteSerie(id, "B", "EF", CodTipSerie::Facturi));
+    }
+    EXPECT_EQ(numara("select count(*) from facturi where idfurnizor=? and serie='B'", {id}), 1);
+    EXPECT_EQ(modSerii::getSerieImplicita(id, CodTipSerie::Facturi), "B");
 }

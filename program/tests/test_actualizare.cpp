@@ -1,0 +1,134 @@
+#include <QDir>
+#include <QFile>
+#include "core/bazadate.h"
+#include "core/globale.h"
+#include "core/instalare.h"
+#include "core/setari.h"
+#include "core/versiune.h"
+#include "partners/modClienti.h"
+#include "partners/modFurnizori.h"
+#include "partners/modImportClienti.h"
+#include "partners/modSerii.h"
+#include "partners/tests/test_mainfals.h"
+#include "shell/modUpdateBd.h"
+#include "spreadsheet/foaiecalcul.h"
+#include "testsupport/mediutest.h"
+
+// A database made with the previous release's scripts (program/tests/fixtures/release-1, the sql/ folder
+// as that release shipped it), brought up to date by the program's own upgrade from the shipped
+// "update.dat", then used by the client search, the firm save and the client import.
+class BazaVersiuneaAnterioara : public MediuTest {
+protected:
+    void SetUp() override {
+        MediuTest::SetUp();
+        bd::creeazaBazaDate(cale("date.fdb"), "SYSDBA", {});
+        ASSERT_TRUE(setari::scrie("ConnectionString", instalare::conexiuneImplicita));
+        ASSERT_TRUE(setari::scrie("ModLucru", "Local"));
+        ASSERT_TRUE(modBazaDate::deschideConexiune(instalare::conexiuneImplicita))
+            << modBazaDate::ultimaEroareDescriere.toStdString();
+        const QDir vechi(QDir(surse()).filePath("program/tests/fixtures/release-1"));
+        for (const char* s : {"schema.sql", "gestiune.sql", "date_initiale.sql"}) bd::ruleazaScript(vechi.filePath(s));
+        globale::versiuneProgram = TARVELO_VERSIUNE;
+        ASSERT_TRUE(QDir().mkpath(cale("salvari")));
+        ASSERT_TRUE(setari::scrie("DestinatieSalvari", cale("salvari")));
+        ASSERT_TRUE(QFile::copy(cale("sql/update.dat"), cale("update.dat")));
+    }
+    void TearDown() override {
+        modBazaDate::inchideConexiune();
+        globale::versiuneProgram.clear();
+        MediuTest::TearDown();
+    }
+    static QStringList nume(const QString& text, int idFurnizor) {
+        QStringList r;
+        for (const DateClient& c : modClienti::getClientiByDenumire(text, idFurnizor)) r << c.denumire;
+        return r;
+    }
+    SesiuneTest sesiune_;
+};
+
+TEST_F(BazaVersiuneaAnterioara, ActualizareaAduceCautareaSalvareaFirmeiSiImportul) {
+    ASSERT_FALSE(modBazaDate::existaTabela("CLIENTICAUTARE")) << "the previous release had no search copy";
+    const int firma =
+        int(bd::insereaza("insert into furnizori(denumire,cif,seriefacturi) values('Veche SRL','RO1','VS') "
+                          "returning id"));
+    for (const char* c : {"Mureș Impex SRL", "Ştefan şi Fiii", "Alfa SRL"})
+        bd::executa("insert into clienti(denumire,idfurnizor) values(?,?)", {QString::fromUtf8(c), firma});
+    // the same series stored twice by two workstations, as the previous release allowed
+    for (int i = 0; i < 2; ++i)
+        bd::executa("insert into serii(id,serie,tipdocument,idfurnizor) values(gen_id(GEN_SERII_ID,1),'VS',1,?)",
+                    {firma});
+    bd::executa("insert into serii(id,serie,tipdocument,idfurnizor) values(gen_id(GEN_SERII_ID,1),'VS',0,?)", {firma});
+    ASSERT_TRUE(modUpdateBd::esteActualizareNecesara()) << "a database of the previous release is upgraded at start";
+
+    modUpdateBd::verificaVersiuneBd();
+    EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
+    EXPECT_EQ(bd::scalar("select versiunebd from software").toString(), TARVELO_VERSIUNE);
+    EXPECT_FALSE(modUpdateBd::esteActualizareNecesara());
+    EXPECT_GT(bd::scalar("select count(*) from siruta").toInt(), 1000);
+
+    // the client search: the clients already there, and one added after the upgrade
+    EXPECT_EQ(nume("mures", firma), QStringList{QString::fromUtf8("Mureș Impex SRL")});
+    EXPECT_EQ(nume("stefan", firma), QStringList{QString::fromUtf8("Ştefan şi Fiii")});
+    bd::executa("insert into clienti(denumire,idfurnizor) values(?,?)", {QString::fromUtf8("Țesătoria SA"), firma});
+    EXPECT_EQ(nume("tesatoria", firma), QStringList{QString::fromUtf8("Țesătoria SA")});
+    EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
+
+    // one series per firm, kind and text: the copy went, the kinds stay, a second copy is refused
+    EXPECT_EQ(bd::scalar("select count(*) from serii where idfurnizor=? and serie='VS'", {firma}).toInt(), 2);
+    EXPECT_FALSE(modSerii::adaugaSerie(firma, "VS", 1));
+    EXPECT_THROW(
+        bd::executa("insert into serii(id,serie,tipdocument,idfurnizor) values(gen_id(GEN_SERII_ID,1),'VS',1,?)",
+                    {firma}),
+        EroareBd);
+
+    // the firm save: a new firm with its series, and the old one modified
+    modFurnizori::DateFurnizor d;
+    d.denumire = "Noua SRL";
+    d.cif = "RO2";
+    d.seriefacturi = "NS";
+    d.capitalsocial = 1234.56;
+    const int noua = modFurnizori::salveazaFurnizor(std::nullopt, d, "", "");
+    EXPECT_GT(noua, 0);
+    EXPECT_EQ(modSerii::listaSerii(noua, 1), QStringList{"NS"});
+    auto veche = modFurnizori::citesteFurnizor(firma);
+    ASSERT_TRUE(veche.has_value());
+    veche->telefon = "0721";
+    EXPECT_EQ(modFurnizori::salveazaFurnizor(firma, *veche, "", ""), firma);
+    EXPECT_EQ(bd::scalar("select telefon from furnizori where id=?", {firma}).toString(), "0721");
+
+    // the client import, whose clients the search finds at once
+    foaiecalcul::RegistruNou r;
+    r.scrie(1, 1, QString::fromUtf8("Brașov Trans SRL"));
+    r.scrie(1, 2, "RO3");
+    r.scrie(1, 12, 0.0);
+    r.scrie(1, 13, 1.0);
+    r.salveaza(cale("clienti.xlsx"));
+    modImportClienti::CerereImport c;
+    c.idFurnizor = firma;
+    c.cale = cale("clienti.xlsx");
+    c.randInceput = c.randSfarsit = "1";
+    const modImportClienti::RezultatImport rez = modImportClienti::importa(c);
+    EXPECT_EQ(rez.rezultat, modImportClienti::Rezultat::Importat) << raspunsuri->ultimulText().toStdString();
+    EXPECT_EQ(rez.importati, 1);
+    EXPECT_EQ(nume("brasov", firma), QStringList{QString::fromUtf8("Brașov Trans SRL")});
+}
+
+// A database of the current build from before the folded search key gets the key, the triggers and
+// its copy made again.
+TEST_F(BazaVersiuneaAnterioara, CopiaDeCautareFaraCheiaNouaEsteRefacuta) {
+    // as a build between the releases made it: the copy with the upper-cased names, kept by triggers
+    bd::executa(
+        "create table clienticautare (id integer not null primary key, idfurnizor integer, "
+        "cheie varchar(800) character set octets)");
+    bd::executa(
+        "create trigger clienti_cautare_ai for clienti active after insert position 0 as begin "
+        "insert into clienticautare (id, idfurnizor, cheie) values (new.id, new.idfurnizor, "
+        "cast(upper(coalesce(new.denumire, '')) as varchar(800) character set octets)); end");
+    bd::executa("insert into clienti(denumire,idfurnizor) values(?,1)", {QString::fromUtf8("Mureș SRL")});
+    modUpdateBd::verificaVersiuneBd();
+    EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
+    EXPECT_EQ(nume("mures", 1), QStringList{QString::fromUtf8("Mureș SRL")});
+    bd::executa("insert into clienti(denumire,idfurnizor) values(?,1)", {QString::fromUtf8("Mureșeni SA")});
+    EXPECT_EQ(nume("muresen", 1), QStringList{QString::fromUtf8("Mureșeni SA")});
+    EXPECT_EQ(bd::scalar("select count(*) from clienticautare").toInt(), 2);
+}
