@@ -2,6 +2,7 @@
 #include <QLineEdit>
 #include <QWidget>
 #include "catalogue/frmCautareProdus.h"
+#include "catalogue/frmDescarcareExplicitaStoc.h"
 #include "catalogue/modCursBNR.h"
 #include "ui/interfatamain.h"
 
@@ -33,6 +34,8 @@ void SocluCatalog::seteazaMonedaCurenta(int idMoneda, double curs, bool nuSalva,
 }
 
 void SocluCatalog::cautaProdusComboMain() { modProduse::cautaProdusComboMain(); }
+
+bool SocluCatalog::alegeLoturi(QWidget* parinte) { return frmDescarcareExplicitaStoc::alegeLoturi(parinte); }
 
 void instaleazaAfisareMonede() {
     modCursBNR::Afisare a;

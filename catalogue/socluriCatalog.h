@@ -9,6 +9,7 @@ public:
     void initializeazaMonedaCurenta() override;
     void seteazaMonedaCurenta(int idMoneda, double curs, bool nuSalva, bool emitere) override;
     void cautaProdusComboMain() override;
+    bool alegeLoturi(QWidget* parinte) override;
 };
 
 // The main window's currency labels and product row, as the currency service asks them painted.

@@ -48,6 +48,9 @@ public:
         (void)idMoneda, (void)curs, (void)nuSalva, (void)emitere;
     }
     virtual void cautaProdusComboMain() {}  // reloads the main window's product list, silently, by code
+    // The explicit lot picker for the products the registration listed; true when the operator saved
+    // (neutral: false, so a registration that needs lots stops).
+    virtual bool alegeLoturi(QWidget* parinte) { (void)parinte; return false; }
 };
 
 // Clients, firms and series.

@@ -4,6 +4,7 @@
 #include <QTimer>
 #include "catalogue/frmDescarcareExplicitaStoc.h"
 #include "catalogue/modAlegereLoturi.h"
+#include "catalogue/socluriCatalog.h"
 #include "catalogue/tests/catalog_comun.h"
 #include "core/bazadate.h"
 #include "testsupport/ferestre.h"
@@ -119,4 +120,17 @@ TEST_F(AlegereLoturi, InchidereaOpresteInregistrarea) {
     });
     EXPECT_FALSE(frmDescarcareExplicitaStoc::alegeLoturi(nullptr));
     EXPECT_TRUE(modStoc::loturiAlese().isEmpty()) << "no lots of an earlier choice";
+}
+
+TEST_F(AlegereLoturi, SocluCatalogDeschideAlegerea) {
+    SocluCatalog soclu;
+    bool deschis = false;
+    QTimer::singleShot(0, [&] {
+        if (auto* w = qobject_cast<frmDescarcareExplicitaStoc*>(QApplication::activeModalWidget())) {
+            deschis = true;
+            w->close();
+        }
+    });
+    EXPECT_FALSE(soclu.alegeLoturi(nullptr));
+    EXPECT_TRUE(deschis);
 }
