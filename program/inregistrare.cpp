@@ -1,5 +1,6 @@
 #include "program/inregistrare.h"
 #include "catalogue/inregistrarecatalog.h"
+#include "editor/inregistrareeditor.h"
 #include "partners/inregistrareparteneri.h"
 #include "shell/frmPornire.h"
 
@@ -7,4 +8,5 @@ void inregistreazaSubsistemele() {
     modMain::inregistreazaFerestreShell();
     inregistreazaCatalog();
     inregistreazaParteneri();
+    inregistreazaEditor();
 }
