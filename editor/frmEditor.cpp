@@ -1073,9 +1073,9 @@ void frmEditor::cmbCotaTVAProdus_Click() {
 void frmEditor::incarcaClienti() {
     const QSignalBlocker b(cmbClient);
     cmbClient->clear();
-    if (!sesiune().areFirma() && !tabelsetari::ClientiGlobali.da()) return;
-    for (const DateClient& c : modClienti::getClientiByDenumire(QString(), sesiune().idFirma()))
-        cmbClient->addItem(c.denumire, c.id);
+    const bool globali = tabelsetari::ClientiGlobali.da();
+    if (!sesiune().areFirma() && !globali) return;
+    for (const auto& c : modEditor::clienti(sesiune().idFirma(), globali)) cmbClient->addItem(c.text, c.id);
     cmbClient->setCurrentIndex(-1);
     cmbClient->setEditText(QString());
 }

@@ -65,4 +65,13 @@ QList<Element> monezi() {
     return l;
 }
 
+QList<Element> clienti(int idFurnizor, bool globali) {
+    QList<Element> l;
+    bd::Interogare q(globali ? QStringLiteral("select denumire,id from clienti order by denumire")
+                             : QStringLiteral("select denumire,id from clienti where idfurnizor=? order by denumire"),
+                     globali ? QVariantList{} : QVariantList{idFurnizor});
+    while (q.next()) l.append({int(q.intreg(QStringLiteral("id"))), q.text(QStringLiteral("denumire"))});
+    return l;
+}
+
 }  // namespace modEditor

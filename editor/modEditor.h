@@ -25,5 +25,7 @@ struct Element {
 QList<Element> explicatiiTVA();  // by name
 QList<Element> coteTVA();        // rates ascending, as whole numbers when whole
 QList<Element> monezi();         // code and id, by id
+// The client list of the editor: every client when clients are global, else the firm's; by name.
+QList<Element> clienti(int idFurnizor, bool globali);
 
 }  // namespace modEditor

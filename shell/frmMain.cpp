@@ -910,6 +910,8 @@ void frmMain::resizeEvent(QResizeEvent* e) {
 void frmMain::showEvent(QShowEvent* e) {
     QMainWindow::showEvent(e);
     incadreazaInEcran();
+    // the window system places a new window after its show event: fit it again once it is placed
+    QTimer::singleShot(0, this, [this] { incadreazaInEcran(); });
 }
 
 QRect frmMain::ecranDisponibil(const QWidget* w) {
