@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <cmath>
@@ -34,6 +35,7 @@
 #include "partners/modFurnizori.h"
 #include "ui/comenzi.h"
 #include "ui/interfatamain.h"
+#include "ui/listecombo.h"
 #include "ui/tastatura.h"
 #include "ui/txtdata.h"
 
@@ -186,6 +188,10 @@ QWidget* frmEditor::construiesteMijloc() {
     connect(cmbTipAct, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             [this] { incearca(QStringLiteral("cmbTipAct_Click(): "), [this] { cmbTipAct_Click(); }); });
     connect(txtCotaTVA, &QLineEdit::textEdited, this, [this] { txtCotaTVA_KeyUp(); });
+    // Esc on the main window cancels, as the window's cancel button
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    esc->setContext(Qt::WindowShortcut);
+    connect(esc, &QShortcut::activated, cmdAnuleaza, &QPushButton::click);
     connect(txtDiscount, &QLineEdit::textChanged, this, [this] { calculeazaTotal(); });
     connect(cmdAnuleaza, &QPushButton::clicked, this, [this] {
         if (!sesiune().areFirma()) {
@@ -398,6 +404,7 @@ QWidget* frmEditor::construiesteProduse() {
     cmbExplicatieTVA->setObjectName(QStringLiteral("cmbExplicatieTVA"));
     cmbExplicatieTVA->setEditable(true);
     cmbExplicatieTVA->setInsertPolicy(QComboBox::NoInsert);
+    cmbExplicatieTVA->installEventFilter(this);
     txtDiscountProdus = caseta("txtDiscountProdus");
     txtDiscountProdus->setFixedWidth(45);
     cmdAdauga = new QPushButton(QStringLiteral("Adauga"), Frame4);
@@ -486,6 +493,8 @@ bool frmEditor::eventFilter(QObject* o, QEvent* e) {
     }
     if (o == cmbClient && t == QEvent::FocusOut) cmbClient_LostFocus();
     if (o == cmbProdus && t == QEvent::FocusOut) cmbProdus_LostFocus();
+    if (o == cmbExplicatieTVA && t == QEvent::FocusOut)
+        incearca(QStringLiteral("cmbExplicatieTVA_LostFocus(): "), [this] { cmbExplicatieTVA_LostFocus(); });
     if (o == cmbGestiune && t == QEvent::FocusIn)
         incearca(QStringLiteral("incarcaGestiuni(): "), [this] { incarcaGestiuni(); });
     if (o == cmbMoneda && t == QEvent::FocusIn) cmbMoneda_GotFocus();
@@ -1066,6 +1075,28 @@ void frmEditor::cmbCotaTVAProdus_Click() {
                         cmbTipAct->currentIndex() != indexAviz;
     cmbExplicatieTVA->setEnabled(activa);
     if (!activa) cmbExplicatieTVA->setCurrentIndex(-1);
+}
+
+void frmEditor::cmbExplicatieTVA_LostFocus() {
+    QString text = cmbExplicatieTVA->currentText();
+    const int i = cmbExplicatieTVA->currentIndex();
+    if (text.isEmpty() || (i >= 0 && cmbExplicatieTVA->itemText(i) == text)) return;
+    const QSignalBlocker b(cmbExplicatieTVA);
+    cmbExplicatieTVA->setCurrentIndex(-1);
+    cmbExplicatieTVA->setEditText(text);
+    modGeneral::adaugaExplicatieTVA(text, false, cmbExplicatieTVA, nullptr);
+}
+
+void frmEditor::verificaRotunjirePret() {
+    if (preturiFaraTva() || !tabelsetari::ForteazaRotunjirePret.da()) return;
+    const int n = globale::precizieCalcul;
+    const auto r = ofertaRotunjire(modGeneral::numarDinInceput(txtPret->text()), n, globale::pasRotunjire);
+    if (!r) return;
+    const QString rotunjit = modGeneral::formateazaNumar(*r, n);
+    if (mesaje::arata(QStringLiteral("Rotunjesc pretul ") + txtPret->text() + QStringLiteral(" la ") + rotunjit +
+                          QStringLiteral("?"),
+                      mesaje::Butoane::YesNo, mesaje::Icon::Intrebare) == mesaje::Yes)
+        txtPret->setText(rotunjit);
 }
 
 // ---- Client, delegate, warehouse ----

@@ -65,6 +65,9 @@ public:
     void selecteazaExplicatie(int idExplicatie);
     void incarcaCoteTVAProdus();
     void cmbCotaTVAProdus_Click();
+    void cmbExplicatieTVA_LostFocus();
+    // Offers to round a gross price that lies one unit of its last decimal from a rounder one.
+    void verificaRotunjirePret();
 
     // ---- Client, delegate, warehouse ----
     void incarcaClienti();

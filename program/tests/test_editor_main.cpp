@@ -1,4 +1,6 @@
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QGroupBox>
@@ -369,4 +371,73 @@ TEST_F(EditorInMain, FereastraIntreagaPeUnEcranDe1366Pe768) {
     EXPECT_EQ(frmMain::incadreaza(QRect(100, 50, 1041, 810), QRect(0, 0, 1366, 728)), QRect(100, 0, 1041, 728));
     EXPECT_EQ(frmMain::incadreaza(QRect(-20, -30, 800, 600), QRect(0, 0, 1366, 728)), QRect(0, 0, 800, 600));
     EXPECT_EQ(frmMain::incadreaza(QRect(900, 500, 800, 600), QRect(0, 0, 1366, 728)), QRect(566, 128, 800, 600));
+}
+
+TEST_F(EditorInMain, OfertaDeRotunjireSiExplicatiaNoua) {
+    setari::scrie("ForteazaRotunjirePret", "True");
+    porneste();
+    ed().cmbTipAct->setCurrentIndex(0);
+    ASSERT_EQ(ed().lblFaraTva->property("Tag").toString(), "False");
+    globale::precizieCalcul = 2;
+    globale::pasRotunjire = 0.01;
+    ed().txtPret->setText("10.99");
+    raspunsuri->raspuns(mesaje::Yes);
+    ed().verificaRotunjirePret();
+    EXPECT_EQ(raspunsuri->ultimulText(), "Rotunjesc pretul 10.99 la 11.00?");
+    EXPECT_EQ(ed().txtPret->text(), "11.00");
+    const int intrebari = int(raspunsuri->afisate.size());
+    ed().txtPret->setText("10.97");
+    ed().verificaRotunjirePret();
+    EXPECT_EQ(raspunsuri->afisate.size(), intrebari);
+    raspunsuri->raspuns(mesaje::No);
+    ed().txtPret->setText("10.91");
+    ed().verificaRotunjirePret();
+    EXPECT_EQ(ed().txtPret->text(), "10.91");
+
+    // a new explanation typed in is stored and selected; an existing name is not stored again, it is chosen
+    ed().cmbExplicatieTVA->setEnabled(true);
+    ed().cmbExplicatieTVA->setEditText("Scutit art. 292");
+    pierdeFocus(ed().cmbExplicatieTVA);
+    EXPECT_EQ(randuri::numara("select count(*) from explicatiitva where denumire=?", {"Scutit art. 292"}), 1);
+    EXPECT_EQ(ed().cmbExplicatieTVA->currentText(), "Scutit art. 292");
+    EXPECT_GE(ed().cmbExplicatieTVA->currentIndex(), 0);
+    ed().cmbExplicatieTVA->setCurrentIndex(-1);
+    ed().cmbExplicatieTVA->setEditText("Scutit art. 292");
+    pierdeFocus(ed().cmbExplicatieTVA);
+    EXPECT_EQ(randuri::numara("select count(*) from explicatiitva where denumire=?", {"Scutit art. 292"}), 1);
+    EXPECT_EQ(ed().cmbExplicatieTVA->currentText(), "Scutit art. 292");
+    EXPECT_EQ(ed().cmbExplicatieTVA->findText("Scutit art. 292"), ed().cmbExplicatieTVA->currentIndex());
+}
+
+TEST_F(EditorInMain, FirmaNeplatitoareSiCopiereaUneiLinii) {
+    porneste();
+    ed().cmbTipAct->setCurrentIndex(0);
+    editor::Linie l = linie("Masa", "100.00", "19.00");
+    l.cod = "M-1";
+    l.idProdus = 4;
+    ed().adaugaLinie(l);
+    ed().grdProduse->setCurrentCell(0, 1);
+    ed().mnuCopiaza_Click();
+    const QStringList celule = QGuiApplication::clipboard()->text().split('\t');
+    EXPECT_EQ(celule.size(), 11);
+    EXPECT_EQ(celule.mid(0, 6), (QStringList{"1", "Masa", "M-1", "4", "0", "19"}));
+    EXPECT_EQ(ed().cautaPretNul(), false);
+
+    // a firm that pays no VAT: no rate column, the amount to pay in the value column
+    bd::executa("update furnizori set platitortva=0 where id=?", {idFirma});
+    fereastra().selecteazaFurnizor(idFirma);
+    auto* g = ed().grdProduse;
+    EXPECT_EQ(g->columnCount(), 11);
+    l.tva = "0.00";
+    l.cota.clear();
+    ed().adaugaLinie(l);
+    EXPECT_EQ(celula(3, 8), "100.00");
+    EXPECT_EQ(celula(3, 9), "100.00");
+    EXPECT_EQ(g->columnWidth(9), 0);
+    EXPECT_EQ(ed().lblFaraTva->text(), "Pret unitar:");
+    setari::scrie("TVAPerProdus", "True");
+    ed().incarcaCuFaraTva();
+    EXPECT_EQ(ed().cmbCotaTVAProdus->currentText(), "0");
+    EXPECT_FALSE(ed().cmbCotaTVAProdus->isEnabled());
+    EXPECT_FALSE(ed().txtCotaTVA->isEnabled());
 }
