@@ -943,8 +943,8 @@ void frmEditor::mnuModificaProdus_Click() {
     }
     const Linie l = m_doc.linie(s);
     const QString nume = modGeneral::eliminaNotaCurs(l.produs, coduriMonezi());
-    if (txtProdus->isVisible() || !cmbProdus->isVisible()) txtProdus->setText(nume);
-    if (!txtProdus->isVisible()) {
+    if (!txtProdus->isHidden() || cmbProdus->isHidden()) txtProdus->setText(nume);
+    if (txtProdus->isHidden()) {
         const QSignalBlocker b(cmbProdus);
         cmbProdus->clear();
         if (l.idProdus == -1) {
@@ -955,7 +955,7 @@ void frmEditor::mnuModificaProdus_Click() {
         }
         coloreaza(cmbProdus, false);
     }
-    if (l.idProdus != -1 && !txtProdus->isVisible()) cmbProdus_Click();
+    if (l.idProdus != -1 && txtProdus->isHidden()) cmbProdus_Click();
     txtUM->setText(l.um);
     txtCantitate->setText(l.cantitate);
     if (l.idExplicatie != 0) selecteazaExplicatie(l.idExplicatie);
@@ -972,7 +972,7 @@ void frmEditor::mnuModificaProdus_Click() {
         QString c = QString::number(int(valoareText(l.cota)));
         selecteazaCotaTVAProdus(c);
     }
-    if (!m_facturaDinAvize) (txtProdus->isVisible() ? static_cast<QWidget*>(txtProdus) : cmbProdus)->setFocus();
+    if (!m_facturaDinAvize) (!txtProdus->isHidden() ? static_cast<QWidget*>(txtProdus) : cmbProdus)->setFocus();
 }
 
 void frmEditor::mnuCopiaza_Click() {
@@ -1227,7 +1227,7 @@ void frmEditor::cmdAdaugaClient_Click() {
         if (globale::clientDinChitanta) {
             if (anterior > 0) selecteazaClient(anterior);
         } else {
-            (txtProdus->isVisible() ? static_cast<QWidget*>(txtProdus) : cmbProdus)->setFocus();
+            (!txtProdus->isHidden() ? static_cast<QWidget*>(txtProdus) : cmbProdus)->setFocus();
             selecteazaClient(nou);
         }
     } else if (!globale::clientDinChitanta) {

@@ -231,6 +231,9 @@ TEST_F(EditorInMain, ModificareaUneiLiniiOIncarcaInRandulDeIntrare) {
     g->setCurrentCell(0, 1);
     ed().mnuModificaProdus_Click();
     EXPECT_EQ(ed().txtPret->text(), "11.9000") << "gross entry: price plus unit VAT";
+    EXPECT_EQ(ed().txtProdus->text(), "Masa") << "free-text mode: the name in the text box";
+    EXPECT_EQ(ed().txtUM->text(), "buc");
+    EXPECT_EQ(ed().txtCantitate->text(), "1");
     EXPECT_EQ(ed().txtDiscountProdus->text(), "10");
     EXPECT_EQ(ed().cmdAdauga->text(), "Modifica");
     EXPECT_EQ(ed().cmdAdauga->property("Tag").toString(), "1");
@@ -249,14 +252,23 @@ TEST_F(EditorInMain, ClientulDelegatulSiGestiunea) {
     const int a = randuri::client("Alfa", idFirma), b = randuri::client("Beta", idFirma);
     bd::executa("insert into delegati(idclient,nume,biseria,binumar,mijloctransport) values(?,'Ion Pop','XB','123','B-1')",
                 {b});
+    bd::executa("update clienti set cif='RO123',judet='Cluj',tara='Romania' where id=?", {b});
     ed().incarcaClienti();
     ASSERT_EQ(ed().cmbClient->count(), 2);
     ed().selecteazaClient(b);
     EXPECT_EQ(ed().cmbClient->currentText(), "Beta");
+    EXPECT_EQ(ed().txtCIFClient->text(), "RO123");
+    EXPECT_EQ(ed().txtJudetTaraClient->text(), "Cluj, Romania");
     // one named delegate beside the blank global one: it is preselected with its papers
     EXPECT_EQ(ed().cmbDelegat->currentText(), "Ion Pop");
     EXPECT_EQ(ed().txtBISeria->text(), "XB");
     EXPECT_EQ(ed().txtMijlocTransport->text(), "B-1");
+    // a name typed over the chosen client that is no client's: on leaving the box the client is gone
+    ed().cmbClient->setEditText("Nimeni");
+    pierdeFocus(ed().cmbClient);
+    EXPECT_EQ(ed().cmbClient->currentIndex(), -1);
+    EXPECT_EQ(ed().txtCIFClient->text(), "");
+    EXPECT_EQ(ed().cmbClient->lineEdit()->palette().color(QPalette::Base), QColor(0xFE, 0xD5, 0xD5));
     // a client gone from the list selects nothing, never another client
     bd::executa("delete from clienti where id=?", {a});
     ed().incarcaClienti();
