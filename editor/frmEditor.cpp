@@ -68,6 +68,11 @@ frmEditor::frmEditor(QWidget* parinte) : QWidget(parinte) {
     l->addWidget(construiesteClient(), 0, 1);
     l->addWidget(construiesteProduse(), 2, 0, 1, 2);
     l->setRowStretch(2, 1);
+    // long names (products, explanations, clients) never widen the editor past the window
+    for (QComboBox* c : findChildren<QComboBox*>()) {
+        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        c->setMinimumContentsLength(8);
+    }
     initializeazaGrid(true);
     calculeazaTotal();
 }
@@ -219,6 +224,7 @@ QWidget* frmEditor::construiesteClient() {
     FrameClient = new QGroupBox(QStringLiteral("Client"), coloana);
     FrameClient->setObjectName(QStringLiteral("FrameClient"));
     auto* g = new QGridLayout(FrameClient);
+    g->setVerticalSpacing(2);
     auto citire = [this](const char* nume) {
         auto* t = new QLineEdit(FrameClient);
         t->setObjectName(QString::fromLatin1(nume));
@@ -379,7 +385,7 @@ QWidget* frmEditor::construiesteProduse() {
     cmbProdus->setToolTip(sfatProdus);
     cmbProdus->installEventFilter(this);
     txtProdus->hide();
-    for (QWidget* w : {static_cast<QWidget*>(txtProdus), static_cast<QWidget*>(cmbProdus)}) w->setMinimumWidth(260);
+    for (QWidget* w : {static_cast<QWidget*>(txtProdus), static_cast<QWidget*>(cmbProdus)}) w->setMinimumWidth(220);
     txtUM = caseta("txtUM");
     txtUM->setMaxLength(10);
     txtUM->setText(QStringLiteral("buc"));
@@ -410,6 +416,8 @@ QWidget* frmEditor::construiesteProduse() {
     cmdAdauga = new QPushButton(QStringLiteral("Adauga"), Frame4);
     cmdAdauga->setObjectName(QStringLiteral("cmdAdauga"));
     cmdAdauga->setProperty("Tag", QString());
+    // the entry row in two lines, so that the editor keeps to the window's design width
+    auto* intrare2 = new QHBoxLayout;
     intrare->addWidget(new QLabel(QStringLiteral("Produs:"), Frame4));
     intrare->addWidget(txtProdus, 1);
     intrare->addWidget(cmbProdus, 1);
@@ -419,15 +427,17 @@ QWidget* frmEditor::construiesteProduse() {
     intrare->addWidget(txtCantitate);
     intrare->addWidget(lblFaraTva);
     intrare->addWidget(txtPret);
-    intrare->addWidget(new QLabel(QStringLiteral("Moneda:"), Frame4));
-    intrare->addWidget(cmbMoneda);
-    intrare->addWidget(lblCota);
-    intrare->addWidget(cmbCotaTVAProdus);
-    intrare->addWidget(cmbExplicatieTVA);
-    intrare->addWidget(new QLabel(QStringLiteral("Disc.%:"), Frame4));
-    intrare->addWidget(txtDiscountProdus);
-    intrare->addWidget(cmdAdauga);
+    intrare2->addWidget(new QLabel(QStringLiteral("Moneda:"), Frame4));
+    intrare2->addWidget(cmbMoneda);
+    intrare2->addWidget(lblCota);
+    intrare2->addWidget(cmbCotaTVAProdus);
+    intrare2->addWidget(new QLabel(QStringLiteral("Explicatie TVA:"), Frame4));
+    intrare2->addWidget(cmbExplicatieTVA, 1);
+    intrare2->addWidget(new QLabel(QStringLiteral("Discount %:"), Frame4));
+    intrare2->addWidget(txtDiscountProdus);
+    intrare2->addWidget(cmdAdauga);
     v->addLayout(intrare);
+    v->addLayout(intrare2);
 
     grdProduse = new QTableWidget(Frame4);
     grdProduse->setObjectName(QStringLiteral("grdProduse"));
@@ -437,7 +447,7 @@ QWidget* frmEditor::construiesteProduse() {
     grdProduse->verticalHeader()->hide();
     grdProduse->verticalHeader()->setDefaultSectionSize(20);
     grdProduse->setContextMenuPolicy(Qt::CustomContextMenu);
-    grdProduse->setMinimumHeight(220);
+    grdProduse->setMinimumHeight(160);
     grdProduse->installEventFilter(this);
     v->addWidget(grdProduse, 1);
 

@@ -377,6 +377,7 @@ TEST_F(EditorInMain, FereastraIntreagaPeUnEcranDe1366Pe768) {
     auto* derulare = fereastra().findChild<QScrollArea*>();
     ASSERT_NE(derulare, nullptr);
     EXPECT_GT(derulare->verticalScrollBar()->maximum(), 0) << "what does not fit scrolls";
+    EXPECT_LE(ed().sizeHint().width(), 1005) << "the editor keeps to the window's design width";
     fereastra().hide();
     frmMain::seteazaEcranDisponibilTest(QRect());
     // with a title bar of 30 pixels and borders of 8 the frame is fitted whole, title bar included
