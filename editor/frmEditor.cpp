@@ -1123,8 +1123,11 @@ void frmEditor::incarcaClienti() {
 
 void frmEditor::selecteazaClient(int idClient) {
     // a client no longer in the list selects nothing, never another client
-    cmbClient->setCurrentIndex(cmbClient->findData(idClient));
-    if (cmbClient->currentIndex() < 0) cmbClient_Click();
+    {
+        const QSignalBlocker b(cmbClient);
+        cmbClient->setCurrentIndex(cmbClient->findData(idClient));
+    }
+    cmbClient_Click();  // also when the same client is chosen again: its data may have changed
 }
 
 void frmEditor::incarcaDateClient(int id) {

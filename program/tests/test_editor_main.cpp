@@ -259,6 +259,11 @@ TEST_F(EditorInMain, ClientulDelegatulSiGestiunea) {
     EXPECT_EQ(ed().cmbClient->currentText(), "Beta");
     EXPECT_EQ(ed().txtCIFClient->text(), "RO123");
     EXPECT_EQ(ed().txtJudetTaraClient->text(), "Cluj, Romania");
+    // the same client chosen again shows its data as they are now
+    bd::executa("update clienti set judet='',cif='RO124' where id=?", {b});
+    ed().selecteazaClient(b);
+    EXPECT_EQ(ed().txtCIFClient->text(), "RO124");
+    EXPECT_EQ(ed().txtJudetTaraClient->text(), "Romania");
     // one named delegate beside the blank global one: it is preselected with its papers
     EXPECT_EQ(ed().cmbDelegat->currentText(), "Ion Pop");
     EXPECT_EQ(ed().txtBISeria->text(), "XB");
