@@ -30,8 +30,15 @@ protected:
             idFirma = randuri::firma("Firma Test", {}, "AB");
             tabelsetari::UltimFurnizor.scrieText(QString::number(idFirma));
         }
+        // what a new installation seeds
+        if (tabelsetari::ZileScadenta.text().isEmpty()) setari::scrie("ZileScadenta", "30");
+        if (tabelsetari::CotaTVA.text().isEmpty()) setari::scrie("CotaTVA", "19");
         inregistreazaSubsistemele();
         fereastra().Form_Load();
+        if (cuFirma) {
+            EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << "the editor loads without an error: "
+                                                       << raspunsuri->ultimulText().toStdString();
+        }
     }
     frmEditor& ed() { return *socluEditor().zona(); }
     QString celula(int r, int c) {
