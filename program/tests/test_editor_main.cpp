@@ -466,3 +466,24 @@ TEST_F(EditorInMain, FirmaNeplatitoareSiCopiereaUneiLinii) {
     EXPECT_FALSE(ed().cmbCotaTVAProdus->isEnabled());
     EXPECT_FALSE(ed().txtCotaTVA->isEnabled());
 }
+
+TEST_F(EditorInMain, DocumentInModificareSiPreturiFaraTva) {
+    setari::scrie("PreturiFaraTva", "True");
+    porneste();
+    for (int i = 0; i < 7; ++i) {
+        ed().cmbTipAct->setCurrentIndex(i);
+        EXPECT_EQ(ed().lblFaraTva->text(), "Pret unitar:") << i;
+        EXPECT_FALSE(ed().lblFaraTva->font().bold()) << i;
+    }
+    ed().cmbTipAct->setCurrentIndex(0);
+    // a stored document open for modification keeps the layout its loader made
+    ed().seteazaModificareInCurs(true);
+    ed().cmbTipAct->setCurrentIndex(2);
+    EXPECT_EQ(ed().FrameColoanaMijloc->title(), "Factura seria AB");
+    EXPECT_EQ(ed().cmdInregistreaza->text(), "&Inregistreaza Factura");
+    globale::inregistrareAutomata = true;  // a reversal registering itself lays the kind out
+    ed().cmbTipAct_Click();
+    globale::inregistrareAutomata = false;
+    EXPECT_EQ(ed().FrameColoanaMijloc->title(), "Aviz seria ABA");
+    ed().seteazaModificareInCurs(false);
+}
