@@ -67,6 +67,10 @@ protected:
         QFocusEvent e(QEvent::FocusOut);
         QCoreApplication::sendEvent(w, &e);
     }
+    void TearDown() override {
+        frmMain::seteazaEcranDisponibilTest(QRect());
+        MainTest::TearDown();
+    }
     int idFirma = 0;
 };
 
