@@ -33,18 +33,30 @@ QList<DefinitieColoana> coloane(bool platitor) {
 
 QString celula(const Linie& l, Coloana c, int nrCrt) {
     switch (c) {
-    case Coloana::NrCrt: return QString::number(nrCrt);
-    case Coloana::Produs: return l.produs;
-    case Coloana::Cod: return l.cod;
-    case Coloana::IdProdus: return l.tip == TipLinie::Discount ? QString() : QString::number(l.idProdus);
-    case Coloana::Tip: return QString::number(l.tipProdus);
-    case Coloana::CotaTva: return l.cota;
-    case Coloana::Um: return l.um;
-    case Coloana::Cantitate: return l.cantitate;
-    case Coloana::Pret: return l.pret;
-    case Coloana::Valoare: return l.valoare;
-    case Coloana::Tva: return l.tva;
-    case Coloana::TvaUnitar: return l.tvaUnitar;
+        case Coloana::NrCrt:
+            return QString::number(nrCrt);
+        case Coloana::Produs:
+            return l.produs;
+        case Coloana::Cod:
+            return l.cod;
+        case Coloana::IdProdus:
+            return l.tip == TipLinie::Discount ? QString() : QString::number(l.idProdus);
+        case Coloana::Tip:
+            return QString::number(l.tipProdus);
+        case Coloana::CotaTva:
+            return l.cota;
+        case Coloana::Um:
+            return l.um;
+        case Coloana::Cantitate:
+            return l.cantitate;
+        case Coloana::Pret:
+            return l.pret;
+        case Coloana::Valoare:
+            return l.valoare;
+        case Coloana::Tva:
+            return l.tva;
+        case Coloana::TvaUnitar:
+            return l.tvaUnitar;
     }
     return {};
 }

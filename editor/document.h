@@ -13,11 +13,11 @@ enum class TipLinie { Produs, Discount, TaxaStatiune };
 
 struct Linie {
     TipLinie tip = TipLinie::Produs;
-    QString produs;        // name, possibly with the exchange-rate note
+    QString produs;  // name, possibly with the exchange-rate note
     QString cod;
-    int idProdus = -1;     // -1: not a catalogue product
-    int tipProdus = 0;     // 0 service, 1 goods, 2 accommodation
-    QString cota;          // whole percent; empty on a document without VAT
+    int idProdus = -1;  // -1: not a catalogue product
+    int tipProdus = 0;  // 0 service, 1 goods, 2 accommodation
+    QString cota;       // whole percent; empty on a document without VAT
     QString um;
     QString cantitate;
     QString pret;
@@ -34,8 +34,8 @@ struct DefinitieColoana {
     Coloana coloana;
     QString cheie;
     QString antet;
-    int aliniere;   // 0 left, 1 centre, 2 right
-    int latime;     // pixels; 0 for a column present but not seen
+    int aliniere;  // 0 left, 1 centre, 2 right
+    int latime;    // pixels; 0 for a column present but not seen
     bool ascunsa;
 };
 // The columns for a document with or without VAT (12 or 11), in grid order.
@@ -54,10 +54,10 @@ struct Totaluri {
     double sv = 0, st = 0, dv = 0, dt = 0;
 };
 struct ContextTotal {
-    bool cuTva = false;         // the document carries VAT
-    bool aviz = false;          // delivery note: the amount to pay in the value column
-    bool cotaBlocata = false;   // the firm's VAT box is locked (not a VAT payer)
-    double discountFactura = 0; // the invoice discount in percent
+    bool cuTva = false;          // the document carries VAT
+    bool aviz = false;           // delivery note: the amount to pay in the value column
+    bool cotaBlocata = false;    // the firm's VAT box is locked (not a VAT payer)
+    double discountFactura = 0;  // the invoice discount in percent
 };
 
 // The amounts of a discount line below a product line: d percent of its value and of its VAT.
@@ -73,7 +73,10 @@ public:
 
     double totalDiscountProdus() const { return m_discount; }
     double totalDiscountProdusTva() const { return m_discountTva; }
-    void seteazaDiscountProdus(double valoare, double tva) { m_discount = valoare; m_discountTva = tva; }
+    void seteazaDiscountProdus(double valoare, double tva) {
+        m_discount = valoare;
+        m_discountTva = tva;
+    }
 
     void goleste();
     // Appends a line; a discount line raises the discount sums (the VAT sum only for a VAT payer).

@@ -82,7 +82,6 @@ frmEditor::frmEditor(QWidget* parinte) : QWidget(parinte) {
 QWidget* frmEditor::construiesteMijloc() {
     FrameColoanaMijloc = new QGroupBox(this);
     FrameColoanaMijloc->setObjectName(QStringLiteral("FrameColoanaMijloc"));
-    FrameColoanaMijloc->installEventFilter(this);
     auto* fl = new QVBoxLayout(FrameColoanaMijloc);
     picFundalColoanaMijloc = new QWidget(FrameColoanaMijloc);
     picFundalColoanaMijloc->setObjectName(QStringLiteral("picFundalColoanaMijloc"));
@@ -166,11 +165,12 @@ QWidget* frmEditor::construiesteMijloc() {
     rand(rand::Numar, {eticheta("lblNumar", "Numar:"), txtNumar});
     rand(rand::Data, {eticheta("lblData", "Data:"), txtData});
     rand(rand::Planificare, {lblDataPlanificare, cmdPlanificareEmitere});
-    rand(rand::CotaTva, {eticheta("lblCotaTVA", "Cota TVA:"), txtCotaTVA, procent(), chkTVALaIncasare, chkTaxareInversa});
+    rand(rand::CotaTva,
+         {eticheta("lblCotaTVA", "Cota TVA:"), txtCotaTVA, procent(), chkTVALaIncasare, chkTaxareInversa});
     rand(rand::Discount, {eticheta("lblDiscount", "Discount:"), txtDiscount, procent()});
     rand(rand::Scadenta, {eticheta("lblScadenta", "Scadenta:"), txtScadenta});
-    rand(rand::ZileScadenta, {eticheta("lblZileScadenta", "Scadenta in:"), txtZileScadenta,
-                              new QLabel(QStringLiteral("zile"), p)});
+    rand(rand::ZileScadenta,
+         {eticheta("lblZileScadenta", "Scadenta in:"), txtZileScadenta, new QLabel(QStringLiteral("zile"), p)});
     rand(rand::Penalizare, {eticheta("lblPenalizare", "Penalizare:"), txtPenalizare, procent()});
     rand(rand::ModPlata, {eticheta("lblModPlata", "Mod plata:"), cmbModPlata});
     rand(rand::Contract, {eticheta("lblContract", "Contract:"), txtContract});
@@ -235,7 +235,8 @@ QWidget* frmEditor::construiesteClient() {
     cmbClient->setObjectName(QStringLiteral("cmbClient"));
     cmbClient->setEditable(true);
     cmbClient->setInsertPolicy(QComboBox::NoInsert);
-    cmbClient->setToolTip(QStringLiteral("Pentru a gasi mai usor un client scrieti denumirea lui partiala si apasati ENTER!"));
+    cmbClient->setToolTip(
+        QStringLiteral("Pentru a gasi mai usor un client scrieti denumirea lui partiala si apasati ENTER!"));
     cmbClient->installEventFilter(this);
     cmdAdaugaClient = new QPushButton(QStringLiteral("A&dauga"), FrameClient);
     cmdAdaugaClient->setObjectName(QStringLiteral("cmdAdaugaClient"));
@@ -259,10 +260,14 @@ QWidget* frmEditor::construiesteClient() {
     g->addWidget(cmdModificaClient, r++, 3);
     g->addWidget(lblCIF, r, 0);
     g->addWidget(txtCIFClient, r++, 1, 1, 3);
-    const QList<QPair<const char*, QLineEdit*>> campuri = {
-        {"Nr. Reg. Com.:", txtNrRegComClient}, {"Sediu:", txtSediuClient},       {"Punct de lucru:", txtPunctLucruClient},
-        {"Judet, Tara:", txtJudetTaraClient},  {"Banca:", txtBancaClient},       {"Cont:", txtContClient},
-        {"E-mail:", txtEmailClient},           {"Alte date:", txtAlteDateClient}};
+    const QList<QPair<const char*, QLineEdit*>> campuri = {{"Nr. Reg. Com.:", txtNrRegComClient},
+                                                           {"Sediu:", txtSediuClient},
+                                                           {"Punct de lucru:", txtPunctLucruClient},
+                                                           {"Judet, Tara:", txtJudetTaraClient},
+                                                           {"Banca:", txtBancaClient},
+                                                           {"Cont:", txtContClient},
+                                                           {"E-mail:", txtEmailClient},
+                                                           {"Alte date:", txtAlteDateClient}};
     for (const auto& c : campuri) {
         g->addWidget(new QLabel(QString::fromLatin1(c.first), FrameClient), r, 0);
         g->addWidget(c.second, r++, 1, 1, 3);
@@ -340,8 +345,8 @@ QWidget* frmEditor::construiesteClient() {
     connect(cmdAdaugaClient, &QPushButton::clicked, this, [this] { cmdAdaugaClient_Click(); });
     connect(cmdModificaClient, &QPushButton::clicked, this, [this] {
         if (cmbClient->currentIndex() < 0) {
-            mesaje::arata(QStringLiteral("Trebuie sa selectati un client pentru a-i modifica datele"), mesaje::Butoane::Ok,
-                          mesaje::Icon::Informatie);
+            mesaje::arata(QStringLiteral("Trebuie sa selectati un client pentru a-i modifica datele"),
+                          mesaje::Butoane::Ok, mesaje::Icon::Informatie);
             cmbClient->setFocus();
         }
     });
@@ -509,9 +514,6 @@ bool frmEditor::eventFilter(QObject* o, QEvent* e) {
         incearca(QStringLiteral("incarcaGestiuni(): "), [this] { incarcaGestiuni(); });
     if (o == cmbMoneda && t == QEvent::FocusIn) cmbMoneda_GotFocus();
     if (o == txtPret && t == QEvent::FocusIn) m_pretLaIntrareValid = false;  // a retyped price is the new base
-    if (o == FrameColoanaMijloc && t == QEvent::MouseButtonDblClick) {
-        // the series window belongs to the partners: opened through its key when registered
-    }
     return QWidget::eventFilter(o, e);
 }
 
@@ -558,7 +560,8 @@ void frmEditor::incarcaSetariImplicite() {
     for (const QString& r : {rand::ModPlata, rand::Contract, rand::Numar, rand::Data, rand::Scadenta})
         m_randuri.value(r)->show();
     txtScadenta->setEnabled(true);
-    for (const QString& r : {rand::ZileScadenta, rand::Planificare, rand::ModelEmail, rand::ButoaneModel, rand::NumarBon})
+    for (const QString& r :
+         {rand::ZileScadenta, rand::Planificare, rand::ModelEmail, rand::ButoaneModel, rand::NumarBon})
         m_randuri.value(r)->hide();
     cmdInregistreaza->setText(QStringLiteral("&Inregistreaza Factura"));
     for (QWidget* w : {static_cast<QWidget*>(FrameClient), static_cast<QWidget*>(FrameIntocmit),
@@ -568,9 +571,9 @@ void frmEditor::incarcaSetariImplicite() {
     if (firma) {
         const int i = cmbTipAct->currentIndex();
         const Familie f = i >= 0 && i < tipuriAct().size() ? tipuriAct()[i].familie : Familie::Factura;
-        txtNumar->setText(QString::number(modFurnizori::getNumarUrmator(
-            sesiune().idFirma(), f == Familie::Proforma ? 1 : 0, f == Familie::Aviz ? 1 : 0, QString(),
-            txtData->data().value_or(QDate()))));
+        txtNumar->setText(QString::number(
+            modFurnizori::getNumarUrmator(sesiune().idFirma(), f == Familie::Proforma ? 1 : 0,
+                                          f == Familie::Aviz ? 1 : 0, QString(), txtData->data().value_or(QDate()))));
     }
 }
 
@@ -741,13 +744,15 @@ void frmEditor::selecteazaModPlata(const QString& modPlata) {
 void frmEditor::cmbModPlata_LostFocus() {
     m_deschideListaLaIntrare = true;
     // a cash document is due on its date
-    if (cmbModPlata->currentText().contains(QLatin1String("numerar"))) txtScadenta->seteazaTextData(txtData->textData());
+    if (cmbModPlata->currentText().contains(QLatin1String("numerar")))
+        txtScadenta->seteazaTextData(txtData->textData());
     if (cmbModPlata->currentText().size() > 40) cmbModPlata->setEditText(cmbModPlata->currentText().left(40));
 }
 
 void frmEditor::incarcaMentiuniAvize() {
     cmbObs->clear();
-    cmbObs->addItems(mentiuniAvize(sesiune().areFirma() ? modEditor::mentiuniStocate(sesiune().idFirma()) : QStringList()));
+    cmbObs->addItems(
+        mentiuniAvize(sesiune().areFirma() ? modEditor::mentiuniStocate(sesiune().idFirma()) : QStringList()));
     cmbObs->setCurrentIndex(-1);
 }
 
@@ -872,7 +877,8 @@ void frmEditor::refreshGridProduse() {
 
 void frmEditor::blocheazaMoneda(bool da) {
     cmbMoneda_Locked = da;
-    cmbMoneda_ToolTipText = da ? QStringLiteral("Nu se poate schimba moneda cat timp sunt produse pe factura") : QString();
+    cmbMoneda_ToolTipText =
+        da ? QStringLiteral("Nu se poate schimba moneda cat timp sunt produse pe factura") : QString();
     txtCurs_ToolTipText =
         da ? QStringLiteral("Nu se poate schimba cursul de schimb cat timp sunt produse pe factura") : QString();
 }
@@ -906,9 +912,9 @@ void frmEditor::stergeRand(int rand) {
                       mesaje::Icon::Informatie);
         return;
     }
-    if (mesaje::arata(QStringLiteral("Confirmati stergerea produsului:\r\n") + m_doc.linie(rand).produs +
-                          QStringLiteral(" ?"),
-                      mesaje::Butoane::YesNo, mesaje::Icon::Intrebare) != mesaje::Yes)
+    if (mesaje::arata(
+            QStringLiteral("Confirmati stergerea produsului:\r\n") + m_doc.linie(rand).produs + QStringLiteral(" ?"),
+            mesaje::Butoane::YesNo, mesaje::Icon::Intrebare) != mesaje::Yes)
         return;
     const QString tag = cmdAdauga->property("Tag").toString();
     const int discount = m_doc.discountAl(rand);
@@ -1020,7 +1026,8 @@ void frmEditor::cmbProdus_Click() {
 
 void frmEditor::cmbProdus_LostFocus() {
     if (cmbProdus->currentText().size() > 250) cmbProdus->setEditText(cmbProdus->currentText().left(250));
-    const bool ales = cmbProdus->currentIndex() >= 0 && cmbProdus->currentText() == cmbProdus->itemText(cmbProdus->currentIndex());
+    const bool ales =
+        cmbProdus->currentIndex() >= 0 && cmbProdus->currentText() == cmbProdus->itemText(cmbProdus->currentIndex());
     coloreaza(cmbProdus, !ales);
 }
 
@@ -1037,8 +1044,9 @@ void frmEditor::incarcaDateProdus(int id) {
     const bool perProdus = tabelsetari::TVAPerProdus.da();
     QString cota;
     if (v && cmbTipAct->currentIndex() != indexAviz)
-        cota = perProdus ? modGeneral::formateazaNumar(p.cotaTVA, 2).remove(QRegularExpression(QStringLiteral("\\.?0+$")))
-                         : txtCotaTVA->text();
+        cota = perProdus
+                   ? modGeneral::formateazaNumar(p.cotaTVA, 2).remove(QRegularExpression(QStringLiteral("\\.?0+$")))
+                   : txtCotaTVA->text();
     else
         cota = QStringLiteral("0");
     if (cota.isEmpty()) cota = QStringLiteral("0");
@@ -1165,7 +1173,8 @@ void frmEditor::cmbClient_Click() {
 }
 
 void frmEditor::cmbClient_LostFocus() {
-    const bool ales = cmbClient->currentIndex() >= 0 && cmbClient->currentText() == cmbClient->itemText(cmbClient->currentIndex());
+    const bool ales =
+        cmbClient->currentIndex() >= 0 && cmbClient->currentText() == cmbClient->itemText(cmbClient->currentIndex());
     if (!ales) {
         if (cmbClient->currentIndex() >= 0) {
             const QSignalBlocker b(cmbClient);

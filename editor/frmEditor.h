@@ -53,7 +53,7 @@ public:
     void calculeazaTotal();
     void refreshGridProduse();
     int adaugaLinie(const editor::Linie& l);  // appends a line, locks the currency and the kind, totals
-    void stergeRand(int rand);                 // rand: the grid row, from 0
+    void stergeRand(int rand);                // rand: the grid row, from 0
     void mnuModificaProdus_Click();
     void mnuCopiaza_Click();
 
@@ -137,7 +137,7 @@ private:
     QList<DateDelegat> m_delegati;
     QHash<QString, QWidget*> m_randuri;
     QVBoxLayout* m_stiva = nullptr;
-    int m_idFactCuTva = 0;     // the stored document whose VAT flag is cached
+    int m_idFactCuTva = 0;  // the stored document whose VAT flag is cached
     bool m_cuTvaStocat = false;
 
 public:

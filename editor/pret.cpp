@@ -6,9 +6,7 @@ namespace editor {
 using modGeneral::formateazaNumar;
 using modGeneral::rotunjeste;
 
-double pretNet(double p, double cota, bool faraTva) {
-    return faraTva ? p : rotunjeste(p / (cota / 100.0 + 1.0), 6);
-}
+double pretNet(double p, double cota, bool faraTva) { return faraTva ? p : rotunjeste(p / (cota / 100.0 + 1.0), 6); }
 
 CeluleLinie calculeazaLinie(double p, double q, double cota, bool faraTva, const QString& textPret, int& precizie,
                             bool* ridicata) {

@@ -5,11 +5,14 @@ namespace editor {
 const QList<TipAct>& tipuriAct() {
     static const QList<TipAct> t = {
         {QStringLiteral("Factura"), QStringLiteral("Factura"), QStringLiteral("facturi"), Familie::Factura},
-        {QStringLiteral("Factura proforma"), QStringLiteral("FacturaProforma"), QStringLiteral("proforme"), Familie::Proforma},
+        {QStringLiteral("Factura proforma"), QStringLiteral("FacturaProforma"), QStringLiteral("proforme"),
+         Familie::Proforma},
         {QStringLiteral("Aviz de insotire"), QStringLiteral("Aviz"), QStringLiteral("avize"), Familie::Aviz},
         {QStringLiteral("Bon fiscal"), QStringLiteral("BonFiscal"), QString(), Familie::Factura},
-        {QStringLiteral("Factura + Bon fiscal"), QStringLiteral("FacturaBon"), QStringLiteral("facturi"), Familie::Factura},
-        {QStringLiteral("Factura periodica"), QStringLiteral("FacturaPeriodica"), QStringLiteral("facturi"), Familie::Factura},
+        {QStringLiteral("Factura + Bon fiscal"), QStringLiteral("FacturaBon"), QStringLiteral("facturi"),
+         Familie::Factura},
+        {QStringLiteral("Factura periodica"), QStringLiteral("FacturaPeriodica"), QStringLiteral("facturi"),
+         Familie::Factura},
         {QStringLiteral("Factura proforma periodica"), QStringLiteral("FacturaPeriodica"), QStringLiteral("proforme"),
          Familie::Factura},
     };
@@ -18,14 +21,20 @@ const QList<TipAct>& tipuriAct() {
 
 int tipStocat(int index, bool taxareInversa) {
     switch (index) {
-    case 0:
-    case 4: return taxareInversa ? 2 : 1;
-    case 1: return 3;
-    case 2: return 5;
-    case 3: return 11;
-    case 5:
-    case 6: return 6;
-    default: return 0;
+        case 0:
+        case 4:
+            return taxareInversa ? 2 : 1;
+        case 1:
+            return 3;
+        case 2:
+            return 5;
+        case 3:
+            return 11;
+        case 5:
+        case 6:
+            return 6;
+        default:
+            return 0;
     }
 }
 
@@ -40,8 +49,8 @@ QStringList randuriAranjare(const QString& cheie) {
     if (cheie == QLatin1String("FacturaBon"))
         return {Document, Numar, Data, CotaTva, Discount, NumarBon, Contract, NrAviz, ModPlata};
     if (cheie == QLatin1String("FacturaPeriodica"))
-        return {Document, Planificare, CotaTva, Discount, Contract, ModPlata, ZileScadenta, Penalizare, ModelEmail,
-                ButoaneModel};
+        return {Document, Planificare,  CotaTva,    Discount,   Contract,
+                ModPlata, ZileScadenta, Penalizare, ModelEmail, ButoaneModel};
     return {};
 }
 

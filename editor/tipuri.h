@@ -24,12 +24,13 @@ int tipStocat(int index, bool taxareInversa);
 
 // Rows of the middle frame, by name.
 namespace rand {
-inline const QString Document = QStringLiteral("Document"), Numar = QStringLiteral("Numar"), Data = QStringLiteral("Data"),
-                     Planificare = QStringLiteral("Planificare"), CotaTva = QStringLiteral("CotaTVA"),
-                     Discount = QStringLiteral("Discount"), Scadenta = QStringLiteral("Scadenta"),
-                     ZileScadenta = QStringLiteral("ZileScadenta"), Penalizare = QStringLiteral("Penalizare"),
-                     ModPlata = QStringLiteral("ModPlata"), Contract = QStringLiteral("Contract"),
-                     NumarBon = QStringLiteral("NumarBon"), NrAviz = QStringLiteral("NrAviz"), NrAwb = QStringLiteral("NrAWB"),
+inline const QString Document = QStringLiteral("Document"), Numar = QStringLiteral("Numar"),
+                     Data = QStringLiteral("Data"), Planificare = QStringLiteral("Planificare"),
+                     CotaTva = QStringLiteral("CotaTVA"), Discount = QStringLiteral("Discount"),
+                     Scadenta = QStringLiteral("Scadenta"), ZileScadenta = QStringLiteral("ZileScadenta"),
+                     Penalizare = QStringLiteral("Penalizare"), ModPlata = QStringLiteral("ModPlata"),
+                     Contract = QStringLiteral("Contract"), NumarBon = QStringLiteral("NumarBon"),
+                     NrAviz = QStringLiteral("NrAviz"), NrAwb = QStringLiteral("NrAWB"),
                      Mentiuni = QStringLiteral("Mentiuni"), ModelEmail = QStringLiteral("ModelEmail"),
                      ButoaneModel = QStringLiteral("ButoaneModel");
 }
@@ -44,15 +45,15 @@ QStringList mentiuniAvize(const QStringList& stocate);
 
 // Price-entry mode and VAT controls.
 struct StareTva {
-    bool cotaProdusActiva = true;   // the entry row's VAT-rate combo
-    QString cotaDeSelectat;         // rate to select there ("" leaves the selection)
+    bool cotaProdusActiva = true;  // the entry row's VAT-rate combo
+    QString cotaDeSelectat;        // rate to select there ("" leaves the selection)
     bool lblCotaActiv = true;
-    bool cotaDocumentActiva = true; // the document's VAT-rate box
+    bool cotaDocumentActiva = true;  // the document's VAT-rate box
     bool explicatieActiva = true;
     bool tvaIncasareActiv = true;
     bool taxareInversaActiva = true;
-    bool reincarcaProdus = false;   // the entry row's product is loaded again
-    bool preturiFaraTva = true;     // prices are typed without VAT
+    bool reincarcaProdus = false;  // the entry row's product is loaded again
+    bool preturiFaraTva = true;    // prices are typed without VAT
 };
 // faraTva: the document carries no VAT; tvaPerProdus: the rate is chosen per line.
 StareTva stareTva(bool faraTva, bool tvaPerProdus, bool aviz, bool preturiFaraTvaSetare, const QString& cotaSetare);
@@ -61,31 +62,31 @@ StareTva stareTva(bool faraTva, bool tvaPerProdus, bool aviz, bool preturiFaraTv
 struct ContextAranjare {
     bool activarePenalizari = false;  // setting ActivarePenalizari
     bool areFirma = false;
-    bool avizeCuValoare = false;      // setting ValoareAviz
+    bool avizeCuValoare = false;  // setting ValoareAviz
 };
 struct Aranjare {
-    bool valida = false;              // a known layout key
+    bool valida = false;  // a known layout key
     QStringList randuri;
-    QString serie;                    // argument of the firm's current series
-    bool recalculeazaTva = false;     // price-entry mode and VAT controls recomputed
-    bool forteazaFaraTva = false;     // the delivery note: prices typed without VAT
-    bool modAviz = false;             // the grid's delivery-note mode
-    bool pretActiv = true;            // price box and the PRET and VALOARE columns
-    bool taxareInversaActiva = false; // enabled after the VAT controls
+    QString serie;                       // argument of the firm's current series
+    bool recalculeazaTva = false;        // price-entry mode and VAT controls recomputed
+    bool forteazaFaraTva = false;        // the delivery note: prices typed without VAT
+    bool modAviz = false;                // the grid's delivery-note mode
+    bool pretActiv = true;               // price box and the PRET and VALOARE columns
+    bool taxareInversaActiva = false;    // enabled after the VAT controls
     bool taxareInversaDebifata = false;  // unticked and disabled
     bool bonFiscal = false;
-    bool moduriRestranse = false;     // short payment list with "numerar" selected
+    bool moduriRestranse = false;  // short payment list with "numerar" selected
     enum class Numar { Neschimbat, Bon, Zero } numar = Numar::Neschimbat;
-    bool numarBon = false;            // the fiscal-receipt number row gets the next receipt number
-    QString buton;                    // register button caption, "" for the default
+    bool numarBon = false;  // the fiscal-receipt number row gets the next receipt number
+    QString buton;          // register button caption, "" for the default
     bool golesteNrAviz = false;
     bool discountInactiv = false;
     bool reincarcaMentiuni = false;
-    bool faraCotaProdus = false;      // no rate selected in the entry row
-    bool clientInactiv = false;       // client, prepared-by, shipping and extra-information frames
-    bool periodic = false;            // issue currency, due days, planning and mail-template rows
+    bool faraCotaProdus = false;  // no rate selected in the entry row
+    bool clientInactiv = false;   // client, prepared-by, shipping and extra-information frames
+    bool periodic = false;        // issue currency, due days, planning and mail-template rows
     bool penalizare = false;
-    bool titluBon = false;            // frame caption "Bon fiscal"
+    bool titluBon = false;  // frame caption "Bon fiscal"
 };
 Aranjare aranjeaza(const QString& cheie, int index, const ContextAranjare& c);
 

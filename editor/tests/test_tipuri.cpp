@@ -53,16 +53,16 @@ TEST(TipuriAct, AranjareaFiecaruiTip) {
     EXPECT_TRUE(aranjeaza("FacturaPeriodica", 5, ctx).recalculeazaTva);
     EXPECT_FALSE(aranjeaza("FacturaPeriodica", 5, ctx).forteazaFaraTva);
     EXPECT_FALSE(aranjeaza("factura", 0, ctx).valida);
-    EXPECT_EQ(randuriAranjare("FacturaBon"),
-              (QStringList{"Document", "Numar", "Data", "CotaTVA", "Discount", "NumarBon", "Contract", "NrAviz", "ModPlata"}));
+    EXPECT_EQ(randuriAranjare("FacturaBon"), (QStringList{"Document", "Numar", "Data", "CotaTVA", "Discount",
+                                                          "NumarBon", "Contract", "NrAviz", "ModPlata"}));
 }
 
 TEST(TipuriAct, ListeleModurilorDePlataSiAleMentiunilor) {
-    EXPECT_EQ(moduriPlata(false),
-              (QStringList{"numerar", "carte credit", "virament bancar", "CEC", "bilet la ordin"}));
+    EXPECT_EQ(moduriPlata(false), (QStringList{"numerar", "carte credit", "virament bancar", "CEC", "bilet la ordin"}));
     EXPECT_EQ(moduriPlata(true), (QStringList{"numerar", "carte credit", "CEC"}));
     EXPECT_EQ(mentiuniAvize({}), (QStringList{"Fara factura", "Pentru prelucrare la terti"}));
-    EXPECT_EQ(mentiuniAvize({"Fara factura", "Retur"}), (QStringList{"Fara factura", "Pentru prelucrare la terti", "Retur"}));
+    EXPECT_EQ(mentiuniAvize({"Fara factura", "Retur"}),
+              (QStringList{"Fara factura", "Pentru prelucrare la terti", "Retur"}));
     EXPECT_EQ(mentiuniAvize({"Alta", "Pentru prelucrare la terti"}),
               (QStringList{"Fara factura", "Alta", "Pentru prelucrare la terti"}));
 }

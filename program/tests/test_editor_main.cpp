@@ -1,9 +1,9 @@
 #include <QCheckBox>
 #include <QClipboard>
-#include <QGuiApplication>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -36,8 +36,8 @@ protected:
         inregistreazaSubsistemele();
         fereastra().Form_Load();
         if (cuFirma) {
-            EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << "the editor loads without an error: "
-                                                       << raspunsuri->ultimulText().toStdString();
+            EXPECT_TRUE(raspunsuri->afisate.isEmpty())
+                << "the editor loads without an error: " << raspunsuri->ultimulText().toStdString();
         }
     }
     frmEditor& ed() { return *socluEditor().zona(); }
@@ -85,22 +85,50 @@ TEST_F(EditorInMain, FiecareTipIsiAranjeazaRandurileSiControalele) {
         bool clientActiv;
     };
     const QList<Caz> cazuri = {
-        {0, {"Document", "Numar", "Data", "CotaTVA", "Discount", "Scadenta", "ModPlata", "Contract", "NrAviz", "NrAWB"},
-         "Factura seria AB", "&Inregistreaza Factura", 5, true},
-        {1, {"Document", "Numar", "Data", "CotaTVA", "Discount", "Scadenta", "ModPlata", "Contract"}, "Factura seria ABP",
-         "&Inregistreaza Factura", 5, true},
-        {2, {"Document", "Numar", "Data", "CotaTVA", "Discount", "Scadenta", "ModPlata", "Mentiuni"}, "Aviz seria ABA",
-         "&Inregistreaza aviz", 5, true},
-        {3, {"Document", "Numar", "Data", "CotaTVA", "Discount", "ModPlata"}, "Bon fiscal", "&Tipareste bon fiscal", 3,
+        {0,
+         {"Document", "Numar", "Data", "CotaTVA", "Discount", "Scadenta", "ModPlata", "Contract", "NrAviz", "NrAWB"},
+         "Factura seria AB",
+         "&Inregistreaza Factura",
+         5,
+         true},
+        {1,
+         {"Document", "Numar", "Data", "CotaTVA", "Discount", "Scadenta", "ModPlata", "Contract"},
+         "Factura seria ABP",
+         "&Inregistreaza Factura",
+         5,
+         true},
+        {2,
+         {"Document", "Numar", "Data", "CotaTVA", "Discount", "Scadenta", "ModPlata", "Mentiuni"},
+         "Aviz seria ABA",
+         "&Inregistreaza aviz",
+         5,
+         true},
+        {3,
+         {"Document", "Numar", "Data", "CotaTVA", "Discount", "ModPlata"},
+         "Bon fiscal",
+         "&Tipareste bon fiscal",
+         3,
          false},
-        {4, {"Document", "Numar", "Data", "CotaTVA", "Discount", "NumarBon", "Contract", "NrAviz", "ModPlata"},
-         "Bon fiscal", "&Inregistreaza Factura", 3, true},
-        {5, {"Document", "Planificare", "CotaTVA", "Discount", "Contract", "ModPlata", "ZileScadenta", "ModelEmail",
-             "ButoaneModel"},
-         "Factura seria AB", "&Inregistreaza model", 5, true},
-        {6, {"Document", "Planificare", "CotaTVA", "Discount", "Contract", "ModPlata", "ZileScadenta", "ModelEmail",
-             "ButoaneModel"},
-         "Factura seria ABP", "&Inregistreaza model", 5, true},
+        {4,
+         {"Document", "Numar", "Data", "CotaTVA", "Discount", "NumarBon", "Contract", "NrAviz", "ModPlata"},
+         "Bon fiscal",
+         "&Inregistreaza Factura",
+         3,
+         true},
+        {5,
+         {"Document", "Planificare", "CotaTVA", "Discount", "Contract", "ModPlata", "ZileScadenta", "ModelEmail",
+          "ButoaneModel"},
+         "Factura seria AB",
+         "&Inregistreaza model",
+         5,
+         true},
+        {6,
+         {"Document", "Planificare", "CotaTVA", "Discount", "Contract", "ModPlata", "ZileScadenta", "ModelEmail",
+          "ButoaneModel"},
+         "Factura seria ABP",
+         "&Inregistreaza model",
+         5,
+         true},
     };
     ASSERT_EQ(ed().cmbTipAct->count(), 7);
     for (const Caz& c : cazuri) {
@@ -261,8 +289,9 @@ TEST_F(EditorInMain, ModificareaUneiLiniiOIncarcaInRandulDeIntrare) {
 TEST_F(EditorInMain, ClientulDelegatulSiGestiunea) {
     porneste();
     const int a = randuri::client("Alfa", idFirma), b = randuri::client("Beta", idFirma);
-    bd::executa("insert into delegati(idclient,nume,biseria,binumar,mijloctransport) values(?,'Ion Pop','XB','123','B-1')",
-                {b});
+    bd::executa(
+        "insert into delegati(idclient,nume,biseria,binumar,mijloctransport) values(?,'Ion Pop','XB','123','B-1')",
+        {b});
     bd::executa("update clienti set cif='RO123',judet='Cluj',tara='Romania' where id=?", {b});
     ed().incarcaClienti();
     ASSERT_EQ(ed().cmbClient->count(), 2);
@@ -355,8 +384,9 @@ TEST_F(EditorInMain, ModulDePlataSiMonedaPretului) {
 TEST_F(EditorInMain, ProdusulAlesUmpleRandulDeIntrare) {
     setari::scrie("NomenclatorProduse", "True");
     setari::scrie("CotaTVA", "19");
-    const int id = int(bd::insereaza(
-        "insert into produse(denumire,cod,tip,um,pret,idmoneda,cotatva) values('Masa','M-1',1,'kg',100,1,19) returning id"));
+    const int id =
+        int(bd::insereaza("insert into produse(denumire,cod,tip,um,pret,idmoneda,cotatva) "
+                          "values('Masa','M-1',1,'kg',100,1,19) returning id"));
     porneste();
     const int client = randuri::client("Gama", idFirma);
     bd::executa("insert into preturidiferentiate(id,idclient,idprodus,idmoneda,pret) values(1,?,?,1,90)", {client, id});
@@ -388,8 +418,8 @@ TEST_F(EditorInMain, FereastraIntreagaPeUnEcranDe1366Pe768) {
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     const QRect cadru = fereastra().frameGeometry();
-    EXPECT_TRUE(QRect(0, 0, 1366, 728).contains(cadru)) << cadru.x() << "," << cadru.y() << " " << cadru.width() << "x"
-                                                        << cadru.height();
+    EXPECT_TRUE(QRect(0, 0, 1366, 728).contains(cadru))
+        << cadru.x() << "," << cadru.y() << " " << cadru.width() << "x" << cadru.height();
     auto* derulare = fereastra().findChild<QScrollArea*>();
     ASSERT_NE(derulare, nullptr);
     EXPECT_GT(derulare->verticalScrollBar()->maximum(), 0) << "what does not fit scrolls";
