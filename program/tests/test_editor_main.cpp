@@ -314,6 +314,12 @@ TEST_F(EditorInMain, ClientulDelegatulSiGestiunea) {
     EXPECT_EQ(ed().cmbClient->currentIndex(), -1);
     EXPECT_EQ(ed().txtCIFClient->text(), "");
     EXPECT_EQ(ed().cmbClient->lineEdit()->palette().color(QPalette::Base), QColor(0xFE, 0xD5, 0xD5));
+    // two named delegates: no preselection, every entry offered
+    bd::executa("insert into delegati(idclient,nume) values(?,'Ana Pop')", {b});
+    ed().selecteazaClient(b);
+    EXPECT_EQ(ed().cmbDelegat->currentIndex(), -1);
+    EXPECT_EQ(ed().cmbDelegat->count(), 3);
+    EXPECT_EQ(ed().cmbDelegat->itemText(2), "");
     // a client gone from the list selects nothing, never another client
     bd::executa("delete from clienti where id=?", {a});
     ed().incarcaClienti();
