@@ -3,6 +3,7 @@
 #include "core/eroare.h"
 #include "mail/frmMail.h"
 #include "mail/inregistraremail.h"
+#include "editor/inregistrareeditor.h"
 #include "partners/inregistrareparteneri.h"
 #include "printing/frmVizualizareRaport.h"
 #include "shell/frmPornire.h"
@@ -32,4 +33,5 @@ void inregistreazaSubsistemele() {
     // after printing: the mail wraps the printing socket
     inregistreazaMail();
     frmVizualizareRaport::sendMail = mailRaport;
+    inregistreazaEditor();
 }

@@ -30,6 +30,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <type_traits>
 #include "ui/cautari.h"
 #include "core/ceas.h"
 #include "core/coduri.h"
@@ -58,6 +59,10 @@ QString textNumarUrmator(long numar) { return numar > 0 ? QString::number(numar)
 QSize& ecranTest() {
     static QSize s;
     return s;
+}
+QRect& ecranDisponibilTest() {
+    static QRect r;
+    return r;
 }
 const QColor culoareLuminoasa(0xC9, 0xDD, 0xF8);  // &HF8DDC9 (BGR)
 const QColor culoareIntunecata(0x5B, 0x5B, 0x5B);
@@ -226,6 +231,40 @@ QWidget* frmMain::construiesteZonaFurnizor() {
 }
 
 QWidget* frmMain::construiesteZonaEditor() {
+    if (QWidget* zona = socluri::editor().zonaEditor(pctBackground)) {
+        // the editor builds its own area; the frame keeps handles on the controls it sets
+        m_zonaProprie = false;
+        auto gaseste = [zona](auto*& p, const char* nume) {
+            p = zona->findChild<std::remove_reference_t<decltype(*p)>*>(QString::fromLatin1(nume));
+            if (!p) throw Eroare(5, QStringLiteral("Lipseste controlul ") + QString::fromLatin1(nume));
+        };
+        gaseste(FrameColoanaMijloc, "FrameColoanaMijloc");
+        gaseste(picFundalColoanaMijloc, "picFundalColoanaMijloc");
+        gaseste(cmbTipAct, "cmbTipAct");
+        gaseste(txtSerie, "txtSerie");
+        gaseste(txtNumar, "txtNumar");
+        gaseste(txtData, "txtData");
+        gaseste(txtScadenta, "txtScadenta");
+        gaseste(txtDataExpediere, "txtDataExpediere");
+        gaseste(cmbClient, "cmbClient");
+        gaseste(txtCotaTVA, "txtCotaTVA");
+        gaseste(chkTaxareInversa, "chkTaxareInversa");
+        gaseste(chkTVALaIncasare, "chkTVALaIncasare");
+        gaseste(txtDiscount, "txtDiscount");
+        gaseste(cmbGestiune, "cmbGestiune");
+        gaseste(lblGestiune, "lblGestiune");
+        gaseste(cmbProdus, "cmbProdus");
+        gaseste(cmbCotaTVAProdus, "cmbCotaTVAProdus");
+        gaseste(cmbExplicatieTVA, "cmbExplicatieTVA");
+        gaseste(cmbModPlata, "cmbModPlata");
+        gaseste(cmbModel, "cmbModel");
+        gaseste(lblFaraTva, "lblFaraTva");
+        gaseste(grdProduse, "grdProduse");
+        gaseste(cmdInregistreaza, "cmdInregistreaza");
+        gaseste(txtMoneda, "txtMoneda");
+        gaseste(txtMonedaEmitere, "txtMonedaEmitere");
+        return zona;
+    }
     FrameColoanaMijloc = new QGroupBox(pctBackground);
     FrameColoanaMijloc->setObjectName(QStringLiteral("FrameColoanaMijloc"));
     auto* l = new QVBoxLayout(FrameColoanaMijloc);
@@ -331,6 +370,7 @@ InterfataMain::StareEditor frmMain::stareEditor() const {
 QComboBox* frmMain::comboClient() { return cmbClient; }
 
 void frmMain::clientAdaugat(int idClient) {
+    socluri::editor().clientAdaugat(idClient);
     if (m_adaugareClient != AdaugareClient::Asteptata) return;
     m_idClientAdaugat = idClient;
     m_adaugareClient = AdaugareClient::Primita;
@@ -344,6 +384,7 @@ void frmMain::seteazaPreturiFaraTva(bool da) {
 }
 
 void frmMain::aplicaEtichetaPret() {
+    if (!m_zonaProprie) return;  // the editor keeps its own price label
     lblFaraTva->setText(m_preturiFaraTva ? QStringLiteral("Pret unitar:") : QStringLiteral("Pret CU TVA:"));
 }
 
@@ -874,6 +915,41 @@ void frmMain::Form_Activate() {
 void frmMain::resizeEvent(QResizeEvent* e) {
     QMainWindow::resizeEvent(e);
     modGeneral::potrivesteFormaEcran(this, m_gataRedimensionare);
+    incadreazaInEcran();
+}
+
+void frmMain::showEvent(QShowEvent* e) {
+    QMainWindow::showEvent(e);
+    incadreazaInEcran();
+    // the window system places a new window after its show event: fit it again once it is placed
+    QTimer::singleShot(0, this, [this] { incadreazaInEcran(); });
+}
+
+QRect frmMain::ecranDisponibil(const QWidget* w) {
+    if (ecranDisponibilTest().isValid()) return ecranDisponibilTest();
+    QScreen* s = w && w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    return s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+void frmMain::seteazaEcranDisponibilTest(const QRect& r) { ecranDisponibilTest() = r; }
+
+QRect frmMain::incadreaza(const QRect& cadru, const QRect& disponibil) {
+    QRect r(cadru.topLeft(), cadru.size().boundedTo(disponibil.size()));
+    if (r.right() > disponibil.right()) r.moveRight(disponibil.right());
+    if (r.bottom() > disponibil.bottom()) r.moveBottom(disponibil.bottom());
+    if (r.left() < disponibil.left()) r.moveLeft(disponibil.left());
+    if (r.top() < disponibil.top()) r.moveTop(disponibil.top());
+    return r;
+}
+
+void frmMain::incadreazaInEcran() {
+    if (m_incadrare || isMinimized() || isMaximized() || isFullScreen()) return;
+    m_incadrare = true;
+    const QRect cadru = frameGeometry();
+    const QSize decor = cadru.size() - size();  // title bar and borders
+    const QRect nou = incadreaza(cadru, ecranDisponibil(this));
+    if (nou.size() != cadru.size()) resize(nou.size() - decor);
+    if (nou.topLeft() != cadru.topLeft()) move(nou.topLeft());
+    m_incadrare = false;
 }
 
 void frmMain::changeEvent(QEvent* e) {
@@ -919,3 +995,5 @@ void frmMain::closeEvent(QCloseEvent* e) {
     }
     e->accept();
 }
+
+void frmMain::incarcaDelegati() { socluri::editor().incarcaDelegati(); }

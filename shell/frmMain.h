@@ -46,7 +46,7 @@ public:
     QComboBox* comboClient() override;
     void clientAdaugat(int idClient) override;
     void golesteCotaTVAProdus() override;
-    void incarcaDelegati() override {}
+    void incarcaDelegati() override;
 
     void seteazaIdFactCrt(int id) { m_idFactCrt = id; }
     // The client-add command of the editor: the next added client is taken over.
@@ -76,6 +76,13 @@ public:
     // Screen size used by the resolution checks (the primary screen unless a test sets one).
     static QSize dimensiuneEcran();
     static void seteazaDimensiuneEcranTest(const QSize& s);
+    // The screen's available area (the primary screen's unless a test sets one).
+    static QRect ecranDisponibil(const QWidget* w = nullptr);
+    static void seteazaEcranDisponibilTest(const QRect& r);
+    // The frame `cadru` (title bar included) made to fit `disponibil`: no larger, and moved inside it.
+    static QRect incadreaza(const QRect& cadru, const QRect& disponibil);
+    // The whole window, title bar included, on the screen; what does not fit scrolls.
+    void incadreazaInEcran();
 
 signals:
     void incarcareTerminata();
@@ -84,6 +91,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     void changeEvent(QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
@@ -108,6 +116,7 @@ private:
     bool m_cotaTvaModificabila = false;
     bool m_primaActivare = true;
     bool m_gataRedimensionare = true;
+    bool m_incadrare = false;  // a fit in progress: its own resize does not start another
     bool m_directieFade = false;
     int m_opacitate = 255;
     bool deschideListaDelegati = false;
@@ -166,6 +175,7 @@ private:
     QLineEdit* txtMonedaEmitere;
 
     int m_idFactCrt = -1;
+    bool m_zonaProprie = true;  // no editor registered: the frame's own placeholder area
     bool m_incarcat = false;
     bool m_inchis = false;
     bool m_cursActualizat = false;  // the rates were really downloaded at this start

@@ -35,6 +35,12 @@ public:
     virtual void txtCotaTVA_KeyUp(int cheie) { (void)cheie; }
     virtual void initializeazaGrid(bool platitorTva) { (void)platitorTva; }
     virtual void seteazaTitluSerie() {}
+    // The editor's area of the main window, built under `parinte`; nullptr: the main window keeps its own.
+    virtual QWidget* zonaEditor(QWidget* parinte) { (void)parinte; return nullptr; }
+    // A client was just added (the editor takes it when its add button asked for it).
+    virtual void clientAdaugat(int idClient) { (void)idClient; }
+    // Reloads the delegates of the selected client.
+    virtual void incarcaDelegati() {}
 };
 
 // Catalogue, currencies and rates.

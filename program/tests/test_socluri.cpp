@@ -16,7 +16,7 @@ const QStringList cheiFaraFereastra = {
     comenzi::OptiuniOptiuni,     comenzi::OptiuniSecuritate,
     comenzi::ExportWinMentor,    comenzi::TiparireActe,
 };
-const QStringList socluriNeconstruite = {"Editor", "FacturareAutomata", "Salvari"};
+const QStringList socluriNeconstruite = {"FacturareAutomata", "Salvari"};
 
 }  // namespace
 

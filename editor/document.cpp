@@ -1,0 +1,192 @@
+#include "editor/document.h"
+#include <cmath>
+#include "core/numere.h"
+
+namespace editor {
+
+namespace {
+// A cell's amount: its leading number, "," read as "."; an empty cell is 0.
+double suma(const QString& text) {
+    QString t = text;
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    return modGeneral::numarDinInceput(t);
+}
+QString f2(double x) { return modGeneral::formateazaNumar(x, 2); }
+}  // namespace
+
+QList<DefinitieColoana> coloane(bool platitor) {
+    QList<DefinitieColoana> c;
+    c << DefinitieColoana{Coloana::NrCrt, "NRCRT", "Nr.Crt", 1, 57, false}
+      << DefinitieColoana{Coloana::Produs, "PRODUS", "Denumire produs/serviciu", 0, platitor ? 500 : 595, false}
+      << DefinitieColoana{Coloana::Cod, "COD", "COD", 0, 0, true}
+      << DefinitieColoana{Coloana::IdProdus, "IDPRODUS", "IDPRODUS", 0, 0, true}
+      << DefinitieColoana{Coloana::Tip, "TIP", "TIP", 0, 0, true};
+    if (platitor) c << DefinitieColoana{Coloana::CotaTva, "CotaTVA", "TVA(%)", 1, 57, false};
+    c << DefinitieColoana{Coloana::Um, "UM", "U/M", 1, 45, false}
+      << DefinitieColoana{Coloana::Cantitate, "CANTITATE", "Cantitate", 2, platitor ? 60 : 70, false}
+      << DefinitieColoana{Coloana::Pret, "PRET", "Pret Unitar", 2, platitor ? 80 : 100, false}
+      << DefinitieColoana{Coloana::Valoare, "VALOARE", "Valoare", 2, platitor ? 95 : 120, false}
+      << DefinitieColoana{Coloana::Tva, "TVA", "T.V.A.", 2, platitor ? 90 : 0, false}
+      << DefinitieColoana{Coloana::TvaUnitar, "TVAUNITAR", "T.V.A.", 2, 0, false};
+    return c;
+}
+
+QString celula(const Linie& l, Coloana c, int nrCrt) {
+    switch (c) {
+        case Coloana::NrCrt:
+            return QString::number(nrCrt);
+        case Coloana::Produs:
+            return l.produs;
+        case Coloana::Cod:
+            return l.cod;
+        case Coloana::IdProdus:
+            return l.tip == TipLinie::Discount ? QString() : QString::number(l.idProdus);
+        case Coloana::Tip:
+            return QString::number(l.tipProdus);
+        case Coloana::CotaTva:
+            return l.cota;
+        case Coloana::Um:
+            return l.um;
+        case Coloana::Cantitate:
+            return l.cantitate;
+        case Coloana::Pret:
+            return l.pret;
+        case Coloana::Valoare:
+            return l.valoare;
+        case Coloana::Tva:
+            return l.tva;
+        case Coloana::TvaUnitar:
+            return l.tvaUnitar;
+    }
+    return {};
+}
+
+Linie liniaDiscount(const Linie& produs, const QString& procentText, bool platitor, const QString& cota,
+                    const QStringList& monezi) {
+    QString t = procentText;
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    const double d = modGeneral::numarDinInceput(t);
+    const double valoare = modGeneral::rotunjeste(d * suma(produs.valoare) / 100.0, 2);
+    const double tva = modGeneral::rotunjeste(d * suma(produs.tva) / 100.0, 2);
+    Linie l;
+    l.tip = TipLinie::Discount;
+    l.produs = QStringLiteral("discount ") + modGeneral::eliminaNotaCurs(produs.produs, monezi) + QStringLiteral(" (") +
+               procentText + QStringLiteral("%)");
+    l.cota = platitor ? cota : QString();
+    l.tipProdus = 0;
+    l.idProdus = -1;
+    l.um = QStringLiteral("buc");
+    l.cantitate = QStringLiteral("-1");
+    l.pret = f2(valoare);
+    l.valoare = f2(-valoare);
+    l.tva = f2(-tva);
+    l.procentDiscount = procentText;
+    return l;
+}
+
+void Document::goleste() {
+    m_linii.clear();
+    m_discount = 0;
+    m_discountTva = 0;
+}
+
+int Document::adauga(const Linie& l, bool platitor) {
+    insereaza(numar(), l, platitor);
+    return numar() - 1;
+}
+
+void Document::insereaza(int i, const Linie& l, bool platitor) {
+    m_linii.insert(i, l);
+    if (l.tip == TipLinie::Discount) {
+        m_discount += std::fabs(suma(l.valoare));
+        if (platitor) m_discountTva += std::fabs(suma(l.tva));
+    }
+}
+
+int Document::discountAl(int i) const {
+    if (i < 0 || i + 1 >= numar() || m_linii.at(i).tip == TipLinie::Discount) return -1;
+    return m_linii.at(i + 1).tip == TipLinie::Discount ? i + 1 : -1;
+}
+
+double Document::getDiscountProdus(int i) const {
+    const int d = discountAl(i);
+    if (d < 0) return 0;
+    QString t = m_linii.at(d).procentDiscount;
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    return modGeneral::numarDinInceput(t);
+}
+
+bool Document::scoateDiscount(int i) {
+    const int d = discountAl(i);
+    if (d < 0) return false;
+    sterge(d);
+    return true;
+}
+
+int Document::sterge(int i) {
+    if (i < 0 || i >= numar()) return 0;
+    const int d = discountAl(i);
+    int scoase = 0;
+    if (d >= 0) scoase += sterge(d);  // a product's discount goes with it
+    const Linie& l = m_linii.at(i);
+    if (l.tip == TipLinie::Discount) {
+        if (m_discount > 0) m_discount = std::max(0.0, m_discount - std::fabs(suma(l.valoare)));
+        if (m_discountTva > 0) m_discountTva = std::max(0.0, m_discountTva - std::fabs(suma(l.tva)));
+        // sums of amounts with two decimals: clear the float residue of the last subtraction
+        m_discount = modGeneral::rotunjeste(m_discount, 2);
+        m_discountTva = modGeneral::rotunjeste(m_discountTva, 2);
+    }
+    m_linii.removeAt(i);
+    return scoase + 1;
+}
+
+int Document::cautaLinieIdentica(const QString& cod, const QString& denumire, double pret, double cota, bool platitor,
+                                 double& cantitate) const {
+    for (int i = 0; i < numar(); ++i) {
+        const Linie& l = m_linii.at(i);
+        if (l.tip != TipLinie::Produs) continue;
+        if (l.cod != cod || l.produs != denumire || suma(l.pret) != pret) continue;
+        if (platitor && suma(l.cota) != cota) continue;
+        cantitate = suma(l.cantitate);
+        return i;
+    }
+    return -1;
+}
+
+void Document::reformateazaPreturi(int precizie) {
+    for (Linie& l : m_linii) l.pret = modGeneral::formateazaNumar(suma(l.pret), precizie);
+}
+
+Totaluri Document::totaluri(const ContextTotal& c) const {
+    Totaluri t;
+    double sv = 0, st = 0;
+    for (const Linie& l : m_linii) {
+        sv += suma(l.valoare);
+        st += suma(l.tva);
+    }
+    double dv, dt;
+    if (c.discountFactura > 0) {
+        dv = -modGeneral::rotunjeste(c.discountFactura * sv / 100.0, 2);
+        dt = -modGeneral::rotunjeste(c.discountFactura * st / 100.0, 2);
+    } else {
+        dv = -m_discount;
+        dt = -m_discountTva;
+        sv += m_discount;
+        st += m_discountTva;
+    }
+    t.total = {QStringLiteral("TOTAL"), f2(sv), f2(st)};
+    t.discount = {QStringLiteral("DISCOUNT"), f2(dv), f2(dt)};
+    if (!c.cuTva) st = 0;
+    t.dePlata.eticheta = QStringLiteral("TOTAL DE PLATA");
+    if (c.aviz) {
+        t.dePlata.valoare = f2(sv + dv);
+        t.dePlata.tva = QStringLiteral("0");
+    } else {
+        t.dePlata.tva = f2(sv + st + dv + dt);
+    }
+    if (c.cotaBlocata) t.dePlata.valoare = f2(sv + st + dv + dt);
+    t.sv = sv, t.st = st, t.dv = dv, t.dt = dt;
+    return t;
+}
+
+}  // namespace editor

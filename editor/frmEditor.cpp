@@ -1,0 +1,1322 @@
+#include "editor/frmEditor.h"
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QShortcut>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <cmath>
+#include "catalogue/modCursBNR.h"
+#include "catalogue/modProduse.h"
+#include "catalogue/modStoc.h"
+#include "core/eroare.h"
+#include "core/globale.h"
+#include "core/jurnal.h"
+#include "core/mesaje.h"
+#include "core/numere.h"
+#include "core/sesiune.h"
+#include "core/tabelsetari.h"
+#include "editor/modEditor.h"
+#include "editor/pret.h"
+#include "editor/tipuri.h"
+#include "partners/modFurnizori.h"
+#include "ui/comenzi.h"
+#include "ui/interfatamain.h"
+#include "ui/listecombo.h"
+#include "ui/tastatura.h"
+#include "ui/txtdata.h"
+
+using namespace editor;
+
+namespace {
+const QColor rozNeales(0xFE, 0xD5, 0xD5);  // &HD5D5FE
+const QString faraFirma =
+    QStringLiteral("Nu exista furnizor activ. Adaugati un furnizor sau selectati un furnizor de lucru");
+
+double valoareText(const QString& text) {
+    QString t = text;
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    return modGeneral::numarDinInceput(t);
+}
+int idFactCrt() {
+    InterfataMain* m = frmMainGlobal::instanta();
+    return m ? m->idFactCrt() : -1;
+}
+Qt::Alignment aliniere(int a) {
+    return (a == 2 ? Qt::AlignRight : a == 1 ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter;
+}
+}  // namespace
+
+frmEditor::frmEditor(QWidget* parinte) : QWidget(parinte) {
+    setObjectName(QStringLiteral("frmEditor"));
+    auto* l = new QGridLayout(this);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(construiesteMijloc(), 0, 0, 2, 1);
+    l->addWidget(construiesteClient(), 0, 1);
+    l->addWidget(construiesteProduse(), 2, 0, 1, 2);
+    l->setRowStretch(2, 1);
+    // long names (products, explanations, clients) never widen the editor past the window
+    for (QComboBox* c : findChildren<QComboBox*>()) {
+        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        c->setMinimumContentsLength(8);
+    }
+    initializeazaGrid(true);
+    calculeazaTotal();
+}
+
+// ---- Building ----
+
+QWidget* frmEditor::construiesteMijloc() {
+    FrameColoanaMijloc = new QGroupBox(this);
+    FrameColoanaMijloc->setObjectName(QStringLiteral("FrameColoanaMijloc"));
+    auto* fl = new QVBoxLayout(FrameColoanaMijloc);
+    picFundalColoanaMijloc = new QWidget(FrameColoanaMijloc);
+    picFundalColoanaMijloc->setObjectName(QStringLiteral("picFundalColoanaMijloc"));
+    fl->addWidget(picFundalColoanaMijloc);
+    m_stiva = new QVBoxLayout(picFundalColoanaMijloc);
+    m_stiva->setContentsMargins(4, 8, 4, 4);
+    m_stiva->setSpacing(3);
+    QWidget* p = picFundalColoanaMijloc;
+    auto caseta = [p](const char* nume, int max = 0) {
+        auto* t = new QLineEdit(p);
+        t->setObjectName(QString::fromLatin1(nume));
+        if (max > 0) t->setMaxLength(max);
+        return t;
+    };
+    auto lista = [p](const char* nume, bool editabil) {
+        auto* c = new QComboBox(p);
+        c->setObjectName(QString::fromLatin1(nume));
+        c->setEditable(editabil);
+        c->setInsertPolicy(QComboBox::NoInsert);
+        return c;
+    };
+    auto eticheta = [p](const char* nume, const char* text) {
+        auto* e = new QLabel(QString::fromLatin1(text), p);
+        e->setObjectName(QString::fromLatin1(nume));
+        e->setFixedWidth(80);
+        return e;
+    };
+    auto rand = [&](const QString& cheie, std::initializer_list<QWidget*> w) {
+        auto* r = new QWidget(p);
+        r->setObjectName(QStringLiteral("rand") + cheie);
+        auto* h = new QHBoxLayout(r);
+        h->setContentsMargins(0, 0, 0, 0);
+        for (QWidget* x : w) {
+            x->setParent(r);
+            h->addWidget(x);
+        }
+        h->addStretch();
+        m_randuri.insert(cheie, r);
+        m_stiva->addWidget(r);
+    };
+    auto procent = [p] { return new QLabel(QStringLiteral("%"), p); };
+
+    cmbTipAct = lista("cmbTipAct", false);
+    cmbTipAct->installEventFilter(this);
+    txtSerie = caseta("txtSerie");
+    txtSerie->hide();
+    txtNumar = caseta("txtNumar");
+    txtData = new CasetaData(p);
+    txtData->setObjectName(QStringLiteral("txtData"));
+    lblDataPlanificare = eticheta("lblDataPlanificare", "Data:");
+    cmdPlanificareEmitere = new QPushButton(QStringLiteral("&Planificare emitere"), p);
+    cmdPlanificareEmitere->setObjectName(QStringLiteral("cmdPlanificareEmitere"));
+    txtCotaTVA = caseta("txtCotaTVA");
+    txtCotaTVA->setFixedWidth(40);
+    chkTVALaIncasare = new QCheckBox(QStringLiteral("TVA la incasare"), p);
+    chkTVALaIncasare->setObjectName(QStringLiteral("chkTVALaIncasare"));
+    chkTaxareInversa = new QCheckBox(QStringLiteral("Taxare inversa"), p);
+    chkTaxareInversa->setObjectName(QStringLiteral("chkTaxareInversa"));
+    txtDiscount = caseta("txtDiscount");
+    txtDiscount->setFixedWidth(50);
+    txtScadenta = new CasetaData(p);
+    txtScadenta->setObjectName(QStringLiteral("txtScadenta"));
+    txtZileScadenta = caseta("txtZileScadenta");
+    txtZileScadenta->setFixedWidth(40);
+    txtPenalizare = caseta("txtPenalizare");
+    txtPenalizare->setFixedWidth(50);
+    cmbModPlata = lista("cmbModPlata", true);
+    cmbModPlata->installEventFilter(this);
+    txtContract = caseta("txtContract", 50);
+    txtNrBon = caseta("txtNrBon", 50);
+    txtNrAviz = caseta("txtNrAviz", 500);
+    txtNrAWB = caseta("txtNrAWB", 500);
+    cmbObs = lista("cmbObs", true);
+    cmbModel = lista("cmbModel", false);
+    cmdAdaugaModel = new QPushButton(QStringLiteral("&Adauga"), p);
+    cmdAdaugaModel->setObjectName(QStringLiteral("cmdAdaugaModel"));
+    cmdModificaModel = new QPushButton(QStringLiteral("&Modifica"), p);
+    cmdModificaModel->setObjectName(QStringLiteral("cmdModificaModel"));
+
+    rand(rand::Document, {eticheta("lblTipAct", "Document:"), cmbTipAct});
+    rand(rand::Numar, {eticheta("lblNumar", "Numar:"), txtNumar});
+    rand(rand::Data, {eticheta("lblData", "Data:"), txtData});
+    rand(rand::Planificare, {lblDataPlanificare, cmdPlanificareEmitere});
+    rand(rand::CotaTva,
+         {eticheta("lblCotaTVA", "Cota TVA:"), txtCotaTVA, procent(), chkTVALaIncasare, chkTaxareInversa});
+    rand(rand::Discount, {eticheta("lblDiscount", "Discount:"), txtDiscount, procent()});
+    rand(rand::Scadenta, {eticheta("lblScadenta", "Scadenta:"), txtScadenta});
+    rand(rand::ZileScadenta,
+         {eticheta("lblZileScadenta", "Scadenta in:"), txtZileScadenta, new QLabel(QStringLiteral("zile"), p)});
+    rand(rand::Penalizare, {eticheta("lblPenalizare", "Penalizare:"), txtPenalizare, procent()});
+    rand(rand::ModPlata, {eticheta("lblModPlata", "Mod plata:"), cmbModPlata});
+    rand(rand::Contract, {eticheta("lblContract", "Contract:"), txtContract});
+    rand(rand::NumarBon, {eticheta("lblNrBon", "Numar bon:"), txtNrBon});
+    rand(rand::NrAviz, {eticheta("lblNrAviz", "Nr. aviz:"), txtNrAviz});
+    rand(rand::NrAwb, {eticheta("lblNrAWB", "Nr. AWB:"), txtNrAWB});
+    rand(rand::Mentiuni, {eticheta("lblObs", "Mentiuni:"), cmbObs});
+    rand(rand::ModelEmail, {eticheta("lblEmail", "Model email:"), cmbModel});
+    rand(rand::ButoaneModel, {cmdAdaugaModel, cmdModificaModel});
+    m_stiva->addStretch();
+    for (QComboBox* c : {cmbTipAct, cmbModPlata, cmbObs, cmbModel}) c->setMinimumWidth(170);
+
+    cmdInregistreaza = new QPushButton(QStringLiteral("&Inregistreaza Factura"), FrameColoanaMijloc);
+    cmdInregistreaza->setObjectName(QStringLiteral("cmdInregistreaza"));
+    cmdAnuleaza = new QPushButton(QStringLiteral("&Anuleaza modificari"), FrameColoanaMijloc);
+    cmdAnuleaza->setObjectName(QStringLiteral("cmdAnuleaza"));
+    fl->addWidget(cmdInregistreaza);
+    fl->addWidget(cmdAnuleaza);
+
+    connect(cmbTipAct, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            [this] { incearca(QStringLiteral("cmbTipAct_Click(): "), [this] { cmbTipAct_Click(); }); });
+    connect(txtCotaTVA, &QLineEdit::textEdited, this, [this] { txtCotaTVA_KeyUp(); });
+    // Esc on the main window cancels, as the window's cancel button
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    esc->setContext(Qt::WindowShortcut);
+    connect(esc, &QShortcut::activated, cmdAnuleaza, &QPushButton::click);
+    connect(txtDiscount, &QLineEdit::textChanged, this, [this] { calculeazaTotal(); });
+    connect(cmdAnuleaza, &QPushButton::clicked, this, [this] {
+        if (!sesiune().areFirma()) {
+            mesaje::arata(faraFirma, mesaje::Butoane::Ok, mesaje::Icon::Informatie);
+            return;
+        }
+        if (mesaje::arata(QStringLiteral("Sunteti sigur ca doriti sa anulati modificarile?"), mesaje::Butoane::YesNo,
+                          mesaje::Icon::Intrebare) != mesaje::Yes)
+            return;
+        m_modificareInCurs = false;
+        initializeazaGrid(firmaPlatitoare());
+        blocheazaMoneda(false);
+        cmbTipAct->setEnabled(true);
+        txtCotaTVA->setEnabled(firmaPlatitoare());
+        cmbTipAct_Click();
+        calculeazaTotal();
+    });
+    return FrameColoanaMijloc;
+}
+
+QWidget* frmEditor::construiesteClient() {
+    auto* coloana = new QWidget(this);
+    auto* v = new QVBoxLayout(coloana);
+    v->setContentsMargins(0, 0, 0, 0);
+    FrameClient = new QGroupBox(QStringLiteral("Client"), coloana);
+    FrameClient->setObjectName(QStringLiteral("FrameClient"));
+    auto* g = new QGridLayout(FrameClient);
+    g->setVerticalSpacing(2);
+    auto citire = [this](const char* nume) {
+        auto* t = new QLineEdit(FrameClient);
+        t->setObjectName(QString::fromLatin1(nume));
+        t->setReadOnly(true);
+        return t;
+    };
+    cmbClient = new QComboBox(FrameClient);
+    cmbClient->setObjectName(QStringLiteral("cmbClient"));
+    cmbClient->setEditable(true);
+    cmbClient->setInsertPolicy(QComboBox::NoInsert);
+    cmbClient->setToolTip(
+        QStringLiteral("Pentru a gasi mai usor un client scrieti denumirea lui partiala si apasati ENTER!"));
+    cmbClient->installEventFilter(this);
+    cmdAdaugaClient = new QPushButton(QStringLiteral("A&dauga"), FrameClient);
+    cmdAdaugaClient->setObjectName(QStringLiteral("cmdAdaugaClient"));
+    cmdModificaClient = new QPushButton(QStringLiteral("&Modifica"), FrameClient);
+    cmdModificaClient->setObjectName(QStringLiteral("cmdModificaClient"));
+    lblCIF = new QLabel(QStringLiteral("Cod Identificare Fiscala:"), FrameClient);
+    lblCIF->setObjectName(QStringLiteral("lblCIF"));
+    txtCIFClient = citire("txtCIFClient");
+    txtNrRegComClient = citire("txtNrRegComClient");
+    txtSediuClient = citire("txtSediuClient");
+    txtPunctLucruClient = citire("txtPunctLucruClient");
+    txtJudetTaraClient = citire("txtJudetTaraClient");
+    txtBancaClient = citire("txtBancaClient");
+    txtContClient = citire("txtContClient");
+    txtEmailClient = citire("txtEmailClient");
+    txtAlteDateClient = citire("txtAlteDateClient");
+    int r = 0;
+    g->addWidget(new QLabel(QStringLiteral("Denumire:"), FrameClient), r, 0);
+    g->addWidget(cmbClient, r, 1);
+    g->addWidget(cmdAdaugaClient, r, 2);
+    g->addWidget(cmdModificaClient, r++, 3);
+    g->addWidget(lblCIF, r, 0);
+    g->addWidget(txtCIFClient, r++, 1, 1, 3);
+    const QList<QPair<const char*, QLineEdit*>> campuri = {{"Nr. Reg. Com.:", txtNrRegComClient},
+                                                           {"Sediu:", txtSediuClient},
+                                                           {"Punct de lucru:", txtPunctLucruClient},
+                                                           {"Judet, Tara:", txtJudetTaraClient},
+                                                           {"Banca:", txtBancaClient},
+                                                           {"Cont:", txtContClient},
+                                                           {"E-mail:", txtEmailClient},
+                                                           {"Alte date:", txtAlteDateClient}};
+    for (const auto& c : campuri) {
+        g->addWidget(new QLabel(QString::fromLatin1(c.first), FrameClient), r, 0);
+        g->addWidget(c.second, r++, 1, 1, 3);
+    }
+    v->addWidget(FrameClient);
+
+    FrameDateExpeditie = new QGroupBox(QStringLiteral("Date privind expeditia"), coloana);
+    FrameDateExpeditie->setObjectName(QStringLiteral("FrameDateExpeditie"));
+    auto* e = new QGridLayout(FrameDateExpeditie);
+    cmbDelegat = new QComboBox(FrameDateExpeditie);
+    cmbDelegat->setObjectName(QStringLiteral("cmbDelegat"));
+    cmbDelegat->setEditable(true);
+    cmbDelegat->setInsertPolicy(QComboBox::NoInsert);
+    cmbDelegat->installEventFilter(this);
+    auto ed = [this](const char* nume) {
+        auto* t = new QLineEdit(FrameDateExpeditie);
+        t->setObjectName(QString::fromLatin1(nume));
+        return t;
+    };
+    txtBISeria = ed("txtBISeria");
+    txtBINumar = ed("txtBINumar");
+    txtMijlocTransport = ed("txtMijlocTransport");
+    txtDataExpediere = new CasetaData(FrameDateExpeditie);
+    txtDataExpediere->setObjectName(QStringLiteral("txtDataExpediere"));
+    e->addWidget(new QLabel(QStringLiteral("Delegat:"), FrameDateExpeditie), 0, 0);
+    e->addWidget(cmbDelegat, 0, 1, 1, 3);
+    e->addWidget(new QLabel(QStringLiteral("B.I. seria:"), FrameDateExpeditie), 1, 0);
+    e->addWidget(txtBISeria, 1, 1);
+    e->addWidget(new QLabel(QStringLiteral("nr.:"), FrameDateExpeditie), 1, 2);
+    e->addWidget(txtBINumar, 1, 3);
+    e->addWidget(new QLabel(QStringLiteral("Mijloc transport:"), FrameDateExpeditie), 2, 0);
+    e->addWidget(txtMijlocTransport, 2, 1, 1, 3);
+    e->addWidget(new QLabel(QStringLiteral("Data expedierii:"), FrameDateExpeditie), 3, 0);
+    e->addWidget(txtDataExpediere, 3, 1);
+    v->addWidget(FrameDateExpeditie);
+
+    FrameIntocmit = new QGroupBox(QStringLiteral("Intocmit, expeditor"), coloana);
+    FrameIntocmit->setObjectName(QStringLiteral("FrameIntocmit"));
+    auto* i = new QHBoxLayout(FrameIntocmit);
+    lblGestiune = new QLabel(QStringLiteral("Gestiune:"), FrameIntocmit);
+    lblGestiune->setObjectName(QStringLiteral("lblGestiune"));
+    cmbGestiune = new QComboBox(FrameIntocmit);
+    cmbGestiune->setObjectName(QStringLiteral("cmbGestiune"));
+    cmbGestiune->setEditable(true);
+    cmbGestiune->setInsertPolicy(QComboBox::NoInsert);
+    cmbGestiune->installEventFilter(this);
+    i->addWidget(lblGestiune);
+    i->addWidget(cmbGestiune, 1);
+    v->addWidget(FrameIntocmit);
+
+    FrameAlteInfo = new QGroupBox(QStringLiteral("Alte informatii"), coloana);
+    FrameAlteInfo->setObjectName(QStringLiteral("FrameAlteInfo"));
+    auto* a = new QHBoxLayout(FrameAlteInfo);
+    cmdAlteInfo = new QPushButton(QStringLiteral("&Editare alte informatii factura"), FrameAlteInfo);
+    cmdAlteInfo->setObjectName(QStringLiteral("cmdAlteInfo"));
+    a->addWidget(cmdAlteInfo);
+    v->addWidget(FrameAlteInfo);
+    v->addStretch();
+
+    connect(cmbClient, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            [this] { incearca(QStringLiteral("cmbClient_Click(): "), [this] { cmbClient_Click(); }); });
+    connect(cmbDelegat, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this](int i) {
+        if (i < 0) return;
+        if (i >= m_delegati.size()) {
+            mesaje::arata(QStringLiteral("Eroare selectie delegat!"), mesaje::Butoane::Ok, mesaje::Icon::Nimic);
+            txtBINumar->clear();
+            txtBISeria->clear();
+            txtMijlocTransport->clear();
+            return;
+        }
+        txtBINumar->setText(m_delegati.at(i).binumar);
+        txtBISeria->setText(m_delegati.at(i).biseria);
+        txtMijlocTransport->setText(m_delegati.at(i).mijloctransport);
+    });
+    connect(cmdAdaugaClient, &QPushButton::clicked, this, [this] { cmdAdaugaClient_Click(); });
+    connect(cmdModificaClient, &QPushButton::clicked, this, [this] {
+        if (cmbClient->currentIndex() < 0) {
+            mesaje::arata(QStringLiteral("Trebuie sa selectati un client pentru a-i modifica datele"),
+                          mesaje::Butoane::Ok, mesaje::Icon::Informatie);
+            cmbClient->setFocus();
+        }
+    });
+    return coloana;
+}
+
+QWidget* frmEditor::construiesteProduse() {
+    Frame4 = new QGroupBox(QStringLiteral("Produse / Servicii"), this);
+    Frame4->setObjectName(QStringLiteral("Frame4"));
+    auto* v = new QVBoxLayout(Frame4);
+    auto* monezi = new QHBoxLayout;
+    auto citire = [this](const char* nume) {
+        auto* t = new QLineEdit(Frame4);
+        t->setObjectName(QString::fromLatin1(nume));
+        t->setReadOnly(true);
+        return t;
+    };
+    txtMoneda = citire("txtMoneda");
+    txtMonedaEmitere = citire("txtMonedaEmitere");
+    txtMonedaEmitere->hide();
+    monezi->addWidget(txtMoneda);
+    monezi->addWidget(txtMonedaEmitere);
+    monezi->addStretch();
+    v->addLayout(monezi);
+
+    auto* intrare = new QHBoxLayout;
+    auto caseta = [this](const char* nume) {
+        auto* t = new QLineEdit(Frame4);
+        t->setObjectName(QString::fromLatin1(nume));
+        return t;
+    };
+    const QString sfatProdus =
+        QStringLiteral("Pentru a gasi mai usor un produs scrieti denumirea lui partiala si apasati ENTER!");
+    txtProdus = caseta("txtProdus");
+    txtProdus->setMaxLength(250);
+    txtProdus->setToolTip(sfatProdus);
+    cmbProdus = new QComboBox(Frame4);
+    cmbProdus->setObjectName(QStringLiteral("cmbProdus"));
+    cmbProdus->setEditable(true);
+    cmbProdus->setInsertPolicy(QComboBox::NoInsert);
+    cmbProdus->setToolTip(sfatProdus);
+    cmbProdus->installEventFilter(this);
+    txtProdus->hide();
+    for (QWidget* w : {static_cast<QWidget*>(txtProdus), static_cast<QWidget*>(cmbProdus)}) w->setMinimumWidth(220);
+    txtUM = caseta("txtUM");
+    txtUM->setMaxLength(10);
+    txtUM->setText(QStringLiteral("buc"));
+    txtUM->setFixedWidth(45);
+    txtCantitate = caseta("txtCantitate");
+    txtCantitate->setFixedWidth(60);
+    lblFaraTva = new QLabel(QStringLiteral("Pret unitar:"), Frame4);
+    lblFaraTva->setObjectName(QStringLiteral("lblFaraTva"));
+    lblFaraTva->setProperty("Tag", QStringLiteral("True"));
+    txtPret = caseta("txtPret");
+    txtPret->setAlignment(Qt::AlignRight);
+    txtPret->setFixedWidth(80);
+    txtPret->installEventFilter(this);
+    cmbMoneda = new QComboBox(Frame4);
+    cmbMoneda->setObjectName(QStringLiteral("cmbMoneda"));
+    cmbMoneda->installEventFilter(this);
+    lblCota = new QLabel(QStringLiteral("TVA %:"), Frame4);
+    lblCota->setObjectName(QStringLiteral("lblCota"));
+    cmbCotaTVAProdus = new QComboBox(Frame4);
+    cmbCotaTVAProdus->setObjectName(QStringLiteral("cmbCotaTVAProdus"));
+    cmbExplicatieTVA = new QComboBox(Frame4);
+    cmbExplicatieTVA->setObjectName(QStringLiteral("cmbExplicatieTVA"));
+    cmbExplicatieTVA->setEditable(true);
+    cmbExplicatieTVA->setInsertPolicy(QComboBox::NoInsert);
+    cmbExplicatieTVA->installEventFilter(this);
+    txtDiscountProdus = caseta("txtDiscountProdus");
+    txtDiscountProdus->setFixedWidth(45);
+    cmdAdauga = new QPushButton(QStringLiteral("Adauga"), Frame4);
+    cmdAdauga->setObjectName(QStringLiteral("cmdAdauga"));
+    cmdAdauga->setProperty("Tag", QString());
+    // the entry row in two lines, so that the editor keeps to the window's design width
+    auto* intrare2 = new QHBoxLayout;
+    intrare->addWidget(new QLabel(QStringLiteral("Produs:"), Frame4));
+    intrare->addWidget(txtProdus, 1);
+    intrare->addWidget(cmbProdus, 1);
+    intrare->addWidget(new QLabel(QStringLiteral("U/M:"), Frame4));
+    intrare->addWidget(txtUM);
+    intrare->addWidget(new QLabel(QStringLiteral("Cant.:"), Frame4));
+    intrare->addWidget(txtCantitate);
+    intrare->addWidget(lblFaraTva);
+    intrare->addWidget(txtPret);
+    intrare2->addWidget(new QLabel(QStringLiteral("Moneda:"), Frame4));
+    intrare2->addWidget(cmbMoneda);
+    intrare2->addWidget(lblCota);
+    intrare2->addWidget(cmbCotaTVAProdus);
+    intrare2->addWidget(new QLabel(QStringLiteral("Explicatie TVA:"), Frame4));
+    intrare2->addWidget(cmbExplicatieTVA, 1);
+    intrare2->addWidget(new QLabel(QStringLiteral("Discount %:"), Frame4));
+    intrare2->addWidget(txtDiscountProdus);
+    intrare2->addWidget(cmdAdauga);
+    v->addLayout(intrare);
+    v->addLayout(intrare2);
+
+    grdProduse = new QTableWidget(Frame4);
+    grdProduse->setObjectName(QStringLiteral("grdProduse"));
+    grdProduse->setEditTriggers(QAbstractItemView::NoEditTriggers);  // lines change only through the entry row
+    grdProduse->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grdProduse->setSelectionMode(QAbstractItemView::SingleSelection);
+    grdProduse->verticalHeader()->hide();
+    grdProduse->verticalHeader()->setDefaultSectionSize(20);
+    grdProduse->setContextMenuPolicy(Qt::CustomContextMenu);
+    grdProduse->setMinimumHeight(160);
+    grdProduse->installEventFilter(this);
+    v->addWidget(grdProduse, 1);
+
+    mnuPopup = new QMenu(this);
+    mnuPopup->setObjectName(QStringLiteral("mnuPopup"));
+    mnuModificaProdus = mnuPopup->addAction(QStringLiteral("Modifica Produs"));
+    mnuModificaProdus->setObjectName(QStringLiteral("mnuModificaProdus"));
+    mnuSterge = mnuPopup->addAction(QStringLiteral("Sterge Produs"));
+    mnuSterge->setObjectName(QStringLiteral("mnuSterge"));
+    mnuCopiaza = mnuPopup->addAction(QStringLiteral("Copiaza Text"));
+    mnuCopiaza->setObjectName(QStringLiteral("mnuCopiaza"));
+    connect(mnuModificaProdus, &QAction::triggered, this, [this] { mnuModificaProdus_Click(); });
+    connect(mnuSterge, &QAction::triggered, this, [this] { stergeRand(grdProduse->currentRow()); });
+    connect(mnuCopiaza, &QAction::triggered, this, [this] { mnuCopiaza_Click(); });
+    connect(grdProduse, &QWidget::customContextMenuRequested, this, &frmEditor::arataMeniu);
+    connect(grdProduse, &QTableWidget::cellDoubleClicked, this, [this](int r, int) {
+        if (r < m_doc.numar()) mnuModificaProdus_Click();
+    });
+
+    connect(cmbProdus, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this](int i) {
+        if (i >= 0) incearca(QStringLiteral("cmbProdus_Click(): "), [this] { cmbProdus_Click(); });
+    });
+    connect(cmbCotaTVAProdus, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            [this] { cmbCotaTVAProdus_Click(); });
+    connect(cmbMoneda, QOverload<int>::of(&QComboBox::activated), this,
+            [this] { incearca(QStringLiteral("cmbMoneda_Click(): "), [this] { cmbMoneda_Click(); }); });
+    return Frame4;
+}
+
+void frmEditor::incearca(const QString& loc, const std::function<void()>& f) {
+    modErrorHandling::incearca(loc, f, QStringLiteral("Eroare: "), mesaje::Icon::Nimic, QStringLiteral("frmEditor"));
+}
+
+bool frmEditor::eventFilter(QObject* o, QEvent* e) {
+    const QEvent::Type t = e->type();
+    if (o == cmbTipAct && m_tipBlocat &&
+        (t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick || t == QEvent::Wheel ||
+         (t == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() != Qt::Key_Tab &&
+          static_cast<QKeyEvent*>(e)->key() != Qt::Key_Backtab && static_cast<QKeyEvent*>(e)->key() != Qt::Key_Return)))
+        return true;  // locked: the operator cannot change the kind
+    if (o == grdProduse && t == QEvent::KeyRelease && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Delete) {
+        stergeRand(grdProduse->currentRow());
+        return true;
+    }
+    if (o == cmbModPlata) {
+        if (t == QEvent::MouseButtonPress) m_deschideListaLaIntrare = false;
+        if (t == QEvent::FocusOut) cmbModPlata_LostFocus();
+    }
+    if (o == cmbDelegat) {
+        if (t == QEvent::MouseButtonPress) m_deschideListaLaIntrare = false;
+        if (t == QEvent::FocusIn && cmbDelegat->count() > 1 && m_deschideListaLaIntrare) cmbDelegat->showPopup();
+        if (t == QEvent::FocusOut) cmbDelegat_LostFocus();
+    }
+    if (o == cmbClient && t == QEvent::FocusOut) cmbClient_LostFocus();
+    if (o == cmbProdus && t == QEvent::FocusOut) cmbProdus_LostFocus();
+    if (o == cmbExplicatieTVA && t == QEvent::FocusOut)
+        incearca(QStringLiteral("cmbExplicatieTVA_LostFocus(): "), [this] { cmbExplicatieTVA_LostFocus(); });
+    if (o == cmbGestiune && t == QEvent::FocusIn)
+        incearca(QStringLiteral("incarcaGestiuni(): "), [this] { incarcaGestiuni(); });
+    if (o == cmbMoneda && t == QEvent::FocusIn) cmbMoneda_GotFocus();
+    if (o == txtPret && t == QEvent::FocusIn) m_pretLaIntrareValid = false;  // a retyped price is the new base
+    return QWidget::eventFilter(o, e);
+}
+
+void frmEditor::coloreaza(QWidget* w, bool roz) {
+    QPalette p = QApplication::palette(w);
+    if (roz) p.setColor(QPalette::Base, rozNeales);
+    w->setPalette(p);
+    if (auto* c = qobject_cast<QComboBox*>(w); c && c->lineEdit()) c->lineEdit()->setPalette(p);
+}
+
+// ---- Kinds and layout ----
+
+void frmEditor::incarcaTipAct() {
+    const QSignalBlocker b(cmbTipAct);
+    cmbTipAct->clear();
+    for (const TipAct& t : tipuriAct()) cmbTipAct->addItem(t.intrare);
+    cmbTipAct->setCurrentIndex(-1);
+}
+
+bool frmEditor::firmaPlatitoare() const { return sesiune().areFirma() && sesiune().firma()->platitorTva; }
+
+bool frmEditor::documentCuTva() const {
+    if (!sesiune().areFirma()) return false;
+    const int id = idFactCrt();
+    if (id >= 1) {
+        auto* self = const_cast<frmEditor*>(this);
+        if (self->m_idFactCuTva != id) {
+            self->m_cuTvaStocat = modEditor::esteCuTVA(id);
+            self->m_idFactCuTva = id;
+        }
+        return m_cuTvaStocat;
+    }
+    return firmaPlatitoare();
+}
+
+bool frmEditor::preturiFaraTva() const {
+    return lblFaraTva->property("Tag").toString().toUpper() == QLatin1String("TRUE");
+}
+
+void frmEditor::incarcaSetariImplicite() {
+    const bool firma = sesiune().areFirma();
+    m_randuri.value(rand::Penalizare)->setVisible(tabelsetari::ActivarePenalizari.da() && firma);
+    txtMonedaEmitere->hide();
+    for (const QString& r : {rand::ModPlata, rand::Contract, rand::Numar, rand::Data, rand::Scadenta})
+        m_randuri.value(r)->show();
+    txtScadenta->setEnabled(true);
+    for (const QString& r :
+         {rand::ZileScadenta, rand::Planificare, rand::ModelEmail, rand::ButoaneModel, rand::NumarBon})
+        m_randuri.value(r)->hide();
+    cmdInregistreaza->setText(QStringLiteral("&Inregistreaza Factura"));
+    for (QWidget* w : {static_cast<QWidget*>(FrameClient), static_cast<QWidget*>(FrameIntocmit),
+                       static_cast<QWidget*>(FrameDateExpeditie), static_cast<QWidget*>(FrameAlteInfo),
+                       static_cast<QWidget*>(cmdAlteInfo)})
+        w->setEnabled(true);
+    if (firma) {
+        const int i = cmbTipAct->currentIndex();
+        const Familie f = i >= 0 && i < tipuriAct().size() ? tipuriAct()[i].familie : Familie::Factura;
+        txtNumar->setText(QString::number(
+            modFurnizori::getNumarUrmator(sesiune().idFirma(), f == Familie::Proforma ? 1 : 0,
+                                          f == Familie::Aviz ? 1 : 0, QString(), txtData->data().value_or(QDate()))));
+    }
+}
+
+void frmEditor::cmbTipAct_Click() {
+    if (!sesiune().areFirma()) {
+        m_tipBlocat = true;
+        return;
+    }
+    m_tipBlocat = false;
+    if (!(m_modificareInCurs && !globale::inregistrareAutomata)) {
+        incarcaSetariImplicite();
+        m_bonFiscal = false;
+        incarcaModuriPlata(false);
+        const int i = cmbTipAct->currentIndex();
+        if (i >= 0 && i < tipuriAct().size()) seteazaInterfataTipAct(tipuriAct()[i].cheie);
+        FrameColoanaMijloc->setProperty("Tag", txtSerie->text());
+        seteazaTitluSerie();
+        cmbProdus_Click();
+    }
+    FrameColoanaMijloc->update();
+}
+
+void frmEditor::seteazaTitluSerie() {
+    FrameColoanaMijloc->setTitle(titluSerie(FrameColoanaMijloc->property("Tag").toString(), m_bonFiscal, m_esteAviz));
+}
+
+void frmEditor::stivuiesteRanduri(const QStringList& randuri) {
+    for (auto it = m_randuri.cbegin(); it != m_randuri.cend(); ++it)
+        if (!randuri.contains(it.key())) it.value()->hide();
+    QWidget* anterior = nullptr;
+    for (int i = 0; i < randuri.size(); ++i) {
+        QWidget* r = m_randuri.value(randuri[i]);
+        m_stiva->removeWidget(r);
+        m_stiva->insertWidget(i, r);
+        if (randuri[i] != rand::Penalizare) r->show();  // the penalty row keeps what the defaults decided
+        for (QWidget* c : r->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (c->focusPolicy() == Qt::NoFocus) continue;
+            if (anterior) QWidget::setTabOrder(anterior, c);
+            anterior = c;
+        }
+    }
+}
+
+void frmEditor::seteazaInterfataTipAct(const QString& cheie) {
+    const int index = cmbTipAct->currentIndex();
+    ContextAranjare ctx;
+    ctx.activarePenalizari = tabelsetari::ActivarePenalizari.da();
+    ctx.areFirma = sesiune().areFirma();
+    ctx.avizeCuValoare = tabelsetari::ValoareAviz.da();
+    const Aranjare a = aranjeaza(cheie, index, ctx);
+    if (!a.valida) return;
+    txtSerie->setText(a.serie.isEmpty() ? QString() : modEditor::getSerieCurenta(a.serie, sesiune().idFirma()));
+    if (a.recalculeazaTva) incarcaCuFaraTva();
+    if (a.forteazaFaraTva && !preturiFaraTva()) {
+        QFont f = lblFaraTva->font();
+        f.setBold(false);
+        lblFaraTva->setFont(f);
+        lblFaraTva->setText(QStringLiteral("Pret unitar:"));
+        lblFaraTva->setProperty("Tag", QStringLiteral("True"));
+    }
+    modAviz(a.modAviz);
+    txtPret->setEnabled(a.pretActiv);
+    lblFaraTva->setEnabled(a.pretActiv);
+    if (const int c = coloana(Coloana::Pret); c >= 0) grdProduse->setColumnHidden(c, !a.pretActiv);
+    if (const int c = coloana(Coloana::Valoare); c >= 0) grdProduse->setColumnHidden(c, !a.pretActiv);
+    if (!a.pretActiv) txtPret->setText(QStringLiteral("0.00"));
+    calculeazaTotal();
+    if (a.taxareInversaDebifata) {
+        chkTaxareInversa->setChecked(false);
+        chkTaxareInversa->setEnabled(false);
+    }
+    if (a.taxareInversaActiva) chkTaxareInversa->setEnabled(true);
+    if (a.bonFiscal) m_bonFiscal = true;
+    if (a.moduriRestranse) {
+        incarcaModuriPlata(true);
+        selecteazaModPlata(QStringLiteral("numerar"));
+    }
+    if (a.numar == Aranjare::Numar::Bon || a.numarBon) {
+        const QString bon = QString::number(modEditor::getNumarBonUrmator(sesiune().idFirma()));
+        txtNrBon->setText(bon);
+        if (a.numar == Aranjare::Numar::Bon) txtNumar->setText(bon);
+    }
+    if (a.numarBon && cheie == QLatin1String("FacturaBon")) m_randuri.value(rand::NumarBon)->show();
+    if (a.numar == Aranjare::Numar::Zero) txtNumar->setText(QStringLiteral("0"));
+    if (!a.buton.isEmpty()) cmdInregistreaza->setText(a.buton);
+    if (a.golesteNrAviz) txtNrAviz->clear();
+    txtDiscount->setEnabled(!a.discountInactiv);
+    if (a.reincarcaMentiuni) incarcaMentiuniAvize();
+    if (a.faraCotaProdus) {
+        const QSignalBlocker b(cmbCotaTVAProdus);
+        cmbCotaTVAProdus->setCurrentIndex(-1);
+    }
+    if (a.clientInactiv)
+        for (QWidget* w : {static_cast<QWidget*>(FrameClient), static_cast<QWidget*>(FrameIntocmit),
+                           static_cast<QWidget*>(FrameDateExpeditie), static_cast<QWidget*>(FrameAlteInfo),
+                           static_cast<QWidget*>(cmdAlteInfo)})
+            w->setEnabled(false);
+    if (a.periodic) {
+        txtMonedaEmitere->show();
+        txtZileScadenta->setText(tabelsetari::ZileScadenta.text());
+    }
+    m_randuri.value(rand::Penalizare)->setVisible(a.penalizare);
+    stivuiesteRanduri(a.randuri);
+}
+
+void frmEditor::modAviz(bool intra) {
+    const int tva = coloana(Coloana::Tva), cota = coloana(Coloana::CotaTva);
+    if (intra) {
+        if (firmaPlatitoare()) {
+            if (tva >= 0) grdProduse->setColumnWidth(tva, 0), grdProduse->setColumnHidden(tva, true);
+            if (cota >= 0) grdProduse->setColumnHidden(cota, true);
+        }
+        m_esteAviz = true;
+        return;
+    }
+    if (firmaPlatitoare() && m_esteAviz) {
+        if (tva >= 0) grdProduse->setColumnHidden(tva, false), grdProduse->setColumnWidth(tva, 65);
+        if (cota >= 0) grdProduse->setColumnHidden(cota, false);
+    }
+    m_esteAviz = false;
+}
+
+void frmEditor::incarcaCuFaraTva() {
+    bool fara = false;
+    if (sesiune().areFirma()) {
+        const int id = idFactCrt();
+        fara = id > 0 ? !documentCuTva() : !firmaPlatitoare();
+    }
+    const bool aviz = cmbTipAct->currentIndex() == indexAviz;
+    const StareTva s = stareTva(fara, tabelsetari::TVAPerProdus.da(), aviz, tabelsetari::PreturiFaraTva.da(),
+                                tabelsetari::CotaTVA.text());
+    cmbCotaTVAProdus->setEnabled(s.cotaProdusActiva);
+    if (!s.cotaDeSelectat.isEmpty()) {
+        QString c = s.cotaDeSelectat;
+        selecteazaCotaTVAProdus(c);
+    }
+    lblCota->setEnabled(s.lblCotaActiv);
+    if (tabelsetari::TVAPerProdus.da()) {
+        txtCotaTVA->setEnabled(false);
+        cmbProdus_Click();
+    } else {
+        txtCotaTVA->setEnabled(s.cotaDocumentActiva);
+        cmbExplicatieTVA->setEnabled(s.explicatieActiva);
+        chkTVALaIncasare->setEnabled(s.tvaIncasareActiv);
+        chkTaxareInversa->setEnabled(s.taxareInversaActiva);
+    }
+    QFont f = lblFaraTva->font();
+    f.setBold(!s.preturiFaraTva);
+    lblFaraTva->setFont(f);
+    lblFaraTva->setText(s.preturiFaraTva ? QStringLiteral("Pret unitar:") : QStringLiteral("Pret CU TVA:"));
+    lblFaraTva->setProperty("Tag", s.preturiFaraTva ? QStringLiteral("True") : QStringLiteral("False"));
+    txtProdus->setMinimumWidth(cmbProdus->minimumWidth());
+}
+
+void frmEditor::incarcaModuriPlata(bool restrans) {
+    const QString text = cmbModPlata->currentText();
+    cmbModPlata->clear();
+    cmbModPlata->addItems(moduriPlata(restrans));
+    cmbModPlata->setCurrentIndex(-1);
+    cmbModPlata->setEditText(text);
+}
+
+void frmEditor::selecteazaModPlata(const QString& modPlata) {
+    for (int i = 0; i < cmbModPlata->count(); ++i)
+        if (cmbModPlata->itemText(i) == modPlata) cmbModPlata->setCurrentIndex(i);
+}
+
+void frmEditor::cmbModPlata_LostFocus() {
+    m_deschideListaLaIntrare = true;
+    // a cash document is due on its date
+    if (cmbModPlata->currentText().contains(QLatin1String("numerar")))
+        txtScadenta->seteazaTextData(txtData->textData());
+    if (cmbModPlata->currentText().size() > 40) cmbModPlata->setEditText(cmbModPlata->currentText().left(40));
+}
+
+void frmEditor::incarcaMentiuniAvize() {
+    cmbObs->clear();
+    cmbObs->addItems(
+        mentiuniAvize(sesiune().areFirma() ? modEditor::mentiuniStocate(sesiune().idFirma()) : QStringList()));
+    cmbObs->setCurrentIndex(-1);
+}
+
+void frmEditor::incarcaExplicatiiTVA() {
+    const auto l = modEditor::explicatiiTVA();
+    if (l.isEmpty()) return;
+    cmbExplicatieTVA->clear();
+    for (const auto& e : l) cmbExplicatieTVA->addItem(e.text, e.id);
+    cmbExplicatieTVA->setCurrentIndex(-1);
+}
+
+void frmEditor::txtCotaTVA_KeyUp() {
+    const bool zero = txtCotaTVA->text().trimmed() == QLatin1String("0");
+    if (!zero) chkTaxareInversa->setChecked(false);
+    chkTaxareInversa->setVisible(zero);
+}
+
+bool frmEditor::cautaPretNul() {
+    for (int i = 0; i < m_doc.numar(); ++i) {
+        if (valoareText(m_doc.linie(i).valoare) != 0) continue;
+        grdProduse->setCurrentCell(i, 1);
+        mnuModificaProdus_Click();
+        const QString nume = cmbProdus->currentText();
+        if (modProduse::existaProdus(nume)) incarcaDateProdus(modProduse::getIdProdus(nume));
+        return true;
+    }
+    return false;
+}
+
+// ---- Grid and totals ----
+
+int frmEditor::coloana(Coloana c) const {
+    for (int i = 0; i < m_coloane.size(); ++i)
+        if (m_coloane[i].coloana == c) return i;
+    return -1;
+}
+
+void frmEditor::initializeazaGrid(bool platitor) {
+    grdProduse->setUpdatesEnabled(false);
+    m_platitorGrid = platitor;
+    m_coloane = coloane(platitor);
+    m_doc.goleste();
+    m_esteAviz = false;
+    grdProduse->clear();
+    grdProduse->setRowCount(0);
+    grdProduse->setColumnCount(int(m_coloane.size()));
+    for (int i = 0; i < m_coloane.size(); ++i) {
+        const DefinitieColoana& d = m_coloane[i];
+        auto* h = new QTableWidgetItem(d.antet);
+        h->setData(Qt::UserRole, d.cheie);
+        h->setTextAlignment(aliniere(d.aliniere));
+        grdProduse->setHorizontalHeaderItem(i, h);
+        grdProduse->setColumnHidden(i, d.ascunsa);
+        grdProduse->setColumnWidth(i, d.latime);
+    }
+    grdProduse->setRowCount(3);
+    grdProduse->setUpdatesEnabled(true);
+}
+
+void frmEditor::scrieCelula(int rand, int col, const QString& text, Qt::Alignment a) {
+    QTableWidgetItem* it = grdProduse->item(rand, col);
+    if (!it) {
+        it = new QTableWidgetItem(text);
+        it->setTextAlignment(a);
+        grdProduse->setItem(rand, col, it);
+        return;
+    }
+    if (it->text() != text) it->setText(text);
+    if (Qt::Alignment(it->textAlignment()) != a) it->setTextAlignment(a);
+}
+
+void frmEditor::seteazaBold(int rand, int col, bool bold) {
+    QTableWidgetItem* it = grdProduse->item(rand, col);
+    if (!it) {
+        it = new QTableWidgetItem;
+        grdProduse->setItem(rand, col, it);
+    }
+    if (it->font().bold() == bold) return;
+    QFont f = it->font();
+    f.setBold(bold);
+    it->setFont(f);
+}
+
+void frmEditor::scrieRand(int rand) {
+    const Linie& l = m_doc.linie(rand);
+    for (int c = 0; c < m_coloane.size(); ++c)
+        scrieCelula(rand, c, celula(l, m_coloane[c].coloana, rand + 1), aliniere(m_coloane[c].aliniere));
+}
+
+void frmEditor::calculeazaTotal() {
+    const int n = m_doc.numar();
+    if (grdProduse->rowCount() != n + 3) grdProduse->setRowCount(n + 3);
+    ContextTotal ctx;
+    ctx.cuTva = documentCuTva();
+    ctx.aviz = cmbTipAct->currentIndex() == indexAviz;
+    ctx.cotaBlocata = txtCotaTVA->isReadOnly();
+    ctx.discountFactura = valoareText(txtDiscount->text());
+    const Totaluri t = m_doc.totaluri(ctx);
+    const int cNr = coloana(Coloana::NrCrt), cProdus = coloana(Coloana::Produs), cVal = coloana(Coloana::Valoare),
+              cTva = coloana(Coloana::Tva);
+    const Qt::Alignment dreapta = Qt::AlignRight | Qt::AlignVCenter;
+    for (int i = 0; i < n; ++i) {
+        scrieCelula(i, cNr, QString::number(i + 1), Qt::AlignHCenter | Qt::AlignVCenter);
+        for (int c : {cProdus, cVal, cTva}) seteazaBold(i, c, false);
+    }
+    const RandTotal* randuri[3] = {&t.total, &t.discount, &t.dePlata};
+    for (int k = 0; k < 3; ++k) {
+        const int r = n + k;
+        scrieCelula(r, cNr, QString(), Qt::AlignHCenter | Qt::AlignVCenter);
+        scrieCelula(r, cProdus, randuri[k]->eticheta, Qt::AlignLeft | Qt::AlignVCenter);
+        scrieCelula(r, cVal, randuri[k]->valoare, dreapta);
+        scrieCelula(r, cTva, randuri[k]->tva, dreapta);
+        for (int c : {cProdus, cVal, cTva}) seteazaBold(r, c, true);
+    }
+}
+
+void frmEditor::refreshGridProduse() {
+    m_doc.reformateazaPreturi(globale::precizieCalcul);
+    const int c = coloana(Coloana::Pret);
+    for (int i = 0; i < m_doc.numar(); ++i) scrieCelula(i, c, m_doc.linie(i).pret, Qt::AlignRight | Qt::AlignVCenter);
+}
+
+void frmEditor::blocheazaMoneda(bool da) {
+    cmbMoneda_Locked = da;
+    cmbMoneda_ToolTipText =
+        da ? QStringLiteral("Nu se poate schimba moneda cat timp sunt produse pe factura") : QString();
+    txtCurs_ToolTipText =
+        da ? QStringLiteral("Nu se poate schimba cursul de schimb cat timp sunt produse pe factura") : QString();
+}
+
+int frmEditor::adaugaLinie(const Linie& l) {
+    const int i = m_doc.adauga(l, m_platitorGrid);
+    grdProduse->insertRow(i);
+    scrieRand(i);
+    blocheazaMoneda(true);
+    cmbTipAct->setEnabled(false);
+    txtCotaTVA->setEnabled(false);
+    calculeazaTotal();
+    return i;
+}
+
+void frmEditor::golesteIntrare() {
+    txtProdus->clear();
+    cmbProdus->clear();
+    cmbProdus->setEditText(QString());
+    txtUM->clear();
+    txtCantitate->clear();
+    txtPret->clear();
+    cmdAdauga->setText(QStringLiteral("Adauga"));
+    cmdAdauga->setProperty("Tag", QString());
+}
+
+void frmEditor::stergeRand(int rand) {
+    const int n = m_doc.numar();
+    if (rand < 0 || rand >= n) {
+        mesaje::arata(QStringLiteral("Trebuie sa selectati un produs din tabel pentru a-l sterge"), mesaje::Butoane::Ok,
+                      mesaje::Icon::Informatie);
+        return;
+    }
+    if (mesaje::arata(
+            QStringLiteral("Confirmati stergerea produsului:\r\n") + m_doc.linie(rand).produs + QStringLiteral(" ?"),
+            mesaje::Butoane::YesNo, mesaje::Icon::Intrebare) != mesaje::Yes)
+        return;
+    const QString tag = cmdAdauga->property("Tag").toString();
+    const int discount = m_doc.discountAl(rand);
+    const bool inModificare = cmdAdauga->text() == QLatin1String("Modifica") && !tag.isEmpty();
+    if (inModificare && (tag.toInt() - 1 == rand || tag.toInt() - 1 == discount)) golesteIntrare();
+    const int scoase = m_doc.sterge(rand);
+    grdProduse->setUpdatesEnabled(false);
+    for (int k = 0; k < scoase; ++k) grdProduse->removeRow(rand);
+    grdProduse->setUpdatesEnabled(true);
+    // the line held by the entry row keeps its place number in step with the grid
+    if (inModificare && tag.toInt() - 1 > rand) cmdAdauga->setProperty("Tag", QString::number(tag.toInt() - scoase));
+    calculeazaTotal();
+    if (m_doc.numar() == 0) {
+        blocheazaMoneda(false);
+        txtCotaTVA->setEnabled(true);
+        cmbTipAct->setEnabled(true);
+    }
+}
+
+QStringList frmEditor::coduriMonezi() const {
+    QStringList l;
+    for (int i = 0; i < cmbMoneda->count(); ++i) l << cmbMoneda->itemText(i);
+    return l;
+}
+
+void frmEditor::mnuModificaProdus_Click() {
+    const int s = grdProduse->currentRow();
+    if (s < 0 || s >= m_doc.numar()) return;
+    txtPret->setEnabled(!m_stornareInCurs);
+    if (m_doc.linie(s).tip == TipLinie::Discount) {
+        mesaje::arata(QStringLiteral("Nu se poate modifica discountul! Modificati produsul care are discount!"),
+                      mesaje::Butoane::Ok, mesaje::Icon::Critic);
+        return;
+    }
+    const double d = m_doc.getDiscountProdus(s);
+    txtDiscountProdus->setText(modGeneral::formateazaNumar(d, 2).remove(QRegularExpression(QStringLiteral("\\.?0+$"))));
+    if (d == 0) txtDiscountProdus->setText(QStringLiteral("0"));
+    if (d > 0) {
+        txtDiscountProdus->setEnabled(true);
+        if (m_doc.scoateDiscount(s)) grdProduse->removeRow(s + 1);
+        calculeazaTotal();
+    }
+    const Linie l = m_doc.linie(s);
+    const QString nume = modGeneral::eliminaNotaCurs(l.produs, coduriMonezi());
+    if (!txtProdus->isHidden() || cmbProdus->isHidden()) txtProdus->setText(nume);
+    if (txtProdus->isHidden()) {
+        const QSignalBlocker b(cmbProdus);
+        cmbProdus->clear();
+        if (l.idProdus == -1) {
+            cmbProdus->setEditText(nume);
+        } else {
+            cmbProdus->addItem(nume, l.idProdus);
+            cmbProdus->setCurrentIndex(0);
+        }
+        coloreaza(cmbProdus, false);
+    }
+    if (l.idProdus != -1 && txtProdus->isHidden()) cmbProdus_Click();
+    txtUM->setText(l.um);
+    txtCantitate->setText(l.cantitate);
+    if (l.idExplicatie != 0) selecteazaExplicatie(l.idExplicatie);
+    if (preturiFaraTva())
+        txtPret->setText(l.pret);
+    else
+        txtPret->setText(modGeneral::formateazaNumar(std::fabs(valoareText(l.tvaUnitar)) + valoareText(l.pret),
+                                                     globale::precizieCalcul));
+    m_idMonedaLinie = 1;
+    seteazaMoneda(globale::idMonedaCurenta);
+    cmdAdauga->setText(QStringLiteral("Modifica"));
+    cmdAdauga->setProperty("Tag", QString::number(s + 1));
+    if (cmbCotaTVAProdus->currentText() != QLatin1String("0") && !l.cota.isEmpty()) {
+        QString c = QString::number(int(valoareText(l.cota)));
+        selecteazaCotaTVAProdus(c);
+    }
+    if (!m_facturaDinAvize) (!txtProdus->isHidden() ? static_cast<QWidget*>(txtProdus) : cmbProdus)->setFocus();
+}
+
+void frmEditor::mnuCopiaza_Click() {
+    const int r = grdProduse->currentRow();
+    if (r < 0) return;
+    QStringList celule;
+    for (int c = 0; c + 1 < grdProduse->columnCount(); ++c) {
+        const QTableWidgetItem* it = grdProduse->item(r, c);
+        celule << (it ? it->text() : QString());
+    }
+    QGuiApplication::clipboard()->clear();
+    QGuiApplication::clipboard()->setText(celule.join(QLatin1Char('\t')));
+}
+
+void frmEditor::arataMeniu(const QPoint& p) {
+    const int r = grdProduse->currentRow(), c = grdProduse->currentColumn();
+    if (r < 0 || c < 0) return;
+    mnuModificaProdus->setEnabled(r < m_doc.numar());
+    mnuSterge->setEnabled(r < m_doc.numar());
+    mnuPopup->popup(grdProduse->viewport()->mapToGlobal(p));
+}
+
+// ---- Product pick ----
+
+void frmEditor::seteazaNomenclator() {
+    const bool catalog = tabelsetari::NomenclatorProduse.da();
+    cmbProdus->setVisible(catalog);
+    txtProdus->setVisible(!catalog);
+}
+
+void frmEditor::cmbProdus_Click() {
+    incarcaDateProdus(cmbProdus->currentIndex() >= 0 ? cmbProdus->currentData().toInt() : -1);
+    if (!txtPret->isEnabled()) txtPret->setText(QStringLiteral("0.00"));
+}
+
+void frmEditor::cmbProdus_LostFocus() {
+    if (cmbProdus->currentText().size() > 250) cmbProdus->setEditText(cmbProdus->currentText().left(250));
+    const bool ales =
+        cmbProdus->currentIndex() >= 0 && cmbProdus->currentText() == cmbProdus->itemText(cmbProdus->currentIndex());
+    coloreaza(cmbProdus, !ales);
+}
+
+void frmEditor::incarcaDateProdus(int id) {
+    txtUM->clear();
+    txtPret->clear();
+    if (!sesiune().areFirma()) return;
+    const bool v = documentCuTva();
+    if (id < 0) return;
+    m_idMonedaLinie = modCursBNR::getIdMoneda(QStringLiteral("RON"));
+    const modProduse::DateProdus p = modProduse::getDateProdus(id);
+    if (p.id <= 0) return;
+    txtUM->setText(p.um);
+    const bool perProdus = tabelsetari::TVAPerProdus.da();
+    QString cota;
+    if (v && cmbTipAct->currentIndex() != indexAviz)
+        cota = perProdus
+                   ? modGeneral::formateazaNumar(p.cotaTVA, 2).remove(QRegularExpression(QStringLiteral("\\.?0+$")))
+                   : txtCotaTVA->text();
+    else
+        cota = QStringLiteral("0");
+    if (cota.isEmpty()) cota = QStringLiteral("0");
+    selecteazaCotaTVAProdus(cota);
+    double pret = p.pret;
+    if (cmbClient->currentIndex() >= 0) {
+        const double pref = modProduse::getPretPreferential(p.id, cmbClient->currentData().toInt());
+        if (pref > 0) pret = pref;
+    }
+    if (preturiFaraTva()) {
+        txtPret->setText(modGeneral::formateazaNumar(pret, globale::precizieCalcul));
+    } else {
+        const double r = valoareText(perProdus ? cmbCotaTVAProdus->currentText() : txtCotaTVA->text());
+        txtPret->setText(modGeneral::formateazaNumar(pret * (1 + r / 100.0), 2));
+    }
+    seteazaMoneda(p.idmoneda);
+    if (p.idexplicatieTVA > 0 && cmbExplicatieTVA->isEnabled())
+        selecteazaExplicatie(p.idexplicatieTVA);
+    else
+        cmbExplicatieTVA->setCurrentIndex(-1);
+}
+
+void frmEditor::selecteazaCotaTVAProdus(QString& text) {
+    text = text.trimmed();
+    for (int i = 0; i < cmbCotaTVAProdus->count(); ++i)
+        if (cmbCotaTVAProdus->itemText(i) == text) cmbCotaTVAProdus->setCurrentIndex(i);
+}
+
+void frmEditor::selecteazaExplicatie(int idExplicatie) {
+    for (int i = 0; i < cmbExplicatieTVA->count(); ++i)
+        if (cmbExplicatieTVA->itemData(i).toInt() == idExplicatie) cmbExplicatieTVA->setCurrentIndex(i);
+}
+
+void frmEditor::incarcaCoteTVAProdus() {
+    const QSignalBlocker b(cmbCotaTVAProdus);
+    cmbCotaTVAProdus->clear();
+    for (const auto& c : modEditor::coteTVA()) cmbCotaTVAProdus->addItem(c.text, c.id);
+    cmbCotaTVAProdus->setCurrentIndex(-1);
+}
+
+void frmEditor::cmbCotaTVAProdus_Click() {
+    // an explanation goes only with a zero rate on a VAT document that is no delivery note
+    const bool activa = cmbCotaTVAProdus->currentText() == QLatin1String("0") && documentCuTva() &&
+                        cmbTipAct->currentIndex() != indexAviz;
+    cmbExplicatieTVA->setEnabled(activa);
+    if (!activa) cmbExplicatieTVA->setCurrentIndex(-1);
+}
+
+void frmEditor::cmbExplicatieTVA_LostFocus() {
+    QString text = cmbExplicatieTVA->currentText();
+    const int i = cmbExplicatieTVA->currentIndex();
+    if (text.isEmpty() || (i >= 0 && cmbExplicatieTVA->itemText(i) == text)) return;
+    const QSignalBlocker b(cmbExplicatieTVA);
+    cmbExplicatieTVA->setCurrentIndex(-1);
+    cmbExplicatieTVA->setEditText(text);
+    modGeneral::adaugaExplicatieTVA(text, false, cmbExplicatieTVA, nullptr);
+}
+
+void frmEditor::verificaRotunjirePret() {
+    if (preturiFaraTva() || !tabelsetari::ForteazaRotunjirePret.da()) return;
+    const int n = globale::precizieCalcul;
+    const auto r = ofertaRotunjire(modGeneral::numarDinInceput(txtPret->text()), n, globale::pasRotunjire);
+    if (!r) return;
+    const QString rotunjit = modGeneral::formateazaNumar(*r, n);
+    if (mesaje::arata(QStringLiteral("Rotunjesc pretul ") + txtPret->text() + QStringLiteral(" la ") + rotunjit +
+                          QStringLiteral("?"),
+                      mesaje::Butoane::YesNo, mesaje::Icon::Intrebare) == mesaje::Yes)
+        txtPret->setText(rotunjit);
+}
+
+// ---- Client, delegate, warehouse ----
+
+void frmEditor::incarcaClienti() {
+    const QSignalBlocker b(cmbClient);
+    cmbClient->clear();
+    const bool globali = tabelsetari::ClientiGlobali.da();
+    if (!sesiune().areFirma() && !globali) return;
+    for (const auto& c : modEditor::clienti(sesiune().idFirma(), globali)) cmbClient->addItem(c.text, c.id);
+    cmbClient->setCurrentIndex(-1);
+    cmbClient->setEditText(QString());
+}
+
+void frmEditor::selecteazaClient(int idClient) {
+    // a client no longer in the list selects nothing, never another client
+    {
+        const QSignalBlocker b(cmbClient);
+        cmbClient->setCurrentIndex(cmbClient->findData(idClient));
+    }
+    cmbClient_Click();  // also when the same client is chosen again: its data may have changed
+}
+
+void frmEditor::incarcaDateClient(int id) {
+    for (QLineEdit* t : {txtCIFClient, txtNrRegComClient, txtSediuClient, txtPunctLucruClient, txtJudetTaraClient,
+                         txtBancaClient, txtContClient, txtEmailClient, txtAlteDateClient})
+        t->clear();
+    if (id < 0) return;
+    const DateClient c = modClienti::getDateClient(id);
+    if (c.id < 0) return;
+    {
+        const QSignalBlocker b(cmbClient);
+        cmbClient->setEditText(c.denumire);
+    }
+    txtCIFClient->setText(c.cif);
+    txtNrRegComClient->setText(c.nrregcom);
+    txtSediuClient->setText(c.sediu);
+    txtPunctLucruClient->setText(c.punctlucru);
+    txtJudetTaraClient->setText(c.judet.isEmpty() ? c.tara : c.judet + QStringLiteral(", ") + c.tara);
+    txtBancaClient->setText(c.banca);
+    txtContClient->setText(c.cont);
+    txtEmailClient->setText(c.email);
+    txtAlteDateClient->setText(c.altedate);
+    lblCIF->setText(c.pf ? QStringLiteral("Cod  Numeric  Personal:") : QStringLiteral("Cod Identificare Fiscala:"));
+}
+
+void frmEditor::cmbClient_Click() {
+    if (QWidget* w = window()) {
+        auto* alegere = w->findChild<QComboBox*>(QStringLiteral("cmbFurnizor"));
+        if (alegere && alegere->isVisible()) return;
+    }
+    incarcaDateClient(cmbClient->currentIndex() >= 0 ? cmbClient->currentData().toInt() : -1);
+    incarcaDelegati();
+    const QString produs = cmbProdus->currentText();
+    if (!produs.isEmpty() && modProduse::existaProdus(produs)) incarcaDateProdus(modProduse::getIdProdus(produs));
+}
+
+void frmEditor::cmbClient_LostFocus() {
+    const bool ales =
+        cmbClient->currentIndex() >= 0 && cmbClient->currentText() == cmbClient->itemText(cmbClient->currentIndex());
+    if (!ales) {
+        if (cmbClient->currentIndex() >= 0) {
+            const QSignalBlocker b(cmbClient);
+            const QString text = cmbClient->currentText();
+            cmbClient->setCurrentIndex(-1);
+            cmbClient->setEditText(text);
+        }
+        incarcaDateClient(-1);
+    }
+    coloreaza(cmbClient, !ales);
+}
+
+void frmEditor::incarcaDelegati() {
+    QSignalBlocker b(cmbDelegat);
+    cmbDelegat->clear();
+    txtBINumar->clear();
+    txtBISeria->clear();
+    txtMijlocTransport->clear();
+    if (cmbClient->currentIndex() < 0) return;
+    m_delegati = modClienti::getDelegatiClient(cmbClient->currentData().toInt());
+    int cuNume = 0;
+    for (const DateDelegat& d : m_delegati) {
+        cmbDelegat->addItem(d.nume, d.id);
+        if (!d.nume.isEmpty()) ++cuNume;
+    }
+    cmbDelegat->setCurrentIndex(-1);
+    cmbDelegat->setEditText(QString());
+    if (cuNume == 1) {
+        // a single named delegate is preselected, whatever other blank rows there are
+        b.unblock();
+        cmbDelegat->setCurrentIndex(0);
+    }
+}
+
+void frmEditor::cmbDelegat_LostFocus() {
+    if (cmbClient->currentIndex() < 0) {
+        txtBISeria->clear();
+        txtBINumar->clear();
+        txtMijlocTransport->clear();
+    }
+    const QString t = modGeneral::schimbaMajuscule(cmbDelegat->currentText(), QStringLiteral("title")).left(100);
+    if (t != cmbDelegat->currentText()) {
+        const QSignalBlocker b(cmbDelegat);
+        cmbDelegat->setEditText(t);
+    }
+    m_deschideListaLaIntrare = true;
+}
+
+void frmEditor::incarcaGestiuni() {
+    if (!sesiune().areFirma()) return;
+    const QVariant ales = cmbGestiune->currentIndex() >= 0 ? cmbGestiune->currentData() : QVariant();
+    const QSignalBlocker b(cmbGestiune);
+    cmbGestiune->clear();
+    for (const modStoc::GestiuneFurnizor& g : modStoc::getGestiuniFurnizor(sesiune().idFirma()))
+        cmbGestiune->addItem(g.denumire, g.id);
+    // the chosen warehouse stays chosen while it is still there
+    cmbGestiune->setCurrentIndex(ales.isValid() ? cmbGestiune->findData(ales) : -1);
+    if (cmbGestiune->currentIndex() < 0) cmbGestiune->setEditText(QString());
+}
+
+void frmEditor::cmdAdaugaClient_Click() {
+    if (!sesiune().areFirma()) {
+        mesaje::arata(faraFirma + QStringLiteral("!"), mesaje::Butoane::Ok, mesaje::Icon::Informatie);
+        return;
+    }
+    m_idClientDeAdaugat = -1;
+    const int anterior = cmbClient->currentIndex() >= 0 ? cmbClient->currentData().toInt() : -1;
+    if (auto f = comenzi::fereastra(comenzi::ClientiAdauga)) f(window());
+    if (m_idClientDeAdaugat > 0) {
+        const int nou = m_idClientDeAdaugat;
+        incarcaClienti();
+        if (globale::clientDinChitanta) {
+            if (anterior > 0) selecteazaClient(anterior);
+        } else {
+            (!txtProdus->isHidden() ? static_cast<QWidget*>(txtProdus) : cmbProdus)->setFocus();
+            selecteazaClient(nou);
+        }
+    } else if (!globale::clientDinChitanta) {
+        cmbClient->setFocus();
+    }
+    m_idClientDeAdaugat = -2;
+}
+
+void frmEditor::clientAdaugat(int idClient) {
+    if (m_idClientDeAdaugat == -1) m_idClientDeAdaugat = idClient;
+}
+
+// ---- Payment mode and currency ----
+
+void frmEditor::incarcaComboMonezi() {
+    const QSignalBlocker b(cmbMoneda);
+    cmbMoneda->clear();
+    for (const auto& m : modEditor::monezi()) cmbMoneda->addItem(m.text, m.id);
+    const int i = cmbMoneda->findData(globale::idMonedaCurenta);
+    cmbMoneda->setCurrentIndex(i >= 0 ? i : (cmbMoneda->count() ? 0 : -1));
+    if (cmbMoneda->currentIndex() >= 0) m_idMonedaLinie = cmbMoneda->currentData().toInt();
+}
+
+void frmEditor::seteazaMoneda(int idMoneda) {
+    const int i = cmbMoneda->findData(idMoneda);
+    const QSignalBlocker b(cmbMoneda);
+    if (i >= 0) {
+        cmbMoneda->setCurrentIndex(i);
+        m_idMonedaLinie = idMoneda;
+    } else if (cmbMoneda->count() > 0) {
+        cmbMoneda->setCurrentIndex(0);
+    }
+    m_pretLaIntrareValid = false;
+}
+
+void frmEditor::cmbMoneda_GotFocus() {
+    if (cmbMoneda->currentIndex() >= 0) m_idMonedaLinie = cmbMoneda->currentData().toInt();
+    m_pretLaIntrareValid = false;
+}
+
+void frmEditor::cmbMoneda_Click() {
+    const int noua = cmbMoneda->currentData().toInt();
+    const QString text = txtPret->text().trimmed();
+    const double pret = modGeneral::numarDinInceput(text);
+    if (text.isEmpty() || !(pret > 0)) {
+        m_idMonedaLinie = noua;
+        m_pretLaIntrareValid = false;
+        return;
+    }
+    if (!m_pretLaIntrareValid) {
+        // conversions start from the price as it was when the box was entered or last accepted
+        m_pretLaIntrare = pret;
+        m_monedaLaIntrare = m_idMonedaLinie;
+        m_pretLaIntrareValid = true;
+    }
+    if (mesaje::arata(QStringLiteral("Doriti sa transformam pretul unitar in noua moneda?"), mesaje::Butoane::YesNo,
+                      mesaje::Icon::Intrebare) == mesaje::Yes) {
+        try {
+            const double nou = modCursBNR::convertesteSuma(m_pretLaIntrare, m_monedaLaIntrare, noua);
+            txtPret->setText(modGeneral::formateazaNumar(nou, globale::precizieCalcul));
+        } catch (const Eroare&) {
+            // a currency missing from the table leaves the price as it was
+        }
+    } else {
+        // the typed price is now taken to be in the new currency
+        m_pretLaIntrare = pret;
+        m_monedaLaIntrare = noua;
+    }
+    m_idMonedaLinie = noua;
+}

@@ -1,0 +1,209 @@
+#pragma once
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QWidget>
+#include "editor/document.h"
+#include "partners/modClienti.h"
+
+class CasetaData;
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QTableWidget;
+class QVBoxLayout;
+
+// The document editor's area of the main window: the middle frame with the document's header, the
+// client and shipping frames, the product entry row and the grid of lines with its totals. The document
+// itself lives in `document()`; the grid shows it.
+class frmEditor : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmEditor(QWidget* parinte = nullptr);
+
+    editor::Document& document() { return m_doc; }
+    const editor::Document& document() const { return m_doc; }
+    QTableWidget* grila() const { return grdProduse; }
+
+    // ---- Kinds and layout ----
+    void incarcaTipAct();
+    void cmbTipAct_Click();
+    void seteazaInterfataTipAct(const QString& cheie);
+    void incarcaSetariImplicite();
+    void incarcaCuFaraTva();
+    void incarcaModuriPlata(bool restrans);
+    void incarcaMentiuniAvize();
+    void incarcaExplicatiiTVA();
+    bool cautaPretNul();
+    void seteazaTitluSerie();
+    void txtCotaTVA_KeyUp();
+    bool tipBlocat() const { return m_tipBlocat; }
+    bool esteAviz() const { return m_esteAviz; }
+    bool bonFiscal() const { return m_bonFiscal; }
+    bool preturiFaraTva() const;  // the price label's Tag reads "True"
+    void seteazaModificareInCurs(bool da) { m_modificareInCurs = da; }
+
+    // ---- Grid and totals ----
+    void initializeazaGrid(bool platitor);
+    void calculeazaTotal();
+    void refreshGridProduse();
+    int adaugaLinie(const editor::Linie& l);  // appends a line, locks the currency and the kind, totals
+    void stergeRand(int rand);                // rand: the grid row, from 0
+    void mnuModificaProdus_Click();
+    void mnuCopiaza_Click();
+
+    // ---- Product pick ----
+    void seteazaNomenclator();
+    void cmbProdus_Click();
+    void incarcaDateProdus(int id);
+    void selecteazaCotaTVAProdus(QString& text);
+    void selecteazaExplicatie(int idExplicatie);
+    void incarcaCoteTVAProdus();
+    void cmbCotaTVAProdus_Click();
+    void cmbExplicatieTVA_LostFocus();
+    // Offers to round a gross price that lies one unit of its last decimal from a rounder one.
+    void verificaRotunjirePret();
+
+    // ---- Client, delegate, warehouse ----
+    void incarcaClienti();
+    void selecteazaClient(int idClient);
+    void incarcaDateClient(int id);
+    void cmbClient_Click();
+    void incarcaDelegati();
+    void incarcaGestiuni();
+    void cmdAdaugaClient_Click();
+    void clientAdaugat(int idClient);
+    const QList<DateDelegat>& delegati() const { return m_delegati; }
+
+    // ---- Payment mode and currency ----
+    void selecteazaModPlata(const QString& modPlata);
+    void incarcaComboMonezi();
+    void seteazaMoneda(int idMoneda);
+    void cmbMoneda_Click();  // the operator changed the entry row's currency
+    int idMonedaLinie() const { return m_idMonedaLinie; }
+    bool cmbMoneda_Locked = false;
+    QString cmbMoneda_ToolTipText;
+    QString txtCurs_ToolTipText;
+    void blocheazaMoneda(bool da);
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    QWidget* construiesteMijloc();
+    QWidget* construiesteClient();
+    QWidget* construiesteProduse();
+    void stivuiesteRanduri(const QStringList& randuri);
+    void modAviz(bool intra);
+    bool documentCuTva() const;
+    bool firmaPlatitoare() const;
+    int coloana(editor::Coloana c) const;  // grid column of a key, -1 when absent
+    void scrieRand(int rand);
+    void scrieCelula(int rand, int col, const QString& text, Qt::Alignment aliniere);
+    void seteazaBold(int rand, int col, bool bold);
+    void golesteIntrare();
+    void pretPentruAviz();
+    QStringList coduriMonezi() const;
+    void cmbModPlata_LostFocus();
+    void cmbDelegat_LostFocus();
+    void cmbClient_LostFocus();
+    void cmbProdus_LostFocus();
+    void cmbMoneda_GotFocus();
+    void coloreaza(QWidget* w, bool roz);
+    void arataMeniu(const QPoint& p);
+    void incearca(const QString& loc, const std::function<void()>& f);
+
+    editor::Document m_doc;
+    QList<editor::DefinitieColoana> m_coloane;
+    bool m_platitorGrid = true;
+    bool m_esteAviz = false;
+    bool m_bonFiscal = false;
+    bool m_tipBlocat = false;
+    bool m_modificareInCurs = false;
+    bool m_facturaDinAvize = false;
+    bool m_stornareInCurs = false;
+    int m_idMonedaLinie = 1;
+    // the price and its currency when the currency box was entered: conversions start from them
+    double m_pretLaIntrare = 0;
+    int m_monedaLaIntrare = 1;
+    bool m_pretLaIntrareValid = false;
+    bool m_deschideListaLaIntrare = true;
+    int m_idClientDeAdaugat = -2;
+    QList<DateDelegat> m_delegati;
+    QHash<QString, QWidget*> m_randuri;
+    QVBoxLayout* m_stiva = nullptr;
+    int m_idFactCuTva = 0;  // the stored document whose VAT flag is cached
+    bool m_cuTvaStocat = false;
+
+public:
+    // Controls (the main window and the tests find them by name)
+    QGroupBox* FrameColoanaMijloc;
+    QWidget* picFundalColoanaMijloc;
+    QComboBox* cmbTipAct;
+    QLineEdit* txtSerie;
+    QLineEdit* txtNumar;
+    CasetaData* txtData;
+    QLabel* lblDataPlanificare;
+    QPushButton* cmdPlanificareEmitere;
+    QLineEdit* txtCotaTVA;
+    QCheckBox* chkTVALaIncasare;
+    QCheckBox* chkTaxareInversa;
+    QLineEdit* txtDiscount;
+    CasetaData* txtScadenta;
+    QLineEdit* txtZileScadenta;
+    QLineEdit* txtPenalizare;
+    QComboBox* cmbModPlata;
+    QLineEdit* txtContract;
+    QLineEdit* txtNrBon;
+    QLineEdit* txtNrAviz;
+    QLineEdit* txtNrAWB;
+    QComboBox* cmbObs;
+    QComboBox* cmbModel;
+    QPushButton* cmdAdaugaModel;
+    QPushButton* cmdModificaModel;
+    QPushButton* cmdInregistreaza;
+    QPushButton* cmdAnuleaza;
+
+    QGroupBox* FrameClient;
+    QComboBox* cmbClient;
+    QPushButton* cmdAdaugaClient;
+    QPushButton* cmdModificaClient;
+    QLabel* lblCIF;
+    QLineEdit *txtCIFClient, *txtNrRegComClient, *txtSediuClient, *txtPunctLucruClient, *txtJudetTaraClient,
+        *txtBancaClient, *txtContClient, *txtEmailClient, *txtAlteDateClient;
+    QGroupBox* FrameDateExpeditie;
+    QComboBox* cmbDelegat;
+    QLineEdit *txtBISeria, *txtBINumar, *txtMijlocTransport;
+    CasetaData* txtDataExpediere;
+    QGroupBox* FrameIntocmit;
+    QLabel* lblGestiune;
+    QComboBox* cmbGestiune;
+    QGroupBox* FrameAlteInfo;
+    QPushButton* cmdAlteInfo;
+
+    QGroupBox* Frame4;
+    QLineEdit* txtMoneda;
+    QLineEdit* txtMonedaEmitere;
+    QLineEdit* txtProdus;
+    QComboBox* cmbProdus;
+    QLineEdit* txtUM;
+    QLineEdit* txtCantitate;
+    QLabel* lblFaraTva;
+    QLineEdit* txtPret;
+    QComboBox* cmbMoneda;
+    QLabel* lblCota;
+    QComboBox* cmbCotaTVAProdus;
+    QComboBox* cmbExplicatieTVA;
+    QLineEdit* txtDiscountProdus;
+    QPushButton* cmdAdauga;
+    QTableWidget* grdProduse;
+    QMenu* mnuPopup;
+    QAction* mnuModificaProdus;
+    QAction* mnuSterge;
+    QAction* mnuCopiaza;
+};

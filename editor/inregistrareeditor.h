@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the document editor's socket.
+void inregistreazaEditor();

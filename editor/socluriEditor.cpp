@@ -1,0 +1,35 @@
+#include "editor/socluriEditor.h"
+
+QWidget* SocluEditor::zonaEditor(QWidget* parinte) {
+    m_zona = new frmEditor(parinte);
+    return m_zona;
+}
+
+#define PE_ZONA(apel) \
+    if (m_zona) m_zona->apel
+
+void SocluEditor::incarcaCoteTVAProdus() { PE_ZONA(incarcaCoteTVAProdus()); }
+void SocluEditor::incarcaComboMonezi() { PE_ZONA(incarcaComboMonezi()); }
+void SocluEditor::incarcaSetariImplicite() { PE_ZONA(incarcaSetariImplicite()); }
+void SocluEditor::incarcaCuFaraTva() { PE_ZONA(incarcaCuFaraTva()); }
+void SocluEditor::incarcaTipAct() { PE_ZONA(incarcaTipAct()); }
+void SocluEditor::incarcaExplicatiiTVA() { PE_ZONA(incarcaExplicatiiTVA()); }
+void SocluEditor::seteazaNomenclator() { PE_ZONA(seteazaNomenclator()); }
+void SocluEditor::cmbTipAct_Click() { PE_ZONA(cmbTipAct_Click()); }
+void SocluEditor::cmbClient_Click() { PE_ZONA(cmbClient_Click()); }
+void SocluEditor::calculeazaTotal() { PE_ZONA(calculeazaTotal()); }
+void SocluEditor::incarcaGestiuni() { PE_ZONA(incarcaGestiuni()); }
+void SocluEditor::incarcaClienti() { PE_ZONA(incarcaClienti()); }
+void SocluEditor::cmbProdus_Click() { PE_ZONA(cmbProdus_Click()); }
+void SocluEditor::aplicaTipActPrimaActivare() { PE_ZONA(cmbTipAct_Click()); }
+void SocluEditor::incarcaModuriPlata(bool restrans) { PE_ZONA(incarcaModuriPlata(restrans)); }
+void SocluEditor::txtCotaTVA_KeyUp(int) { PE_ZONA(txtCotaTVA_KeyUp()); }
+void SocluEditor::initializeazaGrid(bool platitorTva) { PE_ZONA(initializeazaGrid(platitorTva)); }
+void SocluEditor::seteazaTitluSerie() { PE_ZONA(seteazaTitluSerie()); }
+void SocluEditor::clientAdaugat(int idClient) { PE_ZONA(clientAdaugat(idClient)); }
+void SocluEditor::incarcaDelegati() { PE_ZONA(incarcaDelegati()); }
+
+SocluEditor& socluEditor() {
+    static SocluEditor s;
+    return s;
+}

@@ -1,0 +1,38 @@
+#pragma once
+#include <QPointer>
+#include "editor/frmEditor.h"
+#include "ui/socluri.h"
+
+// The editor's socket: what the main window asks of its document editor.
+class SocluEditor : public socluri::Editor {
+public:
+    QWidget* zonaEditor(QWidget* parinte) override;
+    frmEditor* zona() const { return m_zona.data(); }
+
+    void incarcaCoteTVAProdus() override;
+    void incarcaComboMonezi() override;
+    void incarcaSetariImplicite() override;
+    void incarcaCuFaraTva() override;
+    void incarcaTipAct() override;
+    void incarcaExplicatiiTVA() override;
+    void seteazaNomenclator() override;
+    void cmbTipAct_Click() override;
+    void cmbClient_Click() override;
+    void calculeazaTotal() override;
+    void incarcaGestiuni() override;
+    void incarcaClienti() override;
+    void cmbProdus_Click() override;
+    void aplicaTipActPrimaActivare() override;
+    void incarcaModuriPlata(bool restrans) override;
+    void txtCotaTVA_KeyUp(int cheie) override;
+    void initializeazaGrid(bool platitorTva) override;
+    void seteazaTitluSerie() override;
+    void clientAdaugat(int idClient) override;
+    void incarcaDelegati() override;
+
+private:
+    QPointer<frmEditor> m_zona;
+};
+
+// The one socket of the program.
+SocluEditor& socluEditor();
