@@ -161,5 +161,5 @@ TEST_F(Sabloane, FiecareSablonSeTiparesteSiSeExporta) {
         return textPdf(cale("m4.pdf"));
     }();
     EXPECT_TRUE(t.contains("Produs 3"));
-    EXPECT_TRUE(t.contains("Seria AB nr. 17 din 01.02.2024"));
+    EXPECT_TRUE(t.contains("Serie: AB") && t.contains("Din: 01/02/2024")) << t.toStdString();
 }

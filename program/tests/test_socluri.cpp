@@ -16,7 +16,7 @@ const QStringList cheiFaraFereastra = {
     comenzi::OptiuniOptiuni,     comenzi::OptiuniMoneda,         comenzi::OptiuniCotaTva,     comenzi::OptiuniSecuritate,
     comenzi::ExportWinMentor,    comenzi::TiparireActe,
 };
-const QStringList socluriNeconstruite = {"Editor", "Tiparire", "FacturareAutomata", "Salvari"};
+const QStringList socluriNeconstruite = {"Editor", "FacturareAutomata", "Salvari"};
 
 }  // namespace
 
