@@ -1,0 +1,317 @@
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+#include <QTimer>
+#include "core/tabelsetari.h"
+#include "printing/frmVizualizareRaport.h"
+#include "printing/inregistraretiparire.h"
+#include "printing/modLimba.h"
+#include "printing/modTiparire.h"
+#include "printing/tests/ajutor.h"
+
+using namespace tiparire;
+
+namespace {
+
+const QString filtruFacturi = QStringLiteral("tip<>3 and tip<5");
+
+// the text as read by pdftotext, ligatures undone and runs of blanks folded
+QString citeste(const QString& pdf) {
+    QString t = textPdf(pdf);
+    t.replace(QChar(0xFB01), QLatin1String("fi")).replace(QChar(0xFB02), QLatin1String("fl"));
+    return t.simplified();
+}
+
+bool suprimat(const Raport& r, const QString& sectiune, const QString& nume) {
+    for (const auto& s : r.sablon().sectiuni)
+        if (s.nume == sectiune)
+            for (const auto& o : s.obiecte)
+                if (o.nume == nume) return o.suprimat;
+    ADD_FAILURE() << "lipseste " << nume.toStdString();
+    return false;
+}
+
+}  // namespace
+
+class Documente : public BazaTest {
+protected:
+    void SetUp() override {
+        BazaTest::SetUp();
+        inregistreazaTiparire();
+        bd::executa("insert into furnizori (id, denumire, cif, nrregcom, sediu, banca, cont, capitalsocial, platitortva, tvalaincasare, telefon) "
+                    "values (1, 'Firma Tiparita SRL', 'RO123', 'J12/1/2020', 'Str. Lunga 1', 'Banca Test', 'RO49AAAA1B31', 200, 1, 1, '0264 123')");
+        bd::executa("insert into clienti (id, denumire, cif, judet, sediu, email, altedate, idfurnizor) values "
+                    "(1, 'Client Unu SRL', 'RO1', 'Cluj', 'Str. Scurta 2', 'a@x.ro, b@y.ro;A@x.ro nu-i-adresa', '', 1)");
+        bd::executa("insert into clienti (id, denumire, cif, email, altedate, idfurnizor) values (2, 'Client Doi', 'RO2', '', 'Contact: c@z.ro', 1)");
+        const int ron = bd::scalar("select idmoneda from monezi where nume='RON'").toInt();
+        auto factura = [&](int id, int tip, const char* serie, int numar, double valoare, double tva, int client) {
+            bd::executa("insert into facturi (id, tip, idfurnizor, idclient, serie, numar, data, scadenta, totalvaloare, totaltva, cotatva, "
+                        "idmoneda, precizie, modplata) values (?, ?, 1, ?, ?, ?, '2024-02-01', '2024-03-01', ?, ?, ?, ?, 2, 'Numerar')",
+                        {id, tip, client, serie, numar, valoare, tva, tva > 0 ? 19 : 0, ron});
+            for (int i = 1; i <= 2; ++i)
+                bd::executa("insert into facturiproduse (idfactura, nrcrt, produsdenumire, codprodus, produsum, cantitate, pret, tva, cotatva) "
+                            "values (?, ?, ?, 'C1', 'buc', 2, 25, ?, ?)",
+                            {id, i, QStringLiteral("Produs %1").arg(i), tva / 2, tva > 0 ? 19 : 0});
+        };
+        factura(1, 1, "AB", 17, 100, 19, 1);
+        factura(2, 2, "AB", 18, 100, 0, 1);  // reverse charge
+        factura(3, 5, "AV", 3, 100, 0, 2);   // delivery note
+        factura(4, 3, "PF", 4, 100, 19, 1);  // proforma
+        factura(5, 1, "", 19, 100, 19, 1);   // no series
+        bd::executa("insert into chitante (id, idclient, serie, numar, data, dela, adresa, suma, reprezentand, idfurnizor, idmoneda) "
+                    "values (1, 1, 'CH', 5, '2024-02-02', 'Client Unu SRL', 'Str. Scurta 2', 119, 'Factura AB 17', 1, ?)",
+                    {ron});
+        bd::executa("insert into chitantefacturi (idfactura, idchitanta) values (1, 1)");
+        tabelsetari::SumaInLitereCuSpatii.scrieText("True");
+        frmVizualizareRaport::exportActePdf = true;
+        frmVizualizareRaport::folderExportPdf = cale("lot");
+        QDir().mkpath(cale("lot"));
+    }
+    void TearDown() override {
+        frmVizualizareRaport::descarca();
+        frmVizualizareRaport::exportActePdf = false;
+        frmVizualizareRaport::folderExportPdf.clear();
+        BazaTest::TearDown();
+    }
+    // prints a document to the batch PDF and gives back its text (the file removed)
+    QString tipareste(const QString& nume, int id, const QString& fisier, const QString& filtru = filtruFacturi) {
+        const QVariantList p = nume == "factura" ? QVariantList{id, 1, filtru, 0, ""} : QVariantList{id, 1, filtru, ""};
+        frmVizualizareRaport::Arata(0, nume, p);
+        const QString pdf = cale("lot/" + fisier);
+        if (!QFile::exists(pdf)) {
+            ADD_FAILURE() << "lipseste " << fisier.toStdString();
+            return {};
+        }
+        const QString t = citeste(pdf);
+        QFile::remove(pdf);
+        return t;
+    }
+    QString chitanta() {
+        frmVizualizareRaport::Arata(0, "chitanta", {1, 1});
+        const QString pdf = cale("lot/Chitanta-CH - Nr 5.pdf");
+        const QString t = QFile::exists(pdf) ? citeste(pdf) : QString();
+        QFile::remove(pdf);
+        return t;
+    }
+};
+
+// Every model with and without VAT: parties, lines, totals, amount in words and the mentions.
+TEST_F(Documente, FiecareModelSeTiparesteCuPartiLiniiTotaluri) {
+    for (int model = 1; model <= 5; ++model) {
+        tabelsetari::TiparireModelFactura.scrieText(QString::number(model));
+        const std::string m = "model " + std::to_string(model);
+        for (const char* nume : {"factura", "facturaN"}) {
+            const QString t = tipareste(nume, 1, "Factura-AB - Nr 17.pdf");
+            for (const char* s : {"Firma Tiparita SRL", "Client Unu SRL", "RO123", "Produs 1", "Produs 2", "50.00", "Total de plata",
+                                  "119.00", "o suta nouasprezece lei si zero bani", "Capital social: 200 RON", "Numerar", "01/02/2024", "Str. Scurta 2"})
+                EXPECT_TRUE(t.contains(s)) << m << " " << nume << " " << s << "\n" << t.toStdString();
+            EXPECT_EQ(t.contains("Telefon: 0264 123"), model != 5) << m;  // model 5's firm block has no contact lines
+            if (QString(nume) == "factura") {
+                EXPECT_TRUE(t.contains("TVA la incasare")) << m;
+                EXPECT_TRUE(t.contains("Cota TVA: 19 %")) << m << t.toStdString();
+                EXPECT_TRUE(t.contains("9.50")) << m;
+                EXPECT_FALSE(t.contains("Taxare inversa")) << m;
+            }
+        }
+        const QString inversa = tipareste("factura", 2, "Factura-AB - Nr 18.pdf");
+        EXPECT_TRUE(inversa.contains("Taxare inversa")) << m << inversa.toStdString();
+        EXPECT_TRUE(inversa.contains("Cota TVA: inverse tax")) << m;
+        const QString aviz = tipareste("facturaN", 3, "Aviz-AV - Nr 3.pdf", "tip<>3 and tip=5");
+        EXPECT_TRUE(aviz.contains("Aviz de insotire a marfii")) << m << aviz.toStdString();
+        EXPECT_TRUE(aviz.contains("Client Doi")) << m;
+    }
+}
+
+TEST_F(Documente, FiecareModelInEnglezaSiFranceza) {
+    tabelsetari::LimbaDocument.scrieText("1");
+    for (int model = 1; model <= 5; ++model) {
+        tabelsetari::TiparireModelFactura.scrieText(QString::number(model));
+        const std::string m = "model " + std::to_string(model);
+        for (const char* nume : {"factura", "facturaN"}) {
+            const QString t = tipareste(nume, 1, "Factura-AB - Nr 17.pdf");
+            for (const char* s : {"Invoice", "Supplier", "Buyer", "Tax identification code: RO123", "Trade register number",
+                                  "Share capital: 200 RON", "Product/service name", "Quantity", "Unit price",
+                                  "Total to pay", "Payment method: Numerar", "Due date: 01.03.2024", "Firma Tiparita SRL", "Produs 2",
+                                  "119.00", "Issued by", "Means of transport", "Signature of receipt", "County, country: Cluj"})
+                EXPECT_TRUE(t.contains(s)) << m << " " << nume << " " << s << "\n" << t.toStdString();
+            EXPECT_FALSE(t.contains("Cod de inregistrare")) << m << " " << nume;
+            EXPECT_EQ(t.contains("Phone: 0264 123"), model != 5) << m;
+        }
+        const QString inversa = tipareste("factura", 2, "Factura-AB - Nr 18.pdf");
+        EXPECT_TRUE(inversa.contains("VAT rate: inverse tax")) << m << inversa.toStdString();
+        EXPECT_TRUE(inversa.contains("Taxare inversa")) << m;
+    }
+    tabelsetari::LimbaDocument.scrieText("2");
+    tabelsetari::TiparireModelFactura.scrieText("2");
+    const QString fr = tipareste("factura", 1, "Factura-AB - Nr 17.pdf");
+    for (const char* s : {"Facture", "Fournisseur", "Total à payer", "Désignation des produits/services"})
+        EXPECT_TRUE(fr.contains(QString::fromUtf8(s))) << s << "\n" << fr.toStdString();
+}
+
+// The receipt on the invoice page appears only when it was filled; two copies print both.
+TEST_F(Documente, ChitantaPePaginaFacturiiSiDouaCopii) {
+    tabelsetari::TiparireModelFactura.scrieText("1");
+    tabelsetari::TiparireFacturaChitanta.scrieText("True");
+    QString t = tipareste("factura", 1, "Factura-AB - Nr 17.pdf");
+    EXPECT_TRUE(t.contains("Am primit de la: Client Unu SRL")) << t.toStdString();
+    EXPECT_TRUE(t.contains("Chitanta serie CH nr. 5 din 02/02/2024")) << t.toStdString();
+    EXPECT_TRUE(t.contains("Adica: o suta nouasprezece lei si zero bani"));
+    // no receipt linked: the container asks for it, the part stays empty
+    t = tipareste("facturaN", 5, "Factura- - Nr 19.pdf");
+    EXPECT_TRUE(t.contains("Client Unu SRL"));
+    EXPECT_FALSE(t.contains("Am primit de la")) << t.toStdString();
+    EXPECT_FALSE(t.contains("Casier"));
+
+    // in English the receipt inside the invoice is translated too
+    tabelsetari::LimbaDocument.scrieText("1");
+    t = tipareste("factura", 1, "Factura-AB - Nr 17.pdf");
+    EXPECT_TRUE(t.contains("Received from: Client Unu SRL")) << t.toStdString();
+    EXPECT_TRUE(t.contains("Receipt series CH")) << t.toStdString();
+    tabelsetari::LimbaDocument.scrieText("0");
+
+    tabelsetari::TiparireFacturaChitanta.scrieText("False");
+    tabelsetari::TiparireFacturaFactura.scrieText("True");
+    tabelsetari::TiparireModelFactura.scrieText("2");
+    t = tipareste("factura", 1, "Factura-AB - Nr 17.pdf");
+    EXPECT_EQ(t.count("Client Unu SRL"), 2) << t.toStdString();
+    EXPECT_FALSE(t.contains("Am primit de la"));
+    tabelsetari::TiparireFacturaFactura.scrieText("False");
+    t = tipareste("factura", 1, "Factura-AB - Nr 17.pdf");
+    EXPECT_EQ(t.count("Client Unu SRL"), 1);
+}
+
+TEST_F(Documente, DocumentInexistentSiFaraSerie) {
+    tabelsetari::TiparireModelFactura.scrieText("4");
+    frmVizualizareRaport::Arata(0, "factura", {4, 1, filtruFacturi, 0, ""});
+    EXPECT_EQ(raspunsuri->ultimulText(), "Document inexistent!");
+    EXPECT_TRUE(QDir(cale("lot")).isEmpty());
+    EXPECT_THROW(frmVizualizareRaport::Arata(0, "factura", {1, 1, "1=1 or tip>0", 0, ""}), Eroare);
+
+    // a batch does not stop at a document without series; the preview warns
+    raspunsuri->afisate.clear();
+    const QString t = tipareste("factura", 5, "Factura- - Nr 19.pdf");
+    EXPECT_TRUE(t.contains("Client Unu SRL"));
+    EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
+    QString titlu;
+    QTimer::singleShot(0, [&] {
+        std::function<void()> inchide = [&] {
+            auto* f = qobject_cast<frmVizualizareRaport*>(QApplication::activeModalWidget());
+            if (!f) {
+                QTimer::singleShot(10, inchide);
+                return;
+            }
+            titlu = f->windowTitle();
+            f->reject();
+        };
+        inchide();
+    });
+    frmVizualizareRaport::Arata(1, "factura", {5, 1, filtruFacturi, 0, ""});
+    EXPECT_TRUE(raspunsuri->aAfisat("Atentie! Factura nu are serie!"));
+    EXPECT_EQ(titlu, "Factura seria:  nr: 19 din data: 01/02/2024");
+}
+
+TEST_F(Documente, AdreseleClientuluiSuntDespartiteVerificateOData) {
+    tabelsetari::TiparireModelFactura.scrieText("5");
+    tipareste("factura", 1, "Factura-AB - Nr 17.pdf");
+    auto& f = frmVizualizareRaport::instanta();
+    EXPECT_EQ(f.emailClient, "a@x.ro;b@y.ro;");
+    EXPECT_EQ(f.titluRaport, "Factura");
+    EXPECT_EQ(f.descriereRaport, "AB nr.17 01.02.2024 Client Unu SRL");
+    tipareste("facturaN", 3, "Aviz-AV - Nr 3.pdf", "tip=5");
+    EXPECT_EQ(f.emailClient, "c@z.ro;");  // from the other-data column when the e-mail column is empty
+    EXPECT_EQ(modTiparire::adreseDinText(" x@y.ro;;x@y.ro,  bad@, @no.ro z@w.com\t"), "x@y.ro;z@w.com;");
+}
+
+TEST_F(Documente, LiniileAscunseDupaModelSiFundal) {
+    Raport m3 = modRapoarte::deschideSablon("rpt/rpt_facturaChitantaM3.dat");
+    Raport nm3 = m3.subraport("rpt_facturaNM3.dat");
+    modTiparire::ascundeLinii(nm3, 3, false);
+    for (const char* l : {"Line9", "Line12", "Line13", "Line14"}) EXPECT_TRUE(suprimat(nm3, "RHh", l)) << l;
+    for (const char* l : {"Line10", "Line15"}) EXPECT_FALSE(suprimat(nm3, "RHh", l)) << l;
+    modTiparire::ascundeLinii(nm3, 3, true);
+    for (const char* l : {"Line9", "Line12", "Line13", "Line14"}) EXPECT_FALSE(suprimat(nm3, "RHh", l)) << l;
+    for (const char* l : {"Line10", "Line15"}) EXPECT_TRUE(suprimat(nm3, "RHh", l)) << l;
+
+    Raport nm4 = modRapoarte::deschideSablon("rpt/rpt_facturaNM4.dat");
+    modTiparire::ascundeLinii(nm4, 4, true);
+    EXPECT_TRUE(suprimat(nm4, "PHb", "Line28"));
+    EXPECT_FALSE(suprimat(nm4, "PHa", "Line24"));
+    modTiparire::ascundeLiniiBlob(nm4, false, true);  // the background picture wins
+    for (const char* l : {"Line22", "Line24", "Line25", "Line26", "Line27"}) EXPECT_TRUE(suprimat(nm4, "PHa", l)) << l;
+    EXPECT_FALSE(suprimat(nm4, "PHa", "Line20"));
+    Raport m4 = modRapoarte::deschideSablon("rpt/rpt_facturaM4.dat");
+    modTiparire::ascundeLiniiBlob(m4, true, true);
+    for (const char* l : {"Line20", "Line21", "Line22", "Line23", "Line24", "Line25", "Line26"}) EXPECT_TRUE(suprimat(m4, "PHa", l)) << l;
+    Raport nm5 = modRapoarte::deschideSablon("rpt/rpt_facturaNM5.dat");
+    modTiparire::ascundeLinii(nm5, 5, false);
+    for (const char* l : {"Line4", "Line20", "Line23", "Line21", "Line24", "Line25", "Line8"}) EXPECT_TRUE(suprimat(nm5, "PHa", l)) << l;
+
+    // a delivery note without values hides the price columns and their heading
+    tabelsetari::TiparireModelFactura.scrieText("3");
+    QString t = tipareste("facturaN", 3, "Aviz-AV - Nr 3.pdf", "tip=5");
+    EXPECT_TRUE(t.contains("Produs 1"));
+    EXPECT_FALSE(t.contains("Pret unitar")) << t.toStdString();
+    tabelsetari::ValoareAviz.scrieText("True");
+    t = tipareste("facturaN", 3, "Aviz-AV - Nr 3.pdf", "tip=5");
+    EXPECT_TRUE(t.contains("Pret unitar")) << t.toStdString();
+}
+
+TEST_F(Documente, CampurileCopieiDupaSetari) {
+    tabelsetari::TiparireModelFactura.scrieText("4");
+    tabelsetari::TiparireCodProdus.scrieText("True");
+    bd::executa("update facturi set precizie = 4 where id = 1");
+    const QString t = tipareste("factura", 1, "Factura-AB - Nr 17.pdf");
+    EXPECT_TRUE(t.contains("C1 Produs 1")) << t.toStdString();
+    EXPECT_TRUE(t.contains("25.0000"));
+    auto& f = frmVizualizareRaport::instanta();
+    EXPECT_EQ(f.numeSubraport, "rpt_facturaM4.dat");
+    bd::executa("update facturi set precizie = 1 where id = 1");
+    EXPECT_TRUE(tipareste("factura", 1, "Factura-AB - Nr 17.pdf").contains("25.00 "));
+}
+
+TEST_F(Documente, ChitantaUnaSauDouaPePagina) {
+    QString t = chitanta();
+    for (const char* s : {"Chitanta serie CH nr. 5 din 02/02/2024", "Firma Tiparita SRL", "Am primit de la: Client Unu SRL",
+                          "Adica: o suta nouasprezece lei si zero bani", "Reprezentand: Factura AB 17", "Suma (lei): 119.00", "Casier"})
+        EXPECT_TRUE(t.contains(s)) << s << "\n" << t.toStdString();
+    auto& f = frmVizualizareRaport::instanta();
+    EXPECT_EQ(f.descriereRaport, "CH nr.5 02.02.2024 Client Unu SRL");
+    EXPECT_TRUE(f.numeSubraport.isEmpty());
+    tabelsetari::TiparireChitantaChitanta.scrieText("True");
+    tabelsetari::LimbaDocument.scrieText("1");
+    t = chitanta();
+    EXPECT_EQ(t.count("Received from: Client Unu SRL"), 2) << t.toStdString();
+    EXPECT_EQ(t.count("That is: o suta nouasprezece lei si zero bani"), 2) << t.toStdString();
+    EXPECT_EQ(f.numeSubraport, "rpt_chitanta.dat_2");
+    tabelsetari::SumaInLitereCuSpatii.scrieText("False");
+    tabelsetari::LimbaDocument.scrieText("0");
+    tabelsetari::TiparireModelFactura.scrieText("3");
+    t = chitanta();
+    EXPECT_TRUE(t.contains("osutanouasprezeceleisizerobani")) << t.toStdString();
+    frmVizualizareRaport::Arata(0, "chitanta", {9, 1});
+    EXPECT_EQ(raspunsuri->ultimulText(), "Chitanta inexistenta.");
+}
+
+TEST_F(Documente, TraducerileSemanateSiPasulDeActualizare) {
+    EXPECT_EQ(modGeneral::traduce("factura", 1), "invoice");
+    EXPECT_EQ(modGeneral::traduce("factura", 2), "facture");
+    EXPECT_EQ(modGeneral::traduce("factura", 0), "");
+    EXPECT_EQ(modGeneral::traduce("factura", 3), "");
+    EXPECT_EQ(modGeneral::traduce("Factura", 1), "");  // keys keep their case
+    for (int limba : {1, 2})
+        EXPECT_EQ(bd::scalar("select count(distinct nume) from traduceri where nrlimba=?", {limba}).toInt(), 53) << limba;
+    // an older database gets the rows from its upgrade step
+    bd::executa("delete from traduceri where nume in ('suma', 'casier')");
+    QFile f(cale("sql/update.dat"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList linii = QString::fromUtf8(f.readAll()).split('\n');
+    const int start = int(linii.indexOf(QRegularExpression("^# 11\\..*")));
+    ASSERT_GE(start, 0);
+    ASSERT_EQ(linii[start + 2], "# statements");
+    EXPECT_TRUE(bd::scalar(linii[start + 1]).isValid());
+    bd::executa(linii[start + 3]);
+    EXPECT_EQ(bd::scalar("select count(*) from traduceri where nrlimba in (1, 2)").toInt(), 106);
+    EXPECT_FALSE(bd::scalar(linii[start + 1]).isValid());
+    bd::executa(linii[start + 3]);  // never twice
+    EXPECT_EQ(bd::scalar("select count(*) from traduceri where nrlimba in (1, 2)").toInt(), 106);
+}
