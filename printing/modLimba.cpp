@@ -21,7 +21,7 @@ namespace {
 
 using tiparire::Raport;
 
-enum Format { Simplu, Intreg, DataSlash, DataPunct };
+enum Format { Simplu, Intreg, DataSlash, DataPunct, Bani, Curs };
 
 QFont tahoma(int marime, bool bold) {
     QFont f(QStringLiteral("Tahoma"));
@@ -56,6 +56,8 @@ public:
             auto e = o.element(++index);
             e.seteazaFont(c.font);
             if (c.format == Intreg) e.seteazaFormatIntreg();
+            else if (c.format == Bani) e.seteazaFormatZecimale(2);
+            else if (c.format == Curs) e.seteazaFormatZecimale(4);
             else if (c.format == DataSlash) e.seteazaFormatData(QStringLiteral("dd"), QStringLiteral("/"), QStringLiteral("MM"), QStringLiteral("/"), QStringLiteral("yyyy"));
             else if (c.format == DataPunct) e.seteazaFormatData(QStringLiteral("dd"), QStringLiteral("."), QStringLiteral("MM"), QStringLiteral("."), QStringLiteral("yyyy"));
         }
@@ -337,7 +339,7 @@ void convertLanguageFactura(Raport& r, int limba, qint64 idDocument, const QStri
         p.scrie(r, sec("provenienta"), QStringLiteral("txtProvenienta"), &b8, 1.1);
         Text k;
         k.t(e.C(QStringLiteral("curs de schimb")) + QStringLiteral(": 1 ")).c(QStringLiteral("{date_generale.MONEDA}"), b8).t(QStringLiteral(" = "));
-        k.c(QStringLiteral("{date_generale.CURS}"), b8).t(QStringLiteral("  RON"));
+        k.c(QStringLiteral("{date_generale.CURS}"), b8, Curs).t(QStringLiteral("  RON"));
         k.scrie(r, sec("curs"), QStringLiteral("txtCurs"), &b8, 1.1);
     }
 }
@@ -398,7 +400,7 @@ void convertLanguageChitanta(Raport& r, int limba, const QString& numeSubraport)
     linie("Db", "txtAdresa", e.L2(QStringLiteral("Adresa")), "{select_1.Adresa}");
     {
         Text t;
-        t.t(e.C(QStringLiteral("suma")) + QStringLiteral(" (")).c(QStringLiteral("{@MonedaLei}"), nb).t(QStringLiteral("):  ")).c(QStringLiteral("{select_1.SUMA}"), nn);
+        t.t(e.C(QStringLiteral("suma")) + QStringLiteral(" (")).c(QStringLiteral("{@MonedaLei}"), nb).t(QStringLiteral("):  ")).c(QStringLiteral("{select_1.SUMA}"), nn, Bani);
         t.scrie(r, QStringLiteral("Dc"), QStringLiteral("txtSuma"), &nb, 1.1);
     }
     linie("Dd", "txtAdica", e.L2(QStringLiteral("adica")), "{?strSumaInLitere}");

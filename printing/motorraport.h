@@ -26,6 +26,10 @@ public:
     void seteazaFormatData(const QString& zi, const QString& sep1, const QString& luna, const QString& sep2,
                            const QString& an);
     void seteazaFormatIntreg() { r_->format = Run::Intreg; }
+    void seteazaFormatZecimale(int zecimale) {
+        r_->format = Run::Zecimale;
+        r_->zecimale = QString::number(zecimale);
+    }
 
 private:
     Run* r_;

@@ -267,6 +267,18 @@ TEST_F(Documente, CampurileCopieiDupaSetari) {
     EXPECT_EQ(f.numeSubraport, "rpt_facturaM4.dat");
     bd::executa("update facturi set precizie = 1 where id = 1");
     EXPECT_TRUE(tipareste("factura", 1, "Factura-AB - Nr 17.pdf").contains("25.00 "));
+
+    // a document in another currency: the rate line and the words in that currency
+    bd::executa("insert into monezi (nume, curs) values ('EUR', 4.9765)");
+    bd::executa("update facturi set idmoneda = (select idmoneda from monezi where nume='EUR'), curs = 4.9765, totalvaloare = 10.5, "
+                "totaltva = 1.55 where id = 1");
+    for (const char* limba : {"0", "1"}) {
+        tabelsetari::LimbaDocument.scrieText(limba);
+        const QString e = tipareste("factura", 1, "Factura-AB - Nr 17.pdf");
+        EXPECT_TRUE(e.contains(QString(limba) == "0" ? "Curs de schimb: 1 EUR = 4.9765 RON" : "Exchange rate: 1 EUR = 4.9765 RON")) << e.toStdString();
+        EXPECT_TRUE(e.contains("doisprezece EUR si cinci centi")) << e.toStdString();
+        EXPECT_TRUE(e.contains("12.05"));
+    }
 }
 
 TEST_F(Documente, ChitantaUnaSauDouaPePagina) {
@@ -282,6 +294,7 @@ TEST_F(Documente, ChitantaUnaSauDouaPePagina) {
     t = chitanta();
     EXPECT_EQ(t.count("Received from: Client Unu SRL"), 2) << t.toStdString();
     EXPECT_EQ(t.count("That is: o suta nouasprezece lei si zero bani"), 2) << t.toStdString();
+    EXPECT_EQ(t.count("Amount (lei): 119.00"), 2) << t.toStdString();
     EXPECT_EQ(f.numeSubraport, "rpt_chitanta.dat_2");
     tabelsetari::SumaInLitereCuSpatii.scrieText("False");
     tabelsetari::LimbaDocument.scrieText("0");

@@ -65,7 +65,7 @@ class Text:
         for tip, v, m, b, fmt in self.runs:
             a = ' font="Tahoma" marime="%d" bold="%d"' % (m, 1 if b else 0)
             if tip == "lit":
-                out.append("<lit%s>%s</lit>" % (a, escape(v)))
+                out.append("<lit%s>%s</lit>" % (a, escape(v).replace("\n", "&#10;")))
                 continue
             inner = v[1:-1]
             if inner.startswith("?"):
@@ -73,7 +73,7 @@ class Text:
             elif inner.startswith("#"):
                 out.append('<camp nume=%s%s/>' % (quoteattr(inner), a))
             elif inner.startswith("@"):
-                out.append('<formula nume=%s/>' % quoteattr(inner))
+                out.append('<formula nume=%s%s/>' % (quoteattr(inner), a))
             else:
                 sursa, _, camp = inner.partition(".")
                 out.append('<camp sursa=%s nume=%s%s%s/>' % (quoteattr(sursa), quoteattr(camp.lower()), a, fmtxml(fmt)))
@@ -200,16 +200,16 @@ def copie(layout, nume):
         y = 15
     ob.append(text("txtAnulat", 0, 0, 60, 7, Text(12, True).t("ANULAT"), None, "{date_generale.ANULAT}=1"))
     sp = "1.2" if model == 5 else "1.1"
-    ob.append(text("txtDateFurnizor", 0, y, 92, 58, firma(model), None, None, sp))
-    ob.append(text("txtDateCumparator", 98, y, 92, 58, cumparator(model, False), None, "{Cumparator.PF}<>1", sp))
-    ob.append(text("txtDateCumparator2", 98, y, 92, 58, cumparator(model, True), None, "{Cumparator.PF}=1", sp))
-    pune("RHb", y + 58, ob)
+    ob.append(text("txtDateFurnizor", 0, y, 92, 52, firma(model), None, None, sp))
+    ob.append(text("txtDateCumparator", 98, y, 92, 52, cumparator(model, False), None, "{Cumparator.PF}<>1", sp))
+    ob.append(text("txtDateCumparator2", 98, y, 92, 52, cumparator(model, True), None, "{Cumparator.PF}=1", sp))
+    pune("RHb", y + 52, ob)
 
     pune(sec("provenienta", layout), 5, [text("txtProvenienta", 0, 0, 120, 5,
          Text(8, True).t("Factura de provenienta: ").c("{date_generale.NRPROVENIENTA}").t(" /").c("{date_generale.DATAPROVENIENTA}", **DATAP),
          None, "{date_generale.NRPROVENIENTA}")])
     pune(sec("curs", layout), 5, [text("txtCurs", 0, 0, 120, 5,
-         Text(8, True).t("Curs de schimb: 1 ").c("{date_generale.MONEDA}", bold=True).t(" = ").c("{date_generale.CURS}", bold=True).t("  RON"),
+         Text(8, True).t("Curs de schimb: 1 ").c("{date_generale.MONEDA}", bold=True).t(" = ").c("{date_generale.CURS}", bold=True, format="zecimale", zecimale="4").t("  RON"),
          None, "{date_generale.MONEDA}<>RON")])
     if tva:
         pune(sec("cota", layout), 5, [
@@ -324,6 +324,11 @@ def copie(layout, nume):
             y += h
         tip = TIPURI[s[:2]]
         viz = ""
+        # a band whose every object has a plain condition is left out when none of them shows
+        import re as _re
+        conditii = [_re.search(r' vizibil="([^"]*)"', o) for o in obiecte]
+        if s[:2] in ("RH", "RF") and s != "RHa" and all(conditii) and not any(_re.search("[&|]", c.group(1).replace("&lt;", "<").replace("&gt;", ">")) for c in conditii):
+            viz = " vizibil=%s" % quoteattr(" | ".join(sorted(set(c.group(1).replace("&lt;", "<").replace("&gt;", ">") for c in conditii))))
         if not tva and s == sec("cap", layout):
             viz = " vizibil=%s" % quoteattr(valori)
         if not tva and s == sec("cap2", layout):
@@ -399,7 +404,7 @@ def chitanta(nume, radacina, container=False):
     s = []
     s.append('  <sectiune nume="RHb" tip="antetRaport" inaltime="%s"%s>\n    %s\n  </sectiune>' % (hrh, viz, "\n    ".join(rh)))
     rows = [("Da", [text("txtDela", 0, 0, 95, 5, Text(n, True).t("Am primit de la:  ").c("{select_1.DELA}", n)),
-                    text("txtCIFClient", 96, 0, 94, 9, Text(n, True).t(L("cod de inregistrare fiscala")).c("{select_3.CIF}", n).t(nl).t(L("numar de inregistrare la registrul comertului")).c("{select_3.NRREGCOM}", n), None, None, "1.1")], 10),
+                    text("txtCIFClient", 96, 0, 94, 14, Text(n, True).t(L("cod de inregistrare fiscala")).c("{select_3.CIF}", n).t(nl).t(L("numar de inregistrare la registrul comertului")).c("{select_3.NRREGCOM}", n), None, None, "1.1")], 15),
             ("Db", [text("txtAdresa", 0, 0, 190, 5, Text(n, True).t("Adresa:  ").c("{select_1.Adresa}", n))], 6),
             ("Dc", [text("txtSuma", 0, 0, 190, 5, Text(n, True).t("Suma (").c("{@MonedaLei}", n, True).t("):  ").c("{select_1.SUMA}", n, format="zecimale", zecimale="2"))], 6),
             ("Dd", [text("txtAdica", 0, 0, 190, 5, Text(n, True).t("Adica:  ").c("{?strSumaInLitere}", n))], 6),
