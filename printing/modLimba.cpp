@@ -217,7 +217,9 @@ void convertLanguageFactura(Raport& r, int limba, qint64 idDocument, const QStri
         t.t(nl + nl).c(QStringLiteral("{cumparator.ALTEDATE}"), n8);
         t.scrie(r, RH, persoana ? QStringLiteral("txtDateCumparator2") : QStringLiteral("txtDateCumparator"), &b8, m5 ? 1.2 : 1.1);
     }
-    // the title
+    // the title: the translated one holds the document's own word, the Romanian alternates go
+    for (const char* alt : {"txtTitluProforma", "txtTitluAviz", "txtAnulat"}) r.seteazaSuprimat(RH, QString::fromLatin1(alt), true);
+    r.obiectText(RH, QStringLiteral("txtTitlu")).seteazaVizibil(QString());
     if (!m34) {
         Text t;
         t.t(W + u' ' + e.T(QStringLiteral("serie")) + u' ').c(QStringLiteral("{date_generale.SERIE}"), b12).t(QStringLiteral(" ") + e.T(QStringLiteral("nr.")) + u' ');

@@ -210,6 +210,28 @@ TEST_F(Documente, DocumentInexistentSiFaraSerie) {
     EXPECT_EQ(titlu, "Factura seria:  nr: 19 din data: 01/02/2024");
 }
 
+// The title word follows the kind and the cancelled flag, in Romanian and translated.
+TEST_F(Documente, TitluDupaTipSiAnulareFaraClient) {
+    bd::executa("update facturi set anulat = 1, idclient = null where id = 4");
+    for (int model : {2, 3}) {
+        tabelsetari::TiparireModelFactura.scrieText(QString::number(model));
+        tabelsetari::LimbaDocument.scrieText("0");
+        QString t = tipareste("factura", 4, "Proforma-PF - Nr 4.pdf", "tip=3");
+        EXPECT_TRUE(t.contains("Proforma")) << t.toStdString();
+        EXPECT_TRUE(t.contains("ANULAT"));
+        EXPECT_FALSE(t.contains("Client Unu"));
+        auto& f = frmVizualizareRaport::instanta();
+        EXPECT_EQ(f.descriereRaport, "PF nr.4 01.02.2024 ");
+        EXPECT_EQ(f.emailClient, "");
+        tabelsetari::LimbaDocument.scrieText("1");
+        t = tipareste("factura", 4, "Proforma-PF - Nr 4.pdf", "tip=3");
+        EXPECT_TRUE(t.contains("Proforma invoice cancelled")) << model << t.toStdString();
+        EXPECT_FALSE(t.contains("Factura")) << t.toStdString();
+        t = tipareste("facturaN", 3, "Aviz-AV - Nr 3.pdf", "tip=5");
+        EXPECT_TRUE(t.contains("Delivery note")) << t.toStdString();
+    }
+}
+
 TEST_F(Documente, AdreseleClientuluiSuntDespartiteVerificateOData) {
     tabelsetari::TiparireModelFactura.scrieText("5");
     tipareste("factura", 1, "Factura-AB - Nr 17.pdf");
@@ -259,10 +281,12 @@ TEST_F(Documente, LiniileAscunseDupaModelSiFundal) {
 TEST_F(Documente, CampurileCopieiDupaSetari) {
     tabelsetari::TiparireModelFactura.scrieText("4");
     tabelsetari::TiparireCodProdus.scrieText("True");
+    tabelsetari::TiparireOra.scrieText("True");
     bd::executa("update facturi set precizie = 4 where id = 1");
     const QString t = tipareste("factura", 1, "Factura-AB - Nr 17.pdf");
     EXPECT_TRUE(t.contains("C1 Produs 1")) << t.toStdString();
     EXPECT_TRUE(t.contains("25.0000"));
+    EXPECT_TRUE(QRegularExpression("Ora tiparirii: [0-2][0-9]:[0-5][0-9]").match(t).hasMatch()) << t.toStdString();
     auto& f = frmVizualizareRaport::instanta();
     EXPECT_EQ(f.numeSubraport, "rpt_facturaM4.dat");
     bd::executa("update facturi set precizie = 1 where id = 1");
