@@ -244,7 +244,7 @@ void convertLanguageFactura(Raport& r, int limba, qint64 idDocument, const QStri
         Text a, b, c;
         a.t(e.L(QStringLiteral("cota TVA")) + QStringLiteral("inverse tax"));
         a.scrie(r, sec("cota"), QStringLiteral("txtCotaTVA"), &n8, 1.1);
-        b.t(e.L(QStringLiteral("cota TVA")) + u' ').c(QStringLiteral("{date_generale.COTATVA}"), b8).t(QStringLiteral(" %"));
+        b.t(e.L(QStringLiteral("cota TVA"))).c(QStringLiteral("{date_generale.COTATVA}"), b8).t(QStringLiteral(" %"));
         b.scrie(r, sec("cota"), QStringLiteral("txtCotaTVA2"), &n8, 1.1);
         c.t(e.Cap(e.T(QStringLiteral("aviz de insotire a marfii")) + u' ' + e.T(QStringLiteral("nr."))) + QStringLiteral(": ")).c(QStringLiteral("{date_generale.OBSERVATII}"), n8).t(QStringLiteral(" "));
         c.scrie(r, sec("aviz"), QStringLiteral("txtNrAviz"), &b8, 1.1);

@@ -1,5 +1,7 @@
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QRandomGenerator>
 #include <QTest>
 #include <QTimer>
 #include "core/tabelsetari.h"
@@ -292,6 +294,12 @@ TEST_F(Documente, CampurileCopieiDupaSetari) {
     bd::executa("update facturi set precizie = 1 where id = 1");
     EXPECT_TRUE(tipareste("factura", 1, "Factura-AB - Nr 17.pdf").contains("25.00 "));
 
+    // a firm without share capital has no capital line, in Romanian or translated
+    bd::executa("update furnizori set capitalsocial = 0");
+    EXPECT_FALSE(tipareste("factura", 1, "Factura-AB - Nr 17.pdf").contains("Capital social"));
+    tabelsetari::LimbaDocument.scrieText("1");
+    EXPECT_FALSE(tipareste("factura", 1, "Factura-AB - Nr 17.pdf").contains("Share capital"));
+
     // a document in another currency: the rate line and the words in that currency
     bd::executa("insert into monezi (nume, curs) values ('EUR', 4.9765)");
     bd::executa("update facturi set idmoneda = (select idmoneda from monezi where nume='EUR'), curs = 4.9765, totalvaloare = 10.5, "
@@ -351,4 +359,44 @@ TEST_F(Documente, TraducerileSemanateSiPasulDeActualizare) {
     EXPECT_FALSE(bd::scalar(linii[start + 1]).isValid());
     bd::executa(linii[start + 3]);  // never twice
     EXPECT_EQ(bd::scalar("select count(*) from traduceri where nrlimba in (1, 2)").toInt(), 106);
+}
+
+// The shipped container mutated around what it adds to the format (repeated subreports, joined
+// conditions on fields): read or refused with a reason, and what is read has every subreport whole.
+TEST(SablonCitire, FuzzContainerCuCopiiRepetate) {
+    const QByteArray baza = citesteTot(SurseTest::surse() + "/rpt/rpt_facturaChitantaM1.dat");
+    ASSERT_FALSE(baza.isEmpty());
+    QRandomGenerator rng(20261213);
+    const char* bucati[] = {" acelasi=\"1\"", " acelasi=\"0\"", "{?TVA} | ", " &amp; ", "{a.b}", "{date_generale.TIP}<>", "!", "|", "&amp;",
+                            "{?", "}", "<subraport nume=\"rpt_facturaM1.dat\" acelasi=\"1\"/>", "\"", "<", "/>"};
+    QElapsedTimer t;
+    t.start();
+    int citite = 0, refuzate = 0;
+    while (t.elapsed() < 3000) {
+        QByteArray m = baza;
+        for (int i = 0, pasi = 1 + rng.bounded(6); i < pasi; ++i) {
+            const int poz = rng.bounded(int(m.size()));
+            switch (rng.bounded(3)) {
+                case 0: m[poz] = char(rng.bounded(256)); break;
+                case 1: m.remove(poz, rng.bounded(60)); break;
+                case 2: m.insert(poz, bucati[rng.bounded(int(std::size(bucati)))]); break;
+            }
+        }
+        try {
+            auto s = citesteSablonDinText(m, QStringLiteral("fuzz.dat"));
+            ++citite;
+            for (const auto& sec : s->sectiuni)
+                for (const auto& o : sec.obiecte)
+                    if (o.tip == Obiect::Subraport) {
+                        ASSERT_TRUE(o.sub != nullptr) << o.nume.toStdString();
+                    }
+            Raport r(s);
+            for (const auto& n : r.subrapoarte()) r.subraport(n);
+        } catch (const Eroare& e) {
+            ++refuzate;
+            ASSERT_TRUE(e.descriere.contains("fuzz.dat")) << e.descriere.toStdString();
+        }
+    }
+    EXPECT_GT(citite, 0);
+    EXPECT_GT(refuzate, 0);
 }
