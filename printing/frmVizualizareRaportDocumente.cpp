@@ -72,8 +72,10 @@ void frmVizualizareRaport::tiparesteFactura(const Cerere& c) {
     }
     const int limba = modGeneral::getLimbaDocument();
     const bool cuSpatii = esteTrue(tabelsetari::SumaInLitereCuSpatii);
+    // a delivery note printed without values carries no amount
+    const bool faraValori = !tva && doc->tip == 5 && !tabelsetari::ValoareAviz.da();
     const QString totalInLitere =
-        modRapoarte::getSumaInLitere(modGeneral::formateazaNumar(doc->totalPlata, 2), cuSpatii, doc->moneda);
+        faraValori ? QString() : modRapoarte::getSumaInLitere(modGeneral::formateazaNumar(doc->totalPlata, 2), cuSpatii, doc->moneda);
     for (int i = 1; i <= copii; ++i) {
         numeSubraport = (tva ? QStringLiteral("rpt_facturaM") : QStringLiteral("rpt_facturaNM")) + QString::number(model) + QStringLiteral(".dat") +
                         (i == 2 ? QStringLiteral("_2") : QString());

@@ -308,10 +308,11 @@ void convertLanguageFactura(Raport& r, int limba, qint64 idDocument, const QStri
         simplu("txtDateExpeditie", "date expeditie", nullptr, m5 ? nullptr : &b8, n8);
         simplu("txtDelegat", "delegat", "{date_generale.NUME}", &n8, n8);
         {
-            // the series five characters before the end of the text, the number at the end
+            // the series and the number after the label, apart: placed inside the label's last word
+            // they would cut it in two
             Text u;
-            const QString baza = e.C(QStringLiteral("serie si numar carte de identitate"));
-            u.t(baza.left(std::max<qsizetype>(0, baza.size() + 1 - 5))).c(QStringLiteral("{date_generale.BISERIA}"), n8).t((baza + u' ').mid(std::max<qsizetype>(0, baza.size() + 1 - 5))).c(QStringLiteral("{date_generale.BINUMAR}"), n8);
+            u.t(e.C(QStringLiteral("serie si numar carte de identitate")) + u' ').c(QStringLiteral("{date_generale.BISERIA}"), n8).t(QStringLiteral(" "));
+            u.c(QStringLiteral("{date_generale.BINUMAR}"), n8);
             u.scrie(r, S, QStringLiteral("txtBI"), &n8, 1.1);
         }
         simplu("txtTransport", "mijloc de transport", "{date_generale.MIJLOCTRANSPORT}", &n8, n8);

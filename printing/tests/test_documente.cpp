@@ -60,6 +60,8 @@ protected:
         factura(3, 5, "AV", 3, 100, 0, 2);   // delivery note
         factura(4, 3, "PF", 4, 100, 19, 1);  // proforma
         factura(5, 1, "", 19, 100, 19, 1);   // no series
+        bd::executa("insert into delegati (id, idclient, nume, biseria, binumar, mijloctransport) values (1, 1, 'Ion Pop', 'CJ', '123456', 'CJ-01-ABC')");
+        bd::executa("update facturi set iddelegat = 1 where id = 1");
         bd::executa("insert into chitante (id, idclient, serie, numar, data, dela, adresa, suma, reprezentand, idfurnizor, idmoneda) "
                     "values (1, 1, 'CH', 5, '2024-02-02', 'Client Unu SRL', 'Str. Scurta 2', 119, 'Factura AB 17', 1, ?)",
                     {ron});
@@ -105,7 +107,8 @@ TEST_F(Documente, FiecareModelSeTiparesteCuPartiLiniiTotaluri) {
         for (const char* nume : {"factura", "facturaN"}) {
             const QString t = tipareste(nume, 1, "Factura-AB - Nr 17.pdf");
             for (const char* s : {"Firma Tiparita SRL", "Client Unu SRL", "RO123", "Produs 1", "Produs 2", "50.00", "Total de plata",
-                                  "119.00", "o suta nouasprezece lei si zero bani", "Capital social: 200 RON", "Numerar", "01/02/2024", "Str. Scurta 2"})
+                                  "119.00", "o suta nouasprezece lei si zero bani", "Capital social: 200 RON", "Numerar", "01/02/2024", "Str. Scurta 2",
+                                  "Delegat: Ion Pop", "Serie si numar carte de identitate CJ 123456", "Mijloc de transport: CJ-01-ABC"})
                 EXPECT_TRUE(t.contains(s)) << m << " " << nume << " " << s << "\n" << t.toStdString();
             EXPECT_EQ(t.contains("Telefon: 0264 123"), model != 5) << m;  // model 5's firm block has no contact lines
             if (QString(nume) == "factura") {
@@ -134,7 +137,8 @@ TEST_F(Documente, FiecareModelInEnglezaSiFranceza) {
             for (const char* s : {"Invoice", "Supplier", "Buyer", "Tax identification code: RO123", "Trade register number",
                                   "Share capital: 200 RON", "Product/service name", "Quantity", "Unit price",
                                   "Total to pay", "Payment method: Numerar", "Due date: 01.03.2024", "Firma Tiparita SRL", "Produs 2",
-                                  "119.00", "Issued by", "Means of transport", "Signature of receipt", "County, country: Cluj"})
+                                  "119.00", "Issued by", "Means of transport: CJ-01-ABC", "Signature of receipt", "County, country: Cluj",
+                                  "Identity card series and number CJ 123456", "Delegate: Ion Pop"})
                 EXPECT_TRUE(t.contains(s)) << m << " " << nume << " " << s << "\n" << t.toStdString();
             EXPECT_FALSE(t.contains("Cod de inregistrare")) << m << " " << nume;
             EXPECT_EQ(t.contains("Phone: 0264 123"), model != 5) << m;
@@ -275,6 +279,8 @@ TEST_F(Documente, LiniileAscunseDupaModelSiFundal) {
     QString t = tipareste("facturaN", 3, "Aviz-AV - Nr 3.pdf", "tip=5");
     EXPECT_TRUE(t.contains("Produs 1"));
     EXPECT_FALSE(t.contains("Pret unitar")) << t.toStdString();
+    EXPECT_FALSE(t.contains("Total")) << t.toStdString();
+    EXPECT_FALSE(t.contains("lei")) << t.toStdString();
     tabelsetari::ValoareAviz.scrieText("True");
     t = tipareste("facturaN", 3, "Aviz-AV - Nr 3.pdf", "tip=5");
     EXPECT_TRUE(t.contains("Pret unitar")) << t.toStdString();

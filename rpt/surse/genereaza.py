@@ -171,11 +171,11 @@ def copie(layout, nume):
         sectiuni.setdefault(s, []).append((inaltime, obiecte))
 
     # logo, print time, background picture
-    sus = ['<imagine nume="Sigla" x="0" y="0" latime="40" inaltime="12" sursa="furnizor" camp="antet" vizibil="{?tiparireLogo}=True"/>',
+    sus = ['<imagine nume="Sigla" x="0" y="0" latime="40" inaltime="8" sursa="furnizor" camp="antet" vizibil="{?tiparireLogo}=True"/>',
            text("txtOra", 130, 0, 60, 4, Text(7).t("Ora tiparirii: ").c("{ora.ORA}", 7), "dreapta", "{?tiparireOra}=True")]
     if model == 4:
         sus.insert(0, '<imagine nume="Fundal" x="0" y="0" latime="190" inaltime="270" sursa="furnizor" camp="fundal"/>')
-    pune("RHa", 13, sus)
+    pune("RHa", 8, sus)
     # the title and the parties
     ob = []
     if not m34:
@@ -200,10 +200,10 @@ def copie(layout, nume):
         y = 15
     ob.append(text("txtAnulat", 0, 0, 60, 7, Text(12, True).t("ANULAT"), None, "{date_generale.ANULAT}=1"))
     sp = "1.2" if model == 5 else "1.1"
-    ob.append(text("txtDateFurnizor", 0, y, 92, 52, firma(model), None, None, sp))
-    ob.append(text("txtDateCumparator", 98, y, 92, 52, cumparator(model, False), None, "{Cumparator.PF}<>1", sp))
-    ob.append(text("txtDateCumparator2", 98, y, 92, 52, cumparator(model, True), None, "{Cumparator.PF}=1", sp))
-    pune("RHb", y + 52, ob)
+    ob.append(text("txtDateFurnizor", 0, y, 92, 44, firma(model), None, None, sp))
+    ob.append(text("txtDateCumparator", 98, y, 92, 44, cumparator(model, False), None, "{Cumparator.PF}<>1", sp))
+    ob.append(text("txtDateCumparator2", 98, y, 92, 44, cumparator(model, True), None, "{Cumparator.PF}=1", sp))
+    pune("RHb", y + 44, ob)
 
     pune(sec("provenienta", layout), 5, [text("txtProvenienta", 0, 0, 120, 5,
          Text(8, True).t("Factura de provenienta: ").c("{date_generale.NRPROVENIENTA}").t(" /").c("{date_generale.DATAPROVENIENTA}", **DATAP),
@@ -270,7 +270,7 @@ def copie(layout, nume):
         return '<text nume="%s" x="%s" y="0" latime="%s" inaltime="5" aliniere="dreapta"%s><camp sursa="date_generale" nume="%s" format="zecimale" zecimale="2"/></text>' % (
             nume, x, w, (" vizibil=%s" % quoteattr(viz)) if viz else "", camp)
     vv = None if tva else valori
-    ob = [linie("LineTotal", 0, 0, 190, 0), text("txtTotal", 60, 0, 70, 5, Text(8, True).t("Total: "), "dreapta"), suma("txtTotalValoare", "totalvaloare", xv, viz=vv)]
+    ob = [linie("LineTotal", 0, 0, 190, 0), text("txtTotal", 60, 0, 70, 5, Text(8, True).t("Total: "), "dreapta", vv), suma("txtTotalValoare", "totalvaloare", xv, viz=vv)]
     if tva:
         ob.append(suma("txtTotalTva", "totaltva", 154, 20))
     pune(sec("total", layout), 5, ob)
@@ -280,30 +280,30 @@ def copie(layout, nume):
     if tva:
         ob.append(suma("txtDiscountTva", "discounttva", 154, 20, dv))
     pune(sec("discount", layout), 5, ob)
-    pune(sec("totalPlata", layout), 5, [text("txtTotalPlata", 60, 0, 70, 5, Text(8, True).t("Total de plata: "), "dreapta"),
+    pune(sec("totalPlata", layout), 5, [text("txtTotalPlata", 60, 0, 70, 5, Text(8, True).t("Total de plata: "), "dreapta", vv),
                                         suma("txtTotalPlataValoare", "totalplata", xv if tva else 140, 42 if tva else 50, vv)])
     pune(sec("totalPlata", layout), 5, [text("txtSumaInLitere", 0, 0, 190, 5, Text(8).t("(").c("{?strSumaInLitere}").t(")"), "dreapta", "{?strSumaInLitere}")])
     pune(sec("scadenta", layout), 5, [text("txtScadenta", 0, 0, 90, 5, Text(8).t("Scadenta: ").c("{date_generale.SCADENTA}", bold=True, **DATAP), None, "{date_generale.SCADENTA}<>")])
-    pune(sec("modPlata", layout), 5, [text("txtModPlata", 0, 0, 95, 5, Text(8).t("Mod de plata: ").c("{date_generale.MODPLATA}", bold=True))])
-    pune(sec("modPlata", layout), 5, [text("txtPreferential", 0, 0, 190, 5, Text(8).c("{?textPreferential}"), None, "{?textPreferential}")])
+    pune(sec("modPlata", layout), 5, [text("txtModPlata", 0, 0, 95, 5, Text(8).t("Mod de plata: ").c("{date_generale.MODPLATA}", bold=True)),
+                                      text("txtPreferential", 96, 0, 94, 5, Text(8).c("{?textPreferential}"), None, "{?textPreferential}")])
     pune(sec("contract", layout), 5, [text("txtContract", 0, 0, 95, 5, Text(8).t("Conform contractului: ").c("{date_generale.CONTRACT}", bold=True), None, "{date_generale.CONTRACT}<>")])
     ob = [linie("LineSemnaturi", 0, 0, 190, 0)]
     if model != 5:
-        ob += [text("txtIntocmit", 0, 1, 60, 4, Text(8).t("Intocmit de: ").c("{date_generale.INTOCMITNUME}")),
-               text("txtCNP", 0, 5, 60, 4, Text(8).t("CNP: ").c("{date_generale.INTOCMITCNP}")),
-               text("txtSemnatura", 0, 9, 60, 4, Text(8).t("Semnatura: ")),
-               text("txtSemnaturaStampila", 134, 1, 56, 4, Text(8).t("Semnatura, stampila: "))]
+        ob += [text("txtIntocmit", 0, 1, 60, 3.8, Text(8).t("Intocmit de: ").c("{date_generale.INTOCMITNUME}")),
+               text("txtCNP", 0, 4.6, 60, 3.8, Text(8).t("CNP: ").c("{date_generale.INTOCMITCNP}")),
+               text("txtSemnatura", 0, 8.2, 60, 3.8, Text(8).t("Semnatura: ")),
+               text("txtSemnaturaStampila", 134, 1, 56, 3.8, Text(8).t("Semnatura, stampila: "))]
     else:
-        ob += [text("txtIntocmit", 0, 1, 60, 4, Text(8).t("Intocmit de: ")),
-               text("txtIntocmitNume", 0, 5, 60, 4, Text(8).t("Intocmit de: ").c("{date_generale.INTOCMITNUME}")),
-               text("txtCNP", 0, 9, 60, 4, Text(8).t("CNP: ").c("{date_generale.INTOCMITCNP}"))]
-    ob += [text("txtDateExpeditie", 62, 1, 70, 4, Text(8, model != 5).t("Date expeditie: ")),
-           text("txtDelegat", 62, 5, 70, 4, Text(8).t("Delegat: ").c("{date_generale.NUME}")),
-           text("txtBI", 62, 9, 70, 4, Text(8).t("Serie si numar carte de ").c("{date_generale.BISERIA}").t("identitate ").c("{date_generale.BINUMAR}")),
-           text("txtTransport", 62, 13, 70, 4, Text(8).t("Mijloc de transport: ").c("{date_generale.MIJLOCTRANSPORT}")),
-           text("txtDataExpeditie", 62, 17, 70, 4, Text(8).t("Data expeditiei: ").c("{date_generale.EXPEDIEREDATA}", **DATAP)),
-           text("txtSemnaturaPrimire", 134, 11, 56, 4, Text(8).t("Semnatura de primire: "))]
-    pune(sec("semnaturi", layout), 22, ob)
+        ob += [text("txtIntocmit", 0, 1, 60, 3.8, Text(8).t("Intocmit de: ")),
+               text("txtIntocmitNume", 0, 4.6, 60, 3.8, Text(8).t("Intocmit de: ").c("{date_generale.INTOCMITNUME}")),
+               text("txtCNP", 0, 8.2, 60, 3.8, Text(8).t("CNP: ").c("{date_generale.INTOCMITCNP}"))]
+    ob += [text("txtDateExpeditie", 62, 1, 70, 3.8, Text(8, model != 5).t("Date expeditie: ")),
+           text("txtDelegat", 62, 4.6, 70, 3.8, Text(8).t("Delegat: ").c("{date_generale.NUME}")),
+           text("txtBI", 62, 8.2, 70, 3.8, Text(8).t("Serie si numar carte de identitate ").c("{date_generale.BISERIA}").t(" ").c("{date_generale.BINUMAR}")),
+           text("txtTransport", 62, 11.8, 70, 3.8, Text(8).t("Mijloc de transport: ").c("{date_generale.MIJLOCTRANSPORT}")),
+           text("txtDataExpeditie", 62, 15.4, 70, 3.8, Text(8).t("Data expeditiei: ").c("{date_generale.EXPEDIEREDATA}", **DATAP)),
+           text("txtSemnaturaPrimire", 134, 10, 56, 3.8, Text(8).t("Semnatura de primire: "))]
+    pune(sec("semnaturi", layout), 20, ob)
     if model in (4, 5):
         pune("PFz", 5, [text("txtPagina", 150, 0, 40, 4, Text(7).t("Pagina ").c("{#pagina}", 7), "dreapta")])
 
