@@ -406,3 +406,34 @@ TEST(SablonCitire, FuzzContainerCuCopiiRepetate) {
     EXPECT_GT(citite, 0);
     EXPECT_GT(refuzate, 0);
 }
+
+// Print mode goes to the printer unless the batch exports; the batch file lands in the export folder
+// (the program's folder when none is set); the mail mode hands the client's addresses to the mail.
+TEST_F(Documente, ImprimantaLotulSiMailul) {
+    tabelsetari::TiparireModelFactura.scrieText("1");
+    frmVizualizareRaport::exportActePdf = false;
+    frmVizualizareRaport::iesireImprimanta = cale("imprimanta.pdf");
+    frmVizualizareRaport::Arata(0, "factura", {1, 1, filtruFacturi, 0, ""});
+    EXPECT_TRUE(citeste(cale("imprimanta.pdf")).contains("Client Unu SRL"));
+    frmVizualizareRaport::Arata(0, "chitanta", {1, 1});
+    EXPECT_TRUE(citeste(cale("imprimanta.pdf")).contains("Am primit de la: Client Unu SRL"));
+    EXPECT_TRUE(QDir(cale("lot")).isEmpty());
+    frmVizualizareRaport::iesireImprimanta.clear();
+
+    frmVizualizareRaport::exportActePdf = true;
+    frmVizualizareRaport::folderExportPdf.clear();
+    frmVizualizareRaport::Arata(0, "chitanta", {1, 1});
+    EXPECT_TRUE(QFile::exists(cale("Chitanta-CH - Nr 5.pdf")));
+
+    QStringList adrese;
+    frmVizualizareRaport::sendMail = [&](frmVizualizareRaport& f, bool cuFereastra, int idModel, int) {
+        EXPECT_FALSE(cuFereastra);
+        EXPECT_EQ(idModel, 7);
+        adrese << f.emailClient;
+        EXPECT_TRUE(f.raport.has_value());
+    };
+    frmVizualizareRaport::Arata(7, "factura", {1, 1, filtruFacturi, 0, ""});
+    frmVizualizareRaport::Arata(7, "chitanta", {1, 1});  // a receipt is never mailed from here
+    frmVizualizareRaport::sendMail = nullptr;
+    EXPECT_EQ(adrese, QStringList{"a@x.ro;b@y.ro;"});
+}
