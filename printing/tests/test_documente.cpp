@@ -437,3 +437,16 @@ TEST_F(Documente, ImprimantaLotulSiMailul) {
     frmVizualizareRaport::sendMail = nullptr;
     EXPECT_EQ(adrese, QStringList{"a@x.ro;b@y.ro;"});
 }
+
+// Conditions may name fields of declared sources and join several, all with "&" or any with "|".
+TEST(SablonCitire, ConditiiCuCampuriSiLegaturi) {
+    auto sablon = [](const char* conditie) {
+        return QByteArray("<raport><parametru nume='{?a}' tip='text'/><sursa nume='Doc' sql='select tip from facturi'/>"
+                          "<sectiune nume='s' tip='antetRaport' inaltime='5' vizibil='") +
+               conditie + "'/></raport>";
+    };
+    for (const char* bun : {"{?a}", "!{?a} &amp; {doc.TIP}=2", "{Doc.tip}&lt;&gt;5 | {?a}=x", "{doc.anulat}"})
+        EXPECT_NO_THROW(citesteSablonDinText(sablon(bun), "c.dat")) << bun;
+    for (const char* rau : {"{?a} &amp; {?a} | {?a}", "{alta.tip}=2", "{?b}", "{doc}", "{?a} &amp;", "tip=2"})
+        EXPECT_THROW(citesteSablonDinText(sablon(rau), "c.dat"), Eroare) << rau;
+}
