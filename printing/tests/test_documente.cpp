@@ -142,6 +142,7 @@ TEST_F(Documente, FiecareModelInEnglezaSiFranceza) {
                 EXPECT_TRUE(t.contains(s)) << m << " " << nume << " " << s << "\n" << t.toStdString();
             EXPECT_FALSE(t.contains("Cod de inregistrare")) << m << " " << nume;
             EXPECT_EQ(t.contains("Phone: 0264 123"), model != 5) << m;
+            EXPECT_FALSE(t.contains("Fax:") || t.contains("Website:") || t.contains("Place of business:")) << m;  // empty columns
         }
         const QString inversa = tipareste("factura", 2, "Factura-AB - Nr 18.pdf");
         EXPECT_TRUE(inversa.contains("VAT rate: inverse tax")) << m << inversa.toStdString();
