@@ -13,12 +13,21 @@
 namespace {
 
 QString folderLot() {
-    return frmVizualizareRaport::folderExportPdf.isEmpty() ? tabelsetari::caleExportPdf() : frmVizualizareRaport::folderExportPdf;
+    return frmVizualizareRaport::folderExportPdf.isEmpty() ? tabelsetari::caleExportPdf()
+                                                           : frmVizualizareRaport::folderExportPdf;
 }
 
 bool esteTrue(const tabelsetari::Setare& s) { return s.text() == QLatin1String("True"); }
 
 }  // namespace
+
+void frmVizualizareRaport::ascundeLinii(tiparire::Raport& r, int model, bool ascunde) {
+    modTiparire::ascundeLinii(r, model, ascunde);
+}
+
+void frmVizualizareRaport::ascundeLiniiBlob(tiparire::Raport& r, bool platitorTVA, bool ascunde) {
+    modTiparire::ascundeLiniiBlob(r, platitorTVA, ascunde);
+}
 
 void frmVizualizareRaport::convertLanguageFactura(tiparire::Raport& r, int limba) {
     modLimba::convertLanguageFactura(r, limba, idDocument, numeSubraport);
@@ -39,8 +48,10 @@ void frmVizualizareRaport::tiparesteFactura(const Cerere& c) {
 
     int model = int(tabelsetari::TiparireModelFactura.intreg());
     if (model < 1 || model > 5) model = 1;
-    const QString literal = model <= 3 ? QStringLiteral("rpt/rpt_facturaChitantaM%1.dat").arg(model)
-                                       : (tva ? QStringLiteral("rpt/rpt_facturaM%1.dat") : QStringLiteral("rpt/rpt_facturaNM%1.dat")).arg(model);
+    const QString literal =
+        model <= 3
+            ? QStringLiteral("rpt/rpt_facturaChitantaM%1.dat").arg(model)
+            : (tva ? QStringLiteral("rpt/rpt_facturaM%1.dat") : QStringLiteral("rpt/rpt_facturaNM%1.dat")).arg(model);
 
     const auto doc = modTiparire::citesteDocument(filtru, idFactura);
     if (!doc) {
@@ -55,8 +66,11 @@ void frmVizualizareRaport::tiparesteFactura(const Cerere& c) {
         mesaje::arata(QStringLiteral("Atentie! Factura nu are serie!"), mesaje::Butoane::Ok, mesaje::Icon::Critic);
     }
     const QString numar = QString::number(doc->numar);
-    titluRaport = doc->tip == 5 ? QStringLiteral("Aviz") : doc->tip == 3 ? QStringLiteral("Proforma") : QStringLiteral("Factura");
-    descriereRaport = doc->serie + QStringLiteral(" nr.") + numar + u' ' + doc->data.toString(QStringLiteral("dd.MM.yyyy")) + u' ' + doc->client;
+    titluRaport = doc->tip == 5   ? QStringLiteral("Aviz")
+                  : doc->tip == 3 ? QStringLiteral("Proforma")
+                                  : QStringLiteral("Factura");
+    descriereRaport = doc->serie + QStringLiteral(" nr.") + numar + u' ' +
+                      doc->data.toString(QStringLiteral("dd.MM.yyyy")) + u' ' + doc->client;
 
     raport = modRapoarte::deschideSablon(literal);
     const int copii = model <= 3 && esteTrue(tabelsetari::TiparireFacturaFactura) ? 2 : 1;
@@ -75,11 +89,14 @@ void frmVizualizareRaport::tiparesteFactura(const Cerere& c) {
     // a delivery note printed without values carries no amount
     const bool faraValori = !tva && doc->tip == 5 && !tabelsetari::ValoareAviz.da();
     const QString totalInLitere =
-        faraValori ? QString() : modRapoarte::getSumaInLitere(modGeneral::formateazaNumar(doc->totalPlata, 2), cuSpatii, doc->moneda);
+        faraValori
+            ? QString()
+            : modRapoarte::getSumaInLitere(modGeneral::formateazaNumar(doc->totalPlata, 2), cuSpatii, doc->moneda);
     for (int i = 1; i <= copii; ++i) {
-        numeSubraport = (tva ? QStringLiteral("rpt_facturaM") : QStringLiteral("rpt_facturaNM")) + QString::number(model) + QStringLiteral(".dat") +
-                        (i == 2 ? QStringLiteral("_2") : QString());
-        if (model >= 4) raportCurent = *raport;
+        numeSubraport = (tva ? QStringLiteral("rpt_facturaM") : QStringLiteral("rpt_facturaNM")) +
+                        QString::number(model) + QStringLiteral(".dat") + (i == 2 ? QStringLiteral("_2") : QString());
+        if (model >= 4)
+            raportCurent = *raport;
         else {
             raportCurent = raport->subraport(numeSubraport);
             raportCurent->seteazaConexiune(raport->sablon().conexiune);
@@ -95,37 +112,46 @@ void frmVizualizareRaport::tiparesteFactura(const Cerere& c) {
             {QStringLiteral("{?textPreferential}"), preferential},
             {QStringLiteral("{?tiparireLogo}"), tabelsetari::TiparireLogo.text()},
             {QStringLiteral("{?tiparireOra}"), tabelsetari::TiparireOra.text()},
-            {QStringLiteral("{?tiparireCodProdus}"),
-             esteTrue(tabelsetari::TiparireCodProdus) ? QStringLiteral("codprodus||' '||produsdenumire") : QStringLiteral("produsdenumire")},
+            {QStringLiteral("{?tiparireCodProdus}"), esteTrue(tabelsetari::TiparireCodProdus)
+                                                         ? QStringLiteral("codprodus||' '||produsdenumire")
+                                                         : QStringLiteral("produsdenumire")},
             {QStringLiteral("{?strSumaInLitere}"), totalInLitere},
         };
-        if (tva) campuri.append({QStringLiteral("{?TVAperProdus}"), tvaPerProdus});
-        else campuri.append({QStringLiteral("{?ValoareAviz}"), tabelsetari::ValoareAviz.da()});
+        if (tva)
+            campuri.append({QStringLiteral("{?TVAperProdus}"), tvaPerProdus});
+        else
+            campuri.append({QStringLiteral("{?ValoareAviz}"), tabelsetari::ValoareAviz.da()});
         modRapoarte::completeazaCampuri(*raportCurent, campuri, true);
         convertLanguageFactura(*raportCurent, limba);
-        if (!tva && model >= 3) modTiparire::ascundeLinii(*raportCurent, model, doc->tip == 5 ? tabelsetari::ValoareAviz.da() : true);
+        if (!tva && model >= 3)
+            ascundeLinii(*raportCurent, model, doc->tip == 5 ? tabelsetari::ValoareAviz.da() : true);
     }
     if (model == 4) {
-        if (doc->areFundal) modTiparire::ascundeLiniiBlob(*raport, tva, true);
+        if (doc->areFundal) ascundeLiniiBlob(*raport, tva, true);
     } else if (model <= 3 && modTiparire::getNrChitanteFactura(idFactura) == 1) {
         const auto ch = modTiparire::citesteChitanta(modTiparire::getIdChitantaFactura(idFactura));
         if (chitantaPeFactura && ch) {
-            const QString litere = modRapoarte::getSumaInLitere(modGeneral::formateazaNumar(ch->suma, 2), cuSpatii, ch->moneda);
+            const QString litere =
+                modRapoarte::getSumaInLitere(modGeneral::formateazaNumar(ch->suma, 2), cuSpatii, ch->moneda);
             numeSubraport = QStringLiteral("rpt_chitantaM2.dat");
             raportCurent = raport->subraport(numeSubraport);
             raportCurent->seteazaConexiune(raport->sablon().conexiune);
-            QList<QPair<QString, QVariant>> campuri = {{QStringLiteral("{?strSumaInLitere}"), litere},
-                                                       {QStringLiteral("{?idfurnizor}"), ch->idFurnizor},
-                                                       {QStringLiteral("{?idchitanta}"), ch->id},
-                                                       {QStringLiteral("{?tiparireLogo}"), tabelsetari::TiparireLogo.text()}};
+            QList<QPair<QString, QVariant>> campuri = {
+                {QStringLiteral("{?strSumaInLitere}"), litere},
+                {QStringLiteral("{?idfurnizor}"), ch->idFurnizor},
+                {QStringLiteral("{?idchitanta}"), ch->id},
+                {QStringLiteral("{?tiparireLogo}"), tabelsetari::TiparireLogo.text()}};
             if (!tva) campuri.append({QStringLiteral("{?numar}"), ch->numar});
             modRapoarte::completeazaCampuri(*raportCurent, campuri, true);
             convertLanguageChitanta(*raportCurent, limba);
         }
     }
     const QString titlu = QStringLiteral("Factura seria: ") + doc->serie + QStringLiteral(" nr: ") + numar +
-                          (tva ? QStringLiteral(" din data: ") : QStringLiteral(" din ")) + doc->data.toString(QStringLiteral("dd/MM/yyyy"));
-    const QString lot = exportActePdf ? modRapoarte::numeFisierLot(folderLot(), titluRaport, doc->serie, numar, doc->data.year()) : QString();
+                          (tva ? QStringLiteral(" din data: ") : QStringLiteral(" din ")) +
+                          doc->data.toString(QStringLiteral("dd/MM/yyyy"));
+    const QString lot = exportActePdf
+                            ? modRapoarte::numeFisierLot(folderLot(), titluRaport, doc->serie, numar, doc->data.year())
+                            : QString();
     finalizeaza(c, modRapoarte::Fel::Factura, titlu, lot);
     raportCurent.reset();
 }
@@ -134,7 +160,8 @@ void frmVizualizareRaport::tiparesteChitanta(const Cerere& c) {
     const qint64 idChitanta = c.valori.value(0).toLongLong();
     const qint64 idFurnizor = c.valori.value(1).toLongLong();
     const bool doua = esteTrue(tabelsetari::TiparireChitantaChitanta);
-    const QString literal = doua ? QStringLiteral("rpt/rpt_ChitantaChitanta.dat") : QStringLiteral("rpt/rpt_Chitanta.dat");
+    const QString literal =
+        doua ? QStringLiteral("rpt/rpt_ChitantaChitanta.dat") : QStringLiteral("rpt/rpt_Chitanta.dat");
     const auto ch = modTiparire::citesteChitanta(idChitanta);
     if (!ch) {
         clepsidra.reset();
@@ -143,14 +170,16 @@ void frmVizualizareRaport::tiparesteChitanta(const Cerere& c) {
     }
     const QString numar = QString::number(ch->numar);
     titluRaport = QStringLiteral("Chitanta");
-    descriereRaport = ch->serie + QStringLiteral(" nr.") + numar + u' ' + ch->data.toString(QStringLiteral("dd.MM.yyyy")) + u' ' + ch->dela;
-    const QString litere =
-        modRapoarte::getSumaInLitere(modGeneral::formateazaNumar(ch->suma, 2), esteTrue(tabelsetari::SumaInLitereCuSpatii), ch->moneda);
+    descriereRaport = ch->serie + QStringLiteral(" nr.") + numar + u' ' +
+                      ch->data.toString(QStringLiteral("dd.MM.yyyy")) + u' ' + ch->dela;
+    const QString litere = modRapoarte::getSumaInLitere(modGeneral::formateazaNumar(ch->suma, 2),
+                                                        esteTrue(tabelsetari::SumaInLitereCuSpatii), ch->moneda);
     raport = modRapoarte::deschideSablon(literal);
-    const QList<QPair<QString, QVariant>> campuri = {{QStringLiteral("{?idfurnizor}"), idFurnizor},
-                                                     {QStringLiteral("{?idchitanta}"), idChitanta},
-                                                     {QStringLiteral("{?strSumaInLitere}"), litere},
-                                                     {QStringLiteral("{?tiparireLogo}"), tabelsetari::TiparireLogo.text()}};
+    const QList<QPair<QString, QVariant>> campuri = {
+        {QStringLiteral("{?idfurnizor}"), idFurnizor},
+        {QStringLiteral("{?idchitanta}"), idChitanta},
+        {QStringLiteral("{?strSumaInLitere}"), litere},
+        {QStringLiteral("{?tiparireLogo}"), tabelsetari::TiparireLogo.text()}};
     const int limba = modGeneral::getLimbaDocument();
     if (!doua) {
         numeSubraport.clear();
@@ -165,9 +194,11 @@ void frmVizualizareRaport::tiparesteChitanta(const Cerere& c) {
             convertLanguageChitanta(*raportCurent, limba);
         }
     }
-    const QString titlu = QStringLiteral("Chitanta seria ") + ch->serie + QStringLiteral(" nr: ") + numar + QStringLiteral(" din ") +
-                          ch->data.toString(QStringLiteral("dd/MM/yyyy"));
-    const QString lot = exportActePdf ? modRapoarte::numeFisierLot(folderLot(), titluRaport, ch->serie, numar, ch->data.year()) : QString();
+    const QString titlu = QStringLiteral("Chitanta seria ") + ch->serie + QStringLiteral(" nr: ") + numar +
+                          QStringLiteral(" din ") + ch->data.toString(QStringLiteral("dd/MM/yyyy"));
+    const QString lot = exportActePdf
+                            ? modRapoarte::numeFisierLot(folderLot(), titluRaport, ch->serie, numar, ch->data.year())
+                            : QString();
     finalizeaza(c, modRapoarte::Fel::Chitanta, titlu, lot);
     raportCurent.reset();
 }

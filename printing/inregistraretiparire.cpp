@@ -14,5 +14,6 @@ void inregistreazaTiparire() {
     frmVizualizareRaport::inregistreazaRunner(QStringLiteral("factura"), factura);
     frmVizualizareRaport::inregistreazaRunner(QStringLiteral("facturaN"), factura);
     frmVizualizareRaport::inregistreazaRunner(
-        QStringLiteral("chitanta"), [](frmVizualizareRaport& f, const frmVizualizareRaport::Cerere& c) { f.tiparesteChitanta(c); });
+        QStringLiteral("chitanta"),
+        [](frmVizualizareRaport& f, const frmVizualizareRaport::Cerere& c) { f.tiparesteChitanta(c); });
 }

@@ -55,11 +55,18 @@ public:
             adaugat += int(c.ref.size());
             auto e = o.element(++index);
             e.seteazaFont(c.font);
-            if (c.format == Intreg) e.seteazaFormatIntreg();
-            else if (c.format == Bani) e.seteazaFormatZecimale(2);
-            else if (c.format == Curs) e.seteazaFormatZecimale(4);
-            else if (c.format == DataSlash) e.seteazaFormatData(QStringLiteral("dd"), QStringLiteral("/"), QStringLiteral("MM"), QStringLiteral("/"), QStringLiteral("yyyy"));
-            else if (c.format == DataPunct) e.seteazaFormatData(QStringLiteral("dd"), QStringLiteral("."), QStringLiteral("MM"), QStringLiteral("."), QStringLiteral("yyyy"));
+            if (c.format == Intreg)
+                e.seteazaFormatIntreg();
+            else if (c.format == Bani)
+                e.seteazaFormatZecimale(2);
+            else if (c.format == Curs)
+                e.seteazaFormatZecimale(4);
+            else if (c.format == DataSlash)
+                e.seteazaFormatData(QStringLiteral("dd"), QStringLiteral("/"), QStringLiteral("MM"),
+                                    QStringLiteral("/"), QStringLiteral("yyyy"));
+            else if (c.format == DataPunct)
+                e.seteazaFormatData(QStringLiteral("dd"), QStringLiteral("."), QStringLiteral("MM"),
+                                    QStringLiteral("."), QStringLiteral("yyyy"));
         }
     }
 
@@ -93,10 +100,11 @@ private:
     QHash<QString, QString> cache_;
 };
 
-const QStringList layouturi = {
-    QStringLiteral("rpt_facturaM1"), QStringLiteral("rpt_facturaNM1"), QStringLiteral("rpt_facturaM2"), QStringLiteral("rpt_facturaNM2"),
-    QStringLiteral("rpt_facturaM3"), QStringLiteral("rpt_facturaNM3"), QStringLiteral("rpt_facturaM4"), QStringLiteral("rpt_facturaNM4"),
-    QStringLiteral("rpt_facturaM5"), QStringLiteral("rpt_facturaNM5")};
+const QStringList layouturi = {QStringLiteral("rpt_facturaM1"), QStringLiteral("rpt_facturaNM1"),
+                               QStringLiteral("rpt_facturaM2"), QStringLiteral("rpt_facturaNM2"),
+                               QStringLiteral("rpt_facturaM3"), QStringLiteral("rpt_facturaNM3"),
+                               QStringLiteral("rpt_facturaM4"), QStringLiteral("rpt_facturaNM4"),
+                               QStringLiteral("rpt_facturaM5"), QStringLiteral("rpt_facturaNM5")};
 
 // The sections of the rewritten objects, by layout in the order above ("-": the layout has none).
 const QHash<QString, QStringList>& sectiuni() {
@@ -107,12 +115,15 @@ const QHash<QString, QStringList>& sectiuni() {
         {QStringLiteral("cap2"), QStringList{"-", "RHg", "-", "RHi", "-", "RHi", "-", "PHb", "-", "PHb"}},
         {QStringLiteral("total"), QStringList{"RFa", "RFa", "RFa", "RFa", "RFa", "RFa", "PFa", "PFa", "RFa", "RFb"}},
         {QStringLiteral("discount"), QStringList{"RFc", "RFc", "RFc", "RFc", "RFc", "RFc", "PFc", "PFc", "RFc", "RFd"}},
-        {QStringLiteral("totalPlata"), QStringList{"RFg", "RFe", "RFg", "RFe", "RFg", "RFe", "PFg", "PFe", "RFg", "RFf"}},
+        {QStringLiteral("totalPlata"),
+         QStringList{"RFg", "RFe", "RFg", "RFe", "RFg", "RFe", "PFg", "PFe", "RFg", "RFf"}},
         {QStringLiteral("scadenta"), QStringList{"RFg", "RFg", "RFg", "RFg", "RFg", "RFg", "PFg", "PFg", "RFj", "RFi"}},
-        {QStringLiteral("semnaturi"), QStringList{"RFk", "RFk", "RFk", "RFk", "RFk", "RFk", "PFk", "PFk", "PFa", "PFa"}},
+        {QStringLiteral("semnaturi"),
+         QStringList{"RFk", "RFk", "RFk", "RFk", "RFk", "RFk", "PFk", "PFk", "PFa", "PFa"}},
         {QStringLiteral("modPlata"), QStringList{"RFh", "RFh", "RFh", "RFh", "RFh", "RFh", "PFh", "PFh", "RFk", "RFj"}},
         {QStringLiteral("contract"), QStringList{"RFi", "RFi", "RFi", "RFi", "RFi", "RFi", "PFi", "PFi", "RFl", "RFk"}},
-        {QStringLiteral("provenienta"), QStringList{"RHd", "RHe", "RHd", "RHe", "RHd", "RHe", "RHc", "RHd", "RHc", "RHd"}},
+        {QStringLiteral("provenienta"),
+         QStringList{"RHd", "RHe", "RHd", "RHe", "RHd", "RHe", "RHc", "RHd", "RHc", "RHd"}},
         {QStringLiteral("curs"), QStringList{"RHd", "RHe", "RHf", "RHf", "RHf", "RHf", "RHe", "RHe", "RHe", "RHe"}},
     };
     return s;
@@ -139,7 +150,8 @@ void convertLanguageFactura(Raport& r, int limba, qint64 idDocument, const QStri
     qint64 idFurnizor = 0, idClient = 0;
     int tip = 0, anulat = 0;
     {
-        bd::Interogare q(QStringLiteral("select idfurnizor,idclient,tip,anulat,id from facturi where id=?"), {idDocument});
+        bd::Interogare q(QStringLiteral("select idfurnizor,idclient,tip,anulat,id from facturi where id=?"),
+                         {idDocument});
         if (!q.next()) throw Eroare(0, QStringLiteral("Document inexistent!"));
         idFurnizor = q.intreg(QStringLiteral("idfurnizor"));
         idClient = q.valoare(QStringLiteral("idclient")).isNull() ? 0 : q.intreg(QStringLiteral("idclient"));
@@ -154,12 +166,15 @@ void convertLanguageFactura(Raport& r, int limba, qint64 idDocument, const QStri
     const bool m34 = model == 3 || model == 4, m5 = model == 5;
     auto sec = [&](const char* grup) { return sectiuni().value(QString::fromLatin1(grup)).value(poz); };
 
-    const QFont b8 = tahoma(8, true), n8 = tahoma(8, false), b12 = tahoma(12, true), b10 = tahoma(10, true), b9 = tahoma(9, true);
+    const QFont b8 = tahoma(8, true), n8 = tahoma(8, false), b12 = tahoma(12, true), b10 = tahoma(10, true),
+                b9 = tahoma(9, true);
     Etichete e(limba);
     const QString nl = QStringLiteral("\n");
     const QString RH = QStringLiteral("RHb");
 
-    QString W = tip == 3 ? e.C(QStringLiteral("proforma")) : tip == 5 ? e.C(QStringLiteral("aviz de insotire a marfii")) : e.C(QStringLiteral("factura"));
+    QString W = tip == 3   ? e.C(QStringLiteral("proforma"))
+                : tip == 5 ? e.C(QStringLiteral("aviz de insotire a marfii"))
+                           : e.C(QStringLiteral("factura"));
     if (anulat == 1) W += u' ' + e.T(QStringLiteral("anulat"));
 
     // the firm
@@ -169,8 +184,11 @@ void convertLanguageFactura(Raport& r, int limba, qint64 idDocument, const QStri
             if (m34) t.t(e.L(QStringLiteral("furnizor")));
             t.c(QStringLiteral("{furnizor.DENUMIRE}"), b8).t(nl + nl);
             t.t(e.L(QStringLiteral("cod de inregistrare fiscala"))).c(QStringLiteral("{furnizor.CIF}"), n8).t(nl);
-            t.t(e.L(QStringLiteral("numar de inregistrare la registrul comertului"))).c(QStringLiteral("{furnizor.NRREGCOM}"), n8);
-            t.c(QStringLiteral("{@strCapitalSocial}"), b8).c(QStringLiteral("{@strRon}"), n8).t(QStringLiteral("  ") + nl);
+            t.t(e.L(QStringLiteral("numar de inregistrare la registrul comertului")))
+                .c(QStringLiteral("{furnizor.NRREGCOM}"), n8);
+            t.c(QStringLiteral("{@strCapitalSocial}"), b8)
+                .c(QStringLiteral("{@strRon}"), n8)
+                .t(QStringLiteral("  ") + nl);
             t.t(e.L(QStringLiteral("Adresa"))).c(QStringLiteral("{furnizor.SEDIU}"), n8);
             if (existaFirma(QStringLiteral("PunctLucru"), idFurnizor))
                 t.t(nl + e.L(QStringLiteral("punct de lucru"))).c(QStringLiteral("{furnizor.PUNCTLUCRU}"), n8);
@@ -180,14 +198,18 @@ void convertLanguageFactura(Raport& r, int limba, qint64 idDocument, const QStri
                 {"Telefon", "telefon"}, {"Fax", "fax"}, {"EMail", "e-mail"}, {"PaginaWeb", "site web"}};
             for (const auto& [col, cheie] : optionale)
                 if (existaFirma(QString::fromLatin1(col), idFurnizor))
-                    t.t(nl + e.L(QString::fromLatin1(cheie))).c(QStringLiteral("{furnizor.") + QString::fromLatin1(col).toUpper() + u'}', n8);
+                    t.t(nl + e.L(QString::fromLatin1(cheie)))
+                        .c(QStringLiteral("{furnizor.") + QString::fromLatin1(col).toUpper() + u'}', n8);
             t.t(nl + nl + nl).c(QStringLiteral("{furnizor.ALTEDATE}"), n8);
         } else {
             t.c(QStringLiteral("{furnizor.DENUMIRE}"), b8).t(nl + nl);
             t.t(e.L(QStringLiteral("Adresa"))).c(QStringLiteral("{furnizor.SEDIU}"), n8).t(nl);
             t.t(e.L(QStringLiteral("cod de inregistrare fiscala"))).c(QStringLiteral("{furnizor.CIF}"), n8).t(nl);
-            t.t(e.L(QStringLiteral("numar de inregistrare la registrul comertului"))).c(QStringLiteral("{furnizor.NRREGCOM}"), n8);
-            t.c(QStringLiteral("{@strCapitalSocial}"), b8).c(QStringLiteral("{@strRon}"), n8).t(QStringLiteral("  ") + nl);
+            t.t(e.L(QStringLiteral("numar de inregistrare la registrul comertului")))
+                .c(QStringLiteral("{furnizor.NRREGCOM}"), n8);
+            t.c(QStringLiteral("{@strCapitalSocial}"), b8)
+                .c(QStringLiteral("{@strRon}"), n8)
+                .t(QStringLiteral("  ") + nl);
             t.t(e.L(QStringLiteral("banca"))).c(QStringLiteral("{furnizor.BANCA}"), n8).t(nl);
             t.t(e.L(QStringLiteral("cont IBAN"))).c(QStringLiteral("{furnizor.CONT}"), n8);
         }
@@ -206,24 +228,36 @@ void convertLanguageFactura(Raport& r, int limba, qint64 idDocument, const QStri
             t.t(e.L(QStringLiteral("CNP"))).c(QStringLiteral("{Cumparator.CIF}"), n8).t(nl);
         } else {
             t.t(e.L(QStringLiteral("cod de inregistrare fiscala"))).c(QStringLiteral("{Cumparator.CIF}"), n8).t(nl);
-            t.t(e.L(QStringLiteral("numar de inregistrare la registrul comertului"))).c(QStringLiteral("{Cumparator.NRREGCOM}"), n8).t(nl);
+            t.t(e.L(QStringLiteral("numar de inregistrare la registrul comertului")))
+                .c(QStringLiteral("{Cumparator.NRREGCOM}"), n8)
+                .t(nl);
         }
         t.t(e.L(QStringLiteral("Adresa"))).c(QStringLiteral("{Cumparator.SEDIU}"), n8).t(nl);
-        t.t(e.C(QStringLiteral("judet,tara")) + QStringLiteral(": ")).c(QStringLiteral("{Cumparator.JUDET}"), n8).t(QStringLiteral("  ")).c(QStringLiteral("{Cumparator.Tara}"), n8);
+        t.t(e.C(QStringLiteral("judet,tara")) + QStringLiteral(": "))
+            .c(QStringLiteral("{Cumparator.JUDET}"), n8)
+            .t(QStringLiteral("  "))
+            .c(QStringLiteral("{Cumparator.Tara}"), n8);
         if (!persoana && existaClient(QStringLiteral("PunctLucru"), idClient))
             t.t(nl + e.L(QStringLiteral("punct de lucru"))).c(QStringLiteral("{Cumparator.PUNCTLUCRU}"), n8);
         t.t(nl + e.L(QStringLiteral("banca"))).c(QStringLiteral("{Cumparator.BANCA}"), n8);
         t.t(nl + e.L(QStringLiteral("cont IBAN"))).c(QStringLiteral("{Cumparator.CONT}"), n8).t(QStringLiteral(" "));
         t.t(nl + nl).c(QStringLiteral("{cumparator.ALTEDATE}"), n8);
-        t.scrie(r, RH, persoana ? QStringLiteral("txtDateCumparator2") : QStringLiteral("txtDateCumparator"), &b8, m5 ? 1.2 : 1.1);
+        t.scrie(r, RH, persoana ? QStringLiteral("txtDateCumparator2") : QStringLiteral("txtDateCumparator"), &b8,
+                m5 ? 1.2 : 1.1);
     }
     // the title: the translated one holds the document's own word, the Romanian alternates go
-    for (const char* alt : {"txtTitluProforma", "txtTitluAviz", "txtAnulat"}) r.seteazaSuprimat(RH, QString::fromLatin1(alt), true);
+    for (const char* alt : {"txtTitluProforma", "txtTitluAviz", "txtAnulat"})
+        r.seteazaSuprimat(RH, QString::fromLatin1(alt), true);
     r.obiectText(RH, QStringLiteral("txtTitlu")).seteazaVizibil(QString());
     if (!m34) {
         Text t;
-        t.t(W + u' ' + e.T(QStringLiteral("serie")) + u' ').c(QStringLiteral("{date_generale.SERIE}"), b12).t(QStringLiteral(" ") + e.T(QStringLiteral("nr.")) + u' ');
-        t.c(QStringLiteral("{date_generale.NRFACT}"), b12, Intreg).t(QStringLiteral(" ") + e.T(QStringLiteral("din")) + u' ').c(QStringLiteral("{date_generale.DATA}"), b12, DataSlash).t(QStringLiteral(" "));
+        t.t(W + u' ' + e.T(QStringLiteral("serie")) + u' ')
+            .c(QStringLiteral("{date_generale.SERIE}"), b12)
+            .t(QStringLiteral(" ") + e.T(QStringLiteral("nr.")) + u' ');
+        t.c(QStringLiteral("{date_generale.NRFACT}"), b12, Intreg)
+            .t(QStringLiteral(" ") + e.T(QStringLiteral("din")) + u' ')
+            .c(QStringLiteral("{date_generale.DATA}"), b12, DataSlash)
+            .t(QStringLiteral(" "));
         t.scrie(r, RH, QStringLiteral("txtTitlu"), &b12, 1.1);
         Text f, c;
         f.t(e.C(QStringLiteral("furnizor")) + (m5 ? QStringLiteral(": ") : QString()));
@@ -236,8 +270,11 @@ void convertLanguageFactura(Raport& r, int limba, qint64 idDocument, const QStri
         t.scrie(r, RH, QStringLiteral("txtTitlu"), &b12, 1.1);
         Text t2;
         t2.t(e.C(QStringLiteral("serie")) + QStringLiteral(": ")).c(QStringLiteral("{date_generale.SERIE}"), b9).t(nl);
-        t2.t(e.C(QStringLiteral("nr.")) + QStringLiteral(": ")).c(QStringLiteral("{date_generale.NRFACT}"), b9, Intreg).t(nl);
-        t2.t(e.C(QStringLiteral("din")) + QStringLiteral(": ")).c(QStringLiteral("{date_generale.DATA}"), b9, DataSlash);
+        t2.t(e.C(QStringLiteral("nr.")) + QStringLiteral(": "))
+            .c(QStringLiteral("{date_generale.NRFACT}"), b9, Intreg)
+            .t(nl);
+        t2.t(e.C(QStringLiteral("din")) + QStringLiteral(": "))
+            .c(QStringLiteral("{date_generale.DATA}"), b9, DataSlash);
         t2.scrie(r, RH, QStringLiteral("txtTitlu2"), &b9, 0);
     }
     if (cuTva) {
@@ -246,28 +283,37 @@ void convertLanguageFactura(Raport& r, int limba, qint64 idDocument, const QStri
         a.scrie(r, sec("cota"), QStringLiteral("txtCotaTVA"), &n8, 1.1);
         b.t(e.L(QStringLiteral("cota TVA"))).c(QStringLiteral("{date_generale.COTATVA}"), b8).t(QStringLiteral(" %"));
         b.scrie(r, sec("cota"), QStringLiteral("txtCotaTVA2"), &n8, 1.1);
-        c.t(e.Cap(e.T(QStringLiteral("aviz de insotire a marfii")) + u' ' + e.T(QStringLiteral("nr."))) + QStringLiteral(": ")).c(QStringLiteral("{date_generale.OBSERVATII}"), n8).t(QStringLiteral(" "));
+        c.t(e.Cap(e.T(QStringLiteral("aviz de insotire a marfii")) + u' ' + e.T(QStringLiteral("nr."))) +
+            QStringLiteral(": "))
+            .c(QStringLiteral("{date_generale.OBSERVATII}"), n8)
+            .t(QStringLiteral(" "));
         c.scrie(r, sec("aviz"), QStringLiteral("txtNrAviz"), &b8, 1.1);
     }
     // the column headings, each second heading right after its first
-    const QList<std::pair<const char*, QString>> capete = {{"txtNrCrt", e.C(QStringLiteral("nr.crt."))},
-                                                            {"txtProdus", e.C(QStringLiteral("nume produs/serviciu/lucrare"))},
-                                                            {"txtCantitate", e.C(QStringLiteral("cantitate"))},
-                                                            {"txtUM", e.T(QStringLiteral("U.M."))}};
+    const QList<std::pair<const char*, QString>> capete = {
+        {"txtNrCrt", e.C(QStringLiteral("nr.crt."))},
+        {"txtProdus", e.C(QStringLiteral("nume produs/serviciu/lucrare"))},
+        {"txtCantitate", e.C(QStringLiteral("cantitate"))},
+        {"txtUM", e.T(QStringLiteral("U.M."))}};
     for (const auto& [obiect, text] : capete) {
         Text t;
         t.t(text);
         t.scrie(r, sec("cap"), QString::fromLatin1(obiect), &b8, 1.1);
         if (!cuTva) t.scrie(r, sec("cap2"), QString::fromLatin1(obiect) + u'2', &b8, 1.1);
     }
-    for (const auto& [obiect, cheie] : QList<std::pair<const char*, const char*>>{{"txtPretUnitar", "pret unitar"}, {"txtValoare", "valoare"}}) {
+    for (const auto& [obiect, cheie] :
+         QList<std::pair<const char*, const char*>>{{"txtPretUnitar", "pret unitar"}, {"txtValoare", "valoare"}}) {
         Text t;
-        t.t(e.C(QString::fromLatin1(cheie)) + nl + u'(').c(QStringLiteral("{date_generale.MONEDA}"), b8).t(QStringLiteral(")"));
+        t.t(e.C(QString::fromLatin1(cheie)) + nl + u'(')
+            .c(QStringLiteral("{date_generale.MONEDA}"), b8)
+            .t(QStringLiteral(")"));
         t.scrie(r, sec("cap"), QString::fromLatin1(obiect), &b8, 1.1);
     }
     if (cuTva) {
         Text t, c;
-        t.t(e.C(QStringLiteral("TVA")) + nl + u'(').c(QStringLiteral("{date_generale.MONEDA}"), b8).t(QStringLiteral(")"));
+        t.t(e.C(QStringLiteral("TVA")) + nl + u'(')
+            .c(QStringLiteral("{date_generale.MONEDA}"), b8)
+            .t(QStringLiteral(")"));
         t.scrie(r, sec("cap"), QStringLiteral("txtTVA"), &b8, 1.1);
         c.t(e.C(QStringLiteral("TVA")) + nl + QStringLiteral("(%)"));
         c.scrie(r, sec("cap"), QStringLiteral("txtCotaTVA3"), &b8, 1.1);
@@ -277,7 +323,9 @@ void convertLanguageFactura(Raport& r, int limba, qint64 idDocument, const QStri
         t.t(e.L(QStringLiteral("total")));
         t.scrie(r, sec("total"), QStringLiteral("txtTotal"), &b8, 1.1);
         Text d;
-        d.t(e.C(QStringLiteral("discount")) + QStringLiteral(": ")).c(QStringLiteral("{date_generale.DISCOUNTPROCENT}"), b8).t(QStringLiteral(" %"));
+        d.t(e.C(QStringLiteral("discount")) + QStringLiteral(": "))
+            .c(QStringLiteral("{date_generale.DISCOUNTPROCENT}"), b8)
+            .t(QStringLiteral(" %"));
         d.scrie(r, sec("discount"), QStringLiteral("txtDiscount"), &b8, 1.1);
         Text p;
         p.t(e.L(QStringLiteral("total de plata")));
@@ -290,15 +338,18 @@ void convertLanguageFactura(Raport& r, int limba, qint64 idDocument, const QStri
     {
         const QString S = sec("semnaturi");
         Text i;
-        if (!m5) i.t(e.L(QStringLiteral("intocmit de"))).c(QStringLiteral("{date_generale.INTOCMITNUME}"), n8);
-        else i.t(e.L(QStringLiteral("intocmit de")));
+        if (!m5)
+            i.t(e.L(QStringLiteral("intocmit de"))).c(QStringLiteral("{date_generale.INTOCMITNUME}"), n8);
+        else
+            i.t(e.L(QStringLiteral("intocmit de")));
         i.scrie(r, S, QStringLiteral("txtIntocmit"), m5 ? nullptr : &n8, 1.1);
         if (m5) {
             Text n;
             n.t(e.L(QStringLiteral("intocmit de"))).c(QStringLiteral("{date_generale.INTOCMITNUME}"), n8);
             n.scrie(r, S, QStringLiteral("txtIntocmitNume"), &n8, 1.1);
         }
-        auto simplu = [&](const char* obiect, const char* cheie, const char* camp, const QFont* font, const QFont& fontCamp) {
+        auto simplu = [&](const char* obiect, const char* cheie, const char* camp, const QFont* font,
+                          const QFont& fontCamp) {
             Text t;
             t.t(e.L(QString::fromLatin1(cheie)));
             if (camp) t.c(QString::fromLatin1(camp), fontCamp);
@@ -311,20 +362,24 @@ void convertLanguageFactura(Raport& r, int limba, qint64 idDocument, const QStri
             // the series and the number after the label, apart: placed inside the label's last word
             // they would cut it in two
             Text u;
-            u.t(e.C(QStringLiteral("serie si numar carte de identitate")) + u' ').c(QStringLiteral("{date_generale.BISERIA}"), n8).t(QStringLiteral(" "));
+            u.t(e.C(QStringLiteral("serie si numar carte de identitate")) + u' ')
+                .c(QStringLiteral("{date_generale.BISERIA}"), n8)
+                .t(QStringLiteral(" "));
             u.c(QStringLiteral("{date_generale.BINUMAR}"), n8);
             u.scrie(r, S, QStringLiteral("txtBI"), &n8, 1.1);
         }
         simplu("txtTransport", "mijloc de transport", "{date_generale.MIJLOCTRANSPORT}", &n8, n8);
         {
             Text t;
-            t.t(e.L(QStringLiteral("data expeditiei"))).c(QStringLiteral("{date_generale.EXPEDIEREDATA}"), n8, DataPunct);
+            t.t(e.L(QStringLiteral("data expeditiei")))
+                .c(QStringLiteral("{date_generale.EXPEDIEREDATA}"), n8, DataPunct);
             t.scrie(r, S, QStringLiteral("txtDataExpeditie"), &n8, 1.1);
         }
         if (!m5) {
             simplu("txtSemnatura", "semnatura", nullptr, &n8, n8);
             Text t;
-            t.t(e.Cap(e.T(QStringLiteral("semnatura")) + QStringLiteral(", ") + e.T(QStringLiteral("stampila"))) + QStringLiteral(": "));
+            t.t(e.Cap(e.T(QStringLiteral("semnatura")) + QStringLiteral(", ") + e.T(QStringLiteral("stampila"))) +
+                QStringLiteral(": "));
             t.scrie(r, S, QStringLiteral("txtSemnaturaStampila"), &n8, 1.1);
         }
         simplu("txtSemnaturaPrimire", "semnatura de primire", nullptr, m5 ? nullptr : &n8, n8);
@@ -337,11 +392,15 @@ void convertLanguageFactura(Raport& r, int limba, qint64 idDocument, const QStri
         c.t(e.L(QStringLiteral("conform contractului"))).c(QStringLiteral("{date_generale.CONTRACT}"), b8);
         c.scrie(r, sec("contract"), QStringLiteral("txtContract"), &n8, 1.1);
         Text p;
-        p.t(e.C(QStringLiteral("factura de provenienta")) + QStringLiteral(": ")).c(QStringLiteral("{date_generale.NRPROVENIENTA}"), n8).t(QStringLiteral(" /"));
+        p.t(e.C(QStringLiteral("factura de provenienta")) + QStringLiteral(": "))
+            .c(QStringLiteral("{date_generale.NRPROVENIENTA}"), n8)
+            .t(QStringLiteral(" /"));
         p.c(QStringLiteral("{date_generale.DATAPROVENIENTA}"), n8, DataPunct);
         p.scrie(r, sec("provenienta"), QStringLiteral("txtProvenienta"), &b8, 1.1);
         Text k;
-        k.t(e.C(QStringLiteral("curs de schimb")) + QStringLiteral(": 1 ")).c(QStringLiteral("{date_generale.MONEDA}"), b8).t(QStringLiteral(" = "));
+        k.t(e.C(QStringLiteral("curs de schimb")) + QStringLiteral(": 1 "))
+            .c(QStringLiteral("{date_generale.MONEDA}"), b8)
+            .t(QStringLiteral(" = "));
         k.c(QStringLiteral("{date_generale.CURS}"), b8, Curs).t(QStringLiteral("  RON"));
         k.scrie(r, sec("curs"), QStringLiteral("txtCurs"), &b8, 1.1);
     }
@@ -350,7 +409,8 @@ void convertLanguageFactura(Raport& r, int limba, qint64 idDocument, const QStri
 void convertLanguageChitanta(Raport& r, int limba, const QString& numeSubraport) {
     if (limba == 0) return;
     const int n = tabelsetari::TiparireChitantaChitanta.text() == QLatin1String("True") ? 8 : 10;
-    const QFont b8 = tahoma(8, true), n8 = tahoma(8, false), nn = tahoma(n, false), nb = tahoma(n, true), b12 = tahoma(12, true);
+    const QFont b8 = tahoma(8, true), n8 = tahoma(8, false), nn = tahoma(n, false), nb = tahoma(n, true),
+                b12 = tahoma(12, true);
     Etichete e(limba);
     const QString nl = QStringLiteral("\n");
     const double spatiere = numeSubraport.isEmpty() ? 1.8 : 1.1;
@@ -358,12 +418,18 @@ void convertLanguageChitanta(Raport& r, int limba, const QString& numeSubraport)
     {
         Text t;
         if (!model3) {
-            t.t(e.C(QStringLiteral("chitanta")) + QStringLiteral("  ") + e.T(QStringLiteral("serie")) + u' ').c(QStringLiteral("{select_1.SERIE}"), b12);
-            t.t(QStringLiteral("  ") + e.T(QStringLiteral("nr.")) + u' ').c(QStringLiteral("{select_1.NUMAR}"), b12, Intreg);
-            t.t(QStringLiteral("  ") + e.T(QStringLiteral("din")) + u' ').c(QStringLiteral("{select_1.DATA}"), b12, DataSlash).t(QStringLiteral(" "));
+            t.t(e.C(QStringLiteral("chitanta")) + QStringLiteral("  ") + e.T(QStringLiteral("serie")) + u' ')
+                .c(QStringLiteral("{select_1.SERIE}"), b12);
+            t.t(QStringLiteral("  ") + e.T(QStringLiteral("nr.")) + u' ')
+                .c(QStringLiteral("{select_1.NUMAR}"), b12, Intreg);
+            t.t(QStringLiteral("  ") + e.T(QStringLiteral("din")) + u' ')
+                .c(QStringLiteral("{select_1.DATA}"), b12, DataSlash)
+                .t(QStringLiteral(" "));
         } else {
             t.t(e.C(QStringLiteral("serie")) + QStringLiteral(": ")).c(QStringLiteral("{select_1.SERIE}"), b12).t(nl);
-            t.t(e.C(QStringLiteral("nr.")) + QStringLiteral(": ")).c(QStringLiteral("{select_1.NUMAR}"), b12, Intreg).t(nl);
+            t.t(e.C(QStringLiteral("nr.")) + QStringLiteral(": "))
+                .c(QStringLiteral("{select_1.NUMAR}"), b12, Intreg)
+                .t(nl);
             t.t(e.C(QStringLiteral("din")) + QStringLiteral(": ")).c(QStringLiteral("{select_1.DATA}"), b12, DataSlash);
         }
         t.scrie(r, QStringLiteral("RHb"), QStringLiteral("txtTitlu"), &b12, 1.1);
@@ -372,8 +438,13 @@ void convertLanguageChitanta(Raport& r, int limba, const QString& numeSubraport)
         Text t;
         t.c(QStringLiteral("{select_2.DENUMIRE}"), b8).t(nl);
         t.t(e.L(QStringLiteral("cod de inregistrare fiscala"))).c(QStringLiteral("{select_2.CIF}"), n8).t(nl);
-        t.t(e.L(QStringLiteral("numar de inregistrare la registrul comertului"))).c(QStringLiteral("{select_2.NrRegCom}"), n8).c(QStringLiteral("{@strCapitalSocial}"), n8).t(nl);
-        t.t(e.L2(QStringLiteral("Adresa"))).c(QStringLiteral("{select_2.Sediu}"), n8).c(QStringLiteral("{@strPunctLucru}"), n8);
+        t.t(e.L(QStringLiteral("numar de inregistrare la registrul comertului")))
+            .c(QStringLiteral("{select_2.NrRegCom}"), n8)
+            .c(QStringLiteral("{@strCapitalSocial}"), n8)
+            .t(nl);
+        t.t(e.L2(QStringLiteral("Adresa")))
+            .c(QStringLiteral("{select_2.Sediu}"), n8)
+            .c(QStringLiteral("{@strPunctLucru}"), n8);
         r.seteazaFormula(QStringLiteral("@strCapitalSocial"), nl + e.L(QStringLiteral("capital social")));
         r.seteazaFormula(QStringLiteral("@strPunctLucru"), nl + e.L2(QStringLiteral("punct de lucru")));
         t.scrie(r, QStringLiteral("RHb"), QStringLiteral("txtFurnizor"), &n8, spatiere);
@@ -382,7 +453,8 @@ void convertLanguageChitanta(Raport& r, int limba, const QString& numeSubraport)
         Text t;
         t.t(e.L2(QStringLiteral("banca"))).c(QStringLiteral("{select_2.Banca}"), n8).t(nl);
         t.t(e.L2(QStringLiteral("cont IBAN"))).c(QStringLiteral("{select_2.Cont}"), n8);
-        for (const auto& [f, k] : QList<std::pair<const char*, const char*>>{{"@strTelefon", "telefon"}, {"@strFax", "fax"}, {"@strEmail", "e-mail"}, {"@strWeb", "site web"}}) {
+        for (const auto& [f, k] : QList<std::pair<const char*, const char*>>{
+                 {"@strTelefon", "telefon"}, {"@strFax", "fax"}, {"@strEmail", "e-mail"}, {"@strWeb", "site web"}}) {
             r.seteazaFormula(QString::fromLatin1(f), nl + e.L2(QString::fromLatin1(k)));
             t.c(QStringLiteral("{") + QString::fromLatin1(f) + u'}', n8);
         }
@@ -397,13 +469,17 @@ void convertLanguageChitanta(Raport& r, int limba, const QString& numeSubraport)
     {
         Text t;
         t.t(e.L(QStringLiteral("cod de inregistrare fiscala"))).c(QStringLiteral("{select_3.CIF}"), nn).t(nl);
-        t.t(e.L(QStringLiteral("numar de inregistrare la registrul comertului"))).c(QStringLiteral("{select_3.NRREGCOM}"), nn);
+        t.t(e.L(QStringLiteral("numar de inregistrare la registrul comertului")))
+            .c(QStringLiteral("{select_3.NRREGCOM}"), nn);
         t.scrie(r, QStringLiteral("Da"), QStringLiteral("txtCIFClient"), &nb, 1.1);
     }
     linie("Db", "txtAdresa", e.L2(QStringLiteral("Adresa")), "{select_1.Adresa}");
     {
         Text t;
-        t.t(e.C(QStringLiteral("suma")) + QStringLiteral(" (")).c(QStringLiteral("{@MonedaLei}"), nb).t(QStringLiteral("):  ")).c(QStringLiteral("{select_1.SUMA}"), nn, Bani);
+        t.t(e.C(QStringLiteral("suma")) + QStringLiteral(" ("))
+            .c(QStringLiteral("{@MonedaLei}"), nb)
+            .t(QStringLiteral("):  "))
+            .c(QStringLiteral("{select_1.SUMA}"), nn, Bani);
         t.scrie(r, QStringLiteral("Dc"), QStringLiteral("txtSuma"), &nb, 1.1);
     }
     linie("Dd", "txtAdica", e.L2(QStringLiteral("adica")), "{?strSumaInLitere}");

@@ -11,14 +11,15 @@ std::optional<Document> citesteDocument(const QString& filtru, qint64 id) {
     const QString conditie = u'(' + filtru + u')';
     if (!tiparire::fragmentPermis(QStringLiteral("filtruDocumente"), conditie))
         throw Eroare(0, QStringLiteral("Filtrul de documente nu este permis: %1").arg(filtru.left(60)));
-    bd::Interogare q(QStringLiteral("select x.id, f.fundal, x.precizie, x.tip, x.data, x.numar, x.scadenta, x.idclient, "
-                                    "z.denumire as client, x.serie, m.nume as moneda, "
-                                    "x.totalvaloare + x.totaltva + x.discountvaloare + x.discounttva as totalplata "
-                                    "from facturi x left outer join clienti z on x.idclient = z.id "
-                                    "inner join furnizori f on x.idfurnizor = f.id "
-                                    "left outer join monezi m on m.idmoneda = x.idmoneda where ") +
-                         conditie + QStringLiteral(" and x.id = ?"),
-                     {id});
+    bd::Interogare q(
+        QStringLiteral("select x.id, f.fundal, x.precizie, x.tip, x.data, x.numar, x.scadenta, x.idclient, "
+                       "z.denumire as client, x.serie, m.nume as moneda, "
+                       "x.totalvaloare + x.totaltva + x.discountvaloare + x.discounttva as totalplata "
+                       "from facturi x left outer join clienti z on x.idclient = z.id "
+                       "inner join furnizori f on x.idfurnizor = f.id "
+                       "left outer join monezi m on m.idmoneda = x.idmoneda where ") +
+            conditie + QStringLiteral(" and x.id = ?"),
+        {id});
     if (!q.next()) return std::nullopt;
     Document d;
     d.id = q.intreg(QStringLiteral("id"));
@@ -38,7 +39,8 @@ std::optional<Document> citesteDocument(const QString& filtru, qint64 id) {
 
 QString adreseDinText(const QString& text) {
     static const QRegularExpression separatori(QStringLiteral("[\\s,;]+"));
-    static const QRegularExpression adresa(QStringLiteral("^[A-Za-z0-9._%+'-]+@[A-Za-z0-9-]+(\\.[A-Za-z0-9-]+)*\\.[A-Za-z]{2,}$"));
+    static const QRegularExpression adresa(
+        QStringLiteral("^[A-Za-z0-9._%+'-]+@[A-Za-z0-9-]+(\\.[A-Za-z0-9-]+)*\\.[A-Za-z]{2,}$"));
     QString r;
     QSet<QString> vazute;
     for (const QString& a : text.split(separatori, Qt::SkipEmptyParts)) {
@@ -58,23 +60,27 @@ QString adreseClient(qint64 idClient) {
 }
 
 qint64 getIdChitantaFactura(qint64 idFactura) {
-    const QVariant v = bd::scalar(QStringLiteral("select first 1 chitante.id from chitante, chitantefacturi where chitante.id = chitantefacturi.idchitanta "
-                                                 "and chitantefacturi.idfactura = ? order by chitante.id"),
-                                  {idFactura});
+    const QVariant v = bd::scalar(
+        QStringLiteral(
+            "select first 1 chitante.id from chitante, chitantefacturi where chitante.id = chitantefacturi.idchitanta "
+            "and chitantefacturi.idfactura = ? order by chitante.id"),
+        {idFactura});
     return v.isValid() && !v.isNull() ? v.toLongLong() : -1;
 }
 
 int getNrChitanteFactura(qint64 idFactura) {
-    return bd::scalar(QStringLiteral("select count(chitante.numar) from chitante, chitantefacturi where chitante.id = chitantefacturi.idchitanta "
+    return bd::scalar(QStringLiteral("select count(chitante.numar) from chitante, chitantefacturi where chitante.id = "
+                                     "chitantefacturi.idchitanta "
                                      "and chitantefacturi.idfactura = ?"),
                       {idFactura})
         .toInt();
 }
 
 std::optional<Chitanta> citesteChitanta(qint64 id) {
-    bd::Interogare q(QStringLiteral("select c.id, c.idfurnizor, c.serie, c.numar, c.data, c.dela, c.suma, m.nume as moneda "
-                                    "from chitante c left outer join monezi m on m.idmoneda = c.idmoneda where c.id = ?"),
-                     {id});
+    bd::Interogare q(
+        QStringLiteral("select c.id, c.idfurnizor, c.serie, c.numar, c.data, c.dela, c.suma, m.nume as moneda "
+                       "from chitante c left outer join monezi m on m.idmoneda = c.idmoneda where c.id = ?"),
+        {id});
     if (!q.next()) return std::nullopt;
     Chitanta c;
     c.id = q.intreg(QStringLiteral("id"));
@@ -94,9 +100,12 @@ void ascundeLinii(tiparire::Raport& r, int model, bool ascunde) {
         QStringList cuAscunde, faraAscunde;
     };
     QList<Linii> l;
-    if (model == 3) l = {{"RHh", {"Line10", "Line15"}, {"Line9", "Line12", "Line13", "Line14"}}};
-    else if (model == 4) l = {{"PHa", {}, {"Line24", "Line25", "Line26", "Line27"}}, {"PHb", {"Line28", "Line29"}, {}}};
-    else if (model == 5) l = {{"PHa", {}, {"Line4", "Line20", "Line23", "Line21", "Line24", "Line25", "Line8"}}};
+    if (model == 3)
+        l = {{"RHh", {"Line10", "Line15"}, {"Line9", "Line12", "Line13", "Line14"}}};
+    else if (model == 4)
+        l = {{"PHa", {}, {"Line24", "Line25", "Line26", "Line27"}}, {"PHb", {"Line28", "Line29"}, {}}};
+    else if (model == 5)
+        l = {{"PHa", {}, {"Line4", "Line20", "Line23", "Line21", "Line24", "Line25", "Line8"}}};
     for (const auto& x : l) {
         const QString s = QString::fromLatin1(x.sectiune);
         for (const auto& n : x.cuAscunde) r.seteazaSuprimat(s, n, ascunde);
@@ -110,8 +119,10 @@ void ascundeLiniiBlob(tiparire::Raport& r, bool platitorTVA, bool ascunde) {
             r.seteazaSuprimat(QStringLiteral("PHa"), QString::fromLatin1(n), ascunde);
         return;
     }
-    for (const char* n : {"Line22", "Line24", "Line25", "Line26", "Line27"}) r.seteazaSuprimat(QStringLiteral("PHa"), QString::fromLatin1(n), ascunde);
-    for (const char* n : {"Line28", "Line29"}) r.seteazaSuprimat(QStringLiteral("PHb"), QString::fromLatin1(n), ascunde);
+    for (const char* n : {"Line22", "Line24", "Line25", "Line26", "Line27"})
+        r.seteazaSuprimat(QStringLiteral("PHa"), QString::fromLatin1(n), ascunde);
+    for (const char* n : {"Line28", "Line29"})
+        r.seteazaSuprimat(QStringLiteral("PHb"), QString::fromLatin1(n), ascunde);
 }
 
 }  // namespace modTiparire

@@ -11,15 +11,15 @@ namespace modTiparire {
 
 struct Document {
     qint64 id = 0;
-    bool areFundal = false;     // the firm's background picture
-    int precizie = 0;           // 0 when empty
+    bool areFundal = false;  // the firm's background picture
+    int precizie = 0;        // 0 when empty
     int tip = 0;
     QDate data, scadenta;
     qint64 numar = 0;
-    qint64 idClient = 0;        // 0 when the document has no client
+    qint64 idClient = 0;  // 0 when the document has no client
     QString client, serie;
-    double totalPlata = 0;      // values, VAT and the discount with its VAT
-    QString moneda;             // the currency's name; empty when none
+    double totalPlata = 0;  // values, VAT and the discount with its VAT
+    QString moneda;         // the currency's name; empty when none
 };
 
 // The document of that id, when the kind filter (one of the filters the callers send, such as

@@ -40,31 +40,46 @@ protected:
     void SetUp() override {
         BazaTest::SetUp();
         inregistreazaTiparire();
-        bd::executa("insert into furnizori (id, denumire, cif, nrregcom, sediu, banca, cont, capitalsocial, platitortva, tvalaincasare, telefon) "
-                    "values (1, 'Firma Tiparita SRL', 'RO123', 'J12/1/2020', 'Str. Lunga 1', 'Banca Test', 'RO49AAAA1B31', 200, 1, 1, '0264 123')");
-        bd::executa("insert into clienti (id, denumire, cif, judet, sediu, email, altedate, idfurnizor) values "
-                    "(1, 'Client Unu SRL', 'RO1', 'Cluj', 'Str. Scurta 2', 'a@x.ro, b@y.ro;A@x.ro nu-i-adresa', '', 1)");
-        bd::executa("insert into clienti (id, denumire, cif, email, altedate, idfurnizor) values (2, 'Client Doi', 'RO2', '', 'Contact: c@z.ro', 1)");
+        bd::executa(
+            "insert into furnizori (id, denumire, cif, nrregcom, sediu, banca, cont, capitalsocial, platitortva, "
+            "tvalaincasare, telefon) "
+            "values (1, 'Firma Tiparita SRL', 'RO123', 'J12/1/2020', 'Str. Lunga 1', 'Banca Test', 'RO49AAAA1B31', "
+            "200, 1, 1, '0264 123')");
+        bd::executa(
+            "insert into clienti (id, denumire, cif, judet, sediu, email, altedate, idfurnizor) values "
+            "(1, 'Client Unu SRL', 'RO1', 'Cluj', 'Str. Scurta 2', 'a@x.ro, b@y.ro;A@x.ro nu-i-adresa', '', 1)");
+        bd::executa(
+            "insert into clienti (id, denumire, cif, email, altedate, idfurnizor) values (2, 'Client Doi', 'RO2', '', "
+            "'Contact: c@z.ro', 1)");
         const int ron = bd::scalar("select idmoneda from monezi where nume='RON'").toInt();
         auto factura = [&](int id, int tip, const char* serie, int numar, double valoare, double tva, int client) {
-            bd::executa("insert into facturi (id, tip, idfurnizor, idclient, serie, numar, data, scadenta, totalvaloare, totaltva, cotatva, "
-                        "idmoneda, precizie, modplata) values (?, ?, 1, ?, ?, ?, '2024-02-01', '2024-03-01', ?, ?, ?, ?, 2, 'Numerar')",
-                        {id, tip, client, serie, numar, valoare, tva, tva > 0 ? 19 : 0, ron});
+            bd::executa(
+                "insert into facturi (id, tip, idfurnizor, idclient, serie, numar, data, scadenta, totalvaloare, "
+                "totaltva, cotatva, "
+                "idmoneda, precizie, modplata) values (?, ?, 1, ?, ?, ?, '2024-02-01', '2024-03-01', ?, ?, ?, ?, 2, "
+                "'Numerar')",
+                {id, tip, client, serie, numar, valoare, tva, tva > 0 ? 19 : 0, ron});
             for (int i = 1; i <= 2; ++i)
-                bd::executa("insert into facturiproduse (idfactura, nrcrt, produsdenumire, codprodus, produsum, cantitate, pret, tva, cotatva) "
-                            "values (?, ?, ?, 'C1', 'buc', 2, 25, ?, ?)",
-                            {id, i, QStringLiteral("Produs %1").arg(i), tva / 2, tva > 0 ? 19 : 0});
+                bd::executa(
+                    "insert into facturiproduse (idfactura, nrcrt, produsdenumire, codprodus, produsum, cantitate, "
+                    "pret, tva, cotatva) "
+                    "values (?, ?, ?, 'C1', 'buc', 2, 25, ?, ?)",
+                    {id, i, QStringLiteral("Produs %1").arg(i), tva / 2, tva > 0 ? 19 : 0});
         };
         factura(1, 1, "AB", 17, 100, 19, 1);
         factura(2, 2, "AB", 18, 100, 0, 1);  // reverse charge
         factura(3, 5, "AV", 3, 100, 0, 2);   // delivery note
         factura(4, 3, "PF", 4, 100, 19, 1);  // proforma
         factura(5, 1, "", 19, 100, 19, 1);   // no series
-        bd::executa("insert into delegati (id, idclient, nume, biseria, binumar, mijloctransport) values (1, 1, 'Ion Pop', 'CJ', '123456', 'CJ-01-ABC')");
+        bd::executa(
+            "insert into delegati (id, idclient, nume, biseria, binumar, mijloctransport) values (1, 1, 'Ion Pop', "
+            "'CJ', '123456', 'CJ-01-ABC')");
         bd::executa("update facturi set iddelegat = 1 where id = 1");
-        bd::executa("insert into chitante (id, idclient, serie, numar, data, dela, adresa, suma, reprezentand, idfurnizor, idmoneda) "
-                    "values (1, 1, 'CH', 5, '2024-02-02', 'Client Unu SRL', 'Str. Scurta 2', 119, 'Factura AB 17', 1, ?)",
-                    {ron});
+        bd::executa(
+            "insert into chitante (id, idclient, serie, numar, data, dela, adresa, suma, reprezentand, idfurnizor, "
+            "idmoneda) "
+            "values (1, 1, 'CH', 5, '2024-02-02', 'Client Unu SRL', 'Str. Scurta 2', 119, 'Factura AB 17', 1, ?)",
+            {ron});
         bd::executa("insert into chitantefacturi (idfactura, idchitanta) values (1, 1)");
         tabelsetari::SumaInLitereCuSpatii.scrieText("True");
         frmVizualizareRaport::exportActePdf = true;
@@ -106,9 +121,11 @@ TEST_F(Documente, FiecareModelSeTiparesteCuPartiLiniiTotaluri) {
         const std::string m = "model " + std::to_string(model);
         for (const char* nume : {"factura", "facturaN"}) {
             const QString t = tipareste(nume, 1, "Factura-AB - Nr 17.pdf");
-            for (const char* s : {"Firma Tiparita SRL", "Client Unu SRL", "RO123", "Produs 1", "Produs 2", "50.00", "Total de plata",
-                                  "119.00", "o suta nouasprezece lei si zero bani", "Capital social: 200 RON", "Numerar", "01/02/2024", "Str. Scurta 2",
-                                  "Delegat: Ion Pop", "Serie si numar carte de identitate CJ 123456", "Mijloc de transport: CJ-01-ABC"})
+            for (const char* s :
+                 {"Firma Tiparita SRL", "Client Unu SRL", "RO123", "Produs 1", "Produs 2", "50.00", "Total de plata",
+                  "119.00", "o suta nouasprezece lei si zero bani", "Capital social: 200 RON", "Numerar", "01/02/2024",
+                  "Str. Scurta 2", "Delegat: Ion Pop", "Serie si numar carte de identitate CJ 123456",
+                  "Mijloc de transport: CJ-01-ABC"})
                 EXPECT_TRUE(t.contains(s)) << m << " " << nume << " " << s << "\n" << t.toStdString();
             EXPECT_EQ(t.contains("Telefon: 0264 123"), model != 5) << m;  // model 5's firm block has no contact lines
             if (QString(nume) == "factura") {
@@ -134,15 +151,32 @@ TEST_F(Documente, FiecareModelInEnglezaSiFranceza) {
         const std::string m = "model " + std::to_string(model);
         for (const char* nume : {"factura", "facturaN"}) {
             const QString t = tipareste(nume, 1, "Factura-AB - Nr 17.pdf");
-            for (const char* s : {"Invoice", "Supplier", "Buyer", "Tax identification code: RO123", "Trade register number",
-                                  "Share capital: 200 RON", "Product/service name", "Quantity", "Unit price",
-                                  "Total to pay", "Payment method: Numerar", "Due date: 01.03.2024", "Firma Tiparita SRL", "Produs 2",
-                                  "119.00", "Issued by", "Means of transport: CJ-01-ABC", "Signature of receipt", "County, country: Cluj",
-                                  "Identity card series and number CJ 123456", "Delegate: Ion Pop"})
+            for (const char* s : {"Invoice",
+                                  "Supplier",
+                                  "Buyer",
+                                  "Tax identification code: RO123",
+                                  "Trade register number",
+                                  "Share capital: 200 RON",
+                                  "Product/service name",
+                                  "Quantity",
+                                  "Unit price",
+                                  "Total to pay",
+                                  "Payment method: Numerar",
+                                  "Due date: 01.03.2024",
+                                  "Firma Tiparita SRL",
+                                  "Produs 2",
+                                  "119.00",
+                                  "Issued by",
+                                  "Means of transport: CJ-01-ABC",
+                                  "Signature of receipt",
+                                  "County, country: Cluj",
+                                  "Identity card series and number CJ 123456",
+                                  "Delegate: Ion Pop"})
                 EXPECT_TRUE(t.contains(s)) << m << " " << nume << " " << s << "\n" << t.toStdString();
             EXPECT_FALSE(t.contains("Cod de inregistrare")) << m << " " << nume;
             EXPECT_EQ(t.contains("Phone: 0264 123"), model != 5) << m;
-            EXPECT_FALSE(t.contains("Fax:") || t.contains("Website:") || t.contains("Place of business:")) << m;  // empty columns
+            EXPECT_FALSE(t.contains("Fax:") || t.contains("Website:") || t.contains("Place of business:"))
+                << m;  // empty columns
         }
         const QString inversa = tipareste("factura", 2, "Factura-AB - Nr 18.pdf");
         EXPECT_TRUE(inversa.contains("VAT rate: inverse tax")) << m << inversa.toStdString();
@@ -270,10 +304,26 @@ TEST_F(Documente, LiniileAscunseDupaModelSiFundal) {
     EXPECT_FALSE(suprimat(nm4, "PHa", "Line20"));
     Raport m4 = modRapoarte::deschideSablon("rpt/rpt_facturaM4.dat");
     modTiparire::ascundeLiniiBlob(m4, true, true);
-    for (const char* l : {"Line20", "Line21", "Line22", "Line23", "Line24", "Line25", "Line26"}) EXPECT_TRUE(suprimat(m4, "PHa", l)) << l;
+    for (const char* l : {"Line20", "Line21", "Line22", "Line23", "Line24", "Line25", "Line26"})
+        EXPECT_TRUE(suprimat(m4, "PHa", l)) << l;
     Raport nm5 = modRapoarte::deschideSablon("rpt/rpt_facturaNM5.dat");
     modTiparire::ascundeLinii(nm5, 5, false);
-    for (const char* l : {"Line4", "Line20", "Line23", "Line21", "Line24", "Line25", "Line8"}) EXPECT_TRUE(suprimat(nm5, "PHa", l)) << l;
+    for (const char* l : {"Line4", "Line20", "Line23", "Line21", "Line24", "Line25", "Line8"})
+        EXPECT_TRUE(suprimat(nm5, "PHa", l)) << l;
+
+    // the printout of a firm with a background picture hides model 4's heading lines
+    tabelsetari::TiparireModelFactura.scrieText("4");
+    bd::executa("update furnizori set fundal = ? where id = 1", {QByteArray("imagine")});
+    QList<bool> ascunse;
+    frmVizualizareRaport::sendMail = [&](frmVizualizareRaport& f, bool, int, int) {
+        ascunse << suprimat(*f.raport, "PHa", "Line20") << suprimat(*f.raport, "PHa", "Line22");
+    };
+    frmVizualizareRaport::Arata(2, "factura", {1, 1, filtruFacturi, 0, ""});
+    frmVizualizareRaport::Arata(2, "facturaN", {1, 1, filtruFacturi, ""});
+    bd::executa("update furnizori set fundal = null where id = 1");
+    frmVizualizareRaport::Arata(2, "factura", {1, 1, filtruFacturi, 0, ""});
+    frmVizualizareRaport::sendMail = nullptr;
+    EXPECT_EQ(ascunse, (QList<bool>{true, true, false, true, false, false}));
 
     // a delivery note without values hides the price columns and their heading
     tabelsetari::TiparireModelFactura.scrieText("3");
@@ -309,12 +359,16 @@ TEST_F(Documente, CampurileCopieiDupaSetari) {
 
     // a document in another currency: the rate line and the words in that currency
     bd::executa("insert into monezi (nume, curs) values ('EUR', 4.9765)");
-    bd::executa("update facturi set idmoneda = (select idmoneda from monezi where nume='EUR'), curs = 4.9765, totalvaloare = 10.5, "
-                "totaltva = 1.55 where id = 1");
+    bd::executa(
+        "update facturi set idmoneda = (select idmoneda from monezi where nume='EUR'), curs = 4.9765, totalvaloare = "
+        "10.5, "
+        "totaltva = 1.55 where id = 1");
     for (const char* limba : {"0", "1"}) {
         tabelsetari::LimbaDocument.scrieText(limba);
         const QString e = tipareste("factura", 1, "Factura-AB - Nr 17.pdf");
-        EXPECT_TRUE(e.contains(QString(limba) == "0" ? "Curs de schimb: 1 EUR = 4.9765 RON" : "Exchange rate: 1 EUR = 4.9765 RON")) << e.toStdString();
+        EXPECT_TRUE(e.contains(QString(limba) == "0" ? "Curs de schimb: 1 EUR = 4.9765 RON"
+                                                     : "Exchange rate: 1 EUR = 4.9765 RON"))
+            << e.toStdString();
         EXPECT_TRUE(e.contains("doisprezece EUR si cinci centi")) << e.toStdString();
         EXPECT_TRUE(e.contains("12.05"));
     }
@@ -322,8 +376,9 @@ TEST_F(Documente, CampurileCopieiDupaSetari) {
 
 TEST_F(Documente, ChitantaUnaSauDouaPePagina) {
     QString t = chitanta();
-    for (const char* s : {"Chitanta serie CH nr. 5 din 02/02/2024", "Firma Tiparita SRL", "Am primit de la: Client Unu SRL",
-                          "Adica: o suta nouasprezece lei si zero bani", "Reprezentand: Factura AB 17", "Suma (lei): 119.00", "Casier"})
+    for (const char* s :
+         {"Chitanta serie CH nr. 5 din 02/02/2024", "Firma Tiparita SRL", "Am primit de la: Client Unu SRL",
+          "Adica: o suta nouasprezece lei si zero bani", "Reprezentand: Factura AB 17", "Suma (lei): 119.00", "Casier"})
         EXPECT_TRUE(t.contains(s)) << s << "\n" << t.toStdString();
     auto& f = frmVizualizareRaport::instanta();
     EXPECT_EQ(f.descriereRaport, "CH nr.5 02.02.2024 Client Unu SRL");
@@ -351,7 +406,8 @@ TEST_F(Documente, TraducerileSemanateSiPasulDeActualizare) {
     EXPECT_EQ(modGeneral::traduce("factura", 3), "");
     EXPECT_EQ(modGeneral::traduce("Factura", 1), "");  // keys keep their case
     for (int limba : {1, 2})
-        EXPECT_EQ(bd::scalar("select count(distinct nume) from traduceri where nrlimba=?", {limba}).toInt(), 53) << limba;
+        EXPECT_EQ(bd::scalar("select count(distinct nume) from traduceri where nrlimba=?", {limba}).toInt(), 53)
+            << limba;
     // an older database gets the rows from its upgrade step
     bd::executa("delete from traduceri where nume in ('suma', 'casier')");
     QFile f(cale("sql/update.dat"));
@@ -374,8 +430,21 @@ TEST(SablonCitire, FuzzContainerCuCopiiRepetate) {
     const QByteArray baza = citesteTot(SurseTest::surse() + "/rpt/rpt_facturaChitantaM1.dat");
     ASSERT_FALSE(baza.isEmpty());
     QRandomGenerator rng(20261213);
-    const char* bucati[] = {" acelasi=\"1\"", " acelasi=\"0\"", "{?TVA} | ", " &amp; ", "{a.b}", "{date_generale.TIP}<>", "!", "|", "&amp;",
-                            "{?", "}", "<subraport nume=\"rpt_facturaM1.dat\" acelasi=\"1\"/>", "\"", "<", "/>"};
+    const char* bucati[] = {" acelasi=\"1\"",
+                            " acelasi=\"0\"",
+                            "{?TVA} | ",
+                            " &amp; ",
+                            "{a.b}",
+                            "{date_generale.TIP}<>",
+                            "!",
+                            "|",
+                            "&amp;",
+                            "{?",
+                            "}",
+                            "<subraport nume=\"rpt_facturaM1.dat\" acelasi=\"1\"/>",
+                            "\"",
+                            "<",
+                            "/>"};
     QElapsedTimer t;
     t.start();
     int citite = 0, refuzate = 0;
@@ -384,9 +453,15 @@ TEST(SablonCitire, FuzzContainerCuCopiiRepetate) {
         for (int i = 0, pasi = 1 + rng.bounded(6); i < pasi; ++i) {
             const int poz = rng.bounded(int(m.size()));
             switch (rng.bounded(3)) {
-                case 0: m[poz] = char(rng.bounded(256)); break;
-                case 1: m.remove(poz, rng.bounded(60)); break;
-                case 2: m.insert(poz, bucati[rng.bounded(int(std::size(bucati)))]); break;
+                case 0:
+                    m[poz] = char(rng.bounded(256));
+                    break;
+                case 1:
+                    m.remove(poz, rng.bounded(60));
+                    break;
+                case 2:
+                    m.insert(poz, bucati[rng.bounded(int(std::size(bucati)))]);
+                    break;
             }
         }
         try {
@@ -442,8 +517,9 @@ TEST_F(Documente, ImprimantaLotulSiMailul) {
 // Conditions may name fields of declared sources and join several, all with "&" or any with "|".
 TEST(SablonCitire, ConditiiCuCampuriSiLegaturi) {
     auto sablon = [](const char* conditie) {
-        return QByteArray("<raport><parametru nume='{?a}' tip='text'/><sursa nume='Doc' sql='select tip from facturi'/>"
-                          "<sectiune nume='s' tip='antetRaport' inaltime='5' vizibil='") +
+        return QByteArray(
+                   "<raport><parametru nume='{?a}' tip='text'/><sursa nume='Doc' sql='select tip from facturi'/>"
+                   "<sectiune nume='s' tip='antetRaport' inaltime='5' vizibil='") +
                conditie + "'/></raport>";
     };
     for (const char* bun : {"{?a}", "!{?a} &amp; {doc.TIP}=2", "{Doc.tip}&lt;&gt;5 | {?a}=x", "{doc.anulat}"})

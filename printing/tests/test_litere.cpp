@@ -41,7 +41,8 @@ TEST(SumaInLitere, TabelulDeSumeCuSpatii) {
         {"-0.40", "EUR", "minus zero EUR si patruzeci centi"},
     };
     for (const auto& c : cazuri)
-        EXPECT_EQ(getSumaInLitere(QString::fromLatin1(c.suma), true, QString::fromLatin1(c.moneda)).toStdString(), c.litere)
+        EXPECT_EQ(getSumaInLitere(QString::fromLatin1(c.suma), true, QString::fromLatin1(c.moneda)).toStdString(),
+                  c.litere)
             << c.suma;
 }
 
