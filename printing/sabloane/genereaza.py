@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
-"""Writes the invoice and receipt templates of rpt/ (run from the repository: python3 rpt/surse/genereaza.py).
+"""Writes the invoice and receipt templates of rpt/ (python3 printing/sabloane/genereaza.py).
 The section of every object the second-language pass rewrites follows the table SECTIUNI."""
 import os
 from xml.sax.saxutils import quoteattr, escape
 
 AICI = os.path.dirname(os.path.abspath(__file__))
-RPT = os.path.dirname(AICI)
+RPT = os.path.join(os.path.dirname(os.path.dirname(AICI)), "rpt")
 LAYOUTURI = ["M1", "NM1", "M2", "NM2", "M3", "NM3", "M4", "NM4", "M5", "NM5"]
 SECTIUNI = {
     "cota": "RHe - RHe - RHe - RHd - RHd -",
