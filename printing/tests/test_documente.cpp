@@ -203,6 +203,14 @@ TEST_F(Documente, ChitantaPePaginaFacturiiSiDouaCopii) {
     EXPECT_FALSE(t.contains("Am primit de la")) << t.toStdString();
     EXPECT_FALSE(t.contains("Casier"));
 
+    // two receipts linked: neither is printed on the invoice page
+    bd::executa("insert into chitante (id, idclient, serie, numar, data, dela, suma, idfurnizor) values (2, 1, 'CH', 6, '2024-02-03', 'Altcineva', 1, 1)");
+    bd::executa("insert into chitantefacturi (idfactura, idchitanta) values (1, 2)");
+    t = tipareste("factura", 1, "Factura-AB - Nr 17.pdf");
+    EXPECT_TRUE(t.contains("Client Unu SRL"));
+    EXPECT_FALSE(t.contains("Am primit de la")) << t.toStdString();
+    bd::executa("delete from chitantefacturi where idchitanta = 2");
+
     // in English the receipt inside the invoice is translated too
     tabelsetari::LimbaDocument.scrieText("1");
     t = tipareste("factura", 1, "Factura-AB - Nr 17.pdf");
