@@ -66,6 +66,17 @@ public:
     // Print one copy, all pages, without a dialog, on the report's printer.
     static void tiparesteOCopie(const tiparire::Raport& r);
 
+    // The runners of the invoice ("factura", "facturaN": c.cuTva tells them apart) and of the receipt
+    // ("chitanta"); registered by inregistreazaTiparire.
+    void tiparesteFactura(const Cerere& c);
+    void tiparesteChitanta(const Cerere& c);
+    // The lines some layouts hide (models 3 to 5 without VAT; model 4 over a background picture).
+    static void ascundeLinii(tiparire::Raport& r, int model, bool ascunde);
+    static void ascundeLiniiBlob(tiparire::Raport& r, bool platitorTVA, bool ascunde);
+    // The second-language pass over the layout being filled (idDocument and numeSubraport set).
+    void convertLanguageFactura(tiparire::Raport& r, int limba);
+    void convertLanguageChitanta(tiparire::Raport& r, int limba);
+
     // State kept while the window is loaded.
     std::optional<tiparire::Raport> raport;
     std::optional<tiparire::Raport> raportCurent;

@@ -164,4 +164,86 @@ QString numeFisierLot(const QString& folder, const QString& titlu, const QString
     return cale;
 }
 
+namespace {
+const char* const sute[] = {"", "o suta ", "doua sute ", "trei sute ", "patru sute ",
+                            "cinci sute ", "sase sute ", "sapte sute ", "opt sute ", "noua sute "};
+const char* const zeci[] = {"", "zece ", "douazeci ", "treizeci ", "patruzeci ",
+                            "cincizeci ", "saizeci ", "saptezeci ", "optzeci ", "nouazeci "};
+const char* const spre[] = {"zece ", "unsprezece ", "doisprezece ", "treisprezece ", "paisprezece ",
+                            "cincisprezece ", "saisprezece ", "saptesprezece ", "optsprezece ", "nouasprezece "};
+const char* const unitati[] = {"", "unu ", "doi ", "trei ", "patru ", "cinci ", "sase ", "sapte ", "opt ", "noua "};
+const char* const unitatiF[] = {"", "una ", "doua ", "trei ", "patru ", "cinci ", "sase ", "sapte ", "opt ", "noua "};
+
+QString cuvant(const char* const* tabel, int cifra) {
+    return cifra >= 0 && cifra <= 9 ? QString::fromLatin1(tabel[cifra]) : QString();
+}
+
+QString faraBlancuriDuble(QString t) {
+    while (t.contains(QLatin1String("  "))) t.replace(QLatin1String("  "), QLatin1String(" "));
+    return t;
+}
+}  // namespace
+
+QString getSute(int cifra) { return cuvant(sute, cifra); }
+QString getZeci(int cifra) { return cuvant(zeci, cifra); }
+QString getUnitati(int cifra, bool masculin) { return cuvant(masculin ? unitati : unitatiF, cifra); }
+
+QString getNumarInLitere(const QString& numar, bool cuSpatii) {
+    if (numar.size() > 12) return {};
+    const QString t = numar.trimmed();
+    for (const QChar c : t)
+        if (c < u'0' || c > u'9') return {};
+    const QString d = t.rightJustified(12, u'0');
+    static const char* const grupuri[] = {"miliarde ", "milioane ", "mii "};
+    static const char* const singular[] = {"un miliard ", "un milion ", "o mie "};
+    QString r;
+    bool nenul = false;
+    for (int g = 0; g < 4; ++g) {
+        const int s = d[3 * g].digitValue(), z = d[3 * g + 1].digitValue(), u = d[3 * g + 2].digitValue();
+        const int valoare = s * 100 + z * 10 + u;
+        nenul = nenul || valoare != 0;
+        if (g < 3 && valoare == 1) {
+            r += QString::fromLatin1(singular[g]);
+            continue;
+        }
+        r += getSute(s);
+        if (z == 1) r += QString::fromLatin1(spre[u]);
+        else {
+            r += getZeci(z);
+            if (!getZeci(z).isEmpty() && u != 0) r += QStringLiteral("si ");
+        }
+        if (g < 3) {
+            if (z != 1) r += getUnitati(u, false);
+            if (valoare != 0) r += QString::fromLatin1(grupuri[g]);
+        } else if (z != 1) {
+            r += getUnitati(u, true);
+        }
+    }
+    if (!nenul) r = QStringLiteral("zero");
+    if (!cuSpatii) r.remove(u' ');
+    return r;
+}
+
+QString getSumaInLitere(const QString& suma, bool cuSpatii, const QString& moneda) {
+    // a reversed document carries a negative amount: its words are those of the absolute value
+    QString text = suma.trimmed();
+    QString semn;
+    if (text.startsWith(u'-')) {
+        semn = QStringLiteral("minus ");
+        text = text.mid(1);
+    }
+    const bool lei = moneda.isEmpty() || moneda == QLatin1String("RON");
+    const QString cuvantMoneda = lei ? QStringLiteral("lei") : moneda;
+    const QString subunitate = lei ? QStringLiteral("bani") : QStringLiteral("centi");
+    QString r;
+    const qsizetype punct = text.indexOf(u'.');
+    if (punct >= 0)
+        r = getNumarInLitere(text.left(punct), true) + u' ' + cuvantMoneda + QStringLiteral(" si ") +
+            getNumarInLitere(text.mid(punct + 1), true) + u' ' + subunitate;
+    else r = getNumarInLitere(text, true) + u' ' + cuvantMoneda;
+    r = faraBlancuriDuble(semn + r);
+    if (!cuSpatii) r.remove(u' ');
+    return r;
+}
+
 }  // namespace modRapoarte

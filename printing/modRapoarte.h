@@ -50,4 +50,17 @@ void completeazaCampuri(tiparire::Raport& r, const QList<QPair<QString, QVariant
 // A name already taken gets the document's year, then a counter: nothing is overwritten.
 QString numeFisierLot(const QString& folder, const QString& titlu, const QString& serie, const QString& numar, int an);
 
+// Amounts in Romanian words, ASCII without diacritics. One word of a digit 0 to 9 (anything else:
+// empty), each ending with a blank.
+QString getSute(int cifra);
+QString getZeci(int cifra);
+QString getUnitati(int cifra, bool masculin);
+// The words of a whole number of at most 12 digits ("zero" when it has no nonzero digit); a longer
+// text, or one holding anything but digits, gives no words. cuSpatii false runs the words together.
+QString getNumarInLitere(const QString& numar, bool cuSpatii);
+// The amount text ("1250.50", as formateazaNumar writes it) in words with its currency: an empty
+// currency and "RON" are "lei" and "bani", any other keeps its name with "centi". A leading "-" is
+// written "minus " before the words of the absolute value.
+QString getSumaInLitere(const QString& suma, bool cuSpatii, const QString& moneda);
+
 }  // namespace modRapoarte

@@ -124,8 +124,9 @@ struct Context {
     // The statement of a source with :name bound and &name spliced from its fixed list.
     std::pair<QString, QVariantList> sql(const QString& numeSursa) const {
         const Sursa* sursa = nullptr;
+        // source names as the field references write them, letter case aside
         for (const auto& x : s.surse)
-            if (x.nume == numeSursa) sursa = &x;
+            if (x.nume.compare(numeSursa, Qt::CaseInsensitive) == 0) sursa = &x;
         if (!sursa) eroare(QStringLiteral("Sursa de date %1 lipseste din %2").arg(numeSursa, s.fisier));
         QString out;
         QVariantList valori;
@@ -162,18 +163,19 @@ struct Context {
     }
 
     const Rand& primulRand(const QString& sursa) const {
-        auto it = primeleRanduri.find(sursa);
+        const QString cheie = sursa.toLower();
+        auto it = primeleRanduri.find(cheie);
         if (it != primeleRanduri.end()) return *it;
         const auto [text, valori] = sql(sursa);
         Randuri q(text, valori);
         Rand r;
         q.urmatorul(r);
-        return *primeleRanduri.insert(sursa, r);
+        return *primeleRanduri.insert(cheie, r);
     }
 
     QVariant camp(const QString& sursa, const QString& nume) const {
         if (nume == QLatin1String("#pagina")) return pagina;
-        if ((sursa.isEmpty() || sursa == sursaRand) && rand) return rand->value(nume.toLower());
+        if ((sursa.isEmpty() || sursa.compare(sursaRand, Qt::CaseInsensitive) == 0) && rand) return rand->value(nume.toLower());
         if (sursa.isEmpty()) return {};
         return primulRand(sursa).value(nume.toLower());
     }
@@ -185,12 +187,30 @@ struct Context {
 
     bool vizibil(const QString& conditie) const {
         if (conditie.isEmpty()) return true;
+        if (conditie.contains(u'|')) {
+            for (const auto& parte : conditie.split(u'|'))
+                if (vizibilUna(parte)) return true;
+            return false;
+        }
+        for (const auto& parte : conditie.split(u'&'))
+            if (!vizibilUna(parte)) return false;
+        return true;
+    }
+
+    bool vizibilUna(const QString& conditie) const {
         QString c = conditie.trimmed();
         bool nega = c.startsWith(u'!');
         if (nega) c = c.mid(1).trimmed();
         const qsizetype capat = c.indexOf(u'}');
         if (capat < 0) return true;
-        const QVariant v = parametru(c.left(capat + 1));
+        const QString ref = c.left(capat + 1);
+        QVariant v;
+        if (ref.startsWith(QLatin1String("{?"))) v = parametru(ref);
+        else {
+            const QString interior = ref.mid(1, ref.size() - 2);
+            const qsizetype punct = interior.indexOf(u'.');
+            v = camp(interior.left(punct), interior.mid(punct + 1));
+        }
         const QString rest = c.mid(capat + 1).trimmed();
         bool r;
         if (rest.startsWith(QLatin1String("<>"))) r = text(v) != rest.mid(2).trimmed();
@@ -213,15 +233,29 @@ struct Context {
         }
     }
 
+    // a number 0 counts as no value (a firm without share capital)
+    static bool areValoare(const QVariant& v) {
+        if (v.isNull() || !v.isValid()) return false;
+        switch (v.typeId()) {
+            case QMetaType::Double:
+            case QMetaType::Int:
+            case QMetaType::LongLong:
+            case QMetaType::Short:
+            case QMetaType::Float: return v.toDouble() != 0;
+            default: return !text(v).trimmed().isEmpty();
+        }
+    }
+
     QString formula(const QString& nume) const {
         for (const auto& f : s.formule) {
             if (f.nume != nume) continue;
             switch (f.tip) {
                 case FormulaDef::Text: return f.eticheta;
                 case FormulaDef::Linie: {
-                    const QString v = text(camp(f.sursa, f.camp)).trimmed();
-                    return v.isEmpty() ? QString() : f.eticheta + v;
+                    const QString v = areValoare(camp(f.sursa, f.camp)) ? text(camp(f.sursa, f.camp)).trimmed() : QString();
+                    return v.isEmpty() ? QString() : f.eticheta + v + f.sufix;
                 }
+                case FormulaDef::Eticheta: return areValoare(camp(f.sursa, f.camp)) ? f.eticheta : QString();
                 case FormulaDef::Moneda: {
                     const QString cod = text(camp(f.sursa, f.camp)).trimmed().toUpper();
                     if (cod == QLatin1String("RON") || cod == QLatin1String("LEI")) return QStringLiteral("lei");
@@ -568,7 +602,7 @@ QVariant Raport::valoareParametru(const QString& nume) const {
 Raport Raport::subraport(const QString& nume) {
     for (auto& s : s_->sectiuni)
         for (auto& o : s.obiecte)
-            if (o.tip == Obiect::Subraport && o.nume == nume) return Raport(o.sub);
+            if (o.tip == Obiect::Subraport && !o.acelasi && o.nume == nume) return Raport(o.sub);
     eroare(QStringLiteral("Subraportul %1 nu exista in %2").arg(nume, s_->fisier));
 }
 
@@ -576,7 +610,7 @@ QStringList Raport::subrapoarte() const {
     QStringList l;
     for (const auto& s : s_->sectiuni)
         for (const auto& o : s.obiecte)
-            if (o.tip == Obiect::Subraport) l << o.nume;
+            if (o.tip == Obiect::Subraport && !o.acelasi) l << o.nume;
     return l;
 }
 

@@ -26,6 +26,10 @@ public:
     void seteazaFormatData(const QString& zi, const QString& sep1, const QString& luna, const QString& sep2,
                            const QString& an);
     void seteazaFormatIntreg() { r_->format = Run::Intreg; }
+    void seteazaFormatZecimale(int zecimale) {
+        r_->format = Run::Zecimale;
+        r_->zecimale = QString::number(zecimale);
+    }
 
 private:
     Run* r_;
@@ -39,6 +43,7 @@ public:
     void seteazaText(const QString& text);        // one literal run, the field elements dropped
     QString text() const;                          // literal text with "{camp}", "{?param}", "{@formula}"
     void seteazaSpatiere(double multiplu) { o_->spatiere = multiplu; }
+    void seteazaVizibil(const QString& conditie) { o_->vizibil = conditie; }  // "" always shown
     // "{sursa.camp}", "{?param}" or "{@formula}" inserted at a character position of text()
     void adaugaElement(const QString& referinta, int pozitie);
     int numarElemente() const;

@@ -215,6 +215,12 @@ void citesteObiecte(Cititor& c, Sectiune& s, int adancime) {
             } else if (n == QLatin1String("subraport")) {
                 o.tip = Obiect::Subraport;
                 if (o.nume.isEmpty()) c.refuza(QStringLiteral("subraport fara nume"));
+                if (c.atr("acelasi") == QLatin1String("1")) {
+                    o.acelasi = true;
+                    c.sari();
+                    s.obiecte.append(std::move(o));
+                    continue;
+                }
                 if (!c.urmatorul() || c.x.name() != QLatin1String("raport"))
                     c.refuza(QStringLiteral("subraportul %1 nu are <raport>").arg(o.nume));
                 o.sub = citesteRaport(c, adancime + 1);
@@ -280,8 +286,12 @@ std::shared_ptr<Sablon> citesteRaport(Cititor& c, int adancime) {
             f.nume = c.atrObligatoriu("nume");
             if (!f.nume.startsWith(u'@')) c.refuza(QStringLiteral("numele formulei incepe cu @"));
             const QString t = c.atr("tip");
-            f.tip = t == QLatin1String("linie") ? FormulaDef::Linie : t == QLatin1String("moneda") ? FormulaDef::Moneda : FormulaDef::Text;
+            f.tip = t == QLatin1String("linie")      ? FormulaDef::Linie
+                    : t == QLatin1String("moneda")   ? FormulaDef::Moneda
+                    : t == QLatin1String("eticheta") ? FormulaDef::Eticheta
+                                                     : FormulaDef::Text;
             f.eticheta = c.atr("eticheta");
+            f.sufix = c.atr("sufix");
             f.sursa = c.atr("sursa");
             f.camp = c.atr("camp");
             c.sari();
@@ -310,7 +320,7 @@ std::shared_ptr<Sablon> citesteRaport(Cititor& c, int adancime) {
     // What the template names must exist in it.
     auto areSursa = [&](const QString& n) {
         for (const auto& s : std::as_const(r->surse))
-            if (s.nume == n) return true;
+            if (s.nume.compare(n, Qt::CaseInsensitive) == 0) return true;
         return false;
     };
     auto areParametru = [&](const QString& n) {
@@ -323,14 +333,33 @@ std::shared_ptr<Sablon> citesteRaport(Cititor& c, int adancime) {
             if (f.nume == n) return true;
         return false;
     };
-    // a condition names one declared parameter: "{?p}", "!{?p}", "{?p}=text" or "{?p}<>text"
-    static const QRegularExpression conditie(QStringLiteral("^\\s*!?\\s*(\\{\\?[A-Za-z_][A-Za-z0-9_]*\\})\\s*((=|<>).*)?$"));
+    // a condition names declared parameters or fields of declared sources: "{?p}", "!{?p}",
+    // "{?p}=text", "{s.c}<>text", joined by " & " or " | "
+    static const QRegularExpression conditie(
+        QStringLiteral("^\\s*!?\\s*\\{(\\?[A-Za-z_][A-Za-z0-9_]*|[A-Za-z_][A-Za-z0-9_]*\\.[A-Za-z_][A-Za-z0-9_]*)\\}\\s*((=|<>)[^&|]*)?$"));
     auto verificaConditie = [&](const QString& v) {
         if (v.isEmpty()) return;
-        const auto m = conditie.match(v);
-        if (!m.hasMatch()) c.refuza(QStringLiteral("conditie de vizibilitate gresita: %1").arg(v.left(60)));
-        if (!areParametru(m.captured(1))) c.refuza(QStringLiteral("parametru nedeclarat: %1").arg(m.captured(1)));
+        if (v.contains(u'&') && v.contains(u'|')) c.refuza(QStringLiteral("conditie de vizibilitate gresita: %1").arg(v.left(60)));
+        for (const auto& parte : v.split(v.contains(u'&') ? u'&' : u'|')) {
+            const auto m = conditie.match(parte);
+            if (!m.hasMatch()) c.refuza(QStringLiteral("conditie de vizibilitate gresita: %1").arg(v.left(60)));
+            const QString ref = m.captured(1);
+            if (ref.startsWith(u'?')) {
+                if (!areParametru(u'{' + ref + u'}')) c.refuza(QStringLiteral("parametru nedeclarat: {%1}").arg(ref));
+            } else if (!areSursa(ref.left(ref.indexOf(u'.')))) {
+                c.refuza(QStringLiteral("sursa necunoscuta: %1").arg(ref.left(ref.indexOf(u'.'))));
+            }
+        }
     };
+    // a repeated subreport follows the one it repeats
+    for (auto& s : r->sectiuni)
+        for (auto& o : s.obiecte) {
+            if (!o.acelasi) continue;
+            for (const auto& t : std::as_const(r->sectiuni))
+                for (const auto& p : t.obiecte)
+                    if (!o.sub && p.tip == Obiect::Subraport && !p.acelasi && p.nume == o.nume) o.sub = p.sub;
+            if (!o.sub) c.refuza(QStringLiteral("subraportul %1 nu are original").arg(o.nume));
+        }
     for (const auto& s : std::as_const(r->sectiuni)) {
         verificaConditie(s.vizibil);
         for (const auto& o : s.obiecte) verificaConditie(o.vizibil);

@@ -22,9 +22,10 @@ class QPagedPaintDevice;
 //   <sursa nume="linii" sql="select ... where idfactura = :idfactura and &amp;optFacturi"/>
 //        :name binds the value of {?name}; &amp;name splices the fragment parameter {?name}.
 //        Only one SELECT; anything else is refused when the template loads.
-//   <formula nume="@capital" tip="linie|moneda|text" eticheta="Capital social: "
-//            sursa="firma" camp="capital"/>   linie: label and value, empty without a value;
-//            moneda: the currency word of a code; text: the label alone
+//   <formula nume="@capital" tip="linie|moneda|text|eticheta" eticheta="Capital social: "
+//            sursa="firma" camp="capital" sufix=" RON"/>   linie: label, value and suffix, empty
+//            without a value (a number 0 is none); eticheta: the label alone, only when the field has
+//            a value; moneda: the currency word of a code; text: the label alone
 //   <sectiune nume="PHa" tip="antetRaport|antetPagina|detaliu|subsolPagina|subsolRaport"
 //             inaltime=".." sursa="linii" vizibil="{?TVA}">     sursa: detail rows (detaliu only)
 //     <text nume="Text1" x y latime inaltime aliniere="stanga|centru|dreapta" spatiere="1" vizibil="">
@@ -36,9 +37,11 @@ class QPagedPaintDevice;
 //     <linie nume="Line24" x1 y1 x2 y2 grosime=".."/>   <cadru nume x y latime inaltime grosime/>
 //     <imagine nume x y latime inaltime sursa="firma" camp="logo"/>      a picture from a blob column
 //     <subraport nume="rpt_chitantaM2.dat" x y latime inaltime> <raport>...</raport> </subraport>
+//     <subraport nume="rpt_chitantaM2.dat" x y latime inaltime acelasi="1"/>   the same subreport again
 //   </sectiune>
 // </raport>
-// vizibil: "{?p}" (true, non-zero, non-empty), "!{?p}", "{?p}=text" or "{?p}<>text".
+// vizibil: "{?p}" (true, non-zero, non-empty), "!{?p}", "{?p}=text" or "{?p}<>text"; a field of a
+// source ("{sursa.camp}=2") in place of a parameter; several joined all by " & " or any by " | ".
 // Readers are bounded: file size, nesting, number of elements and every length; a bad template is
 // refused with its file and the reason (Eroare).
 namespace tiparire {
@@ -88,8 +91,9 @@ struct Obiect {
     double spatiere = 1.0;
     // Imagine
     QString sursa, camp;
-    // Subraport
+    // Subraport; acelasi: one more place of the subreport of that name above it (filled once, drawn in each)
     std::shared_ptr<Sablon> sub;
+    bool acelasi = false;
 };
 
 struct Sectiune {
@@ -107,8 +111,8 @@ struct Sursa {
 
 struct FormulaDef {
     QString nume;  // "@capital"
-    enum Tip { Linie, Moneda, Text } tip = Text;
-    QString eticheta, sursa, camp;
+    enum Tip { Linie, Moneda, Text, Eticheta } tip = Text;
+    QString eticheta, sursa, camp, sufix;
 };
 
 struct Pagina {

@@ -6,6 +6,7 @@
 #include "editor/inregistrareeditor.h"
 #include "partners/inregistrareparteneri.h"
 #include "printing/frmVizualizareRaport.h"
+#include "printing/inregistraretiparire.h"
 #include "shell/frmPornire.h"
 
 namespace {
@@ -30,6 +31,7 @@ void inregistreazaSubsistemele() {
     modMain::inregistreazaFerestreShell();
     inregistreazaCatalog();
     inregistreazaParteneri();
+    inregistreazaTiparire();
     // after printing: the mail wraps the printing socket
     inregistreazaMail();
     frmVizualizareRaport::sendMail = mailRaport;

@@ -56,9 +56,15 @@ const QList<Cerinte>& cerinte() {
          {{"PHa", {"Line20", "Line21", "Line22", "Line23", "Line24", "Line25", "Line26"}}}, {}},
         {"rpt_facturaNM4.dat", campuriCopie + QList<QPair<QString, TP>>{{"{?ValoareAviz}", TP::DaNu}},
          {{"PHa", {"Line22", "Line24", "Line25", "Line26", "Line27"}}, {"PHb", {"Line28", "Line29"}}}, {}},
+        {"rpt_facturaM5.dat", campuriCopie + QList<QPair<QString, TP>>{{"{?TVAperProdus}", TP::Intreg}}, {}, {}},
+        {"rpt_facturaNM5.dat", campuriCopie + QList<QPair<QString, TP>>{{"{?ValoareAviz}", TP::DaNu}},
+         {{"PHa", {"Line4", "Line20", "Line23", "Line21", "Line24", "Line25", "Line8"}}}, {}},
         {"rpt_chitanta.dat",
          {{"{?idfurnizor}", TP::Numar}, {"{?idchitanta}", TP::Numar}, {"{?strSumaInLitere}", TP::Text}, {"{?tiparireLogo}", TP::Text}},
          {}, {}},
+        {"rpt_ChitantaChitanta.dat", {}, {},
+         {{"rpt_chitanta.dat", {"{?idfurnizor}", "{?idchitanta}", "{?strSumaInLitere}", "{?tiparireLogo}"}},
+          {"rpt_chitanta.dat_2", {"{?idfurnizor}", "{?idchitanta}", "{?strSumaInLitere}", "{?tiparireLogo}"}}}},
         {"rpt_situatie_venituri.dat", situatie, {}, {}},
         {"rpt_situatie_venituriN.dat", situatie, {}, {}},
         {"rpt_situatie_clienti_toti.dat", clienti, {}, {}},
@@ -161,5 +167,5 @@ TEST_F(Sabloane, FiecareSablonSeTiparesteSiSeExporta) {
         return textPdf(cale("m4.pdf"));
     }();
     EXPECT_TRUE(t.contains("Produs 3"));
-    EXPECT_TRUE(t.contains("Seria AB nr. 17 din 01.02.2024"));
+    EXPECT_TRUE(t.contains("Serie: AB") && t.contains("Din: 01/02/2024")) << t.toStdString();
 }

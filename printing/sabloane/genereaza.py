@@ -1,0 +1,484 @@
+#!/usr/bin/env python3
+"""Writes the invoice and receipt templates of rpt/ (python3 printing/sabloane/genereaza.py).
+The section of every object the second-language pass rewrites follows the table SECTIUNI."""
+import os
+from xml.sax.saxutils import quoteattr, escape
+
+AICI = os.path.dirname(os.path.abspath(__file__))
+RPT = os.path.join(os.path.dirname(os.path.dirname(AICI)), "rpt")
+LAYOUTURI = ["M1", "NM1", "M2", "NM2", "M3", "NM3", "M4", "NM4", "M5", "NM5"]
+SECTIUNI = {
+    "cota": "RHe - RHe - RHe - RHd - RHd -",
+    "aviz": "RHe - RHh - RHh - RHg - RHg -",
+    "cap": "RHe RHf RHi RHh RHi RHh PHa PHa PHa PHa",
+    "cap2": "- RHg - RHi - RHi - PHb - PHb",
+    "total": "RFa RFa RFa RFa RFa RFa PFa PFa RFa RFb",
+    "discount": "RFc RFc RFc RFc RFc RFc PFc PFc RFc RFd",
+    "totalPlata": "RFg RFe RFg RFe RFg RFe PFg PFe RFg RFf",
+    "scadenta": "RFg RFg RFg RFg RFg RFg PFg PFg RFj RFi",
+    "semnaturi": "RFk RFk RFk RFk RFk RFk PFk PFk PFa PFa",
+    "modPlata": "RFh RFh RFh RFh RFh RFh PFh PFh RFk RFj",
+    "contract": "RFi RFi RFi RFi RFi RFi PFi PFi RFl RFk",
+    "provenienta": "RHd RHe RHd RHe RHd RHe RHc RHd RHc RHd",
+    "curs": "RHd RHe RHf RHf RHf RHf RHe RHe RHe RHe",
+}
+# the lines the printouts hide, by layout and section; the first two are the heading's borders
+LINII = {
+    "NM3": {"RHh": ["Line13", "Line14", "Line9", "Line12", "Line10", "Line15"]},
+    "M4": {"PHa": ["Line20", "Line21", "Line22", "Line23", "Line24", "Line25", "Line26", "Line27"]},
+    "NM4": {"PHa": ["Line20", "Line21", "Line22", "Line23", "Line24", "Line25", "Line26", "Line27"], "PHb": ["Line28", "Line29"]},
+    "M5": {"PHa": ["Line20", "Line21", "Line4", "Line8", "Line23", "Line24", "Line25"]},
+    "NM5": {"PHa": ["Line20", "Line21", "Line4", "Line8", "Line23", "Line24", "Line25"]},
+}
+TIPURI = {"RH": "antetRaport", "PH": "antetPagina", "Da": "detaliu", "RF": "subsolRaport", "PF": "subsolPagina"}
+
+
+def sec(grup, layout):
+    return SECTIUNI[grup].split()[LAYOUTURI.index(layout)]
+
+
+def cap(s):
+    return s[:1].upper() + s[1:]
+
+
+def L(k):
+    return cap(k) + ": "
+
+
+class Text:
+    """Runs of one text object: literals and field elements."""
+
+    def __init__(self, marime=8, bold=False):
+        self.runs = []
+        self.marime, self.bold = marime, bold
+
+    def t(self, s, marime=None, bold=None):
+        self.runs.append(("lit", s, marime or self.marime, self.bold if bold is None else bold, {}))
+        return self
+
+    def c(self, ref, marime=8, bold=False, **fmt):
+        self.runs.append(("ref", ref, marime, bold, fmt))
+        return self
+
+    def xml(self):
+        out = []
+        for tip, v, m, b, fmt in self.runs:
+            a = ' font="Tahoma" marime="%d" bold="%d"' % (m, 1 if b else 0)
+            if tip == "lit":
+                out.append("<lit%s>%s</lit>" % (a, escape(v).replace("\n", "&#10;")))
+                continue
+            inner = v[1:-1]
+            if inner.startswith("?"):
+                out.append('<param nume=%s%s%s/>' % (quoteattr(v), a, fmtxml(fmt)))
+            elif inner.startswith("#"):
+                out.append('<camp nume=%s%s/>' % (quoteattr(inner), a))
+            elif inner.startswith("@"):
+                out.append('<formula nume=%s%s/>' % (quoteattr(inner), a))
+            else:
+                sursa, _, camp = inner.partition(".")
+                out.append('<camp sursa=%s nume=%s%s%s/>' % (quoteattr(sursa), quoteattr(camp.lower()), a, fmtxml(fmt)))
+        return "".join(out)
+
+
+def fmtxml(fmt):
+    s = ""
+    for k, v in fmt.items():
+        s += " %s=%s" % (k, quoteattr(v))
+    return s
+
+
+def text(nume, x, y, w, h, t, aliniere=None, vizibil=None, spatiere=None):
+    a = '<text nume="%s" x="%s" y="%s" latime="%s" inaltime="%s"' % (nume, x, y, w, h)
+    if aliniere:
+        a += ' aliniere="%s"' % aliniere
+    if vizibil:
+        a += " vizibil=%s" % quoteattr(vizibil)
+    if spatiere:
+        a += ' spatiere="%s"' % spatiere
+    if isinstance(t, str):
+        t = Text().t(t)
+    return a + ">" + t.xml() + "</text>"
+
+
+def linie(nume, x1, y1, x2, y2):
+    return '<linie nume="%s" x1="%s" y1="%s" x2="%s" y2="%s" grosime="0.3"/>' % (nume, x1, y1, x2, y2)
+
+
+DATA = {"format": "data", "formatData": "dd/MM/yyyy"}
+DATAP = {"format": "data", "formatData": "dd.MM.yyyy"}
+INTREG = {"format": "intreg"}
+
+
+def firma(model):
+    t = Text(8, True)
+    nl = "\n"
+    if model != 5:
+        if model in (3, 4):
+            t.t(L("furnizor"))
+        t.c("{furnizor.DENUMIRE}", bold=True).t(nl + nl)
+        t.t(L("cod de inregistrare fiscala")).c("{furnizor.CIF}").t(nl)
+        t.t(L("numar de inregistrare la registrul comertului")).c("{furnizor.NRREGCOM}")
+        t.c("{@strCapitalSocial}", bold=True).c("{@strRon}").t("  " + nl)
+        t.t(L("Adresa")).c("{furnizor.SEDIU}")
+        t.c("{@strPunctLucru}")
+        t.t(nl + L("banca")).c("{furnizor.BANCA}")
+        t.t(nl + L("cont IBAN")).c("{furnizor.CONT}")
+        for f in ("strTelefon", "strFax", "strEmail", "strWeb"):
+            t.c("{@%s}" % f)
+        t.t(nl + nl + nl).c("{furnizor.ALTEDATE}")
+    else:
+        t.c("{furnizor.DENUMIRE}", bold=True).t(nl + nl)
+        t.t(L("Adresa")).c("{furnizor.SEDIU}").t(nl)
+        t.t(L("cod de inregistrare fiscala")).c("{furnizor.CIF}").t(nl)
+        t.t(L("numar de inregistrare la registrul comertului")).c("{furnizor.NRREGCOM}")
+        t.c("{@strCapitalSocial}", bold=True).c("{@strRon}").t("  " + nl)
+        t.t(L("banca")).c("{furnizor.BANCA}").t(nl)
+        t.t(L("cont IBAN")).c("{furnizor.CONT}")
+    return t
+
+
+def cumparator(model, persoana):
+    t = Text(8, True)
+    nl = "\n"
+    if model in (3, 4):
+        t.t(L("cumparator"))
+    t.c("{Cumparator.DENUMIRE}", bold=True).t(nl + nl)
+    if persoana:
+        t.t(L("CNP")).c("{Cumparator.CIF}").t(nl)
+    else:
+        t.t(L("cod de inregistrare fiscala")).c("{Cumparator.CIF}").t(nl)
+        t.t(L("numar de inregistrare la registrul comertului")).c("{Cumparator.NRREGCOM}").t(nl)
+    t.t(L("Adresa")).c("{Cumparator.SEDIU}").t(nl)
+    t.t("Judet,tara: ").c("{Cumparator.JUDET}").t("  ").c("{Cumparator.TARA}")
+    if not persoana:
+        t.c("{@strPunctLucruClient}")
+    t.t(nl + L("banca")).c("{Cumparator.BANCA}")
+    t.t(nl + L("cont IBAN")).c("{Cumparator.CONT}").t(" ")
+    t.t(nl + nl).c("{cumparator.ALTEDATE}")
+    return t
+
+
+def copie(layout, nume):
+    """One invoice layout: "M1".."NM5"."""
+    tva = not layout.startswith("N")
+    model = int(layout[-1])
+    m34 = model in (3, 4)
+    valori = "{?ValoareAviz} | {date_generale.TIP}<>5"
+    faraValori = "!{?ValoareAviz} & {date_generale.TIP}=5"
+    sectiuni = {}  # name -> list of (rows height, objects)
+
+    def pune(s, inaltime, obiecte):
+        sectiuni.setdefault(s, []).append((inaltime, obiecte))
+
+    # logo, print time, background picture
+    sus = ['<imagine nume="Sigla" x="0" y="0" latime="40" inaltime="8" sursa="furnizor" camp="antet" vizibil="{?tiparireLogo}=True"/>',
+           text("txtOra", 130, 0, 60, 4, Text(7).t("Ora tiparirii: ").c("{ora.ORA}", 7), "dreapta", "{?tiparireOra}=True")]
+    if model == 4:
+        sus.insert(0, '<imagine nume="Fundal" x="0" y="0" latime="190" inaltime="270" sursa="furnizor" camp="fundal"/>')
+    pune("RHa", 8, sus)
+    # the title and the parties
+    ob = []
+    if not m34:
+        t = Text(12, True).t("Factura serie ").c("{date_generale.SERIE}", 12, True).t(" nr. ").c("{date_generale.NRFACT}", 12, True, **INTREG)
+        t.t(" din ").c("{date_generale.DATA}", 12, True, **DATA).t(" ")
+        ob.append(text("txtTitlu", 0, 0, 190, 7, t, "centru", "{date_generale.TIP}<>3 & {date_generale.TIP}<>5 & {date_generale.ANULAT}<>1"))
+        for cuv, cond in (("Proforma", "{date_generale.TIP}=3"), ("Aviz de insotire a marfii", "{date_generale.TIP}=5")):
+            t = Text(12, True).t(cuv + " serie ").c("{date_generale.SERIE}", 12, True).t(" nr. ").c("{date_generale.NRFACT}", 12, True, **INTREG)
+            t.t(" din ").c("{date_generale.DATA}", 12, True, **DATA)
+            ob.append(text("txtTitlu" + cuv.split()[0], 0, 0, 190, 7, t, "centru", cond))
+        s5 = ": " if model == 5 else ""
+        ob.append(text("txtTitluFurnizor", 0, 9, 92, 5, Text(10, True).t("Furnizor" + s5)))
+        ob.append(text("txtTitluCumparator", 98, 9, 92, 5, Text(10, True).t("Cumparator" + s5)))
+        y = 15
+    else:
+        ob.append(text("txtTitlu", 0, 0, 100, 7, Text(12, True).t("Factura "), None, "{date_generale.TIP}<>3 & {date_generale.TIP}<>5 & {date_generale.ANULAT}<>1"))
+        ob.append(text("txtTitluProforma", 0, 0, 100, 7, Text(12, True).t("Proforma "), None, "{date_generale.TIP}=3"))
+        ob.append(text("txtTitluAviz", 0, 0, 100, 7, Text(12, True).t("Aviz de insotire a marfii "), None, "{date_generale.TIP}=5"))
+        t = Text(9, True).t("Serie: ").c("{date_generale.SERIE}", 9, True).t("\n").t("Nr.: ").c("{date_generale.NRFACT}", 9, True, **INTREG)
+        t.t("\n").t("Din: ").c("{date_generale.DATA}", 9, True, **DATA)
+        ob.append(text("txtTitlu2", 120, 0, 70, 13, t))
+        y = 15
+    ob.append(text("txtAnulat", 0, 0, 60, 7, Text(12, True).t("ANULAT"), None, "{date_generale.ANULAT}=1"))
+    sp = "1.2" if model == 5 else "1.1"
+    ob.append(text("txtDateFurnizor", 0, y, 92, 44, firma(model), None, None, sp))
+    ob.append(text("txtDateCumparator", 98, y, 92, 44, cumparator(model, False), None, "{Cumparator.PF}<>1", sp))
+    ob.append(text("txtDateCumparator2", 98, y, 92, 44, cumparator(model, True), None, "{Cumparator.PF}=1", sp))
+    pune("RHb", y + 44, ob)
+
+    pune(sec("provenienta", layout), 5, [text("txtProvenienta", 0, 0, 120, 5,
+         Text(8, True).t("Factura de provenienta: ").c("{date_generale.NRPROVENIENTA}").t(" /").c("{date_generale.DATAPROVENIENTA}", **DATAP),
+         None, "{date_generale.NRPROVENIENTA}")])
+    pune(sec("curs", layout), 5, [text("txtCurs", 0, 0, 120, 5,
+         Text(8, True).t("Curs de schimb: 1 ").c("{date_generale.MONEDA}", bold=True).t(" = ").c("{date_generale.CURS}", bold=True, format="zecimale", zecimale="4").t("  RON"),
+         None, "{date_generale.MONEDA}<>RON")])
+    if tva:
+        pune(sec("cota", layout), 5, [
+            text("txtCotaTVA", 0, 0, 60, 5, Text(8).t("Cota TVA: inverse tax"), None, "{date_generale.TIP}=2"),
+            text("txtCotaTVA2", 0, 0, 60, 5, Text(8).t("Cota TVA: ").c("{date_generale.COTATVA}", bold=True).t(" %"), None, "{date_generale.TIP}<>2"),
+            text("txtTaxareInversa", 60, 0, 60, 5, Text(8, True).t("Taxare inversa"), None, "{date_generale.TIP}=2"),
+            text("txtTvaLaIncasare", 125, 0, 65, 5, Text(8, True).t("TVA la incasare"), None, "{furnizor.TVALAINCASARE}=1")])
+        pune(sec("aviz", layout), 5, [text("txtNrAviz", 0, 0, 120, 5,
+             Text(8, True).t("Aviz de insotire a marfii nr.: ").c("{date_generale.OBSERVATII}").t(" "), None, "{date_generale.OBSERVATII}<>")])
+
+    # columns: name, x, width, alignment
+    if tva:
+        col = [("NrCrt", 0, 11), ("Produs", 11, 69), ("UM", 80, 12), ("Cantitate", 92, 18), ("PretUnitar", 110, 22),
+               ("Valoare", 132, 22), ("TVA", 154, 20), ("CotaTVA3", 174, 16)]
+    else:
+        col = [("NrCrt", 0, 11), ("Produs", 11, 89), ("UM", 100, 15), ("Cantitate", 115, 25), ("PretUnitar", 140, 25), ("Valoare", 165, 25)]
+    capete = {"NrCrt": Text(8, True).t("Nr.crt."), "Produs": Text(8, True).t("Nume produs/serviciu/lucrare"),
+              "Cantitate": Text(8, True).t("Cantitate"), "UM": Text(8, True).t("U.M."),
+              "PretUnitar": Text(8, True).t("Pret unitar\n(").c("{date_generale.MONEDA}", bold=True).t(")"),
+              "Valoare": Text(8, True).t("Valoare\n(").c("{date_generale.MONEDA}", bold=True).t(")"),
+              "TVA": Text(8, True).t("TVA\n(").c("{date_generale.MONEDA}", bold=True).t(")"),
+              "CotaTVA3": Text(8, True).t("TVA\n(%)")}
+    ob = []
+    for n, x, w in col:
+        viz = "{?TVAperProdus}=1" if n == "CotaTVA3" else None
+        ob.append(text("txt" + n, x + 0.5, 0.5, w - 1, 8, capete[n], "centru", viz, "1.1"))
+    nume_linii = LINII.get(layout, {}).get(sec("cap", layout), ["LineCapSus", "LineCapJos"])
+    geom = [(0, 0, 190, 0), (0, 9, 190, 9)] + [(x, 0, x, 9) for _, x, _ in col[1:]] + [(190, 0, 190, 9), (0, 0, 0, 9)]
+    for i, n in enumerate(nume_linii):
+        ob.append(linie(n, *geom[min(i, len(geom) - 1)]))
+    pune(sec("cap", layout), 9, ob)
+    if not tva:
+        ob = []
+        for n, x, w in col[:4]:
+            ob.append(text("txt" + n + "2", x + 0.5, 0.5, w - 1, 8, capete[n], "centru", None, "1.1"))
+        for i, n in enumerate(LINII.get(layout, {}).get(sec("cap2", layout), ["LineCap2Sus", "LineCap2Jos"])):
+            ob.append(linie(n, *[(0, 0, 140, 0), (0, 9, 140, 9)][min(i, 1)]))
+        pune(sec("cap2", layout), 9, ob)
+
+    # the lines
+    det = []
+    campuri = {"NrCrt": ("nrcrt", INTREG), "Produs": ("produs", {}), "UM": ("produsum", {}), "Cantitate": ("cantitate", {"format": "zecimale", "zecimale": "2"}),
+               "PretUnitar": ("pret", {"format": "zecimale", "zecimale": "{?nrZecimale}"}), "Valoare": ("valoare", {"format": "zecimale", "zecimale": "2"}),
+               "TVA": ("tva", {"format": "zecimale", "zecimale": "2"}), "CotaTVA3": ("cotatva", INTREG)}
+    for n, x, w in col:
+        camp, fmt = campuri[n]
+        al = "stanga" if n in ("Produs", "UM") else "dreapta"
+        viz = "{?TVAperProdus}=1" if n == "CotaTVA3" else (valori if not tva and n in ("PretUnitar", "Valoare") else None)
+        t = '<text nume="txtLinie%s" x="%s" y="0.5" latime="%s" inaltime="4.5" aliniere="%s"%s><camp nume="%s" font="Tahoma" marime="8"%s/></text>' % (
+            n, x + 0.5, w - 1, al, (" vizibil=%s" % quoteattr(viz)) if viz else "", camp, fmtxml(fmt))
+        det.append(t)
+    pune("Da", 5, det)
+
+    # totals
+    xv = 132 if tva else 165
+
+    def suma(nume, camp, x, w=22, viz=None):
+        return '<text nume="%s" x="%s" y="0" latime="%s" inaltime="5" aliniere="dreapta"%s><camp sursa="date_generale" nume="%s" format="zecimale" zecimale="2"/></text>' % (
+            nume, x, w, (" vizibil=%s" % quoteattr(viz)) if viz else "", camp)
+    vv = None if tva else valori
+    ob = [linie("LineTotal", 0, 0, 190, 0), text("txtTotal", 60, 0, 70, 5, Text(8, True).t("Total: "), "dreapta", vv), suma("txtTotalValoare", "totalvaloare", xv, viz=vv)]
+    if tva:
+        ob.append(suma("txtTotalTva", "totaltva", 154, 20))
+    pune(sec("total", layout), 5, ob)
+    dv = "{date_generale.DISCOUNTVALOARE}"
+    ob = [text("txtDiscount", 60, 0, 70, 5, Text(8, True).t("Discount: ").c("{date_generale.DISCOUNTPROCENT}", bold=True).t(" %"), "dreapta", dv),
+          suma("txtDiscountValoare", "discountvaloare", xv, viz=dv)]
+    if tva:
+        ob.append(suma("txtDiscountTva", "discounttva", 154, 20, dv))
+    pune(sec("discount", layout), 5, ob)
+    pune(sec("totalPlata", layout), 5, [text("txtTotalPlata", 60, 0, 70, 5, Text(8, True).t("Total de plata: "), "dreapta", vv),
+                                        suma("txtTotalPlataValoare", "totalplata", xv if tva else 140, 42 if tva else 50, vv)])
+    pune(sec("totalPlata", layout), 5, [text("txtSumaInLitere", 0, 0, 190, 5, Text(8).t("(").c("{?strSumaInLitere}").t(")"), "dreapta", "{?strSumaInLitere}")])
+    pune(sec("scadenta", layout), 5, [text("txtScadenta", 0, 0, 90, 5, Text(8).t("Scadenta: ").c("{date_generale.SCADENTA}", bold=True, **DATAP), None, "{date_generale.SCADENTA}<>")])
+    pune(sec("modPlata", layout), 5, [text("txtModPlata", 0, 0, 95, 5, Text(8).t("Mod de plata: ").c("{date_generale.MODPLATA}", bold=True)),
+                                      text("txtPreferential", 96, 0, 94, 5, Text(8).c("{?textPreferential}"), None, "{?textPreferential}")])
+    pune(sec("contract", layout), 5, [text("txtContract", 0, 0, 95, 5, Text(8).t("Conform contractului: ").c("{date_generale.CONTRACT}", bold=True), None, "{date_generale.CONTRACT}<>")])
+    ob = [linie("LineSemnaturi", 0, 0, 190, 0)]
+    if model != 5:
+        ob += [text("txtIntocmit", 0, 1, 60, 3.8, Text(8).t("Intocmit de: ").c("{date_generale.INTOCMITNUME}")),
+               text("txtCNP", 0, 4.6, 60, 3.8, Text(8).t("CNP: ").c("{date_generale.INTOCMITCNP}")),
+               text("txtSemnatura", 0, 8.2, 60, 3.8, Text(8).t("Semnatura: ")),
+               text("txtSemnaturaStampila", 134, 1, 56, 3.8, Text(8).t("Semnatura, stampila: "))]
+    else:
+        ob += [text("txtIntocmit", 0, 1, 60, 3.8, Text(8).t("Intocmit de: ")),
+               text("txtIntocmitNume", 0, 4.6, 60, 3.8, Text(8).t("Intocmit de: ").c("{date_generale.INTOCMITNUME}")),
+               text("txtCNP", 0, 8.2, 60, 3.8, Text(8).t("CNP: ").c("{date_generale.INTOCMITCNP}"))]
+    ob += [text("txtDateExpeditie", 62, 1, 70, 3.8, Text(8, model != 5).t("Date expeditie: ")),
+           text("txtDelegat", 62, 4.6, 70, 3.8, Text(8).t("Delegat: ").c("{date_generale.NUME}")),
+           text("txtBI", 62, 8.2, 70, 3.8, Text(8).t("Serie si numar carte de identitate ").c("{date_generale.BISERIA}").t(" ").c("{date_generale.BINUMAR}")),
+           text("txtTransport", 62, 11.8, 70, 3.8, Text(8).t("Mijloc de transport: ").c("{date_generale.MIJLOCTRANSPORT}")),
+           text("txtDataExpeditie", 62, 15.4, 70, 3.8, Text(8).t("Data expeditiei: ").c("{date_generale.EXPEDIEREDATA}", **DATAP)),
+           text("txtSemnaturaPrimire", 134, 10, 56, 3.8, Text(8).t("Semnatura de primire: "))]
+    pune(sec("semnaturi", layout), 20, ob)
+    if model in (4, 5):
+        pune("PFz", 5, [text("txtPagina", 150, 0, 40, 4, Text(7).t("Pagina ").c("{#pagina}", 7), "dreapta")])
+
+    def cheie(s):
+        ordine = ["RH", "PH", "Da", "RF", "PF"]
+        return (ordine.index(s[:2]), s)
+    corp = []
+    for s in sorted(sectiuni, key=cheie):
+        y, obiecte = 0, []
+        for h, obs in sectiuni[s]:
+            for o in obs:
+                o = o.replace(' y="0"', ' y="%s"' % y, 1) if y else o
+                if y and o.startswith("<text") and ' y="%s"' % y not in o:
+                    o = shift(o, y)
+                elif y and o.startswith("<linie"):
+                    o = shift(o, y)
+                obiecte.append(o)
+            y += h
+        tip = TIPURI[s[:2]]
+        viz = ""
+        # a band whose every object has a plain condition is left out when none of them shows
+        import re as _re
+        conditii = [_re.search(r' vizibil="([^"]*)"', o) for o in obiecte]
+        if s[:2] in ("RH", "RF") and s != "RHa" and all(conditii) and not any(_re.search("[&|]", c.group(1).replace("&lt;", "<").replace("&gt;", ">")) for c in conditii):
+            viz = " vizibil=%s" % quoteattr(" | ".join(sorted(set(c.group(1).replace("&lt;", "<").replace("&gt;", ">") for c in conditii))))
+        if not tva and s == sec("cap", layout):
+            viz = " vizibil=%s" % quoteattr(valori)
+        if not tva and s == sec("cap2", layout):
+            viz = " vizibil=%s" % quoteattr(faraValori)
+        extra = ' sursa="linii"' if s == "Da" else ""
+        corp.append('  <sectiune nume="%s" tip="%s" inaltime="%s"%s%s>\n    %s\n  </sectiune>' % (s, tip, y, extra, viz, "\n    ".join(obiecte)))
+    return corp
+
+
+def shift(o, dy):
+    import re
+    def f(m):
+        return '%s="%s"' % (m.group(1), round(float(m.group(2)) + dy, 2))
+    o = o.replace(' y="0"', ' y="0"')
+    return re.sub(r'\b(y|y1|y2)="([0-9.]+)"', f, o, count=0 if o.startswith("<linie") else 1)
+
+
+PARAM_COPIE = """  <parametru nume="{?idfactura}" tip="numar"/>
+  <parametru nume="{?idfurnizor}" tip="numar"/>
+  <parametru nume="{?idclient}" tip="numar" implicit="0"/>
+  <parametru nume="{?serie_factura}" tip="text" implicit=""/>
+  <parametru nume="{?proforma}" tip="text" fragment="filtruDocumente" implicit="(tip&lt;5)"/>
+  <parametru nume="{?preturiRon}" tip="danu" implicit="False"/>
+  <parametru nume="{?nrZecimale}" tip="intreg" implicit="2"/>
+  %s
+  <parametru nume="{?textPreferential}" tip="text" implicit=""/>
+  <parametru nume="{?tiparireLogo}" tip="text" implicit=""/>
+  <parametru nume="{?tiparireOra}" tip="text" implicit=""/>
+  <parametru nume="{?tiparireCodProdus}" tip="text" fragment="expresieProdus" implicit="produsdenumire"/>
+  <parametru nume="{?strSumaInLitere}" tip="text" implicit=""/>
+  <sursa nume="furnizor" sql="select denumire, cif, nrregcom, sediu, punctlucru, banca, cont, telefon, fax, email, paginaweb, altedate, capitalsocial, tvalaincasare, antet, fundal from furnizori where id = :idfurnizor"/>
+  <sursa nume="Cumparator" sql="select denumire, cif, nrregcom, sediu, judet, tara, punctlucru, banca, cont, altedate, pf from clienti where id = :idclient"/>
+  <sursa nume="date_generale" sql="select x.serie, x.numar as nrfact, x.data, x.tip, x.anulat, x.cotatva, x.observatii, coalesce(m.nume, 'RON') as moneda, x.curs, x.discountprocent, x.scadenta, x.intocmitnume, x.intocmitcnp, d.nume, d.biseria, d.binumar, d.mijloctransport, x.expedieredata, x.modplata, x.contract, x.nrprovenienta, x.dataprovenienta, x.totalvaloare, x.totaltva, x.discountvaloare, x.discounttva, x.totalvaloare + x.totaltva + x.discountvaloare + x.discounttva as totalplata from facturi x left join delegati d on d.id = x.iddelegat left join monezi m on m.idmoneda = x.idmoneda where x.id = :idfactura and x.idfurnizor = :idfurnizor and &amp;proforma"/>
+  <sursa nume="linii" sql="select nrcrt, &amp;tiparireCodProdus as produs, produsum, cantitate, pret, cantitate * pret as valoare, tva, cotatva from facturiproduse where idfactura = :idfactura order by nrcrt, id"/>
+  <sursa nume="ora" sql="select substring(cast(current_time as varchar(20)) from 1 for 5) as ora from rdb$database"/>
+  <formula nume="@strCapitalSocial" tip="eticheta" eticheta="&#10;Capital social: " sursa="furnizor" camp="capitalsocial"/>
+  <formula nume="@strRon" tip="linie" eticheta="" sufix=" RON" sursa="furnizor" camp="capitalsocial"/>
+  <formula nume="@strPunctLucru" tip="linie" eticheta="&#10;Punct de lucru: " sursa="furnizor" camp="punctlucru"/>
+  <formula nume="@strTelefon" tip="linie" eticheta="&#10;Telefon: " sursa="furnizor" camp="telefon"/>
+  <formula nume="@strFax" tip="linie" eticheta="&#10;Fax: " sursa="furnizor" camp="fax"/>
+  <formula nume="@strEmail" tip="linie" eticheta="&#10;E-mail: " sursa="furnizor" camp="email"/>
+  <formula nume="@strWeb" tip="linie" eticheta="&#10;Site web: " sursa="furnizor" camp="paginaweb"/>
+  <formula nume="@strPunctLucruClient" tip="linie" eticheta="&#10;Punct de lucru: " sursa="Cumparator" camp="punctlucru"/>"""
+
+
+def sablonCopie(layout, nume, radacina):
+    tva = not layout.startswith("N")
+    p = '<parametru nume="{?TVAperProdus}" tip="intreg" implicit="0"/>' if tva else '<parametru nume="{?ValoareAviz}" tip="danu" implicit="False"/>'
+    cap = '<?xml version="1.0" encoding="UTF-8"?>\n' if radacina else ""
+    pag = '  <pagina hartie="A4" orientare="portret" sus="567" jos="567" stanga="567" dreapta="567"/>\n' if radacina else ""
+    return cap + '<raport nume="%s">\n%s%s\n%s\n</raport>' % (nume, pag, PARAM_COPIE % p, "\n".join(copie(layout, nume)))
+
+
+def chitanta(nume, radacina, container=False):
+    """A receipt: the one-receipt page, a copy of the two-receipt page or the receipt of an invoice page."""
+    viz = ' vizibil="{?idchitanta}"' if container else ""
+    n = 10
+    nl = "\n"
+    fur = Text(8).c("{select_2.DENUMIRE}", bold=True).t(nl).t(L("cod de inregistrare fiscala")).c("{select_2.CIF}").t(nl)
+    fur.t(L("numar de inregistrare la registrul comertului")).c("{select_2.NrRegCom}").c("{@strCapitalSocial}").t(nl)
+    fur.t("Adresa:  ").c("{select_2.Sediu}").c("{@strPunctLucru}")
+    fur2 = Text(8).t("Banca:  ").c("{select_2.Banca}").t(nl).t("Cont IBAN:  ").c("{select_2.Cont}")
+    for f in ("strTelefon", "strFax", "strEmail", "strWeb"):
+        fur2.c("{@%s}" % f)
+    sp = "1.8" if not radacina or nume == "rpt_Chitanta" else "1.1"
+    sp = "1.8" if nume == "rpt_Chitanta" else "1.1"
+    titlu = Text(12, True).t("Chitanta  serie ").c("{select_1.SERIE}", 12, True).t("  nr. ").c("{select_1.NUMAR}", 12, True, **INTREG)
+    titlu.t("  din ").c("{select_1.DATA}", 12, True, **DATA).t(" ")
+    rh = ['<imagine nume="Sigla" x="150" y="0" latime="40" inaltime="10" sursa="select_2" camp="antet" vizibil="{?tiparireLogo}=True"/>',
+          text("txtFurnizor", 0, 0, 95, 24, fur, None, None, sp), text("txtFurnizor2", 96, 0, 54, 24, fur2, None, None, sp),
+          text("txtTitlu", 0, 26, 190, 7, titlu, "centru", None, "1.1")]
+    hrh = 34
+    s = []
+    s.append('  <sectiune nume="RHb" tip="antetRaport" inaltime="%s"%s>\n    %s\n  </sectiune>' % (hrh, viz, "\n    ".join(rh)))
+    rows = [("Da", [text("txtDela", 0, 0, 95, 5, Text(n, True).t("Am primit de la:  ").c("{select_1.DELA}", n)),
+                    text("txtCIFClient", 96, 0, 94, 14, Text(n, True).t(L("cod de inregistrare fiscala")).c("{select_3.CIF}", n).t(nl).t(L("numar de inregistrare la registrul comertului")).c("{select_3.NRREGCOM}", n), None, None, "1.1")], 15),
+            ("Db", [text("txtAdresa", 0, 0, 190, 5, Text(n, True).t("Adresa:  ").c("{select_1.Adresa}", n))], 6),
+            ("Dc", [text("txtSuma", 0, 0, 190, 5, Text(n, True).t("Suma (").c("{@MonedaLei}", n, True).t("):  ").c("{select_1.SUMA}", n, format="zecimale", zecimale="2"))], 6),
+            ("Dd", [text("txtAdica", 0, 0, 190, 5, Text(n, True).t("Adica:  ").c("{?strSumaInLitere}", n))], 6),
+            ("De", [text("txtReprezentand", 0, 0, 190, 5, Text(n, True).t("Reprezentand:  ").c("{select_1.Reprezentand}", n))], 6)]
+    for nm, ob, h in rows:
+        s.append('  <sectiune nume="%s" tip="detaliu" inaltime="%s"%s>\n    %s\n  </sectiune>' % (nm, h, viz, "\n    ".join(ob)))
+    s.append('  <sectiune nume="RF" tip="subsolRaport" inaltime="12"%s>\n    %s\n  </sectiune>' % (viz, "\n    ".join([
+        text("txtCasier", 120, 2, 70, 5, Text(n).t("Casier, ")), '<cadru nume="Chenar" x="0" y="11" latime="190" inaltime="0" grosime="0.2"/>'])))
+    cap = '<?xml version="1.0" encoding="UTF-8"?>\n' if radacina else ""
+    pag = '  <pagina hartie="A4" orientare="portret" sus="567" jos="567" stanga="567" dreapta="567"/>\n' if radacina else ""
+    extra = '  <parametru nume="{?numar}" tip="numar" implicit="0"/>\n' if container else ""
+    return cap + '<raport nume="%s">\n%s  <parametru nume="{?idfurnizor}" tip="numar"/>\n  <parametru nume="{?idchitanta}" tip="numar"/>\n%s  <parametru nume="{?strSumaInLitere}" tip="text" implicit=""/>\n  <parametru nume="{?tiparireLogo}" tip="text" implicit=""/>\n%s\n%s\n</raport>' % (
+        nume, pag, extra, SURSE_CHITANTA, "\n".join(s))
+
+
+SURSE_CHITANTA = """  <sursa nume="select_1" sql="select serie, numar, data, dela, adresa, suma, reprezentand, coalesce(m.nume, '') as moneda from chitante c left join monezi m on m.idmoneda = c.idmoneda where c.id = :idchitanta"/>
+  <sursa nume="select_2" sql="select f.denumire, f.cif, f.nrregcom, f.sediu, f.punctlucru, f.banca, f.cont, f.telefon, f.fax, f.email, f.paginaweb, f.capitalsocial, f.antet from furnizori f where f.id = :idfurnizor"/>
+  <sursa nume="select_3" sql="select k.cif, k.nrregcom from chitante c join clienti k on k.id = c.idclient where c.id = :idchitanta"/>
+  <formula nume="@strCapitalSocial" tip="linie" eticheta="&#10;Capital social: " sufix=" RON" sursa="select_2" camp="capitalsocial"/>
+  <formula nume="@strPunctLucru" tip="linie" eticheta="&#10;Punct de lucru:  " sursa="select_2" camp="punctlucru"/>
+  <formula nume="@strTelefon" tip="linie" eticheta="&#10;Telefon:  " sursa="select_2" camp="telefon"/>
+  <formula nume="@strFax" tip="linie" eticheta="&#10;Fax:  " sursa="select_2" camp="fax"/>
+  <formula nume="@strEmail" tip="linie" eticheta="&#10;E-mail:  " sursa="select_2" camp="email"/>
+  <formula nume="@strWeb" tip="linie" eticheta="&#10;Site web:  " sursa="select_2" camp="paginaweb"/>
+  <formula nume="@MonedaLei" tip="moneda" sursa="select_1" camp="moneda"/>"""
+
+
+def indent(s, n):
+    return "\n".join((" " * n + l) if l else l for l in s.split("\n"))
+
+
+def container(model):
+    m = str(model)
+    copii = {"M": "rpt_facturaM%s.dat" % m, "N": "rpt_facturaNM%s.dat" % m}
+    def sub(nume, x, y, h, viz, corp=None):
+        if corp is None:
+            return '<subraport nume="%s" x="%s" y="%s" latime="190" inaltime="%s" vizibil="%s" acelasi="1"/>' % (nume, x, y, h, viz)
+        return '<subraport nume="%s" x="%s" y="%s" latime="190" inaltime="%s" vizibil="%s">\n%s\n    </subraport>' % (nume, x, y, h, viz, indent(corp, 6))
+    s1 = [sub(copii["M"], 0, 0, 277, "{?TVA}", sablonCopie("M" + m, "rpt_facturaM" + m, False)),
+          sub(copii["N"], 0, 0, 277, "!{?TVA}", sablonCopie("NM" + m, "rpt_facturaNM" + m, False))]
+    s2 = [sub(copii["M"], 0, 0, 190, "{?TVA}"), sub(copii["N"], 0, 0, 190, "!{?TVA}"),
+          '<linie nume="LineTaiere" x1="0" y1="192" x2="190" y2="192" grosime="0.1"/>',
+          sub("rpt_chitantaM2.dat", 0, 194, 83, "{?TiparireChitanta}", chitanta("rpt_chitantaM2", False, True))]
+    s3 = [sub(copii["M"], 0, 0, 137, "{?TVA}"), sub(copii["N"], 0, 0, 137, "!{?TVA}"),
+          '<linie nume="LineTaiere" x1="0" y1="138.5" x2="190" y2="138.5" grosime="0.1"/>',
+          sub(copii["M"] + "_2", 0, 140, 137, "{?TVA}", sablonCopie("M" + m, "rpt_facturaM" + m, False)),
+          sub(copii["N"] + "_2", 0, 140, 137, "!{?TVA}", sablonCopie("NM" + m, "rpt_facturaNM" + m, False))]
+    corp = ['  <sectiune nume="RHa" tip="antetRaport" inaltime="277" vizibil="!{?Duplicat} &amp; !{?TiparireChitanta}">\n    %s\n  </sectiune>' % "\n    ".join(s1),
+            '  <sectiune nume="RHb" tip="antetRaport" inaltime="277" vizibil="!{?Duplicat} &amp; {?TiparireChitanta}">\n    %s\n  </sectiune>' % "\n    ".join(s2),
+            '  <sectiune nume="RHc" tip="antetRaport" inaltime="277" vizibil="{?Duplicat}">\n    %s\n  </sectiune>' % "\n    ".join(s3)]
+    return ('<?xml version="1.0" encoding="UTF-8"?>\n<raport nume="rpt_facturaChitantaM%s">\n'
+            '  <pagina hartie="A4" orientare="portret" sus="567" jos="567" stanga="567" dreapta="567"/>\n'
+            '  <parametru nume="{?TVA}" tip="danu" implicit="True"/>\n  <parametru nume="{?Duplicat}" tip="danu" implicit="False"/>\n'
+            '  <parametru nume="{?IDFurnizor}" tip="numar" implicit="0"/>\n  <parametru nume="{?TiparireChitanta}" tip="danu" implicit="False"/>\n'
+            '%s\n</raport>\n') % (m, "\n".join(corp))
+
+
+def scrie(nume, text):
+    with open(os.path.join(RPT, nume), "w", encoding="utf-8") as f:
+        f.write(text if text.endswith("\n") else text + "\n")
+
+
+for m in (1, 2, 3):
+    scrie("rpt_facturaChitantaM%d.dat" % m, container(m))
+for m in (4, 5):
+    scrie("rpt_facturaM%d.dat" % m, sablonCopie("M%d" % m, "rpt_facturaM%d" % m, True))
+    scrie("rpt_facturaNM%d.dat" % m, sablonCopie("NM%d" % m, "rpt_facturaNM%d" % m, True))
+scrie("rpt_chitanta.dat", chitanta("rpt_Chitanta", True))
+cc = ('<?xml version="1.0" encoding="UTF-8"?>\n<raport nume="rpt_ChitantaChitanta">\n'
+      '  <pagina hartie="A4" orientare="portret" sus="567" jos="567" stanga="567" dreapta="567"/>\n'
+      '  <parametru nume="{?idfurnizor}" tip="numar" implicit="0"/>\n'
+      '  <sectiune nume="RHa" tip="antetRaport" inaltime="277">\n'
+      '    <subraport nume="rpt_chitanta.dat" x="0" y="0" latime="190" inaltime="135">\n%s\n    </subraport>\n'
+      '    <linie nume="LineTaiere" x1="0" y1="138.5" x2="190" y2="138.5" grosime="0.1"/>\n'
+      '    <subraport nume="rpt_chitanta.dat_2" x="0" y="142" latime="190" inaltime="135">\n%s\n    </subraport>\n'
+      '  </sectiune>\n</raport>\n') % (indent(chitanta("rpt_chitanta", False), 6), indent(chitanta("rpt_chitanta", False), 6))
+scrie("rpt_chitantaChitanta.dat", cc)
