@@ -66,7 +66,7 @@ frmCoteTVA::~frmCoteTVA() {
 
 void frmCoteTVA::incarcaCoteTVA() {
     try {
-        bd::Interogare q(QStringLiteral("select cota,id from cotetva order by cota asc"));
+        bd::Interogare q = modCoteTVA::listaCote();
         modGeneral::incarcaGrila(grdCoteTVA, q);
     } catch (const std::exception& e) {
         modGeneral::golesteGrila(grdCoteTVA);

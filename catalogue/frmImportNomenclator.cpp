@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 #include "core/bazadate.h"
+#include "core/cautari.h"
 #include "core/folderprogram.h"
 #include "core/jurnal.h"
 #include "core/mesaje.h"
@@ -161,8 +162,7 @@ void frmExcelImportNomenclator::initCmbColoane() {
 void frmExcelImportNomenclator::incarcaComboMonezi() {
     cmbMoneda->clear();
     modErrorHandling::incearca(QStringLiteral("incarcaComboMonezi"), [this] {
-        bd::Interogare q(QStringLiteral("select idmoneda,nume from monezi"));
-        while (q.next()) cmbMoneda->addItem(q.text(QStringLiteral("nume")), int(q.intreg(QStringLiteral("idmoneda"))));
+        for (const modGeneral::Moneda& m : modGeneral::monezi()) cmbMoneda->addItem(m.nume, m.id);
     });
     cmbMoneda->setCurrentIndex(cmbMoneda->count() > 0 ? 0 : -1);
 }

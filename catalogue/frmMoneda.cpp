@@ -10,6 +10,7 @@
 #include "catalogue/frmMonezi.h"
 #include "catalogue/modCursBNR.h"
 #include "core/bazadate.h"
+#include "core/cautari.h"
 #include "core/globale.h"
 #include "core/jurnal.h"
 #include "core/mesaje.h"
@@ -54,8 +55,7 @@ frmMoneda::frmMoneda(QWidget* parent) : QDialog(parent) {
     if (globale::idMonedaEmitere <= 0) globale::idMonedaEmitere = 1;
     const int idAles = monedaEmitere ? globale::idMonedaEmitere : globale::idMonedaCurenta;
     modErrorHandling::incearca(QStringLiteral("frmMoneda"), [&] {
-        bd::Interogare q(QStringLiteral("select idmoneda,nume, curs from monezi"));
-        while (q.next()) cmbMoneda->addItem(q.text(QStringLiteral("nume")), int(q.intreg(QStringLiteral("idmoneda"))));
+        for (const modGeneral::Moneda& m : modGeneral::monezi()) cmbMoneda->addItem(m.nume, m.id);
     });
     cmbMoneda->setCurrentIndex(-1);
     connect(cmbMoneda, &QComboBox::currentIndexChanged, this, [this](int i) {

@@ -133,7 +133,7 @@ QString frmMonezi::celula(int coloana) const {
 
 void frmMonezi::incarcaMoneziTabel() {
     try {
-        bd::Interogare q(QStringLiteral("select nume,curs,idmoneda from monezi order by nume"));
+        bd::Interogare q = modCursBNR::listaMonezi();
         modGeneral::incarcaGrila(grdMonezi, q);
     } catch (const std::exception& e) {
         modGeneral::golesteGrila(grdMonezi);

@@ -20,6 +20,7 @@
 #include "catalogue/modNomenclator.h"
 #include "catalogue/modProduse.h"
 #include "core/bazadate.h"
+#include "core/cautari.h"
 #include "core/clepsidra.h"
 #include "core/globale.h"
 #include "core/jurnal.h"
@@ -218,9 +219,7 @@ void frmNomenclator::Form_Load() {
     seteazaModPret(m_faraTva);
     cmbExplicatieTVA->clear();
     modErrorHandling::incearca(QStringLiteral("frmNomenclator"), [this] {
-        bd::Interogare q(QStringLiteral("select id,denumire from explicatiitva order by denumire"));
-        while (q.next())
-            cmbExplicatieTVA->addItem(q.text(QStringLiteral("denumire")), int(q.intreg(QStringLiteral("id"))));
+        for (const modGeneral::ExplicatieTVA& e : modGeneral::explicatiiTVA()) cmbExplicatieTVA->addItem(e.denumire, e.id);
     });
     cmbExplicatieTVA->setCurrentIndex(-1);
     seteazaInterfata(0);
@@ -268,8 +267,7 @@ bool frmNomenclator::emptyTable() const {
 void frmNomenclator::incarcaMonezi() {
     cmbMoneda->clear();
     modErrorHandling::incearca(QStringLiteral("incarcaMonezi"), [this] {
-        bd::Interogare q(QStringLiteral("select idmoneda,nume, curs from monezi"));
-        while (q.next()) cmbMoneda->addItem(q.text(QStringLiteral("nume")));
+        for (const modGeneral::Moneda& m : modGeneral::monezi()) cmbMoneda->addItem(m.nume);
     });
     cmbMoneda->setCurrentIndex(-1);
 }

@@ -3,6 +3,8 @@
 
 namespace modCoteTVA {
 
+bd::Interogare listaCote() { return bd::Interogare(QStringLiteral("select cota,id from cotetva order by cota asc")); }
+
 bool existaCota(double cota) {
     bd::Interogare q(QStringLiteral("select first 1 id from cotetva where cota=?"), {cota});
     return q.next();

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include "core/bazadate.h"
 
 // The VAT-rate table cotetva: adding and deleting a rate, the use checks before a delete, and the two
 // bulk changes that follow a new legal rate (the catalogue's, in modProduse, and the recurring
@@ -10,6 +11,7 @@ namespace modCoteTVA {
 constexpr int cotaMaxima = 99;
 
 bool existaCota(double cota);
+bd::Interogare listaCote();  // the rate window's grid: rate, id
 
 // What uses a rate, checked in this order; Nefolosita when nothing does.
 enum class Folosire { Nefolosita, Produse, Documente, LiniiDocumente };

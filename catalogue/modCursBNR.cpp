@@ -238,6 +238,10 @@ double convertesteSuma(double suma, int idMonedaDin, int idMonedaIn) {
     return suma * din / in;
 }
 
+bd::Interogare listaMonezi() {
+    return bd::Interogare(QStringLiteral("select nume,curs,idmoneda from monezi order by nume"));
+}
+
 int getIdMoneda(const QString& cod) {
     bd::Interogare q(QStringLiteral("select first 1 idmoneda from monezi where nume=cast(? as varchar(8000))"), {cod});
     return q.next() ? int(q.intreg(QStringLiteral("idmoneda"))) : -1;

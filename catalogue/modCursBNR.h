@@ -5,6 +5,7 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include "core/bazadate.h"
 
 // The currency table monezi (one current rate per currency, in RON), the national bank's rate feed,
 // conversion, the small currency lookups and the working and issue currencies (globale::idMonedaCurenta,
@@ -61,6 +62,7 @@ void actualizeazaCursBNR(bool silent, bool doarMonezileMele, bool jurnal, bool& 
 // amount x rate(from) / rate(to). Throws Eroare when either currency has no row (never a silent 0).
 double convertesteSuma(double suma, int idMonedaDin, int idMonedaIn);
 
+bd::Interogare listaMonezi();                 // the currency window's grid: name, rate, id
 int getIdMoneda(const QString& cod);          // -1 when not in the table
 QString getNumeMoneda(int id);                // "" when not in the table
 double getCursMoneda(int id);                 // -1 when not in the table

@@ -42,6 +42,21 @@ QList<CotaTVA> coteTVA() {
     return l;
 }
 
+QList<ExplicatieTVA> explicatiiTVA() {
+    QList<ExplicatieTVA> l;
+    bd::Interogare q(QStringLiteral("select id,denumire from explicatiitva order by denumire"));
+    while (q.next()) l.append({int(q.intreg(QStringLiteral("id"))), q.text(QStringLiteral("denumire"))});
+    return l;
+}
+
+QList<Moneda> monezi() {
+    QList<Moneda> l;
+    bd::Interogare q(QStringLiteral("select idmoneda,nume,curs from monezi"));
+    while (q.next())
+        l.append({int(q.intreg(QStringLiteral("idmoneda"))), q.text(QStringLiteral("nume")), q.numar(QStringLiteral("curs"))});
+    return l;
+}
+
 bool existaCotaTVA(int cota) {
     bd::Interogare q(QStringLiteral("select id from cotetva where cota=?"), {cota});
     return q.next();

@@ -20,6 +20,19 @@ struct CotaTVA {
 QList<CotaTVA> coteTVA();  // in rate order
 bool existaCotaTVA(int cota);
 
+// An exemption text and a currency as the lists show them.
+struct ExplicatieTVA {
+    int id = 0;
+    QString denumire;
+};
+QList<ExplicatieTVA> explicatiiTVA();  // in name order
+struct Moneda {
+    int id = 0;
+    QString nume;
+    double curs = 0;
+};
+QList<Moneda> monezi();  // in the table's order
+
 // Stores an exemption text when it is new and gives its id; nothing when the text is already stored.
 std::optional<int> adaugaExplicatieNoua(const QString& text);
 void initializeazaGeneratorExplicatii();

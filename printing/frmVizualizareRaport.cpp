@@ -10,6 +10,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 #include "core/bazadate.h"
+#include "printing/modRapoarte.h"
 #include "core/clepsidra.h"
 #include "core/eroare.h"
 #include "core/folderprogram.h"
@@ -196,8 +197,7 @@ void frmVizualizareRaport::cmdPDF_Click() {
 
 void frmVizualizareRaport::cmdMail_Click() {
     int idModel = 0;
-    bd::Interogare q(QStringLiteral("select idmodelemail from facturi where id=?"), {idDocument});
-    if (q.next()) idModel = int(q.intreg(QStringLiteral("idmodelemail")));
+    idModel = modRapoarte::modelMailDocument(idDocument);
     if (sendMail) sendMail(*this, true, 0, idModel);
 }
 

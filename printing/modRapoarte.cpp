@@ -111,6 +111,11 @@ QVariantList convertesteParametri(const DefinitieRaport& d, const QVariantList& 
     return out;
 }
 
+int modelMailDocument(int idDocument) {
+    bd::Interogare q(QStringLiteral("select idmodelemail from facturi where id=?"), {idDocument});
+    return q.next() ? int(q.intreg(QStringLiteral("idmodelemail"))) : 0;
+}
+
 QString imprimantaCurenta() {
     return imprimantaSetata ? imprimantaAleasa : tabelsetari::ImprimantaNume.text();
 }

@@ -31,6 +31,7 @@ QVariantList convertesteParametri(const DefinitieRaport& d, const QVariantList& 
 
 // The printer reports go to: the one the options chose, else the setting ImprimantaNume, else the
 // system's default (empty).
+int modelMailDocument(int idDocument);  // the mail template a document was stored with; 0 none
 QString imprimantaCurenta();
 void seteazaImprimantaCurenta(const QString& nume);
 
