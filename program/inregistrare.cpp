@@ -5,7 +5,9 @@
 #include "mail/inregistraremail.h"
 #include "partners/inregistrareparteneri.h"
 #include "printing/frmVizualizareRaport.h"
+#include "printing/inregistraresituatii.h"
 #include "shell/frmPornire.h"
+#include "ui/rapoarte.h"
 
 namespace {
 
@@ -29,6 +31,8 @@ void inregistreazaSubsistemele() {
     modMain::inregistreazaFerestreShell();
     inregistreazaCatalog();
     inregistreazaParteneri();
+    inregistreazaSituatii();
+    rapoarte::inregistreaza([](int mod, const QString& nume, const QVariantList& param) { frmVizualizareRaport::Arata(mod, nume, param); });
     // after printing: the mail wraps the printing socket
     inregistreazaMail();
     frmVizualizareRaport::sendMail = mailRaport;
