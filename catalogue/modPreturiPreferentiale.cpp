@@ -13,8 +13,8 @@ QList<Client> citesteClienti(bd::Interogare& q) {
     return l;
 }
 Pret citestePret(bd::Interogare& q) {
-    return {int(q.intreg(QStringLiteral("idprodus"))), q.numar(QStringLiteral("pret")), int(q.intreg(QStringLiteral("idmoneda"))),
-            q.text(QStringLiteral("moneda"))};
+    return {int(q.intreg(QStringLiteral("idprodus"))), q.numar(QStringLiteral("pret")),
+            int(q.intreg(QStringLiteral("idmoneda"))), q.text(QStringLiteral("moneda"))};
 }
 const QString selectPret = QStringLiteral(
     "select p.idprodus, p.pret, p.idmoneda, m.nume as moneda from preturidiferentiate p "
@@ -57,7 +57,8 @@ std::optional<Pret> pretPreferential(int idProdus, int idClient) {
 
 void seteazaPret(int idClient, int idProdus, int idMoneda, double pretNet) {
     bd::Tranzactie t;
-    bd::executa(QStringLiteral("delete from preturidiferentiate where idprodus=? and idclient=?"), {idProdus, idClient});
+    bd::executa(QStringLiteral("delete from preturidiferentiate where idprodus=? and idclient=?"),
+                {idProdus, idClient});
     bd::executa(QStringLiteral("insert into preturidiferentiate (id, idclient, idprodus, idmoneda, pret) "
                                "values (gen_id(GEN_PRETURIDIFERENTIATE_ID, 1), ?, ?, ?, ?)"),
                 {idClient, idProdus, idMoneda > 0 ? QVariant(idMoneda) : QVariant(QMetaType(QMetaType::Int)),
@@ -66,13 +67,15 @@ void seteazaPret(int idClient, int idProdus, int idMoneda, double pretNet) {
 }
 
 void stergePret(int idClient, int idProdus) {
-    bd::executa(QStringLiteral("delete from preturidiferentiate where idprodus=? and idclient=?"), {idProdus, idClient});
+    bd::executa(QStringLiteral("delete from preturidiferentiate where idprodus=? and idclient=?"),
+                {idProdus, idClient});
 }
 
 int exportaNomenclator(const QString& cale) {
-    bd::Interogare q(QStringLiteral(
-        "select produse.denumire, produse.cod, produse.cotatva, produse.um, produse.pret, produse.id, monezi.nume as moneda "
-        "from produse, monezi where produse.idmoneda=monezi.idmoneda order by denumire"));
+    bd::Interogare q(
+        QStringLiteral("select produse.denumire, produse.cod, produse.cotatva, produse.um, produse.pret, produse.id, "
+                       "monezi.nume as moneda "
+                       "from produse, monezi where produse.idmoneda=monezi.idmoneda order by denumire"));
     foaiecalcul::RegistruNou r;
     r.latimeColoana(1, 60);
     r.latimeColoana(2, 12);

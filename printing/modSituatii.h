@@ -13,7 +13,7 @@ namespace modSituatii {
 
 // What a runner does with one request.
 struct Pregatire {
-    QString sablon;  // "rpt/rpt_situatie_venituri.dat"
+    QString sablon;        // "rpt/rpt_situatie_venituri.dat"
     bool setTitlu = true;  // false: the viewer keeps its title and description
     QString titlu, descriere;
     QString titluFereastra;

@@ -65,8 +65,10 @@ protected:
     }
     static QList<QList<QVariant>> preturi() {
         QList<QList<QVariant>> l;
-        bd::Interogare q("select idclient, idprodus, idmoneda, pret from preturidiferentiate order by idclient, idprodus");
-        while (q.next()) l.append({q.valoare(0).toInt(), q.valoare(1).toInt(), q.valoare(2).toInt(), q.valoare(3).toDouble()});
+        bd::Interogare q(
+            "select idclient, idprodus, idmoneda, pret from preturidiferentiate order by idclient, idprodus");
+        while (q.next())
+            l.append({q.valoare(0).toInt(), q.valoare(1).toInt(), q.valoare(2).toInt(), q.valoare(3).toDouble()});
         return l;
     }
 
@@ -81,8 +83,9 @@ TEST_F(PreturiPreferentiale, PretulClientuluiInlocuiesteSiSeSuprapune) {
     // every firm's clients, none selected
     EXPECT_EQ(f.cmbClient->count(), 2);
     EXPECT_EQ(f.cmbClient->currentIndex(), -1);
-    EXPECT_EQ(ferestre::antete(f.grdProdusePreferentiale),
-              (QStringList{"Denumire", "Cod produs", "TVA(%)", "UM", "Pret unitar fara TVA", "Moneda", "Tip", "Cont", "ID"}));
+    EXPECT_EQ(
+        ferestre::antete(f.grdProdusePreferentiale),
+        (QStringList{"Denumire", "Cod produs", "TVA(%)", "UM", "Pret unitar fara TVA", "Moneda", "Tip", "Cont", "ID"}));
     EXPECT_FALSE(f.cmdOK->isEnabled());
     EXPECT_FALSE(f.txtDenumire->isEnabled());
 
@@ -169,7 +172,9 @@ TEST_F(PreturiPreferentiale, VerificarileSalvariiPeTabulPreferential) {
     EXPECT_FALSE(f.txtProcentTaxa->isVisible());
     f.txtPret->setText("250");
     f.cmdOK->click();
-    EXPECT_EQ(bd::scalar("select pret from preturidiferentiate where idprodus=? and idclient=?", {cazare, beta}).toDouble(), 250);
+    EXPECT_EQ(
+        bd::scalar("select pret from preturidiferentiate where idprodus=? and idclient=?", {cazare, beta}).toDouble(),
+        250);
     EXPECT_EQ(bd::scalar("select count(*) from preturidiferentiate").toInt(), 2);
 }
 
@@ -198,7 +203,8 @@ TEST_F(PreturiPreferentiale, StergereaPretului) {
     // No keeps it
     f.cmdSterge->click();
     EXPECT_EQ(raspunsuri->ultimulText(),
-              "Confirmati stergerea pretului preferential al produsului 'Laptop Pro 14' pentru clientul Beta Distributie SRL ?");
+              "Confirmati stergerea pretului preferential al produsului 'Laptop Pro 14' pentru clientul Beta "
+              "Distributie SRL ?");
     EXPECT_EQ(bd::scalar("select count(*) from preturidiferentiate").toInt(), 2);
     raspunsuri->raspuns(mesaje::Yes);
     f.cmdSterge->click();
@@ -301,11 +307,14 @@ TEST_F(PreturiPreferentiale, ExportulNomenclatorului) {
 
 TEST_F(PreturiPreferentiale, OfertaPentruFirmaDeLucruSiZiuaDeAzi) {
     QList<std::tuple<int, QString, QVariantList>> cereri;
-    rapoarte::inregistreaza([&](int mod, const QString& nume, const QVariantList& p) { cereri.append({mod, nume, p}); });
+    rapoarte::inregistreaza([&](int mod, const QString& nume, const QVariantList& p) {
+        cereri.append({mod, nume, p});
+    });
     frmNomenclator f;
     f.lblOferta_Click();
     EXPECT_TRUE(cereri.isEmpty());
-    EXPECT_EQ(raspunsuri->ultimulText(), "Nu exista furnizor activ. Adaugati un furnizor sau selectati un furnizor de lucru!");
+    EXPECT_EQ(raspunsuri->ultimulText(),
+              "Nu exista furnizor activ. Adaugati un furnizor sau selectati un furnizor de lucru!");
     sesiune().seteazaFirma({firma, QStringLiteral("Alfa Comert SRL"), false, false});
     f.TabPret->setCurrentIndex(1);
     alegeClient(f, beta);
