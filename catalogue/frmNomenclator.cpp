@@ -1,6 +1,9 @@
 #include "catalogue/frmNomenclator.h"
 #include <QComboBox>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QSignalBlocker>
+#include <cmath>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -18,6 +21,7 @@
 #include "catalogue/frmMonezi.h"
 #include "catalogue/modCursBNR.h"
 #include "catalogue/modNomenclator.h"
+#include "catalogue/modPreturiPreferentiale.h"
 #include "catalogue/modProduse.h"
 #include "core/bazadate.h"
 #include "core/cautari.h"
@@ -26,10 +30,13 @@
 #include "core/jurnal.h"
 #include "core/mesaje.h"
 #include "core/numere.h"
+#include "core/sesiune.h"
+#include "core/sistem.h"
 #include "core/tabelsetari.h"
 #include "ui/grila.h"
 #include "ui/interfatamain.h"
 #include "ui/listecombo.h"
+#include "ui/rapoarte.h"
 #include "ui/socluri.h"
 #include "ui/tastatura.h"
 
@@ -41,7 +48,11 @@ const QString captionAdauga = QStringLiteral("Adauga");
 const QString captionModifica = QStringLiteral("Modifica");
 const QString formatProduse =
     QStringLiteral("<Denumire|<Cod produs|<TVA(%)|<UM|>Pret unitar fara TVA|<Moneda|<Tip|<Cont|ID");
+const QString formatPreferentiale =
+    QStringLiteral("<Denumire|<Cod produs|<TVA(%)|<UM|>Pret unitar fara TVA|<Moneda|<Tip|Cont|ID");
 constexpr int coloanaId = 8;
+constexpr int coloanaPret = 4;
+constexpr int coloanaMoneda = 5;
 const QColor roz(254, 213, 213);  // &HD5D5FE
 
 QLabel* legatura(const QString& text, QWidget* p, const char* nume) {
@@ -56,6 +67,14 @@ double valoare(const QString& text) {
     QString t = text;
     t.replace(QLatin1Char(','), QLatin1Char('.'));
     return modGeneral::numarDinInceput(t);
+}
+
+// A stored price as the lists show numbers: six decimals at most, no trailing zeros.
+QString textPret(double v) {
+    QString s = QString::number(v, 'f', 6);
+    while (s.endsWith(u'0')) s.chop(1);
+    if (s.endsWith(u'.')) s.chop(1);
+    return s == QLatin1String("-0") ? QStringLiteral("0") : s;
 }
 
 // The main window's price-entry mode: with VAT when its price label says so.
@@ -94,9 +113,15 @@ frmNomenclator::frmNomenclator(QWidget* parent) : FereastraLista(QSize(911, 703)
     lblCoteTVA = legatura(QStringLiteral("Modificare cote TVA"), fraSpeciale, "lblCoteTVA");
     lblCoteTVA->installEventFilter(this);
     hs->addWidget(lblCoteTVA);
+    lblOferta = legatura(QStringLiteral("Tiparire oferta"), fraSpeciale, "lblOferta");
+    lblOferta->installEventFilter(this);
+    hs->addWidget(lblOferta);
     sus->addWidget(fraSpeciale, 1);
     auto* fraExcel = new QGroupBox(QStringLiteral("Excel / CSV"), pctBackground);
     auto* he = new QHBoxLayout(fraExcel);
+    cmdExporta = new QPushButton(QStringLiteral("Exporta fisier"), fraExcel);
+    cmdExporta->setObjectName(QStringLiteral("cmdExporta"));
+    he->addWidget(cmdExporta);
     cmdImporta = new QPushButton(QStringLiteral("Importa nomenclator"), fraExcel);
     cmdImporta->setObjectName(QStringLiteral("cmdImporta"));
     he->addWidget(cmdImporta);
@@ -113,6 +138,28 @@ frmNomenclator::frmNomenclator(QWidget* parent) : FereastraLista(QSize(911, 703)
     modGeneral::conecteazaSortare(grdProduse, true);
     t0->addWidget(grdProduse, 1);
     TabPret->addTab(tab0, QStringLiteral("Preturi"));
+    auto* tab1 = new QWidget(TabPret);
+    auto* t1 = new QVBoxLayout(tab1);
+    auto* hClient = new QHBoxLayout;
+    auto* lblClient = new QLabel(QStringLiteral("Client:"), tab1);
+    QFont bold = lblClient->font();
+    bold.setBold(true);
+    lblClient->setFont(bold);
+    hClient->addWidget(lblClient);
+    cmbClient = new QComboBox(tab1);
+    cmbClient->setObjectName(QStringLiteral("cmbClient"));
+    cmbClient->setEditable(true);
+    cmbClient->setInsertPolicy(QComboBox::NoInsert);
+    cmbClient->setMinimumWidth(350);
+    hClient->addWidget(cmbClient);
+    hClient->addStretch(1);
+    t1->addLayout(hClient);
+    grdProdusePreferentiale = new QTableWidget(tab1);
+    grdProdusePreferentiale->setObjectName(QStringLiteral("grdProdusePreferentiale"));
+    modGeneral::pregatesteGrila(grdProdusePreferentiale);
+    modGeneral::conecteazaSortare(grdProdusePreferentiale, true);
+    t1->addWidget(grdProdusePreferentiale, 1);
+    TabPret->addTab(tab1, QStringLiteral("Preturi preferentiale"));
     l->addWidget(TabPret, 1);
 
     auto* fra = new QGroupBox(QStringLiteral("Adaugare/modificare produs"), pctBackground);
@@ -194,7 +241,22 @@ frmNomenclator::frmNomenclator(QWidget* parent) : FereastraLista(QSize(911, 703)
     });
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdAnuleaza, &QPushButton::clicked, this, [this] { cmdAnuleaza_Click(); });
-    connect(cmdSterge, &QPushButton::clicked, this, [this] { stergeProdus(); });
+    connect(cmdSterge, &QPushButton::clicked, this, [this] {
+        if (pePreferentiale())
+            stergePretPreferential();
+        else
+            stergeProdus();
+        verificaButonStergere();
+    });
+    connect(cmdExporta, &QPushButton::clicked, this, [this] { cmdExporta_Click(); });
+    connect(TabPret, &QTabWidget::currentChanged, this, [this] { TabPret_Click(); });
+    connect(cmbClient, &QComboBox::activated, this, [this] { cmbClient_Click(); });
+    // Enter searches the clients (the working firm's, or every firm's when they are shared)
+    cmbClient->setProperty(modGeneral::proprietateEnterPropriu, true);
+    cmbClient->lineEdit()->setProperty(modGeneral::proprietateEnterPropriu, true);
+    cmbClient->lineEdit()->installEventFilter(this);
+    connect(grdProdusePreferentiale, &QTableWidget::cellDoubleClicked, this, [this] { grdProdusePreferentiale_DblClick(); });
+    connect(grdProdusePreferentiale, &QTableWidget::currentCellChanged, this, [this] { verificaButonStergere(); });
     connect(cmdCautaProdus, &QPushButton::clicked, this, [this] { cmdCautaProdus_Click(); });
     connect(cmdImporta, &QPushButton::clicked, this, [this] { cmdImporta_Click(); });
     connect(cmbTip, &QComboBox::currentIndexChanged, this, [this] { cmbTip_Click(); });
@@ -213,6 +275,7 @@ void frmNomenclator::Form_Load() {
     incarcaMonezi();
     incarcaCoteTVA();
     incarcaTipuriProduse();
+    incarcaClienti();
     m_cuCont = tabelsetari::ExportWinMentor.da();
     incarcaProduse();
     initializeazaInterfata();
@@ -243,11 +306,20 @@ void frmNomenclator::incarcaProduse() {
     try {
         bd::Interogare q(modNomenclator::sqlLista());
         modGeneral::incarcaGrila(grdProduse, q);
+        bd::Interogare qp(modNomenclator::sqlLista());
+        modGeneral::incarcaGrila(grdProdusePreferentiale, qp);
     } catch (const std::exception& e) {
         modGeneral::golesteGrila(grdProduse);
+        modGeneral::golesteGrila(grdProdusePreferentiale);
         modErrorHandling::raporteaza(QStringLiteral("Eroare incarcare produse: "), e, QStringLiteral("incarcaProduse"),
                                      {});
     }
+    if (grdProdusePreferentiale->columnCount() < 9) grdProdusePreferentiale->setColumnCount(9);
+    modGeneral::coloreazaRanduri(grdProdusePreferentiale);
+    modGeneral::seteazaFormatAntet(grdProdusePreferentiale, formatPreferentiale);
+    modGeneral::seteazaLatimiColoane(grdProdusePreferentiale, {double(latimeDenumire()), 1700, 800, 700, 1750, 800, 1150,
+                                                               m_cuCont ? 1300.0 : 0.0, 0});
+    if (grdProdusePreferentiale->rowCount() > 0) grdProdusePreferentiale->setCurrentCell(0, 0);
     if (grdProduse->columnCount() < 9) grdProduse->setColumnCount(9);
     modGeneral::coloreazaRanduri(grdProduse);
     modGeneral::seteazaFormatAntet(grdProduse, formatProduse);
@@ -299,11 +371,20 @@ void frmNomenclator::initializeazaInterfata() {
 }
 
 void frmNomenclator::seteazaInterfata(int tab) {
-    (void)tab;
-    cmdOK->setText(captionAdauga);
-    cmdOK->setEnabled(true);
-    seteazaExplicatieTVA();
-    Label2->show();
+    const bool produse = tab == 0;
+    cmdOK->setText(produse ? captionAdauga : captionModifica);
+    cmdOK->setEnabled(produse);
+    for (QWidget* w : std::initializer_list<QWidget*>{txtDenumire, txtUM, txtCont, txtCodProdus, txtProcentTaxa, cmbMoneda,
+                                                      cmbTip, lblCodProdus, lblCont})
+        w->setEnabled(produse);
+    txtPret->setEnabled(true);
+    if (produse) {
+        seteazaExplicatieTVA();
+    } else {
+        cmbExplicatieTVA->setEnabled(false);
+        lblExplicatieTVA->setEnabled(false);
+    }
+    Label2->setVisible(produse);
 }
 
 void frmNomenclator::seteazaExplicatieTVA() {
@@ -359,7 +440,13 @@ bool frmNomenclator::eventFilter(QObject* o, QEvent* e) {
                     socluri::editor().incarcaExplicatiiTVA();
                 });
         }
-    } else if ((e->type() == QEvent::Enter || e->type() == QEvent::Leave) && (o == lblCoteTVA || o == Label2)) {
+    } else if (e->type() == QEvent::KeyPress && o == cmbClient->lineEdit()) {
+        const int tasta = static_cast<QKeyEvent*>(e)->key();
+        if (tasta == Qt::Key_Return || tasta == Qt::Key_Enter) {
+            cautaClient();
+            return true;
+        }
+    } else if ((e->type() == QEvent::Enter || e->type() == QEvent::Leave) && (o == lblCoteTVA || o == Label2 || o == lblOferta)) {
         auto* l = static_cast<QLabel*>(o);
         QFont f = l->font();
         f.setBold(e->type() == QEvent::Enter);
@@ -369,6 +456,8 @@ bool frmNomenclator::eventFilter(QObject* o, QEvent* e) {
             lblCoteTVA_Click();
         else if (o == Label2)
             Label2_Click();
+        else if (o == lblOferta)
+            lblOferta_Click();
     }
     return FereastraLista::eventFilter(o, e);
 }
@@ -422,7 +511,8 @@ void frmNomenclator::selecteazaProdus() {
 
 void frmNomenclator::cmdAnuleaza_Click() {
     initializeazaInterfata();
-    seteazaInterfata(0);
+    seteazaInterfata(TabPret->currentIndex());
+    verificaButonStergere();
 }
 
 void frmNomenclator::cmdOK_Click() {
@@ -452,6 +542,8 @@ void frmNomenclator::cmdOK_Click() {
         return refuz(QStringLiteral("Codul produsului este obligatoriu pentru produsele de tip marfa!"), txtCodProdus);
     if (cmbTip->currentIndex() == 2 && txtProcentTaxa->text().trimmed().isEmpty())
         return refuz(QStringLiteral("Procentul corespunzator taxei de statiune este obligatoriu!"), txtProcentTaxa);
+    const bool preferential = pePreferentiale();
+    if (preferential && idClientSelectat() <= 0) return refuz(QStringLiteral("Nu ati selectat un client!"), cmbClient);
 
     const int idExclus = adaugare ? -1 : m_idModificat;
     modNomenclator::ProdusEditat p;
@@ -478,6 +570,14 @@ void frmNomenclator::cmdOK_Click() {
             }
             const double cota = cmbCotaTVAProdus->currentIndex() >= 0 ? cmbCotaTVAProdus->currentText().toDouble()
                                                                       : m_cotaPastrata.value_or(0);
+            if (preferential) {
+                // the client's own price, in the currency the box shows (the product's, or the one it was set in)
+                const double net = m_faraTva ? pret : pret / (cmbCotaTVAProdus->currentText().toDouble() / 100 + 1);
+                modPreturiPreferentiale::seteazaPret(idClientSelectat(), m_idModificat,
+                                                     modCursBNR::getIdMoneda(cmbMoneda->currentText()),
+                                                     modGeneral::rotunjeste(net, 6));
+                return;
+            }
             p.id = m_idModificat;
             p.denumire = denumire;
             p.cod = cod;
@@ -495,6 +595,16 @@ void frmNomenclator::cmdOK_Click() {
         mesajEroare, Icon::Nimic, QStringLiteral("produs: ") + txtDenumire->text());
     if (!reusit || refuzat) return;
 
+    if (preferential) {
+        reincarca();
+        m_randSelectat = -1;
+        initializeazaInterfata();
+        seteazaInterfata(1);
+        txtPret->setFocus();
+        selecteazaCotaTVAProdus(tabelsetari::CotaTVA.text());
+        verificaButonStergere();
+        return;
+    }
     const int rand = m_randSelectat;
     incarcaProduse();
     if (!adaugare && rand >= 0 && rand < grdProduse->rowCount()) {
@@ -601,8 +711,262 @@ void frmNomenclator::Label2_Click() {
     incarcaMonezi();
 }
 
-void frmNomenclator::cmdRefresh_Click() { incarcaProduse(); }
+void frmNomenclator::cmdRefresh_Click() { reincarca(); }
 
 void frmNomenclator::Form_Activate() {
     if (grdProduse->isVisible() && grdProduse->currentRow() == 0) grdProduse->selectRow(0);
+}
+
+// ---------- preferential prices, export, offer ----------
+
+QString frmNomenclator::celulaPreferentiala(int rand, int coloana) const {
+    const QTableWidgetItem* it = rand >= 0 ? grdProdusePreferentiale->item(rand, coloana) : nullptr;
+    return it ? it->text() : QString();
+}
+
+bool frmNomenclator::pePreferentiale() const { return TabPret->currentIndex() == 1; }
+
+int frmNomenclator::idClientSelectat() const {
+    if (cmbClient->currentIndex() < 0 || cmbClient->currentText() != cmbClient->itemText(cmbClient->currentIndex())) return 0;
+    return cmbClient->currentData().toInt();
+}
+
+void frmNomenclator::reincarca() {
+    incarcaProduse();
+    incarcaPreturiPreferentiale();
+}
+
+void frmNomenclator::incarcaClienti() {
+    const QSignalBlocker b(cmbClient);
+    cmbClient->clear();
+    modErrorHandling::incearca(QStringLiteral("incarcaClienti"), [this] {
+        for (const auto& c : modPreturiPreferentiale::clienti()) cmbClient->addItem(c.denumire, c.id);
+    });
+    cmbClient->setCurrentIndex(-1);
+    cmbClient->clearEditText();
+}
+
+void frmNomenclator::cautaClient() {
+    // without a working firm the search still runs, over the clients of every firm
+    const int idFirma = sesiune().idFirma();
+    const QString text = cmbClient->currentText().trimmed();
+    QList<modPreturiPreferentiale::Client> gasiti;
+    if (!modErrorHandling::incearca(QStringLiteral("cautaClient"), [&] {
+            gasiti = modPreturiPreferentiale::cautaClienti(text, idFirma);
+        }, QStringLiteral("Eroare cautare client: ")))
+        return;
+    {
+        const QSignalBlocker b(cmbClient);
+        cmbClient->clear();
+        for (const auto& c : gasiti) cmbClient->addItem(c.denumire, c.id);
+        cmbClient->setCurrentIndex(-1);
+        cmbClient->setEditText(text);
+    }
+    QPalette p = cmbClient->palette();
+    if (gasiti.isEmpty()) {
+        if (!text.isEmpty()) p.setColor(QPalette::Base, roz);
+        cmbClient->setPalette(p);
+        return;
+    }
+    cmbClient->setPalette(QPalette());
+    if (gasiti.size() == 1) {
+        cmbClient->setCurrentIndex(0);
+        cmbClient_Click();
+        grdProdusePreferentiale->setFocus();
+        return;
+    }
+    if (isVisible()) cmbClient->showPopup();
+}
+
+void frmNomenclator::cmbClient_Click() {
+    cmbClient->setPalette(QPalette());
+    incarcaProduse();
+    incarcaPreturiPreferentiale();
+    verificaButonStergere();
+}
+
+void frmNomenclator::incarcaPreturiPreferentiale() {
+    const int idClient = idClientSelectat();
+    if (idClient <= 0) return;
+    QList<modPreturiPreferentiale::Pret> preturi;
+    if (!modErrorHandling::incearca(QStringLiteral("incarcaPreturiPreferentiale"),
+                                    [&] { preturi = modPreturiPreferentiale::preturiClient(idClient); }))
+        return;
+    QTableWidget* g = grdProdusePreferentiale;
+    auto stil = [g](int r, bool preferential) {
+        QTableWidgetItem* it = g->item(r, coloanaPret);
+        if (!it) {
+            it = new QTableWidgetItem;
+            g->setItem(r, coloanaPret, it);
+        }
+        QFont f = it->font();
+        f.setBold(preferential);
+        it->setFont(f);
+        it->setForeground(preferential ? QColor(255, 0, 0) : QColor(Qt::black));
+        return it;
+    };
+    if (preturi.isEmpty()) {
+        if (g->currentRow() >= 0) stil(g->currentRow(), false);
+    } else {
+        for (int r = 0; r < g->rowCount(); ++r) {
+            if (celulaPreferentiala(r, 0).isEmpty() && celulaPreferentiala(r, coloanaId).isEmpty()) continue;
+            stil(r, false);
+            const int idProdus = celulaPreferentiala(r, coloanaId).toInt();
+            for (const auto& p : preturi) {
+                if (p.idProdus != idProdus) continue;
+                stil(r, true)->setText(textPret(p.pret));
+                // the price stays in the currency it was set in
+                if (!p.moneda.isEmpty()) {
+                    if (QTableWidgetItem* m = g->item(r, coloanaMoneda)) m->setText(p.moneda);
+                }
+                break;
+            }
+        }
+    }
+    if (g->rowCount() > 0) {
+        g->setCurrentCell(0, 0);
+        g->setRangeSelected(QTableWidgetSelectionRange(0, 0, 0, g->columnCount() - 1), true);
+    }
+}
+
+void frmNomenclator::verificaButonStergere() {
+    if (!pePreferentiale()) {
+        cmdSterge->setEnabled(true);
+        return;
+    }
+    QTableWidget* g = grdProdusePreferentiale;
+    const int r = g->currentRow();
+    const QTableWidgetItem* it = r >= 0 ? g->item(r, coloanaPret) : nullptr;
+    cmdSterge->setEnabled(it && it->font().bold());
+    if (r >= 0 && g->currentColumn() != 0) {
+        const QSignalBlocker b(g);
+        g->setCurrentCell(r, 0);
+        g->setRangeSelected(QTableWidgetSelectionRange(r, 0, r, g->columnCount() - 1), true);
+    }
+}
+
+void frmNomenclator::TabPret_Click() {
+    initializeazaInterfata();
+    seteazaInterfata(TabPret->currentIndex());
+    if (pePreferentiale()) incarcaPreturiPreferentiale();
+    else incarcaProduse();
+    verificaButonStergere();
+}
+
+void frmNomenclator::grdProdusePreferentiale_DblClick() {
+    QTableWidget* g = grdProdusePreferentiale;
+    if (g->rowCount() == 0 || (g->rowCount() == 1 && celulaPreferentiala(0, 0).isEmpty() && celulaPreferentiala(0, coloanaId).isEmpty()))
+        return;
+    selecteazaProdusPreferential();
+    if (m_idModificat <= 0) return;
+    seteazaInterfata(1);
+    cmdAnuleaza->setEnabled(true);
+    cmdOK->setEnabled(true);
+    txtPret->setFocus();
+}
+
+void frmNomenclator::selecteazaProdusPreferential() {
+    QTableWidget* g = grdProdusePreferentiale;
+    const int r = g->currentRow();
+    if (r < 0) return;
+    const int id = celulaPreferentiala(r, coloanaId).toInt();
+    bool exista = false;
+    if (!modErrorHandling::incearca(QStringLiteral("selecteazaProdusPreferential"),
+                                    [&] { exista = modNomenclator::existaIdProdus(id); }))
+        return;
+    if (!exista) {
+        mesaje::arata(QStringLiteral("Produsul nu mai exista in baza de date!"), Butoane::Ok, Icon::Informatie);
+        reincarca();
+        return;
+    }
+    initializeazaInterfata();
+    txtDenumire->setText(celulaPreferentiala(r, 0));
+    txtCodProdus->setText(celulaPreferentiala(r, 1));
+    m_codLaSelectie = celulaPreferentiala(r, 1);
+    txtUM->setText(celulaPreferentiala(r, 3));
+    const double cota = celulaPreferentiala(r, 2).toDouble();
+    const double pret = celulaPreferentiala(r, coloanaPret).toDouble();
+    txtPret->setText(m_faraTva ? celulaPreferentiala(r, coloanaPret).trimmed()
+                               : modGeneral::formateazaNumar(pret + pret * cota / 100, globale::precizieCalcul));
+    m_idModificat = id;
+    cmbMoneda->setCurrentIndex(cmbMoneda->findText(celulaPreferentiala(r, coloanaMoneda)));
+    // the rate box selects the entry equal to the rate's integer part
+    const QString intreg = QString::number(qint64(std::trunc(cota)));
+    cmbCotaTVAProdus->setCurrentIndex(cmbCotaTVAProdus->findText(intreg));
+    modErrorHandling::incearca(QStringLiteral("selecteazaProdusPreferential"), [&] {
+        const modNomenclator::Detalii d = modNomenclator::detalii(id);
+        if (d.idExplicatie) selecteazaExplicatie(*d.idExplicatie);
+        // on this tab an accommodation product shows as a service: its tax is neither shown nor asked for
+        if (d.tip) cmbTip->setCurrentIndex(*d.tip == 1 ? 1 : 0);
+    });
+    txtCont->setText(celulaPreferentiala(r, 7));
+    m_randSelectat = r;
+    cmdOK->setText(captionModifica);
+    cmdAnuleaza->setEnabled(true);
+}
+
+void frmNomenclator::stergePretPreferential() {
+    cmdAnuleaza->setEnabled(false);
+    const int r = grdProdusePreferentiale->currentRow();
+    const QString denumire = celulaPreferentiala(r, 0);
+    if (denumire.isEmpty()) {
+        mesaje::arata(QStringLiteral("Trebuie sa selectati un produs din tabel pentru a-i sterge pretul preferential"),
+                      Butoane::Ok, Icon::Informatie);
+        return;
+    }
+    const int idClient = idClientSelectat();
+    if (idClient <= 0) {
+        mesaje::arata(QStringLiteral("Nu ati selectat un client!"), Butoane::Ok, Icon::Informatie);
+        cmbClient->setFocus();
+        return;
+    }
+    if (mesaje::intreaba(QStringLiteral("Confirmati stergerea pretului preferential al produsului '") + denumire +
+                         QStringLiteral("' pentru clientul ") + cmbClient->currentText() + QStringLiteral(" ?")) != mesaje::Yes)
+        return;
+    const int idProdus = celulaPreferentiala(r, coloanaId).toInt();
+    if (!modErrorHandling::incearca(QStringLiteral("sterge pret"),
+                                    [&] { modPreturiPreferentiale::stergePret(idClient, idProdus); },
+                                    QStringLiteral("Eroare stergere pret: "), Icon::Nimic,
+                                    QStringLiteral("id produs: %1, id client: %2").arg(idProdus).arg(idClient)))
+        return;
+    reincarca();
+    initializeazaInterfata();
+    seteazaInterfata(1);
+}
+
+void frmNomenclator::cmdExporta_Click() {
+    bool exista = false;
+    if (!modErrorHandling::incearca(QStringLiteral("exporta nomenclator"), [&] {
+            exista = bd::scalar(QStringLiteral("select first 1 produse.id from produse, monezi where produse.idmoneda=monezi.idmoneda")).isValid();
+        }, QStringLiteral("Eroare export nomenclator: ")))
+        return;
+    if (!exista) {
+        mesaje::arata(QStringLiteral("Nu exista produse in nomenclator!"), Butoane::Ok, Icon::Critic);
+        return;
+    }
+    // Where to save is the operator's choice; the save dialog asks before replacing an existing file.
+    const QString cale = modGeneral::alegeFisier(
+        {}, modGeneral::adaugaFiltru({}, QStringLiteral("Fisiere Excel (*.xlsx)"), QStringLiteral("*.xlsx")), 1,
+        QStringLiteral("xlsx"), QStringLiteral("Nomenclator.xlsx"), QStringLiteral("Exporta nomenclator"), false);
+    if (cale.isEmpty()) return;
+    try {
+        int n = 0;
+        {
+            const Clepsidra clepsidra;
+            n = modPreturiPreferentiale::exportaNomenclator(cale);
+        }
+        mesaje::arata(QStringLiteral("Au fost exportate ") + QString::number(n) + QStringLiteral(" produse in fisierul ") + cale,
+                      Butoane::Ok, Icon::Informatie);
+    } catch (const std::exception& e) {
+        modErrorHandling::raporteaza(QStringLiteral("Eroare export nomenclator: "), e, QStringLiteral("exporta nomenclator"),
+                                     QStringLiteral("fisier: ") + cale, Icon::Critic);
+    }
+}
+
+void frmNomenclator::lblOferta_Click() {
+    // the offer is the working firm's: without one the command refuses as every firm-bound one does
+    if (sesiune().faraFirmaActiva() == 1) return;
+    modErrorHandling::incearca(QStringLiteral("lblOferta_Click"), [] {
+        rapoarte::arata(1, QStringLiteral("oferta"), {sesiune().idFirma(), QDate::currentDate()});
+    });
 }

@@ -41,6 +41,19 @@ public:
     void Label2_Click();
     void cmdRefresh_Click() override;
 
+    // The preferential prices tab, the export and the offer.
+    void incarcaClienti();
+    void incarcaPreturiPreferentiale();
+    void selecteazaProdusPreferential();
+    void stergePretPreferential();
+    void verificaButonStergere();
+    void cmbClient_Click();
+    void grdProdusePreferentiale_DblClick();
+    void TabPret_Click();
+    void cmdExporta_Click();
+    void lblOferta_Click();
+    int idClientSelectat() const;  // 0 while none is selected
+
     bool faraTVA() const { return m_faraTva; }
     void seteazaModPret(bool faraTva);  // the main window's price-entry mode
 
@@ -48,6 +61,10 @@ public:
     QPushButton* cmdCautaProdus;
     QLabel* lblCoteTVA;
     QPushButton* cmdImporta;
+    QPushButton* cmdExporta;
+    QLabel* lblOferta;
+    QComboBox* cmbClient;
+    QTableWidget* grdProdusePreferentiale;
     QTabWidget* TabPret;
     QTableWidget* grdProduse;
     QComboBox* cmbTip;
@@ -75,6 +92,10 @@ protected:
 
 private:
     QString celula(int rand, int coloana) const;
+    QString celulaPreferentiala(int rand, int coloana) const;
+    bool pePreferentiale() const;
+    void reincarca();  // both lists, then the client's prices
+    void cautaClient();  // Enter in the client box
     int latimeDenumire() const { return m_cuCont ? 4600 : 6000; }
 
     bool m_cuCont = false;

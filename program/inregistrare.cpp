@@ -7,7 +7,9 @@
 #include "partners/inregistrareparteneri.h"
 #include "printing/frmVizualizareRaport.h"
 #include "printing/inregistraretiparire.h"
+#include "printing/inregistraresituatii.h"
 #include "shell/frmPornire.h"
+#include "ui/rapoarte.h"
 
 namespace {
 
@@ -32,6 +34,8 @@ void inregistreazaSubsistemele() {
     inregistreazaCatalog();
     inregistreazaParteneri();
     inregistreazaTiparire();
+    inregistreazaSituatii();
+    rapoarte::inregistreaza([](int mod, const QString& nume, const QVariantList& param) { frmVizualizareRaport::Arata(mod, nume, param); });
     // after printing: the mail wraps the printing socket
     inregistreazaMail();
     frmVizualizareRaport::sendMail = mailRaport;

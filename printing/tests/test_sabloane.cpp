@@ -139,7 +139,7 @@ TEST_F(Sabloane, FiecareSablonSeTiparesteSiSeExporta) {
         {"{?idfactura}", 1}, {"{?idfurnizor}", firma}, {"{?IDFurnizor}", firma}, {"{?idclient}", 1}, {"{?idchitanta}", 1},
         {"{?serie_factura}", "AB"}, {"{?numefurnizor}", "Firma Livrata SRL"}, {"{?dataini}", QDate(2024, 1, 1)},
         {"{?datasf}", QDate(2024, 12, 31)}, {"{?cuIncasari}", 1}, {"{?TiparireChitanta}", true}, {"{?Duplicat}", true},
-        {"{?strSumaInLitere}", "cincizeci lei"}};
+        {"{?strSumaInLitere}", "cincizeci lei"}, {"{?furn}", firma}, {"{?idFurnizor}", firma}};
     QStringList livrate;
     for (QDirIterator it(cale("rpt"), {"*.dat"}, QDir::Files); it.hasNext();) livrate << it.next();
     for (const auto& f : livrate) {

@@ -1,0 +1,541 @@
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTimer>
+#include "core/eroare.h"
+#include "core/sesiune.h"
+#include "core/tabelsetari.h"
+#include "printing/frmVizualizareRaport.h"
+#include "printing/inregistraresituatii.h"
+#include "printing/modSituatii.h"
+#include "printing/tests/ajutor.h"
+#include "testsupport/mutatii.h"
+#include "testsupport/randuri.h"
+
+using V = QVariantList;
+
+namespace {
+
+// What the modal viewer showed: its caption, the viewer's texts and the report exported to PDF.
+struct Aratat {
+    bool aratat = false;
+    QString caption, titlu, descriere, text;
+    QString hartie;
+};
+
+// Runs `pas` on the modal viewer once it shows, while *activ holds.
+void laFereastraModala(std::shared_ptr<bool> activ, std::function<void(frmVizualizareRaport&)> pas) {
+    QTimer::singleShot(0, [activ, pas] {
+        if (!*activ) return;
+        auto* f = qobject_cast<frmVizualizareRaport*>(QApplication::activeModalWidget());
+        if (!f) {
+            laFereastraModala(activ, pas);
+            return;
+        }
+        *activ = false;
+        pas(*f);
+    });
+}
+
+const QString totalFactura = QStringLiteral("totalvaloare+totaltva+discountvaloare+discounttva");
+
+}  // namespace
+
+class Situatii : public BazaTest {
+protected:
+    void SetUp() override {
+        BazaTest::SetUp();
+        inregistreazaSituatii();
+        firma = randuri::firma(QStringLiteral("Alfa Comert SRL"), QStringLiteral("RO123456"));
+        bd::executa("update furnizori set sediu='Str. Morii 4, Cluj-Napoca', telefon='0264 111 222' where id=?",
+                    {firma});
+        sesiune().seteazaFirma({firma, QStringLiteral("Alfa Comert SRL"), true, false});
+        ron = bd::scalar("select idmoneda from monezi where nume='RON'").toInt();
+        eur = int(bd::insereaza("insert into monezi (nume, curs) values ('EUR', 4.97) returning idmoneda"));
+        beta = randuri::client(QStringLiteral("Beta Distributie SRL"), firma);
+        gamma = randuri::client(QStringLiteral("Gamma Service SRL"), firma);
+        bd::executa(
+            "update clienti set judet='Cluj', sediu='Bd. Eroilor 10, Cluj-Napoca', persoanacontact='Ana Pop', "
+            "tara='Romania' where id=?",
+            {beta});
+        bd::executa("update clienti set judet='Iasi', sediu='Str. Lunga 2, Iasi' where id=?", {gamma});
+        laptop = produs("Laptop Pro 14", "LP14", 1, 4000);
+        mouse = produs("Mouse optic", "MO1", 1, 50);
+        produs("Servicii instalare", "SI", 0, 200);
+        // January 2024: two invoices, a cancelled one, a proforma, one in euro and a blank numbered one
+        f1 = factura(1, 101, "2024-01-10", beta, ron, 1,
+                     {{"LP14", "Laptop Pro 14", 2, 4000}, {"MO1", "Mouse optic", 5, 50}}, 9817.5);
+        factura(1, 102, "2024-01-20", gamma, ron, 1,
+                {{"SI", "Servicii instalare", 1, 200}, {"MO1", "Mouse optic", 10, 50}}, 0);
+        const int anulata = factura(1, 103, "2024-01-25", beta, ron, 1, {{"LP14", "Laptop Pro 14", 1, 4000}}, 0);
+        bd::executa("update facturi set anulat=1 where id=?", {anulata});
+        factura(3, 5, "2024-01-15", gamma, ron, 1, {{"LP14", "Laptop Pro 14", 7, 4000}}, 0);
+        factura(1, 104, "2024-01-28", gamma, eur, 4.97, {{"LP14", "Laptop Pro 14", 1, 850}}, 0);
+        faraClient = factura(1, 105, "2024-01-29", 0, ron, 1, {}, 0);
+        for (const auto& [doc, prod, cant, pret] : QList<std::tuple<int, int, double, double>>{
+                 {f1, laptop, 2, 3000}, {f1, mouse, 5, 30}, {f1 + 1, mouse, 10, 30}, {f1 + 4, laptop, 1, 3000}})
+            bd::executa(
+                "insert into facturiprodusestoc (id, idfactura, idprodus, cantitate, pretachizitie) values (?, ?, ?, "
+                "?, ?)",
+                {++idStoc, doc, prod, cant, pret});
+        frmVizualizareRaport::iesireImprimanta = cale("imprimanta.pdf");
+    }
+    void TearDown() override {
+        frmVizualizareRaport::descarca();
+        frmVizualizareRaport::iesireImprimanta.clear();
+        sesiune().golesteFirma();
+        modSituatii::seteazaOptiuneDataClienti(true);
+        modSituatii::seteazaOptiuneDataParteneri(true);
+        BazaTest::TearDown();
+    }
+
+    int produs(const char* denumire, const char* cod, int tip, double pret) {
+        return int(
+            bd::insereaza("insert into produse (id, tip, denumire, cod, um, pret, idmoneda, cotatva) values "
+                          "((select coalesce(max(id), 0) + 1 from produse), ?, ?, ?, 'buc', ?, ?, 19) returning id",
+                          {tip, QString::fromUtf8(denumire), QString::fromUtf8(cod), pret, ron}));
+    }
+    struct Linie {
+        const char* cod;
+        const char* denumire;
+        double cantitate, pret;
+    };
+    int factura(int tip, int numar, const char* data, int client, int moneda, double curs, const QList<Linie>& linii,
+                double incasat) {
+        const int id = ++idFactura;
+        double valoare = 0;
+        for (const auto& l : linii) valoare += l.cantitate * l.pret;
+        bd::executa(
+            "insert into facturi (id, tip, idfurnizor, idclient, serie, numar, data, scadenta, totalvaloare, totaltva, "
+            "incasat, "
+            "idmoneda, curs, idgestiune) values (?, ?, ?, ?, 'AB', ?, ?, dateadd(30 day to cast(? as date)), ?, ?, ?, "
+            "?, ?, 1)",
+            {id, tip, firma, client ? QVariant(client) : QVariant(QMetaType(QMetaType::Int)), numar,
+             QString::fromLatin1(data), QString::fromLatin1(data), valoare, valoare * 0.19, incasat, moneda, curs});
+        int nr = 0;
+        for (const auto& l : linii)
+            bd::executa(
+                "insert into facturiproduse (id, idfactura, nrcrt, produsdenumire, codprodus, produsum, cantitate, "
+                "pret, tva, cotatva) "
+                "values (?, ?, ?, ?, ?, 'buc', ?, ?, ?, 19)",
+                {++idLinie, id, ++nr, QString::fromUtf8(l.denumire), QString::fromUtf8(l.cod), l.cantitate, l.pret,
+                 l.cantitate * l.pret * 0.19});
+        return id;
+    }
+
+    // Runs a request and, when the viewer shows, exports what it shows and closes it.
+    Aratat cere(int mod, const QString& nume, const V& param) {
+        Aratat a;
+        auto activ = std::make_shared<bool>(true);
+        laFereastraModala(activ, [&a, this](frmVizualizareRaport& f) {
+            a.aratat = true;
+            a.caption = f.windowTitle();
+            a.titlu = f.titluRaport;
+            a.descriere = f.descriereRaport;
+            if (f.raport) {
+                a.hartie = f.raport->sablon().pagina.hartie;
+                const QString pdf = cale("afisat.pdf");
+                f.raport->exportaPdf(pdf);
+                a.text = textPdf(pdf);
+            }
+            f.close();
+        });
+        try {
+            frmVizualizareRaport::Arata(mod, nume, param);
+        } catch (...) {
+            *activ = false;
+            throw;
+        }
+        *activ = false;
+        return a;
+    }
+
+    int firma = 0, ron = 0, eur = 0, beta = 0, gamma = 0, laptop = 0, mouse = 0, f1 = 0, faraClient = 0;
+    int idFactura = 0, idLinie = 0, idStoc = 0;
+};
+
+// Every statement previews from believable data: the template, its fields, the viewer's texts and the
+// caption; what each one lists and leaves out is read back from the exported PDF.
+TEST_F(Situatii, FiecareSituatieSePrevizualizeazaSiSeExporta) {
+    const QString ian = QStringLiteral("01.01.2024 - 31.01.2024");
+    const QString scurt =
+        modSituatii::dataScurta(QDate(2024, 1, 1)) + " - " + modSituatii::dataScurta(QDate(2024, 1, 31));
+    const QString bara = QStringLiteral("01/01/2024 - 31/01/2024");
+    const QString vanzari = "((x.tip<>3 and x.tip<5 and avizfacturat=0) or x.tip=11) and x.anulat=0 ";
+    const QString cuAvize = "(" + vanzari.left(vanzari.indexOf(" and x.anulat")) +
+                            " or (x.id in (select id from facturi where tip=5 and avizfacturat=0))) " +
+                            " and x.anulat=0 ";
+    struct Caz {
+        QString nume;
+        V param;
+        QString titlu, descriere, caption;
+        QStringList contine, lipseste;
+    };
+    const QList<Caz> cazuri = {
+        {"situatie_venituri",
+         {firma, "2024-01-01", "2024-01-31"},
+         "Situatie venituri",
+         ian,
+         "Situatia veniturilor facturate pe perioada: " + scurt,
+         {"Beta Distributie SRL", "Gamma Service SRL", "9817.50"},
+         {}},
+        {"situatie_venituriN",
+         {firma, "2024-01-01", "2024-01-31"},
+         "Situatie venituri",
+         ian,
+         "Situatia veniturilor facturate pe perioada: " + scurt,
+         {"Beta Distributie SRL"},
+         {}},
+        {"situatie_facturi_anulate",
+         {firma, "2024-01-01", "2024-01-31"},
+         "Situatie facturi anulate",
+         ian,
+         "Lista de facturi anulate din perioada " + bara,
+         {"Lista facturilor anulate", "103", "4000.00", "4760.00"},
+         {"101", "Gamma"}},
+        {"situatie_facturi_anulateN",
+         {firma, "2024-01-01", "2024-01-31"},
+         "Situatie facturi anulate",
+         ian,
+         "Lista de facturi anulate din perioada " + bara,
+         {"103", "Beta Distributie SRL"},
+         {"4760.00"}},
+        {"situatie_clienti_toti",
+         {firma, "2024-01-01", "2024-01-31", 1, ""},
+         "Situatie clienti",
+         ian,
+         "Situatia clientilor pe perioada: " + scurt,
+         {"Beta Distributie SRL", "Gamma Service SRL"},
+         {}},
+        {"situatie_client",
+         {firma, beta, "2024-01-01", "2024-01-31", 1, ""},
+         "Situatie client",
+         "Beta Distributie SRL " + ian,
+         "Situatia clientului pe perioada: " + scurt,
+         {"Beta Distributie SRL", "101"},
+         {"102"}},
+        {"situatie_clientN",
+         {firma, gamma, "2024-01-01", "2024-01-31", 0, " and incasat=0"},
+         "Situatie client",
+         "Gamma Service SRL " + ian,
+         "Situatia clientului pe perioada: " + scurt,
+         {"102"},
+         {"9817.50"}},
+        {"situatie_incasari",
+         {firma, "2024-01-01", "2024-01-31", "data", "", " " + totalFactura + "-incasat desc", "where judet='Cluj'"},
+         "Situatie incasari",
+         ian,
+         "Situatia veniturilor facturate pe perioada: " + scurt,
+         {"Situatia incasarilor", "Beta Distributie SRL", "9817.50"},
+         {"Gamma"}},
+        {"situatie_incasariN",
+         {firma, "2024-01-01", "2024-01-31", "data", " and incasat<" + totalFactura, " scadenta asc",
+          "and judet='Iasi'"},
+         "Situatie incasari",
+         ian,
+         "Situatia veniturilor facturate pe perioada: " + scurt,
+         {"Gamma Service SRL", "102", "1011.50"},
+         {"Beta", "9817.50"}},
+        {"situatie_partener_toti",
+         {firma, -1, "2024-01-01", "2024-01-31", " y.denumire asc", ron},
+         "Situatie parteneri",
+         ian,
+         "Situatia clientului pe perioada: " + scurt,
+         {"Situatia partenerilor", "Beta Distributie SRL", "Gamma Service SRL", "101", "102", "RON"},
+         {"104", "103"}},
+        {"situatie_partener",
+         {firma, gamma, "2024-01-01", "2024-01-31", " x.data,x.numar asc", eur},
+         "Situatie partener",
+         "Gamma Service SRL " + ian,
+         "Situatia clientului pe perioada: " + scurt,
+         {"104", "EUR", "1011.50"},
+         {"102", "Beta"}},
+        {"situatie_TopProduse",
+         {firma, "2024-01-01", "2024-01-31", ron, 2, "valoare", vanzari},
+         "Top 2 produse vandute",
+         "Top 2 produse vandute " + ian,
+         "Top produse vandute pe perioada: " + scurt,
+         {"Laptop Pro 14", "12224.50", "Mouse optic", "750.00"},
+         {"Servicii instalare"}},
+        {"situatie_TopProduse",
+         {firma, "2024-01-01", "2024-01-31", eur, 100, "cantitatetotala", cuAvize},
+         "Top 100 produse vandute",
+         "Top 100 produse vandute " + ian,
+         "Top produse vandute pe perioada: " + scurt,
+         {"Mouse optic", "Servicii instalare", "2459.66", "EUR"},
+         {}},
+        {"situatie_ProfitProduse",
+         {firma, "2024-01-01", "2024-01-31", ron, "profit desc", " " + vanzari, "", ""},
+         "Profit produse vandute",
+         "Profit produse vandute " + ian,
+         "Profit produse pe perioada: " + scurt,
+         {"Laptop Pro 14", "3224.50", "Mouse optic", "300.00", "3524.50"},
+         {"Servicii instalare"}},
+        {"situatie_ProfitProduse",
+         {firma, "2024-01-01", "2024-01-31", ron, "produsdenumire", " " + vanzari,
+          QString(" and p.id='%1'").arg(laptop), " and idgestiune=1"},
+         "Profit produse vandute",
+         "Profit produse vandute " + ian,
+         "Profit produse pe perioada: " + scurt,
+         {"Laptop Pro 14", "3224.50"},
+         {"Mouse optic"}},
+        {"SituatieVanzariProduseP",
+         {"LP14", "Laptop Pro 14", firma, "2024-01-01", "2024-01-31"},
+         "Situatie Vanzari Produse",
+         ian,
+         "Clienti care au cumparat un anumit produs in perioada " + bara,
+         {"Beta Distributie SRL", "Gamma Service SRL", "LP14 Laptop Pro 14"},
+         {}},
+        {"SituatieVanzariProduseC",
+         {beta, firma, "2024-01-01", "2024-01-31"},
+         "Situatie Vanzari Produse Client",
+         ian,
+         "Produse cumparate in perioada " + bara,
+         {"Beta Distributie SRL", "Laptop Pro 14", "Mouse optic", "8250.00"},
+         {"Servicii instalare"}},
+    };
+    for (const auto& c : cazuri) {
+        SCOPED_TRACE(c.nume.toStdString() + " " + c.titlu.toStdString());
+        // the mode is not used: statements always preview
+        const Aratat a = cere(0, c.nume, c.param);
+        ASSERT_TRUE(a.aratat);
+        EXPECT_EQ(a.titlu, c.titlu);
+        EXPECT_EQ(a.descriere, c.descriere);
+        EXPECT_EQ(a.caption, c.caption);
+        EXPECT_TRUE(a.text.contains("Alfa Comert SRL")) << a.text.toStdString();
+        for (const auto& t : c.contine)
+            EXPECT_TRUE(a.text.contains(t)) << t.toStdString() << "\n" << a.text.toStdString();
+        for (const auto& t : c.lipseste)
+            EXPECT_FALSE(a.text.contains(t)) << t.toStdString() << "\n" << a.text.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(cale("imprimanta.pdf")));
+}
+
+TEST_F(Situatii, OptiuneaDataDinDialogAlegeColoanaPerioadei) {
+    // invoice 101 is due on 9 February: by due date it belongs to February
+    modSituatii::seteazaOptiuneDataClienti(false);
+    Aratat a = cere(1, "situatie_client", {firma, beta, "2024-02-01", "2024-02-29", 1, ""});
+    EXPECT_TRUE(a.text.contains("101")) << a.text.toStdString();
+    modSituatii::seteazaOptiuneDataClienti(true);
+    a = cere(1, "situatie_client", {firma, beta, "2024-02-01", "2024-02-29", 1, ""});
+    EXPECT_FALSE(a.text.contains("101"));
+
+    modSituatii::seteazaOptiuneDataParteneri(false);
+    a = cere(1, "situatie_partener_toti", {firma, -1, "2024-02-01", "2024-02-29", " x.scadenta asc", ron});
+    EXPECT_TRUE(a.text.contains("Beta Distributie SRL")) << a.text.toStdString();
+}
+
+TEST_F(Situatii, FaraFacturiAnulateDoarMesajul) {
+    // an offer sent to the printer leaves the viewer loaded with its texts
+    Aratat a = cere(0, "oferta", {firma, "2024-03-05"});
+    ASSERT_FALSE(a.aratat);
+    ASSERT_EQ(frmVizualizareRaport::instanta().titluRaport, "Oferta preturi");
+    a = cere(1, "situatie_facturi_anulate", {firma, "2024-02-01", "2024-02-29"});
+    EXPECT_FALSE(a.aratat);
+    ASSERT_EQ(raspunsuri->afisate.size(), 1);
+    EXPECT_EQ(raspunsuri->afisate[0].text, "Nu exista facturi anulate in perioada selectata");
+    EXPECT_EQ(raspunsuri->afisate[0].icon, mesaje::Icon::Critic);
+    // the viewer keeps the texts of the previous report
+    EXPECT_EQ(frmVizualizareRaport::instanta().titluRaport, "Oferta preturi");
+    EXPECT_EQ(frmVizualizareRaport::instanta().descriereRaport, "Alfa Comert SRL 05.03.2024");
+    // a cancelled document of any kind opens the report
+    bd::executa("update facturi set anulat=1, data='2024-02-03' where tip=3");
+    a = cere(1, "situatie_facturi_anulate", {firma, "2024-02-01", "2024-02-29"});
+    EXPECT_TRUE(a.aratat);
+}
+
+// The county, product and warehouse filters reach the template only as bound values: a text that is
+// not one filter is refused before anything opens.
+TEST_F(Situatii, FiltreleDinTextSuntValoriLegate) {
+    Aratat a = cere(1, "situatie_incasari",
+                    {firma, "2024-01-01", "2024-01-31", "data", "", " data,numar asc", "where judet='Cluj''s'"});
+    EXPECT_TRUE(a.aratat);
+    EXPECT_FALSE(a.text.contains("Beta"));
+    for (const QString& rau :
+         {QString("where judet='Cluj' or '1'='1'"), QString("where 1=1"), QString("; delete from facturi")}) {
+        EXPECT_THROW(
+            frmVizualizareRaport::Arata(1, "situatie_incasari",
+                                        {firma, "2024-01-01", "2024-01-31", "data", "", " data,numar asc", rau}),
+            Eroare)
+            << rau.toStdString();
+    }
+    EXPECT_THROW(
+        frmVizualizareRaport::Arata(
+            1, "situatie_ProfitProduse",
+            {firma, "2024-01-01", "2024-01-31", ron, "profit",
+             " ((x.tip<>3 and x.tip<5 and avizfacturat=0) or x.tip=11) and x.anulat=0 ", " and p.id=1 or 1=1", ""}),
+        Eroare);
+    // a sort order outside the dialog's list is refused by the template
+    EXPECT_THROW(frmVizualizareRaport::Arata(1, "situatie_partener_toti",
+                                             {firma, -1, "2024-01-01", "2024-01-31", " 1; drop table x", ron}),
+                 Eroare);
+    EXPECT_EQ(bd::scalar("select count(*) from facturi").toInt(), 6);
+    EXPECT_FALSE(QApplication::activeModalWidget());
+}
+
+TEST_F(Situatii, PliculPeHartieDLDupaMod) {
+    // a statement first: the envelope names its own PDF and mail
+    cere(1, "situatie_venituri", {firma, "2024-01-01", "2024-01-31"});
+    Aratat a = cere(1, "plicC7", {f1});
+    ASSERT_TRUE(a.aratat);
+    EXPECT_EQ(a.caption, "Plic");
+    EXPECT_EQ(a.titlu, "Plic");
+    EXPECT_EQ(a.descriere, "Beta Distributie SRL AB 101");
+    EXPECT_EQ(a.hartie, "DL");
+    for (const char* t : {"Alfa Comert SRL", "Str. Morii 4, Cluj-Napoca", "Beta Distributie SRL", "In atentia: Ana Pop",
+                          "Bd. Eroilor 10, Cluj-Napoca", "Judet: Cluj"})
+        EXPECT_TRUE(a.text.contains(t)) << t << "\n" << a.text.toStdString();
+
+    // print mode: one copy, no window
+    a = cere(0, "plicC7", {f1});
+    EXPECT_FALSE(a.aratat);
+    ASSERT_TRUE(QFile::exists(cale("imprimanta.pdf")));
+    EXPECT_EQ(paginiPdf(cale("imprimanta.pdf")), 1);
+    QProcess info;
+    info.start("pdfinfo", {cale("imprimanta.pdf")});
+    info.waitForFinished();
+    const QString dimensiuni = QString::fromUtf8(info.readAllStandardOutput());
+    // DL lying on its side: 220 x 110 mm
+    EXPECT_TRUE(
+        QRegularExpression("Page size:\\s+62[34](\\.\\d+)? x 31[12](\\.\\d+)? pts").match(dimensiuni).hasMatch())
+        << dimensiuni.toStdString();
+    QFile::remove(cale("imprimanta.pdf"));
+
+    // a mode of 2 or more shows and prints nothing
+    a = cere(2, "plicC7", {f1});
+    EXPECT_FALSE(a.aratat);
+    EXPECT_FALSE(QFile::exists(cale("imprimanta.pdf")));
+}
+
+// Envelopes of a batch: a document without a client is skipped with a note and the batch goes on.
+TEST_F(Situatii, PlicFaraClientSeSare) {
+    for (int id : {faraClient, f1}) EXPECT_NO_THROW(frmVizualizareRaport::Arata(0, "plicC7", {id}));
+    ASSERT_EQ(raspunsuri->afisate.size(), 1);
+    EXPECT_EQ(raspunsuri->afisate[0].text, "Documentul AB 105 nu are client: plicul nu se tipareste.");
+    const QString text = textPdf(cale("imprimanta.pdf"));
+    EXPECT_TRUE(text.contains("Beta Distributie SRL")) << text.toStdString();
+}
+
+TEST_F(Situatii, OfertaDePreturi) {
+    tabelsetari::TiparireLogo.scrieDaNu(true);
+    cere(1, "situatie_venituri", {firma, "2024-01-01", "2024-01-31"});
+    Aratat a = cere(1, "oferta", {firma, "2024-03-05"});
+    ASSERT_TRUE(a.aratat);
+    EXPECT_EQ(a.caption, "Oferta preturi");
+    EXPECT_EQ(a.titlu, "Oferta preturi");
+    EXPECT_EQ(a.descriere, "Alfa Comert SRL 05.03.2024");
+    for (const char* t : {"OFERTA DE PRETURI", "05.03.2024", "RO123456", "Laptop Pro 14", "4000.00", "4760.00",
+                          "Servicii instalare", "RON"})
+        EXPECT_TRUE(a.text.contains(t)) << t << "\n" << a.text.toStdString();
+    a = cere(0, "oferta", {firma, "2024-03-05"});
+    EXPECT_FALSE(a.aratat);
+    EXPECT_TRUE(textPdf(cale("imprimanta.pdf")).contains("Mouse optic"));
+}
+
+// A template that lacks one of the runner's fields opens; a field differing only by case is not set.
+TEST_F(Situatii, SablonFaraUnCamp) {
+    QFile f(cale("rpt/rpt_situatie_venituri.dat"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QByteArray xml = f.readAll();
+    f.close();
+    xml.replace("<parametru nume=\"{?tiparireLogo}\" tip=\"text\" implicit=\"\"/>", "");
+    xml.replace("vizibil=\"{?tiparireLogo}=True\"", "");
+    xml.replace("{?numefurnizor}", "{?NumeFurnizor}");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(xml);
+    f.close();
+    const Aratat a = cere(1, "situatie_venituri", {firma, "2024-01-01", "2024-01-31"});
+    ASSERT_TRUE(a.aratat);
+    EXPECT_TRUE(a.text.contains("Beta Distributie SRL"));
+    EXPECT_FALSE(a.text.contains("Alfa Comert SRL")) << a.text.toStdString();
+}
+
+TEST_F(Situatii, DescriereClientFaraNumeIncepeCuUnBlanc) {
+    const int anonim = randuri::client(QString(), firma);
+    const Aratat a =
+        cere(1, "situatie_partener", {firma, anonim, "2024-01-01", "2024-01-31", " x.data,x.numar asc", ron});
+    EXPECT_EQ(a.descriere, " 01.01.2024 - 31.01.2024");
+}
+
+// Each runner's fields are declared by its template under the same name, with the kind the value has.
+TEST_F(Situatii, FiecareSablonDeclaraCampurileRunnerului) {
+    using TP = tiparire::TipParametru;
+    const QHash<QString, TP> tipuri = {
+        {"{?numefurnizor}", TP::Text},   {"{?idfurnizor}", TP::Numar},  {"{?idFurnizor}", TP::Numar},
+        {"{?furn}", TP::Numar},          {"{?dataini}", TP::Data},      {"{?dataInc}", TP::Data},
+        {"{?DataInc}", TP::Data},        {"{?datasf}", TP::Data},       {"{?dataSf}", TP::Data},
+        {"{?DataSf}", TP::Data},         {"{?idclient}", TP::Numar},    {"{?idClient}", TP::Numar},
+        {"{?IDClient}", TP::Numar},      {"{?tiparireLogo}", TP::Text}, {"{?op}", TP::Text},
+        {"{?optData}", TP::Text},        {"{?cuIncasari}", TP::Intreg}, {"{?optFacturi}", TP::Text},
+        {"{?optOrder}", TP::Text},       {"{?optWhere}", TP::Text},     {"{?optTip}", TP::Text},
+        {"{?optProdus}", TP::Text},      {"{?optGestiune}", TP::Text},  {"{?IDMoneda}", TP::Numar},
+        {"{?idmoneda}", TP::Numar},      {"{?nrProduse}", TP::Numar},   {"{?codProdus}", TP::Text},
+        {"{?denumireProdus}", TP::Text}, {"{?data}", TP::Data}};
+    const QString vanzari = "((x.tip<>3 and x.tip<5 and avizfacturat=0) or x.tip=11) and x.anulat=0 ";
+    const QList<QPair<QString, V>> cereri = {
+        {"situatie_venituri", {firma, QDate(2024, 1, 1), QDate(2024, 1, 31)}},
+        {"situatie_facturi_anulate", {firma, QDate(2024, 1, 1), QDate(2024, 1, 31)}},
+        {"situatie_clienti_toti", {firma, QDate(2024, 1, 1), QDate(2024, 1, 31), 1, ""}},
+        {"situatie_client", {firma, beta, QDate(2024, 1, 1), QDate(2024, 1, 31), 1, ""}},
+        {"situatie_incasari", {firma, QDate(2024, 1, 1), QDate(2024, 1, 31), "data", "", " data,numar asc", ""}},
+        {"situatie_partener", {firma, beta, QDate(2024, 1, 1), QDate(2024, 1, 31), " x.data,x.numar asc", ron}},
+        {"situatie_partener_toti", {firma, -1, QDate(2024, 1, 1), QDate(2024, 1, 31), " y.denumire asc", ron}},
+        {"situatie_TopProduse", {firma, QDate(2024, 1, 1), QDate(2024, 1, 31), ron, 10, "valoare", vanzari}},
+        {"situatie_ProfitProduse", {firma, QDate(2024, 1, 1), QDate(2024, 1, 31), ron, "profit", vanzari, "", ""}},
+        {"SituatieVanzariProduseP", {"LP14", "Laptop Pro 14", firma, QDate(2024, 1, 1), QDate(2024, 1, 31)}},
+        {"SituatieVanzariProduseC", {beta, firma, QDate(2024, 1, 1), QDate(2024, 1, 31)}},
+        {"plicC7", {f1}},
+        {"oferta", {firma, QDate(2024, 3, 5)}}};
+    for (const auto& [nume, param] : cereri) {
+        for (const bool cuTva : {true, false}) {
+            if (!cuTva && !modRapoarte::gaseste(nume + "N")) continue;
+            const auto p = modSituatii::pregateste(cuTva ? nume : nume + "N", param, cuTva, nume.endsWith("_toti"));
+            ASSERT_FALSE(p.renunta) << nume.toStdString();
+            tiparire::Raport r = modRapoarte::deschideSablon(p.sablon);
+            for (const auto& [camp, valoare] : p.campuri) {
+                bool gasit = false;
+                for (const auto& d : r.sablon().parametri) {
+                    if (d.nume != camp) continue;
+                    gasit = true;
+                    EXPECT_EQ(int(d.tip), int(tipuri.value(camp, TP::DaNu)))
+                        << p.sablon.toStdString() << " " << camp.toStdString();
+                }
+                EXPECT_TRUE(gasit) << p.sablon.toStdString() << " nu declara " << camp.toStdString();
+            }
+        }
+    }
+}
+
+// The dialogs' filter texts, mutated: each becomes one fixed fragment with its value bound, or is
+// refused; no other SQL gets through.
+TEST(SituatiiFiltre, TexteMutateDevinFragmenteFixeSauSuntRefuzate) {
+    using Functie = QVariant (*)(const QVariant&);
+    const QList<std::tuple<Functie, QByteArray, QStringList>> baze = {
+        {modSituatii::fragmentJudet, "where judet='Cluj'", {"where judet=?", "and judet=?"}},
+        {modSituatii::fragmentJudet, "and judet='Bistrita-Nasaud'", {"where judet=?", "and judet=?"}},
+        {modSituatii::fragmentProdus, " and p.id='1234'", {" and p.id=?"}},
+        {modSituatii::fragmentGestiune, " and idgestiune=17", {" and idgestiune=?"}}};
+    std::mt19937 g(19);
+    QElapsedTimer ceas;
+    ceas.start();
+    int incercari = 0;
+    while (ceas.elapsed() < 2000) {
+        for (const auto& [f, baza, permise] : baze) {
+            const QString text = QString::fromUtf8(mutatii::mutatie(baza, g));
+            ++incercari;
+            try {
+                const QVariant v = f(text);
+                if (v.typeId() == qMetaTypeId<tiparire::Fragment>()) {
+                    const auto fr = v.value<tiparire::Fragment>();
+                    EXPECT_TRUE(permise.contains(fr.sql)) << text.toStdString();
+                    EXPECT_EQ(fr.valori.size(), 1);
+                } else {
+                    EXPECT_TRUE(v.toString().isEmpty()) << text.toStdString();
+                    EXPECT_TRUE(text.trimmed().isEmpty()) << text.toStdString();
+                }
+            } catch (const Eroare&) {}
+        }
+    }
+    EXPECT_GT(incercari, 100);
+}
