@@ -937,7 +937,7 @@ void frmNomenclator::stergePretPreferential() {
 void frmNomenclator::cmdExporta_Click() {
     bool exista = false;
     if (!modErrorHandling::incearca(QStringLiteral("exporta nomenclator"), [&] {
-            exista = bd::scalar(QStringLiteral("select first 1 produse.id from produse, monezi where produse.idmoneda=monezi.idmoneda")).isValid();
+            exista = modNomenclator::existaProduseDeExportat();
         }, QStringLiteral("Eroare export nomenclator: ")))
         return;
     if (!exista) {

@@ -65,6 +65,11 @@ void stergeProdus(int id) {
     t.commit();
 }
 
+bool existaProduseDeExportat() {
+    return bd::scalar(QStringLiteral("select first 1 produse.id from produse, monezi where produse.idmoneda=monezi.idmoneda"))
+        .isValid();
+}
+
 bool existaIdProdus(int id) {
     bd::Interogare q(QStringLiteral("select id from produse where id=?"), {id});
     return q.next();

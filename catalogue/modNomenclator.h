@@ -33,6 +33,7 @@ struct ProdusEditat {
 int salveazaProdus(const ProdusEditat& p);
 void stergeProdus(int id);
 bool existaIdProdus(int id);
+bool existaProduseDeExportat();  // a product with its currency row, as the export lists them
 
 // The kind, explanation and tax of a stored product (what the list does not show).
 struct Detalii {
