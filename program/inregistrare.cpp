@@ -1,4 +1,6 @@
 #include "program/inregistrare.h"
+#include <QComboBox>
+#include "catalogue/frmMoneda.h"
 #include "catalogue/inregistrarecatalog.h"
 #include "core/eroare.h"
 #include "mail/frmMail.h"
@@ -7,6 +9,7 @@
 #include "partners/inregistrareparteneri.h"
 #include "printing/frmVizualizareRaport.h"
 #include "shell/frmPornire.h"
+#include "ui/comenzi.h"
 
 namespace {
 
@@ -34,4 +37,26 @@ void inregistreazaSubsistemele() {
     inregistreazaMail();
     frmVizualizareRaport::sendMail = mailRaport;
     inregistreazaEditor();
+    // The editor's currency labels: the working currency, or the issue currency of recurring documents.
+    comenzi::inregistreazaFereastra(comenzi::OptiuniMoneda, [](QWidget* parinte) {
+        frmMoneda::monedaEmitere = false;
+        frmMoneda f(parinte);
+        f.exec();
+    });
+    comenzi::inregistreazaFereastra(comenzi::OptiuniMonedaEmitere, [](QWidget* parinte) {
+        frmMoneda::monedaEmitere = true;
+        {
+            frmMoneda f(parinte);
+            f.exec();
+        }
+        frmMoneda::monedaEmitere = false;
+    });
+    // The editor's mail-template buttons work on its template list.
+    auto lista = [](QWidget* parinte) {
+        return parinte ? parinte->findChild<QComboBox*>(QStringLiteral("cmbModel")) : nullptr;
+    };
+    comenzi::inregistreazaFereastra(comenzi::MailModelAdauga,
+                                    [lista](QWidget* parinte) { frmMail::adaugaModel(lista(parinte), parinte); });
+    comenzi::inregistreazaFereastra(comenzi::MailModelModifica,
+                                    [lista](QWidget* parinte) { frmMail::modificaModel(lista(parinte), parinte); });
 }
