@@ -628,6 +628,7 @@ void frmEditor::cmbTipAct_Click() {
         incarcaSetariImplicite();
         m_bonFiscal = false;
         incarcaModuriPlata(false);
+        seteazaDiscount();
         const int i = cmbTipAct->currentIndex();
         if (i >= 0 && i < tipuriAct().size()) seteazaInterfataTipAct(tipuriAct()[i].cheie);
         FrameColoanaMijloc->setProperty("Tag", txtSerie->text());
@@ -701,7 +702,11 @@ void frmEditor::seteazaInterfataTipAct(const QString& cheie) {
     if (a.numar == Aranjare::Numar::Zero) txtNumar->setText(QStringLiteral("0"));
     if (!a.buton.isEmpty()) cmdInregistreaza->setText(a.buton);
     if (a.golesteNrAviz) txtNrAviz->clear();
-    txtDiscount->setEnabled(!a.discountInactiv);
+    if (a.discountInactiv) {
+        txtDiscount->setEnabled(false);
+        txtDiscountProdus->setEnabled(false);
+        lblDiscountProdus->setEnabled(false);
+    }
     if (a.reincarcaMentiuni) incarcaMentiuniAvize();
     if (a.faraCotaProdus) {
         const QSignalBlocker b(cmbCotaTVAProdus);

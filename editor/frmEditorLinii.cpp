@@ -12,7 +12,6 @@
 #include "core/mesaje.h"
 #include "core/numere.h"
 #include "core/sesiune.h"
-#include "core/sistem.h"
 #include "core/tabelsetari.h"
 #include "editor/frmEditor.h"
 #include "editor/modEditor.h"
@@ -81,7 +80,12 @@ QString frmEditor::getNotaCurs(double pret, const QString& moneda, double curs) 
 
 void frmEditor::cmdAdauga_Click() {
     // 1. the checks, in order
-    if (modGeneral::faraFurnizorActiv() == 1) return;
+    // the working firm comes from the session
+    if (!sesiune().areFirma()) {
+        spune(QStringLiteral("Nu exista furnizor activ. Adaugati un furnizor sau selectati un furnizor de lucru!"),
+              mesaje::Icon::Informatie);
+        return;
+    }
     const bool catalog = !cmbProdus->isHidden();
     QLineEdit* cutieNume = catalog ? cmbProdus->lineEdit() : txtProdus;
     QWidget* focusNume = catalog ? static_cast<QWidget*>(cmbProdus) : txtProdus;
