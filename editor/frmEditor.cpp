@@ -83,6 +83,7 @@ frmEditor::frmEditor(QWidget* parinte) : QWidget(parinte) {
              txtMijlocTransport, txtBISeria, txtBINumar, txtProdus, txtUM, txtCantitate})
         w->installEventFilter(this);
     connect(cmdAlteInfo, &QPushButton::clicked, this, [this] { cmdAlteInfo_Click(); });
+    FrameColoanaMijloc->installEventFilter(this);
     connect(cmdAdaugaModel, &QPushButton::clicked, this, [this] {
         if (auto f = comenzi::fereastra(comenzi::MailModelAdauga)) f(window());
     });
@@ -553,6 +554,8 @@ bool frmEditor::eventFilter(QObject* o, QEvent* e) {
             return true;
         }
     }
+    if (o == FrameColoanaMijloc && t == QEvent::MouseButtonDblClick)
+        incearca(QStringLiteral("deschideSeriiDocumente(): "), [this] { deschideSeriiDocumente(); });
     if (t == QEvent::FocusIn) campIntrat(o);
     if (t == QEvent::FocusOut) campParasit(o);
     return QWidget::eventFilter(o, e);

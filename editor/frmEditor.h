@@ -76,6 +76,8 @@ public:
     QString getNotaCurs(double pret, const QString& moneda, double curs) const;
     void selecteazaGestiune(int id);
     void activeazaIntroducereProduse(bool activ);
+    // The series window of the working firm, its current series registered first; the header follows.
+    void deschideSeriiDocumente();
 
     // ---- New document ----
     void facturaNoua(int precedent);

@@ -17,6 +17,8 @@
 #include "editor/modEditor.h"
 #include "editor/pret.h"
 #include "editor/tipuri.h"
+#include "partners/modSerii.h"
+#include "ui/comenzi.h"
 #include "ui/socluri.h"
 
 using namespace editor;
@@ -488,4 +490,21 @@ void frmEditor::activeazaIntroducereProduse(bool activ) {
                                                       txtUM, txtCantitate, txtPret, cmbMoneda, txtDiscountProdus,
                                                       cmbExplicatieTVA})
         w->setEnabled(activ);
+}
+
+void frmEditor::deschideSeriiDocumente() {
+    unsetCursor();
+    const int id = sesiune().areFirma() ? sesiune().idFirma() : 0;
+    if (id > 0) {
+        const QList<QPair<QString, int>> serii = {{QStringLiteral("facturi"), 1},
+                                                  {QStringLiteral("proforme"), 3},
+                                                  {QStringLiteral("avize"), 5},
+                                                  {QStringLiteral("chitante"), 0}};
+        for (const auto& s : serii) {
+            const QString serie = modEditor::getSerieCurenta(s.first, id);
+            if (!serie.isEmpty()) modSerii::adaugaSerie(id, serie, s.second);
+        }
+    }
+    if (auto f = comenzi::fereastra(comenzi::FurnizoriSerii)) f(window());
+    cmbTipAct_Click();
 }

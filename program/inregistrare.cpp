@@ -3,7 +3,9 @@
 #include "catalogue/frmMoneda.h"
 #include "catalogue/inregistrarecatalog.h"
 #include "core/eroare.h"
+#include "core/sesiune.h"
 #include "mail/frmMail.h"
+#include "partners/frmSeriiDocumente.h"
 #include "mail/inregistraremail.h"
 #include "editor/inregistrareeditor.h"
 #include "partners/inregistrareparteneri.h"
@@ -50,6 +52,11 @@ void inregistreazaSubsistemele() {
             f.exec();
         }
         frmMoneda::monedaEmitere = false;
+    });
+    comenzi::inregistreazaFereastra(comenzi::FurnizoriSerii, [](QWidget* parinte) {
+        frmSeriiDocumente f(parinte);
+        f.idFurnizor = sesiune().areFirma() ? sesiune().idFirma() : 0;
+        f.exec();
     });
     // The editor's mail-template buttons work on its template list.
     auto lista = [](QWidget* parinte) {

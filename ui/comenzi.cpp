@@ -11,7 +11,7 @@ const QStringList& cuFereastra() {
         SituatiiVenituri,   SituatiiClienti,       SituatiiIncasari,   SituatiiParteneri,   SituatiiAnulari,
         SituatiiTopProduse, SituatiiVanzariProduse, SituatiiProfitProduse, OptiuniOptiuni, OptiuniMoneda,
         OptiuniCotaTva,     OptiuniSecuritate,     OptiuniUtilizatori, ExportWinMentor,     TiparireActe,
-        OptiuniMonedaEmitere, MailModelAdauga,   MailModelModifica};
+        OptiuniMonedaEmitere, MailModelAdauga,   MailModelModifica,  FurnizoriSerii};
     return k;
 }
 
