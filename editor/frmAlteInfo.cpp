@@ -101,6 +101,8 @@ bool frmAlteInfo::incarcaDinFisier() {
     QString s = dinAnsi(f.readAll());
     s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    // read line by line: the break after the last line ends it, it adds no empty line
+    if (s.endsWith(QLatin1Char('\n'))) s.chop(1);
     // spaces at both ends go, line breaks stay
     int a = 0, b = int(s.size());
     while (a < b && s.at(a) == QLatin1Char(' ')) ++a;
