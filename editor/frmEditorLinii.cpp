@@ -418,8 +418,14 @@ void frmEditor::cmdAdauga_Click() {
         cmbProdus->setFocus();
     }
     cmbExplicatieTVA->setCurrentIndex(-1);
-    txtCotaTVA->setEnabled(!areLinii && !txtCotaTVA->isReadOnly());
-    cmbTipAct->setEnabled(!areLinii);
+    if (areLinii) {
+        txtCotaTVA->setEnabled(false);
+        cmbTipAct->setEnabled(false);
+    } else {
+        // a merge took the last line away: as after deleting it
+        txtCotaTVA->setEnabled(!tabelsetari::TVAPerProdus.da() && !txtCotaTVA->isReadOnly());
+        cmbTipAct->setEnabled(true);
+    }
     txtDiscountProdus->setText(QStringLiteral("0"));
 }
 

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 #include "catalogue/modCursBNR.h"
+#include "catalogue/modProduse.h"
 #include "core/bazadate.h"
 #include "core/folderprogram.h"
 #include "core/globale.h"
@@ -150,6 +151,19 @@ TEST_F(LiniiInMain, RefuzurileInOrdineCuMesajeleLor) {
     linie("Consultanta", "ora", "2", "50");
     EXPECT_EQ(ed().grdProduse->rowCount(), 4);
     EXPECT_EQ(celula(0, 1), "Consultanta");
+
+    // the month placeholder is replaced on an invoice, so the line never merges; a template keeps it and merges
+    linie("Abonament #LUNA#", "luna", "1", "10");
+    linie("Abonament #LUNA#", "luna", "1", "10");
+    EXPECT_EQ(ed().grdProduse->rowCount(), 6);
+    EXPECT_EQ(celula(1, 1), modProduse::inlocuiesteLunaAn("Abonament #LUNA#"));
+    EXPECT_FALSE(celula(1, 1).contains("#LUNA#"));
+    ed().facturaNoua(5);
+    linie("Abonament #LUNA#", "luna", "1", "10");
+    linie("Abonament #LUNA#", "luna", "1", "10");
+    ASSERT_EQ(ed().grdProduse->rowCount(), 4);
+    EXPECT_EQ(celula(0, 1), "Abonament #LUNA#");
+    EXPECT_EQ(celula(0, 7), "2");
 }
 
 TEST_F(LiniiInMain, LiniaScrisaComasareaSiStareaPentruAlteFerestre) {
