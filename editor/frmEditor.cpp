@@ -1137,10 +1137,12 @@ void frmEditor::incarcaCoteTVAProdus() {
 }
 
 void frmEditor::cmbCotaTVAProdus_Click() {
+    if (!sesiune().areFirma()) return;
     // an explanation goes only with a zero rate on a VAT document that is no delivery note
     const bool activa = cmbCotaTVAProdus->currentText() == QLatin1String("0") && documentCuTva() &&
                         cmbTipAct->currentIndex() != indexAviz;
     cmbExplicatieTVA->setEnabled(activa);
+    lblExplicatieTVA->setEnabled(activa);
     if (!activa) cmbExplicatieTVA->setCurrentIndex(-1);
 }
 

@@ -225,7 +225,7 @@ void frmEditor::cmdAdauga_Click() {
 
     // 4. a product typed that the catalogue does not hold
     const bool explicatieAleasa = cmbExplicatieTVA->currentIndex() >= 0;
-    if (catalog && cmbProdus->currentIndex() < 0 && !modProduse::existaProdus(cmbProdus->currentText())) {
+    if (catalog && !ales && !modProduse::existaProdus(cmbProdus->currentText())) {
         if (intreaba(QStringLiteral("Produsul introdus nu se regaseste in nomenclator. Doriti sa memorati acest produs?"),
                      mesaje::Butoane::YesNo, mesaje::Icon::Intrebare) == mesaje::Yes) {
             const bool cuExplicatie = c == 0 && explicatieAleasa;
