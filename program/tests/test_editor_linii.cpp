@@ -362,6 +362,8 @@ TEST_F(LiniiInMain, DocumentNouPastreazaTipulSiClientul) {
     ed().idimport = 77;
     ed().textAlteInfo = "nota";
     ed().txtContract->setText("C1");
+    globale::idMonedaEmitere = modCursBNR::getIdMoneda("EUR");
+    bd::executa("update monezi set idmoneda=50 where nume='RON'");  // RON found by its code, not as id 1
     ed().facturaNoua(1);
     const frmEditor::Stare s = ed().stare();
     EXPECT_EQ(s.tipAct, 1);
@@ -380,5 +382,5 @@ TEST_F(LiniiInMain, DocumentNouPastreazaTipulSiClientul) {
     EXPECT_TRUE(ed().cmbTipAct->isEnabled());
     EXPECT_EQ(ed().txtIntocmitNume->text(), "Ion") << "a null name leaves the box";
     EXPECT_EQ(ed().txtIntocmitCNP->text(), "1800101");
-    EXPECT_EQ(globale::idMonedaEmitere, modCursBNR::getIdMoneda("RON"));
+    EXPECT_EQ(globale::idMonedaEmitere, 50);
 }
