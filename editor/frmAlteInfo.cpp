@@ -1,11 +1,11 @@
 #include "editor/frmAlteInfo.h"
 #include <QFile>
-#include <QSaveFile>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QVBoxLayout>
 #include "core/folderprogram.h"
 #include "core/mesaje.h"
@@ -63,7 +63,9 @@ frmAlteInfo::frmAlteInfo(const QString& text, QWidget* parinte) : QDialog(parint
     });
 }
 
-QString frmAlteInfo::text() const { return txtAlteInfo->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")); }
+QString frmAlteInfo::text() const {
+    return txtAlteInfo->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+}
 
 void frmAlteInfo::AfisareCaractereDisponibile() {
     lblCaractereDisponibile->setText(QStringLiteral("Caractere disponibile: ") +

@@ -98,12 +98,12 @@ public:
 
     // ---- State read by other windows ----
     struct Stare {
-        int tipAct = -1;          // the kind index, 0 to 6
-        int idFurnizor = 0;       // the working firm, 0 none
-        int idClient = -1;        // the chosen client, -1 none
-        QString client;           // the client box's text
-        int idGestiune = -1;      // the chosen warehouse, -1 none
-        int numarLinii = 0;       // lines of the grid (product, discount and tax lines)
+        int tipAct = -1;      // the kind index, 0 to 6
+        int idFurnizor = 0;   // the working firm, 0 none
+        int idClient = -1;    // the chosen client, -1 none
+        QString client;       // the client box's text
+        int idGestiune = -1;  // the chosen warehouse, -1 none
+        int numarLinii = 0;   // lines of the grid (product, discount and tax lines)
         editor::Totaluri totaluri;
         bool bonFiscal = false;
         bool modificareInCurs = false;

@@ -133,8 +133,8 @@ frmEditor::Stare frmEditor::stare() const {
     Stare s;
     s.tipAct = cmbTipAct->currentIndex();
     s.idFurnizor = sesiune().areFirma() ? sesiune().idFirma() : 0;
-    const bool clientAles = cmbClient->currentIndex() >= 0 &&
-                            cmbClient->currentText() == cmbClient->itemText(cmbClient->currentIndex());
+    const bool clientAles =
+        cmbClient->currentIndex() >= 0 && cmbClient->currentText() == cmbClient->itemText(cmbClient->currentIndex());
     s.idClient = clientAles ? cmbClient->currentData().toInt() : -1;
     s.client = cmbClient->currentText();
     s.idGestiune = cmbGestiune->currentIndex() >= 0 ? cmbGestiune->currentData().toInt() : -1;
@@ -169,21 +169,30 @@ void frmEditor::campParasit(QObject* o) {
         if (t->text() != v) t->setText(v);
     };
     auto pas = [this](const char* loc, const std::function<void()>& f) { incearca(QString::fromLatin1(loc), f); };
-    if (o == txtNumar) pas("txtNumar_LostFocus(): ", [this] { txtNumar_LostFocus(); });
-    else if (o == txtData) pas("txtData_LostFocus(): ", [this] { txtData_LostFocus(); });
+    if (o == txtNumar)
+        pas("txtNumar_LostFocus(): ", [this] { txtNumar_LostFocus(); });
+    else if (o == txtData)
+        pas("txtData_LostFocus(): ", [this] { txtData_LostFocus(); });
     else if (o == txtScadenta) {
         if (!txtScadenta->data()) {
             spune(QStringLiteral("Verificati data introdusa!"), mesaje::Icon::Informatie);
             txtScadenta->setFocus();
         }
-    } else if (o == txtDataExpediere) modGeneral::valideazaData(txtDataExpediere);
-    else if (o == txtZileScadenta) text(txtZileScadenta, parteIntreaga(txtZileScadenta->text()));
-    else if (o == txtCotaTVA) pas("txtCotaTVA_LostFocus(): ", [this] { txtCotaTVA_LostFocus(); });
-    else if (o == txtDiscount) txtDiscount_LostFocus();
-    else if (o == txtDiscountProdus) txtDiscountProdus_LostFocus();
+    } else if (o == txtDataExpediere)
+        modGeneral::valideazaData(txtDataExpediere);
+    else if (o == txtZileScadenta)
+        text(txtZileScadenta, parteIntreaga(txtZileScadenta->text()));
+    else if (o == txtCotaTVA)
+        pas("txtCotaTVA_LostFocus(): ", [this] { txtCotaTVA_LostFocus(); });
+    else if (o == txtDiscount)
+        txtDiscount_LostFocus();
+    else if (o == txtDiscountProdus)
+        txtDiscountProdus_LostFocus();
     else if (o == txtPenalizare)
-        text(txtPenalizare, modGeneral::formateazaNumar(modGeneral::numarDinInceput(cuPunct(txtPenalizare->text())), 2));
-    else if (o == txtContract) text(txtContract, txtContract->text().trimmed().left(50));
+        text(txtPenalizare,
+             modGeneral::formateazaNumar(modGeneral::numarDinInceput(cuPunct(txtPenalizare->text())), 2));
+    else if (o == txtContract)
+        text(txtContract, txtContract->text().trimmed().left(50));
     else if (o == txtIntocmitNume || o == txtIntocmitCNP) {
         const bool nume = o == txtIntocmitNume;
         QLineEdit* t = nume ? txtIntocmitNume : txtIntocmitCNP;
@@ -197,15 +206,20 @@ void frmEditor::campParasit(QObject* o) {
                     modEditor::salveazaIntocmitCnp(sesiune().idFirma(), t->text());
             });
     } else if (o == txtMijlocTransport)
-        text(txtMijlocTransport, modGeneral::schimbaMajuscule(txtMijlocTransport->text(), QStringLiteral("upper")).left(20));
+        text(txtMijlocTransport,
+             modGeneral::schimbaMajuscule(txtMijlocTransport->text(), QStringLiteral("upper")).left(20));
     else if (o == txtBISeria)
         text(txtBISeria, modGeneral::schimbaMajuscule(txtBISeria->text(), QStringLiteral("upper")).left(4));
     else if (o == txtBINumar)
         text(txtBINumar, modGeneral::schimbaMajuscule(txtBINumar->text(), QStringLiteral("upper")).left(15));
-    else if (o == txtProdus) text(txtProdus, txtProdus->text().trimmed().left(250));
-    else if (o == txtUM) text(txtUM, txtUM->text().trimmed().left(10));
-    else if (o == txtCantitate) txtCantitate_LostFocus();
-    else if (o == txtPret) txtPret_LostFocus();
+    else if (o == txtProdus)
+        text(txtProdus, txtProdus->text().trimmed().left(250));
+    else if (o == txtUM)
+        text(txtUM, txtUM->text().trimmed().left(10));
+    else if (o == txtCantitate)
+        txtCantitate_LostFocus();
+    else if (o == txtPret)
+        txtPret_LostFocus();
 }
 
 void frmEditor::txtNumar_LostFocus() {
@@ -226,7 +240,8 @@ void frmEditor::txtNumar_LostFocus() {
     const int tip = cmbTipAct->currentIndex();
     const int familie = tip == 1 ? 1 : tip == indexAviz ? 2 : 0;
     const int an = int(modGeneral::numarDinInceput(txtData->textData().right(4)));
-    const auto gasit = modEditor::dataDocumentExistent(txtSerie->text(), an, familie, sesiune().idFirma(), qlonglong(v));
+    const auto gasit =
+        modEditor::dataDocumentExistent(txtSerie->text(), an, familie, sesiune().idFirma(), qlonglong(v));
     if (!gasit) return;
     spune(QStringLiteral("Exista factura/avizul cu numarul ") + QString::number(v, 'f', 0) +
               QStringLiteral(" inregistrata in data ") + gasit->toString(formatData) +
@@ -234,9 +249,9 @@ void frmEditor::txtNumar_LostFocus() {
           mesaje::Icon::Informatie);
     if (!inFata) return;
     txtNumar->setFocus();
-    txtNumar->setText(QString::number(modFurnizori::getNumarUrmator(sesiune().idFirma(), tip == 1 ? 1 : 0,
-                                                                    tip == indexAviz ? 1 : 0, QString(),
-                                                                    txtData->data().value_or(QDate()))));
+    txtNumar->setText(
+        QString::number(modFurnizori::getNumarUrmator(sesiune().idFirma(), tip == 1 ? 1 : 0, tip == indexAviz ? 1 : 0,
+                                                      QString(), txtData->data().value_or(QDate()))));
 }
 
 void frmEditor::txtData_LostFocus() {
@@ -287,11 +302,12 @@ void frmEditor::txtDiscountProdus_LostFocus() {
 
 void frmEditor::txtCantitate_LostFocus() {
     const double v = modGeneral::rotunjeste(modGeneral::numarDinInceput(cuPunct(txtCantitate->text())), 3);
-    if (!txtCantitate->text().isEmpty()) txtCantitate->setText(v == std::floor(v) ? QString::number(v, 'f', 0)
-                                                                                 : modGeneral::formateazaNumar(v, 3));
+    if (!txtCantitate->text().isEmpty())
+        txtCantitate->setText(v == std::floor(v) ? QString::number(v, 'f', 0) : modGeneral::formateazaNumar(v, 3));
     if (cmdAdauga->text() == QLatin1String("Modifica") && m_stornareInCurs &&
         (std::fabs(v) > std::fabs(m_cantitateLaIntrare) || v >= 0)) {
-        spune(QStringLiteral("Cantitatea introdusa e mai mare decat cea permisa pentru stornare!"), mesaje::Icon::Critic);
+        spune(QStringLiteral("Cantitatea introdusa e mai mare decat cea permisa pentru stornare!"),
+              mesaje::Icon::Critic);
         txtCantitate->setText(numarSimplu(m_cantitateLaIntrare));
     }
 }

@@ -97,10 +97,11 @@ void frmEditor::cmdAdauga_Click() {
     produs.id = -1;
     if (ales) produs = modProduse::getDateProdus(cmbProdus->currentData().toInt());
     if (produs.tip == 2 && valoare(txtDiscountProdus->text()) > 0) {
-        if (intreaba(QStringLiteral("Nu se poate aplica discount per produs in cazul unui produs de tip 'Serviciu cazare'! "
-                                    "\r\nDaca doriti sa aplicati discount per factura, accesati Optiuni -> Setari program "
-                                    "-> Discount/tva per factura/produs!\r\nDoriti adaugarea produsului fara discount?"),
-                     mesaje::Butoane::YesNo, mesaje::Icon::Informatie) != mesaje::Yes)
+        if (intreaba(
+                QStringLiteral("Nu se poate aplica discount per produs in cazul unui produs de tip 'Serviciu cazare'! "
+                               "\r\nDaca doriti sa aplicati discount per factura, accesati Optiuni -> Setari program "
+                               "-> Discount/tva per factura/produs!\r\nDoriti adaugarea produsului fara discount?"),
+                mesaje::Butoane::YesNo, mesaje::Icon::Informatie) != mesaje::Yes)
             return;
         txtDiscountProdus->setText(QStringLiteral("0"));
     }
@@ -129,9 +130,10 @@ void frmEditor::cmdAdauga_Click() {
         return;
     }
     if (q * p > limitaValoare) {
-        spune(QStringLiteral("Ati introdus valori prea mari la cantitate si/sau pret unitar!\r\nCantitate x Pret Unitar "
-                             "trebuie sa fie mai mic decat 2147483647"),
-              mesaje::Icon::Critic);
+        spune(
+            QStringLiteral("Ati introdus valori prea mari la cantitate si/sau pret unitar!\r\nCantitate x Pret Unitar "
+                           "trebuie sa fie mai mic decat 2147483647"),
+            mesaje::Icon::Critic);
         txtCantitate->setText(QStringLiteral("0"));
         txtPret->setText(QStringLiteral("0"));
         txtCantitate->setFocus();
@@ -171,7 +173,8 @@ void frmEditor::cmdAdauga_Click() {
     if (modificare && (randModificat < 0 || randModificat >= m_doc.numar())) return;
 
     // 2. stock, except on proformas and recurring invoices
-    const int idMonedaLinie = cmbMoneda->currentIndex() >= 0 ? cmbMoneda->currentData().toInt() : globale::idMonedaCurenta;
+    const int idMonedaLinie =
+        cmbMoneda->currentIndex() >= 0 ? cmbMoneda->currentData().toInt() : globale::idMonedaCurenta;
     if (tip != 1 && tip != 5) {
         if (cmbGestiune->currentIndex() < 0 && cmbGestiune->isEnabled()) {
             spune(QStringLiteral("Nu ati selectat o gestiune de lucru!"), mesaje::Icon::Critic);
@@ -226,8 +229,9 @@ void frmEditor::cmdAdauga_Click() {
     // 4. a product typed that the catalogue does not hold
     const bool explicatieAleasa = cmbExplicatieTVA->currentIndex() >= 0;
     if (catalog && !ales && !modProduse::existaProdus(cmbProdus->currentText())) {
-        if (intreaba(QStringLiteral("Produsul introdus nu se regaseste in nomenclator. Doriti sa memorati acest produs?"),
-                     mesaje::Butoane::YesNo, mesaje::Icon::Intrebare) == mesaje::Yes) {
+        if (intreaba(
+                QStringLiteral("Produsul introdus nu se regaseste in nomenclator. Doriti sa memorati acest produs?"),
+                mesaje::Butoane::YesNo, mesaje::Icon::Intrebare) == mesaje::Yes) {
             const bool cuExplicatie = c == 0 && explicatieAleasa;
             modEditor::adaugaProdus(cmbProdus->currentText().trimmed(), txtUM->text().trimmed(), net, idMonedaLinie, c,
                                     cuExplicatie ? cmbExplicatieTVA->currentData().toInt() : 0);
@@ -435,8 +439,7 @@ void frmEditor::adaugaDiscountProdus(const QString& produs, double valoareLinie,
     baza.valoare = modGeneral::formateazaNumar(valoareLinie, 2);
     baza.tva = modGeneral::formateazaNumar(tvaLinie, 2);
     const bool platitor = firmaPlatitoare();
-    const QString cota =
-        platitor ? QString::number(int(valoare(cmbCotaTVAProdus->currentText()))) : QString();
+    const QString cota = platitor ? QString::number(int(valoare(cmbCotaTVAProdus->currentText()))) : QString();
     Linie l = liniaDiscount(baza, txtDiscountProdus->text(), platitor, cota, coduriMonezi());
     // the amounts in their shortest form
     l.pret = numarSimplu(valoare(l.pret));
@@ -492,9 +495,9 @@ void frmEditor::selecteazaGestiune(int id) {
 }
 
 void frmEditor::activeazaIntroducereProduse(bool activ) {
-    for (QWidget* w : std::initializer_list<QWidget*>{cmdAdauga, grdProduse, cmbProdus, txtProdus, cmbCotaTVAProdus,
-                                                      txtUM, txtCantitate, txtPret, cmbMoneda, txtDiscountProdus,
-                                                      cmbExplicatieTVA})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{cmdAdauga, grdProduse, cmbProdus, txtProdus, cmbCotaTVAProdus, txtUM,
+                                         txtCantitate, txtPret, cmbMoneda, txtDiscountProdus, cmbExplicatieTVA})
         w->setEnabled(activ);
 }
 

@@ -76,11 +76,11 @@ QList<Element> clienti(int idFurnizor, bool globali) {
 
 int adaugaProdus(const QString& denumire, const QString& um, double pretNet, int idMoneda, double cota,
                  int idExplicatie) {
-    return int(bd::insereaza(
-        QStringLiteral("insert into produse (denumire,tip,um,pret,idmoneda,cotatva,idexplicatietva) "
-                       "values(?,0,?,?,?,?,?) returning id"),
-        {denumire, um, modGeneral::rotunjeste(pretNet, 6), idMoneda, modGeneral::rotunjeste(cota, 2),
-         idExplicatie > 0 ? QVariant(idExplicatie) : QVariant()}));
+    return int(
+        bd::insereaza(QStringLiteral("insert into produse (denumire,tip,um,pret,idmoneda,cotatva,idexplicatietva) "
+                                     "values(?,0,?,?,?,?,?) returning id"),
+                      {denumire, um, modGeneral::rotunjeste(pretNet, 6), idMoneda, modGeneral::rotunjeste(cota, 2),
+                       idExplicatie > 0 ? QVariant(idExplicatie) : QVariant()}));
 }
 
 std::optional<Intocmitor> intocmitor(int idFurnizor) {
@@ -104,9 +104,10 @@ std::optional<QDate> dataDocumentExistent(const QString& serie, int an, int fami
     const QString filtru = familie == 1   ? QStringLiteral(" tip=3 and tip<5")
                            : familie == 2 ? QStringLiteral(" tip<>3 and tip=5")
                                           : QStringLiteral(" tip<>3 and tip<5");
-    bd::Interogare q(QStringLiteral("select first 1 data from facturi where serie=? and extract(year from data)=? and") +
-                         filtru + QStringLiteral(" and idfurnizor=? and numar=?"),
-                     {serie, an, idFurnizor, numar});
+    bd::Interogare q(
+        QStringLiteral("select first 1 data from facturi where serie=? and extract(year from data)=? and") + filtru +
+            QStringLiteral(" and idfurnizor=? and numar=?"),
+        {serie, an, idFurnizor, numar});
     if (!q.next()) return std::nullopt;
     return q.valoare(QStringLiteral("data")).toDate();
 }

@@ -102,7 +102,8 @@ TEST_F(CampuriInMain, RegulileCampurilorLaParasire) {
         if (*c.mesaj) {
             EXPECT_EQ(raspunsuri->ultimulText(), c.mesaj) << c.tastat;
         } else {
-            EXPECT_EQ(raspunsuri->afisate.size(), inainte) << c.tastat << ": " << raspunsuri->ultimulText().toStdString();
+            EXPECT_EQ(raspunsuri->afisate.size(), inainte)
+                << c.tastat << ": " << raspunsuri->ultimulText().toStdString();
         }
     }
     EXPECT_EQ(tabelsetari::CotaTVA.text(), "9") << "a valid rate becomes the default";
@@ -120,8 +121,9 @@ TEST_F(CampuriInMain, NumarulFolositSiDataDocumentului) {
     bd::executa("insert into facturi(tip,idfurnizor,serie,numar,data) values(3,?,'AB',6,'2026-02-01')", {idFirma});
     bd::executa("insert into facturi(tip,idfurnizor,serie,numar,data) values(1,?,'AB',7,'2025-02-01')", {idFirma});
     tasteaza(ed().txtNumar, "5");
-    EXPECT_EQ(raspunsuri->ultimulText(),
-              "Exista factura/avizul cu numarul 5 inregistrata in data 01/02/2026.\r\nVerificati numarul documentului!");
+    EXPECT_EQ(
+        raspunsuri->ultimulText(),
+        "Exista factura/avizul cu numarul 5 inregistrata in data 01/02/2026.\r\nVerificati numarul documentului!");
     EXPECT_EQ(focus(), "txtNumar");
     EXPECT_EQ(ed().txtNumar->text(),
               QString::number(modFurnizori::getNumarUrmator(idFirma, 0, 0, QString(), QDate(2026, 3, 5))))
@@ -183,9 +185,10 @@ TEST_F(CampuriInMain, BalonulClientuluiSiAlGestiunii) {
     bd::executa("insert into monezi(nume,curs) values('EUR',5)");
     const int eur = modCursBNR::getIdMoneda("EUR");
     auto factura = [&](int firma, int client, int tip, int numar, const char* data, double total, int moneda) {
-        return int(bd::insereaza("insert into facturi(tip,idfurnizor,idclient,serie,numar,data,totalvaloare,idmoneda) "
-                                 "values(?,?,?,'AB',?,?,?,?) returning id",
-                                 {tip, firma, client, numar, QString(data), total, moneda}));
+        return int(
+            bd::insereaza("insert into facturi(tip,idfurnizor,idclient,serie,numar,data,totalvaloare,idmoneda) "
+                          "values(?,?,?,'AB',?,?,?,?) returning id",
+                          {tip, firma, client, numar, QString(data), total, moneda}));
     };
     auto linie = [](int idFactura, int nr, const char* nume) {
         bd::executa("insert into facturiproduse(idfactura,nrcrt,produsdenumire,cantitate,pret) values(?,?,?,1,1)",
@@ -198,15 +201,16 @@ TEST_F(CampuriInMain, BalonulClientuluiSiAlGestiunii) {
     linie(f5, 3, "Dulap");
     factura(idFirma, alfa, 1, 3, "2026-03-02", 10, 1);              // same date, a lower number
     linie(factura(alta, alfa, 1, 9, "2026-04-01", 99, 1), 1, "X");  // another firm's
-    factura(idFirma, beta, 1, 1, "2026-01-01", 5, 1);              // a document without lines
+    factura(idFirma, beta, 1, 1, "2026-01-01", 5, 1);               // a document without lines
 
     ed().incarcaClienti();
     ed().selecteazaClient(alfa);
     ASSERT_NE(ed().balonClient(), nullptr);
     CTooltip* b = ed().balonClient();
     EXPECT_EQ(b->title(), "Ultima factura pt Alfa");
-    EXPECT_EQ(b->text(), "Factura seria AB nr. 5 din 02/03/2026\r\n-----------------------\r\n1. Masa\r\n2. Scaun\r\n3. "
-                         "Dulap\r\n-----------------------\r\nTotal: 1234.5 EUR");
+    EXPECT_EQ(b->text(),
+              "Factura seria AB nr. 5 din 02/03/2026\r\n-----------------------\r\n1. Masa\r\n2. Scaun\r\n3. "
+              "Dulap\r\n-----------------------\r\nTotal: 1234.5 EUR");
     EXPECT_EQ(b->style(), int(CTooltip::TTBalloon));
     EXPECT_TRUE(b->centered());
     EXPECT_EQ(b->backColor(), QColor(255, 255, 255));
@@ -358,8 +362,9 @@ TEST_F(CampuriInMain, DiscountulPeFacturaSauPeProdus) {
 
 TEST_F(CampuriInMain, BonFiscalSiProdusNouInNomenclator) {
     setari::scrie("NomenclatorProduse", "True");
-    const int masa = int(bd::insereaza("insert into produse(denumire,cod,tip,um,pret,idmoneda,cotatva) "
-                                       "values('Masa','M-1',0,'buc',100,1,9) returning id"));
+    const int masa =
+        int(bd::insereaza("insert into produse(denumire,cod,tip,um,pret,idmoneda,cotatva) "
+                          "values('Masa','M-1',0,'buc',100,1,9) returning id"));
     porneste();
     bd::executa("insert into gestiuni(id,denumire,tip,idfurnizor) values(1,'Depozit',1,?)", {idFirma});
     ed().incarcaGestiuni();

@@ -77,7 +77,8 @@ protected:
     }
     // Presses Enter until the add button has the focus, then once more on it.
     void adauga() {
-        for (int i = 0; i < 10 && focus() != "cmdAdauga"; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        for (int i = 0; i < 10 && focus() != "cmdAdauga"; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         ASSERT_EQ(focus(), "cmdAdauga");
         QTest::keyClick(ed().cmdAdauga, Qt::Key_Return);
     }
@@ -138,8 +139,9 @@ TEST_F(LiniiInMain, RefuzurileInOrdineCuMesajeleLor) {
     // a firm without series
     ed().txtSerie->clear();
     linie("", "buc", "1", "1");
-    EXPECT_EQ(raspunsuri->ultimulText(),
-              "Nu este definita seria documentului! \rDefiniti o serie din meniul Furnizori->Lista furnizori->Modifica");
+    EXPECT_EQ(
+        raspunsuri->ultimulText(),
+        "Nu este definita seria documentului! \rDefiniti o serie din meniul Furnizori->Lista furnizori->Modifica");
     ed().cmbTipAct_Click();
     // an invoice needs a warehouse, a proforma does not
     ed().txtProdus->clear();
@@ -186,8 +188,8 @@ TEST_F(LiniiInMain, LiniaScrisaComasareaSiStareaPentruAlteFerestre) {
     ASSERT_EQ(ed().lblFaraTva->property("Tag").toString(), "False");
     linie("Masa", "buc", "2", "119");
     ASSERT_EQ(ed().grdProduse->rowCount(), 4);
-    EXPECT_EQ(rand(0), (QStringList{"1", "Masa", "", "-1", "0", "19", "buc", "2", "100.00", "200.00", "38.00",
-                                    "19.000000"}));
+    EXPECT_EQ(rand(0),
+              (QStringList{"1", "Masa", "", "-1", "0", "19", "buc", "2", "100.00", "200.00", "38.00", "19.000000"}));
     EXPECT_EQ(celula(3, 10), "238.00");
     s = ed().stare();
     EXPECT_EQ(s.numarLinii, 1);
@@ -229,7 +231,8 @@ TEST_F(LiniiInMain, DiscountulPeLinieSiModificareaLiniei) {
     tasteaza("buc");
     tasteaza("1");
     tasteaza("238");
-    for (int i = 0; i < 6 && focus() != "txtDiscountProdus"; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    for (int i = 0; i < 6 && focus() != "txtDiscountProdus"; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     ASSERT_EQ(focus(), "txtDiscountProdus");
     tasteaza("7,5");
     EXPECT_EQ(ed().txtDiscountProdus->text(), "7.50");
@@ -280,10 +283,12 @@ TEST_F(LiniiInMain, DiscountulPeLinieSiModificareaLiniei) {
 
 TEST_F(LiniiInMain, StoculProdusuluiDinCatalogSiTaxaDeStatiune) {
     setari::scrie("NomenclatorProduse", "True");
-    const int masa = int(bd::insereaza("insert into produse(denumire,cod,tip,um,pret,idmoneda,cotatva) "
-                                       "values('Masa','M-1',1,'buc',100,1,19) returning id"));
-    const int camera = int(bd::insereaza("insert into produse(denumire,cod,tip,um,pret,idmoneda,cotatva,procenttaxa) "
-                                         "values('Camera','C-1',2,'noapte',150,1,19,1) returning id"));
+    const int masa =
+        int(bd::insereaza("insert into produse(denumire,cod,tip,um,pret,idmoneda,cotatva) "
+                          "values('Masa','M-1',1,'buc',100,1,19) returning id"));
+    const int camera =
+        int(bd::insereaza("insert into produse(denumire,cod,tip,um,pret,idmoneda,cotatva,procenttaxa) "
+                          "values('Camera','C-1',2,'noapte',150,1,19,1) returning id"));
     porneste();
     bd::executa("insert into gestiuni(id,denumire,tip,idfurnizor) values(1,'Depozit',1,?)", {idFirma});
     bd::executa("insert into stoc(id,idgestiune,cantitate,pretstoc,pretachizitie,idprodus) values(1,1,5,80,80,?)",
