@@ -266,6 +266,8 @@ void frmEditor::txtData_LostFocus() {
 }
 
 void frmEditor::txtCotaTVA_LostFocus() {
+    // the locked box of a firm without VAT holds 0: passing through it must not make 0 the default rate
+    if (txtCotaTVA->isReadOnly()) return;
     const double v = std::floor(modGeneral::numarDinInceput(txtCotaTVA->text()));
     txtCotaTVA->setText(QString::number(v, 'f', 0));
     if (v >= 0 && v <= 100 && modGeneral::existaCotaTVA(int(v))) {

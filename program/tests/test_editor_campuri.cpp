@@ -108,6 +108,12 @@ TEST_F(CampuriInMain, RegulileCampurilorLaParasire) {
     }
     EXPECT_EQ(tabelsetari::CotaTVA.text(), "9") << "a valid rate becomes the default";
     EXPECT_EQ(ed().cmbCotaTVAProdus->currentText(), "9");
+    ed().txtCotaTVA->setReadOnly(true);  // a firm without VAT: the box shows 0, locked
+    ed().txtCotaTVA->setText("0");
+    ed().txtCotaTVA->setFocus();
+    ed().txtContract->setFocus();
+    EXPECT_EQ(tabelsetari::CotaTVA.text(), "9") << "passing through the locked box changes no default";
+    ed().txtCotaTVA->setReadOnly(false);
     bd::Interogare f("select intocmitnume,intocmitcnp from furnizori where id=?", {idFirma});
     ASSERT_TRUE(f.next());
     EXPECT_EQ(f.text("intocmitnume"), "Ion Popescu-Radu") << "saved on the firm at once";
