@@ -478,3 +478,21 @@ TEST_F(CampuriInMain, FisierulAlteInformatiiStricatNuOpresteFereastra) {
     EXPECT_GT(incercate, 0);
     QFile::remove(frmAlteInfo::caleFisier());
 }
+
+TEST_F(CampuriInMain, ButoaneleModeluluiSiSeriileDeschidFerestreleLorPrinChei) {
+    porneste();
+    QStringList deschise;
+    for (const QString& k : {comenzi::MailModelAdauga, comenzi::MailModelModifica, comenzi::FurnizoriSerii})
+        comenzi::inregistreazaFereastra(k, [&deschise, k](QWidget* p) {
+            EXPECT_NE(p->findChild<QComboBox*>("cmbModel"), nullptr);
+            deschise << k;
+        });
+    ed().cmbTipAct->setCurrentIndex(5);
+    QTest::mouseClick(ed().cmdAdaugaModel, Qt::LeftButton);
+    QTest::mouseClick(ed().cmdModificaModel, Qt::LeftButton);
+    // the header: the firm's current series registered, then the series window
+    bd::executa("delete from serii where idfurnizor=?", {idFirma});
+    QTest::mouseDClick(ed().FrameColoanaMijloc, Qt::LeftButton);
+    EXPECT_EQ(deschise, (QStringList{comenzi::MailModelAdauga, comenzi::MailModelModifica, comenzi::FurnizoriSerii}));
+    EXPECT_EQ(randuri::numara("select count(*) from serii where idfurnizor=?", {idFirma}), 4);
+}

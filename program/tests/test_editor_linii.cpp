@@ -388,4 +388,15 @@ TEST_F(LiniiInMain, DocumentNouPastreazaTipulSiClientul) {
     EXPECT_EQ(ed().txtIntocmitNume->text(), "Ion") << "a null name leaves the box";
     EXPECT_EQ(ed().txtIntocmitCNP->text(), "1800101");
     EXPECT_EQ(globale::idMonedaEmitere, 50);
+
+    // the cancel button resets the same way, after its question
+    linie("Consultanta", "ora", "1", "50");
+    ASSERT_EQ(ed().grdProduse->rowCount(), 4);
+    raspunsuri->raspuns(mesaje::Yes);
+    QTest::mouseClick(ed().cmdAnuleaza, Qt::LeftButton);
+    EXPECT_EQ(raspunsuri->ultimulText(), "Sunteti sigur ca doriti sa anulati modificarile?");
+    EXPECT_EQ(ed().grdProduse->rowCount(), 3);
+    EXPECT_EQ(ed().stare().tipAct, 1);
+    EXPECT_EQ(ed().stare().idClient, client);
+    EXPECT_FALSE(ed().cmbMoneda_Locked);
 }
