@@ -141,12 +141,13 @@ int Document::sterge(int i) {
 }
 
 int Document::cautaLinieIdentica(const QString& cod, const QString& denumire, double pret, double cota, bool platitor,
-                                 double& cantitate) const {
+                                 double& cantitate, const QString* um) const {
     for (int i = 0; i < numar(); ++i) {
         const Linie& l = m_linii.at(i);
         if (l.tip != TipLinie::Produs) continue;
         if (l.cod != cod || l.produs != denumire || suma(l.pret) != pret) continue;
         if (platitor && suma(l.cota) != cota) continue;
+        if (um && l.um != *um) continue;
         cantitate = suma(l.cantitate);
         return i;
     }

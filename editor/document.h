@@ -93,8 +93,9 @@ public:
     // The percentage of product line i's own discount, 0 when it has none.
     double getDiscountProdus(int i) const;
     // The first product line with this code, name, unit price and (for a VAT payer) rate; -1 when none.
+    // With `um`, the unit of measure must match too.
     int cautaLinieIdentica(const QString& cod, const QString& denumire, double pret, double cota, bool platitor,
-                           double& cantitate) const;
+                           double& cantitate, const QString* um = nullptr) const;
     // Every line's unit price rewritten with `precizie` decimals.
     void reformateazaPreturi(int precizie);
 

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QShortcut>
@@ -75,6 +76,20 @@ frmEditor::frmEditor(QWidget* parinte) : QWidget(parinte) {
     }
     initializeazaGrid(true);
     calculeazaTotal();
+    // the field rules: what entering and leaving each field does
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             txtNumar, txtData, txtScadenta, txtDataExpediere, txtZileScadenta, txtCotaTVA, txtDiscount,
+             txtDiscountProdus, txtPenalizare, txtContract, txtNrBon, txtIntocmitNume, txtIntocmitCNP,
+             txtMijlocTransport, txtBISeria, txtBINumar, txtProdus, txtUM, txtCantitate})
+        w->installEventFilter(this);
+    connect(cmdAlteInfo, &QPushButton::clicked, this, [this] { cmdAlteInfo_Click(); });
+    FrameColoanaMijloc->installEventFilter(this);
+    connect(cmdAdaugaModel, &QPushButton::clicked, this, [this] {
+        if (auto f = comenzi::fereastra(comenzi::MailModelAdauga)) f(window());
+    });
+    connect(cmdModificaModel, &QPushButton::clicked, this, [this] {
+        if (auto f = comenzi::fereastra(comenzi::MailModelModifica)) f(window());
+    });
 }
 
 // ---- Building ----
@@ -208,11 +223,7 @@ QWidget* frmEditor::construiesteMijloc() {
             return;
         m_modificareInCurs = false;
         initializeazaGrid(firmaPlatitoare());
-        blocheazaMoneda(false);
-        cmbTipAct->setEnabled(true);
-        txtCotaTVA->setEnabled(firmaPlatitoare());
-        cmbTipAct_Click();
-        calculeazaTotal();
+        facturaNoua(std::max(0, cmbTipAct->currentIndex()));
     });
     return FrameColoanaMijloc;
 }
@@ -314,6 +325,16 @@ QWidget* frmEditor::construiesteClient() {
     cmbGestiune->setEditable(true);
     cmbGestiune->setInsertPolicy(QComboBox::NoInsert);
     cmbGestiune->installEventFilter(this);
+    txtIntocmitNume = new QLineEdit(FrameIntocmit);
+    txtIntocmitNume->setObjectName(QStringLiteral("txtIntocmitNume"));
+    txtIntocmitNume->setMaxLength(50);
+    txtIntocmitCNP = new QLineEdit(FrameIntocmit);
+    txtIntocmitCNP->setObjectName(QStringLiteral("txtIntocmitCNP"));
+    txtIntocmitCNP->setMaxLength(50);
+    i->addWidget(new QLabel(QStringLiteral("Nume:"), FrameIntocmit));
+    i->addWidget(txtIntocmitNume, 1);
+    i->addWidget(new QLabel(QStringLiteral("CNP:"), FrameIntocmit));
+    i->addWidget(txtIntocmitCNP);
     i->addWidget(lblGestiune);
     i->addWidget(cmbGestiune, 1);
     v->addWidget(FrameIntocmit);
@@ -436,9 +457,13 @@ QWidget* frmEditor::construiesteProduse() {
     intrare2->addWidget(cmbMoneda);
     intrare2->addWidget(lblCota);
     intrare2->addWidget(cmbCotaTVAProdus);
-    intrare2->addWidget(new QLabel(QStringLiteral("Explicatie TVA:"), Frame4));
+    lblExplicatieTVA = new QLabel(QStringLiteral("Explicatie TVA:"), Frame4);
+    lblExplicatieTVA->setObjectName(QStringLiteral("lblExplicatieTVA"));
+    lblDiscountProdus = new QLabel(QStringLiteral("Discount %:"), Frame4);
+    lblDiscountProdus->setObjectName(QStringLiteral("lblDiscountProdus"));
+    intrare2->addWidget(lblExplicatieTVA);
     intrare2->addWidget(cmbExplicatieTVA, 1);
-    intrare2->addWidget(new QLabel(QStringLiteral("Discount %:"), Frame4));
+    intrare2->addWidget(lblDiscountProdus);
     intrare2->addWidget(txtDiscountProdus);
     intrare2->addWidget(cmdAdauga);
     v->addLayout(intrare);
@@ -479,6 +504,12 @@ QWidget* frmEditor::construiesteProduse() {
             [this] { cmbCotaTVAProdus_Click(); });
     connect(cmbMoneda, QOverload<int>::of(&QComboBox::activated), this,
             [this] { incearca(QStringLiteral("cmbMoneda_Click(): "), [this] { cmbMoneda_Click(); }); });
+    connect(cmdAdauga, &QPushButton::clicked, this,
+            [this] { incearca(QStringLiteral("cmdAdauga_Click(): "), [this] { cmdAdauga_Click(); }); });
+    for (QLineEdit* t : {txtMoneda, txtMonedaEmitere}) {
+        t->installEventFilter(this);
+        t->setMouseTracking(true);
+    }
     return Frame4;
 }
 
@@ -514,6 +545,19 @@ bool frmEditor::eventFilter(QObject* o, QEvent* e) {
         incearca(QStringLiteral("incarcaGestiuni(): "), [this] { incarcaGestiuni(); });
     if (o == cmbMoneda && t == QEvent::FocusIn) cmbMoneda_GotFocus();
     if (o == txtPret && t == QEvent::FocusIn) m_pretLaIntrareValid = false;  // a retyped price is the new base
+    if (o == cmbClient && t == QEvent::FocusOut) afiseazaBalonClient();
+    if ((o == txtMoneda || o == txtMonedaEmitere)) {
+        if (t == QEvent::Enter || t == QEvent::MouseMove) hoverMoneda(o, true);
+        if (t == QEvent::Leave) hoverMoneda(o, false);
+        if (t == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+            txtMoneda_Click(o == txtMonedaEmitere);
+            return true;
+        }
+    }
+    if (o == FrameColoanaMijloc && t == QEvent::MouseButtonDblClick)
+        incearca(QStringLiteral("deschideSeriiDocumente(): "), [this] { deschideSeriiDocumente(); });
+    if (t == QEvent::FocusIn) campIntrat(o);
+    if (t == QEvent::FocusOut) campParasit(o);
     return QWidget::eventFilter(o, e);
 }
 
@@ -587,6 +631,7 @@ void frmEditor::cmbTipAct_Click() {
         incarcaSetariImplicite();
         m_bonFiscal = false;
         incarcaModuriPlata(false);
+        seteazaDiscount();
         const int i = cmbTipAct->currentIndex();
         if (i >= 0 && i < tipuriAct().size()) seteazaInterfataTipAct(tipuriAct()[i].cheie);
         FrameColoanaMijloc->setProperty("Tag", txtSerie->text());
@@ -660,7 +705,11 @@ void frmEditor::seteazaInterfataTipAct(const QString& cheie) {
     if (a.numar == Aranjare::Numar::Zero) txtNumar->setText(QStringLiteral("0"));
     if (!a.buton.isEmpty()) cmdInregistreaza->setText(a.buton);
     if (a.golesteNrAviz) txtNrAviz->clear();
-    txtDiscount->setEnabled(!a.discountInactiv);
+    if (a.discountInactiv) {
+        txtDiscount->setEnabled(false);
+        txtDiscountProdus->setEnabled(false);
+        lblDiscountProdus->setEnabled(false);
+    }
     if (a.reincarcaMentiuni) incarcaMentiuniAvize();
     if (a.faraCotaProdus) {
         const QSignalBlocker b(cmbCotaTVAProdus);
@@ -1088,10 +1137,12 @@ void frmEditor::incarcaCoteTVAProdus() {
 }
 
 void frmEditor::cmbCotaTVAProdus_Click() {
+    if (!sesiune().areFirma()) return;
     // an explanation goes only with a zero rate on a VAT document that is no delivery note
     const bool activa = cmbCotaTVAProdus->currentText() == QLatin1String("0") && documentCuTva() &&
                         cmbTipAct->currentIndex() != indexAviz;
     cmbExplicatieTVA->setEnabled(activa);
+    lblExplicatieTVA->setEnabled(activa);
     if (!activa) cmbExplicatieTVA->setCurrentIndex(-1);
 }
 
@@ -1170,6 +1221,7 @@ void frmEditor::cmbClient_Click() {
     incarcaDelegati();
     const QString produs = cmbProdus->currentText();
     if (!produs.isEmpty() && modProduse::existaProdus(produs)) incarcaDateProdus(modProduse::getIdProdus(produs));
+    if (!m_modificareInCurs && !globale::clientDinChitanta) afiseazaBalonClient();
 }
 
 void frmEditor::cmbClient_LostFocus() {

@@ -1,12 +1,15 @@
 #pragma once
+#include <QDate>
 #include <QHash>
 #include <QList>
 #include <QString>
 #include <QWidget>
+#include <optional>
 #include "editor/document.h"
 #include "partners/modClienti.h"
 
 class CasetaData;
+class CTooltip;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -56,6 +59,69 @@ public:
     void stergeRand(int rand);                // rand: the grid row, from 0
     void mnuModificaProdus_Click();
     void mnuCopiaza_Click();
+
+    // ---- Adding and modifying a line ----
+    // The entry row's command: checks, writes the line (new, merged or modified), its tourist-tax and
+    // discount lines, and clears the row.
+    void cmdAdauga_Click();
+    // The discount line of a product line; `rand` the grid row it takes (1-based), below 1 after the last line.
+    void adaugaDiscountProdus(const QString& produs, double valoare, double tva, int rand);
+    // The percentage of the discount line following line `rand` (1-based); 0 when none.
+    double getDiscountProdus(int rand) const;
+    // Opens an empty line at `rand` (1-based), moving the lines from there down.
+    void faLocGrid(int rand);
+    void eliminaDiscountZero();
+    // Which discount boxes may be used; `fortat` enables the document discount as it says.
+    void seteazaDiscount(std::optional<bool> fortat = std::nullopt);
+    QString getNotaCurs(double pret, const QString& moneda, double curs) const;
+    void selecteazaGestiune(int id);
+    void activeazaIntroducereProduse(bool activ);
+    // The series window of the working firm, its current series registered first; the header follows.
+    void deschideSeriiDocumente();
+
+    // ---- New document ----
+    void facturaNoua(int precedent);
+    void incarcaIntocmitor();
+
+    // ---- Balloon hints ----
+    void afiseazaBalonClient();
+    void afiseazaBalonGestiune();
+    CTooltip* balonClient() const { return m_balonClient; }
+    CTooltip* balonGestiune() const { return m_balonGestiune; }
+
+    // ---- Extra document text ----
+    void cmdAlteInfo_Click();
+    QString textAlteInfo;
+
+    // ---- Currency labels ----
+    void txtMoneda_Click(bool emitere);
+
+    // ---- State read by other windows ----
+    struct Stare {
+        int tipAct = -1;      // the kind index, 0 to 6
+        int idFurnizor = 0;   // the working firm, 0 none
+        int idClient = -1;    // the chosen client, -1 none
+        QString client;       // the client box's text
+        int idGestiune = -1;  // the chosen warehouse, -1 none
+        int numarLinii = 0;   // lines of the grid (product, discount and tax lines)
+        editor::Totaluri totaluri;
+        bool bonFiscal = false;
+        bool modificareInCurs = false;
+        bool stornareInCurs = false;
+        bool monedaBlocata = false;  // cmbMoneda_Locked
+        double idimport = 0;
+        QString serie, numar;
+        std::optional<QDate> data;
+    };
+    Stare stare() const;
+    double idimport = 0;
+    bool scadentaAutomata = true;
+    bool faraScadenta = false;
+    bool inregistrareConfirmata = false;
+    bool modificareInCurs() const { return m_modificareInCurs; }
+    bool stornareInCurs() const { return m_stornareInCurs; }
+    void seteazaStornareInCurs(bool da) { m_stornareInCurs = da; }
+    void seteazaFacturaDinAvize(bool da) { m_facturaDinAvize = da; }
 
     // ---- Product pick ----
     void seteazaNomenclator();
@@ -117,6 +183,21 @@ private:
     void coloreaza(QWidget* w, bool roz);
     void arataMeniu(const QPoint& p);
     void incearca(const QString& loc, const std::function<void()>& f);
+    // the field rules run when a field is left
+    void campParasit(QObject* o);
+    void campIntrat(QObject* o);
+    void txtNumar_LostFocus();
+    void txtData_LostFocus();
+    void txtCotaTVA_LostFocus();
+    void txtDiscount_LostFocus();
+    void txtDiscountProdus_LostFocus();
+    void txtCantitate_LostFocus();
+    void txtPret_LostFocus();
+    void blocheazaGestiune(bool da);
+    void scrieLinie(int i);
+    void reafiseazaLinii();
+    bool esteRandModificat(int rand) const;
+    void hoverMoneda(QObject* o, bool intra);
 
     editor::Document m_doc;
     QList<editor::DefinitieColoana> m_coloane;
@@ -139,6 +220,10 @@ private:
     QVBoxLayout* m_stiva = nullptr;
     int m_idFactCuTva = 0;  // the stored document whose VAT flag is cached
     bool m_cuTvaStocat = false;
+    double m_cantitateLaIntrare = 0;
+    bool m_dialogMonedaDeschis = false;
+    CTooltip* m_balonClient = nullptr;
+    CTooltip* m_balonGestiune = nullptr;
 
 public:
     // Controls (the main window and the tests find them by name)
@@ -181,6 +266,8 @@ public:
     QLineEdit *txtBISeria, *txtBINumar, *txtMijlocTransport;
     CasetaData* txtDataExpediere;
     QGroupBox* FrameIntocmit;
+    QLineEdit* txtIntocmitNume;
+    QLineEdit* txtIntocmitCNP;
     QLabel* lblGestiune;
     QComboBox* cmbGestiune;
     QGroupBox* FrameAlteInfo;
@@ -200,6 +287,8 @@ public:
     QComboBox* cmbCotaTVAProdus;
     QComboBox* cmbExplicatieTVA;
     QLineEdit* txtDiscountProdus;
+    QLabel* lblDiscountProdus;
+    QLabel* lblExplicatieTVA;
     QPushButton* cmdAdauga;
     QTableWidget* grdProduse;
     QMenu* mnuPopup;

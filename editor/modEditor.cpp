@@ -74,4 +74,62 @@ QList<Element> clienti(int idFurnizor, bool globali) {
     return l;
 }
 
+int adaugaProdus(const QString& denumire, const QString& um, double pretNet, int idMoneda, double cota,
+                 int idExplicatie) {
+    return int(
+        bd::insereaza(QStringLiteral("insert into produse (denumire,tip,um,pret,idmoneda,cotatva,idexplicatietva) "
+                                     "values(?,0,?,?,?,?,?) returning id"),
+                      {denumire, um, modGeneral::rotunjeste(pretNet, 6), idMoneda, modGeneral::rotunjeste(cota, 2),
+                       idExplicatie > 0 ? QVariant(idExplicatie) : QVariant()}));
+}
+
+std::optional<Intocmitor> intocmitor(int idFurnizor) {
+    bd::Interogare q(QStringLiteral("select intocmitnume,intocmitcnp from furnizori where id=?"), {idFurnizor});
+    if (!q.next()) return std::nullopt;
+    Intocmitor i;
+    if (!q.esteNull(QStringLiteral("intocmitnume"))) i.nume = q.text(QStringLiteral("intocmitnume"));
+    if (!q.esteNull(QStringLiteral("intocmitcnp"))) i.cnp = q.text(QStringLiteral("intocmitcnp"));
+    return i;
+}
+
+void salveazaIntocmitNume(int idFurnizor, const QString& nume) {
+    bd::executa(QStringLiteral("update furnizori set intocmitnume=? where id=?"), {nume, idFurnizor});
+}
+
+void salveazaIntocmitCnp(int idFurnizor, const QString& cnp) {
+    bd::executa(QStringLiteral("update furnizori set intocmitcnp=? where id=?"), {cnp, idFurnizor});
+}
+
+std::optional<QDate> dataDocumentExistent(const QString& serie, int an, int familie, int idFurnizor, qlonglong numar) {
+    const QString filtru = familie == 1   ? QStringLiteral(" tip=3 and tip<5")
+                           : familie == 2 ? QStringLiteral(" tip<>3 and tip=5")
+                                          : QStringLiteral(" tip<>3 and tip<5");
+    bd::Interogare q(
+        QStringLiteral("select first 1 data from facturi where serie=? and extract(year from data)=? and") + filtru +
+            QStringLiteral(" and idfurnizor=? and numar=?"),
+        {serie, an, idFurnizor, numar});
+    if (!q.next()) return std::nullopt;
+    return q.valoare(QStringLiteral("data")).toDate();
+}
+
+std::optional<UltimaFactura> ultimaFacturaClient(int idFurnizor, int idClient) {
+    bd::Interogare q(QStringLiteral("select first 1 x.serie,x.numar,x.data,x.totalvaloare,x.id,m.nume as moneda "
+                                    "from facturi x inner join clienti y on x.idclient=y.id "
+                                    "left join monezi m on m.idmoneda=x.idmoneda "
+                                    "where x.idfurnizor=? and y.id=? order by x.data desc,x.numar desc"),
+                     {idFurnizor, idClient});
+    if (!q.next()) return std::nullopt;
+    UltimaFactura f;
+    f.serie = q.text(QStringLiteral("serie"));
+    f.numar = q.intreg(QStringLiteral("numar"));
+    f.data = q.valoare(QStringLiteral("data")).toDate();
+    f.totalValoare = q.numar(QStringLiteral("totalvaloare"));
+    f.moneda = q.text(QStringLiteral("moneda"));
+    const qlonglong id = q.intreg(QStringLiteral("id"));
+    bd::Interogare l(QStringLiteral("select nrcrt,produsdenumire from facturiproduse where idfactura=? order by nrcrt"),
+                     {id});
+    while (l.next()) f.linii.append({int(l.intreg(QStringLiteral("nrcrt"))), l.text(QStringLiteral("produsdenumire"))});
+    return f;
+}
+
 }  // namespace modEditor

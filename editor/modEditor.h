@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 // What the editor reads from the database: series and numbers, the VAT lists, the currencies and the
 // delivery-note mentions. Errors rise to the caller's handler.
@@ -27,5 +28,37 @@ QList<Element> coteTVA();        // rates ascending, as whole numbers when whole
 QList<Element> monezi();         // code and id, by id
 // The client list of the editor: every client when clients are global, else the firm's; by name.
 QList<Element> clienti(int idFurnizor, bool globali);
+
+// A product typed into the entry row, stored as a service without code at its price without VAT in the
+// entry row's currency; `idExplicatie` 0 for none. Returns the new id.
+int adaugaProdus(const QString& denumire, const QString& um, double pretNet, int idMoneda, double cota,
+                 int idExplicatie);
+
+// The prepared-by person stored on the firm; nothing when the firm is missing, a null column stays unset.
+struct Intocmitor {
+    std::optional<QString> nume, cnp;
+};
+std::optional<Intocmitor> intocmitor(int idFurnizor);
+void salveazaIntocmitNume(int idFurnizor, const QString& nume);
+void salveazaIntocmitCnp(int idFurnizor, const QString& cnp);
+
+// The date of a document of the firm with this series, year, kind family and number; nothing when none.
+// `familie`: 1 proformas, 2 delivery notes, anything else the invoices proper.
+std::optional<QDate> dataDocumentExistent(const QString& serie, int an, int familie, int idFurnizor, qlonglong numar);
+
+// The client's latest document of the firm with its lines, for the client hint.
+struct LinieRezumat {
+    int nrcrt = 0;
+    QString denumire;
+};
+struct UltimaFactura {
+    QString serie;
+    qlonglong numar = 0;
+    QDate data;
+    double totalValoare = 0;
+    QString moneda;  // the document's own currency code ("" when none is recorded)
+    QList<LinieRezumat> linii;
+};
+std::optional<UltimaFactura> ultimaFacturaClient(int idFurnizor, int idClient);
 
 }  // namespace modEditor

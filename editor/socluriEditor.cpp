@@ -28,6 +28,14 @@ void SocluEditor::initializeazaGrid(bool platitorTva) { PE_ZONA(initializeazaGri
 void SocluEditor::seteazaTitluSerie() { PE_ZONA(seteazaTitluSerie()); }
 void SocluEditor::clientAdaugat(int idClient) { PE_ZONA(clientAdaugat(idClient)); }
 void SocluEditor::incarcaDelegati() { PE_ZONA(incarcaDelegati()); }
+void SocluEditor::incarcaIntocmitor() { PE_ZONA(incarcaIntocmitor()); }
+void SocluEditor::afiseazaBalonGestiune() { PE_ZONA(afiseazaBalonGestiune()); }
+void SocluEditor::afiseazaBalonClient() { PE_ZONA(afiseazaBalonClient()); }
+void SocluEditor::seteazaDiscount() { PE_ZONA(seteazaDiscount()); }
+void SocluEditor::facturaNoua(int precedent) { PE_ZONA(facturaNoua(precedent)); }
+void SocluEditor::activeazaIntroducereProduse(bool activ) { PE_ZONA(activeazaIntroducereProduse(activ)); }
+void SocluEditor::selecteazaGestiune(int idGestiune) { PE_ZONA(selecteazaGestiune(idGestiune)); }
+bool SocluEditor::monedaBlocata() { return m_zona && m_zona->cmbMoneda_Locked; }
 
 SocluEditor& socluEditor() {
     static SocluEditor s;

@@ -29,6 +29,14 @@ public:
     void seteazaTitluSerie() override;
     void clientAdaugat(int idClient) override;
     void incarcaDelegati() override;
+    void incarcaIntocmitor() override;
+    void afiseazaBalonGestiune() override;
+    void afiseazaBalonClient() override;
+    void seteazaDiscount() override;
+    void facturaNoua(int precedent) override;
+    void activeazaIntroducereProduse(bool activ) override;
+    void selecteazaGestiune(int idGestiune) override;
+    bool monedaBlocata() override;
 
 private:
     QPointer<frmEditor> m_zona;

@@ -1,7 +1,11 @@
 #include "program/inregistrare.h"
+#include <QComboBox>
+#include "catalogue/frmMoneda.h"
 #include "catalogue/inregistrarecatalog.h"
 #include "core/eroare.h"
+#include "core/sesiune.h"
 #include "mail/frmMail.h"
+#include "partners/frmSeriiDocumente.h"
 #include "mail/inregistraremail.h"
 #include "editor/inregistrareeditor.h"
 #include "partners/inregistrareparteneri.h"
@@ -9,6 +13,7 @@
 #include "printing/inregistraretiparire.h"
 #include "printing/inregistraresituatii.h"
 #include "shell/frmPornire.h"
+#include "ui/comenzi.h"
 #include "ui/rapoarte.h"
 
 namespace {
@@ -40,4 +45,31 @@ void inregistreazaSubsistemele() {
     inregistreazaMail();
     frmVizualizareRaport::sendMail = mailRaport;
     inregistreazaEditor();
+    // The editor's currency labels: the working currency, or the issue currency of recurring documents.
+    comenzi::inregistreazaFereastra(comenzi::OptiuniMoneda, [](QWidget* parinte) {
+        frmMoneda::monedaEmitere = false;
+        frmMoneda f(parinte);
+        f.exec();
+    });
+    comenzi::inregistreazaFereastra(comenzi::OptiuniMonedaEmitere, [](QWidget* parinte) {
+        frmMoneda::monedaEmitere = true;
+        {
+            frmMoneda f(parinte);
+            f.exec();
+        }
+        frmMoneda::monedaEmitere = false;
+    });
+    comenzi::inregistreazaFereastra(comenzi::FurnizoriSerii, [](QWidget* parinte) {
+        frmSeriiDocumente f(parinte);
+        f.idFurnizor = sesiune().areFirma() ? sesiune().idFirma() : 0;
+        f.exec();
+    });
+    // The editor's mail-template buttons work on its template list.
+    auto lista = [](QWidget* parinte) {
+        return parinte ? parinte->findChild<QComboBox*>(QStringLiteral("cmbModel")) : nullptr;
+    };
+    comenzi::inregistreazaFereastra(comenzi::MailModelAdauga,
+                                    [lista](QWidget* parinte) { frmMail::adaugaModel(lista(parinte), parinte); });
+    comenzi::inregistreazaFereastra(comenzi::MailModelModifica,
+                                    [lista](QWidget* parinte) { frmMail::modificaModel(lista(parinte), parinte); });
 }

@@ -361,7 +361,7 @@ InterfataMain::StareEditor frmMain::stareEditor() const {
     StareEditor s;
     s.documentCuLinii = grdProduse->rowCount() > 3;
     s.documentInModificare = m_idFactCrt > 0 || !cmbTipAct->isEnabled();
-    s.clientAles = cmbClient->currentIndex() > 0;
+    s.clientAles = cmbClient->currentIndex() >= 0;  // the editor's list has no blank first entry
     if (cmbClient->currentIndex() < 0) s.textClientNeales = cmbClient->currentText();
     s.dataDocument = txtData->data();
     return s;

@@ -10,7 +10,8 @@ const QStringList& cuFereastra() {
         ChitanteGenerare,   ChitanteEditare,       ChitanteLista,      IncasariAdauga,      IncasariLista,
         SituatiiVenituri,   SituatiiClienti,       SituatiiIncasari,   SituatiiParteneri,   SituatiiAnulari,
         SituatiiTopProduse, SituatiiVanzariProduse, SituatiiProfitProduse, OptiuniOptiuni, OptiuniMoneda,
-        OptiuniCotaTva,     OptiuniSecuritate,     OptiuniUtilizatori, ExportWinMentor,     TiparireActe};
+        OptiuniCotaTva,     OptiuniSecuritate,     OptiuniUtilizatori, ExportWinMentor,     TiparireActe,
+        OptiuniMonedaEmitere, MailModelAdauga,   MailModelModifica,  FurnizoriSerii};
     return k;
 }
 

@@ -41,6 +41,14 @@ public:
     virtual void clientAdaugat(int idClient) { (void)idClient; }
     // Reloads the delegates of the selected client.
     virtual void incarcaDelegati() {}
+    // A new, empty document of kind index `precedent` (0 to 6), keeping the client.
+    virtual void facturaNoua(int precedent) { (void)precedent; }
+    virtual void afiseazaBalonClient() {}
+    // The entry row and the grid accept lines (false while an invoice is built from delivery notes).
+    virtual void activeazaIntroducereProduse(bool activ) { (void)activ; }
+    virtual void selecteazaGestiune(int idGestiune) { (void)idGestiune; }
+    // The editor's currency is locked: the grid has lines or a stored document is loaded.
+    virtual bool monedaBlocata() { return false; }
 };
 
 // Catalogue, currencies and rates.

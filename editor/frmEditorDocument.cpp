@@ -1,0 +1,425 @@
+// The editor as a whole: the new-document reset, the state other windows read, the field rules, the
+// balloon hints, the currency labels and the extra document text.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <cmath>
+#include "catalogue/modCursBNR.h"
+#include "core/cautari.h"
+#include "core/date.h"
+#include "core/globale.h"
+#include "core/mesaje.h"
+#include "core/numere.h"
+#include "core/sesiune.h"
+#include "core/tabelsetari.h"
+#include "editor/frmAlteInfo.h"
+#include "editor/frmEditor.h"
+#include "editor/modEditor.h"
+#include "editor/pret.h"
+#include "editor/tipuri.h"
+#include "partners/modFurnizori.h"
+#include "ui/balon.h"
+#include "ui/comenzi.h"
+#include "ui/socluri.h"
+#include "ui/txtdata.h"
+
+using namespace editor;
+
+namespace {
+const QString formatData = QStringLiteral("dd/MM/yyyy");
+const QString mesajDiscount =
+    QStringLiteral("Eroare procent discount. Verificati valoarea introdusa (sa fie intre 0-100)!");
+
+void spune(const QString& text, mesaje::Icon i) { mesaje::arata(text, mesaje::Butoane::Ok, i); }
+QString cuPunct(const QString& text) {
+    QString t = text;
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    return t;
+}
+// The whole part of a text's leading number, written without decimals.
+QString parteIntreaga(const QString& text) {
+    return QString::number(std::floor(modGeneral::numarDinInceput(text)), 'f', 0);
+}
+// The days of the setting ZileScadenta; an absent or non-numeric value adds none.
+int zileScadenta() { return int(std::floor(modGeneral::numarDinInceput(tabelsetari::ZileScadenta.text()))); }
+}  // namespace
+
+// ---- New document ----
+
+void frmEditor::facturaNoua(int precedent) {
+    m_doc.seteazaDiscountProdus(0, 0);
+    inregistrareConfirmata = false;
+    globale::dataInitialaPlanificare = QDate::currentDate();
+    globale::dataFinalaPlanificare = QDate(2099, 1, 1);
+    m_modificareInCurs = false;
+    idimport = 0;
+    seteazaDiscount();
+    const QDate azi = QDate::currentDate();
+    txtData->seteazaData(azi);
+    txtScadenta->seteazaData(azi.addDays(zileScadenta()));
+    txtCotaTVA->setEnabled(txtCotaTVA->property("Tag").toString() != QLatin1String("0"));
+    txtCotaTVA->setReadOnly(!firmaPlatitoare());
+    txtSerie->setText(FrameColoanaMijloc->property("Tag").toString());
+    txtDiscount->setText(QStringLiteral("0"));
+    txtPenalizare->setText(QStringLiteral("0"));
+    txtDiscountProdus->setText(QStringLiteral("0"));
+    txtZileScadenta->setText(tabelsetari::ZileScadenta.text());
+    cmbModPlata->setEditText(QString());
+    txtContract->clear();
+    txtPret->setEnabled(true);
+    txtCantitate->clear();
+    blocheazaGestiune(false);
+    m_stornareInCurs = false;
+    cmbClient_Click();
+    textAlteInfo.clear();
+    faraScadenta = false;
+    txtNumar->setEnabled(true);
+    cmbTipAct->setEnabled(true);
+    // the entry row back to adding
+    cmdAdauga->setText(QStringLiteral("Adauga"));
+    cmdAdauga->setProperty("Tag", QString());
+    incarcaTipAct();
+    socluri::tiparire().incarcaModeleMail();
+    cmbTipAct->setCurrentIndex(precedent);  // the kind switch lays the kind out
+    if (globale::monedaSalvata != 0) {
+        socluri::catalog().seteazaMonedaCurenta(globale::monedaSalvata, 0, false, false);
+        globale::monedaSalvata = 0;
+    }
+    // the issue currency: RON by its code, whatever id it carries
+    const int ron = modCursBNR::getIdMoneda(QStringLiteral("RON"));
+    if (ron > 0) socluri::catalog().seteazaMonedaCurenta(ron, 0, false, true);
+    seteazaMoneda(globale::idMonedaCurenta);
+    lblFaraTva->setText(preturiFaraTva() ? QStringLiteral("Pret unitar:") : QStringLiteral("Pret CU TVA:"));
+    incarcaMentiuniAvize();
+    blocheazaMoneda(false);
+    txtNrAviz->clear();
+    blocheazaGestiune(false);
+    m_doc.goleste();
+    reafiseazaLinii();
+    txtDataExpediere->seteazaData(azi);
+    cmbProdus->setEditText(QString());
+    socluri::catalog().cautaProdusComboMain();
+    QCoreApplication::processEvents();
+    if (precedent != 5 && precedent != 6 && !m_facturaDinAvize && !globale::inregistrareAutomata) txtData->setFocus();
+    scadentaAutomata = true;
+    if (sesiune().areFirma()) {
+        if (const auto i = modEditor::intocmitor(sesiune().idFirma())) {
+            if (i->nume) txtIntocmitNume->setText(*i->nume);
+            if (i->cnp) txtIntocmitCNP->setText(*i->cnp);
+        }
+    }
+}
+
+void frmEditor::incarcaIntocmitor() {
+    if (!sesiune().areFirma()) {
+        txtIntocmitNume->clear();
+        txtIntocmitCNP->clear();
+        return;
+    }
+    QString nume, cnp;
+    modFurnizori::getIntocmitor(sesiune().idFirma(), nume, cnp);
+    txtIntocmitNume->setText(nume);
+    txtIntocmitCNP->setText(cnp);
+}
+
+// ---- State read by other windows ----
+
+frmEditor::Stare frmEditor::stare() const {
+    Stare s;
+    s.tipAct = cmbTipAct->currentIndex();
+    s.idFurnizor = sesiune().areFirma() ? sesiune().idFirma() : 0;
+    const bool clientAles =
+        cmbClient->currentIndex() >= 0 && cmbClient->currentText() == cmbClient->itemText(cmbClient->currentIndex());
+    s.idClient = clientAles ? cmbClient->currentData().toInt() : -1;
+    s.client = cmbClient->currentText();
+    s.idGestiune = cmbGestiune->currentIndex() >= 0 ? cmbGestiune->currentData().toInt() : -1;
+    s.numarLinii = m_doc.numar();
+    ContextTotal ctx;
+    ctx.cuTva = documentCuTva();
+    ctx.aviz = cmbTipAct->currentIndex() == indexAviz;
+    ctx.cotaBlocata = txtCotaTVA->isReadOnly();
+    QString d = txtDiscount->text();
+    d.replace(QLatin1Char(','), QLatin1Char('.'));
+    ctx.discountFactura = modGeneral::numarDinInceput(d);
+    s.totaluri = m_doc.totaluri(ctx);
+    s.bonFiscal = m_bonFiscal;
+    s.modificareInCurs = m_modificareInCurs;
+    s.stornareInCurs = m_stornareInCurs;
+    s.monedaBlocata = cmbMoneda_Locked;
+    s.idimport = idimport;
+    s.serie = txtSerie->text();
+    s.numar = txtNumar->text();
+    s.data = txtData->data();
+    return s;
+}
+
+// ---- Field rules ----
+
+void frmEditor::campIntrat(QObject* o) {
+    if (o == txtCantitate) m_cantitateLaIntrare = modGeneral::numarDinInceput(cuPunct(txtCantitate->text()));
+}
+
+void frmEditor::campParasit(QObject* o) {
+    auto text = [](QLineEdit* t, const QString& v) {
+        if (t->text() != v) t->setText(v);
+    };
+    auto pas = [this](const char* loc, const std::function<void()>& f) { incearca(QString::fromLatin1(loc), f); };
+    if (o == txtNumar)
+        pas("txtNumar_LostFocus(): ", [this] { txtNumar_LostFocus(); });
+    else if (o == txtData)
+        pas("txtData_LostFocus(): ", [this] { txtData_LostFocus(); });
+    else if (o == txtScadenta) {
+        if (!txtScadenta->data()) {
+            spune(QStringLiteral("Verificati data introdusa!"), mesaje::Icon::Informatie);
+            txtScadenta->setFocus();
+        }
+    } else if (o == txtDataExpediere)
+        modGeneral::valideazaData(txtDataExpediere);
+    else if (o == txtZileScadenta)
+        text(txtZileScadenta, parteIntreaga(txtZileScadenta->text()));
+    else if (o == txtCotaTVA)
+        pas("txtCotaTVA_LostFocus(): ", [this] { txtCotaTVA_LostFocus(); });
+    else if (o == txtDiscount)
+        txtDiscount_LostFocus();
+    else if (o == txtDiscountProdus)
+        txtDiscountProdus_LostFocus();
+    else if (o == txtPenalizare)
+        text(txtPenalizare,
+             modGeneral::formateazaNumar(modGeneral::numarDinInceput(cuPunct(txtPenalizare->text())), 2));
+    else if (o == txtContract)
+        text(txtContract, txtContract->text().trimmed().left(50));
+    else if (o == txtIntocmitNume || o == txtIntocmitCNP) {
+        const bool nume = o == txtIntocmitNume;
+        QLineEdit* t = nume ? txtIntocmitNume : txtIntocmitCNP;
+        text(t, nume ? modGeneral::schimbaMajuscule(t->text(), QStringLiteral("title")).left(100)
+                     : t->text().trimmed().left(13));
+        if (sesiune().areFirma())
+            pas("txtIntocmit_LostFocus(): ", [&] {
+                if (nume)
+                    modEditor::salveazaIntocmitNume(sesiune().idFirma(), t->text());
+                else
+                    modEditor::salveazaIntocmitCnp(sesiune().idFirma(), t->text());
+            });
+    } else if (o == txtMijlocTransport)
+        text(txtMijlocTransport,
+             modGeneral::schimbaMajuscule(txtMijlocTransport->text(), QStringLiteral("upper")).left(20));
+    else if (o == txtBISeria)
+        text(txtBISeria, modGeneral::schimbaMajuscule(txtBISeria->text(), QStringLiteral("upper")).left(4));
+    else if (o == txtBINumar)
+        text(txtBINumar, modGeneral::schimbaMajuscule(txtBINumar->text(), QStringLiteral("upper")).left(15));
+    else if (o == txtProdus)
+        text(txtProdus, txtProdus->text().trimmed().left(250));
+    else if (o == txtUM)
+        text(txtUM, txtUM->text().trimmed().left(10));
+    else if (o == txtCantitate)
+        txtCantitate_LostFocus();
+    else if (o == txtPret)
+        txtPret_LostFocus();
+}
+
+void frmEditor::txtNumar_LostFocus() {
+    const double v = std::floor(modGeneral::numarDinInceput(txtNumar->text()));
+    txtNumar->setText(QString::number(v, 'f', 0));
+    if (!sesiune().areFirma()) return;
+    const bool inFata = window()->isActiveWindow() || QApplication::activeWindow() == nullptr;
+    if (v > 2147483647.0) {
+        spune(QStringLiteral("Numar factura prea mare! Numarul maxim admis e 2147483647"), mesaje::Icon::Critic);
+        if (inFata) txtNumar->setFocus();
+        return;
+    }
+    if (v <= 0) {
+        spune(QStringLiteral("Numar incorect!"), mesaje::Icon::Critic);
+        if (inFata) txtNumar->setFocus();
+        return;
+    }
+    const int tip = cmbTipAct->currentIndex();
+    const int familie = tip == 1 ? 1 : tip == indexAviz ? 2 : 0;
+    const int an = int(modGeneral::numarDinInceput(txtData->textData().right(4)));
+    const auto gasit =
+        modEditor::dataDocumentExistent(txtSerie->text(), an, familie, sesiune().idFirma(), qlonglong(v));
+    if (!gasit) return;
+    spune(QStringLiteral("Exista factura/avizul cu numarul ") + QString::number(v, 'f', 0) +
+              QStringLiteral(" inregistrata in data ") + gasit->toString(formatData) +
+              QStringLiteral(".\r\nVerificati numarul documentului!"),
+          mesaje::Icon::Informatie);
+    if (!inFata) return;
+    txtNumar->setFocus();
+    txtNumar->setText(
+        QString::number(modFurnizori::getNumarUrmator(sesiune().idFirma(), tip == 1 ? 1 : 0, tip == indexAviz ? 1 : 0,
+                                                      QString(), txtData->data().value_or(QDate()))));
+}
+
+void frmEditor::txtData_LostFocus() {
+    const auto d = txtData->data();
+    if (!d) {
+        spune(QStringLiteral("Verificati data introdusa!"), mesaje::Icon::Informatie);
+        txtData->setFocus();
+        return;
+    }
+    if (scadentaAutomata) txtScadenta->seteazaData(d->addDays(zileScadenta()));
+    if (const auto e = txtDataExpediere->data(); e && *e != *d) txtDataExpediere->seteazaData(*d);
+}
+
+void frmEditor::txtCotaTVA_LostFocus() {
+    // the locked box of a firm without VAT holds 0: passing through it must not make 0 the default rate
+    if (txtCotaTVA->isReadOnly()) return;
+    const double v = std::floor(modGeneral::numarDinInceput(txtCotaTVA->text()));
+    txtCotaTVA->setText(QString::number(v, 'f', 0));
+    if (v >= 0 && v <= 100 && modGeneral::existaCotaTVA(int(v))) {
+        QString c = txtCotaTVA->text();
+        selecteazaCotaTVAProdus(c);
+        tabelsetari::CotaTVA.scrieText(txtCotaTVA->text());
+        return;
+    }
+    spune(QStringLiteral("Cota TVA nu este valida. Verificati valoarea introdusa!"), mesaje::Icon::Informatie);
+    txtCotaTVA->setText(tabelsetari::CotaTVA.text());
+    txtCotaTVA_KeyUp();
+}
+
+void frmEditor::txtDiscount_LostFocus() {
+    // a comma is no decimal point here: "2,5" reads as 2
+    const double v = modGeneral::numarDinInceput(txtDiscount->text());
+    txtDiscount->setText(modGeneral::formateazaNumar(v, 2));
+    if (v >= 0 && v <= 100) {
+        seteazaDiscount();
+        if (sesiune().areFirma()) calculeazaTotal();
+        return;
+    }
+    spune(mesajDiscount, mesaje::Icon::Informatie);
+    txtDiscount->setText(QStringLiteral("0"));
+}
+
+void frmEditor::txtDiscountProdus_LostFocus() {
+    const double v = modGeneral::numarDinInceput(cuPunct(txtDiscountProdus->text()));
+    txtDiscountProdus->setText(modGeneral::formateazaNumar(v, 2));
+    if (v >= 0 && v <= 100) return;
+    spune(mesajDiscount, mesaje::Icon::Informatie);
+    txtDiscountProdus->setText(QStringLiteral("0"));
+}
+
+void frmEditor::txtCantitate_LostFocus() {
+    const double v = modGeneral::rotunjeste(modGeneral::numarDinInceput(cuPunct(txtCantitate->text())), 3);
+    if (!txtCantitate->text().isEmpty())
+        txtCantitate->setText(v == std::floor(v) ? QString::number(v, 'f', 0) : modGeneral::formateazaNumar(v, 3));
+    if (cmdAdauga->text() == QLatin1String("Modifica") && m_stornareInCurs &&
+        (std::fabs(v) > std::fabs(m_cantitateLaIntrare) || v >= 0)) {
+        spune(QStringLiteral("Cantitatea introdusa e mai mare decat cea permisa pentru stornare!"),
+              mesaje::Icon::Critic);
+        txtCantitate->setText(numarSimplu(m_cantitateLaIntrare));
+    }
+}
+
+void frmEditor::txtPret_LostFocus() {
+    if (txtPret->text().isEmpty()) return;
+    const double v = modGeneral::numarDinInceput(cuPunct(txtPret->text()));
+    txtPret->setText(modGeneral::formateazaNumar(v, preturiFaraTva() ? globale::precizieCalcul : 2));
+}
+
+// ---- Balloon hints ----
+
+namespace {
+// Nothing is rebuilt while a modal window is open over the main window.
+bool fereastraBlocata(QWidget* w) {
+    QWidget* modal = QApplication::activeModalWidget();
+    return !w->window()->isEnabled() || (modal && modal != w->window());
+}
+CTooltip* balonNou(CTooltip*& vechi, QWidget* control, const QString& titlu, const QString& text, QObject* parinte) {
+    delete vechi;  // the earlier hint goes with its object
+    auto* b = new CTooltip(parinte);
+    b->setParentControl(control);
+    b->setText(text);
+    b->setStyle(CTooltip::TTBalloon);
+    b->setCentered(true);
+    b->setBackColor(QColor(0xFF, 0xFF, 0xFF));
+    b->setForeColor(QColor(0, 0, 0));
+    if (!text.trimmed().isEmpty()) b->setTitle(titlu);
+    b->Create();
+    vechi = b;
+    return b;
+}
+}  // namespace
+
+void frmEditor::afiseazaBalonClient() {
+    if (fereastraBlocata(this) || !sesiune().areFirma() || cmbClient->currentIndex() < 0) return;
+    QString text;
+    try {
+        const auto f = modEditor::ultimaFacturaClient(sesiune().idFirma(), cmbClient->currentData().toInt());
+        if (!f) {
+            text = QStringLiteral("Nu exista facturi inregistrate pentru clientul selectat");
+        } else if (f->linii.isEmpty()) {
+            text = QStringLiteral("Eroare in baza de date!");
+        } else {
+            const QString linie = QStringLiteral("-----------------------");
+            text = QStringLiteral("Factura seria ") + f->serie + QStringLiteral(" nr. ") + QString::number(f->numar) +
+                   QStringLiteral(" din ") + f->data.toString(formatData) + QStringLiteral("\r\n") + linie +
+                   QStringLiteral("\r\n");
+            for (const auto& l : f->linii)
+                text += QString::number(l.nrcrt) + QStringLiteral(". ") + l.denumire + QStringLiteral("\r\n");
+            // the total in the document's own currency
+            text += linie + QStringLiteral("\r\nTotal: ") + numarSimplu(f->totalValoare) + QLatin1Char(' ') +
+                    (f->moneda.isEmpty() ? QStringLiteral("RON") : f->moneda);
+        }
+    } catch (const std::exception&) {
+        return;  // the hint attached before stays
+    }
+    balonNou(m_balonClient, cmbClient, QStringLiteral("Ultima factura pt ") + cmbClient->currentText(), text, this);
+}
+
+void frmEditor::afiseazaBalonGestiune() {
+    if (fereastraBlocata(this)) return;
+    balonNou(m_balonGestiune, cmbGestiune, QStringLiteral("Selectati o gestiune din care se scade stocul"),
+             QStringLiteral("Selectati gestiunea din care se vor scadea produsele din stoc.\r\nGestiunile se pot "
+                            "adauga/modifica din aplicatia Morvana.\r\n"),
+             this);
+}
+
+// ---- Currency labels ----
+
+void frmEditor::hoverMoneda(QObject* o, bool intra) {
+    auto aspect = [](QLineEdit* t, bool hover) {
+        QFont f = t->font();
+        f.setUnderline(hover);
+        t->setFont(f);
+        QPalette p = t->palette();
+        p.setColor(QPalette::Text, hover ? QColor(0, 0, 128) : QApplication::palette().color(QPalette::Highlight));
+        t->setPalette(p);
+    };
+    if (!intra) {
+        aspect(static_cast<QLineEdit*>(o), false);
+        static_cast<QWidget*>(o)->unsetCursor();
+        return;
+    }
+    if (o == txtMoneda) {
+        aspect(txtMoneda, false);
+        aspect(txtMonedaEmitere, false);
+        if (m_dialogMonedaDeschis) return;
+        txtMoneda->setCursor(m_doc.numar() == 0 ? Qt::UpArrowCursor : Qt::ForbiddenCursor);
+        aspect(txtMoneda, true);
+    } else {
+        txtMonedaEmitere->setCursor(Qt::UpArrowCursor);
+        aspect(txtMonedaEmitere, true);
+        aspect(txtMoneda, false);
+    }
+}
+
+void frmEditor::txtMoneda_Click(bool emitere) {
+    m_dialogMonedaDeschis = true;
+    QLineEdit* t = emitere ? txtMonedaEmitere : txtMoneda;
+    t->unsetCursor();
+    hoverMoneda(t, false);
+    if (auto f = comenzi::fereastra(emitere ? comenzi::OptiuniMonedaEmitere : comenzi::OptiuniMoneda)) f(window());
+    m_dialogMonedaDeschis = false;
+}
+
+// ---- Extra document text ----
+
+void frmEditor::cmdAlteInfo_Click() {
+    frmAlteInfo f(textAlteInfo, window());
+    f.exec();
+    textAlteInfo = f.text();
+}

@@ -1,0 +1,519 @@
+// The entry row's command: adding, merging and modifying a line, its tourist-tax and discount lines.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <cmath>
+#include "catalogue/modCursBNR.h"
+#include "catalogue/modProduse.h"
+#include "catalogue/modStoc.h"
+#include "core/globale.h"
+#include "core/mesaje.h"
+#include "core/numere.h"
+#include "core/sesiune.h"
+#include "core/tabelsetari.h"
+#include "editor/frmEditor.h"
+#include "editor/modEditor.h"
+#include "editor/pret.h"
+#include "editor/tipuri.h"
+#include "partners/modSerii.h"
+#include "ui/comenzi.h"
+#include "ui/socluri.h"
+
+using namespace editor;
+
+namespace {
+constexpr double limitaValoare = 2147483647.0;
+const QString taxaStatiune = QStringLiteral("Taxa statiune");
+
+double valoare(const QString& text) {
+    QString t = text;
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    return modGeneral::numarDinInceput(t);
+}
+mesaje::Raspuns intreaba(const QString& text, mesaje::Butoane b, mesaje::Icon i) { return mesaje::arata(text, b, i); }
+void spune(const QString& text, mesaje::Icon i) { mesaje::arata(text, mesaje::Butoane::Ok, i); }
+}  // namespace
+
+bool frmEditor::esteRandModificat(int rand) const {
+    return cmdAdauga->text() == QLatin1String("Modifica") && cmdAdauga->property("Tag").toString().toInt() - 1 == rand;
+}
+
+void frmEditor::scrieLinie(int i) { scrieRand(i); }
+
+void frmEditor::blocheazaGestiune(bool da) {
+    cmbGestiune->setEnabled(!da);
+    lblGestiune->setEnabled(!da);
+}
+
+// Every line row rewritten from the document; the total rows below them rebuilt.
+void frmEditor::reafiseazaLinii() {
+    grdProduse->setUpdatesEnabled(false);
+    const int n = m_doc.numar();
+    grdProduse->setRowCount(n + 3);
+    for (int i = 0; i < n; ++i) scrieRand(i);
+    for (int r = n; r < n + 3; ++r)
+        for (int c = 0; c < grdProduse->columnCount(); ++c)
+            if (grdProduse->item(r, c)) grdProduse->item(r, c)->setText(QString());
+    calculeazaTotal();
+    grdProduse->setUpdatesEnabled(true);
+}
+
+QString frmEditor::getNotaCurs(double pret, const QString& moneda, double curs) const {
+    if (pret <= 0 || cmbMoneda->currentData().toInt() == globale::idMonedaCurenta || cmbTipAct->currentIndex() == 5 ||
+        !tabelsetari::ExplicatiiProdus.da())
+        return {};
+    const QString p = modGeneral::formateazaNumar(pret, globale::precizieCalcul);
+    const QString w = modCursBNR::getNumeMoneda(globale::idMonedaCurenta);
+    const double curent = globale::cursCurent;
+    if (curs != 1 && curent != 1) {
+        const double x = modGeneral::rotunjeste(curs / curent, 4);
+        if (x == 1) return {};
+        return QStringLiteral(" (") + p + QLatin1Char(' ') + moneda + QStringLiteral(" | 1 ") + moneda +
+               QStringLiteral(" = ") + numarSimplu(x) + QLatin1Char(' ') + w + QLatin1Char(')');
+    }
+    if (curs != 1)
+        return QStringLiteral(" (") + p + QLatin1Char(' ') + moneda + QStringLiteral(" | 1 ") + moneda +
+               QStringLiteral(" = ") + numarSimplu(curs) + QStringLiteral(" RON)");
+    return QStringLiteral(" (") + p + QLatin1Char(' ') + moneda + QStringLiteral(" | 1 RON = ") +
+           numarSimplu(modGeneral::rotunjeste(1.0 / curent, 4)) + QLatin1Char(' ') + w + QLatin1Char(')');
+}
+
+void frmEditor::cmdAdauga_Click() {
+    // 1. the checks, in order
+    // the working firm comes from the session
+    if (!sesiune().areFirma()) {
+        spune(QStringLiteral("Nu exista furnizor activ. Adaugati un furnizor sau selectati un furnizor de lucru!"),
+              mesaje::Icon::Informatie);
+        return;
+    }
+    const bool catalog = !cmbProdus->isHidden();
+    QLineEdit* cutieNume = catalog ? cmbProdus->lineEdit() : txtProdus;
+    QWidget* focusNume = catalog ? static_cast<QWidget*>(cmbProdus) : txtProdus;
+    const bool ales = catalog && cmbProdus->currentIndex() >= 0 &&
+                      cmbProdus->currentText() == cmbProdus->itemText(cmbProdus->currentIndex());
+    modProduse::DateProdus produs;
+    produs.id = -1;
+    if (ales) produs = modProduse::getDateProdus(cmbProdus->currentData().toInt());
+    if (produs.tip == 2 && valoare(txtDiscountProdus->text()) > 0) {
+        if (intreaba(
+                QStringLiteral("Nu se poate aplica discount per produs in cazul unui produs de tip 'Serviciu cazare'! "
+                               "\r\nDaca doriti sa aplicati discount per factura, accesati Optiuni -> Setari program "
+                               "-> Discount/tva per factura/produs!\r\nDoriti adaugarea produsului fara discount?"),
+                mesaje::Butoane::YesNo, mesaje::Icon::Informatie) != mesaje::Yes)
+            return;
+        txtDiscountProdus->setText(QStringLiteral("0"));
+    }
+    verificaRotunjirePret();
+    const double c = valoare(cmbCotaTVAProdus->currentText());
+    double p = valoare(txtPret->text());
+    const double q = valoare(txtCantitate->text());
+    const bool faraTva = preturiFaraTva();
+    const int tip = cmbTipAct->currentIndex();
+    if (m_bonFiscal && modCursBNR::getIdMoneda(QStringLiteral("RON")) != globale::idMonedaCurenta) {
+        spune(QStringLiteral("Nu se pot emite bonuri fiscale decat in RON!"), mesaje::Icon::Critic);
+        return;
+    }
+    if (m_bonFiscal && !modProduse::existaProdus(cmbProdus->currentText())) {
+        spune(catalog ? QStringLiteral("Nu se pot emite bonuri decat cu produse din nomenclator!")
+                      : QStringLiteral("Nu se pot emite bonuri decat cu produse din nomenclator!\r\nPentru a activa "
+                                       "nomenclatorul de produse accesati \r\nOptiuni -> Setari program -> Nomenclator "
+                                       "produse!"),
+              mesaje::Icon::Critic);
+        return;
+    }
+    if (m_bonFiscal && lblFaraTva->property("Tag").toString() == QLatin1String("False") &&
+        p != modGeneral::rotunjeste(p, 2)) {
+        spune(QStringLiteral("Pe bonul fiscal preturile trebuie sa aiba maxim doua zecimale!"), mesaje::Icon::Critic);
+        txtPret->setFocus();
+        return;
+    }
+    if (q * p > limitaValoare) {
+        spune(
+            QStringLiteral("Ati introdus valori prea mari la cantitate si/sau pret unitar!\r\nCantitate x Pret Unitar "
+                           "trebuie sa fie mai mic decat 2147483647"),
+            mesaje::Icon::Critic);
+        txtCantitate->setText(QStringLiteral("0"));
+        txtPret->setText(QStringLiteral("0"));
+        txtCantitate->setFocus();
+        return;
+    }
+    if (cutieNume->text().isEmpty()) {
+        spune(QStringLiteral("Nu ati completat denumirea produsului sau serviciului"), mesaje::Icon::Informatie);
+        focusNume->setFocus();
+        return;
+    }
+    if (txtUM->text().isEmpty()) {
+        spune(QStringLiteral("Nu ati completat unitatea de masura"), mesaje::Icon::Informatie);
+        txtUM->setFocus();
+        return;
+    }
+    if (q == 0) {
+        spune(QStringLiteral("Nu ati completat cantitatea"), mesaje::Icon::Informatie);
+        txtCantitate->setFocus();
+        return;
+    }
+    if (p < 0) {
+        spune(QStringLiteral("Pretul produsului sau serviciului nu poate fi negativ!\r\nPentru a emite facturi storno "
+                             "introduceti valoarea negativa in campul Cantitate!"),
+              mesaje::Icon::Atentie);
+        txtPret->setFocus();
+        return;
+    }
+    if (txtSerie->text().isEmpty() && !m_bonFiscal) {
+        spune(QStringLiteral("Nu este definita seria documentului! \rDefiniti o serie din meniul Furnizori->Lista "
+                             "furnizori->Modifica"),
+              mesaje::Icon::Critic);
+        return;
+    }
+    // the line being modified, when the row holds one: the modification acts on it whatever is selected meanwhile
+    const bool modificare = cmdAdauga->text() != QLatin1String("Adauga");
+    const int randModificat = cmdAdauga->property("Tag").toString().toInt() - 1;
+    if (modificare && (randModificat < 0 || randModificat >= m_doc.numar())) return;
+
+    // 2. stock, except on proformas and recurring invoices
+    const int idMonedaLinie =
+        cmbMoneda->currentIndex() >= 0 ? cmbMoneda->currentData().toInt() : globale::idMonedaCurenta;
+    if (tip != 1 && tip != 5) {
+        if (cmbGestiune->currentIndex() < 0 && cmbGestiune->isEnabled()) {
+            spune(QStringLiteral("Nu ati selectat o gestiune de lucru!"), mesaje::Icon::Critic);
+            cmbGestiune->setFocus();
+            return;
+        }
+        // a disabled box without a warehouse (a stored document without one) has no stock to check
+        if (produs.id > 0 && produs.tip > 0 && cmbGestiune->currentIndex() >= 0) {
+            const int g = cmbGestiune->currentData().toInt();
+            modStoc::LinieStoc ls;
+            ls.idProdus = produs.id;
+            ls.idGestiune = g;
+            if (q > 0) {
+                // the whole quantity the document takes of the product, this line's new quantity included
+                double total = q;
+                for (int i = 0; i < m_doc.numar(); ++i) {
+                    const Linie& l = m_doc.linie(i);
+                    if (l.tip == TipLinie::Produs && l.idProdus == produs.id && !(modificare && i == randModificat))
+                        total += valoare(l.cantitate);
+                }
+                ls.cantitate = total;
+                const double s = modStoc::getCantitateStoc(ls, g);
+                if (total > s) {
+                    if (s > 0)
+                        spune(QStringLiteral("Stoc insuficient, in stoc exista doar ") + numarSimplu(s) +
+                                  QLatin1Char(' ') + produs.um + QLatin1Char('!'),
+                              mesaje::Icon::Critic);
+                    else
+                        spune(QStringLiteral("Produsul nu se afla pe stoc in gestiunea ") + cmbGestiune->currentText() +
+                                  QLatin1Char('!'),
+                              mesaje::Icon::Critic);
+                    return;
+                }
+            }
+            const double m = modStoc::getPretAchizitieMinim(ls, g);
+            const int ron = modCursBNR::getIdMoneda(QStringLiteral("RON"));
+            const double pRon = idMonedaLinie == ron ? p : modCursBNR::convertesteSuma(p, idMonedaLinie, ron);
+            if (m > pRon &&
+                intreaba(QStringLiteral("Atentie! Pretul de intrare este mai mare decat pretul de iesire!\r\nDoriti in "
+                                        "continuare sa adaugati produsul?"),
+                         mesaje::Butoane::YesNo, mesaje::Icon::Intrebare) != mesaje::Yes)
+                return;
+        }
+    }
+
+    // 3. preparation
+    const double d = valoare(txtDiscountProdus->text());
+    if (d > 0) txtDiscount->setText(QStringLiteral("0"));
+    const bool cuTva = documentCuTva();
+    double net = pretNet(p, c, faraTva);
+
+    // 4. a product typed that the catalogue does not hold
+    const bool explicatieAleasa = cmbExplicatieTVA->currentIndex() >= 0;
+    if (catalog && !ales && !modProduse::existaProdus(cmbProdus->currentText())) {
+        if (intreaba(
+                QStringLiteral("Produsul introdus nu se regaseste in nomenclator. Doriti sa memorati acest produs?"),
+                mesaje::Butoane::YesNo, mesaje::Icon::Intrebare) == mesaje::Yes) {
+            const bool cuExplicatie = c == 0 && explicatieAleasa;
+            modEditor::adaugaProdus(cmbProdus->currentText().trimmed(), txtUM->text().trimmed(), net, idMonedaLinie, c,
+                                    cuExplicatie ? cmbExplicatieTVA->currentData().toInt() : 0);
+        }
+    }
+
+    // 5. a price in another currency becomes one in the working currency
+    double netInainte = 0;
+    if (idMonedaLinie != globale::idMonedaCurenta) {
+        const double convertit = modCursBNR::convertesteSuma(p, idMonedaLinie, globale::idMonedaCurenta);
+        txtPret->setText(modGeneral::formateazaNumar(convertit, globale::precizieCalcul));
+        netInainte = net;
+        p = valoare(txtPret->text());
+        net = pretNet(p, c, faraTva);
+    }
+
+    // 6. name, code, product kind and the rate note
+    QString nume = modGeneral::eliminaNotaCurs(catalog ? cmbProdus->currentText() : QString(), coduriMonezi());
+    const QString codMoneda = cmbMoneda->currentText();
+    const double cursLinie = modCursBNR::getCursMoneda(idMonedaLinie);
+    QString cod;
+    int tipProdus = 0;
+    if (!ales) {
+        nume += getNotaCurs(netInainte, codMoneda, cursLinie);
+    } else if (produs.id > 0) {
+        cod = produs.cod;
+        tipProdus = produs.tip;
+        if (produs.cotaTVA != valoare(txtCotaTVA->text()) && !tabelsetari::TVAPerProdus.da() && cuTva &&
+            tip != indexAviz) {
+            spune(QStringLiteral("Atentie! cota tva a produsului din nomenclator (") + numarSimplu(produs.cotaTVA) +
+                      QStringLiteral("%) e diferita de cota unica de pe factura (") + txtCotaTVA->text() +
+                      QStringLiteral(")%!"),
+                  mesaje::Icon::Atentie);
+            if (m_bonFiscal) return;
+        }
+        nume += getNotaCurs(netInainte, codMoneda, cursLinie);
+    }
+    const QString numeLinie = txtProdus->isHidden() ? nume : txtProdus->text() + nume;
+    const QString numeScris = (tip == 5 || tip == 6) ? numeLinie : modProduse::inlocuiesteLunaAn(numeLinie);
+
+    // 7. an identical line: same code, name, price, rate and unit of measure
+    int n = globale::precizieCalcul;
+    double cantitateExistenta = 0;
+    const QString um = txtUM->text();
+    int identic = -1;
+    if (!modificare)
+        identic = m_doc.cautaLinieIdentica(cod, numeLinie, modGeneral::rotunjeste(net, n), c, firmaPlatitoare(),
+                                           cantitateExistenta, &um);
+
+    // 8. writing the line
+    const QString cotaText = cuTva ? QString::number(int(c)) : QString();
+    const int idExplicatie = explicatieAleasa ? cmbExplicatieTVA->currentData().toInt() : 0;
+    int r = -1;
+    double qScris = q;
+    bool faraLinie = false;
+    if (modificare) {
+        r = randModificat;
+        Linie l = m_doc.linie(r);
+        l.produs = numeScris;
+        l.cota = cotaText;
+        l.um = um;
+        l.cantitate = numarSimplu(q);
+        l.idExplicatie = cmbCotaTVAProdus->currentText() == QLatin1String("0") && explicatieAleasa ? idExplicatie : 0;
+        m_doc.inlocuieste(r, l);
+        if (m_doc.discountAl(r) >= 0) m_doc.scoateDiscount(r);
+        tipProdus = l.tipProdus;
+    } else if (identic < 0) {
+        Linie l;
+        l.produs = numeScris;
+        l.cod = cod;
+        l.idProdus = ales ? produs.id : -1;
+        l.tipProdus = tipProdus;
+        l.cota = cotaText;
+        l.um = um;
+        l.cantitate = numarSimplu(q);
+        if (explicatieAleasa && tabelsetari::TVAPerProdus.da()) l.idExplicatie = idExplicatie;
+        r = m_doc.adauga(l, m_platitorGrid);
+        if (tipProdus == 2) {
+            Linie t;
+            t.tip = TipLinie::TaxaStatiune;
+            t.produs = taxaStatiune;
+            t.idProdus = -1;
+            t.cota = cuTva ? QStringLiteral("0") : QString();
+            t.um = um;
+            t.cantitate = numarSimplu(q);
+            m_doc.adauga(t, m_platitorGrid);
+        }
+    } else {
+        r = identic;
+        qScris = q + cantitateExistenta;
+        Linie l = m_doc.linie(r);
+        tipProdus = l.tipProdus;
+        if (qScris == 0) {
+            // the quantities cancel out: the line goes, with its discount and tourist-tax lines
+            const bool cuTaxa = r + 1 < m_doc.numar() && m_doc.linie(r + 1).tip == TipLinie::TaxaStatiune;
+            m_doc.sterge(r);
+            if (cuTaxa) m_doc.sterge(r);
+            faraLinie = true;
+        } else {
+            l.cantitate = numarSimplu(qScris);
+            m_doc.inlocuieste(r, l);
+        }
+    }
+
+    double procentDiscount = d;
+    QString textDiscount = txtDiscountProdus->text();
+    if (!faraLinie) {
+        // prices of the line and of its tourist-tax line
+        bool ridicata = false;
+        const CeluleLinie cel = calculeazaLinie(p, qScris, c, faraTva, txtPret->text(), n, &ridicata);
+        Linie l = m_doc.linie(r);
+        l.pret = cel.pret;
+        l.valoare = cel.valoare;
+        l.tva = cel.tva;
+        l.tvaUnitar = cel.tvaUnitar;
+        m_doc.inlocuieste(r, l);
+        if (tipProdus == 2 && r + 1 < m_doc.numar() && m_doc.linie(r + 1).produs == taxaStatiune) {
+            Linie t = m_doc.linie(r + 1);
+            if (modificare) {
+                t.cota = cuTva ? QStringLiteral("0") : QString();
+                t.um = um;
+            }
+            t.cantitate = numarSimplu(qScris);
+            const double netTaxa = faraTva ? p : cel.net;
+            const double taxa = modGeneral::rotunjeste(produs.procentTaxa * netTaxa / 100.0, n);
+            if (!faraTva) {
+                const int dz = modGeneral::calculeazaZecimalePret(qScris, taxa, c);
+                if (dz > n) n = dz, ridicata = true;
+            }
+            const CeluleLinie ct = calculeazaTaxaStatiune(produs.procentTaxa, netTaxa, qScris, faraTva, n);
+            t.pret = ct.pret;
+            t.valoare = ct.valoare;
+            t.tva = ct.tva;
+            t.tvaUnitar = ct.tvaUnitar;
+            m_doc.inlocuieste(r + 1, t);
+        }
+        if (ridicata) {
+            globale::precizieCalcul = n;
+            m_doc.reformateazaPreturi(n);
+            // the line just written keeps the price text of its own computation
+            Linie x = m_doc.linie(r);
+            x.pret = cel.pret;
+            m_doc.inlocuieste(r, x);
+        }
+        // a merged line keeps one discount line, recomputed for its new value
+        if (identic >= 0) {
+            const double existent = m_doc.getDiscountProdus(r);
+            if (existent > 0) {
+                if (procentDiscount <= 0) {
+                    procentDiscount = existent;
+                    textDiscount = m_doc.linie(m_doc.discountAl(r)).procentDiscount;
+                }
+                m_doc.scoateDiscount(r);
+            }
+        }
+    }
+    reafiseazaLinii();
+
+    // 9. the per-product discount: right below its line
+    if (!faraLinie && procentDiscount > 0) {
+        const QString salvat = txtDiscountProdus->text();
+        txtDiscountProdus->setText(textDiscount);
+        adaugaDiscountProdus(numeScris, valoare(m_doc.linie(r).valoare), valoare(m_doc.linie(r).tva), r + 2);
+        txtDiscountProdus->setText(salvat);
+        txtDiscount->setEnabled(false);
+    }
+
+    // 10. totals and reset; the currency and the warehouse stay as they are while the document has lines
+    calculeazaTotal();
+    const bool areLinii = m_doc.numar() > 0;
+    blocheazaMoneda(areLinii);
+    blocheazaGestiune(areLinii);
+    cmdAdauga->setText(QStringLiteral("Adauga"));
+    cmdAdauga->setProperty("Tag", QString());
+    txtPret->clear();
+    txtCantitate->clear();
+    txtProdus->clear();
+    cmbProdus->setEditText(QString());
+    if (!txtProdus->isHidden()) {
+        txtProdus->setFocus();
+    } else {
+        socluri::catalog().cautaProdusComboMain();
+        {
+            const QSignalBlocker b(cmbProdus);
+            cmbProdus->setCurrentIndex(-1);
+            cmbProdus->setEditText(QString());
+        }
+        cmbProdus->setFocus();
+    }
+    cmbExplicatieTVA->setCurrentIndex(-1);
+    if (areLinii) {
+        txtCotaTVA->setEnabled(false);
+        cmbTipAct->setEnabled(false);
+    } else {
+        // a merge took the last line away: as after deleting it
+        txtCotaTVA->setEnabled(!tabelsetari::TVAPerProdus.da() && !txtCotaTVA->isReadOnly());
+        cmbTipAct->setEnabled(true);
+    }
+    txtDiscountProdus->setText(QStringLiteral("0"));
+}
+
+void frmEditor::adaugaDiscountProdus(const QString& produs, double valoareLinie, double tvaLinie, int rand) {
+    Linie baza;
+    baza.produs = produs;
+    baza.valoare = modGeneral::formateazaNumar(valoareLinie, 2);
+    baza.tva = modGeneral::formateazaNumar(tvaLinie, 2);
+    const bool platitor = firmaPlatitoare();
+    const QString cota = platitor ? QString::number(int(valoare(cmbCotaTVAProdus->currentText()))) : QString();
+    Linie l = liniaDiscount(baza, txtDiscountProdus->text(), platitor, cota, coduriMonezi());
+    // the amounts in their shortest form
+    l.pret = numarSimplu(valoare(l.pret));
+    l.valoare = numarSimplu(valoare(l.valoare));
+    l.tva = numarSimplu(valoare(l.tva));
+    if (rand < 1 || rand > m_doc.numar())
+        m_doc.adauga(l, platitor);
+    else
+        m_doc.insereaza(rand - 1, l, platitor);
+    reafiseazaLinii();
+}
+
+double frmEditor::getDiscountProdus(int rand) const {
+    if (rand < 1 || rand > m_doc.numar()) return 0;
+    return m_doc.getDiscountProdus(rand - 1);
+}
+
+void frmEditor::faLocGrid(int rand) {
+    if (rand < 1) return;
+    Linie gol;
+    gol.idProdus = -1;
+    if (rand > m_doc.numar())
+        m_doc.adauga(gol, m_platitorGrid);
+    else
+        m_doc.insereaza(rand - 1, gol, m_platitorGrid);
+    reafiseazaLinii();
+}
+
+void frmEditor::eliminaDiscountZero() {
+    for (int i = 0; i < m_doc.numar();) {
+        const Linie& l = m_doc.linie(i);
+        if (l.produs.contains(QLatin1String("discount")) && valoare(l.valoare) == 0)
+            m_doc.sterge(i);
+        else
+            ++i;
+    }
+    reafiseazaLinii();
+}
+
+void frmEditor::seteazaDiscount(std::optional<bool> fortat) {
+    txtDiscount->setEnabled(fortat ? *fortat : !tabelsetari::DiscountPerProdus.da());
+    const bool produs = !txtDiscount->isEnabled() && cmbTipAct->currentIndex() != indexAviz;
+    txtDiscountProdus->setEnabled(produs);
+    lblDiscountProdus->setEnabled(produs);
+}
+
+void frmEditor::selecteazaGestiune(int id) {
+    const QSignalBlocker b(cmbGestiune);
+    cmbGestiune->setCurrentIndex(-1);
+    for (int i = 0; i < cmbGestiune->count(); ++i)
+        if (cmbGestiune->itemData(i).toInt() == id) cmbGestiune->setCurrentIndex(i);
+    if (cmbGestiune->currentIndex() < 0) cmbGestiune->setEditText(QString());
+}
+
+void frmEditor::activeazaIntroducereProduse(bool activ) {
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{cmdAdauga, grdProduse, cmbProdus, txtProdus, cmbCotaTVAProdus, txtUM,
+                                         txtCantitate, txtPret, cmbMoneda, txtDiscountProdus, cmbExplicatieTVA})
+        w->setEnabled(activ);
+}
+
+void frmEditor::deschideSeriiDocumente() {
+    unsetCursor();
+    const int id = sesiune().areFirma() ? sesiune().idFirma() : 0;
+    if (id > 0) {
+        const QList<QPair<QString, int>> serii = {{QStringLiteral("facturi"), 1},
+                                                  {QStringLiteral("proforme"), 3},
+                                                  {QStringLiteral("avize"), 5},
+                                                  {QStringLiteral("chitante"), 0}};
+        for (const auto& s : serii) {
+            const QString serie = modEditor::getSerieCurenta(s.first, id);
+            if (!serie.isEmpty()) modSerii::adaugaSerie(id, serie, s.second);
+        }
+    }
+    if (auto f = comenzi::fereastra(comenzi::FurnizoriSerii)) f(window());
+    cmbTipAct_Click();
+}

@@ -1,0 +1,498 @@
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include "catalogue/modCursBNR.h"
+#include "core/bazadate.h"
+#include "core/folderprogram.h"
+#include "core/globale.h"
+#include "core/setari.h"
+#include "core/tabelsetari.h"
+#include "editor/frmAlteInfo.h"
+#include "editor/socluriEditor.h"
+#include "partners/modFurnizori.h"
+#include "program/inregistrare.h"
+#include "shell/tests/mediumain.h"
+#include "testsupport/mutatii.h"
+#include "testsupport/randuri.h"
+#include "ui/balon.h"
+#include "ui/comenzi.h"
+#include "ui/txtdata.h"
+
+// The editor's fields, hints, currency labels and extra text on the real main window.
+class CampuriInMain : public MainTest {
+protected:
+    void porneste() {
+        idFirma = randuri::firma("Firma Test", {}, "AB");
+        tabelsetari::UltimFurnizor.scrieText(QString::number(idFirma));
+        if (tabelsetari::ZileScadenta.text().isEmpty()) setari::scrie("ZileScadenta", "30");
+        if (tabelsetari::CotaTVA.text().isEmpty()) setari::scrie("CotaTVA", "19");
+        inregistreazaSubsistemele();
+        fereastra().Form_Load();
+        EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
+        fereastra().show();
+        fereastra().activateWindow();
+        QApplication::setActiveWindow(&fereastra());
+        QCoreApplication::processEvents();
+        ed().cmbTipAct->setCurrentIndex(0);
+        globale::precizieCalcul = 2;
+    }
+    void TearDown() override {
+        fereastra().hide();
+        globale::precizieCalcul = 2;
+        MainTest::TearDown();
+    }
+    frmEditor& ed() { return *socluEditor().zona(); }
+    QString focus() {
+        QWidget* w = QApplication::focusWidget();
+        if (w && w->parentWidget() && qobject_cast<QComboBox*>(w->parentWidget())) w = w->parentWidget();
+        return w ? w->objectName() : QString();
+    }
+    // Enters the field, types over its text and leaves it with Enter.
+    void tasteaza(QWidget* w, const QString& text) {
+        w->setFocus();
+        QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+        if (!text.isEmpty()) QTest::keyClicks(w, text);
+        QTest::keyClick(w, Qt::Key_Return);
+    }
+    int idFirma = 0;
+};
+
+TEST_F(CampuriInMain, RegulileCampurilorLaParasire) {
+    porneste();
+    struct Caz {
+        QLineEdit* camp;
+        const char* tastat;
+        const char* ramas;
+        const char* mesaj;  // "" none
+    };
+    const QString discount = "Eroare procent discount. Verificati valoarea introdusa (sa fie intre 0-100)!";
+    const QList<Caz> cazuri = {
+        {ed().txtNumar, "12abc", "12", ""},
+        {ed().txtNumar, "0", "0", "Numar incorect!"},
+        {ed().txtNumar, "2147483648", "2147483648", "Numar factura prea mare! Numarul maxim admis e 2147483647"},
+        {ed().txtNumar, "3", "3", ""},  // the focus stayed until a good number was typed
+        {ed().txtDiscount, "2,5", "2.00", ""},
+        {ed().txtDiscount, "101", "0", "Eroare procent discount. Verificati valoarea introdusa (sa fie intre 0-100)!"},
+        {ed().txtPenalizare, "0,15", "0.15", ""},
+        {ed().txtCantitate, "2,000", "2", ""},
+        {ed().txtCantitate, "2.5", "2.500", ""},
+        {ed().txtPret, "3,1", "3.10", ""},
+        {ed().txtCotaTVA, "7", "19", "Cota TVA nu este valida. Verificati valoarea introdusa!"},
+        {ed().txtCotaTVA, "9", "9", ""},
+        {ed().txtMijlocTransport, "b-12-xyz abcdefghijklmnop", "B-12-XYZ ABCDEFGHIJK", ""},
+        {ed().txtBISeria, "xbabcd", "XBAB", ""},
+        {ed().txtContract, "  C-1  ", "C-1", ""},
+        {ed().txtIntocmitNume, "ion popescu-radu", "Ion Popescu-Radu", ""},
+        {ed().txtIntocmitCNP, " 18001011234567 ", "1800101123456", ""},
+    };
+    for (const Caz& c : cazuri) {
+        const int inainte = int(raspunsuri->afisate.size());
+        tasteaza(c.camp, c.tastat);
+        EXPECT_EQ(c.camp->text(), c.ramas) << c.tastat;
+        if (*c.mesaj) {
+            EXPECT_EQ(raspunsuri->ultimulText(), c.mesaj) << c.tastat;
+        } else {
+            EXPECT_EQ(raspunsuri->afisate.size(), inainte)
+                << c.tastat << ": " << raspunsuri->ultimulText().toStdString();
+        }
+    }
+    EXPECT_EQ(tabelsetari::CotaTVA.text(), "9") << "a valid rate becomes the default";
+    EXPECT_EQ(ed().cmbCotaTVAProdus->currentText(), "9");
+    ed().txtCotaTVA->setReadOnly(true);  // a firm without VAT: the box shows 0, locked
+    ed().txtCotaTVA->setText("0");
+    ed().txtCotaTVA->setFocus();
+    ed().txtContract->setFocus();
+    EXPECT_EQ(tabelsetari::CotaTVA.text(), "9") << "passing through the locked box changes no default";
+    ed().txtCotaTVA->setReadOnly(false);
+    bd::Interogare f("select intocmitnume,intocmitcnp from furnizori where id=?", {idFirma});
+    ASSERT_TRUE(f.next());
+    EXPECT_EQ(f.text("intocmitnume"), "Ion Popescu-Radu") << "saved on the firm at once";
+    EXPECT_EQ(f.text("intocmitcnp"), "1800101123456");
+}
+
+TEST_F(CampuriInMain, NumarulFolositSiDataDocumentului) {
+    porneste();
+    ed().txtData->seteazaData(QDate(2026, 3, 5));
+    bd::executa("insert into facturi(tip,idfurnizor,serie,numar,data) values(1,?,'AB',5,'2026-02-01')", {idFirma});
+    bd::executa("insert into facturi(tip,idfurnizor,serie,numar,data) values(3,?,'AB',6,'2026-02-01')", {idFirma});
+    bd::executa("insert into facturi(tip,idfurnizor,serie,numar,data) values(1,?,'AB',7,'2025-02-01')", {idFirma});
+    tasteaza(ed().txtNumar, "5");
+    EXPECT_EQ(
+        raspunsuri->ultimulText(),
+        "Exista factura/avizul cu numarul 5 inregistrata in data 01/02/2026.\r\nVerificati numarul documentului!");
+    EXPECT_EQ(focus(), "txtNumar");
+    EXPECT_EQ(ed().txtNumar->text(),
+              QString::number(modFurnizori::getNumarUrmator(idFirma, 0, 0, QString(), QDate(2026, 3, 5))))
+        << "the next free number";
+    EXPECT_NE(ed().txtNumar->text(), "5");
+    const int mesaje = int(raspunsuri->afisate.size());
+    tasteaza(ed().txtNumar, "6");  // a proforma's number is free for an invoice
+    tasteaza(ed().txtNumar, "7");  // and so is last year's
+    EXPECT_EQ(raspunsuri->afisate.size(), mesaje);
+
+    // the due date follows the document date by ZileScadenta days; the shipping date follows too
+    ed().txtDataExpediere->seteazaData(QDate(2026, 3, 1));
+    tasteaza(ed().txtData, "10042026");
+    EXPECT_EQ(ed().txtScadenta->data(), QDate(2026, 5, 10));
+    EXPECT_EQ(ed().txtDataExpediere->data(), QDate(2026, 4, 10));
+    ed().scadentaAutomata = false;
+    tasteaza(ed().txtData, "11042026");
+    EXPECT_EQ(ed().txtScadenta->data(), QDate(2026, 5, 10));
+    // a box without a date is refused and keeps the focus
+    ed().txtScadenta->goleste();
+    ed().txtScadenta->setFocus();
+    ed().txtContract->setFocus();
+    EXPECT_EQ(raspunsuri->ultimulText(), "Verificati data introdusa!");
+    EXPECT_EQ(focus(), "txtScadenta");
+    ed().txtScadenta->seteazaData(QDate(2026, 5, 1));
+}
+
+TEST_F(CampuriInMain, CantitateaUneiStornari) {
+    porneste();
+    editor::Linie l;
+    l.produs = "Masa";
+    l.cota = "19";
+    l.um = "buc";
+    l.cantitate = "-3";
+    l.pret = "10.00";
+    l.valoare = "-30.00";
+    l.tva = "-5.70";
+    ed().adaugaLinie(l);
+    ed().seteazaStornareInCurs(true);
+    ed().grdProduse->setCurrentCell(0, 1);
+    ed().mnuModificaProdus_Click();
+    EXPECT_FALSE(ed().txtPret->isEnabled()) << "a reversal keeps its price";
+    for (const char* t : {"-4", "2"}) {
+        tasteaza(ed().txtCantitate, t);
+        EXPECT_EQ(raspunsuri->ultimulText(), "Cantitatea introdusa e mai mare decat cea permisa pentru stornare!") << t;
+        EXPECT_EQ(ed().txtCantitate->text(), "-3") << t;
+    }
+    const int mesaje = int(raspunsuri->afisate.size());
+    tasteaza(ed().txtCantitate, "-2");
+    EXPECT_EQ(ed().txtCantitate->text(), "-2");
+    EXPECT_EQ(raspunsuri->afisate.size(), mesaje);
+    ed().seteazaStornareInCurs(false);
+}
+
+TEST_F(CampuriInMain, BalonulClientuluiSiAlGestiunii) {
+    porneste();
+    const int alfa = randuri::client("Alfa", idFirma), beta = randuri::client("Beta", idFirma);
+    const int alta = randuri::firma("Alta firma", {}, "ZZ");
+    bd::executa("insert into monezi(nume,curs) values('EUR',5)");
+    const int eur = modCursBNR::getIdMoneda("EUR");
+    auto factura = [&](int firma, int client, int tip, int numar, const char* data, double total, int moneda) {
+        return int(
+            bd::insereaza("insert into facturi(tip,idfurnizor,idclient,serie,numar,data,totalvaloare,idmoneda) "
+                          "values(?,?,?,'AB',?,?,?,?) returning id",
+                          {tip, firma, client, numar, QString(data), total, moneda}));
+    };
+    auto linie = [](int idFactura, int nr, const char* nume) {
+        bd::executa("insert into facturiproduse(idfactura,nrcrt,produsdenumire,cantitate,pret) values(?,?,?,1,1)",
+                    {idFactura, nr, QString(nume)});
+    };
+    linie(factura(idFirma, alfa, 1, 4, "2026-03-01", 10, 1), 1, "Vechi");
+    const int f5 = factura(idFirma, alfa, 1, 5, "2026-03-02", 1234.5, eur);
+    linie(f5, 2, "Scaun");
+    linie(f5, 1, "Masa");
+    linie(f5, 3, "Dulap");
+    factura(idFirma, alfa, 1, 3, "2026-03-02", 10, 1);              // same date, a lower number
+    linie(factura(alta, alfa, 1, 9, "2026-04-01", 99, 1), 1, "X");  // another firm's
+    factura(idFirma, beta, 1, 1, "2026-01-01", 5, 1);               // a document without lines
+
+    ed().incarcaClienti();
+    ed().selecteazaClient(alfa);
+    ASSERT_NE(ed().balonClient(), nullptr);
+    CTooltip* b = ed().balonClient();
+    EXPECT_EQ(b->title(), "Ultima factura pt Alfa");
+    EXPECT_EQ(b->text(),
+              "Factura seria AB nr. 5 din 02/03/2026\r\n-----------------------\r\n1. Masa\r\n2. Scaun\r\n3. "
+              "Dulap\r\n-----------------------\r\nTotal: 1234.5 EUR");
+    EXPECT_EQ(b->style(), int(CTooltip::TTBalloon));
+    EXPECT_TRUE(b->centered());
+    EXPECT_EQ(b->backColor(), QColor(255, 255, 255));
+    ed().selecteazaClient(beta);
+    EXPECT_EQ(ed().balonClient()->text(), "Eroare in baza de date!");
+    const int gama = randuri::client("Gama", idFirma);
+    ed().incarcaClienti();
+    ed().selecteazaClient(gama);
+    EXPECT_EQ(ed().balonClient()->text(), "Nu exista facturi inregistrate pentru clientul selectat");
+    EXPECT_EQ(ed().balonClient()->title(), "Ultima factura pt Gama");
+    // a stored document being loaded does not rebuild it; leaving the box does
+    ed().seteazaModificareInCurs(true);
+    ed().selecteazaClient(alfa);
+    EXPECT_EQ(ed().balonClient()->title(), "Ultima factura pt Gama");
+    ed().cmbClient->setFocus();
+    ed().txtContract->setFocus();
+    EXPECT_EQ(ed().balonClient()->title(), "Ultima factura pt Alfa");
+    ed().seteazaModificareInCurs(false);
+
+    ed().afiseazaBalonGestiune();
+    ASSERT_NE(ed().balonGestiune(), nullptr);
+    EXPECT_EQ(ed().balonGestiune()->title(), "Selectati o gestiune din care se scade stocul");
+    EXPECT_EQ(ed().balonGestiune()->text(),
+              "Selectati gestiunea din care se vor scadea produsele din stoc.\r\nGestiunile se pot adauga/modifica din "
+              "aplicatia Morvana.\r\n");
+    EXPECT_EQ(ed().balonGestiune()->parentControl(), ed().cmbGestiune);
+}
+
+TEST_F(CampuriInMain, NotaDeCursSiEtichetaMonedei) {
+    setari::scrie("ExplicatiiProdus", "True");
+    porneste();
+    bd::executa("insert into monezi(nume,curs) values('EUR',4.9)");
+    bd::executa("insert into monezi(nume,curs) values('USD',4.9)");
+    ed().incarcaComboMonezi();
+    const int ron = modCursBNR::getIdMoneda("RON"), eur = modCursBNR::getIdMoneda("EUR"),
+              usd = modCursBNR::getIdMoneda("USD");
+    struct Caz {
+        int curenta;
+        double cursCurent;
+        int linie;
+        int tip;
+        double curs;
+        const char* moneda;
+        const char* nota;
+    };
+    const QList<Caz> cazuri = {
+        {ron, 1, eur, 0, 4.9, "EUR", " (100.00 EUR | 1 EUR = 4.9 RON)"},
+        {eur, 4.9, ron, 0, 1, "RON", " (100.00 RON | 1 RON = 0.2041 EUR)"},
+        {eur, 4.9, usd, 0, 4.9, "USD", ""},
+        {ron, 1, eur, 5, 4.9, "EUR", ""},
+        {ron, 1, eur, 6, 4.9, "EUR", " (100.00 EUR | 1 EUR = 4.9 RON)"},
+        {ron, 1, ron, 0, 1, "RON", ""},
+    };
+    for (const Caz& c : cazuri) {
+        globale::idMonedaCurenta = c.curenta;
+        globale::cursCurent = c.cursCurent;
+        ed().cmbTipAct->setCurrentIndex(c.tip);
+        ed().seteazaMoneda(c.linie);
+        EXPECT_EQ(ed().getNotaCurs(100, c.moneda, c.curs), c.nota) << c.moneda << " " << c.tip;
+    }
+    globale::idMonedaCurenta = ron;
+    globale::cursCurent = 1;
+    setari::scrie("PreturiFaraTva", "True");
+    ed().cmbTipAct->setCurrentIndex(1);
+    ASSERT_TRUE(ed().preturiFaraTva());
+
+    // a line priced in EUR is written in RON with the note; the currency box locks after it
+    ed().seteazaMoneda(eur);
+    ed().txtProdus->setText("Licenta");
+    ed().txtUM->setText("buc");
+    ed().txtCantitate->setText("1");
+    ed().txtPret->setText("100");
+    ed().cmdAdauga_Click();
+    ASSERT_EQ(ed().document().numar(), 1);
+    EXPECT_EQ(ed().document().linie(0).produs, "Licenta (100.00 EUR | 1 EUR = 4.9 RON)");
+    EXPECT_EQ(ed().document().linie(0).pret, "490.00");
+
+    // the labels open the currency window through their keys
+    QStringList deschise;
+    comenzi::inregistreazaFereastra(comenzi::OptiuniMoneda, [&](QWidget*) { deschise << "curenta"; });
+    comenzi::inregistreazaFereastra(comenzi::OptiuniMonedaEmitere, [&](QWidget*) { deschise << "emitere"; });
+    QTest::mouseClick(ed().txtMoneda, Qt::LeftButton);
+    ed().txtMonedaEmitere->show();
+    QTest::mouseClick(ed().txtMonedaEmitere, Qt::LeftButton);
+    EXPECT_EQ(deschise, (QStringList{"curenta", "emitere"}));
+    QTest::mouseMove(ed().txtMoneda);
+    QMouseEvent m(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(ed().txtMoneda, &m);
+    EXPECT_EQ(ed().txtMoneda->cursor().shape(), Qt::ForbiddenCursor) << "the grid holds lines";
+    EXPECT_TRUE(ed().txtMoneda->font().underline());
+}
+
+TEST_F(CampuriInMain, DiscountulPeFacturaSauPeProdus) {
+    porneste();
+    EXPECT_TRUE(ed().txtDiscount->isEnabled());
+    EXPECT_FALSE(ed().txtDiscountProdus->isEnabled());
+    setari::scrie("DiscountPerProdus", "True");
+    ed().cmbTipAct->setCurrentIndex(1);
+    EXPECT_FALSE(ed().txtDiscount->isEnabled());
+    EXPECT_TRUE(ed().txtDiscountProdus->isEnabled());
+    ed().cmbTipAct->setCurrentIndex(2);
+    EXPECT_FALSE(ed().txtDiscountProdus->isEnabled()) << "a delivery note has no line discounts";
+    EXPECT_FALSE(ed().lblDiscountProdus->isEnabled());
+    ed().cmbTipAct->setCurrentIndex(0);
+
+    auto linie = [](const QString& nume, const QString& valoare) {
+        editor::Linie l;
+        l.produs = nume;
+        l.cota = "19";
+        l.um = "buc";
+        l.cantitate = "1";
+        l.pret = valoare;
+        l.valoare = valoare;
+        l.tva = "0.00";
+        return l;
+    };
+    ed().adaugaLinie(linie("Masa (10.00 EUR | 1 EUR = 5 RON)", "200.00"));
+    ed().adaugaLinie(linie("Scaun", "50.00"));
+    ed().adaugaLinie(linie("Dulap", "80.00"));
+    ed().txtDiscountProdus->setText("7.50");
+    ed().adaugaDiscountProdus("Masa", 200, 38, 2);
+    EXPECT_EQ(ed().grdProduse->item(1, 1)->text(), "discount Masa (7.50%)");
+    EXPECT_EQ(ed().grdProduse->item(1, 8)->text(), "15");
+    EXPECT_EQ(ed().grdProduse->item(1, 10)->text(), "-2.85");
+    EXPECT_DOUBLE_EQ(ed().getDiscountProdus(1), 7.5) << "found although the line carries a rate note";
+    EXPECT_DOUBLE_EQ(ed().getDiscountProdus(4), 0) << "the last line: the next row is a total";
+    EXPECT_DOUBLE_EQ(ed().getDiscountProdus(3), 0);
+    // an empty row opened in the middle moves the lines below it down
+    ed().faLocGrid(3);
+    ASSERT_EQ(ed().document().numar(), 5);
+    EXPECT_EQ(ed().grdProduse->item(2, 1)->text(), "");
+    EXPECT_EQ(ed().grdProduse->item(3, 1)->text(), "Scaun");
+    EXPECT_EQ(ed().grdProduse->item(5, 1)->text(), "TOTAL");
+    // a discount line of value 0 goes
+    ed().txtDiscountProdus->setText("0.001");
+    ed().adaugaDiscountProdus("Dulap", 80, 0, 6);
+    ASSERT_EQ(ed().document().numar(), 6);
+    ed().eliminaDiscountZero();
+    EXPECT_EQ(ed().document().numar(), 5);
+
+    ed().selecteazaGestiune(99);
+    EXPECT_EQ(ed().cmbGestiune->currentIndex(), -1);
+    ed().activeazaIntroducereProduse(false);
+    EXPECT_FALSE(ed().cmdAdauga->isEnabled());
+    EXPECT_FALSE(ed().grdProduse->isEnabled());
+    ed().activeazaIntroducereProduse(true);
+    EXPECT_TRUE(ed().txtPret->isEnabled());
+}
+
+TEST_F(CampuriInMain, BonFiscalSiProdusNouInNomenclator) {
+    setari::scrie("NomenclatorProduse", "True");
+    const int masa =
+        int(bd::insereaza("insert into produse(denumire,cod,tip,um,pret,idmoneda,cotatva) "
+                          "values('Masa','M-1',0,'buc',100,1,9) returning id"));
+    porneste();
+    bd::executa("insert into gestiuni(id,denumire,tip,idfurnizor) values(1,'Depozit',1,?)", {idFirma});
+    ed().incarcaGestiuni();
+    ed().selecteazaGestiune(1);
+    auto scrie = [this](const QString& nume, const QString& pret) {
+        ed().cmbProdus->setEditText(nume);
+        ed().txtUM->setText("buc");
+        ed().txtCantitate->setText("1");
+        ed().txtPret->setText(pret);
+        ed().cmdAdauga_Click();
+    };
+    // a receipt: catalogue products only, two decimals, the catalogue's rate
+    ed().cmbTipAct->setCurrentIndex(3);
+    scrie("Nou", "10");
+    EXPECT_EQ(raspunsuri->ultimulText(), "Nu se pot emite bonuri decat cu produse din nomenclator!");
+    scrie("Masa", "10.123");
+    EXPECT_EQ(raspunsuri->ultimulText(), "Pe bonul fiscal preturile trebuie sa aiba maxim doua zecimale!");
+    EXPECT_EQ(focus(), "txtPret");
+    ed().cmbProdus->setCurrentIndex(ed().cmbProdus->findData(masa));
+    ed().txtCantitate->setText("1");
+    ed().txtPret->setText("10.90");
+    ed().cmdAdauga_Click();
+    EXPECT_EQ(raspunsuri->ultimulText(),
+              "Atentie! cota tva a produsului din nomenclator (9%) e diferita de cota unica de pe factura (19)%!");
+    EXPECT_EQ(ed().document().numar(), 0) << "a receipt stops";
+    EXPECT_TRUE(ed().cmbGestiune->isEnabledTo(ed().FrameIntocmit)) << "nothing written, nothing locked";
+    EXPECT_FALSE(ed().cmbMoneda_Locked);
+    ed().cmbTipAct->setCurrentIndex(0);
+    ed().cmbProdus->setCurrentIndex(ed().cmbProdus->findData(masa));
+    ed().txtCantitate->setText("1");
+    ed().txtPret->setText("10.90");
+    ed().cmdAdauga_Click();
+    EXPECT_EQ(ed().document().numar(), 1) << "an invoice only warns";
+
+    // a product typed that the catalogue lacks: offered for storing, the line keeps no id
+    raspunsuri->raspuns(mesaje::Yes);
+    scrie("Serviciu nou", "20");
+    EXPECT_EQ(raspunsuri->ultimulText(),
+              "Produsul introdus nu se regaseste in nomenclator. Doriti sa memorati acest produs?");
+    ASSERT_EQ(ed().document().numar(), 2);
+    EXPECT_EQ(ed().document().linie(1).idProdus, -1);
+    bd::Interogare q("select tip,um,pret,cod from produse where denumire='Serviciu nou'");
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.intreg("tip"), 0);
+    EXPECT_TRUE(q.esteNull("cod"));
+    EXPECT_NEAR(q.numar("pret"), 16.806723, 1e-6) << "without VAT";
+    EXPECT_GE(ed().cmbProdus->findText("Serviciu nou"), 0) << "the pick list holds it";
+}
+
+TEST_F(CampuriInMain, AlteInformatiiInFereastraSiInFisier) {
+    porneste();
+    QFile::remove(frmAlteInfo::caleFisier());
+    {
+        frmAlteInfo f{QString()};
+        EXPECT_EQ(f.lblCaractereDisponibile->text(), "Caractere disponibile: 2400/2400.");
+        f.txtAlteInfo->setPlainText(QString(2400, 'x'));
+        EXPECT_EQ(f.lblCaractereDisponibile->text(), "Caractere disponibile: 0/2400.");
+        f.txtAlteInfo->setFocus();
+        f.txtAlteInfo->moveCursor(QTextCursor::End);
+        QTest::keyClicks(f.txtAlteInfo, "yz");
+        EXPECT_EQ(f.text().size(), 2400) << "no typed character past the limit";
+        EXPECT_TRUE(f.incarcaDinFisier()) << "a missing file changes nothing";
+        EXPECT_EQ(f.text().size(), 2400);
+        f.txtAlteInfo->setPlainText(QString(2500, 'x'));
+        EXPECT_EQ(f.lblCaractereDisponibile->text(), "Caractere disponibile: -100/2400.");
+    }
+    // Esc keeps the change; the saved text comes back as typed, spaces at the ends aside
+    QTimer::singleShot(0, [] {
+        auto* f = qobject_cast<frmAlteInfo*>(QApplication::activeModalWidget());
+        ASSERT_NE(f, nullptr);
+        f->txtAlteInfo->setPlainText("  Plata, \"urgent\"\nlinia a doua  ");
+        QTest::mouseClick(f->cmdSalveaza, Qt::LeftButton);
+    });
+    QTest::mouseClick(ed().cmdAlteInfo, Qt::LeftButton);
+    EXPECT_EQ(ed().textAlteInfo, "  Plata, \"urgent\"\r\nlinia a doua  ");
+    QFile fis(frmAlteInfo::caleFisier());
+    ASSERT_TRUE(fis.open(QIODevice::ReadOnly));
+    EXPECT_EQ(fis.readAll(), QByteArray("  Plata, \"urgent\"\r\nlinia a doua  \r\n"));
+    fis.close();
+    ed().textAlteInfo.clear();
+    QTimer::singleShot(0, [] {
+        auto* f = qobject_cast<frmAlteInfo*>(QApplication::activeModalWidget());
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->text(), "");
+        QTest::mouseClick(f->cmdIncarca, Qt::LeftButton);
+        QTest::keyClick(f->txtAlteInfo, Qt::Key_Escape);
+    });
+    QTest::mouseClick(ed().cmdAlteInfo, Qt::LeftButton);
+    EXPECT_EQ(ed().textAlteInfo, "Plata, \"urgent\"\r\nlinia a doua");
+    QFile::remove(frmAlteInfo::caleFisier());
+}
+
+TEST_F(CampuriInMain, FisierulAlteInformatiiStricatNuOpresteFereastra) {
+    porneste();
+    const QByteArray baza("Livrare la sediu,\r\nplata in 30 de zile \xE2\xEE\xBA\r\n");
+    const int incercate = mutatii::ruleaza({baza}, 21, 400, 3000, [](const QByteArray& m, int) {
+        QFile f(frmAlteInfo::caleFisier());
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
+        f.write(m);
+        f.close();
+        frmAlteInfo w{QString()};
+        EXPECT_TRUE(w.incarcaDinFisier());
+        EXPECT_LE(w.text().size(), m.size() * 2);
+    });
+    EXPECT_GT(incercate, 0);
+    QFile::remove(frmAlteInfo::caleFisier());
+}
+
+TEST_F(CampuriInMain, ButoaneleModeluluiSiSeriileDeschidFerestreleLorPrinChei) {
+    porneste();
+    QStringList deschise;
+    for (const QString& k : {comenzi::MailModelAdauga, comenzi::MailModelModifica, comenzi::FurnizoriSerii})
+        comenzi::inregistreazaFereastra(k, [&deschise, k](QWidget* p) {
+            EXPECT_NE(p->findChild<QComboBox*>("cmbModel"), nullptr);
+            deschise << k;
+        });
+    ed().cmbTipAct->setCurrentIndex(5);
+    QTest::mouseClick(ed().cmdAdaugaModel, Qt::LeftButton);
+    QTest::mouseClick(ed().cmdModificaModel, Qt::LeftButton);
+    // the header: the firm's current series registered, then the series window
+    bd::executa("delete from serii where idfurnizor=?", {idFirma});
+    QTest::mouseDClick(ed().FrameColoanaMijloc, Qt::LeftButton);
+    EXPECT_EQ(deschise, (QStringList{comenzi::MailModelAdauga, comenzi::MailModelModifica, comenzi::FurnizoriSerii}));
+    EXPECT_EQ(randuri::numara("select count(*) from serii where idfurnizor=?", {idFirma}), 4);
+}

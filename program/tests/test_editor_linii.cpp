@@ -1,0 +1,402 @@
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include "catalogue/modCursBNR.h"
+#include "catalogue/modProduse.h"
+#include "core/bazadate.h"
+#include "core/folderprogram.h"
+#include "core/globale.h"
+#include "core/setari.h"
+#include "core/tabelsetari.h"
+#include "editor/frmAlteInfo.h"
+#include "editor/socluriEditor.h"
+#include "program/inregistrare.h"
+#include "shell/tests/mediumain.h"
+#include "testsupport/randuri.h"
+#include "ui/balon.h"
+#include "ui/txtdata.h"
+
+// Lines typed by keyboard into the editor of the real main window: Enter moves from field to field and,
+// on the add button, presses it.
+class LiniiInMain : public MainTest {
+protected:
+    void porneste() {
+        idFirma = randuri::firma("Firma Test", {}, "AB");
+        tabelsetari::UltimFurnizor.scrieText(QString::number(idFirma));
+        if (tabelsetari::ZileScadenta.text().isEmpty()) setari::scrie("ZileScadenta", "30");
+        if (tabelsetari::CotaTVA.text().isEmpty()) setari::scrie("CotaTVA", "19");
+        inregistreazaSubsistemele();
+        fereastra().Form_Load();
+        EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
+        fereastra().show();
+        fereastra().activateWindow();
+        QApplication::setActiveWindow(&fereastra());
+        QCoreApplication::processEvents();
+        ed().cmbTipAct->setCurrentIndex(0);
+        globale::precizieCalcul = 2;
+        globale::pasRotunjire = 0.01;
+    }
+    void TearDown() override {
+        fereastra().hide();
+        globale::precizieCalcul = 2;
+        MainTest::TearDown();
+    }
+    frmEditor& ed() { return *socluEditor().zona(); }
+    QString celula(int r, int c) {
+        const QTableWidgetItem* it = ed().grdProduse->item(r, c);
+        return it ? it->text() : QString();
+    }
+    QStringList rand(int r) {
+        QStringList l;
+        for (int c = 0; c < ed().grdProduse->columnCount(); ++c) l << celula(r, c);
+        return l;
+    }
+    QString focus() {
+        QWidget* w = QApplication::focusWidget();
+        if (w && w->parentWidget() && qobject_cast<QComboBox*>(w->parentWidget())) w = w->parentWidget();
+        return w ? w->objectName() : QString();
+    }
+    // Types into the focused field and presses Enter.
+    void tasteaza(const QString& text) {
+        QWidget* w = QApplication::focusWidget();
+        ASSERT_NE(w, nullptr);
+        if (!text.isEmpty()) {
+            QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);  // the field's text typed over
+            QTest::keyClicks(w, text);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+    // Presses Enter until the add button has the focus, then once more on it.
+    void adauga() {
+        for (int i = 0; i < 10 && focus() != "cmdAdauga"; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        ASSERT_EQ(focus(), "cmdAdauga");
+        QTest::keyClick(ed().cmdAdauga, Qt::Key_Return);
+    }
+    // One line typed from the name box: name, unit, quantity, price, then the add button.
+    void linie(const QString& nume, const QString& um, const QString& cantitate, const QString& pret) {
+        ed().txtProdus->setFocus();
+        tasteaza(nume);
+        tasteaza(um);
+        tasteaza(cantitate);
+        tasteaza(pret);
+        adauga();
+    }
+    int idFirma = 0;
+};
+
+TEST_F(LiniiInMain, RefuzurileInOrdineCuMesajeleLor) {
+    porneste();
+    ASSERT_FALSE(ed().txtProdus->isHidden()) << "names typed freely";
+    struct Caz {
+        const char* nume;
+        const char* um;
+        const char* cantitate;
+        const char* pret;
+        const char* mesaj;
+        const char* focus;
+    };
+    const QList<Caz> cazuri = {
+        {"", "buc", "1", "10", "Nu ati completat denumirea produsului sau serviciului", "txtProdus"},
+        {"Masa", "", "1", "10", "Nu ati completat unitatea de masura", "txtUM"},
+        {"Masa", "buc", "0", "10", "Nu ati completat cantitatea", "txtCantitate"},
+        {"Masa", "buc", "1", "-5",
+         "Pretul produsului sau serviciului nu poate fi negativ!\r\nPentru a emite facturi storno introduceti valoarea "
+         "negativa in campul Cantitate!",
+         "txtPret"},
+        {"Masa", "buc", "100000", "30000",
+         "Ati introdus valori prea mari la cantitate si/sau pret unitar!\r\nCantitate x Pret Unitar trebuie sa fie mai "
+         "mic decat 2147483647",
+         "txtCantitate"},
+    };
+    for (const Caz& c : cazuri) {
+        ed().txtProdus->clear();
+        ed().txtUM->clear();
+        linie(c.nume, c.um, c.cantitate, c.pret);
+        EXPECT_EQ(raspunsuri->ultimulText(), c.mesaj) << c.nume << c.cantitate;
+        EXPECT_EQ(focus(), c.focus) << c.mesaj;
+        EXPECT_EQ(ed().grdProduse->rowCount(), 3) << "nothing written: " << c.mesaj;
+    }
+    EXPECT_EQ(ed().txtCantitate->text(), "0") << "the overflow empties quantity and price to 0";
+    EXPECT_EQ(ed().txtPret->text(), "0");
+    // what was typed stays after the other refusals
+    ed().txtProdus->clear();
+    ed().txtUM->clear();
+    linie("Masa", "", "3", "12");
+    EXPECT_EQ(ed().txtProdus->text(), "Masa");
+    EXPECT_EQ(ed().txtCantitate->text(), "3");
+    EXPECT_EQ(ed().txtPret->text(), "12.00");
+
+    // a firm without series
+    ed().txtSerie->clear();
+    linie("", "buc", "1", "1");
+    EXPECT_EQ(
+        raspunsuri->ultimulText(),
+        "Nu este definita seria documentului! \rDefiniti o serie din meniul Furnizori->Lista furnizori->Modifica");
+    ed().cmbTipAct_Click();
+    // an invoice needs a warehouse, a proforma does not
+    ed().txtProdus->clear();
+    linie("Masa", "buc", "1", "1");
+    EXPECT_EQ(raspunsuri->ultimulText(), "Nu ati selectat o gestiune de lucru!");
+    EXPECT_EQ(focus(), "cmbGestiune");
+    ed().cmbTipAct->setCurrentIndex(1);
+    ed().txtProdus->clear();
+    linie("Consultanta", "ora", "2", "50");
+    EXPECT_EQ(ed().grdProduse->rowCount(), 4);
+    EXPECT_EQ(celula(0, 1), "Consultanta");
+
+    // the month placeholder is replaced on an invoice, so the line never merges; a template keeps it and merges
+    linie("Abonament #LUNA#", "luna", "1", "10");
+    linie("Abonament #LUNA#", "luna", "1", "10");
+    EXPECT_EQ(ed().grdProduse->rowCount(), 6);
+    EXPECT_EQ(celula(1, 1), modProduse::inlocuiesteLunaAn("Abonament #LUNA#"));
+    EXPECT_FALSE(celula(1, 1).contains("#LUNA#"));
+    ed().facturaNoua(5);
+    linie("Abonament #LUNA#", "luna", "1", "10");
+    linie("Abonament #LUNA#", "luna", "1", "10");
+    ASSERT_EQ(ed().grdProduse->rowCount(), 4);
+    EXPECT_EQ(celula(0, 1), "Abonament #LUNA#");
+    EXPECT_EQ(celula(0, 7), "2");
+}
+
+TEST_F(LiniiInMain, LiniaScrisaComasareaSiStareaPentruAlteFerestre) {
+    porneste();
+    bd::executa("insert into gestiuni(id,denumire,tip,idfurnizor) values(1,'Depozit',1,?)", {idFirma});
+    const int client = randuri::client("Alfa", idFirma);
+    ed().incarcaClienti();
+    ed().selecteazaClient(client);
+    ed().incarcaGestiuni();
+    ed().selecteazaGestiune(1);
+    frmEditor::Stare s = ed().stare();
+    EXPECT_EQ(s.tipAct, 0);
+    EXPECT_EQ(s.idFurnizor, idFirma);
+    EXPECT_EQ(s.idClient, client);
+    EXPECT_EQ(s.numarLinii, 0);
+    EXPECT_FALSE(s.monedaBlocata);
+    EXPECT_TRUE(ed().cmbGestiune->isEnabled());
+
+    // gross entry at 19 %: 119 a unit
+    ASSERT_EQ(ed().lblFaraTva->property("Tag").toString(), "False");
+    linie("Masa", "buc", "2", "119");
+    ASSERT_EQ(ed().grdProduse->rowCount(), 4);
+    EXPECT_EQ(rand(0),
+              (QStringList{"1", "Masa", "", "-1", "0", "19", "buc", "2", "100.00", "200.00", "38.00", "19.000000"}));
+    EXPECT_EQ(celula(3, 10), "238.00");
+    s = ed().stare();
+    EXPECT_EQ(s.numarLinii, 1);
+    EXPECT_EQ(s.totaluri.dePlata.tva, "238.00");
+    EXPECT_TRUE(s.monedaBlocata) << "locked once a line is written";
+    EXPECT_EQ(ed().cmbMoneda_ToolTipText, "Nu se poate schimba moneda cat timp sunt produse pe factura");
+    EXPECT_FALSE(ed().cmbGestiune->isEnabled());
+    EXPECT_FALSE(ed().cmbTipAct->isEnabled());
+    EXPECT_EQ(ed().cmdAdauga->text(), "Adauga");
+    EXPECT_EQ(ed().txtProdus->text(), "");
+    EXPECT_EQ(ed().txtCantitate->text(), "");
+    EXPECT_EQ(focus(), "txtProdus");
+    EXPECT_EQ(ed().txtUM->text(), "buc") << "the unit stays for the next line";
+
+    // the same name, price and unit: one line with the summed quantity
+    linie("Masa", "buc", "3", "119");
+    ASSERT_EQ(ed().grdProduse->rowCount(), 4);
+    EXPECT_EQ(celula(0, 7), "5");
+    EXPECT_EQ(celula(0, 9), "500.00");
+    // another unit of measure makes a line of its own
+    linie("Masa", "set", "1", "119");
+    ASSERT_EQ(ed().grdProduse->rowCount(), 5);
+    EXPECT_EQ(celula(1, 6), "set");
+    // a merge that cancels the quantity removes the line
+    linie("Masa", "set", "-1", "119");
+    EXPECT_EQ(ed().grdProduse->rowCount(), 4);
+    EXPECT_EQ(ed().stare().numarLinii, 1);
+    EXPECT_EQ(ed().stare().totaluri.dePlata.tva, "595.00");
+}
+
+TEST_F(LiniiInMain, DiscountulPeLinieSiModificareaLiniei) {
+    setari::scrie("DiscountPerProdus", "True");
+    porneste();
+    ed().cmbTipAct->setCurrentIndex(1);  // a proforma: no warehouse
+    EXPECT_FALSE(ed().txtDiscount->isEnabled());
+    EXPECT_TRUE(ed().txtDiscountProdus->isEnabled());
+    ed().txtProdus->setFocus();
+    tasteaza("Apa minerala");
+    tasteaza("buc");
+    tasteaza("1");
+    tasteaza("238");
+    for (int i = 0; i < 6 && focus() != "txtDiscountProdus"; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_EQ(focus(), "txtDiscountProdus");
+    tasteaza("7,5");
+    EXPECT_EQ(ed().txtDiscountProdus->text(), "7.50");
+    adauga();
+    ASSERT_EQ(ed().grdProduse->rowCount(), 5);
+    EXPECT_EQ(rand(1).mid(0, 11), (QStringList{"2", "discount Apa minerala (7.50%)", "", "", "0", "19", "buc", "-1",
+                                               "15", "-15", "-2.85"}));
+    EXPECT_EQ(ed().txtDiscountProdus->text(), "0");
+    EXPECT_DOUBLE_EQ(ed().document().totalDiscountProdus(), 15);
+
+    // the same line again: merged, still one discount line, for the new value
+    ed().txtProdus->setFocus();
+    tasteaza("Apa minerala");
+    tasteaza("buc");
+    tasteaza("1");
+    tasteaza("238");
+    adauga();
+    ASSERT_EQ(ed().grdProduse->rowCount(), 5);
+    EXPECT_EQ(celula(0, 7), "2");
+    EXPECT_EQ(celula(1, 1), "discount Apa minerala (7.50%)");
+    EXPECT_EQ(celula(1, 9), "-30");
+    EXPECT_DOUBLE_EQ(ed().document().totalDiscountProdus(), 30);
+
+    linie("Paine", "buc", "4", "11.9");
+    ASSERT_EQ(ed().grdProduse->rowCount(), 6);
+    // a modification acts on the line taken into the entry row, whatever row is selected meanwhile
+    ed().grdProduse->setCurrentCell(0, 1);
+    ed().mnuModificaProdus_Click();
+    EXPECT_EQ(ed().cmdAdauga->text(), "Modifica");
+    ed().grdProduse->setCurrentCell(1, 1);  // Paine, once the discount line left
+    EXPECT_EQ(focus(), "txtProdus");
+    tasteaza("");
+    tasteaza("");
+    ASSERT_EQ(focus(), "txtCantitate");
+    tasteaza("3");
+    adauga();
+    ASSERT_EQ(ed().grdProduse->rowCount(), 6);
+    EXPECT_EQ(celula(0, 1), "Apa minerala");
+    EXPECT_EQ(celula(0, 7), "3");
+    EXPECT_EQ(celula(0, 9), "600.00");
+    EXPECT_EQ(celula(1, 1), "discount Apa minerala (7.50%)") << "the discount back right below its line";
+    EXPECT_EQ(celula(1, 9), "-45");
+    EXPECT_EQ(celula(2, 1), "Paine");
+    EXPECT_EQ(celula(2, 7), "4");
+    EXPECT_EQ(ed().cmdAdauga->text(), "Adauga");
+    EXPECT_DOUBLE_EQ(ed().document().totalDiscountProdus(), 45);
+}
+
+TEST_F(LiniiInMain, StoculProdusuluiDinCatalogSiTaxaDeStatiune) {
+    setari::scrie("NomenclatorProduse", "True");
+    const int masa =
+        int(bd::insereaza("insert into produse(denumire,cod,tip,um,pret,idmoneda,cotatva) "
+                          "values('Masa','M-1',1,'buc',100,1,19) returning id"));
+    const int camera =
+        int(bd::insereaza("insert into produse(denumire,cod,tip,um,pret,idmoneda,cotatva,procenttaxa) "
+                          "values('Camera','C-1',2,'noapte',150,1,19,1) returning id"));
+    porneste();
+    bd::executa("insert into gestiuni(id,denumire,tip,idfurnizor) values(1,'Depozit',1,?)", {idFirma});
+    bd::executa("insert into stoc(id,idgestiune,cantitate,pretstoc,pretachizitie,idprodus) values(1,1,5,80,80,?)",
+                {masa});
+    bd::executa("insert into stoc(id,idgestiune,cantitate,pretstoc,pretachizitie,idprodus) values(2,1,9,1,1,?)",
+                {camera});
+    setari::scrie("PreturiFaraTva", "True");
+    ed().incarcaCuFaraTva();
+    ed().incarcaGestiuni();
+    ed().selecteazaGestiune(1);
+    auto alege = [this](int id, const QString& cantitate) {
+        ed().cmbProdus_Click();
+        socluri::catalog().cautaProdusComboMain();
+        ed().cmbProdus->setCurrentIndex(ed().cmbProdus->findData(id));
+        ed().txtCantitate->setFocus();
+        tasteaza(cantitate);
+        adauga();
+    };
+    alege(masa, "3");
+    ASSERT_EQ(ed().grdProduse->rowCount(), 4);
+    EXPECT_EQ(rand(0).mid(1, 10),
+              (QStringList{"Masa", "M-1", QString::number(masa), "1", "19", "buc", "3", "100.00", "300.00", "57.00"}));
+    // the document's whole quantity counts: 3 on the document and 3 more ask for 6 of 5
+    alege(masa, "3");
+    EXPECT_EQ(raspunsuri->ultimulText(), "Stoc insuficient, in stoc exista doar 5 buc!");
+    EXPECT_EQ(ed().grdProduse->rowCount(), 4);
+    alege(masa, "2");
+    EXPECT_EQ(celula(0, 7), "5");
+    // a reversal quantity always passes
+    alege(masa, "-8");
+    EXPECT_EQ(celula(0, 7), "-3");
+    // a purchase price above the selling price asks; No stops
+    bd::executa("update stoc set pretachizitie=120 where id=1");
+    raspunsuri->raspuns(mesaje::No);
+    alege(masa, "1");
+    EXPECT_EQ(raspunsuri->ultimulText(),
+              "Atentie! Pretul de intrare este mai mare decat pretul de iesire!\r\nDoriti in continuare sa adaugati "
+              "produsul?");
+    EXPECT_EQ(celula(0, 7), "-3");
+
+    // accommodation: the tourist-tax line follows, with the same quantity
+    alege(camera, "2");
+    ASSERT_EQ(ed().grdProduse->rowCount(), 6);
+    EXPECT_EQ(rand(1).mid(1, 11), (QStringList{"Camera", "C-1", QString::number(camera), "2", "19", "noapte", "2",
+                                               "150.00", "300.00", "57.00", "28.50"}));
+    EXPECT_EQ(rand(2).mid(1, 11),
+              (QStringList{"Taxa statiune", "", "-1", "0", "0", "noapte", "2", "1.5", "3.00", "0", "0.00"}));
+    // a per-product discount on accommodation is refused unless the operator adds it without
+    setari::scrie("DiscountPerProdus", "True");
+    ed().seteazaDiscount();
+    ed().txtDiscountProdus->setText("10");
+    raspunsuri->raspuns(mesaje::No);
+    alege(camera, "1");
+    EXPECT_TRUE(raspunsuri->ultimulText().startsWith(
+        "Nu se poate aplica discount per produs in cazul unui produs de tip 'Serviciu cazare'! "));
+    EXPECT_EQ(celula(1, 7), "2");
+    raspunsuri->raspuns(mesaje::Yes);
+    alege(camera, "1");
+    EXPECT_EQ(celula(1, 7), "3");
+    EXPECT_EQ(celula(2, 7), "3") << "the tax line follows the merge";
+    EXPECT_EQ(celula(2, 9), "4.50");
+    EXPECT_EQ(ed().grdProduse->rowCount(), 6) << "no discount line";
+}
+
+TEST_F(LiniiInMain, DocumentNouPastreazaTipulSiClientul) {
+    porneste();
+    const int client = randuri::client("Alfa", idFirma);
+    bd::executa("update furnizori set intocmitnume=null,intocmitcnp='1800101' where id=?", {idFirma});
+    bd::executa("insert into monezi(nume,curs) values('EUR',5)");
+    ed().incarcaClienti();
+    ed().selecteazaClient(client);
+    ed().cmbTipAct->setCurrentIndex(1);
+    ed().txtIntocmitNume->setText("Ion");
+    linie("Consultanta", "ora", "2", "50");
+    ed().txtDiscount->setText("5");
+    ed().idimport = 77;
+    ed().textAlteInfo = "nota";
+    ed().txtContract->setText("C1");
+    globale::idMonedaEmitere = modCursBNR::getIdMoneda("EUR");
+    bd::executa("update monezi set idmoneda=50 where nume='RON'");  // RON found by its code, not as id 1
+    ed().facturaNoua(1);
+    const frmEditor::Stare s = ed().stare();
+    EXPECT_EQ(s.tipAct, 1);
+    EXPECT_EQ(ed().FrameColoanaMijloc->title(), "Factura seria ABP");
+    EXPECT_EQ(s.idClient, client);
+    EXPECT_EQ(s.numarLinii, 0);
+    EXPECT_EQ(ed().grdProduse->rowCount(), 3);
+    EXPECT_EQ(s.totaluri.dePlata.tva, "0.00");
+    EXPECT_FALSE(s.monedaBlocata);
+    EXPECT_EQ(s.idimport, 0);
+    EXPECT_EQ(ed().textAlteInfo, "");
+    EXPECT_EQ(ed().txtContract->text(), "");
+    EXPECT_EQ(ed().txtDiscount->text(), "0");
+    EXPECT_EQ(s.data, QDate::currentDate());
+    EXPECT_EQ(ed().txtScadenta->data(), QDate::currentDate().addDays(30));
+    EXPECT_TRUE(ed().cmbTipAct->isEnabled());
+    EXPECT_EQ(ed().txtIntocmitNume->text(), "Ion") << "a null name leaves the box";
+    EXPECT_EQ(ed().txtIntocmitCNP->text(), "1800101");
+    EXPECT_EQ(globale::idMonedaEmitere, 50);
+
+    // the cancel button resets the same way, after its question
+    linie("Consultanta", "ora", "1", "50");
+    ASSERT_EQ(ed().grdProduse->rowCount(), 4);
+    raspunsuri->raspuns(mesaje::Yes);
+    QTest::mouseClick(ed().cmdAnuleaza, Qt::LeftButton);
+    EXPECT_EQ(raspunsuri->ultimulText(), "Sunteti sigur ca doriti sa anulati modificarile?");
+    EXPECT_EQ(ed().grdProduse->rowCount(), 3);
+    EXPECT_EQ(ed().stare().tipAct, 1);
+    EXPECT_EQ(ed().stare().idClient, client);
+    EXPECT_FALSE(ed().cmbMoneda_Locked);
+}
