@@ -1,0 +1,6 @@
+#include <gtest/gtest.h>
+#include "fiscal/modCasaMarcat.h"
+#include "testsupport/mediutest.h"
+
+using namespace modCasaMarcat;
+TEST(LiniiBon, Provizoriu) { EXPECT_EQ(casa("PARTNER"), Casa::Partner); }
