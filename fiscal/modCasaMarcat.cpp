@@ -129,13 +129,16 @@ void asteaptaScriere(const QString& cale) {
     }
 }
 
-// The answer's text, or nothing when it is not the text of a device program (too large, binary).
-std::optional<QString> citesteRaspuns(const QString& cale) {
+// The answer's bytes, up to one more than an answer may have.
+QByteArray citesteRaspuns(const QString& cale) {
     QFile f(cale);
     if (!f.open(QIODevice::ReadOnly))
         esecFisier(QStringLiteral("Nu se poate citi fisierul"), cale, f.errorString());
-    if (f.size() > marimeMaximaRaspuns) return std::nullopt;
-    const QByteArray b = f.read(marimeMaximaRaspuns + 1);
+    return f.read(marimeMaximaRaspuns + 1);
+}
+
+// The text of a device program: not too large, no binary bytes.
+std::optional<QString> textRaspuns(const QByteArray& b) {
     if (b.size() > marimeMaximaRaspuns) return std::nullopt;
     for (char ch : b) {
         const auto u = static_cast<unsigned char>(ch);
@@ -461,32 +464,38 @@ QString citesteRaspunsCasa(const QString& tip) {
     return citesteRaspunsCasa(tip, folderSchimb(), tabelsetari::programCasaFprint());
 }
 
+QString judecaRaspuns(Casa c, const QByteArray& continut) {
+    const QString nume = fisierRaspuns(tabelsetari::modeleCasaMarcat.value(int(c) - 1));
+    const auto text = textRaspuns(continut);
+    switch (c) {
+        case Casa::Partner:
+        case Casa::Orgtech:
+            if (!text) return textRaspunsNecitit(nume);
+            if (text->contains(QLatin1String("0x0;"))) return {};
+            return text->isEmpty() ? textNepornit : caMotiv(*text);
+        case Casa::Datecs6:
+        case Casa::Datecs7:
+            // an empty answer may be one the program had not yet written: no proof of a print
+            if (!text || text->isEmpty()) return textRaspunsNecitit(nume);
+            return text->contains(QLatin1String("Er")) ? textEroriBon : QString();
+        default: return {};
+    }
+}
+
 QString citesteRaspunsCasa(const QString& tip, const QString& folder, bool fprint) {
     const Casa c = casa(tip);
     const QDir d(folder);
     switch (c) {
         case Casa::Partner:
-        case Casa::Orgtech: {
-            const QString nume = fisierRaspuns(tip);
-            const QString cale = d.filePath(nume);
-            if (!QFileInfo::exists(cale)) return textNepornit;
-            asteaptaScriere(cale);
-            const auto text = citesteRaspuns(cale);
-            if (!text) return textRaspunsNecitit(nume);
-            if (text->contains(QLatin1String("0x0;"))) return {};
-            return text->isEmpty() ? textNepornit : caMotiv(*text);
-        }
+        case Casa::Orgtech:
         case Casa::Datecs6:
         case Casa::Datecs7: {
-            const QString nume = fisierRaspuns(tip);
-            const QString cale = d.filePath(nume);
-            if (!QFileInfo::exists(cale)) return textNepornitDatecs();
+            const QString cale = d.filePath(fisierRaspuns(tip));
+            if (!QFileInfo::exists(cale)) return esteDatecs(c) ? textNepornitDatecs() : textNepornit;
             asteaptaScriere(cale);
-            const auto text = citesteRaspuns(cale);
-            if (fprint) sterge(cale);
-            // an empty answer may be one the program had not yet written: no proof of a print
-            if (!text || text->isEmpty()) return textRaspunsNecitit(nume);
-            return text->contains(QLatin1String("Er")) ? textEroriBon : QString();
+            const QByteArray continut = citesteRaspuns(cale);
+            if (esteDatecs(c) && fprint) sterge(cale);
+            return judecaRaspuns(c, continut);
         }
         case Casa::Eltrade: {
             const bool rep = QFileInfo::exists(d.filePath(QStringLiteral("Tarvelo.rep")));

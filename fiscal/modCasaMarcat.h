@@ -114,6 +114,10 @@ Rezultat sendBon(const QString& tipCasaMarcat, const QString& fisier, long long 
 QString citesteRaspunsCasa(const QString& tipCasaMarcat);
 QString citesteRaspunsCasa(const QString& tipCasaMarcat, const QString& folder, bool fprint);
 
+// The judgement of an answer's bytes for PARTNER, ORGTECH and DATECS (the devices whose answer is
+// read): "" when printed, else the reason. A binary or oversized answer is unreadable.
+QString judecaRaspuns(Casa c, const QByteArray& continut);
+
 // The answer file's text as the judgement reads it: fields separated by commas and line ends,
 // blanks around them and enclosing double quotes dropped, joined without separator.
 QString campuriRaspuns(const QByteArray& continut);
