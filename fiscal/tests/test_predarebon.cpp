@@ -16,7 +16,8 @@ using namespace modCasaMarcat;
 
 namespace {
 
-const Asteptare scurta{15, 100};
+// long enough for a device program started under a loaded machine
+const Asteptare scurta{20, 250};
 
 struct Dispozitiv {
     const char* casa;
