@@ -33,9 +33,12 @@ QString separatoriCamp(Casa c) {
         case Casa::Partner:
         case Casa::Orgtech:
         case Casa::Datecs6:
-        case Casa::Datecs7: return QStringLiteral(";");
-        case Casa::Eltrade: return QStringLiteral("^");
-        default: return {};
+        case Casa::Datecs7:
+            return QStringLiteral(";");
+        case Casa::Eltrade:
+            return QStringLiteral("^");
+        default:
+            return {};
     }
 }
 
@@ -46,8 +49,7 @@ QString camp(Casa c, const QString& text) {
     QString r = text;
     for (QChar& ch : r) {
         const char16_t u = ch.unicode();
-        if (u < 0x20 || u == 0x7F || (u >= 0x80 && u < 0xA0) || u == 0x2028 || u == 0x2029 ||
-            separatori.contains(ch))
+        if (u < 0x20 || u == 0x7F || (u >= 0x80 && u < 0xA0) || u == 0x2028 || u == 0x2029 || separatori.contains(ch))
             ch = QLatin1Char(' ');
     }
     return r;
@@ -132,8 +134,7 @@ void asteaptaScriere(const QString& cale) {
 // The answer's bytes, up to one more than an answer may have.
 QByteArray citesteRaspuns(const QString& cale) {
     QFile f(cale);
-    if (!f.open(QIODevice::ReadOnly))
-        esecFisier(QStringLiteral("Nu se poate citi fisierul"), cale, f.errorString());
+    if (!f.open(QIODevice::ReadOnly)) esecFisier(QStringLiteral("Nu se poate citi fisierul"), cale, f.errorString());
     return f.read(marimeMaximaRaspuns + 1);
 }
 
@@ -159,13 +160,20 @@ QString caMotiv(const QString& text) {
 
 Casa casa(const QString& tip) {
     switch (tabelsetari::modeleCasaMarcat.indexOf(tip)) {
-        case 0: return Casa::Partner;
-        case 1: return Casa::Datecs6;
-        case 2: return Casa::Datecs7;
-        case 3: return Casa::Eltrade;
-        case 4: return Casa::Orgtech;
-        case 5: return Casa::ActivaRoyal;
-        default: return Casa::Niciuna;
+        case 0:
+            return Casa::Partner;
+        case 1:
+            return Casa::Datecs6;
+        case 2:
+            return Casa::Datecs7;
+        case 3:
+            return Casa::Eltrade;
+        case 4:
+            return Casa::Orgtech;
+        case 5:
+            return Casa::ActivaRoyal;
+        default:
+            return Casa::Niciuna;
     }
 }
 
@@ -179,13 +187,18 @@ QString fisierBon(const QString& tip) {
 
 QString fisierRaspuns(const QString& tip) {
     switch (casa(tip)) {
-        case Casa::Partner: return QStringLiteral("Tarvelo.bon.log");
+        case Casa::Partner:
+            return QStringLiteral("Tarvelo.bon.log");
         case Casa::Datecs6:
         case Casa::Datecs7:
-        case Casa::ActivaRoyal: return QStringLiteral("Tarvelo.out");
-        case Casa::Eltrade: return QStringLiteral("Tarvelo.rep");
-        case Casa::Orgtech: return QStringLiteral("vsuerr.log");
-        default: return {};
+        case Casa::ActivaRoyal:
+            return QStringLiteral("Tarvelo.out");
+        case Casa::Eltrade:
+            return QStringLiteral("Tarvelo.rep");
+        case Casa::Orgtech:
+            return QStringLiteral("vsuerr.log");
+        default:
+            return {};
     }
 }
 
@@ -231,25 +244,35 @@ QString fix(double v, int zecimale, QChar separator) {
 
 int clasaDatecs(Casa c, int cota) {
     switch (cota) {
-        case 0: return c == Casa::Datecs7 ? 7 : 6;
-        case 5: return 2;
-        case 9: return 3;
-        case 11: return 2;
+        case 0:
+            return c == Casa::Datecs7 ? 7 : 6;
+        case 5:
+            return 2;
+        case 9:
+            return 3;
+        case 11:
+            return 2;
         case 19:
         case 20:
         case 21:
-        case 24: return 1;
-        default: return 0;
+        case 24:
+            return 1;
+        default:
+            return 0;
     }
 }
 
 int codEltrade(int cota) {
     switch (cota) {
-        case 0: return 3;
-        case 5: return 2;
+        case 0:
+            return 3;
+        case 5:
+            return 2;
         case 9:
-        case 11: return 1;
-        default: return 0;
+        case 11:
+            return 1;
+        default:
+            return 0;
     }
 }
 
@@ -262,8 +285,8 @@ int codPlata(const QString& modPlata, Casa c, bool fprint) {
 QString linieDeschidere(Casa c) { return c == Casa::ActivaRoyal ? QStringLiteral("KARAT") : QString(); }
 QString linieInchidere(Casa c) { return c == Casa::ActivaRoyal ? QStringLiteral("END KARAT") : QString(); }
 
-QString linieVanzare(Casa c, const Dialect& d, int id, const QString& denumire, double pret, double cantitate,
-                     int cod1, int cod2, int cota, const QString& um) {
+QString linieVanzare(Casa c, const Dialect& d, int id, const QString& denumire, double pret, double cantitate, int cod1,
+                     int cod2, int cota, const QString& um) {
     const QChar s = d.separator;
     const QString taxa = intreg(cota > 0 ? 1 : 0);
     const QString nume = camp(c, denumire);
@@ -297,19 +320,25 @@ QString linieVanzare(Casa c, const Dialect& d, int id, const QString& denumire, 
         case Casa::ActivaRoyal:
             return numeActiva(denumire) + QStringLiteral("*") + campActiva(pret, 2) + QStringLiteral("2") +
                    campActiva(cantitate, 3) + taxa + intreg(cod2) + QStringLiteral("0");
-        default: return {};
+        default:
+            return {};
     }
 }
 
 QString linieDiscount(Casa c, const Dialect& d, double procent) {
     const QChar s = d.separator;
     switch (c) {
-        case Casa::Partner: return QStringLiteral("D;6;") + simplu(procent, s) + QStringLiteral(";");
-        case Casa::Orgtech: return QStringLiteral("D;7;") + fix(procent, 2, s) + QStringLiteral(";");
+        case Casa::Partner:
+            return QStringLiteral("D;6;") + simplu(procent, s) + QStringLiteral(";");
+        case Casa::Orgtech:
+            return QStringLiteral("D;7;") + fix(procent, 2, s) + QStringLiteral(";");
         case Casa::Datecs6:
-        case Casa::Datecs7: return QStringLiteral("C") + antetDatecs + simplu(procent, s) + QStringLiteral(";;;;");
-        case Casa::Eltrade: return QStringLiteral("#S-") + simplu(procent * 100, s);
-        default: return {};
+        case Casa::Datecs7:
+            return QStringLiteral("C") + antetDatecs + simplu(procent, s) + QStringLiteral(";;;;");
+        case Casa::Eltrade:
+            return QStringLiteral("#S-") + simplu(procent * 100, s);
+        default:
+            return {};
     }
 }
 
@@ -318,7 +347,8 @@ QString linieTotal(Casa c, const Dialect& d, int cod, double suma) {
     // without a separator every device gets the amount in hundredths, once
     const double v = d.cuSeparator ? suma : suma * 100;
     switch (c) {
-        case Casa::Partner: return QStringLiteral("T;") + intreg(cod) + QStringLiteral(";;;");
+        case Casa::Partner:
+            return QStringLiteral("T;") + intreg(cod) + QStringLiteral(";;;");
         case Casa::Orgtech:
             return QStringLiteral("T;0;") + (d.cuSeparator ? fix(v, 2, s) : simplu(v, s)) + QStringLiteral(";;");
         case Casa::Datecs6:
@@ -328,22 +358,31 @@ QString linieTotal(Casa c, const Dialect& d, int cod, double suma) {
                        QStringLiteral(";;;;");
             if (d.versiuneVeche) return QStringLiteral("T") + antetDatecs + intreg(cod - 1) + QStringLiteral(";;;;");
             return QStringLiteral("T") + antetDatecs;
-        case Casa::Eltrade: return QStringLiteral("#E") + intreg(cod);
-        case Casa::ActivaRoyal: return QStringLiteral("T0000010000  CASH");
-        default: return {};
+        case Casa::Eltrade:
+            return QStringLiteral("#E") + intreg(cod);
+        case Casa::ActivaRoyal:
+            return QStringLiteral("T0000010000  CASH");
+        default:
+            return {};
     }
 }
 
 QString linieText(Casa c, const Dialect&, const QString& text) {
     const QString t = camp(c, text);
     switch (c) {
-        case Casa::Partner: return QStringLiteral("C;") + t + QStringLiteral(";");
-        case Casa::Orgtech: return QStringLiteral("P;") + t + QStringLiteral(";");
+        case Casa::Partner:
+            return QStringLiteral("C;") + t + QStringLiteral(";");
+        case Casa::Orgtech:
+            return QStringLiteral("P;") + t + QStringLiteral(";");
         case Casa::Datecs6:
-        case Casa::Datecs7: return QStringLiteral("P") + antetDatecs + t + QStringLiteral(";;;;");
-        case Casa::Eltrade: return QStringLiteral(":") + t;
-        case Casa::ActivaRoyal: return QStringLiteral("P") + t.left(22);
-        default: return {};
+        case Casa::Datecs7:
+            return QStringLiteral("P") + antetDatecs + t + QStringLiteral(";;;;");
+        case Casa::Eltrade:
+            return QStringLiteral(":") + t;
+        case Casa::ActivaRoyal:
+            return QStringLiteral("P") + t.left(22);
+        default:
+            return {};
     }
 }
 
@@ -396,10 +435,10 @@ void scrieBon(const QString& fisier, const QString& tip, const Bon& bon) {
     for (const LinieBon& l : bon.linii) {
         scrieLinieVanzare(fisier, tip, l.idProdus, l.denumire, l.pretCuTva, l.cantitate, 1, 1, l.cotaTva, l.um);
         if (l.discountCuTva > 0)
-            scrieLinieVanzare(fisier, tip, 0,
-                              l.denumireDiscount.isEmpty() ? QStringLiteral("discount ") + l.denumire
-                                                           : l.denumireDiscount,
-                              l.discountCuTva, -1, 1, 1, l.cotaTva, QStringLiteral("buc"));
+            scrieLinieVanzare(
+                fisier, tip, 0,
+                l.denumireDiscount.isEmpty() ? QStringLiteral("discount ") + l.denumire : l.denumireDiscount,
+                l.discountCuTva, -1, 1, 1, l.cotaTva, QStringLiteral("buc"));
     }
     if (bon.discountProcent > 0) scrieLinieDiscount(fisier, tip, bon.discountProcent);
     scrieLinieTotal(fisier, tip, bon.codPlata, bon.total);
@@ -478,7 +517,8 @@ QString judecaRaspuns(Casa c, const QByteArray& continut) {
             // an empty answer may be one the program had not yet written: no proof of a print
             if (!text || text->isEmpty()) return textRaspunsNecitit(nume);
             return text->contains(QLatin1String("Er")) ? textEroriBon : QString();
-        default: return {};
+        default:
+            return {};
     }
 }
 
@@ -503,7 +543,8 @@ QString citesteRaspunsCasa(const QString& tip, const QString& folder, bool fprin
             if (!rep && !err) return textNepornit;
             return err ? textEroriBon : QString();
         }
-        default: return {};
+        default:
+            return {};
     }
 }
 
@@ -511,8 +552,7 @@ Rezultat sendBon(const QString& tip, const QString& fisier, long long numarBon, 
     const Casa c = casa(tip);
     const QString folder = folderSchimb();
     const QDir schimb(folder);
-    if (folder.isEmpty() || !schimb.exists())
-        esecFisier(QStringLiteral("Nu exista directorul"), folder, {});
+    if (folder.isEmpty() || !schimb.exists()) esecFisier(QStringLiteral("Nu exista directorul"), folder, {});
     const QString lucru = caleLucru(fisier);
     const QString nume = QFileInfo(lucru).fileName();
     const QString tinta = schimb.filePath(nume);
@@ -524,7 +564,8 @@ Rezultat sendBon(const QString& tip, const QString& fisier, long long numarBon, 
     const QDir program(folderprogram::cale());
     const QString arhiva = program.filePath(QStringLiteral("bonuri"));
     if (!QFileInfo(arhiva).isDir() && !program.mkpath(QStringLiteral("bonuri")))
-        throw Eroare(eroare::AccesCale, QStringLiteral("Nu se poate crea directorul ") + QDir::toNativeSeparators(arhiva));
+        throw Eroare(eroare::AccesCale,
+                     QStringLiteral("Nu se poate crea directorul ") + QDir::toNativeSeparators(arhiva));
     const QString copie = QDir(arhiva).filePath(numeArhiva(ceas::acum(), numarBon));
     sterge(copie);
     if (!QFile::copy(lucru, copie)) esecFisier(QStringLiteral("Nu se poate arhiva fisierul"), lucru, {});
@@ -545,7 +586,8 @@ Rezultat sendBon(const QString& tip, const QString& fisier, long long numarBon, 
     } else if (c == Casa::ActivaRoyal) {
         if (gasesteFaraMajuscule(folder, QStringLiteral("fprwin.exe")).isEmpty()) {
             mesaje::arata(QStringLiteral("Bonul fiscal nu poate fi tiparit. Verificati ca programul FprWin sa se afle "
-                                         "in directorul ") + QDir::toNativeSeparators(folder),
+                                         "in directorul ") +
+                              QDir::toNativeSeparators(folder),
                           mesaje::Butoane::Ok, mesaje::Icon::Informatie);
             return {false, {}};
         }

@@ -26,23 +26,23 @@ QStringList fisiereRaspuns(const QString& tipCasaMarcat);
 // How numbers are written: from the settings SeparatorZecimaleBon, ProgramCasaMarcat,
 // ProgramCasaMarcatVersiune and the machine's regional decimal separator.
 struct Dialect {
-    bool cuSeparator = true;      // SeparatorZecimaleBon not "False"
-    bool fprint = false;          // ProgramCasaMarcat "FPRINT"
-    bool versiuneVeche = false;   // ProgramCasaMarcatVersiune "Mai veche de 2.96"
+    bool cuSeparator = true;             // SeparatorZecimaleBon not "False"
+    bool fprint = false;                 // ProgramCasaMarcat "FPRINT"
+    bool versiuneVeche = false;          // ProgramCasaMarcatVersiune "Mai veche de 2.96"
     QChar separator = QLatin1Char('.');  // regional decimal separator
     static Dialect dinSetari();
 };
 
 // Number forms of the exchange files.
-QString simplu(double v, QChar separator);        // shortest text, at most 15 significant digits
+QString simplu(double v, QChar separator);             // shortest text, at most 15 significant digits
 QString fix(double v, int zecimale, QChar separator);  // rounded half away from zero, all decimals
 
 // One receipt line in a device's dialect, without its line end; "" when the device writes none.
 // Texts lose what could start a new line or field of the dialect.
 QString linieDeschidere(Casa c);
 QString linieInchidere(Casa c);
-QString linieVanzare(Casa c, const Dialect& d, int idProdus, const QString& denumire, double pret,
-                     double cantitate, int cod1, int cod2, int cotaTva, const QString& um);
+QString linieVanzare(Casa c, const Dialect& d, int idProdus, const QString& denumire, double pret, double cantitate,
+                     int cod1, int cod2, int cotaTva, const QString& um);
 QString linieDiscount(Casa c, const Dialect& d, double procent);
 QString linieTotal(Casa c, const Dialect& d, int codPlata, double suma);
 QString linieText(Casa c, const Dialect& d, const QString& text);
@@ -58,11 +58,9 @@ QString caleLucru(const QString& fisier);
 // Writers of the work file, each line in the ANSI code page with CR LF. A device type they do not
 // know gets no line.
 void incepeBon(const QString& fisier, const QString& tipCasaMarcat);
-void scrieLinieBon(const QString& fisier, const QString& tipCasaMarcat, const QString& tip,
-                   const QVariantList& valori);
-void scrieLinieVanzare(const QString& fisier, const QString& tipCasaMarcat, int idProdus,
-                       const QString& denumire, double pret, double cantitate, int cod1, int cod2,
-                       int cotaTva, const QString& um);
+void scrieLinieBon(const QString& fisier, const QString& tipCasaMarcat, const QString& tip, const QVariantList& valori);
+void scrieLinieVanzare(const QString& fisier, const QString& tipCasaMarcat, int idProdus, const QString& denumire,
+                       double pret, double cantitate, int cod1, int cod2, int cotaTva, const QString& um);
 void scrieLinieDiscount(const QString& fisier, const QString& tipCasaMarcat, double procent);
 void scrieLinieTotal(const QString& fisier, const QString& tipCasaMarcat, int codPlata, double suma);
 void scrieLinieText(const QString& fisier, const QString& tipCasaMarcat, const QString& text);
@@ -70,11 +68,11 @@ void incheieBon(const QString& fisier, const QString& tipCasaMarcat);
 
 // A receipt as the registration hands it over.
 struct LinieBon {
-    int idProdus = 0;          // catalogue id, 0 when the name is not in the catalogue
+    int idProdus = 0;  // catalogue id, 0 when the name is not in the catalogue
     QString denumire;
-    double pretCuTva = 0;      // unit price with VAT
+    double pretCuTva = 0;  // unit price with VAT
     double cantitate = 0;
-    int cotaTva = 0;           // whole percent; 0 for a firm that pays no VAT
+    int cotaTva = 0;  // whole percent; 0 for a firm that pays no VAT
     QString um;
     // The line's own discount, VAT included, as a positive amount (0: none). It is written right
     // after the line as a sale line of quantity -1 at the line's VAT rate.
@@ -97,12 +95,12 @@ QString folderSchimb();
 QString numeArhiva(const QDateTime& moment, long long numarBon);
 
 struct Asteptare {
-    int verificari = 15;   // checks for the answer file, the first at once
-    int pauzaMs = 1000;    // between two checks
+    int verificari = 15;  // checks for the answer file, the first at once
+    int pauzaMs = 1000;   // between two checks
 };
 struct Rezultat {
     bool tiparit = false;
-    QString motiv;         // why not, as the operator reads it ("" when printed)
+    QString motiv;  // why not, as the operator reads it ("" when printed)
 };
 
 // Hands the work file over and waits for the device's answer, judged once. Every answer file of the

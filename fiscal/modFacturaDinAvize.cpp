@@ -43,8 +43,10 @@ int getDiscountComunAvize(const QList<int>& idAvize) {
         bd::Interogare q(QStringLiteral("select discountprocent from facturi where id=?"), {id});
         if (!q.next()) return 0;
         const double d = q.numar(QStringLiteral("discountprocent"));
-        if (!comun) comun = d;
-        else if (*comun != d) return 0;
+        if (!comun)
+            comun = d;
+        else if (*comun != d)
+            return 0;
     }
     return comun ? int(std::nearbyint(*comun)) : 0;
 }

@@ -10,23 +10,23 @@
 namespace modFacturaDinAvize {
 
 struct Parametri {
-    QDate dataDocument;         // the editor's document date
-    bool platitor = true;       // the working firm pays VAT
-    bool tvaPerProdus = false;  // VAT rate per line
-    double cotaTvaDocument = 0; // the document's VAT rate (the editor's VAT box)
-    int zileScadenta = 0;       // setting ZileScadenta
-    int precizie = 2;           // decimals of unit prices
+    QDate dataDocument;          // the editor's document date
+    bool platitor = true;        // the working firm pays VAT
+    bool tvaPerProdus = false;   // VAT rate per line
+    double cotaTvaDocument = 0;  // the document's VAT rate (the editor's VAT box)
+    int zileScadenta = 0;        // setting ZileScadenta
+    int precizie = 2;            // decimals of unit prices
 };
 
 struct Factura {
     QList<editor::Linie> linii;
-    QString listaAvize;     // the notes' ids, "12,15,16"
-    QString nrAviz;         // their numbers for the "Nr. aviz:" box, at most 500 characters
+    QString listaAvize;       // the notes' ids, "12,15,16"
+    QString nrAviz;           // their numbers for the "Nr. aviz:" box, at most 500 characters
     int discountProcent = 0;  // shared by every note, else 0
-    int idMoneda = -1;      // the first note's currency (-1: it has none)
-    double curs = 0;        // its rate in the currency table
-    int idClient = -1;      // the first note's client
-    int idGestiune = 0;     // the first note's warehouse, 0 none
+    int idMoneda = -1;        // the first note's currency (-1: it has none)
+    double curs = 0;          // its rate in the currency table
+    int idClient = -1;        // the first note's client
+    int idGestiune = 0;       // the first note's warehouse, 0 none
     QDate scadenta;
 };
 

@@ -14,23 +14,25 @@ protected:
         firma = randuri::firma("Alfa");
         client = randuri::client("Beta", firma);
         ron = int(bd::scalar("select idmoneda from monezi where nume='RON'").toInt());
-        eur = int(bd::insereaza("insert into monezi(idmoneda,nume,curs) values (gen_id(seq_monezi_id,1),'EUR',5) "
-                                "returning idmoneda"));
+        eur =
+            int(bd::insereaza("insert into monezi(idmoneda,nume,curs) values (gen_id(seq_monezi_id,1),'EUR',5) "
+                              "returning idmoneda"));
         gestiune = 7;
         bd::executa("insert into gestiuni(id,denumire,tip,idfurnizor) values (?,?,1,?)", {gestiune, "Depozit", firma});
     }
     int aviz(int numar, double discount = 0, int idClient = 0) {
-        return int(bd::insereaza("insert into facturi(tip,idfurnizor,idclient,numar,data,discountprocent,idmoneda,"
-                                 "curs,idgestiune) values (?,?,?,?,?,?,?,1,?) returning id",
-                                 {CodTipAct::Aviz, firma, idClient ? idClient : client, numar, QDate(2026, 3, 2),
-                                  discount, ron, gestiune}));
+        return int(bd::insereaza(
+            "insert into facturi(tip,idfurnizor,idclient,numar,data,discountprocent,idmoneda,"
+            "curs,idgestiune) values (?,?,?,?,?,?,?,1,?) returning id",
+            {CodTipAct::Aviz, firma, idClient ? idClient : client, numar, QDate(2026, 3, 2), discount, ron, gestiune}));
     }
     void linie(int idAviz, const QString& nume, double cantitate, double pret, double tva = 0, double cota = 19,
                const QString& cod = {}) {
         static int nrcrt = 0;
-        bd::executa("insert into facturiproduse(id,idfactura,nrcrt,produsdenumire,codprodus,tipprodus,produsum,"
-                    "cantitate,pret,tva,cotatva) values (gen_id(seq_facturiproduse_id,1),?,?,?,?,1,'buc',?,?,?,?)",
-                    {idAviz, ++nrcrt, nume, cod, cantitate, pret, tva, cota});
+        bd::executa(
+            "insert into facturiproduse(id,idfactura,nrcrt,produsdenumire,codprodus,tipprodus,produsum,"
+            "cantitate,pret,tva,cotatva) values (gen_id(seq_facturiproduse_id,1),?,?,?,?,1,'buc',?,?,?,?)",
+            {idAviz, ++nrcrt, nume, cod, cantitate, pret, tva, cota});
     }
     Parametri param(bool platitor = true, bool tvaPerProdus = false) const {
         Parametri p;
@@ -84,9 +86,10 @@ TEST_F(FacturaDinAvize, TvaPerProdusSeAdunaLaUnire) {
 }
 
 TEST_F(FacturaDinAvize, LinieFaraPretIaPretulDinCatalog) {
-    bd::executa("insert into produse(id,tip,denumire,cod,um,pret,idmoneda,cotatva) "
-                "values (gen_id(seq_produse_id,1),1,'Caramida','C1','buc',4,?,9)",
-                {eur});
+    bd::executa(
+        "insert into produse(id,tip,denumire,cod,um,pret,idmoneda,cotatva) "
+        "values (gen_id(seq_produse_id,1),1,'Caramida','C1','buc',4,?,9)",
+        {eur});
     const int a1 = aviz(1), a2 = aviz(2);
     linie(a1, "Caramida", 10, 0, 0, 9, "C1");
     linie(a2, "Caramida", 5, 0, 0, 9, "C1");

@@ -61,8 +61,7 @@ TEST(LiniiBon, Vanzare) {
         {"partner fara TVA", Partner, cuSep, 3, "Apa", 2, 1, 0, "S;3;Apa;2;1;1;1;0;;"},
         {"partner, separator regional virgula", Partner, virgula, 12, "Paine", 3.5, 1.25, 9,
          "S;12;Paine;3,5;1,25;1;1;1;;"},
-        {"partner, 15 cifre semnificative", Partner, cuSep, 1, "X", 0.1 + 0.2, 1.15 * 100, 19,
-         "S;1;X;0.3;115;1;1;1;;"},
+        {"partner, 15 cifre semnificative", Partner, cuSep, 1, "X", 0.1 + 0.2, 1.15 * 100, 19, "S;1;X;0.3;115;1;1;1;;"},
         {"orgtech", Orgtech, cuSep, 12, "Paine", 3.5, 2, 19, "S;12;Paine;3.50;2.000;1;1;1;;"},
         {"orgtech fara separator", Orgtech, faraSep, 12, "Paine", 3.5, 2, 19, "S;12;Paine;350;2000;1;1;1;;"},
         {"orgtech rotunjire", Orgtech, cuSep, 12, "Paine", 2.675, 0.0005, 19, "S;12;Paine;2.68;0.001;1;1;1;;"},
@@ -233,11 +232,12 @@ protected:
 
 TEST_F(FisierBon, PartnerCuDiscountPeLinieSiText) {
     const QByteArray b = scrie(Partner, bonTest());
-    QByteArray asteptat = "S;12;P\xE2ine alb\xE3;3.5;2;1;1;1;;\r\n"
-                          "S;0;Apa;5.95;2;1;1;1;;\r\n"
-                          "S;0;discount Apa;1.19;-1;1;1;1;;\r\n"
-                          "T;1;;;\r\n"
-                          "C;Multumim!;\r\n";
+    QByteArray asteptat =
+        "S;12;P\xE2ine alb\xE3;3.5;2;1;1;1;;\r\n"
+        "S;0;Apa;5.95;2;1;1;1;;\r\n"
+        "S;0;discount Apa;1.19;-1;1;1;1;;\r\n"
+        "T;1;;;\r\n"
+        "C;Multumim!;\r\n";
     EXPECT_EQ(b, asteptat);
 }
 

@@ -24,8 +24,12 @@ struct Dispozitiv {
     const char* dialect;
 };
 const Dispozitiv dispozitive[] = {
-    {"PARTNER", "partner"}, {"DATECS (maxim 6 clase de TVA)", "datecs"}, {"DATECS (maxim 7 clase de TVA)", "datecs"},
-    {"ELTRADE", "eltrade"}, {"ORGTECH", "orgtech"},  {"ACTIVA ROYAL EJ", "activa"},
+    {"PARTNER", "partner"},
+    {"DATECS (maxim 6 clase de TVA)", "datecs"},
+    {"DATECS (maxim 7 clase de TVA)", "datecs"},
+    {"ELTRADE", "eltrade"},
+    {"ORGTECH", "orgtech"},
+    {"ACTIVA ROYAL EJ", "activa"},
 };
 
 }  // namespace
@@ -62,8 +66,8 @@ protected:
     void pregatesteActiva(const QString& mod = "ok") {
         scrieFisier(schimb + "/FPRWIN.EXE", "");
         const QString start = folder() + "/start.sh";
-        scrieFisier(start, "#!/bin/sh\nexec python3 '" + script().toUtf8() + "' activa \"$PWD\" " + mod.toUtf8() +
-                               "\n");
+        scrieFisier(start,
+                    "#!/bin/sh\nexec python3 '" + script().toUtf8() + "' activa \"$PWD\" " + mod.toUtf8() + "\n");
         QFile::setPermissions(start, QFile::permissions(start) | QFileDevice::ExeOwner);
         ASSERT_TRUE(tabelsetari::ProgramPornireCasaMarcat.scrieText(start));
     }
@@ -231,9 +235,10 @@ TEST_F(PredareBon, ActivaFaraFprWinNuPornesteNimic) {
     const Rezultat r = preda("ACTIVA ROYAL EJ");
     EXPECT_FALSE(r.tiparit);
     EXPECT_EQ(r.motiv, "");
-    EXPECT_TRUE(raspunsuri->aAfisat("Bonul fiscal nu poate fi tiparit. Verificati ca programul FprWin sa se afle in "
-                                    "directorul " +
-                                    QDir::toNativeSeparators(schimb + "/")));
+    EXPECT_TRUE(
+        raspunsuri->aAfisat("Bonul fiscal nu poate fi tiparit. Verificati ca programul FprWin sa se afle in "
+                            "directorul " +
+                            QDir::toNativeSeparators(schimb + "/")));
     EXPECT_FALSE(raspunsuri->aAfisat("Bon fiscal in curs de tiparire!"));
     EXPECT_EQ(citeste(schimb + "/Tarvelo.bon"), trimis);
     QThread::msleep(300);

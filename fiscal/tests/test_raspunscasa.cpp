@@ -56,24 +56,27 @@ TEST(RaspunsCasa, Judecata) {
 }
 
 TEST(RaspunsCasa, FuzzCititor) {
-    const QList<QByteArray> mostre = {
-        "0x0;\"Bon tiparit\"\r\n", "0x2B;\"Hartie lipsa\"\r\n", "S,1,P\r\nT,1,F,0\r\n", "S,1,Err,31\r\n",
-        "\"a,b\",  c , \"d\"\r\n\"e", QByteArray("OK,0x0;\r\n").repeated(200)};
+    const QList<QByteArray> mostre = {"0x0;\"Bon tiparit\"\r\n",    "0x2B;\"Hartie lipsa\"\r\n",
+                                      "S,1,P\r\nT,1,F,0\r\n",       "S,1,Err,31\r\n",
+                                      "\"a,b\",  c , \"d\"\r\n\"e", QByteArray("OK,0x0;\r\n").repeated(200)};
     const Casa case_[] = {Casa::Partner, Casa::Orgtech, Casa::Datecs6, Casa::Datecs7};
-    const int incercate = mutatii::ruleaza(mostre, 2306, 200000, 3000, [&](const QByteArray& b, int i) {
-        const Casa c = case_[i % 4];
-        const QString motiv = judecaRaspuns(c, b);
-        // printed only with the sign of a print in a text answer
-        if (motiv.isEmpty()) {
-            ASSERT_FALSE(b.isEmpty());
-            ASSERT_FALSE(b.contains('\0'));
-            if (c == Casa::Partner || c == Casa::Orgtech) {
-                ASSERT_TRUE(campuriRaspuns(b).contains("0x0;"));
+    const int incercate = mutatii::ruleaza(
+        mostre, 2306, 200000, 3000,
+        [&](const QByteArray& b, int i) {
+            const Casa c = case_[i % 4];
+            const QString motiv = judecaRaspuns(c, b);
+            // printed only with the sign of a print in a text answer
+            if (motiv.isEmpty()) {
+                ASSERT_FALSE(b.isEmpty());
+                ASSERT_FALSE(b.contains('\0'));
+                if (c == Casa::Partner || c == Casa::Orgtech) {
+                    ASSERT_TRUE(campuriRaspuns(b).contains("0x0;"));
+                }
             }
-        }
-        ASSERT_LE(motiv.size(), 400);
-        ASSERT_FALSE(motiv.contains('\n'));
-    }, 5000);
+            ASSERT_LE(motiv.size(), 400);
+            ASSERT_FALSE(motiv.contains('\n'));
+        },
+        5000);
     EXPECT_GT(incercate, 100);
 }
 
