@@ -164,6 +164,7 @@ std::span<const Setare> toate() {
     SeparatorZecimaleBon,
     ProgramCasaMarcat,
     ProgramCasaMarcatVersiune,
+    ProgramPornireCasaMarcat,
     ConnectionString,
     ModLucru,
     AdresaWeb,

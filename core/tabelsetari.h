@@ -142,6 +142,8 @@ inline constexpr Setare MesajSuplimentarBon{"MesajSuplimentarBon", Regula::Text}
 inline constexpr Setare SeparatorZecimaleBon{"SeparatorZecimaleBon", Regula::NuEsteFalse};
 inline constexpr Setare ProgramCasaMarcat{"ProgramCasaMarcat", Regula::Cuvant};
 inline constexpr Setare ProgramCasaMarcatVersiune{"ProgramCasaMarcatVersiune", Regula::Cuvant};
+// The program one device starts after a hand-over; empty: "start.bat" of the exchange folder.
+inline constexpr Setare ProgramPornireCasaMarcat{"ProgramPornireCasaMarcat", Regula::Text};
 
 // The installation's own addresses and the maker's service account
 inline constexpr Setare AdresaWeb{"AdresaWeb", Regula::Text, "", 0, "https://www.tarvelo.ro"};
