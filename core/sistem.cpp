@@ -13,14 +13,10 @@
 #include "core/iesire.h"
 #include "core/jurnal.h"
 #include "core/mesaje.h"
+#include "core/sesiune.h"
 #include "core/tabelsetari.h"
 
 namespace {
-
-std::function<QString()>& sursaFurnizor() {
-    static std::function<QString()> s;
-    return s;
-}
 
 bool descarca(const QString& url, QByteArray& rezultat) {
     http::Raspuns r = http::get(url);
@@ -33,14 +29,7 @@ bool descarca(const QString& url, QByteArray& rezultat) {
 
 namespace modGeneral {
 
-void seteazaSursaFurnizorActiv(std::function<QString()> sursa) { sursaFurnizor() = std::move(sursa); }
-
-int faraFurnizorActiv() {
-    if (sursaFurnizor() && !sursaFurnizor()().isEmpty()) return 0;
-    mesaje::arata(QStringLiteral("Nu exista furnizor activ. Adaugati un furnizor sau selectati un furnizor de lucru!"),
-                  mesaje::Butoane::Ok, mesaje::Icon::Informatie);
-    return 1;
-}
+int faraFurnizorActiv() { return sesiune().faraFirmaActiva(); }
 
 QString titluSerie(const QString& serie, bool esteAviz, bool bonFiscal) {
     if (bonFiscal) return QStringLiteral("Bon fiscal");

@@ -7,9 +7,7 @@
 // trace line.
 namespace modGeneral {
 
-// The working firm: the main window registers where its id is read ("" when no firm is selected).
-void seteazaSursaFurnizorActiv(std::function<QString()> sursa);
-// 1 after the message "Nu exista furnizor activ. ..." when no working firm is selected, else 0.
+// The working firm is the session's: 1 after the message "Nu exista furnizor activ. ..." when no working firm is selected, else 0.
 int faraFurnizorActiv();
 // The caption of the document header frame for the series in its tag.
 QString titluSerie(const QString& serie, bool esteAviz, bool bonFiscal);

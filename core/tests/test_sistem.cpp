@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 #include "ui/tastatura.h"
+#include "core/sesiune.h"
 #include "core/clepsidra.h"
 #include "core/ceas.h"
 #include "core/eroare.h"
@@ -238,15 +239,16 @@ TEST_F(SistemMediu, DialoguriDeFisier) {
 }
 
 TEST_F(SistemMediu, FurnizorActivSiLimba) {
-    seteazaSursaFurnizorActiv({});
+    sesiune().golesteFirma();
     EXPECT_EQ(faraFurnizorActiv(), 1);
     EXPECT_TRUE(raspunsuri->aAfisat("Nu exista furnizor activ. Adaugati un furnizor sau selectati un furnizor de lucru!"));
-    seteazaSursaFurnizorActiv([] { return QString("3"); });
-    EXPECT_EQ(faraFurnizorActiv(), 0);
+    Sesiune::Firma f;
+    f.id = 3;
+    sesiune().seteazaFirma(f);
+    EXPECT_EQ(faraFurnizorActiv(), 0) << "the firm the session holds";
     EXPECT_EQ(raspunsuri->afisate.size(), 1);
-    seteazaSursaFurnizorActiv([] { return QString(); });
+    sesiune().golesteFirma();
     EXPECT_EQ(faraFurnizorActiv(), 1);
-    seteazaSursaFurnizorActiv({});
 
     EXPECT_EQ(getLimbaDocument(), 0);
     ASSERT_TRUE(tabelsetari::LimbaDocument.scrieText("2"));
