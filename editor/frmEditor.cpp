@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 #include "catalogue/modCursBNR.h"
+#include "catalogue/modPreturiPreferentiale.h"
 #include "catalogue/modProduse.h"
 #include "catalogue/modStoc.h"
 #include "core/eroare.h"
@@ -1101,9 +1102,14 @@ void frmEditor::incarcaDateProdus(int id) {
     if (cota.isEmpty()) cota = QStringLiteral("0");
     selecteazaCotaTVAProdus(cota);
     double pret = p.pret;
+    int idMoneda = p.idmoneda;
     if (cmbClient->currentIndex() >= 0) {
-        const double pref = modProduse::getPretPreferential(p.id, cmbClient->currentData().toInt());
-        if (pref > 0) pret = pref;
+        // a client's price stays in the currency it was stored in
+        const auto pref = modPreturiPreferentiale::pretPreferential(p.id, cmbClient->currentData().toInt());
+        if (pref && pref->pret > 0) {
+            pret = pref->pret;
+            if (pref->idMoneda > 0) idMoneda = pref->idMoneda;
+        }
     }
     if (preturiFaraTva()) {
         txtPret->setText(modGeneral::formateazaNumar(pret, globale::precizieCalcul));
@@ -1111,7 +1117,7 @@ void frmEditor::incarcaDateProdus(int id) {
         const double r = valoareText(perProdus ? cmbCotaTVAProdus->currentText() : txtCotaTVA->text());
         txtPret->setText(modGeneral::formateazaNumar(pret * (1 + r / 100.0), 2));
     }
-    seteazaMoneda(p.idmoneda);
+    seteazaMoneda(idMoneda);
     if (p.idexplicatieTVA > 0 && cmbExplicatieTVA->isEnabled())
         selecteazaExplicatie(p.idexplicatieTVA);
     else

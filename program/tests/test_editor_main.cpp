@@ -415,6 +415,24 @@ TEST_F(EditorInMain, ProdusulAlesUmpleRandulDeIntrare) {
     EXPECT_FALSE(ed().cmbExplicatieTVA->isEnabled());
 }
 
+TEST_F(EditorInMain, PretulPreferentialRamaneInMonedaLui) {
+    setari::scrie("NomenclatorProduse", "True");
+    setari::scrie("PreturiFaraTva", "True");
+    const int eur = int(bd::insereaza("insert into monezi(nume,curs) values('EUR',5) returning idmoneda"));
+    const int id = int(bd::insereaza("insert into produse(denumire,cod,tip,um,pret,idmoneda,cotatva) "
+                                     "values('Masa','M-1',1,'kg',100,1,19) returning id"));
+    porneste();
+    const int client = randuri::client("Gama", idFirma);
+    bd::executa("insert into preturidiferentiate(id,idclient,idprodus,idmoneda,pret) values(1,?,?,?,20)",
+                {client, id, eur});
+    ed().cmbTipAct->setCurrentIndex(0);
+    ed().incarcaClienti();
+    ed().selecteazaClient(client);
+    ed().cmbProdus->setCurrentIndex(ed().cmbProdus->findData(id));
+    EXPECT_EQ(ed().txtPret->text(), "20.00");
+    EXPECT_EQ(ed().idMonedaLinie(), eur) << "the price is in the currency it was stored in, not the product's";
+}
+
 TEST_F(EditorInMain, FereastraIntreagaPeUnEcranDe1366Pe768) {
     frmMain::seteazaDimensiuneEcranTest(QSize(1366, 768));
     frmMain::seteazaEcranDisponibilTest(QRect(0, 0, 1366, 728));  // a taskbar of 40 pixels
