@@ -1,6 +1,8 @@
 #include "program/inregistrare.h"
 #include "catalogue/inregistrarecatalog.h"
 #include "core/eroare.h"
+#include "documents/inregistraredocumente.h"
+#include "documents/socluriDocumente.h"
 #include "mail/frmMail.h"
 #include "mail/inregistraremail.h"
 #include "editor/inregistrareeditor.h"
@@ -34,4 +36,8 @@ void inregistreazaSubsistemele() {
     inregistreazaMail();
     frmVizualizareRaport::sendMail = mailRaport;
     inregistreazaEditor();
+    inregistreazaDocumente();
+    socluInregistrare().arataRaport = [](const QString& raport, const QVariantList& parametri) {
+        frmVizualizareRaport::Arata(1, raport, parametri);
+    };
 }
