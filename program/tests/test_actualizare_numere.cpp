@@ -26,10 +26,11 @@ protected:
         ASSERT_TRUE(setari::scrie("DestinatieSalvari", cale("salvari")));
         ASSERT_TRUE(QFile::copy(cale("sql/update.dat"), cale("update.dat")));
         firma = int(bd::insereaza("insert into furnizori(denumire,seriefacturi) values('Veche SRL','VS') returning id"));
-        // the same number in other years, families, series and kinds that are not numbered
+        // the same number in other years, families, series, kinds that are not numbered, and without a series
         for (const auto& [tip, data, serie] : {std::tuple{1, "2023-05-01", "VS"}, {1, "2024-05-01", "VS"}, {3, "2024-05-01", "VS"},
                                                {5, "2024-05-01", "VS"}, {1, "2024-05-01", "XX"}, {6, "2024-05-01", "VS"},
-                                               {11, "2024-05-01", "VS"}, {11, "2024-06-01", "VS"}})
+                                               {11, "2024-05-01", "VS"}, {11, "2024-06-01", "VS"},
+                                               {1, "2024-05-01", ""}, {1, "2024-07-01", ""}})
             bd::executa("insert into facturi(id,tip,idfurnizor,numar,data,serie) values(gen_id(seq_facturi_id,1),?,?,4,?,?)",
                         {tip, firma, QString(data), QString(serie)});
     }
@@ -46,7 +47,7 @@ TEST_F(NumereVersiuneaAnterioara, CheiaUnicaFacutaCandNumereleSuntUnice) {
     EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
     EXPECT_EQ(bd::scalar("select count(*) from rdb$indices where rdb$index_name='UX_FACTURI_NUMAR'").toInt(), 1);
     EXPECT_TRUE(modBazaDate::existaTabela("NUMEROTARE"));
-    EXPECT_EQ(bd::scalar("select count(*) from facturi").toInt(), 8);
+    EXPECT_EQ(bd::scalar("select count(*) from facturi").toInt(), 10);
     // an invoice made from a proforma is in the invoices' family
     EXPECT_THROW(bd::executa("insert into facturi(id,tip,idfurnizor,numar,data,serie) values(gen_id(seq_facturi_id,1),4,?,4,'2024-12-01','VS')",
                              {firma}),
@@ -60,6 +61,6 @@ TEST_F(NumereVersiuneaAnterioara, NumereDubleRefuzateFaraSaSteargaCeva) {
     bool spus = false;
     for (const auto& m : raspunsuri->afisate) spus = spus || m.text.contains("documente cu acelasi numar");
     EXPECT_TRUE(spus) << raspunsuri->ultimulText().toStdString();
-    EXPECT_EQ(bd::scalar("select count(*) from facturi").toInt(), 9) << "nothing is removed";
+    EXPECT_EQ(bd::scalar("select count(*) from facturi").toInt(), 11) << "nothing is removed";
     EXPECT_EQ(bd::scalar("select count(*) from rdb$indices where rdb$index_name='UX_FACTURI_NUMAR'").toInt(), 0);
 }
