@@ -151,7 +151,7 @@ double podea(const QString& folder) {
         b.write("set term ^ ;\n");
         for (int i = 0; i < blocuri; ++i) {
             a.write(bloc(100000 + runda * blocuri + i).toUtf8());
-            b.write("select 1 from rdb$database^\ncommit^\n");
+            b.write("execute block as begin end^\ncommit^\n");
         }
         a.close();
         b.close();

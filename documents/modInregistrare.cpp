@@ -1,5 +1,6 @@
 #include "documents/modInregistrare.h"
 #include <QSqlQuery>
+#include <QHash>
 #include <QThread>
 #include <cmath>
 #include <optional>
@@ -10,6 +11,7 @@
 #include "core/numere.h"
 #include "core/tabelsetari.h"
 #include "documents/modFacturi.h"
+#include "catalogue/modProduse.h"
 #include "partners/modFurnizori.h"
 
 namespace modInregistrare {
@@ -59,15 +61,6 @@ void blocheazaNumerotare(QSqlDatabase db, int idFurnizor, int familie, const QSt
                 QStringLiteral("update or insert into numerotare (idfurnizor, familie, serie) values (?, ?, ?) "
                                "matching (idfurnizor, familie, serie)"),
                 {idFurnizor, familie, serie});
-}
-
-// The number check's filter for a family (fixed texts).
-QString filtruFamilie(int familie) {
-    switch (familie) {
-    case 3: return QStringLiteral("tip=3");
-    case 5: return QStringLiteral("tip=5");
-    default: return QStringLiteral("tip<>3 and tip<5");
-    }
 }
 
 int idDelegatGol(QSqlDatabase db) {
@@ -183,6 +176,77 @@ QString mesajStocInsuficient(const QString& produs) {
 
 QString serieDocument(const DocumentEditor& d) { return d.serie.isEmpty() ? d.serieCadru : d.serie; }
 
+bool ramas(double q) { return modGeneral::rotunjeste(q, 6) > 0; }
+
+// modStoc::alocaLoturi, oldest lot first, with the rows read by position: a read by column name makes
+// the driver describe every column of the statement again, which made a 50-line invoice wait.
+void alocaLoturiPePozitii(const QList<modStoc::LinieStoc>& linii, QList<modStoc::LotStoc>& loturi) {
+    QHash<int, modProduse::DateProdus> produse;
+    const auto produs = [&](int id) {
+        auto it = produse.find(id);
+        if (it != produse.end()) return *it;
+        modProduse::DateProdus p;
+        p.id = -1;
+        bd::Interogare q(QStringLiteral("select id, denumire, cod, um, pret, idmoneda, cotatva, idexplicatietva, tip, procenttaxa "
+                                        "from produse where id=?"),
+                         {id});
+        if (q.next()) {
+            p.id = q.valoare(0).toInt();
+            p.denumire = q.valoare(1).toString();
+            p.cod = q.valoare(2).toString();
+            p.um = q.valoare(3).toString();
+            p.pret = q.valoare(4).toDouble();
+            p.idmoneda = q.valoare(5).toInt();
+            p.cotaTVA = q.valoare(6).toDouble();
+            p.idexplicatieTVA = q.valoare(7).isNull() ? qint16(-1) : qint16(q.valoare(7).toInt());
+            p.tip = qint16(q.valoare(8).toInt());
+            p.procentTaxa = q.valoare(9).toDouble();
+        }
+        return *produse.insert(id, p);
+    };
+    for (const modStoc::LinieStoc& linie : linii) {
+        if (modStoc::necesitaAlegereExplicita(linie)) continue;
+        double rest = linie.cantitate;
+        const bool crescator = rest <= 0;
+        QList<modStoc::LotStoc> disponibile;
+        {
+            bd::Interogare q(QStringLiteral("select id, cantitate, pretachizitie, pretstoc from stoc where idgestiune=? and idprodus=? "
+                                            "order by dataintrare, pretstoc ") +
+                                 (crescator ? QStringLiteral("asc") : QStringLiteral("desc")) + QStringLiteral(", id"),
+                             {linie.idGestiune, linie.idProdus});
+            while (q.next()) {
+                modStoc::LotStoc l;
+                l.id = q.valoare(0).toInt();
+                l.cantitate = q.valoare(1).toDouble();
+                l.pretAchizitie = q.valoare(2).toDouble();
+                l.pretStoc = q.valoare(3).toDouble();
+                l.produs = produs(linie.idProdus);
+                l.tva = l.produs.cotaTVA * l.pretStoc / 100;
+                disponibile.append(l);
+            }
+        }
+        if (disponibile.isEmpty()) {
+            modStoc::LotStoc l = modStoc::getLotImplicit(linie.idProdus, linie.idGestiune);
+            l.cantitate = linie.cantitate;
+            disponibile.append(l);
+        }
+        for (const modStoc::LotStoc& lot : disponibile) {
+            if (rest == 0) break;
+            modStoc::LotStoc iesire = lot;
+            if (rest > lot.cantitate) {
+                rest -= lot.cantitate;
+            } else {
+                iesire.cantitate = rest;
+                rest = 0;
+            }
+            loturi.append(iesire);
+        }
+        if (ramas(rest))
+            throw modStoc::EroareStoc(QStringLiteral("Stoc insuficient pentru produsul %1: lipsesc %2")
+                                          .arg(disponibile.first().produs.denumire, modGeneral::formateazaNumar(rest, 6)));
+    }
+}
+
 }  // namespace
 
 Mod modDinButon(const QString& caption) {
@@ -293,6 +357,9 @@ Scriere scrieDocument(const DocumentEditor& d, int tipDocument, bool faraScadent
     const bool cuTva = d.mod == Mod::Nou ? d.firmaPlatitoare : modFacturi::esteCuTVA(d.idFactCrt, db);
     const bool stornare = d.mod == Mod::Stornare || d.stornoCuOrigine;
     const bool cuStoc = !d.facturaDinAvize && !d.bonFiscal && areStoc(tipDocument) && d.idGestiune >= 0;
+    // the stock helpers work on the program's connection only
+    if (cuStoc && !colecteazaLiniiStoc(d).isEmpty() && db.connectionName() != bd::numeConexiune)
+        throw Eroare(eroare::FaraNumar, QStringLiteral("Stocul se descarca doar pe conexiunea programului"));
 
     return cuReincercare([&](int incercare) -> Scriere {
         Scriere r;
@@ -301,9 +368,17 @@ Scriere scrieDocument(const DocumentEditor& d, int tipDocument, bool faraScadent
         // one registration of this numbering at a time; a later one conflicts and starts again
         blocheazaNumerotare(db, d.idFurnizor, familie, serie);
         {
-            QString sql = QStringLiteral("select first 1 data from facturi where serie=? and extract(year from data)=? and ") +
-                          filtruFamilie(familie) + QStringLiteral(" and idfurnizor=? and numar=?");
-            QVariantList valori{d.serie, anDin(d.data), d.idFurnizor, int(modGeneral::numarDinInceput(d.numar))};
+            // the key of the unique index ux_facturi_numar, so the lookup is one index probe
+            const QString cheie = QStringLiteral("%1|%2|%3|%4|%5")
+                                      .arg(familie)
+                                      .arg(d.idFurnizor)
+                                      .arg(serie)
+                                      .arg(anDin(d.data))
+                                      .arg(int(modGeneral::numarDinInceput(d.numar)));
+            QString sql = QStringLiteral("select first 1 data from facturi where (iif(tip in (1, 2, 4), 1, iif(tip = 3, 3, iif(tip = 5, 5, "
+                                         "null))) || '|' || idfurnizor || '|' || nullif(serie, '') || '|' || extract(year from data) || "
+                                         "'|' || numar) = ?");
+            QVariantList valori{cheie};
             if (d.mod == Mod::Modificare) {
                 sql += QStringLiteral(" and id<>?");  // the document itself is replaced
                 valori.append(d.idFactCrt);
@@ -374,7 +449,7 @@ Scriere scrieDocument(const DocumentEditor& d, int tipDocument, bool faraScadent
                     return r;
                 }
                 try {
-                    modStoc::alocaLoturi(linii, loturi);
+                    alocaLoturiPePozitii(linii, loturi);
                 } catch (const modStoc::EroareStoc& e) {
                     r.stare = Scriere::StocInsuficient;
                     r.mesajStoc = e.descriere;
