@@ -36,7 +36,7 @@ int anDin(const QString& data) { return int(modGeneral::numarDinInceput(data.rig
 // Another workstation's registration got in the way: the whole transaction is tried again.
 bool esteConflict(const EroareBd& e) {
     const QString t = e.descriere.toLower();
-    return e.numar == -913 || e.numar == -803 || e.numar == -901 || t.contains(QStringLiteral("deadlock")) ||
+    return e.numar == -913 || e.numar == -803 || t.contains(QStringLiteral("deadlock")) ||
            t.contains(QStringLiteral("update conflicts")) || t.contains(QStringLiteral("lock conflict")) ||
            t.contains(QStringLiteral("unique key")) || t.contains(QStringLiteral("primary or unique"));
 }
@@ -354,7 +354,7 @@ Scriere scrieDocument(const DocumentEditor& d, int tipDocument, bool faraScadent
                       const QList<modStoc::LotStoc>& loturiAlese, QSqlDatabase db) {
     const QString serie = serieDocument(d);
     const int familie = familieTip(tipDocument);
-    const bool cuTva = d.mod == Mod::Nou ? d.firmaPlatitoare : modFacturi::esteCuTVA(d.idFactCrt, db);
+    const bool cuTva = d.idFactCrt < 1 ? d.firmaPlatitoare : modFacturi::esteCuTVA(d.idFactCrt, db);
     const bool stornare = d.mod == Mod::Stornare || d.stornoCuOrigine;
     const bool cuStoc = !d.facturaDinAvize && !d.bonFiscal && areStoc(tipDocument) && d.idGestiune >= 0;
     // the stock helpers work on the program's connection only

@@ -14,6 +14,7 @@
 #include "core/numere.h"
 #include "core/sesiune.h"
 #include "core/tabelsetari.h"
+#include "documents/modFacturi.h"
 
 using namespace modInregistrare;
 
@@ -182,7 +183,7 @@ void SocluInregistrare::cmdInregistreaza_Click(QWidget* zona) {
     if (arataRaport && tip != 6 && !d.inregistrareAutomata && tabelsetari::TiparireDupaInregistrare.da()) {
         const QString preferential = tabelsetari::TextPreferential.da() ? tabelsetari::TextPreferentialValoare.text() : QString();
         const QString filtru = QString(d.indexTip == 1 ? "tip=3" : "tip<>3") + (d.indexTip == 2 ? " and tip=5" : " and tip<5");
-        const bool cuTva = d.mod == Mod::Nou ? d.firmaPlatitoare : true;
+        const bool cuTva = modFacturi::esteCuTVA(r.idFactura);
         modErrorHandling::incearca(QStringLiteral("cmdInregistreaza"), [&] {
             if (d.indexTip != 2 && cuTva)
                 arataRaport(QStringLiteral("factura"), {r.idFactura, QString::number(d.idFurnizor), filtru,
