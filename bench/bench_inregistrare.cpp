@@ -29,13 +29,16 @@ int numar = 0;
 
 bool pregatesteBaza(const QString& folder) {
     folderprogram::seteaza(folder);
-    modGeneral::copiazaFolder(QDir(QStringLiteral(TARVELO_SURSE)).filePath(QStringLiteral("sql")), QDir(folder).filePath(QStringLiteral("sql")));
+    modGeneral::copiazaFolder(QDir(QStringLiteral(TARVELO_SURSE)).filePath(QStringLiteral("sql")),
+                              QDir(folder).filePath(QStringLiteral("sql")));
     instalare::creeazaBazaLocala(QDir(folder).filePath(QStringLiteral("date.fdb")));
     setari::scrie(QStringLiteral("ConnectionString"), instalare::conexiuneImplicita);
     if (!modBazaDate::deschideConexiune(instalare::conexiuneImplicita)) return false;
     bd::Tranzactie t;
-    firma = int(bd::insereaza(QStringLiteral("insert into furnizori(denumire,seriefacturi,platitortva) values('Firma','AB',1) returning id")));
-    client = int(bd::insereaza(QStringLiteral("insert into clienti(denumire,idfurnizor) values('Client',?) returning id"), {firma}));
+    firma = int(bd::insereaza(QStringLiteral(
+        "insert into furnizori(denumire,seriefacturi,platitortva) values('Firma','AB',1) returning id")));
+    client = int(bd::insereaza(
+        QStringLiteral("insert into clienti(denumire,idfurnizor) values('Client',?) returning id"), {firma}));
     gestiune = 1;
     bd::executa(QStringLiteral("insert into gestiuni(id,denumire,tip,idfurnizor) values(1,'Depozit',1,?)"), {firma});
     for (int i = 0; i < linii; ++i) {
@@ -43,9 +46,10 @@ bool pregatesteBaza(const QString& folder) {
                                                        "values(?,?,1,10,19,'buc',1) returning id"),
                                         {QStringLiteral("Produs %1").arg(i), QStringLiteral("P%1").arg(i)}));
         produse.append(p);
-        randuriStoc.append(int(bd::insereaza(QStringLiteral("insert into stoc(id,idgestiune,cantitate,pretstoc,pretachizitie,dataintrare,"
-                                                            "idprodus) values(gen_id(gen_stoc_id,1),1,10000000,10,8,'2024-01-01',?) returning id"),
-                                             {p})));
+        randuriStoc.append(int(bd::insereaza(
+            QStringLiteral("insert into stoc(id,idgestiune,cantitate,pretstoc,pretachizitie,dataintrare,"
+                           "idprodus) values(gen_id(gen_stoc_id,1),1,10000000,10,8,'2024-01-01',?) returning id"),
+            {p})));
     }
     t.commit();
     return true;
@@ -89,31 +93,41 @@ void BM_InregistrareFactura50Linii(benchmark::State& st) {
         if (r.stare != modInregistrare::Scriere::Scris) st.SkipWithError("not stored");
     }
 }
-BENCHMARK(BM_InregistrareFactura50Linii)->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(BM_InregistrareFactura50Linii)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
 
 // The same writes as one EXECUTE BLOCK for document `n`.
 QString bloc(int n) {
-    QString s = QStringLiteral("execute block as declare id integer; begin\n"
-                               "update or insert into numerotare (idfurnizor, familie, serie) values (%1, 1, 'AB') "
-                               "matching (idfurnizor, familie, serie);\n"
-                               "if (exists (select first 1 data from facturi where serie='AB' and extract(year from data)=2024 and "
-                               "tip<>3 and tip<5 and idfurnizor=%1 and numar=%2)) then exit;\n"
-                               "insert into facturi(idimport,idmodelemail,penalizari,aretva,incasat,alteinfo,avizfacturat,observatii,tip,"
-                               "idclient,idfurnizor,numar,data,cotatva,totalvaloare,totaltva,discountprocent,discountvaloare,discounttva,"
-                               "modplata,contract,intocmitnume,intocmitcnp,anulat,idmoneda,curs,serie,idgestiune,precizie) values(0,0,0,1,0,'',"
-                               "0,'',1,%3,%1,%2,'2024-03-10',19,500,95,0,0,0,'','','','',0,1,1,'AB',1,2) returning id into :id;\n")
-                    .arg(firma)
-                    .arg(n)
-                    .arg(client);
+    QString s =
+        QStringLiteral(
+            "execute block as declare id integer; begin\n"
+            "update or insert into numerotare (idfurnizor, familie, serie) values (%1, 1, 'AB') "
+            "matching (idfurnizor, familie, serie);\n"
+            "if (exists (select first 1 data from facturi where serie='AB' and extract(year from data)=2024 and "
+            "tip<>3 and tip<5 and idfurnizor=%1 and numar=%2)) then exit;\n"
+            "insert into facturi(idimport,idmodelemail,penalizari,aretva,incasat,alteinfo,avizfacturat,observatii,tip,"
+            "idclient,idfurnizor,numar,data,cotatva,totalvaloare,totaltva,discountprocent,discountvaloare,discounttva,"
+            "modplata,contract,intocmitnume,intocmitcnp,anulat,idmoneda,curs,serie,idgestiune,precizie) "
+            "values(0,0,0,1,0,'',"
+            "0,'',1,%3,%1,%2,'2024-03-10',19,500,95,0,0,0,'','','','',0,1,1,'AB',1,2) returning id into :id;\n")
+            .arg(firma)
+            .arg(n)
+            .arg(client);
     for (int i = 0; i < linii; ++i)
-        s += QStringLiteral("insert into facturiproduse(idfactura,nrcrt,produsdenumire,codprodus,tipprodus,produsum,cantitate,pret,tva,"
-                            "cotatva) values(:id,%1,'Produs %2','P%2',1,'buc',1,10,1.9,19);\n")
+        s += QStringLiteral(
+                 "insert into "
+                 "facturiproduse(idfactura,nrcrt,produsdenumire,codprodus,tipprodus,produsum,cantitate,pret,tva,"
+                 "cotatva) values(:id,%1,'Produs %2','P%2',1,'buc',1,10,1.9,19);\n")
                  .arg(i + 1)
                  .arg(i);
     for (int i = 0; i < linii; ++i)
-        s += QStringLiteral("insert into facturiprodusestoc(id,idfactura,idprodus,cantitate,pretachizitie,pretstoc) "
-                            "values(gen_id(gen_facturiprodusestoc_id,1),:id,%1,1,8,10);\n"
-                            "update stoc set cantitate=cantitate-1 where id=%2 and cantitate>=1;\n")
+        s += QStringLiteral(
+                 "insert into facturiprodusestoc(id,idfactura,idprodus,cantitate,pretachizitie,pretstoc) "
+                 "values(gen_id(gen_facturiprodusestoc_id,1),:id,%1,1,8,10);\n"
+                 "update stoc set cantitate=cantitate-1 where id=%2 and cantitate>=1;\n")
                  .arg(produse[i])
                  .arg(randuriStoc[i]);
     s += QStringLiteral("delete from stoc where cantitate=0;\nend^\ncommit^\n");
@@ -126,7 +140,8 @@ double ruleazaIsql(const QString& script, const QString& baza) {
     p.setProcessChannelMode(QProcess::MergedChannels);
     QElapsedTimer ceas;
     ceas.start();
-    p.start(QStringLiteral("isql-fb"), {QStringLiteral("-q"), QStringLiteral("-user"), QStringLiteral("SYSDBA"), QStringLiteral("-i"), script, baza});
+    p.start(QStringLiteral("isql-fb"), {QStringLiteral("-q"), QStringLiteral("-user"), QStringLiteral("SYSDBA"),
+                                        QStringLiteral("-i"), script, baza});
     p.waitForFinished(600000);
     const double ms = double(ceas.nsecsElapsed()) / 1e6;
     const QByteArray iesire = p.readAll();
@@ -142,7 +157,8 @@ double mediana(std::vector<double> v) {
 // Per registration: the blocks' run less a run of as many empty commits (start and attach of isql-fb).
 double podea(const QString& folder) {
     const QString baza = QDir(folder).filePath(QStringLiteral("podea.fdb"));
-    const QString cuBlocuri = QDir(folder).filePath(QStringLiteral("blocuri.sql")), gol = QDir(folder).filePath(QStringLiteral("gol.sql"));
+    const QString cuBlocuri = QDir(folder).filePath(QStringLiteral("blocuri.sql")),
+                  gol = QDir(folder).filePath(QStringLiteral("gol.sql"));
     std::vector<double> masurat, baza0;
     for (int runda = 0; runda < 5; ++runda) {
         QFile a(cuBlocuri), b(gol);
@@ -186,7 +202,8 @@ int main(int argc, char** argv) {
     }
     // the floor runs on a copy of the same database, taken while nothing is open on it
     modBazaDate::inchideConexiune();
-    QFile::copy(QDir(dir.path()).filePath(QStringLiteral("date.fdb")), QDir(dir.path()).filePath(QStringLiteral("podea.fdb")));
+    QFile::copy(QDir(dir.path()).filePath(QStringLiteral("date.fdb")),
+                QDir(dir.path()).filePath(QStringLiteral("podea.fdb")));
     if (!modBazaDate::deschideConexiune(instalare::conexiuneImplicita)) return 1;
 
     Raportor r;
@@ -195,8 +212,10 @@ int main(int argc, char** argv) {
     const double p = podea(dir.path());
     if (r.median > 0 && p > 0) {
         const double raport = r.median / p;
-        std::printf("Inregistrare factura de %d linii: mediana %.2f ms, podea EXECUTE BLOCK isql-fb %.2f ms, raport %.2f (tinta: cel mult 5) %s\n",
-                    linii, r.median, p, raport, raport <= 5.0 ? "ATINSA" : "RATATA");
+        std::printf(
+            "Inregistrare factura de %d linii: mediana %.2f ms, podea EXECUTE BLOCK isql-fb %.2f ms, raport %.2f "
+            "(tinta: cel mult 5) %s\n",
+            linii, r.median, p, raport, raport <= 5.0 ? "ATINSA" : "RATATA");
     }
     benchmark::Shutdown();
     return 0;

@@ -22,10 +22,11 @@ double getIncasat(int idFactura, QSqlDatabase db) {
 }
 
 double getTotalDocument(int idFactura, QSqlDatabase db) {
-    return bani(primul(db,
-                       QStringLiteral("select coalesce(totalvaloare,0)+coalesce(totaltva,0)+coalesce(discountvaloare,0)+"
-                                      "coalesce(discounttva,0) from facturi where id=?"),
-                       {idFactura}));
+    return bani(
+        primul(db,
+               QStringLiteral("select coalesce(totalvaloare,0)+coalesce(totaltva,0)+coalesce(discountvaloare,0)+"
+                              "coalesce(discounttva,0) from facturi where id=?"),
+               {idFactura}));
 }
 
 bool areCoteTVAMultiple(int idFactura) {
@@ -45,7 +46,8 @@ int getIdDocument(const QString& serie, int numar, int an, int idFurnizor, QSqlD
 }
 
 bool arePreturiNenule(int idFactura) {
-    const QVariant v = primul(bd::conexiune(), QStringLiteral("select sum(pret) from facturiproduse where idfactura=?"), {idFactura});
+    const QVariant v =
+        primul(bd::conexiune(), QStringLiteral("select sum(pret) from facturiproduse where idfactura=?"), {idFactura});
     return v.isValid() && !v.isNull() && modGeneral::rotunjeste(v.toDouble(), 6) != 0;
 }
 
@@ -58,7 +60,8 @@ int getDiscountComunAvize(const QList<int>& idAvize) {
     if (idAvize.isEmpty()) return 0;
     double primulProcent = 0;
     for (int i = 0; i < idAvize.size(); ++i) {
-        const QVariant v = primul(bd::conexiune(), QStringLiteral("select discountprocent from facturi where id=?"), {idAvize[i]});
+        const QVariant v =
+            primul(bd::conexiune(), QStringLiteral("select discountprocent from facturi where id=?"), {idAvize[i]});
         if (!v.isValid()) return 0;
         const double p = v.isNull() ? 0 : modGeneral::rotunjeste(v.toDouble(), 4);
         if (i == 0)
@@ -70,7 +73,8 @@ int getDiscountComunAvize(const QList<int>& idAvize) {
 }
 
 void marcheazaAvizeFacturate(const QList<int>& lista, int idFactura, QSqlDatabase db) {
-    for (int id : lista) bd::executa(db, QStringLiteral("update facturi set avizfacturat=? where id=?"), {idFactura, id});
+    for (int id : lista)
+        bd::executa(db, QStringLiteral("update facturi set avizfacturat=? where id=?"), {idFactura, id});
 }
 
 bool existaAvizFacturatInLista(const QList<int>& lista, QSqlDatabase db) {
@@ -80,7 +84,8 @@ bool existaAvizFacturatInLista(const QList<int>& lista, QSqlDatabase db) {
 }
 
 int getIdUrmatorDocument() {
-    const QVariant v = primul(bd::conexiune(), QStringLiteral("select distinct gen_id(seq_facturi_id,0) from facturi"), {});
+    const QVariant v =
+        primul(bd::conexiune(), QStringLiteral("select distinct gen_id(seq_facturi_id,0) from facturi"), {});
     return v.isValid() ? v.toInt() + 1 : 1;
 }
 
@@ -90,7 +95,8 @@ QString getSerieCurenta(const QString& tip, int idFurnizor, QSqlDatabase db) {
     static const QStringList tipuri{QStringLiteral("facturi"), QStringLiteral("proforme"), QStringLiteral("avize"),
                                     QStringLiteral("chitante")};
     if (!tipuri.contains(tip)) return {};
-    const QVariant v = primul(db, QStringLiteral("select serie") + tip + QStringLiteral(" from furnizori where id=?"), {idFurnizor});
+    const QVariant v =
+        primul(db, QStringLiteral("select serie") + tip + QStringLiteral(" from furnizori where id=?"), {idFurnizor});
     return v.isNull() ? QString() : v.toString();
 }
 

@@ -9,15 +9,15 @@
 // inside whatever transaction the caller holds; errors rise. Lists of ids are bound one by one.
 namespace modFacturi {
 
-bool esteCuTVA(int idFactura, QSqlDatabase db = bd::conexiune());          // aretva > 0; false when missing
-double getIncasat(int idFactura, QSqlDatabase db = bd::conexiune());       // 0 when missing
-double getTotalDocument(int idFactura, QSqlDatabase db = bd::conexiune()); // value + VAT + discounts; 0 when missing
+bool esteCuTVA(int idFactura, QSqlDatabase db = bd::conexiune());           // aretva > 0; false when missing
+double getIncasat(int idFactura, QSqlDatabase db = bd::conexiune());        // 0 when missing
+double getTotalDocument(int idFactura, QSqlDatabase db = bd::conexiune());  // value + VAT + discounts; 0 when missing
 // Some line carries a VAT rate other than the document's (lines without a rate do not count).
 bool areCoteTVAMultiple(int idFactura);
 // The firm's document of any kind with that series, number and year; 0 when none.
 int getIdDocument(const QString& serie, int numar, int an, int idFurnizor, QSqlDatabase db = bd::conexiune());
-bool arePreturiNenule(int idFactura);   // the unit prices do not add up to 0; false without lines
-int getNumarDocument(int idFactura);    // -1 when missing
+bool arePreturiNenule(int idFactura);  // the unit prices do not add up to 0; false without lines
+int getNumarDocument(int idFactura);   // -1 when missing
 // The discount percentage the delivery notes share, rounded half to even; 0 when they differ or one is missing.
 int getDiscountComunAvize(const QList<int>& idAvize);
 void marcheazaAvizeFacturate(const QList<int>& lista, int idFactura, QSqlDatabase db = bd::conexiune());

@@ -1,9 +1,10 @@
 #include "documents/modInregistrare.h"
-#include <QSqlQuery>
 #include <QHash>
+#include <QSqlQuery>
 #include <QThread>
 #include <cmath>
 #include <optional>
+#include "catalogue/modProduse.h"
 #include "core/clepsidra.h"
 #include "core/coduri.h"
 #include "core/date.h"
@@ -11,7 +12,6 @@
 #include "core/numere.h"
 #include "core/tabelsetari.h"
 #include "documents/modFacturi.h"
-#include "catalogue/modProduse.h"
 #include "partners/modFurnizori.h"
 
 namespace modInregistrare {
@@ -77,19 +77,21 @@ QVariant scrieDelegat(QSqlDatabase db, const DocumentEditor& d, bool salveaza) {
     }
     if (d.idDelegat > 0) {
         if (salveaza)
-            bd::executa(db,
-                        QStringLiteral("update delegati set binumar=?, biseria=?, mijloctransport=? where id=? and nume<>''"),
-                        {txt(d.biNumar), txt(d.biSeria), txt(d.mijlocTransport), d.idDelegat});
+            bd::executa(
+                db,
+                QStringLiteral("update delegati set binumar=?, biseria=?, mijloctransport=? where id=? and nume<>''"),
+                {txt(d.biNumar), txt(d.biSeria), txt(d.mijlocTransport), d.idDelegat});
         return d.idDelegat;
     }
     if (!salveaza || d.idDelegat == 0) {
         const int gol = idDelegatGol(db);
         return gol > 0 ? QVariant(gol) : nul();
     }
-    return bd::insereaza(db,
-                         QStringLiteral("insert into delegati(idclient,nume,binumar,biseria,mijloctransport,delegati.\"GLOBAL\") "
-                                        "values(?,?,?,?,?,0) returning id"),
-                         {d.idClient, d.delegat, txt(d.biNumar), txt(d.biSeria), txt(d.mijlocTransport)});
+    return bd::insereaza(
+        db,
+        QStringLiteral("insert into delegati(idclient,nume,binumar,biseria,mijloctransport,delegati.\"GLOBAL\") "
+                       "values(?,?,?,?,?,0) returning id"),
+        {d.idClient, d.delegat, txt(d.biNumar), txt(d.biSeria), txt(d.mijlocTransport)});
 }
 
 // The extra text with the VAT-on-collection phrase put in or taken out.
@@ -119,9 +121,11 @@ struct Periodic {
 Periodic citestePeriodic(QSqlDatabase db, int idFactura) {
     Periodic p;
     {
-        bd::Interogare q(db, QStringLiteral("select first 1 id,zilescadenta,datainitiala,datafinala,idmonedaemitere,tipfactura "
-                                            "from facturiperiodice where idfactura=? order by id"),
-                         {idFactura});
+        bd::Interogare q(
+            db,
+            QStringLiteral("select first 1 id,zilescadenta,datainitiala,datafinala,idmonedaemitere,tipfactura "
+                           "from facturiperiodice where idfactura=? order by id"),
+            {idFactura});
         if (q.next()) {
             p.are = true;
             p.id = int(q.intreg(QStringLiteral("id")));
@@ -129,16 +133,23 @@ Periodic citestePeriodic(QSqlDatabase db, int idFactura) {
         }
     }
     {
-        bd::Interogare q(db, QStringLiteral("select luna,zi,dataurm from planificariperiodice where idfactura=? order by id"), {idFactura});
+        bd::Interogare q(
+            db, QStringLiteral("select luna,zi,dataurm from planificariperiodice where idfactura=? order by id"),
+            {idFactura});
         while (q.next()) p.planificari.append({q.valoare(0), q.valoare(1), q.valoare(2)});
     }
     {
-        bd::Interogare q(db, QStringLiteral("select datainit,datafinala,explicatie from suspendariperiodice where idfactura=? order by id"),
-                         {idFactura});
+        bd::Interogare q(
+            db,
+            QStringLiteral(
+                "select datainit,datafinala,explicatie from suspendariperiodice where idfactura=? order by id"),
+            {idFactura});
         while (q.next()) p.suspendari.append({q.valoare(0), q.valoare(1), q.valoare(2)});
     }
     if (p.are) {
-        bd::Interogare q(db, QStringLiteral("select idfactura from facturiperiodiceemise where idfacturaperiodica=? order by id"), {p.id});
+        bd::Interogare q(
+            db, QStringLiteral("select idfactura from facturiperiodiceemise where idfacturaperiodica=? order by id"),
+            {p.id});
         while (q.next()) p.emise.append(q.valoare(0));
     }
     return p;
@@ -158,7 +169,8 @@ void restaureazaPeriodic(QSqlDatabase db, const Periodic& p, int idNou) {
     if (!p.are) return;
     const qlonglong idPeriodic = bd::insereaza(
         db,
-        QStringLiteral("insert into facturiperiodice(id,idfactura,zilescadenta,datainitiala,datafinala,idmonedaemitere,tipfactura) "
+        QStringLiteral("insert into "
+                       "facturiperiodice(id,idfactura,zilescadenta,datainitiala,datafinala,idmonedaemitere,tipfactura) "
                        "values(gen_id(gen_facturiperiodice_id,1),?,?,?,?,?,?) returning id"),
         {idNou, p.rand[0], p.rand[1], p.rand[2], p.rand[3], p.rand[4]});
     for (const QVariant& idFactura : p.emise)
@@ -187,9 +199,10 @@ void alocaLoturiPePozitii(const QList<modStoc::LinieStoc>& linii, QList<modStoc:
         if (it != produse.end()) return *it;
         modProduse::DateProdus p;
         p.id = -1;
-        bd::Interogare q(QStringLiteral("select id, denumire, cod, um, pret, idmoneda, cotatva, idexplicatietva, tip, procenttaxa "
-                                        "from produse where id=?"),
-                         {id});
+        bd::Interogare q(
+            QStringLiteral("select id, denumire, cod, um, pret, idmoneda, cotatva, idexplicatietva, tip, procenttaxa "
+                           "from produse where id=?"),
+            {id});
         if (q.next()) {
             p.id = q.valoare(0).toInt();
             p.denumire = q.valoare(1).toString();
@@ -210,10 +223,12 @@ void alocaLoturiPePozitii(const QList<modStoc::LinieStoc>& linii, QList<modStoc:
         const bool crescator = rest <= 0;
         QList<modStoc::LotStoc> disponibile;
         {
-            bd::Interogare q(QStringLiteral("select id, cantitate, pretachizitie, pretstoc from stoc where idgestiune=? and idprodus=? "
-                                            "order by dataintrare, pretstoc ") +
-                                 (crescator ? QStringLiteral("asc") : QStringLiteral("desc")) + QStringLiteral(", id"),
-                             {linie.idGestiune, linie.idProdus});
+            bd::Interogare q(
+                QStringLiteral(
+                    "select id, cantitate, pretachizitie, pretstoc from stoc where idgestiune=? and idprodus=? "
+                    "order by dataintrare, pretstoc ") +
+                    (crescator ? QStringLiteral("asc") : QStringLiteral("desc")) + QStringLiteral(", id"),
+                {linie.idGestiune, linie.idProdus});
             while (q.next()) {
                 modStoc::LotStoc l;
                 l.id = q.valoare(0).toInt();
@@ -242,8 +257,9 @@ void alocaLoturiPePozitii(const QList<modStoc::LinieStoc>& linii, QList<modStoc:
             loturi.append(iesire);
         }
         if (ramas(rest))
-            throw modStoc::EroareStoc(QStringLiteral("Stoc insuficient pentru produsul %1: lipsesc %2")
-                                          .arg(disponibile.first().produs.denumire, modGeneral::formateazaNumar(rest, 6)));
+            throw modStoc::EroareStoc(
+                QStringLiteral("Stoc insuficient pentru produsul %1: lipsesc %2")
+                    .arg(disponibile.first().produs.denumire, modGeneral::formateazaNumar(rest, 6)));
     }
 }
 
@@ -257,25 +273,34 @@ Mod modDinButon(const QString& caption) {
 
 TipDocument stabilesteTipDocument(int indexTip, bool taxareInversa) {
     switch (indexTip) {
-    case 1: return {CodTipAct::Proforma, 3};
-    case 2: return {CodTipAct::Aviz, 5};
-    case 3: return {11, 1};
-    case 5:
-    case 6: return {6, 1};
-    default: return {taxareInversa ? 2 : 1, 1};
+        case 1:
+            return {CodTipAct::Proforma, 3};
+        case 2:
+            return {CodTipAct::Aviz, 5};
+        case 3:
+            return {11, 1};
+        case 5:
+        case 6:
+            return {6, 1};
+        default:
+            return {taxareInversa ? 2 : 1, 1};
     }
 }
 
 int familieTip(int tip) {
     switch (tip) {
-    case 1:
-    case 2:
-    case 4:
-    case 6:
-    case 11: return 1;
-    case 3: return 3;
-    case 5: return 5;
-    default: return 0;
+        case 1:
+        case 2:
+        case 4:
+        case 6:
+        case 11:
+            return 1;
+        case 3:
+            return 3;
+        case 5:
+            return 5;
+        default:
+            return 0;
     }
 }
 
@@ -289,33 +314,45 @@ std::optional<Refuz> valideaza(DocumentEditor& d, int tipDocument, bool& faraSca
     intreabaDelegat = false;
     const QString cuvant = d.indexTip == 2 ? QStringLiteral("aviz") : QStringLiteral("factura");
     if (d.idFurnizor <= 0)
-        return Refuz{QStringLiteral("Nu exista furnizor activ. Adaugati un furnizor sau selectati un furnizor de lucru"), Icon::Informatie, {}};
+        return Refuz{
+            QStringLiteral("Nu exista furnizor activ. Adaugati un furnizor sau selectati un furnizor de lucru"),
+            Icon::Informatie,
+            {}};
     if (d.idClient < 0)
-        return Refuz{QStringLiteral("Nu ati introdus clientul pentru ") + cuvant + QStringLiteral(". Selectati un client pentru a emite ") + cuvant,
+        return Refuz{QStringLiteral("Nu ati introdus clientul pentru ") + cuvant +
+                         QStringLiteral(". Selectati un client pentru a emite ") + cuvant,
                      Icon::Informatie, QStringLiteral("cmbClient")};
     if (d.linii.isEmpty())
-        return Refuz{QStringLiteral("Nu ati introdus produse pe ") + cuvant + QStringLiteral(". Nu puteti inregistra un document vid!"),
+        return Refuz{QStringLiteral("Nu ati introdus produse pe ") + cuvant +
+                         QStringLiteral(". Nu puteti inregistra un document vid!"),
                      Icon::Informatie, QStringLiteral("produs")};
     // only the plain fiscal receipt goes without a series
     if (d.serie.trimmed().isEmpty() && d.indexTip != 3)
-        return Refuz{QStringLiteral("Nu este definita seria documentului! \rDefiniti o serie din meniul Furnizori->Lista furnizori->Modifica"),
-                     Icon::Critic, {}};
+        return Refuz{QStringLiteral("Nu este definita seria documentului! \rDefiniti o serie din meniul "
+                                    "Furnizori->Lista furnizori->Modifica"),
+                     Icon::Critic,
+                     {}};
     if (d.gestiuneActiva && d.idGestiune < 0)
-        return Refuz{QStringLiteral("Nu ati selectat o gestiune de lucru"), Icon::Critic, QStringLiteral("cmbGestiune")};
+        return Refuz{QStringLiteral("Nu ati selectat o gestiune de lucru"), Icon::Critic,
+                     QStringLiteral("cmbGestiune")};
     if (modGeneral::depasesteLong(d.totalValoareText))
-        return Refuz{QStringLiteral("Valoarea facturii este prea mare! Valoarea maxima admisa este 2147483647.\r\nCorectati sumele!"),
-                     Icon::Critic, {}};
+        return Refuz{
+            QStringLiteral(
+                "Valoarea facturii este prea mare! Valoarea maxima admisa este 2147483647.\r\nCorectati sumele!"),
+            Icon::Critic,
+            {}};
     const bool periodic = d.indexTip == 5 || d.indexTip == 6;
     faraScadenta = !modGeneral::esteDataValida(d.scadenta);
     if (!periodic) {
         const double numar = modGeneral::numarDinInceput(d.numar);
         if (!(numar > 0) || modGeneral::depasesteLong(d.numar))
-            return Refuz{QStringLiteral("Numarul ") + (d.indexTip == 2 ? QStringLiteral("avizului") : QStringLiteral("facturii")) +
+            return Refuz{QStringLiteral("Numarul ") +
+                             (d.indexTip == 2 ? QStringLiteral("avizului") : QStringLiteral("facturii")) +
                              QStringLiteral(" este eronat. Verificati numarul introdus!"),
                          Icon::Informatie, QStringLiteral("txtNumar")};
         if (!faraScadenta && modGeneral::comparaDate(d.data, d.scadenta) == 1)
-            return Refuz{QStringLiteral("Scadenta este inaintea datei comenzii. Verificati datele introduse!"), Icon::Informatie,
-                         QStringLiteral("txtScadenta")};
+            return Refuz{QStringLiteral("Scadenta este inaintea datei comenzii. Verificati datele introduse!"),
+                         Icon::Informatie, QStringLiteral("txtScadenta")};
     }
     if (d.penalizareVizibila) {
         QString text = d.penalizare;
@@ -323,15 +360,20 @@ std::optional<Refuz> valideaza(DocumentEditor& d, int tipDocument, bool& faraSca
         const double p = modGeneral::numarDinInceput(text);
         d.penalizare = modGeneral::textNumar(p);
         if (p != 0 && faraScadenta)
-            return Refuz{QStringLiteral("Pentru a defini penalizare pentru un document trebuie definita scadenta acestuia!"), Icon::Critic,
-                         QStringLiteral("txtScadenta")};
+            return Refuz{
+                QStringLiteral("Pentru a defini penalizare pentru un document trebuie definita scadenta acestuia!"),
+                Icon::Critic, QStringLiteral("txtScadenta")};
         if (p < 0 || p > 100)
-            return Refuz{QStringLiteral("Penalizarea trebuie sa fie intre 0% si 100%"), Icon::Critic, QStringLiteral("txtPenalizare")};
+            return Refuz{QStringLiteral("Penalizarea trebuie sa fie intre 0% si 100%"), Icon::Critic,
+                         QStringLiteral("txtPenalizare")};
     }
     if (d.mod != Mod::Modificare && tipDocument == 6 && !d.arePlanificare)
-        return Refuz{QStringLiteral("Nu ati introdus planificari pentru factura periodica! Selectati cel putin o zi si cel putin o luna ! "
-                                    "Click pe PLANIFICARE EMITERE !"),
-                     Icon::Critic, {}};
+        return Refuz{
+            QStringLiteral(
+                "Nu ati introdus planificari pentru factura periodica! Selectati cel putin o zi si cel putin o luna ! "
+                "Click pe PLANIFICARE EMITERE !"),
+            Icon::Critic,
+            {}};
     intreabaDelegat = d.delegat.trimmed().isEmpty() && !d.inregistrareAutomata && !d.numarCorectat;
     return std::nullopt;
 }
@@ -375,9 +417,10 @@ Scriere scrieDocument(const DocumentEditor& d, int tipDocument, bool faraScadent
                                       .arg(serie)
                                       .arg(anDin(d.data))
                                       .arg(int(modGeneral::numarDinInceput(d.numar)));
-            QString sql = QStringLiteral("select first 1 data from facturi where (iif(tip in (1, 2, 4), 1, iif(tip = 3, 3, iif(tip = 5, 5, "
-                                         "null))) || '|' || idfurnizor || '|' || nullif(serie, '') || '|' || extract(year from data) || "
-                                         "'|' || numar) = ?");
+            QString sql = QStringLiteral(
+                "select first 1 data from facturi where (iif(tip in (1, 2, 4), 1, iif(tip = 3, 3, iif(tip = 5, 5, "
+                "null))) || '|' || idfurnizor || '|' || nullif(serie, '') || '|' || extract(year from data) || "
+                "'|' || numar) = ?");
             QVariantList valori{cheie};
             if (d.mod == Mod::Modificare) {
                 sql += QStringLiteral(" and id<>?");  // the document itself is replaced
@@ -391,8 +434,9 @@ Scriere scrieDocument(const DocumentEditor& d, int tipDocument, bool faraScadent
             }
         }
         if (tipDocument == CodTipAct::Proforma)  // the firm's proforma counter never goes down
-            bd::executa(db, QStringLiteral("update furnizori set nrmaxproforma=? where id=? and coalesce(nrmaxproforma,0)<?"),
-                        {int(modGeneral::numarDinInceput(d.numar)), d.idFurnizor, int(modGeneral::numarDinInceput(d.numar))});
+            bd::executa(
+                db, QStringLiteral("update furnizori set nrmaxproforma=? where id=? and coalesce(nrmaxproforma,0)<?"),
+                {int(modGeneral::numarDinInceput(d.numar)), d.idFurnizor, int(modGeneral::numarDinInceput(d.numar))});
 
         double incasat = 0;
         bool penalizare = false;
@@ -400,14 +444,17 @@ Scriere scrieDocument(const DocumentEditor& d, int tipDocument, bool faraScadent
         if (d.mod == Mod::Modificare) {
             if (!d.stornoCuOrigine) incasat = modFacturi::getIncasat(d.idFactCrt, db);
             periodic = citestePeriodic(db, d.idFactCrt);
-            penalizare = bd::scalar(db, QStringLiteral("select first 1 1 from facturipenalizari where idfactura=?"), {d.idFactCrt}).isValid();
+            penalizare = bd::scalar(db, QStringLiteral("select first 1 1 from facturipenalizari where idfactura=?"),
+                                    {d.idFactCrt})
+                             .isValid();
             modFacturi::stergeDocument(d.idFactCrt, periodic.are ? periodic.id : -1, db);
         }
         const double total = bani(d.totalDePlata);
         if (total < 0) incasat = total;
         if (stornare) {
             incasat = total;
-            const int idOrigine = modFacturi::getIdDocument(d.serie, d.nrProvenienta, anDin(d.dataProvenienta), d.idFurnizor, db);
+            const int idOrigine =
+                modFacturi::getIdDocument(d.serie, d.nrProvenienta, anDin(d.dataProvenienta), d.idFurnizor, db);
             if (d.stornoCuOrigine) {
                 if (total > 0) {
                     r.stare = Scriere::StornoPozitiv;
@@ -418,7 +465,8 @@ Scriere scrieDocument(const DocumentEditor& d, int tipDocument, bool faraScadent
                     r.stare = Scriere::StornoPreaMare;
                     return r;
                 }
-                bd::executa(db, QStringLiteral("update facturi set incasat=incasat+? where id=?"), {bani(d.totalDocumentInitial), idOrigine});
+                bd::executa(db, QStringLiteral("update facturi set incasat=incasat+? where id=?"),
+                            {bani(d.totalDocumentInitial), idOrigine});
             }
             bd::executa(db, QStringLiteral("update facturi set incasat=incasat+? where id=?"),
                         {bani(std::fabs(total)), d.stornoCuOrigine ? idOrigine : d.idFactCrt});
@@ -435,7 +483,8 @@ Scriere scrieDocument(const DocumentEditor& d, int tipDocument, bool faraScadent
             }
             if (d.mod == Mod::Stornare) {
                 QList<modStoc::LotStoc> folosite = d.loturiInitiale;
-                if (!d.inregistrareAutomata && !linii.isEmpty()) modStoc::reintroduceInStoc(folosite, linii, d.idGestiune);
+                if (!d.inregistrareAutomata && !linii.isEmpty())
+                    modStoc::reintroduceInStoc(folosite, linii, d.idGestiune);
                 for (modStoc::LotStoc lot : folosite) {
                     lot.cantitate = -std::fabs(lot.cantitate);
                     loturi.append(lot);
@@ -502,29 +551,37 @@ Scriere scrieDocument(const DocumentEditor& d, int tipDocument, bool faraScadent
         };
         const int idFactura = int(bd::insereaza(
             db,
-            QStringLiteral("insert into facturi(idimport,idmodelemail,penalizari,aretva,incasat,alteinfo,avizfacturat,observatii,tip,"
-                           "idclient,idfurnizor,numar,data,cotatva,scadenta,totalvaloare,totaltva,expedieredata,iddelegat,"
-                           "discountprocent,discountvaloare,discounttva,modplata,contract,intocmitnume,intocmitcnp,anulat,idmoneda,"
-                           "curs,serie,nrprovenienta,dataprovenienta,idgestiune,precizie) values(?,?,?,?,?,?,0,?,?,?,?,?,?,?,?,?,?,?,?,"
-                           "?,?,?,?,?,?,?,0,?,?,?,?,?,?,?) returning id"),
+            QStringLiteral(
+                "insert into "
+                "facturi(idimport,idmodelemail,penalizari,aretva,incasat,alteinfo,avizfacturat,observatii,tip,"
+                "idclient,idfurnizor,numar,data,cotatva,scadenta,totalvaloare,totaltva,expedieredata,iddelegat,"
+                "discountprocent,discountvaloare,discounttva,modplata,contract,intocmitnume,intocmitcnp,anulat,"
+                "idmoneda,"
+                "curs,serie,nrprovenienta,dataprovenienta,idgestiune,precizie) "
+                "values(?,?,?,?,?,?,0,?,?,?,?,?,?,?,?,?,?,?,?,"
+                "?,?,?,?,?,?,?,0,?,?,?,?,?,?,?) returning id"),
             valori));
 
         for (const Linie& l : d.linii)
-            bd::executa(db,
-                        QStringLiteral("insert into facturiproduse(idfactura,nrcrt,produsdenumire,codprodus,tipprodus,produsum,cantitate,"
-                                       "pret,tva,cotatva,idexplicatietva) values(?,?,?,?,?,?,?,?,?,?,?)"),
-                        {idFactura, int(modGeneral::numarDinInceput(l.nrCrt)), txt(l.produs), txt(l.cod), l.tipProdus, txt(l.um),
-                         modGeneral::rotunjeste(l.cantitate, 6), modGeneral::rotunjeste(l.pret, d.precizie),
-                         modGeneral::rotunjeste(l.tva, d.precizie), cuTva ? modGeneral::rotunjeste(l.cotaTva, 2) : 0.0,
-                         l.idExplicatie != 0 ? QVariant(l.idExplicatie) : nul()});
+            bd::executa(
+                db,
+                QStringLiteral(
+                    "insert into facturiproduse(idfactura,nrcrt,produsdenumire,codprodus,tipprodus,produsum,cantitate,"
+                    "pret,tva,cotatva,idexplicatietva) values(?,?,?,?,?,?,?,?,?,?,?)"),
+                {idFactura, int(modGeneral::numarDinInceput(l.nrCrt)), txt(l.produs), txt(l.cod), l.tipProdus,
+                 txt(l.um), modGeneral::rotunjeste(l.cantitate, 6), modGeneral::rotunjeste(l.pret, d.precizie),
+                 modGeneral::rotunjeste(l.tva, d.precizie), cuTva ? modGeneral::rotunjeste(l.cotaTva, 2) : 0.0,
+                 l.idExplicatie != 0 ? QVariant(l.idExplicatie) : nul()});
 
         if (cuStoc) {
             for (const modStoc::LotStoc& lot : loturi)
-                bd::executa(db,
-                            QStringLiteral("insert into facturiprodusestoc(id,idfactura,idprodus,cantitate,pretachizitie,pretstoc) "
-                                           "values(gen_id(gen_facturiprodusestoc_id,1),?,?,?,?,?)"),
-                            {idFactura, lot.produs.id, modGeneral::rotunjeste(lot.cantitate, 6),
-                             modGeneral::rotunjeste(lot.pretAchizitie, 6), modGeneral::rotunjeste(lot.pretStoc, 6)});
+                bd::executa(
+                    db,
+                    QStringLiteral(
+                        "insert into facturiprodusestoc(id,idfactura,idprodus,cantitate,pretachizitie,pretstoc) "
+                        "values(gen_id(gen_facturiprodusestoc_id,1),?,?,?,?,?)"),
+                    {idFactura, lot.produs.id, modGeneral::rotunjeste(lot.cantitate, 6),
+                     modGeneral::rotunjeste(lot.pretAchizitie, 6), modGeneral::rotunjeste(lot.pretStoc, 6)});
             // a reversal's stock moved above; a lot of a negative quantity goes back in
             if (d.mod != Mod::Stornare && !loturi.isEmpty()) {
                 QList<modStoc::LotStoc> miscare = loturi;
@@ -533,7 +590,9 @@ Scriere scrieDocument(const DocumentEditor& d, int tipDocument, bool faraScadent
         }
         if (d.mod == Mod::Modificare) restaureazaPeriodic(db, periodic, idFactura);
         if (penalizare)
-            bd::executa(db, QStringLiteral("insert into facturipenalizari(id,idfactura) values(gen_id(gen_facturipenalizari_id,1),?)"),
+            bd::executa(db,
+                        QStringLiteral(
+                            "insert into facturipenalizari(id,idfactura) values(gen_id(gen_facturipenalizari_id,1),?)"),
                         {idFactura});
         if (d.facturaDinAvize) modFacturi::marcheazaAvizeFacturate(d.listaAvize, idFactura, db);
         t.commit();
@@ -562,23 +621,29 @@ Chitanta genereazaChitantaFactura(const DocumentEditor& d, int idFactura, double
         c.serie = modFacturi::getSerieCurenta(QStringLiteral("chitante"), d.idFurnizor, db);
         blocheazaNumerotare(db, d.idFurnizor, CodTipSerie::Chitante, c.serie);
         c.numar = getNumarChitantaUrmator(anDin(d.data), d.idFurnizor, db);
-        const QString reprezentand = QStringLiteral("contravaloarea facturii seria ") + serieDocument(d).trimmed() + QStringLiteral(" nr ") +
-                                     d.numar + QStringLiteral(" din ") + d.data;
+        const QString reprezentand = QStringLiteral("contravaloarea facturii seria ") + serieDocument(d).trimmed() +
+                                     QStringLiteral(" nr ") + d.numar + QStringLiteral(" din ") + d.data;
         const QVariant sediu = bd::scalar(db, QStringLiteral("select sediu from clienti where id=?"), {d.idClient});
         const QString adresa = sediu.isValid() && !sediu.isNull() ? sediu.toString() : QString();
         const QVariant data = dataSql(d.data);
-        c.id = int(bd::insereaza(db,
-                                 QStringLiteral("insert into chitante(idclient,numar,data,dela,adresa,suma,reprezentand,idfurnizor,anulat,"
-                                                "idmoneda,serie) values(?,?,?,?,?,?,?,?,0,?,?) returning id"),
-                                 {d.idClient, c.numar, data, txt(d.numeClient), txt(adresa), sumaBani, reprezentand, d.idFurnizor, d.idMoneda, txt(c.serie)}));
-        const qlonglong idPlata =
-            bd::insereaza(db,
-                          QStringLiteral("insert into plati(id,numar,data,suma,document,idfurnizor,idmoneda) "
-                                         "values(gen_id(gen_plati_id,1),?,?,?,?,?,?) returning id"),
-                          {QString::number(c.numar), data, sumaBani, CodDocumentPlata::Chitanta, d.idFurnizor, d.idMoneda});
-        bd::executa(db, QStringLiteral("insert into chitantefacturi(idfactura,idchitanta) values(?,?)"), {idFactura, c.id});
-        bd::executa(db, QStringLiteral("insert into platifacturi(id,idplata,idfactura,suma) values(gen_id(gen_platifacturi_id,1),?,?,?)"),
-                    {idPlata, idFactura, sumaBani});
+        c.id = int(bd::insereaza(
+            db,
+            QStringLiteral("insert into chitante(idclient,numar,data,dela,adresa,suma,reprezentand,idfurnizor,anulat,"
+                           "idmoneda,serie) values(?,?,?,?,?,?,?,?,0,?,?) returning id"),
+            {d.idClient, c.numar, data, txt(d.numeClient), txt(adresa), sumaBani, reprezentand, d.idFurnizor,
+             d.idMoneda, txt(c.serie)}));
+        const qlonglong idPlata = bd::insereaza(
+            db,
+            QStringLiteral("insert into plati(id,numar,data,suma,document,idfurnizor,idmoneda) "
+                           "values(gen_id(gen_plati_id,1),?,?,?,?,?,?) returning id"),
+            {QString::number(c.numar), data, sumaBani, CodDocumentPlata::Chitanta, d.idFurnizor, d.idMoneda});
+        bd::executa(db, QStringLiteral("insert into chitantefacturi(idfactura,idchitanta) values(?,?)"),
+                    {idFactura, c.id});
+        bd::executa(
+            db,
+            QStringLiteral(
+                "insert into platifacturi(id,idplata,idfactura,suma) values(gen_id(gen_platifacturi_id,1),?,?,?)"),
+            {idPlata, idFactura, sumaBani});
         bd::executa(db, QStringLiteral("update facturi set incasat=? where id=?"), {sumaBani, idFactura});
         t.commit();
         return c;
@@ -594,10 +659,12 @@ Rezultat cmdInregistreaza(DocumentEditor& d, const Optiuni& o) {
         r.focus = focus;
         return r;
     };
-    const int tipDocument = d.mod == Mod::Modificare ? d.tipIncarcat : stabilesteTipDocument(d.indexTip, d.taxareInversa).tip;
+    const int tipDocument =
+        d.mod == Mod::Modificare ? d.tipIncarcat : stabilesteTipDocument(d.indexTip, d.taxareInversa).tip;
 
     bool faraScadenta = false, intreabaDelegat = false;
-    if (const auto refuz = valideaza(d, tipDocument, faraScadenta, intreabaDelegat)) return refuza(refuz->mesaj, refuz->icon, refuz->focus);
+    if (const auto refuz = valideaza(d, tipDocument, faraScadenta, intreabaDelegat))
+        return refuza(refuz->mesaj, refuz->icon, refuz->focus);
     bool cuDelegat = true;
     if (intreabaDelegat) {
         if (mesaje::intreaba(textIntrebareDelegat(d.indexTip)) != mesaje::Yes) {
@@ -616,15 +683,18 @@ Rezultat cmdInregistreaza(DocumentEditor& d, const Optiuni& o) {
     if (cuStoc) {
         const QList<modStoc::LinieStoc> linii = colecteazaLiniiStoc(d);
         if (!linii.isEmpty() && d.idGestiune < 0) {
-            mesaje::arata(QStringLiteral("Atentie! Operatia curenta nu va altera stocul deoarece documentul curent nu are o gestiune atasata!") +
-                              crlf + QStringLiteral("Pentru a schimba stocul, modificati stocul initial din programul Morvana!"),
-                          mesaje::Butoane::Ok, Icon::Atentie);
+            mesaje::arata(
+                QStringLiteral("Atentie! Operatia curenta nu va altera stocul deoarece documentul curent nu are o "
+                               "gestiune atasata!") +
+                    crlf + QStringLiteral("Pentru a schimba stocul, modificati stocul initial din programul Morvana!"),
+                mesaje::Butoane::Ok, Icon::Atentie);
         } else if (!linii.isEmpty()) {
             QString lipsa;
             bool deAles = false;
             try {
                 bd::Tranzactie proba;  // never committed: the give-back only counts for the check
-                if ((d.mod == Mod::Modificare || d.inregistrareAutomata) && areStoc(tipDocument) && !d.loturiInitiale.isEmpty()) {
+                if ((d.mod == Mod::Modificare || d.inregistrareAutomata) && areStoc(tipDocument) &&
+                    !d.loturiInitiale.isEmpty()) {
                     QList<modStoc::LotStoc> inapoi = d.loturiInitiale;
                     modStoc::aplicaMiscareStoc(inapoi, d.idGestiune, false);
                 }
@@ -637,7 +707,8 @@ Rezultat cmdInregistreaza(DocumentEditor& d, const Optiuni& o) {
                     deAles = !modStoc::produseDeAles().isEmpty();
                 }
             } catch (const std::exception& e) {
-                modErrorHandling::raporteaza(QStringLiteral("Eroare inregistrare document: "), e, QStringLiteral("alocaStocDocument"), {});
+                modErrorHandling::raporteaza(QStringLiteral("Eroare inregistrare document: "), e,
+                                             QStringLiteral("alocaStocDocument"), {});
                 r.stare = Rezultat::Refuzat;
                 return r;
             }
@@ -650,20 +721,25 @@ Rezultat cmdInregistreaza(DocumentEditor& d, const Optiuni& o) {
     }
 
     if (!d.inregistrareAutomata && !d.numarCorectat) {
-        const QString text = QStringLiteral("Confirmati inregistrarea definitiva a ") +
-                             (tipDocument == CodTipAct::Aviz ? QStringLiteral("avizului") : QStringLiteral("facturii")) + QStringLiteral("?");
+        const QString text =
+            QStringLiteral("Confirmati inregistrarea definitiva a ") +
+            (tipDocument == CodTipAct::Aviz ? QStringLiteral("avizului") : QStringLiteral("facturii")) +
+            QStringLiteral("?");
         if (mesaje::intreaba(text) != mesaje::Yes) {
             r.stare = Rezultat::Renuntat;
             return r;
         }
     }
-    if (d.bonFiscal) return refuza(QStringLiteral("Bonul fiscal nu poate fi tiparit din aceasta versiune a programului."), Icon::Critic);
+    if (d.bonFiscal)
+        return refuza(QStringLiteral("Bonul fiscal nu poate fi tiparit din aceasta versiune a programului."),
+                      Icon::Critic);
     if (d.facturaDinAvize) {
         bool folosite = false;
         if (!modErrorHandling::incearca(QStringLiteral("cmdInregistreaza"),
                                         [&] { folosite = modFacturi::existaAvizFacturatInLista(d.listaAvize); }))
             return r;
-        if (folosite && mesaje::intreaba(QStringLiteral("O parte din avize au mai fost folosite pe alte facturi! Sigur doriti sa continuati?")) !=
+        if (folosite && mesaje::intreaba(QStringLiteral(
+                            "O parte din avize au mai fost folosite pe alte facturi! Sigur doriti sa continuati?")) !=
                             mesaje::Yes) {
             r.stare = Rezultat::Renuntat;
             return r;
@@ -680,41 +756,50 @@ Rezultat cmdInregistreaza(DocumentEditor& d, const Optiuni& o) {
             return r;
     }
     switch (s.stare) {
-    case Scriere::NumarExistent: {
-        mesaje::arata(QStringLiteral("Exista ") + (d.indexTip == 2 ? QStringLiteral("aviz") : QStringLiteral("factura")) +
-                          QStringLiteral(" cu numarul ") + d.numar + QStringLiteral(" inregistrata in data ") +
-                          s.dataExistenta.toString(QStringLiteral("dd/MM/yyyy")) + crlf + QStringLiteral("Verificati numarul documentului!"),
-                      mesaje::Butoane::Ok, Icon::Informatie);
-        r.stare = Rezultat::Refuzat;
-        r.focus = QStringLiteral("txtNumar");
-        r.numarCorectat = true;
-        d.numarCorectat = true;
-        // the next free number of the same series
-        modErrorHandling::incearca(QStringLiteral("cmdInregistreaza"), [&] {
-            r.numarPropus = modFurnizori::getNumarUrmator(d.idFurnizor, d.indexTip == 1 ? 1 : 0, d.indexTip == 2 ? 1 : 0, d.serie,
-                                                          modGeneral::dataDinText(d.data).value_or(QDate()));
-        });
-        return r;
-    }
-    case Scriere::StornoPozitiv: return refuza(QStringLiteral("Factura storno nu poate avea valoare pozitiva!"), Icon::Critic);
-    case Scriere::StornoPreaMare: return refuza(QStringLiteral("Factura storno are valoare prea mare! Verificati produsele!"), Icon::Critic);
-    case Scriere::StocInsuficient: return refuza(s.mesajStoc, Icon::Critic);
-    case Scriere::Scris: break;
+        case Scriere::NumarExistent: {
+            mesaje::arata(QStringLiteral("Exista ") +
+                              (d.indexTip == 2 ? QStringLiteral("aviz") : QStringLiteral("factura")) +
+                              QStringLiteral(" cu numarul ") + d.numar + QStringLiteral(" inregistrata in data ") +
+                              s.dataExistenta.toString(QStringLiteral("dd/MM/yyyy")) + crlf +
+                              QStringLiteral("Verificati numarul documentului!"),
+                          mesaje::Butoane::Ok, Icon::Informatie);
+            r.stare = Rezultat::Refuzat;
+            r.focus = QStringLiteral("txtNumar");
+            r.numarCorectat = true;
+            d.numarCorectat = true;
+            // the next free number of the same series
+            modErrorHandling::incearca(QStringLiteral("cmdInregistreaza"), [&] {
+                r.numarPropus =
+                    modFurnizori::getNumarUrmator(d.idFurnizor, d.indexTip == 1 ? 1 : 0, d.indexTip == 2 ? 1 : 0,
+                                                  d.serie, modGeneral::dataDinText(d.data).value_or(QDate()));
+            });
+            return r;
+        }
+        case Scriere::StornoPozitiv:
+            return refuza(QStringLiteral("Factura storno nu poate avea valoare pozitiva!"), Icon::Critic);
+        case Scriere::StornoPreaMare:
+            return refuza(QStringLiteral("Factura storno are valoare prea mare! Verificati produsele!"), Icon::Critic);
+        case Scriere::StocInsuficient:
+            return refuza(s.mesajStoc, Icon::Critic);
+        case Scriere::Scris:
+            break;
     }
     r.stare = Rezultat::Inregistrat;
     r.idFactura = s.idFactura;
 
     // the receipt of a new cash invoice, in RON against the legal cash limit
     const double dePlata = bani(d.totalDePlata);
-    if (d.mod == Mod::Nou && d.butonText == butonFactura && d.indexTip == 0 && d.modPlata.toUpper() == QStringLiteral("NUMERAR") &&
-        dePlata > 0 && mesaje::intreaba(QStringLiteral("Doriti generarea chitantei pentru factura curenta?")) == mesaje::Yes) {
+    if (d.mod == Mod::Nou && d.butonText == butonFactura && d.indexTip == 0 &&
+        d.modPlata.toUpper() == QStringLiteral("NUMERAR") && dePlata > 0 &&
+        mesaje::intreaba(QStringLiteral("Doriti generarea chitantei pentru factura curenta?")) == mesaje::Yes) {
         const double inLei = bani(dePlata * (d.curs > 0 ? d.curs : 1));
         if (inLei < 5000 ||
-            mesaje::intreaba(QStringLiteral("Atentie! Conform legii incasarea in numerar nu poate depasi 5000 RON! Doriti sa inregistrati chitanta?")) ==
-                mesaje::Yes)
-            modErrorHandling::incearca(QStringLiteral("genereazaChitantaFactura"), [&] {
-                r.idChitanta = genereazaChitantaFactura(d, r.idFactura, dePlata).id;
-            }, QStringLiteral("Eroare generare chitanta: "), Icon::Critic);
+            mesaje::intreaba(QStringLiteral("Atentie! Conform legii incasarea in numerar nu poate depasi 5000 RON! "
+                                            "Doriti sa inregistrati chitanta?")) == mesaje::Yes)
+            modErrorHandling::incearca(
+                QStringLiteral("genereazaChitantaFactura"),
+                [&] { r.idChitanta = genereazaChitantaFactura(d, r.idFactura, dePlata).id; },
+                QStringLiteral("Eroare generare chitanta: "), Icon::Critic);
     }
     return r;
 }

@@ -42,9 +42,9 @@ struct DocumentEditor {
     bool taxareInversa = false;
     bool bonFiscal = false;
     Mod mod = Mod::Nou;
-    QString butonText;         // the register button's caption (new documents: which kind)
-    int tipIncarcat = 0;       // a modification keeps the kind code it was loaded with
-    int idFactCrt = -1;        // the stored document being modified or reversed
+    QString butonText;    // the register button's caption (new documents: which kind)
+    int tipIncarcat = 0;  // a modification keeps the kind code it was loaded with
+    int idFactCrt = -1;   // the stored document being modified or reversed
     bool stornoCuOrigine = false;
     bool numarCorectat = false;
     bool inregistrareAutomata = false;
@@ -79,8 +79,8 @@ struct DocumentEditor {
     QString penalizare;
     bool arePlanificare = false;  // at least one month and one day chosen
 
-    QString delegat;        // the delegate box's text
-    int idDelegat = -1;     // the selected entry's id, -1 when the text is no entry of the list
+    QString delegat;     // the delegate box's text
+    int idDelegat = -1;  // the selected entry's id, -1 when the text is no entry of the list
     QString biSeria, biNumar, mijlocTransport;
 
     QString cotaTva;
@@ -135,7 +135,8 @@ struct Chitanta {
     int numar = 0;
     QString serie;
 };
-Chitanta genereazaChitantaFactura(const DocumentEditor& d, int idFactura, double suma, QSqlDatabase db = bd::conexiune());
+Chitanta genereazaChitantaFactura(const DocumentEditor& d, int idFactura, double suma,
+                                  QSqlDatabase db = bd::conexiune());
 // The next receipt number of the firm's current receipt series in year `an`.
 int getNumarChitantaUrmator(int an, int idFurnizor, QSqlDatabase db = bd::conexiune());
 
@@ -144,8 +145,8 @@ int getNumarChitantaUrmator(int an, int idFurnizor, QSqlDatabase db = bd::conexi
 struct Rezultat {
     enum Stare { Inregistrat, Refuzat, Renuntat } stare = Refuzat;
     int idFactura = 0;
-    QString focus;         // control to take the focus after a refusal
-    int numarPropus = 0;   // after a duplicate number: the next free one
+    QString focus;        // control to take the focus after a refusal
+    int numarPropus = 0;  // after a duplicate number: the next free one
     bool numarCorectat = false;
     int idChitanta = 0;
 };

@@ -69,7 +69,8 @@ DocumentEditor SocluInregistrare::citesteEditor(QWidget* zona) {
     const Sesiune& s = sesiune();
     d.idFurnizor = s.idFirma();
     d.firmaPlatitoare = s.firma() && s.firma()->platitorTva;
-    if (auto* c = control<QComboBox>(zona, "cmbClient"); c && c->currentIndex() >= 0 && c->currentText() == c->itemText(c->currentIndex())) {
+    if (auto* c = control<QComboBox>(zona, "cmbClient");
+        c && c->currentIndex() >= 0 && c->currentText() == c->itemText(c->currentIndex())) {
         d.idClient = c->currentData().toInt();
         d.numeClient = c->currentText();
     }
@@ -101,7 +102,8 @@ DocumentEditor SocluInregistrare::citesteEditor(QWidget* zona) {
         d.totalTva = numar(g.celula(randuri - 3, "TVA"));
         d.discountValoare = numar(g.celula(randuri - 2, "VALOARE"));
         d.discountTva = numar(g.celula(randuri - 2, "TVA"));
-        d.totalDePlata = d.indexTip == 2 ? numar(g.celula(randuri - 1, "VALOARE")) : numar(g.celula(randuri - 1, "TVA"));
+        d.totalDePlata =
+            d.indexTip == 2 ? numar(g.celula(randuri - 1, "VALOARE")) : numar(g.celula(randuri - 1, "TVA"));
     }
 
     d.serie = text(zona, "txtSerie");
@@ -153,8 +155,8 @@ void SocluInregistrare::cmdInregistreaza_Click(QWidget* zona) {
     d.numarCorectat = m_numarCorectat;
     if (d.indexTip == 3) {
         // the plain fiscal receipt goes to the cash register, which this program does not drive yet
-        mesaje::arata(QStringLiteral("Bonul fiscal nu poate fi tiparit din aceasta versiune a programului."), mesaje::Butoane::Ok,
-                      mesaje::Icon::Critic);
+        mesaje::arata(QStringLiteral("Bonul fiscal nu poate fi tiparit din aceasta versiune a programului."),
+                      mesaje::Butoane::Ok, mesaje::Icon::Critic);
         return;
     }
     Optiuni o;
@@ -181,15 +183,18 @@ void SocluInregistrare::cmdInregistreaza_Click(QWidget* zona) {
     // printing after registration: never for a template or a registration without questions
     const int tip = d.mod == Mod::Modificare ? d.tipIncarcat : stabilesteTipDocument(d.indexTip, d.taxareInversa).tip;
     if (arataRaport && tip != 6 && !d.inregistrareAutomata && tabelsetari::TiparireDupaInregistrare.da()) {
-        const QString preferential = tabelsetari::TextPreferential.da() ? tabelsetari::TextPreferentialValoare.text() : QString();
-        const QString filtru = QString(d.indexTip == 1 ? "tip=3" : "tip<>3") + (d.indexTip == 2 ? " and tip=5" : " and tip<5");
+        const QString preferential =
+            tabelsetari::TextPreferential.da() ? tabelsetari::TextPreferentialValoare.text() : QString();
+        const QString filtru =
+            QString(d.indexTip == 1 ? "tip=3" : "tip<>3") + (d.indexTip == 2 ? " and tip=5" : " and tip<5");
         const bool cuTva = modFacturi::esteCuTVA(r.idFactura);
         modErrorHandling::incearca(QStringLiteral("cmdInregistreaza"), [&] {
             if (d.indexTip != 2 && cuTva)
                 arataRaport(QStringLiteral("factura"), {r.idFactura, QString::number(d.idFurnizor), filtru,
                                                         tabelsetari::TVAPerProdus.da() ? 1 : 0, preferential});
             else
-                arataRaport(QStringLiteral("facturaN"), {r.idFactura, QString::number(d.idFurnizor), filtru, preferential});
+                arataRaport(QStringLiteral("facturaN"),
+                            {r.idFactura, QString::number(d.idFurnizor), filtru, preferential});
             if (r.idChitanta > 0 && tabelsetari::TiparireFacturaChitanta.text() == QLatin1String("False"))
                 arataRaport(QStringLiteral("chitanta"), {r.idChitanta, QString::number(d.idFurnizor)});
         });

@@ -26,7 +26,8 @@ protected:
         catalogtest::lot(piulita, gestiune, 4, 1, 2, QDate(2024, 1, 5));
     }
 
-    static modInregistrare::Linie linie(const QString& produs, int idProdus, int tip, double cantitate, double pret, double cota = 19) {
+    static modInregistrare::Linie linie(const QString& produs, int idProdus, int tip, double cantitate, double pret,
+                                        double cota = 19) {
         modInregistrare::Linie l;
         l.produs = produs;
         l.cod = produs.left(1) + QStringLiteral("1");
@@ -83,7 +84,10 @@ protected:
     }
     static double stoc(int produs, int g) {
         return modGeneral::rotunjeste(
-            bd::scalar(QStringLiteral("select coalesce(sum(cantitate),0) from stoc where idprodus=? and idgestiune=?"), {produs, g}).toDouble(), 6);
+            bd::scalar(QStringLiteral("select coalesce(sum(cantitate),0) from stoc where idprodus=? and idgestiune=?"),
+                       {produs, g})
+                .toDouble(),
+            6);
     }
     int firma = 0, client = 0, gestiune = 0, surub = 0, piulita = 0;
 };

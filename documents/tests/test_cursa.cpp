@@ -69,8 +69,10 @@ protected:
                                                QFile::ReadOther | QFile::WriteOther);
         QSqlDatabase db = deschideServer(srv_, caleServer_, QStringLiteral("pregatire"));
         ASSERT_TRUE(db.isOpen()) << db.lastError().text().toStdString();
-        firma_ = int(bd::insereaza(db, "insert into furnizori(denumire,seriefacturi,platitortva) values('Alfa','AB',1) returning id"));
-        client_ = int(bd::insereaza(db, "insert into clienti(denumire,idfurnizor) values('Client',?) returning id", {firma_}));
+        firma_ = int(bd::insereaza(
+            db, "insert into furnizori(denumire,seriefacturi,platitortva) values('Alfa','AB',1) returning id"));
+        client_ = int(
+            bd::insereaza(db, "insert into clienti(denumire,idfurnizor) values('Client',?) returning id", {firma_}));
         db.close();
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(QStringLiteral("pregatire"));
@@ -101,11 +103,12 @@ TEST_F(CursaNumere, OptStatiiAcelasiNumarFiecareDocumentOData) {
                         for (;;) {
                             try {
                                 // the proposal the editor makes: one above the highest stored number
-                                d.numar = QString::number(
-                                    bd::scalar(db, "select coalesce(max(numar),0)+1 from facturi where idfurnizor=? and serie='AB' and "
-                                                   "tip<>3 and tip<5",
-                                               {firma_})
-                                        .toInt());
+                                d.numar = QString::number(bd::scalar(db,
+                                                                     "select coalesce(max(numar),0)+1 from facturi "
+                                                                     "where idfurnizor=? and serie='AB' and "
+                                                                     "tip<>3 and tip<5",
+                                                                     {firma_})
+                                                              .toInt());
                                 const Scriere r = scrieDocument(d, 1, false, false, {}, db);
                                 reincercari += r.incercari - 1;
                                 if (r.stare == Scriere::Scris) break;
@@ -131,7 +134,8 @@ TEST_F(CursaNumere, OptStatiiAcelasiNumarFiecareDocumentOData) {
     EXPECT_EQ(bd::scalar(db, "select count(*) from facturi").toInt(), statii * documente);
     EXPECT_EQ(bd::scalar(db, "select count(distinct numar) from facturi").toInt(), statii * documente);
     EXPECT_EQ(bd::scalar(db, "select max(numar) from facturi").toInt(), statii * documente);
-    EXPECT_EQ(bd::scalar(db, "select count(*) from facturiproduse").toInt(), statii * documente) << "every document has its line";
+    EXPECT_EQ(bd::scalar(db, "select count(*) from facturiproduse").toInt(), statii * documente)
+        << "every document has its line";
     RecordProperty("refuzuri", refuzuri.load());
     RecordProperty("reincercari", reincercari.load());
     db.close();
@@ -180,11 +184,13 @@ TEST(InregistrareCopil, InregistreazaPanaEOprit) {
     db.setUserName(QStringLiteral("SYSDBA"));
     db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
     ASSERT_TRUE(db.open()) << db.lastError().text().toStdString();
-    bd::Interogare q("select first 1 f.id as firma, c.id as client, g.id as gestiune from furnizori f, clienti c, gestiuni g");
+    bd::Interogare q(
+        "select first 1 f.id as firma, c.id as client, g.id as gestiune from furnizori f, clienti c, gestiuni g");
     ASSERT_TRUE(q.next());
     const int p1 = bd::scalar("select id from produse where denumire='Surub'").toInt();
     const int p2 = bd::scalar("select id from produse where denumire='Piulita'").toInt();
-    DocumentEditor d = facturaCuStoc(int(q.intreg("firma")), int(q.intreg("client")), int(q.intreg("gestiune")), p1, p2);
+    DocumentEditor d =
+        facturaCuStoc(int(q.intreg("firma")), int(q.intreg("client")), int(q.intreg("gestiune")), p1, p2);
     int numar = bd::scalar("select coalesce(max(numar),0) from facturi").toInt();
     fputs("gata\n", stdout);
     fflush(stdout);
@@ -204,7 +210,8 @@ TEST_F(OprireBrusca, NiciunDocumentPeJumatateStoculConsecvent) {
     const auto stocInitial = [&](int produs) {
         return modGeneral::rotunjeste(
             bd::scalar("select coalesce(sum(cantitate),0) from stoc where idprodus=?", {produs}).toDouble() +
-                bd::scalar("select coalesce(sum(cantitate),0) from facturiprodusestoc where idprodus=?", {produs}).toDouble(),
+                bd::scalar("select coalesce(sum(cantitate),0) from facturiprodusestoc where idprodus=?", {produs})
+                    .toDouble(),
             6);
     };
     const double initialSurub = stocInitial(surub), initialPiulita = stocInitial(piulita);
@@ -243,18 +250,28 @@ TEST_F(OprireBrusca, NiciunDocumentPeJumatateStoculConsecvent) {
     ASSERT_TRUE(modBazaDate::deschideConexiune(instalare::conexiuneImplicita));
     const int facturi = randuri::numara("select count(*) from facturi");
     EXPECT_GT(facturi, 0) << "the children registered before they died";
-    EXPECT_EQ(randuri::numara("select count(*) from facturi f where (select count(*) from facturiproduse p where p.idfactura=f.id)<>4"), 0)
+    EXPECT_EQ(
+        randuri::numara(
+            "select count(*) from facturi f where (select count(*) from facturiproduse p where p.idfactura=f.id)<>4"),
+        0)
         << "every stored document has all its lines";
-    EXPECT_EQ(randuri::numara("select count(*) from facturi f where abs(f.totalvaloare-(select sum(round(p.cantitate*p.pret,2)) "
-                              "from facturiproduse p where p.idfactura=f.id))>0.001"),
+    EXPECT_EQ(randuri::numara(
+                  "select count(*) from facturi f where abs(f.totalvaloare-(select sum(round(p.cantitate*p.pret,2)) "
+                  "from facturiproduse p where p.idfactura=f.id))>0.001"),
               0);
-    EXPECT_EQ(randuri::numara("select count(*) from facturi f where (select sum(s.cantitate) from facturiprodusestoc s where "
-                              "s.idfactura=f.id and s.idprodus=?)<>3",
-                              {surub}),
-              0)
+    EXPECT_EQ(
+        randuri::numara("select count(*) from facturi f where (select sum(s.cantitate) from facturiprodusestoc s where "
+                        "s.idfactura=f.id and s.idprodus=?)<>3",
+                        {surub}),
+        0)
         << "every document has its lots";
-    EXPECT_EQ(randuri::numara("select count(*) from facturiproduse p where not exists (select 1 from facturi f where f.id=p.idfactura)"), 0);
-    EXPECT_EQ(randuri::numara("select count(*) from facturiprodusestoc p where not exists (select 1 from facturi f where f.id=p.idfactura)"), 0);
+    EXPECT_EQ(
+        randuri::numara(
+            "select count(*) from facturiproduse p where not exists (select 1 from facturi f where f.id=p.idfactura)"),
+        0);
+    EXPECT_EQ(randuri::numara("select count(*) from facturiprodusestoc p where not exists (select 1 from facturi f "
+                              "where f.id=p.idfactura)"),
+              0);
     EXPECT_DOUBLE_EQ(stocInitial(surub), initialSurub) << "stock left + stock taken = stock there was";
     EXPECT_DOUBLE_EQ(stocInitial(piulita), initialPiulita);
     EXPECT_EQ(randuri::numara("select count(*) from stoc where cantitate<0"), 0);

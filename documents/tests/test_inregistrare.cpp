@@ -20,52 +20,147 @@ struct CazValidare {
 }  // namespace
 
 TEST_F(Inregistrare, VerificarileInOrdineCuMesajeleLor) {
-    const QString serieLipsa = "Nu este definita seria documentului! \rDefiniti o serie din meniul Furnizori->Lista furnizori->Modifica";
+    const QString serieLipsa =
+        "Nu este definita seria documentului! \rDefiniti o serie din meniul Furnizori->Lista furnizori->Modifica";
     const CazValidare cazuri[] = {
         {"fara firma, orice altceva lipseste",
-         [](DocumentEditor& d) { d.idFurnizor = 0; d.idClient = -1; d.linii.clear(); d.serie.clear(); },
+         [](DocumentEditor& d) {
+             d.idFurnizor = 0;
+             d.idClient = -1;
+             d.linii.clear();
+             d.serie.clear();
+         },
          "Nu exista furnizor activ. Adaugati un furnizor sau selectati un furnizor de lucru", ""},
-        {"fara client", [](DocumentEditor& d) { d.idClient = -1; d.linii.clear(); },
+        {"fara client",
+         [](DocumentEditor& d) {
+             d.idClient = -1;
+             d.linii.clear();
+         },
          "Nu ati introdus clientul pentru factura. Selectati un client pentru a emite factura", "cmbClient"},
-        {"aviz fara client", [](DocumentEditor& d) { d.indexTip = 2; d.idClient = -1; },
+        {"aviz fara client",
+         [](DocumentEditor& d) {
+             d.indexTip = 2;
+             d.idClient = -1;
+         },
          "Nu ati introdus clientul pentru aviz. Selectati un client pentru a emite aviz", "cmbClient"},
-        {"fara linii", [](DocumentEditor& d) { d.linii.clear(); d.serie.clear(); },
+        {"fara linii",
+         [](DocumentEditor& d) {
+             d.linii.clear();
+             d.serie.clear();
+         },
          "Nu ati introdus produse pe factura. Nu puteti inregistra un document vid!", "produs"},
-        {"fara serie", [](DocumentEditor& d) { d.serie.clear(); d.idGestiune = -1; }, serieLipsa, ""},
-        {"factura + bon fara serie", [](DocumentEditor& d) { d.indexTip = 4; d.bonFiscal = true; d.serie.clear(); }, serieLipsa, ""},
-        {"bon fiscal fara serie trece", [](DocumentEditor& d) { d.indexTip = 3; d.bonFiscal = true; d.serie.clear(); }, "", ""},
-        {"gestiune neselectata", [](DocumentEditor& d) { d.idGestiune = -1; d.numar = "0"; }, "Nu ati selectat o gestiune de lucru",
-         "cmbGestiune"},
-        {"gestiune blocata fara selectie trece", [](DocumentEditor& d) { d.gestiuneActiva = false; d.idGestiune = -1; }, "", ""},
-        {"valoare prea mare", [](DocumentEditor& d) { d.totalValoareText = "2147483648.00"; d.numar = "0"; },
+        {"fara serie",
+         [](DocumentEditor& d) {
+             d.serie.clear();
+             d.idGestiune = -1;
+         },
+         serieLipsa, ""},
+        {"factura + bon fara serie",
+         [](DocumentEditor& d) {
+             d.indexTip = 4;
+             d.bonFiscal = true;
+             d.serie.clear();
+         },
+         serieLipsa, ""},
+        {"bon fiscal fara serie trece",
+         [](DocumentEditor& d) {
+             d.indexTip = 3;
+             d.bonFiscal = true;
+             d.serie.clear();
+         },
+         "", ""},
+        {"gestiune neselectata",
+         [](DocumentEditor& d) {
+             d.idGestiune = -1;
+             d.numar = "0";
+         },
+         "Nu ati selectat o gestiune de lucru", "cmbGestiune"},
+        {"gestiune blocata fara selectie trece",
+         [](DocumentEditor& d) {
+             d.gestiuneActiva = false;
+             d.idGestiune = -1;
+         },
+         "", ""},
+        {"valoare prea mare",
+         [](DocumentEditor& d) {
+             d.totalValoareText = "2147483648.00";
+             d.numar = "0";
+         },
          "Valoarea facturii este prea mare! Valoarea maxima admisa este 2147483647.\r\nCorectati sumele!", ""},
-        {"numar zero", [](DocumentEditor& d) { d.numar = "0"; }, "Numarul facturii este eronat. Verificati numarul introdus!", "txtNumar"},
-        {"numar aviz text", [](DocumentEditor& d) { d.indexTip = 2; d.numar = "abc"; },
+        {"numar zero", [](DocumentEditor& d) { d.numar = "0"; },
+         "Numarul facturii este eronat. Verificati numarul introdus!", "txtNumar"},
+        {"numar aviz text",
+         [](DocumentEditor& d) {
+             d.indexTip = 2;
+             d.numar = "abc";
+         },
          "Numarul avizului este eronat. Verificati numarul introdus!", "txtNumar"},
         {"numar peste 32 de biti", [](DocumentEditor& d) { d.numar = "99999999999"; },
          "Numarul facturii este eronat. Verificati numarul introdus!", "txtNumar"},
-        {"sablon fara numar trece", [](DocumentEditor& d) { d.indexTip = 5; d.numar = "0"; }, "", ""},
+        {"sablon fara numar trece",
+         [](DocumentEditor& d) {
+             d.indexTip = 5;
+             d.numar = "0";
+         },
+         "", ""},
         {"scadenta inainte", [](DocumentEditor& d) { d.scadenta = "09/03/2024"; },
          "Scadenta este inaintea datei comenzii. Verificati datele introduse!", "txtScadenta"},
         {"scadenta egala trece", [](DocumentEditor& d) { d.scadenta = "10/03/2024"; }, "", ""},
         {"scadenta invalida trece", [](DocumentEditor& d) { d.scadenta = "  /  /    "; }, "", ""},
-        {"penalizare fara scadenta", [](DocumentEditor& d) { d.penalizareVizibila = true; d.penalizare = "0,5"; d.scadenta = ""; },
+        {"penalizare fara scadenta",
+         [](DocumentEditor& d) {
+             d.penalizareVizibila = true;
+             d.penalizare = "0,5";
+             d.scadenta = "";
+         },
          "Pentru a defini penalizare pentru un document trebuie definita scadenta acestuia!", "txtScadenta"},
-        {"penalizare zero fara scadenta trece", [](DocumentEditor& d) { d.penalizareVizibila = true; d.penalizare = "0"; d.scadenta = ""; }, "", ""},
-        {"penalizare 100 trece", [](DocumentEditor& d) { d.penalizareVizibila = true; d.penalizare = "100"; }, "", ""},
-        {"penalizare 100.01", [](DocumentEditor& d) { d.penalizareVizibila = true; d.penalizare = "100,01"; },
+        {"penalizare zero fara scadenta trece",
+         [](DocumentEditor& d) {
+             d.penalizareVizibila = true;
+             d.penalizare = "0";
+             d.scadenta = "";
+         },
+         "", ""},
+        {"penalizare 100 trece",
+         [](DocumentEditor& d) {
+             d.penalizareVizibila = true;
+             d.penalizare = "100";
+         },
+         "", ""},
+        {"penalizare 100.01",
+         [](DocumentEditor& d) {
+             d.penalizareVizibila = true;
+             d.penalizare = "100,01";
+         },
          "Penalizarea trebuie sa fie intre 0% si 100%", "txtPenalizare"},
-        {"penalizare negativa", [](DocumentEditor& d) { d.penalizareVizibila = true; d.penalizare = "-1"; },
+        {"penalizare negativa",
+         [](DocumentEditor& d) {
+             d.penalizareVizibila = true;
+             d.penalizare = "-1";
+         },
          "Penalizarea trebuie sa fie intre 0% si 100%", "txtPenalizare"},
-        {"sablon fara planificare", [](DocumentEditor& d) { d.indexTip = 6; d.arePlanificare = false; },
-         "Nu ati introdus planificari pentru factura periodica! Selectati cel putin o zi si cel putin o luna ! Click pe PLANIFICARE EMITERE !", ""},
+        {"sablon fara planificare",
+         [](DocumentEditor& d) {
+             d.indexTip = 6;
+             d.arePlanificare = false;
+         },
+         "Nu ati introdus planificari pentru factura periodica! Selectati cel putin o zi si cel putin o luna ! Click "
+         "pe PLANIFICARE EMITERE !",
+         ""},
         {"sablon modificat fara planificare trece",
-         [](DocumentEditor& d) { d.indexTip = 6; d.arePlanificare = false; d.mod = Mod::Modificare; d.tipIncarcat = 6; }, "", ""},
+         [](DocumentEditor& d) {
+             d.indexTip = 6;
+             d.arePlanificare = false;
+             d.mod = Mod::Modificare;
+             d.tipIncarcat = 6;
+         },
+         "", ""},
     };
     for (const CazValidare& c : cazuri) {
         DocumentEditor d = factura();
         c.schimba(d);
-        const int tip = d.mod == Mod::Modificare ? d.tipIncarcat : stabilesteTipDocument(d.indexTip, d.taxareInversa).tip;
+        const int tip =
+            d.mod == Mod::Modificare ? d.tipIncarcat : stabilesteTipDocument(d.indexTip, d.taxareInversa).tip;
         bool faraScadenta = false, intreaba = false;
         const auto refuz = valideaza(d, tip, faraScadenta, intreaba);
         EXPECT_EQ(refuz ? refuz->mesaj : QString(), c.mesaj) << c.caz;
@@ -91,7 +186,8 @@ TEST_F(Inregistrare, IntrebareaDelegatului) {
         bool automat, corectat;
         QString delegat;
         bool intreaba;
-    } cazuri[] = {{false, false, "", true}, {true, false, "", false}, {false, true, "", false}, {false, false, "Ion", false}};
+    } cazuri[] = {
+        {false, false, "", true}, {true, false, "", false}, {false, true, "", false}, {false, false, "Ion", false}};
     for (const auto& c : cazuri) {
         DocumentEditor d = factura();
         d.inregistrareAutomata = c.automat;
@@ -106,7 +202,8 @@ TEST_F(Inregistrare, IntrebareaDelegatului) {
     d.delegat.clear();
     raspunsuri->raspuns(mesaje::No);
     EXPECT_EQ(cmdInregistreaza(d).stare, Rezultat::Renuntat);
-    EXPECT_EQ(raspunsuri->afisate.last().text, "Nu ati introdus date despre delegat. Doriti sa inregistrati factura fara delegat?");
+    EXPECT_EQ(raspunsuri->afisate.last().text,
+              "Nu ati introdus date despre delegat. Doriti sa inregistrati factura fara delegat?");
     EXPECT_EQ(randuri::numara("select count(*) from facturi"), 0);
 }
 
@@ -115,8 +212,8 @@ TEST_F(Inregistrare, TipulSiFiltrulNumarului) {
         int index;
         bool inversa;
         int tip, familie;
-    } cazuri[] = {{0, false, 1, 1}, {0, true, 2, 1}, {1, true, 3, 3}, {2, true, 5, 5}, {3, false, 11, 1},
-                  {4, true, 2, 1},  {5, false, 6, 1}, {6, false, 6, 1}};
+    } cazuri[] = {{0, false, 1, 1},  {0, true, 2, 1}, {1, true, 3, 3},  {2, true, 5, 5},
+                  {3, false, 11, 1}, {4, true, 2, 1}, {5, false, 6, 1}, {6, false, 6, 1}};
     for (const auto& c : cazuri) {
         EXPECT_EQ(stabilesteTipDocument(c.index, c.inversa).tip, c.tip) << c.index;
         EXPECT_EQ(stabilesteTipDocument(c.index, c.inversa).familie, c.familie) << c.index;
@@ -135,13 +232,19 @@ struct Antet {
 Antet antet(int id) {
     bd::Interogare q("select tip,aretva,totalvaloare,totaltva,incasat,serie,numar from facturi where id=?", {id});
     if (!q.next()) return {};
-    return {int(q.intreg("tip")), int(q.intreg("aretva")), modGeneral::rotunjeste(q.numar("totalvaloare"), 2),
-            modGeneral::rotunjeste(q.numar("totaltva"), 2), modGeneral::rotunjeste(q.numar("incasat"), 2), q.text("serie"),
+    return {int(q.intreg("tip")),
+            int(q.intreg("aretva")),
+            modGeneral::rotunjeste(q.numar("totalvaloare"), 2),
+            modGeneral::rotunjeste(q.numar("totaltva"), 2),
+            modGeneral::rotunjeste(q.numar("incasat"), 2),
+            q.text("serie"),
             int(q.intreg("numar"))};
 }
 double sumaLinii(int id, const char* expresie) {
     return modGeneral::rotunjeste(
-        bd::scalar(QString("select coalesce(sum(%1),0) from facturiproduse where idfactura=?").arg(expresie), {id}).toDouble(), 2);
+        bd::scalar(QString("select coalesce(sum(%1),0) from facturiproduse where idfactura=?").arg(expresie), {id})
+            .toDouble(),
+        2);
 }
 }  // namespace
 
@@ -152,8 +255,9 @@ TEST_F(Inregistrare, FiecareTipCuLiniileSiStocul) {
         bool inversa;
         int tip;
         bool scadeStoc;
-    } cazuri[] = {{"factura", 0, false, 1, true},   {"taxare inversa", 0, true, 2, true}, {"proforma", 1, false, 3, false},
-                  {"aviz", 2, false, 5, true},      {"sablon", 5, false, 6, false},        {"sablon proforma", 6, false, 6, false}};
+    } cazuri[] = {{"factura", 0, false, 1, true},   {"taxare inversa", 0, true, 2, true},
+                  {"proforma", 1, false, 3, false}, {"aviz", 2, false, 5, true},
+                  {"sablon", 5, false, 6, false},   {"sablon proforma", 6, false, 6, false}};
     int numar = 10;
     double stocSurub = stoc(surub, gestiune);
     for (const auto& c : cazuri) {
@@ -166,8 +270,8 @@ TEST_F(Inregistrare, FiecareTipCuLiniileSiStocul) {
         raspunsuri->raspuns(mesaje::Yes);  // the confirmation
         const Rezultat r = cmdInregistreaza(d);
         ASSERT_EQ(r.stare, Rezultat::Inregistrat) << c.caz << " " << raspunsuri->ultimulText().toStdString();
-        EXPECT_EQ(raspunsuri->afisate.first().text,
-                  c.index == 2 ? "Confirmati inregistrarea definitiva a avizului?" : "Confirmati inregistrarea definitiva a facturii?");
+        EXPECT_EQ(raspunsuri->afisate.first().text, c.index == 2 ? "Confirmati inregistrarea definitiva a avizului?"
+                                                                 : "Confirmati inregistrarea definitiva a facturii?");
         const Antet a = antet(r.idFactura);
         EXPECT_EQ(a.tip, c.tip) << c.caz;
         EXPECT_EQ(a.aretva, 1) << c.caz;
@@ -176,7 +280,9 @@ TEST_F(Inregistrare, FiecareTipCuLiniileSiStocul) {
         EXPECT_DOUBLE_EQ(a.totalvaloare, sumaLinii(r.idFactura, "round(cantitate*pret,2)")) << c.caz;
         EXPECT_DOUBLE_EQ(a.totaltva, c.index == 2 ? 0 : sumaLinii(r.idFactura, "tva")) << c.caz;
         EXPECT_EQ(randuri::numara("select count(*) from facturiproduse where idfactura=?", {r.idFactura}), 2) << c.caz;
-        const double consumat = bd::scalar("select coalesce(sum(cantitate),0) from facturiprodusestoc where idfactura=?", {r.idFactura}).toDouble();
+        const double consumat =
+            bd::scalar("select coalesce(sum(cantitate),0) from facturiprodusestoc where idfactura=?", {r.idFactura})
+                .toDouble();
         if (c.scadeStoc) stocSurub -= 3;
         EXPECT_DOUBLE_EQ(consumat, c.scadeStoc ? 3 : 0) << c.caz;
         EXPECT_DOUBLE_EQ(stoc(surub, gestiune), stocSurub) << c.caz;
@@ -211,8 +317,11 @@ TEST_F(Inregistrare, LiniiSiAntetulScrise) {
     EXPECT_EQ(q.text("alteinfo"), "TVA la incasare\r\nLivrare rapida");
     EXPECT_EQ(q.intreg("idgestiune"), gestiune);
     EXPECT_EQ(q.valoare("data").toDate(), QDate(2024, 3, 10));
-    EXPECT_EQ(bd::scalar("select idexplicatietva from facturiproduse where idfactura=? and nrcrt=1", {r.idFactura}).toInt(), 7);
-    EXPECT_TRUE(bd::scalar("select idexplicatietva from facturiproduse where idfactura=? and nrcrt=2", {r.idFactura}).isNull());
+    EXPECT_EQ(
+        bd::scalar("select idexplicatietva from facturiproduse where idfactura=? and nrcrt=1", {r.idFactura}).toInt(),
+        7);
+    EXPECT_TRUE(
+        bd::scalar("select idexplicatietva from facturiproduse where idfactura=? and nrcrt=2", {r.idFactura}).isNull());
     // the delegate typed became the client's own delegate
     const int idDelegat = int(q.intreg("iddelegat"));
     EXPECT_EQ(bd::scalar("select nume||'/'||biseria||'/'||idclient from delegati where id=?", {idDelegat}).toString(),
@@ -228,13 +337,15 @@ TEST_F(Inregistrare, LiniiSiAntetulScrise) {
     const Rezultat r2 = cmdInregistreaza(fara);
     ASSERT_EQ(r2.stare, Rezultat::Inregistrat);
     EXPECT_EQ(bd::scalar("select aretva||'/'||alteinfo from facturi where id=?", {r2.idFactura}).toString(), "0/");
-    EXPECT_EQ(randuri::numara("select count(*) from facturiproduse where idfactura=? and cotatva<>0", {r2.idFactura}), 0);
+    EXPECT_EQ(randuri::numara("select count(*) from facturiproduse where idfactura=? and cotatva<>0", {r2.idFactura}),
+              0);
 }
 
 TEST_F(Inregistrare, DelegatulGolNuSeSchimbaNiciodata) {
     bd::executa("delete from delegati");
-    const int gol = int(bd::insereaza("insert into delegati(idclient,nume,binumar,biseria,mijloctransport,delegati.\"GLOBAL\") "
-                                      "values(null,'','','','',1) returning id"));
+    const int gol =
+        int(bd::insereaza("insert into delegati(idclient,nume,binumar,biseria,mijloctransport,delegati.\"GLOBAL\") "
+                          "values(null,'','','','',1) returning id"));
     DocumentEditor d = factura();
     d.delegat.clear();
     d.biSeria = "ZZ";
@@ -261,7 +372,8 @@ TEST_F(Inregistrare, NumarExistentRefuzatCuDataSiUrmatorulPropus) {
     raspunsuri->raspuns(mesaje::Yes);
     const Rezultat r = cmdInregistreaza(a);
     EXPECT_EQ(r.stare, Rezultat::Refuzat);
-    EXPECT_EQ(raspunsuri->ultimulText(), "Exista factura cu numarul 5 inregistrata in data 10/03/2024\r\nVerificati numarul documentului!");
+    EXPECT_EQ(raspunsuri->ultimulText(),
+              "Exista factura cu numarul 5 inregistrata in data 10/03/2024\r\nVerificati numarul documentului!");
     EXPECT_EQ(r.focus, "txtNumar");
     EXPECT_EQ(r.numarPropus, 6);
     EXPECT_TRUE(a.numarCorectat);
@@ -279,19 +391,35 @@ TEST_F(Inregistrare, NumarExistentRefuzatCuDataSiUrmatorulPropus) {
     struct {
         const char* caz;
         std::function<void(DocumentEditor&)> schimba;
-    } libere[] = {{"alt an", [](DocumentEditor& x) { x.data = "10/03/2025"; x.scadenta = ""; }},
-                  {"proforma", [](DocumentEditor& x) { x.indexTip = 1; x.serie = "AB"; }},
-                  {"aviz", [](DocumentEditor& x) { x.indexTip = 2; x.serie = "AB"; }},
+    } libere[] = {{"alt an",
+                   [](DocumentEditor& x) {
+                       x.data = "10/03/2025";
+                       x.scadenta = "";
+                   }},
+                  {"proforma",
+                   [](DocumentEditor& x) {
+                       x.indexTip = 1;
+                       x.serie = "AB";
+                   }},
+                  {"aviz",
+                   [](DocumentEditor& x) {
+                       x.indexTip = 2;
+                       x.serie = "AB";
+                   }},
                   {"alta serie", [](DocumentEditor& x) { x.serie = "CD"; }}};
     for (const auto& c : libere) {
         DocumentEditor x = factura();
         c.schimba(x);
         raspunsuri->raspuns(mesaje::Yes);
-        EXPECT_EQ(cmdInregistreaza(x).stare, Rezultat::Inregistrat) << c.caz << " " << raspunsuri->ultimulText().toStdString();
+        EXPECT_EQ(cmdInregistreaza(x).stare, Rezultat::Inregistrat)
+            << c.caz << " " << raspunsuri->ultimulText().toStdString();
     }
     // the unique key stops what slips past the check
-    EXPECT_THROW(bd::executa("insert into facturi(tip,idfurnizor,numar,data,serie) values(4,?,5,'2024-01-01','AB')", {firma}), EroareBd);
-    EXPECT_NO_THROW(bd::executa("insert into facturi(tip,idfurnizor,numar,data,serie) values(6,?,5,'2024-01-01','AB')", {firma}));
+    EXPECT_THROW(
+        bd::executa("insert into facturi(tip,idfurnizor,numar,data,serie) values(4,?,5,'2024-01-01','AB')", {firma}),
+        EroareBd);
+    EXPECT_NO_THROW(
+        bd::executa("insert into facturi(tip,idfurnizor,numar,data,serie) values(6,?,5,'2024-01-01','AB')", {firma}));
 }
 
 // ---- Stock ----
@@ -327,8 +455,10 @@ TEST_F(Inregistrare, ModificareaRedaStoculInTranzactie) {
     ASSERT_EQ(r.stare, Rezultat::Inregistrat);
     ASSERT_DOUBLE_EQ(stoc(surub, gestiune), 15);
     bd::executa("update facturi set incasat=12.5 where id=?", {r.idFactura});
-    bd::executa("insert into suspendariperiodice(id,idfactura,datainit,datafinala,explicatie) values(1,?,'2024-05-01','2024-06-01','vara')",
-                {r.idFactura});
+    bd::executa(
+        "insert into suspendariperiodice(id,idfactura,datainit,datafinala,explicatie) "
+        "values(1,?,'2024-05-01','2024-06-01','vara')",
+        {r.idFactura});
     bd::executa("insert into facturipenalizari(id,idfactura) values(1,?)", {r.idFactura});
 
     // the warehouse now holds 15; the modification asks 20: only with the 5 given back
@@ -389,9 +519,11 @@ TEST_F(Inregistrare, StornareaIntoarceMarfaDinLoturileFacturii) {
     const Rezultat rs = cmdInregistreaza(s);
     ASSERT_EQ(rs.stare, Rezultat::Inregistrat) << raspunsuri->ultimulText().toStdString();
     EXPECT_DOUBLE_EQ(stoc(surub, gestiune), 17) << "2 pieces back from the invoice's lots";
-    EXPECT_DOUBLE_EQ(bd::scalar("select sum(cantitate) from facturiprodusestoc where idfactura=?", {rs.idFactura}).toDouble(), -2);
+    EXPECT_DOUBLE_EQ(
+        bd::scalar("select sum(cantitate) from facturiprodusestoc where idfactura=?", {rs.idFactura}).toDouble(), -2);
     EXPECT_DOUBLE_EQ(antet(rs.idFactura).incasat, modGeneral::rotunjeste(s.totalDePlata, 2));
-    EXPECT_DOUBLE_EQ(modFacturi::getIncasat(r.idFactura), 23.8) << "the reversed invoice counts the reversal as collected";
+    EXPECT_DOUBLE_EQ(modFacturi::getIncasat(r.idFactura), 23.8)
+        << "the reversed invoice counts the reversal as collected";
     EXPECT_LT(modFacturi::getIncasat(r.idFactura), totalOrigine);
 }
 
@@ -417,10 +549,14 @@ TEST_F(Inregistrare, ChitantaFactuiriiInNumerar) {
     EXPECT_EQ(q.valoare("data").toDate(), QDate(2024, 3, 10));
     EXPECT_DOUBLE_EQ(q.numar("suma"), 120.5);
     EXPECT_EQ(randuri::numara("select count(*) from plati where document=1 and numar='1' and suma=120.5"), 1);
-    EXPECT_EQ(randuri::numara("select count(*) from chitantefacturi where idfactura=? and idchitanta=?", {r.idFactura, r.idChitanta}), 1);
-    EXPECT_EQ(randuri::numara("select count(*) from platifacturi p join plati x on x.id=p.idplata where p.idfactura=? and p.suma=120.5",
-                              {r.idFactura}),
+    EXPECT_EQ(randuri::numara("select count(*) from chitantefacturi where idfactura=? and idchitanta=?",
+                              {r.idFactura, r.idChitanta}),
               1);
+    EXPECT_EQ(
+        randuri::numara(
+            "select count(*) from platifacturi p join plati x on x.id=p.idplata where p.idfactura=? and p.suma=120.5",
+            {r.idFactura}),
+        1);
     EXPECT_DOUBLE_EQ(antet(r.idFactura).incasat, 120.5);
 
     // the legal limit is in RON: 1100 EUR at 5 is 5500 RON and asks again; No leaves no receipt
@@ -458,9 +594,12 @@ TEST_F(Inregistrare, ChitantaFactuiriiInNumerar) {
 }
 
 TEST_F(Inregistrare, NumarulChitanteiNuScadeNiciodata) {
-    bd::executa("insert into chitante(idclient,numar,data,idfurnizor,serie) values(?,40,'2025-01-10',?,'ABC')", {client, firma});
-    bd::executa("insert into chitante(idclient,numar,data,idfurnizor,serie) values(?,7,'2024-05-10',?,'ABC')", {client, firma});
-    bd::executa("insert into chitante(idclient,numar,data,idfurnizor,serie) values(?,90,'2024-05-10',?,'XC')", {client, firma});
+    bd::executa("insert into chitante(idclient,numar,data,idfurnizor,serie) values(?,40,'2025-01-10',?,'ABC')",
+                {client, firma});
+    bd::executa("insert into chitante(idclient,numar,data,idfurnizor,serie) values(?,7,'2024-05-10',?,'ABC')",
+                {client, firma});
+    bd::executa("insert into chitante(idclient,numar,data,idfurnizor,serie) values(?,90,'2024-05-10',?,'XC')",
+                {client, firma});
     EXPECT_EQ(getNumarChitantaUrmator(2024, firma), 41) << "numbering goes on over the years";
     EXPECT_EQ(getNumarChitantaUrmator(2026, firma), 41);
     ASSERT_TRUE(modGeneral::scrieSetare("ResetareNumerotare", "True"));
@@ -484,7 +623,8 @@ TEST_F(Inregistrare, DebifareaTvaLaIncasareScoateDoarFraza) {
     raspunsuri->raspuns(mesaje::Yes);
     const Rezultat rm = cmdInregistreaza(m);
     ASSERT_EQ(rm.stare, Rezultat::Inregistrat);
-    EXPECT_EQ(bd::scalar("select alteinfo from facturi where id=?", {rm.idFactura}).toString(), "Comanda 12\r\nLivrare rapida");
+    EXPECT_EQ(bd::scalar("select alteinfo from facturi where id=?", {rm.idFactura}).toString(),
+              "Comanda 12\r\nLivrare rapida");
 }
 
 // ---- Delivery notes invoiced ----
@@ -517,6 +657,7 @@ TEST_F(Inregistrare, FacturaDinAvizeFaraStocSiCuAvizeleMarcate) {
     g.listaAvize = {avize[0]};
     raspunsuri->raspuns(mesaje::Yes).raspuns(mesaje::No);
     EXPECT_EQ(cmdInregistreaza(g).stare, Rezultat::Renuntat);
-    EXPECT_EQ(raspunsuri->ultimulText(), "O parte din avize au mai fost folosite pe alte facturi! Sigur doriti sa continuati?");
+    EXPECT_EQ(raspunsuri->ultimulText(),
+              "O parte din avize au mai fost folosite pe alte facturi! Sigur doriti sa continuati?");
     EXPECT_EQ(randuri::numara("select count(*) from facturi where numar=9"), 0);
 }

@@ -4,11 +4,13 @@
 
 class ModFacturi : public DocumenteTest {
 protected:
-    int document(int tip, int numar, const QString& data = "2024-03-10", double discount = 0, const QString& serie = "AB") {
-        return int(bd::insereaza("insert into facturi(tip,idfurnizor,idclient,numar,data,serie,discountprocent,totalvaloare,totaltva,"
-                                 "discountvaloare,discounttva,incasat,aretva,cotatva) values(?,?,?,?,?,?,?,100,19,-10,-1.9,5.5,1,19) "
-                                 "returning id",
-                                 {tip, firma, client, numar, data, serie, discount}));
+    int document(int tip, int numar, const QString& data = "2024-03-10", double discount = 0,
+                 const QString& serie = "AB") {
+        return int(bd::insereaza(
+            "insert into facturi(tip,idfurnizor,idclient,numar,data,serie,discountprocent,totalvaloare,totaltva,"
+            "discountvaloare,discounttva,incasat,aretva,cotatva) values(?,?,?,?,?,?,?,100,19,-10,-1.9,5.5,1,19) "
+            "returning id",
+            {tip, firma, client, numar, data, serie, discount}));
     }
     void linie(int idFactura, double pret, const QVariant& cota) {
         bd::executa("insert into facturiproduse(idfactura,pret,cotatva) values(?,?,?)", {idFactura, pret, cota});
@@ -67,7 +69,7 @@ TEST_F(ModFacturi, DiscountulComunAlAvizelor) {
         QList<double> procente;
         bool sters;
         int asteptat;
-    } cazuri[] = {{"5 si 5", {5, 5}, false, 5},       {"5 si 0", {5, 0}, false, 0},   {"2.5 si 2.5", {2.5, 2.5}, false, 2},
+    } cazuri[] = {{"5 si 5", {5, 5}, false, 5},     {"5 si 0", {5, 0}, false, 0}, {"2.5 si 2.5", {2.5, 2.5}, false, 2},
                   {"un aviz 7.5", {7.5}, false, 8}, {"3.5", {3.5}, false, 4},     {"unul sters", {5, 5}, true, 0},
                   {"niciunul", {}, false, 0}};
     int numar = 0;
@@ -101,10 +103,11 @@ TEST_F(ModFacturi, AvizeFacturateSiStergereaCuDependentele) {
     bd::executa("insert into chitantefacturi(idfactura,idchitanta) values(?,1)", {sablon});
 
     modFacturi::stergeDocument(emisa, -1);
-    EXPECT_EQ(randuri::numara("select count(*) from facturiperiodiceemise"), 1) << "an ordinary document takes only its own links";
+    EXPECT_EQ(randuri::numara("select count(*) from facturiperiodiceemise"), 1)
+        << "an ordinary document takes only its own links";
     modFacturi::stergeDocument(sablon, 50);
-    for (const char* t : {"facturiperiodice", "facturiperiodiceemise", "planificariperiodice", "suspendariperiodice", "facturipenalizari",
-                          "facturiproduse", "facturiprodusestoc"})
+    for (const char* t : {"facturiperiodice", "facturiperiodiceemise", "planificariperiodice", "suspendariperiodice",
+                          "facturipenalizari", "facturiproduse", "facturiprodusestoc"})
         EXPECT_EQ(randuri::numara(QString("select count(*) from %1 where idfactura=?").arg(t), {sablon}), 0) << t;
     EXPECT_EQ(randuri::numara("select count(*) from facturiperiodiceemise where idfacturaperiodica=50"), 0);
     EXPECT_EQ(randuri::numara("select count(*) from facturi where id=?", {sablon}), 0);

@@ -52,9 +52,14 @@ TEST_F(InregistrareInMain, ButonulInregistreazaSiGolesteEditorul) {
     compune("7");
     raspunsuri->raspuns(mesaje::Yes).raspuns(mesaje::Yes);  // without a delegate; confirm
     ed().cmdInregistreaza->click();
-    ASSERT_EQ(randuri::numara("select count(*) from facturi where numar=7 and serie='AB' and tip=1"), 1) << raspunsuri->ultimulText().toStdString();
+    ASSERT_EQ(randuri::numara("select count(*) from facturi where numar=7 and serie='AB' and tip=1"), 1)
+        << raspunsuri->ultimulText().toStdString();
     const int id = bd::scalar("select id from facturi where numar=7").toInt();
-    EXPECT_EQ(randuri::numara("select count(*) from facturiproduse where idfactura=? and produsdenumire='Consultanta' and cantitate=2", {id}), 1);
+    EXPECT_EQ(
+        randuri::numara(
+            "select count(*) from facturiproduse where idfactura=? and produsdenumire='Consultanta' and cantitate=2",
+            {id}),
+        1);
     EXPECT_DOUBLE_EQ(bd::scalar("select totalvaloare+totaltva from facturi where id=?", {id}).toDouble(), 119);
     EXPECT_EQ(bd::scalar("select idclient from facturi where id=?", {id}).toInt(), idClient);
     EXPECT_EQ(ed().grdProduse->rowCount(), 3) << "the editor is empty again";
@@ -65,7 +70,8 @@ TEST_F(InregistrareInMain, ButonulInregistreazaSiGolesteEditorul) {
     raspunsuri->afisate.clear();
     raspunsuri->raspuns(mesaje::Yes).raspuns(mesaje::Yes);
     ed().cmdInregistreaza->click();
-    EXPECT_EQ(raspunsuri->ultimulText(), "Exista factura cu numarul 7 inregistrata in data 10/03/2024\r\nVerificati numarul documentului!");
+    EXPECT_EQ(raspunsuri->ultimulText(),
+              "Exista factura cu numarul 7 inregistrata in data 10/03/2024\r\nVerificati numarul documentului!");
     EXPECT_EQ(ed().txtNumar->text(), "8");
     EXPECT_EQ(randuri::numara("select count(*) from facturi"), 1);
     raspunsuri->afisate.clear();
