@@ -661,3 +661,46 @@ TEST_F(Inregistrare, FacturaDinAvizeFaraStocSiCuAvizeleMarcate) {
               "O parte din avize au mai fost folosite pe alte facturi! Sigur doriti sa continuati?");
     EXPECT_EQ(randuri::numara("select count(*) from facturi where numar=9"), 0);
 }
+
+TEST_F(Inregistrare, AlegereaExplicitaALoturilor) {
+    ASSERT_TRUE(modGeneral::scrieSetare("DescarcareExplicitaStoc", "True"));
+    const int lotScump = bd::scalar("select id from stoc where idprodus=? and pretstoc=12", {surub}).toInt();
+    DocumentEditor d = factura();  // 3 screws, held at two stock prices
+
+    // the picker closed without saving: nothing stored
+    Optiuni renunta;
+    int aratat = 0;
+    renunta.alegeLoturi = [&] {
+        ++aratat;
+        EXPECT_EQ(modStoc::produseDeAles().size(), 1);
+        return false;
+    };
+    raspunsuri->raspuns(mesaje::Yes);
+    EXPECT_EQ(cmdInregistreaza(d, renunta).stare, Rezultat::Renuntat);
+    EXPECT_EQ(aratat, 1);
+    EXPECT_EQ(randuri::numara("select count(*) from facturi"), 0);
+
+    // the operator takes the 3 from the dearer lot
+    Optiuni alege;
+    alege.alegeLoturi = [&] {
+        modStoc::LotStoc l;
+        l.id = lotScump;
+        l.cantitate = 3;
+        l.pretAchizitie = 9;
+        l.pretStoc = 12;
+        l.produs.id = surub;
+        modStoc::loturiAlese() = {l};
+        return true;
+    };
+    raspunsuri->raspuns(mesaje::Yes);
+    const Rezultat r = cmdInregistreaza(d, alege);
+    ASSERT_EQ(r.stare, Rezultat::Inregistrat) << raspunsuri->ultimulText().toStdString();
+    EXPECT_EQ(bd::scalar("select cantitate from stoc where id=?", {lotScump}).toDouble(), 7);
+    EXPECT_EQ(bd::scalar("select sum(cantitate) from stoc where idprodus=? and pretstoc=10", {surub}).toDouble(), 10);
+    EXPECT_EQ(
+        bd::scalar("select count(*)||'/'||sum(cantitate)||'/'||max(pretstoc) from facturiprodusestoc where idfactura=?",
+                   {r.idFactura})
+            .toString(),
+        "1/3.000000/12.000000");
+    EXPECT_TRUE(modStoc::loturiAlese().isEmpty()) << "the choice belongs to that registration";
+}

@@ -5,6 +5,7 @@
 #include "core/bazadate.h"
 #include "core/setari.h"
 #include "core/tabelsetari.h"
+#include "documents/socluriDocumente.h"
 #include "editor/socluriEditor.h"
 #include "program/inregistrare.h"
 #include "shell/tests/mediumain.h"
@@ -79,4 +80,28 @@ TEST_F(InregistrareInMain, ButonulInregistreazaSiGolesteEditorul) {
     ed().cmdInregistreaza->click();
     EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
     EXPECT_EQ(randuri::numara("select count(*) from facturi where numar=8"), 1);
+}
+
+TEST_F(InregistrareInMain, PrevizualizareaDupaInregistrare) {
+    QStringList rapoarte;
+    QList<QVariantList> parametri;
+    const auto vechi = socluInregistrare().arataRaport;
+    socluInregistrare().arataRaport = [&](const QString& r, const QVariantList& p) {
+        rapoarte << r;
+        parametri << p;
+    };
+    ASSERT_TRUE(setari::scrie("TiparireDupaInregistrare", "True"));
+    ASSERT_TRUE(setari::scrie("TiparireFacturaChitanta", "False"));
+    compune("3");
+    ed().cmbModPlata->setCurrentText("numerar");
+    raspunsuri->raspuns(mesaje::Yes).raspuns(mesaje::Yes).raspuns(mesaje::Yes);  // no delegate, confirm, receipt
+    ed().cmdInregistreaza->click();
+    socluInregistrare().arataRaport = vechi;
+    const int id = bd::scalar("select id from facturi where numar=3").toInt();
+    ASSERT_GT(id, 0) << raspunsuri->ultimulText().toStdString();
+    const int chitanta = bd::scalar("select idchitanta from chitantefacturi where idfactura=?", {id}).toInt();
+    ASSERT_GT(chitanta, 0);
+    EXPECT_EQ(rapoarte, (QStringList{"factura", "chitanta"}));
+    EXPECT_EQ(parametri.value(0), (QVariantList{id, QString::number(idFirma), "tip<>3 and tip<5", 0, QString()}));
+    EXPECT_EQ(parametri.value(1), (QVariantList{chitanta, QString::number(idFirma)}));
 }
