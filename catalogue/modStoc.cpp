@@ -239,26 +239,30 @@ LotStoc getLotImplicit(int idProdus, int idGestiune) {
     return l;
 }
 
+void iaDinLoturi(const QList<LotStoc>& disponibile, double cantitate, QList<LotStoc>& loturi) {
+    double rest = cantitate;
+    for (const LotStoc& lot : disponibile) {
+        if (rest == 0) break;
+        LotStoc iesire = lot;
+        if (rest > lot.cantitate) {
+            rest -= lot.cantitate;
+        } else {
+            iesire.cantitate = rest;
+            rest = 0;
+        }
+        loturi.append(iesire);
+    }
+    if (ramas(rest))
+        throw EroareStoc(
+            QStringLiteral("Stoc insuficient pentru produsul %1: lipsesc %2")
+                .arg(disponibile.isEmpty() ? QString() : numeProdus(disponibile.first()), modGeneral::formateazaNumar(rest, 6)));
+}
+
 void alocaLoturi(const QList<LinieStoc>& linii, QList<LotStoc>& loturi) {
     for (const LinieStoc& linie : linii) {
         if (necesitaAlegereExplicita(linie)) continue;
-        double rest = linie.cantitate;
-        const bool crescator = rest <= 0;
-        const QList<LotStoc> disponibile = getLoturiProdus(linie, crescator, -1, -1, true);
-        for (const LotStoc& lot : disponibile) {
-            if (rest == 0) break;
-            LotStoc iesire = lot;
-            if (rest > lot.cantitate) {
-                rest -= lot.cantitate;
-            } else {
-                iesire.cantitate = rest;
-                rest = 0;
-            }
-            loturi.append(iesire);
-        }
-        if (ramas(rest))
-            throw EroareStoc(QStringLiteral("Stoc insuficient pentru produsul %1: lipsesc %2")
-                                 .arg(numeProdus(disponibile.first()), modGeneral::formateazaNumar(rest, 6)));
+        const bool crescator = linie.cantitate <= 0;
+        iaDinLoturi(getLoturiProdus(linie, crescator, -1, -1, true), linie.cantitate, loturi);
     }
 }
 

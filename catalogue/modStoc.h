@@ -69,6 +69,9 @@ bool getPretIntrareStocInitial(int idProdus, int idGestiune, LotStoc& lot);
 // Allocation: appends to `loturi` the lots covering every line whose product is not chosen explicitly.
 // Throws EroareStoc when a line asks more than its warehouse's lots hold.
 void alocaLoturi(const QList<LinieStoc>& linii, QList<LotStoc>& loturi);
+// Takes `cantitate` from `disponibile` in their order and appends what goes out of each lot to `loturi`;
+// throws EroareStoc when the lots hold less.
+void iaDinLoturi(const QList<LotStoc>& disponibile, double cantitate, QList<LotStoc>& loturi);
 bool necesitaAlegereExplicita(const LinieStoc& linie);
 void alocaLoturiExplicit(const LinieStoc& linie, double pretAchizitie, double pretStoc, QList<LotStoc>& loturi);
 // Fills produseDeAles with the lines whose product has more than one stock price in its warehouse.
