@@ -21,6 +21,7 @@
 #include "editor/socluriEditor.h"
 #include "partners/modFurnizori.h"
 #include "program/inregistrare.h"
+#include "program/tests/editormain.h"
 #include "shell/tests/mediumain.h"
 #include "testsupport/mutatii.h"
 #include "testsupport/randuri.h"
@@ -29,34 +30,8 @@
 #include "ui/txtdata.h"
 
 // The editor's fields, hints, currency labels and extra text on the real main window.
-class CampuriInMain : public MainTest {
+class CampuriInMain : public EditorInMainActiv {
 protected:
-    void porneste() {
-        idFirma = randuri::firma("Firma Test", {}, "AB");
-        tabelsetari::UltimFurnizor.scrieText(QString::number(idFirma));
-        if (tabelsetari::ZileScadenta.text().isEmpty()) setari::scrie("ZileScadenta", "30");
-        if (tabelsetari::CotaTVA.text().isEmpty()) setari::scrie("CotaTVA", "19");
-        inregistreazaSubsistemele();
-        fereastra().Form_Load();
-        EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
-        fereastra().show();
-        fereastra().activateWindow();
-        QApplication::setActiveWindow(&fereastra());
-        QCoreApplication::processEvents();
-        ed().cmbTipAct->setCurrentIndex(0);
-        globale::precizieCalcul = 2;
-    }
-    void TearDown() override {
-        fereastra().hide();
-        globale::precizieCalcul = 2;
-        MainTest::TearDown();
-    }
-    frmEditor& ed() { return *socluEditor().zona(); }
-    QString focus() {
-        QWidget* w = QApplication::focusWidget();
-        if (w && w->parentWidget() && qobject_cast<QComboBox*>(w->parentWidget())) w = w->parentWidget();
-        return w ? w->objectName() : QString();
-    }
     // Enters the field, types over its text and leaves it with Enter.
     void tasteaza(QWidget* w, const QString& text) {
         w->setFocus();
@@ -64,7 +39,6 @@ protected:
         if (!text.isEmpty()) QTest::keyClicks(w, text);
         QTest::keyClick(w, Qt::Key_Return);
     }
-    int idFirma = 0;
 };
 
 TEST_F(CampuriInMain, RegulileCampurilorLaParasire) {

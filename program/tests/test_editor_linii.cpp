@@ -20,6 +20,7 @@
 #include "editor/frmAlteInfo.h"
 #include "editor/socluriEditor.h"
 #include "program/inregistrare.h"
+#include "program/tests/editormain.h"
 #include "shell/tests/mediumain.h"
 #include "testsupport/randuri.h"
 #include "ui/balon.h"
@@ -27,30 +28,12 @@
 
 // Lines typed by keyboard into the editor of the real main window: Enter moves from field to field and,
 // on the add button, presses it.
-class LiniiInMain : public MainTest {
+class LiniiInMain : public EditorInMainActiv {
 protected:
     void porneste() {
-        idFirma = randuri::firma("Firma Test", {}, "AB");
-        tabelsetari::UltimFurnizor.scrieText(QString::number(idFirma));
-        if (tabelsetari::ZileScadenta.text().isEmpty()) setari::scrie("ZileScadenta", "30");
-        if (tabelsetari::CotaTVA.text().isEmpty()) setari::scrie("CotaTVA", "19");
-        inregistreazaSubsistemele();
-        fereastra().Form_Load();
-        EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
-        fereastra().show();
-        fereastra().activateWindow();
-        QApplication::setActiveWindow(&fereastra());
-        QCoreApplication::processEvents();
-        ed().cmbTipAct->setCurrentIndex(0);
-        globale::precizieCalcul = 2;
+        EditorInMainActiv::porneste();
         globale::pasRotunjire = 0.01;
     }
-    void TearDown() override {
-        fereastra().hide();
-        globale::precizieCalcul = 2;
-        MainTest::TearDown();
-    }
-    frmEditor& ed() { return *socluEditor().zona(); }
     QString celula(int r, int c) {
         const QTableWidgetItem* it = ed().grdProduse->item(r, c);
         return it ? it->text() : QString();
@@ -59,11 +42,6 @@ protected:
         QStringList l;
         for (int c = 0; c < ed().grdProduse->columnCount(); ++c) l << celula(r, c);
         return l;
-    }
-    QString focus() {
-        QWidget* w = QApplication::focusWidget();
-        if (w && w->parentWidget() && qobject_cast<QComboBox*>(w->parentWidget())) w = w->parentWidget();
-        return w ? w->objectName() : QString();
     }
     // Types into the focused field and presses Enter.
     void tasteaza(const QString& text) {
@@ -91,7 +69,6 @@ protected:
         tasteaza(pret);
         adauga();
     }
-    int idFirma = 0;
 };
 
 TEST_F(LiniiInMain, RefuzurileInOrdineCuMesajeleLor) {

@@ -1,0 +1,45 @@
+#pragma once
+// The real main window with every subsystem registered, shown and active, on a working firm "Firma Test"
+// (series "AB"), as the keyboard tests of the editor start it.
+#include <QApplication>
+#include <QComboBox>
+#include "core/globale.h"
+#include "core/setari.h"
+#include "core/tabelsetari.h"
+#include "editor/socluriEditor.h"
+#include "program/inregistrare.h"
+#include "shell/tests/mediumain.h"
+#include "testsupport/randuri.h"
+
+class EditorInMainActiv : public MainTest {
+protected:
+    void porneste() {
+        idFirma = randuri::firma("Firma Test", {}, "AB");
+        tabelsetari::UltimFurnizor.scrieText(QString::number(idFirma));
+        // what a new installation seeds
+        if (tabelsetari::ZileScadenta.text().isEmpty()) setari::scrie("ZileScadenta", "30");
+        if (tabelsetari::CotaTVA.text().isEmpty()) setari::scrie("CotaTVA", "19");
+        inregistreazaSubsistemele();
+        fereastra().Form_Load();
+        EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
+        fereastra().show();
+        fereastra().activateWindow();
+        QApplication::setActiveWindow(&fereastra());
+        QCoreApplication::processEvents();
+        ed().cmbTipAct->setCurrentIndex(0);
+        globale::precizieCalcul = 2;
+    }
+    void TearDown() override {
+        fereastra().hide();
+        globale::precizieCalcul = 2;
+        MainTest::TearDown();
+    }
+    frmEditor& ed() { return *socluEditor().zona(); }
+    // The focused control's name; a combo box's inner line counts as the box.
+    QString focus() {
+        QWidget* w = QApplication::focusWidget();
+        if (w && w->parentWidget() && qobject_cast<QComboBox*>(w->parentWidget())) w = w->parentWidget();
+        return w ? w->objectName() : QString();
+    }
+    int idFirma = 0;
+};
