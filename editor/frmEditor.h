@@ -8,6 +8,11 @@
 #include "editor/document.h"
 #include "partners/modClienti.h"
 
+namespace modIncarcare {
+struct DocumentStocat;
+}
+
+class BlocareEditare;
 class CasetaData;
 class CTooltip;
 class QAction;
@@ -78,6 +83,18 @@ public:
     void activeazaIntroducereProduse(bool activ);
     // The series window of the working firm, its current series registered first; the header follows.
     void deschideSeriiDocumente();
+
+    // ---- A stored document loaded for modification or reversal ----
+    // Loads the working firm's document under its edit lock, renewed while it stays in the editor. False
+    // when it was not loaded (another holds it, not the firm's, or a failure: then nothing of it stays).
+    bool modificaFactura(int idf, bool storn);
+    // The cancel command: gives up the loaded document (its lock at once) and starts a new one.
+    void anuleazaModificari(bool intreaba);
+    int idFactCrtIncarcat() const;  // -1 none
+    BlocareEditare* blocare() const { return m_blocare; }
+    // A new invoice from the delivery notes, in the order given; nothing stored.
+    void genereazaFacturaDinAvize(const QList<int>& idAvize);
+    bool facturaDinAvize() const { return m_facturaDinAvize; }
 
     // ---- New document ----
     void facturaNoua(int precedent);
@@ -159,6 +176,7 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
+    bool event(QEvent* e) override;
 
 private:
     QWidget* construiesteMijloc();
@@ -198,6 +216,9 @@ private:
     void reafiseazaLinii();
     bool esteRandModificat(int rand) const;
     void hoverMoneda(QObject* o, bool intra);
+    bool iaBlocare(int idf);
+    void aplicaDocument(const modIncarcare::DocumentStocat& d, bool storn);
+    void golesteStareIncarcare();
 
     editor::Document m_doc;
     QList<editor::DefinitieColoana> m_coloane;
@@ -224,6 +245,7 @@ private:
     bool m_dialogMonedaDeschis = false;
     CTooltip* m_balonClient = nullptr;
     CTooltip* m_balonGestiune = nullptr;
+    BlocareEditare* m_blocare = nullptr;
 
 public:
     // Controls (the main window and the tests find them by name)
