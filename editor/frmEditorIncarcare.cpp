@@ -190,7 +190,7 @@ void frmEditor::aplicaDocument(const modIncarcare::DocumentStocat& d, bool storn
     int index = 0;
     if (d.tip == CodTipAct::Proforma) index = 1;
     if (d.tip == CodTipAct::Aviz) index = 2;
-    if (d.tip == CodTipAct::FacturaPeriodica) index = 5;
+    if (d.tip == CodTipAct::FacturaPeriodica) index = d.sablon && d.sablon->tipFactura == 1 ? 5 : 6;
     cmbTipAct->setCurrentIndex(index);
     bool valoriAviz = true;
     if (d.tip == CodTipAct::Aviz) {
@@ -297,6 +297,14 @@ void frmEditor::aplicaDocument(const modIncarcare::DocumentStocat& d, bool storn
     txtNumar->setEnabled(false);
     cmbTipAct->setEnabled(false);
     if (!storn) txtSerie->setText(serie);
+    if (d.tip == CodTipAct::FacturaPeriodica) {
+        // a template has no number; its due days, e-mail template and issue currency are its own
+        txtNumar->setText(QStringLiteral("0"));
+        txtZileScadenta->setText(QString::number(d.sablon ? d.sablon->zileScadenta : 0));
+        cmbModel->setCurrentIndex(d.idModelEmail > 0 ? cmbModel->findData(d.idModelEmail) : -1);
+        if (d.sablon && d.sablon->idMonedaEmitere > 0)
+            socluri::catalog().seteazaMonedaCurenta(d.sablon->idMonedaEmitere, 0, true, true);
+    }
     if (d.tip == CodTipAct::Aviz) {
         for (Coloana c : {Coloana::Pret, Coloana::Valoare})
             if (const int k = coloana(c); k >= 0) grdProduse->setColumnHidden(k, !valoriAviz);

@@ -77,6 +77,18 @@ std::optional<DocumentStocat> citesteDocument(int idFactura, int idFurnizor) {
     d.intocmitCnp = q.text("intocmitcnp");
     d.idModelEmail = int(q.intreg("idmodelemail"));
 
+    if (d.tip == 6) {
+        bd::Interogare p("select tipfactura,zilescadenta,idmonedaemitere from facturiperiodice where idfactura=?",
+                         {idFactura});
+        if (p.next()) {
+            DocumentStocat::Sablon s;
+            s.tipFactura = int(p.intreg("tipfactura"));
+            s.zileScadenta = int(p.intreg("zilescadenta"));
+            s.idMonedaEmitere = int(p.intreg("idmonedaemitere"));
+            d.sablon = s;
+        }
+    }
+
     bd::Interogare l(
         "select nrcrt,produsdenumire,tipprodus,codprodus,produsum,cantitate,pret,tva,cotatva,idexplicatietva "
         "from facturiproduse where idfactura=? order by nrcrt",

@@ -44,6 +44,13 @@ struct DocumentStocat {
     std::optional<QString> numeClient;
     QString intocmitNume, intocmitCnp;
     int idModelEmail = 0;
+    // a recurring template's own row (facturiperiodice); none for other kinds or a template without it
+    struct Sablon {
+        int tipFactura = 1;  // 1 invoice, else proforma
+        int zileScadenta = 0;
+        int idMonedaEmitere = 0;  // 0 none
+    };
+    std::optional<Sablon> sablon;
     QList<LinieStocata> linii;  // in nrcrt order
 };
 

@@ -268,3 +268,76 @@ TEST_F(IncarcareInMain, FacturaDinAvizeInEditor) {
     EXPECT_EQ(ed().document().numar(), 0);
     EXPECT_EQ(ed().property("listaAvize").toString(), "");
 }
+
+TEST_F(IncarcareInMain, FiecareTipSeIncarcaCuFelulSauSiButonulDeValidare) {
+    setari::scrie("ValoareAviz", "False");
+    struct Caz {
+        int tip;
+        int tipSablon;  // -1: no template row
+        QList<mesaje::Raspuns> raspunsuri;
+        int index;
+        bool intrebare;  // the delivery-note value question
+        bool pretVizibil;
+        QString numar;
+    };
+    const QList<Caz> cazuri = {
+        {CodTipAct::Factura, -1, {}, 0, false, true, "41"},
+        {CodTipAct::FacturaTaxareInversa, -1, {}, 0, false, true, "41"},
+        {CodTipAct::Proforma, -1, {}, 1, false, true, "41"},
+        {CodTipAct::FacturaDinProforma, -1, {}, 0, false, true, "41"},
+        {CodTipAct::Aviz, -1, {mesaje::Yes}, 2, true, true, "41"},
+        {CodTipAct::Aviz, -1, {mesaje::No}, 2, true, false, "41"},
+        {CodTipAct::FacturaPeriodica, 1, {}, 5, false, true, "0"},
+        {CodTipAct::FacturaPeriodica, 3, {}, 6, false, true, "0"},
+        {CodTipAct::FacturaPeriodica, -1, {}, 6, false, true, "0"},
+    };
+    for (const Caz& c : cazuri) {
+        const QString caz = QString("tip %1 sablon %2").arg(c.tip).arg(c.tipSablon);
+        const int idf = factura(c.tip);
+        if (c.tipSablon >= 0)
+            bd::executa("insert into facturiperiodice(id,idfactura,zilescadenta,tipfactura) values "
+                        "(gen_id(gen_facturiperiodice_id,1),?,12,?)",
+                        {idf, c.tipSablon});
+        raspunsuri->afisate.clear();
+        for (mesaje::Raspuns r : c.raspunsuri) raspunsuri->raspuns(r);
+        ASSERT_TRUE(socluri::editor().modificaFactura(idf, false)) << caz.toStdString();
+        EXPECT_EQ(ed().cmbTipAct->currentIndex(), c.index) << caz.toStdString();
+        EXPECT_EQ(ed().cmdInregistreaza->text(), "&Valideaza modificari") << caz.toStdString();
+        EXPECT_EQ(raspunsuri->aAfisat("Avizul curent are valoare diferita de 0. Doriti afisarea valorii?"), c.intrebare)
+            << caz.toStdString();
+        const int pret = ed().document().numar() ? 8 : -1;  // PRET in the VAT layout
+        EXPECT_EQ(!ed().grdProduse->isColumnHidden(pret), c.pretVizibil) << caz.toStdString();
+        EXPECT_EQ(ed().txtNumar->text(), c.numar) << caz.toStdString();
+        if (c.tip == CodTipAct::FacturaTaxareInversa || c.tip == CodTipAct::Factura) {
+            EXPECT_EQ(ed().chkTaxareInversa->isChecked(), c.tip == CodTipAct::FacturaTaxareInversa);
+        }
+        if (c.tipSablon >= 0) {
+            EXPECT_EQ(ed().txtZileScadenta->text(), "12") << caz.toStdString();
+        }
+        EXPECT_EQ(randuriBlocare(idf), 1) << caz.toStdString();
+        ed().anuleazaModificari(false);
+        EXPECT_EQ(randuriBlocare(idf), 0) << caz.toStdString();
+    }
+}
+
+// A stored per-line discount comes back as the discount line of its product, with the invoice
+// discount box disabled; lines left from an unfinished new document are replaced.
+TEST_F(IncarcareInMain, DiscountulPeLinieSiLiniileUnuiDocumentNeterminat) {
+    editor::Linie l;
+    l.produs = "Ramas";
+    l.cota = "19";
+    l.um = "buc";
+    l.cantitate = "1";
+    l.pret = l.valoare = "3";
+    l.tva = "0.57";
+    ed().adaugaLinie(l);
+    const int idf = factura();
+    linie(idf, 3, "discount Ciment (10%)", -1, 2, -0.38, {});
+    ASSERT_TRUE(socluri::editor().modificaFactura(idf, false));
+    ASSERT_EQ(ed().document().numar(), 3);
+    EXPECT_EQ(ed().document().linie(0).produs, "Ciment");
+    EXPECT_EQ(ed().document().linie(1).tip, editor::TipLinie::Produs);
+    EXPECT_EQ(ed().document().linie(2).tip, editor::TipLinie::Discount);
+    EXPECT_DOUBLE_EQ(ed().document().totalDiscountProdus(), 2);
+    EXPECT_FALSE(ed().txtDiscount->isEnabled());
+}
