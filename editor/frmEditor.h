@@ -8,8 +8,14 @@
 #include "editor/document.h"
 #include "partners/modClienti.h"
 
+#include "catalogue/modStoc.h"
+#include "fiscal/modCasaMarcat.h"
+
 namespace modIncarcare {
 struct DocumentStocat;
+}
+namespace modBonFiscal {
+struct Date;
 }
 
 class BlocareEditare;
@@ -95,6 +101,20 @@ public:
     // A new invoice from the delivery notes, in the order given; nothing stored.
     void genereazaFacturaDinAvize(const QList<int>& idAvize);
     bool facturaDinAvize() const { return m_facturaDinAvize; }
+
+    // ---- Fiscal receipts ----
+    // The receipt the editor holds, for the registration.
+    modBonFiscal::Date dateBon(bool cuFactura) const;
+    // A receipt alone: true when its number is already a stored receipt of the year (the next is proposed).
+    bool verificaNumarBon();
+    // Registers the receipt (with `scrieFactura` writing the invoice and its payment on the invoice road);
+    // a receipt alone resets the editor for the next one. False when nothing was stored.
+    bool inregistreazaBon(bool actualizeazaStoc, bool cuFactura, const std::function<void()>& scrieFactura = {},
+                          const modCasaMarcat::Asteptare& asteptare = {});
+    // The register command of the kind "Bon fiscal".
+    bool cmdInregistreazaBon(const modCasaMarcat::Asteptare& asteptare = {});
+    // The lots the register command's stock step allocated (the invoice road).
+    QList<modStoc::LotStoc> loturiDocument;
 
     // ---- New document ----
     void facturaNoua(int precedent);
