@@ -239,6 +239,7 @@ private:
     bool iaBlocare(int idf);
     void aplicaDocument(const modIncarcare::DocumentStocat& d, bool storn);
     void golesteStareIncarcare();
+    void iesiDinIncarcare();
 
     editor::Document m_doc;
     QList<editor::DefinitieColoana> m_coloane;

@@ -54,12 +54,26 @@ int frmEditor::idFactCrtIncarcat() const {
 }
 
 bool frmEditor::event(QEvent* e) {
-    // the registration clears the loaded document's id: its lock goes with it
+    // the registration clears the loaded document's id: its lock and the loaded state go with it
     if (e->type() == QEvent::DynamicPropertyChange &&
         static_cast<QDynamicPropertyChangeEvent*>(e)->propertyName() == "idFactCrt" && idFactCrtIncarcat() < 0 &&
-        m_blocare && m_blocare->activa())
+        m_blocare && m_blocare->activa()) {
         m_blocare->elibereaza();
+        iesiDinIncarcare();
+    }
     return QWidget::event(e);
+}
+
+void frmEditor::iesiDinIncarcare() {
+    m_modificareInCurs = false;
+    m_stornareInCurs = false;
+    txtNumar->setEnabled(true);
+    cmbTipAct->setEnabled(true);
+    blocheazaGestiune(false);
+    bool ok = false;
+    const int zecimale = tabelsetari::NrZecimale.text().toInt(&ok);
+    globale::precizieCalcul = ok ? std::clamp(zecimale, 2, 6) : 2;
+    globale::pasRotunjire = std::pow(10.0, -globale::precizieCalcul);
 }
 
 void frmEditor::golesteStareIncarcare() {
@@ -86,14 +100,11 @@ bool frmEditor::iaBlocare(int idf) {
     const QSqlDatabase db = modIncarcare::conexiuneBlocari();
     m_blocare->seteazaConexiune(db);
     blocari::stergeBlocariExpirate(db, 30);
+    // any row of the document's lock refuses, the same user's from another workstation included
     int detinator = 0;
     if (blocari::existaBlocare(db, idf, CodOperatieBlocare::Document, &detinator)) {
-        if (detinator != blocari::utilizatorCurent()) {
-            mesaje::arata(mesajBlocat(blocari::numeUtilizator(db, detinator)), mesaje::Butoane::Ok, mesaje::Icon::Critic);
-            return false;
-        }
-        // taken by the caller for this user: the editor holds it from here on
-        blocari::stergeBlocare(db, detinator, idf, CodOperatieBlocare::Document);
+        mesaje::arata(mesajBlocat(blocari::numeUtilizator(db, detinator)), mesaje::Butoane::Ok, mesaje::Icon::Critic);
+        return false;
     }
     return m_blocare->ia(idf);
 }
@@ -349,15 +360,9 @@ void frmEditor::anuleazaModificari(bool intreaba) {
     incarcaCuFaraTva();
     activeazaIntroducereProduse(true);
     initializeazaGrid(platitor);
-    // 12.
+    // 12. 15. (the precision before the reset, which writes the prices with it)
     globale::inregistrareAutomata = false;
-    m_modificareInCurs = false;
-    m_stornareInCurs = false;
-    // 15. before the reset, which writes the prices with it
-    bool ok = false;
-    const int zecimale = tabelsetari::NrZecimale.text().toInt(&ok);
-    globale::precizieCalcul = ok ? std::clamp(zecimale, 2, 6) : 2;
-    globale::pasRotunjire = std::pow(10.0, -globale::precizieCalcul);
+    iesiDinIncarcare();
     // 13. a new document of the selected kind; the working currency from before the load comes back
     facturaNoua(std::max(0, cmbTipAct->currentIndex()));
     // 14.

@@ -175,6 +175,11 @@ TEST_F(IncarcareInMain, DocumentBlocatDeAltUtilizatorNuSeIncarca) {
     EXPECT_TRUE(raspunsuri->aAfisat("Factura/avizul este in curs de modificare de catre utilizatorul ion!!!"));
     EXPECT_EQ(fereastra().idFactCrt(), -1);
     EXPECT_EQ(randuri::numara("select count(*) from blocari where idoperand=? and idutilizator<>?", {idf, altul}), 0);
+    // the same user's lock from another workstation refuses too
+    const int doc2 = factura();
+    ASSERT_TRUE(blocari::adaugaBlocare(0, doc2, CodOperatieBlocare::Document));
+    EXPECT_FALSE(socluri::editor().modificaFactura(doc2, false));
+    EXPECT_EQ(randuriBlocare(doc2), 1);
     EXPECT_EQ(ed().cmdInregistreaza->text(), "&Inregistreaza Factura");
     // another firm's document is not loaded either
     const int alta = randuri::firma("Alta");
@@ -220,10 +225,13 @@ TEST_F(IncarcareInMain, ReinnoireaBlocariiNuIntraInTranzactiaInregistrarii) {
     }
     EXPECT_EQ(randuriBlocare(idf), 2);
     EXPECT_FALSE(ed().blocare()->reinnoireEsuata());
-    // the registration clearing the loaded id releases the lock
+    // the registration clearing the loaded id releases the lock and leaves the loaded state
     ed().setProperty("idFactCrt", QVariant());
     EXPECT_EQ(randuriBlocare(idf), 0);
     EXPECT_FALSE(ed().blocare()->seReinnoieste());
+    EXPECT_FALSE(ed().modificareInCurs());
+    EXPECT_TRUE(ed().txtNumar->isEnabled());
+    EXPECT_EQ(globale::precizieCalcul, 2);
 }
 
 TEST_F(IncarcareInMain, UnClientDisparutDinListaSeAdaugaCuIdulLui) {
