@@ -90,11 +90,7 @@ int salveazaDocumentBon(const Date& d, int numar) {
                      modGeneral::rotunjeste(l.pret, d.precizie), modGeneral::rotunjeste(l.tva, d.precizie),
                      d.platitor ? l.cota : 0.0, l.idExplicatie > 0 ? QVariant(l.idExplicatie) : QVariant(QMetaType(QMetaType::Int))});
     }
-    for (const modStoc::LotStoc& lot : d.loturi)
-        bd::executa(QStringLiteral("insert into facturiprodusestoc(id,idfactura,idprodus,cantitate,pretachizitie,pretstoc) "
-                                   "values(gen_id(gen_facturiprodusestoc_id,1),?,?,?,?,?)"),
-                    {id, lot.produs.id, modGeneral::rotunjeste(lot.cantitate, d.precizie),
-                     modGeneral::rotunjeste(lot.pretAchizitie, d.precizie), modGeneral::rotunjeste(lot.pretStoc, d.precizie)});
+    scrieLoturiDocument(id, d.loturi, d.precizie);
     return id;
 }
 
@@ -103,6 +99,14 @@ QByteArray citeste(const QString& cale) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 }  // namespace
+
+void scrieLoturiDocument(int idFactura, const QList<modStoc::LotStoc>& loturi, int precizie) {
+    for (const modStoc::LotStoc& lot : loturi)
+        bd::executa(QStringLiteral("insert into facturiprodusestoc(id,idfactura,idprodus,cantitate,pretachizitie,pretstoc) "
+                                   "values(gen_id(gen_facturiprodusestoc_id,1),?,?,?,?,?)"),
+                    {idFactura, lot.produs.id, modGeneral::rotunjeste(lot.cantitate, precizie),
+                     modGeneral::rotunjeste(lot.pretAchizitie, precizie), modGeneral::rotunjeste(lot.pretStoc, precizie)});
+}
 
 std::optional<BonNeinregistrat> bonNeinregistrat() { return neinregistrat; }
 void uitaBonNeinregistrat() { neinregistrat.reset(); }
