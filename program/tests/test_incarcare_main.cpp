@@ -84,6 +84,10 @@ TEST_F(IncarcareInMain, ModificareaSiStornareaApoiAnulareaElibereazaBlocareaFara
     bd::executa("insert into produse(id,tip,denumire,cod,um,pret,idmoneda,cotatva) values (501,1,'Ciment','C1','buc',10,?,19)",
                 {ron});
     const int idf = factura();
+    const int eur = int(bd::insereaza("insert into monezi(idmoneda,nume,curs) values (gen_id(seq_monezi_id,1),'EUR',5) "
+                                      "returning idmoneda"));
+    bd::executa("update facturi set idmoneda=?, curs=4.9 where id=?", {eur, idf});
+    const int monedaInainte = globale::idMonedaCurenta;
     const QStringList inainte = stocat(idf);
 
     // modification: the stored number, series and date; no due date stays none
@@ -104,6 +108,8 @@ TEST_F(IncarcareInMain, ModificareaSiStornareaApoiAnulareaElibereazaBlocareaFara
     EXPECT_EQ(ed().txtIntocmitNume->text(), "");
     EXPECT_EQ(ed().textAlteInfo, "");
     EXPECT_EQ(globale::precizieCalcul, 3);
+    EXPECT_EQ(globale::idMonedaCurenta, eur);  // the document's currency at its own rate
+    EXPECT_DOUBLE_EQ(globale::cursCurent, 4.9);
     EXPECT_TRUE(ed().cmbMoneda_Locked);
     ASSERT_EQ(ed().document().numar(), 2);
     EXPECT_EQ(celula(0, "CANTITATE"), "2");
@@ -153,6 +159,8 @@ TEST_F(IncarcareInMain, ModificareaSiStornareaApoiAnulareaElibereazaBlocareaFara
     EXPECT_FALSE(ed().cmbMoneda_Locked);
     EXPECT_EQ(ed().document().numar(), 0);
     EXPECT_EQ(globale::precizieCalcul, 2);
+    EXPECT_EQ(globale::idMonedaCurenta, monedaInainte);
+    EXPECT_EQ(globale::monedaSalvata, 0);
     EXPECT_EQ(stocat(idf), inainte);
 }
 
