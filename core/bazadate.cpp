@@ -44,8 +44,11 @@ Interogare::Interogare(QSqlDatabase db, const QString& sql, const QVariantList& 
 }
 
 QVariant Interogare::valoare(const QString& camp) const {
-    const QSqlRecord r = q_.record();
-    const int i = r.indexOf(camp);  // QSqlRecord matches names without regard to case
+    if (!areColoane_) {
+        coloane_ = q_.record();
+        areColoane_ = true;
+    }
+    const int i = coloane_.indexOf(camp);  // QSqlRecord matches names without regard to case
     if (i < 0) throw EroareBd(eroare::FaraNumar, QStringLiteral("Camp inexistent: ") + camp, q_.lastQuery());
     return q_.value(i);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -31,6 +32,9 @@ public:
 
 private:
     QSqlQuery q_;
+    // the columns, read once: the driver describes every column again on each record()
+    mutable QSqlRecord coloane_;
+    mutable bool areColoane_ = false;
 };
 
 int executa(const QString& sql, const QVariantList& valori = {});          // rows affected

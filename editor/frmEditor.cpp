@@ -30,6 +30,7 @@
 #include "core/mesaje.h"
 #include "core/numere.h"
 #include "core/sesiune.h"
+#include "ui/socluri.h"
 #include "core/tabelsetari.h"
 #include "editor/modEditor.h"
 #include "editor/pret.h"
@@ -214,6 +215,7 @@ QWidget* frmEditor::construiesteMijloc() {
     esc->setContext(Qt::WindowShortcut);
     connect(esc, &QShortcut::activated, cmdAnuleaza, &QPushButton::click);
     connect(txtDiscount, &QLineEdit::textChanged, this, [this] { calculeazaTotal(); });
+    connect(cmdInregistreaza, &QPushButton::clicked, this, [this] { socluri::inregistrare().cmdInregistreaza_Click(this); });
     connect(cmdAnuleaza, &QPushButton::clicked, this, [this] {
         incearca(QStringLiteral("anuleazaModificari(): "), [this] { anuleazaModificari(true); });
     });
@@ -1368,4 +1370,10 @@ void frmEditor::cmbMoneda_Click() {
         m_monedaLaIntrare = noua;
     }
     m_idMonedaLinie = noua;
+}
+
+QVariantList frmEditor::explicatiiTvaLinii() const {
+    QVariantList r;
+    for (const editor::Linie& l : m_doc.linii()) r.append(l.idExplicatie);
+    return r;
 }

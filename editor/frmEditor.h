@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QVariantList>
 #include <QWidget>
 #include <optional>
 #include "editor/document.h"
@@ -43,6 +44,8 @@ public:
     editor::Document& document() { return m_doc; }
     const editor::Document& document() const { return m_doc; }
     QTableWidget* grila() const { return grdProduse; }
+    // The VAT explanation of each line, in grid order (0 none): the registration reads it by name.
+    Q_INVOKABLE QVariantList explicatiiTvaLinii() const;
 
     // ---- Kinds and layout ----
     void incarcaTipAct();

@@ -4,6 +4,8 @@
 #include "catalogue/inregistrarecatalog.h"
 #include "core/eroare.h"
 #include "core/sesiune.h"
+#include "documents/inregistraredocumente.h"
+#include "documents/socluriDocumente.h"
 #include "mail/frmMail.h"
 #include "partners/frmSeriiDocumente.h"
 #include "mail/inregistraremail.h"
@@ -72,4 +74,8 @@ void inregistreazaSubsistemele() {
                                     [lista](QWidget* parinte) { frmMail::adaugaModel(lista(parinte), parinte); });
     comenzi::inregistreazaFereastra(comenzi::MailModelModifica,
                                     [lista](QWidget* parinte) { frmMail::modificaModel(lista(parinte), parinte); });
+    inregistreazaDocumente();
+    socluInregistrare().arataRaport = [](const QString& raport, const QVariantList& parametri) {
+        frmVizualizareRaport::Arata(1, raport, parametri);
+    };
 }

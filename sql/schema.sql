@@ -69,6 +69,19 @@ CREATE TABLE facturi (
 );
 CREATE INDEX ix_facturi_furnizor ON facturi (idfurnizor, tip, data);
 CREATE INDEX ix_facturi_client ON facturi (idclient);
+-- one number per firm, numbering family (invoices 1,2,4; proformas; delivery notes), series and year;
+-- a document without a series is in no numbering
+CREATE UNIQUE INDEX ux_facturi_numar ON facturi COMPUTED BY
+  (IIF(tip IN (1, 2, 4), 1, IIF(tip = 3, 3, IIF(tip = 5, 5, NULL))) || '|' || idfurnizor || '|' || NULLIF(serie, '') || '|' ||
+   EXTRACT(YEAR FROM data) || '|' || numar);
+
+-- the row a registration updates first, so two never number one firm's series at once
+CREATE TABLE numerotare (
+  idfurnizor INTEGER NOT NULL,
+  familie SMALLINT NOT NULL,
+  serie VARCHAR(20) NOT NULL,
+  PRIMARY KEY (idfurnizor, familie, serie)
+);
 
 CREATE TABLE facturiproduse (
   id INTEGER NOT NULL PRIMARY KEY,

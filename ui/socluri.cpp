@@ -24,6 +24,7 @@ Parteneri& parteneri() { return activ<Parteneri>(); }
 Tiparire& tiparire() { return activ<Tiparire>(); }
 FacturareAutomata& facturareAutomata() { return activ<FacturareAutomata>(); }
 Salvari& salvari() { return activ<Salvari>(); }
+Inregistrare& inregistrare() { return activ<Inregistrare>(); }
 
 void inregistreaza(Editor* s) { inregistrat<Editor>() = s; }
 void inregistreaza(Catalog* s) { inregistrat<Catalog>() = s; }
@@ -31,10 +32,12 @@ void inregistreaza(Parteneri* s) { inregistrat<Parteneri>() = s; }
 void inregistreaza(Tiparire* s) { inregistrat<Tiparire>() = s; }
 void inregistreaza(FacturareAutomata* s) { inregistrat<FacturareAutomata>() = s; }
 void inregistreaza(Salvari* s) { inregistrat<Salvari>() = s; }
+void inregistreaza(Inregistrare* s) { inregistrat<Inregistrare>() = s; }
 
 QStringList toate() {
     return {QStringLiteral("Editor"), QStringLiteral("Catalog"), QStringLiteral("Parteneri"),
-            QStringLiteral("Tiparire"), QStringLiteral("FacturareAutomata"), QStringLiteral("Salvari")};
+            QStringLiteral("Tiparire"), QStringLiteral("FacturareAutomata"), QStringLiteral("Salvari"),
+            QStringLiteral("Inregistrare")};
 }
 
 bool esteInregistrat(const QString& nume) {
@@ -44,6 +47,7 @@ bool esteInregistrat(const QString& nume) {
     if (nume == QLatin1String("Tiparire")) return inregistrat<Tiparire>();
     if (nume == QLatin1String("FacturareAutomata")) return inregistrat<FacturareAutomata>();
     if (nume == QLatin1String("Salvari")) return inregistrat<Salvari>();
+    if (nume == QLatin1String("Inregistrare")) return inregistrat<Inregistrare>();
     return false;
 }
 

@@ -107,6 +107,14 @@ public:
     virtual void emiteFacturiPenalizare(int idFurnizor) { (void)idFurnizor; }
 };
 
+// Document registration.
+class Inregistrare {
+public:
+    virtual ~Inregistrare() = default;
+    // The editor's register button; the editor's area holds the document by its controls' names.
+    virtual void cmdInregistreaza_Click(QWidget* zonaEditor) { (void)zonaEditor; }
+};
+
 // Options and backups.
 class Salvari {
 public:
@@ -121,6 +129,7 @@ Parteneri& parteneri();
 Tiparire& tiparire();
 FacturareAutomata& facturareAutomata();
 Salvari& salvari();
+Inregistrare& inregistrare();
 
 // Registration at start-up; the socket lives as long as the program (nullptr: back to the neutral one).
 void inregistreaza(Editor* s);
@@ -129,8 +138,10 @@ void inregistreaza(Parteneri* s);
 void inregistreaza(Tiparire* s);
 void inregistreaza(FacturareAutomata* s);
 void inregistreaza(Salvari* s);
+void inregistreaza(Inregistrare* s);
 
-// The sockets by name ("Editor", "Catalog", "Parteneri", "Tiparire", "FacturareAutomata", "Salvari")
+// The sockets by name ("Editor", "Catalog", "Parteneri", "Tiparire", "FacturareAutomata", "Salvari",
+// "Inregistrare")
 // and whether each is registered.
 QStringList toate();
 bool esteInregistrat(const QString& nume);

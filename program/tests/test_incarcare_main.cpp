@@ -44,13 +44,14 @@ protected:
                 return g->item(r, c) ? g->item(r, c)->text() : QString();
         return "<no column>";
     }
-    // A stored invoice of the working firm, numbered 41 of 02/03/2026, with some text columns NULL.
+    // A stored invoice of the working firm, numbered from 41 of 02/03/2026, with some text columns NULL.
     int factura(int tip = CodTipAct::Factura, int idClientDoc = 0) {
+        ++ultimNumar;
         const int id = int(bd::insereaza(
             "insert into facturi(tip,idfurnizor,idclient,numar,data,scadenta,serie,aretva,cotatva,idmoneda,curs,"
             "precizie,totalvaloare,totaltva,contract,modplata,intocmitnume,observatii,alteinfo,nrprovenienta) "
-            "values (?,?,?,41,?,NULL,'XY',1,NULL,?,1,3,25,4.75,NULL,NULL,NULL,NULL,NULL,NULL) returning id",
-            {tip, idFirma, idClientDoc ? idClientDoc : idClient, QDate(2026, 3, 2), ron}));
+            "values (?,?,?,?,?,NULL,'XY',1,NULL,?,1,3,25,4.75,NULL,NULL,NULL,NULL,NULL,NULL) returning id",
+            {tip, idFirma, idClientDoc ? idClientDoc : idClient, ultimNumar, QDate(2026, 3, 2), ron}));
         linie(id, 1, "Ciment", 2, 10, 3.8, "C1");
         linie(id, 2, "Manopera", 1, 5, 0.95, {});
         return id;
@@ -77,7 +78,7 @@ protected:
         }
         return r;
     }
-    int idFirma = 0, idClient = 0, ron = 0;
+    int idFirma = 0, idClient = 0, ron = 0, ultimNumar = 40;
 };
 
 TEST_F(IncarcareInMain, ModificareaSiStornareaApoiAnulareaElibereazaBlocareaFaraSchimbari) {
@@ -297,12 +298,12 @@ TEST_F(IncarcareInMain, FiecareTipSeIncarcaCuFelulSauSiButonulDeValidare) {
         QString numar;
     };
     const QList<Caz> cazuri = {
-        {CodTipAct::Factura, -1, {}, 0, false, true, "41"},
-        {CodTipAct::FacturaTaxareInversa, -1, {}, 0, false, true, "41"},
-        {CodTipAct::Proforma, -1, {}, 1, false, true, "41"},
-        {CodTipAct::FacturaDinProforma, -1, {}, 0, false, true, "41"},
-        {CodTipAct::Aviz, -1, {mesaje::Yes}, 2, true, true, "41"},
-        {CodTipAct::Aviz, -1, {mesaje::No}, 2, true, false, "41"},
+        {CodTipAct::Factura, -1, {}, 0, false, true, "stored"},
+        {CodTipAct::FacturaTaxareInversa, -1, {}, 0, false, true, "stored"},
+        {CodTipAct::Proforma, -1, {}, 1, false, true, "stored"},
+        {CodTipAct::FacturaDinProforma, -1, {}, 0, false, true, "stored"},
+        {CodTipAct::Aviz, -1, {mesaje::Yes}, 2, true, true, "stored"},
+        {CodTipAct::Aviz, -1, {mesaje::No}, 2, true, false, "stored"},
         {CodTipAct::FacturaPeriodica, 1, {}, 5, false, true, "0"},
         {CodTipAct::FacturaPeriodica, 3, {}, 6, false, true, "0"},
         {CodTipAct::FacturaPeriodica, -1, {}, 6, false, true, "0"},
@@ -323,7 +324,7 @@ TEST_F(IncarcareInMain, FiecareTipSeIncarcaCuFelulSauSiButonulDeValidare) {
             << caz.toStdString();
         const int pret = ed().document().numar() ? 8 : -1;  // PRET in the VAT layout
         EXPECT_EQ(!ed().grdProduse->isColumnHidden(pret), c.pretVizibil) << caz.toStdString();
-        EXPECT_EQ(ed().txtNumar->text(), c.numar) << caz.toStdString();
+        EXPECT_EQ(ed().txtNumar->text(), c.numar == "0" ? c.numar : QString::number(ultimNumar)) << caz.toStdString();
         if (c.tip == CodTipAct::FacturaTaxareInversa || c.tip == CodTipAct::Factura) {
             EXPECT_EQ(ed().chkTaxareInversa->isChecked(), c.tip == CodTipAct::FacturaTaxareInversa);
         }

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the document registration's socket.
+void inregistreazaDocumente();

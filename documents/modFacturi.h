@@ -1,0 +1,35 @@
+#pragma once
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include "core/bazadate.h"
+
+// Small questions about a stored document (a facturi row) and the few changes the registration and
+// the document list make to it. Each runs one statement (the delete, eight) on the given connection,
+// inside whatever transaction the caller holds; errors rise. Lists of ids are bound one by one.
+namespace modFacturi {
+
+bool esteCuTVA(int idFactura, QSqlDatabase db = bd::conexiune());           // aretva > 0; false when missing
+double getIncasat(int idFactura, QSqlDatabase db = bd::conexiune());        // 0 when missing
+double getTotalDocument(int idFactura, QSqlDatabase db = bd::conexiune());  // value + VAT + discounts; 0 when missing
+// Some line carries a VAT rate other than the document's (lines without a rate do not count).
+bool areCoteTVAMultiple(int idFactura);
+// The firm's document of any kind with that series, number and year; 0 when none.
+int getIdDocument(const QString& serie, int numar, int an, int idFurnizor, QSqlDatabase db = bd::conexiune());
+bool arePreturiNenule(int idFactura);  // the unit prices do not add up to 0; false without lines
+int getNumarDocument(int idFactura);   // -1 when missing
+// The discount percentage the delivery notes share, rounded half to even; 0 when they differ or one is missing.
+int getDiscountComunAvize(const QList<int>& idAvize);
+void marcheazaAvizeFacturate(const QList<int>& lista, int idFactura, QSqlDatabase db = bd::conexiune());
+bool existaAvizFacturatInLista(const QList<int>& lista, QSqlDatabase db = bd::conexiune());
+// The generator's value plus one / the generator's value; 1 / 0 for an empty table. Only for callers that
+// do not insert: a registration takes the key its own insert returns.
+int getIdUrmatorDocument();
+int getIdUltimulDocument();
+// The firm's current series of a kind: "facturi", "proforme", "avize" or "chitante"; "" otherwise.
+QString getSerieCurenta(const QString& tip, int idFurnizor, QSqlDatabase db = bd::conexiune());
+// Deletes the document and every row hanging on it (not receipts, payments or stock).
+void stergeDocument(int idFactura, int idFacturaPeriodica, QSqlDatabase db = bd::conexiune());
+int getTipDocument(int idFactura);  // -1 when missing
+
+}  // namespace modFacturi

@@ -1,0 +1,807 @@
+#include "documents/modInregistrare.h"
+#include <QHash>
+#include <QSqlQuery>
+#include <QThread>
+#include <cmath>
+#include <optional>
+#include "catalogue/modProduse.h"
+#include "core/clepsidra.h"
+#include "core/coduri.h"
+#include "core/date.h"
+#include "core/jurnal.h"
+#include "core/numere.h"
+#include "core/tabelsetari.h"
+#include "documents/modFacturi.h"
+#include "partners/modFurnizori.h"
+
+namespace modInregistrare {
+
+namespace {
+
+const QString crlf = QStringLiteral("\r\n");
+const QString frazaTvaIncasare = QStringLiteral("TVA la incasare");
+
+double bani(double v) { return modGeneral::rotunjeste(v, 2); }
+// an empty box is stored as an empty text, never as NULL
+QString txt(const QString& s) { return s.isNull() ? QStringLiteral("") : s; }
+
+QVariant dataSql(const QString& text) {
+    const auto d = modGeneral::dataDinText(text);
+    return d ? QVariant(*d) : QVariant(QMetaType(QMetaType::QDate));
+}
+QVariant nul() { return QVariant(QMetaType(QMetaType::Int)); }
+
+int anDin(const QString& data) { return int(modGeneral::numarDinInceput(data.right(4))); }
+
+// Another workstation's registration got in the way: the whole transaction is tried again.
+bool esteConflict(const EroareBd& e) {
+    const QString t = e.descriere.toLower();
+    return e.numar == -913 || e.numar == -803 || t.contains(QStringLiteral("deadlock")) ||
+           t.contains(QStringLiteral("update conflicts")) || t.contains(QStringLiteral("lock conflict")) ||
+           t.contains(QStringLiteral("unique key")) || t.contains(QStringLiteral("primary or unique"));
+}
+
+template <typename F>
+auto cuReincercare(F&& pas) {
+    constexpr int maxIncercari = 200;
+    for (int i = 1;; ++i) {
+        try {
+            return pas(i);
+        } catch (const EroareBd& e) {
+            if (!esteConflict(e) || i >= maxIncercari) throw;
+            QThread::msleep(static_cast<unsigned long>(1 + (i % 7) * 3));  // let the other one finish
+        }
+    }
+}
+
+// One firm, numbering family and series: the row every registration of that numbering updates first,
+// so two of them never check and store numbers at once.
+void blocheazaNumerotare(QSqlDatabase db, int idFurnizor, int familie, const QString& serie) {
+    bd::executa(db,
+                QStringLiteral("update or insert into numerotare (idfurnizor, familie, serie) values (?, ?, ?) "
+                               "matching (idfurnizor, familie, serie)"),
+                {idFurnizor, familie, serie});
+}
+
+int idDelegatGol(QSqlDatabase db) {
+    const QVariant v = bd::scalar(db, QStringLiteral("select first 1 id from delegati where nume='' order by id"));
+    return v.isValid() && !v.isNull() ? v.toInt() : -1;
+}
+
+// The delegate of the document: an empty box is no delegate (the shared blank row, never changed);
+// a chosen entry gets its identity card refreshed; a typed name becomes this client's delegate.
+QVariant scrieDelegat(QSqlDatabase db, const DocumentEditor& d, bool salveaza) {
+    if (d.delegat.trimmed().isEmpty()) {
+        const int gol = idDelegatGol(db);
+        return gol > 0 ? QVariant(gol) : nul();
+    }
+    if (d.idDelegat > 0) {
+        if (salveaza)
+            bd::executa(
+                db,
+                QStringLiteral("update delegati set binumar=?, biseria=?, mijloctransport=? where id=? and nume<>''"),
+                {txt(d.biNumar), txt(d.biSeria), txt(d.mijlocTransport), d.idDelegat});
+        return d.idDelegat;
+    }
+    if (!salveaza || d.idDelegat == 0) {
+        const int gol = idDelegatGol(db);
+        return gol > 0 ? QVariant(gol) : nul();
+    }
+    return bd::insereaza(
+        db,
+        QStringLiteral("insert into delegati(idclient,nume,binumar,biseria,mijloctransport,delegati.\"GLOBAL\") "
+                       "values(?,?,?,?,?,0) returning id"),
+        {d.idClient, d.delegat, txt(d.biNumar), txt(d.biSeria), txt(d.mijlocTransport)});
+}
+
+// The extra text with the VAT-on-collection phrase put in or taken out.
+QString textAlteInfo(const DocumentEditor& d, int tip) {
+    QString text = d.alteInfo;
+    const qsizetype poz = text.indexOf(frazaTvaIncasare, 0, Qt::CaseInsensitive);
+    if (!d.tvaLaIncasare && d.mod == Mod::Modificare && poz >= 0) {
+        qsizetype sfarsit = poz + frazaTvaIncasare.size();
+        if (text.mid(sfarsit, 2) == crlf) sfarsit += 2;
+        text.remove(poz, sfarsit - poz);  // only the phrase: what the operator wrote around it stays
+        text = text.trimmed();
+    } else if (d.tvaLaIncasare && poz < 0 && (tip == 1 || tip == 3 || tip == 4 || tip == 6)) {
+        text = frazaTvaIncasare + crlf + text;
+    }
+    return text;
+}
+
+struct Periodic {
+    bool are = false;
+    int id = 0;
+    QVariantList rand;  // zilescadenta, datainitiala, datafinala, idmonedaemitere, tipfactura
+    QList<QVariantList> planificari, suspendari;
+    QList<QVariant> emise;
+};
+
+// What hangs on a recurring template, kept across its re-registration under a new id.
+Periodic citestePeriodic(QSqlDatabase db, int idFactura) {
+    Periodic p;
+    {
+        bd::Interogare q(
+            db,
+            QStringLiteral("select first 1 id,zilescadenta,datainitiala,datafinala,idmonedaemitere,tipfactura "
+                           "from facturiperiodice where idfactura=? order by id"),
+            {idFactura});
+        if (q.next()) {
+            p.are = true;
+            p.id = int(q.intreg(QStringLiteral("id")));
+            for (int i = 1; i <= 5; ++i) p.rand.append(q.valoare(i));
+        }
+    }
+    {
+        bd::Interogare q(
+            db, QStringLiteral("select luna,zi,dataurm from planificariperiodice where idfactura=? order by id"),
+            {idFactura});
+        while (q.next()) p.planificari.append({q.valoare(0), q.valoare(1), q.valoare(2)});
+    }
+    {
+        bd::Interogare q(
+            db,
+            QStringLiteral(
+                "select datainit,datafinala,explicatie from suspendariperiodice where idfactura=? order by id"),
+            {idFactura});
+        while (q.next()) p.suspendari.append({q.valoare(0), q.valoare(1), q.valoare(2)});
+    }
+    if (p.are) {
+        bd::Interogare q(
+            db, QStringLiteral("select idfactura from facturiperiodiceemise where idfacturaperiodica=? order by id"),
+            {p.id});
+        while (q.next()) p.emise.append(q.valoare(0));
+    }
+    return p;
+}
+
+void restaureazaPeriodic(QSqlDatabase db, const Periodic& p, int idNou) {
+    for (const QVariantList& s : p.suspendari)
+        bd::executa(db,
+                    QStringLiteral("insert into suspendariperiodice(id,idfactura,datainit,datafinala,explicatie) "
+                                   "values(gen_id(gen_suspendariperiodice_id,1),?,?,?,?)"),
+                    {idNou, s[0], s[1], s[2]});
+    for (const QVariantList& s : p.planificari)
+        bd::executa(db,
+                    QStringLiteral("insert into planificariperiodice(id,idfactura,luna,zi,dataurm) "
+                                   "values(gen_id(gen_planificariperiodice_id,1),?,?,?,?)"),
+                    {idNou, s[0], s[1], s[2]});
+    if (!p.are) return;
+    const qlonglong idPeriodic = bd::insereaza(
+        db,
+        QStringLiteral("insert into "
+                       "facturiperiodice(id,idfactura,zilescadenta,datainitiala,datafinala,idmonedaemitere,tipfactura) "
+                       "values(gen_id(gen_facturiperiodice_id,1),?,?,?,?,?,?) returning id"),
+        {idNou, p.rand[0], p.rand[1], p.rand[2], p.rand[3], p.rand[4]});
+    for (const QVariant& idFactura : p.emise)
+        bd::executa(db,
+                    QStringLiteral("insert into facturiperiodiceemise(id,idfactura,idfacturaperiodica) "
+                                   "values(gen_id(gen_facturiperiodiceemise_id,1),?,?)"),
+                    {idFactura, idPeriodic});
+}
+
+bool areStoc(int tip) { return tip != CodTipAct::Proforma && tip != 6; }
+
+QString mesajStocInsuficient(const QString& produs) {
+    return QStringLiteral("Cantitate stoc insuficienta pentru produsul ") + produs + QStringLiteral("!");
+}
+
+QString serieDocument(const DocumentEditor& d) { return d.serie.isEmpty() ? d.serieCadru : d.serie; }
+
+bool ramas(double q) { return modGeneral::rotunjeste(q, 6) > 0; }
+
+// modStoc::alocaLoturi, oldest lot first, with the rows read by position: a read by column name makes
+// the driver describe every column of the statement again, which made a 50-line invoice wait.
+void alocaLoturiPePozitii(const QList<modStoc::LinieStoc>& linii, QList<modStoc::LotStoc>& loturi) {
+    QHash<int, modProduse::DateProdus> produse;
+    const auto produs = [&](int id) {
+        auto it = produse.find(id);
+        if (it != produse.end()) return *it;
+        modProduse::DateProdus p;
+        p.id = -1;
+        bd::Interogare q(
+            QStringLiteral("select id, denumire, cod, um, pret, idmoneda, cotatva, idexplicatietva, tip, procenttaxa "
+                           "from produse where id=?"),
+            {id});
+        if (q.next()) {
+            p.id = q.valoare(0).toInt();
+            p.denumire = q.valoare(1).toString();
+            p.cod = q.valoare(2).toString();
+            p.um = q.valoare(3).toString();
+            p.pret = q.valoare(4).toDouble();
+            p.idmoneda = q.valoare(5).toInt();
+            p.cotaTVA = q.valoare(6).toDouble();
+            p.idexplicatieTVA = q.valoare(7).isNull() ? qint16(-1) : qint16(q.valoare(7).toInt());
+            p.tip = qint16(q.valoare(8).toInt());
+            p.procentTaxa = q.valoare(9).toDouble();
+        }
+        return *produse.insert(id, p);
+    };
+    for (const modStoc::LinieStoc& linie : linii) {
+        if (modStoc::necesitaAlegereExplicita(linie)) continue;
+        double rest = linie.cantitate;
+        const bool crescator = rest <= 0;
+        QList<modStoc::LotStoc> disponibile;
+        {
+            bd::Interogare q(
+                QStringLiteral(
+                    "select id, cantitate, pretachizitie, pretstoc from stoc where idgestiune=? and idprodus=? "
+                    "order by dataintrare, pretstoc ") +
+                    (crescator ? QStringLiteral("asc") : QStringLiteral("desc")) + QStringLiteral(", id"),
+                {linie.idGestiune, linie.idProdus});
+            while (q.next()) {
+                modStoc::LotStoc l;
+                l.id = q.valoare(0).toInt();
+                l.cantitate = q.valoare(1).toDouble();
+                l.pretAchizitie = q.valoare(2).toDouble();
+                l.pretStoc = q.valoare(3).toDouble();
+                l.produs = produs(linie.idProdus);
+                l.tva = l.produs.cotaTVA * l.pretStoc / 100;
+                disponibile.append(l);
+            }
+        }
+        if (disponibile.isEmpty()) {
+            modStoc::LotStoc l = modStoc::getLotImplicit(linie.idProdus, linie.idGestiune);
+            l.cantitate = linie.cantitate;
+            disponibile.append(l);
+        }
+        for (const modStoc::LotStoc& lot : disponibile) {
+            if (rest == 0) break;
+            modStoc::LotStoc iesire = lot;
+            if (rest > lot.cantitate) {
+                rest -= lot.cantitate;
+            } else {
+                iesire.cantitate = rest;
+                rest = 0;
+            }
+            loturi.append(iesire);
+        }
+        if (ramas(rest))
+            throw modStoc::EroareStoc(
+                QStringLiteral("Stoc insuficient pentru produsul %1: lipsesc %2")
+                    .arg(disponibile.first().produs.denumire, modGeneral::formateazaNumar(rest, 6)));
+    }
+}
+
+}  // namespace
+
+Mod modDinButon(const QString& caption) {
+    if (caption == butonModificare) return Mod::Modificare;
+    if (caption == butonStornare) return Mod::Stornare;
+    return Mod::Nou;
+}
+
+TipDocument stabilesteTipDocument(int indexTip, bool taxareInversa) {
+    switch (indexTip) {
+        case 1:
+            return {CodTipAct::Proforma, 3};
+        case 2:
+            return {CodTipAct::Aviz, 5};
+        case 3:
+            return {11, 1};
+        case 5:
+        case 6:
+            return {6, 1};
+        default:
+            return {taxareInversa ? 2 : 1, 1};
+    }
+}
+
+int familieTip(int tip) {
+    switch (tip) {
+        case 1:
+        case 2:
+        case 4:
+        case 6:
+        case 11:
+            return 1;
+        case 3:
+            return 3;
+        case 5:
+            return 5;
+        default:
+            return 0;
+    }
+}
+
+QString textIntrebareDelegat(int indexTip) {
+    return QStringLiteral("Nu ati introdus date despre delegat. Doriti sa inregistrati ") +
+           (indexTip == 2 ? QStringLiteral("aviz") : QStringLiteral("factura")) + QStringLiteral(" fara delegat?");
+}
+
+std::optional<Refuz> valideaza(DocumentEditor& d, int tipDocument, bool& faraScadenta, bool& intreabaDelegat) {
+    using mesaje::Icon;
+    intreabaDelegat = false;
+    const QString cuvant = d.indexTip == 2 ? QStringLiteral("aviz") : QStringLiteral("factura");
+    if (d.idFurnizor <= 0)
+        return Refuz{
+            QStringLiteral("Nu exista furnizor activ. Adaugati un furnizor sau selectati un furnizor de lucru"),
+            Icon::Informatie,
+            {}};
+    if (d.idClient < 0)
+        return Refuz{QStringLiteral("Nu ati introdus clientul pentru ") + cuvant +
+                         QStringLiteral(". Selectati un client pentru a emite ") + cuvant,
+                     Icon::Informatie, QStringLiteral("cmbClient")};
+    if (d.linii.isEmpty())
+        return Refuz{QStringLiteral("Nu ati introdus produse pe ") + cuvant +
+                         QStringLiteral(". Nu puteti inregistra un document vid!"),
+                     Icon::Informatie, QStringLiteral("produs")};
+    // only the plain fiscal receipt goes without a series
+    if (d.serie.trimmed().isEmpty() && d.indexTip != 3)
+        return Refuz{QStringLiteral("Nu este definita seria documentului! \rDefiniti o serie din meniul "
+                                    "Furnizori->Lista furnizori->Modifica"),
+                     Icon::Critic,
+                     {}};
+    if (d.gestiuneActiva && d.idGestiune < 0)
+        return Refuz{QStringLiteral("Nu ati selectat o gestiune de lucru"), Icon::Critic,
+                     QStringLiteral("cmbGestiune")};
+    if (modGeneral::depasesteLong(d.totalValoareText))
+        return Refuz{
+            QStringLiteral(
+                "Valoarea facturii este prea mare! Valoarea maxima admisa este 2147483647.\r\nCorectati sumele!"),
+            Icon::Critic,
+            {}};
+    const bool periodic = d.indexTip == 5 || d.indexTip == 6;
+    faraScadenta = !modGeneral::esteDataValida(d.scadenta);
+    if (!periodic) {
+        const double numar = modGeneral::numarDinInceput(d.numar);
+        if (!(numar > 0) || modGeneral::depasesteLong(d.numar))
+            return Refuz{QStringLiteral("Numarul ") +
+                             (d.indexTip == 2 ? QStringLiteral("avizului") : QStringLiteral("facturii")) +
+                             QStringLiteral(" este eronat. Verificati numarul introdus!"),
+                         Icon::Informatie, QStringLiteral("txtNumar")};
+        if (!faraScadenta && modGeneral::comparaDate(d.data, d.scadenta) == 1)
+            return Refuz{QStringLiteral("Scadenta este inaintea datei comenzii. Verificati datele introduse!"),
+                         Icon::Informatie, QStringLiteral("txtScadenta")};
+    }
+    if (d.penalizareVizibila) {
+        QString text = d.penalizare;
+        modGeneral::inlocuiesteVirgula(text);
+        const double p = modGeneral::numarDinInceput(text);
+        d.penalizare = modGeneral::textNumar(p);
+        if (p != 0 && faraScadenta)
+            return Refuz{
+                QStringLiteral("Pentru a defini penalizare pentru un document trebuie definita scadenta acestuia!"),
+                Icon::Critic, QStringLiteral("txtScadenta")};
+        if (p < 0 || p > 100)
+            return Refuz{QStringLiteral("Penalizarea trebuie sa fie intre 0% si 100%"), Icon::Critic,
+                         QStringLiteral("txtPenalizare")};
+    }
+    if (d.mod != Mod::Modificare && tipDocument == 6 && !d.arePlanificare)
+        return Refuz{
+            QStringLiteral(
+                "Nu ati introdus planificari pentru factura periodica! Selectati cel putin o zi si cel putin o luna ! "
+                "Click pe PLANIFICARE EMITERE !"),
+            Icon::Critic,
+            {}};
+    intreabaDelegat = d.delegat.trimmed().isEmpty() && !d.inregistrareAutomata && !d.numarCorectat;
+    return std::nullopt;
+}
+
+QList<modStoc::LinieStoc> colecteazaLiniiStoc(const DocumentEditor& d) {
+    QList<modStoc::LinieStoc> linii;
+    for (const Linie& l : d.linii) {
+        if (l.tipProdus != CodTipProdus::Marfa) continue;
+        modStoc::LinieStoc s;
+        s.idProdus = l.idProdus;
+        s.cantitate = l.cantitate;
+        s.idGestiune = d.idGestiune;
+        linii.append(s);
+    }
+    modStoc::grupeazaProduse(linii);
+    return linii;
+}
+
+Scriere scrieDocument(const DocumentEditor& d, int tipDocument, bool faraScadenta, bool cuDelegatNou,
+                      const QList<modStoc::LotStoc>& loturiAlese, QSqlDatabase db) {
+    const QString serie = serieDocument(d);
+    const int familie = familieTip(tipDocument);
+    const bool cuTva = d.idFactCrt < 1 ? d.firmaPlatitoare : modFacturi::esteCuTVA(d.idFactCrt, db);
+    const bool stornare = d.mod == Mod::Stornare || d.stornoCuOrigine;
+    const bool cuStoc = !d.facturaDinAvize && !d.bonFiscal && areStoc(tipDocument) && d.idGestiune >= 0;
+    // the stock helpers work on the program's connection only
+    if (cuStoc && !colecteazaLiniiStoc(d).isEmpty() && db.connectionName() != bd::numeConexiune)
+        throw Eroare(eroare::FaraNumar, QStringLiteral("Stocul se descarca doar pe conexiunea programului"));
+
+    return cuReincercare([&](int incercare) -> Scriere {
+        Scriere r;
+        r.incercari = incercare;
+        bd::Tranzactie t(db);
+        // one registration of this numbering at a time; a later one conflicts and starts again
+        blocheazaNumerotare(db, d.idFurnizor, familie, serie);
+        {
+            // the key of the unique index ux_facturi_numar, so the lookup is one index probe
+            const QString cheie = QStringLiteral("%1|%2|%3|%4|%5")
+                                      .arg(familie)
+                                      .arg(d.idFurnizor)
+                                      .arg(serie)
+                                      .arg(anDin(d.data))
+                                      .arg(int(modGeneral::numarDinInceput(d.numar)));
+            QString sql = QStringLiteral(
+                "select first 1 data from facturi where (iif(tip in (1, 2, 4), 1, iif(tip = 3, 3, iif(tip = 5, 5, "
+                "null))) || '|' || idfurnizor || '|' || nullif(serie, '') || '|' || extract(year from data) || "
+                "'|' || numar) = ?");
+            QVariantList valori{cheie};
+            if (d.mod == Mod::Modificare) {
+                sql += QStringLiteral(" and id<>?");  // the document itself is replaced
+                valori.append(d.idFactCrt);
+            }
+            bd::Interogare q(db, sql, valori);
+            if (q.next()) {
+                r.stare = Scriere::NumarExistent;
+                r.dataExistenta = q.valoare(0).toDate();
+                return r;
+            }
+        }
+        if (tipDocument == CodTipAct::Proforma)  // the firm's proforma counter never goes down
+            bd::executa(
+                db, QStringLiteral("update furnizori set nrmaxproforma=? where id=? and coalesce(nrmaxproforma,0)<?"),
+                {int(modGeneral::numarDinInceput(d.numar)), d.idFurnizor, int(modGeneral::numarDinInceput(d.numar))});
+
+        double incasat = 0;
+        bool penalizare = false;
+        Periodic periodic;
+        if (d.mod == Mod::Modificare) {
+            if (!d.stornoCuOrigine) incasat = modFacturi::getIncasat(d.idFactCrt, db);
+            periodic = citestePeriodic(db, d.idFactCrt);
+            penalizare = bd::scalar(db, QStringLiteral("select first 1 1 from facturipenalizari where idfactura=?"),
+                                    {d.idFactCrt})
+                             .isValid();
+            modFacturi::stergeDocument(d.idFactCrt, periodic.are ? periodic.id : -1, db);
+        }
+        const double total = bani(d.totalDePlata);
+        if (total < 0) incasat = total;
+        if (stornare) {
+            incasat = total;
+            const int idOrigine =
+                modFacturi::getIdDocument(d.serie, d.nrProvenienta, anDin(d.dataProvenienta), d.idFurnizor, db);
+            if (d.stornoCuOrigine) {
+                if (total > 0) {
+                    r.stare = Scriere::StornoPozitiv;
+                    return r;
+                }
+                if (bani(std::fabs(total) + modFacturi::getIncasat(idOrigine, db) + d.totalDocumentInitial) >
+                    modFacturi::getTotalDocument(idOrigine, db)) {
+                    r.stare = Scriere::StornoPreaMare;
+                    return r;
+                }
+                bd::executa(db, QStringLiteral("update facturi set incasat=incasat+? where id=?"),
+                            {bani(d.totalDocumentInitial), idOrigine});
+            }
+            bd::executa(db, QStringLiteral("update facturi set incasat=incasat+? where id=?"),
+                        {bani(std::fabs(total)), d.stornoCuOrigine ? idOrigine : d.idFactCrt});
+        }
+
+        // stock: what a modification or reversal consumed goes back first, then the new lots
+        QList<modStoc::LotStoc> loturi;
+        if (cuStoc) {
+            const QList<modStoc::LinieStoc> linii = colecteazaLiniiStoc(d);
+            const bool redaInitial = d.mod == Mod::Modificare || d.inregistrareAutomata;
+            if (redaInitial && !d.loturiInitiale.isEmpty()) {
+                QList<modStoc::LotStoc> inapoi = d.loturiInitiale;
+                modStoc::aplicaMiscareStoc(inapoi, d.idGestiune, false);
+            }
+            if (d.mod == Mod::Stornare) {
+                QList<modStoc::LotStoc> folosite = d.loturiInitiale;
+                if (!d.inregistrareAutomata && !linii.isEmpty())
+                    modStoc::reintroduceInStoc(folosite, linii, d.idGestiune);
+                for (modStoc::LotStoc lot : folosite) {
+                    lot.cantitate = -std::fabs(lot.cantitate);
+                    loturi.append(lot);
+                }
+            } else if (!linii.isEmpty()) {
+                double disponibil = 0;
+                const QString lipsa = modStoc::verificaStocInsuficient(linii, disponibil);
+                if (!lipsa.isEmpty()) {
+                    r.stare = Scriere::StocInsuficient;
+                    r.mesajStoc = mesajStocInsuficient(lipsa);
+                    return r;
+                }
+                try {
+                    alocaLoturiPePozitii(linii, loturi);
+                } catch (const modStoc::EroareStoc& e) {
+                    r.stare = Scriere::StocInsuficient;
+                    r.mesajStoc = e.descriere;
+                    return r;
+                }
+                modStoc::concateneazaLoturi(loturiAlese, loturi);
+            }
+        }
+
+        const QVariant idDelegat = scrieDelegat(db, d, cuDelegatNou);
+        const bool tip5 = tipDocument == CodTipAct::Aviz;
+        const bool cuProvenienta = !d.dataProvenienta.isEmpty() && d.nrProvenienta != 0;
+        QString discount = d.discountProcent;
+        modGeneral::inlocuiesteVirgula(discount);
+        QString cota = d.cotaTva;
+        modGeneral::inlocuiesteVirgula(cota);
+        const QVariantList valori{
+            d.idImport == 0 ? QVariant(0) : QVariant(qlonglong(d.idImport)),
+            d.idModelEmail,
+            modGeneral::rotunjeste(modGeneral::numarDinInceput(d.penalizare), 4),
+            cuTva ? 1 : 0,
+            bani(incasat),
+            txt(textAlteInfo(d, tipDocument)),
+            txt(d.observatii),
+            tipDocument,
+            d.idClient,
+            d.idFurnizor,
+            int(modGeneral::numarDinInceput(d.numar)),
+            dataSql(d.data),
+            modGeneral::rotunjeste(modGeneral::numarDinInceput(cota), 2),
+            faraScadenta ? QVariant(QMetaType(QMetaType::QDate)) : dataSql(d.scadenta),
+            bani(d.totalValoare),
+            tip5 ? 0.0 : bani(d.totalTva),
+            dataSql(d.dataExpediere),
+            idDelegat,
+            modGeneral::rotunjeste(modGeneral::numarDinInceput(discount), 2),
+            bani(d.discountValoare),
+            tip5 ? 0.0 : bani(d.discountTva),
+            txt(d.modPlata),
+            txt(d.contract),
+            txt(d.intocmitNume),
+            txt(d.intocmitCnp),
+            d.idMoneda,
+            modGeneral::rotunjeste(d.curs, 4),
+            serie,
+            cuProvenienta ? QVariant(d.nrProvenienta) : nul(),
+            cuProvenienta ? dataSql(d.dataProvenienta) : QVariant(QMetaType(QMetaType::QDate)),
+            d.idGestiune >= 0 ? QVariant(d.idGestiune) : nul(),
+            d.precizie,
+        };
+        const int idFactura = int(bd::insereaza(
+            db,
+            QStringLiteral(
+                "insert into "
+                "facturi(idimport,idmodelemail,penalizari,aretva,incasat,alteinfo,avizfacturat,observatii,tip,"
+                "idclient,idfurnizor,numar,data,cotatva,scadenta,totalvaloare,totaltva,expedieredata,iddelegat,"
+                "discountprocent,discountvaloare,discounttva,modplata,contract,intocmitnume,intocmitcnp,anulat,"
+                "idmoneda,"
+                "curs,serie,nrprovenienta,dataprovenienta,idgestiune,precizie) "
+                "values(?,?,?,?,?,?,0,?,?,?,?,?,?,?,?,?,?,?,?,"
+                "?,?,?,?,?,?,?,0,?,?,?,?,?,?,?) returning id"),
+            valori));
+
+        for (const Linie& l : d.linii)
+            bd::executa(
+                db,
+                QStringLiteral(
+                    "insert into facturiproduse(idfactura,nrcrt,produsdenumire,codprodus,tipprodus,produsum,cantitate,"
+                    "pret,tva,cotatva,idexplicatietva) values(?,?,?,?,?,?,?,?,?,?,?)"),
+                {idFactura, int(modGeneral::numarDinInceput(l.nrCrt)), txt(l.produs), txt(l.cod), l.tipProdus,
+                 txt(l.um), modGeneral::rotunjeste(l.cantitate, 6), modGeneral::rotunjeste(l.pret, d.precizie),
+                 modGeneral::rotunjeste(l.tva, d.precizie), cuTva ? modGeneral::rotunjeste(l.cotaTva, 2) : 0.0,
+                 l.idExplicatie != 0 ? QVariant(l.idExplicatie) : nul()});
+
+        if (cuStoc) {
+            for (const modStoc::LotStoc& lot : loturi)
+                bd::executa(
+                    db,
+                    QStringLiteral(
+                        "insert into facturiprodusestoc(id,idfactura,idprodus,cantitate,pretachizitie,pretstoc) "
+                        "values(gen_id(gen_facturiprodusestoc_id,1),?,?,?,?,?)"),
+                    {idFactura, lot.produs.id, modGeneral::rotunjeste(lot.cantitate, 6),
+                     modGeneral::rotunjeste(lot.pretAchizitie, 6), modGeneral::rotunjeste(lot.pretStoc, 6)});
+            // a reversal's stock moved above; a lot of a negative quantity goes back in
+            if (d.mod != Mod::Stornare && !loturi.isEmpty()) {
+                QList<modStoc::LotStoc> miscare = loturi;
+                modStoc::aplicaMiscareStoc(miscare, d.idGestiune, true);
+            }
+        }
+        if (d.mod == Mod::Modificare) restaureazaPeriodic(db, periodic, idFactura);
+        if (penalizare)
+            bd::executa(db,
+                        QStringLiteral(
+                            "insert into facturipenalizari(id,idfactura) values(gen_id(gen_facturipenalizari_id,1),?)"),
+                        {idFactura});
+        if (d.facturaDinAvize) modFacturi::marcheazaAvizeFacturate(d.listaAvize, idFactura, db);
+        t.commit();
+        r.idFactura = idFactura;
+        return r;
+    });
+}
+
+int getNumarChitantaUrmator(int an, int idFurnizor, QSqlDatabase db) {
+    const QString serie = modFacturi::getSerieCurenta(QStringLiteral("chitante"), idFurnizor, db);
+    // without the yearly restart the series goes on over the years: never below a number already given
+    QString sql = QStringLiteral("select max(numar) from chitante where idfurnizor=? and serie=?");
+    QVariantList valori{idFurnizor, serie};
+    if (tabelsetari::ResetareNumerotare.da()) {
+        sql += QStringLiteral(" and extract(year from data)=?");
+        valori.append(an);
+    }
+    return int(bd::scalar(db, sql, valori).toLongLong()) + 1;
+}
+
+Chitanta genereazaChitantaFactura(const DocumentEditor& d, int idFactura, double suma, QSqlDatabase db) {
+    const double sumaBani = bani(suma);
+    return cuReincercare([&](int) {
+        Chitanta c;
+        bd::Tranzactie t(db);
+        c.serie = modFacturi::getSerieCurenta(QStringLiteral("chitante"), d.idFurnizor, db);
+        blocheazaNumerotare(db, d.idFurnizor, CodTipSerie::Chitante, c.serie);
+        c.numar = getNumarChitantaUrmator(anDin(d.data), d.idFurnizor, db);
+        const QString reprezentand = QStringLiteral("contravaloarea facturii seria ") + serieDocument(d).trimmed() +
+                                     QStringLiteral(" nr ") + d.numar + QStringLiteral(" din ") + d.data;
+        const QVariant sediu = bd::scalar(db, QStringLiteral("select sediu from clienti where id=?"), {d.idClient});
+        const QString adresa = sediu.isValid() && !sediu.isNull() ? sediu.toString() : QString();
+        const QVariant data = dataSql(d.data);
+        c.id = int(bd::insereaza(
+            db,
+            QStringLiteral("insert into chitante(idclient,numar,data,dela,adresa,suma,reprezentand,idfurnizor,anulat,"
+                           "idmoneda,serie) values(?,?,?,?,?,?,?,?,0,?,?) returning id"),
+            {d.idClient, c.numar, data, txt(d.numeClient), txt(adresa), sumaBani, reprezentand, d.idFurnizor,
+             d.idMoneda, txt(c.serie)}));
+        const qlonglong idPlata = bd::insereaza(
+            db,
+            QStringLiteral("insert into plati(id,numar,data,suma,document,idfurnizor,idmoneda) "
+                           "values(gen_id(gen_plati_id,1),?,?,?,?,?,?) returning id"),
+            {QString::number(c.numar), data, sumaBani, CodDocumentPlata::Chitanta, d.idFurnizor, d.idMoneda});
+        bd::executa(db, QStringLiteral("insert into chitantefacturi(idfactura,idchitanta) values(?,?)"),
+                    {idFactura, c.id});
+        bd::executa(
+            db,
+            QStringLiteral(
+                "insert into platifacturi(id,idplata,idfactura,suma) values(gen_id(gen_platifacturi_id,1),?,?,?)"),
+            {idPlata, idFactura, sumaBani});
+        bd::executa(db, QStringLiteral("update facturi set incasat=? where id=?"), {sumaBani, idFactura});
+        t.commit();
+        return c;
+    });
+}
+
+Rezultat cmdInregistreaza(DocumentEditor& d, const Optiuni& o) {
+    using mesaje::Icon;
+    Rezultat r;
+    const auto refuza = [&](const QString& mesaj, Icon icon, const QString& focus = {}) {
+        mesaje::arata(mesaj, mesaje::Butoane::Ok, icon);
+        r.stare = Rezultat::Refuzat;
+        r.focus = focus;
+        return r;
+    };
+    const int tipDocument =
+        d.mod == Mod::Modificare ? d.tipIncarcat : stabilesteTipDocument(d.indexTip, d.taxareInversa).tip;
+
+    bool faraScadenta = false, intreabaDelegat = false;
+    if (const auto refuz = valideaza(d, tipDocument, faraScadenta, intreabaDelegat))
+        return refuza(refuz->mesaj, refuz->icon, refuz->focus);
+    bool cuDelegat = true;
+    if (intreabaDelegat) {
+        if (mesaje::intreaba(textIntrebareDelegat(d.indexTip)) != mesaje::Yes) {
+            r.stare = Rezultat::Renuntat;
+            r.focus = QStringLiteral("cmbDelegat");
+            return r;
+        }
+        cuDelegat = false;
+    } else if (d.inregistrareAutomata && d.delegat.trimmed().isEmpty()) {
+        cuDelegat = false;
+    }
+
+    // the stock step: checked now, written in the transaction (where another workstation's sale is seen)
+    modStoc::InregistrareStoc stocDeschis;
+    const bool cuStoc = !d.facturaDinAvize && !d.bonFiscal;
+    if (cuStoc) {
+        const QList<modStoc::LinieStoc> linii = colecteazaLiniiStoc(d);
+        if (!linii.isEmpty() && d.idGestiune < 0) {
+            mesaje::arata(
+                QStringLiteral("Atentie! Operatia curenta nu va altera stocul deoarece documentul curent nu are o "
+                               "gestiune atasata!") +
+                    crlf + QStringLiteral("Pentru a schimba stocul, modificati stocul initial din programul Morvana!"),
+                mesaje::Butoane::Ok, Icon::Atentie);
+        } else if (!linii.isEmpty()) {
+            QString lipsa;
+            bool deAles = false;
+            try {
+                bd::Tranzactie proba;  // never committed: the give-back only counts for the check
+                if ((d.mod == Mod::Modificare || d.inregistrareAutomata) && areStoc(tipDocument) &&
+                    !d.loturiInitiale.isEmpty()) {
+                    QList<modStoc::LotStoc> inapoi = d.loturiInitiale;
+                    modStoc::aplicaMiscareStoc(inapoi, d.idGestiune, false);
+                }
+                if (areStoc(tipDocument) && d.mod != Mod::Stornare) {
+                    double disponibil = 0;
+                    lipsa = modStoc::verificaStocInsuficient(linii, disponibil);
+                }
+                if (lipsa.isEmpty() && d.mod != Mod::Stornare && tabelsetari::DescarcareExplicitaStoc.da()) {
+                    modStoc::cautaProdusePreturiMultiple(linii);
+                    deAles = !modStoc::produseDeAles().isEmpty();
+                }
+            } catch (const std::exception& e) {
+                modErrorHandling::raporteaza(QStringLiteral("Eroare inregistrare document: "), e,
+                                             QStringLiteral("alocaStocDocument"), {});
+                r.stare = Rezultat::Refuzat;
+                return r;
+            }
+            if (!lipsa.isEmpty()) return refuza(mesajStocInsuficient(lipsa), Icon::Critic);
+            if (deAles && !(o.alegeLoturi && o.alegeLoturi())) {
+                r.stare = Rezultat::Renuntat;
+                return r;
+            }
+        }
+    }
+
+    if (!d.inregistrareAutomata && !d.numarCorectat) {
+        const QString text =
+            QStringLiteral("Confirmati inregistrarea definitiva a ") +
+            (tipDocument == CodTipAct::Aviz ? QStringLiteral("avizului") : QStringLiteral("facturii")) +
+            QStringLiteral("?");
+        if (mesaje::intreaba(text) != mesaje::Yes) {
+            r.stare = Rezultat::Renuntat;
+            return r;
+        }
+    }
+    if (d.bonFiscal)
+        return refuza(QStringLiteral("Bonul fiscal nu poate fi tiparit din aceasta versiune a programului."),
+                      Icon::Critic);
+    if (d.facturaDinAvize) {
+        bool folosite = false;
+        if (!modErrorHandling::incearca(QStringLiteral("cmdInregistreaza"),
+                                        [&] { folosite = modFacturi::existaAvizFacturatInLista(d.listaAvize); }))
+            return r;
+        if (folosite && mesaje::intreaba(QStringLiteral(
+                            "O parte din avize au mai fost folosite pe alte facturi! Sigur doriti sa continuati?")) !=
+                            mesaje::Yes) {
+            r.stare = Rezultat::Renuntat;
+            return r;
+        }
+    }
+
+    Scriere s;
+    {
+        const Clepsidra clepsidra;
+        if (!modErrorHandling::incearca(
+                QStringLiteral("cmdInregistreaza"),
+                [&] { s = scrieDocument(d, tipDocument, faraScadenta, cuDelegat, modStoc::loturiAlese()); },
+                QStringLiteral("Eroare inregistrare document: "), Icon::Critic))
+            return r;
+    }
+    switch (s.stare) {
+        case Scriere::NumarExistent: {
+            mesaje::arata(QStringLiteral("Exista ") +
+                              (d.indexTip == 2 ? QStringLiteral("aviz") : QStringLiteral("factura")) +
+                              QStringLiteral(" cu numarul ") + d.numar + QStringLiteral(" inregistrata in data ") +
+                              s.dataExistenta.toString(QStringLiteral("dd/MM/yyyy")) + crlf +
+                              QStringLiteral("Verificati numarul documentului!"),
+                          mesaje::Butoane::Ok, Icon::Informatie);
+            r.stare = Rezultat::Refuzat;
+            r.focus = QStringLiteral("txtNumar");
+            r.numarCorectat = true;
+            d.numarCorectat = true;
+            // the next free number of the same series
+            modErrorHandling::incearca(QStringLiteral("cmdInregistreaza"), [&] {
+                r.numarPropus =
+                    modFurnizori::getNumarUrmator(d.idFurnizor, d.indexTip == 1 ? 1 : 0, d.indexTip == 2 ? 1 : 0,
+                                                  d.serie, modGeneral::dataDinText(d.data).value_or(QDate()));
+            });
+            return r;
+        }
+        case Scriere::StornoPozitiv:
+            return refuza(QStringLiteral("Factura storno nu poate avea valoare pozitiva!"), Icon::Critic);
+        case Scriere::StornoPreaMare:
+            return refuza(QStringLiteral("Factura storno are valoare prea mare! Verificati produsele!"), Icon::Critic);
+        case Scriere::StocInsuficient:
+            return refuza(s.mesajStoc, Icon::Critic);
+        case Scriere::Scris:
+            break;
+    }
+    r.stare = Rezultat::Inregistrat;
+    r.idFactura = s.idFactura;
+
+    // the receipt of a new cash invoice, in RON against the legal cash limit
+    const double dePlata = bani(d.totalDePlata);
+    if (d.mod == Mod::Nou && d.butonText == butonFactura && d.indexTip == 0 &&
+        d.modPlata.toUpper() == QStringLiteral("NUMERAR") && dePlata > 0 &&
+        mesaje::intreaba(QStringLiteral("Doriti generarea chitantei pentru factura curenta?")) == mesaje::Yes) {
+        const double inLei = bani(dePlata * (d.curs > 0 ? d.curs : 1));
+        if (inLei < 5000 ||
+            mesaje::intreaba(QStringLiteral("Atentie! Conform legii incasarea in numerar nu poate depasi 5000 RON! "
+                                            "Doriti sa inregistrati chitanta?")) == mesaje::Yes)
+            modErrorHandling::incearca(
+                QStringLiteral("genereazaChitantaFactura"),
+                [&] { r.idChitanta = genereazaChitantaFactura(d, r.idFactura, dePlata).id; },
+                QStringLiteral("Eroare generare chitanta: "), Icon::Critic);
+    }
+    return r;
+}
+
+}  // namespace modInregistrare

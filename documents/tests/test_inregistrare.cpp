@@ -1,0 +1,706 @@
+#include <QSqlQuery>
+#include "core/setari.h"
+#include "documents/modFacturi.h"
+#include "documents/tests/fixtura_documente.h"
+
+using namespace modInregistrare;
+using mesaje::Raspuns;
+
+class Inregistrare : public DocumenteTest {};
+
+// ---- Validation: the order of the checks and their exact messages ----
+
+namespace {
+struct CazValidare {
+    const char* caz;
+    std::function<void(DocumentEditor&)> schimba;
+    QString mesaj;  // "" accepted
+    QString focus;
+};
+}  // namespace
+
+TEST_F(Inregistrare, VerificarileInOrdineCuMesajeleLor) {
+    const QString serieLipsa =
+        "Nu este definita seria documentului! \rDefiniti o serie din meniul Furnizori->Lista furnizori->Modifica";
+    const CazValidare cazuri[] = {
+        {"fara firma, orice altceva lipseste",
+         [](DocumentEditor& d) {
+             d.idFurnizor = 0;
+             d.idClient = -1;
+             d.linii.clear();
+             d.serie.clear();
+         },
+         "Nu exista furnizor activ. Adaugati un furnizor sau selectati un furnizor de lucru", ""},
+        {"fara client",
+         [](DocumentEditor& d) {
+             d.idClient = -1;
+             d.linii.clear();
+         },
+         "Nu ati introdus clientul pentru factura. Selectati un client pentru a emite factura", "cmbClient"},
+        {"aviz fara client",
+         [](DocumentEditor& d) {
+             d.indexTip = 2;
+             d.idClient = -1;
+         },
+         "Nu ati introdus clientul pentru aviz. Selectati un client pentru a emite aviz", "cmbClient"},
+        {"fara linii",
+         [](DocumentEditor& d) {
+             d.linii.clear();
+             d.serie.clear();
+         },
+         "Nu ati introdus produse pe factura. Nu puteti inregistra un document vid!", "produs"},
+        {"fara serie",
+         [](DocumentEditor& d) {
+             d.serie.clear();
+             d.idGestiune = -1;
+         },
+         serieLipsa, ""},
+        {"factura + bon fara serie",
+         [](DocumentEditor& d) {
+             d.indexTip = 4;
+             d.bonFiscal = true;
+             d.serie.clear();
+         },
+         serieLipsa, ""},
+        {"bon fiscal fara serie trece",
+         [](DocumentEditor& d) {
+             d.indexTip = 3;
+             d.bonFiscal = true;
+             d.serie.clear();
+         },
+         "", ""},
+        {"gestiune neselectata",
+         [](DocumentEditor& d) {
+             d.idGestiune = -1;
+             d.numar = "0";
+         },
+         "Nu ati selectat o gestiune de lucru", "cmbGestiune"},
+        {"gestiune blocata fara selectie trece",
+         [](DocumentEditor& d) {
+             d.gestiuneActiva = false;
+             d.idGestiune = -1;
+         },
+         "", ""},
+        {"valoare prea mare",
+         [](DocumentEditor& d) {
+             d.totalValoareText = "2147483648.00";
+             d.numar = "0";
+         },
+         "Valoarea facturii este prea mare! Valoarea maxima admisa este 2147483647.\r\nCorectati sumele!", ""},
+        {"numar zero", [](DocumentEditor& d) { d.numar = "0"; },
+         "Numarul facturii este eronat. Verificati numarul introdus!", "txtNumar"},
+        {"numar aviz text",
+         [](DocumentEditor& d) {
+             d.indexTip = 2;
+             d.numar = "abc";
+         },
+         "Numarul avizului este eronat. Verificati numarul introdus!", "txtNumar"},
+        {"numar peste 32 de biti", [](DocumentEditor& d) { d.numar = "99999999999"; },
+         "Numarul facturii este eronat. Verificati numarul introdus!", "txtNumar"},
+        {"sablon fara numar trece",
+         [](DocumentEditor& d) {
+             d.indexTip = 5;
+             d.numar = "0";
+         },
+         "", ""},
+        {"scadenta inainte", [](DocumentEditor& d) { d.scadenta = "09/03/2024"; },
+         "Scadenta este inaintea datei comenzii. Verificati datele introduse!", "txtScadenta"},
+        {"scadenta egala trece", [](DocumentEditor& d) { d.scadenta = "10/03/2024"; }, "", ""},
+        {"scadenta invalida trece", [](DocumentEditor& d) { d.scadenta = "  /  /    "; }, "", ""},
+        {"penalizare fara scadenta",
+         [](DocumentEditor& d) {
+             d.penalizareVizibila = true;
+             d.penalizare = "0,5";
+             d.scadenta = "";
+         },
+         "Pentru a defini penalizare pentru un document trebuie definita scadenta acestuia!", "txtScadenta"},
+        {"penalizare zero fara scadenta trece",
+         [](DocumentEditor& d) {
+             d.penalizareVizibila = true;
+             d.penalizare = "0";
+             d.scadenta = "";
+         },
+         "", ""},
+        {"penalizare 100 trece",
+         [](DocumentEditor& d) {
+             d.penalizareVizibila = true;
+             d.penalizare = "100";
+         },
+         "", ""},
+        {"penalizare 100.01",
+         [](DocumentEditor& d) {
+             d.penalizareVizibila = true;
+             d.penalizare = "100,01";
+         },
+         "Penalizarea trebuie sa fie intre 0% si 100%", "txtPenalizare"},
+        {"penalizare negativa",
+         [](DocumentEditor& d) {
+             d.penalizareVizibila = true;
+             d.penalizare = "-1";
+         },
+         "Penalizarea trebuie sa fie intre 0% si 100%", "txtPenalizare"},
+        {"sablon fara planificare",
+         [](DocumentEditor& d) {
+             d.indexTip = 6;
+             d.arePlanificare = false;
+         },
+         "Nu ati introdus planificari pentru factura periodica! Selectati cel putin o zi si cel putin o luna ! Click "
+         "pe PLANIFICARE EMITERE !",
+         ""},
+        {"sablon modificat fara planificare trece",
+         [](DocumentEditor& d) {
+             d.indexTip = 6;
+             d.arePlanificare = false;
+             d.mod = Mod::Modificare;
+             d.tipIncarcat = 6;
+         },
+         "", ""},
+    };
+    for (const CazValidare& c : cazuri) {
+        DocumentEditor d = factura();
+        c.schimba(d);
+        const int tip =
+            d.mod == Mod::Modificare ? d.tipIncarcat : stabilesteTipDocument(d.indexTip, d.taxareInversa).tip;
+        bool faraScadenta = false, intreaba = false;
+        const auto refuz = valideaza(d, tip, faraScadenta, intreaba);
+        EXPECT_EQ(refuz ? refuz->mesaj : QString(), c.mesaj) << c.caz;
+        EXPECT_EQ(refuz ? refuz->focus : QString(), c.focus) << c.caz;
+    }
+    // the penalty is rewritten with a point; an invalid due date means none
+    DocumentEditor d = factura();
+    d.penalizareVizibila = true;
+    d.penalizare = "2,5";
+    bool faraScadenta = true, intreaba = true;
+    EXPECT_FALSE(valideaza(d, 1, faraScadenta, intreaba));
+    EXPECT_EQ(d.penalizare, "2.5");
+    EXPECT_FALSE(faraScadenta);
+    EXPECT_FALSE(intreaba) << "a delegate is typed";
+    d.penalizareVizibila = false;
+    d.scadenta = "31/02/2024";
+    EXPECT_FALSE(valideaza(d, 1, faraScadenta, intreaba));
+    EXPECT_TRUE(faraScadenta);
+}
+
+TEST_F(Inregistrare, IntrebareaDelegatului) {
+    struct {
+        bool automat, corectat;
+        QString delegat;
+        bool intreaba;
+    } cazuri[] = {
+        {false, false, "", true}, {true, false, "", false}, {false, true, "", false}, {false, false, "Ion", false}};
+    for (const auto& c : cazuri) {
+        DocumentEditor d = factura();
+        d.inregistrareAutomata = c.automat;
+        d.numarCorectat = c.corectat;
+        d.delegat = c.delegat;
+        bool f = false, intreaba = false;
+        ASSERT_FALSE(valideaza(d, 1, f, intreaba));
+        EXPECT_EQ(intreaba, c.intreaba);
+    }
+    // No to the question stops before anything is stored; Yes goes on without a delegate
+    DocumentEditor d = factura();
+    d.delegat.clear();
+    raspunsuri->raspuns(mesaje::No);
+    EXPECT_EQ(cmdInregistreaza(d).stare, Rezultat::Renuntat);
+    EXPECT_EQ(raspunsuri->afisate.last().text,
+              "Nu ati introdus date despre delegat. Doriti sa inregistrati factura fara delegat?");
+    EXPECT_EQ(randuri::numara("select count(*) from facturi"), 0);
+}
+
+TEST_F(Inregistrare, TipulSiFiltrulNumarului) {
+    struct {
+        int index;
+        bool inversa;
+        int tip, familie;
+    } cazuri[] = {{0, false, 1, 1},  {0, true, 2, 1}, {1, true, 3, 3},  {2, true, 5, 5},
+                  {3, false, 11, 1}, {4, true, 2, 1}, {5, false, 6, 1}, {6, false, 6, 1}};
+    for (const auto& c : cazuri) {
+        EXPECT_EQ(stabilesteTipDocument(c.index, c.inversa).tip, c.tip) << c.index;
+        EXPECT_EQ(stabilesteTipDocument(c.index, c.inversa).familie, c.familie) << c.index;
+    }
+}
+
+// ---- Registration of each kind ----
+
+namespace {
+struct Antet {
+    int tip, aretva;
+    double totalvaloare, totaltva, incasat;
+    QString serie;
+    int numar;
+};
+Antet antet(int id) {
+    bd::Interogare q("select tip,aretva,totalvaloare,totaltva,incasat,serie,numar from facturi where id=?", {id});
+    if (!q.next()) return {};
+    return {int(q.intreg("tip")),
+            int(q.intreg("aretva")),
+            modGeneral::rotunjeste(q.numar("totalvaloare"), 2),
+            modGeneral::rotunjeste(q.numar("totaltva"), 2),
+            modGeneral::rotunjeste(q.numar("incasat"), 2),
+            q.text("serie"),
+            int(q.intreg("numar"))};
+}
+double sumaLinii(int id, const char* expresie) {
+    return modGeneral::rotunjeste(
+        bd::scalar(QString("select coalesce(sum(%1),0) from facturiproduse where idfactura=?").arg(expresie), {id})
+            .toDouble(),
+        2);
+}
+}  // namespace
+
+TEST_F(Inregistrare, FiecareTipCuLiniileSiStocul) {
+    struct {
+        const char* caz;
+        int index;
+        bool inversa;
+        int tip;
+        bool scadeStoc;
+    } cazuri[] = {{"factura", 0, false, 1, true},   {"taxare inversa", 0, true, 2, true},
+                  {"proforma", 1, false, 3, false}, {"aviz", 2, false, 5, true},
+                  {"sablon", 5, false, 6, false},   {"sablon proforma", 6, false, 6, false}};
+    int numar = 10;
+    double stocSurub = stoc(surub, gestiune);
+    for (const auto& c : cazuri) {
+        DocumentEditor d = factura(c.index);
+        d.taxareInversa = c.inversa;
+        d.numar = QString::number(++numar);
+        totaluri(d);
+        raspunsuri->raspunsuri.clear();
+        raspunsuri->afisate.clear();
+        raspunsuri->raspuns(mesaje::Yes);  // the confirmation
+        const Rezultat r = cmdInregistreaza(d);
+        ASSERT_EQ(r.stare, Rezultat::Inregistrat) << c.caz << " " << raspunsuri->ultimulText().toStdString();
+        EXPECT_EQ(raspunsuri->afisate.first().text, c.index == 2 ? "Confirmati inregistrarea definitiva a avizului?"
+                                                                 : "Confirmati inregistrarea definitiva a facturii?");
+        const Antet a = antet(r.idFactura);
+        EXPECT_EQ(a.tip, c.tip) << c.caz;
+        EXPECT_EQ(a.aretva, 1) << c.caz;
+        EXPECT_EQ(a.numar, numar) << c.caz;
+        EXPECT_EQ(a.serie, d.serie) << c.caz;
+        EXPECT_DOUBLE_EQ(a.totalvaloare, sumaLinii(r.idFactura, "round(cantitate*pret,2)")) << c.caz;
+        EXPECT_DOUBLE_EQ(a.totaltva, c.index == 2 ? 0 : sumaLinii(r.idFactura, "tva")) << c.caz;
+        EXPECT_EQ(randuri::numara("select count(*) from facturiproduse where idfactura=?", {r.idFactura}), 2) << c.caz;
+        const double consumat =
+            bd::scalar("select coalesce(sum(cantitate),0) from facturiprodusestoc where idfactura=?", {r.idFactura})
+                .toDouble();
+        if (c.scadeStoc) stocSurub -= 3;
+        EXPECT_DOUBLE_EQ(consumat, c.scadeStoc ? 3 : 0) << c.caz;
+        EXPECT_DOUBLE_EQ(stoc(surub, gestiune), stocSurub) << c.caz;
+    }
+    // the proforma's number is the firm's counter, which never goes down
+    EXPECT_EQ(bd::scalar("select nrmaxproforma from furnizori where id=?", {firma}).toInt(), 13);
+    DocumentEditor p = factura(1);
+    p.numar = "2";
+    raspunsuri->raspuns(mesaje::Yes);
+    ASSERT_EQ(cmdInregistreaza(p).stare, Rezultat::Inregistrat);
+    EXPECT_EQ(bd::scalar("select nrmaxproforma from furnizori where id=?", {firma}).toInt(), 13);
+}
+
+TEST_F(Inregistrare, LiniiSiAntetulScrise) {
+    DocumentEditor d = factura();
+    d.linii[1].idExplicatie = 0;
+    d.linii[0].idExplicatie = 7;
+    d.scadenta = "";
+    d.observatii = "NR 4";
+    d.idMoneda = 2;
+    d.curs = 4.97654;
+    d.alteInfo = "Livrare rapida";
+    d.tvaLaIncasare = true;
+    raspunsuri->raspuns(mesaje::Yes);
+    const Rezultat r = cmdInregistreaza(d);
+    ASSERT_EQ(r.stare, Rezultat::Inregistrat);
+    bd::Interogare q("select * from facturi where id=?", {r.idFactura});
+    ASSERT_TRUE(q.next());
+    EXPECT_TRUE(q.esteNull("scadenta")) << "an invalid due date is stored as none";
+    EXPECT_EQ(q.text("observatii"), "NR 4");
+    EXPECT_DOUBLE_EQ(modGeneral::rotunjeste(q.numar("curs"), 6), 4.9765);
+    EXPECT_EQ(q.text("alteinfo"), "TVA la incasare\r\nLivrare rapida");
+    EXPECT_EQ(q.intreg("idgestiune"), gestiune);
+    EXPECT_EQ(q.valoare("data").toDate(), QDate(2024, 3, 10));
+    EXPECT_EQ(
+        bd::scalar("select idexplicatietva from facturiproduse where idfactura=? and nrcrt=1", {r.idFactura}).toInt(),
+        7);
+    EXPECT_TRUE(
+        bd::scalar("select idexplicatietva from facturiproduse where idfactura=? and nrcrt=2", {r.idFactura}).isNull());
+    // the delegate typed became the client's own delegate
+    const int idDelegat = int(q.intreg("iddelegat"));
+    EXPECT_EQ(bd::scalar("select nume||'/'||biseria||'/'||idclient from delegati where id=?", {idDelegat}).toString(),
+              QString("Ion Pop/XB/%1").arg(client));
+
+    // a reverse-charge invoice and a document without VAT
+    DocumentEditor fara = factura();
+    fara.numar = "6";
+    fara.firmaPlatitoare = false;
+    fara.tvaLaIncasare = true;
+    fara.taxareInversa = true;
+    raspunsuri->raspuns(mesaje::Yes);
+    const Rezultat r2 = cmdInregistreaza(fara);
+    ASSERT_EQ(r2.stare, Rezultat::Inregistrat);
+    EXPECT_EQ(bd::scalar("select aretva||'/'||alteinfo from facturi where id=?", {r2.idFactura}).toString(), "0/");
+    EXPECT_EQ(randuri::numara("select count(*) from facturiproduse where idfactura=? and cotatva<>0", {r2.idFactura}),
+              0);
+}
+
+TEST_F(Inregistrare, DelegatulGolNuSeSchimbaNiciodata) {
+    bd::executa("delete from delegati");
+    const int gol =
+        int(bd::insereaza("insert into delegati(idclient,nume,binumar,biseria,mijloctransport,delegati.\"GLOBAL\") "
+                          "values(null,'','','','',1) returning id"));
+    DocumentEditor d = factura();
+    d.delegat.clear();
+    d.biSeria = "ZZ";
+    d.mijlocTransport = "B-01-XYZ";
+    raspunsuri->raspuns(mesaje::Yes).raspuns(mesaje::Yes);  // without a delegate; confirm
+    const Rezultat r = cmdInregistreaza(d);
+    ASSERT_EQ(r.stare, Rezultat::Inregistrat);
+    EXPECT_EQ(bd::scalar("select iddelegat from facturi where id=?", {r.idFactura}).toInt(), gol);
+    EXPECT_EQ(bd::scalar("select biseria||mijloctransport from delegati where id=?", {gol}).toString(), "");
+    EXPECT_EQ(randuri::numara("select count(*) from delegati"), 1);
+}
+
+// ---- Numbering ----
+
+TEST_F(Inregistrare, NumarExistentRefuzatCuDataSiUrmatorulPropus) {
+    DocumentEditor d = factura();
+    raspunsuri->raspuns(mesaje::Yes);
+    ASSERT_EQ(cmdInregistreaza(d).stare, Rezultat::Inregistrat);
+    const double stocDupa = stoc(surub, gestiune);
+
+    DocumentEditor a = factura();
+    a.data = "20/12/2024";
+    a.scadenta = "";
+    raspunsuri->raspuns(mesaje::Yes);
+    const Rezultat r = cmdInregistreaza(a);
+    EXPECT_EQ(r.stare, Rezultat::Refuzat);
+    EXPECT_EQ(raspunsuri->ultimulText(),
+              "Exista factura cu numarul 5 inregistrata in data 10/03/2024\r\nVerificati numarul documentului!");
+    EXPECT_EQ(r.focus, "txtNumar");
+    EXPECT_EQ(r.numarPropus, 6);
+    EXPECT_TRUE(a.numarCorectat);
+    EXPECT_EQ(randuri::numara("select count(*) from facturi"), 1);
+    EXPECT_DOUBLE_EQ(stoc(surub, gestiune), stocDupa) << "the refusal leaves the stock as it was";
+
+    // the corrected number goes through without the confirmation and without the delegate question
+    a.numar = QString::number(r.numarPropus);
+    a.delegat.clear();
+    raspunsuri->afisate.clear();
+    EXPECT_EQ(cmdInregistreaza(a).stare, Rezultat::Inregistrat);
+    EXPECT_TRUE(raspunsuri->afisate.isEmpty());
+
+    // another year, another kind family, another firm: no clash
+    struct {
+        const char* caz;
+        std::function<void(DocumentEditor&)> schimba;
+    } libere[] = {{"alt an",
+                   [](DocumentEditor& x) {
+                       x.data = "10/03/2025";
+                       x.scadenta = "";
+                   }},
+                  {"proforma",
+                   [](DocumentEditor& x) {
+                       x.indexTip = 1;
+                       x.serie = "AB";
+                   }},
+                  {"aviz",
+                   [](DocumentEditor& x) {
+                       x.indexTip = 2;
+                       x.serie = "AB";
+                   }},
+                  {"alta serie", [](DocumentEditor& x) { x.serie = "CD"; }}};
+    for (const auto& c : libere) {
+        DocumentEditor x = factura();
+        c.schimba(x);
+        raspunsuri->raspuns(mesaje::Yes);
+        EXPECT_EQ(cmdInregistreaza(x).stare, Rezultat::Inregistrat)
+            << c.caz << " " << raspunsuri->ultimulText().toStdString();
+    }
+    // the unique key stops what slips past the check
+    EXPECT_THROW(
+        bd::executa("insert into facturi(tip,idfurnizor,numar,data,serie) values(4,?,5,'2024-01-01','AB')", {firma}),
+        EroareBd);
+    EXPECT_NO_THROW(
+        bd::executa("insert into facturi(tip,idfurnizor,numar,data,serie) values(6,?,5,'2024-01-01','AB')", {firma}));
+}
+
+// ---- Stock ----
+
+TEST_F(Inregistrare, StocInsuficientSiFaraGestiune) {
+    DocumentEditor d = factura();
+    d.linii.append(linie("Piulita", piulita, CodTipProdus::Marfa, 3, 2));
+    d.linii.append(linie("Piulita", piulita, CodTipProdus::Marfa, 2, 2));  // 5 wanted, 4 held
+    totaluri(d);
+    const Rezultat r = cmdInregistreaza(d);
+    EXPECT_EQ(r.stare, Rezultat::Refuzat);
+    EXPECT_EQ(raspunsuri->ultimulText(), "Cantitate stoc insuficienta pentru produsul Piulita!");
+    EXPECT_EQ(raspunsuri->afisate.size(), 1) << "refused before the confirmation";
+
+    // no warehouse: a warning, and the document goes without touching the stock
+    d.gestiuneActiva = false;
+    d.idGestiune = -1;
+    raspunsuri->afisate.clear();
+    raspunsuri->raspuns(mesaje::Ok).raspuns(mesaje::Yes);
+    const Rezultat r2 = cmdInregistreaza(d);
+    ASSERT_EQ(r2.stare, Rezultat::Inregistrat);
+    EXPECT_TRUE(raspunsuri->afisate.first().text.startsWith("Atentie! Operatia curenta nu va altera stocul"));
+    EXPECT_DOUBLE_EQ(stoc(piulita, gestiune), 4);
+    EXPECT_EQ(randuri::numara("select count(*) from facturiprodusestoc"), 0);
+}
+
+TEST_F(Inregistrare, ModificareaRedaStoculInTranzactie) {
+    DocumentEditor d = factura();
+    d.linii[0].cantitate = 5;
+    totaluri(d);
+    raspunsuri->raspuns(mesaje::Yes);
+    const Rezultat r = cmdInregistreaza(d);
+    ASSERT_EQ(r.stare, Rezultat::Inregistrat);
+    ASSERT_DOUBLE_EQ(stoc(surub, gestiune), 15);
+    bd::executa("update facturi set incasat=12.5 where id=?", {r.idFactura});
+    bd::executa(
+        "insert into suspendariperiodice(id,idfactura,datainit,datafinala,explicatie) "
+        "values(1,?,'2024-05-01','2024-06-01','vara')",
+        {r.idFactura});
+    bd::executa("insert into facturipenalizari(id,idfactura) values(1,?)", {r.idFactura});
+
+    // the warehouse now holds 15; the modification asks 20: only with the 5 given back
+    DocumentEditor m = factura();
+    m.mod = Mod::Modificare;
+    m.butonText = butonModificare;
+    m.tipIncarcat = 1;
+    m.idFactCrt = r.idFactura;
+    m.loturiInitiale = modStoc::getLoturiFactura(r.idFactura);
+    m.linii[0].cantitate = 20;
+    totaluri(m);
+
+    raspunsuri->raspuns(mesaje::No);  // declined: the stock stays as it was
+    EXPECT_EQ(cmdInregistreaza(m).stare, Rezultat::Renuntat);
+    EXPECT_DOUBLE_EQ(stoc(surub, gestiune), 15);
+
+    m.linii[0].cantitate = 21;
+    totaluri(m);
+    EXPECT_EQ(cmdInregistreaza(m).stare, Rezultat::Refuzat);
+    EXPECT_EQ(raspunsuri->ultimulText(), "Cantitate stoc insuficienta pentru produsul Surub!");
+    EXPECT_DOUBLE_EQ(stoc(surub, gestiune), 15);
+
+    m.linii[0].cantitate = 20;
+    totaluri(m);
+    raspunsuri->raspuns(mesaje::Yes);
+    const Rezultat rm = cmdInregistreaza(m);
+    ASSERT_EQ(rm.stare, Rezultat::Inregistrat) << raspunsuri->ultimulText().toStdString();
+    EXPECT_NE(rm.idFactura, r.idFactura);
+    EXPECT_EQ(randuri::numara("select count(*) from facturi where id=?", {r.idFactura}), 0);
+    EXPECT_DOUBLE_EQ(stoc(surub, gestiune), 0);
+    EXPECT_DOUBLE_EQ(antet(rm.idFactura).incasat, 12.5) << "a modified document keeps what was collected";
+    EXPECT_EQ(randuri::numara("select count(*) from suspendariperiodice where idfactura=?", {rm.idFactura}), 1);
+    EXPECT_EQ(randuri::numara("select count(*) from facturipenalizari where idfactura=?", {rm.idFactura}), 1);
+    EXPECT_EQ(antet(rm.idFactura).numar, 5) << "its own number is no clash";
+}
+
+TEST_F(Inregistrare, StornareaIntoarceMarfaDinLoturileFacturii) {
+    DocumentEditor d = factura();
+    d.linii[0].cantitate = 5;
+    totaluri(d);
+    raspunsuri->raspuns(mesaje::Yes);
+    const Rezultat r = cmdInregistreaza(d);
+    ASSERT_EQ(r.stare, Rezultat::Inregistrat);
+    ASSERT_DOUBLE_EQ(stoc(surub, gestiune), 15);
+    const double totalOrigine = modFacturi::getTotalDocument(r.idFactura);
+
+    DocumentEditor s = factura();
+    s.mod = Mod::Stornare;
+    s.butonText = butonStornare;
+    s.idFactCrt = r.idFactura;
+    s.numar = "6";
+    s.nrProvenienta = 5;
+    s.dataProvenienta = "10/03/2024";
+    s.loturiInitiale = modStoc::getLoturiFactura(r.idFactura);
+    s.linii = {linie("Surub", surub, CodTipProdus::Marfa, -2, 10)};
+    totaluri(s);
+    raspunsuri->raspuns(mesaje::Yes);
+    const Rezultat rs = cmdInregistreaza(s);
+    ASSERT_EQ(rs.stare, Rezultat::Inregistrat) << raspunsuri->ultimulText().toStdString();
+    EXPECT_DOUBLE_EQ(stoc(surub, gestiune), 17) << "2 pieces back from the invoice's lots";
+    EXPECT_DOUBLE_EQ(
+        bd::scalar("select sum(cantitate) from facturiprodusestoc where idfactura=?", {rs.idFactura}).toDouble(), -2);
+    EXPECT_DOUBLE_EQ(antet(rs.idFactura).incasat, modGeneral::rotunjeste(s.totalDePlata, 2));
+    EXPECT_DOUBLE_EQ(modFacturi::getIncasat(r.idFactura), 23.8)
+        << "the reversed invoice counts the reversal as collected";
+    EXPECT_LT(modFacturi::getIncasat(r.idFactura), totalOrigine);
+}
+
+// ---- After the commit: the receipt of a cash invoice ----
+
+TEST_F(Inregistrare, ChitantaFactuiriiInNumerar) {
+    DocumentEditor d = factura();
+    d.linii = {linie("Montaj", -1, CodTipProdus::Serviciu, 1, 100, 20.5)};
+    totaluri(d);  // 120.50
+    d.modPlata = "Numerar";
+    raspunsuri->raspuns(mesaje::Yes).raspuns(mesaje::Yes);
+    const Rezultat r = cmdInregistreaza(d);
+    ASSERT_EQ(r.stare, Rezultat::Inregistrat);
+    EXPECT_EQ(raspunsuri->afisate.last().text, "Doriti generarea chitantei pentru factura curenta?");
+    ASSERT_GT(r.idChitanta, 0);
+    bd::Interogare q("select * from chitante where id=?", {r.idChitanta});
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.intreg("numar"), 1);
+    EXPECT_EQ(q.text("serie"), "ABC");
+    EXPECT_EQ(q.text("dela"), "Client Unu");
+    EXPECT_EQ(q.text("adresa"), "Str. Lunga 1");
+    EXPECT_EQ(q.text("reprezentand"), "contravaloarea facturii seria AB nr 5 din 10/03/2024");
+    EXPECT_EQ(q.valoare("data").toDate(), QDate(2024, 3, 10));
+    EXPECT_DOUBLE_EQ(q.numar("suma"), 120.5);
+    EXPECT_EQ(randuri::numara("select count(*) from plati where document=1 and numar='1' and suma=120.5"), 1);
+    EXPECT_EQ(randuri::numara("select count(*) from chitantefacturi where idfactura=? and idchitanta=?",
+                              {r.idFactura, r.idChitanta}),
+              1);
+    EXPECT_EQ(
+        randuri::numara(
+            "select count(*) from platifacturi p join plati x on x.id=p.idplata where p.idfactura=? and p.suma=120.5",
+            {r.idFactura}),
+        1);
+    EXPECT_DOUBLE_EQ(antet(r.idFactura).incasat, 120.5);
+
+    // the legal limit is in RON: 1100 EUR at 5 is 5500 RON and asks again; No leaves no receipt
+    struct {
+        double pret, curs;
+        bool aDouaIntrebare;
+    } cazuri[] = {{1100, 5, true}, {4999.99, 1, false}, {5000, 1, true}, {999, 5, false}};
+    int numar = 20;
+    for (const auto& c : cazuri) {
+        DocumentEditor e = factura();
+        e.numar = QString::number(++numar);
+        e.linii = {linie("Montaj", -1, CodTipProdus::Serviciu, 1, c.pret, 0)};
+        e.curs = c.curs;
+        e.idMoneda = c.curs == 1 ? 1 : 2;
+        e.modPlata = "NUMERAR";
+        totaluri(e);
+        raspunsuri->afisate.clear();
+        raspunsuri->raspuns(mesaje::Yes).raspuns(mesaje::Yes).raspuns(mesaje::No);
+        const Rezultat re = cmdInregistreaza(e);
+        ASSERT_EQ(re.stare, Rezultat::Inregistrat);
+        EXPECT_EQ(raspunsuri->aAfisat("nu poate depasi 5000 RON"), c.aDouaIntrebare) << c.pret;
+        EXPECT_EQ(re.idChitanta > 0, !c.aDouaIntrebare) << c.pret;
+        raspunsuri->raspunsuri.clear();
+    }
+    // never offered: card payment, a proforma, a delivery note
+    for (int index : {0, 1, 2}) {
+        DocumentEditor e = factura(index);
+        e.numar = QString::number(++numar);
+        e.modPlata = index == 0 ? "carte credit" : "numerar";
+        raspunsuri->afisate.clear();
+        raspunsuri->raspuns(mesaje::Yes);
+        ASSERT_EQ(cmdInregistreaza(e).stare, Rezultat::Inregistrat);
+        EXPECT_FALSE(raspunsuri->aAfisat("Doriti generarea chitantei")) << index;
+    }
+}
+
+TEST_F(Inregistrare, NumarulChitanteiNuScadeNiciodata) {
+    bd::executa("insert into chitante(idclient,numar,data,idfurnizor,serie) values(?,40,'2025-01-10',?,'ABC')",
+                {client, firma});
+    bd::executa("insert into chitante(idclient,numar,data,idfurnizor,serie) values(?,7,'2024-05-10',?,'ABC')",
+                {client, firma});
+    bd::executa("insert into chitante(idclient,numar,data,idfurnizor,serie) values(?,90,'2024-05-10',?,'XC')",
+                {client, firma});
+    EXPECT_EQ(getNumarChitantaUrmator(2024, firma), 41) << "numbering goes on over the years";
+    EXPECT_EQ(getNumarChitantaUrmator(2026, firma), 41);
+    ASSERT_TRUE(modGeneral::scrieSetare("ResetareNumerotare", "True"));
+    EXPECT_EQ(getNumarChitantaUrmator(2024, firma), 8);
+    EXPECT_EQ(getNumarChitantaUrmator(2026, firma), 1);
+}
+
+// ---- Extra text: VAT on collection ----
+
+TEST_F(Inregistrare, DebifareaTvaLaIncasareScoateDoarFraza) {
+    DocumentEditor d = factura();
+    raspunsuri->raspuns(mesaje::Yes);
+    const Rezultat r = cmdInregistreaza(d);
+    ASSERT_EQ(r.stare, Rezultat::Inregistrat);
+    DocumentEditor m = factura();
+    m.mod = Mod::Modificare;
+    m.tipIncarcat = 1;
+    m.idFactCrt = r.idFactura;
+    m.loturiInitiale = modStoc::getLoturiFactura(r.idFactura);
+    m.alteInfo = "Comanda 12\r\ntva la incasare\r\nLivrare rapida";
+    raspunsuri->raspuns(mesaje::Yes);
+    const Rezultat rm = cmdInregistreaza(m);
+    ASSERT_EQ(rm.stare, Rezultat::Inregistrat);
+    EXPECT_EQ(bd::scalar("select alteinfo from facturi where id=?", {rm.idFactura}).toString(),
+              "Comanda 12\r\nLivrare rapida");
+}
+
+// ---- Delivery notes invoiced ----
+
+TEST_F(Inregistrare, FacturaDinAvizeFaraStocSiCuAvizeleMarcate) {
+    int avize[2];
+    for (int i = 0; i < 2; ++i) {
+        DocumentEditor a = factura(2);
+        a.numar = QString::number(i + 1);
+        raspunsuri->raspuns(mesaje::Yes);
+        const Rezultat r = cmdInregistreaza(a);
+        ASSERT_EQ(r.stare, Rezultat::Inregistrat);
+        avize[i] = r.idFactura;
+    }
+    const double stocInainte = stoc(surub, gestiune);
+    DocumentEditor f = factura();
+    f.facturaDinAvize = true;
+    f.listaAvize = {avize[0], avize[1]};
+    raspunsuri->raspuns(mesaje::Yes);
+    const Rezultat r = cmdInregistreaza(f);
+    ASSERT_EQ(r.stare, Rezultat::Inregistrat);
+    EXPECT_DOUBLE_EQ(stoc(surub, gestiune), stocInainte);
+    EXPECT_EQ(randuri::numara("select count(*) from facturiprodusestoc where idfactura=?", {r.idFactura}), 0);
+    EXPECT_EQ(randuri::numara("select count(*) from facturi where avizfacturat=?", {r.idFactura}), 2);
+
+    // a second invoice of the same notes asks first; No stores nothing
+    DocumentEditor g = factura();
+    g.numar = "9";
+    g.facturaDinAvize = true;
+    g.listaAvize = {avize[0]};
+    raspunsuri->raspuns(mesaje::Yes).raspuns(mesaje::No);
+    EXPECT_EQ(cmdInregistreaza(g).stare, Rezultat::Renuntat);
+    EXPECT_EQ(raspunsuri->ultimulText(),
+              "O parte din avize au mai fost folosite pe alte facturi! Sigur doriti sa continuati?");
+    EXPECT_EQ(randuri::numara("select count(*) from facturi where numar=9"), 0);
+}
+
+TEST_F(Inregistrare, AlegereaExplicitaALoturilor) {
+    ASSERT_TRUE(modGeneral::scrieSetare("DescarcareExplicitaStoc", "True"));
+    const int lotScump = bd::scalar("select id from stoc where idprodus=? and pretstoc=12", {surub}).toInt();
+    DocumentEditor d = factura();  // 3 screws, held at two stock prices
+
+    // the picker closed without saving: nothing stored
+    Optiuni renunta;
+    int aratat = 0;
+    renunta.alegeLoturi = [&] {
+        ++aratat;
+        EXPECT_EQ(modStoc::produseDeAles().size(), 1);
+        return false;
+    };
+    raspunsuri->raspuns(mesaje::Yes);
+    EXPECT_EQ(cmdInregistreaza(d, renunta).stare, Rezultat::Renuntat);
+    EXPECT_EQ(aratat, 1);
+    EXPECT_EQ(randuri::numara("select count(*) from facturi"), 0);
+
+    // the operator takes the 3 from the dearer lot
+    Optiuni alege;
+    alege.alegeLoturi = [&] {
+        modStoc::LotStoc l;
+        l.id = lotScump;
+        l.cantitate = 3;
+        l.pretAchizitie = 9;
+        l.pretStoc = 12;
+        l.produs.id = surub;
+        modStoc::loturiAlese() = {l};
+        return true;
+    };
+    raspunsuri->raspuns(mesaje::Yes);
+    const Rezultat r = cmdInregistreaza(d, alege);
+    ASSERT_EQ(r.stare, Rezultat::Inregistrat) << raspunsuri->ultimulText().toStdString();
+    EXPECT_EQ(bd::scalar("select cantitate from stoc where id=?", {lotScump}).toDouble(), 7);
+    EXPECT_EQ(bd::scalar("select sum(cantitate) from stoc where idprodus=? and pretstoc=10", {surub}).toDouble(), 10);
+    EXPECT_EQ(
+        bd::scalar("select count(*)||'/'||sum(cantitate)||'/'||max(pretstoc) from facturiprodusestoc where idfactura=?",
+                   {r.idFactura})
+            .toString(),
+        "1/3.000000/12.000000");
+    EXPECT_TRUE(modStoc::loturiAlese().isEmpty()) << "the choice belongs to that registration";
+}

@@ -1,0 +1,107 @@
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include "core/bazadate.h"
+#include "core/setari.h"
+#include "core/tabelsetari.h"
+#include "documents/socluriDocumente.h"
+#include "editor/socluriEditor.h"
+#include "program/inregistrare.h"
+#include "shell/tests/mediumain.h"
+#include "testsupport/randuri.h"
+#include "ui/txtdata.h"
+
+// The editor's register button in the real main window: the document is stored and the editor is
+// emptied for the next one; a number already used is refused and the next one proposed.
+class InregistrareInMain : public MainTest {
+protected:
+    void SetUp() override {
+        MainTest::SetUp();
+        idFirma = randuri::firma("Firma Test", {}, "AB");
+        bd::executa("update furnizori set platitortva=1 where id=?", {idFirma});
+        idClient = randuri::client("Client Unu", idFirma);
+        tabelsetari::UltimFurnizor.scrieText(QString::number(idFirma));
+        if (tabelsetari::ZileScadenta.text().isEmpty()) setari::scrie("ZileScadenta", "30");
+        if (tabelsetari::CotaTVA.text().isEmpty()) setari::scrie("CotaTVA", "19");
+        inregistreazaSubsistemele();
+        fereastra().Form_Load();
+        ASSERT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
+    }
+    frmEditor& ed() { return *socluEditor().zona(); }
+    void compune(const QString& numar) {
+        ed().cmbClient->setCurrentIndex(ed().cmbClient->findData(idClient));
+        ed().cmbClient_Click();
+        editor::Linie l;
+        l.produs = "Consultanta";
+        l.cota = "19";
+        l.um = "ora";
+        l.cantitate = "2";
+        l.pret = "50.00";
+        l.valoare = "100.00";
+        l.tva = "19.00";
+        ed().adaugaLinie(l);
+        ed().txtNumar->setText(numar);
+        ed().txtData->setText("10/03/2024");
+        ed().txtScadenta->setText("10/04/2024");
+    }
+    int idFirma = 0, idClient = 0;
+};
+
+TEST_F(InregistrareInMain, ButonulInregistreazaSiGolesteEditorul) {
+    ASSERT_EQ(ed().cmdInregistreaza->text(), "&Inregistreaza Factura");
+    compune("7");
+    raspunsuri->raspuns(mesaje::Yes).raspuns(mesaje::Yes);  // without a delegate; confirm
+    ed().cmdInregistreaza->click();
+    ASSERT_EQ(randuri::numara("select count(*) from facturi where numar=7 and serie='AB' and tip=1"), 1)
+        << raspunsuri->ultimulText().toStdString();
+    const int id = bd::scalar("select id from facturi where numar=7").toInt();
+    EXPECT_EQ(
+        randuri::numara(
+            "select count(*) from facturiproduse where idfactura=? and produsdenumire='Consultanta' and cantitate=2",
+            {id}),
+        1);
+    EXPECT_DOUBLE_EQ(bd::scalar("select totalvaloare+totaltva from facturi where id=?", {id}).toDouble(), 119);
+    EXPECT_EQ(bd::scalar("select idclient from facturi where id=?", {id}).toInt(), idClient);
+    EXPECT_EQ(ed().grdProduse->rowCount(), 3) << "the editor is empty again";
+    EXPECT_EQ(ed().cmbClient->currentData().toInt(), idClient) << "the same client stays for the next invoice";
+
+    // the same number again: refused, the next one proposed, then stored without the questions
+    compune("7");
+    raspunsuri->afisate.clear();
+    raspunsuri->raspuns(mesaje::Yes).raspuns(mesaje::Yes);
+    ed().cmdInregistreaza->click();
+    EXPECT_EQ(raspunsuri->ultimulText(),
+              "Exista factura cu numarul 7 inregistrata in data 10/03/2024\r\nVerificati numarul documentului!");
+    EXPECT_EQ(ed().txtNumar->text(), "8");
+    EXPECT_EQ(randuri::numara("select count(*) from facturi"), 1);
+    raspunsuri->afisate.clear();
+    raspunsuri->raspunsuri.clear();
+    ed().cmdInregistreaza->click();
+    EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
+    EXPECT_EQ(randuri::numara("select count(*) from facturi where numar=8"), 1);
+}
+
+TEST_F(InregistrareInMain, PrevizualizareaDupaInregistrare) {
+    QStringList rapoarte;
+    QList<QVariantList> parametri;
+    const auto vechi = socluInregistrare().arataRaport;
+    socluInregistrare().arataRaport = [&](const QString& r, const QVariantList& p) {
+        rapoarte << r;
+        parametri << p;
+    };
+    ASSERT_TRUE(setari::scrie("TiparireDupaInregistrare", "True"));
+    ASSERT_TRUE(setari::scrie("TiparireFacturaChitanta", "False"));
+    compune("3");
+    ed().cmbModPlata->setCurrentText("numerar");
+    raspunsuri->raspuns(mesaje::Yes).raspuns(mesaje::Yes).raspuns(mesaje::Yes);  // no delegate, confirm, receipt
+    ed().cmdInregistreaza->click();
+    socluInregistrare().arataRaport = vechi;
+    const int id = bd::scalar("select id from facturi where numar=3").toInt();
+    ASSERT_GT(id, 0) << raspunsuri->ultimulText().toStdString();
+    const int chitanta = bd::scalar("select idchitanta from chitantefacturi where idfactura=?", {id}).toInt();
+    ASSERT_GT(chitanta, 0);
+    EXPECT_EQ(rapoarte, (QStringList{"factura", "chitanta"}));
+    EXPECT_EQ(parametri.value(0), (QVariantList{id, QString::number(idFirma), "tip<>3 and tip<5", 0, QString()}));
+    EXPECT_EQ(parametri.value(1), (QVariantList{chitanta, QString::number(idFirma)}));
+}
