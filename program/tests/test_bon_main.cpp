@@ -3,6 +3,8 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QProcess>
+#include <QPushButton>
+#include <QTimer>
 #include <memory>
 #include "core/bazadate.h"
 #include "core/setari.h"
@@ -93,4 +95,63 @@ TEST_F(BonInMain, BonulSeTiparesteSeInregistreazaSiUrmatorulEstePropus) {
     ed().txtNumar->clear();
     EXPECT_FALSE(ed().cmdInregistreazaBon(scurta));
     EXPECT_EQ(raspunsuri->ultimulText(), "Numarul bonului fiscal nu poate fi vid!");
+}
+
+// "Factura + Bon fiscal" from the register button: the invoice's checks and questions first, then the
+// print, then the invoice, its payment by fiscal receipt and the counter in one transaction.
+class FacturaBonInMain : public BonInMain {
+protected:
+    void compune() {
+        const int client = randuri::client("Client Unu", idFirma);
+        ed().incarcaClienti();
+        ed().cmbTipAct->setCurrentIndex(4);
+        ed().cmbClient->setCurrentIndex(ed().cmbClient->findData(client));
+        ed().cmbClient_Click();
+        adaugaPaine();
+        ed().txtNumar->setText("7");
+    }
+};
+
+TEST_F(FacturaBonInMain, FacturaCuBonulEiSePlatesteCuBonul) {
+    compune();
+    EXPECT_EQ(ed().txtNrBon->text(), "105");
+    pornesteCasa();
+    raspunsuri->raspuns(mesaje::Yes).raspuns(mesaje::Yes);  // without a delegate; confirm
+    // a second press while the device is awaited does nothing
+    QTimer::singleShot(100, [&] { ed().cmdInregistreaza->click(); });
+    ed().cmdInregistreaza->click();
+    ASSERT_TRUE(raspunsuri->aAfisat("Bonul fiscal cu nr 105 a fost tiparit!")) << raspunsuri->ultimulText().toStdString();
+    ASSERT_EQ(randuri::numara("select count(*) from facturi where numar=7 and tip in (1,2,4) and idfurnizor=?", {idFirma}), 1)
+        << raspunsuri->ultimulText().toStdString();
+    const int id = bd::scalar("select id from facturi where numar=7").toInt();
+    EXPECT_EQ(randuri::numara("select count(*) from plati p join platifacturi pf on pf.idplata=p.id "
+                              "where p.document=8 and p.numar='105' and pf.idfactura=?",
+                              {id}),
+              1);
+    EXPECT_EQ(bd::scalar("select nrmaxbon from furnizori where id=?", {idFirma}).toInt(), 105);
+    EXPECT_EQ(randuri::numara("select count(*) from facturi where tip=11"), 0);
+    EXPECT_EQ(arhivate(), 1);
+    EXPECT_EQ(ed().document().numar(), 0);
+    EXPECT_EQ(ed().txtNrBon->text(), "106");
+}
+
+TEST_F(FacturaBonInMain, BonulNetiparitNuScrieFacturaSiPastreazaEditorul) {
+    compune();
+    raspunsuri->raspuns(mesaje::Yes).raspuns(mesaje::Yes);
+    // no device program: nothing answers within the whole wait
+    ed().cmdInregistreaza->click();
+    EXPECT_TRUE(raspunsuri->aAfisat("Bonul fiscal nu a putut fi tiparit! Eroare casa marcat: "));
+    EXPECT_EQ(randuri::numara("select count(*) from facturi where idfurnizor=?", {idFirma}), 0);
+    EXPECT_EQ(randuri::numara("select count(*) from plati"), 0);
+    EXPECT_EQ(bd::scalar("select nrmaxbon from furnizori where id=?", {idFirma}).toInt(), 104);
+    EXPECT_EQ(ed().document().numar(), 1);
+}
+
+TEST_F(FacturaBonInMain, RefuzulFacturiiVineInainteDeTiparire) {
+    compune();
+    ed().txtCotaTVA->setText("7");
+    ed().cmdInregistreaza->click();
+    EXPECT_EQ(arhivate(), 0);
+    EXPECT_EQ(randuri::numara("select count(*) from facturi where idfurnizor=?", {idFirma}), 0);
+    EXPECT_FALSE(raspunsuri->aAfisat("Bonul fiscal nu a putut fi tiparit"));
 }
