@@ -249,3 +249,30 @@ TEST_F(BonFiscal, NumarulExistentInAcelasiAn) {
     EXPECT_FALSE(bonExistent(firma, 2026, "106"));
     EXPECT_FALSE(bonExistent(firma, 2026, "x"));
 }
+
+// Goods leave the warehouse with the receipt, oldest lot first; a shortage is refused before the print.
+TEST_F(BonFiscal, StoculIeseCuBonulSiLipsaSeRefuzaInainteDeTiparire) {
+    const int g = 7;
+    bd::executa("insert into gestiuni(id,denumire,tip,idfurnizor) values (?,'Depozit',1,?)", {g, firma});
+    bd::executa("insert into produse(id,tip,denumire,cod,um,pret,idmoneda,cotatva) values (501,1,'Paine','P1','buc',5,?,19)",
+                {ron});
+    bd::executa("insert into stoc(id,idgestiune,cantitate,pretstoc,pretachizitie,dataintrare,idprodus) "
+                "values (gen_id(gen_stoc_id,1),?,10,5.95,4,?,501)",
+                {g, QDate(2026, 1, 5)});
+    Date d = bon();
+    d.idGestiune = g;
+    d.linii[0].tipProdus = 1;
+    d.linii[0].idProdus = 501;
+    d.linii[0].cantitate = 20;
+    EXPECT_EQ(inregistreazaBon(d, {}, scurta).stare, Rezultat::Refuzat);
+    EXPECT_TRUE(raspunsuri->aAfisat("Cantitate stoc insuficienta pentru produsul Paine!"));
+    EXPECT_EQ(arhivate(), 0);
+
+    pornesteCasa();
+    d.linii[0].cantitate = 2;
+    const Rezultat r = inregistreazaBon(d, {}, scurta);
+    ASSERT_EQ(r.stare, Rezultat::Inregistrat) << r.motiv.toStdString();
+    EXPECT_DOUBLE_EQ(bd::scalar("select sum(cantitate) from stoc where idprodus=501 and idgestiune=?", {g}).toDouble(), 8);
+    EXPECT_DOUBLE_EQ(bd::scalar("select sum(cantitate) from facturiprodusestoc where idfactura=?", {r.idDocument}).toDouble(), 2);
+    EXPECT_EQ(bd::scalar("select idgestiune from facturi where id=?", {r.idDocument}).toInt(), g);
+}
