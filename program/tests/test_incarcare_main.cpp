@@ -358,3 +358,20 @@ TEST_F(IncarcareInMain, DiscountulPeLinieSiLiniileUnuiDocumentNeterminat) {
     EXPECT_DOUBLE_EQ(ed().document().totalDiscountProdus(), 2);
     EXPECT_FALSE(ed().txtDiscount->isEnabled());
 }
+
+// The register button after a modification: the document is stored again and its lock goes.
+TEST_F(IncarcareInMain, ModificareaValidataElibereazaBlocarea) {
+    const int idf = factura();
+    bd::executa("update facturi set scadenta=? where id=?", {QDate(2026, 4, 1), idf});
+    ASSERT_TRUE(socluri::editor().modificaFactura(idf, false));
+    ed().txtContract->setText("C-9");
+    raspunsuri->raspuns(mesaje::Yes).raspuns(mesaje::Yes).raspuns(mesaje::Yes);
+    ed().cmdInregistreaza->click();
+    EXPECT_EQ(randuri::numara("select count(*) from facturi where numar=? and idfurnizor=? and contract='C-9'",
+                              {ultimNumar, idFirma}),
+              1)
+        << raspunsuri->ultimulText().toStdString();
+    EXPECT_EQ(randuri::numara("select count(*) from blocari where idoperatie=1"), 0);
+    EXPECT_EQ(fereastra().idFactCrt(), -1);
+    EXPECT_FALSE(ed().modificareInCurs());
+}
