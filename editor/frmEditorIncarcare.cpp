@@ -91,7 +91,8 @@ void frmEditor::golesteStareIncarcare() {
 
 bool frmEditor::iaBlocare(int idf) {
     if (!m_blocare) {
-        m_blocare = new BlocareEditare(CodOperatieBlocare::Document, [](const QString& d) { return mesajBlocat(d); }, this);
+        m_blocare = new BlocareEditare(
+            CodOperatieBlocare::Document, [](const QString& d) { return mesajBlocat(d); }, this);
         connect(m_blocare, &BlocareEditare::reinnoireNereusita, this, [] {
             modErrorHandling::scrieEroare(QStringLiteral("0"), QStringLiteral("Blocarea documentului nu s-a reinnoit"),
                                           QStringLiteral("frmEditor.blocare"), QString());
@@ -117,7 +118,9 @@ bool frmEditor::modificaFactura(int idf, bool storn) {
     bool incarcat = false;
     modErrorHandling::incearca(QStringLiteral("modificaFactura"), [&] {
         const auto d = modIncarcare::citesteDocument(idf, sesiune().idFirma());
-        if (!d) throw Eroare(eroare::FaraNumar, QStringLiteral("Documentul nu exista sau nu apartine furnizorului curent."));
+        if (!d)
+            throw Eroare(eroare::FaraNumar,
+                         QStringLiteral("Documentul nu exista sau nu apartine furnizorului curent."));
         if (idFactCrtIncarcat() > 0 && idFactCrtIncarcat() != idf) anuleazaModificari(false);
         if (!(m_blocare && m_blocare->activa() && m_blocare->idOperand() == idf) && !iaBlocare(idf)) return;
         try {
@@ -189,9 +192,10 @@ void frmEditor::aplicaDocument(const modIncarcare::DocumentStocat& d, bool storn
     textAlteInfo = d.alteInfo;
     setProperty("textAlteInfo", d.alteInfo);
     // 9. number and series
-    const QString numar = storn ? QString::number(modFurnizori::getNumarUrmator(sesiune().idFirma(), 0, 0, QString(),
-                                                                                QDate::currentDate()))
-                                : QString::number(d.numar);
+    const QString numar =
+        storn
+            ? QString::number(modFurnizori::getNumarUrmator(sesiune().idFirma(), 0, 0, QString(), QDate::currentDate()))
+            : QString::number(d.numar);
     txtNumar->setText(numar);
     if (!d.serie)
         txtSerie->clear();
@@ -209,9 +213,10 @@ void frmEditor::aplicaDocument(const modIncarcare::DocumentStocat& d, bool storn
         QString zero = QStringLiteral("0");
         selecteazaCotaTVAProdus(zero);
         if (!tabelsetari::ValoareAviz.da()) {
-            valoriAviz = modIncarcare::arePreturiNenule(d) &&
-                         mesaje::arata(QStringLiteral("Avizul curent are valoare diferita de 0. Doriti afisarea valorii?"),
-                                       mesaje::Butoane::YesNo, mesaje::Icon::Intrebare) == mesaje::Yes;
+            valoriAviz =
+                modIncarcare::arePreturiNenule(d) &&
+                mesaje::arata(QStringLiteral("Avizul curent are valoare diferita de 0. Doriti afisarea valorii?"),
+                              mesaje::Butoane::YesNo, mesaje::Icon::Intrebare) == mesaje::Yes;
         }
         incarcaMentiuniAvize();
         if (d.observatii) cmbObs->setEditText(*d.observatii);
@@ -297,10 +302,10 @@ void frmEditor::aplicaDocument(const modIncarcare::DocumentStocat& d, bool storn
     }
     // 30. 31. the kind's layout, then what the load set for the document put back
     calculeazaTotal();
-    const QString chei[] = {QStringLiteral("Factura"),    QStringLiteral("FacturaProforma"),
-                            QStringLiteral("Aviz"),       QStringLiteral("BonFiscal"),
-                            QStringLiteral("FacturaBon"), QStringLiteral("FacturaPeriodica"),
-                            QStringLiteral("FacturaPeriodica")};
+    const QString chei[] = {
+        QStringLiteral("Factura"),         QStringLiteral("FacturaProforma"), QStringLiteral("Aviz"),
+        QStringLiteral("BonFiscal"),       QStringLiteral("FacturaBon"),      QStringLiteral("FacturaPeriodica"),
+        QStringLiteral("FacturaPeriodica")};
     const QString serie = txtSerie->text();
     seteazaInterfataTipAct(chei[std::clamp(cmbTipAct->currentIndex(), 0, 6)]);
     cmdInregistreaza->setText(buton);

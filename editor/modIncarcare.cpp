@@ -70,7 +70,8 @@ std::optional<DocumentStocat> citesteDocument(int idFactura, int idFurnizor) {
     d.moneda = q.text("moneda");
     d.curs = q.esteNull("curs") || q.numar("curs") <= 0 ? 1 : q.numar("curs");
     d.nrProvenienta = int(q.intreg("nrprovenienta"));
-    d.totalInitial = q.numar("totalvaloare") + q.numar("totaltva") + q.numar("discountvaloare") + q.numar("discounttva");
+    d.totalInitial =
+        q.numar("totalvaloare") + q.numar("totaltva") + q.numar("discountvaloare") + q.numar("discounttva");
     d.idClient = q.esteNull("idclient") ? -1 : int(q.intreg("idclient"));
     d.numeClient = textOptional(q, "denumire");
     d.intocmitNume = q.text("intocmitnume");
@@ -173,7 +174,8 @@ QSqlDatabase conexiuneBlocari() {
     db.setUserName(p.userName());
     db.setPassword(p.password());
     db.setConnectOptions(p.connectOptions());
-    if (!db.open()) throw EroareBd(db.lastError().nativeErrorCode().toLong(), db.lastError().text(), QStringLiteral("connect"));
+    if (!db.open())
+        throw EroareBd(db.lastError().nativeErrorCode().toLong(), db.lastError().text(), QStringLiteral("connect"));
     return db;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 #include <QDate>
-#include <functional>
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
+#include <functional>
 #include <optional>
 #include "editor/document.h"
 

@@ -1,13 +1,13 @@
 #include "fiscal/modBonFiscal.h"
 #include <QFile>
 #include <cmath>
+#include "catalogue/modProduse.h"
 #include "core/bazadate.h"
 #include "core/cautari.h"
 #include "core/coduri.h"
 #include "core/jurnal.h"
 #include "core/numere.h"
 #include "core/tabelsetari.h"
-#include "catalogue/modProduse.h"
 
 namespace modBonFiscal {
 
@@ -49,12 +49,14 @@ QList<modStoc::LinieStoc> liniiStoc(const Date& d) {
 int salveazaDocumentBon(const Date& d, int numar) {
     const bool cuGestiune = d.idGestiune > 0;
     const int id = int(bd::insereaza(
-        QStringLiteral("insert into facturi(id,penalizari,aretva,incasat,alteinfo,avizfacturat,observatii,tip,idfurnizor,"
-                       "numar,data,cotatva,totalvaloare,totaltva,expedieredata,scadenta,iddelegat,discountprocent,"
-                       "discountvaloare,discounttva,modplata,contract,intocmitnume,intocmitcnp,anulat,idmoneda,curs,"
-                       "serie,precizie") +
+        QStringLiteral(
+            "insert into facturi(id,penalizari,aretva,incasat,alteinfo,avizfacturat,observatii,tip,idfurnizor,"
+            "numar,data,cotatva,totalvaloare,totaltva,expedieredata,scadenta,iddelegat,discountprocent,"
+            "discountvaloare,discounttva,modplata,contract,intocmitnume,intocmitcnp,anulat,idmoneda,curs,"
+            "serie,precizie") +
             (cuGestiune ? QStringLiteral(",idgestiune") : QString()) +
-            QStringLiteral(") values(gen_id(seq_facturi_id,1),0,?,?,'',0,'',?,?,?,?,?,?,?,?,?,?,?,?,?,'','','','',0,?,?,'',?") +
+            QStringLiteral(
+                ") values(gen_id(seq_facturi_id,1),0,?,?,'',0,'',?,?,?,?,?,?,?,?,?,?,?,?,?,'','','','',0,?,?,'',?") +
             (cuGestiune ? QStringLiteral(",?") : QString()) + QStringLiteral(") returning id"),
         [&] {
             QString cota = d.cotaTva;
@@ -88,7 +90,8 @@ int salveazaDocumentBon(const Date& d, int numar) {
                                    "values(gen_id(seq_facturiproduse_id,1),?,?,?,?,?,?,?,?,?,?,?)"),
                     {id, l.nrCrt.toInt(), l.produs, l.cod, l.tipProdus, l.um, l.cantitate,
                      modGeneral::rotunjeste(l.pret, d.precizie), modGeneral::rotunjeste(l.tva, d.precizie),
-                     d.platitor ? l.cota : 0.0, l.idExplicatie > 0 ? QVariant(l.idExplicatie) : QVariant(QMetaType(QMetaType::Int))});
+                     d.platitor ? l.cota : 0.0,
+                     l.idExplicatie > 0 ? QVariant(l.idExplicatie) : QVariant(QMetaType(QMetaType::Int))});
     }
     scrieLoturiDocument(id, d.loturi, d.precizie);
     return id;
@@ -102,10 +105,11 @@ QByteArray citeste(const QString& cale) {
 
 void scrieLoturiDocument(int idFactura, const QList<modStoc::LotStoc>& loturi, int precizie) {
     for (const modStoc::LotStoc& lot : loturi)
-        bd::executa(QStringLiteral("insert into facturiprodusestoc(id,idfactura,idprodus,cantitate,pretachizitie,pretstoc) "
-                                   "values(gen_id(gen_facturiprodusestoc_id,1),?,?,?,?,?)"),
-                    {idFactura, lot.produs.id, modGeneral::rotunjeste(lot.cantitate, precizie),
-                     modGeneral::rotunjeste(lot.pretAchizitie, precizie), modGeneral::rotunjeste(lot.pretStoc, precizie)});
+        bd::executa(
+            QStringLiteral("insert into facturiprodusestoc(id,idfactura,idprodus,cantitate,pretachizitie,pretstoc) "
+                           "values(gen_id(gen_facturiprodusestoc_id,1),?,?,?,?,?)"),
+            {idFactura, lot.produs.id, modGeneral::rotunjeste(lot.cantitate, precizie),
+             modGeneral::rotunjeste(lot.pretAchizitie, precizie), modGeneral::rotunjeste(lot.pretStoc, precizie)});
 }
 
 std::optional<BonNeinregistrat> bonNeinregistrat() { return neinregistrat; }
@@ -114,11 +118,15 @@ bool inregistrareInCurs() { return inCurs; }
 
 std::optional<Refuz> verifica(const Date& d) {
     if (tabelsetari::CaleBonFiscal.text().isEmpty())
-        return Refuz{QStringLiteral("Nu este setata calea bonului fiscal! Folositi meniul Optiuni -> Setari casa de marcat"),
-                     mesaje::Icon::Atentie, {}};
+        return Refuz{
+            QStringLiteral("Nu este setata calea bonului fiscal! Folositi meniul Optiuni -> Setari casa de marcat"),
+            mesaje::Icon::Atentie,
+            {}};
     if (modCasaMarcat::fisierBon(tabelsetari::CasaMarcat.text()).isEmpty())
-        return Refuz{QStringLiteral("Nu este setat tipul casei de marcat! Folositi meniul Optiuni -> Setari casa de marcat"),
-                     mesaje::Icon::Atentie, {}};
+        return Refuz{
+            QStringLiteral("Nu este setat tipul casei de marcat! Folositi meniul Optiuni -> Setari casa de marcat"),
+            mesaje::Icon::Atentie,
+            {}};
     if (!numarIntreg(d.numarBon))
         return Refuz{QStringLiteral("Numarul bonului este eronat. Verificati numarul introdus!"), mesaje::Icon::Atentie,
                      focusNumar(d)};
@@ -135,9 +143,10 @@ std::optional<Refuz> verifica(const Date& d) {
 std::optional<QDate> bonExistent(int idFurnizor, int an, const QString& numar) {
     const auto n = numarIntreg(numar);
     if (!n) return std::nullopt;
-    bd::Interogare q(QStringLiteral("select data from facturi where tip=? and extract(year from data)=? and idfurnizor=? "
-                                    "and numar=?"),
-                     {CodTipAct::BonFiscal, an, idFurnizor, *n});
+    bd::Interogare q(
+        QStringLiteral("select data from facturi where tip=? and extract(year from data)=? and idfurnizor=? "
+                       "and numar=?"),
+        {CodTipAct::BonFiscal, an, idFurnizor, *n});
     if (!q.next()) return std::nullopt;
     return q.valoare("data").toDate();
 }
@@ -172,16 +181,19 @@ modCasaMarcat::Bon construiesteBon(const Date& d) {
     return b;
 }
 
-void scriePlataBon(int idFactura, const QString& numarBon, const QDate& data, double suma, int idFurnizor, int idMoneda) {
+void scriePlataBon(int idFactura, const QString& numarBon, const QDate& data, double suma, int idFurnizor,
+                   int idMoneda) {
     const int idPlata = int(bd::insereaza(
         QStringLiteral("insert into plati(id,numar,data,suma,document,idfurnizor,idmoneda) "
                        "values(gen_id(gen_plati_id,1),?,?,?,?,?,?) returning id"),
         {numarBon, data, modGeneral::rotunjeste(suma, 2), CodDocumentPlata::BonFiscal, idFurnizor, idMoneda}));
-    bd::executa(QStringLiteral("insert into platifacturi(id,idplata,idfactura,suma) values(gen_id(gen_platifacturi_id,1),?,?,?)"),
+    bd::executa(QStringLiteral(
+                    "insert into platifacturi(id,idplata,idfactura,suma) values(gen_id(gen_platifacturi_id,1),?,?,?)"),
                 {idPlata, idFactura, modGeneral::rotunjeste(suma, 2)});
 }
 
-Rezultat inregistreazaBon(Date& d, const std::function<void()>& scrieFactura, const modCasaMarcat::Asteptare& asteptare) {
+Rezultat inregistreazaBon(Date& d, const std::function<void()>& scrieFactura,
+                          const modCasaMarcat::Asteptare& asteptare) {
     Rezultat r;
     if (inCurs) {
         r.stare = Rezultat::InCurs;
@@ -221,7 +233,8 @@ Rezultat inregistreazaBon(Date& d, const std::function<void()>& scrieFactura, co
     } else {
         const modCasaMarcat::Rezultat t = modCasaMarcat::sendBon(tip, fisier, numar, asteptare);
         if (!t.tiparit) {
-            spune(QStringLiteral("Bonul fiscal nu a putut fi tiparit! Eroare casa marcat: ") + t.motiv, mesaje::Icon::Critic);
+            spune(QStringLiteral("Bonul fiscal nu a putut fi tiparit! Eroare casa marcat: ") + t.motiv,
+                  mesaje::Icon::Critic);
             r.stare = Rezultat::Netiparit;
             r.motiv = t.motiv;
             return r;
@@ -255,7 +268,8 @@ Rezultat inregistreazaBon(Date& d, const std::function<void()>& scrieFactura, co
                                           .arg(modGeneral::formateazaNumar(totalBon(d), 2)));
         spune(QStringLiteral("Bonul fiscal cu nr ") + QString::number(numar) +
                   QStringLiteral(" a fost tiparit, dar nu a putut fi inregistrat: ") + r.motiv +
-                  QStringLiteral("\r\nApasati din nou butonul de inregistrare: bonul se inregistreaza fara a fi tiparit din nou."),
+                  QStringLiteral(
+                      "\r\nApasati din nou butonul de inregistrare: bonul se inregistreaza fara a fi tiparit din nou."),
               mesaje::Icon::Critic);
         return r;
     }

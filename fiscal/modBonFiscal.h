@@ -85,6 +85,7 @@ bool inregistrareInCurs();
 // The consumed lots of a document just stored, inside the caller's transaction.
 void scrieLoturiDocument(int idFactura, const QList<modStoc::LotStoc>& loturi, int precizie);
 // The payment by fiscal receipt of an invoice just stored (invoice road), inside the caller's transaction.
-void scriePlataBon(int idFactura, const QString& numarBon, const QDate& data, double suma, int idFurnizor, int idMoneda);
+void scriePlataBon(int idFactura, const QString& numarBon, const QDate& data, double suma, int idFurnizor,
+                   int idMoneda);
 
 }  // namespace modBonFiscal

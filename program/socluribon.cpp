@@ -5,9 +5,9 @@
 #include <QWidget>
 #include "catalogue/modStoc.h"
 #include "core/bazadate.h"
+#include "core/date.h"
 #include "core/mesaje.h"
 #include "core/numere.h"
-#include "core/date.h"
 #include "documents/modInregistrare.h"
 #include "documents/socluriDocumente.h"
 #include "editor/frmEditor.h"
@@ -54,7 +54,8 @@ void facturaCuBon(frmEditor& ed) {
         if (const auto existenta = modEditor::dataDocumentExistent(serie, data->year(), 0, d.idFurnizor,
                                                                    qlonglong(modGeneral::numarDinInceput(d.numar)))) {
             spune(QStringLiteral("Exista factura cu numarul ") + d.numar + QStringLiteral(" inregistrata in data ") +
-                      existenta->toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("\r\nVerificati numarul documentului!"),
+                      existenta->toString(QStringLiteral("dd/MM/yyyy")) +
+                      QStringLiteral("\r\nVerificati numarul documentului!"),
                   mesaje::Icon::Informatie);
             focus(ed, QStringLiteral("txtNumar"));
             return;
@@ -84,8 +85,7 @@ void facturaCuBon(frmEditor& ed) {
     const QString nrBon = ed.txtNrBon->text().trimmed();
     const bool ok = ed.inregistreazaBon(true, true, [&] {
         const Scriere s = scrieDocument(d, tip, faraScadenta, cuDelegat, {});
-        if (s.stare != Scriere::Scris)
-            throw Eroare(eroare::FaraNumar, QStringLiteral("Factura nu a putut fi scrisa."));
+        if (s.stare != Scriere::Scris) throw Eroare(eroare::FaraNumar, QStringLiteral("Factura nu a putut fi scrisa."));
         modBonFiscal::scrieLoturiDocument(s.idFactura, loturi, d.precizie);
         modBonFiscal::scriePlataBon(s.idFactura, nrBon, modGeneral::dataDinText(d.data).value_or(QDate::currentDate()),
                                     d.totalDePlata, d.idFurnizor, d.idMoneda);

@@ -105,8 +105,13 @@ TEST_F(BonFiscal, RefuzurileVinInainteDeTiparire) {
          "Nu este setata calea bonului fiscal! Folositi meniul Optiuni -> Setari casa de marcat", ""},
         {"fara casa", [](Date&) { tabelsetari::CasaMarcat.scrieText(""); },
          "Nu este setat tipul casei de marcat! Folositi meniul Optiuni -> Setari casa de marcat", ""},
-        {"numar zero", [](Date& d) { d.numarBon = "0"; }, "Numarul bonului este eronat. Verificati numarul introdus!", "txtNumar"},
-        {"numar text, cu factura", [](Date& d) { d.numarBon = "12a"; d.cuFactura = true; },
+        {"numar zero", [](Date& d) { d.numarBon = "0"; }, "Numarul bonului este eronat. Verificati numarul introdus!",
+         "txtNumar"},
+        {"numar text, cu factura",
+         [](Date& d) {
+             d.numarBon = "12a";
+             d.cuFactura = true;
+         },
          "Numarul bonului este eronat. Verificati numarul introdus!", "txtNrBon"},
         {"cota necunoscuta", [](Date& d) { d.cotaTva = "7"; }, "Cota TVA introdusa nu exista in baza de date!", ""},
         {"cota goala", [](Date& d) { d.cotaTva = ""; }, "Cota TVA introdusa nu exista in baza de date!", ""},
@@ -137,8 +142,9 @@ TEST_F(BonFiscal, BonTiparitSeInregistreazaCuContorulSiLiniile) {
     ASSERT_EQ(r.stare, Rezultat::Inregistrat) << r.motiv.toStdString();
     EXPECT_TRUE(raspunsuri->aAfisat("Bonul fiscal cu nr 105 a fost tiparit!"));
     EXPECT_EQ(contor().toInt(), 105);
-    bd::Interogare q("select tip,numar,incasat,totalvaloare,totaltva,discountvaloare,aretva,idgestiune from facturi where id=?",
-                     {r.idDocument});
+    bd::Interogare q(
+        "select tip,numar,incasat,totalvaloare,totaltva,discountvaloare,aretva,idgestiune from facturi where id=?",
+        {r.idDocument});
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.intreg("tip"), CodTipAct::BonFiscal);
     EXPECT_EQ(q.intreg("numar"), 105);
@@ -254,11 +260,13 @@ TEST_F(BonFiscal, NumarulExistentInAcelasiAn) {
 TEST_F(BonFiscal, StoculIeseCuBonulSiLipsaSeRefuzaInainteDeTiparire) {
     const int g = 7;
     bd::executa("insert into gestiuni(id,denumire,tip,idfurnizor) values (?,'Depozit',1,?)", {g, firma});
-    bd::executa("insert into produse(id,tip,denumire,cod,um,pret,idmoneda,cotatva) values (501,1,'Paine','P1','buc',5,?,19)",
-                {ron});
-    bd::executa("insert into stoc(id,idgestiune,cantitate,pretstoc,pretachizitie,dataintrare,idprodus) "
-                "values (gen_id(gen_stoc_id,1),?,10,5.95,4,?,501)",
-                {g, QDate(2026, 1, 5)});
+    bd::executa(
+        "insert into produse(id,tip,denumire,cod,um,pret,idmoneda,cotatva) values (501,1,'Paine','P1','buc',5,?,19)",
+        {ron});
+    bd::executa(
+        "insert into stoc(id,idgestiune,cantitate,pretstoc,pretachizitie,dataintrare,idprodus) "
+        "values (gen_id(gen_stoc_id,1),?,10,5.95,4,?,501)",
+        {g, QDate(2026, 1, 5)});
     Date d = bon();
     d.idGestiune = g;
     d.linii[0].tipProdus = 1;
@@ -272,7 +280,9 @@ TEST_F(BonFiscal, StoculIeseCuBonulSiLipsaSeRefuzaInainteDeTiparire) {
     d.linii[0].cantitate = 2;
     const Rezultat r = inregistreazaBon(d, {}, scurta);
     ASSERT_EQ(r.stare, Rezultat::Inregistrat) << r.motiv.toStdString();
-    EXPECT_DOUBLE_EQ(bd::scalar("select sum(cantitate) from stoc where idprodus=501 and idgestiune=?", {g}).toDouble(), 8);
-    EXPECT_DOUBLE_EQ(bd::scalar("select sum(cantitate) from facturiprodusestoc where idfactura=?", {r.idDocument}).toDouble(), 2);
+    EXPECT_DOUBLE_EQ(bd::scalar("select sum(cantitate) from stoc where idprodus=501 and idgestiune=?", {g}).toDouble(),
+                     8);
+    EXPECT_DOUBLE_EQ(
+        bd::scalar("select sum(cantitate) from facturiprodusestoc where idfactura=?", {r.idDocument}).toDouble(), 2);
     EXPECT_EQ(bd::scalar("select idgestiune from facturi where id=?", {r.idDocument}).toInt(), g);
 }

@@ -77,7 +77,8 @@ TEST_F(BonInMain, BonulSeTiparesteSeInregistreazaSiUrmatorulEstePropus) {
     adaugaPaine();
     ASSERT_TRUE(ed().cmdInregistreazaBon(scurta)) << raspunsuri->ultimulText().toStdString();
     EXPECT_TRUE(raspunsuri->aAfisat("Bonul fiscal cu nr 105 a fost tiparit!"));
-    EXPECT_EQ(randuri::numara("select count(*) from facturi where tip=11 and numar=105 and idfurnizor=?", {idFirma}), 1);
+    EXPECT_EQ(randuri::numara("select count(*) from facturi where tip=11 and numar=105 and idfurnizor=?", {idFirma}),
+              1);
     EXPECT_EQ(ed().document().numar(), 0);
     EXPECT_EQ(ed().cmbTipAct->currentIndex(), 3);
     EXPECT_EQ(ed().txtNumar->text(), "106");
@@ -120,8 +121,10 @@ TEST_F(FacturaBonInMain, FacturaCuBonulEiSePlatesteCuBonul) {
     // a second press while the device is awaited does nothing
     QTimer::singleShot(100, [&] { ed().cmdInregistreaza->click(); });
     ed().cmdInregistreaza->click();
-    ASSERT_TRUE(raspunsuri->aAfisat("Bonul fiscal cu nr 105 a fost tiparit!")) << raspunsuri->ultimulText().toStdString();
-    ASSERT_EQ(randuri::numara("select count(*) from facturi where numar=7 and tip in (1,2,4) and idfurnizor=?", {idFirma}), 1)
+    ASSERT_TRUE(raspunsuri->aAfisat("Bonul fiscal cu nr 105 a fost tiparit!"))
+        << raspunsuri->ultimulText().toStdString();
+    ASSERT_EQ(
+        randuri::numara("select count(*) from facturi where numar=7 and tip in (1,2,4) and idfurnizor=?", {idFirma}), 1)
         << raspunsuri->ultimulText().toStdString();
     const int id = bd::scalar("select id from facturi where numar=7").toInt();
     EXPECT_EQ(randuri::numara("select count(*) from plati p join platifacturi pf on pf.idplata=p.id "

@@ -68,7 +68,8 @@ protected:
     // Every stored column of the document and its lines, to show that nothing changed.
     QStringList stocat(int idf) {
         QStringList r;
-        for (const char* sql : {"select * from facturi where id=?", "select * from facturiproduse where idfactura=? order by id"}) {
+        for (const char* sql :
+             {"select * from facturi where id=?", "select * from facturiproduse where idfactura=? order by id"}) {
             bd::Interogare q(QString::fromLatin1(sql), {idf});
             while (q.next()) {
                 QStringList v;
@@ -82,11 +83,13 @@ protected:
 };
 
 TEST_F(IncarcareInMain, ModificareaSiStornareaApoiAnulareaElibereazaBlocareaFaraSchimbari) {
-    bd::executa("insert into produse(id,tip,denumire,cod,um,pret,idmoneda,cotatva) values (501,1,'Ciment','C1','buc',10,?,19)",
-                {ron});
+    bd::executa(
+        "insert into produse(id,tip,denumire,cod,um,pret,idmoneda,cotatva) values (501,1,'Ciment','C1','buc',10,?,19)",
+        {ron});
     const int idf = factura();
-    const int eur = int(bd::insereaza("insert into monezi(idmoneda,nume,curs) values (gen_id(seq_monezi_id,1),'EUR',5) "
-                                      "returning idmoneda"));
+    const int eur =
+        int(bd::insereaza("insert into monezi(idmoneda,nume,curs) values (gen_id(seq_monezi_id,1),'EUR',5) "
+                          "returning idmoneda"));
     bd::executa("update facturi set idmoneda=?, curs=4.9 where id=?", {eur, idf});
     const int monedaInainte = globale::idMonedaCurenta;
     const QStringList inainte = stocat(idf);
@@ -192,8 +195,9 @@ TEST_F(IncarcareInMain, DocumentBlocatDeAltUtilizatorNuSeIncarca) {
     EXPECT_EQ(ed().cmdInregistreaza->text(), "&Inregistreaza Factura");
     // another firm's document is not loaded either
     const int alta = randuri::firma("Alta");
-    const int strain = int(bd::insereaza("insert into facturi(tip,idfurnizor,numar,data,idmoneda) values (1,?,1,?,?) returning id",
-                                         {alta, QDate(2026, 1, 5), ron}));
+    const int strain =
+        int(bd::insereaza("insert into facturi(tip,idfurnizor,numar,data,idmoneda) values (1,?,1,?,?) returning id",
+                          {alta, QDate(2026, 1, 5), ron}));
     EXPECT_FALSE(socluri::editor().modificaFactura(strain, false));
     EXPECT_EQ(randuriBlocare(strain), 0);
 }
@@ -254,9 +258,10 @@ TEST_F(IncarcareInMain, UnClientDisparutDinListaSeAdaugaCuIdulLui) {
 
 TEST_F(IncarcareInMain, FacturaDinAvizeInEditor) {
     const auto aviz = [&](int numar) {
-        return int(bd::insereaza("insert into facturi(tip,idfurnizor,idclient,numar,data,idmoneda,curs,discountprocent) "
-                                 "values (5,?,?,?,?,?,1,5) returning id",
-                                 {idFirma, idClient, numar, QDate(2026, 3, 2), ron}));
+        return int(
+            bd::insereaza("insert into facturi(tip,idfurnizor,idclient,numar,data,idmoneda,curs,discountprocent) "
+                          "values (5,?,?,?,?,?,1,5) returning id",
+                          {idFirma, idClient, numar, QDate(2026, 3, 2), ron}));
     };
     const int a1 = aviz(101), a2 = aviz(102);
     linie(a1, 1, "Ciment", 3, 10, 0, {});
@@ -312,9 +317,10 @@ TEST_F(IncarcareInMain, FiecareTipSeIncarcaCuFelulSauSiButonulDeValidare) {
         const QString caz = QString("tip %1 sablon %2").arg(c.tip).arg(c.tipSablon);
         const int idf = factura(c.tip);
         if (c.tipSablon >= 0)
-            bd::executa("insert into facturiperiodice(id,idfactura,zilescadenta,tipfactura) values "
-                        "(gen_id(gen_facturiperiodice_id,1),?,12,?)",
-                        {idf, c.tipSablon});
+            bd::executa(
+                "insert into facturiperiodice(id,idfactura,zilescadenta,tipfactura) values "
+                "(gen_id(gen_facturiperiodice_id,1),?,12,?)",
+                {idf, c.tipSablon});
         raspunsuri->afisate.clear();
         for (mesaje::Raspuns r : c.raspunsuri) raspunsuri->raspuns(r);
         ASSERT_TRUE(socluri::editor().modificaFactura(idf, false)) << caz.toStdString();
