@@ -54,7 +54,7 @@ double valoareText(const QString& text) {
     t.replace(QLatin1Char(','), QLatin1Char('.'));
     return modGeneral::numarDinInceput(t);
 }
-int idFactCrt() {
+int idFactCrtMain() {
     InterfataMain* m = frmMainGlobal::instanta();
     return m ? m->idFactCrt() : -1;
 }
@@ -217,16 +217,7 @@ QWidget* frmEditor::construiesteMijloc() {
     connect(txtDiscount, &QLineEdit::textChanged, this, [this] { calculeazaTotal(); });
     connect(cmdInregistreaza, &QPushButton::clicked, this, [this] { socluri::inregistrare().cmdInregistreaza_Click(this); });
     connect(cmdAnuleaza, &QPushButton::clicked, this, [this] {
-        if (!sesiune().areFirma()) {
-            mesaje::arata(faraFirma, mesaje::Butoane::Ok, mesaje::Icon::Informatie);
-            return;
-        }
-        if (mesaje::arata(QStringLiteral("Sunteti sigur ca doriti sa anulati modificarile?"), mesaje::Butoane::YesNo,
-                          mesaje::Icon::Intrebare) != mesaje::Yes)
-            return;
-        m_modificareInCurs = false;
-        initializeazaGrid(firmaPlatitoare());
-        facturaNoua(std::max(0, cmbTipAct->currentIndex()));
+        incearca(QStringLiteral("anuleazaModificari(): "), [this] { anuleazaModificari(true); });
     });
     return FrameColoanaMijloc;
 }
@@ -584,7 +575,7 @@ bool frmEditor::firmaPlatitoare() const { return sesiune().areFirma() && sesiune
 
 bool frmEditor::documentCuTva() const {
     if (!sesiune().areFirma()) return false;
-    const int id = idFactCrt();
+    const int id = idFactCrtIncarcat() > 0 ? idFactCrtIncarcat() : idFactCrtMain();
     if (id >= 1) {
         auto* self = const_cast<frmEditor*>(this);
         if (self->m_idFactCuTva != id) {
@@ -751,7 +742,7 @@ void frmEditor::modAviz(bool intra) {
 void frmEditor::incarcaCuFaraTva() {
     bool fara = false;
     if (sesiune().areFirma()) {
-        const int id = idFactCrt();
+        const int id = idFactCrtIncarcat() > 0 ? idFactCrtIncarcat() : idFactCrtMain();
         fara = id > 0 ? !documentCuTva() : !firmaPlatitoare();
     }
     const bool aviz = cmbTipAct->currentIndex() == indexAviz;

@@ -9,6 +9,17 @@
 #include "editor/document.h"
 #include "partners/modClienti.h"
 
+#include "catalogue/modStoc.h"
+#include "fiscal/modCasaMarcat.h"
+
+namespace modIncarcare {
+struct DocumentStocat;
+}
+namespace modBonFiscal {
+struct Date;
+}
+
+class BlocareEditare;
 class CasetaData;
 class CTooltip;
 class QAction;
@@ -81,6 +92,32 @@ public:
     void activeazaIntroducereProduse(bool activ);
     // The series window of the working firm, its current series registered first; the header follows.
     void deschideSeriiDocumente();
+
+    // ---- A stored document loaded for modification or reversal ----
+    // Loads the working firm's document under its edit lock, renewed while it stays in the editor. False
+    // when it was not loaded (another holds it, not the firm's, or a failure: then nothing of it stays).
+    bool modificaFactura(int idf, bool storn);
+    // The cancel command: gives up the loaded document (its lock at once) and starts a new one.
+    void anuleazaModificari(bool intreaba);
+    int idFactCrtIncarcat() const;  // -1 none
+    BlocareEditare* blocare() const { return m_blocare; }
+    // A new invoice from the delivery notes, in the order given; nothing stored.
+    void genereazaFacturaDinAvize(const QList<int>& idAvize);
+    bool facturaDinAvize() const { return m_facturaDinAvize; }
+
+    // ---- Fiscal receipts ----
+    // The receipt the editor holds, for the registration.
+    modBonFiscal::Date dateBon(bool cuFactura) const;
+    // A receipt alone: true when its number is already a stored receipt of the year (the next is proposed).
+    bool verificaNumarBon();
+    // Registers the receipt (with `scrieFactura` writing the invoice and its payment on the invoice road);
+    // a receipt alone resets the editor for the next one. False when nothing was stored.
+    bool inregistreazaBon(bool actualizeazaStoc, bool cuFactura, const std::function<void()>& scrieFactura = {},
+                          const modCasaMarcat::Asteptare& asteptare = {});
+    // The register command of the kind "Bon fiscal".
+    bool cmdInregistreazaBon(const modCasaMarcat::Asteptare& asteptare = {});
+    // The lots the register command's stock step allocated (the invoice road).
+    QList<modStoc::LotStoc> loturiDocument;
 
     // ---- New document ----
     void facturaNoua(int precedent);
@@ -162,6 +199,7 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
+    bool event(QEvent* e) override;
 
 private:
     QWidget* construiesteMijloc();
@@ -201,6 +239,10 @@ private:
     void reafiseazaLinii();
     bool esteRandModificat(int rand) const;
     void hoverMoneda(QObject* o, bool intra);
+    bool iaBlocare(int idf);
+    void aplicaDocument(const modIncarcare::DocumentStocat& d, bool storn);
+    void golesteStareIncarcare();
+    void iesiDinIncarcare();
 
     editor::Document m_doc;
     QList<editor::DefinitieColoana> m_coloane;
@@ -227,6 +269,7 @@ private:
     bool m_dialogMonedaDeschis = false;
     CTooltip* m_balonClient = nullptr;
     CTooltip* m_balonGestiune = nullptr;
+    BlocareEditare* m_blocare = nullptr;
 
 public:
     // Controls (the main window and the tests find them by name)

@@ -36,6 +36,10 @@ void SocluEditor::facturaNoua(int precedent) { PE_ZONA(facturaNoua(precedent)); 
 void SocluEditor::activeazaIntroducereProduse(bool activ) { PE_ZONA(activeazaIntroducereProduse(activ)); }
 void SocluEditor::selecteazaGestiune(int idGestiune) { PE_ZONA(selecteazaGestiune(idGestiune)); }
 bool SocluEditor::monedaBlocata() { return m_zona && m_zona->cmbMoneda_Locked; }
+int SocluEditor::idFactCrt() { return m_zona ? m_zona->idFactCrtIncarcat() : -1; }
+bool SocluEditor::modificaFactura(int idFactura, bool storn) { return m_zona && m_zona->modificaFactura(idFactura, storn); }
+void SocluEditor::anuleazaModificari(bool intreaba) { PE_ZONA(anuleazaModificari(intreaba)); }
+void SocluEditor::genereazaFacturaDinAvize(const QList<int>& idAvize) { PE_ZONA(genereazaFacturaDinAvize(idAvize)); }
 
 SocluEditor& socluEditor() {
     static SocluEditor s;

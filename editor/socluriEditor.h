@@ -37,6 +37,10 @@ public:
     void activeazaIntroducereProduse(bool activ) override;
     void selecteazaGestiune(int idGestiune) override;
     bool monedaBlocata() override;
+    int idFactCrt() override;
+    bool modificaFactura(int idFactura, bool storn) override;
+    void anuleazaModificari(bool intreaba) override;
+    void genereazaFacturaDinAvize(const QList<int>& idAvize) override;
 
 private:
     QPointer<frmEditor> m_zona;

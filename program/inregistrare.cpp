@@ -14,6 +14,7 @@
 #include "printing/frmVizualizareRaport.h"
 #include "printing/inregistraretiparire.h"
 #include "printing/inregistraresituatii.h"
+#include "program/socluribon.h"
 #include "shell/frmPornire.h"
 #include "ui/comenzi.h"
 #include "ui/rapoarte.h"
@@ -78,4 +79,7 @@ void inregistreazaSubsistemele() {
     socluInregistrare().arataRaport = [](const QString& raport, const QVariantList& parametri) {
         frmVizualizareRaport::Arata(1, raport, parametri);
     };
+    // the fiscal-receipt kinds print through the cash register first; the rest register as before
+    static SocluInregistrareBon bon(socluInregistrare());
+    socluri::inregistreaza(&bon);
 }

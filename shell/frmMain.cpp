@@ -357,10 +357,12 @@ QWidget* frmMain::construiesteZonaEditor() {
     return FrameColoanaMijloc;
 }
 
+int frmMain::idFactCrt() const { return m_idFactCrt > 0 ? m_idFactCrt : socluri::editor().idFactCrt(); }
+
 InterfataMain::StareEditor frmMain::stareEditor() const {
     StareEditor s;
     s.documentCuLinii = grdProduse->rowCount() > 3;
-    s.documentInModificare = m_idFactCrt > 0 || !cmbTipAct->isEnabled();
+    s.documentInModificare = idFactCrt() > 0 || !cmbTipAct->isEnabled();
     s.clientAles = cmbClient->currentIndex() >= 0;  // the editor's list has no blank first entry
     if (cmbClient->currentIndex() < 0) s.textClientNeales = cmbClient->currentText();
     s.dataDocument = txtData->data();
@@ -987,7 +989,7 @@ void frmMain::closeEvent(QCloseEvent* e) {
                 socluri::catalog().seteazaMonedaCurenta(globale::monedaSalvata, 0.0, false, false);
                 globale::monedaSalvata = 0;
             }
-            if (m_idFactCrt > 0) modMain::elibereazaBlocareDocument(m_idFactCrt);
+            if (idFactCrt() > 0) modMain::elibereazaBlocareDocument(idFactCrt());
         } catch (const std::exception&) {
             // the connection is closed whatever happened before
         }

@@ -42,7 +42,7 @@ public:
 
     // InterfataMain
     StareEditor stareEditor() const override;
-    int idFactCrt() const override { return m_idFactCrt; }
+    int idFactCrt() const override;  // the editor's loaded document unless one was set here
     QComboBox* comboClient() override;
     void clientAdaugat(int idClient) override;
     void golesteCotaTVAProdus() override;

@@ -1,5 +1,6 @@
 #pragma once
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <optional>
 
@@ -49,6 +50,15 @@ public:
     virtual void selecteazaGestiune(int idGestiune) { (void)idGestiune; }
     // The editor's currency is locked: the grid has lines or a stored document is loaded.
     virtual bool monedaBlocata() { return false; }
+    // The stored document open for modification or reversal, -1 when none.
+    virtual int idFactCrt() { return -1; }
+    // Loads a stored document of the working firm for modification (storn false) or reversal, under its
+    // edit lock; false when it was not loaded.
+    virtual bool modificaFactura(int idFactura, bool storn) { (void)idFactura, (void)storn; return false; }
+    // The cancel command: the loaded document given up (asking first when `intreaba`), a new one begun.
+    virtual void anuleazaModificari(bool intreaba) { (void)intreaba; }
+    // A new invoice in the editor from the given delivery notes (checked by the caller).
+    virtual void genereazaFacturaDinAvize(const QList<int>& idAvize) { (void)idAvize; }
 };
 
 // Catalogue, currencies and rates.

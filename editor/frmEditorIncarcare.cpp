@@ -1,0 +1,420 @@
+// A stored document back in the editor for modification or reversal, its edit lock, the cancel of a
+// modification, and the invoice built from delivery notes.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <cmath>
+#include "catalogue/modCursBNR.h"
+#include "catalogue/modProduse.h"
+#include "core/blocari.h"
+#include "core/coduri.h"
+#include "core/globale.h"
+#include "core/jurnal.h"
+#include "core/mesaje.h"
+#include "core/numere.h"
+#include "core/sesiune.h"
+#include "core/tabelsetari.h"
+#include "editor/frmEditor.h"
+#include "editor/modIncarcare.h"
+#include "editor/tipuri.h"
+#include "fiscal/modFacturaDinAvize.h"
+#include "partners/modFurnizori.h"
+#include "ui/socluri.h"
+#include "ui/txtdata.h"
+
+using namespace editor;
+
+namespace {
+const QString formatData = QStringLiteral("dd/MM/yyyy");
+const QString mascaGoala = QStringLiteral("  /  /    ");
+const QString butonModificare = QStringLiteral("&Valideaza modificari");
+const QString butonStornare = QStringLiteral("&Valideaza stornare");
+const QString faraFirma =
+    QStringLiteral("Nu exista furnizor activ. Adaugati un furnizor sau selectati un furnizor de lucru");
+
+QString mesajBlocat(const QString& utilizator) {
+    return QStringLiteral("Factura/avizul este in curs de modificare de catre utilizatorul ") + utilizator +
+           QStringLiteral("!!!\nOperatia curenta nu se mai poate efectua!");
+}
+double valoare(const QString& text) {
+    QString t = text;
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    return modGeneral::numarDinInceput(t);
+}
+}  // namespace
+
+int frmEditor::idFactCrtIncarcat() const {
+    const QVariant v = property("idFactCrt");
+    return v.isValid() && v.toInt() > 0 ? v.toInt() : -1;
+}
+
+bool frmEditor::event(QEvent* e) {
+    // the registration clears the loaded document's id: its lock and the loaded state go with it
+    if (e->type() == QEvent::DynamicPropertyChange &&
+        static_cast<QDynamicPropertyChangeEvent*>(e)->propertyName() == "idFactCrt" && idFactCrtIncarcat() < 0 &&
+        m_blocare && m_blocare->activa()) {
+        m_blocare->elibereaza();
+        iesiDinIncarcare();
+    }
+    return QWidget::event(e);
+}
+
+void frmEditor::iesiDinIncarcare() {
+    m_modificareInCurs = false;
+    m_stornareInCurs = false;
+    txtNumar->setEnabled(true);
+    cmbTipAct->setEnabled(true);
+    blocheazaGestiune(false);
+    bool ok = false;
+    const int zecimale = tabelsetari::NrZecimale.text().toInt(&ok);
+    globale::precizieCalcul = ok ? std::clamp(zecimale, 2, 6) : 2;
+    globale::pasRotunjire = std::pow(10.0, -globale::precizieCalcul);
+}
+
+void frmEditor::golesteStareIncarcare() {
+    if (m_blocare) m_blocare->elibereaza();
+    setProperty("idFactCrt", QVariant());
+    setProperty("tipIncarcat", QVariant());
+    setProperty("stornoCuOrigine", false);
+    setProperty("nrProvenienta", 0);
+    setProperty("dataProvenienta", QString());
+    setProperty("totalDocumentInitial", 0.0);
+    setProperty("facturaDinAvize", false);
+    setProperty("listaAvize", QString());
+    m_facturaDinAvize = false;
+}
+
+bool frmEditor::iaBlocare(int idf) {
+    if (!m_blocare) {
+        m_blocare = new BlocareEditare(
+            CodOperatieBlocare::Document, [](const QString& d) { return mesajBlocat(d); }, this);
+        connect(m_blocare, &BlocareEditare::reinnoireNereusita, this, [] {
+            modErrorHandling::scrieEroare(QStringLiteral("0"), QStringLiteral("Blocarea documentului nu s-a reinnoit"),
+                                          QStringLiteral("frmEditor.blocare"), QString());
+        });
+    }
+    const QSqlDatabase db = modIncarcare::conexiuneBlocari();
+    m_blocare->seteazaConexiune(db);
+    blocari::stergeBlocariExpirate(db, 30);
+    // any row of the document's lock refuses, the same user's from another workstation included
+    int detinator = 0;
+    if (blocari::existaBlocare(db, idf, CodOperatieBlocare::Document, &detinator)) {
+        mesaje::arata(mesajBlocat(blocari::numeUtilizator(db, detinator)), mesaje::Butoane::Ok, mesaje::Icon::Critic);
+        return false;
+    }
+    return m_blocare->ia(idf);
+}
+
+bool frmEditor::modificaFactura(int idf, bool storn) {
+    if (!sesiune().areFirma()) {
+        mesaje::arata(faraFirma, mesaje::Butoane::Ok, mesaje::Icon::Informatie);
+        return false;
+    }
+    bool incarcat = false;
+    modErrorHandling::incearca(QStringLiteral("modificaFactura"), [&] {
+        const auto d = modIncarcare::citesteDocument(idf, sesiune().idFirma());
+        if (!d)
+            throw Eroare(eroare::FaraNumar,
+                         QStringLiteral("Documentul nu exista sau nu apartine furnizorului curent."));
+        if (idFactCrtIncarcat() > 0 && idFactCrtIncarcat() != idf) anuleazaModificari(false);
+        if (!(m_blocare && m_blocare->activa() && m_blocare->idOperand() == idf) && !iaBlocare(idf)) return;
+        try {
+            aplicaDocument(*d, storn);
+        } catch (...) {
+            // nothing of a half-loaded document stays: the lock, its renewal and the editor go back
+            try {
+                anuleazaModificari(false);
+            } catch (...) {
+                golesteStareIncarcare();
+            }
+            throw;
+        }
+        incarcat = true;
+    });
+    return incarcat;
+}
+
+void frmEditor::aplicaDocument(const modIncarcare::DocumentStocat& d, bool storn) {
+    const bool platitor = firmaPlatitoare();
+    const bool automat = globale::inregistrareAutomata;
+    if (globale::monedaSalvata == 0) globale::monedaSalvata = globale::idMonedaCurenta;
+
+    // 1. the loaded state
+    m_modificareInCurs = true;
+    setProperty("idFactCrt", d.id);
+    setProperty("tipIncarcat", d.tip);
+    incarcaSetariImplicite();
+    scadentaAutomata = false;
+    const QString buton = storn ? butonStornare : butonModificare;
+    cmdInregistreaza->setText(buton);
+    txtNumar->setEnabled(false);
+    cmbTipAct->setEnabled(false);
+    chkTaxareInversa->setEnabled(false);
+    blocheazaMoneda(true);
+    // 2. no leftover delivery-note layout
+    modAviz(false);
+    // 3. warehouse
+    blocheazaGestiune(true);
+    selecteazaGestiune(d.idGestiune);
+    // 5.
+    globale::precizieCalcul = d.precizie;
+    globale::pasRotunjire = std::pow(10.0, -d.precizie);
+    initializeazaGrid(d.areTva);
+    txtContract->setText(d.contract);
+    txtCotaTVA->setText(d.cotaTva);
+    txtPenalizare->setText(d.penalizari);
+    // 6. 7. the VAT controls and the price label
+    const bool perProdus = platitor && tabelsetari::TVAPerProdus.da();
+    if (!d.areTva) {
+        QString zero = QStringLiteral("0");
+        selecteazaCotaTVAProdus(zero);
+    } else if (perProdus) {
+        cmbCotaTVAProdus->setEnabled(true);
+        lblCota->setEnabled(true);
+    } else {
+        QString c = d.cotaTva;
+        selecteazaCotaTVAProdus(c);
+    }
+    const bool fara = !d.areTva || tabelsetari::PreturiFaraTva.text() == QLatin1String("True");
+    {
+        QFont f = lblFaraTva->font();
+        f.setBold(!fara);
+        lblFaraTva->setFont(f);
+        lblFaraTva->setText(fara ? QStringLiteral("Pret unitar:") : QStringLiteral("Pret CU TVA:"));
+        lblFaraTva->setProperty("Tag", fara ? QStringLiteral("True") : QStringLiteral("False"));
+    }
+    // 8.
+    textAlteInfo = d.alteInfo;
+    setProperty("textAlteInfo", d.alteInfo);
+    // 9. number and series
+    const QString numar =
+        storn
+            ? QString::number(modFurnizori::getNumarUrmator(sesiune().idFirma(), 0, 0, QString(), QDate::currentDate()))
+            : QString::number(d.numar);
+    txtNumar->setText(numar);
+    if (!d.serie)
+        txtSerie->clear();
+    else if (!storn)
+        txtSerie->setText(*d.serie);
+    // 10. to 12. the kind
+    int index = 0;
+    if (d.tip == CodTipAct::Proforma) index = 1;
+    if (d.tip == CodTipAct::Aviz) index = 2;
+    if (d.tip == CodTipAct::FacturaPeriodica) index = d.sablon && d.sablon->tipFactura == 1 ? 5 : 6;
+    cmbTipAct->setCurrentIndex(index);
+    bool valoriAviz = true;
+    if (d.tip == CodTipAct::Aviz) {
+        modAviz(true);
+        QString zero = QStringLiteral("0");
+        selecteazaCotaTVAProdus(zero);
+        if (!tabelsetari::ValoareAviz.da()) {
+            valoriAviz =
+                modIncarcare::arePreturiNenule(d) &&
+                mesaje::arata(QStringLiteral("Avizul curent are valoare diferita de 0. Doriti afisarea valorii?"),
+                              mesaje::Butoane::YesNo, mesaje::Icon::Intrebare) == mesaje::Yes;
+        }
+        incarcaMentiuniAvize();
+        if (d.observatii) cmbObs->setEditText(*d.observatii);
+    }
+    // 13.
+    txtNrAviz->setText(d.tip == CodTipAct::Factura || d.tip == CodTipAct::FacturaTaxareInversa ||
+                               d.tip == CodTipAct::FacturaDinProforma
+                           ? d.observatii.value_or(QString())
+                           : QString());
+    // 14. 15. date and origin
+    txtData->seteazaData(storn || !d.data ? QDate::currentDate() : *d.data);
+    if (!automat) {
+        setProperty("nrProvenienta", d.nrProvenienta);
+        setProperty("dataProvenienta", d.dataProvenienta ? d.dataProvenienta->toString(formatData) : QString());
+        setProperty("stornoCuOrigine", d.dataProvenienta.has_value());
+    }
+    if (d.tip == CodTipAct::FacturaDinProforma) setProperty("stornoCuOrigine", false);
+    // 16. due date
+    if (automat) {
+        txtScadenta->seteazaTextData(txtData->textData());
+        faraScadenta = false;
+    } else if (d.scadenta) {
+        txtScadenta->seteazaData(*d.scadenta);
+        faraScadenta = false;
+    } else {
+        txtScadenta->seteazaTextData(mascaGoala);
+        faraScadenta = true;
+    }
+    // 17. discount and the document's currency, not saved
+    txtDiscount->setText(d.discountProcent);
+    socluri::catalog().seteazaMonedaCurenta(d.idMoneda, d.curs, true, false);
+    seteazaMoneda(d.idMoneda);
+    // 18. payment mode
+    cmbModPlata->setCurrentIndex(cmbModPlata->findText(d.modPlata, Qt::MatchExactly));
+    if (cmbModPlata->currentIndex() < 0) cmbModPlata->setEditText(QString());
+    // 19. reverse charge
+    if (d.tip == CodTipAct::Factura) chkTaxareInversa->setChecked(false);
+    if (d.tip == CodTipAct::FacturaTaxareInversa) chkTaxareInversa->setChecked(true);
+    // 20. client: a name no longer in the list is added with its stored id
+    {
+        const QSignalBlocker b(cmbClient);
+        cmbClient->setCurrentIndex(-1);
+        int i = d.numeClient ? cmbClient->findText(*d.numeClient, Qt::MatchExactly) : -1;
+        if (i < 0 && d.numeClient && d.idClient > 0) {
+            cmbClient->addItem(*d.numeClient, d.idClient);
+            i = cmbClient->count() - 1;
+        }
+        cmbClient->setCurrentIndex(i);
+        if (i < 0) cmbClient->setEditText(QString());
+    }
+    cmbClient_Click();
+    // 21. 22.
+    txtIntocmitNume->setText(d.intocmitNume);
+    txtIntocmitCNP->setText(d.intocmitCnp);
+    txtDataExpediere->seteazaData(!storn && d.expediere ? *d.expediere : QDate::currentDate());
+    // 23. delegate
+    if (d.biSeria) txtBISeria->setText(*d.biSeria);
+    if (d.biNumar) txtBINumar->setText(*d.biNumar);
+    if (d.mijlocTransport) txtMijlocTransport->setText(*d.mijlocTransport);
+    cmbDelegat->setCurrentIndex(d.idDelegat > 0 ? cmbDelegat->findData(d.idDelegat) : -1);
+    // 24. to 27. the VAT box
+    txtCotaTVA->setReadOnly(!d.areTva);
+    if (!perProdus && d.tip < CodTipAct::Aviz && modIncarcare::areCoteTvaMultiple(d)) {
+        cmbCotaTVAProdus->setEnabled(true);
+        lblCota->setEnabled(true);
+    }
+    txtCotaTVA->setEnabled(false);
+    // 28. 29. the lines; discount lines bring their sums along
+    const QList<Linie> linii = modIncarcare::liniiEditor(d, storn, d.areTva, [](const QString& cod) {
+        const int id = modProduse::getDateProdusDupaCod(cod).id;
+        return id > 0 ? id : -1;
+    });
+    if (!linii.isEmpty()) {
+        m_doc.goleste();
+        for (const Linie& l : linii) m_doc.adauga(l, platitor);
+        reafiseazaLinii();
+        if (m_doc.totalDiscountProdus() > 0)
+            seteazaDiscount(false);
+        else
+            seteazaDiscount();
+        m_stornareInCurs = storn;
+        setProperty("totalDocumentInitial", d.totalInitial);
+    }
+    // 30. 31. the kind's layout, then what the load set for the document put back
+    calculeazaTotal();
+    const QString chei[] = {
+        QStringLiteral("Factura"),         QStringLiteral("FacturaProforma"), QStringLiteral("Aviz"),
+        QStringLiteral("BonFiscal"),       QStringLiteral("FacturaBon"),      QStringLiteral("FacturaPeriodica"),
+        QStringLiteral("FacturaPeriodica")};
+    const QString serie = txtSerie->text();
+    seteazaInterfataTipAct(chei[std::clamp(cmbTipAct->currentIndex(), 0, 6)]);
+    cmdInregistreaza->setText(buton);
+    txtNumar->setText(numar);
+    txtNumar->setEnabled(false);
+    cmbTipAct->setEnabled(false);
+    if (!storn) txtSerie->setText(serie);
+    if (d.tip == CodTipAct::FacturaPeriodica) {
+        // a template has no number; its due days, e-mail template and issue currency are its own
+        txtNumar->setText(QStringLiteral("0"));
+        txtZileScadenta->setText(QString::number(d.sablon ? d.sablon->zileScadenta : 0));
+        cmbModel->setCurrentIndex(d.idModelEmail > 0 ? cmbModel->findData(d.idModelEmail) : -1);
+        if (d.sablon && d.sablon->idMonedaEmitere > 0)
+            socluri::catalog().seteazaMonedaCurenta(d.sablon->idMonedaEmitere, 0, true, true);
+    }
+    if (d.tip == CodTipAct::Aviz) {
+        for (Coloana c : {Coloana::Pret, Coloana::Valoare})
+            if (const int k = coloana(c); k >= 0) grdProduse->setColumnHidden(k, !valoriAviz);
+        txtPret->setEnabled(valoriAviz);
+        lblFaraTva->setEnabled(valoriAviz);
+    }
+    FrameColoanaMijloc->setProperty("Tag", txtSerie->text());
+    FrameColoanaMijloc->setTitle(QStringLiteral("Factura seria ") + txtSerie->text());
+    blocheazaMoneda(true);
+}
+
+void frmEditor::anuleazaModificari(bool intreaba) {
+    // 1. 2.
+    if (!sesiune().areFirma()) {
+        mesaje::arata(faraFirma, mesaje::Butoane::Ok, mesaje::Icon::Informatie);
+        return;
+    }
+    if (intreaba && mesaje::arata(QStringLiteral("Sunteti sigur ca doriti sa anulati modificarile?"),
+                                  mesaje::Butoane::YesNo, mesaje::Icon::Informatie) != mesaje::Yes)
+        return;
+    // 3. 4. the lock goes at once
+    golesteStareIncarcare();
+    // 5. the lines and their VAT explanations go with the grid
+    const bool platitor = firmaPlatitoare();
+    initializeazaGrid(platitor);
+    // 7. the VAT box of a new document
+    if (platitor) {
+        txtCotaTVA->setText(tabelsetari::CotaTVA.text());
+        txtCotaTVA_KeyUp();
+        txtCotaTVA->setReadOnly(false);
+        txtCotaTVA->setEnabled(true);
+        txtCotaTVA->setProperty("Tag", QStringLiteral("1"));
+        txtCotaTVA_KeyUp();
+        cmbCotaTVAProdus->setEnabled(true);
+    } else {
+        txtCotaTVA->setText(QStringLiteral("0"));
+        txtCotaTVA->setReadOnly(true);
+        txtCotaTVA->setEnabled(false);
+        txtCotaTVA->setProperty("Tag", QStringLiteral("0"));
+    }
+    // 8. 9.
+    incarcaCuFaraTva();
+    activeazaIntroducereProduse(true);
+    initializeazaGrid(platitor);
+    // 12. 15. (the precision before the reset, which writes the prices with it)
+    globale::inregistrareAutomata = false;
+    iesiDinIncarcare();
+    // 13. a new document of the selected kind; the working currency from before the load comes back
+    facturaNoua(std::max(0, cmbTipAct->currentIndex()));
+    // 14.
+    golesteIntrare();
+}
+
+void frmEditor::genereazaFacturaDinAvize(const QList<int>& idAvize) {
+    if (idAvize.isEmpty() || !sesiune().areFirma()) return;
+    // 1. 2. before the reset, so that it leaves the focus alone
+    m_facturaDinAvize = true;
+    facturaNoua(0);
+    m_facturaDinAvize = true;
+    // 3.
+    const bool platitor = firmaPlatitoare();
+    cmbTipAct->setEnabled(false);
+    modFacturaDinAvize::Parametri p;
+    p.dataDocument = txtData->data().value_or(QDate::currentDate());
+    p.platitor = platitor;
+    p.tvaPerProdus = platitor && tabelsetari::TVAPerProdus.da();
+    p.cotaTvaDocument = valoare(txtCotaTVA->text());
+    p.zileScadenta = int(std::floor(modGeneral::numarDinInceput(tabelsetari::ZileScadenta.text())));
+    p.precizie = globale::precizieCalcul;
+    const modFacturaDinAvize::Factura f = modFacturaDinAvize::genereazaFacturaDinAvize(idAvize, p);
+    // 4. 5.
+    txtScadenta->seteazaData(f.scadenta);
+    txtDiscount->setText(QString::number(f.discountProcent));
+    // 6. the first note's currency, at its rate, not saved
+    if (globale::monedaSalvata == 0) globale::monedaSalvata = globale::idMonedaCurenta;
+    if (f.idMoneda > 0) {
+        socluri::catalog().seteazaMonedaCurenta(f.idMoneda, f.curs, true, false);
+        seteazaMoneda(f.idMoneda);
+    }
+    // 7. 8. the client
+    m_doc.goleste();
+    selecteazaClient(f.idClient);
+    // 9. 10.
+    blocheazaGestiune(true);
+    selecteazaGestiune(f.idGestiune > 0 ? f.idGestiune : -1);
+    activeazaIntroducereProduse(false);
+    // 11. to 19.
+    for (const Linie& l : f.linii) m_doc.adauga(l, platitor);
+    // 20.
+    txtNrAviz->setText(f.nrAviz);
+    setProperty("facturaDinAvize", true);
+    setProperty("listaAvize", f.listaAvize);
+    // 21.
+    reafiseazaLinii();
+    blocheazaMoneda(!f.linii.isEmpty());
+    cautaPretNul();
+}

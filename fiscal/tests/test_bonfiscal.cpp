@@ -1,0 +1,288 @@
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QProcess>
+#include <QTimer>
+#include <memory>
+#include "core/bazadate.h"
+#include "core/coduri.h"
+#include "core/sesiune.h"
+#include "core/tabelsetari.h"
+#include "fiscal/modBonFiscal.h"
+#include "testsupport/mediutest.h"
+#include "testsupport/randuri.h"
+
+using namespace modBonFiscal;
+
+// Fiscal receipts registered through a simulated PARTNER device program.
+class BonFiscal : public BazaTest {
+protected:
+    void SetUp() override {
+        BazaTest::SetUp();
+        QLocale::setDefault(QLocale::c());
+        schimb = folder() + "/schimb";
+        ASSERT_TRUE(QDir().mkpath(schimb));
+        ASSERT_TRUE(tabelsetari::CaleBonFiscal.scrieText(schimb));
+        ASSERT_TRUE(tabelsetari::CasaMarcat.scrieText("PARTNER"));
+        firma = randuri::firma("Alfa");
+        ron = bd::scalar("select idmoneda from monezi where nume='RON'").toInt();
+        uitaBonNeinregistrat();
+    }
+    void TearDown() override {
+        for (auto& p : case_) {
+            p->kill();
+            p->waitForFinished(3000);
+        }
+        QLocale::setDefault(QLocale::system());
+        BazaTest::TearDown();
+    }
+    void pornesteCasa(const QString& mod = "ok") {
+        auto p = std::make_unique<QProcess>();
+        p->setProcessChannelMode(QProcess::ForwardedChannels);
+        p->start("python3", {surse() + "/fiscal/tests/casa_simulata.py", "partner", schimb, mod});
+        ASSERT_TRUE(p->waitForStarted(5000));
+        case_.push_back(std::move(p));
+    }
+    static QByteArray citeste(const QString& cale) {
+        QFile f(cale);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    // Bread 2 x 5 + 19% VAT, with a 10% discount line of its own, numbered 105.
+    Date bon() const {
+        Date d;
+        d.idFurnizor = firma;
+        d.platitor = true;
+        d.numarBon = "105";
+        d.cotaTva = "19";
+        d.discountProcent = "0";
+        d.modPlata = "numerar";
+        d.data = QDate(2026, 3, 12);
+        d.idMoneda = ron;
+        Linie l;
+        l.nrCrt = "1";
+        l.produs = "Paine";
+        l.um = "buc";
+        l.cantitate = 2;
+        l.pret = 5;
+        l.tva = 1.9;
+        l.tvaUnitar = 0.95;
+        l.cota = 19;
+        Linie ds = l;
+        ds.nrCrt = "2";
+        ds.produs = "discount Paine (10%)";
+        ds.discount = true;
+        ds.cantitate = -1;
+        ds.pret = 1;
+        ds.tva = -0.19;
+        ds.tvaUnitar = 0;
+        d.linii = {l, ds};
+        d.totalValoare = 10;
+        d.totalTva = 1.9;
+        d.discountValoare = -1;
+        d.discountTva = -0.19;
+        return d;
+    }
+    int documente() { return randuri::numara("select count(*) from facturi where tip=11"); }
+    QVariant contor() { return bd::scalar("select nrmaxbon from furnizori where id=?", {firma}); }
+    int arhivate() { return int(QDir(folder() + "/bonuri").entryList(QDir::Files).size()); }
+
+    QString schimb;
+    int firma = 0, ron = 0;
+    std::vector<std::unique_ptr<QProcess>> case_;
+    const modCasaMarcat::Asteptare scurta{20, 250};
+};
+
+TEST_F(BonFiscal, RefuzurileVinInainteDeTiparire) {
+    struct Caz {
+        const char* nume;
+        std::function<void(Date&)> strica;
+        QString mesaj;
+        QString focus;
+    };
+    const QList<Caz> cazuri = {
+        {"fara cale", [](Date&) { tabelsetari::CaleBonFiscal.scrieText(""); },
+         "Nu este setata calea bonului fiscal! Folositi meniul Optiuni -> Setari casa de marcat", ""},
+        {"fara casa", [](Date&) { tabelsetari::CasaMarcat.scrieText(""); },
+         "Nu este setat tipul casei de marcat! Folositi meniul Optiuni -> Setari casa de marcat", ""},
+        {"numar zero", [](Date& d) { d.numarBon = "0"; }, "Numarul bonului este eronat. Verificati numarul introdus!",
+         "txtNumar"},
+        {"numar text, cu factura",
+         [](Date& d) {
+             d.numarBon = "12a";
+             d.cuFactura = true;
+         },
+         "Numarul bonului este eronat. Verificati numarul introdus!", "txtNrBon"},
+        {"cota necunoscuta", [](Date& d) { d.cotaTva = "7"; }, "Cota TVA introdusa nu exista in baza de date!", ""},
+        {"cota goala", [](Date& d) { d.cotaTva = ""; }, "Cota TVA introdusa nu exista in baza de date!", ""},
+        {"fara linii", [](Date& d) { d.linii.clear(); },
+         "Nu ati introdus produse pe bon. Nu puteti inregistra un document vid!", "produs"},
+    };
+    for (const Caz& c : cazuri) {
+        SCOPED_TRACE(c.nume);
+        tabelsetari::CaleBonFiscal.scrieText(schimb);
+        tabelsetari::CasaMarcat.scrieText("PARTNER");
+        Date d = bon();
+        c.strica(d);
+        raspunsuri->afisate.clear();
+        const Rezultat r = inregistreazaBon(d, {}, scurta);
+        EXPECT_EQ(r.stare, Rezultat::Refuzat);
+        EXPECT_EQ(r.focus, c.focus);
+        EXPECT_EQ(raspunsuri->ultimulText(), c.mesaj);
+        EXPECT_EQ(arhivate(), 0);
+        EXPECT_TRUE(QDir(schimb).entryList(QDir::Files).isEmpty());
+    }
+    EXPECT_EQ(documente(), 0);
+}
+
+TEST_F(BonFiscal, BonTiparitSeInregistreazaCuContorulSiLiniile) {
+    pornesteCasa();
+    Date d = bon();
+    const Rezultat r = inregistreazaBon(d, {}, scurta);
+    ASSERT_EQ(r.stare, Rezultat::Inregistrat) << r.motiv.toStdString();
+    EXPECT_TRUE(raspunsuri->aAfisat("Bonul fiscal cu nr 105 a fost tiparit!"));
+    EXPECT_EQ(contor().toInt(), 105);
+    bd::Interogare q(
+        "select tip,numar,incasat,totalvaloare,totaltva,discountvaloare,aretva,idgestiune from facturi where id=?",
+        {r.idDocument});
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.intreg("tip"), CodTipAct::BonFiscal);
+    EXPECT_EQ(q.intreg("numar"), 105);
+    EXPECT_DOUBLE_EQ(q.numar("incasat"), 10.71);
+    EXPECT_DOUBLE_EQ(q.numar("totalvaloare"), 10);
+    EXPECT_DOUBLE_EQ(q.numar("discountvaloare"), -1);
+    EXPECT_EQ(q.intreg("aretva"), 1);
+    EXPECT_TRUE(q.esteNull("idgestiune"));
+    EXPECT_EQ(randuri::numara("select count(*) from facturiproduse where idfactura=?", {r.idDocument}), 2);
+    // the line's own discount went to the device with its VAT: 1 + 0.19
+    const QByteArray primit = citeste(folder() + "/primit-partner.bon");
+    EXPECT_TRUE(primit.contains(";1.19;-1;")) << primit.toStdString();
+    EXPECT_FALSE(bonNeinregistrat());
+}
+
+TEST_F(BonFiscal, EroareaCaseiNuScrieNimic) {
+    pornesteCasa("eroare");
+    bd::executa("update furnizori set nrmaxbon=100 where id=?", {firma});
+    Date d = bon();
+    const Rezultat r = inregistreazaBon(d, {}, scurta);
+    EXPECT_EQ(r.stare, Rezultat::Netiparit);
+    EXPECT_TRUE(raspunsuri->aAfisat("Bonul fiscal nu a putut fi tiparit! Eroare casa marcat: 0x2B;\"eroare ceruta\""));
+    EXPECT_EQ(documente(), 0);
+    EXPECT_EQ(contor().toInt(), 100);
+    EXPECT_FALSE(bonNeinregistrat());
+}
+
+// After a confirmed print the storing fails: the receipt is kept, and registering it again stores it
+// without handing it to the device a second time.
+TEST_F(BonFiscal, BonTiparitNeinregistratNuSeTiparesteDinNou) {
+    pornesteCasa();
+    Date d = bon();
+    d.linii[0].cod = QString(60, QChar('x'));  // longer than its column: the insert fails after the print
+    const Rezultat r = inregistreazaBon(d, {}, scurta);
+    ASSERT_EQ(r.stare, Rezultat::TiparitNeinregistrat);
+    EXPECT_TRUE(raspunsuri->aAfisat("Bonul fiscal cu nr 105 a fost tiparit, dar nu a putut fi inregistrat"));
+    EXPECT_EQ(documente(), 0);
+    EXPECT_TRUE(contor().isNull() || contor().toInt() == 0);
+    ASSERT_TRUE(bonNeinregistrat());
+    EXPECT_EQ(bonNeinregistrat()->numar, "105");
+    EXPECT_EQ(arhivate(), 1);
+
+    // no device answers now: a second print would fail
+    d.linii[0].cod.clear();
+    const Rezultat a = inregistreazaBon(d, {}, scurta);
+    ASSERT_EQ(a.stare, Rezultat::Inregistrat) << a.motiv.toStdString();
+    EXPECT_EQ(documente(), 1);
+    EXPECT_EQ(contor().toInt(), 105);
+    EXPECT_EQ(arhivate(), 1);
+    EXPECT_FALSE(bonNeinregistrat());
+}
+
+// The invoice road: the invoice and its payment are written in the receipt's transaction; a failure
+// there leaves neither the counter nor the payment.
+TEST_F(BonFiscal, FacturaSiPlataInTranzactiaBonului) {
+    pornesteCasa();
+    Date d = bon();
+    d.cuFactura = true;
+    bool scris = false;
+    const Rezultat r = inregistreazaBon(
+        d,
+        [&] {
+            scriePlataBon(4242, d.numarBon, d.data, totalBon(d), firma, ron);
+            throw EroareBd(1, "factura nu s-a scris", "insert");
+        },
+        scurta);
+    EXPECT_EQ(r.stare, Rezultat::TiparitNeinregistrat);
+    EXPECT_EQ(randuri::numara("select count(*) from plati"), 0);
+    EXPECT_TRUE(contor().isNull() || contor().toInt() == 0);
+    const Rezultat a = inregistreazaBon(d, [&] {
+        scriePlataBon(4242, d.numarBon, d.data, totalBon(d), firma, ron);
+        scris = true;
+    });
+    ASSERT_EQ(a.stare, Rezultat::Inregistrat);
+    EXPECT_TRUE(scris);
+    EXPECT_EQ(randuri::numara("select count(*) from plati where document=8 and numar='105'"), 1);
+    EXPECT_EQ(randuri::numara("select count(*) from platifacturi where idfactura=4242"), 1);
+    EXPECT_EQ(documente(), 0);  // no receipt document of its own on the invoice road
+    EXPECT_EQ(contor().toInt(), 105);
+}
+
+// While one registration waits for the device, the register command answers at once and prints nothing.
+TEST_F(BonFiscal, OADouaInregistrareInTimpulAsteptariiEsteOprita) {
+    pornesteCasa();
+    Date d = bon();
+    Rezultat aDoua;
+    bool rulat = false;
+    QTimer::singleShot(50, [&] {
+        Date alta = bon();
+        aDoua = inregistreazaBon(alta, {}, scurta);
+        rulat = true;
+    });
+    const Rezultat r = inregistreazaBon(d, {}, scurta);
+    EXPECT_TRUE(rulat);
+    EXPECT_EQ(aDoua.stare, Rezultat::InCurs);
+    EXPECT_EQ(r.stare, Rezultat::Inregistrat);
+    EXPECT_EQ(documente(), 1);
+    EXPECT_EQ(arhivate(), 1);
+    EXPECT_FALSE(inregistrareInCurs());
+}
+
+TEST_F(BonFiscal, NumarulExistentInAcelasiAn) {
+    pornesteCasa();
+    Date d = bon();
+    ASSERT_EQ(inregistreazaBon(d, {}, scurta).stare, Rezultat::Inregistrat);
+    EXPECT_EQ(bonExistent(firma, 2026, "105"), QDate(2026, 3, 12));
+    EXPECT_FALSE(bonExistent(firma, 2027, "105"));
+    EXPECT_FALSE(bonExistent(firma, 2026, "106"));
+    EXPECT_FALSE(bonExistent(firma, 2026, "x"));
+}
+
+// Goods leave the warehouse with the receipt, oldest lot first; a shortage is refused before the print.
+TEST_F(BonFiscal, StoculIeseCuBonulSiLipsaSeRefuzaInainteDeTiparire) {
+    const int g = 7;
+    bd::executa("insert into gestiuni(id,denumire,tip,idfurnizor) values (?,'Depozit',1,?)", {g, firma});
+    bd::executa(
+        "insert into produse(id,tip,denumire,cod,um,pret,idmoneda,cotatva) values (501,1,'Paine','P1','buc',5,?,19)",
+        {ron});
+    bd::executa(
+        "insert into stoc(id,idgestiune,cantitate,pretstoc,pretachizitie,dataintrare,idprodus) "
+        "values (gen_id(gen_stoc_id,1),?,10,5.95,4,?,501)",
+        {g, QDate(2026, 1, 5)});
+    Date d = bon();
+    d.idGestiune = g;
+    d.linii[0].tipProdus = 1;
+    d.linii[0].idProdus = 501;
+    d.linii[0].cantitate = 20;
+    EXPECT_EQ(inregistreazaBon(d, {}, scurta).stare, Rezultat::Refuzat);
+    EXPECT_TRUE(raspunsuri->aAfisat("Cantitate stoc insuficienta pentru produsul Paine!"));
+    EXPECT_EQ(arhivate(), 0);
+
+    pornesteCasa();
+    d.linii[0].cantitate = 2;
+    const Rezultat r = inregistreazaBon(d, {}, scurta);
+    ASSERT_EQ(r.stare, Rezultat::Inregistrat) << r.motiv.toStdString();
+    EXPECT_DOUBLE_EQ(bd::scalar("select sum(cantitate) from stoc where idprodus=501 and idgestiune=?", {g}).toDouble(),
+                     8);
+    EXPECT_DOUBLE_EQ(
+        bd::scalar("select sum(cantitate) from facturiprodusestoc where idfactura=?", {r.idDocument}).toDouble(), 2);
+    EXPECT_EQ(bd::scalar("select idgestiune from facturi where id=?", {r.idDocument}).toInt(), g);
+}

@@ -1,0 +1,160 @@
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QLocale>
+#include <QProcess>
+#include <QPushButton>
+#include <QTimer>
+#include <memory>
+#include "core/bazadate.h"
+#include "core/setari.h"
+#include "core/tabelsetari.h"
+#include "editor/socluriEditor.h"
+#include "fiscal/modBonFiscal.h"
+#include "program/inregistrare.h"
+#include "shell/tests/mediumain.h"
+#include "testsupport/randuri.h"
+
+// The kind "Bon fiscal" registered from the real main window through a simulated PARTNER device.
+class BonInMain : public MainTest {
+protected:
+    void SetUp() override {
+        MainTest::SetUp();
+        QLocale::setDefault(QLocale::c());
+        idFirma = randuri::firma("Firma Test", {}, "AB");
+        tabelsetari::UltimFurnizor.scrieText(QString::number(idFirma));
+        setari::scrie("ZileScadenta", "30");
+        setari::scrie("CotaTVA", "19");
+        schimb = folder() + "/schimb";
+        ASSERT_TRUE(QDir().mkpath(schimb));
+        tabelsetari::CaleBonFiscal.scrieText(schimb);
+        tabelsetari::CasaMarcat.scrieText("PARTNER");
+        bd::executa("update furnizori set nrmaxbon=104 where id=?", {idFirma});
+        modBonFiscal::uitaBonNeinregistrat();
+        inregistreazaSubsistemele();
+        fereastra().Form_Load();
+        ASSERT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
+        ed().cmbTipAct->setCurrentIndex(3);
+    }
+    void TearDown() override {
+        for (auto& p : case_) {
+            p->kill();
+            p->waitForFinished(3000);
+        }
+        QLocale::setDefault(QLocale::system());
+        MainTest::TearDown();
+    }
+    void pornesteCasa() {
+        auto p = std::make_unique<QProcess>();
+        p->setProcessChannelMode(QProcess::ForwardedChannels);
+        p->start("python3", {surse() + "/fiscal/tests/casa_simulata.py", "partner", schimb, "ok"});
+        ASSERT_TRUE(p->waitForStarted(5000));
+        case_.push_back(std::move(p));
+    }
+    void adaugaPaine() {
+        editor::Linie l;
+        l.produs = "Paine";
+        l.cota = "19";
+        l.um = "buc";
+        l.cantitate = "2";
+        l.pret = "5";
+        l.valoare = "10.00";
+        l.tva = "1.9";
+        l.tvaUnitar = "0.95";
+        ed().adaugaLinie(l);
+    }
+    frmEditor& ed() { return *socluEditor().zona(); }
+    int arhivate() { return int(QDir(folder() + "/bonuri").entryList(QDir::Files).size()); }
+    int idFirma = 0;
+    QString schimb;
+    std::vector<std::unique_ptr<QProcess>> case_;
+    const modCasaMarcat::Asteptare scurta{20, 250};
+};
+
+TEST_F(BonInMain, BonulSeTiparesteSeInregistreazaSiUrmatorulEstePropus) {
+    EXPECT_EQ(ed().txtNumar->text(), "105");
+    pornesteCasa();
+    adaugaPaine();
+    ASSERT_TRUE(ed().cmdInregistreazaBon(scurta)) << raspunsuri->ultimulText().toStdString();
+    EXPECT_TRUE(raspunsuri->aAfisat("Bonul fiscal cu nr 105 a fost tiparit!"));
+    EXPECT_EQ(randuri::numara("select count(*) from facturi where tip=11 and numar=105 and idfurnizor=?", {idFirma}),
+              1);
+    EXPECT_EQ(ed().document().numar(), 0);
+    EXPECT_EQ(ed().cmbTipAct->currentIndex(), 3);
+    EXPECT_EQ(ed().txtNumar->text(), "106");
+
+    // the same number again in the year: refused before any print, the next proposed
+    ed().txtNumar->setText("105");
+    adaugaPaine();
+    raspunsuri->afisate.clear();
+    EXPECT_FALSE(ed().cmdInregistreazaBon(scurta));
+    EXPECT_TRUE(raspunsuri->aAfisat("Exista bonul fiscal cu numarul 105 inregistrat in data "));
+    EXPECT_EQ(ed().txtNumar->text(), "106");
+    EXPECT_EQ(arhivate(), 1);
+    EXPECT_EQ(ed().document().numar(), 1);
+
+    ed().txtNumar->clear();
+    EXPECT_FALSE(ed().cmdInregistreazaBon(scurta));
+    EXPECT_EQ(raspunsuri->ultimulText(), "Numarul bonului fiscal nu poate fi vid!");
+}
+
+// "Factura + Bon fiscal" from the register button: the invoice's checks and questions first, then the
+// print, then the invoice, its payment by fiscal receipt and the counter in one transaction.
+class FacturaBonInMain : public BonInMain {
+protected:
+    void compune() {
+        const int client = randuri::client("Client Unu", idFirma);
+        ed().incarcaClienti();
+        ed().cmbTipAct->setCurrentIndex(4);
+        ed().cmbClient->setCurrentIndex(ed().cmbClient->findData(client));
+        ed().cmbClient_Click();
+        adaugaPaine();
+        ed().txtNumar->setText("7");
+    }
+};
+
+TEST_F(FacturaBonInMain, FacturaCuBonulEiSePlatesteCuBonul) {
+    compune();
+    EXPECT_EQ(ed().txtNrBon->text(), "105");
+    pornesteCasa();
+    raspunsuri->raspuns(mesaje::Yes).raspuns(mesaje::Yes);  // without a delegate; confirm
+    // a second press while the device is awaited does nothing
+    QTimer::singleShot(100, [&] { ed().cmdInregistreaza->click(); });
+    ed().cmdInregistreaza->click();
+    ASSERT_TRUE(raspunsuri->aAfisat("Bonul fiscal cu nr 105 a fost tiparit!"))
+        << raspunsuri->ultimulText().toStdString();
+    ASSERT_EQ(
+        randuri::numara("select count(*) from facturi where numar=7 and tip in (1,2,4) and idfurnizor=?", {idFirma}), 1)
+        << raspunsuri->ultimulText().toStdString();
+    const int id = bd::scalar("select id from facturi where numar=7").toInt();
+    EXPECT_EQ(randuri::numara("select count(*) from plati p join platifacturi pf on pf.idplata=p.id "
+                              "where p.document=8 and p.numar='105' and pf.idfactura=?",
+                              {id}),
+              1);
+    EXPECT_EQ(bd::scalar("select nrmaxbon from furnizori where id=?", {idFirma}).toInt(), 105);
+    EXPECT_EQ(randuri::numara("select count(*) from facturi where tip=11"), 0);
+    EXPECT_EQ(arhivate(), 1);
+    EXPECT_EQ(ed().document().numar(), 0);
+    EXPECT_EQ(ed().txtNrBon->text(), "106");
+}
+
+TEST_F(FacturaBonInMain, BonulNetiparitNuScrieFacturaSiPastreazaEditorul) {
+    compune();
+    raspunsuri->raspuns(mesaje::Yes).raspuns(mesaje::Yes);
+    // no device program: nothing answers within the whole wait
+    ed().cmdInregistreaza->click();
+    EXPECT_TRUE(raspunsuri->aAfisat("Bonul fiscal nu a putut fi tiparit! Eroare casa marcat: "));
+    EXPECT_EQ(randuri::numara("select count(*) from facturi where idfurnizor=?", {idFirma}), 0);
+    EXPECT_EQ(randuri::numara("select count(*) from plati"), 0);
+    EXPECT_EQ(bd::scalar("select nrmaxbon from furnizori where id=?", {idFirma}).toInt(), 104);
+    EXPECT_EQ(ed().document().numar(), 1);
+}
+
+TEST_F(FacturaBonInMain, RefuzulFacturiiVineInainteDeTiparire) {
+    compune();
+    ed().txtCotaTVA->setText("7");
+    ed().cmdInregistreaza->click();
+    EXPECT_EQ(arhivate(), 0);
+    EXPECT_EQ(randuri::numara("select count(*) from facturi where idfurnizor=?", {idFirma}), 0);
+    EXPECT_FALSE(raspunsuri->aAfisat("Bonul fiscal nu a putut fi tiparit"));
+}

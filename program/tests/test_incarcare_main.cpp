@@ -1,0 +1,383 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlRecord>
+#include <QTableWidget>
+#include "core/bazadate.h"
+#include "core/blocari.h"
+#include "core/coduri.h"
+#include "core/globale.h"
+#include "core/setari.h"
+#include "core/tabelsetari.h"
+#include "editor/modIncarcare.h"
+#include "editor/socluriEditor.h"
+#include "partners/modFurnizori.h"
+#include "program/inregistrare.h"
+#include "shell/tests/mediumain.h"
+#include "testsupport/randuri.h"
+#include "ui/txtdata.h"
+
+// A stored document loaded into the real main window's editor for modification or reversal, its
+// edit lock and the cancel; the invoice from delivery notes.
+class IncarcareInMain : public MainTest {
+protected:
+    void SetUp() override {
+        MainTest::SetUp();
+        idFirma = randuri::firma("Firma Test", {}, "AB");
+        tabelsetari::UltimFurnizor.scrieText(QString::number(idFirma));
+        setari::scrie("ZileScadenta", "30");
+        setari::scrie("CotaTVA", "19");
+        setari::scrie("NrZecimale", "2");
+        idClient = randuri::client("Client Unu", idFirma);
+        ron = bd::scalar("select idmoneda from monezi where nume='RON'").toInt();
+        inregistreazaSubsistemele();
+        fereastra().Form_Load();
+        ASSERT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
+    }
+    frmEditor& ed() { return *socluEditor().zona(); }
+    QString celula(int r, const char* cheie) {
+        QTableWidget* g = ed().grdProduse;
+        for (int c = 0; c < g->columnCount(); ++c)
+            if (g->horizontalHeaderItem(c)->data(Qt::UserRole).toString() == QLatin1String(cheie))
+                return g->item(r, c) ? g->item(r, c)->text() : QString();
+        return "<no column>";
+    }
+    // A stored invoice of the working firm, numbered from 41 of 02/03/2026, with some text columns NULL.
+    int factura(int tip = CodTipAct::Factura, int idClientDoc = 0) {
+        ++ultimNumar;
+        const int id = int(bd::insereaza(
+            "insert into facturi(tip,idfurnizor,idclient,numar,data,scadenta,serie,aretva,cotatva,idmoneda,curs,"
+            "precizie,totalvaloare,totaltva,contract,modplata,intocmitnume,observatii,alteinfo,nrprovenienta) "
+            "values (?,?,?,?,?,NULL,'XY',1,NULL,?,1,3,25,4.75,NULL,NULL,NULL,NULL,NULL,NULL) returning id",
+            {tip, idFirma, idClientDoc ? idClientDoc : idClient, ultimNumar, QDate(2026, 3, 2), ron}));
+        linie(id, 1, "Ciment", 2, 10, 3.8, "C1");
+        linie(id, 2, "Manopera", 1, 5, 0.95, {});
+        return id;
+    }
+    void linie(int idf, int nr, const QString& nume, double cant, double pret, double tva, const QVariant& cod) {
+        bd::executa(
+            "insert into facturiproduse(id,idfactura,nrcrt,produsdenumire,codprodus,tipprodus,produsum,cantitate,"
+            "pret,tva,cotatva) values (gen_id(seq_facturiproduse_id,1),?,?,?,?,1,'buc',?,?,?,19)",
+            {idf, nr, nume, cod.isValid() ? cod : QVariant(QMetaType(QMetaType::QString)), cant, pret, tva});
+    }
+    int randuriBlocare(int idf) {
+        return randuri::numara("select count(*) from blocari where idoperand=? and idoperatie=1", {idf});
+    }
+    // Every stored column of the document and its lines, to show that nothing changed.
+    QStringList stocat(int idf) {
+        QStringList r;
+        for (const char* sql :
+             {"select * from facturi where id=?", "select * from facturiproduse where idfactura=? order by id"}) {
+            bd::Interogare q(QString::fromLatin1(sql), {idf});
+            while (q.next()) {
+                QStringList v;
+                for (int i = 0; i < q.query().record().count(); ++i) v << q.valoare(i).toString();
+                r << v.join('|');
+            }
+        }
+        return r;
+    }
+    int idFirma = 0, idClient = 0, ron = 0, ultimNumar = 40;
+};
+
+TEST_F(IncarcareInMain, ModificareaSiStornareaApoiAnulareaElibereazaBlocareaFaraSchimbari) {
+    bd::executa(
+        "insert into produse(id,tip,denumire,cod,um,pret,idmoneda,cotatva) values (501,1,'Ciment','C1','buc',10,?,19)",
+        {ron});
+    const int idf = factura();
+    const int eur =
+        int(bd::insereaza("insert into monezi(idmoneda,nume,curs) values (gen_id(seq_monezi_id,1),'EUR',5) "
+                          "returning idmoneda"));
+    bd::executa("update facturi set idmoneda=?, curs=4.9 where id=?", {eur, idf});
+    const int monedaInainte = globale::idMonedaCurenta;
+    const QStringList inainte = stocat(idf);
+
+    // modification: the stored number, series and date; no due date stays none
+    ASSERT_TRUE(socluri::editor().modificaFactura(idf, false)) << raspunsuri->ultimulText().toStdString();
+    EXPECT_EQ(fereastra().idFactCrt(), idf);
+    EXPECT_EQ(ed().cmdInregistreaza->text(), "&Valideaza modificari");
+    EXPECT_EQ(ed().txtNumar->text(), "41");
+    EXPECT_FALSE(ed().txtNumar->isEnabled());
+    EXPECT_FALSE(ed().cmbTipAct->isEnabled());
+    EXPECT_EQ(ed().txtSerie->text(), "XY");
+    EXPECT_EQ(ed().txtData->textData(), "02/03/2026");
+    EXPECT_EQ(ed().txtScadenta->textData(), "  /  /    ");
+    EXPECT_TRUE(ed().faraScadenta);
+    EXPECT_EQ(ed().cmbClient->currentText(), "Client Unu");
+    // NULL text columns read as empty
+    EXPECT_EQ(ed().txtContract->text(), "");
+    EXPECT_EQ(ed().txtCotaTVA->text(), "0");
+    EXPECT_EQ(ed().txtIntocmitNume->text(), "");
+    EXPECT_EQ(ed().textAlteInfo, "");
+    EXPECT_EQ(globale::precizieCalcul, 3);
+    EXPECT_EQ(globale::idMonedaCurenta, eur);  // the document's currency at its own rate
+    EXPECT_DOUBLE_EQ(globale::cursCurent, 4.9);
+    EXPECT_TRUE(ed().cmbMoneda_Locked);
+    ASSERT_EQ(ed().document().numar(), 2);
+    EXPECT_EQ(celula(0, "CANTITATE"), "2");
+    EXPECT_EQ(celula(0, "VALOARE"), "20.00");
+    EXPECT_EQ(celula(0, "TVA"), "3.8");
+    EXPECT_EQ(celula(0, "TVAUNITAR"), "1.9");
+    EXPECT_EQ(celula(0, "IDPRODUS"), "501");
+    EXPECT_EQ(celula(1, "COD"), "");
+    EXPECT_EQ(celula(1, "IDPRODUS"), "-1");
+    EXPECT_EQ(randuriBlocare(idf), 1);
+    ASSERT_NE(ed().blocare(), nullptr);
+    EXPECT_TRUE(ed().blocare()->seReinnoieste());
+
+    // cancel, answered No: still loaded and locked
+    raspunsuri->raspuns(mesaje::No);
+    ed().cmdAnuleaza->click();
+    EXPECT_TRUE(raspunsuri->aAfisat("Sunteti sigur ca doriti sa anulati modificarile?"));
+    EXPECT_EQ(fereastra().idFactCrt(), idf);
+    EXPECT_EQ(randuriBlocare(idf), 1);
+
+    // reversal of the same document (the first load is given up): negatives, today, the next number
+    const long urmator = modFurnizori::getNumarUrmator(idFirma, 0, 0, QString(), QDate::currentDate());
+    ASSERT_TRUE(socluri::editor().modificaFactura(idf, true));
+    EXPECT_EQ(ed().cmdInregistreaza->text(), "&Valideaza stornare");
+    EXPECT_EQ(ed().txtNumar->text(), QString::number(urmator));
+    EXPECT_EQ(ed().txtData->data(), QDate::currentDate());
+    EXPECT_EQ(ed().txtDataExpediere->data(), QDate::currentDate());
+    EXPECT_EQ(celula(0, "CANTITATE"), "-2");
+    EXPECT_EQ(celula(0, "PRET"), "10");
+    EXPECT_EQ(celula(0, "VALOARE"), "-20.00");
+    EXPECT_EQ(celula(0, "TVA"), "-3.8");
+    EXPECT_EQ(celula(0, "TVAUNITAR"), "-1.9");
+    EXPECT_TRUE(ed().stornareInCurs());
+    EXPECT_EQ(randuriBlocare(idf), 1);
+
+    // cancel, Yes: the lock is gone at once, the editor is a new invoice, nothing stored changed
+    raspunsuri->raspuns(mesaje::Yes);
+    ed().cmdAnuleaza->click();
+    EXPECT_EQ(randuriBlocare(idf), 0);
+    EXPECT_EQ(fereastra().idFactCrt(), -1);
+    EXPECT_FALSE(ed().blocare()->seReinnoieste());
+    EXPECT_EQ(ed().cmdInregistreaza->text(), "&Inregistreaza Factura");
+    EXPECT_TRUE(ed().cmbTipAct->isEnabled());
+    EXPECT_TRUE(ed().txtNumar->isEnabled());
+    EXPECT_FALSE(ed().stornareInCurs());
+    EXPECT_FALSE(ed().modificareInCurs());
+    EXPECT_FALSE(ed().cmbMoneda_Locked);
+    EXPECT_EQ(ed().document().numar(), 0);
+    EXPECT_EQ(globale::precizieCalcul, 2);
+    EXPECT_EQ(globale::idMonedaCurenta, monedaInainte);
+    EXPECT_EQ(globale::monedaSalvata, 0);
+    EXPECT_EQ(stocat(idf), inainte);
+}
+
+TEST_F(IncarcareInMain, AnulareaFaraDocumentIntreabaSiNuAtingeBlocarile) {
+    const int idf = factura();
+    blocari::adaugaBlocare(0, idf, CodOperatieBlocare::Document);  // another editor's lock of this user
+    const int inainte = randuri::numara("select count(*) from blocari");
+    raspunsuri->raspuns(mesaje::Yes);
+    ed().cmdAnuleaza->click();
+    EXPECT_TRUE(raspunsuri->aAfisat("Sunteti sigur ca doriti sa anulati modificarile?"));
+    EXPECT_EQ(randuri::numara("select count(*) from blocari"), inainte);
+    EXPECT_EQ(ed().cmdInregistreaza->text(), "&Inregistreaza Factura");
+}
+
+TEST_F(IncarcareInMain, DocumentBlocatDeAltUtilizatorNuSeIncarca) {
+    const int idf = factura();
+    const int altul = randuri::utilizator("ion");
+    ASSERT_TRUE(blocari::adaugaBlocare(altul, idf, CodOperatieBlocare::Document));
+    EXPECT_FALSE(socluri::editor().modificaFactura(idf, false));
+    EXPECT_TRUE(raspunsuri->aAfisat("Factura/avizul este in curs de modificare de catre utilizatorul ion!!!"));
+    EXPECT_EQ(fereastra().idFactCrt(), -1);
+    EXPECT_EQ(randuri::numara("select count(*) from blocari where idoperand=? and idutilizator<>?", {idf, altul}), 0);
+    // the same user's lock from another workstation refuses too
+    const int doc2 = factura();
+    ASSERT_TRUE(blocari::adaugaBlocare(0, doc2, CodOperatieBlocare::Document));
+    EXPECT_FALSE(socluri::editor().modificaFactura(doc2, false));
+    EXPECT_EQ(randuriBlocare(doc2), 1);
+    EXPECT_EQ(ed().cmdInregistreaza->text(), "&Inregistreaza Factura");
+    // another firm's document is not loaded either
+    const int alta = randuri::firma("Alta");
+    const int strain =
+        int(bd::insereaza("insert into facturi(tip,idfurnizor,numar,data,idmoneda) values (1,?,1,?,?) returning id",
+                          {alta, QDate(2026, 1, 5), ron}));
+    EXPECT_FALSE(socluri::editor().modificaFactura(strain, false));
+    EXPECT_EQ(randuriBlocare(strain), 0);
+}
+
+// A catalogue whose currency switch fails: the load breaks after the lock was taken.
+struct CatalogCuEroare : socluri::Catalog {
+    void seteazaMonedaCurenta(int, double, bool, bool) override { throw Eroare(0, QStringLiteral("moneda lipsa")); }
+};
+
+TEST_F(IncarcareInMain, OEroareInTimpulIncarcariiAnuleazaTotul) {
+    const int idf = factura();
+    socluri::Catalog& real = socluri::catalog();
+    CatalogCuEroare rau;
+    socluri::inregistreaza(&rau);
+    const bool incarcat = socluri::editor().modificaFactura(idf, false);
+    socluri::inregistreaza(&real);
+    EXPECT_FALSE(incarcat);
+    EXPECT_TRUE(raspunsuri->aAfisat("moneda lipsa"));
+    EXPECT_EQ(randuriBlocare(idf), 0);
+    EXPECT_EQ(fereastra().idFactCrt(), -1);
+    ASSERT_NE(ed().blocare(), nullptr);
+    EXPECT_FALSE(ed().blocare()->seReinnoieste());
+    EXPECT_FALSE(ed().modificareInCurs());
+    EXPECT_EQ(ed().cmdInregistreaza->text(), "&Inregistreaza Factura");
+    EXPECT_TRUE(ed().cmbTipAct->isEnabled());
+}
+
+// The renewal writes on the locks' own connection: a transaction of the shared connection rolled back
+// takes no lock row with it.
+TEST_F(IncarcareInMain, ReinnoireaBlocariiNuIntraInTranzactiaInregistrarii) {
+    const int idf = factura();
+    ASSERT_TRUE(socluri::editor().modificaFactura(idf, false));
+    {
+        bd::Tranzactie t;
+        bd::executa("update facturi set contract='x' where id=?", {idf});
+        ed().blocare()->reinnoieste();
+        t.rollback();
+    }
+    EXPECT_EQ(randuriBlocare(idf), 2);
+    EXPECT_FALSE(ed().blocare()->reinnoireEsuata());
+    // the registration clearing the loaded id releases the lock and leaves the loaded state
+    ed().setProperty("idFactCrt", QVariant());
+    EXPECT_EQ(randuriBlocare(idf), 0);
+    EXPECT_FALSE(ed().blocare()->seReinnoieste());
+    EXPECT_FALSE(ed().modificareInCurs());
+    EXPECT_TRUE(ed().txtNumar->isEnabled());
+    EXPECT_EQ(globale::precizieCalcul, 2);
+}
+
+TEST_F(IncarcareInMain, UnClientDisparutDinListaSeAdaugaCuIdulLui) {
+    const int altaFirma = randuri::firma("Alta");
+    const int strain = randuri::client("Client Strain", altaFirma);
+    const int idf = factura(CodTipAct::Factura, strain);
+    ASSERT_TRUE(socluri::editor().modificaFactura(idf, false));
+    EXPECT_EQ(ed().cmbClient->currentText(), "Client Strain");
+    EXPECT_EQ(ed().cmbClient->currentData().toInt(), strain);
+}
+
+TEST_F(IncarcareInMain, FacturaDinAvizeInEditor) {
+    const auto aviz = [&](int numar) {
+        return int(
+            bd::insereaza("insert into facturi(tip,idfurnizor,idclient,numar,data,idmoneda,curs,discountprocent) "
+                          "values (5,?,?,?,?,?,1,5) returning id",
+                          {idFirma, idClient, numar, QDate(2026, 3, 2), ron}));
+    };
+    const int a1 = aviz(101), a2 = aviz(102);
+    linie(a1, 1, "Ciment", 3, 10, 0, {});
+    linie(a2, 1, "Ciment", 2, 10, 0, {});
+    linie(a2, 2, "Var", 1, 12, 0, {});
+    socluri::editor().genereazaFacturaDinAvize({a1, a2});
+    ASSERT_EQ(ed().document().numar(), 2);
+    EXPECT_EQ(celula(0, "PRODUS"), "Ciment");
+    EXPECT_EQ(celula(0, "CANTITATE"), "5");
+    EXPECT_EQ(celula(1, "PRODUS"), "Var");
+    EXPECT_EQ(ed().txtNrAviz->text(), "101, 102");
+    EXPECT_EQ(ed().txtDiscount->text(), "5");
+    EXPECT_EQ(ed().cmbClient->currentData().toInt(), idClient);
+    EXPECT_EQ(ed().cmbTipAct->currentIndex(), 0);
+    EXPECT_FALSE(ed().cmbTipAct->isEnabled());
+    EXPECT_FALSE(ed().cmdAdauga->isEnabled());
+    EXPECT_TRUE(ed().facturaDinAvize());
+    EXPECT_EQ(ed().property("listaAvize").toString(), QString("%1,%2").arg(a1).arg(a2));
+    EXPECT_EQ(ed().stare().totaluri.sv, 62);
+
+    raspunsuri->raspuns(mesaje::Yes);
+    ed().cmdAnuleaza->click();
+    EXPECT_FALSE(ed().facturaDinAvize());
+    EXPECT_TRUE(ed().cmbTipAct->isEnabled());
+    EXPECT_TRUE(ed().cmdAdauga->isEnabled());
+    EXPECT_EQ(ed().document().numar(), 0);
+    EXPECT_EQ(ed().property("listaAvize").toString(), "");
+}
+
+TEST_F(IncarcareInMain, FiecareTipSeIncarcaCuFelulSauSiButonulDeValidare) {
+    setari::scrie("ValoareAviz", "False");
+    struct Caz {
+        int tip;
+        int tipSablon;  // -1: no template row
+        QList<mesaje::Raspuns> raspunsuri;
+        int index;
+        bool intrebare;  // the delivery-note value question
+        bool pretVizibil;
+        QString numar;
+    };
+    const QList<Caz> cazuri = {
+        {CodTipAct::Factura, -1, {}, 0, false, true, "stored"},
+        {CodTipAct::FacturaTaxareInversa, -1, {}, 0, false, true, "stored"},
+        {CodTipAct::Proforma, -1, {}, 1, false, true, "stored"},
+        {CodTipAct::FacturaDinProforma, -1, {}, 0, false, true, "stored"},
+        {CodTipAct::Aviz, -1, {mesaje::Yes}, 2, true, true, "stored"},
+        {CodTipAct::Aviz, -1, {mesaje::No}, 2, true, false, "stored"},
+        {CodTipAct::FacturaPeriodica, 1, {}, 5, false, true, "0"},
+        {CodTipAct::FacturaPeriodica, 3, {}, 6, false, true, "0"},
+        {CodTipAct::FacturaPeriodica, -1, {}, 6, false, true, "0"},
+    };
+    for (const Caz& c : cazuri) {
+        const QString caz = QString("tip %1 sablon %2").arg(c.tip).arg(c.tipSablon);
+        const int idf = factura(c.tip);
+        if (c.tipSablon >= 0)
+            bd::executa(
+                "insert into facturiperiodice(id,idfactura,zilescadenta,tipfactura) values "
+                "(gen_id(gen_facturiperiodice_id,1),?,12,?)",
+                {idf, c.tipSablon});
+        raspunsuri->afisate.clear();
+        for (mesaje::Raspuns r : c.raspunsuri) raspunsuri->raspuns(r);
+        ASSERT_TRUE(socluri::editor().modificaFactura(idf, false)) << caz.toStdString();
+        EXPECT_EQ(ed().cmbTipAct->currentIndex(), c.index) << caz.toStdString();
+        EXPECT_EQ(ed().cmdInregistreaza->text(), "&Valideaza modificari") << caz.toStdString();
+        EXPECT_EQ(raspunsuri->aAfisat("Avizul curent are valoare diferita de 0. Doriti afisarea valorii?"), c.intrebare)
+            << caz.toStdString();
+        const int pret = ed().document().numar() ? 8 : -1;  // PRET in the VAT layout
+        EXPECT_EQ(!ed().grdProduse->isColumnHidden(pret), c.pretVizibil) << caz.toStdString();
+        EXPECT_EQ(ed().txtNumar->text(), c.numar == "0" ? c.numar : QString::number(ultimNumar)) << caz.toStdString();
+        if (c.tip == CodTipAct::FacturaTaxareInversa || c.tip == CodTipAct::Factura) {
+            EXPECT_EQ(ed().chkTaxareInversa->isChecked(), c.tip == CodTipAct::FacturaTaxareInversa);
+        }
+        if (c.tipSablon >= 0) {
+            EXPECT_EQ(ed().txtZileScadenta->text(), "12") << caz.toStdString();
+        }
+        EXPECT_EQ(randuriBlocare(idf), 1) << caz.toStdString();
+        ed().anuleazaModificari(false);
+        EXPECT_EQ(randuriBlocare(idf), 0) << caz.toStdString();
+    }
+}
+
+// A stored per-line discount comes back as the discount line of its product, with the invoice
+// discount box disabled; lines left from an unfinished new document are replaced.
+TEST_F(IncarcareInMain, DiscountulPeLinieSiLiniileUnuiDocumentNeterminat) {
+    editor::Linie l;
+    l.produs = "Ramas";
+    l.cota = "19";
+    l.um = "buc";
+    l.cantitate = "1";
+    l.pret = l.valoare = "3";
+    l.tva = "0.57";
+    ed().adaugaLinie(l);
+    const int idf = factura();
+    linie(idf, 3, "discount Ciment (10%)", -1, 2, -0.38, {});
+    ASSERT_TRUE(socluri::editor().modificaFactura(idf, false));
+    ASSERT_EQ(ed().document().numar(), 3);
+    EXPECT_EQ(ed().document().linie(0).produs, "Ciment");
+    EXPECT_EQ(ed().document().linie(1).tip, editor::TipLinie::Produs);
+    EXPECT_EQ(ed().document().linie(2).tip, editor::TipLinie::Discount);
+    EXPECT_DOUBLE_EQ(ed().document().totalDiscountProdus(), 2);
+    EXPECT_FALSE(ed().txtDiscount->isEnabled());
+}
+
+// The register button after a modification: the document is stored again and its lock goes.
+TEST_F(IncarcareInMain, ModificareaValidataElibereazaBlocarea) {
+    const int idf = factura();
+    bd::executa("update facturi set scadenta=? where id=?", {QDate(2026, 4, 1), idf});
+    ASSERT_TRUE(socluri::editor().modificaFactura(idf, false));
+    ed().txtContract->setText("C-9");
+    raspunsuri->raspuns(mesaje::Yes).raspuns(mesaje::Yes).raspuns(mesaje::Yes);
+    ed().cmdInregistreaza->click();
+    EXPECT_EQ(randuri::numara("select count(*) from facturi where numar=? and idfurnizor=? and contract='C-9'",
+                              {ultimNumar, idFirma}),
+              1)
+        << raspunsuri->ultimulText().toStdString();
+    EXPECT_EQ(randuri::numara("select count(*) from blocari where idoperatie=1"), 0);
+    EXPECT_EQ(fereastra().idFactCrt(), -1);
+    EXPECT_FALSE(ed().modificareInCurs());
+}
