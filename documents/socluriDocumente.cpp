@@ -61,9 +61,15 @@ DocumentEditor SocluInregistrare::citesteEditor(QWidget* zona) {
     d.bonFiscal = d.indexTip == 3 || d.indexTip == 4;
     if (auto* b = control<QPushButton>(zona, "cmdInregistreaza")) d.butonText = b->text();
     d.mod = modDinButon(d.butonText);
-    const QVariant idFactCrt = zona->property("idFactCrt");
-    d.idFactCrt = idFactCrt.isValid() ? idFactCrt.toInt() : -1;
-    d.tipIncarcat = zona->property("tipIncarcat").toInt();
+    const socluri::DocumentIncarcat inc = socluri::editor().documentIncarcat();
+    d.idFactCrt = inc.id;
+    d.tipIncarcat = inc.tip;
+    d.stornoCuOrigine = inc.stornoCuOrigine;
+    d.nrProvenienta = inc.nrProvenienta;
+    d.dataProvenienta = inc.dataProvenienta;
+    d.totalDocumentInitial = inc.totalDocumentInitial;
+    d.facturaDinAvize = inc.facturaDinAvize;
+    for (const QString& id : inc.listaAvize.split(u',', Qt::SkipEmptyParts)) d.listaAvize.append(id.toInt());
     d.inregistrareAutomata = globale::inregistrareAutomata;
 
     const Sesiune& s = sesiune();
@@ -120,7 +126,7 @@ DocumentEditor SocluInregistrare::citesteEditor(QWidget* zona) {
         d.penalizareVizibila = p->isVisibleTo(zona);
         d.penalizare = p->text();
     }
-    d.arePlanificare = zona->property("arePlanificare").toBool();
+    d.arePlanificare = inc.arePlanificare;
     if (auto* c = control<QComboBox>(zona, "cmbDelegat")) {
         d.delegat = c->currentText();
         const int i = c->currentIndex();
@@ -142,7 +148,7 @@ DocumentEditor SocluInregistrare::citesteEditor(QWidget* zona) {
         d.idModelEmail = gol || tipDoc == 5 || c->currentIndex() < 0 ? 0 : c->currentData().toInt();
     }
     if (auto* c = control<QCheckBox>(zona, "chkTVALaIncasare")) d.tvaLaIncasare = c->isChecked();
-    d.alteInfo = zona->property("textAlteInfo").toString();
+    d.alteInfo = inc.alteInfo;
     d.idMoneda = globale::idMonedaCurenta > 0 ? globale::idMonedaCurenta : 1;
     d.curs = globale::cursCurent > 0 ? globale::cursCurent : 1;
     d.precizie = globale::precizieCalcul >= 2 ? globale::precizieCalcul : 2;
@@ -209,8 +215,7 @@ void SocluInregistrare::cmdInregistreaza_Click(QWidget* zona) {
             c->setCurrentIndex(i);
             if (i >= 0) e.cmbClient_Click();
         }
-    zona->setProperty("idFactCrt", QVariant());
-    zona->setProperty("textAlteInfo", QVariant());
+    e.documentInregistrat();
     e.initializeazaGrid(d.firmaPlatitoare);
     e.cmbTipAct_Click();
     e.calculeazaTotal();

@@ -11,6 +11,7 @@
 
 #include "catalogue/modStoc.h"
 #include "fiscal/modCasaMarcat.h"
+#include "ui/socluri.h"
 
 namespace modIncarcare {
 struct DocumentStocat;
@@ -99,7 +100,9 @@ public:
     bool modificaFactura(int idf, bool storn);
     // The cancel command: gives up the loaded document (its lock at once) and starts a new one.
     void anuleazaModificari(bool intreaba);
-    int idFactCrtIncarcat() const;  // -1 none
+    int idFactCrtIncarcat() const { return m_incarcat.id > 0 ? m_incarcat.id : -1; }
+    const socluri::DocumentIncarcat& incarcat() const { return m_incarcat; }
+    void documentInregistrat();  // the registration stored it: the lock and the loaded state go
     BlocareEditare* blocare() const { return m_blocare; }
     // A new invoice from the delivery notes, in the order given; nothing stored.
     void genereazaFacturaDinAvize(const QList<int>& idAvize);
@@ -199,7 +202,6 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
-    bool event(QEvent* e) override;
 
 private:
     QWidget* construiesteMijloc();
@@ -252,6 +254,7 @@ private:
     bool m_tipBlocat = false;
     bool m_modificareInCurs = false;
     bool m_facturaDinAvize = false;
+    socluri::DocumentIncarcat m_incarcat;
     bool m_stornareInCurs = false;
     int m_idMonedaLinie = 1;
     // the price and its currency when the currency box was entered: conversions start from them

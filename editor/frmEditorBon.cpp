@@ -93,7 +93,7 @@ bool frmEditor::inregistreazaBon(bool actualizeazaStoc, bool cuFactura, const st
         initializeazaGrid(firmaPlatitoare());
         facturaNoua(std::max(0, cmbTipAct->currentIndex()));
         cmbTipAct_Click();
-        setProperty("idFactCrt", QVariant());
+        m_incarcat = {};
     }
     return true;
 }

@@ -48,20 +48,14 @@ double valoare(const QString& text) {
 }
 }  // namespace
 
-int frmEditor::idFactCrtIncarcat() const {
-    const QVariant v = property("idFactCrt");
-    return v.isValid() && v.toInt() > 0 ? v.toInt() : -1;
-}
-
-bool frmEditor::event(QEvent* e) {
-    // the registration clears the loaded document's id: its lock and the loaded state go with it
-    if (e->type() == QEvent::DynamicPropertyChange &&
-        static_cast<QDynamicPropertyChangeEvent*>(e)->propertyName() == "idFactCrt" && idFactCrtIncarcat() < 0 &&
-        m_blocare && m_blocare->activa()) {
+void frmEditor::documentInregistrat() {
+    const bool incarcat = idFactCrtIncarcat() > 0;
+    m_incarcat = {};
+    textAlteInfo.clear();
+    if (incarcat && m_blocare && m_blocare->activa()) {
         m_blocare->elibereaza();
         iesiDinIncarcare();
     }
-    return QWidget::event(e);
 }
 
 void frmEditor::iesiDinIncarcare() {
@@ -78,14 +72,7 @@ void frmEditor::iesiDinIncarcare() {
 
 void frmEditor::golesteStareIncarcare() {
     if (m_blocare) m_blocare->elibereaza();
-    setProperty("idFactCrt", QVariant());
-    setProperty("tipIncarcat", QVariant());
-    setProperty("stornoCuOrigine", false);
-    setProperty("nrProvenienta", 0);
-    setProperty("dataProvenienta", QString());
-    setProperty("totalDocumentInitial", 0.0);
-    setProperty("facturaDinAvize", false);
-    setProperty("listaAvize", QString());
+    m_incarcat = {};
     m_facturaDinAvize = false;
 }
 
@@ -146,8 +133,8 @@ void frmEditor::aplicaDocument(const modIncarcare::DocumentStocat& d, bool storn
 
     // 1. the loaded state
     m_modificareInCurs = true;
-    setProperty("idFactCrt", d.id);
-    setProperty("tipIncarcat", d.tip);
+    m_incarcat.id = d.id;
+    m_incarcat.tip = d.tip;
     incarcaSetariImplicite();
     scadentaAutomata = false;
     const QString buton = storn ? butonStornare : butonModificare;
@@ -190,7 +177,6 @@ void frmEditor::aplicaDocument(const modIncarcare::DocumentStocat& d, bool storn
     }
     // 8.
     textAlteInfo = d.alteInfo;
-    setProperty("textAlteInfo", d.alteInfo);
     // 9. number and series
     const QString numar =
         storn
@@ -229,11 +215,11 @@ void frmEditor::aplicaDocument(const modIncarcare::DocumentStocat& d, bool storn
     // 14. 15. date and origin
     txtData->seteazaData(storn || !d.data ? QDate::currentDate() : *d.data);
     if (!automat) {
-        setProperty("nrProvenienta", d.nrProvenienta);
-        setProperty("dataProvenienta", d.dataProvenienta ? d.dataProvenienta->toString(formatData) : QString());
-        setProperty("stornoCuOrigine", d.dataProvenienta.has_value());
+        m_incarcat.nrProvenienta = d.nrProvenienta;
+        m_incarcat.dataProvenienta = d.dataProvenienta ? d.dataProvenienta->toString(formatData) : QString();
+        m_incarcat.stornoCuOrigine = d.dataProvenienta.has_value();
     }
-    if (d.tip == CodTipAct::FacturaDinProforma) setProperty("stornoCuOrigine", false);
+    if (d.tip == CodTipAct::FacturaDinProforma) m_incarcat.stornoCuOrigine = false;
     // 16. due date
     if (automat) {
         txtScadenta->seteazaTextData(txtData->textData());
@@ -298,7 +284,7 @@ void frmEditor::aplicaDocument(const modIncarcare::DocumentStocat& d, bool storn
         else
             seteazaDiscount();
         m_stornareInCurs = storn;
-        setProperty("totalDocumentInitial", d.totalInitial);
+        m_incarcat.totalDocumentInitial = d.totalInitial;
     }
     // 30. 31. the kind's layout, then what the load set for the document put back
     calculeazaTotal();
@@ -411,8 +397,8 @@ void frmEditor::genereazaFacturaDinAvize(const QList<int>& idAvize) {
     for (const Linie& l : f.linii) m_doc.adauga(l, platitor);
     // 20.
     txtNrAviz->setText(f.nrAviz);
-    setProperty("facturaDinAvize", true);
-    setProperty("listaAvize", f.listaAvize);
+    m_incarcat.facturaDinAvize = true;
+    m_incarcat.listaAvize = f.listaAvize;
     // 21.
     reafiseazaLinii();
     blocheazaMoneda(!f.linii.isEmpty());

@@ -37,6 +37,17 @@ void SocluEditor::activeazaIntroducereProduse(bool activ) { PE_ZONA(activeazaInt
 void SocluEditor::selecteazaGestiune(int idGestiune) { PE_ZONA(selecteazaGestiune(idGestiune)); }
 bool SocluEditor::monedaBlocata() { return m_zona && m_zona->cmbMoneda_Locked; }
 int SocluEditor::idFactCrt() { return m_zona ? m_zona->idFactCrtIncarcat() : -1; }
+
+socluri::DocumentIncarcat SocluEditor::documentIncarcat() {
+    if (!m_zona) return {};
+    socluri::DocumentIncarcat d = m_zona->incarcat();
+    d.alteInfo = m_zona->textAlteInfo;
+    return d;
+}
+
+void SocluEditor::documentInregistrat() {
+    if (m_zona) m_zona->documentInregistrat();
+}
 bool SocluEditor::modificaFactura(int idFactura, bool storn) { return m_zona && m_zona->modificaFactura(idFactura, storn); }
 void SocluEditor::anuleazaModificari(bool intreaba) { PE_ZONA(anuleazaModificari(intreaba)); }
 void SocluEditor::genereazaFacturaDinAvize(const QList<int>& idAvize) { PE_ZONA(genereazaFacturaDinAvize(idAvize)); }

@@ -38,6 +38,8 @@ public:
     void selecteazaGestiune(int idGestiune) override;
     bool monedaBlocata() override;
     int idFactCrt() override;
+    socluri::DocumentIncarcat documentIncarcat() override;
+    void documentInregistrat() override;
     bool modificaFactura(int idFactura, bool storn) override;
     void anuleazaModificari(bool intreaba) override;
     void genereazaFacturaDinAvize(const QList<int>& idAvize) override;

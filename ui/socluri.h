@@ -12,6 +12,21 @@ class QWidget;
 namespace socluri {
 
 // The document editor (the main window's document form).
+// What the editor holds of a stored document (modification, reversal, invoice from delivery notes) and the
+// document's extra text: read by the registration, never kept in a widget.
+struct DocumentIncarcat {
+    int id = -1;  // -1: a new document
+    int tip = 0;
+    bool stornoCuOrigine = false;
+    int nrProvenienta = 0;
+    QString dataProvenienta;  // dd/MM/yyyy, "" none
+    double totalDocumentInitial = 0;
+    bool facturaDinAvize = false;
+    QString listaAvize;  // the delivery notes' ids joined by ","
+    QString alteInfo;
+    bool arePlanificare = false;
+};
+
 class Editor {
 public:
     virtual ~Editor() = default;
@@ -52,6 +67,9 @@ public:
     virtual bool monedaBlocata() { return false; }
     // The stored document open for modification or reversal, -1 when none.
     virtual int idFactCrt() { return -1; }
+    virtual DocumentIncarcat documentIncarcat() { return {}; }
+    // The registration stored the document: the editor lets go of it (its lock and loaded state).
+    virtual void documentInregistrat() {}
     // Loads a stored document of the working firm for modification (storn false) or reversal, under its
     // edit lock; false when it was not loaded.
     virtual bool modificaFactura(int idFactura, bool storn) { (void)idFactura, (void)storn; return false; }

@@ -239,7 +239,7 @@ TEST_F(IncarcareInMain, ReinnoireaBlocariiNuIntraInTranzactiaInregistrarii) {
     EXPECT_EQ(randuriBlocare(idf), 2);
     EXPECT_FALSE(ed().blocare()->reinnoireEsuata());
     // the registration clearing the loaded id releases the lock and leaves the loaded state
-    ed().setProperty("idFactCrt", QVariant());
+    socluri::editor().documentInregistrat();
     EXPECT_EQ(randuriBlocare(idf), 0);
     EXPECT_FALSE(ed().blocare()->seReinnoieste());
     EXPECT_FALSE(ed().modificareInCurs());
@@ -279,7 +279,7 @@ TEST_F(IncarcareInMain, FacturaDinAvizeInEditor) {
     EXPECT_FALSE(ed().cmbTipAct->isEnabled());
     EXPECT_FALSE(ed().cmdAdauga->isEnabled());
     EXPECT_TRUE(ed().facturaDinAvize());
-    EXPECT_EQ(ed().property("listaAvize").toString(), QString("%1,%2").arg(a1).arg(a2));
+    EXPECT_EQ(ed().incarcat().listaAvize, QString("%1,%2").arg(a1).arg(a2));
     EXPECT_EQ(ed().stare().totaluri.sv, 62);
 
     raspunsuri->raspuns(mesaje::Yes);
@@ -288,7 +288,7 @@ TEST_F(IncarcareInMain, FacturaDinAvizeInEditor) {
     EXPECT_TRUE(ed().cmbTipAct->isEnabled());
     EXPECT_TRUE(ed().cmdAdauga->isEnabled());
     EXPECT_EQ(ed().document().numar(), 0);
-    EXPECT_EQ(ed().property("listaAvize").toString(), "");
+    EXPECT_EQ(ed().incarcat().listaAvize, "");
 }
 
 TEST_F(IncarcareInMain, FiecareTipSeIncarcaCuFelulSauSiButonulDeValidare) {

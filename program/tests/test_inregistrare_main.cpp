@@ -105,3 +105,13 @@ TEST_F(InregistrareInMain, PrevizualizareaDupaInregistrare) {
     EXPECT_EQ(parametri.value(0), (QVariantList{id, QString::number(idFirma), "tip<>3 and tip<5", 0, QString()}));
     EXPECT_EQ(parametri.value(1), (QVariantList{chitanta, QString::number(idFirma)}));
 }
+
+TEST_F(InregistrareInMain, TextulSuplimentarAlUnuiDocumentNouSeInregistreaza) {
+    compune("9");
+    ed().textAlteInfo = QStringLiteral("Livrare la depozit");
+    raspunsuri->raspuns(mesaje::Yes).raspuns(mesaje::Yes);
+    ed().cmdInregistreaza->click();
+    EXPECT_EQ(bd::scalar("select alteinfo from facturi where numar=9").toString(), "Livrare la depozit")
+        << raspunsuri->ultimulText().toStdString();
+    EXPECT_EQ(ed().textAlteInfo, "") << "the next document starts without it";
+}
