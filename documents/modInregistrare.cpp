@@ -188,7 +188,6 @@ QString mesajStocInsuficient(const QString& produs) {
 
 QString serieDocument(const DocumentEditor& d) { return d.serie.isEmpty() ? d.serieCadru : d.serie; }
 
-bool ramas(double q) { return modGeneral::rotunjeste(q, 6) > 0; }
 
 // modStoc::alocaLoturi, oldest lot first, with the rows read by position: a read by column name makes
 // the driver describe every column of the statement again, which made a 50-line invoice wait.
@@ -219,7 +218,7 @@ void alocaLoturiPePozitii(const QList<modStoc::LinieStoc>& linii, QList<modStoc:
     };
     for (const modStoc::LinieStoc& linie : linii) {
         if (modStoc::necesitaAlegereExplicita(linie)) continue;
-        double rest = linie.cantitate;
+        const double rest = linie.cantitate;
         const bool crescator = rest <= 0;
         QList<modStoc::LotStoc> disponibile;
         {
@@ -245,21 +244,7 @@ void alocaLoturiPePozitii(const QList<modStoc::LinieStoc>& linii, QList<modStoc:
             l.cantitate = linie.cantitate;
             disponibile.append(l);
         }
-        for (const modStoc::LotStoc& lot : disponibile) {
-            if (rest == 0) break;
-            modStoc::LotStoc iesire = lot;
-            if (rest > lot.cantitate) {
-                rest -= lot.cantitate;
-            } else {
-                iesire.cantitate = rest;
-                rest = 0;
-            }
-            loturi.append(iesire);
-        }
-        if (ramas(rest))
-            throw modStoc::EroareStoc(
-                QStringLiteral("Stoc insuficient pentru produsul %1: lipsesc %2")
-                    .arg(disponibile.first().produs.denumire, modGeneral::formateazaNumar(rest, 6)));
+        modStoc::iaDinLoturi(disponibile, rest, loturi);
     }
 }
 
