@@ -1,7 +1,6 @@
 // Client search of a client box over 100,000 clients of one firm: the time from the search call to a
 // filled list, against the raw SQL of the same search in the same run.
 #include <benchmark/benchmark.h>
-#include "bench/cautarecaseta.h"
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -14,13 +13,14 @@
 #include <cstdio>
 #include <map>
 #include <random>
+#include "bench/cautarecaseta.h"
 #include "core/bazadate.h"
 #include "core/folderprogram.h"
 #include "core/instalare.h"
-#include "partners/frmCautareClient.h"
-#include "partners/modClienti.h"
 #include "core/setari.h"
 #include "core/sistem.h"
+#include "partners/frmCautareClient.h"
+#include "partners/modClienti.h"
 
 namespace {
 
@@ -31,16 +31,19 @@ const QString fragment = QStringLiteral("zorilor");
 
 bool pregatesteBaza(const QString& folder) {
     folderprogram::seteaza(folder);
-    modGeneral::copiazaFolder(QDir(QStringLiteral(TARVELO_SURSE)).filePath(QStringLiteral("sql")), QDir(folder).filePath(QStringLiteral("sql")));
+    modGeneral::copiazaFolder(QDir(QStringLiteral(TARVELO_SURSE)).filePath(QStringLiteral("sql")),
+                              QDir(folder).filePath(QStringLiteral("sql")));
     instalare::creeazaBazaLocala(QDir(folder).filePath(QStringLiteral("date.fdb")));
     setari::scrie(QStringLiteral("ConnectionString"), instalare::conexiuneImplicita);
     if (!modBazaDate::deschideConexiune(instalare::conexiuneImplicita)) return false;
 
     idFurnizor = int(bd::insereaza(QStringLiteral("insert into furnizori(denumire) values('Firma') returning id")));
-    const int altaFirma = int(bd::insereaza(QStringLiteral("insert into furnizori(denumire) values('Alta') returning id")));
-    static const char* const cuvinte[] = {"Alfa", "Beta", "Carpati", "Dunarea", "Est", "Forest", "Granit", "Horia",
-                                          "Ilfov", "Jiul", "Krona", "Lotus", "Mures", "Nord", "Olimp", "Prut",
-                                          "Quartz", "Rapid", "Siret", "Tisa", "Unirea", "Vest", "Zarand", "Zefir"};
+    const int altaFirma =
+        int(bd::insereaza(QStringLiteral("insert into furnizori(denumire) values('Alta') returning id")));
+    static const char* const cuvinte[] = {"Alfa",   "Beta",  "Carpati", "Dunarea", "Est",    "Forest",
+                                          "Granit", "Horia", "Ilfov",   "Jiul",    "Krona",  "Lotus",
+                                          "Mures",  "Nord",  "Olimp",   "Prut",    "Quartz", "Rapid",
+                                          "Siret",  "Tisa",  "Unirea",  "Vest",    "Zarand", "Zefir"};
     std::mt19937 aleator(20240305);
     std::uniform_int_distribution<int> cuvant(0, int(std::size(cuvinte)) - 1);
     std::uniform_int_distribution<int> mie(0, 999);
@@ -50,14 +53,16 @@ bool pregatesteBaza(const QString& folder) {
     auto insereaza = [&](const QString& nume, int firma, int i) {
         q.bindValue(0, nume);
         q.bindValue(1, QStringLiteral("RO%1").arg(1000000 + i));
-        q.bindValue(2, QStringLiteral("Str. %1 nr. %2").arg(QString::fromLatin1(cuvinte[cuvant(aleator)])).arg(i % 200));
+        q.bindValue(2,
+                    QStringLiteral("Str. %1 nr. %2").arg(QString::fromLatin1(cuvinte[cuvant(aleator)])).arg(i % 200));
         q.bindValue(3, firma);
         return q.exec();
     };
     for (int i = 0; i < numarClienti; ++i) {
-        QString nume = QStringLiteral("SC %1 %2 SRL %3")
-                           .arg(QString::fromLatin1(cuvinte[cuvant(aleator)]), QString::fromLatin1(cuvinte[cuvant(aleator)]))
-                           .arg(i);
+        QString nume =
+            QStringLiteral("SC %1 %2 SRL %3")
+                .arg(QString::fromLatin1(cuvinte[cuvant(aleator)]), QString::fromLatin1(cuvinte[cuvant(aleator)]))
+                .arg(i);
         if (mie(aleator) == 0) nume = QStringLiteral("SC Zorilor ") + nume.mid(3);
         if (!insereaza(nume, idFurnizor, i)) return false;
     }
@@ -97,4 +102,6 @@ BENCHMARK(BM_CautareCaseta)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 
-int main(int argc, char** argv) { return benchcautare::ruleaza(argc, argv, "clienti inserati", numarClienti, pregatesteBaza); }
+int main(int argc, char** argv) {
+    return benchcautare::ruleaza(argc, argv, "clienti inserati", numarClienti, pregatesteBaza);
+}

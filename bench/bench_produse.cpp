@@ -1,7 +1,6 @@
 // Product search of a product box over 50,000 products: the time from Enter to a filled list, against
 // the raw SQL of the same search in the same run.
 #include <benchmark/benchmark.h>
-#include "bench/cautarecaseta.h"
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -11,6 +10,7 @@
 #include <cstdio>
 #include <map>
 #include <random>
+#include "bench/cautarecaseta.h"
 #include "catalogue/frmCautareProdus.h"
 #include "catalogue/modProduse.h"
 #include "core/bazadate.h"
@@ -28,24 +28,28 @@ const QString fragment = QStringLiteral("zorilor");
 
 bool pregatesteBaza(const QString& folder) {
     folderprogram::seteaza(folder);
-    modGeneral::copiazaFolder(QDir(QStringLiteral(TARVELO_SURSE)).filePath(QStringLiteral("sql")), QDir(folder).filePath(QStringLiteral("sql")));
+    modGeneral::copiazaFolder(QDir(QStringLiteral(TARVELO_SURSE)).filePath(QStringLiteral("sql")),
+                              QDir(folder).filePath(QStringLiteral("sql")));
     instalare::creeazaBazaLocala(QDir(folder).filePath(QStringLiteral("date.fdb")));
     setari::scrie(QStringLiteral("ConnectionString"), instalare::conexiuneImplicita);
     if (!modBazaDate::deschideConexiune(instalare::conexiuneImplicita)) return false;
 
-    static const char* const cuvinte[] = {"Surub", "Piulita", "Cablu", "Vopsea", "Lac", "Ciment", "Caramida", "Teava",
-                                          "Robinet", "Dop", "Garnitura", "Banda", "Adeziv", "Silicon", "Diblu", "Cuie",
-                                          "Tabla", "Profil", "Placa", "Grunduri", "Mortar", "Gresie", "Faianta", "Parchet"};
+    static const char* const cuvinte[] = {"Surub",    "Piulita",  "Cablu",   "Vopsea", "Lac",       "Ciment",
+                                          "Caramida", "Teava",    "Robinet", "Dop",    "Garnitura", "Banda",
+                                          "Adeziv",   "Silicon",  "Diblu",   "Cuie",   "Tabla",     "Profil",
+                                          "Placa",    "Grunduri", "Mortar",  "Gresie", "Faianta",   "Parchet"};
     std::mt19937 aleator(20240305);
     std::uniform_int_distribution<int> cuvant(0, int(std::size(cuvinte)) - 1);
     std::uniform_int_distribution<int> mie(0, 999);
     bd::Tranzactie t;
     QSqlQuery q(bd::conexiune());
-    q.prepare(QStringLiteral("insert into produse(denumire,cod,tip,um,pret,idmoneda,cotatva) values(?,?,1,'buc',?,1,19)"));
+    q.prepare(
+        QStringLiteral("insert into produse(denumire,cod,tip,um,pret,idmoneda,cotatva) values(?,?,1,'buc',?,1,19)"));
     for (int i = 0; i < numarProduse; ++i) {
-        QString nume = QStringLiteral("%1 %2 %3 mm")
-                           .arg(QString::fromLatin1(cuvinte[cuvant(aleator)]), QString::fromLatin1(cuvinte[cuvant(aleator)]))
-                           .arg(i);
+        QString nume =
+            QStringLiteral("%1 %2 %3 mm")
+                .arg(QString::fromLatin1(cuvinte[cuvant(aleator)]), QString::fromLatin1(cuvinte[cuvant(aleator)]))
+                .arg(i);
         if (mie(aleator) == 0) nume = QStringLiteral("Zorilor ") + nume;
         q.bindValue(0, nume);
         q.bindValue(1, QStringLiteral("P%1").arg(100000 + i));
@@ -87,4 +91,6 @@ BENCHMARK(BM_CautareCaseta)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 
-int main(int argc, char** argv) { return benchcautare::ruleaza(argc, argv, "produse inserate", numarProduse, pregatesteBaza); }
+int main(int argc, char** argv) {
+    return benchcautare::ruleaza(argc, argv, "produse inserate", numarProduse, pregatesteBaza);
+}

@@ -2,11 +2,11 @@
 // lines straight onto a QPdfWriter page in the same run; and a 10,000-row list exported page by page.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
-#include <QGuiApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QProcess>
@@ -33,19 +33,25 @@ bool pregatesteBaza(const QString& f) {
     const QDir surse(QStringLiteral(TARVELO_SURSE));
     modGeneral::copiazaFolder(surse.filePath(QStringLiteral("sql")), QDir(f).filePath(QStringLiteral("sql")));
     modGeneral::copiazaFolder(surse.filePath(QStringLiteral("rpt")), QDir(f).filePath(QStringLiteral("rpt")));
-    QFile::copy(surse.filePath(QStringLiteral("printing/tests/sablon_proba.dat")), QDir(f).filePath(QStringLiteral("rpt/rpt_proba.dat")));
+    QFile::copy(surse.filePath(QStringLiteral("printing/tests/sablon_proba.dat")),
+                QDir(f).filePath(QStringLiteral("rpt/rpt_proba.dat")));
     instalare::creeazaBazaLocala(QDir(f).filePath(QStringLiteral("date.fdb")));
     setari::scrie(QStringLiteral("ConnectionString"), instalare::conexiuneImplicita);
     if (!modBazaDate::deschideConexiune(instalare::conexiuneImplicita)) return false;
-    idFurnizor = int(bd::insereaza(QStringLiteral(
-        "insert into furnizori(denumire, cif, sediu, telefon, capitalsocial) values('Firma Bench SRL', 'RO123', 'Cluj', '0264', 200) returning id")));
+    idFurnizor =
+        int(bd::insereaza(QStringLiteral("insert into furnizori(denumire, cif, sediu, telefon, capitalsocial) "
+                                         "values('Firma Bench SRL', 'RO123', 'Cluj', '0264', 200) returning id")));
     bd::Tranzactie t;
-    bd::executa(QStringLiteral("insert into clienti (id, denumire, cif, idfurnizor) values (1, 'Client Bench', 'RO9', ?)"), {idFurnizor});
-    bd::executa(QStringLiteral("insert into facturi (id, tip, idfurnizor, idclient, serie, numar, data, totalvaloare, totaltva) "
-                               "values (1, 1, ?, 1, 'AB', 17, '2024-02-01', 1000, 190)"),
+    bd::executa(
+        QStringLiteral("insert into clienti (id, denumire, cif, idfurnizor) values (1, 'Client Bench', 'RO9', ?)"),
+        {idFurnizor});
+    bd::executa(QStringLiteral(
+                    "insert into facturi (id, tip, idfurnizor, idclient, serie, numar, data, totalvaloare, totaltva) "
+                    "values (1, 1, ?, 1, 'AB', 17, '2024-02-01', 1000, 190)"),
                 {idFurnizor});
     for (int i = 1; i <= liniiFactura; ++i)
-        bd::executa(QStringLiteral("insert into facturiproduse (id, idfactura, nrcrt, produsdenumire, produsum, cantitate, pret, tva, cotatva) "
+        bd::executa(QStringLiteral("insert into facturiproduse (id, idfactura, nrcrt, produsdenumire, produsum, "
+                                   "cantitate, pret, tva, cotatva) "
                                    "values (?, 1, ?, ?, 'buc', 2, 10, 3.8, 19)"),
                     {i, i, QStringLiteral("Produs de proba numarul %1").arg(i)});
     t.commit();
@@ -56,8 +62,11 @@ void BM_FacturaDinSablon(benchmark::State& st) {
     const QString iesire = QDir(folder).filePath(QStringLiteral("factura.pdf"));
     for (auto _ : st) {
         auto r = modRapoarte::deschideSablon(QStringLiteral("rpt/rpt_facturaM4.dat"));
-        modRapoarte::completeazaCampuri(r, {{QStringLiteral("{?idfactura}"), 1}, {QStringLiteral("{?idfurnizor}"), idFurnizor},
-                                            {QStringLiteral("{?idclient}"), 1}, {QStringLiteral("{?serie_factura}"), QStringLiteral("AB")}},
+        modRapoarte::completeazaCampuri(r,
+                                        {{QStringLiteral("{?idfactura}"), 1},
+                                         {QStringLiteral("{?idfurnizor}"), idFurnizor},
+                                         {QStringLiteral("{?idclient}"), 1},
+                                         {QStringLiteral("{?serie_factura}"), QStringLiteral("AB")}},
                                         false);
         r.exportaPdf(iesire);
     }
@@ -80,7 +89,8 @@ void BM_PodeaPdfWriter(benchmark::State& st) {
         gros.setBold(true);
         QFont titlu = gros;
         titlu.setPointSizeF(14);
-        auto text = [&](double x, double y, double l, const QString& t, int al = Qt::AlignLeft, const QFont& f = QFont()) {
+        auto text = [&](double x, double y, double l, const QString& t, int al = Qt::AlignLeft,
+                        const QFont& f = QFont()) {
             p.setFont(f == QFont() ? normal : f);
             p.drawText(QRectF(x * mm, y * mm, l * mm, 5 * mm), al | Qt::AlignTop | Qt::TextWordWrap, t);
         };
@@ -96,12 +106,17 @@ void BM_PodeaPdfWriter(benchmark::State& st) {
         text(127, 0, 63, QStringLiteral("Client Bench"));
         text(105, 5, 85, QStringLiteral("CIF: RO9"));
         text(105, 9, 85, QStringLiteral("Sediu: "));
-        const struct { const char* t; double x, l; int al; } cap[] = {
-            {"Nr.", 0, 8, Qt::AlignLeft}, {"Denumire produs", 8, 75, Qt::AlignLeft}, {"UM", 83, 12, Qt::AlignLeft},
-            {"Cantitate", 95, 22, Qt::AlignRight}, {"Pret", 117, 25, Qt::AlignRight}, {"Valoare", 142, 25, Qt::AlignRight},
-            {"TVA", 167, 23, Qt::AlignRight}};
+        const struct {
+            const char* t;
+            double x, l;
+            int al;
+        } cap[] = {{"Nr.", 0, 8, Qt::AlignLeft},      {"Denumire produs", 8, 75, Qt::AlignLeft},
+                   {"UM", 83, 12, Qt::AlignLeft},     {"Cantitate", 95, 22, Qt::AlignRight},
+                   {"Pret", 117, 25, Qt::AlignRight}, {"Valoare", 142, 25, Qt::AlignRight},
+                   {"TVA", 167, 23, Qt::AlignRight}};
         for (const auto& c : cap) text(c.x, 36, c.l, QString::fromLatin1(c.t), c.al, gros);
-        for (int i = 0; i < 10; ++i) p.drawLine(QPointF(0, (35 + (i % 2) * 6) * mm), QPointF(190 * mm, (35 + (i % 2) * 6) * mm));
+        for (int i = 0; i < 10; ++i)
+            p.drawLine(QPointF(0, (35 + (i % 2) * 6) * mm), QPointF(190 * mm, (35 + (i % 2) * 6) * mm));
         for (int r = 0; r < liniiFactura; ++r) {
             const double y = 43 + r * 5;
             text(0, y, 8, QString::number(r + 1));
@@ -185,13 +200,15 @@ int main(int argc, char** argv) {
     const auto podea = r.timpi.find("BM_PodeaPdfWriter"), sablon = r.timpi.find("BM_FacturaDinSablon");
     if (podea != r.timpi.end() && sablon != r.timpi.end() && podea->second > 0) {
         const double raport = sablon->second / podea->second;
-        std::printf("Factura din sablon (mediana): %.2f ms, podea: %.2f ms, raport %.2f (tinta: cel mult 2) %s\n", sablon->second,
-                    podea->second, raport, raport <= 2.0 ? "ATINSA" : "RATATA");
+        std::printf("Factura din sablon (mediana): %.2f ms, podea: %.2f ms, raport %.2f (tinta: cel mult 2) %s\n",
+                    sablon->second, podea->second, raport, raport <= 2.0 ? "ATINSA" : "RATATA");
     }
     if (r.contoare.count("rss_adaugat_kb"))
-        std::printf("Lista de 10000 de randuri: %.0f pagini, PDF %.0f KB, memorie adaugata %.0f KB (tinta: sub de doua ori PDF-ul) %s\n",
-                    r.contoare["pagini"], r.contoare["pdf_kb"], r.contoare["rss_adaugat_kb"],
-                    r.contoare["rss_adaugat_kb"] < 2 * r.contoare["pdf_kb"] ? "ATINSA" : "RATATA");
+        std::printf(
+            "Lista de 10000 de randuri: %.0f pagini, PDF %.0f KB, memorie adaugata %.0f KB (tinta: sub de doua ori "
+            "PDF-ul) %s\n",
+            r.contoare["pagini"], r.contoare["pdf_kb"], r.contoare["rss_adaugat_kb"],
+            r.contoare["rss_adaugat_kb"] < 2 * r.contoare["pdf_kb"] ? "ATINSA" : "RATATA");
     modBazaDate::inchideConexiune();
     benchmark::Shutdown();
     return 0;

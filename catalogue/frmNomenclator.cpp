@@ -1,21 +1,21 @@
 #include "catalogue/frmNomenclator.h"
 #include <QComboBox>
 #include <QEvent>
-#include <QKeyEvent>
-#include <QSignalBlocker>
-#include <cmath>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <cmath>
 #include "catalogue/frmImportNomenclator.h"
 #include "catalogue/frmModificareCoteTVA.h"
 #include "catalogue/frmMonezi.h"
@@ -255,7 +255,8 @@ frmNomenclator::frmNomenclator(QWidget* parent) : FereastraLista(QSize(911, 703)
     cmbClient->setProperty(modGeneral::proprietateEnterPropriu, true);
     cmbClient->lineEdit()->setProperty(modGeneral::proprietateEnterPropriu, true);
     cmbClient->lineEdit()->installEventFilter(this);
-    connect(grdProdusePreferentiale, &QTableWidget::cellDoubleClicked, this, [this] { grdProdusePreferentiale_DblClick(); });
+    connect(grdProdusePreferentiale, &QTableWidget::cellDoubleClicked, this,
+            [this] { grdProdusePreferentiale_DblClick(); });
     connect(grdProdusePreferentiale, &QTableWidget::currentCellChanged, this, [this] { verificaButonStergere(); });
     connect(cmdCautaProdus, &QPushButton::clicked, this, [this] { cmdCautaProdus_Click(); });
     connect(cmdImporta, &QPushButton::clicked, this, [this] { cmdImporta_Click(); });
@@ -282,7 +283,8 @@ void frmNomenclator::Form_Load() {
     seteazaModPret(m_faraTva);
     cmbExplicatieTVA->clear();
     modErrorHandling::incearca(QStringLiteral("frmNomenclator"), [this] {
-        for (const modGeneral::ExplicatieTVA& e : modGeneral::explicatiiTVA()) cmbExplicatieTVA->addItem(e.denumire, e.id);
+        for (const modGeneral::ExplicatieTVA& e : modGeneral::explicatiiTVA())
+            cmbExplicatieTVA->addItem(e.denumire, e.id);
     });
     cmbExplicatieTVA->setCurrentIndex(-1);
     seteazaInterfata(0);
@@ -317,8 +319,8 @@ void frmNomenclator::incarcaProduse() {
     if (grdProdusePreferentiale->columnCount() < 9) grdProdusePreferentiale->setColumnCount(9);
     modGeneral::coloreazaRanduri(grdProdusePreferentiale);
     modGeneral::seteazaFormatAntet(grdProdusePreferentiale, formatPreferentiale);
-    modGeneral::seteazaLatimiColoane(grdProdusePreferentiale, {double(latimeDenumire()), 1700, 800, 700, 1750, 800, 1150,
-                                                               m_cuCont ? 1300.0 : 0.0, 0});
+    modGeneral::seteazaLatimiColoane(grdProdusePreferentiale, {double(latimeDenumire()), 1700, 800, 700, 1750, 800,
+                                                               1150, m_cuCont ? 1300.0 : 0.0, 0});
     if (grdProdusePreferentiale->rowCount() > 0) grdProdusePreferentiale->setCurrentCell(0, 0);
     if (grdProduse->columnCount() < 9) grdProduse->setColumnCount(9);
     modGeneral::coloreazaRanduri(grdProduse);
@@ -374,8 +376,8 @@ void frmNomenclator::seteazaInterfata(int tab) {
     const bool produse = tab == 0;
     cmdOK->setText(produse ? captionAdauga : captionModifica);
     cmdOK->setEnabled(produse);
-    for (QWidget* w : std::initializer_list<QWidget*>{txtDenumire, txtUM, txtCont, txtCodProdus, txtProcentTaxa, cmbMoneda,
-                                                      cmbTip, lblCodProdus, lblCont})
+    for (QWidget* w : std::initializer_list<QWidget*>{txtDenumire, txtUM, txtCont, txtCodProdus, txtProcentTaxa,
+                                                      cmbMoneda, cmbTip, lblCodProdus, lblCont})
         w->setEnabled(produse);
     txtPret->setEnabled(true);
     if (produse) {
@@ -446,7 +448,8 @@ bool frmNomenclator::eventFilter(QObject* o, QEvent* e) {
             cautaClient();
             return true;
         }
-    } else if ((e->type() == QEvent::Enter || e->type() == QEvent::Leave) && (o == lblCoteTVA || o == Label2 || o == lblOferta)) {
+    } else if ((e->type() == QEvent::Enter || e->type() == QEvent::Leave) &&
+               (o == lblCoteTVA || o == Label2 || o == lblOferta)) {
         auto* l = static_cast<QLabel*>(o);
         QFont f = l->font();
         f.setBold(e->type() == QEvent::Enter);
@@ -727,7 +730,8 @@ QString frmNomenclator::celulaPreferentiala(int rand, int coloana) const {
 bool frmNomenclator::pePreferentiale() const { return TabPret->currentIndex() == 1; }
 
 int frmNomenclator::idClientSelectat() const {
-    if (cmbClient->currentIndex() < 0 || cmbClient->currentText() != cmbClient->itemText(cmbClient->currentIndex())) return 0;
+    if (cmbClient->currentIndex() < 0 || cmbClient->currentText() != cmbClient->itemText(cmbClient->currentIndex()))
+        return 0;
     return cmbClient->currentData().toInt();
 }
 
@@ -751,9 +755,9 @@ void frmNomenclator::cautaClient() {
     const int idFirma = sesiune().idFirma();
     const QString text = cmbClient->currentText().trimmed();
     QList<modPreturiPreferentiale::Client> gasiti;
-    if (!modErrorHandling::incearca(QStringLiteral("cautaClient"), [&] {
-            gasiti = modPreturiPreferentiale::cautaClienti(text, idFirma);
-        }, QStringLiteral("Eroare cautare client: ")))
+    if (!modErrorHandling::incearca(
+            QStringLiteral("cautaClient"), [&] { gasiti = modPreturiPreferentiale::cautaClienti(text, idFirma); },
+            QStringLiteral("Eroare cautare client: ")))
         return;
     {
         const QSignalBlocker b(cmbClient);
@@ -848,14 +852,17 @@ void frmNomenclator::verificaButonStergere() {
 void frmNomenclator::TabPret_Click() {
     initializeazaInterfata();
     seteazaInterfata(TabPret->currentIndex());
-    if (pePreferentiale()) incarcaPreturiPreferentiale();
-    else incarcaProduse();
+    if (pePreferentiale())
+        incarcaPreturiPreferentiale();
+    else
+        incarcaProduse();
     verificaButonStergere();
 }
 
 void frmNomenclator::grdProdusePreferentiale_DblClick() {
     QTableWidget* g = grdProdusePreferentiale;
-    if (g->rowCount() == 0 || (g->rowCount() == 1 && celulaPreferentiala(0, 0).isEmpty() && celulaPreferentiala(0, coloanaId).isEmpty()))
+    if (g->rowCount() == 0 ||
+        (g->rowCount() == 1 && celulaPreferentiala(0, 0).isEmpty() && celulaPreferentiala(0, coloanaId).isEmpty()))
         return;
     selecteazaProdusPreferential();
     if (m_idModificat <= 0) return;
@@ -921,13 +928,14 @@ void frmNomenclator::stergePretPreferential() {
         return;
     }
     if (mesaje::intreaba(QStringLiteral("Confirmati stergerea pretului preferential al produsului '") + denumire +
-                         QStringLiteral("' pentru clientul ") + cmbClient->currentText() + QStringLiteral(" ?")) != mesaje::Yes)
+                         QStringLiteral("' pentru clientul ") + cmbClient->currentText() + QStringLiteral(" ?")) !=
+        mesaje::Yes)
         return;
     const int idProdus = celulaPreferentiala(r, coloanaId).toInt();
-    if (!modErrorHandling::incearca(QStringLiteral("sterge pret"),
-                                    [&] { modPreturiPreferentiale::stergePret(idClient, idProdus); },
-                                    QStringLiteral("Eroare stergere pret: "), Icon::Nimic,
-                                    QStringLiteral("id produs: %1, id client: %2").arg(idProdus).arg(idClient)))
+    if (!modErrorHandling::incearca(
+            QStringLiteral("sterge pret"), [&] { modPreturiPreferentiale::stergePret(idClient, idProdus); },
+            QStringLiteral("Eroare stergere pret: "), Icon::Nimic,
+            QStringLiteral("id produs: %1, id client: %2").arg(idProdus).arg(idClient)))
         return;
     reincarca();
     initializeazaInterfata();
@@ -936,9 +944,9 @@ void frmNomenclator::stergePretPreferential() {
 
 void frmNomenclator::cmdExporta_Click() {
     bool exista = false;
-    if (!modErrorHandling::incearca(QStringLiteral("exporta nomenclator"), [&] {
-            exista = modNomenclator::existaProduseDeExportat();
-        }, QStringLiteral("Eroare export nomenclator: ")))
+    if (!modErrorHandling::incearca(
+            QStringLiteral("exporta nomenclator"), [&] { exista = modNomenclator::existaProduseDeExportat(); },
+            QStringLiteral("Eroare export nomenclator: ")))
         return;
     if (!exista) {
         mesaje::arata(QStringLiteral("Nu exista produse in nomenclator!"), Butoane::Ok, Icon::Critic);
@@ -955,11 +963,13 @@ void frmNomenclator::cmdExporta_Click() {
             const Clepsidra clepsidra;
             n = modPreturiPreferentiale::exportaNomenclator(cale);
         }
-        mesaje::arata(QStringLiteral("Au fost exportate ") + QString::number(n) + QStringLiteral(" produse in fisierul ") + cale,
-                      Butoane::Ok, Icon::Informatie);
+        mesaje::arata(
+            QStringLiteral("Au fost exportate ") + QString::number(n) + QStringLiteral(" produse in fisierul ") + cale,
+            Butoane::Ok, Icon::Informatie);
     } catch (const std::exception& e) {
-        modErrorHandling::raporteaza(QStringLiteral("Eroare export nomenclator: "), e, QStringLiteral("exporta nomenclator"),
-                                     QStringLiteral("fisier: ") + cale, Icon::Critic);
+        modErrorHandling::raporteaza(QStringLiteral("Eroare export nomenclator: "), e,
+                                     QStringLiteral("exporta nomenclator"), QStringLiteral("fisier: ") + cale,
+                                     Icon::Critic);
     }
 }
 

@@ -94,7 +94,7 @@ private:
     QString celula(int rand, int coloana) const;
     QString celulaPreferentiala(int rand, int coloana) const;
     bool pePreferentiale() const;
-    void reincarca();  // both lists, then the client's prices
+    void reincarca();    // both lists, then the client's prices
     void cautaClient();  // Enter in the client box
     int latimeDenumire() const { return m_cuCont ? 4600 : 6000; }
 

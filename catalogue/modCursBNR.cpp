@@ -98,16 +98,19 @@ bool parseazaCursuri(const QByteArray& xml, DocumentCursuri& rezultat, QString* 
         if (tip != QXmlStreamReader::StartElement) continue;
         cale << r.name().toString();
         if (cale.size() > 16) return refuza(motiv, QStringLiteral("imbricare prea adanca"));
-        if (!areData && cale == QStringList{QStringLiteral("DataSet"), QStringLiteral("Header"), QStringLiteral("PublishingDate")}) {
+        if (!areData && cale == QStringList{QStringLiteral("DataSet"), QStringLiteral("Header"),
+                                            QStringLiteral("PublishingDate")}) {
             const QString text = r.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement).trimmed();
             cale.removeLast();
             if (r.hasError()) break;
             doc.dataPublicare = QDate::fromString(text, Qt::ISODate);
-            if (!doc.dataPublicare.isValid()) return refuza(motiv, QStringLiteral("data publicarii nu este o data: ") + text.left(40));
+            if (!doc.dataPublicare.isValid())
+                return refuza(motiv, QStringLiteral("data publicarii nu este o data: ") + text.left(40));
             areData = true;
             continue;
         }
-        if (cale == QStringList{QStringLiteral("DataSet"), QStringLiteral("Body"), QStringLiteral("Cube"), QStringLiteral("Rate")}) {
+        if (cale == QStringList{QStringLiteral("DataSet"), QStringLiteral("Body"), QStringLiteral("Cube"),
+                                QStringLiteral("Rate")}) {
             if (doc.cursuri.size() >= capacitate)
                 return refuza(motiv, QStringLiteral("mai mult de %1 cursuri").arg(capacitate));
             const auto atribute = r.attributes();
@@ -120,7 +123,8 @@ bool parseazaCursuri(const QByteArray& xml, DocumentCursuri& rezultat, QString* 
             const QString text = r.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement);
             cale.removeLast();
             if (r.hasError()) break;
-            if (!codValid(c.moneda)) return refuza(motiv, QStringLiteral("cod de moneda invalid: ") + c.moneda.left(10));
+            if (!codValid(c.moneda))
+                return refuza(motiv, QStringLiteral("cod de moneda invalid: ") + c.moneda.left(10));
             double valoare = 0;
             if (!numarPozitiv(text, valoare)) return refuza(motiv, QStringLiteral("curs invalid pentru ") + c.moneda);
             c.curs = valoare / multiplicator;
@@ -168,7 +172,8 @@ void actualizeazaCursBNR(bool silent, bool doarMonezileMele, bool jurnal, bool& 
     };
     auto esec = [&](const QString& motiv) {
         reusit = false;
-        modErrorHandling::scrieEroare(QString::number(eroareMoneda), motiv, QStringLiteral("actualizeazaCursBNR(...)"), adresaFeed());
+        modErrorHandling::scrieEroare(QString::number(eroareMoneda), motiv, QStringLiteral("actualizeazaCursBNR(...)"),
+                                      adresaFeed());
         mesaje::arata(QStringLiteral("Eroare incarcare curs valutar!"), mesaje::Butoane::Ok, mesaje::Icon::Critic);
     };
     urma(QStringLiteral("start"), true);
@@ -206,11 +211,14 @@ void actualizeazaCursBNR(bool silent, bool doarMonezileMele, bool jurnal, bool& 
             // six decimals, a half away from zero; the text keeps them exact on the way to NUMERIC
             const QString curs = modGeneral::formateazaNumar(c.curs, 6);
             if (doarMonezileMele || getIdMoneda(c.moneda) >= 0)
-                bd::executa(QStringLiteral("update monezi set curs=cast(cast(? as varchar(40)) as numeric(18,6)) where nume=?"),
-                            {curs, c.moneda});
+                bd::executa(
+                    QStringLiteral("update monezi set curs=cast(cast(? as varchar(40)) as numeric(18,6)) where nume=?"),
+                    {curs, c.moneda});
             else
-                bd::executa(QStringLiteral("insert into monezi(nume,curs) values(?,cast(cast(? as varchar(40)) as numeric(18,6)))"),
-                            {c.moneda, curs});
+                bd::executa(
+                    QStringLiteral(
+                        "insert into monezi(nume,curs) values(?,cast(cast(? as varchar(40)) as numeric(18,6)))"),
+                    {c.moneda, curs});
         }
         t.commit();
     } catch (const std::exception& e) {
@@ -222,8 +230,9 @@ void actualizeazaCursBNR(bool silent, bool doarMonezileMele, bool jurnal, bool& 
         initializeazaMonedaCurenta();
         if (afisare().produsReimprospatat) afisare().produsReimprospatat();
         const QDate d = doc.dataPublicare;
-        mesaje::arata(QStringLiteral("S-a actualizat cursul valutar din data %1/%2/%3").arg(d.day()).arg(d.month()).arg(d.year()),
-                      mesaje::Butoane::Ok, mesaje::Icon::Informatie);
+        mesaje::arata(
+            QStringLiteral("S-a actualizat cursul valutar din data %1/%2/%3").arg(d.day()).arg(d.month()).arg(d.year()),
+            mesaje::Butoane::Ok, mesaje::Icon::Informatie);
     }
     urma(QStringLiteral("end"));
 }
@@ -233,7 +242,9 @@ double convertesteSuma(double suma, int idMonedaDin, int idMonedaIn) {
     const double din = getCursMoneda(idMonedaDin);
     const double in = getCursMoneda(idMonedaIn);
     if (din < 0 || in < 0)
-        throw Eroare(eroareMoneda, QStringLiteral("Moneda cu id-ul %1 nu exista in tabela de monezi").arg(din < 0 ? idMonedaDin : idMonedaIn));
+        throw Eroare(
+            eroareMoneda,
+            QStringLiteral("Moneda cu id-ul %1 nu exista in tabela de monezi").arg(din < 0 ? idMonedaDin : idMonedaIn));
     if (in == 0) throw Eroare(eroareMoneda, QStringLiteral("Moneda cu id-ul %1 are cursul 0").arg(idMonedaIn));
     return suma * din / in;
 }
@@ -258,7 +269,8 @@ double getCursMoneda(int id) {
 }
 
 QString getMonedaFactura(int idFactura) {
-    bd::Interogare q(QStringLiteral("select m.nume from monezi m join facturi f on f.idmoneda=m.idmoneda where f.id=?"), {idFactura});
+    bd::Interogare q(QStringLiteral("select m.nume from monezi m join facturi f on f.idmoneda=m.idmoneda where f.id=?"),
+                     {idFactura});
     return q.next() ? q.text(QStringLiteral("nume")) : QString();
 }
 
@@ -269,8 +281,9 @@ std::optional<int> getIdMonedaFactura(int idFactura) {
 }
 
 QString getMonedaChitanta(int idChitanta) {
-    bd::Interogare q(QStringLiteral("select m.nume as moneda from chitante c join monezi m on m.idmoneda=c.idmoneda where c.id=?"),
-                     {idChitanta});
+    bd::Interogare q(
+        QStringLiteral("select m.nume as moneda from chitante c join monezi m on m.idmoneda=c.idmoneda where c.id=?"),
+        {idChitanta});
     return q.next() ? q.text(QStringLiteral("moneda")) : QString();
 }
 
@@ -280,14 +293,17 @@ bool suntMoneziDiferite(const QList<int>& iduri, int numar) {
         bd::Interogare q(QStringLiteral("select idmoneda from facturi where id=?"), {iduri[i]});
         if (!q.next()) return false;
         const qlonglong m = q.esteNull(QStringLiteral("idmoneda")) ? -1 : q.intreg(QStringLiteral("idmoneda"));
-        if (!prima) prima = m;
-        else if (*prima != m) return true;
+        if (!prima)
+            prima = m;
+        else if (*prima != m)
+            return true;
     }
     return false;
 }
 
 void asiguraMonedaRON() {
-    if (getIdMoneda(QStringLiteral("RON")) < 0) bd::executa(QStringLiteral("insert into monezi(nume,curs) values('RON',1)"));
+    if (getIdMoneda(QStringLiteral("RON")) < 0)
+        bd::executa(QStringLiteral("insert into monezi(nume,curs) values('RON',1)"));
 }
 
 bool esteMonedaFolositaInProduse(int id) {
@@ -314,7 +330,8 @@ void seteazaMonedaCurenta(int idMoneda, double curs, bool nuSalva, bool emitere)
         if (!nuSalva) tabelsetari::MonedaCurenta.scrieNumar(idMoneda);
         globale::cursCurent = curs > 0 ? curs : getCursMoneda(idMoneda);
     }
-    if (afisare().monede) afisare().monede(getNumeMoneda(globale::idMonedaEmitere), getNumeMoneda(globale::idMonedaCurenta));
+    if (afisare().monede)
+        afisare().monede(getNumeMoneda(globale::idMonedaEmitere), getNumeMoneda(globale::idMonedaCurenta));
 }
 
 void initializeazaMonedaCurenta() {

@@ -13,8 +13,8 @@
 namespace modCursBNR {
 
 struct CursValuta {
-    QString moneda;  // three capital letters
-    double curs = 0; // RON for one unit, already divided by the multiplier
+    QString moneda;   // three capital letters
+    double curs = 0;  // RON for one unit, already divided by the multiplier
 };
 
 // The feed document as read: its publishing date and its rates in document order.
@@ -62,13 +62,13 @@ void actualizeazaCursBNR(bool silent, bool doarMonezileMele, bool jurnal, bool& 
 // amount x rate(from) / rate(to). Throws Eroare when either currency has no row (never a silent 0).
 double convertesteSuma(double suma, int idMonedaDin, int idMonedaIn);
 
-bd::Interogare listaMonezi();                 // the currency window's grid: name, rate, id
-int getIdMoneda(const QString& cod);          // -1 when not in the table
-QString getNumeMoneda(int id);                // "" when not in the table
-double getCursMoneda(int id);                 // -1 when not in the table
-QString getMonedaFactura(int idFactura);      // "" when the document has none
+bd::Interogare listaMonezi();                          // the currency window's grid: name, rate, id
+int getIdMoneda(const QString& cod);                   // -1 when not in the table
+QString getNumeMoneda(int id);                         // "" when not in the table
+double getCursMoneda(int id);                          // -1 when not in the table
+QString getMonedaFactura(int idFactura);               // "" when the document has none
 std::optional<int> getIdMonedaFactura(int idFactura);  // nothing when the document is missing or has none
-QString getMonedaChitanta(int idChitanta);    // "" when none
+QString getMonedaChitanta(int idChitanta);             // "" when none
 // ids from position 1 (position 0 unused), as the document list passes them.
 bool suntMoneziDiferite(const QList<int>& iduri, int numar);
 void asiguraMonedaRON();

@@ -66,7 +66,8 @@ void stergeProdus(int id) {
 }
 
 bool existaProduseDeExportat() {
-    return bd::scalar(QStringLiteral("select first 1 produse.id from produse, monezi where produse.idmoneda=monezi.idmoneda"))
+    return bd::scalar(
+               QStringLiteral("select first 1 produse.id from produse, monezi where produse.idmoneda=monezi.idmoneda"))
         .isValid();
 }
 

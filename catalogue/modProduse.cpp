@@ -74,8 +74,8 @@ DateProdus citesteCuRaport(const QString& sql, const QVariant& valoare, const QS
         }
         p = dinRand(q, -1, false);
     } catch (const std::exception& e) {
-        modErrorHandling::raporteaza(QStringLiteral("Eroare incarcare date produs: "), e, QStringLiteral("getDateProdus(...)"),
-                                     context);
+        modErrorHandling::raporteaza(QStringLiteral("Eroare incarcare date produs: "), e,
+                                     QStringLiteral("getDateProdus(...)"), context);
         p = DateProdus{};
     }
     return p;
@@ -84,7 +84,8 @@ DateProdus citesteCuRaport(const QString& sql, const QVariant& valoare, const QS
 // A goods product used by a stock table: by code when there is one, else by name.
 bool folositDe(const QString& tabela, const QString& cod, const QString& denumire) {
     const bool dupaCod = !cod.isEmpty();
-    const QString sql = QStringLiteral("select first 1 1 from ") + tabela + QStringLiteral(" t inner join produse p on t.idprodus=p.id where p.") +
+    const QString sql = QStringLiteral("select first 1 1 from ") + tabela +
+                        QStringLiteral(" t inner join produse p on t.idprodus=p.id where p.") +
                         (dupaCod ? QStringLiteral("cod=") : QStringLiteral("denumire=")) + valoareText +
                         QStringLiteral(" and p.tip=1");
     bd::Interogare q(sql, {dupaCod ? cod : denumire});
@@ -118,8 +119,8 @@ DateProdus cautaDateProdus(const QString& denumire, const QString& cod) {
     const bool dupaCod = !cod.isEmpty();
     const QString cheie = dupaCod ? cod : denumire;
     {
-        bd::Interogare q(QStringLiteral("select * from produse where ") + (dupaCod ? QStringLiteral("cod=") : QStringLiteral("denumire=")) +
-                             valoareText,
+        bd::Interogare q(QStringLiteral("select * from produse where ") +
+                             (dupaCod ? QStringLiteral("cod=") : QStringLiteral("denumire=")) + valoareText,
                          {cheie});
         if (q.next()) return dinRand(q, 0, true);
     }
@@ -131,7 +132,8 @@ DateProdus cautaDateProdus(const QString& denumire, const QString& cod) {
                          QStringLiteral(" order by fp.id desc"),
                      {cheie});
     if (!l.next()) return {};
-    if (l.esteNull(QStringLiteral("pret"))) throw Eroare(eroareNull, QStringLiteral("Valoare nula in coloana facturiproduse.pret"));
+    if (l.esteNull(QStringLiteral("pret")))
+        throw Eroare(eroareNull, QStringLiteral("Valoare nula in coloana facturiproduse.pret"));
     DateProdus p;
     p.id = -1;
     p.cotaTVA = l.numar(QStringLiteral("cotatva"));
@@ -155,9 +157,12 @@ QString sqlCautare(Coloana coloana) {
     // wildcards in the typed text, several times faster than on the product rows. The hits are sorted
     // once found: walking the name index in order would visit every product.
     const bool cod = coloana == Coloana::Cod;
-    return QStringLiteral("select p.id,p.denumire,p.cod,p.tip from produsecautare k join produse p on p.id=k.id where ") +
-           (cod ? QStringLiteral("k.cheiecod containing cast(upper(cast(? as varchar(50))) as varchar(200) character set octets)")
-                : QStringLiteral("k.cheiedenumire containing cast(upper(cast(? as varchar(300))) as varchar(1200) character set octets)")) +
+    return QStringLiteral(
+               "select p.id,p.denumire,p.cod,p.tip from produsecautare k join produse p on p.id=k.id where ") +
+           (cod ? QStringLiteral(
+                      "k.cheiecod containing cast(upper(cast(? as varchar(50))) as varchar(200) character set octets)")
+                : QStringLiteral("k.cheiedenumire containing cast(upper(cast(? as varchar(300))) as varchar(1200) "
+                                 "character set octets)")) +
            QStringLiteral(" order by p.denumire||''");
 }
 
@@ -165,7 +170,8 @@ QList<DateProdus> getListaProduse() {
     try {
         return citesteLista(QStringLiteral("select id,denumire,cod,tip from produse order by denumire"), {});
     } catch (const std::exception& e) {
-        modErrorHandling::raporteaza(QStringLiteral("Eroare afisare produse: "), e, QStringLiteral("getListaProduse(...)"), QString());
+        modErrorHandling::raporteaza(QStringLiteral("Eroare afisare produse: "), e,
+                                     QStringLiteral("getListaProduse(...)"), QString());
         return {};
     }
 }
@@ -174,25 +180,31 @@ QList<DateProdus> getProduseByDenumire(const QString& text, Coloana coloana) {
     const QString c = numeColoana(coloana);
     try {
         // An equal value is the only hit; other products that merely contain the text are not listed.
-        QList<DateProdus> exact = citesteLista(
-            QStringLiteral("select first 1 id,denumire,cod,tip from produse where ") + c + QStringLiteral("=") + valoareText, {text});
+        QList<DateProdus> exact =
+            citesteLista(QStringLiteral("select first 1 id,denumire,cod,tip from produse where ") + c +
+                             QStringLiteral("=") + valoareText,
+                         {text});
         if (!exact.isEmpty()) return exact;
         // No value is longer than its column: a longer text finds nothing (and would not fit the search's key).
         if (text.toUcs4().size() > (coloana == Coloana::Cod ? lungimeCod : lungimeDenumire)) return {};
         return citesteLista(sqlCautare(coloana), {text});
     } catch (const std::exception& e) {
-        modErrorHandling::raporteaza(QStringLiteral("Eroare cautare produse: "), e, QStringLiteral("getProduseByDenumire(...)"),
+        modErrorHandling::raporteaza(QStringLiteral("Eroare cautare produse: "), e,
+                                     QStringLiteral("getProduseByDenumire(...)"),
                                      QStringLiteral("string cautat: ") + text);
         return {};
     }
 }
 
 QString sqlCautareCodSiDenumire() {
-    const QString cod = QStringLiteral("k.cheiecod containing cast(upper(cast(? as varchar(50))) as varchar(200) character set octets)");
+    const QString cod = QStringLiteral(
+        "k.cheiecod containing cast(upper(cast(? as varchar(50))) as varchar(200) character set octets)");
     return QStringLiteral("select p.id,p.denumire,p.cod,p.tip,iif(") + cod +
            QStringLiteral(",1,0) as dupacod from produsecautare k join produse p on p.id=k.id where ") + cod +
-           QStringLiteral(" or k.cheiedenumire containing cast(upper(cast(? as varchar(300))) as varchar(1200) character set octets)"
-                          " order by p.denumire||''");
+           QStringLiteral(
+               " or k.cheiedenumire containing cast(upper(cast(? as varchar(300))) as varchar(1200) character set "
+               "octets)"
+               " order by p.denumire||''");
 }
 
 RezultatCautare cautaProduse(const QString& text, bool dupaCod) {
@@ -210,17 +222,20 @@ RezultatCautare cautaProduse(const QString& text, bool dupaCod) {
         // Codes first: an equal code alone, else the codes that contain the text; the names only when no
         // code holds it. One pass over the search copy answers both containment tests.
         r.dupaCod = true;
-        r.produse = citesteLista(QStringLiteral("select first 1 id,denumire,cod,tip from produse where cod=") + valoareText, {text});
+        r.produse = citesteLista(
+            QStringLiteral("select first 1 id,denumire,cod,tip from produse where cod=") + valoareText, {text});
         if (!r.produse.isEmpty()) return r;
         QList<DateProdus> dupaNume;
         bd::Interogare q(sqlCautareCodSiDenumire(), {text, text, text});
         while (q.next()) (q.intreg(QStringLiteral("dupacod")) == 1 ? r.produse : dupaNume).append(elementLista(q));
         if (!r.produse.isEmpty()) return r;
         r.dupaCod = false;
-        r.produse = citesteLista(QStringLiteral("select first 1 id,denumire,cod,tip from produse where denumire=") + valoareText, {text});
+        r.produse = citesteLista(
+            QStringLiteral("select first 1 id,denumire,cod,tip from produse where denumire=") + valoareText, {text});
         if (r.produse.isEmpty()) r.produse = dupaNume;
     } catch (const std::exception& e) {
-        modErrorHandling::raporteaza(QStringLiteral("Eroare cautare produse: "), e, QStringLiteral("getProduseByDenumire(...)"),
+        modErrorHandling::raporteaza(QStringLiteral("Eroare cautare produse: "), e,
+                                     QStringLiteral("getProduseByDenumire(...)"),
                                      QStringLiteral("string cautat: ") + text);
         r = RezultatCautare{};
     }
@@ -239,7 +254,8 @@ int getIdProdus(const QString& denumire) {
 
 bool existaProdusDuplicat(const QString& valoare, Coloana coloana, int idExclus) {
     if (valoare.isEmpty()) return false;
-    QString sql = QStringLiteral("select first 1 id from produse where ") + numeColoana(coloana) + QStringLiteral("=") + valoareText;
+    QString sql = QStringLiteral("select first 1 id from produse where ") + numeColoana(coloana) + QStringLiteral("=") +
+                  valoareText;
     QVariantList valori{valoare};
     if (idExclus > 0) {
         sql += QStringLiteral(" and id<>?");
@@ -255,10 +271,13 @@ bool esteFolositPeFacturi(const QString& cod, const QString& denumire) {
 bool esteInStocInitial(const QString& cod, const QString& denumire) {
     return folositDe(QStringLiteral("stocinitial"), cod, denumire);
 }
-bool estePeStoc(const QString& cod, const QString& denumire) { return folositDe(QStringLiteral("stoc"), cod, denumire); }
+bool estePeStoc(const QString& cod, const QString& denumire) {
+    return folositDe(QStringLiteral("stoc"), cod, denumire);
+}
 
 double getPretPreferential(int idProdus, int idClient) {
-    bd::Interogare q(QStringLiteral("select first 1 pret from preturidiferentiate where idprodus=? and idclient=?"), {idProdus, idClient});
+    bd::Interogare q(QStringLiteral("select first 1 pret from preturidiferentiate where idprodus=? and idclient=?"),
+                     {idProdus, idClient});
     return q.next() ? q.numar(QStringLiteral("pret")) : 0.0;
 }
 

@@ -21,7 +21,7 @@ struct DateProdus {
     qint16 idexplicatieTVA = 0;  // -1 none for the readers by id and by code, 0 none for the others
     qint16 tip = 0;              // 0 service, 1 goods, 2 accommodation service
     double procentTaxa = 0;
-    QString codArticol;          // filled only by the accounting export
+    QString codArticol;  // filled only by the accounting export
 };
 
 // The column a product box searches.

@@ -41,10 +41,13 @@ int& registrariDeschise() {
 
 void insereazaLot(int idGestiune, double cantitate, const LotStoc& lot) {
     const double tva = esteGestiuneCuTVA(idGestiune) ? lot.tva : 0.0;
-    bd::executa(QStringLiteral("insert into stoc(id, idgestiune, cantitate, pretstoc, pretachizitie, dataintrare, idprodus, tva) "
-                               "values (gen_id(gen_stoc_id,1), ?, ") +
-                    N + QStringLiteral(", ") + N + QStringLiteral(", ") + N + QStringLiteral(", ?, ?, ") + N + QStringLiteral(")"),
-                {idGestiune, t6(cantitate), t6(lot.pretStoc), t6(lot.pretAchizitie), ceas::azi(), lot.produs.id, t6(tva)});
+    bd::executa(
+        QStringLiteral(
+            "insert into stoc(id, idgestiune, cantitate, pretstoc, pretachizitie, dataintrare, idprodus, tva) "
+            "values (gen_id(gen_stoc_id,1), ?, ") +
+            N + QStringLiteral(", ") + N + QStringLiteral(", ") + N + QStringLiteral(", ?, ?, ") + N +
+            QStringLiteral(")"),
+        {idGestiune, t6(cantitate), t6(lot.pretStoc), t6(lot.pretAchizitie), ceas::azi(), lot.produs.id, t6(tva)});
 }
 
 QString numeProdus(const LotStoc& lot) {
@@ -61,8 +64,10 @@ QList<GestiuneFurnizor> getGestiuniFurnizor(int idFurnizor) {
 }
 
 GestiuneFurnizor getGestiuneFactura(int idFactura) {
-    bd::Interogare q(QStringLiteral("select f.idgestiune, g.denumire from facturi f join gestiuni g on f.idgestiune=g.id where f.id=?"),
-                     {idFactura});
+    bd::Interogare q(
+        QStringLiteral(
+            "select f.idgestiune, g.denumire from facturi f join gestiuni g on f.idgestiune=g.id where f.id=?"),
+        {idFactura});
     if (!q.next()) return {};
     return {int(q.intreg(QStringLiteral("idgestiune"))), q.text(QStringLiteral("denumire"))};
 }
@@ -73,12 +78,14 @@ bool esteGestiuneCuTVA(int idGestiune) {
 }
 
 double getCantitateStoc(const LinieStoc& linie, int idGestiune) {
-    return bd::scalar(QStringLiteral("select sum(cantitate) from stoc where idgestiune=? and idprodus=?"), {idGestiune, linie.idProdus})
+    return bd::scalar(QStringLiteral("select sum(cantitate) from stoc where idgestiune=? and idprodus=?"),
+                      {idGestiune, linie.idProdus})
         .toDouble();
 }
 
 double getPretAchizitieMinim(const LinieStoc& linie, int idGestiune) {
-    return bd::scalar(QStringLiteral("select min(pretachizitie) from stoc where idgestiune=? and idprodus=?"), {idGestiune, linie.idProdus})
+    return bd::scalar(QStringLiteral("select min(pretachizitie) from stoc where idgestiune=? and idprodus=?"),
+                      {idGestiune, linie.idProdus})
         .toDouble();
 }
 
@@ -96,7 +103,8 @@ int getIdLot(int idProdus, int idGestiune, double pretAchizitie, double pretStoc
     QVariantList valori{idProdus, idGestiune};
     const QString pereche = conditiePereche(valori, pretAchizitie, pretStoc, zecimale);
     bd::Interogare q(QStringLiteral("select first 1 id from stoc where idprodus=? and idgestiune=?") + pereche +
-                         (crescator ? QStringLiteral(" order by dataintrare asc, id asc") : QStringLiteral(" order by dataintrare desc, id desc")),
+                         (crescator ? QStringLiteral(" order by dataintrare asc, id asc")
+                                    : QStringLiteral(" order by dataintrare desc, id desc")),
                      valori);
     return q.next() ? int(q.intreg(QStringLiteral("id"))) : -1;
 }
@@ -118,8 +126,10 @@ bool suntGestiuniDiferite(const QList<int>& iduri, int numar) {
         bd::Interogare q(QStringLiteral("select idgestiune from facturi where id=?"), {iduri[i]});
         if (!q.next()) continue;
         const qlonglong g = q.esteNull(QStringLiteral("idgestiune")) ? -1 : q.intreg(QStringLiteral("idgestiune"));
-        if (!prima) prima = g;
-        else if (*prima != g) return true;
+        if (!prima)
+            prima = g;
+        else if (*prima != g)
+            return true;
     }
     return false;
 }
@@ -128,8 +138,10 @@ void grupeazaProduse(QList<LinieStoc>& linii) {
     QList<LinieStoc> grupate;
     for (const LinieStoc& l : linii) {
         const int i = cautaProdusInLinii(l, grupate);
-        if (i >= 0) grupate[i].cantitate += l.cantitate;
-        else grupate.append(l);
+        if (i >= 0)
+            grupate[i].cantitate += l.cantitate;
+        else
+            grupate.append(l);
     }
     linii = grupate;
 }
@@ -143,8 +155,10 @@ int cautaProdusInLinii(const LinieStoc& linie, const QList<LinieStoc>& linii) {
 QList<LinieStoc> getLiniiStocFactura(int idFactura) {
     const int gestiune = getGestiuneFactura(idFactura).id;
     QList<LinieStoc> linii;
-    bd::Interogare q(QStringLiteral("select codprodus, cantitate from facturiproduse where idfactura=? and tipprodus=1 order by nrcrt, id"),
-                     {idFactura});
+    bd::Interogare q(
+        QStringLiteral(
+            "select codprodus, cantitate from facturiproduse where idfactura=? and tipprodus=1 order by nrcrt, id"),
+        {idFactura});
     while (q.next()) {
         LinieStoc l;
         l.idProdus = modProduse::getDateProdusDupaCod(q.text(QStringLiteral("codprodus"))).id;
@@ -164,7 +178,9 @@ QList<LotStoc> getLoturiFactura(int idFactura) {
     while (q.next()) {
         LotStoc l = lotDinRand(q);
         // the registration stored these prices at the document's price decimals
-        l.zecimale = q.esteNull(QStringLiteral("preciziefactura")) ? 6 : zecimaleValide(int(q.intreg(QStringLiteral("preciziefactura"))));
+        l.zecimale = q.esteNull(QStringLiteral("preciziefactura"))
+                         ? 6
+                         : zecimaleValide(int(q.intreg(QStringLiteral("preciziefactura"))));
         loturi.append(l);
     }
     return loturi;
@@ -178,13 +194,14 @@ QList<LinieStoc> transformaLoturiInLinii(const QList<LotStoc>& loturi, int idGes
 
 void concateneazaLoturi(const QList<LotStoc>& sursa, QList<LotStoc>& destinatie) { destinatie.append(sursa); }
 
-QList<LotStoc> getLoturiProdus(const LinieStoc& linie, bool crescator, double pretAchizitie, double pretStoc, bool dupaData) {
+QList<LotStoc> getLoturiProdus(const LinieStoc& linie, bool crescator, double pretAchizitie, double pretStoc,
+                               bool dupaData) {
     QVariantList valori{linie.idGestiune, linie.idProdus};
     QString sql = QStringLiteral("select * from stoc where idgestiune=? and idprodus=?");
     if (pretAchizitie > 0 && pretStoc > 0) sql += conditiePereche(valori, pretAchizitie, pretStoc, 6);
     const QString sens = crescator ? QStringLiteral(" asc") : QStringLiteral(" desc");
-    sql += QStringLiteral(" order by ") + (dupaData ? QStringLiteral("dataintrare, ") : QString()) + QStringLiteral("pretstoc") + sens +
-           QStringLiteral(", id");
+    sql += QStringLiteral(" order by ") + (dupaData ? QStringLiteral("dataintrare, ") : QString()) +
+           QStringLiteral("pretstoc") + sens + QStringLiteral(", id");
     QList<LotStoc> loturi;
     bd::Interogare q(sql, valori);
     while (q.next()) {
@@ -209,11 +226,12 @@ QList<LotStoc> getLoturiProdusDinLista(const QList<LotStoc>& loturi, const Linie
 }
 
 bool getPretIntrareNir(int idProdus, int idGestiune, LotStoc& lot) {
-    bd::Interogare q(QStringLiteral("select first 1 n.id, fp.pret as pretachizitie, np.pretiesire*np.cotatvaintrare/100 as tva, "
-                                    "np.pretiesire+np.pretiesire*np.cotatvaintrare/100 as pretstoc from nir n "
-                                    "inner join nirproduse np on n.id=np.idnir inner join facturiproduse fp on np.idprodus=fp.id "
-                                    "inner join produse p on p.cod=fp.codprodus where p.id=? and n.idgestiune=? order by 1 desc"),
-                     {idProdus, idGestiune});
+    bd::Interogare q(
+        QStringLiteral("select first 1 n.id, fp.pret as pretachizitie, np.pretiesire*np.cotatvaintrare/100 as tva, "
+                       "np.pretiesire+np.pretiesire*np.cotatvaintrare/100 as pretstoc from nir n "
+                       "inner join nirproduse np on n.id=np.idnir inner join facturiproduse fp on np.idprodus=fp.id "
+                       "inner join produse p on p.cod=fp.codprodus where p.id=? and n.idgestiune=? order by 1 desc"),
+        {idProdus, idGestiune});
     if (!q.next()) return false;
     lot.pretAchizitie = q.numar(QStringLiteral("pretachizitie"));
     lot.pretStoc = q.numar(QStringLiteral("pretstoc"));
@@ -222,9 +240,11 @@ bool getPretIntrareNir(int idProdus, int idGestiune, LotStoc& lot) {
 }
 
 bool getPretIntrareStocInitial(int idProdus, int idGestiune, LotStoc& lot) {
-    bd::Interogare q(QStringLiteral("select first 1 id, pretachizitie, pretstoc, tva from stocinitial where idprodus=? and idgestiune=? "
-                                    "order by 1 desc"),
-                     {idProdus, idGestiune});
+    bd::Interogare q(
+        QStringLiteral(
+            "select first 1 id, pretachizitie, pretstoc, tva from stocinitial where idprodus=? and idgestiune=? "
+            "order by 1 desc"),
+        {idProdus, idGestiune});
     if (!q.next()) return false;
     lot.pretAchizitie = q.numar(QStringLiteral("pretachizitie"));
     lot.pretStoc = q.numar(QStringLiteral("pretstoc"));
@@ -253,9 +273,9 @@ void iaDinLoturi(const QList<LotStoc>& disponibile, double cantitate, QList<LotS
         loturi.append(iesire);
     }
     if (ramas(rest))
-        throw EroareStoc(
-            QStringLiteral("Stoc insuficient pentru produsul %1: lipsesc %2")
-                .arg(disponibile.isEmpty() ? QString() : numeProdus(disponibile.first()), modGeneral::formateazaNumar(rest, 6)));
+        throw EroareStoc(QStringLiteral("Stoc insuficient pentru produsul %1: lipsesc %2")
+                             .arg(disponibile.isEmpty() ? QString() : numeProdus(disponibile.first()),
+                                  modGeneral::formateazaNumar(rest, 6)));
 }
 
 void alocaLoturi(const QList<LinieStoc>& linii, QList<LotStoc>& loturi) {
@@ -300,11 +320,12 @@ void aplicaMiscareStoc(QList<LotStoc>& loturi, int idGestiune, bool scade) {
         } else if (lot.id >= 1) {
             // a row never goes below zero: a lot another workstation emptied meanwhile is a shortfall
             const int n = bd::executa(QStringLiteral("update stoc set cantitate=cantitate-") + N +
-                                          QStringLiteral(" where id=? and (cantitate>=") + N + QStringLiteral(" or ") + N +
-                                          QStringLiteral("<=0)"),
+                                          QStringLiteral(" where id=? and (cantitate>=") + N + QStringLiteral(" or ") +
+                                          N + QStringLiteral("<=0)"),
                                       {t6(lot.cantitate), lot.id, t6(lot.cantitate), t6(lot.cantitate)});
             if (n != 1)
-                throw EroareStoc(QStringLiteral("Stoc insuficient pentru produsul %1 in lotul %2").arg(numeProdus(lot)).arg(lot.id));
+                throw EroareStoc(
+                    QStringLiteral("Stoc insuficient pentru produsul %1 in lotul %2").arg(numeProdus(lot)).arg(lot.id));
         } else if (lot.cantitate >= 0) {
             scadeStocDupaPret(lot, idGestiune);
         } else {
@@ -329,7 +350,8 @@ void scadeStocDupaPret(LotStoc& lot, int idGestiune) {
         if (!ramas(lot.cantitate)) break;
         if (cantitate <= 0) continue;
         const double luat = cantitate >= lot.cantitate ? lot.cantitate : cantitate;
-        bd::executa(QStringLiteral("update stoc set cantitate=cantitate-") + N + QStringLiteral(" where id=?"), {t6(luat), id});
+        bd::executa(QStringLiteral("update stoc set cantitate=cantitate-") + N + QStringLiteral(" where id=?"),
+                    {t6(luat), id});
         lot.cantitate = cantitate >= lot.cantitate ? 0 : lot.cantitate - luat;
     }
     if (ramas(lot.cantitate))
@@ -346,7 +368,8 @@ void reintroduceLot(LotStoc& lot, int idGestiune) {
     }
     const int id = getIdLot(lot.produs.id, idGestiune, lot.pretAchizitie, lot.pretStoc, false, lot.zecimale);
     if (id >= 0)
-        bd::executa(QStringLiteral("update stoc set cantitate=cantitate+") + N + QStringLiteral(" where id=?"), {t6(lot.cantitate), id});
+        bd::executa(QStringLiteral("update stoc set cantitate=cantitate+") + N + QStringLiteral(" where id=?"),
+                    {t6(lot.cantitate), id});
     else
         insereazaLot(idGestiune, lot.cantitate, lot);
 }
@@ -361,7 +384,8 @@ void reintroduceInStoc(QList<LotStoc>& loturi, const QList<LinieStoc>& linii, in
             if (q <= 0) continue;
             const int id = getIdLot(lot.produs.id, idGestiune, lot.pretAchizitie, lot.pretStoc, false, lot.zecimale);
             if (id >= 0)
-                bd::executa(QStringLiteral("update stoc set cantitate=cantitate+") + N + QStringLiteral(" where id=?"), {t6(q), id});
+                bd::executa(QStringLiteral("update stoc set cantitate=cantitate+") + N + QStringLiteral(" where id=?"),
+                            {t6(q), id});
             else
                 insereazaLot(idGestiune, q, lot);  // a VAT warehouse keeps the lot's VAT
             lot.cantitate = q;

@@ -17,7 +17,7 @@ struct LinieStoc {
 };
 
 struct LotStoc {
-    int id = 0;  // stoc.id; 0 when the lot is no stock row (a document's recorded lot, a default lot)
+    int id = 0;            // stoc.id; 0 when the lot is no stock row (a document's recorded lot, a default lot)
     double cantitate = 0;  // negative: goes back into stock
     double pretAchizitie = 0;
     double pretStoc = 0;
@@ -39,12 +39,13 @@ struct EroareStoc : Eroare {
 // Lookups and checks.
 QList<GestiuneFurnizor> getGestiuniFurnizor(int idFurnizor);
 GestiuneFurnizor getGestiuneFactura(int idFactura);  // id 0 and no name when the document has none
-bool esteGestiuneCuTVA(int idGestiune);             // warehouse kind 2
+bool esteGestiuneCuTVA(int idGestiune);              // warehouse kind 2
 double getCantitateStoc(const LinieStoc& linie, int idGestiune);
 double getPretAchizitieMinim(const LinieStoc& linie, int idGestiune);
 int getNumarPreturiStoc(const LinieStoc& linie, int idGestiune);
 bool existaLot(int idProdus, int idGestiune, double pretAchizitie, double pretStoc, int zecimale = 6);
-int getIdLot(int idProdus, int idGestiune, double pretAchizitie, double pretStoc, bool crescator, int zecimale = 6);  // -1 none
+int getIdLot(int idProdus, int idGestiune, double pretAchizitie, double pretStoc, bool crescator,
+             int zecimale = 6);  // -1 none
 // The name of the first line's product whose quantity exceeds its warehouse's stock ("" when all fit);
 // `disponibil` is that stock.
 QString verificaStocInsuficient(const QList<LinieStoc>& linii, double& disponibil);
@@ -60,7 +61,8 @@ QList<LinieStoc> transformaLoturiInLinii(const QList<LotStoc>& loturi, int idGes
 void concateneazaLoturi(const QList<LotStoc>& sursa, QList<LotStoc>& destinatie);
 // The lots of the line's product in its warehouse; prices above 0 filter one price pair; one default
 // lot when there is none.
-QList<LotStoc> getLoturiProdus(const LinieStoc& linie, bool crescator, double pretAchizitie, double pretStoc, bool dupaData);
+QList<LotStoc> getLoturiProdus(const LinieStoc& linie, bool crescator, double pretAchizitie, double pretStoc,
+                               bool dupaData);
 QList<LotStoc> getLoturiProdusDinLista(const QList<LotStoc>& loturi, const LinieStoc& linie);
 LotStoc getLotImplicit(int idProdus, int idGestiune);
 bool getPretIntrareNir(int idProdus, int idGestiune, LotStoc& lot);

@@ -1,6 +1,5 @@
 #include "core/arhivazip.h"
 #include <zip.h>
-#include <cstdio>
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -8,6 +7,7 @@
 #include <QFileInfo>
 #include <QSet>
 #include <QTemporaryFile>
+#include <cstdio>
 
 namespace {
 QString mesajCurent;
@@ -28,7 +28,8 @@ QString numeInArhiva(const QString& cale, const modZip::Optiuni& o) {
     if (o.faraFoldere) return QFileInfo(cale).fileName();
     const QString rad = QDir::cleanPath(separatoriUnix(o.radacina));
     const QString abs = QDir::cleanPath(cale);
-    if (!rad.isEmpty() && rad != QLatin1String("/") && abs.startsWith(rad + QLatin1Char('/'))) return abs.mid(rad.size() + 1);
+    if (!rad.isEmpty() && rad != QLatin1String("/") && abs.startsWith(rad + QLatin1Char('/')))
+        return abs.mid(rad.size() + 1);
     QString n = abs;
     while (n.startsWith(QLatin1Char('/'))) n.remove(0, 1);
     return n;
@@ -50,13 +51,15 @@ long scrieArhiva(const QString& arhiva, const QList<Intrare>& intrari, const mod
     const QFileInfo fiArhiva(arhiva);
     QDir folder = fiArhiva.absoluteDir();
     if (!folder.exists()) {
-        modZip::primesteMesajZip(QStringLiteral("zip error: Could not create output file (") + arhiva + QStringLiteral(")\n"));
+        modZip::primesteMesajZip(QStringLiteral("zip error: Could not create output file (") + arhiva +
+                                 QStringLiteral(")\n"));
         return modZip::ZE_CREAT;
     }
     QTemporaryFile temp(folder.filePath(QStringLiteral(".") + fiArhiva.fileName() + QStringLiteral(".XXXXXX")));
     temp.setAutoRemove(false);
     if (!temp.open()) {
-        modZip::primesteMesajZip(QStringLiteral("zip error: Could not create output file (") + arhiva + QStringLiteral(")\n"));
+        modZip::primesteMesajZip(QStringLiteral("zip error: Could not create output file (") + arhiva +
+                                 QStringLiteral(")\n"));
         return modZip::ZE_CREAT;
     }
     const QString caleTemp = temp.fileName();
@@ -71,14 +74,17 @@ long scrieArhiva(const QString& arhiva, const QList<Intrare>& intrari, const mod
     if (peExistenta) {
         // a pipe or a device in the archive's place would never end its copy
         if (!fiArhiva.isFile())
-            return renunta(modZip::ZE_READ, QStringLiteral("zip error: Not a regular file (") + arhiva + QStringLiteral(")\n"));
+            return renunta(modZip::ZE_READ,
+                           QStringLiteral("zip error: Not a regular file (") + arhiva + QStringLiteral(")\n"));
         QFile::remove(caleTemp);
         if (!QFile::copy(arhiva, caleTemp))
-            return renunta(modZip::ZE_READ, QStringLiteral("zip error: Could not read archive (") + arhiva + QStringLiteral(")\n"));
+            return renunta(modZip::ZE_READ,
+                           QStringLiteral("zip error: Could not read archive (") + arhiva + QStringLiteral(")\n"));
     }
     int err = 0;
     // an existing archive is read only when its central directory agrees with its entries
-    zip_t* z = zip_open(QFile::encodeName(caleTemp).constData(), peExistenta ? ZIP_CHECKCONS : ZIP_CREATE | ZIP_TRUNCATE, &err);
+    zip_t* z = zip_open(QFile::encodeName(caleTemp).constData(),
+                        peExistenta ? ZIP_CHECKCONS : ZIP_CREATE | ZIP_TRUNCATE, &err);
     if (!z) {
         zip_error_t ze;
         zip_error_init_with_code(&ze, err);
@@ -97,7 +103,8 @@ long scrieArhiva(const QString& arhiva, const QList<Intrare>& intrari, const mod
             const QString t = QString::fromUtf8(zip_strerror(z));
             if (src) zip_source_free(src);
             zip_discard(z);
-            return renunta(modZip::ZE_OPEN, QStringLiteral("zip error: ") + t + QStringLiteral(" (") + in.cale + QStringLiteral(")\n"));
+            return renunta(modZip::ZE_OPEN,
+                           QStringLiteral("zip error: ") + t + QStringLiteral(" (") + in.cale + QStringLiteral(")\n"));
         }
         modZip::primesteMesajZip(QStringLiteral("  adding: ") + in.nume + QStringLiteral("\n"));
         ++adaugate;
@@ -111,12 +118,16 @@ long scrieArhiva(const QString& arhiva, const QList<Intrare>& intrari, const mod
         const int cod = zip_error_code_zip(ze);
         const QString t = QString::fromUtf8(zip_strerror(z));
         zip_discard(z);
-        const long rez = (cod == ZIP_ER_OPEN || cod == ZIP_ER_READ || cod == ZIP_ER_NOENT) ? modZip::ZE_OPEN : modZip::ZE_WRITE;
-        return renunta(rez, QStringLiteral("zip I/O error: ") + t + QStringLiteral(" (") + arhiva + QStringLiteral(")\n"));
+        const long rez =
+            (cod == ZIP_ER_OPEN || cod == ZIP_ER_READ || cod == ZIP_ER_NOENT) ? modZip::ZE_OPEN : modZip::ZE_WRITE;
+        return renunta(rez,
+                       QStringLiteral("zip I/O error: ") + t + QStringLiteral(" (") + arhiva + QStringLiteral(")\n"));
     }
     // rename(2) replaces the old archive in one step
-    if (std::rename(QFile::encodeName(caleTemp).constData(), QFile::encodeName(fiArhiva.absoluteFilePath()).constData()) != 0)
-        return renunta(modZip::ZE_WRITE, QStringLiteral("zip error: Could not replace ") + arhiva + QStringLiteral("\n"));
+    if (std::rename(QFile::encodeName(caleTemp).constData(),
+                    QFile::encodeName(fiArhiva.absoluteFilePath()).constData()) != 0)
+        return renunta(modZip::ZE_WRITE,
+                       QStringLiteral("zip error: Could not replace ") + arhiva + QStringLiteral("\n"));
     return modZip::ZE_OK;
 }
 }  // namespace
@@ -124,7 +135,8 @@ long scrieArhiva(const QString& arhiva, const QList<Intrare>& intrari, const mod
 void CGZipFiles::AddFile(const QString& sFileName) {
     for (const QString& f : fisiere_)
         if (f.compare(sFileName, Qt::CaseInsensitive) == 0)
-            throw EroareZip(eroareFisierListat, QStringLiteral("File is already in Zip List"), QStringLiteral("CGZip::AddFile"));
+            throw EroareZip(eroareFisierListat, QStringLiteral("File is already in Zip List"),
+                            QStringLiteral("CGZip::AddFile"));
     fisiere_.append(sFileName);
 }
 
@@ -138,7 +150,8 @@ void CGZipFiles::RemoveFile(const QString& sFileName) {
 
 long CGZipFiles::MakeZipFile() {
     if (fisiere_.size() > maxIntrari)
-        throw EroareZip(eroare::IndiceInAfara, QStringLiteral("Subscript out of range"), QStringLiteral("CGZipFiles::MakeZipFile"));
+        throw EroareZip(eroare::IndiceInAfara, QStringLiteral("Subscript out of range"),
+                        QStringLiteral("CGZipFiles::MakeZipFile"));
     modZip::Optiuni o;
     o.faraFoldere = true;
     o.recursiv = recurse_;
@@ -179,13 +192,16 @@ long arhiveazaFisiere(const QString& arhiva, const QStringList& nume, const Opti
             QString masca = fi.fileName();
             if (masca == QLatin1String("*.*")) masca = QStringLiteral("*");  // every file, with or without a dot
             if (fi.dir().exists()) fisiereDinFolder(fi.path(), masca, o.recursiv, gasite);
-            if (gasite.isEmpty()) primesteMesajZip(QStringLiteral("zip warning: name not matched: ") + n0 + QStringLiteral("\n"));
+            if (gasite.isEmpty())
+                primesteMesajZip(QStringLiteral("zip warning: name not matched: ") + n0 + QStringLiteral("\n"));
         } else if (fi.isDir()) {
             if (o.recursiv) fisiereDinFolder(n, QStringLiteral("*"), true, gasite);
-            if (gasite.isEmpty()) primesteMesajZip(QStringLiteral("zip warning: name not matched: ") + n0 + QStringLiteral("\n"));
+            if (gasite.isEmpty())
+                primesteMesajZip(QStringLiteral("zip warning: name not matched: ") + n0 + QStringLiteral("\n"));
         } else {
             if (!fi.isFile() || !fi.isReadable()) {
-                primesteMesajZip(QStringLiteral("zip warning: could not open for reading: ") + n0 + QStringLiteral("\n"));
+                primesteMesajZip(QStringLiteral("zip warning: could not open for reading: ") + n0 +
+                                 QStringLiteral("\n"));
                 return ZE_OPEN;
             }
             gasite.append(fi.absoluteFilePath());
@@ -193,8 +209,9 @@ long arhiveazaFisiere(const QString& arhiva, const QStringList& nume, const Opti
         for (const QString& g : gasite) {
             const QString ni = numeInArhiva(g, o);
             if (numeVazute.contains(ni)) {
-                primesteMesajZip(QStringLiteral("zip error: Invalid command arguments (cannot repeat names in zip file): ") + ni +
-                                 QStringLiteral("\n"));
+                primesteMesajZip(
+                    QStringLiteral("zip error: Invalid command arguments (cannot repeat names in zip file): ") + ni +
+                    QStringLiteral("\n"));
                 return ZE_PARMS;
             }
             numeVazute.insert(ni);

@@ -71,11 +71,11 @@ enum : long {
 };
 
 struct Optiuni {
-    bool faraFoldere = true;  // junk paths: each file under its bare name
-    bool recursiv = false;    // descend into subfolders of a pattern's folder
-    bool actualizare = false; // update an existing archive
-    bool improspatare = false;// freshen: only replace entries already in the archive
-    QString radacina;         // folder relative names are resolved against
+    bool faraFoldere = true;    // junk paths: each file under its bare name
+    bool recursiv = false;      // descend into subfolders of a pattern's folder
+    bool actualizare = false;   // update an existing archive
+    bool improspatare = false;  // freshen: only replace entries already in the archive
+    QString radacina;           // folder relative names are resolved against
 };
 
 // One archive run; 0 on success. The message text is emptied first and collects what the run says.

@@ -30,7 +30,8 @@ namespace {
 }  // namespace
 
 QSqlDatabase conexiune() {
-    if (!QSqlDatabase::contains(numeConexiune)) return QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), numeConexiune);
+    if (!QSqlDatabase::contains(numeConexiune))
+        return QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), numeConexiune);
     return QSqlDatabase::database(numeConexiune, false);
 }
 
@@ -84,7 +85,7 @@ qlonglong insereaza(QSqlDatabase db, const QString& sqlReturning, const QVariant
 namespace {
 // The transactions opened by a guard, per connection name: a later guard on the same connection joins.
 struct Deschise {
-    QMutex m;  // tests run a second workstation on a thread of its own
+    QMutex m;                     // tests run a second workstation on a thread of its own
     QHash<QString, bool> esuata;  // present while open; true once a joined guard ended uncommitted
 };
 Deschise& deschise() {
@@ -146,7 +147,8 @@ void Tranzactie::commit() {
     if (esuata) {
         termina(false);
         throw EroareBd(eroare::TranzactieIncompleta,
-                       QStringLiteral("Tranzactia a fost anulata: un pas al ei nu s-a incheiat"), QStringLiteral("commit"));
+                       QStringLiteral("Tranzactia a fost anulata: un pas al ei nu s-a incheiat"),
+                       QStringLiteral("commit"));
     }
     if (!db_.commit()) {
         const QSqlError e = db_.lastError();
@@ -254,7 +256,8 @@ int pozitieDbname(const QString& sir) { return sir.indexOf(QLatin1String("dbname
 
 QString capDbname(const QString& sir) {
     const int p = pozitieDbname(sir);
-    if (p < 0) return sir.endsWith(';') || sir.isEmpty() ? sir + QStringLiteral("DBNAME=") : sir + QStringLiteral(";DBNAME=");
+    if (p < 0)
+        return sir.endsWith(';') || sir.isEmpty() ? sir + QStringLiteral("DBNAME=") : sir + QStringLiteral(";DBNAME=");
     return sir.left(p + 7);
 }
 
@@ -347,7 +350,8 @@ bool inchideConexiune() {
     return !conexiuneDeschisa;
 }
 
-QString rescrieConexiune(const QString& sir, bool server, const QString& host, const QString& port, const QString& folder) {
+QString rescrieConexiune(const QString& sir, bool server, const QString& host, const QString& port,
+                         const QString& folder) {
     const QString cap = capDbname(sir);
     if (!server) return cap + QStringLiteral("date.fdb") + clientDll;
     QString f = folder;
@@ -385,21 +389,17 @@ QString conexiuneRaport(const QString& sir, const QString& folderProgram) {
 }
 
 void salveazaSetariConexiune(bool server, const QString& host, const QString& port, const QString& folder) {
-    tabelsetari::ConnectionString.scrieText(rescrieConexiune(tabelsetari::ConnectionString.text(), server, host,
-                                             port, folder));
+    tabelsetari::ConnectionString.scrieText(
+        rescrieConexiune(tabelsetari::ConnectionString.text(), server, host, port, folder));
 }
 
 void citesteSetariConexiune(QString& host, QString& port, QString& folder) {
     imparteConexiune(tabelsetari::ConnectionString.text(), host, port, folder);
 }
 
-QString getConexiuneDateReale() {
-    return rescrieConexiune(tabelsetari::ConnectionString.text(), false, {}, {}, {});
-}
+QString getConexiuneDateReale() { return rescrieConexiune(tabelsetari::ConnectionString.text(), false, {}, {}, {}); }
 
-QString getConexiuneRaport() {
-    return conexiuneRaport(tabelsetari::ConnectionString.text(), folderprogram::cale());
-}
+QString getConexiuneRaport() { return conexiuneRaport(tabelsetari::ConnectionString.text(), folderprogram::cale()); }
 
 void conecteazaLaPornire() {
     if (conexiuneDeschisa) return;
@@ -407,11 +407,12 @@ void conecteazaLaPornire() {
     if (tabelsetari::ModLucru.text() == QLatin1String("Local")) sirConexiune = getConexiuneDateReale();
     if (!deschideConexiune(sirConexiune)) {
         jurnalizeazaConectare(QString());
-        const QString intrebare = QStringLiteral("Eroare conectare la baza de date!\r\n"
-                                                 "Apasati Yes daca doriti sa treceti la modul de lucru local, \r\n"
-                                                 "No daca doriti sa incarcati setarile existente in fisierul Tarvelo\\"
-                                                 "setari server Tarvelo.ini\r\n"
-                                                 "sau Cancel pentru a iesi din aplicatie.");
+        const QString intrebare = QStringLiteral(
+            "Eroare conectare la baza de date!\r\n"
+            "Apasati Yes daca doriti sa treceti la modul de lucru local, \r\n"
+            "No daca doriti sa incarcati setarile existente in fisierul Tarvelo\\"
+            "setari server Tarvelo.ini\r\n"
+            "sau Cancel pentru a iesi din aplicatie.");
         const auto r = mesaje::arata(intrebare, mesaje::Butoane::YesNoCancel, mesaje::Icon::Critic);
         if (r == mesaje::Yes) {
             sirConexiune = getConexiuneDateReale();
@@ -424,7 +425,8 @@ void conecteazaLaPornire() {
         } else if (r == mesaje::No) {
             const QString fisier = QDir(folderprogram::cale()).filePath(QStringLiteral("setari server Tarvelo.ini"));
             if (!QFileInfo::exists(fisier)) {
-                modErrorHandling::scrieEroare(QString::number(eroare::FisierNegasit), QStringLiteral("lipsa fisier ") + fisier,
+                modErrorHandling::scrieEroare(QString::number(eroare::FisierNegasit),
+                                              QStringLiteral("lipsa fisier ") + fisier,
                                               QStringLiteral("conecteazaLaPornire"), QString());
                 mesaje::arata(QStringLiteral("Fisierul setari server Tarvelo.ini nu exista in directorul aplicatiei!"),
                               mesaje::Butoane::Ok, mesaje::Icon::Critic);
@@ -445,13 +447,13 @@ void conecteazaLaPornire() {
             iesire::terminaProgram(1);
         }
     }
-    if (tabelsetari::ModLucru.text() == QLatin1String("Local"))
-        tabelsetari::ConnectionString.scrieText(sirConexiune);
+    if (tabelsetari::ModLucru.text() == QLatin1String("Local")) tabelsetari::ConnectionString.scrieText(sirConexiune);
 }
 
 bool existaValoare(const QString& coloana, const QString& tabela, const QString& conditie, const QVariantList& valori) {
-    bd::Interogare q(QStringLiteral("select ") + coloana + QStringLiteral(" from ") + tabela + QStringLiteral(" where ") + conditie,
-                     valori);
+    bd::Interogare q(
+        QStringLiteral("select ") + coloana + QStringLiteral(" from ") + tabela + QStringLiteral(" where ") + conditie,
+        valori);
     return q.next() && !q.valoare(0).toString().isEmpty();
 }
 

@@ -23,9 +23,9 @@ public:
     bool next() { return q_.next(); }
     QVariant valoare(const QString& camp) const;  // case-insensitive field name
     QVariant valoare(int index) const;
-    QString text(const QString& camp) const;       // NULL reads as ""
-    qlonglong intreg(const QString& camp) const;   // NULL reads as 0
-    double numar(const QString& camp) const;       // NULL reads as 0
+    QString text(const QString& camp) const;      // NULL reads as ""
+    qlonglong intreg(const QString& camp) const;  // NULL reads as 0
+    double numar(const QString& camp) const;      // NULL reads as 0
     bool esteNull(const QString& camp) const;
     int randuriAfectate() const { return q_.numRowsAffected(); }
     QSqlQuery& query() { return q_; }
@@ -37,8 +37,8 @@ private:
     mutable bool areColoane_ = false;
 };
 
-int executa(const QString& sql, const QVariantList& valori = {});          // rows affected
-QVariant scalar(const QString& sql, const QVariantList& valori = {});      // first column of first row; invalid when none
+int executa(const QString& sql, const QVariantList& valori = {});      // rows affected
+QVariant scalar(const QString& sql, const QVariantList& valori = {});  // first column of first row; invalid when none
 qlonglong insereaza(const QString& sqlReturning, const QVariantList& valori = {});  // INSERT ... RETURNING id
 // The same on another connection (a lock's, a second workstation's).
 int executa(QSqlDatabase db, const QString& sql, const QVariantList& valori = {});
@@ -106,12 +106,14 @@ void citesteSetariConexiune(QString& host, QString& port, QString& folder);
 QString getConexiuneDateReale();
 QString getConexiuneRaport();
 // Pure forms of the rewrites, on a given stored string (for the settings-based ones above).
-QString rescrieConexiune(const QString& sir, bool server, const QString& host, const QString& port, const QString& folder);
+QString rescrieConexiune(const QString& sir, bool server, const QString& host, const QString& port,
+                         const QString& folder);
 void imparteConexiune(const QString& sir, QString& host, QString& port, QString& folder);
 QString conexiuneRaport(const QString& sir, const QString& folderProgram);
 
 // The caller's condition uses ? for its values.
-bool existaValoare(const QString& coloana, const QString& tabela, const QString& conditie, const QVariantList& valori = {});
+bool existaValoare(const QString& coloana, const QString& tabela, const QString& conditie,
+                   const QVariantList& valori = {});
 bool esteUltimulId(qlonglong id, const QString& tabela);
 qlonglong numaraInregistrari(const QString& tabela);
 bool existaTabela(const QString& tabela);

@@ -67,7 +67,8 @@ bool adaugaBlocare(QSqlDatabase db, int idUtilizator, int idOperand, int idOpera
     const QString k = cheie(db, idUtilizator, idOperand, idOperatie);
     const QString sqlInsert = QStringLiteral(
         "insert into blocari(id,idutilizator,idoperand,data,idoperatie,preluare) "
-        "values(gen_id(gen_blocari_id,1),?,?,coalesce(cast(? as timestamp),cast('NOW' as timestamp)),?,?) returning id");
+        "values(gen_id(gen_blocari_id,1),?,?,coalesce(cast(? as timestamp),cast('NOW' as timestamp)),?,?) returning "
+        "id");
     for (int incercare = 0; incercare < 3; ++incercare) {
         bd::Tranzactie t(db);
         bool existaRanduri = false;
@@ -88,8 +89,10 @@ bool adaugaBlocare(QSqlDatabase db, int idUtilizator, int idOperand, int idOpera
         // Renewal only of a lock this workstation still holds; any other row refuses a new take,
         // the user's own rows from another workstation included.
         int cine = 0;
-        if (!fortat && randuriPropriiScrise && altul != 0) cine = altul;
-        else if (!fortat && !randuriPropriiScrise && existaRanduri) cine = primul;
+        if (!fortat && randuriPropriiScrise && altul != 0)
+            cine = altul;
+        else if (!fortat && !randuriPropriiScrise && existaRanduri)
+            cine = primul;
         if (cine != 0) {
             t.commit();  // only read: nothing to undo, and a joined guard must not fail its outer one
             randuriScrise().remove(k);
@@ -97,10 +100,9 @@ bool adaugaBlocare(QSqlDatabase db, int idUtilizator, int idOperand, int idOpera
             return false;
         }
         try {
-            const qlonglong idRand =
-                bd::insereaza(db, sqlInsert,
-                              {idUtilizator, idOperand, momentBlocare(), idOperatie,
-                               existaRanduri ? QVariant(QMetaType(QMetaType::Int)) : QVariant(1)});
+            const qlonglong idRand = bd::insereaza(db, sqlInsert,
+                                                   {idUtilizator, idOperand, momentBlocare(), idOperatie,
+                                                    existaRanduri ? QVariant(QMetaType(QMetaType::Int)) : QVariant(1)});
             t.commit();
             randuriScrise().insert(k, static_cast<int>(idRand));
             return true;
@@ -144,7 +146,8 @@ bool existaBlocare(int idOperand, int idOperatie, int* idUtilizator, QDateTime* 
 }
 
 QString numeUtilizator(QSqlDatabase db, int idUtilizator) {
-    return bd::scalar(db, QStringLiteral("select numeutilizator from utilizatori where id=?"), {idUtilizator}).toString();
+    return bd::scalar(db, QStringLiteral("select numeutilizator from utilizatori where id=?"), {idUtilizator})
+        .toString();
 }
 
 std::optional<QString> verificaBlocare(QSqlDatabase db, int idOperand, int idOperatie) {
@@ -217,7 +220,8 @@ void BlocareEditare::reinnoieste() {
         reusit = blocari::adaugaBlocare(conexiune(), idUtilizator_, idOperand_, idOperatie_, fortata_);
     } catch (const std::exception& e) {
         modErrorHandling::scrieEroare(QString::number(modErrorHandling::numarEroare(e)),
-                                      modErrorHandling::descriereEroare(e), QStringLiteral("BlocareEditare.reinnoieste"),
+                                      modErrorHandling::descriereEroare(e),
+                                      QStringLiteral("BlocareEditare.reinnoieste"),
                                       QStringLiteral("idOperand: %1, idOperatie: %2").arg(idOperand_).arg(idOperatie_));
     }
     if (!reusit && !reinnoireEsuata_) {

@@ -30,7 +30,8 @@ void stergeBlocare(int idUtilizator, int idOperand, int idOperatie);
 void stergeBlocare(QSqlDatabase db, int idUtilizator, int idOperand, int idOperatie);
 // True when any row of the lock exists (the caller's own included), with the first row's holder and time.
 bool existaBlocare(int idOperand, int idOperatie, int* idUtilizator = nullptr, QDateTime* data = nullptr);
-bool existaBlocare(QSqlDatabase db, int idOperand, int idOperatie, int* idUtilizator = nullptr, QDateTime* data = nullptr);
+bool existaBlocare(QSqlDatabase db, int idOperand, int idOperatie, int* idUtilizator = nullptr,
+                   QDateTime* data = nullptr);
 // Nothing when the lock is free; otherwise the holder's user name (the first row's; "" when that
 // user no longer exists).
 std::optional<QString> verificaBlocare(int idOperand, int idOperatie);

@@ -1,8 +1,8 @@
 #include "core/cautari.h"
 #include "core/bazadate.h"
-#include "core/sesiune.h"
 #include "core/globale.h"
 #include "core/numere.h"
+#include "core/sesiune.h"
 
 namespace modGeneral {
 
@@ -14,8 +14,9 @@ int getIdDelegatGol() {
 void creeazaDelegatGlobal() {
     // whenever the blank row is missing, not only on an empty table: documents without a delegate need it
     if (getIdDelegatGol() != -1) return;
-    bd::executa(QStringLiteral("insert into delegati(idclient,nume,binumar,biseria,mijloctransport,delegati.\"GLOBAL\") "
-                               "values(null,'','','','',1)"));
+    bd::executa(
+        QStringLiteral("insert into delegati(idclient,nume,binumar,biseria,mijloctransport,delegati.\"GLOBAL\") "
+                       "values(null,'','','','',1)"));
 }
 
 void incarcaRestrictii() {
@@ -53,7 +54,8 @@ QList<Moneda> monezi() {
     QList<Moneda> l;
     bd::Interogare q(QStringLiteral("select idmoneda,nume,curs from monezi"));
     while (q.next())
-        l.append({int(q.intreg(QStringLiteral("idmoneda"))), q.text(QStringLiteral("nume")), q.numar(QStringLiteral("curs"))});
+        l.append({int(q.intreg(QStringLiteral("idmoneda"))), q.text(QStringLiteral("nume")),
+                  q.numar(QStringLiteral("curs"))});
     return l;
 }
 
@@ -71,7 +73,8 @@ std::optional<int> adaugaExplicatieNoua(const QString& text) {
     const QString cauta = QStringLiteral("select id from explicatiitva where denumire=?");
     if (bd::scalar(cauta, {text}).isValid()) return std::nullopt;
     initializeazaGeneratorExplicatii();
-    bd::executa(QStringLiteral("insert into explicatiitva(id,denumire) values (gen_id(gen_explicatiitva_id,1),?)"), {text});
+    bd::executa(QStringLiteral("insert into explicatiitva(id,denumire) values (gen_id(gen_explicatiitva_id,1),?)"),
+                {text});
     return bd::scalar(cauta, {text}).toInt();
 }
 

@@ -10,4 +10,4 @@ void seteaza(const QDateTime& moment);  // fixes the clock at this moment
 void avanseaza(qint64 secunde);         // moves a fixed clock on
 void reseteaza();                       // back to the system clock
 bool esteFixat();
-}
+}  // namespace ceas

@@ -16,8 +16,10 @@ namespace modGeneral {
 
 void arataClepsidra() {
     if (!qGuiApp) return;
-    if (QGuiApplication::overrideCursor()) QGuiApplication::changeOverrideCursor(Qt::WaitCursor);
-    else QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    if (QGuiApplication::overrideCursor())
+        QGuiApplication::changeOverrideCursor(Qt::WaitCursor);
+    else
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
 }
 
 void ascundeClepsidra() {

@@ -18,4 +18,4 @@ namespace modGeneral {
 // restores it whatever number of calls set it).
 void arataClepsidra();
 void ascundeClepsidra();
-}
+}  // namespace modGeneral

@@ -3,14 +3,19 @@
 namespace CodTipSerie {
 QString coloanaSerie(int tip) {
     switch (tip) {
-        case Chitante: return QStringLiteral("seriechitante");
-        case Facturi: return QStringLiteral("seriefacturi");
-        case Proforme: return QStringLiteral("serieproforme");
-        case Avize: return QStringLiteral("serieavize");
-        default: return QStringLiteral("serie");
+        case Chitante:
+            return QStringLiteral("seriechitante");
+        case Facturi:
+            return QStringLiteral("seriefacturi");
+        case Proforme:
+            return QStringLiteral("serieproforme");
+        case Avize:
+            return QStringLiteral("serieavize");
+        default:
+            return QStringLiteral("serie");
     }
 }
-}
+}  // namespace CodTipSerie
 
 namespace CodTipProdus {
 QString eticheta(int tip) {
@@ -18,7 +23,7 @@ QString eticheta(int tip) {
     if (tip == Serviciu) return QStringLiteral("Serviciu");
     return QStringLiteral("Serviciu cazare");
 }
-}
+}  // namespace CodTipProdus
 
 namespace conditiiSql {
 QString sabloaneDupaTip(int tipFactura) {

@@ -12,7 +12,7 @@ constexpr int Aviz = 5;
 constexpr int FacturaPeriodica = 6;
 constexpr int FacturaAchizitie = 7;
 constexpr int BonFiscal = 11;
-}
+}  // namespace CodTipAct
 
 namespace CodTipSerie {
 constexpr int Chitante = 0;
@@ -21,7 +21,7 @@ constexpr int Proforme = 3;
 constexpr int Avize = 5;
 // The furnizori column holding the series in use: "serie" + chitante/facturi/proforme/avize, else "serie".
 QString coloanaSerie(int tip);
-}
+}  // namespace CodTipSerie
 
 namespace CodTipProdus {
 constexpr int Serviciu = 0;
@@ -30,19 +30,19 @@ constexpr int ServiciuCazare = 2;
 QString eticheta(int tip);  // "Serviciu", "Marfa", anything else "Serviciu cazare"
 inline const QString sqlEticheta =
     QStringLiteral("iif(produse.tip=1,'Marfa',iif(produse.tip=0,'Serviciu','Serviciu cazare'))");
-}
+}  // namespace CodTipProdus
 
 namespace CodDocumentPlata {
 constexpr int Chitanta = 1;
 constexpr int BonFiscal = 8;
-}
+}  // namespace CodDocumentPlata
 
 namespace CodOperatieBlocare {
 constexpr int Document = 1;
 constexpr int PlatiClient = 2;
 constexpr int Client = 3;
 constexpr int Furnizor = 4;
-}
+}  // namespace CodOperatieBlocare
 
 namespace CodTipGestiune {
 constexpr int CuTva = 2;
@@ -58,12 +58,13 @@ inline const QString conditieVanzari = QStringLiteral(
     "avizfacturat=0))) and x.anulat=0");
 inline const QString avizeNefacturate = QStringLiteral(" and x.tip=5 and avizfacturat=0");
 inline const QString toateDocumentele = QStringLiteral(" and x.tip<7");
-QString sabloaneDupaTip(int tipFactura);  // " and x.tip=6 and x.id in (select idfactura from facturiperiodice where tipfactura=N)"
+QString sabloaneDupaTip(
+    int tipFactura);  // " and x.tip=6 and x.id in (select idfactura from facturiperiodice where tipfactura=N)"
 // The kind group of the duplicate-number check and the next number, for a document kind.
 // A fiscal receipt checks "tip=11" alone (and without series).
 QString grupTip(int tipAct);
 bool grupFaraSerie(int tipAct);
-}
+}  // namespace conditiiSql
 
 // One rule for a firm's VAT status everywhere: only a stored non-zero value makes it a payer
 // (NULL counts as a non-payer).

@@ -74,14 +74,19 @@ public:
             while (p < sf && *p != isc_info_end) {
                 const unsigned char tag = *p++;
                 if (tag == isc_info_svc_to_eof) {
-                    if (p + 2 > sf) throw Eroare(eroare::FaraNumar, QStringLiteral("Raspuns incomplet de la serviciul bazei de date"));
+                    if (p + 2 > sf)
+                        throw Eroare(eroare::FaraNumar,
+                                     QStringLiteral("Raspuns incomplet de la serviciul bazei de date"));
                     const int lung = p[0] | (p[1] << 8);
                     p += 2;
-                    if (p + lung > sf) throw Eroare(eroare::FaraNumar, QStringLiteral("Raspuns incomplet de la serviciul bazei de date"));
+                    if (p + lung > sf)
+                        throw Eroare(eroare::FaraNumar,
+                                     QStringLiteral("Raspuns incomplet de la serviciul bazei de date"));
                     if (lung > 0) {
                         maiEste = true;
                         if (f && f->write(reinterpret_cast<const char*>(p), lung) != lung)
-                            throw Eroare(eroare::FaraNumar, QStringLiteral("Nu pot scrie copia temporara: ") + f->errorString());
+                            throw Eroare(eroare::FaraNumar,
+                                         QStringLiteral("Nu pot scrie copia temporara: ") + f->errorString());
                     } else {
                         terminat = true;
                     }
@@ -112,7 +117,8 @@ void verificaDeschidere(IMaster* master, const QString& cale) {
     IXpbBuilder* dpb = util->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0);
     dpb->insertString(&st, isc_dpb_user_name, "SYSDBA");
     IProvider* prov = master->getDispatcher();
-    IAttachment* att = prov->attachDatabase(&st, QFile::encodeName(cale).constData(), dpb->getBufferLength(&st), dpb->getBuffer(&st));
+    IAttachment* att =
+        prov->attachDatabase(&st, QFile::encodeName(cale).constData(), dpb->getBufferLength(&st), dpb->getBuffer(&st));
     dpb->dispose();
     QString eroare;
     long numar = 0;
@@ -137,7 +143,8 @@ void copiaza(const QString& tinta) {
     if (QFileInfo::exists(tinta)) throw Eroare(eroare::FaraNumar, QStringLiteral("Fisierul exista deja: ") + tinta);
     // the backup file sits beside the target: the same disk, which was chosen to hold copies
     QTemporaryDir lucru(QDir(QFileInfo(tinta).absolutePath()).filePath(QStringLiteral(".copie-XXXXXX")));
-    if (!lucru.isValid()) throw Eroare(eroare::FaraNumar, QStringLiteral("Nu pot crea un folder temporar langa ") + tinta);
+    if (!lucru.isValid())
+        throw Eroare(eroare::FaraNumar, QStringLiteral("Nu pot crea un folder temporar langa ") + tinta);
     const QString fbk = lucru.filePath(QStringLiteral("copie.fbk"));
 
     IMaster* master = fb_get_master_interface();
@@ -147,9 +154,11 @@ void copiaza(const QString& tinta) {
         {
             // backup of the database in use, streamed here
             QFile f(fbk);
-            if (!f.open(QIODevice::WriteOnly)) throw Eroare(eroare::FaraNumar, QStringLiteral("Nu pot scrie ") + fbk + QStringLiteral(": ") + f.errorString());
-            Serviciu s(master, &st, numeServiciu(db), db.userName().isEmpty() ? QStringLiteral("SYSDBA") : db.userName(),
-                       db.password());
+            if (!f.open(QIODevice::WriteOnly))
+                throw Eroare(eroare::FaraNumar,
+                             QStringLiteral("Nu pot scrie ") + fbk + QStringLiteral(": ") + f.errorString());
+            Serviciu s(master, &st, numeServiciu(db),
+                       db.userName().isEmpty() ? QStringLiteral("SYSDBA") : db.userName(), db.password());
             IXpbBuilder* start = util->getXpbBuilder(&st, IXpbBuilder::SPB_START, nullptr, 0);
             start->insertTag(&st, isc_action_svc_backup);
             start->insertString(&st, isc_spb_dbname, db.databaseName().toUtf8().constData());
@@ -159,7 +168,8 @@ void copiaza(const QString& tinta) {
             s.citesteIesirea(&f);
             if (!f.flush()) throw Eroare(eroare::FaraNumar, QStringLiteral("Nu pot scrie ") + fbk);
             f.close();
-            if (QFileInfo(fbk).size() == 0) throw Eroare(eroare::FaraNumar, QStringLiteral("Copia de siguranta a iesit goala"));
+            if (QFileInfo(fbk).size() == 0)
+                throw Eroare(eroare::FaraNumar, QStringLiteral("Copia de siguranta a iesit goala"));
         }
         {
             // restored here by the in-process engine, into a file that opens
@@ -173,7 +183,8 @@ void copiaza(const QString& tinta) {
             start->dispose();
             s.citesteIesirea(nullptr);
         }
-        if (!QFileInfo::exists(tinta)) throw Eroare(eroare::FaraNumar, QStringLiteral("Restaurarea nu a produs fisierul ") + tinta);
+        if (!QFileInfo::exists(tinta))
+            throw Eroare(eroare::FaraNumar, QStringLiteral("Restaurarea nu a produs fisierul ") + tinta);
         verificaDeschidere(master, tinta);
     } catch (...) {
         st.dispose();

@@ -47,7 +47,8 @@ void clsCRC::setAlgorithm(int valoare) {
             uint16_t reg = 0;
             uint16_t v = static_cast<uint16_t>(i << 8);
             for (int b = 0; b < 8; ++b) {
-                reg = ((reg ^ v) & 0x8000) ? static_cast<uint16_t>((reg << 1) ^ 0x1021) : static_cast<uint16_t>(reg << 1);
+                reg =
+                    ((reg ^ v) & 0x8000) ? static_cast<uint16_t>((reg << 1) ^ 0x1021) : static_cast<uint16_t>(reg << 1);
                 v = static_cast<uint16_t>(v << 1);
             }
             tabel16_[i] = reg;

@@ -17,12 +17,12 @@ struct EroareBd : Eroare {
 
 // The numbers the program's own errors carry (the log and the message boxes show them).
 namespace eroare {
-inline constexpr long FaraNumar = 0;              // a failure with no number of its own
-inline constexpr long IndiceInAfara = 9;          // "Subscript out of range"
-inline constexpr long FisierNegasit = 53;         // "File not found"
-inline constexpr long SfarsitFisier = 62;         // "Input past end of file"
-inline constexpr long AccesFisier = 75;           // "Path/File access error"
-inline constexpr long AccesCale = 76;             // a folder that cannot be made
+inline constexpr long FaraNumar = 0;                // a failure with no number of its own
+inline constexpr long IndiceInAfara = 9;            // "Subscript out of range"
+inline constexpr long FisierNegasit = 53;           // "File not found"
+inline constexpr long SfarsitFisier = 62;           // "Input past end of file"
+inline constexpr long AccesFisier = 75;             // "Path/File access error"
+inline constexpr long AccesCale = 76;               // a folder that cannot be made
 inline constexpr long TranzactieIncompleta = 3001;  // a joined step ended uncommitted: nothing was written
-inline constexpr long CerereHttp = 3002;          // an outside request that failed
+inline constexpr long CerereHttp = 3002;            // an outside request that failed
 }  // namespace eroare

@@ -18,9 +18,11 @@ void cBinaryFileStream::setFile(const QString& sFile) {
     length_ = 0;
     pozitie_ = 0;
     const QFileInfo fi(sFile);
-    if (!fi.exists() || !fi.isFile()) throw EroareFisier(eroare::FisierNegasit, QStringLiteral("File not found"), sursaFile());
+    if (!fi.exists() || !fi.isFile())
+        throw EroareFisier(eroare::FisierNegasit, QStringLiteral("File not found"), sursaFile());
     f_.setFileName(sFile);
-    if (!f_.open(QIODevice::ReadOnly)) throw EroareFisier(eroare::AccesFisier, QStringLiteral("Path/File access error"), sursaFile());
+    if (!f_.open(QIODevice::ReadOnly))
+        throw EroareFisier(eroare::AccesFisier, QStringLiteral("Path/File access error"), sursaFile());
     length_ = f_.size();
 }
 

@@ -8,7 +8,7 @@ QString& folderSetat() {
     static QString f;
     return f;
 }
-}
+}  // namespace
 
 namespace folderprogram {
 
@@ -33,7 +33,10 @@ QString rezolva(const QString& relativ) {
         if (!QFileInfo::exists(d.filePath(p))) {
             const QStringList intrari = d.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
             for (const QString& e : intrari)
-                if (e.compare(p, Qt::CaseInsensitive) == 0) { gasit = e; break; }
+                if (e.compare(p, Qt::CaseInsensitive) == 0) {
+                    gasit = e;
+                    break;
+                }
         }
         curent = d.filePath(gasit);
     }

@@ -8,4 +8,4 @@ void seteaza(const QString& folder);
 // Resolves a Windows-style relative path ("rpt\rpt_Chitanta.dat") inside the program folder,
 // with "/" and without regard to case for every component that already exists.
 QString rezolva(const QString& relativ);
-}
+}  // namespace folderprogram

@@ -17,4 +17,4 @@ int monedaSalvata = 0;
 int idMonedaEmitere = 1;
 int idMonedaCurenta = 0;
 double cursCurent = 1;
-}
+}  // namespace globale

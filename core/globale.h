@@ -4,14 +4,14 @@
 
 // Process-wide state set up at start-up and read by every subsystem.
 namespace globale {
-extern QString versiuneProgram;          // "major.minor"
-extern QString versiuneMinimaBdGestiune; // lowest stock-program schema marker accepted
-extern bool conectatInternet;            // online test at start-up, never refreshed
-extern QString mesajIncarcare;           // current start-up status line
+extern QString versiuneProgram;           // "major.minor"
+extern QString versiuneMinimaBdGestiune;  // lowest stock-program schema marker accepted
+extern bool conectatInternet;             // online test at start-up, never refreshed
+extern QString mesajIncarcare;            // current start-up status line
 extern bool versiuneFinala;
 
-extern int precizieCalcul;               // decimals of unit prices, 2 to 6
-extern double pasRotunjire;              // 10^-precizieCalcul
+extern int precizieCalcul;   // decimals of unit prices, 2 to 6
+extern double pasRotunjire;  // 10^-precizieCalcul
 extern QDate dataInitialaPlanificare;
 extern QDate dataFinalaPlanificare;
 extern bool inregistrareAutomata;
@@ -32,4 +32,4 @@ struct DateUtilizator {
 
 // "True" begins with the capital T: the rule for the values copied at start-up.
 inline bool incepeCuT(const QString& s) { return s.startsWith(QLatin1Char('T')); }
-}
+}  // namespace globale

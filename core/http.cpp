@@ -63,10 +63,14 @@ Raspuns ruleaza(const QByteArray& url, const Optiuni& o) {
         return r;
     }
     r.corp.clear();
-    if (pr.preaMare || rc == CURLE_FILESIZE_EXCEEDED) r.eroare = eroareMarime;
-    else if (rc == CURLE_OPERATION_TIMEDOUT) r.eroare = eroareTimp;
-    else if (rc == CURLE_UNSUPPORTED_PROTOCOL) r.eroare = eroareSchema;
-    else r.eroare = QString::fromUtf8(bufferEroare[0] ? bufferEroare : curl_easy_strerror(rc)).trimmed();
+    if (pr.preaMare || rc == CURLE_FILESIZE_EXCEEDED)
+        r.eroare = eroareMarime;
+    else if (rc == CURLE_OPERATION_TIMEDOUT)
+        r.eroare = eroareTimp;
+    else if (rc == CURLE_UNSUPPORTED_PROTOCOL)
+        r.eroare = eroareSchema;
+    else
+        r.eroare = QString::fromUtf8(bufferEroare[0] ? bufferEroare : curl_easy_strerror(rc)).trimmed();
     return r;
 }
 

@@ -8,20 +8,20 @@
 namespace http {
 
 struct Optiuni {
-    int timpLimitaMs = 10000;                     // the whole request, connecting included
-    qint64 marimeMaxima = 10 * 1024 * 1024;       // bytes of the reply's body
-    int redirectariMaxime = 5;                    // 0: none followed
-    QList<QByteArray> antete;                     // extra request headers, "Name: value"
+    int timpLimitaMs = 10000;                // the whole request, connecting included
+    qint64 marimeMaxima = 10 * 1024 * 1024;  // bytes of the reply's body
+    int redirectariMaxime = 5;               // 0: none followed
+    QList<QByteArray> antete;                // extra request headers, "Name: value"
     // The calling thread keeps handling its events while it waits (a window stays live, a server in
     // the same thread can answer); otherwise the call blocks.
     bool cuEvenimente = false;
 };
 
 struct Raspuns {
-    int stare = 0;    // the HTTP status of the last reply; 0 when none came
-    QByteArray corp;  // empty on failure
-    QString eroare;   // why it failed; empty when a reply came
-    bool primit() const { return eroare.isEmpty(); }           // a whole reply, any status
+    int stare = 0;                                    // the HTTP status of the last reply; 0 when none came
+    QByteArray corp;                                  // empty on failure
+    QString eroare;                                   // why it failed; empty when a reply came
+    bool primit() const { return eroare.isEmpty(); }  // a whole reply, any status
     bool ok() const { return primit() && stare >= 200 && stare <= 299; }
 };
 

@@ -7,7 +7,7 @@ iesire::Handler& handler() {
     static iesire::Handler h;
     return h;
 }
-}
+}  // namespace
 
 namespace iesire {
 void seteazaHandler(Handler h) { handler() = std::move(h); }

@@ -12,4 +12,4 @@ struct ProgramTerminat {
 using Handler = std::function<void(int)>;
 void seteazaHandler(Handler h);  // empty handler: the real process exit
 [[noreturn]] void terminaProgram(int cod = 0);
-}
+}  // namespace iesire

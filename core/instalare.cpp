@@ -1,8 +1,8 @@
 #include "core/instalare.h"
 #include <QDir>
 #include <QFileInfo>
-#include "core/eroare.h"
 #include "core/bazadate.h"
+#include "core/eroare.h"
 #include "core/folderprogram.h"
 #include "core/setari.h"
 #include "core/tabelsetari.h"
@@ -49,7 +49,8 @@ void initializeaza() {
     if (setari::exista()) return;
     QString motiv;
     for (const auto& [nume, valoare] : valoriInitiale())
-        if (!setari::scrie(nume, valoare, {}, &motiv)) throw Eroare(eroare::FaraNumar, QStringLiteral("Nu pot scrie setarile: ") + motiv);
+        if (!setari::scrie(nume, valoare, {}, &motiv))
+            throw Eroare(eroare::FaraNumar, QStringLiteral("Nu pot scrie setarile: ") + motiv);
     const QString baza = QDir(folderprogram::cale()).filePath(QStringLiteral("date.fdb"));
     if (!QFileInfo::exists(baza)) creeazaBazaLocala(baza);
 }

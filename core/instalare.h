@@ -1,7 +1,7 @@
 #pragma once
-#include <QString>
 #include <QList>
 #include <QPair>
+#include <QString>
 #include <QStringList>
 
 // First start of an installation: the seeded settings and a new local "date.fdb".
@@ -22,4 +22,4 @@ void initializeaza();
 // Creates a database file at `cale` (local) and loads the schema scripts into it, leaving
 // `conexiune` closed. Throws Eroare.
 void creeazaBazaLocala(const QString& cale, bool cuTabeleGestiune = true);
-}
+}  // namespace instalare

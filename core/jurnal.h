@@ -31,11 +31,11 @@ bool incearca(const QString& procedura, F&& pas, const QString& mesaj = QStringL
 // Number and description of any exception (an Eroare keeps its own).
 long numarEroare(const std::exception& e);
 QString descriereEroare(const std::exception& e);
-}
+}  // namespace modErrorHandling
 
 namespace modGeneral {
 // Operations trace "operatii.txt": its switch is never turned on, so nothing is written in use.
 extern bool traseazaOperatii;
 void scrieOperatie(const QString& text, bool suprascrie, bool opreste);
 bool existaFolder(const QString& folder);
-}
+}  // namespace modGeneral

@@ -37,12 +37,18 @@ Raspunzator& activ() {
 
 Raspuns raspunsImplicit(Butoane b) {
     switch (b) {
-        case Butoane::Ok: return Ok;
-        case Butoane::OkCancel: return Cancel;
-        case Butoane::YesNo: return No;
-        case Butoane::YesNoCancel: return Cancel;
-        case Butoane::RetryCancel: return Cancel;
-        case Butoane::AbortRetryIgnore: return Abort;
+        case Butoane::Ok:
+            return Ok;
+        case Butoane::OkCancel:
+            return Cancel;
+        case Butoane::YesNo:
+            return No;
+        case Butoane::YesNoCancel:
+            return Cancel;
+        case Butoane::RetryCancel:
+            return Cancel;
+        case Butoane::AbortRetryIgnore:
+            return Abort;
     }
     return Cancel;
 }

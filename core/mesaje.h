@@ -25,8 +25,8 @@ struct CerereFisier {
     enum Tip { Deschide, Salveaza, Folder } tip = Deschide;
     QString titlu;
     QString folderInitial;
-    QString filtru;        // Qt filter text, "Fisiere Excel (*.xls *.xlsx)"
-    QString numeInitial;   // proposed file name
+    QString filtru;       // Qt filter text, "Fisiere Excel (*.xls *.xlsx)"
+    QString numeInitial;  // proposed file name
 };
 
 class Raspunzator {
@@ -57,8 +57,14 @@ class RaspunsScriptat : public Raspunzator {
 public:
     RaspunsScriptat();
     ~RaspunsScriptat() override;
-    RaspunsScriptat& raspuns(Raspuns r) { raspunsuri.append(r); return *this; }
-    RaspunsScriptat& fisier(const QString& f) { fisiere.append(f); return *this; }
+    RaspunsScriptat& raspuns(Raspuns r) {
+        raspunsuri.append(r);
+        return *this;
+    }
+    RaspunsScriptat& fisier(const QString& f) {
+        fisiere.append(f);
+        return *this;
+    }
     Raspuns raspunde(const Mesaj& m) override;
     QString alegeFisier(const CerereFisier& c) override;
     QString ultimulText() const { return afisate.isEmpty() ? QString() : afisate.last().text; }

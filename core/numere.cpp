@@ -214,8 +214,10 @@ QString prescurteazaDenumire(const QString& denumire, int lungime) {
         if (u >= 'A' && u <= 'Z') litere += u;
     }
     if (litere.size() > 3 && litere.endsWith(QLatin1String("SRL"))) litere.chop(3);
-    if (litere.startsWith(QLatin1String("PFA"))) litere = litere.mid(3);
-    else if (litere.startsWith(QLatin1String("SC")) || litere.startsWith(QLatin1String("PF"))) litere = litere.mid(2);
+    if (litere.startsWith(QLatin1String("PFA")))
+        litere = litere.mid(3);
+    else if (litere.startsWith(QLatin1String("SC")) || litere.startsWith(QLatin1String("PF")))
+        litere = litere.mid(2);
     return lungime > 0 ? litere.left(lungime) : QString();
 }
 
@@ -279,9 +281,12 @@ QString eliminaNotaCurs(const QString& text) {
 QString codificaUrl(const QString& text) {
     QString r;
     for (QChar c : text) {
-        if (c == ' ') r += '+';
-        else if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) r += c;
-        else r += '%' + QStringLiteral("%1").arg(codAnsi(c), 2, 16, QChar('0')).toUpper();
+        if (c == ' ')
+            r += '+';
+        else if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))
+            r += c;
+        else
+            r += '%' + QStringLiteral("%1").arg(codAnsi(c), 2, 16, QChar('0')).toUpper();
     }
     return r;
 }

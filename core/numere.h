@@ -67,4 +67,4 @@ namespace modGeneral {
 // Compares version texts by their numeric components ("1.10" is newer than "1.3"); a missing
 // component counts as 0 and a non-numeric text as 0. Negative, zero or positive like strcmp.
 int comparaVersiuni(const QString& a, const QString& b);
-}
+}  // namespace modGeneral

@@ -92,8 +92,9 @@ QString cripteazaParola(const QString& parola) {
     QByteArray iesire(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES + mesaj.size(), '\0');
     auto* nonce = reinterpret_cast<unsigned char*>(iesire.data());
     randombytes_buf(nonce, crypto_secretbox_NONCEBYTES);
-    crypto_secretbox_easy(nonce + crypto_secretbox_NONCEBYTES, reinterpret_cast<const unsigned char*>(mesaj.constData()),
-                          quint64(mesaj.size()), nonce, cheie);
+    crypto_secretbox_easy(nonce + crypto_secretbox_NONCEBYTES,
+                          reinterpret_cast<const unsigned char*>(mesaj.constData()), quint64(mesaj.size()), nonce,
+                          cheie);
     sodium_memzero(cheie, sizeof cheie);
     sodium_memzero(mesaj.data(), size_t(mesaj.size()));
     return prefixParolaCriptata + QString::fromLatin1(iesire.toBase64());
@@ -109,9 +110,9 @@ std::optional<QString> decripteazaParola(const QString& valoare) {
     if (!citesteCheie(cheie, false)) return std::nullopt;
     const auto* date = reinterpret_cast<const unsigned char*>(decodat.decoded.constData());
     QByteArray mesaj(decodat.decoded.size() - minim, '\0');
-    const int rc = crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(mesaj.data()),
-                                              date + crypto_secretbox_NONCEBYTES,
-                                              quint64(decodat.decoded.size() - crypto_secretbox_NONCEBYTES), date, cheie);
+    const int rc =
+        crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(mesaj.data()), date + crypto_secretbox_NONCEBYTES,
+                                   quint64(decodat.decoded.size() - crypto_secretbox_NONCEBYTES), date, cheie);
     sodium_memzero(cheie, sizeof cheie);
     if (rc != 0) return std::nullopt;
     const QString parola = QString::fromUtf8(mesaj);

@@ -15,8 +15,8 @@ QString hash(const QString& parola) {
     initializeaza();
     const QByteArray p = parola.toUtf8();
     char rez[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str(rez, p.constData(), static_cast<unsigned long long>(p.size()), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+    if (crypto_pwhash_str(rez, p.constData(), static_cast<unsigned long long>(p.size()),
+                          crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
         throw Eroare(eroare::FaraNumar, QStringLiteral("Parola nu a putut fi protejata (memorie insuficienta)"));
     return QString::fromLatin1(rez);
 }

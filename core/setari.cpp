@@ -44,10 +44,14 @@ QString scapa(const QString& v) {
     QString r;
     r.reserve(v.size());
     for (QChar ch : v) {
-        if (ch == '\\') r += QLatin1String("\\\\");
-        else if (ch == '\n') r += QLatin1String("\\n");
-        else if (ch == '\r') r += QLatin1String("\\r");
-        else r += ch;
+        if (ch == '\\')
+            r += QLatin1String("\\\\");
+        else if (ch == '\n')
+            r += QLatin1String("\\n");
+        else if (ch == '\r')
+            r += QLatin1String("\\r");
+        else
+            r += ch;
     }
     return r;
 }
@@ -181,14 +185,21 @@ bool scrie(const QString& nume, const QString& valoare, const QString& cale, QSt
     if (!citit) return false;
     Grup* tinta = nullptr;
     for (Grup& g : grupuri)
-        if (g.nume.compare(*grup, Qt::CaseInsensitive) == 0) { tinta = &g; break; }
+        if (g.nume.compare(*grup, Qt::CaseInsensitive) == 0) {
+            tinta = &g;
+            break;
+        }
     if (!tinta) {
         grupuri.append(Grup{*grup, {}});
         tinta = &grupuri.last();
     }
     bool gasit = false;
     for (Valoare& v : tinta->valori)
-        if (v.nume.compare(n, Qt::CaseInsensitive) == 0) { v.text = valoare; gasit = true; break; }
+        if (v.nume.compare(n, Qt::CaseInsensitive) == 0) {
+            v.text = valoare;
+            gasit = true;
+            break;
+        }
     if (!gasit) tinta->valori.append(Valoare{n, valoare});
     return scrieFisier(grupuri, eroare);
 }
@@ -202,8 +213,8 @@ QString citesteSetare(const QString& nume, const QString& cale) { return setari:
 bool scrieSetare(const QString& nume, const QString& valoare, const QString& cale) {
     QString eroare;
     if (setari::scrie(nume, valoare, cale, &eroare)) return true;
-    modErrorHandling::raporteaza(QStringLiteral("Eroare salvare setare ") + nume + QStringLiteral(": "), 0,
-                                 eroare, QStringLiteral("scrieSetare"), QStringLiteral("fisier: ") + setari::fisier(),
+    modErrorHandling::raporteaza(QStringLiteral("Eroare salvare setare ") + nume + QStringLiteral(": "), 0, eroare,
+                                 QStringLiteral("scrieSetare"), QStringLiteral("fisier: ") + setari::fisier(),
                                  mesaje::Icon::Critic);
     return false;
 }

@@ -13,9 +13,9 @@ bool exista();
 QString citeste(const QString& nume, const QString& cale = {});
 // Writes without the operator's message (the caller reports); false when nothing was written.
 bool scrie(const QString& nume, const QString& valoare, const QString& cale = {}, QString* eroare = nullptr);
-}
+}  // namespace setari
 
 namespace modGeneral {
 QString citesteSetare(const QString& nume, const QString& cale = {});
 bool scrieSetare(const QString& nume, const QString& valoare, const QString& cale = {});
-}
+}  // namespace modGeneral

@@ -83,8 +83,7 @@ QString taieLaNul(const QString& text) {
 }
 
 QString alegeFisier(const QString& folderInitial, const QString& filtru, int indexFiltru,
-                    const QString& extensieImplicita, const QString& numeInitial, const QString& titlu,
-                    bool deschide) {
+                    const QString& extensieImplicita, const QString& numeInitial, const QString& titlu, bool deschide) {
     // NUL pairs to Qt's "description (patterns)" entries; a pattern already shown in the
     // description is not shown twice.
     QStringList intrari;
@@ -115,7 +114,8 @@ bool esteConectatInternet() {
     const auto interfete = QNetworkInterface::allInterfaces();
     for (const QNetworkInterface& i : interfete) {
         const auto f = i.flags();
-        if (!(f & QNetworkInterface::IsUp) || !(f & QNetworkInterface::IsRunning) || (f & QNetworkInterface::IsLoopBack))
+        if (!(f & QNetworkInterface::IsUp) || !(f & QNetworkInterface::IsRunning) ||
+            (f & QNetworkInterface::IsLoopBack))
             continue;
         if (!i.addressEntries().isEmpty()) return true;
     }
@@ -149,10 +149,12 @@ QString getOraExacta() {
 void scrieJurnal(const QString& cale, const QString& text, bool suprascrie) {
     QFile f(folderprogram::rezolva(cale));
     if (!f.open(QIODevice::WriteOnly | (suprascrie ? QIODevice::Truncate : QIODevice::Append)))
-        throw Eroare(eroare::AccesFisier, QStringLiteral("Nu pot deschide fisierul ") + cale + QStringLiteral(": ") + f.errorString());
+        throw Eroare(eroare::AccesFisier,
+                     QStringLiteral("Nu pot deschide fisierul ") + cale + QStringLiteral(": ") + f.errorString());
     const QByteArray linie = (text + QStringLiteral(": ") + getOraExacta() + QStringLiteral("\r\n")).toUtf8();
     if (f.write(linie) != linie.size())
-        throw Eroare(eroare::AccesFisier, QStringLiteral("Nu pot scrie fisierul ") + cale + QStringLiteral(": ") + f.errorString());
+        throw Eroare(eroare::AccesFisier,
+                     QStringLiteral("Nu pot scrie fisierul ") + cale + QStringLiteral(": ") + f.errorString());
 }
 
 }  // namespace modGeneral

@@ -7,7 +7,8 @@
 // trace line.
 namespace modGeneral {
 
-// The working firm is the session's: 1 after the message "Nu exista furnizor activ. ..." when no working firm is selected, else 0.
+// The working firm is the session's: 1 after the message "Nu exista furnizor activ. ..." when no working firm is
+// selected, else 0.
 int faraFurnizorActiv();
 // The caption of the document header frame for the series in its tag.
 QString titluSerie(const QString& serie, bool esteAviz, bool bonFiscal);
@@ -32,8 +33,8 @@ QString taieLaNul(const QString& text);
 // filter text and `indexFiltru` (from 1) the pair offered first; a saved name without an extension gets
 // `extensieImplicita`.
 QString alegeFisier(const QString& folderInitial = {}, const QString& filtru = {}, int indexFiltru = 1,
-                    const QString& extensieImplicita = {}, const QString& numeInitial = {},
-                    const QString& titlu = {}, bool deschide = true);
+                    const QString& extensieImplicita = {}, const QString& numeInitial = {}, const QString& titlu = {},
+                    bool deschide = true);
 
 // The computer has a network interface up with an address other than the loopback.
 bool esteConectatInternet();

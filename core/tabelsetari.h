@@ -35,15 +35,15 @@ inline const QString subcheieImportClienti = QStringLiteral("ImportClienti");
 struct Setare {
     const char* nume;
     Regula regula;
-    const char* subcheie = "";  // "" for the program key itself
-    double implicit = 0;        // DaNu and Numar: the value of an absent or unconvertible text (yes = 1)
+    const char* subcheie = "";      // "" for the program key itself
+    double implicit = 0;            // DaNu and Numar: the value of an absent or unconvertible text (yes = 1)
     const char* textImplicit = "";  // Text: what an empty stored text reads as
 
     QString numeSetare() const { return QString::fromLatin1(nume); }
-    QString cale() const;    // registry-style path for the settings store
-    QString text() const;    // the stored text ("" when absent)
+    QString cale() const;             // registry-style path for the settings store
+    QString text() const;             // the stored text ("" when absent)
     QString textSauImplicit() const;  // the stored text, or textImplicit when it is empty
-    bool exista() const;     // a non-empty text is stored
+    bool exista() const;              // a non-empty text is stored
     // The value by the setting's rule. da() is for the yes/no rules, numar() for the numeric ones.
     bool da() const;
     double numar() const;
@@ -147,7 +147,7 @@ inline constexpr Setare ProgramPornireCasaMarcat{"ProgramPornireCasaMarcat", Reg
 
 // The installation's own addresses and the maker's service account
 inline constexpr Setare AdresaWeb{"AdresaWeb", Regula::Text, "", 0, "https://www.tarvelo.ro"};
-inline constexpr Setare PaginaSuport{"PaginaSuport", Regula::Text};  // empty: the site's "/suport"
+inline constexpr Setare PaginaSuport{"PaginaSuport", Regula::Text};            // empty: the site's "/suport"
 inline constexpr Setare AdresaFirmaOnline{"AdresaFirmaOnline", Regula::Text};  // empty: no company lookup
 inline constexpr Setare UtilizatorServiciu{"UtilizatorServiciu", Regula::Text, "", 0, "59062"};
 inline constexpr Setare ParolaServiciu{"ParolaServiciu", Regula::Text, "", 0, "59062"};
@@ -199,13 +199,15 @@ inline constexpr Setare RandSfarsit{"RandSfarsit", Regula::Text, "ImportClienti"
 std::span<const Setare> toate();
 
 // Fixed texts of the word settings.
-inline const QStringList modeleCasaMarcat = {
-    QStringLiteral("PARTNER"),       QStringLiteral("DATECS (maxim 6 clase de TVA)"),
-    QStringLiteral("DATECS (maxim 7 clase de TVA)"), QStringLiteral("ELTRADE"),
-    QStringLiteral("ORGTECH"),       QStringLiteral("ACTIVA ROYAL EJ")};
+inline const QStringList modeleCasaMarcat = {QStringLiteral("PARTNER"),
+                                             QStringLiteral("DATECS (maxim 6 clase de TVA)"),
+                                             QStringLiteral("DATECS (maxim 7 clase de TVA)"),
+                                             QStringLiteral("ELTRADE"),
+                                             QStringLiteral("ORGTECH"),
+                                             QStringLiteral("ACTIVA ROYAL EJ")};
 enum class Mod { Local, Retea, Altul };
-Mod modLucru();                 // "Local", "Retea", anything else Altul
-bool programCasaFprint();       // ProgramCasaMarcat "FPRINT"; anything else is DATPRINT
+Mod modLucru();                   // "Local", "Retea", anything else Altul
+bool programCasaFprint();         // ProgramCasaMarcat "FPRINT"; anything else is DATPRINT
 bool programCasaVersiuneVeche();  // ProgramCasaMarcatVersiune "Mai veche de 2.96"; anything else newer
 // AdresaWeb without trailing "/" (the base of the maker's pages).
 QString adresaWeb();

@@ -3,7 +3,7 @@
 
 namespace {
 int cifra(QChar c) { return (c >= '0' && c <= '9') ? c.unicode() - '0' : 0; }
-}
+}  // namespace
 
 namespace modGeneral {
 
@@ -47,14 +47,18 @@ int modulNumarMare(const QString& cifre, int impartitor) {
 
 int calculeazaControlIBAN(const QString& cont, const QString& codTara) {
     if (cont.size() > 35 || cont.size() < 5) return -1;
-    const QString text = codTara.isEmpty() ? cont.mid(4) + cont.left(4).toUpper()
-                                           : cont + codTara.toUpper() + QStringLiteral("00");
+    const QString text =
+        codTara.isEmpty() ? cont.mid(4) + cont.left(4).toUpper() : cont + codTara.toUpper() + QStringLiteral("00");
     QString cifre;
     for (QChar c : text) {
-        if (c >= '0' && c <= '9') cifre += c;
-        else if (c == ' ' || c == '.' || c == '-' || c == '_' || c == ',' || c == '/') continue;
-        else if (c >= 'A' && c <= 'Z') cifre += QString::number(c.unicode() - 55);
-        else return -1;
+        if (c >= '0' && c <= '9')
+            cifre += c;
+        else if (c == ' ' || c == '.' || c == '-' || c == '_' || c == ',' || c == '/')
+            continue;
+        else if (c >= 'A' && c <= 'Z')
+            cifre += QString::number(c.unicode() - 55);
+        else
+            return -1;
     }
     // Separators alone are no account.
     if (cifre.isEmpty()) return -1;

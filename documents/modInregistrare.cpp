@@ -188,7 +188,6 @@ QString mesajStocInsuficient(const QString& produs) {
 
 QString serieDocument(const DocumentEditor& d) { return d.serie.isEmpty() ? d.serieCadru : d.serie; }
 
-
 // modStoc::alocaLoturi, oldest lot first, with the rows read by position: a read by column name makes
 // the driver describe every column of the statement again, which made a 50-line invoice wait.
 void alocaLoturiPePozitii(const QList<modStoc::LinieStoc>& linii, QList<modStoc::LotStoc>& loturi) {

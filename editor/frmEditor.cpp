@@ -30,7 +30,6 @@
 #include "core/mesaje.h"
 #include "core/numere.h"
 #include "core/sesiune.h"
-#include "ui/socluri.h"
 #include "core/tabelsetari.h"
 #include "editor/modEditor.h"
 #include "editor/pret.h"
@@ -39,6 +38,7 @@
 #include "ui/comenzi.h"
 #include "ui/interfatamain.h"
 #include "ui/listecombo.h"
+#include "ui/socluri.h"
 #include "ui/tastatura.h"
 #include "ui/txtdata.h"
 
@@ -215,10 +215,10 @@ QWidget* frmEditor::construiesteMijloc() {
     esc->setContext(Qt::WindowShortcut);
     connect(esc, &QShortcut::activated, cmdAnuleaza, &QPushButton::click);
     connect(txtDiscount, &QLineEdit::textChanged, this, [this] { calculeazaTotal(); });
-    connect(cmdInregistreaza, &QPushButton::clicked, this, [this] { socluri::inregistrare().cmdInregistreaza_Click(this); });
-    connect(cmdAnuleaza, &QPushButton::clicked, this, [this] {
-        incearca(QStringLiteral("anuleazaModificari(): "), [this] { anuleazaModificari(true); });
-    });
+    connect(cmdInregistreaza, &QPushButton::clicked, this,
+            [this] { socluri::inregistrare().cmdInregistreaza_Click(this); });
+    connect(cmdAnuleaza, &QPushButton::clicked, this,
+            [this] { incearca(QStringLiteral("anuleazaModificari(): "), [this] { anuleazaModificari(true); }); });
     return FrameColoanaMijloc;
 }
 

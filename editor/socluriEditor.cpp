@@ -48,7 +48,9 @@ socluri::DocumentIncarcat SocluEditor::documentIncarcat() {
 void SocluEditor::documentInregistrat() {
     if (m_zona) m_zona->documentInregistrat();
 }
-bool SocluEditor::modificaFactura(int idFactura, bool storn) { return m_zona && m_zona->modificaFactura(idFactura, storn); }
+bool SocluEditor::modificaFactura(int idFactura, bool storn) {
+    return m_zona && m_zona->modificaFactura(idFactura, storn);
+}
 void SocluEditor::anuleazaModificari(bool intreaba) { PE_ZONA(anuleazaModificari(intreaba)); }
 void SocluEditor::genereazaFacturaDinAvize(const QList<int>& idAvize) { PE_ZONA(genereazaFacturaDinAvize(idAvize)); }
 

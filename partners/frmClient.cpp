@@ -1,4 +1,3 @@
-#include "ui/tastatura.h"
 #include "partners/frmClient.h"
 #include <QComboBox>
 #include <QFocusEvent>
@@ -27,6 +26,7 @@
 #include "ui/controale.h"
 #include "ui/interfatamain.h"
 #include "ui/socluri.h"
+#include "ui/tastatura.h"
 
 namespace {
 const QString persoanaJuridica = QStringLiteral("Persoana juridica");
@@ -58,9 +58,10 @@ frmClient::frmClient(QWidget* parent) : QDialog(parent) {
 
     auto* l = new QVBoxLayout(this);
     l->setSizeConstraint(QLayout::SetFixedSize);
-    Label13 = new QLabel(QStringLiteral("NOU: Completati doar codul fiscal iar apoi apasati butonul NET. Datele firmei vor fi "
-                                        "preluate automat de pe Internet."),
-                         this);
+    Label13 = new QLabel(
+        QStringLiteral("NOU: Completati doar codul fiscal iar apoi apasati butonul NET. Datele firmei vor fi "
+                       "preluate automat de pe Internet."),
+        this);
     Label13->setObjectName(QStringLiteral("Label13"));
     Label13->setWordWrap(true);
     Label13->setAlignment(Qt::AlignCenter);
@@ -131,7 +132,8 @@ frmClient::frmClient(QWidget* parent) : QDialog(parent) {
     auto* va = new QVBoxLayout(randAdresa);
     va->setContentsMargins(0, 0, 0, 0);
     va->setSpacing(1);
-    txtAdresaCorespondenta = controale::casetaMultipla(randAdresa, "txtAdresaCorespondenta", 48, lungimeAdresaCorespondenta);
+    txtAdresaCorespondenta =
+        controale::casetaMultipla(randAdresa, "txtAdresaCorespondenta", 48, lungimeAdresaCorespondenta);
     cmdPreiaSediu = new QPushButton(QStringLiteral("..."), randAdresa);
     cmdPreiaSediu->setObjectName(QStringLiteral("cmdPreiaSediu"));
     cmdPreiaSediu->setFixedSize(24, 18);
@@ -167,9 +169,10 @@ frmClient::frmClient(QWidget* parent) : QDialog(parent) {
     l->addLayout(butoane);
 
     // the tab order of the form, the Net button right after the fiscal code
-    QWidget* ordine[] = {cmbTipClient, txtCIF,   cmdNet,    txtDenumire,         txtNrRegCom, txtSediu,
-                         cmbJudet,     txtTara,  txtPunctLucru, txtAdresaCorespondenta, cmdPreiaSediu, txtBanca,
-                         txtCont,      txtPersoanaContact, txtTelefon, txtEmail, txtAlteDate, cmdOK, cmdAnuleaza};
+    QWidget* ordine[] = {cmbTipClient,  txtCIF,      cmdNet,  txtDenumire,        txtNrRegCom,
+                         txtSediu,      cmbJudet,    txtTara, txtPunctLucru,      txtAdresaCorespondenta,
+                         cmdPreiaSediu, txtBanca,    txtCont, txtPersoanaContact, txtTelefon,
+                         txtEmail,      txtAlteDate, cmdOK,   cmdAnuleaza};
     for (size_t i = 1; i < std::size(ordine); ++i) QWidget::setTabOrder(ordine[i - 1], ordine[i]);
     // no default button: Enter on a button presses that button, in a box it moves on
     for (QPushButton* b : findChildren<QPushButton*>()) {
@@ -195,8 +198,9 @@ frmClient::frmClient(QWidget* parent) : QDialog(parent) {
         CodOperatieBlocare::Client,
         [](const QString& detinator) {
             return QStringLiteral("Clientul este in curs de modificare de catre utilizatorul ") + detinator +
-                   QStringLiteral("!!!\r\nE indicat sa asteptati pana ce utilizatorul termina de operat!\r\nDoriti sa "
-                                  "continuati?");
+                   QStringLiteral(
+                       "!!!\r\nE indicat sa asteptati pana ce utilizatorul termina de operat!\r\nDoriti sa "
+                       "continuati?");
         },
         this);
 
@@ -228,9 +232,9 @@ void frmClient::cmbTipClient_Click() {
     lblSediu->setText(pf ? QStringLiteral("Adresa:") : QStringLiteral("Sediu:"));
     chkPic->setVisible(!pf);
     cmdNet->setVisible(!pf);
-    for (QWidget* w : std::initializer_list<QWidget*>{lblNrRegCom, txtNrRegCom, cmdPreiaSediu, lblPunctLucru, txtPunctLucru,
-                                                      lblAdresaCorespondenta, txtAdresaCorespondenta, lblPersoanaContact,
-                                                      txtPersoanaContact})
+    for (QWidget* w : std::initializer_list<QWidget*>{lblNrRegCom, txtNrRegCom, cmdPreiaSediu, lblPunctLucru,
+                                                      txtPunctLucru, lblAdresaCorespondenta, txtAdresaCorespondenta,
+                                                      lblPersoanaContact, txtPersoanaContact})
         w->setEnabled(!pf);
 }
 
@@ -268,7 +272,8 @@ bool frmClient::incarcaClient(int id) {
         cmbTipClient_Click();
         return true;
     } catch (const std::exception& e) {
-        modErrorHandling::raporteaza(QStringLiteral("Eroare incarcare date client: "), e, QStringLiteral("incarcaClient"),
+        modErrorHandling::raporteaza(QStringLiteral("Eroare incarcare date client: "), e,
+                                     QStringLiteral("incarcaClient"),
                                      QStringLiteral("idClient: ") + QString::number(id));
         return false;
     }
@@ -312,20 +317,29 @@ void frmClient::paraseste(QWidget* w) {
     auto rescrie = [](QLineEdit* t, const QString& text) {
         if (t->text() != text) t->setText(text);
     };
-    if (w == txtDenumire) rescrie(txtDenumire, taie(txtDenumire->text().trimmed(), 200));
-    else if (w == txtCIF) rescrie(txtCIF, taie(schimbaMajuscule(txtCIF->text(), sus), 30));
-    else if (w == txtNrRegCom) rescrie(txtNrRegCom, taie(schimbaMajuscule(txtNrRegCom->text(), sus), 30));
-    else if (w == txtSediu) rescrie(txtSediu, taie(schimbaMajuscule(txtSediu->text(), titlu), 250));
+    if (w == txtDenumire)
+        rescrie(txtDenumire, taie(txtDenumire->text().trimmed(), 200));
+    else if (w == txtCIF)
+        rescrie(txtCIF, taie(schimbaMajuscule(txtCIF->text(), sus), 30));
+    else if (w == txtNrRegCom)
+        rescrie(txtNrRegCom, taie(schimbaMajuscule(txtNrRegCom->text(), sus), 30));
+    else if (w == txtSediu)
+        rescrie(txtSediu, taie(schimbaMajuscule(txtSediu->text(), titlu), 250));
     else if (w == txtTara) {
         rescrie(txtTara, taie(schimbaMajuscule(txtTara->text(), titlu), 50));
         cmbJudet->setEnabled(txtTara->text() == QLatin1String("Romania"));
     }
     // every box keeps what its column holds: a client opened and saved unchanged loses nothing
-    else if (w == txtPunctLucru) rescrie(txtPunctLucru, taie(schimbaMajuscule(txtPunctLucru->text(), titlu), 150));
-    else if (w == txtBanca) rescrie(txtBanca, taie(schimbaMajuscule(txtBanca->text(), titlu), 100));
-    else if (w == txtCont) rescrie(txtCont, taie(schimbaMajuscule(txtCont->text(), sus), 50));
-    else if (w == txtPersoanaContact) rescrie(txtPersoanaContact, taie(schimbaMajuscule(txtPersoanaContact->text(), titlu), 100));
-    else if (w == txtTelefon) rescrie(txtTelefon, taie(txtTelefon->text(), 50));
+    else if (w == txtPunctLucru)
+        rescrie(txtPunctLucru, taie(schimbaMajuscule(txtPunctLucru->text(), titlu), 150));
+    else if (w == txtBanca)
+        rescrie(txtBanca, taie(schimbaMajuscule(txtBanca->text(), titlu), 100));
+    else if (w == txtCont)
+        rescrie(txtCont, taie(schimbaMajuscule(txtCont->text(), sus), 50));
+    else if (w == txtPersoanaContact)
+        rescrie(txtPersoanaContact, taie(schimbaMajuscule(txtPersoanaContact->text(), titlu), 100));
+    else if (w == txtTelefon)
+        rescrie(txtTelefon, taie(txtTelefon->text(), 50));
     else if (w == txtEmail) {
         if (!txtEmail->text().isEmpty() && !modGeneral::esteEmailValid(txtEmail->text()))
             mesaje::arata(QStringLiteral("Atentie! E-mail incorect!"), mesaje::Butoane::Ok, mesaje::Icon::Atentie);
@@ -350,7 +364,8 @@ bool frmClient::eventFilter(QObject* o, QEvent* e) {
 void frmClient::cmdOK_Click() {
     const bool adaugare = modAdaugare();
     if (txtDenumire->text().trimmed().isEmpty()) {
-        mesaje::arata(QStringLiteral("Numele clientului este obligatoriu"), mesaje::Butoane::Ok, mesaje::Icon::Informatie);
+        mesaje::arata(QStringLiteral("Numele clientului este obligatoriu"), mesaje::Butoane::Ok,
+                      mesaje::Icon::Informatie);
         txtDenumire->setFocus();
         return;
     }
@@ -362,7 +377,8 @@ void frmClient::cmdOK_Click() {
         }
     }
     if (!txtCont->text().isEmpty() && !modGeneral::esteIBANValid(txtCont->text())) {
-        if (mesaje::intreaba(QStringLiteral("Atentie! Posibil cont IBAN incorect! Doriti sa-l corectati?")) == mesaje::Yes) {
+        if (mesaje::intreaba(QStringLiteral("Atentie! Posibil cont IBAN incorect! Doriti sa-l corectati?")) ==
+            mesaje::Yes) {
             txtCont->setFocus();
             return;
         }
@@ -386,9 +402,10 @@ void frmClient::cmdOK_Click() {
     if (!adaugare) avertizeazaBlocareExpirata(*m_blocare);
     try {
         if (adaugare && modClienti::numaraDuplicate(c.d.denumire, c.d.cif) > 0) {
-            if (mesaje::arata(QStringLiteral("Exista un client cu aceeasi denumire sau cod fiscal. Confirmati adaugarea noului "
-                                             "client cu aceeasi denumire sau cod fiscal?"),
-                              mesaje::Butoane::YesNo, mesaje::Icon::Informatie) != mesaje::Yes) {
+            if (mesaje::arata(
+                    QStringLiteral("Exista un client cu aceeasi denumire sau cod fiscal. Confirmati adaugarea noului "
+                                   "client cu aceeasi denumire sau cod fiscal?"),
+                    mesaje::Butoane::YesNo, mesaje::Icon::Informatie) != mesaje::Yes) {
                 txtDenumire->setFocus();
                 return;
             }
@@ -400,9 +417,10 @@ void frmClient::cmdOK_Click() {
             modClienti::modificaClient(idClientEditat, c);
         }
     } catch (const std::exception& e) {
-        modErrorHandling::raporteaza(adaugare ? QStringLiteral("Eroare adaugare client: ") : QStringLiteral("Eroare modificare client: "),
-                                     e, adaugare ? QStringLiteral("adauga client") : QStringLiteral("modifica client"),
-                                     QStringLiteral("client: ") + txtDenumire->text());
+        modErrorHandling::raporteaza(
+            adaugare ? QStringLiteral("Eroare adaugare client: ") : QStringLiteral("Eroare modificare client: "), e,
+            adaugare ? QStringLiteral("adauga client") : QStringLiteral("modifica client"),
+            QStringLiteral("client: ") + txtDenumire->text());
         return;
     }
     socluri::editor().incarcaClienti();

@@ -153,15 +153,15 @@ void frmClienti::incarcaClienti() {
         modGeneral::incarcaGrila(grdClienti, q);
     } catch (const std::exception& e) {
         modGeneral::golesteGrila(grdClienti);
-        modErrorHandling::raporteaza(QStringLiteral("Eroare incarcare lista clienti: "), e, QStringLiteral("incarcaClienti"),
-                                     QString());
+        modErrorHandling::raporteaza(QStringLiteral("Eroare incarcare lista clienti: "), e,
+                                     QStringLiteral("incarcaClienti"), QString());
     }
     if (grdClienti->columnCount() < 5) grdClienti->setColumnCount(5);
     modGeneral::coloreazaRanduri(grdClienti);
     modGeneral::seteazaFormatAntet(grdClienti, fizice ? QStringLiteral("<Nume|<CNP|<Nr Reg Com|<Adresa|")
                                                       : QStringLiteral("<Denumire|<CIF|<Nr Reg Com|<Sediul|"));
-    modGeneral::seteazaLatimiColoane(grdClienti, fizice ? QList<double>{5700, 1610, 0, 5700, 0}
-                                                        : QList<double>{4500, 1500, 1700, 5310, 0});
+    modGeneral::seteazaLatimiColoane(
+        grdClienti, fizice ? QList<double>{5700, 1610, 0, 5700, 0} : QList<double>{4500, 1500, 1700, 5310, 0});
 }
 
 QString frmClienti::numeCurent() const {
@@ -215,15 +215,17 @@ void frmClienti::cmdAdauga_Click() {
 void frmClienti::cmdModifica_Click() {
     // a client stored without a name is selected by its id like any other
     if (idClientCurent() < 0) {
-        mesaje::arata(QStringLiteral("Trebuie sa selectati un client din tabel pentru a-i modifica datele"), mesaje::Butoane::Ok,
-                      mesaje::Icon::Informatie);
+        mesaje::arata(QStringLiteral("Trebuie sa selectati un client din tabel pentru a-i modifica datele"),
+                      mesaje::Butoane::Ok, mesaje::Icon::Informatie);
         return;
     }
     const int id = idClientCurent();
     {
         frmClient f(this);
-        if (f.incarcaClient(id)) f.exec();
-        else grdClienti->setFocus();
+        if (f.incarcaClient(id))
+            f.exec();
+        else
+            grdClienti->setFocus();
     }
     incarcaClienti();
     for (int r = 0; r < grdClienti->rowCount(); ++r) {
@@ -242,7 +244,8 @@ void frmClienti::cmdSterge_Click() {
                       mesaje::Icon::Informatie);
         return;
     }
-    if (mesaje::intreaba(QStringLiteral("Confirmati stergerea clientului '") + nume + QStringLiteral("' ?")) != mesaje::Yes)
+    if (mesaje::intreaba(QStringLiteral("Confirmati stergerea clientului '") + nume + QStringLiteral("' ?")) !=
+        mesaje::Yes)
         return;
     const int id = idClientCurent();
     try {
@@ -274,7 +277,8 @@ void frmClienti::cmdExporta_Click() {
             return;
         }
     } catch (const std::exception& e) {
-        modErrorHandling::raporteaza(QStringLiteral("Eroare export clienti: "), e, QStringLiteral("exporta clienti"), QString());
+        modErrorHandling::raporteaza(QStringLiteral("Eroare export clienti: "), e, QStringLiteral("exporta clienti"),
+                                     QString());
         return;
     }
     // Where to save is the operator's choice; the save dialog asks before replacing an existing file.
@@ -288,8 +292,9 @@ void frmClienti::cmdExporta_Click() {
             const Clepsidra clepsidra;
             n = modClienti::exportaClienti(f, cale);
         }
-        mesaje::arata(QStringLiteral("Au fost exportati ") + QString::number(n) + QStringLiteral(" clienti in fisierul ") + cale,
-                      mesaje::Butoane::Ok, mesaje::Icon::Informatie);
+        mesaje::arata(
+            QStringLiteral("Au fost exportati ") + QString::number(n) + QStringLiteral(" clienti in fisierul ") + cale,
+            mesaje::Butoane::Ok, mesaje::Icon::Informatie);
     } catch (const std::exception& e) {
         modErrorHandling::raporteaza(QStringLiteral("Eroare export clienti: "), e, QStringLiteral("exporta clienti"),
                                      QStringLiteral("fisier: ") + cale, mesaje::Icon::Critic);

@@ -1,6 +1,6 @@
 #pragma once
-#include "ui/fereastralista.h"
 #include "partners/modClienti.h"
+#include "ui/fereastralista.h"
 
 class QComboBox;
 class QGroupBox;

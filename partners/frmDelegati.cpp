@@ -156,8 +156,8 @@ void frmDelegati::incarcaClienti() {
         modGeneral::incarcaGrila(grdClienti, q);
     } catch (const std::exception& e) {
         modGeneral::golesteGrila(grdClienti);
-        modErrorHandling::raporteaza(QStringLiteral("Eroare incarcare lista clienti: "), e, QStringLiteral("Delegati clienti"),
-                                     QString());
+        modErrorHandling::raporteaza(QStringLiteral("Eroare incarcare lista clienti: "), e,
+                                     QStringLiteral("Delegati clienti"), QString());
     }
     if (grdClienti->columnCount() < 5) grdClienti->setColumnCount(5);
     modGeneral::coloreazaRanduri(grdClienti);
@@ -175,15 +175,16 @@ void frmDelegati::incarcaDelegati() {
         if (areClient && !idClient.isEmpty()) {
             bd::Interogare q = modClienti::listaDelegatiClient(idClient.toInt());
             modGeneral::incarcaGrila(grdDelegati, q);
-            lblDelegati->setText(QStringLiteral("Lista delegati pentru ") + celulaCurenta(grdClienti, 0) + QStringLiteral(":"));
+            lblDelegati->setText(QStringLiteral("Lista delegati pentru ") + celulaCurenta(grdClienti, 0) +
+                                 QStringLiteral(":"));
         } else {
             grdDelegati->setColumnCount(5);
             modGeneral::golesteGrila(grdDelegati);
         }
     } catch (const std::exception& e) {
         modGeneral::golesteGrila(grdDelegati);
-        modErrorHandling::raporteaza(QStringLiteral("Eroare cautare delegati: "), e, QStringLiteral("Delegati incarcare"),
-                                     QStringLiteral("id client: ") + idClient);
+        modErrorHandling::raporteaza(QStringLiteral("Eroare cautare delegati: "), e,
+                                     QStringLiteral("Delegati incarcare"), QStringLiteral("id client: ") + idClient);
     }
     pregatesteGrilaDelegati(grdDelegati);
     Form_Activate();
@@ -220,8 +221,10 @@ bool frmDelegati::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::FocusOut) {
         const Qt::FocusReason motiv = static_cast<QFocusEvent*>(e)->reason();
         if (motiv != Qt::ActiveWindowFocusReason && motiv != Qt::PopupFocusReason) {
-            if (o == txtNume) txtNume->setText(modGeneral::schimbaMajuscule(txtNume->text(), QStringLiteral("title")));
-            else if (auto* t = qobject_cast<QLineEdit*>(o); t && (t == txtBISerie || t == txtBINumar || t == txtMijlocTransport))
+            if (o == txtNume)
+                txtNume->setText(modGeneral::schimbaMajuscule(txtNume->text(), QStringLiteral("title")));
+            else if (auto* t = qobject_cast<QLineEdit*>(o);
+                     t && (t == txtBISerie || t == txtBINumar || t == txtMijlocTransport))
                 t->setText(modGeneral::schimbaMajuscule(t->text(), QStringLiteral("upper")));
         }
     }
@@ -255,31 +258,35 @@ void frmDelegati::cmdAdauga_Click() {
     try {
         if (adaugare) {
             if (!areRandCuNume(grdClienti) || celulaCurenta(grdClienti, coloanaId).isEmpty()) {
-                mesaje::arata(QStringLiteral("Delegatii sunt memorati corespunzator clientilor. Trebuie sa aveti un client si "
-                                             "sa-l selectati pentru a adauga/modifica un delegat"),
-                              mesaje::Butoane::Ok, mesaje::Icon::Informatie);
+                mesaje::arata(
+                    QStringLiteral("Delegatii sunt memorati corespunzator clientilor. Trebuie sa aveti un client si "
+                                   "sa-l selectati pentru a adauga/modifica un delegat"),
+                    mesaje::Butoane::Ok, mesaje::Icon::Informatie);
                 return;
             }
             if (d.nume.isEmpty()) {
-                mesaje::arata(QStringLiteral("Nu ati completat numele delegatului"), mesaje::Butoane::Ok, mesaje::Icon::Informatie);
+                mesaje::arata(QStringLiteral("Nu ati completat numele delegatului"), mesaje::Butoane::Ok,
+                              mesaje::Icon::Informatie);
                 txtNume->setFocus();
                 return;
             }
             modClienti::adaugaDelegat(celulaCurenta(grdClienti, coloanaId).toInt(), d);
         } else {
             if (!areRandCuNume(grdDelegati) || celulaCurenta(grdDelegati, coloanaId).isEmpty()) {
-                mesaje::arata(QStringLiteral("Trebuie sa selectati un delegat pentru a-i modifica datele"), mesaje::Butoane::Ok,
-                              mesaje::Icon::Informatie);
+                mesaje::arata(QStringLiteral("Trebuie sa selectati un delegat pentru a-i modifica datele"),
+                              mesaje::Butoane::Ok, mesaje::Icon::Informatie);
                 return;
             }
             // a delegate without a name would read as "no delegate" on documents
             if (d.nume.trimmed().isEmpty()) {
-                mesaje::arata(QStringLiteral("Nu ati completat numele delegatului"), mesaje::Butoane::Ok, mesaje::Icon::Informatie);
+                mesaje::arata(QStringLiteral("Nu ati completat numele delegatului"), mesaje::Butoane::Ok,
+                              mesaje::Icon::Informatie);
                 txtNume->setFocus();
                 return;
             }
             const int id = celulaCurenta(grdDelegati, coloanaId).toInt();
-            if (existaDelegat(id)) modClienti::modificaDelegat(id, d);
+            if (existaDelegat(id))
+                modClienti::modificaDelegat(id, d);
             else
                 mesaje::arata(QStringLiteral("Delegatul nu mai exista in baza de date!"), mesaje::Butoane::Ok,
                               mesaje::Icon::Informatie);
@@ -287,7 +294,8 @@ void frmDelegati::cmdAdauga_Click() {
     } catch (const std::exception& e) {
         modErrorHandling::raporteaza(
             adaugare ? QStringLiteral("Eroare adaugare delegat: ") : QStringLiteral("Eroare modificare delegat: "), e,
-            QStringLiteral("Delegati ") + cmdAdauga->text() + QStringLiteral(":"), QStringLiteral("sqlstr: ") + textEroare(e));
+            QStringLiteral("Delegati ") + cmdAdauga->text() + QStringLiteral(":"),
+            QStringLiteral("sqlstr: ") + textEroare(e));
         return;
     }
     incarcaDelegati();
@@ -300,8 +308,8 @@ void frmDelegati::cmdSterge_Click() {
         return;
     }
     const int id = celulaCurenta(grdDelegati, coloanaId).toInt();
-    if (mesaje::intreaba(QStringLiteral("Confirmati stergerea delegatului ") + txtNume->text() + QStringLiteral(" ?")) ==
-        mesaje::Yes) {
+    if (mesaje::intreaba(QStringLiteral("Confirmati stergerea delegatului ") + txtNume->text() +
+                         QStringLiteral(" ?")) == mesaje::Yes) {
         try {
             const QString refuz = modClienti::stergeDelegat(id);
             if (!refuz.isEmpty()) {
@@ -309,7 +317,8 @@ void frmDelegati::cmdSterge_Click() {
                 return;
             }
         } catch (const std::exception& e) {
-            modErrorHandling::raporteaza(QStringLiteral("Eroare stergere delegat: "), e, QStringLiteral("Delegati sterge"),
+            modErrorHandling::raporteaza(QStringLiteral("Eroare stergere delegat: "), e,
+                                         QStringLiteral("Delegati sterge"),
                                          QStringLiteral("id delegat: ") + QString::number(id));
             return;
         }
@@ -320,8 +329,8 @@ void frmDelegati::cmdSterge_Click() {
 
 void frmDelegati::cmdDelegatGlobal_Click() {
     if (!areRandCuNume(grdDelegati) || celulaCurenta(grdDelegati, coloanaId).isEmpty()) {
-        mesaje::arata(QStringLiteral("Trebuie sa selectati un delegat pentru a-l considera global"), mesaje::Butoane::Ok,
-                      mesaje::Icon::Informatie);
+        mesaje::arata(QStringLiteral("Trebuie sa selectati un delegat pentru a-l considera global"),
+                      mesaje::Butoane::Ok, mesaje::Icon::Informatie);
         return;
     }
     const int id = celulaCurenta(grdDelegati, coloanaId).toInt();
@@ -334,7 +343,8 @@ void frmDelegati::cmdDelegatGlobal_Click() {
             incarcaDelegati();
         }
     } catch (const std::exception& e) {
-        modErrorHandling::raporteaza(QStringLiteral("Eroare modificare delegat: "), e, QStringLiteral("Delegati global"),
+        modErrorHandling::raporteaza(QStringLiteral("Eroare modificare delegat: "), e,
+                                     QStringLiteral("Delegati global"),
                                      QStringLiteral("id delegat: ") + QString::number(id));
         return;
     }
@@ -353,19 +363,21 @@ void frmDelegati::cmdStergeGlobal_Click() {
     try {
         // the blank row stands for "no delegate" on every client's documents: it stays global
         if (modClienti::esteDelegatGol(id)) {
-            mesaje::arata(QStringLiteral("Randul gol inseamna \"fara delegat\" pe documentele tuturor clientilor si ramane "
-                                         "in lista delegatilor globali!"),
-                          mesaje::Butoane::Ok, mesaje::Icon::Informatie);
+            mesaje::arata(
+                QStringLiteral("Randul gol inseamna \"fara delegat\" pe documentele tuturor clientilor si ramane "
+                               "in lista delegatilor globali!"),
+                mesaje::Butoane::Ok, mesaje::Icon::Informatie);
             return;
         }
         modClienti::seteazaDelegatGlobal(id, false);
     } catch (const std::exception& e) {
-        modErrorHandling::raporteaza(QStringLiteral("Eroare modificare delegat: "), e, QStringLiteral("Delegati global"),
-                                     QStringLiteral("id delegat: ") + idText);
+        modErrorHandling::raporteaza(QStringLiteral("Eroare modificare delegat: "), e,
+                                     QStringLiteral("Delegati global"), QStringLiteral("id delegat: ") + idText);
         return;
     }
-    mesaje::arata(QStringLiteral("Delegatul selectat nu mai este considerat global. El a ramas inregistrat la clientul la care "
-                                 "a fost adaugat initial"),
-                  mesaje::Butoane::Ok, mesaje::Icon::Informatie);
+    mesaje::arata(
+        QStringLiteral("Delegatul selectat nu mai este considerat global. El a ramas inregistrat la clientul la care "
+                       "a fost adaugat initial"),
+        mesaje::Butoane::Ok, mesaje::Icon::Informatie);
     incarcaDelegatiGlobali();
 }

@@ -1,4 +1,3 @@
-#include "ui/tastatura.h"
 #include "partners/frmFurnizor.h"
 #include <QApplication>
 #include <QCheckBox>
@@ -15,7 +14,6 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QVBoxLayout>
-#include "core/tabelsetari.h"
 #include "core/bazadate.h"
 #include "core/blocari.h"
 #include "core/coduri.h"
@@ -25,6 +23,7 @@
 #include "core/numere.h"
 #include "core/sesiune.h"
 #include "core/sistem.h"
+#include "core/tabelsetari.h"
 #include "core/validatori.h"
 #include "partners/frmBlocare.h"
 #include "partners/frmFurnizori.h"
@@ -35,6 +34,7 @@
 #include "ui/controale.h"
 #include "ui/interfatamain.h"
 #include "ui/socluri.h"
+#include "ui/tastatura.h"
 
 namespace {
 const QString textAdaugare = QStringLiteral("Adauga");
@@ -97,8 +97,9 @@ frmFurnizor::frmFurnizor(QWidget* parent) : QDialog(parent) {
         CodOperatieBlocare::Furnizor,
         [](const QString& detinator) {
             return QStringLiteral("Furnizorul este in curs de modificare de catre utilizatorul ") + detinator +
-                   QStringLiteral("!!!\r\nE indicat sa asteptati pana ce utilizatorul termina de operat!\r\nDoriti sa "
-                                  "continuati?");
+                   QStringLiteral(
+                       "!!!\r\nE indicat sa asteptati pana ce utilizatorul termina de operat!\r\nDoriti sa "
+                       "continuati?");
         },
         this);
 }
@@ -212,9 +213,8 @@ QGroupBox* frmFurnizor::construiesteDateFirma() {
     optNeplatitor->installEventFilter(this);
 
     for (QLineEdit* t : {txtCif, txtNrRegCom, txtCont})
-        connect(t, &QLineEdit::editingFinished, this, [t] {
-            t->setText(modGeneral::schimbaMajuscule(t->text().trimmed(), QStringLiteral("upper")));
-        });
+        connect(t, &QLineEdit::editingFinished, this,
+                [t] { t->setText(modGeneral::schimbaMajuscule(t->text().trimmed(), QStringLiteral("upper"))); });
     connect(txtDenumire, &QLineEdit::editingFinished, this, &frmFurnizor::completeazaSerii);
     txtCapitalSocial->installEventFilter(this);
     txtAlteDate->installEventFilter(this);
@@ -281,8 +281,10 @@ QGroupBox* frmFurnizor::construiestePersonalizare() {
         stare->setEnabled(false);
         stare->setText(textGol);
         g->addWidget(stare, r + 1, 0, 1, 3);
-        alege = controale::buton(fr, QStringLiteral("Alege imagine..."), (QByteArray("cmdAlegeImagine") + sufix).constData());
-        vede = controale::buton(fr, QStringLiteral("Vizualizare"), (QByteArray("cmdVizualizareImagine") + sufix).constData());
+        alege = controale::buton(fr, QStringLiteral("Alege imagine..."),
+                                 (QByteArray("cmdAlegeImagine") + sufix).constData());
+        vede = controale::buton(fr, QStringLiteral("Vizualizare"),
+                                (QByteArray("cmdVizualizareImagine") + sufix).constData());
         sterge = controale::buton(fr, QStringLiteral("Stergere"), (QByteArray("cmdStergeImagine") + sufix).constData());
         vede->setEnabled(false);
         sterge->setEnabled(false);
@@ -317,20 +319,28 @@ bool frmFurnizor::incarcaFurnizor(int id) {
 
         const std::optional<modFurnizori::DateFurnizor> d = modFurnizori::citesteFurnizor(id);
         if (!d) throw Eroare(0, QStringLiteral("Furnizorul selectat nu mai exista in baza de date!"));
-        const QList<QPair<QLineEdit*, QString>> texte = {
-            {txtDenumire, d->denumire},         {txtCif, d->cif},
-            {txtNrRegCom, d->nrregcom},         {txtSediu, d->sediu},
-            {txtPunctLucru, d->punctlucru},     {txtBanca, d->banca},
-            {txtCont, d->cont},                 {txtTelefon, d->telefon},
-            {txtFax, d->fax},                   {txtEmail, d->email},
-            {txtPaginaWeb, d->paginaweb},       {txtIntocmitNume, d->intocmitnume},
-            {txtIntocmitCNP, d->intocmitcnp},   {txtSerieFacturi, d->seriefacturi},
-            {txtSerieProforme, d->serieproforme}, {txtSerieAvize, d->serieavize},
-            {txtSerieChitante, d->seriechitante}};
+        const QList<QPair<QLineEdit*, QString>> texte = {{txtDenumire, d->denumire},
+                                                         {txtCif, d->cif},
+                                                         {txtNrRegCom, d->nrregcom},
+                                                         {txtSediu, d->sediu},
+                                                         {txtPunctLucru, d->punctlucru},
+                                                         {txtBanca, d->banca},
+                                                         {txtCont, d->cont},
+                                                         {txtTelefon, d->telefon},
+                                                         {txtFax, d->fax},
+                                                         {txtEmail, d->email},
+                                                         {txtPaginaWeb, d->paginaweb},
+                                                         {txtIntocmitNume, d->intocmitnume},
+                                                         {txtIntocmitCNP, d->intocmitcnp},
+                                                         {txtSerieFacturi, d->seriefacturi},
+                                                         {txtSerieProforme, d->serieproforme},
+                                                         {txtSerieAvize, d->serieavize},
+                                                         {txtSerieChitante, d->seriechitante}};
         for (const auto& t : texte) t.first->setText(t.second);
         txtAlteDate->setPlainText(d->altedate);
         txtAdresaCorespondenta->setPlainText(d->adresacorespondenta);
-        if (d->areCapital) txtCapitalSocial->setText(modFurnizori::textNumar(d->capitalsocial, globale::precizieCalcul));
+        if (d->areCapital)
+            txtCapitalSocial->setText(modFurnizori::textNumar(d->capitalsocial, globale::precizieCalcul));
         (d->platitorTva ? optPlatitor : optNeplatitor)->setChecked(true);
         chkTVALaIncasare->setChecked(d->tvaLaIncasare);
 
@@ -348,7 +358,8 @@ bool frmFurnizor::incarcaFurnizor(int id) {
                                             : QStringLiteral("Nu exista imagine fundal"));
         return true;
     } catch (const std::exception& e) {
-        modErrorHandling::raporteaza(QStringLiteral("Eroare incarcare date furnizor: "), e, QStringLiteral("incarcaFurnizor"),
+        modErrorHandling::raporteaza(QStringLiteral("Eroare incarcare date furnizor: "), e,
+                                     QStringLiteral("incarcaFurnizor"),
                                      QStringLiteral("idFurnizor: ") + QString::number(id));
         return false;
     }
@@ -398,7 +409,8 @@ void frmFurnizor::cmdSerii_Click() {
         modSerii::adaugaSerie(idFurnizorEditat, txtSerieAvize->text(), CodTipSerie::Avize);
         modSerii::adaugaSerie(idFurnizorEditat, txtSerieChitante->text(), CodTipSerie::Chitante);
     } catch (const EroareBd& e) {
-        modErrorHandling::raporteaza(QStringLiteral("Eroare serii documente: "), e, QStringLiteral("frmFurnizor.cmdSerii"),
+        modErrorHandling::raporteaza(QStringLiteral("Eroare serii documente: "), e,
+                                     QStringLiteral("frmFurnizor.cmdSerii"),
                                      QStringLiteral("idFurnizor: ") + QString::number(idFurnizorEditat));
         return;
     } catch (const Eroare& e) {
@@ -415,7 +427,8 @@ void frmFurnizor::cmdSerii_Click() {
     try {
         reincarcaSerii();
     } catch (const std::exception& e) {
-        modErrorHandling::raporteaza(QStringLiteral("Eroare serii documente: "), e, QStringLiteral("frmFurnizor.reincarcaSerii"),
+        modErrorHandling::raporteaza(QStringLiteral("Eroare serii documente: "), e,
+                                     QStringLiteral("frmFurnizor.reincarcaSerii"),
                                      QStringLiteral("idFurnizor: ") + QString::number(idFurnizorEditat));
     }
     socluri::editor().cmbTipAct_Click();
@@ -465,14 +478,16 @@ void frmFurnizor::cmdAlegeImagine_Click(modFurnizori::Imagine tip) {
     const QString cale = mesaje::alegeFisier(c);
     if (cale.isEmpty() || !QFileInfo::exists(cale)) return;
     (antet ? lblImagineAntet : lblImagineFundal)->setText(cale);
-    (antet ? txtImagineAntet : txtImagineFundal)->setText(QStringLiteral("Salvati furnizorul pentru a memora imaginea"));
+    (antet ? txtImagineAntet : txtImagineFundal)
+        ->setText(QStringLiteral("Salvati furnizorul pentru a memora imaginea"));
     (antet ? cmdStergeImagineAntet : cmdStergeImagineFundal)->setEnabled(true);
 }
 
 void frmFurnizor::cmdStergeImagine_Click(modFurnizori::Imagine tip) {
     const bool antet = tip == modFurnizori::Imagine::Antet;
     (antet ? lblImagineAntet : lblImagineFundal)->setText(modFurnizori::imagineStearsa);
-    (antet ? txtImagineAntet : txtImagineFundal)->setText(QStringLiteral("Imaginea se sterge la salvarea furnizorului!"));
+    (antet ? txtImagineAntet : txtImagineFundal)
+        ->setText(QStringLiteral("Imaginea se sterge la salvarea furnizorului!"));
 }
 
 void frmFurnizor::cmdVizualizareImagine_Click(modFurnizori::Imagine tip) {
@@ -552,9 +567,10 @@ void frmFurnizor::cmdOk_Click() {
         const modFurnizori::DateFurnizor d = dateFormular();
         if (adaugare) {
             if (modFurnizori::getIdFurnizor(d.denumire, d.cif) > 0) {
-                mesaje::arata(QStringLiteral("Exista deja un furnizor cu aceeasi denumire sau cod fiscal. Verificati datele "
-                                             "introduse."),
-                              mesaje::Butoane::Ok, mesaje::Icon::Critic);
+                mesaje::arata(
+                    QStringLiteral("Exista deja un furnizor cu aceeasi denumire sau cod fiscal. Verificati datele "
+                                   "introduse."),
+                    mesaje::Butoane::Ok, mesaje::Icon::Critic);
                 txtDenumire->setFocus();
                 return;
             }
@@ -565,13 +581,14 @@ void frmFurnizor::cmdOk_Click() {
             txtDenumire->setFocus();
             return;
         }
-        idFurnizorEditat = modFurnizori::salveazaFurnizor(adaugare ? std::nullopt : std::optional<int>(idFurnizorEditat), d, lblImagineAntet->text(),
-                                                          lblImagineFundal->text());
+        idFurnizorEditat =
+            modFurnizori::salveazaFurnizor(adaugare ? std::nullopt : std::optional<int>(idFurnizorEditat), d,
+                                           lblImagineAntet->text(), lblImagineFundal->text());
     } catch (const std::exception& e) {
-        modErrorHandling::raporteaza(adaugare ? QStringLiteral("Eroare adaugare furnizor: ")
-                                              : QStringLiteral("Eroare modificare furnizor: "),
-                                     e, adaugare ? QStringLiteral("adauga furnizor") : QStringLiteral("modifica furnizor"),
-                                     QStringLiteral("furnizor: ") + txtDenumire->text());
+        modErrorHandling::raporteaza(
+            adaugare ? QStringLiteral("Eroare adaugare furnizor: ") : QStringLiteral("Eroare modificare furnizor: "), e,
+            adaugare ? QStringLiteral("adauga furnizor") : QStringLiteral("modifica furnizor"),
+            QStringLiteral("furnizor: ") + txtDenumire->text());
         return;
     }
     actualizeazaMain(adaugare);

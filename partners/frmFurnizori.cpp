@@ -262,23 +262,27 @@ void frmFurnizori::cmdSterge_Click() {
                       mesaje::Icon::Intrebare))
             return;
         const QString prefix = QStringLiteral("Furnizorul '") + nume + QStringLiteral("' are ");
-        if (const int n = modFurnizori::numarDocumente(id); n > 0 &&
-            !confirma(prefix + QString::number(n) +
-                          QStringLiteral(" facturi emise. \r\nToate aceste facturi vor fi sterse definitiv la stergerea "
-                                         "furnizorului. Confirmati stergerea?"),
-                      mesaje::Icon::Critic))
+        if (const int n = modFurnizori::numarDocumente(id);
+            n > 0 && !confirma(prefix + QString::number(n) +
+                                   QStringLiteral(
+                                       " facturi emise. \r\nToate aceste facturi vor fi sterse definitiv la stergerea "
+                                       "furnizorului. Confirmati stergerea?"),
+                               mesaje::Icon::Critic))
             return;
-        if (const int n = modFurnizori::numarClienti(id); n > 0 &&
-            !confirma(prefix + QString::number(n) +
-                          QStringLiteral(" clienti inregistrati. \r\nToti clientii vor fi stersi definitiv la stergerea "
-                                         "furnizorului. Confirmati stergerea?"),
-                      mesaje::Icon::Critic))
+        if (const int n = modFurnizori::numarClienti(id);
+            n > 0 && !confirma(prefix + QString::number(n) +
+                                   QStringLiteral(
+                                       " clienti inregistrati. \r\nToti clientii vor fi stersi definitiv la stergerea "
+                                       "furnizorului. Confirmati stergerea?"),
+                               mesaje::Icon::Critic))
             return;
-        if (const auto n = modFurnizori::numarGestiuni(id); n && *n > 0 &&
-            !confirma(prefix + QString::number(*n) +
-                          QStringLiteral(" gestiuni definite in Morvana. \r\nToate informatiile vor fi sterse definitiv la "
-                                         "stergerea furnizorului. Confirmati stergerea?"),
-                      mesaje::Icon::Critic))
+        if (const auto n = modFurnizori::numarGestiuni(id);
+            n && *n > 0 &&
+            !confirma(
+                prefix + QString::number(*n) +
+                    QStringLiteral(" gestiuni definite in Morvana. \r\nToate informatiile vor fi sterse definitiv la "
+                                   "stergerea furnizorului. Confirmati stergerea?"),
+                mesaje::Icon::Critic))
             return;
         const Clepsidra clepsidra;
         modFurnizori::stergeFurnizor(id);

@@ -14,7 +14,7 @@ void faFurnizorDeLucru(int idFurnizor);
 // "Nu se poate schimba furnizorul in timp ce modificati un document!" while a document is being
 // modified; the question about losing the document's data while one is composed. True to go on.
 bool poateSchimbaFurnizorul();
-}
+}  // namespace stareEditor
 
 // "Lista Furnizori": every issuing firm; add, modify, delete, make the working firm, batch printing.
 class frmFurnizori : public FereastraLista {

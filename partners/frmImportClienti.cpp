@@ -1,4 +1,3 @@
-#include "ui/tastatura.h"
 #include "partners/frmImportClienti.h"
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,10 +10,11 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
-#include "ui/fereastralista.h"
 #include "core/globale.h"
 #include "core/sesiune.h"
 #include "core/sistem.h"
+#include "ui/fereastralista.h"
+#include "ui/tastatura.h"
 
 using modImportClienti::Camp;
 
@@ -206,13 +206,13 @@ QString frmExcelImportClienti::getColoana(const QString& cheie) const {
 
 void frmExcelImportClienti::cmdBrowse_Click() {
     const bool excel = optExcel->isChecked();
-    QString filtru = excel ? modGeneral::adaugaFiltru({}, QStringLiteral("Excel Files (*.XLS)"),
-                                                      QStringLiteral("*.xls;*.xlsx"))
-                           : modGeneral::adaugaFiltru({}, QStringLiteral("CSV Files (*.CSV)"), QStringLiteral("*.csv"));
+    QString filtru =
+        excel ? modGeneral::adaugaFiltru({}, QStringLiteral("Excel Files (*.XLS)"), QStringLiteral("*.xls;*.xlsx"))
+              : modGeneral::adaugaFiltru({}, QStringLiteral("CSV Files (*.CSV)"), QStringLiteral("*.csv"));
     filtru = modGeneral::adaugaFiltru(filtru, QStringLiteral("all Files (*.*)"), QStringLiteral("*.*"));
-    const QString ales =
-        modGeneral::alegeFisier({}, filtru, 1, {}, {},
-                                excel ? QStringLiteral("Alegeti un fisier Excel...") : QStringLiteral("Alegeti un fisier CSV..."));
+    const QString ales = modGeneral::alegeFisier(
+        {}, filtru, 1, {}, {},
+        excel ? QStringLiteral("Alegeti un fisier Excel...") : QStringLiteral("Alegeti un fisier CSV..."));
     if (!ales.isEmpty()) txtCale->setText(ales);
 }
 

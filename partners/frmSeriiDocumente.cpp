@@ -1,4 +1,3 @@
-#include "ui/tastatura.h"
 #include "partners/frmSeriiDocumente.h"
 #include <QComboBox>
 #include <QGridLayout>
@@ -13,8 +12,9 @@
 #include "core/iesire.h"
 #include "core/jurnal.h"
 #include "core/mesaje.h"
-#include "partners/modSerii.h"
 #include "core/sistem.h"
+#include "partners/modSerii.h"
+#include "ui/tastatura.h"
 
 frmSeriiDocumente::frmSeriiDocumente(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmSeriiDocumente"));
@@ -76,7 +76,8 @@ frmSeriiDocumente::frmSeriiDocumente(QWidget* parent) : QDialog(parent) {
     connect(cmdImplicita, &QPushButton::clicked, this, &frmSeriiDocumente::cmdImplicita_Click);
     connect(cmdOK, &QPushButton::clicked, this, &frmSeriiDocumente::cmdOK_Click);
     // what reaches the store is upper case
-    connect(txtSerieNoua, &QLineEdit::editingFinished, this, [this] { txtSerieNoua->setText(txtSerieNoua->text().toUpper()); });
+    connect(txtSerieNoua, &QLineEdit::editingFinished, this,
+            [this] { txtSerieNoua->setText(txtSerieNoua->text().toUpper()); });
     txtSerieNoua->installEventFilter(this);
     cmdOK->installEventFilter(this);
     modGeneral::aplicaObiceiuriTastatura(this);
@@ -98,8 +99,8 @@ void frmSeriiDocumente::Form_Load() {
 
 void frmSeriiDocumente::incarcaTipuriDocument() {
     cmbTipDocument->clear();
-    cmbTipDocument->addItems({QStringLiteral("Facturi"), QStringLiteral("Proforme"), QStringLiteral("Avize"),
-                              QStringLiteral("Chitante")});
+    cmbTipDocument->addItems(
+        {QStringLiteral("Facturi"), QStringLiteral("Proforme"), QStringLiteral("Avize"), QStringLiteral("Chitante")});
     cmbTipDocument->setCurrentIndex(0);
 }
 
@@ -179,7 +180,8 @@ void frmSeriiDocumente::cmdSterge_Click() {
     try {
         const int tip = getTipDocument();
         if (s == modSerii::getSerieImplicita(idFurnizor, tip)) {
-            mesaje::arata(QStringLiteral("Seria curenta nu se poate sterge!"), mesaje::Butoane::Ok, mesaje::Icon::Critic);
+            mesaje::arata(QStringLiteral("Seria curenta nu se poate sterge!"), mesaje::Butoane::Ok,
+                          mesaje::Icon::Critic);
             return;
         }
         if (!modSerii::stergeSerie(idFurnizor, s, tip)) {
@@ -227,8 +229,8 @@ void frmSeriiDocumente::cmdOK_Click() {
                     arataEditare(false);
                     incarcaSerii();
                 } else {
-                    mesaje::arata(QStringLiteral("Seria '") + text + QStringLiteral("' exista deja!"), mesaje::Butoane::Ok,
-                                  mesaje::Icon::Atentie);
+                    mesaje::arata(QStringLiteral("Seria '") + text + QStringLiteral("' exista deja!"),
+                                  mesaje::Butoane::Ok, mesaje::Icon::Atentie);
                     txtSerieNoua->setFocus();
                 }
                 break;
@@ -237,8 +239,8 @@ void frmSeriiDocumente::cmdOK_Click() {
                     arataEditare(false);
                     incarcaSerii();
                 } else if (modSerii::existaSerie(idFurnizor, tip, text)) {
-                    mesaje::arata(QStringLiteral("Seria '") + text + QStringLiteral("' exista deja!"), mesaje::Butoane::Ok,
-                                  mesaje::Icon::Atentie);
+                    mesaje::arata(QStringLiteral("Seria '") + text + QStringLiteral("' exista deja!"),
+                                  mesaje::Butoane::Ok, mesaje::Icon::Atentie);
                     txtSerieNoua->setFocus();
                 } else if (mesaje::arata(QStringLiteral("Modificarea seriei va avea ca efect modificarea tuturor "
                                                         "documentelor cu aceasta serie. \r\nDoriti sa continuati?"),
@@ -255,7 +257,8 @@ void frmSeriiDocumente::cmdOK_Click() {
                     incarcaSerii();
                 }
                 break;
-            case Mod::Niciunul: break;
+            case Mod::Niciunul:
+                break;
         }
     } catch (const Eroare& e) {
         if (dynamic_cast<const EroareBd*>(&e)) {

@@ -64,10 +64,12 @@ QString sqlCautareDenumire(bool global, bool toti) {
     // "containing" on the narrow upper-cased copy: the same case-insensitive test, several times faster
     // than on the client rows themselves. The hits are sorted once found: walking the name index in
     // order would visit every client.
-    QString sql = toti ? QStringLiteral("select c.id,c.denumire from clienti c where c.denumire containing ") + valoareText
-                       : QStringLiteral("select c.id,c.denumire from clienticautare k join clienti c on c.id=k.id where "
-                                        "k.cheie containing cast(upper(cast(? as varchar(200))) as varchar(800) character "
-                                        "set octets)");
+    QString sql =
+        toti ? QStringLiteral("select c.id,c.denumire from clienti c where c.denumire containing ") + valoareText
+             : QStringLiteral(
+                   "select c.id,c.denumire from clienticautare k join clienti c on c.id=k.id where "
+                   "k.cheie containing cast(upper(cast(? as varchar(200))) as varchar(800) character "
+                   "set octets)");
     if (!global) sql += toti ? QStringLiteral(" and c.idfurnizor=?") : QStringLiteral(" and k.idfurnizor=?");
     return sql + QStringLiteral(" order by c.denumire||''");
 }
@@ -88,9 +90,9 @@ QList<DateClient> getClientiByDenumire(const QString& text, int idFurnizor) {
         if (!text.isEmpty()) {
             // the name index alone finds it ("+0": the firm's index would only add a list of all its clients)
             const QString firmaExact = global ? QString() : QStringLiteral(" and idfurnizor+0=?");
-            bd::Interogare exact(QStringLiteral("select first 1 id,denumire from clienti where denumire=") + valoareText +
-                                     firmaExact,
-                                 valori);
+            bd::Interogare exact(
+                QStringLiteral("select first 1 id,denumire from clienti where denumire=") + valoareText + firmaExact,
+                valori);
             if (exact.next()) {
                 DateClient c;
                 c.id = exact.valoare(0).toInt();
@@ -108,7 +110,8 @@ QList<DateClient> getClientiByDenumire(const QString& text, int idFurnizor) {
             lista.append(c);
         }
     } catch (const std::exception& e) {
-        modErrorHandling::raporteaza(QStringLiteral("Eroare cautare client: "), e, QStringLiteral("getClientiByDenumire(...)"),
+        modErrorHandling::raporteaza(QStringLiteral("Eroare cautare client: "), e,
+                                     QStringLiteral("getClientiByDenumire(...)"),
                                      QStringLiteral("string cautat: ") + text);
         lista.clear();
     }
@@ -126,7 +129,8 @@ DateClient getDateClient(int id) {
         c = dinRand(q);
         c.email = faraNull(q.valoare(QStringLiteral("email")));
     } catch (const std::exception& e) {
-        modErrorHandling::raporteaza(QStringLiteral("Eroare incarcare date client: "), e, QStringLiteral("getDateClient(...)"),
+        modErrorHandling::raporteaza(QStringLiteral("Eroare incarcare date client: "), e,
+                                     QStringLiteral("getDateClient(...)"),
                                      QStringLiteral("id client: ") + QString::number(id));
         c = DateClient{};
     }
@@ -160,7 +164,8 @@ QList<DateDelegat> getDelegatiClient(int idClient) {
         }
         if (urmator == 0 && areGol) lista[0] = gol;
     } catch (const std::exception& e) {
-        modErrorHandling::raporteaza(QStringLiteral("Eroare cautare delegati: "), e, QStringLiteral("getDelegatiClient(...)"),
+        modErrorHandling::raporteaza(QStringLiteral("Eroare cautare delegati: "), e,
+                                     QStringLiteral("getDelegatiClient(...)"),
                                      QStringLiteral("id client: ") + QString::number(idClient));
         lista.clear();
     }
@@ -175,14 +180,15 @@ int getClientFactura(int idFactura) {
 
 QString gasesteLocalitateSiruta(const QString& adresa) {
     const QStringList parti = adresa.split(QLatin1Char(','));
-    const QString cauta = QStringLiteral("select localitate from siruta where position(localitate, upper(") + valoareText +
-                          QStringLiteral("))>0");
+    const QString cauta = QStringLiteral("select localitate from siruta where position(localitate, upper(") +
+                          valoareText + QStringLiteral("))>0");
     const QString ordine = QStringLiteral(" order by localitate desc");
     for (int i = int(parti.size()) - 1; i >= 0; --i) {
         const QString& p = parti[i];
         const int lungime = int(p.trimmed().size());
         // a locality name inside the part and at least as long as the part: in effect the part itself
-        QVariant gasit = bd::scalar(cauta + QStringLiteral(" and char_length(localitate)>?") + ordine, {p, lungime - 1});
+        QVariant gasit =
+            bd::scalar(cauta + QStringLiteral(" and char_length(localitate)>?") + ordine, {p, lungime - 1});
         if (!gasit.isValid() && i == 0) gasit = bd::scalar(cauta + ordine, {p});
         if (gasit.isValid()) {
             const QString localitate = faraNull(gasit);
@@ -227,8 +233,8 @@ QString scoatePrefixMunicipiu(QString& text) {
 QString eliminaMunicipiul(QString& text) { return scoatePrefixMunicipiu(text); }
 
 int numaraDuplicate(const QString& denumire, const QString& cif, int exceptId) {
-    QString sql = QStringLiteral("select count(*) from clienti where (denumire=") + valoareText + QStringLiteral(" or cif=") +
-                  valoareText + QStringLiteral(")");
+    QString sql = QStringLiteral("select count(*) from clienti where (denumire=") + valoareText +
+                  QStringLiteral(" or cif=") + valoareText + QStringLiteral(")");
     QVariantList valori{denumire, cif};
     if (exceptId >= 0) {
         sql += QStringLiteral(" and id<>?");
@@ -240,19 +246,21 @@ int numaraDuplicate(const QString& denumire, const QString& cif, int exceptId) {
 int adaugaClient(const RandClient& c, int idFurnizor) {
     const DateClient& d = c.d;
     return int(bd::insereaza(
-        QStringLiteral("insert into clienti (denumire,cif,nrregcom,tara,sediu,punctlucru,judet,banca,cont,persoanacontact,"
-                       "telefon,altedate,adresacorespondenta,email,pf,idfurnizor) values(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?) "
-                       "returning id"),
-        {d.denumire, d.cif, d.nrregcom, d.tara, d.sediu, d.punctlucru, d.judet, d.banca, d.cont, c.persoanacontact, d.telefon,
-         d.altedate, c.adresacorespondenta, d.email, d.pf ? 1 : 0, idFurnizor}));
+        QStringLiteral(
+            "insert into clienti (denumire,cif,nrregcom,tara,sediu,punctlucru,judet,banca,cont,persoanacontact,"
+            "telefon,altedate,adresacorespondenta,email,pf,idfurnizor) values(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?) "
+            "returning id"),
+        {d.denumire, d.cif, d.nrregcom, d.tara, d.sediu, d.punctlucru, d.judet, d.banca, d.cont, c.persoanacontact,
+         d.telefon, d.altedate, c.adresacorespondenta, d.email, d.pf ? 1 : 0, idFurnizor}));
 }
 
 void modificaClient(int id, const RandClient& c) {
     const DateClient& d = c.d;
-    bd::executa(QStringLiteral("update clienti set denumire=?,cif=?,nrregcom=?,tara=?,sediu=?,punctlucru=?,judet=?,banca=?,"
-                               "cont=?,persoanacontact=?,telefon=?,email=?,altedate=?,pf=?,adresacorespondenta=? where id=?"),
-                {d.denumire, d.cif, d.nrregcom, d.tara, d.sediu, d.punctlucru, d.judet, d.banca, d.cont, c.persoanacontact,
-                 d.telefon, d.email, d.altedate, d.pf ? 1 : 0, c.adresacorespondenta, id});
+    bd::executa(
+        QStringLiteral("update clienti set denumire=?,cif=?,nrregcom=?,tara=?,sediu=?,punctlucru=?,judet=?,banca=?,"
+                       "cont=?,persoanacontact=?,telefon=?,email=?,altedate=?,pf=?,adresacorespondenta=? where id=?"),
+        {d.denumire, d.cif, d.nrregcom, d.tara, d.sediu, d.punctlucru, d.judet, d.banca, d.cont, c.persoanacontact,
+         d.telefon, d.email, d.altedate, d.pf ? 1 : 0, c.adresacorespondenta, id});
 }
 
 bool citesteClient(int id, RandClient& c) {
@@ -306,8 +314,9 @@ bd::Interogare listaDelegatiClient(int idClient) {
 }
 
 bd::Interogare listaDelegatiGlobali() {
-    return bd::Interogare(QStringLiteral("select nume,biseria,binumar,mijloctransport,id from delegati where "
-                                         "delegati.\"GLOBAL\"=1 order by nume"));
+    return bd::Interogare(
+        QStringLiteral("select nume,biseria,binumar,mijloctransport,id from delegati where "
+                       "delegati.\"GLOBAL\"=1 order by nume"));
 }
 
 int exportaClienti(const FiltruClienti& f, const QString& cale) {
@@ -328,10 +337,11 @@ int exportaClienti(const FiltruClienti& f, const QString& cale) {
 // The same rule as motivRefuzStergere, as a condition for statements over many clients.
 // `expresieId` is a fixed expression of the code ("c.id"), never outside text.
 QString conditieClientFolosit(const QString& expresieId) {
-    return QStringLiteral("(exists(select 1 from facturi f where f.idclient=%1)"
-                          " or exists(select 1 from chitante h where h.idclient=%1)"
-                          " or exists(select 1 from delegati d join facturi fd on fd.iddelegat=d.id"
-                          " where d.idclient=%1))")
+    return QStringLiteral(
+               "(exists(select 1 from facturi f where f.idclient=%1)"
+               " or exists(select 1 from chitante h where h.idclient=%1)"
+               " or exists(select 1 from delegati d join facturi fd on fd.iddelegat=d.id"
+               " where d.idclient=%1))")
         .arg(expresieId);
 }
 
@@ -379,8 +389,9 @@ void modificaDelegat(int id, const DateDelegat& d) {
 QString stergeDelegat(int id) {
     bd::Interogare q(QStringLiteral("select first 1 serie,numar,data from facturi where iddelegat=?"), {id});
     if (q.next())
-        return QStringLiteral("Delegatul nu poate fi sters deoarece apare pe factura cu seria ") + faraNull(q.valoare(0)) +
-               QStringLiteral(" nr. ") + faraNull(q.valoare(1)) + QStringLiteral(" din ") + dataDocument(q.valoare(2));
+        return QStringLiteral("Delegatul nu poate fi sters deoarece apare pe factura cu seria ") +
+               faraNull(q.valoare(0)) + QStringLiteral(" nr. ") + faraNull(q.valoare(1)) + QStringLiteral(" din ") +
+               dataDocument(q.valoare(2));
     bd::executa(QStringLiteral("delete from delegati where id=?"), {id});
     return {};
 }

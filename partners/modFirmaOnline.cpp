@@ -1,13 +1,13 @@
 #include "partners/modFirmaOnline.h"
 #include <QStringDecoder>
 #include <QUrlQuery>
-#include "core/tabelsetari.h"
+#include "core/clepsidra.h"
 #include "core/globale.h"
 #include "core/http.h"
 #include "core/mesaje.h"
 #include "core/numere.h"
-#include "core/clepsidra.h"
 #include "core/sistem.h"
+#include "core/tabelsetari.h"
 
 namespace modFirmaOnline {
 
@@ -34,8 +34,8 @@ QUrl adresaCerere(const QString& baza, const QString& cifre, int c) {
     while (b.endsWith(QLatin1Char('/'))) b.chop(1);
     QUrl url(b + QStringLiteral("/firma.php"), QUrl::StrictMode);
     const QString schema = url.scheme().toLower();
-    if (!url.isValid() || url.host().isEmpty() || (schema != QLatin1String("http") && schema != QLatin1String("https")) ||
-        url.hasQuery() || url.hasFragment())
+    if (!url.isValid() || url.host().isEmpty() ||
+        (schema != QLatin1String("http") && schema != QLatin1String("https")) || url.hasQuery() || url.hasFragment())
         return {};
     QUrlQuery q;
     q.addQueryItem(QStringLiteral("cod"), cifre);
@@ -133,9 +133,10 @@ DateClient preiaDateFirma(QString& cod, int c) {
     if (cod.isEmpty() || !globale::conectatInternet || inCurs()) return gol;
     const QUrl url = adresaCerere(tabelsetari::AdresaFirmaOnline.text(), cod, c);
     if (url.isEmpty()) {
-        mesaje::arata(QStringLiteral("Preluarea datelor firmei de pe Internet nu este disponibila: adresa serverului nu "
-                                     "este configurata."),
-                      mesaje::Butoane::Ok, mesaje::Icon::Informatie);
+        mesaje::arata(
+            QStringLiteral("Preluarea datelor firmei de pe Internet nu este disponibila: adresa serverului nu "
+                           "este configurata."),
+            mesaje::Butoane::Ok, mesaje::Icon::Informatie);
         return gol;
     }
     QByteArray corp;

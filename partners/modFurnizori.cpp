@@ -7,16 +7,16 @@
 #include <cmath>
 #include <vector>
 #include "core/bazadate.h"
+#include "core/blocari.h"
 #include "core/ceas.h"
+#include "core/clepsidra.h"
 #include "core/coduri.h"
 #include "core/fisierbinar.h"
 #include "core/jurnal.h"
-#include "partners/modSerii.h"
-#include "core/blocari.h"
 #include "core/numere.h"
-#include "core/clepsidra.h"
 #include "core/sistem.h"
 #include "core/tabelsetari.h"
+#include "partners/modSerii.h"
 
 namespace modFurnizori {
 
@@ -49,9 +49,9 @@ void getIntocmitor(int idFurnizor, QString& nume, QString& cnp) {
 }
 
 int getIdFurnizor(const QString& denumire, const QString& cif, int idExclus) {
-    const QVariant v = bd::scalar(
-        QStringLiteral("select first 1 id from furnizori where (denumire=? or cif=?) and id<>? order by id"),
-        {denumire, cif, idExclus});
+    const QVariant v =
+        bd::scalar(QStringLiteral("select first 1 id from furnizori where (denumire=? or cif=?) and id<>? order by id"),
+                   {denumire, cif, idExclus});
     return v.isValid() ? v.toInt() : -1;
 }
 
@@ -102,7 +102,9 @@ int getNumarUrmator(int idFurnizor, int proforma, int aviz, const QString& serie
 // ---- Pictures ----
 
 namespace {
-QString coloanaImagine(Imagine tip) { return tip == Imagine::Antet ? QStringLiteral("antet") : QStringLiteral("fundal"); }
+QString coloanaImagine(Imagine tip) {
+    return tip == Imagine::Antet ? QStringLiteral("antet") : QStringLiteral("fundal");
+}
 
 void pune(int idFurnizor, const QString& cale, Imagine tip) {
     const bool antet = tip == Imagine::Antet;
@@ -113,10 +115,11 @@ void pune(int idFurnizor, const QString& cale, Imagine tip) {
         scrieImagine(idFurnizor, tip, date);
         t.commit();
     } catch (const std::exception& e) {
-        modErrorHandling::raporteaza(antet ? QStringLiteral("Eroare salvare imagine antet furnizor in baza de date: ")
-                                           : QStringLiteral("Eroare salvare imagine fundal furnizor in baza de date: "),
-                                     e, antet ? QStringLiteral("puneImagineAntet: ") : QStringLiteral("puneImagineFundal: "),
-                                     QStringLiteral("id furnizor: ") + QString::number(idFurnizor));
+        modErrorHandling::raporteaza(
+            antet ? QStringLiteral("Eroare salvare imagine antet furnizor in baza de date: ")
+                  : QStringLiteral("Eroare salvare imagine fundal furnizor in baza de date: "),
+            e, antet ? QStringLiteral("puneImagineAntet: ") : QStringLiteral("puneImagineFundal: "),
+            QStringLiteral("id furnizor: ") + QString::number(idFurnizor));
     }
 }
 
@@ -153,17 +156,25 @@ std::optional<DateFurnizor> citesteFurnizor(int idFurnizor) {
         {idFurnizor});
     if (!q.next()) return std::nullopt;
     DateFurnizor d;
-    const QList<QPair<QString*, const char*>> texte = {
-        {&d.denumire, "denumire"},         {&d.cif, "cif"},
-        {&d.nrregcom, "nrregcom"},         {&d.sediu, "sediu"},
-        {&d.punctlucru, "punctlucru"},     {&d.banca, "banca"},
-        {&d.cont, "cont"},                 {&d.telefon, "telefon"},
-        {&d.fax, "fax"},                   {&d.email, "email"},
-        {&d.paginaweb, "paginaweb"},       {&d.intocmitnume, "intocmitnume"},
-        {&d.intocmitcnp, "intocmitcnp"},   {&d.seriefacturi, "seriefacturi"},
-        {&d.serieproforme, "serieproforme"}, {&d.serieavize, "serieavize"},
-        {&d.seriechitante, "seriechitante"}, {&d.altedate, "altedate"},
-        {&d.adresacorespondenta, "adresacorespondenta"}};
+    const QList<QPair<QString*, const char*>> texte = {{&d.denumire, "denumire"},
+                                                       {&d.cif, "cif"},
+                                                       {&d.nrregcom, "nrregcom"},
+                                                       {&d.sediu, "sediu"},
+                                                       {&d.punctlucru, "punctlucru"},
+                                                       {&d.banca, "banca"},
+                                                       {&d.cont, "cont"},
+                                                       {&d.telefon, "telefon"},
+                                                       {&d.fax, "fax"},
+                                                       {&d.email, "email"},
+                                                       {&d.paginaweb, "paginaweb"},
+                                                       {&d.intocmitnume, "intocmitnume"},
+                                                       {&d.intocmitcnp, "intocmitcnp"},
+                                                       {&d.seriefacturi, "seriefacturi"},
+                                                       {&d.serieproforme, "serieproforme"},
+                                                       {&d.serieavize, "serieavize"},
+                                                       {&d.seriechitante, "seriechitante"},
+                                                       {&d.altedate, "altedate"},
+                                                       {&d.adresacorespondenta, "adresacorespondenta"}};
     for (const auto& t : texte) *t.first = q.text(QString::fromLatin1(t.second));
     d.areCapital = !q.esteNull(QStringLiteral("capitalsocial"));
     if (d.areCapital) d.capitalsocial = q.numar(QStringLiteral("capitalsocial"));
@@ -173,8 +184,9 @@ std::optional<DateFurnizor> citesteFurnizor(int idFurnizor) {
 }
 
 std::optional<SeriiStocate> citesteSerii(int idFurnizor) {
-    bd::Interogare q(QStringLiteral("select seriefacturi,serieproforme,serieavize,seriechitante from furnizori where id=?"),
-                     {idFurnizor});
+    bd::Interogare q(
+        QStringLiteral("select seriefacturi,serieproforme,serieavize,seriechitante from furnizori where id=?"),
+        {idFurnizor});
     if (!q.next()) return std::nullopt;
     auto serie = [&](const char* col) -> std::optional<QString> {
         const QString c = QString::fromLatin1(col);
@@ -191,7 +203,8 @@ QByteArray citesteImagine(int idFurnizor, Imagine tip) {
 
 void scrieImagine(int idFurnizor, Imagine tip, const QByteArray& date) {
     const QVariant valoare = date.isEmpty() ? QVariant(QMetaType(QMetaType::QByteArray)) : QVariant(date);
-    if (bd::executa(QStringLiteral("update furnizori set %1=? where id=?").arg(coloanaImagine(tip)), {valoare, idFurnizor}) != 1)
+    if (bd::executa(QStringLiteral("update furnizori set %1=? where id=?").arg(coloanaImagine(tip)),
+                    {valoare, idFurnizor}) != 1)
         throw Eroare(0, QStringLiteral("Furnizorul nu mai exista in baza de date!"));
 }
 
@@ -212,11 +225,28 @@ void scoateFundalFurnizor(int idFurnizor, const QString& cale) { scoate(idFurniz
 
 namespace {
 QVariantList valoriRand(const DateFurnizor& d) {
-    return {d.denumire,     d.cif,          d.nrregcom,      d.sediu,          d.punctlucru,
-            d.banca,        d.cont,         d.telefon,       d.fax,            d.email,
-            d.paginaweb,    d.altedate,     d.platitorTva ? 1 : 0,             d.tvaLaIncasare ? 1 : 0,
-            d.seriefacturi, d.serieproforme, d.serieavize,   d.seriechitante,  d.intocmitnume,
-            d.intocmitcnp,  modGeneral::rotunjeste(d.capitalsocial, 2),        d.adresacorespondenta};
+    return {d.denumire,
+            d.cif,
+            d.nrregcom,
+            d.sediu,
+            d.punctlucru,
+            d.banca,
+            d.cont,
+            d.telefon,
+            d.fax,
+            d.email,
+            d.paginaweb,
+            d.altedate,
+            d.platitorTva ? 1 : 0,
+            d.tvaLaIncasare ? 1 : 0,
+            d.seriefacturi,
+            d.serieproforme,
+            d.serieavize,
+            d.seriechitante,
+            d.intocmitnume,
+            d.intocmitcnp,
+            modGeneral::rotunjeste(d.capitalsocial, 2),
+            d.adresacorespondenta};
 }
 const QString coloaneRand = QStringLiteral(
     "denumire,cif,nrregcom,sediu,punctlucru,banca,cont,telefon,fax,email,paginaweb,altedate,platitortva,"
@@ -251,14 +281,16 @@ int salveazaFurnizor(std::optional<int> idFurnizor, const DateFurnizor& d, const
     bd::Tranzactie t;
     int id = idFurnizor.value_or(0);
     if (adaugare) {
-        id = int(bd::insereaza(QStringLiteral("insert into furnizori (") + coloaneRand +
-                                   QStringLiteral(",nrmaxproforma) values (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,0) "
-                                                  "returning id"),
-                               valoriRand(d)));
+        id = int(
+            bd::insereaza(QStringLiteral("insert into furnizori (") + coloaneRand +
+                              QStringLiteral(",nrmaxproforma) values (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,0) "
+                                             "returning id"),
+                          valoriRand(d)));
     } else {
         QString sql = QStringLiteral("update furnizori set ");
         const QStringList coloane = coloaneRand.split(',');
-        for (int i = 0; i < coloane.size(); ++i) sql += (i ? QStringLiteral(",") : QString()) + coloane[i] + QStringLiteral("=?");
+        for (int i = 0; i < coloane.size(); ++i)
+            sql += (i ? QStringLiteral(",") : QString()) + coloane[i] + QStringLiteral("=?");
         sql += QStringLiteral(" where id=?");
         QVariantList v = valoriRand(d);
         v.append(id);
@@ -370,8 +402,8 @@ const std::vector<PasStergere>& pasiStergere() {
         {{"planificariperiodice", "facturi"}, {"delete from planificariperiodice" + dinFacturi}},
         {{"facturiperiodiceemise", "facturi", "facturiperiodice"},
          {"delete from facturiperiodiceemise" + dinFacturi,
-          "delete from facturiperiodiceemise where idfacturaperiodica in (select id from facturiperiodice" + dinFacturi +
-              ")"}},
+          "delete from facturiperiodiceemise where idfacturaperiodica in (select id from facturiperiodice" +
+              dinFacturi + ")"}},
         {{"facturiperiodice", "facturi"}, {"delete from facturiperiodice" + dinFacturi}},
         {{"facturipenalizari", "facturi"}, {"delete from facturipenalizari" + dinFacturi}},
         {{"nirproduse", "nir", "gestiuni"},
@@ -387,7 +419,8 @@ const std::vector<PasStergere>& pasiStergere() {
         {{"facturi"}, {"delete from facturi where idfurnizor=?"}},
         {{"plati"}, {"delete from plati where idfurnizor=?"}},
         {{"delegati", "clienti"},
-         {"update delegati set idclient=null, \"GLOBAL\"=1 where idclient in (select id from clienti where idfurnizor=?)"}},
+         {"update delegati set idclient=null, \"GLOBAL\"=1 where idclient in (select id from clienti where "
+          "idfurnizor=?)"}},
         {{"chitante"}, {"delete from chitante where idfurnizor=?"}},
         {{"clienti"}, {"delete from clienti where idfurnizor=?"}},
         {{"serii"}, {"delete from serii where idfurnizor=?"}},

@@ -14,7 +14,7 @@ namespace modFurnizori {
 // ---- Lookups (a missing firm or an empty column gives the neutral answer) ----
 QString getCIFFurnizor(int idFurnizor);
 QString getDenumireFurnizor(int idFurnizor);
-bool estePlatitorTVA(int idFurnizor);     // the one rule of the code sets: NULL is a non-payer
+bool estePlatitorTVA(int idFurnizor);  // the one rule of the code sets: NULL is a non-payer
 bool areTVALaIncasare(int idFurnizor);
 void getIntocmitor(int idFurnizor, QString& nume, QString& cnp);
 // The id of a firm with this name or this fiscal code, other than idExclus; -1 when none.

@@ -1,21 +1,21 @@
 #include "partners/modImportClienti.h"
-#include "partners/modClienti.h"
 #include <QRegularExpression>
 #include <QSet>
 #include <cmath>
 #include <optional>
 #include "core/bazadate.h"
+#include "core/clepsidra.h"
 #include "core/eroare.h"
-#include "spreadsheet/foaiecalcul.h"
 #include "core/folderprogram.h"
 #include "core/globale.h"
 #include "core/jurnal.h"
 #include "core/mesaje.h"
 #include "core/numere.h"
-#include "core/clepsidra.h"
 #include "core/sesiune.h"
 #include "core/sistem.h"
 #include "core/tabelsetari.h"
+#include "partners/modClienti.h"
+#include "spreadsheet/foaiecalcul.h"
 
 namespace modImportClienti {
 
@@ -33,34 +33,119 @@ const QList<DefinitieCamp>& definitii() {
     // The default columns are all different, so a first run is not refused as "not distinct": the
     // country defaults to its fixed choice and the VAT-payer flag to column M, which no other field uses.
     static const QList<DefinitieCamp> d = {
-        {Camp::Denumire, "Denumire", "cmbDenumire", "Denumire:", "", {}, coloanaImplicita('A'), "denumire",
+        {Camp::Denumire,
+         "Denumire",
+         "cmbDenumire",
+         "Denumire:",
+         "",
+         {},
+         coloanaImplicita('A'),
+         "denumire",
          &is::ColoanaDenumire},
         {Camp::CIF, "CIF", "cmbCIF", "CIF/CNP:", "", {}, coloanaImplicita('B'), "cif", &is::ColoanaCIF},
-        {Camp::NrRegCom, "NrRegCom", "cmbNrRegCom", "Nr.Reg.Com:", "", {}, coloanaImplicita('C'), "nrregcom",
+        {Camp::NrRegCom,
+         "NrRegCom",
+         "cmbNrRegCom",
+         "Nr.Reg.Com:",
+         "",
+         {},
+         coloanaImplicita('C'),
+         "nrregcom",
          &is::ColoanaNrRegCom},
         {Camp::Tara, "Tara", "cmbTara", "Tara:", "", {fixRomania}, fixRomania, "tara", &is::ColoanaTara},
         {Camp::Sediu, "Sediu", "cmbSediu", "Sediu:", "", {}, coloanaImplicita('D'), "sediu", &is::ColoanaSediu},
-        {Camp::PunctLucru, "PunctLucru", "cmbPunctLucru", "Punct lucru:", "", {fixNespecificat},
-         coloanaImplicita('N'), "punctlucru", &is::ColoanaPunctLucru},
+        {Camp::PunctLucru,
+         "PunctLucru",
+         "cmbPunctLucru",
+         "Punct lucru:",
+         "",
+         {fixNespecificat},
+         coloanaImplicita('N'),
+         "punctlucru",
+         &is::ColoanaPunctLucru},
         {Camp::Judet, "Judet", "cmbJudet", "Judet:", "", {}, coloanaImplicita('E'), "judet", &is::ColoanaJudet},
-        {Camp::Banca, "Banca", "cmbBanca", "Banca:", "", {fixNespecificat}, coloanaImplicita('F'), "banca",
+        {Camp::Banca,
+         "Banca",
+         "cmbBanca",
+         "Banca:",
+         "",
+         {fixNespecificat},
+         coloanaImplicita('F'),
+         "banca",
          &is::ColoanaBanca},
-        {Camp::Cont, "Cont", "cmbCont", "Cont:", "", {fixNespecificat}, coloanaImplicita('G'), "cont", &is::ColoanaCont},
-        {Camp::PersContact, "PersContact", "cmbPersContact", "Pers. contact:", "", {fixNespecificat},
-         coloanaImplicita('H'), "persoanacontact", &is::ColoanaPersContact},
-        {Camp::Telefon, "Telefon", "cmbTelefon", "Telefon:", "", {fixNespecificat}, coloanaImplicita('I'), "telefon",
+        {Camp::Cont,
+         "Cont",
+         "cmbCont",
+         "Cont:",
+         "",
+         {fixNespecificat},
+         coloanaImplicita('G'),
+         "cont",
+         &is::ColoanaCont},
+        {Camp::PersContact,
+         "PersContact",
+         "cmbPersContact",
+         "Pers. contact:",
+         "",
+         {fixNespecificat},
+         coloanaImplicita('H'),
+         "persoanacontact",
+         &is::ColoanaPersContact},
+        {Camp::Telefon,
+         "Telefon",
+         "cmbTelefon",
+         "Telefon:",
+         "",
+         {fixNespecificat},
+         coloanaImplicita('I'),
+         "telefon",
          &is::ColoanaTelefon},
         {Camp::Fax, "Fax", "cmbFax", "Fax:", "", {fixNespecificat}, coloanaImplicita('J'), "fax", &is::ColoanaFax},
-        {Camp::AlteDate, "AlteDate", "cmbAlteDate", "Alte date:", "", {fixNespecificat}, coloanaImplicita('P'),
-         "altedate", &is::ColoanaAlteDate},
-        {Camp::AdresaCorespondenta, "AdresaCorespondenta", "cmbAdresaCorespondenta", "Adresa corespondenta:", "",
-         {fixNespecificat}, coloanaImplicita('O'), "adresacorespondenta", &is::ColoanaAdresaCorespondenta},
-        {Camp::eMail, "eMail", "cmbEmail", "E-mail:", "", {fixNespecificat}, coloanaImplicita('K'), "email",
+        {Camp::AlteDate,
+         "AlteDate",
+         "cmbAlteDate",
+         "Alte date:",
+         "",
+         {fixNespecificat},
+         coloanaImplicita('P'),
+         "altedate",
+         &is::ColoanaAlteDate},
+        {Camp::AdresaCorespondenta,
+         "AdresaCorespondenta",
+         "cmbAdresaCorespondenta",
+         "Adresa corespondenta:",
+         "",
+         {fixNespecificat},
+         coloanaImplicita('O'),
+         "adresacorespondenta",
+         &is::ColoanaAdresaCorespondenta},
+        {Camp::eMail,
+         "eMail",
+         "cmbEmail",
+         "E-mail:",
+         "",
+         {fixNespecificat},
+         coloanaImplicita('K'),
+         "email",
          &is::ColoanaEmail},
-        {Camp::TipPersoana, "TipPersoana", "cmbTipPersoana", "Tip persoana:", "1-fizica, 0-juridica",
-         {fixTotiJuridice, fixTotiFizice}, coloanaImplicita('L'), "pf", &is::ColoanaTipPersoana},
-        {Camp::PlatitorTVA, "PlatitorTVA", "cmbPlatitorTVA", "Platitor TVA:", "1-platitor, 0-neplatitor",
-         {fixTotiPlatitori, fixTotiNeplatitori}, coloanaImplicita('M'), "platitortva", &is::ColoanaPlatitorTVA},
+        {Camp::TipPersoana,
+         "TipPersoana",
+         "cmbTipPersoana",
+         "Tip persoana:",
+         "1-fizica, 0-juridica",
+         {fixTotiJuridice, fixTotiFizice},
+         coloanaImplicita('L'),
+         "pf",
+         &is::ColoanaTipPersoana},
+        {Camp::PlatitorTVA,
+         "PlatitorTVA",
+         "cmbPlatitorTVA",
+         "Platitor TVA:",
+         "1-platitor, 0-neplatitor",
+         {fixTotiPlatitori, fixTotiNeplatitori},
+         coloanaImplicita('M'),
+         "platitortva",
+         &is::ColoanaPlatitorTVA},
     };
     return d;
 }
@@ -82,8 +167,8 @@ QString sqlInsert() {
 
 // A failure the import shows is logged too.
 void jurnalizeaza(const std::exception& e) {
-    modErrorHandling::scrieEroare(QString::number(modErrorHandling::numarEroare(e)), modErrorHandling::descriereEroare(e),
-                                  QStringLiteral("importaClienti"), QString());
+    modErrorHandling::scrieEroare(QString::number(modErrorHandling::numarEroare(e)),
+                                  modErrorHandling::descriereEroare(e), QStringLiteral("importaClienti"), QString());
 }
 
 // "Eroare import fisier!" with the row and its client name (the name alone when it cannot be read),
@@ -106,9 +191,12 @@ bool esteIndicator(Camp c) { return c == Camp::TipPersoana || c == Camp::Platito
 // What a cell holds, for the reason of a refusal.
 QString descriereCelula(const foaiecalcul::Valoare& v) {
     switch (v.tip()) {
-        case foaiecalcul::Tip::Gol: return QStringLiteral("celula goala");
-        case foaiecalcul::Tip::Eroare: return QStringLiteral("valoare de eroare ") + v.textBrut();
-        default: return QLatin1Char('"') + v.caText().value_or(QString()) + QLatin1Char('"');
+        case foaiecalcul::Tip::Gol:
+            return QStringLiteral("celula goala");
+        case foaiecalcul::Tip::Eroare:
+            return QStringLiteral("valoare de eroare ") + v.textBrut();
+        default:
+            return QLatin1Char('"') + v.caText().value_or(QString()) + QLatin1Char('"');
     }
 }
 
@@ -119,19 +207,31 @@ QString textNumar(double v) { return QString::number(v, 'g', 15); }
 const DefinitieCamp& definitie(Camp c) { return definitii().at(index(c)); }
 
 const QList<Camp>& ordineEcran() {
-    static const QList<Camp> o = {Camp::Denumire,    Camp::CIF,     Camp::NrRegCom, Camp::Sediu,
-                                  Camp::Judet,       Camp::Tara,    Camp::PunctLucru, Camp::AdresaCorespondenta,
-                                  Camp::Banca,       Camp::Cont,    Camp::PersContact, Camp::Telefon,
-                                  Camp::eMail,       Camp::Fax,     Camp::PlatitorTVA, Camp::TipPersoana,
+    static const QList<Camp> o = {Camp::Denumire, Camp::CIF,  Camp::NrRegCom,    Camp::Sediu,
+                                  Camp::Judet,    Camp::Tara, Camp::PunctLucru,  Camp::AdresaCorespondenta,
+                                  Camp::Banca,    Camp::Cont, Camp::PersContact, Camp::Telefon,
+                                  Camp::eMail,    Camp::Fax,  Camp::PlatitorTVA, Camp::TipPersoana,
                                   Camp::AlteDate};
     return o;
 }
 
 const QList<Camp>& ordineSalvare() {
-    static const QList<Camp> o = {Camp::Denumire,    Camp::CIF,      Camp::NrRegCom, Camp::Sediu,
-                                  Camp::Judet,       Camp::Tara,     Camp::PersContact, Camp::Banca,
-                                  Camp::Cont,        Camp::Telefon,  Camp::Fax,      Camp::eMail,
-                                  Camp::PlatitorTVA, Camp::TipPersoana, Camp::AlteDate, Camp::PunctLucru,
+    static const QList<Camp> o = {Camp::Denumire,
+                                  Camp::CIF,
+                                  Camp::NrRegCom,
+                                  Camp::Sediu,
+                                  Camp::Judet,
+                                  Camp::Tara,
+                                  Camp::PersContact,
+                                  Camp::Banca,
+                                  Camp::Cont,
+                                  Camp::Telefon,
+                                  Camp::Fax,
+                                  Camp::eMail,
+                                  Camp::PlatitorTVA,
+                                  Camp::TipPersoana,
+                                  Camp::AlteDate,
+                                  Camp::PunctLucru,
                                   Camp::AdresaCorespondenta};
     return o;
 }
@@ -217,7 +317,8 @@ std::optional<QVariantList> valoriRand(const foaiecalcul::Foaie& f, const Aleger
         if (motiv) *motiv = m;
         return std::nullopt;
     };
-    if (rand < 1) return refuz(QStringLiteral("randul ") + QString::number(rand) + QStringLiteral(" nu exista in foaie"));
+    if (rand < 1)
+        return refuz(QStringLiteral("randul ") + QString::number(rand) + QStringLiteral(" nu exista in foaie"));
     QVariantList v;
     for (const DefinitieCamp& d : definitii()) {
         const QString& ales = a[index(d.camp)];
@@ -259,9 +360,9 @@ ClientiExistenti numaraClientiExistenti(int idFurnizor) {
     const long long toti =
         bd::scalar(QStringLiteral("select count(*) from clienti c where c.idfurnizor=?"), {idFurnizor}).toLongLong();
     const long long deSters =
-        bd::scalar(QStringLiteral("select count(*) from clienti c where c.idfurnizor=? and not ") +
-                       conditieClientReferit(),
-                   {idFurnizor})
+        bd::scalar(
+            QStringLiteral("select count(*) from clienti c where c.idfurnizor=? and not ") + conditieClientReferit(),
+            {idFurnizor})
             .toLongLong();
     return {int(deSters), int(toti - deSters)};
 }
@@ -273,8 +374,8 @@ int stergeClientiNereferiti(int idFurnizor) {
     bd::executa(QStringLiteral("delete from preturidiferentiate p where exists(") +
                     clientDeSters.arg(QStringLiteral("p.idclient")) + QLatin1Char(')'),
                 {idFurnizor});
-    bd::executa(QStringLiteral("delete from delegati dl where exists(") + clientDeSters.arg(QStringLiteral("dl.idclient")) +
-                    QLatin1Char(')'),
+    bd::executa(QStringLiteral("delete from delegati dl where exists(") +
+                    clientDeSters.arg(QStringLiteral("dl.idclient")) + QLatin1Char(')'),
                 {idFurnizor});
     return bd::executa(QStringLiteral("delete from clienti c where c.idfurnizor=? and not ") + conditieClientReferit(),
                        {idFurnizor});
@@ -292,8 +393,9 @@ RezultatImport importa(const CerereImport& c, const std::function<bool()>& inain
 
     // Without a firm the clients would be stored under no firm.
     if (c.idFurnizor <= 0) {
-        mesaje::arata(QStringLiteral("Nu exista furnizor activ. Adaugati un furnizor sau selectati un furnizor de lucru!"),
-                      Butoane::Ok, Icon::Informatie);
+        mesaje::arata(
+            QStringLiteral("Nu exista furnizor activ. Adaugati un furnizor sau selectati un furnizor de lucru!"),
+            Butoane::Ok, Icon::Informatie);
         return gata(Rezultat::FaraFurnizor);
     }
     if (!modGeneral::existaFisier(c.cale)) {
@@ -301,7 +403,8 @@ RezultatImport importa(const CerereImport& c, const std::function<bool()>& inain
         return gata(Rezultat::FisierInexistent);
     }
     if (!c.csv && !foaiecalcul::esteRegistru(c.cale)) {
-        mesaje::arata(QStringLiteral("Atentie! Fisierul trebuie sa fie in format XLS (Excel)!"), Butoane::Ok, Icon::Atentie);
+        mesaje::arata(QStringLiteral("Atentie! Fisierul trebuie sa fie in format XLS (Excel)!"), Butoane::Ok,
+                      Icon::Atentie);
         return gata(Rezultat::TipFisierGresit);
     }
     if (c.csv && !foaiecalcul::esteCsv(c.cale)) {
@@ -405,7 +508,9 @@ RezultatImport importa(const CerereImport& c, const std::function<bool()>& inain
             // the reason stays one line
             if (motiv.isEmpty()) {
                 static const QRegularExpression sfarsitRand(QStringLiteral("[\\r\\n]+"));
-                motiv = modErrorHandling::descriereEroare(e).split(sfarsitRand, Qt::SkipEmptyParts).join(QStringLiteral("; "));
+                motiv = modErrorHandling::descriereEroare(e)
+                            .split(sfarsitRand, Qt::SkipEmptyParts)
+                            .join(QStringLiteral("; "));
             }
             mesaje::arata(mesajEroareRand(foaie, c.alegeri, rand, motiv), Butoane::Ok, Icon::Critic);
             return gata(Rezultat::EroareImport);

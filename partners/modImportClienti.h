@@ -45,13 +45,13 @@ inline int index(Camp c) { return static_cast<int>(c); }
 
 struct DefinitieCamp {
     Camp camp;
-    QString cheie;       // the field's key, "Denumire"
-    QString lista;       // its list's name, "cmbDenumire"
-    QString eticheta;    // "Denumire:"
-    QString indiciu;     // the hint beside the list, "" for none
-    QStringList fixe;    // fixed choices ahead of the column items
-    QString implicit;    // the item chosen on a first use
-    QString coloanaBd;   // the `clienti` column
+    QString cheie;                      // the field's key, "Denumire"
+    QString lista;                      // its list's name, "cmbDenumire"
+    QString eticheta;                   // "Denumire:"
+    QString indiciu;                    // the hint beside the list, "" for none
+    QStringList fixe;                   // fixed choices ahead of the column items
+    QString implicit;                   // the item chosen on a first use
+    QString coloanaBd;                  // the `clienti` column
     const tabelsetari::Setare* setare;  // where the choice is kept
 };
 const DefinitieCamp& definitie(Camp c);
@@ -110,7 +110,8 @@ inline constexpr int randMaxim = 32766;
 // for pf and platitortva. Nothing when a cell has no text form (an error value), a flag cell is not
 // exactly 0 or 1, or the row is not a sheet row; *motiv then says which field, column and value, as
 // "PlatitorTVA, coloana M: celula goala".
-std::optional<QVariantList> valoriRand(const foaiecalcul::Foaie& f, const Alegeri& a, int rand, QString* motiv = nullptr);
+std::optional<QVariantList> valoriRand(const foaiecalcul::Foaie& f, const Alegeri& a, int rand,
+                                       QString* motiv = nullptr);
 // A row whose name cell is empty (blanks only) is no client: the import skips it.
 bool randFaraNume(const foaiecalcul::Foaie& f, const Alegeri& a, int rand);
 
@@ -132,14 +133,14 @@ ClientiExistenti numaraClientiExistenti(int idFurnizor);
 int stergeClientiNereferiti(int idFurnizor);
 
 struct CerereImport {
-    int idFurnizor = 0;         // the working firm, 0 when none
-    bool csv = false;           // a delimited text rather than a workbook
+    int idFurnizor = 0;  // the working firm, 0 when none
+    bool csv = false;    // a delimited text rather than a workbook
     QString separator = QStringLiteral(",");
     QString cale;
     Alegeri alegeri = alegeriImplicite();
     QString randInceput = QStringLiteral("1");  // the texts of the row boxes
     QString randSfarsit = QStringLiteral("1");
-    bool sterge = false;        // delete the firm's existing clients first
+    bool sterge = false;  // delete the firm's existing clients first
 };
 
 enum class Rezultat {
@@ -150,7 +151,7 @@ enum class Rezultat {
     ColoaneNedistincte,
     RanduriGresite,
     StergereInterzisa,
-    StergereRefuzata,     // the operator answered No to the delete question
+    StergereRefuzata,  // the operator answered No to the delete question
     EroareStergere,
     EroareImport,
 };
@@ -159,7 +160,7 @@ struct RezultatImport {
     int importati = 0;
     int stersi = 0;
     int randEroare = 0;  // the row that failed, 0 when none
-    int sarite = 0;    // rows skipped for an empty name
+    int sarite = 0;      // rows skipped for an empty name
 };
 
 // The whole run, with its checks, question and messages. `inainteDeCommit` runs after the last row

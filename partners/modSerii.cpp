@@ -18,9 +18,12 @@ void verificaTip(int tip) {
 // The documents of a kind that carry its series, as a condition on facturi.
 QString conditieDocumente(int tip) {
     switch (tip) {
-        case CodTipSerie::Proforme: return QStringLiteral(" and tip=3");
-        case CodTipSerie::Avize: return QStringLiteral(" and tip=5");
-        default: return QStringLiteral(" and tip<>3 and tip<5");
+        case CodTipSerie::Proforme:
+            return QStringLiteral(" and tip=3");
+        case CodTipSerie::Avize:
+            return QStringLiteral(" and tip=5");
+        default:
+            return QStringLiteral(" and tip<>3 and tip<5");
     }
 }
 
@@ -78,8 +81,9 @@ bool adaugaSerie(int idFurnizor, const QString& serie, int tipDocument) {
         return true;
     }
     try {
-        bd::executa(QStringLiteral("insert into serii(id,serie,tipdocument,idfurnizor) values (gen_id(GEN_SERII_ID,1),?,?,?)"),
-                    {serie, tipDocument, idFurnizor});
+        bd::executa(
+            QStringLiteral("insert into serii(id,serie,tipdocument,idfurnizor) values (gen_id(GEN_SERII_ID,1),?,?,?)"),
+            {serie, tipDocument, idFurnizor});
     } catch (const EroareBd& e) {
         if (esteSerieDublata(e)) return false;
         throw;
@@ -90,11 +94,10 @@ bool adaugaSerie(int idFurnizor, const QString& serie, int tipDocument) {
 bool esteSerieFolosita(int idFurnizor, const QString& serie, int tipDocument) {
     verificaTip(tipDocument);
     if (esteNesalvat(idFurnizor)) return false;
-    const QString sql =
-        tipDocument == CodTipSerie::Chitante
-            ? QStringLiteral("select first 1 id from chitante where idfurnizor=? and serie=?")
-            : QStringLiteral("select first 1 id from facturi where idfurnizor=?") + conditieDocumente(tipDocument) +
-                  QStringLiteral(" and serie=?");
+    const QString sql = tipDocument == CodTipSerie::Chitante
+                            ? QStringLiteral("select first 1 id from chitante where idfurnizor=? and serie=?")
+                            : QStringLiteral("select first 1 id from facturi where idfurnizor=?") +
+                                  conditieDocumente(tipDocument) + QStringLiteral(" and serie=?");
     return bd::scalar(sql, {idFurnizor, serie}).isValid();
 }
 

@@ -14,8 +14,8 @@ constexpr int maxSeriiNesalvate = 101;
 
 // The pending series of the firm being created (only one at a time: the firm editor is modal).
 struct SeriiNesalvate {
-    std::array<QStringList, 6> serii;    // per kind 0 to 5, in the order added
-    std::array<QString, 6> curenta;      // the current series per kind, "" when none
+    std::array<QStringList, 6> serii;  // per kind 0 to 5, in the order added
+    std::array<QString, 6> curenta;    // the current series per kind, "" when none
 };
 SeriiNesalvate& seriiNesalvate();
 int nrSeriiNesalvate(int tipDocument);

@@ -10,12 +10,12 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 #include "core/bazadate.h"
-#include "printing/modRapoarte.h"
 #include "core/clepsidra.h"
 #include "core/eroare.h"
 #include "core/folderprogram.h"
 #include "core/jurnal.h"
 #include "core/mesaje.h"
+#include "printing/modRapoarte.h"
 
 namespace {
 frmVizualizareRaport* fereastra = nullptr;
@@ -63,10 +63,12 @@ frmVizualizareRaport::frmVizualizareRaport() {
         b->setAutoDefault(false);
         b->raise();
     }
-    connect(cmdPDF, &QPushButton::clicked, this,
-            [this] { modErrorHandling::incearca(QStringLiteral("frmVizualizareRaport.cmdPDF_Click"), [this] { cmdPDF_Click(); }); });
-    connect(cmdMail, &QPushButton::clicked, this,
-            [this] { modErrorHandling::incearca(QStringLiteral("frmVizualizareRaport.cmdMail_Click"), [this] { cmdMail_Click(); }); });
+    connect(cmdPDF, &QPushButton::clicked, this, [this] {
+        modErrorHandling::incearca(QStringLiteral("frmVizualizareRaport.cmdPDF_Click"), [this] { cmdPDF_Click(); });
+    });
+    connect(cmdMail, &QPushButton::clicked, this, [this] {
+        modErrorHandling::incearca(QStringLiteral("frmVizualizareRaport.cmdMail_Click"), [this] { cmdMail_Click(); });
+    });
     resize(900, 700);
 }
 
@@ -85,7 +87,9 @@ void frmVizualizareRaport::descarca() {
     fereastra = nullptr;
 }
 
-void frmVizualizareRaport::inregistreazaRunner(const QString& numeRaport, Runner r) { runneri().insert(numeRaport, std::move(r)); }
+void frmVizualizareRaport::inregistreazaRunner(const QString& numeRaport, Runner r) {
+    runneri().insert(numeRaport, std::move(r));
+}
 bool frmVizualizareRaport::areRunner(const QString& numeRaport) { return runneri().contains(numeRaport); }
 
 void frmVizualizareRaport::Arata(int soArat, const QString& numeRaport, const QVariantList& param, int idModelMail) {
@@ -167,8 +171,10 @@ void frmVizualizareRaport::finalizeaza(const Cerere& c, modRapoarte::Fel fel, co
         return;
     }
     if (mod == 0) {
-        if (exportActePdf && (fel == Fel::Factura || fel == Fel::Chitanta) && !fisierLot.isEmpty()) raport->exportaPdf(fisierLot);
-        else tiparesteOCopie(*raport);
+        if (exportActePdf && (fel == Fel::Factura || fel == Fel::Chitanta) && !fisierLot.isEmpty())
+            raport->exportaPdf(fisierLot);
+        else
+            tiparesteOCopie(*raport);
     } else if (mod >= 2 && fel == Fel::Factura) {
         if (sendMail) sendMail(*this, false, c.idModelMail, 0);
     }

@@ -62,7 +62,8 @@ public:
 
     // What every runner does after filling its fields: the print settings, then by mode preview
     // (caption), print (or the batch PDF file fisierLot), mail, or nothing. Statements always preview.
-    void finalizeaza(const Cerere& c, modRapoarte::Fel fel, const QString& titluFereastra, const QString& fisierLot = {});
+    void finalizeaza(const Cerere& c, modRapoarte::Fel fel, const QString& titluFereastra,
+                     const QString& fisierLot = {});
     // Print one copy, all pages, without a dialog, on the report's printer.
     static void tiparesteOCopie(const tiparire::Raport& r);
 

@@ -22,12 +22,17 @@ const QList<DefinitieRaport>& tabelRapoarte() {
             {QStringLiteral("chitanta"), Fel::Chitanta, {T::Numar, T::Numar}},
             {QStringLiteral("plicC7"), Fel::Plic, {T::Numar}},
             {QStringLiteral("oferta"), Fel::Oferta, {T::Numar, T::Data}},
-            {QStringLiteral("situatie_TopProduse"), Fel::Situatie,
+            {QStringLiteral("situatie_TopProduse"),
+             Fel::Situatie,
              {T::Numar, T::Data, T::Data, T::Numar, T::Intreg, T::Text, T::Text}},
-            {QStringLiteral("situatie_ProfitProduse"), Fel::Situatie,
+            {QStringLiteral("situatie_ProfitProduse"),
+             Fel::Situatie,
              {T::Numar, T::Data, T::Data, T::Numar, T::Text, T::Text, T::Text, T::Text}},
-            {QStringLiteral("situatie_partener"), Fel::Situatie, {T::Numar, T::Numar, T::Data, T::Data, T::Text, T::Numar}},
-            {QStringLiteral("situatie_partener_toti"), Fel::Situatie,
+            {QStringLiteral("situatie_partener"),
+             Fel::Situatie,
+             {T::Numar, T::Numar, T::Data, T::Data, T::Text, T::Numar}},
+            {QStringLiteral("situatie_partener_toti"),
+             Fel::Situatie,
              {T::Numar, T::Numar, T::Data, T::Data, T::Text, T::Numar}},
             {QStringLiteral("SituatieVanzariProduseP"), Fel::Situatie, {T::Text, T::Text, T::Numar, T::Data, T::Data}},
             {QStringLiteral("SituatieVanzariProduseC"), Fel::Situatie, {T::Numar, T::Numar, T::Data, T::Data}},
@@ -59,7 +64,10 @@ QVariantList convertesteParametri(const DefinitieRaport& d, const QVariantList& 
     QVariantList out;
     for (int i = 0; i < d.parametri.size(); ++i) {
         if (i >= param.size())
-            throw Eroare(0, QStringLiteral("Raportul %1 cere %2 parametri, are %3").arg(d.nume).arg(d.parametri.size()).arg(param.size()));
+            throw Eroare(0, QStringLiteral("Raportul %1 cere %2 parametri, are %3")
+                                .arg(d.nume)
+                                .arg(d.parametri.size())
+                                .arg(param.size()));
         const QVariant& v = param[i];
         auto gresit = [&] {
             return Eroare(0, QStringLiteral("Parametrul %1 al raportului %2 nu este valid: %3")
@@ -88,8 +96,10 @@ QVariantList convertesteParametri(const DefinitieRaport& d, const QVariantList& 
             }
             case T::Data: {
                 QDate dt;
-                if (v.typeId() == QMetaType::QDate) dt = v.toDate();
-                else if (v.typeId() == QMetaType::QDateTime) dt = v.toDateTime().date();
+                if (v.typeId() == QMetaType::QDate)
+                    dt = v.toDate();
+                else if (v.typeId() == QMetaType::QDateTime)
+                    dt = v.toDateTime().date();
                 else {
                     const QString t = v.toString().trimmed();
                     for (const char* f : {"yyyy-MM-dd", "yyyy/MM/dd", "yyyyMMdd", "dd.MM.yyyy"}) {
@@ -102,9 +112,12 @@ QVariantList convertesteParametri(const DefinitieRaport& d, const QVariantList& 
                 break;
             }
             case T::Text:
-                if (v.typeId() == qMetaTypeId<tiparire::Fragment>()) out.append(v);
-                else if (!v.isValid()) throw gresit();
-                else out.append(v.toString());
+                if (v.typeId() == qMetaTypeId<tiparire::Fragment>())
+                    out.append(v);
+                else if (!v.isValid())
+                    throw gresit();
+                else
+                    out.append(v.toString());
                 break;
         }
     }
@@ -116,9 +129,7 @@ int modelMailDocument(int idDocument) {
     return q.next() ? int(q.intreg(QStringLiteral("idmodelemail"))) : 0;
 }
 
-QString imprimantaCurenta() {
-    return imprimantaSetata ? imprimantaAleasa : tabelsetari::ImprimantaNume.text();
-}
+QString imprimantaCurenta() { return imprimantaSetata ? imprimantaAleasa : tabelsetari::ImprimantaNume.text(); }
 
 void seteazaImprimantaCurenta(const QString& nume) {
     imprimantaAleasa = nume;
@@ -149,8 +160,10 @@ void completeazaCampuri(tiparire::Raport& r, const QList<QPair<QString, QVariant
         const QString nume = r.numeParametru(i);
         for (const auto& [n, v] : valori) {
             if (n != nume) continue;
-            if (v.typeId() == qMetaTypeId<tiparire::Fragment>()) r.adaugaFragment(i, v.value<tiparire::Fragment>());
-            else r.adaugaValoare(i, v);
+            if (v.typeId() == qMetaTypeId<tiparire::Fragment>())
+                r.adaugaFragment(i, v.value<tiparire::Fragment>());
+            else
+                r.adaugaValoare(i, v);
         }
     }
 }
@@ -170,12 +183,12 @@ QString numeFisierLot(const QString& folder, const QString& titlu, const QString
 }
 
 namespace {
-const char* const sute[] = {"", "o suta ", "doua sute ", "trei sute ", "patru sute ",
-                            "cinci sute ", "sase sute ", "sapte sute ", "opt sute ", "noua sute "};
-const char* const zeci[] = {"", "zece ", "douazeci ", "treizeci ", "patruzeci ",
-                            "cincizeci ", "saizeci ", "saptezeci ", "optzeci ", "nouazeci "};
-const char* const spre[] = {"zece ", "unsprezece ", "doisprezece ", "treisprezece ", "paisprezece ",
-                            "cincisprezece ", "saisprezece ", "saptesprezece ", "optsprezece ", "nouasprezece "};
+const char* const sute[] = {"",           "o suta ",     "doua sute ", "trei sute ", "patru sute ", "cinci sute ",
+                            "sase sute ", "sapte sute ", "opt sute ",  "noua sute "};
+const char* const zeci[] = {"",           "zece ",    "douazeci ",  "treizeci ", "patruzeci ",
+                            "cincizeci ", "saizeci ", "saptezeci ", "optzeci ",  "nouazeci "};
+const char* const spre[] = {"zece ",          "unsprezece ",  "doisprezece ",   "treisprezece ", "paisprezece ",
+                            "cincisprezece ", "saisprezece ", "saptesprezece ", "optsprezece ",  "nouasprezece "};
 const char* const unitati[] = {"", "unu ", "doi ", "trei ", "patru ", "cinci ", "sase ", "sapte ", "opt ", "noua "};
 const char* const unitatiF[] = {"", "una ", "doua ", "trei ", "patru ", "cinci ", "sase ", "sapte ", "opt ", "noua "};
 
@@ -212,7 +225,8 @@ QString getNumarInLitere(const QString& numar, bool cuSpatii) {
             continue;
         }
         r += getSute(s);
-        if (z == 1) r += QString::fromLatin1(spre[u]);
+        if (z == 1)
+            r += QString::fromLatin1(spre[u]);
         else {
             r += getZeci(z);
             if (!getZeci(z).isEmpty() && u != 0) r += QStringLiteral("si ");
@@ -245,7 +259,8 @@ QString getSumaInLitere(const QString& suma, bool cuSpatii, const QString& moned
     if (punct >= 0)
         r = getNumarInLitere(text.left(punct), true) + u' ' + cuvantMoneda + QStringLiteral(" si ") +
             getNumarInLitere(text.mid(punct + 1), true) + u' ' + subunitate;
-    else r = getNumarInLitere(text, true) + u' ' + cuvantMoneda;
+    else
+        r = getNumarInLitere(text, true) + u' ' + cuvantMoneda;
     r = faraBlancuriDuble(semn + r);
     if (!cuSpatii) r.remove(u' ');
     return r;

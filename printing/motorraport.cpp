@@ -1,12 +1,12 @@
 #include "printing/motorraport.h"
 #include <QAbstractTextDocumentLayout>
+#include <QFile>
 #include <QFontMetricsF>
 #include <QImage>
-#include <QSizeF>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QFile>
+#include <QSizeF>
 #include <QSqlRecord>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -36,8 +36,10 @@ QVariant converteste(TipParametru tip, const QVariant& v, bool* ok) {
         }
         case TipParametru::Data: {
             QDate d;
-            if (v.typeId() == QMetaType::QDate) d = v.toDate();
-            else if (v.typeId() == QMetaType::QDateTime) d = v.toDateTime().date();
+            if (v.typeId() == QMetaType::QDate)
+                d = v.toDate();
+            else if (v.typeId() == QMetaType::QDateTime)
+                d = v.toDateTime().date();
             else {
                 const QString t = v.toString().trimmed();
                 for (const char* f : {"yyyy-MM-dd", "yyyyMMdd", "dd.MM.yyyy", "yyyy/MM/dd"}) {
@@ -48,7 +50,8 @@ QVariant converteste(TipParametru tip, const QVariant& v, bool* ok) {
             *ok = d.isValid();
             return d;
         }
-        case TipParametru::Text: return v.toString();
+        case TipParametru::Text:
+            return v.toString();
         case TipParametru::DaNu: {
             if (v.typeId() == QMetaType::Bool) return v.toBool();
             const QString t = v.toString().trimmed();
@@ -80,10 +83,14 @@ QVariant valoareCurenta(const Parametru& p) {
 
 QString referinta(const Run& r) {
     switch (r.tip) {
-        case Run::Literal: return r.text;
-        case Run::Param: return r.text;
-        case Run::Formula: return QStringLiteral("{") + r.text + u'}';
-        case Run::Camp: return QStringLiteral("{") + (r.sursa.isEmpty() ? r.text : r.sursa + u'.' + r.text) + u'}';
+        case Run::Literal:
+            return r.text;
+        case Run::Param:
+            return r.text;
+        case Run::Formula:
+            return QStringLiteral("{") + r.text + u'}';
+        case Run::Camp:
+            return QStringLiteral("{") + (r.sursa.isEmpty() ? r.text : r.sursa + u'.' + r.text) + u'}';
     }
     return {};
 }
@@ -175,7 +182,8 @@ struct Context {
 
     QVariant camp(const QString& sursa, const QString& nume) const {
         if (nume == QLatin1String("#pagina")) return pagina;
-        if ((sursa.isEmpty() || sursa.compare(sursaRand, Qt::CaseInsensitive) == 0) && rand) return rand->value(nume.toLower());
+        if ((sursa.isEmpty() || sursa.compare(sursaRand, Qt::CaseInsensitive) == 0) && rand)
+            return rand->value(nume.toLower());
         if (sursa.isEmpty()) return {};
         return primulRand(sursa).value(nume.toLower());
     }
@@ -205,7 +213,8 @@ struct Context {
         if (capat < 0) return true;
         const QString ref = c.left(capat + 1);
         QVariant v;
-        if (ref.startsWith(QLatin1String("{?"))) v = parametru(ref);
+        if (ref.startsWith(QLatin1String("{?")))
+            v = parametru(ref);
         else {
             const QString interior = ref.mid(1, ref.size() - 2);
             const qsizetype punct = interior.indexOf(u'.');
@@ -213,23 +222,32 @@ struct Context {
         }
         const QString rest = c.mid(capat + 1).trimmed();
         bool r;
-        if (rest.startsWith(QLatin1String("<>"))) r = text(v) != rest.mid(2).trimmed();
-        else if (rest.startsWith(u'=')) r = text(v) == rest.mid(1).trimmed();
-        else r = v.typeId() == QMetaType::Bool ? v.toBool() : !(text(v).isEmpty() || text(v) == QLatin1String("0"));
+        if (rest.startsWith(QLatin1String("<>")))
+            r = text(v) != rest.mid(2).trimmed();
+        else if (rest.startsWith(u'='))
+            r = text(v) == rest.mid(1).trimmed();
+        else
+            r = v.typeId() == QMetaType::Bool ? v.toBool() : !(text(v).isEmpty() || text(v) == QLatin1String("0"));
         return nega ? !r : r;
     }
 
     static QString text(const QVariant& v) {
         switch (v.typeId()) {
-            case QMetaType::QDate: return v.toDate().toString(QStringLiteral("dd.MM.yyyy"));
-            case QMetaType::QDateTime: return v.toDateTime().date().toString(QStringLiteral("dd.MM.yyyy"));
-            case QMetaType::Bool: return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+            case QMetaType::QDate:
+                return v.toDate().toString(QStringLiteral("dd.MM.yyyy"));
+            case QMetaType::QDateTime:
+                return v.toDateTime().date().toString(QStringLiteral("dd.MM.yyyy"));
+            case QMetaType::Bool:
+                return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
             case QMetaType::Double: {
                 const double d = v.toDouble();
-                return d == std::floor(d) && std::fabs(d) < 1e15 ? QString::number(qint64(d)) : QString::number(d, 'f', 2);
+                return d == std::floor(d) && std::fabs(d) < 1e15 ? QString::number(qint64(d))
+                                                                 : QString::number(d, 'f', 2);
             }
-            case QMetaType::QByteArray: return {};
-            default: return v.toString();
+            case QMetaType::QByteArray:
+                return {};
+            default:
+                return v.toString();
         }
     }
 
@@ -241,8 +259,10 @@ struct Context {
             case QMetaType::Int:
             case QMetaType::LongLong:
             case QMetaType::Short:
-            case QMetaType::Float: return v.toDouble() != 0;
-            default: return !text(v).trimmed().isEmpty();
+            case QMetaType::Float:
+                return v.toDouble() != 0;
+            default:
+                return !text(v).trimmed().isEmpty();
         }
     }
 
@@ -250,12 +270,15 @@ struct Context {
         for (const auto& f : s.formule) {
             if (f.nume != nume) continue;
             switch (f.tip) {
-                case FormulaDef::Text: return f.eticheta;
+                case FormulaDef::Text:
+                    return f.eticheta;
                 case FormulaDef::Linie: {
-                    const QString v = areValoare(camp(f.sursa, f.camp)) ? text(camp(f.sursa, f.camp)).trimmed() : QString();
+                    const QString v =
+                        areValoare(camp(f.sursa, f.camp)) ? text(camp(f.sursa, f.camp)).trimmed() : QString();
                     return v.isEmpty() ? QString() : f.eticheta + v + f.sufix;
                 }
-                case FormulaDef::Eticheta: return areValoare(camp(f.sursa, f.camp)) ? f.eticheta : QString();
+                case FormulaDef::Eticheta:
+                    return areValoare(camp(f.sursa, f.camp)) ? f.eticheta : QString();
                 case FormulaDef::Moneda: {
                     const QString cod = text(camp(f.sursa, f.camp)).trimmed().toUpper();
                     if (cod == QLatin1String("RON") || cod == QLatin1String("LEI")) return QStringLiteral("lei");
@@ -271,15 +294,23 @@ struct Context {
     QString run(const Run& r) const {
         QVariant v;
         switch (r.tip) {
-            case Run::Literal: return r.text;
-            case Run::Formula: return formula(r.text);
-            case Run::Param: v = parametru(r.text); break;
-            case Run::Camp: v = camp(r.sursa, r.text); break;
+            case Run::Literal:
+                return r.text;
+            case Run::Formula:
+                return formula(r.text);
+            case Run::Param:
+                v = parametru(r.text);
+                break;
+            case Run::Camp:
+                v = camp(r.sursa, r.text);
+                break;
         }
         if (v.isNull()) return {};
         switch (r.format) {
-            case Run::Implicit: return text(v);
-            case Run::Intreg: return QString::number(qRound64(v.toDouble()));
+            case Run::Implicit:
+                return text(v);
+            case Run::Intreg:
+                return QString::number(qRound64(v.toDouble()));
             case Run::Zecimale: {
                 bool ok = false;
                 int z = r.zecimale.toInt(&ok);
@@ -326,8 +357,10 @@ struct Desenator {
             }
             if (total <= r.width() && !texte.join(QString()).contains(u'\n')) {
                 double x = r.left();
-                if (o.aliniere & Qt::AlignRight) x = r.right() - total;
-                else if (o.aliniere & Qt::AlignHCenter) x = r.left() + (r.width() - total) / 2;
+                if (o.aliniere & Qt::AlignRight)
+                    x = r.right() - total;
+                else if (o.aliniere & Qt::AlignHCenter)
+                    x = r.left() + (r.width() - total) / 2;
                 double urcare = 0;
                 for (const auto& run : o.runs) urcare = std::max(urcare, QFontMetricsF(run.font, p.device()).ascent());
                 for (int i = 0; i < o.runs.size(); ++i) {
@@ -370,10 +403,13 @@ void Desenator::obiect(const Obiect& o, const Context& c, double y0, int adancim
     QPen pen(Qt::black);
     pen.setWidthF(std::max(0.0, o.grosime) * pxMm);
     switch (o.tip) {
-        case Obiect::Text: text(o, c, y0); break;
+        case Obiect::Text:
+            text(o, c, y0);
+            break;
         case Obiect::Linie:
             p.setPen(pen);
-            p.drawLine(QPointF(o.x * pxMm, (y0 + o.y) * pxMm), QPointF((o.x + o.latime) * pxMm, (y0 + o.y + o.inaltime) * pxMm));
+            p.drawLine(QPointF(o.x * pxMm, (y0 + o.y) * pxMm),
+                       QPointF((o.x + o.latime) * pxMm, (y0 + o.y + o.inaltime) * pxMm));
             break;
         case Obiect::Cadru:
             p.setPen(pen);
@@ -390,7 +426,9 @@ void Desenator::obiect(const Obiect& o, const Context& c, double y0, int adancim
             }
             break;
         }
-        case Obiect::Subraport: subraport(o, c, y0, adancime); break;
+        case Obiect::Subraport:
+            subraport(o, c, y0, adancime);
+            break;
     }
 }
 
@@ -412,7 +450,8 @@ void Desenator::subraport(const Obiect& o, const Context& parinte, double y0, in
         sectiune(sec, c, y, adancime + 1);
         y += sec.inaltime;
     };
-    for (const auto tip : {TipSectiune::AntetRaport, TipSectiune::AntetPagina, TipSectiune::Detaliu, TipSectiune::SubsolRaport}) {
+    for (const auto tip :
+         {TipSectiune::AntetRaport, TipSectiune::AntetPagina, TipSectiune::Detaliu, TipSectiune::SubsolRaport}) {
         for (const auto& sec : s.sectiuni) {
             if (sec.tip != tip) continue;
             if (tip == TipSectiune::Detaliu && !sec.sursa.isEmpty()) {
@@ -477,8 +516,10 @@ void ObiectText::seteazaFont(const QFont& f) {
 
 void ObiectText::seteazaText(const QString& text) {
     Run r;
-    if (!o_->runs.isEmpty()) r.font = o_->runs.first().font;
-    else r.font = QFont(QStringLiteral("DejaVu Sans"), 9);
+    if (!o_->runs.isEmpty())
+        r.font = o_->runs.first().font;
+    else
+        r.font = QFont(QStringLiteral("DejaVu Sans"), 9);
     r.text = text;
     o_->runs = {r};
 }
@@ -563,7 +604,8 @@ void Raport::adaugaValoare(int i, const QVariant& valoare) {
     auto& p = s_->parametri[i];
     bool ok = false;
     QVariant v = converteste(p.tip, valoare, &ok);
-    if (!ok) eroare(QStringLiteral("Valoarea %1 nu se potriveste parametrului %2").arg(valoare.toString().left(60), p.nume));
+    if (!ok)
+        eroare(QStringLiteral("Valoarea %1 nu se potriveste parametrului %2").arg(valoare.toString().left(60), p.nume));
     if (!p.lista.isEmpty()) {
         if (!fragmentPermis(p.lista, v.toString()) || v.toString().contains(u'?'))
             eroare(QStringLiteral("Valoarea parametrului %1 nu este permisa").arg(p.nume));
@@ -588,7 +630,8 @@ bool Raport::seteazaParametru(const QString& nume, const QVariant& valoare) {
         if (s_->parametri[i].nume != nume) continue;
         if (valoare.canConvert<Fragment>() && valoare.typeId() == qMetaTypeId<Fragment>())
             adaugaFragment(i, valoare.value<Fragment>());
-        else adaugaValoare(i, valoare);
+        else
+            adaugaValoare(i, valoare);
         return true;
     }
     return false;
@@ -655,8 +698,9 @@ void Raport::seteazaMargini(int sus, int jos, int stanga, int dreapta) {
 
 void Raport::seteazaHartie(const QString& hartie) {
     static const QHash<QString, QSizeF> hartii = {
-        {QStringLiteral("A4"), {210, 297}}, {QStringLiteral("A5"), {148, 210}},   {QStringLiteral("A3"), {297, 420}},
-        {QStringLiteral("Letter"), {215.9, 279.4}}, {QStringLiteral("DL"), {110, 220}}, {QStringLiteral("C5"), {162, 229}}};
+        {QStringLiteral("A4"), {210, 297}}, {QStringLiteral("A5"), {148, 210}},
+        {QStringLiteral("A3"), {297, 420}}, {QStringLiteral("Letter"), {215.9, 279.4}},
+        {QStringLiteral("DL"), {110, 220}}, {QStringLiteral("C5"), {162, 229}}};
     if (!hartii.contains(hartie)) eroare(QStringLiteral("Hartie necunoscuta: %1").arg(hartie));
     s_->pagina.hartie = hartie;
     s_->pagina.latime = hartii[hartie].width();
@@ -682,7 +726,8 @@ QPageLayout Raport::asezarePagina() const {
 }
 
 int Raport::deseneaza(QPagedPaintDevice& dev) const {
-    if (!dev.setPageLayout(asezarePagina())) eroare(QStringLiteral("Asezarea in pagina a raportului %1 nu poate fi aplicata").arg(s_->fisier));
+    if (!dev.setPageLayout(asezarePagina()))
+        eroare(QStringLiteral("Asezarea in pagina a raportului %1 nu poate fi aplicata").arg(s_->fisier));
     CitireFaraScriere tranzactie;
     QPainter p;
     if (!p.begin(&dev)) eroare(QStringLiteral("Raportul %1 nu poate fi desenat").arg(s_->fisier));

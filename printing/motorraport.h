@@ -40,8 +40,8 @@ class ObiectText {
 public:
     ObiectText(Obiect* o) : o_(o) {}
     void seteazaFont(const QFont& f);
-    void seteazaText(const QString& text);        // one literal run, the field elements dropped
-    QString text() const;                          // literal text with "{camp}", "{?param}", "{@formula}"
+    void seteazaText(const QString& text);  // one literal run, the field elements dropped
+    QString text() const;                   // literal text with "{camp}", "{?param}", "{@formula}"
     void seteazaSpatiere(double multiplu) { o_->spatiere = multiplu; }
     void seteazaVizibil(const QString& conditie) { o_->vizibil = conditie; }  // "" always shown
     // "{sursa.camp}", "{?param}" or "{@formula}" inserted at a character position of text()
@@ -68,9 +68,10 @@ public:
     // Operation 3: parameter fields by position.
     int numarParametri() const { return int(s_->parametri.size()); }
     QString numeParametru(int i) const;
-    void stergeValoare(int i);                        // current value and range cleared
-    void adaugaValoare(int i, const QVariant& valoare);  // converted to the field's kind; throws when it does not convert
-    void adaugaFragment(int i, const Fragment& f);    // a fragment field with its bound values
+    void stergeValoare(int i);  // current value and range cleared
+    void adaugaValoare(int i,
+                       const QVariant& valoare);    // converted to the field's kind; throws when it does not convert
+    void adaugaFragment(int i, const Fragment& f);  // a fragment field with its bound values
     // By exact name (letter case included); false when the template has no such field.
     bool seteazaParametru(const QString& nume, const QVariant& valoare);
     QVariant valoareParametru(const QString& nume) const;  // current, else the template's

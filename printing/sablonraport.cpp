@@ -11,9 +11,9 @@ namespace tiparire {
 namespace {
 
 constexpr qint64 marimeMaxima = 4 * 1024 * 1024;
-constexpr int adancimeMaxima = 3;      // a subreport inside a report, no deeper
+constexpr int adancimeMaxima = 3;  // a subreport inside a report, no deeper
 constexpr int elementeMaxime = 20000;
-constexpr int lungimeMaxima = 20000;   // any attribute or text
+constexpr int lungimeMaxima = 20000;  // any attribute or text
 constexpr double lungimeMaximaMm = 2000;
 
 struct Cititor {
@@ -22,9 +22,8 @@ struct Cititor {
     int elemente = 0;
 
     [[noreturn]] void refuza(const QString& motiv) const {
-        throw Eroare(0, QStringLiteral("Sablonul %1 nu poate fi folosit: %2 (linia %3)")
-                            .arg(fisier, motiv)
-                            .arg(x.lineNumber()));
+        throw Eroare(
+            0, QStringLiteral("Sablonul %1 nu poate fi folosit: %2 (linia %3)").arg(fisier, motiv).arg(x.lineNumber()));
     }
 
     bool urmatorul() {
@@ -112,8 +111,10 @@ void verificaSelect(Cititor& c, const QString& sql) {
     QString fara;
     bool inGhilimele = false;
     for (QChar ch : s) {
-        if (ch == u'\'') inGhilimele = !inGhilimele;
-        else if (!inGhilimele) fara += ch;
+        if (ch == u'\'')
+            inGhilimele = !inGhilimele;
+        else if (!inGhilimele)
+            fara += ch;
     }
     const auto m = interzise.match(fara);
     if (m.hasMatch()) c.refuza(QStringLiteral("sursa de date contine %1").arg(m.captured(1)));
@@ -169,7 +170,9 @@ void citesteText(Cititor& c, Obiect& o) {
             r.text = c.atrObligatoriu("nume");
             if (!numeParametruValid(r.text)) c.refuza(QStringLiteral("nume de parametru gresit"));
             const QString f = c.atr("format");
-            r.format = f == QLatin1String("intreg") ? Run::Intreg : f == QLatin1String("data") ? Run::Data : Run::Implicit;
+            r.format = f == QLatin1String("intreg") ? Run::Intreg
+                       : f == QLatin1String("data") ? Run::Data
+                                                    : Run::Implicit;
             r.formatData = c.atr("formatData", r.formatData).left(40);
         } else if (n == QLatin1String("formula")) {
             r.tip = Run::Formula;
@@ -243,9 +246,9 @@ std::shared_ptr<Sablon> citesteRaport(Cititor& c, int adancime) {
         if (n == QLatin1String("pagina")) {
             Pagina& p = r->pagina;
             static const QHash<QString, QSizeF> hartii = {
-                {QStringLiteral("A4"), {210, 297}},   {QStringLiteral("A5"), {148, 210}},
-                {QStringLiteral("A3"), {297, 420}},   {QStringLiteral("Letter"), {215.9, 279.4}},
-                {QStringLiteral("DL"), {110, 220}},   {QStringLiteral("C5"), {162, 229}}};
+                {QStringLiteral("A4"), {210, 297}}, {QStringLiteral("A5"), {148, 210}},
+                {QStringLiteral("A3"), {297, 420}}, {QStringLiteral("Letter"), {215.9, 279.4}},
+                {QStringLiteral("DL"), {110, 220}}, {QStringLiteral("C5"), {162, 229}}};
             p.hartie = c.atr("hartie", QStringLiteral("A4"));
             if (!hartii.contains(p.hartie)) c.refuza(QStringLiteral("hartie necunoscuta: %1").arg(p.hartie.left(20)));
             p.latime = c.mm("latime", hartii[p.hartie].width(), 20);
@@ -260,7 +263,8 @@ std::shared_ptr<Sablon> citesteRaport(Cititor& c, int adancime) {
         } else if (n == QLatin1String("parametru")) {
             Parametru p;
             p.nume = c.atrObligatoriu("nume");
-            if (!numeParametruValid(p.nume)) c.refuza(QStringLiteral("nume de parametru gresit: %1").arg(p.nume.left(40)));
+            if (!numeParametruValid(p.nume))
+                c.refuza(QStringLiteral("nume de parametru gresit: %1").arg(p.nume.left(40)));
             for (const auto& alt : std::as_const(r->parametri))
                 if (alt.nume == p.nume) c.refuza(QStringLiteral("parametrul %1 apare de doua ori").arg(p.nume));
             p.tip = tipParametru(c, c.atr("tip"));
@@ -336,10 +340,12 @@ std::shared_ptr<Sablon> citesteRaport(Cititor& c, int adancime) {
     // a condition names declared parameters or fields of declared sources: "{?p}", "!{?p}",
     // "{?p}=text", "{s.c}<>text", joined by " & " or " | "
     static const QRegularExpression conditie(
-        QStringLiteral("^\\s*!?\\s*\\{(\\?[A-Za-z_][A-Za-z0-9_]*|[A-Za-z_][A-Za-z0-9_]*\\.[A-Za-z_][A-Za-z0-9_]*)\\}\\s*((=|<>)[^&|]*)?$"));
+        QStringLiteral("^\\s*!?\\s*\\{(\\?[A-Za-z_][A-Za-z0-9_]*|[A-Za-z_][A-Za-z0-9_]*\\.[A-Za-z_][A-Za-z0-9_]*)\\}"
+                       "\\s*((=|<>)[^&|]*)?$"));
     auto verificaConditie = [&](const QString& v) {
         if (v.isEmpty()) return;
-        if (v.contains(u'&') && v.contains(u'|')) c.refuza(QStringLiteral("conditie de vizibilitate gresita: %1").arg(v.left(60)));
+        if (v.contains(u'&') && v.contains(u'|'))
+            c.refuza(QStringLiteral("conditie de vizibilitate gresita: %1").arg(v.left(60)));
         for (const auto& parte : v.split(v.contains(u'&') ? u'&' : u'|')) {
             const auto m = conditie.match(parte);
             if (!m.hasMatch()) c.refuza(QStringLiteral("conditie de vizibilitate gresita: %1").arg(v.left(60)));
@@ -391,7 +397,7 @@ std::shared_ptr<Sablon> citesteRaport(Cititor& c, int adancime) {
             if (s.sql[i] == u'\'') inGhilimele = !inGhilimele;
             if (inGhilimele || (s.sql[i] != u':' && s.sql[i] != u'&')) continue;
             const auto m = referinte.match(s.sql, i, QRegularExpression::NormalMatch,
-                                               QRegularExpression::AnchorAtOffsetMatchOption);
+                                           QRegularExpression::AnchorAtOffsetMatchOption);
             if (!m.hasMatch()) continue;
             const QString nume = QStringLiteral("{?") + m.captured(2) + u'}';
             const Parametru* p = nullptr;
@@ -434,7 +440,8 @@ std::shared_ptr<Sablon> citesteSablon(const QString& fisier) {
     QFile f(fisier);
     if (!f.open(QIODevice::ReadOnly))
         throw Eroare(0, QStringLiteral("Sablonul %1 nu poate fi deschis: %2").arg(fisier, f.errorString()));
-    if (f.size() > marimeMaxima) throw Eroare(0, QStringLiteral("Sablonul %1 nu poate fi folosit: fisier prea mare").arg(fisier));
+    if (f.size() > marimeMaxima)
+        throw Eroare(0, QStringLiteral("Sablonul %1 nu poate fi folosit: fisier prea mare").arg(fisier));
     return citesteSablonDinText(f.readAll(), fisier);
 }
 
@@ -445,7 +452,8 @@ QString simplu(const QString& s) { return s.simplified(); }
 namespace {
 // The kind filters the callers of an invoice printout send, each in brackets as the runner puts it.
 QStringList filtreDocumente() {
-    QStringList baze = {QStringLiteral("tip<5"), QStringLiteral("tip<>3"), QStringLiteral("tip=3"), QStringLiteral("tip=5")};
+    QStringList baze = {QStringLiteral("tip<5"), QStringLiteral("tip<>3"), QStringLiteral("tip=3"),
+                        QStringLiteral("tip=5")};
     for (const char* a : {"tip=3", "tip<>3"})
         for (const char* b : {" and tip=5", " and tip<5"}) baze << QString::fromLatin1(a) + QString::fromLatin1(b);
     for (int tip : {1, 2, 4, 6, 7, 11}) baze << QStringLiteral("tip=%1").arg(tip);
@@ -459,7 +467,8 @@ const QHash<QString, QStringList>& listeFragmente() {
     static const QString t = QStringLiteral("totalvaloare+totaltva+discountvaloare+discounttva");
     static const QString vanzari = QStringLiteral("((x.tip<>3 and x.tip<5 and avizfacturat=0) or x.tip=11)");
     static const QString cuAvize =
-        QStringLiteral("(") + vanzari + QStringLiteral(" or (x.id in (select id from facturi where tip=5 and avizfacturat=0))) ");
+        QStringLiteral("(") + vanzari +
+        QStringLiteral(" or (x.id in (select id from facturi where tip=5 and avizfacturat=0))) ");
     static const QHash<QString, QStringList> liste = {
         // which documents an invoice printout counts (kept in brackets by the runner)
         {QStringLiteral("filtruDocumente"), filtreDocumente()},

@@ -59,9 +59,9 @@ struct Fragment {
 struct Parametru {
     QString nume;  // with braces: "{?idfurnizor}"
     TipParametru tip = TipParametru::Text;
-    QString lista;     // fixed list of SQL fragments; empty for an ordinary value
-    QVariant implicit;  // the value the template holds
-    QVariant valoare;   // current value; invalid when cleared
+    QString lista;                // fixed list of SQL fragments; empty for an ordinary value
+    QVariant implicit;            // the value the template holds
+    QVariant valoare;             // current value; invalid when cleared
     QVariantList fragmentValori;  // the bound values of a fragment
     bool areValoare = false;
 };
@@ -129,8 +129,8 @@ struct Sablon {
     QList<Sursa> surse;
     QList<FormulaDef> formule;
     QList<Sectiune> sectiuni;
-    QString conexiune;      // given by the runner; the data come through the program's connection
-    QString imprimanta;     // printer by name; empty: the system's default
+    QString conexiune;   // given by the runner; the data come through the program's connection
+    QString imprimanta;  // printer by name; empty: the system's default
 };
 
 // Reads a template; throws Eroare naming the file and the reason.

@@ -6,14 +6,14 @@
 #include "core/sesiune.h"
 #include "documents/inregistraredocumente.h"
 #include "documents/socluriDocumente.h"
-#include "mail/frmMail.h"
-#include "partners/frmSeriiDocumente.h"
-#include "mail/inregistraremail.h"
 #include "editor/inregistrareeditor.h"
+#include "mail/frmMail.h"
+#include "mail/inregistraremail.h"
+#include "partners/frmSeriiDocumente.h"
 #include "partners/inregistrareparteneri.h"
 #include "printing/frmVizualizareRaport.h"
-#include "printing/inregistraretiparire.h"
 #include "printing/inregistraresituatii.h"
+#include "printing/inregistraretiparire.h"
 #include "program/socluribon.h"
 #include "shell/frmPornire.h"
 #include "ui/comenzi.h"
@@ -43,7 +43,8 @@ void inregistreazaSubsistemele() {
     inregistreazaParteneri();
     inregistreazaTiparire();
     inregistreazaSituatii();
-    rapoarte::inregistreaza([](int mod, const QString& nume, const QVariantList& param) { frmVizualizareRaport::Arata(mod, nume, param); });
+    rapoarte::inregistreaza(
+        [](int mod, const QString& nume, const QVariantList& param) { frmVizualizareRaport::Arata(mod, nume, param); });
     // after printing: the mail wraps the printing socket
     inregistreazaMail();
     frmVizualizareRaport::sendMail = mailRaport;

@@ -1,11 +1,8 @@
-#include "ui/tastatura.h"
-#include "core/clepsidra.h"
 #include "shell/frmMain.h"
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QRegularExpression>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDesktopServices>
@@ -23,6 +20,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
@@ -31,27 +29,29 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <type_traits>
-#include "ui/cautari.h"
 #include "core/ceas.h"
+#include "core/clepsidra.h"
 #include "core/coduri.h"
 #include "core/eroare.h"
-#include "ui/fereastralista.h"
 #include "core/folderprogram.h"
-#include "shell/frmSplash.h"
 #include "core/globale.h"
 #include "core/iesire.h"
 #include "core/jurnal.h"
 #include "core/mesaje.h"
-#include "shell/modMain.h"
-#include "ui/comenzi.h"
-#include "ui/socluri.h"
 #include "core/sesiune.h"
-#include "shell/modFurnizorLucru.h"
 #include "core/setari.h"
 #include "core/sistem.h"
 #include "core/tabelsetari.h"
-#include "ui/txtdata.h"
 #include "core/versiune.h"
+#include "shell/frmSplash.h"
+#include "shell/modFurnizorLucru.h"
+#include "shell/modMain.h"
+#include "ui/cautari.h"
+#include "ui/comenzi.h"
+#include "ui/fereastralista.h"
+#include "ui/socluri.h"
+#include "ui/tastatura.h"
+#include "ui/txtdata.h"
 
 namespace {
 // No number (a series at its largest number, refused) leaves the number box empty, not "0".
@@ -66,7 +66,6 @@ QRect& ecranDisponibilTest() {
 }
 const QColor culoareLuminoasa(0xC9, 0xDD, 0xF8);  // &HF8DDC9 (BGR)
 const QColor culoareIntunecata(0x5B, 0x5B, 0x5B);
-
 
 QLineEdit* casetaCitire(const QString& nume, QWidget* parinte) {
     auto* t = new QLineEdit(parinte);
@@ -128,8 +127,9 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     connect(chkNotificare, &QCheckBox::clicked, this, [this](bool bifat) {
         if (bifat) {
             tabelsetari::AmCititNotificareaAbonamet.scrieDaNu(true);
-            if (mesaje::arata(QStringLiteral("Ati citit cu atentie notificarea cu privire la abonamentele de suport dedicate?"),
-                              mesaje::Butoane::YesNo, mesaje::Icon::Intrebare, QStringLiteral("Notificare")) == mesaje::Yes) {
+            if (mesaje::arata(
+                    QStringLiteral("Ati citit cu atentie notificarea cu privire la abonamentele de suport dedicate?"),
+                    mesaje::Butoane::YesNo, mesaje::Icon::Intrebare, QStringLiteral("Notificare")) == mesaje::Yes) {
                 chkNotificare->hide();
                 mesaje::arata(QStringLiteral("Va multumim pentru alegerea facuta!"), mesaje::Butoane::Ok,
                               mesaje::Icon::Informatie);
@@ -421,7 +421,10 @@ void frmMain::Form_Load() {
         picFundalColoanaMijloc->setMinimumHeight(3495 / 15);
     });
     pas([&] { verificaRezolutie(); });
-    pas([&] { setWindowTitle(caption()); mesaje::seteazaTitlu(caption()); });
+    pas([&] {
+        setWindowTitle(caption());
+        mesaje::seteazaTitlu(caption());
+    });
     pas([&] { sesiune().golesteFirma(); });
     pas([&] { deschideListaDelegati = true; });
     pas([&] { mesajIncarcare(QStringLiteral("Initializare date aplicatie...")); });
@@ -524,7 +527,8 @@ void frmMain::incarcaFinal(bool cursActualizat) {
     });
     pas([&] {
         if (sesiune().areFirma())
-            txtNumar->setText(textNumarUrmator(socluri::parteneri().getNumarUrmatorFactura(sesiune().idFirma(), txtData->data().value_or(QDate()))));
+            txtNumar->setText(textNumarUrmator(
+                socluri::parteneri().getNumarUrmatorFactura(sesiune().idFirma(), txtData->data().value_or(QDate()))));
     });
     pas([&] {
         if (!isVisible()) fade();
@@ -589,7 +593,6 @@ void frmMain::deschidePaginaSuport() {
         mesaje::arata(QStringLiteral("Eroare conexiune la internet!"), mesaje::Butoane::Ok, mesaje::Icon::Critic);
 }
 
-
 // ---- Command bar ----
 
 namespace {
@@ -604,25 +607,33 @@ struct Bara {
 };
 const std::initializer_list<Bara>& bare() {
     static const std::initializer_list<Bara> b = {
-        {"FURNIZORI", " Furnizori ",
+        {"FURNIZORI",
+         " Furnizori ",
          {{"FURNIZORI:ADAUGA", "Adauga Furnizor"},
           {"FURNIZORI:LISTA", "Lista Furnizori"},
           {"FURNIZORI:SEPARATOR", ""},
           {"FURNIZORI:ALEGE", "Alegere Furnizor pentru lucru"}}},
-        {"CLIENTI", " Clienti ",
-         {{"CLIENTI:ADAUGA", "Adauga Client"}, {"CLIENTI:LISTA", "Lista Clienti"}, {"CLIENTI:DELEGATI", "Lista Delegati"}}},
+        {"CLIENTI",
+         " Clienti ",
+         {{"CLIENTI:ADAUGA", "Adauga Client"},
+          {"CLIENTI:LISTA", "Lista Clienti"},
+          {"CLIENTI:DELEGATI", "Lista Delegati"}}},
         {"PRODUSE", " Produse ", {{"PRODUSE:NOMENCLATOR", "Nomenclator produse"}}},
-        {"FACTURI", " Documente ",
+        {"FACTURI",
+         " Documente ",
          {{"FACTURI:VIZUALIZARE", "Vizualizare documente"},
           {"FACTURI:LISTA", "Lista documente"},
           {"FACTURI:ALB", "Tiparire documente in alb"}}},
-        {"CHITANTE", " Chitante ",
+        {"CHITANTE",
+         " Chitante ",
          {{"CHITANTE:GENERARE", "Generare chitanta pentru factura"},
           {"CHITANTE:EDITARE", "Editare manuala chitanta"},
           {"CHITANTE:LISTA", "Lista Chitante"}}},
-        {"INCASARI", " Incasari ",
+        {"INCASARI",
+         " Incasari ",
          {{"INCASARI:ADAUGA", "Adauga incasare factura"}, {"INCASARI:LISTA", "Lista incasari inregistrate"}}},
-        {"SITUATII", " Situatii ",
+        {"SITUATII",
+         " Situatii ",
          {{"SITUATII:VENITURI", "Situatii Venituri"},
           {"SITUATII:CLIENTI", "Situatii Clienti"},
           {"SITUATII:INCASARI", "Situatii Incasari"},
@@ -631,7 +642,8 @@ const std::initializer_list<Bara>& bare() {
           {"SITUATII:SITUATIETOPPRODUSE", "Situatie Top Produse"},
           {"SITUATII:SITUATIEVANZARIPRODUSE", "Situatii Vanzari Produse"},
           {"SITUATII:SITUATIEPROFITPRODUSE", "Situatie Profit Produse"}}},
-        {"OPTIUNI", " Optiuni ",
+        {"OPTIUNI",
+         " Optiuni ",
          {{"OPTIUNI:OPTIUNI", "Setari program"},
           {"OPTIUNI:MONEDA", "Moneda de lucru"},
           {"OPTIUNI:COTATVA", "Cote TVA"},
@@ -644,10 +656,9 @@ const std::initializer_list<Bara>& bare() {
 
 // Commands that need a working firm.
 bool cuGarda(const QString& cheie) {
-    static const QStringList garda = {
-        "CLIENTI:ADAUGA",     "CLIENTI:LISTA",     "CLIENTI:DELEGATI",  "FACTURI:VIZUALIZARE", "FACTURI:LISTA",
-        "FACTURI:ALB",        "CHITANTE:GENERARE", "CHITANTE:EDITARE",  "CHITANTE:LISTA",      "INCASARI:ADAUGA",
-        "INCASARI:LISTA",     "OPTIUNI:OPTIUNI"};
+    static const QStringList garda = {"CLIENTI:ADAUGA", "CLIENTI:LISTA",   "CLIENTI:DELEGATI",  "FACTURI:VIZUALIZARE",
+                                      "FACTURI:LISTA",  "FACTURI:ALB",     "CHITANTE:GENERARE", "CHITANTE:EDITARE",
+                                      "CHITANTE:LISTA", "INCASARI:ADAUGA", "INCASARI:LISTA",    "OPTIUNI:OPTIUNI"};
     return garda.contains(cheie);
 }
 }  // namespace
@@ -659,7 +670,7 @@ void frmMain::creazaMeniu() {
         m->setObjectName(QString::fromUtf8(b.cheie == QByteArray("FURNIZORI") ? "MENIUFURNIZORI"
                                            : b.cheie == QByteArray("CLIENTI") ? "MENIUCLIENTI"
                                            : b.cheie == QByteArray("PRODUSE") ? "MENIUPRODUSE"
-                                                                               : b.cheie));
+                                                                              : b.cheie));
         m->menuAction()->setObjectName(QString::fromUtf8(b.cheie));
         m->menuAction()->setData(QString::fromUtf8(b.cheie));
         for (const Intrare& i : b.intrari) {
@@ -827,21 +838,23 @@ void frmMain::alegereFurnizor() {
     const QList<modFurnizorLucru::Intrare> firme = modFurnizorLucru::lista();
     if (firme.isEmpty()) {
         if (!isVisible()) show();
-        mesaje::arata(QStringLiteral("Nu exista furnizori inregistrati. Intrati in meniul Furnizori - Adauga Furnizor pentru "
-                                     "a introduce date.\r\nPentru un scurt ghid de utilizare al aplicatiei, accesati meniul "
-                                     "Ajutor - Ajutor Tarvelo sau tastati F1"),
-                      mesaje::Butoane::Ok, mesaje::Icon::Informatie);
+        mesaje::arata(
+            QStringLiteral("Nu exista furnizori inregistrati. Intrati in meniul Furnizori - Adauga Furnizor pentru "
+                           "a introduce date.\r\nPentru un scurt ghid de utilizare al aplicatiei, accesati meniul "
+                           "Ajutor - Ajutor Tarvelo sau tastati F1"),
+            mesaje::Butoane::Ok, mesaje::Icon::Informatie);
         return;
     }
     if (!cmbTipAct->isEnabled()) {
-        mesaje::arata(QStringLiteral("Nu se poate schimba furnizorul in timp ce modificati un document!"), mesaje::Butoane::Ok,
-                      mesaje::Icon::Atentie);
+        mesaje::arata(QStringLiteral("Nu se poate schimba furnizorul in timp ce modificati un document!"),
+                      mesaje::Butoane::Ok, mesaje::Icon::Atentie);
         return;
     }
     if (grdProduse->rowCount() > 3 || cmbClient->currentIndex() > 0) {
-        if (mesaje::arata(QStringLiteral("Schimbarea furnizorului duce la pierderea datelor de pe factura curenta. Doriti "
-                                         "sa schimbati furnizorul?"),
-                          mesaje::Butoane::YesNo, mesaje::Icon::Intrebare) != mesaje::Yes)
+        if (mesaje::arata(
+                QStringLiteral("Schimbarea furnizorului duce la pierderea datelor de pe factura curenta. Doriti "
+                               "sa schimbati furnizorul?"),
+                mesaje::Butoane::YesNo, mesaje::Icon::Intrebare) != mesaje::Yes)
             return;
     }
     for (const auto& f : firme) cmbFurnizor->addItem(f.denumire, f.id);

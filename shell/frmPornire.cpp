@@ -130,8 +130,8 @@ frmMain* Main() {
             pasi().autentificaAdministrator();
         }
     } catch (const std::exception& e) {
-        modErrorHandling::scrieEroare(QString::number(modErrorHandling::numarEroare(e)), modErrorHandling::descriereEroare(e),
-                                      QStringLiteral("Main()"), QString());
+        modErrorHandling::scrieEroare(QString::number(modErrorHandling::numarEroare(e)),
+                                      modErrorHandling::descriereEroare(e), QStringLiteral("Main()"), QString());
         mesaje::arata(modErrorHandling::descriereEroare(e), mesaje::Butoane::Ok, mesaje::Icon::Critic);
         iesire::terminaProgram(1);
     }

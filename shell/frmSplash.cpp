@@ -73,7 +73,8 @@ frmSplash::frmSplash(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::F
 void frmSplash::seteazaInterfata() {
     lblVersiune->setText(QStringLiteral("v") + globale::versiuneProgram);
     Label5->setText(tabelsetari::adresaWeb());
-    lblContinut->setText(QStringLiteral("Tarvelo v") + globale::versiuneProgram + QStringLiteral("\nProgram de facturare"));
+    lblContinut->setText(QStringLiteral("Tarvelo v") + globale::versiuneProgram +
+                         QStringLiteral("\nProgram de facturare"));
 }
 
 void frmSplash::refreshStatusIncarcare() {

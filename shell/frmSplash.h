@@ -10,9 +10,9 @@ class frmSplash : public QWidget {
     Q_OBJECT
 public:
     explicit frmSplash(QWidget* parent = nullptr);
-    void refreshStatusIncarcare();   // "OK!" after the last line, then globale::mesajIncarcare
+    void refreshStatusIncarcare();  // "OK!" after the last line, then globale::mesajIncarcare
     void seteazaInterfata();
-    void arataCaDespre();            // about box: "X" shown, status box hidden, content shown
+    void arataCaDespre();  // about box: "X" shown, status box hidden, content shown
 
     QTextEdit* txtStatusIncarcare;
     QLabel* lblVersiune;

@@ -1,5 +1,3 @@
-#include "ui/tastatura.h"
-#include "core/clepsidra.h"
 #include "shell/frmUtilizatori.h"
 #include <QCheckBox>
 #include <QGridLayout>
@@ -11,9 +9,11 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#include "ui/grila.h"
+#include "core/clepsidra.h"
 #include "core/mesaje.h"
 #include "core/sistem.h"
+#include "ui/grila.h"
+#include "ui/tastatura.h"
 
 frmUtilizatori::frmUtilizatori(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmUtilizatori"));
@@ -36,7 +36,8 @@ frmUtilizatori::frmUtilizatori(QWidget* parent) : QDialog(parent) {
         t->setMaxLength(lungime);
         return t;
     };
-    txtNumeUtilizator = linie(QStringLiteral("txtNumeUtilizator"), 30, lblNumeUtilizator, QStringLiteral("Nume utilizator:"));
+    txtNumeUtilizator =
+        linie(QStringLiteral("txtNumeUtilizator"), 30, lblNumeUtilizator, QStringLiteral("Nume utilizator:"));
     txtParola = linie(QStringLiteral("txtParola"), 30, lblParola, QStringLiteral("Parola:"));
     txtParola->setEchoMode(QLineEdit::Password);
     chkStergeParola = new QCheckBox(QStringLiteral("Sterge parola"), fraUtilizator);
@@ -153,7 +154,8 @@ void frmUtilizatori::arataUtilizator() {
 bool frmUtilizatori::valideazaFormular() {
     for (QLineEdit* t : {txtNumeUtilizator, txtParola, txtNume, txtCNP}) t->setText(t->text().trimmed());
     if (txtNumeUtilizator->text().isEmpty()) {
-        mesaje::arata(QStringLiteral("Numele utilizatorului e obligatoriu!"), mesaje::Butoane::Ok, mesaje::Icon::Critic);
+        mesaje::arata(QStringLiteral("Numele utilizatorului e obligatoriu!"), mesaje::Butoane::Ok,
+                      mesaje::Icon::Critic);
         return false;
     }
     return true;
@@ -187,8 +189,9 @@ void frmUtilizatori::cmdAdauga_Click() {
         modUtilizatori::modificaUtilizator(m_utilizator, chkStergeParola->isChecked());
     } else {
         if (modUtilizatori::existaUtilizator(m_utilizator.numeUtilizator)) {
-            mesaje::arata(QStringLiteral("Utilizatorul ") + m_utilizator.numeUtilizator + QStringLiteral(" exista deja!"),
-                          mesaje::Butoane::Ok, mesaje::Icon::Critic);
+            mesaje::arata(
+                QStringLiteral("Utilizatorul ") + m_utilizator.numeUtilizator + QStringLiteral(" exista deja!"),
+                mesaje::Butoane::Ok, mesaje::Icon::Critic);
             return;
         }
         modUtilizatori::adaugaUtilizator(m_utilizator);
@@ -201,10 +204,11 @@ void frmUtilizatori::cmdAdauga_Click() {
 void frmUtilizatori::propuneParolaAdministrator() {
     if (!modUtilizatori::administratorFaraParola()) return;
     // From now on a login is asked, and "chief" with an empty password would let anyone in.
-    if (mesaje::intreaba(QStringLiteral("Administratorul ") + modUtilizatori::administrator +
-                         QStringLiteral(" nu are parola: oricine se poate autentifica drept administrator fara parola.\r\n"
-                                        "Doriti sa ii setati parola acum?"),
-                         mesaje::Icon::Atentie) != mesaje::Yes)
+    if (mesaje::intreaba(
+            QStringLiteral("Administratorul ") + modUtilizatori::administrator +
+                QStringLiteral(" nu are parola: oricine se poate autentifica drept administrator fara parola.\r\n"
+                               "Doriti sa ii setati parola acum?"),
+            mesaje::Icon::Atentie) != mesaje::Yes)
         return;
     for (int r = 0; r < grdUtilizatori->rowCount(); ++r) {
         const QTableWidgetItem* it = grdUtilizatori->item(r, 0);

@@ -22,8 +22,9 @@ std::optional<Firma> incarca(int idFurnizor) {
     adauga("altedate", QStringLiteral("\r\n"), QString());
     const QVariant capital = q.valoare(QStringLiteral("capitalsocial"));
     if (!capital.isNull() && capital.toDouble() > 0)
-        f.capitalSocial = QString::number(capital.toDouble(), 'f', 2).remove(QRegularExpression(QStringLiteral("\\.?0+$"))) +
-                          QStringLiteral(" RON");
+        f.capitalSocial =
+            QString::number(capital.toDouble(), 'f', 2).remove(QRegularExpression(QStringLiteral("\\.?0+$"))) +
+            QStringLiteral(" RON");
     f.serieFacturi = q.text(QStringLiteral("seriefacturi"));
     f.platitorTva = estePlatitorTva(q.valoare(QStringLiteral("platitortva")));
     f.tvaLaIncasare = q.valoare(QStringLiteral("tvalaincasare")).toInt() == 1;

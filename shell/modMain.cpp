@@ -1,27 +1,27 @@
 #include "shell/modMain.h"
-#include <cmath>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QRegularExpression>
+#include <cmath>
 #include "core/bazadate.h"
 #include "core/blocari.h"
-#include "core/coduri.h"
-#include "shell/modUpdateBd.h"
-#include "shell/modUtilizatori.h"
 #include "core/ceas.h"
+#include "core/coduri.h"
 #include "core/folderprogram.h"
 #include "core/globale.h"
 #include "core/iesire.h"
 #include "core/jurnal.h"
 #include "core/mesaje.h"
 #include "core/numere.h"
-#include <QRegularExpression>
 #include "core/sesiune.h"
 #include "core/setari.h"
 #include "core/sistem.h"
 #include "core/tabelsetari.h"
 #include "core/versiune.h"
+#include "shell/modUpdateBd.h"
+#include "shell/modUtilizatori.h"
 
 namespace modMain {
 
@@ -52,13 +52,18 @@ Pasi& pasi() {
 }
 
 const QStringList& rapoarteObligatorii() {
-    static const QStringList r = {
-        QStringLiteral("rpt\\rpt_facturaChitantaM1.dat"),   QStringLiteral("rpt\\rpt_facturaChitantaM2.dat"),
-        QStringLiteral("rpt\\rpt_facturaChitantaM3.dat"),   QStringLiteral("rpt\\rpt_facturaM4.dat"),
-        QStringLiteral("rpt\\rpt_facturaNM4.dat"),          QStringLiteral("rpt\\rpt_chitanta.dat"),
-        QStringLiteral("rpt\\rpt_situatie_client.dat"),     QStringLiteral("rpt\\rpt_situatie_clienti_toti.dat"),
-        QStringLiteral("rpt\\rpt_situatie_clienti_totiN.dat"), QStringLiteral("rpt\\rpt_situatie_clientN.dat"),
-        QStringLiteral("rpt\\rpt_situatie_venituri.dat"),   QStringLiteral("rpt\\rpt_situatie_venituriN.dat")};
+    static const QStringList r = {QStringLiteral("rpt\\rpt_facturaChitantaM1.dat"),
+                                  QStringLiteral("rpt\\rpt_facturaChitantaM2.dat"),
+                                  QStringLiteral("rpt\\rpt_facturaChitantaM3.dat"),
+                                  QStringLiteral("rpt\\rpt_facturaM4.dat"),
+                                  QStringLiteral("rpt\\rpt_facturaNM4.dat"),
+                                  QStringLiteral("rpt\\rpt_chitanta.dat"),
+                                  QStringLiteral("rpt\\rpt_situatie_client.dat"),
+                                  QStringLiteral("rpt\\rpt_situatie_clienti_toti.dat"),
+                                  QStringLiteral("rpt\\rpt_situatie_clienti_totiN.dat"),
+                                  QStringLiteral("rpt\\rpt_situatie_clientN.dat"),
+                                  QStringLiteral("rpt\\rpt_situatie_venituri.dat"),
+                                  QStringLiteral("rpt\\rpt_situatie_venituriN.dat")};
     return r;
 }
 
@@ -67,9 +72,12 @@ QString getPrescurtareTara() {
     const QLocale l = QLocale::system();
     if (l.language() == QLocale::C) return QStringLiteral("USA");  // the C locale keeps the US conventions
     switch (l.territory()) {
-        case QLocale::Romania: return QStringLiteral("ROU");
-        case QLocale::UnitedStates: return QStringLiteral("USA");
-        default: return QLocale::territoryToCode(l.territory());
+        case QLocale::Romania:
+            return QStringLiteral("ROU");
+        case QLocale::UnitedStates:
+            return QStringLiteral("USA");
+        default:
+            return QLocale::territoryToCode(l.territory());
     }
 }
 void seteazaPrescurtareTaraTest(const QString& p) { prescurtareTest() = p; }
@@ -79,7 +87,6 @@ bool esteConectatInternet() {
     return modGeneral::esteConectatInternet();
 }
 void seteazaTestOnline(std::function<bool()> t) { testOnline() = std::move(t); }
-
 
 bool poateGestionaUtilizatori() {
     if (pasi().poateGestionaUtilizatori) return pasi().poateGestionaUtilizatori();
@@ -97,12 +104,13 @@ void verificaCompatibilitateStoc() {
     try {
         if (modBazaDate::existaTabela(QStringLiteral("SOFTWARE"))) {
             const qlonglong n =
-                bd::scalar(QStringLiteral(
-                               "SELECT COUNT(*) FROM RDB$RELATION_FIELDS RF LEFT JOIN RDB$FIELDS F ON (F.RDB$FIELD_NAME = "
-                               "RF.RDB$FIELD_SOURCE)LEFT JOIN RDB$TYPES T ON (T.RDB$TYPE = F.RDB$FIELD_TYPE)WHERE "
-                               "RF.RDB$RELATION_NAME = 'SOFTWARE' AND T.RDB$FIELD_NAME = 'RDB$FIELD_TYPE' AND "
-                               "RF.RDB$FIELD_NAME = 'VERSIUNEBDGESTIUNE' AND T.RDB$TYPE_NAME = 'VARYING'AND "
-                               "F.RDB$FIELD_LENGTH = 10"))
+                bd::scalar(
+                    QStringLiteral(
+                        "SELECT COUNT(*) FROM RDB$RELATION_FIELDS RF LEFT JOIN RDB$FIELDS F ON (F.RDB$FIELD_NAME = "
+                        "RF.RDB$FIELD_SOURCE)LEFT JOIN RDB$TYPES T ON (T.RDB$TYPE = F.RDB$FIELD_TYPE)WHERE "
+                        "RF.RDB$RELATION_NAME = 'SOFTWARE' AND T.RDB$FIELD_NAME = 'RDB$FIELD_TYPE' AND "
+                        "RF.RDB$FIELD_NAME = 'VERSIUNEBDGESTIUNE' AND T.RDB$TYPE_NAME = 'VARYING'AND "
+                        "F.RDB$FIELD_LENGTH = 10"))
                     .toLongLong();
             if (n > 0) {
                 bd::Interogare q(QStringLiteral("select first 1 versiunebdgestiune from software"));
@@ -122,7 +130,8 @@ void verificaCompatibilitateStoc() {
     if (!compatibil)
         mesaje::arata(QStringLiteral("Tarvelov.") + globale::versiuneProgram +
                           QStringLiteral(" Stocuri functioneaza corect doar impreuna cu Morvanav") +
-                          globale::versiuneMinimaBdGestiune + QStringLiteral(" !\r\nVa rugam sa actualizati programul Morvana!"),
+                          globale::versiuneMinimaBdGestiune +
+                          QStringLiteral(" !\r\nVa rugam sa actualizati programul Morvana!"),
                       mesaje::Butoane::Ok, mesaje::Icon::Critic);
 }
 
@@ -137,10 +146,12 @@ void inlocuiesteActualizator() {
 
 void initializeazaAplicatia(const std::function<void()>& monedaImplicita) {
     try {
-        if (!QStringList{QStringLiteral("ROU"), QStringLiteral("ROM"), QStringLiteral("USA")}.contains(getPrescurtareTara()))
-            mesaje::arata(QStringLiteral("Pentru a evita eventuale erori, va rugam schimbati setarile regionale in Romanian "
-                                         "sau English (United States)!"),
-                          mesaje::Butoane::Ok, mesaje::Icon::Atentie, QStringLiteral("Setari regionale"));
+        if (!QStringList{QStringLiteral("ROU"), QStringLiteral("ROM"), QStringLiteral("USA")}.contains(
+                getPrescurtareTara()))
+            mesaje::arata(
+                QStringLiteral("Pentru a evita eventuale erori, va rugam schimbati setarile regionale in Romanian "
+                               "sau English (United States)!"),
+                mesaje::Butoane::Ok, mesaje::Icon::Atentie, QStringLiteral("Setari regionale"));
         for (const QString& r : rapoarteObligatorii())
             modGeneral::verificaFisierObligatoriu(QDir(folderprogram::cale()).filePath(r));
         modBazaDate::conecteazaLaPornire();
@@ -150,7 +161,7 @@ void initializeazaAplicatia(const std::function<void()>& monedaImplicita) {
         globale::monedaSalvata = 0;
         tabelsetari::Cale.scrieText(QDir::toNativeSeparators(folderprogram::cale()));
         sesiune().seteazaModLucru(tabelsetari::modLucru() == tabelsetari::Mod::Retea ? Sesiune::ModLucru::Retea
-                                                                                      : Sesiune::ModLucru::Local);
+                                                                                     : Sesiune::ModLucru::Local);
         // The whole part of NrZecimale's leading number ("+3", " 3", "3e0" are 3), kept within 2 to 6
         // decimals; only a value outside that range is written back.
         const double zec = tabelsetari::NrZecimale.numar();
@@ -167,8 +178,9 @@ void initializeazaAplicatia(const std::function<void()>& monedaImplicita) {
         if (monedaImplicita) monedaImplicita();
         if (pasi().stergeBlocariExpirate) pasi().stergeBlocariExpirate(30);
     } catch (const std::exception& e) {
-        modErrorHandling::scrieEroare(QString::number(modErrorHandling::numarEroare(e)), modErrorHandling::descriereEroare(e),
-                                      QStringLiteral("Eroare initializare soft"), QString());
+        modErrorHandling::scrieEroare(QString::number(modErrorHandling::numarEroare(e)),
+                                      modErrorHandling::descriereEroare(e), QStringLiteral("Eroare initializare soft"),
+                                      QString());
         mesaje::arata((modBazaDate::conexiuneDeschisa ? QStringLiteral("Eroare initializare parametrii")
                                                       : QStringLiteral("Eroare conectare la baza de date")) +
                           QStringLiteral("\r\n") + modErrorHandling::descriereEroare(e),

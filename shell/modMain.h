@@ -30,10 +30,10 @@ void elibereazaBlocareDocument(int idFactura);
 
 // Steps the shell owns in other files, wired in one place.
 struct Pasi {
-    std::function<void()> verificaVersiuneBd;             // schema check and upgrade
-    std::function<bool()> esteNecesaraAutentificarea;      // the login window is needed
-    std::function<void(QWidget*)> arataLogin;              // modal login (empty: the login window)
-    std::function<void()> autentificaAdministrator;        // silent login of the built-in account
+    std::function<void()> verificaVersiuneBd;          // schema check and upgrade
+    std::function<bool()> esteNecesaraAutentificarea;  // the login window is needed
+    std::function<void(QWidget*)> arataLogin;          // modal login (empty: the login window)
+    std::function<void()> autentificaAdministrator;    // silent login of the built-in account
     std::function<void(int secunde)> stergeBlocariExpirate;
     std::function<void(int idFactura)> stergeBlocareDocument;
     std::function<bool()> poateGestionaUtilizatori;

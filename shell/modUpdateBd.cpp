@@ -1,13 +1,14 @@
-#include "core/clepsidra.h"
 #include "shell/modUpdateBd.h"
-#include <algorithm>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <optional>
+#include "core/arhivazip.h"
 #include "core/bazadate.h"
+#include "core/clepsidra.h"
 #include "core/copiebd.h"
 #include "core/folderprogram.h"
 #include "core/globale.h"
@@ -15,10 +16,9 @@
 #include "core/jurnal.h"
 #include "core/mesaje.h"
 #include "core/setari.h"
-#include "core/tabelsetari.h"
 #include "core/sistem.h"
+#include "core/tabelsetari.h"
 #include "core/versiune.h"
-#include "core/arhivazip.h"
 
 namespace modUpdateBd {
 
@@ -87,7 +87,8 @@ QString verificaText(const QByteArray& continut) {
     const QString text = utf8(continut);
     if (utf8.hasError()) {
         const qsizetype gresit = text.indexOf(QChar::ReplacementCharacter);
-        return QStringLiteral("text care nu este UTF-8 pe linia %1").arg(text.left(std::max<qsizetype>(gresit, 0)).count(u'\n') + 1);
+        return QStringLiteral("text care nu este UTF-8 pe linia %1")
+            .arg(text.left(std::max<qsizetype>(gresit, 0)).count(u'\n') + 1);
     }
     return {};
 }
@@ -159,13 +160,15 @@ void incarcaOperatii() {
     const QFileInfo fi(f.fileName());
     if (fi.exists() && !fi.isFile()) eroareIncarcare(75, cale + QStringLiteral(": nu este un fisier obisnuit"));
     if (!f.open(QIODevice::ReadOnly)) eroareIncarcare(53, QStringLiteral("File not found: ") + cale);
-    const QString preaMare = cale + QStringLiteral(": fisierul depaseste %1 MB").arg(marimeMaximaFisier / (1024 * 1024));
+    const QString preaMare =
+        cale + QStringLiteral(": fisierul depaseste %1 MB").arg(marimeMaximaFisier / (1024 * 1024));
     if (f.size() > marimeMaximaFisier) eroareIncarcare(7, preaMare);
     const QByteArray continut = f.read(marimeMaximaFisier + 1);
     if (f.error() != QFileDevice::NoError) eroareIncarcare(57, f.errorString());
     f.close();
     if (continut.size() > marimeMaximaFisier) eroareIncarcare(7, preaMare);
-    if (const QString motiv = verificaText(continut); !motiv.isEmpty()) eroareIncarcare(57, cale + QStringLiteral(": ") + motiv);
+    if (const QString motiv = verificaText(continut); !motiv.isEmpty())
+        eroareIncarcare(57, cale + QStringLiteral(": ") + motiv);
     const RezultatCitire r = citesteOperatii(imparteInLinii(continut));
     if (r.stare == RezultatCitire::EroareCitire) {
         mesaje::arata(QStringLiteral("Eroare fatala citire fisier actualizare baza de date!"), mesaje::Butoane::Ok,
@@ -182,8 +185,8 @@ QString folderSalvari() {
     if (!folder.isEmpty() && QFileInfo(folder).isDir()) return QDir(folder).absolutePath();
     const QString rezerva = QDir(folderprogram::cale()).absolutePath();
     if (!setare.isEmpty())
-        mesaje::arata(QStringLiteral("Directorul de salvari '") + setare + QStringLiteral("' nu exista! Salvam baza de date pe ") +
-                          QDir::toNativeSeparators(rezerva),
+        mesaje::arata(QStringLiteral("Directorul de salvari '") + setare +
+                          QStringLiteral("' nu exista! Salvam baza de date pe ") + QDir::toNativeSeparators(rezerva),
                       mesaje::Butoane::Ok, mesaje::Icon::Informatie, QStringLiteral("Salvare baza de date..."));
     return rezerva;
 }
@@ -261,11 +264,12 @@ void faUpdateBd() {
         const QString descriere = modErrorHandling::descriereEroare(e);
         modErrorHandling::scrieEroare(QString::number(numar), descriere, QStringLiteral("faUpdateBd()"),
                                       QStringLiteral("eroare actualizare BD"));
-        mesaje::arata(QStringLiteral("Eroare actualizare baza de date! ") + crlf + QStringLiteral("Comanda curenta:") + crlf + comanda,
+        mesaje::arata(QStringLiteral("Eroare actualizare baza de date! ") + crlf + QStringLiteral("Comanda curenta:") +
+                          crlf + comanda,
                       mesaje::Butoane::Ok, mesaje::Icon::Critic);
         tranzactie.reset();  // rolls back what the failing operation wrote
-        mesaje::arata(QStringLiteral("Eroare fatala actualizare baza de date! ") + crlf + descriere, mesaje::Butoane::Ok,
-                      mesaje::Icon::Critic);
+        mesaje::arata(QStringLiteral("Eroare fatala actualizare baza de date! ") + crlf + descriere,
+                      mesaje::Butoane::Ok, mesaje::Icon::Critic);
         iesire::terminaProgram(1);
     }
 }
@@ -277,7 +281,8 @@ void recalculeazaNrMaxProforma() {
         while (q.next()) firme.append(q.intreg(QStringLiteral("id")));
     }
     for (const qlonglong id : firme) {
-        const QVariant v = bd::scalar(QStringLiteral("select max(numar) from facturi where idfurnizor=? and tip=3"), {id});
+        const QVariant v =
+            bd::scalar(QStringLiteral("select max(numar) from facturi where idfurnizor=? and tip=3"), {id});
         const int maxim = (v.isValid() && !v.isNull()) ? v.toInt() : 0;
         bd::executa(QStringLiteral("update furnizori set nrmaxproforma=? where id=?"), {maxim, id});
     }
@@ -285,8 +290,9 @@ void recalculeazaNrMaxProforma() {
 
 bool esteActualizareNecesara() {
     try {
-        const QVariant n = bd::scalar(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$SYSTEM_FLAG = 0 and "
-                                                     "RDB$RELATION_NAME = 'SOFTWARE'"));
+        const QVariant n =
+            bd::scalar(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$SYSTEM_FLAG = 0 and "
+                                      "RDB$RELATION_NAME = 'SOFTWARE'"));
         if (n.toLongLong() > 0) {
             const QVariant v = bd::scalar(QStringLiteral("select first 1 versiunebd from software"));
             if (v.isValid() && !v.isNull() && v.toString() == versiuneProgram()) return false;

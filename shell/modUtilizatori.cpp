@@ -1,7 +1,7 @@
 #include "shell/modUtilizatori.h"
 #include "core/bazadate.h"
-#include "core/sesiune.h"
 #include "core/parole.h"
+#include "core/sesiune.h"
 #include "core/setari.h"
 #include "core/tabelsetari.h"
 
@@ -21,13 +21,9 @@ void completeaza(DateUtilizator& u, bd::Interogare& q) {
 
 }  // namespace
 
-QString utilizatorServiciu() {
-    return tabelsetari::UtilizatorServiciu.textSauImplicit();
-}
+QString utilizatorServiciu() { return tabelsetari::UtilizatorServiciu.textSauImplicit(); }
 
-QString parolaServiciu() {
-    return tabelsetari::ParolaServiciu.textSauImplicit();
-}
+QString parolaServiciu() { return tabelsetari::ParolaServiciu.textSauImplicit(); }
 
 void initializeazaUtilizator(DateUtilizator& u) { u = DateUtilizator{}; }
 
@@ -42,7 +38,8 @@ void stergeUtilizator(int id) { bd::executa(QStringLiteral("delete from utilizat
 void modificaUtilizator(const DateUtilizator& u, bool faraParola) {
     if (faraParola) {
         // '' as the silent login's own row has it, so the login rule and the login read it alike
-        bd::executa(QStringLiteral("update utilizatori set parola='', nume=?, cnp=? where id=?"), {u.nume, u.cnp, u.id});
+        bd::executa(QStringLiteral("update utilizatori set parola='', nume=?, cnp=? where id=?"),
+                    {u.nume, u.cnp, u.id});
     } else if (u.parola.isEmpty()) {
         bd::executa(QStringLiteral("update utilizatori set nume=?, cnp=? where id=?"), {u.nume, u.cnp, u.id});
     } else {
@@ -74,7 +71,8 @@ QList<DateUtilizator> listaUtilizatori() {
     QList<DateUtilizator> rez;
     const QString serviciu = utilizatorServiciu();
     const QString parolaSv = parolaServiciu();
-    bd::Interogare q(QStringLiteral("select id,numeutilizator,parola,nume,cnp from utilizatori order by numeutilizator"));
+    bd::Interogare q(
+        QStringLiteral("select id,numeutilizator,parola,nume,cnp from utilizatori order by numeutilizator"));
     while (q.next()) {
         DateUtilizator u;
         completeaza(u, q);
@@ -85,8 +83,9 @@ QList<DateUtilizator> listaUtilizatori() {
 }
 
 bool autentificaUtilizator(const DateUtilizator& u) {
-    bd::Interogare q(QStringLiteral("select id,numeutilizator,parola,nume,cnp from utilizatori where numeutilizator=? order by id"),
-                     {u.numeUtilizator});
+    bd::Interogare q(
+        QStringLiteral("select id,numeutilizator,parola,nume,cnp from utilizatori where numeutilizator=? order by id"),
+        {u.numeUtilizator});
     while (q.next()) {
         bool deMigrat = false;
         if (!parole::verifica(u.parola, q.valoare(QStringLiteral("parola")), &deMigrat)) continue;
@@ -105,8 +104,9 @@ bool autentificaUtilizator(const DateUtilizator& u) {
 bool esteNecesaraAutentificarea() {
     const QString serviciu = utilizatorServiciu();
     {
-        bd::Interogare q(QStringLiteral("select first 1 id from utilizatori where numeutilizator<>? and numeutilizator<>?"),
-                         {administrator, serviciu});
+        bd::Interogare q(
+            QStringLiteral("select first 1 id from utilizatori where numeutilizator<>? and numeutilizator<>?"),
+            {administrator, serviciu});
         if (q.next()) return true;
     }
     {
@@ -123,7 +123,8 @@ bool esteNecesaraAutentificarea() {
 
 void autentificaAdministrator() {
     migreazaParole();
-    const QString sql = QStringLiteral("select id,numeutilizator,parola,nume,cnp from utilizatori where numeutilizator=? order by id");
+    const QString sql =
+        QStringLiteral("select id,numeutilizator,parola,nume,cnp from utilizatori where numeutilizator=? order by id");
     {
         bd::Interogare q(sql, {administrator});
         if (q.next()) {
@@ -153,7 +154,8 @@ void migreazaParole() {
         }
     }
     for (const auto& [id, parola] : deSchimbat)
-        bd::executa(QStringLiteral("update utilizatori set parola=? where id=? and parola=?"), {parole::hash(parola), id, parola});
+        bd::executa(QStringLiteral("update utilizatori set parola=? where id=? and parola=?"),
+                    {parole::hash(parola), id, parola});
 }
 
 bool areDreptGestiuneUtilizatori(const DateUtilizator& u) {

@@ -39,7 +39,8 @@ DateUtilizator getUtilizator(int id);  // the empty record when there is no such
 QList<DateUtilizator> listaUtilizatori();
 
 // The login: true when a user has this name and password; then puts the user into the session
-// and the session's user (parola holds the stored hash). An older plain stored password that matches is replaced by its hash.
+// and the session's user (parola holds the stored hash). An older plain stored password that matches is replaced by its
+// hash.
 bool autentificaUtilizator(const DateUtilizator& u);
 // Whether the login window must be shown: another user than the built-in ones exists, or the
 // administrator has a password, or the service account's password was changed.

@@ -55,8 +55,7 @@ std::optional<double> numarDinText(const QString& t) {
 
 void verificaFisier(const QString& cale) {
     const QFileInfo fi(cale);
-    if (cale.isEmpty() || !fi.exists())
-        throw EroareFoaie(eroareFisierInexistent, QStringLiteral("Fisier inexistent!"));
+    if (cale.isEmpty() || !fi.exists()) throw EroareFoaie(eroareFisierInexistent, QStringLiteral("Fisier inexistent!"));
     if (!fi.isFile() || !fi.isReadable())
         throw EroareFoaie(eroareAccesFisier, QStringLiteral("Fisierul nu poate fi deschis: ") + cale);
 }
@@ -119,48 +118,48 @@ Valoare Valoare::eroare(const QString& cod) {
 Valoare Valoare::dinVariant(const QVariant& v) {
     if (!v.isValid() || v.isNull()) return {};
     switch (v.typeId()) {
-    case QMetaType::Bool:
-        return numar(v.toBool() ? 1 : 0);
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return numar(v.toDouble());
-    case QMetaType::QDate:
-        return data(v.toDate());
-    case QMetaType::QDateTime: {
-        const QDateTime dt = v.toDateTime();
-        return data(dt.date(), dt.time());
-    }
-    case QMetaType::QTime:
-        return data(QDate(), v.toTime());
-    default:
-        return text(v.toString());
+        case QMetaType::Bool:
+            return numar(v.toBool() ? 1 : 0);
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::Long:
+        case QMetaType::ULong:
+        case QMetaType::Double:
+        case QMetaType::Float:
+            return numar(v.toDouble());
+        case QMetaType::QDate:
+            return data(v.toDate());
+        case QMetaType::QDateTime: {
+            const QDateTime dt = v.toDateTime();
+            return data(dt.date(), dt.time());
+        }
+        case QMetaType::QTime:
+            return data(QDate(), v.toTime());
+        default:
+            return text(v.toString());
     }
 }
 
 std::optional<QString> Valoare::caText() const {
     switch (tip_) {
-    case Tip::Gol:
-        return QString();
-    case Tip::Text:
-        return text_;
-    case Tip::Numar:
-        return textNumar(numar_);
-    case Tip::Data: {
-        QStringList parti;
-        if (data_.isValid()) parti << data_.toString(QStringLiteral("dd/MM/yyyy"));
-        if (ora_.isValid()) parti << ora_.toString(QStringLiteral("hh:mm:ss"));
-        return parti.join(QLatin1Char(' '));
-    }
-    case Tip::Eroare:
-        break;
+        case Tip::Gol:
+            return QString();
+        case Tip::Text:
+            return text_;
+        case Tip::Numar:
+            return textNumar(numar_);
+        case Tip::Data: {
+            QStringList parti;
+            if (data_.isValid()) parti << data_.toString(QStringLiteral("dd/MM/yyyy"));
+            if (ora_.isValid()) parti << ora_.toString(QStringLiteral("hh:mm:ss"));
+            return parti.join(QLatin1Char(' '));
+        }
+        case Tip::Eroare:
+            break;
     }
     return std::nullopt;
 }
@@ -342,10 +341,11 @@ void RegistruNou::latimeColoana(int coloana, double caractere) {
 
 void RegistruNou::scrie(int rand, int coloana, const Valoare& v) {
     if (rand < 1 || rand > randMaxim || coloana < 1 || coloana > coloanaMaxima)
-        throw EroareFoaie(eroareContinut, QStringLiteral("Celula in afara foii: rand %1, coloana %2").arg(rand).arg(coloana));
+        throw EroareFoaie(eroareContinut,
+                          QStringLiteral("Celula in afara foii: rand %1, coloana %2").arg(rand).arg(coloana));
     if (v.tip() == Tip::Numar && !std::isfinite(v.numarBrut()))
-        throw EroareFoaie(eroareContinut, QStringLiteral("Valoare numerica invalida in celula ") + numeColoana(coloana) +
-                                              QString::number(rand));
+        throw EroareFoaie(eroareContinut, QStringLiteral("Valoare numerica invalida in celula ") +
+                                              numeColoana(coloana) + QString::number(rand));
     if (v.gol())
         celule_.remove({rand, coloana});
     else
@@ -354,8 +354,9 @@ void RegistruNou::scrie(int rand, int coloana, const Valoare& v) {
 
 void RegistruNou::salveaza(const QString& cale) const {
     const QFileInfo fi(cale);
-    const QString temp = QDir(fi.absolutePath())
-                             .filePath(QStringLiteral(".%1.%2.tmp").arg(fi.fileName()).arg(QCoreApplication::applicationPid()));
+    const QString temp =
+        QDir(fi.absolutePath())
+            .filePath(QStringLiteral(".%1.%2.tmp").arg(fi.fileName()).arg(QCoreApplication::applicationPid()));
     auto esec = [&](const QString& motiv) {
         QFile::remove(temp);
         return EroareFoaie(eroareAccesFisier, QStringLiteral("Fisierul nu poate fi salvat: %1 (%2)").arg(cale, motiv));
@@ -382,33 +383,33 @@ void RegistruNou::salveaza(const QString& cale) const {
         const auto c = lxw_col_t(it.key().second - 1);
         const Valoare& v = it.value();
         switch (v.tip()) {
-        case Tip::Text:
-            nota(worksheet_write_string(ws, r, c, v.textBrut().toUtf8().constData(), nullptr));
-            break;
-        case Tip::Numar:
-            nota(worksheet_write_number(ws, r, c, v.numarBrut(), nullptr));
-            break;
-        case Tip::Data: {
-            lxw_datetime dt{};
-            if (v.dataBruta().isValid()) {
-                dt.year = v.dataBruta().year();
-                dt.month = v.dataBruta().month();
-                dt.day = v.dataBruta().day();
+            case Tip::Text:
+                nota(worksheet_write_string(ws, r, c, v.textBrut().toUtf8().constData(), nullptr));
+                break;
+            case Tip::Numar:
+                nota(worksheet_write_number(ws, r, c, v.numarBrut(), nullptr));
+                break;
+            case Tip::Data: {
+                lxw_datetime dt{};
+                if (v.dataBruta().isValid()) {
+                    dt.year = v.dataBruta().year();
+                    dt.month = v.dataBruta().month();
+                    dt.day = v.dataBruta().day();
+                }
+                if (v.oraBruta().isValid()) {
+                    dt.hour = v.oraBruta().hour();
+                    dt.min = v.oraBruta().minute();
+                    dt.sec = v.oraBruta().second();
+                }
+                lxw_format* fmt = !v.oraBruta().isValid() ? fData : (v.dataBruta().isValid() ? fDataOra : fOra);
+                nota(worksheet_write_datetime(ws, r, c, &dt, fmt));
+                break;
             }
-            if (v.oraBruta().isValid()) {
-                dt.hour = v.oraBruta().hour();
-                dt.min = v.oraBruta().minute();
-                dt.sec = v.oraBruta().second();
-            }
-            lxw_format* fmt = !v.oraBruta().isValid() ? fData : (v.dataBruta().isValid() ? fDataOra : fOra);
-            nota(worksheet_write_datetime(ws, r, c, &dt, fmt));
-            break;
-        }
-        case Tip::Eroare:  // kept as its text: an error value cannot be stored as a constant
-            nota(worksheet_write_string(ws, r, c, v.textBrut().toUtf8().constData(), nullptr));
-            break;
-        case Tip::Gol:
-            break;
+            case Tip::Eroare:  // kept as its text: an error value cannot be stored as a constant
+                nota(worksheet_write_string(ws, r, c, v.textBrut().toUtf8().constData(), nullptr));
+                break;
+            case Tip::Gol:
+                break;
         }
     }
     const lxw_error inchis = workbook_close(wb);

@@ -33,7 +33,7 @@ public:
     static Valoare text(const QString& t);  // the empty text is an empty cell
     static Valoare numar(double n);
     static Valoare data(const QDate& d, const QTime& ora = {});  // a time of day alone: an invalid date
-    static Valoare eroare(const QString& cod);                  // an error value such as "#N/A"
+    static Valoare eroare(const QString& cod);                   // an error value such as "#N/A"
     // A database value as it comes: null → empty, numbers → number, dates → date, the rest → text.
     static Valoare dinVariant(const QVariant& v);
 
@@ -77,7 +77,7 @@ public:
     Valoare celula(int rand, int coloana) const;  // an empty value outside what the file holds
     // The cell at "K12"; an address that names no cell throws EroareFoaie.
     Valoare celula(const QString& adresa) const;
-    int ultimulRand() const { return ultimulRand_; }    // 0 for a sheet without values
+    int ultimulRand() const { return ultimulRand_; }  // 0 for a sheet without values
     int ultimaColoana() const { return ultimaColoana_; }
 
     void seteaza(int rand, int coloana, const Valoare& v);  // the readers fill the sheet through this

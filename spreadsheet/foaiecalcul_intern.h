@@ -25,7 +25,7 @@ Foaie citesteXls(const QString& cale);
 // formula cells (freexl gives them as empty cells). With a structure it does not understand: sheet 0 and
 // no results.
 struct AnalizaXls {
-    int indexFoaie = 0;  // freexl's index of the first worksheet; -1 when the workbook has none
+    int indexFoaie = 0;    // freexl's index of the first worksheet; -1 when the workbook has none
     bool criptat = false;  // under a password
     QList<std::pair<std::pair<int, int>, Valoare>> formule;  // (row, column) from 1, and the result
 };
@@ -36,4 +36,4 @@ Valoare dinNumarSerial(double serial, bool sistem1904);
 bool esteFormatData(const QString& cod);
 // Whether a built-in number format (by its id) shows a date or a time.
 inline bool esteFormatDataPredefinit(int id) { return (id >= 14 && id <= 22) || (id >= 45 && id <= 47); }
-}
+}  // namespace foaiecalcul::intern

@@ -21,17 +21,17 @@ namespace {
 
 QString textFreexl(int cod) {
     switch (cod) {
-    case FREEXL_INVALID_CFBF_HEADER:
-    case FREEXL_CFBF_INVALID_SIGNATURE:
-        return QStringLiteral("antet invalid");
-    case FREEXL_BIFF_WORKBOOK_NOT_FOUND:
-        return QStringLiteral("lipseste registrul din fisier");
-    case FREEXL_INSUFFICIENT_MEMORY:
-        return QStringLiteral("memorie insuficienta");
-    case FREEXL_CRAFTED_FILE:
-        return QStringLiteral("fisier alterat");
-    default:
-        return QStringLiteral("cod freexl %1").arg(cod);
+        case FREEXL_INVALID_CFBF_HEADER:
+        case FREEXL_CFBF_INVALID_SIGNATURE:
+            return QStringLiteral("antet invalid");
+        case FREEXL_BIFF_WORKBOOK_NOT_FOUND:
+            return QStringLiteral("lipseste registrul din fisier");
+        case FREEXL_INSUFFICIENT_MEMORY:
+            return QStringLiteral("memorie insuficienta");
+        case FREEXL_CRAFTED_FILE:
+            return QStringLiteral("fisier alterat");
+        default:
+            return QStringLiteral("cod freexl %1").arg(cod);
     }
 }
 
@@ -42,25 +42,25 @@ QString textFreexl(int cod) {
 
 Valoare valoareFreexl(const FreeXL_CellValue& v) {
     switch (v.type) {
-    case FREEXL_CELL_INT:
-        return Valoare::numar(v.value.int_value);
-    case FREEXL_CELL_DOUBLE:
-        return Valoare::numar(v.value.double_value);
-    case FREEXL_CELL_TEXT:
-    case FREEXL_CELL_SST_TEXT:
-        return Valoare::text(QString::fromUtf8(v.value.text_value));
-    case FREEXL_CELL_DATE:  // "YYYY-MM-DD"
-        return Valoare::data(QDate::fromString(QString::fromLatin1(v.value.text_value), Qt::ISODate));
-    case FREEXL_CELL_DATETIME: {  // "YYYY-MM-DD HH:MM:SS"
-        const QString t = QString::fromLatin1(v.value.text_value);
-        return Valoare::data(QDate::fromString(t.left(10), Qt::ISODate),
-                             QTime::fromString(t.mid(11, 8), QStringLiteral("HH:mm:ss")));
-    }
-    case FREEXL_CELL_TIME:  // "HH:MM:SS"
-        return Valoare::data(QDate(), QTime::fromString(QString::fromLatin1(v.value.text_value).left(8),
-                                                        QStringLiteral("HH:mm:ss")));
-    default:
-        return {};
+        case FREEXL_CELL_INT:
+            return Valoare::numar(v.value.int_value);
+        case FREEXL_CELL_DOUBLE:
+            return Valoare::numar(v.value.double_value);
+        case FREEXL_CELL_TEXT:
+        case FREEXL_CELL_SST_TEXT:
+            return Valoare::text(QString::fromUtf8(v.value.text_value));
+        case FREEXL_CELL_DATE:  // "YYYY-MM-DD"
+            return Valoare::data(QDate::fromString(QString::fromLatin1(v.value.text_value), Qt::ISODate));
+        case FREEXL_CELL_DATETIME: {  // "YYYY-MM-DD HH:MM:SS"
+            const QString t = QString::fromLatin1(v.value.text_value);
+            return Valoare::data(QDate::fromString(t.left(10), Qt::ISODate),
+                                 QTime::fromString(t.mid(11, 8), QStringLiteral("HH:mm:ss")));
+        }
+        case FREEXL_CELL_TIME:  // "HH:MM:SS"
+            return Valoare::data(QDate(), QTime::fromString(QString::fromLatin1(v.value.text_value).left(8),
+                                                            QStringLiteral("HH:mm:ss")));
+        default:
+            return {};
     }
 }
 
@@ -281,13 +281,20 @@ QString sirBiff(const QList<Inregistrare>& rec, qsizetype i, qsizetype o) {
 
 QString codEroare(quint8 cod) {
     switch (cod) {
-    case 0x00: return QStringLiteral("#NULL!");
-    case 0x07: return QStringLiteral("#DIV/0!");
-    case 0x0F: return QStringLiteral("#VALUE!");
-    case 0x17: return QStringLiteral("#REF!");
-    case 0x1D: return QStringLiteral("#NAME?");
-    case 0x24: return QStringLiteral("#NUM!");
-    default: return QStringLiteral("#N/A");
+        case 0x00:
+            return QStringLiteral("#NULL!");
+        case 0x07:
+            return QStringLiteral("#DIV/0!");
+        case 0x0F:
+            return QStringLiteral("#VALUE!");
+        case 0x17:
+            return QStringLiteral("#REF!");
+        case 0x1D:
+            return QStringLiteral("#NAME?");
+        case 0x24:
+            return QStringLiteral("#NUM!");
+        default:
+            return QStringLiteral("#N/A");
     }
 }
 
@@ -308,14 +315,23 @@ AnalizaXls analizeaza(const DocumentCompus& doc) {
     for (qsizetype i = 0; i < globale.size(); ++i) {
         const QByteArray& d = globale[i].date;
         switch (globale[i].tip) {
-        case boundSheet: foi.append({u32(d, 0), u8(d, 5)}); break;
-        case xfRec: xf << u16(d, 2); break;
-        case formatRec: formate.insert(u16(d, 0), sirBiff(globale, i, 2)); break;
-        case dateMode: sistem1904 = u16(d, 0) == 1; break;
-        case filePass:
-            a.criptat = true;
-            return a;
-        default: break;
+            case boundSheet:
+                foi.append({u32(d, 0), u8(d, 5)});
+                break;
+            case xfRec:
+                xf << u16(d, 2);
+                break;
+            case formatRec:
+                formate.insert(u16(d, 0), sirBiff(globale, i, 2));
+                break;
+            case dateMode:
+                sistem1904 = u16(d, 0) == 1;
+                break;
+            case filePass:
+                a.criptat = true;
+                return a;
+            default:
+                break;
         }
     }
     a.indexFoaie = -1;
@@ -419,7 +435,8 @@ private:
     if (freexl_get_info(h, FREEXL_BIFF_PASSWORD, &info) == FREEXL_OK && info == FREEXL_BIFF_OBFUSCATED)
         terminaCopil(o, cadruParola);
     unsigned int foi = 0;
-    if (freexl_get_info(h, FREEXL_BIFF_SHEET_COUNT, &foi) != FREEXL_OK || foi == 0 || index < 0 || unsigned(index) >= foi)
+    if (freexl_get_info(h, FREEXL_BIFF_SHEET_COUNT, &foi) != FREEXL_OK || foi == 0 || index < 0 ||
+        unsigned(index) >= foi)
         terminaCopil(o, cadruFaraFoaie);
     int r = freexl_select_active_worksheet(h, static_cast<unsigned short>(index));
     unsigned int randuri = 0;
@@ -623,8 +640,7 @@ Foaie citesteXls(const QString& cale) {
     ::close(tub[0]);
     int stare = 0;
     if (!motiv.isEmpty()) ::kill(pid, SIGKILL);
-    while (::waitpid(pid, &stare, 0) < 0 && errno == EINTR) {
-    }
+    while (::waitpid(pid, &stare, 0) < 0 && errno == EINTR) {}
     if (!motiv.isEmpty()) xlsDeteriorat(cale, motiv);
     if (final == cadruParola)
         throw EroareFoaie(eroareContinut, QStringLiteral("Fisierul Excel este protejat cu parola: ") + cale);

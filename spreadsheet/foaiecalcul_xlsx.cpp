@@ -1,4 +1,3 @@
-#include "spreadsheet/foaiecalcul_intern.h"
 #include <zip.h>
 #include <QDir>
 #include <QFile>
@@ -6,6 +5,7 @@
 #include <QMap>
 #include <QXmlStreamReader>
 #include <cmath>
+#include "spreadsheet/foaiecalcul_intern.h"
 
 namespace foaiecalcul::intern {
 
@@ -88,8 +88,6 @@ private:
     mutable qint64 citit_ = 0;  // the bytes of the parts read so far
 };
 
-
-
 void verificaXml(const QXmlStreamReader& x, const QString& cale, const QString& parte) {
     if (x.hasError()) deteriorat(cale, parte + QStringLiteral(": ") + x.errorString());
 }
@@ -128,7 +126,8 @@ QMap<QString, Relatie> citesteRelatii(const Pachet& p, const QString& cale, cons
             const auto a = x.attributes();
             if (a.value(QLatin1String("TargetMode")).compare(u"External", Qt::CaseInsensitive) == 0) continue;
             rel.insert(a.value(QLatin1String("Id")).toString(),
-                       {a.value(QLatin1String("Type")).toString(), rezolvaTinta(folderParte(parte), a.value(QLatin1String("Target")).toString())});
+                       {a.value(QLatin1String("Type")).toString(),
+                        rezolvaTinta(folderParte(parte), a.value(QLatin1String("Target")).toString())});
         }
     }
     verificaXml(x, cale, nume);
@@ -206,7 +205,8 @@ QList<bool> citesteStiluriData(const Pachet& p, const QString& cale, const QStri
         x.readNext();
         if (x.isStartElement()) {
             if (x.name() == u"numFmt")
-                formate.insert(x.attributes().value(QLatin1String("numFmtId")).toInt(), x.attributes().value(QLatin1String("formatCode")).toString());
+                formate.insert(x.attributes().value(QLatin1String("numFmtId")).toInt(),
+                               x.attributes().value(QLatin1String("formatCode")).toString());
             else if (x.name() == u"cellXfs")
                 inCellXfs = true;
             else if (inCellXfs && x.name() == u"xf")
@@ -376,8 +376,9 @@ Foaie citesteXlsx(const QString& cale) {
                 bool ok = false;
                 const double n = v.trimmed().toDouble(&ok);
                 if (!ok || !std::isfinite(n)) deteriorat(cale, QStringLiteral("numar invalid ") + adr);
-                val = (stil >= 0 && stil < stiluriData.size() && stiluriData.at(stil)) ? dinNumarSerial(n, reg.sistem1904)
-                                                                                       : Valoare::numar(n);
+                val = (stil >= 0 && stil < stiluriData.size() && stiluriData.at(stil))
+                          ? dinNumarSerial(n, reg.sistem1904)
+                          : Valoare::numar(n);
             }
             f.seteaza(rand, coloana, val);
         }

@@ -73,7 +73,8 @@ void BazaTest::SetUp() {
     ASSERT_TRUE(copiazaBazaNoua(cale("date.fdb"), cuTabeleGestiune()));
     ASSERT_TRUE(setari::scrie("ConnectionString", instalare::conexiuneImplicita));
     ASSERT_TRUE(setari::scrie("ModLucru", "Local"));
-    ASSERT_TRUE(modBazaDate::deschideConexiune(instalare::conexiuneImplicita)) << modBazaDate::ultimaEroareDescriere.toStdString();
+    ASSERT_TRUE(modBazaDate::deschideConexiune(instalare::conexiuneImplicita))
+        << modBazaDate::ultimaEroareDescriere.toStdString();
 }
 
 void BazaTest::TearDown() {

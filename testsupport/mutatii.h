@@ -28,41 +28,42 @@ inline QByteArray mutatie(const QByteArray& baza, std::mt19937& g) {
     const int pasi = 1 + int(g() % 3);
     for (int p = 0; p < pasi && !b.isEmpty(); ++p) {
         switch (g() % 7) {
-        case 0:
-            b.truncate(la(b.size()));
-            break;
-        case 1:
-            for (int i = 0, n = 1 + int(g() % 8); i < n; ++i) b[la(b.size())] ^= char(1 + g() % 255);
-            break;
-        case 2: {
-            static const quint32 extreme[] = {0, 1, 0xFFFFFFFF, 0xFFFFFFFE, 0xFFFFFFFD, 0x7FFFFFFF, 0x80000000, 0x10000};
-            pune32(b, la(b.size()) & ~qsizetype(3), extreme[g() % std::size(extreme)]);
-            break;
-        }
-        case 3: {
-            static const quint16 extreme[] = {0, 0xFFFF, 0x7FFF, 0x8000, 0x2020};
-            const qsizetype o = la(b.size() - 1) & ~qsizetype(1);
-            const quint16 v = extreme[g() % std::size(extreme)];
-            b[o] = char(v & 0xFF);
-            if (o + 1 < b.size()) b[o + 1] = char(v >> 8);
-            break;
-        }
-        case 4: {
-            const qsizetype o = la(b.size()), n = 1 + la(std::min<qsizetype>(b.size() - o, 4096));
-            b.insert(o, b.mid(o, n));
-            break;
-        }
-        case 5: {
-            const qsizetype o = la(b.size());
-            b.remove(o, 1 + la(std::min<qsizetype>(b.size() - o, 512)));
-            break;
-        }
-        default: {
-            const qsizetype din = la(b.size()), spre = la(b.size());
-            const qsizetype n = std::min({qsizetype(1 + la(256)), b.size() - din, b.size() - spre});
-            if (n > 0) b.replace(spre, n, b.mid(din, n));
-            break;
-        }
+            case 0:
+                b.truncate(la(b.size()));
+                break;
+            case 1:
+                for (int i = 0, n = 1 + int(g() % 8); i < n; ++i) b[la(b.size())] ^= char(1 + g() % 255);
+                break;
+            case 2: {
+                static const quint32 extreme[] = {0,          1,          0xFFFFFFFF, 0xFFFFFFFE,
+                                                  0xFFFFFFFD, 0x7FFFFFFF, 0x80000000, 0x10000};
+                pune32(b, la(b.size()) & ~qsizetype(3), extreme[g() % std::size(extreme)]);
+                break;
+            }
+            case 3: {
+                static const quint16 extreme[] = {0, 0xFFFF, 0x7FFF, 0x8000, 0x2020};
+                const qsizetype o = la(b.size() - 1) & ~qsizetype(1);
+                const quint16 v = extreme[g() % std::size(extreme)];
+                b[o] = char(v & 0xFF);
+                if (o + 1 < b.size()) b[o + 1] = char(v >> 8);
+                break;
+            }
+            case 4: {
+                const qsizetype o = la(b.size()), n = 1 + la(std::min<qsizetype>(b.size() - o, 4096));
+                b.insert(o, b.mid(o, n));
+                break;
+            }
+            case 5: {
+                const qsizetype o = la(b.size());
+                b.remove(o, 1 + la(std::min<qsizetype>(b.size() - o, 512)));
+                break;
+            }
+            default: {
+                const qsizetype din = la(b.size()), spre = la(b.size());
+                const qsizetype n = std::min({qsizetype(1 + la(256)), b.size() - din, b.size() - spre});
+                if (n > 0) b.replace(spre, n, b.mid(din, n));
+                break;
+            }
         }
     }
     return b;

@@ -70,8 +70,8 @@ void ServerHttpTest::serveste(int s) {
     while ((r.taceri || std::chrono::steady_clock::now() < pana) && !opreste_)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     if (r.taceri || opreste_) return;
-    QByteArray t = "HTTP/1.1 " + QByteArray::number(r.stare) + " X\r\nContent-Length: " + QByteArray::number(r.corp.size()) +
-                   "\r\nConnection: close\r\n";
+    QByteArray t = "HTTP/1.1 " + QByteArray::number(r.stare) +
+                   " X\r\nContent-Length: " + QByteArray::number(r.corp.size()) + "\r\nConnection: close\r\n";
     for (const QByteArray& a : r.antete) t += a + "\r\n";
     t += "\r\n" + r.corp;
     if (!r.brut.isEmpty()) t = r.brut;

@@ -13,5 +13,6 @@ bool AplicatieTarvelo::notify(QObject* destinatar, QEvent* eveniment) {
 }
 
 void AplicatieTarvelo::raporteazaEroareNeprinsa(const std::exception& e) {
-    modErrorHandling::raporteaza(QStringLiteral("Eroare: "), e, QStringLiteral("notify"), QString(), mesaje::Icon::Critic);
+    modErrorHandling::raporteaza(QStringLiteral("Eroare: "), e, QStringLiteral("notify"), QString(),
+                                 mesaje::Icon::Critic);
 }

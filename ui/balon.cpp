@@ -1,11 +1,11 @@
 #include "ui/balon.h"
+#include <QCursor>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QRegion>
 #include <QScreen>
 #include <QToolTip>
-#include <QCursor>
 
 namespace {
 constexpr int margine = 6;
@@ -23,8 +23,13 @@ QStringList imparteLinii(const QString& text, bool multiLinie) {
 FereastraBalon::FereastraBalon(QWidget* control, bool balon, bool centrat, const QString& titlu,
                                const QStringList& linii, const QColor& culoareText, const QColor& culoareFundal)
     : QWidget(control, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      control_(control), balon_(balon), centrat_(centrat), titlu_(titlu), linii_(linii),
-      text_(culoareText), fundal_(culoareFundal) {
+      control_(control),
+      balon_(balon),
+      centrat_(centrat),
+      titlu_(titlu),
+      linii_(linii),
+      text_(culoareText),
+      fundal_(culoareFundal) {
     setObjectName(QStringLiteral("balon"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     QPalette p = palette();
@@ -146,7 +151,7 @@ bool CTooltip::Create() {
     desprinde();
     if (!control_) return true;
     fereastra_ = new FereastraBalon(control_, stil_ == TTBalloon, centrat_, titlu_, imparteLinii(text_, multiLinie_),
-                                   foreColor(), backColor());
+                                    foreColor(), backColor());
     // the tip watches the control's own mouse, its inner parts included (a combo's text box)
     urmarite_.append(control_);
     for (QWidget* w : control_->findChildren<QWidget*>())
@@ -169,20 +174,20 @@ void CTooltip::ascunde() {
 
 bool CTooltip::eventFilter(QObject* o, QEvent* e) {
     switch (e->type()) {
-    case QEvent::Enter:
-        if (o == control_ && !(fereastra_ && fereastra_->isVisible())) afisare_.start();
-        break;
-    case QEvent::Leave:
-        if (o == control_) ascunde();
-        break;
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::Wheel:
-    case QEvent::Hide:
-        if (o == control_ || e->type() != QEvent::Hide) ascunde();
-        break;
-    default:
-        break;
+        case QEvent::Enter:
+            if (o == control_ && !(fereastra_ && fereastra_->isVisible())) afisare_.start();
+            break;
+        case QEvent::Leave:
+            if (o == control_) ascunde();
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::Hide:
+            if (o == control_ || e->type() != QEvent::Hide) ascunde();
+            break;
+        default:
+            break;
     }
     return false;
 }

@@ -5,13 +5,13 @@ namespace comenzi {
 
 const QStringList& cuFereastra() {
     static const QStringList k = {
-        FurnizoriAdauga,    FurnizoriLista,        FacturiVizualizare, FacturiLista,        FacturiAlb,
-        ClientiAdauga,      ClientiLista,          ClientiDelegati,    ClientiImport,       ProduseNomenclator,
-        ChitanteGenerare,   ChitanteEditare,       ChitanteLista,      IncasariAdauga,      IncasariLista,
-        SituatiiVenituri,   SituatiiClienti,       SituatiiIncasari,   SituatiiParteneri,   SituatiiAnulari,
-        SituatiiTopProduse, SituatiiVanzariProduse, SituatiiProfitProduse, OptiuniOptiuni, OptiuniMoneda,
-        OptiuniCotaTva,     OptiuniSecuritate,     OptiuniUtilizatori, ExportWinMentor,     TiparireActe,
-        OptiuniMonedaEmitere, MailModelAdauga,   MailModelModifica,  FurnizoriSerii};
+        FurnizoriAdauga,      FurnizoriLista,         FacturiVizualizare,    FacturiLista,      FacturiAlb,
+        ClientiAdauga,        ClientiLista,           ClientiDelegati,       ClientiImport,     ProduseNomenclator,
+        ChitanteGenerare,     ChitanteEditare,        ChitanteLista,         IncasariAdauga,    IncasariLista,
+        SituatiiVenituri,     SituatiiClienti,        SituatiiIncasari,      SituatiiParteneri, SituatiiAnulari,
+        SituatiiTopProduse,   SituatiiVanzariProduse, SituatiiProfitProduse, OptiuniOptiuni,    OptiuniMoneda,
+        OptiuniCotaTva,       OptiuniSecuritate,      OptiuniUtilizatori,    ExportWinMentor,   TiparireActe,
+        OptiuniMonedaEmitere, MailModelAdauga,        MailModelModifica,     FurnizoriSerii};
     return k;
 }
 

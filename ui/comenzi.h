@@ -35,9 +35,10 @@ inline const QString SituatiiVanzariProduse = QStringLiteral("SITUATII:SITUATIEV
 inline const QString SituatiiProfitProduse = QStringLiteral("SITUATII:SITUATIEPROFITPRODUSE");
 inline const QString OptiuniOptiuni = QStringLiteral("OPTIUNI:OPTIUNI");
 inline const QString OptiuniMoneda = QStringLiteral("OPTIUNI:MONEDA");
-inline const QString OptiuniMonedaEmitere = QStringLiteral("OPTIUNI:MONEDAEMITERE");  // the editor's issue-currency label
-inline const QString FurnizoriSerii = QStringLiteral("FURNIZORI:SERII");  // the working firm's series (editor header)
-inline const QString MailModelAdauga = QStringLiteral("MAIL:MODELADAUGA");      // the editor's template buttons:
+inline const QString OptiuniMonedaEmitere =
+    QStringLiteral("OPTIUNI:MONEDAEMITERE");                                // the editor's issue-currency label
+inline const QString FurnizoriSerii = QStringLiteral("FURNIZORI:SERII");    // the working firm's series (editor header)
+inline const QString MailModelAdauga = QStringLiteral("MAIL:MODELADAUGA");  // the editor's template buttons:
 inline const QString MailModelModifica = QStringLiteral("MAIL:MODELMODIFICA");  // on the parent's "cmbModel"
 inline const QString OptiuniCotaTva = QStringLiteral("OPTIUNI:COTATVA");
 inline const QString OptiuniSecuritate = QStringLiteral("OPTIUNI:SECURITATE");

@@ -69,8 +69,10 @@ void potrivesteFormaEcran(QWidget* forma, bool& gata) {
                 l->activate();
             }
         }
-        if (p.mutaStangaSus) forma->move(disp.topLeft());
-        else if (p.mutaSus) forma->move(forma->x(), disp.top());
+        if (p.mutaStangaSus)
+            forma->move(disp.topLeft());
+        else if (p.mutaSus)
+            forma->move(forma->x(), disp.top());
     }
     gata = true;
 }
@@ -99,8 +101,10 @@ void aranjeazaControale(double disponibil, const QString& orientare, int start, 
     auto marime = [&](const QWidget* w) { return double((orizontal ? w->width() : w->height()) * twipsPePixel); };
     auto aseaza = [&](QWidget* w, double twips) {
         const int px = qRound(twips / twipsPePixel);
-        if (orizontal) w->move(px, w->y());
-        else w->move(w->x(), px);
+        if (orizontal)
+            w->move(px, w->y());
+        else
+            w->move(w->x(), px);
     };
     if (peGrup < 1) peGrup = 1;
     const int ultim = int(controale.size()) - 1;

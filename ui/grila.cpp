@@ -78,18 +78,22 @@ QTableWidgetItem* celula(QTableWidget* g, int r, int c) {
 QString textValoare(const QVariant& v) {
     if (v.isNull()) return {};
     switch (v.typeId()) {
-    case QMetaType::QDate: return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
-    case QMetaType::QDateTime: return v.toDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
-    case QMetaType::QTime: return v.toTime().toString(QStringLiteral("hh:mm:ss"));
-    case QMetaType::Double:
-    case QMetaType::Float: {
-        // NUMERIC comes through a double: six decimals cover prices and rates, then trim the zeros
-        QString s = QString::number(v.toDouble(), 'f', 6);
-        while (s.endsWith(u'0')) s.chop(1);
-        if (s.endsWith(u'.')) s.chop(1);
-        return s == QLatin1String("-0") ? QStringLiteral("0") : s;
-    }
-    default: return v.toString();
+        case QMetaType::QDate:
+            return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+        case QMetaType::QDateTime:
+            return v.toDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+        case QMetaType::QTime:
+            return v.toTime().toString(QStringLiteral("hh:mm:ss"));
+        case QMetaType::Double:
+        case QMetaType::Float: {
+            // NUMERIC comes through a double: six decimals cover prices and rates, then trim the zeros
+            QString s = QString::number(v.toDouble(), 'f', 6);
+            while (s.endsWith(u'0')) s.chop(1);
+            if (s.endsWith(u'.')) s.chop(1);
+            return s == QLatin1String("-0") ? QStringLiteral("0") : s;
+        }
+        default:
+            return v.toString();
     }
 }
 
@@ -131,10 +135,14 @@ protected:
             rest_ = 0;
         }
         QAbstractSlider::SliderAction a;
-        if (d == 120) a = QAbstractSlider::SliderSingleStepSub;
-        else if (d > 0) a = QAbstractSlider::SliderPageStepSub;
-        else if (d == -120) a = QAbstractSlider::SliderSingleStepAdd;
-        else a = QAbstractSlider::SliderPageStepAdd;
+        if (d == 120)
+            a = QAbstractSlider::SliderSingleStepSub;
+        else if (d > 0)
+            a = QAbstractSlider::SliderPageStepSub;
+        else if (d == -120)
+            a = QAbstractSlider::SliderSingleStepAdd;
+        else
+            a = QAbstractSlider::SliderPageStepAdd;
         view_->verticalScrollBar()->triggerAction(a);
         return true;
     }
@@ -272,10 +280,17 @@ void sorteazaGrid(int col, QTableWidget* g, bool selecteazaPrimul) {
         Cheie& k = chei[r];
         if (coloanaData) {
             const int d = cheieData(t);
-            if (d != 0) { k.clasa = 1; k.numar = d; }
+            if (d != 0) {
+                k.clasa = 1;
+                k.numar = d;
+            }
         } else if (!t.isEmpty()) {
-            if (citesteNumar(t, k.numar)) k.clasa = 1;
-            else { k.clasa = 2; k.text = colator.sortKey(t); }
+            if (citesteNumar(t, k.numar))
+                k.clasa = 1;
+            else {
+                k.clasa = 2;
+                k.text = colator.sortKey(t);
+            }
         }
     }
     std::vector<int> ordinea(randuri);

@@ -5,7 +5,9 @@
 
 class QAbstractItemView;
 class QTableWidget;
-namespace bd { class Interogare; }
+namespace bd {
+class Interogare;
+}
 
 // The list grids of every list window: a QTableWidget holding plain text cells (the windows fill it
 // from a query and read cells, ids included, by row and column), its column header as the header row.
@@ -18,9 +20,9 @@ inline int ordineSortare = 0;   // 1 ascending, 2 descending; 0 before the first
 
 // Colours as the stored values write them (&HBBGGRR: the low byte is red).
 QColor culoareDinValoare(quint32 valoare);
-inline const QColor culoareRandAlb{255, 255, 255};    // &HFFFFFF
-inline const QColor culoareRandGri{214, 214, 214};    // &HD6D6D6
-inline const QColor culoareSelectie{125, 161, 254};   // &HFEA17D
+inline const QColor culoareRandAlb{255, 255, 255};   // &HFFFFFF
+inline const QColor culoareRandGri{214, 214, 214};   // &HD6D6D6
+inline const QColor culoareSelectie{125, 161, 254};  // &HFEA17D
 
 // The list-grid look: read only, whole rows selected (a contiguous range), no row numbers, compact
 // rows, the selection colour, an up-arrow pointer over the header.
@@ -64,7 +66,7 @@ void normalizeazaDateGrid(QTableWidget* grila, int col);
 
 // A list grid scrolls one row per wheel notch, a page for a faster turn (several notches at once).
 namespace modMouseWheel {
-bool ataseazaRotita(QAbstractItemView* grila);  // true when attached now or already
-void detaseazaRotita(QAbstractItemView* grila); // nothing when not attached
+bool ataseazaRotita(QAbstractItemView* grila);   // true when attached now or already
+void detaseazaRotita(QAbstractItemView* grila);  // nothing when not attached
 bool esteAtasata(const QAbstractItemView* grila);
-}
+}  // namespace modMouseWheel

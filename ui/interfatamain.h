@@ -42,4 +42,4 @@ public:
 namespace frmMainGlobal {
 InterfataMain* instanta();  // nullptr while no main window exists
 void seteaza(InterfataMain* m);
-}
+}  // namespace frmMainGlobal

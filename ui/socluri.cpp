@@ -35,8 +35,8 @@ void inregistreaza(Salvari* s) { inregistrat<Salvari>() = s; }
 void inregistreaza(Inregistrare* s) { inregistrat<Inregistrare>() = s; }
 
 QStringList toate() {
-    return {QStringLiteral("Editor"), QStringLiteral("Catalog"), QStringLiteral("Parteneri"),
-            QStringLiteral("Tiparire"), QStringLiteral("FacturareAutomata"), QStringLiteral("Salvari"),
+    return {QStringLiteral("Editor"),      QStringLiteral("Catalog"),           QStringLiteral("Parteneri"),
+            QStringLiteral("Tiparire"),    QStringLiteral("FacturareAutomata"), QStringLiteral("Salvari"),
             QStringLiteral("Inregistrare")};
 }
 

@@ -52,7 +52,10 @@ public:
     virtual void initializeazaGrid(bool platitorTva) { (void)platitorTva; }
     virtual void seteazaTitluSerie() {}
     // The editor's area of the main window, built under `parinte`; nullptr: the main window keeps its own.
-    virtual QWidget* zonaEditor(QWidget* parinte) { (void)parinte; return nullptr; }
+    virtual QWidget* zonaEditor(QWidget* parinte) {
+        (void)parinte;
+        return nullptr;
+    }
     // A client was just added (the editor takes it when its add button asked for it).
     virtual void clientAdaugat(int idClient) { (void)idClient; }
     // Reloads the delegates of the selected client.
@@ -72,7 +75,10 @@ public:
     virtual void documentInregistrat() {}
     // Loads a stored document of the working firm for modification (storn false) or reversal, under its
     // edit lock; false when it was not loaded.
-    virtual bool modificaFactura(int idFactura, bool storn) { (void)idFactura, (void)storn; return false; }
+    virtual bool modificaFactura(int idFactura, bool storn) {
+        (void)idFactura, (void)storn;
+        return false;
+    }
     // The cancel command: the loaded document given up (asking first when `intreaba`), a new one begun.
     virtual void anuleazaModificari(bool intreaba) { (void)intreaba; }
     // A new invoice in the editor from the given delivery notes (checked by the caller).
@@ -92,7 +98,10 @@ public:
     virtual void cautaProdusComboMain() {}  // reloads the main window's product list, silently, by code
     // The explicit lot picker for the products the registration listed; true when the operator saved
     // (neutral: false, so a registration that needs lots stops).
-    virtual bool alegeLoturi(QWidget* parinte) { (void)parinte; return false; }
+    virtual bool alegeLoturi(QWidget* parinte) {
+        (void)parinte;
+        return false;
+    }
 };
 
 // Clients, firms and series.
@@ -102,10 +111,16 @@ public:
     virtual void incarcaJudete() {}
     // Next invoice number of the firm (invoice family, default series) for a document of `data`;
     // 0 when unknown.
-    virtual long getNumarUrmatorFactura(int idFurnizor, const QDate& data) { (void)idFurnizor, (void)data; return 0; }
-    virtual bool areTVALaIncasare(int idFurnizor) { (void)idFurnizor; return false; }
+    virtual long getNumarUrmatorFactura(int idFurnizor, const QDate& data) {
+        (void)idFurnizor, (void)data;
+        return 0;
+    }
+    virtual bool areTVALaIncasare(int idFurnizor) {
+        (void)idFurnizor;
+        return false;
+    }
     virtual void cautaClientComboMain(int idFurnizor) { (void)idFurnizor; }  // reloads the main window's client list
-    virtual bool cautareOnlineInCurs() { return false; }                    // the company lookup is still waiting
+    virtual bool cautareOnlineInCurs() { return false; }                     // the company lookup is still waiting
 };
 
 // Printing and mail.

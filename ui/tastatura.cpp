@@ -17,17 +17,28 @@ namespace {
 
 int cheieQt(int cod) {
     switch (cod) {
-        case modGeneral::tasta::Tab: return Qt::Key_Tab;
-        case modGeneral::tasta::Enter: return Qt::Key_Return;
-        case modGeneral::tasta::Jos: return Qt::Key_Down;
-        case modGeneral::tasta::F4: return Qt::Key_F4;
-        case 8: return Qt::Key_Backspace;
-        case 27: return Qt::Key_Escape;
-        case 32: return Qt::Key_Space;
-        case 37: return Qt::Key_Left;
-        case 38: return Qt::Key_Up;
-        case 39: return Qt::Key_Right;
-        default: break;
+        case modGeneral::tasta::Tab:
+            return Qt::Key_Tab;
+        case modGeneral::tasta::Enter:
+            return Qt::Key_Return;
+        case modGeneral::tasta::Jos:
+            return Qt::Key_Down;
+        case modGeneral::tasta::F4:
+            return Qt::Key_F4;
+        case 8:
+            return Qt::Key_Backspace;
+        case 27:
+            return Qt::Key_Escape;
+        case 32:
+            return Qt::Key_Space;
+        case 37:
+            return Qt::Key_Left;
+        case 38:
+            return Qt::Key_Up;
+        case 39:
+            return Qt::Key_Right;
+        default:
+            break;
     }
     if ((cod >= '0' && cod <= '9') || (cod >= 'A' && cod <= 'Z')) return cod;  // same numbers in both
     return 0;
@@ -57,12 +68,16 @@ void trimiteTasta(int codTasta, bool apasata) {
 }
 
 void selecteazaTot(QWidget* control) {
-    if (auto* l = qobject_cast<QLineEdit*>(control)) l->selectAll();
+    if (auto* l = qobject_cast<QLineEdit*>(control))
+        l->selectAll();
     else if (auto* c = qobject_cast<QComboBox*>(control)) {
         if (c->lineEdit()) c->lineEdit()->selectAll();
-    } else if (auto* s = qobject_cast<QAbstractSpinBox*>(control)) s->selectAll();
-    else if (auto* t = qobject_cast<QTextEdit*>(control)) t->selectAll();
-    else if (auto* p = qobject_cast<QPlainTextEdit*>(control)) p->selectAll();
+    } else if (auto* s = qobject_cast<QAbstractSpinBox*>(control))
+        s->selectAll();
+    else if (auto* t = qobject_cast<QTextEdit*>(control))
+        t->selectAll();
+    else if (auto* p = qobject_cast<QPlainTextEdit*>(control))
+        p->selectAll();
 }
 
 bool ObiceiuriTastatura::eventFilter(QObject* obiect, QEvent* eveniment) {

@@ -16,7 +16,7 @@ constexpr int Tab = 9;
 constexpr int Enter = 13;
 constexpr int Jos = 40;
 constexpr int F4 = 115;
-}
+}  // namespace tasta
 
 // Sends one key press (or only a release) to the widget that has the keyboard focus.
 void trimiteTasta(int codTasta, bool apasata);

@@ -1,5 +1,4 @@
 #include "ui/txtdata.h"
-#include "ui/tastatura.h"
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTimer>
@@ -7,6 +6,7 @@
 #include "core/date.h"
 #include "core/mesaje.h"
 #include "core/sistem.h"
+#include "ui/tastatura.h"
 
 CasetaData::CasetaData(QWidget* parinte) : QLineEdit(parinte) {
     setInputMask(QStringLiteral("00/00/0000; "));

@@ -33,4 +33,4 @@ bool completeazaData(CasetaData* caseta, int codTasta, bool faraTab = false);
 // When the text is not a valid date: "Data invalida. Verificati ca data introdusa sa fie in formatul
 // zz/ll/aaaa" and the focus goes back into the box. True when the date is valid.
 bool valideazaData(CasetaData* caseta);
-}
+}  // namespace modGeneral

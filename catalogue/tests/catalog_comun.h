@@ -18,9 +18,11 @@ struct Produs {
 };
 
 inline int produs(const Produs& p) {
-    return int(bd::insereaza(QStringLiteral("insert into produse(denumire,cod,tip,pret,cotatva,um,idmoneda) values(?,?,?,?,?,?,?) returning id"),
-                             {p.denumire, p.cod.isNull() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(p.cod), p.tip, p.pret,
-                              p.cotatva, p.um, p.idmoneda}));
+    return int(bd::insereaza(
+        QStringLiteral(
+            "insert into produse(denumire,cod,tip,pret,cotatva,um,idmoneda) values(?,?,?,?,?,?,?) returning id"),
+        {p.denumire, p.cod.isNull() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(p.cod), p.tip, p.pret,
+         p.cotatva, p.um, p.idmoneda}));
 }
 inline int produs(const QString& denumire, const QString& cod = {}, int tip = 1) {
     Produs p;
@@ -32,24 +34,29 @@ inline int produs(const QString& denumire, const QString& cod = {}, int tip = 1)
 
 inline int gestiune(int tip, int idFurnizor = 1, const QString& denumire = QStringLiteral("Depozit")) {
     const int id = bd::scalar(QStringLiteral("select coalesce(max(id),0)+1 from gestiuni")).toInt();
-    bd::executa(QStringLiteral("insert into gestiuni(id,denumire,tip,idfurnizor) values(?,?,?,?)"), {id, denumire, tip, idFurnizor});
+    bd::executa(QStringLiteral("insert into gestiuni(id,denumire,tip,idfurnizor) values(?,?,?,?)"),
+                {id, denumire, tip, idFurnizor});
     return id;
 }
 
-inline int lot(int idProdus, int idGestiune, double cantitate, double pretAchizitie, double pretStoc, const QDate& data) {
-    return int(bd::insereaza(QStringLiteral("insert into stoc(id,idgestiune,cantitate,pretstoc,pretachizitie,dataintrare,idprodus,tva) "
-                                            "values(gen_id(gen_stoc_id,1),?,?,?,?,?,?,0) returning id"),
-                             {idGestiune, cantitate, pretStoc, pretAchizitie, data, idProdus}));
+inline int lot(int idProdus, int idGestiune, double cantitate, double pretAchizitie, double pretStoc,
+               const QDate& data) {
+    return int(bd::insereaza(
+        QStringLiteral("insert into stoc(id,idgestiune,cantitate,pretstoc,pretachizitie,dataintrare,idprodus,tva) "
+                       "values(gen_id(gen_stoc_id,1),?,?,?,?,?,?,0) returning id"),
+        {idGestiune, cantitate, pretStoc, pretAchizitie, data, idProdus}));
 }
 
 inline int moneda(const QString& nume, double curs) {
-    return int(bd::insereaza(QStringLiteral("insert into monezi(nume,curs) values(?,?) returning idmoneda"), {nume, curs}));
+    return int(
+        bd::insereaza(QStringLiteral("insert into monezi(nume,curs) values(?,?) returning idmoneda"), {nume, curs}));
 }
 
 inline int factura(QVariant idmoneda = {}, QVariant idgestiune = {}, int precizie = 2) {
-    return int(bd::insereaza(QStringLiteral("insert into facturi(idfurnizor,idclient,tip,numar,data,idmoneda,idgestiune,precizie) "
-                                            "values(1,1,1,1,current_date,?,?,?) returning id"),
-                             {idmoneda, idgestiune, precizie}));
+    return int(bd::insereaza(
+        QStringLiteral("insert into facturi(idfurnizor,idclient,tip,numar,data,idmoneda,idgestiune,precizie) "
+                       "values(1,1,1,1,current_date,?,?,?) returning id"),
+        {idmoneda, idgestiune, precizie}));
 }
 
 }  // namespace catalogtest

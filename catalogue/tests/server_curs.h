@@ -88,7 +88,8 @@ private:
         {
             std::lock_guard<std::mutex> l(m_);
             cereri_ << QString::fromLatin1(cerere.left(cerere.indexOf("\r\n")).split(' ').value(1));
-            if (!raspunsuri_.isEmpty()) r = raspunsuri_[std::min<qsizetype>(cereri_.size() - 1, raspunsuri_.size() - 1)];
+            if (!raspunsuri_.isEmpty())
+                r = raspunsuri_[std::min<qsizetype>(cereri_.size() - 1, raspunsuri_.size() - 1)];
         }
         const auto gata = std::chrono::steady_clock::now() + std::chrono::milliseconds(r.intarziereMs);
         while ((r.taceri || std::chrono::steady_clock::now() < gata) && !opreste_) {
@@ -96,8 +97,10 @@ private:
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         if (opreste_) return;
-        const QByteArray antet = "HTTP/1.1 " + QByteArray::number(r.stare) + " X\r\nContent-Type: text/xml\r\nContent-Length: " +
-                                 QByteArray::number(r.corp.size()) + "\r\nConnection: close\r\n\r\n";
+        const QByteArray antet =
+            "HTTP/1.1 " + QByteArray::number(r.stare) +
+            " X\r\nContent-Type: text/xml\r\nContent-Length: " + QByteArray::number(r.corp.size()) +
+            "\r\nConnection: close\r\n\r\n";
         const QByteArray tot = antet + r.corp;
         qsizetype trimis = 0;
         while (trimis < tot.size()) {

@@ -92,13 +92,13 @@ TEST_F(CautareProdus, EnterInCasetaProdusului) {
         bool listaDeschisa;
         bool focusMutat;
     } cazuri[] = {
-        {"Mar", false, {"Mar"}, 0, false, false, true},                        // an equal name wins
-        {"a-1", false, {"Mar", "Marfa"}, -1, false, true, false},              // codes first, shown by name
-        {"b-20", false, {"Martie"}, 0, false, false, true},                    // one code: selected by its name
+        {"Mar", false, {"Mar"}, 0, false, false, true},                       // an equal name wins
+        {"a-1", false, {"Mar", "Marfa"}, -1, false, true, false},             // codes first, shown by name
+        {"b-20", false, {"Martie"}, 0, false, false, true},                   // one code: selected by its name
         {" ar ", false, {"Mar", "Marfa", "Martie"}, -1, false, true, false},  // no code: names containing it
         {"cui 'm", false, {"Cui 'mic'"}, 0, false, false, true},
         {"zzz", false, {}, -1, true, false, false},
-        {"mar", true, {"Mar", "Marfa", "Martie"}, -1, false, false, false},   // silent: no list dropped
+        {"mar", true, {"Mar", "Marfa", "Martie"}, -1, false, false, false},  // silent: no list dropped
         {"", true, {"Cui 'mic'", "Mar", "Marfa", "Martie"}, -1, false, false, false},
     };
     for (const auto& c : cazuri) {
@@ -115,7 +115,8 @@ TEST_F(CautareProdus, EnterInCasetaProdusului) {
         EXPECT_EQ(main->fundal(), c.roz ? roz : normal) << c.text;
         EXPECT_EQ(main->combo->view()->isVisible(), c.listaDeschisa) << c.text;
         EXPECT_EQ(main->urmator->hasFocus(), c.focusMutat) << c.text;
-        EXPECT_EQ(dupaCod, QString::fromUtf8(c.text).trimmed().isEmpty() ? false : true) << c.text << ": the caller's flag";
+        EXPECT_EQ(dupaCod, QString::fromUtf8(c.text).trimmed().isEmpty() ? false : true)
+            << c.text << ": the caller's flag";
         if (c.roz) {
             EXPECT_EQ(main->combo->currentText(), "zzz");
             EXPECT_EQ(main->combo->lineEdit()->cursorPosition(), 3);

@@ -77,8 +77,11 @@ TEST(ParsareCursuri, DocumenteBuneSiRefuzate) {
         {"multiplicator zero", documentBnr({{"HUF", "1.2", "0"}}), false, 0},
         {"multiplicator text", documentBnr({{"HUF", "1.2", "x"}}), false, 0},
         {"trunchiat", documentBnr({{"EUR", "4.9771"}}).left(200), false, 0},
-        {"imbricare gresita", "<DataSet><Header><PublishingDate>2024-03-05</Header></PublishingDate></DataSet>", false, 0},
-        {"DTD", "<!DOCTYPE DataSet [<!ENTITY a \"b\">]><DataSet><Header><PublishingDate>2024-03-05</PublishingDate></Header></DataSet>",
+        {"imbricare gresita", "<DataSet><Header><PublishingDate>2024-03-05</Header></PublishingDate></DataSet>", false,
+         0},
+        {"DTD",
+         "<!DOCTYPE DataSet [<!ENTITY a "
+         "\"b\">]><DataSet><Header><PublishingDate>2024-03-05</PublishingDate></Header></DataSet>",
          false, 0},
         {"gol", "", false, 0},
         {"un megaoctet de text", QByteArray(1024 * 1024, 'x'), false, 0},
@@ -263,7 +266,8 @@ TEST_F(CursBNR, ConversieSiCautari) {
     EXPECT_TRUE(suntMoneziDiferite({0, fRon, fRon, fEur}, 3));
     EXPECT_FALSE(suntMoneziDiferite({0, fEur, fEur}, 2));
 
-    const int chitanta = int(bd::insereaza("insert into chitante(idfurnizor,idmoneda) values(1,?) returning id", {usd}));
+    const int chitanta =
+        int(bd::insereaza("insert into chitante(idfurnizor,idmoneda) values(1,?) returning id", {usd}));
     EXPECT_EQ(getMonedaChitanta(chitanta), "USD");
     EXPECT_EQ(getMonedaChitanta(chitanta + 1), "");
 

@@ -13,9 +13,11 @@ using namespace modCursBNR;
 namespace {
 
 const QByteArray baza =
-    "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<DataSet xmlns=\"http://www.bnr.ro/xsd\"><Header><PublishingDate>2024-03-05"
+    "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<DataSet "
+    "xmlns=\"http://www.bnr.ro/xsd\"><Header><PublishingDate>2024-03-05"
     "</PublishingDate></Header><Body><Cube date=\"2024-03-05\"><Rate currency=\"EUR\">4.9771</Rate>"
-    "<Rate currency=\"HUF\" multiplier=\"100\">1.2468</Rate><Rate currency=\"USD\">4.5612</Rate></Cube></Body></DataSet>\n";
+    "<Rate currency=\"HUF\" multiplier=\"100\">1.2468</Rate><Rate "
+    "currency=\"USD\">4.5612</Rate></Cube></Body></DataSet>\n";
 
 QByteArray rateMulte(int n) {
     QByteArray x = "<DataSet><Header><PublishingDate>2024-03-05</PublishingDate></Header><Body><Cube>";
@@ -26,9 +28,12 @@ QByteArray rateMulte(int n) {
 // One mutation of a document: cut, flipped bytes, a piece repeated or moved, a number made huge, a tag
 // dropped or nested wrongly.
 QByteArray mutatie(QByteArray x, std::mt19937& r) {
-    auto la = [&](qsizetype n) { return n <= 0 ? qsizetype(0) : qsizetype(std::uniform_int_distribution<qsizetype>(0, n - 1)(r)); };
+    auto la = [&](qsizetype n) {
+        return n <= 0 ? qsizetype(0) : qsizetype(std::uniform_int_distribution<qsizetype>(0, n - 1)(r));
+    };
     switch (r() % 8) {
-        case 0: return x.left(la(x.size()));
+        case 0:
+            return x.left(la(x.size()));
         case 1:
             for (int i = 0; i < 1 + int(r() % 8); ++i) x[la(x.size())] = char(r() % 256);
             return x;
@@ -40,10 +45,14 @@ QByteArray mutatie(QByteArray x, std::mt19937& r) {
             const qsizetype a = la(x.size()), b = la(x.size());
             return x.mid(b) + x.left(a);
         }
-        case 4: return x.replace("4.9771", QByteArray("9").repeated(1 + int(r() % 400)));
-        case 5: return x.replace("</Cube>", "").replace("</Header>", "</Body>");
-        case 6: return x.replace("multiplier=\"100\"", r() % 2 ? "multiplier=\"1e-300\"" : "multiplier=\"-1\"");
-        default: return x.replace("EUR", r() % 2 ? "E\xc8\x98R" : "eu");
+        case 4:
+            return x.replace("4.9771", QByteArray("9").repeated(1 + int(r() % 400)));
+        case 5:
+            return x.replace("</Cube>", "").replace("</Header>", "</Body>");
+        case 6:
+            return x.replace("multiplier=\"100\"", r() % 2 ? "multiplier=\"1e-300\"" : "multiplier=\"-1\"");
+        default:
+            return x.replace("EUR", r() % 2 ? "E\xc8\x98R" : "eu");
     }
 }
 

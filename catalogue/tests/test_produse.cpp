@@ -49,9 +49,10 @@ TEST_F(Produse, CititoriiDupaIdSiCod) {
 TEST_F(Produse, CautareCuLiniiDinDocumente) {
     const int eur = ct::moneda("EUR", 4.97);
     const int doc = ct::factura(eur);
-    bd::executa("insert into facturiproduse(idfactura,produsdenumire,codprodus,tipprodus,produsum,cantitate,pret,cotatva) "
-                "values(?,'Consultanta','',0,'ora',2,150,19)",
-                {doc});
+    bd::executa(
+        "insert into facturiproduse(idfactura,produsdenumire,codprodus,tipprodus,produsum,cantitate,pret,cotatva) "
+        "values(?,'Consultanta','',0,'ora',2,150,19)",
+        {doc});
     const DateProdus p = cautaDateProdus("Consultanta", {});
     EXPECT_EQ(p.id, -1);
     EXPECT_EQ(p.idmoneda, eur);
@@ -61,9 +62,10 @@ TEST_F(Produse, CautareCuLiniiDinDocumente) {
     EXPECT_EQ(p.idexplicatieTVA, 0);
 
     const int ron = bd::scalar("select idmoneda from monezi where nume='RON'").toInt();
-    bd::executa("insert into facturiproduse(idfactura,produsdenumire,codprodus,tipprodus,produsum,cantitate,pret,cotatva) "
-                "values(?,'Fara moneda','',1,'buc',1,3,9)",
-                {ct::factura()});
+    bd::executa(
+        "insert into facturiproduse(idfactura,produsdenumire,codprodus,tipprodus,produsum,cantitate,pret,cotatva) "
+        "values(?,'Fara moneda','',1,'buc',1,3,9)",
+        {ct::factura()});
     EXPECT_EQ(cautaDateProdus("Fara moneda", {}).idmoneda, ron);
     EXPECT_EQ(cautaDateProdus("Nicaieri", {}).id, 0);
 }
@@ -77,15 +79,18 @@ TEST_F(Produse, CautareaInColoane) {
         for (const auto& p : l) r << p.denumire;
         return r;
     };
-    EXPECT_EQ(nume(getProduseByDenumire("Mar", Coloana::Denumire)), QStringList{"Mar"}) << "an equal name is the only hit";
+    EXPECT_EQ(nume(getProduseByDenumire("Mar", Coloana::Denumire)), QStringList{"Mar"})
+        << "an equal name is the only hit";
     EXPECT_EQ(nume(getProduseByDenumire("mar", Coloana::Denumire)), (QStringList{"Mar", "Marfa", "Martie"}));
     EXPECT_EQ(nume(getProduseByDenumire("M", Coloana::Cod)), (QStringList{"Mar", "Marfa"}));
     EXPECT_TRUE(getProduseByDenumire("%", Coloana::Denumire).isEmpty()) << "no wildcards in the typed text";
     const int t = ct::produs(QStringLiteral("Țesătură fină"), QStringLiteral("ȚS-1"));
-    EXPECT_EQ(nume(getProduseByDenumire(QStringLiteral("țesătură f"), Coloana::Denumire)), QStringList{QStringLiteral("Țesătură fină")});
+    EXPECT_EQ(nume(getProduseByDenumire(QStringLiteral("țesătură f"), Coloana::Denumire)),
+              QStringList{QStringLiteral("Țesătură fină")});
     EXPECT_EQ(nume(cautaProduse(QStringLiteral("țs-"), true).produse), QStringList{QStringLiteral("Țesătură fină")});
     bd::executa("delete from produse where id=?", {t});
-    EXPECT_TRUE(getProduseByDenumire(QString(400, 'a'), Coloana::Denumire).isEmpty()) << "longer than the column: no hit, no error";
+    EXPECT_TRUE(getProduseByDenumire(QString(400, 'a'), Coloana::Denumire).isEmpty())
+        << "longer than the column: no hit, no error";
     EXPECT_EQ(nume(getListaProduse()), (QStringList{"Mar", "Marfa", "Martie"}));
 
     // codes first, names only when no code holds the text
@@ -116,7 +121,10 @@ TEST_F(Produse, VerificarileDeStocNumaiPentruMarfuri) {
     for (int p : {marfa, serviciu}) {
         ct::lot(p, g, 1, 1, 1, QDate(2024, 1, 1));
         bd::executa("insert into stocinitial(id,idprodus,idgestiune) values(gen_id(gen_stoc_id,1),?,?)", {p, g});
-        bd::executa("insert into facturiprodusestoc(id,idfactura,idprodus,cantitate) values(gen_id(gen_facturiprodusestoc_id,1),1,?,1)", {p});
+        bd::executa(
+            "insert into facturiprodusestoc(id,idfactura,idprodus,cantitate) "
+            "values(gen_id(gen_facturiprodusestoc_id,1),1,?,1)",
+            {p});
     }
     EXPECT_TRUE(estePeStoc("M1", {}));
     EXPECT_TRUE(esteInStocInitial({}, "Marfa")) << "by name when there is no code";
@@ -149,7 +157,8 @@ TEST_F(Produse, LunaSiAnul) {
         {"#LUNA# si #LUNA#", QDate(2024, 5, 1), "mai si mai"},
         {"#LUNA+1#", QDate(2024, 12, 31), "ianuarie"},
     };
-    for (const auto& c : cazuri) EXPECT_EQ(inlocuiesteLunaAn(QString::fromUtf8(c.text), c.data), QString::fromUtf8(c.asteptat)) << c.text;
+    for (const auto& c : cazuri)
+        EXPECT_EQ(inlocuiesteLunaAn(QString::fromUtf8(c.text), c.data), QString::fromUtf8(c.asteptat)) << c.text;
 }
 
 // A database made before the search copy: the shipped upgrade steps add it and fill it.
@@ -169,14 +178,19 @@ TEST_F(Produse, ActualizareaAdaugaCopiaDeCautare) {
     int parte = 0;
     for (const QString& linie : QString::fromUtf8(f.readAll()).split('\n')) {
         if (linie.startsWith('#')) {
-            if (linie.startsWith("# statements")) parte = 2;
-            else if (linie.startsWith("# extra statements")) parte = 3;
-            else operatii.append(Operatie{}), parte = 1;
+            if (linie.startsWith("# statements"))
+                parte = 2;
+            else if (linie.startsWith("# extra statements"))
+                parte = 3;
+            else
+                operatii.append(Operatie{}), parte = 1;
             continue;
         }
         if (operatii.isEmpty()) continue;
-        if (parte == 1) operatii.last().conditie += linie + '\n';
-        else if (parte >= 2) operatii.last().instructiuni << linie;
+        if (parte == 1)
+            operatii.last().conditie += linie + '\n';
+        else if (parte >= 2)
+            operatii.last().instructiuni << linie;
     }
     auto ruleaza = [&] {
         int facute = 0;

@@ -19,9 +19,11 @@ protected:
     // The rows of the product in the warehouse: {quantity, stock price} oldest first.
     QList<std::pair<double, double>> randuri(int gestiune = 0) {
         QList<std::pair<double, double>> r;
-        bd::Interogare q("select cantitate, pretstoc from stoc where idprodus=? and idgestiune=? order by dataintrare, pretstoc, id",
-                         {produs, gestiune ? gestiune : g});
-        while (q.next()) r.append({modGeneral::rotunjeste(q.numar("cantitate"), 6), modGeneral::rotunjeste(q.numar("pretstoc"), 6)});
+        bd::Interogare q(
+            "select cantitate, pretstoc from stoc where idprodus=? and idgestiune=? order by dataintrare, pretstoc, id",
+            {produs, gestiune ? gestiune : g});
+        while (q.next())
+            r.append({modGeneral::rotunjeste(q.numar("cantitate"), 6), modGeneral::rotunjeste(q.numar("pretstoc"), 6)});
         return r;
     }
     // Three lots of 10: two entered on 2024-01-10 at stock prices 10 and 12, one on 2024-01-05 at 15.
@@ -118,8 +120,10 @@ TEST_F(Stoc, PreturiDeIntrareAleLotuluiImplicit) {
     EXPECT_EQ(l.produs.id, produs);
     EXPECT_DOUBLE_EQ(l.pretStoc, 0);
 
-    bd::executa("insert into stocinitial(id,idprodus,idgestiune,pretachizitie,pretstoc,tva) values(1,?,?,5,6,1.14)", {produs, g});
-    bd::executa("insert into stocinitial(id,idprodus,idgestiune,pretachizitie,pretstoc,tva) values(2,?,?,5.5,6.5,1.2)", {produs, g});
+    bd::executa("insert into stocinitial(id,idprodus,idgestiune,pretachizitie,pretstoc,tva) values(1,?,?,5,6,1.14)",
+                {produs, g});
+    bd::executa("insert into stocinitial(id,idprodus,idgestiune,pretachizitie,pretstoc,tva) values(2,?,?,5.5,6.5,1.2)",
+                {produs, g});
     l = getLotImplicit(produs, g);
     EXPECT_DOUBLE_EQ(l.pretAchizitie, 5.5) << "the newest initial-stock row";
     EXPECT_DOUBLE_EQ(l.pretStoc, 6.5);
@@ -127,9 +131,10 @@ TEST_F(Stoc, PreturiDeIntrareAleLotuluiImplicit) {
 
     // a goods-receipt note wins over the initial stock: purchase price from the purchase line, sale price plus VAT
     const int fact = ct::factura();
-    const int linie = int(bd::insereaza("insert into facturiproduse(idfactura,produsdenumire,codprodus,tipprodus,cantitate,pret) "
-                                        "values(?,'Surub','S1',1,10,7) returning id",
-                                        {fact}));
+    const int linie =
+        int(bd::insereaza("insert into facturiproduse(idfactura,produsdenumire,codprodus,tipprodus,cantitate,pret) "
+                          "values(?,'Surub','S1',1,10,7) returning id",
+                          {fact}));
     bd::executa("insert into nir(id,idgestiune,idfactura) values(1,?,?)", {g, fact});
     bd::executa("insert into nirproduse(id,idnir,idprodus,pretiesire,cotatvaintrare) values(1,1,?,10,19)", {linie});
     l = getLotImplicit(produs, g);
@@ -211,8 +216,10 @@ TEST_F(Stoc, ReintroducereaCantitatilorStornate) {
 TEST_F(Stoc, PerechiDePreturiLaRotunjireaLor) {
     ct::lot(produs, g, 1, 8.123456, 10.987654, QDate(2024, 1, 1));
     const int doc = ct::factura({}, g, 2);
-    bd::executa("insert into facturiprodusestoc(id,idfactura,idprodus,cantitate,pretachizitie,pretstoc) values(1,?,?,3,8.12,10.99)",
-                {doc, produs});
+    bd::executa(
+        "insert into facturiprodusestoc(id,idfactura,idprodus,cantitate,pretachizitie,pretstoc) "
+        "values(1,?,?,3,8.12,10.99)",
+        {doc, produs});
     QList<LotStoc> l = getLoturiFactura(doc);
     ASSERT_EQ(l.size(), 1);
     EXPECT_EQ(l[0].zecimale, 2);
@@ -237,9 +244,14 @@ TEST_F(Stoc, GrupareSiLiniileDocumentului) {
 
     const int doc = ct::factura({}, g);
     for (const char* cod : {"S1", "P1", "S1", "NU"})
-        bd::executa("insert into facturiproduse(idfactura,produsdenumire,codprodus,tipprodus,cantitate,pret) values(?,'x',?,1,2,1)",
-                    {doc, QString::fromLatin1(cod)});
-    bd::executa("insert into facturiproduse(idfactura,produsdenumire,codprodus,tipprodus,cantitate,pret) values(?,'s','S1',0,9,1)", {doc});
+        bd::executa(
+            "insert into facturiproduse(idfactura,produsdenumire,codprodus,tipprodus,cantitate,pret) "
+            "values(?,'x',?,1,2,1)",
+            {doc, QString::fromLatin1(cod)});
+    bd::executa(
+        "insert into facturiproduse(idfactura,produsdenumire,codprodus,tipprodus,cantitate,pret) "
+        "values(?,'s','S1',0,9,1)",
+        {doc});
     const QList<LinieStoc> dinDoc = getLiniiStocFactura(doc);
     ASSERT_EQ(dinDoc.size(), 3);
     EXPECT_DOUBLE_EQ(dinDoc[0].cantitate, 4) << "services move no stock";

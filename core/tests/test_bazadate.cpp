@@ -6,10 +6,10 @@
 #include "core/folderprogram.h"
 #include "core/iesire.h"
 #include "core/instalare.h"
-#include "testsupport/mediutest.h"
-#include "testsupport/statie.h"
 #include "core/setari.h"
 #include "core/versiune.h"
+#include "testsupport/mediutest.h"
+#include "testsupport/statie.h"
 
 using modBazaDate::conexiuneRaport;
 using modBazaDate::imparteConexiune;
@@ -39,8 +39,7 @@ TEST(Conexiune, RescriereaSirului) {
         // only the text after the key is rewritten; the key keeps its case
         {cap + "dbname=srv/3050:C:\\x\\date.fdb;CLIENT=fbclient.dll", false, "", "", "",
          cap + "dbname=date.fdb;CLIENT=fbclient.dll"},
-        {cap + "DbName=date.fdb", true, "h", "1", "C:\\a\\",
-         cap + "DbName=h/1:C:\\a\\date.fdb;CLIENT=fbclient.dll"},
+        {cap + "DbName=date.fdb", true, "h", "1", "C:\\a\\", cap + "DbName=h/1:C:\\a\\date.fdb;CLIENT=fbclient.dll"},
     };
     for (const auto& c : cazuri)
         EXPECT_EQ(rescrieConexiune(c.sir, c.server, c.host, c.port, c.folder), c.asteptat) << c.folder.toStdString();
@@ -87,36 +86,114 @@ class Baza : public BazaTest {};
 
 TEST_F(Baza, TabeleleSiColoaneleSchemei) {
     const QMap<QString, QStringList> tabele = {
-        {"facturi", {"id", "idimport", "idmodelemail", "penalizari", "aretva", "incasat", "alteinfo", "avizfacturat",
-                     "observatii", "tip", "idclient", "idfurnizor", "numar", "data", "cotatva", "scadenta",
-                     "totalvaloare", "totaltva", "expedieredata", "iddelegat", "discountprocent", "discountvaloare",
-                     "discounttva", "modplata", "contract", "intocmitnume", "intocmitcnp", "anulat", "idmoneda", "curs",
-                     "serie", "nrprovenienta", "dataprovenienta", "idgestiune", "precizie"}},
-        {"facturiproduse", {"id", "idfactura", "nrcrt", "produsdenumire", "codprodus", "tipprodus", "produsum",
-                            "cantitate", "pret", "tva", "cotatva", "idexplicatietva", "idimport"}},
+        {"facturi",
+         {"id",
+          "idimport",
+          "idmodelemail",
+          "penalizari",
+          "aretva",
+          "incasat",
+          "alteinfo",
+          "avizfacturat",
+          "observatii",
+          "tip",
+          "idclient",
+          "idfurnizor",
+          "numar",
+          "data",
+          "cotatva",
+          "scadenta",
+          "totalvaloare",
+          "totaltva",
+          "expedieredata",
+          "iddelegat",
+          "discountprocent",
+          "discountvaloare",
+          "discounttva",
+          "modplata",
+          "contract",
+          "intocmitnume",
+          "intocmitcnp",
+          "anulat",
+          "idmoneda",
+          "curs",
+          "serie",
+          "nrprovenienta",
+          "dataprovenienta",
+          "idgestiune",
+          "precizie"}},
+        {"facturiproduse",
+         {"id", "idfactura", "nrcrt", "produsdenumire", "codprodus", "tipprodus", "produsum", "cantitate", "pret",
+          "tva", "cotatva", "idexplicatietva", "idimport"}},
         {"facturiprodusestoc", {"id", "idfactura", "idprodus", "cantitate", "pretachizitie", "pretstoc"}},
         {"facturipenalizari", {"id", "idfactura"}},
-        {"facturiperiodice", {"id", "idfactura", "zilescadenta", "datainitiala", "datafinala", "idmonedaemitere", "tipfactura"}},
+        {"facturiperiodice",
+         {"id", "idfactura", "zilescadenta", "datainitiala", "datafinala", "idmonedaemitere", "tipfactura"}},
         {"planificariperiodice", {"id", "luna", "zi", "idfactura", "dataurm"}},
         {"suspendariperiodice", {"id", "idfactura", "datainit", "datafinala", "explicatie"}},
         {"facturiperiodiceemise", {"id", "idfactura", "idfacturaperiodica"}},
-        {"chitante", {"id", "idclient", "numar", "data", "dela", "adresa", "suma", "reprezentand", "idfurnizor", "anulat",
-                      "idmoneda", "serie"}},
+        {"chitante",
+         {"id", "idclient", "numar", "data", "dela", "adresa", "suma", "reprezentand", "idfurnizor", "anulat",
+          "idmoneda", "serie"}},
         {"chitantefacturi", {"idfactura", "idchitanta"}},
         {"plati", {"id", "numar", "data", "suma", "document", "idfurnizor", "idmoneda"}},
         {"platifacturi", {"id", "idplata", "idfactura", "suma"}},
         {"tipuridocplati", {"id", "denumire"}},
         {"serii", {"id", "serie", "tipdocument", "idfurnizor"}},
         {"stoc", {"id", "idgestiune", "cantitate", "pretstoc", "pretachizitie", "dataintrare", "idprodus", "tva"}},
-        {"clienti", {"id", "denumire", "cif", "nrregcom", "tara", "sediu", "punctlucru", "judet", "banca", "cont",
-                     "persoanacontact", "telefon", "fax", "altedate", "adresacorespondenta", "email", "pf", "platitortva",
-                     "idfurnizor", "idimport"}},
-        {"furnizori", {"id", "denumire", "cif", "nrregcom", "sediu", "punctlucru", "banca", "cont", "telefon", "fax",
-                       "email", "paginaweb", "altedate", "platitortva", "tvalaincasare", "seriefacturi", "serieproforme",
-                       "serieavize", "seriechitante", "intocmitnume", "intocmitcnp", "nrmaxproforma", "capitalsocial",
-                       "adresacorespondenta", "antet", "fundal", "nrmaxbon"}},
+        {"clienti",
+         {"id",
+          "denumire",
+          "cif",
+          "nrregcom",
+          "tara",
+          "sediu",
+          "punctlucru",
+          "judet",
+          "banca",
+          "cont",
+          "persoanacontact",
+          "telefon",
+          "fax",
+          "altedate",
+          "adresacorespondenta",
+          "email",
+          "pf",
+          "platitortva",
+          "idfurnizor",
+          "idimport"}},
+        {"furnizori",
+         {"id",
+          "denumire",
+          "cif",
+          "nrregcom",
+          "sediu",
+          "punctlucru",
+          "banca",
+          "cont",
+          "telefon",
+          "fax",
+          "email",
+          "paginaweb",
+          "altedate",
+          "platitortva",
+          "tvalaincasare",
+          "seriefacturi",
+          "serieproforme",
+          "serieavize",
+          "seriechitante",
+          "intocmitnume",
+          "intocmitcnp",
+          "nrmaxproforma",
+          "capitalsocial",
+          "adresacorespondenta",
+          "antet",
+          "fundal",
+          "nrmaxbon"}},
         {"delegati", {"id", "idclient", "nume", "biseria", "binumar", "mijloctransport", "GLOBAL"}},
-        {"produse", {"id", "tip", "denumire", "cod", "um", "pret", "idmoneda", "cotatva", "idexplicatietva", "cont", "procenttaxa"}},
+        {"produse",
+         {"id", "tip", "denumire", "cod", "um", "pret", "idmoneda", "cotatva", "idexplicatietva", "cont",
+          "procenttaxa"}},
         {"preturidiferentiate", {"id", "idclient", "idprodus", "idmoneda", "pret"}},
         {"monezi", {"idmoneda", "nume", "curs"}},
         {"cotetva", {"id", "cota"}},
@@ -154,8 +231,10 @@ TEST_F(Baza, TabeleleSiColoaneleSchemei) {
 
 TEST_F(Baza, CheiDateDeBazaSiReturning) {
     bd::Tranzactie t;
-    const qlonglong id1 = bd::insereaza("insert into clienti(denumire, cif) values (?, ?) returning id", {"O'Brien SRL", "RO1"});
-    const qlonglong id2 = bd::insereaza("insert into clienti(denumire, cif) values (?, ?) returning id", {"Țară Șes", "2"});
+    const qlonglong id1 =
+        bd::insereaza("insert into clienti(denumire, cif) values (?, ?) returning id", {"O'Brien SRL", "RO1"});
+    const qlonglong id2 =
+        bd::insereaza("insert into clienti(denumire, cif) values (?, ?) returning id", {"Țară Șes", "2"});
     EXPECT_EQ(id2, id1 + 1);
     EXPECT_EQ(bd::scalar("select gen_id(seq_clienti_id, 0) from rdb$database").toLongLong(), id2);
     t.commit();
@@ -196,7 +275,8 @@ TEST_F(Baza, TranzactieAbandonataSeAnuleaza) {
 }
 
 TEST_F(Baza, TranzactiiIncluse) {
-    const QString ins = "insert into serii(id, serie, tipdocument, idfurnizor) values (gen_id(GEN_SERII_ID,1), ?, 1, 1)";
+    const QString ins =
+        "insert into serii(id, serie, tipdocument, idfurnizor) values (gen_id(GEN_SERII_ID,1), ?, 1, 1)";
     // a joined guard's commit leaves the decision to the outer one
     {
         bd::Tranzactie exterior;
@@ -228,10 +308,11 @@ TEST_F(Baza, TranzactiiIncluse) {
         try {
             bd::Tranzactie interior;
             bd::executa(ins, {"E"});
-            if (prinRollback) interior.rollback();
-            else throw Eroare(1, "pas esuat");
-        } catch (const Eroare&) {
-        }
+            if (prinRollback)
+                interior.rollback();
+            else
+                throw Eroare(1, "pas esuat");
+        } catch (const Eroare&) {}
         try {
             exterior.commit();
             ADD_FAILURE() << "the outer commit went through";
@@ -251,7 +332,8 @@ TEST_F(Baza, TranzactiiIncluse) {
 TEST_F(Baza, ADouaConexiune) {
     StatieSecundara a("statiaA");
     ASSERT_TRUE(a.deschisa()) << a.eroare().toStdString();
-    const QString ins = "insert into serii(id, serie, tipdocument, idfurnizor) values (gen_id(GEN_SERII_ID,1), ?, 1, 1)";
+    const QString ins =
+        "insert into serii(id, serie, tipdocument, idfurnizor) values (gen_id(GEN_SERII_ID,1), ?, 1, 1)";
     {
         bd::Tranzactie t(a.db());
         EXPECT_FALSE(t.esteInclusa());
@@ -289,7 +371,8 @@ TEST_F(Baza, FunctiileDeInterogare) {
 TEST_F(Baza, BlobBinarOctetCuOctet) {
     QByteArray poza(200 * 1024, '\0');
     for (int i = 0; i < poza.size(); ++i) poza[i] = char(i * 7 % 256);
-    const qlonglong id = bd::insereaza("insert into furnizori(denumire, antet) values (?, ?) returning id", {"F", poza});
+    const qlonglong id =
+        bd::insereaza("insert into furnizori(denumire, antet) values (?, ?) returning id", {"F", poza});
     EXPECT_EQ(bd::scalar("select antet from furnizori where id=?", {id}).toByteArray(), poza);
     bd::executa("update furnizori set antet=null where id=?", {id});
     EXPECT_TRUE(bd::scalar("select antet from furnizori where id=?", {id}).isNull());
@@ -405,7 +488,8 @@ TEST_F(Pornire, ServerRetea) {
     setari::scrie("ModLucru", "Retea");
     modBazaDate::conecteazaLaPornire();
     ASSERT_TRUE(modBazaDate::conexiuneDeschisa) << modBazaDate::ultimaEroareDescriere.toStdString();
-    EXPECT_EQ(bd::scalar("select rdb$get_context('SYSTEM','NETWORK_PROTOCOL') from rdb$database").toString().left(3), "TCP");
+    EXPECT_EQ(bd::scalar("select rdb$get_context('SYSTEM','NETWORK_PROTOCOL') from rdb$database").toString().left(3),
+              "TCP");
     for (const QString& sc : bd::scripturiSchema()) bd::ruleazaScript(sc);
     const qlonglong id = bd::insereaza("insert into clienti(denumire) values (?) returning id", {"Client rețea"});
     EXPECT_EQ(bd::scalar("select denumire from clienti where id=?", {id}).toString(), "Client rețea");

@@ -1,20 +1,20 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSqlError>
 #include <QSignalSpy>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <atomic>
 #include <barrier>
 #include <thread>
 #include "core/bazadate.h"
+#include "core/blocari.h"
 #include "core/ceas.h"
 #include "core/coduri.h"
 #include "core/sesiune.h"
 #include "testsupport/mediutest.h"
 #include "testsupport/randuri.h"
 #include "testsupport/statie.h"
-#include "core/blocari.h"
 
 namespace {
 
@@ -37,10 +37,12 @@ protected:
         ASSERT_TRUE(modBazaDate::deschideConexiune(sirConexiune())) << modBazaDate::ultimaEroareDescriere.toStdString();
         statiaA_ = deschide(QStringLiteral("statiaA"));
         ASSERT_TRUE(statiaA_.isOpen()) << statiaA_.lastError().text().toStdString();
-        ana_ = static_cast<int>(bd::insereaza("insert into utilizatori(id,numeutilizator,parola) "
-                                              "values(gen_id(GEN_UTILIZATORI_ID,1),'ana','') returning id"));
-        bogdan_ = static_cast<int>(bd::insereaza("insert into utilizatori(id,numeutilizator,parola) "
-                                                 "values(gen_id(GEN_UTILIZATORI_ID,1),'bogdan','') returning id"));
+        ana_ =
+            static_cast<int>(bd::insereaza("insert into utilizatori(id,numeutilizator,parola) "
+                                           "values(gen_id(GEN_UTILIZATORI_ID,1),'ana','') returning id"));
+        bogdan_ =
+            static_cast<int>(bd::insereaza("insert into utilizatori(id,numeutilizator,parola) "
+                                           "values(gen_id(GEN_UTILIZATORI_ID,1),'bogdan','') returning id"));
         ceas::seteaza(QDateTime(QDate(2024, 3, 1), QTime(10, 0, 0)));
     }
     void TearDown() override {
@@ -54,8 +56,8 @@ protected:
         MediuTest::TearDown();
     }
     QString sirConexiune() const {
-        return "DRIVER=Firebird/InterBase(r) driver;UID=SYSDBA;PWD=" + srv_.parola + ";DBNAME=" + srv_.host + "/" + srv_.port +
-               ":" + caleServer_ + ";CLIENT=fbclient.dll";
+        return "DRIVER=Firebird/InterBase(r) driver;UID=SYSDBA;PWD=" + srv_.parola + ";DBNAME=" + srv_.host + "/" +
+               srv_.port + ":" + caleServer_ + ";CLIENT=fbclient.dll";
     }
     QSqlDatabase deschide(const QString& nume) const {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), nume);
@@ -69,7 +71,8 @@ protected:
         return db;
     }
     static int randuri(int idOperand, int idOperatie) {
-        return bd::scalar("select count(*) from blocari where idoperand=? and idoperatie=?", {idOperand, idOperatie}).toInt();
+        return bd::scalar("select count(*) from blocari where idoperand=? and idoperatie=?", {idOperand, idOperatie})
+            .toInt();
     }
 
     ServerTest srv_;
@@ -111,22 +114,23 @@ TEST_F(BlocariRetea, VerificareaNumesteDetinatorul) {
 }
 
 TEST_F(BlocariRetea, PurjareaLa31DeSecunde) {
-    ASSERT_TRUE(pe::adaugaBlocare(statiaA_, ana_, 5, 1));             // 10:00:00
-    ASSERT_TRUE(pe::adaugaBlocare(statiaA_, ana_, 7, 3));             // another kind
-    ASSERT_TRUE(pe::adaugaBlocare(statiaA_, bogdan_, 9, 4));          // another user
+    ASSERT_TRUE(pe::adaugaBlocare(statiaA_, ana_, 5, 1));     // 10:00:00
+    ASSERT_TRUE(pe::adaugaBlocare(statiaA_, ana_, 7, 3));     // another kind
+    ASSERT_TRUE(pe::adaugaBlocare(statiaA_, bogdan_, 9, 4));  // another user
     ceas::avanseaza(30);
     stergeBlocariExpirate(30);
     EXPECT_EQ(bd::scalar("select count(*) from blocari").toInt(), 3) << "rows 30 seconds old stay";
     EXPECT_FALSE(adaugaBlocare(bogdan_, 5, 1));
     ceas::avanseaza(1);
     stergeBlocariExpirate(30);
-    EXPECT_EQ(bd::scalar("select count(*) from blocari").toInt(), 0) << "rows 31 seconds old go, of every kind and user";
+    EXPECT_EQ(bd::scalar("select count(*) from blocari").toInt(), 0)
+        << "rows 31 seconds old go, of every kind and user";
     EXPECT_TRUE(adaugaBlocare(bogdan_, 5, 1));
 
     // a lock renewed every 30 seconds outlives its first row
-    ASSERT_TRUE(pe::adaugaBlocare(statiaA_, ana_, 11, 1));            // 10:00:31
+    ASSERT_TRUE(pe::adaugaBlocare(statiaA_, ana_, 11, 1));  // 10:00:31
     ceas::avanseaza(30);
-    ASSERT_TRUE(pe::adaugaBlocare(statiaA_, ana_, 11, 1));            // 10:01:01, renewal
+    ASSERT_TRUE(pe::adaugaBlocare(statiaA_, ana_, 11, 1));  // 10:01:01, renewal
     ceas::avanseaza(1);
     stergeBlocariExpirate(30);
     EXPECT_EQ(randuri(11, 1), 1);
@@ -163,8 +167,9 @@ TEST_F(BlocariRetea, CursaPentruAcelasiDocument) {
             db.setPassword(srv.parola);
             if (db.open() && db.transaction()) {
                 QSqlQuery q(db);
-                q.prepare("insert into blocari(id,idutilizator,idoperand,data,idoperatie,preluare) "
-                          "values(gen_id(gen_blocari_id,1),?,20,?,1,1)");
+                q.prepare(
+                    "insert into blocari(id,idutilizator,idoperand,data,idoperatie,preluare) "
+                    "values(gen_id(gen_blocari_id,1),?,20,?,1,1)");
                 q.addBindValue(ana);
                 q.addBindValue(QDateTime(QDate(2024, 3, 1), QTime(10, 0, 0)));
                 q.exec();
@@ -346,7 +351,8 @@ TEST_F(BlocareEditareTest, EliberareaLaInchidereSiLaDistrugere) {
         EXPECT_EQ(randuri(6), 1);
     }
     EXPECT_EQ(randuri(6), 0) << "released on destruction";
-    EXPECT_EQ(verificaBlocare(5, CodOperatieBlocare::Client), std::optional<QString>("bogdan")) << "the other's row stays";
+    EXPECT_EQ(verificaBlocare(5, CodOperatieBlocare::Client), std::optional<QString>("bogdan"))
+        << "the other's row stays";
     BlocareEditare b(CodOperatieBlocare::Client, intrebare);
     ASSERT_TRUE(b.ia(8));
     b.elibereaza();

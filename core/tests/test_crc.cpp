@@ -57,11 +57,7 @@ TEST(Crc32, FisierPeBlocuri) {
         int marime;
         std::vector<qint64> citiri;
     } cazuri[] = {
-        {0, {0}},
-        {3, {3, 0}},
-        {8192, {8192, 0}},
-        {8193, {8192, 1, 0}},
-        {20000, {8192, 8192, 3616, 0}},
+        {0, {0}}, {3, {3, 0}}, {8192, {8192, 0}}, {8193, {8192, 1, 0}}, {20000, {8192, 8192, 3616, 0}},
     };
     for (const auto& c : cazuri) {
         const QByteArray continut = c.marime == 3 ? QByteArray("abc") : aleator(c.marime);

@@ -36,7 +36,8 @@ TEST_F(FaraWidgets, CoreNuIncludeAntetWidgets) {
             ++fisiere;
             for (auto m = include.globalMatch(QString::fromUtf8(f.readAll())); m.hasNext();) {
                 const QString antet = m.next().captured(1);
-                EXPECT_FALSE(widgets.contains(antet)) << f.fileName().toStdString() << " includes " << antet.toStdString();
+                EXPECT_FALSE(widgets.contains(antet))
+                    << f.fileName().toStdString() << " includes " << antet.toStdString();
             }
         }
     }

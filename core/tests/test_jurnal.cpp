@@ -1,5 +1,5 @@
-#include <QFile>
 #include <QCoreApplication>
+#include <QFile>
 #include "core/ceas.h"
 #include "core/eroare.h"
 #include "core/jurnal.h"

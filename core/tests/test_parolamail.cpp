@@ -1,10 +1,10 @@
 #include <QFile>
 #include <QRegularExpression>
 #include "core/folderprogram.h"
-#include "testsupport/mediutest.h"
 #include "core/numere.h"
 #include "core/parolamail.h"
 #include "core/tabelsetari.h"
+#include "testsupport/mediutest.h"
 
 using namespace modGeneral;
 
@@ -19,14 +19,14 @@ TEST(ParolaMail, ScramblareaVeche) {
     EXPECT_EQ(codificaText(""), "");
     EXPECT_EQ(decodificaText(""), "");
     const QString p = codificaText("secret");
-    EXPECT_EQ(decodificaText(p + "."), "secret");  // a stray dot
+    EXPECT_EQ(decodificaText(p + "."), "secret");             // a stray dot
     EXPECT_EQ(decodificaText("ZZ." + p + "..-1"), "secret");  // unreadable pieces add nothing
     // a piece with anything but hex digits adds nothing, even where a number reader would take it
     const QString a = codificaText("A");
     for (const QString& rau : {"0x" + a, "\t" + a, a + "\t", "+" + a, " " + a, a + "h"})
         EXPECT_EQ(decodificaText(rau + "." + p), "secret") << rau.toStdString();
     EXPECT_EQ(decodificaText("000" + a.toLower()), "A");  // leading zeros and lower case still read
-    EXPECT_EQ(decodificaText(codificaText("ș")), "?");  // outside the code page
+    EXPECT_EQ(decodificaText(codificaText("ș")), "?");    // outside the code page
 }
 
 class ParolaMailMediu : public MediuTest {

@@ -1,8 +1,8 @@
 #include <QFile>
 #include <QFileInfo>
-#include "testsupport/mediutest.h"
 #include "core/folderprogram.h"
 #include "core/setari.h"
+#include "testsupport/mediutest.h"
 #include "testsupport/mutatii.h"
 
 class Setari : public MediuTest {};
@@ -32,7 +32,8 @@ TEST_F(Setari, SubcheiSiCai) {
     ASSERT_TRUE(modGeneral::scrieSetare("randInceput", "5", sub));
     EXPECT_EQ(modGeneral::citesteSetare("RandInceput", sub), "5");
     EXPECT_EQ(modGeneral::citesteSetare("RandInceput"), "");  // not under the program key itself
-    EXPECT_EQ(modGeneral::citesteSetare("RandInceput", "HKEY_LOCAL_MACHINE\\Software\\Kestrow\\Tarvelo\\importproduse"), "5");
+    EXPECT_EQ(modGeneral::citesteSetare("RandInceput", "HKEY_LOCAL_MACHINE\\Software\\Kestrow\\Tarvelo\\importproduse"),
+              "5");
     EXPECT_EQ(modGeneral::citesteSetare("RandInceput", "hklm\\SOFTWARE\\kestrow\\tarvelo\\ImportProduse"), "5");
     ASSERT_TRUE(modGeneral::scrieSetare("X", "1", setari::cheieProgram));
     EXPECT_EQ(modGeneral::citesteSetare("X"), "1");
@@ -107,10 +108,22 @@ TEST_F(Setari, FisiereAlterateLaIntamplare) {
         "\n[ImportClienti]\nRandInceput=2\nColoanaCIF=B\n[ImportProduse]\nRandInceput=5\n",
         "A=1\r\n[]\r\nB=2\r\n[importclienti]\r\n  C = 3 \r\n[IMPORTCLIENTI]\r\nD=\\\\n\r\n",
         "\xEF\xBB\xBFȘ=ț\n[x]\n=gol\n[ ]\nE=5\n;F=6\n[ImportProduse\nG=7"};
-    const QStringList nume = {"ConnectionString", "ModLucru", "Cale", "RandInceput", "ColoanaCIF", "A", "B", "C", "D",
-                              "E", "F", "G", "Ș", ""};
-    const QStringList chei = {QString(), setari::cheieProgram + "\\ImportClienti", setari::cheieProgram + "\\ImportProduse",
-                              setari::cheieProgram + "\\X"};
+    const QStringList nume = {"ConnectionString",
+                              "ModLucru",
+                              "Cale",
+                              "RandInceput",
+                              "ColoanaCIF",
+                              "A",
+                              "B",
+                              "C",
+                              "D",
+                              "E",
+                              "F",
+                              "G",
+                              "Ș",
+                              ""};
+    const QStringList chei = {QString(), setari::cheieProgram + "\\ImportClienti",
+                              setari::cheieProgram + "\\ImportProduse", setari::cheieProgram + "\\X"};
     const int n = mutatii::ruleaza(mostre, 1110, 1500, 2500, [&](const QByteArray& b, int i) {
         QFile f(setari::fisier());
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));

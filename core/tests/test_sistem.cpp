@@ -10,15 +10,15 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QVBoxLayout>
-#include "ui/tastatura.h"
-#include "core/sesiune.h"
-#include "core/clepsidra.h"
 #include "core/ceas.h"
+#include "core/clepsidra.h"
 #include "core/eroare.h"
 #include "core/iesire.h"
-#include "testsupport/mediutest.h"
+#include "core/sesiune.h"
 #include "core/sistem.h"
 #include "core/tabelsetari.h"
+#include "testsupport/mediutest.h"
+#include "ui/tastatura.h"
 #include "ui/txtdata.h"
 
 using namespace modGeneral;
@@ -47,10 +47,10 @@ protected:
         cmbLista->addItems({"unu", "doi"});
         cmdSalveaza = new QPushButton("Salveaza", &dialog);
         cmdSalveaza->setDefault(true);
-        for (QWidget* w : {static_cast<QWidget*>(txtNume), static_cast<QWidget*>(cmbJudet),
-                           static_cast<QWidget*>(chkTva), static_cast<QWidget*>(spnZile),
-                           static_cast<QWidget*>(txtData), static_cast<QWidget*>(cmbLista),
-                           static_cast<QWidget*>(cmdSalveaza)})
+        for (QWidget* w :
+             {static_cast<QWidget*>(txtNume), static_cast<QWidget*>(cmbJudet), static_cast<QWidget*>(chkTva),
+              static_cast<QWidget*>(spnZile), static_cast<QWidget*>(txtData), static_cast<QWidget*>(cmbLista),
+              static_cast<QWidget*>(cmdSalveaza)})
             l->addWidget(w);
         deschideListaLaEnter(cmbLista);
         aplicaObiceiuriTastatura(&dialog);
@@ -211,7 +211,7 @@ TEST_F(SistemMediu, FisiereSiDirectoare) {
     creeazaDirector("");
     creeazaDirector("export");
     EXPECT_TRUE(QFileInfo(cale("export")).isDir());
-    creeazaDirector("export");  // already there
+    creeazaDirector("export");                                    // already there
     EXPECT_THROW(creeazaDirector("nu\\exista\\export"), Eroare);  // only the last level is made
 }
 
@@ -241,7 +241,8 @@ TEST_F(SistemMediu, DialoguriDeFisier) {
 TEST_F(SistemMediu, FurnizorActivSiLimba) {
     sesiune().golesteFirma();
     EXPECT_EQ(faraFurnizorActiv(), 1);
-    EXPECT_TRUE(raspunsuri->aAfisat("Nu exista furnizor activ. Adaugati un furnizor sau selectati un furnizor de lucru!"));
+    EXPECT_TRUE(
+        raspunsuri->aAfisat("Nu exista furnizor activ. Adaugati un furnizor sau selectati un furnizor de lucru!"));
     Sesiune::Firma f;
     f.id = 3;
     sesiune().seteazaFirma(f);
@@ -278,7 +279,8 @@ TEST_F(SistemMediu, OraExactaSiJurnal) {
 }
 
 TEST_F(SistemMediu, IncarcaXml) {
-    ASSERT_TRUE(scrieFisier(cale("curs.xml"), "<DataSet><Body><Cube><Rate currency=\"EUR\">4.97</Rate></Cube></Body></DataSet>"));
+    ASSERT_TRUE(scrieFisier(cale("curs.xml"),
+                            "<DataSet><Body><Cube><Rate currency=\"EUR\">4.97</Rate></Cube></Body></DataSet>"));
     ASSERT_TRUE(scrieFisier(cale("rau.xml"), "<DataSet><Body></DataSet>"));
     QByteArray xml;
     EXPECT_TRUE(incarcaXml("CURS.xml", xml));

@@ -2,9 +2,9 @@
 #include <QRegularExpression>
 #include <QSet>
 #include "core/folderprogram.h"
-#include "testsupport/mediutest.h"
 #include "core/setari.h"
 #include "core/tabelsetari.h"
+#include "testsupport/mediutest.h"
 
 using namespace tabelsetari;
 
@@ -15,10 +15,10 @@ TEST(TabelSetari, RegulileDeCitire) {
         std::optional<bool> daNu;
     };
     const Caz cazuri[] = {
-        {"", false, true, false, std::nullopt},     {"True", true, true, true, true},
-        {"False", false, false, false, false},      {"true", false, true, false, true},
-        {"TRUE", false, true, true, true},          {"Tx", false, true, true, std::nullopt},
-        {"false", false, true, false, false},       {"x", false, true, false, std::nullopt},
+        {"", false, true, false, std::nullopt}, {"True", true, true, true, true},
+        {"False", false, false, false, false},  {"true", false, true, false, true},
+        {"TRUE", false, true, true, true},      {"Tx", false, true, true, std::nullopt},
+        {"false", false, true, false, false},   {"x", false, true, false, std::nullopt},
     };
     for (const Caz& c : cazuri) {
         EXPECT_EQ(esteTrue(c.text), c.esteTrue) << c.text;
@@ -65,7 +65,6 @@ TEST_F(TabelSetariMediu, ListaVineDinDeclaratii) {
     for (const Setare& s : toate()) listate.insert(QString::fromLatin1(s.subcheie) + '/' + s.numeSetare());
     EXPECT_EQ(declarate, listate);
 }
-
 
 TEST_F(TabelSetariMediu, FaraNiciOSetare) {
     EXPECT_FALSE(PreturiFaraTva.da());      // prices typed with VAT

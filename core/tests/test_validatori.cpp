@@ -1,14 +1,15 @@
 #include <gtest/gtest.h>
-#include "testsupport/mediutest.h"
 #include "core/validatori.h"
+#include "testsupport/mediutest.h"
 
 using namespace modGeneral;
 
 TEST(Validatori, CodFiscal) {
     const std::pair<const char*, bool> cazuri[] = {
-        {"RO9876544", true}, {"9876544", true},      {"RO 09876544", true}, {"RO9876545", false},
-        {"0", false},        {"", false},            {"12345678901", false}, {"7", false},
-        {"98 76 544", false},  // a blank counts as a 0 digit and shifts the key
+        {"RO9876544", true}, {"9876544", true},      {"RO 09876544", true}, {"RO9876545", false}, {"0", false},
+        {"", false},         {"12345678901", false}, {"7", false},          {"98 76 544", false},  // a blank counts as
+                                                                                                   // a 0 digit and
+                                                                                                   // shifts the key
         {"RO", false},
     };
     for (const auto& [cod, valid] : cazuri) EXPECT_EQ(esteCIFValid(cod), valid) << cod;
@@ -77,5 +78,6 @@ TEST(Validatori, Email) {
         {"a@b." + std::string(63, 'x'), true},
         {"a@b." + std::string(64, 'x'), false},
     };
-    for (const auto& [adresa, valid] : cazuri) EXPECT_EQ(esteEmailValid(QString::fromStdString(adresa)), valid) << adresa;
+    for (const auto& [adresa, valid] : cazuri)
+        EXPECT_EQ(esteEmailValid(QString::fromStdString(adresa)), valid) << adresa;
 }

@@ -199,7 +199,8 @@ TEST_F(Email, PrimulEsecOpresteTrimiterea) {
         {"no recipient at all", [](email& m) { m.setDestination(";;"); }},
         {"a server name that is no host", [](email& m) { m.setServer("127.0.0.1/x@evil"); }},
         {"nobody listens on the port", [](email& m) { m.setPort(1); }},
-        {"the server refuses a recipient", [](email& m) { m.setDestination("client@exemplu.test;refuzat@exemplu.test"); }},
+        {"the server refuses a recipient",
+         [](email& m) { m.setDestination("client@exemplu.test;refuzat@exemplu.test"); }},
         {"the server refuses the message", [](email& m) { m.setText("REFUZAT"); }},
     };
     for (const Caz& c : cazuri) {

@@ -1,6 +1,6 @@
 #include "core/bazadate.h"
-#include "testsupport/mediutest.h"
 #include "partners/modClienti.h"
+#include "testsupport/mediutest.h"
 
 class CautareClienti : public BazaTest {};
 
@@ -11,7 +11,8 @@ TEST_F(CautareClienti, CopiaNumelorUrmeazaClientii) {
         for (const auto& c : modClienti::getClientiByDenumire(text, 1)) r << c.denumire;
         return r;
     };
-    const qlonglong id = bd::insereaza("insert into clienti(denumire, idfurnizor) values (?, 1) returning id", {"Țesătoria Ștefan SRL"});
+    const qlonglong id =
+        bd::insereaza("insert into clienti(denumire, idfurnizor) values (?, 1) returning id", {"Țesătoria Ștefan SRL"});
     bd::insereaza("insert into clienti(denumire, idfurnizor) values (?, 2) returning id", {"Țesătoria Alta SRL"});
     bd::insereaza("insert into clienti(denumire, idfurnizor) values (?, 1) returning id", {"Client 50% _x"});
     EXPECT_EQ(nume("țesătoria"), QStringList{"Țesătoria Ștefan SRL"});  // any case, diacritics kept, own firm only

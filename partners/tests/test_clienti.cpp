@@ -5,12 +5,12 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
-#include "ui/tastatura.h"
-#include "spreadsheet/foaiecalcul.h"
 #include "core/setari.h"
 #include "core/sistem.h"
 #include "partners/frmCautareClient.h"
 #include "partners/tests/test_clienti_comun.h"
+#include "spreadsheet/foaiecalcul.h"
+#include "ui/tastatura.h"
 
 namespace {
 
@@ -73,9 +73,16 @@ TEST_F(Cautare, RegulileCautariiInCasetaClientului) {
         {"o'neill", false, {"O'Neill Grup"}, 0, "O'Neill Grup", false, false, true},
         {"zeta ", false, {}, -1, "zeta", true, false, false},
         // longer than any name: nothing found, no error
-        {"alfa xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"
+        {"alfa "
+         "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"
          "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx",
-         false, {}, -1, "", true, false, false},
+         false,
+         {},
+         -1,
+         "",
+         true,
+         false,
+         false},
         {"alfa", true, {"ALFA", "Alfa Comert SRL"}, -1, "", false, false, false},
         {"beta", true, {"Beta Trans SRL"}, 0, "Beta Trans SRL", false, false, false},
     };
@@ -90,8 +97,10 @@ TEST_F(Cautare, RegulileCautariiInCasetaClientului) {
         EXPECT_EQ(k.combo->currentIndex(), c.selectat) << c.text;
         EXPECT_EQ(k.combo->currentText(), c.textRamas.isEmpty() && c.roz ? QString::fromUtf8(c.text) : c.textRamas)
             << c.text;
-        EXPECT_EQ(activat.count(), c.selectat == 0 ? 1 : 0) << c.text << ": the owner hears of a single hit as of a click";
-        EXPECT_EQ(schimbat.count(), c.selectat == 0 ? 1 : 0) << c.text << ": nothing is heard of the list being emptied";
+        EXPECT_EQ(activat.count(), c.selectat == 0 ? 1 : 0)
+            << c.text << ": the owner hears of a single hit as of a click";
+        EXPECT_EQ(schimbat.count(), c.selectat == 0 ? 1 : 0)
+            << c.text << ": nothing is heard of the list being emptied";
         if (c.selectat == 0) {
             EXPECT_EQ(k.combo->itemData(0).toInt(),
                       bd::scalar("select id from clienti where denumire=?", {k.combo->itemText(0)}).toInt());
@@ -170,8 +179,11 @@ TEST_F(ClientiTest, EroareaCautariiEsteRaportataSiNuGasesteNimic) {
 
 TEST_F(ClientiTest, IncarcareaClientului) {
     const int id = client("Client Unu", firma1,
-                          {{"cif", "RO123"}, {"sediu", "Str. A"}, {"email", QVariant(QMetaType(QMetaType::QString))},
-                           {"judet", QVariant(QMetaType(QMetaType::QString))}, {"pf", QVariant(QMetaType(QMetaType::Int))}});
+                          {{"cif", "RO123"},
+                           {"sediu", "Str. A"},
+                           {"email", QVariant(QMetaType(QMetaType::QString))},
+                           {"judet", QVariant(QMetaType(QMetaType::QString))},
+                           {"pf", QVariant(QMetaType(QMetaType::Int))}});
     const DateClient c = modClienti::getDateClient(id);
     EXPECT_EQ(c.id, id);
     EXPECT_EQ(c.denumire, "Client Unu");
@@ -224,7 +236,8 @@ TEST_F(ClientiTest, LocalitateaDinAdresa) {
         {"Satul Nicaieri", "--------------------------------------"},
     };
     for (const auto& c : cazuri)
-        EXPECT_EQ(modClienti::gasesteLocalitateSiruta(QString::fromUtf8(c.adresa)), QString::fromUtf8(c.localitate)) << c.adresa;
+        EXPECT_EQ(modClienti::gasesteLocalitateSiruta(QString::fromUtf8(c.adresa)), QString::fromUtf8(c.localitate))
+            << c.adresa;
 }
 
 TEST_F(ClientiTest, TextePentruExportSiAdrese) {
@@ -249,8 +262,8 @@ TEST_F(ClientiTest, TextePentruExportSiAdrese) {
         EXPECT_EQ(modClienti::eliminaMunicipiul(u), QString::fromUtf8(m.rezultat)) << m.text;
     }
 
-    const int a = client("Export SRL", firma1,
-                         {{"sediu", "Str. Mare 1, Arad"}, {"email", "x@y.ro"}, {"pf", 0}, {"cif", "RO1"}});
+    const int a =
+        client("Export SRL", firma1, {{"sediu", "Str. Mare 1, Arad"}, {"email", "x@y.ro"}, {"pf", 0}, {"cif", "RO1"}});
     const int b = client("Fara Adresa", firma1, {{"sediu", QVariant(QMetaType(QMetaType::QString))}, {"pf", 1}});
     // ids that once had their address kept as the locality are ordinary clients now
     bd::executa("update clienti set id=550 where id=?", {b});
@@ -277,14 +290,19 @@ TEST_F(ClientiTest, StergereaRefuzataCandCevaSeRefeaLaClient) {
         std::function<void(int client, int altul)> pregateste;
         QString mesaj;
     } cazuri[] = {
-        {"a proforma", [this](int c, int) { document(c, firma1, 3); }, "Clientul nu poate fi sters deoarece are facturi inregistrate"},
-        {"a recurring template", [this](int c, int) { document(c, firma1, 6); }, "Clientul nu poate fi sters deoarece are facturi inregistrate"},
-        {"a receipt", [this](int c, int) {
+        {"a proforma", [this](int c, int) { document(c, firma1, 3); },
+         "Clientul nu poate fi sters deoarece are facturi inregistrate"},
+        {"a recurring template", [this](int c, int) { document(c, firma1, 6); },
+         "Clientul nu poate fi sters deoarece are facturi inregistrate"},
+        {"a receipt",
+         [this](int c, int) {
              bd::executa("insert into chitante(idclient,numar,idfurnizor,serie) values(?,1,?,'CH')", {c, firma1});
-         }, "Clientul nu poate fi sters deoarece are chitante inregistrate"},
-        {"its delegate on another client's invoice", [this](int c, int altul) {
-             document(altul, firma1, 1, delegat(c, "Dan Global", true), 42);
-         }, "Clientul nu poate fi sters deoarece delegatul sau Dan Global apare pe factura cu seria FCT nr. 42 din 05/03/2024"},
+         },
+         "Clientul nu poate fi sters deoarece are chitante inregistrate"},
+        {"its delegate on another client's invoice",
+         [this](int c, int altul) { document(altul, firma1, 1, delegat(c, "Dan Global", true), 42); },
+         "Clientul nu poate fi sters deoarece delegatul sau Dan Global apare pe factura cu seria FCT nr. 42 din "
+         "05/03/2024"},
     };
     for (const auto& c : cazuri) {
         const int id = client("De Sters", firma1);
@@ -303,8 +321,9 @@ TEST_F(ClientiTest, StergereaIaDelegatiiSiPreturileInAceeasiTranzactie) {
     delegat(40000, "Propriu");
     delegat(40000, "Global Al Lui", true);
     const int pastrat = delegat(client("Altul", firma1), "Ramane");
-    bd::executa("insert into preturidiferentiate(id,idclient,idprodus,pret) values(gen_id(GEN_PRETURIDIFERENTIATE_ID,1),?,1,5)",
-                {40000});
+    bd::executa(
+        "insert into preturidiferentiate(id,idclient,idprodus,pret) values(gen_id(GEN_PRETURIDIFERENTIATE_ID,1),?,1,5)",
+        {40000});
     QString motiv;
     ASSERT_TRUE(modClienti::stergeClient(40000, &motiv)) << motiv.toStdString();
     EXPECT_EQ(motiv, "");

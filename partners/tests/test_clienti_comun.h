@@ -24,8 +24,9 @@ protected:
         modClienti::incarcaJudete();
         firma1 = furnizor(QStringLiteral("Firma Unu"));
         firma2 = furnizor(QStringLiteral("Firma Doi"));
-        bd::executa(QStringLiteral("insert into delegati(idclient,nume,binumar,biseria,mijloctransport,delegati.\"GLOBAL\") "
-                                   "values(null,'','','','',1)"));
+        bd::executa(
+            QStringLiteral("insert into delegati(idclient,nume,binumar,biseria,mijloctransport,delegati.\"GLOBAL\") "
+                           "values(null,'','','','',1)"));
         idDelegatGol = bd::scalar(QStringLiteral("select id from delegati")).toInt();
     }
     void TearDown() override {
@@ -53,20 +54,22 @@ protected:
             valori += QStringLiteral(",?");
             v << val;
         }
-        return int(bd::insereaza(QStringLiteral("insert into clienti(") + coloane + QStringLiteral(") values(") + valori +
-                                     QStringLiteral(") returning id"),
+        return int(bd::insereaza(QStringLiteral("insert into clienti(") + coloane + QStringLiteral(") values(") +
+                                     valori + QStringLiteral(") returning id"),
                                  v));
     }
     static int delegat(int idClient, const QString& nume, bool global = false) {
-        return int(bd::insereaza(QStringLiteral("insert into delegati(idclient,nume,biseria,binumar,mijloctransport,"
-                                                "delegati.\"GLOBAL\") values(?,?,'AB','123456','B-01-XYZ',?) returning id"),
-                                 {idClient, nume, global ? 1 : 0}));
+        return int(
+            bd::insereaza(QStringLiteral("insert into delegati(idclient,nume,biseria,binumar,mijloctransport,"
+                                         "delegati.\"GLOBAL\") values(?,?,'AB','123456','B-01-XYZ',?) returning id"),
+                          {idClient, nume, global ? 1 : 0}));
     }
     static int document(int idClient, int idFurnizor, int tip, int idDelegat = 0, int numar = 7) {
-        return int(bd::insereaza(QStringLiteral("insert into facturi(tip,idclient,idfurnizor,numar,data,serie,iddelegat) "
-                                                "values(?,?,?,?,?,'FCT',?) returning id"),
-                                 {tip, idClient, idFurnizor, numar, QDate(2024, 3, 5),
-                                  idDelegat > 0 ? QVariant(idDelegat) : QVariant(QMetaType(QMetaType::Int))}));
+        return int(
+            bd::insereaza(QStringLiteral("insert into facturi(tip,idclient,idfurnizor,numar,data,serie,iddelegat) "
+                                         "values(?,?,?,?,?,'FCT',?) returning id"),
+                          {tip, idClient, idFurnizor, numar, QDate(2024, 3, 5),
+                           idDelegat > 0 ? QVariant(idDelegat) : QVariant(QMetaType(QMetaType::Int))}));
     }
 
     // The main window, with the firm as the working firm (none for 0).

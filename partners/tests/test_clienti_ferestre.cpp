@@ -8,20 +8,20 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
-#include "spreadsheet/foaiecalcul.h"
+#include "core/blocari.h"
+#include "core/setari.h"
+#include "core/sistem.h"
+#include "core/tabelsetari.h"
 #include "partners/frmClient.h"
 #include "partners/frmClienti.h"
 #include "partners/frmDelegati.h"
 #include "partners/inregistrareclienti.h"
 #include "partners/inregistrareparteneri.h"
 #include "partners/modFirmaOnline.h"
-#include "core/tabelsetari.h"
-#include "core/blocari.h"
-#include "core/sistem.h"
-#include "ui/comenzi.h"
-#include "core/setari.h"
 #include "partners/tests/test_clienti_comun.h"
+#include "spreadsheet/foaiecalcul.h"
 #include "testsupport/serverhttp.h"
+#include "ui/comenzi.h"
 
 namespace {
 
@@ -60,7 +60,9 @@ int randCu(const QTableWidget* g, const QString& text) {
 
 class Editor : public ClientiTest {
 protected:
-    int clientiCu(const QString& nume) { return bd::scalar("select count(*) from clienti where denumire=?", {nume}).toInt(); }
+    int clientiCu(const QString& nume) {
+        return bd::scalar("select count(*) from clienti where denumire=?", {nume}).toInt();
+    }
 };
 
 TEST_F(Editor, IncarcareaPentruUnClientNou) {
@@ -100,15 +102,63 @@ TEST_F(Editor, VerificarileLaSalvareSiIntrebarileAtentie) {
         bool salvat;
     } cazuri[] = {
         {"no name", false, "  ", "RO1", "", {}, {"Numele clientului este obligatoriu"}, false},
-        {"empty CNP, Yes corrects", true, "Ion Pop", "", "", {mesaje::Yes}, {"Atentie! Posibil CNP incorect! Doriti sa-l corectati?"}, false},
-        {"empty CNP, No saves (an empty code meets other empty codes)", true, "Ion Pop", "", "", {mesaje::No, mesaje::Yes},
-         {"Posibil CNP incorect", "Exista un client cu aceeasi denumire sau cod fiscal"}, true},
+        {"empty CNP, Yes corrects",
+         true,
+         "Ion Pop",
+         "",
+         "",
+         {mesaje::Yes},
+         {"Atentie! Posibil CNP incorect! Doriti sa-l corectati?"},
+         false},
+        {"empty CNP, No saves (an empty code meets other empty codes)",
+         true,
+         "Ion Pop",
+         "",
+         "",
+         {mesaje::No, mesaje::Yes},
+         {"Posibil CNP incorect", "Exista un client cu aceeasi denumire sau cod fiscal"},
+         true},
         {"valid CNP asks nothing", true, "Maria Pop", "1800101221144", "", {}, {}, true},
-        {"bad IBAN, Yes corrects", false, "Banca SRL", "RO5", "RO00XXXX", {mesaje::Yes}, {"Atentie! Posibil cont IBAN incorect! Doriti sa-l corectati?"}, false},
-        {"bad IBAN, No saves", false, "Banca Doi SRL", "RO6", "RO00XXXX", {mesaje::No}, {"Posibil cont IBAN incorect"}, true},
-        {"another firm's name, No", false, "Existent SRL", "RO7", "", {mesaje::No}, {"Exista un client cu aceeasi denumire sau cod fiscal"}, false},
-        {"another firm's code, Yes", false, "Nou SRL", "RO999", "", {mesaje::Yes}, {"Exista un client cu aceeasi denumire sau cod fiscal"}, true},
-        {"an empty code meets empty codes", false, "Alt Nou SRL", "", "", {mesaje::Yes}, {"Exista un client cu aceeasi denumire"}, true},
+        {"bad IBAN, Yes corrects",
+         false,
+         "Banca SRL",
+         "RO5",
+         "RO00XXXX",
+         {mesaje::Yes},
+         {"Atentie! Posibil cont IBAN incorect! Doriti sa-l corectati?"},
+         false},
+        {"bad IBAN, No saves",
+         false,
+         "Banca Doi SRL",
+         "RO6",
+         "RO00XXXX",
+         {mesaje::No},
+         {"Posibil cont IBAN incorect"},
+         true},
+        {"another firm's name, No",
+         false,
+         "Existent SRL",
+         "RO7",
+         "",
+         {mesaje::No},
+         {"Exista un client cu aceeasi denumire sau cod fiscal"},
+         false},
+        {"another firm's code, Yes",
+         false,
+         "Nou SRL",
+         "RO999",
+         "",
+         {mesaje::Yes},
+         {"Exista un client cu aceeasi denumire sau cod fiscal"},
+         true},
+        {"an empty code meets empty codes",
+         false,
+         "Alt Nou SRL",
+         "",
+         "",
+         {mesaje::Yes},
+         {"Exista un client cu aceeasi denumire"},
+         true},
     };
     principal(firma1);
     for (const auto& c : cazuri) {
@@ -213,7 +263,8 @@ TEST_F(Editor, TaraStrainaSalveazaJudetGolIarPersoanaFizicaPastreazaCampurileDez
 TEST_F(Editor, ModificareaPastreazaJudetulGolSiFirmaSiNuIntreabaDeDuplicate) {
     ASSERT_TRUE(setari::scrie("JudetImplicit", "Cluj"));
     client("Dublura SRL", firma1);
-    const int id = client("Modificat SRL", firma2, {{"judet", ""}, {"pf", 0}, {"tara", "Germania"}, {"email", "a@b.ro"}});
+    const int id =
+        client("Modificat SRL", firma2, {{"judet", ""}, {"pf", 0}, {"tara", "Germania"}, {"email", "a@b.ro"}});
     principal(firma1);
     frmClient f;
     ASSERT_TRUE(f.incarcaClient(id));
@@ -243,13 +294,20 @@ TEST_F(Editor, ModificareaPastreazaJudetulGolSiFirmaSiNuIntreabaDeDuplicate) {
 // box takes what its column holds, and an account of 34 characters can be typed.
 TEST_F(Editor, DeschisSiSalvatNeschimbatNuPierdeNimic) {
     const QString nume = QString(200, 'N');
-    const QString email = "office@" + QString(89, 'd') + ".ro";  // 100 characters
+    const QString email = "office@" + QString(89, 'd') + ".ro";          // 100 characters
     const QString cont = "RO49AAAA1B31007593840000" + QString(26, '7');  // 50 characters
     const int id = client(nume, firma1,
-                          {{"cif", QString(30, '1')}, {"nrregcom", QString(30, 'J')}, {"sediu", QString(250, 's')},
-                           {"banca", QString(100, 'b')}, {"cont", cont}, {"email", email},
-                           {"persoanacontact", QString(100, 'p')}, {"telefon", QString(50, '0')},
-                           {"adresacorespondenta", QString(250, 'a')}, {"judet", "Cluj"}, {"tara", "Romania"}});
+                          {{"cif", QString(30, '1')},
+                           {"nrregcom", QString(30, 'J')},
+                           {"sediu", QString(250, 's')},
+                           {"banca", QString(100, 'b')},
+                           {"cont", cont},
+                           {"email", email},
+                           {"persoanacontact", QString(100, 'p')},
+                           {"telefon", QString(50, '0')},
+                           {"adresacorespondenta", QString(250, 'a')},
+                           {"judet", "Cluj"},
+                           {"tara", "Romania"}});
     bd::Interogare inainte("select * from clienti where id=?", {id});
     ASSERT_TRUE(inainte.next());
     principal(firma1);
@@ -261,8 +319,8 @@ TEST_F(Editor, DeschisSiSalvatNeschimbatNuPierdeNimic) {
     f.cmdOK_Click();
     bd::Interogare dupa("select * from clienti where id=?", {id});
     ASSERT_TRUE(dupa.next());
-    for (const char* c : {"denumire", "cif", "nrregcom", "sediu", "banca", "cont", "email", "persoanacontact", "telefon",
-                          "adresacorespondenta"})
+    for (const char* c : {"denumire", "cif", "nrregcom", "sediu", "banca", "cont", "email", "persoanacontact",
+                          "telefon", "adresacorespondenta"})
         EXPECT_EQ(dupa.text(c), inainte.text(c)) << c;
 
     frmClient g;
@@ -290,7 +348,8 @@ TEST_F(Editor, BlocareaClientuluiDeTip3) {
     const int bogdan = utilizator("bogdan");
     ASSERT_TRUE(blocari::adaugaBlocare(bogdan, id, 3));
     auto randuri = [&](int u) {
-        return bd::scalar("select count(*) from blocari where idoperand=? and idoperatie=3 and idutilizator=?", {id, u}).toInt();
+        return bd::scalar("select count(*) from blocari where idoperand=? and idoperatie=3 and idutilizator=?", {id, u})
+            .toInt();
     };
     const int ana = sesiune().utilizator().id;
     {
@@ -298,9 +357,10 @@ TEST_F(Editor, BlocareaClientuluiDeTip3) {
         frmClient f;
         EXPECT_FALSE(f.incarcaClient(id));
         ASSERT_EQ(raspunsuri->afisate.size(), 1);
-        EXPECT_EQ(raspunsuri->afisate[0].text,
-                  "Clientul este in curs de modificare de catre utilizatorul bogdan!!!\r\nE indicat sa asteptati pana ce "
-                  "utilizatorul termina de operat!\r\nDoriti sa continuati?");
+        EXPECT_EQ(
+            raspunsuri->afisate[0].text,
+            "Clientul este in curs de modificare de catre utilizatorul bogdan!!!\r\nE indicat sa asteptati pana ce "
+            "utilizatorul termina de operat!\r\nDoriti sa continuati?");
         EXPECT_EQ(raspunsuri->afisate[0].icon, mesaje::Icon::Critic);
         EXPECT_EQ(randuri(ana), 0) << "No leaves no lock";
     }
@@ -362,10 +422,12 @@ TEST_F(Editor, ButonulNetCompleteazaDoarLaGasire) {
         int marcaj;
         bool completeaza = false;  // the reply's non-empty texts replace their boxes
     } cazuri[] = {
-        {"found", 200, "xxALFA TRANS SRL<br>xxSTR. MARE 1<br>xxMUNICIPIUL IASI<br>xxJ22/1/2000<br>xx0232<br>xxDA<br>", 1, true},
+        {"found", 200, "xxALFA TRANS SRL<br>xxSTR. MARE 1<br>xxMUNICIPIUL IASI<br>xxJ22/1/2000<br>xx0232<br>xxDA<br>",
+         1, true},
         {"no name", 200, "xx<br>xxSTR. MARE 1<br>xxMUNICIPIUL IASI<br>xxJ22/1/2000<br>xx0232<br>xxDA<br>", 2, true},
         {"refused", 500, "xxAlfa<br>xxB<br>xxC<br>xxD<br>xxE<br>xxDA<br>", 2},
-        {"the server's own failure", 200, "xxEroare Server Ministerul Finantelor<br>xx<br>xx<br>xx<br>xx<br>xxNU<br>", 2},
+        {"the server's own failure", 200, "xxEroare Server Ministerul Finantelor<br>xx<br>xx<br>xx<br>xx<br>xxNU<br>",
+         2},
         {"not found", 200, "cod inexistent", 2},
     };
     for (const auto& c : cazuri) {
@@ -515,7 +577,8 @@ TEST_F(ListaClienti, ExportulIntreabaUndeSiSpuneCeAFacut) {
 
     raspunsuri->fisier(this->cale("nu/exista/folderul.xlsx"));
     f.cmdExporta_Click();
-    EXPECT_TRUE(raspunsuri->ultimulText().startsWith("Eroare export clienti: \r\n")) << raspunsuri->ultimulText().toStdString();
+    EXPECT_TRUE(raspunsuri->ultimulText().startsWith("Eroare export clienti: \r\n"))
+        << raspunsuri->ultimulText().toStdString();
     EXPECT_GT(raspunsuri->ultimulText().size(), QString("Eroare export clienti: \r\n").size()) << "the reason is named";
 }
 
@@ -593,8 +656,9 @@ TEST_F(Delegati, FaraClientNuSeAdaugaDelegat) {
     EXPECT_EQ(f.windowTitle(), "Lista Delegati");
     f.txtNume->setText("Ana");
     f.cmdAdauga_Click();
-    EXPECT_EQ(raspunsuri->ultimulText(), "Delegatii sunt memorati corespunzator clientilor. Trebuie sa aveti un client si "
-                                         "sa-l selectati pentru a adauga/modifica un delegat");
+    EXPECT_EQ(raspunsuri->ultimulText(),
+              "Delegatii sunt memorati corespunzator clientilor. Trebuie sa aveti un client si "
+              "sa-l selectati pentru a adauga/modifica un delegat");
     EXPECT_EQ(bd::scalar("select count(*) from delegati").toInt(), 1);
     EXPECT_EQ(f.grdDelegatiGlobali->rowCount(), 1) << "the blank row that stands for no delegate";
 }
@@ -631,7 +695,8 @@ TEST_F(Delegati, AdaugareModificareSiGlobal) {
     EXPECT_EQ(f.txtNume->text(), "Ion  Pop");
     f.txtNume->clear();
     f.cmdAdauga_Click();
-    EXPECT_EQ(raspunsuri->ultimulText(), "Nu ati completat numele delegatului") << "an emptied name is refused as on adding";
+    EXPECT_EQ(raspunsuri->ultimulText(), "Nu ati completat numele delegatului")
+        << "an emptied name is refused as on adding";
     EXPECT_EQ(bd::scalar("select nume from delegati where id=?", {id}).toString(), "Ion  Pop");
     f.txtNume->setText("Ion Popescu");
     f.cmdAdauga_Click();
@@ -656,8 +721,9 @@ TEST_F(Delegati, AdaugareModificareSiGlobal) {
     EXPECT_EQ(bd::scalar("select delegati.\"GLOBAL\" from delegati where id=?", {idDelegatGol}).toInt(), 1);
     f.grdDelegatiGlobali->setCurrentCell(1, 0);
     f.cmdStergeGlobal_Click();
-    EXPECT_EQ(raspunsuri->ultimulText(), "Delegatul selectat nu mai este considerat global. El a ramas inregistrat la "
-                                         "clientul la care a fost adaugat initial");
+    EXPECT_EQ(raspunsuri->ultimulText(),
+              "Delegatul selectat nu mai este considerat global. El a ramas inregistrat la "
+              "clientul la care a fost adaugat initial");
     EXPECT_EQ(coloana(f.grdDelegatiGlobali, 0), QStringList({""}));
     EXPECT_EQ(coloana(f.grdDelegati, 0), QStringList({"Ion Popescu"}));
 }
@@ -673,7 +739,8 @@ TEST_F(Delegati, StergereaRefuzataPentruDelegatDePeDocument) {
     raspunsuri->raspuns(mesaje::Yes);
     f.cmdSterge_Click();
     EXPECT_EQ(raspunsuri->afisate[0].text, "Confirmati stergerea delegatului Pe Aviz ?");
-    EXPECT_EQ(raspunsuri->ultimulText(), "Delegatul nu poate fi sters deoarece apare pe factura cu seria FCT nr. 12 din 05/03/2024");
+    EXPECT_EQ(raspunsuri->ultimulText(),
+              "Delegatul nu poate fi sters deoarece apare pe factura cu seria FCT nr. 12 din 05/03/2024");
     EXPECT_EQ(raspunsuri->afisate.last().icon, mesaje::Icon::Critic);
     f.grdDelegati->setCurrentCell(randCu(f.grdDelegati, "Liber"), 0);
     f.grdDelegati_Click();

@@ -1,14 +1,14 @@
 #include <QTimer>
 #include <QUrlQuery>
 #include <memory>
-#include "testsupport/serverhttp.h"
-#include "core/tabelsetari.h"
 #include "core/globale.h"
-#include "testsupport/mediutest.h"
-#include "testsupport/mutatii.h"
+#include "core/setari.h"
+#include "core/tabelsetari.h"
 #include "partners/modClienti.h"
 #include "partners/modFirmaOnline.h"
-#include "core/setari.h"
+#include "testsupport/mediutest.h"
+#include "testsupport/mutatii.h"
+#include "testsupport/serverhttp.h"
 
 namespace {
 
@@ -27,15 +27,16 @@ protected:
     }
     DateClient cauta(QString cod, int c = 2) { return modClienti::preiaDateFirma(cod, c); }
     static bool gol(const DateClient& d) {
-        return d.id == 0 && !d.pf && d.denumire.isEmpty() && d.cif.isEmpty() && d.sediu.isEmpty() && d.judet.isEmpty() &&
-               d.nrregcom.isEmpty() && d.telefon.isEmpty() && d.tara.isEmpty();
+        return d.id == 0 && !d.pf && d.denumire.isEmpty() && d.cif.isEmpty() && d.sediu.isEmpty() &&
+               d.judet.isEmpty() && d.nrregcom.isEmpty() && d.telefon.isEmpty() && d.tara.isEmpty();
     }
     ServerHttpTest srv;
 };
 
 TEST_F(FirmaOnline, CodulTrimisSiRaspunsulBun) {
-    srv.seteaza(200, "xxS.C. o'neill \"TRANS\"  srl<br>xxstr. mare, nr. 1-3<br>xxMUNICIPIUL BUCURESTI<br>"
-                       "xxJ40/123/2001<br>xx021-555<br>xxDA<br>");
+    srv.seteaza(200,
+                "xxS.C. o'neill \"TRANS\"  srl<br>xxstr. mare, nr. 1-3<br>xxMUNICIPIUL BUCURESTI<br>"
+                "xxJ40/123/2001<br>xx021-555<br>xxDA<br>");
     QString cod = QStringLiteral(" RO 00123");
     const DateClient d = modClienti::preiaDateFirma(cod, 2);
     EXPECT_EQ(cod, "123") << "the caller's code becomes its digits";
@@ -80,7 +81,8 @@ TEST_F(FirmaOnline, RaspunsuriNefolositoareSiEronate) {
         {"an error text of the page", "Eroare: cod invalid", false},
         {"a name piece of one character", "x<br>xxB<br>xxC<br>xxD<br>xxE<br>xxDA<br>", true},
         {"a twelfth piece", QByteArray("xxA<br>").repeated(12), true},
-        {"a name longer than any column", "xx" + QByteArray(201, 'N') + "<br>xxB<br>xxC<br>xxD<br>xxE<br>xxDA<br>", true},
+        {"a name longer than any column", "xx" + QByteArray(201, 'N') + "<br>xxB<br>xxC<br>xxD<br>xxE<br>xxDA<br>",
+         true},
         {"a county that is the word Municipiul alone", "xxA<br>xxB<br>xxMUNICIPIUL<br>xxD<br>xxE<br>xxDA<br>", true},
         {"the same with blanks", "xxA<br>xxB<br>xx municipiul <br>xxD<br>xxE<br>xxDA<br>", true},
     };
@@ -121,7 +123,8 @@ TEST_F(FirmaOnline, EsecurileRetelei) {
     }
     ASSERT_TRUE(tabelsetari::AdresaFirmaOnline.scrieText(adresa));
     EXPECT_TRUE(gol(cauta("123")));
-    EXPECT_TRUE(raspunsuri->aAfisat("Eroare de conectare la server!")) << "connection refused at " << adresa.toStdString();
+    EXPECT_TRUE(raspunsuri->aAfisat("Eroare de conectare la server!"))
+        << "connection refused at " << adresa.toStdString();
 }
 
 TEST_F(FirmaOnline, FaraConexiuneFaraAdresaSauInCursNuSeTrimiteNimic) {
@@ -164,7 +167,8 @@ TEST(FirmaOnlineText, JudetulMunicipiuluiFaraOras) {
     const QString corp = QStringLiteral("xxA<br>xxB<br>xx%1<br>xxD<br>xxE<br>xxDA<br>");
     EXPECT_EQ(modFirmaOnline::parseaza(corp.arg("Municipiul"), "1", d), modFirmaOnline::Parsare::Eronat);
     EXPECT_TRUE(d.judet.isEmpty() && d.denumire.isEmpty());
-    for (const auto& [judet, asteptat] : {std::pair{"MUNICIPIUL CLUJ-NAPOCA", "Cluj-Napoca"}, {"Municipiula", "Municipiula"},
+    for (const auto& [judet, asteptat] : {std::pair{"MUNICIPIUL CLUJ-NAPOCA", "Cluj-Napoca"},
+                                          {"Municipiula", "Municipiula"},
                                           {"Jud. Municipiul", "Jud. Municipiul"}}) {
         EXPECT_EQ(modFirmaOnline::parseaza(corp.arg(judet), "1", d), modFirmaOnline::Parsare::Bun) << judet;
         EXPECT_EQ(d.judet, asteptat) << judet;
@@ -182,7 +186,8 @@ TEST(FirmaOnlineText, RaspunsuriAlterateLaIntamplare) {
         DateClient d;
         const modFirmaOnline::Parsare p = modFirmaOnline::parseaza(modFirmaOnline::decodeaza(b), "123", d);
         if (p != modFirmaOnline::Parsare::Bun) {
-            EXPECT_TRUE(d.denumire.isEmpty() && d.sediu.isEmpty() && d.judet.isEmpty() && d.cif.isEmpty()) << "copia " << i;
+            EXPECT_TRUE(d.denumire.isEmpty() && d.sediu.isEmpty() && d.judet.isEmpty() && d.cif.isEmpty())
+                << "copia " << i;
         } else {
             EXPECT_LE(d.denumire.size(), 200) << "copia " << i;
             EXPECT_TRUE(d.cif == "123" || d.cif == "RO123") << "copia " << i;

@@ -1,10 +1,10 @@
 #include <QFile>
 #include "core/coduri.h"
-#include "core/numere.h"
 #include "core/fisierbinar.h"
+#include "core/numere.h"
+#include "core/setari.h"
 #include "partners/modFurnizori.h"
 #include "partners/modSerii.h"
-#include "core/setari.h"
 #include "partners/tests/test_furnizori_fixture.h"
 
 using namespace fixtura;
@@ -141,14 +141,33 @@ TEST_F(Furnizori, CapitalSocialCititInFormaRomaneasca) {
         const char* text;
         std::optional<double> valoare;
     } cazuri[] = {
-        {"1.234,56", 1234.56}, {"1234,56", 1234.56}, {"1234.56", 1234.56}, {"12,5", 12.5},
-        {"1.234.567", 1234567}, {" 200 ", 200},    {"1 000,5", 1000.5},   {"", 0},
-        {"12.50", 12.5},       {"abc", std::nullopt}, {"12a", std::nullopt}, {"1,2,3", std::nullopt},
-        {"1,234.5", std::nullopt}, {".", std::nullopt},
+        {"1.234,56", 1234.56},
+        {"1234,56", 1234.56},
+        {"1234.56", 1234.56},
+        {"12,5", 12.5},
+        {"1.234.567", 1234567},
+        {" 200 ", 200},
+        {"1 000,5", 1000.5},
+        {"", 0},
+        {"12.50", 12.5},
+        {"abc", std::nullopt},
+        {"12a", std::nullopt},
+        {"1,2,3", std::nullopt},
+        {"1,234.5", std::nullopt},
+        {".", std::nullopt},
         // a lone point before exactly three digits is ambiguous; grouping must be regular
-        {"1.234", std::nullopt}, {"-1.234", std::nullopt}, {"12.5.3", std::nullopt}, {"1.23,4", std::nullopt},
-        {"1234.567", 1234.567}, {"0.500", 0.5}, {"1.2345", 1.2345}, {"12.345.678,9", 12345678.9},
-        {"1.234.56", std::nullopt}, {",", std::nullopt}, {"-,", std::nullopt}, {",5", 0.5},
+        {"1.234", std::nullopt},
+        {"-1.234", std::nullopt},
+        {"12.5.3", std::nullopt},
+        {"1.23,4", std::nullopt},
+        {"1234.567", 1234.567},
+        {"0.500", 0.5},
+        {"1.2345", 1.2345},
+        {"12.345.678,9", 12345678.9},
+        {"1.234.56", std::nullopt},
+        {",", std::nullopt},
+        {"-,", std::nullopt},
+        {",5", 0.5},
     };
     for (const auto& c : cazuri) {
         const auto v = modFurnizori::citesteNumar(c.text);
@@ -163,7 +182,8 @@ TEST_F(Furnizori, CapitalSocialAfisatSeCitesteInapoi) {
     // whatever the decimals, "1.000" and the like are never shown: the box reads back what it shows
     for (int zecimale : {0, 1, 2, 3})
         for (double v : {0.0, 1.0, 1234.0, 1000.0, 12.5})
-            EXPECT_EQ(modFurnizori::citesteNumar(modFurnizori::textNumar(v, zecimale)), modGeneral::rotunjeste(v, zecimale))
+            EXPECT_EQ(modFurnizori::citesteNumar(modFurnizori::textNumar(v, zecimale)),
+                      modGeneral::rotunjeste(v, zecimale))
                 << v << " " << zecimale;
 }
 

@@ -4,23 +4,23 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
-#include "core/tabelsetari.h"
+#include "core/blocari.h"
+#include "core/ceas.h"
 #include "core/coduri.h"
+#include "core/setari.h"
+#include "core/tabelsetari.h"
 #include "partners/frmFurnizor.h"
 #include "partners/frmFurnizori.h"
 #include "partners/frmImagine.h"
 #include "partners/inregistrareparteneri.h"
 #include "partners/modSerii.h"
-#include "core/blocari.h"
-#include "core/setari.h"
 #include "partners/tests/test_furnizori_fixture.h"
-#include "core/ceas.h"
 #include "testsupport/statie.h"
 #include "ui/comenzi.h"
 
@@ -171,7 +171,8 @@ TEST_F(FereastraFurnizori, BlocareaAltuiUtilizatorEsteIntrebare) {
         frmFurnizor w;
         raspunsuri->raspuns(mesaje::No);
         EXPECT_FALSE(w.incarcaFurnizor(id));
-        EXPECT_TRUE(raspunsuri->ultimulText().startsWith("Furnizorul este in curs de modificare de catre utilizatorul ana!!!"));
+        EXPECT_TRUE(
+            raspunsuri->ultimulText().startsWith("Furnizorul este in curs de modificare de catre utilizatorul ana!!!"));
     }
     frmFurnizor w;
     raspunsuri->raspuns(mesaje::Yes);
@@ -292,8 +293,9 @@ TEST_F(FereastraFurnizori, StergereDinLista) {
     f.cmdSterge_Click();
     ASSERT_EQ(raspunsuri->afisate.size(), 2);
     EXPECT_EQ(raspunsuri->afisate[0].text, "Confirmati stergerea furnizorului 'Cu Date' ?");
-    EXPECT_EQ(raspunsuri->afisate[1].text, "Furnizorul 'Cu Date' are 1 facturi emise. \r\nToate aceste facturi vor fi "
-                                           "sterse definitiv la stergerea furnizorului. Confirmati stergerea?");
+    EXPECT_EQ(raspunsuri->afisate[1].text,
+              "Furnizorul 'Cu Date' are 1 facturi emise. \r\nToate aceste facturi vor fi "
+              "sterse definitiv la stergerea furnizorului. Confirmati stergerea?");
     EXPECT_EQ(numara("select count(*) from facturi where idfurnizor=?", {cuDate}), 1);
 
     raspunsuri->afisate.clear();

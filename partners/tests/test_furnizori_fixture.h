@@ -3,20 +3,20 @@
 #include <QVariant>
 #include "core/bazadate.h"
 #include "core/globale.h"
-#include "testsupport/mediutest.h"
 #include "partners/modSerii.h"
 #include "partners/tests/test_mainfals.h"
+#include "testsupport/mediutest.h"
 
 // Rows of a small database of firms, documents and clients.
 namespace fixtura {
 
-inline int firma(const QString& nume, const QString& cif = QString(), const QString& serieFacturi = QStringLiteral("AB"),
-                 const QVariant& nrmaxproforma = 0) {
+inline int firma(const QString& nume, const QString& cif = QString(),
+                 const QString& serieFacturi = QStringLiteral("AB"), const QVariant& nrmaxproforma = 0) {
     return int(bd::insereaza(
         QStringLiteral("insert into furnizori(denumire,cif,nrregcom,sediu,platitortva,seriefacturi,serieproforme,"
                        "serieavize,seriechitante,nrmaxproforma) values (?,?,'J1','Sediu',1,?,?,?,?,?) returning id"),
-        {nume, cif.isEmpty() ? nume + QStringLiteral("-CIF") : cif, serieFacturi, serieFacturi + "P", serieFacturi + "A",
-         serieFacturi + "C", nrmaxproforma}));
+        {nume, cif.isEmpty() ? nume + QStringLiteral("-CIF") : cif, serieFacturi, serieFacturi + "P",
+         serieFacturi + "A", serieFacturi + "C", nrmaxproforma}));
 }
 
 inline int document(int idFurnizor, int tip, const QString& serie, int numar, const QDate& data,

@@ -1,16 +1,16 @@
+#include "core/blocari.h"
 #include "core/ceas.h"
 #include "core/coduri.h"
 #include "partners/modFurnizori.h"
 #include "partners/modSerii.h"
-#include "core/blocari.h"
 #include "partners/tests/test_furnizori_fixture.h"
 
 using namespace fixtura;
 
 namespace {
 
-const QStringList tabeleGestiune = {"nirproduse", "bonuriconsum", "bonuritransfer", "nir",        "stoc",
-                                    "stocinitial", "praguristoc", "corectiistoc",   "solduri",    "gestiuni"};
+const QStringList tabeleGestiune = {"nirproduse",  "bonuriconsum", "bonuritransfer", "nir",     "stoc",
+                                    "stocinitial", "praguristoc",  "corectiistoc",   "solduri", "gestiuni"};
 
 // Firm A with every kind of row that hangs on it, firm B beside it.
 struct Date {
@@ -28,7 +28,8 @@ Date construieste(bool cuGestiune) {
     d.clientPropriu = client(d.a, "Propriu");
     d.clientB = client(d.b, "Al lui B");
     auto delegat = [](int idClient) {
-        return int(bd::insereaza("insert into delegati(idclient,nume,\"GLOBAL\") values (?, 'D', 0) returning id", {idClient}));
+        return int(bd::insereaza("insert into delegati(idclient,nume,\"GLOBAL\") values (?, 'D', 0) returning id",
+                                 {idClient}));
     };
     d.delegatComun = delegat(d.clientComun);
     d.delegatPropriu = delegat(d.clientPropriu);
@@ -47,19 +48,22 @@ Date construieste(bool cuGestiune) {
         rand("insert into facturipenalizari(id,idfactura) values (gen_id(gen_facturipenalizari_id,1),?)", {f});
     }
     for (int s : {sablonA, d.sablonB}) {
-        const int fp = rand("insert into facturiperiodice(id,idfactura) values (gen_id(gen_facturiperiodice_id,1),?)", {s});
+        const int fp =
+            rand("insert into facturiperiodice(id,idfactura) values (gen_id(gen_facturiperiodice_id,1),?)", {s});
         rand("insert into planificariperiodice(id,idfactura) values (gen_id(gen_planificariperiodice_id,1),?)", {s});
         rand("insert into suspendariperiodice(id,idfactura) values (gen_id(gen_suspendariperiodice_id,1),?)", {s});
-        const int emisa = rand("insert into facturiperiodiceemise(id,idfactura,idfacturaperiodica) values "
-                               "(gen_id(gen_facturiperiodiceemise_id,1),?,?)",
-                               {s == sablonA ? fa : fb, fp});
+        const int emisa = rand(
+            "insert into facturiperiodiceemise(id,idfactura,idfacturaperiodica) values "
+            "(gen_id(gen_facturiperiodiceemise_id,1),?,?)",
+            {s == sablonA ? fa : fb, fp});
         if (s == d.sablonB) d.emiseB = emisa;
     }
     // an issue record of A's template whose invoice is gone already
     const int fpA = bd::scalar("select id from facturiperiodice where idfactura=?", {sablonA}).toInt();
-    rand("insert into facturiperiodiceemise(id,idfactura,idfacturaperiodica) values "
-         "(gen_id(gen_facturiperiodiceemise_id,1),null,?)",
-         {fpA});
+    rand(
+        "insert into facturiperiodiceemise(id,idfactura,idfacturaperiodica) values "
+        "(gen_id(gen_facturiperiodiceemise_id,1),null,?)",
+        {fpA});
     for (int firmaId : {d.a, d.b}) {
         const int ch = chitanta(firmaId, "CH", 1);
         bd::executa("insert into chitantefacturi(idfactura,idchitanta) values (?,?)", {firmaId == d.a ? fa : fb, ch});
@@ -88,9 +92,10 @@ Date construieste(bool cuGestiune) {
 // Rows of the firm in every table that has them, directly or through its documents and warehouses.
 int randuriRamase(int id, bool cuGestiune) {
     const QString dinFacturi = " where idfactura in (select id from facturi where idfurnizor=?)";
-    QStringList sql = {"select count(*) from facturi where idfurnizor=?", "select count(*) from chitante where idfurnizor=?",
-                       "select count(*) from plati where idfurnizor=?",   "select count(*) from clienti where idfurnizor=?",
-                       "select count(*) from serii where idfurnizor=?",   "select count(*) from furnizori where id=?"};
+    QStringList sql = {
+        "select count(*) from facturi where idfurnizor=?", "select count(*) from chitante where idfurnizor=?",
+        "select count(*) from plati where idfurnizor=?",   "select count(*) from clienti where idfurnizor=?",
+        "select count(*) from serii where idfurnizor=?",   "select count(*) from furnizori where id=?"};
     for (const char* t : {"facturiproduse", "facturiprodusestoc", "facturipenalizari", "facturiperiodice",
                           "planificariperiodice", "suspendariperiodice", "facturiperiodiceemise"})
         sql << QString("select count(*) from %1").arg(t) + dinFacturi;
@@ -129,9 +134,9 @@ protected:
         EXPECT_EQ(numara("select count(*) from delegati where id=? and idclient is null and \"GLOBAL\"=1",
                          {d.delegatPropriu}),
                   1);
-        EXPECT_EQ(numara("select count(*) from delegati where id=? and idclient=? and \"GLOBAL\"=0",
-                         {d.delegatB, d.clientB}),
-                  1);
+        EXPECT_EQ(
+            numara("select count(*) from delegati where id=? and idclient=? and \"GLOBAL\"=0", {d.delegatB, d.clientB}),
+            1);
         // firm B keeps everything
         EXPECT_EQ(numara("select count(*) from facturiperiodiceemise where id=?", {d.emiseB}), 1);
         EXPECT_EQ(numara("select count(*) from facturi where idfurnizor=?", {d.b}), 2);
@@ -151,11 +156,32 @@ protected:
 };
 
 TEST_F(StergereFurnizor, OrdineFixaSiNimicRamas) {
-    const QStringList ordine = {"suspendariperiodice", "planificariperiodice", "facturiperiodiceemise", "facturiperiodice",
-                                "facturipenalizari", "nirproduse", "facturiproduse", "facturiprodusestoc",
-                                "chitantefacturi", "platifacturi", "bonuriconsum", "bonuritransfer", "nir", "facturi",
-                                "plati", "delegati", "chitante", "clienti", "serii", "stoc", "stocinitial", "praguristoc",
-                                "corectiistoc", "solduri", "gestiuni", "furnizori"};
+    const QStringList ordine = {"suspendariperiodice",
+                                "planificariperiodice",
+                                "facturiperiodiceemise",
+                                "facturiperiodice",
+                                "facturipenalizari",
+                                "nirproduse",
+                                "facturiproduse",
+                                "facturiprodusestoc",
+                                "chitantefacturi",
+                                "platifacturi",
+                                "bonuriconsum",
+                                "bonuritransfer",
+                                "nir",
+                                "facturi",
+                                "plati",
+                                "delegati",
+                                "chitante",
+                                "clienti",
+                                "serii",
+                                "stoc",
+                                "stocinitial",
+                                "praguristoc",
+                                "corectiistoc",
+                                "solduri",
+                                "gestiuni",
+                                "furnizori"};
     EXPECT_EQ(modFurnizori::ordineStergere(), ordine);
     verificaStergerea(true);
 }
@@ -168,7 +194,8 @@ TEST_F(StergereFurnizorFaraGestiune, FaraTabeleleProgramuluiDeGestiune) {
 
 TEST_F(StergereFurnizor, EsecLaMijlocLasaTotCaInainte) {
     const Date d = construieste(true);
-    const QStringList toate = {"facturi", "facturiproduse", "clienti", "delegati", "chitante", "plati", "gestiuni", "stoc"};
+    const QStringList toate = {"facturi",  "facturiproduse", "clienti",  "delegati",
+                               "chitante", "plati",          "gestiuni", "stoc"};
     const int inainte = totalRanduri(toate);
     bd::executa("create exception e_test 'oprit'");
     bd::executa("create trigger t_test for serii before delete as begin exception e_test; end");

@@ -1,20 +1,20 @@
-#include <QComboBox>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include "core/bazadate.h"
-#include "spreadsheet/foaiecalcul.h"
-#include "partners/frmImportClienti.h"
 #include "core/globale.h"
-#include "partners/inregistrareimport.h"
-#include "partners/tests/test_mainfals.h"
-#include "testsupport/mediutest.h"
-#include "partners/modImportClienti.h"
-#include "ui/comenzi.h"
 #include "core/setari.h"
 #include "core/tabelsetari.h"
+#include "partners/frmImportClienti.h"
+#include "partners/inregistrareimport.h"
+#include "partners/modImportClienti.h"
+#include "partners/tests/test_mainfals.h"
+#include "spreadsheet/foaiecalcul.h"
+#include "testsupport/mediutest.h"
+#include "ui/comenzi.h"
 
 // partners/tests/date/clienti.xls was made once from clienti.csv beside it with LibreOffice:
 //   libreoffice --headless --infilter="CSV:44,34,76,1" --convert-to xls:"MS Excel 97" clienti.csv
@@ -30,9 +30,7 @@ constexpr int firma = 7;
 
 class ImportClienti : public BazaTest {
 protected:
-    void SetUp() override {
-        BazaTest::SetUp();
-    }
+    void SetUp() override { BazaTest::SetUp(); }
     void TearDown() override {
         frmMainGlobal::seteaza(nullptr);
         BazaTest::TearDown();
@@ -48,8 +46,10 @@ protected:
             for (int j = 0; j < randuri[i].size(); ++j) {
                 const QVariant& v = randuri[i][j];
                 if (!v.isValid()) continue;
-                if (v.typeId() == QMetaType::QString) r.scrie(i + 1, j + 1, v.toString());
-                else r.scrie(i + 1, j + 1, v.toDouble());
+                if (v.typeId() == QMetaType::QString)
+                    r.scrie(i + 1, j + 1, v.toString());
+                else
+                    r.scrie(i + 1, j + 1, v.toDouble());
             }
         r.salveaza(cale(nume));
         return cale(nume);
@@ -62,7 +62,8 @@ protected:
     }
 
     // A sheet row in the default columns: A name, B fiscal code, D address, L pf, M VAT payer.
-    static QVariantList rand(const QString& denumire, const QVariant& cif, const QVariant& pf, const QVariant& platitor) {
+    static QVariantList rand(const QString& denumire, const QVariant& cif, const QVariant& pf,
+                             const QVariant& platitor) {
         QVariantList r(16);
         r[0] = denumire;
         r[1] = cif;
@@ -88,11 +89,13 @@ protected:
         return bd::scalar("select count(*) from clienti where idfurnizor=?", {idFurnizor}).toInt();
     }
     static QVariant camp(const QString& denumire, const char* coloana) {
-        return bd::scalar(QStringLiteral("select ") + QLatin1String(coloana) + QStringLiteral(" from clienti where denumire=?"),
-                          {denumire});
+        return bd::scalar(
+            QStringLiteral("select ") + QLatin1String(coloana) + QStringLiteral(" from clienti where denumire=?"),
+            {denumire});
     }
     static int client(const QString& denumire, int idFurnizor = firma) {
-        return int(bd::insereaza("insert into clienti(denumire,idfurnizor) values(?,?) returning id", {denumire, idFurnizor}));
+        return int(
+            bd::insereaza("insert into clienti(denumire,idfurnizor) values(?,?) returning id", {denumire, idFurnizor}));
     }
     static int delegat(int idClient, const QString& nume) {
         return int(bd::insereaza("insert into delegati(idclient,nume) values(?,?) returning id", {idClient, nume}));
@@ -105,8 +108,10 @@ protected:
         bd::executa("insert into chitante(idclient,idfurnizor) values(?,?)", {idClient, firma});
     }
     static void pretPreferential(int idClient) {
-        bd::executa("insert into preturidiferentiate(id,idclient,idprodus,pret) values(gen_id(GEN_PRETURIDIFERENTIATE_ID,1),?,1,5)",
-                    {idClient});
+        bd::executa(
+            "insert into preturidiferentiate(id,idclient,idprodus,pret) "
+            "values(gen_id(GEN_PRETURIDIFERENTIATE_ID,1),?,1,5)",
+            {idClient});
     }
     static int numar(const QString& sql, const QVariantList& valori = {}) { return bd::scalar(sql, valori).toInt(); }
 };
@@ -249,9 +254,9 @@ TEST_F(ImportClienti, UnRandGresitAnuleazaTotImportulSiStergerea) {
     delegat(vechi, "Delegat vechi");
     for (const Caz& z : cazuri) {
         SCOPED_TRACE(z.ce);
-        const QString c = registru("rau.xlsx", {antet(), rand("Alfa", "1", 0.0, 1.0), rand("Beta", "2", 1.0, 0.0),
-                                                 rand("Gama", "3", "0", "1"), rand(z.denumire, "4", z.pf, z.platitor),
-                                                 rand("Epsilon", "5", 0.0, 0.0)});
+        const QString c = registru(
+            "rau.xlsx", {antet(), rand("Alfa", "1", 0.0, 1.0), rand("Beta", "2", 1.0, 0.0), rand("Gama", "3", "0", "1"),
+                         rand(z.denumire, "4", z.pf, z.platitor), rand("Epsilon", "5", 0.0, 0.0)});
         CerereImport cer = cerere(c, 2, 6);
         cer.sterge = true;
         raspunsuri->raspuns(mesaje::Yes);
@@ -262,7 +267,8 @@ TEST_F(ImportClienti, UnRandGresitAnuleazaTotImportulSiStergerea) {
         EXPECT_EQ(r.importati, 0);
         EXPECT_FALSE(stocat);  // the choices are stored only by a run that gets past its rows
         // the specified lines, then the reason on one more line
-        const QString inceput = eroareImport + "\r\nRandul la care a aparut eroarea: 5\r\nDenumire client: " + z.denumire + "\r\n";
+        const QString inceput =
+            eroareImport + "\r\nRandul la care a aparut eroarea: 5\r\nDenumire client: " + z.denumire + "\r\n";
         ASSERT_TRUE(raspunsuri->ultimulText().startsWith(inceput)) << raspunsuri->ultimulText().toStdString();
         const QString motiv = raspunsuri->ultimulText().mid(inceput.size());
         if (!z.motiv.isEmpty()) {
@@ -292,7 +298,8 @@ TEST_F(ImportClienti, RandurileCeruteSiLimiteleLor) {
     bool stocat = false;
     EXPECT_EQ(importa(cerere(c, 5, 3), [&] { return stocat = true; }).rezultat, Rezultat::RanduriGresite);
     ASSERT_EQ(raspunsuri->afisate.size(), 2);
-    EXPECT_EQ(raspunsuri->afisate[0].text, "Randul de incepere a datelor trebuie sa fie mai mic decat randul de sfarsit!");
+    EXPECT_EQ(raspunsuri->afisate[0].text,
+              "Randul de incepere a datelor trebuie sa fie mai mic decat randul de sfarsit!");
     EXPECT_EQ(raspunsuri->afisate[1].text, eroareImport);
     EXPECT_FALSE(stocat);
 
@@ -335,14 +342,16 @@ TEST_F(ImportClienti, VerificariInainteDeImport) {
         QString mesaj;
         mesaje::Icon icon;
     } cazuri[] = {
-        {"no file", cale("lipsa.xls"), false, firma, Rezultat::FisierInexistent, "Fisier inexistent!", mesaje::Icon::Critic},
+        {"no file", cale("lipsa.xls"), false, firma, Rezultat::FisierInexistent, "Fisier inexistent!",
+         mesaje::Icon::Critic},
         {"empty path", "", false, firma, Rezultat::FisierInexistent, "Fisier inexistent!", mesaje::Icon::Critic},
         {"a text file as a workbook", csv, false, firma, Rezultat::TipFisierGresit,
          "Atentie! Fisierul trebuie sa fie in format XLS (Excel)!", mesaje::Icon::Atentie},
         {"a workbook as a text file", xls, true, firma, Rezultat::TipFisierGresit,
          "Atentie! Fisierul trebuie sa fie in format CSV!", mesaje::Icon::Atentie},
         {"no working firm", xls, false, 0, Rezultat::FaraFurnizor,
-         "Nu exista furnizor activ. Adaugati un furnizor sau selectati un furnizor de lucru!", mesaje::Icon::Informatie},
+         "Nu exista furnizor activ. Adaugati un furnizor sau selectati un furnizor de lucru!",
+         mesaje::Icon::Informatie},
     };
     for (const Caz& z : cazuri) {
         SCOPED_TRACE(z.ce);
@@ -416,7 +425,8 @@ TEST_F(ImportClienti, ColoaneleAleseTrebuieSaFieDistincte) {
 TEST_F(ImportClienti, RandulFaraNumeEsteSarit) {
     QVariantList gol(16);
     QVariantList doarBlancuri = rand("   ", "9", 0.0, 0.0);
-    const QString c = registru("goale.xlsx", {rand("Alfa", "1", 0.0, 1.0), gol, doarBlancuri, rand("Beta", "2", 1.0, 0.0)});
+    const QString c =
+        registru("goale.xlsx", {rand("Alfa", "1", 0.0, 1.0), gol, doarBlancuri, rand("Beta", "2", 1.0, 0.0)});
     const RezultatImport r = importa(cerere(c, 1, 4));
     ASSERT_EQ(r.rezultat, Rezultat::Importat) << raspunsuri->ultimulText().toStdString();
     EXPECT_EQ(r.importati, 2);

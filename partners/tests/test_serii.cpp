@@ -30,8 +30,8 @@ TEST_F(Serii, SeriiNesalvateAsteaptaSiSeScriuLaAdaugareaFirmei) {
     EXPECT_TRUE(adaugaSerie(-1, "AX", CodTipSerie::Facturi));
     EXPECT_FALSE(adaugaSerie(-1, "AB", CodTipSerie::Facturi));  // exact duplicate
     EXPECT_FALSE(adaugaSerie(-1, "", CodTipSerie::Facturi));
-    EXPECT_TRUE(adaugaSerie(-1, "ab", CodTipSerie::Facturi));    // compared with case
-    EXPECT_TRUE(adaugaSerie(-1, "AB", CodTipSerie::Chitante));   // same text, other kind
+    EXPECT_TRUE(adaugaSerie(-1, "ab", CodTipSerie::Facturi));   // compared with case
+    EXPECT_TRUE(adaugaSerie(-1, "AB", CodTipSerie::Chitante));  // same text, other kind
     EXPECT_TRUE(adaugaSerie(-1, "TMP", CodTipSerie::Proforme));
     EXPECT_TRUE(modSerii::stergeSerie(-1, "ab", CodTipSerie::Facturi));
     modSerii::redenumesteSerie(-1, "TMP", "PRO", CodTipSerie::Proforme);
@@ -109,7 +109,9 @@ TEST_F(Serii, RedenumireaMutaDocumenteleSeriei) {
     const int strain = document(alta, CodTipAct::Factura, "AB", 1, QDate(2024, 1, 1));
 
     modSerii::redenumesteSerie(id, "AB", "XY", CodTipSerie::Facturi);
-    auto serie = [](int idFactura) { return bd::scalar("select serie from facturi where id=?", {idFactura}).toString(); };
+    auto serie = [](int idFactura) {
+        return bd::scalar("select serie from facturi where id=?", {idFactura}).toString();
+    };
     EXPECT_EQ(serie(f1), "XY");
     EXPECT_EQ(serie(f2), "XY");
     EXPECT_EQ(serie(pro), "AB");

@@ -38,7 +38,9 @@ inline QByteArray citesteTot(const QString& fisier) {
 inline int firmaTest(const QString& denumire, const QString& telefon, double capital, const QByteArray& antet = {}) {
     static int id = 0;
     ++id;
-    bd::executa(QStringLiteral("insert into furnizori (id, denumire, telefon, capitalsocial, antet) values (?, ?, ?, ?, ?)"),
-                {id, denumire, telefon, capital, antet.isEmpty() ? QVariant(QMetaType(QMetaType::QByteArray)) : QVariant(antet)});
+    bd::executa(
+        QStringLiteral("insert into furnizori (id, denumire, telefon, capitalsocial, antet) values (?, ?, ?, ?, ?)"),
+        {id, denumire, telefon, capital,
+         antet.isEmpty() ? QVariant(QMetaType(QMetaType::QByteArray)) : QVariant(antet)});
     return id;
 }

@@ -204,7 +204,9 @@ TEST_F(Documente, ChitantaPePaginaFacturiiSiDouaCopii) {
     EXPECT_FALSE(t.contains("Casier"));
 
     // two receipts linked: neither is printed on the invoice page
-    bd::executa("insert into chitante (id, idclient, serie, numar, data, dela, suma, idfurnizor) values (2, 1, 'CH', 6, '2024-02-03', 'Altcineva', 1, 1)");
+    bd::executa(
+        "insert into chitante (id, idclient, serie, numar, data, dela, suma, idfurnizor) values (2, 1, 'CH', 6, "
+        "'2024-02-03', 'Altcineva', 1, 1)");
     bd::executa("insert into chitantefacturi (idfactura, idchitanta) values (1, 2)");
     t = tipareste("factura", 1, "Factura-AB - Nr 17.pdf");
     EXPECT_TRUE(t.contains("Client Unu SRL"));

@@ -39,8 +39,9 @@ TEST_F(Motor, ParametriCampuriFormuleSiImagineInPdf) {
     Raport r = proba();
     ASSERT_EQ(r.numarParametri(), 7);
     EXPECT_EQ(r.numeParametru(0), "{?idfurnizor}");
-    EXPECT_TRUE(r.seteazaParametru(QStringLiteral("{?idfurnizor}"), QStringLiteral("%1").arg(id)));  // text that converts
-    EXPECT_FALSE(r.seteazaParametru(QStringLiteral("{?IdFurnizor}"), id));  // letter case counts
+    EXPECT_TRUE(
+        r.seteazaParametru(QStringLiteral("{?idfurnizor}"), QStringLiteral("%1").arg(id)));  // text that converts
+    EXPECT_FALSE(r.seteazaParametru(QStringLiteral("{?IdFurnizor}"), id));                   // letter case counts
     const QString t = pdf(r);
     EXPECT_TRUE(t.contains("Titlu implicit")) << t.toStdString();  // the template's value kept
     EXPECT_TRUE(t.contains("Furnizor: Firma Proba SRL"));
@@ -73,8 +74,7 @@ TEST_F(Motor, ValoriCeNuSeConvertescSuntRefuzate) {
         const char* camp;
         QVariant v;
     } cazuri[] = {{"{?idfurnizor}", "12a"}, {"{?nrZecimale}", 70000}, {"{?data}", "31.02.2024"}, {"{?TVA}", "poate"}};
-    for (const auto& c : cazuri)
-        EXPECT_THROW(r.seteazaParametru(QString::fromLatin1(c.camp), c.v), Eroare) << c.camp;
+    for (const auto& c : cazuri) EXPECT_THROW(r.seteazaParametru(QString::fromLatin1(c.camp), c.v), Eroare) << c.camp;
     EXPECT_THROW(r.adaugaValoare(99, 1), Eroare);
 }
 
@@ -90,7 +90,8 @@ TEST_F(Motor, DetaliulSePaginheazaCuAntetSiSubsolPeFiecarePagina) {
     EXPECT_EQ(t.count(QRegularExpression("Pagina \\d+")), pagini);
     EXPECT_TRUE(t.contains(QStringLiteral("Pagina %1").arg(pagini)));
     EXPECT_TRUE(t.contains("Telefon: 0722"));
-    for (int i = 1; i <= 120; ++i) EXPECT_TRUE(t.contains(QRegularExpression(QStringLiteral("Rand %1\\b").arg(i)))) << i;
+    for (int i = 1; i <= 120; ++i)
+        EXPECT_TRUE(t.contains(QRegularExpression(QStringLiteral("Rand %1\\b").arg(i)))) << i;
     // no row is drawn over the page footer: every page's last line is its footer
     for (const auto& pagina : t.split('\f', Qt::SkipEmptyParts)) {
         const auto linii = pagina.trimmed().split('\n');
@@ -114,7 +115,8 @@ TEST_F(Motor, LinieAscunsaTextRescrisSiFormula) {
     auto pixeliNegriPeLinie = [&](Raport& r) {
         r.exportaPdf(cale("linie.pdf"));
         QProcess p;
-        p.start("pdftoppm", {"-gray", "-r", "50", "-f", "1", "-l", "1", "-singlefile", cale("linie.pdf"), cale("linie")});
+        p.start("pdftoppm",
+                {"-gray", "-r", "50", "-f", "1", "-l", "1", "-singlefile", cale("linie.pdf"), cale("linie")});
         p.waitForFinished();
         QImage img(cale("linie.pgm"));
         // the line lies 1 cm (margin) + 40 mm (report header) + 8 mm down
@@ -179,9 +181,11 @@ TEST_F(Motor, FragmenteDoarDinListaLorCuValorileLegate) {
     // a fragment with a hole needs its value bound
     EXPECT_THROW(r.seteazaParametru(QStringLiteral("{?optWhere}"), QStringLiteral("and judet=?")), Eroare);
     EXPECT_THROW(r.seteazaParametru(QStringLiteral("{?optWhere}"),
-                                    QVariant::fromValue(Fragment{QStringLiteral("and judet=?"), {}})), Eroare);
-    EXPECT_TRUE(r.seteazaParametru(QStringLiteral("{?optWhere}"),
-                                   QVariant::fromValue(Fragment{QStringLiteral("and  judet=?"), {QStringLiteral("Cluj' or '1'='1")}})));
+                                    QVariant::fromValue(Fragment{QStringLiteral("and judet=?"), {}})),
+                 Eroare);
+    EXPECT_TRUE(r.seteazaParametru(
+        QStringLiteral("{?optWhere}"),
+        QVariant::fromValue(Fragment{QStringLiteral("and  judet=?"), {QStringLiteral("Cluj' or '1'='1")}})));
     QString t = pdf(r);
     EXPECT_TRUE(t.contains("Client3"));
     EXPECT_FALSE(t.contains("Client1"));
@@ -225,8 +229,10 @@ TEST_F(Motor, ExportulEsuatNuLasaFisierPeJumatate) {
     Raport r = proba();
     EXPECT_THROW(r.exportaPdf(cale("lipsa/x.pdf")), Eroare);
     // a failing source: the error comes out and the file is not left behind
-    Raport rau(citesteSablonDinText("<raport><sursa nume='s' sql='select nimic from tabela_lipsa'/>"
-                                    "<sectiune nume='d' tip='detaliu' inaltime='5' sursa='s'/></raport>", "rpt/rpt_x.dat"));
+    Raport rau(
+        citesteSablonDinText("<raport><sursa nume='s' sql='select nimic from tabela_lipsa'/>"
+                             "<sectiune nume='d' tip='detaliu' inaltime='5' sursa='s'/></raport>",
+                             "rpt/rpt_x.dat"));
     EXPECT_THROW(rau.exportaPdf(cale("rau.pdf")), EroareBd);
     EXPECT_FALSE(QFile::exists(cale("rau.pdf")));
     EXPECT_FALSE(QFile::exists(cale("rau.pdf.tmp")));
@@ -241,8 +247,11 @@ TEST_F(Motor, SablonulSeGasesteFaraPrivireLaLitere) {
 
 TEST(SablonCitire, SabloaneGresiteSuntRefuzateCuFisierSiMotiv) {
     const auto sablon = [](const QString& corp) {
-        return QStringLiteral("<raport nume='x'><parametru nume='{?a}' tip='numar'/>"
-                              "<parametru nume='{?f}' tip='text' fragment='ordine'/>%1</raport>").arg(corp).toUtf8();
+        return QStringLiteral(
+                   "<raport nume='x'><parametru nume='{?a}' tip='numar'/>"
+                   "<parametru nume='{?f}' tip='text' fragment='ordine'/>%1</raport>")
+            .arg(corp)
+            .toUtf8();
     };
     const struct {
         const char* corp;
@@ -277,7 +286,8 @@ TEST(SablonCitire, SabloaneGresiteSuntRefuzateCuFisierSiMotiv) {
             ADD_FAILURE() << "acceptat: " << c.corp;
         } catch (const Eroare& e) {
             EXPECT_TRUE(e.descriere.contains("rpt/rpt_x.dat")) << e.descriere.toStdString();
-            EXPECT_TRUE(e.descriere.contains(QString::fromLatin1(c.motiv))) << c.corp << " -> " << e.descriere.toStdString();
+            EXPECT_TRUE(e.descriere.contains(QString::fromLatin1(c.motiv)))
+                << c.corp << " -> " << e.descriere.toStdString();
         }
     }
     const QByteArray entitati =
@@ -299,8 +309,26 @@ TEST(SablonCitire, FuzzSabloaneMutate) {
     const QByteArray baza = citesteTot(sursaTest("sablon_proba.dat"));
     ASSERT_FALSE(baza.isEmpty());
     QRandomGenerator rng(20261213);
-    const char* bucati[] = {"<", ">", "/>", "'", "\"", "&amp;", "&", "{?", "}", ":", "<raport>", "</raport>",
-                            "<subraport nume='z'>", "-1", "1e308", "nan", "\xff\xfe", "\0", "<!DOCTYPE x>", ";"};
+    const char* bucati[] = {"<",
+                            ">",
+                            "/>",
+                            "'",
+                            "\"",
+                            "&amp;",
+                            "&",
+                            "{?",
+                            "}",
+                            ":",
+                            "<raport>",
+                            "</raport>",
+                            "<subraport nume='z'>",
+                            "-1",
+                            "1e308",
+                            "nan",
+                            "\xff\xfe",
+                            "\0",
+                            "<!DOCTYPE x>",
+                            ";"};
     QElapsedTimer t;
     t.start();
     int citite = 0, refuzate = 0;
@@ -310,10 +338,18 @@ TEST(SablonCitire, FuzzSabloaneMutate) {
         for (int i = 0; i < pasi; ++i) {
             const int poz = rng.bounded(int(m.size()));
             switch (rng.bounded(4)) {
-                case 0: m[poz] = char(rng.bounded(256)); break;
-                case 1: m.remove(poz, rng.bounded(40)); break;
-                case 2: m.insert(poz, bucati[rng.bounded(int(std::size(bucati)))]); break;
-                case 3: m.insert(poz, m.mid(rng.bounded(int(m.size())), rng.bounded(200))); break;
+                case 0:
+                    m[poz] = char(rng.bounded(256));
+                    break;
+                case 1:
+                    m.remove(poz, rng.bounded(40));
+                    break;
+                case 2:
+                    m.insert(poz, bucati[rng.bounded(int(std::size(bucati)))]);
+                    break;
+                case 3:
+                    m.insert(poz, m.mid(rng.bounded(int(m.size())), rng.bounded(200)));
+                    break;
             }
         }
         try {
@@ -330,8 +366,7 @@ TEST(SablonCitire, FuzzSabloaneMutate) {
             w.setResolution(72);
             try {
                 r.deseneaza(w);
-            } catch (const Eroare&) {
-            }
+            } catch (const Eroare&) {}
         } catch (const Eroare& e) {
             ++refuzate;
             ASSERT_TRUE(e.descriere.contains("fuzz.dat"));

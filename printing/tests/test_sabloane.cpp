@@ -14,16 +14,16 @@ namespace {
 struct Cerinte {
     const char* fisier;
     QList<QPair<QString, TipParametru>> campuri;
-    QList<QPair<QString, QStringList>> linii;  // section -> lines
+    QList<QPair<QString, QStringList>> linii;        // section -> lines
     QList<QPair<QString, QStringList>> subrapoarte;  // name -> fields
 };
 
 using TP = TipParametru;
 const QList<QPair<QString, TP>> campuriCopie = {
-    {"{?idfactura}", TP::Numar},   {"{?idfurnizor}", TP::Numar}, {"{?idclient}", TP::Numar},
-    {"{?serie_factura}", TP::Text}, {"{?proforma}", TP::Text},   {"{?preturiRon}", TP::DaNu},
-    {"{?nrZecimale}", TP::Intreg}, {"{?textPreferential}", TP::Text}, {"{?tiparireLogo}", TP::Text},
-    {"{?tiparireOra}", TP::Text},  {"{?tiparireCodProdus}", TP::Text}};
+    {"{?idfactura}", TP::Numar},    {"{?idfurnizor}", TP::Numar},      {"{?idclient}", TP::Numar},
+    {"{?serie_factura}", TP::Text}, {"{?proforma}", TP::Text},         {"{?preturiRon}", TP::DaNu},
+    {"{?nrZecimale}", TP::Intreg},  {"{?textPreferential}", TP::Text}, {"{?tiparireLogo}", TP::Text},
+    {"{?tiparireOra}", TP::Text},   {"{?tiparireCodProdus}", TP::Text}};
 const QStringList numeCopie = [] {
     QStringList l;
     for (const auto& c : campuriCopie) l << c.first;
@@ -31,19 +31,25 @@ const QStringList numeCopie = [] {
 }();
 const QStringList copieTva = numeCopie + QStringList{"{?TVAperProdus}"};
 const QStringList copieFaraTva = numeCopie + QStringList{"{?ValoareAviz}"};
-const QStringList chitantaPeFactura = {"{?strSumaInLitere}", "{?idfurnizor}", "{?idchitanta}", "{?numar}", "{?tiparireLogo}"};
+const QStringList chitantaPeFactura = {"{?strSumaInLitere}", "{?idfurnizor}", "{?idchitanta}", "{?numar}",
+                                       "{?tiparireLogo}"};
 const QList<QPair<QString, TP>> container = {
     {"{?TVA}", TP::DaNu}, {"{?Duplicat}", TP::DaNu}, {"{?IDFurnizor}", TP::Numar}, {"{?TiparireChitanta}", TP::DaNu}};
-const QList<QPair<QString, TP>> situatie = {{"{?numefurnizor}", TP::Text}, {"{?idfurnizor}", TP::Numar},
-                                            {"{?dataini}", TP::Data},      {"{?datasf}", TP::Data},
+const QList<QPair<QString, TP>> situatie = {{"{?numefurnizor}", TP::Text},
+                                            {"{?idfurnizor}", TP::Numar},
+                                            {"{?dataini}", TP::Data},
+                                            {"{?datasf}", TP::Data},
                                             {"{?tiparireLogo}", TP::Text}};
-const QList<QPair<QString, TP>> clienti = situatie + QList<QPair<QString, TP>>{
-    {"{?op}", TP::Text}, {"{?cuIncasari}", TP::Intreg}, {"{?optFacturi}", TP::Text}};
+const QList<QPair<QString, TP>> clienti =
+    situatie +
+    QList<QPair<QString, TP>>{{"{?op}", TP::Text}, {"{?cuIncasari}", TP::Intreg}, {"{?optFacturi}", TP::Text}};
 
 QList<QPair<QString, QStringList>> copii(int m) {
     const QString n = QString::number(m);
-    return {{"rpt_facturaM" + n + ".dat", copieTva},        {"rpt_facturaM" + n + ".dat_2", copieTva},
-            {"rpt_facturaNM" + n + ".dat", copieFaraTva},   {"rpt_facturaNM" + n + ".dat_2", copieFaraTva},
+    return {{"rpt_facturaM" + n + ".dat", copieTva},
+            {"rpt_facturaM" + n + ".dat_2", copieTva},
+            {"rpt_facturaNM" + n + ".dat", copieFaraTva},
+            {"rpt_facturaNM" + n + ".dat_2", copieFaraTva},
             {"rpt_chitantaM2.dat", chitantaPeFactura}};
 }
 
@@ -52,17 +58,29 @@ const QList<Cerinte>& cerinte() {
         {"rpt_facturaChitantaM1.dat", container, {}, copii(1)},
         {"rpt_facturaChitantaM2.dat", container, {}, copii(2)},
         {"rpt_facturaChitantaM3.dat", container, {}, copii(3)},
-        {"rpt_facturaM4.dat", campuriCopie + QList<QPair<QString, TP>>{{"{?TVAperProdus}", TP::Intreg}},
-         {{"PHa", {"Line20", "Line21", "Line22", "Line23", "Line24", "Line25", "Line26"}}}, {}},
-        {"rpt_facturaNM4.dat", campuriCopie + QList<QPair<QString, TP>>{{"{?ValoareAviz}", TP::DaNu}},
-         {{"PHa", {"Line22", "Line24", "Line25", "Line26", "Line27"}}, {"PHb", {"Line28", "Line29"}}}, {}},
+        {"rpt_facturaM4.dat",
+         campuriCopie + QList<QPair<QString, TP>>{{"{?TVAperProdus}", TP::Intreg}},
+         {{"PHa", {"Line20", "Line21", "Line22", "Line23", "Line24", "Line25", "Line26"}}},
+         {}},
+        {"rpt_facturaNM4.dat",
+         campuriCopie + QList<QPair<QString, TP>>{{"{?ValoareAviz}", TP::DaNu}},
+         {{"PHa", {"Line22", "Line24", "Line25", "Line26", "Line27"}}, {"PHb", {"Line28", "Line29"}}},
+         {}},
         {"rpt_facturaM5.dat", campuriCopie + QList<QPair<QString, TP>>{{"{?TVAperProdus}", TP::Intreg}}, {}, {}},
-        {"rpt_facturaNM5.dat", campuriCopie + QList<QPair<QString, TP>>{{"{?ValoareAviz}", TP::DaNu}},
-         {{"PHa", {"Line4", "Line20", "Line23", "Line21", "Line24", "Line25", "Line8"}}}, {}},
+        {"rpt_facturaNM5.dat",
+         campuriCopie + QList<QPair<QString, TP>>{{"{?ValoareAviz}", TP::DaNu}},
+         {{"PHa", {"Line4", "Line20", "Line23", "Line21", "Line24", "Line25", "Line8"}}},
+         {}},
         {"rpt_chitanta.dat",
-         {{"{?idfurnizor}", TP::Numar}, {"{?idchitanta}", TP::Numar}, {"{?strSumaInLitere}", TP::Text}, {"{?tiparireLogo}", TP::Text}},
-         {}, {}},
-        {"rpt_ChitantaChitanta.dat", {}, {},
+         {{"{?idfurnizor}", TP::Numar},
+          {"{?idchitanta}", TP::Numar},
+          {"{?strSumaInLitere}", TP::Text},
+          {"{?tiparireLogo}", TP::Text}},
+         {},
+         {}},
+        {"rpt_ChitantaChitanta.dat",
+         {},
+         {},
          {{"rpt_chitanta.dat", {"{?idfurnizor}", "{?idchitanta}", "{?strSumaInLitere}", "{?tiparireLogo}"}},
           {"rpt_chitanta.dat_2", {"{?idfurnizor}", "{?idchitanta}", "{?strSumaInLitere}", "{?tiparireLogo}"}}}},
         {"rpt_situatie_venituri.dat", situatie, {}, {}},
@@ -78,7 +96,8 @@ const QList<Cerinte>& cerinte() {
 void verificaCampuri(Raport& r, const QStringList& nume, const QString& unde) {
     QStringList declarate;
     for (int i = 0; i < r.numarParametri(); ++i) declarate << r.numeParametru(i);
-    for (const auto& n : nume) EXPECT_TRUE(declarate.contains(n)) << unde.toStdString() << " nu declara " << n.toStdString();
+    for (const auto& n : nume)
+        EXPECT_TRUE(declarate.contains(n)) << unde.toStdString() << " nu declara " << n.toStdString();
 }
 
 }  // namespace
@@ -104,7 +123,8 @@ TEST_F(Sabloane, FiecareSablonLivratDeclaraCeCerTiparirile) {
             EXPECT_TRUE(gasit) << c.fisier << " nu declara " << nume.toStdString();
         }
         for (const auto& [sectiune, linii] : c.linii)
-            for (const auto& l : linii) EXPECT_NO_THROW(r.seteazaSuprimat(sectiune, l, true)) << c.fisier << " " << l.toStdString();
+            for (const auto& l : linii)
+                EXPECT_NO_THROW(r.seteazaSuprimat(sectiune, l, true)) << c.fisier << " " << l.toStdString();
         for (const auto& [nume, campuri] : c.subrapoarte) {
             try {
                 Raport s = r.subraport(nume);
@@ -124,22 +144,38 @@ TEST_F(Sabloane, FiecareSablonLivratDeclaraCeCerTiparirile) {
 // Every shipped template previews (draws), prints on a PDF printer and exports with real data.
 TEST_F(Sabloane, FiecareSablonSeTiparesteSiSeExporta) {
     const int firma = firmaTest(QStringLiteral("Firma Livrata SRL"), QStringLiteral("0264"), 200);
-    bd::executa("insert into clienti (id, denumire, cif, judet, idfurnizor) values (1, 'Client Unu', 'RO1', 'Cluj', ?)", {firma});
-    bd::executa("insert into facturi (id, tip, idfurnizor, idclient, serie, numar, data, scadenta, totalvaloare, totaltva, incasat) "
-                "values (1, 1, ?, 1, 'AB', 17, '2024-02-01', '2024-03-01', 100, 19, 50)",
+    bd::executa("insert into clienti (id, denumire, cif, judet, idfurnizor) values (1, 'Client Unu', 'RO1', 'Cluj', ?)",
                 {firma});
+    bd::executa(
+        "insert into facturi (id, tip, idfurnizor, idclient, serie, numar, data, scadenta, totalvaloare, totaltva, "
+        "incasat) "
+        "values (1, 1, ?, 1, 'AB', 17, '2024-02-01', '2024-03-01', 100, 19, 50)",
+        {firma});
     for (int i = 1; i <= 3; ++i)
-        bd::executa("insert into facturiproduse (id, idfactura, nrcrt, produsdenumire, codprodus, produsum, cantitate, pret, tva, cotatva) "
-                    "values (?, 1, ?, ?, 'C1', 'buc', 2, 12.5, 4.75, 19)",
-                    {i, i, QStringLiteral("Produs %1").arg(i)});
-    bd::executa("insert into chitante (id, idclient, numar, data, dela, suma, idfurnizor, serie) "
-                "values (1, 1, 5, '2024-02-02', 'Client Unu', 50, ?, 'CH')",
-                {firma});
-    const QList<QPair<QString, QVariant>> valori = {
-        {"{?idfactura}", 1}, {"{?idfurnizor}", firma}, {"{?IDFurnizor}", firma}, {"{?idclient}", 1}, {"{?idchitanta}", 1},
-        {"{?serie_factura}", "AB"}, {"{?numefurnizor}", "Firma Livrata SRL"}, {"{?dataini}", QDate(2024, 1, 1)},
-        {"{?datasf}", QDate(2024, 12, 31)}, {"{?cuIncasari}", 1}, {"{?TiparireChitanta}", true}, {"{?Duplicat}", true},
-        {"{?strSumaInLitere}", "cincizeci lei"}, {"{?furn}", firma}, {"{?idFurnizor}", firma}};
+        bd::executa(
+            "insert into facturiproduse (id, idfactura, nrcrt, produsdenumire, codprodus, produsum, cantitate, pret, "
+            "tva, cotatva) "
+            "values (?, 1, ?, ?, 'C1', 'buc', 2, 12.5, 4.75, 19)",
+            {i, i, QStringLiteral("Produs %1").arg(i)});
+    bd::executa(
+        "insert into chitante (id, idclient, numar, data, dela, suma, idfurnizor, serie) "
+        "values (1, 1, 5, '2024-02-02', 'Client Unu', 50, ?, 'CH')",
+        {firma});
+    const QList<QPair<QString, QVariant>> valori = {{"{?idfactura}", 1},
+                                                    {"{?idfurnizor}", firma},
+                                                    {"{?IDFurnizor}", firma},
+                                                    {"{?idclient}", 1},
+                                                    {"{?idchitanta}", 1},
+                                                    {"{?serie_factura}", "AB"},
+                                                    {"{?numefurnizor}", "Firma Livrata SRL"},
+                                                    {"{?dataini}", QDate(2024, 1, 1)},
+                                                    {"{?datasf}", QDate(2024, 12, 31)},
+                                                    {"{?cuIncasari}", 1},
+                                                    {"{?TiparireChitanta}", true},
+                                                    {"{?Duplicat}", true},
+                                                    {"{?strSumaInLitere}", "cincizeci lei"},
+                                                    {"{?furn}", firma},
+                                                    {"{?idFurnizor}", firma}};
     QStringList livrate;
     for (QDirIterator it(cale("rpt"), {"*.dat"}, QDir::Files); it.hasNext();) livrate << it.next();
     for (const auto& f : livrate) {
@@ -153,7 +189,8 @@ TEST_F(Sabloane, FiecareSablonSeTiparesteSiSeExporta) {
         const QString pdf = cale("export.pdf");
         ASSERT_NO_THROW(r.exportaPdf(pdf)) << f.toStdString();
         const QString text = textPdf(pdf);
-        EXPECT_TRUE(text.contains("Firma Livrata SRL") || text.contains("Client Unu")) << f.toStdString() << text.toStdString();
+        EXPECT_TRUE(text.contains("Firma Livrata SRL") || text.contains("Client Unu"))
+            << f.toStdString() << text.toStdString();
         frmVizualizareRaport::iesireImprimanta = cale("imprimanta.pdf");
         ASSERT_NO_THROW(frmVizualizareRaport::tiparesteOCopie(r)) << f.toStdString();
         const QString tiparit = textPdf(cale("imprimanta.pdf"));

@@ -33,20 +33,20 @@ protected:
         idFirma = firmaTest(QStringLiteral("Firma Vizualizata"), {}, 0);
         // a runner as the printouts write theirs: open, fill, finish by mode
         for (const char* nume : {"factura", "chitanta", "situatie_venituri", "situatie_venituriN", "plicC7"}) {
-            frmVizualizareRaport::inregistreazaRunner(QString::fromLatin1(nume), [this](frmVizualizareRaport& f,
-                                                                                          const frmVizualizareRaport::Cerere& c) {
-                cereri.append(c);
-                f.raport = modRapoarte::deschideSablon(QStringLiteral("rpt/rpt_proba.dat"));
-                modRapoarte::completeazaCampuri(*f.raport, {{QStringLiteral("{?idfurnizor}"), idFirma}}, false);
-                f.titluRaport = QStringLiteral("Factura");
-                f.descriereRaport = QStringLiteral("ABC nr.123 01.02.2024 ACME");
-                if (c.nume == QLatin1String("factura")) {
-                    f.esteFactura = true;
-                    f.idDocument = c.valori[0].toInt();
-                }
-                const Fel fel = *&modRapoarte::gaseste(c.nume)->fel;
-                f.finalizeaza(c, fel, QStringLiteral("Previzualizare ") + c.nume, cale("lot.pdf"));
-            });
+            frmVizualizareRaport::inregistreazaRunner(
+                QString::fromLatin1(nume), [this](frmVizualizareRaport& f, const frmVizualizareRaport::Cerere& c) {
+                    cereri.append(c);
+                    f.raport = modRapoarte::deschideSablon(QStringLiteral("rpt/rpt_proba.dat"));
+                    modRapoarte::completeazaCampuri(*f.raport, {{QStringLiteral("{?idfurnizor}"), idFirma}}, false);
+                    f.titluRaport = QStringLiteral("Factura");
+                    f.descriereRaport = QStringLiteral("ABC nr.123 01.02.2024 ACME");
+                    if (c.nume == QLatin1String("factura")) {
+                        f.esteFactura = true;
+                        f.idDocument = c.valori[0].toInt();
+                    }
+                    const Fel fel = *&modRapoarte::gaseste(c.nume)->fel;
+                    f.finalizeaza(c, fel, QStringLiteral("Previzualizare ") + c.nume, cale("lot.pdf"));
+                });
         }
         frmVizualizareRaport::sendMail = [this](frmVizualizareRaport& f, bool cuFereastra, int idModel, int curent) {
             mailuri.append({cuFereastra, idModel, curent, int(f.idDocument)});
@@ -78,16 +78,23 @@ TEST_F(Vizualizare, ParametriiSeConvertescSauRefuzaInainteDeRunner) {
         const V v = modRapoarte::convertesteParametri(d, param + V{"in plus"});
         ASSERT_EQ(v.size(), d.parametri.size()) << d.nume.toStdString();
         for (int i = 0; i < v.size(); ++i) {
-            if (d.parametri[i] == modRapoarte::TipValoare::Data) EXPECT_EQ(v[i].toDate(), QDate(2024, 1, 31));
-            else if (d.parametri[i] == modRapoarte::TipValoare::Text) EXPECT_EQ(v[i].toString(), "7");
-            else EXPECT_EQ(v[i].toInt(), 7);
+            if (d.parametri[i] == modRapoarte::TipValoare::Data)
+                EXPECT_EQ(v[i].toDate(), QDate(2024, 1, 31));
+            else if (d.parametri[i] == modRapoarte::TipValoare::Text)
+                EXPECT_EQ(v[i].toString(), "7");
+            else
+                EXPECT_EQ(v[i].toInt(), 7);
         }
-        EXPECT_THROW(modRapoarte::convertesteParametri(d, param.mid(0, param.size() - 1)), Eroare) << d.nume.toStdString();
+        EXPECT_THROW(modRapoarte::convertesteParametri(d, param.mid(0, param.size() - 1)), Eroare)
+            << d.nume.toStdString();
     }
     const auto* factura = modRapoarte::gaseste("factura");
     const struct {
         V param;
-    } rele[] = {{{"1x", 2, "tip<5", 1, ""}}, {{1, 2, "tip<5", 40000, ""}}, {{1.5, 2, "t", 1, ""}}, {{3000000000.0, 2, "t", 1, ""}},
+    } rele[] = {{{"1x", 2, "tip<5", 1, ""}},
+                {{1, 2, "tip<5", 40000, ""}},
+                {{1.5, 2, "t", 1, ""}},
+                {{3000000000.0, 2, "t", 1, ""}},
                 {{QVariant(), 2, "t", 1, ""}}};
     for (const auto& r : rele) EXPECT_THROW(modRapoarte::convertesteParametri(*factura, r.param), Eroare);
     EXPECT_THROW(modRapoarte::convertesteParametri(*modRapoarte::gaseste("oferta"), {1, "31.02.2024"}), Eroare);
@@ -192,21 +199,24 @@ TEST_F(Vizualizare, ButonulPdfPropuneNumeleSiScrieFisierulAles) {
 }
 
 TEST_F(Vizualizare, EroareaRunneruluiAjungeLaApelantFaraFereastra) {
-    frmVizualizareRaport::inregistreazaRunner("chitanta", [](frmVizualizareRaport& f, const frmVizualizareRaport::Cerere& c) {
-        f.raport = modRapoarte::deschideSablon(QStringLiteral("rpt/rpt_lipsa.dat"));
-        f.finalizeaza(c, Fel::Chitanta, "x");
-    });
+    frmVizualizareRaport::inregistreazaRunner(
+        "chitanta", [](frmVizualizareRaport& f, const frmVizualizareRaport::Cerere& c) {
+            f.raport = modRapoarte::deschideSablon(QStringLiteral("rpt/rpt_lipsa.dat"));
+            f.finalizeaza(c, Fel::Chitanta, "x");
+        });
     EXPECT_THROW(frmVizualizareRaport::Arata(1, "chitanta", {1, idFirma}), Eroare);
     EXPECT_FALSE(frmVizualizareRaport::instanta().isVisible());
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);  // the pointer is back after an error
     // a failing query while the preview is drawn: the window is not shown either
-    frmVizualizareRaport::inregistreazaRunner("chitanta", [](frmVizualizareRaport& f, const frmVizualizareRaport::Cerere& c) {
-        f.raport = tiparire::Raport(tiparire::citesteSablonDinText(
-            "<raport><sursa nume='s' sql='select nimic from tabela_lipsa'/><sectiune nume='d' tip='detaliu' inaltime='5' "
-            "sursa='s'/></raport>",
-            "rpt/rpt_x.dat"));
-        f.finalizeaza(c, Fel::Chitanta, "x");
-    });
+    frmVizualizareRaport::inregistreazaRunner(
+        "chitanta", [](frmVizualizareRaport& f, const frmVizualizareRaport::Cerere& c) {
+            f.raport = tiparire::Raport(
+                tiparire::citesteSablonDinText("<raport><sursa nume='s' sql='select nimic from "
+                                               "tabela_lipsa'/><sectiune nume='d' tip='detaliu' inaltime='5' "
+                                               "sursa='s'/></raport>",
+                                               "rpt/rpt_x.dat"));
+            f.finalizeaza(c, Fel::Chitanta, "x");
+        });
     EXPECT_THROW(frmVizualizareRaport::Arata(1, "chitanta", {1, idFirma}), Eroare);
     EXPECT_FALSE(frmVizualizareRaport::instanta().isVisible());
     // a printer that does not exist

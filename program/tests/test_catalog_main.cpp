@@ -12,7 +12,8 @@ class CatalogInMain : public MainTest {};
 TEST_F(CatalogInMain, MonedeleSiCasetaProdusuluiLaIncarcare) {
     const int eur = int(bd::insereaza("insert into monezi(nume,curs) values('EUR',4.97) returning idmoneda"));
     bd::executa("insert into produse(denumire,cod,tip,um,pret,idmoneda,cotatva) values('Surub','S-1',1,'buc',1,1,19)");
-    bd::executa("insert into produse(denumire,cod,tip,um,pret,idmoneda,cotatva) values('Piulita','P-1',1,'buc',1,1,19)");
+    bd::executa(
+        "insert into produse(denumire,cod,tip,um,pret,idmoneda,cotatva) values('Piulita','P-1',1,'buc',1,1,19)");
     setari::scrie("MonedaCurenta", QString::number(eur));
     inregistreazaSubsistemele();
     fereastra().Form_Load();

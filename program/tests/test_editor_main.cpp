@@ -419,8 +419,9 @@ TEST_F(EditorInMain, PretulPreferentialRamaneInMonedaLui) {
     setari::scrie("NomenclatorProduse", "True");
     setari::scrie("PreturiFaraTva", "True");
     const int eur = int(bd::insereaza("insert into monezi(nume,curs) values('EUR',5) returning idmoneda"));
-    const int id = int(bd::insereaza("insert into produse(denumire,cod,tip,um,pret,idmoneda,cotatva) "
-                                     "values('Masa','M-1',1,'kg',100,1,19) returning id"));
+    const int id =
+        int(bd::insereaza("insert into produse(denumire,cod,tip,um,pret,idmoneda,cotatva) "
+                          "values('Masa','M-1',1,'kg',100,1,19) returning id"));
     porneste();
     const int client = randuri::client("Gama", idFirma);
     bd::executa("insert into preturidiferentiate(id,idclient,idprodus,idmoneda,pret) values(1,?,?,?,20)",

@@ -9,12 +9,13 @@ namespace {
 // What is not built yet: the windows of these keys and these sockets. The list shrinks as
 // subsystems land; a key or socket that gets registered must leave it.
 const QStringList cheiFaraFereastra = {
-    comenzi::FacturiVizualizare, comenzi::FacturiLista,          comenzi::FacturiAlb,         comenzi::ChitanteGenerare,   comenzi::ChitanteEditare,
-    comenzi::ChitanteLista,      comenzi::IncasariAdauga,        comenzi::IncasariLista,      comenzi::SituatiiVenituri,
-    comenzi::SituatiiClienti,    comenzi::SituatiiIncasari,      comenzi::SituatiiParteneri,  comenzi::SituatiiAnulari,
-    comenzi::SituatiiTopProduse, comenzi::SituatiiVanzariProduse, comenzi::SituatiiProfitProduse,
-    comenzi::OptiuniOptiuni,     comenzi::OptiuniSecuritate,
-    comenzi::ExportWinMentor,    comenzi::TiparireActe,
+    comenzi::FacturiVizualizare,    comenzi::FacturiLista,       comenzi::FacturiAlb,
+    comenzi::ChitanteGenerare,      comenzi::ChitanteEditare,    comenzi::ChitanteLista,
+    comenzi::IncasariAdauga,        comenzi::IncasariLista,      comenzi::SituatiiVenituri,
+    comenzi::SituatiiClienti,       comenzi::SituatiiIncasari,   comenzi::SituatiiParteneri,
+    comenzi::SituatiiAnulari,       comenzi::SituatiiTopProduse, comenzi::SituatiiVanzariProduse,
+    comenzi::SituatiiProfitProduse, comenzi::OptiuniOptiuni,     comenzi::OptiuniSecuritate,
+    comenzi::ExportWinMentor,       comenzi::TiparireActe,
 };
 const QStringList socluriNeconstruite = {"FacturareAutomata", "Salvari"};
 
@@ -24,19 +25,22 @@ TEST(Socluri, FiecareCheieSiFiecareSoclulConstruitSuntInregistrate) {
     inregistreazaSubsistemele();
     for (const QString& cheie : comenzi::cuFereastra()) {
         if (cheiFaraFereastra.contains(cheie))
-            EXPECT_FALSE(comenzi::areFereastra(cheie)) << cheie.toStdString() << " has its window: take it off the list";
+            EXPECT_FALSE(comenzi::areFereastra(cheie))
+                << cheie.toStdString() << " has its window: take it off the list";
         else
             EXPECT_TRUE(comenzi::areFereastra(cheie)) << cheie.toStdString() << " has no window";
     }
     for (const QString& nume : socluri::toate()) {
         if (socluriNeconstruite.contains(nume))
-            EXPECT_FALSE(socluri::esteInregistrat(nume)) << nume.toStdString() << " is registered: take it off the list";
+            EXPECT_FALSE(socluri::esteInregistrat(nume))
+                << nume.toStdString() << " is registered: take it off the list";
         else
             EXPECT_TRUE(socluri::esteInregistrat(nume)) << nume.toStdString() << " is not registered";
     }
 }
 
 TEST(Socluri, ListeleNeconstruitelorNumescDoarCheiSiSocluriCunoscute) {
-    for (const QString& cheie : cheiFaraFereastra) EXPECT_TRUE(comenzi::cuFereastra().contains(cheie)) << cheie.toStdString();
+    for (const QString& cheie : cheiFaraFereastra)
+        EXPECT_TRUE(comenzi::cuFereastra().contains(cheie)) << cheie.toStdString();
     for (const QString& nume : socluriNeconstruite) EXPECT_TRUE(socluri::toate().contains(nume)) << nume.toStdString();
 }

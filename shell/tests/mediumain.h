@@ -5,10 +5,10 @@
 #include <memory>
 #include "core/globale.h"
 #include "core/sesiune.h"
+#include "core/versiune.h"
 #include "shell/frmMain.h"
 #include "shell/modMain.h"
 #include "testsupport/mediutest.h"
-#include "core/versiune.h"
 #include "ui/socluri.h"
 
 // A control of a window by its object name; the test fails when there is none.
@@ -44,7 +44,10 @@ struct SocluriTest {
     struct Catalog : socluri::Catalog {
         QStringList* j;
         bool cursActualizat = true;
-        bool actualizeazaCursBNR() override { *j << "actualizeazaCursBNR"; return cursActualizat; }
+        bool actualizeazaCursBNR() override {
+            *j << "actualizeazaCursBNR";
+            return cursActualizat;
+        }
         void initializeazaMonedaCurenta() override { *j << "initializeazaMonedaCurenta"; }
         void cautaProdusComboMain() override { *j << "cautaProdusComboMain"; }
         void seteazaMonedaCurenta(int id, double, bool, bool emitere) override {
@@ -55,7 +58,10 @@ struct SocluriTest {
     struct Parteneri : socluri::Parteneri {
         QStringList* j;
         std::function<bool()> inCurs;
-        long getNumarUrmatorFactura(int id, const QDate&) override { *j << QString("getNumarUrmator(%1)").arg(id); return 17; }
+        long getNumarUrmatorFactura(int id, const QDate&) override {
+            *j << QString("getNumarUrmator(%1)").arg(id);
+            return 17;
+        }
         void cautaClientComboMain(int id) override { *j << QString("cautaClientCombo(%1)").arg(id); }
         bool cautareOnlineInCurs() override { return inCurs && inCurs(); }
     } parteneri;
@@ -70,7 +76,10 @@ struct SocluriTest {
         QStringList* j;
         bool deEmis = false;
         QList<bool> aratate;  // the rates flag of each showing of the recurring invoices
-        bool existaFacturiPeriodiceDeEmis() override { *j << "existaFacturiPeriodiceDeEmis"; return deEmis; }
+        bool existaFacturiPeriodiceDeEmis() override {
+            *j << "existaFacturiPeriodiceDeEmis";
+            return deEmis;
+        }
         void arataFacturiPeriodice(QWidget*, bool curs) override { aratate << curs; }
         void emiteFacturiPenalizare(int id) override { *j << QString("emiteFacturiPenalizare(%1)").arg(id); }
     } automata;
@@ -81,7 +90,8 @@ struct SocluriTest {
     } salvari;
 
     void inregistreaza() {
-        for (QStringList** p : {&editor.j, &catalog.j, &parteneri.j, &tiparire.j, &automata.j, &salvari.j}) *p = &jurnal;
+        for (QStringList** p : {&editor.j, &catalog.j, &parteneri.j, &tiparire.j, &automata.j, &salvari.j})
+            *p = &jurnal;
         socluri::inregistreaza(static_cast<socluri::Editor*>(&editor));
         socluri::inregistreaza(static_cast<socluri::Catalog*>(&catalog));
         socluri::inregistreaza(static_cast<socluri::Parteneri*>(&parteneri));

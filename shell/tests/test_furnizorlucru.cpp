@@ -1,21 +1,21 @@
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QTest>
 #include <QLineEdit>
-#include "core/bazadate.h"
 #include <QPlainTextEdit>
+#include <QTest>
+#include "core/bazadate.h"
+#include "core/globale.h"
+#include "core/versiune.h"
 #include "shell/frmMain.h"
 #include "shell/frmSplash.h"
-#include "ui/comenzi.h"
-#include "core/globale.h"
-#include "shell/tests/mediumain.h"
 #include "shell/modMain.h"
-#include "core/versiune.h"
+#include "shell/tests/mediumain.h"
+#include "ui/comenzi.h"
 
 namespace {
 int firma(const QString& nume) {
-    return int(bd::insereaza("insert into furnizori(denumire, platitortva, seriefacturi) values (?, 1, 'FCT') returning id",
-                             {nume}));
+    return int(bd::insereaza(
+        "insert into furnizori(denumire, platitortva, seriefacturi) values (?, 1, 'FCT') returning id", {nume}));
 }
 }  // namespace
 

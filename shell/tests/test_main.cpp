@@ -9,20 +9,20 @@
 #include <QTableWidget>
 #include <QTest>
 #include "core/bazadate.h"
+#include "core/ceas.h"
 #include "core/eroare.h"
-#include "shell/frmMain.h"
-#include "shell/frmSplash.h"
 #include "core/globale.h"
 #include "core/iesire.h"
-#include "shell/tests/mediumain.h"
-#include "shell/modMain.h"
-#include "ui/comenzi.h"
-#include "shell/frmPornire.h"
 #include "core/setari.h"
 #include "core/tabelsetari.h"
-#include "core/ceas.h"
-#include "ui/txtdata.h"
 #include "core/versiune.h"
+#include "shell/frmMain.h"
+#include "shell/frmPornire.h"
+#include "shell/frmSplash.h"
+#include "shell/modMain.h"
+#include "shell/tests/mediumain.h"
+#include "ui/comenzi.h"
+#include "ui/txtdata.h"
 
 namespace {
 
@@ -34,9 +34,10 @@ QStringList sortat(QStringList l) {
 int adaugaFurnizor(const QString& nume, const QVariant& platitor, const QVariantList& extra = {}) {
     QVariantList v{nume, platitor};
     v += extra.isEmpty() ? QVariantList{"", "", "", "", "", QVariant()} : extra;
-    return int(bd::insereaza("insert into furnizori(denumire, platitortva, telefon, fax, email, paginaweb, altedate, "
-                             "capitalsocial, seriefacturi) values (?, ?, ?, ?, ?, ?, ?, ?, 'FCT') returning id",
-                             v));
+    return int(
+        bd::insereaza("insert into furnizori(denumire, platitortva, telefon, fax, email, paginaweb, altedate, "
+                      "capitalsocial, seriefacturi) values (?, ?, ?, ?, ?, ?, ?, ?, 'FCT') returning id",
+                      v));
 }
 }  // namespace
 
@@ -46,7 +47,9 @@ protected:
         MainTest::SetUp();
         socluri_.inregistreaza();
         modMain::pasi() = modMain::Pasi{};
-        modMain::pasi().stergeBlocariExpirate = [this](int s) { jurnalPasi << QString("stergeBlocariExpirate(%1)").arg(s); };
+        modMain::pasi().stergeBlocariExpirate = [this](int s) {
+            jurnalPasi << QString("stergeBlocariExpirate(%1)").arg(s);
+        };
     }
     void TearDown() override {
         modMain::pasi() = modMain::Pasi{};
@@ -61,11 +64,24 @@ TEST_F(Shell, IncarcareaFaraFurnizor) {
     setari::scrie("CotaTVA", "19");
     ceas::seteaza(QDateTime(QDate(2026, 2, 27), QTime(10, 0)));
     fereastra().Form_Load();
-    const QStringList asteptat = {
-        "seteazaMonedaCurenta(1,1)", "stergeBlocariExpirate(30)", "seteazaDiscount", "incarcaCoteTVAProdus",
-        "incarcaComboMonezi", "incarcaSetariImplicite", "incarcaCuFaraTva", "incarcaTipAct", "incarcaModeleMail", "incarcaModuriPlata(0)",
-        "incarcaExplicatiiTVA", "initializeazaMonedaCurenta", "cautaProdusComboMain", "seteazaNomenclator",
-        "incarcaImprimanta", "verificaSalvareAutomata", "existaFacturiPeriodiceDeEmis", "emiteFacturiPenalizare(0)"};
+    const QStringList asteptat = {"seteazaMonedaCurenta(1,1)",
+                                  "stergeBlocariExpirate(30)",
+                                  "seteazaDiscount",
+                                  "incarcaCoteTVAProdus",
+                                  "incarcaComboMonezi",
+                                  "incarcaSetariImplicite",
+                                  "incarcaCuFaraTva",
+                                  "incarcaTipAct",
+                                  "incarcaModeleMail",
+                                  "incarcaModuriPlata(0)",
+                                  "incarcaExplicatiiTVA",
+                                  "initializeazaMonedaCurenta",
+                                  "cautaProdusComboMain",
+                                  "seteazaNomenclator",
+                                  "incarcaImprimanta",
+                                  "verificaSalvareAutomata",
+                                  "existaFacturiPeriodiceDeEmis",
+                                  "emiteFacturiPenalizare(0)"};
     // every step ran once; without a firm no rates download and no numbering
     EXPECT_EQ(sortat(jurnalPasi), sortat(asteptat));
     // no firm at all: the two-line message, nothing selected
@@ -91,15 +107,34 @@ TEST_F(Shell, IncarcareaCuFurnizorSiCursActualizat) {
     setari::scrie("UltimFurnizor", QString::number(id));
     fereastra().Form_Load();
     const QString sid = QString::number(id);
-    const QStringList asteptat = {
-        "seteazaMonedaCurenta(1,1)", "stergeBlocariExpirate(30)", "seteazaDiscount", "incarcaCoteTVAProdus",
-        "incarcaComboMonezi", "getNumarUrmator(" + sid + ")", "initializeazaGrid(1)", "cautaClientCombo(" + sid + ")", "cautaProdusComboMain",
-        "cmbTipAct_Click", "incarcaSetariImplicite", "incarcaCuFaraTva", "incarcaTipAct", "incarcaModeleMail",
-        "incarcaModuriPlata(0)", "incarcaExplicatiiTVA", "actualizeazaCursBNR", "initializeazaMonedaCurenta",
-        "seteazaNomenclator", "incarcaImprimanta", "verificaSalvareAutomata", "existaFacturiPeriodiceDeEmis",
-        "emiteFacturiPenalizare(" + sid + ")", "getNumarUrmator(" + sid + ")"};
+    const QStringList asteptat = {"seteazaMonedaCurenta(1,1)",
+                                  "stergeBlocariExpirate(30)",
+                                  "seteazaDiscount",
+                                  "incarcaCoteTVAProdus",
+                                  "incarcaComboMonezi",
+                                  "getNumarUrmator(" + sid + ")",
+                                  "initializeazaGrid(1)",
+                                  "cautaClientCombo(" + sid + ")",
+                                  "cautaProdusComboMain",
+                                  "cmbTipAct_Click",
+                                  "incarcaSetariImplicite",
+                                  "incarcaCuFaraTva",
+                                  "incarcaTipAct",
+                                  "incarcaModeleMail",
+                                  "incarcaModuriPlata(0)",
+                                  "incarcaExplicatiiTVA",
+                                  "actualizeazaCursBNR",
+                                  "initializeazaMonedaCurenta",
+                                  "seteazaNomenclator",
+                                  "incarcaImprimanta",
+                                  "verificaSalvareAutomata",
+                                  "existaFacturiPeriodiceDeEmis",
+                                  "emiteFacturiPenalizare(" + sid + ")",
+                                  "getNumarUrmator(" + sid + ")"};
     EXPECT_EQ(sortat(jurnalPasi), sortat(asteptat));
-    auto inainte = [this](const QString& a, const QString& b) { return jurnalPasi.indexOf(a) < jurnalPasi.lastIndexOf(b); };
+    auto inainte = [this](const QString& a, const QString& b) {
+        return jurnalPasi.indexOf(a) < jurnalPasi.lastIndexOf(b);
+    };
     // the currency starts from the downloaded rates; the number shown counts the penalty invoices
     EXPECT_TRUE(inainte("actualizeazaCursBNR", "initializeazaMonedaCurenta"));
     EXPECT_TRUE(inainte("emiteFacturiPenalizare(" + sid + ")", "getNumarUrmator(" + sid + ")"));
@@ -140,10 +175,13 @@ TEST_F(Shell, ZecimaleSiValorileCopiateLaPornire) {
         int precizie;
         double pas;
         QString scris;
-    } cazuri[] = {{"", 2, 0.01, "2"}, {"1", 2, 0.01, "2"}, {"3.9", 3, 0.001, "3.9"}, {"6", 6, 0.000001, "6"},
-                  {"7", 6, 0.000001, "6"}, {"abc", 2, 0.01, "2"}, {"0003", 3, 0.001, "0003"},
-                  {"99999999999", 6, 0.000001, "6"}, {"+3", 3, 0.001, "+3"}, {" 4 ", 4, 0.0001, " 4 "},
-                  {"5e0", 5, 0.00001, "5e0"}, {"-3", 2, 0.01, "2"}, {"1e999", 6, 0.000001, "6"}};
+    } cazuri[] = {{"", 2, 0.01, "2"},         {"1", 2, 0.01, "2"},
+                  {"3.9", 3, 0.001, "3.9"},   {"6", 6, 0.000001, "6"},
+                  {"7", 6, 0.000001, "6"},    {"abc", 2, 0.01, "2"},
+                  {"0003", 3, 0.001, "0003"}, {"99999999999", 6, 0.000001, "6"},
+                  {"+3", 3, 0.001, "+3"},     {" 4 ", 4, 0.0001, " 4 "},
+                  {"5e0", 5, 0.00001, "5e0"}, {"-3", 2, 0.01, "2"},
+                  {"1e999", 6, 0.000001, "6"}};
     for (const auto& c : cazuri) {
         setari::scrie("NrZecimale", c.nrZecimale);
         modMain::initializeazaAplicatia();
@@ -194,7 +232,8 @@ TEST_F(Shell, CompatibilitateProgramStoc) {
     struct Caz {
         QVariant marcaj;
         bool mesaj;
-    } cazuri[] = {{"1.3", false}, {"2", false}, {"1.10", false}, {"1.2", true}, {"", true}, {"x", true}, {QVariant(), true}};
+    } cazuri[] = {{"1.3", false}, {"2", false}, {"1.10", false},   {"1.2", true},
+                  {"", true},     {"x", true},  {QVariant(), true}};
     for (const auto& c : cazuri) {
         raspunsuri->afisate.clear();
         bd::executa("update software set versiunebdgestiune=?", {c.marcaj});
@@ -227,7 +266,8 @@ TEST_F(Shell, RezolutiaEcranului) {
     struct Caz {
         QSize ecran;
         bool avertizare;
-    } cazuri[] = {{{1000, 740}, true}, {{1280, 740}, true}, {{1024, 740}, true}, {{1020, 750}, false}, {{1280, 1024}, false}};
+    } cazuri[] = {
+        {{1000, 740}, true}, {{1280, 740}, true}, {{1024, 740}, true}, {{1020, 750}, false}, {{1280, 1024}, false}};
     for (const auto& c : cazuri) {
         raspunsuri->afisate.clear();
         frmMain::seteazaDimensiuneEcranTest(c.ecran);
@@ -257,7 +297,8 @@ TEST_F(Shell, SelectareFurnizor) {
     EXPECT_EQ(ctl<QLabel>(f, "lblFaraTva")->text(), "Pret CU TVA:");
     f.seteazaPreturiFaraTva(true);
     EXPECT_EQ(ctl<QLabel>(f, "lblFaraTva")->text(), "Pret unitar:");
-    EXPECT_EQ(ctl<QPlainTextEdit>(f, "txtDateContactFurnizor")->toPlainText(), "Tel:0721  Email:a@b.ro  Web:www.x.ro\nIBAN 2");
+    EXPECT_EQ(ctl<QPlainTextEdit>(f, "txtDateContactFurnizor")->toPlainText(),
+              "Tel:0721  Email:a@b.ro  Web:www.x.ro\nIBAN 2");
     EXPECT_EQ(ctl<QLineEdit>(f, "txtCapitalSocial")->text(), "200 RON");
     EXPECT_EQ(ctl<QLineEdit>(f, "txtCotaTVA")->text(), "19");
     EXPECT_TRUE(ctl<QLineEdit>(f, "txtCotaTVA")->isEnabled());
@@ -328,16 +369,23 @@ TEST_F(Shell, BaraDeComenzi) {
 }
 
 TEST_F(Shell, DispecerulSiGardaFurnizorului) {
-    const QStringList cuGarda = {"CLIENTI:ADAUGA",    "CLIENTI:LISTA",     "CLIENTI:DELEGATI", "FACTURI:VIZUALIZARE",
-                                 "FACTURI:LISTA",     "FACTURI:ALB",       "CHITANTE:GENERARE", "CHITANTE:EDITARE",
-                                 "CHITANTE:LISTA",    "INCASARI:ADAUGA",   "INCASARI:LISTA",   "OPTIUNI:OPTIUNI"};
-    const QStringList faraGarda = {"FURNIZORI:ADAUGA",           "FURNIZORI:LISTA",
-                                   "PRODUSE:NOMENCLATOR",        "SITUATII:VENITURI",
-                                   "SITUATII:CLIENTI",           "SITUATII:INCASARI",
-                                   "SITUATII:SITUATIEPARTENERI", "SITUATII:SITUATIEANULARI",
-                                   "SITUATII:SITUATIETOPPRODUSE", "SITUATII:SITUATIEVANZARIPRODUSE",
-                                   "SITUATII:SITUATIEPROFITPRODUSE", "OPTIUNI:MONEDA",
-                                   "OPTIUNI:COTATVA",            "OPTIUNI:SECURITATE"};
+    const QStringList cuGarda = {"CLIENTI:ADAUGA", "CLIENTI:LISTA",   "CLIENTI:DELEGATI",  "FACTURI:VIZUALIZARE",
+                                 "FACTURI:LISTA",  "FACTURI:ALB",     "CHITANTE:GENERARE", "CHITANTE:EDITARE",
+                                 "CHITANTE:LISTA", "INCASARI:ADAUGA", "INCASARI:LISTA",    "OPTIUNI:OPTIUNI"};
+    const QStringList faraGarda = {"FURNIZORI:ADAUGA",
+                                   "FURNIZORI:LISTA",
+                                   "PRODUSE:NOMENCLATOR",
+                                   "SITUATII:VENITURI",
+                                   "SITUATII:CLIENTI",
+                                   "SITUATII:INCASARI",
+                                   "SITUATII:SITUATIEPARTENERI",
+                                   "SITUATII:SITUATIEANULARI",
+                                   "SITUATII:SITUATIETOPPRODUSE",
+                                   "SITUATII:SITUATIEVANZARIPRODUSE",
+                                   "SITUATII:SITUATIEPROFITPRODUSE",
+                                   "OPTIUNI:MONEDA",
+                                   "OPTIUNI:COTATVA",
+                                   "OPTIUNI:SECURITATE"};
     QStringList deschise;
     for (const QString& k : cuGarda + faraGarda + QStringList{"OPTIUNI:UTILIZATORI"})
         comenzi::inregistreazaFereastra(k, [&deschise, k](QWidget* p) {
@@ -410,9 +458,8 @@ TEST_F(Shell, ListaFurnizorilorSchimbaFurnizorul) {
     const int a = adaugaFurnizor("A", 1), b = adaugaFurnizor("B", 1);
     auto& f = fereastra();
     f.selecteazaFurnizor(a);
-    comenzi::inregistreazaFereastra("FURNIZORI:LISTA", [b](QWidget*) {
-        frmMainGlobal::instanta()->selecteazaFurnizor(b);
-    });
+    comenzi::inregistreazaFereastra("FURNIZORI:LISTA",
+                                    [b](QWidget*) { frmMainGlobal::instanta()->selecteazaFurnizor(b); });
     jurnalPasi.clear();
     f.dispecer("FURNIZORI:LISTA");
     EXPECT_EQ(sesiune_.idFirma(), b);
@@ -442,7 +489,8 @@ TEST_F(Shell, FadeInPasiDePatru) {
 
 TEST_F(Shell, SplashStatus) {
     frmSplash s;
-    for (const char* m : {"Initializare interfata...", "Initializare date aplicatie...", "Emitere facturi penalizare..."}) {
+    for (const char* m :
+         {"Initializare interfata...", "Initializare date aplicatie...", "Emitere facturi penalizare..."}) {
         globale::mesajIncarcare = m;
         s.refreshStatusIncarcare();
     }

@@ -13,7 +13,8 @@ class RegistruLocalitati : public BazaTest {
 protected:
     static int numar() { return bd::scalar("select count(*) from siruta").toInt(); }
     static bool are(const char* localitate, const char* judet) {
-        return bd::scalar("select count(*) from siruta where localitate=? and judet=?", {localitate, judet}).toInt() == 1;
+        return bd::scalar("select count(*) from siruta where localitate=? and judet=?", {localitate, judet}).toInt() ==
+               1;
     }
     void verificaRegistrul() {
         EXPECT_GT(numar(), 13000);
@@ -24,7 +25,9 @@ protected:
         EXPECT_TRUE(are("OCNA MURES", "Alba")) << "a town under its own name";
         EXPECT_TRUE(are("BISTRITA", "Bistrita-Nasaud"));
         EXPECT_EQ(bd::scalar("select count(*) from siruta where localitate<>upper(localitate)").toInt(), 0);
-        EXPECT_EQ(bd::scalar("select count(*) from siruta where localitate<>trim(localitate) or judet<>trim(judet)").toInt(), 0)
+        EXPECT_EQ(
+            bd::scalar("select count(*) from siruta where localitate<>trim(localitate) or judet<>trim(judet)").toInt(),
+            0)
             << "no padding";
         EXPECT_EQ(bd::scalar("select count(*) from siruta where localitate similar to '%[ĂÂÎȘŢȚŞ]%'").toInt(), 0);
     }
@@ -49,7 +52,8 @@ TEST_F(RegistruLocalitati, ActualizareaIlCompleteaza) {
 TEST(CitireOperatii, InstructiuneLunga) {
     QStringList linii{"#", "", "#"};
     for (int i = 0; i < 120000; ++i) linii << QStringLiteral("x");
-    linii << "#" << "";
+    linii << "#"
+          << "";
     ASSERT_EQ(modUpdateBd::citesteOperatii(linii).stare, modUpdateBd::RezultatCitire::Ok);
     const QString& s = modUpdateBd::instructiuni.at(0);
     EXPECT_EQ(s.size(), 120000 + 2 * 119999);

@@ -11,11 +11,11 @@
 #include "core/folderprogram.h"
 #include "core/globale.h"
 #include "core/iesire.h"
-#include "testsupport/mediutest.h"
-#include "testsupport/mutatii.h"
-#include "shell/modUpdateBd.h"
 #include "core/setari.h"
 #include "core/versiune.h"
+#include "shell/modUpdateBd.h"
+#include "testsupport/mediutest.h"
+#include "testsupport/mutatii.h"
 
 namespace {
 
@@ -52,7 +52,10 @@ QString versiuneaCopiei(const QString& arhiva, bool* areNote = nullptr) {
             QSqlQuery q(db);
             if (q.exec("select versiunebd from software") && q.next()) v = q.value(0).toString();
             QSqlQuery t(db);
-            if (areNote) *areNote = t.exec("select rdb$relation_name from rdb$relations where rdb$relation_name='NOTE_ACTUALIZARE'") && t.next();
+            if (areNote)
+                *areNote =
+                    t.exec("select rdb$relation_name from rdb$relations where rdb$relation_name='NOTE_ACTUALIZARE'") &&
+                    t.next();
             db.close();
         }
     }
@@ -70,31 +73,52 @@ TEST(CitireOperatii, Sectiuni) {
         {"empty file", {}, RezultatCitire::Ok, {}, {}, {}},
         {"one operation",
          {"#c", "select 1 from rdb$database", "#s", "update a set b=1", "#e", ""},
-         RezultatCitire::Ok, {"select 1 from rdb$database"}, {"update a set b=1"}, {""}},
+         RezultatCitire::Ok,
+         {"select 1 from rdb$database"},
+         {"update a set b=1"},
+         {""}},
         {"lines joined with CR LF, leading empty lines dropped",
          {"  # indented marker", "", "#", "", "x", "y", "#", "", "z"},
-         RezultatCitire::Ok, {""}, {"x\r\ny"}, {"z"}},
-        {"blank text and then a line",
-         {"#", "   ", "c", "#", "s", "#"},
-         RezultatCitire::Ok, {"   c"}, {"s"}, {""}},
+         RezultatCitire::Ok,
+         {""},
+         {"x\r\ny"},
+         {"z"}},
+        {"blank text and then a line", {"#", "   ", "c", "#", "s", "#"}, RezultatCitire::Ok, {"   c"}, {"s"}, {""}},
         {"the line after a marker belongs to its section",
          {"#", "#not a marker here", "#", "s", "#", "#e"},
-         RezultatCitire::Ok, {"#not a marker here"}, {"s"}, {"#e"}},
+         RezultatCitire::Ok,
+         {"#not a marker here"},
+         {"s"},
+         {"#e"}},
         {"two operations",
          {"#", "c1", "#", "s1", "#", "e1", "#", "", "#", "s2a$$s2b", "#", ""},
-         RezultatCitire::Ok, {"c1", ""}, {"s1", "s2a$$s2b"}, {"e1", ""}},
+         RezultatCitire::Ok,
+         {"c1", ""},
+         {"s1", "s2a$$s2b"},
+         {"e1", ""}},
         {"the last operation's empty statements are not tested",
          {"#", "", "#", "", "#", ""},
-         RezultatCitire::Ok, {""}, {""}, {""}},
+         RezultatCitire::Ok,
+         {""},
+         {""},
+         {""}},
         {"ends inside a condition", {"#", "select 1"}, RezultatCitire::EroareCitire, {}, {}, {}},
         {"ends inside statements", {"#", "", "#", "update x"}, RezultatCitire::EroareCitire, {}, {}, {}},
         {"ends right after a condition marker", {"#"}, RezultatCitire::EroareIncarcare, {}, {}, {}},
         {"ends right after a statements marker", {"#", "", "#"}, RezultatCitire::EroareIncarcare, {}, {}, {}},
         {"ends right after the next operation's marker",
-         {"#", "", "#", "s", "#", "", "#"}, RezultatCitire::EroareIncarcare, {}, {}, {}},
+         {"#", "", "#", "s", "#", "", "#"},
+         RezultatCitire::EroareIncarcare,
+         {},
+         {},
+         {}},
         {"first line is not a marker", {"update x", "#", ""}, RezultatCitire::EroareIncarcare, {}, {}, {}},
         {"an operation without statements before the next",
-         {"#", "", "#", "", "#", "", "#", "", "#", "s", "#", ""}, RezultatCitire::EroareIncarcare, {}, {}, {}},
+         {"#", "", "#", "", "#", "", "#", "", "#", "s", "#", ""},
+         RezultatCitire::EroareIncarcare,
+         {},
+         {},
+         {}},
     };
     for (const auto& c : cazuri) {
         const RezultatCitire r = modUpdateBd::citesteOperatii(c.linii);
@@ -106,7 +130,8 @@ TEST(CitireOperatii, Sectiuni) {
         EXPECT_EQ(modUpdateBd::instructiuniSuplimentare, c.suplimentare) << c.ce;
     }
     // an operation without statements is reported with an empty description
-    EXPECT_TRUE(modUpdateBd::citesteOperatii({"#", "", "#", "", "#", "", "#", "", "#", "s", "#", ""}).descriere.isEmpty());
+    EXPECT_TRUE(
+        modUpdateBd::citesteOperatii({"#", "", "#", "", "#", "", "#", "", "#", "s", "#", ""}).descriere.isEmpty());
 }
 
 TEST(CitireOperatii, Linii) {
@@ -121,7 +146,10 @@ TEST(CitireOperatii, MulteLiniiGoaleSeCitescInTimpLiniar) {
     // a section of many blank lines before its text: each line once looked at the whole text gathered so far
     QStringList linii = {"#", "", "#"};
     for (int i = 0; i < 60000; ++i) linii << QString(200, ' ');
-    linii << "update x" << "set y=1" << "#" << "";
+    linii << "update x"
+          << "set y=1"
+          << "#"
+          << "";
     QElapsedTimer t;
     t.start();
     ASSERT_EQ(modUpdateBd::citesteOperatii(linii).stare, RezultatCitire::Ok);
@@ -175,7 +203,9 @@ protected:
     bool existaNote() { return modBazaDate::existaTabela("NOTE_ACTUALIZARE"); }
     QString arhiva() const { return QDir(salvari_).filePath("inainteUpdate.zip"); }
     QStringList ramasite() const {
-        return QDir(salvari_).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).filter(QRegularExpression("^\\."));
+        return QDir(salvari_)
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+            .filter(QRegularExpression("^\\."));
     }
     QString salvari_;
 };
@@ -245,7 +275,8 @@ TEST_F(ActualizareBd, FisierulLivratAduceBazaLaVersiuneaProgramului) {
 TEST_F(ActualizareBd, FisierGolRecalculeazaProformele) {
     veche();
     const qlonglong f1 = bd::insereaza("insert into furnizori(denumire) values('Firma 1') returning id");
-    const qlonglong f2 = bd::insereaza("insert into furnizori(denumire, nrmaxproforma) values('Firma 2', 99) returning id");
+    const qlonglong f2 =
+        bd::insereaza("insert into furnizori(denumire, nrmaxproforma) values('Firma 2', 99) returning id");
     for (const auto& [tip, numar, serie] : {std::tuple{3, 7, "A"}, {3, 12, "B"}, {1, 50, "F"}})
         bd::executa("insert into facturi(tip, idfurnizor, numar, serie) values(?,?,?,?)", {tip, f1, numar, serie});
     scrieFisier(cale("update.dat"), "");
@@ -260,7 +291,8 @@ TEST_F(ActualizareBd, InstructiuneEsuataOpresteProgramul) {
     scrieFisier(cale("update.dat"),
                 "#\r\n\r\n#\r\ncreate table t1 (x integer)\r\n#\r\n\r\n"
                 "#\r\n\r\n#\r\ninsert into t1 values (1)$$\r\n#\r\n\r\n"
-                "#\r\n\r\n#\r\nupdate software set versiunebd='" + versiune.toUtf8() + "'\r\n#\r\n");
+                "#\r\n\r\n#\r\nupdate software set versiunebd='" +
+                    versiune.toUtf8() + "'\r\n#\r\n");
     EXPECT_THROW(modUpdateBd::verificaVersiuneBd(), iesire::ProgramTerminat);
     ASSERT_EQ(raspunsuri->afisate.size(), 2);
     EXPECT_EQ(raspunsuri->afisate[0].text, "Eroare actualizare baza de date! \r\nComanda curenta:\r\n")
@@ -278,7 +310,8 @@ TEST_F(ActualizareBd, InstructiuneEsuataOpresteProgramul) {
 TEST_F(ActualizareBd, FisierDefectOpresteProgramul) {
     veche();
     EXPECT_THROW(modUpdateBd::verificaVersiuneBd(), iesire::ProgramTerminat) << "no update.dat";
-    EXPECT_TRUE(raspunsuri->ultimulText().startsWith("Eroare fatala incarcare operatii actualizare baza de date! \r\n"));
+    EXPECT_TRUE(
+        raspunsuri->ultimulText().startsWith("Eroare fatala incarcare operatii actualizare baza de date! \r\n"));
     scrieFisier(cale("update.dat"), "#\r\n\r\n#\r\nupdate software set versiunebd='x'\r\n");
     EXPECT_THROW(modUpdateBd::verificaVersiuneBd(), iesire::ProgramTerminat);
     EXPECT_EQ(raspunsuri->ultimulText(), "Eroare fatala citire fisier actualizare baza de date!");
@@ -287,7 +320,8 @@ TEST_F(ActualizareBd, FisierDefectOpresteProgramul) {
 
 TEST_F(ActualizareBd, FisierCareNuPoateFiTextOpresteProgramul) {
     veche();
-    const QString intro = "Eroare fatala incarcare operatii actualizare baza de date! \r\n" + QDir(folder()).filePath("update.dat");
+    const QString intro =
+        "Eroare fatala incarcare operatii actualizare baza de date! \r\n" + QDir(folder()).filePath("update.dat");
     ASSERT_TRUE(QFile::link("/dev/zero", cale("update.dat")));  // an endless device in its place
     EXPECT_THROW(modUpdateBd::verificaVersiuneBd(), iesire::ProgramTerminat);
     EXPECT_EQ(raspunsuri->ultimulText(), intro + ": nu este un fisier obisnuit");
@@ -309,7 +343,8 @@ TEST_F(ActualizareBd, CopiaEsuataOpresteActualizarea) {
     ASSERT_TRUE(QDir().mkpath(arhiva()));
     EXPECT_THROW(modUpdateBd::verificaVersiuneBd(), iesire::ProgramTerminat);
     ASSERT_EQ(raspunsuri->afisate.size(), 1);
-    EXPECT_TRUE(raspunsuri->ultimulText().startsWith("Eroare salvare de siguranta: \r\n")) << raspunsuri->ultimulText().toStdString();
+    EXPECT_TRUE(raspunsuri->ultimulText().startsWith("Eroare salvare de siguranta: \r\n"))
+        << raspunsuri->ultimulText().toStdString();
     EXPECT_EQ(raspunsuri->afisate[0].icon, mesaje::Icon::Critic);
     EXPECT_EQ(versiuneBd(), "0.9") << "nothing ran";
     EXPECT_FALSE(existaNote());
@@ -320,7 +355,8 @@ TEST_F(ActualizareBd, FolderDeSalvariLipsa) {
     ASSERT_TRUE(setari::scrie("DestinatieSalvari", cale("nu/exista")));
     const QString a = modUpdateBd::faCopieSiguranta();
     EXPECT_EQ(QFileInfo(a).absolutePath(), QDir(folder()).absolutePath()) << "the program folder takes it";
-    EXPECT_EQ(raspunsuri->ultimulText(), "Directorul de salvari '" + cale("nu/exista") + "' nu exista! Salvam baza de date pe " +
+    EXPECT_EQ(raspunsuri->ultimulText(), "Directorul de salvari '" + cale("nu/exista") +
+                                             "' nu exista! Salvam baza de date pe " +
                                              QDir::toNativeSeparators(QDir(folder()).absolutePath()));
     EXPECT_EQ(versiuneaCopiei(a), versiune);
     // a second copy replaces the first
@@ -341,7 +377,8 @@ TEST_F(ActualizareBdRetea, CopiaBazeiDePeServer) {
     ASSERT_TRUE(copiazaBazaNoua(caleServer));
     QFile::setPermissions(caleServer, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther);
     ASSERT_TRUE(modBazaDate::deschideConexiune("DRIVER=Firebird/InterBase(r) driver;UID=SYSDBA;PWD=" + s.parola +
-                                               ";DBNAME=" + s.host + "/" + s.port + ":" + caleServer + ";CLIENT=fbclient.dll"))
+                                               ";DBNAME=" + s.host + "/" + s.port + ":" + caleServer +
+                                               ";CLIENT=fbclient.dll"))
         << modBazaDate::ultimaEroareDescriere.toStdString();
     bd::executa("update software set versiunebd='pe server'");
     ASSERT_TRUE(setari::scrie("DestinatieSalvari", folder()));

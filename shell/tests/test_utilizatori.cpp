@@ -4,17 +4,17 @@
 #include <QTableWidget>
 #include <QTest>
 #include "core/bazadate.h"
-#include "shell/frmLogin.h"
-#include "shell/frmPornire.h"
-#include "core/sesiune.h"
-#include "shell/frmUtilizatori.h"
 #include "core/globale.h"
 #include "core/iesire.h"
-#include "testsupport/mediutest.h"
-#include "shell/modUtilizatori.h"
 #include "core/parole.h"
+#include "core/sesiune.h"
 #include "core/setari.h"
 #include "core/tabelsetari.h"
+#include "shell/frmLogin.h"
+#include "shell/frmPornire.h"
+#include "shell/frmUtilizatori.h"
+#include "shell/modUtilizatori.h"
+#include "testsupport/mediutest.h"
 
 namespace {
 
@@ -66,7 +66,9 @@ TEST_F(Utilizatori, RegulaDeAutentificare) {
         {"the administrator without a password (NULL)", {{"chief", QVariant()}}, false},
         {"the administrator with a plain password", {{"chief", "x"}}, true},
         {"the administrator with a hashed password", {{"chief", parole::hash("x")}}, true},
-        {"the service account with its default password hashed", {{"chief", ""}, {"59062", parole::hash("59062")}}, false},
+        {"the service account with its default password hashed",
+         {{"chief", ""}, {"59062", parole::hash("59062")}},
+         false},
         {"the service account's password changed", {{"59062", "altceva"}}, true},
         {"a third user", {{"chief", ""}, {"ion", ""}}, true},
     };
@@ -84,7 +86,8 @@ TEST_F(Utilizatori, RegulaDeAutentificare) {
     ASSERT_TRUE(tabelsetari::ParolaServiciu.scrieText("s3cret"));
     EXPECT_FALSE(modUtilizatori::esteNecesaraAutentificarea());
     randBrut("59062", "59062");
-    EXPECT_TRUE(modUtilizatori::esteNecesaraAutentificarea()) << "59062 is an ordinary user once the setting names another";
+    EXPECT_TRUE(modUtilizatori::esteNecesaraAutentificarea())
+        << "59062 is an ordinary user once the setting names another";
 }
 
 TEST_F(Utilizatori, AutentificareaTacutaAAdministratorului) {

@@ -43,14 +43,17 @@ protected:
         QList<QByteArray> pastrate;  // libzip reads the buffers at zip_close
         for (const auto& [p, date] : parti) {
             pastrate << date;
-            zip_source_t* s = zip_source_buffer(z, pastrate.last().constData(), zip_uint64_t(pastrate.last().size()), 0);
+            zip_source_t* s =
+                zip_source_buffer(z, pastrate.last().constData(), zip_uint64_t(pastrate.last().size()), 0);
             zip_file_add(z, p.toUtf8().constData(), s, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
         }
         EXPECT_EQ(zip_close(z), 0);
         return c;
     }
 
-    static QString text(const Foaie& f, const QString& adresa) { return f.celula(adresa).caText().value_or("<eroare>"); }
+    static QString text(const Foaie& f, const QString& adresa) {
+        return f.celula(adresa).caText().value_or("<eroare>");
+    }
 };
 
 // ---- the fixtures: the same cells from .xls and .xlsx, whatever the extension says ----
@@ -170,9 +173,9 @@ QByteArray utf16(const QString& s) {
 QByteArray documentCompus(QByteArray flux, const QString& numeFlux = "Workbook") {
     const quint32 sfarsit = 0xFFFFFFFE, liber = 0xFFFFFFFF;
     const int n = int((flux.size() + 511) / 512);
-    QByteArray h = QByteArray::fromHex("d0cf11e0a1b11ae1") + QByteArray(16, '\0') + le16(0x3E) + le16(3) + le16(0xFFFE) +
-                   le16(9) + le16(6) + QByteArray(10, '\0') + le32(1) + le32(1) + le32(0) + le32(4096) + le32(sfarsit) +
-                   le32(0) + le32(sfarsit) + le32(0) + le32(0);
+    QByteArray h = QByteArray::fromHex("d0cf11e0a1b11ae1") + QByteArray(16, '\0') + le16(0x3E) + le16(3) +
+                   le16(0xFFFE) + le16(9) + le16(6) + QByteArray(10, '\0') + le32(1) + le32(1) + le32(0) + le32(4096) +
+                   le32(sfarsit) + le32(0) + le32(sfarsit) + le32(0) + le32(0);
     while (h.size() < 512) h += le32(liber);
     QByteArray fat = le32(0xFFFFFFFD) + le32(sfarsit);
     for (int i = 0; i < n; ++i) fat += le32(i + 1 < n ? quint32(i + 3) : sfarsit);
@@ -180,7 +183,8 @@ QByteArray documentCompus(QByteArray flux, const QString& numeFlux = "Workbook")
     auto intrare = [](const QString& nume, char tip, quint32 start, quint32 marime) {
         QByteArray e = utf16(nume);
         e.resize(64, '\0');
-        e += le16(quint16(nume.isEmpty() ? 0 : 2 * nume.size() + 2)) + tip + char(1) + le32(liber) + le32(liber) + le32(liber);
+        e += le16(quint16(nume.isEmpty() ? 0 : 2 * nume.size() + 2)) + tip + char(1) + le32(liber) + le32(liber) +
+             le32(liber);
         e.resize(0x74, '\0');
         return e + le32(start) + le32(marime) + le32(0);
     };
@@ -198,22 +202,23 @@ TEST_F(FoaieCalcul, BiffFormuleSiPrimaFoaieDeCalcul) {
     };
     auto xf = [](quint16 fmt) { return inreg(0x00E0, le16(0) + le16(fmt) + QByteArray(16, '\0')); };
     const QByteArray cod = "dd/mm/yyyy";
-    QByteArray inceput = bof(0x0005) + inreg(0x0022, le16(0)) + inreg(0x041E, le16(164) + le16(quint16(cod.size())) + '\0' + cod) +
-                         xf(0) + xf(164) + xf(14);
-    const QByteArray umplutura = inreg(0x0867, QByteArray(4200, 'u'));  // a record nobody reads: the stream passes 4096 bytes
+    QByteArray inceput = bof(0x0005) + inreg(0x0022, le16(0)) +
+                         inreg(0x041E, le16(164) + le16(quint16(cod.size())) + '\0' + cod) + xf(0) + xf(164) + xf(14);
+    const QByteArray umplutura =
+        inreg(0x0867, QByteArray(4200, 'u'));  // a record nobody reads: the stream passes 4096 bytes
     auto globale = [&](quint32 a, quint32 b, quint32 c) {
         return inceput + foaieRec(a, 2, "Grafic") + foaieRec(b, 0, "Date") + foaieRec(c, 0, "Alta") + umplutura + eof();
     };
     const QByteArray grafic = bof(0x0020) + formula(0, 0, 0, numar(99)) + eof();
     const QByteArray date =
-        bof(0x0010) +
-        formula(0, 0, 0, special(0, 0)) + inreg(0x04BC, QByteArray(10, 's')) +  // a shared formula between the two
+        bof(0x0010) + formula(0, 0, 0, special(0, 0)) +
+        inreg(0x04BC, QByteArray(10, 's')) +  // a shared formula between the two
         inreg(0x0207, le16(12) + char(1) + utf16("Țăran")) + inreg(0x003C, QByteArray(1, '\0') + " SRL ok") +
         formula(0, 1, 1, numar(45381)) + formula(0, 2, 0, numar(2.5)) + formula(0, 3, 0, special(1, 1)) +
         formula(0, 4, 0, special(2, 0x2A)) + formula(0, 5, 0, special(3, 0)) +
         inreg(0x0205, le16(1) + le16(0) + le16(0) + char(0x07) + char(1)) +  // an error constant
         inreg(0x0205, le16(1) + le16(1) + le16(0) + char(1) + char(0)) +     // TRUE, a constant freexl reads
-        bof(0x0020) + formula(5, 5, 0, numar(7)) + eof() +                  // a chart inside the sheet
+        bof(0x0020) + formula(5, 5, 0, numar(7)) + eof() +                   // a chart inside the sheet
         formula(2, 0, 2, numar(36526.5)) + eof();
     const QByteArray alta = bof(0x0010) + formula(0, 0, 0, numar(1)) + eof();
     const qsizetype g = globale(0, 0, 0).size();
@@ -226,18 +231,22 @@ TEST_F(FoaieCalcul, BiffFormuleSiPrimaFoaieDeCalcul) {
     QMap<std::pair<int, int>, Valoare> v;
     for (const auto& [celula, valoare] : a.formule) v.insert(celula, valoare);
     const QMap<std::pair<int, int>, Valoare> asteptat = {
-        {{1, 1}, Valoare::text("Țăran SRL ok")}, {{1, 2}, Valoare::data(QDate(2024, 3, 30))},
-        {{1, 3}, Valoare::numar(2.5)},           {{1, 4}, Valoare::numar(1)},
+        {{1, 1}, Valoare::text("Țăran SRL ok")},
+        {{1, 2}, Valoare::data(QDate(2024, 3, 30))},
+        {{1, 3}, Valoare::numar(2.5)},
+        {{1, 4}, Valoare::numar(1)},
         {{1, 5}, Valoare::eroare("#N/A")},
-        {{2, 1}, Valoare::eroare("#DIV/0!")},    {{3, 1}, Valoare::data(QDate(2000, 1, 1), QTime(12, 0))},
+        {{2, 1}, Valoare::eroare("#DIV/0!")},
+        {{3, 1}, Valoare::data(QDate(2000, 1, 1), QTime(12, 0))},
     };
     for (auto it = asteptat.cbegin(); it != asteptat.cend(); ++it)
         EXPECT_EQ(v.value(it.key()), it.value()) << it.key().first << "," << it.key().second;
     EXPECT_EQ(v.size(), asteptat.size());
 
     // a workbook without worksheets, and bytes that are no compound document
-    const QByteArray doarGrafic = inceput + foaieRec(quint32((inceput + foaieRec(0, 2, "G") + umplutura + eof()).size()), 2, "G") +
-                                  umplutura + eof() + grafic;
+    const QByteArray doarGrafic =
+        inceput + foaieRec(quint32((inceput + foaieRec(0, 2, "G") + umplutura + eof()).size()), 2, "G") + umplutura +
+        eof() + grafic;
     EXPECT_EQ(intern::analizeazaXls(documentCompus(doarGrafic)).indexFoaie, -1);
     for (const QByteArray& b : {QByteArray(), QByteArray("nimic"), documentCompus(flux).left(3000)}) {
         const intern::AnalizaXls x = intern::analizeazaXls(b);
@@ -259,7 +268,8 @@ TEST_F(FoaieCalcul, BiffFormuleSiPrimaFoaieDeCalcul) {
 }
 
 TEST_F(FoaieCalcul, TipulFisieruluiDupaExtensieFaraMajuscule) {
-    for (const char* c : {"a.xls", "A.XLS", "dir/b.xlsx", "c.XlSx", "/x/clienti.Xls"}) EXPECT_TRUE(esteRegistru(c)) << c;
+    for (const char* c : {"a.xls", "A.XLS", "dir/b.xlsx", "c.XlSx", "/x/clienti.Xls"})
+        EXPECT_TRUE(esteRegistru(c)) << c;
     for (const char* c : {"a.csv", "axls", "a.xls.bak", "a.xl", "", "a.xlsm"}) EXPECT_FALSE(esteRegistru(c)) << c;
     for (const char* c : {"a.csv", "B.CSV", "c.Csv"}) EXPECT_TRUE(esteCsv(c)) << c;
     for (const char* c : {"a.xls", "acsv", "a.csv.txt"}) EXPECT_FALSE(esteCsv(c)) << c;
@@ -384,17 +394,25 @@ TEST_F(FoaieCalcul, XlsxFaraRelatiaRadaciniiSiCuSistemul1904) {
 TEST_F(FoaieCalcul, NumereSerialeSiFormateDeData) {
     using intern::dinNumarSerial;
     const std::pair<double, const char*> serii[] = {
-        {1, "01/01/1900"},   {59, "28/02/1900"}, {61, "01/03/1900"},          {36526, "01/01/2000"},
-        {45381, "30/03/2024"}, {0.25, "06:00:00"}, {45381.999999999, "31/03/2024"}, {2958465, "31/12/9999"},
+        {1, "01/01/1900"},
+        {59, "28/02/1900"},
+        {61, "01/03/1900"},
+        {36526, "01/01/2000"},
+        {45381, "30/03/2024"},
+        {0.25, "06:00:00"},
+        {45381.999999999, "31/03/2024"},
+        {2958465, "31/12/9999"},
     };
     for (const auto& [s, t] : serii) EXPECT_EQ(dinNumarSerial(s, false).caText(), t) << s;
     EXPECT_EQ(dinNumarSerial(-1, false).tip(), Tip::Numar);
     EXPECT_EQ(dinNumarSerial(3000000, false).tip(), Tip::Numar);
     EXPECT_EQ(dinNumarSerial(1, true).caData(), QDate(1904, 1, 2));
 
-    for (const char* d : {"dd/mm/yyyy", "d-mmm-yy", "[$-F800]dddd\\,\\ mmmm\\ dd\\,\\ yyyy", "h:mm AM/PM", "[ss]", "yyyy\"-\"mm"})
+    for (const char* d :
+         {"dd/mm/yyyy", "d-mmm-yy", "[$-F800]dddd\\,\\ mmmm\\ dd\\,\\ yyyy", "h:mm AM/PM", "[ss]", "yyyy\"-\"mm"})
         EXPECT_TRUE(intern::esteFormatData(d)) << d;
-    for (const char* n : {"General", "0.00", "#,##0\\ \"lei\"", "[Red]0.00", "0.00E+00", "@", "\"day\"0", "0;[Red]-0;\"d\""})
+    for (const char* n :
+         {"General", "0.00", "#,##0\\ \"lei\"", "[Red]0.00", "0.00E+00", "@", "\"day\"0", "0;[Red]-0;\"d\""})
         EXPECT_FALSE(intern::esteFormatData(n)) << n;
 }
 
@@ -409,18 +427,36 @@ TEST_F(FoaieCalcul, CsvCuSeparatoareSiGhilimele) {
         int randuri;
     };
     const QList<Caz> cazuri = {
-        {"punct si virgula", "Alfa SRL;RO123;J12/1/2000\n", ";",
-         {{"A1", "Alfa SRL"}, {"B1", "RO123"}, {"C1", "J12/1/2000"}, {"D1", ""}, {"A2", ""}}, 1},
-        {"virgula implicita", "a,b\r\n\r\n,x,\r\n", ",", {{"A1", "a"}, {"B1", "b"}, {"A3", ""}, {"B3", "x"}, {"C3", ""}}, 3},
+        {"punct si virgula",
+         "Alfa SRL;RO123;J12/1/2000\n",
+         ";",
+         {{"A1", "Alfa SRL"}, {"B1", "RO123"}, {"C1", "J12/1/2000"}, {"D1", ""}, {"A2", ""}},
+         1},
+        {"virgula implicita",
+         "a,b\r\n\r\n,x,\r\n",
+         ",",
+         {{"A1", "a"}, {"B1", "b"}, {"A3", ""}, {"B3", "x"}, {"C3", ""}},
+         3},
         {"doar CR", "1\r2\r", ",", {{"A1", "1"}, {"A2", "2"}}, 2},
         {"separator lung: primul caracter", "a;b|c", ";|", {{"A1", "a"}, {"B1", "b|c"}}, 1},
         {"tab", "a\tb c", "\t", {{"A1", "a"}, {"B1", "b c"}}, 1},
-        {"ghilimele", "\"O\"\"Brien, SRL\",\"linia 1\nlinia 2\",\"\",x\"y\"\n\"ab\"cd,\"fara sfarsit", ",",
-         {{"A1", "O\"Brien, SRL"}, {"B1", "linia 1\nlinia 2"}, {"C1", ""}, {"D1", "x\"y\""}, {"A2", "abcd"}, {"B2", "fara sfarsit"}},
+        {"ghilimele",
+         "\"O\"\"Brien, SRL\",\"linia 1\nlinia 2\",\"\",x\"y\"\n\"ab\"cd,\"fara sfarsit",
+         ",",
+         {{"A1", "O\"Brien, SRL"},
+          {"B1", "linia 1\nlinia 2"},
+          {"C1", ""},
+          {"D1", "x\"y\""},
+          {"A2", "abcd"},
+          {"B2", "fara sfarsit"}},
          2},
         {"spatiu inainte de ghilimele", " \"a,b\"", ",", {{"A1", " \"a"}, {"B1", "b\""}}, 1},
         {"texte raman texte", "0722123456; 12 ;1,5\n", ";", {{"A1", "0722123456"}, {"B1", " 12 "}, {"C1", "1,5"}}, 1},
-        {"diacritice UTF-8 cu BOM", "\xEF\xBB\xBFȘtefan;Țăran;îâ\n", ";", {{"A1", "Ștefan"}, {"B1", "Țăran"}, {"C1", "îâ"}}, 1},
+        {"diacritice UTF-8 cu BOM",
+         "\xEF\xBB\xBFȘtefan;Țăran;îâ\n",
+         ";",
+         {{"A1", "Ștefan"}, {"B1", "Țăran"}, {"C1", "îâ"}},
+         1},
     };
     for (const Caz& caz : cazuri) {
         const QString c = scrieFisier("caz.csv", caz.continut);
@@ -470,16 +506,18 @@ TEST_F(FoaieCalcul, FisiereCareNuPotFiCitite) {
     EXPECT_EQ(eroare([&] { citesteRegistru(cale("dosar.xls")); }).first, eroareAccesFisier);
 
     const QString text = scrieFisier("text.xls", "Denumire,CIF\nAlfa,1\n");
-    EXPECT_EQ(eroare([&] { citesteRegistru(text); }),
-              (std::pair<long, QString>{eroareContinut, "Fisierul nu este un registru Excel (.xls sau .xlsx): " + text}));
+    EXPECT_EQ(
+        eroare([&] { citesteRegistru(text); }),
+        (std::pair<long, QString>{eroareContinut, "Fisierul nu este un registru Excel (.xls sau .xlsx): " + text}));
     EXPECT_EQ(eroare([&] { citesteRegistru(scrieFisier("gol.xlsx", "")); }).first, eroareContinut);
 
     QFile fx(fixtura("proba.xlsx")), fb(fixtura("proba.xls"));
     ASSERT_TRUE(fx.open(QIODevice::ReadOnly) && fb.open(QIODevice::ReadOnly));
     const QByteArray xlsx = fx.readAll(), xls = fb.readAll();
     const QString deteriorat = "Fisierul Excel este deteriorat sau nu poate fi citit: ";
-    for (const QString& c : {scrieFisier("taiat.xlsx", xlsx.left(xlsx.size() / 2)), scrieFisier("taiat.xls", xls.left(1000)),
-                             scrieFisier("antet.xls", xls.left(8) + QByteArray(4000, 'x'))}) {
+    for (const QString& c :
+         {scrieFisier("taiat.xlsx", xlsx.left(xlsx.size() / 2)), scrieFisier("taiat.xls", xls.left(1000)),
+          scrieFisier("antet.xls", xls.left(8) + QByteArray(4000, 'x'))}) {
         const auto [nr, text] = eroare([&] { citesteRegistru(c); });
         EXPECT_EQ(nr, eroareContinut) << c;
         EXPECT_TRUE(text.startsWith(deteriorat + c)) << text;
@@ -487,23 +525,31 @@ TEST_F(FoaieCalcul, FisiereCareNuPotFiCitite) {
     // a zip that holds no workbook, one whose sheet is missing, one with broken XML
     const QString faraRegistru = scrieZip("zip.xlsx", {{"altceva.txt", "x"}});
     EXPECT_TRUE(eroare([&] { citesteRegistru(faraRegistru); }).second.startsWith(deteriorat)) << faraRegistru;
-    const QByteArray wb = R"(<workbook xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"><sheets><sheet r:id="a"/></sheets></workbook>)";
+    const QByteArray wb =
+        R"(<workbook xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"><sheets><sheet r:id="a"/></sheets></workbook>)";
     const QByteArray rel = R"(<Relationships><Relationship Id="a" Type="x/worksheet" Target="s.xml"/></Relationships>)";
-    EXPECT_TRUE(eroare([&] { citesteRegistru(scrieZip("f.xlsx", {{"xl/workbook.xml", wb}, {"xl/_rels/workbook.xml.rels", rel}})); })
-                    .second.contains("lipseste xl/s.xml"));
+    EXPECT_TRUE(eroare([&] {
+                    citesteRegistru(scrieZip("f.xlsx", {{"xl/workbook.xml", wb}, {"xl/_rels/workbook.xml.rels", rel}}));
+                }).second.contains("lipseste xl/s.xml"));
     EXPECT_TRUE(eroare([&] {
                     citesteRegistru(scrieZip("x.xlsx", {{"xl/workbook.xml", wb},
                                                         {"xl/_rels/workbook.xml.rels", rel},
                                                         {"xl/s.xml", "<worksheet><sheetData><row>"}}));
                 }).second.startsWith(deteriorat));
-    EXPECT_EQ(eroare([&] { citesteRegistru(scrieZip("n.xlsx", {{"xl/workbook.xml", "<workbook><sheets/></workbook>"}})); }).second,
+    EXPECT_EQ(eroare([&] {
+                  citesteRegistru(scrieZip("n.xlsx", {{"xl/workbook.xml", "<workbook><sheets/></workbook>"}}));
+              }).second,
               "Registrul nu contine nicio foaie de calcul: " + cale("n.xlsx"));
     // a shared string the file lacks
-    EXPECT_TRUE(eroare([&] {
-                    citesteRegistru(scrieZip("s.xlsx", {{"xl/workbook.xml", wb},
-                                                        {"xl/_rels/workbook.xml.rels", rel},
-                                                        {"xl/s.xml", R"(<worksheet><sheetData><row r="1"><c r="A1" t="s"><v>3</v></c></row></sheetData></worksheet>)"}}));
-                }).second.contains("text comun lipsa A1"));
+    EXPECT_TRUE(
+        eroare([&] {
+            citesteRegistru(scrieZip(
+                "s.xlsx",
+                {{"xl/workbook.xml", wb},
+                 {"xl/_rels/workbook.xml.rels", rel},
+                 {"xl/s.xml",
+                  R"(<worksheet><sheetData><row r="1"><c r="A1" t="s"><v>3</v></c></row></sheetData></worksheet>)"}}));
+        }).second.contains("text comun lipsa A1"));
 
     EXPECT_EQ(eroare([&] { citesteCsv(scrieFisier("a.csv", "a"), ""); }).second, "Separatorul de coloane lipseste!");
     const Foaie f;
@@ -515,22 +561,46 @@ TEST_F(FoaieCalcul, FisiereCareNuPotFiCitite) {
 
 TEST_F(FoaieCalcul, ValoriCaTextNumarIndicatorData) {
     const std::pair<double, const char*> numere[] = {
-        {0, "0"},          {-0.0, "0"},           {12.5, "12.5"},      {0.1 + 0.2, "0.3"},   {1e20, "100000000000000000000"},
-        {1e-7, "0.0000001"}, {123456789012345678.0, "123456789012346000"}, {-1234.56, "-1234.56"}, {2.0 / 3, "0.666666666666667"},
+        {0, "0"},
+        {-0.0, "0"},
+        {12.5, "12.5"},
+        {0.1 + 0.2, "0.3"},
+        {1e20, "100000000000000000000"},
+        {1e-7, "0.0000001"},
+        {123456789012345678.0, "123456789012346000"},
+        {-1234.56, "-1234.56"},
+        {2.0 / 3, "0.666666666666667"},
     };
     for (const auto& [n, t] : numere) EXPECT_EQ(Valoare::numar(n).caText(), t) << n;
 
     const std::pair<const char*, std::optional<double>> texte[] = {
-        {"12", 12},   {"-3,5", -3.5},       {" 12.50 ", 12.5}, {"1E3", 1000},   {",5", 0.5},          {"+7", 7},
-        {"5.", 5},    {"1.234,50", std::nullopt}, {"abc", std::nullopt}, {"", std::nullopt}, {"12a", std::nullopt},
-        {"1 000", std::nullopt}, {"--1", std::nullopt}, {"1e999", std::nullopt},
+        {"12", 12},
+        {"-3,5", -3.5},
+        {" 12.50 ", 12.5},
+        {"1E3", 1000},
+        {",5", 0.5},
+        {"+7", 7},
+        {"5.", 5},
+        {"1.234,50", std::nullopt},
+        {"abc", std::nullopt},
+        {"", std::nullopt},
+        {"12a", std::nullopt},
+        {"1 000", std::nullopt},
+        {"--1", std::nullopt},
+        {"1e999", std::nullopt},
     };
     for (const auto& [t, n] : texte) EXPECT_EQ(Valoare::text(t).caNumar(), n) << t;
 
     const std::pair<Valoare, std::optional<int>> indicatori[] = {
-        {Valoare::numar(1), 1},          {Valoare::numar(0), 0},          {Valoare::text(" 1 "), 1},
-        {Valoare::text("0"), 0},         {Valoare::numar(2), std::nullopt}, {Valoare::numar(0.5), std::nullopt},
-        {Valoare::text("DA"), std::nullopt}, {Valoare(), std::nullopt},      {Valoare::data(QDate(2024, 1, 1)), std::nullopt},
+        {Valoare::numar(1), 1},
+        {Valoare::numar(0), 0},
+        {Valoare::text(" 1 "), 1},
+        {Valoare::text("0"), 0},
+        {Valoare::numar(2), std::nullopt},
+        {Valoare::numar(0.5), std::nullopt},
+        {Valoare::text("DA"), std::nullopt},
+        {Valoare(), std::nullopt},
+        {Valoare::data(QDate(2024, 1, 1)), std::nullopt},
     };
     for (const auto& [v, i] : indicatori) EXPECT_EQ(v.caIndicator(), i) << v.caText().value_or("?").toStdString();
 
@@ -600,7 +670,8 @@ TEST_F(FoaieCalcul, RegistruScrisSeCitesteInapoi) {
     xml.resize(qsizetype(zip_fread(zf, xml.data(), zip_uint64_t(xml.size()))));
     zip_fclose(zf);
     zip_discard(z);
-    EXPECT_TRUE(xml.contains(R"(<col min="1" max="1" width="50.7109375" customWidth="1"/>)")) << xml.left(2000).toStdString();
+    EXPECT_TRUE(xml.contains(R"(<col min="1" max="1" width="50.7109375" customWidth="1"/>)"))
+        << xml.left(2000).toStdString();
 
     // saved again: the old file is replaced whole, and no working file stays behind
     RegistruNou doi;

@@ -104,8 +104,8 @@ TEST_F(FoaieFuzz, XlsCuLanturiSiNumaratoriCareNuSePotrivescEsteRefuzat) {
         const char* motiv;
     };
     const QList<Caz> cazuri = {
-        {"numar de sectoare FAT 0xFFFFFFFF",
-         [](QByteArray& b) { mutatii::pune32(b, 0x2C, 0xFFFFFFFF); }, "numarul sectoarelor FAT"},
+        {"numar de sectoare FAT 0xFFFFFFFF", [](QByteArray& b) { mutatii::pune32(b, 0x2C, 0xFFFFFFFF); },
+         "numarul sectoarelor FAT"},
         {"lant DIFAT spre sine cu numarul 0xFFFFFFFF",
          [&](QByteArray& b) {
              const quint32 s = quint32(sectoare - 1);
@@ -126,7 +126,8 @@ TEST_F(FoaieFuzz, XlsCuLanturiSiNumaratoriCareNuSePotrivescEsteRefuzat) {
          },
          "lant DIFAT circular"},
         {"lantul registrului spre sine",
-         [&](QByteArray& b) { mutatii::pune32(b, fat + 4 * startWorkbook, startWorkbook); }, "lant de sectoare circular"},
+         [&](QByteArray& b) { mutatii::pune32(b, fat + 4 * startWorkbook, startWorkbook); },
+         "lant de sectoare circular"},
         {"lantul directorului spre sine",
          [&](QByteArray& b) {
              const quint32 d = la32(b, 0x30);
@@ -146,7 +147,8 @@ TEST_F(FoaieFuzz, XlsCuLanturiSiNumaratoriCareNuSePotrivescEsteRefuzat) {
         t.start();
         const QString r = refuz([&] { citesteRegistru(f); });
         EXPECT_LT(t.elapsed(), 2000) << c.nume;
-        EXPECT_TRUE(r.startsWith("Fisierul Excel este deteriorat sau nu poate fi citit: " + f)) << c.nume << ": " << r.toStdString();
+        EXPECT_TRUE(r.startsWith("Fisierul Excel este deteriorat sau nu poate fi citit: " + f))
+            << c.nume << ": " << r.toStdString();
         EXPECT_TRUE(r.contains(QString::fromUtf8(c.motiv))) << c.nume << ": " << r.toStdString();
     }
     // the untouched file still reads, also with its last sector cut short as some writers leave it
@@ -234,7 +236,8 @@ TEST_F(FoaieFuzz, XlsxBombeDtdSiAdreseInAfaraFoii) {
         {"rand dincolo de foaie", cuFoaia(foaieCu(R"(<row r="1048577"><c><v>1</v></c></row>)")), "rand invalid"},
         {"rand urias", cuFoaia(foaieCu(R"(<row r="99999999999"><c><v>1</v></c></row>)")), "rand invalid"},
         {"coloane dincolo de foaie", cuFoaia(foaieCu("<row r=\"1\">" + coloane + "</row>")), "celula in afara foii"},
-        {"ultimul rand si ultima coloana", cuFoaia(foaieCu(R"(<row r="1048576"><c r="XFD1048576"><v>1</v></c></row>)")), ""},
+        {"ultimul rand si ultima coloana", cuFoaia(foaieCu(R"(<row r="1048576"><c r="XFD1048576"><v>1</v></c></row>)")),
+         ""},
     };
     for (const Caz& c : cazuri) {
         const QString f = scrieZip("caz.xlsx", c.continut);
@@ -250,8 +253,9 @@ TEST_F(FoaieFuzz, XlsxBombeDtdSiAdreseInAfaraFoii) {
     }
 
     // an entry whose declared size is smaller than what it inflates to
-    const QString mincinos = scrieZip("mincinos.xlsx", cuFoaia(foaieCu(QByteArray(R"(<row r="1"><c r="A1"><v>1</v></c></row>)")) +
-                                                              QByteArray(1 << 20, ' ')));
+    const QString mincinos =
+        scrieZip("mincinos.xlsx",
+                 cuFoaia(foaieCu(QByteArray(R"(<row r="1"><c r="A1"><v>1</v></c></row>)")) + QByteArray(1 << 20, ' ')));
     QFile z(mincinos);
     ASSERT_TRUE(z.open(QIODevice::ReadWrite));
     QByteArray b = z.readAll();
@@ -297,7 +301,8 @@ TEST_F(FoaieFuzz, CsvLimiteSiAlterari) {
     QByteArray late = QByteArray(intern::coloanaMaxima, ',') + "x\n";
     QString r = refuz([&] { citesteCsv(scrie("late.csv", late), ","); });
     EXPECT_TRUE(r.contains("mai mult de 16384 coloane")) << r.toStdString();
-    EXPECT_EQ(refuz([&] { citesteCsv(scrie("late.csv", QByteArray(intern::coloanaMaxima - 1, ',') + "x\n"), ","); }), QString());
+    EXPECT_EQ(refuz([&] { citesteCsv(scrie("late.csv", QByteArray(intern::coloanaMaxima - 1, ',') + "x\n"), ","); }),
+              QString());
     QByteArray lungi = QByteArray(intern::randMaxim, '\n');
     EXPECT_EQ(refuz([&] { citesteCsv(scrie("lung.csv", "a" + lungi), ","); }), QString());
     r = refuz([&] { citesteCsv(scrie("lung.csv", lungi + "x"), ","); });

@@ -1,9 +1,9 @@
 #include <QComboBox>
-#include "core/sesiune.h"
 #include "core/bazadate.h"
-#include "ui/cautari.h"
 #include "core/globale.h"
+#include "core/sesiune.h"
 #include "testsupport/mediutest.h"
+#include "ui/cautari.h"
 
 class Cautari : public BazaTest {};
 
@@ -11,7 +11,8 @@ TEST_F(Cautari, DelegatulGolSeCreeazaOSinguraData) {
     EXPECT_EQ(modGeneral::getIdDelegatGol(), -1);
     modGeneral::creeazaDelegatGlobal();
     modGeneral::creeazaDelegatGlobal();
-    bd::Interogare q("select id, idclient, nume, biseria, binumar, mijloctransport, delegati.\"GLOBAL\" as g from delegati");
+    bd::Interogare q(
+        "select id, idclient, nume, biseria, binumar, mijloctransport, delegati.\"GLOBAL\" as g from delegati");
     ASSERT_TRUE(q.next());
     EXPECT_TRUE(q.esteNull("idclient"));
     EXPECT_EQ(q.text("nume"), "");

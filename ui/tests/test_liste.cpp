@@ -11,13 +11,13 @@
 #include <QToolButton>
 #include <QToolTip>
 #include <QWheelEvent>
-#include "ui/balon.h"
 #include "core/bazadate.h"
+#include "core/iesire.h"
+#include "core/setari.h"
+#include "testsupport/mediutest.h"
+#include "ui/balon.h"
 #include "ui/fereastralista.h"
 #include "ui/grila.h"
-#include "core/iesire.h"
-#include "testsupport/mediutest.h"
-#include "core/setari.h"
 
 namespace {
 
@@ -39,11 +39,8 @@ QStringList coloana(const QTableWidget* g, int c) {
 
 // The demo rows: number, date, client, id (last, hidden).
 const QList<Rand> randuriDemo = {
-    {"10", "15/01/2024", "Ștefan SRL", "1"},
-    {"9", "01/02/2024", "ana", "2"},
-    {"100", "", "Beta", "3"},
-    {"-2.5", "5/3/2023", "alfa", "4"},
-    {"", "31/12/2023", "Zeta", "5"},
+    {"10", "15/01/2024", "Ștefan SRL", "1"}, {"9", "01/02/2024", "ana", "2"}, {"100", "", "Beta", "3"},
+    {"-2.5", "5/3/2023", "alfa", "4"},       {"", "31/12/2023", "Zeta", "5"},
 };
 
 // A small list window as the program's list windows use the helpers.
@@ -79,7 +76,8 @@ protected:
 
 void clickAntet(QTableWidget* g, int col) {
     QHeaderView* h = g->horizontalHeader();
-    QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(h->sectionViewportPosition(col) + h->sectionSize(col) / 2, h->height() / 2));
+    QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
+                      QPoint(h->sectionViewportPosition(col) + h->sectionSize(col) / 2, h->height() / 2));
 }
 
 void roteste(QWidget* w, int delta, Qt::Orientation o = Qt::Vertical) {
@@ -162,16 +160,18 @@ TEST_F(Liste, StareaSortariiEComunaTuturorGrilelor) {
 
 TEST_F(Liste, ColoanaDeDateCuCeluleCareNuSuntDate) {
     QTableWidget g;
-    umple(&g, {{"01/02/2024", "1"}, {"abc", "2"}, {"15/01/2024", "3"}, {"", "4"}, {"2024-01-01", "5"}, {"1/1/2024", "6"}});
+    umple(&g,
+          {{"01/02/2024", "1"}, {"abc", "2"}, {"15/01/2024", "3"}, {"", "4"}, {"2024-01-01", "5"}, {"1/1/2024", "6"}});
     // a cell that is no date sorts as empty and keeps its text; the program goes on
     EXPECT_NO_THROW(modGeneral::sorteazaGrid(0, &g, false));
     EXPECT_EQ(coloana(&g, 1), QStringList({"2", "4", "5", "6", "3", "1"}));
     EXPECT_EQ(coloana(&g, 0), QStringList({"abc", "", "2024-01-01", "01/01/2024", "15/01/2024", "01/02/2024"}));
 
     // known by the first (non-empty) cell alone: one that is no valid date sorts the column as texts
-    const QList<std::pair<QString, QStringList>> cazuri = {
-        {"x", {"3", "2", "1"}}, {"31/04/2024", {"3", "2", "1"}}, {"01/01/2101", {"1", "3", "2"}},
-        {"01/01/2100", {"2", "3", "1"}}};
+    const QList<std::pair<QString, QStringList>> cazuri = {{"x", {"3", "2", "1"}},
+                                                           {"31/04/2024", {"3", "2", "1"}},
+                                                           {"01/01/2101", {"1", "3", "2"}},
+                                                           {"01/01/2100", {"2", "3", "1"}}};
     for (const auto& [primul, asteptat] : cazuri) {
         umple(&g, {{primul, "1"}, {"15/01/2024", "2"}, {"01/02/2024", "3"}});
         modGeneral::coloanaSortata = 1;
@@ -187,7 +187,8 @@ TEST_F(Liste, DupaSortareRandurileSuntReumbriteSiPrimulSelectat) {
     modGeneral::sorteazaGrid(2, &g, true);
     for (int r = 0; r < g.rowCount(); ++r)
         for (int c = 0; c < g.columnCount(); ++c)
-            EXPECT_EQ(g.item(r, c)->background().color(), r % 2 ? modGeneral::culoareRandGri : modGeneral::culoareRandAlb);
+            EXPECT_EQ(g.item(r, c)->background().color(),
+                      r % 2 ? modGeneral::culoareRandGri : modGeneral::culoareRandAlb);
     EXPECT_EQ(g.currentRow(), 0);
     ASSERT_EQ(g.selectedRanges().size(), 1);
     EXPECT_EQ(g.selectedRanges()[0].topRow(), 0);
