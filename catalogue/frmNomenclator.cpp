@@ -77,11 +77,9 @@ QString textPret(double v) {
     return s == QLatin1String("-0") ? QStringLiteral("0") : s;
 }
 
-// The main window's price-entry mode: with VAT when its price label says so.
+// The editor's price-entry mode; the setting when there is no editor.
 bool modPretFaraTva() {
-    if (InterfataMain* m = frmMainGlobal::instanta(); m && m->fereastra())
-        if (auto* l = m->fereastra()->findChild<QLabel*>(QStringLiteral("lblFaraTva")))
-            return l->text() != QLatin1String("Pret CU TVA:");
+    if (const std::optional<bool> f = socluri::editor().preturiFaraTva()) return *f;
     return tabelsetari::PreturiFaraTva.da();
 }
 }  // namespace

@@ -36,6 +36,11 @@ void SocluEditor::facturaNoua(int precedent) { PE_ZONA(facturaNoua(precedent)); 
 void SocluEditor::activeazaIntroducereProduse(bool activ) { PE_ZONA(activeazaIntroducereProduse(activ)); }
 void SocluEditor::selecteazaGestiune(int idGestiune) { PE_ZONA(selecteazaGestiune(idGestiune)); }
 bool SocluEditor::monedaBlocata() { return m_zona && m_zona->cmbMoneda_Locked; }
+std::optional<bool> SocluEditor::preturiFaraTva() {
+    if (!m_zona) return std::nullopt;
+    return m_zona->preturiFaraTva();
+}
+
 int SocluEditor::idFactCrt() { return m_zona ? m_zona->idFactCrtIncarcat() : -1; }
 
 socluri::DocumentIncarcat SocluEditor::documentIncarcat() {

@@ -38,6 +38,7 @@ public:
     void selecteazaGestiune(int idGestiune) override;
     bool monedaBlocata() override;
     int idFactCrt() override;
+    std::optional<bool> preturiFaraTva() override;
     socluri::DocumentIncarcat documentIncarcat() override;
     void documentInregistrat() override;
     bool modificaFactura(int idFactura, bool storn) override;

@@ -34,6 +34,8 @@ public:
     virtual void incarcaComboMonezi() {}
     virtual void incarcaSetariImplicite() {}
     virtual void incarcaCuFaraTva() {}
+    // The editor's price-entry mode: true when prices are typed without VAT; nothing without an editor.
+    virtual std::optional<bool> preturiFaraTva() { return std::nullopt; }
     virtual void incarcaTipAct() {}
     virtual void incarcaExplicatiiTVA() {}
     virtual void seteazaNomenclator() {}

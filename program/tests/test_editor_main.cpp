@@ -20,6 +20,7 @@
 #include "program/inregistrare.h"
 #include "shell/tests/mediumain.h"
 #include "testsupport/randuri.h"
+#include "ui/socluri.h"
 #include "ui/txtdata.h"
 
 // The document editor registered as in the program, inside the real main window.
@@ -402,8 +403,10 @@ TEST_F(EditorInMain, ProdusulAlesUmpleRandulDeIntrare) {
     ed().cmbProdus->setCurrentIndex(ed().cmbProdus->findData(id));
     EXPECT_EQ(ed().txtUM->text(), "kg");
     EXPECT_EQ(ed().txtPret->text(), "119.00") << "gross entry at the product's rate";
+    EXPECT_EQ(socluri::editor().preturiFaraTva(), false) << "other windows read the mode from the editor";
     setari::scrie("PreturiFaraTva", "True");
     ed().incarcaCuFaraTva();
+    EXPECT_EQ(socluri::editor().preturiFaraTva(), true);
     ed().cmbProdus_Click();
     EXPECT_EQ(ed().txtPret->text(), "100.00");
     ed().incarcaClienti();
