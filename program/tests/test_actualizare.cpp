@@ -10,6 +10,7 @@
 #include "partners/modImportClienti.h"
 #include "partners/modSerii.h"
 #include "partners/tests/test_mainfals.h"
+#include "program/tests/bazaanterioara.h"
 #include "shell/modUpdateBd.h"
 #include "spreadsheet/foaiecalcul.h"
 #include "testsupport/mediutest.h"
@@ -17,27 +18,8 @@
 // A database made with the previous release's scripts (program/tests/fixtures/release-1, the sql/ folder
 // as that release shipped it), brought up to date by the program's own upgrade from the shipped
 // "update.dat", then used by the client search, the firm save and the client import.
-class BazaVersiuneaAnterioara : public MediuTest {
+class BazaVersiuneaAnterioara : public BazaReleaseAnterior {
 protected:
-    void SetUp() override {
-        MediuTest::SetUp();
-        bd::creeazaBazaDate(cale("date.fdb"), "SYSDBA", {});
-        ASSERT_TRUE(setari::scrie("ConnectionString", instalare::conexiuneImplicita));
-        ASSERT_TRUE(setari::scrie("ModLucru", "Local"));
-        ASSERT_TRUE(modBazaDate::deschideConexiune(instalare::conexiuneImplicita))
-            << modBazaDate::ultimaEroareDescriere.toStdString();
-        const QDir vechi(QDir(surse()).filePath("program/tests/fixtures/release-1"));
-        for (const char* s : {"schema.sql", "gestiune.sql", "date_initiale.sql"}) bd::ruleazaScript(vechi.filePath(s));
-        globale::versiuneProgram = TARVELO_VERSIUNE;
-        ASSERT_TRUE(QDir().mkpath(cale("salvari")));
-        ASSERT_TRUE(setari::scrie("DestinatieSalvari", cale("salvari")));
-        ASSERT_TRUE(QFile::copy(cale("sql/update.dat"), cale("update.dat")));
-    }
-    void TearDown() override {
-        modBazaDate::inchideConexiune();
-        globale::versiuneProgram.clear();
-        MediuTest::TearDown();
-    }
     static QStringList nume(const QString& text, int idFurnizor) {
         QStringList r;
         for (const DateClient& c : modClienti::getClientiByDenumire(text, idFurnizor)) r << c.denumire;

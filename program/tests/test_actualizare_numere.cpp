@@ -6,26 +6,17 @@
 #include "core/instalare.h"
 #include "core/setari.h"
 #include "core/versiune.h"
+#include "program/tests/bazaanterioara.h"
 #include "shell/modUpdateBd.h"
 #include "testsupport/mediutest.h"
 
 // The unique key of the stored numbers on a database of the previous release: made when its numbers
 // are unique, refused (nothing removed) when they are not.
-class NumereVersiuneaAnterioara : public MediuTest {
+class NumereVersiuneaAnterioara : public BazaReleaseAnterior {
 protected:
     void SetUp() override {
-        MediuTest::SetUp();
-        bd::creeazaBazaDate(cale("date.fdb"), "SYSDBA", {});
-        ASSERT_TRUE(setari::scrie("ConnectionString", instalare::conexiuneImplicita));
-        ASSERT_TRUE(setari::scrie("ModLucru", "Local"));
-        ASSERT_TRUE(modBazaDate::deschideConexiune(instalare::conexiuneImplicita))
-            << modBazaDate::ultimaEroareDescriere.toStdString();
-        const QDir vechi(QDir(surse()).filePath("program/tests/fixtures/release-1"));
-        for (const char* s : {"schema.sql", "gestiune.sql", "date_initiale.sql"}) bd::ruleazaScript(vechi.filePath(s));
-        globale::versiuneProgram = TARVELO_VERSIUNE;
-        ASSERT_TRUE(QDir().mkpath(cale("salvari")));
-        ASSERT_TRUE(setari::scrie("DestinatieSalvari", cale("salvari")));
-        ASSERT_TRUE(QFile::copy(cale("sql/update.dat"), cale("update.dat")));
+        BazaReleaseAnterior::SetUp();
+        if (HasFatalFailure()) return;
         firma =
             int(bd::insereaza("insert into furnizori(denumire,seriefacturi) values('Veche SRL','VS') returning id"));
         // the same number in other years, families, series, kinds that are not numbered, and without a series
@@ -42,11 +33,6 @@ protected:
             bd::executa(
                 "insert into facturi(id,tip,idfurnizor,numar,data,serie) values(gen_id(seq_facturi_id,1),?,?,4,?,?)",
                 {tip, firma, QString(data), QString(serie)});
-    }
-    void TearDown() override {
-        modBazaDate::inchideConexiune();
-        globale::versiuneProgram.clear();
-        MediuTest::TearDown();
     }
     int firma = 0;
 };

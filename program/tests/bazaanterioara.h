@@ -1,0 +1,35 @@
+#pragma once
+// A database made with the previous release's scripts (program/tests/fixtures/release-1, the sql/ folder
+// as that release shipped it), open, with the shipped "update.dat" in the program folder so the program's
+// own upgrade can bring it up to date.
+#include <QDir>
+#include <QFile>
+#include "core/bazadate.h"
+#include "core/globale.h"
+#include "core/instalare.h"
+#include "core/setari.h"
+#include "core/versiune.h"
+#include "testsupport/mediutest.h"
+
+class BazaReleaseAnterior : public MediuTest {
+protected:
+    void SetUp() override {
+        MediuTest::SetUp();
+        bd::creeazaBazaDate(cale("date.fdb"), "SYSDBA", {});
+        ASSERT_TRUE(setari::scrie("ConnectionString", instalare::conexiuneImplicita));
+        ASSERT_TRUE(setari::scrie("ModLucru", "Local"));
+        ASSERT_TRUE(modBazaDate::deschideConexiune(instalare::conexiuneImplicita))
+            << modBazaDate::ultimaEroareDescriere.toStdString();
+        const QDir vechi(QDir(surse()).filePath("program/tests/fixtures/release-1"));
+        for (const char* s : {"schema.sql", "gestiune.sql", "date_initiale.sql"}) bd::ruleazaScript(vechi.filePath(s));
+        globale::versiuneProgram = TARVELO_VERSIUNE;
+        ASSERT_TRUE(QDir().mkpath(cale("salvari")));
+        ASSERT_TRUE(setari::scrie("DestinatieSalvari", cale("salvari")));
+        ASSERT_TRUE(QFile::copy(cale("sql/update.dat"), cale("update.dat")));
+    }
+    void TearDown() override {
+        modBazaDate::inchideConexiune();
+        globale::versiuneProgram.clear();
+        MediuTest::TearDown();
+    }
+};
