@@ -265,7 +265,7 @@ TEST_F(FisierBon, SetarileDialectului) {
     EXPECT_EQ(scrie(Datecs7, bon), QByteArray("S,1,______,_,__;Paine;3.5;2000;1;1;7;0;0;buc;\r\n"
                                               "C,1,______,_,__;10;;;;\r\n"
                                               "T,1,______,_,__;0;630;;;;\r\n"));
-    // the spec'd way in, kind and values
+    // the line writer's own entry: a line kind and its values
     scrieLinieBon("Tarvelo.inp", Datecs7, "necunoscut", {1});
     scrieLinieBon("Tarvelo.inp", Datecs7, "text", {"Gata"});
     QFile f(caleLucru("Tarvelo.inp"));
