@@ -8,7 +8,7 @@ PACHETE=(
   libzip-dev zlib1g-dev libcurl4-openssl-dev libxlsxwriter-dev libfreexl-dev libsodium-dev
   libgtest-dev libbenchmark-dev
   xvfb xauth poppler-utils fonts-dejavu-core unzip zip
-  python3-aiosmtpd python3-pyftpdlib openssl
+  python3 python3-aiosmtpd python3-pyftpdlib openssl
   qt6-webengine-dev
 )
 lipsa=()

@@ -40,7 +40,7 @@ protected:
     void pornesteCasa(const QString& mod = "ok") {
         auto p = std::make_unique<QProcess>();
         p->setProcessChannelMode(QProcess::ForwardedChannels);
-        p->start("python3", {surse() + "/fiscal/tests/casa_simulata.py", "partner", schimb, mod});
+        p->start("/usr/bin/python3", {surse() + "/fiscal/tests/casa_simulata.py", "partner", schimb, mod});
         ASSERT_TRUE(p->waitForStarted(5000));
         case_.push_back(std::move(p));
     }

@@ -58,7 +58,7 @@ protected:
     void pornesteCasa(const QString& dialect, const QString& mod = "ok") {
         auto p = std::make_unique<QProcess>();
         p->setProcessChannelMode(QProcess::ForwardedChannels);
-        p->start("python3", {script(), dialect, schimb, mod});
+        p->start("/usr/bin/python3", {script(), dialect, schimb, mod});
         ASSERT_TRUE(p->waitForStarted(5000));
         casePornite.push_back(std::move(p));
     }
@@ -67,7 +67,7 @@ protected:
         scrieFisier(schimb + "/FPRWIN.EXE", "");
         const QString start = folder() + "/start.sh";
         scrieFisier(start,
-                    "#!/bin/sh\nexec python3 '" + script().toUtf8() + "' activa \"$PWD\" " + mod.toUtf8() + "\n");
+                    "#!/bin/sh\nexec /usr/bin/python3 '" + script().toUtf8() + "' activa \"$PWD\" " + mod.toUtf8() + "\n");
         QFile::setPermissions(start, QFile::permissions(start) | QFileDevice::ExeOwner);
         ASSERT_TRUE(tabelsetari::ProgramPornireCasaMarcat.scrieText(start));
     }

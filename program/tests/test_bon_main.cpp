@@ -47,7 +47,7 @@ protected:
     void pornesteCasa() {
         auto p = std::make_unique<QProcess>();
         p->setProcessChannelMode(QProcess::ForwardedChannels);
-        p->start("python3", {surse() + "/fiscal/tests/casa_simulata.py", "partner", schimb, "ok"});
+        p->start("/usr/bin/python3", {surse() + "/fiscal/tests/casa_simulata.py", "partner", schimb, "ok"});
         ASSERT_TRUE(p->waitForStarted(5000));
         case_.push_back(std::move(p));
     }
