@@ -7,6 +7,7 @@
 #include <QSignalBlocker>
 #include <QTimer>
 #include "catalogue/modProduse.h"
+#include "ui/controale.h"
 #include "ui/grila.h"
 #include "ui/interfatamain.h"
 #include "ui/tastatura.h"
@@ -14,21 +15,6 @@
 namespace modProduse {
 
 namespace {
-
-void puneFundal(QComboBox* combo, const QColor* culoare) {
-    if (!culoare) {
-        combo->setPalette(QApplication::palette(combo));
-        return;
-    }
-    QPalette p = combo->palette();
-    p.setColor(QPalette::Base, *culoare);
-    combo->setPalette(p);
-}
-
-bool fereastraPrincipalaVizibila() {
-    InterfataMain* m = frmMainGlobal::instanta();
-    return m && m->fereastra() && m->fereastra()->isVisible();
-}
 
 class CautareProdus : public QObject {
 public:
@@ -75,11 +61,11 @@ void cautaProdusCombo(QComboBox* combo, int tasta, bool silent, bool& dupaCod) {
         }
         if (!text.isEmpty()) {
             const QColor roz = modGeneral::culoareDinValoare(0xD5D5FE);
-            puneFundal(combo, &roz);
+            controale::puneFundal(combo, &roz);
         }
         return;
     }
-    puneFundal(combo, nullptr);
+    controale::puneFundal(combo, nullptr);
     {
         const QSignalBlocker b(combo);
         for (const DateProdus& p : r.produse) combo->addItem(p.denumire, p.id);
@@ -94,7 +80,7 @@ void cautaProdusCombo(QComboBox* combo, int tasta, bool silent, bool& dupaCod) {
         if (!silent) modGeneral::trimiteTasta(modGeneral::tasta::Tab, true);
         return;
     }
-    if (!silent && fereastraPrincipalaVizibila()) {
+    if (!silent && frmMainGlobal::vizibila()) {
         modGeneral::deschideLista(combo);
         if (QAbstractItemView* v = combo->view()) v->setCurrentIndex(combo->model()->index(0, combo->modelColumn()));
     }

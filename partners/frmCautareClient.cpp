@@ -11,6 +11,7 @@
 #include "core/tabelsetari.h"
 #include "partners/modClienti.h"
 #include "partners/modJudete.h"
+#include "ui/controale.h"
 #include "ui/grila.h"
 #include "ui/interfatamain.h"
 #include "ui/tastatura.h"
@@ -18,21 +19,6 @@
 namespace cautareClient {
 
 namespace {
-
-void puneFundal(QComboBox* combo, const QColor* culoare) {
-    if (!culoare) {
-        combo->setPalette(QApplication::palette(combo));
-        return;
-    }
-    QPalette p = combo->palette();
-    p.setColor(QPalette::Base, *culoare);
-    combo->setPalette(p);
-}
-
-bool fereastraPrincipalaVizibila() {
-    InterfataMain* m = frmMainGlobal::instanta();
-    return m && m->fereastra() && m->fereastra()->isVisible();
-}
 
 QComboBox* comboClientMain() {
     InterfataMain* m = frmMainGlobal::instanta();
@@ -88,11 +74,11 @@ void cautaClientCombo(QComboBox* combo, int idFurnizor, int tasta, bool silent) 
         }
         if (!text.isEmpty()) {
             const QColor roz = culoareNegasit();
-            puneFundal(combo, &roz);
+            controale::puneFundal(combo, &roz);
         }
         return;
     }
-    puneFundal(combo, nullptr);
+    controale::puneFundal(combo, nullptr);
     {
         const QSignalBlocker b(combo);
         for (const DateClient& c : lista) combo->addItem(c.denumire, c.id);
@@ -107,7 +93,7 @@ void cautaClientCombo(QComboBox* combo, int idFurnizor, int tasta, bool silent) 
         if (!silent) modGeneral::trimiteTasta(modGeneral::tasta::Tab, true);
         return;
     }
-    if (!silent && fereastraPrincipalaVizibila()) {
+    if (!silent && frmMainGlobal::vizibila()) {
         modGeneral::deschideLista(combo);
         if (QAbstractItemView* v = combo->view()) v->setCurrentIndex(combo->model()->index(0, combo->modelColumn()));
     }

@@ -1,4 +1,6 @@
 #include "ui/controale.h"
+#include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -7,6 +9,16 @@
 #include <QSignalBlocker>
 
 namespace controale {
+
+void puneFundal(QComboBox* combo, const QColor* culoare) {
+    if (!culoare) {
+        combo->setPalette(QApplication::palette(combo));
+        return;
+    }
+    QPalette p = combo->palette();
+    p.setColor(QPalette::Base, *culoare);
+    combo->setPalette(p);
+}
 
 QLineEdit* caseta(QWidget* parinte, const char* nume, int lungime) {
     auto* t = new QLineEdit(parinte);

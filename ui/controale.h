@@ -2,6 +2,8 @@
 #include <QPixmap>
 #include <QString>
 
+class QColor;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -10,6 +12,9 @@ class QWidget;
 
 // The controls the editors build the same way, and the marks of the online company lookup.
 namespace controale {
+
+// Paints a combo box's field with `culoare`; nullptr gives it back the application's colours.
+void puneFundal(QComboBox* combo, const QColor* culoare);
 
 // A one-line box named `nume`; lungime > 0 bounds its text.
 QLineEdit* caseta(QWidget* parinte, const char* nume, int lungime = 0);

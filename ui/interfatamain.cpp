@@ -1,4 +1,5 @@
 #include "ui/interfatamain.h"
+#include <QWidget>
 
 namespace frmMainGlobal {
 namespace {
@@ -9,4 +10,9 @@ InterfataMain*& curenta() {
 }  // namespace
 InterfataMain* instanta() { return curenta(); }
 void seteaza(InterfataMain* m) { curenta() = m; }
+bool vizibila() {
+    InterfataMain* m = instanta();
+    return m && m->fereastra() && m->fereastra()->isVisible();
+}
+
 }  // namespace frmMainGlobal

@@ -41,5 +41,6 @@ public:
 
 namespace frmMainGlobal {
 InterfataMain* instanta();  // nullptr while no main window exists
+bool vizibila();            // a main window exists and is shown
 void seteaza(InterfataMain* m);
 }  // namespace frmMainGlobal
