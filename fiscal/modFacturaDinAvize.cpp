@@ -5,6 +5,7 @@
 #include "catalogue/modStoc.h"
 #include "core/bazadate.h"
 #include "core/numere.h"
+#include "documents/modFacturi.h"
 #include "partners/modClienti.h"
 
 namespace modFacturaDinAvize {
@@ -30,26 +31,7 @@ std::optional<modProduse::DateProdus> produsCatalog(const QString& denumire) {
     return p;
 }
 
-QString numarDocument(int id) {
-    bd::Interogare q(QStringLiteral("select numar from facturi where id=?"), {id});
-    return q.next() ? QString::number(q.intreg(QStringLiteral("numar"))) : QStringLiteral("-1");
-}
-
 }  // namespace
-
-int getDiscountComunAvize(const QList<int>& idAvize) {
-    std::optional<double> comun;
-    for (int id : idAvize) {
-        bd::Interogare q(QStringLiteral("select discountprocent from facturi where id=?"), {id});
-        if (!q.next()) return 0;
-        const double d = q.numar(QStringLiteral("discountprocent"));
-        if (!comun)
-            comun = d;
-        else if (*comun != d)
-            return 0;
-    }
-    return comun ? int(std::nearbyint(*comun)) : 0;
-}
 
 int cautaProdusGrid(const QList<editor::Linie>& linii, const QString& denumire, double pret, int idMoneda,
                     int precizie) {
@@ -69,7 +51,7 @@ int cautaProdusGrid(const QList<editor::Linie>& linii, const QString& denumire, 
 Factura genereazaFacturaDinAvize(const QList<int>& idAvize, const Parametri& p) {
     Factura f;
     f.scadenta = p.dataDocument.isValid() ? p.dataDocument.addDays(p.zileScadenta) : QDate();
-    f.discountProcent = getDiscountComunAvize(idAvize);
+    f.discountProcent = modFacturi::getDiscountComunAvize(idAvize);
     if (idAvize.isEmpty()) return f;
 
     const int primul = idAvize.first();
@@ -81,7 +63,7 @@ Factura genereazaFacturaDinAvize(const QList<int>& idAvize, const Parametri& p) 
     QStringList iduri, numere;
     for (int idAviz : idAvize) {
         iduri << QString::number(idAviz);
-        numere << numarDocument(idAviz);
+        numere << QString::number(modFacturi::getNumarDocument(idAviz));
         bd::Interogare q(QStringLiteral("select nrcrt,produsdenumire,produsum,cantitate,codprodus,tipprodus,pret,tva,"
                                         "cotatva,idexplicatietva from facturiproduse where idfactura=? order by id"),
                          {idAviz});

@@ -38,8 +38,4 @@ Factura genereazaFacturaDinAvize(const QList<int>& idAvize, const Parametri& p);
 int cautaProdusGrid(const QList<editor::Linie>& linii, const QString& denumire, double pret, int idMoneda,
                     int precizie);
 
-// The notes' shared discount: the first note's percentage when every note has it (rounded half to
-// even), 0 when one differs or is missing.
-int getDiscountComunAvize(const QList<int>& idAvize);
-
 }  // namespace modFacturaDinAvize

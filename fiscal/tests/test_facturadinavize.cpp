@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include "core/bazadate.h"
 #include "core/coduri.h"
+#include "documents/modFacturi.h"
 #include "fiscal/modFacturaDinAvize.h"
 #include "testsupport/mediutest.h"
 #include "testsupport/randuri.h"
@@ -127,9 +128,9 @@ TEST_F(FacturaDinAvize, DiscountComun) {
     for (const auto& c : cazuri) {
         QList<int> iduri;
         for (double d : c.discounturi) iduri << aviz(1, d);
-        EXPECT_EQ(getDiscountComunAvize(iduri), c.asteptat);
+        EXPECT_EQ(modFacturi::getDiscountComunAvize(iduri), c.asteptat);
     }
-    EXPECT_EQ(getDiscountComunAvize({aviz(1, 5), 999999}), 0);  // a deleted note
+    EXPECT_EQ(modFacturi::getDiscountComunAvize({aviz(1, 5), 999999}), 0);  // a deleted note
 }
 
 TEST_F(FacturaDinAvize, ListaNumerelorPrelungaSeTaie) {
