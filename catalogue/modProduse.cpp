@@ -1,4 +1,5 @@
 #include "catalogue/modProduse.h"
+#include "catalogue/modPreturiPreferentiale.h"
 #include "core/bazadate.h"
 #include "core/ceas.h"
 #include "core/eroare.h"
@@ -276,9 +277,8 @@ bool estePeStoc(const QString& cod, const QString& denumire) {
 }
 
 double getPretPreferential(int idProdus, int idClient) {
-    bd::Interogare q(QStringLiteral("select first 1 pret from preturidiferentiate where idprodus=? and idclient=?"),
-                     {idProdus, idClient});
-    return q.next() ? q.numar(QStringLiteral("pret")) : 0.0;
+    const auto p = modPreturiPreferentiale::pretPreferential(idProdus, idClient);
+    return p ? p->pret : 0.0;
 }
 
 void schimbaCotaTVA(double sursa, double destinatie) {

@@ -67,7 +67,7 @@ bool esteFolositPeFacturi(const QString& cod, const QString& denumire);
 bool esteInStocInitial(const QString& cod, const QString& denumire);
 bool estePeStoc(const QString& cod, const QString& denumire);
 
-double getPretPreferential(int idProdus, int idClient);  // 0 when none
+double getPretPreferential(int idProdus, int idClient);  // 0 when none; the price alone, without its currency
 void schimbaCotaTVA(double sursa, double destinatie);
 
 QString numeLuna(int luna);  // 1 "ianuarie" ... 12 "decembrie"
