@@ -1,6 +1,7 @@
 #include "editor/modEditor.h"
 #include <QHash>
 #include "core/bazadate.h"
+#include "core/cautari.h"
 #include "core/numere.h"
 
 namespace modEditor {
@@ -42,19 +43,13 @@ QStringList mentiuniStocate(int idFurnizor) {
 
 QList<Element> explicatiiTVA() {
     QList<Element> l;
-    bd::Interogare q(QStringLiteral("select id,denumire from explicatiitva order by denumire"));
-    while (q.next()) l.append({int(q.intreg(QStringLiteral("id"))), q.text(QStringLiteral("denumire"))});
+    for (const modGeneral::ExplicatieTVA& e : modGeneral::explicatiiTVA()) l.append({e.id, e.denumire});
     return l;
 }
 
 QList<Element> coteTVA() {
     QList<Element> l;
-    bd::Interogare q(QStringLiteral("select id,cota from cotetva order by cota"));
-    while (q.next()) {
-        QString t = modGeneral::formateazaNumar(q.numar(QStringLiteral("cota")), 2);
-        if (t.endsWith(QLatin1String(".00"))) t.chop(3);
-        l.append({int(q.intreg(QStringLiteral("id"))), t});
-    }
+    for (const modGeneral::CotaTVA& c : modGeneral::coteTVA()) l.append({c.id, c.text});
     return l;
 }
 

@@ -24,7 +24,7 @@ struct Element {
     QString text;
 };
 QList<Element> explicatiiTVA();  // by name
-QList<Element> coteTVA();        // rates ascending, as whole numbers when whole
+QList<Element> coteTVA();        // rates ascending, each with only the decimals it has
 QList<Element> monezi();         // code and id, by id
 // The client list of the editor: every client when clients are global, else the firm's; by name.
 QList<Element> clienti(int idFurnizor, bool globali);
