@@ -49,12 +49,7 @@ void inregistreazaSubsistemele() {
     inregistreazaMail();
     frmVizualizareRaport::sendMail = mailRaport;
     inregistreazaEditor();
-    // The editor's currency labels: the working currency, or the issue currency of recurring documents.
-    comenzi::inregistreazaFereastra(comenzi::OptiuniMoneda, [](QWidget* parinte) {
-        frmMoneda::monedaEmitere = false;
-        frmMoneda f(parinte);
-        f.exec();
-    });
+    // The editor's issue-currency label (recurring documents); the working currency is the catalogue's own key.
     comenzi::inregistreazaFereastra(comenzi::OptiuniMonedaEmitere, [](QWidget* parinte) {
         frmMoneda::monedaEmitere = true;
         {
