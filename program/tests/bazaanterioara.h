@@ -1,6 +1,6 @@
 #pragma once
-// A database made with the previous release's scripts (program/tests/fixtures/release-1, the sql/ folder
-// as that release shipped it), open, with the shipped "update.dat" in the program folder so the program's
+// A database made with an earlier release's scripts (program/tests/fixtures/release-1 or release-1.1, the
+// sql/ folder as that release shipped it), open, with the shipped "update.dat" in the program folder so the program's
 // own upgrade can bring it up to date.
 #include <QDir>
 #include <QFile>
@@ -13,6 +13,8 @@
 
 class BazaReleaseAnterior : public MediuTest {
 protected:
+    // The folder of the release whose scripts make the database: release-1 (1.0) or release-1.1.
+    virtual QString release() const { return "release-1"; }
     void SetUp() override {
         MediuTest::SetUp();
         bd::creeazaBazaDate(cale("date.fdb"), "SYSDBA", {});
@@ -20,7 +22,7 @@ protected:
         ASSERT_TRUE(setari::scrie("ModLucru", "Local"));
         ASSERT_TRUE(modBazaDate::deschideConexiune(instalare::conexiuneImplicita))
             << modBazaDate::ultimaEroareDescriere.toStdString();
-        const QDir vechi(QDir(surse()).filePath("program/tests/fixtures/release-1"));
+        const QDir vechi(QDir(surse()).filePath("program/tests/fixtures/" + release()));
         for (const char* s : {"schema.sql", "gestiune.sql", "date_initiale.sql"}) bd::ruleazaScript(vechi.filePath(s));
         globale::versiuneProgram = TARVELO_VERSIUNE;
         ASSERT_TRUE(QDir().mkpath(cale("salvari")));
@@ -32,4 +34,10 @@ protected:
         globale::versiuneProgram.clear();
         MediuTest::TearDown();
     }
+};
+
+// The release just before this one.
+class BazaRelease11 : public BazaReleaseAnterior {
+protected:
+    QString release() const override { return "release-1.1"; }
 };

@@ -114,3 +114,14 @@ TEST_F(BazaVersiuneaAnterioara, CopiaDeCautareFaraCheiaNouaEsteRefacuta) {
     EXPECT_EQ(nume("muresen", 1), QStringList{QString::fromUtf8("Mureșeni SA")});
     EXPECT_EQ(bd::scalar("select count(*) from clienticautare").toInt(), 2);
 }
+
+// A database of release 1.1 brought up to this release by the shipped "update.dat".
+class BazaVersiunea11 : public BazaRelease11 {};
+
+TEST_F(BazaVersiunea11, ActualizareaLaVersiuneaCurenta) {
+    ASSERT_TRUE(modUpdateBd::esteActualizareNecesara());
+    modUpdateBd::verificaVersiuneBd();
+    EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
+    EXPECT_EQ(bd::scalar("select versiunebd from software").toString(), TARVELO_VERSIUNE);
+    EXPECT_FALSE(modUpdateBd::esteActualizareNecesara());
+}
