@@ -65,7 +65,8 @@ CREATE TABLE facturi (
   nrprovenienta INTEGER,
   dataprovenienta DATE,
   idgestiune INTEGER,
-  precizie SMALLINT DEFAULT 2
+  precizie SMALLINT DEFAULT 2,
+  idprovenienta INTEGER
 );
 CREATE INDEX ix_facturi_furnizor ON facturi (idfurnizor, tip, data);
 CREATE INDEX ix_facturi_client ON facturi (idclient);

@@ -124,4 +124,5 @@ TEST_F(BazaVersiunea11, ActualizareaLaVersiuneaCurenta) {
     EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
     EXPECT_EQ(bd::scalar("select versiunebd from software").toString(), TARVELO_VERSIUNE);
     EXPECT_FALSE(modUpdateBd::esteActualizareNecesara());
+    EXPECT_TRUE(modBazaDate::existaColoana("FACTURI", "IDPROVENIENTA"));
 }
