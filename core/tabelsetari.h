@@ -159,6 +159,14 @@ inline constexpr Setare ModLucru{"ModLucru", Regula::Cuvant};
 // Exchange-rate feed: scheme, host and port of the page "/cursbnr.php"; empty: no feed
 inline constexpr Setare AdresaCursBNR{"AdresaCursBNR", Regula::Text};
 
+// TarveloUpdate: the update server (host, or host:port), its account, and the Ed25519 public key (64 hex
+// digits) that every setup kit's signature must check against
+inline constexpr Setare ServerActualizare{"ServerActualizare", Regula::Text, "", 0, "ftp.tarvelo.ro"};
+inline constexpr Setare UtilizatorActualizare{"UtilizatorActualizare", Regula::Text, "", 0, "actualizari@tarvelo.ro"};
+inline constexpr Setare ParolaActualizare{"ParolaActualizare", Regula::Text, "", 0, "Kp7#vW2z!Lm4"};
+inline constexpr Setare CheieActualizare{"CheieActualizare", Regula::Text, "", 0,
+                                         "b90e6b03fbd61ed7d8cb0989afa109d1c40bc7b75ee2f47ca651ca143e54cc23"};
+
 namespace importProduse {
 inline constexpr Setare CaleExcel{"CaleExcel", Regula::Text, "ImportProduse"};
 inline constexpr Setare ColoanaDenumire{"ColoanaDenumire", Regula::Text, "ImportProduse"};

@@ -1,0 +1,51 @@
+#include "updater/semnatura.h"
+#include <sodium.h>
+#include <QFile>
+
+namespace semnatura {
+
+namespace {
+// A signature file is small; anything larger is not one.
+constexpr qint64 maxSemnatura = 4096;
+
+template <size_t N>
+std::optional<std::array<unsigned char, N>> hex(const QByteArray& text) {
+    const QByteArray t = text.trimmed();
+    if (t.size() != qsizetype(2 * N)) return std::nullopt;
+    for (char c : t)
+        if (!std::isxdigit(static_cast<unsigned char>(c))) return std::nullopt;
+    std::array<unsigned char, N> rez{};
+    const QByteArray b = QByteArray::fromHex(t);
+    if (b.size() != qsizetype(N)) return std::nullopt;
+    std::copy(b.begin(), b.end(), rez.begin());
+    return rez;
+}
+}  // namespace
+
+QByteArray continutSemnat(const QString& versiune, const QByteArray& kit) {
+    return versiune.trimmed().toUtf8() + '\n' + kit;
+}
+
+std::optional<Semnatura> citeste(const QByteArray& text) { return hex<64>(text); }
+
+std::optional<Cheie> cheie(const QString& text) { return hex<32>(text.toLatin1()); }
+
+bool verificaKit(const QString& caleKit, const QString& versiune, const QString& caleSemnatura,
+                 const QString& cheiePublica) {
+    static const bool gata = sodium_init() >= 0;
+    if (!gata) return false;
+    const auto k = cheie(cheiePublica);
+    if (!k) return false;
+    QFile fs(caleSemnatura);
+    if (!fs.open(QIODevice::ReadOnly) || fs.size() > maxSemnatura) return false;
+    const auto s = citeste(fs.read(maxSemnatura));
+    if (!s) return false;
+    QFile fk(caleKit);
+    if (!fk.open(QIODevice::ReadOnly)) return false;
+    const QByteArray mesaj = continutSemnat(versiune, fk.readAll());
+    if (fk.error() != QFileDevice::NoError) return false;
+    return crypto_sign_verify_detached(s->data(), reinterpret_cast<const unsigned char*>(mesaj.constData()),
+                                       static_cast<unsigned long long>(mesaj.size()), k->data()) == 0;
+}
+
+}  // namespace semnatura
