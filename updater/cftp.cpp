@@ -155,7 +155,7 @@ size_t scrie(char* p, size_t s, size_t n, void* ud) {
         c->corp->append(p, qsizetype(total));
         return total;
     }
-    if (!c->destinatie) return 0;
+    if (!c->destinatie) return total;  // a request without a transfer reports its facts as text: not wanted
     if (!c->destinatieDeschisa) {
         if (!c->destinatie->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
             c->eroareLocala = true;

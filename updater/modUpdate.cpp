@@ -147,7 +147,8 @@ void Actualizare::pasi() {
         crcFtp = modGeneral::citesteLiniaTrei(versiuneVer);
         // the published CRC as a number: lower case and leading zeros name the same value
         bool crcCitit = false;
-        const QString crcText = crcFtp.trimmed();
+        QString crcText = crcFtp.trimmed();
+        while (crcText.size() > 1 && crcText.startsWith('0')) crcText.remove(0, 1);
         const uint crcPublicat = crcText.size() <= 8 ? crcText.toUInt(&crcCitit, 16) : 0;
         bool crcBun = crcCitit && !crcLocal.isEmpty() && crcPublicat == crcLocal.toUInt(nullptr, 16);
         if (!crcBun) {

@@ -1,0 +1,39 @@
+"""A test FTP server on 127.0.0.1: one account, one folder, uploads allowed.
+
+serverftp.py <folder> <user> <password> <ports first-last> <passive ports first-last>
+Prints "PORT <n>" once it listens, then serves until it is killed.
+"""
+import logging
+import sys
+
+from pyftpdlib.authorizers import DummyAuthorizer
+from pyftpdlib.handlers import FTPHandler
+from pyftpdlib.servers import FTPServer
+
+
+def interval(text):
+    a, b = text.split("-")
+    return range(int(a), int(b) + 1)
+
+
+def main():
+    folder, user, password, porturi, pasive = sys.argv[1:6]
+    logging.basicConfig(level=logging.ERROR)
+    autorizare = DummyAuthorizer()
+    autorizare.add_user(user, password, folder, perm="elradfmwMT")
+    handler = FTPHandler
+    handler.authorizer = autorizare
+    handler.passive_ports = interval(pasive)
+    server = None
+    for port in list(interval(porturi)) + [0]:
+        try:
+            server = FTPServer(("127.0.0.1", port), handler)
+            break
+        except OSError:
+            continue
+    print("PORT %d" % server.socket.getsockname()[1], flush=True)
+    server.serve_forever()
+
+
+if __name__ == "__main__":
+    main()

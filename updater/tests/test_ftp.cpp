@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
+#include <QTcpServer>
+#include "core/eroare.h"
+#include "serverftp.h"
+#include "testsupport/mediutest.h"
+#include "updater/cftp.h"
+
+namespace {
+QByteArray octeti(int n, int samanta = 7) {
+    QByteArray b(n, '\0');
+    for (int i = 0; i < n; ++i) b[i] = char((i * 31 + samanta + i / 255) & 0xFF);
+    return b;
+}
+
+QByteArray citeste(const QString& cale) {
+    QFile f(cale);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<lipsa>");
+}
+
+using Eveniment = std::pair<qint32, qint32>;
+
+// One server for every case of a test; the client under test in active mode, or passive.
+class FtpTest : public MediuTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        MediuTest::SetUp();
+        if (!ServerFtpTest::disponibil()) GTEST_SKIP() << "python3 with pyftpdlib is not installed";
+        const QString e = server.porneste();
+        ASSERT_TRUE(e.isEmpty()) << e.toStdString();
+        if (GetParam()) ftp.SetModePassive();
+        QObject::connect(&ftp, &cFTP::FileTransferProgress, [this](qint32 c, qint32 t) { evenimente.append({c, t}); });
+    }
+    bool conecteaza() { return ftp.OpenConnection(server.adresa(), ServerFtpTest::utilizator, ServerFtpTest::parola); }
+    ServerFtpTest server;
+    cFTP ftp;
+    QList<Eveniment> evenimente;
+};
+}  // namespace
+
+TEST_P(FtpTest, DescarcareInBlocuriCuProgres) {
+    struct Caz {
+        int marime;
+        QList<Eveniment> asteptate;  // empty: only the count below is checked
+        int numar;
+    };
+    const Caz cazuri[] = {
+        {600, {{255, 600}, {510, 600}, {600, 600}}, 3},
+        {30, {{30, 30}}, 1},
+        {510, {{255, 510}, {510, 510}, {510, 510}}, 3},
+        {2000000, {}, 7844},
+    };
+    ASSERT_TRUE(conecteaza()) << ftp.GetLastErrorMessage().toStdString();
+    ftp.SetTransferBinary();
+    for (const Caz& c : cazuri) {
+        const QByteArray date = octeti(c.marime, c.marime);
+        server.scrie(QString::number(c.marime) + ".bin", date);
+        evenimente.clear();
+        const QString local = cale("jos.bin");
+        ASSERT_TRUE(ftp.FTPDownloadFile(local, QString::number(c.marime) + ".bin"))
+            << c.marime << ftp.GetLastErrorMessage().toStdString();
+        EXPECT_EQ(citeste(local), date) << c.marime;
+        EXPECT_EQ(evenimente.size(), c.numar) << c.marime;
+        if (!c.asteptate.isEmpty()) {
+            EXPECT_EQ(evenimente, c.asteptate) << c.marime;
+        }
+        qint32 anterior = 0;
+        for (const Eveniment& e : evenimente) {
+            EXPECT_EQ(e.second, c.marime);
+            EXPECT_LE(e.first, e.second);
+            EXPECT_GE(e.first, anterior);
+            anterior = e.first;
+        }
+        ASSERT_FALSE(evenimente.isEmpty());
+        EXPECT_EQ(evenimente.last(), Eveniment(c.marime, c.marime));
+    }
+}
+
+TEST_P(FtpTest, FisierLipsaGolSauCuBlancuri) {
+    ASSERT_TRUE(conecteaza());
+    ftp.SetTransferBinary();
+    server.scrie("gol.txt", "");
+    server.scrie("nume cu blancuri.txt", "continut cu blancuri");
+    // an earlier failure's text stays: a missing or empty file adds none of its own
+    EXPECT_FALSE(ftp.DeleteFTPFile("nu-exista.txt"));
+    const QString eroare = ftp.GetLastErrorMessage();
+    EXPECT_TRUE(eroare.startsWith("550")) << eroare.toStdString();
+    for (const QString& remote : {QStringLiteral("nu-exista.txt"), QStringLiteral("gol.txt")}) {
+        EXPECT_FALSE(ftp.FTPDownloadFile(cale("jos.txt"), remote)) << remote.toStdString();
+        EXPECT_FALSE(QFile::exists(cale("jos.txt"))) << remote.toStdString();
+        EXPECT_EQ(ftp.GetLastErrorMessage(), eroare);
+        EXPECT_TRUE(evenimente.isEmpty());
+    }
+    EXPECT_EQ(ftp.GetFTPFileSize("nu-exista.txt"), -1);
+    EXPECT_EQ(ftp.GetFTPFileSize("nume cu blancuri.txt"), 20);
+    EXPECT_TRUE(ftp.FTPDownloadFile(cale("cu blanc.txt"), "  nume cu blancuri.txt "));
+    EXPECT_EQ(citeste(cale("cu blanc.txt")), "continut cu blancuri");
+    EXPECT_FALSE(ftp.FTPDownloadFile("", "gol.txt"));
+}
+
+TEST_P(FtpTest, TexteDeEroare) {
+    // nothing listens on a port we just held
+    QTcpServer liber;
+    ASSERT_TRUE(liber.listen(QHostAddress::LocalHost));
+    const quint16 inchis = liber.serverPort();
+    liber.close();
+    EXPECT_FALSE(ftp.OpenConnection(QStringLiteral("127.0.0.1:%1").arg(inchis), "a", "b"));
+    EXPECT_TRUE(ftp.GetLastErrorMessage().startsWith("InternetConnect error code: 7 Message: "))
+        << ftp.GetLastErrorMessage().toStdString();
+    EXPECT_FALSE(ftp.esteConectat());
+    // a refusal by the server is its own reply; the password never appears
+    EXPECT_FALSE(ftp.OpenConnection(server.adresa(), ServerFtpTest::utilizator, "gresita"));
+    EXPECT_TRUE(ftp.GetLastErrorMessage().startsWith("530 ")) << ftp.GetLastErrorMessage().toStdString();
+    EXPECT_FALSE(ftp.GetLastErrorMessage().contains("gresita"));
+    EXPECT_FALSE(ftp.OpenConnection("127.0.0.1/../x", "a", "b"));
+    EXPECT_TRUE(ftp.GetLastErrorMessage().startsWith("InternetConnect error code: 3 Message: "));
+    // without a connection every call fails with its own name
+    EXPECT_EQ(ftp.GetFTPFileSize("x"), -2);
+    EXPECT_TRUE(ftp.GetLastErrorMessage().startsWith("FtpFindFirstFile error code: 2 Message: "));
+    EXPECT_FALSE(ftp.FTPDownloadFile(cale("x"), "x"));
+    // a success clears nothing
+    ASSERT_TRUE(conecteaza());
+    EXPECT_TRUE(ftp.GetLastErrorMessage().startsWith("FtpFindFirstFile"));
+    // a name that would smuggle in a command is refused before it reaches the server
+    EXPECT_FALSE(ftp.DeleteFTPFile("a\r\nDELE b"));
+    EXPECT_TRUE(ftp.GetLastErrorMessage().startsWith("DeleteFTPFile error code: 3"));
+}
+
+TEST_P(FtpTest, IncarcareRedenumireStergereListare) {
+    ASSERT_TRUE(conecteaza());
+    ftp.SetTransferBinary();
+    const QByteArray date = octeti(600);
+    QFile f(cale("sus.bin"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(date);
+    f.close();
+    ASSERT_TRUE(ftp.FTPUploadFile(cale("sus.bin"), "pe server.bin")) << ftp.GetLastErrorMessage().toStdString();
+    EXPECT_EQ(citeste(server.cale("pe server.bin")), date);
+    EXPECT_EQ(evenimente, (QList<Eveniment>{{255, 600}, {510, 600}, {600, 600}}));
+
+    ASSERT_TRUE(ftp.CreateFTPDirectory("arhiva"));
+    ASSERT_TRUE(ftp.RenameFTPFile("pe server.bin", "arhiva/mutat.bin")) << ftp.GetLastErrorMessage().toStdString();
+    EXPECT_TRUE(QFile::exists(server.cale("arhiva/mutat.bin")));
+    EXPECT_FALSE(ftp.RenameFTPFile("pe server.bin", "alt.bin"));
+    EXPECT_TRUE(ftp.GetLastErrorMessage().startsWith("550")) << ftp.GetLastErrorMessage().toStdString();
+    ASSERT_TRUE(ftp.SimpleFTPPutFile(cale("sus.bin"), "a.txt"));
+    ASSERT_TRUE(ftp.SimpleFTPPutFile(cale("sus.bin"), "b.dat"));
+
+    const cDirList* l = ftp.GetDirectoryListing("*.txt");
+    ASSERT_NE(l, nullptr) << ftp.GetLastErrorMessage().toStdString();
+    ASSERT_EQ(l->count(), 1);
+    EXPECT_EQ(l->Item(1).Filename, "a.txt");
+    EXPECT_EQ(l->Item(1).FileSize, 600);
+    EXPECT_TRUE(l->Item(1).Normal);
+    EXPECT_FALSE(l->Item(1).Directory);
+    EXPECT_TRUE(l->Item(1).LastWriteTime.isValid());
+    EXPECT_EQ(l->Item("A.TXT"), &l->Item(1));  // keys without regard to case
+    l = ftp.GetDirectoryListing("");
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(l->count(), 3);
+    ASSERT_NE(l->Item("arhiva"), nullptr);
+    EXPECT_TRUE(l->Item("arhiva")->Directory);
+    l = ftp.GetDirectoryListing("arhiva/*.bin");
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(l->Item(1).Filename, "mutat.bin");
+    EXPECT_EQ(ftp.GetDirectoryListing("*.xyz"), nullptr);  // no match: none, not an empty list
+    EXPECT_EQ(ftp.Directory().count(), 0);
+
+    ASSERT_TRUE(ftp.SetFTPDirectory("arhiva"));
+    EXPECT_EQ(ftp.GetFTPDirectory(), "/arhiva");
+    EXPECT_EQ(ftp.GetFTPFileSize("mutat.bin"), 600);
+    EXPECT_TRUE(ftp.DeleteFTPFile("mutat.bin"));
+    EXPECT_FALSE(QFile::exists(server.cale("arhiva/mutat.bin")));
+    EXPECT_FALSE(ftp.SetFTPDirectory("nu-exista"));
+    EXPECT_TRUE(ftp.SetFTPDirectory(".."));
+    EXPECT_EQ(ftp.GetFTPDirectory(), "/");
+    EXPECT_TRUE(ftp.RemoveFTPDirectory("arhiva"));
+    EXPECT_FALSE(QDir(server.cale("arhiva")).exists());
+    EXPECT_FALSE(ftp.RemoveFTPDirectory("arhiva"));
+}
+
+INSTANTIATE_TEST_SUITE_P(ActivSiPasiv, FtpTest, ::testing::Values(false, true),
+                         [](const auto& i) { return i.param ? std::string("Pasiv") : std::string("Activ"); });
+
+TEST(ListaFisiere, CheieDublataEsteEroare) {
+    cDirList l;
+    l.Add(cDirList::AtrDirectory | cDirList::AtrReadOnly, {}, {}, {}, 0, "Doc");
+    EXPECT_TRUE(l.Item(1).Directory && l.Item(1).ReadOnly && !l.Item(1).Normal);
+    EXPECT_THROW(l.Add(cDirList::AtrNormal, {}, {}, {}, 1, "DOC"), Eroare);
+    EXPECT_THROW(l.Item(2), Eroare);
+    EXPECT_EQ(l.count(), 1);
+}
