@@ -24,7 +24,8 @@ QString* camp(InfoVersiune& i, const QByteArray& cheie) {
 }
 
 std::optional<QString> numereVersiune(const QString& text) {
-    static const QRegularExpression re(QStringLiteral("^(\\d{1,5})\\.(\\d{1,5})(?:\\.(\\d{1,5}))?(?:\\.(\\d{1,5}))?$"));
+    static const QRegularExpression re(
+        QStringLiteral("^(\\d{1,5})\\.(\\d{1,5})(?:\\.(\\d{1,5}))?(?:\\.(\\d{1,5}))?\\z"));
     const auto m = re.match(text);
     if (!m.hasMatch()) return std::nullopt;
     for (int g = 1; g <= 4; ++g)

@@ -22,7 +22,7 @@ bool numeValid(const QString& n) {
 
 QDateTime timpMlsd(const QByteArray& v, bool& bun) {
     // YYYYMMDDHHMMSS[.sss], in UTC
-    static const QRegularExpression re(QStringLiteral("^(\\d{14})(?:\\.(\\d{1,9}))?$"));
+    static const QRegularExpression re(QStringLiteral("^(\\d{14})(?:\\.(\\d{1,9}))?\\z"));
     const auto m = re.match(QString::fromLatin1(v));
     if (!m.hasMatch()) {
         bun = false;

@@ -21,7 +21,7 @@ namespace modUpdate {
 
 namespace {
 const QRegularExpression& reVersiune() {
-    static const QRegularExpression re(QStringLiteral("^ *(\\d{1,9})\\.(\\d{1,9}) *$"));
+    static const QRegularExpression re(QStringLiteral("^ *(\\d{1,9})\\.(\\d{1,9}) *\\z"));
     return re;
 }
 

@@ -106,7 +106,7 @@ TEST(VersiuniUpdate, ComparareNumerica) {
     EXPECT_FALSE(maiNoua("3.4", "3.5"));
     EXPECT_FALSE(maiNoua("../x", "1.0"));
     EXPECT_FALSE(maiNoua("9", "1.0"));
-    for (const char* rau : {"../x", "3.5/..", "3.5.1", "a3.5", "3.5\t", "", ".5", "3.", "3.5;rm"})
+    for (const char* rau : {"../x", "3.5\n", "3.5/..", "3.5.1", "a3.5", "3.5\t", "", ".5", "3.", "3.5;rm"})
         EXPECT_FALSE(modUpdate::esteVersiuneValida(rau)) << rau;
     EXPECT_TRUE(modUpdate::esteVersiuneValida(" 3.5  "));
 }
