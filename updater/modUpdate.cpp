@@ -189,7 +189,7 @@ void Actualizare::asteaptaJurnal(QProcess& kit) {
     t.start();
     for (;;) {
         if (modGeneral::cautaTextInFisier(jurnal, QStringLiteral("Log closed"))) return;
-        // a kit that has ended writes nothing more: one last look above, then on
+        // a kit that has ended writes nothing more
         if (kit.state() == QProcess::NotRunning) return;
         if (t.elapsed() >= o_.limite.jurnalMs) return;
         pauza();
