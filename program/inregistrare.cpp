@@ -9,6 +9,7 @@
 #include "editor/inregistrareeditor.h"
 #include "mail/frmMail.h"
 #include "mail/inregistraremail.h"
+#include "options/inregistrareoptiuni.h"
 #include "partners/frmSeriiDocumente.h"
 #include "partners/inregistrareparteneri.h"
 #include "printing/frmVizualizareRaport.h"
@@ -48,6 +49,8 @@ void inregistreazaSubsistemele() {
     // after printing: the mail wraps the printing socket
     inregistreazaMail();
     frmVizualizareRaport::sendMail = mailRaport;
+    // after mail: the options wrap the printing socket with the printer choice
+    inregistreazaOptiuni();
     inregistreazaEditor();
     // The editor's issue-currency label (recurring documents); the working currency is the catalogue's own key.
     comenzi::inregistreazaFereastra(comenzi::OptiuniMonedaEmitere, [](QWidget* parinte) {

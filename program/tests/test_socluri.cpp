@@ -17,7 +17,7 @@ const QStringList cheiFaraFereastra = {
     comenzi::SituatiiProfitProduse, comenzi::OptiuniOptiuni,     comenzi::OptiuniSecuritate,
     comenzi::ExportWinMentor,       comenzi::TiparireActe,
 };
-const QStringList socluriNeconstruite = {"FacturareAutomata", "Salvari"};
+const QStringList socluriNeconstruite = {"FacturareAutomata"};
 
 }  // namespace
 
