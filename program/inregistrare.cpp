@@ -16,6 +16,7 @@
 #include "printing/inregistraresituatii.h"
 #include "printing/inregistraretiparire.h"
 #include "program/socluribon.h"
+#include "reports/inregistraretiparireacte.h"
 #include "shell/frmPornire.h"
 #include "ui/comenzi.h"
 #include "ui/rapoarte.h"
@@ -49,6 +50,18 @@ void inregistreazaSubsistemele() {
     // after printing: the mail wraps the printing socket
     inregistreazaMail();
     frmVizualizareRaport::sendMail = mailRaport;
+    // one document of the batch printing: print mode, the batch PDF when asked, the viewer unloaded after it
+    rapoarte::inregistreazaLot([](const QString& nume, const QVariantList& param, bool pdf) {
+        struct Revine {
+            ~Revine() {
+                frmVizualizareRaport::exportActePdf = false;
+                frmVizualizareRaport::descarca();
+            }
+        } revine;
+        frmVizualizareRaport::exportActePdf = pdf;
+        frmVizualizareRaport::Arata(0, nume, param);
+    });
+    inregistreazaTiparireActe();
     // after mail: the options wrap the printing socket with the printer choice
     inregistreazaOptiuni();
     inregistreazaEditor();
