@@ -2,6 +2,7 @@
 #include "core/jurnal.h"
 #include "core/mesaje.h"
 #include "partners/frmCautareClient.h"
+#include "partners/frmFurnizori.h"
 #include "partners/modFirmaOnline.h"
 #include "partners/modFurnizori.h"
 #include "partners/modJudete.h"
@@ -24,3 +25,8 @@ bool SocluParteneri::areTVALaIncasare(int idFurnizor) { return modFurnizori::are
 void SocluParteneri::cautaClientComboMain(int idFurnizor) { cautareClient::cautaClientComboMain(idFurnizor); }
 
 bool SocluParteneri::cautareOnlineInCurs() { return modFirmaOnline::inCurs(); }
+
+int SocluParteneri::idFurnizorListaCurent(QWidget* lista) {
+    const auto* f = qobject_cast<frmFurnizori*>(lista);
+    return f ? std::max(0, f->idFurnizorSelectat()) : 0;
+}

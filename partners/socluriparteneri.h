@@ -10,4 +10,5 @@ public:
     bool areTVALaIncasare(int idFurnizor) override;
     void cautaClientComboMain(int idFurnizor) override;
     bool cautareOnlineInCurs() override;
+    int idFurnizorListaCurent(QWidget* lista) override;
 };

@@ -9,12 +9,14 @@
 #include "editor/inregistrareeditor.h"
 #include "mail/frmMail.h"
 #include "mail/inregistraremail.h"
+#include "options/inregistrareoptiuni.h"
 #include "partners/frmSeriiDocumente.h"
 #include "partners/inregistrareparteneri.h"
 #include "printing/frmVizualizareRaport.h"
 #include "printing/inregistraresituatii.h"
 #include "printing/inregistraretiparire.h"
 #include "program/socluribon.h"
+#include "reports/inregistraretiparireacte.h"
 #include "shell/frmPornire.h"
 #include "ui/comenzi.h"
 #include "ui/rapoarte.h"
@@ -48,6 +50,20 @@ void inregistreazaSubsistemele() {
     // after printing: the mail wraps the printing socket
     inregistreazaMail();
     frmVizualizareRaport::sendMail = mailRaport;
+    // one document of the batch printing: print mode, the batch PDF when asked, the viewer unloaded after it
+    rapoarte::inregistreazaLot([](const QString& nume, const QVariantList& param, bool pdf) {
+        struct Revine {
+            ~Revine() {
+                frmVizualizareRaport::exportActePdf = false;
+                frmVizualizareRaport::descarca();
+            }
+        } revine;
+        frmVizualizareRaport::exportActePdf = pdf;
+        frmVizualizareRaport::Arata(0, nume, param);
+    });
+    inregistreazaTiparireActe();
+    // after mail: the options wrap the printing socket with the printer choice
+    inregistreazaOptiuni();
     inregistreazaEditor();
     // The editor's issue-currency label (recurring documents); the working currency is the catalogue's own key.
     comenzi::inregistreazaFereastra(comenzi::OptiuniMonedaEmitere, [](QWidget* parinte) {

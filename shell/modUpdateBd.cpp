@@ -3,13 +3,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <optional>
-#include "core/arhivazip.h"
 #include "core/bazadate.h"
 #include "core/clepsidra.h"
-#include "core/copiebd.h"
 #include "core/folderprogram.h"
 #include "core/globale.h"
 #include "core/iesire.h"
@@ -19,6 +16,7 @@
 #include "core/sistem.h"
 #include "core/tabelsetari.h"
 #include "core/versiune.h"
+#include "options/modSalvari.h"
 
 namespace modUpdateBd {
 
@@ -178,34 +176,10 @@ void incarcaOperatii() {
     if (r.stare == RezultatCitire::EroareIncarcare) eroareIncarcare(0, r.descriere);
 }
 
-QString folderSalvari() {
-    const QString setare = tabelsetari::DestinatieSalvari.text().trimmed();
-    QString folder = setare;
-    folder.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    if (!folder.isEmpty() && QFileInfo(folder).isDir()) return QDir(folder).absolutePath();
-    const QString rezerva = QDir(folderprogram::cale()).absolutePath();
-    if (!setare.isEmpty())
-        mesaje::arata(QStringLiteral("Directorul de salvari '") + setare +
-                          QStringLiteral("' nu exista! Salvam baza de date pe ") + QDir::toNativeSeparators(rezerva),
-                      mesaje::Butoane::Ok, mesaje::Icon::Informatie, QStringLiteral("Salvare baza de date..."));
-    return rezerva;
-}
+QString folderSalvari() { return modGeneral::folderSalvari(); }
 
-QString faCopieSiguranta() {
-    const QString folder = folderSalvari();
-    const QString arhiva = QDir(folder).filePath(numeCopieSiguranta + QStringLiteral(".zip"));
-    QTemporaryDir lucru(QDir(folder).filePath(QStringLiteral(".inainteUpdate-XXXXXX")));
-    if (!lucru.isValid()) throw Eroare(0, QStringLiteral("Nu pot scrie in directorul de salvari ") + folder);
-    const QString copie = lucru.filePath(QStringLiteral("date.fdb"));
-    copiebd::copiaza(copie);
-    CGZipFiles z;
-    z.setZipFileName(arhiva);
-    z.setUpdatingZip(false);
-    z.AddFile(copie);
-    const long rez = z.MakeZipFile();
-    if (rez != 0) throw Eroare(rez, z.GetLastMessage().trimmed());
-    return arhiva;
-}
+// The same routine as every other safety copy; the upgrade stops when it throws.
+QString faCopieSiguranta() { return modGeneral::salveazaBazaDate(numeCopieSiguranta, false); }
 
 void faUpdateBd() {
     Asteptare asteptare;

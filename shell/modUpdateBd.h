@@ -53,7 +53,7 @@ bool esteActualizareNecesara();
 // The start-up check: when an upgrade is due, faUpdateBd and then recalculeazaNrMaxProforma.
 void verificaVersiuneBd();
 
-// The folder the safety copy goes to: the setting DestinatieSalvari, or the program folder when the
+// The folder the safety copy goes to (modGeneral::folderSalvari): the setting DestinatieSalvari, or the program folder when the
 // setting is empty or names no folder (after saying so).
 QString folderSalvari();
 // A consistent copy of the database in use, zipped as "date.fdb" into "inainteUpdate.zip" of the

@@ -19,4 +19,15 @@ inline void arata(int mod, const QString& numeRaport, const QVariantList& param 
     if (cerereInregistrata()) cerereInregistrata()(mod, numeRaport, param);
 }
 
+// One document of a batch (the batch printing window) in print mode: pdf saves an invoice or a receipt
+// as its batch PDF file instead of printing it; the viewer is unloaded after each. Errors go back to
+// the caller; until the program hands the request over, a batch request throws.
+using CerereLot = std::function<void(const QString& numeRaport, const QVariantList& param, bool pdf)>;
+inline CerereLot& cerereLotInregistrata() {
+    static CerereLot c;
+    return c;
+}
+inline void inregistreazaLot(CerereLot c) { cerereLotInregistrata() = std::move(c); }
+inline bool areLot() { return bool(cerereLotInregistrata()); }
+
 }  // namespace rapoarte

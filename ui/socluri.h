@@ -123,6 +123,11 @@ public:
     }
     virtual void cautaClientComboMain(int idFurnizor) { (void)idFurnizor; }  // reloads the main window's client list
     virtual bool cautareOnlineInCurs() { return false; }                     // the company lookup is still waiting
+    // The firm of the current row of the firm list `lista`; 0 when no row is current.
+    virtual int idFurnizorListaCurent(QWidget* lista) {
+        (void)lista;
+        return 0;
+    }
 };
 
 // Printing and mail.

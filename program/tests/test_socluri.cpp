@@ -15,9 +15,9 @@ const QStringList cheiFaraFereastra = {
     comenzi::SituatiiClienti,       comenzi::SituatiiIncasari,   comenzi::SituatiiParteneri,
     comenzi::SituatiiAnulari,       comenzi::SituatiiTopProduse, comenzi::SituatiiVanzariProduse,
     comenzi::SituatiiProfitProduse, comenzi::OptiuniOptiuni,     comenzi::OptiuniSecuritate,
-    comenzi::ExportWinMentor,       comenzi::TiparireActe,
+    comenzi::ExportWinMentor,
 };
-const QStringList socluriNeconstruite = {"FacturareAutomata", "Salvari"};
+const QStringList socluriNeconstruite = {"FacturareAutomata"};
 
 }  // namespace
 

@@ -1,0 +1,118 @@
+// A safety copy of a large database (the Firebird backup of the database in use, restored as
+// "date.fdb", zipped), against the floor of the same work by the stock tools in the same run: gbak
+// backing up and restoring into "date.fdb", then zip at the archive's compression level. The goal:
+// at most 1.2 times the floor.
+//
+// Size: --mb=N or TARVELO_BENCH_MB (default 500); rounds: --ture=N (default 1).
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+#include "core/bazadate.h"
+#include "core/folderprogram.h"
+#include "core/instalare.h"
+#include "core/setari.h"
+#include "core/sistem.h"
+#include "options/modSalvari.h"
+
+namespace {
+
+// The compression level libzip uses when the archive names none (zlib's best).
+constexpr int nivelZip = 9;
+
+qint64 marime(const QString& f) { return QFileInfo(f).size(); }
+
+// Rows of random text until the file reaches the size.
+void umple(const QString& fisier, qint64 tinta) {
+    const QString bloc = QStringLiteral(
+        "execute block as declare i int = 0; begin while (i < 20000) do begin "
+        "insert into traduceri (nume, nrlimba, traducere) values (uuid_to_char(gen_uuid()), 1, "
+        "uuid_to_char(gen_uuid()) || uuid_to_char(gen_uuid()) || uuid_to_char(gen_uuid()) || "
+        "uuid_to_char(gen_uuid()) || uuid_to_char(gen_uuid()) || uuid_to_char(gen_uuid()) || "
+        "uuid_to_char(gen_uuid()) || uuid_to_char(gen_uuid()) || ' factura proforma aviz chitanta'); "
+        "i = i + 1; end end");
+    while (marime(fisier) < tinta) bd::executa(bloc);
+}
+
+double ruleaza(const QString& program, const QStringList& argumente) {
+    QElapsedTimer t;
+    t.start();
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.start(program, argumente);
+    if (!p.waitForFinished(-1) || p.exitCode() != 0) {
+        std::fprintf(stderr, "%s a esuat: %s\n", qPrintable(program), p.readAllStandardOutput().constData());
+        std::exit(1);
+    }
+    return t.elapsed() / 1000.0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    qint64 mb = qEnvironmentVariableIntValue("TARVELO_BENCH_MB");
+    int ture = 1;
+    for (const QString& a : app.arguments()) {
+        if (a.startsWith(QLatin1String("--mb="))) mb = a.mid(5).toLongLong();
+        if (a.startsWith(QLatin1String("--ture="))) ture = std::max(1, a.mid(7).toInt());
+    }
+    if (mb <= 0) mb = 500;
+
+    QTemporaryDir dir(QDir(QDir::currentPath()).filePath(QStringLiteral("bench-salvare-XXXXXX")));
+    const QString folder = dir.path();
+    folderprogram::seteaza(folder);
+    instalare::pregatesteFirebird();
+    modGeneral::copiazaFolder(QDir(QStringLiteral(TARVELO_SURSE)).filePath(QStringLiteral("sql")),
+                              QDir(folder).filePath(QStringLiteral("sql")));
+    const QString baza = QDir(folder).filePath(QStringLiteral("date.fdb"));
+    instalare::creeazaBazaLocala(baza);
+    setari::scrie(QStringLiteral("ConnectionString"), instalare::conexiuneImplicita);
+    setari::scrie(QStringLiteral("DestinatieSalvari"), folder);
+    if (!modBazaDate::deschideConexiune(instalare::conexiuneImplicita)) return 1;
+    QElapsedTimer t;
+    t.start();
+    umple(baza, mb * 1024 * 1024);
+    std::printf("baza: %.1f MB in %.1f s\n", marime(baza) / 1048576.0, t.elapsed() / 1000.0);
+
+    std::vector<double> noi, podea;
+    const QString fbk = QDir(folder).filePath(QStringLiteral("podea.fbk"));
+    const QString restaurata = QDir(folder).filePath(QStringLiteral("podea/date.fdb"));
+    const QString zipPodea = QDir(folder).filePath(QStringLiteral("podea.zip"));
+    QDir().mkpath(QFileInfo(restaurata).absolutePath());
+    for (int i = 0; i < ture; ++i) {
+        t.restart();
+        const QString arhiva = modGeneral::salveazaBazaDate(QStringLiteral("noi"));
+        noi.push_back(t.elapsed() / 1000.0);
+        std::printf("salvare:  %.2f s, arhiva %.1f MB\n", noi.back(), marime(arhiva) / 1048576.0);
+
+        // the floor on the same file, the program's connection closed so gbak has it alone
+        modBazaDate::inchideConexiune();
+        QFile::remove(fbk);
+        QFile::remove(restaurata);
+        QFile::remove(zipPodea);
+        const double b = ruleaza(QStringLiteral("gbak"),
+                                 {QStringLiteral("-b"), QStringLiteral("-user"), QStringLiteral("SYSDBA"), baza, fbk});
+        const double r = ruleaza(QStringLiteral("gbak"), {QStringLiteral("-c"), QStringLiteral("-user"),
+                                                          QStringLiteral("SYSDBA"), fbk, restaurata});
+        const double z = ruleaza(QStringLiteral("zip"), {QStringLiteral("-q"), QStringLiteral("-j"),
+                                                         QStringLiteral("-%1").arg(nivelZip), zipPodea, restaurata});
+        podea.push_back(b + r + z);
+        std::printf("podea:    %.2f s (gbak -b %.2f, gbak -c %.2f, zip -%d %.2f), arhiva %.1f MB\n", podea.back(), b, r,
+                    nivelZip, z, marime(zipPodea) / 1048576.0);
+        if (!modBazaDate::deschideConexiune(instalare::conexiuneImplicita)) return 1;
+    }
+    std::sort(noi.begin(), noi.end());
+    std::sort(podea.begin(), podea.end());
+    const double m = noi[noi.size() / 2], p = podea[podea.size() / 2];
+    std::printf("mediane: salvare %.2f s, podea %.2f s, raport %.3f (tinta <= 1.2)\n", m, p, m / p);
+    modBazaDate::inchideConexiune();
+    return m / p <= 1.2 ? 0 : 2;
+}

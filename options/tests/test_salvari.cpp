@@ -1,0 +1,279 @@
+#include <sys/stat.h>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <atomic>
+#include <functional>
+#include <thread>
+#include "core/bazadate.h"
+#include "core/ceas.h"
+#include "core/folderprogram.h"
+#include "core/tabelsetari.h"
+#include "options/modSalvari.h"
+#include "testsupport/mediutest.h"
+#include "testsupport/statie.h"
+
+namespace {
+
+QStringList intrari(const QString& arhiva) {
+    QProcess p;
+    p.start("unzip", {"-Z1", arhiva});
+    p.waitForFinished();
+    return QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+}
+
+// "date.fdb" taken out of the archive and opened over a connection of its own: the values of one query.
+QStringList citesteDinCopie(const QString& arhiva, const QString& sql) {
+    QTemporaryDir d;
+    QProcess p;
+    p.start("unzip", {"-q", arhiva, "date.fdb", "-d", d.path()});
+    p.waitForFinished();
+    QStringList rez{"(nu se deschide)"};
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QIBASE", "copie");
+        db.setDatabaseName(d.filePath("date.fdb"));
+        db.setUserName("SYSDBA");
+        if (db.open()) {
+            rez.clear();
+            QSqlQuery q(db);
+            q.exec(sql);
+            while (q.next()) rez << q.value(0).toString();
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase("copie");
+    return rez;
+}
+
+class Salvari : public BazaTest {
+protected:
+    void SetUp() override {
+        BazaTest::SetUp();
+        salvari_ = cale("salvari");
+        ASSERT_TRUE(QDir().mkpath(salvari_));
+        tabelsetari::DestinatieSalvari.scrieText(salvari_);
+    }
+    void TearDown() override {
+        ceas::reseteaza();
+        BazaTest::TearDown();
+    }
+    QStringList ramasite() const {
+        return QDir(salvari_)
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+            .filter(QRegularExpression("^\\."));
+    }
+    QString salvari_;
+};
+
+TEST_F(Salvari, CopiaSeRestaureazaCuRandurileScriseInainte) {
+    bd::executa("insert into traduceri (nume, nrlimba, traducere) values (?, 1, ?)", {"zzFactura", "Invoice"});
+    ceas::seteaza(QDateTime(QDate(2024, 3, 5), QTime(9, 0)));
+    const QString a = modGeneral::salveazaBazaDate();
+    EXPECT_EQ(a, QDir(salvari_).filePath("20240305.zip"));
+    EXPECT_EQ(intrari(a), QStringList{"date.fdb"});
+    EXPECT_EQ(citesteDinCopie(a, "select traducere from traduceri where nume='zzFactura'"), QStringList{"Invoice"});
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(a).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u) << "the archive holds every firm's records";
+    EXPECT_TRUE(ramasite().isEmpty()) << ramasite().join(",").toStdString();
+
+    // a second copy on the same day replaces the first; a name without extension gets ".zip"
+    bd::executa("update traduceri set traducere='Bill' where nume='zzFactura'");
+    modGeneral::salveazaBazaDate();
+    EXPECT_EQ(citesteDinCopie(a, "select traducere from traduceri where nume='zzFactura'"), QStringList{"Bill"});
+    const QString b = modGeneral::salveazaBazaDate("inainteUpdate");
+    EXPECT_EQ(b, QDir(salvari_).filePath("inainteUpdate.zip"));
+    const QString c = modGeneral::salveazaBazaDate(cale("x.zip"), true);
+    EXPECT_EQ(intrari(c), QStringList{"date.fdb"});
+}
+
+TEST_F(Salvari, CopiaEsteConsecventaCandAltaConexiuneScrie) {
+    bd::executa("insert into traduceri (nume, nrlimba, traducere) values ('zzinainte', 1, '')");
+    // a second workstation holds an insert it has not committed
+    StatieSecundara statie;
+    ASSERT_TRUE(statie.deschisa()) << statie.eroare().toStdString();
+    QSqlDatabase s = statie.db();
+    ASSERT_TRUE(s.transaction());
+    QSqlQuery nec(s);
+    ASSERT_TRUE(nec.exec("insert into traduceri (nume, nrlimba, traducere) values ('zznecomis', 1, '')"));
+    // and a third one commits rows all through the copy
+    const QSqlDatabase p = bd::conexiune();
+    std::atomic<bool> opreste{false};
+    std::atomic<int> scrise{0};
+    std::atomic<bool> gata{false};
+    std::thread scriitor([&] {
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QIBASE", "scriitor");
+            db.setDatabaseName(p.databaseName());
+            db.setUserName(p.userName());
+            db.setPassword(p.password());
+            if (db.open()) {
+                QSqlQuery q(db);
+                while (!opreste) {
+                    if (!q.exec("insert into traduceri (nume, nrlimba, traducere) values ('zzfir', 1, '')")) break;
+                    ++scrise;
+                }
+                db.close();
+            }
+        }
+        QSqlDatabase::removeDatabase("scriitor");
+        gata = true;
+    });
+    while (scrise < 5 && !gata) std::this_thread::yield();
+    QString a;
+    EXPECT_NO_THROW(a = modGeneral::salveazaBazaDate("concurent"));
+    opreste = true;
+    scriitor.join();
+    s.rollback();
+    const QStringList nume = citesteDinCopie(a, "select nume from traduceri where nume starting with 'zz'");
+    EXPECT_TRUE(nume.contains("zzinainte"));
+    EXPECT_FALSE(nume.contains("zznecomis")) << "only committed rows";
+    EXPECT_GE(nume.count("zzfir"), 5);
+    EXPECT_LE(nume.count("zzfir"), scrise.load());
+}
+
+TEST_F(Salvari, EsecurileAuMesajSiNuLasaNimicInUrma) {
+    struct Caz {
+        const char* descriere;
+        std::function<void(Salvari&)> pregateste;
+        QString numeFisier;
+        bool caleExplicita;
+    };
+    const QString dir = cale("salvari/blocat.zip");
+    const Caz cazuri[] = {
+        {"a folder in the archive's place", [dir](Salvari&) { QDir().mkpath(dir); }, "blocat", false},
+        {"a folder that does not exist", [](Salvari&) {}, cale("nu/exista/x.zip"), true},
+    };
+    for (const Caz& c : cazuri) {
+        SCOPED_TRACE(c.descriere);
+        raspunsuri->afisate.clear();
+        c.pregateste(*this);
+        EXPECT_FALSE(modGeneral::salveazaBazaDateCuMesaj(c.numeFisier, c.caleExplicita));
+        ASSERT_EQ(raspunsuri->afisate.size(), 1);
+        EXPECT_TRUE(raspunsuri->ultimulText().startsWith("Eroare salvare de siguranta: \r\n"))
+            << raspunsuri->ultimulText().toStdString();
+        EXPECT_TRUE(ramasite().isEmpty()) << ramasite().join(",").toStdString();
+    }
+    QFile log(cale("error.log"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(log.readAll()).count("salveazaBazaDate"), 2);
+}
+
+TEST_F(Salvari, FolderLipsaMergeInFolderulProgramului) {
+    tabelsetari::DestinatieSalvari.scrieText(cale("nu/exista"));
+    ceas::seteaza(QDateTime(QDate(2024, 3, 5), QTime(9, 0)));
+    const QString a = modGeneral::salveazaBazaDate();
+    EXPECT_EQ(a, QDir(folder()).filePath("20240305.zip"));
+    EXPECT_EQ(raspunsuri->ultimulText(), "Directorul de salvari '" + cale("nu/exista") +
+                                             "' nu exista! Salvam baza de date pe " +
+                                             QDir::toNativeSeparators(QDir(folder()).absolutePath()));
+    EXPECT_EQ(raspunsuri->afisate.last().titlu, "Salvare baza de date...");
+}
+
+TEST_F(Salvari, SalvareaLaCerereIaOriceCale) {
+    ceas::seteaza(QDateTime(QDate(2024, 3, 5), QTime(9, 0)));
+    // a short name is a path like any other; no extension gets ".zip"
+    raspunsuri->fisier(cale("a"));
+    EXPECT_TRUE(modGeneral::salveazaAcum());
+    ASSERT_EQ(raspunsuri->cereri.size(), 1);
+    EXPECT_EQ(raspunsuri->cereri[0].titlu, "Alegeti destinatia salvarii de siguranta...");
+    EXPECT_EQ(raspunsuri->cereri[0].numeInitial, "20240305.zip");
+    EXPECT_EQ(intrari(cale("a.zip")), QStringList{"date.fdb"});
+    EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << "no message after a copy that worked";
+    EXPECT_TRUE(tabelsetari::UltimaSalvare.text().isEmpty()) << "the schedule's day is not touched";
+    // a cancel is silent
+    raspunsuri->fisier("");
+    EXPECT_FALSE(modGeneral::salveazaAcum());
+    EXPECT_TRUE(raspunsuri->afisate.isEmpty());
+}
+
+// Monday 4 March 2024; Friday 1 March.
+TEST_F(Salvari, ProgramulSalvarilor) {
+    struct Caz {
+        const char* activ;
+        const char* frecventa;
+        const char* ultima;
+        QDate azi;
+        bool scadenta;
+    };
+    const QDate luni(2024, 3, 4);
+    const Caz cazuri[] = {
+        {"False", "1", "", luni, false},                      // off
+        {"", "1", "", luni, false},                           // absent: off
+        {"True", "1", "", luni, true},                        // the first one
+        {"True", "7", "", luni, true},                        // the first one, whatever the frequency
+        {"True", "7", "20240101", luni, false},               // then never
+        {"True", "", "20240101", luni, false},                // absent frequency
+        {"True", "1", "20240304", luni, false},               // daily: already today
+        {"True", "1", "20240303", luni, true},                // daily: yesterday
+        {"True", "2", "20240304", luni, false},               // weekly: done this Monday
+        {"True", "2", "20240303", luni, true},                // weekly: Monday, last one Sunday
+        {"True", "2", "20240301", luni.addDays(2), true},     // weekly: the Monday was missed
+        {"True", "2", "20240305", luni.addDays(2), false},    // weekly: done on Tuesday
+        {"True", "3", "20240229", QDate(2024, 3, 1), true},   // monthly: the 1st
+        {"True", "3", "20240301", QDate(2024, 3, 2), false},  // monthly: done on the 1st
+        {"True", "3", "20240215", QDate(2024, 3, 2), true},   // monthly: the 1st was missed
+        {"True", "3", "nu e data", QDate(2024, 3, 2), true},
+    };
+    for (const Caz& c : cazuri) {
+        SCOPED_TRACE(std::string(c.activ) + " f=" + c.frecventa + " ultima=" + c.ultima +
+                     " azi=" + c.azi.toString("yyyyMMdd").toStdString());
+        tabelsetari::SalvariSiguranta.scrieText(c.activ);
+        tabelsetari::FrecventaSalvari.scrieText(c.frecventa);
+        tabelsetari::UltimaSalvare.scrieText(c.ultima);
+        EXPECT_EQ(modGeneral::salvareScadenta(c.azi), c.scadenta);
+    }
+}
+
+TEST_F(Salvari, SalvareaProgramataSeReiaDupaEsec) {
+    tabelsetari::SalvariSiguranta.scrieText("True");
+    tabelsetari::FrecventaSalvari.scrieText("1");
+    tabelsetari::UltimaSalvare.scrieText("20240303");
+    ceas::seteaza(QDateTime(QDate(2024, 3, 4), QTime(8, 0)));
+    const QString zi = QDir(salvari_).filePath("20240304.zip");
+    ASSERT_TRUE(QDir().mkpath(zi));  // the archive cannot be written
+    modGeneral::verificaSalvareAutomata();
+    EXPECT_TRUE(raspunsuri->ultimulText().startsWith("Eroare salvare de siguranta: "));
+    EXPECT_EQ(tabelsetari::UltimaSalvare.text(), "20240303") << "a failed copy is not recorded";
+    // the next start tries again
+    ASSERT_TRUE(QDir(zi).removeRecursively());
+    raspunsuri->afisate.clear();
+    modGeneral::verificaSalvareAutomata();
+    EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
+    EXPECT_EQ(intrari(zi), QStringList{"date.fdb"});
+    EXPECT_EQ(tabelsetari::UltimaSalvare.text(), "20240304");
+    // and a third start the same day does nothing
+    QFile::remove(zi);
+    modGeneral::verificaSalvareAutomata();
+    EXPECT_FALSE(QFileInfo::exists(zi));
+}
+
+// In network mode the copy is the server's database, taken through the server.
+class SalvariRetea : public MediuTest {};
+
+TEST_F(SalvariRetea, CopiaBazeiDePeServerSeRestaureaza) {
+    const ServerTest s = ServerTest::dinMediu();
+    if (!s.disponibil()) GTEST_SKIP() << "no test Firebird server";
+    const QString folderServer = QDir(s.folder).filePath("salvare-" + QFileInfo(folder()).fileName());
+    ASSERT_TRUE(QDir().mkpath(folderServer));
+    const QString caleServer = QDir(folderServer).filePath("date.fdb");
+    ASSERT_TRUE(copiazaBazaNoua(caleServer));
+    QFile::setPermissions(caleServer, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther);
+    ASSERT_TRUE(modBazaDate::deschideConexiune("DRIVER=Firebird/InterBase(r) driver;UID=SYSDBA;PWD=" + s.parola +
+                                               ";DBNAME=" + s.host + "/" + s.port + ":" + caleServer +
+                                               ";CLIENT=fbclient.dll"))
+        << modBazaDate::ultimaEroareDescriere.toStdString();
+    bd::executa("insert into traduceri (nume, nrlimba, traducere) values ('zzserver', 1, '')");
+    tabelsetari::DestinatieSalvari.scrieText(folder());
+    const QString a = modGeneral::salveazaBazaDate("retea");
+    EXPECT_EQ(citesteDinCopie(a, "select nume from traduceri where nume starting with 'zz'"), QStringList{"zzserver"});
+    modBazaDate::inchideConexiune();
+    QDir(folderServer).removeRecursively();
+}
+
+}  // namespace

@@ -1,0 +1,106 @@
+#include <QCheckBox>
+#include <QDir>
+#include <QProcess>
+#include <QPushButton>
+#include "core/bazadate.h"
+#include "core/ceas.h"
+#include "core/tabelsetari.h"
+#include "partners/frmFurnizori.h"
+#include "printing/frmVizualizareRaport.h"
+#include "program/inregistrare.h"
+#include "reports/frmTiparireActe.h"
+#include "testsupport/ferestre.h"
+#include "testsupport/mediutest.h"
+
+// The batch printing as the program wires it: opened from the firm list for its current row, every
+// document saved through the real printouts as its batch PDF file.
+class TiparireActeInProgram : public BazaTest {
+protected:
+    void SetUp() override {
+        BazaTest::SetUp();
+        ceas::seteaza(QDateTime(QDate(2024, 3, 20), QTime(10, 0)));
+        inregistreazaSubsistemele();
+        for (int f : {1, 2})
+            bd::executa(
+                "insert into furnizori (id, denumire, cif, sediu, platitortva) values (?, ?, 'RO1', 'Str. 1', 1)",
+                {f, QStringLiteral("Firma %1 SRL").arg(f)});
+        bd::executa("insert into clienti (id, denumire, cif, idfurnizor) values (1, 'Client Unu SRL', 'RO2', 1)");
+        const int ron = bd::scalar("select idmoneda from monezi where nume='RON'").toInt();
+        auto act = [&](int id, int tip, const char* serie, int numar, double tva) {
+            bd::executa(
+                "insert into facturi (id, tip, idfurnizor, idclient, serie, numar, data, scadenta, totalvaloare, "
+                "totaltva, cotatva, aretva, idmoneda, precizie, modplata) values (?, ?, 1, 1, ?, ?, '2024-03-01', "
+                "'2024-03-31', 100, ?, ?, ?, ?, 2, 'Numerar')",
+                {id, tip, serie, numar, tva, tva > 0 ? 19 : 0, tva > 0 ? 1 : 0, ron});
+            bd::executa(
+                "insert into facturiproduse (idfactura, nrcrt, produsdenumire, codprodus, produsum, cantitate, pret, "
+                "tva, cotatva) values (?, 1, 'Produs tiparit', 'C1', 'buc', 4, 25, ?, ?)",
+                {id, tva, tva > 0 ? 19 : 0});
+        };
+        act(1, 1, "AB", 5, 19);
+        act(2, 5, "AV", 3, 0);
+        act(3, 1, "../x", 6, 19);  // a series with path characters
+        bd::executa(
+            "insert into chitante (id, idclient, serie, numar, data, dela, suma, idfurnizor, idmoneda, anulat) "
+            "values (1, 1, 'CH', 7, '2024-03-02', 'Client Unu SRL', 119, 1, ?, 0)",
+            {ron});
+        tabelsetari::CaleExportPdf.scrieText(cale("lot") + "/");
+        QDir().mkpath(cale("lot"));
+    }
+    void TearDown() override {
+        frmVizualizareRaport::descarca();
+        ceas::reseteaza();
+        BazaTest::TearDown();
+    }
+    // One run from the firm list, on the firm's row.
+    void ruleaza(int idFurnizor) {
+        frmFurnizori lista;
+        ASSERT_TRUE(lista.selecteazaRandFurnizor(idFurnizor));
+        ASSERT_TRUE(lista.cmdTiparireActe->isEnabled());
+        int idVazut = -1;
+        ferestre::SoferModal sofer([&](QWidget* w) {
+            auto* f = qobject_cast<frmTiparireActe*>(w);
+            if (!f) return;
+            idVazut = f->idFurnizor;
+            f->chkFacturi->setChecked(true);
+            f->chkAvize->setChecked(true);
+            f->chkChitante->setChecked(true);
+            f->chkPDF->setChecked(true);
+            f->cmdTiparire->click();
+            f->reject();
+        });
+        lista.cmdTiparireActe->click();
+        EXPECT_TRUE(sofer.aRulat());
+        EXPECT_EQ(idVazut, idFurnizor);
+    }
+    QStringList fisiere() const { return QDir(cale("lot")).entryList(QDir::Files, QDir::Name); }
+    static QString textPdf(const QString& fisier) {
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), fisier, QStringLiteral("-")});
+        p.waitForFinished(60000);
+        return QString::fromUtf8(p.readAllStandardOutput());
+    }
+};
+
+TEST_F(TiparireActeInProgram, LotulDinListaFirmelorDevineFisierePdf) {
+    ruleaza(1);
+    const QStringList unu = {"Aviz-AV - Nr 3.pdf", "Chitanta-CH - Nr 7.pdf", "Factura-.._x - Nr 6.pdf",
+                             "Factura-AB - Nr 5.pdf"};
+    EXPECT_EQ(fisiere(), unu) << raspunsuri->ultimulText().toStdString();
+    EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
+    const QString factura = textPdf(cale("lot/Factura-AB - Nr 5.pdf"));
+    EXPECT_TRUE(factura.contains("Produs tiparit")) << factura.toStdString();
+    EXPECT_TRUE(factura.contains("Client Unu SRL"));
+    EXPECT_FALSE(frmVizualizareRaport::incarcat()) << "the viewer is unloaded after each document";
+    EXPECT_FALSE(frmVizualizareRaport::exportActePdf) << "the batch's PDF choice ends with it";
+
+    // a second run overwrites nothing: the year goes into the names
+    ruleaza(1);
+    EXPECT_EQ(fisiere().size(), 8);
+    EXPECT_TRUE(fisiere().contains("Factura-AB - Nr 5 2024.pdf"));
+
+    // the other firm has nothing in the period
+    raspunsuri->afisate.clear();
+    ruleaza(2);
+    EXPECT_EQ(raspunsuri->ultimulText(), "Nu s-au gasit acte de tipul selectat din perioada data!");
+}
