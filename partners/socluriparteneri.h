@@ -9,5 +9,6 @@ public:
     long getNumarUrmatorFactura(int idFurnizor, const QDate& data) override;
     bool areTVALaIncasare(int idFurnizor) override;
     void cautaClientComboMain(int idFurnizor) override;
+    void cautaClientCombo(QComboBox* combo, int idFurnizor, bool silent) override;
     bool cautareOnlineInCurs() override;
 };
