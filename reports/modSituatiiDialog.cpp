@@ -195,12 +195,10 @@ QString filtruTipTop(bool cuAvizeNefacturate) {
 }
 
 QString filtruTipProfit(bool cuAvizeNefacturate) {
-    const QString vanzari = QStringLiteral(" ((x.tip<>3 and x.tip<5 and avizfacturat=0) or x.tip=11)");
-    const QString f =
-        cuAvizeNefacturate
-            ? u'(' + vanzari + QStringLiteral(" or (x.id in (select id from facturi where tip=5 and avizfacturat=0))) ")
-            : vanzari;
-    return f + QStringLiteral(" and x.anulat=0 ");
+    // the engine takes the kind filter only in the fixed forms it lists; the one with delivery notes has
+    // no blank after its opening bracket
+    if (cuAvizeNefacturate) return filtruTipTop(true);
+    return QStringLiteral(" ((x.tip<>3 and x.tip<5 and avizfacturat=0) or x.tip=11) and x.anulat=0 ");
 }
 
 Apel apel(const Cerere& c) { return std::visit(Convertor{}, c); }

@@ -144,7 +144,7 @@ TEST_F(SituatieProduse, ProfitProduseCerereaCuProdusulSiGestiuneaValoriLegate) {
     EXPECT_EQ(d.cmbSortare->currentText(), "Alfabetica");
     const QString f = QStringLiteral("i:%1").arg(firma);
     const QString r = QStringLiteral("i:%1").arg(ron);
-    const QString cuAvize = "s:( " + vanzari + avize + " and x.anulat=0 ";
+    const QString cuAvize = "s:(" + vanzari + avize + " and x.anulat=0 ";
 
     d.cmdGenereaza->click();
     d.optUnProdus->click();
