@@ -5,6 +5,7 @@
 #include "catalogue/frmDescarcareExplicitaStoc.h"
 #include "catalogue/modCursBNR.h"
 #include "ui/interfatamain.h"
+#include "ui/tastatura.h"
 
 namespace {
 
@@ -34,6 +35,10 @@ void SocluCatalog::seteazaMonedaCurenta(int idMoneda, double curs, bool nuSalva,
 }
 
 void SocluCatalog::cautaProdusComboMain() { modProduse::cautaProdusComboMain(); }
+
+void SocluCatalog::cautaProdusCombo(QComboBox* combo, bool silent, bool dupaCod) {
+    modProduse::cautaProdusCombo(combo, modGeneral::tasta::Enter, silent, dupaCod);
+}
 
 bool SocluCatalog::alegeLoturi(QWidget* parinte) { return frmDescarcareExplicitaStoc::alegeLoturi(parinte); }
 

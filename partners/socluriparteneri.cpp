@@ -6,6 +6,7 @@
 #include "partners/modFirmaOnline.h"
 #include "partners/modFurnizori.h"
 #include "partners/modJudete.h"
+#include "ui/tastatura.h"
 
 void SocluParteneri::incarcaJudete() { modClienti::incarcaJudete(); }
 
@@ -23,6 +24,10 @@ long SocluParteneri::getNumarUrmatorFactura(int idFurnizor, const QDate& data) {
 bool SocluParteneri::areTVALaIncasare(int idFurnizor) { return modFurnizori::areTVALaIncasare(idFurnizor); }
 
 void SocluParteneri::cautaClientComboMain(int idFurnizor) { cautareClient::cautaClientComboMain(idFurnizor); }
+
+void SocluParteneri::cautaClientCombo(QComboBox* combo, int idFurnizor, bool silent) {
+    cautareClient::cautaClientCombo(combo, idFurnizor, modGeneral::tasta::Enter, silent);
+}
 
 bool SocluParteneri::cautareOnlineInCurs() { return modFirmaOnline::inCurs(); }
 

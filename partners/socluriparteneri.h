@@ -9,6 +9,7 @@ public:
     long getNumarUrmatorFactura(int idFurnizor, const QDate& data) override;
     bool areTVALaIncasare(int idFurnizor) override;
     void cautaClientComboMain(int idFurnizor) override;
+    void cautaClientCombo(QComboBox* combo, int idFurnizor, bool silent) override;
     bool cautareOnlineInCurs() override;
     int idFurnizorListaCurent(QWidget* lista) override;
 };

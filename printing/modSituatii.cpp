@@ -83,6 +83,16 @@ QString perioada(const QDate& inceput, const QDate& sfarsit) {
 
 void seteazaOptiuneDataClienti(bool dupaData) { optDataClienti = dupaData; }
 void seteazaOptiuneDataParteneri(bool dupaData) { optDataParteneri = dupaData; }
+bool optiuneDataClienti() { return optDataClienti; }
+bool optiuneDataParteneri() { return optDataParteneri; }
+
+OptiuneDataCerere::OptiuneDataCerere(const QString& numeRaport, bool dupaData)
+    : parteneri_(numeRaport.startsWith(QLatin1String("situatie_partener"))) {
+    parteneri_ ? seteazaOptiuneDataParteneri(dupaData) : seteazaOptiuneDataClienti(dupaData);
+}
+OptiuneDataCerere::~OptiuneDataCerere() {
+    parteneri_ ? seteazaOptiuneDataParteneri(true) : seteazaOptiuneDataClienti(true);
+}
 
 QVariant fragmentJudet(const QVariant& v) {
     static const QList<QPair<QRegularExpression, QString>> forme = {

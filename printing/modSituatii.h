@@ -43,6 +43,20 @@ QString dataBara(const QDate& d);    // "dd/MM/yyyy" whatever the regional setti
 // open: true when the period applies to the document date, false for the due date. Both start true.
 void seteazaOptiuneDataClienti(bool dupaData);
 void seteazaOptiuneDataParteneri(bool dupaData);
+bool optiuneDataClienti();
+bool optiuneDataParteneri();
+// The date option that travels with one request of either statement: set for the life of the guard,
+// back to the document date after it (also when the request throws).
+class OptiuneDataCerere {
+public:
+    OptiuneDataCerere(const QString& numeRaport, bool dupaData);
+    ~OptiuneDataCerere();
+    OptiuneDataCerere(const OptiuneDataCerere&) = delete;
+    OptiuneDataCerere& operator=(const OptiuneDataCerere&) = delete;
+
+private:
+    bool parteneri_ = false;
+};
 
 // The county, product and warehouse filters come from the dialogs as SQL text ("where judet='Cluj'",
 // " and p.id='12'", " and idgestiune=3"); they reach the templates only as fixed fragments with bound

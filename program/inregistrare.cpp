@@ -17,6 +17,7 @@
 #include "printing/inregistraretiparire.h"
 #include "program/socluribon.h"
 #include "reports/inregistraretiparireacte.h"
+#include "reports/inregistraresituatiidialog.h"
 #include "shell/frmPornire.h"
 #include "ui/comenzi.h"
 #include "ui/rapoarte.h"
@@ -94,4 +95,5 @@ void inregistreazaSubsistemele() {
     // the fiscal-receipt kinds print through the cash register first; the rest register as before
     static SocluInregistrareBon bon(socluInregistrare());
     socluri::inregistreaza(&bon);
+    inregistreazaDialoguriSituatii();
 }

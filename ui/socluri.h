@@ -4,6 +4,7 @@
 #include <QString>
 #include <optional>
 
+class QComboBox;
 class QWidget;
 
 // What the main window asks of the subsystems built beside the shell: one small interface per
@@ -98,6 +99,10 @@ public:
         (void)idMoneda, (void)curs, (void)nuSalva, (void)emitere;
     }
     virtual void cautaProdusComboMain() {}  // reloads the main window's product list, silently, by code
+    // The product search of another window's product box, as on Enter in it (codes first when dupaCod).
+    virtual void cautaProdusCombo(QComboBox* combo, bool silent, bool dupaCod) {
+        (void)combo, (void)silent, (void)dupaCod;
+    }
     // The explicit lot picker for the products the registration listed; true when the operator saved
     // (neutral: false, so a registration that needs lots stops).
     virtual bool alegeLoturi(QWidget* parinte) {
@@ -122,6 +127,10 @@ public:
         return false;
     }
     virtual void cautaClientComboMain(int idFurnizor) { (void)idFurnizor; }  // reloads the main window's client list
+    // The client search of another window's client box, as on Enter in it, over the firm's clients.
+    virtual void cautaClientCombo(QComboBox* combo, int idFurnizor, bool silent) {
+        (void)combo, (void)idFurnizor, (void)silent;
+    }
     virtual bool cautareOnlineInCurs() { return false; }                     // the company lookup is still waiting
     // The firm of the current row of the firm list `lista`; 0 when no row is current.
     virtual int idFurnizorListaCurent(QWidget* lista) {

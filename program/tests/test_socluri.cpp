@@ -11,10 +11,8 @@ namespace {
 const QStringList cheiFaraFereastra = {
     comenzi::FacturiVizualizare,    comenzi::FacturiLista,       comenzi::FacturiAlb,
     comenzi::ChitanteGenerare,      comenzi::ChitanteEditare,    comenzi::ChitanteLista,
-    comenzi::IncasariAdauga,        comenzi::IncasariLista,      comenzi::SituatiiVenituri,
-    comenzi::SituatiiClienti,       comenzi::SituatiiIncasari,   comenzi::SituatiiParteneri,
-    comenzi::SituatiiAnulari,       comenzi::SituatiiTopProduse, comenzi::SituatiiVanzariProduse,
-    comenzi::SituatiiProfitProduse, comenzi::OptiuniOptiuni,     comenzi::OptiuniSecuritate,
+    comenzi::IncasariAdauga,        comenzi::IncasariLista,
+    comenzi::OptiuniOptiuni,        comenzi::OptiuniSecuritate,
     comenzi::ExportWinMentor,
 };
 const QStringList socluriNeconstruite = {"FacturareAutomata"};

@@ -1,0 +1,120 @@
+#include "reports/frmSituatieParteneri.h"
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include "core/mesaje.h"
+#include "core/sesiune.h"
+#include "core/sistem.h"
+#include "ui/socluri.h"
+
+frmSituatieParteneri::frmSituatieParteneri(QWidget* parinte)
+    : frmSituatie(parinte, QStringLiteral("Situatie parteneri"), "frmSituatieParteneri") {
+    auto* continut = new QWidget(this);
+    auto* v = new QVBoxLayout(continut);
+    v->setContentsMargins(0, 0, 0, 0);
+
+    auto* FrameDate = new QGroupBox(QStringLiteral("Date situatie"), continut);
+    auto* g = new QGridLayout(FrameDate);
+    optToti = new QRadioButton(QStringLiteral("Toti partenerii"), FrameDate);
+    optToti->setObjectName(QStringLiteral("optToti"));
+    optUnul = new QRadioButton(QStringLiteral("Un anumit partener:"), FrameDate);
+    optUnul->setObjectName(QStringLiteral("optUnul"));
+    cmbClient = new QComboBox(FrameDate);
+    cmbClient->setObjectName(QStringLiteral("cmbClient"));
+    cmbClient->setEditable(true);
+    cmbClient->setInsertPolicy(QComboBox::NoInsert);
+    cmbClient->setMinimumWidth(260);
+    cmbMoneda = new QComboBox(FrameDate);
+    cmbMoneda->setObjectName(QStringLiteral("cmbMoneda"));
+    optToti->setChecked(true);
+    g->addWidget(optToti, 0, 0, 1, 2);
+    g->addWidget(optUnul, 1, 0);
+    g->addWidget(cmbClient, 1, 1);
+    g->addWidget(new QLabel(QStringLiteral("Moneda:"), FrameDate), 2, 0);
+    g->addWidget(cmbMoneda, 2, 1, Qt::AlignLeft);
+    v->addWidget(FrameDate);
+
+    perioada_ = perioadaDubla(continut, FelData::Simpla);
+    optData = perioada_.optData;
+    optScadenta = perioada_.optScadenta;
+    txtDataInitiala1 = perioada_.txtDataInitiala1;
+    txtDataFinala1 = perioada_.txtDataFinala1;
+    txtDataInitiala2 = perioada_.txtDataInitiala2;
+    txtDataFinala2 = perioada_.txtDataFinala2;
+    v->addWidget(perioada_.cadru);
+
+    auto* FrameSortare = new QGroupBox(QStringLiteral("Sortare"), continut);
+    auto* s = new QVBoxLayout(FrameSortare);
+    optCronologica = new QRadioButton(QStringLiteral("Ordine cronologica"), FrameSortare);
+    optCronologica->setObjectName(QStringLiteral("optCronologica"));
+    optSumaIncasat = new QRadioButton(QStringLiteral("Dupa suma de incasat (descrescator)"), FrameSortare);
+    optSumaIncasat->setObjectName(QStringLiteral("optSumaIncasat"));
+    optTermen = new QRadioButton(QStringLiteral("Dupa termenul de incasare (crescator)"), FrameSortare);
+    optTermen->setObjectName(QStringLiteral("optTermen"));
+    optCronologica->setChecked(true);
+    for (QRadioButton* o : {optCronologica, optSumaIncasat, optTermen}) s->addWidget(o);
+    v->addWidget(FrameSortare);
+
+    finalizeaza(continut);
+    auto toti = [this](bool da) {
+        cmbClient->setEnabled(!da);
+        for (QRadioButton* o : {optCronologica, optSumaIncasat, optTermen}) o->setEnabled(!da);
+    };
+    toti(true);
+    connect(optToti, &QRadioButton::toggled, this, toti);
+    connect(optUnul, &QRadioButton::clicked, this, [this] { cmbClient->setFocus(); });
+    // Enter: a single match is picked and the focus moves on, several drop the list
+    laEnter(cmbClient, [this] {
+        if (modGeneral::faraFurnizorActiv() == 1) return;
+        socluri::parteneri().cautaClientCombo(cmbClient, sesiune().idFirma(), false);
+    });
+    connect(cmdGenereaza, &QPushButton::clicked, this, [this] { genereaza(); });
+
+    ruleaza("Form_Load", [this] {
+        incarcaMonezi();
+        if (modGeneral::faraFurnizorActiv() == 1) return;
+        socluri::parteneri().cautaClientCombo(cmbClient, sesiune().idFirma(), true);
+    });
+}
+
+void frmSituatieParteneri::incarcaMonezi() { frmSituatie::incarcaMonezi(cmbMoneda); }
+
+void frmSituatieParteneri::genereaza() {
+    ruleaza("genereaza", [this] {
+        const auto firma = firmaActiva();
+        if (!firma) return;
+        std::optional<int> client;
+        if (optUnul->isChecked()) {
+            client = idSelectat(cmbClient);
+            if (!client) {
+                mesaje::arata(QStringLiteral("Trebuie sa selectati un client pentru care generati situatia"),
+                              mesaje::Butoane::Ok, mesaje::Icon::Informatie);
+                cmbClient->setFocus();
+                return;
+            }
+        }
+        if (cmbMoneda->currentIndex() < 0) {
+            mesaje::arata(QStringLiteral("Trebuie sa selectati o moneda pentru care generati situatia"),
+                          mesaje::Butoane::Ok, mesaje::Icon::Informatie);
+            cmbMoneda->setFocus();
+            return;
+        }
+        // the boxes check nothing on leave: the run checks the pair it uses
+        const auto p = perioadaAleasa(perioada_);
+        if (!p) return;
+        modSituatiiDialog::CerereParteneri c;
+        c.idFurnizor = *firma;
+        c.idClient = client;
+        c.perioada = *p;
+        c.campData = optData->isChecked() ? modSituatiiDialog::CampData::Data : modSituatiiDialog::CampData::Scadenta;
+        c.ordine = optSumaIncasat->isChecked() ? modSituatiiDialog::OrdineIncasari::SumaDeIncasat
+                   : optTermen->isChecked()    ? modSituatiiDialog::OrdineIncasari::Termen
+                                               : modSituatiiDialog::OrdineIncasari::Cronologica;
+        c.idMoneda = cmbMoneda->currentData().toInt();
+        trimite(c);
+    });
+}

@@ -1,0 +1,30 @@
+#pragma once
+#include "reports/frmSituatie.h"
+
+// The dialogs of one period: the revenue report and the cancelled invoices. Both ask the layout with
+// or without VAT from the firm's documents of the period.
+class frmSituatiePerioada : public frmSituatie {
+    Q_OBJECT
+public:
+    CasetaData* txtDataInitiala = nullptr;
+    CasetaData* txtDataFinala = nullptr;
+    void genereaza();
+
+protected:
+    frmSituatiePerioada(QWidget* parinte, const QString& titlu, const char* numeObiect, bool anulate);
+
+private:
+    bool anulate_;
+};
+
+class frmSituatieVenituri : public frmSituatiePerioada {
+    Q_OBJECT
+public:
+    explicit frmSituatieVenituri(QWidget* parinte = nullptr);
+};
+
+class frmSituatieFactAnulate : public frmSituatiePerioada {
+    Q_OBJECT
+public:
+    explicit frmSituatieFactAnulate(QWidget* parinte = nullptr);
+};

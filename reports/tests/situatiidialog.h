@@ -1,0 +1,147 @@
+#pragma once
+// The report dialogs over a fresh database, a fixed clock (15 March 2024) and a working firm, with the
+// report requests recorded where the viewer would take them, and the client and product searches of
+// the sockets done over the modules (the real ones live in the partners and catalogue windows).
+#include <QApplication>
+#include <QComboBox>
+#include <QDateTime>
+#include <QTest>
+#include "catalogue/modProduse.h"
+#include "core/bazadate.h"
+#include "core/ceas.h"
+#include "core/sesiune.h"
+#include "partners/modClienti.h"
+#include "partners/modJudete.h"
+#include "printing/modSituatii.h"
+#include "printing/sablonraport.h"
+#include "testsupport/mediutest.h"
+#include "testsupport/randuri.h"
+#include "ui/rapoarte.h"
+#include "ui/socluri.h"
+
+// A parameter as the test reads it: its kind and its exact text ("i:3", "s: and incasat=0", "d:100",
+// "f:where judet=?|s:Cluj" for a fragment with its bound values).
+inline QString descrie(const QVariant& v) {
+    if (v.typeId() == qMetaTypeId<tiparire::Fragment>()) {
+        const auto f = v.value<tiparire::Fragment>();
+        QStringList valori;
+        for (const auto& x : f.valori) valori << descrie(x);
+        return QStringLiteral("f:") + f.sql + u'|' + valori.join(u',');
+    }
+    switch (v.typeId()) {
+        case QMetaType::Int:
+            return QStringLiteral("i:") + v.toString();
+        case QMetaType::Double:
+            return QStringLiteral("d:") + v.toString();
+        case QMetaType::QString:
+            return QStringLiteral("s:") + v.toString();
+        default:
+            return QString::fromLatin1(v.typeName()) + u':' + v.toString();
+    }
+}
+
+struct CerereInregistrata {
+    int mod = 0;
+    QString nume;
+    QStringList parametri;
+    bool dataClienti = true, dataParteneri = true;  // the runners' date option during the request
+};
+
+struct ParteneriCautare : socluri::Parteneri {
+    QList<bool> silentioase;
+    void cautaClientCombo(QComboBox* c, int idFurnizor, bool silent) override {
+        silentioase << silent;
+        const QString text = c->currentText().trimmed();
+        const auto lista = modClienti::getClientiByDenumire(text, idFurnizor);
+        c->clear();
+        for (const auto& x : lista) c->addItem(x.denumire, x.id);
+        c->setCurrentIndex(lista.size() == 1 ? 0 : -1);
+        if (lista.isEmpty()) c->setEditText(text);
+    }
+};
+
+struct CatalogCautare : socluri::Catalog {
+    QList<QPair<bool, bool>> cautari;  // silent, by code
+    void cautaProdusCombo(QComboBox* c, bool silent, bool dupaCod) override {
+        cautari << qMakePair(silent, dupaCod);
+        const QString text = c->currentText().trimmed();
+        const auto r = modProduse::cautaProduse(text, dupaCod);
+        c->clear();
+        for (const auto& x : r.produse) c->addItem(x.denumire, x.id);
+        c->setCurrentIndex(r.produse.size() == 1 ? 0 : -1);
+        if (r.produse.isEmpty()) c->setEditText(text);
+    }
+};
+
+class DialogSituatie : public BazaTest {
+protected:
+    void SetUp() override {
+        BazaTest::SetUp();
+        instaleazaSesiune(&sesiune_);
+        ceas::seteaza(QDateTime(QDate(2024, 3, 15), QTime(10, 0)));
+        firma = randuri::firma(QStringLiteral("Alfa Comert SRL"));
+        sesiune_.seteazaFirma({firma, QStringLiteral("Alfa Comert SRL"), true, false});
+        ron = bd::scalar("select idmoneda from monezi where nume='RON'").toInt();
+        modClienti::incarcaJudete();
+        rapoarte::inregistreaza([this](int mod, const QString& nume, const QVariantList& p) {
+            CerereInregistrata c{mod, nume, {}, modSituatii::optiuneDataClienti(), modSituatii::optiuneDataParteneri()};
+            for (const auto& v : p) c.parametri << descrie(v);
+            cereri << c;
+        });
+        socluri::inregistreaza(static_cast<socluri::Parteneri*>(&parteneri));
+        socluri::inregistreaza(static_cast<socluri::Catalog*>(&catalog));
+    }
+    void TearDown() override {
+        socluri::inregistreaza(static_cast<socluri::Parteneri*>(nullptr));
+        socluri::inregistreaza(static_cast<socluri::Catalog*>(nullptr));
+        rapoarte::inregistreaza(nullptr);
+        ceas::reseteaza();
+        instaleazaSesiune(nullptr);
+        BazaTest::TearDown();
+    }
+
+    // A document of the firm (or another) with its kind, date, VAT flag and cancelled flag.
+    int document(int tip, const char* data, int aretva, int anulat = 0, int idFurnizor = 0) {
+        return int(bd::insereaza(
+            "insert into facturi (id, tip, idfurnizor, numar, data, scadenta, aretva, anulat) values "
+            "((select coalesce(max(id), 0) + 1 from facturi), ?, ?, (select coalesce(max(id), 0) + 1 from facturi), "
+            "?, ?, ?, ?) returning id",
+            {tip, idFurnizor ? idFurnizor : firma, QString::fromLatin1(data), QString::fromLatin1(data), aretva,
+             anulat}));
+    }
+    int produs(const QString& denumire, const QString& cod, int tip) {
+        return int(
+            bd::insereaza("insert into produse (id, tip, denumire, cod, um, pret, idmoneda, cotatva) values "
+                          "((select coalesce(max(id), 0) + 1 from produse), ?, ?, ?, 'buc', 10, ?, 19) returning id",
+                          {tip, denumire, cod, ron}));
+    }
+
+    // Shows the dialog, active, so that focus and keys behave as on a screen.
+    static void arata(QWidget& f) {
+        f.show();
+        QApplication::setActiveWindow(&f);
+        f.activateWindow();
+        QCoreApplication::processEvents();
+    }
+    static QString focus() {
+        QWidget* w = QApplication::focusWidget();
+        if (w && w->parentWidget() && qobject_cast<QComboBox*>(w->parentWidget())) w = w->parentWidget();
+        return w ? w->objectName() : QString();
+    }
+    QStringList mesajeAfisate() const {
+        QStringList l;
+        for (const auto& m : raspunsuri->afisate) l << m.text;
+        return l;
+    }
+
+    Sesiune sesiune_;
+    int firma = 0, ron = 0;
+    QList<CerereInregistrata> cereri;
+    ParteneriCautare parteneri;
+    CatalogCautare catalog;
+};
+
+inline const QString mesajData =
+    QStringLiteral("Data invalida. Verificati ca data introdusa sa fie in formatul zz/ll/aaaa");
+inline const QString mesajFirma =
+    QStringLiteral("Nu exista furnizor activ. Adaugati un furnizor sau selectati un furnizor de lucru!");

@@ -1,0 +1,211 @@
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include "reports/frmSituatieClienti.h"
+#include "reports/frmSituatieParteneri.h"
+#include "reports/tests/situatiidialog.h"
+
+namespace {
+const QString total = QStringLiteral("totalvaloare+totaltva+discountvaloare+discounttva");
+}
+
+class SituatieClienti : public DialogSituatie {
+protected:
+    void SetUp() override {
+        DialogSituatie::SetUp();
+        beta = randuri::client(QStringLiteral("Beta Distributie SRL"), firma);
+        gamma = randuri::client(QStringLiteral("Gamma Service SRL"), firma);
+        document(1, "2024-04-10", 1);
+    }
+    int beta = 0, gamma = 0;
+};
+
+TEST_F(SituatieClienti, FiltrulFacturilorPentruFiecareCombinatie) {
+    frmSituatieClienti d;
+    struct Caz {
+        bool incasate, partial, neincasate;
+        QString text;
+    };
+    const QList<Caz> cazuri = {
+        {true, true, true, ""},
+        {true, true, false, " and incasat>0 and incasat<=" + total},
+        {false, true, true, " and incasat<" + total},
+        {false, true, false, " and incasat<" + total + " and incasat>0"},
+        {true, false, true, " and (incasat=" + total + " or incasat=0)"},
+        {true, false, false, " and incasat=" + total},
+        {false, false, true, " and incasat=0"},
+    };
+    for (const auto& c : cazuri) {
+        cereri.clear();
+        d.chkIncasate->setChecked(c.incasate);
+        d.chkIncasatePartial->setChecked(c.partial);
+        d.chkNeincasate->setChecked(c.neincasate);
+        EXPECT_EQ(d.getOptFacturi(), c.text);
+        d.cmdGenereaza->click();
+        ASSERT_EQ(cereri.size(), 1);
+        EXPECT_EQ(cereri[0].parametri.value(4), "s:" + c.text);
+    }
+}
+
+TEST_F(SituatieClienti, CerereaUnuiClientSauAToturorDupaOptiuni) {
+    frmSituatieClienti d;
+    // a single client of the firm would be selected at opening; here there are two
+    EXPECT_EQ(d.cmbClient->count(), 2);
+    EXPECT_EQ(d.cmbClient->currentIndex(), -1);
+    EXPECT_EQ(parteneri.silentioase, QList<bool>{true});
+    EXPECT_FALSE(d.cmbClient->isEnabled());
+    EXPECT_FALSE(d.txtDataInitiala2->isEnabled());
+    d.chkNeincasate->setChecked(true);
+    const QString f = QStringLiteral("i:%1").arg(firma);
+
+    d.cmdGenereaza->click();
+    d.chkIncasari->setChecked(true);
+    d.optScadenta->click();
+    d.txtDataInitiala2->seteazaTextData("01/02/2024");
+    d.txtDataFinala2->seteazaTextData("28/02/2024");
+    d.cmdGenereaza->click();  // pair 2, and a period without VAT documents
+    d.optUnul->click();
+    d.cmbClient->setCurrentIndex(d.cmbClient->findText("Gamma Service SRL"));
+    d.optData->click();
+    d.cmdGenereaza->click();
+
+    ASSERT_EQ(cereri.size(), 3);
+    EXPECT_EQ(cereri[0].nume, "situatie_clienti_toti");
+    EXPECT_EQ(cereri[0].parametri, QStringList({f, "s:2024-03-15", "s:2024-12-31", "i:0", "s: and incasat=0"}));
+    EXPECT_TRUE(cereri[0].dataClienti);
+    EXPECT_EQ(cereri[1].nume, "situatie_clienti_totiN");
+    EXPECT_EQ(cereri[1].parametri, QStringList({f, "s:2024-02-01", "s:2024-02-28", "i:1", "s: and incasat=0"}));
+    EXPECT_FALSE(cereri[1].dataClienti);  // the runner reads "scadenta" during this request
+    EXPECT_EQ(cereri[2].nume, "situatie_client");
+    EXPECT_EQ(cereri[2].parametri, QStringList({f, QStringLiteral("i:%1").arg(gamma), "s:2024-03-15", "s:2024-12-31",
+                                                "i:1", "s: and incasat=0"}));
+    EXPECT_TRUE(cereri[2].dataClienti);
+    EXPECT_TRUE(modSituatii::optiuneDataClienti());  // back to the document date after the request
+    EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
+}
+
+TEST_F(SituatieClienti, VerificarileInOrdineCuMesajeleSiFocusul) {
+    frmSituatieClienti d;
+    arata(d);
+    d.optUnul->click();
+    EXPECT_EQ(focus(), "cmbClient");
+    // a text typed but not picked from the list
+    d.cmbClient->setEditText("Beta");
+    d.cmdGenereaza->setFocus();
+    d.cmdGenereaza->click();
+    EXPECT_EQ(mesajeAfisate(), QStringList{"Trebuie sa selectati un client pentru care generati situatia"});
+    EXPECT_EQ(focus(), "cmbClient");
+    // Enter picks the only match, silently: the focus stays in the box
+    QTest::keyClick(d.cmbClient->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(parteneri.silentioase.last(), true);
+    EXPECT_EQ(d.cmbClient->currentText(), "Beta Distributie SRL");
+    EXPECT_EQ(focus(), "cmbClient");
+    raspunsuri->afisate.clear();
+    d.cmdGenereaza->setFocus();
+    d.cmdGenereaza->click();
+    EXPECT_EQ(mesajeAfisate(), QStringList{"Trebuie sa bifati cel putin un tip de facturi pentru a genera situatia"});
+    EXPECT_EQ(raspunsuri->afisate.last().icon, mesaje::Icon::Atentie);
+    EXPECT_EQ(focus(), "cmdGenereaza");
+    raspunsuri->afisate.clear();
+    d.chkIncasate->setChecked(true);
+    d.txtDataFinala1->seteazaTextData("  /  /    ");
+    d.cmdGenereaza->click();
+    EXPECT_EQ(mesajeAfisate(), QStringList{mesajData});
+    EXPECT_EQ(focus(), "txtDataFinala1");
+    EXPECT_TRUE(cereri.isEmpty());
+}
+
+TEST_F(SituatieClienti, FaraFirmaMesajulLaDeschidereSiListaGoala) {
+    sesiune_.golesteFirma();
+    frmSituatieClienti d;
+    EXPECT_EQ(mesajeAfisate(), QStringList{mesajFirma});
+    EXPECT_EQ(d.cmbClient->count(), 0);
+    EXPECT_EQ(d.txtDataInitiala1->textData(), "15/03/2024");
+    d.chkIncasate->setChecked(true);
+    d.cmdGenereaza->click();
+    EXPECT_EQ(mesajeAfisate(), QStringList({mesajFirma, mesajFirma}));
+    EXPECT_TRUE(cereri.isEmpty());
+}
+
+TEST_F(SituatieClienti, ParteneriiCerereaDupaOptiuni) {
+    const int eur = int(bd::insereaza("insert into monezi (nume, curs) values ('EUR', 4.97) returning idmoneda"));
+    frmSituatieParteneri d;
+    EXPECT_EQ(d.windowTitle(), "Situatie parteneri");
+    EXPECT_EQ(d.cmbMoneda->currentText(), "RON");
+    EXPECT_FALSE(d.optTermen->isEnabled());
+    const QString f = QStringLiteral("i:%1").arg(firma);
+    const QString r = QStringLiteral("i:%1").arg(ron);
+
+    d.optTermen->setChecked(true);  // shown selected, but all partners sort by name
+    d.cmdGenereaza->click();
+    d.optUnul->click();
+    EXPECT_TRUE(d.optTermen->isEnabled());
+    d.cmbClient->setCurrentIndex(d.cmbClient->findText("Beta Distributie SRL"));
+    d.cmdGenereaza->click();
+    d.optSumaIncasat->setChecked(true);
+    d.optScadenta->click();
+    d.cmbMoneda->setCurrentIndex(d.cmbMoneda->findText("EUR"));
+    d.cmdGenereaza->click();
+    d.optCronologica->setChecked(true);
+    d.optData->click();
+    d.cmdGenereaza->click();
+
+    ASSERT_EQ(cereri.size(), 4);
+    const QString b = QStringLiteral("i:%1").arg(beta);
+    EXPECT_EQ(cereri[0].nume, "situatie_partener_toti");
+    EXPECT_EQ(cereri[0].parametri, QStringList({f, "i:-1", "s:2024-03-15", "s:2024-12-31", "s: y.denumire asc", r}));
+    EXPECT_EQ(cereri[1].nume, "situatie_partener");
+    EXPECT_EQ(cereri[1].parametri, QStringList({f, b, "s:2024-03-15", "s:2024-12-31", "s: x.scadenta asc", r}));
+    EXPECT_EQ(cereri[2].parametri, QStringList({f, b, "s:2024-03-15", "s:2024-12-31", "s: " + total + "-incasat desc",
+                                                QStringLiteral("i:%1").arg(eur)}));
+    EXPECT_FALSE(cereri[2].dataParteneri);
+    EXPECT_TRUE(cereri[2].dataClienti);
+    EXPECT_EQ(cereri[3].parametri.value(4), "s: x.data,x.numar asc");
+    EXPECT_TRUE(cereri[3].dataParteneri);
+    EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
+}
+
+TEST_F(SituatieClienti, ParteneriiVerificariEnterSiDateFaraVerificareLaIesire) {
+    bd::executa("update monezi set nume='LEU' where nume='RON'");
+    frmSituatieParteneri d;
+    arata(d);
+    EXPECT_EQ(d.cmbMoneda->currentIndex(), -1);
+    d.optUnul->click();
+    d.cmdGenereaza->setFocus();
+    d.cmdGenereaza->click();
+    EXPECT_EQ(mesajeAfisate(), QStringList{"Trebuie sa selectati un client pentru care generati situatia"});
+    EXPECT_EQ(focus(), "cmbClient");
+    // Enter in the client box searches, not silently
+    d.cmbClient->setEditText("Gamma");
+    QTest::keyClick(d.cmbClient->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(parteneri.silentioase.last(), false);
+    EXPECT_EQ(d.cmbClient->currentText(), "Gamma Service SRL");
+    raspunsuri->afisate.clear();
+    d.cmdGenereaza->setFocus();
+    d.cmdGenereaza->click();
+    EXPECT_EQ(mesajeAfisate(), QStringList{"Trebuie sa selectati o moneda pentru care generati situatia"});
+    EXPECT_EQ(focus(), "cmbMoneda");
+    d.cmbMoneda->setCurrentIndex(0);
+    // a date box: Enter moves on without completing, and leaving it checks nothing
+    raspunsuri->afisate.clear();
+    d.txtDataInitiala1->setFocus();
+    d.txtDataInitiala1->seteazaTextData("05/3 /    ");
+    QTest::keyClick(d.txtDataInitiala1, Qt::Key_Return);
+    EXPECT_EQ(d.txtDataInitiala1->textData(), "05/3 /    ");
+    EXPECT_EQ(focus(), "txtDataFinala1");
+    EXPECT_TRUE(raspunsuri->afisate.isEmpty());
+    // the run does check the pair it uses
+    d.cmdGenereaza->setFocus();
+    d.cmdGenereaza->click();
+    EXPECT_EQ(mesajeAfisate(), QStringList{mesajData});
+    EXPECT_EQ(focus(), "txtDataInitiala1");
+    EXPECT_TRUE(cereri.isEmpty());
+}
+
+TEST_F(SituatieClienti, ParteneriiFaraFirmaMonedeleListateClientiiNu) {
+    sesiune_.golesteFirma();
+    frmSituatieParteneri d;
+    EXPECT_EQ(mesajeAfisate(), QStringList{mesajFirma});
+    EXPECT_GT(d.cmbMoneda->count(), 0);
+    EXPECT_EQ(d.cmbClient->count(), 0);
+}

@@ -1,0 +1,134 @@
+#include <QPushButton>
+#include "documents/modDocumenteTVA.h"
+#include "reports/frmSituatieVenituri.h"
+#include "reports/tests/situatiidialog.h"
+
+using Situatie = DialogSituatie;
+
+TEST_F(Situatie, ExistaDocumenteCuTVAPrivesteFirmaPerioadaSiDocumenteleNeanulate) {
+    const int alta = randuri::firma(QStringLiteral("Beta SRL"), {}, QStringLiteral("BT"));
+    struct Caz {
+        const char* ce;
+        std::function<void()> documente;
+        QDate inceput, sfarsit;
+        bool asteptat;
+    };
+    const QDate ian1(2024, 1, 1), ian31(2024, 1, 31);
+    const QList<Caz> cazuri = {
+        {"nothing at all", [] {}, ian1, ian31, false},
+        {"only a cancelled VAT invoice", [&] { document(1, "2024-01-10", 1, 1); }, ian1, ian31, false},
+        {"an invoice without VAT", [&] { document(1, "2024-01-10", 0); }, ian1, ian31, false},
+        {"on the start bound", [&] { document(1, "2024-01-01", 1); }, ian1, ian31, true},
+        {"on the end bound", [&] { document(1, "2024-01-31", 1); }, ian1, ian31, true},
+        {"a day after the end", [&] { document(1, "2024-02-01", 1); }, ian1, ian31, false},
+        {"a single proforma", [&] { document(3, "2024-01-15", 1); }, ian1, ian31, true},
+        {"a single delivery note", [&] { document(5, "2024-01-15", 1); }, ian1, ian31, true},
+        {"a single fiscal receipt", [&] { document(11, "2024-01-15", 1); }, ian1, ian31, true},
+        {"start after end", [&] { document(1, "2024-01-15", 1); }, ian31, ian1, false},
+        {"another firm's documents", [&] { document(1, "2024-01-15", 1, 0, alta); }, ian1, ian31, false},
+    };
+    for (const auto& c : cazuri) {
+        bd::executa("delete from facturi");
+        c.documente();
+        EXPECT_EQ(modFacturi::existaDocumenteCuTVA(firma, c.inceput, c.sfarsit), c.asteptat) << c.ce;
+    }
+}
+
+TEST_F(Situatie, VenituriSiAnulateCerLayoutulDupaDocumenteleFirmei) {
+    document(1, "2024-01-20", 1);
+    document(1, "2024-02-20", 0);
+    struct Caz {
+        bool anulate;
+        const char* inceput;
+        const char* sfarsit;
+        QString nume;
+        QStringList parametri;
+    };
+    const QString f = QStringLiteral("i:%1").arg(firma);
+    const QList<Caz> cazuri = {
+        {false, "01/01/2024", "31/01/2024", "situatie_venituri", {f, "s:2024-01-01", "s:2024-01-31"}},
+        {false, "01/02/2024", "29/02/2024", "situatie_venituriN", {f, "s:2024-02-01", "s:2024-02-29"}},
+        {false, "31/01/2024", "01/01/2024", "situatie_venituriN", {f, "s:2024-01-31", "s:2024-01-01"}},
+        {true, "20/01/2024", "20/01/2024", "situatie_facturi_anulate", {f, "s:2024-01-20", "s:2024-01-20"}},
+        {true, "01/02/2024", "29/02/2024", "situatie_facturi_anulateN", {f, "s:2024-02-01", "s:2024-02-29"}},
+    };
+    for (const auto& c : cazuri) {
+        cereri.clear();
+        std::unique_ptr<frmSituatiePerioada> d;
+        if (c.anulate)
+            d = std::make_unique<frmSituatieFactAnulate>();
+        else
+            d = std::make_unique<frmSituatieVenituri>();
+        d->txtDataInitiala->seteazaTextData(QString::fromLatin1(c.inceput));
+        d->txtDataFinala->seteazaTextData(QString::fromLatin1(c.sfarsit));
+        d->cmdGenereaza->click();
+        ASSERT_EQ(cereri.size(), 1) << c.nume.toStdString();
+        EXPECT_EQ(cereri[0].mod, 1);
+        EXPECT_EQ(cereri[0].nume, c.nume);
+        EXPECT_EQ(cereri[0].parametri, c.parametri);
+        // a second run with the inputs as they stand
+        d->cmdGenereaza->click();
+        EXPECT_EQ(cereri.size(), 2);
+    }
+    EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
+}
+
+TEST_F(Situatie, FaraFirmaDeLucruDialogulSeDeschideCuPerioadaSiRefuzaLaGenerare) {
+    sesiune_.golesteFirma();
+    frmSituatieVenituri d;
+    EXPECT_EQ(d.windowTitle(), "Situatie Venituri");
+    EXPECT_EQ(d.txtDataInitiala->textData(), "15/03/2024");
+    EXPECT_EQ(d.txtDataFinala->textData(), "31/12/2024");
+    EXPECT_TRUE(raspunsuri->afisate.isEmpty());
+    d.cmdGenereaza->click();
+    EXPECT_EQ(mesajeAfisate(), QStringList{mesajFirma});
+    EXPECT_TRUE(cereri.isEmpty());
+    frmSituatieFactAnulate a;
+    EXPECT_EQ(a.windowTitle(), "Facturi anulate");
+}
+
+TEST_F(Situatie, OPerioadaInvalidaLaGenerareEsteRefuzataCuFocusPeCaseta) {
+    struct Caz {
+        const char* inceput;
+        const char* sfarsit;
+        const char* focus;
+    };
+    for (const Caz& c :
+         {Caz{"", "31/12/2024", "txtDataInitiala"}, Caz{"01/01/2024", "31/02/2024", "txtDataFinala"},
+          Caz{"01/13/2024", "", "txtDataInitiala"}, Caz{"05/03/    ", "31/12/2024", "txtDataInitiala"}}) {
+        frmSituatieVenituri d;
+        arata(d);
+        raspunsuri->afisate.clear();
+        d.txtDataInitiala->seteazaTextData(QString::fromLatin1(c.inceput));
+        d.txtDataFinala->seteazaTextData(QString::fromLatin1(c.sfarsit));
+        d.cmdGenereaza->setFocus();
+        d.cmdGenereaza->click();
+        EXPECT_EQ(mesajeAfisate(), QStringList{mesajData}) << c.inceput << " " << c.sfarsit;
+        EXPECT_EQ(focus(), QString::fromLatin1(c.focus));
+        EXPECT_TRUE(cereri.isEmpty());
+    }
+}
+
+TEST_F(Situatie, CaseteleDeDataCompleteazaLaEnterSiVerificaLaIesire) {
+    frmSituatieVenituri d;
+    arata(d);
+    d.txtDataInitiala->setFocus();
+    // Enter in an empty box: today, and the focus moves on
+    d.txtDataInitiala->goleste();
+    QTest::keyClick(d.txtDataInitiala, Qt::Key_Return);
+    EXPECT_EQ(d.txtDataInitiala->textData(), "15/03/2024");
+    EXPECT_EQ(focus(), "txtDataFinala");
+    // a half-typed date gets two-digit parts and the current year
+    d.txtDataFinala->seteazaTextData(QStringLiteral("05/3 /    "));
+    QTest::keyClick(d.txtDataFinala, Qt::Key_Return);
+    EXPECT_EQ(d.txtDataFinala->textData(), "05/03/2024");
+    EXPECT_TRUE(raspunsuri->afisate.isEmpty());
+    // a bad date left: the message and the focus back in the box
+    d.txtDataInitiala->setFocus();
+    d.txtDataInitiala->seteazaTextData(QStringLiteral("30/02/2024"));
+    QTest::keyClick(d.txtDataInitiala, Qt::Key_Tab);
+    EXPECT_EQ(mesajeAfisate(), QStringList{mesajData});
+    EXPECT_EQ(raspunsuri->afisate.last().icon, mesaje::Icon::Informatie);
+    EXPECT_EQ(focus(), "txtDataInitiala");
+    EXPECT_TRUE(cereri.isEmpty());
+}
