@@ -126,13 +126,13 @@ void frmVizualizareRaport::Arata(int soArat, const QString& numeRaport, const QV
 void frmVizualizareRaport::deseneaza(QPrinter* p) {
     if (!raport) return;
     try {
-        raport->deseneaza(*p);
+        raport->deseneaza(*p, &neplasate);
     } catch (...) {
         eroareDesen_ = std::current_exception();
     }
 }
 
-void frmVizualizareRaport::tiparesteOCopie(const tiparire::Raport& r) {
+void frmVizualizareRaport::tiparesteOCopie(const tiparire::Raport& r, QList<tiparire::Neplasat>* neplasate) {
     QPrinter p(QPrinter::HighResolution);
     if (!iesireImprimanta.isEmpty()) {
         p.setOutputFormat(QPrinter::PdfFormat);
@@ -144,7 +144,7 @@ void frmVizualizareRaport::tiparesteOCopie(const tiparire::Raport& r) {
     }
     p.setCopyCount(1);
     p.setPrintRange(QPrinter::AllPages);
-    r.deseneaza(p);
+    r.deseneaza(p, neplasate);
 }
 
 void frmVizualizareRaport::finalizeaza(const Cerere& c, modRapoarte::Fel fel, const QString& titluFereastra,
@@ -153,6 +153,7 @@ void frmVizualizareRaport::finalizeaza(const Cerere& c, modRapoarte::Fel fel, co
     if (!raport) throw Eroare(0, QStringLiteral("Raportul nu a fost deschis"));
     modRapoarte::seteazaTiparireRaport(*raport);
     const int mod = fel == Fel::Situatie ? 1 : c.mod;
+    neplasate.clear();
     if (mod == 1) {
         eroareDesen_ = nullptr;
         crviewer->updatePreview();
@@ -172,9 +173,9 @@ void frmVizualizareRaport::finalizeaza(const Cerere& c, modRapoarte::Fel fel, co
     }
     if (mod == 0) {
         if (exportActePdf && (fel == Fel::Factura || fel == Fel::Chitanta) && !fisierLot.isEmpty())
-            raport->exportaPdf(fisierLot);
+            raport->exportaPdf(fisierLot, &neplasate);
         else
-            tiparesteOCopie(*raport);
+            tiparesteOCopie(*raport, &neplasate);
     } else if (mod >= 2 && fel == Fel::Factura) {
         if (sendMail) sendMail(*this, false, c.idModelMail, 0);
     }
