@@ -336,6 +336,7 @@ struct Context {
 constexpr double dpiAsezare = 1200;
 constexpr double luMm = dpiAsezare / 25.4;  // layout units per millimetre
 constexpr double eps = 0.01;                // mm
+constexpr double atingere = 0.5;            // mm two boxes of a layout may overlap and still stand one under the other
 constexpr int paginiMaxime = 5000;
 
 QFont fontAsezare(const QFont& f) {
@@ -471,7 +472,7 @@ Banda masoara(const Sectiune& sec, const std::shared_ptr<Context>& c, const QLis
         double mutare = 0;
         for (int j = 0; j < k; ++j) {
             const Cel& a = cele[ordine[j]];
-            if (a.y + a.h <= x.y + eps) mutare = std::max(mutare, a.delta());
+            if (a.y + a.h <= x.y + atingere) mutare = std::max(mutare, a.delta());
         }
         x.ny = x.y + mutare;
         x.nh = std::max(x.h, x.t.inaltime);
@@ -554,6 +555,21 @@ public:
             }
         yInceput_ = y;
     }
+
+    // The state before a subreport, to lay it out again from a fresh page.
+    struct Stare {
+        qsizetype pagini, elemente, neplasate;
+        double y, yInceput;
+    };
+    Stare stare() const { return {pagini.size(), pagini.last().size(), neplasate.size(), y, yInceput_}; }
+    void revino(const Stare& s) {
+        pagini.resize(s.pagini);
+        pagini.last().resize(s.elemente);
+        neplasate.resize(s.neplasate);
+        y = s.y;
+        yInceput_ = s.yInceput;
+    }
+    double yInceput() const { return yInceput_; }
 
     void puneSubsoluri() {
         double ys = std::max(y, limita());
@@ -652,8 +668,20 @@ void aseazaSectiune(Asezator& a, const Sectiune& sec, const std::shared_ptr<Cont
         for (qsizetype k = i; k < j; ++k) {
             const Obiect* s = subrapoarte[k];
             if (!rupt) a.y = y0;
+            const auto inainte = a.stare();
             auto cs = std::make_shared<Context>(*s->sub);
             aseazaRaport(a, cs, x + s->x, adancime + 1);
+            // one that a page can hold is kept whole: it starts on the next page rather than break
+            const qsizetype rupturi = a.pagini.size() - inainte.pagini;
+            if (j == i + 1 && rupturi == 1 && inainte.y > inainte.yInceput + eps) {
+                const double corp = a.limita() - inainte.yInceput;
+                const double inaltime = (a.limita() - inainte.y) + (a.y - a.yInceput());
+                if (inaltime <= corp + eps) {
+                    a.revino(inainte);
+                    a.paginaNoua();
+                    aseazaRaport(a, std::make_shared<Context>(*s->sub), x + s->x, adancime + 1);
+                }
+            }
             // content shorter than its box keeps the box: what follows stays where the layout put it
             if (a.pagini.size() == pagina0)
                 sfarsit = std::max({sfarsit, a.y, std::min(y0 + s->inaltime, a.limita())});

@@ -310,18 +310,18 @@ def copie(layout, nume):
     ob = [linie("LineSemnaturi", 0, 0, 190, 0)]
     if model != 5:
         ob += [text("txtIntocmit", 0, 1, 60, 3.8, Text(8).t("Intocmit de: ").c("{date_generale.INTOCMITNUME}")),
-               text("txtCNP", 0, 4.6, 60, 3.8, Text(8).t("CNP: ").c("{date_generale.INTOCMITCNP}")),
-               text("txtSemnatura", 0, 8.2, 60, 3.8, Text(8).t("Semnatura: ")),
+               text("txtCNP", 0, 4.8, 60, 3.8, Text(8).t("CNP: ").c("{date_generale.INTOCMITCNP}")),
+               text("txtSemnatura", 0, 8.6, 60, 3.8, Text(8).t("Semnatura: ")),
                text("txtSemnaturaStampila", 134, 1, 56, 3.8, Text(8).t("Semnatura, stampila: "))]
     else:
         ob += [text("txtIntocmit", 0, 1, 60, 3.8, Text(8).t("Intocmit de: ")),
-               text("txtIntocmitNume", 0, 4.6, 60, 3.8, Text(8).t("Intocmit de: ").c("{date_generale.INTOCMITNUME}")),
-               text("txtCNP", 0, 8.2, 60, 3.8, Text(8).t("CNP: ").c("{date_generale.INTOCMITCNP}"))]
+               text("txtIntocmitNume", 0, 4.8, 60, 3.8, Text(8).t("Intocmit de: ").c("{date_generale.INTOCMITNUME}")),
+               text("txtCNP", 0, 8.6, 60, 3.8, Text(8).t("CNP: ").c("{date_generale.INTOCMITCNP}"))]
     ob += [text("txtDateExpeditie", 62, 1, 70, 3.8, Text(8, model != 5).t("Date expeditie: ")),
-           text("txtDelegat", 62, 4.6, 70, 3.8, Text(8).t("Delegat: ").c("{date_generale.NUME}")),
-           text("txtBI", 62, 8.2, 70, 3.8, Text(8).t("Serie si numar carte de identitate ").c("{date_generale.BISERIA}").t(" ").c("{date_generale.BINUMAR}")),
-           text("txtTransport", 62, 11.8, 70, 3.8, Text(8).t("Mijloc de transport: ").c("{date_generale.MIJLOCTRANSPORT}")),
-           text("txtDataExpeditie", 62, 15.4, 70, 3.8, Text(8).t("Data expeditiei: ").c("{date_generale.EXPEDIEREDATA}", **DATAP)),
+           text("txtDelegat", 62, 4.8, 70, 3.8, Text(8).t("Delegat: ").c("{date_generale.NUME}")),
+           text("txtBI", 62, 8.6, 70, 3.8, Text(8).t("Serie si numar carte de identitate ").c("{date_generale.BISERIA}").t(" ").c("{date_generale.BINUMAR}")),
+           text("txtTransport", 62, 12.4, 70, 3.8, Text(8).t("Mijloc de transport: ").c("{date_generale.MIJLOCTRANSPORT}")),
+           text("txtDataExpeditie", 62, 16.2, 70, 3.8, Text(8).t("Data expeditiei: ").c("{date_generale.EXPEDIEREDATA}", **DATAP)),
            text("txtSemnaturaPrimire", 134, 10, 56, 3.8, Text(8).t("Semnatura de primire: "))]
     pune(sec("semnaturi", layout), 20, ob)
     if model in (4, 5):
