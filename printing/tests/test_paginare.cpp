@@ -304,3 +304,57 @@ TEST_F(Paginare, FacturiLungiPeModelulImplicit) {
         }
     }
 }
+
+// What a Romanian invoice must show from the data the document holds: the lei amounts of an invoice
+// in euro, the reason of an exempt line once, a summary per rate and no single rate in the header, and
+// with per-product discounts a total that is the sum of the printed lines and no discount row.
+TEST_F(Paginare, MentiunileFacturii) {
+    tabelsetari::TiparireModelFactura.scrieText("1");
+    const auto text = [&](int id) {
+        return tipareste("factura", {id, 1, "tip<>3 and tip<5", 0, ""}).text.simplified();
+    };
+    const FacturaTest& euro = facturi[4];
+    const QString e = text(5);
+    const auto lei = [](double v) { return modGeneral::formateazaNumar(modGeneral::rotunjeste(v * 4.9765, 2), 2); };
+    EXPECT_TRUE(e.contains("Curs 4.9765 lei/EUR: valoare " + lei(euro.totalValoare) + " lei, TVA " +
+                           lei(euro.totalTva) + " lei, total de plata " +
+                           modGeneral::formateazaNumar(modGeneral::rotunjeste(euro.totalValoare * 4.9765, 2) +
+                                                           modGeneral::rotunjeste(euro.totalTva * 4.9765, 2),
+                                                       2) +
+                           " lei"))
+        << e.toStdString();
+    EXPECT_FALSE(text(1).contains("lei/")) << "a lei invoice states nothing more";
+
+    const FacturaTest& cote = facturi[5];
+    const QString c = text(6);
+    EXPECT_EQ(c.count("Scutit de TVA: Scutit cu drept de deducere conform art. 294"), 1) << c.toStdString();
+    EXPECT_FALSE(c.contains("Cota TVA:")) << c.toStdString();
+    EXPECT_TRUE(c.contains("Defalcare pe cote TVA")) << c.toStdString();
+    for (double cota : {19.0, 9.0, 0.0}) {
+        double baza = 0, tva = 0;
+        for (const auto& l : cote.linii)
+            if (l.cota == cota) baza += l.valoare, tva += l.tva;
+        EXPECT_TRUE(c.contains(QStringLiteral("Cota %1 % %2 %3")
+                                   .arg(modGeneral::formateazaNumar(cota, 2), modGeneral::formateazaNumar(baza, 2),
+                                        modGeneral::formateazaNumar(tva, 2))))
+            << cota << "\n"
+            << c.toStdString();
+    }
+    EXPECT_FALSE(text(1).contains("Defalcare")) << "one rate: no summary";
+    EXPECT_TRUE(text(1).contains("Cota TVA: 19 %"));
+
+    const FacturaTest& discount = facturi[1];
+    const QString d = text(2);
+    double suma = 0, sumaTva = 0;
+    for (const auto& l : discount.linii) suma += l.valoare, sumaTva += l.tva;
+    EXPECT_FALSE(d.contains("Discount:")) << d.toStdString();
+    EXPECT_EQ(d.count("Discount 10%"), 5);
+    EXPECT_TRUE(
+        d.contains("Total: " + modGeneral::formateazaNumar(suma, 2) + " " + modGeneral::formateazaNumar(sumaTva, 2)))
+        << d.toStdString();
+    EXPECT_TRUE(d.contains("Total de plata: " + modGeneral::formateazaNumar(discount.totalPlata(), 2)));
+    // a discount on the whole invoice keeps its row
+    const QString p = text(3);
+    EXPECT_TRUE(p.contains("Discount: 5 % " + modGeneral::formateazaNumar(facturi[2].discountValoare, 2)))
+        << p.toStdString();
+}
