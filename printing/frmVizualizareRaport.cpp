@@ -15,6 +15,7 @@
 #include "core/folderprogram.h"
 #include "core/jurnal.h"
 #include "core/mesaje.h"
+#include "core/sesiune.h"
 #include "printing/modRapoarte.h"
 
 namespace {
@@ -45,6 +46,14 @@ frmVizualizareRaport::frmVizualizareRaport() {
     bara->addAction(QStringLiteral("Latime"), crviewer, &QPrintPreviewWidget::fitToWidth);
     bara->addAction(QStringLiteral("+"), crviewer, [this] { crviewer->zoomIn(); });
     bara->addAction(QStringLiteral("-"), crviewer, [this] { crviewer->zoomOut(); });
+    bara->addSeparator();
+    cmdTiparire = bara->addAction(QStringLiteral("Tipareste"), this, [this] {
+        modErrorHandling::incearca(QStringLiteral("frmVizualizareRaport.cmdTiparire_Click"),
+                                   [this] { cmdTiparire_Click(); });
+    });
+    cmdTiparire->setObjectName(QStringLiteral("cmdTiparire"));
+    cmdTiparire->setShortcut(QKeySequence::Print);
+    cmdTiparire->setToolTip(QStringLiteral("Tipareste (Ctrl+P)"));
     l->addWidget(bara);
     l->addWidget(crviewer, 1);
     connect(crviewer, &QPrintPreviewWidget::paintRequested, this, &frmVizualizareRaport::deseneaza);
@@ -200,6 +209,33 @@ void frmVizualizareRaport::cmdPDF_Click() {
         }
     }
     QDir::setCurrent(folderprogram::cale());
+}
+
+void frmVizualizareRaport::cmdTiparire_Click() {
+    if (!raport) return;
+    mesaje::CerereTiparire cerere;
+    cerere.titlu = QStringLiteral("Tiparire");
+    cerere.imprimanta = sesiune().imprimantaAleasa().isEmpty() ? raport->imprimanta() : sesiune().imprimantaAleasa();
+    cerere.pagini = crviewer->pageCount();
+    const mesaje::AlegereTiparire a = mesaje::alegeImprimanta(cerere);
+    if (!a.acceptat) return;
+    if (!a.imprimanta.isEmpty()) sesiune().seteazaImprimantaAleasa(a.imprimanta);
+    QPrinter p(QPrinter::HighResolution);
+    if (!a.fisierPdf.isEmpty()) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(a.fisierPdf);
+    } else {
+        p.setPrinterName(a.imprimanta);
+        if (!p.isValid() || p.printerName() != a.imprimanta) {
+            mesaje::arata(QStringLiteral("Imprimanta %1 nu este disponibila").arg(a.imprimanta), mesaje::Butoane::Ok,
+                          mesaje::Icon::Critic);
+            return;
+        }
+    }
+    p.setCopyCount(std::max(1, a.copii));
+    p.setPrintRange(QPrinter::AllPages);
+    Clepsidra c;
+    raport->deseneaza(p, &neplasate);
 }
 
 void frmVizualizareRaport::cmdMail_Click() {

@@ -10,6 +10,7 @@
 #include "printing/modRapoarte.h"
 #include "printing/motorraport.h"
 
+class QAction;
 class QPrintPreviewWidget;
 class QPrinter;
 class QPushButton;
@@ -96,6 +97,10 @@ public:
 
     void cmdPDF_Click();
     void cmdMail_Click();
+    // The viewer's print command (Ctrl+P): the print dialog proposes the printer last chosen in this
+    // session, else the report's; the pages are drawn at the chosen printer's resolution.
+    void cmdTiparire_Click();
+    QAction* cmdTiparire = nullptr;
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
