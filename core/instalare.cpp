@@ -41,6 +41,9 @@ const QList<QPair<QString, QString>>& valoriInitiale() {
         {tabelsetari::ModLucru.numeSetare(), QStringLiteral("Local")},
         {tabelsetari::ZileScadenta.numeSetare(), QStringLiteral("30")},
         {tabelsetari::CotaTVA.numeSetare(), QStringLiteral("21")},
+        // the first invoice opens in the preview, its amount in words with blanks
+        {tabelsetari::TiparireDupaInregistrare.numeSetare(), QStringLiteral("True")},
+        {tabelsetari::SumaInLitereCuSpatii.numeSetare(), QStringLiteral("True")},
     };
     return v;
 }

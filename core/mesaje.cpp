@@ -62,6 +62,7 @@ Raspuns arata(const QString& text, Butoane b, Icon i, const QString& titluPropri
 }
 
 QString alegeFisier(const CerereFisier& c) { return activ().alegeFisier(c); }
+AlegereTiparire alegeImprimanta(const CerereTiparire& c) { return activ().alegeImprimanta(c); }
 
 void instaleazaRaspunzator(Raspunzator* r) { instalat() = r; }
 void seteazaRaspunzatorDeBaza(Raspunzator* r) { deBaza() = r; }
@@ -75,6 +76,11 @@ Raspuns RaspunsScriptat::raspunde(const Mesaj& m) {
     afisate.append(m);
     if (!raspunsuri.isEmpty()) return raspunsuri.takeFirst();
     return raspunsImplicit(m.butoane);
+}
+
+AlegereTiparire RaspunsScriptat::alegeImprimanta(const CerereTiparire& c) {
+    cereriTiparire.append(c);
+    return imprimante.isEmpty() ? AlegereTiparire() : imprimante.takeFirst();
 }
 
 QString RaspunsScriptat::alegeFisier(const CerereFisier& c) {

@@ -29,11 +29,26 @@ struct CerereFisier {
     QString numeInitial;  // proposed file name
 };
 
+// The print dialog: the printer proposed, and what the operator chose.
+struct CerereTiparire {
+    QString titlu;
+    QString imprimanta;  // proposed; empty: the system's default
+    int pagini = 0;
+};
+struct AlegereTiparire {
+    bool acceptat = false;
+    QString imprimanta;  // the printer chosen
+    QString fisierPdf;   // not empty: printed into this PDF file instead
+    int copii = 1;
+};
+
 class Raspunzator {
 public:
     virtual ~Raspunzator() = default;
     virtual Raspuns raspunde(const Mesaj& m) = 0;
     virtual QString alegeFisier(const CerereFisier& c) = 0;  // empty when cancelled
+    // Not accepted unless an answerer has a print dialog.
+    virtual AlegereTiparire alegeImprimanta(const CerereTiparire&) { return {}; }
 };
 
 // The caption every box carries (the main window's caption).
@@ -43,6 +58,7 @@ QString titlu();
 Raspuns arata(const QString& text, Butoane b = Butoane::Ok, Icon i = Icon::Nimic, const QString& titluPropriu = {});
 inline Raspuns intreaba(const QString& text, Icon i = Icon::Intrebare) { return arata(text, Butoane::YesNo, i); }
 QString alegeFisier(const CerereFisier& c);
+AlegereTiparire alegeImprimanta(const CerereTiparire& c);
 
 // nullptr restores the default: the real dialogs once the program installed them, else no box at all.
 void instaleazaRaspunzator(Raspunzator* r);
@@ -65,8 +81,14 @@ public:
         fisiere.append(f);
         return *this;
     }
+    RaspunsScriptat& imprimanta(const AlegereTiparire& a) {
+        imprimante.append(a);
+        return *this;
+    }
     Raspuns raspunde(const Mesaj& m) override;
     QString alegeFisier(const CerereFisier& c) override;
+    // the queued choices; with none queued the dialog is cancelled
+    AlegereTiparire alegeImprimanta(const CerereTiparire& c) override;
     QString ultimulText() const { return afisate.isEmpty() ? QString() : afisate.last().text; }
     bool aAfisat(const QString& fragment) const;
 
@@ -74,6 +96,8 @@ public:
     QStringList fisiere;
     QList<Mesaj> afisate;
     QList<CerereFisier> cereri;
+    QList<AlegereTiparire> imprimante;
+    QList<CerereTiparire> cereriTiparire;
 };
 
 }  // namespace mesaje

@@ -36,6 +36,10 @@ public:
     bool permiteStergere() const { return permiteStergere_; }
     void seteazaDrepturi(bool modificare, bool stergere);
 
+    // The printer last chosen in a print dialog; empty until one is chosen.
+    const QString& imprimantaAleasa() const { return imprimanta_; }
+    void seteazaImprimantaAleasa(const QString& nume) { imprimanta_ = nume; }
+
     ModLucru modLucru() const { return mod_; }
     bool esteRetea() const { return mod_ == ModLucru::Retea; }
     void seteazaModLucru(ModLucru m);
@@ -52,6 +56,7 @@ private:
     bool permiteModificare_ = true;
     bool permiteStergere_ = true;
     ModLucru mod_ = ModLucru::Local;
+    QString imprimanta_;
 };
 
 // The installed session. Until the shell (or a test) installs one, a process-wide default serves.

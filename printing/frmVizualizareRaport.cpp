@@ -15,6 +15,7 @@
 #include "core/folderprogram.h"
 #include "core/jurnal.h"
 #include "core/mesaje.h"
+#include "core/sesiune.h"
 #include "printing/modRapoarte.h"
 
 namespace {
@@ -45,6 +46,14 @@ frmVizualizareRaport::frmVizualizareRaport() {
     bara->addAction(QStringLiteral("Latime"), crviewer, &QPrintPreviewWidget::fitToWidth);
     bara->addAction(QStringLiteral("+"), crviewer, [this] { crviewer->zoomIn(); });
     bara->addAction(QStringLiteral("-"), crviewer, [this] { crviewer->zoomOut(); });
+    bara->addSeparator();
+    cmdTiparire = bara->addAction(QStringLiteral("Tipareste"), this, [this] {
+        modErrorHandling::incearca(QStringLiteral("frmVizualizareRaport.cmdTiparire_Click"),
+                                   [this] { cmdTiparire_Click(); });
+    });
+    cmdTiparire->setObjectName(QStringLiteral("cmdTiparire"));
+    cmdTiparire->setShortcut(QKeySequence::Print);
+    cmdTiparire->setToolTip(QStringLiteral("Tipareste (Ctrl+P)"));
     l->addWidget(bara);
     l->addWidget(crviewer, 1);
     connect(crviewer, &QPrintPreviewWidget::paintRequested, this, &frmVizualizareRaport::deseneaza);
@@ -126,13 +135,13 @@ void frmVizualizareRaport::Arata(int soArat, const QString& numeRaport, const QV
 void frmVizualizareRaport::deseneaza(QPrinter* p) {
     if (!raport) return;
     try {
-        raport->deseneaza(*p);
+        raport->deseneaza(*p, &neplasate);
     } catch (...) {
         eroareDesen_ = std::current_exception();
     }
 }
 
-void frmVizualizareRaport::tiparesteOCopie(const tiparire::Raport& r) {
+void frmVizualizareRaport::tiparesteOCopie(const tiparire::Raport& r, QList<tiparire::Neplasat>* neplasate) {
     QPrinter p(QPrinter::HighResolution);
     if (!iesireImprimanta.isEmpty()) {
         p.setOutputFormat(QPrinter::PdfFormat);
@@ -144,7 +153,7 @@ void frmVizualizareRaport::tiparesteOCopie(const tiparire::Raport& r) {
     }
     p.setCopyCount(1);
     p.setPrintRange(QPrinter::AllPages);
-    r.deseneaza(p);
+    r.deseneaza(p, neplasate);
 }
 
 void frmVizualizareRaport::finalizeaza(const Cerere& c, modRapoarte::Fel fel, const QString& titluFereastra,
@@ -153,6 +162,7 @@ void frmVizualizareRaport::finalizeaza(const Cerere& c, modRapoarte::Fel fel, co
     if (!raport) throw Eroare(0, QStringLiteral("Raportul nu a fost deschis"));
     modRapoarte::seteazaTiparireRaport(*raport);
     const int mod = fel == Fel::Situatie ? 1 : c.mod;
+    neplasate.clear();
     if (mod == 1) {
         eroareDesen_ = nullptr;
         crviewer->updatePreview();
@@ -172,9 +182,9 @@ void frmVizualizareRaport::finalizeaza(const Cerere& c, modRapoarte::Fel fel, co
     }
     if (mod == 0) {
         if (exportActePdf && (fel == Fel::Factura || fel == Fel::Chitanta) && !fisierLot.isEmpty())
-            raport->exportaPdf(fisierLot);
+            raport->exportaPdf(fisierLot, &neplasate);
         else
-            tiparesteOCopie(*raport);
+            tiparesteOCopie(*raport, &neplasate);
     } else if (mod >= 2 && fel == Fel::Factura) {
         if (sendMail) sendMail(*this, false, c.idModelMail, 0);
     }
@@ -199,6 +209,33 @@ void frmVizualizareRaport::cmdPDF_Click() {
         }
     }
     QDir::setCurrent(folderprogram::cale());
+}
+
+void frmVizualizareRaport::cmdTiparire_Click() {
+    if (!raport) return;
+    mesaje::CerereTiparire cerere;
+    cerere.titlu = QStringLiteral("Tiparire");
+    cerere.imprimanta = sesiune().imprimantaAleasa().isEmpty() ? raport->imprimanta() : sesiune().imprimantaAleasa();
+    cerere.pagini = crviewer->pageCount();
+    const mesaje::AlegereTiparire a = mesaje::alegeImprimanta(cerere);
+    if (!a.acceptat) return;
+    if (!a.imprimanta.isEmpty()) sesiune().seteazaImprimantaAleasa(a.imprimanta);
+    QPrinter p(QPrinter::HighResolution);
+    if (!a.fisierPdf.isEmpty()) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(a.fisierPdf);
+    } else {
+        p.setPrinterName(a.imprimanta);
+        if (!p.isValid() || p.printerName() != a.imprimanta) {
+            mesaje::arata(QStringLiteral("Imprimanta %1 nu este disponibila").arg(a.imprimanta), mesaje::Butoane::Ok,
+                          mesaje::Icon::Critic);
+            return;
+        }
+    }
+    p.setCopyCount(std::max(1, a.copii));
+    p.setPrintRange(QPrinter::AllPages);
+    Clepsidra c;
+    raport->deseneaza(p, &neplasate);
 }
 
 void frmVizualizareRaport::cmdMail_Click() {

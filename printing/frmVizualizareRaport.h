@@ -10,6 +10,7 @@
 #include "printing/modRapoarte.h"
 #include "printing/motorraport.h"
 
+class QAction;
 class QPrintPreviewWidget;
 class QPrinter;
 class QPushButton;
@@ -65,7 +66,7 @@ public:
     void finalizeaza(const Cerere& c, modRapoarte::Fel fel, const QString& titluFereastra,
                      const QString& fisierLot = {});
     // Print one copy, all pages, without a dialog, on the report's printer.
-    static void tiparesteOCopie(const tiparire::Raport& r);
+    static void tiparesteOCopie(const tiparire::Raport& r, QList<tiparire::Neplasat>* neplasate = nullptr);
 
     // The runners of the invoice ("factura", "facturaN": c.cuTva tells them apart) and of the receipt
     // ("chitanta"); registered by inregistreazaTiparire.
@@ -84,6 +85,8 @@ public:
     QString titluRaport, descriereRaport, emailClient, numeSubraport;
     bool esteFactura = false;
     qint64 idDocument = 0;
+    // what the last report printed, exported or previewed could not place whole (empty: all shown)
+    QList<tiparire::Neplasat> neplasate;
 
     // the busy pointer from the start of a request until the preview shows or the request ends
     std::optional<Clepsidra> clepsidra;
@@ -94,6 +97,10 @@ public:
 
     void cmdPDF_Click();
     void cmdMail_Click();
+    // The viewer's print command (Ctrl+P): the print dialog proposes the printer last chosen in this
+    // session, else the report's; the pages are drawn at the chosen printer's resolution.
+    void cmdTiparire_Click();
+    QAction* cmdTiparire = nullptr;
 
 protected:
     void resizeEvent(QResizeEvent* e) override;

@@ -1,5 +1,4 @@
 #include "printing/motorraport.h"
-#include <QAbstractTextDocumentLayout>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QImage>
@@ -8,12 +7,11 @@
 #include <QPdfWriter>
 #include <QSizeF>
 #include <QSqlRecord>
-#include <QTextBlock>
-#include <QTextCursor>
-#include <QTextDocument>
+#include <QTextLayout>
 #include <cmath>
 #include "core/bazadate.h"
 #include "core/eroare.h"
+#include "core/numere.h"
 
 namespace tiparire {
 
@@ -125,6 +123,7 @@ struct Context {
     const Rand* rand = nullptr;  // the detail row being drawn
     QString sursaRand;
     int pagina = 1;
+    int pagini = 1;
 
     explicit Context(const Sablon& sb) : s(sb) {}
 
@@ -182,6 +181,7 @@ struct Context {
 
     QVariant camp(const QString& sursa, const QString& nume) const {
         if (nume == QLatin1String("#pagina")) return pagina;
+        if (nume == QLatin1String("#pagini")) return pagini;
         if ((sursa.isEmpty() || sursa.compare(sursaRand, Qt::CaseInsensitive) == 0) && rand)
             return rand->value(nume.toLower());
         if (sursa.isEmpty()) return {};
@@ -242,7 +242,7 @@ struct Context {
             case QMetaType::Double: {
                 const double d = v.toDouble();
                 return d == std::floor(d) && std::fabs(d) < 1e15 ? QString::number(qint64(d))
-                                                                 : QString::number(d, 'f', 2);
+                                                                 : modGeneral::formateazaNumar(d, 2);
             }
             case QMetaType::QByteArray:
                 return {};
@@ -315,7 +315,8 @@ struct Context {
                 bool ok = false;
                 int z = r.zecimale.toInt(&ok);
                 if (!ok) z = parametru(r.zecimale).toInt();
-                return QString::number(v.toDouble(), 'f', std::clamp(z, 0, 10));
+                // rounded as the program rounds every amount, never cut
+                return modGeneral::formateazaNumar(v.toDouble(), std::clamp(z, 0, 10));
             }
             case Run::Data: {
                 const QDate d = v.typeId() == QMetaType::QDateTime ? v.toDateTime().date() : v.toDate();
@@ -326,155 +327,502 @@ struct Context {
     }
 };
 
-struct Desenator {
-    QPainter& p;
-    double pxMm;
+// ---------- layout by content ----------
+//
+// A report is first laid out (every band measured by its content, placed on pages) and then drawn.
+// Text is laid out at one fixed resolution whatever the device, so the preview, the printer and the
+// PDF file break lines and pages alike; the painter scales it to the device.
 
-    QRectF rect(double x, double y, double w, double h) const { return {x * pxMm, y * pxMm, w * pxMm, h * pxMm}; }
+constexpr double dpiAsezare = 1200;
+constexpr double luMm = dpiAsezare / 25.4;  // layout units per millimetre
+constexpr double eps = 0.01;                // mm
+constexpr double atingere = 0.5;            // mm two boxes of a layout may overlap and still stand one under the other
+constexpr int paginiMaxime = 5000;
 
-    void text(const Obiect& o, const Context& c, double y0) {
-        const QRectF r = rect(o.x, y0 + o.y, o.latime, o.inaltime);
-        if (o.runs.isEmpty()) return;
-        // one font throughout: the plain text path, much cheaper than a text document
-        bool unFont = o.spatiere == 1.0;
-        for (const auto& run : o.runs) unFont = unFont && run.font == o.runs[0].font;
-        if (unFont) {
-            QString t;
-            for (const auto& run : o.runs) t += c.run(run);
-            p.setFont(o.runs[0].font);
-            p.drawText(r, int(o.aliniere) | Qt::AlignTop | Qt::TextWordWrap, t);
-            return;
-        }
-        // mixed fonts on one line: the runs side by side
-        if (o.spatiere == 1.0) {
-            QStringList texte;
-            QList<double> latimi;
-            double total = 0;
-            for (const auto& run : o.runs) {
-                texte << c.run(run);
-                latimi << QFontMetricsF(run.font, p.device()).horizontalAdvance(texte.last());
-                total += latimi.last();
-            }
-            if (total <= r.width() && !texte.join(QString()).contains(u'\n')) {
-                double x = r.left();
-                if (o.aliniere & Qt::AlignRight)
-                    x = r.right() - total;
-                else if (o.aliniere & Qt::AlignHCenter)
-                    x = r.left() + (r.width() - total) / 2;
-                double urcare = 0;
-                for (const auto& run : o.runs) urcare = std::max(urcare, QFontMetricsF(run.font, p.device()).ascent());
-                for (int i = 0; i < o.runs.size(); ++i) {
-                    p.setFont(o.runs[i].font);
-                    p.drawText(QPointF(x, r.top() + urcare), texte[i]);
-                    x += latimi[i];
-                }
-                return;
-            }
-        }
-        QTextDocument doc;
-        doc.documentLayout()->setPaintDevice(p.device());
-        doc.setDocumentMargin(0);
-        doc.setTextWidth(r.width());
-        QTextCursor cur(&doc);
-        QTextBlockFormat bf;
-        bf.setAlignment(o.aliniere);
-        if (o.spatiere != 1.0) bf.setLineHeight(o.spatiere * 100, QTextBlockFormat::ProportionalHeight);
-        cur.setBlockFormat(bf);
-        for (const auto& run : o.runs) {
-            QTextCharFormat cf;
-            cf.setFont(run.font);
-            cur.insertText(c.run(run), cf);
-        }
-        p.save();
-        p.translate(r.topLeft());
-        doc.drawContents(&p, QRectF(0, 0, r.width(), r.height()));
-        p.restore();
-    }
+QFont fontAsezare(const QFont& f) {
+    QFont r = f;
+    const double pt = f.pointSizeF() > 0 ? f.pointSizeF() : 9;
+    r.setPixelSize(std::max(1, int(std::lround(pt * dpiAsezare / 72.0))));
+    return r;
+}
 
-    void obiect(const Obiect& o, const Context& c, double y0, int adancime);
-    void sectiune(const Sectiune& s, const Context& c, double y0, int adancime) {
-        for (const auto& o : s.obiecte)
-            if (!o.suprimat && c.vizibil(o.vizibil)) obiect(o, c, y0, adancime);
-    }
-    void subraport(const Obiect& o, const Context& parinte, double y0, int adancime);
+struct TextAsezat {
+    std::shared_ptr<QTextLayout> l;
+    double inaltime = 0;  // mm the text needs
+    QRectF cerneala;      // mm, relative to the box: where the letters stand
+    QString text;
 };
 
-void Desenator::obiect(const Obiect& o, const Context& c, double y0, int adancime) {
-    QPen pen(Qt::black);
-    pen.setWidthF(std::max(0.0, o.grosime) * pxMm);
-    switch (o.tip) {
-        case Obiect::Text:
-            text(o, c, y0);
-            break;
-        case Obiect::Linie:
-            p.setPen(pen);
-            p.drawLine(QPointF(o.x * pxMm, (y0 + o.y) * pxMm),
-                       QPointF((o.x + o.latime) * pxMm, (y0 + o.y + o.inaltime) * pxMm));
-            break;
-        case Obiect::Cadru:
-            p.setPen(pen);
-            p.setBrush(Qt::NoBrush);
-            p.drawRect(rect(o.x, y0 + o.y, o.latime, o.inaltime));
-            break;
-        case Obiect::Imagine: {
-            const QVariant v = c.camp(o.sursa, o.camp);
-            QImage img;
-            if (!v.isNull() && img.loadFromData(v.toByteArray()) && !img.isNull()) {
-                const QRectF r = rect(o.x, y0 + o.y, o.latime, o.inaltime);
-                QSizeF m = QSizeF(img.size()).scaled(r.size(), Qt::KeepAspectRatio);
-                p.drawImage(QRectF(r.topLeft(), m), img);
-            }
-            break;
-        }
-        case Obiect::Subraport:
-            subraport(o, c, y0, adancime);
-            break;
+// The runs of a text object broken into lines at the box width (at a word, else anywhere).
+TextAsezat aseazaText(const Obiect& o, const Context& c, double latime) {
+    TextAsezat t;
+    QString s;
+    QList<QTextLayout::FormatRange> formate;
+    for (const auto& run : o.runs) {
+        QString v = c.run(run);
+        v.remove(u'\r');
+        v.replace(u'\n', QChar::LineSeparator);
+        if (v.isEmpty()) continue;
+        QTextLayout::FormatRange f;
+        f.start = int(s.size());
+        f.length = int(v.size());
+        f.format.setFont(fontAsezare(run.font));
+        formate << f;
+        s += v;
     }
+    // blank lines at the end carry nothing
+    qsizetype n = s.size();
+    while (n > 0 && s[n - 1].isSpace()) --n;
+    if (n < s.size()) {
+        s.truncate(n);
+        QList<QTextLayout::FormatRange> scurte;
+        for (auto f : std::as_const(formate)) {
+            if (f.start >= n) continue;
+            f.length = std::min(f.length, int(n) - f.start);
+            scurte << f;
+        }
+        formate = scurte;
+    }
+    t.text = s;
+    if (s.isEmpty()) return t;
+    auto l = std::make_shared<QTextLayout>(s, formate.first().format.font());
+    l->setFormats(formate);
+    QTextOption opt;
+    opt.setAlignment(o.aliniere);
+    opt.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    l->setTextOption(opt);
+    l->setCacheEnabled(true);
+    const double w = std::max(1.0, latime * luMm);
+    double y = 0, ultima = 0;
+    QRectF cerneala;
+    l->beginLayout();
+    for (;;) {
+        QTextLine line = l->createLine();
+        if (!line.isValid()) break;
+        line.setLineWidth(w);
+        line.setPosition(QPointF(0, y));
+        if (line.textLength() > 0) cerneala |= line.naturalTextRect();
+        ultima = line.height();
+        y += line.height() * o.spatiere;
+    }
+    l->endLayout();
+    // the spacing stands between lines, not under the last one
+    y -= ultima * (o.spatiere - 1);
+    t.inaltime = y / luMm;
+    t.cerneala = QRectF(cerneala.x() / luMm, cerneala.y() / luMm, cerneala.width() / luMm, cerneala.height() / luMm);
+    t.l = std::move(l);
+    return t;
 }
 
-// A subreport draws its sections inside its own box, without pages.
-void Desenator::subraport(const Obiect& o, const Context& parinte, double y0, int adancime) {
-    if (!o.sub || adancime > 4) return;
-    (void)parinte;
-    const Sablon& s = *o.sub;
-    Context c(s);
-    c.pagina = parinte.pagina;
-    p.save();
-    p.setClipRect(rect(o.x, y0 + o.y, o.latime, o.inaltime), Qt::IntersectClip);
-    const double x0 = o.x;
-    p.translate(x0 * pxMm, 0);
-    double y = y0 + o.y;
-    const double capat = y0 + o.y + o.inaltime;
-    auto deseneaza = [&](const Sectiune& sec) {
-        if (y >= capat || !c.vizibil(sec.vizibil)) return;
-        sectiune(sec, c, y, adancime + 1);
-        y += sec.inaltime;
+bool depindeDePagina(const Obiect& o) {
+    for (const auto& r : o.runs)
+        if (r.tip == Run::Camp && r.text.startsWith(u'#')) return true;
+    return false;
+}
+
+struct Plasare {
+    const Obiect* o = nullptr;
+    std::shared_ptr<Context> c;
+    std::shared_ptr<const Rand> rand;
+    QString sursaRand, sectiune;
+    QRectF r;  // mm; a line goes from the top-left to the bottom-right corner
+    TextAsezat text;
+    int banda = 0;
+};
+
+struct Banda {
+    QList<Plasare> elemente;  // relative to the band
+    double inaltime = 0;
+};
+
+// One band of a section: its objects (positions taken from y0), each text grown to what it needs,
+// what stands below a grown object pushed down, lines and frames that span it stretched.
+Banda masoara(const Sectiune& sec, const std::shared_ptr<Context>& c, const QList<const Obiect*>& obiecte, double y0,
+              double inaltime) {
+    Banda b;
+    b.inaltime = inaltime;
+    std::shared_ptr<const Rand> rand = c->rand ? std::make_shared<const Rand>(*c->rand) : nullptr;
+    struct Cel {
+        const Obiect* o = nullptr;
+        double y = 0, h = 0, ny = 0, nh = 0;
+        TextAsezat t;
+        bool linie = false;
+        double delta() const { return ny + nh - (y + h); }
     };
-    for (const auto tip :
-         {TipSectiune::AntetRaport, TipSectiune::AntetPagina, TipSectiune::Detaliu, TipSectiune::SubsolRaport}) {
-        for (const auto& sec : s.sectiuni) {
-            if (sec.tip != tip) continue;
-            if (tip == TipSectiune::Detaliu && !sec.sursa.isEmpty()) {
-                if (!c.vizibil(sec.vizibil)) continue;
-                const auto [text, valori] = c.sql(sec.sursa);
-                Randuri q(text, valori);
-                c.sursaRand = sec.sursa;
-                Rand r;
-                while (y < capat && q.urmatorul(r)) {
-                    c.rand = &r;
-                    sectiune(sec, c, y, adancime + 1);
-                    c.rand = nullptr;
-                    y += sec.inaltime;
+    QList<Cel> cele;
+    cele.reserve(obiecte.size());
+    for (const Obiect* o : obiecte) {
+        Cel x;
+        x.o = o;
+        x.y = o->y - y0;
+        x.h = o->inaltime;
+        x.linie = o->tip == Obiect::Linie || o->tip == Obiect::Cadru;
+        if (o->tip == Obiect::Text) x.t = aseazaText(*o, *c, o->latime);
+        cele.append(x);
+    }
+    QList<int> ordine;
+    for (int i = 0; i < cele.size(); ++i)
+        if (!cele[i].linie) ordine << i;
+    std::stable_sort(ordine.begin(), ordine.end(), [&](int a, int b2) {
+        return cele[a].y < cele[b2].y || (cele[a].y == cele[b2].y && cele[a].h < cele[b2].h);
+    });
+    double crestere = 0;
+    for (int k = 0; k < ordine.size(); ++k) {
+        Cel& x = cele[ordine[k]];
+        double mutare = 0;
+        for (int j = 0; j < k; ++j) {
+            const Cel& a = cele[ordine[j]];
+            if (a.y + a.h <= x.y + atingere) mutare = std::max(mutare, a.delta());
+        }
+        x.ny = x.y + mutare;
+        x.nh = std::max(x.h, x.t.inaltime);
+        crestere = std::max(crestere, x.delta());
+    }
+    for (auto& x : cele) {
+        if (!x.linie) continue;
+        const double sus = std::min(x.y, x.y + x.h), jos = std::max(x.y, x.y + x.h);
+        double mutare = 0, intindere = 0;
+        for (int i : std::as_const(ordine)) {
+            const Cel& a = cele[i];
+            if (a.y + a.h <= sus + eps) mutare = std::max(mutare, a.delta());
+            if (jos - sus > eps && a.y >= sus - eps && a.y < jos - eps && a.y + a.h <= jos + eps)
+                intindere = std::max(intindere, a.delta());
+        }
+        const double extra = std::max(mutare, intindere) - mutare;
+        x.ny = x.y + mutare;
+        x.nh = x.h + (x.h >= 0 ? extra : -extra);
+    }
+    b.inaltime = inaltime + crestere;
+    for (auto& x : cele) {
+        Plasare p;
+        p.o = x.o;
+        p.c = c;
+        p.rand = rand;
+        p.sursaRand = c->sursaRand;
+        p.sectiune = sec.nume;
+        p.r = QRectF(x.o->x, x.ny, x.o->latime, x.nh);
+        p.text = std::move(x.t);
+        b.elemente.append(std::move(p));
+    }
+    return b;
+}
+
+class Asezator {
+public:
+    explicit Asezator(double inaltimePagina) : inaltimePagina_(inaltimePagina) { pagini.append(QList<Plasare>()); }
+
+    QList<QList<Plasare>> pagini;
+    QList<Neplasat> neplasate;
+    double y = 0;
+    // the headers repeated at the top of every page: the report's, then those of the subreports
+    // that continue there
+    struct Nivel {
+        double x;
+        QList<Banda> antete;
+    };
+    QList<Nivel> niveluri;
+    QList<Banda> subsoluri;
+    double inaltimeSubsol = 0;
+
+    double limita() const { return inaltimePagina_ - inaltimeSubsol; }
+
+    void pune(const Banda& b, double x) {
+        if (y + b.inaltime > limita() + eps && y > yInceput_ + eps) paginaNoua();
+        if (pagini.size() > paginiMaxime) {
+            if (!plin_) {
+                Neplasat n;
+                n.motiv = Neplasat::RandNedesenat;
+                n.sectiune = b.elemente.isEmpty() ? QString() : b.elemente.first().sectiune;
+                n.raport = b.elemente.isEmpty() ? QString() : b.elemente.first().c->s.nume;
+                n.pagina = int(pagini.size());
+                neplasate << n;
+            }
+            plin_ = true;
+            return;
+        }
+        adauga(b, x, y, true);
+        y += b.inaltime;
+    }
+
+    void paginaNoua() {
+        puneSubsoluri();
+        pagini.append(QList<Plasare>());
+        y = 0;
+        for (const auto& n : std::as_const(niveluri))
+            for (const auto& b : n.antete) {
+                adauga(b, n.x, y, false);
+                y += b.inaltime;
+            }
+        yInceput_ = y;
+    }
+
+    // The state before a subreport, to lay it out again from a fresh page.
+    struct Stare {
+        qsizetype pagini, elemente, neplasate;
+        double y, yInceput;
+    };
+    Stare stare() const { return {pagini.size(), pagini.last().size(), neplasate.size(), y, yInceput_}; }
+    void revino(const Stare& s) {
+        pagini.resize(s.pagini);
+        pagini.last().resize(s.elemente);
+        neplasate.resize(s.neplasate);
+        y = s.y;
+        yInceput_ = s.yInceput;
+    }
+    double yInceput() const { return yInceput_; }
+
+    void puneSubsoluri() {
+        double ys = std::max(y, limita());
+        for (const auto& b : std::as_const(subsoluri)) {
+            adauga(b, 0, ys, false);
+            ys += b.inaltime;
+        }
+    }
+
+private:
+    void adauga(const Banda& b, double x, double y0, bool verifica) {
+        ++benzi_;
+        auto& pg = pagini.last();
+        for (auto e : b.elemente) {
+            e.r.translate(x, y0);
+            e.banda = benzi_;
+            const double jos = std::max(e.r.top(), e.r.bottom());
+            if (verifica && jos > limita() + eps && e.o->tip == Obiect::Text && !e.text.text.isEmpty()) {
+                Neplasat n;
+                n.motiv = Neplasat::Taiat;
+                n.raport = e.c->s.nume;
+                n.sectiune = e.sectiune;
+                n.obiect = e.o->nume;
+                n.text = e.text.text.left(80);
+                n.pagina = int(pagini.size());
+                n.necesar = e.r.height();
+                n.primit = std::max(0.0, limita() - e.r.top());
+                neplasate << n;
+            }
+            pg.append(std::move(e));
+        }
+    }
+
+    double inaltimePagina_;
+    double yInceput_ = 0;
+    int benzi_ = 0;
+    bool plin_ = false;
+};
+
+void aseazaRaport(Asezator& a, const std::shared_ptr<Context>& c, double x, int adancime);
+
+QList<const Obiect*> obiecteVizibile(const Sectiune& sec, const Context& c, QList<const Obiect*>* subrapoarte,
+                                     int adancime) {
+    QList<const Obiect*> l;
+    for (const auto& o : sec.obiecte) {
+        if (o.suprimat || !c.vizibil(o.vizibil)) continue;
+        if (o.tip == Obiect::Subraport) {
+            if (subrapoarte && o.sub && adancime < 4) *subrapoarte << &o;
+            continue;
+        }
+        l << &o;
+    }
+    return l;
+}
+
+QList<const Obiect*> intre(const QList<const Obiect*>& l, double de, double pana) {
+    QList<const Obiect*> r;
+    for (const Obiect* o : l)
+        if (o->y >= de - eps && o->y < pana - eps) r << o;
+    return r;
+}
+
+// A section: one band, or, around its subreports, the objects above each, the subreport flowing
+// over as many pages as it needs, and what stands below it starting where it ended.
+void aseazaSectiune(Asezator& a, const Sectiune& sec, const std::shared_ptr<Context>& c, double x, int adancime) {
+    if (!c->vizibil(sec.vizibil)) return;
+    QList<const Obiect*> subrapoarte;
+    const auto obiecte = obiecteVizibile(sec, *c, &subrapoarte, adancime);
+    if (subrapoarte.isEmpty()) {
+        if (sec.repeta >= 0 && sec.repeta < sec.inaltime) {
+            if (sec.repeta > eps) a.pune(masoara(sec, c, intre(obiecte, -1e9, sec.repeta), 0, sec.repeta), x);
+            const Banda b = masoara(sec, c, intre(obiecte, sec.repeta, 1e9), sec.repeta, sec.inaltime - sec.repeta);
+            a.pune(b, x);
+            if (!a.niveluri.isEmpty()) a.niveluri.last().antete << b;
+        } else {
+            a.pune(masoara(sec, c, obiecte, 0, sec.inaltime), x);
+        }
+        return;
+    }
+    std::stable_sort(subrapoarte.begin(), subrapoarte.end(),
+                     [](const Obiect* p, const Obiect* q) { return p->y < q->y; });
+    double cursor = -1e9;
+    double inceput = 0;
+    for (qsizetype i = 0; i < subrapoarte.size();) {
+        // subreports that start at one height stand side by side
+        qsizetype j = i + 1;
+        while (j < subrapoarte.size() && std::fabs(subrapoarte[j]->y - subrapoarte[i]->y) < eps) ++j;
+        const double ySub = subrapoarte[i]->y;
+        const auto parte = intre(obiecte, cursor, ySub);
+        if (ySub > inceput + eps || !parte.isEmpty())
+            a.pune(masoara(sec, c, parte, inceput, std::max(0.0, ySub - inceput)), x);
+        const qsizetype pagina0 = a.pagini.size();
+        const double y0 = a.y;
+        double sfarsit = y0, jos = ySub;
+        bool rupt = false;
+        for (qsizetype k = i; k < j; ++k) {
+            const Obiect* s = subrapoarte[k];
+            if (!rupt) a.y = y0;
+            const auto inainte = a.stare();
+            auto cs = std::make_shared<Context>(*s->sub);
+            aseazaRaport(a, cs, x + s->x, adancime + 1);
+            // one that a page can hold is kept whole: it starts on the next page rather than break
+            const qsizetype rupturi = a.pagini.size() - inainte.pagini;
+            if (j == i + 1 && rupturi == 1 && inainte.y > inainte.yInceput + eps) {
+                const double corp = a.limita() - inainte.yInceput;
+                const double inaltime = (a.limita() - inainte.y) + (a.y - a.yInceput());
+                if (inaltime <= corp + eps) {
+                    a.revino(inainte);
+                    a.paginaNoua();
+                    aseazaRaport(a, std::make_shared<Context>(*s->sub), x + s->x, adancime + 1);
                 }
-                c.sursaRand.clear();
-            } else {
-                deseneaza(sec);
+            }
+            // content shorter than its box keeps the box: what follows stays where the layout put it
+            if (a.pagini.size() == pagina0)
+                sfarsit = std::max({sfarsit, a.y, std::min(y0 + s->inaltime, a.limita())});
+            else
+                rupt = true;  // the next one starts where this one ended
+            jos = std::max(jos, s->y + s->inaltime);
+        }
+        if (!rupt) a.y = sfarsit;
+        cursor = inceput = jos;
+        i = j;
+    }
+    const auto rest = intre(obiecte, cursor, 1e9);
+    if (!rest.isEmpty() || sec.inaltime > inceput + eps)
+        a.pune(masoara(sec, c, rest, inceput, std::max(0.0, sec.inaltime - inceput)), x);
+}
+
+void aseazaRaport(Asezator& a, const std::shared_ptr<Context>& c, double x, int adancime) {
+    const Sablon& s = c->s;
+    a.niveluri.append(Asezator::Nivel{x, {}});
+    for (const auto& sec : s.sectiuni)
+        if (sec.tip == TipSectiune::AntetRaport) aseazaSectiune(a, sec, c, x, adancime);
+    for (const auto& sec : s.sectiuni) {
+        if (sec.tip != TipSectiune::AntetPagina || !c->vizibil(sec.vizibil)) continue;
+        const Banda b = masoara(sec, c, obiecteVizibile(sec, *c, nullptr, adancime), 0, sec.inaltime);
+        a.pune(b, x);
+        a.niveluri.last().antete << b;
+    }
+    for (const auto& sec : s.sectiuni) {
+        if (sec.tip != TipSectiune::Detaliu) continue;
+        if (sec.sursa.isEmpty()) {
+            aseazaSectiune(a, sec, c, x, adancime);
+            continue;
+        }
+        if (!c->vizibil(sec.vizibil)) continue;
+        const auto [text, valori] = c->sql(sec.sursa);
+        Randuri q(text, valori);
+        c->sursaRand = sec.sursa;
+        Rand r;
+        while (q.urmatorul(r)) {
+            c->rand = &r;
+            aseazaSectiune(a, sec, c, x, adancime);
+            c->rand = nullptr;
+        }
+        c->sursaRand.clear();
+    }
+    for (const auto& sec : s.sectiuni)
+        if (sec.tip == TipSectiune::SubsolRaport) aseazaSectiune(a, sec, c, x, adancime);
+    a.niveluri.removeLast();
+}
+
+// Two texts of one band whose letters touch or overlap (columns run into each other).
+void cautaSuprapuneri(const QList<QList<Plasare>>& pagini, QList<Neplasat>& neplasate) {
+    for (qsizetype pg = 0; pg < pagini.size(); ++pg) {
+        const auto& l = pagini[pg];
+        for (qsizetype i = 0; i < l.size(); ++i) {
+            const auto& p = l[i];
+            if (p.o->tip != Obiect::Text || p.text.text.isEmpty()) continue;
+            const QRectF a = p.text.cerneala.translated(p.r.topLeft()).adjusted(-0.3, 0, 0.3, 0);
+            for (qsizetype j = i + 1; j < l.size() && l[j].banda == p.banda; ++j) {
+                const auto& q = l[j];
+                if (q.o->tip != Obiect::Text || q.text.text.isEmpty()) continue;
+                const QRectF b = q.text.cerneala.translated(q.r.topLeft());
+                const QRectF comun = a.intersected(b);
+                if (comun.width() <= 0 || comun.height() <= 0.5) continue;
+                Neplasat n;
+                n.motiv = Neplasat::Suprapus;
+                n.raport = p.c->s.nume;
+                n.sectiune = p.sectiune;
+                n.obiect = p.o->nume + QStringLiteral(" / ") + q.o->nume;
+                n.text = p.text.text.left(40) + QStringLiteral(" / ") + q.text.text.left(40);
+                n.pagina = int(pg + 1);
+                neplasate << n;
             }
         }
     }
-    p.restore();
 }
 
+struct RaportAsezat {
+    QList<QList<Plasare>> pagini;
+    QList<Neplasat> neplasate;
+};
+
+RaportAsezat aseaza(const Sablon& s, double inaltimePagina) {
+    auto c = std::make_shared<Context>(s);
+    Asezator a(inaltimePagina);
+    for (const auto& sec : s.sectiuni) {
+        if (sec.tip != TipSectiune::SubsolPagina || !c->vizibil(sec.vizibil)) continue;
+        a.subsoluri << masoara(sec, c, obiecteVizibile(sec, *c, nullptr, 0), 0, sec.inaltime);
+        a.inaltimeSubsol += a.subsoluri.last().inaltime;
+    }
+    aseazaRaport(a, c, 0, 0);
+    a.puneSubsoluri();
+    RaportAsezat r{std::move(a.pagini), std::move(a.neplasate)};
+    cautaSuprapuneri(r.pagini, r.neplasate);
+    return r;
+}
+
+void deseneazaPagina(QPainter& p, const QList<Plasare>& pagina, int nr, int total) {
+    for (const auto& e : pagina) {
+        Context& c = *e.c;
+        c.pagina = nr;
+        c.pagini = total;
+        c.rand = e.rand.get();
+        c.sursaRand = e.sursaRand;
+        const QRectF r(e.r.x() * luMm, e.r.y() * luMm, e.r.width() * luMm, e.r.height() * luMm);
+        QPen pen(Qt::black);
+        pen.setWidthF(std::max(0.0, e.o->grosime) * luMm);
+        switch (e.o->tip) {
+            case Obiect::Text: {
+                const TextAsezat t = depindeDePagina(*e.o) ? aseazaText(*e.o, c, e.r.width()) : e.text;
+                if (t.l) {
+                    p.setPen(Qt::black);
+                    t.l->draw(&p, r.topLeft());
+                }
+                break;
+            }
+            case Obiect::Linie:
+                p.setPen(pen);
+                p.drawLine(r.topLeft(), r.bottomRight());
+                break;
+            case Obiect::Cadru:
+                p.setPen(pen);
+                p.setBrush(Qt::NoBrush);
+                p.drawRect(r);
+                break;
+            case Obiect::Imagine: {
+                const QVariant v = c.camp(e.o->sursa, e.o->camp);
+                QImage img;
+                if (!v.isNull() && img.loadFromData(v.toByteArray()) && !img.isNull()) {
+                    const QSizeF m = QSizeF(img.size()).scaled(r.size(), Qt::KeepAspectRatio);
+                    p.drawImage(QRectF(r.topLeft(), m), img);
+                }
+                break;
+            }
+            case Obiect::Subraport:
+                break;
+        }
+        c.rand = nullptr;
+        c.sursaRand.clear();
+    }
+}
 // The sources of one drawing run in one transaction that is always rolled back: nothing a template's
 // statement might change stays, and one drawing costs one transaction. Inside a caller's transaction
 // the statements run in that one.
@@ -725,83 +1073,54 @@ QPageLayout Raport::asezarePagina() const {
     return QPageLayout(marime, orient, QMarginsF(st, su, dr, jo), QPageLayout::Point);
 }
 
-int Raport::deseneaza(QPagedPaintDevice& dev) const {
+int Raport::deseneaza(QPagedPaintDevice& dev, QList<Neplasat>* neplasate) const {
     if (!dev.setPageLayout(asezarePagina()))
         eroare(QStringLiteral("Asezarea in pagina a raportului %1 nu poate fi aplicata").arg(s_->fisier));
     CitireFaraScriere tranzactie;
+    const double inaltimePagina = dev.pageLayout().paintRect(QPageLayout::Millimeter).height();
+    const RaportAsezat asezat = aseaza(*s_, inaltimePagina);
+    if (neplasate) *neplasate = asezat.neplasate;
     QPainter p;
     if (!p.begin(&dev)) eroare(QStringLiteral("Raportul %1 nu poate fi desenat").arg(s_->fisier));
-    const Sablon& s = *s_;
-    Context c(s);
-    const double pxMm = dev.logicalDpiY() / 25.4;
-    Desenator d{p, pxMm};
-    const double inaltimePagina = dev.pageLayout().paintRect(QPageLayout::Millimeter).height();
-
-    auto vizibile = [&](TipSectiune tip) {
-        QList<const Sectiune*> l;
-        for (const auto& sec : s.sectiuni)
-            if (sec.tip == tip && c.vizibil(sec.vizibil)) l << &sec;
-        return l;
-    };
-    const auto subsoluri = vizibile(TipSectiune::SubsolPagina);
-    double inaltimeSubsol = 0;
-    for (auto* sec : subsoluri) inaltimeSubsol += sec->inaltime;
-    double y = 0, inceputCorp = 0;
-
-    auto antet = [&] {
-        for (auto* sec : vizibile(TipSectiune::AntetPagina)) {
-            d.sectiune(*sec, c, y, 0);
-            y += sec->inaltime;
-        }
-        inceputCorp = y;
-    };
-    auto subsol = [&] {
-        double ys = std::max(y, inaltimePagina - inaltimeSubsol);
-        for (auto* sec : subsoluri) {
-            d.sectiune(*sec, c, ys, 0);
-            ys += sec->inaltime;
-        }
-    };
-    auto aseaza = [&](const Sectiune& sec) {
-        if (y + sec.inaltime > inaltimePagina - inaltimeSubsol && y > inceputCorp) {
-            subsol();
-            if (!dev.newPage()) eroare(QStringLiteral("Pagina noua nu poate fi adaugata"));
-            ++c.pagina;
-            y = 0;
-            antet();
-        }
-        d.sectiune(sec, c, y, 0);
-        y += sec.inaltime;
-    };
-
-    for (auto* sec : vizibile(TipSectiune::AntetRaport)) {
-        d.sectiune(*sec, c, y, 0);
-        y += sec->inaltime;
+    const double scala = dev.logicalDpiY() / dpiAsezare;
+    const int total = int(asezat.pagini.size());
+    for (int i = 0; i < total; ++i) {
+        if (i > 0 && !dev.newPage()) eroare(QStringLiteral("Pagina noua nu poate fi adaugata"));
+        p.resetTransform();
+        p.scale(scala, scala);
+        deseneazaPagina(p, asezat.pagini[i], i + 1, total);
     }
-    antet();
-    for (auto* sec : vizibile(TipSectiune::Detaliu)) {
-        if (sec->sursa.isEmpty()) {
-            aseaza(*sec);
-            continue;
-        }
-        const auto [text, valori] = c.sql(sec->sursa);
-        Randuri q(text, valori);
-        c.sursaRand = sec->sursa;
-        Rand r;
-        while (q.urmatorul(r)) {
-            c.rand = &r;
-            aseaza(*sec);
-            c.rand = nullptr;
-        }
-        c.sursaRand.clear();
-    }
-    for (auto* sec : vizibile(TipSectiune::SubsolRaport)) aseaza(*sec);
-    subsol();
     p.end();
-    return c.pagina;
+    return total;
 }
 
-void Raport::exportaPdf(const QString& fisier) const {
+QList<Neplasat> Raport::neplasate() const {
+    CitireFaraScriere tranzactie;
+    const double inaltimePagina = asezarePagina().paintRect(QPageLayout::Millimeter).height();
+    return aseaza(*s_, inaltimePagina).neplasate;
+}
+
+QString Neplasat::descriere() const {
+    switch (motiv) {
+        case Taiat:
+            return QStringLiteral("%1/%2/%3 pagina %4: are nevoie de %5 mm, are %6 mm: %7")
+                .arg(raport, sectiune, obiect)
+                .arg(pagina)
+                .arg(necesar, 0, 'f', 1)
+                .arg(primit, 0, 'f', 1)
+                .arg(text);
+        case RandNedesenat:
+            return QStringLiteral("%1/%2 pagina %3: randuri nedesenate").arg(raport, sectiune).arg(pagina);
+        case Suprapus:
+            return QStringLiteral("%1/%2/%3 pagina %4: se suprapun: %5")
+                .arg(raport, sectiune, obiect)
+                .arg(pagina)
+                .arg(text);
+    }
+    return {};
+}
+
+void Raport::exportaPdf(const QString& fisier, QList<Neplasat>* neplasate) const {
     // written beside the target and renamed over it once whole: a failed export leaves no half file
     const QString temporar = fisier + QStringLiteral(".tmp");
     QFile f(temporar);
@@ -812,7 +1131,7 @@ void Raport::exportaPdf(const QString& fisier) const {
         w.setResolution(300);
         w.setCreator(QStringLiteral("Tarvelo"));
         w.setTitle(s_->nume);
-        deseneaza(w);
+        deseneaza(w, neplasate);
     } catch (...) {
         f.close();
         f.remove();

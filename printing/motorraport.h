@@ -53,6 +53,17 @@ private:
     Obiect* o_;
 };
 
+// What a laid-out report could not show whole: a text whose content needs more room than a page
+// leaves it (Taiat), rows not drawn (RandNedesenat), two texts of one band whose letters touch or
+// overlap (Suprapus).
+struct Neplasat {
+    enum Motiv { Taiat, RandNedesenat, Suprapus } motiv = Taiat;
+    QString raport, sectiune, obiect, text;
+    int pagina = 0;
+    double necesar = 0, primit = 0;  // mm
+    QString descriere() const;
+};
+
 class Raport {
 public:
     // Operation 1: opens a template file (read once into memory; the file is not kept open).
@@ -96,10 +107,14 @@ public:
     QPageLayout asezarePagina() const;
 
     // Lays the report out onto a paged device whose page layout it sets; returns the number of pages.
-    // The detail rows are read one at a time and drawn as they come.
-    int deseneaza(QPagedPaintDevice& dispozitiv) const;
+    // Texts grow to what they need and push down what stands below them; a band that does not fit
+    // goes to the next page, where the page headers (and the repeated headers of a subreport that
+    // continues there) are drawn again. What could not be placed goes to neplasate.
+    int deseneaza(QPagedPaintDevice& dispozitiv, QList<Neplasat>* neplasate = nullptr) const;
+    // The layout alone, on the report's own page: what it could not place (empty when all is shown).
+    QList<Neplasat> neplasate() const;
     // Operation 8: export to a PDF file, without asking; throws on failure.
-    void exportaPdf(const QString& fisier) const;
+    void exportaPdf(const QString& fisier, QList<Neplasat>* neplasate = nullptr) const;
 
 private:
     std::shared_ptr<Sablon> s_;

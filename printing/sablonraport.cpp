@@ -315,6 +315,7 @@ std::shared_ptr<Sablon> citesteRaport(Cititor& c, int adancime) {
             s.inaltime = c.mm("inaltime");
             s.sursa = c.atr("sursa");
             s.vizibil = c.atr("vizibil");
+            s.repeta = c.mm("repeta", -1, 0);
             citesteObiecte(c, s, adancime);
             r->sectiuni.append(std::move(s));
         } else {

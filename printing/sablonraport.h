@@ -27,11 +27,13 @@ class QPagedPaintDevice;
 //            without a value (a number 0 is none); eticheta: the label alone, only when the field has
 //            a value; moneda: the currency word of a code; text: the label alone
 //   <sectiune nume="PHa" tip="antetRaport|antetPagina|detaliu|subsolPagina|subsolRaport"
-//             inaltime=".." sursa="linii" vizibil="{?TVA}">     sursa: detail rows (detaliu only)
+//             inaltime=".." sursa="linii" vizibil="{?TVA}" repeta="10">   sursa: detail rows (detaliu only);
+//             repeta: the part from that height down is repeated atop every page the report goes on to
 //     <text nume="Text1" x y latime inaltime aliniere="stanga|centru|dreapta" spatiere="1" vizibil="">
 //       <lit font="DejaVu Sans" marime="9" bold="1" italic="0">Factura</lit>
 //       <camp sursa="f" nume="numar" format="intreg|zecimale|data" zecimale="2|{?nrZecimale}"
-//             formatData="dd.MM.yyyy"/>     sursa omitted: the section's rows; nume="#pagina": page
+//             formatData="dd.MM.yyyy"/>     sursa omitted: the section's rows; nume="#pagina": page,
+//             "#pagini": pages; zecimale: rounded as every amount of the program
 //       <param nume="{?serie_factura}"/>  <formula nume="@capital"/>   (runs take lit's font attributes)
 //     </text>
 //     <linie nume="Line24" x1 y1 x2 y2 grosime=".."/>   <cadru nume x y latime inaltime grosime/>
@@ -102,6 +104,7 @@ struct Sectiune {
     double inaltime = 0;
     QString sursa;
     QString vizibil;
+    double repeta = -1;  // from this height down, drawn again on every page the report continues on
     QList<Obiect> obiecte;
 };
 

@@ -2,6 +2,8 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QWidget>
 
 namespace mesaje {
@@ -83,6 +85,21 @@ public:
                 return QFileDialog::getExistingDirectory(parinte(), c.titlu, c.folderInitial);
         }
         return {};
+    }
+    AlegereTiparire alegeImprimanta(const CerereTiparire& c) override {
+        QPrinter p(QPrinter::HighResolution);
+        if (!c.imprimanta.isEmpty()) p.setPrinterName(c.imprimanta);
+        if (c.pagini > 0) p.setFromTo(1, c.pagini);
+        QPrintDialog d(&p, parinte());
+        d.setWindowTitle(c.titlu);
+        d.setOption(QAbstractPrintDialog::PrintPageRange, false);
+        AlegereTiparire a;
+        if (d.exec() != QDialog::Accepted) return a;
+        a.acceptat = true;
+        a.imprimanta = p.printerName();
+        if (p.outputFormat() == QPrinter::PdfFormat) a.fisierPdf = p.outputFileName();
+        a.copii = std::max(1, p.copyCount());
+        return a;
     }
 };
 

@@ -7,6 +7,7 @@
 #include "core/iesire.h"
 #include "core/instalare.h"
 #include "core/setari.h"
+#include "core/tabelsetari.h"
 #include "core/versiune.h"
 #include "testsupport/mediutest.h"
 #include "testsupport/statie.h"
@@ -500,4 +501,19 @@ TEST_F(Pornire, ServerRetea) {
     EXPECT_EQ(f, folderServer);
     modBazaDate::inchideConexiune();
     QDir(folderServer).removeRecursively();
+}
+
+// A new installation opens its first invoice in the preview with the amount in words spaced; an
+// installation that has its settings keeps them.
+TEST_F(Pornire, InstalareNouaSemneazaSetarileDeTiparire) {
+    ASSERT_FALSE(setari::exista());
+    instalare::initializeaza();
+    EXPECT_EQ(tabelsetari::TiparireDupaInregistrare.text(), "True");
+    EXPECT_EQ(tabelsetari::SumaInLitereCuSpatii.text(), "True");
+    EXPECT_TRUE(tabelsetari::TiparireDupaInregistrare.da());
+    tabelsetari::TiparireDupaInregistrare.scrieText("False");
+    tabelsetari::SumaInLitereCuSpatii.scrieText("");
+    instalare::initializeaza();
+    EXPECT_EQ(tabelsetari::TiparireDupaInregistrare.text(), "False");
+    EXPECT_EQ(tabelsetari::SumaInLitereCuSpatii.text(), "");
 }

@@ -12,13 +12,13 @@ SECTIUNI = {
     "aviz": "RHe - RHh - RHh - RHg - RHg -",
     "cap": "RHe RHf RHi RHh RHi RHh PHa PHa PHa PHa",
     "cap2": "- RHg - RHi - RHi - PHb - PHb",
-    "total": "RFa RFa RFa RFa RFa RFa PFa PFa RFa RFb",
-    "discount": "RFc RFc RFc RFc RFc RFc PFc PFc RFc RFd",
-    "totalPlata": "RFg RFe RFg RFe RFg RFe PFg PFe RFg RFf",
-    "scadenta": "RFg RFg RFg RFg RFg RFg PFg PFg RFj RFi",
-    "semnaturi": "RFk RFk RFk RFk RFk RFk PFk PFk PFa PFa",
-    "modPlata": "RFh RFh RFh RFh RFh RFh PFh PFh RFk RFj",
-    "contract": "RFi RFi RFi RFi RFi RFi PFi PFi RFl RFk",
+    "total": "RFa RFa RFa RFa RFa RFa RFa RFa RFa RFb",
+    "discount": "RFc RFc RFc RFc RFc RFc RFc RFc RFc RFd",
+    "totalPlata": "RFg RFe RFg RFe RFg RFe RFg RFe RFg RFf",
+    "scadenta": "RFg RFg RFg RFg RFg RFg RFg RFg RFj RFi",
+    "semnaturi": "RFk RFk RFk RFk RFk RFk RFk RFk RFm RFl",
+    "modPlata": "RFh RFh RFh RFh RFh RFh RFh RFh RFk RFj",
+    "contract": "RFi RFi RFi RFi RFi RFi RFi RFi RFl RFk",
     "provenienta": "RHd RHe RHd RHe RHd RHe RHc RHd RHc RHd",
     "curs": "RHd RHe RHf RHf RHf RHf RHe RHe RHe RHe",
 }
@@ -30,6 +30,11 @@ LINII = {
     "M5": {"PHa": ["Line20", "Line21", "Line4", "Line8", "Line23", "Line24", "Line25"]},
     "NM5": {"PHa": ["Line20", "Line21", "Line4", "Line8", "Line23", "Line24", "Line25"]},
 }
+# the rate column: when asked, and always when the lines carry more than one rate
+COLOANA_COTA = "{?TVAperProdus}=1 | {date_generale.MAICOTE}=1"
+# the detail sections other than the lines, with their sources; shown only when the lines call for them
+SURSE_DETALIU = {"Dc": "cote", "Dd": "explicatii"}
+VIZ_DETALIU = {"Db": "{date_generale.MAICOTE}=1", "Dc": "{date_generale.MAICOTE}=1"}
 TIPURI = {"RH": "antetRaport", "PH": "antetPagina", "Da": "detaliu", "RF": "subsolRaport", "PF": "subsolPagina"}
 
 
@@ -167,8 +172,8 @@ def copie(layout, nume):
     faraValori = "!{?ValoareAviz} & {date_generale.TIP}=5"
     sectiuni = {}  # name -> list of (rows height, objects)
 
-    def pune(s, inaltime, obiecte):
-        sectiuni.setdefault(s, []).append((inaltime, obiecte))
+    def pune(s, inaltime, obiecte, repeta=False):
+        sectiuni.setdefault(s, []).append((inaltime, obiecte, repeta))
 
     # logo, print time, background picture
     sus = ['<imagine nume="Sigla" x="0" y="0" latime="40" inaltime="8" sursa="furnizor" camp="antet" vizibil="{?tiparireLogo}=True"/>',
@@ -214,7 +219,7 @@ def copie(layout, nume):
     if tva:
         pune(sec("cota", layout), 5, [
             text("txtCotaTVA", 0, 0, 60, 5, Text(8).t("Cota TVA: inverse tax"), None, "{date_generale.TIP}=2"),
-            text("txtCotaTVA2", 0, 0, 60, 5, Text(8).t("Cota TVA: ").c("{date_generale.COTATVA}", bold=True).t(" %"), None, "{date_generale.TIP}<>2"),
+            text("txtCotaTVA2", 0, 0, 60, 5, Text(8).t("Cota TVA: ").c("{date_generale.COTATVA}", bold=True).t(" %"), None, "{date_generale.TIP}<>2 & {date_generale.MAICOTE}=0"),
             text("txtTaxareInversa", 60, 0, 60, 5, Text(8, True).t("Taxare inversa"), None, "{date_generale.TIP}=2"),
             text("txtTvaLaIncasare", 125, 0, 65, 5, Text(8, True).t("TVA la incasare"), None, "{furnizor.TVALAINCASARE}=1")])
         pune(sec("aviz", layout), 5, [text("txtNrAviz", 0, 0, 120, 5,
@@ -234,20 +239,20 @@ def copie(layout, nume):
               "CotaTVA3": Text(8, True).t("TVA\n(%)")}
     ob = []
     for n, x, w in col:
-        viz = "{?TVAperProdus}=1" if n == "CotaTVA3" else None
+        viz = COLOANA_COTA if n == "CotaTVA3" else None
         ob.append(text("txt" + n, x + 0.5, 0.5, w - 1, 8, capete[n], "centru", viz, "1.1"))
     nume_linii = LINII.get(layout, {}).get(sec("cap", layout), ["LineCapSus", "LineCapJos"])
     geom = [(0, 0, 190, 0), (0, 9, 190, 9)] + [(x, 0, x, 9) for _, x, _ in col[1:]] + [(190, 0, 190, 9), (0, 0, 0, 9)]
     for i, n in enumerate(nume_linii):
         ob.append(linie(n, *geom[min(i, len(geom) - 1)]))
-    pune(sec("cap", layout), 9, ob)
+    pune(sec("cap", layout), 9, ob, True)
     if not tva:
         ob = []
         for n, x, w in col[:4]:
             ob.append(text("txt" + n + "2", x + 0.5, 0.5, w - 1, 8, capete[n], "centru", None, "1.1"))
         for i, n in enumerate(LINII.get(layout, {}).get(sec("cap2", layout), ["LineCap2Sus", "LineCap2Jos"])):
             ob.append(linie(n, *[(0, 0, 140, 0), (0, 9, 140, 9)][min(i, 1)]))
-        pune(sec("cap2", layout), 9, ob)
+        pune(sec("cap2", layout), 9, ob, True)
 
     # the lines
     det = []
@@ -257,11 +262,19 @@ def copie(layout, nume):
     for n, x, w in col:
         camp, fmt = campuri[n]
         al = "stanga" if n in ("Produs", "UM") else "dreapta"
-        viz = "{?TVAperProdus}=1" if n == "CotaTVA3" else (valori if not tva and n in ("PretUnitar", "Valoare") else None)
+        viz = COLOANA_COTA if n == "CotaTVA3" else (valori if not tva and n in ("PretUnitar", "Valoare") else None)
         t = '<text nume="txtLinie%s" x="%s" y="0.5" latime="%s" inaltime="4.5" aliniere="%s"%s><camp nume="%s" font="Tahoma" marime="8"%s/></text>' % (
             n, x + 0.5, w - 1, al, (" vizibil=%s" % quoteattr(viz)) if viz else "", camp, fmtxml(fmt))
         det.append(t)
     pune("Da", 5, det)
+    if tva:
+        pune("Db", 6, [text("txtDefalcare", 60, 1, 70, 4.5, Text(8, True).t("Defalcare pe cote TVA: "), "dreapta"),
+                       text("txtDefalcareBaza", 110, 1, 44, 4.5, Text(8, True).t("Baza"), "dreapta"),
+                       text("txtDefalcareTva", 154, 1, 20, 4.5, Text(8, True).t("TVA"), "dreapta")])
+        pune("Dc", 5, [text("txtCota", 60, 0.5, 70, 4.5, Text(8).t("Cota ").c("{cote.COTATVA}", format="zecimale", zecimale="2").t(" %"), "dreapta"),
+                       text("txtCotaBaza", 132, 0.5, 22, 4.5, Text(8).c("{cote.BAZA}", format="zecimale", zecimale="2"), "dreapta"),
+                       text("txtCotaValoareTva", 154, 0.5, 20, 4.5, Text(8).c("{cote.TVA}", format="zecimale", zecimale="2"), "dreapta")])
+        pune("Dd", 5, [text("txtExplicatieTva", 0, 0.5, 190, 4.5, Text(8).t("Scutit de TVA: ").c("{explicatii.DENUMIRE}"))])
 
     # totals
     xv = 132 if tva else 165
@@ -270,11 +283,11 @@ def copie(layout, nume):
         return '<text nume="%s" x="%s" y="0" latime="%s" inaltime="5" aliniere="dreapta"%s><camp sursa="date_generale" nume="%s" format="zecimale" zecimale="2"/></text>' % (
             nume, x, w, (" vizibil=%s" % quoteattr(viz)) if viz else "", camp)
     vv = None if tva else valori
-    ob = [linie("LineTotal", 0, 0, 190, 0), text("txtTotal", 60, 0, 70, 5, Text(8, True).t("Total: "), "dreapta", vv), suma("txtTotalValoare", "totalvaloare", xv, viz=vv)]
+    ob = [linie("LineTotal", 0, 0, 190, 0), text("txtTotal", 60, 0, 70, 5, Text(8, True).t("Total: "), "dreapta", vv), suma("txtTotalValoare", "totallinii", xv, viz=vv)]
     if tva:
-        ob.append(suma("txtTotalTva", "totaltva", 154, 20))
+        ob.append(suma("txtTotalTva", "totaltvalinii", 154, 20))
     pune(sec("total", layout), 5, ob)
-    dv = "{date_generale.DISCOUNTVALOARE}"
+    dv = "{date_generale.DISCOUNTDOCUMENT}"
     ob = [text("txtDiscount", 60, 0, 70, 5, Text(8, True).t("Discount: ").c("{date_generale.DISCOUNTPROCENT}", bold=True).t(" %"), "dreapta", dv),
           suma("txtDiscountValoare", "discountvaloare", xv, viz=dv)]
     if tva:
@@ -283,6 +296,13 @@ def copie(layout, nume):
     pune(sec("totalPlata", layout), 5, [text("txtTotalPlata", 60, 0, 70, 5, Text(8, True).t("Total de plata: "), "dreapta", vv),
                                         suma("txtTotalPlataValoare", "totalplata", xv if tva else 140, 42 if tva else 50, vv)])
     pune(sec("totalPlata", layout), 5, [text("txtSumaInLitere", 0, 0, 190, 5, Text(8).t("(").c("{?strSumaInLitere}").t(")"), "dreapta", "{?strSumaInLitere}")])
+    # another currency: the amounts in lei at the invoice's rate
+    lei = Text(8).t("Curs ").c("{date_generale.CURS}", format="zecimale", zecimale="4").t(" lei/").c("{date_generale.MONEDA}").t(": valoare ")
+    lei.c("{date_generale.VALOARELEI}", bold=True, format="zecimale", zecimale="2").t(" lei")
+    if tva:
+        lei.t(", TVA ").c("{date_generale.TVALEI}", bold=True, format="zecimale", zecimale="2").t(" lei")
+    lei.t(", total de plata ").c("{date_generale.TOTALLEI}", bold=True, format="zecimale", zecimale="2").t(" lei")
+    pune(sec("totalPlata", layout), 5, [text("txtValoriLei", 0, 0, 190, 5, lei, "dreapta", "{date_generale.MONEDA}<>RON" + ("" if tva else " & {date_generale.TIP}<>5"))])
     pune(sec("scadenta", layout), 5, [text("txtScadenta", 0, 0, 90, 5, Text(8).t("Scadenta: ").c("{date_generale.SCADENTA}", bold=True, **DATAP), None, "{date_generale.SCADENTA}<>")])
     pune(sec("modPlata", layout), 5, [text("txtModPlata", 0, 0, 95, 5, Text(8).t("Mod de plata: ").c("{date_generale.MODPLATA}", bold=True)),
                                       text("txtPreferential", 96, 0, 94, 5, Text(8).c("{?textPreferential}"), None, "{?textPreferential}")])
@@ -290,30 +310,32 @@ def copie(layout, nume):
     ob = [linie("LineSemnaturi", 0, 0, 190, 0)]
     if model != 5:
         ob += [text("txtIntocmit", 0, 1, 60, 3.8, Text(8).t("Intocmit de: ").c("{date_generale.INTOCMITNUME}")),
-               text("txtCNP", 0, 4.6, 60, 3.8, Text(8).t("CNP: ").c("{date_generale.INTOCMITCNP}")),
-               text("txtSemnatura", 0, 8.2, 60, 3.8, Text(8).t("Semnatura: ")),
+               text("txtCNP", 0, 4.8, 60, 3.8, Text(8).t("CNP: ").c("{date_generale.INTOCMITCNP}")),
+               text("txtSemnatura", 0, 8.6, 60, 3.8, Text(8).t("Semnatura: ")),
                text("txtSemnaturaStampila", 134, 1, 56, 3.8, Text(8).t("Semnatura, stampila: "))]
     else:
         ob += [text("txtIntocmit", 0, 1, 60, 3.8, Text(8).t("Intocmit de: ")),
-               text("txtIntocmitNume", 0, 4.6, 60, 3.8, Text(8).t("Intocmit de: ").c("{date_generale.INTOCMITNUME}")),
-               text("txtCNP", 0, 8.2, 60, 3.8, Text(8).t("CNP: ").c("{date_generale.INTOCMITCNP}"))]
+               text("txtIntocmitNume", 0, 4.8, 60, 3.8, Text(8).t("Intocmit de: ").c("{date_generale.INTOCMITNUME}")),
+               text("txtCNP", 0, 8.6, 60, 3.8, Text(8).t("CNP: ").c("{date_generale.INTOCMITCNP}"))]
     ob += [text("txtDateExpeditie", 62, 1, 70, 3.8, Text(8, model != 5).t("Date expeditie: ")),
-           text("txtDelegat", 62, 4.6, 70, 3.8, Text(8).t("Delegat: ").c("{date_generale.NUME}")),
-           text("txtBI", 62, 8.2, 70, 3.8, Text(8).t("Serie si numar carte de identitate ").c("{date_generale.BISERIA}").t(" ").c("{date_generale.BINUMAR}")),
-           text("txtTransport", 62, 11.8, 70, 3.8, Text(8).t("Mijloc de transport: ").c("{date_generale.MIJLOCTRANSPORT}")),
-           text("txtDataExpeditie", 62, 15.4, 70, 3.8, Text(8).t("Data expeditiei: ").c("{date_generale.EXPEDIEREDATA}", **DATAP)),
+           text("txtDelegat", 62, 4.8, 70, 3.8, Text(8).t("Delegat: ").c("{date_generale.NUME}")),
+           text("txtBI", 62, 8.6, 70, 3.8, Text(8).t("Serie si numar carte de identitate ").c("{date_generale.BISERIA}").t(" ").c("{date_generale.BINUMAR}")),
+           text("txtTransport", 62, 12.4, 70, 3.8, Text(8).t("Mijloc de transport: ").c("{date_generale.MIJLOCTRANSPORT}")),
+           text("txtDataExpeditie", 62, 16.2, 70, 3.8, Text(8).t("Data expeditiei: ").c("{date_generale.EXPEDIEREDATA}", **DATAP)),
            text("txtSemnaturaPrimire", 134, 10, 56, 3.8, Text(8).t("Semnatura de primire: "))]
     pune(sec("semnaturi", layout), 20, ob)
     if model in (4, 5):
-        pune("PFz", 5, [text("txtPagina", 150, 0, 40, 4, Text(7).t("Pagina ").c("{#pagina}", 7), "dreapta")])
+        pune("PFz", 5, [text("txtPagina", 130, 0, 60, 4, Text(7).t("Pagina ").c("{#pagina}", 7).t(" din ").c("{#pagini}", 7), "dreapta")])
 
     def cheie(s):
-        ordine = ["RH", "PH", "Da", "RF", "PF"]
-        return (ordine.index(s[:2]), s)
+        ordine = ["RH", "PH", "D", "RF", "PF"]
+        return (ordine.index(s[:1] if s[0] == "D" else s[:2]), s)
     corp = []
     for s in sorted(sectiuni, key=cheie):
-        y, obiecte = 0, []
-        for h, obs in sectiuni[s]:
+        y, obiecte, repeta = 0, [], None
+        for h, obs, rep in sectiuni[s]:
+            if rep and repeta is None and s[:2] == "RH":
+                repeta = y
             for o in obs:
                 o = o.replace(' y="0"', ' y="%s"' % y, 1) if y else o
                 if y and o.startswith("<text") and ' y="%s"' % y not in o:
@@ -322,7 +344,7 @@ def copie(layout, nume):
                     o = shift(o, y)
                 obiecte.append(o)
             y += h
-        tip = TIPURI[s[:2]]
+        tip = TIPURI["Da" if s[0] == "D" else s[:2]]
         viz = ""
         # a band whose every object has a plain condition is left out when none of them shows
         import re as _re
@@ -333,7 +355,11 @@ def copie(layout, nume):
             viz = " vizibil=%s" % quoteattr(valori)
         if not tva and s == sec("cap2", layout):
             viz = " vizibil=%s" % quoteattr(faraValori)
-        extra = ' sursa="linii"' if s == "Da" else ""
+        extra = ' sursa="linii"' if s == "Da" else (' sursa="%s"' % SURSE_DETALIU[s] if s in SURSE_DETALIU else "")
+        if repeta is not None:
+            extra += ' repeta="%s"' % repeta
+        if s in VIZ_DETALIU:
+            viz = " vizibil=%s" % quoteattr(VIZ_DETALIU[s])
         corp.append('  <sectiune nume="%s" tip="%s" inaltime="%s"%s%s>\n    %s\n  </sectiune>' % (s, tip, y, extra, viz, "\n    ".join(obiecte)))
     return corp
 
@@ -361,8 +387,10 @@ PARAM_COPIE = """  <parametru nume="{?idfactura}" tip="numar"/>
   <parametru nume="{?strSumaInLitere}" tip="text" implicit=""/>
   <sursa nume="furnizor" sql="select denumire, cif, nrregcom, sediu, punctlucru, banca, cont, telefon, fax, email, paginaweb, altedate, capitalsocial, tvalaincasare, antet, fundal from furnizori where id = :idfurnizor"/>
   <sursa nume="Cumparator" sql="select denumire, cif, nrregcom, sediu, judet, tara, punctlucru, banca, cont, altedate, pf from clienti where id = :idclient"/>
-  <sursa nume="date_generale" sql="select x.serie, x.numar as nrfact, x.data, x.tip, x.anulat, x.cotatva, x.observatii, coalesce(m.nume, 'RON') as moneda, x.curs, x.discountprocent, x.scadenta, x.intocmitnume, x.intocmitcnp, d.nume, d.biseria, d.binumar, d.mijloctransport, x.expedieredata, x.modplata, x.contract, x.nrprovenienta, x.dataprovenienta, x.totalvaloare, x.totaltva, x.discountvaloare, x.discounttva, x.totalvaloare + x.totaltva + x.discountvaloare + x.discounttva as totalplata from facturi x left join delegati d on d.id = x.iddelegat left join monezi m on m.idmoneda = x.idmoneda where x.id = :idfactura and x.idfurnizor = :idfurnizor and &amp;proforma"/>
-  <sursa nume="linii" sql="select nrcrt, &amp;tiparireCodProdus as produs, produsum, cantitate, pret, cantitate * pret as valoare, tva, cotatva from facturiproduse where idfactura = :idfactura order by nrcrt, id"/>
+  <sursa nume="date_generale" sql="select x.serie, x.numar as nrfact, x.data, x.tip, x.anulat, x.cotatva, x.observatii, coalesce(m.nume, 'RON') as moneda, x.curs, x.discountprocent, x.scadenta, x.intocmitnume, x.intocmitcnp, d.nume, d.biseria, d.binumar, d.mijloctransport, x.expedieredata, x.modplata, x.contract, x.nrprovenienta, x.dataprovenienta, x.totalvaloare, x.totaltva, x.discountvaloare, x.discounttva, x.totalvaloare + x.totaltva + x.discountvaloare + x.discounttva as totalplata, iif(x.discountprocent &lt;&gt; 0, x.discountvaloare, 0) as discountdocument, x.totalvaloare + iif(x.discountprocent = 0, x.discountvaloare, 0) as totallinii, x.totaltva + iif(x.discountprocent = 0, x.discounttva, 0) as totaltvalinii, iif((select count(distinct p.cotatva) from facturiproduse p where p.idfactura = x.id) &gt; 1, 1, 0) as maicote, cast((x.totalvaloare + x.discountvaloare) * x.curs as numeric(18,2)) as valoarelei, cast((x.totaltva + x.discounttva) * x.curs as numeric(18,2)) as tvalei, cast((x.totalvaloare + x.discountvaloare) * x.curs as numeric(18,2)) + cast((x.totaltva + x.discounttva) * x.curs as numeric(18,2)) as totallei from facturi x left join delegati d on d.id = x.iddelegat left join monezi m on m.idmoneda = x.idmoneda where x.id = :idfactura and x.idfurnizor = :idfurnizor and &amp;proforma"/>
+  <sursa nume="linii" sql="select nrcrt, &amp;tiparireCodProdus as produs, produsum, cantitate, pret, %s as valoare, tva, cotatva from facturiproduse where idfactura = :idfactura order by nrcrt, id"/>
+  <sursa nume="cote" sql="select cotatva, sum(%s) as baza, sum(tva) as tva from facturiproduse where idfactura = :idfactura group by cotatva order by cotatva desc"/>
+  <sursa nume="explicatii" sql="select distinct e.denumire from facturiproduse p join explicatiitva e on e.id = p.idexplicatietva where p.idfactura = :idfactura and p.cotatva = 0 order by e.denumire"/>
   <sursa nume="ora" sql="select substring(cast(current_time as varchar(20)) from 1 for 5) as ora from rdb$database"/>
   <formula nume="@strCapitalSocial" tip="eticheta" eticheta="&#10;Capital social: " sursa="furnizor" camp="capitalsocial"/>
   <formula nume="@strRon" tip="linie" eticheta="" sufix=" RON" sursa="furnizor" camp="capitalsocial"/>
@@ -374,12 +402,16 @@ PARAM_COPIE = """  <parametru nume="{?idfactura}" tip="numar"/>
   <formula nume="@strPunctLucruClient" tip="linie" eticheta="&#10;Punct de lucru: " sursa="Cumparator" camp="punctlucru"/>"""
 
 
+# a line's value as the editor makes it: quantity times price, rounded to the ban (half away from zero)
+VALOARE_LINIE = "cast(cast(cast(cantitate as double precision) * pret as numeric(18,6)) as numeric(18,2))"
+
+
 def sablonCopie(layout, nume, radacina):
     tva = not layout.startswith("N")
     p = '<parametru nume="{?TVAperProdus}" tip="intreg" implicit="0"/>' if tva else '<parametru nume="{?ValoareAviz}" tip="danu" implicit="False"/>'
     cap = '<?xml version="1.0" encoding="UTF-8"?>\n' if radacina else ""
     pag = '  <pagina hartie="A4" orientare="portret" sus="567" jos="567" stanga="567" dreapta="567"/>\n' if radacina else ""
-    return cap + '<raport nume="%s">\n%s%s\n%s\n</raport>' % (nume, pag, PARAM_COPIE % p, "\n".join(copie(layout, nume)))
+    return cap + '<raport nume="%s">\n%s%s\n%s\n</raport>' % (nume, pag, PARAM_COPIE % (p, VALOARE_LINIE, VALOARE_LINIE), "\n".join(copie(layout, nume)))
 
 
 def chitanta(nume, radacina, container=False):

@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <QTimer>
 #include "core/eroare.h"
+#include "core/numere.h"
 #include "core/sesiune.h"
 #include "core/tabelsetari.h"
 #include "printing/frmVizualizareRaport.h"
@@ -22,6 +23,7 @@ struct Aratat {
     bool aratat = false;
     QString caption, titlu, descriere, text;
     QString hartie;
+    QList<tiparire::Neplasat> neplasate;
 };
 
 // Runs `pas` on the modal viewer once it shows, while *activ holds.
@@ -138,6 +140,7 @@ protected:
                 const QString pdf = cale("afisat.pdf");
                 f.raport->exportaPdf(pdf);
                 a.text = textPdf(pdf);
+                a.neplasate = f.raport->neplasate();
             }
             f.close();
         });
@@ -538,4 +541,71 @@ TEST(SituatiiFiltre, TexteMutateDevinFragmenteFixeSauSuntRefuzate) {
         }
     }
     EXPECT_GT(incercari, 100);
+}
+
+// The statements over a month with a discounted, collected invoice and one in euro: every amount in
+// lei at the document's rate with the discount, the currency on the line, the totals the sums of the
+// rows, nothing cut and no two columns touching.
+TEST_F(Situatii, TotaluriInLeiCuDiscount) {
+    const int discount = factura(1, 106, "2024-01-12", beta, ron, 1, {{"LP14", "Laptop Pro 14", 1, 1000}}, 0);
+    bd::executa(
+        "update facturi set totaltva=190, discountprocent=10, discountvaloare=-100, discounttva=-19, "
+        "incasat=1071 where id=?",
+        {discount});
+    bd::executa("update facturi set incasat=500 where numar=104");
+    struct Rand {
+        int client;
+        double valoare, tva, incasat;
+    };
+    QList<Rand> r;
+    bd::Interogare q(
+        "select idclient, totalvaloare + discountvaloare, totaltva + discounttva, incasat, curs from facturi where "
+        "idfurnizor=? and data between '2024-01-01' and '2024-01-31' and tip<>3 and tip<5 and anulat=0",
+        {firma});
+    const auto lei = [](double v, double curs) { return modGeneral::rotunjeste(v * curs, 2); };
+    while (q.next())
+        r << Rand{q.valoare(0).toInt(), lei(q.valoare(1).toDouble(), q.valoare(4).toDouble()),
+                  lei(q.valoare(2).toDouble(), q.valoare(4).toDouble()),
+                  lei(q.valoare(3).toDouble(), q.valoare(4).toDouble())};
+    double valoare = 0, tva = 0, totalBeta = 0, incasatBeta = 0, total = 0, incasat = 0;
+    for (const auto& x : r) {
+        valoare += x.valoare, tva += x.tva, total += x.valoare + x.tva, incasat += x.incasat;
+        if (x.client == beta) totalBeta += x.valoare + x.tva, incasatBeta += x.incasat;
+    }
+    const auto n = [](double v) { return modGeneral::formateazaNumar(v, 2); };
+    const struct {
+        const char* nume;
+        V param;
+        QStringList contine;
+    } cazuri[] = {
+        {"situatie_venituri",
+         {firma, "2024-01-01", "2024-01-31"},
+         {"Total (lei) " + n(valoare) + " " + n(tva) + " " + n(total),
+          "AB 106 12.01.2024 Beta Distributie SRL RON 900.00 171.00 1071.00",
+          "EUR " + n(lei(850, 4.97)) + " " + n(lei(850 * 0.19, 4.97))}},
+        {"situatie_venituriN", {firma, "2024-01-01", "2024-01-31"}, {"Total (lei) " + n(valoare) + " " + n(total)}},
+        {"situatie_client",
+         {firma, beta, "2024-01-01", "2024-01-31", 1, ""},
+         {"Total (lei) " + n(totalBeta) + " " + n(incasatBeta) + " " + n(totalBeta - incasatBeta),
+          "AB 106 12.01.2024 11.02.2024 RON 1071.00 1071.00 0.00"}},
+        {"situatie_clientN",
+         {firma, gamma, "2024-01-01", "2024-01-31", 1, ""},
+         {"EUR " + n(lei(850 * 1.19, 4.97)) + " " + n(lei(500, 4.97))}},
+        {"situatie_clienti_toti",
+         {firma, "2024-01-01", "2024-01-31", 1, ""},
+         {"Total (lei) " + n(total) + " " + n(incasat) + " " + n(total - incasat),
+          "Beta Distributie SRL " + n(totalBeta) + " " + n(incasatBeta) + " " + n(totalBeta - incasatBeta)}},
+        {"situatie_clienti_totiN",
+         {firma, "2024-01-01", "2024-01-31", 1, ""},
+         {"Total (lei) " + n(total) + " " + n(incasat) + " " + n(total - incasat)}},
+    };
+    for (const auto& c : cazuri) {
+        const Aratat a = cere(1, QString::fromLatin1(c.nume), c.param);
+        const QString t = a.text.simplified();
+        for (const auto& s : c.contine)
+            EXPECT_TRUE(t.contains(s)) << c.nume << ": " << s.toStdString() << "\n" << t.toStdString();
+        QStringList l;
+        for (const auto& x : a.neplasate) l << x.descriere();
+        EXPECT_TRUE(a.neplasate.isEmpty()) << c.nume << "\n" << l.join(u'\n').toStdString();
+    }
 }

@@ -5,6 +5,8 @@
 #include <QTimer>
 #include "core/eroare.h"
 #include "core/folderprogram.h"
+#include "core/mesaje.h"
+#include "core/sesiune.h"
 #include "printing/frmVizualizareRaport.h"
 #include "printing/tests/ajutor.h"
 
@@ -237,4 +239,32 @@ TEST_F(Vizualizare, FisierulDinLotNuSuprascrie) {
               QDir(folder()).filePath("Factura-AB - Nr 12 2024 (2).pdf"));
     EXPECT_EQ(modRapoarte::numeFisierLot(folder(), "Factura", "../x", "1", 2024),
               QDir(folder()).filePath("Factura-.._x - Nr 1.pdf"));
+}
+
+// Ctrl+P in the preview opens the print dialog; the pages printed at the printer's resolution read as
+// the export does; the printer chosen is proposed again for the rest of the session; a cancelled
+// dialog prints nothing.
+TEST_F(Vizualizare, TiparireaDinPrevizualizare) {
+    mesaje::RaspunsScriptat r;
+    r.imprimanta({true, QStringLiteral("Imprimanta Birou"), cale("tiparit.pdf"), 1});
+    Sesiune s;
+    instaleazaSesiune(&s);
+    candEsteModal([&](frmVizualizareRaport& f) {
+        EXPECT_EQ(f.cmdTiparire->shortcut(), QKeySequence(QKeySequence::Print));
+        f.activateWindow();
+        QTest::keyClick(&f, Qt::Key_P, Qt::ControlModifier);
+        if (r.cereriTiparire.isEmpty()) f.cmdTiparire->trigger();  // a platform without key focus
+        f.cmdTiparire->trigger();                                  // cancelled: nothing more
+        f.raport->exportaPdf(cale("export.pdf"));
+        f.reject();
+    });
+    frmVizualizareRaport::Arata(1, "factura", {21, idFirma, "(tip<>3 and tip<5)", 0, "text"});
+    instaleazaSesiune(nullptr);
+    ASSERT_EQ(r.cereriTiparire.size(), 2);
+    EXPECT_EQ(r.cereriTiparire[0].imprimanta, "");
+    EXPECT_EQ(r.cereriTiparire[1].imprimanta, "Imprimanta Birou");
+    ASSERT_TRUE(QFile::exists(cale("tiparit.pdf")));
+    EXPECT_EQ(textPdf(cale("tiparit.pdf")), textPdf(cale("export.pdf")));
+    EXPECT_EQ(paginiPdf(cale("tiparit.pdf")), paginiPdf(cale("export.pdf")));
+    EXPECT_TRUE(textPdf(cale("tiparit.pdf")).contains("Firma Vizualizata"));
 }
