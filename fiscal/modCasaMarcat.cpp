@@ -12,6 +12,7 @@
 #include "core/bazadate.h"
 #include "core/ceas.h"
 #include "core/eroare.h"
+#include "core/fisierobisnuit.h"
 #include "core/folderprogram.h"
 #include "core/mesaje.h"
 #include "core/numere.h"
@@ -132,10 +133,12 @@ void asteaptaScriere(const QString& cale) {
 }
 
 // The answer's bytes, up to one more than an answer may have.
+// An ordinary file only: a FIFO would hang the wait, a link would show another file's text.
 QByteArray citesteRaspuns(const QString& cale) {
-    QFile f(cale);
-    if (!f.open(QIODevice::ReadOnly)) esecFisier(QStringLiteral("Nu se poate citi fisierul"), cale, f.errorString());
-    return f.read(marimeMaximaRaspuns + 1);
+    QString motiv;
+    const auto b = citesteFisierObisnuit(cale, marimeMaximaRaspuns + 1, true, &motiv);
+    if (!b) esecFisier(QStringLiteral("Nu se poate citi fisierul"), cale, motiv);
+    return *b;
 }
 
 // The text of a device program: not too large, no binary bytes.
