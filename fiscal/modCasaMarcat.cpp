@@ -76,7 +76,26 @@ QString numeActiva(const QString& denumire) {
 QByteArray ansi(const QString& linie) {
     QByteArray b;
     b.reserve(linie.size() + 2);
-    for (QChar ch : linie) b.append(char(modGeneral::codAnsi(ch)));
+    for (QChar ch : linie) {
+        // the comma-below letters a Romanian keyboard types have no CP1250 code; their cedilla forms do
+        switch (ch.unicode()) {
+            case 0x0218:
+                ch = QChar(0x015E);
+                break;
+            case 0x0219:
+                ch = QChar(0x015F);
+                break;
+            case 0x021A:
+                ch = QChar(0x0162);
+                break;
+            case 0x021B:
+                ch = QChar(0x0163);
+                break;
+            default:
+                break;
+        }
+        b.append(char(modGeneral::codAnsi(ch)));
+    }
     b.append("\r\n");
     return b;
 }
