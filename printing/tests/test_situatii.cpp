@@ -520,7 +520,7 @@ TEST(SituatiiFiltre, TexteMutateDevinFragmenteFixeSauSuntRefuzate) {
     QElapsedTimer ceas;
     ceas.start();
     int incercari = 0;
-    while (ceas.elapsed() < 2000) {
+    while (incercari < mutatii::copiiGarantate || ceas.elapsed() < 2000) {
         for (const auto& [f, baza, permise] : baze) {
             const QString text = QString::fromUtf8(mutatii::mutatie(baza, g));
             ++incercari;
@@ -537,5 +537,5 @@ TEST(SituatiiFiltre, TexteMutateDevinFragmenteFixeSauSuntRefuzate) {
             } catch (const Eroare&) {}
         }
     }
-    EXPECT_GT(incercari, 100);
+    RecordProperty("copii", incercari);
 }
