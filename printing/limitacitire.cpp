@@ -5,22 +5,29 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <chrono>
+#include <cstring>
 #include "core/eroare.h"
 #include "core/tabelsetari.h"
 
 namespace {
 
-// The connection's Firebird handle, 0 when the driver gives none.
-isc_db_handle handleConexiune(const QSqlDatabase& db) {
+static_assert(sizeof(isc_db_handle) <= sizeof(quintptr));
+
+// The connection's Firebird handle kept as a number, 0 when the driver gives none.
+quintptr handleConexiune(const QSqlDatabase& db) {
     if (!db.isValid() || !db.driver() || db.driverName() != QLatin1String("QIBASE")) return 0;
-    // the driver hands the attachment handle out as its own integer type (an alias of it)
+    // the driver hands the attachment handle out as its own type (an alias of it)
     const QVariant v = db.driver()->handle();
     if (!v.isValid() || !v.constData() || v.metaType().sizeOf() != int(sizeof(isc_db_handle))) return 0;
-    return *static_cast<const isc_db_handle*>(v.constData());
+    quintptr n = 0;
+    std::memcpy(&n, v.constData(), sizeof(isc_db_handle));
+    return n;
 }
 
-void anuleaza(isc_db_handle h, ISC_USHORT optiune) {
-    if (!h) return;
+void anuleaza(quintptr n, ISC_USHORT optiune) {
+    if (!n) return;
+    isc_db_handle h{};
+    std::memcpy(&h, &n, sizeof(isc_db_handle));
     ISC_STATUS_ARRAY st{};
     fb_cancel_operation(st, &h, optiune);
 }
@@ -37,8 +44,9 @@ QHash<QString, const LimitaCitire*>& active() {
 
 }  // namespace
 
-LimitaCitire::LimitaCitire(QSqlDatabase db, int secunde) : db_(db), secunde_(secunde) {
-    if (secunde_ <= 0 || !handleConexiune(db_)) {
+LimitaCitire::LimitaCitire(QSqlDatabase db, int secunde)
+    : db_(db), handle_(secunde > 0 ? handleConexiune(db) : 0), secunde_(secunde) {
+    if (secunde_ <= 0 || !handle_) {
         oprita_ = true;
         return;
     }
@@ -55,7 +63,7 @@ void LimitaCitire::vegheaza() {
     std::unique_lock l(m_);
     if (cv_.wait_for(l, std::chrono::seconds(secunde_), [this] { return oprita_; })) return;
     depasita_ = true;
-    const isc_db_handle h = handleConexiune(db_);
+    const quintptr h = handle_;
     // a statement between two fetches is not running: cancel again until the reader stops
     do anuleaza(h, fb_cancel_raise);
     while (!cv_.wait_for(l, std::chrono::milliseconds(200), [this] { return oprita_; }));
@@ -75,7 +83,7 @@ void LimitaCitire::opreste() {
     }
     if (depasita()) {
         // disabling drops a pending cancellation; enabling restores the default
-        const isc_db_handle h = handleConexiune(db_);
+        const quintptr h = handle_;
         anuleaza(h, fb_cancel_disable);
         anuleaza(h, fb_cancel_enable);
     }

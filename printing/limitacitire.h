@@ -38,6 +38,7 @@ private:
     void vegheaza();
 
     QSqlDatabase db_;
+    quintptr handle_ = 0;  // the attachment's handle, read once on the program's thread
     int secunde_;
     mutable std::mutex m_;
     std::condition_variable cv_;
