@@ -65,9 +65,13 @@ void frmModificareCoteTVA::incarcaCoteTVA() {
         modGeneral::incarcaComboCoteTVA(cmbCotaSursa);
         modGeneral::incarcaComboCoteTVA(cmbCotaDestinatie);
     });
-    // Rates missing from the table leave the first entry chosen.
-    cmbCotaSursa->setCurrentIndex(std::max(0, cmbCotaSursa->findText(QStringLiteral("19"))));
-    cmbCotaDestinatie->setCurrentIndex(std::max(0, cmbCotaDestinatie->findText(QStringLiteral("24"))));
+    // The usual move is proposed only when both its rates exist; otherwise nothing is chosen: the
+    // first rate of the list would propose a move nobody asked for.
+    const int sursa = cmbCotaSursa->findText(QStringLiteral("19"));
+    const int destinatie = cmbCotaDestinatie->findText(QStringLiteral("24"));
+    const bool propunere = sursa >= 0 && destinatie >= 0;
+    cmbCotaSursa->setCurrentIndex(propunere ? sursa : -1);
+    cmbCotaDestinatie->setCurrentIndex(propunere ? destinatie : -1);
 }
 
 void frmModificareCoteTVA::actualizeazaExplicatie() {
@@ -79,11 +83,23 @@ void frmModificareCoteTVA::actualizeazaExplicatie() {
 void frmModificareCoteTVA::cmdAplica_Click() {
     const QString sursa = cmbCotaSursa->currentText();
     const QString destinatie = cmbCotaDestinatie->currentText();
+    if (sursa.isEmpty() || destinatie.isEmpty()) {
+        mesaje::arata(QStringLiteral("Alegeti cota sursa si cota destinatie!"), Butoane::Ok, Icon::Informatie);
+        return;
+    }
     if (sursa == destinatie) {
         mesaje::arata(QStringLiteral("Cota sursa este identica cu cota destinatie!"), Butoane::Ok, Icon::Atentie);
         return;
     }
-    if (sursa.isEmpty() || destinatie.isEmpty()) return;
+    int produse = 0;
+    if (!modErrorHandling::incearca(QStringLiteral("Modificare cote TVA"),
+                                    [&] { produse = modProduse::numaraProduseCuCota(sursa.toDouble()); }))
+        return;
+    if (mesaje::arata(QStringLiteral("Cota TVA se va modifica din ") + sursa + QStringLiteral("% in ") + destinatie +
+                          QStringLiteral("% pentru ") + QString::number(produse) +
+                          QStringLiteral(" produse din nomenclator. Continuati?"),
+                      Butoane::YesNo, Icon::Intrebare) != mesaje::Yes)
+        return;
     const bool reusit = modErrorHandling::incearca(
         QStringLiteral("Modificare cote TVA"),
         [&] { modProduse::schimbaCotaTVA(sursa.toDouble(), destinatie.toDouble()); },

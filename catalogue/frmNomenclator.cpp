@@ -573,7 +573,7 @@ void frmNomenclator::cmdOK_Click() {
                                                                       : m_cotaPastrata.value_or(0);
             if (preferential) {
                 // the client's own price, in the currency the box shows (the product's, or the one it was set in)
-                const double net = m_faraTva ? pret : pret / (cmbCotaTVAProdus->currentText().toDouble() / 100 + 1);
+                const double net = m_faraTva ? pret : pret / (cota / 100 + 1);
                 modPreturiPreferentiale::seteazaPret(idClientSelectat(), m_idModificat,
                                                      modCursBNR::getIdMoneda(cmbMoneda->currentText()),
                                                      modGeneral::rotunjeste(net, 6));
@@ -895,9 +895,14 @@ void frmNomenclator::selecteazaProdusPreferential() {
                                : modGeneral::formateazaNumar(pret + pret * cota / 100, globale::precizieCalcul));
     m_idModificat = id;
     cmbMoneda->setCurrentIndex(cmbMoneda->findText(celulaPreferentiala(r, coloanaMoneda)));
-    // the rate box selects the entry equal to the rate's integer part
-    const QString intreg = QString::number(qint64(std::trunc(cota)));
-    cmbCotaTVAProdus->setCurrentIndex(cmbCotaTVAProdus->findText(intreg));
+    // the rate as on the products tab: the entry equal to it, or kept as stored when the list lacks it
+    selecteazaCotaTVAProdus(celulaPreferentiala(r, 2));
+    if (cmbCotaTVAProdus->currentIndex() < 0) {
+        m_cotaPastrata = cota;
+        mesaje::arata(QStringLiteral("Cota TVA a produsului (") + celulaPreferentiala(r, 2) +
+                          QStringLiteral("%) nu se afla in lista cotelor TVA. La salvare produsul isi pastreaza cota."),
+                      Butoane::Ok, Icon::Atentie);
+    }
     modErrorHandling::incearca(QStringLiteral("selecteazaProdusPreferential"), [&] {
         const modNomenclator::Detalii d = modNomenclator::detalii(id);
         if (d.idExplicatie) selecteazaExplicatie(*d.idExplicatie);

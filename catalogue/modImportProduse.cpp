@@ -328,14 +328,18 @@ RezultatImport importa(const CerereImport& c, const std::function<bool()>& inain
                 return esec(Rezultat::EroareImport, QStringLiteral("Pretul nu este un numar pozitiv!"));
             if (rd.denumire.isEmpty())
                 return esec(Rezultat::RandRefuzat, QStringLiteral("Denumirea produsului este obligatorie"));
-            // Of several rows with one code only the first is imported.
-            if (!rd.cod.isEmpty() && modProduse::existaProdusDuplicat(rd.cod, modProduse::Coloana::Cod, -1)) continue;
+            // Of several rows with one code, or one name, only the first is imported; the others are counted.
+            if (!rd.cod.isEmpty() && modProduse::existaProdusDuplicat(rd.cod, modProduse::Coloana::Cod, -1)) {
+                ++r.sarite;
+                continue;
+            }
             if (rd.tip == 1 && rd.cod.isEmpty())
                 return esec(Rezultat::RandRefuzat,
                             QStringLiteral("Codul produsului este obligatoriu pentru produsele de tip marfa!"));
-            if (modProduse::existaProdusDuplicat(rd.denumire, modProduse::Coloana::Denumire, -1))
-                return esec(Rezultat::RandRefuzat,
-                            QStringLiteral("Exista un produs cu aceeasi denumire. Verificati datele introduse."));
+            if (modProduse::existaProdusDuplicat(rd.denumire, modProduse::Coloana::Denumire, -1)) {
+                ++r.sarite;
+                continue;
+            }
             bd::executa(
                 QStringLiteral("insert into produse(denumire,um,pret,idmoneda,cotatva,cod,tip) values (?,?,?,?,?,?,?)"),
                 {rd.denumire, rd.um, *rd.pret, c.idMoneda, *rd.cota, rd.cod, rd.tip});
@@ -361,8 +365,11 @@ RezultatImport importa(const CerereImport& c, const std::function<bool()>& inain
         mesaje::arata(eroareImport, Butoane::Ok, Icon::Critic);
         return gata(Rezultat::EroareImport);
     }
-    mesaje::arata(QStringLiteral("Am adaugat ") + QString::number(r.importati) + QStringLiteral(" produse noi"),
-                  Butoane::Ok, Icon::Nimic, QStringLiteral("Tarvelo"));
+    QString adaugate = QStringLiteral("Am adaugat ") + QString::number(r.importati) + QStringLiteral(" produse noi");
+    if (r.sarite > 0)
+        adaugate += QStringLiteral("\r\nAu fost sarite ") + QString::number(r.sarite) +
+                    QStringLiteral(" randuri cu un cod sau o denumire care exista deja in nomenclator");
+    mesaje::arata(adaugate, Butoane::Ok, Icon::Nimic, QStringLiteral("Tarvelo"));
     mesaje::arata(QStringLiteral("Nomenclator importat cu succes din fisierul '") + c.cale + QStringLiteral("'!"),
                   Butoane::Ok, Icon::Informatie);
     return gata(Rezultat::Importat);

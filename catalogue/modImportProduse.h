@@ -76,12 +76,13 @@ enum class Rezultat {
     StergereRefuzata,
     EroareStergere,
     CotaInexistenta,
-    RandRefuzat,  // a duplicate name or goods without a code
+    RandRefuzat,  // no name, or goods without a code
     EroareImport,
 };
 struct RezultatImport {
     Rezultat rezultat = Rezultat::EroareImport;
     int importati = 0;
+    int sarite = 0;  // rows whose code or name a product already has
     int stersi = 0;
     int randEroare = 0;
 };

@@ -285,6 +285,10 @@ void schimbaCotaTVA(double sursa, double destinatie) {
     bd::executa(QStringLiteral("update produse set cotatva=? where cotatva=?"), {destinatie, sursa});
 }
 
+int numaraProduseCuCota(double cota) {
+    return bd::scalar(QStringLiteral("select count(*) from produse where cotatva=?"), {cota}).toInt();
+}
+
 QString numeLuna(int luna) {
     static const char* const nume[] = {"ianuarie", "februarie", "martie",     "aprilie",   "mai",       "iunie",
                                        "iulie",    "august",    "septembrie", "octombrie", "noiembrie", "decembrie"};

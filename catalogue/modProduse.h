@@ -69,6 +69,7 @@ bool estePeStoc(const QString& cod, const QString& denumire);
 
 double getPretPreferential(int idProdus, int idClient);  // 0 when none; the price alone, without its currency
 void schimbaCotaTVA(double sursa, double destinatie);
+int numaraProduseCuCota(double cota);  // the catalogue products of that rate
 
 QString numeLuna(int luna);  // 1 "ianuarie" ... 12 "decembrie"
 QString inlocuiesteLunaAn(const QString& text, std::optional<QDate> data = std::nullopt);

@@ -123,6 +123,21 @@ bool adaugaBlocare(int idUtilizator, int idOperand, int idOperatie, bool fortat,
     return adaugaBlocare(bd::conexiune(), idUtilizator, idOperand, idOperatie, fortat, detinator);
 }
 
+bool detineBlocare(QSqlDatabase db, int idUtilizator, int idOperand, int idOperatie, bool fortat, int* detinator) {
+    if (detinator) *detinator = 0;
+    const int ultimul = randuriScrise().valoare(cheie(db, idUtilizator, idOperand, idOperatie));
+    bool alPropriu = false;
+    int altul = 0;
+    bd::Interogare q(db, sqlRanduri, {idOperand, idOperatie});
+    while (q.next()) {
+        const int u = q.valoare(0).toInt();
+        if (u != idUtilizator && altul == 0) altul = u;
+        if (ultimul != 0 && u == idUtilizator && q.valoare(2).toInt() == ultimul) alPropriu = true;
+    }
+    if (detinator) *detinator = altul;
+    return alPropriu && (fortat || altul == 0);
+}
+
 void stergeBlocare(QSqlDatabase db, int idUtilizator, int idOperand, int idOperatie) {
     randuriScrise().remove(cheie(db, idUtilizator, idOperand, idOperatie));
     bd::executa(db, QStringLiteral("delete from blocari where idutilizator=? and idoperand=? and idoperatie=?"),
@@ -228,6 +243,18 @@ void BlocareEditare::reinnoieste() {
         reinnoireEsuata_ = true;
         emit reinnoireNereusita();
     }
+}
+
+bool BlocareEditare::detinuta(int* detinator) const {
+    if (detinator) *detinator = 0;
+    if (!activa_) return false;
+    const bool are = blocari::detineBlocare(conexiune(), idUtilizator_, idOperand_, idOperatie_, fortata_, detinator);
+    return are && !reinnoireEsuata_;
+}
+
+void BlocareEditare::verificaDetinuta() const {
+    int detinator = 0;
+    if (!detinuta(&detinator)) throw BlocarePierduta(detinator);
 }
 
 void BlocareEditare::elibereaza() {

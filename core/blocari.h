@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <functional>
 #include <optional>
+#include "core/eroare.h"
 
 // Multi-user edit locks (table `blocari`). Kinds: coduri CodOperatieBlocare (1 document, 2 a client's
 // payments, 3 client, 4 firm). Rows are stamped and aged by one clock for all workstations: the
@@ -24,6 +25,11 @@ namespace blocari {
 // Inside an open transaction guard of the connection the statements join it.
 bool adaugaBlocare(int idUtilizator, int idOperand, int idOperatie, bool fortat = false, int* detinator = nullptr);
 bool adaugaBlocare(QSqlDatabase db, int idUtilizator, int idOperand, int idOperatie, bool fortat = false,
+                   int* detinator = nullptr);
+// True when this workstation still holds the lock it last took or renewed: that row is still there
+// and (unless fortat) no other user's row appeared. Writes nothing; inside an open transaction guard
+// of the connection the read joins it. *detinator = another user's row's holder, 0 when none.
+bool detineBlocare(QSqlDatabase db, int idUtilizator, int idOperand, int idOperatie, bool fortat = false,
                    int* detinator = nullptr);
 // Removes this user's rows of the lock, never another user's.
 void stergeBlocare(int idUtilizator, int idOperand, int idOperatie);
@@ -85,6 +91,12 @@ public:
     // A renewal failed since the lock was taken: another may have taken the record meanwhile.
     bool reinnoireEsuata() const { return reinnoireEsuata_; }
     bool seReinnoieste() const { return cronometru_.isActive(); }
+    // Before a save, inside the save's transaction on the lock's connection: the lock is still this
+    // editor's (taken, never lapsed, its last row there). False with *detinator = the user who took it
+    // meanwhile (0 when none): the record may have been changed elsewhere.
+    bool detinuta(int* detinator = nullptr) const;
+    // The same, thrown: BlocarePierduta when the lock is no longer this editor's.
+    void verificaDetinuta() const;
 
 signals:
     void reinnoireNereusita();
@@ -102,4 +114,11 @@ private:
     bool activa_ = false;
     bool fortata_ = false;
     bool reinnoireEsuata_ = false;
+};
+
+// A save refused because the editor's lock lapsed or was taken by another user (detinator, 0 when none).
+struct BlocarePierduta : Eroare {
+    int detinator;
+    explicit BlocarePierduta(int cine)
+        : Eroare(eroare::FaraNumar, QStringLiteral("Blocarea pentru editare a expirat.")), detinator(cine) {}
 };

@@ -138,6 +138,7 @@ std::span<const Setare> toate() {
                                        RaportMargineJos,
                                        RaportMargineStanga,
                                        RaportMargineDreapta,
+                                       RaportLimitaCitire,
                                        CaleExportPdf,
                                        ImprimantaNume,
                                        ImprimantaCopies,

@@ -105,6 +105,8 @@ inline constexpr Setare RaportMargineSus{"RaportMargineSus", Regula::Numar, "", 
 inline constexpr Setare RaportMargineJos{"RaportMargineJos", Regula::Numar, "", 567};
 inline constexpr Setare RaportMargineStanga{"RaportMargineStanga", Regula::Numar, "", 567};
 inline constexpr Setare RaportMargineDreapta{"RaportMargineDreapta", Regula::Numar, "", 567};
+// Seconds a report's data may take to read before the drawing is stopped; 120 when never written.
+inline constexpr Setare RaportLimitaCitire{"RaportLimitaCitire", Regula::Numar, "", 120};
 inline constexpr Setare CaleExportPdf{"CaleExportPdf", Regula::Text};
 inline constexpr Setare ImprimantaNume{"ImprimantaNume", Regula::Text};
 inline constexpr Setare ImprimantaCopies{"ImprimantaCopies", Regula::NumarInceput};

@@ -1,5 +1,6 @@
 #include "editor/frmAlteInfo.h"
 #include <QFile>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -7,6 +8,7 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QVBoxLayout>
+#include "core/fisierobisnuit.h"
 #include "core/folderprogram.h"
 #include "core/mesaje.h"
 #include "core/numere.h"
@@ -93,14 +95,18 @@ bool frmAlteInfo::eventFilter(QObject* o, QEvent* e) {
 QString frmAlteInfo::caleFisier() { return folderprogram::cale() + QLatin1Char('/') + numeFisier; }
 
 bool frmAlteInfo::incarcaDinFisier() {
-    QFile f(caleFisier());
-    if (!f.exists()) return true;
-    if (!f.open(QIODevice::ReadOnly)) {
+    if (!QFileInfo::exists(caleFisier()) && !QFileInfo(caleFisier()).isSymLink()) return true;
+    // an ordinary file only (a FIFO or a device would never end), and no more than the box holds:
+    // one byte a character, the line break after the last line and the spaces trimmed at both ends
+    // aside, a longer file is cut at the box's limit
+    bool intreg = false;
+    const auto continut = citesteFisierObisnuit(caleFisier(), maxCaractere + 2, false, nullptr, &intreg);
+    if (!continut) {
         mesaje::arata(QStringLiteral("Fisierul ") + numeFisier + QStringLiteral(" nu poate fi citit!"),
                       mesaje::Butoane::Ok, mesaje::Icon::Atentie);
         return false;
     }
-    QString s = dinAnsi(f.readAll());
+    QString s = dinAnsi(*continut);
     s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     // read line by line: the break after the last line ends it, it adds no empty line
@@ -109,7 +115,16 @@ bool frmAlteInfo::incarcaDinFisier() {
     int a = 0, b = int(s.size());
     while (a < b && s.at(a) == QLatin1Char(' ')) ++a;
     while (b > a && s.at(b - 1) == QLatin1Char(' ')) --b;
-    txtAlteInfo->setPlainText(s.mid(a, b - a));
+    s = s.mid(a, b - a);
+    if (!intreg) {
+        // the box counts a line break as two characters
+        while (!s.isEmpty() && s.size() + s.count(QLatin1Char('\n')) > maxCaractere) s.chop(1);
+        mesaje::arata(QStringLiteral("Fisierul ") + numeFisier + QStringLiteral(" are mai mult de ") +
+                          QString::number(maxCaractere) + QStringLiteral(" caractere: s-au incarcat primele ") +
+                          QString::number(s.size() + s.count(QLatin1Char('\n'))) + QStringLiteral("."),
+                      mesaje::Butoane::Ok, mesaje::Icon::Atentie);
+    }
+    txtAlteInfo->setPlainText(s);
     return true;
 }
 

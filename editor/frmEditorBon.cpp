@@ -70,7 +70,12 @@ bool frmEditor::verificaNumarBon() {
                       QStringLiteral(" inregistrat in data ") + gasit->toString(QStringLiteral("dd/MM/yyyy")) +
                       QStringLiteral("\r\nVerificati numarul documentului!"),
                   mesaje::Butoane::Ok, mesaje::Icon::Informatie);
-    txtNumar->setText(QString::number(modCasaMarcat::getNumarBonUrmator()));
+    // the next number after the counter that no stored receipt of the year holds
+    long long propus = modCasaMarcat::getNumarBonUrmator();
+    while (propus < 2147483647LL &&
+           modBonFiscal::bonExistent(sesiune().idFirma(), data.year(), QString::number(propus)))
+        ++propus;
+    txtNumar->setText(QString::number(propus));
     txtNumar->setFocus();
     return true;
 }

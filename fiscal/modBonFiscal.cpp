@@ -251,7 +251,8 @@ Rezultat inregistreazaBon(Date& d, const std::function<void()>& scrieFactura,
             QList<modStoc::LotStoc> loturi = d.loturi;
             modStoc::aplicaMiscareStoc(loturi, d.idGestiune, true);
         }
-        bd::executa(QStringLiteral("update furnizori set nrmaxbon=? where id=?"), {numar, d.idFurnizor});
+        bd::executa(QStringLiteral("update furnizori set nrmaxbon=? where id=? and coalesce(nrmaxbon,0)<?"),
+                    {numar, d.idFurnizor, numar});  // the counter never goes down
         if (!d.cuFactura)
             r.idDocument = salveazaDocumentBon(d, numar);
         else if (scrieFactura)

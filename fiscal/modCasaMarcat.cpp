@@ -12,6 +12,7 @@
 #include "core/bazadate.h"
 #include "core/ceas.h"
 #include "core/eroare.h"
+#include "core/fisierobisnuit.h"
 #include "core/folderprogram.h"
 #include "core/mesaje.h"
 #include "core/numere.h"
@@ -75,7 +76,26 @@ QString numeActiva(const QString& denumire) {
 QByteArray ansi(const QString& linie) {
     QByteArray b;
     b.reserve(linie.size() + 2);
-    for (QChar ch : linie) b.append(char(modGeneral::codAnsi(ch)));
+    for (QChar ch : linie) {
+        // the comma-below letters a Romanian keyboard types have no CP1250 code; their cedilla forms do
+        switch (ch.unicode()) {
+            case 0x0218:
+                ch = QChar(0x015E);
+                break;
+            case 0x0219:
+                ch = QChar(0x015F);
+                break;
+            case 0x021A:
+                ch = QChar(0x0162);
+                break;
+            case 0x021B:
+                ch = QChar(0x0163);
+                break;
+            default:
+                break;
+        }
+        b.append(char(modGeneral::codAnsi(ch)));
+    }
     b.append("\r\n");
     return b;
 }
@@ -132,10 +152,12 @@ void asteaptaScriere(const QString& cale) {
 }
 
 // The answer's bytes, up to one more than an answer may have.
+// An ordinary file only: a FIFO would hang the wait, a link would show another file's text.
 QByteArray citesteRaspuns(const QString& cale) {
-    QFile f(cale);
-    if (!f.open(QIODevice::ReadOnly)) esecFisier(QStringLiteral("Nu se poate citi fisierul"), cale, f.errorString());
-    return f.read(marimeMaximaRaspuns + 1);
+    QString motiv;
+    const auto b = citesteFisierObisnuit(cale, marimeMaximaRaspuns + 1, true, &motiv);
+    if (!b) esecFisier(QStringLiteral("Nu se poate citi fisierul"), cale, motiv);
+    return *b;
 }
 
 // The text of a device program: not too large, no binary bytes.

@@ -96,8 +96,26 @@ bool itsOKgoMail(email& m) {
     return false;
 }
 
+namespace {
+// The longest start of the text that takes at most `octeti` bytes in UTF-8, no character split.
+QString taieUtf8(const QString& text, qsizetype octeti) {
+    qsizetype folositi = 0, i = 0;
+    while (i < text.size()) {
+        const qsizetype lungime = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const qsizetype n = text.mid(i, lungime).toUtf8().size();
+        if (folositi + n > octeti) break;
+        folositi += n;
+        i += lungime;
+    }
+    return text.left(i);
+}
+}  // namespace
+
 QString numeAtasament(const RaportMail& r) {
-    QString nume = r.descriere + u' ' + r.titlu;
+    // a file name holds 255 bytes; the export writes beside it a ".tmp" of the whole name first
+    const QString titlu = taieUtf8(r.titlu, lungimeMaximaNumeAtasament / 2);
+    const qsizetype rest = lungimeMaximaNumeAtasament - titlu.toUtf8().size() - 1;
+    QString nume = taieUtf8(r.descriere, rest) + u' ' + titlu;
     nume.replace(QRegularExpression(QStringLiteral("[/\\\\\\x00-\\x1f\\x7f]")), QStringLiteral("-"));
     nume = nume.trimmed();
     if (nume.isEmpty() || nume == QLatin1String(".") || nume == QLatin1String("..")) nume = QStringLiteral("document");

@@ -64,7 +64,9 @@ struct RaportMail {
 };
 
 // The attachment's name: the label, a blank, the title and ".pdf", with path separators and
-// controls replaced so the name stays one file in its folder.
+// controls replaced so the name stays one file in its folder. The name before ".pdf" takes at most
+// lungimeMaximaNumeAtasament bytes in UTF-8: a long label is cut, the title kept.
+inline constexpr qsizetype lungimeMaximaNumeAtasament = 200;
 QString numeAtasament(const RaportMail& r);
 
 // The rest of the mail once the message is ready (activ or not): the PDF into a private temporary

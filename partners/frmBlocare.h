@@ -1,7 +1,9 @@
 #pragma once
+#include <QString>
 
-class BlocareEditare;
+struct BlocarePierduta;
 
-// Before an editor saves: when a renewal of its lock failed, another workstation may have taken the
-// record meanwhile, and the operator is told so (the save then goes on).
-void avertizeazaBlocareExpirata(const BlocareEditare& blocare);
+// A save refused because the editor's lock is no longer its own (a renewal failed and another
+// workstation may have changed the record): the operator is told who holds it now, or that it lapsed.
+// `inregistrare` starts the holder's line: "Clientul", "Furnizorul".
+void arataBlocarePierduta(const BlocarePierduta& e, const QString& inregistrare, int idOperand);

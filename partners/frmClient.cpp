@@ -399,7 +399,6 @@ void frmClient::cmdOK_Click() {
     c.d.pf = pf;
     c.persoanacontact = txtPersoanaContact->text();
     c.adresacorespondenta = cuCrLf(txtAdresaCorespondenta->toPlainText(), lungimeAdresaCorespondenta);
-    if (!adaugare) avertizeazaBlocareExpirata(*m_blocare);
     try {
         if (adaugare && modClienti::numaraDuplicate(c.d.denumire, c.d.cif) > 0) {
             if (mesaje::arata(
@@ -414,8 +413,11 @@ void frmClient::cmdOK_Click() {
             const int id = modClienti::adaugaClient(c, sesiune().idFirma());
             if (InterfataMain* m = frmMainGlobal::instanta()) m->clientAdaugat(id);
         } else {
-            modClienti::modificaClient(idClientEditat, c);
+            modClienti::modificaClient(idClientEditat, c, m_blocare);
         }
+    } catch (const BlocarePierduta& e) {
+        arataBlocarePierduta(e, QStringLiteral("Clientul"), idClientEditat);
+        return;
     } catch (const std::exception& e) {
         modErrorHandling::raporteaza(
             adaugare ? QStringLiteral("Eroare adaugare client: ") : QStringLiteral("Eroare modificare client: "), e,

@@ -562,7 +562,6 @@ void frmFurnizor::cmdOk_Click() {
         }
     }
     const bool adaugare = modAdaugare();
-    if (!adaugare) avertizeazaBlocareExpirata(*m_blocare);
     try {
         const modFurnizori::DateFurnizor d = dateFormular();
         if (adaugare) {
@@ -583,7 +582,10 @@ void frmFurnizor::cmdOk_Click() {
         }
         idFurnizorEditat =
             modFurnizori::salveazaFurnizor(adaugare ? std::nullopt : std::optional<int>(idFurnizorEditat), d,
-                                           lblImagineAntet->text(), lblImagineFundal->text());
+                                           lblImagineAntet->text(), lblImagineFundal->text(), m_blocare);
+    } catch (const BlocarePierduta& e) {
+        arataBlocarePierduta(e, QStringLiteral("Furnizorul"), idFurnizorEditat);
+        return;
     } catch (const std::exception& e) {
         modErrorHandling::raporteaza(
             adaugare ? QStringLiteral("Eroare adaugare furnizor: ") : QStringLiteral("Eroare modificare furnizor: "), e,

@@ -1,6 +1,7 @@
 #include "partners/modClienti.h"
 #include <QDate>
 #include "core/bazadate.h"
+#include "core/blocari.h"
 #include "core/jurnal.h"
 #include "core/numere.h"
 #include "core/tabelsetari.h"
@@ -254,13 +255,16 @@ int adaugaClient(const RandClient& c, int idFurnizor) {
          d.telefon, d.altedate, c.adresacorespondenta, d.email, d.pf ? 1 : 0, idFurnizor}));
 }
 
-void modificaClient(int id, const RandClient& c) {
+void modificaClient(int id, const RandClient& c, const BlocareEditare* blocare) {
     const DateClient& d = c.d;
+    bd::Tranzactie t;
+    if (blocare) blocare->verificaDetinuta();
     bd::executa(
         QStringLiteral("update clienti set denumire=?,cif=?,nrregcom=?,tara=?,sediu=?,punctlucru=?,judet=?,banca=?,"
                        "cont=?,persoanacontact=?,telefon=?,email=?,altedate=?,pf=?,adresacorespondenta=? where id=?"),
         {d.denumire, d.cif, d.nrregcom, d.tara, d.sediu, d.punctlucru, d.judet, d.banca, d.cont, c.persoanacontact,
          d.telefon, d.email, d.altedate, d.pf ? 1 : 0, c.adresacorespondenta, id});
+    t.commit();
 }
 
 bool citesteClient(int id, RandClient& c) {

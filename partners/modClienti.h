@@ -5,6 +5,8 @@
 #include <QVariantList>
 #include "core/bazadate.h"
 
+class BlocareEditare;
+
 // A client as every part of the program passes it around, copied by value. id is -1 when the loader
 // found no row, 0 in a record not loaded from the table (online lookup, empty record after a failure).
 // A missing text is the empty text.
@@ -97,8 +99,9 @@ DateClient preiaDateFirma(QString& cod, int c);
 int numaraDuplicate(const QString& denumire, const QString& cif, int exceptId = -1);
 // Inserts the client for the firm and returns its new id.
 int adaugaClient(const RandClient& c, int idFurnizor);
-// Updates every edited column; the owning firm stays.
-void modificaClient(int id, const RandClient& c);
+// Updates every edited column; the owning firm stays. With the editor's lock, the update first checks
+// in its transaction that the lock is still the editor's (BlocarePierduta, nothing written).
+void modificaClient(int id, const RandClient& c, const BlocareEditare* blocare = nullptr);
 // The whole row for the editor; false when there is no row.
 bool citesteClient(int id, RandClient& c);
 

@@ -272,13 +272,14 @@ ImaginePregatita pregatesteImagine(const QString& alegere, bool adaugare) {
 }  // namespace
 
 int salveazaFurnizor(std::optional<int> idFurnizor, const DateFurnizor& d, const QString& imagineAntet,
-                     const QString& imagineFundal) {
+                     const QString& imagineFundal, const BlocareEditare* blocare) {
     const bool adaugare = !idFurnizor;
     // the files are read before anything is written: an unreadable file stops the save whole
     const ImaginePregatita antet = pregatesteImagine(imagineAntet, adaugare);
     const ImaginePregatita fundal = pregatesteImagine(imagineFundal, adaugare);
 
     bd::Tranzactie t;
+    if (blocare && !adaugare) blocare->verificaDetinuta();
     int id = idFurnizor.value_or(0);
     if (adaugare) {
         id = int(

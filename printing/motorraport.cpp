@@ -12,6 +12,7 @@
 #include "core/bazadate.h"
 #include "core/eroare.h"
 #include "core/numere.h"
+#include "printing/limitacitire.h"
 
 namespace tiparire {
 
@@ -100,12 +101,14 @@ using Rand = QHash<QString, QVariant>;  // field names in lower case
 // The rows of one statement, read by position: the driver describes the columns once, not per row.
 class Randuri {
 public:
-    Randuri(const QString& sql, const QVariantList& valori) : q_(sql, valori) {
+    Randuri(const QString& sql, const QVariantList& valori) try : q_(sql, valori) {
         const QSqlRecord rec = q_.query().record();
         for (int i = 0; i < rec.count(); ++i) nume_ << rec.fieldName(i).toLower();
+    } catch (...) {
+        LimitaCitire::arunca(bd::conexiune(), std::current_exception());
     }
     bool urmatorul(Rand& r) {
-        if (!q_.next()) return false;
+        if (!q_.next()) return LimitaCitire::verificaSfarsit(bd::conexiune(), q_.query()), false;
         r.clear();
         r.reserve(nume_.size());
         for (int i = 0; i < nume_.size(); ++i) r.insert(nume_[i], q_.valoare(i));
@@ -830,6 +833,7 @@ class CitireFaraScriere {
 public:
     CitireFaraScriere() : proprie_(bd::conexiune().transaction()) {}
     ~CitireFaraScriere() {
+        limita_.opreste();
         if (proprie_) bd::conexiune().rollback();
     }
     CitireFaraScriere(const CitireFaraScriere&) = delete;
@@ -837,6 +841,7 @@ public:
 
 private:
     bool proprie_;
+    LimitaCitire limita_{bd::conexiune(), LimitaCitire::secundeDinSetari()};
 };
 
 QPageSize::PageSizeId idHartie(const QString& h) {

@@ -105,7 +105,7 @@ void verificaSelect(Cititor& c, const QString& sql) {
     if (s.contains(u';')) c.refuza(QStringLiteral("sursa de date are mai multe instructiuni"));
     static const QRegularExpression interzise(
         QStringLiteral("\\b(insert|update|delete|merge|execute|grant|revoke|alter|drop|create|recreate|"
-                       "commit|rollback|set|into)\\b"),
+                       "commit|rollback|set|into|gen_id|next\\W+value\\W+for|rdb\\$set_context)\\b"),
         QRegularExpression::CaseInsensitiveOption);
     // outside quoted text
     QString fara;

@@ -76,9 +76,15 @@ inline long varfMemorieMb() {
     return u.ru_maxrss / 1024;
 }
 
-// Calls `citeste` with mutated copies of the samples (seed `samanta`), at most `maxim` copies and for at
-// most `ms` milliseconds in all; one call that runs longer than `limitaApelMs` ends the test binary with the
-// seed and the copy's number, so a hang is reported instead of stalling the run. Returns the copies tried.
+// The copies every run reads whatever the machine's load: the same ones each time (fixed seed), so a
+// test's findings over them never depend on speed.
+inline constexpr int copiiGarantate = 40;
+
+// Calls `citeste` with mutated copies of the samples (seed `samanta`): the first min(maxim, copiiGarantate)
+// always, then more up to `maxim` copies while `ms` milliseconds in all have not passed; one call that runs
+// longer than `limitaApelMs` ends the test binary with the seed and the copy's number, so a hang is reported
+// instead of stalling the run. Returns the copies tried. Callers assert on what the copies showed, never on
+// how many the time allowed.
 inline int ruleaza(const QList<QByteArray>& mostre, quint32 samanta, int maxim, int ms,
                    const std::function<void(const QByteArray&, int)>& citeste, int limitaApelMs = 20000) {
     std::mt19937 g(samanta);
@@ -101,7 +107,7 @@ inline int ruleaza(const QList<QByteArray>& mostre, quint32 samanta, int maxim, 
     QElapsedTimer t;
     t.start();
     int i = 0;
-    for (; i < maxim && t.elapsed() < ms; ++i) {
+    for (; i < maxim && (i < copiiGarantate || t.elapsed() < ms); ++i) {
         const QByteArray b = mutatie(mostre[i % mostre.size()], g);
         {
             std::lock_guard l(m);

@@ -126,6 +126,17 @@ TEST_F(CoteTVA, SchimbareaNomenclatoruluiMutaDoarProduseleCotei) {
     const int b = ct::produs(p);
     const int fact = ct::factura();
     bd::executa("update facturi set cotatva=19 where id=?", {fact});
+
+    {
+        // the seeded rates lack 24: no move is proposed, and none is applied unchosen
+        frmModificareCoteTVA g;
+        EXPECT_EQ(g.cmbCotaSursa->currentIndex(), -1);
+        EXPECT_EQ(g.cmbCotaDestinatie->currentIndex(), -1);
+        g.cmdAplica->click();
+        EXPECT_EQ(raspunsuri->ultimulText(), "Alegeti cota sursa si cota destinatie!");
+        EXPECT_EQ(bd::scalar("select cotatva from produse where id=?", {a}).toDouble(), 19);
+        EXPECT_NE(g.result(), QDialog::Accepted);
+    }
     bd::executa("insert into cotetva(id,cota) values(50,24)");
 
     frmModificareCoteTVA f;
@@ -139,6 +150,13 @@ TEST_F(CoteTVA, SchimbareaNomenclatoruluiMutaDoarProduseleCotei) {
     EXPECT_EQ(raspunsuri->ultimulText(), "Cota sursa este identica cu cota destinatie!");
 
     f.cmbCotaDestinatie->setCurrentIndex(f.cmbCotaDestinatie->findText("24"));
+    raspunsuri->raspuns(mesaje::No);
+    f.cmdAplica->click();
+    EXPECT_EQ(raspunsuri->ultimulText(),
+              "Cota TVA se va modifica din 19% in 24% pentru 1 produse din nomenclator. Continuati?");
+    EXPECT_EQ(bd::scalar("select cotatva from produse where id=?", {a}).toDouble(), 19) << "No moves nothing";
+    EXPECT_NE(f.result(), QDialog::Accepted);
+    raspunsuri->raspuns(mesaje::Yes);
     f.cmdAplica->click();
     EXPECT_EQ(raspunsuri->ultimulText(), "Cota TVA a produselor din nomenclator a fost modificata din 19% in 24%.");
     EXPECT_EQ(f.result(), QDialog::Accepted);

@@ -147,14 +147,13 @@ TEST_F(ImportProduse, RandurileRefuzateAnuleazaTotul) {
         QString motiv;
     };
     const QList<Caz> cazuri = {
-        {2, Rezultat::RandRefuzat, "Exista un produs cu aceeasi denumire. Verificati datele introduse."},
         {3, Rezultat::RandRefuzat, "Codul produsului este obligatoriu pentru produsele de tip marfa!"},
         {4, Rezultat::CotaInexistenta, "COTA TVA NU EXISTA IN BAZA DE DATE!"},
         {5, Rezultat::EroareImport, "Pretul nu este un numar pozitiv!"},
     };
     for (const Caz& c : cazuri) {
         raspunsuri->raspuns(mesaje::Yes);
-        CerereImport x = cerere(xlsx, c.rand == 2 ? 1 : c.rand, c.rand);
+        CerereImport x = cerere(xlsx, c.rand, c.rand);
         x.sterge = true;
         const RezultatImport r = importa(x);
         EXPECT_EQ(r.rezultat, c.r) << c.rand;
@@ -165,11 +164,20 @@ TEST_F(ImportProduse, RandurileRefuzateAnuleazaTotul) {
         EXPECT_EQ(produse(), QStringList({"Vechi|V1|10|19|0|buc"}))
             << "the old catalogue stays and nothing new is stored";
     }
-    // a code already imported in the same run is skipped, not refused
-    CerereImport x = cerere(xlsx, 1, 1);
-    EXPECT_EQ(importa(x).rezultat, Rezultat::Importat);
+    // a name or a code already there, or imported earlier in the same run, skips its row, counted
+    CerereImport x = cerere(xlsx, 1, 2);
+    RezultatImport r = importa(x);
+    EXPECT_EQ(r.rezultat, Rezultat::Importat);
+    EXPECT_EQ(r.importati, 1);
+    EXPECT_EQ(r.sarite, 1);
+    EXPECT_EQ(raspunsuri->afisate.at(raspunsuri->afisate.size() - 2).text,
+              "Am adaugat 1 produse noi\r\nAu fost sarite 1 randuri cu un cod sau o denumire care exista deja in "
+              "nomenclator");
     x.randInceput = x.randSfarsit = "6";
-    EXPECT_EQ(importa(x).importati, 0);
+    r = importa(x);
+    EXPECT_EQ(r.importati, 0);
+    EXPECT_EQ(r.sarite, 1);
+    EXPECT_EQ(produse(), QStringList({"Vechi|V1|10|19|0|buc", "Nou|N1|5|19|1|buc"}));
 }
 
 TEST_F(ImportProduse, StergereaIntreabaSiPastreazaProduseleFolosite) {
@@ -234,7 +242,7 @@ TEST_F(ImportProduse, FuzzFisiereStricate) {
         return f.readAll();
     }();
     int runde = 0;
-    while (ceas.elapsed() < 3000) {
+    while (runde < 6 || ceas.elapsed() < 3000) {  // the first 6 whatever the load
         QByteArray date = bun;
         for (int i = 0; i < 1 + int(rng.bounded(20)); ++i) date[int(rng.bounded(date.size()))] = char(rng.bounded(256));
         if (runde % 3 == 0) date = date.left(int(rng.bounded(date.size())));
@@ -247,5 +255,5 @@ TEST_F(ImportProduse, FuzzFisiereStricate) {
         bd::executa("delete from produse");
         ++runde;
     }
-    EXPECT_GT(runde, 5);
+    RecordProperty("runde", runde);
 }

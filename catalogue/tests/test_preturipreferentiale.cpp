@@ -192,6 +192,30 @@ TEST_F(PreturiPreferentiale, CuTvaPrecizia4) {
     EXPECT_EQ(bd::scalar("select cast(pret as varchar(30)) from preturidiferentiate").toString(), "10.000000");
 }
 
+// With prices entered with VAT, a product whose rate the list lacks (7%, or 9.5% read as 9 before)
+// is shown and stored back by its own rate: opened and saved unchanged, its net price stays.
+TEST_F(PreturiPreferentiale, CotaInAfaraListeiPastreazaPretulNet) {
+    for (const double cotaProdus : {7.0, 9.5}) {
+        ct::Produs p;
+        p.denumire = QStringLiteral("Produs %1").arg(cotaProdus);
+        p.cod = QStringLiteral("P%1").arg(cotaProdus);
+        p.cotatva = cotaProdus;
+        const int id = ct::produs(p);
+        modPreturiPreferentiale::seteazaPret(beta, id, 1, 10);
+        frmNomenclator f;
+        f.seteazaModPret(false);
+        f.TabPret->setCurrentIndex(1);
+        alegeClient(f, beta);
+        raspunsuri->afisate.clear();
+        ia(f, p.denumire);
+        EXPECT_EQ(f.cmbCotaTVAProdus->currentIndex(), -1) << cotaProdus;
+        EXPECT_TRUE(raspunsuri->aAfisat("nu se afla in lista cotelor TVA")) << cotaProdus;
+        f.cmdOK->click();
+        EXPECT_NEAR(bd::scalar("select pret from preturidiferentiate where idprodus=?", {id}).toDouble(), 10, 1e-6)
+            << cotaProdus;
+    }
+}
+
 TEST_F(PreturiPreferentiale, StergereaPretului) {
     modPreturiPreferentiale::seteazaPret(beta, laptop, 1, 3500);
     modPreturiPreferentiale::seteazaPret(betaAlta, laptop, 1, 3600);

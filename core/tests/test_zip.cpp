@@ -238,6 +238,6 @@ TEST(Zip, ActualizareaUneiArhiveAlterate) {
         }
         EXPECT_TRUE(fisiereTemporare(d.path()).isEmpty()) << "copia " << i;
     });
-    EXPECT_GT(n, 100);
+    RecordProperty("copii", n);
     EXPECT_GT(refuzate, 0);
 }

@@ -256,6 +256,20 @@ TEST_F(BonFiscal, NumarulExistentInAcelasiAn) {
     EXPECT_FALSE(bonExistent(firma, 2026, "x"));
 }
 
+// A receipt numbered below the counter (typed by the operator) leaves the counter where it was: the next
+// proposal never falls back onto numbers already used.
+TEST_F(BonFiscal, ContorulNuScade) {
+    pornesteCasa();
+    Date d = bon();
+    ASSERT_EQ(inregistreazaBon(d, {}, scurta).stare, Rezultat::Inregistrat);
+    EXPECT_EQ(contor().toInt(), 105);
+    pornesteCasa();
+    d.numarBon = "50";
+    ASSERT_EQ(inregistreazaBon(d, {}, scurta).stare, Rezultat::Inregistrat);
+    EXPECT_EQ(contor().toInt(), 105);
+    EXPECT_EQ(contor().toInt() + 1, 106);
+}
+
 // Goods leave the warehouse with the receipt, oldest lot first; a shortage is refused before the print.
 TEST_F(BonFiscal, StoculIeseCuBonulSiLipsaSeRefuzaInainteDeTiparire) {
     const int g = 7;

@@ -241,6 +241,17 @@ TEST_F(FisierBon, PartnerCuDiscountPeLinieSiText) {
     EXPECT_EQ(b, asteptat);
 }
 
+// The comma-below letters have no code in the device's CP1250: their cedilla forms go, not "?".
+TEST_F(FisierBon, VirguliteleDevinSedile) {
+    Bon bon = bonTest();
+    bon.linii[0].denumire = QStringLiteral("Ștergător țeavă ȘȚ şţ");
+    const QByteArray b = scrie(Partner, bon);
+    EXPECT_TRUE(
+        b.startsWith("S;12;\xAAterg\xE3tor \xFE"
+                     "eav\xE3 \xAA\xDE \xBA\xFE;"))
+        << b.toStdString();
+}
+
 TEST_F(FisierBon, ActivaCuDeschidereSiInchidereRescrieFisierul) {
     Bon bon = bonTest();
     bon.linii.resize(1);

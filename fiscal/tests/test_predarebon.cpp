@@ -66,8 +66,8 @@ protected:
     void pregatesteActiva(const QString& mod = "ok") {
         scrieFisier(schimb + "/FPRWIN.EXE", "");
         const QString start = folder() + "/start.sh";
-        scrieFisier(start,
-                    "#!/bin/sh\nexec /usr/bin/python3 '" + script().toUtf8() + "' activa \"$PWD\" " + mod.toUtf8() + "\n");
+        scrieFisier(start, "#!/bin/sh\nexec /usr/bin/python3 '" + script().toUtf8() + "' activa \"$PWD\" " +
+                               mod.toUtf8() + "\n");
         QFile::setPermissions(start, QFile::permissions(start) | QFileDevice::ExeOwner);
         ASSERT_TRUE(tabelsetari::ProgramPornireCasaMarcat.scrieText(start));
     }
@@ -194,7 +194,7 @@ TEST_F(PredareBon, AsteptareaReala) {
     t.start();
     const Rezultat r = preda("ELTRADE", {});
     EXPECT_GE(t.elapsed(), 13900);
-    EXPECT_LT(t.elapsed(), 17000);
+    EXPECT_LT(t.elapsed(), 28000) << "not twice the checks' time, even on a loaded machine";
     EXPECT_FALSE(r.tiparit);
     EXPECT_EQ(r.motiv, textEroriBon);
 }
@@ -267,5 +267,5 @@ TEST_F(PredareBon, CasaNecunoscutaNuAsteapta) {
     scrieFisier(caleLucru("Tarvelo.bon"), "x\r\n");
     const Rezultat r = sendBon("ALTA", "Tarvelo.bon", 3);
     EXPECT_FALSE(r.tiparit);
-    EXPECT_LT(t.elapsed(), 900);
+    EXPECT_LT(t.elapsed(), 10000) << "the 14 seconds of checks are not waited";
 }

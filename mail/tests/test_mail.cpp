@@ -173,6 +173,37 @@ TEST_F(Mail, EsecLaServerSeRaporteazaCuMotivul) {
     EXPECT_FALSE(QFileInfo::exists(QFileInfo(exporturi.value(0)).path()));
 }
 
+// A long client name still gives a file the system can write (255 bytes a name): the label is cut by
+// UTF-8 bytes at a whole character, the title stays, and the mail leaves with its attachment.
+TEST_F(Mail, NumeleLungAlAtasamentuluiEsteTaiat) {
+    raport.descriere = QStringLiteral("ABC nr.123 ") + QStringLiteral("Șantier ").repeated(40) + "SRL";
+    frmMail::sendMail(raport, false, idModel, 0);
+    const auto primite = server->mesaje();
+    ASSERT_EQ(primite.size(), 1) << raspunsuri->ultimulText().toStdString();
+    const QString nume = ServerSmtpTest::numeAtasament(primite[0]);
+    EXPECT_LE(nume.toUtf8().size(), modMail::lungimeMaximaNumeAtasament + 4);
+    EXPECT_TRUE(nume.startsWith("ABC nr.123 Șantier")) << nume.toStdString();
+    EXPECT_TRUE(nume.endsWith(" Factura.pdf")) << nume.toStdString();
+    EXPECT_EQ(ServerSmtpTest::atasament(primite[0]), continutPdf());
+
+    modMail::RaportMail r;
+    r.titlu = QStringLiteral("Factura");
+    for (const QString& bucata :
+         {QStringLiteral("a"), QStringLiteral("ș"), QStringLiteral("€"), QString::fromUtf8("\xF0\x9F\x98\x80")}) {
+        r.descriere = bucata.repeated(400);
+        const QString n = modMail::numeAtasament(r);
+        const QByteArray octeti = n.toUtf8();
+        EXPECT_LE(octeti.size(), modMail::lungimeMaximaNumeAtasament + 4) << n.toStdString();
+        EXPECT_GT(octeti.size(), modMail::lungimeMaximaNumeAtasament - 4) << n.toStdString();
+        EXPECT_EQ(QString::fromUtf8(octeti), n) << "no character split";
+        EXPECT_FALSE(n.contains(QChar::ReplacementCharacter));
+        EXPECT_TRUE(n.endsWith(" Factura.pdf"));
+    }
+    r.descriere = QStringLiteral("X");
+    r.titlu = QStringLiteral("T").repeated(500);
+    EXPECT_LE(modMail::numeAtasament(r).toUtf8().size(), modMail::lungimeMaximaNumeAtasament + 4);
+}
+
 TEST_F(Mail, NumeleAtasamentuluiRamaneInFolder) {
     modMail::RaportMail r;
     r.titlu = QStringLiteral("Factura");

@@ -385,6 +385,39 @@ TEST_F(Editor, BlocareaClientuluiDeTip3) {
     EXPECT_EQ(randuri(ana), 0) << "unloading without closing releases it too";
 }
 
+// A lock that lapsed while the editor was open (the purge removed its rows) refuses the save: the
+// holder who took it meanwhile is named, and with no holder the lapse is told. Nothing is written.
+TEST_F(Editor, BlocareaPierdutaRefuzaSalvarea) {
+    const int id = client("Blocat SRL", firma1);
+    const int bogdan = utilizator("bogdan");
+    frmClient f;
+    ASSERT_TRUE(f.incarcaClient(id));
+    bd::executa("delete from blocari");  // the purge of another workstation, 31 s on
+    ASSERT_TRUE(blocari::adaugaBlocare(bogdan, id, 3));
+    f.txtTelefon->setText("0744");
+    f.cmdOK_Click();
+    EXPECT_EQ(raspunsuri->ultimulText(),
+              "Clientul este in curs de modificare de catre utilizatorul bogdan!!!\r\nModificarile nu au fost "
+              "salvate.");
+    EXPECT_EQ(raspunsuri->afisate.last().icon, mesaje::Icon::Critic);
+    EXPECT_NE(f.result(), QDialog::Accepted);
+
+    blocari::stergeBlocare(bogdan, id, 3);  // the other one saved and closed
+    f.cmdOK_Click();
+    EXPECT_EQ(raspunsuri->ultimulText(),
+              "Blocarea pentru editare a expirat. Datele pot fi modificate si de pe alt calculator.\r\nModificarile "
+              "nu au fost salvate.");
+    EXPECT_NE(f.result(), QDialog::Accepted);
+    EXPECT_EQ(bd::scalar("select coalesce(telefon,'') from clienti where id=?", {id}).toString(), "");
+
+    frmClient g;  // opened again, it holds the lock and saves
+    ASSERT_TRUE(g.incarcaClient(id));
+    g.txtTelefon->setText("0744");
+    g.cmdOK_Click();
+    EXPECT_EQ(g.result(), QDialog::Accepted);
+    EXPECT_EQ(bd::scalar("select telefon from clienti where id=?", {id}).toString(), "0744");
+}
+
 TEST_F(Editor, ClientulNouAjungeInFereastraPrincipala) {
     EditorFals editor;
     const int& reincarcari = editor.clientiReincarcati;

@@ -183,7 +183,7 @@ TEST_F(FereastraFurnizori, BlocareaAltuiUtilizatorEsteIntrebare) {
 }
 
 // The open editor renews its lock: a second workstation that purges old locks at 32 seconds still
-// cannot take it. A failed renewal is told before the save, which goes on.
+// cannot take it. Once a renewal failed the save is refused: the other workstation holds the firm.
 TEST_F(FereastraFurnizori, BlocareaSupravietuiestePurjariiCatTimpEditorulEDeschis) {
     const int id = firma("Alfa");
     bd::executa("insert into utilizatori(id,numeutilizator) values (7,'ana')");
@@ -218,12 +218,12 @@ TEST_F(FereastraFurnizori, BlocareaSupravietuiestePurjariiCatTimpEditorulEDeschi
         EXPECT_TRUE(blocare->reinnoireEsuata());
         w.txtTelefon->setText("0733");
         w.cmdOk_Click();
-        ASSERT_FALSE(raspunsuri->afisate.isEmpty());
-        EXPECT_EQ(raspunsuri->afisate[0].text,
-                  "Blocarea pentru editare a expirat. Datele pot fi modificate si de pe alt calculator.");
-        EXPECT_EQ(w.result(), QDialog::Accepted);
+        EXPECT_EQ(raspunsuri->ultimulText(),
+                  "Furnizorul este in curs de modificare de catre utilizatorul ana!!!\r\nModificarile nu au fost "
+                  "salvate.");
+        EXPECT_NE(w.result(), QDialog::Accepted);
     }
-    EXPECT_EQ(bd::scalar("select telefon from furnizori where id=?", {id}).toString(), "0733");
+    EXPECT_NE(bd::scalar("select telefon from furnizori where id=?", {id}).toString(), "0733");
     EXPECT_TRUE(blocari::existaBlocare(id, CodOperatieBlocare::Furnizor)) << "the other workstation's lock stays";
 }
 

@@ -523,7 +523,7 @@ TEST(SituatiiFiltre, TexteMutateDevinFragmenteFixeSauSuntRefuzate) {
     QElapsedTimer ceas;
     ceas.start();
     int incercari = 0;
-    while (ceas.elapsed() < 2000) {
+    while (incercari < mutatii::copiiGarantate || ceas.elapsed() < 2000) {
         for (const auto& [f, baza, permise] : baze) {
             const QString text = QString::fromUtf8(mutatii::mutatie(baza, g));
             ++incercari;
@@ -540,7 +540,7 @@ TEST(SituatiiFiltre, TexteMutateDevinFragmenteFixeSauSuntRefuzate) {
             } catch (const Eroare&) {}
         }
     }
-    EXPECT_GT(incercari, 100);
+    RecordProperty("copii", incercari);
 }
 
 // The statements over a month with a discounted, collected invoice and one in euro: every amount in

@@ -98,6 +98,49 @@ TEST_F(BonInMain, BonulSeTiparesteSeInregistreazaSiUrmatorulEstePropus) {
     EXPECT_EQ(raspunsuri->ultimulText(), "Numarul bonului fiscal nu poate fi vid!");
 }
 
+// A counter that fell behind the stored receipts (an older database, another workstation) proposes,
+// after a refused number, the first number after it that no receipt of the year holds, not the same one.
+TEST_F(BonInMain, NumarulRefuzatPropuneUrmatorulLiber) {
+    pornesteCasa();
+    adaugaPaine();
+    ASSERT_TRUE(ed().cmdInregistreazaBon(scurta)) << raspunsuri->ultimulText().toStdString();
+    pornesteCasa();
+    ed().txtNumar->setText("106");
+    adaugaPaine();
+    ASSERT_TRUE(ed().cmdInregistreazaBon(scurta)) << raspunsuri->ultimulText().toStdString();
+    bd::executa("update furnizori set nrmaxbon=104 where id=?", {idFirma});
+    ed().txtNumar->setText("105");
+    adaugaPaine();
+    EXPECT_FALSE(ed().cmdInregistreazaBon(scurta));
+    EXPECT_TRUE(raspunsuri->aAfisat("Exista bonul fiscal cu numarul 105 inregistrat in data "));
+    EXPECT_EQ(ed().txtNumar->text(), "107");
+}
+
+// Fiscal receipts print the comma-below letters a Romanian keyboard types: folded to the cedilla forms of
+// the device's code page, never "?".
+TEST_F(BonInMain, VirguliteleDevinSedile) {
+    pornesteCasa();
+    editor::Linie l;
+    l.produs = QStringLiteral("Ștergător țeavă ȘȚ");
+    l.cota = "19";
+    l.um = "buc";
+    l.cantitate = "1";
+    l.pret = "5";
+    l.valoare = "5.00";
+    l.tva = "0.95";
+    l.tvaUnitar = "0.95";
+    ed().adaugaLinie(l);
+    ASSERT_TRUE(ed().cmdInregistreazaBon(scurta)) << raspunsuri->ultimulText().toStdString();
+    QFile f(folder() + "/schimb/../primit-partner.bon");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray primit = f.readAll();
+    EXPECT_TRUE(
+        primit.contains("\xAAterg\xE3tor \xFE"
+                        "eav\xE3 \xAA\xDE"))
+        << primit.toStdString();
+    EXPECT_FALSE(primit.contains('?'));
+}
+
 // "Factura + Bon fiscal" from the register button: the invoice's checks and questions first, then the
 // print, then the invoice, its payment by fiscal receipt and the counter in one transaction.
 class FacturaBonInMain : public BonInMain {

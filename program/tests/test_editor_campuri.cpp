@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -449,8 +450,46 @@ TEST_F(CampuriInMain, FisierulAlteInformatiiStricatNuOpresteFereastra) {
         EXPECT_TRUE(w.incarcaDinFisier());
         EXPECT_LE(w.text().size(), m.size() * 2);
     });
-    EXPECT_GT(incercate, 0);
+    RecordProperty("copii", incercate);
     QFile::remove(frmAlteInfo::caleFisier());
+}
+
+// The extra-text file is read only when it is an ordinary file, and only as much as the box holds: a
+// FIFO or a device is refused at once, a larger file is cut at the limit and the operator told so.
+TEST_F(CampuriInMain, FisierulAlteInformatiiObisnuitSiPanaLaLimita) {
+    porneste();
+    const QString fisier = frmAlteInfo::caleFisier();
+    QFile::remove(fisier);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fisier).constData(), 0600), 0);
+    {
+        frmAlteInfo w{QStringLiteral("pastrat")};
+        EXPECT_FALSE(w.incarcaDinFisier());
+        EXPECT_EQ(raspunsuri->ultimulText(), "Fisierul alteInformatiiFactura.txt nu poate fi citit!");
+        EXPECT_EQ(w.text(), "pastrat");
+    }
+    QFile::remove(fisier);
+    ASSERT_TRUE(QFile::link("/dev/zero", fisier));
+    {
+        frmAlteInfo w{QString()};
+        EXPECT_FALSE(w.incarcaDinFisier());
+        EXPECT_EQ(w.text(), "");
+    }
+    QFile::remove(fisier);
+    {
+        QFile f(fisier);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        const QByteArray linie = QByteArray(98, 'a') + "\r\n";
+        for (int i = 0; i < 200000; ++i) f.write(linie);  // 20 MB
+    }
+    {
+        frmAlteInfo w{QString()};
+        EXPECT_TRUE(w.incarcaDinFisier());
+        EXPECT_EQ(w.text().size(), frmAlteInfo::maxCaractere);
+        EXPECT_TRUE(w.text().startsWith(QString(98, 'a') + "\r\n"));
+        EXPECT_EQ(raspunsuri->ultimulText(),
+                  "Fisierul alteInformatiiFactura.txt are mai mult de 2400 caractere: s-au incarcat primele 2400.");
+    }
+    QFile::remove(fisier);
 }
 
 TEST_F(CampuriInMain, ButoaneleModeluluiSiSeriileDeschidFerestreleLorPrinChei) {

@@ -1,0 +1,47 @@
+#include "core/fisierobisnuit.h"
+#include <QFile>
+#include <QFileInfo>
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+std::optional<QByteArray> citesteFisierObisnuit(const QString& cale, qint64 maxim, bool faraLegaturi, QString* motiv,
+                                                bool* intreg) {
+    auto refuza = [&](const QString& m) -> std::optional<QByteArray> {
+        if (motiv) *motiv = m;
+        return std::nullopt;
+    };
+    if (intreg) *intreg = false;
+    const QFileInfo fi(cale);
+    if (faraLegaturi && fi.isSymLink()) return refuza(QStringLiteral("este o legatura simbolica"));
+    if (!fi.exists()) return refuza(QStringLiteral("nu exista"));
+    if (!fi.isFile()) return refuza(QStringLiteral("nu este un fisier obisnuit"));
+    QFile f;
+#ifdef Q_OS_UNIX
+    // checked again on what was opened: the name may have been replaced meanwhile, and opening a
+    // FIFO without O_NONBLOCK would wait for a writer
+    const int fd = ::open(QFile::encodeName(cale).constData(),
+                          O_RDONLY | O_NONBLOCK | O_CLOEXEC | (faraLegaturi ? O_NOFOLLOW : 0));
+    if (fd < 0) return refuza(QStringLiteral("nu poate fi deschis"));
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return refuza(QStringLiteral("nu este un fisier obisnuit"));
+    }
+    if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return refuza(f.errorString());
+    }
+#else
+    f.setFileName(cale);
+    if (!f.open(QIODevice::ReadOnly)) return refuza(f.errorString());
+#endif
+    QByteArray b = f.read(maxim + 1);
+    if (f.error() != QFileDevice::NoError) return refuza(f.errorString());
+    const bool tot = b.size() <= maxim;
+    if (!tot) b.truncate(maxim);
+    if (intreg) *intreg = tot;
+    return b;
+}

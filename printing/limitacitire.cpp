@@ -1,0 +1,124 @@
+#include "printing/limitacitire.h"
+#include <ibase.h>
+#include <QHash>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <chrono>
+#include <cstring>
+#include "core/eroare.h"
+#include "core/tabelsetari.h"
+
+namespace {
+
+static_assert(sizeof(isc_db_handle) <= sizeof(quintptr));
+
+// The connection's Firebird handle kept as a number, 0 when the driver gives none.
+quintptr handleConexiune(const QSqlDatabase& db) {
+    if (!db.isValid() || !db.driver() || db.driverName() != QLatin1String("QIBASE")) return 0;
+    // the driver hands the attachment handle out as its own type (an alias of it)
+    const QVariant v = db.driver()->handle();
+    if (!v.isValid() || !v.constData() || v.metaType().sizeOf() != int(sizeof(isc_db_handle))) return 0;
+    quintptr n = 0;
+    std::memcpy(&n, v.constData(), sizeof(isc_db_handle));
+    return n;
+}
+
+void anuleaza(quintptr n, ISC_USHORT optiune) {
+    if (!n) return;
+    isc_db_handle h{};
+    std::memcpy(&h, &n, sizeof(isc_db_handle));
+    ISC_STATUS_ARRAY st{};
+    fb_cancel_operation(st, &h, optiune);
+}
+
+// The limits in force, by connection: the reader names the limit that stopped it.
+std::mutex& mutexActive() {
+    static std::mutex m;
+    return m;
+}
+QHash<QString, const LimitaCitire*>& active() {
+    static QHash<QString, const LimitaCitire*> h;
+    return h;
+}
+
+}  // namespace
+
+LimitaCitire::LimitaCitire(QSqlDatabase db, int secunde)
+    : db_(db), handle_(secunde > 0 ? handleConexiune(db) : 0), secunde_(secunde) {
+    if (secunde_ <= 0 || !handle_) {
+        oprita_ = true;
+        return;
+    }
+    {
+        std::lock_guard l(mutexActive());
+        active().insert(db_.connectionName(), this);
+    }
+    fir_ = std::thread([this] { vegheaza(); });
+}
+
+LimitaCitire::~LimitaCitire() { opreste(); }
+
+void LimitaCitire::vegheaza() {
+    std::unique_lock l(m_);
+    if (cv_.wait_for(l, std::chrono::seconds(secunde_), [this] { return oprita_; })) return;
+    depasita_ = true;
+    const quintptr h = handle_;
+    // a statement between two fetches is not running: cancel again until the reader stops
+    do anuleaza(h, fb_cancel_raise);
+    while (!cv_.wait_for(l, std::chrono::milliseconds(200), [this] { return oprita_; }));
+}
+
+void LimitaCitire::opreste() {
+    {
+        std::lock_guard l(m_);
+        if (oprita_ && !fir_.joinable()) return;
+        oprita_ = true;
+    }
+    cv_.notify_all();
+    if (fir_.joinable()) fir_.join();
+    {
+        std::lock_guard l(mutexActive());
+        if (active().value(db_.connectionName()) == this) active().remove(db_.connectionName());
+    }
+    if (depasita()) {
+        // disabling drops a pending cancellation; enabling restores the default
+        const quintptr h = handle_;
+        anuleaza(h, fb_cancel_disable);
+        anuleaza(h, fb_cancel_enable);
+    }
+}
+
+bool LimitaCitire::depasita() const {
+    std::lock_guard l(m_);
+    return depasita_;
+}
+
+int LimitaCitire::secundeDinSetari() { return int(tabelsetari::RaportLimitaCitire.intreg()); }
+
+QString LimitaCitire::mesaj(int secunde) {
+    return QStringLiteral(
+               "Citirea datelor raportului a depasit %1 secunde si a fost oprita. Restrangeti criteriile "
+               "raportului sau mariti limita (RaportLimitaCitire).")
+        .arg(secunde);
+}
+
+void LimitaCitire::arunca(const QSqlDatabase& db, std::exception_ptr e) {
+    int secunde = 0;
+    bool depasita = false;
+    {
+        std::lock_guard l(mutexActive());
+        if (const LimitaCitire* x = active().value(db.connectionName())) {
+            depasita = x->depasita();
+            secunde = x->secunde_;
+        }
+    }
+    if (depasita) throw Eroare(eroare::FaraNumar, mesaj(secunde));
+    std::rethrow_exception(e);
+}
+
+void LimitaCitire::verificaSfarsit(const QSqlDatabase& db, const QSqlQuery& q) {
+    const QSqlError e = q.lastError();
+    if (e.type() == QSqlError::NoError) return;
+    arunca(db, std::make_exception_ptr(Eroare(e.nativeErrorCode().toLong(), e.text())));
+}

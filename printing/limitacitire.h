@@ -1,0 +1,48 @@
+#pragma once
+#include <QSqlDatabase>
+#include <QString>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <thread>
+
+class QSqlQuery;
+
+// A time limit for what one report drawing reads from a connection. Firebird 3 has no statement
+// timeout: past the limit a watcher thread cancels the connection's running statement (and the next
+// one, should none run at that moment), and the drawing stops with a message that says so.
+class LimitaCitire {
+public:
+    // secunde <= 0: no limit.
+    LimitaCitire(QSqlDatabase db, int secunde);
+    ~LimitaCitire();
+    LimitaCitire(const LimitaCitire&) = delete;
+    LimitaCitire& operator=(const LimitaCitire&) = delete;
+
+    // Stops the watcher and clears a cancellation still pending on the connection, so that the
+    // statements after the drawing (its rollback first) run unhindered.
+    void opreste();
+    bool depasita() const;
+
+    // The limit of the setting RaportLimitaCitire (120 s when unset; 0 or less turns it off).
+    static int secundeDinSetari();
+    // The message of a drawing stopped by the limit.
+    static QString mesaj(int secunde);
+    // The reader's side: rethrows the error of a statement of the connection, as the limit's message
+    // when the limit cancelled it.
+    [[noreturn]] static void arunca(const QSqlDatabase& db, std::exception_ptr e);
+    // After the last row: throws when the rows ended on an error rather than at their end.
+    static void verificaSfarsit(const QSqlDatabase& db, const QSqlQuery& q);
+
+private:
+    void vegheaza();
+
+    QSqlDatabase db_;
+    quintptr handle_ = 0;  // the attachment's handle, read once on the program's thread
+    int secunde_;
+    mutable std::mutex m_;
+    std::condition_variable cv_;
+    bool oprita_ = false;
+    bool depasita_ = false;
+    std::thread fir_;
+};
