@@ -42,9 +42,9 @@ const QList<double> latimiContinut = {1000, 5700, 1000, 1000, 1400, 1500, 1500};
 const QString comandaViitoare = QStringLiteral("Comanda va fi disponibila intr-o versiune urmatoare.");
 const QString mesajModel = QStringLiteral("Factura periodica este un model, nu se poate vizualiza sau tipari!");
 // a page is read for at most this long before the window handles its events again
-constexpr int msPePagina = 15;
+constexpr int msPePagina = 8;
 constexpr int randuriPrimaPagina = 200;
-constexpr int randuriPePas = 250;
+constexpr int randuriPePas = 100;
 
 QHash<int, frmFacturi::Actiune>& comenzi() {
     static QHash<int, frmFacturi::Actiune> c;
@@ -462,7 +462,9 @@ void frmFacturi::incarcaTot() {
 
 void frmFacturi::dupaPrimaPagina() {
     grdFacturi->scrollToTop();
+    faraContinut_ = true;  // the lines are read once, below
     selecteazaRand(0);
+    faraContinut_ = false;
     seteazaTitluri();
     Form_Activate();
     incarcaContinut();
@@ -509,6 +511,7 @@ QList<int> frmFacturi::randuriSelectate() const {
 }
 
 void frmFacturi::randSchimbat() {
+    if (faraContinut_) return;
     seteazaTitluri();
     incarcaContinut();
 }

@@ -117,6 +117,7 @@ private:
     std::unique_ptr<modListaDocumente::Cititor> cititor_;
     QTimer pagini_;
     int idDeSelectat_ = 0;
+    bool faraContinut_ = false;
     std::optional<int> coloanaOrdine_;
     bool descrescator_ = false;
 };

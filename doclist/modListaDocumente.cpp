@@ -116,8 +116,9 @@ Interogare construiesteInterogare(const Filtru& f) {
         "x.serie,x.numar,x.data,iif(y.denumire is null,'',y.denumire) as denumire,x.totalvaloare,x.totaltva,"
         "x.discountprocent,x.totalvaloare+x.totaltva+x.discountvaloare+x.discounttva as totalplata,"
         "z.nume as moneda,x.tip,x.anulat,x.id"
-        " from facturi x left outer join clienti y on x.idclient=y.id join monezi z on x.idmoneda=z.idmoneda"
-        " where x.idfurnizor=?");
+        // the documents drive the statement, so the firm's index gives them newest first without a sort
+        " from facturi x left outer join clienti y on x.idclient=y.id left outer join monezi z on "
+        "x.idmoneda=z.idmoneda where x.idfurnizor=? and z.idmoneda is not null");
     v << f.idFurnizor;
     const QString produs = f.produs.trimmed();
     if (!produs.isEmpty()) {
@@ -158,7 +159,8 @@ Interogare construiesteInterogare(const Filtru& f) {
     }
     const bool ordineProprie = f.coloanaOrdine && *f.coloanaOrdine >= 0 && *f.coloanaOrdine < int(std::size(ordini));
     const QString sens = f.descrescator ? QStringLiteral(" desc") : QStringLiteral(" asc");
-    if (!ordineProprie || f.doar100) s += QStringLiteral(" order by x.data desc, x.numar desc");
+    // the firm is one: naming it first lets the index on (idfurnizor, data, numar) give the order
+    if (!ordineProprie || f.doar100) s += QStringLiteral(" order by x.idfurnizor desc, x.data desc, x.numar desc");
     if (ordineProprie) {
         const Ordine& o = ordini[*f.coloanaOrdine];
         if (f.doar100)  // the newest 100, then in the asked order

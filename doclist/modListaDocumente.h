@@ -127,3 +127,6 @@ QStringList getSerii(int idFurnizor, int tipSerie);
 QString getSerieFacturi(int idFurnizor);  // "" when missing
 
 }  // namespace modListaDocumente
+
+// a growing list of rows moves them in memory instead of copying each
+Q_DECLARE_TYPEINFO(modListaDocumente::RandDocument, Q_RELOCATABLE_TYPE);
