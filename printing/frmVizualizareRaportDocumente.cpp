@@ -46,7 +46,9 @@ void frmVizualizareRaport::tiparesteFactura(const Cerere& c) {
     const int tvaPerProdus = tva ? c.valori.value(3).toInt() : 0;
     const QString preferential = c.valori.value(tva ? 4 : 3).toString();
 
-    int model = int(tabelsetari::TiparireModelFactura.intreg());
+    // a model named in the request (a blank document's) goes before the options' one
+    const QVariant modelCerut = c.valori.value(tva ? 5 : 4);
+    int model = modelCerut.isValid() ? modelCerut.toInt() : int(tabelsetari::TiparireModelFactura.intreg());
     if (model < 1 || model > 5) model = 1;
     const QString literal =
         model <= 3

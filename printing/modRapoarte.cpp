@@ -17,8 +17,9 @@ bool imprimantaSetata = false;
 const QList<DefinitieRaport>& tabelRapoarte() {
     static const QList<DefinitieRaport> tabel = [] {
         QList<DefinitieRaport> t = {
-            {QStringLiteral("factura"), Fel::Factura, {T::Numar, T::Numar, T::Text, T::Intreg, T::Text}},
-            {QStringLiteral("facturaN"), Fel::Factura, {T::Numar, T::Numar, T::Text, T::Text}},
+            // last, optional: the invoice model the document prints with (a blank document's own)
+            {QStringLiteral("factura"), Fel::Factura, {T::Numar, T::Numar, T::Text, T::Intreg, T::Text, T::Intreg}, 1},
+            {QStringLiteral("facturaN"), Fel::Factura, {T::Numar, T::Numar, T::Text, T::Text, T::Intreg}, 1},
             {QStringLiteral("chitanta"), Fel::Chitanta, {T::Numar, T::Numar}},
             {QStringLiteral("plicC7"), Fel::Plic, {T::Numar}},
             {QStringLiteral("oferta"), Fel::Oferta, {T::Numar, T::Data}},
@@ -63,11 +64,13 @@ const DefinitieRaport* gaseste(const QString& numeRaport) {
 QVariantList convertesteParametri(const DefinitieRaport& d, const QVariantList& param) {
     QVariantList out;
     for (int i = 0; i < d.parametri.size(); ++i) {
-        if (i >= param.size())
+        if (i >= param.size()) {
+            if (i >= d.parametri.size() - d.optionale) break;
             throw Eroare(0, QStringLiteral("Raportul %1 cere %2 parametri, are %3")
                                 .arg(d.nume)
                                 .arg(d.parametri.size())
                                 .arg(param.size()));
+        }
         const QVariant& v = param[i];
         auto gresit = [&] {
             return Eroare(0, QStringLiteral("Parametrul %1 al raportului %2 nu este valid: %3")

@@ -18,6 +18,7 @@ struct DefinitieRaport {
     QString nume;
     Fel fel;
     QList<TipValoare> parametri;
+    int optionale = 0;  // the last ones that a request may leave out
 };
 
 // The report names in request order; compared exactly, letter case included.
@@ -25,7 +26,7 @@ const QList<DefinitieRaport>& tabelRapoarte();
 const DefinitieRaport* gaseste(const QString& numeRaport);  // nullptr: no such report
 
 // The listed parameters converted to their kinds (32-bit number, 16-bit integer, date, text);
-// a missing one or one that does not convert throws Eroare. Further values are ignored.
+// a missing one (an optional one aside) or one that does not convert throws Eroare. Further values are ignored.
 // A text may also come as a tiparire::Fragment (a fixed SQL fragment with its bound values).
 QVariantList convertesteParametri(const DefinitieRaport& d, const QVariantList& param);
 

@@ -4,6 +4,7 @@
 #include "catalogue/inregistrarecatalog.h"
 #include "core/eroare.h"
 #include "core/sesiune.h"
+#include "doclist/inregistrarelistadocumente.h"
 #include "documents/inregistraredocumente.h"
 #include "documents/socluriDocumente.h"
 #include "editor/inregistrareeditor.h"
@@ -89,6 +90,7 @@ void inregistreazaSubsistemele() {
     comenzi::inregistreazaFereastra(comenzi::MailModelModifica,
                                     [lista](QWidget* parinte) { frmMail::modificaModel(lista(parinte), parinte); });
     inregistreazaDocumente();
+    inregistreazaListaDocumente();
     socluInregistrare().arataRaport = [](const QString& raport, const QVariantList& parametri) {
         frmVizualizareRaport::Arata(1, raport, parametri);
     };

@@ -70,6 +70,8 @@ CREATE TABLE facturi (
 );
 CREATE INDEX ix_facturi_furnizor ON facturi (idfurnizor, tip, data);
 CREATE INDEX ix_facturi_client ON facturi (idclient);
+-- the document list: a firm's documents newest first
+CREATE DESCENDING INDEX ix_facturi_lista ON facturi (idfurnizor, data, numar);
 -- one number per firm, numbering family (invoices 1,2,4; proformas; delivery notes), series and year;
 -- a document without a series is in no numbering
 CREATE UNIQUE INDEX ux_facturi_numar ON facturi COMPUTED BY

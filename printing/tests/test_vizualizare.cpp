@@ -87,7 +87,11 @@ TEST_F(Vizualizare, ParametriiSeConvertescSauRefuzaInainteDeRunner) {
             else
                 EXPECT_EQ(v[i].toInt(), 7);
         }
-        EXPECT_THROW(modRapoarte::convertesteParametri(d, param.mid(0, param.size() - 1)), Eroare)
+        // the optional last ones may be left out, no other
+        EXPECT_EQ(modRapoarte::convertesteParametri(d, param.mid(0, param.size() - d.optionale)).size(),
+                  d.parametri.size() - d.optionale)
+            << d.nume.toStdString();
+        EXPECT_THROW(modRapoarte::convertesteParametri(d, param.mid(0, param.size() - d.optionale - 1)), Eroare)
             << d.nume.toStdString();
     }
     const auto* factura = modRapoarte::gaseste("factura");

@@ -5,6 +5,7 @@
 #include "core/instalare.h"
 #include "core/setari.h"
 #include "core/versiune.h"
+#include "doclist/modListaDocumente.h"
 #include "partners/modClienti.h"
 #include "partners/modFurnizori.h"
 #include "partners/modImportClienti.h"
@@ -14,6 +15,7 @@
 #include "shell/modUpdateBd.h"
 #include "spreadsheet/foaiecalcul.h"
 #include "testsupport/mediutest.h"
+#include "testsupport/randuri.h"
 
 // A database made with the previous release's scripts (program/tests/fixtures/release-1, the sql/ folder
 // as that release shipped it), brought up to date by the program's own upgrade from the shipped
@@ -125,4 +127,12 @@ TEST_F(BazaVersiunea11, ActualizareaLaVersiuneaCurenta) {
     EXPECT_EQ(bd::scalar("select versiunebd from software").toString(), TARVELO_VERSIUNE);
     EXPECT_FALSE(modUpdateBd::esteActualizareNecesara());
     EXPECT_TRUE(modBazaDate::existaColoana("FACTURI", "IDPROVENIENTA"));
+    EXPECT_EQ(bd::scalar("select count(*) from rdb$indices where rdb$index_name='IX_FACTURI_LISTA'").toInt(), 1);
+    // the list reads an upgraded database
+    const int firma = randuri::firma("Alfa");
+    bd::executa("insert into facturi(tip,idfurnizor,numar,data,serie,idmoneda) values(1,?,1,'2024-01-10','AB',(select min(idmoneda) from monezi))",
+                {firma});
+    modListaDocumente::Filtru f;
+    f.idFurnizor = firma;
+    EXPECT_EQ(modListaDocumente::toateRandurile(f).size(), 1);
 }

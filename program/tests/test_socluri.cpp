@@ -9,7 +9,7 @@ namespace {
 // What is not built yet: the windows of these keys and these sockets. The list shrinks as
 // subsystems land; a key or socket that gets registered must leave it.
 const QStringList cheiFaraFereastra = {
-    comenzi::FacturiVizualizare,    comenzi::FacturiLista,       comenzi::FacturiAlb,
+    comenzi::FacturiAlb,
     comenzi::ChitanteGenerare,      comenzi::ChitanteEditare,    comenzi::ChitanteLista,
     comenzi::IncasariAdauga,        comenzi::IncasariLista,
     comenzi::OptiuniOptiuni,        comenzi::OptiuniSecuritate,

@@ -1,0 +1,717 @@
+#include "doclist/frmFacturi.h"
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHash>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include "catalogue/modCursBNR.h"
+#include "catalogue/modStoc.h"
+#include "core/ceas.h"
+#include "core/clepsidra.h"
+#include "core/jurnal.h"
+#include "core/mesaje.h"
+#include "core/sesiune.h"
+#include "doclist/cererirapoarte.h"
+#include "doclist/modelListaDocumente.h"
+#include "partners/modClienti.h"
+#include "ui/grila.h"
+#include "ui/socluri.h"
+#include "ui/tastatura.h"
+#include "ui/txtdata.h"
+
+using namespace modListaDocumente;
+
+namespace {
+const QString toate = QStringLiteral("Toate");
+const QString formatContinut =
+    QStringLiteral("^Nr Crt|<Produs/Serviciu/Lucrare|^TVA(%)|^U/M|>Cantitate|>Pret|>Valoare");
+const QList<double> latimiContinut = {1000, 5700, 1000, 1000, 1400, 1500, 1500};
+const QString comandaViitoare = QStringLiteral("Comanda va fi disponibila intr-o versiune urmatoare.");
+const QString mesajModel = QStringLiteral("Factura periodica este un model, nu se poate vizualiza sau tipari!");
+// a page is read for at most this long before the window handles its events again
+constexpr int msPePagina = 8;
+constexpr int randuriPrimaPagina = 200;
+constexpr int randuriPePas = 100;
+
+QHash<int, frmFacturi::Actiune>& comenzi() {
+    static QHash<int, frmFacturi::Actiune> c;
+    return c;
+}
+
+QGroupBox* cadru(const QString& titlu, QWidget* parinte) {
+    auto* g = new QGroupBox(titlu, parinte);
+    QFont f = g->font();
+    f.setBold(true);
+    g->setFont(f);
+    return g;
+}
+template <typename T>
+T* numit(T* w, const char* nume) {
+    w->setObjectName(QString::fromLatin1(nume));
+    return w;
+}
+// the box's controls keep the window's font, not the frame's bold one
+template <typename T>
+T* inCadru(T* w) {
+    QFont f = w->font();
+    f.setBold(false);
+    w->setFont(f);
+    return w;
+}
+}  // namespace
+
+void frmFacturi::inregistreazaComanda(Comanda c, Actiune a) { comenzi().insert(int(c), std::move(a)); }
+bool frmFacturi::areComanda(Comanda c) { return static_cast<bool>(comenzi().value(int(c))); }
+
+frmFacturi::frmFacturi(QWidget* parent) : FereastraLista(QSize(913, 703), parent) {
+    setObjectName(QStringLiteral("frmFacturi"));
+    setWindowTitle(QStringLiteral("Lista documente"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setModal(true);
+    incarcareInCurs = true;
+
+    auto* l = new QVBoxLayout(pctBackground);
+    auto* rand1 = new QHBoxLayout;
+    auto* fraClient = cadru(QStringLiteral("Client"), pctBackground);
+    auto* hc = new QHBoxLayout(fraClient);
+    optTotiClientii = inCadru(numit(new QRadioButton(QStringLiteral("toti clientii"), fraClient), "optTotiClientii"));
+    optDoarClientul = inCadru(numit(new QRadioButton(QStringLiteral("doar clientul:"), fraClient), "optDoarClientul"));
+    cmbClient = inCadru(numit(new QComboBox(fraClient), "cmbClient"));
+    cmbClient->setEditable(true);
+    cmbClient->setInsertPolicy(QComboBox::NoInsert);
+    cmbClient->setMinimumWidth(modGeneral::twipsInPixeli(4080));
+    cmbClient->setEnabled(false);
+    cmbClient->setProperty(modGeneral::proprietateEnterPropriu, true);
+    optTotiClientii->setChecked(true);
+    hc->addWidget(optTotiClientii);
+    hc->addWidget(optDoarClientul);
+    hc->addWidget(cmbClient, 1);
+    rand1->addWidget(fraClient, 1);
+    auto cutie = [&](const QString& titlu, QWidget* w, QHBoxLayout* rand) {
+        auto* g = cadru(titlu, pctBackground);
+        (new QVBoxLayout(g))->addWidget(inCadru(w));
+        rand->addWidget(g);
+        return g;
+    };
+    txtNumar = numit(new QLineEdit, "txtNumar");
+    txtNumar->setMaximumWidth(modGeneral::twipsInPixeli(1000));
+    cutie(QStringLiteral("Numar"), txtNumar, rand1);
+    cmbSerie = numit(new QComboBox, "cmbSerie");
+    cutie(QStringLiteral("Serie"), cmbSerie, rand1);
+    cmbMoneda = numit(new QComboBox, "cmbMoneda");
+    cutie(QStringLiteral("Moneda"), cmbMoneda, rand1);
+    cmbGestiune = numit(new QComboBox, "cmbGestiune");
+    cmbGestiune->setMinimumWidth(modGeneral::twipsInPixeli(2145));
+    cutie(QStringLiteral("Gestiune"), cmbGestiune, rand1)->setObjectName(QStringLiteral("FrameGestiuni"));
+    l->addLayout(rand1);
+
+    auto* rand2 = new QHBoxLayout;
+    cmbTipDocumente = numit(new QComboBox, "cmbTipDocumente");
+    cmbTipDocumente->setMinimumWidth(modGeneral::twipsInPixeli(2200));
+    cutie(QStringLiteral("Tipul documentelor"), cmbTipDocumente, rand2);
+    cmbStareDoc = numit(new QComboBox, "cmbStareDoc");
+    cmbStareDoc->setMinimumWidth(modGeneral::twipsInPixeli(2200));
+    cutie(QStringLiteral("Starea documentelor"), cmbStareDoc, rand2);
+    auto* fraPerioada = cadru(QStringLiteral("Perioada"), pctBackground);
+    auto* hp = new QHBoxLayout(fraPerioada);
+    cmbPerioada = inCadru(numit(new QComboBox(fraPerioada), "cmbPerioada"));
+    cmbPerioada->setMinimumWidth(modGeneral::twipsInPixeli(2295));
+    txtDataInitiala = inCadru(numit(new CasetaData(fraPerioada), "txtDataInitiala"));
+    txtDataFinala = inCadru(numit(new CasetaData(fraPerioada), "txtDataFinala"));
+    hp->addWidget(cmbPerioada);
+    hp->addWidget(inCadru(numit(new QLabel(QStringLiteral("Data initiala:"), fraPerioada), "lblDataInitiala1")));
+    hp->addWidget(txtDataInitiala);
+    hp->addWidget(inCadru(numit(new QLabel(QStringLiteral("Data finala:"), fraPerioada), "lblDataFinala1")));
+    hp->addWidget(txtDataFinala);
+    hp->addStretch();
+    rand2->addWidget(fraPerioada, 1);
+    l->addLayout(rand2);
+
+    auto* rand3 = new QHBoxLayout;
+    auto aldin = [](QLabel* e) {
+        QFont f = e->font();
+        f.setBold(true);
+        e->setFont(f);
+        return e;
+    };
+    rand3->addWidget(aldin(new QLabel(QStringLiteral("Documente:"), pctBackground)));
+    chkDoar100 = numit(new QCheckBox(QStringLiteral("doar 100 facturi"), pctBackground), "chkDoar100");
+    chkDoar100->setChecked(true);
+    rand3->addWidget(chkDoar100);
+    rand3->addStretch();
+    rand3->addWidget(aldin(new QLabel(QStringLiteral("Legenda:"), pctBackground)));
+    auto legenda = [&](const char* nume, const QString& text) {
+        auto* e = numit(new QLabel(text, pctBackground), nume);
+        QFont f = e->font();
+        f.setItalic(true);
+        e->setFont(f);
+        rand3->addSpacing(12);
+        rand3->addWidget(e);
+        return e;
+    };
+    lblAnulat = legenda("lblAnulat", QStringLiteral("Facturi anulate"));
+    lblProforma = legenda("lblProforma", QStringLiteral("Facturi proforma"));
+    lblTransf = legenda("lblTransf", QStringLiteral("Facturi provenite din proforma"));
+    lblAviz = legenda("lblAviz", QStringLiteral("Avize"));
+    lblAlb = legenda("lblAlb", QStringLiteral("Documente in alb"));
+    l->addLayout(rand3);
+
+    grdFacturi = numit(new QTableView(pctBackground), "grdFacturi");
+    model_ = new ModelListaDocumente(this);
+    grdFacturi->setModel(model_);
+    grdFacturi->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdFacturi->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grdFacturi->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    grdFacturi->setWordWrap(false);
+    grdFacturi->verticalHeader()->hide();
+    grdFacturi->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grdFacturi->verticalHeader()->setDefaultSectionSize(std::max(16, grdFacturi->fontMetrics().height() + 4));
+    grdFacturi->horizontalHeader()->setSectionsClickable(true);
+    grdFacturi->horizontalHeader()->setHighlightSections(false);
+    grdFacturi->horizontalHeader()->setCursor(Qt::UpArrowCursor);
+    {
+        QPalette p = grdFacturi->palette();
+        p.setColor(QPalette::Active, QPalette::Highlight, modGeneral::culoareSelectie);
+        p.setColor(QPalette::Inactive, QPalette::Highlight, modGeneral::culoareSelectie);
+        grdFacturi->setPalette(p);
+    }
+    const QList<double> latimi = {650, 1100, 940, 4400, 1400, 1400, 850, 1600, 800};
+    for (int c = 0; c < NrColoane; ++c) {
+        if (c < latimi.size())
+            grdFacturi->setColumnWidth(c, modGeneral::twipsInPixeli(latimi[c]));
+        else
+            grdFacturi->setColumnHidden(c, true);
+    }
+    l->addWidget(grdFacturi, 5);
+
+    auto* rand4 = new QHBoxLayout;
+    rand4->addWidget(aldin(new QLabel(QStringLiteral("Continut Document:"), pctBackground)));
+    chkProdus = numit(new QCheckBox(QStringLiteral("cauta facturi care contin produsul:"), pctBackground), "chkProdus");
+    txtProdus = numit(new QLineEdit(pctBackground), "txtProdus");
+    txtProdus->setEnabled(false);
+    txtProdus->setMinimumWidth(modGeneral::twipsInPixeli(2579));
+    rand4->addWidget(chkProdus);
+    rand4->addWidget(txtProdus);
+    rand4->addStretch();
+    cmdCopiereStornare =
+        numit(new QPushButton(QStringLiteral("Copiere / Stornare"), pctBackground), "cmdCopiereStornare");
+    cmdCopiereStornare->hide();
+    l->addLayout(rand4);
+
+    grdContinutFactura = numit(new QTableWidget(pctBackground), "grdContinutFactura");
+    modGeneral::pregatesteGrila(grdContinutFactura);
+    modGeneral::conecteazaSortare(grdContinutFactura, false);
+    modGeneral::golesteGrila(grdContinutFactura);
+    modGeneral::seteazaFormatAntet(grdContinutFactura, formatContinut);
+    modGeneral::seteazaLatimiColoane(grdContinutFactura, latimiContinut);
+    l->addWidget(grdContinutFactura, 2);
+
+    chkPlic = numit(new QCheckBox(QStringLiteral("tipareste plicurile"), pctBackground), "chkPlic");
+    chkPlic->setToolTip(
+        QStringLiteral("Bifati \"tipareste plicurile\" apoi apasati TIPARESTE pentru a tipari "
+                       "Expeditorul si Destinatarul documentelor alese din tabelul de mai sus direct "
+                       "pe plic format C7 (110 x 220mm)."));
+    l->addWidget(chkPlic);
+    auto* jos = new QHBoxLayout;
+    auto buton = [&](const char* nume, const QString& text) {
+        auto* b = numit(new QPushButton(text, pctBackground), nume);
+        QFont f = b->font();
+        f.setBold(true);
+        b->setFont(f);
+        b->setAutoDefault(false);
+        b->setMinimumWidth(modGeneral::twipsInPixeli(1815));
+        jos->addWidget(b);
+        return b;
+    };
+    cmdVizualizare = buton("cmdVizualizare", QStringLiteral("Vizualizeaza"));
+    cmdTiparire = buton("cmdTiparire", QStringLiteral("Tipareste"));
+    cmdModificare = buton("cmdModificare", QStringLiteral("Modifica"));
+    cmdSterge = buton("cmdSterge", QStringLiteral("Sterge"));
+    cmdAnuleaza = buton("cmdAnuleaza", QStringLiteral("Anuleaza"));
+    cmdStornare = buton("cmdStornare", QStringLiteral("Storneaza"));
+    cmdCopiere = buton("cmdCopiere", QStringLiteral("Copiaza"));
+    l->addLayout(jos);
+
+    // the legend
+    {
+        QFont f = lblAnulat->font();
+        f.setStrikeOut(true);
+        lblAnulat->setFont(f);
+        f = lblAlb->font();
+        f.setUnderline(true);
+        lblAlb->setFont(f);
+        auto culoare = [](QLabel* e, quint32 v) {
+            QPalette p = e->palette();
+            p.setColor(QPalette::WindowText, modGeneral::culoareDinValoare(v));
+            e->setPalette(p);
+        };
+        culoare(lblAviz, 0x8000);
+        culoare(lblProforma, 0x80);
+        culoare(lblTransf, 0x800000);
+    }
+
+    // reactions
+    connect(optTotiClientii, &QRadioButton::clicked, this, [this] { optTotiClientii_Click(); });
+    connect(optDoarClientul, &QRadioButton::clicked, this, [this] { optDoarClientul_Click(); });
+    connect(cmbClient, &QComboBox::activated, this, [this] { laSchimbare(); });
+    for (QComboBox* c : {cmbSerie, cmbMoneda, cmbGestiune, cmbPerioada, cmbStareDoc})
+        connect(c, &QComboBox::currentIndexChanged, this, [this] { laSchimbare(); });
+    connect(cmbTipDocumente, &QComboBox::currentIndexChanged, this, [this] { cmbTipDocumente_Click(); });
+    connect(chkDoar100, &QCheckBox::clicked, this, [this] { laSchimbare(); });
+    connect(chkProdus, &QCheckBox::clicked, this, [this] { chkProdus_Click(); });
+    for (QWidget* w : std::initializer_list<QWidget*>{txtNumar, txtDataInitiala, txtDataFinala, txtProdus, cmbClient})
+        w->installEventFilter(this);
+    connect(grdFacturi->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { sorteazaDupa(c); });
+    connect(grdFacturi->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { randSchimbat(); });
+    connect(grdFacturi, &QTableView::doubleClicked, this, [this] { cmdVizualizare_Click(); });
+    connect(cmdTiparire, &QPushButton::clicked, this, [this] { cmdTiparire_Click(); });
+    connect(cmdVizualizare, &QPushButton::clicked, this, [this] { cmdVizualizare_Click(); });
+    const QList<QPair<QPushButton*, Comanda>> comandate = {{cmdAnuleaza, Comanda::Anuleaza},
+                                                           {cmdModificare, Comanda::Modifica},
+                                                           {cmdSterge, Comanda::Sterge},
+                                                           {cmdStornare, Comanda::Storneaza},
+                                                           {cmdCopiere, Comanda::Copiaza}};
+    for (const auto& [b, c] : comandate)
+        connect(b, &QPushButton::clicked, this, [this, c] {
+            if (const Actiune a = comenzi().value(int(c))) a(*this);
+        });
+    pagini_.setInterval(0);
+    connect(&pagini_, &QTimer::timeout, this, [this] { urmatoareaPagina(); });
+
+    // Form_Load
+    const QDate azi = ceas::azi();
+    dataInitialaSalvata = azi.addYears(-1).toString(QStringLiteral("dd/MM/yyyy"));
+    txtDataInitiala->seteazaTextData(dataInitialaSalvata);
+    txtDataFinala->seteazaTextData(QStringLiteral("31/12/") + QString::number(azi.year()));
+    incarcaMonezi();
+    cmbPerioada->addItems(perioade());
+    cmbStareDoc->addItems(stariDocumente());
+    incarcaTipDocumente();
+    incarcaSerii();
+    incarcaFacturi();
+    modMouseWheel::ataseazaRotita(grdFacturi);
+    modMouseWheel::ataseazaRotita(grdContinutFactura);
+    incarcaGestiuni();
+    modGeneral::aplicaObiceiuriTastatura(this);
+    incarcareInCurs = false;
+}
+
+frmFacturi::~frmFacturi() {
+    oprireIncarcare();
+    modMouseWheel::detaseazaRotita(grdFacturi);
+    modMouseWheel::detaseazaRotita(grdContinutFactura);
+}
+
+void frmFacturi::incarcaMonezi() {
+    const QSignalBlocker b(cmbMoneda);
+    cmbMoneda->clear();
+    cmbMoneda->addItem(toate);
+    QStringList m;
+    modErrorHandling::incearca(QStringLiteral("incarcaMonezi"), [&] { m = getMonediFurnizor(sesiune().idFirma()); });
+    if (m.isEmpty()) m << QStringLiteral("RON");
+    cmbMoneda->addItems(m);
+    cmbMoneda->setCurrentIndex(0);
+}
+
+void frmFacturi::incarcaTipDocumente() {
+    const QSignalBlocker b(cmbTipDocumente);
+    cmbTipDocumente->clear();
+    for (TipDocumente t : ordineTipuri()) cmbTipDocumente->addItem(tipuriDocumente()[int(t)]);
+    QStringList mentiuni;
+    modErrorHandling::incearca(QStringLiteral("incarcaTipDocumente"),
+                               [&] { mentiuni = getMentiuniAvize(sesiune().idFirma()); });
+    for (const QString& m : mentiuni) cmbTipDocumente->addItem(prefixMentiune + m);
+    cmbTipDocumente->setCurrentIndex(0);
+}
+
+TipDocumente frmFacturi::tipAles(QString* mentiune) const {
+    const int i = cmbTipDocumente->currentIndex();
+    if (i >= 0 && i < ordineTipuri().size()) return ordineTipuri()[i];
+    if (i < 0) return TipDocumente::Toate;
+    if (mentiune) *mentiune = cmbTipDocumente->currentText().mid(prefixMentiune.size());
+    return TipDocumente::AvizeMentiune;
+}
+
+void frmFacturi::incarcaSerii() {
+    const bool inainte = incarcareInCurs;
+    incarcareInCurs = true;
+    cmbSerie->clear();
+    cmbSerie->addItem(toate);
+    QStringList s;
+    modErrorHandling::incearca(QStringLiteral("incarcaSerii"),
+                               [&] { s = getSerii(sesiune().idFirma(), getTipSerie(tipAles())); });
+    cmbSerie->addItems(s);
+    cmbSerie->setCurrentIndex(0);
+    incarcareInCurs = inainte;
+}
+
+void frmFacturi::incarcaGestiuni() {
+    const bool inainte = incarcareInCurs;
+    incarcareInCurs = true;
+    cmbGestiune->clear();
+    cmbGestiune->addItem(toate);
+    modErrorHandling::incearca(QStringLiteral("incarcaGestiuni"), [&] {
+        for (const auto& g : modStoc::getGestiuniFurnizor(sesiune().idFirma())) cmbGestiune->addItem(g.denumire, g.id);
+    });
+    cmbGestiune->setCurrentIndex(0);
+    incarcareInCurs = inainte;
+}
+
+void frmFacturi::laSchimbare() {
+    if (!incarcareInCurs) incarcaFacturi();
+}
+
+std::optional<Filtru> frmFacturi::filtru() {
+    Filtru f;
+    f.idFurnizor = sesiune().idFirma();
+    f.doar100 = chkDoar100->isChecked();
+    f.produs = txtProdus->text();
+    if (cmbClient->isEnabled() && cmbClient->currentIndex() >= 0 && cmbClient->currentData().isValid() &&
+        cmbClient->currentText() == cmbClient->itemText(cmbClient->currentIndex()))
+        f.idClient = cmbClient->currentData().toInt();
+    f.perioada = cmbPerioada->currentIndex() == 1 ? Perioada::DataScadentei : Perioada::DataDocumentelor;
+    f.dataInitiala = txtDataInitiala->data();
+    f.dataFinala = txtDataFinala->data();
+    const QString moneda = cmbMoneda->currentText();
+    if (!moneda.isEmpty() && moneda != toate) {
+        const int id = modCursBNR::getIdMoneda(moneda);
+        if (id < 0) {
+            mesaje::arata(QStringLiteral("Eroare! Nu exista moneda cu ID=") + QString::number(id) +
+                              QStringLiteral(" in baza de date!"),
+                          mesaje::Butoane::Ok, mesaje::Icon::Critic);
+            return std::nullopt;
+        }
+        f.idMoneda = id;
+    }
+    f.numar = txtNumar->text().toInt();
+    if (cmbGestiune->currentIndex() > 0) f.idGestiune = cmbGestiune->currentData().toInt();
+    f.tip = tipAles(&f.mentiune);
+    f.stare = StareDocumente(std::max(0, cmbStareDoc->currentIndex()));
+    if (cmbSerie->currentIndex() > 0) f.serie = cmbSerie->currentText();
+    f.coloanaOrdine = coloanaOrdine_;
+    f.descrescator = descrescator_;
+    return f;
+}
+
+void frmFacturi::oprireIncarcare() {
+    pagini_.stop();
+    cititor_.reset();
+}
+
+bool frmFacturi::seIncarca() const { return static_cast<bool>(cititor_); }
+
+void frmFacturi::incarcaFacturi() {
+    std::optional<Filtru> f;
+    {
+        Clepsidra c;
+        // the currency's lookup may fail like the statement: logged and shown, the window as it was
+        if (!modErrorHandling::incearca(QStringLiteral("incarcaFacturi"), [&] { f = filtru(); }) || !f) return;
+        std::unique_ptr<Cititor> nou;
+        QList<RandDocument> prima;
+        const bool ok = modErrorHandling::incearca(
+            QStringLiteral("incarcaFacturi"),
+            [&] {
+                nou = std::make_unique<Cititor>(*f);
+                prima = nou->urmatoarele(randuriPrimaPagina);
+            },
+            QStringLiteral("Eroare la incarcarea listei de documente: "), mesaje::Icon::Critic);
+        if (!ok) return;
+        oprireIncarcare();
+        model_->goleste();
+        model_->adauga(prima);
+        if (!nou->terminat()) {
+            cititor_ = std::move(nou);
+            pagini_.start();
+        }
+    }
+    dupaPrimaPagina();
+}
+
+void frmFacturi::urmatoareaPagina() {
+    if (!cititor_) return;
+    QElapsedTimer t;
+    t.start();
+    QList<RandDocument> r;
+    const bool ok = modErrorHandling::incearca(
+        QStringLiteral("incarcaFacturi"),
+        [&] {
+            while (!cititor_->terminat() && t.elapsed() < msPePagina) r += cititor_->urmatoarele(randuriPePas);
+        },
+        QStringLiteral("Eroare la incarcarea listei de documente: "), mesaje::Icon::Critic);
+    model_->adauga(r);
+    if (!ok || cititor_->terminat()) oprireIncarcare();
+    if (idDeSelectat_ > 0 && model_->randDocument(idDeSelectat_) >= 0) selecteazaFacturaInGrid(idDeSelectat_);
+}
+
+void frmFacturi::incarcaTot() {
+    while (cititor_) urmatoareaPagina();
+}
+
+void frmFacturi::dupaPrimaPagina() {
+    grdFacturi->scrollToTop();
+    faraContinut_ = true;  // the lines are read once, below
+    selecteazaRand(0);
+    faraContinut_ = false;
+    seteazaTitluri();
+    Form_Activate();
+    incarcaContinut();
+}
+
+void frmFacturi::selecteazaRand(int rand) {
+    if (rand < 0 || rand >= model_->rowCount()) return;
+    const QModelIndex i = model_->index(rand, 0);
+    grdFacturi->selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void frmFacturi::selecteazaFacturaInGrid(int idf) {
+    const int rand = model_->randDocument(idf);
+    // a row not read yet is selected when its page comes
+    idDeSelectat_ = rand < 0 && seIncarca() ? idf : 0;
+    selecteazaRand(rand < 0 ? 0 : rand);
+    if (rand >= 0) grdFacturi->scrollTo(model_->index(rand, 0));
+}
+
+int frmFacturi::idCurent() const {
+    const int r = grdFacturi->currentIndex().row();
+    if (r < 0 || r >= model_->randuri().size()) return -1;
+    return model_->randuri()[r].id;
+}
+
+int frmFacturi::tipCurent() const {
+    const int r = grdFacturi->currentIndex().row();
+    if (r < 0 || r >= model_->randuri().size()) return -1;
+    return model_->randuri()[r].tip;
+}
+
+QString frmFacturi::numarCurent() const {
+    const int r = grdFacturi->currentIndex().row();
+    if (r < 0 || r >= model_->randuri().size()) return {};
+    return model_->randuri()[r].text(ColNumar);
+}
+
+QList<int> frmFacturi::randuriSelectate() const {
+    QList<int> r;
+    for (const QModelIndex& i : grdFacturi->selectionModel()->selectedRows()) r << i.row();
+    std::sort(r.begin(), r.end());
+    if (r.isEmpty() && grdFacturi->currentIndex().isValid()) r << grdFacturi->currentIndex().row();
+    return r;
+}
+
+void frmFacturi::randSchimbat() {
+    if (faraContinut_) return;
+    seteazaTitluri();
+    incarcaContinut();
+}
+
+void frmFacturi::seteazaTitluri() {
+    const int r = grdFacturi->currentIndex().row();
+    if (r < 0 || r >= model_->randuri().size()) {
+        cmdStornare->setText(tipAles() == TipDocumente::FacturiPeriodice ? QStringLiteral("Suspenda emitere")
+                                                                         : QStringLiteral("Storneaza"));
+        return;
+    }
+    const RandDocument& d = model_->randuri()[r];
+    cmdAnuleaza->setText(d.anulat == 1 ? QStringLiteral("Inregistreaza") : QStringLiteral("Anuleaza"));
+    if (d.tip == 3)
+        cmdStornare->setText(QStringLiteral("Transforma"));
+    else if (d.tip == 5)
+        cmdStornare->setText(QStringLiteral("Genereaza factura"));
+    else if (d.periodic)
+        cmdStornare->setText(QStringLiteral("Suspenda emitere"));
+    else
+        cmdStornare->setText(QStringLiteral("Storneaza"));
+}
+
+void frmFacturi::incarcaContinut() {
+    const int id = idCurent();
+    if (id < 0) {
+        modGeneral::golesteGrila(grdContinutFactura);
+    } else {
+        Clepsidra c;
+        const bool ok = modErrorHandling::incearca(QStringLiteral("incarcaContinut"), [&] {
+            bd::Interogare q = continutFactura(id);
+            modGeneral::incarcaGrila(grdContinutFactura, q);
+            // the current row's own date, also for a document without lines
+            const auto data = getDataFactura(id);
+            dataFacturaSelectata = data ? data->toString(QStringLiteral("dd/MM/yyyy")) : QString();
+        });
+        if (!ok) modGeneral::golesteGrila(grdContinutFactura);
+    }
+    modGeneral::coloreazaRanduri(grdContinutFactura);
+    modGeneral::seteazaFormatAntet(grdContinutFactura, formatContinut);
+    modGeneral::seteazaLatimiColoane(grdContinutFactura, latimiContinut);
+}
+
+void frmFacturi::seteazaButoane() {
+    const bool ocupat = socluri::editor().idFactCrt() > 0;
+    auto seteaza = [](QPushButton* b, Comanda c, bool regula) {
+        const bool are = areComanda(c);
+        b->setEnabled(are && regula);
+        b->setToolTip(are ? QString() : comandaViitoare);
+    };
+    seteaza(cmdAnuleaza, Comanda::Anuleaza, !ocupat);
+    seteaza(cmdStornare, Comanda::Storneaza, !ocupat);
+    seteaza(cmdModificare, Comanda::Modifica, !ocupat && sesiune().permiteModificare());
+    seteaza(cmdSterge, Comanda::Sterge, !ocupat && sesiune().permiteStergere());
+    seteaza(cmdCopiere, Comanda::Copiaza, true);
+}
+
+void frmFacturi::Form_Activate() {
+    if (grdFacturi->isVisible() && grdFacturi->currentIndex().row() == 0) selecteazaRand(0);
+    seteazaButoane();
+    if (isVisible()) modGeneral::aliniazaEcranMic(this);
+}
+
+void frmFacturi::cmdRefresh_Click() { incarcaFacturi(); }
+
+bool frmFacturi::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::FocusOut) {
+        if (o == txtNumar)
+            txtNumar_LostFocus();
+        else if (o == txtDataInitiala || o == txtDataFinala)
+            txtData_LostFocus(static_cast<CasetaData*>(o));
+        else if (o == txtProdus)
+            txtProdus_LostFocus();
+        else if (o == cmbClient && cmbClient->currentIndex() >= 0)
+            laSchimbare();
+    } else if (e->type() == QEvent::KeyPress && o == cmbClient) {
+        const int k = static_cast<QKeyEvent*>(e)->key();
+        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+            cmbClient_Cauta(false);
+            return true;
+        }
+    }
+    return FereastraLista::eventFilter(o, e);
+}
+
+void frmFacturi::optTotiClientii_Click() {
+    cmbClient->setEnabled(false);
+    cmbClient->clear();
+    cmbClient->clearEditText();
+    incarcaFacturi();
+}
+
+void frmFacturi::optDoarClientul_Click() {
+    cmbClient->setEnabled(true);
+    cmbClient_Cauta(true);
+    cmbClient->setFocus();
+    incarcaFacturi();
+}
+
+void frmFacturi::cmbClient_Cauta(bool silent) {
+    const QString text = cmbClient->currentText().trimmed();
+    QList<DateClient> gasiti;
+    if (!modErrorHandling::incearca(QStringLiteral("cautaClient"),
+                                    [&] { gasiti = modClienti::getClientiByDenumire(text, sesiune().idFirma()); }))
+        return;
+    {
+        const QSignalBlocker b(cmbClient);
+        cmbClient->clear();
+        for (const auto& c : gasiti) cmbClient->addItem(c.denumire, c.id);
+        cmbClient->setCurrentIndex(-1);
+        cmbClient->setEditText(text);
+    }
+    if (gasiti.size() == 1) {
+        cmbClient->setCurrentIndex(0);
+        if (!silent) incarcaFacturi();
+    } else if (gasiti.size() > 1 && !silent && isVisible()) {
+        cmbClient->showPopup();
+    }
+}
+
+void frmFacturi::txtNumar_LostFocus() {
+    // the whole part of the number the text begins with; anything else is 0
+    const QString t = txtNumar->text().trimmed();
+    int i = 0;
+    if (i < t.size() && (t[i] == u'-' || t[i] == u'+')) ++i;
+    while (i < t.size() && t[i].isDigit()) ++i;
+    bool ok = false;
+    const long long n = t.left(i).toLongLong(&ok);
+    txtNumar->setText(QString::number(ok && n >= INT_MIN && n <= INT_MAX ? n : 0));
+    incarcaFacturi();
+}
+
+void frmFacturi::txtData_LostFocus(CasetaData* caseta) {
+    modGeneral::valideazaData(caseta);
+    incarcaFacturi();
+    if (caseta == txtDataInitiala) dataInitialaSalvata = caseta->textData();
+}
+
+void frmFacturi::txtProdus_LostFocus() { incarcaFacturi(); }
+
+void frmFacturi::chkProdus_Click() {
+    txtProdus->setEnabled(chkProdus->isChecked());
+    if (!chkProdus->isChecked()) {
+        txtProdus->clear();
+        incarcaFacturi();
+    }
+}
+
+void frmFacturi::cmbTipDocumente_Click() {
+    incarcaSerii();
+    const int p = cmbTipDocumente->currentIndex();
+    txtDataInitiala->seteazaTextData(p == 4 || p == 5 ? QStringLiteral("01/01/2007") : dataInitialaSalvata);
+    laSchimbare();
+}
+
+void frmFacturi::sorteazaDupa(int coloana) {
+    if (coloana < 0 || coloana > ColMoneda) return;
+    descrescator_ = coloanaOrdine_ == coloana && !descrescator_;
+    coloanaOrdine_ = coloana;
+    incarcaFacturi();
+}
+
+void frmFacturi::cmdTiparire_Click() {
+    if (numarCurent().isEmpty()) {
+        mesaje::arata(QStringLiteral("Trebuie sa selectati factura/facturile pe care doriti sa le printati!"),
+                      mesaje::Butoane::Ok, mesaje::Icon::Informatie);
+        return;
+    }
+    incarcaTot();  // the block may reach rows of pages still coming
+    for (int rand : randuriSelectate()) {
+        if (rand < 0 || rand >= model_->randuri().size()) continue;
+        const RandDocument d = model_->randuri()[rand];
+        if (d.periodic) {
+            mesaje::arata(mesajModel, mesaje::Butoane::Ok, mesaje::Icon::Informatie);
+            return;
+        }
+        const bool ok = modErrorHandling::incearca(QStringLiteral("cmdTiparire_Click"), [&] {
+            cererirapoarte::trimite(chkPlic->isChecked() ? cererirapoarte::cererePlic(d.id)
+                                                         : cererirapoarte::cerereDocument(
+                                                               0, d.id, d.tip, cererirapoarte::filtruTip(d.tip)));
+        });
+        if (!ok) return;
+    }
+}
+
+void frmFacturi::cmdVizualizare_Click() {
+    const QString numar = numarCurent();
+    if (numar.isEmpty()) {
+        mesaje::arata(QStringLiteral("Trebuie sa selectati o factura din tabel pentru a o vizualiza"),
+                      mesaje::Butoane::Ok, mesaje::Icon::Informatie);
+        return;
+    }
+    if (numar == QLatin1String("periodic")) {
+        mesaje::arata(mesajModel, mesaje::Butoane::Ok, mesaje::Icon::Informatie);
+        return;
+    }
+    const int id = idCurent();
+    const int tip = tipCurent();
+    modErrorHandling::incearca(QStringLiteral("cmdVizualizare_Click"), [&] {
+        cererirapoarte::trimite(cererirapoarte::cerereDocument(1, id, tip, cererirapoarte::filtruTip(tip)));
+    });
+    selecteazaFacturaInGrid(id);
+}

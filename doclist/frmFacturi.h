@@ -1,0 +1,123 @@
+#pragma once
+#include <QString>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <optional>
+#include "doclist/modListaDocumente.h"
+#include "ui/fereastralista.h"
+
+class CasetaData;
+class ModelListaDocumente;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTableView;
+class QTableWidget;
+
+// "Lista documente": the working firm's documents filtered by client, number, series, currency,
+// warehouse, type, state, period and product, newest first, with the lines of the current one. A long
+// list loads page by page while the window stays responsive; a header click asks for the rows again
+// in that column's order.
+class frmFacturi : public FereastraLista {
+    Q_OBJECT
+public:
+    explicit frmFacturi(QWidget* parent = nullptr);
+    ~frmFacturi() override;
+
+    // The commands built by later parts of the program: until one is registered its button stays
+    // disabled with a tooltip.
+    enum class Comanda { Anuleaza, Modifica, Sterge, Storneaza, Copiaza };
+    using Actiune = std::function<void(frmFacturi&)>;
+    static void inregistreazaComanda(Comanda c, Actiune a);
+    static bool areComanda(Comanda c);
+
+    // Reloads the list with the current filters: the first page shows at once, the rest follows.
+    void incarcaFacturi();
+    bool seIncarca() const;  // pages still to come
+    void incarcaTot();       // waits for the remaining pages (tests, commands)
+    void selecteazaFacturaInGrid(int idf);
+    void incarcaContinut();
+    // The filters of the boxes; nothing (after the message) when the chosen currency is unknown.
+    std::optional<modListaDocumente::Filtru> filtru();
+
+    // The current row's cells; -1 / "" when the list is empty.
+    int idCurent() const;
+    int tipCurent() const;
+    QString numarCurent() const;
+    // The rows of the selected block, first to last.
+    QList<int> randuriSelectate() const;
+    const ModelListaDocumente& model() const { return *model_; }
+
+    QString dataInitialaSalvata;
+    QString dataFacturaSelectata;  // dd/MM/yyyy of the current row's document
+    bool incarcareInCurs = false;
+
+    QRadioButton* optTotiClientii;
+    QRadioButton* optDoarClientul;
+    QComboBox* cmbClient;
+    QLineEdit* txtNumar;
+    QComboBox* cmbSerie;
+    QComboBox* cmbMoneda;
+    QComboBox* cmbGestiune;
+    QComboBox* cmbTipDocumente;
+    QComboBox* cmbStareDoc;
+    QComboBox* cmbPerioada;
+    CasetaData* txtDataInitiala;
+    CasetaData* txtDataFinala;
+    QCheckBox* chkDoar100;
+    QLabel *lblAnulat, *lblProforma, *lblTransf, *lblAviz, *lblAlb;
+    QTableView* grdFacturi;
+    QCheckBox* chkProdus;
+    QLineEdit* txtProdus;
+    QPushButton* cmdCopiereStornare;
+    QTableWidget* grdContinutFactura;
+    QCheckBox* chkPlic;
+    QPushButton *cmdVizualizare, *cmdTiparire, *cmdModificare, *cmdSterge, *cmdAnuleaza, *cmdStornare, *cmdCopiere;
+
+    // The filter controls' reactions.
+    void optTotiClientii_Click();
+    void optDoarClientul_Click();
+    void cmbClient_Cauta(bool silent);
+    void txtNumar_LostFocus();
+    void txtData_LostFocus(CasetaData* caseta);
+    void txtProdus_LostFocus();
+    void chkProdus_Click();
+    void cmbTipDocumente_Click();
+    void sorteazaDupa(int coloana);  // the list's header click
+    // The commands of this window.
+    void cmdTiparire_Click();
+    void cmdVizualizare_Click();
+    void cmdRefresh_Click() override;
+
+protected:
+    void Form_Activate() override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void incarcaMonezi();
+    void incarcaTipDocumente();
+    void incarcaSerii();
+    void incarcaGestiuni();
+    void urmatoareaPagina();
+    void oprireIncarcare();
+    void dupaPrimaPagina();
+    void randSchimbat();
+    void seteazaTitluri();
+    void seteazaButoane();
+    void selecteazaRand(int rand);
+    modListaDocumente::TipDocumente tipAles(QString* mentiune = nullptr) const;
+    // the reload of a filter change, unless the boxes are being filled
+    void laSchimbare();
+
+    ModelListaDocumente* model_;
+    std::unique_ptr<modListaDocumente::Cititor> cititor_;
+    QTimer pagini_;
+    int idDeSelectat_ = 0;
+    bool faraContinut_ = false;
+    std::optional<int> coloanaOrdine_;
+    bool descrescator_ = false;
+};

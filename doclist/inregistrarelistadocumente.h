@@ -1,0 +1,4 @@
+#pragma once
+
+// The document list's windows: "FACTURI:LISTA" and "FACTURI:VIZUALIZARE".
+void inregistreazaListaDocumente();

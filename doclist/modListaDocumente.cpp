@@ -1,0 +1,310 @@
+#include "doclist/modListaDocumente.h"
+#include "core/numere.h"
+
+namespace modListaDocumente {
+
+const QStringList& tipuriDocumente() {
+    static const QStringList t =
+        QStringLiteral(
+            "Toate|Facturi normale|Facturi proforme|Documente in alb|Facturi periodice|Avize|Avize "
+            "nefacturate|Facturi proforme periodice")
+            .split(u'|');
+    return t;
+}
+
+const QList<TipDocumente>& ordineTipuri() {
+    static const QList<TipDocumente> o = {
+        TipDocumente::Toate,          TipDocumente::FacturiNormale,   TipDocumente::FacturiProforme,
+        TipDocumente::DocumenteInAlb, TipDocumente::FacturiPeriodice, TipDocumente::FacturiProformePeriodice,
+        TipDocumente::Avize,          TipDocumente::AvizeNefacturate};
+    return o;
+}
+
+bool eCategorieAvizMentiuni(const QString& categorie) { return !tipuriDocumente().contains(categorie); }
+
+int getTipSerie(TipDocumente tip) {
+    switch (tip) {
+        case TipDocumente::Toate:
+        case TipDocumente::DocumenteInAlb:
+            return -1;
+        case TipDocumente::FacturiNormale:
+            return 1;
+        case TipDocumente::FacturiProforme:
+            return 3;
+        case TipDocumente::Avize:
+            return 5;
+        default:
+            return 0;
+    }
+}
+
+const QStringList& stariDocumente() {
+    static const QStringList s = QStringLiteral("Toate|Documente anulate|Documente inregistrate").split(u'|');
+    return s;
+}
+
+const QStringList& perioade() {
+    static const QStringList p = QStringLiteral("Data documentelor|Data scadentei").split(u'|');
+    return p;
+}
+
+namespace {
+
+// The condition each type adds; fixed texts only.
+QString conditieTip(TipDocumente tip) {
+    switch (tip) {
+        case TipDocumente::Toate:
+            return QStringLiteral(" and x.tip<7");
+        case TipDocumente::FacturiNormale:
+            return QStringLiteral(" and x.tip<>3 and x.tip<5");
+        case TipDocumente::FacturiProforme:
+            return QStringLiteral(" and x.tip=3");
+        case TipDocumente::DocumenteInAlb:
+            return QStringLiteral(" and y.denumire is null");
+        case TipDocumente::FacturiPeriodice:
+            return QStringLiteral(
+                " and x.tip=6 and x.id in (select idfactura from facturiperiodice where tipfactura=1)");
+        case TipDocumente::FacturiProformePeriodice:
+            return QStringLiteral(
+                " and x.tip=6 and x.id in (select idfactura from facturiperiodice where tipfactura=3)");
+        case TipDocumente::Avize:
+            return QStringLiteral(" and x.tip=5");
+        case TipDocumente::AvizeNefacturate:
+            return QStringLiteral(" and x.tip=5 and x.avizfacturat=0");
+        case TipDocumente::AvizeMentiune:
+            return QStringLiteral(" and x.tip=5 and x.observatii=?");
+    }
+    return QStringLiteral(" and x.tip<7");
+}
+
+// The orders a header click may ask for: the column's expression in the statement and its name in the
+// outer statement that sorts the first 100 rows.
+struct Ordine {
+    const char* expresie;
+    const char* alias;
+};
+constexpr Ordine ordini[] = {
+    {"x.serie", "serie"},
+    {"x.numar", "numar"},
+    {"x.data", "data"},
+    {"upper(coalesce(y.denumire,''))", "upper(denumire)"},
+    {"x.totalvaloare", "totalvaloare"},
+    {"x.totaltva", "totaltva"},
+    {"x.discountprocent", "discountprocent"},
+    {"x.totalvaloare+x.totaltva+x.discountvaloare+x.discounttva", "totalplata"},
+    {"z.nume", "moneda"},
+};
+
+// LIKE's own characters in a typed text match only themselves.
+QString faraMetacaractere(const QString& text) {
+    QString r;
+    for (QChar c : text) {
+        if (c == u'\\' || c == u'%' || c == u'_') r += u'\\';
+        r += c;
+    }
+    return r;
+}
+
+}  // namespace
+
+Interogare construiesteInterogare(const Filtru& f) {
+    Interogare r;
+    QString& s = r.sql;
+    QVariantList& v = r.valori;
+    s = f.doar100 ? QStringLiteral("select first 100 ") : QStringLiteral("select ");
+    s += QStringLiteral(
+        "x.serie,x.numar,x.data,iif(y.denumire is null,'',y.denumire) as denumire,x.totalvaloare,x.totaltva,"
+        "x.discountprocent,x.totalvaloare+x.totaltva+x.discountvaloare+x.discounttva as totalplata,"
+        "z.nume as moneda,x.tip,x.anulat,x.id"
+        // the documents drive the statement, so the firm's index gives them newest first without a sort
+        " from facturi x left outer join clienti y on x.idclient=y.id left outer join monezi z on "
+        "x.idmoneda=z.idmoneda where x.idfurnizor=? and z.idmoneda is not null");
+    v << f.idFurnizor;
+    const QString produs = f.produs.trimmed();
+    if (!produs.isEmpty()) {
+        s += QStringLiteral(
+            " and x.id in (select idfactura from facturiproduse where upper(produsdenumire) like ? escape '\\')");
+        v << QStringLiteral("%") + faraMetacaractere(produs.toUpper()) + QStringLiteral("%");
+    }
+    if (f.idClient) {
+        s += QStringLiteral(" and x.idclient=?");
+        v << *f.idClient;
+    }
+    if (f.dataInitiala && f.dataFinala && f.dataInitiala->isValid() && f.dataFinala->isValid()) {
+        s += f.perioada == Perioada::DataScadentei ? QStringLiteral(" and x.scadenta>=? and x.scadenta<=?")
+                                                   : QStringLiteral(" and x.data>=? and x.data<=?");
+        v << *f.dataInitiala << *f.dataFinala;
+    }
+    if (f.idMoneda) {
+        s += QStringLiteral(" and z.idmoneda=?");
+        v << *f.idMoneda;
+    }
+    if (f.numar > 0) {
+        s += QStringLiteral(" and x.numar=?");
+        v << f.numar;
+    }
+    if (f.idGestiune) {
+        s += QStringLiteral(" and x.idgestiune=?");
+        v << *f.idGestiune;
+    }
+    s += conditieTip(f.tip);
+    if (f.tip == TipDocumente::AvizeMentiune) v << f.mentiune;
+    if (f.stare == StareDocumente::Anulate)
+        s += QStringLiteral(" and x.anulat=1");
+    else if (f.stare == StareDocumente::Inregistrate)
+        s += QStringLiteral(" and x.anulat=0");
+    if (!f.serie.isEmpty() && f.tip != TipDocumente::FacturiPeriodice) {
+        s += QStringLiteral(" and x.serie=?");
+        v << f.serie;
+    }
+    const bool ordineProprie = f.coloanaOrdine && *f.coloanaOrdine >= 0 && *f.coloanaOrdine < int(std::size(ordini));
+    const QString sens = f.descrescator ? QStringLiteral(" desc") : QStringLiteral(" asc");
+    // the firm is one: naming it first lets the index on (idfurnizor, data, numar) give the order
+    if (!ordineProprie || f.doar100) s += QStringLiteral(" order by x.idfurnizor desc, x.data desc, x.numar desc");
+    if (ordineProprie) {
+        const Ordine& o = ordini[*f.coloanaOrdine];
+        if (f.doar100)  // the newest 100, then in the asked order
+            s = QStringLiteral("select * from (") + s + QStringLiteral(") order by ") + QLatin1String(o.alias) + sens +
+                QStringLiteral(", id") + sens;
+        else
+            s += QStringLiteral(" order by ") + QLatin1String(o.expresie) + sens + QStringLiteral(", x.id") + sens;
+    }
+    return r;
+}
+
+namespace {
+QString bani(double x) { return QString::number(x, 'f', 2); }
+}  // namespace
+
+QString RandDocument::text(int coloana) const {
+    switch (coloana) {
+        case ColSerie:
+            return serie;
+        case ColNumar:
+            return periodic ? QStringLiteral("periodic") : QString::number(numar);
+        case ColData:
+            return data.isValid() ? data.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+        case ColBeneficiar:
+            return beneficiar;
+        case ColTotalValoare:
+            return bani(totalValoare);
+        case ColTotalTva:
+            return bani(totalTva);
+        case ColDiscount:
+            return QString::number(discountProcent) + u'%';
+        case ColTotalPlata:
+            return bani(totalPlata);
+        case ColMoneda:
+            return moneda;
+        case ColTip:
+            return QString::number(tip);
+        case ColAnulat:
+            return QString::number(anulat);
+        case ColId:
+            return QString::number(id);
+        default:
+            return {};
+    }
+}
+
+namespace {
+RandDocument citesteRand(const QSqlQuery& q) {
+    RandDocument d;
+    d.serie = q.value(0).toString();
+    d.numar = q.value(1).toInt();
+    d.data = q.value(2).toDate();
+    d.beneficiar = q.value(3).toString();
+    d.totalValoare = modGeneral::rotunjeste(q.value(4).toDouble(), 2);
+    d.totalTva = modGeneral::rotunjeste(q.value(5).toDouble(), 2);
+    d.discountProcent = modGeneral::rotunjeste(q.value(6).toDouble(), 4);
+    d.totalPlata = modGeneral::rotunjeste(q.value(7).toDouble(), 2);
+    d.moneda = q.value(8).toString();
+    d.tip = q.value(9).toInt();
+    d.anulat = q.value(10).toInt();
+    d.id = q.value(11).toInt();
+    d.periodic = d.tip == 6;
+    return d;
+}
+}  // namespace
+
+Cititor::Cititor(const Filtru& f, QSqlDatabase db) {
+    const Interogare i = construiesteInterogare(f);
+    q_ = std::make_unique<bd::Interogare>(db, i.sql, i.valori);
+}
+
+Cititor::~Cititor() = default;
+
+QList<RandDocument> Cititor::urmatoarele(int maxim) {
+    QList<RandDocument> r;
+    if (terminat_) return r;
+    r.reserve(maxim);
+    QSqlQuery& q = q_->query();
+    while (r.size() < maxim) {
+        if (!q.next()) {
+            terminat_ = true;
+            q.finish();  // ends the statement's own transaction at once
+            break;
+        }
+        r.append(citesteRand(q));
+    }
+    return r;
+}
+
+QList<RandDocument> toateRandurile(const Filtru& f) {
+    Cititor c(f);
+    QList<RandDocument> r;
+    while (!c.terminat()) r += c.urmatoarele(1000);
+    return r;
+}
+
+bd::Interogare continutFactura(int idFactura) {
+    return bd::Interogare(QStringLiteral("select nrcrt,produsdenumire,cotatva,produsum,cantitate,pret,"
+                                         "cast(cantitate*pret as decimal(15,2)) from facturiproduse where idfactura=?"),
+                          {idFactura});
+}
+
+std::optional<QDate> getDataFactura(int idFactura) {
+    bd::Interogare q(QStringLiteral("select data from facturi where id=?"), {idFactura});
+    if (!q.next() || q.valoare(0).isNull()) return std::nullopt;
+    return q.valoare(0).toDate();
+}
+
+QStringList getMentiuniAvize(int idFurnizor) {
+    QStringList r;
+    bd::Interogare q(QStringLiteral("select distinct observatii from facturi where observatii is not null and "
+                                    "observatii<>'' and tip=5 and idfurnizor=? order by 1 asc"),
+                     {idFurnizor});
+    while (q.next()) r << q.valoare(0).toString();
+    return r;
+}
+
+QStringList getMonediFurnizor(int idFurnizor) {
+    QStringList r;
+    bd::Interogare q(QStringLiteral("select nume from monezi where idmoneda in (select idmoneda from facturi where "
+                                    "idfurnizor=?) order by nume"),
+                     {idFurnizor});
+    while (q.next()) r << q.valoare(0).toString();
+    return r;
+}
+
+QStringList getSerii(int idFurnizor, int tipSerie) {
+    QStringList r;
+    if (tipSerie == 0) return r;
+    QString sql = QStringLiteral("select serie from serii where tipdocument<>0 and idfurnizor=?");
+    QVariantList v{idFurnizor};
+    if (tipSerie > 0) {
+        sql += QStringLiteral(" and tipdocument=?");
+        v << tipSerie;
+    }
+    sql += QStringLiteral(" order by serie");
+    bd::Interogare q(sql, v);
+    while (q.next()) r << q.valoare(0).toString();
+    return r;
+}
+
+QString getSerieFacturi(int idFurnizor) {
+    bd::Interogare q(QStringLiteral("select seriefacturi from furnizori where id=?"), {idFurnizor});
+    return q.next() ? q.text(QStringLiteral("seriefacturi")) : QString();
+}
+
+}  // namespace modListaDocumente

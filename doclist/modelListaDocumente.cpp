@@ -1,0 +1,112 @@
+#include "doclist/modelListaDocumente.h"
+#include <QColor>
+#include <QFont>
+
+using namespace modListaDocumente;
+
+namespace {
+const char* const antete[] = {"Serie",     "Numar",    "Data",           "Beneficiar", "Total Valoare",
+                              "Total TVA", "Discount", "Total de Plata", "Moneda"};
+QColor culoare(quint32 bbggrr) {
+    return QColor(int(bbggrr & 0xFF), int((bbggrr >> 8) & 0xFF), int((bbggrr >> 16) & 0xFF));
+}
+Qt::Alignment aliniere(int col) {
+    switch (col) {
+        case ColBeneficiar:
+            return Qt::AlignLeft | Qt::AlignVCenter;
+        case ColTotalValoare:
+        case ColTotalTva:
+        case ColTotalPlata:
+            return Qt::AlignRight | Qt::AlignVCenter;
+        default:
+            return Qt::AlignCenter;
+    }
+}
+}  // namespace
+
+int ModelListaDocumente::rowCount(const QModelIndex& p) const {
+    if (p.isValid()) return 0;
+    return randuri_.isEmpty() ? 1 : int(randuri_.size());
+}
+
+int ModelListaDocumente::columnCount(const QModelIndex& p) const { return p.isValid() ? 0 : NrColoane; }
+
+ModelListaDocumente::Marcaj ModelListaDocumente::marcaj(const RandDocument& r) {
+    Marcaj m;
+    m.taiat = r.anulat == 1;
+    m.subliniat = r.beneficiar.isEmpty();
+    if (r.tip == 3)
+        m.culoare = culoare(0x80);
+    else if (r.tip == 4)
+        m.culoare = culoare(0x800000);
+    else if (r.tip == 5)
+        m.culoare = culoare(0x8000);
+    return m;
+}
+
+QVariant ModelListaDocumente::data(const QModelIndex& i, int rol) const {
+    if (!i.isValid()) return {};
+    const int rand = i.row();
+    switch (rol) {
+        case Qt::TextAlignmentRole:
+            return QVariant::fromValue(aliniere(i.column()));
+        case Qt::BackgroundRole:
+            return rand % 2 == 1 ? culoare(0xD6D6D6) : culoare(0xFFFFFF);
+        default:
+            break;
+    }
+    if (rand < 0 || rand >= randuri_.size()) return rol == Qt::DisplayRole ? QVariant(QString()) : QVariant();
+    const RandDocument& r = randuri_[rand];
+    switch (rol) {
+        case Qt::DisplayRole:
+            return r.text(i.column());
+        case Qt::FontRole: {
+            const Marcaj m = marcaj(r);
+            if (!m.taiat && !m.subliniat) return {};
+            QFont f;
+            f.setStrikeOut(m.taiat);
+            f.setUnderline(m.subliniat);
+            return f;
+        }
+        case Qt::ForegroundRole: {
+            const Marcaj m = marcaj(r);
+            return m.culoare.isValid() ? QVariant(m.culoare) : QVariant();
+        }
+        default:
+            return {};
+    }
+}
+
+QVariant ModelListaDocumente::headerData(int s, Qt::Orientation o, int rol) const {
+    if (o != Qt::Horizontal) return {};
+    if (rol == Qt::DisplayRole)
+        return s >= 0 && s < int(std::size(antete)) ? QString::fromLatin1(antete[s]) : QString();
+    if (rol == Qt::TextAlignmentRole) return QVariant::fromValue(aliniere(s));
+    return {};
+}
+
+void ModelListaDocumente::goleste() {
+    beginResetModel();
+    randuri_.clear();
+    endResetModel();
+}
+
+void ModelListaDocumente::adauga(const QList<RandDocument>& randuri) {
+    if (randuri.isEmpty()) return;
+    if (randuri_.isEmpty()) {
+        // the empty row becomes the first row of the list
+        beginResetModel();
+        randuri_ = randuri;
+        endResetModel();
+        return;
+    }
+    beginInsertRows({}, int(randuri_.size()), int(randuri_.size() + randuri.size() - 1));
+    randuri_ += randuri;
+    endInsertRows();
+}
+
+int ModelListaDocumente::randDocument(int idFactura) const {
+    for (int i = 0; i < randuri_.size(); ++i)
+        if (randuri_[i].id == idFactura) return i;
+    return -1;
+}

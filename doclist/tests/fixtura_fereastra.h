@@ -1,0 +1,58 @@
+#pragma once
+#include <QApplication>
+#include <QDateTime>
+#include <QHeaderView>
+#include <QTableView>
+#include "core/ceas.h"
+#include "doclist/frmFacturi.h"
+#include "doclist/modelListaDocumente.h"
+#include "doclist/tests/fixtura_lista.h"
+#include "testsupport/ferestre.h"
+#include "ui/rapoarte.h"
+#include "ui/socluri.h"
+
+// The list window over the fixture's documents, today 15/06/2024, with an editor that may hold a stored
+// document and the report requests recorded.
+class FereastraTest : public ListaTest {
+protected:
+    struct EditorFals : socluri::Editor {
+        int id = -1;
+        int idFactCrt() override { return id; }
+    };
+    struct CerereInregistrata {
+        int mod;
+        QString raport;
+        QVariantList parametri;
+    };
+
+    void SetUp() override {
+        ListaTest::SetUp();
+        ceas::seteaza(QDateTime(QDate(2024, 6, 15), QTime(10, 0)));
+        socluri::inregistreaza(&editor);
+        rapoarte::inregistreaza([this](int mod, const QString& nume, const QVariantList& p) {
+            cereri.append({mod, nume, p});
+        });
+    }
+    void TearDown() override {
+        rapoarte::inregistreaza({});
+        socluri::inregistreaza(static_cast<socluri::Editor*>(nullptr));
+        ceas::reseteaza();
+        ListaTest::TearDown();
+    }
+    // The ids of the list's rows, by fixture name.
+    static QStringList nume(const frmFacturi& f, const QMap<QString, int>& d) {
+        QStringList r;
+        for (const auto& rd : f.model().randuri()) r << d.key(rd.id, QStringLiteral("?%1").arg(rd.id));
+        return r;
+    }
+    QString celula(const frmFacturi& f, int rand, int col) {
+        return f.model().data(f.model().index(rand, col)).toString();
+    }
+    void alegeRand(frmFacturi& f, int rand) {
+        f.grdFacturi->selectionModel()->setCurrentIndex(
+            f.model().index(rand, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
+
+    EditorFals editor;
+    QList<CerereInregistrata> cereri;
+};

@@ -1,0 +1,86 @@
+#pragma once
+#include <QDate>
+#include <QMap>
+#include <QVariant>
+#include "core/bazadate.h"
+#include "core/sesiune.h"
+#include "testsupport/mediutest.h"
+#include "testsupport/randuri.h"
+
+// A firm "Alfa" (series AB, ABP, ABA) with one document of every kind the list tells apart, and a
+// second firm "Beta" with one invoice. Documents are named by their key in `d`.
+class ListaTest : public BazaTest {
+protected:
+    void SetUp() override {
+        BazaTest::SetUp();
+        firma = randuri::firma(QStringLiteral("Alfa"));
+        firma2 = randuri::firma(QStringLiteral("Beta"), {}, QStringLiteral("BE"));
+        randuri::serie(firma, QStringLiteral("AB"), 1);
+        randuri::serie(firma, QStringLiteral("ABP"), 3);
+        randuri::serie(firma, QStringLiteral("ABA"), 5);
+        randuri::serie(firma, QStringLiteral("ZZ"), 1);
+        c1 = randuri::client(QStringLiteral("Client Unu"), firma);
+        c2 = randuri::client(QStringLiteral("Client Doi"), firma);
+        ron = bd::scalar(QStringLiteral("select idmoneda from monezi where nume='RON'")).toInt();
+        eur = int(bd::insereaza(QStringLiteral("insert into monezi(nume,curs) values('EUR',5) returning idmoneda")));
+        d["f1"] = doc(1, "AB", 1, "2024-01-10", c1, {{"scadenta", "2024-02-10"}, {"idgestiune", 1}});
+        d["f2"] = doc(2, "AB", 2, "2024-01-11", c2, {{"idmoneda", eur}, {"scadenta", "2024-02-11"}});
+        d["p1"] = doc(3, "ABP", 1, "2024-01-12", c1, {{"anulat", 1}});
+        d["f4"] = doc(4, "AB", 3, "2024-01-12", c1);
+        d["a1"] = doc(5, "ABA", 1, "2024-01-13", c1, {{"observatii", "Fara factura"}});
+        d["a2"] = doc(5, "ABA", 2, "2024-01-14", c2, {{"observatii", "D'ale casei"}});
+        bd::executa(QStringLiteral("update facturi set avizfacturat=? where id=?"), {d["f1"], d["a2"]});
+        d["m1"] = doc(6, "AB", {}, "2024-01-05", c1);
+        d["m3"] = doc(6, "ABP", {}, "2024-01-06", c1);
+        bd::executa(QStringLiteral("insert into facturiperiodice(id,idfactura,tipfactura) values "
+                                   "(gen_id(gen_facturiperiodice_id,1),?,1)"),
+                    {d["m1"]});
+        bd::executa(QStringLiteral("insert into facturiperiodice(id,idfactura,tipfactura) values "
+                                   "(gen_id(gen_facturiperiodice_id,1),?,3)"),
+                    {d["m3"]});
+        d["c7"] = doc(7, "", 7, "2024-01-15", {});
+        d["b11"] = doc(11, "", 11, "2024-01-16", {});
+        d["alb"] = doc(1, "AB", 4, "2024-01-17", {});
+        d["anulat"] = doc(1, "AB", 5, "2024-01-18", c2, {{"anulat", 1}});
+        d["faraMoneda"] = doc(1, "AB", 6, "2024-01-19", c1, {{"idmoneda", 999}});
+        d["beta"] = doc(1, "BE", 1, "2024-01-10", {}, {{"idfurnizor", firma2}});
+        linie(d["f1"], "Surub inox", 2, 10);
+        linie(d["f1"], "Piulita", 1, 5);
+        linie(d["f4"], "surub", 1, 3);
+        linie(d["a1"], "Piulita", 4, 1);
+        Sesiune::Firma f;
+        f.id = firma;
+        f.denumire = QStringLiteral("Alfa");
+        f.platitorTva = true;
+        sesiune().seteazaFirma(f);
+    }
+    void TearDown() override {
+        sesiune().golesteFirma();
+        BazaTest::TearDown();
+    }
+
+    // A document of the firm (or the one named in `extra`), RON, total 100 + 19 VAT.
+    int doc(int tip, const char* serie, const QVariant& numar, const char* data, const QVariant& client,
+            const QMap<QString, QVariant>& extra = {}) {
+        QMap<QString, QVariant> c{{"tip", tip},         {"serie", QString::fromUtf8(serie)},
+                                  {"numar", numar},     {"data", QString::fromUtf8(data)},
+                                  {"idclient", client}, {"idfurnizor", firma},
+                                  {"idmoneda", ron},    {"totalvaloare", 100},
+                                  {"totaltva", 19},     {"aretva", 1},
+                                  {"cotatva", 19},      {"anulat", 0}};
+        for (auto it = extra.begin(); it != extra.end(); ++it) c[it.key()] = it.value();
+        QStringList semne(c.size(), QStringLiteral("?"));
+        return int(bd::insereaza(QStringLiteral("insert into facturi(") + c.keys().join(u',') +
+                                     QStringLiteral(") values(") + semne.join(u',') + QStringLiteral(") returning id"),
+                                 c.values()));
+    }
+    void linie(int idFactura, const QString& produs, double cantitate, double pret) {
+        bd::executa(QStringLiteral("insert into facturiproduse(idfactura,nrcrt,produsdenumire,produsum,cantitate,pret,"
+                                   "cotatva) values(?,(select count(*)+1 from facturiproduse where idfactura=?),?,"
+                                   "'buc',?,?,19)"),
+                    {idFactura, idFactura, produs, cantitate, pret});
+    }
+
+    int firma = 0, firma2 = 0, c1 = 0, c2 = 0, ron = 0, eur = 0;
+    QMap<QString, int> d;
+};

@@ -1,0 +1,291 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include "doclist/tests/fixtura_fereastra.h"
+#include "ui/txtdata.h"
+
+using namespace modListaDocumente;
+
+namespace {
+QStringList intrari(const QComboBox* c) {
+    QStringList r;
+    for (int i = 0; i < c->count(); ++i) r << c->itemText(i);
+    return r;
+}
+const QStringList toate{"anulat", "alb", "a2", "a1", "f4", "p1", "f2", "f1", "m3", "m1"};
+}  // namespace
+
+TEST_F(FereastraTest, ValorileLaDeschidere) {
+    frmFacturi f;
+    EXPECT_EQ(f.windowTitle(), "Lista documente");
+    EXPECT_TRUE(f.optTotiClientii->isChecked());
+    EXPECT_FALSE(f.cmbClient->isEnabled());
+    EXPECT_EQ(f.txtNumar->text(), "");
+    for (QComboBox* c : {f.cmbSerie, f.cmbMoneda, f.cmbGestiune, f.cmbTipDocumente, f.cmbStareDoc})
+        EXPECT_EQ(c->currentText(), "Toate") << c->objectName().toStdString();
+    EXPECT_EQ(f.cmbPerioada->currentText(), "Data documentelor");
+    EXPECT_EQ(f.txtDataInitiala->textData(), "15/06/2023");
+    EXPECT_EQ(f.txtDataFinala->textData(), "31/12/2024");
+    EXPECT_TRUE(f.chkDoar100->isChecked());
+    EXPECT_FALSE(f.txtProdus->isEnabled());
+    EXPECT_TRUE(f.cmdCopiereStornare->isHidden());
+    EXPECT_EQ(intrari(f.cmbMoneda), QStringList({"Toate", "EUR", "RON"}));
+    EXPECT_EQ(intrari(f.cmbTipDocumente),
+              QStringList({"Toate", "Facturi normale", "Facturi proforme", "Documente in alb", "Facturi periodice",
+                           "Facturi proforme periodice", "Avize", "Avize nefacturate", "Avize D'ale casei",
+                           "Avize Fara factura"}));
+    EXPECT_EQ(intrari(f.cmbSerie), QStringList({"Toate", "AB", "ABA", "ABP", "ZZ"}));
+    EXPECT_EQ(nume(f, d), toate);
+    EXPECT_EQ(f.idCurent(), d["anulat"]) << "the first row is current";
+    EXPECT_EQ(ferestre::antete(f.grdContinutFactura).first(), "Nr Crt");
+    EXPECT_EQ(f.grdContinutFactura->rowCount(), 1) << "a document without lines: one empty row";
+    EXPECT_EQ(f.dataFacturaSelectata, "18/01/2024") << "its own date, lines or not";
+    EXPECT_EQ(f.cmdAnuleaza->text(), "Inregistreaza") << "the first row is cancelled";
+    EXPECT_EQ(f.cmdStornare->text(), "Storneaza");
+    EXPECT_EQ(celula(f, 0, ColData), "18/01/2024");
+    EXPECT_EQ(f.model().headerData(ColTotalPlata, Qt::Horizontal).toString(), "Total de Plata");
+
+    alegeRand(f, 7);  // f1, two lines
+    EXPECT_EQ(f.grdContinutFactura->rowCount(), 2);
+    EXPECT_EQ(ferestre::celula(f.grdContinutFactura, 0, 1), "Surub inox");
+    EXPECT_EQ(ferestre::celula(f.grdContinutFactura, 0, 6), "20");
+    EXPECT_EQ(f.dataFacturaSelectata, "10/01/2024");
+    EXPECT_EQ(f.cmdAnuleaza->text(), "Anuleaza");
+    // another firm offers "Toate" and "RON" only
+    Sesiune::Firma b;
+    b.id = firma2 + 100;
+    sesiune().seteazaFirma(b);
+    frmFacturi g;
+    EXPECT_EQ(intrari(g.cmbMoneda), QStringList({"Toate", "RON"}));
+    EXPECT_TRUE(g.model().esteGol());
+    EXPECT_EQ(g.model().rowCount(), 1);
+    EXPECT_EQ(g.grdContinutFactura->rowCount(), 1);
+}
+
+TEST_F(FereastraTest, SchimbareaTipuluiSeriileDataSiTitlurile) {
+    frmFacturi f;
+    f.cmbTipDocumente->setCurrentIndex(2);  // proformas
+    EXPECT_EQ(intrari(f.cmbSerie), QStringList({"Toate", "ABP"}));
+    EXPECT_EQ(nume(f, d), QStringList({"p1"}));
+    EXPECT_EQ(f.cmdStornare->text(), "Transforma");
+
+    f.txtDataInitiala->seteazaTextData("01/01/2024");
+    f.txtData_LostFocus(f.txtDataInitiala);
+    f.cmbTipDocumente->setCurrentIndex(4);  // recurring invoices
+    EXPECT_EQ(f.txtDataInitiala->textData(), "01/01/2007");
+    EXPECT_EQ(intrari(f.cmbSerie), QStringList({"Toate"}));
+    EXPECT_EQ(nume(f, d), QStringList({"m1"}));
+    EXPECT_EQ(celula(f, 0, ColNumar), "periodic");
+    EXPECT_EQ(f.cmdStornare->text(), "Suspenda emitere");
+    f.txtNumar->setText("77");
+    f.txtNumar_LostFocus();
+    EXPECT_TRUE(f.model().esteGol());
+    EXPECT_EQ(f.cmdStornare->text(), "Suspenda emitere") << "an empty list of templates";
+    f.txtNumar->setText("");
+    f.txtNumar_LostFocus();
+
+    f.cmbTipDocumente->setCurrentIndex(6);  // delivery notes
+    EXPECT_EQ(f.txtDataInitiala->textData(), "01/01/2024") << "the start date typed before";
+    EXPECT_EQ(intrari(f.cmbSerie), QStringList({"Toate", "ABA"}));
+    EXPECT_EQ(f.cmdStornare->text(), "Genereaza factura");
+    f.cmbSerie->setCurrentIndex(1);
+    EXPECT_EQ(nume(f, d), QStringList({"a2", "a1"}));
+    f.cmbTipDocumente->setCurrentIndex(8);  // the mention with an apostrophe
+    EXPECT_EQ(intrari(f.cmbSerie), QStringList({"Toate"}));
+    EXPECT_EQ(nume(f, d), QStringList({"a2"}));
+
+    f.cmbTipDocumente->setCurrentIndex(0);
+    f.txtNumar->setText("77");
+    f.txtNumar_LostFocus();
+    EXPECT_TRUE(f.model().esteGol());
+    EXPECT_EQ(f.cmdStornare->text(), "Storneaza");
+    EXPECT_EQ(f.numarCurent(), "");
+}
+
+TEST_F(FereastraTest, MarcajeleRandurilor) {
+    frmFacturi f;
+    const auto& m = f.model();
+    auto rand = [&](const char* n) {
+        for (int i = 0; i < m.randuri().size(); ++i)
+            if (m.randuri()[i].id == d[n]) return i;
+        return -1;
+    };
+    auto font = [&](const char* n) { return m.data(m.index(rand(n), ColBeneficiar), Qt::FontRole).value<QFont>(); };
+    auto culoare = [&](const char* n) {
+        return m.data(m.index(rand(n), ColSerie), Qt::ForegroundRole).value<QColor>();
+    };
+    EXPECT_TRUE(font("anulat").strikeOut());
+    EXPECT_FALSE(font("anulat").underline());
+    EXPECT_TRUE(font("alb").underline());
+    EXPECT_TRUE(font("p1").strikeOut()) << "a cancelled proforma is struck through";
+    EXPECT_EQ(culoare("p1"), QColor(0x80, 0, 0)) << "and dark red";
+    EXPECT_EQ(culoare("f4"), QColor(0, 0, 0x80));
+    EXPECT_EQ(culoare("a1"), QColor(0, 0x80, 0));
+    EXPECT_FALSE(m.data(m.index(rand("f1"), 0), Qt::ForegroundRole).isValid());
+    EXPECT_EQ(m.data(m.index(1, 0), Qt::BackgroundRole).value<QColor>(), QColor(214, 214, 214));
+    EXPECT_EQ(m.data(m.index(0, 0), Qt::BackgroundRole).value<QColor>(), QColor(255, 255, 255));
+    EXPECT_TRUE(f.lblAnulat->font().strikeOut());
+    EXPECT_TRUE(f.lblAlb->font().underline());
+}
+
+TEST_F(FereastraTest, NumarulDatelePerioadeiSiMonedaNecunoscuta) {
+    d["vechi"] = doc(1, "AB", 40, "2020-03-01", c1);
+    frmFacturi f;
+    struct {
+        const char* text;
+        const char* ramas;
+        QStringList randuri;
+    } numere[] = {{"12abc", "12", {}}, {"3x", "3", {"f4"}}, {"-3", "-3", toate}, {"abc", "0", toate}, {"", "0", toate}};
+    for (const auto& n : numere) {
+        f.txtNumar->setText(n.text);
+        f.txtNumar_LostFocus();
+        EXPECT_EQ(f.txtNumar->text(), n.ramas) << n.text;
+        EXPECT_EQ(nume(f, d), n.randuri) << n.text;
+    }
+
+    f.txtDataFinala->seteazaTextData("31/02/2024");
+    f.txtData_LostFocus(f.txtDataFinala);
+    EXPECT_TRUE(raspunsuri->aAfisat("Data invalida. Verificati ca data introdusa sa fie in formatul zz/ll/aaaa"));
+    EXPECT_EQ(nume(f, d), toate + QStringList{"vechi"}) << "no period while a date is invalid";
+    f.txtDataFinala->seteazaTextData("31/12/2024");
+    f.txtData_LostFocus(f.txtDataFinala);
+    EXPECT_EQ(nume(f, d), toate);
+
+    bd::executa("delete from monezi where nume='EUR'");
+    alegeRand(f, 3);
+    const int afisate = int(raspunsuri->afisate.size());
+    f.cmbMoneda->setCurrentText("EUR");
+    ASSERT_EQ(raspunsuri->afisate.size(), afisate + 1);
+    EXPECT_EQ(raspunsuri->ultimulText(), "Eroare! Nu exista moneda cu ID=-1 in baza de date!");
+    EXPECT_EQ(raspunsuri->afisate.last().icon, mesaje::Icon::Critic);
+    EXPECT_EQ(nume(f, d), toate) << "the list stays as it was";
+    EXPECT_EQ(f.grdFacturi->currentIndex().row(), 3);
+}
+
+TEST_F(FereastraTest, InstructiuneaEsuataLasaFereastraCumEra) {
+    frmFacturi f;
+    alegeRand(f, 2);
+    bd::executa("alter table facturiproduse alter column produsdenumire to denumire2");
+    f.chkProdus->click();
+    f.txtProdus->setText("surub");
+    f.txtProdus_LostFocus();
+    ASSERT_FALSE(raspunsuri->afisate.isEmpty());
+    EXPECT_TRUE(raspunsuri->ultimulText().startsWith("Eroare la incarcarea listei de documente: "))
+        << raspunsuri->ultimulText().toStdString();
+    EXPECT_EQ(nume(f, d), toate);
+    EXPECT_EQ(f.grdFacturi->currentIndex().row(), 2);
+}
+
+TEST_F(FereastraTest, ClientulSiProdusul) {
+    frmFacturi f;
+    f.cmbClient->setEditText("doi");
+    f.optDoarClientul->click();
+    EXPECT_TRUE(f.cmbClient->isEnabled());
+    EXPECT_EQ(f.cmbClient->currentText(), "Client Doi");
+    EXPECT_EQ(nume(f, d), QStringList({"anulat", "a2", "f2"}));
+    f.optTotiClientii->click();
+    EXPECT_FALSE(f.cmbClient->isEnabled());
+    EXPECT_EQ(f.cmbClient->currentText(), "");
+    EXPECT_EQ(nume(f, d), toate);
+
+    f.chkProdus->click();
+    EXPECT_TRUE(f.txtProdus->isEnabled());
+    f.txtProdus->setText("  SURUB ");
+    f.txtProdus_LostFocus();
+    EXPECT_EQ(nume(f, d), QStringList({"f4", "f1"}));
+    f.chkProdus->click();
+    EXPECT_FALSE(f.txtProdus->isEnabled());
+    EXPECT_EQ(f.txtProdus->text(), "");
+    EXPECT_EQ(nume(f, d), toate);
+}
+
+TEST_F(FereastraTest, DataSortataInAmbeleSensuriSiLiniile) {
+    frmFacturi f;
+    f.grdFacturi->horizontalHeader()->sectionClicked(ColData);
+    EXPECT_EQ(nume(f, d), QStringList({"m1", "m3", "f1", "f2", "p1", "f4", "a1", "a2", "alb", "anulat"}));
+    EXPECT_EQ(f.grdFacturi->currentIndex().row(), 0);
+    f.grdFacturi->horizontalHeader()->sectionClicked(ColData);
+    QStringList r = nume(f, d);
+    EXPECT_EQ(r.first(), "anulat");
+    EXPECT_EQ(r.last(), "m1");
+    // the lines' header sorts the lines only
+    alegeRand(f, r.indexOf("f1"));
+    const int randLista = f.grdFacturi->currentIndex().row();
+    f.grdContinutFactura->horizontalHeader()->sectionClicked(1);
+    EXPECT_EQ(ferestre::celula(f.grdContinutFactura, 0, 1), "Piulita");
+    EXPECT_EQ(f.grdFacturi->currentIndex().row(), randLista);
+}
+
+TEST_F(FereastraTest, ButoaneleComenzilor) {
+    {
+        frmFacturi f;
+        for (QPushButton* b : {f.cmdAnuleaza, f.cmdModificare, f.cmdSterge, f.cmdStornare, f.cmdCopiere}) {
+            EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+            EXPECT_FALSE(b->toolTip().isEmpty());
+        }
+        EXPECT_TRUE(f.cmdVizualizare->isEnabled());
+        EXPECT_TRUE(f.cmdTiparire->isEnabled());
+    }
+    int apasat = 0;
+    for (auto c : {frmFacturi::Comanda::Anuleaza, frmFacturi::Comanda::Modifica, frmFacturi::Comanda::Sterge,
+                   frmFacturi::Comanda::Storneaza, frmFacturi::Comanda::Copiaza})
+        frmFacturi::inregistreazaComanda(c, [&apasat](frmFacturi&) { ++apasat; });
+    struct {
+        int idEditor;
+        bool modificare, stergere;
+        bool anuleaza, modifica, sterge, storneaza;
+    } cazuri[] = {
+        {-1, true, true, true, true, true, true},
+        {5, true, true, false, false, false, false},
+        {-1, false, true, true, false, true, true},
+        {-1, true, false, true, true, false, true},
+    };
+    for (const auto& c : cazuri) {
+        editor.id = c.idEditor;
+        sesiune().seteazaDrepturi(c.modificare, c.stergere);
+        frmFacturi f;
+        EXPECT_EQ(f.cmdAnuleaza->isEnabled(), c.anuleaza) << c.idEditor;
+        EXPECT_EQ(f.cmdModificare->isEnabled(), c.modifica) << c.idEditor << c.modificare;
+        EXPECT_EQ(f.cmdSterge->isEnabled(), c.sterge) << c.idEditor << c.stergere;
+        EXPECT_EQ(f.cmdStornare->isEnabled(), c.storneaza);
+        EXPECT_TRUE(f.cmdCopiere->isEnabled());
+        EXPECT_TRUE(f.cmdCopiere->toolTip().isEmpty());
+    }
+    sesiune().seteazaDrepturi(true, true);
+    editor.id = -1;
+    frmFacturi f;
+    f.cmdCopiere->click();
+    EXPECT_EQ(apasat, 1);
+    for (auto c : {frmFacturi::Comanda::Anuleaza, frmFacturi::Comanda::Modifica, frmFacturi::Comanda::Sterge,
+                   frmFacturi::Comanda::Storneaza, frmFacturi::Comanda::Copiaza})
+        frmFacturi::inregistreazaComanda(c, {});
+}
+
+TEST_F(FereastraTest, ListaLungaVineInPagini) {
+    {
+        bd::Tranzactie t;
+        for (int i = 0; i < 700; ++i) doc(1, "ZZ", 1000 + i, "2023-09-01", c1);
+        t.commit();
+    }
+    frmFacturi f;
+    EXPECT_EQ(f.model().randuri().size(), 100);
+    f.chkDoar100->click();
+    EXPECT_TRUE(f.seIncarca());
+    EXPECT_LT(f.model().randuri().size(), 710);
+    EXPECT_EQ(f.idCurent(), d["anulat"]);
+    const int ultimul = bd::scalar("select id from facturi where serie='ZZ' and numar=1000").toInt();
+    f.selecteazaFacturaInGrid(ultimul);
+    QElapsedTimer t;
+    t.start();
+    while (f.seIncarca() && t.elapsed() < 20000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    ASSERT_FALSE(f.seIncarca());
+    EXPECT_EQ(f.model().randuri().size(), 710);
+    EXPECT_EQ(f.idCurent(), ultimul) << "selected once its page came";
+    f.selecteazaFacturaInGrid(999999);
+    EXPECT_EQ(f.grdFacturi->currentIndex().row(), 0);
+}

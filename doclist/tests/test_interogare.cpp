@@ -1,0 +1,172 @@
+#include <functional>
+#include "doclist/modListaDocumente.h"
+#include "doclist/tests/fixtura_lista.h"
+
+using namespace modListaDocumente;
+
+namespace {
+struct Caz {
+    const char* nume;
+    std::function<void(Filtru&)> filtre;
+    QStringList asteptate;
+};
+}  // namespace
+
+class InterogareLista : public ListaTest {
+protected:
+    QStringList nume(const Filtru& f) {
+        QStringList r;
+        for (const RandDocument& rd : toateRandurile(f)) r << d.key(rd.id, QStringLiteral("?%1").arg(rd.id));
+        return r;
+    }
+    Filtru filtru() const {
+        Filtru f;
+        f.idFurnizor = firma;
+        return f;
+    }
+};
+
+TEST_F(InterogareLista, FiltreleDauDocumenteleInOrdine) {
+    const QStringList toate{"anulat", "alb", "a2", "a1", "f4", "p1", "f2", "f1", "m3", "m1"};
+    const QList<Caz> cazuri = {
+        {"toate: tipurile 1 la 6, fara moneda necunoscuta", [](Filtru&) {}, toate},
+        {"facturi normale",
+         [](Filtru& f) { f.tip = TipDocumente::FacturiNormale; },
+         {"anulat", "alb", "f4", "f2", "f1"}},
+        {"proforme", [](Filtru& f) { f.tip = TipDocumente::FacturiProforme; }, {"p1"}},
+        {"in alb: orice fel fara client",
+         [](Filtru& f) { f.tip = TipDocumente::DocumenteInAlb; },
+         {"alb", "b11", "c7"}},
+        {"periodice", [](Filtru& f) { f.tip = TipDocumente::FacturiPeriodice; }, {"m1"}},
+        {"proforme periodice", [](Filtru& f) { f.tip = TipDocumente::FacturiProformePeriodice; }, {"m3"}},
+        {"avize", [](Filtru& f) { f.tip = TipDocumente::Avize; }, {"a2", "a1"}},
+        {"avize nefacturate", [](Filtru& f) { f.tip = TipDocumente::AvizeNefacturate; }, {"a1"}},
+        {"mentiune cu apostrof",
+         [](Filtru& f) {
+             f.tip = TipDocumente::AvizeMentiune;
+             f.mentiune = "D'ale casei";
+         },
+         {"a2"}},
+        {"anulate", [](Filtru& f) { f.stare = StareDocumente::Anulate; }, {"anulat", "p1"}},
+        {"inregistrate",
+         [](Filtru& f) { f.stare = StareDocumente::Inregistrate; },
+         {"alb", "a2", "a1", "f4", "f2", "f1", "m3", "m1"}},
+        {"perioada documentelor",
+         [](Filtru& f) {
+             f.dataInitiala = QDate(2024, 1, 11);
+             f.dataFinala = QDate(2024, 1, 13);
+         },
+         {"a1", "f4", "p1", "f2"}},
+        {"perioada scadentei: fara scadenta nu intra",
+         [](Filtru& f) {
+             f.perioada = Perioada::DataScadentei;
+             f.dataInitiala = QDate(2024, 2, 1);
+             f.dataFinala = QDate(2024, 2, 28);
+         },
+         {"f2", "f1"}},
+        {"o singura data: fara perioada", [](Filtru& f) { f.dataInitiala = QDate(2024, 1, 11); }, toate},
+        {"moneda", [this](Filtru& f) { f.idMoneda = eur; }, {"f2"}},
+        {"numar", [](Filtru& f) { f.numar = 3; }, {"f4"}},
+        {"numar negativ: niciun filtru", [](Filtru& f) { f.numar = -3; }, toate},
+        {"client", [this](Filtru& f) { f.idClient = c2; }, {"anulat", "a2", "f2"}},
+        {"produs, orice litere, fara spatii", [](Filtru& f) { f.produs = "  SuRuB "; }, {"f4", "f1"}},
+        {"produs: % nu e joker", [](Filtru& f) { f.produs = "%"; }, {}},
+        {"gestiune", [](Filtru& f) { f.idGestiune = 1; }, {"f1"}},
+        {"serie", [](Filtru& f) { f.serie = "ABA"; }, {"a2", "a1"}},
+        {"serie cu apostrof", [](Filtru& f) { f.serie = "AB' or 1=1 --"; }, {}},
+        {"seria nu conteaza la periodice",
+         [](Filtru& f) {
+             f.tip = TipDocumente::FacturiPeriodice;
+             f.serie = "ABA";
+         },
+         {"m1"}},
+        {"alta firma", [this](Filtru& f) { f.idFurnizor = firma2; }, {"beta"}},
+        {"toata lista", [](Filtru& f) { f.doar100 = false; }, toate},
+    };
+    for (const Caz& c : cazuri) {
+        Filtru f = filtru();
+        c.filtre(f);
+        EXPECT_EQ(nume(f), c.asteptate) << c.nume;
+    }
+}
+
+TEST_F(InterogareLista, ValorileSuntLegateIarFragmenteleFixe) {
+    Filtru f = filtru();
+    f.tip = TipDocumente::AvizeMentiune;
+    f.mentiune = "D'ale casei";
+    f.produs = "x'y";
+    f.serie = "S'1";
+    const auto i = construiesteInterogare(f);
+    EXPECT_FALSE(i.sql.contains(u'\'' + QStringLiteral("ale"))) << i.sql.toStdString();
+    EXPECT_FALSE(i.sql.contains(QStringLiteral("S'1")));
+    EXPECT_TRUE(i.sql.startsWith(QStringLiteral("select first 100 ")));
+    EXPECT_TRUE(i.valori.contains(QVariant(QStringLiteral("D'ale casei"))));
+    f.doar100 = false;
+    EXPECT_FALSE(construiesteInterogare(f).sql.contains(QStringLiteral("first 100")));
+}
+
+TEST_F(InterogareLista, PrimeleOSutaSuntCeleMaiNoi) {
+    {
+        bd::Tranzactie t;
+        for (int i = 0; i < 105; ++i) doc(1, "ZZ", 100 + i, "2023-06-01", c1);
+        t.commit();
+    }
+    Filtru f = filtru();
+    const auto r = toateRandurile(f);
+    ASSERT_EQ(r.size(), 100);
+    EXPECT_EQ(r.first().id, d["anulat"]);
+    EXPECT_EQ(r[10].numar, 204) << "after the ten of 2024, the highest number of 2023";
+    f.doar100 = false;
+    EXPECT_EQ(toateRandurile(f).size(), 115);
+}
+
+TEST_F(InterogareLista, OrdineaColoanelorInAmbeleSensuri) {
+    for (bool doar100 : {true, false}) {
+        for (bool desc : {false, true}) {
+            Filtru f = filtru();
+            f.doar100 = doar100;
+            f.coloanaOrdine = ColData;
+            f.descrescator = desc;
+            const auto r = toateRandurile(f);
+            ASSERT_EQ(r.size(), 10);
+            for (int i = 1; i < r.size(); ++i)
+                EXPECT_TRUE(desc ? r[i - 1].data >= r[i].data : r[i - 1].data <= r[i].data) << doar100 << desc << i;
+            EXPECT_EQ(r.first().id, desc ? d["anulat"] : d["m1"]);
+        }
+    }
+    Filtru f = filtru();
+    f.coloanaOrdine = ColBeneficiar;
+    const auto r = toateRandurile(f);
+    EXPECT_EQ(r.first().beneficiar, "") << "blank first";
+    EXPECT_EQ(r.last().beneficiar, "Client Unu");
+    f.coloanaOrdine = 42;  // not in the list: the newest first
+    EXPECT_EQ(toateRandurile(f).first().id, d["anulat"]);
+}
+
+TEST_F(InterogareLista, RandurileSiListeleFiltrelor) {
+    Filtru f = filtru();
+    f.tip = TipDocumente::FacturiPeriodice;
+    const auto r = toateRandurile(f);
+    ASSERT_EQ(r.size(), 1);
+    EXPECT_EQ(r[0].text(ColNumar), "periodic");
+    f.tip = TipDocumente::FacturiNormale;
+    f.numar = 4;
+    const RandDocument alb = toateRandurile(f).value(0);
+    EXPECT_EQ(alb.text(ColData), "17/01/2024");
+    EXPECT_EQ(alb.text(ColBeneficiar), "");
+    EXPECT_EQ(alb.text(ColTotalPlata), "119.00");
+    EXPECT_EQ(alb.text(ColDiscount), "0%");
+    EXPECT_EQ(alb.text(ColMoneda), "RON");
+
+    EXPECT_EQ(getMentiuniAvize(firma), QStringList({"D'ale casei", "Fara factura"}));
+    EXPECT_EQ(getMonediFurnizor(firma), QStringList({"EUR", "RON"}));
+    EXPECT_TRUE(getMonediFurnizor(firma2 + 100).isEmpty());
+    EXPECT_EQ(getSerii(firma, -1), QStringList({"AB", "ABA", "ABP", "ZZ"}));
+    EXPECT_EQ(getSerii(firma, 1), QStringList({"AB", "ZZ"}));
+    EXPECT_TRUE(getSerii(firma, 0).isEmpty());
+    EXPECT_EQ(getSerieFacturi(firma), "AB");
+    EXPECT_EQ(getDataFactura(d["m3"]), QDate(2024, 1, 6));
+    EXPECT_FALSE(getDataFactura(999999));
+    EXPECT_TRUE(eCategorieAvizMentiuni("Avize D'ale casei"));
+    EXPECT_FALSE(eCategorieAvizMentiuni("Avize nefacturate"));
+}

@@ -1,0 +1,84 @@
+#include "documents/modStareFacturi.h"
+#include "core/numere.h"
+
+namespace modFacturi {
+
+namespace {
+// the first row's first column; invalid when there is no row
+QVariant primul(QSqlDatabase db, const QString& sql, const QVariantList& valori) {
+    bd::Interogare q(db, sql, valori);
+    return q.next() ? q.valoare(0) : QVariant();
+}
+}  // namespace
+
+bool esteAnulata(int idFactura, QSqlDatabase db) {
+    const QVariant v = primul(db, QStringLiteral("select anulat from facturi where id=?"), {idFactura});
+    return !v.isValid() || v.toInt() > 0;
+}
+
+bool esteFaraClient(int idFactura, QSqlDatabase db) {
+    const QVariant v = primul(db, QStringLiteral("select idclient from facturi where id=?"), {idFactura});
+    return !v.isValid() || v.isNull();
+}
+
+bool esteStorno(int idFactura, QSqlDatabase db) {
+    bd::Interogare q(db, QStringLiteral("select nrprovenienta,totalvaloare from facturi where id=?"), {idFactura});
+    if (!q.next()) return false;
+    return !q.esteNull(QStringLiteral("nrprovenienta")) && !q.esteNull(QStringLiteral("totalvaloare")) &&
+           modGeneral::rotunjeste(q.numar(QStringLiteral("totalvaloare")), 2) <= 0;
+}
+
+bool esteFacturaDinAvize(int idFactura, QSqlDatabase db) {
+    return primul(db, QStringLiteral("select first 1 id from facturi where avizfacturat=?"), {idFactura}).isValid();
+}
+
+bool suntAvizeFacturate(const QList<int>& idAvize, QSqlDatabase db) {
+    for (int id : idAvize)
+        if (primul(db, QStringLiteral("select avizfacturat from facturi where id=?"), {id}).toInt() != 0) return true;
+    return false;
+}
+
+void elibereazaAvize(int idFactura, QSqlDatabase db) {
+    bd::executa(db, QStringLiteral("update facturi set avizfacturat=0 where avizfacturat=?"), {idFactura});
+}
+
+bool existaNIRFactura(int idFactura, QSqlDatabase db) {
+    // the stock program's table is not in every database
+    if (!primul(db, QStringLiteral("select 1 from rdb$relations where rdb$relation_name='NIR'"), {}).isValid())
+        return false;
+    return primul(db, QStringLiteral("select first 1 id from nir where idfactura=?"), {idFactura}).isValid();
+}
+
+void corecteazaIncasatOriginal(int idFactura, QSqlDatabase db) {
+    bd::Interogare q(
+        db,
+        QStringLiteral("select idfurnizor,serie,anulat,nrprovenienta,dataprovenienta,idprovenienta,"
+                       "totalvaloare,coalesce(totalvaloare,0)+coalesce(totaltva,0)+"
+                       "coalesce(discountvaloare,0)+coalesce(discounttva,0) as total from facturi where id=?"),
+        {idFactura});
+    if (!q.next()) return;
+    if (q.intreg(QStringLiteral("anulat")) != 0 || q.esteNull(QStringLiteral("nrprovenienta")) ||
+        q.esteNull(QStringLiteral("totalvaloare")) ||
+        modGeneral::rotunjeste(q.numar(QStringLiteral("totalvaloare")), 2) > 0)
+        return;
+    int idOriginal = 0;
+    if (!q.esteNull(QStringLiteral("idprovenienta"))) {
+        idOriginal = int(q.intreg(QStringLiteral("idprovenienta")));
+    } else {
+        // stored before the reversal kept the id: the series says nothing sure when the reversal was
+        // numbered in another one, so only an exact match of an invoice proper counts
+        if (q.esteNull(QStringLiteral("dataprovenienta"))) return;
+        idOriginal = primul(db,
+                            QStringLiteral("select first 1 id from facturi where idfurnizor=? and serie=? and "
+                                           "numar=? and data=? and tip<>3 and tip<5 and id<>? order by id"),
+                            {q.valoare(QStringLiteral("idfurnizor")), q.valoare(QStringLiteral("serie")),
+                             q.valoare(QStringLiteral("nrprovenienta")), q.valoare(QStringLiteral("dataprovenienta")),
+                             idFactura})
+                         .toInt();
+    }
+    if (idOriginal <= 0) return;
+    bd::executa(db, QStringLiteral("update facturi set incasat=incasat+? where id=?"),
+                {modGeneral::rotunjeste(q.numar(QStringLiteral("total")), 2), idOriginal});
+}
+
+}  // namespace modFacturi

@@ -1,0 +1,29 @@
+#pragma once
+#include <QList>
+#include <QSqlDatabase>
+#include "core/bazadate.h"
+
+// The status questions the document list asks before each command, and the two links it undoes when a
+// document is cancelled or deleted. One statement each, inside whatever transaction the caller holds;
+// they show nothing and let errors rise.
+namespace modFacturi {
+
+bool esteAnulata(int idFactura, QSqlDatabase db = bd::conexiune());     // anulat > 0, or missing
+bool esteFaraClient(int idFactura, QSqlDatabase db = bd::conexiune());  // no client (blank), or missing
+// A reversal: an origin number and a value of 0 or less; false when missing.
+bool esteStorno(int idFactura, QSqlDatabase db = bd::conexiune());
+// Some delivery note names this invoice as the one that billed it.
+bool esteFacturaDinAvize(int idFactura, QSqlDatabase db = bd::conexiune());
+// The first delivery note of the list already billed stops the reading; missing ones do not count.
+bool suntAvizeFacturate(const QList<int>& idAvize, QSqlDatabase db = bd::conexiune());
+// The delivery notes billed by this invoice are free again.
+void elibereazaAvize(int idFactura, QSqlDatabase db = bd::conexiune());
+// A goods-receipt note of the stock program was made from the document; false without its table.
+bool existaNIRFactura(int idFactura, QSqlDatabase db = bd::conexiune());
+// For a reversal that is not cancelled: the invoice it reverses gets back the amount the reversal
+// took from its collected amount. The invoice is the one the reversal names by id; for a reversal
+// stored without that id, only an invoice proper of the reversal's firm with its series, origin number
+// and exact origin date. Anything else changes nothing.
+void corecteazaIncasatOriginal(int idFactura, QSqlDatabase db = bd::conexiune());
+
+}  // namespace modFacturi
