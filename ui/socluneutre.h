@@ -49,6 +49,11 @@ public:
     }
     void anuleazaModificari(bool intreaba) override { (void)intreaba; }
     void genereazaFacturaDinAvize(const QList<int>& idAvize) override { (void)idAvize; }
+    void afiseazaMonede(const QString& codEmitere, const QString& codCurenta) override {
+        (void)codEmitere, (void)codCurenta;
+    }
+    void afiseazaModeleMail(const QList<QPair<QString, int>>& modele) override { (void)modele; }
+    QComboBox* comboProdus() override { return nullptr; }
 };
 
 class CatalogNeutru : public Catalog {

@@ -1,9 +1,11 @@
 #pragma once
 #include <QDate>
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <optional>
 
+class QComboBox;
 class QWidget;
 
 // What the main window asks of the subsystems built beside the shell: one small interface per
@@ -80,6 +82,12 @@ public:
     virtual void anuleazaModificari(bool intreaba) = 0;
     // A new invoice in the editor from the given delivery notes (checked by the caller).
     virtual void genereazaFacturaDinAvize(const QList<int>& idAvize) = 0;
+    // What other subsystems show on the editor, as values: the codes of the issue and working
+    // currencies (the catalogue) and the mail templates as (name, id), none selected (mail).
+    virtual void afiseazaMonede(const QString& codEmitere, const QString& codCurenta) = 0;
+    virtual void afiseazaModeleMail(const QList<QPair<QString, int>>& modele) = 0;
+    // The editor's product box, where the catalogue's product search runs; nullptr without an editor.
+    virtual QComboBox* comboProdus() = 0;
 };
 
 // Catalogue, currencies and rates.
