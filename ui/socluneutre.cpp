@@ -1,7 +1,7 @@
-#include "ui/socluri.h"
-#include <QStringList>
 #include "ui/socluneutre.h"
+#include <QStringList>
 
+// The registry of ui/socluri.h: the registered socket, or the neutral one.
 namespace socluri {
 namespace {
 
