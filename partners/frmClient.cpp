@@ -436,15 +436,3 @@ void frmClient::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     modGeneral::aliniazaSusEcranMic(this);
 }
-
-void deschideAdaugareClient(QWidget* parinte) {
-    frmClient f(parinte);
-    f.exec();
-}
-
-bool deschideModificareClient(QWidget* parinte, int idClient) {
-    frmClient f(parinte);
-    if (!f.incarcaClient(idClient)) return false;
-    f.exec();
-    return true;
-}

@@ -79,7 +79,3 @@ private:
     BlocareEditare* m_blocare = nullptr;
     int m_marcaj = 0;
 };
-
-// The client editor's openers. Add mode; modify mode returns false when the editor refused to load.
-void deschideAdaugareClient(QWidget* parinte);
-bool deschideModificareClient(QWidget* parinte, int idClient);

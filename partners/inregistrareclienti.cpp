@@ -4,6 +4,18 @@
 #include "partners/frmDelegati.h"
 #include "ui/comenzi.h"
 
+void deschideAdaugareClient(QWidget* parinte) {
+    frmClient f(parinte);
+    f.exec();
+}
+
+bool deschideModificareClient(QWidget* parinte, int idClient) {
+    frmClient f(parinte);
+    if (!f.incarcaClient(idClient)) return false;
+    f.exec();
+    return true;
+}
+
 void inregistreazaClienti() {
     comenzi::inregistreazaFereastra(comenzi::ClientiAdauga, [](QWidget* p) { deschideAdaugareClient(p); });
     comenzi::inregistreazaFereastra(comenzi::ClientiLista, [](QWidget* p) {
