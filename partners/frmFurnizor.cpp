@@ -31,6 +31,7 @@
 #include "partners/modClienti.h"
 #include "partners/modSerii.h"
 #include "ui/controale.h"
+#include "ui/fereastralista.h"
 #include "ui/interfatamain.h"
 #include "ui/socluri.h"
 #include "ui/tastatura.h"
