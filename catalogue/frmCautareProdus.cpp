@@ -10,6 +10,7 @@
 #include "ui/controale.h"
 #include "ui/grila.h"
 #include "ui/interfatamain.h"
+#include "ui/socluri.h"
 #include "ui/tastatura.h"
 
 namespace modProduse {
@@ -101,9 +102,7 @@ void ataseazaCautareProdus(QComboBox* combo) {
 }
 
 void cautaProdusComboMain() {
-    InterfataMain* m = frmMainGlobal::instanta();
-    if (!m || !m->fereastra()) return;
-    QComboBox* combo = m->fereastra()->findChild<QComboBox*>(QStringLiteral("cmbProdus"));
+    QComboBox* combo = socluri::editor().comboProdus();
     if (!combo) return;
     ataseazaCautareProdus(combo);
     combo->clearEditText();

@@ -12,7 +12,8 @@ namespace modProduse {
 void cautaProdusCombo(QComboBox* combo, int tasta, bool silent, bool& dupaCod);
 // Enter in `combo` runs the search, codes first.
 void ataseazaCautareProdus(QComboBox* combo);
-// The main window's product box ("cmbProdus"): emptied and refilled silently with the whole catalogue.
+// The editor's product box (the Editor socket's comboProdus): emptied and refilled silently with the
+// whole catalogue.
 void cautaProdusComboMain();
 
 }  // namespace modProduse

@@ -1,26 +1,9 @@
 #include "catalogue/socluriCatalog.h"
-#include <QLineEdit>
-#include <QWidget>
 #include "catalogue/frmCautareProdus.h"
 #include "catalogue/frmDescarcareExplicitaStoc.h"
 #include "catalogue/modCursBNR.h"
-#include "ui/interfatamain.h"
+#include "ui/socluri.h"
 #include "ui/tastatura.h"
-
-namespace {
-
-void picteaza(const char* nume, const QString& text, const QString& cod) {
-    InterfataMain* m = frmMainGlobal::instanta();
-    if (!m || !m->fereastra()) return;
-    auto* caseta = m->fereastra()->findChild<QLineEdit*>(QLatin1String(nume));
-    if (!caseta) return;
-    caseta->setText(text + cod);
-    QPalette p = caseta->palette();
-    p.setColor(QPalette::Text, cod == QLatin1String("RON") ? QColor(128, 128, 128) : QColor(192, 0, 0));
-    caseta->setPalette(p);
-}
-
-}  // namespace
 
 bool SocluCatalog::actualizeazaCursBNR() {
     bool reusit = false;
@@ -45,8 +28,7 @@ bool SocluCatalog::alegeLoturi(QWidget* parinte) { return frmDescarcareExplicita
 void instaleazaAfisareMonede() {
     modCursBNR::Afisare a;
     a.monede = [](const QString& emitere, const QString& curenta) {
-        picteaza("txtMonedaEmitere", QStringLiteral("Moneda de emitere: "), emitere);
-        picteaza("txtMoneda", QStringLiteral("Moneda curenta: "), curenta);
+        socluri::editor().afiseazaMonede(emitere, curenta);
     };
     a.produsReimprospatat = [] { socluri::editor().cmbProdus_Click(); };
     modCursBNR::seteazaAfisare(std::move(a));

@@ -1,4 +1,7 @@
 #include "editor/socluriEditor.h"
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSignalBlocker>
 
 QWidget* SocluEditor::zonaEditor(QWidget* parinte) {
     m_zona = new frmEditor(parinte);
@@ -63,3 +66,28 @@ SocluEditor& socluEditor() {
     static SocluEditor s;
     return s;
 }
+
+// The currency labels: grey for the lei, red for a foreign currency.
+void SocluEditor::afiseazaMonede(const QString& codEmitere, const QString& codCurenta) {
+    if (!m_zona) return;
+    auto picteaza = [](QLineEdit* caseta, const QString& text, const QString& cod) {
+        if (!caseta) return;
+        caseta->setText(text + cod);
+        QPalette p = caseta->palette();
+        p.setColor(QPalette::Text, cod == QLatin1String("RON") ? QColor(128, 128, 128) : QColor(192, 0, 0));
+        caseta->setPalette(p);
+    };
+    picteaza(m_zona->txtMonedaEmitere, QStringLiteral("Moneda de emitere: "), codEmitere);
+    picteaza(m_zona->txtMoneda, QStringLiteral("Moneda curenta: "), codCurenta);
+}
+
+void SocluEditor::afiseazaModeleMail(const QList<QPair<QString, int>>& modele) {
+    QComboBox* c = m_zona ? m_zona->cmbModel : nullptr;
+    if (!c) return;
+    const QSignalBlocker b(c);
+    c->clear();
+    for (const auto& [nume, id] : modele) c->addItem(nume, id);
+    c->setCurrentIndex(-1);
+}
+
+QComboBox* SocluEditor::comboProdus() { return m_zona ? m_zona->cmbProdus : nullptr; }

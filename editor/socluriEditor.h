@@ -44,6 +44,9 @@ public:
     bool modificaFactura(int idFactura, bool storn) override;
     void anuleazaModificari(bool intreaba) override;
     void genereazaFacturaDinAvize(const QList<int>& idAvize) override;
+    void afiseazaMonede(const QString& codEmitere, const QString& codCurenta) override;
+    void afiseazaModeleMail(const QList<QPair<QString, int>>& modele) override;
+    QComboBox* comboProdus() override;
 
 private:
     QPointer<frmEditor> m_zona;

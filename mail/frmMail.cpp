@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -118,20 +119,33 @@ void frmMail::selecteazaModelEmail(int id, QComboBox* cmb) {
     cmb->setCurrentIndex(cmb->findData(id));
 }
 
+namespace {
+// The saved template becomes the current one, selected in the list that opened its editor.
+void reincarcaLaSalvare(frmModelMail& f, QComboBox* cmb) {
+    QPointer<QComboBox> lista(cmb);
+    QObject::connect(&f, &frmModelMail::modelSalvat, &f, [lista](int id) {
+        frmMail::idModelCurent = id;
+        frmMail::incarcaModele(id, lista.data());
+    });
+}
+}  // namespace
+
 void frmMail::modificaModel(QComboBox* cmb, QWidget* parinte) {
     if (!cmb || cmb->currentIndex() < 0) {
         mesaje::arata(QStringLiteral("Nu ati selectat un model!"), mesaje::Butoane::Ok, mesaje::Icon::Critic);
         return;
     }
     idModelCurent = cmb->currentData().toInt();
-    frmModelMail f(cmb, parinte);
+    frmModelMail f(idModelCurent, parinte);
+    reincarcaLaSalvare(f, cmb);
     f.incarcaModel();
     f.exec();
 }
 
 void frmMail::adaugaModel(QComboBox* cmb, QWidget* parinte) {
     idModelCurent = 0;
-    frmModelMail f(cmb, parinte);
+    frmModelMail f(0, parinte);
+    reincarcaLaSalvare(f, cmb);
     f.exec();
 }
 

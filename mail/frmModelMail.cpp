@@ -7,13 +7,11 @@
 #include <QVBoxLayout>
 #include "core/jurnal.h"
 #include "core/mesaje.h"
-#include "mail/frmMail.h"
 #include "mail/modMail.h"
 #include "ui/controale.h"
 #include "ui/tastatura.h"
 
-frmModelMail::frmModelMail(QComboBox* listaDeReincarcat, QWidget* parinte)
-    : QDialog(parinte), lista_(listaDeReincarcat) {
+frmModelMail::frmModelMail(int idModel, QWidget* parinte) : QDialog(parinte), idModel_(idModel) {
     setObjectName(QStringLiteral("frmModelMail"));
     setWindowTitle(QStringLiteral("Model eMail"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -53,7 +51,7 @@ frmModelMail::frmModelMail(QComboBox* listaDeReincarcat, QWidget* parinte)
 }
 
 void frmModelMail::incarcaModel() {
-    const auto m = modMail::citesteModel(frmMail::idModelCurent);
+    const auto m = modMail::citesteModel(idModel_);
     if (!m) return;
     txtNumeModel->setText(m->nume);
     txtSursa->setText(m->sursa);
@@ -76,18 +74,18 @@ void frmModelMail::cmdSalveaza_Click() {
             return;
         }
     salveazaModel();
-    frmMail::incarcaModele(frmMail::idModelCurent, lista_);
+    emit modelSalvat(idModel_);
     mesaje::arata(QStringLiteral("Model salvat!"), mesaje::Butoane::Ok, mesaje::Icon::Informatie);
     accept();
 }
 
 void frmModelMail::salveazaModel() {
     modMail::ModelEmail m;
-    m.id = frmMail::idModelCurent;
+    m.id = idModel_;
     m.nume = txtNumeModel->text();
     m.sursa = txtSursa->text();
     m.destinatie = txtDestinatar->text();
     m.subiect = txtSubiect->text();
     m.text = txtText->toPlainText();
-    frmMail::idModelCurent = modMail::salveazaModel(m);
+    idModel_ = modMail::salveazaModel(m);
 }

@@ -1,19 +1,17 @@
 #pragma once
-#include <QComboBox>
 #include <QDialog>
-#include <QPointer>
 
-class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
-// "Model eMail": adds or changes one mail template (frmMail::idModelCurent; 0 or less is a new one).
-// On saving, the template list of the window that opened it is reloaded with the saved template selected.
+// "Model eMail": adds or changes one mail template (idModel; 0 or less is a new one). On saving it
+// signals the saved template's id, so the window that opened it reloads its list.
 class frmModelMail : public QDialog {
     Q_OBJECT
 public:
-    frmModelMail(QComboBox* listaDeReincarcat, QWidget* parinte = nullptr);
+    explicit frmModelMail(int idModel, QWidget* parinte = nullptr);
+    int idModel() const { return idModel_; }
 
     void incarcaModel();
     void salveazaModel();
@@ -26,7 +24,10 @@ public:
     QPushButton* cmdSalveaza;
     QPushButton* cmdAnuleaza;
 
+signals:
+    void modelSalvat(int idModel);
+
 private:
     void cmdSalveaza_Click();
-    QPointer<QComboBox> lista_;
+    int idModel_;
 };

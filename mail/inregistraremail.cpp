@@ -1,8 +1,5 @@
 #include "mail/inregistraremail.h"
-#include <QComboBox>
-#include <QWidget>
-#include "mail/frmMail.h"
-#include "ui/interfatamain.h"
+#include "mail/modMail.h"
 #include "ui/socluri.h"
 
 namespace {
@@ -12,12 +9,8 @@ namespace {
 class TiparireCuMail : public socluri::Tiparire {
 public:
     socluri::Tiparire* baza = nullptr;
-    void incarcaModeleMail() override {
-        InterfataMain* m = frmMainGlobal::instanta();
-        QWidget* f = m ? m->fereastra() : nullptr;
-        if (!f) return;
-        frmMail::incarcaModele(0, f->findChild<QComboBox*>(QStringLiteral("cmbModel")));
-    }
+    // the editor shows the template list, none selected
+    void incarcaModeleMail() override { socluri::editor().afiseazaModeleMail(modMail::listaModele()); }
     void incarcaImprimanta() override {
         if (baza) baza->incarcaImprimanta();
     }

@@ -15,7 +15,6 @@
 #include "core/sesiune.h"
 #include "core/sistem.h"
 #include "partners/frmClient.h"
-#include "partners/inregistrareclienti.h"
 #include "partners/modClienti.h"
 #include "ui/comenzi.h"
 #include "ui/grila.h"

@@ -26,12 +26,12 @@
 #include "core/tabelsetari.h"
 #include "core/validatori.h"
 #include "partners/frmBlocare.h"
-#include "partners/frmFurnizori.h"
 #include "partners/frmImagine.h"
 #include "partners/frmSeriiDocumente.h"
 #include "partners/modClienti.h"
 #include "partners/modSerii.h"
 #include "ui/controale.h"
+#include "ui/fereastralista.h"
 #include "ui/interfatamain.h"
 #include "ui/socluri.h"
 #include "ui/tastatura.h"
@@ -611,14 +611,15 @@ void frmFurnizor::actualizeazaMain(bool adaugare) {
                 }
                 return;
             }
+            if (!poateSchimbaFurnizorul || !faFurnizorDeLucru) return;
             if (mesaje::arata(QStringLiteral("Doriti ca furnizorul adaugat sa devina furnizorul de lucru (activ)?"),
                               mesaje::Butoane::YesNo, mesaje::Icon::Intrebare) != mesaje::Yes)
                 return;
             // the same guards as choosing a working firm: a document on the editor is not lost unasked
-            if (!stareEditor::poateSchimbaFurnizorul()) return;
+            if (!poateSchimbaFurnizorul()) return;
             hide();
             QApplication::processEvents();
-            stareEditor::faFurnizorDeLucru(idFurnizorEditat);
+            faFurnizorDeLucru(idFurnizorEditat);
         },
         QStringLiteral("Eroare selectare furnizor: "), mesaje::Icon::Nimic,
         QStringLiteral("id furnizor: ") + QString::number(idFurnizorEditat));

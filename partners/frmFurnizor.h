@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QDialog>
+#include <functional>
 #include "partners/modFurnizori.h"
 
 class BlocareEditare;
@@ -45,6 +46,10 @@ public:
     modFurnizori::DateFurnizor dateFormular() const;
 
     int idFurnizorEditat = -1;  // the modified firm; -1 while adding
+    // Making an added firm the working one goes through the firm chooser's guard (true to go on) and
+    // its switch, given by whoever opens the window (stareEditor::ataseaza); unset, it is not offered.
+    std::function<bool()> poateSchimbaFurnizorul;
+    std::function<void(int idFurnizor)> faFurnizorDeLucru;
     // The stored pictures of the loaded firm, kept in memory for the preview.
     QByteArray imagineAntet, imagineFundal;
 

@@ -55,6 +55,11 @@ bool poateSchimbaFurnizorul() {
     return true;
 }
 
+void ataseaza(frmFurnizor& f) {
+    f.poateSchimbaFurnizorul = poateSchimbaFurnizorul;
+    f.faFurnizorDeLucru = faFurnizorDeLucru;
+}
+
 }  // namespace stareEditor
 
 // ---- The list ----
@@ -174,6 +179,7 @@ void frmFurnizori::activeaza() {
 void frmFurnizori::cmdAdauga_Click() {
     {
         frmFurnizor f(this);
+        stareEditor::ataseaza(f);
         f.exec();
     }
     incarcaFurnizori();
@@ -198,6 +204,7 @@ void frmFurnizori::cmdModifica_Click() {
     }
     {
         frmFurnizor f(this);
+        stareEditor::ataseaza(f);
         if (f.incarcaFurnizor(id)) f.exec();
     }
     incarcaFurnizori();

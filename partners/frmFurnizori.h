@@ -2,6 +2,7 @@
 #include "ui/fereastralista.h"
 #include "ui/interfatamain.h"
 
+class frmFurnizor;
 class QLabel;
 class QPushButton;
 class QTableWidget;
@@ -14,6 +15,8 @@ void faFurnizorDeLucru(int idFurnizor);
 // "Nu se poate schimba furnizorul in timp ce modificati un document!" while a document is being
 // modified; the question about losing the document's data while one is composed. True to go on.
 bool poateSchimbaFurnizorul();
+// The firm editor's offer to make an added firm the working one goes through the two above.
+void ataseaza(frmFurnizor& f);
 }  // namespace stareEditor
 
 // "Lista Furnizori": every issuing firm; add, modify, delete, make the working firm, batch printing.

@@ -6,6 +6,7 @@
 void inregistreazaFurnizori() {
     comenzi::inregistreazaFereastra(comenzi::FurnizoriAdauga, [](QWidget* parinte) {
         frmFurnizor f(parinte);
+        stareEditor::ataseaza(f);
         f.exec();
     });
     comenzi::inregistreazaFereastra(comenzi::FurnizoriLista, [](QWidget* parinte) {

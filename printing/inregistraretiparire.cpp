@@ -3,8 +3,13 @@
 #include "ui/socluri.h"
 
 namespace {
-// The printing socket; the mail templates and the printer choice stay neutral until they are built.
-class SoclulTiparire : public socluri::Tiparire {};
+// The printing socket: the mail templates belong to mail (which wraps this socket) and the printer
+// choice is not built yet, so both do nothing here.
+class SoclulTiparire : public socluri::Tiparire {
+public:
+    void incarcaModeleMail() override {}
+    void incarcaImprimanta() override {}
+};
 }  // namespace
 
 void inregistreazaTiparire() {

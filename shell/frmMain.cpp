@@ -596,69 +596,77 @@ void frmMain::deschidePaginaSuport() {
 // ---- Command bar ----
 
 namespace {
+// One entry of a menu: its command key, or an empty key for a separator.
 struct Intrare {
-    const char* cheie;
-    const char* eticheta;
+    QString cheie;
+    QString eticheta;
 };
 struct Bara {
-    const char* cheie;
-    const char* eticheta;
-    std::initializer_list<Intrare> intrari;
+    QString nume;  // the menu's own name, no command
+    QString eticheta;
+    QList<Intrare> intrari;
 };
-const std::initializer_list<Bara>& bare() {
-    static const std::initializer_list<Bara> b = {
-        {"FURNIZORI",
-         " Furnizori ",
-         {{"FURNIZORI:ADAUGA", "Adauga Furnizor"},
-          {"FURNIZORI:LISTA", "Lista Furnizori"},
-          {"FURNIZORI:SEPARATOR", ""},
-          {"FURNIZORI:ALEGE", "Alegere Furnizor pentru lucru"}}},
-        {"CLIENTI",
-         " Clienti ",
-         {{"CLIENTI:ADAUGA", "Adauga Client"},
-          {"CLIENTI:LISTA", "Lista Clienti"},
-          {"CLIENTI:DELEGATI", "Lista Delegati"}}},
-        {"PRODUSE", " Produse ", {{"PRODUSE:NOMENCLATOR", "Nomenclator produse"}}},
-        {"FACTURI",
-         " Documente ",
-         {{"FACTURI:VIZUALIZARE", "Vizualizare documente"},
-          {"FACTURI:LISTA", "Lista documente"},
-          {"FACTURI:ALB", "Tiparire documente in alb"}}},
-        {"CHITANTE",
-         " Chitante ",
-         {{"CHITANTE:GENERARE", "Generare chitanta pentru factura"},
-          {"CHITANTE:EDITARE", "Editare manuala chitanta"},
-          {"CHITANTE:LISTA", "Lista Chitante"}}},
-        {"INCASARI",
-         " Incasari ",
-         {{"INCASARI:ADAUGA", "Adauga incasare factura"}, {"INCASARI:LISTA", "Lista incasari inregistrate"}}},
-        {"SITUATII",
-         " Situatii ",
-         {{"SITUATII:VENITURI", "Situatii Venituri"},
-          {"SITUATII:CLIENTI", "Situatii Clienti"},
-          {"SITUATII:INCASARI", "Situatii Incasari"},
-          {"SITUATII:SITUATIEPARTENERI", "Situatii Parteneri"},
-          {"SITUATII:SITUATIEANULARI", "Situatie Facturi Anulate"},
-          {"SITUATII:SITUATIETOPPRODUSE", "Situatie Top Produse"},
-          {"SITUATII:SITUATIEVANZARIPRODUSE", "Situatii Vanzari Produse"},
-          {"SITUATII:SITUATIEPROFITPRODUSE", "Situatie Profit Produse"}}},
-        {"OPTIUNI",
-         " Optiuni ",
-         {{"OPTIUNI:OPTIUNI", "Setari program"},
-          {"OPTIUNI:MONEDA", "Moneda de lucru"},
-          {"OPTIUNI:COTATVA", "Cote TVA"},
-          {"OPTIUNI:SECURITATE", "Setari siguranta"},
-          {"OPTIUNI:UTILIZATORI", "Utilizatori"}}},
-        {"AJUTOR", " Ajutor ", {{"AJUTOR:GHID", "Ajutor Tarvelo"}, {"AJUTOR:DESPRE", "Despre"}}},
+const QList<Bara>& bare() {
+    using namespace comenzi;
+    static const QList<Bara> b = {
+        {QStringLiteral("FURNIZORI"),
+         QStringLiteral(" Furnizori "),
+         {{FurnizoriAdauga, QStringLiteral("Adauga Furnizor")},
+          {FurnizoriLista, QStringLiteral("Lista Furnizori")},
+          {QString(), QString()},
+          {FurnizoriAlege, QStringLiteral("Alegere Furnizor pentru lucru")}}},
+        {QStringLiteral("CLIENTI"),
+         QStringLiteral(" Clienti "),
+         {{ClientiAdauga, QStringLiteral("Adauga Client")},
+          {ClientiLista, QStringLiteral("Lista Clienti")},
+          {ClientiDelegati, QStringLiteral("Lista Delegati")}}},
+        {QStringLiteral("PRODUSE"),
+         QStringLiteral(" Produse "),
+         {{ProduseNomenclator, QStringLiteral("Nomenclator produse")}}},
+        {QStringLiteral("FACTURI"),
+         QStringLiteral(" Documente "),
+         {{FacturiVizualizare, QStringLiteral("Vizualizare documente")},
+          {FacturiLista, QStringLiteral("Lista documente")},
+          {FacturiAlb, QStringLiteral("Tiparire documente in alb")}}},
+        {QStringLiteral("CHITANTE"),
+         QStringLiteral(" Chitante "),
+         {{ChitanteGenerare, QStringLiteral("Generare chitanta pentru factura")},
+          {ChitanteEditare, QStringLiteral("Editare manuala chitanta")},
+          {ChitanteLista, QStringLiteral("Lista Chitante")}}},
+        {QStringLiteral("INCASARI"),
+         QStringLiteral(" Incasari "),
+         {{IncasariAdauga, QStringLiteral("Adauga incasare factura")},
+          {IncasariLista, QStringLiteral("Lista incasari inregistrate")}}},
+        {QStringLiteral("SITUATII"),
+         QStringLiteral(" Situatii "),
+         {{SituatiiVenituri, QStringLiteral("Situatii Venituri")},
+          {SituatiiClienti, QStringLiteral("Situatii Clienti")},
+          {SituatiiIncasari, QStringLiteral("Situatii Incasari")},
+          {SituatiiParteneri, QStringLiteral("Situatii Parteneri")},
+          {SituatiiAnulari, QStringLiteral("Situatie Facturi Anulate")},
+          {SituatiiTopProduse, QStringLiteral("Situatie Top Produse")},
+          {SituatiiVanzariProduse, QStringLiteral("Situatii Vanzari Produse")},
+          {SituatiiProfitProduse, QStringLiteral("Situatie Profit Produse")}}},
+        {QStringLiteral("OPTIUNI"),
+         QStringLiteral(" Optiuni "),
+         {{OptiuniOptiuni, QStringLiteral("Setari program")},
+          {OptiuniMoneda, QStringLiteral("Moneda de lucru")},
+          {OptiuniCotaTva, QStringLiteral("Cote TVA")},
+          {OptiuniSecuritate, QStringLiteral("Setari siguranta")},
+          {OptiuniUtilizatori, QStringLiteral("Utilizatori")}}},
+        {QStringLiteral("AJUTOR"),
+         QStringLiteral(" Ajutor "),
+         {{AjutorGhid, QStringLiteral("Ajutor Tarvelo")}, {AjutorDespre, QStringLiteral("Despre")}}},
     };
     return b;
 }
 
 // Commands that need a working firm.
 bool cuGarda(const QString& cheie) {
-    static const QStringList garda = {"CLIENTI:ADAUGA", "CLIENTI:LISTA",   "CLIENTI:DELEGATI",  "FACTURI:VIZUALIZARE",
-                                      "FACTURI:LISTA",  "FACTURI:ALB",     "CHITANTE:GENERARE", "CHITANTE:EDITARE",
-                                      "CHITANTE:LISTA", "INCASARI:ADAUGA", "INCASARI:LISTA",    "OPTIUNI:OPTIUNI"};
+    using namespace comenzi;
+    static const QStringList garda = {ClientiAdauga, ClientiLista,   ClientiDelegati,  FacturiVizualizare,
+                                      FacturiLista,  FacturiAlb,     ChitanteGenerare, ChitanteEditare,
+                                      ChitanteLista, IncasariAdauga, IncasariLista,    OptiuniOptiuni};
     return garda.contains(cheie);
 }
 }  // namespace
@@ -666,26 +674,29 @@ bool cuGarda(const QString& cheie) {
 void frmMain::creazaMeniu() {
     mnuMeniu->clear();
     for (const Bara& b : bare()) {
-        QMenu* m = mnuMeniu->addMenu(QString::fromUtf8(b.eticheta));
-        m->setObjectName(QString::fromUtf8(b.cheie == QByteArray("FURNIZORI") ? "MENIUFURNIZORI"
-                                           : b.cheie == QByteArray("CLIENTI") ? "MENIUCLIENTI"
-                                           : b.cheie == QByteArray("PRODUSE") ? "MENIUPRODUSE"
-                                                                              : b.cheie));
-        m->menuAction()->setObjectName(QString::fromUtf8(b.cheie));
-        m->menuAction()->setData(QString::fromUtf8(b.cheie));
+        QMenu* m = mnuMeniu->addMenu(b.eticheta);
+        const bool cuPrefix = b.nume == QLatin1String("FURNIZORI") || b.nume == QLatin1String("CLIENTI") ||
+                              b.nume == QLatin1String("PRODUSE");
+        m->setObjectName(cuPrefix ? QStringLiteral("MENIU") + b.nume : b.nume);
+        m->menuAction()->setObjectName(b.nume);
+        m->menuAction()->setData(b.nume);
         for (const Intrare& i : b.intrari) {
-            const QString cheie = QString::fromUtf8(i.cheie);
-            QAction* a = cheie.endsWith(QLatin1String(":SEPARATOR")) ? m->addSeparator()
-                                                                     : m->addAction(QString::fromUtf8(i.eticheta));
-            a->setObjectName(cheie);
-            a->setData(cheie);
-            if (!a->isSeparator()) connect(a, &QAction::triggered, this, [this, cheie] { dispecer(cheie); });
+            if (i.cheie.isEmpty()) {
+                QAction* s = m->addSeparator();
+                s->setObjectName(b.nume + QStringLiteral(":SEPARATOR"));
+                continue;
+            }
+            QAction* a = m->addAction(i.eticheta);
+            a->setObjectName(i.cheie);
+            a->setData(i.cheie);
+            const QString cheie = i.cheie;
+            connect(a, &QAction::triggered, this, [this, cheie] { dispecer(cheie); });
         }
     }
     QAction* suport = mnuMeniu->addAction(QStringLiteral("SUPORT DEDICAT"));
-    suport->setObjectName(QStringLiteral("SUPORT DEDICAT"));
-    suport->setData(QStringLiteral("SUPORT DEDICAT"));
-    connect(suport, &QAction::triggered, this, [this] { dispecer(QStringLiteral("SUPORT DEDICAT")); });
+    suport->setObjectName(comenzi::SuportDedicat);
+    suport->setData(comenzi::SuportDedicat);
+    connect(suport, &QAction::triggered, this, [this] { dispecer(comenzi::SuportDedicat); });
 }
 
 QAction* frmMain::actiune(const QString& cheie) const {

@@ -1,6 +1,7 @@
 #pragma once
 #include <QDate>
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <optional>
 
@@ -8,8 +9,9 @@ class QComboBox;
 class QWidget;
 
 // What the main window asks of the subsystems built beside the shell: one small interface per
-// subsystem, registered once at start-up by the program. Until a subsystem registers its socket,
-// the neutral one answers: it does nothing, or gives the answer written beside the method.
+// subsystem, registered once at start-up by the program. Every method is pure, so a socket that
+// forgets one does not compile; until a subsystem registers its socket, the neutral one of
+// ui/socluneutre.h answers.
 namespace socluri {
 
 // The document editor (the main window's document form).
@@ -31,61 +33,61 @@ struct DocumentIncarcat {
 class Editor {
 public:
     virtual ~Editor() = default;
-    virtual void incarcaCoteTVAProdus() {}
-    virtual void incarcaComboMonezi() {}
-    virtual void incarcaSetariImplicite() {}
-    virtual void incarcaCuFaraTva() {}
+    virtual void incarcaCoteTVAProdus() = 0;
+    virtual void incarcaComboMonezi() = 0;
+    virtual void incarcaSetariImplicite() = 0;
+    virtual void incarcaCuFaraTva() = 0;
     // The editor's price-entry mode: true when prices are typed without VAT; nothing without an editor.
-    virtual std::optional<bool> preturiFaraTva() { return std::nullopt; }
-    virtual void incarcaTipAct() {}
-    virtual void incarcaExplicatiiTVA() {}
-    virtual void seteazaNomenclator() {}
-    virtual void cmbTipAct_Click() {}
-    virtual void incarcaIntocmitor() {}
-    virtual void cmbClient_Click() {}
-    virtual void calculeazaTotal() {}
-    virtual void incarcaGestiuni() {}
-    virtual void incarcaClienti() {}
-    virtual void cmbProdus_Click() {}
-    virtual void afiseazaBalonGestiune() {}
-    virtual void aplicaTipActPrimaActivare() {}
-    virtual void incarcaModuriPlata(bool restrans) { (void)restrans; }
-    virtual void seteazaDiscount() {}
-    virtual void txtCotaTVA_KeyUp(int cheie) { (void)cheie; }
-    virtual void initializeazaGrid(bool platitorTva) { (void)platitorTva; }
-    virtual void seteazaTitluSerie() {}
+    virtual std::optional<bool> preturiFaraTva() = 0;
+    virtual void incarcaTipAct() = 0;
+    virtual void incarcaExplicatiiTVA() = 0;
+    virtual void seteazaNomenclator() = 0;
+    virtual void cmbTipAct_Click() = 0;
+    virtual void incarcaIntocmitor() = 0;
+    virtual void cmbClient_Click() = 0;
+    virtual void calculeazaTotal() = 0;
+    virtual void incarcaGestiuni() = 0;
+    virtual void incarcaClienti() = 0;
+    virtual void cmbProdus_Click() = 0;
+    virtual void afiseazaBalonGestiune() = 0;
+    virtual void aplicaTipActPrimaActivare() = 0;
+    virtual void incarcaModuriPlata(bool restrans) = 0;
+    virtual void seteazaDiscount() = 0;
+    virtual void txtCotaTVA_KeyUp(int cheie) = 0;
+    virtual void initializeazaGrid(bool platitorTva) = 0;
+    virtual void seteazaTitluSerie() = 0;
     // The editor's area of the main window, built under `parinte`; nullptr: the main window keeps its own.
-    virtual QWidget* zonaEditor(QWidget* parinte) {
-        (void)parinte;
-        return nullptr;
-    }
+    virtual QWidget* zonaEditor(QWidget* parinte) = 0;
     // A client was just added (the editor takes it when its add button asked for it).
-    virtual void clientAdaugat(int idClient) { (void)idClient; }
+    virtual void clientAdaugat(int idClient) = 0;
     // Reloads the delegates of the selected client.
-    virtual void incarcaDelegati() {}
+    virtual void incarcaDelegati() = 0;
     // A new, empty document of kind index `precedent` (0 to 6), keeping the client.
-    virtual void facturaNoua(int precedent) { (void)precedent; }
-    virtual void afiseazaBalonClient() {}
+    virtual void facturaNoua(int precedent) = 0;
+    virtual void afiseazaBalonClient() = 0;
     // The entry row and the grid accept lines (false while an invoice is built from delivery notes).
-    virtual void activeazaIntroducereProduse(bool activ) { (void)activ; }
-    virtual void selecteazaGestiune(int idGestiune) { (void)idGestiune; }
+    virtual void activeazaIntroducereProduse(bool activ) = 0;
+    virtual void selecteazaGestiune(int idGestiune) = 0;
     // The editor's currency is locked: the grid has lines or a stored document is loaded.
-    virtual bool monedaBlocata() { return false; }
+    virtual bool monedaBlocata() = 0;
     // The stored document open for modification or reversal, -1 when none.
-    virtual int idFactCrt() { return -1; }
-    virtual DocumentIncarcat documentIncarcat() { return {}; }
+    virtual int idFactCrt() = 0;
+    virtual DocumentIncarcat documentIncarcat() = 0;
     // The registration stored the document: the editor lets go of it (its lock and loaded state).
-    virtual void documentInregistrat() {}
+    virtual void documentInregistrat() = 0;
     // Loads a stored document of the working firm for modification (storn false) or reversal, under its
     // edit lock; false when it was not loaded.
-    virtual bool modificaFactura(int idFactura, bool storn) {
-        (void)idFactura, (void)storn;
-        return false;
-    }
+    virtual bool modificaFactura(int idFactura, bool storn) = 0;
     // The cancel command: the loaded document given up (asking first when `intreaba`), a new one begun.
-    virtual void anuleazaModificari(bool intreaba) { (void)intreaba; }
+    virtual void anuleazaModificari(bool intreaba) = 0;
     // A new invoice in the editor from the given delivery notes (checked by the caller).
-    virtual void genereazaFacturaDinAvize(const QList<int>& idAvize) { (void)idAvize; }
+    virtual void genereazaFacturaDinAvize(const QList<int>& idAvize) = 0;
+    // What other subsystems show on the editor, as values: the codes of the issue and working
+    // currencies (the catalogue) and the mail templates as (name, id), none selected (mail).
+    virtual void afiseazaMonede(const QString& codEmitere, const QString& codCurenta) = 0;
+    virtual void afiseazaModeleMail(const QList<QPair<QString, int>>& modele) = 0;
+    // The editor's product box, where the catalogue's product search runs; nullptr without an editor.
+    virtual QComboBox* comboProdus() = 0;
 };
 
 // Catalogue, currencies and rates.
@@ -93,67 +95,49 @@ class Catalog {
 public:
     virtual ~Catalog() = default;
     // Downloads the national bank's rates silently; true when the rates really were updated (neutral: false).
-    virtual bool actualizeazaCursBNR() { return false; }
-    virtual void initializeazaMonedaCurenta() {}
-    virtual void seteazaMonedaCurenta(int idMoneda, double curs, bool nuSalva, bool emitere) {
-        (void)idMoneda, (void)curs, (void)nuSalva, (void)emitere;
-    }
-    virtual void cautaProdusComboMain() {}  // reloads the main window's product list, silently, by code
+    virtual bool actualizeazaCursBNR() = 0;
+    virtual void initializeazaMonedaCurenta() = 0;
+    virtual void seteazaMonedaCurenta(int idMoneda, double curs, bool nuSalva, bool emitere) = 0;
+    virtual void cautaProdusComboMain() = 0;  // reloads the main window's product list, silently, by code
     // The product search of another window's product box, as on Enter in it (codes first when dupaCod).
-    virtual void cautaProdusCombo(QComboBox* combo, bool silent, bool dupaCod) {
-        (void)combo, (void)silent, (void)dupaCod;
-    }
+    virtual void cautaProdusCombo(QComboBox* combo, bool silent, bool dupaCod) = 0;
     // The explicit lot picker for the products the registration listed; true when the operator saved
     // (neutral: false, so a registration that needs lots stops).
-    virtual bool alegeLoturi(QWidget* parinte) {
-        (void)parinte;
-        return false;
-    }
+    virtual bool alegeLoturi(QWidget* parinte) = 0;
 };
 
 // Clients, firms and series.
 class Parteneri {
 public:
     virtual ~Parteneri() = default;
-    virtual void incarcaJudete() {}
+    virtual void incarcaJudete() = 0;
     // Next invoice number of the firm (invoice family, default series) for a document of `data`;
     // 0 when unknown.
-    virtual long getNumarUrmatorFactura(int idFurnizor, const QDate& data) {
-        (void)idFurnizor, (void)data;
-        return 0;
-    }
-    virtual bool areTVALaIncasare(int idFurnizor) {
-        (void)idFurnizor;
-        return false;
-    }
-    virtual void cautaClientComboMain(int idFurnizor) { (void)idFurnizor; }  // reloads the main window's client list
+    virtual long getNumarUrmatorFactura(int idFurnizor, const QDate& data) = 0;
+    virtual bool areTVALaIncasare(int idFurnizor) = 0;
+    virtual void cautaClientComboMain(int idFurnizor) = 0;  // reloads the main window's client list
+    virtual bool cautareOnlineInCurs() = 0;                 // the company lookup is still waiting
     // The client search of another window's client box, as on Enter in it, over the firm's clients.
-    virtual void cautaClientCombo(QComboBox* combo, int idFurnizor, bool silent) {
-        (void)combo, (void)idFurnizor, (void)silent;
-    }
-    virtual bool cautareOnlineInCurs() { return false; }                     // the company lookup is still waiting
+    virtual void cautaClientCombo(QComboBox* combo, int idFurnizor, bool silent) = 0;
     // The firm of the current row of the firm list `lista`; 0 when no row is current.
-    virtual int idFurnizorListaCurent(QWidget* lista) {
-        (void)lista;
-        return 0;
-    }
+    virtual int idFurnizorListaCurent(QWidget* lista) = 0;
 };
 
 // Printing and mail.
 class Tiparire {
 public:
     virtual ~Tiparire() = default;
-    virtual void incarcaModeleMail() {}
-    virtual void incarcaImprimanta() {}
+    virtual void incarcaModeleMail() = 0;
+    virtual void incarcaImprimanta() = 0;
 };
 
 // Recurring and penalty invoices.
 class FacturareAutomata {
 public:
     virtual ~FacturareAutomata() = default;
-    virtual bool existaFacturiPeriodiceDeEmis() { return false; }
-    virtual void arataFacturiPeriodice(QWidget* parinte, bool cursActualizat) { (void)parinte, (void)cursActualizat; }
-    virtual void emiteFacturiPenalizare(int idFurnizor) { (void)idFurnizor; }
+    virtual bool existaFacturiPeriodiceDeEmis() = 0;
+    virtual void arataFacturiPeriodice(QWidget* parinte, bool cursActualizat) = 0;
+    virtual void emiteFacturiPenalizare(int idFurnizor) = 0;
 };
 
 // Document registration.
@@ -161,14 +145,14 @@ class Inregistrare {
 public:
     virtual ~Inregistrare() = default;
     // The editor's register button; the editor's area holds the document by its controls' names.
-    virtual void cmdInregistreaza_Click(QWidget* zonaEditor) { (void)zonaEditor; }
+    virtual void cmdInregistreaza_Click(QWidget* zonaEditor) = 0;
 };
 
 // Options and backups.
 class Salvari {
 public:
     virtual ~Salvari() = default;
-    virtual void verificaSalvareAutomata() {}
+    virtual void verificaSalvareAutomata() = 0;
 };
 
 // The registered socket, or the neutral one.

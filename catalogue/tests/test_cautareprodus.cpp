@@ -14,7 +14,7 @@
 #include "testsupport/mediutest.h"
 #include "ui/grila.h"
 #include "ui/interfatamain.h"
-#include "ui/socluri.h"
+#include "ui/socluneutre.h"
 #include "ui/tastatura.h"
 
 namespace ct = catalogtest;
@@ -27,8 +27,8 @@ QStringList intrari(const QComboBox* c) {
     return l;
 }
 
-// The main window as the catalogue sees it: a visible window holding the product box and the two
-// currency labels, and a field after the box.
+// The main window as the catalogue sees it: a visible window holding the product box and a field
+// after it.
 class MainFals : public InterfataMain {
 public:
     MainFals() {
@@ -38,13 +38,7 @@ public:
         combo->setEditable(true);
         combo->setInsertPolicy(QComboBox::NoInsert);
         urmator = new QLineEdit(&w);
-        moneda = new QLineEdit(&w);
-        moneda->setObjectName("txtMoneda");
-        emitere = new QLineEdit(&w);
-        emitere->setObjectName("txtMonedaEmitere");
-        for (QWidget* x : {static_cast<QWidget*>(combo), static_cast<QWidget*>(urmator), static_cast<QWidget*>(moneda),
-                           static_cast<QWidget*>(emitere)})
-            l->addWidget(x);
+        for (QWidget* x : {static_cast<QWidget*>(combo), static_cast<QWidget*>(urmator)}) l->addWidget(x);
         w.show();
         QApplication::setActiveWindow(&w);
         combo->setFocus();
@@ -56,7 +50,15 @@ public:
 
     QWidget w;
     QComboBox* combo;
-    QLineEdit *urmator, *moneda, *emitere;
+    QLineEdit* urmator;
+};
+
+// The editor as the catalogue sees it: its product box, and the currency codes it was given.
+struct EditorFals : socluri::EditorNeutru {
+    QComboBox* combo = nullptr;
+    QStringList monede;  // "emitere/curenta" per showing
+    QComboBox* comboProdus() override { return combo; }
+    void afiseazaMonede(const QString& e, const QString& c) override { monede << e + u'/' + c; }
 };
 
 class CautareProdus : public BazaTest {
@@ -65,13 +67,17 @@ protected:
         BazaTest::SetUp();
         main = std::make_unique<MainFals>();
         frmMainGlobal::seteaza(main.get());
+        editor.combo = main->combo;
+        socluri::inregistreaza(static_cast<socluri::Editor*>(&editor));
     }
     void TearDown() override {
+        socluri::inregistreaza(static_cast<socluri::Editor*>(nullptr));
         frmMainGlobal::seteaza(nullptr);
         main.reset();
         BazaTest::TearDown();
     }
     std::unique_ptr<MainFals> main;
+    EditorFals editor;
 };
 
 }  // namespace
@@ -166,10 +172,8 @@ TEST_F(CautareProdus, SocluCatalogului) {
     const int eur = ct::moneda("EUR", 4.97);
     socluri::catalog().seteazaMonedaCurenta(1, 0, true, true);
     socluri::catalog().seteazaMonedaCurenta(eur, 0, false, false);
-    EXPECT_EQ(main->moneda->text(), "Moneda curenta: EUR");
-    EXPECT_EQ(main->moneda->palette().color(QPalette::Text), QColor(192, 0, 0));
-    EXPECT_EQ(main->emitere->text(), "Moneda de emitere: RON");
-    EXPECT_EQ(main->emitere->palette().color(QPalette::Text), QColor(128, 128, 128));
+    ASSERT_FALSE(editor.monede.isEmpty());
+    EXPECT_EQ(editor.monede.last(), "RON/EUR") << "the editor gets the codes, never its labels written";
     EXPECT_EQ(globale::idMonedaCurenta, eur);
     EXPECT_DOUBLE_EQ(globale::cursCurent, 4.97);
     EXPECT_EQ(tabelsetari::MonedaCurenta.text(), QString::number(eur));

@@ -53,6 +53,7 @@ protected:
 TEST_F(FereastraFurnizori, AdaugareDinFereastra) {
     {
         frmFurnizor w;
+        stareEditor::ataseaza(w);
         EXPECT_TRUE(w.modAdaugare());
         completeaza(w, " Nou Produs SRL", "RO5");
         w.txtCapitalSocial->setText("1.234,56");
@@ -92,6 +93,7 @@ TEST_F(FereastraFurnizori, AdaugareDinFereastra) {
 
 TEST_F(FereastraFurnizori, VerificarileSalvarii) {
     frmFurnizor w;
+    stareEditor::ataseaza(w);
     w.txtDenumire->setText("   ");
     w.cmdOk_Click();
     ASSERT_EQ(raspunsuri->afisate.size(), 1);
@@ -129,6 +131,7 @@ TEST_F(FereastraFurnizori, ModificareaNuSeCiocnesteCuEaInsasi) {
     EditorFals editor;
     {
         frmFurnizor w;
+        stareEditor::ataseaza(w);
         ASSERT_TRUE(w.incarcaFurnizor(id));
         EXPECT_FALSE(w.modAdaugare());
         EXPECT_EQ(w.txtDenumire->text(), "Alfa");
@@ -151,6 +154,8 @@ TEST_F(FereastraFurnizori, ModificareaNuSeCiocnesteCuEaInsasi) {
     EXPECT_EQ(editor.tipActReaplicat, 1);
 
     frmFurnizor w;
+
+    stareEditor::ataseaza(w);
     ASSERT_TRUE(w.incarcaFurnizor(id));
     w.txtDenumire->setText("Beta");
     w.cmdOk_Click();
@@ -169,12 +174,14 @@ TEST_F(FereastraFurnizori, BlocareaAltuiUtilizatorEsteIntrebare) {
     ASSERT_TRUE(blocari::adaugaBlocare(7, id, CodOperatieBlocare::Furnizor));
     {
         frmFurnizor w;
+        stareEditor::ataseaza(w);
         raspunsuri->raspuns(mesaje::No);
         EXPECT_FALSE(w.incarcaFurnizor(id));
         EXPECT_TRUE(
             raspunsuri->ultimulText().startsWith("Furnizorul este in curs de modificare de catre utilizatorul ana!!!"));
     }
     frmFurnizor w;
+    stareEditor::ataseaza(w);
     raspunsuri->raspuns(mesaje::Yes);
     EXPECT_TRUE(w.incarcaFurnizor(id));
     EXPECT_EQ(numara("select count(*) from blocari where idoperand=? and idoperatie=4 and idutilizator=?",
@@ -199,6 +206,7 @@ TEST_F(FereastraFurnizori, BlocareaSupravietuiestePurjariiCatTimpEditorulEDeschi
     };
     {
         frmFurnizor w;
+        stareEditor::ataseaza(w);
         ASSERT_TRUE(w.incarcaFurnizor(id));
         auto* blocare = w.findChild<BlocareEditare*>();
         ASSERT_NE(blocare, nullptr);
@@ -231,6 +239,7 @@ TEST_F(FereastraFurnizori, FirmaNouaIncepeFaraSeriiNesalvate) {
     modSerii::adaugaSerie(-1, "VECHE", CodTipSerie::Facturi);
     modSerii::seteazaSerieImplicita(-1, "VECHE", CodTipSerie::Facturi);
     frmFurnizor w;
+    stareEditor::ataseaza(w);
     EXPECT_EQ(modSerii::nrSeriiNesalvate(CodTipSerie::Facturi), 0);
     EXPECT_EQ(modSerii::serieCurentaNesalvata(CodTipSerie::Facturi), "");
     // the series window's choice for the new firm comes back into the boxes
@@ -311,6 +320,7 @@ TEST_F(FereastraFurnizori, StergereDinLista) {
 TEST_F(FereastraFurnizori, FirmaNouaNuInlocuiesteDocumentulInModificare) {
     principal.stare.documentInModificare = true;
     frmFurnizor f;
+    stareEditor::ataseaza(f);
     completeaza(f, "Noua", "RO1");
     raspunsuri->raspuns(mesaje::Yes);
     f.cmdOk_Click();
@@ -322,6 +332,7 @@ TEST_F(FereastraFurnizori, FirmaNouaNuInlocuiesteDocumentulInModificare) {
     principal.stare.documentInModificare = false;
     principal.stare.documentCuLinii = true;
     frmFurnizor g;
+    stareEditor::ataseaza(g);
     completeaza(g, "A Doua", "RO2");
     raspunsuri->raspuns(mesaje::Yes).raspuns(mesaje::No);
     g.cmdOk_Click();
@@ -368,6 +379,7 @@ TEST_F(FereastraFurnizori, PrevizualizareaDinMemorie) {
 TEST_F(FereastraFurnizori, CautareaOnlineEsuataLasaDateleTastate) {
     tabelsetari::AdresaFirmaOnline.scrieText("");  // no lookup host: the lookup fails
     frmFurnizor w;
+    stareEditor::ataseaza(w);
     w.txtDenumire->setText("Firma Mea SRL");
     w.txtCif->setText("RO123");
     w.cmdNet_Click();

@@ -4,7 +4,7 @@
 #include <QWidget>
 #include "core/sesiune.h"
 #include "ui/interfatamain.h"
-#include "ui/socluri.h"
+#include "ui/socluneutre.h"
 
 // The main window as the partners see it: a client box, the editor's state as a test sets it, and a
 // record of what was asked. Selecting a firm puts it into the session, as the main window does.
@@ -63,7 +63,7 @@ inline void faFirmaDeLucru(int id) {
 }
 
 // The document editor's socket, counting the client list reloads it is asked for.
-class EditorFals : public socluri::Editor {
+class EditorFals : public socluri::EditorNeutru {
 public:
     EditorFals() { socluri::inregistreaza(this); }
     ~EditorFals() override { socluri::inregistreaza(static_cast<socluri::Editor*>(nullptr)); }

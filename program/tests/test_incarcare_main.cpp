@@ -17,6 +17,7 @@
 #include "program/inregistrare.h"
 #include "shell/tests/mediumain.h"
 #include "testsupport/randuri.h"
+#include "ui/socluneutre.h"
 #include "ui/txtdata.h"
 
 // A stored document loaded into the real main window's editor for modification or reversal, its
@@ -203,7 +204,7 @@ TEST_F(IncarcareInMain, DocumentBlocatDeAltUtilizatorNuSeIncarca) {
 }
 
 // A catalogue whose currency switch fails: the load breaks after the lock was taken.
-struct CatalogCuEroare : socluri::Catalog {
+struct CatalogCuEroare : socluri::CatalogNeutru {
     void seteazaMonedaCurenta(int, double, bool, bool) override { throw Eroare(0, QStringLiteral("moneda lipsa")); }
 };
 

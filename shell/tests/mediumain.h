@@ -9,7 +9,7 @@
 #include "shell/frmMain.h"
 #include "shell/modMain.h"
 #include "testsupport/mediutest.h"
-#include "ui/socluri.h"
+#include "ui/socluneutre.h"
 
 // A control of a window by its object name; the test fails when there is none.
 template <typename T>
@@ -24,7 +24,7 @@ T* ctl(QObject& fereastra, const char* nume) {
 struct SocluriTest {
     QStringList jurnal;
 
-    struct Editor : socluri::Editor {
+    struct Editor : socluri::EditorNeutru {
         QStringList* j;
         void n(const QString& s) { *j << s; }
         void incarcaCoteTVAProdus() override { n("incarcaCoteTVAProdus"); }
@@ -41,7 +41,7 @@ struct SocluriTest {
         void initializeazaGrid(bool p) override { n(QString("initializeazaGrid(%1)").arg(p)); }
     } editor;
 
-    struct Catalog : socluri::Catalog {
+    struct Catalog : socluri::CatalogNeutru {
         QStringList* j;
         bool cursActualizat = true;
         bool actualizeazaCursBNR() override {
@@ -55,7 +55,7 @@ struct SocluriTest {
         }
     } catalog;
 
-    struct Parteneri : socluri::Parteneri {
+    struct Parteneri : socluri::ParteneriNeutru {
         QStringList* j;
         std::function<bool()> inCurs;
         long getNumarUrmatorFactura(int id, const QDate&) override {
@@ -66,13 +66,13 @@ struct SocluriTest {
         bool cautareOnlineInCurs() override { return inCurs && inCurs(); }
     } parteneri;
 
-    struct Tiparire : socluri::Tiparire {
+    struct Tiparire : socluri::TiparireNeutru {
         QStringList* j;
         void incarcaModeleMail() override { *j << "incarcaModeleMail"; }
         void incarcaImprimanta() override { *j << "incarcaImprimanta"; }
     } tiparire;
 
-    struct Automata : socluri::FacturareAutomata {
+    struct Automata : socluri::FacturareAutomataNeutru {
         QStringList* j;
         bool deEmis = false;
         QList<bool> aratate;  // the rates flag of each showing of the recurring invoices
@@ -84,7 +84,7 @@ struct SocluriTest {
         void emiteFacturiPenalizare(int id) override { *j << QString("emiteFacturiPenalizare(%1)").arg(id); }
     } automata;
 
-    struct Salvari : socluri::Salvari {
+    struct Salvari : socluri::SalvariNeutru {
         QStringList* j;
         void verificaSalvareAutomata() override { *j << "verificaSalvareAutomata"; }
     } salvari;

@@ -1,6 +1,7 @@
-#include "ui/socluri.h"
+#include "ui/socluneutre.h"
 #include <QStringList>
 
+// The registry of ui/socluri.h: the registered socket, or the neutral one.
 namespace socluri {
 namespace {
 
@@ -10,21 +11,21 @@ S*& inregistrat() {
     return s;
 }
 
-template <typename S>
+template <typename S, typename Neutru>
 S& activ() {
-    static S neutru;
+    static Neutru neutru;
     return inregistrat<S>() ? *inregistrat<S>() : neutru;
 }
 
 }  // namespace
 
-Editor& editor() { return activ<Editor>(); }
-Catalog& catalog() { return activ<Catalog>(); }
-Parteneri& parteneri() { return activ<Parteneri>(); }
-Tiparire& tiparire() { return activ<Tiparire>(); }
-FacturareAutomata& facturareAutomata() { return activ<FacturareAutomata>(); }
-Salvari& salvari() { return activ<Salvari>(); }
-Inregistrare& inregistrare() { return activ<Inregistrare>(); }
+Editor& editor() { return activ<Editor, EditorNeutru>(); }
+Catalog& catalog() { return activ<Catalog, CatalogNeutru>(); }
+Parteneri& parteneri() { return activ<Parteneri, ParteneriNeutru>(); }
+Tiparire& tiparire() { return activ<Tiparire, TiparireNeutru>(); }
+FacturareAutomata& facturareAutomata() { return activ<FacturareAutomata, FacturareAutomataNeutru>(); }
+Salvari& salvari() { return activ<Salvari, SalvariNeutru>(); }
+Inregistrare& inregistrare() { return activ<Inregistrare, InregistrareNeutru>(); }
 
 void inregistreaza(Editor* s) { inregistrat<Editor>() = s; }
 void inregistreaza(Catalog* s) { inregistrat<Catalog>() = s; }

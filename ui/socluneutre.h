@@ -1,0 +1,121 @@
+#pragma once
+#include "ui/socluri.h"
+
+namespace socluri {
+
+// What answers until a subsystem registers its socket: nothing done, or the plainest answer (no
+// editor area, no document, no number, false). Test doubles derive from these to answer only what they record.
+class EditorNeutru : public Editor {
+public:
+    void incarcaCoteTVAProdus() override {}
+    void incarcaComboMonezi() override {}
+    void incarcaSetariImplicite() override {}
+    void incarcaCuFaraTva() override {}
+    std::optional<bool> preturiFaraTva() override { return std::nullopt; }
+    void incarcaTipAct() override {}
+    void incarcaExplicatiiTVA() override {}
+    void seteazaNomenclator() override {}
+    void cmbTipAct_Click() override {}
+    void incarcaIntocmitor() override {}
+    void cmbClient_Click() override {}
+    void calculeazaTotal() override {}
+    void incarcaGestiuni() override {}
+    void incarcaClienti() override {}
+    void cmbProdus_Click() override {}
+    void afiseazaBalonGestiune() override {}
+    void aplicaTipActPrimaActivare() override {}
+    void incarcaModuriPlata(bool restrans) override { (void)restrans; }
+    void seteazaDiscount() override {}
+    void txtCotaTVA_KeyUp(int cheie) override { (void)cheie; }
+    void initializeazaGrid(bool platitorTva) override { (void)platitorTva; }
+    void seteazaTitluSerie() override {}
+    QWidget* zonaEditor(QWidget* parinte) override {
+        (void)parinte;
+        return nullptr;
+    }
+    void clientAdaugat(int idClient) override { (void)idClient; }
+    void incarcaDelegati() override {}
+    void facturaNoua(int precedent) override { (void)precedent; }
+    void afiseazaBalonClient() override {}
+    void activeazaIntroducereProduse(bool activ) override { (void)activ; }
+    void selecteazaGestiune(int idGestiune) override { (void)idGestiune; }
+    bool monedaBlocata() override { return false; }
+    int idFactCrt() override { return -1; }
+    DocumentIncarcat documentIncarcat() override { return {}; }
+    void documentInregistrat() override {}
+    bool modificaFactura(int idFactura, bool storn) override {
+        (void)idFactura, (void)storn;
+        return false;
+    }
+    void anuleazaModificari(bool intreaba) override { (void)intreaba; }
+    void genereazaFacturaDinAvize(const QList<int>& idAvize) override { (void)idAvize; }
+    void afiseazaMonede(const QString& codEmitere, const QString& codCurenta) override {
+        (void)codEmitere, (void)codCurenta;
+    }
+    void afiseazaModeleMail(const QList<QPair<QString, int>>& modele) override { (void)modele; }
+    QComboBox* comboProdus() override { return nullptr; }
+};
+
+class CatalogNeutru : public Catalog {
+public:
+    bool actualizeazaCursBNR() override { return false; }
+    void initializeazaMonedaCurenta() override {}
+    void seteazaMonedaCurenta(int idMoneda, double curs, bool nuSalva, bool emitere) override {
+        (void)idMoneda, (void)curs, (void)nuSalva, (void)emitere;
+    }
+    void cautaProdusComboMain() override {}
+    void cautaProdusCombo(QComboBox* combo, bool silent, bool dupaCod) override {
+        (void)combo, (void)silent, (void)dupaCod;
+    }
+    bool alegeLoturi(QWidget* parinte) override {
+        (void)parinte;
+        return false;
+    }
+};
+
+class ParteneriNeutru : public Parteneri {
+public:
+    void incarcaJudete() override {}
+    long getNumarUrmatorFactura(int idFurnizor, const QDate& data) override {
+        (void)idFurnizor, (void)data;
+        return 0;
+    }
+    bool areTVALaIncasare(int idFurnizor) override {
+        (void)idFurnizor;
+        return false;
+    }
+    void cautaClientComboMain(int idFurnizor) override { (void)idFurnizor; }
+    bool cautareOnlineInCurs() override { return false; }
+    void cautaClientCombo(QComboBox* combo, int idFurnizor, bool silent) override {
+        (void)combo, (void)idFurnizor, (void)silent;
+    }
+    int idFurnizorListaCurent(QWidget* lista) override {
+        (void)lista;
+        return 0;
+    }
+};
+
+class TiparireNeutru : public Tiparire {
+public:
+    void incarcaModeleMail() override {}
+    void incarcaImprimanta() override {}
+};
+
+class FacturareAutomataNeutru : public FacturareAutomata {
+public:
+    bool existaFacturiPeriodiceDeEmis() override { return false; }
+    void arataFacturiPeriodice(QWidget* parinte, bool cursActualizat) override { (void)parinte, (void)cursActualizat; }
+    void emiteFacturiPenalizare(int idFurnizor) override { (void)idFurnizor; }
+};
+
+class InregistrareNeutru : public Inregistrare {
+public:
+    void cmdInregistreaza_Click(QWidget* zonaEditor) override { (void)zonaEditor; }
+};
+
+class SalvariNeutru : public Salvari {
+public:
+    void verificaSalvareAutomata() override {}
+};
+
+}  // namespace socluri
