@@ -39,7 +39,7 @@ public:
     bool monedaBlocata() override;
     int idFactCrt() override;
     std::optional<bool> preturiFaraTva() override;
-    socluri::DocumentIncarcat documentIncarcat() override;
+    bool documentCompus(document::DocumentCompus& d) override;
     void documentInregistrat() override;
     bool modificaFactura(int idFactura, bool storn) override;
     void anuleazaModificari(bool intreaba) override;
