@@ -1,5 +1,6 @@
 #include <QFile>
 #include <QSqlQuery>
+#include "core/blocari.h"
 #include "core/setari.h"
 #include "documents/modFacturi.h"
 #include "documents/tests/fixtura_documente.h"
@@ -711,4 +712,81 @@ TEST_F(Inregistrare, AlegereaExplicitaALoturilor) {
             .toString(),
         "1/3.000000/12.000000");
     EXPECT_TRUE(modStoc::loturiAlese().isEmpty()) << "the choice belongs to that registration";
+}
+
+// A reversal names the invoice it reverses by the origin's own series, number and date (or its id):
+// registered with no editor at all, as a subsystem that copies or reverses documents does.
+TEST_F(Inregistrare, StornulGasesteFacturaDupaSeriaEiSiOInregistreaza) {
+    const auto provenienta = [](int id) {
+        return bd::scalar("select idprovenienta from facturi where id=?", {id}).toInt();
+    };
+    DocumentCompus x = factura();
+    x.linii = {linie("Montaj", -1, CodTipProdus::Serviciu, 1, 100)};
+    x.automat = true;  // no questions: a recurring issue registers so
+    totaluri(x);
+    const Rezultat rx = inregistreaza(x);
+    ASSERT_EQ(rx.stare, Rezultat::Inregistrat) << raspunsuri->ultimulText().toStdString();
+    EXPECT_TRUE(raspunsuri->afisate.isEmpty());
+
+    DocumentCompus s = x;
+    s.mod = Mod::Stornare;
+    s.incarcat.id = rx.idFactura;
+    s.serie = "ABC";
+    s.numar = 1;
+    s.linii[0].cantitate = -1;
+    s.linii[0].valoare = -100;
+    s.linii[0].tva = -19;
+    totaluri(s);
+    s.incarcat.origine = {"AB", 5, QDate(2024, 3, 10), 0};
+    const Rezultat rs = inregistreaza(s);
+    ASSERT_EQ(rs.stare, Rezultat::Inregistrat) << raspunsuri->ultimulText().toStdString();
+    EXPECT_EQ(provenienta(rs.idFactura), rx.idFactura);
+    EXPECT_EQ(bd::scalar("select nrprovenienta from facturi where id=?", {rs.idFactura}).toInt(), 5);
+    EXPECT_DOUBLE_EQ(modFacturi::getIncasat(rx.idFactura), 119);
+
+    // the reversal modified, in its own series "ABC": the origin is found in "AB", and kept
+    DocumentCompus m = s;
+    m.mod = Mod::Modificare;
+    m.incarcat.id = rs.idFactura;
+    m.incarcat.tipStocat = CodTipAct::Factura;
+    m.incarcat.stornoCuOrigine = true;
+    m.incarcat.totalInitial = -119;
+    m.linii[0].pret = 50;
+    m.linii[0].valoare = -50;
+    m.linii[0].tva = -9.5;
+    totaluri(m);
+    const Rezultat rm = inregistreaza(m);
+    ASSERT_EQ(rm.stare, Rezultat::Inregistrat) << raspunsuri->ultimulText().toStdString();
+    EXPECT_EQ(provenienta(rm.idFactura), rx.idFactura);
+    EXPECT_DOUBLE_EQ(modFacturi::getIncasat(rx.idFactura), 59.5) << "the origin's cashed sum follows the reversal";
+
+    // a reversal larger than what is left of its origin is refused
+    m.incarcat.id = rm.idFactura;
+    m.incarcat.totalInitial = -59.5;
+    m.linii[0].pret = 200;
+    m.linii[0].valoare = -200;
+    m.linii[0].tva = -38;
+    totaluri(m);
+    EXPECT_EQ(inregistreaza(m).stare, Rezultat::Refuzat);
+    EXPECT_EQ(raspunsuri->ultimulText(), "Factura storno are valoare prea mare! Verificati produsele!");
+}
+
+// The writer checks the edit lock the caller holds inside its transaction.
+TEST_F(Inregistrare, BlocareaPierdutaRefuzaScrierea) {
+    DocumentCompus d = factura();
+    d.automat = true;
+    const Rezultat r = inregistreaza(d);
+    ASSERT_EQ(r.stare, Rezultat::Inregistrat);
+    DocumentCompus m = d;
+    m.mod = Mod::Modificare;
+    m.incarcat.id = r.idFactura;
+    m.incarcat.tipStocat = CodTipAct::Factura;
+    m.incarcat.subBlocare = true;
+    m.incarcat.loturi = modStoc::getLoturiFactura(r.idFactura);
+    const Scriere s = scrieDocument(m);
+    EXPECT_EQ(s.stare, Scriere::BlocareExpirata) << "no row of the lock is left";
+    EXPECT_TRUE(s.mesajBlocare.startsWith("Factura/avizul este in curs de modificare de catre utilizatorul "));
+    EXPECT_EQ(randuri::numara("select count(*) from facturi where id=?", {r.idFactura}), 1);
+    ASSERT_TRUE(blocari::adaugaBlocare(blocari::utilizatorCurent(), r.idFactura, CodOperatieBlocare::Document));
+    EXPECT_EQ(scrieDocument(m).stare, Scriere::Scris);
 }
