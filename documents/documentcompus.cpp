@@ -1,7 +1,7 @@
 #include "documents/documentcompus.h"
 #include "core/coduri.h"
 
-namespace document {
+namespace compus {
 
 int codStocat(Tip tip, bool taxareInversa) {
     switch (tip) {
@@ -57,4 +57,4 @@ QString sqlFamilieNumerotare() {
         .arg(int(FamilieNumerotare::Aviz));
 }
 
-}  // namespace document
+}  // namespace compus

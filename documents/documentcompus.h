@@ -8,7 +8,7 @@
 // The composed document as every subsystem hands it to the registration: typed header fields, lines
 // with numbers, and what a loaded document brings with it. The editor fills one from its own lines
 // (`socluri::Editor::documentCompus`); a subsystem without an editor builds one itself.
-namespace document {
+namespace compus {
 
 // The editor's seven kinds, in the kind combo's order.
 enum class Tip { Factura, Proforma, Aviz, BonFiscal, FacturaBon, FacturaPeriodica, ProformaPeriodica };
@@ -113,4 +113,4 @@ FamilieNumerotare familieNumerotare(int codStocat);
 // families with numbers checked across the series: invoices, proformas, delivery notes).
 QString sqlFamilieNumerotare();
 
-}  // namespace document
+}  // namespace compus

@@ -30,7 +30,7 @@ QVariant dataSql(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(Q
 QVariant nul() { return QVariant(QMetaType(QMetaType::Int)); }
 QString textData(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
 QString cuvant(const DocumentCompus& d) {
-    return d.tip == document::Tip::Aviz ? QStringLiteral("aviz") : QStringLiteral("factura");
+    return d.tip == compus::Tip::Aviz ? QStringLiteral("aviz") : QStringLiteral("factura");
 }
 
 // Another workstation's registration got in the way: the whole transaction is tried again.
@@ -186,75 +186,16 @@ QString mesajStocInsuficient(const QString& produs) {
     return QStringLiteral("Cantitate stoc insuficienta pentru produsul ") + produs + QStringLiteral("!");
 }
 
-// modStoc::alocaLoturi, oldest lot first, with the rows read by position: a read by column name makes
-// the driver describe every column of the statement again, which made a 50-line invoice wait.
-void alocaLoturiPePozitii(const QList<modStoc::LinieStoc>& linii, QList<modStoc::LotStoc>& loturi) {
-    QHash<int, modProduse::DateProdus> produse;
-    const auto produs = [&](int id) {
-        auto it = produse.find(id);
-        if (it != produse.end()) return *it;
-        modProduse::DateProdus p;
-        p.id = -1;
-        bd::Interogare q(
-            QStringLiteral("select id, denumire, cod, um, pret, idmoneda, cotatva, idexplicatietva, tip, procenttaxa "
-                           "from produse where id=?"),
-            {id});
-        if (q.next()) {
-            p.id = q.valoare(0).toInt();
-            p.denumire = q.valoare(1).toString();
-            p.cod = q.valoare(2).toString();
-            p.um = q.valoare(3).toString();
-            p.pret = q.valoare(4).toDouble();
-            p.idmoneda = q.valoare(5).toInt();
-            p.cotaTVA = q.valoare(6).toDouble();
-            p.idexplicatieTVA = q.valoare(7).isNull() ? qint16(-1) : qint16(q.valoare(7).toInt());
-            p.tip = qint16(q.valoare(8).toInt());
-            p.procentTaxa = q.valoare(9).toDouble();
-        }
-        return *produse.insert(id, p);
-    };
-    for (const modStoc::LinieStoc& linie : linii) {
-        if (modStoc::necesitaAlegereExplicita(linie)) continue;
-        const double rest = linie.cantitate;
-        const bool crescator = rest <= 0;
-        QList<modStoc::LotStoc> disponibile;
-        {
-            bd::Interogare q(
-                QStringLiteral(
-                    "select id, cantitate, pretachizitie, pretstoc from stoc where idgestiune=? and idprodus=? "
-                    "order by dataintrare, pretstoc ") +
-                    (crescator ? QStringLiteral("asc") : QStringLiteral("desc")) + QStringLiteral(", id"),
-                {linie.idGestiune, linie.idProdus});
-            while (q.next()) {
-                modStoc::LotStoc l;
-                l.id = q.valoare(0).toInt();
-                l.cantitate = q.valoare(1).toDouble();
-                l.pretAchizitie = q.valoare(2).toDouble();
-                l.pretStoc = q.valoare(3).toDouble();
-                l.produs = produs(linie.idProdus);
-                l.tva = l.produs.cotaTVA * l.pretStoc / 100;
-                disponibile.append(l);
-            }
-        }
-        if (disponibile.isEmpty()) {
-            modStoc::LotStoc l = modStoc::getLotImplicit(linie.idProdus, linie.idGestiune);
-            l.cantitate = linie.cantitate;
-            disponibile.append(l);
-        }
-        modStoc::iaDinLoturi(disponibile, rest, loturi);
-    }
-}
-
 }  // namespace
 
-QString textIntrebareDelegat(document::Tip tip) {
+QString textIntrebareDelegat(compus::Tip tip) {
     return QStringLiteral("Nu ati introdus date despre delegat. Doriti sa inregistrati ") +
-           (tip == document::Tip::Aviz ? QStringLiteral("aviz") : QStringLiteral("factura")) +
+           (tip == compus::Tip::Aviz ? QStringLiteral("aviz") : QStringLiteral("factura")) +
            QStringLiteral(" fara delegat?");
 }
 
 std::optional<Refuz> valideaza(const DocumentCompus& d, int tipDocument, bool& intreabaDelegat) {
-    using document::Tip;
+    using compus::Tip;
     using mesaje::Icon;
     intreabaDelegat = false;
     const QString cuvant = modInregistrare::cuvant(d);
@@ -318,7 +259,7 @@ std::optional<Refuz> valideaza(const DocumentCompus& d, int tipDocument, bool& i
 
 QList<modStoc::LinieStoc> colecteazaLiniiStoc(const DocumentCompus& d) {
     QList<modStoc::LinieStoc> linii;
-    for (const document::Linie& l : d.linii) {
+    for (const compus::Linie& l : d.linii) {
         if (l.tipProdus != CodTipProdus::Marfa || l.tip == editor::TipLinie::Discount) continue;
         modStoc::LinieStoc s;
         s.idProdus = l.idProdus;
@@ -346,7 +287,7 @@ std::optional<QString> blocarePierduta(QSqlDatabase db, const DocumentCompus& d)
 
 // The reversed invoice: the recorded id, else the origin's own series, number and year.
 int idOrigine(QSqlDatabase db, const DocumentCompus& d) {
-    const document::Origine& o = d.incarcat.origine;
+    const compus::Origine& o = d.incarcat.origine;
     if (o.idProvenienta > 0) return o.idProvenienta;
     if (!o.are()) return 0;
     return modFacturi::getIdDocument(o.serie, o.numar, o.data.year(), d.idFurnizor, db);
@@ -355,9 +296,9 @@ int idOrigine(QSqlDatabase db, const DocumentCompus& d) {
 }  // namespace
 
 Scriere scrieDocument(const DocumentCompus& d, const OptiuniScriere& o, QSqlDatabase db) {
-    const int tipDocument = document::codStocat(d);
+    const int tipDocument = compus::codStocat(d);
     const QString serie = d.serie;
-    const document::FamilieNumerotare familie = document::familieNumerotare(tipDocument);
+    const compus::FamilieNumerotare familie = compus::familieNumerotare(tipDocument);
     const int idFactCrt = d.incarcat.id;
     const bool cuTva = idFactCrt < 1 ? d.firmaPlatitoare : modFacturi::esteCuTVA(idFactCrt, db);
     const bool stornoCuOrigine = d.incarcat.stornoCuOrigine;
@@ -378,19 +319,19 @@ Scriere scrieDocument(const DocumentCompus& d, const OptiuniScriere& o, QSqlData
             return r;
         }
         // one registration of this numbering at a time; a later one conflicts and starts again
-        if (familie != document::FamilieNumerotare::Niciuna) blocheazaNumerotare(db, d.idFurnizor, int(familie), serie);
+        if (familie != compus::FamilieNumerotare::Niciuna) blocheazaNumerotare(db, d.idFurnizor, int(familie), serie);
         {
             // the key of the unique index ux_facturi_numar, so the lookup is one index probe; a fiscal
             // receipt (no series) by its own kind and year
             QString sql;
             QVariantList valori;
-            if (familie == document::FamilieNumerotare::BonFiscal) {
+            if (familie == compus::FamilieNumerotare::BonFiscal) {
                 sql = QStringLiteral(
                     "select first 1 data from facturi where tip=? and idfurnizor=? and extract(year from data)=? "
                     "and numar=?");
                 valori = {tipDocument, d.idFurnizor, d.data.year(), d.numar};
-            } else if (familie != document::FamilieNumerotare::Niciuna) {
-                sql = QStringLiteral("select first 1 data from facturi where (") + document::sqlFamilieNumerotare() +
+            } else if (familie != compus::FamilieNumerotare::Niciuna) {
+                sql = QStringLiteral("select first 1 data from facturi where (") + compus::sqlFamilieNumerotare() +
                       QStringLiteral(
                           " || '|' || idfurnizor || '|' || nullif(serie, '') || '|' || "
                           "extract(year from data) || '|' || numar) = ?");
@@ -485,7 +426,7 @@ Scriere scrieDocument(const DocumentCompus& d, const OptiuniScriere& o, QSqlData
                     return r;
                 }
                 try {
-                    alocaLoturiPePozitii(linii, loturi);
+                    modStoc::alocaLoturi(linii, loturi);
                 } catch (const modStoc::EroareStoc& e) {
                     r.stare = Scriere::StocInsuficient;
                     r.mesajStoc = e.descriere;
@@ -497,7 +438,7 @@ Scriere scrieDocument(const DocumentCompus& d, const OptiuniScriere& o, QSqlData
 
         const QVariant idDelegat = scrieDelegat(db, d, o.cuDelegatNou);
         const bool tip5 = tipDocument == CodTipAct::Aviz;
-        const document::Origine& origine = d.incarcat.origine;
+        const compus::Origine& origine = d.incarcat.origine;
         const bool cuProvenienta = origine.are();
         const QVariantList valori{
             d.idImport == 0 ? QVariant(0) : QVariant(d.idImport),
@@ -548,7 +489,7 @@ Scriere scrieDocument(const DocumentCompus& d, const OptiuniScriere& o, QSqlData
             valori));
 
         for (int i = 0; i < d.linii.size(); ++i) {
-            const document::Linie& l = d.linii.at(i);
+            const compus::Linie& l = d.linii.at(i);
             bd::executa(
                 db,
                 QStringLiteral(
@@ -659,7 +600,7 @@ Rezultat inregistreaza(const DocumentCompus& d, const Optiuni& o) {
         r.camp = camp;
         return r;
     };
-    const int tipDocument = document::codStocat(d);
+    const int tipDocument = compus::codStocat(d);
 
     bool intreabaDelegat = false;
     if (const auto refuz = valideaza(d, tipDocument, intreabaDelegat))
@@ -764,8 +705,8 @@ Rezultat inregistreaza(const DocumentCompus& d, const Optiuni& o) {
             r.numarCorectat = true;
             // the next free number of the same series
             modErrorHandling::incearca(QStringLiteral("cmdInregistreaza"), [&] {
-                r.numarPropus = modFurnizori::getNumarUrmator(d.idFurnizor, d.tip == document::Tip::Proforma ? 1 : 0,
-                                                              d.tip == document::Tip::Aviz ? 1 : 0, d.serie, d.data);
+                r.numarPropus = modFurnizori::getNumarUrmator(d.idFurnizor, d.tip == compus::Tip::Proforma ? 1 : 0,
+                                                              d.tip == compus::Tip::Aviz ? 1 : 0, d.serie, d.data);
             });
             return r;
         }
@@ -785,7 +726,7 @@ Rezultat inregistreaza(const DocumentCompus& d, const Optiuni& o) {
 
     // the receipt of a new cash invoice, in RON against the legal cash limit
     const double dePlata = bani(d.totalDePlata);
-    if (d.mod == Mod::Nou && d.tip == document::Tip::Factura && d.modPlata.toUpper() == QStringLiteral("NUMERAR") &&
+    if (d.mod == Mod::Nou && d.tip == compus::Tip::Factura && d.modPlata.toUpper() == QStringLiteral("NUMERAR") &&
         dePlata > 0 &&
         mesaje::intreaba(QStringLiteral("Doriti generarea chitantei pentru factura curenta?")) == mesaje::Yes) {
         const double inLei = bani(dePlata * (d.curs > 0 ? d.curs : 1));

@@ -15,9 +15,9 @@
 // scrieDocument is the one writer of facturi, facturiproduse, facturiprodusestoc and their stock.
 namespace modInregistrare {
 
-using document::Camp;
-using document::DocumentCompus;
-using document::Mod;
+using compus::Camp;
+using compus::DocumentCompus;
+using compus::Mod;
 
 // One failed check: the message with its icon and the field it is about.
 struct Refuz {
@@ -28,7 +28,7 @@ struct Refuz {
 // The checks before registration, in their order; the first that fails. The delegate question (the last
 // check) is asked by the caller: `intreabaDelegat` says whether it is due.
 std::optional<Refuz> valideaza(const DocumentCompus& d, int tipDocument, bool& intreabaDelegat);
-QString textIntrebareDelegat(document::Tip tip);
+QString textIntrebareDelegat(compus::Tip tip);
 
 // The stock lines of the goods lines, merged per product.
 QList<modStoc::LinieStoc> colecteazaLiniiStoc(const DocumentCompus& d);

@@ -8,9 +8,9 @@
 
 using namespace modInregistrare;
 
-socluri::RezultatInregistrare SocluInregistrare::inregistreaza(const document::DocumentCompus& d) {
+socluri::RezultatInregistrare SocluInregistrare::inregistreaza(const compus::DocumentCompus& d) {
     socluri::RezultatInregistrare rez;
-    if (d.tip == document::Tip::BonFiscal) {
+    if (d.tip == compus::Tip::BonFiscal) {
         // the plain fiscal receipt goes to the cash register, which this program does not drive yet
         mesaje::arata(QStringLiteral("Bonul fiscal nu poate fi tiparit din aceasta versiune a programului."),
                       mesaje::Butoane::Ok, mesaje::Icon::Critic);
@@ -30,15 +30,15 @@ socluri::RezultatInregistrare SocluInregistrare::inregistreaza(const document::D
     return rez;
 }
 
-void SocluInregistrare::previzualizeaza(const document::DocumentCompus& d, int idFactura, int idChitanta) {
+void SocluInregistrare::previzualizeaza(const compus::DocumentCompus& d, int idFactura, int idChitanta) {
     // printing after registration: never for a template or a registration without questions
-    const int tip = document::codStocat(d);
+    const int tip = compus::codStocat(d);
     if (!arataRaport || tip == CodTipAct::FacturaPeriodica || d.automat || !tabelsetari::TiparireDupaInregistrare.da())
         return;
     const QString preferential =
         tabelsetari::TextPreferential.da() ? tabelsetari::TextPreferentialValoare.text() : QString();
-    const bool proforma = d.tip == document::Tip::Proforma;
-    const bool aviz = d.tip == document::Tip::Aviz;
+    const bool proforma = d.tip == compus::Tip::Proforma;
+    const bool aviz = d.tip == compus::Tip::Aviz;
     const QString filtru = QString(proforma ? "tip=3" : "tip<>3") + (aviz ? " and tip=5" : " and tip<5");
     modErrorHandling::incearca(QStringLiteral("cmdInregistreaza"), [&] {
         const bool cuTva = modFacturi::esteCuTVA(idFactura);

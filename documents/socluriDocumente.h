@@ -9,12 +9,12 @@
 // DocumentCompus), then shows the preview the settings ask for. It reads no widget of another folder.
 class SocluInregistrare : public socluri::Inregistrare {
 public:
-    socluri::RezultatInregistrare inregistreaza(const document::DocumentCompus& d) override;
+    socluri::RezultatInregistrare inregistreaza(const compus::DocumentCompus& d) override;
 
     // Preview of a report after registration (the program wires the report viewer in).
     std::function<void(const QString& raport, const QVariantList& parametri)> arataRaport;
     // The preview of a document just stored, as the settings ask for it.
-    void previzualizeaza(const document::DocumentCompus& d, int idFactura, int idChitanta = 0);
+    void previzualizeaza(const compus::DocumentCompus& d, int idFactura, int idChitanta = 0);
 };
 
 SocluInregistrare& socluInregistrare();

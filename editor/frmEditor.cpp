@@ -600,7 +600,7 @@ void frmEditor::incarcaSetariImplicite() {
          {rand::ZileScadenta, rand::Planificare, rand::ModelEmail, rand::ButoaneModel, rand::NumarBon})
         m_randuri.value(r)->hide();
     cmdInregistreaza->setText(QStringLiteral("&Inregistreaza Factura"));
-    m_mod = document::Mod::Nou;
+    m_mod = compus::Mod::Nou;
     for (QWidget* w : {static_cast<QWidget*>(FrameClient), static_cast<QWidget*>(FrameIntocmit),
                        static_cast<QWidget*>(FrameDateExpeditie), static_cast<QWidget*>(FrameAlteInfo),
                        static_cast<QWidget*>(cmdAlteInfo)})

@@ -96,7 +96,7 @@ public:
     // The cancel command: gives up the loaded document (its lock at once) and starts a new one.
     void anuleazaModificari(bool intreaba);
     int idFactCrtIncarcat() const { return m_incarcat.id > 0 ? m_incarcat.id : -1; }
-    const document::Incarcat& incarcat() const { return m_incarcat; }
+    const compus::Incarcat& incarcat() const { return m_incarcat; }
     void documentInregistrat();  // the registration stored it: the lock and the loaded state go
     BlocareEditare* blocare() const { return m_blocare; }
     // A new invoice from the delivery notes, in the order given; nothing stored.
@@ -105,11 +105,11 @@ public:
 
     // ---- Registration ----
     // The document the editor holds, from its own lines and header.
-    document::DocumentCompus documentCompus() const;
+    compus::DocumentCompus documentCompus() const;
     // The register button: the document handed to the registration socket, then the editor reset for
     // the next one, or the focus on the field a refusal names.
     void cmdInregistreaza_Click();
-    document::Mod mod() const { return m_mod; }
+    compus::Mod mod() const { return m_mod; }
     // The entry row's line being modified (0-based), -1 while it adds.
     int randModificat() const { return m_randModificat; }
 
@@ -148,6 +148,8 @@ public:
         std::optional<QDate> data;
     };
     Stare stare() const;
+    // The same for the main window and the other folders (through the socket).
+    InterfataMain::StareEditor stareEditor() const;
     double idimport = 0;
     bool scadentaAutomata = true;
     bool faraScadenta = false;
@@ -232,8 +234,8 @@ private:
     void reafiseazaLinii();
     bool esteRandModificat(int rand) const;
     void seteazaRandModificat(int rand);
-    QWidget* controlCamp(document::Camp c);
-    void dupaInregistrare(const document::DocumentCompus& d);
+    QWidget* controlCamp(compus::Camp c);
+    void dupaInregistrare(const compus::DocumentCompus& d);
     void hoverMoneda(QObject* o, bool intra);
     bool iaBlocare(int idf);
     void aplicaDocument(const modIncarcare::DocumentStocat& d, bool storn);
@@ -248,8 +250,8 @@ private:
     bool m_tipBlocat = false;
     bool m_modificareInCurs = false;
     bool m_facturaDinAvize = false;
-    document::Incarcat m_incarcat;
-    document::Mod m_mod = document::Mod::Nou;
+    compus::Incarcat m_incarcat;
+    compus::Mod m_mod = compus::Mod::Nou;
     int m_randModificat = -1;
     bool m_numarCorectat = false;  // a duplicate number was refused: the next try asks no confirmation
     bool m_stornareInCurs = false;

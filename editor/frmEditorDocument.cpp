@@ -128,6 +128,16 @@ void frmEditor::incarcaIntocmitor() {
 
 // ---- State read by other windows ----
 
+InterfataMain::StareEditor frmEditor::stareEditor() const {
+    InterfataMain::StareEditor s;
+    s.documentCuLinii = m_doc.numar() > 0;
+    s.documentInModificare = idFactCrtIncarcat() > 0 || !cmbTipAct->isEnabled();
+    s.clientAles = cmbClient->currentIndex() >= 0;  // the list has no blank first entry
+    if (!s.clientAles) s.textClientNeales = cmbClient->currentText();
+    s.dataDocument = txtData->data();
+    return s;
+}
+
 frmEditor::Stare frmEditor::stare() const {
     Stare s;
     s.tipAct = cmbTipAct->currentIndex();

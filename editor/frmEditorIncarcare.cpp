@@ -60,7 +60,7 @@ void frmEditor::documentInregistrat() {
 
 void frmEditor::iesiDinIncarcare() {
     m_modificareInCurs = false;
-    m_mod = document::Mod::Nou;
+    m_mod = compus::Mod::Nou;
     m_stornareInCurs = false;
     txtNumar->setEnabled(true);
     cmbTipAct->setEnabled(true);
@@ -303,7 +303,7 @@ void frmEditor::aplicaDocument(const modIncarcare::DocumentStocat& d, bool storn
     const QString serie = txtSerie->text();
     seteazaInterfataTipAct(chei[std::clamp(cmbTipAct->currentIndex(), 0, 6)]);
     cmdInregistreaza->setText(buton);
-    m_mod = storn ? document::Mod::Stornare : document::Mod::Modificare;
+    m_mod = storn ? compus::Mod::Stornare : compus::Mod::Modificare;
     txtNumar->setText(numar);
     txtNumar->setEnabled(false);
     cmbTipAct->setEnabled(false);

@@ -36,9 +36,9 @@ qint32 numarExact(const QString& text) {
 }
 }  // namespace
 
-document::DocumentCompus frmEditor::documentCompus() const {
-    document::DocumentCompus d;
-    d.tip = document::Tip(std::clamp(cmbTipAct->currentIndex(), 0, 6));
+compus::DocumentCompus frmEditor::documentCompus() const {
+    compus::DocumentCompus d;
+    d.tip = compus::Tip(std::clamp(cmbTipAct->currentIndex(), 0, 6));
     d.taxareInversa = chkTaxareInversa->isChecked();
     d.mod = m_mod;
     d.incarcat = m_incarcat;
@@ -56,7 +56,7 @@ document::DocumentCompus frmEditor::documentCompus() const {
     }
 
     for (const Linie& l : m_doc.linii()) {
-        document::Linie b;
+        compus::Linie b;
         b.tip = l.tip;
         b.produs = l.produs;
         b.cod = l.cod;
@@ -77,15 +77,15 @@ document::DocumentCompus frmEditor::documentCompus() const {
     d.totalTva = numar(t.total.tva);
     d.discountValoare = numar(t.discount.valoare);
     d.discountTva = numar(t.discount.tva);
-    d.totalDePlata = d.tip == document::Tip::Aviz ? numar(t.dePlata.valoare) : numar(t.dePlata.tva);
+    d.totalDePlata = d.tip == compus::Tip::Aviz ? numar(t.dePlata.valoare) : numar(t.dePlata.tva);
 
     d.serie = txtSerie->text();
-    d.numar = d.tip == document::Tip::BonFiscal ? numarExact(txtNumar->text()) : numarDocument(txtNumar->text());
+    d.numar = d.tip == compus::Tip::BonFiscal ? numarExact(txtNumar->text()) : numarDocument(txtNumar->text());
     d.data = txtData->data().value_or(QDate());
     if (d.bonFiscal() && !d.data.isValid()) d.data = QDate::currentDate();
     d.scadenta = txtScadenta->data().value_or(QDate());
     d.dataExpediere = txtDataExpediere->data().value_or(QDate());
-    if (d.tip == document::Tip::FacturaBon) d.numarBon = numarExact(txtNrBon->text());
+    if (d.tip == compus::Tip::FacturaBon) d.numarBon = numarExact(txtNrBon->text());
     d.gestiuneActiva = cmbGestiune->isEnabled() && cmbGestiune->count() > 0;  // no warehouses: no stock
     d.idGestiune = cmbGestiune->currentIndex() >= 0 ? cmbGestiune->currentData().toInt() : -1;
     d.cuPenalizare = txtPenalizare->isVisibleTo(this);
@@ -105,9 +105,9 @@ document::DocumentCompus frmEditor::documentCompus() const {
     d.contract = txtContract->text();
     d.intocmitNume = txtIntocmitNume->text();
     d.intocmitCnp = txtIntocmitCNP->text();
-    d.observatii = d.tip == document::Tip::Aviz ? cmbObs->currentText() : txtNrAviz->text();
+    d.observatii = d.tip == compus::Tip::Aviz ? cmbObs->currentText() : txtNrAviz->text();
     const bool faraModel = cmbModel->currentText().trimmed().isEmpty() || cmbModel->currentIndex() < 0 ||
-                           document::codStocat(d.tip, d.taxareInversa) == CodTipAct::Aviz;
+                           compus::codStocat(d.tip, d.taxareInversa) == CodTipAct::Aviz;
     d.idModelEmail = faraModel ? 0 : cmbModel->currentData().toInt();
     d.tvaLaIncasare = chkTVALaIncasare->isChecked();
     d.alteInfo = textAlteInfo;
@@ -118,8 +118,8 @@ document::DocumentCompus frmEditor::documentCompus() const {
     return d;
 }
 
-QWidget* frmEditor::controlCamp(document::Camp c) {
-    using document::Camp;
+QWidget* frmEditor::controlCamp(compus::Camp c) {
+    using compus::Camp;
     switch (c) {
         case Camp::Client:
             return cmbClient;
@@ -144,7 +144,7 @@ QWidget* frmEditor::controlCamp(document::Camp c) {
 }
 
 void frmEditor::cmdInregistreaza_Click() {
-    const document::DocumentCompus d = documentCompus();
+    const compus::DocumentCompus d = documentCompus();
     const socluri::RezultatInregistrare r = socluri::inregistrare().inregistreaza(d);
     if (r.stare == socluri::RezultatInregistrare::Inregistrat) {
         m_numarCorectat = false;
@@ -153,17 +153,17 @@ void frmEditor::cmdInregistreaza_Click() {
     }
     if (r.numarCorectat) m_numarCorectat = true;
     if (r.numarPropus > 0)
-        (r.camp == document::Camp::NumarBon ? txtNrBon : txtNumar)->setText(QString::number(r.numarPropus));
+        (r.camp == compus::Camp::NumarBon ? txtNrBon : txtNumar)->setText(QString::number(r.numarPropus));
     if (QWidget* w = controlCamp(r.camp)) w->setFocus();
 }
 
-void frmEditor::dupaInregistrare(const document::DocumentCompus& d) {
+void frmEditor::dupaInregistrare(const compus::DocumentCompus& d) {
     // a price precision raised for that document goes back to the stored one
     bool ok = false;
     const int zecimale = tabelsetari::NrZecimale.text().toInt(&ok);
     globale::precizieCalcul = ok ? std::clamp(zecimale, 2, 6) : 2;
     globale::pasRotunjire = std::pow(10.0, -globale::precizieCalcul);
-    if (d.tip == document::Tip::BonFiscal) {
+    if (d.tip == compus::Tip::BonFiscal) {
         // the next receipt, with the next number proposed
         initializeazaGrid(firmaPlatitoare());
         facturaNoua(std::max(0, cmbTipAct->currentIndex()));
@@ -171,7 +171,7 @@ void frmEditor::dupaInregistrare(const document::DocumentCompus& d) {
         m_incarcat = {};
         return;
     }
-    if (d.tip == document::Tip::FacturaBon) {
+    if (d.tip == compus::Tip::FacturaBon) {
         initializeazaGrid(d.firmaPlatitoare);
         facturaNoua(4);
         cmbTipAct_Click();
@@ -179,8 +179,8 @@ void frmEditor::dupaInregistrare(const document::DocumentCompus& d) {
     }
     // the editor, empty, for the next document of the same kind and client
     incarcaClienti();
-    if (d.mod == document::Mod::Nou &&
-        (d.tip == document::Tip::Factura || d.tip == document::Tip::Proforma || d.tip == document::Tip::Aviz)) {
+    if (d.mod == compus::Mod::Nou &&
+        (d.tip == compus::Tip::Factura || d.tip == compus::Tip::Proforma || d.tip == compus::Tip::Aviz)) {
         const int i = cmbClient->findData(d.idClient);
         cmbClient->setCurrentIndex(i);
         if (i >= 0) cmbClient_Click();

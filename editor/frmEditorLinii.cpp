@@ -353,12 +353,8 @@ void frmEditor::cmdAdauga_Click() {
                 t.um = um;
             }
             t.cantitate = numarSimplu(qScris);
+            // the tax line carries no VAT: it never raises the document's price decimals
             const double netTaxa = faraTva ? p : cel.net;
-            const double taxa = modGeneral::rotunjeste(produs.procentTaxa * netTaxa / 100.0, n);
-            if (!faraTva) {
-                const int dz = modGeneral::calculeazaZecimalePret(qScris, taxa, c);
-                if (dz > n) n = dz, ridicata = true;
-            }
             const CeluleLinie ct = calculeazaTaxaStatiune(produs.procentTaxa, netTaxa, qScris, faraTva, n);
             t.pret = ct.pret;
             t.valoare = ct.valoare;

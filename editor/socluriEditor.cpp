@@ -43,7 +43,12 @@ std::optional<bool> SocluEditor::preturiFaraTva() {
 
 int SocluEditor::idFactCrt() { return m_zona ? m_zona->idFactCrtIncarcat() : -1; }
 
-bool SocluEditor::documentCompus(document::DocumentCompus& d) {
+std::optional<InterfataMain::StareEditor> SocluEditor::stare() {
+    if (!m_zona) return std::nullopt;
+    return m_zona->stareEditor();
+}
+
+bool SocluEditor::documentCompus(compus::DocumentCompus& d) {
     if (!m_zona) return false;
     d = m_zona->documentCompus();
     return true;

@@ -1,10 +1,14 @@
 #include "fiscal/modBonFiscal.h"
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <cmath>
 #include "catalogue/modProduse.h"
 #include "core/bazadate.h"
 #include "core/cautari.h"
 #include "core/coduri.h"
+#include "core/folderprogram.h"
 #include "core/jurnal.h"
 #include "core/numere.h"
 #include "core/tabelsetari.h"
@@ -15,7 +19,38 @@ namespace modBonFiscal {
 
 namespace {
 bool inCurs = false;
-std::optional<BonNeinregistrat> neinregistrat;
+
+// A receipt handed to the device and not stored yet, recorded beside the receipt archive before the
+// hand-over: a failed storing or a restart stores it later without a second print.
+QString caleNeinregistrat() { return QDir(folderprogram::cale()).filePath(QStringLiteral("bonneinregistrat.dat")); }
+
+std::optional<BonNeinregistrat> citesteNeinregistrat() {
+    const QString cale = caleNeinregistrat();
+    const QFileInfo info(cale);
+    if (!info.exists() || info.isSymLink() || !info.isFile() || info.size() > 1024 * 1024) return std::nullopt;
+    QFile f(cale);
+    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+    const QList<QByteArray> parti = f.readAll().split('\n');
+    if (parti.size() < 3) return std::nullopt;
+    bool ok1 = false, ok2 = false;
+    BonNeinregistrat b;
+    b.idFurnizor = parti[0].toInt(&ok1);
+    b.numar = QString::fromLatin1(parti[1]);
+    parti[1].toInt(&ok2);
+    b.continut = QByteArray::fromBase64(parti[2]);
+    if (!ok1 || !ok2) return std::nullopt;
+    return b;
+}
+
+void scrieNeinregistrat(const BonNeinregistrat& b) {
+    QDir().mkpath(QFileInfo(caleNeinregistrat()).path());
+    QSaveFile f(caleNeinregistrat());
+    if (!f.open(QIODevice::WriteOnly))
+        throw Eroare(eroare::AccesCale, QStringLiteral("Nu se poate scrie ") + QDir::toNativeSeparators(f.fileName()));
+    f.write(QByteArray::number(b.idFurnizor) + '\n' + b.numar.toLatin1() + '\n' + b.continut.toBase64() + '\n');
+    if (!f.commit())
+        throw Eroare(eroare::AccesCale, QStringLiteral("Nu se poate scrie ") + QDir::toNativeSeparators(f.fileName()));
+}
 
 struct Garda {
     Garda() { inCurs = true; }
@@ -24,7 +59,7 @@ struct Garda {
 
 void spune(const QString& text, mesaje::Icon i) { mesaje::arata(text, mesaje::Butoane::Ok, i); }
 
-bool cuFactura(const DocumentCompus& d) { return d.tip == document::Tip::FacturaBon; }
+bool cuFactura(const DocumentCompus& d) { return d.tip == compus::Tip::FacturaBon; }
 Camp campNumar(const DocumentCompus& d) { return cuFactura(d) ? Camp::NumarBon : Camp::Numar; }
 qint32 numarBon(const DocumentCompus& d) { return cuFactura(d) ? d.numarBon : d.numar; }
 
@@ -37,7 +72,7 @@ std::optional<int> numarIntreg(const QString& text) {
 
 QList<modStoc::LinieStoc> liniiStoc(const DocumentCompus& d) {
     QList<modStoc::LinieStoc> r;
-    for (const document::Linie& l : d.linii) {
+    for (const compus::Linie& l : d.linii) {
         if (l.tip == editor::TipLinie::Discount || l.tipProdus != 1 || l.idProdus <= 0) continue;
         bool unit = false;
         for (modStoc::LinieStoc& s : r)
@@ -54,8 +89,8 @@ QList<modStoc::LinieStoc> liniiStoc(const DocumentCompus& d) {
 // shipping on its own date, paid.
 DocumentCompus documentBon(const DocumentCompus& d) {
     DocumentCompus b = d;
-    b.tip = document::Tip::BonFiscal;
-    b.mod = document::Mod::Nou;
+    b.tip = compus::Tip::BonFiscal;
+    b.mod = compus::Mod::Nou;
     b.incarcat = {};
     b.serie.clear();
     b.idClient = -1;
@@ -98,8 +133,8 @@ QByteArray citeste(const QString& cale) {
 }
 }  // namespace
 
-std::optional<BonNeinregistrat> bonNeinregistrat() { return neinregistrat; }
-void uitaBonNeinregistrat() { neinregistrat.reset(); }
+std::optional<BonNeinregistrat> bonNeinregistrat() { return citesteNeinregistrat(); }
+void uitaBonNeinregistrat() { QFile::remove(caleNeinregistrat()); }
 bool inregistrareInCurs() { return inCurs; }
 
 std::optional<Refuz> verifica(const DocumentCompus& d) {
@@ -141,7 +176,7 @@ double totalBon(const DocumentCompus& d) { return d.totalValoare + d.totalTva + 
 modCasaMarcat::Bon construiesteBon(const DocumentCompus& d) {
     const QString tip = tabelsetari::CasaMarcat.text();
     modCasaMarcat::Bon b;
-    for (const document::Linie& l : d.linii) {
+    for (const compus::Linie& l : d.linii) {
         if (l.tip == editor::TipLinie::Discount && !b.linii.isEmpty()) {
             // the line's own discount, VAT included, at the line's rate
             b.linii.last().discountCuTva = std::fabs(l.pret * l.cantitate) + std::fabs(l.tva);
@@ -199,13 +234,24 @@ Rezultat inregistreazaBon(const DocumentCompus& d, const modCasaMarcat::Asteptar
     const QString fisier = modCasaMarcat::fisierBon(tip);
     modCasaMarcat::scrieBon(fisier, tip, construiesteBon(d));
     const QByteArray continut = citeste(modCasaMarcat::caleLucru(fisier));
+    const std::optional<BonNeinregistrat> neinregistrat = citesteNeinregistrat();
     const bool dejaTiparit = neinregistrat && neinregistrat->idFurnizor == d.idFurnizor &&
                              neinregistrat->numar == QString::number(numar) && neinregistrat->continut == continut;
     if (dejaTiparit) {
         QFile::remove(modCasaMarcat::caleLucru(fisier));
     } else {
+        // recorded before the hand-over: whatever happens after it, this receipt is never printed twice
+        try {
+            scrieNeinregistrat(BonNeinregistrat{d.idFurnizor, QString::number(numar), continut});
+        } catch (const std::exception& e) {
+            QFile::remove(modCasaMarcat::caleLucru(fisier));
+            modErrorHandling::raporteaza(QStringLiteral("Eroare bon fiscal: "), e, QStringLiteral("inregistreazaBon"),
+                                         {});
+            return r;
+        }
         const modCasaMarcat::Rezultat t = modCasaMarcat::sendBon(tip, fisier, numar, asteptare);
         if (!t.tiparit) {
+            uitaBonNeinregistrat();
             spune(QStringLiteral("Bonul fiscal nu a putut fi tiparit! Eroare casa marcat: ") + t.motiv,
                   mesaje::Icon::Critic);
             r.stare = Rezultat::Netiparit;
@@ -214,7 +260,6 @@ Rezultat inregistreazaBon(const DocumentCompus& d, const modCasaMarcat::Asteptar
         }
         spune(QStringLiteral("Bonul fiscal cu nr ") + QString::number(numar) + QStringLiteral(" a fost tiparit!"),
               mesaje::Icon::Informatie);
-        neinregistrat = BonNeinregistrat{d.idFurnizor, QString::number(numar), continut};
     }
 
     // printed: stock, counter and the document (or the invoice with its payment) together
@@ -254,7 +299,7 @@ Rezultat inregistreazaBon(const DocumentCompus& d, const modCasaMarcat::Asteptar
               mesaje::Icon::Critic);
         return r;
     }
-    neinregistrat.reset();
+    uitaBonNeinregistrat();
     r.stare = Rezultat::Inregistrat;
     return r;
 }
@@ -271,7 +316,7 @@ Rezultat facturaCuBon(const DocumentCompus& d, const modCasaMarcat::Asteptare& a
         r.camp = camp;
         return r;
     };
-    const int tip = document::codStocat(d);
+    const int tip = compus::codStocat(d);
     bool intreabaDelegat = false;
     if (const auto refuz = modInregistrare::valideaza(d, tip, intreabaDelegat))
         return refuza(refuz->mesaj, refuz->icon, refuz->camp);
@@ -319,7 +364,7 @@ Rezultat inregistreaza(const DocumentCompus& d, const modCasaMarcat::Asteptare& 
         r.stare = Rezultat::InCurs;
         return r;
     }
-    if (d.tip == document::Tip::FacturaBon) {
+    if (d.tip == compus::Tip::FacturaBon) {
         try {
             return facturaCuBon(d, asteptare);
         } catch (const std::exception& e) {

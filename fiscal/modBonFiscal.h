@@ -16,8 +16,8 @@
 // writer (modInregistrare::scrieDocument, with the invoice's payment), in one transaction. No widgets.
 namespace modBonFiscal {
 
-using document::Camp;
-using document::DocumentCompus;
+using compus::Camp;
+using compus::DocumentCompus;
 
 // A refusal before anything is printed, with the field it is about.
 struct Refuz {
@@ -51,8 +51,9 @@ Rezultat inregistreaza(const DocumentCompus& d, const modCasaMarcat::Asteptare& 
 Rezultat inregistreazaBon(const DocumentCompus& d, const modCasaMarcat::Asteptare& asteptare = {},
                           const QList<modStoc::LotStoc>& loturi = {}, bool cuDelegatNou = false);
 
-// A receipt printed whose storing failed: kept (and logged) until it is stored, so that registering
-// the same receipt again stores it without printing it twice.
+// A receipt handed to the device and not stored: recorded in "bonneinregistrat.dat" of the program
+// folder before the hand-over (and logged when its storing fails) until it is stored, so that registering
+// the same receipt again, after a restart too, stores it without printing it twice.
 struct BonNeinregistrat {
     int idFurnizor = 0;
     QString numar;

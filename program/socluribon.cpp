@@ -3,14 +3,14 @@
 #include "documents/socluriDocumente.h"
 #include "fiscal/modBonFiscal.h"
 
-socluri::RezultatInregistrare SocluInregistrareBon::inregistreaza(const document::DocumentCompus& d) {
+socluri::RezultatInregistrare SocluInregistrareBon::inregistreaza(const compus::DocumentCompus& d) {
     socluri::RezultatInregistrare rez;
     // the device wait runs the window's events: nothing starts until it has returned
     if (modBonFiscal::inregistrareInCurs()) {
         rez.stare = socluri::RezultatInregistrare::Renuntat;
         return rez;
     }
-    if (d.mod != document::Mod::Nou || !d.bonFiscal()) return m_interior.inregistreaza(d);
+    if (d.mod != compus::Mod::Nou || !d.bonFiscal()) return m_interior.inregistreaza(d);
     const modBonFiscal::Rezultat r = modBonFiscal::inregistreaza(d);
     rez.idFactura = r.idDocument;
     rez.camp = r.camp;
@@ -20,7 +20,7 @@ socluri::RezultatInregistrare SocluInregistrareBon::inregistreaza(const document
                     ? socluri::RezultatInregistrare::Renuntat
                     : socluri::RezultatInregistrare::Refuzat;
     // an invoice paid by receipt is previewed as any invoice
-    if (r.stare == modBonFiscal::Rezultat::Inregistrat && d.tip == document::Tip::FacturaBon)
+    if (r.stare == modBonFiscal::Rezultat::Inregistrat && d.tip == compus::Tip::FacturaBon)
         socluInregistrare().previzualizeaza(d, r.idDocument);
     return rez;
 }

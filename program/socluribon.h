@@ -7,7 +7,7 @@
 class SocluInregistrareBon : public socluri::Inregistrare {
 public:
     explicit SocluInregistrareBon(socluri::Inregistrare& interior) : m_interior(interior) {}
-    socluri::RezultatInregistrare inregistreaza(const document::DocumentCompus& d) override;
+    socluri::RezultatInregistrare inregistreaza(const compus::DocumentCompus& d) override;
 
 private:
     socluri::Inregistrare& m_interior;

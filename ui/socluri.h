@@ -3,14 +3,15 @@
 #include <QList>
 #include <QString>
 #include <optional>
+#include "ui/interfatamain.h"
 
 class QWidget;
 
 // The composed document and the field a refusal is about (documents/documentcompus.h).
-namespace document {
+namespace compus {
 struct DocumentCompus;
 enum class Camp : int;
-}  // namespace document
+}  // namespace compus
 
 // What the main window asks of the subsystems built beside the shell: one small interface per
 // subsystem, registered once at start-up by the program. Until a subsystem registers its socket,
@@ -63,8 +64,11 @@ public:
     virtual bool monedaBlocata() { return false; }
     // The stored document open for modification or reversal, -1 when none.
     virtual int idFactCrt() { return -1; }
+    // What the editor holds at this moment (lines, a loaded document, the client, the date); nothing
+    // without an editor.
+    virtual std::optional<InterfataMain::StareEditor> stare() { return std::nullopt; }
     // The document the editor holds, filled from its own lines; false without an editor.
-    virtual bool documentCompus(document::DocumentCompus& d) {
+    virtual bool documentCompus(compus::DocumentCompus& d) {
         (void)d;
         return false;
     }
@@ -141,7 +145,7 @@ public:
 struct RezultatInregistrare {
     enum Stare { Inregistrat, Refuzat, Renuntat } stare = Refuzat;
     int idFactura = 0;
-    document::Camp camp{};       // the field to take the focus after a refusal (0: none)
+    compus::Camp camp{};         // the field to take the focus after a refusal (0: none)
     qint32 numarPropus = 0;      // after a duplicate number: the next free one
     bool numarCorectat = false;  // a duplicate number was refused: the next try asks no confirmation
 };
@@ -150,7 +154,7 @@ public:
     virtual ~Inregistrare() = default;
     // Registers a composed document (the editor's register button); every question goes through
     // core/mesaje.h. Neutral: refused.
-    virtual RezultatInregistrare inregistreaza(const document::DocumentCompus& d) {
+    virtual RezultatInregistrare inregistreaza(const compus::DocumentCompus& d) {
         (void)d;
         return {};
     }

@@ -26,9 +26,9 @@ protected:
         catalogtest::lot(piulita, gestiune, 4, 1, 2, QDate(2024, 1, 5));
     }
 
-    static document::Linie linie(const QString& produs, int idProdus, int tip, double cantitate, double pret,
-                                 double cota = 19) {
-        document::Linie l;
+    static compus::Linie linie(const QString& produs, int idProdus, int tip, double cantitate, double pret,
+                               double cota = 19) {
+        compus::Linie l;
         l.produs = produs;
         l.cod = produs.left(1) + QStringLiteral("1");
         l.idProdus = idProdus;
@@ -42,7 +42,7 @@ protected:
         return l;
     }
     // The totals as the editor shows them, from the lines.
-    static void totaluri(document::DocumentCompus& d) {
+    static void totaluri(compus::DocumentCompus& d) {
         d.totalValoare = d.totalTva = 0;
         for (int i = 0; i < d.linii.size(); ++i) {
             d.totalValoare += modGeneral::rotunjeste(d.linii[i].cantitate * d.linii[i].pret, 2);
@@ -50,12 +50,12 @@ protected:
         }
         d.totalValoare = modGeneral::rotunjeste(d.totalValoare, 2);
         d.totalTva = modGeneral::rotunjeste(d.totalTva, 2);
-        d.totalDePlata = d.tip == document::Tip::Aviz ? d.totalValoare : d.totalValoare + d.totalTva;
+        d.totalDePlata = d.tip == compus::Tip::Aviz ? d.totalValoare : d.totalValoare + d.totalTva;
     }
     // An invoice of 3 screws at 10 and one service at 100, number 5, dated 10/03/2024.
-    document::DocumentCompus factura(int indexTip = 0) const {
-        document::DocumentCompus d;
-        d.tip = document::Tip(indexTip);
+    compus::DocumentCompus factura(int indexTip = 0) const {
+        compus::DocumentCompus d;
+        d.tip = compus::Tip(indexTip);
         d.idFurnizor = firma;
         d.firmaPlatitoare = true;
         d.idClient = client;
@@ -87,25 +87,25 @@ protected:
             6);
     }
     // The control a refused field took the focus on before the document was typed.
-    static QString numeCamp(document::Camp c) {
+    static QString numeCamp(compus::Camp c) {
         switch (c) {
-            case document::Camp::Client:
+            case compus::Camp::Client:
                 return QStringLiteral("cmbClient");
-            case document::Camp::Produs:
+            case compus::Camp::Produs:
                 return QStringLiteral("produs");
-            case document::Camp::Numar:
+            case compus::Camp::Numar:
                 return QStringLiteral("txtNumar");
-            case document::Camp::NumarBon:
+            case compus::Camp::NumarBon:
                 return QStringLiteral("txtNrBon");
-            case document::Camp::Scadenta:
+            case compus::Camp::Scadenta:
                 return QStringLiteral("txtScadenta");
-            case document::Camp::Gestiune:
+            case compus::Camp::Gestiune:
                 return QStringLiteral("cmbGestiune");
-            case document::Camp::Penalizare:
+            case compus::Camp::Penalizare:
                 return QStringLiteral("txtPenalizare");
-            case document::Camp::Delegat:
+            case compus::Camp::Delegat:
                 return QStringLiteral("cmbDelegat");
-            case document::Camp::Niciunul:
+            case compus::Camp::Niciunul:
                 break;
         }
         return {};

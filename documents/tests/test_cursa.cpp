@@ -41,7 +41,7 @@ DocumentCompus facturaServicii(int firma, int client) {
     d.idFurnizor = firma;
     d.firmaPlatitoare = true;
     d.idClient = client;
-    document::Linie l;
+    compus::Linie l;
     l.produs = QStringLiteral("Abonament");
     l.cantitate = 1;
     l.pret = 100;
@@ -159,7 +159,7 @@ DocumentCompus facturaCuStoc(int firma, int client, int gestiune, int p1, int p2
     d.idGestiune = gestiune;
     d.gestiuneActiva = true;
     auto marfa = [](int id, const char* nume, double cantitate, double pret) {
-        document::Linie l;
+        compus::Linie l;
         l.produs = QString::fromLatin1(nume);
         l.idProdus = id;
         l.tipProdus = CodTipProdus::Marfa;

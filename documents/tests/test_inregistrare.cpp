@@ -41,7 +41,7 @@ TEST_F(Inregistrare, VerificarileInOrdineCuMesajeleLor) {
          "Nu ati introdus clientul pentru factura. Selectati un client pentru a emite factura", "cmbClient"},
         {"aviz fara client",
          [](DocumentCompus& d) {
-             d.tip = document::Tip(2);
+             d.tip = compus::Tip(2);
              d.idClient = -1;
          },
          "Nu ati introdus clientul pentru aviz. Selectati un client pentru a emite aviz", "cmbClient"},
@@ -59,13 +59,13 @@ TEST_F(Inregistrare, VerificarileInOrdineCuMesajeleLor) {
          serieLipsa, ""},
         {"factura + bon fara serie",
          [](DocumentCompus& d) {
-             d.tip = document::Tip(4);
+             d.tip = compus::Tip(4);
              d.serie.clear();
          },
          serieLipsa, ""},
         {"bon fiscal fara serie trece",
          [](DocumentCompus& d) {
-             d.tip = document::Tip(3);
+             d.tip = compus::Tip(3);
              d.serie.clear();
          },
          "", ""},
@@ -91,7 +91,7 @@ TEST_F(Inregistrare, VerificarileInOrdineCuMesajeleLor) {
          "Numarul facturii este eronat. Verificati numarul introdus!", "txtNumar"},
         {"numar aviz text",
          [](DocumentCompus& d) {
-             d.tip = document::Tip(2);
+             d.tip = compus::Tip(2);
              d.numar = 0;
          },
          "Numarul avizului este eronat. Verificati numarul introdus!", "txtNumar"},
@@ -99,7 +99,7 @@ TEST_F(Inregistrare, VerificarileInOrdineCuMesajeleLor) {
          "Numarul facturii este eronat. Verificati numarul introdus!", "txtNumar"},
         {"sablon fara numar trece",
          [](DocumentCompus& d) {
-             d.tip = document::Tip(5);
+             d.tip = compus::Tip(5);
              d.numar = 0;
          },
          "", ""},
@@ -141,7 +141,7 @@ TEST_F(Inregistrare, VerificarileInOrdineCuMesajeleLor) {
          "Penalizarea trebuie sa fie intre 0% si 100%", "txtPenalizare"},
         {"sablon fara planificare",
          [](DocumentCompus& d) {
-             d.tip = document::Tip(6);
+             d.tip = compus::Tip(6);
              d.incarcat.arePlanificare = false;
          },
          "Nu ati introdus planificari pentru factura periodica! Selectati cel putin o zi si cel putin o luna ! Click "
@@ -149,7 +149,7 @@ TEST_F(Inregistrare, VerificarileInOrdineCuMesajeleLor) {
          ""},
         {"sablon modificat fara planificare trece",
          [](DocumentCompus& d) {
-             d.tip = document::Tip(6);
+             d.tip = compus::Tip(6);
              d.incarcat.arePlanificare = false;
              d.mod = Mod::Modificare;
              d.incarcat.tipStocat = 6;
@@ -159,7 +159,7 @@ TEST_F(Inregistrare, VerificarileInOrdineCuMesajeleLor) {
     for (const CazValidare& c : cazuri) {
         DocumentCompus d = factura();
         c.schimba(d);
-        const int tip = document::codStocat(d);
+        const int tip = compus::codStocat(d);
         bool intreaba = false;
         const auto refuz = valideaza(d, tip, intreaba);
         EXPECT_EQ(refuz ? refuz->mesaj : QString(), c.mesaj) << c.caz;
@@ -211,22 +211,22 @@ TEST_F(Inregistrare, TipulSiFiltrulNumarului) {
     } cazuri[] = {{0, false, 1, 1},   {0, true, 2, 1}, {1, true, 3, 3},  {2, true, 5, 5},
                   {3, false, 11, 11}, {4, true, 2, 1}, {5, false, 6, 0}, {6, false, 6, 0}};
     for (const auto& c : cazuri) {
-        const int tip = document::codStocat(document::Tip(c.index), c.inversa);
+        const int tip = compus::codStocat(compus::Tip(c.index), c.inversa);
         EXPECT_EQ(tip, c.tip) << c.index;
-        EXPECT_EQ(int(document::familieNumerotare(tip)), c.familie) << c.index;
+        EXPECT_EQ(int(compus::familieNumerotare(tip)), c.familie) << c.index;
     }
     // a loaded invoice from a proforma keeps its kind and numbers with the invoices
     DocumentCompus m = factura();
     m.mod = Mod::Modificare;
     m.incarcat.tipStocat = CodTipAct::FacturaDinProforma;
-    EXPECT_EQ(document::codStocat(m), CodTipAct::FacturaDinProforma);
-    EXPECT_EQ(document::familieNumerotare(CodTipAct::FacturaDinProforma), document::FamilieNumerotare::Factura);
+    EXPECT_EQ(compus::codStocat(m), CodTipAct::FacturaDinProforma);
+    EXPECT_EQ(compus::familieNumerotare(CodTipAct::FacturaDinProforma), compus::FamilieNumerotare::Factura);
     // the unique index computes the same families as the registration
     for (const QString& fisier : {QStringLiteral("/sql/schema.sql"), QStringLiteral("/sql/update.dat")}) {
         QFile f(surse() + fisier);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << fisier.toStdString();
         const QString text = QString::fromUtf8(f.readAll()).simplified();
-        EXPECT_TRUE(text.contains(document::sqlFamilieNumerotare(), Qt::CaseInsensitive)) << fisier.toStdString();
+        EXPECT_TRUE(text.contains(compus::sqlFamilieNumerotare(), Qt::CaseInsensitive)) << fisier.toStdString();
     }
 }
 
@@ -409,12 +409,12 @@ TEST_F(Inregistrare, NumarExistentRefuzatCuDataSiUrmatorulPropus) {
                    }},
                   {"proforma",
                    [](DocumentCompus& x) {
-                       x.tip = document::Tip(1);
+                       x.tip = compus::Tip(1);
                        x.serie = "AB";
                    }},
                   {"aviz",
                    [](DocumentCompus& x) {
-                       x.tip = document::Tip(2);
+                       x.tip = compus::Tip(2);
                        x.serie = "AB";
                    }},
                   {"alta serie", [](DocumentCompus& x) { x.serie = "CD"; }}};

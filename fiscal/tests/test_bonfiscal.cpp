@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QProcess>
 #include <QTimer>
@@ -51,7 +52,7 @@ protected:
     // Bread 2 x 5 + 19% VAT, with a 10% discount line of its own, numbered 105.
     DocumentCompus bon() const {
         DocumentCompus d;
-        d.tip = document::Tip::BonFiscal;
+        d.tip = compus::Tip::BonFiscal;
         d.idFurnizor = firma;
         d.firmaPlatitoare = true;
         d.numar = 105;
@@ -60,7 +61,7 @@ protected:
         d.modPlata = "numerar";
         d.data = QDate(2026, 3, 12);
         d.idMoneda = ron;
-        document::Linie l;
+        compus::Linie l;
         l.produs = "Paine";
         l.um = "buc";
         l.cantitate = 2;
@@ -68,7 +69,7 @@ protected:
         l.tva = 1.9;
         l.tvaUnitar = 0.95;
         l.cotaTva = 19;
-        document::Linie ds = l;
+        compus::Linie ds = l;
         ds.produs = "discount Paine (10%)";
         ds.tip = editor::TipLinie::Discount;
         ds.cantitate = -1;
@@ -109,7 +110,7 @@ TEST_F(BonFiscal, RefuzurileVinInainteDeTiparire) {
         {"numar text, cu factura",
          [](DocumentCompus& d) {
              d.numarBon = 0;
-             d.tip = document::Tip::FacturaBon;
+             d.tip = compus::Tip::FacturaBon;
          },
          "Numarul bonului este eronat. Verificati numarul introdus!", Camp::NumarBon},
         {"cota necunoscuta", [](DocumentCompus& d) { d.cotaTva = 7; }, "Cota TVA introdusa nu exista in baza de date!",
@@ -187,6 +188,8 @@ TEST_F(BonFiscal, BonTiparitNeinregistratNuSeTiparesteDinNou) {
     ASSERT_TRUE(bonNeinregistrat());
     EXPECT_EQ(bonNeinregistrat()->numar, "105");
     EXPECT_EQ(arhivate(), 1);
+    // recorded in the program folder: a restart (nothing in memory) still knows it was printed
+    EXPECT_TRUE(QFileInfo(folder() + "/bonneinregistrat.dat").isFile());
 
     // no device answers now: a second print would fail
     d.linii[0].cod.clear();
@@ -196,6 +199,7 @@ TEST_F(BonFiscal, BonTiparitNeinregistratNuSeTiparesteDinNou) {
     EXPECT_EQ(contor().toInt(), 105);
     EXPECT_EQ(arhivate(), 1);
     EXPECT_FALSE(bonNeinregistrat());
+    EXPECT_FALSE(QFileInfo::exists(folder() + "/bonneinregistrat.dat"));
 }
 
 // The invoice road: the invoice and its payment are written in the receipt's transaction; a failure
@@ -203,7 +207,7 @@ TEST_F(BonFiscal, BonTiparitNeinregistratNuSeTiparesteDinNou) {
 TEST_F(BonFiscal, FacturaSiPlataInTranzactiaBonului) {
     pornesteCasa();
     DocumentCompus d = bon();
-    d.tip = document::Tip::FacturaBon;
+    d.tip = compus::Tip::FacturaBon;
     d.numarBon = 105;
     d.numar = 7;
     d.serie = "AB";

@@ -6,6 +6,7 @@
 #include "core/bazadate.h"
 #include "core/blocari.h"
 #include "core/coduri.h"
+#include "core/globale.h"
 #include "core/numere.h"
 #include "core/setari.h"
 #include "core/tabelsetari.h"
@@ -142,4 +143,23 @@ TEST_F(StocPrinEditor, BlocareaExpirataRefuzaSalvarea) {
     EXPECT_DOUBLE_EQ(bd::scalar("select cantitate from facturiproduse where idfactura=?", {id}).toDouble(), 3);
     EXPECT_DOUBLE_EQ(stoc(), 7);
     EXPECT_TRUE(ed().modificareInCurs()) << "the editor keeps the document";
+}
+
+// A document whose prices needed more decimals is stored with them; the next one starts again with the
+// stored precision.
+TEST_F(StocPrinEditor, PreciziaRidicataRevineDupaInregistrare) {
+    ASSERT_TRUE(setari::scrie("NrZecimale", "2"));
+    ed().cmbClient->setCurrentIndex(ed().cmbClient->findData(idClient));
+    ed().cmbClient_Click();
+    ed().selecteazaGestiune(gestiune);
+    ed().adaugaLinie(surubi(surub, 1));
+    ed().txtNumar->setText("8");
+    ed().txtData->setText("10/03/2024");
+    globale::precizieCalcul = 4;  // raised by a gross price of this document
+    globale::pasRotunjire = 0.0001;
+    inregistreaza();
+    ASSERT_EQ(bd::scalar("select precizie from facturi where numar=8").toInt(), 4)
+        << raspunsuri->ultimulText().toStdString();
+    EXPECT_EQ(globale::precizieCalcul, 2);
+    EXPECT_DOUBLE_EQ(globale::pasRotunjire, 0.01);
 }
