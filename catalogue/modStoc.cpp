@@ -1,4 +1,5 @@
 #include "catalogue/modStoc.h"
+#include <QHash>
 #include <algorithm>
 #include "core/bazadate.h"
 #include "core/ceas.h"
@@ -278,11 +279,62 @@ void iaDinLoturi(const QList<LotStoc>& disponibile, double cantitate, QList<LotS
                                   modGeneral::formateazaNumar(rest, 6)));
 }
 
+// Oldest lot first, as getLoturiProdus orders them, with the rows read by position: a read by column
+// name makes the driver describe every column of the statement again, which made a 50-line invoice wait.
 void alocaLoturi(const QList<LinieStoc>& linii, QList<LotStoc>& loturi) {
+    QHash<int, modProduse::DateProdus> produse;
+    const auto produs = [&](int id) {
+        auto it = produse.find(id);
+        if (it != produse.end()) return *it;
+        modProduse::DateProdus p;
+        p.id = -1;
+        bd::Interogare q(
+            QStringLiteral("select id, denumire, cod, um, pret, idmoneda, cotatva, idexplicatietva, tip, procenttaxa "
+                           "from produse where id=?"),
+            {id});
+        if (q.next()) {
+            p.id = q.valoare(0).toInt();
+            p.denumire = q.valoare(1).toString();
+            p.cod = q.valoare(2).toString();
+            p.um = q.valoare(3).toString();
+            p.pret = q.valoare(4).toDouble();
+            p.idmoneda = q.valoare(5).toInt();
+            p.cotaTVA = q.valoare(6).toDouble();
+            p.idexplicatieTVA = q.valoare(7).isNull() ? qint16(-1) : qint16(q.valoare(7).toInt());
+            p.tip = qint16(q.valoare(8).toInt());
+            p.procentTaxa = q.valoare(9).toDouble();
+        }
+        return *produse.insert(id, p);
+    };
     for (const LinieStoc& linie : linii) {
         if (necesitaAlegereExplicita(linie)) continue;
-        const bool crescator = linie.cantitate <= 0;
-        iaDinLoturi(getLoturiProdus(linie, crescator, -1, -1, true), linie.cantitate, loturi);
+        const double rest = linie.cantitate;
+        const bool crescator = rest <= 0;
+        QList<LotStoc> disponibile;
+        {
+            bd::Interogare q(
+                QStringLiteral(
+                    "select id, cantitate, pretachizitie, pretstoc from stoc where idgestiune=? and idprodus=? "
+                    "order by dataintrare, pretstoc ") +
+                    (crescator ? QStringLiteral("asc") : QStringLiteral("desc")) + QStringLiteral(", id"),
+                {linie.idGestiune, linie.idProdus});
+            while (q.next()) {
+                LotStoc l;
+                l.id = q.valoare(0).toInt();
+                l.cantitate = q.valoare(1).toDouble();
+                l.pretAchizitie = q.valoare(2).toDouble();
+                l.pretStoc = q.valoare(3).toDouble();
+                l.produs = produs(linie.idProdus);
+                l.tva = l.produs.cotaTVA * l.pretStoc / 100;
+                disponibile.append(l);
+            }
+        }
+        if (disponibile.isEmpty()) {
+            LotStoc l = getLotImplicit(linie.idProdus, linie.idGestiune);
+            l.cantitate = linie.cantitate;
+            disponibile.append(l);
+        }
+        iaDinLoturi(disponibile, rest, loturi);
     }
 }
 

@@ -94,6 +94,12 @@ Deschise& deschise() {
 }
 }  // namespace
 
+bool tranzactieDeschisa(QSqlDatabase db) {
+    Deschise& d = deschise();
+    QMutexLocker l(&d.m);
+    return d.esuata.contains(db.connectionName());
+}
+
 Tranzactie::Tranzactie() : Tranzactie(conexiune()) {}
 
 Tranzactie::Tranzactie(QSqlDatabase db) : db_(db) {

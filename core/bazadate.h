@@ -50,6 +50,9 @@ qlonglong insereaza(QSqlDatabase db, const QString& sqlReturning, const QVariant
 // A guard made while another guard holds the connection's transaction open joins it: its commit does
 // nothing, the outer guard decides. A joined guard ended uncommitted (destroyed or rolled back) marks
 // the transaction failed: the outer commit then rolls back and throws instead of committing half the work.
+// A Tranzactie is open on the connection (a new one would join it).
+bool tranzactieDeschisa(QSqlDatabase db);
+
 class Tranzactie {
 public:
     Tranzactie();

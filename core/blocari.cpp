@@ -199,6 +199,7 @@ BlocareEditare::~BlocareEditare() { elibereaza(); }
 QSqlDatabase BlocareEditare::conexiune() const { return db_.isValid() ? db_ : bd::conexiune(); }
 
 bool BlocareEditare::intreaba(int detinator) const {
+    if (!intrebare_) return false;  // a lock that is never taken over: refused without a question
     const QString nume = blocari::numeUtilizator(conexiune(), detinator);
     return mesaje::arata(intrebare_(nume), mesaje::Butoane::YesNo, mesaje::Icon::Critic) == mesaje::Yes;
 }

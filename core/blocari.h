@@ -69,7 +69,7 @@ class BlocareEditare : public QObject {
 public:
     static constexpr int intervalReinnoireMs = 10000;
     // The question shown when another user holds the lock, from the holder's user name. It is asked
-    // with Yes/No and the critical icon; Yes continues anyway.
+    // with Yes/No and the critical icon; Yes continues anyway. An empty one asks nothing and refuses.
     using Intrebare = std::function<QString(const QString& detinator)>;
 
     BlocareEditare(int idOperatie, Intrebare intrebare, QObject* parinte = nullptr);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 #include "catalogue/modProduse.h"
+#include "core/blocari.h"
 #include "core/clepsidra.h"
 #include "core/coduri.h"
 #include "core/date.h"
@@ -25,13 +26,12 @@ double bani(double v) { return modGeneral::rotunjeste(v, 2); }
 // an empty box is stored as an empty text, never as NULL
 QString txt(const QString& s) { return s.isNull() ? QStringLiteral("") : s; }
 
-QVariant dataSql(const QString& text) {
-    const auto d = modGeneral::dataDinText(text);
-    return d ? QVariant(*d) : QVariant(QMetaType(QMetaType::QDate));
-}
+QVariant dataSql(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDate)); }
 QVariant nul() { return QVariant(QMetaType(QMetaType::Int)); }
-
-int anDin(const QString& data) { return int(modGeneral::numarDinInceput(data.right(4))); }
+QString textData(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
+QString cuvant(const DocumentCompus& d) {
+    return d.tip == compus::Tip::Aviz ? QStringLiteral("aviz") : QStringLiteral("factura");
+}
 
 // Another workstation's registration got in the way: the whole transaction is tried again.
 bool esteConflict(const EroareBd& e) {
@@ -70,7 +70,7 @@ int idDelegatGol(QSqlDatabase db) {
 
 // The delegate of the document: an empty box is no delegate (the shared blank row, never changed);
 // a chosen entry gets its identity card refreshed; a typed name becomes this client's delegate.
-QVariant scrieDelegat(QSqlDatabase db, const DocumentEditor& d, bool salveaza) {
+QVariant scrieDelegat(QSqlDatabase db, const DocumentCompus& d, bool salveaza) {
     if (d.delegat.trimmed().isEmpty()) {
         const int gol = idDelegatGol(db);
         return gol > 0 ? QVariant(gol) : nul();
@@ -95,7 +95,7 @@ QVariant scrieDelegat(QSqlDatabase db, const DocumentEditor& d, bool salveaza) {
 }
 
 // The extra text with the VAT-on-collection phrase put in or taken out.
-QString textAlteInfo(const DocumentEditor& d, int tip) {
+QString textAlteInfo(const DocumentCompus& d, int tip) {
     QString text = d.alteInfo;
     const qsizetype poz = text.indexOf(frazaTvaIncasare, 0, Qt::CaseInsensitive);
     if (!d.tvaLaIncasare && d.mod == Mod::Modificare && poz >= 0) {
@@ -186,117 +186,19 @@ QString mesajStocInsuficient(const QString& produs) {
     return QStringLiteral("Cantitate stoc insuficienta pentru produsul ") + produs + QStringLiteral("!");
 }
 
-QString serieDocument(const DocumentEditor& d) { return d.serie.isEmpty() ? d.serieCadru : d.serie; }
-
-// modStoc::alocaLoturi, oldest lot first, with the rows read by position: a read by column name makes
-// the driver describe every column of the statement again, which made a 50-line invoice wait.
-void alocaLoturiPePozitii(const QList<modStoc::LinieStoc>& linii, QList<modStoc::LotStoc>& loturi) {
-    QHash<int, modProduse::DateProdus> produse;
-    const auto produs = [&](int id) {
-        auto it = produse.find(id);
-        if (it != produse.end()) return *it;
-        modProduse::DateProdus p;
-        p.id = -1;
-        bd::Interogare q(
-            QStringLiteral("select id, denumire, cod, um, pret, idmoneda, cotatva, idexplicatietva, tip, procenttaxa "
-                           "from produse where id=?"),
-            {id});
-        if (q.next()) {
-            p.id = q.valoare(0).toInt();
-            p.denumire = q.valoare(1).toString();
-            p.cod = q.valoare(2).toString();
-            p.um = q.valoare(3).toString();
-            p.pret = q.valoare(4).toDouble();
-            p.idmoneda = q.valoare(5).toInt();
-            p.cotaTVA = q.valoare(6).toDouble();
-            p.idexplicatieTVA = q.valoare(7).isNull() ? qint16(-1) : qint16(q.valoare(7).toInt());
-            p.tip = qint16(q.valoare(8).toInt());
-            p.procentTaxa = q.valoare(9).toDouble();
-        }
-        return *produse.insert(id, p);
-    };
-    for (const modStoc::LinieStoc& linie : linii) {
-        if (modStoc::necesitaAlegereExplicita(linie)) continue;
-        const double rest = linie.cantitate;
-        const bool crescator = rest <= 0;
-        QList<modStoc::LotStoc> disponibile;
-        {
-            bd::Interogare q(
-                QStringLiteral(
-                    "select id, cantitate, pretachizitie, pretstoc from stoc where idgestiune=? and idprodus=? "
-                    "order by dataintrare, pretstoc ") +
-                    (crescator ? QStringLiteral("asc") : QStringLiteral("desc")) + QStringLiteral(", id"),
-                {linie.idGestiune, linie.idProdus});
-            while (q.next()) {
-                modStoc::LotStoc l;
-                l.id = q.valoare(0).toInt();
-                l.cantitate = q.valoare(1).toDouble();
-                l.pretAchizitie = q.valoare(2).toDouble();
-                l.pretStoc = q.valoare(3).toDouble();
-                l.produs = produs(linie.idProdus);
-                l.tva = l.produs.cotaTVA * l.pretStoc / 100;
-                disponibile.append(l);
-            }
-        }
-        if (disponibile.isEmpty()) {
-            modStoc::LotStoc l = modStoc::getLotImplicit(linie.idProdus, linie.idGestiune);
-            l.cantitate = linie.cantitate;
-            disponibile.append(l);
-        }
-        modStoc::iaDinLoturi(disponibile, rest, loturi);
-    }
-}
-
 }  // namespace
 
-Mod modDinButon(const QString& caption) {
-    if (caption == butonModificare) return Mod::Modificare;
-    if (caption == butonStornare) return Mod::Stornare;
-    return Mod::Nou;
-}
-
-TipDocument stabilesteTipDocument(int indexTip, bool taxareInversa) {
-    switch (indexTip) {
-        case 1:
-            return {CodTipAct::Proforma, 3};
-        case 2:
-            return {CodTipAct::Aviz, 5};
-        case 3:
-            return {11, 1};
-        case 5:
-        case 6:
-            return {6, 1};
-        default:
-            return {taxareInversa ? 2 : 1, 1};
-    }
-}
-
-int familieTip(int tip) {
-    switch (tip) {
-        case 1:
-        case 2:
-        case 4:
-        case 6:
-        case 11:
-            return 1;
-        case 3:
-            return 3;
-        case 5:
-            return 5;
-        default:
-            return 0;
-    }
-}
-
-QString textIntrebareDelegat(int indexTip) {
+QString textIntrebareDelegat(compus::Tip tip) {
     return QStringLiteral("Nu ati introdus date despre delegat. Doriti sa inregistrati ") +
-           (indexTip == 2 ? QStringLiteral("aviz") : QStringLiteral("factura")) + QStringLiteral(" fara delegat?");
+           (tip == compus::Tip::Aviz ? QStringLiteral("aviz") : QStringLiteral("factura")) +
+           QStringLiteral(" fara delegat?");
 }
 
-std::optional<Refuz> valideaza(DocumentEditor& d, int tipDocument, bool& faraScadenta, bool& intreabaDelegat) {
+std::optional<Refuz> valideaza(const DocumentCompus& d, int tipDocument, bool& intreabaDelegat) {
+    using compus::Tip;
     using mesaje::Icon;
     intreabaDelegat = false;
-    const QString cuvant = d.indexTip == 2 ? QStringLiteral("aviz") : QStringLiteral("factura");
+    const QString cuvant = modInregistrare::cuvant(d);
     if (d.idFurnizor <= 0)
         return Refuz{
             QStringLiteral("Nu exista furnizor activ. Adaugati un furnizor sau selectati un furnizor de lucru"),
@@ -305,67 +207,60 @@ std::optional<Refuz> valideaza(DocumentEditor& d, int tipDocument, bool& faraSca
     if (d.idClient < 0)
         return Refuz{QStringLiteral("Nu ati introdus clientul pentru ") + cuvant +
                          QStringLiteral(". Selectati un client pentru a emite ") + cuvant,
-                     Icon::Informatie, QStringLiteral("cmbClient")};
+                     Icon::Informatie, Camp::Client};
     if (d.linii.isEmpty())
         return Refuz{QStringLiteral("Nu ati introdus produse pe ") + cuvant +
                          QStringLiteral(". Nu puteti inregistra un document vid!"),
-                     Icon::Informatie, QStringLiteral("produs")};
+                     Icon::Informatie, Camp::Produs};
     // only the plain fiscal receipt goes without a series
-    if (d.serie.trimmed().isEmpty() && d.indexTip != 3)
+    if (d.serie.trimmed().isEmpty() && d.tip != Tip::BonFiscal)
         return Refuz{QStringLiteral("Nu este definita seria documentului! \rDefiniti o serie din meniul "
                                     "Furnizori->Lista furnizori->Modifica"),
                      Icon::Critic,
                      {}};
     if (d.gestiuneActiva && d.idGestiune < 0)
-        return Refuz{QStringLiteral("Nu ati selectat o gestiune de lucru"), Icon::Critic,
-                     QStringLiteral("cmbGestiune")};
-    if (modGeneral::depasesteLong(d.totalValoareText))
+        return Refuz{QStringLiteral("Nu ati selectat o gestiune de lucru"), Icon::Critic, Camp::Gestiune};
+    if (std::fabs(d.totalValoare) > 2147483647.0)
         return Refuz{
             QStringLiteral(
                 "Valoarea facturii este prea mare! Valoarea maxima admisa este 2147483647.\r\nCorectati sumele!"),
             Icon::Critic,
             {}};
-    const bool periodic = d.indexTip == 5 || d.indexTip == 6;
-    faraScadenta = !modGeneral::esteDataValida(d.scadenta);
-    if (!periodic) {
-        const double numar = modGeneral::numarDinInceput(d.numar);
-        if (!(numar > 0) || modGeneral::depasesteLong(d.numar))
+    const bool faraScadenta = !d.scadenta.isValid();
+    if (!d.periodic()) {
+        if (d.numar <= 0)
             return Refuz{QStringLiteral("Numarul ") +
-                             (d.indexTip == 2 ? QStringLiteral("avizului") : QStringLiteral("facturii")) +
+                             (d.tip == Tip::Aviz ? QStringLiteral("avizului") : QStringLiteral("facturii")) +
                              QStringLiteral(" este eronat. Verificati numarul introdus!"),
-                         Icon::Informatie, QStringLiteral("txtNumar")};
-        if (!faraScadenta && modGeneral::comparaDate(d.data, d.scadenta) == 1)
+                         Icon::Informatie, Camp::Numar};
+        if (!faraScadenta && d.data.isValid() && d.data > d.scadenta)
             return Refuz{QStringLiteral("Scadenta este inaintea datei comenzii. Verificati datele introduse!"),
-                         Icon::Informatie, QStringLiteral("txtScadenta")};
+                         Icon::Informatie, Camp::Scadenta};
     }
-    if (d.penalizareVizibila) {
-        QString text = d.penalizare;
-        modGeneral::inlocuiesteVirgula(text);
-        const double p = modGeneral::numarDinInceput(text);
-        d.penalizare = modGeneral::textNumar(p);
+    if (d.cuPenalizare) {
+        const double p = d.penalizare;
         if (p != 0 && faraScadenta)
             return Refuz{
                 QStringLiteral("Pentru a defini penalizare pentru un document trebuie definita scadenta acestuia!"),
-                Icon::Critic, QStringLiteral("txtScadenta")};
+                Icon::Critic, Camp::Scadenta};
         if (p < 0 || p > 100)
-            return Refuz{QStringLiteral("Penalizarea trebuie sa fie intre 0% si 100%"), Icon::Critic,
-                         QStringLiteral("txtPenalizare")};
+            return Refuz{QStringLiteral("Penalizarea trebuie sa fie intre 0% si 100%"), Icon::Critic, Camp::Penalizare};
     }
-    if (d.mod != Mod::Modificare && tipDocument == 6 && !d.arePlanificare)
+    if (d.mod != Mod::Modificare && tipDocument == CodTipAct::FacturaPeriodica && !d.incarcat.arePlanificare)
         return Refuz{
             QStringLiteral(
                 "Nu ati introdus planificari pentru factura periodica! Selectati cel putin o zi si cel putin o luna ! "
                 "Click pe PLANIFICARE EMITERE !"),
             Icon::Critic,
             {}};
-    intreabaDelegat = d.delegat.trimmed().isEmpty() && !d.inregistrareAutomata && !d.numarCorectat;
+    intreabaDelegat = d.delegat.trimmed().isEmpty() && !d.automat && !d.numarCorectat;
     return std::nullopt;
 }
 
-QList<modStoc::LinieStoc> colecteazaLiniiStoc(const DocumentEditor& d) {
+QList<modStoc::LinieStoc> colecteazaLiniiStoc(const DocumentCompus& d) {
     QList<modStoc::LinieStoc> linii;
-    for (const Linie& l : d.linii) {
-        if (l.tipProdus != CodTipProdus::Marfa) continue;
+    for (const compus::Linie& l : d.linii) {
+        if (l.tipProdus != CodTipProdus::Marfa || l.tip == editor::TipLinie::Discount) continue;
         modStoc::LinieStoc s;
         s.idProdus = l.idProdus;
         s.cantitate = l.cantitate;
@@ -376,99 +271,148 @@ QList<modStoc::LinieStoc> colecteazaLiniiStoc(const DocumentEditor& d) {
     return linii;
 }
 
-Scriere scrieDocument(const DocumentEditor& d, int tipDocument, bool faraScadenta, bool cuDelegatNou,
-                      const QList<modStoc::LotStoc>& loturiAlese, QSqlDatabase db) {
-    const QString serie = serieDocument(d);
-    const int familie = familieTip(tipDocument);
-    const bool cuTva = d.idFactCrt < 1 ? d.firmaPlatitoare : modFacturi::esteCuTVA(d.idFactCrt, db);
-    const bool stornare = d.mod == Mod::Stornare || d.stornoCuOrigine;
-    const bool cuStoc = !d.facturaDinAvize && !d.bonFiscal && areStoc(tipDocument) && d.idGestiune >= 0;
+namespace {
+
+// The session user's lock on the loaded document, read inside the registration's transaction: a renewal
+// that failed let another workstation take it, and then nothing may be stored over its work.
+std::optional<QString> blocarePierduta(QSqlDatabase db, const DocumentCompus& d) {
+    if (!d.incarcat.subBlocare || d.incarcat.id <= 0) return std::nullopt;
+    int detinator = 0;
+    if (blocari::existaBlocare(db, d.incarcat.id, CodOperatieBlocare::Document, &detinator) &&
+        detinator == blocari::utilizatorCurent())
+        return std::nullopt;
+    return QStringLiteral("Factura/avizul este in curs de modificare de catre utilizatorul ") +
+           blocari::numeUtilizator(db, detinator) + QStringLiteral("!!!\nOperatia curenta nu se mai poate efectua!");
+}
+
+// The reversed invoice: the recorded id, else the origin's own series, number and year.
+int idOrigine(QSqlDatabase db, const DocumentCompus& d) {
+    const compus::Origine& o = d.incarcat.origine;
+    if (o.idProvenienta > 0) return o.idProvenienta;
+    if (!o.are()) return 0;
+    return modFacturi::getIdDocument(o.serie, o.numar, o.data.year(), d.idFurnizor, db);
+}
+
+}  // namespace
+
+Scriere scrieDocument(const DocumentCompus& d, const OptiuniScriere& o, QSqlDatabase db) {
+    const int tipDocument = compus::codStocat(d);
+    const QString serie = d.serie;
+    const compus::FamilieNumerotare familie = compus::familieNumerotare(tipDocument);
+    const int idFactCrt = d.incarcat.id;
+    const bool cuTva = idFactCrt < 1 ? d.firmaPlatitoare : modFacturi::esteCuTVA(idFactCrt, db);
+    const bool stornoCuOrigine = d.incarcat.stornoCuOrigine;
+    const bool stornare = d.mod == Mod::Stornare || stornoCuOrigine;
+    const bool cuStoc = o.cuStoc && !d.incarcat.dinAvize && !d.bonFiscal() && areStoc(tipDocument) && d.idGestiune >= 0;
+    const bool faraScadenta = !d.scadenta.isValid();
     // the stock helpers work on the program's connection only
     if (cuStoc && !colecteazaLiniiStoc(d).isEmpty() && db.connectionName() != bd::numeConexiune)
         throw Eroare(eroare::FaraNumar, QStringLiteral("Stocul se descarca doar pe conexiunea programului"));
 
-    return cuReincercare([&](int incercare) -> Scriere {
+    const auto scrie = [&](int incercare) -> Scriere {
         Scriere r;
         r.incercari = incercare;
         bd::Tranzactie t(db);
+        if (const auto mesaj = blocarePierduta(db, d)) {
+            r.stare = Scriere::BlocareExpirata;
+            r.mesajBlocare = *mesaj;
+            return r;
+        }
         // one registration of this numbering at a time; a later one conflicts and starts again
-        blocheazaNumerotare(db, d.idFurnizor, familie, serie);
+        if (familie != compus::FamilieNumerotare::Niciuna) blocheazaNumerotare(db, d.idFurnizor, int(familie), serie);
         {
-            // the key of the unique index ux_facturi_numar, so the lookup is one index probe
-            const QString cheie = QStringLiteral("%1|%2|%3|%4|%5")
-                                      .arg(familie)
-                                      .arg(d.idFurnizor)
-                                      .arg(serie)
-                                      .arg(anDin(d.data))
-                                      .arg(int(modGeneral::numarDinInceput(d.numar)));
-            QString sql = QStringLiteral(
-                "select first 1 data from facturi where (iif(tip in (1, 2, 4), 1, iif(tip = 3, 3, iif(tip = 5, 5, "
-                "null))) || '|' || idfurnizor || '|' || nullif(serie, '') || '|' || extract(year from data) || "
-                "'|' || numar) = ?");
-            QVariantList valori{cheie};
-            if (d.mod == Mod::Modificare) {
-                sql += QStringLiteral(" and id<>?");  // the document itself is replaced
-                valori.append(d.idFactCrt);
+            // the key of the unique index ux_facturi_numar, so the lookup is one index probe; a fiscal
+            // receipt (no series) by its own kind and year
+            QString sql;
+            QVariantList valori;
+            if (familie == compus::FamilieNumerotare::BonFiscal) {
+                sql = QStringLiteral(
+                    "select first 1 data from facturi where tip=? and idfurnizor=? and extract(year from data)=? "
+                    "and numar=?");
+                valori = {tipDocument, d.idFurnizor, d.data.year(), d.numar};
+            } else if (familie != compus::FamilieNumerotare::Niciuna) {
+                sql = QStringLiteral("select first 1 data from facturi where (") + compus::sqlFamilieNumerotare() +
+                      QStringLiteral(
+                          " || '|' || idfurnizor || '|' || nullif(serie, '') || '|' || "
+                          "extract(year from data) || '|' || numar) = ?");
+                valori = {QStringLiteral("%1|%2|%3|%4|%5")
+                              .arg(int(familie))
+                              .arg(d.idFurnizor)
+                              .arg(serie)
+                              .arg(d.data.year())
+                              .arg(d.numar)};
             }
-            bd::Interogare q(db, sql, valori);
-            if (q.next()) {
-                r.stare = Scriere::NumarExistent;
-                r.dataExistenta = q.valoare(0).toDate();
-                return r;
+            if (!sql.isEmpty()) {
+                if (d.mod == Mod::Modificare) {
+                    sql += QStringLiteral(" and id<>?");  // the document itself is replaced
+                    valori.append(idFactCrt);
+                }
+                bd::Interogare q(db, sql, valori);
+                if (q.next()) {
+                    r.stare = Scriere::NumarExistent;
+                    r.dataExistenta = q.valoare(0).toDate();
+                    return r;
+                }
             }
         }
         if (tipDocument == CodTipAct::Proforma)  // the firm's proforma counter never goes down
             bd::executa(
                 db, QStringLiteral("update furnizori set nrmaxproforma=? where id=? and coalesce(nrmaxproforma,0)<?"),
-                {int(modGeneral::numarDinInceput(d.numar)), d.idFurnizor, int(modGeneral::numarDinInceput(d.numar))});
+                {d.numar, d.idFurnizor, d.numar});
 
         double incasat = 0;
         bool penalizare = false;
         Periodic periodic;
+        int idProvenienta = 0;
         if (d.mod == Mod::Modificare) {
-            if (!d.stornoCuOrigine) incasat = modFacturi::getIncasat(d.idFactCrt, db);
-            periodic = citestePeriodic(db, d.idFactCrt);
-            penalizare = bd::scalar(db, QStringLiteral("select first 1 1 from facturipenalizari where idfactura=?"),
-                                    {d.idFactCrt})
-                             .isValid();
-            modFacturi::stergeDocument(d.idFactCrt, periodic.are ? periodic.id : -1, db);
+            if (!stornoCuOrigine) incasat = modFacturi::getIncasat(idFactCrt, db);
+            periodic = citestePeriodic(db, idFactCrt);
+            penalizare =
+                bd::scalar(db, QStringLiteral("select first 1 1 from facturipenalizari where idfactura=?"), {idFactCrt})
+                    .isValid();
+            const QVariant provenienta =
+                bd::scalar(db, QStringLiteral("select idprovenienta from facturi where id=?"), {idFactCrt});
+            if (provenienta.isValid() && !provenienta.isNull()) idProvenienta = provenienta.toInt();
+            modFacturi::stergeDocument(idFactCrt, periodic.are ? periodic.id : -1, db);
         }
         const double total = bani(d.totalDePlata);
         if (total < 0) incasat = total;
         if (stornare) {
             incasat = total;
-            const int idOrigine =
-                modFacturi::getIdDocument(d.serie, d.nrProvenienta, anDin(d.dataProvenienta), d.idFurnizor, db);
-            if (d.stornoCuOrigine) {
+            const int origine = idOrigine(db, d);
+            if (stornoCuOrigine) {
                 if (total > 0) {
                     r.stare = Scriere::StornoPozitiv;
                     return r;
                 }
-                if (bani(std::fabs(total) + modFacturi::getIncasat(idOrigine, db) + d.totalDocumentInitial) >
-                    modFacturi::getTotalDocument(idOrigine, db)) {
+                if (bani(std::fabs(total) + modFacturi::getIncasat(origine, db) + d.incarcat.totalInitial) >
+                    modFacturi::getTotalDocument(origine, db)) {
                     r.stare = Scriere::StornoPreaMare;
                     return r;
                 }
                 bd::executa(db, QStringLiteral("update facturi set incasat=incasat+? where id=?"),
-                            {bani(d.totalDocumentInitial), idOrigine});
+                            {bani(d.incarcat.totalInitial), origine});
             }
+            const int invers = stornoCuOrigine ? origine : idFactCrt;
             bd::executa(db, QStringLiteral("update facturi set incasat=incasat+? where id=?"),
-                        {bani(std::fabs(total)), d.stornoCuOrigine ? idOrigine : d.idFactCrt});
+                        {bani(std::fabs(total)), invers});
+            if (invers > 0) idProvenienta = invers;
         }
+        if (o.platitCuBon || o.incasatIntegral) incasat = bani(total);
 
         // stock: what a modification or reversal consumed goes back first, then the new lots
         QList<modStoc::LotStoc> loturi;
+        if (!o.cuStoc) loturi = o.loturiGata;
         if (cuStoc) {
             const QList<modStoc::LinieStoc> linii = colecteazaLiniiStoc(d);
-            const bool redaInitial = d.mod == Mod::Modificare || d.inregistrareAutomata;
-            if (redaInitial && !d.loturiInitiale.isEmpty()) {
-                QList<modStoc::LotStoc> inapoi = d.loturiInitiale;
+            const bool redaInitial = d.mod == Mod::Modificare || d.automat;
+            if (redaInitial && !d.incarcat.loturi.isEmpty()) {
+                QList<modStoc::LotStoc> inapoi = d.incarcat.loturi;
                 modStoc::aplicaMiscareStoc(inapoi, d.idGestiune, false);
             }
             if (d.mod == Mod::Stornare) {
-                QList<modStoc::LotStoc> folosite = d.loturiInitiale;
-                if (!d.inregistrareAutomata && !linii.isEmpty())
-                    modStoc::reintroduceInStoc(folosite, linii, d.idGestiune);
+                QList<modStoc::LotStoc> folosite = d.incarcat.loturi;
+                if (!d.automat && !linii.isEmpty()) modStoc::reintroduceInStoc(folosite, linii, d.idGestiune);
                 for (modStoc::LotStoc lot : folosite) {
                     lot.cantitate = -std::fabs(lot.cantitate);
                     loturi.append(lot);
@@ -482,43 +426,40 @@ Scriere scrieDocument(const DocumentEditor& d, int tipDocument, bool faraScadent
                     return r;
                 }
                 try {
-                    alocaLoturiPePozitii(linii, loturi);
+                    modStoc::alocaLoturi(linii, loturi);
                 } catch (const modStoc::EroareStoc& e) {
                     r.stare = Scriere::StocInsuficient;
                     r.mesajStoc = e.descriere;
                     return r;
                 }
-                modStoc::concateneazaLoturi(loturiAlese, loturi);
+                modStoc::concateneazaLoturi(o.loturiAlese, loturi);
             }
         }
 
-        const QVariant idDelegat = scrieDelegat(db, d, cuDelegatNou);
+        const QVariant idDelegat = scrieDelegat(db, d, o.cuDelegatNou);
         const bool tip5 = tipDocument == CodTipAct::Aviz;
-        const bool cuProvenienta = !d.dataProvenienta.isEmpty() && d.nrProvenienta != 0;
-        QString discount = d.discountProcent;
-        modGeneral::inlocuiesteVirgula(discount);
-        QString cota = d.cotaTva;
-        modGeneral::inlocuiesteVirgula(cota);
+        const compus::Origine& origine = d.incarcat.origine;
+        const bool cuProvenienta = origine.are();
         const QVariantList valori{
-            d.idImport == 0 ? QVariant(0) : QVariant(qlonglong(d.idImport)),
+            d.idImport == 0 ? QVariant(0) : QVariant(d.idImport),
             d.idModelEmail,
-            modGeneral::rotunjeste(modGeneral::numarDinInceput(d.penalizare), 4),
+            modGeneral::rotunjeste(d.penalizare, 4),
             cuTva ? 1 : 0,
             bani(incasat),
             txt(textAlteInfo(d, tipDocument)),
             txt(d.observatii),
             tipDocument,
-            d.idClient,
+            d.idClient > 0 ? QVariant(d.idClient) : nul(),
             d.idFurnizor,
-            int(modGeneral::numarDinInceput(d.numar)),
+            d.numar,
             dataSql(d.data),
-            modGeneral::rotunjeste(modGeneral::numarDinInceput(cota), 2),
+            std::isnan(d.cotaTva) ? 0.0 : modGeneral::rotunjeste(d.cotaTva, 2),
             faraScadenta ? QVariant(QMetaType(QMetaType::QDate)) : dataSql(d.scadenta),
             bani(d.totalValoare),
             tip5 ? 0.0 : bani(d.totalTva),
             dataSql(d.dataExpediere),
             idDelegat,
-            modGeneral::rotunjeste(modGeneral::numarDinInceput(discount), 2),
+            modGeneral::rotunjeste(d.discountProcent, 2),
             bani(d.discountValoare),
             tip5 ? 0.0 : bani(d.discountTva),
             txt(d.modPlata),
@@ -527,11 +468,12 @@ Scriere scrieDocument(const DocumentEditor& d, int tipDocument, bool faraScadent
             txt(d.intocmitCnp),
             d.idMoneda,
             modGeneral::rotunjeste(d.curs, 4),
-            serie,
-            cuProvenienta ? QVariant(d.nrProvenienta) : nul(),
-            cuProvenienta ? dataSql(d.dataProvenienta) : QVariant(QMetaType(QMetaType::QDate)),
+            txt(serie),
+            cuProvenienta ? QVariant(origine.numar) : nul(),
+            cuProvenienta ? dataSql(origine.data) : QVariant(QMetaType(QMetaType::QDate)),
             d.idGestiune >= 0 ? QVariant(d.idGestiune) : nul(),
             d.precizie,
+            idProvenienta > 0 ? QVariant(idProvenienta) : nul(),
         };
         const int idFactura = int(bd::insereaza(
             db,
@@ -541,36 +483,35 @@ Scriere scrieDocument(const DocumentEditor& d, int tipDocument, bool faraScadent
                 "idclient,idfurnizor,numar,data,cotatva,scadenta,totalvaloare,totaltva,expedieredata,iddelegat,"
                 "discountprocent,discountvaloare,discounttva,modplata,contract,intocmitnume,intocmitcnp,anulat,"
                 "idmoneda,"
-                "curs,serie,nrprovenienta,dataprovenienta,idgestiune,precizie) "
+                "curs,serie,nrprovenienta,dataprovenienta,idgestiune,precizie,idprovenienta) "
                 "values(?,?,?,?,?,?,0,?,?,?,?,?,?,?,?,?,?,?,?,"
-                "?,?,?,?,?,?,?,0,?,?,?,?,?,?,?) returning id"),
+                "?,?,?,?,?,?,?,0,?,?,?,?,?,?,?,?) returning id"),
             valori));
 
-        for (const Linie& l : d.linii)
+        for (int i = 0; i < d.linii.size(); ++i) {
+            const compus::Linie& l = d.linii.at(i);
             bd::executa(
                 db,
                 QStringLiteral(
                     "insert into facturiproduse(idfactura,nrcrt,produsdenumire,codprodus,tipprodus,produsum,cantitate,"
                     "pret,tva,cotatva,idexplicatietva) values(?,?,?,?,?,?,?,?,?,?,?)"),
-                {idFactura, int(modGeneral::numarDinInceput(l.nrCrt)), txt(l.produs), txt(l.cod), l.tipProdus,
-                 txt(l.um), modGeneral::rotunjeste(l.cantitate, 6), modGeneral::rotunjeste(l.pret, d.precizie),
+                {idFactura, i + 1, txt(l.produs), txt(l.cod), l.tipProdus, txt(l.um),
+                 modGeneral::rotunjeste(l.cantitate, 6), modGeneral::rotunjeste(l.pret, d.precizie),
                  modGeneral::rotunjeste(l.tva, d.precizie), cuTva ? modGeneral::rotunjeste(l.cotaTva, 2) : 0.0,
                  l.idExplicatie != 0 ? QVariant(l.idExplicatie) : nul()});
+        }
 
-        if (cuStoc) {
-            for (const modStoc::LotStoc& lot : loturi)
-                bd::executa(
-                    db,
-                    QStringLiteral(
-                        "insert into facturiprodusestoc(id,idfactura,idprodus,cantitate,pretachizitie,pretstoc) "
-                        "values(gen_id(gen_facturiprodusestoc_id,1),?,?,?,?,?)"),
-                    {idFactura, lot.produs.id, modGeneral::rotunjeste(lot.cantitate, 6),
-                     modGeneral::rotunjeste(lot.pretAchizitie, 6), modGeneral::rotunjeste(lot.pretStoc, 6)});
-            // a reversal's stock moved above; a lot of a negative quantity goes back in
-            if (d.mod != Mod::Stornare && !loturi.isEmpty()) {
-                QList<modStoc::LotStoc> miscare = loturi;
-                modStoc::aplicaMiscareStoc(miscare, d.idGestiune, true);
-            }
+        for (const modStoc::LotStoc& lot : loturi)
+            bd::executa(
+                db,
+                QStringLiteral("insert into facturiprodusestoc(id,idfactura,idprodus,cantitate,pretachizitie,pretstoc) "
+                               "values(gen_id(gen_facturiprodusestoc_id,1),?,?,?,?,?)"),
+                {idFactura, lot.produs.id, modGeneral::rotunjeste(lot.cantitate, 6),
+                 modGeneral::rotunjeste(lot.pretAchizitie, 6), modGeneral::rotunjeste(lot.pretStoc, 6)});
+        // a reversal's stock moved above; a lot of a negative quantity goes back in
+        if (cuStoc && d.mod != Mod::Stornare && !loturi.isEmpty()) {
+            QList<modStoc::LotStoc> miscare = loturi;
+            modStoc::aplicaMiscareStoc(miscare, d.idGestiune, true);
         }
         if (d.mod == Mod::Modificare) restaureazaPeriodic(db, periodic, idFactura);
         if (penalizare)
@@ -578,11 +519,26 @@ Scriere scrieDocument(const DocumentEditor& d, int tipDocument, bool faraScadent
                         QStringLiteral(
                             "insert into facturipenalizari(id,idfactura) values(gen_id(gen_facturipenalizari_id,1),?)"),
                         {idFactura});
-        if (d.facturaDinAvize) modFacturi::marcheazaAvizeFacturate(d.listaAvize, idFactura, db);
+        if (d.incarcat.dinAvize) modFacturi::marcheazaAvizeFacturate(d.incarcat.avize, idFactura, db);
+        if (o.platitCuBon) {
+            const qlonglong idPlata =
+                bd::insereaza(db,
+                              QStringLiteral("insert into plati(id,numar,data,suma,document,idfurnizor,idmoneda) "
+                                             "values(gen_id(gen_plati_id,1),?,?,?,?,?,?) returning id"),
+                              {QString::number(d.numarBon), dataSql(d.data), bani(total), CodDocumentPlata::BonFiscal,
+                               d.idFurnizor, d.idMoneda});
+            bd::executa(db,
+                        QStringLiteral("insert into platifacturi(id,idplata,idfactura,suma) "
+                                       "values(gen_id(gen_platifacturi_id,1),?,?,?)"),
+                        {idPlata, idFactura, bani(total)});
+        }
         t.commit();
         r.idFactura = idFactura;
         return r;
-    });
+    };
+    // inside the caller's transaction a conflict is the caller's to handle
+    if (bd::tranzactieDeschisa(db)) return scrie(1);
+    return cuReincercare(scrie);
 }
 
 int getNumarChitantaUrmator(int an, int idFurnizor, QSqlDatabase db) {
@@ -597,16 +553,17 @@ int getNumarChitantaUrmator(int an, int idFurnizor, QSqlDatabase db) {
     return int(bd::scalar(db, sql, valori).toLongLong()) + 1;
 }
 
-Chitanta genereazaChitantaFactura(const DocumentEditor& d, int idFactura, double suma, QSqlDatabase db) {
+Chitanta genereazaChitantaFactura(const DocumentCompus& d, int idFactura, double suma, QSqlDatabase db) {
     const double sumaBani = bani(suma);
     return cuReincercare([&](int) {
         Chitanta c;
         bd::Tranzactie t(db);
         c.serie = modFacturi::getSerieCurenta(QStringLiteral("chitante"), d.idFurnizor, db);
         blocheazaNumerotare(db, d.idFurnizor, CodTipSerie::Chitante, c.serie);
-        c.numar = getNumarChitantaUrmator(anDin(d.data), d.idFurnizor, db);
-        const QString reprezentand = QStringLiteral("contravaloarea facturii seria ") + serieDocument(d).trimmed() +
-                                     QStringLiteral(" nr ") + d.numar + QStringLiteral(" din ") + d.data;
+        c.numar = getNumarChitantaUrmator(d.data.year(), d.idFurnizor, db);
+        const QString reprezentand = QStringLiteral("contravaloarea facturii seria ") + d.serie.trimmed() +
+                                     QStringLiteral(" nr ") + QString::number(d.numar) + QStringLiteral(" din ") +
+                                     textData(d.data);
         const QVariant sediu = bd::scalar(db, QStringLiteral("select sediu from clienti where id=?"), {d.idClient});
         const QString adresa = sediu.isValid() && !sediu.isNull() ? sediu.toString() : QString();
         const QVariant data = dataSql(d.data);
@@ -634,36 +591,35 @@ Chitanta genereazaChitantaFactura(const DocumentEditor& d, int idFactura, double
     });
 }
 
-Rezultat cmdInregistreaza(DocumentEditor& d, const Optiuni& o) {
+Rezultat inregistreaza(const DocumentCompus& d, const Optiuni& o) {
     using mesaje::Icon;
     Rezultat r;
-    const auto refuza = [&](const QString& mesaj, Icon icon, const QString& focus = {}) {
+    const auto refuza = [&](const QString& mesaj, Icon icon, Camp camp = Camp::Niciunul) {
         mesaje::arata(mesaj, mesaje::Butoane::Ok, icon);
         r.stare = Rezultat::Refuzat;
-        r.focus = focus;
+        r.camp = camp;
         return r;
     };
-    const int tipDocument =
-        d.mod == Mod::Modificare ? d.tipIncarcat : stabilesteTipDocument(d.indexTip, d.taxareInversa).tip;
+    const int tipDocument = compus::codStocat(d);
 
-    bool faraScadenta = false, intreabaDelegat = false;
-    if (const auto refuz = valideaza(d, tipDocument, faraScadenta, intreabaDelegat))
-        return refuza(refuz->mesaj, refuz->icon, refuz->focus);
-    bool cuDelegat = true;
+    bool intreabaDelegat = false;
+    if (const auto refuz = valideaza(d, tipDocument, intreabaDelegat))
+        return refuza(refuz->mesaj, refuz->icon, refuz->camp);
+    OptiuniScriere scriere;
     if (intreabaDelegat) {
-        if (mesaje::intreaba(textIntrebareDelegat(d.indexTip)) != mesaje::Yes) {
+        if (mesaje::intreaba(textIntrebareDelegat(d.tip)) != mesaje::Yes) {
             r.stare = Rezultat::Renuntat;
-            r.focus = QStringLiteral("cmbDelegat");
+            r.camp = Camp::Delegat;
             return r;
         }
-        cuDelegat = false;
-    } else if (d.inregistrareAutomata && d.delegat.trimmed().isEmpty()) {
-        cuDelegat = false;
+        scriere.cuDelegatNou = false;
+    } else if (d.automat && d.delegat.trimmed().isEmpty()) {
+        scriere.cuDelegatNou = false;
     }
 
     // the stock step: checked now, written in the transaction (where another workstation's sale is seen)
     modStoc::InregistrareStoc stocDeschis;
-    const bool cuStoc = !d.facturaDinAvize && !d.bonFiscal;
+    const bool cuStoc = !d.incarcat.dinAvize && !d.bonFiscal();
     if (cuStoc) {
         const QList<modStoc::LinieStoc> linii = colecteazaLiniiStoc(d);
         if (!linii.isEmpty() && d.idGestiune < 0) {
@@ -677,9 +633,8 @@ Rezultat cmdInregistreaza(DocumentEditor& d, const Optiuni& o) {
             bool deAles = false;
             try {
                 bd::Tranzactie proba;  // never committed: the give-back only counts for the check
-                if ((d.mod == Mod::Modificare || d.inregistrareAutomata) && areStoc(tipDocument) &&
-                    !d.loturiInitiale.isEmpty()) {
-                    QList<modStoc::LotStoc> inapoi = d.loturiInitiale;
+                if ((d.mod == Mod::Modificare || d.automat) && areStoc(tipDocument) && !d.incarcat.loturi.isEmpty()) {
+                    QList<modStoc::LotStoc> inapoi = d.incarcat.loturi;
                     modStoc::aplicaMiscareStoc(inapoi, d.idGestiune, false);
                 }
                 if (areStoc(tipDocument) && d.mod != Mod::Stornare) {
@@ -704,7 +659,7 @@ Rezultat cmdInregistreaza(DocumentEditor& d, const Optiuni& o) {
         }
     }
 
-    if (!d.inregistrareAutomata && !d.numarCorectat) {
+    if (!d.automat && !d.numarCorectat) {
         const QString text =
             QStringLiteral("Confirmati inregistrarea definitiva a ") +
             (tipDocument == CodTipAct::Aviz ? QStringLiteral("avizului") : QStringLiteral("facturii")) +
@@ -714,13 +669,13 @@ Rezultat cmdInregistreaza(DocumentEditor& d, const Optiuni& o) {
             return r;
         }
     }
-    if (d.bonFiscal)
+    if (d.bonFiscal())
         return refuza(QStringLiteral("Bonul fiscal nu poate fi tiparit din aceasta versiune a programului."),
                       Icon::Critic);
-    if (d.facturaDinAvize) {
+    if (d.incarcat.dinAvize) {
         bool folosite = false;
         if (!modErrorHandling::incearca(QStringLiteral("cmdInregistreaza"),
-                                        [&] { folosite = modFacturi::existaAvizFacturatInLista(d.listaAvize); }))
+                                        [&] { folosite = modFacturi::existaAvizFacturatInLista(d.incarcat.avize); }))
             return r;
         if (folosite && mesaje::intreaba(QStringLiteral(
                             "O parte din avize au mai fost folosite pe alte facturi! Sigur doriti sa continuati?")) !=
@@ -733,29 +688,25 @@ Rezultat cmdInregistreaza(DocumentEditor& d, const Optiuni& o) {
     Scriere s;
     {
         const Clepsidra clepsidra;
+        scriere.loturiAlese = modStoc::loturiAlese();
         if (!modErrorHandling::incearca(
-                QStringLiteral("cmdInregistreaza"),
-                [&] { s = scrieDocument(d, tipDocument, faraScadenta, cuDelegat, modStoc::loturiAlese()); },
+                QStringLiteral("cmdInregistreaza"), [&] { s = scrieDocument(d, scriere); },
                 QStringLiteral("Eroare inregistrare document: "), Icon::Critic))
             return r;
     }
     switch (s.stare) {
         case Scriere::NumarExistent: {
-            mesaje::arata(QStringLiteral("Exista ") +
-                              (d.indexTip == 2 ? QStringLiteral("aviz") : QStringLiteral("factura")) +
-                              QStringLiteral(" cu numarul ") + d.numar + QStringLiteral(" inregistrata in data ") +
-                              s.dataExistenta.toString(QStringLiteral("dd/MM/yyyy")) + crlf +
-                              QStringLiteral("Verificati numarul documentului!"),
+            mesaje::arata(QStringLiteral("Exista ") + cuvant(d) + QStringLiteral(" cu numarul ") +
+                              QString::number(d.numar) + QStringLiteral(" inregistrata in data ") +
+                              textData(s.dataExistenta) + crlf + QStringLiteral("Verificati numarul documentului!"),
                           mesaje::Butoane::Ok, Icon::Informatie);
             r.stare = Rezultat::Refuzat;
-            r.focus = QStringLiteral("txtNumar");
+            r.camp = Camp::Numar;
             r.numarCorectat = true;
-            d.numarCorectat = true;
             // the next free number of the same series
             modErrorHandling::incearca(QStringLiteral("cmdInregistreaza"), [&] {
-                r.numarPropus =
-                    modFurnizori::getNumarUrmator(d.idFurnizor, d.indexTip == 1 ? 1 : 0, d.indexTip == 2 ? 1 : 0,
-                                                  d.serie, modGeneral::dataDinText(d.data).value_or(QDate()));
+                r.numarPropus = modFurnizori::getNumarUrmator(d.idFurnizor, d.tip == compus::Tip::Proforma ? 1 : 0,
+                                                              d.tip == compus::Tip::Aviz ? 1 : 0, d.serie, d.data);
             });
             return r;
         }
@@ -765,6 +716,8 @@ Rezultat cmdInregistreaza(DocumentEditor& d, const Optiuni& o) {
             return refuza(QStringLiteral("Factura storno are valoare prea mare! Verificati produsele!"), Icon::Critic);
         case Scriere::StocInsuficient:
             return refuza(s.mesajStoc, Icon::Critic);
+        case Scriere::BlocareExpirata:
+            return refuza(s.mesajBlocare, Icon::Critic);
         case Scriere::Scris:
             break;
     }
@@ -773,8 +726,8 @@ Rezultat cmdInregistreaza(DocumentEditor& d, const Optiuni& o) {
 
     // the receipt of a new cash invoice, in RON against the legal cash limit
     const double dePlata = bani(d.totalDePlata);
-    if (d.mod == Mod::Nou && d.butonText == butonFactura && d.indexTip == 0 &&
-        d.modPlata.toUpper() == QStringLiteral("NUMERAR") && dePlata > 0 &&
+    if (d.mod == Mod::Nou && d.tip == compus::Tip::Factura && d.modPlata.toUpper() == QStringLiteral("NUMERAR") &&
+        dePlata > 0 &&
         mesaje::intreaba(QStringLiteral("Doriti generarea chitantei pentru factura curenta?")) == mesaje::Yes) {
         const double inLei = bani(dePlata * (d.curs > 0 ? d.curs : 1));
         if (inLei < 5000 ||

@@ -5,20 +5,16 @@
 #include "documents/modInregistrare.h"
 #include "ui/socluri.h"
 
-// The registration's socket: the editor's register button. It copies the editor's content (found
-// by the controls' names) into a DocumentEditor, runs the register command and resets the editor.
+// The registration's socket: registers a composed document (the editor's register button hands its
+// DocumentCompus), then shows the preview the settings ask for. It reads no widget of another folder.
 class SocluInregistrare : public socluri::Inregistrare {
 public:
-    void cmdInregistreaza_Click(QWidget* zonaEditor) override;
-
-    // The editor's content as the register command reads it.
-    static modInregistrare::DocumentEditor citesteEditor(QWidget* zona);
+    socluri::RezultatInregistrare inregistreaza(const compus::DocumentCompus& d) override;
 
     // Preview of a report after registration (the program wires the report viewer in).
     std::function<void(const QString& raport, const QVariantList& parametri)> arataRaport;
-
-private:
-    bool m_numarCorectat = false;  // from a duplicate-number refusal to the next registration
+    // The preview of a document just stored, as the settings ask for it.
+    void previzualizeaza(const compus::DocumentCompus& d, int idFactura, int idChitanta = 0);
 };
 
 SocluInregistrare& socluInregistrare();

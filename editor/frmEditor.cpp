@@ -31,9 +31,9 @@
 #include "core/numere.h"
 #include "core/sesiune.h"
 #include "core/tabelsetari.h"
-#include "editor/modEditor.h"
-#include "editor/pret.h"
-#include "editor/tipuri.h"
+#include "documents/modEditor.h"
+#include "documents/pret.h"
+#include "documents/tipuri.h"
 #include "partners/modFurnizori.h"
 #include "ui/comenzi.h"
 #include "ui/interfatamain.h"
@@ -215,8 +215,7 @@ QWidget* frmEditor::construiesteMijloc() {
     esc->setContext(Qt::WindowShortcut);
     connect(esc, &QShortcut::activated, cmdAnuleaza, &QPushButton::click);
     connect(txtDiscount, &QLineEdit::textChanged, this, [this] { calculeazaTotal(); });
-    connect(cmdInregistreaza, &QPushButton::clicked, this,
-            [this] { socluri::inregistrare().cmdInregistreaza_Click(this); });
+    connect(cmdInregistreaza, &QPushButton::clicked, this, [this] { cmdInregistreaza_Click(); });
     connect(cmdAnuleaza, &QPushButton::clicked, this,
             [this] { incearca(QStringLiteral("anuleazaModificari(): "), [this] { anuleazaModificari(true); }); });
     return FrameColoanaMijloc;
@@ -435,7 +434,6 @@ QWidget* frmEditor::construiesteProduse() {
     txtDiscountProdus->setFixedWidth(45);
     cmdAdauga = new QPushButton(QStringLiteral("Adauga"), Frame4);
     cmdAdauga->setObjectName(QStringLiteral("cmdAdauga"));
-    cmdAdauga->setProperty("Tag", QString());
     // the entry row in two lines, so that the editor keeps to the window's design width
     auto* intrare2 = new QHBoxLayout;
     intrare->addWidget(new QLabel(QStringLiteral("Produs:"), Frame4));
@@ -602,6 +600,7 @@ void frmEditor::incarcaSetariImplicite() {
          {rand::ZileScadenta, rand::Planificare, rand::ModelEmail, rand::ButoaneModel, rand::NumarBon})
         m_randuri.value(r)->hide();
     cmdInregistreaza->setText(QStringLiteral("&Inregistreaza Factura"));
+    m_mod = compus::Mod::Nou;
     for (QWidget* w : {static_cast<QWidget*>(FrameClient), static_cast<QWidget*>(FrameIntocmit),
                        static_cast<QWidget*>(FrameDateExpeditie), static_cast<QWidget*>(FrameAlteInfo),
                        static_cast<QWidget*>(cmdAlteInfo)})
@@ -937,6 +936,11 @@ int frmEditor::adaugaLinie(const Linie& l) {
     return i;
 }
 
+void frmEditor::seteazaRandModificat(int rand) {
+    m_randModificat = rand < 0 ? -1 : rand;
+    cmdAdauga->setText(m_randModificat >= 0 ? QStringLiteral("Modifica") : QStringLiteral("Adauga"));
+}
+
 void frmEditor::golesteIntrare() {
     txtProdus->clear();
     cmbProdus->clear();
@@ -944,8 +948,7 @@ void frmEditor::golesteIntrare() {
     txtUM->clear();
     txtCantitate->clear();
     txtPret->clear();
-    cmdAdauga->setText(QStringLiteral("Adauga"));
-    cmdAdauga->setProperty("Tag", QString());
+    seteazaRandModificat(-1);
 }
 
 void frmEditor::stergeRand(int rand) {
@@ -959,16 +962,16 @@ void frmEditor::stergeRand(int rand) {
             QStringLiteral("Confirmati stergerea produsului:\r\n") + m_doc.linie(rand).produs + QStringLiteral(" ?"),
             mesaje::Butoane::YesNo, mesaje::Icon::Intrebare) != mesaje::Yes)
         return;
-    const QString tag = cmdAdauga->property("Tag").toString();
+    const int modificat = m_randModificat;
     const int discount = m_doc.discountAl(rand);
-    const bool inModificare = cmdAdauga->text() == QLatin1String("Modifica") && !tag.isEmpty();
-    if (inModificare && (tag.toInt() - 1 == rand || tag.toInt() - 1 == discount)) golesteIntrare();
+    const bool inModificare = modificat >= 0;
+    if (inModificare && (modificat == rand || modificat == discount)) golesteIntrare();
     const int scoase = m_doc.sterge(rand);
     grdProduse->setUpdatesEnabled(false);
     for (int k = 0; k < scoase; ++k) grdProduse->removeRow(rand);
     grdProduse->setUpdatesEnabled(true);
     // the line held by the entry row keeps its place number in step with the grid
-    if (inModificare && tag.toInt() - 1 > rand) cmdAdauga->setProperty("Tag", QString::number(tag.toInt() - scoase));
+    if (inModificare && modificat > rand) seteazaRandModificat(modificat - scoase);
     calculeazaTotal();
     if (m_doc.numar() == 0) {
         blocheazaMoneda(false);
@@ -1025,8 +1028,7 @@ void frmEditor::mnuModificaProdus_Click() {
                                                      globale::precizieCalcul));
     m_idMonedaLinie = 1;
     seteazaMoneda(globale::idMonedaCurenta);
-    cmdAdauga->setText(QStringLiteral("Modifica"));
-    cmdAdauga->setProperty("Tag", QString::number(s + 1));
+    seteazaRandModificat(s);
     if (cmbCotaTVAProdus->currentText() != QLatin1String("0") && !l.cota.isEmpty()) {
         QString c = QString::number(int(valoareText(l.cota)));
         selecteazaCotaTVAProdus(c);

@@ -6,18 +6,13 @@
 #include <QVariantList>
 #include <QWidget>
 #include <optional>
-#include "editor/document.h"
+#include "documents/document.h"
+#include "documents/documentcompus.h"
 #include "partners/modClienti.h"
-
-#include "catalogue/modStoc.h"
-#include "fiscal/modCasaMarcat.h"
 #include "ui/socluri.h"
 
 namespace modIncarcare {
 struct DocumentStocat;
-}
-namespace modBonFiscal {
-struct Date;
 }
 
 class BlocareEditare;
@@ -101,26 +96,22 @@ public:
     // The cancel command: gives up the loaded document (its lock at once) and starts a new one.
     void anuleazaModificari(bool intreaba);
     int idFactCrtIncarcat() const { return m_incarcat.id > 0 ? m_incarcat.id : -1; }
-    const socluri::DocumentIncarcat& incarcat() const { return m_incarcat; }
+    const compus::Incarcat& incarcat() const { return m_incarcat; }
     void documentInregistrat();  // the registration stored it: the lock and the loaded state go
     BlocareEditare* blocare() const { return m_blocare; }
     // A new invoice from the delivery notes, in the order given; nothing stored.
     void genereazaFacturaDinAvize(const QList<int>& idAvize);
     bool facturaDinAvize() const { return m_facturaDinAvize; }
 
-    // ---- Fiscal receipts ----
-    // The receipt the editor holds, for the registration.
-    modBonFiscal::Date dateBon(bool cuFactura) const;
-    // A receipt alone: true when its number is already a stored receipt of the year (the next is proposed).
-    bool verificaNumarBon();
-    // Registers the receipt (with `scrieFactura` writing the invoice and its payment on the invoice road);
-    // a receipt alone resets the editor for the next one. False when nothing was stored.
-    bool inregistreazaBon(bool actualizeazaStoc, bool cuFactura, const std::function<void()>& scrieFactura = {},
-                          const modCasaMarcat::Asteptare& asteptare = {});
-    // The register command of the kind "Bon fiscal".
-    bool cmdInregistreazaBon(const modCasaMarcat::Asteptare& asteptare = {});
-    // The lots the register command's stock step allocated (the invoice road).
-    QList<modStoc::LotStoc> loturiDocument;
+    // ---- Registration ----
+    // The document the editor holds, from its own lines and header.
+    compus::DocumentCompus documentCompus() const;
+    // The register button: the document handed to the registration socket, then the editor reset for
+    // the next one, or the focus on the field a refusal names.
+    void cmdInregistreaza_Click();
+    compus::Mod mod() const { return m_mod; }
+    // The entry row's line being modified (0-based), -1 while it adds.
+    int randModificat() const { return m_randModificat; }
 
     // ---- New document ----
     void facturaNoua(int precedent);
@@ -157,6 +148,8 @@ public:
         std::optional<QDate> data;
     };
     Stare stare() const;
+    // The same for the main window and the other folders (through the socket).
+    InterfataMain::StareEditor stareEditor() const;
     double idimport = 0;
     bool scadentaAutomata = true;
     bool faraScadenta = false;
@@ -240,6 +233,9 @@ private:
     void scrieLinie(int i);
     void reafiseazaLinii();
     bool esteRandModificat(int rand) const;
+    void seteazaRandModificat(int rand);
+    QWidget* controlCamp(compus::Camp c);
+    void dupaInregistrare(const compus::DocumentCompus& d);
     void hoverMoneda(QObject* o, bool intra);
     bool iaBlocare(int idf);
     void aplicaDocument(const modIncarcare::DocumentStocat& d, bool storn);
@@ -254,7 +250,10 @@ private:
     bool m_tipBlocat = false;
     bool m_modificareInCurs = false;
     bool m_facturaDinAvize = false;
-    socluri::DocumentIncarcat m_incarcat;
+    compus::Incarcat m_incarcat;
+    compus::Mod m_mod = compus::Mod::Nou;
+    int m_randModificat = -1;
+    bool m_numarCorectat = false;  // a duplicate number was refused: the next try asks no confirmation
     bool m_stornareInCurs = false;
     int m_idMonedaLinie = 1;
     // the price and its currency when the currency box was entered: conversions start from them

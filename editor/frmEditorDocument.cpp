@@ -17,11 +17,11 @@
 #include "core/numere.h"
 #include "core/sesiune.h"
 #include "core/tabelsetari.h"
+#include "documents/modEditor.h"
+#include "documents/pret.h"
+#include "documents/tipuri.h"
 #include "editor/frmAlteInfo.h"
 #include "editor/frmEditor.h"
-#include "editor/modEditor.h"
-#include "editor/pret.h"
-#include "editor/tipuri.h"
 #include "partners/modFurnizori.h"
 #include "ui/balon.h"
 #include "ui/comenzi.h"
@@ -81,8 +81,7 @@ void frmEditor::facturaNoua(int precedent) {
     txtNumar->setEnabled(true);
     cmbTipAct->setEnabled(true);
     // the entry row back to adding
-    cmdAdauga->setText(QStringLiteral("Adauga"));
-    cmdAdauga->setProperty("Tag", QString());
+    seteazaRandModificat(-1);
     incarcaTipAct();
     socluri::tiparire().incarcaModeleMail();
     cmbTipAct->setCurrentIndex(precedent);  // the kind switch lays the kind out
@@ -128,6 +127,16 @@ void frmEditor::incarcaIntocmitor() {
 }
 
 // ---- State read by other windows ----
+
+InterfataMain::StareEditor frmEditor::stareEditor() const {
+    InterfataMain::StareEditor s;
+    s.documentCuLinii = m_doc.numar() > 0;
+    s.documentInModificare = idFactCrtIncarcat() > 0 || !cmbTipAct->isEnabled();
+    s.clientAles = cmbClient->currentIndex() >= 0;  // the list has no blank first entry
+    if (!s.clientAles) s.textClientNeales = cmbClient->currentText();
+    s.dataDocument = txtData->data();
+    return s;
+}
 
 frmEditor::Stare frmEditor::stare() const {
     Stare s;
@@ -306,8 +315,7 @@ void frmEditor::txtCantitate_LostFocus() {
     const double v = modGeneral::rotunjeste(modGeneral::numarDinInceput(cuPunct(txtCantitate->text())), 3);
     if (!txtCantitate->text().isEmpty())
         txtCantitate->setText(v == std::floor(v) ? QString::number(v, 'f', 0) : modGeneral::formateazaNumar(v, 3));
-    if (cmdAdauga->text() == QLatin1String("Modifica") && m_stornareInCurs &&
-        (std::fabs(v) > std::fabs(m_cantitateLaIntrare) || v >= 0)) {
+    if (m_randModificat >= 0 && m_stornareInCurs && (std::fabs(v) > std::fabs(m_cantitateLaIntrare) || v >= 0)) {
         spune(QStringLiteral("Cantitatea introdusa e mai mare decat cea permisa pentru stornare!"),
               mesaje::Icon::Critic);
         txtCantitate->setText(numarSimplu(m_cantitateLaIntrare));

@@ -19,10 +19,10 @@
 #include "core/numere.h"
 #include "core/sesiune.h"
 #include "core/tabelsetari.h"
+#include "documents/modFacturaDinAvize.h"
+#include "documents/modIncarcare.h"
+#include "documents/tipuri.h"
 #include "editor/frmEditor.h"
-#include "editor/modIncarcare.h"
-#include "editor/tipuri.h"
-#include "fiscal/modFacturaDinAvize.h"
 #include "partners/modFurnizori.h"
 #include "ui/socluri.h"
 #include "ui/txtdata.h"
@@ -60,6 +60,7 @@ void frmEditor::documentInregistrat() {
 
 void frmEditor::iesiDinIncarcare() {
     m_modificareInCurs = false;
+    m_mod = compus::Mod::Nou;
     m_stornareInCurs = false;
     txtNumar->setEnabled(true);
     cmbTipAct->setEnabled(true);
@@ -78,8 +79,9 @@ void frmEditor::golesteStareIncarcare() {
 
 bool frmEditor::iaBlocare(int idf) {
     if (!m_blocare) {
-        m_blocare = new BlocareEditare(
-            CodOperatieBlocare::Document, [](const QString& d) { return mesajBlocat(d); }, this);
+        // no "continue anyway" on a document: another holder, even one that appeared after the check
+        // below, refuses the load
+        m_blocare = new BlocareEditare(CodOperatieBlocare::Document, {}, this);
         connect(m_blocare, &BlocareEditare::reinnoireNereusita, this, [] {
             modErrorHandling::scrieEroare(QStringLiteral("0"), QStringLiteral("Blocarea documentului nu s-a reinnoit"),
                                           QStringLiteral("frmEditor.blocare"), QString());
@@ -94,7 +96,10 @@ bool frmEditor::iaBlocare(int idf) {
         mesaje::arata(mesajBlocat(blocari::numeUtilizator(db, detinator)), mesaje::Butoane::Ok, mesaje::Icon::Critic);
         return false;
     }
-    return m_blocare->ia(idf);
+    if (m_blocare->ia(idf)) return true;
+    blocari::existaBlocare(db, idf, CodOperatieBlocare::Document, &detinator);
+    mesaje::arata(mesajBlocat(blocari::numeUtilizator(db, detinator)), mesaje::Butoane::Ok, mesaje::Icon::Critic);
+    return false;
 }
 
 bool frmEditor::modificaFactura(int idf, bool storn) {
@@ -134,7 +139,8 @@ void frmEditor::aplicaDocument(const modIncarcare::DocumentStocat& d, bool storn
     // 1. the loaded state
     m_modificareInCurs = true;
     m_incarcat.id = d.id;
-    m_incarcat.tip = d.tip;
+    m_incarcat.tipStocat = d.tip;
+    m_incarcat.loturi = d.loturi;
     incarcaSetariImplicite();
     scadentaAutomata = false;
     const QString buton = storn ? butonStornare : butonModificare;
@@ -215,8 +221,10 @@ void frmEditor::aplicaDocument(const modIncarcare::DocumentStocat& d, bool storn
     // 14. 15. date and origin
     txtData->seteazaData(storn || !d.data ? QDate::currentDate() : *d.data);
     if (!automat) {
-        m_incarcat.nrProvenienta = d.nrProvenienta;
-        m_incarcat.dataProvenienta = d.dataProvenienta ? d.dataProvenienta->toString(formatData) : QString();
+        m_incarcat.origine.serie = d.serieProvenienta;
+        m_incarcat.origine.numar = d.nrProvenienta;
+        m_incarcat.origine.data = d.dataProvenienta.value_or(QDate());
+        m_incarcat.origine.idProvenienta = d.idProvenienta;
         m_incarcat.stornoCuOrigine = d.dataProvenienta.has_value();
     }
     if (d.tip == CodTipAct::FacturaDinProforma) m_incarcat.stornoCuOrigine = false;
@@ -284,7 +292,7 @@ void frmEditor::aplicaDocument(const modIncarcare::DocumentStocat& d, bool storn
         else
             seteazaDiscount();
         m_stornareInCurs = storn;
-        m_incarcat.totalDocumentInitial = d.totalInitial;
+        m_incarcat.totalInitial = d.totalInitial;
     }
     // 30. 31. the kind's layout, then what the load set for the document put back
     calculeazaTotal();
@@ -295,6 +303,7 @@ void frmEditor::aplicaDocument(const modIncarcare::DocumentStocat& d, bool storn
     const QString serie = txtSerie->text();
     seteazaInterfataTipAct(chei[std::clamp(cmbTipAct->currentIndex(), 0, 6)]);
     cmdInregistreaza->setText(buton);
+    m_mod = storn ? compus::Mod::Stornare : compus::Mod::Modificare;
     txtNumar->setText(numar);
     txtNumar->setEnabled(false);
     cmbTipAct->setEnabled(false);
@@ -397,8 +406,8 @@ void frmEditor::genereazaFacturaDinAvize(const QList<int>& idAvize) {
     for (const Linie& l : f.linii) m_doc.adauga(l, platitor);
     // 20.
     txtNrAviz->setText(f.nrAviz);
-    m_incarcat.facturaDinAvize = true;
-    m_incarcat.listaAvize = f.listaAvize;
+    m_incarcat.dinAvize = true;
+    for (const QString& id : f.listaAvize.split(u',', Qt::SkipEmptyParts)) m_incarcat.avize.append(id.toInt());
     // 21.
     reafiseazaLinii();
     blocheazaMoneda(!f.linii.isEmpty());

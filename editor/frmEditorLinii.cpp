@@ -13,10 +13,10 @@
 #include "core/numere.h"
 #include "core/sesiune.h"
 #include "core/tabelsetari.h"
+#include "documents/modEditor.h"
+#include "documents/pret.h"
+#include "documents/tipuri.h"
 #include "editor/frmEditor.h"
-#include "editor/modEditor.h"
-#include "editor/pret.h"
-#include "editor/tipuri.h"
 #include "partners/modSerii.h"
 #include "ui/comenzi.h"
 #include "ui/socluri.h"
@@ -36,9 +36,7 @@ mesaje::Raspuns intreaba(const QString& text, mesaje::Butoane b, mesaje::Icon i)
 void spune(const QString& text, mesaje::Icon i) { mesaje::arata(text, mesaje::Butoane::Ok, i); }
 }  // namespace
 
-bool frmEditor::esteRandModificat(int rand) const {
-    return cmdAdauga->text() == QLatin1String("Modifica") && cmdAdauga->property("Tag").toString().toInt() - 1 == rand;
-}
+bool frmEditor::esteRandModificat(int rand) const { return m_randModificat >= 0 && m_randModificat == rand; }
 
 void frmEditor::scrieLinie(int i) { scrieRand(i); }
 
@@ -168,8 +166,8 @@ void frmEditor::cmdAdauga_Click() {
         return;
     }
     // the line being modified, when the row holds one: the modification acts on it whatever is selected meanwhile
-    const bool modificare = cmdAdauga->text() != QLatin1String("Adauga");
-    const int randModificat = cmdAdauga->property("Tag").toString().toInt() - 1;
+    const int randModificat = m_randModificat;
+    const bool modificare = randModificat >= 0;
     if (modificare && (randModificat < 0 || randModificat >= m_doc.numar())) return;
 
     // 2. stock, except on proformas and recurring invoices
@@ -355,12 +353,8 @@ void frmEditor::cmdAdauga_Click() {
                 t.um = um;
             }
             t.cantitate = numarSimplu(qScris);
+            // the tax line carries no VAT: it never raises the document's price decimals
             const double netTaxa = faraTva ? p : cel.net;
-            const double taxa = modGeneral::rotunjeste(produs.procentTaxa * netTaxa / 100.0, n);
-            if (!faraTva) {
-                const int dz = modGeneral::calculeazaZecimalePret(qScris, taxa, c);
-                if (dz > n) n = dz, ridicata = true;
-            }
             const CeluleLinie ct = calculeazaTaxaStatiune(produs.procentTaxa, netTaxa, qScris, faraTva, n);
             t.pret = ct.pret;
             t.valoare = ct.valoare;
@@ -404,8 +398,7 @@ void frmEditor::cmdAdauga_Click() {
     const bool areLinii = m_doc.numar() > 0;
     blocheazaMoneda(areLinii);
     blocheazaGestiune(areLinii);
-    cmdAdauga->setText(QStringLiteral("Adauga"));
-    cmdAdauga->setProperty("Tag", QString());
+    seteazaRandModificat(-1);
     txtPret->clear();
     txtCantitate->clear();
     txtProdus->clear();

@@ -46,11 +46,15 @@ std::optional<bool> SocluEditor::preturiFaraTva() {
 
 int SocluEditor::idFactCrt() { return m_zona ? m_zona->idFactCrtIncarcat() : -1; }
 
-socluri::DocumentIncarcat SocluEditor::documentIncarcat() {
-    if (!m_zona) return {};
-    socluri::DocumentIncarcat d = m_zona->incarcat();
-    d.alteInfo = m_zona->textAlteInfo;
-    return d;
+std::optional<InterfataMain::StareEditor> SocluEditor::stare() {
+    if (!m_zona) return std::nullopt;
+    return m_zona->stareEditor();
+}
+
+bool SocluEditor::documentCompus(compus::DocumentCompus& d) {
+    if (!m_zona) return false;
+    d = m_zona->documentCompus();
+    return true;
 }
 
 void SocluEditor::documentInregistrat() {

@@ -39,7 +39,8 @@ public:
     bool monedaBlocata() override;
     int idFactCrt() override;
     std::optional<bool> preturiFaraTva() override;
-    socluri::DocumentIncarcat documentIncarcat() override;
+    bool documentCompus(compus::DocumentCompus& d) override;
+    std::optional<InterfataMain::StareEditor> stare() override;
     void documentInregistrat() override;
     bool modificaFactura(int idFactura, bool storn) override;
     void anuleazaModificari(bool intreaba) override;

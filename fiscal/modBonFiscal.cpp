@@ -1,19 +1,56 @@
 #include "fiscal/modBonFiscal.h"
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <cmath>
 #include "catalogue/modProduse.h"
 #include "core/bazadate.h"
 #include "core/cautari.h"
 #include "core/coduri.h"
+#include "core/folderprogram.h"
 #include "core/jurnal.h"
 #include "core/numere.h"
 #include "core/tabelsetari.h"
+#include "documents/modEditor.h"
+#include "documents/modInregistrare.h"
 
 namespace modBonFiscal {
 
 namespace {
 bool inCurs = false;
-std::optional<BonNeinregistrat> neinregistrat;
+
+// A receipt handed to the device and not stored yet, recorded beside the receipt archive before the
+// hand-over: a failed storing or a restart stores it later without a second print.
+QString caleNeinregistrat() { return QDir(folderprogram::cale()).filePath(QStringLiteral("bonneinregistrat.dat")); }
+
+std::optional<BonNeinregistrat> citesteNeinregistrat() {
+    const QString cale = caleNeinregistrat();
+    const QFileInfo info(cale);
+    if (!info.exists() || info.isSymLink() || !info.isFile() || info.size() > 1024 * 1024) return std::nullopt;
+    QFile f(cale);
+    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+    const QList<QByteArray> parti = f.readAll().split('\n');
+    if (parti.size() < 3) return std::nullopt;
+    bool ok1 = false, ok2 = false;
+    BonNeinregistrat b;
+    b.idFurnizor = parti[0].toInt(&ok1);
+    b.numar = QString::fromLatin1(parti[1]);
+    parti[1].toInt(&ok2);
+    b.continut = QByteArray::fromBase64(parti[2]);
+    if (!ok1 || !ok2) return std::nullopt;
+    return b;
+}
+
+void scrieNeinregistrat(const BonNeinregistrat& b) {
+    QDir().mkpath(QFileInfo(caleNeinregistrat()).path());
+    QSaveFile f(caleNeinregistrat());
+    if (!f.open(QIODevice::WriteOnly))
+        throw Eroare(eroare::AccesCale, QStringLiteral("Nu se poate scrie ") + QDir::toNativeSeparators(f.fileName()));
+    f.write(QByteArray::number(b.idFurnizor) + '\n' + b.numar.toLatin1() + '\n' + b.continut.toBase64() + '\n');
+    if (!f.commit())
+        throw Eroare(eroare::AccesCale, QStringLiteral("Nu se poate scrie ") + QDir::toNativeSeparators(f.fileName()));
+}
 
 struct Garda {
     Garda() { inCurs = true; }
@@ -22,7 +59,9 @@ struct Garda {
 
 void spune(const QString& text, mesaje::Icon i) { mesaje::arata(text, mesaje::Butoane::Ok, i); }
 
-QString focusNumar(const Date& d) { return d.cuFactura ? QStringLiteral("txtNrBon") : QStringLiteral("txtNumar"); }
+bool cuFactura(const DocumentCompus& d) { return d.tip == compus::Tip::FacturaBon; }
+Camp campNumar(const DocumentCompus& d) { return cuFactura(d) ? Camp::NumarBon : Camp::Numar; }
+qint32 numarBon(const DocumentCompus& d) { return cuFactura(d) ? d.numarBon : d.numar; }
 
 std::optional<int> numarIntreg(const QString& text) {
     bool ok = false;
@@ -31,10 +70,10 @@ std::optional<int> numarIntreg(const QString& text) {
     return int(n);
 }
 
-QList<modStoc::LinieStoc> liniiStoc(const Date& d) {
+QList<modStoc::LinieStoc> liniiStoc(const DocumentCompus& d) {
     QList<modStoc::LinieStoc> r;
-    for (const Linie& l : d.linii) {
-        if (l.discount || l.tipProdus != 1 || l.idProdus <= 0) continue;
+    for (const compus::Linie& l : d.linii) {
+        if (l.tip == editor::TipLinie::Discount || l.tipProdus != 1 || l.idProdus <= 0) continue;
         bool unit = false;
         for (modStoc::LinieStoc& s : r)
             if (s.idProdus == l.idProdus) {
@@ -46,55 +85,46 @@ QList<modStoc::LinieStoc> liniiStoc(const Date& d) {
     return r;
 }
 
-int salveazaDocumentBon(const Date& d, int numar) {
-    const bool cuGestiune = d.idGestiune > 0;
-    const int id = int(bd::insereaza(
-        QStringLiteral(
-            "insert into facturi(id,penalizari,aretva,incasat,alteinfo,avizfacturat,observatii,tip,idfurnizor,"
-            "numar,data,cotatva,totalvaloare,totaltva,expedieredata,scadenta,iddelegat,discountprocent,"
-            "discountvaloare,discounttva,modplata,contract,intocmitnume,intocmitcnp,anulat,idmoneda,curs,"
-            "serie,precizie") +
-            (cuGestiune ? QStringLiteral(",idgestiune") : QString()) +
-            QStringLiteral(
-                ") values(gen_id(seq_facturi_id,1),0,?,?,'',0,'',?,?,?,?,?,?,?,?,?,?,?,?,?,'','','','',0,?,?,'',?") +
-            (cuGestiune ? QStringLiteral(",?") : QString()) + QStringLiteral(") returning id"),
-        [&] {
-            QString cota = d.cotaTva;
-            QVariantList v{QVariant(d.platitor ? 1 : 0),
-                           modGeneral::rotunjeste(totalBon(d), 2),
-                           CodTipAct::BonFiscal,
-                           d.idFurnizor,
-                           numar,
-                           d.data,
-                           modGeneral::numarDinInceput(cota.replace(QLatin1Char(','), QLatin1Char('.'))),
-                           d.totalValoare,
-                           d.totalTva,
-                           d.data,
-                           d.data,
-                           modGeneral::getIdDelegatGol(),
-                           [&] {
-                               QString t = d.discountProcent;
-                               return modGeneral::numarDinInceput(t.replace(QLatin1Char(','), QLatin1Char('.')));
-                           }(),
-                           d.discountValoare,
-                           d.discountTva,
-                           d.idMoneda,
-                           modGeneral::rotunjeste(d.curs, 4),
-                           d.precizie};
-            if (cuGestiune) v << d.idGestiune;
-            return v;
-        }()));
-    for (const Linie& l : d.linii) {
-        bd::executa(QStringLiteral("insert into facturiproduse(id,idfactura,nrcrt,produsdenumire,codprodus,tipprodus,"
-                                   "produsum,cantitate,pret,tva,cotatva,idexplicatietva) "
-                                   "values(gen_id(seq_facturiproduse_id,1),?,?,?,?,?,?,?,?,?,?,?)"),
-                    {id, l.nrCrt.toInt(), l.produs, l.cod, l.tipProdus, l.um, l.cantitate,
-                     modGeneral::rotunjeste(l.pret, d.precizie), modGeneral::rotunjeste(l.tva, d.precizie),
-                     d.platitor ? l.cota : 0.0,
-                     l.idExplicatie > 0 ? QVariant(l.idExplicatie) : QVariant(QMetaType(QMetaType::Int))});
-    }
-    scrieLoturiDocument(id, d.loturi, d.precizie);
-    return id;
+// The receipt alone as the one writer stores it: no series, client, delegate or texts, due and
+// shipping on its own date, paid.
+DocumentCompus documentBon(const DocumentCompus& d) {
+    DocumentCompus b = d;
+    b.tip = compus::Tip::BonFiscal;
+    b.mod = compus::Mod::Nou;
+    b.incarcat = {};
+    b.serie.clear();
+    b.idClient = -1;
+    b.numeClient.clear();
+    b.delegat.clear();
+    b.idDelegat = -1;
+    b.scadenta = b.data;
+    b.dataExpediere = b.data;
+    b.cuPenalizare = false;
+    b.penalizare = 0;
+    b.modPlata.clear();
+    b.contract.clear();
+    b.intocmitNume.clear();
+    b.intocmitCnp.clear();
+    b.observatii.clear();
+    b.alteInfo.clear();
+    b.tvaLaIncasare = false;
+    b.idModelEmail = 0;
+    b.idImport = 0;
+    b.totalDePlata = totalBon(d);
+    if (b.idGestiune <= 0) b.idGestiune = -1;
+    return b;
+}
+
+[[noreturn]] void nescris(const modInregistrare::Scriere& s) {
+    QString motiv = QStringLiteral("Documentul nu a putut fi scris.");
+    if (s.stare == modInregistrare::Scriere::NumarExistent)
+        motiv = QStringLiteral("Numarul exista deja, inregistrat in data ") +
+                s.dataExistenta.toString(QStringLiteral("dd/MM/yyyy"));
+    else if (s.stare == modInregistrare::Scriere::BlocareExpirata)
+        motiv = s.mesajBlocare;
+    else if (s.stare == modInregistrare::Scriere::StocInsuficient)
+        motiv = s.mesajStoc;
+    throw Eroare(eroare::FaraNumar, motiv);
 }
 
 QByteArray citeste(const QString& cale) {
@@ -103,20 +133,11 @@ QByteArray citeste(const QString& cale) {
 }
 }  // namespace
 
-void scrieLoturiDocument(int idFactura, const QList<modStoc::LotStoc>& loturi, int precizie) {
-    for (const modStoc::LotStoc& lot : loturi)
-        bd::executa(
-            QStringLiteral("insert into facturiprodusestoc(id,idfactura,idprodus,cantitate,pretachizitie,pretstoc) "
-                           "values(gen_id(gen_facturiprodusestoc_id,1),?,?,?,?,?)"),
-            {idFactura, lot.produs.id, modGeneral::rotunjeste(lot.cantitate, precizie),
-             modGeneral::rotunjeste(lot.pretAchizitie, precizie), modGeneral::rotunjeste(lot.pretStoc, precizie)});
-}
-
-std::optional<BonNeinregistrat> bonNeinregistrat() { return neinregistrat; }
-void uitaBonNeinregistrat() { neinregistrat.reset(); }
+std::optional<BonNeinregistrat> bonNeinregistrat() { return citesteNeinregistrat(); }
+void uitaBonNeinregistrat() { QFile::remove(caleNeinregistrat()); }
 bool inregistrareInCurs() { return inCurs; }
 
-std::optional<Refuz> verifica(const Date& d) {
+std::optional<Refuz> verifica(const DocumentCompus& d) {
     if (tabelsetari::CaleBonFiscal.text().isEmpty())
         return Refuz{
             QStringLiteral("Nu este setata calea bonului fiscal! Folositi meniul Optiuni -> Setari casa de marcat"),
@@ -127,16 +148,15 @@ std::optional<Refuz> verifica(const Date& d) {
             QStringLiteral("Nu este setat tipul casei de marcat! Folositi meniul Optiuni -> Setari casa de marcat"),
             mesaje::Icon::Atentie,
             {}};
-    if (!numarIntreg(d.numarBon))
+    if (numarBon(d) <= 0)
         return Refuz{QStringLiteral("Numarul bonului este eronat. Verificati numarul introdus!"), mesaje::Icon::Atentie,
-                     focusNumar(d)};
-    bool ok = false;
-    const int cota = d.cotaTva.trimmed().toInt(&ok);
-    if (!ok || !modGeneral::existaCotaTVA(cota))
+                     campNumar(d)};
+    const int cota = int(std::lround(d.cotaTva));
+    if (std::isnan(d.cotaTva) || cota != d.cotaTva || !modGeneral::existaCotaTVA(cota))
         return Refuz{QStringLiteral("Cota TVA introdusa nu exista in baza de date!"), mesaje::Icon::Atentie, {}};
     if (d.linii.isEmpty())
         return Refuz{QStringLiteral("Nu ati introdus produse pe bon. Nu puteti inregistra un document vid!"),
-                     mesaje::Icon::Informatie, QStringLiteral("produs")};
+                     mesaje::Icon::Informatie, Camp::Produs};
     return std::nullopt;
 }
 
@@ -151,13 +171,13 @@ std::optional<QDate> bonExistent(int idFurnizor, int an, const QString& numar) {
     return q.valoare("data").toDate();
 }
 
-double totalBon(const Date& d) { return d.totalValoare + d.totalTva + d.discountValoare + d.discountTva; }
+double totalBon(const DocumentCompus& d) { return d.totalValoare + d.totalTva + d.discountValoare + d.discountTva; }
 
-modCasaMarcat::Bon construiesteBon(const Date& d) {
+modCasaMarcat::Bon construiesteBon(const DocumentCompus& d) {
     const QString tip = tabelsetari::CasaMarcat.text();
     modCasaMarcat::Bon b;
-    for (const Linie& l : d.linii) {
-        if (l.discount && !b.linii.isEmpty()) {
+    for (const compus::Linie& l : d.linii) {
+        if (l.tip == editor::TipLinie::Discount && !b.linii.isEmpty()) {
             // the line's own discount, VAT included, at the line's rate
             b.linii.last().discountCuTva = std::fabs(l.pret * l.cantitate) + std::fabs(l.tva);
             b.linii.last().denumireDiscount = modGeneral::eliminaNotaCurs(l.produs);
@@ -169,31 +189,19 @@ modCasaMarcat::Bon construiesteBon(const Date& d) {
         r.denumire = modGeneral::eliminaNotaCurs(l.produs);
         r.pretCuTva = l.pret + l.tvaUnitar;
         r.cantitate = l.cantitate;
-        r.cotaTva = d.platitor ? int(std::lround(l.cota)) : 0;
+        r.cotaTva = d.firmaPlatitoare ? int(std::lround(l.cotaTva)) : 0;
         r.um = l.um;
         b.linii.append(r);
     }
-    QString t = d.discountProcent;
-    b.discountProcent = modGeneral::numarDinInceput(t.replace(QLatin1Char(','), QLatin1Char('.')));
+    b.discountProcent = d.discountProcent;
     b.codPlata = modCasaMarcat::codPlata(d.modPlata, modCasaMarcat::casa(tip), tabelsetari::programCasaFprint());
     b.total = totalBon(d);
     b.mesaj = tabelsetari::MesajSuplimentarBon.text();
     return b;
 }
 
-void scriePlataBon(int idFactura, const QString& numarBon, const QDate& data, double suma, int idFurnizor,
-                   int idMoneda) {
-    const int idPlata = int(bd::insereaza(
-        QStringLiteral("insert into plati(id,numar,data,suma,document,idfurnizor,idmoneda) "
-                       "values(gen_id(gen_plati_id,1),?,?,?,?,?,?) returning id"),
-        {numarBon, data, modGeneral::rotunjeste(suma, 2), CodDocumentPlata::BonFiscal, idFurnizor, idMoneda}));
-    bd::executa(QStringLiteral(
-                    "insert into platifacturi(id,idplata,idfactura,suma) values(gen_id(gen_platifacturi_id,1),?,?,?)"),
-                {idPlata, idFactura, modGeneral::rotunjeste(suma, 2)});
-}
-
-Rezultat inregistreazaBon(Date& d, const std::function<void()>& scrieFactura,
-                          const modCasaMarcat::Asteptare& asteptare) {
+Rezultat inregistreazaBon(const DocumentCompus& d, const modCasaMarcat::Asteptare& asteptare,
+                          const QList<modStoc::LotStoc>& loturiFactura, bool cuDelegatNou) {
     Rezultat r;
     if (inCurs) {
         r.stare = Rezultat::InCurs;
@@ -202,14 +210,15 @@ Rezultat inregistreazaBon(Date& d, const std::function<void()>& scrieFactura,
     Garda garda;
     if (const auto refuz = verifica(d)) {
         spune(refuz->mesaj, refuz->icon);
-        r.focus = refuz->focus;
+        r.camp = refuz->camp;
         return r;
     }
-    const int numar = *numarIntreg(d.numarBon);
+    const int numar = numarBon(d);
     const QString tip = tabelsetari::CasaMarcat.text();
 
     // stock, receipt alone: checked and allocated here, before the print
-    if (d.actualizeazaStoc && !d.cuFactura) {
+    QList<modStoc::LotStoc> loturi = loturiFactura;
+    if (!cuFactura(d) && loturi.isEmpty()) {
         const QList<modStoc::LinieStoc> linii = liniiStoc(d);
         double disponibil = 0;
         const QString lipsa = modStoc::verificaStocInsuficient(linii, disponibil);
@@ -218,21 +227,31 @@ Rezultat inregistreazaBon(Date& d, const std::function<void()>& scrieFactura,
                   mesaje::Icon::Critic);
             return r;
         }
-        d.loturi.clear();
-        modStoc::alocaLoturi(linii, d.loturi);
+        modStoc::alocaLoturi(linii, loturi);
     }
 
     // the receipt file; a receipt printed and not stored is not printed again
     const QString fisier = modCasaMarcat::fisierBon(tip);
     modCasaMarcat::scrieBon(fisier, tip, construiesteBon(d));
     const QByteArray continut = citeste(modCasaMarcat::caleLucru(fisier));
+    const std::optional<BonNeinregistrat> neinregistrat = citesteNeinregistrat();
     const bool dejaTiparit = neinregistrat && neinregistrat->idFurnizor == d.idFurnizor &&
                              neinregistrat->numar == QString::number(numar) && neinregistrat->continut == continut;
     if (dejaTiparit) {
         QFile::remove(modCasaMarcat::caleLucru(fisier));
     } else {
+        // recorded before the hand-over: whatever happens after it, this receipt is never printed twice
+        try {
+            scrieNeinregistrat(BonNeinregistrat{d.idFurnizor, QString::number(numar), continut});
+        } catch (const std::exception& e) {
+            QFile::remove(modCasaMarcat::caleLucru(fisier));
+            modErrorHandling::raporteaza(QStringLiteral("Eroare bon fiscal: "), e, QStringLiteral("inregistreazaBon"),
+                                         {});
+            return r;
+        }
         const modCasaMarcat::Rezultat t = modCasaMarcat::sendBon(tip, fisier, numar, asteptare);
         if (!t.tiparit) {
+            uitaBonNeinregistrat();
             spune(QStringLiteral("Bonul fiscal nu a putut fi tiparit! Eroare casa marcat: ") + t.motiv,
                   mesaje::Icon::Critic);
             r.stare = Rezultat::Netiparit;
@@ -241,22 +260,29 @@ Rezultat inregistreazaBon(Date& d, const std::function<void()>& scrieFactura,
         }
         spune(QStringLiteral("Bonul fiscal cu nr ") + QString::number(numar) + QStringLiteral(" a fost tiparit!"),
               mesaje::Icon::Informatie);
-        neinregistrat = BonNeinregistrat{d.idFurnizor, QString::number(numar), continut};
     }
 
     // printed: stock, counter and the document (or the invoice with its payment) together
     try {
         bd::Tranzactie t;
-        if (d.actualizeazaStoc && d.idGestiune > 0 && !d.loturi.isEmpty()) {
-            QList<modStoc::LotStoc> loturi = d.loturi;
-            modStoc::aplicaMiscareStoc(loturi, d.idGestiune, true);
+        if (d.idGestiune > 0 && !loturi.isEmpty()) {
+            QList<modStoc::LotStoc> miscare = loturi;
+            modStoc::aplicaMiscareStoc(miscare, d.idGestiune, true);
         }
         bd::executa(QStringLiteral("update furnizori set nrmaxbon=? where id=? and coalesce(nrmaxbon,0)<?"),
                     {numar, d.idFurnizor, numar});  // the counter never goes down
-        if (!d.cuFactura)
-            r.idDocument = salveazaDocumentBon(d, numar);
-        else if (scrieFactura)
-            scrieFactura();
+        modInregistrare::OptiuniScriere o;
+        o.cuStoc = false;
+        o.loturiGata = loturi;
+        o.cuDelegatNou = cuDelegatNou;
+        if (cuFactura(d)) {
+            o.platitCuBon = true;
+        } else {
+            o.incasatIntegral = true;
+        }
+        const modInregistrare::Scriere s = modInregistrare::scrieDocument(cuFactura(d) ? d : documentBon(d), o);
+        if (s.stare != modInregistrare::Scriere::Scris) nescris(s);
+        r.idDocument = s.idFactura;
         t.commit();
     } catch (const std::exception& e) {
         r.stare = Rezultat::TiparitNeinregistrat;
@@ -274,9 +300,99 @@ Rezultat inregistreazaBon(Date& d, const std::function<void()>& scrieFactura,
               mesaje::Icon::Critic);
         return r;
     }
-    neinregistrat.reset();
+    uitaBonNeinregistrat();
     r.stare = Rezultat::Inregistrat;
     return r;
+}
+
+namespace {
+
+// "Factura + Bon fiscal": every check of the invoice and of the receipt before the print; after a
+// confirmed print the invoice, its lots, its payment by fiscal receipt and the stock discharge are
+// stored in the receipt's one transaction.
+Rezultat facturaCuBon(const DocumentCompus& d, const modCasaMarcat::Asteptare& asteptare) {
+    Rezultat r;
+    const auto refuza = [&](const QString& mesaj, mesaje::Icon icon, Camp camp) {
+        spune(mesaj, icon);
+        r.camp = camp;
+        return r;
+    };
+    const int tip = compus::codStocat(d);
+    bool intreabaDelegat = false;
+    if (const auto refuz = modInregistrare::valideaza(d, tip, intreabaDelegat))
+        return refuza(refuz->mesaj, refuz->icon, refuz->camp);
+    // the receipt's own checks, before any question
+    if (const auto refuz = verifica(d)) return refuza(refuz->mesaj, refuz->icon, refuz->camp);
+    // the invoice number, before the print: a number taken is refused now, not after it
+    if (d.data.isValid())
+        if (const auto existenta = modEditor::dataDocumentExistent(d.serie, d.data.year(), 0, d.idFurnizor, d.numar))
+            return refuza(QStringLiteral("Exista factura cu numarul ") + QString::number(d.numar) +
+                              QStringLiteral(" inregistrata in data ") +
+                              existenta->toString(QStringLiteral("dd/MM/yyyy")) +
+                              QStringLiteral("\r\nVerificati numarul documentului!"),
+                          mesaje::Icon::Informatie, Camp::Numar);
+    bool cuDelegat = true;
+    if (intreabaDelegat) {
+        if (mesaje::intreaba(modInregistrare::textIntrebareDelegat(d.tip)) != mesaje::Yes) {
+            r.stare = Rezultat::Renuntat;
+            return r;
+        }
+        cuDelegat = false;
+    }
+    // stock: checked and allocated now; discharged with the receipt
+    QList<modStoc::LotStoc> loturi;
+    const QList<modStoc::LinieStoc> linii = modInregistrare::colecteazaLiniiStoc(d);
+    if (!linii.isEmpty() && d.idGestiune >= 0) {
+        double disponibil = 0;
+        const QString lipsa = modStoc::verificaStocInsuficient(linii, disponibil);
+        if (!lipsa.isEmpty())
+            return refuza(QStringLiteral("Cantitate stoc insuficienta pentru produsul ") + lipsa + QStringLiteral("!"),
+                          mesaje::Icon::Critic, Camp::Niciunul);
+        modStoc::alocaLoturi(linii, loturi);
+    }
+    if (mesaje::intreaba(QStringLiteral("Confirmati inregistrarea definitiva a facturii?")) != mesaje::Yes) {
+        r.stare = Rezultat::Renuntat;
+        return r;
+    }
+    return inregistreazaBon(d, asteptare, loturi, cuDelegat);
+}
+
+}  // namespace
+
+Rezultat inregistreaza(const DocumentCompus& d, const modCasaMarcat::Asteptare& asteptare) {
+    Rezultat r;
+    if (inCurs) {
+        r.stare = Rezultat::InCurs;
+        return r;
+    }
+    if (d.tip == compus::Tip::FacturaBon) {
+        try {
+            return facturaCuBon(d, asteptare);
+        } catch (const std::exception& e) {
+            modErrorHandling::raporteaza(QStringLiteral("Eroare inregistrare document: "), e,
+                                         QStringLiteral("facturaCuBon"), {});
+            return r;
+        }
+    }
+    if (d.numar <= 0) {
+        spune(QStringLiteral("Numarul bonului fiscal nu poate fi vid!"), mesaje::Icon::Informatie);
+        r.camp = Camp::Numar;
+        return r;
+    }
+    const QDate data = d.data.isValid() ? d.data : QDate::currentDate();
+    if (const auto gasit = bonExistent(d.idFurnizor, data.year(), QString::number(d.numar))) {
+        spune(QStringLiteral("Exista bonul fiscal cu numarul ") + QString::number(d.numar) +
+                  QStringLiteral(" inregistrat in data ") + gasit->toString(QStringLiteral("dd/MM/yyyy")) +
+                  QStringLiteral("\r\nVerificati numarul documentului!"),
+              mesaje::Icon::Informatie);
+        r.camp = Camp::Numar;
+        // the next number after the counter that no stored receipt of the year holds
+        long long propus = modCasaMarcat::getNumarBonUrmator();
+        while (propus < 2147483647LL && bonExistent(d.idFurnizor, data.year(), QString::number(propus))) ++propus;
+        r.numarPropus = propus;
+        return r;
+    }
+    return inregistreazaBon(d, asteptare);
 }
 
 }  // namespace modBonFiscal

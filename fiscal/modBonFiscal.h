@@ -7,72 +7,53 @@
 #include <optional>
 #include "catalogue/modStoc.h"
 #include "core/mesaje.h"
+#include "documents/documentcompus.h"
 #include "fiscal/modCasaMarcat.h"
 
-// The registration of a fiscal receipt: its checks, the receipt handed to the device program, and,
-// only after a confirmed print, the stock discharge, the firm's receipt counter and the stored receipt
-// (receipt alone) or the invoice with its payment (invoice road), in one transaction. No widgets.
+// The registration of a fiscal receipt ("Bon fiscal") and of an invoice paid by one ("Factura + Bon
+// fiscal"): their checks, the receipt handed to the device program, and, only after a confirmed print,
+// the stock discharge, the firm's receipt counter and the document written by the registration's one
+// writer (modInregistrare::scrieDocument, with the invoice's payment), in one transaction. No widgets.
 namespace modBonFiscal {
 
-// One line of the editor's grid.
-struct Linie {
-    QString nrCrt;
-    QString produs;  // as shown, possibly with the exchange-rate note
-    QString cod;
-    int tipProdus = 0;  // 1 goods
-    int idProdus = -1;  // the grid's IDPRODUS, -1 none
-    QString um;
-    double cantitate = 0, pret = 0, tva = 0, tvaUnitar = 0, cota = 0;
-    int idExplicatie = 0;
-    bool discount = false;  // the discount line of the product line above it
-};
+using compus::Camp;
+using compus::DocumentCompus;
 
-struct Date {
-    bool cuFactura = false;  // "Factura + Bon fiscal"
-    bool actualizeazaStoc = true;
-    int idFurnizor = 0;
-    bool platitor = false;
-    QString numarBon;  // the text of the box that holds it
-    QString cotaTva, discountProcent, modPlata;
-    int idGestiune = -1;  // -1 none selected
-    QDate data;
-    QList<Linie> linii;
-    double totalValoare = 0, totalTva = 0, discountValoare = 0, discountTva = 0;
-    int idMoneda = 1;
-    double curs = 1;
-    int precizie = 2;
-    QList<modStoc::LotStoc> loturi;  // invoice road: as the register command's stock step left them
-};
-
-// A refusal before anything is printed; `focus` names the box to take the focus ("" none).
+// A refusal before anything is printed, with the field it is about.
 struct Refuz {
     QString mesaj;
     mesaje::Icon icon = mesaje::Icon::Atentie;
-    QString focus;
+    Camp camp = Camp::Niciunul;
 };
 // The checks of the settings, the number, the VAT rate and the lines, in their order.
-std::optional<Refuz> verifica(const Date& d);
+std::optional<Refuz> verifica(const DocumentCompus& d);
 // Receipt alone: the date of the stored fiscal receipt of the firm with that number in year `an`.
 std::optional<QDate> bonExistent(int idFurnizor, int an, const QString& numar);
 // The receipt the device prints; a line's own discount goes with it, VAT included.
-modCasaMarcat::Bon construiesteBon(const Date& d);
+modCasaMarcat::Bon construiesteBon(const DocumentCompus& d);
 // What the customer pays: the totals and the (negative) discounts, VAT included.
-double totalBon(const Date& d);
+double totalBon(const DocumentCompus& d);
 
 struct Rezultat {
-    enum Stare { Inregistrat, Refuzat, Netiparit, TiparitNeinregistrat, InCurs } stare = Refuzat;
-    int idDocument = 0;  // receipt alone: the stored receipt
+    enum Stare { Inregistrat, Refuzat, Renuntat, Netiparit, TiparitNeinregistrat, InCurs } stare = Refuzat;
+    int idDocument = 0;  // the stored receipt or invoice
     QString motiv;
-    QString focus;
+    Camp camp = Camp::Niciunul;
+    qint32 numarPropus = 0;  // a receipt number already stored: the next one
 };
-// The whole registration. `scrieFactura` (invoice road) writes the invoice and its payment inside the
-// transaction; it may throw. Messages go through core/mesaje.h. While one registration waits for the
+// The register command of both kinds (by d.tip): for a receipt alone its number first (empty or
+// already stored: refused, the next proposed); for "Factura + Bon fiscal" every check and question of the
+// invoice before the print. Messages go through core/mesaje.h. While one registration waits for the
 // device, another answers InCurs at once.
-Rezultat inregistreazaBon(Date& d, const std::function<void()>& scrieFactura = {},
-                          const modCasaMarcat::Asteptare& asteptare = {});
+Rezultat inregistreaza(const DocumentCompus& d, const modCasaMarcat::Asteptare& asteptare = {});
+// The print and the transaction alone, the checks of `verifica` first; `loturi` the lots allocated
+// (receipt alone: allocated here when empty).
+Rezultat inregistreazaBon(const DocumentCompus& d, const modCasaMarcat::Asteptare& asteptare = {},
+                          const QList<modStoc::LotStoc>& loturi = {}, bool cuDelegatNou = false);
 
-// A receipt printed whose storing failed: kept (and logged) until it is stored, so that registering
-// the same receipt again stores it without printing it twice.
+// A receipt handed to the device and not stored: recorded in "bonneinregistrat.dat" of the program
+// folder before the hand-over (and logged when its storing fails) until it is stored, so that registering
+// the same receipt again, after a restart too, stores it without printing it twice.
 struct BonNeinregistrat {
     int idFurnizor = 0;
     QString numar;
@@ -81,11 +62,5 @@ struct BonNeinregistrat {
 std::optional<BonNeinregistrat> bonNeinregistrat();
 void uitaBonNeinregistrat();
 bool inregistrareInCurs();
-
-// The consumed lots of a document just stored, inside the caller's transaction.
-void scrieLoturiDocument(int idFactura, const QList<modStoc::LotStoc>& loturi, int precizie);
-// The payment by fiscal receipt of an invoice just stored (invoice road), inside the caller's transaction.
-void scriePlataBon(int idFactura, const QString& numarBon, const QDate& data, double suma, int idFurnizor,
-                   int idMoneda);
 
 }  // namespace modBonFiscal

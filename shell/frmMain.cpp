@@ -360,6 +360,11 @@ QWidget* frmMain::construiesteZonaEditor() {
 int frmMain::idFactCrt() const { return m_idFactCrt > 0 ? m_idFactCrt : socluri::editor().idFactCrt(); }
 
 InterfataMain::StareEditor frmMain::stareEditor() const {
+    if (auto e = socluri::editor().stare()) {
+        if (m_idFactCrt > 0) e->documentInModificare = true;
+        return *e;
+    }
+    // no editor registered: the frame's own placeholder area
     StareEditor s;
     s.documentCuLinii = grdProduse->rowCount() > 3;
     s.documentInModificare = idFactCrt() > 0 || !cmbTipAct->isEnabled();
@@ -861,7 +866,7 @@ void frmMain::alegereFurnizor() {
                       mesaje::Butoane::Ok, mesaje::Icon::Atentie);
         return;
     }
-    if (grdProduse->rowCount() > 3 || cmbClient->currentIndex() > 0) {
+    if (stareEditor().documentCuLinii || cmbClient->currentIndex() > 0) {
         if (mesaje::arata(
                 QStringLiteral("Schimbarea furnizorului duce la pierderea datelor de pe factura curenta. Doriti "
                                "sa schimbati furnizorul?"),

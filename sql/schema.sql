@@ -37,7 +37,7 @@ CREATE TABLE facturi (
   penalizari NUMERIC(9,4) DEFAULT 0,
   aretva SMALLINT DEFAULT 0,
   incasat NUMERIC(15,2) DEFAULT 0,
-  alteinfo VARCHAR(1000) DEFAULT '',
+  alteinfo VARCHAR(2417) DEFAULT '',  -- the window's 2400 and the "TVA la incasare" line
   avizfacturat INTEGER DEFAULT 0,
   observatii VARCHAR(500) DEFAULT '',
   tip SMALLINT NOT NULL,

@@ -41,7 +41,11 @@ public:
     void selecteazaGestiune(int idGestiune) override { (void)idGestiune; }
     bool monedaBlocata() override { return false; }
     int idFactCrt() override { return -1; }
-    DocumentIncarcat documentIncarcat() override { return {}; }
+    std::optional<InterfataMain::StareEditor> stare() override { return std::nullopt; }
+    bool documentCompus(compus::DocumentCompus& d) override {
+        (void)d;
+        return false;
+    }
     void documentInregistrat() override {}
     bool modificaFactura(int idFactura, bool storn) override {
         (void)idFactura, (void)storn;
@@ -110,7 +114,10 @@ public:
 
 class InregistrareNeutru : public Inregistrare {
 public:
-    void cmdInregistreaza_Click(QWidget* zonaEditor) override { (void)zonaEditor; }
+    RezultatInregistrare inregistreaza(const compus::DocumentCompus& d) override {
+        (void)d;
+        return {};
+    }
 };
 
 class SalvariNeutru : public Salvari {

@@ -4,9 +4,16 @@
 #include <QPair>
 #include <QString>
 #include <optional>
+#include "ui/interfatamain.h"
 
 class QComboBox;
 class QWidget;
+
+// The composed document and the field a refusal is about (documents/documentcompus.h).
+namespace compus {
+struct DocumentCompus;
+enum class Camp : int;
+}  // namespace compus
 
 // What the main window asks of the subsystems built beside the shell: one small interface per
 // subsystem, registered once at start-up by the program. Every method is pure, so a socket that
@@ -15,21 +22,6 @@ class QWidget;
 namespace socluri {
 
 // The document editor (the main window's document form).
-// What the editor holds of a stored document (modification, reversal, invoice from delivery notes) and the
-// document's extra text: read by the registration, never kept in a widget.
-struct DocumentIncarcat {
-    int id = -1;  // -1: a new document
-    int tip = 0;
-    bool stornoCuOrigine = false;
-    int nrProvenienta = 0;
-    QString dataProvenienta;  // dd/MM/yyyy, "" none
-    double totalDocumentInitial = 0;
-    bool facturaDinAvize = false;
-    QString listaAvize;  // the delivery notes' ids joined by ","
-    QString alteInfo;
-    bool arePlanificare = false;
-};
-
 class Editor {
 public:
     virtual ~Editor() = default;
@@ -72,7 +64,11 @@ public:
     virtual bool monedaBlocata() = 0;
     // The stored document open for modification or reversal, -1 when none.
     virtual int idFactCrt() = 0;
-    virtual DocumentIncarcat documentIncarcat() = 0;
+    // What the editor holds at this moment (lines, a loaded document, the client, the date); nothing
+    // without an editor.
+    virtual std::optional<InterfataMain::StareEditor> stare() = 0;
+    // The document the editor holds, filled from its own lines; false without an editor.
+    virtual bool documentCompus(compus::DocumentCompus& d) = 0;
     // The registration stored the document: the editor lets go of it (its lock and loaded state).
     virtual void documentInregistrat() = 0;
     // Loads a stored document of the working firm for modification (storn false) or reversal, under its
@@ -141,11 +137,19 @@ public:
 };
 
 // Document registration.
+struct RezultatInregistrare {
+    enum Stare { Inregistrat, Refuzat, Renuntat } stare = Refuzat;
+    int idFactura = 0;
+    compus::Camp camp{};         // the field to take the focus after a refusal (0: none)
+    qint32 numarPropus = 0;      // after a duplicate number: the next free one
+    bool numarCorectat = false;  // a duplicate number was refused: the next try asks no confirmation
+};
 class Inregistrare {
 public:
     virtual ~Inregistrare() = default;
-    // The editor's register button; the editor's area holds the document by its controls' names.
-    virtual void cmdInregistreaza_Click(QWidget* zonaEditor) = 0;
+    // Registers a composed document (the editor's register button); every question goes through
+    // core/mesaje.h. Neutral: refused.
+    virtual RezultatInregistrare inregistreaza(const compus::DocumentCompus& d) = 0;
 };
 
 // Options and backups.

@@ -384,4 +384,15 @@ TEST_F(BlocareEditareTest, IntrebareaCandAltulTine) {
     EXPECT_EQ(randuri(3), 3);
 }
 
+// Without a question (the document load) a lock another holds is refused as it is, never taken over.
+TEST_F(BlocareEditareTest, FaraIntrebareRefuzaFaraSaIntrebe) {
+    ASSERT_TRUE(adaugaBlocare(statie_->db(), bogdan_, 4, CodOperatieBlocare::Document, false));
+    BlocareEditare b(CodOperatieBlocare::Document, {});
+    raspunsuri->raspuns(mesaje::Yes);  // a Yes would take it over, were it asked
+    EXPECT_FALSE(b.ia(4));
+    EXPECT_TRUE(raspunsuri->afisate.isEmpty());
+    EXPECT_FALSE(b.activa());
+    EXPECT_EQ(randuri(4), 1);
+}
+
 }  // namespace

@@ -26,9 +26,9 @@ protected:
         catalogtest::lot(piulita, gestiune, 4, 1, 2, QDate(2024, 1, 5));
     }
 
-    static modInregistrare::Linie linie(const QString& produs, int idProdus, int tip, double cantitate, double pret,
-                                        double cota = 19) {
-        modInregistrare::Linie l;
+    static compus::Linie linie(const QString& produs, int idProdus, int tip, double cantitate, double pret,
+                               double cota = 19) {
+        compus::Linie l;
         l.produs = produs;
         l.cod = produs.left(1) + QStringLiteral("1");
         l.idProdus = idProdus;
@@ -37,27 +37,25 @@ protected:
         l.cantitate = cantitate;
         l.pret = pret;
         l.cotaTva = cota;
+        l.valoare = modGeneral::rotunjeste(cantitate * pret, 2);
         l.tva = modGeneral::rotunjeste(cantitate * pret * cota / 100, 2);
         return l;
     }
     // The totals as the editor shows them, from the lines.
-    static void totaluri(modInregistrare::DocumentEditor& d) {
+    static void totaluri(compus::DocumentCompus& d) {
         d.totalValoare = d.totalTva = 0;
         for (int i = 0; i < d.linii.size(); ++i) {
-            d.linii[i].nrCrt = QString::number(i + 1);
             d.totalValoare += modGeneral::rotunjeste(d.linii[i].cantitate * d.linii[i].pret, 2);
             d.totalTva += d.linii[i].tva;
         }
         d.totalValoare = modGeneral::rotunjeste(d.totalValoare, 2);
         d.totalTva = modGeneral::rotunjeste(d.totalTva, 2);
-        d.totalValoareText = modGeneral::formateazaNumar(d.totalValoare, 2);
-        d.totalDePlata = d.indexTip == 2 ? d.totalValoare : d.totalValoare + d.totalTva;
+        d.totalDePlata = d.tip == compus::Tip::Aviz ? d.totalValoare : d.totalValoare + d.totalTva;
     }
     // An invoice of 3 screws at 10 and one service at 100, number 5, dated 10/03/2024.
-    modInregistrare::DocumentEditor factura(int indexTip = 0) const {
-        modInregistrare::DocumentEditor d;
-        d.indexTip = indexTip;
-        d.butonText = indexTip == 2 ? modInregistrare::butonAviz : modInregistrare::butonFactura;
+    compus::DocumentCompus factura(int indexTip = 0) const {
+        compus::DocumentCompus d;
+        d.tip = compus::Tip(indexTip);
         d.idFurnizor = firma;
         d.firmaPlatitoare = true;
         d.idClient = client;
@@ -65,20 +63,19 @@ protected:
         d.linii = {linie(QStringLiteral("Surub"), surub, CodTipProdus::Marfa, 3, 10),
                    linie(QStringLiteral("Montaj"), -1, CodTipProdus::Serviciu, 1, 100)};
         d.serie = indexTip == 1 ? QStringLiteral("ABP") : indexTip == 2 ? QStringLiteral("ABA") : QStringLiteral("AB");
-        d.serieCadru = d.serie;
-        d.numar = QStringLiteral("5");
-        d.data = QStringLiteral("10/03/2024");
-        d.scadenta = QStringLiteral("10/04/2024");
-        d.dataExpediere = QStringLiteral("10/03/2024");
+        d.numar = 5;
+        d.data = QDate(2024, 3, 10);
+        d.scadenta = QDate(2024, 4, 10);
+        d.dataExpediere = QDate(2024, 3, 10);
         d.gestiuneActiva = true;
         d.idGestiune = gestiune;
         d.delegat = QStringLiteral("Ion Pop");
         d.biSeria = QStringLiteral("XB");
         d.biNumar = QStringLiteral("123456");
-        d.cotaTva = QStringLiteral("19");
-        d.discountProcent = QStringLiteral("0");
+        d.cotaTva = 19;
+        d.discountProcent = 0;
         d.modPlata = QStringLiteral("virament bancar");
-        d.arePlanificare = true;
+        d.incarcat.arePlanificare = true;
         totaluri(d);
         return d;
     }
@@ -88,6 +85,30 @@ protected:
                        {produs, g})
                 .toDouble(),
             6);
+    }
+    // The control a refused field took the focus on before the document was typed.
+    static QString numeCamp(compus::Camp c) {
+        switch (c) {
+            case compus::Camp::Client:
+                return QStringLiteral("cmbClient");
+            case compus::Camp::Produs:
+                return QStringLiteral("produs");
+            case compus::Camp::Numar:
+                return QStringLiteral("txtNumar");
+            case compus::Camp::NumarBon:
+                return QStringLiteral("txtNrBon");
+            case compus::Camp::Scadenta:
+                return QStringLiteral("txtScadenta");
+            case compus::Camp::Gestiune:
+                return QStringLiteral("cmbGestiune");
+            case compus::Camp::Penalizare:
+                return QStringLiteral("txtPenalizare");
+            case compus::Camp::Delegat:
+                return QStringLiteral("cmbDelegat");
+            case compus::Camp::Niciunul:
+                break;
+        }
+        return {};
     }
     int firma = 0, client = 0, gestiune = 0, surub = 0, piulita = 0;
 };

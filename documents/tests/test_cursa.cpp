@@ -29,14 +29,19 @@ QSqlDatabase deschideServer(const ServerTest& srv, const QString& cale, const QS
     return db;
 }
 
+OptiuniScriere faraDelegat() {
+    OptiuniScriere o;
+    o.cuDelegatNou = false;
+    return o;
+}
+
 // A document of services only: the race is about numbers, not stock.
-DocumentEditor facturaServicii(int firma, int client) {
-    DocumentEditor d;
+DocumentCompus facturaServicii(int firma, int client) {
+    DocumentCompus d;
     d.idFurnizor = firma;
     d.firmaPlatitoare = true;
     d.idClient = client;
-    Linie l;
-    l.nrCrt = QStringLiteral("1");
+    compus::Linie l;
     l.produs = QStringLiteral("Abonament");
     l.cantitate = 1;
     l.pret = 100;
@@ -46,8 +51,8 @@ DocumentEditor facturaServicii(int firma, int client) {
     d.totalValoare = 100;
     d.totalTva = 19;
     d.totalDePlata = 119;
-    d.serie = d.serieCadru = QStringLiteral("AB");
-    d.data = QStringLiteral("10/03/2024");
+    d.serie = QStringLiteral("AB");
+    d.data = QDate(2024, 3, 10);
     return d;
 }
 
@@ -98,18 +103,18 @@ TEST_F(CursaNumere, OptStatiiAcelasiNumarFiecareDocumentOData) {
                 if (!db.isOpen()) {
                     ++esecuri;
                 } else {
-                    DocumentEditor d = facturaServicii(firma_, client_);
+                    DocumentCompus d = facturaServicii(firma_, client_);
                     for (int i = 0; i < documente; ++i) {
                         for (;;) {
                             try {
                                 // the proposal the editor makes: one above the highest stored number
-                                d.numar = QString::number(bd::scalar(db,
-                                                                     "select coalesce(max(numar),0)+1 from facturi "
-                                                                     "where idfurnizor=? and serie='AB' and "
-                                                                     "tip<>3 and tip<5",
-                                                                     {firma_})
-                                                              .toInt());
-                                const Scriere r = scrieDocument(d, 1, false, false, {}, db);
+                                d.numar = (bd::scalar(db,
+                                                      "select coalesce(max(numar),0)+1 from facturi "
+                                                      "where idfurnizor=? and serie='AB' and "
+                                                      "tip<>3 and tip<5",
+                                                      {firma_})
+                                               .toInt());
+                                const Scriere r = scrieDocument(d, faraDelegat(), db);
                                 reincercari += r.incercari - 1;
                                 if (r.stare == Scriere::Scris) break;
                                 ++refuzuri;  // "Exista factura cu numarul ...": the next number is proposed
@@ -149,12 +154,12 @@ namespace {
 const char* envCopil = "TARVELO_INREGISTRARE_COPIL";
 
 // Three goods lines from several lots and a service.
-DocumentEditor facturaCuStoc(int firma, int client, int gestiune, int p1, int p2) {
-    DocumentEditor d = facturaServicii(firma, client);
+DocumentCompus facturaCuStoc(int firma, int client, int gestiune, int p1, int p2) {
+    DocumentCompus d = facturaServicii(firma, client);
     d.idGestiune = gestiune;
     d.gestiuneActiva = true;
     auto marfa = [](int id, const char* nume, double cantitate, double pret) {
-        Linie l;
+        compus::Linie l;
         l.produs = QString::fromLatin1(nume);
         l.idProdus = id;
         l.tipProdus = CodTipProdus::Marfa;
@@ -170,7 +175,6 @@ DocumentEditor facturaCuStoc(int firma, int client, int gestiune, int p1, int p2
     d.totalValoare = 100 + 20 + 5 + 10;
     d.totalTva = 19 + 3.8 + 0.95 + 1.9;
     d.totalDePlata = d.totalValoare + d.totalTva;
-    for (int i = 0; i < d.linii.size(); ++i) d.linii[i].nrCrt = QString::number(i + 1);
     return d;
 }
 }  // namespace
@@ -189,14 +193,14 @@ TEST(InregistrareCopil, InregistreazaPanaEOprit) {
     ASSERT_TRUE(q.next());
     const int p1 = bd::scalar("select id from produse where denumire='Surub'").toInt();
     const int p2 = bd::scalar("select id from produse where denumire='Piulita'").toInt();
-    DocumentEditor d =
+    DocumentCompus d =
         facturaCuStoc(int(q.intreg("firma")), int(q.intreg("client")), int(q.intreg("gestiune")), p1, p2);
     int numar = bd::scalar("select coalesce(max(numar),0) from facturi").toInt();
     fputs("gata\n", stdout);
     fflush(stdout);
     for (;;) {
-        d.numar = QString::number(++numar);
-        if (scrieDocument(d, 1, false, false).stare == Scriere::StocInsuficient) break;
+        d.numar = (++numar);
+        if (scrieDocument(d, faraDelegat()).stare == Scriere::StocInsuficient) break;
         fputs("nr \n", stdout);  // one more stored
         fflush(stdout);
     }

@@ -1,4 +1,6 @@
+#include <QFile>
 #include <QSqlQuery>
+#include "core/blocari.h"
 #include "core/setari.h"
 #include "documents/modFacturi.h"
 #include "documents/tests/fixtura_documente.h"
@@ -13,7 +15,7 @@ class Inregistrare : public DocumenteTest {};
 namespace {
 struct CazValidare {
     const char* caz;
-    std::function<void(DocumentEditor&)> schimba;
+    std::function<void(DocumentCompus&)> schimba;
     QString mesaj;  // "" accepted
     QString focus;
 };
@@ -24,7 +26,7 @@ TEST_F(Inregistrare, VerificarileInOrdineCuMesajeleLor) {
         "Nu este definita seria documentului! \rDefiniti o serie din meniul Furnizori->Lista furnizori->Modifica";
     const CazValidare cazuri[] = {
         {"fara firma, orice altceva lipseste",
-         [](DocumentEditor& d) {
+         [](DocumentCompus& d) {
              d.idFurnizor = 0;
              d.idClient = -1;
              d.linii.clear();
@@ -32,153 +34,147 @@ TEST_F(Inregistrare, VerificarileInOrdineCuMesajeleLor) {
          },
          "Nu exista furnizor activ. Adaugati un furnizor sau selectati un furnizor de lucru", ""},
         {"fara client",
-         [](DocumentEditor& d) {
+         [](DocumentCompus& d) {
              d.idClient = -1;
              d.linii.clear();
          },
          "Nu ati introdus clientul pentru factura. Selectati un client pentru a emite factura", "cmbClient"},
         {"aviz fara client",
-         [](DocumentEditor& d) {
-             d.indexTip = 2;
+         [](DocumentCompus& d) {
+             d.tip = compus::Tip(2);
              d.idClient = -1;
          },
          "Nu ati introdus clientul pentru aviz. Selectati un client pentru a emite aviz", "cmbClient"},
         {"fara linii",
-         [](DocumentEditor& d) {
+         [](DocumentCompus& d) {
              d.linii.clear();
              d.serie.clear();
          },
          "Nu ati introdus produse pe factura. Nu puteti inregistra un document vid!", "produs"},
         {"fara serie",
-         [](DocumentEditor& d) {
+         [](DocumentCompus& d) {
              d.serie.clear();
              d.idGestiune = -1;
          },
          serieLipsa, ""},
         {"factura + bon fara serie",
-         [](DocumentEditor& d) {
-             d.indexTip = 4;
-             d.bonFiscal = true;
+         [](DocumentCompus& d) {
+             d.tip = compus::Tip(4);
              d.serie.clear();
          },
          serieLipsa, ""},
         {"bon fiscal fara serie trece",
-         [](DocumentEditor& d) {
-             d.indexTip = 3;
-             d.bonFiscal = true;
+         [](DocumentCompus& d) {
+             d.tip = compus::Tip(3);
              d.serie.clear();
          },
          "", ""},
         {"gestiune neselectata",
-         [](DocumentEditor& d) {
+         [](DocumentCompus& d) {
              d.idGestiune = -1;
-             d.numar = "0";
+             d.numar = 0;
          },
          "Nu ati selectat o gestiune de lucru", "cmbGestiune"},
         {"gestiune blocata fara selectie trece",
-         [](DocumentEditor& d) {
+         [](DocumentCompus& d) {
              d.gestiuneActiva = false;
              d.idGestiune = -1;
          },
          "", ""},
         {"valoare prea mare",
-         [](DocumentEditor& d) {
-             d.totalValoareText = "2147483648.00";
-             d.numar = "0";
+         [](DocumentCompus& d) {
+             d.totalValoare = 2147483648.0;
+             d.numar = 0;
          },
          "Valoarea facturii este prea mare! Valoarea maxima admisa este 2147483647.\r\nCorectati sumele!", ""},
-        {"numar zero", [](DocumentEditor& d) { d.numar = "0"; },
+        {"numar zero", [](DocumentCompus& d) { d.numar = 0; },
          "Numarul facturii este eronat. Verificati numarul introdus!", "txtNumar"},
         {"numar aviz text",
-         [](DocumentEditor& d) {
-             d.indexTip = 2;
-             d.numar = "abc";
+         [](DocumentCompus& d) {
+             d.tip = compus::Tip(2);
+             d.numar = 0;
          },
          "Numarul avizului este eronat. Verificati numarul introdus!", "txtNumar"},
-        {"numar peste 32 de biti", [](DocumentEditor& d) { d.numar = "99999999999"; },
+        {"numar negativ", [](DocumentCompus& d) { d.numar = -3; },
          "Numarul facturii este eronat. Verificati numarul introdus!", "txtNumar"},
         {"sablon fara numar trece",
-         [](DocumentEditor& d) {
-             d.indexTip = 5;
-             d.numar = "0";
+         [](DocumentCompus& d) {
+             d.tip = compus::Tip(5);
+             d.numar = 0;
          },
          "", ""},
-        {"scadenta inainte", [](DocumentEditor& d) { d.scadenta = "09/03/2024"; },
+        {"scadenta inainte", [](DocumentCompus& d) { d.scadenta = QDate(2024, 3, 9); },
          "Scadenta este inaintea datei comenzii. Verificati datele introduse!", "txtScadenta"},
-        {"scadenta egala trece", [](DocumentEditor& d) { d.scadenta = "10/03/2024"; }, "", ""},
-        {"scadenta invalida trece", [](DocumentEditor& d) { d.scadenta = "  /  /    "; }, "", ""},
+        {"scadenta egala trece", [](DocumentCompus& d) { d.scadenta = QDate(2024, 3, 10); }, "", ""},
+        {"scadenta invalida trece", [](DocumentCompus& d) { d.scadenta = QDate(); }, "", ""},
         {"penalizare fara scadenta",
-         [](DocumentEditor& d) {
-             d.penalizareVizibila = true;
-             d.penalizare = "0,5";
-             d.scadenta = "";
+         [](DocumentCompus& d) {
+             d.cuPenalizare = true;
+             d.penalizare = 0.5;
+             d.scadenta = QDate();
          },
          "Pentru a defini penalizare pentru un document trebuie definita scadenta acestuia!", "txtScadenta"},
         {"penalizare zero fara scadenta trece",
-         [](DocumentEditor& d) {
-             d.penalizareVizibila = true;
-             d.penalizare = "0";
-             d.scadenta = "";
+         [](DocumentCompus& d) {
+             d.cuPenalizare = true;
+             d.penalizare = 0;
+             d.scadenta = QDate();
          },
          "", ""},
         {"penalizare 100 trece",
-         [](DocumentEditor& d) {
-             d.penalizareVizibila = true;
-             d.penalizare = "100";
+         [](DocumentCompus& d) {
+             d.cuPenalizare = true;
+             d.penalizare = 100;
          },
          "", ""},
         {"penalizare 100.01",
-         [](DocumentEditor& d) {
-             d.penalizareVizibila = true;
-             d.penalizare = "100,01";
+         [](DocumentCompus& d) {
+             d.cuPenalizare = true;
+             d.penalizare = 100.01;
          },
          "Penalizarea trebuie sa fie intre 0% si 100%", "txtPenalizare"},
         {"penalizare negativa",
-         [](DocumentEditor& d) {
-             d.penalizareVizibila = true;
-             d.penalizare = "-1";
+         [](DocumentCompus& d) {
+             d.cuPenalizare = true;
+             d.penalizare = -1;
          },
          "Penalizarea trebuie sa fie intre 0% si 100%", "txtPenalizare"},
         {"sablon fara planificare",
-         [](DocumentEditor& d) {
-             d.indexTip = 6;
-             d.arePlanificare = false;
+         [](DocumentCompus& d) {
+             d.tip = compus::Tip(6);
+             d.incarcat.arePlanificare = false;
          },
          "Nu ati introdus planificari pentru factura periodica! Selectati cel putin o zi si cel putin o luna ! Click "
          "pe PLANIFICARE EMITERE !",
          ""},
         {"sablon modificat fara planificare trece",
-         [](DocumentEditor& d) {
-             d.indexTip = 6;
-             d.arePlanificare = false;
+         [](DocumentCompus& d) {
+             d.tip = compus::Tip(6);
+             d.incarcat.arePlanificare = false;
              d.mod = Mod::Modificare;
-             d.tipIncarcat = 6;
+             d.incarcat.tipStocat = 6;
          },
          "", ""},
     };
     for (const CazValidare& c : cazuri) {
-        DocumentEditor d = factura();
+        DocumentCompus d = factura();
         c.schimba(d);
-        const int tip =
-            d.mod == Mod::Modificare ? d.tipIncarcat : stabilesteTipDocument(d.indexTip, d.taxareInversa).tip;
-        bool faraScadenta = false, intreaba = false;
-        const auto refuz = valideaza(d, tip, faraScadenta, intreaba);
+        const int tip = compus::codStocat(d);
+        bool intreaba = false;
+        const auto refuz = valideaza(d, tip, intreaba);
         EXPECT_EQ(refuz ? refuz->mesaj : QString(), c.mesaj) << c.caz;
-        EXPECT_EQ(refuz ? refuz->focus : QString(), c.focus) << c.caz;
+        EXPECT_EQ(refuz ? numeCamp(refuz->camp) : QString(), c.focus) << c.caz;
     }
-    // the penalty is rewritten with a point; an invalid due date means none
-    DocumentEditor d = factura();
-    d.penalizareVizibila = true;
-    d.penalizare = "2,5";
-    bool faraScadenta = true, intreaba = true;
-    EXPECT_FALSE(valideaza(d, 1, faraScadenta, intreaba));
-    EXPECT_EQ(d.penalizare, "2.5");
-    EXPECT_FALSE(faraScadenta);
+    // a penalty within its bounds passes; no due date is no refusal without a penalty
+    DocumentCompus d = factura();
+    d.cuPenalizare = true;
+    d.penalizare = 2.5;
+    bool intreaba = true;
+    EXPECT_FALSE(valideaza(d, 1, intreaba));
     EXPECT_FALSE(intreaba) << "a delegate is typed";
-    d.penalizareVizibila = false;
-    d.scadenta = "31/02/2024";
-    EXPECT_FALSE(valideaza(d, 1, faraScadenta, intreaba));
-    EXPECT_TRUE(faraScadenta);
+    d.cuPenalizare = false;
+    d.scadenta = QDate();
+    EXPECT_FALSE(valideaza(d, 1, intreaba));
 }
 
 TEST_F(Inregistrare, IntrebareaDelegatului) {
@@ -189,19 +185,19 @@ TEST_F(Inregistrare, IntrebareaDelegatului) {
     } cazuri[] = {
         {false, false, "", true}, {true, false, "", false}, {false, true, "", false}, {false, false, "Ion", false}};
     for (const auto& c : cazuri) {
-        DocumentEditor d = factura();
-        d.inregistrareAutomata = c.automat;
+        DocumentCompus d = factura();
+        d.automat = c.automat;
         d.numarCorectat = c.corectat;
         d.delegat = c.delegat;
-        bool f = false, intreaba = false;
-        ASSERT_FALSE(valideaza(d, 1, f, intreaba));
+        bool intreaba = false;
+        ASSERT_FALSE(valideaza(d, 1, intreaba));
         EXPECT_EQ(intreaba, c.intreaba);
     }
     // No to the question stops before anything is stored; Yes goes on without a delegate
-    DocumentEditor d = factura();
+    DocumentCompus d = factura();
     d.delegat.clear();
     raspunsuri->raspuns(mesaje::No);
-    EXPECT_EQ(cmdInregistreaza(d).stare, Rezultat::Renuntat);
+    EXPECT_EQ(inregistreaza(d).stare, Rezultat::Renuntat);
     EXPECT_EQ(raspunsuri->afisate.last().text,
               "Nu ati introdus date despre delegat. Doriti sa inregistrati factura fara delegat?");
     EXPECT_EQ(randuri::numara("select count(*) from facturi"), 0);
@@ -212,11 +208,25 @@ TEST_F(Inregistrare, TipulSiFiltrulNumarului) {
         int index;
         bool inversa;
         int tip, familie;
-    } cazuri[] = {{0, false, 1, 1},  {0, true, 2, 1}, {1, true, 3, 3},  {2, true, 5, 5},
-                  {3, false, 11, 1}, {4, true, 2, 1}, {5, false, 6, 1}, {6, false, 6, 1}};
+    } cazuri[] = {{0, false, 1, 1},   {0, true, 2, 1}, {1, true, 3, 3},  {2, true, 5, 5},
+                  {3, false, 11, 11}, {4, true, 2, 1}, {5, false, 6, 0}, {6, false, 6, 0}};
     for (const auto& c : cazuri) {
-        EXPECT_EQ(stabilesteTipDocument(c.index, c.inversa).tip, c.tip) << c.index;
-        EXPECT_EQ(stabilesteTipDocument(c.index, c.inversa).familie, c.familie) << c.index;
+        const int tip = compus::codStocat(compus::Tip(c.index), c.inversa);
+        EXPECT_EQ(tip, c.tip) << c.index;
+        EXPECT_EQ(int(compus::familieNumerotare(tip)), c.familie) << c.index;
+    }
+    // a loaded invoice from a proforma keeps its kind and numbers with the invoices
+    DocumentCompus m = factura();
+    m.mod = Mod::Modificare;
+    m.incarcat.tipStocat = CodTipAct::FacturaDinProforma;
+    EXPECT_EQ(compus::codStocat(m), CodTipAct::FacturaDinProforma);
+    EXPECT_EQ(compus::familieNumerotare(CodTipAct::FacturaDinProforma), compus::FamilieNumerotare::Factura);
+    // the unique index computes the same families as the registration
+    for (const QString& fisier : {QStringLiteral("/sql/schema.sql"), QStringLiteral("/sql/update.dat")}) {
+        QFile f(surse() + fisier);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << fisier.toStdString();
+        const QString text = QString::fromUtf8(f.readAll()).simplified();
+        EXPECT_TRUE(text.contains(compus::sqlFamilieNumerotare(), Qt::CaseInsensitive)) << fisier.toStdString();
     }
 }
 
@@ -261,14 +271,14 @@ TEST_F(Inregistrare, FiecareTipCuLiniileSiStocul) {
     int numar = 10;
     double stocSurub = stoc(surub, gestiune);
     for (const auto& c : cazuri) {
-        DocumentEditor d = factura(c.index);
+        DocumentCompus d = factura(c.index);
         d.taxareInversa = c.inversa;
-        d.numar = QString::number(++numar);
+        d.numar = (++numar);
         totaluri(d);
         raspunsuri->raspunsuri.clear();
         raspunsuri->afisate.clear();
         raspunsuri->raspuns(mesaje::Yes);  // the confirmation
-        const Rezultat r = cmdInregistreaza(d);
+        const Rezultat r = inregistreaza(d);
         ASSERT_EQ(r.stare, Rezultat::Inregistrat) << c.caz << " " << raspunsuri->ultimulText().toStdString();
         EXPECT_EQ(raspunsuri->afisate.first().text, c.index == 2 ? "Confirmati inregistrarea definitiva a avizului?"
                                                                  : "Confirmati inregistrarea definitiva a facturii?");
@@ -289,25 +299,25 @@ TEST_F(Inregistrare, FiecareTipCuLiniileSiStocul) {
     }
     // the proforma's number is the firm's counter, which never goes down
     EXPECT_EQ(bd::scalar("select nrmaxproforma from furnizori where id=?", {firma}).toInt(), 13);
-    DocumentEditor p = factura(1);
-    p.numar = "2";
+    DocumentCompus p = factura(1);
+    p.numar = 2;
     raspunsuri->raspuns(mesaje::Yes);
-    ASSERT_EQ(cmdInregistreaza(p).stare, Rezultat::Inregistrat);
+    ASSERT_EQ(inregistreaza(p).stare, Rezultat::Inregistrat);
     EXPECT_EQ(bd::scalar("select nrmaxproforma from furnizori where id=?", {firma}).toInt(), 13);
 }
 
 TEST_F(Inregistrare, LiniiSiAntetulScrise) {
-    DocumentEditor d = factura();
+    DocumentCompus d = factura();
     d.linii[1].idExplicatie = 0;
     d.linii[0].idExplicatie = 7;
-    d.scadenta = "";
+    d.scadenta = QDate();
     d.observatii = "NR 4";
     d.idMoneda = 2;
     d.curs = 4.97654;
     d.alteInfo = "Livrare rapida";
     d.tvaLaIncasare = true;
     raspunsuri->raspuns(mesaje::Yes);
-    const Rezultat r = cmdInregistreaza(d);
+    const Rezultat r = inregistreaza(d);
     ASSERT_EQ(r.stare, Rezultat::Inregistrat);
     bd::Interogare q("select * from facturi where id=?", {r.idFactura});
     ASSERT_TRUE(q.next());
@@ -328,13 +338,13 @@ TEST_F(Inregistrare, LiniiSiAntetulScrise) {
               QString("Ion Pop/XB/%1").arg(client));
 
     // a reverse-charge invoice and a document without VAT
-    DocumentEditor fara = factura();
-    fara.numar = "6";
+    DocumentCompus fara = factura();
+    fara.numar = 6;
     fara.firmaPlatitoare = false;
     fara.tvaLaIncasare = true;
     fara.taxareInversa = true;
     raspunsuri->raspuns(mesaje::Yes);
-    const Rezultat r2 = cmdInregistreaza(fara);
+    const Rezultat r2 = inregistreaza(fara);
     ASSERT_EQ(r2.stare, Rezultat::Inregistrat);
     EXPECT_EQ(bd::scalar("select aretva||'/'||alteinfo from facturi where id=?", {r2.idFactura}).toString(), "0/");
     EXPECT_EQ(randuri::numara("select count(*) from facturiproduse where idfactura=? and cotatva<>0", {r2.idFactura}),
@@ -346,12 +356,12 @@ TEST_F(Inregistrare, DelegatulGolNuSeSchimbaNiciodata) {
     const int gol =
         int(bd::insereaza("insert into delegati(idclient,nume,binumar,biseria,mijloctransport,delegati.\"GLOBAL\") "
                           "values(null,'','','','',1) returning id"));
-    DocumentEditor d = factura();
+    DocumentCompus d = factura();
     d.delegat.clear();
     d.biSeria = "ZZ";
     d.mijlocTransport = "B-01-XYZ";
     raspunsuri->raspuns(mesaje::Yes).raspuns(mesaje::Yes);  // without a delegate; confirm
-    const Rezultat r = cmdInregistreaza(d);
+    const Rezultat r = inregistreaza(d);
     ASSERT_EQ(r.stare, Rezultat::Inregistrat);
     EXPECT_EQ(bd::scalar("select iddelegat from facturi where id=?", {r.idFactura}).toInt(), gol);
     EXPECT_EQ(bd::scalar("select biseria||mijloctransport from delegati where id=?", {gol}).toString(), "");
@@ -361,57 +371,58 @@ TEST_F(Inregistrare, DelegatulGolNuSeSchimbaNiciodata) {
 // ---- Numbering ----
 
 TEST_F(Inregistrare, NumarExistentRefuzatCuDataSiUrmatorulPropus) {
-    DocumentEditor d = factura();
+    DocumentCompus d = factura();
     raspunsuri->raspuns(mesaje::Yes);
-    ASSERT_EQ(cmdInregistreaza(d).stare, Rezultat::Inregistrat);
+    ASSERT_EQ(inregistreaza(d).stare, Rezultat::Inregistrat);
     const double stocDupa = stoc(surub, gestiune);
 
-    DocumentEditor a = factura();
-    a.data = "20/12/2024";
-    a.scadenta = "";
+    DocumentCompus a = factura();
+    a.data = QDate(2024, 12, 20);
+    a.scadenta = QDate();
     raspunsuri->raspuns(mesaje::Yes);
-    const Rezultat r = cmdInregistreaza(a);
+    const Rezultat r = inregistreaza(a);
     EXPECT_EQ(r.stare, Rezultat::Refuzat);
     EXPECT_EQ(raspunsuri->ultimulText(),
               "Exista factura cu numarul 5 inregistrata in data 10/03/2024\r\nVerificati numarul documentului!");
-    EXPECT_EQ(r.focus, "txtNumar");
+    EXPECT_EQ(numeCamp(r.camp), "txtNumar");
     EXPECT_EQ(r.numarPropus, 6);
-    EXPECT_TRUE(a.numarCorectat);
+    EXPECT_TRUE(r.numarCorectat);
     EXPECT_EQ(randuri::numara("select count(*) from facturi"), 1);
     EXPECT_DOUBLE_EQ(stoc(surub, gestiune), stocDupa) << "the refusal leaves the stock as it was";
 
     // the corrected number goes through without the confirmation and without the delegate question
-    a.numar = QString::number(r.numarPropus);
+    a.numar = r.numarPropus;
+    a.numarCorectat = r.numarCorectat;  // the caller keeps it for the next try
     a.delegat.clear();
     raspunsuri->afisate.clear();
-    EXPECT_EQ(cmdInregistreaza(a).stare, Rezultat::Inregistrat);
+    EXPECT_EQ(inregistreaza(a).stare, Rezultat::Inregistrat);
     EXPECT_TRUE(raspunsuri->afisate.isEmpty());
 
     // another year, another kind family, another firm: no clash
     struct {
         const char* caz;
-        std::function<void(DocumentEditor&)> schimba;
+        std::function<void(DocumentCompus&)> schimba;
     } libere[] = {{"alt an",
-                   [](DocumentEditor& x) {
-                       x.data = "10/03/2025";
-                       x.scadenta = "";
+                   [](DocumentCompus& x) {
+                       x.data = QDate(2025, 3, 10);
+                       x.scadenta = QDate();
                    }},
                   {"proforma",
-                   [](DocumentEditor& x) {
-                       x.indexTip = 1;
+                   [](DocumentCompus& x) {
+                       x.tip = compus::Tip(1);
                        x.serie = "AB";
                    }},
                   {"aviz",
-                   [](DocumentEditor& x) {
-                       x.indexTip = 2;
+                   [](DocumentCompus& x) {
+                       x.tip = compus::Tip(2);
                        x.serie = "AB";
                    }},
-                  {"alta serie", [](DocumentEditor& x) { x.serie = "CD"; }}};
+                  {"alta serie", [](DocumentCompus& x) { x.serie = "CD"; }}};
     for (const auto& c : libere) {
-        DocumentEditor x = factura();
+        DocumentCompus x = factura();
         c.schimba(x);
         raspunsuri->raspuns(mesaje::Yes);
-        EXPECT_EQ(cmdInregistreaza(x).stare, Rezultat::Inregistrat)
+        EXPECT_EQ(inregistreaza(x).stare, Rezultat::Inregistrat)
             << c.caz << " " << raspunsuri->ultimulText().toStdString();
     }
     // the unique key stops what slips past the check
@@ -425,11 +436,11 @@ TEST_F(Inregistrare, NumarExistentRefuzatCuDataSiUrmatorulPropus) {
 // ---- Stock ----
 
 TEST_F(Inregistrare, StocInsuficientSiFaraGestiune) {
-    DocumentEditor d = factura();
+    DocumentCompus d = factura();
     d.linii.append(linie("Piulita", piulita, CodTipProdus::Marfa, 3, 2));
     d.linii.append(linie("Piulita", piulita, CodTipProdus::Marfa, 2, 2));  // 5 wanted, 4 held
     totaluri(d);
-    const Rezultat r = cmdInregistreaza(d);
+    const Rezultat r = inregistreaza(d);
     EXPECT_EQ(r.stare, Rezultat::Refuzat);
     EXPECT_EQ(raspunsuri->ultimulText(), "Cantitate stoc insuficienta pentru produsul Piulita!");
     EXPECT_EQ(raspunsuri->afisate.size(), 1) << "refused before the confirmation";
@@ -439,7 +450,7 @@ TEST_F(Inregistrare, StocInsuficientSiFaraGestiune) {
     d.idGestiune = -1;
     raspunsuri->afisate.clear();
     raspunsuri->raspuns(mesaje::Ok).raspuns(mesaje::Yes);
-    const Rezultat r2 = cmdInregistreaza(d);
+    const Rezultat r2 = inregistreaza(d);
     ASSERT_EQ(r2.stare, Rezultat::Inregistrat);
     EXPECT_TRUE(raspunsuri->afisate.first().text.startsWith("Atentie! Operatia curenta nu va altera stocul"));
     EXPECT_DOUBLE_EQ(stoc(piulita, gestiune), 4);
@@ -447,11 +458,11 @@ TEST_F(Inregistrare, StocInsuficientSiFaraGestiune) {
 }
 
 TEST_F(Inregistrare, ModificareaRedaStoculInTranzactie) {
-    DocumentEditor d = factura();
+    DocumentCompus d = factura();
     d.linii[0].cantitate = 5;
     totaluri(d);
     raspunsuri->raspuns(mesaje::Yes);
-    const Rezultat r = cmdInregistreaza(d);
+    const Rezultat r = inregistreaza(d);
     ASSERT_EQ(r.stare, Rezultat::Inregistrat);
     ASSERT_DOUBLE_EQ(stoc(surub, gestiune), 15);
     bd::executa("update facturi set incasat=12.5 where id=?", {r.idFactura});
@@ -462,29 +473,28 @@ TEST_F(Inregistrare, ModificareaRedaStoculInTranzactie) {
     bd::executa("insert into facturipenalizari(id,idfactura) values(1,?)", {r.idFactura});
 
     // the warehouse now holds 15; the modification asks 20: only with the 5 given back
-    DocumentEditor m = factura();
+    DocumentCompus m = factura();
     m.mod = Mod::Modificare;
-    m.butonText = butonModificare;
-    m.tipIncarcat = 1;
-    m.idFactCrt = r.idFactura;
-    m.loturiInitiale = modStoc::getLoturiFactura(r.idFactura);
+    m.incarcat.tipStocat = 1;
+    m.incarcat.id = r.idFactura;
+    m.incarcat.loturi = modStoc::getLoturiFactura(r.idFactura);
     m.linii[0].cantitate = 20;
     totaluri(m);
 
     raspunsuri->raspuns(mesaje::No);  // declined: the stock stays as it was
-    EXPECT_EQ(cmdInregistreaza(m).stare, Rezultat::Renuntat);
+    EXPECT_EQ(inregistreaza(m).stare, Rezultat::Renuntat);
     EXPECT_DOUBLE_EQ(stoc(surub, gestiune), 15);
 
     m.linii[0].cantitate = 21;
     totaluri(m);
-    EXPECT_EQ(cmdInregistreaza(m).stare, Rezultat::Refuzat);
+    EXPECT_EQ(inregistreaza(m).stare, Rezultat::Refuzat);
     EXPECT_EQ(raspunsuri->ultimulText(), "Cantitate stoc insuficienta pentru produsul Surub!");
     EXPECT_DOUBLE_EQ(stoc(surub, gestiune), 15);
 
     m.linii[0].cantitate = 20;
     totaluri(m);
     raspunsuri->raspuns(mesaje::Yes);
-    const Rezultat rm = cmdInregistreaza(m);
+    const Rezultat rm = inregistreaza(m);
     ASSERT_EQ(rm.stare, Rezultat::Inregistrat) << raspunsuri->ultimulText().toStdString();
     EXPECT_NE(rm.idFactura, r.idFactura);
     EXPECT_EQ(randuri::numara("select count(*) from facturi where id=?", {r.idFactura}), 0);
@@ -496,27 +506,26 @@ TEST_F(Inregistrare, ModificareaRedaStoculInTranzactie) {
 }
 
 TEST_F(Inregistrare, StornareaIntoarceMarfaDinLoturileFacturii) {
-    DocumentEditor d = factura();
+    DocumentCompus d = factura();
     d.linii[0].cantitate = 5;
     totaluri(d);
     raspunsuri->raspuns(mesaje::Yes);
-    const Rezultat r = cmdInregistreaza(d);
+    const Rezultat r = inregistreaza(d);
     ASSERT_EQ(r.stare, Rezultat::Inregistrat);
     ASSERT_DOUBLE_EQ(stoc(surub, gestiune), 15);
     const double totalOrigine = modFacturi::getTotalDocument(r.idFactura);
 
-    DocumentEditor s = factura();
+    DocumentCompus s = factura();
     s.mod = Mod::Stornare;
-    s.butonText = butonStornare;
-    s.idFactCrt = r.idFactura;
-    s.numar = "6";
-    s.nrProvenienta = 5;
-    s.dataProvenienta = "10/03/2024";
-    s.loturiInitiale = modStoc::getLoturiFactura(r.idFactura);
+    s.incarcat.id = r.idFactura;
+    s.numar = 6;
+    s.incarcat.origine.numar = 5;
+    s.incarcat.origine.data = QDate(2024, 3, 10);
+    s.incarcat.loturi = modStoc::getLoturiFactura(r.idFactura);
     s.linii = {linie("Surub", surub, CodTipProdus::Marfa, -2, 10)};
     totaluri(s);
     raspunsuri->raspuns(mesaje::Yes);
-    const Rezultat rs = cmdInregistreaza(s);
+    const Rezultat rs = inregistreaza(s);
     ASSERT_EQ(rs.stare, Rezultat::Inregistrat) << raspunsuri->ultimulText().toStdString();
     EXPECT_DOUBLE_EQ(stoc(surub, gestiune), 17) << "2 pieces back from the invoice's lots";
     EXPECT_DOUBLE_EQ(
@@ -530,12 +539,12 @@ TEST_F(Inregistrare, StornareaIntoarceMarfaDinLoturileFacturii) {
 // ---- After the commit: the receipt of a cash invoice ----
 
 TEST_F(Inregistrare, ChitantaFactuiriiInNumerar) {
-    DocumentEditor d = factura();
+    DocumentCompus d = factura();
     d.linii = {linie("Montaj", -1, CodTipProdus::Serviciu, 1, 100, 20.5)};
     totaluri(d);  // 120.50
     d.modPlata = "Numerar";
     raspunsuri->raspuns(mesaje::Yes).raspuns(mesaje::Yes);
-    const Rezultat r = cmdInregistreaza(d);
+    const Rezultat r = inregistreaza(d);
     ASSERT_EQ(r.stare, Rezultat::Inregistrat);
     EXPECT_EQ(raspunsuri->afisate.last().text, "Doriti generarea chitantei pentru factura curenta?");
     ASSERT_GT(r.idChitanta, 0);
@@ -566,8 +575,8 @@ TEST_F(Inregistrare, ChitantaFactuiriiInNumerar) {
     } cazuri[] = {{1100, 5, true}, {4999.99, 1, false}, {5000, 1, true}, {999, 5, false}};
     int numar = 20;
     for (const auto& c : cazuri) {
-        DocumentEditor e = factura();
-        e.numar = QString::number(++numar);
+        DocumentCompus e = factura();
+        e.numar = (++numar);
         e.linii = {linie("Montaj", -1, CodTipProdus::Serviciu, 1, c.pret, 0)};
         e.curs = c.curs;
         e.idMoneda = c.curs == 1 ? 1 : 2;
@@ -575,7 +584,7 @@ TEST_F(Inregistrare, ChitantaFactuiriiInNumerar) {
         totaluri(e);
         raspunsuri->afisate.clear();
         raspunsuri->raspuns(mesaje::Yes).raspuns(mesaje::Yes).raspuns(mesaje::No);
-        const Rezultat re = cmdInregistreaza(e);
+        const Rezultat re = inregistreaza(e);
         ASSERT_EQ(re.stare, Rezultat::Inregistrat);
         EXPECT_EQ(raspunsuri->aAfisat("nu poate depasi 5000 RON"), c.aDouaIntrebare) << c.pret;
         EXPECT_EQ(re.idChitanta > 0, !c.aDouaIntrebare) << c.pret;
@@ -583,12 +592,12 @@ TEST_F(Inregistrare, ChitantaFactuiriiInNumerar) {
     }
     // never offered: card payment, a proforma, a delivery note
     for (int index : {0, 1, 2}) {
-        DocumentEditor e = factura(index);
-        e.numar = QString::number(++numar);
+        DocumentCompus e = factura(index);
+        e.numar = (++numar);
         e.modPlata = index == 0 ? "carte credit" : "numerar";
         raspunsuri->afisate.clear();
         raspunsuri->raspuns(mesaje::Yes);
-        ASSERT_EQ(cmdInregistreaza(e).stare, Rezultat::Inregistrat);
+        ASSERT_EQ(inregistreaza(e).stare, Rezultat::Inregistrat);
         EXPECT_FALSE(raspunsuri->aAfisat("Doriti generarea chitantei")) << index;
     }
 }
@@ -610,18 +619,18 @@ TEST_F(Inregistrare, NumarulChitanteiNuScadeNiciodata) {
 // ---- Extra text: VAT on collection ----
 
 TEST_F(Inregistrare, DebifareaTvaLaIncasareScoateDoarFraza) {
-    DocumentEditor d = factura();
+    DocumentCompus d = factura();
     raspunsuri->raspuns(mesaje::Yes);
-    const Rezultat r = cmdInregistreaza(d);
+    const Rezultat r = inregistreaza(d);
     ASSERT_EQ(r.stare, Rezultat::Inregistrat);
-    DocumentEditor m = factura();
+    DocumentCompus m = factura();
     m.mod = Mod::Modificare;
-    m.tipIncarcat = 1;
-    m.idFactCrt = r.idFactura;
-    m.loturiInitiale = modStoc::getLoturiFactura(r.idFactura);
+    m.incarcat.tipStocat = 1;
+    m.incarcat.id = r.idFactura;
+    m.incarcat.loturi = modStoc::getLoturiFactura(r.idFactura);
     m.alteInfo = "Comanda 12\r\ntva la incasare\r\nLivrare rapida";
     raspunsuri->raspuns(mesaje::Yes);
-    const Rezultat rm = cmdInregistreaza(m);
+    const Rezultat rm = inregistreaza(m);
     ASSERT_EQ(rm.stare, Rezultat::Inregistrat);
     EXPECT_EQ(bd::scalar("select alteinfo from facturi where id=?", {rm.idFactura}).toString(),
               "Comanda 12\r\nLivrare rapida");
@@ -632,31 +641,31 @@ TEST_F(Inregistrare, DebifareaTvaLaIncasareScoateDoarFraza) {
 TEST_F(Inregistrare, FacturaDinAvizeFaraStocSiCuAvizeleMarcate) {
     int avize[2];
     for (int i = 0; i < 2; ++i) {
-        DocumentEditor a = factura(2);
-        a.numar = QString::number(i + 1);
+        DocumentCompus a = factura(2);
+        a.numar = (i + 1);
         raspunsuri->raspuns(mesaje::Yes);
-        const Rezultat r = cmdInregistreaza(a);
+        const Rezultat r = inregistreaza(a);
         ASSERT_EQ(r.stare, Rezultat::Inregistrat);
         avize[i] = r.idFactura;
     }
     const double stocInainte = stoc(surub, gestiune);
-    DocumentEditor f = factura();
-    f.facturaDinAvize = true;
-    f.listaAvize = {avize[0], avize[1]};
+    DocumentCompus f = factura();
+    f.incarcat.dinAvize = true;
+    f.incarcat.avize = {avize[0], avize[1]};
     raspunsuri->raspuns(mesaje::Yes);
-    const Rezultat r = cmdInregistreaza(f);
+    const Rezultat r = inregistreaza(f);
     ASSERT_EQ(r.stare, Rezultat::Inregistrat);
     EXPECT_DOUBLE_EQ(stoc(surub, gestiune), stocInainte);
     EXPECT_EQ(randuri::numara("select count(*) from facturiprodusestoc where idfactura=?", {r.idFactura}), 0);
     EXPECT_EQ(randuri::numara("select count(*) from facturi where avizfacturat=?", {r.idFactura}), 2);
 
     // a second invoice of the same notes asks first; No stores nothing
-    DocumentEditor g = factura();
-    g.numar = "9";
-    g.facturaDinAvize = true;
-    g.listaAvize = {avize[0]};
+    DocumentCompus g = factura();
+    g.numar = 9;
+    g.incarcat.dinAvize = true;
+    g.incarcat.avize = {avize[0]};
     raspunsuri->raspuns(mesaje::Yes).raspuns(mesaje::No);
-    EXPECT_EQ(cmdInregistreaza(g).stare, Rezultat::Renuntat);
+    EXPECT_EQ(inregistreaza(g).stare, Rezultat::Renuntat);
     EXPECT_EQ(raspunsuri->ultimulText(),
               "O parte din avize au mai fost folosite pe alte facturi! Sigur doriti sa continuati?");
     EXPECT_EQ(randuri::numara("select count(*) from facturi where numar=9"), 0);
@@ -665,7 +674,7 @@ TEST_F(Inregistrare, FacturaDinAvizeFaraStocSiCuAvizeleMarcate) {
 TEST_F(Inregistrare, AlegereaExplicitaALoturilor) {
     ASSERT_TRUE(modGeneral::scrieSetare("DescarcareExplicitaStoc", "True"));
     const int lotScump = bd::scalar("select id from stoc where idprodus=? and pretstoc=12", {surub}).toInt();
-    DocumentEditor d = factura();  // 3 screws, held at two stock prices
+    DocumentCompus d = factura();  // 3 screws, held at two stock prices
 
     // the picker closed without saving: nothing stored
     Optiuni renunta;
@@ -676,7 +685,7 @@ TEST_F(Inregistrare, AlegereaExplicitaALoturilor) {
         return false;
     };
     raspunsuri->raspuns(mesaje::Yes);
-    EXPECT_EQ(cmdInregistreaza(d, renunta).stare, Rezultat::Renuntat);
+    EXPECT_EQ(inregistreaza(d, renunta).stare, Rezultat::Renuntat);
     EXPECT_EQ(aratat, 1);
     EXPECT_EQ(randuri::numara("select count(*) from facturi"), 0);
 
@@ -693,7 +702,7 @@ TEST_F(Inregistrare, AlegereaExplicitaALoturilor) {
         return true;
     };
     raspunsuri->raspuns(mesaje::Yes);
-    const Rezultat r = cmdInregistreaza(d, alege);
+    const Rezultat r = inregistreaza(d, alege);
     ASSERT_EQ(r.stare, Rezultat::Inregistrat) << raspunsuri->ultimulText().toStdString();
     EXPECT_EQ(bd::scalar("select cantitate from stoc where id=?", {lotScump}).toDouble(), 7);
     EXPECT_EQ(bd::scalar("select sum(cantitate) from stoc where idprodus=? and pretstoc=10", {surub}).toDouble(), 10);
@@ -703,4 +712,81 @@ TEST_F(Inregistrare, AlegereaExplicitaALoturilor) {
             .toString(),
         "1/3.000000/12.000000");
     EXPECT_TRUE(modStoc::loturiAlese().isEmpty()) << "the choice belongs to that registration";
+}
+
+// A reversal names the invoice it reverses by the origin's own series, number and date (or its id):
+// registered with no editor at all, as a subsystem that copies or reverses documents does.
+TEST_F(Inregistrare, StornulGasesteFacturaDupaSeriaEiSiOInregistreaza) {
+    const auto provenienta = [](int id) {
+        return bd::scalar("select idprovenienta from facturi where id=?", {id}).toInt();
+    };
+    DocumentCompus x = factura();
+    x.linii = {linie("Montaj", -1, CodTipProdus::Serviciu, 1, 100)};
+    x.automat = true;  // no questions: a recurring issue registers so
+    totaluri(x);
+    const Rezultat rx = inregistreaza(x);
+    ASSERT_EQ(rx.stare, Rezultat::Inregistrat) << raspunsuri->ultimulText().toStdString();
+    EXPECT_TRUE(raspunsuri->afisate.isEmpty());
+
+    DocumentCompus s = x;
+    s.mod = Mod::Stornare;
+    s.incarcat.id = rx.idFactura;
+    s.serie = "ABC";
+    s.numar = 1;
+    s.linii[0].cantitate = -1;
+    s.linii[0].valoare = -100;
+    s.linii[0].tva = -19;
+    totaluri(s);
+    s.incarcat.origine = {"AB", 5, QDate(2024, 3, 10), 0};
+    const Rezultat rs = inregistreaza(s);
+    ASSERT_EQ(rs.stare, Rezultat::Inregistrat) << raspunsuri->ultimulText().toStdString();
+    EXPECT_EQ(provenienta(rs.idFactura), rx.idFactura);
+    EXPECT_EQ(bd::scalar("select nrprovenienta from facturi where id=?", {rs.idFactura}).toInt(), 5);
+    EXPECT_DOUBLE_EQ(modFacturi::getIncasat(rx.idFactura), 119);
+
+    // the reversal modified, in its own series "ABC": the origin is found in "AB", and kept
+    DocumentCompus m = s;
+    m.mod = Mod::Modificare;
+    m.incarcat.id = rs.idFactura;
+    m.incarcat.tipStocat = CodTipAct::Factura;
+    m.incarcat.stornoCuOrigine = true;
+    m.incarcat.totalInitial = -119;
+    m.linii[0].pret = 50;
+    m.linii[0].valoare = -50;
+    m.linii[0].tva = -9.5;
+    totaluri(m);
+    const Rezultat rm = inregistreaza(m);
+    ASSERT_EQ(rm.stare, Rezultat::Inregistrat) << raspunsuri->ultimulText().toStdString();
+    EXPECT_EQ(provenienta(rm.idFactura), rx.idFactura);
+    EXPECT_DOUBLE_EQ(modFacturi::getIncasat(rx.idFactura), 59.5) << "the origin's cashed sum follows the reversal";
+
+    // a reversal larger than what is left of its origin is refused
+    m.incarcat.id = rm.idFactura;
+    m.incarcat.totalInitial = -59.5;
+    m.linii[0].pret = 200;
+    m.linii[0].valoare = -200;
+    m.linii[0].tva = -38;
+    totaluri(m);
+    EXPECT_EQ(inregistreaza(m).stare, Rezultat::Refuzat);
+    EXPECT_EQ(raspunsuri->ultimulText(), "Factura storno are valoare prea mare! Verificati produsele!");
+}
+
+// The writer checks the edit lock the caller holds inside its transaction.
+TEST_F(Inregistrare, BlocareaPierdutaRefuzaScrierea) {
+    DocumentCompus d = factura();
+    d.automat = true;
+    const Rezultat r = inregistreaza(d);
+    ASSERT_EQ(r.stare, Rezultat::Inregistrat);
+    DocumentCompus m = d;
+    m.mod = Mod::Modificare;
+    m.incarcat.id = r.idFactura;
+    m.incarcat.tipStocat = CodTipAct::Factura;
+    m.incarcat.subBlocare = true;
+    m.incarcat.loturi = modStoc::getLoturiFactura(r.idFactura);
+    const Scriere s = scrieDocument(m);
+    EXPECT_EQ(s.stare, Scriere::BlocareExpirata) << "no row of the lock is left";
+    EXPECT_TRUE(s.mesajBlocare.startsWith("Factura/avizul este in curs de modificare de catre utilizatorul "));
+    EXPECT_EQ(randuri::numara("select count(*) from facturi where id=?", {r.idFactura}), 1);
+    ASSERT_TRUE(blocari::adaugaBlocare(blocari::utilizatorCurent(), r.idFactura, CodOperatieBlocare::Document));
+    EXPECT_EQ(scrieDocument(m).stare, Scriere::Scris);
 }

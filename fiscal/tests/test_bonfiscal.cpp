@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QProcess>
 #include <QTimer>
@@ -49,29 +50,28 @@ protected:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
     // Bread 2 x 5 + 19% VAT, with a 10% discount line of its own, numbered 105.
-    Date bon() const {
-        Date d;
+    DocumentCompus bon() const {
+        DocumentCompus d;
+        d.tip = compus::Tip::BonFiscal;
         d.idFurnizor = firma;
-        d.platitor = true;
-        d.numarBon = "105";
-        d.cotaTva = "19";
-        d.discountProcent = "0";
+        d.firmaPlatitoare = true;
+        d.numar = 105;
+        d.cotaTva = 19;
+        d.discountProcent = 0;
         d.modPlata = "numerar";
         d.data = QDate(2026, 3, 12);
         d.idMoneda = ron;
-        Linie l;
-        l.nrCrt = "1";
+        compus::Linie l;
         l.produs = "Paine";
         l.um = "buc";
         l.cantitate = 2;
         l.pret = 5;
         l.tva = 1.9;
         l.tvaUnitar = 0.95;
-        l.cota = 19;
-        Linie ds = l;
-        ds.nrCrt = "2";
+        l.cotaTva = 19;
+        compus::Linie ds = l;
         ds.produs = "discount Paine (10%)";
-        ds.discount = true;
+        ds.tip = editor::TipLinie::Discount;
         ds.cantitate = -1;
         ds.pret = 1;
         ds.tva = -0.19;
@@ -96,38 +96,40 @@ protected:
 TEST_F(BonFiscal, RefuzurileVinInainteDeTiparire) {
     struct Caz {
         const char* nume;
-        std::function<void(Date&)> strica;
+        std::function<void(DocumentCompus&)> strica;
         QString mesaj;
-        QString focus;
+        Camp camp;
     };
     const QList<Caz> cazuri = {
-        {"fara cale", [](Date&) { tabelsetari::CaleBonFiscal.scrieText(""); },
-         "Nu este setata calea bonului fiscal! Folositi meniul Optiuni -> Setari casa de marcat", ""},
-        {"fara casa", [](Date&) { tabelsetari::CasaMarcat.scrieText(""); },
-         "Nu este setat tipul casei de marcat! Folositi meniul Optiuni -> Setari casa de marcat", ""},
-        {"numar zero", [](Date& d) { d.numarBon = "0"; }, "Numarul bonului este eronat. Verificati numarul introdus!",
-         "txtNumar"},
+        {"fara cale", [](DocumentCompus&) { tabelsetari::CaleBonFiscal.scrieText(""); },
+         "Nu este setata calea bonului fiscal! Folositi meniul Optiuni -> Setari casa de marcat", Camp::Niciunul},
+        {"fara casa", [](DocumentCompus&) { tabelsetari::CasaMarcat.scrieText(""); },
+         "Nu este setat tipul casei de marcat! Folositi meniul Optiuni -> Setari casa de marcat", Camp::Niciunul},
+        {"numar zero", [](DocumentCompus& d) { d.numar = 0; },
+         "Numarul bonului este eronat. Verificati numarul introdus!", Camp::Numar},
         {"numar text, cu factura",
-         [](Date& d) {
-             d.numarBon = "12a";
-             d.cuFactura = true;
+         [](DocumentCompus& d) {
+             d.numarBon = 0;
+             d.tip = compus::Tip::FacturaBon;
          },
-         "Numarul bonului este eronat. Verificati numarul introdus!", "txtNrBon"},
-        {"cota necunoscuta", [](Date& d) { d.cotaTva = "7"; }, "Cota TVA introdusa nu exista in baza de date!", ""},
-        {"cota goala", [](Date& d) { d.cotaTva = ""; }, "Cota TVA introdusa nu exista in baza de date!", ""},
-        {"fara linii", [](Date& d) { d.linii.clear(); },
-         "Nu ati introdus produse pe bon. Nu puteti inregistra un document vid!", "produs"},
+         "Numarul bonului este eronat. Verificati numarul introdus!", Camp::NumarBon},
+        {"cota necunoscuta", [](DocumentCompus& d) { d.cotaTva = 7; }, "Cota TVA introdusa nu exista in baza de date!",
+         Camp::Niciunul},
+        {"cota goala", [](DocumentCompus& d) { d.cotaTva = qQNaN(); }, "Cota TVA introdusa nu exista in baza de date!",
+         Camp::Niciunul},
+        {"fara linii", [](DocumentCompus& d) { d.linii.clear(); },
+         "Nu ati introdus produse pe bon. Nu puteti inregistra un document vid!", Camp::Produs},
     };
     for (const Caz& c : cazuri) {
         SCOPED_TRACE(c.nume);
         tabelsetari::CaleBonFiscal.scrieText(schimb);
         tabelsetari::CasaMarcat.scrieText("PARTNER");
-        Date d = bon();
+        DocumentCompus d = bon();
         c.strica(d);
         raspunsuri->afisate.clear();
-        const Rezultat r = inregistreazaBon(d, {}, scurta);
+        const Rezultat r = inregistreazaBon(d, scurta);
         EXPECT_EQ(r.stare, Rezultat::Refuzat);
-        EXPECT_EQ(r.focus, c.focus);
+        EXPECT_EQ(r.camp, c.camp);
         EXPECT_EQ(raspunsuri->ultimulText(), c.mesaj);
         EXPECT_EQ(arhivate(), 0);
         EXPECT_TRUE(QDir(schimb).entryList(QDir::Files).isEmpty());
@@ -137,8 +139,8 @@ TEST_F(BonFiscal, RefuzurileVinInainteDeTiparire) {
 
 TEST_F(BonFiscal, BonTiparitSeInregistreazaCuContorulSiLiniile) {
     pornesteCasa();
-    Date d = bon();
-    const Rezultat r = inregistreazaBon(d, {}, scurta);
+    DocumentCompus d = bon();
+    const Rezultat r = inregistreazaBon(d, scurta);
     ASSERT_EQ(r.stare, Rezultat::Inregistrat) << r.motiv.toStdString();
     EXPECT_TRUE(raspunsuri->aAfisat("Bonul fiscal cu nr 105 a fost tiparit!"));
     EXPECT_EQ(contor().toInt(), 105);
@@ -163,8 +165,8 @@ TEST_F(BonFiscal, BonTiparitSeInregistreazaCuContorulSiLiniile) {
 TEST_F(BonFiscal, EroareaCaseiNuScrieNimic) {
     pornesteCasa("eroare");
     bd::executa("update furnizori set nrmaxbon=100 where id=?", {firma});
-    Date d = bon();
-    const Rezultat r = inregistreazaBon(d, {}, scurta);
+    DocumentCompus d = bon();
+    const Rezultat r = inregistreazaBon(d, scurta);
     EXPECT_EQ(r.stare, Rezultat::Netiparit);
     EXPECT_TRUE(raspunsuri->aAfisat("Bonul fiscal nu a putut fi tiparit! Eroare casa marcat: 0x2B;\"eroare ceruta\""));
     EXPECT_EQ(documente(), 0);
@@ -176,9 +178,9 @@ TEST_F(BonFiscal, EroareaCaseiNuScrieNimic) {
 // without handing it to the device a second time.
 TEST_F(BonFiscal, BonTiparitNeinregistratNuSeTiparesteDinNou) {
     pornesteCasa();
-    Date d = bon();
+    DocumentCompus d = bon();
     d.linii[0].cod = QString(60, QChar('x'));  // longer than its column: the insert fails after the print
-    const Rezultat r = inregistreazaBon(d, {}, scurta);
+    const Rezultat r = inregistreazaBon(d, scurta);
     ASSERT_EQ(r.stare, Rezultat::TiparitNeinregistrat);
     EXPECT_TRUE(raspunsuri->aAfisat("Bonul fiscal cu nr 105 a fost tiparit, dar nu a putut fi inregistrat"));
     EXPECT_EQ(documente(), 0);
@@ -186,42 +188,45 @@ TEST_F(BonFiscal, BonTiparitNeinregistratNuSeTiparesteDinNou) {
     ASSERT_TRUE(bonNeinregistrat());
     EXPECT_EQ(bonNeinregistrat()->numar, "105");
     EXPECT_EQ(arhivate(), 1);
+    // recorded in the program folder: a restart (nothing in memory) still knows it was printed
+    EXPECT_TRUE(QFileInfo(folder() + "/bonneinregistrat.dat").isFile());
 
     // no device answers now: a second print would fail
     d.linii[0].cod.clear();
-    const Rezultat a = inregistreazaBon(d, {}, scurta);
+    const Rezultat a = inregistreazaBon(d, scurta);
     ASSERT_EQ(a.stare, Rezultat::Inregistrat) << a.motiv.toStdString();
     EXPECT_EQ(documente(), 1);
     EXPECT_EQ(contor().toInt(), 105);
     EXPECT_EQ(arhivate(), 1);
     EXPECT_FALSE(bonNeinregistrat());
+    EXPECT_FALSE(QFileInfo::exists(folder() + "/bonneinregistrat.dat"));
 }
 
 // The invoice road: the invoice and its payment are written in the receipt's transaction; a failure
 // there leaves neither the counter nor the payment.
 TEST_F(BonFiscal, FacturaSiPlataInTranzactiaBonului) {
     pornesteCasa();
-    Date d = bon();
-    d.cuFactura = true;
-    bool scris = false;
-    const Rezultat r = inregistreazaBon(
-        d,
-        [&] {
-            scriePlataBon(4242, d.numarBon, d.data, totalBon(d), firma, ron);
-            throw EroareBd(1, "factura nu s-a scris", "insert");
-        },
-        scurta);
+    DocumentCompus d = bon();
+    d.tip = compus::Tip::FacturaBon;
+    d.numarBon = 105;
+    d.numar = 7;
+    d.serie = "AB";
+    d.scadenta = d.data;
+    d.totalDePlata = totalBon(d);
+    d.linii[0].cod = QString(60, QChar('x'));  // longer than its column: the invoice is not written
+    const Rezultat r = inregistreazaBon(d, scurta);
     EXPECT_EQ(r.stare, Rezultat::TiparitNeinregistrat);
     EXPECT_EQ(randuri::numara("select count(*) from plati"), 0);
+    EXPECT_EQ(randuri::numara("select count(*) from facturi"), 0);
     EXPECT_TRUE(contor().isNull() || contor().toInt() == 0);
-    const Rezultat a = inregistreazaBon(d, [&] {
-        scriePlataBon(4242, d.numarBon, d.data, totalBon(d), firma, ron);
-        scris = true;
-    });
-    ASSERT_EQ(a.stare, Rezultat::Inregistrat);
-    EXPECT_TRUE(scris);
+    d.linii[0].cod.clear();
+    const Rezultat a = inregistreazaBon(d, scurta);
+    ASSERT_EQ(a.stare, Rezultat::Inregistrat) << a.motiv.toStdString();
     EXPECT_EQ(randuri::numara("select count(*) from plati where document=8 and numar='105'"), 1);
-    EXPECT_EQ(randuri::numara("select count(*) from platifacturi where idfactura=4242"), 1);
+    EXPECT_EQ(randuri::numara("select count(*) from platifacturi where idfactura=?", {a.idDocument}), 1);
+    // the invoice is paid: its incasat is the grand total its payment carries
+    EXPECT_DOUBLE_EQ(bd::scalar("select incasat from facturi where id=?", {a.idDocument}).toDouble(), 10.71);
+    EXPECT_EQ(bd::scalar("select tip from facturi where id=?", {a.idDocument}).toInt(), CodTipAct::Factura);
     EXPECT_EQ(documente(), 0);  // no receipt document of its own on the invoice road
     EXPECT_EQ(contor().toInt(), 105);
 }
@@ -229,15 +234,15 @@ TEST_F(BonFiscal, FacturaSiPlataInTranzactiaBonului) {
 // While one registration waits for the device, the register command answers at once and prints nothing.
 TEST_F(BonFiscal, OADouaInregistrareInTimpulAsteptariiEsteOprita) {
     pornesteCasa();
-    Date d = bon();
+    DocumentCompus d = bon();
     Rezultat aDoua;
     bool rulat = false;
     QTimer::singleShot(50, [&] {
-        Date alta = bon();
-        aDoua = inregistreazaBon(alta, {}, scurta);
+        DocumentCompus alta = bon();
+        aDoua = inregistreazaBon(alta, scurta);
         rulat = true;
     });
-    const Rezultat r = inregistreazaBon(d, {}, scurta);
+    const Rezultat r = inregistreazaBon(d, scurta);
     EXPECT_TRUE(rulat);
     EXPECT_EQ(aDoua.stare, Rezultat::InCurs);
     EXPECT_EQ(r.stare, Rezultat::Inregistrat);
@@ -248,8 +253,8 @@ TEST_F(BonFiscal, OADouaInregistrareInTimpulAsteptariiEsteOprita) {
 
 TEST_F(BonFiscal, NumarulExistentInAcelasiAn) {
     pornesteCasa();
-    Date d = bon();
-    ASSERT_EQ(inregistreazaBon(d, {}, scurta).stare, Rezultat::Inregistrat);
+    DocumentCompus d = bon();
+    ASSERT_EQ(inregistreazaBon(d, scurta).stare, Rezultat::Inregistrat);
     EXPECT_EQ(bonExistent(firma, 2026, "105"), QDate(2026, 3, 12));
     EXPECT_FALSE(bonExistent(firma, 2027, "105"));
     EXPECT_FALSE(bonExistent(firma, 2026, "106"));
@@ -281,18 +286,18 @@ TEST_F(BonFiscal, StoculIeseCuBonulSiLipsaSeRefuzaInainteDeTiparire) {
         "insert into stoc(id,idgestiune,cantitate,pretstoc,pretachizitie,dataintrare,idprodus) "
         "values (gen_id(gen_stoc_id,1),?,10,5.95,4,?,501)",
         {g, QDate(2026, 1, 5)});
-    Date d = bon();
+    DocumentCompus d = bon();
     d.idGestiune = g;
     d.linii[0].tipProdus = 1;
     d.linii[0].idProdus = 501;
     d.linii[0].cantitate = 20;
-    EXPECT_EQ(inregistreazaBon(d, {}, scurta).stare, Rezultat::Refuzat);
+    EXPECT_EQ(inregistreazaBon(d, scurta).stare, Rezultat::Refuzat);
     EXPECT_TRUE(raspunsuri->aAfisat("Cantitate stoc insuficienta pentru produsul Paine!"));
     EXPECT_EQ(arhivate(), 0);
 
     pornesteCasa();
     d.linii[0].cantitate = 2;
-    const Rezultat r = inregistreazaBon(d, {}, scurta);
+    const Rezultat r = inregistreazaBon(d, scurta);
     ASSERT_EQ(r.stare, Rezultat::Inregistrat) << r.motiv.toStdString();
     EXPECT_DOUBLE_EQ(bd::scalar("select sum(cantitate) from stoc where idprodus=501 and idgestiune=?", {g}).toDouble(),
                      8);

@@ -135,4 +135,8 @@ TEST_F(BazaVersiunea11, ActualizareaLaVersiuneaCurenta) {
     modListaDocumente::Filtru f;
     f.idFurnizor = firma;
     EXPECT_EQ(modListaDocumente::toateRandurile(f).size(), 1);
+    // the extra text takes what its window allows with the VAT-on-collection line before it
+    const QString text = QStringLiteral("TVA la incasare\r\n") + QString(2400, QChar(u'ă'));
+    bd::executa("insert into facturi(id,tip,idfurnizor,alteinfo) values(987654,1,1,?)", {text});
+    EXPECT_EQ(bd::scalar("select alteinfo from facturi where id=987654").toString(), text);
 }

@@ -9,6 +9,7 @@
 #include "core/bazadate.h"
 #include "core/setari.h"
 #include "core/tabelsetari.h"
+#include "documents/socluriDocumente.h"
 #include "editor/socluriEditor.h"
 #include "fiscal/modBonFiscal.h"
 #include "program/inregistrare.h"
@@ -75,7 +76,7 @@ TEST_F(BonInMain, BonulSeTiparesteSeInregistreazaSiUrmatorulEstePropus) {
     EXPECT_EQ(ed().txtNumar->text(), "105");
     pornesteCasa();
     adaugaPaine();
-    ASSERT_TRUE(ed().cmdInregistreazaBon(scurta)) << raspunsuri->ultimulText().toStdString();
+    ed().cmdInregistreaza->click();
     EXPECT_TRUE(raspunsuri->aAfisat("Bonul fiscal cu nr 105 a fost tiparit!"));
     EXPECT_EQ(randuri::numara("select count(*) from facturi where tip=11 and numar=105 and idfurnizor=?", {idFirma}),
               1);
@@ -87,14 +88,14 @@ TEST_F(BonInMain, BonulSeTiparesteSeInregistreazaSiUrmatorulEstePropus) {
     ed().txtNumar->setText("105");
     adaugaPaine();
     raspunsuri->afisate.clear();
-    EXPECT_FALSE(ed().cmdInregistreazaBon(scurta));
+    ed().cmdInregistreaza->click();
     EXPECT_TRUE(raspunsuri->aAfisat("Exista bonul fiscal cu numarul 105 inregistrat in data "));
     EXPECT_EQ(ed().txtNumar->text(), "106");
     EXPECT_EQ(arhivate(), 1);
     EXPECT_EQ(ed().document().numar(), 1);
 
     ed().txtNumar->clear();
-    EXPECT_FALSE(ed().cmdInregistreazaBon(scurta));
+    ed().cmdInregistreaza->click();
     EXPECT_EQ(raspunsuri->ultimulText(), "Numarul bonului fiscal nu poate fi vid!");
 }
 
@@ -179,6 +180,25 @@ TEST_F(FacturaBonInMain, FacturaCuBonulEiSePlatesteCuBonul) {
     EXPECT_EQ(arhivate(), 1);
     EXPECT_EQ(ed().document().numar(), 0);
     EXPECT_EQ(ed().txtNrBon->text(), "106");
+    // paid by its receipt: the whole amount is cashed
+    EXPECT_DOUBLE_EQ(bd::scalar("select incasat from facturi where id=?", {id}).toDouble(), 11.9);
+}
+
+TEST_F(FacturaBonInMain, PrevizualizareaDupaInregistrare) {
+    tabelsetari::TiparireDupaInregistrare.scrieText("True");
+    QStringList aratate;
+    const auto vechi = socluInregistrare().arataRaport;
+    socluInregistrare().arataRaport = [&](const QString& r, const QVariantList& p) {
+        aratate << r + ":" + p.value(0).toString();
+    };
+    compune();
+    pornesteCasa();
+    raspunsuri->raspuns(mesaje::Yes).raspuns(mesaje::Yes);
+    ed().cmdInregistreaza->click();
+    socluInregistrare().arataRaport = vechi;
+    const int id = bd::scalar("select id from facturi where numar=7").toInt();
+    ASSERT_GT(id, 0) << raspunsuri->ultimulText().toStdString();
+    EXPECT_EQ(aratate, QStringList{QString("factura:%1").arg(id)});
 }
 
 TEST_F(FacturaBonInMain, BonulNetiparitNuScrieFacturaSiPastreazaEditorul) {

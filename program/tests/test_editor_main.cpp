@@ -276,7 +276,7 @@ TEST_F(EditorInMain, ModificareaUneiLiniiOIncarcaInRandulDeIntrare) {
     EXPECT_EQ(ed().txtCantitate->text(), "1");
     EXPECT_EQ(ed().txtDiscountProdus->text(), "10");
     EXPECT_EQ(ed().cmdAdauga->text(), "Modifica");
-    EXPECT_EQ(ed().cmdAdauga->property("Tag").toString(), "1");
+    EXPECT_EQ(ed().randModificat(), 0);
     EXPECT_EQ(g->rowCount(), 5) << "the discount line leaves until the line is saved again";
     EXPECT_DOUBLE_EQ(ed().document().totalDiscountProdus(), 0);
     // deleting the line held by the entry row empties the row

@@ -11,7 +11,7 @@
 #include "core/globale.h"
 #include "core/setari.h"
 #include "core/tabelsetari.h"
-#include "editor/modIncarcare.h"
+#include "documents/modIncarcare.h"
 #include "editor/socluriEditor.h"
 #include "partners/modFurnizori.h"
 #include "program/inregistrare.h"
@@ -280,7 +280,7 @@ TEST_F(IncarcareInMain, FacturaDinAvizeInEditor) {
     EXPECT_FALSE(ed().cmbTipAct->isEnabled());
     EXPECT_FALSE(ed().cmdAdauga->isEnabled());
     EXPECT_TRUE(ed().facturaDinAvize());
-    EXPECT_EQ(ed().incarcat().listaAvize, QString("%1,%2").arg(a1).arg(a2));
+    EXPECT_EQ(ed().incarcat().avize, (QList<int>{a1, a2}));
     EXPECT_EQ(ed().stare().totaluri.sv, 62);
 
     raspunsuri->raspuns(mesaje::Yes);
@@ -289,7 +289,7 @@ TEST_F(IncarcareInMain, FacturaDinAvizeInEditor) {
     EXPECT_TRUE(ed().cmbTipAct->isEnabled());
     EXPECT_TRUE(ed().cmdAdauga->isEnabled());
     EXPECT_EQ(ed().document().numar(), 0);
-    EXPECT_EQ(ed().incarcat().listaAvize, "");
+    EXPECT_TRUE(ed().incarcat().avize.isEmpty());
 }
 
 TEST_F(IncarcareInMain, FiecareTipSeIncarcaCuFelulSauSiButonulDeValidare) {

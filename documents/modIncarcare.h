@@ -5,7 +5,8 @@
 #include <QString>
 #include <functional>
 #include <optional>
-#include "editor/document.h"
+#include "catalogue/modStoc.h"
+#include "documents/document.h"
 
 // A stored document read back for modification or reversal: the row, its client, delegate and
 // currency, and its lines, every NULL column read as empty. No widgets; errors rise (EroareBd).
@@ -39,7 +40,10 @@ struct DocumentStocat {
     QString moneda;
     double curs = 1;
     int nrProvenienta = 0;
-    double totalInitial = 0;  // totalvaloare + totaltva + discountvaloare + discounttva
+    int idProvenienta = 0;           // the reversed invoice's id, 0 unknown
+    QString serieProvenienta;        // its series
+    QList<modStoc::LotStoc> loturi;  // the lots it consumed
+    double totalInitial = 0;         // totalvaloare + totaltva + discountvaloare + discounttva
     int idClient = -1;
     std::optional<QString> numeClient;
     QString intocmitNume, intocmitCnp;

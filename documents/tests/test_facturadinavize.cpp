@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 #include "core/bazadate.h"
 #include "core/coduri.h"
+#include "documents/modFacturaDinAvize.h"
 #include "documents/modFacturi.h"
-#include "fiscal/modFacturaDinAvize.h"
 #include "testsupport/mediutest.h"
 #include "testsupport/randuri.h"
 

@@ -2,7 +2,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
-#include "editor/document.h"
+#include "documents/document.h"
 
 // An invoice built from delivery notes: the notes' lines merged product by product, their client,
 // warehouse, currency and shared discount, the due date and the list of their numbers. Nothing is

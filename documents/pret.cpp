@@ -1,4 +1,4 @@
-#include "editor/pret.h"
+#include "documents/pret.h"
 #include "core/numere.h"
 
 namespace editor {

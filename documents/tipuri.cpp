@@ -1,4 +1,4 @@
-#include "editor/tipuri.h"
+#include "documents/tipuri.h"
 
 namespace editor {
 

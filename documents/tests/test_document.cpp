@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 #include <cmath>
 #include "core/numere.h"
-#include "editor/document.h"
-#include "editor/pret.h"
+#include "documents/document.h"
+#include "documents/pret.h"
 #include "testsupport/mediutest.h"
 
 using namespace editor;

@@ -1,4 +1,4 @@
-#include "editor/document.h"
+#include "documents/document.h"
 #include <cmath>
 #include "core/numere.h"
 

@@ -1,5 +1,5 @@
 #include <gtest/gtest.h>
-#include "editor/tipuri.h"
+#include "documents/tipuri.h"
 #include "testsupport/mediutest.h"
 
 using namespace editor;

@@ -1,7 +1,8 @@
-#include "editor/modIncarcare.h"
+#include "documents/modIncarcare.h"
 #include <QRegularExpression>
 #include <QSqlError>
 #include <cmath>
+#include "catalogue/modStoc.h"
 #include "core/bazadate.h"
 #include "core/eroare.h"
 #include "core/numere.h"
@@ -37,8 +38,10 @@ std::optional<DocumentStocat> citesteDocument(int idFactura, int idFurnizor) {
         "monezi.nume as moneda,facturi.idmoneda,facturi.id,facturi.nrprovenienta,facturi.dataprovenienta,"
         "facturi.curs,facturi.totalvaloare,facturi.totaltva,facturi.discountvaloare,facturi.discounttva,"
         "facturi.idclient,clienti.denumire,facturi.intocmitnume,facturi.intocmitcnp,facturi.expedieredata,"
-        "delegati.biseria,delegati.binumar,delegati.mijloctransport "
+        "delegati.biseria,delegati.binumar,delegati.mijloctransport,facturi.idprovenienta,"
+        "origine.serie as serieprovenienta "
         "from facturi left outer join clienti on clienti.id=facturi.idclient "
+        "left outer join facturi origine on origine.id=facturi.idprovenienta "
         "left outer join delegati on delegati.id=facturi.iddelegat "
         "inner join monezi on monezi.idmoneda=facturi.idmoneda where facturi.id=? and facturi.idfurnizor=?",
         {idFactura, idFurnizor});
@@ -70,6 +73,9 @@ std::optional<DocumentStocat> citesteDocument(int idFactura, int idFurnizor) {
     d.moneda = q.text("moneda");
     d.curs = q.esteNull("curs") || q.numar("curs") <= 0 ? 1 : q.numar("curs");
     d.nrProvenienta = int(q.intreg("nrprovenienta"));
+    d.idProvenienta = q.esteNull("idprovenienta") ? 0 : int(q.intreg("idprovenienta"));
+    // the origin's own series; a document stored before the origin's id was kept names none
+    d.serieProvenienta = q.esteNull("serieprovenienta") ? d.serie.value_or(QString()) : q.text("serieprovenienta");
     d.totalInitial =
         q.numar("totalvaloare") + q.numar("totaltva") + q.numar("discountvaloare") + q.numar("discounttva");
     d.idClient = q.esteNull("idclient") ? -1 : int(q.intreg("idclient"));
@@ -89,6 +95,8 @@ std::optional<DocumentStocat> citesteDocument(int idFactura, int idFurnizor) {
             d.sablon = s;
         }
     }
+
+    d.loturi = modStoc::getLoturiFactura(idFactura);
 
     bd::Interogare l(
         "select nrcrt,produsdenumire,tipprodus,codprodus,produsum,cantitate,pret,tva,cotatva,idexplicatietva "

@@ -1,4 +1,4 @@
-#include "editor/modEditor.h"
+#include "documents/modEditor.h"
 #include <QHash>
 #include "core/bazadate.h"
 #include "core/cautari.h"

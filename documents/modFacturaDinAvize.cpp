@@ -1,4 +1,4 @@
-#include "fiscal/modFacturaDinAvize.h"
+#include "documents/modFacturaDinAvize.h"
 #include <cmath>
 #include "catalogue/modCursBNR.h"
 #include "catalogue/modProduse.h"

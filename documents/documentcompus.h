@@ -1,0 +1,116 @@
+#pragma once
+#include <QDate>
+#include <QList>
+#include <QString>
+#include "catalogue/modStoc.h"
+#include "documents/document.h"
+
+// The composed document as every subsystem hands it to the registration: typed header fields, lines
+// with numbers, and what a loaded document brings with it. The editor fills one from its own lines
+// (`socluri::Editor::documentCompus`); a subsystem without an editor builds one itself.
+namespace compus {
+
+// The editor's seven kinds, in the kind combo's order.
+enum class Tip { Factura, Proforma, Aviz, BonFiscal, FacturaBon, FacturaPeriodica, ProformaPeriodica };
+enum class Mod { Nou, Modificare, Stornare };
+
+// Numbers are unique per firm, family, series and year; a template has no number, and fiscal receipts
+// count on the firm's receipt counter, without series.
+enum class FamilieNumerotare { Niciuna = 0, Factura = 1, Proforma = 3, Aviz = 5, BonFiscal = 11 };
+
+// The header field a refusal is about: the editor gives the focus to its own control for it.
+enum class Camp : int { Niciunul, Client, Produs, Numar, NumarBon, Scadenta, Gestiune, Penalizare, Delegat };
+
+struct Linie {
+    editor::TipLinie tip = editor::TipLinie::Produs;
+    QString produs;  // as shown, possibly with the exchange-rate note
+    QString cod;
+    int idProdus = -1;  // -1: not a catalogue product
+    int tipProdus = 0;  // CodTipProdus
+    QString um;
+    double cantitate = 0, pret = 0, valoare = 0, tva = 0, tvaUnitar = 0, cotaTva = 0;
+    int idExplicatie = 0;  // explicatiitva.id, 0 none
+};
+
+// The invoice a reversal reverses.
+struct Origine {
+    QString serie;
+    qint32 numar = 0;
+    QDate data;
+    int idProvenienta = 0;  // its facturi.id, 0 unknown
+    bool are() const { return numar != 0 && data.isValid(); }
+};
+
+// What a stored document brings when it is loaded for modification or reversal, or what an invoice
+// from delivery notes carries.
+struct Incarcat {
+    int id = -1;        // -1: a new document
+    int tipStocat = 0;  // facturi.tip as loaded; a modification keeps it
+    Origine origine;
+    bool stornoCuOrigine = false;  // the loaded document is itself a reversal of an invoice
+    double totalInitial = 0;       // its value, VAT and discounts
+    bool dinAvize = false;
+    QList<int> avize;
+    QList<modStoc::LotStoc> loturi;  // the lots it consumed: a modification or reversal gives them back
+    bool arePlanificare = false;     // a template with at least one month and one day
+    bool subBlocare = false;         // loaded under the session user's edit lock: checked at the write
+};
+
+struct DocumentCompus {
+    Tip tip = Tip::Factura;
+    bool taxareInversa = false;
+    Mod mod = Mod::Nou;
+    Incarcat incarcat;
+    bool numarCorectat = false;  // a duplicate number was refused and corrected: no second confirmation
+    bool automat = false;        // registered with no questions (recurring issue, conversion)
+
+    int idFurnizor = 0;  // 0: no working firm
+    bool firmaPlatitoare = false;
+    int idClient = -1;  // -1: none
+    QString numeClient;
+
+    QList<Linie> linii;
+    double totalValoare = 0, totalTva = 0, discountValoare = 0, discountTva = 0;
+    double totalDePlata = 0;
+
+    QString serie;
+    qint32 numar = 0;  // 0 or below: none or not a number
+    QDate data;
+    QDate scadenta;  // null: no due date
+    QDate dataExpediere;
+    qint32 numarBon = 0;  // "Factura + Bon fiscal": the receipt's number
+    bool gestiuneActiva = false;
+    int idGestiune = -1;  // -1 none chosen
+    bool cuPenalizare = false;
+    double penalizare = 0;  // percent
+
+    QString delegat;
+    int idDelegat = -1;  // the chosen entry of the delegate list, -1 a typed name
+    QString biSeria, biNumar, mijlocTransport;
+
+    double cotaTva = 0;
+    double discountProcent = 0;
+    QString modPlata, contract, intocmitNume, intocmitCnp, observatii;
+    int idModelEmail = 0;
+    bool tvaLaIncasare = false;
+    QString alteInfo;
+    int idMoneda = 1;
+    double curs = 1;
+    int precizie = 2;  // decimals of unit prices
+    qlonglong idImport = 0;
+
+    bool bonFiscal() const { return tip == Tip::BonFiscal || tip == Tip::FacturaBon; }
+    bool periodic() const { return tip == Tip::FacturaPeriodica || tip == Tip::ProformaPeriodica; }
+};
+
+// facturi.tip of a new document of this kind.
+int codStocat(Tip tip, bool taxareInversa);
+// facturi.tip the document is stored with: a modification keeps the code it was loaded with.
+int codStocat(const DocumentCompus& d);
+// The numbering family of a stored kind code.
+FamilieNumerotare familieNumerotare(int codStocat);
+// The same rule in SQL over facturi.tip, as the unique index ux_facturi_numar computes it (its
+// families with numbers checked across the series: invoices, proformas, delivery notes).
+QString sqlFamilieNumerotare();
+
+}  // namespace compus

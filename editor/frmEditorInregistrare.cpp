@@ -1,0 +1,192 @@
+// The register command: the editor's document as a DocumentCompus, handed to the registration socket,
+// and what the editor does with the answer.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <cmath>
+#include "core/blocari.h"
+#include "core/coduri.h"
+#include "core/globale.h"
+#include "core/numere.h"
+#include "core/sesiune.h"
+#include "core/tabelsetari.h"
+#include "editor/frmEditor.h"
+#include "ui/txtdata.h"
+
+using namespace editor;
+
+namespace {
+double numar(const QString& text) {
+    QString t = text;
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    return modGeneral::numarDinInceput(t);
+}
+// A document number as typed: its leading whole number, 0 when it is none or does not fit.
+qint32 numarDocument(const QString& text) {
+    const double n = modGeneral::numarDinInceput(text);
+    if (!(n > 0) || modGeneral::depasesteLong(text) || n > 2147483647.0) return 0;
+    return qint32(n);
+}
+// A receipt number: the whole box a positive 32-bit number, else 0.
+qint32 numarExact(const QString& text) {
+    bool ok = false;
+    const qlonglong n = text.trimmed().toLongLong(&ok);
+    return ok && n > 0 && n <= 2147483647LL ? qint32(n) : 0;
+}
+}  // namespace
+
+compus::DocumentCompus frmEditor::documentCompus() const {
+    compus::DocumentCompus d;
+    d.tip = compus::Tip(std::clamp(cmbTipAct->currentIndex(), 0, 6));
+    d.taxareInversa = chkTaxareInversa->isChecked();
+    d.mod = m_mod;
+    d.incarcat = m_incarcat;
+    d.incarcat.subBlocare =
+        m_incarcat.id > 0 && m_blocare && m_blocare->activa() && m_blocare->idOperand() == m_incarcat.id;
+    d.numarCorectat = m_numarCorectat;
+    d.automat = globale::inregistrareAutomata;
+
+    const Sesiune& s = sesiune();
+    d.idFurnizor = s.idFirma();
+    d.firmaPlatitoare = firmaPlatitoare();
+    if (const int i = cmbClient->currentIndex(); i >= 0 && cmbClient->currentText() == cmbClient->itemText(i)) {
+        d.idClient = cmbClient->currentData().toInt();
+        d.numeClient = cmbClient->currentText();
+    }
+
+    for (const Linie& l : m_doc.linii()) {
+        compus::Linie b;
+        b.tip = l.tip;
+        b.produs = l.produs;
+        b.cod = l.cod;
+        b.idProdus = l.tip == TipLinie::Discount ? -1 : l.idProdus;
+        b.tipProdus = l.tipProdus;
+        b.um = l.um;
+        b.cantitate = numar(l.cantitate);
+        b.pret = numar(l.pret);
+        b.valoare = numar(l.valoare);
+        b.tva = numar(l.tva);
+        b.tvaUnitar = numar(l.tvaUnitar);
+        b.cotaTva = numar(l.cota);
+        b.idExplicatie = l.idExplicatie;
+        d.linii.append(b);
+    }
+    const Totaluri t = stare().totaluri;
+    d.totalValoare = numar(t.total.valoare);
+    d.totalTva = numar(t.total.tva);
+    d.discountValoare = numar(t.discount.valoare);
+    d.discountTva = numar(t.discount.tva);
+    d.totalDePlata = d.tip == compus::Tip::Aviz ? numar(t.dePlata.valoare) : numar(t.dePlata.tva);
+
+    d.serie = txtSerie->text();
+    d.numar = d.tip == compus::Tip::BonFiscal ? numarExact(txtNumar->text()) : numarDocument(txtNumar->text());
+    d.data = txtData->data().value_or(QDate());
+    if (d.bonFiscal() && !d.data.isValid()) d.data = QDate::currentDate();
+    d.scadenta = txtScadenta->data().value_or(QDate());
+    d.dataExpediere = txtDataExpediere->data().value_or(QDate());
+    if (d.tip == compus::Tip::FacturaBon) d.numarBon = numarExact(txtNrBon->text());
+    d.gestiuneActiva = cmbGestiune->isEnabled() && cmbGestiune->count() > 0;  // no warehouses: no stock
+    d.idGestiune = cmbGestiune->currentIndex() >= 0 ? cmbGestiune->currentData().toInt() : -1;
+    d.cuPenalizare = txtPenalizare->isVisibleTo(this);
+    d.penalizare = numar(txtPenalizare->text());
+
+    d.delegat = cmbDelegat->currentText();
+    if (const int i = cmbDelegat->currentIndex(); i >= 0 && cmbDelegat->itemText(i) == d.delegat)
+        d.idDelegat = cmbDelegat->itemData(i).toInt();
+    d.biSeria = txtBISeria->text();
+    d.biNumar = txtBINumar->text();
+    d.mijlocTransport = txtMijlocTransport->text();
+
+    // an empty rate box is no rate (the receipt refuses it), not a rate of 0
+    d.cotaTva = txtCotaTVA->text().trimmed().isEmpty() ? qQNaN() : numar(txtCotaTVA->text());
+    d.discountProcent = numar(txtDiscount->text());
+    d.modPlata = cmbModPlata->currentText();
+    d.contract = txtContract->text();
+    d.intocmitNume = txtIntocmitNume->text();
+    d.intocmitCnp = txtIntocmitCNP->text();
+    d.observatii = d.tip == compus::Tip::Aviz ? cmbObs->currentText() : txtNrAviz->text();
+    const bool faraModel = cmbModel->currentText().trimmed().isEmpty() || cmbModel->currentIndex() < 0 ||
+                           compus::codStocat(d.tip, d.taxareInversa) == CodTipAct::Aviz;
+    d.idModelEmail = faraModel ? 0 : cmbModel->currentData().toInt();
+    d.tvaLaIncasare = chkTVALaIncasare->isChecked();
+    d.alteInfo = textAlteInfo;
+    d.idMoneda = globale::idMonedaCurenta > 0 ? globale::idMonedaCurenta : 1;
+    d.curs = globale::cursCurent > 0 ? globale::cursCurent : 1;
+    d.precizie = globale::precizieCalcul >= 2 ? globale::precizieCalcul : 2;
+    d.idImport = qlonglong(idimport);
+    return d;
+}
+
+QWidget* frmEditor::controlCamp(compus::Camp c) {
+    using compus::Camp;
+    switch (c) {
+        case Camp::Client:
+            return cmbClient;
+        case Camp::Produs:
+            return txtProdus->isVisibleTo(this) ? static_cast<QWidget*>(txtProdus) : cmbProdus;
+        case Camp::Numar:
+            return txtNumar;
+        case Camp::NumarBon:
+            return txtNrBon;
+        case Camp::Scadenta:
+            return txtScadenta;
+        case Camp::Gestiune:
+            return cmbGestiune;
+        case Camp::Penalizare:
+            return txtPenalizare;
+        case Camp::Delegat:
+            return cmbDelegat;
+        case Camp::Niciunul:
+            break;
+    }
+    return nullptr;
+}
+
+void frmEditor::cmdInregistreaza_Click() {
+    const compus::DocumentCompus d = documentCompus();
+    const socluri::RezultatInregistrare r = socluri::inregistrare().inregistreaza(d);
+    if (r.stare == socluri::RezultatInregistrare::Inregistrat) {
+        m_numarCorectat = false;
+        dupaInregistrare(d);
+        return;
+    }
+    if (r.numarCorectat) m_numarCorectat = true;
+    if (r.numarPropus > 0)
+        (r.camp == compus::Camp::NumarBon ? txtNrBon : txtNumar)->setText(QString::number(r.numarPropus));
+    if (QWidget* w = controlCamp(r.camp)) w->setFocus();
+}
+
+void frmEditor::dupaInregistrare(const compus::DocumentCompus& d) {
+    // a price precision raised for that document goes back to the stored one
+    bool ok = false;
+    const int zecimale = tabelsetari::NrZecimale.text().toInt(&ok);
+    globale::precizieCalcul = ok ? std::clamp(zecimale, 2, 6) : 2;
+    globale::pasRotunjire = std::pow(10.0, -globale::precizieCalcul);
+    if (d.tip == compus::Tip::BonFiscal) {
+        // the next receipt, with the next number proposed
+        initializeazaGrid(firmaPlatitoare());
+        facturaNoua(std::max(0, cmbTipAct->currentIndex()));
+        cmbTipAct_Click();
+        m_incarcat = {};
+        return;
+    }
+    if (d.tip == compus::Tip::FacturaBon) {
+        initializeazaGrid(d.firmaPlatitoare);
+        facturaNoua(4);
+        cmbTipAct_Click();
+        return;
+    }
+    // the editor, empty, for the next document of the same kind and client
+    incarcaClienti();
+    if (d.mod == compus::Mod::Nou &&
+        (d.tip == compus::Tip::Factura || d.tip == compus::Tip::Proforma || d.tip == compus::Tip::Aviz)) {
+        const int i = cmbClient->findData(d.idClient);
+        cmbClient->setCurrentIndex(i);
+        if (i >= 0) cmbClient_Click();
+    }
+    documentInregistrat();
+    initializeazaGrid(d.firmaPlatitoare);
+    cmbTipAct_Click();
+    calculeazaTotal();
+}
