@@ -159,6 +159,13 @@ inline constexpr Setare ModLucru{"ModLucru", Regula::Cuvant};
 // Exchange-rate feed: scheme, host and port of the page "/cursbnr.php"; empty: no feed
 inline constexpr Setare AdresaCursBNR{"AdresaCursBNR", Regula::Text};
 
+// In-house greeting messages: the SMS gateway ("host" or "host:port", port 8080 when none given), its
+// account and password (the password may be stored encrypted as the mail password is), the greeted firm
+inline constexpr Setare SMSGazda{"SMSGazda", Regula::Text};
+inline constexpr Setare SMSCont{"SMSCont", Regula::Text};
+inline constexpr Setare SMSParola{"SMSParola", Regula::Text};
+inline constexpr Setare SMSFirmaFelicitare{"SMSFirmaFelicitare", Regula::Text};
+
 namespace importProduse {
 inline constexpr Setare CaleExcel{"CaleExcel", Regula::Text, "ImportProduse"};
 inline constexpr Setare ColoanaDenumire{"ColoanaDenumire", Regula::Text, "ImportProduse"};
