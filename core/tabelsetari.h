@@ -165,6 +165,12 @@ inline constexpr Setare SMSGazda{"SMSGazda", Regula::Text};
 inline constexpr Setare SMSCont{"SMSCont", Regula::Text};
 inline constexpr Setare SMSParola{"SMSParola", Regula::Text};
 inline constexpr Setare SMSFirmaFelicitare{"SMSFirmaFelicitare", Regula::Text};
+// In-house stock cross-check: the buying firm here, its client id in the second database, that
+// database's connection string (the ConnectionString form), the codes passed over (separated by ";")
+inline constexpr Setare VerificareStocIdFurnizor{"VerificareStocIdFurnizor", Regula::Text};
+inline constexpr Setare VerificareStocIdClient{"VerificareStocIdClient", Regula::Text};
+inline constexpr Setare VerificareStocConexiune{"VerificareStocConexiune", Regula::Text};
+inline constexpr Setare VerificareStocCoduriOmise{"VerificareStocCoduriOmise", Regula::Text};
 
 namespace importProduse {
 inline constexpr Setare CaleExcel{"CaleExcel", Regula::Text, "ImportProduse"};
