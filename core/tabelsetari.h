@@ -169,6 +169,19 @@ inline constexpr Setare ParolaActualizare{"ParolaActualizare", Regula::Text, "",
 inline constexpr Setare CheieActualizare{"CheieActualizare", Regula::Text, "", 0,
                                          "b90e6b03fbd61ed7d8cb0989afa109d1c40bc7b75ee2f47ca651ca143e54cc23"};
 
+// In-house greeting messages: the SMS gateway ("host" or "host:port", port 8080 when none given), its
+// account and password (the password may be stored encrypted as the mail password is), the greeted firm
+inline constexpr Setare SMSGazda{"SMSGazda", Regula::Text};
+inline constexpr Setare SMSCont{"SMSCont", Regula::Text};
+inline constexpr Setare SMSParola{"SMSParola", Regula::Text};
+inline constexpr Setare SMSFirmaFelicitare{"SMSFirmaFelicitare", Regula::Text};
+// In-house stock cross-check: the buying firm here, its client id in the second database, that
+// database's connection string (the ConnectionString form), the codes passed over (separated by ";")
+inline constexpr Setare VerificareStocIdFurnizor{"VerificareStocIdFurnizor", Regula::Text};
+inline constexpr Setare VerificareStocIdClient{"VerificareStocIdClient", Regula::Text};
+inline constexpr Setare VerificareStocConexiune{"VerificareStocConexiune", Regula::Text};
+inline constexpr Setare VerificareStocCoduriOmise{"VerificareStocCoduriOmise", Regula::Text};
+
 namespace importProduse {
 inline constexpr Setare CaleExcel{"CaleExcel", Regula::Text, "ImportProduse"};
 inline constexpr Setare ColoanaDenumire{"ColoanaDenumire", Regula::Text, "ImportProduse"};
