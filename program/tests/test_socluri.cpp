@@ -14,7 +14,7 @@ const QStringList cheiFaraFereastra = {
     comenzi::IncasariAdauga,        comenzi::IncasariLista,      comenzi::SituatiiVenituri,
     comenzi::SituatiiClienti,       comenzi::SituatiiIncasari,   comenzi::SituatiiParteneri,
     comenzi::SituatiiAnulari,       comenzi::SituatiiTopProduse, comenzi::SituatiiVanzariProduse,
-    comenzi::SituatiiProfitProduse, comenzi::OptiuniOptiuni,     comenzi::OptiuniSecuritate,
+    comenzi::SituatiiProfitProduse,
     comenzi::ExportWinMentor,
 };
 const QStringList socluriNeconstruite = {"FacturareAutomata"};
