@@ -1,6 +1,7 @@
 #include "core/cautari.h"
 #include "core/bazadate.h"
 #include "core/globale.h"
+#include "core/jurnal.h"
 #include "core/numere.h"
 #include "core/sesiune.h"
 
@@ -28,6 +29,28 @@ void incarcaRestrictii() {
         if (q.intreg(QStringLiteral("stergere")) == 1) stergere = false;
     }
     sesiune().seteazaDrepturi(modificare, stergere);
+}
+
+namespace {
+void reincarcaRestrictii() {
+    try {
+        incarcaRestrictii();
+    } catch (const std::exception& e) {
+        modErrorHandling::scrieEroare(QString::number(modErrorHandling::numarEroare(e)),
+                                      modErrorHandling::descriereEroare(e), QStringLiteral("incarcaRestrictii"),
+                                      QStringLiteral("verificare restrictii la comanda"));
+    }
+}
+}  // namespace
+
+bool permiteModificareAcum() {
+    reincarcaRestrictii();
+    return sesiune().permiteModificare();
+}
+
+bool permiteStergereAcum() {
+    reincarcaRestrictii();
+    return sesiune().permiteStergere();
 }
 
 QList<CotaTVA> coteTVA() {

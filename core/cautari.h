@@ -10,6 +10,10 @@ namespace modGeneral {
 int getIdDelegatGol();        // -1 when there is none
 void creeazaDelegatGlobal();  // when the blank delegate is missing
 void incarcaRestrictii();     // the change restrictions into the session
+// A modify or delete command asks these when it runs: the restrictions read again, so a lock set on
+// another workstation counts at once. A failed read is logged and the session's last value answers.
+bool permiteModificareAcum();
+bool permiteStergereAcum();
 
 // A VAT rate as the lists show it: whole rates without decimals, others with two.
 struct CotaTVA {

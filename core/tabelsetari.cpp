@@ -95,6 +95,10 @@ bool Setare::scrieDaNu(bool valoare) const {
 
 bool Setare::scrieNumar(long long valoare) const { return scrieText(QString::number(valoare)); }
 
+bool Setare::scrieFaraMesaj(const QString& valoare, QString* eroare) const {
+    return setari::scrie(numeSetare(), valoare, cale(), eroare);
+}
+
 std::span<const Setare> toate() {
     static constexpr Setare lista[] = {NrZecimale,
                                        PreturiFaraTva,

@@ -57,6 +57,8 @@ struct Setare {
     bool scrieText(const QString& valoare) const;
     bool scrieDaNu(bool valoare) const;  // "True" / "False"
     bool scrieNumar(long long valoare) const;
+    // As scrieText, without the store's own message: the caller reports `eroare` in its own words.
+    bool scrieFaraMesaj(const QString& valoare, QString* eroare) const;
 };
 
 // General, pricing and documents

@@ -9,6 +9,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include "core/bazadate.h"
+#include "core/cautari.h"
 #include "core/clepsidra.h"
 #include "core/jurnal.h"
 #include "core/mesaje.h"
@@ -212,6 +213,13 @@ void frmClienti::cmdAdauga_Click() {
 }
 
 void frmClienti::cmdModifica_Click() {
+    // the lock may have been set on another workstation since the list became active
+    if (!modGeneral::permiteModificareAcum()) {
+        mesaje::arata(QStringLiteral("Modificarea datelor este protejata prin parola. Nu aveti dreptul sa modificati "
+                                     "clientul!"),
+                      mesaje::Butoane::Ok, mesaje::Icon::Atentie);
+        return;
+    }
     // a client stored without a name is selected by its id like any other
     if (idClientCurent() < 0) {
         mesaje::arata(QStringLiteral("Trebuie sa selectati un client din tabel pentru a-i modifica datele"),
@@ -237,6 +245,12 @@ void frmClienti::cmdModifica_Click() {
 }
 
 void frmClienti::cmdSterge_Click() {
+    if (!modGeneral::permiteStergereAcum()) {
+        mesaje::arata(QStringLiteral("Stergerea datelor este protejata prin parola. Nu aveti dreptul sa stergeti "
+                                     "clientul!"),
+                      mesaje::Butoane::Ok, mesaje::Icon::Atentie);
+        return;
+    }
     const QString nume = numeCurent();
     if (idClientCurent() < 0) {
         mesaje::arata(QStringLiteral("Trebuie sa selectati un client pentru a-l sterge"), mesaje::Butoane::Ok,

@@ -7,6 +7,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include "core/bazadate.h"
+#include "core/cautari.h"
 #include "core/clepsidra.h"
 #include "core/jurnal.h"
 #include "core/mesaje.h"
@@ -186,8 +187,9 @@ void frmFurnizori::cmdAdauga_Click() {
 }
 
 void frmFurnizori::cmdModifica_Click() {
-    // checked here too: a double click reaches the command whatever the button shows
-    if (!sesiune().permiteModificare()) {
+    // checked here too: a double click reaches the command whatever the button shows, and the lock may
+    // have been set on another workstation since the list became active
+    if (!modGeneral::permiteModificareAcum()) {
         mesaje::arata(mesajFaraDreptModificare, mesaje::Butoane::Ok, mesaje::Icon::Atentie);
         return;
     }
@@ -241,7 +243,7 @@ void frmFurnizori::cmdTiparireActe_Click() {
 }
 
 void frmFurnizori::cmdSterge_Click() {
-    if (!sesiune().permiteStergere()) {
+    if (!modGeneral::permiteStergereAcum()) {
         mesaje::arata(mesajFaraDreptStergere, mesaje::Butoane::Ok, mesaje::Icon::Atentie);
         return;
     }

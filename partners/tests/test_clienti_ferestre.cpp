@@ -21,6 +21,7 @@
 #include "partners/tests/test_clienti_comun.h"
 #include "spreadsheet/foaiecalcul.h"
 #include "testsupport/serverhttp.h"
+#include "testsupport/statie.h"
 #include "ui/comenzi.h"
 
 namespace {
@@ -783,3 +784,26 @@ TEST_F(Delegati, StergereaRefuzataPentruDelegatDePeDocument) {
 }
 
 }  // namespace
+
+// A lock set on another workstation while the list is open refuses its modify and delete at once.
+TEST_F(ListaClienti, BlocareaDeLaAltaStatieRefuzaComenzileListeiDeschise) {
+    frmClienti f;
+    f.grdClienti->setCurrentCell(randCu(f.grdClienti, "Alfa SRL"), 0);
+    {
+        StatieSecundara statia2;
+        ASSERT_TRUE(statia2.deschisa()) << statia2.eroare().toStdString();
+        bd::executa(statia2.db(), "insert into restrictii(parola, activ, modificare, stergere) values ('h', 1, 1, 0)");
+    }
+    f.cmdModifica_Click();
+    EXPECT_EQ(raspunsuri->ultimulText(),
+              "Modificarea datelor este protejata prin parola. Nu aveti dreptul sa modificati clientul!");
+    {
+        StatieSecundara statia2;
+        bd::executa(statia2.db(), "update restrictii set modificare=0, stergere=1");
+    }
+    f.cmdSterge_Click();
+    EXPECT_EQ(raspunsuri->ultimulText(),
+              "Stergerea datelor este protejata prin parola. Nu aveti dreptul sa stergeti clientul!");
+    EXPECT_EQ(raspunsuri->afisate.size(), 2) << "nothing asked before the refusal";
+    EXPECT_EQ(coloana(f.grdClienti, 0), QStringList({"Alfa SRL", "Beta SRL"}));
+}

@@ -271,7 +271,13 @@ TEST_F(FereastraFurnizori, ListaVerificaDrepturileInComenzi) {
     ASSERT_TRUE(f.selecteazaRandFurnizor(id));
     EXPECT_EQ(f.grdFurnizori->item(0, 4)->text(), "platitor");
 
-    sesiune().seteazaDrepturi(false, false);
+    // another workstation sets the lock while the list is open: the commands read it when they run
+    EXPECT_TRUE(f.cmdModifica->isEnabled());
+    {
+        StatieSecundara statia2;
+        ASSERT_TRUE(statia2.deschisa()) << statia2.eroare().toStdString();
+        bd::executa(statia2.db(), "insert into restrictii(parola, activ, modificare, stergere) values ('h', 1, 1, 1)");
+    }
     // a double click reaches the command, which refuses by itself
     emit f.grdFurnizori->cellDoubleClicked(0, 0);
     EXPECT_TRUE(raspunsuri->ultimulText().startsWith("Modificarea datelor este protejata prin parola"));
