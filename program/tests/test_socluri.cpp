@@ -15,7 +15,6 @@ const QStringList cheiFaraFereastra = {
     comenzi::SituatiiClienti,       comenzi::SituatiiIncasari,   comenzi::SituatiiParteneri,
     comenzi::SituatiiAnulari,       comenzi::SituatiiTopProduse, comenzi::SituatiiVanzariProduse,
     comenzi::SituatiiProfitProduse, comenzi::OptiuniOptiuni,     comenzi::OptiuniSecuritate,
-    comenzi::ExportWinMentor,
 };
 const QStringList socluriNeconstruite = {"FacturareAutomata"};
 
