@@ -514,7 +514,7 @@ Articol cautaArticol(Rulare& r, const QString& denumire, const QString& cod) {
         bd::Interogare q(
             QStringLiteral("select first 1 id,denumire,cod,um,pret,cotatva,tip,procenttaxa from produse where ") +
                 (cod.isEmpty() ? QStringLiteral("denumire=?") : QStringLiteral("cod=?")) +
-                QStringLiteral(" order by id"),
+                QStringLiteral(" order by id+0"),
             {cod.isEmpty() ? denumire : cod});
         if (q.next()) {
             a.p.id = int(q.intreg(QStringLiteral("id")));
@@ -531,7 +531,7 @@ Articol cautaArticol(Rulare& r, const QString& denumire, const QString& cod) {
     if (!gasit) {
         bd::Interogare l(QStringLiteral("select first 1 * from facturiproduse where ") +
                              (cod.isEmpty() ? QStringLiteral("produsdenumire=?") : QStringLiteral("codprodus=?")) +
-                             QStringLiteral(" order by id"),
+                             QStringLiteral(" order by id+0"),
                          {cod.isEmpty() ? denumire : cod});
         if (l.next()) a.p = dinLinie(l);
     }
