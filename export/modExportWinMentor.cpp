@@ -400,6 +400,10 @@ struct Rulare {
     QSet<QString> parteneriScrisi, articoleScrise;
     QHash<int, DateClient> clienti;
     QHash<QString, Articol> cautari;
+    bool catalogIncarcat = false, liniiIncarcate = false;
+    QList<modProduse::DateProdus> catalog;
+    QHash<QString, int> catalogCod, catalogDenumire, liniiDenumire;
+    QHash<int, std::pair<QString, bool>> conturi;  // product id: its account, and whether it is Null
     QSet<int> furnizoriScrisi;
     QHash<int, QString> cifFurnizori;
     int k = 0;
@@ -417,7 +421,7 @@ DateClient client(Rulare& r, int id) {
     auto it = r.clienti.find(id);
     if (it != r.clienti.end()) return *it;
     DateClient c = id > 0 ? modClienti::getDateClientExport(id) : DateClient{};
-    if (r.cfg.clientiSediu.contains(c.id)) c.localitate = c.sediu;
+    if (r.cfg.clientiSediu.contains(c.id)) c.localitate = c.sediu;  // the installation's own rule
     r.clienti.insert(id, c);
     return c;
 }
@@ -502,6 +506,43 @@ modProduse::DateProdus dinLinie(const bd::Interogare& l) {
     return p;
 }
 
+// The catalogue, read once per run: lookups by code and by exact name give the first product by id.
+void incarcaCatalog(Rulare& r) {
+    if (r.catalogIncarcat) return;
+    r.catalogIncarcat = true;
+    bd::Interogare q(
+        QStringLiteral("select id,denumire,cod,um,pret,cotatva,tip,procenttaxa,cont from produse order by id"));
+    while (q.next()) {
+        modProduse::DateProdus p;
+        p.id = int(q.intreg(QStringLiteral("id")));
+        p.denumire = q.text(QStringLiteral("denumire"));
+        p.cod = q.text(QStringLiteral("cod"));
+        p.um = q.text(QStringLiteral("um"));
+        p.pret = q.numar(QStringLiteral("pret"));
+        p.cotaTVA = q.numar(QStringLiteral("cotatva"));
+        p.tip = qint16(q.intreg(QStringLiteral("tip")));
+        p.procentTaxa = q.numar(QStringLiteral("procenttaxa"));
+        const int i = int(r.catalog.size());
+        r.catalog << p;
+        r.conturi.insert(p.id, {q.text(QStringLiteral("cont")), q.esteNull(QStringLiteral("cont"))});
+        if (!q.esteNull(QStringLiteral("cod")) && !r.catalogCod.contains(p.cod)) r.catalogCod.insert(p.cod, i);
+        if (!r.catalogDenumire.contains(p.denumire)) r.catalogDenumire.insert(p.denumire, i);
+    }
+}
+
+// The first stored line of a name: the names are read once, the line itself when one is asked for.
+int liniePeNume(Rulare& r, const QString& denumire) {
+    if (!r.liniiIncarcate) {
+        r.liniiIncarcate = true;
+        bd::Interogare q(QStringLiteral("select id,produsdenumire from facturiproduse order by id"));
+        while (q.next()) {
+            const QString n = q.text(QStringLiteral("produsdenumire"));
+            if (!r.liniiDenumire.contains(n)) r.liniiDenumire.insert(n, int(q.intreg(QStringLiteral("id"))));
+        }
+    }
+    return r.liniiDenumire.value(denumire, 0);
+}
+
 // The article of a line: for a sale the catalogue product by code (or by exact name without one), else
 // the first stored line of that code or name; for the purchase kinds the stored line alone.
 Articol cautaArticol(Rulare& r, const QString& denumire, const QString& cod) {
@@ -511,32 +552,39 @@ Articol cautaArticol(Rulare& r, const QString& denumire, const QString& cod) {
     Articol a;
     bool gasit = false;
     if (r.tip == Iesire) {
-        bd::Interogare q(
-            QStringLiteral("select first 1 id,denumire,cod,um,pret,cotatva,tip,procenttaxa from produse where ") +
-                (cod.isEmpty() ? QStringLiteral("denumire=?") : QStringLiteral("cod=?")) +
-                QStringLiteral(" order by id+0"),
-            {cod.isEmpty() ? denumire : cod});
-        if (q.next()) {
-            a.p.id = int(q.intreg(QStringLiteral("id")));
-            a.p.denumire = q.text(QStringLiteral("denumire"));
-            a.p.cod = q.text(QStringLiteral("cod"));
-            a.p.um = q.text(QStringLiteral("um"));
-            a.p.pret = q.numar(QStringLiteral("pret"));
-            a.p.cotaTVA = q.numar(QStringLiteral("cotatva"));
-            a.p.tip = qint16(q.intreg(QStringLiteral("tip")));
-            a.p.procentTaxa = q.numar(QStringLiteral("procenttaxa"));
+        incarcaCatalog(r);
+        const auto& index = cod.isEmpty() ? r.catalogDenumire : r.catalogCod;
+        const auto p = index.find(cod.isEmpty() ? denumire : cod);
+        if (p != index.end()) {
+            a.p = r.catalog[*p];
             a.dinCatalog = gasit = true;
         }
     }
     if (!gasit) {
-        bd::Interogare l(QStringLiteral("select first 1 * from facturiproduse where ") +
-                             (cod.isEmpty() ? QStringLiteral("produsdenumire=?") : QStringLiteral("codprodus=?")) +
-                             QStringLiteral(" order by id+0"),
-                         {cod.isEmpty() ? denumire : cod});
-        if (l.next()) a.p = dinLinie(l);
+        if (cod.isEmpty()) {
+            if (const int id = liniePeNume(r, denumire)) {
+                bd::Interogare l(QStringLiteral("select * from facturiproduse where id=?"), {id});
+                if (l.next()) a.p = dinLinie(l);
+            }
+        } else {
+            bd::Interogare l(QStringLiteral("select first 1 * from facturiproduse where codprodus=? order by id+0"),
+                             {cod});
+            if (l.next()) a.p = dinLinie(l);
+        }
     }
     r.cautari.insert(cheie, a);
     return a;
+}
+
+// getContProdus of a catalogue article, from the catalogue the run read.
+QString contCatalog(Rulare& r, const modProduse::DateProdus& p) {
+    const auto c = r.conturi.find(p.id);
+    if (c == r.conturi.end()) return getContProdus(p.denumire, p);
+    QString cont = c->first;
+    if (modGeneral::contineText(p.denumire, QStringLiteral("facturare")) && !c->second && cont.isEmpty())
+        cont = QStringLiteral("767");
+    if (p.denumire.contains(QStringLiteral("TRANSPORT"), Qt::CaseInsensitive)) cont = QStringLiteral("758.08");
+    return cont;
 }
 
 void scrieArticol(Rulare& r, Articol& a) {
@@ -566,7 +614,7 @@ void scrieArticol(Rulare& r, Articol& a) {
         faraProdus.id = 0;
         f.linie(QStringLiteral("Serviciu=D"));
         f.linie(QStringLiteral("ContServiciu=") +
-                (a.dinCatalog ? getContProdus(p.denumire, p) : getContProdus(p.denumire, faraProdus)));
+                (a.dinCatalog ? contCatalog(r, p) : getContProdus(p.denumire, faraProdus)));
         f.linie(QStringLiteral("ProcTVA=") + numarExport(p.cotaTVA));
         if (p.procentTaxa == 0) f.linie(QStringLiteral("ZeroCuDeducere=D"));
     }
@@ -578,6 +626,7 @@ void scrieLiniiFactura(Rulare& r, const Document& d, const QList<Linie>& linii) 
     FisierExport& f = r.facturi;
     f.linie(QStringLiteral("[Items_") + QString::number(r.k) + QLatin1Char(']'));
     int j = 1;
+    const QString document = descriereDocument(d) + QStringLiteral(", linia \"");
     for (const Linie& l : linii) {
         const QString denumire = modGeneral::eliminaNotaCurs(l.denumire, r.monezi);
         Articol a = cautaArticol(r, denumire, l.cod);
@@ -614,7 +663,7 @@ void scrieLiniiFactura(Rulare& r, const Document& d, const QList<Linie>& linii) 
             valoare = cuDiscount;
             sufix = QStringLiteral(";CARTI;;;");
         }
-        f.inregistrare(descriereDocument(d) + QStringLiteral(", linia \"") + l.denumire + QLatin1Char('"'));
+        f.inregistrare(document + l.denumire + QLatin1Char('"'));
         const QString item = QStringLiteral("Item_") + QString::number(j);
         f.linie(item + QLatin1Char('=') + cheie + QLatin1Char(';') + l.um + QLatin1Char(';') +
                 numarExport(l.cantitate) + QLatin1Char(';') + numarExport(valoare) + sufix);
