@@ -89,6 +89,25 @@ inline constexpr Setare IntervalPenalizari{"IntervalPenalizari", Regula::NumarIn
 inline constexpr Setare DescarcareExplicitaStoc{"DescarcareExplicitaStoc", Regula::DaNu, "", 0};
 inline constexpr Setare ExportWinMentor{"ExportWinMentor", Regula::EsteTrue};
 inline constexpr Setare ExportWinMentorMajuscule{"ExportWinMentorMajuscule", Regula::EsteTrue};
+// The accounting export's installation data (empty: the button that needs it says so and writes nothing).
+// Runs are separated by ";", their fields by ",": "firma,serie" (sales), "firma,serie,client" (purchases,
+// the client may be empty), "firma,cont" (collections, the account may be empty).
+inline constexpr Setare ExportWinMentorRulariIesire{"ExportWinMentorRulariIesire", Regula::Text};
+inline constexpr Setare ExportWinMentorRulariIntrare{"ExportWinMentorRulariIntrare", Regula::Text};
+inline constexpr Setare ExportWinMentorRulariInvoice{"ExportWinMentorRulariInvoice", Regula::Text};
+inline constexpr Setare ExportWinMentorRulariIntrareCarti{"ExportWinMentorRulariIntrareCarti", Regula::Text};
+inline constexpr Setare ExportWinMentorRulariIncasari{"ExportWinMentorRulariIncasari", Regula::Text};
+// Payment types: "id,id,..." of a run without account; "cont=id;cont=id" of the accounts that have one.
+inline constexpr Setare ExportWinMentorTipuriFaraCont{"ExportWinMentorTipuriFaraCont", Regula::Text};
+inline constexpr Setare ExportWinMentorTipuriConturi{"ExportWinMentorTipuriConturi", Regula::Text};
+// Bank blocks "firma|cont|NumeBanca|SimbolBanca|NumeCont|LocalitateCont|NrCont;...": cont "*" for any
+// account; {cont} stands for the run's account, {cont6} for its last six characters.
+inline constexpr Setare ExportWinMentorBanci{"ExportWinMentorBanci", Regula::Text};
+inline constexpr Setare ExportWinMentorTipCompensare{"ExportWinMentorTipCompensare", Regula::Text};
+inline constexpr Setare ExportWinMentorPartenerCompensare{"ExportWinMentorPartenerCompensare", Regula::Text};
+inline constexpr Setare ExportWinMentorGestiuneSaltele{"ExportWinMentorGestiuneSaltele", Regula::Text};
+// "id,id,...": clients whose locality in the partner file is their seat as written.
+inline constexpr Setare ExportWinMentorClientiSediu{"ExportWinMentorClientiSediu", Regula::Text};
 inline constexpr Setare AmCititNotificareaAbonamet{"AmCititNotificareaAbonamet", Regula::EsteTrue};
 inline constexpr Setare Cale{"cale", Regula::Text};
 

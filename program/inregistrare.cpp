@@ -8,6 +8,7 @@
 #include "documents/inregistraredocumente.h"
 #include "documents/socluriDocumente.h"
 #include "editor/inregistrareeditor.h"
+#include "export/inregistrareexport.h"
 #include "mail/frmMail.h"
 #include "mail/inregistraremail.h"
 #include "options/inregistrareoptiuni.h"
@@ -64,6 +65,7 @@ void inregistreazaSubsistemele() {
         frmVizualizareRaport::Arata(0, nume, param);
     });
     inregistreazaTiparireActe();
+    inregistreazaExport();
     // after mail: the options wrap the printing socket with the printer choice
     inregistreazaOptiuni();
     inregistreazaEditor();

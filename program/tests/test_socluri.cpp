@@ -12,7 +12,6 @@ const QStringList cheiFaraFereastra = {
     comenzi::FacturiAlb,
     comenzi::ChitanteGenerare,      comenzi::ChitanteEditare,    comenzi::ChitanteLista,
     comenzi::IncasariAdauga,        comenzi::IncasariLista,
-    comenzi::ExportWinMentor,
 };
 const QStringList socluriNeconstruite = {"FacturareAutomata"};
 

@@ -1,0 +1,159 @@
+// An "IESIRE" export run over 20,000 documents with 100,000 lines (partners, articles, invoices,
+// packed into its archive), against the floor of the same run's raw reads (the documents and their
+// lines, every column the run reads) and the same bytes written as plain files, in the same process.
+// The goal: median at most 3 times the floor.
+//
+// Rounds: --ture=N (default 3).
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+#include "core/bazadate.h"
+#include "core/folderprogram.h"
+#include "core/instalare.h"
+#include "core/setari.h"
+#include "core/sistem.h"
+#include "core/tabelsetari.h"
+#include "export/modExportWinMentor.h"
+#include "export/tests/verificapachet.h"
+
+namespace {
+
+constexpr int documente = 20000, liniiPeDocument = 5, clienti = 200, produse = 2000;
+
+void genereaza() {
+    bd::Tranzactie t;
+    bd::executa(QStringLiteral("insert into furnizori (id, denumire, cif) values (1, 'Firma Bench SRL', 'RO1')"));
+    bd::executa(
+        QStringLiteral(
+            "execute block as declare i int = 1; begin while (i <= %1) do begin "
+            "insert into clienti (id, denumire, cif, sediu, judet, pf, idfurnizor) values (:i, 'Client ' || :i, "
+            "'RO' || (1000 + :i), 'Str. Mare ' || :i || ', Iasi', 'Iasi', iif(mod(:i, 5) = 0, 1, 0), 1); "
+            "i = i + 1; end end")
+            .arg(clienti));
+    bd::executa(QStringLiteral(
+                    "execute block as declare i int = 0; begin while (i < %1) do begin "
+                    "insert into produse (id, tip, denumire, cod, um, pret, cotatva, cont) values (:i + 1, mod(:i, 2), "
+                    "'Produs ' || :i, 'P' || :i, 'buc', 10.5, 19, ''); i = i + 1; end end")
+                    .arg(produse));
+    bd::executa(
+        QStringLiteral(
+            "execute block as declare i int = 1; declare j int; declare p int; begin while (i <= %1) do begin "
+            "insert into facturi (id, tip, idfurnizor, idclient, serie, numar, data, scadenta, discountprocent, "
+            "anulat, "
+            "idmoneda) values (:i, 1, 1, mod(:i, %3) + 1, 'AB', :i, dateadd(mod(:i, 31) day to date '2024-03-01'), "
+            "dateadd(30 day to date '2024-04-01'), iif(mod(:i, 7) = 0, 10, 0), iif(mod(:i, 50) = 0, 1, 0), 1); "
+            "j = 1; while (j <= %2) do begin p = mod(:i * 7 + :j * 13, %4); "
+            "insert into facturiproduse (id, idfactura, produsdenumire, codprodus, produsum, cantitate, pret, tva, "
+            "cotatva, tipprodus) values ((:i - 1) * %2 + :j, :i, iif(mod(:i, 10) = 0 and :j = 1, 'Liber ' || mod(:i, "
+            "100), "
+            "'Produs ' || :p), iif(mod(:i, 10) = 0 and :j = 1, null, 'P' || :p), 'buc', 2.5, 10.5, 4.99, 19, 1); "
+            "j = j + 1; end i = i + 1; end end")
+            .arg(documente)
+            .arg(liniiPeDocument)
+            .arg(clienti)
+            .arg(produse));
+    t.commit();
+}
+
+// The floor: the run's two selections read column by column, and its bytes written as plain files.
+double podea(const QList<qint64>& marimi) {
+    QElapsedTimer t;
+    t.start();
+    const QVariantList valori{1, QDate(2024, 3, 1), QDate(2024, 3, 31), QStringLiteral("AB")};
+    const QString conditie = QStringLiteral(
+        " where x.idfurnizor=? and x.data>=? and x.data<=? and x.serie=? and x.tip<7 and x.tip<>3 and x.tip<>6 "
+        "and not (x.tip=5 and coalesce(x.avizfacturat,0)<>0)");
+    qint64 suma = 0;
+    {
+        bd::Interogare q(QStringLiteral("select x.id,x.serie,x.numar,x.data,x.scadenta,x.anulat,x.idclient,"
+                                        "x.idfurnizor,x.discountprocent from facturi x") +
+                             conditie + QStringLiteral(" order by x.data asc, x.numar asc, x.id asc"),
+                         valori);
+        while (q.next())
+            for (const char* c :
+                 {"id", "serie", "numar", "data", "scadenta", "anulat", "idclient", "idfurnizor", "discountprocent"})
+                suma += q.valoare(QLatin1String(c)).toString().size();
+    }
+    {
+        bd::Interogare l(QStringLiteral("select l.id,l.idfactura,l.produsdenumire,l.codprodus,l.produsum,"
+                                        "l.cantitate,l.pret,l.tva,l.cotatva from facturiproduse l "
+                                        "join facturi x on x.id=l.idfactura") +
+                             conditie + QStringLiteral(" order by l.idfactura, l.id"),
+                         valori);
+        while (l.next())
+            for (const char* c :
+                 {"id", "idfactura", "produsdenumire", "codprodus", "produsum", "cantitate", "pret", "tva", "cotatva"})
+                suma += l.valoare(QLatin1String(c)).toString().size();
+    }
+    const QByteArray linie("Item_1=P1234;buc;2,5;10,5\r\n");
+    for (int i = 0; i < marimi.size(); ++i) {
+        QFile f(folderprogram::cale() + QStringLiteral("/podea%1.txt").arg(i));
+        if (!f.open(QIODevice::WriteOnly)) return -1;
+        for (qint64 scris = 0; scris < marimi[i]; scris += linie.size()) f.write(linie);
+    }
+    if (suma == 0) std::printf("nothing read\n");
+    return t.elapsed() / 1000.0;
+}
+
+double mediana(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    int ture = 3;
+    for (const QString& a : app.arguments())
+        if (a.startsWith(QLatin1String("--ture="))) ture = std::max(1, a.mid(7).toInt());
+    QLocale::setDefault(QLocale(QLocale::Romanian, QLocale::Romania));
+
+    QTemporaryDir dir(QDir(QDir::currentPath()).filePath(QStringLiteral("bench-export-XXXXXX")));
+    folderprogram::seteaza(dir.path());
+    instalare::pregatesteFirebird();
+    modGeneral::copiazaFolder(QDir(QStringLiteral(TARVELO_SURSE)).filePath(QStringLiteral("sql")),
+                              QDir(dir.path()).filePath(QStringLiteral("sql")));
+    instalare::creeazaBazaLocala(QDir(dir.path()).filePath(QStringLiteral("date.fdb")));
+    setari::scrie(QStringLiteral("ConnectionString"), instalare::conexiuneImplicita);
+    if (!modBazaDate::deschideConexiune(instalare::conexiuneImplicita)) return 1;
+    tabelsetari::ExportWinMentorGestiuneSaltele.scrieText(QStringLiteral("SALTELE"));
+    QElapsedTimer t;
+    t.start();
+    genereaza();
+    std::printf("baza: %d acte, %d linii in %.1f s\n", documente, documente * liniiPeDocument, t.elapsed() / 1000.0);
+
+    using namespace modExportWinMentor;
+    const Configuratie c = configuratie();
+    const RulareFacturi r{Iesire, 1, QStringLiteral("AB"), 0};
+    std::vector<double> rulari, podele;
+    for (int i = 0; i < ture; ++i) {
+        QFile::remove(folderArhive() + QLatin1Char('/') + numeArhivaFacturi(r) + QStringLiteral(".ZIP"));
+        t.restart();
+        if (exportaFacturi(c, r, QDate(2024, 3, 1), QDate(2024, 3, 31), true) != Rezultat::Exportat) {
+            std::printf("the run failed\n");
+            return 1;
+        }
+        rulari.push_back(t.elapsed() / 1000.0);
+        const auto pachet = verificapachet::citesteArhiva(folderArhive() + QLatin1Char('/') + numeArhivaFacturi(r) +
+                                                          QStringLiteral(".ZIP"));
+        QList<qint64> marimi;
+        qint64 total = 0;
+        for (const QByteArray& b : pachet) {
+            marimi << b.size();
+            total += b.size();
+        }
+        podele.push_back(podea(marimi));
+        std::printf("rulare: %.2f s (%.1f MB scrisi), podea: %.2f s\n", rulari.back(), total / 1048576.0,
+                    podele.back());
+    }
+    const double m = mediana(rulari), p = mediana(podele);
+    std::printf("mediane: rulare %.2f s, podea %.2f s, raport %.2f (tinta <= 3)\n", m, p, m / p);
+    return 0;
+}

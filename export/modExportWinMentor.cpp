@@ -1,0 +1,1054 @@
+#include "export/modExportWinMentor.h"
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <algorithm>
+#include <cmath>
+#include "core/arhivazip.h"
+#include "core/bazadate.h"
+#include "core/clepsidra.h"
+#include "core/eroare.h"
+#include "core/folderprogram.h"
+#include "core/mesaje.h"
+#include "core/numere.h"
+#include "core/sesiune.h"
+#include "core/tabelsetari.h"
+#include "export/fisierexport.h"
+#include "partners/modClienti.h"
+#include "partners/modFurnizori.h"
+
+namespace modExportWinMentor {
+
+namespace {
+
+bool ruleazaAcum = false;
+
+// Marks a run as on for its lifetime; a second one at the same time is refused.
+struct GardaRulare {
+    bool acceptata = !ruleazaAcum;
+    GardaRulare() {
+        if (acceptata) ruleazaAcum = true;
+    }
+    ~GardaRulare() {
+        if (acceptata) ruleazaAcum = false;
+    }
+};
+
+QString data(const QDate& d) { return d.toString(QStringLiteral("dd.MM.yyyy")); }
+
+// Half to even at 2 decimals, judged on the printed digits.
+double rotunjestePar2(double v) {
+    const double x = v * 100;
+    const double jos = std::floor(x);
+    const double rest = x - jos;
+    double r;
+    if (std::fabs(rest - 0.5) < 1e-9)
+        r = std::fmod(jos, 2.0) == 0 ? jos : jos + 1;
+    else
+        r = std::round(x);
+    return r / 100;
+}
+
+QList<int> intregi(const QString& text, bool* ok) {
+    QList<int> r;
+    *ok = true;
+    for (const QString& p : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        bool bun = false;
+        const int v = p.trimmed().toInt(&bun);
+        if (!bun || v <= 0) *ok = false;
+        r << v;
+    }
+    return r;
+}
+
+QStringList bucati(const QString& text) {
+    QStringList r;
+    for (const QString& p : text.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        if (!p.trimmed().isEmpty()) r << p.trimmed();
+    return r;
+}
+
+QList<RulareFacturi> rulariFacturi(const tabelsetari::Setare& s, const QString& tip, QStringList& erori) {
+    QList<RulareFacturi> r;
+    for (const QString& b : bucati(s.text())) {
+        const QStringList campuri = b.split(QLatin1Char(','));
+        RulareFacturi x;
+        x.tip = tip;
+        bool ok = campuri.size() >= 2 && campuri.size() <= 3;
+        if (ok) x.idFurnizor = campuri[0].trimmed().toInt(&ok);
+        if (ok) x.serie = campuri[1].trimmed();
+        if (ok && campuri.size() == 3 && !campuri[2].trimmed().isEmpty()) x.idClient = campuri[2].trimmed().toInt(&ok);
+        if (!ok || x.idFurnizor <= 0 || x.serie.isEmpty() || x.idClient < 0) {
+            erori << s.numeSetare() + QStringLiteral(": \"") + b + QStringLiteral("\"");
+            continue;
+        }
+        r << x;
+    }
+    return r;
+}
+
+}  // namespace
+
+// ---- text helpers ----
+
+std::pair<QString, QString> perioadaImplicita(const QDate& azi) {
+    const QDate inceput = QDate(azi.year(), azi.month(), 1).addMonths(-1);
+    const QDate sfarsit = QDate(inceput.year(), inceput.month(), inceput.daysInMonth());
+    return {inceput.toString(QStringLiteral("dd/MM/yyyy")), sfarsit.toString(QStringLiteral("dd/MM/yyyy"))};
+}
+
+std::optional<QDate> citesteData(const QString& text) {
+    const QDate d = QDate::fromString(text.trimmed(), QStringLiteral("dd/MM/yyyy"));
+    if (!d.isValid()) return std::nullopt;
+    return d;
+}
+
+QString formateazaCIFExport(QString& cif) {
+    if (cif.size() >= 2 && cif[0] == QLatin1Char('R') && (cif[1] == QLatin1Char('O') || cif[1] == QLatin1Char('o')))
+        cif = QStringLiteral("Ro") + cif.mid(2);
+    cif.replace(QStringLiteral("RO "), QStringLiteral("Ro"));
+    return cif;
+}
+
+QString genereazaCodProdus(const QString& text) {
+    qint64 s = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) s += (qint64(i + 1) * modGeneral::codAnsi(text[i])) % 9;
+    const QString cifre = QString::number(s).rightJustified(9, QLatin1Char('0'));
+    return text.isEmpty() ? cifre : text.left(1) + cifre;
+}
+
+QString calculeazaCifraControl(const QString& text) {
+    QString t = text;
+    t.remove(QLatin1Char('-'));
+    auto cifra = [&](int i) { return t[i].isDigit() ? t[i].digitValue() : 0; };
+    if (t.size() == 10) {
+        int s = 0;
+        for (int i = 1; i <= 9; ++i) s += i * cifra(i - 1);
+        const int r = s % 11;
+        return r == 10 ? QStringLiteral("X") : QString::number(r);
+    }
+    if (t.size() == 13) {
+        int s = 0;
+        for (int i = 1; i <= 12; ++i) s += (i % 2 ? 1 : 3) * cifra(i - 1);
+        const int c = 10 - s % 10;
+        return c == 10 ? QStringLiteral("0") : QString::number(c);
+    }
+    return {};
+}
+
+QString getContProdus(const QString& denumire, const modProduse::DateProdus& p) {
+    QString cont = QStringLiteral("473");
+    bd::Interogare q(QStringLiteral("select cont,denumire from produse where id=?"), {p.id});
+    if (q.next()) {
+        cont = q.text(QStringLiteral("cont"));
+        if (modGeneral::contineText(q.text(QStringLiteral("denumire")), QStringLiteral("facturare")) &&
+            !q.esteNull(QStringLiteral("cont")) && cont.isEmpty())
+            cont = QStringLiteral("767");
+    }
+    if (denumire.contains(QStringLiteral("TRANSPORT"), Qt::CaseInsensitive)) cont = QStringLiteral("758.08");
+    return cont;
+}
+
+QString numarExport(double v) {
+    if (v == 0 || !std::isfinite(v)) return QStringLiteral("0");
+    QString s = QString::number(v, 'g', 15);
+    if (s.contains(QLatin1Char('e'))) {
+        s = QString::number(v, 'f', 10);
+        if (s.contains(QLatin1Char('.'))) {
+            while (s.endsWith(QLatin1Char('0'))) s.chop(1);
+            if (s.endsWith(QLatin1Char('.'))) s.chop(1);
+        }
+    }
+    if (s == QLatin1String("-0")) return QStringLiteral("0");
+    return s.replace(QLatin1Char('.'), QLocale().decimalPoint());
+}
+
+QString numeSigur(const QString& text) {
+    QString r = text;
+    for (QChar& c : r)
+        if (c.unicode() < 32 || QStringLiteral("\\/:*?\"<>|").contains(c)) c = QLatin1Char('_');
+    return r;
+}
+
+// ---- installation data ----
+
+Configuratie configuratie() {
+    using namespace tabelsetari;
+    Configuratie c;
+    c.iesire = rulariFacturi(ExportWinMentorRulariIesire, Iesire, c.erori);
+    c.intrare = rulariFacturi(ExportWinMentorRulariIntrare, IntrareDormelia, c.erori);
+    c.carti = rulariFacturi(ExportWinMentorRulariInvoice, Invoice, c.erori) +
+              rulariFacturi(ExportWinMentorRulariIntrareCarti, Intrare, c.erori);
+    for (const QString& b : bucati(ExportWinMentorRulariIncasari.text())) {
+        const QStringList campuri = b.split(QLatin1Char(','));
+        bool ok = campuri.size() <= 2;
+        RulareIncasari r;
+        if (ok) r.idFurnizor = campuri[0].trimmed().toInt(&ok);
+        if (ok && campuri.size() == 2) r.cont = campuri[1].trimmed();
+        if (!ok || r.idFurnizor <= 0)
+            c.erori << ExportWinMentorRulariIncasari.numeSetare() + QStringLiteral(": \"") + b + QStringLiteral("\"");
+        else
+            c.incasari << r;
+    }
+    bool ok = true;
+    c.tipuriFaraCont = intregi(ExportWinMentorTipuriFaraCont.text(), &ok);
+    if (!ok) c.erori << ExportWinMentorTipuriFaraCont.numeSetare();
+    for (const QString& b : bucati(ExportWinMentorTipuriConturi.text())) {
+        const int egal = int(b.lastIndexOf(QLatin1Char('=')));
+        bool bun = egal > 0;
+        const int tip = bun ? b.mid(egal + 1).trimmed().toInt(&bun) : 0;
+        if (!bun || tip <= 0)
+            c.erori << ExportWinMentorTipuriConturi.numeSetare() + QStringLiteral(": \"") + b + QStringLiteral("\"");
+        else
+            c.tipuriConturi.insert(b.left(egal).trimmed(), tip);
+    }
+    for (const QString& b : bucati(ExportWinMentorBanci.text())) {
+        const QStringList f = b.split(QLatin1Char('|'));
+        BlocBanca x;
+        bool bun = f.size() == 7;
+        if (bun) x.idFurnizor = f[0].trimmed().toInt(&bun);
+        if (!bun) {
+            c.erori << ExportWinMentorBanci.numeSetare() + QStringLiteral(": \"") + b + QStringLiteral("\"");
+            continue;
+        }
+        x.cont = f[1].trimmed();
+        x.numeBanca = f[2].trimmed();
+        x.simbolBanca = f[3].trimmed();
+        x.numeCont = f[4].trimmed();
+        x.localitateCont = f[5].trimmed();
+        x.nrCont = f[6].trimmed();
+        c.banci << x;
+    }
+    if (ExportWinMentorTipCompensare.exista()) {
+        c.tipCompensare = ExportWinMentorTipCompensare.text().trimmed().toInt(&ok);
+        if (!ok || c.tipCompensare <= 0) {
+            c.tipCompensare = 0;
+            c.erori << ExportWinMentorTipCompensare.numeSetare();
+        }
+    }
+    c.partenerCompensare = ExportWinMentorPartenerCompensare.text().trimmed();
+    c.gestiuneSaltele = ExportWinMentorGestiuneSaltele.text().trimmed();
+    const QList<int> sediu = intregi(ExportWinMentorClientiSediu.text(), &ok);
+    if (!ok) c.erori << ExportWinMentorClientiSediu.numeSetare();
+    c.clientiSediu = QSet<int>(sediu.begin(), sediu.end());
+    return c;
+}
+
+QString lipsuri(const Configuratie& c, Buton b) {
+    using namespace tabelsetari;
+    QStringList lipsa;
+    auto ceruta = [&](const Setare& s, bool areValoare) {
+        if (!areValoare) lipsa << s.numeSetare();
+    };
+    switch (b) {
+        case Buton::Iesire:
+            ceruta(ExportWinMentorRulariIesire, !c.iesire.isEmpty());
+            ceruta(ExportWinMentorGestiuneSaltele, !c.gestiuneSaltele.isEmpty());
+            break;
+        case Buton::Intrare:
+            ceruta(ExportWinMentorRulariIntrare, !c.intrare.isEmpty());
+            ceruta(ExportWinMentorGestiuneSaltele, !c.gestiuneSaltele.isEmpty());
+            break;
+        case Buton::Carti:
+            if (c.carti.isEmpty())
+                lipsa << ExportWinMentorRulariInvoice.numeSetare() + QStringLiteral(" / ") +
+                             ExportWinMentorRulariIntrareCarti.numeSetare();
+            break;
+        case Buton::Incasari: {
+            ceruta(ExportWinMentorRulariIncasari, !c.incasari.isEmpty());
+            const bool faraCont = std::any_of(c.incasari.begin(), c.incasari.end(),
+                                              [](const RulareIncasari& r) { return r.cont.isEmpty(); });
+            if (faraCont) ceruta(ExportWinMentorTipuriFaraCont, !c.tipuriFaraCont.isEmpty());
+            break;
+        }
+        case Buton::Compensari:
+            ceruta(ExportWinMentorTipCompensare, c.tipCompensare > 0);
+            ceruta(ExportWinMentorPartenerCompensare, !c.partenerCompensare.isEmpty());
+            break;
+    }
+    QString r;
+    if (!lipsa.isEmpty())
+        r = QStringLiteral("Lipsesc datele instalarii pentru acest export (setarile ") +
+            lipsa.join(QStringLiteral(", ")) + QStringLiteral("). Nu s-a exportat nimic.");
+    if (!c.erori.isEmpty()) {
+        if (!r.isEmpty()) r += QStringLiteral("\r\n");
+        r += QStringLiteral("Setari ale exportului care nu pot fi citite: ") + c.erori.join(QStringLiteral("; ")) +
+             QStringLiteral(". Nu s-a exportat nimic.");
+    }
+    return r;
+}
+
+QString textButonIntrare(const Configuratie& c) {
+    QString firma;
+    if (!c.intrare.isEmpty()) {
+        try {
+            firma = modFurnizori::getDenumireFurnizor(c.intrare[0].idFurnizor);
+        } catch (const Eroare&) {}
+    }
+    if (firma.isEmpty()) return QStringLiteral("Exporta FACTURI INTRARE-DORMELIA");
+    return QStringLiteral("Exporta FACTURI INTRARE de la ") + firma +
+           QStringLiteral(" (se deschide baza de date a cumparatorului)");
+}
+
+std::optional<BlocBanca> blocBanca(const Configuratie& c, int idFurnizor, const QString& cont) {
+    const BlocBanca* gasit = nullptr;
+    for (const BlocBanca& b : c.banci) {
+        if (b.idFurnizor != idFurnizor) continue;
+        if (b.cont == cont) {
+            gasit = &b;
+            break;
+        }
+        if (b.cont == QLatin1String("*") && !gasit) gasit = &b;
+    }
+    if (!gasit) return std::nullopt;
+    BlocBanca r = *gasit;
+    auto inlocuieste = [&](QString& t) {
+        t.replace(QStringLiteral("{cont6}"), cont.right(6));
+        t.replace(QStringLiteral("{cont}"), cont);
+    };
+    for (QString* t : {&r.numeBanca, &r.simbolBanca, &r.numeCont, &r.localitateCont, &r.nrCont}) inlocuieste(*t);
+    return r;
+}
+
+bool ruleaza() { return ruleazaAcum; }
+
+// ---- folders and archives ----
+
+QString folderExport(const QString& tip) { return folderprogram::cale() + QStringLiteral("/WinMentor") + tip; }
+QString folderArhive() { return folderprogram::cale() + QStringLiteral("/_EXPORT"); }
+
+namespace {
+QStringList fisiereFolder(const QString& tip) {
+    if (tip == Compensari) return {QStringLiteral("COMPENSARI.txt")};
+    if (tip == Incasari) return {QStringLiteral("INCASARI.txt")};
+    return {QStringLiteral("PARTNER.txt"), QStringLiteral("ARTICOLE.txt"), QStringLiteral("FACTURI ") + tip + ".txt"};
+}
+}  // namespace
+
+void pregatesteFolderExport(const QString& tip) {
+    const QString folder = folderExport(tip);
+    if (!QDir().mkpath(folder)) throw Eroare(eroare::AccesCale, QStringLiteral("Nu se poate crea folderul ") + folder);
+    for (const QString& n : fisiereFolder(tip)) {
+        QFile f(folder + QLatin1Char('/') + n);
+        if (f.exists() && !f.remove())
+            throw Eroare(eroare::AccesFisier, QStringLiteral("Nu se poate goli fisierul ") + f.fileName());
+        if (!f.open(QIODevice::WriteOnly))
+            throw Eroare(eroare::AccesFisier, QStringLiteral("Nu se poate crea fisierul ") + f.fileName() +
+                                                  QStringLiteral(": ") + f.errorString());
+    }
+}
+
+bool arhiveazaExport(const QString& tip, const QString& nume, QString* mesaj) {
+    QString m;
+    bool ok = false;
+    if (!QDir().mkpath(folderArhive())) {
+        m = QStringLiteral("Nu se poate crea folderul ") + folderArhive();
+    } else {
+        modZip::Optiuni o;
+        o.actualizare = true;  // the entries of the same name are replaced, the others kept
+        const long r = modZip::arhiveazaFisiere(folderArhive() + QLatin1Char('/') + nume + QStringLiteral(".ZIP"),
+                                                {folderExport(tip) + QStringLiteral("/*.*")}, o);
+        ok = r == modZip::ZE_OK;
+        if (!ok) m = QStringLiteral("Arhiva ") + nume + QStringLiteral(".ZIP nu a putut fi scrisa: ") + modZip::mesaj();
+    }
+    if (ok) {
+        QDir(folderExport(tip)).removeRecursively();
+    } else {
+        m += QStringLiteral("\r\nFisierele exportate au ramas in ") + folderExport(tip) + QLatin1Char('.');
+        mesaje::arata(m, mesaje::Butoane::Ok, mesaje::Icon::Critic);
+    }
+    if (mesaj) *mesaj = m;
+    return ok;
+}
+
+// ---- the invoice export ----
+
+namespace {
+
+struct Linie {
+    int id = 0;
+    QString denumire;
+    QString cod;
+    bool codNull = false;
+    QString um;
+    double cantitate = 0, pret = 0, tva = 0, cotatva = 0;
+};
+
+struct Document {
+    int id = 0;
+    QString serie;
+    qint64 numar = 0;
+    QDate data, scadenta;
+    bool anulat = false;
+    int idClient = 0;
+    int idFurnizor = 0;
+    double discount = 0;
+};
+
+struct Articol {
+    modProduse::DateProdus p;
+    bool dinCatalog = false;
+};
+
+// One run: its files, the written keys and the lookups already made.
+struct Rulare {
+    const Configuratie& cfg;
+    QString tip;
+    bool cuPretFaraTVA = true;
+    QStringList monezi;
+    FisierExport parteneri, articole, facturi;
+    QSet<QString> parteneriScrisi, articoleScrise;
+    QHash<int, DateClient> clienti;
+    QHash<QString, Articol> cautari;
+    bool catalogIncarcat = false, liniiIncarcate = false;
+    QList<modProduse::DateProdus> catalog;
+    QHash<QString, int> catalogCod, catalogDenumire, liniiDenumire;
+    QHash<int, std::pair<QString, bool>> conturi;  // product id: its account, and whether it is Null
+    QSet<int> furnizoriScrisi;
+    QHash<int, QString> cifFurnizori;
+    int k = 0;
+
+    Rulare(const Configuratie& c, const QString& t, bool faraTva)
+        : cfg(c),
+          tip(t),
+          cuPretFaraTVA(faraTva),
+          parteneri(folderExport(t) + QStringLiteral("/PARTNER.txt")),
+          articole(folderExport(t) + QStringLiteral("/ARTICOLE.txt")),
+          facturi(folderExport(t) + QStringLiteral("/FACTURI ") + t + QStringLiteral(".txt")) {}
+};
+
+DateClient client(Rulare& r, int id) {
+    auto it = r.clienti.find(id);
+    if (it != r.clienti.end()) return *it;
+    DateClient c = id > 0 ? modClienti::getDateClientExport(id) : DateClient{};
+    if (r.cfg.clientiSediu.contains(c.id)) c.localitate = c.sediu;  // the installation's own rule
+    r.clienti.insert(id, c);
+    return c;
+}
+
+QString descriereDocument(const Document& d) {
+    return QStringLiteral("documentul ") + d.serie + QLatin1Char(' ') + QString::number(d.numar) +
+           QStringLiteral(" din ") + d.data.toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+// The code under which a client is known in the package: a natural person by its id, a firm by its
+// fiscal code in export form, upper case.
+QString codPartener(DateClient& c) {
+    formateazaCIFExport(c.cif);
+    return c.pf ? QString::number(c.id) : c.cif.toUpper();
+}
+
+void scriePartener(Rulare& r, DateClient c, const Document& d) {
+    if (c.id <= 0)
+        throw Eroare(eroare::FaraNumar, QStringLiteral("Exportul s-a oprit la ") + descriereDocument(d) +
+                                            QStringLiteral(": clientul lui nu exista."));
+    const QString cheie = codPartener(c);
+    if (cheie.isEmpty())
+        throw Eroare(eroare::FaraNumar,
+                     QStringLiteral("Exportul s-a oprit la clientul \"") + c.denumire +
+                         QStringLiteral("\": nu are cod fiscal, deci nici cod de partener WinMentor."));
+    if (r.parteneriScrisi.contains(cheie)) return;
+    FisierExport& f = r.parteneri;
+    f.inregistrare(QStringLiteral("clientul \"") + c.denumire + QLatin1Char('"'));
+    f.linie(QStringLiteral("[ParteneriNoi_") + cheie + QLatin1Char(']'));
+    f.linie(QStringLiteral("Denumire=") + c.denumire);
+    f.linie(QStringLiteral("Localitate=") + c.localitate.toUpper());
+    f.linie(QStringLiteral("Adresa=") + c.sediu + QStringLiteral(",jud. ") + c.judet);
+    f.linie(c.pf ? QStringLiteral("PersoanaFizica=Da") : QStringLiteral("CodFiscal=") + cheie);
+    f.linie();
+    r.parteneriScrisi.insert(cheie);
+}
+
+// The issuing firm's fiscal code as stored, upper case: its code in a purchase package of the shop.
+QString cifFurnizor(Rulare& r, int id) {
+    auto it = r.cifFurnizori.find(id);
+    if (it != r.cifFurnizori.end()) return *it;
+    const QString cif = bd::scalar(QStringLiteral("select cif from furnizori where id=?"), {id}).toString().toUpper();
+    r.cifFurnizori.insert(id, cif);
+    return cif;
+}
+
+// The issuing firm as the supplier of the shop's purchase package, under its "CodFurnizor=" code.
+void scrieFurnizor(Rulare& r, int id) {
+    if (r.furnizoriScrisi.contains(id)) return;
+    bd::Interogare q(QStringLiteral("select denumire,cif,sediu from furnizori where id=?"), {id});
+    if (!q.next()) throw Eroare(eroare::FaraNumar, QStringLiteral("Firma emitenta nu exista."));
+    const QString denumire = q.text(QStringLiteral("denumire"));
+    const QString cheie = q.text(QStringLiteral("cif")).toUpper();
+    const QString sediu = q.text(QStringLiteral("sediu"));
+    if (cheie.isEmpty())
+        throw Eroare(eroare::FaraNumar,
+                     QStringLiteral("Exportul s-a oprit la firma \"") + denumire +
+                         QStringLiteral("\": nu are cod fiscal, deci nici cod de furnizor WinMentor."));
+    r.furnizoriScrisi.insert(id);
+    if (r.parteneriScrisi.contains(cheie)) return;
+    FisierExport& f = r.parteneri;
+    f.inregistrare(QStringLiteral("firma \"") + denumire + QLatin1Char('"'));
+    f.linie(QStringLiteral("[ParteneriNoi_") + cheie + QLatin1Char(']'));
+    f.linie(QStringLiteral("Denumire=") + denumire);
+    f.linie(QStringLiteral("Localitate=") + modClienti::gasesteLocalitateSiruta(sediu).toUpper());
+    f.linie(QStringLiteral("Adresa=") + sediu + QStringLiteral(",jud. "));
+    f.linie(QStringLiteral("CodFiscal=") + cheie);
+    f.linie();
+    r.parteneriScrisi.insert(cheie);
+}
+
+modProduse::DateProdus dinLinie(const bd::Interogare& l) {
+    modProduse::DateProdus p;
+    p.id = int(l.intreg(QStringLiteral("id")));
+    p.cotaTVA = l.numar(QStringLiteral("cotatva"));
+    p.denumire = l.text(QStringLiteral("produsdenumire"));
+    p.idexplicatieTVA = qint16(l.intreg(QStringLiteral("idexplicatietva")));
+    p.cod = l.text(QStringLiteral("codprodus"));
+    p.pret = l.numar(QStringLiteral("pret"));
+    p.um = l.text(QStringLiteral("produsum"));
+    p.tip = qint16(l.intreg(QStringLiteral("tipprodus")));
+    return p;
+}
+
+// The catalogue, read once per run: lookups by code and by exact name give the first product by id.
+void incarcaCatalog(Rulare& r) {
+    if (r.catalogIncarcat) return;
+    r.catalogIncarcat = true;
+    bd::Interogare q(
+        QStringLiteral("select id,denumire,cod,um,pret,cotatva,tip,procenttaxa,cont from produse order by id"));
+    while (q.next()) {
+        modProduse::DateProdus p;
+        p.id = int(q.intreg(QStringLiteral("id")));
+        p.denumire = q.text(QStringLiteral("denumire"));
+        p.cod = q.text(QStringLiteral("cod"));
+        p.um = q.text(QStringLiteral("um"));
+        p.pret = q.numar(QStringLiteral("pret"));
+        p.cotaTVA = q.numar(QStringLiteral("cotatva"));
+        p.tip = qint16(q.intreg(QStringLiteral("tip")));
+        p.procentTaxa = q.numar(QStringLiteral("procenttaxa"));
+        const int i = int(r.catalog.size());
+        r.catalog << p;
+        r.conturi.insert(p.id, {q.text(QStringLiteral("cont")), q.esteNull(QStringLiteral("cont"))});
+        if (!q.esteNull(QStringLiteral("cod")) && !r.catalogCod.contains(p.cod)) r.catalogCod.insert(p.cod, i);
+        if (!r.catalogDenumire.contains(p.denumire)) r.catalogDenumire.insert(p.denumire, i);
+    }
+}
+
+// The first stored line of a name: the names are read once, the line itself when one is asked for.
+int liniePeNume(Rulare& r, const QString& denumire) {
+    if (!r.liniiIncarcate) {
+        r.liniiIncarcate = true;
+        bd::Interogare q(QStringLiteral("select id,produsdenumire from facturiproduse order by id"));
+        while (q.next()) {
+            const QString n = q.text(QStringLiteral("produsdenumire"));
+            if (!r.liniiDenumire.contains(n)) r.liniiDenumire.insert(n, int(q.intreg(QStringLiteral("id"))));
+        }
+    }
+    return r.liniiDenumire.value(denumire, 0);
+}
+
+// The article of a line: for a sale the catalogue product by code (or by exact name without one), else
+// the first stored line of that code or name; for the purchase kinds the stored line alone.
+Articol cautaArticol(Rulare& r, const QString& denumire, const QString& cod) {
+    const QString cheie = (cod.isEmpty() ? QStringLiteral("N") + denumire : QStringLiteral("C") + cod);
+    auto it = r.cautari.find(cheie);
+    if (it != r.cautari.end()) return *it;
+    Articol a;
+    bool gasit = false;
+    if (r.tip == Iesire) {
+        incarcaCatalog(r);
+        const auto& index = cod.isEmpty() ? r.catalogDenumire : r.catalogCod;
+        const auto p = index.find(cod.isEmpty() ? denumire : cod);
+        if (p != index.end()) {
+            a.p = r.catalog[*p];
+            a.dinCatalog = gasit = true;
+        }
+    }
+    if (!gasit) {
+        if (cod.isEmpty()) {
+            if (const int id = liniePeNume(r, denumire)) {
+                bd::Interogare l(QStringLiteral("select * from facturiproduse where id=?"), {id});
+                if (l.next()) a.p = dinLinie(l);
+            }
+        } else {
+            bd::Interogare l(QStringLiteral("select first 1 * from facturiproduse where codprodus=? order by id+0"),
+                             {cod});
+            if (l.next()) a.p = dinLinie(l);
+        }
+    }
+    r.cautari.insert(cheie, a);
+    return a;
+}
+
+// getContProdus of a catalogue article, from the catalogue the run read.
+QString contCatalog(Rulare& r, const modProduse::DateProdus& p) {
+    const auto c = r.conturi.find(p.id);
+    if (c == r.conturi.end()) return getContProdus(p.denumire, p);
+    QString cont = c->first;
+    if (modGeneral::contineText(p.denumire, QStringLiteral("facturare")) && !c->second && cont.isEmpty())
+        cont = QStringLiteral("767");
+    if (p.denumire.contains(QStringLiteral("TRANSPORT"), Qt::CaseInsensitive)) cont = QStringLiteral("758.08");
+    return cont;
+}
+
+void scrieArticol(Rulare& r, Articol& a) {
+    modProduse::DateProdus& p = a.p;
+    if (p.codArticol.isEmpty() && p.id == 0) return;
+    if (p.id != 0) p.codArticol = QString::number(p.id);
+    const QString antet = p.cod.isEmpty() ? p.codArticol : p.cod;
+    if (r.articoleScrise.contains(antet)) return;
+    FisierExport& f = r.articole;
+    f.inregistrare(QStringLiteral("articolul \"") + p.denumire + QLatin1Char('"'));
+    f.linie(QStringLiteral("[ArticoleNoi_") + antet + QLatin1Char(']'));
+    f.linie(QStringLiteral("Denumire=") + p.denumire);
+    if (p.cod.size() == 13) {
+        f.linie(QStringLiteral("GestiuneImplicita=CARTI"));
+        f.linie(QStringLiteral("TipContabil=CARTI"));
+    }
+    const bool marfa = p.denumire.toUpper().contains(QStringLiteral("SALTEA")) || r.tip == Intrare ||
+                       r.tip == IntrareDormelia || p.tip == 1;
+    if (marfa) {
+        f.linie(QStringLiteral("Serviciu=N"));
+        f.linie(QStringLiteral("ContServiciu="));
+        f.linie(QStringLiteral("ProcTVA=") +
+                (r.tip == Invoice && p.procentTaxa == 0 ? QStringLiteral("5") : numarExport(p.cotaTVA)));
+    } else {
+        // a stored line is no catalogue product: its id names no row of produse
+        modProduse::DateProdus faraProdus;
+        faraProdus.id = 0;
+        f.linie(QStringLiteral("Serviciu=D"));
+        f.linie(QStringLiteral("ContServiciu=") +
+                (a.dinCatalog ? contCatalog(r, p) : getContProdus(p.denumire, faraProdus)));
+        f.linie(QStringLiteral("ProcTVA=") + numarExport(p.cotaTVA));
+        if (p.procentTaxa == 0) f.linie(QStringLiteral("ZeroCuDeducere=D"));
+    }
+    f.linie();
+    r.articoleScrise.insert(antet);
+}
+
+void scrieLiniiFactura(Rulare& r, const Document& d, const QList<Linie>& linii) {
+    FisierExport& f = r.facturi;
+    f.linie(QStringLiteral("[Items_") + QString::number(r.k) + QLatin1Char(']'));
+    int j = 1;
+    const QString document = descriereDocument(d) + QStringLiteral(", linia \"");
+    for (const Linie& l : linii) {
+        const QString denumire = modGeneral::eliminaNotaCurs(l.denumire, r.monezi);
+        Articol a = cautaArticol(r, denumire, l.cod);
+        if (!a.p.denumire.isEmpty()) {
+            a.p.codArticol = QString::number(a.p.id);
+        } else {
+            a = Articol{};
+            a.p.denumire = denumire;
+            a.p.pret = l.pret;
+            a.p.um = l.um;
+            a.p.codArticol = genereazaCodProdus(denumire);
+        }
+        scrieArticol(r, a);
+        const modProduse::DateProdus& p = a.p;
+        const QString cheie = p.cod.isEmpty() ? p.codArticol : p.cod;
+        const bool saltea = p.denumire.toUpper().contains(QStringLiteral("SALTEA"));
+        const bool carte = !p.cod.isEmpty() && p.cod.right(1) == calculeazaCifraControl(p.cod.left(13));
+        const double pret = r.cuPretFaraTVA ? l.pret : l.pret + rotunjestePar2(l.pret * l.cotatva / 100);
+        const double cuDiscount = d.discount > 0 ? pret - pret * d.discount / 100 : pret;
+        double valoare = cuDiscount;
+        QString sufix;
+        if (r.tip == IntrareDormelia && saltea) {
+            valoare = pret;
+            sufix = QLatin1Char(';') + r.cfg.gestiuneSaltele + QStringLiteral(";0;;;");
+        } else if (r.tip == Iesire && saltea) {
+            valoare = pret;
+            sufix = QLatin1Char(';') + r.cfg.gestiuneSaltele;
+        } else if (carte) {
+            valoare = pret;
+            sufix = QStringLiteral(";CARTI");
+        } else if (r.tip != Invoice || p.tip != 1) {
+            valoare = cuDiscount;
+        } else {
+            valoare = cuDiscount;
+            sufix = QStringLiteral(";CARTI;;;");
+        }
+        f.inregistrare(document + l.denumire + QLatin1Char('"'));
+        const QString item = QStringLiteral("Item_") + QString::number(j);
+        f.linie(item + QLatin1Char('=') + cheie + QLatin1Char(';') + l.um + QLatin1Char(';') +
+                numarExport(l.cantitate) + QLatin1Char(';') + numarExport(valoare) + sufix);
+        if (r.cuPretFaraTVA && r.tip != Invoice) f.linie(item + QStringLiteral("_TVA=") + numarExport(l.tva));
+        ++j;
+    }
+}
+
+void scrieFactura(Rulare& r, const Document& d, const QList<Linie>& linii, int totalFacturi) {
+    FisierExport& f = r.facturi;
+    f.inregistrare(descriereDocument(d));
+    if (r.k == 0) {
+        f.linie(QStringLiteral("[InfoPachet]"));
+        f.linie(QStringLiteral("AnLucru=") + d.data.toString(QStringLiteral("yyyy")));
+        f.linie(QStringLiteral("LunaLucru=") + d.data.toString(QStringLiteral("MM")));
+        f.linie(QStringLiteral("Tipdocument=") + (r.tip == Invoice ? r.tip : QStringLiteral("FACTURA ") + r.tip));
+        f.linie(QStringLiteral("TotalFacturi=") + QString::number(totalFacturi));
+        f.linie();
+        r.k = 1;
+    }
+    DateClient c = client(r, d.idClient);
+    const QString k = QString::number(r.k);
+    f.linie(QStringLiteral("[Factura_") + k + QLatin1Char(']'));
+    f.linie(QStringLiteral("NrDoc=") + QString::number(d.numar));
+    f.linie(QStringLiteral("SerieCarnet=") + d.serie.trimmed());
+    f.linie(QStringLiteral("Data=") + data(d.data));
+    if (r.tip == Iesire) {
+        f.linie(QStringLiteral("MarcaAgent="));
+        f.linie(QStringLiteral("CodClient=") + codPartener(c));
+        f.linie(QStringLiteral("Localitate=") + c.judet);
+        f.linie(QStringLiteral("Operat=D"));
+    } else if (r.tip == Invoice) {
+        f.linie(QStringLiteral("Lohn=N"));
+        f.linie(QStringLiteral("CodFurnizor=") + codPartener(c));
+        f.linie(QStringLiteral("Moneda=GBP"));
+    } else {
+        f.linie(QStringLiteral("NrNIR="));
+        f.linie(QStringLiteral("CodFurnizor=") + (r.tip == Intrare ? codPartener(c) : cifFurnizor(r, d.idFurnizor)));
+        f.linie(QStringLiteral("TVAIncasare=N"));
+        f.linie(QStringLiteral("PRORATA=N"));
+        f.linie(QStringLiteral("MONEDA=Lei"));
+        f.linie(QStringLiteral("CURS="));
+    }
+    f.linie(QStringLiteral("Scadenta=") + (d.scadenta.isValid() ? data(d.scadenta) : QString()));
+    f.linie(QStringLiteral("Majorari=0"));
+    if (r.tip == Iesire) f.linie(d.anulat ? QStringLiteral("ANULAT=D") : QStringLiteral("ANULAT=N"));
+    f.linie(QStringLiteral("TotalArticole=") + QString::number(linii.size()));
+    if (r.tip == Invoice) {
+        f.linie(QStringLiteral("TaxareInversa=D"));
+        f.linie(QStringLiteral("[DVI_") + k + QLatin1Char(']'));
+        f.linie(QStringLiteral("NrDoc=") + QString::number(d.numar));
+        f.linie(QStringLiteral("Data=") + data(d.data));
+        f.linie(QStringLiteral("CodVama="));
+        f.linie(QStringLiteral("Curs=1"));
+        for (const char* sectiune : {"Transport", "Asigurare"}) {
+            f.linie(QLatin1Char('[') + QLatin1String(sectiune) + QLatin1Char('_') + k + QLatin1Char(']'));
+            f.linie(QStringLiteral("Nrdoc="));
+            f.linie(QLatin1String(sectiune[0] == 'T' ? "CodTransportator=" : "CodAsigurator="));
+            for (const char* cheie : {"Moneda=", "Curs=", "Valoare=", "Scadenta=", "Majorari="})
+                f.linie(QLatin1String(cheie));
+        }
+    }
+    scrieLiniiFactura(r, d, linii);
+    f.linie();
+    ++r.k;
+}
+
+// The selection of a run: the firm's documents of the series in the period, of the kind's documents.
+QString conditieRulare(const RulareFacturi& r, QVariantList& valori, const QDate& inceput, const QDate& sfarsit) {
+    QString sql = QStringLiteral(" where x.idfurnizor=? and x.data>=? and x.data<=? and x.serie=? and ");
+    valori << r.idFurnizor << inceput << sfarsit << r.serie;
+    if (r.tip == Intrare || r.tip == Invoice)
+        sql += QStringLiteral("x.tip=7");
+    else
+        // sales: no proformas, recurring templates or delivery notes already invoiced
+        sql += QStringLiteral("x.tip<7 and x.tip<>3 and x.tip<>6 and not (x.tip=5 and coalesce(x.avizfacturat,0)<>0)");
+    if (r.idClient > 0) {
+        sql += QStringLiteral(" and x.idclient=?");
+        valori << r.idClient;
+    }
+    return sql;
+}
+
+}  // namespace
+
+QString numeArhivaFacturi(const RulareFacturi& r) {
+    return QStringLiteral("WinMentor") + r.tip + QStringLiteral(" ID Furnizor") + QString::number(r.idFurnizor) +
+           QStringLiteral(" - ID Client") + (r.idClient > 0 ? QString::number(r.idClient) : QString()) +
+           QStringLiteral(" - Serie Document ") + numeSigur(r.serie);
+}
+
+Rezultat exportaFacturi(const Configuratie& c, const RulareFacturi& r, const QDate& inceput, const QDate& sfarsit,
+                        bool cuPretFaraTVA, const Progres& progres) {
+    GardaRulare garda;
+    if (!garda.acceptata) return Rezultat::Nimic;
+    if ((r.tip == Intrare || r.tip == IntrareDormelia) && r.idClient <= 0) {
+        // a purchase package without its client would book every client's documents as the shop's
+        mesaje::arata(QStringLiteral("Alege un client!"));
+        return Rezultat::Nimic;
+    }
+    try {
+        pregatesteFolderExport(r.tip);
+        Clepsidra clepsidra;
+        QVariantList valori;
+        const QString conditie = conditieRulare(r, valori, inceput, sfarsit);
+        QList<Document> documente;
+        {
+            bd::Interogare q(QStringLiteral("select x.id,x.serie,x.numar,x.data,x.scadenta,x.anulat,x.idclient,"
+                                            "x.idfurnizor,x.discountprocent from facturi x") +
+                                 conditie + QStringLiteral(" order by x.data asc, x.numar asc, x.id asc"),
+                             valori);
+            while (q.next()) {
+                Document d;
+                d.id = int(q.intreg(QStringLiteral("id")));
+                d.serie = q.text(QStringLiteral("serie"));
+                d.numar = q.intreg(QStringLiteral("numar"));
+                d.data = q.valoare(QStringLiteral("data")).toDate();
+                d.scadenta = q.valoare(QStringLiteral("scadenta")).toDate();
+                d.anulat = q.intreg(QStringLiteral("anulat")) == 1;
+                d.idClient = int(q.intreg(QStringLiteral("idclient")));
+                d.idFurnizor = int(q.intreg(QStringLiteral("idfurnizor")));
+                d.discount = q.numar(QStringLiteral("discountprocent"));
+                documente << d;
+            }
+        }
+        if (documente.isEmpty()) {
+            mesaje::arata(QStringLiteral("Nu exista acte selectate!"), mesaje::Butoane::Ok, mesaje::Icon::Informatie);
+            return Rezultat::Nimic;
+        }
+        QHash<int, QList<Linie>> linii;
+        {
+            bd::Interogare l(QStringLiteral("select l.id,l.idfactura,l.produsdenumire,l.codprodus,l.produsum,"
+                                            "l.cantitate,l.pret,l.tva,l.cotatva from facturiproduse l "
+                                            "join facturi x on x.id=l.idfactura") +
+                                 conditie + QStringLiteral(" order by l.idfactura, l.id"),
+                             valori);
+            while (l.next()) {
+                Linie x;
+                x.id = int(l.intreg(QStringLiteral("id")));
+                x.denumire = l.text(QStringLiteral("produsdenumire"));
+                x.codNull = l.esteNull(QStringLiteral("codprodus"));
+                x.cod = l.text(QStringLiteral("codprodus"));
+                x.um = l.text(QStringLiteral("produsum"));
+                x.cantitate = l.numar(QStringLiteral("cantitate"));
+                x.pret = l.numar(QStringLiteral("pret"));
+                x.tva = l.numar(QStringLiteral("tva"));
+                x.cotatva = l.numar(QStringLiteral("cotatva"));
+                linii[int(l.intreg(QStringLiteral("idfactura")))] << x;
+            }
+        }
+        Rulare rulare(c, r.tip, cuPretFaraTVA);
+        {
+            bd::Interogare q(QStringLiteral("select nume from monezi"));
+            while (q.next()) rulare.monezi << q.text(QStringLiteral("nume"));
+        }
+        const int n = int(documente.size());
+        for (int i = 0; i < n; ++i) {
+            const Document& d = documente[i];
+            const QList<Linie> liniiDocument = linii.value(d.id);
+            scriePartener(rulare, client(rulare, d.idClient), d);
+            if (r.tip == IntrareDormelia) scrieFurnizor(rulare, d.idFurnizor);
+            for (const Linie& l : liniiDocument) {
+                const QString denumire =
+                    l.codNull ? modGeneral::eliminaNotaCurs(l.denumire, rulare.monezi) : l.denumire;
+                Articol a = cautaArticol(rulare, denumire, l.codNull ? QString() : l.cod);
+                scrieArticol(rulare, a);
+            }
+            scrieFactura(rulare, d, liniiDocument, n);
+            if (progres) progres(i, std::max(n - 1, 1));
+        }
+        rulare.parteneri.inchide();
+        rulare.articole.inchide();
+        rulare.facturi.inchide();
+        return arhiveazaExport(r.tip, numeArhivaFacturi(r)) ? Rezultat::Exportat : Rezultat::Esuat;
+    } catch (const Eroare& e) {
+        mesaje::arata(e.descriere + QStringLiteral("\r\nFisierele ramase in ") + folderExport(r.tip) +
+                          QStringLiteral(" nu sunt complete."),
+                      mesaje::Butoane::Ok, mesaje::Icon::Critic);
+    } catch (const std::exception& e) {
+        mesaje::arata(QString::fromStdString(e.what()), mesaje::Butoane::Ok, mesaje::Icon::Critic);
+    }
+    return Rezultat::Esuat;
+}
+
+// ---- payments ----
+
+namespace {
+
+struct Plata {
+    QString serie, cif, numarPlata, denumire;
+    bool pf = false;
+    qint64 nrFactura = 0;
+    int idClient = 0;
+    double suma = 0;
+    QDate data;
+};
+
+// One row per allocation of a payment to an invoice, with the allocated amount.
+QList<Plata> plati(const QString& conditii, const QVariantList& valori) {
+    QList<Plata> r;
+    bd::Interogare q(QStringLiteral("select f.serie,c.cif,c.pf,p.numar,f.numar as nrfactura,p.data,c.denumire,"
+                                    "c.id as numarintern,pf.suma from plati p "
+                                    "join tipuridocplati t on p.document=t.id "
+                                    "join platifacturi pf on p.id=pf.idplata "
+                                    "join facturi f on f.id=pf.idfactura "
+                                    "join clienti c on f.idclient=c.id "
+                                    "where p.idfurnizor=? and f.tip<>3 and f.tip<5 ") +
+                         conditii + QStringLiteral(" order by p.data desc, p.numar desc, pf.id"),
+                     valori);
+    while (q.next()) {
+        Plata p;
+        p.serie = q.text(QStringLiteral("serie"));
+        p.cif = q.text(QStringLiteral("cif"));
+        p.pf = q.intreg(QStringLiteral("pf")) == 1;
+        p.numarPlata = q.text(QStringLiteral("numar"));
+        p.nrFactura = q.intreg(QStringLiteral("nrfactura"));
+        p.data = q.valoare(QStringLiteral("data")).toDate();
+        p.denumire = q.text(QStringLiteral("denumire"));
+        p.idClient = int(q.intreg(QStringLiteral("numarintern")));
+        p.suma = q.numar(QStringLiteral("suma"));
+        r << p;
+    }
+    return r;
+}
+
+QString codClientPlata(const Plata& p) { return p.pf ? QString::number(p.idClient) : p.cif; }
+
+QString suma(double v) { return numarExport(modGeneral::rotunjeste(v, 2)); }
+
+}  // namespace
+
+Rezultat exportaIncasari(const Configuratie& c, const RulareIncasari& r, const QDate& inceput, const QDate& sfarsit,
+                         const Progres& progres) {
+    GardaRulare garda;
+    if (!garda.acceptata) return Rezultat::Nimic;
+    if (inceput.year() != sfarsit.year() || inceput.month() != sfarsit.month()) {
+        // the package names one working month
+        mesaje::arata(QStringLiteral("Incasarile se exporta pe o singura luna: alegeti o perioada din aceeasi luna."),
+                      mesaje::Butoane::Ok, mesaje::Icon::Atentie);
+        return Rezultat::Nimic;
+    }
+    try {
+        QString conditieTip;
+        QVariantList valoriTip;
+        if (r.cont.isEmpty()) {
+            QStringList semne;
+            for (int t : c.tipuriFaraCont) {
+                semne << QStringLiteral("?");
+                valoriTip << t;
+            }
+            conditieTip = QStringLiteral("and t.id in (") + semne.join(QLatin1Char(',')) + QStringLiteral(") ");
+        } else if (c.tipuriConturi.contains(r.cont)) {
+            conditieTip = QStringLiteral("and t.id=? ");
+            valoriTip << c.tipuriConturi.value(r.cont);
+        }
+        pregatesteFolderExport(Incasari);
+        Clepsidra clepsidra;
+        QList<QDate> zile;
+        {
+            bd::Interogare q(QStringLiteral("select distinct data from plati where idfurnizor=? and data>=? and "
+                                            "data<=? order by data"),
+                             {r.idFurnizor, inceput, sfarsit});
+            while (q.next()) zile << q.valoare(0).toDate();
+        }
+        if (zile.isEmpty()) return Rezultat::Nimic;
+        const std::optional<BlocBanca> banca = blocBanca(c, r.idFurnizor, r.cont);
+        {
+            FisierExport f(folderExport(Incasari) + QStringLiteral("/INCASARI-") + numeSigur(r.cont) +
+                           QStringLiteral(".txt"));
+            f.inregistrare(QStringLiteral("incasarile firmei ") + QString::number(r.idFurnizor));
+            f.linie(QStringLiteral("[InfoPachet]"));
+            f.linie(QStringLiteral("AnLucru=") + zile[0].toString(QStringLiteral("yyyy")));
+            f.linie(QStringLiteral("LunaLucru=") + zile[0].toString(QStringLiteral("MM")));
+            f.linie(QStringLiteral("TotalDocumente=") + QString::number(zile.size()));
+            for (int i = 0; i < zile.size(); ++i) {
+                QVariantList valori{r.idFurnizor};
+                valori += valoriTip;
+                valori << zile[i];
+                const QList<Plata> randuri = plati(conditieTip + QStringLiteral("and p.data=? "), valori);
+                const QString doc = QStringLiteral("Document") + QString::number(i + 1);
+                f.inregistrare(QStringLiteral("incasarile din ") + data(zile[i]));
+                f.linie();
+                f.linie(QLatin1Char('[') + doc + QLatin1Char(']'));
+                f.linie(QStringLiteral("Sursa=BANCA"));
+                if (banca) {
+                    f.linie(QStringLiteral("NumeBanca=") + banca->numeBanca);
+                    f.linie(QStringLiteral("SimbolBanca=") + banca->simbolBanca);
+                    f.linie(QStringLiteral("NumeCont=") + banca->numeCont);
+                    f.linie(QStringLiteral("LocalitateCont=") + banca->localitateCont);
+                    f.linie(QStringLiteral("NrCont=") + banca->nrCont);
+                }
+                f.linie(QStringLiteral("MonedaBanca=lei"));
+                f.linie(QStringLiteral("TipTranzactie=CURENTA"));
+                f.linie(QStringLiteral("ZiuaIncasarii=") + zile[i].toString(QStringLiteral("dd")));
+                f.linie(QStringLiteral("TotalIncasari=") + QString::number(randuri.size()));
+                f.linie();
+                for (int j = 0; j < randuri.size(); ++j) {
+                    const Plata& p = randuri[j];
+                    f.inregistrare(QStringLiteral("incasarea ") + p.numarPlata + QStringLiteral(" de la \"") +
+                                   p.denumire + QLatin1Char('"'));
+                    f.linie(QLatin1Char('[') + doc + QStringLiteral("-Incasare") + QString::number(j + 1) +
+                            QLatin1Char(']'));
+                    f.linie(QStringLiteral("DocIncasare=EX"));
+                    f.linie(QStringLiteral("NrDocument=1"));
+                    f.linie(QStringLiteral("Reprezinta=INCASARE FACTURA"));
+                    f.linie(QStringLiteral("NrFactura=") + QString::number(p.nrFactura));
+                    f.linie(QStringLiteral("SerieCarnet=") + p.serie.toUpper());
+                    f.linie(QStringLiteral("TipFactura=INTERNA"));
+                    f.linie(QStringLiteral("Client=") + p.denumire.toUpper());
+                    f.linie(QStringLiteral("CodClient=") + codClientPlata(p));
+                    f.linie(QStringLiteral("ValIncasata=") + suma(p.suma));
+                    f.linie(QStringLiteral("TVAIncasat=0"));
+                }
+                if (progres) progres(i + 1, int(zile.size()));
+            }
+            f.linie();
+            f.inchide();
+        }
+        if (!arhiveazaExport(Incasari, QStringLiteral("WinMentorINCASARI-") + QString::number(r.idFurnizor)))
+            return Rezultat::Esuat;
+        mesaje::arata(QStringLiteral("Am exportat:") + QString::number(r.idFurnizor));
+        return Rezultat::Exportat;
+    } catch (const Eroare& e) {
+        mesaje::arata(e.descriere, mesaje::Butoane::Ok, mesaje::Icon::Critic);
+    } catch (const std::exception& e) {
+        mesaje::arata(QString::fromStdString(e.what()), mesaje::Butoane::Ok, mesaje::Icon::Critic);
+    }
+    return Rezultat::Esuat;
+}
+
+Rezultat exportaCompensari(const Configuratie& c, const QDate& inceput, const QDate& sfarsit, const Progres& progres) {
+    GardaRulare garda;
+    if (!garda.acceptata) return Rezultat::Nimic;
+    if (sesiune().faraFirmaActiva()) return Rezultat::Nimic;
+    try {
+        Clepsidra clepsidra;
+        const QList<Plata> randuri = plati(QStringLiteral("and t.id=? and p.data>=? and p.data<=? "),
+                                           {sesiune().idFirma(), c.tipCompensare, inceput, sfarsit});
+        if (randuri.isEmpty()) {
+            mesaje::arata(QStringLiteral("Nu exista compensari in perioada selectata!"), mesaje::Butoane::Ok,
+                          mesaje::Icon::Informatie);
+            return Rezultat::Nimic;
+        }
+        // the package's month is the one before the latest payment's
+        const QDate luna = QDate(randuri[0].data.year(), randuri[0].data.month(), 1).addMonths(-1);
+        const int zi = std::min(30, luna.daysInMonth());
+        FisierExport f(folderExport(Compensari) + QStringLiteral("/COMPENSARI.txt"));
+        f.inregistrare(QStringLiteral("compensarile"));
+        f.linie(QStringLiteral("[InfoPachet]"));
+        f.linie(QStringLiteral("AnLucru=") + QString::number(luna.year()));
+        f.linie(QStringLiteral("LunaLucru=") + QString::number(luna.month()));
+        f.linie(QStringLiteral("Tipdocument=COMPENSARE"));
+        f.linie(QStringLiteral("TotalCompensari=") + QString::number(randuri.size()));
+        for (int i = 0; i < randuri.size(); ++i) {
+            const Plata& p = randuri[i];
+            const QString n = QString::number(i + 1);
+            f.inregistrare(QStringLiteral("plata ") + p.numarPlata + QStringLiteral(" de la \"") + p.denumire +
+                           QLatin1Char('"'));
+            f.linie();
+            f.linie(QStringLiteral("[Compensare_") + n + QLatin1Char(']'));
+            f.linie(QStringLiteral("NrDoc=") + n);
+            f.linie(QStringLiteral("Zi=") + QString::number(zi));
+            f.linie();
+            f.linie(QStringLiteral("[Debit_") + n + QLatin1Char(']'));
+            f.linie(QStringLiteral("CodPartener=") + c.partenerCompensare);
+            f.linie(QStringLiteral("NrLinii=1"));
+            f.linie(QStringLiteral("Linia_1=1;") + p.numarPlata + QStringLiteral(";;") + numarExport(p.suma));
+            f.linie();
+            f.linie(QStringLiteral("[Credit_") + n + QLatin1Char(']'));
+            f.linie(QStringLiteral("CodPartener=") + codClientPlata(p));
+            f.linie(QStringLiteral("NrLinii=1"));
+            f.linie(QStringLiteral("Linia_1=19;") + QString::number(p.nrFactura) + QLatin1Char(';') + p.serie +
+                    QLatin1Char(';') + numarExport(p.suma));
+            if (progres) progres(i + 1, int(randuri.size()));
+        }
+        f.linie();
+        f.inchide();
+        mesaje::arata(QStringLiteral("Am terminat!"));
+        return Rezultat::Exportat;
+    } catch (const Eroare& e) {
+        mesaje::arata(e.descriere, mesaje::Butoane::Ok, mesaje::Icon::Critic);
+    } catch (const std::exception& e) {
+        mesaje::arata(QString::fromStdString(e.what()), mesaje::Butoane::Ok, mesaje::Icon::Critic);
+    }
+    return Rezultat::Esuat;
+}
+
+}  // namespace modExportWinMentor

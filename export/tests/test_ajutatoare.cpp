@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+#include <QLocale>
+#include "core/bazadate.h"
+#include "export/fisierexport.h"
+#include "export/modExportWinMentor.h"
+#include "testsupport/mediutest.h"
+
+using namespace modExportWinMentor;
+
+TEST(ExportAjutatoare, PerioadaImplicitaEsteLunaTrecuta) {
+    const struct {
+        QDate azi;
+        const char *inceput, *sfarsit;
+    } cazuri[] = {
+        {QDate(2024, 1, 15), "01/12/2023", "31/12/2023"}, {QDate(2024, 3, 31), "01/02/2024", "29/02/2024"},
+        {QDate(2023, 3, 1), "01/02/2023", "28/02/2023"},  {QDate(2024, 11, 5), "01/10/2024", "31/10/2024"},
+        {QDate(2024, 2, 29), "01/01/2024", "31/01/2024"}, {QDate(2024, 12, 1), "01/11/2024", "30/11/2024"},
+        {QDate(2024, 10, 9), "01/09/2024", "30/09/2024"},
+    };
+    for (const auto& c : cazuri) {
+        const auto [i, s] = perioadaImplicita(c.azi);
+        EXPECT_EQ(i, c.inceput) << c.azi.toString().toStdString();
+        EXPECT_EQ(s, c.sfarsit) << c.azi.toString().toStdString();
+    }
+    EXPECT_EQ(citesteData("29/02/2024"), QDate(2024, 2, 29));
+    EXPECT_FALSE(citesteData("30/02/2024"));
+    EXPECT_FALSE(citesteData("  /  /    "));
+}
+
+TEST(ExportAjutatoare, CodFiscalInFormaExportului) {
+    const struct {
+        const char *cif, *rezultat;
+    } cazuri[] = {
+        {"RO123", "Ro123"}, {"Ro123", "Ro123"},    {"RO 123", "Ro 123"}, {"ro123", "ro123"},
+        {"123", "123"},     {"R1234", "R1234"},    {"RX99", "RX99"},     {"R", "R"},
+        {"", ""},           {"12 RO 3", "12 Ro3"}, {"rO5", "rO5"},
+    };
+    for (const auto& c : cazuri) {
+        QString cif = c.cif;
+        EXPECT_EQ(formateazaCIFExport(cif), c.rezultat) << c.cif;
+        EXPECT_EQ(cif, c.rezultat) << "the argument gets the result";
+    }
+}
+
+TEST(ExportAjutatoare, CodGeneratSiCifraDeControl) {
+    EXPECT_EQ(genereazaCodProdus("abc"), "a000000014");
+    EXPECT_EQ(genereazaCodProdus("Carte"), "C000000015");
+    EXPECT_EQ(genereazaCodProdus(""), "000000000");
+    // a long text: the sum grows past any small counter
+    EXPECT_EQ(genereazaCodProdus(QString(20000, 'z')).size(), 10);
+
+    const struct {
+        const char *text, *cifra;
+    } cazuri[] = {
+        {"978097522980", ""},                                                    // 12 characters
+        {"9780975229804", "4"},                                                  // EAN-13 check digit of the first 12
+        {"5901234123457", "7"}, {"4006381333931", "1"}, {"0-306-40615-2", "2"},  // ISBN-10 without its dashes
+        {"0-8044-2957-X", "X"}, {"080442957X", "X"},    {"12345678901", ""},     // 11 characters
+        {"97809752298AB", "4"},                                                  // letters count as 0
+    };
+    for (const auto& c : cazuri) EXPECT_EQ(calculeazaCifraControl(c.text), c.cifra) << c.text;
+}
+
+TEST(ExportAjutatoare, NumereSiNumeSigure) {
+    const QLocale inainte;
+    QLocale::setDefault(QLocale(QLocale::Romanian, QLocale::Romania));
+    EXPECT_EQ(numarExport(250.5), "250,5");
+    EXPECT_EQ(numarExport(100), "100");
+    EXPECT_EQ(numarExport(1234567.25), "1234567,25") << "no grouping";
+    EXPECT_EQ(numarExport(-0.0), "0");
+    EXPECT_EQ(numarExport(0.000012), "0,000012");
+    EXPECT_EQ(numarExport(19), "19");
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(numarExport(12.345678), "12.345678");
+    EXPECT_EQ(numarExport(1e6), "1000000");
+    QLocale::setDefault(inainte);
+
+    EXPECT_EQ(numeSigur("AB"), "AB");
+    EXPECT_EQ(numeSigur("../x\\y:z*?\"<>|"), ".._x_y_z______");
+    EXPECT_EQ(numeSigur(QString("a") + QChar(10) + "b"), "a_b");
+}
+
+TEST(ExportAjutatoare, CodareaWindows1250) {
+    QByteArray b;
+    EXPECT_TRUE(codeazaAnsi(QString::fromUtf8("șțȘȚ şţŞŢ ăîâĂÎÂ"), b));
+    EXPECT_EQ(b, QByteArray("\xBA\xFE\xAA\xDE \xBA\xFE\xAA\xDE \xE3\xEE\xE2\xC3\xCE\xC2"));
+    b.clear();
+    EXPECT_TRUE(codeazaAnsi("a?b", b));
+    EXPECT_EQ(b, "a?b") << "a real question mark stays";
+    b.clear();
+    EXPECT_TRUE(codeazaAnsi("x\r\ny", b));
+    EXPECT_EQ(b, "x  y") << "a value stays on its line";
+    QString lipsa;
+    b.clear();
+    EXPECT_FALSE(codeazaAnsi(QString::fromUtf8("Piña"), b, &lipsa));
+    EXPECT_EQ(lipsa, QString::fromUtf8("ñ"));
+    EXPECT_FALSE(codeazaAnsi(QString::fromUtf8("carte 📚"), b, &lipsa));
+    EXPECT_EQ(lipsa, QString::fromUtf8("📚"));
+    EXPECT_FALSE(codeazaAnsi(QString::fromUtf8("€ ok, ∑ no"), b, &lipsa));
+    EXPECT_EQ(lipsa, QString::fromUtf8("∑"));
+}
+
+class ExportCont : public BazaTest {};
+
+TEST_F(ExportCont, ContulUnuiArticol) {
+    bd::executa("insert into produse (id, denumire, cont) values (1, 'Taxa facturare', '')");
+    bd::executa("insert into produse (id, denumire, cont) values (2, 'Taxa facturare lunara', null)");
+    bd::executa("insert into produse (id, denumire, cont) values (3, 'Consultanta', '704')");
+    bd::executa("insert into produse (id, denumire, cont) values (4, 'Transport', '704')");
+    const struct {
+        int id;
+        const char *nume, *cont;
+    } cazuri[] = {
+        {99, "Transport marfa", "758.08"}, {99, "Marfa", "473"},      {1, "Taxa facturare", "767"},
+        {2, "Taxa facturare lunara", ""},  {3, "Consultanta", "704"}, {3, "cost transport", "758.08"},
+        {4, "Transport", "758.08"},
+    };
+    for (const auto& c : cazuri) {
+        modProduse::DateProdus p;
+        p.id = c.id;
+        EXPECT_EQ(getContProdus(c.nume, p), c.cont) << c.nume;
+    }
+}

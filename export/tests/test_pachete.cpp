@@ -1,0 +1,196 @@
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include "core/bazadate.h"
+#include "core/folderprogram.h"
+#include "core/sesiune.h"
+#include "core/tabelsetari.h"
+#include "export/frmExportWinMentor.h"
+#include "export/modExportWinMentor.h"
+#include "export/tests/fixtureexport.h"
+#include "export/tests/verificapachet.h"
+#include "ui/txtdata.h"
+
+using namespace modExportWinMentor;
+
+namespace {
+
+class ExportPachete : public ExportFixture {
+protected:
+    // Every package the test made passes the checker.
+    void verificaToate() {
+        const QStringList arhive = QDir(cale("_EXPORT")).entryList(QDir::Files);
+        for (const QString& a : arhive) {
+            const auto p = verificapachet::citesteArhiva(cale("_EXPORT/" + a));
+            EXPECT_EQ(verificapachet::verificaPachet(p), QStringList()) << a.toStdString();
+        }
+    }
+    void comparaCu(const QMap<QString, QByteArray>& pachet, const QString& tip) {
+        QStringList nume;
+        for (const QString& f : QDir(surse() + "/export/tests/asteptat/" + tip).entryList(QDir::Files)) {
+            nume << f;
+            EXPECT_EQ(pachet.value(f), asteptat(tip + "/" + f)) << (tip + "/" + f).toStdString();
+        }
+        EXPECT_EQ(QStringList(pachet.keys()), nume) << tip.toStdString();
+    }
+    void perioada(frmExportWinMentor& f, const char* inceput, const char* sfarsit) {
+        f.txtDataInitiala->seteazaTextData(inceput);
+        f.txtDataFinala->seteazaTextData(sfarsit);
+    }
+};
+
+TEST_F(ExportPachete, FiecareButonScrieFisiereleAsteptate) {
+    frmExportWinMentor f;
+    f.show();
+    EXPECT_EQ(f.txtDataInitiala->textData(), "01/03/2024") << "the month before today";
+    EXPECT_EQ(f.txtDataFinala->textData(), "31/03/2024");
+
+    f.cmdExportaFacturiIesire->click();
+    f.cmdExportaFacturiIntrareExterne->click();
+    f.cmdExportaFacturiIntrare->click();
+    f.cmdExportIncasari->click();
+    EXPECT_EQ(raspunsuri->afisate.size(), 3);
+    for (const auto& m : raspunsuri->afisate) EXPECT_EQ(m.text, "Am exportat:1");
+    perioada(f, "15/02/2024", "15/03/2024");
+    f.cmdExportCompensari->click();
+    EXPECT_EQ(raspunsuri->ultimulText(), "Am terminat!");
+    for (QPushButton* b : {f.cmdExportaFacturiIesire, f.cmdExportIncasari}) EXPECT_TRUE(b->isEnabled());
+
+    comparaCu(arhiva("WinMentorIESIRE ID Furnizor1 - ID Client - Serie Document AB"), "IESIRE");
+    comparaCu(arhiva("WinMentorINVOICE ID Furnizor2 - ID Client - Serie Document IMP"), "INVOICE");
+    comparaCu(arhiva("WinMentorINTRARE ID Furnizor2 - ID Client6 - Serie Document INT"), "INTRARE");
+    comparaCu(arhiva("WinMentorINTRARE-DORMELIA ID Furnizor3 - ID Client7 - Serie Document FS"), "INTRARE-DORMELIA");
+    comparaCu(arhiva("WinMentorINCASARI-1"), "INCASARI");
+    EXPECT_EQ(QDir(cale("_EXPORT")).entryList(QDir::Files).size(), 5);
+    // packed folders are gone; the compensations stay where they were written
+    for (const char* tip : {"IESIRE", "INVOICE", "INTRARE", "INTRARE-DORMELIA", "INCASARI"})
+        EXPECT_FALSE(QDir(cale(QString("WinMentor") + tip)).exists()) << tip;
+    QFile c(cale("WinMentorCOMPENSARI/COMPENSARI.txt"));
+    ASSERT_TRUE(c.open(QIODevice::ReadOnly));
+    EXPECT_EQ(c.readAll(), asteptat("COMPENSARI/COMPENSARI.txt"));
+    verificaToate();
+}
+
+TEST_F(ExportPachete, ArhiveleSeActualizeazaPeNume) {
+    const RulareFacturi r{Iesire, 1, "AB", 0};
+    const Configuratie c = configuratie();
+    ASSERT_EQ(exportaFacturi(c, r, {2024, 3, 1}, {2024, 3, 31}, true), Rezultat::Exportat);
+    // an entry of an earlier run under another name stays; the run's own entries are replaced
+    const QString nume = numeArhivaFacturi(r);
+    ASSERT_TRUE(QDir().mkpath(folderExport(Iesire)));
+    QFile altul(folderExport(Iesire) + "/ALTUL.txt");
+    ASSERT_TRUE(altul.open(QIODevice::WriteOnly));
+    altul.write("x\r\n");
+    altul.close();
+    ASSERT_TRUE(arhiveazaExport(Iesire, nume));
+    bd::executa("update clienti set denumire='Ion Popescu Nou' where id=1");
+    ASSERT_EQ(exportaFacturi(c, r, {2024, 3, 1}, {2024, 3, 31}, true), Rezultat::Exportat);
+    const auto p = arhiva(nume);
+    EXPECT_EQ(QStringList(p.keys()), (QStringList{"ALTUL.txt", "ARTICOLE.txt", "FACTURI IESIRE.txt", "PARTNER.txt"}));
+    EXPECT_TRUE(p.value("PARTNER.txt").contains("Denumire=Ion Popescu Nou\r\n"));
+    EXPECT_EQ(p.value("FACTURI IESIRE.txt"), asteptat("IESIRE/FACTURI IESIRE.txt")) << "the counter starts again";
+    for (const QString& n : p.keys()) EXPECT_FALSE(n.contains('/')) << "bare names";
+
+    // a series that is no file name is made safe in the archive's name
+    bd::executa("update facturi set serie='A/B' where serie='AB'");
+    const RulareFacturi s{Iesire, 1, "A/B", 0};
+    ASSERT_EQ(exportaFacturi(c, s, {2024, 3, 1}, {2024, 3, 31}, true), Rezultat::Exportat);
+    EXPECT_TRUE(QFile::exists(cale("_EXPORT/WinMentorIESIRE ID Furnizor1 - ID Client - Serie Document A_B.ZIP")));
+    verificaToate();
+}
+
+TEST_F(ExportPachete, SelectiaLeagaValorileSiNuCitesteAlteActe) {
+    // a series that would end the statement's text is only a value
+    const RulareFacturi r{Iesire, 1, "AB' or '1'='1", 0};
+    EXPECT_EQ(exportaFacturi(configuratie(), r, {2024, 3, 1}, {2024, 3, 31}, true), Rezultat::Nimic);
+    EXPECT_EQ(raspunsuri->ultimulText(), "Nu exista acte selectate!");
+    EXPECT_EQ(raspunsuri->afisate.last().icon, mesaje::Icon::Informatie);
+    // the folder stays with its three empty files, and no archive is made
+    for (const char* n : {"PARTNER.txt", "ARTICOLE.txt", "FACTURI IESIRE.txt"})
+        EXPECT_EQ(QFileInfo(folderExport(Iesire) + "/" + n).size(), 0) << n;
+    EXPECT_TRUE(QDir(cale("_EXPORT")).isEmpty());
+}
+
+TEST_F(ExportPachete, OpririleRulariiNuScriuNimic) {
+    const Configuratie c = configuratie();
+    // a purchase run without its client
+    EXPECT_EQ(exportaFacturi(c, {Intrare, 2, "INT", 0}, {2024, 3, 1}, {2024, 3, 31}, true), Rezultat::Nimic);
+    EXPECT_EQ(raspunsuri->ultimulText(), "Alege un client!");
+    EXPECT_FALSE(QDir(folderExport(Intrare)).exists());
+    // a collections period over two months
+    EXPECT_EQ(exportaIncasari(c, {1, "RO11BANK1"}, {2024, 2, 20}, {2024, 3, 10}), Rezultat::Nimic);
+    EXPECT_FALSE(QDir(folderExport(Incasari)).exists());
+    // compensations without a working firm, or without payments
+    sesiune().golesteFirma();
+    EXPECT_EQ(exportaCompensari(c, {2024, 3, 1}, {2024, 3, 31}), Rezultat::Nimic);
+    sesiune().seteazaFirma({1, "Firma Test SRL", true, false});
+    EXPECT_EQ(exportaCompensari(c, {2024, 1, 1}, {2024, 1, 31}), Rezultat::Nimic);
+    EXPECT_EQ(raspunsuri->ultimulText(), "Nu exista compensari in perioada selectata!");
+    // a collections run without payment dates: silent, no archive
+    const int mesaje = int(raspunsuri->afisate.size());
+    EXPECT_EQ(exportaIncasari(c, {1, "RO11BANK1"}, {2024, 1, 1}, {2024, 1, 31}), Rezultat::Nimic);
+    EXPECT_EQ(raspunsuri->afisate.size(), mesaje);
+    EXPECT_FALSE(QFile::exists(cale("_EXPORT/WinMentorINCASARI-1.ZIP")));
+}
+
+TEST_F(ExportPachete, UnButonFaraDateleInstalariiSpuneCeLipseste) {
+    tabelsetari::ExportWinMentorRulariIesire.scrieText("");
+    tabelsetari::ExportWinMentorTipCompensare.scrieText("trei");
+    frmExportWinMentor f;
+    f.show();
+    f.cmdExportaFacturiIesire->click();
+    EXPECT_TRUE(raspunsuri->ultimulText().contains("ExportWinMentorRulariIesire"));
+    f.cmdExportCompensari->click();
+    EXPECT_TRUE(raspunsuri->ultimulText().contains("ExportWinMentorTipCompensare"));
+    EXPECT_FALSE(QDir(folderExport(Iesire)).exists());
+    EXPECT_FALSE(QDir(folderExport(Compensari)).exists());
+    // a period that is no date
+    tabelsetari::ExportWinMentorRulariIesire.scrieText("1,AB");
+    tabelsetari::ExportWinMentorTipCompensare.scrieText("3");
+    f.txtDataFinala->seteazaTextData("31/02/2024");
+    f.cmdExportaFacturiIesire->click();
+    EXPECT_TRUE(raspunsuri->ultimulText().startsWith("Data invalida"));
+    EXPECT_FALSE(QDir(folderExport(Iesire)).exists());
+}
+
+TEST_F(ExportPachete, UnCaracterFaraLocInCodificareOpresteRulareaNumindInregistrarea) {
+    bd::executa("update clienti set denumire=? where id=2", {QString::fromUtf8("Alfa 株式会社")});
+    EXPECT_EQ(exportaFacturi(configuratie(), {Iesire, 1, "AB", 0}, {2024, 3, 1}, {2024, 3, 31}, true), Rezultat::Esuat);
+    EXPECT_TRUE(raspunsuri->ultimulText().contains(QString::fromUtf8("clientul \"Alfa 株式会社\"")))
+        << raspunsuri->ultimulText().toStdString();
+    EXPECT_TRUE(raspunsuri->ultimulText().contains(QString::fromUtf8("\"株\"")));
+    EXPECT_FALSE(QDir(cale("_EXPORT")).exists()) << "nothing packed";
+    QFile p(folderExport(Iesire) + "/PARTNER.txt");
+    ASSERT_TRUE(p.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(p.readAll().contains('?'));
+}
+
+TEST_F(ExportPachete, CompensarileDinIanuarieSuntPeDecembrieAnulTrecut) {
+    plata(10, "C9", "2024-01-20", 12.25, 3);
+    alocare(10, 10, 101, 12.25);
+    pregatesteFolderExport(Compensari);
+    ASSERT_EQ(exportaCompensari(configuratie(), {2023, 12, 15}, {2024, 1, 31}), Rezultat::Exportat);
+    QFile f(folderExport(Compensari) + "/COMPENSARI.txt");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray b = f.readAll();
+    EXPECT_TRUE(b.startsWith("[InfoPachet]\r\nAnLucru=2023\r\nLunaLucru=12\r\n")) << b.constData();
+    EXPECT_TRUE(b.contains("Zi=30\r\n"));
+    EXPECT_TRUE(b.contains("Linia_1=1;C9;;12,25\r\n"));
+}
+
+TEST_F(ExportPachete, ArhivaEsuataPastreazaFolderulSiNuAnuntaExportul) {
+    // "_EXPORT" cannot be made: a file of that name is in the way
+    QFile blocaj(cale("_EXPORT"));
+    ASSERT_TRUE(blocaj.open(QIODevice::WriteOnly));
+    blocaj.close();
+    EXPECT_EQ(exportaIncasari(configuratie(), {1, "RO11BANK1"}, {2024, 3, 1}, {2024, 3, 31}), Rezultat::Esuat);
+    EXPECT_FALSE(raspunsuri->aAfisat("Am exportat:"));
+    EXPECT_EQ(raspunsuri->afisate.last().icon, mesaje::Icon::Critic);
+    EXPECT_TRUE(QFile::exists(folderExport(Incasari) + "/INCASARI-RO11BANK1.txt")) << "the folder is kept";
+    // a missing "_EXPORT" is made
+    QFile::remove(cale("_EXPORT"));
+    EXPECT_EQ(exportaIncasari(configuratie(), {1, "RO11BANK1"}, {2024, 3, 1}, {2024, 3, 31}), Rezultat::Exportat);
+    EXPECT_TRUE(QFile::exists(cale("_EXPORT/WinMentorINCASARI-1.ZIP")));
+}
+
+}  // namespace
