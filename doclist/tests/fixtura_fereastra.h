@@ -9,13 +9,13 @@
 #include "doclist/tests/fixtura_lista.h"
 #include "testsupport/ferestre.h"
 #include "ui/rapoarte.h"
-#include "ui/socluri.h"
+#include "ui/socluneutre.h"
 
 // The list window over the fixture's documents, today 15/06/2024, with an editor that may hold a stored
 // document and the report requests recorded.
 class FereastraTest : public ListaTest {
 protected:
-    struct EditorFals : socluri::Editor {
+    struct EditorFals : socluri::EditorNeutru {
         int id = -1;
         int idFactCrt() override { return id; }
     };

@@ -265,12 +265,12 @@ TEST_F(BonFiscal, NumarulExistentInAcelasiAn) {
 // proposal never falls back onto numbers already used.
 TEST_F(BonFiscal, ContorulNuScade) {
     pornesteCasa();
-    Date d = bon();
-    ASSERT_EQ(inregistreazaBon(d, {}, scurta).stare, Rezultat::Inregistrat);
+    DocumentCompus d = bon();
+    ASSERT_EQ(inregistreazaBon(d, scurta).stare, Rezultat::Inregistrat);
     EXPECT_EQ(contor().toInt(), 105);
     pornesteCasa();
-    d.numarBon = "50";
-    ASSERT_EQ(inregistreazaBon(d, {}, scurta).stare, Rezultat::Inregistrat);
+    d.numarBon = 50;
+    ASSERT_EQ(inregistreazaBon(d, scurta).stare, Rezultat::Inregistrat);
     EXPECT_EQ(contor().toInt(), 105);
     EXPECT_EQ(contor().toInt() + 1, 106);
 }

@@ -104,15 +104,17 @@ TEST_F(BonInMain, BonulSeTiparesteSeInregistreazaSiUrmatorulEstePropus) {
 TEST_F(BonInMain, NumarulRefuzatPropuneUrmatorulLiber) {
     pornesteCasa();
     adaugaPaine();
-    ASSERT_TRUE(ed().cmdInregistreazaBon(scurta)) << raspunsuri->ultimulText().toStdString();
+    ed().cmdInregistreaza->click();
+    ASSERT_TRUE(raspunsuri->aAfisat("Bonul fiscal cu nr 105 a fost tiparit!")) << raspunsuri->ultimulText().toStdString();
     pornesteCasa();
     ed().txtNumar->setText("106");
     adaugaPaine();
-    ASSERT_TRUE(ed().cmdInregistreazaBon(scurta)) << raspunsuri->ultimulText().toStdString();
+    ed().cmdInregistreaza->click();
+    ASSERT_TRUE(raspunsuri->aAfisat("Bonul fiscal cu nr 106 a fost tiparit!")) << raspunsuri->ultimulText().toStdString();
     bd::executa("update furnizori set nrmaxbon=104 where id=?", {idFirma});
     ed().txtNumar->setText("105");
     adaugaPaine();
-    EXPECT_FALSE(ed().cmdInregistreazaBon(scurta));
+    ed().cmdInregistreaza->click();
     EXPECT_TRUE(raspunsuri->aAfisat("Exista bonul fiscal cu numarul 105 inregistrat in data "));
     EXPECT_EQ(ed().txtNumar->text(), "107");
 }
@@ -131,7 +133,8 @@ TEST_F(BonInMain, VirguliteleDevinSedile) {
     l.tva = "0.95";
     l.tvaUnitar = "0.95";
     ed().adaugaLinie(l);
-    ASSERT_TRUE(ed().cmdInregistreazaBon(scurta)) << raspunsuri->ultimulText().toStdString();
+    ed().cmdInregistreaza->click();
+    ASSERT_TRUE(raspunsuri->aAfisat("a fost tiparit!")) << raspunsuri->ultimulText().toStdString();
     QFile f(folder() + "/schimb/../primit-partner.bon");
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray primit = f.readAll();

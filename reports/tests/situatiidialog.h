@@ -17,7 +17,7 @@
 #include "testsupport/mediutest.h"
 #include "testsupport/randuri.h"
 #include "ui/rapoarte.h"
-#include "ui/socluri.h"
+#include "ui/socluneutre.h"
 
 // A parameter as the test reads it: its kind and its exact text ("i:3", "s: and incasat=0", "d:100",
 // "f:where judet=?|s:Cluj" for a fragment with its bound values).
@@ -47,7 +47,7 @@ struct CerereInregistrata {
     bool dataClienti = true, dataParteneri = true;  // the runners' date option during the request
 };
 
-struct ParteneriCautare : socluri::Parteneri {
+struct ParteneriCautare : socluri::ParteneriNeutru {
     QList<bool> silentioase;
     void cautaClientCombo(QComboBox* c, int idFurnizor, bool silent) override {
         silentioase << silent;
@@ -60,7 +60,7 @@ struct ParteneriCautare : socluri::Parteneri {
     }
 };
 
-struct CatalogCautare : socluri::Catalog {
+struct CatalogCautare : socluri::CatalogNeutru {
     QList<QPair<bool, bool>> cautari;  // silent, by code
     void cautaProdusCombo(QComboBox* c, bool silent, bool dupaCod) override {
         cautari << qMakePair(silent, dupaCod);
