@@ -124,7 +124,8 @@ frmOptiuni::frmOptiuni(QWidget* parinte) : QDialog(parinte) {
     auto* tot = new QVBoxLayout(this);
     tot->addLayout(sus, 1);
     tot->addLayout(jos);
-    setFixedSize(8385 / 15, 5385 / 15);  // the window's size in twips, 15 to a pixel
+    // the window's size in twips (15 to a pixel), grown where the fonts need more room
+    setFixedSize(sizeHint().expandedTo(QSize(8385 / 15, 5385 / 15)));
 
     connect(TreeView1, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* it) { arataPagina(it->data(0, Qt::UserRole).toInt()); });
