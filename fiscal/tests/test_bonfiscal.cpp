@@ -269,7 +269,7 @@ TEST_F(BonFiscal, ContorulNuScade) {
     ASSERT_EQ(inregistreazaBon(d, scurta).stare, Rezultat::Inregistrat);
     EXPECT_EQ(contor().toInt(), 105);
     pornesteCasa();
-    d.numarBon = 50;
+    d.numar = 50;
     ASSERT_EQ(inregistreazaBon(d, scurta).stare, Rezultat::Inregistrat);
     EXPECT_EQ(contor().toInt(), 105);
     EXPECT_EQ(contor().toInt() + 1, 106);
