@@ -76,6 +76,7 @@ TEST_F(FereastraFurnizori, AdaugareDinFereastra) {
 
     // the same fiscal code again: refused, nothing written
     frmFurnizor w2;
+    stareEditor::ataseaza(w2);
     completeaza(w2, "Alt Nume", "RO5");
     w2.cmdOk_Click();
     EXPECT_EQ(raspunsuri->ultimulText(),
@@ -84,6 +85,7 @@ TEST_F(FereastraFurnizori, AdaugareDinFereastra) {
 
     // yes: the new firm becomes the working one
     frmFurnizor w3;
+    stareEditor::ataseaza(w3);
     completeaza(w3, "Al Treilea", "RO7");
     raspunsuri->raspuns(mesaje::Yes);
     w3.cmdOk_Click();
