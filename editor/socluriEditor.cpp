@@ -85,13 +85,21 @@ void SocluEditor::afiseazaMonede(const QString& codEmitere, const QString& codCu
     picteaza(m_zona->txtMoneda, QStringLiteral("Moneda curenta: "), codCurenta);
 }
 
-void SocluEditor::afiseazaModeleMail(const QList<QPair<QString, int>>& modele) {
+void SocluEditor::afiseazaModeleMail(const QList<QPair<QString, int>>& modele, int idAles) {
     QComboBox* c = m_zona ? m_zona->cmbModel : nullptr;
     if (!c) return;
-    const QSignalBlocker b(c);
-    c->clear();
-    for (const auto& [nume, id] : modele) c->addItem(nume, id);
-    c->setCurrentIndex(-1);
+    {
+        const QSignalBlocker b(c);
+        c->clear();
+        for (const auto& [nume, id] : modele) c->addItem(nume, id);
+        c->setCurrentIndex(-1);
+    }
+    c->setCurrentIndex(idAles > 0 ? c->findData(idAles) : -1);
+}
+
+int SocluEditor::modelMailAles() {
+    QComboBox* c = m_zona ? m_zona->cmbModel : nullptr;
+    return c && c->currentIndex() >= 0 ? c->currentData().toInt() : 0;
 }
 
 QComboBox* SocluEditor::comboProdus() { return m_zona ? m_zona->cmbProdus : nullptr; }

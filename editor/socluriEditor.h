@@ -46,7 +46,8 @@ public:
     void anuleazaModificari(bool intreaba) override;
     void genereazaFacturaDinAvize(const QList<int>& idAvize) override;
     void afiseazaMonede(const QString& codEmitere, const QString& codCurenta) override;
-    void afiseazaModeleMail(const QList<QPair<QString, int>>& modele) override;
+    void afiseazaModeleMail(const QList<QPair<QString, int>>& modele, int idAles) override;
+    int modelMailAles() override;
     QComboBox* comboProdus() override;
 
 private:

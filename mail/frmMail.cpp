@@ -121,31 +121,40 @@ void frmMail::selecteazaModelEmail(int id, QComboBox* cmb) {
 
 namespace {
 // The saved template becomes the current one, selected in the list that opened its editor.
-void reincarcaLaSalvare(frmModelMail& f, QComboBox* cmb) {
+std::function<void(int)> reincarca(QComboBox* cmb) {
     QPointer<QComboBox> lista(cmb);
-    QObject::connect(&f, &frmModelMail::modelSalvat, &f, [lista](int id) {
-        frmMail::idModelCurent = id;
-        frmMail::incarcaModele(id, lista.data());
-    });
+    return [lista](int id) { frmMail::incarcaModele(id, lista.data()); };
 }
 }  // namespace
 
 void frmMail::modificaModel(QComboBox* cmb, QWidget* parinte) {
-    if (!cmb || cmb->currentIndex() < 0) {
+    modificaModel(cmb && cmb->currentIndex() >= 0 ? cmb->currentData().toInt() : 0, parinte, reincarca(cmb));
+}
+
+void frmMail::adaugaModel(QComboBox* cmb, QWidget* parinte) { adaugaModel(parinte, reincarca(cmb)); }
+
+void frmMail::modificaModel(int idModel, QWidget* parinte, const std::function<void(int)>& salvat) {
+    if (idModel <= 0) {
         mesaje::arata(QStringLiteral("Nu ati selectat un model!"), mesaje::Butoane::Ok, mesaje::Icon::Critic);
         return;
     }
-    idModelCurent = cmb->currentData().toInt();
+    idModelCurent = idModel;
     frmModelMail f(idModelCurent, parinte);
-    reincarcaLaSalvare(f, cmb);
+    QObject::connect(&f, &frmModelMail::modelSalvat, &f, [salvat](int id) {
+        idModelCurent = id;
+        if (salvat) salvat(id);
+    });
     f.incarcaModel();
     f.exec();
 }
 
-void frmMail::adaugaModel(QComboBox* cmb, QWidget* parinte) {
+void frmMail::adaugaModel(QWidget* parinte, const std::function<void(int)>& salvat) {
     idModelCurent = 0;
     frmModelMail f(0, parinte);
-    reincarcaLaSalvare(f, cmb);
+    QObject::connect(&f, &frmModelMail::modelSalvat, &f, [salvat](int id) {
+        idModelCurent = id;
+        if (salvat) salvat(id);
+    });
     f.exec();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <QDialog>
+#include <functional>
 #include "mail/modMail.h"
 
 class QComboBox;
@@ -30,6 +31,10 @@ public:
     static void modificaModel(QComboBox* cmbModel, QWidget* parinte);
     // A new template in the template editor; the list is reloaded on saving.
     static void adaugaModel(QComboBox* cmbModel, QWidget* parinte);
+    // The same for a list of another window, known by the template it has chosen (0 none: refused
+    // with a message) and told the saved template's id.
+    static void modificaModel(int idModel, QWidget* parinte, const std::function<void(int idModel)>& salvat);
+    static void adaugaModel(QWidget* parinte, const std::function<void(int idModel)>& salvat);
 
     void curataInterfata();
     void completeazaDinModel(int id);

@@ -10,7 +10,7 @@ class TiparireCuMail : public socluri::Tiparire {
 public:
     socluri::Tiparire* baza = nullptr;
     // the editor shows the template list, none selected
-    void incarcaModeleMail() override { socluri::editor().afiseazaModeleMail(modMail::listaModele()); }
+    void incarcaModeleMail() override { socluri::editor().afiseazaModeleMail(modMail::listaModele(), 0); }
     void incarcaImprimanta() override {
         if (baza) baza->incarcaImprimanta();
     }

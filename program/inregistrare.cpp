@@ -1,5 +1,4 @@
 #include "program/inregistrare.h"
-#include <QComboBox>
 #include "catalogue/frmMoneda.h"
 #include "catalogue/inregistrarecatalog.h"
 #include "core/eroare.h"
@@ -11,6 +10,7 @@
 #include "export/inregistrareexport.h"
 #include "mail/frmMail.h"
 #include "mail/inregistraremail.h"
+#include "mail/modMail.h"
 #include "options/inregistrareoptiuni.h"
 #include "partners/frmSeriiDocumente.h"
 #include "partners/inregistrareparteneri.h"
@@ -23,6 +23,7 @@
 #include "shell/frmPornire.h"
 #include "ui/comenzi.h"
 #include "ui/rapoarte.h"
+#include "ui/socluri.h"
 
 namespace {
 
@@ -83,14 +84,13 @@ void inregistreazaSubsistemele() {
         f.idFurnizor = sesiune().areFirma() ? sesiune().idFirma() : 0;
         f.exec();
     });
-    // The editor's mail-template buttons work on its template list.
-    auto lista = [](QWidget* parinte) {
-        return parinte ? parinte->findChild<QComboBox*>(QStringLiteral("cmbModel")) : nullptr;
-    };
+    // The editor's mail-template buttons: the template it chose and its list, through its socket.
+    auto reincarca = [](int idModel) { socluri::editor().afiseazaModeleMail(modMail::listaModele(), idModel); };
     comenzi::inregistreazaFereastra(comenzi::MailModelAdauga,
-                                    [lista](QWidget* parinte) { frmMail::adaugaModel(lista(parinte), parinte); });
-    comenzi::inregistreazaFereastra(comenzi::MailModelModifica,
-                                    [lista](QWidget* parinte) { frmMail::modificaModel(lista(parinte), parinte); });
+                                    [reincarca](QWidget* parinte) { frmMail::adaugaModel(parinte, reincarca); });
+    comenzi::inregistreazaFereastra(comenzi::MailModelModifica, [reincarca](QWidget* parinte) {
+        frmMail::modificaModel(socluri::editor().modelMailAles(), parinte, reincarca);
+    });
     inregistreazaDocumente();
     inregistreazaListaDocumente();
     socluInregistrare().arataRaport = [](const QString& raport, const QVariantList& parametri) {

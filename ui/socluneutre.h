@@ -56,7 +56,10 @@ public:
     void afiseazaMonede(const QString& codEmitere, const QString& codCurenta) override {
         (void)codEmitere, (void)codCurenta;
     }
-    void afiseazaModeleMail(const QList<QPair<QString, int>>& modele) override { (void)modele; }
+    void afiseazaModeleMail(const QList<QPair<QString, int>>& modele, int idAles) override {
+        (void)modele, (void)idAles;
+    }
+    int modelMailAles() override { return 0; }
     QComboBox* comboProdus() override { return nullptr; }
 };
 

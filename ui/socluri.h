@@ -79,9 +79,11 @@ public:
     // A new invoice in the editor from the given delivery notes (checked by the caller).
     virtual void genereazaFacturaDinAvize(const QList<int>& idAvize) = 0;
     // What other subsystems show on the editor, as values: the codes of the issue and working
-    // currencies (the catalogue) and the mail templates as (name, id), none selected (mail).
+    // currencies (the catalogue) and the mail templates as (name, id) with the one selected (0 none),
+    // and the template chosen in the editor's list (0 none) (mail).
     virtual void afiseazaMonede(const QString& codEmitere, const QString& codCurenta) = 0;
-    virtual void afiseazaModeleMail(const QList<QPair<QString, int>>& modele) = 0;
+    virtual void afiseazaModeleMail(const QList<QPair<QString, int>>& modele, int idAles) = 0;
+    virtual int modelMailAles() = 0;
     // The editor's product box, where the catalogue's product search runs; nullptr without an editor.
     virtual QComboBox* comboProdus() = 0;
 };

@@ -9,6 +9,7 @@
 #include "core/setari.h"
 #include "core/tabelsetari.h"
 #include "mail/frmMail.h"
+#include "mail/frmModelMail.h"
 #include "mail/inregistraremail.h"
 #include "mail/modMail.h"
 #include "mail/tests/serversmtp.h"
@@ -17,6 +18,7 @@
 #include "shell/modUpdateBd.h"
 #include "shell/tests/mediumain.h"
 #include "testsupport/ferestre.h"
+#include "ui/comenzi.h"
 
 using namespace tabelsetari;
 
@@ -115,20 +117,30 @@ TEST_F(MailInProgram, ButonulEmailAlPrevizualizariiDeschideFereastraCuModelulFac
     EXPECT_EQ(raspunsuri->ultimulText(), "eMail-ul a fost trimis! >ABC nr.123 01.02.2024 ACME");
 }
 
-TEST_F(MailInProgram, ListaDeModeleAFerestreiPrincipale) {
+// The template list reaches the editor as values through its socket; mail writes no control of it.
+TEST_F(MailInProgram, ListaDeModeleAjungeLaEditor) {
     modMail::salveazaModel({0, QStringLiteral("B"), QStringLiteral("s@x.ro"), QStringLiteral("d@x.ro"), {}, {}});
     modMail::salveazaModel({0, QStringLiteral("A"), QStringLiteral("s@x.ro"), QStringLiteral("d@x.ro"), {}, {}});
     SocluriTest s;
     s.inregistreaza();
+    struct EditorModele : socluri::EditorNeutru {
+        QList<QPair<QString, int>> modele;
+        int ales = -1;
+        void afiseazaModeleMail(const QList<QPair<QString, int>>& m, int idAles) override {
+            modele = m;
+            ales = idAles;
+        }
+    } editor;
+    socluri::inregistreaza(static_cast<socluri::Editor*>(&editor));
     inregistreazaMail();  // over the printing socket, as the program does
     socluri::tiparire().incarcaImprimanta();
     EXPECT_EQ(s.jurnal, QStringList{"incarcaImprimanta"}) << "the printer stays the printing socket's";
-    fereastra();  // the main window is the program's main window from its making
     socluri::tiparire().incarcaModeleMail();
-    auto* lista = ctl<QComboBox>(fereastra(), "cmbModel");
-    ASSERT_EQ(lista->count(), 2);
-    EXPECT_EQ(lista->itemText(0), "A");
-    EXPECT_EQ(lista->currentIndex(), -1);
+    socluri::inregistreaza(static_cast<socluri::Editor*>(nullptr));
+    ASSERT_EQ(editor.modele.size(), 2);
+    EXPECT_EQ(editor.modele[0].first, "A");
+    EXPECT_EQ(editor.modele[1].first, "B");
+    EXPECT_EQ(editor.ales, 0) << "none selected";
 }
 
 TEST_F(MailInProgram, ActualizareaAduceTabelaModelelor) {
@@ -146,4 +158,47 @@ TEST_F(MailInProgram, ActualizareaAduceTabelaModelelor) {
                                 QStringLiteral("d@x.ro"), QStringLiteral("Subiect"), QStringLiteral("Text lung")});
     EXPECT_GE(id, 1);
     EXPECT_EQ(modMail::citesteModel(id)->text, "Text lung");
+}
+
+// The editor's template buttons: the chosen template opens, and the saved one comes back selected in
+// the editor's list, both through the editor's socket.
+TEST_F(MailInProgram, ButoaneleDeModelAleEditorului) {
+    const int idB =
+        modMail::salveazaModel({0, QStringLiteral("B"), QStringLiteral("s@x.ro"), QStringLiteral("d@x.ro"), {}, {}});
+    modMail::salveazaModel({0, QStringLiteral("A"), QStringLiteral("s@x.ro"), QStringLiteral("d@x.ro"), {}, {}});
+    inregistreazaSubsistemele();
+    fereastra();
+    socluri::tiparire().incarcaModeleMail();
+    auto* lista = ctl<QComboBox>(fereastra(), "cmbModel");
+    ASSERT_EQ(lista->count(), 2);
+    const auto modifica = comenzi::fereastra(comenzi::MailModelModifica);
+    ASSERT_TRUE(modifica);
+    modifica(&fereastra());
+    EXPECT_EQ(raspunsuri->ultimulText(), "Nu ati selectat un model!");
+
+    lista->setCurrentIndex(lista->findData(idB));
+    ferestre::SoferModal s([&](QWidget* w) {
+        auto* e = qobject_cast<frmModelMail*>(w);
+        ASSERT_TRUE(e);
+        EXPECT_EQ(e->txtNumeModel->text(), "B");
+        e->txtNumeModel->setText(QStringLiteral("C"));
+        e->cmdSalveaza->click();
+    });
+    modifica(&fereastra());
+    EXPECT_TRUE(s.aRulat());
+    EXPECT_EQ(lista->currentText(), "C");
+    EXPECT_EQ(lista->currentData().toInt(), idB);
+    EXPECT_EQ(lista->itemText(0), "A");
+
+    ferestre::SoferModal nou([&](QWidget* w) {
+        auto* e = qobject_cast<frmModelMail*>(w);
+        ASSERT_TRUE(e);
+        e->txtNumeModel->setText(QStringLiteral("Nou"));
+        e->txtSursa->setText(QStringLiteral("s@x.ro"));
+        e->txtDestinatar->setText(QStringLiteral("d@x.ro"));
+        e->cmdSalveaza->click();
+    });
+    comenzi::fereastra(comenzi::MailModelAdauga)(&fereastra());
+    EXPECT_EQ(lista->count(), 3);
+    EXPECT_EQ(lista->currentText(), "Nou");
 }
