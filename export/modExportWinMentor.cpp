@@ -399,6 +399,7 @@ struct Rulare {
     FisierExport parteneri, articole, facturi;
     QSet<QString> parteneriScrisi, articoleScrise;
     QHash<int, DateClient> clienti;
+    QHash<int, DateClient> clientiCititi;  // the run's clients, read at once, without their locality
     QHash<QString, Articol> cautari;
     bool catalogIncarcat = false, liniiIncarcate = false;
     QList<modProduse::DateProdus> catalog;
@@ -420,7 +421,13 @@ struct Rulare {
 DateClient client(Rulare& r, int id) {
     auto it = r.clienti.find(id);
     if (it != r.clienti.end()) return *it;
-    DateClient c = id > 0 ? modClienti::getDateClientExport(id) : DateClient{};
+    DateClient c;
+    if (const auto citit = r.clientiCititi.find(id); citit != r.clientiCititi.end()) {
+        c = *citit;
+        c.localitate = modClienti::gasesteLocalitateSiruta(c.sediu);
+    } else if (id > 0) {
+        c = modClienti::getDateClientExport(id);
+    }
     if (r.cfg.clientiSediu.contains(c.id)) c.localitate = c.sediu;  // the installation's own rule
     r.clienti.insert(id, c);
     return c;
@@ -815,6 +822,22 @@ Rezultat exportaFacturi(const Configuratie& c, const RulareFacturi& r, const QDa
             }
         }
         Rulare rulare(c, r.tip, cuPretFaraTVA);
+        {
+            bd::Interogare q(QStringLiteral("select id,denumire,cif,sediu,judet,pf from clienti where id in "
+                                            "(select x.idclient from facturi x") +
+                                 conditie + QLatin1Char(')'),
+                             valori);
+            while (q.next()) {
+                DateClient d;
+                d.id = int(q.intreg(QStringLiteral("id")));
+                d.denumire = q.text(QStringLiteral("denumire"));
+                d.cif = q.text(QStringLiteral("cif"));
+                d.sediu = q.text(QStringLiteral("sediu"));
+                d.judet = q.text(QStringLiteral("judet"));
+                d.pf = q.intreg(QStringLiteral("pf")) == 1;
+                rulare.clientiCititi.insert(d.id, d);
+            }
+        }
         {
             bd::Interogare q(QStringLiteral("select nume from monezi"));
             while (q.next()) rulare.monezi << q.text(QStringLiteral("nume"));

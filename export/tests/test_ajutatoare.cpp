@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 #include <QLocale>
 #include "core/bazadate.h"
+#include "core/tabelsetari.h"
 #include "export/fisierexport.h"
 #include "export/modExportWinMentor.h"
 #include "testsupport/mediutest.h"
+#include "testsupport/mutatii.h"
 
 using namespace modExportWinMentor;
 
@@ -120,4 +122,35 @@ TEST_F(ExportCont, ContulUnuiArticol) {
         p.id = c.id;
         EXPECT_EQ(getContProdus(c.nume, p), c.cont) << c.nume;
     }
+}
+
+class ExportSetari : public MediuTest {};
+
+// The installation's data are typed by hand: any text gives runs that can be used, or says which
+// setting cannot be read, and never stops the program.
+TEST_F(ExportSetari, SetariOarecareNuOpresteProgramul) {
+    const QList<QByteArray> mostre = {"1,AB;2,CD,7;3,,;x", "RO11=2;RO22=1;=3;a=b",
+                                      "1|RO1|Banca|B|Cont-{cont6}|Iasi|{cont};2|*|a|b|c|d|e", "1,2,3,-4,zz"};
+    const tabelsetari::Setare* toate[] = {
+        &tabelsetari::ExportWinMentorRulariIesire,   &tabelsetari::ExportWinMentorRulariIntrare,
+        &tabelsetari::ExportWinMentorRulariIncasari, &tabelsetari::ExportWinMentorTipuriConturi,
+        &tabelsetari::ExportWinMentorBanci,          &tabelsetari::ExportWinMentorTipuriFaraCont,
+        &tabelsetari::ExportWinMentorClientiSediu,   &tabelsetari::ExportWinMentorTipCompensare};
+    mutatii::ruleaza(mostre, 42, 3000, 2000, [&](const QByteArray& b, int) {
+        const QString text = QString::fromUtf8(b);
+        for (const auto* s : toate) s->scrieText(text);
+        const Configuratie c = configuratie();
+        for (const RulareFacturi& r : c.iesire) {
+            EXPECT_GT(r.idFurnizor, 0);
+            EXPECT_FALSE(r.serie.isEmpty());
+        }
+        for (const RulareIncasari& r : c.incasari) EXPECT_GT(r.idFurnizor, 0);
+        for (const auto b2 : {Buton::Iesire, Buton::Incasari, Buton::Compensari}) {
+            const QString l = lipsuri(c, b2);
+            if (!c.erori.isEmpty()) {
+                EXPECT_FALSE(l.isEmpty());
+            }
+        }
+        for (const RulareIncasari& r : c.incasari) blocBanca(c, r.idFurnizor, r.cont);
+    });
 }
