@@ -114,7 +114,8 @@ protected:
     };
     // Runs the key from the command bar; `completeaza` fills the dialog, then "&Genereaza Situatie"; the
     // viewer's report is exported to PDF and the viewer and the dialog closed.
-    Rezultat ruleaza(const QString& cheie, const std::function<void(QWidget*)>& completeaza) {
+    template <typename D>
+    Rezultat ruleaza(const QString& cheie, const std::function<void(D&)>& completeaza) {
         Rezultat r;
         const QString pdf = cale(QStringLiteral("raport.pdf"));
         QFile::remove(pdf);
@@ -124,7 +125,10 @@ protected:
         auto sofer = std::make_unique<ferestre::SoferModal>([&](QWidget* w) {
             r.dialog = true;
             r.titluDialog = w->windowTitle();
-            completeaza(w);
+            auto* d = qobject_cast<D*>(w);
+            EXPECT_NE(d, nullptr) << cheie.toStdString();
+            if (!d) return;
+            completeaza(*d);
             auto vizualizare = std::make_unique<QTimer>();
             int ramas = 500;
             QObject::connect(vizualizare.get(), &QTimer::timeout, [&, t = vizualizare.get()] {
@@ -138,7 +142,7 @@ protected:
                 f->close();
             });
             vizualizare->start(10);
-            w->findChild<QPushButton*>(QStringLiteral("cmdGenereaza"))->click();
+            d->cmdGenereaza->click();
             vizualizare->stop();
             w->close();
         });
@@ -146,15 +150,9 @@ protected:
         if (QFile::exists(pdf)) r.text = textPdf(pdf);
         return r;
     }
-    template <typename T>
-    static T* c(QWidget* w, const char* nume) {
-        T* x = w->findChild<T*>(QString::fromLatin1(nume));
-        EXPECT_NE(x, nullptr) << nume;
-        return x;
-    }
-    static void perioada(QWidget* w, const char* ini, const char* fin, const char* a, const char* b) {
-        c<CasetaData>(w, ini)->seteazaTextData(QString::fromLatin1(a));
-        c<CasetaData>(w, fin)->seteazaTextData(QString::fromLatin1(b));
+    static void perioada(CasetaData* ini, CasetaData* fin, const char* a, const char* b) {
+        ini->seteazaTextData(QString::fromLatin1(a));
+        fin->seteazaTextData(QString::fromLatin1(b));
     }
 
     int ron = 0, beta = 0, gamma = 0, laptop = 0, mouse = 0, lotInitial = 0, lotNir = 0, lotMouse = 0;
@@ -162,8 +160,8 @@ protected:
 
 TEST_F(DialoguriSituatiiInMain, VenituriAnulateClientiSiParteneriDinBaraDeComenzi) {
     // revenue with VAT documents in January, and the layout without VAT for a firm that has none in February
-    Rezultat r = ruleaza(comenzi::SituatiiVenituri, [](QWidget* w) {
-        perioada(w, "txtDataInitiala", "txtDataFinala", "01/01/2024", "31/01/2024");
+    Rezultat r = ruleaza<frmSituatieVenituri>(comenzi::SituatiiVenituri, [](auto& w) {
+        perioada(w.txtDataInitiala, w.txtDataFinala, "01/01/2024", "31/01/2024");
     });
     EXPECT_EQ(r.titluDialog, "Situatie Venituri");
     ASSERT_TRUE(r.vizualizare);
@@ -172,40 +170,44 @@ TEST_F(DialoguriSituatiiInMain, VenituriAnulateClientiSiParteneriDinBaraDeComenz
     EXPECT_TRUE(r.text.contains("Beta Distributie SRL")) << r.text.toStdString();
     EXPECT_TRUE(r.text.contains("TVA")) << r.text.toStdString();
     bd::executa("update facturi set aretva=0");
-    r = ruleaza(comenzi::SituatiiVenituri,
-                [](QWidget* w) { perioada(w, "txtDataInitiala", "txtDataFinala", "01/01/2024", "31/01/2024"); });
+    r = ruleaza<frmSituatieVenituri>(comenzi::SituatiiVenituri, [](auto& w) {
+        perioada(w.txtDataInitiala, w.txtDataFinala, "01/01/2024", "31/01/2024");
+    });
     ASSERT_TRUE(r.vizualizare);
     EXPECT_TRUE(r.text.contains("Gamma Service SRL")) << r.text.toStdString();
     EXPECT_FALSE(r.text.contains("TVA")) << r.text.toStdString();  // the "N" layout
     bd::executa("update facturi set aretva=1");
 
-    r = ruleaza(comenzi::SituatiiAnulari,
-                [](QWidget* w) { perioada(w, "txtDataInitiala", "txtDataFinala", "01/01/2024", "31/01/2024"); });
+    r = ruleaza<frmSituatieFactAnulate>(comenzi::SituatiiAnulari, [](auto& w) {
+        perioada(w.txtDataInitiala, w.txtDataFinala, "01/01/2024", "31/01/2024");
+    });
     EXPECT_EQ(r.titluDialog, "Facturi anulate");
     ASSERT_TRUE(r.vizualizare);
     EXPECT_TRUE(r.caption.startsWith("Lista de facturi anulate din perioada 01/01/2024 - 31/01/2024"));
     EXPECT_TRUE(r.text.contains("Beta Distributie SRL")) << r.text.toStdString();
     raspunsuri->afisate.clear();
-    r = ruleaza(comenzi::SituatiiAnulari,
-                [](QWidget* w) { perioada(w, "txtDataInitiala", "txtDataFinala", "01/02/2024", "29/02/2024"); });
+    r = ruleaza<frmSituatieFactAnulate>(comenzi::SituatiiAnulari, [](auto& w) {
+        perioada(w.txtDataInitiala, w.txtDataFinala, "01/02/2024", "29/02/2024");
+    });
     EXPECT_TRUE(r.dialog);
     EXPECT_FALSE(r.vizualizare);
     EXPECT_TRUE(raspunsuri->aAfisat("Nu exista facturi anulate in perioada selectata"));
 
-    r = ruleaza(comenzi::SituatiiClienti, [this](QWidget* w) {
-        c<QRadioButton>(w, "optUnul")->click();
-        auto* cmb = c<QComboBox>(w, "cmbClient");
+    r = ruleaza<frmSituatieClienti>(comenzi::SituatiiClienti, [this](auto& w) {
+        w.optUnul->click();
+        auto* cmb = w.cmbClient;
         cmb->setCurrentIndex(cmb->findData(beta));
-        perioada(w, "txtDataInitiala1", "txtDataFinala1", "01/01/2024", "31/01/2024");
-        c<QCheckBox>(w, "chkIncasatePartial")->setChecked(true);
+        perioada(w.txtDataInitiala1, w.txtDataFinala1, "01/01/2024", "31/01/2024");
+        w.chkIncasatePartial->setChecked(true);
     });
     EXPECT_EQ(r.titluDialog, "Situatie Clienti");
     ASSERT_TRUE(r.vizualizare);
     EXPECT_TRUE(r.caption.startsWith("Situatia clientului pe perioada: "));
     EXPECT_TRUE(r.text.contains("Beta Distributie SRL")) << r.text.toStdString();
 
-    r = ruleaza(comenzi::SituatiiParteneri,
-                [](QWidget* w) { perioada(w, "txtDataInitiala1", "txtDataFinala1", "01/01/2024", "31/01/2024"); });
+    r = ruleaza<frmSituatieParteneri>(comenzi::SituatiiParteneri, [](auto& w) {
+        perioada(w.txtDataInitiala1, w.txtDataFinala1, "01/01/2024", "31/01/2024");
+    });
     EXPECT_EQ(r.titluDialog, "Situatie parteneri");
     ASSERT_TRUE(r.vizualizare);
     EXPECT_TRUE(r.text.contains("Beta Distributie SRL") && r.text.contains("Gamma Service SRL"))
@@ -214,19 +216,19 @@ TEST_F(DialoguriSituatiiInMain, VenituriAnulateClientiSiParteneriDinBaraDeComenz
 
 TEST_F(DialoguriSituatiiInMain, IncasariTopProfitSiVanzariDinBaraDeComenzi) {
     modClienti::incarcaJudete();
-    Rezultat r = ruleaza(comenzi::SituatiiIncasari, [](QWidget* w) {
-        perioada(w, "txtDataInitiala1", "txtDataFinala1", "01/01/2024", "31/01/2024");
-        c<QComboBox>(w, "cmbJudet")->setEditText("Iasi");
+    Rezultat r = ruleaza<frmSituatieIncasari>(comenzi::SituatiiIncasari, [](auto& w) {
+        perioada(w.txtDataInitiala1, w.txtDataFinala1, "01/01/2024", "31/01/2024");
+        w.cmbJudet->setEditText("Iasi");
     });
     EXPECT_EQ(r.titluDialog, "Situatie Incasari");
     ASSERT_TRUE(r.vizualizare);
     EXPECT_TRUE(r.text.contains("Gamma Service SRL")) << r.text.toStdString();
     EXPECT_FALSE(r.text.contains("Beta Distributie SRL")) << r.text.toStdString();
 
-    r = ruleaza(comenzi::SituatiiTopProduse, [](QWidget* w) {
-        perioada(w, "txtDataInitiala", "txtDataFinala", "01/01/2024", "31/01/2024");
-        c<QComboBox>(w, "cmbSortare")->setCurrentIndex(1);
-        c<QLineEdit>(w, "txtNrProduse")->setText("1");
+    r = ruleaza<frmSituatieTopProduse>(comenzi::SituatiiTopProduse, [](auto& w) {
+        perioada(w.txtDataInitiala, w.txtDataFinala, "01/01/2024", "31/01/2024");
+        w.cmbSortare->setCurrentIndex(1);
+        w.txtNrProduse->setText("1");
     });
     EXPECT_EQ(r.titluDialog, "Situatie top produse");
     ASSERT_TRUE(r.vizualizare);
@@ -247,13 +249,13 @@ TEST_F(DialoguriSituatiiInMain, IncasariTopProfitSiVanzariDinBaraDeComenzi) {
             .toDouble();
     ASSERT_DOUBLE_EQ(vanzari, 8000);
     ASSERT_DOUBLE_EQ(cost, 6200);
-    r = ruleaza(comenzi::SituatiiProfitProduse, [this](QWidget* w) {
-        perioada(w, "txtDataInitiala", "txtDataFinala", "01/01/2024", "31/01/2024");
-        c<QRadioButton>(w, "optUnProdus")->click();
-        auto* p = c<QComboBox>(w, "cmbProdus");
+    r = ruleaza<frmSituatieProfitProduse>(comenzi::SituatiiProfitProduse, [this](auto& w) {
+        perioada(w.txtDataInitiala, w.txtDataFinala, "01/01/2024", "31/01/2024");
+        w.optUnProdus->click();
+        auto* p = w.cmbProdus;
         p->setCurrentIndex(p->findData(laptop));
-        c<QRadioButton>(w, "optOGestiune")->click();
-        c<QComboBox>(w, "cmbGestiuni")->setCurrentIndex(0);
+        w.optOGestiune->click();
+        w.cmbGestiuni->setCurrentIndex(0);
     });
     EXPECT_EQ(r.titluDialog, "Situatie profit produse");
     ASSERT_TRUE(r.vizualizare) << raspunsuri->ultimulText().toStdString();
@@ -265,19 +267,19 @@ TEST_F(DialoguriSituatiiInMain, IncasariTopProfitSiVanzariDinBaraDeComenzi) {
     }
     EXPECT_FALSE(r.text.contains("Mouse optic")) << r.text.toStdString();
 
-    r = ruleaza(comenzi::SituatiiVanzariProduse, [this](QWidget* w) {
-        perioada(w, "txtDataInitiala1", "txtDataFinala1", "01/01/2024", "31/01/2024");
-        auto* p = c<QComboBox>(w, "cmbProdus");
+    r = ruleaza<frmSituatieVanzariProduse>(comenzi::SituatiiVanzariProduse, [this](auto& w) {
+        perioada(w.txtDataInitiala1, w.txtDataFinala1, "01/01/2024", "31/01/2024");
+        auto* p = w.cmbProdus;
         p->setCurrentIndex(p->findData(mouse));
     });
     EXPECT_EQ(r.titluDialog, "Situatie Vanzari Produse");
     ASSERT_TRUE(r.vizualizare);
     EXPECT_TRUE(r.text.contains("Beta Distributie SRL") && r.text.contains("Gamma Service SRL"))
         << r.text.toStdString();
-    r = ruleaza(comenzi::SituatiiVanzariProduse, [this](QWidget* w) {
-        perioada(w, "txtDataInitiala1", "txtDataFinala1", "01/01/2024", "31/01/2024");
-        c<QRadioButton>(w, "optClient")->click();
-        auto* cl = c<QComboBox>(w, "cmbClient");
+    r = ruleaza<frmSituatieVanzariProduse>(comenzi::SituatiiVanzariProduse, [this](auto& w) {
+        perioada(w.txtDataInitiala1, w.txtDataFinala1, "01/01/2024", "31/01/2024");
+        w.optClient->click();
+        auto* cl = w.cmbClient;
         cl->setCurrentIndex(cl->findData(gamma));
     });
     ASSERT_TRUE(r.vizualizare);
