@@ -187,3 +187,12 @@ bool frmSituatie::eventFilter(QObject* o, QEvent* e) {
     }
     return QDialog::eventFilter(o, e);
 }
+
+QComboBox* frmSituatie::comboCautare(QWidget* parinte, const char* nume, int latime) {
+    auto* c = new QComboBox(parinte);
+    c->setObjectName(QString::fromLatin1(nume));
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    if (latime > 0) c->setMinimumWidth(latime);
+    return c;
+}

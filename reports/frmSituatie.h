@@ -36,6 +36,9 @@ protected:
     CasetaData* casetaData(QWidget* parinte, const char* nume, FelData fel);
     // A label "Data initiala:" or "Data finala:" named as the box's label.
     QLabel* eticheta(QWidget* parinte, const QString& text);
+    // An editable search box named `nume` under `parinte` that adds nothing typed to its list; `latime`
+    // its least width (0: the layout's).
+    static QComboBox* comboCautare(QWidget* parinte, const char* nume, int latime = 0);
     // A combo box whose Enter runs `cautare` (and nothing else: the focus stays unless it moves it).
     void laEnter(QComboBox* combo, std::function<void()> cautare);
     // Enter on a control that moves on as Tab does.

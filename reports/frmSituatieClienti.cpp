@@ -25,11 +25,7 @@ frmSituatieClienti::frmSituatieClienti(QWidget* parinte)
     optToti->setObjectName(QStringLiteral("optToti"));
     optUnul = new QRadioButton(QStringLiteral("Un anumit client:"), FrameClient);
     optUnul->setObjectName(QStringLiteral("optUnul"));
-    cmbClient = new QComboBox(FrameClient);
-    cmbClient->setObjectName(QStringLiteral("cmbClient"));
-    cmbClient->setEditable(true);
-    cmbClient->setInsertPolicy(QComboBox::NoInsert);
-    cmbClient->setMinimumWidth(260);
+    cmbClient = comboCautare(FrameClient, "cmbClient", 260);
     cmbClient->setEnabled(false);
     optToti->setChecked(true);
     g->addWidget(optToti, 0, 0, 1, 2);

@@ -50,10 +50,7 @@ frmSituatieIncasari::frmSituatieIncasari(QWidget* parinte)
     v->addWidget(FrameSortare);
 
     auto* FrameJudet = new QGroupBox(QStringLiteral("Judet"), continut);
-    cmbJudet = new QComboBox(FrameJudet);
-    cmbJudet->setObjectName(QStringLiteral("cmbJudet"));
-    cmbJudet->setEditable(true);
-    cmbJudet->setInsertPolicy(QComboBox::NoInsert);
+    cmbJudet = comboCautare(FrameJudet, "cmbJudet");
     (new QHBoxLayout(FrameJudet))->addWidget(cmbJudet);
     v->addWidget(FrameJudet);
 

@@ -23,11 +23,7 @@ frmSituatieParteneri::frmSituatieParteneri(QWidget* parinte)
     optToti->setObjectName(QStringLiteral("optToti"));
     optUnul = new QRadioButton(QStringLiteral("Un anumit partener:"), FrameDate);
     optUnul->setObjectName(QStringLiteral("optUnul"));
-    cmbClient = new QComboBox(FrameDate);
-    cmbClient->setObjectName(QStringLiteral("cmbClient"));
-    cmbClient->setEditable(true);
-    cmbClient->setInsertPolicy(QComboBox::NoInsert);
-    cmbClient->setMinimumWidth(260);
+    cmbClient = comboCautare(FrameDate, "cmbClient", 260);
     cmbMoneda = new QComboBox(FrameDate);
     cmbMoneda->setObjectName(QStringLiteral("cmbMoneda"));
     optToti->setChecked(true);

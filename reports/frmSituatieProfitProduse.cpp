@@ -37,11 +37,7 @@ frmSituatieProfitProduse::frmSituatieProfitProduse(QWidget* parinte)
         optToate->setObjectName(QString::fromLatin1(numeToate));
         optUna = new QRadioButton(una, cadru);
         optUna->setObjectName(QString::fromLatin1(numeUna));
-        combo = new QComboBox(cadru);
-        combo->setObjectName(QString::fromLatin1(numeCombo));
-        combo->setEditable(true);
-        combo->setInsertPolicy(QComboBox::NoInsert);
-        combo->setMinimumWidth(240);
+        combo = comboCautare(cadru, numeCombo, 240);
         combo->setEnabled(false);
         optToate->setChecked(true);
         g->addWidget(optToate, 0, 0, 1, 2);

@@ -23,11 +23,7 @@ frmSituatieVanzariProduse::frmSituatieVanzariProduse(QWidget* parinte)
     auto* FrameCriteriu = new QGroupBox(QStringLiteral("Criteriu situatie"), continut);
     auto* g = new QGridLayout(FrameCriteriu);
     auto combo = [FrameCriteriu](const char* nume) {
-        auto* c = new QComboBox(FrameCriteriu);
-        c->setObjectName(QString::fromLatin1(nume));
-        c->setEditable(true);
-        c->setInsertPolicy(QComboBox::NoInsert);
-        c->setMinimumWidth(280);
+        auto* c = comboCautare(FrameCriteriu, nume, 280);
         return c;
     };
     optProdus = new QRadioButton(QStringLiteral("Toti clientii care au cumparat un produs"), FrameCriteriu);
