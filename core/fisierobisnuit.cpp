@@ -38,10 +38,32 @@ std::optional<QByteArray> citesteFisierObisnuit(const QString& cale, qint64 maxi
     f.setFileName(cale);
     if (!f.open(QIODevice::ReadOnly)) return refuza(f.errorString());
 #endif
-    QByteArray b = f.read(maxim + 1);
+    QByteArray b = citestePanaLa(f, maxim);
     if (f.error() != QFileDevice::NoError) return refuza(f.errorString());
     const bool tot = b.size() <= maxim;
     if (!tot) b.truncate(maxim);
     if (intreg) *intreg = tot;
+    return b;
+}
+
+QByteArray citestePanaLa(QIODevice& d, qint64 maxim) {
+    const qint64 limita = maxim + 1;
+    QByteArray b;
+    // a file says its size; a pipe or socket is read in pieces
+    const qint64 stiut = d.isSequential() ? 0 : qMax<qint64>(0, d.size() - d.pos());
+    b.reserve(qsizetype(qMin(limita, stiut > 0 ? stiut + 1 : qint64(64 * 1024))));
+    while (b.size() < limita) {
+        if (b.capacity() <= b.size())  // doubled, so a long pipe is not copied over and over
+            b.reserve(qsizetype(qMin<qint64>(limita, qMax<qint64>(2 * b.size(), 64 * 1024))));
+        const qint64 bucata = qMin<qint64>(limita - b.size(), b.capacity() - b.size());
+        const qsizetype inainte = b.size();
+        b.resize(inainte + qsizetype(bucata));
+        const qint64 n = d.read(b.data() + inainte, bucata);
+        if (n <= 0) {
+            b.resize(inainte);
+            break;
+        }
+        b.resize(inainte + qsizetype(n));
+    }
     return b;
 }

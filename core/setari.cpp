@@ -1,10 +1,16 @@
 #include "core/setari.h"
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringList>
+#include <mutex>
 #include <optional>
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+#include "core/fisierobisnuit.h"
 #include "core/folderprogram.h"
 #include "core/jurnal.h"
 
@@ -75,7 +81,7 @@ constexpr qint64 marimeMaxima = 16 * 1024 * 1024;
 
 // `citit` is false when a settings file is there but cannot be read (another account's private file, a
 // device or pipe in its place, a file past the size limit).
-QList<Grup> citesteFisier(bool* citit = nullptr, QString* eroare = nullptr) {
+QList<Grup> citesteDeLaDisc(bool* citit, QString* eroare) {
     QList<Grup> grupuri{Grup{}};
     if (citit) *citit = true;
     auto necitit = [&](const QString& motiv) {
@@ -95,7 +101,7 @@ QList<Grup> citesteFisier(bool* citit = nullptr, QString* eroare = nullptr) {
     }
     const QString preaMare = QStringLiteral("fisierul depaseste %1 MB").arg(marimeMaxima / (1024 * 1024));
     if (f.size() > marimeMaxima) return necitit(preaMare);
-    const QByteArray continut = f.read(marimeMaxima + 1);
+    const QByteArray continut = citestePanaLa(f, marimeMaxima);
     if (continut.size() > marimeMaxima) return necitit(preaMare);
     if (f.error() != QFileDevice::NoError) return necitit(f.errorString());
     const QStringList linii = QString::fromUtf8(continut).split('\n');
@@ -122,7 +128,78 @@ QList<Grup> citesteFisier(bool* citit = nullptr, QString* eroare = nullptr) {
     return grupuri;
 }
 
+// The file as last read, kept while its identity, size and times stay the same. A file changed less
+// than two seconds before it was read may change again within the file system's time granularity
+// without a visible difference, so it is read again until it has settled.
+struct Amprenta {
+    QString cale;
+    qint64 dispozitiv = -1, inod = -1, marime = -1, modificat = -1, schimbat = -1;  // times in ns
+    bool operator==(const Amprenta&) const = default;
+};
+
+std::optional<Amprenta> amprenta(const QString& cale) {
+#ifdef Q_OS_UNIX
+    struct stat st {};
+    if (::stat(QFile::encodeName(cale).constData(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    return Amprenta{cale,
+                    qint64(st.st_dev),
+                    qint64(st.st_ino),
+                    qint64(st.st_size),
+                    qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
+                    qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec};
+#else
+    const QFileInfo fi(cale);
+    if (!fi.isFile()) return std::nullopt;
+    return Amprenta{cale,
+                    0,
+                    0,
+                    fi.size(),
+                    fi.lastModified().toMSecsSinceEpoch() * 1000000,
+                    fi.metadataChangeTime().toMSecsSinceEpoch() * 1000000};
+#endif
+}
+
+struct Memorie {
+    std::mutex m;
+    std::optional<Amprenta> amprenta;
+    QList<Grup> grupuri;
+};
+Memorie& memorie() {
+    static Memorie mem;
+    return mem;
+}
+void uitaFisierul() {
+    std::lock_guard<std::mutex> g(memorie().m);
+    memorie().amprenta.reset();
+}
+
+QList<Grup> citesteFisier(bool* citit = nullptr, QString* eroare = nullptr) {
+    if (citit) *citit = true;
+    const QString cale = setari::fisier();
+    const std::optional<Amprenta> inainte = amprenta(cale);
+    Memorie& mem = memorie();
+    {
+        std::lock_guard<std::mutex> g(mem.m);
+        if (inainte && mem.amprenta == inainte) return mem.grupuri;
+    }
+    const qint64 acum = QDateTime::currentMSecsSinceEpoch() * 1000000;
+    bool bun = true;
+    QList<Grup> grupuri = citesteDeLaDisc(&bun, eroare);
+    if (citit) *citit = bun;
+    // kept only when the file did not change while it was read and has settled
+    const std::optional<Amprenta> dupa = amprenta(cale);
+    std::lock_guard<std::mutex> g(mem.m);
+    if (bun && inainte && dupa == inainte && acum - qMax(inainte->modificat, inainte->schimbat) > 2000000000LL) {
+        mem.amprenta = inainte;
+        mem.grupuri = grupuri;
+    } else {
+        mem.amprenta.reset();
+    }
+    return grupuri;
+}
+
 bool scrieFisier(const QList<Grup>& grupuri, QString* eroare) {
+    uitaFisierul();
     QString text = QStringLiteral("; Tarvelo settings\n");
     for (const Grup& g : grupuri) {
         if (!g.nume.isEmpty()) {
@@ -143,11 +220,10 @@ bool scrieFisier(const QList<Grup>& grupuri, QString* eroare) {
     }
     f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     f.write(octeti);
-    if (!f.commit()) {
-        if (eroare) *eroare = f.errorString();
-        return false;
-    }
-    return true;
+    const bool scris = f.commit();
+    uitaFisierul();
+    if (!scris && eroare) *eroare = f.errorString();
+    return scris;
 }
 
 }  // namespace

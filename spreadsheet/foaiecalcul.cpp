@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include "core/fisierobisnuit.h"
 #include "spreadsheet/foaiecalcul_intern.h"
 
 namespace foaiecalcul {
@@ -274,7 +275,7 @@ Foaie citesteCsv(const QString& cale, const QString& separator) {
     };
     const QString peste = QStringLiteral("fisierul depaseste %1 MB").arg(intern::marimeMaximaFisier / (1024 * 1024));
     if (fisier.size() > intern::marimeMaximaFisier) throw preaMare(peste);
-    const QByteArray octeti = fisier.read(intern::marimeMaximaFisier + 1);
+    const QByteArray octeti = citestePanaLa(fisier, intern::marimeMaximaFisier);
     if (fisier.error() != QFileDevice::NoError)
         throw EroareFoaie(eroareAccesFisier, QStringLiteral("Fisierul nu poate fi citit: ") + cale);
     if (octeti.size() > intern::marimeMaximaFisier) throw preaMare(peste);

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#include "core/fisierobisnuit.h"
 #include "spreadsheet/foaiecalcul_intern.h"
 
 namespace foaiecalcul::intern {
@@ -561,7 +562,7 @@ Foaie citesteXls(const QString& cale) {
         throw EroareFoaie(eroareAccesFisier, QStringLiteral("Fisierul nu poate fi deschis: ") + cale);
     if (fisier.size() > marimeMaximaFisier)
         xlsDeteriorat(cale, QStringLiteral("fisierul depaseste %1 MB").arg(marimeMaximaFisier / (1024 * 1024)));
-    const QByteArray octeti = fisier.read(marimeMaximaFisier + 1);
+    const QByteArray octeti = citestePanaLa(fisier, marimeMaximaFisier);
     fisier.close();
     if (octeti.size() > marimeMaximaFisier)
         xlsDeteriorat(cale, QStringLiteral("fisierul depaseste %1 MB").arg(marimeMaximaFisier / (1024 * 1024)));

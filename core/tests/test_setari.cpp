@@ -1,5 +1,7 @@
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 #include "core/folderprogram.h"
 #include "core/setari.h"
 #include "testsupport/mediutest.h"
@@ -142,4 +144,51 @@ TEST_F(Setari, FisiereAlterateLaIntamplare) {
             }
     });
     RecordProperty("copii", n);
+}
+
+// The file is read once and kept while it stays the same; any change to it is seen by the next read:
+// in place with the same size, with its time set back, replaced, removed, also after it has settled.
+TEST_F(Setari, OCitireTinutaMinteNuEsteNiciodataVeche) {
+    auto scrieDeMana = [](const QByteArray& continut) {
+        QFile f(setari::fisier());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(continut);
+    };
+    const QDateTime demult = QDateTime::currentDateTime().addSecs(-3600);
+    auto inapoiInTimp = [&] {
+        QFile f(setari::fisier());
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(demult, QFileDevice::FileModificationTime));
+    };
+    scrieDeMana("A=1\n");
+    EXPECT_EQ(setari::citeste("A"), "1");
+    scrieDeMana("A=2\n");  // same size, within the same instant as far as a coarse clock can tell
+    EXPECT_EQ(setari::citeste("A"), "2");
+    scrieDeMana("A=3\n");
+    inapoiInTimp();
+    EXPECT_EQ(setari::citeste("A"), "3");
+    const QString alt = cale("alt.ini");
+    {
+        QFile f(alt);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("A=4\n");
+    }
+    ASSERT_TRUE(QFile::remove(setari::fisier()));
+    ASSERT_TRUE(QFile::rename(alt, setari::fisier()));
+    inapoiInTimp();
+    EXPECT_EQ(setari::citeste("A"), "4");
+    ASSERT_TRUE(setari::scrie("A", "5"));
+    EXPECT_EQ(setari::citeste("A"), "5");
+    ASSERT_TRUE(QFile::remove(setari::fisier()));
+    EXPECT_EQ(setari::citeste("A"), "");
+
+    // settled: kept between reads, and still a change in place with its time put back is seen
+    scrieDeMana("A=6\n");
+    inapoiInTimp();
+    QThread::msleep(2200);
+    EXPECT_EQ(setari::citeste("A"), "6");
+    EXPECT_EQ(setari::citeste("A"), "6");
+    scrieDeMana("A=7\n");
+    inapoiInTimp();
+    EXPECT_EQ(setari::citeste("A"), "7");
 }
