@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <cstring>
+#include "testsupport/mediutest.h"
 #include "ui/aplicatie.h"
 
 int main(int argc, char** argv) {
@@ -7,6 +9,7 @@ int main(int argc, char** argv) {
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     AplicatieTarvelo app(argc, argv);  // as in the program: errors escaping a window are reported
+    if (argc == 2 && std::strcmp(argv[1], "--tarvelo-sabloane") == 0) return MediuTest::pregatesteSabloane() ? 0 : 1;
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

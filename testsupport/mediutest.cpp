@@ -5,6 +5,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include "core/bazadate.h"
 #include "core/ceas.h"
 #include "core/folderprogram.h"
@@ -41,6 +42,14 @@ QString sablonBaza(bool cuGestiune) {
 bool MediuTest::copiazaBazaNoua(const QString& tinta, bool cuTabeleGestiune) {
     if (!QFile::copy(sablonBaza(cuTabeleGestiune), tinta)) return false;
     return QFile::setPermissions(tinta, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+bool MediuTest::pregatesteSabloane() {
+    QTemporaryDir dir;  // a program folder of its own, as a test has
+    if (!dir.isValid()) return false;
+    folderprogram::seteaza(dir.path());
+    modGeneral::copiazaFolder(QDir(surse()).filePath("sql"), QDir(dir.path()).filePath("sql"));
+    return QFileInfo::exists(sablonBaza(true)) && QFileInfo::exists(sablonBaza(false));
 }
 
 QString MediuTest::surse() {

@@ -14,6 +14,10 @@ QT_END_NAMESPACE
 // A scratch program folder with sql/ and rpt/ copied in, the scripted answerer installed and the
 // program's ending turned into an iesire::ProgramTerminat exception.
 class MediuTest : public ::testing::Test {
+public:
+    // Makes both template databases, so the tests that follow only copy them.
+    static bool pregatesteSabloane();
+
 protected:
     void SetUp() override;
     void TearDown() override;
