@@ -404,6 +404,40 @@ void convertLanguageFactura(Raport& r, int limba, qint64 idDocument, const QStri
         k.c(QStringLiteral("{date_generale.CURS}"), b8, Curs).t(QStringLiteral("  RON"));
         k.scrie(r, sec("curs"), QStringLiteral("txtCurs"), &b8, 1.1);
     }
+    // another currency: the amounts in lei at the invoice's rate
+    {
+        Text t;
+        t.t(e.C(QStringLiteral("curs de schimb")) + u' ')
+            .c(QStringLiteral("{date_generale.CURS}"), n8, Curs)
+            .t(QStringLiteral(" lei/"))
+            .c(QStringLiteral("{date_generale.MONEDA}"), n8)
+            .t(QStringLiteral(": ") + e.T(QStringLiteral("valoare")) + u' ');
+        t.c(QStringLiteral("{date_generale.VALOARELEI}"), b8, Bani).t(QStringLiteral(" lei"));
+        if (cuTva)
+            t.t(QStringLiteral(", ") + e.T(QStringLiteral("TVA")) + u' ')
+                .c(QStringLiteral("{date_generale.TVALEI}"), b8, Bani)
+                .t(QStringLiteral(" lei"));
+        t.t(QStringLiteral(", ") + e.T(QStringLiteral("total de plata")) + u' ')
+            .c(QStringLiteral("{date_generale.TOTALLEI}"), b8, Bani)
+            .t(QStringLiteral(" lei"));
+        t.scrie(r, sec("totalPlata"), QStringLiteral("txtValoriLei"), &n8, 0);
+    }
+    // the summary per rate and the reason of an exempt line
+    if (cuTva) {
+        Text d, b, v, c, x;
+        d.t(e.L(QStringLiteral("defalcare pe cote TVA")));
+        d.scrie(r, QStringLiteral("Db"), QStringLiteral("txtDefalcare"), &b8, 0);
+        b.t(e.C(QStringLiteral("baza")));
+        b.scrie(r, QStringLiteral("Db"), QStringLiteral("txtDefalcareBaza"), &b8, 0);
+        v.t(e.C(QStringLiteral("TVA")));
+        v.scrie(r, QStringLiteral("Db"), QStringLiteral("txtDefalcareTva"), &b8, 0);
+        c.t(e.C(QStringLiteral("cota TVA")) + u' ')
+            .c(QStringLiteral("{cote.COTATVA}"), n8, Bani)
+            .t(QStringLiteral(" %"));
+        c.scrie(r, QStringLiteral("Dc"), QStringLiteral("txtCota"), &n8, 0);
+        x.t(e.L(QStringLiteral("scutit de TVA"))).c(QStringLiteral("{explicatii.DENUMIRE}"), n8);
+        x.scrie(r, QStringLiteral("Dd"), QStringLiteral("txtExplicatieTva"), &n8, 0);
+    }
 }
 
 void convertLanguageChitanta(Raport& r, int limba, const QString& numeSubraport) {

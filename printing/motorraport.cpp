@@ -475,7 +475,8 @@ Banda masoara(const Sectiune& sec, const std::shared_ptr<Context>& c, const QLis
         double mutare = 0;
         for (int j = 0; j < k; ++j) {
             const Cel& a = cele[ordine[j]];
-            if (a.y + a.h <= x.y + atingere) mutare = std::max(mutare, a.delta());
+            // what starts at the same height stands beside it, even when it has no height of its own
+            if (a.y + a.h <= x.y + atingere && a.y < x.y - eps) mutare = std::max(mutare, a.delta());
         }
         x.ny = x.y + mutare;
         x.nh = std::max(x.h, x.t.inaltime);

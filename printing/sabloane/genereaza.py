@@ -266,9 +266,21 @@ def copie(layout, nume):
         t = '<text nume="txtLinie%s" x="%s" y="0.5" latime="%s" inaltime="4.5" aliniere="%s"%s><camp nume="%s" font="Tahoma" marime="8"%s/></text>' % (
             n, x + 0.5, w - 1, al, (" vizibil=%s" % quoteattr(viz)) if viz else "", camp, fmtxml(fmt))
         det.append(t)
+    # another currency with prices also in lei: under each amount its value in lei at the invoice's
+    # rate; from 4.4 mm the row's texts do not push it down and it stands under their letters
+    lei = "{?preturiRon} & {date_generale.MONEDA}<>RON"
+    conditii = [lei] if tva else [lei + " & {?ValoareAviz}", lei + " & !{?ValoareAviz} & {date_generale.TIP}<>5"]
+    campuriLei = {"PretUnitar": ("pretlei", "{?nrZecimale}"), "Valoare": ("valoarelei", "2"), "TVA": ("tvalei", "2")}
+    for n, x, w in col:
+        if n not in campuriLei:
+            continue
+        camp, z = campuriLei[n]
+        for i, cond in enumerate(conditii):
+            det.append('<text nume="txtLinie%sLei%s" x="%s" y="4.4" latime="%s" inaltime="0" aliniere="dreapta" vizibil=%s><camp nume="%s" font="Tahoma" marime="7" format="zecimale" zecimale="%s"/><lit font="Tahoma" marime="7"> lei</lit></text>' % (
+                n, "" if i == 0 else "2", x + 0.5, w - 1, quoteattr(cond), camp, z))
     pune("Da", 5, det)
     if tva:
-        pune("Db", 6, [text("txtDefalcare", 60, 1, 70, 4.5, Text(8, True).t("Defalcare pe cote TVA: "), "dreapta"),
+        pune("Db", 6, [text("txtDefalcare", 0, 1, 109, 4.5, Text(8, True).t("Defalcare pe cote TVA: "), "dreapta"),
                        text("txtDefalcareBaza", 110, 1, 44, 4.5, Text(8, True).t("Baza"), "dreapta"),
                        text("txtDefalcareTva", 154, 1, 20, 4.5, Text(8, True).t("TVA"), "dreapta")])
         pune("Dc", 5, [text("txtCota", 60, 0.5, 70, 4.5, Text(8).t("Cota ").c("{cote.COTATVA}", format="zecimale", zecimale="2").t(" %"), "dreapta"),
@@ -388,7 +400,7 @@ PARAM_COPIE = """  <parametru nume="{?idfactura}" tip="numar"/>
   <sursa nume="furnizor" sql="select denumire, cif, nrregcom, sediu, punctlucru, banca, cont, telefon, fax, email, paginaweb, altedate, capitalsocial, tvalaincasare, antet, fundal from furnizori where id = :idfurnizor"/>
   <sursa nume="Cumparator" sql="select denumire, cif, nrregcom, sediu, judet, tara, punctlucru, banca, cont, altedate, pf from clienti where id = :idclient"/>
   <sursa nume="date_generale" sql="select x.serie, x.numar as nrfact, x.data, x.tip, x.anulat, x.cotatva, x.observatii, coalesce(m.nume, 'RON') as moneda, x.curs, x.discountprocent, x.scadenta, x.intocmitnume, x.intocmitcnp, d.nume, d.biseria, d.binumar, d.mijloctransport, x.expedieredata, x.modplata, x.contract, x.nrprovenienta, x.dataprovenienta, x.totalvaloare, x.totaltva, x.discountvaloare, x.discounttva, x.totalvaloare + x.totaltva + x.discountvaloare + x.discounttva as totalplata, iif(x.discountprocent &lt;&gt; 0, x.discountvaloare, 0) as discountdocument, x.totalvaloare + iif(x.discountprocent = 0, x.discountvaloare, 0) as totallinii, x.totaltva + iif(x.discountprocent = 0, x.discounttva, 0) as totaltvalinii, iif((select count(distinct p.cotatva) from facturiproduse p where p.idfactura = x.id) &gt; 1, 1, 0) as maicote, cast((x.totalvaloare + x.discountvaloare) * x.curs as numeric(18,2)) as valoarelei, cast((x.totaltva + x.discounttva) * x.curs as numeric(18,2)) as tvalei, cast((x.totalvaloare + x.discountvaloare) * x.curs as numeric(18,2)) + cast((x.totaltva + x.discounttva) * x.curs as numeric(18,2)) as totallei from facturi x left join delegati d on d.id = x.iddelegat left join monezi m on m.idmoneda = x.idmoneda where x.id = :idfactura and x.idfurnizor = :idfurnizor and &amp;proforma"/>
-  <sursa nume="linii" sql="select nrcrt, &amp;tiparireCodProdus as produs, produsum, cantitate, pret, %s as valoare, tva, cotatva from facturiproduse where idfactura = :idfactura order by nrcrt, id"/>
+  <sursa nume="linii" sql="select nrcrt, &amp;tiparireCodProdus as produs, produsum, cantitate, pret, %s as valoare, tva, cotatva, pret * (select x.curs from facturi x where x.id = :idfactura) as pretlei, %s as valoarelei, %s as tvalei from facturiproduse where idfactura = :idfactura order by nrcrt, id"/>
   <sursa nume="cote" sql="select cotatva, sum(%s) as baza, sum(tva) as tva from facturiproduse where idfactura = :idfactura group by cotatva order by cotatva desc"/>
   <sursa nume="explicatii" sql="select distinct e.denumire from facturiproduse p join explicatiitva e on e.id = p.idexplicatietva where p.idfactura = :idfactura and p.cotatva = 0 order by e.denumire"/>
   <sursa nume="ora" sql="select substring(cast(current_time as varchar(20)) from 1 for 5) as ora from rdb$database"/>
@@ -406,12 +418,16 @@ PARAM_COPIE = """  <parametru nume="{?idfactura}" tip="numar"/>
 VALOARE_LINIE = "cast(cast(cast(cantitate as double precision) * pret as numeric(18,6)) as numeric(18,2))"
 
 
+# an amount of a line in lei at the invoice's rate, rounded to the ban
+IN_LEI = "cast(cast(%s * (select x.curs from facturi x where x.id = :idfactura) as numeric(18,6)) as numeric(18,2))"
+
+
 def sablonCopie(layout, nume, radacina):
     tva = not layout.startswith("N")
     p = '<parametru nume="{?TVAperProdus}" tip="intreg" implicit="0"/>' if tva else '<parametru nume="{?ValoareAviz}" tip="danu" implicit="False"/>'
     cap = '<?xml version="1.0" encoding="UTF-8"?>\n' if radacina else ""
     pag = '  <pagina hartie="A4" orientare="portret" sus="567" jos="567" stanga="567" dreapta="567"/>\n' if radacina else ""
-    return cap + '<raport nume="%s">\n%s%s\n%s\n</raport>' % (nume, pag, PARAM_COPIE % (p, VALOARE_LINIE, VALOARE_LINIE), "\n".join(copie(layout, nume)))
+    return cap + '<raport nume="%s">\n%s%s\n%s\n</raport>' % (nume, pag, PARAM_COPIE % (p, VALOARE_LINIE, IN_LEI % VALOARE_LINIE, IN_LEI % "tva", VALOARE_LINIE), "\n".join(copie(layout, nume)))
 
 
 def chitanta(nume, radacina, container=False):

@@ -416,7 +416,7 @@ TEST_F(Documente, TraducerileSemanateSiPasulDeActualizare) {
     EXPECT_EQ(modGeneral::traduce("factura", 3), "");
     EXPECT_EQ(modGeneral::traduce("Factura", 1), "");  // keys keep their case
     for (int limba : {1, 2})
-        EXPECT_EQ(bd::scalar("select count(distinct nume) from traduceri where nrlimba=?", {limba}).toInt(), 53)
+        EXPECT_EQ(bd::scalar("select count(distinct nume) from traduceri where nrlimba=?", {limba}).toInt(), 56)
             << limba;
     // an older database gets the rows from its upgrade step
     bd::executa("delete from traduceri where nume in ('suma', 'casier')");
@@ -428,10 +428,10 @@ TEST_F(Documente, TraducerileSemanateSiPasulDeActualizare) {
     ASSERT_EQ(linii[start + 2], "# statements");
     EXPECT_TRUE(bd::scalar(linii[start + 1]).isValid());
     bd::executa(linii[start + 3]);
-    EXPECT_EQ(bd::scalar("select count(*) from traduceri where nrlimba in (1, 2)").toInt(), 106);
+    EXPECT_EQ(bd::scalar("select count(*) from traduceri where nrlimba in (1, 2)").toInt(), 112);
     EXPECT_FALSE(bd::scalar(linii[start + 1]).isValid());
     bd::executa(linii[start + 3]);  // never twice
-    EXPECT_EQ(bd::scalar("select count(*) from traduceri where nrlimba in (1, 2)").toInt(), 106);
+    EXPECT_EQ(bd::scalar("select count(*) from traduceri where nrlimba in (1, 2)").toInt(), 112);
 }
 
 // The shipped container mutated around what it adds to the format (repeated subreports, joined

@@ -4,6 +4,7 @@
 #include "core/numere.h"
 #include "core/tabelsetari.h"
 #include "printing/frmVizualizareRaport.h"
+#include "printing/inregistraresituatii.h"
 #include "printing/inregistraretiparire.h"
 #include "printing/modRapoarte.h"
 #include "printing/tests/ajutor.h"
@@ -52,6 +53,7 @@ protected:
     void SetUp() override {
         BazaTest::SetUp();
         inregistreazaTiparire();
+        inregistreazaSituatii();
         bd::executa(
             "insert into furnizori (id, denumire, cif, nrregcom, sediu, punctlucru, banca, cont, telefon, fax, email, "
             "paginaweb, altedate, capitalsocial, platitortva, tvalaincasare) values (1, ?, 'RO12345678', "
@@ -128,6 +130,7 @@ protected:
             bd::executa("insert into chitantefacturi (idfactura, idchitanta) values (?, ?)", {f.id, f.id});
         }
         tabelsetari::SumaInLitereCuSpatii.scrieText("True");
+        tabelsetari::PreturiRON.scrieText("True");  // an invoice in euro has its lei under every line
         frmVizualizareRaport::exportActePdf = true;
         frmVizualizareRaport::folderExportPdf = cale("lot");
         QDir().mkpath(cale("lot"));
@@ -357,4 +360,107 @@ TEST_F(Paginare, MentiunileFacturii) {
     const QString p = text(3);
     EXPECT_TRUE(p.contains("Discount: 5 % " + modGeneral::formateazaNumar(facturi[2].discountValoare, 2)))
         << p.toStdString();
+}
+
+// Prices also in lei: every line of an invoice in euro has its unit price, value and VAT in lei at the
+// invoice's rate under the euro amounts, a lei invoice none; the lines the Romanian invoice adds are
+// written in English and French.
+TEST_F(Paginare, LeiPeLinieSiMentiuniTraduse) {
+    tabelsetari::TiparireModelFactura.scrieText("1");
+    const auto text = [&](int id, bool tva = true) {
+        return (tva ? tipareste("factura", {id, 1, "tip<>3 and tip<5", 0, ""})
+                    : tipareste("facturaN", {id, 1, "tip<>3 and tip<5", ""}))
+            .text.simplified();
+    };
+    const double curs = 4.9765;
+    const auto n = [](double v, int z = 2) { return modGeneral::formateazaNumar(v, z); };
+    const FacturaTest& euro = facturi[4];
+    for (bool tva : {true, false}) {
+        const QString e = text(5, tva);
+        for (const auto& l : euro.linii) {
+            EXPECT_TRUE(e.contains(n(l.pret * curs, 4) + " lei")) << l.pret << "\n" << e.toStdString();
+            EXPECT_TRUE(e.contains(n(modGeneral::rotunjeste(l.valoare * curs, 2)) + " lei")) << l.valoare;
+            EXPECT_EQ(e.contains(n(modGeneral::rotunjeste(l.tva * curs, 2)) + " lei"), tva) << l.tva;
+        }
+    }
+    const QString ron = text(1);
+    EXPECT_FALSE(ron.contains(n(facturi[0].linii[0].valoare * curs) + " lei")) << ron.toStdString();
+    tabelsetari::PreturiRON.scrieText("False");
+    EXPECT_FALSE(text(5).contains(n(modGeneral::rotunjeste(euro.linii[0].valoare * curs, 2)) + " lei"));
+
+    const auto lei = [&](double v) { return n(modGeneral::rotunjeste(v * curs, 2)); };
+    const QString totalLei =
+        n(modGeneral::rotunjeste(euro.totalValoare * curs, 2) + modGeneral::rotunjeste(euro.totalTva * curs, 2));
+    const struct {
+        int limba;
+        QString curs, defalcare, scutit, cota;
+    } limbi[] = {
+        {1,
+         "Exchange rate 4.9765 lei/EUR: value " + lei(euro.totalValoare) + " lei, VAT " + lei(euro.totalTva) +
+             " lei, total to pay " + totalLei + " lei",
+         "VAT breakdown by rate:", "VAT exempt: Scutit cu drept de deducere", "VAT rate 9.00 %"},
+        {2,
+         "Taux de change 4.9765 lei/EUR: valeur " + lei(euro.totalValoare) + " lei, TVA " + lei(euro.totalTva) +
+             QString::fromUtf8(" lei, total à payer ") + totalLei + " lei",
+         "Ventilation par taux de TVA:", QString::fromUtf8("Exonéré de TVA: Scutit cu drept de deducere"),
+         "Taux de TVA 9.00 %"},
+    };
+    for (const auto& l : limbi) {
+        tabelsetari::LimbaDocument.scrieText(QString::number(l.limba));
+        const QString e = text(5), c = text(6);
+        EXPECT_TRUE(e.contains(l.curs)) << l.limba << "\n" << e.toStdString();
+        EXPECT_FALSE(e.contains("Curs ")) << l.limba;
+        for (const QString& s : {l.defalcare, l.scutit, l.cota})
+            EXPECT_TRUE(c.contains(s)) << l.limba << " " << s.toStdString() << "\n" << c.toStdString();
+        for (const char* ro : {"Defalcare", "Scutit de TVA", "Baza"}) EXPECT_FALSE(c.contains(ro)) << ro;
+    }
+    tabelsetari::LimbaDocument.scrieText("0");
+}
+
+// The receipt alone, one or two a page, after each invoice model's title, in the three languages, and
+// the envelope: a firm that fills every field, a payer with a two-line name and address, nothing cut.
+TEST_F(Paginare, ChitanteSiPlicIntregi) {
+    const QStringList primit = {QStringLiteral("Am primit de la"), QStringLiteral("Received from"),
+                                QString::fromUtf8("Reçu de")};
+    const QString litere = modRapoarte::getSumaInLitere(QStringLiteral("100.00"), true, "RON");
+    for (bool doua : {false, true})
+        for (const char* model : {"1", "3"})
+            for (int limba : {0, 1, 2}) {
+                tabelsetari::TiparireChitantaChitanta.scrieText(doua ? "True" : "False");
+                tabelsetari::TiparireModelFactura.scrieText(model);
+                tabelsetari::LimbaDocument.scrieText(QString::number(limba));
+                const std::string caz = std::string(doua ? "doua chitante" : "o chitanta") + " model " + model +
+                                        " limba " + std::to_string(limba);
+                const Tiparit t = tipareste("chitanta", {1, 1});
+                EXPECT_TRUE(t.neplasate.isEmpty()) << caz << "\n" << descriere(t.neplasate).toStdString();
+                const QString s = QString(t.text).simplified();
+                const int copii = doua ? 2 : 1;
+                EXPECT_EQ(s.count(primit[limba]), copii) << caz << "\n" << t.text.toStdString();
+                EXPECT_EQ(s.count(litere), copii) << caz << "\n" << t.text.toStdString();
+                for (const char* parte : {"Compania Nationala", "Nume Lung SA", "sector 6, Bucuresti",
+                                          "plata in numerar", "Floresti", "250000"})
+                    EXPECT_EQ(s.count(QString::fromLatin1(parte)), copii) << caz << " " << parte;
+                // the e-mail and the web address, broken where they may be
+                EXPECT_EQ(s.count("integral.ro"), 2 * copii) << caz;
+                EXPECT_EQ(t.pagini, 1) << caz;
+            }
+    tabelsetari::LimbaDocument.scrieText("0");
+
+    // the envelope: a two-line client name and address on a DL envelope
+    frmVizualizareRaport::iesireImprimanta = cale("plic.pdf");
+    frmVizualizareRaport::Arata(0, "plicC7", {1});
+    frmVizualizareRaport::iesireImprimanta.clear();
+    ASSERT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
+    const auto neplasate = frmVizualizareRaport::instanta().neplasate;
+    EXPECT_TRUE(neplasate.isEmpty()) << descriere(neplasate).toStdString();
+    QString plic = textPdf(cale("plic.pdf")).simplified();
+    plic.replace(QChar(0xFB01), QLatin1String("fi"));
+    if (!qEnvironmentVariableIsEmpty("TARVELO_PAGINI"))
+        QFile::copy(cale("plic.pdf"), qEnvironmentVariable("TARVELO_PAGINI") + QStringLiteral("/plic.pdf"));
+    for (const QString& parte : {numeFirma, numeClient, QStringLiteral("In atentia: Ion Popescu"),
+                                 QStringLiteral("Str. Lunga a Tipografilor nr. 123, bl. A4, sc. 2, ap. 45, Cluj-"),
+                                 QStringLiteral("Napoca Tel.:"), QStringLiteral("Tel.: 0264 123 456"),
+                                 QStringLiteral("Judet: Bucuresti"), QStringLiteral("Romania")})
+        EXPECT_TRUE(plic.contains(parte)) << parte.toStdString() << "\n" << plic.toStdString();
+    EXPECT_EQ(paginiPdf(cale("plic.pdf")), 1);
 }
