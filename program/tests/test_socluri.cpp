@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <QStringList>
+#include "doclist/frmFacturi.h"
 #include "program/inregistrare.h"
 #include "ui/comenzi.h"
 #include "ui/socluri.h"
@@ -9,11 +10,12 @@ namespace {
 // What is not built yet: the windows of these keys and these sockets. The list shrinks as
 // subsystems land; a key or socket that gets registered must leave it.
 const QStringList cheiFaraFereastra = {
-    comenzi::FacturiAlb,
-    comenzi::ChitanteGenerare,      comenzi::ChitanteEditare,    comenzi::ChitanteLista,
-    comenzi::IncasariAdauga,        comenzi::IncasariLista,
+    comenzi::FacturiAlb,    comenzi::ChitanteGenerare, comenzi::ChitanteEditare,
+    comenzi::ChitanteLista, comenzi::IncasariAdauga,   comenzi::IncasariLista,
 };
 const QStringList socluriNeconstruite = {"FacturareAutomata"};
+// The document list's commands not built yet.
+const QList<frmFacturi::Comanda> comenziListaNeconstruite = {frmFacturi::Comanda::Copiaza};
 
 }  // namespace
 
@@ -39,4 +41,11 @@ TEST(Socluri, ListeleNeconstruitelorNumescDoarCheiSiSocluriCunoscute) {
     for (const QString& cheie : cheiFaraFereastra)
         EXPECT_TRUE(comenzi::cuFereastra().contains(cheie)) << cheie.toStdString();
     for (const QString& nume : socluriNeconstruite) EXPECT_TRUE(socluri::toate().contains(nume)) << nume.toStdString();
+}
+
+TEST(Socluri, ComenzileListeiDeDocumenteConstruiteSuntInregistrate) {
+    inregistreazaSubsistemele();
+    using C = frmFacturi::Comanda;
+    for (C c : {C::Anuleaza, C::Modifica, C::Sterge, C::Storneaza, C::Copiaza})
+        EXPECT_EQ(frmFacturi::areComanda(c), !comenziListaNeconstruite.contains(c)) << int(c);
 }
