@@ -10,8 +10,9 @@ namespace {
 // What is not built yet: the windows of these keys and these sockets. The list shrinks as
 // subsystems land; a key or socket that gets registered must leave it.
 const QStringList cheiFaraFereastra = {
-    comenzi::FacturiAlb,    comenzi::ChitanteGenerare, comenzi::ChitanteEditare,
-    comenzi::ChitanteLista, comenzi::IncasariAdauga,   comenzi::IncasariLista,
+    comenzi::FacturiAlb,
+    comenzi::ChitanteGenerare,      comenzi::ChitanteEditare,    comenzi::ChitanteLista,
+    comenzi::IncasariAdauga,        comenzi::IncasariLista,
 };
 const QStringList socluriNeconstruite = {"FacturareAutomata"};
 // The document list's commands not built yet.
