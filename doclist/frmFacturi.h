@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include "doclist/modComenziLista.h"
 #include "doclist/modListaDocumente.h"
 #include "ui/fereastralista.h"
 
@@ -92,6 +93,14 @@ public:
     void cmdTiparire_Click();
     void cmdVizualizare_Click();
     void cmdRefresh_Click() override;
+    // The commands of later parts, registered by the program (inregistreazaComanda).
+    void cmdAnuleaza_Click();
+    void cmdModificare_Click();
+    void cmdSterge_Click();
+    void cmdStornare_Click();
+    // A row as the commands read it; an empty one (no number) past the list's rows.
+    modComenziLista::Rand randComanda(int rand) const;
+    modComenziLista::Rand randCurent() const;
 
 protected:
     void Form_Activate() override;
@@ -112,6 +121,11 @@ private:
     modListaDocumente::TipDocumente tipAles(QString* mentiune = nullptr) const;
     // the reload of a filter change, unless the boxes are being filled
     void laSchimbare();
+    // The refusal shown, then what it asks of the list.
+    void aplicaRefuz(const modComenziLista::Refuz& r);
+    void stornare(const modComenziLista::Rand& r);
+    void transformare(const modComenziLista::Rand& r);
+    void facturaDinAvize();
 
     ModelListaDocumente* model_;
     std::unique_ptr<modListaDocumente::Cititor> cititor_;

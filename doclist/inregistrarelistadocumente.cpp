@@ -4,6 +4,11 @@
 #include "ui/comenzi.h"
 
 void inregistreazaListaDocumente() {
+    using C = frmFacturi::Comanda;
+    frmFacturi::inregistreazaComanda(C::Anuleaza, [](frmFacturi& f) { f.cmdAnuleaza_Click(); });
+    frmFacturi::inregistreazaComanda(C::Modifica, [](frmFacturi& f) { f.cmdModificare_Click(); });
+    frmFacturi::inregistreazaComanda(C::Sterge, [](frmFacturi& f) { f.cmdSterge_Click(); });
+    frmFacturi::inregistreazaComanda(C::Storneaza, [](frmFacturi& f) { f.cmdStornare_Click(); });
     comenzi::inregistreazaFereastra(comenzi::FacturiLista, [](QWidget* parinte) {
         frmFacturi f(parinte);
         f.exec();

@@ -39,7 +39,7 @@ std::optional<DocumentStocat> citesteDocument(int idFactura, int idFurnizor) {
         "facturi.curs,facturi.totalvaloare,facturi.totaltva,facturi.discountvaloare,facturi.discounttva,"
         "facturi.idclient,clienti.denumire,facturi.intocmitnume,facturi.intocmitcnp,facturi.expedieredata,"
         "delegati.biseria,delegati.binumar,delegati.mijloctransport,facturi.idprovenienta,"
-        "origine.serie as serieprovenienta "
+        "origine.serie as serieprovenienta,facturi.idimport "
         "from facturi left outer join clienti on clienti.id=facturi.idclient "
         "left outer join facturi origine on origine.id=facturi.idprovenienta "
         "left outer join delegati on delegati.id=facturi.iddelegat "
@@ -73,6 +73,7 @@ std::optional<DocumentStocat> citesteDocument(int idFactura, int idFurnizor) {
     d.moneda = q.text("moneda");
     d.curs = q.esteNull("curs") || q.numar("curs") <= 0 ? 1 : q.numar("curs");
     d.nrProvenienta = int(q.intreg("nrprovenienta"));
+    d.idImport = q.esteNull("idimport") ? 0 : q.numar("idimport");
     d.idProvenienta = q.esteNull("idprovenienta") ? 0 : int(q.intreg("idprovenienta"));
     // the origin's own series; a document stored before the origin's id was kept names none
     d.serieProvenienta = q.esteNull("serieprovenienta") ? d.serie.value_or(QString()) : q.text("serieprovenienta");

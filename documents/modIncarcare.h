@@ -41,6 +41,7 @@ struct DocumentStocat {
     double curs = 1;
     int nrProvenienta = 0;
     int idProvenienta = 0;           // the reversed invoice's id, 0 unknown
+    double idImport = 0;             // the accounting import's id, 0 none
     QString serieProvenienta;        // its series
     QList<modStoc::LotStoc> loturi;  // the lots it consumed
     double totalInitial = 0;         // totalvaloare + totaltva + discountvaloare + discounttva

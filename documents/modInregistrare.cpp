@@ -293,6 +293,16 @@ int idOrigine(QSqlDatabase db, const DocumentCompus& d) {
     return modFacturi::getIdDocument(o.serie, o.numar, o.data.year(), d.idFurnizor, db);
 }
 
+void scrieLoturi(QSqlDatabase db, int idFactura, const QList<modStoc::LotStoc>& loturi) {
+    for (const modStoc::LotStoc& lot : loturi)
+        bd::executa(
+            db,
+            QStringLiteral("insert into facturiprodusestoc(id,idfactura,idprodus,cantitate,pretachizitie,pretstoc) "
+                           "values(gen_id(gen_facturiprodusestoc_id,1),?,?,?,?,?)"),
+            {idFactura, lot.produs.id, modGeneral::rotunjeste(lot.cantitate, 6),
+             modGeneral::rotunjeste(lot.pretAchizitie, 6), modGeneral::rotunjeste(lot.pretStoc, 6)});
+}
+
 }  // namespace
 
 Scriere scrieDocument(const DocumentCompus& d, const OptiuniScriere& o, QSqlDatabase db) {
@@ -501,13 +511,7 @@ Scriere scrieDocument(const DocumentCompus& d, const OptiuniScriere& o, QSqlData
                  l.idExplicatie != 0 ? QVariant(l.idExplicatie) : nul()});
         }
 
-        for (const modStoc::LotStoc& lot : loturi)
-            bd::executa(
-                db,
-                QStringLiteral("insert into facturiprodusestoc(id,idfactura,idprodus,cantitate,pretachizitie,pretstoc) "
-                               "values(gen_id(gen_facturiprodusestoc_id,1),?,?,?,?,?)"),
-                {idFactura, lot.produs.id, modGeneral::rotunjeste(lot.cantitate, 6),
-                 modGeneral::rotunjeste(lot.pretAchizitie, 6), modGeneral::rotunjeste(lot.pretStoc, 6)});
+        scrieLoturi(db, idFactura, loturi);
         // a reversal's stock moved above; a lot of a negative quantity goes back in
         if (cuStoc && d.mod != Mod::Stornare && !loturi.isEmpty()) {
             QList<modStoc::LotStoc> miscare = loturi;
@@ -537,6 +541,73 @@ Scriere scrieDocument(const DocumentCompus& d, const OptiuniScriere& o, QSqlData
         return r;
     };
     // inside the caller's transaction a conflict is the caller's to handle
+    if (bd::tranzactieDeschisa(db)) return scrie(1);
+    return cuReincercare(scrie);
+}
+
+Conversie scrieConversieProforma(int idFactura, int idFurnizor, const QString& serie, const QDate& data,
+                                 const std::function<QString(const QString&)>& alteInfo) {
+    QSqlDatabase db = bd::conexiune();  // the stock helpers work on the program's connection
+    const auto scrie = [&](int) -> Conversie {
+        Conversie r;
+        bd::Tranzactie t(db);
+        blocheazaNumerotare(db, idFurnizor, int(compus::FamilieNumerotare::Factura), serie);
+        QVariant numarProforma, dataProforma, text, gestiune;
+        {
+            bd::Interogare q(db,
+                             QStringLiteral("select numar,data,alteinfo,idgestiune from facturi where id=? and tip=? "
+                                            "and idfurnizor=?"),
+                             {idFactura, CodTipAct::Proforma, idFurnizor});
+            if (!q.next()) {
+                r.stare = Conversie::NuMaiEsteProforma;
+                return r;
+            }
+            numarProforma = q.valoare(0);
+            dataProforma = q.valoare(1);
+            text = q.valoare(2);
+            gestiune = q.valoare(3);
+        }
+        r.numar = modFurnizori::getNumarUrmator(idFurnizor, 0, 0, serie, data);
+        // the claim: a second conversion (another window or workstation) finds no proforma left
+        const int n = bd::executa(
+            db,
+            QStringLiteral("update facturi set serie=?, tip=?, nrprovenienta=?, dataprovenienta=?, data=?, numar=?, "
+                           "alteinfo=? where id=? and tip=?"),
+            {serie, CodTipAct::FacturaDinProforma, numarProforma, dataProforma, dataSql(data), r.numar,
+             txt(alteInfo(text.isNull() ? QString() : text.toString())), idFactura, CodTipAct::Proforma});
+        if (n != 1) {
+            r.stare = Conversie::NuMaiEsteProforma;
+            return r;
+        }
+        if (!gestiune.isNull()) {
+            const int idGestiune = gestiune.toInt();
+            const QList<modStoc::LinieStoc> linii = modStoc::getLiniiStocFactura(idFactura);
+            QList<modStoc::LotStoc> loturi;
+            if (!linii.isEmpty()) {
+                double disponibil = 0;
+                const QString lipsa = modStoc::verificaStocInsuficient(linii, disponibil);
+                if (!lipsa.isEmpty()) {
+                    r.stare = Conversie::StocInsuficient;
+                    r.mesajStoc = mesajStocInsuficient(lipsa);
+                    return r;
+                }
+                try {
+                    modStoc::alocaLoturi(linii, loturi);
+                } catch (const modStoc::EroareStoc& e) {
+                    r.stare = Conversie::StocInsuficient;
+                    r.mesajStoc = e.descriere;
+                    return r;
+                }
+            }
+            scrieLoturi(db, idFactura, loturi);
+            if (!loturi.isEmpty()) {
+                QList<modStoc::LotStoc> miscare = loturi;
+                modStoc::aplicaMiscareStoc(miscare, idGestiune, true);
+            }
+        }
+        t.commit();
+        return r;
+    };
     if (bd::tranzactieDeschisa(db)) return scrie(1);
     return cuReincercare(scrie);
 }

@@ -58,6 +58,19 @@ struct OptiuniScriere {
 // its lines, consumed lots, stock, a paid document's payment. Stock moves on `db` too.
 Scriere scrieDocument(const DocumentCompus& d, const OptiuniScriere& o = {}, QSqlDatabase db = bd::conexiune());
 
+// A proforma turned in place into an invoice made from a proforma (kind 4), on the program's connection,
+// in one transaction (joined when the caller holds one): the row claimed by an update that must still
+// find it a proforma, numbered next in `serie` for the year of `data` under the registration's
+// numbering, its provenance its own number and date, its extra text `alteInfo`; its goods allocated
+// oldest lot first in its warehouse, their lots recorded and taken out of stock.
+struct Conversie {
+    enum Stare { Transformat, NuMaiEsteProforma, StocInsuficient } stare = Transformat;
+    int numar = 0;
+    QString mesajStoc;
+};
+Conversie scrieConversieProforma(int idFactura, int idFurnizor, const QString& serie, const QDate& data,
+                                 const std::function<QString(const QString&)>& alteInfo);
+
 // The receipt of a cash invoice just stored, in its own transaction; returns the receipt's id.
 struct Chitanta {
     int id = 0;

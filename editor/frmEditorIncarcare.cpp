@@ -220,7 +220,16 @@ void frmEditor::aplicaDocument(const modIncarcare::DocumentStocat& d, bool storn
                            : QString());
     // 14. 15. date and origin
     txtData->seteazaData(storn || !d.data ? QDate::currentDate() : *d.data);
-    if (!automat) {
+    // a modification keeps the accounting import's id; a reversal is a new document
+    idimport = storn ? 0 : d.idImport;
+    if (storn && automat) {
+        // the list's reversal: the origin is the invoice being reversed
+        m_incarcat.origine.serie = d.serie.value_or(QString());
+        m_incarcat.origine.numar = qint32(d.numar);
+        m_incarcat.origine.data = d.data.value_or(QDate());
+        m_incarcat.origine.idProvenienta = d.id;
+        m_incarcat.stornoCuOrigine = false;
+    } else if (!automat) {
         m_incarcat.origine.serie = d.serieProvenienta;
         m_incarcat.origine.numar = d.nrProvenienta;
         m_incarcat.origine.data = d.dataProvenienta.value_or(QDate());

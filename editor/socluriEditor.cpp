@@ -65,6 +65,13 @@ bool SocluEditor::modificaFactura(int idFactura, bool storn) {
 }
 void SocluEditor::anuleazaModificari(bool intreaba) { PE_ZONA(anuleazaModificari(intreaba)); }
 void SocluEditor::genereazaFacturaDinAvize(const QList<int>& idAvize) { PE_ZONA(genereazaFacturaDinAvize(idAvize)); }
+bool SocluEditor::inregistreazaDocument() {
+    if (!m_zona) return false;
+    const int inainte = m_zona->idFactCrtIncarcat();
+    m_zona->cmdInregistreaza_Click();
+    // a stored document lets go of the one it replaced or reversed
+    return inainte > 0 && m_zona->idFactCrtIncarcat() <= 0;
+}
 
 SocluEditor& socluEditor() {
     static SocluEditor s;

@@ -45,6 +45,7 @@ public:
     bool modificaFactura(int idFactura, bool storn) override;
     void anuleazaModificari(bool intreaba) override;
     void genereazaFacturaDinAvize(const QList<int>& idAvize) override;
+    bool inregistreazaDocument() override;
     void afiseazaMonede(const QString& codEmitere, const QString& codCurenta) override;
     void afiseazaModeleMail(const QList<QPair<QString, int>>& modele, int idAles) override;
     int modelMailAles() override;

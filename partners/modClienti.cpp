@@ -1,5 +1,6 @@
 #include "partners/modClienti.h"
 #include <QDate>
+#include <optional>
 #include "core/bazadate.h"
 #include "core/blocari.h"
 #include "core/jurnal.h"
@@ -177,6 +178,20 @@ int getClientFactura(int idFactura) {
     bd::Interogare q(QStringLiteral("select idclient from facturi where id=?"), {idFactura});
     if (!q.next()) return -1;
     return q.valoare(0).toInt();
+}
+
+bool suntClientiDiferiti(const QList<int>& iduri, int numar) {
+    std::optional<qlonglong> primul;
+    for (int i = 1; i <= numar && i < iduri.size(); ++i) {
+        bd::Interogare q(QStringLiteral("select idclient from facturi where id=?"), {iduri[i]});
+        if (!q.next()) return false;
+        const qlonglong c = q.esteNull(QStringLiteral("idclient")) ? 0 : q.intreg(QStringLiteral("idclient"));
+        if (!primul)
+            primul = c;
+        else if (*primul != c)
+            return true;
+    }
+    return false;
 }
 
 QString gasesteLocalitateSiruta(const QString& adresa) {

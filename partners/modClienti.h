@@ -71,6 +71,10 @@ DateClient getDateClient(int id);
 QList<DateDelegat> getDelegatiClient(int idClient);
 // The client of a document, -1 when the document is missing. Errors rise.
 int getClientFactura(int idFactura);
+// The documents iduri[1..numar] (position 0 unused, as the document list passes them) name more than
+// one client; false when all agree, and at the first missing document (the walk stops there). A
+// document without a client counts as client 0.
+bool suntClientiDiferiti(const QList<int>& iduri, int numar);
 // The locality of siruta that an address ("street, ..., locality") names, from its last part
 // backwards; "BUCURESTI SECTORUL 1" for BUCURESTI; 38 dashes when none. Errors rise.
 QString gasesteLocalitateSiruta(const QString& adresa);

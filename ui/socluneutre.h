@@ -53,6 +53,7 @@ public:
     }
     void anuleazaModificari(bool intreaba) override { (void)intreaba; }
     void genereazaFacturaDinAvize(const QList<int>& idAvize) override { (void)idAvize; }
+    bool inregistreazaDocument() override { return false; }
     void afiseazaMonede(const QString& codEmitere, const QString& codCurenta) override {
         (void)codEmitere, (void)codCurenta;
     }
@@ -113,6 +114,7 @@ public:
     bool existaFacturiPeriodiceDeEmis() override { return false; }
     void arataFacturiPeriodice(QWidget* parinte, bool cursActualizat) override { (void)parinte, (void)cursActualizat; }
     void emiteFacturiPenalizare(int idFurnizor) override { (void)idFurnizor; }
+    void suspendaEmitere(QWidget* parinte, int idFactura) override { (void)parinte, (void)idFactura; }
 };
 
 class InregistrareNeutru : public Inregistrare {

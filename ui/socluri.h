@@ -78,6 +78,9 @@ public:
     virtual void anuleazaModificari(bool intreaba) = 0;
     // A new invoice in the editor from the given delivery notes (checked by the caller).
     virtual void genereazaFacturaDinAvize(const QList<int>& idAvize) = 0;
+    // The register button's command on what the editor holds (a full reversal from the document list);
+    // true when the document it held was stored.
+    virtual bool inregistreazaDocument() = 0;
     // What other subsystems show on the editor, as values: the codes of the issue and working
     // currencies (the catalogue) and the mail templates as (name, id) with the one selected (0 none),
     // and the template chosen in the editor's list (0 none) (mail).
@@ -136,6 +139,8 @@ public:
     virtual bool existaFacturiPeriodiceDeEmis() = 0;
     virtual void arataFacturiPeriodice(QWidget* parinte, bool cursActualizat) = 0;
     virtual void emiteFacturiPenalizare(int idFurnizor) = 0;
+    // The suspension periods of one recurring template, in their window over `parinte`.
+    virtual void suspendaEmitere(QWidget* parinte, int idFactura) = 0;
 };
 
 // Document registration.

@@ -1,10 +1,16 @@
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPushButton>
 #include "core/bazadate.h"
+#include "core/blocari.h"
+#include "core/ceas.h"
+#include "core/coduri.h"
 #include "core/sesiune.h"
 #include "core/tabelsetari.h"
 #include "doclist/frmFacturi.h"
+#include "doclist/modComenziLista.h"
 #include "doclist/modelListaDocumente.h"
 #include "testsupport/mediutest.h"
 #include "testsupport/randuri.h"
@@ -63,4 +69,57 @@ TEST_F(ListaRetea, DocumentulAltelStatiiApareDupaReimprospatare) {
     ASSERT_EQ(f.model().randuri().size(), 1);
     EXPECT_EQ(f.idCurent(), id);
     EXPECT_EQ(f.numarCurent(), "7");
+}
+
+// While another workstation modifies a document, every command of this one is refused naming the
+// holder; once that lock lapses (31 s without renewal) the command passes.
+TEST_F(ListaRetea, DocumentulInModificarePeAltaStatieEsteRefuzatPanaExpiraBlocarea) {
+    using namespace modComenziLista;
+    ceas::seteaza(QDateTime(QDate(2024, 6, 15), QTime(10, 0)));
+    const int id =
+        int(bd::insereaza("insert into facturi(tip,idfurnizor,idclient,numar,data,serie,idmoneda,"
+                          "totalvaloare,totaltva,anulat,incasat) values(3,?,?,7,'2024-06-01','AB',"
+                          "(select min(idmoneda) from monezi),100,19,0,0) returning id",
+                          {firma_, client_}));
+    const int maria = randuri::utilizator("maria");
+    StatieSecundara statia2;
+    ASSERT_TRUE(statia2.deschisa()) << statia2.eroare().toStdString();
+    ASSERT_TRUE(blocari::adaugaBlocare(statia2.db(), maria, id, CodOperatieBlocare::Document));
+
+    const QString mesaj =
+        "Factura/avizul cu seria AB nr. 7 din 01/06/2024 este in curs de modificare de catre "
+        "utilizatorul maria!!!\r\nVa rugam sa asteptati pana cand utilizatorul termina de "
+        "modificat factura!";
+    frmFacturi f;
+    f.incarcaTot();
+    f.selecteazaFacturaInGrid(id);
+    const Rand r = f.randCurent();
+    ASSERT_EQ(r.id, id);
+    ASSERT_TRUE(verificaBlocareDocument(r));
+    EXPECT_EQ(verificaBlocareDocument(r)->mesaj, mesaj);
+    {
+        const BlocareComanda b(r);
+        ASSERT_TRUE(b.refuz());
+        EXPECT_EQ(b.refuz()->mesaj, mesaj);
+    }
+    // each window command: cancel, modify, delete, convert
+    for (auto comanda : {&frmFacturi::cmdAnuleaza_Click, &frmFacturi::cmdModificare_Click, &frmFacturi::cmdSterge_Click,
+                         &frmFacturi::cmdStornare_Click}) {
+        raspunsuri->raspuns(mesaje::Yes);
+        raspunsuri->afisate.clear();
+        (f.*comanda)();
+        EXPECT_EQ(raspunsuri->ultimulText(), mesaj);
+        f.selecteazaFacturaInGrid(id);
+    }
+    EXPECT_EQ(bd::scalar("select tip from facturi where id=?", {id}).toInt(), 3);
+    EXPECT_EQ(bd::scalar("select anulat from facturi where id=?", {id}).toInt(), 0);
+
+    // 31 s without renewal: the lock lapses and the command passes
+    ceas::seteaza(QDateTime(QDate(2024, 6, 15), QTime(10, 0, 31)));
+    EXPECT_FALSE(verificaBlocareDocument(r));
+    raspunsuri->raspuns(mesaje::Yes);
+    f.cmdAnuleaza_Click();
+    EXPECT_EQ(bd::scalar("select anulat from facturi where id=?", {id}).toInt(), 1);
+    EXPECT_EQ(randuri::numara("select count(*) from blocari"), 0);
+    ceas::reseteaza();
 }

@@ -382,3 +382,31 @@ TEST_F(IncarcareInMain, ModificareaValidataElibereazaBlocarea) {
     EXPECT_EQ(fereastra().idFactCrt(), -1);
     EXPECT_FALSE(ed().modificareInCurs());
 }
+
+// The list's reversal: the editor names the reversed invoice as origin and its register command stores
+// the reversal at once; a modification keeps the accounting import's id.
+TEST_F(IncarcareInMain, StornareaIntegralaDinListaNumesteFacturaStornata) {
+    const int idf = factura();
+    bd::executa("update facturi set idimport=77 where id=?", {idf});
+    ASSERT_TRUE(socluri::editor().modificaFactura(idf, false));
+    EXPECT_EQ(ed().idimport, 77);
+    raspunsuri->raspuns(mesaje::Yes);
+    ed().cmdAnuleaza->click();
+
+    globale::inregistrareAutomata = true;
+    ASSERT_TRUE(socluri::editor().modificaFactura(idf, true));
+    EXPECT_EQ(ed().idimport, 0);
+    EXPECT_EQ(ed().incarcat().origine.serie, "XY");
+    EXPECT_EQ(ed().incarcat().origine.numar, 41);
+    EXPECT_EQ(ed().incarcat().origine.data, QDate(2026, 3, 2));
+    EXPECT_EQ(ed().incarcat().origine.idProvenienta, idf);
+    const bool stocat = socluri::editor().inregistreazaDocument();
+    globale::inregistrareAutomata = false;
+    ASSERT_TRUE(stocat) << raspunsuri->ultimulText().toStdString();
+    bd::Interogare q("select nrprovenienta, dataprovenienta, totalvaloare from facturi where idprovenienta=?", {idf});
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.intreg("nrprovenienta"), 41);
+    EXPECT_EQ(q.valoare(1).toDate(), QDate(2026, 3, 2));
+    EXPECT_DOUBLE_EQ(bd::scalar("select incasat from facturi where id=?", {idf}).toDouble(), 29.75);
+    EXPECT_EQ(randuriBlocare(idf), 0);
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <QStringList>
+#include "doclist/frmFacturi.h"
 #include "program/inregistrare.h"
 #include "ui/comenzi.h"
 #include "ui/socluri.h"
@@ -14,6 +15,8 @@ const QStringList cheiFaraFereastra = {
     comenzi::IncasariAdauga,        comenzi::IncasariLista,
 };
 const QStringList socluriNeconstruite = {"FacturareAutomata"};
+// The document list's commands not built yet.
+const QList<frmFacturi::Comanda> comenziListaNeconstruite = {frmFacturi::Comanda::Copiaza};
 
 }  // namespace
 
@@ -39,4 +42,11 @@ TEST(Socluri, ListeleNeconstruitelorNumescDoarCheiSiSocluriCunoscute) {
     for (const QString& cheie : cheiFaraFereastra)
         EXPECT_TRUE(comenzi::cuFereastra().contains(cheie)) << cheie.toStdString();
     for (const QString& nume : socluriNeconstruite) EXPECT_TRUE(socluri::toate().contains(nume)) << nume.toStdString();
+}
+
+TEST(Socluri, ComenzileListeiDeDocumenteConstruiteSuntInregistrate) {
+    inregistreazaSubsistemele();
+    using C = frmFacturi::Comanda;
+    for (C c : {C::Anuleaza, C::Modifica, C::Sterge, C::Storneaza, C::Copiaza})
+        EXPECT_EQ(frmFacturi::areComanda(c), !comenziListaNeconstruite.contains(c)) << int(c);
 }

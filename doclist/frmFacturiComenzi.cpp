@@ -1,0 +1,205 @@
+// The list's commands that change documents: cancel and register again, modify, delete, and the one
+// button that reverses, converts a proforma, invoices delivery notes or suspends a template. The rules
+// are modComenziLista's; this side reads the rows and acts on the list and the editor.
+#include <QComboBox>
+#include <QPushButton>
+#include <QTableView>
+#include "core/clepsidra.h"
+#include "core/globale.h"
+#include "core/jurnal.h"
+#include "core/mesaje.h"
+#include "core/sesiune.h"
+#include "doclist/frmFacturi.h"
+#include "doclist/modelListaDocumente.h"
+#include "documents/modConversie.h"
+#include "ui/socluri.h"
+
+using namespace modComenziLista;
+
+namespace {
+const QString eroareComanda = QStringLiteral("Eroare la executarea comenzii: ");
+}
+
+Rand frmFacturi::randComanda(int rand) const {
+    Rand r;
+    if (rand < 0 || rand >= model_->randuri().size()) return r;
+    const modListaDocumente::RandDocument& d = model_->randuri()[rand];
+    r.id = d.id;
+    r.serie = d.serie;
+    r.numar = d.text(modListaDocumente::ColNumar);
+    r.data = d.text(modListaDocumente::ColData);
+    r.tip = d.tip;
+    r.totalPlata = d.totalPlata;
+    return r;
+}
+
+Rand frmFacturi::randCurent() const { return randComanda(grdFacturi->currentIndex().row()); }
+
+void frmFacturi::aplicaRefuz(const Refuz& r) {
+    modComenziLista::arata(r);
+    if (r.dupa == Dupa::Reincarca)
+        incarcaFacturi();
+    else if (r.dupa == Dupa::ToateStarile)
+        cmbStareDoc->setCurrentIndex(0);  // the list reloads when the filter changes
+}
+
+void frmFacturi::cmdAnuleaza_Click() {
+    const bool anulare = cmdAnuleaza->text() == QLatin1String("Anuleaza");
+    const Rand r = randCurent();
+    bool facut = false;
+    modErrorHandling::incearca(
+        QStringLiteral("cmdAnuleaza_Click"),
+        [&] {
+            if (const auto x = verificaAnulare(r, anulare)) return aplicaRefuz(*x);
+            if (mesaje::intreaba(intrebareAnulare(r, anulare)) != mesaje::Yes) return;
+            const BlocareComanda blocare(r);
+            if (blocare.refuz()) return aplicaRefuz(*blocare.refuz());
+            std::optional<Refuz> lipsa;
+            {
+                const Clepsidra c;
+                lipsa = anuleaza(r.id, anulare);
+            }
+            if (lipsa) return aplicaRefuz(*lipsa);
+            facut = true;
+        },
+        eroareComanda, mesaje::Icon::Critic);
+    if (!facut) return;
+    selecteazaRand(0);
+    incarcaFacturi();
+    selecteazaFacturaInGrid(r.id);
+    seteazaTitluri();
+}
+
+void frmFacturi::cmdModificare_Click() {
+    const Rand r = randCurent();
+    bool incarcat = false;
+    modErrorHandling::incearca(
+        QStringLiteral("cmdModificare_Click"),
+        [&] {
+            if (const auto x = verificaModificare(r)) return aplicaRefuz(*x);
+            if (const auto x = verificaBlocareDocument(r)) return aplicaRefuz(*x);
+            if (const auto x = verificaModificareDupaBlocare(r)) return aplicaRefuz(*x);
+            // the editor takes the lock in one step and keeps it while it holds the document
+            incarcat = socluri::editor().modificaFactura(r.id, false);
+        },
+        eroareComanda, mesaje::Icon::Critic);
+    if (incarcat) accept();
+}
+
+void frmFacturi::cmdSterge_Click() {
+    const Rand curent = randCurent();
+    modErrorHandling::incearca(
+        QStringLiteral("cmdSterge_Click"),
+        [&] {
+            if (const auto x = verificaStergereInceput(curent)) return aplicaRefuz(*x);
+            incarcaTot();  // the block may reach rows of pages still coming
+            QList<Rand> bloc;
+            for (int rand : randuriSelectate()) bloc << randComanda(rand);
+            // earlier documents stay deleted when a later one stops the command
+            struct Reincarca {
+                frmFacturi* f;
+                ~Reincarca() { f->incarcaFacturi(); }
+            } reincarca{this};
+            for (const Rand& r : bloc) {
+                if (r.numar.isEmpty()) continue;
+                if (const auto x = verificaStergere(r)) return modComenziLista::arata(*x);
+                if (mesaje::intreaba(intrebareStergere(r)) != mesaje::Yes) return;
+                const BlocareComanda blocare(r);
+                if (blocare.refuz()) return modComenziLista::arata(*blocare.refuz());
+                const Clepsidra c;
+                sterge(r.id);
+            }
+        },
+        eroareComanda, mesaje::Icon::Critic);
+}
+
+void frmFacturi::cmdStornare_Click() {
+    const QString comanda = cmdStornare->text();
+    const Rand r = randCurent();
+    if (comanda == QLatin1String("Storneaza")) {
+        stornare(r);
+    } else if (comanda == QLatin1String("Transforma")) {
+        transformare(r);
+    } else if (comanda == QLatin1String("Suspenda emitere")) {
+        if (r.id > 0)
+            socluri::facturareAutomata().suspendaEmitere(this, r.id);
+        else
+            mesaje::arata(
+                QStringLiteral("Trebuie sa selectati o factura periodica din tabel pentru a suspenda emiterea!"),
+                mesaje::Butoane::Ok, mesaje::Icon::Atentie);
+    } else {
+        facturaDinAvize();
+    }
+}
+
+void frmFacturi::stornare(const Rand& r) {
+    // the editor's load and register command ask nothing of their own while this runs
+    struct Automat {
+        Automat() { globale::inregistrareAutomata = true; }
+        ~Automat() { globale::inregistrareAutomata = false; }
+    } automat;
+    enum { Nimic, Partial, Integral } rezultat = Nimic;
+    modErrorHandling::incearca(
+        QStringLiteral("cmdStornare_Click"),
+        [&] {
+            if (const auto x = verificaStornare(r)) return aplicaRefuz(*x);
+            if (mesaje::intreaba(intrebareStornare(r)) != mesaje::Yes) return;
+            if (const auto x = verificaBlocareDocument(r)) return aplicaRefuz(*x);
+            // the editor takes the lock in one step; from here on the reversal is the editor's
+            if (!socluri::editor().modificaFactura(r.id, true)) return;
+            if (mesaje::intreaba(intrebareStornareIntegrala()) != mesaje::Yes) {
+                rezultat = Partial;
+                return;
+            }
+            socluri::editor().inregistreazaDocument();
+            rezultat = Integral;
+        },
+        eroareComanda, mesaje::Icon::Critic);
+    if (rezultat == Partial) {
+        accept();
+    } else if (rezultat == Integral) {
+        incarcaFacturi();
+        selecteazaFacturaInGrid(r.id);
+        Form_Activate();
+    }
+}
+
+void frmFacturi::transformare(const Rand& r) {
+    bool incercat = false;
+    modErrorHandling::incearca(
+        QStringLiteral("cmdStornare_Click"),
+        [&] {
+            if (const auto x = verificaTransformare(r)) return aplicaRefuz(*x);
+            if (mesaje::intreaba(intrebareTransformare(r)) != mesaje::Yes) return;
+            const BlocareComanda blocare(r);
+            if (blocare.refuz()) return aplicaRefuz(*blocare.refuz());
+            const QString serie = modListaDocumente::getSerieFacturi(sesiune().idFirma());
+            const Clepsidra c;
+            incercat = true;
+            modFacturi::transformaProforma(serie, r.id);
+        },
+        eroareComanda, mesaje::Icon::Critic);
+    if (!incercat) return;
+    // also after a refusal inside: the list shows what the database holds now
+    incarcaFacturi();
+    selecteazaFacturaInGrid(r.id);
+}
+
+void frmFacturi::facturaDinAvize() {
+    bool pornit = false;
+    modErrorHandling::incearca(
+        QStringLiteral("cmdStornare_Click"),
+        [&] {
+            incarcaTot();
+            QList<Rand> bloc;
+            for (int rand : randuriSelectate()) bloc << randComanda(rand);
+            QList<int> idAvize;
+            bool clientiDiferiti = false;
+            if (const auto x = verificaAvize(bloc, idAvize, clientiDiferiti)) return aplicaRefuz(*x);
+            if (const auto x = verificaBlocareDocument(randCurent())) return aplicaRefuz(*x);
+            socluri::editor().genereazaFacturaDinAvize(idAvize);
+            pornit = true;
+        },
+        eroareComanda, mesaje::Icon::Critic);
+    if (pornit) accept();
+}

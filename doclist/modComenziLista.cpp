@@ -1,0 +1,347 @@
+#include "doclist/modComenziLista.h"
+#include "catalogue/modCursBNR.h"
+#include "catalogue/modStoc.h"
+#include "core/blocari.h"
+#include "core/cautari.h"
+#include "core/coduri.h"
+#include "documents/modFacturi.h"
+#include "documents/modStareFacturi.h"
+#include "partners/modClienti.h"
+
+namespace modComenziLista {
+
+namespace {
+
+using mesaje::Icon;
+
+const QString periodic = QStringLiteral("periodic");
+const QString cuSeria = QStringLiteral(" cu seria ");
+
+// "Factura cu seria S nr. N din D"
+QString factura(const Rand& r, const QString& inceput = QStringLiteral("Factura")) {
+    return inceput + cuSeria + r.serie + QStringLiteral(" nr. ") + r.numar + QStringLiteral(" din ") + r.data;
+}
+Refuz refuz(const QString& mesaj, Icon icon, Dupa dupa = Dupa::Nimic) { return Refuz{mesaj, icon, dupa, {}}; }
+
+struct Chitanta {
+    QString serie, numar;
+};
+// The first receipt linked to the document.
+std::optional<Chitanta> chitantaFactura(int idFactura) {
+    bd::Interogare q(QStringLiteral("select first 1 c.serie, c.numar from chitante c join chitantefacturi cf on "
+                                    "cf.idchitanta=c.id where cf.idfactura=? order by c.id"),
+                     {idFactura});
+    if (!q.next()) return std::nullopt;
+    return Chitanta{q.text(QStringLiteral("serie")), QString::number(q.intreg(QStringLiteral("numar")))};
+}
+Refuz refuzChitanta(const Rand& r, const Chitanta& c, const QString& actiune, const QString& inceput) {
+    return refuz(factura(r, inceput) + QStringLiteral(" are atasata chitanta seria ") + c.serie +
+                     QStringLiteral(" nr.") + c.numar + QStringLiteral("\r Nu se poate ") + actiune +
+                     QStringLiteral(" factura!"),
+                 Icon::Critic);
+}
+// the list's own wording: two blanks before the bracket, one in the cancel command
+Refuz refuzIncasata(const Rand& r, const QString& actiune, bool douaSpatii = true) {
+    return refuz(factura(r) + QStringLiteral(" a fost incasata") +
+                     (douaSpatii ? QStringLiteral("  ") : QStringLiteral(" ")) +
+                     QStringLiteral("(total sau partial) sau a fost stornata! Nu se poate ") + actiune +
+                     QStringLiteral(" factura!"),
+                 Icon::Critic);
+}
+Refuz refuzAviz(const Rand& r, const QString& inceput, const QString& folosit, const QString& actiune) {
+    return refuz(inceput + r.serie + QStringLiteral(" nr. ") + r.numar + QStringLiteral(" a fost folosit pentru ") +
+                     folosit + QStringLiteral("! Nu se poate ") + actiune + QStringLiteral("!"),
+                 Icon::Critic);
+}
+Refuz refuzDinAvize(const Rand& r, const QString& actiune) {
+    return refuz(QStringLiteral("Factura cu seria ") + r.serie + QStringLiteral(" nr. ") + r.numar +
+                     QStringLiteral(" a fost generata din avize! Nu se poate ") + actiune + QStringLiteral("!"),
+                 Icon::Critic);
+}
+const QString nir = QStringLiteral("generarea unui NIR");
+const QString facturi = QStringLiteral("generarea unei facturi");
+const QString inexistent = QStringLiteral("Documentul selectat nu mai exista in baza de date");
+
+int idFacturaPeriodica(int idFactura) {
+    const QVariant v = bd::scalar(
+        QStringLiteral("select first 1 id from facturiperiodice where idfactura=? order by id"), {idFactura});
+    return v.isValid() && !v.isNull() ? v.toInt() : -1;
+}
+
+}  // namespace
+
+void arata(const Refuz& r) { mesaje::arata(r.mesaj, mesaje::Butoane::Ok, r.icon, r.titlu); }
+
+bool existaDocument(int idFactura, QSqlDatabase db) {
+    return bd::scalar(db, QStringLiteral("select id from facturi where id=?"), {idFactura}).isValid();
+}
+
+namespace {
+Refuz refuzBlocare(const Rand& r, const QString& detinator) {
+    return refuz(
+        QStringLiteral("Factura/avizul cu seria ") + r.serie + QStringLiteral(" nr. ") + r.numar +
+            QStringLiteral(" din ") + r.data + QStringLiteral(" este in curs de modificare de catre utilizatorul ") +
+            detinator +
+            QStringLiteral("!!!\r\nVa rugam sa asteptati pana cand utilizatorul termina de modificat factura!"),
+        Icon::Critic);
+}
+}  // namespace
+
+std::optional<Refuz> verificaBlocareDocument(const Rand& r, QSqlDatabase db) {
+    blocari::stergeBlocariExpirate(db, 30);
+    if (const auto cine = blocari::verificaBlocare(db, r.id, CodOperatieBlocare::Document))
+        return refuzBlocare(r, *cine);
+    return std::nullopt;
+}
+
+BlocareComanda::BlocareComanda(const Rand& r) : id_(r.id), utilizator_(blocari::utilizatorCurent()) {
+    QSqlDatabase db = bd::conexiune();
+    blocari::stergeBlocariExpirate(db, 30);
+    int detinator = 0;
+    luata_ = blocari::adaugaBlocare(db, utilizator_, id_, CodOperatieBlocare::Document, false, &detinator);
+    if (!luata_) refuz_ = refuzBlocare(r, blocari::numeUtilizator(db, detinator));
+}
+
+BlocareComanda::~BlocareComanda() {
+    if (!luata_) return;
+    try {
+        blocari::stergeBlocare(utilizator_, id_, CodOperatieBlocare::Document);
+    } catch (...) {
+        // a row left behind lapses with the purge
+    }
+}
+
+// ---- cancel and register again
+
+std::optional<Refuz> verificaAnulare(const Rand& r, bool anulare) {
+    const QString verb = anulare ? QStringLiteral("anula") : QStringLiteral("inregistra");
+    if (r.numar == periodic)
+        return refuz(QStringLiteral("Factura periodica este un model, nu se poate ") + verb + QStringLiteral("!"),
+                     Icon::Informatie);
+    if (r.numar.isEmpty())
+        return refuz(QStringLiteral("Trebuie sa selectati o factura/un aviz din tabel pentru a ") + verb,
+                     Icon::Informatie);
+    if (!existaDocument(r.id)) return refuz(inexistent, Icon::Atentie, Dupa::Reincarca);
+    if (modFacturi::existaNIRFactura(r.id))
+        return refuzAviz(r, QStringLiteral("Avizul  cu seria "), nir, QStringLiteral("anula"));
+    if (modFacturi::suntAvizeFacturate({r.id}))
+        return refuzAviz(r, QStringLiteral("Avizul cu seria "), facturi, QStringLiteral("anula"));
+    if (modFacturi::esteFacturaDinAvize(r.id)) return refuzDinAvize(r, QStringLiteral("anula"));
+    if (anulare) {
+        if (const auto c = chitantaFactura(r.id))
+            return refuzChitanta(r, *c, QStringLiteral("anula"), QStringLiteral("Factura/avizul"));
+        if (modFacturi::getIncasat(r.id) > 0) return refuzIncasata(r, QStringLiteral("anula"), false);
+    } else if (modFacturi::esteStorno(r.id)) {
+        return refuz(QStringLiteral("Nu se poate reinregistra o factura storno anulata!"), Icon::Critic);
+    }
+    return std::nullopt;
+}
+
+QString intrebareAnulare(const Rand& r, bool anulare) {
+    return QStringLiteral("Confirmati ") + (anulare ? QStringLiteral("anula") : QStringLiteral("inregistra")) +
+           QStringLiteral("rea facturii/avizului cu seria ") + r.serie + QStringLiteral(" nr ") + r.numar +
+           QStringLiteral(" din ") + r.data + QStringLiteral("?");
+}
+
+std::optional<Refuz> anuleaza(int idFactura, bool anulare) {
+    bd::Tranzactie t;
+    if (anulare && modFacturi::esteStorno(idFactura)) modFacturi::corecteazaIncasatOriginal(idFactura);
+    if (modFacturi::getTipDocument(idFactura) != CodTipAct::Proforma) {
+        const int gestiune = modStoc::getGestiuneFactura(idFactura).id;
+        const QList<modStoc::LotStoc> loturi = modStoc::getLoturiFactura(idFactura);
+        if (gestiune > 0 && !loturi.isEmpty()) {
+            if (anulare) {
+                QList<modStoc::LotStoc> inapoi = loturi;
+                modStoc::aplicaMiscareStoc(inapoi, gestiune, false);
+            } else {
+                // taken out again only as far as the stock holds them; the first lot it lacks stops all
+                for (const modStoc::LotStoc& lot : loturi) {
+                    QList<modStoc::LotStoc> unul{lot};
+                    try {
+                        modStoc::aplicaMiscareStoc(unul, gestiune, true);
+                    } catch (const modStoc::EroareStoc&) {
+                        return refuz(QStringLiteral("Cantitate stoc insuficienta pentru produsul ") +
+                                         lot.produs.denumire + QStringLiteral("!"),
+                                     Icon::Critic);
+                    }
+                }
+            }
+        }
+    }
+    bd::executa(QStringLiteral("update facturi set incasat=0, anulat=? where id=?"), {anulare ? 1 : 0, idFactura});
+    t.commit();
+    return std::nullopt;
+}
+
+// ---- modify
+
+std::optional<Refuz> verificaModificare(const Rand& r) {
+    if (r.numar.isEmpty())
+        return refuz(QStringLiteral("Trebuie sa selectati o factura din tabel pentru a o modifica"), Icon::Informatie);
+    // the lock may have been set on another workstation since the list was shown
+    if (!modGeneral::permiteModificareAcum())
+        return refuz(QStringLiteral("Modificarea datelor este protejata prin parola. Nu aveti dreptul sa modificati "
+                                    "documentul!"),
+                     Icon::Atentie);
+    if (!existaDocument(r.id)) return refuz(inexistent, Icon::Atentie, Dupa::Reincarca);
+    if (modFacturi::esteAnulata(r.id))
+        return refuz(QStringLiteral("Documentul a fost anulat! Nu se poate modifica!"), Icon::Atentie,
+                     Dupa::ToateStarile);
+    if (const auto c = chitantaFactura(r.id))
+        return refuzChitanta(r, *c, QStringLiteral("modifica"), QStringLiteral("Factura"));
+    if (modFacturi::getIncasat(r.id) > 0) return refuzIncasata(r, QStringLiteral("modifica"));
+    if (modFacturi::existaNIRFactura(r.id))
+        return refuzAviz(r, QStringLiteral("Avizul cu seria "), nir, QStringLiteral("modifica"));
+    return std::nullopt;
+}
+
+std::optional<Refuz> verificaModificareDupaBlocare(const Rand& r) {
+    if (modFacturi::suntAvizeFacturate({r.id}))
+        return refuzAviz(r, QStringLiteral("Avizul cu seria "), facturi, QStringLiteral("modifica"));
+    if (modFacturi::esteFacturaDinAvize(r.id)) return refuzDinAvize(r, QStringLiteral("modifica"));
+    return std::nullopt;
+}
+
+// ---- delete
+
+std::optional<Refuz> verificaStergereInceput(const Rand& curent) {
+    if (curent.numar.isEmpty())
+        return refuz(QStringLiteral("Trebuie sa selectati o factura din tabel pentru a o sterge"), Icon::Informatie);
+    if (!modGeneral::permiteStergereAcum())
+        return refuz(
+            QStringLiteral("Stergerea datelor este protejata prin parola. Nu aveti dreptul sa stergeti documentul!"),
+            Icon::Atentie);
+    return std::nullopt;
+}
+
+std::optional<Refuz> verificaStergere(const Rand& r) {
+    if (const auto c = chitantaFactura(r.id))
+        return refuzChitanta(r, *c, QStringLiteral("sterge"), QStringLiteral("Factura"));
+    if (modFacturi::getIncasat(r.id) > 0) return refuzIncasata(r, QStringLiteral("sterge"));
+    if (modFacturi::existaNIRFactura(r.id))
+        return refuzAviz(r, QStringLiteral("Avizul  cu seria "), nir, QStringLiteral("sterge"));
+    if (modFacturi::suntAvizeFacturate({r.id}))
+        return refuzAviz(r, QStringLiteral("Avizul  cu seria "), facturi, QStringLiteral("sterge"));
+    return std::nullopt;
+}
+
+QString intrebareStergere(const Rand& r) {
+    const int tip = modFacturi::getTipDocument(r.id);
+    const QString substantiv = tip == CodTipAct::Aviz       ? QStringLiteral("avizului")
+                               : tip == CodTipAct::Proforma ? QStringLiteral("facturii proforma")
+                                                            : QStringLiteral("facturii");
+    return QStringLiteral("Confirmati stergerea definitiva a ") + substantiv + QStringLiteral(" nr ") + r.numar +
+           QStringLiteral(" din ") + r.data + QStringLiteral("?");
+}
+
+void sterge(int idFactura) {
+    bd::Tranzactie t;
+    if (modFacturi::esteFacturaDinAvize(idFactura)) {
+        modFacturi::elibereazaAvize(idFactura);
+    } else {
+        const int tip = modFacturi::getTipDocument(idFactura);
+        if (!modFacturi::esteAnulata(idFactura) && tip != CodTipAct::Proforma && tip != CodTipAct::FacturaPeriodica) {
+            const int gestiune = modStoc::getGestiuneFactura(idFactura).id;
+            QList<modStoc::LotStoc> loturi = modStoc::getLoturiFactura(idFactura);
+            if (gestiune > 0 && !loturi.isEmpty()) modStoc::aplicaMiscareStoc(loturi, gestiune, false);
+        }
+    }
+    // a cancelled reversal was corrected when it was cancelled: the helper leaves it alone
+    if (modFacturi::esteStorno(idFactura)) modFacturi::corecteazaIncasatOriginal(idFactura);
+    modFacturi::stergeDocument(idFactura, idFacturaPeriodica(idFactura));
+    t.commit();
+}
+
+// ---- reversal
+
+std::optional<Refuz> verificaStornare(const Rand& r) {
+    if (r.numar.isEmpty())
+        return refuz(QStringLiteral("Trebuie sa selectati o factura din tabel pentru a o storna"), Icon::Informatie);
+    if (modFacturi::esteAnulata(r.id))
+        return refuz(QStringLiteral("Documentul a fost anulat! Nu se poate storna!"), Icon::Atentie,
+                     Dupa::ToateStarile);
+    if (r.tip == CodTipAct::Aviz) return refuz(QStringLiteral("Nu se poate storna un aviz!"), Icon::Atentie);
+    if (!(r.totalPlata > 0))
+        return refuz(QStringLiteral("Nu se poate storna o factura cu valoare negativa sau zero"), Icon::Atentie);
+    if (r.numar == periodic)
+        return refuz(QStringLiteral("Factura periodica este un model, nu se poate storna!"), Icon::Informatie);
+    if (modFacturi::getIncasat(r.id) != 0) return refuzIncasata(r, QStringLiteral("storna"));
+    return std::nullopt;
+}
+
+QString intrebareStornare(const Rand& r) {
+    return QStringLiteral("Confirmati stornarea facturii cu seria ") + r.serie + QStringLiteral(" nr. ") + r.numar +
+           QStringLiteral(" din ") + r.data + QStringLiteral("?");
+}
+
+QString intrebareStornareIntegrala() {
+    return QStringLiteral("Doriti stornarea integrala a facturii? (Apasati NO daca doriti doar stornare partiala)");
+}
+
+// ---- proforma to invoice
+
+std::optional<Refuz> verificaTransformare(const Rand& r) {
+    if (r.numar.isEmpty() || r.tip != CodTipAct::Proforma)
+        return refuz(QStringLiteral("Trebuie sa selectati o factura proforma din tabel pentru a o transforma"),
+                     Icon::Informatie);
+    if (modFacturi::esteFaraClient(r.id))
+        return refuz(QStringLiteral("Documentul este in alb! Nu se poate transforma!"), Icon::Atentie,
+                     Dupa::ToateStarile);
+    if (modFacturi::esteAnulata(r.id))
+        return refuz(QStringLiteral("Documentul a fost anulat! Nu se poate transforma!"), Icon::Atentie,
+                     Dupa::ToateStarile);
+    return std::nullopt;
+}
+
+QString intrebareTransformare(const Rand& r) {
+    return QStringLiteral("Confirmati transformarea facturii proforma nr ") + r.numar + QStringLiteral(" din ") +
+           r.data + QStringLiteral("?");
+}
+
+// ---- invoice from delivery notes
+
+std::optional<Refuz> verificaAvize(const QList<Rand>& bloc, QList<int>& idAvize, bool& clientiDiferiti) {
+    idAvize.clear();
+    clientiDiferiti = false;
+    for (qsizetype i = bloc.size() - 1; i >= 0; --i) {
+        const Rand& r = bloc[i];
+        if (r.tip != CodTipAct::Aviz)
+            return refuz(QStringLiteral("Ati selectat alte tipuri de documente! Selectati doar avize pentru a genera "
+                                        "factura!"),
+                         Icon::Critic);
+        if (modFacturi::esteAnulata(r.id))
+            return refuz(QStringLiteral("Ati selectat avize anulate! Selectati doar avize inregistrate pentru a "
+                                        "genera factura!"),
+                         Icon::Critic, Dupa::ToateStarile);
+        if (modFacturi::esteFaraClient(r.id))
+            return refuz(QStringLiteral("Ati selectat avize in alb! Selectati doar avize inregistrate pentru a genera "
+                                        "factura!"),
+                         Icon::Critic, Dupa::ToateStarile);
+        idAvize.append(r.id);
+        if (modFacturi::suntAvizeFacturate(idAvize))
+            return refuz(QStringLiteral("Avizul seria ") + r.serie + QStringLiteral(", nr. ") + r.numar +
+                             QStringLiteral(" a fost folosit pentru generarea unei facturi!\r\nUn aviz nu poate fi "
+                                            "folosit pentru mai multe facturi!"),
+                         Icon::Critic);
+    }
+    if (idAvize.size() >= 2) {
+        QList<int> delaUnu{0};  // the helpers read positions 1 to n
+        delaUnu += idAvize;
+        const int n = int(idAvize.size());
+        if (modCursBNR::suntMoneziDiferite(delaUnu, n))
+            return refuz(QStringLiteral("Avizele sunt in monede diferite! Nu se poate genera o singura factura!"),
+                         Icon::Critic);
+        clientiDiferiti = modClienti::suntClientiDiferiti(delaUnu, n);
+        if (clientiDiferiti) arata(avertizareClientiDiferiti());  // a warning: the command goes on
+        if (modStoc::suntGestiuniDiferite(delaUnu, n))
+            return refuz(QStringLiteral("Avizele au mai multe gestiuni! Nu se poate genera o singura factura!"),
+                         Icon::Critic);
+    }
+    return std::nullopt;
+}
+
+Refuz avertizareClientiDiferiti() {
+    return Refuz{QStringLiteral("Avizele au mai multi clienti! "), Icon::Nimic, Dupa::Nimic, QStringLiteral("Tarvelo")};
+}
+
+}  // namespace modComenziLista
