@@ -81,7 +81,7 @@ void cautaProdusCombo(QComboBox* combo, int tasta, bool silent, bool& dupaCod) {
         if (!silent) modGeneral::trimiteTasta(modGeneral::tasta::Tab, true);
         return;
     }
-    if (!silent && frmMainGlobal::vizibila()) {
+    if (!silent && socluri::principalaVizibila()) {
         modGeneral::deschideLista(combo);
         if (QAbstractItemView* v = combo->view()) v->setCurrentIndex(combo->model()->index(0, combo->modelColumn()));
     }

@@ -66,8 +66,7 @@ frmMoneda::frmMoneda(QWidget* parent) : QDialog(parent) {
     m_primaSelectie = false;
 
     if (!monedaEmitere) {
-        InterfataMain* m = frmMainGlobal::instanta();
-        const InterfataMain::StareEditor s = m ? m->stareEditor() : InterfataMain::StareEditor{};
+        const InterfataMain::StareEditor s = socluri::principala().stareEditor();
         m_blocata = s.documentCuLinii || s.documentInModificare;
         if (m_blocata) {
             cmbMoneda->setEnabled(false);

@@ -25,6 +25,7 @@
 #include "catalogue/modProduse.h"
 #include "core/bazadate.h"
 #include "core/cautari.h"
+#include "core/ceas.h"
 #include "core/clepsidra.h"
 #include "core/globale.h"
 #include "core/jurnal.h"
@@ -980,6 +981,6 @@ void frmNomenclator::lblOferta_Click() {
     // the offer is the working firm's: without one the command refuses as every firm-bound one does
     if (sesiune().faraFirmaActiva() == 1) return;
     modErrorHandling::incearca(QStringLiteral("lblOferta_Click"), [] {
-        rapoarte::arata(1, QStringLiteral("oferta"), {sesiune().idFirma(), QDate::currentDate()});
+        rapoarte::arata(rapoarte::CerereOferta{rapoarte::Mod::Previzualizare, sesiune().idFirma(), ceas::azi()});
     });
 }

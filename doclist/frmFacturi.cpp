@@ -689,9 +689,11 @@ void frmFacturi::cmdTiparire_Click() {
             return;
         }
         const bool ok = modErrorHandling::incearca(QStringLiteral("cmdTiparire_Click"), [&] {
-            cererirapoarte::trimite(chkPlic->isChecked() ? cererirapoarte::cererePlic(d.id)
-                                                         : cererirapoarte::cerereDocument(
-                                                               0, d.id, d.tip, cererirapoarte::filtruTip(d.tip)));
+            if (chkPlic->isChecked())
+                rapoarte::arata(cererirapoarte::cererePlic(d.id));
+            else
+                rapoarte::arata(cererirapoarte::cerereDocument(rapoarte::Mod::Tiparire, d.id, d.tip,
+                                                               rapoarte::familieDocument(d.tip)));
         });
         if (!ok) return;
     }
@@ -711,7 +713,8 @@ void frmFacturi::cmdVizualizare_Click() {
     const int id = idCurent();
     const int tip = tipCurent();
     modErrorHandling::incearca(QStringLiteral("cmdVizualizare_Click"), [&] {
-        cererirapoarte::trimite(cererirapoarte::cerereDocument(1, id, tip, cererirapoarte::filtruTip(tip)));
+        rapoarte::arata(
+            cererirapoarte::cerereDocument(rapoarte::Mod::Previzualizare, id, tip, rapoarte::familieDocument(tip)));
     });
     selecteazaFacturaInGrid(id);
 }

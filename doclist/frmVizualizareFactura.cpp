@@ -127,8 +127,8 @@ void frmVizualizareFactura::cmdVizualizare_Click() {
             const int id = modVizualizareFactura::gasesteDocument(txtSerie->text(), n, int(numarInceput(txtAn->text())),
                                                                   sesiune().idFirma(), tipSerie);
             const int tip = tipSerie == 5 ? 5 : tipSerie == 3 ? 3 : 1;
-            cererirapoarte::trimite(
-                cererirapoarte::cerereDocument(1, id, tip, modVizualizareFactura::filtruFamilie(tipSerie)));
+            rapoarte::arata(
+                cererirapoarte::cerereDocument(rapoarte::Mod::Previzualizare, id, tip, rapoarte::familieDocument(tip)));
         });
     }
     txtNumar->setFocus();

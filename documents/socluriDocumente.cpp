@@ -5,6 +5,7 @@
 #include "core/jurnal.h"
 #include "core/tabelsetari.h"
 #include "documents/modFacturi.h"
+#include "ui/rapoarte.h"
 
 using namespace modInregistrare;
 
@@ -33,22 +34,20 @@ socluri::RezultatInregistrare SocluInregistrare::inregistreaza(const compus::Doc
 void SocluInregistrare::previzualizeaza(const compus::DocumentCompus& d, int idFactura, int idChitanta) {
     // printing after registration: never for a template or a registration without questions
     const int tip = compus::codStocat(d);
-    if (!arataRaport || tip == CodTipAct::FacturaPeriodica || d.automat || !tabelsetari::TiparireDupaInregistrare.da())
-        return;
-    const QString preferential =
-        tabelsetari::TextPreferential.da() ? tabelsetari::TextPreferentialValoare.text() : QString();
-    const bool proforma = d.tip == compus::Tip::Proforma;
+    if (tip == CodTipAct::FacturaPeriodica || d.automat || !tabelsetari::TiparireDupaInregistrare.da()) return;
     const bool aviz = d.tip == compus::Tip::Aviz;
-    const QString filtru = QString(proforma ? "tip=3" : "tip<>3") + (aviz ? " and tip=5" : " and tip<5");
     modErrorHandling::incearca(QStringLiteral("cmdInregistreaza"), [&] {
-        const bool cuTva = modFacturi::esteCuTVA(idFactura);
-        if (!aviz && cuTva)
-            arataRaport(QStringLiteral("factura"), {idFactura, QString::number(d.idFurnizor), filtru,
-                                                    tabelsetari::TVAPerProdus.da() ? 1 : 0, preferential});
-        else
-            arataRaport(QStringLiteral("facturaN"), {idFactura, QString::number(d.idFurnizor), filtru, preferential});
+        rapoarte::CerereDocument c;
+        c.idFactura = idFactura;
+        c.idFurnizor = d.idFurnizor;
+        c.documente = rapoarte::familieDocument(d.tip == compus::Tip::Proforma ? 3 : aviz ? 5 : 1);
+        c.cuTva = !aviz && modFacturi::esteCuTVA(idFactura);
+        c.tvaPerProdus = c.cuTva && tabelsetari::TVAPerProdus.da();
+        c.textPreferential =
+            tabelsetari::TextPreferential.da() ? tabelsetari::TextPreferentialValoare.text() : QString();
+        rapoarte::arata(c);
         if (idChitanta > 0 && tabelsetari::TiparireFacturaChitanta.text() == QLatin1String("False"))
-            arataRaport(QStringLiteral("chitanta"), {idChitanta, QString::number(d.idFurnizor)});
+            rapoarte::arata(rapoarte::CerereChitanta{rapoarte::Mod::Previzualizare, idChitanta, d.idFurnizor});
     });
 }
 

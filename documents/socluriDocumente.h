@@ -1,7 +1,4 @@
 #pragma once
-#include <QString>
-#include <QVariantList>
-#include <functional>
 #include "documents/modInregistrare.h"
 #include "ui/socluri.h"
 
@@ -11,9 +8,8 @@ class SocluInregistrare : public socluri::Inregistrare {
 public:
     socluri::RezultatInregistrare inregistreaza(const compus::DocumentCompus& d) override;
 
-    // Preview of a report after registration (the program wires the report viewer in).
-    std::function<void(const QString& raport, const QVariantList& parametri)> arataRaport;
-    // The preview of a document just stored, as the settings ask for it.
+    // The preview of a document just stored (and of its receipt), as the settings ask for it, through
+    // the report viewer of ui/rapoarte.h.
     void previzualizeaza(const compus::DocumentCompus& d, int idFactura, int idChitanta = 0);
 };
 

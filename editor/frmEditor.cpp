@@ -54,10 +54,7 @@ double valoareText(const QString& text) {
     t.replace(QLatin1Char(','), QLatin1Char('.'));
     return modGeneral::numarDinInceput(t);
 }
-int idFactCrtMain() {
-    InterfataMain* m = frmMainGlobal::instanta();
-    return m ? m->idFactCrt() : -1;
-}
+int idFactCrtMain() { return socluri::principala().idFactCrt(); }
 Qt::Alignment aliniere(int a) {
     return (a == 2 ? Qt::AlignRight : a == 1 ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter;
 }

@@ -608,8 +608,7 @@ void frmOptiuni::Form_Activate() {
         textPreferentialStocat_ = v.textPreferential;
         arata(v);
         // 9. the precision stays while the editor holds a document's lines
-        const InterfataMain* m = frmMainGlobal::instanta();
-        cmbZecimale->setEnabled(!(m && m->stareEditor().documentCuLinii));
+        cmbZecimale->setEnabled(!socluri::principala().stareEditor().documentCuLinii);
     } catch (const std::exception& e) {
         modErrorHandling::raporteaza(QStringLiteral("Eroare incarcare optiuni: "), e, QStringLiteral("Form_Activate"),
                                      QStringLiteral("incarcare optiuni"));

@@ -20,10 +20,7 @@ namespace cautareClient {
 
 namespace {
 
-QComboBox* comboClientMain() {
-    InterfataMain* m = frmMainGlobal::instanta();
-    return m ? m->comboClient() : nullptr;
-}
+QComboBox* comboClientMain() { return socluri::principala().comboClient(); }
 
 // Enter in a client box runs its search.
 class CautareClient : public QObject {
@@ -93,7 +90,7 @@ void cautaClientCombo(QComboBox* combo, int idFurnizor, int tasta, bool silent) 
         if (!silent) modGeneral::trimiteTasta(modGeneral::tasta::Tab, true);
         return;
     }
-    if (!silent && frmMainGlobal::vizibila()) {
+    if (!silent && socluri::principalaVizibila()) {
         modGeneral::deschideLista(combo);
         if (QAbstractItemView* v = combo->view()) v->setCurrentIndex(combo->model()->index(0, combo->modelColumn()));
     }

@@ -209,10 +209,8 @@ frmClient::frmClient(QWidget* parent) : QDialog(parent) {
     arataMarcaj(0);
     idClientEditat = -1;
     // a name typed in the editor's client box without choosing a client is the new client's name
-    if (const InterfataMain* m = frmMainGlobal::instanta()) {
-        const QString tastat = m->stareEditor().textClientNeales;
-        if (!tastat.isEmpty()) txtDenumire->setText(tastat);
-    }
+    const QString tastat = socluri::principala().stareEditor().textClientNeales;
+    if (!tastat.isEmpty()) txtDenumire->setText(tastat);
     cmdOK->setText(captionAdauga);
     cautareClient::incarcaComboJudete(cmbJudet, true);
     cmbTipClient->addItem(persoanaJuridica);
@@ -411,7 +409,7 @@ void frmClient::cmdOK_Click() {
         }
         if (adaugare) {
             const int id = modClienti::adaugaClient(c, sesiune().idFirma());
-            if (InterfataMain* m = frmMainGlobal::instanta()) m->clientAdaugat(id);
+            socluri::principala().clientAdaugat(id);
         } else {
             modClienti::modificaClient(idClientEditat, c, m_blocare);
         }

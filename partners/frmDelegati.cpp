@@ -349,7 +349,7 @@ void frmDelegati::cmdDelegatGlobal_Click() {
         return;
     }
     incarcaDelegatiGlobali();
-    if (InterfataMain* m = frmMainGlobal::instanta()) m->incarcaDelegati();
+    socluri::principala().incarcaDelegati();
 }
 
 void frmDelegati::cmdStergeGlobal_Click() {

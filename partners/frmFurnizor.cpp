@@ -598,8 +598,8 @@ void frmFurnizor::cmdOk_Click() {
 }
 
 void frmFurnizor::actualizeazaMain(bool adaugare) {
-    InterfataMain* m = frmMainGlobal::instanta();
-    if (!m) return;
+    if (!socluri::arePrincipala()) return;
+    InterfataMain* m = &socluri::principala();
     modErrorHandling::incearca(
         QStringLiteral("frmFurnizor"),
         [&] {

@@ -30,15 +30,11 @@ const QString mesajFaraDreptStergere =
 
 namespace stareEditor {
 
-InterfataMain::StareEditor stare() {
-    const InterfataMain* m = frmMainGlobal::instanta();
-    return m ? m->stareEditor() : InterfataMain::StareEditor{};
-}
+InterfataMain::StareEditor stare() { return socluri::principala().stareEditor(); }
 
 void faFurnizorDeLucru(int idFurnizor) {
-    InterfataMain* m = frmMainGlobal::instanta();
-    if (!m) return;
-    m->selecteazaFurnizor(idFurnizor);
+    if (!socluri::arePrincipala()) return;
+    socluri::principala().selecteazaFurnizor(idFurnizor);
     socluri::editor().incarcaCuFaraTva();
 }
 

@@ -1,5 +1,6 @@
 #include "printing/inregistraretiparire.h"
 #include "printing/frmVizualizareRaport.h"
+#include "printing/socluriRapoarte.h"
 #include "ui/socluri.h"
 
 namespace {
@@ -15,6 +16,9 @@ public:
 void inregistreazaTiparire() {
     static SoclulTiparire soclu;
     socluri::inregistreaza(&soclu);
+    // every other subsystem's report requests (ui/rapoarte.h) reach the viewer here
+    static SocluRapoarte vizualizator;
+    rapoarte::inregistreaza(&vizualizator);
     auto factura = [](frmVizualizareRaport& f, const frmVizualizareRaport::Cerere& c) { f.tiparesteFactura(c); };
     frmVizualizareRaport::inregistreazaRunner(QStringLiteral("factura"), factura);
     frmVizualizareRaport::inregistreazaRunner(QStringLiteral("facturaN"), factura);

@@ -1,4 +1,5 @@
 #pragma once
 
-// The printouts of documents (invoice, receipt) and the printing socket, registered at start-up.
+// The printouts of documents (invoice, receipt), the printing socket and the report viewer of
+// rapoarte::arata, registered at start-up.
 void inregistreazaTiparire();

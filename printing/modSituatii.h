@@ -58,9 +58,10 @@ private:
     bool parteneri_ = false;
 };
 
-// The county, product and warehouse filters come from the dialogs as SQL text ("where judet='Cluj'",
-// " and p.id='12'", " and idgestiune=3"); they reach the templates only as fixed fragments with bound
-// values. A text of another shape is refused (Eroare); an empty one stays empty.
+// The county, product and warehouse filters of a request made by name may come as SQL text
+// ("where judet='Cluj'", " and p.id='12'", " and idgestiune=3"; typed requests send fragments); they reach
+// the templates only as fixed fragments with bound values. A text of another shape is refused (Eroare);
+// an empty one stays empty.
 QVariant fragmentJudet(const QVariant& v);
 QVariant fragmentProdus(const QVariant& v);
 QVariant fragmentGestiune(const QVariant& v);

@@ -18,11 +18,10 @@
 #include "printing/inregistraresituatii.h"
 #include "printing/inregistraretiparire.h"
 #include "program/socluribon.h"
-#include "reports/inregistraretiparireacte.h"
 #include "reports/inregistraresituatiidialog.h"
+#include "reports/inregistraretiparireacte.h"
 #include "shell/frmPornire.h"
 #include "ui/comenzi.h"
-#include "ui/rapoarte.h"
 #include "ui/socluri.h"
 
 namespace {
@@ -49,22 +48,9 @@ void inregistreazaSubsistemele() {
     inregistreazaParteneri();
     inregistreazaTiparire();
     inregistreazaSituatii();
-    rapoarte::inregistreaza(
-        [](int mod, const QString& nume, const QVariantList& param) { frmVizualizareRaport::Arata(mod, nume, param); });
     // after printing: the mail wraps the printing socket
     inregistreazaMail();
     frmVizualizareRaport::sendMail = mailRaport;
-    // one document of the batch printing: print mode, the batch PDF when asked, the viewer unloaded after it
-    rapoarte::inregistreazaLot([](const QString& nume, const QVariantList& param, bool pdf) {
-        struct Revine {
-            ~Revine() {
-                frmVizualizareRaport::exportActePdf = false;
-                frmVizualizareRaport::descarca();
-            }
-        } revine;
-        frmVizualizareRaport::exportActePdf = pdf;
-        frmVizualizareRaport::Arata(0, nume, param);
-    });
     inregistreazaTiparireActe();
     inregistreazaExport();
     // after mail: the options wrap the printing socket with the printer choice
@@ -93,9 +79,6 @@ void inregistreazaSubsistemele() {
     });
     inregistreazaDocumente();
     inregistreazaListaDocumente();
-    socluInregistrare().arataRaport = [](const QString& raport, const QVariantList& parametri) {
-        frmVizualizareRaport::Arata(1, raport, parametri);
-    };
     // the fiscal-receipt kinds print through the cash register first; the rest register as before
     static SocluInregistrareBon bon(socluInregistrare());
     socluri::inregistreaza(&bon);

@@ -18,7 +18,6 @@
 #include "core/jurnal.h"
 #include "core/sesiune.h"
 #include "core/sistem.h"
-#include "printing/modSituatii.h"
 #include "ui/rapoarte.h"
 #include "ui/tastatura.h"
 
@@ -33,12 +32,7 @@ frmSituatie::frmSituatie(QWidget* parinte, const QString& titlu, const char* num
     cmdGenereaza->setAutoDefault(false);
 }
 
-void frmSituatie::trimite(const modSituatiiDialog::Cerere& c) {
-    const modSituatiiDialog::Apel a = modSituatiiDialog::apel(c);
-    std::optional<modSituatii::OptiuneDataCerere> optiune;
-    if (a.campData) optiune.emplace(a.nume, *a.campData == modSituatiiDialog::CampData::Data);
-    rapoarte::arata(a.mod, a.nume, a.parametri);
-}
+void frmSituatie::trimite(const rapoarte::Cerere& c) { rapoarte::arata(c); }
 
 CasetaData* frmSituatie::casetaData(QWidget* parinte, const char* nume, FelData fel) {
     auto* c = new CasetaData(parinte);
@@ -110,7 +104,7 @@ frmSituatie::PerioadaDubla frmSituatie::perioadaDubla(QWidget* parinte, FelData 
     return p;
 }
 
-std::optional<modSituatiiDialog::Perioada> frmSituatie::perioadaAleasa(const PerioadaDubla& p) {
+std::optional<rapoarte::Perioada> frmSituatie::perioadaAleasa(const PerioadaDubla& p) {
     return p.optData->isChecked() ? perioada(p.txtDataInitiala1, p.txtDataFinala1)
                                   : perioada(p.txtDataInitiala2, p.txtDataFinala2);
 }
@@ -134,10 +128,10 @@ std::optional<int> frmSituatie::firmaActiva() {
     return sesiune().idFirma();
 }
 
-std::optional<modSituatiiDialog::Perioada> frmSituatie::perioada(CasetaData* inceput, CasetaData* sfarsit) {
+std::optional<rapoarte::Perioada> frmSituatie::perioada(CasetaData* inceput, CasetaData* sfarsit) {
     for (CasetaData* c : {inceput, sfarsit})
         if (!modGeneral::valideazaData(c)) return std::nullopt;
-    return modSituatiiDialog::Perioada{*inceput->data(), *sfarsit->data()};
+    return rapoarte::Perioada{*inceput->data(), *sfarsit->data()};
 }
 
 void frmSituatie::ruleaza(const char* procedura, const std::function<void()>& pas) {

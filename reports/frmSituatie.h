@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include "reports/modSituatiiDialog.h"
+#include "ui/rapoarte.h"
 #include "ui/txtdata.h"
 
 class QComboBox;
@@ -25,9 +26,8 @@ public:
 
     QPushButton* cmdGenereaza = nullptr;
 
-    // The request as it goes to the viewer: converts the typed request and asks the report, with the
-    // date column that the client and partner statements read back for the length of the request.
-    static void trimite(const modSituatiiDialog::Cerere& c);
+    // The typed request handed to the report viewer (rapoarte::arata).
+    static void trimite(const rapoarte::Cerere& c);
 
 protected:
     frmSituatie(QWidget* parinte, const QString& titlu, const char* numeObiect);
@@ -56,7 +56,7 @@ protected:
     };
     PerioadaDubla perioadaDubla(QWidget* parinte, FelData fel);
     // The chosen pair of a PerioadaDubla, checked.
-    static std::optional<modSituatiiDialog::Perioada> perioadaAleasa(const PerioadaDubla& p);
+    static std::optional<rapoarte::Perioada> perioadaAleasa(const PerioadaDubla& p);
     // The item data of the entry picked from a list; nothing when none is (also a typed text that is
     // not the picked entry's).
     static std::optional<int> idSelectat(const QComboBox* combo);
@@ -67,7 +67,7 @@ protected:
     // The working firm's id; nothing after the guard's message.
     static std::optional<int> firmaActiva();
     // Both dates of the pair, each refused with the date message and the focus back in its box.
-    static std::optional<modSituatiiDialog::Perioada> perioada(CasetaData* inceput, CasetaData* sfarsit);
+    static std::optional<rapoarte::Perioada> perioada(CasetaData* inceput, CasetaData* sfarsit);
     // A generation step: its errors are logged and shown, the dialog stays open.
     void ruleaza(const char* procedura, const std::function<void()>& pas);
     // "RON" selected (the last of that name), else nothing.

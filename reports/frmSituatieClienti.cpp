@@ -11,6 +11,7 @@
 #include "core/sesiune.h"
 #include "core/sistem.h"
 #include "documents/modDocumenteTVA.h"
+#include "printing/modCereri.h"
 #include "ui/socluri.h"
 
 frmSituatieClienti::frmSituatieClienti(QWidget* parinte)
@@ -79,7 +80,7 @@ frmSituatieClienti::frmSituatieClienti(QWidget* parinte)
 QString frmSituatieClienti::getOptFacturi() const {
     const auto f = modSituatiiDialog::filtruFacturi(chkIncasate->isChecked(), chkIncasatePartial->isChecked(),
                                                     chkNeincasate->isChecked());
-    return f ? modSituatiiDialog::textFiltruFacturi(*f) : QString();
+    return f ? modCereri::textFiltruFacturi(*f) : QString();
 }
 
 void frmSituatieClienti::generareUnul() { genereaza(true); }
@@ -109,11 +110,11 @@ void frmSituatieClienti::genereaza(bool unul) {
         const auto p = perioadaAleasa(perioada_);
         if (!p) return;
         Clepsidra clepsidra;
-        modSituatiiDialog::CerereClienti c;
+        rapoarte::CerereClienti c;
         c.idFurnizor = *firma;
         c.idClient = client;
         c.perioada = *p;
-        c.campData = optData->isChecked() ? modSituatiiDialog::CampData::Data : modSituatiiDialog::CampData::Scadenta;
+        c.campData = optData->isChecked() ? rapoarte::CampData::Data : rapoarte::CampData::Scadenta;
         c.cuIncasari = chkIncasari->isChecked();
         c.filtru = *filtru;
         // the layout follows the firm's documents of the period, by their document date

@@ -24,7 +24,7 @@ public:
 
     void generareUnul();
     void generareToti();
-    // The invoice filter of the ticked kinds ("" for all three); nothing ticked gives "".
+    // The invoice filter of the ticked kinds as the report gets it ("" for all three); nothing ticked gives "".
     QString getOptFacturi() const;
 
 private:

@@ -68,14 +68,14 @@ void frmSituatieIncasari::genereaza() {
         const auto p = perioadaAleasa(perioada_);
         if (!p) return;
         Clepsidra clepsidra;
-        modSituatiiDialog::CerereIncasari c;
+        rapoarte::CerereIncasari c;
         c.idFurnizor = *firma;
         c.perioada = *p;
-        c.campData = optData->isChecked() ? modSituatiiDialog::CampData::Data : modSituatiiDialog::CampData::Scadenta;
+        c.campData = optData->isChecked() ? rapoarte::CampData::Data : rapoarte::CampData::Scadenta;
         c.doarNeincasate = optNeincasate->isChecked();
-        c.ordine = optSumaIncasat->isChecked() ? modSituatiiDialog::OrdineIncasari::SumaDeIncasat
-                   : optTermen->isChecked()    ? modSituatiiDialog::OrdineIncasari::Termen
-                                               : modSituatiiDialog::OrdineIncasari::Cronologica;
+        c.ordine = optSumaIncasat->isChecked() ? rapoarte::OrdineIncasari::SumaDeIncasat
+                   : optTermen->isChecked()    ? rapoarte::OrdineIncasari::Termen
+                                               : rapoarte::OrdineIncasari::Cronologica;
         // the county goes as typed, as a value; the prompt, a blank or nothing select every county
         const QString judet = cmbJudet->currentText();
         if (!judet.trimmed().isEmpty() && judet != alegeJudetul) c.judet = judet;

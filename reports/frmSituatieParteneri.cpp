@@ -102,14 +102,14 @@ void frmSituatieParteneri::genereaza() {
         // the boxes check nothing on leave: the run checks the pair it uses
         const auto p = perioadaAleasa(perioada_);
         if (!p) return;
-        modSituatiiDialog::CerereParteneri c;
+        rapoarte::CerereParteneri c;
         c.idFurnizor = *firma;
         c.idClient = client;
         c.perioada = *p;
-        c.campData = optData->isChecked() ? modSituatiiDialog::CampData::Data : modSituatiiDialog::CampData::Scadenta;
-        c.ordine = optSumaIncasat->isChecked() ? modSituatiiDialog::OrdineIncasari::SumaDeIncasat
-                   : optTermen->isChecked()    ? modSituatiiDialog::OrdineIncasari::Termen
-                                               : modSituatiiDialog::OrdineIncasari::Cronologica;
+        c.campData = optData->isChecked() ? rapoarte::CampData::Data : rapoarte::CampData::Scadenta;
+        c.ordine = optSumaIncasat->isChecked() ? rapoarte::OrdineIncasari::SumaDeIncasat
+                   : optTermen->isChecked()    ? rapoarte::OrdineIncasari::Termen
+                                               : rapoarte::OrdineIncasari::Cronologica;
         c.idMoneda = cmbMoneda->currentData().toInt();
         trimite(c);
     });

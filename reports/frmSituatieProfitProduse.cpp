@@ -114,7 +114,7 @@ void frmSituatieProfitProduse::genereazaSituatie() {
             mesaje::arata(text, mesaje::Butoane::Ok, mesaje::Icon::Critic);
             w->setFocus();
         };
-        modSituatiiDialog::CerereProfitProduse c;
+        rapoarte::CerereProfitProduse c;
         if (optOGestiune->isChecked()) {
             c.idGestiune = idSelectat(cmbGestiuni);
             if (!c.idGestiune) return refuza(QStringLiteral("Nu ati selectat o gestiune!"), cmbGestiuni);
@@ -130,8 +130,8 @@ void frmSituatieProfitProduse::genereazaSituatie() {
         c.idFurnizor = *firma;
         c.perioada = *p;
         c.idMoneda = cmbMoneda->currentData().toInt();
-        c.ordine = cmbSortare->currentIndex() == 0 ? modSituatiiDialog::OrdineProfit::Alfabetica
-                                                   : modSituatiiDialog::OrdineProfit::Valorica;
+        c.ordine =
+            cmbSortare->currentIndex() == 0 ? rapoarte::OrdineProfit::Alfabetica : rapoarte::OrdineProfit::Valorica;
         c.inversa = chkSortareInversa->isChecked();
         c.cuAvizeNefacturate = chkAvizeNefacturate->isChecked();
         trimite(c);

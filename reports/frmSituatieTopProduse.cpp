@@ -99,13 +99,12 @@ void frmSituatieTopProduse::genereazaSituatie() {
         const auto p = perioada(txtDataInitiala, txtDataFinala);
         if (!p) return;
         Clepsidra clepsidra;
-        modSituatiiDialog::CerereTopProduse c;
+        rapoarte::CerereTopProduse c;
         c.idFurnizor = *firma;
         c.perioada = *p;
         c.idMoneda = cmbMoneda->currentData().toInt();
         c.numarProduse = int(numar);
-        c.ordine = cmbSortare->currentIndex() == 0 ? modSituatiiDialog::OrdineTop::Cantitativa
-                                                   : modSituatiiDialog::OrdineTop::Valorica;
+        c.ordine = cmbSortare->currentIndex() == 0 ? rapoarte::OrdineTop::Cantitativa : rapoarte::OrdineTop::Valorica;
         c.cuAvizeNefacturate = chkAvizeNefacturate->isChecked();
         trimite(c);
     });

@@ -110,7 +110,7 @@ void frmSituatieVanzariProduse::generareClientiProdus() {
         if (!p) return;
         Clepsidra clepsidra;
         const modProduse::DateProdus d = modProduse::citesteProdus(*produs);
-        trimite(modSituatiiDialog::CerereClientiProdus{d.cod, d.denumire, *firma, *p});
+        trimite(rapoarte::CerereClientiProdus{d.cod, d.denumire, *firma, *p});
     });
 }
 
@@ -128,6 +128,6 @@ void frmSituatieVanzariProduse::generareProduseClient() {
         const auto p = perioada(txtDataInitiala1, txtDataFinala1);
         if (!p) return;
         Clepsidra clepsidra;
-        trimite(modSituatiiDialog::CerereProduseClient{*client, *firma, *p});
+        trimite(rapoarte::CerereProduseClient{*client, *firma, *p});
     });
 }

@@ -30,9 +30,9 @@ void frmSituatiePerioada::genereaza() {
         Clepsidra clepsidra;
         const bool cuTva = modFacturi::existaDocumenteCuTVA(*firma, p->inceput, p->sfarsit);
         if (anulate_)
-            trimite(modSituatiiDialog::CerereFacturiAnulate{*firma, *p, cuTva});
+            trimite(rapoarte::CerereFacturiAnulate{*firma, *p, cuTva});
         else
-            trimite(modSituatiiDialog::CerereVenituri{*firma, *p, cuTva});
+            trimite(rapoarte::CerereVenituri{*firma, *p, cuTva});
     });
 }
 

@@ -164,16 +164,13 @@ void frmTiparireActe::cmdTiparire_Click() {
     a.proforme = chkProforme->isChecked();
     a.avize = chkAvize->isChecked();
     a.chitante = chkChitante->isChecked();
-    const bool pdf = chkPDF->isChecked();
+    a.pdf = chkPDF->isChecked();
     ultimaRulare = {};
     setEnabled(false);
     try {
         Clepsidra clepsidra;
-        ultimaRulare = modTiparireActe::ruleaza(
-            idFurnizor, p->first, p->second, a, preferential, [pdf](const modTiparireActe::Cerere& c) {
-                if (!rapoarte::areLot()) throw Eroare(0, QStringLiteral("Tiparirea nu este disponibila"));
-                rapoarte::cerereLotInregistrata()(c.raport, c.parametri, pdf);
-            });
+        ultimaRulare = modTiparireActe::ruleaza(idFurnizor, p->first, p->second, a, preferential,
+                                                [](const modTiparireActe::Cerere& c) { rapoarte::arata(c.cerere); });
     } catch (const std::exception& e) {
         setEnabled(true);
         modErrorHandling::raporteaza(QStringLiteral("Eroare tiparire acte: "), e, QStringLiteral("cmdTiparire_Click"),

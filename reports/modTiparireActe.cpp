@@ -81,23 +81,29 @@ QList<ChitantaDeTiparit> incarcaChitantePerioada(int idFurnizor, const QDate& in
     return r;
 }
 
-Cerere cerereAct(const ActDeTiparit& a, int idFurnizor, const QString& textPreferential) {
-    const QString filtru = QStringLiteral("tip=") + QString::number(a.tip);
+namespace {
+rapoarte::Mod modLot(bool pdf) { return pdf ? rapoarte::Mod::PdfLot : rapoarte::Mod::TiparireLot; }
+}  // namespace
+
+Cerere cerereAct(const ActDeTiparit& a, int idFurnizor, const QString& textPreferential, bool pdf) {
     const QString cuvant = a.tip == 5   ? QStringLiteral("Aviz")
                            : a.tip == 3 ? QStringLiteral("Proforma")
                                         : QStringLiteral("Factura");
-    const QString descriere =
-        cuvant + u' ' + a.serie + QStringLiteral(" nr. ") + QString::number(a.numar) + u'/' + QString::number(a.an);
-    if (a.tip != 5 && modFacturi::esteCuTVA(int(a.id)))
-        return {QStringLiteral("factura"),
-                {a.id, idFurnizor, filtru, a.coteTvaMultiple ? 1 : 0, textPreferential},
-                descriere};
-    return {QStringLiteral("facturaN"), {a.id, idFurnizor, filtru, textPreferential}, descriere};
+    rapoarte::CerereDocument d;
+    d.mod = modLot(pdf);
+    d.idFactura = int(a.id);
+    d.idFurnizor = idFurnizor;
+    d.documente = rapoarte::Documente::UnTip;
+    d.tip = a.tip;
+    d.cuTva = a.tip != 5 && modFacturi::esteCuTVA(int(a.id));
+    d.tvaPerProdus = a.coteTvaMultiple;
+    d.textPreferential = textPreferential;
+    return {
+        d, cuvant + u' ' + a.serie + QStringLiteral(" nr. ") + QString::number(a.numar) + u'/' + QString::number(a.an)};
 }
 
-Cerere cerereChitanta(const ChitantaDeTiparit& c, int idFurnizor) {
-    return {QStringLiteral("chitanta"),
-            {c.id, idFurnizor},
+Cerere cerereChitanta(const ChitantaDeTiparit& c, int idFurnizor, bool pdf) {
+    return {rapoarte::CerereChitanta{modLot(pdf), int(c.id), idFurnizor},
             QStringLiteral("Chitanta ") + c.serie + QStringLiteral(" nr. ") + QString::number(c.numar) + u'/' +
                 QString::number(c.an)};
 }
@@ -121,11 +127,11 @@ Rezultat ruleaza(int idFurnizor, const QDate& inceput, const QDate& sfarsit, con
     };
     for (const ActDeTiparit& act : incarcaActe(idFurnizor, inceput, sfarsit, tipuriAlese(a)))
         // a receipt counts as printed only when its document's page really went out
-        if (unul(cerereAct(act, idFurnizor, textPreferential)) && act.chitantaPePagina > 0)
+        if (unul(cerereAct(act, idFurnizor, textPreferential, a.pdf)) && act.chitantaPePagina > 0)
             chitanteTiparite.insert(act.chitantaPePagina);
     if (a.chitante)
         for (const ChitantaDeTiparit& c : incarcaChitantePerioada(idFurnizor, inceput, sfarsit, chitanteTiparite))
-            unul(cerereChitanta(c, idFurnizor));
+            unul(cerereChitanta(c, idFurnizor, a.pdf));
     return r;
 }
 

@@ -4,9 +4,9 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
-#include <QVariantList>
 #include <functional>
 #include <utility>
+#include "ui/rapoarte.h"
 
 // The batch printing of one firm's documents in a period: which documents and receipts, in which
 // order, with which report request, and the run that hands them one by one to the printouts.
@@ -34,6 +34,7 @@ struct Alegere {
     bool proforme = false;
     bool avize = false;
     bool chitante = false;
+    bool pdf = false;  // invoices and receipts to their batch PDF files instead of the printer
 };
 
 // The kinds the choice covers: invoices 1, 2 and 4, proformas 3, delivery notes 5.
@@ -52,15 +53,14 @@ QList<ActDeTiparit> incarcaActe(int idFurnizor, const QDate& inceput, const QDat
 QList<ChitantaDeTiparit> incarcaChitantePerioada(int idFurnizor, const QDate& inceput, const QDate& sfarsit,
                                                  const QSet<qint64>& tiparite);
 
-// One report request of the batch.
+// One report request of the batch, in a batch mode (printed, or its batch PDF file).
 struct Cerere {
-    QString raport;
-    QVariantList parametri;
+    rapoarte::Cerere cerere;
     QString descriere;  // how the run's report names it ("Factura AB nr. 12/2024")
 };
-// "factura" for a document with VAT that is not a delivery note, else "facturaN".
-Cerere cerereAct(const ActDeTiparit& a, int idFurnizor, const QString& textPreferential);
-Cerere cerereChitanta(const ChitantaDeTiparit& c, int idFurnizor);
+// The VAT layout for a document with VAT that is not a delivery note; exactly the document's kind.
+Cerere cerereAct(const ActDeTiparit& a, int idFurnizor, const QString& textPreferential, bool pdf);
+Cerere cerereChitanta(const ChitantaDeTiparit& c, int idFurnizor, bool pdf);
 
 struct Rezultat {
     int tiparite = 0;

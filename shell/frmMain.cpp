@@ -79,7 +79,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(caption());
     mesaje::seteazaTitlu(caption());
-    frmMainGlobal::seteaza(this);
+    socluri::inregistreazaPrincipala(this);
     // the price box's caption follows the working firm, whoever chose it
     connect(&sesiune(), &Sesiune::firmaSchimbata, this, &frmMain::aplicaEtichetaPret);
 
@@ -180,7 +180,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
 }
 
 frmMain::~frmMain() {
-    if (frmMainGlobal::instanta() == this) frmMainGlobal::seteaza(nullptr);
+    if (&socluri::principala() == this) socluri::inregistreazaPrincipala(nullptr);
 }
 
 QString frmMain::caption() { return QStringLiteral("Tarvelo v") + globale::versiuneProgram; }

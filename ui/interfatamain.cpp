@@ -1,18 +1,24 @@
 #include "ui/interfatamain.h"
 #include <QWidget>
 
-namespace frmMainGlobal {
+namespace socluri {
 namespace {
-InterfataMain*& curenta() {
+InterfataMain*& inregistrata() {
     static InterfataMain* m = nullptr;
     return m;
 }
 }  // namespace
-InterfataMain* instanta() { return curenta(); }
-void seteaza(InterfataMain* m) { curenta() = m; }
-bool vizibila() {
-    InterfataMain* m = instanta();
-    return m && m->fereastra() && m->fereastra()->isVisible();
+
+InterfataMain& principala() {
+    static InterfataMainNeutra neutra;
+    InterfataMain* m = inregistrata();
+    return m ? *m : neutra;
+}
+bool arePrincipala() { return inregistrata() != nullptr; }
+void inregistreazaPrincipala(InterfataMain* m) { inregistrata() = m; }
+bool principalaVizibila() {
+    QWidget* w = arePrincipala() ? principala().fereastra() : nullptr;
+    return w && w->isVisible();
 }
 
-}  // namespace frmMainGlobal
+}  // namespace socluri

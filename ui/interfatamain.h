@@ -6,8 +6,9 @@
 class QComboBox;
 class QWidget;
 
-// What other folders may read or ask of the main window; tests can fake it. Nothing outside the
-// shell names the main window's class.
+// What other folders may read or ask of the main window; tests fake it. Nothing outside the shell
+// names the main window's class: they reach it through socluri::principala(). Every method is pure;
+// InterfataMainNeutra is the main window that is not there.
 class InterfataMain {
 public:
     virtual ~InterfataMain() = default;
@@ -25,22 +26,38 @@ public:
         QString textClientNeales;           // typed in the client box without choosing a client
         std::optional<QDate> dataDocument;  // the document's date, when the box holds one
     };
-    virtual StareEditor stareEditor() const { return {}; }
+    virtual StareEditor stareEditor() const = 0;
     // The id of the stored document open in the editor for modification, -1 when none.
-    virtual int idFactCrt() const { return -1; }
+    virtual int idFactCrt() const = 0;
     // The editor's client box, where the client search runs; nullptr when there is none.
-    virtual QComboBox* comboClient() { return nullptr; }
+    virtual QComboBox* comboClient() = 0;
     // A client was just added; the editor selects it when it asked for the addition.
-    virtual void clientAdaugat(int idClient) { (void)idClient; }
+    virtual void clientAdaugat(int idClient) = 0;
     // The working firm's record changed: the editor forgets its product VAT choice.
-    virtual void golesteCotaTVAProdus() {}
+    virtual void golesteCotaTVAProdus() = 0;
     // Reloads the editor's delegate box for the selected client (the delegates window asks it after a
     // delegate becomes global).
-    virtual void incarcaDelegati() {}
+    virtual void incarcaDelegati() = 0;
 };
 
-namespace frmMainGlobal {
-InterfataMain* instanta();  // nullptr while no main window exists
-bool vizibila();            // a main window exists and is shown
-void seteaza(InterfataMain* m);
-}  // namespace frmMainGlobal
+// No main window: no window, an empty editor, nothing to do. Test doubles derive from it.
+class InterfataMainNeutra : public InterfataMain {
+public:
+    void selecteazaFurnizor(int) override {}
+    void alegereFurnizor() override {}
+    QWidget* fereastra() override { return nullptr; }
+    StareEditor stareEditor() const override { return {}; }
+    int idFactCrt() const override { return -1; }
+    QComboBox* comboClient() override { return nullptr; }
+    void clientAdaugat(int) override {}
+    void golesteCotaTVAProdus() override {}
+    void incarcaDelegati() override {}
+};
+
+namespace socluri {
+// The main window the shell registered while it exists, else the neutral one.
+InterfataMain& principala();
+bool arePrincipala();                            // a main window is registered
+bool principalaVizibila();                       // one is registered and shown
+void inregistreazaPrincipala(InterfataMain* m);  // nullptr: back to the neutral one
+}  // namespace socluri

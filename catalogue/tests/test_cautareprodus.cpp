@@ -29,7 +29,7 @@ QStringList intrari(const QComboBox* c) {
 
 // The main window as the catalogue sees it: a visible window holding the product box and a field
 // after it.
-class MainFals : public InterfataMain {
+class MainFals : public InterfataMainNeutra {
 public:
     MainFals() {
         auto* l = new QVBoxLayout(&w);
@@ -66,13 +66,13 @@ protected:
     void SetUp() override {
         BazaTest::SetUp();
         main = std::make_unique<MainFals>();
-        frmMainGlobal::seteaza(main.get());
+        socluri::inregistreazaPrincipala(main.get());
         editor.combo = main->combo;
         socluri::inregistreaza(static_cast<socluri::Editor*>(&editor));
     }
     void TearDown() override {
         socluri::inregistreaza(static_cast<socluri::Editor*>(nullptr));
-        frmMainGlobal::seteaza(nullptr);
+        socluri::inregistreazaPrincipala(nullptr);
         main.reset();
         BazaTest::TearDown();
     }

@@ -172,7 +172,7 @@ TEST_F(Monezi, DialogulMonedeiCurenteSiDeEmitere) {
 
 namespace {
 // The main window as the currency dialog sees it: only the editor's state.
-class MainCuLinii : public InterfataMain {
+class MainCuLinii : public InterfataMainNeutra {
 public:
     void selecteazaFurnizor(int) override {}
     void alegereFurnizor() override {}
@@ -188,7 +188,7 @@ public:
 
 TEST_F(Monezi, CuLiniiPeDocumentMonedaCurentaEsteBlocata) {
     MainCuLinii m;
-    frmMainGlobal::seteaza(&m);
+    socluri::inregistreazaPrincipala(&m);
     frmMoneda::monedaEmitere = false;
     {
         frmMoneda f;
@@ -205,7 +205,7 @@ TEST_F(Monezi, CuLiniiPeDocumentMonedaCurentaEsteBlocata) {
         EXPECT_FALSE(f.blocata()) << "the issue currency is never locked";
     }
     frmMoneda::monedaEmitere = false;
-    frmMainGlobal::seteaza(nullptr);
+    socluri::inregistreazaPrincipala(nullptr);
 }
 
 TEST_F(Monezi, PreluareaAcumSiCursulDescarcatLaAdaugare) {

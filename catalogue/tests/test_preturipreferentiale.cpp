@@ -330,10 +330,12 @@ TEST_F(PreturiPreferentiale, ExportulNomenclatorului) {
 }
 
 TEST_F(PreturiPreferentiale, OfertaPentruFirmaDeLucruSiZiuaDeAzi) {
-    QList<std::tuple<int, QString, QVariantList>> cereri;
-    rapoarte::inregistreaza([&](int mod, const QString& nume, const QVariantList& p) {
-        cereri.append({mod, nume, p});
-    });
+    struct Vizualizator : rapoarte::Vizualizator {
+        QList<rapoarte::Cerere> cereri;
+        void arata(const rapoarte::Cerere& c) override { cereri << c; }
+    } vizualizator;
+    const auto& cereri = vizualizator.cereri;
+    rapoarte::inregistreaza(&vizualizator);
     frmNomenclator f;
     f.lblOferta_Click();
     EXPECT_TRUE(cereri.isEmpty());
@@ -344,7 +346,9 @@ TEST_F(PreturiPreferentiale, OfertaPentruFirmaDeLucruSiZiuaDeAzi) {
     alegeClient(f, beta);
     f.lblOferta_Click();
     ASSERT_EQ(cereri.size(), 1);
-    EXPECT_EQ(std::get<0>(cereri[0]), 1);
-    EXPECT_EQ(std::get<1>(cereri[0]), "oferta");
-    EXPECT_EQ(std::get<2>(cereri[0]), (QVariantList{firma, QDate::currentDate()}));
+    const auto* oferta = std::get_if<rapoarte::CerereOferta>(&cereri[0]);
+    ASSERT_TRUE(oferta);
+    EXPECT_EQ(oferta->mod, rapoarte::Mod::Previzualizare);
+    EXPECT_EQ(oferta->idFurnizor, firma);
+    EXPECT_EQ(oferta->data, QDate::currentDate());
 }

@@ -7,12 +7,13 @@
 #include "doclist/frmFacturi.h"
 #include "doclist/modelListaDocumente.h"
 #include "doclist/tests/fixtura_lista.h"
+#include "printing/socluriRapoarte.h"
 #include "testsupport/ferestre.h"
 #include "ui/rapoarte.h"
 #include "ui/socluneutre.h"
 
 // The list window over the fixture's documents, today 15/06/2024, with an editor that may hold a stored
-// document and the report requests recorded.
+// document and the report requests recorded as the viewer gets them.
 class FereastraTest : public ListaTest {
 protected:
     struct EditorFals : socluri::EditorNeutru {
@@ -29,12 +30,10 @@ protected:
         ListaTest::SetUp();
         ceas::seteaza(QDateTime(QDate(2024, 6, 15), QTime(10, 0)));
         socluri::inregistreaza(&editor);
-        rapoarte::inregistreaza([this](int mod, const QString& nume, const QVariantList& p) {
-            cereri.append({mod, nume, p});
-        });
+        rapoarte::inregistreaza(&vizualizator);
     }
     void TearDown() override {
-        rapoarte::inregistreaza({});
+        rapoarte::inregistreaza(nullptr);
         socluri::inregistreaza(static_cast<socluri::Editor*>(nullptr));
         ceas::reseteaza();
         ListaTest::TearDown();
@@ -55,4 +54,8 @@ protected:
 
     EditorFals editor;
     QList<CerereInregistrata> cereri;
+    // the typed requests as the viewer gets them
+    SocluRapoarte vizualizator{[this](int mod, const QString& nume, const QVariantList& p) {
+        cereri.append({mod, nume, p});
+    }};
 };

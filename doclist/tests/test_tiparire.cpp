@@ -120,9 +120,7 @@ TEST_F(TiparireLista, BlocCuUnModelLaMijlocSiPlicuri) {
 
 // A blank invoice through the real engine: the layout of model 4 whatever the options name.
 TEST_F(TiparireLista, DocumentInAlbPrinMotorulReal) {
-    inregistreazaTiparire();
-    rapoarte::inregistreaza(
-        [](int mod, const QString& nume, const QVariantList& p) { frmVizualizareRaport::Arata(mod, nume, p); });
+    inregistreazaTiparire();  // the real viewer in place of the recording one
     tabelsetari::TiparireModelFactura.scrieText("1");
     const QString pdf = cale("imprimanta.pdf");
     frmVizualizareRaport::iesireImprimanta = pdf;

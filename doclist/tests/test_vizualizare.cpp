@@ -67,9 +67,9 @@ TEST_F(VizualizareFactura, FamiliaAleasaSiTVAulDocumentului) {
         const char* raport;
         const char* filtru;
     } cazuri[] = {
-        {f.optProforma, proforma, "factura", "tip=3"},
+        {f.optProforma, proforma, "factura", "tip=3 and tip<5"},
         {f.optNormala, factura, "facturaN", "tip<>3 and tip<5"},  // issued without VAT: its own flag counts
-        {f.optAviz, aviz, "facturaN", "tip=5"},
+        {f.optAviz, aviz, "facturaN", "tip<>3 and tip=5"},
     };
     for (const auto& c : cazuri) {
         cereri.clear();

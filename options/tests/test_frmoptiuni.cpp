@@ -29,7 +29,7 @@ using namespace tabelsetari;
 const QString conexiuneLocala =
     QStringLiteral("DRIVER=Firebird/InterBase(r) driver;UID=SYSDBA;PWD=masterkey;DBNAME=date.fdb;CLIENT=fbclient.dll");
 
-class MainFals : public InterfataMain {
+class MainFals : public InterfataMainNeutra {
 public:
     void selecteazaFurnizor(int) override {}
     void alegereFurnizor() override {}
@@ -86,7 +86,7 @@ protected:
         pas_ = globale::pasRotunjire;
     }
     void TearDown() override {
-        frmMainGlobal::seteaza(nullptr);
+        socluri::inregistreazaPrincipala(nullptr);
         modImprimanta::instaleazaServiciu(nullptr);
         modRapoarte::seteazaImprimantaCurenta({});
         instaleazaSesiune(nullptr);
@@ -260,7 +260,7 @@ TEST_F(FereastraOptiuni, UmplereaDinSetariStocate) {
         {"linii in editor", {}, [](frmOptiuni& f) { EXPECT_FALSE(f.cmbZecimale->isEnabled()); }, true, true},
     };
     MainFals principal;
-    frmMainGlobal::seteaza(&principal);
+    socluri::inregistreazaPrincipala(&principal);
     for (const Caz& c : cazuri) {
         SCOPED_TRACE(c.ce);
         QFile::remove(setari::fisier());

@@ -30,7 +30,7 @@ protected:
         idDelegatGol = bd::scalar(QStringLiteral("select id from delegati")).toInt();
     }
     void TearDown() override {
-        frmMainGlobal::seteaza(nullptr);
+        socluri::inregistreazaPrincipala(nullptr);
         principal_.reset();
         socluri::inregistreaza(static_cast<socluri::Editor*>(nullptr));
         BazaTest::TearDown();
@@ -76,7 +76,7 @@ protected:
     MainFals& principal(int idFurnizor) {
         if (!principal_) {
             principal_ = std::make_unique<MainFals>();
-            frmMainGlobal::seteaza(principal_.get());
+            socluri::inregistreazaPrincipala(principal_.get());
         }
         faFirmaDeLucru(idFurnizor);
         return *principal_;

@@ -676,10 +676,10 @@ class Delegati : public ClientiTest {
 protected:
     void SetUp() override {
         ClientiTest::SetUp();
-        frmMainGlobal::seteaza(&fals);
+        socluri::inregistreazaPrincipala(&fals);
     }
     void TearDown() override {
-        frmMainGlobal::seteaza(nullptr);
+        socluri::inregistreazaPrincipala(nullptr);
         ClientiTest::TearDown();
     }
     MainFals fals;

@@ -40,11 +40,11 @@ class FereastraFurnizori : public FurnizoriTest {
 protected:
     void SetUp() override {
         FurnizoriTest::SetUp();
-        frmMainGlobal::seteaza(&principal);
+        socluri::inregistreazaPrincipala(&principal);
         setari::scrie("LungimeSerieFactura", "3");
     }
     void TearDown() override {
-        frmMainGlobal::seteaza(nullptr);
+        socluri::inregistreazaPrincipala(nullptr);
         FurnizoriTest::TearDown();
     }
     MainFals principal;

@@ -32,7 +32,7 @@ class ImportClienti : public BazaTest {
 protected:
     void SetUp() override { BazaTest::SetUp(); }
     void TearDown() override {
-        frmMainGlobal::seteaza(nullptr);
+        socluri::inregistreazaPrincipala(nullptr);
         BazaTest::TearDown();
     }
     SesiuneTest sesiune_;

@@ -8,7 +8,7 @@
 
 // The main window as the partners see it: a client box, the editor's state as a test sets it, and a
 // record of what was asked. Selecting a firm puts it into the session, as the main window does.
-class MainFals : public InterfataMain {
+class MainFals : public InterfataMainNeutra {
 public:
     MainFals() : cmbClient(new QComboBox(&fereastra_)) {
         cmbClient->setObjectName(QStringLiteral("cmbClient"));

@@ -12,6 +12,7 @@
 #include "documents/socluriDocumente.h"
 #include "editor/socluriEditor.h"
 #include "fiscal/modBonFiscal.h"
+#include "printing/socluriRapoarte.h"
 #include "program/inregistrare.h"
 #include "shell/tests/mediumain.h"
 #include "testsupport/randuri.h"
@@ -105,12 +106,14 @@ TEST_F(BonInMain, NumarulRefuzatPropuneUrmatorulLiber) {
     pornesteCasa();
     adaugaPaine();
     ed().cmdInregistreaza->click();
-    ASSERT_TRUE(raspunsuri->aAfisat("Bonul fiscal cu nr 105 a fost tiparit!")) << raspunsuri->ultimulText().toStdString();
+    ASSERT_TRUE(raspunsuri->aAfisat("Bonul fiscal cu nr 105 a fost tiparit!"))
+        << raspunsuri->ultimulText().toStdString();
     pornesteCasa();
     ed().txtNumar->setText("106");
     adaugaPaine();
     ed().cmdInregistreaza->click();
-    ASSERT_TRUE(raspunsuri->aAfisat("Bonul fiscal cu nr 106 a fost tiparit!")) << raspunsuri->ultimulText().toStdString();
+    ASSERT_TRUE(raspunsuri->aAfisat("Bonul fiscal cu nr 106 a fost tiparit!"))
+        << raspunsuri->ultimulText().toStdString();
     bd::executa("update furnizori set nrmaxbon=104 where id=?", {idFirma});
     ed().txtNumar->setText("105");
     adaugaPaine();
@@ -190,15 +193,15 @@ TEST_F(FacturaBonInMain, FacturaCuBonulEiSePlatesteCuBonul) {
 TEST_F(FacturaBonInMain, PrevizualizareaDupaInregistrare) {
     tabelsetari::TiparireDupaInregistrare.scrieText("True");
     QStringList aratate;
-    const auto vechi = socluInregistrare().arataRaport;
-    socluInregistrare().arataRaport = [&](const QString& r, const QVariantList& p) {
-        aratate << r + ":" + p.value(0).toString();
-    };
+    SocluRapoarte vizualizator(
+        [&](int, const QString& r, const QVariantList& p) { aratate << r + ":" + p.value(0).toString(); });
+    rapoarte::Vizualizator* vechi = &rapoarte::vizualizator();
+    rapoarte::inregistreaza(&vizualizator);
     compune();
     pornesteCasa();
     raspunsuri->raspuns(mesaje::Yes).raspuns(mesaje::Yes);
     ed().cmdInregistreaza->click();
-    socluInregistrare().arataRaport = vechi;
+    rapoarte::inregistreaza(vechi);
     const int id = bd::scalar("select id from facturi where numar=7").toInt();
     ASSERT_GT(id, 0) << raspunsuri->ultimulText().toStdString();
     EXPECT_EQ(aratate, QStringList{QString("factura:%1").arg(id)});

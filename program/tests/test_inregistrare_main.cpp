@@ -7,6 +7,7 @@
 #include "core/tabelsetari.h"
 #include "documents/socluriDocumente.h"
 #include "editor/socluriEditor.h"
+#include "printing/socluriRapoarte.h"
 #include "program/inregistrare.h"
 #include "shell/tests/mediumain.h"
 #include "testsupport/randuri.h"
@@ -83,26 +84,31 @@ TEST_F(InregistrareInMain, ButonulInregistreazaSiGolesteEditorul) {
 }
 
 TEST_F(InregistrareInMain, PrevizualizareaDupaInregistrare) {
-    QStringList rapoarte;
+    QStringList nume;
     QList<QVariantList> parametri;
-    const auto vechi = socluInregistrare().arataRaport;
-    socluInregistrare().arataRaport = [&](const QString& r, const QVariantList& p) {
-        rapoarte << r;
+    QList<int> moduri;
+    SocluRapoarte vizualizator([&](int mod, const QString& r, const QVariantList& p) {
+        moduri << mod;
+        nume << r;
         parametri << p;
-    };
+    });
+    rapoarte::Vizualizator* vechi = &rapoarte::vizualizator();
+    rapoarte::inregistreaza(&vizualizator);
     ASSERT_TRUE(setari::scrie("TiparireDupaInregistrare", "True"));
     ASSERT_TRUE(setari::scrie("TiparireFacturaChitanta", "False"));
     compune("3");
     ed().cmbModPlata->setCurrentText("numerar");
     raspunsuri->raspuns(mesaje::Yes).raspuns(mesaje::Yes).raspuns(mesaje::Yes);  // no delegate, confirm, receipt
     ed().cmdInregistreaza->click();
-    socluInregistrare().arataRaport = vechi;
+    rapoarte::inregistreaza(vechi);
     const int id = bd::scalar("select id from facturi where numar=3").toInt();
     ASSERT_GT(id, 0) << raspunsuri->ultimulText().toStdString();
     const int chitanta = bd::scalar("select idchitanta from chitantefacturi where idfactura=?", {id}).toInt();
     ASSERT_GT(chitanta, 0);
-    EXPECT_EQ(rapoarte, (QStringList{"factura", "chitanta"}));
-    EXPECT_EQ(parametri.value(0), (QVariantList{id, QString::number(idFirma), "tip<>3 and tip<5", 0, QString()}));
+    EXPECT_EQ(nume, (QStringList{"factura", "chitanta"}));
+    EXPECT_EQ(parametri.value(0), (QVariantList{id, idFirma, "tip<>3 and tip<5", 0, QString()}));
+    EXPECT_EQ(parametri.value(1), (QVariantList{chitanta, idFirma}));
+    EXPECT_EQ(moduri, (QList<int>{1, 1})) << "both previewed";
     EXPECT_EQ(parametri.value(1), (QVariantList{chitanta, QString::number(idFirma)}));
 }
 

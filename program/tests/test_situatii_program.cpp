@@ -40,7 +40,7 @@ TEST_F(SituatiiInProgram, OfertaDinNomenclatorAjungeLaVizualizare) {
         "insert into produse(denumire,cod,tip,um,pret,idmoneda,cotatva) values('Surub M6','S-6',1,'buc',0.35,1,19)");
 
     frmVizualizareRaport::iesireImprimanta = cale("oferta.pdf");
-    rapoarte::arata(0, QStringLiteral("oferta"), {firma, QDate::currentDate()});
+    rapoarte::arata(rapoarte::CerereOferta{rapoarte::Mod::Tiparire, firma, QDate::currentDate()});
     const QString text = textPdf(cale("oferta.pdf"));
     EXPECT_TRUE(text.contains("OFERTA DE PRETURI") && text.contains("Surub M6")) << text.toStdString();
 

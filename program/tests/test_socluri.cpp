@@ -3,6 +3,7 @@
 #include "doclist/frmFacturi.h"
 #include "program/inregistrare.h"
 #include "ui/comenzi.h"
+#include "ui/rapoarte.h"
 #include "ui/socluri.h"
 
 namespace {
@@ -36,6 +37,8 @@ TEST(Socluri, FiecareCheieSiFiecareSoclulConstruitSuntInregistrate) {
         else
             EXPECT_TRUE(socluri::esteInregistrat(nume)) << nume.toStdString() << " is not registered";
     }
+    EXPECT_FALSE(dynamic_cast<rapoarte::VizualizatorNeutru*>(&rapoarte::vizualizator()))
+        << "the report viewer is not registered";
 }
 
 TEST(Socluri, ListeleNeconstruitelorNumescDoarCheiSiSocluriCunoscute) {

@@ -14,6 +14,7 @@
 #include "partners/modJudete.h"
 #include "printing/modSituatii.h"
 #include "printing/sablonraport.h"
+#include "printing/socluriRapoarte.h"
 #include "testsupport/mediutest.h"
 #include "testsupport/randuri.h"
 #include "ui/rapoarte.h"
@@ -83,11 +84,7 @@ protected:
         sesiune_.seteazaFirma({firma, QStringLiteral("Alfa Comert SRL"), true, false});
         ron = bd::scalar("select idmoneda from monezi where nume='RON'").toInt();
         modClienti::incarcaJudete();
-        rapoarte::inregistreaza([this](int mod, const QString& nume, const QVariantList& p) {
-            CerereInregistrata c{mod, nume, {}, modSituatii::optiuneDataClienti(), modSituatii::optiuneDataParteneri()};
-            for (const auto& v : p) c.parametri << descrie(v);
-            cereri << c;
-        });
+        rapoarte::inregistreaza(&vizualizator);
         socluri::inregistreaza(static_cast<socluri::Parteneri*>(&parteneri));
         socluri::inregistreaza(static_cast<socluri::Catalog*>(&catalog));
     }
@@ -137,6 +134,12 @@ protected:
     Sesiune sesiune_;
     int firma = 0, ron = 0;
     QList<CerereInregistrata> cereri;
+    // the dialogs' typed requests as the viewer gets them
+    SocluRapoarte vizualizator{[this](int mod, const QString& nume, const QVariantList& p) {
+        CerereInregistrata c{mod, nume, {}, modSituatii::optiuneDataClienti(), modSituatii::optiuneDataParteneri()};
+        for (const auto& v : p) c.parametri << descrie(v);
+        cereri << c;
+    }};
     ParteneriCautare parteneri;
     CatalogCautare catalog;
 };

@@ -7,6 +7,8 @@
 #include "core/ceas.h"
 #include "core/eroare.h"
 #include "core/tabelsetari.h"
+#include "printing/frmVizualizareRaport.h"
+#include "printing/socluriRapoarte.h"
 #include "reports/frmTiparireActe.h"
 #include "reports/modTiparireActe.h"
 #include "testsupport/mediutest.h"
@@ -40,14 +42,10 @@ protected:
         chitanta(3, 3, "2024-02-29");
         chitanta(4, 1, "2024-03-02", 0, 2);
         legatura(1, 1);
-        rapoarte::inregistreazaLot([this](const QString& r, const QVariantList& p, bool pdf) {
-            if (r == esueaza) throw Eroare(0, "imprimanta oprita");
-            cereri << r + ":" + p.value(0).toString() + (pdf ? ":pdf" : "");
-            if (r != "chitanta") parametri << p;
-        });
+        rapoarte::inregistreaza(&vizualizator);
     }
     void TearDown() override {
-        rapoarte::inregistreazaLot({});
+        rapoarte::inregistreaza(nullptr);
         ceas::reseteaza();
         BazaTest::TearDown();
     }
@@ -69,6 +67,13 @@ protected:
     QStringList cereri;
     QList<QVariantList> parametri;
     QString esueaza;
+    // the batch's typed requests as the viewer gets them: print mode, the batch PDF flag set for each
+    SocluRapoarte vizualizator{[this](int mod, const QString& r, const QVariantList& p) {
+        if (r == esueaza) throw Eroare(0, "imprimanta oprita");
+        cereri << r + ":" + p.value(0).toString() + (frmVizualizareRaport::exportActePdf ? ":pdf" : "") +
+                      (mod != 0 ? ":mod" + QString::number(mod) : "");
+        if (r != "chitanta") parametri << p;
+    }};
 };
 
 TEST_F(TiparireActe, ActeleSiOrdineaLor) {

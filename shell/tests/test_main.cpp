@@ -433,7 +433,7 @@ TEST_F(Shell, PornireaSeTerminaCandUnPasDupaIncarcareEsueaza) {
     setari::scrie("CotaTVA", "19");
     modMain::pasi().esteNecesaraAutentificarea = []() -> bool { throw Eroare(5, "Conexiune pierduta"); };
     EXPECT_THROW(modMain::Main(), iesire::ProgramTerminat);
-    delete dynamic_cast<frmMain*>(frmMainGlobal::instanta());
+    delete dynamic_cast<frmMain*>(&socluri::principala());
     EXPECT_EQ(raspunsuri->ultimulText(), "Conexiune pierduta");
     EXPECT_EQ(raspunsuri->afisate.last().icon, mesaje::Icon::Critic);
 }
@@ -458,8 +458,7 @@ TEST_F(Shell, ListaFurnizorilorSchimbaFurnizorul) {
     const int a = adaugaFurnizor("A", 1), b = adaugaFurnizor("B", 1);
     auto& f = fereastra();
     f.selecteazaFurnizor(a);
-    comenzi::inregistreazaFereastra("FURNIZORI:LISTA",
-                                    [b](QWidget*) { frmMainGlobal::instanta()->selecteazaFurnizor(b); });
+    comenzi::inregistreazaFereastra("FURNIZORI:LISTA", [b](QWidget*) { socluri::principala().selecteazaFurnizor(b); });
     jurnalPasi.clear();
     f.dispecer("FURNIZORI:LISTA");
     EXPECT_EQ(sesiune_.idFirma(), b);
