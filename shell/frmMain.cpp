@@ -1014,9 +1014,9 @@ void frmMain::closeEvent(QCloseEvent* e) {
     if (!m_inchis) {
         m_inchis = true;
         try {
-            if (globale::monedaSalvata != 0) {
-                socluri::catalog().seteazaMonedaCurenta(globale::monedaSalvata, 0.0, false, false);
-                globale::monedaSalvata = 0;
+            if (sesiune().monedaSalvata() != 0) {
+                socluri::catalog().seteazaMonedaCurenta(sesiune().monedaSalvata(), 0.0, false, false);
+                sesiune().seteazaMonedaSalvata(0);
             }
             if (idFactCrt() > 0) modMain::elibereazaBlocareDocument(idFactCrt());
         } catch (const std::exception&) {

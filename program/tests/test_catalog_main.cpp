@@ -2,6 +2,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include "core/bazadate.h"
+#include "core/sesiune.h"
 #include "core/setari.h"
 #include "program/inregistrare.h"
 #include "shell/tests/mediumain.h"
@@ -23,8 +24,8 @@ TEST_F(CatalogInMain, MonedeleSiCasetaProdusuluiLaIncarcare) {
     EXPECT_EQ(moneda->text(), "Moneda curenta: EUR");
     EXPECT_EQ(moneda->palette().color(QPalette::Text), QColor(192, 0, 0));
     EXPECT_EQ(emitere->text(), "Moneda de emitere: RON");
-    EXPECT_EQ(globale::idMonedaCurenta, eur);
-    EXPECT_DOUBLE_EQ(globale::cursCurent, 4.97);
+    EXPECT_EQ(sesiune().idMonedaCurenta(), eur);
+    EXPECT_DOUBLE_EQ(sesiune().cursCurent(), 4.97);
 
     auto* produs = ctl<QComboBox>(fereastra(), "cmbProdus");
     EXPECT_EQ(produs->count(), 2) << "the whole catalogue, loaded silently";

@@ -3,8 +3,8 @@
 #include <QLineEdit>
 #include <QTableWidget>
 #include "core/bazadate.h"
-#include "core/globale.h"
 #include "core/numere.h"
+#include "core/sesiune.h"
 #include "core/setari.h"
 #include "core/tabelsetari.h"
 #include "editor/socluriEditor.h"
@@ -99,8 +99,7 @@ TEST_F(DocumentCompusInMain, DocumentulEsteCelDinGrila) {
         ed().cmbTipAct_Click();
         ed().initializeazaGrid(true);
         if (c.moneda > 0) {
-            globale::idMonedaCurenta = c.moneda;
-            globale::cursCurent = 4.97;
+            sesiune().seteazaMonedaCurenta(c.moneda, 4.97);
         }
         c.linii(ed());
         ed().txtDiscount->setText(c.discountDocument);
@@ -126,7 +125,7 @@ TEST_F(DocumentCompusInMain, DocumentulEsteCelDinGrila) {
         EXPECT_DOUBLE_EQ(d.discountTva, n(celula(t + 1, "TVA")));
         EXPECT_DOUBLE_EQ(d.totalDePlata, n(celula(t + 2, c.tip == 2 ? "VALOARE" : "TVA")));
         EXPECT_DOUBLE_EQ(d.discountProcent, n(c.discountDocument));
-        EXPECT_EQ(d.idMoneda, c.moneda > 0 ? c.moneda : globale::idMonedaCurenta);
+        EXPECT_EQ(d.idMoneda, c.moneda > 0 ? c.moneda : sesiune().idMonedaCurenta());
         if (c.moneda > 0) {
             EXPECT_DOUBLE_EQ(d.curs, 4.97);
         }

@@ -15,7 +15,7 @@
 #include "catalogue/modCursBNR.h"
 #include "core/bazadate.h"
 #include "core/folderprogram.h"
-#include "core/globale.h"
+#include "core/sesiune.h"
 #include "core/setari.h"
 #include "core/tabelsetari.h"
 #include "editor/frmAlteInfo.h"
@@ -246,14 +246,12 @@ TEST_F(CampuriInMain, NotaDeCursSiEtichetaMonedei) {
         {ron, 1, ron, 0, 1, "RON", ""},
     };
     for (const Caz& c : cazuri) {
-        globale::idMonedaCurenta = c.curenta;
-        globale::cursCurent = c.cursCurent;
+        sesiune().seteazaMonedaCurenta(c.curenta, c.cursCurent);
         ed().cmbTipAct->setCurrentIndex(c.tip);
         ed().seteazaMoneda(c.linie);
         EXPECT_EQ(ed().getNotaCurs(100, c.moneda, c.curs), c.nota) << c.moneda << " " << c.tip;
     }
-    globale::idMonedaCurenta = ron;
-    globale::cursCurent = 1;
+    sesiune().seteazaMonedaCurenta(ron, 1);
     setari::scrie("PreturiFaraTva", "True");
     ed().cmbTipAct->setCurrentIndex(1);
     ASSERT_TRUE(ed().preturiFaraTva());

@@ -14,7 +14,7 @@
 #include "catalogue/modProduse.h"
 #include "core/bazadate.h"
 #include "core/folderprogram.h"
-#include "core/globale.h"
+#include "core/sesiune.h"
 #include "core/setari.h"
 #include "core/tabelsetari.h"
 #include "editor/frmAlteInfo.h"
@@ -30,10 +30,6 @@
 // on the add button, presses it.
 class LiniiInMain : public EditorInMainActiv {
 protected:
-    void porneste() {
-        EditorInMainActiv::porneste();
-        globale::pasRotunjire = 0.01;
-    }
     QString celula(int r, int c) {
         const QTableWidgetItem* it = ed().grdProduse->item(r, c);
         return it ? it->text() : QString();
@@ -344,7 +340,7 @@ TEST_F(LiniiInMain, DocumentNouPastreazaTipulSiClientul) {
     ed().idimport = 77;
     ed().textAlteInfo = "nota";
     ed().txtContract->setText("C1");
-    globale::idMonedaEmitere = modCursBNR::getIdMoneda("EUR");
+    sesiune().seteazaMonedaEmitere(modCursBNR::getIdMoneda("EUR"));
     bd::executa("update monezi set idmoneda=50 where nume='RON'");  // RON found by its code, not as id 1
     ed().facturaNoua(1);
     const frmEditor::Stare s = ed().stare();
@@ -364,7 +360,7 @@ TEST_F(LiniiInMain, DocumentNouPastreazaTipulSiClientul) {
     EXPECT_TRUE(ed().cmbTipAct->isEnabled());
     EXPECT_EQ(ed().txtIntocmitNume->text(), "Ion") << "a null name leaves the box";
     EXPECT_EQ(ed().txtIntocmitCNP->text(), "1800101");
-    EXPECT_EQ(globale::idMonedaEmitere, 50);
+    EXPECT_EQ(sesiune().idMonedaEmitere(), 50);
 
     // the cancel button resets the same way, after its question
     linie("Consultanta", "ora", "1", "50");

@@ -14,6 +14,7 @@
 #include <QTest>
 #include "core/bazadate.h"
 #include "core/globale.h"
+#include "core/sesiune.h"
 #include "core/setari.h"
 #include "core/tabelsetari.h"
 #include "editor/socluriEditor.h"
@@ -260,7 +261,7 @@ TEST_F(EditorInMain, ModificareaUneiLiniiOIncarcaInRandulDeIntrare) {
     ed().cmbTipAct->setCurrentIndex(0);
     editor::Linie l = linie("Masa", "10.0000", "1.90");
     l.tvaUnitar = "1.90";
-    globale::precizieCalcul = 4;
+    sesiune().seteazaPrecizie(4);
     ed().adaugaLinie(l);
     ed().adaugaLinie(editor::liniaDiscount(ed().document().linie(0), "10", true, "19"));
     ed().adaugaLinie(linie("Scaun", "5.00", "0.95"));
@@ -284,7 +285,7 @@ TEST_F(EditorInMain, ModificareaUneiLiniiOIncarcaInRandulDeIntrare) {
     ed().stergeRand(0);
     EXPECT_EQ(ed().cmdAdauga->text(), "Adauga");
     EXPECT_EQ(ed().txtPret->text(), "");
-    globale::precizieCalcul = 2;
+    sesiune().seteazaPrecizie(2);
 }
 
 TEST_F(EditorInMain, ClientulDelegatulSiGestiunea) {
@@ -465,8 +466,7 @@ TEST_F(EditorInMain, OfertaDeRotunjireSiExplicatiaNoua) {
     porneste();
     ed().cmbTipAct->setCurrentIndex(0);
     ASSERT_EQ(ed().lblFaraTva->property("Tag").toString(), "False");
-    globale::precizieCalcul = 2;
-    globale::pasRotunjire = 0.01;
+    sesiune().seteazaPrecizie(2);
     ed().txtPret->setText("10.99");
     raspunsuri->raspuns(mesaje::Yes);
     ed().verificaRotunjirePret();

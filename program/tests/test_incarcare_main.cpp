@@ -8,7 +8,7 @@
 #include "core/bazadate.h"
 #include "core/blocari.h"
 #include "core/coduri.h"
-#include "core/globale.h"
+#include "core/sesiune.h"
 #include "core/setari.h"
 #include "core/tabelsetari.h"
 #include "documents/modIncarcare.h"
@@ -92,7 +92,7 @@ TEST_F(IncarcareInMain, ModificareaSiStornareaApoiAnulareaElibereazaBlocareaFara
         int(bd::insereaza("insert into monezi(idmoneda,nume,curs) values (gen_id(seq_monezi_id,1),'EUR',5) "
                           "returning idmoneda"));
     bd::executa("update facturi set idmoneda=?, curs=4.9 where id=?", {eur, idf});
-    const int monedaInainte = globale::idMonedaCurenta;
+    const int monedaInainte = sesiune().idMonedaCurenta();
     const QStringList inainte = stocat(idf);
 
     // modification: the stored number, series and date; no due date stays none
@@ -112,9 +112,9 @@ TEST_F(IncarcareInMain, ModificareaSiStornareaApoiAnulareaElibereazaBlocareaFara
     EXPECT_EQ(ed().txtCotaTVA->text(), "0");
     EXPECT_EQ(ed().txtIntocmitNume->text(), "");
     EXPECT_EQ(ed().textAlteInfo, "");
-    EXPECT_EQ(globale::precizieCalcul, 3);
-    EXPECT_EQ(globale::idMonedaCurenta, eur);  // the document's currency at its own rate
-    EXPECT_DOUBLE_EQ(globale::cursCurent, 4.9);
+    EXPECT_EQ(sesiune().precizie(), 3);
+    EXPECT_EQ(sesiune().idMonedaCurenta(), eur);  // the document's currency at its own rate
+    EXPECT_DOUBLE_EQ(sesiune().cursCurent(), 4.9);
     EXPECT_TRUE(ed().cmbMoneda_Locked);
     ASSERT_EQ(ed().document().numar(), 2);
     EXPECT_EQ(celula(0, "CANTITATE"), "2");
@@ -163,9 +163,9 @@ TEST_F(IncarcareInMain, ModificareaSiStornareaApoiAnulareaElibereazaBlocareaFara
     EXPECT_FALSE(ed().modificareInCurs());
     EXPECT_FALSE(ed().cmbMoneda_Locked);
     EXPECT_EQ(ed().document().numar(), 0);
-    EXPECT_EQ(globale::precizieCalcul, 2);
-    EXPECT_EQ(globale::idMonedaCurenta, monedaInainte);
-    EXPECT_EQ(globale::monedaSalvata, 0);
+    EXPECT_EQ(sesiune().precizie(), 2);
+    EXPECT_EQ(sesiune().idMonedaCurenta(), monedaInainte);
+    EXPECT_EQ(sesiune().monedaSalvata(), 0);
     EXPECT_EQ(stocat(idf), inainte);
 }
 
@@ -245,7 +245,7 @@ TEST_F(IncarcareInMain, ReinnoireaBlocariiNuIntraInTranzactiaInregistrarii) {
     EXPECT_FALSE(ed().blocare()->seReinnoieste());
     EXPECT_FALSE(ed().modificareInCurs());
     EXPECT_TRUE(ed().txtNumar->isEnabled());
-    EXPECT_EQ(globale::precizieCalcul, 2);
+    EXPECT_EQ(sesiune().precizie(), 2);
 }
 
 TEST_F(IncarcareInMain, UnClientDisparutDinListaSeAdaugaCuIdulLui) {

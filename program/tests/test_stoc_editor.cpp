@@ -6,8 +6,8 @@
 #include "core/bazadate.h"
 #include "core/blocari.h"
 #include "core/coduri.h"
-#include "core/globale.h"
 #include "core/numere.h"
+#include "core/sesiune.h"
 #include "core/setari.h"
 #include "core/tabelsetari.h"
 #include "editor/socluriEditor.h"
@@ -155,11 +155,10 @@ TEST_F(StocPrinEditor, PreciziaRidicataRevineDupaInregistrare) {
     ed().adaugaLinie(surubi(surub, 1));
     ed().txtNumar->setText("8");
     ed().txtData->setText("10/03/2024");
-    globale::precizieCalcul = 4;  // raised by a gross price of this document
-    globale::pasRotunjire = 0.0001;
+    sesiune().seteazaPrecizie(4);  // raised by a gross price of this document
     inregistreaza();
     ASSERT_EQ(bd::scalar("select precizie from facturi where numar=8").toInt(), 4)
         << raspunsuri->ultimulText().toStdString();
-    EXPECT_EQ(globale::precizieCalcul, 2);
-    EXPECT_DOUBLE_EQ(globale::pasRotunjire, 0.01);
+    EXPECT_EQ(sesiune().precizie(), 2);
+    EXPECT_DOUBLE_EQ(sesiune().pasRotunjire(), 0.01);
 }

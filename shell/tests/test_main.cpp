@@ -13,6 +13,7 @@
 #include "core/eroare.h"
 #include "core/globale.h"
 #include "core/iesire.h"
+#include "core/sesiune.h"
 #include "core/setari.h"
 #include "core/tabelsetari.h"
 #include "core/versiune.h"
@@ -185,8 +186,8 @@ TEST_F(Shell, ZecimaleSiValorileCopiateLaPornire) {
     for (const auto& c : cazuri) {
         setari::scrie("NrZecimale", c.nrZecimale);
         modMain::initializeazaAplicatia();
-        EXPECT_EQ(globale::precizieCalcul, c.precizie) << c.nrZecimale.toStdString();
-        EXPECT_DOUBLE_EQ(globale::pasRotunjire, c.pas);
+        EXPECT_EQ(sesiune().precizie(), c.precizie) << c.nrZecimale.toStdString();
+        EXPECT_DOUBLE_EQ(sesiune().pasRotunjire(), c.pas);
         EXPECT_EQ(setari::citeste("NrZecimale"), c.scris);
     }
     setari::scrie("TVAPerProdus", "Tru");
