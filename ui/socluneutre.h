@@ -74,8 +74,8 @@ public:
     void cautaProdusCombo(QComboBox* combo, bool silent, bool dupaCod) override {
         (void)combo, (void)silent, (void)dupaCod;
     }
-    bool alegeLoturi(QWidget* parinte) override {
-        (void)parinte;
+    bool alegeLoturi(QWidget* parinte, modStoc::AlegereLoturi& alegere) override {
+        (void)parinte, (void)alegere;
         return false;
     }
 };

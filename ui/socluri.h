@@ -14,6 +14,10 @@ namespace compus {
 struct DocumentCompus;
 enum class Camp : int;
 }  // namespace compus
+// One registration's lot choice (catalogue/modStoc.h).
+namespace modStoc {
+struct AlegereLoturi;
+}  // namespace modStoc
 
 // What the main window asks of the subsystems built beside the shell: one small interface per
 // subsystem, registered once at start-up by the program. Every method is pure, so a socket that
@@ -99,9 +103,9 @@ public:
     virtual void cautaProdusComboMain() = 0;  // reloads the main window's product list, silently, by code
     // The product search of another window's product box, as on Enter in it (codes first when dupaCod).
     virtual void cautaProdusCombo(QComboBox* combo, bool silent, bool dupaCod) = 0;
-    // The explicit lot picker for the products the registration listed; true when the operator saved
-    // (neutral: false, so a registration that needs lots stops).
-    virtual bool alegeLoturi(QWidget* parinte) = 0;
+    // The explicit lot picker for the products the registration listed in `alegere`, whose lots it fills;
+    // true when the operator saved (neutral: false, so a registration that needs lots stops).
+    virtual bool alegeLoturi(QWidget* parinte, modStoc::AlegereLoturi& alegere) = 0;
 };
 
 // Clients, firms and series.

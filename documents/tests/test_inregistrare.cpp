@@ -679,9 +679,9 @@ TEST_F(Inregistrare, AlegereaExplicitaALoturilor) {
     // the picker closed without saving: nothing stored
     Optiuni renunta;
     int aratat = 0;
-    renunta.alegeLoturi = [&] {
+    renunta.alegeLoturi = [&](modStoc::AlegereLoturi& a) {
         ++aratat;
-        EXPECT_EQ(modStoc::produseDeAles().size(), 1);
+        EXPECT_EQ(a.produse.size(), 1);
         return false;
     };
     raspunsuri->raspuns(mesaje::Yes);
@@ -691,14 +691,14 @@ TEST_F(Inregistrare, AlegereaExplicitaALoturilor) {
 
     // the operator takes the 3 from the dearer lot
     Optiuni alege;
-    alege.alegeLoturi = [&] {
+    alege.alegeLoturi = [&](modStoc::AlegereLoturi& a) {
         modStoc::LotStoc l;
         l.id = lotScump;
         l.cantitate = 3;
         l.pretAchizitie = 9;
         l.pretStoc = 12;
         l.produs.id = surub;
-        modStoc::loturiAlese() = {l};
+        a.loturi = {l};
         return true;
     };
     raspunsuri->raspuns(mesaje::Yes);
@@ -711,7 +711,6 @@ TEST_F(Inregistrare, AlegereaExplicitaALoturilor) {
                    {r.idFactura})
             .toString(),
         "1/3.000000/12.000000");
-    EXPECT_TRUE(modStoc::loturiAlese().isEmpty()) << "the choice belongs to that registration";
 }
 
 // A reversal names the invoice it reverses by the origin's own series, number and date (or its id):
