@@ -305,9 +305,6 @@ Scriere scrieDocument(const DocumentCompus& d, const OptiuniScriere& o, QSqlData
     const bool stornare = d.mod == Mod::Stornare || stornoCuOrigine;
     const bool cuStoc = o.cuStoc && !d.incarcat.dinAvize && !d.bonFiscal() && areStoc(tipDocument) && d.idGestiune >= 0;
     const bool faraScadenta = !d.scadenta.isValid();
-    // the stock helpers work on the program's connection only
-    if (cuStoc && !colecteazaLiniiStoc(d).isEmpty() && db.connectionName() != bd::numeConexiune)
-        throw Eroare(eroare::FaraNumar, QStringLiteral("Stocul se descarca doar pe conexiunea programului"));
 
     const auto scrie = [&](int incercare) -> Scriere {
         Scriere r;
