@@ -51,7 +51,7 @@ TEST_F(GrilaFaraBaza, TotaluriSiPreturiDinLiniileEditorului) {
     EXPECT_EQ(text(0, 8), "12.5000");
     sesiune().seteazaPrecizie(2);
     // the invoice discount box takes effect at once
-    e.txtDiscount->setText("10");
+    e.controale().txtDiscount->setText("10");
     EXPECT_EQ(text(4, 9), "-7.50");
     EXPECT_EQ(text(5, 10), "80.32");  // 75 + 14.25 - 7.50 - 1.43 (each discount rounded on its own)
 }

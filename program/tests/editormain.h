@@ -26,7 +26,7 @@ protected:
         fereastra().activateWindow();
         QApplication::setActiveWindow(&fereastra());
         QCoreApplication::processEvents();
-        ed().cmbTipAct->setCurrentIndex(0);
+        ed().controale().cmbTipAct->setCurrentIndex(0);
         sesiune().seteazaPrecizie(2);
     }
     void TearDown() override {
