@@ -21,7 +21,8 @@ QString textNumar(double v) {
 }
 }  // namespace
 
-frmDescarcareExplicitaStoc::frmDescarcareExplicitaStoc(QWidget* parent) : QDialog(parent) {
+frmDescarcareExplicitaStoc::frmDescarcareExplicitaStoc(modStoc::AlegereLoturi& alegere, QWidget* parent)
+    : QDialog(parent), m_alegere(alegere) {
     setObjectName(QStringLiteral("frmDescarcareExplicitaStoc"));
     setWindowTitle(QStringLiteral("Alegeti produsul ce se scade din stoc"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -84,13 +85,13 @@ frmDescarcareExplicitaStoc::frmDescarcareExplicitaStoc(QWidget* parent) : QDialo
     });
     connect(cmdSalveaza, &QPushButton::clicked, this, [this] { cmdSalveaza_Click(); });
 
-    modStoc::loturiAlese().clear();
+    m_alegere.loturi.clear();
     incarcaProduseFactura();
 }
 
 void frmDescarcareExplicitaStoc::incarcaProduseFactura() {
     m_seIncarca = true;
-    const QList<modStoc::LinieStoc>& linii = modStoc::produseDeAles();
+    const QList<modStoc::LinieStoc>& linii = m_alegere.produse;
     grdProduseFactura->setRowCount(int(linii.size()));
     for (int i = 0; i < linii.size(); ++i) {
         modProduse::DateProdus p = modProduse::getDateProdus(linii[i].idProdus);
@@ -187,7 +188,7 @@ void frmDescarcareExplicitaStoc::valideazaCantitate(QTableWidgetItem* it) {
 
 void frmDescarcareExplicitaStoc::cmdSalveaza_Click() {
     salveazaCantitatiProdus();
-    const QList<modStoc::LinieStoc>& linii = modStoc::produseDeAles();
+    const QList<modStoc::LinieStoc>& linii = m_alegere.produse;
     const int i = modAlegereLoturi::primaLinieNepotrivita(linii, m_alegeri);
     if (i >= 0) {
         const QTableWidgetItem* nume = grdProduseFactura->item(i, 1);
@@ -198,19 +199,19 @@ void frmDescarcareExplicitaStoc::cmdSalveaza_Click() {
     }
     const bool reusit = modErrorHandling::incearca(
         QStringLiteral("Descarcare explicita stoc"),
-        [&] { modAlegereLoturi::construiesteLoturiAlese(m_alegeri, m_idGestiune); }, QStringLiteral("Eroare: "),
-        Icon::Critic);
+        [&] { m_alegere.loturi = modAlegereLoturi::construiesteLoturiAlese(m_alegeri, m_idGestiune); },
+        QStringLiteral("Eroare: "), Icon::Critic);
     if (!reusit) {
-        modStoc::loturiAlese().clear();
+        m_alegere.loturi.clear();
         return;
     }
     m_salvat = true;
     accept();
 }
 
-bool frmDescarcareExplicitaStoc::alegeLoturi(QWidget* parinte) {
-    frmDescarcareExplicitaStoc f(parinte);
+bool frmDescarcareExplicitaStoc::alegeLoturi(QWidget* parinte, modStoc::AlegereLoturi& alegere) {
+    frmDescarcareExplicitaStoc f(alegere, parinte);
     f.exec();
-    if (!f.salvat()) modStoc::loturiAlese().clear();  // no lots of an earlier choice reach the document
+    if (!f.salvat()) alegere.loturi.clear();  // no lots of an earlier choice reach the document
     return f.salvat();
 }

@@ -11,9 +11,9 @@
 #include "catalogue/modCursBNR.h"
 #include "core/bazadate.h"
 #include "core/cautari.h"
-#include "core/globale.h"
 #include "core/jurnal.h"
 #include "core/mesaje.h"
+#include "core/sesiune.h"
 #include "ui/interfatamain.h"
 
 bool frmMoneda::monedaEmitere = false;
@@ -52,8 +52,8 @@ frmMoneda::frmMoneda(QWidget* parent) : QDialog(parent) {
     b->addWidget(cmdInchide);
     l->addLayout(b);
 
-    if (globale::idMonedaEmitere <= 0) globale::idMonedaEmitere = 1;
-    const int idAles = monedaEmitere ? globale::idMonedaEmitere : globale::idMonedaCurenta;
+    if (sesiune().idMonedaEmitere() <= 0) sesiune().seteazaMonedaEmitere(1);
+    const int idAles = monedaEmitere ? sesiune().idMonedaEmitere() : sesiune().idMonedaCurenta();
     modErrorHandling::incearca(QStringLiteral("frmMoneda"), [&] {
         for (const modGeneral::Moneda& m : modGeneral::monezi()) cmbMoneda->addItem(m.nume, m.id);
     });
@@ -88,7 +88,7 @@ void frmMoneda::cmbMoneda_Click() {
     modErrorHandling::incearca(QStringLiteral("frmMoneda"), [&] {
         txtCurs->setText(QString::number(modCursBNR::getCursMoneda(id), 'g', 15));
         if (m_primaSelectie)  // only repaints the main window's labels
-            modCursBNR::seteazaMonedaCurenta(globale::idMonedaEmitere, 0, true, true);
+            modCursBNR::seteazaMonedaCurenta(sesiune().idMonedaEmitere(), 0, true, true);
         else if (monedaEmitere)
             modCursBNR::seteazaMonedaCurenta(id, 0, true, true);
         else

@@ -20,6 +20,7 @@
 #include "core/jurnal.h"
 #include "core/mesaje.h"
 #include "core/numere.h"
+#include "core/sesiune.h"
 #include "ui/grila.h"
 #include "ui/socluri.h"
 #include "ui/tastatura.h"
@@ -149,7 +150,7 @@ void frmMonezi::incarcaMoneziTabel() {
 void frmMonezi::selecteazaMonedaCrt() {
     for (int r = 0; r < grdMonezi->rowCount(); ++r) {
         const QTableWidgetItem* it = grdMonezi->item(r, 2);
-        if (it && it->text() == QString::number(globale::idMonedaCurenta)) {
+        if (it && it->text() == QString::number(sesiune().idMonedaCurenta())) {
             grdMonezi->setCurrentCell(r, 0);
             grdMonezi->selectRow(r);
             grdMonezi->scrollToItem(grdMonezi->item(r, 0), QAbstractItemView::PositionAtTop);
@@ -280,7 +281,7 @@ void frmMonezi::cmdSalvare_Click() {
             }
             if (scris) {
                 modCursBNR::initializeazaMonedaCurenta();
-                if (modificare && id == globale::idMonedaCurenta) socluri::editor().cmbProdus_Click();
+                if (modificare && id == sesiune().idMonedaCurenta()) socluri::editor().cmbProdus_Click();
             }
         },
         QStringLiteral("Eroare salvare moneda: "), Icon::Critic, QStringLiteral("moneda: ") + cod);
@@ -297,7 +298,7 @@ void frmMonezi::cmdSterg_Click() {
                       Icon::Atentie);
         return;
     }
-    if (id == globale::idMonedaCurenta) {
+    if (id == sesiune().idMonedaCurenta()) {
         mesaje::arata(QStringLiteral("Nu se poate sterge moneda curenta!"), Butoane::Ok, Icon::Atentie);
         return;
     }

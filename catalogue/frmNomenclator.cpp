@@ -27,7 +27,6 @@
 #include "core/cautari.h"
 #include "core/ceas.h"
 #include "core/clepsidra.h"
-#include "core/globale.h"
 #include "core/jurnal.h"
 #include "core/mesaje.h"
 #include "core/numere.h"
@@ -422,7 +421,7 @@ void frmNomenclator::cmbTip_Click() {
 
 void frmNomenclator::txtPret_LostFocus() {
     if (txtPret->text().isEmpty()) return;
-    txtPret->setText(modGeneral::formateazaNumar(valoare(txtPret->text()), m_faraTva ? globale::precizieCalcul : 2));
+    txtPret->setText(modGeneral::formateazaNumar(valoare(txtPret->text()), m_faraTva ? sesiune().precizie() : 2));
 }
 
 bool frmNomenclator::eventFilter(QObject* o, QEvent* e) {
@@ -893,7 +892,7 @@ void frmNomenclator::selecteazaProdusPreferential() {
     const double cota = celulaPreferentiala(r, 2).toDouble();
     const double pret = celulaPreferentiala(r, coloanaPret).toDouble();
     txtPret->setText(m_faraTva ? celulaPreferentiala(r, coloanaPret).trimmed()
-                               : modGeneral::formateazaNumar(pret + pret * cota / 100, globale::precizieCalcul));
+                               : modGeneral::formateazaNumar(pret + pret * cota / 100, sesiune().precizie()));
     m_idModificat = id;
     cmbMoneda->setCurrentIndex(cmbMoneda->findText(celulaPreferentiala(r, coloanaMoneda)));
     // the rate as on the products tab: the entry equal to it, or kept as stored when the list lacks it

@@ -5,9 +5,10 @@
 
 namespace modAlegereLoturi {
 
-QList<PerechePret> stocProdus(int idProdus, int idGestiune) {
+QList<PerechePret> stocProdus(int idProdus, int idGestiune, QSqlDatabase db) {
     QList<PerechePret> l;
     bd::Interogare q(
+        db,
         QStringLiteral("select p.cod, p.denumire, sum(s.cantitate) as cantitate, s.pretachizitie, s.pretstoc "
                        "from stoc s inner join produse p on p.id=s.idprodus "
                        "where s.idprodus=? and s.idgestiune=? "
@@ -79,7 +80,7 @@ QString mesajNepotrivire(const QString& denumire, double ceruta, double completa
            numar(completata);
 }
 
-void construiesteLoturiAlese(const Alegeri& a, int idGestiune) {
+QList<modStoc::LotStoc> construiesteLoturiAlese(const Alegeri& a, int idGestiune, QSqlDatabase db) {
     QList<modStoc::LotStoc> loturi;
     for (const Alegere& x : a.toate()) {
         if (egale(x.cantitate, 0)) continue;
@@ -87,9 +88,9 @@ void construiesteLoturiAlese(const Alegeri& a, int idGestiune) {
         linie.idProdus = x.idProdus;
         linie.cantitate = x.cantitate;
         linie.idGestiune = idGestiune;
-        modStoc::alocaLoturiExplicit(linie, x.pretAchizitie, x.pretStoc, loturi);
+        modStoc::alocaLoturiExplicit(linie, x.pretAchizitie, x.pretStoc, loturi, db);
     }
-    modStoc::loturiAlese() = loturi;
+    return loturi;
 }
 
 }  // namespace modAlegereLoturi

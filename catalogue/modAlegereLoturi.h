@@ -4,7 +4,7 @@
 #include <optional>
 #include "catalogue/modStoc.h"
 
-// The explicit lot picker's rules: for each product of modStoc::produseDeAles the operator chooses how
+// The explicit lot picker's rules: for each product of a registration's modStoc::AlegereLoturi the operator chooses how
 // much to take from each price pair (purchase price, stock price) of the picker's warehouse. Choices are
 // kept by price pair, so the order the pairs are listed in never moves a quantity to another pair.
 namespace modAlegereLoturi {
@@ -20,7 +20,7 @@ struct PerechePret {
     QString denumire;
 };
 // The product's stock in the warehouse grouped by price pair. Errors rise.
-QList<PerechePret> stocProdus(int idProdus, int idGestiune);
+QList<PerechePret> stocProdus(int idProdus, int idGestiune, QSqlDatabase db = bd::conexiune());
 
 // A typed quantity: "," or "." before the decimals; nothing for a text that is no number or is negative.
 std::optional<double> citesteCantitate(const QString& text);
@@ -46,13 +46,12 @@ private:
 
 bool egale(double a, double b);  // at the quantity's precision
 
-// The first line of produseDeAles whose chosen total differs from its quantity; -1 when all match.
+// The first line of the products to choose for whose chosen total differs from its quantity; -1 when all match.
 int primaLinieNepotrivita(const QList<modStoc::LinieStoc>& linii, const Alegeri& a);
 // The refusal for that line.
 QString mesajNepotrivire(const QString& denumire, double ceruta, double completata);
 
-// Rebuilds modStoc::loturiAlese from the choices (zero quantities add nothing). Errors rise
-// (EroareStoc when a pair holds less than chosen).
-void construiesteLoturiAlese(const Alegeri& a, int idGestiune);
+// The lots of the choices (zero quantities add nothing). Errors rise.
+QList<modStoc::LotStoc> construiesteLoturiAlese(const Alegeri& a, int idGestiune, QSqlDatabase db = bd::conexiune());
 
 }  // namespace modAlegereLoturi

@@ -9,11 +9,11 @@
 #include "core/bazadate.h"
 #include "core/eroare.h"
 #include "core/folderprogram.h"
-#include "core/globale.h"
 #include "core/http.h"
 #include "core/jurnal.h"
 #include "core/mesaje.h"
 #include "core/numere.h"
+#include "core/sesiune.h"
 #include "core/sistem.h"
 #include "core/tabelsetari.h"
 
@@ -320,18 +320,17 @@ void reseteazaCursRON() { bd::executa(QStringLiteral("update monezi set curs=1 w
 
 void seteazaMonedaCurenta(int idMoneda, double curs, bool nuSalva, bool emitere) {
     if (emitere) {
-        globale::idMonedaEmitere = idMoneda;
+        sesiune().seteazaMonedaEmitere(idMoneda);
     } else {
         if (getNumeMoneda(idMoneda).isEmpty()) {
             const int ron = getIdMoneda(QStringLiteral("RON"));
             if (ron >= 0 && ron != idMoneda) return seteazaMonedaCurenta(ron, 0, false, false);
         }
-        globale::idMonedaCurenta = idMoneda;
         if (!nuSalva) tabelsetari::MonedaCurenta.scrieNumar(idMoneda);
-        globale::cursCurent = curs > 0 ? curs : getCursMoneda(idMoneda);
+        sesiune().seteazaMonedaCurenta(idMoneda, curs > 0 ? curs : getCursMoneda(idMoneda));
     }
     if (afisare().monede)
-        afisare().monede(getNumeMoneda(globale::idMonedaEmitere), getNumeMoneda(globale::idMonedaCurenta));
+        afisare().monede(getNumeMoneda(sesiune().idMonedaEmitere()), getNumeMoneda(sesiune().idMonedaCurenta()));
 }
 
 void initializeazaMonedaCurenta() {

@@ -8,8 +8,7 @@
 #include "core/bazadate.h"
 
 // The currency table monezi (one current rate per currency, in RON), the national bank's rate feed,
-// conversion, the small currency lookups and the working and issue currencies (globale::idMonedaCurenta,
-// cursCurent, idMonedaEmitere).
+// conversion, the small currency lookups and the working and issue currencies (kept in the session).
 namespace modCursBNR {
 
 struct CursValuta {

@@ -25,24 +25,79 @@ QString conditiePereche(QVariantList& valori, double pretAchizitie, double pretS
 // Quantities left over by floating subtraction below the column's precision count as nothing.
 bool ramas(double q) { return modGeneral::rotunjeste(q, 6) > 0; }
 
-LotStoc lotDinRand(const bd::Interogare& q) {
+// The products of one call's lots, read once each and by position: a read by column name makes the
+// driver describe every column of the statement again, which made a 50-line invoice wait.
+class Produse {
+public:
+    explicit Produse(QSqlDatabase db) : db_(db) {}
+    modProduse::DateProdus operator()(int id) {
+        auto it = citite_.find(id);
+        if (it != citite_.end()) return *it;
+        modProduse::DateProdus p;
+        p.id = -1;
+        bd::Interogare q(db_,
+                         QStringLiteral("select id, denumire, cod, um, pret, idmoneda, cotatva, idexplicatietva, "
+                                        "tip, procenttaxa from produse where id=?"),
+                         {id});
+        if (q.next()) {
+            p.id = q.valoare(0).toInt();
+            p.denumire = q.valoare(1).toString();
+            p.cod = q.valoare(2).toString();
+            p.um = q.valoare(3).toString();
+            p.pret = q.valoare(4).toDouble();
+            p.idmoneda = q.valoare(5).toInt();
+            p.cotaTVA = q.valoare(6).toDouble();
+            p.idexplicatieTVA = q.valoare(7).isNull() ? qint16(-1) : qint16(q.valoare(7).toInt());
+            p.tip = qint16(q.valoare(8).toInt());
+            p.procentTaxa = q.valoare(9).toDouble();
+        }
+        return *citite_.insert(id, p);
+    }
+
+private:
+    QSqlDatabase db_;
+    QHash<int, modProduse::DateProdus> citite_;
+};
+
+LotStoc lotDinRand(const bd::Interogare& q, Produse& produse) {
     LotStoc l;
     l.cantitate = q.numar(QStringLiteral("cantitate"));
     l.pretAchizitie = q.numar(QStringLiteral("pretachizitie"));
     l.pretStoc = q.numar(QStringLiteral("pretstoc"));
-    l.produs = modProduse::getDateProdus(int(q.intreg(QStringLiteral("idprodus"))));
+    l.produs = produse(int(q.intreg(QStringLiteral("idprodus"))));
     l.tva = l.produs.cotaTVA * l.pretStoc / 100;
     return l;
 }
 
-int& registrariDeschise() {
-    static int n = 0;
-    return n;
+// A product's id by its code; -1 when the code is empty or no product has it.
+int idDupaCod(const QString& cod, QSqlDatabase db) {
+    if (cod.isEmpty()) return -1;
+    const QVariant id = bd::scalar(db, QStringLiteral("select id from produse where cod=?"), {cod});
+    return id.isValid() && !id.isNull() ? id.toInt() : -1;
 }
 
-void insereazaLot(int idGestiune, double cantitate, const LotStoc& lot) {
-    const double tva = esteGestiuneCuTVA(idGestiune) ? lot.tva : 0.0;
+// Takes up to `cantitate` from `disponibile` in their order, appending what goes out of each lot to
+// `loturi`; returns what they could not cover.
+double iaDinOrdine(const QList<LotStoc>& disponibile, double cantitate, QList<LotStoc>& loturi) {
+    double rest = cantitate;
+    for (const LotStoc& lot : disponibile) {
+        if (rest == 0) break;
+        LotStoc iesire = lot;
+        if (rest > lot.cantitate) {
+            rest -= lot.cantitate;
+        } else {
+            iesire.cantitate = rest;
+            rest = 0;
+        }
+        loturi.append(iesire);
+    }
+    return rest;
+}
+
+void insereazaLot(int idGestiune, double cantitate, const LotStoc& lot, QSqlDatabase db) {
+    const double tva = esteGestiuneCuTVA(idGestiune, db) ? lot.tva : 0.0;
     bd::executa(
+        db,
         QStringLiteral(
             "insert into stoc(id, idgestiune, cantitate, pretstoc, pretachizitie, dataintrare, idprodus, tva) "
             "values (gen_id(gen_stoc_id,1), ?, ") +
@@ -57,15 +112,17 @@ QString numeProdus(const LotStoc& lot) {
 
 }  // namespace
 
-QList<GestiuneFurnizor> getGestiuniFurnizor(int idFurnizor) {
+QList<GestiuneFurnizor> getGestiuniFurnizor(int idFurnizor, QSqlDatabase db) {
     QList<GestiuneFurnizor> lista;
-    bd::Interogare q(QStringLiteral("select id,denumire from gestiuni where idfurnizor=? order by id"), {idFurnizor});
+    bd::Interogare q(db, QStringLiteral("select id,denumire from gestiuni where idfurnizor=? order by id"),
+                     {idFurnizor});
     while (q.next()) lista.append({int(q.intreg(QStringLiteral("id"))), q.text(QStringLiteral("denumire"))});
     return lista;
 }
 
-GestiuneFurnizor getGestiuneFactura(int idFactura) {
+GestiuneFurnizor getGestiuneFactura(int idFactura, QSqlDatabase db) {
     bd::Interogare q(
+        db,
         QStringLiteral(
             "select f.idgestiune, g.denumire from facturi f join gestiuni g on f.idgestiune=g.id where f.id=?"),
         {idFactura});
@@ -73,58 +130,60 @@ GestiuneFurnizor getGestiuneFactura(int idFactura) {
     return {int(q.intreg(QStringLiteral("idgestiune"))), q.text(QStringLiteral("denumire"))};
 }
 
-bool esteGestiuneCuTVA(int idGestiune) {
-    bd::Interogare q(QStringLiteral("select tip from gestiuni where id=?"), {idGestiune});
+bool esteGestiuneCuTVA(int idGestiune, QSqlDatabase db) {
+    bd::Interogare q(db, QStringLiteral("select tip from gestiuni where id=?"), {idGestiune});
     return q.next() && !q.esteNull(QStringLiteral("tip")) && q.intreg(QStringLiteral("tip")) == 2;
 }
 
-double getCantitateStoc(const LinieStoc& linie, int idGestiune) {
-    return bd::scalar(QStringLiteral("select sum(cantitate) from stoc where idgestiune=? and idprodus=?"),
+double getCantitateStoc(const LinieStoc& linie, int idGestiune, QSqlDatabase db) {
+    return bd::scalar(db, QStringLiteral("select sum(cantitate) from stoc where idgestiune=? and idprodus=?"),
                       {idGestiune, linie.idProdus})
         .toDouble();
 }
 
-double getPretAchizitieMinim(const LinieStoc& linie, int idGestiune) {
-    return bd::scalar(QStringLiteral("select min(pretachizitie) from stoc where idgestiune=? and idprodus=?"),
+double getPretAchizitieMinim(const LinieStoc& linie, int idGestiune, QSqlDatabase db) {
+    return bd::scalar(db, QStringLiteral("select min(pretachizitie) from stoc where idgestiune=? and idprodus=?"),
                       {idGestiune, linie.idProdus})
         .toDouble();
 }
 
-int getNumarPreturiStoc(const LinieStoc& linie, int idGestiune) {
-    return bd::scalar(QStringLiteral("select count(distinct pretstoc) from stoc where idprodus=? and idgestiune=?"),
+int getNumarPreturiStoc(const LinieStoc& linie, int idGestiune, QSqlDatabase db) {
+    return bd::scalar(db, QStringLiteral("select count(distinct pretstoc) from stoc where idprodus=? and idgestiune=?"),
                       {linie.idProdus, idGestiune})
         .toInt();
 }
 
-bool existaLot(int idProdus, int idGestiune, double pretAchizitie, double pretStoc, int zecimale) {
-    return getIdLot(idProdus, idGestiune, pretAchizitie, pretStoc, true, zecimale) >= 0;
+bool existaLot(int idProdus, int idGestiune, double pretAchizitie, double pretStoc, int zecimale, QSqlDatabase db) {
+    return getIdLot(idProdus, idGestiune, pretAchizitie, pretStoc, true, zecimale, db) >= 0;
 }
 
-int getIdLot(int idProdus, int idGestiune, double pretAchizitie, double pretStoc, bool crescator, int zecimale) {
+int getIdLot(int idProdus, int idGestiune, double pretAchizitie, double pretStoc, bool crescator, int zecimale,
+             QSqlDatabase db) {
     QVariantList valori{idProdus, idGestiune};
     const QString pereche = conditiePereche(valori, pretAchizitie, pretStoc, zecimale);
-    bd::Interogare q(QStringLiteral("select first 1 id from stoc where idprodus=? and idgestiune=?") + pereche +
+    bd::Interogare q(db,
+                     QStringLiteral("select first 1 id from stoc where idprodus=? and idgestiune=?") + pereche +
                          (crescator ? QStringLiteral(" order by dataintrare asc, id asc")
                                     : QStringLiteral(" order by dataintrare desc, id desc")),
                      valori);
     return q.next() ? int(q.intreg(QStringLiteral("id"))) : -1;
 }
 
-QString verificaStocInsuficient(const QList<LinieStoc>& linii, double& disponibil) {
+QString verificaStocInsuficient(const QList<LinieStoc>& linii, double& disponibil, QSqlDatabase db) {
     for (const LinieStoc& l : linii) {
-        const double stoc = getCantitateStoc(l, l.idGestiune);
+        const double stoc = getCantitateStoc(l, l.idGestiune, db);
         if (modGeneral::rotunjeste(stoc - l.cantitate, 6) < 0) {
             disponibil = stoc;
-            return modProduse::getDateProdus(l.idProdus).denumire;
+            return Produse(db)(l.idProdus).denumire;
         }
     }
     return {};
 }
 
-bool suntGestiuniDiferite(const QList<int>& iduri, int numar) {
+bool suntGestiuniDiferite(const QList<int>& iduri, int numar, QSqlDatabase db) {
     std::optional<qlonglong> prima;
     for (int i = 1; i <= numar && i < iduri.size(); ++i) {
-        bd::Interogare q(QStringLiteral("select idgestiune from facturi where id=?"), {iduri[i]});
+        bd::Interogare q(db, QStringLiteral("select idgestiune from facturi where id=?"), {iduri[i]});
         if (!q.next()) continue;
         const qlonglong g = q.esteNull(QStringLiteral("idgestiune")) ? -1 : q.intreg(QStringLiteral("idgestiune"));
         if (!prima)
@@ -153,16 +212,17 @@ int cautaProdusInLinii(const LinieStoc& linie, const QList<LinieStoc>& linii) {
     return -1;
 }
 
-QList<LinieStoc> getLiniiStocFactura(int idFactura) {
-    const int gestiune = getGestiuneFactura(idFactura).id;
+QList<LinieStoc> getLiniiStocFactura(int idFactura, QSqlDatabase db) {
+    const int gestiune = getGestiuneFactura(idFactura, db).id;
     QList<LinieStoc> linii;
     bd::Interogare q(
+        db,
         QStringLiteral(
             "select codprodus, cantitate from facturiproduse where idfactura=? and tipprodus=1 order by nrcrt, id"),
         {idFactura});
     while (q.next()) {
         LinieStoc l;
-        l.idProdus = modProduse::getDateProdusDupaCod(q.text(QStringLiteral("codprodus"))).id;
+        l.idProdus = idDupaCod(q.text(QStringLiteral("codprodus")), db);
         l.cantitate = q.numar(QStringLiteral("cantitate"));
         l.idGestiune = gestiune;
         linii.append(l);
@@ -171,13 +231,15 @@ QList<LinieStoc> getLiniiStocFactura(int idFactura) {
     return linii;
 }
 
-QList<LotStoc> getLoturiFactura(int idFactura) {
+QList<LotStoc> getLoturiFactura(int idFactura, QSqlDatabase db) {
     QList<LotStoc> loturi;
-    bd::Interogare q(QStringLiteral("select s.*, f.precizie as preciziefactura from facturiprodusestoc s "
+    Produse produse(db);
+    bd::Interogare q(db,
+                     QStringLiteral("select s.*, f.precizie as preciziefactura from facturiprodusestoc s "
                                     "left join facturi f on f.id=s.idfactura where s.idfactura=? order by s.id"),
                      {idFactura});
     while (q.next()) {
-        LotStoc l = lotDinRand(q);
+        LotStoc l = lotDinRand(q, produse);
         // the registration stored these prices at the document's price decimals
         l.zecimale = q.esteNull(QStringLiteral("preciziefactura"))
                          ? 6
@@ -195,27 +257,46 @@ QList<LinieStoc> transformaLoturiInLinii(const QList<LotStoc>& loturi, int idGes
 
 void concateneazaLoturi(const QList<LotStoc>& sursa, QList<LotStoc>& destinatie) { destinatie.append(sursa); }
 
-QList<LotStoc> getLoturiProdus(const LinieStoc& linie, bool crescator, double pretAchizitie, double pretStoc,
-                               bool dupaData) {
+namespace {
+
+// The lots of the line's product, read by position (see Produse); one default lot when there is none.
+QList<LotStoc> loturiProdus(const LinieStoc& linie, bool crescator, double pretAchizitie, double pretStoc,
+                            bool dupaData, QSqlDatabase db, Produse& produse) {
     QVariantList valori{linie.idGestiune, linie.idProdus};
-    QString sql = QStringLiteral("select * from stoc where idgestiune=? and idprodus=?");
+    QString sql =
+        QStringLiteral("select id, cantitate, pretachizitie, pretstoc from stoc where idgestiune=? and idprodus=?");
     if (pretAchizitie > 0 && pretStoc > 0) sql += conditiePereche(valori, pretAchizitie, pretStoc, 6);
     const QString sens = crescator ? QStringLiteral(" asc") : QStringLiteral(" desc");
     sql += QStringLiteral(" order by ") + (dupaData ? QStringLiteral("dataintrare, ") : QString()) +
            QStringLiteral("pretstoc") + sens + QStringLiteral(", id");
     QList<LotStoc> loturi;
-    bd::Interogare q(sql, valori);
-    while (q.next()) {
-        LotStoc l = lotDinRand(q);
-        l.id = int(q.intreg(QStringLiteral("id")));
-        loturi.append(l);
+    {
+        bd::Interogare q(db, sql, valori);
+        while (q.next()) {
+            LotStoc l;
+            l.id = q.valoare(0).toInt();
+            l.cantitate = q.valoare(1).toDouble();
+            l.pretAchizitie = q.valoare(2).toDouble();
+            l.pretStoc = q.valoare(3).toDouble();
+            l.produs = produse(linie.idProdus);
+            l.tva = l.produs.cotaTVA * l.pretStoc / 100;
+            loturi.append(l);
+        }
     }
     if (loturi.isEmpty()) {
-        LotStoc l = getLotImplicit(linie.idProdus, linie.idGestiune);
+        LotStoc l = getLotImplicit(linie.idProdus, linie.idGestiune, db);
         l.cantitate = linie.cantitate;
         loturi.append(l);
     }
     return loturi;
+}
+
+}  // namespace
+
+QList<LotStoc> getLoturiProdus(const LinieStoc& linie, bool crescator, double pretAchizitie, double pretStoc,
+                               bool dupaData, QSqlDatabase db) {
+    Produse produse(db);
+    return loturiProdus(linie, crescator, pretAchizitie, pretStoc, dupaData, db, produse);
 }
 
 QList<LotStoc> getLoturiProdusDinLista(const QList<LotStoc>& loturi, const LinieStoc& linie) {
@@ -226,8 +307,9 @@ QList<LotStoc> getLoturiProdusDinLista(const QList<LotStoc>& loturi, const Linie
     return r;
 }
 
-bool getPretIntrareNir(int idProdus, int idGestiune, LotStoc& lot) {
+bool getPretIntrareNir(int idProdus, int idGestiune, LotStoc& lot, QSqlDatabase db) {
     bd::Interogare q(
+        db,
         QStringLiteral("select first 1 n.id, fp.pret as pretachizitie, np.pretiesire*np.cotatvaintrare/100 as tva, "
                        "np.pretiesire+np.pretiesire*np.cotatvaintrare/100 as pretstoc from nir n "
                        "inner join nirproduse np on n.id=np.idnir inner join facturiproduse fp on np.idprodus=fp.id "
@@ -240,8 +322,9 @@ bool getPretIntrareNir(int idProdus, int idGestiune, LotStoc& lot) {
     return true;
 }
 
-bool getPretIntrareStocInitial(int idProdus, int idGestiune, LotStoc& lot) {
+bool getPretIntrareStocInitial(int idProdus, int idGestiune, LotStoc& lot, QSqlDatabase db) {
     bd::Interogare q(
+        db,
         QStringLiteral(
             "select first 1 id, pretachizitie, pretstoc, tva from stocinitial where idprodus=? and idgestiune=? "
             "order by 1 desc"),
@@ -253,125 +336,52 @@ bool getPretIntrareStocInitial(int idProdus, int idGestiune, LotStoc& lot) {
     return true;
 }
 
-LotStoc getLotImplicit(int idProdus, int idGestiune) {
+LotStoc getLotImplicit(int idProdus, int idGestiune, QSqlDatabase db) {
     LotStoc l;
-    l.produs = modProduse::getDateProdus(idProdus);
-    if (!getPretIntrareNir(idProdus, idGestiune, l)) getPretIntrareStocInitial(idProdus, idGestiune, l);
+    l.produs = Produse(db)(idProdus);
+    if (!getPretIntrareNir(idProdus, idGestiune, l, db)) getPretIntrareStocInitial(idProdus, idGestiune, l, db);
     return l;
 }
 
 void iaDinLoturi(const QList<LotStoc>& disponibile, double cantitate, QList<LotStoc>& loturi) {
-    double rest = cantitate;
-    for (const LotStoc& lot : disponibile) {
-        if (rest == 0) break;
-        LotStoc iesire = lot;
-        if (rest > lot.cantitate) {
-            rest -= lot.cantitate;
-        } else {
-            iesire.cantitate = rest;
-            rest = 0;
-        }
-        loturi.append(iesire);
-    }
+    const double rest = iaDinOrdine(disponibile, cantitate, loturi);
     if (ramas(rest))
         throw EroareStoc(QStringLiteral("Stoc insuficient pentru produsul %1: lipsesc %2")
                              .arg(disponibile.isEmpty() ? QString() : numeProdus(disponibile.first()),
                                   modGeneral::formateazaNumar(rest, 6)));
 }
 
-// Oldest lot first, as getLoturiProdus orders them, with the rows read by position: a read by column
-// name makes the driver describe every column of the statement again, which made a 50-line invoice wait.
-void alocaLoturi(const QList<LinieStoc>& linii, QList<LotStoc>& loturi) {
-    QHash<int, modProduse::DateProdus> produse;
-    const auto produs = [&](int id) {
-        auto it = produse.find(id);
-        if (it != produse.end()) return *it;
-        modProduse::DateProdus p;
-        p.id = -1;
-        bd::Interogare q(
-            QStringLiteral("select id, denumire, cod, um, pret, idmoneda, cotatva, idexplicatietva, tip, procenttaxa "
-                           "from produse where id=?"),
-            {id});
-        if (q.next()) {
-            p.id = q.valoare(0).toInt();
-            p.denumire = q.valoare(1).toString();
-            p.cod = q.valoare(2).toString();
-            p.um = q.valoare(3).toString();
-            p.pret = q.valoare(4).toDouble();
-            p.idmoneda = q.valoare(5).toInt();
-            p.cotaTVA = q.valoare(6).toDouble();
-            p.idexplicatieTVA = q.valoare(7).isNull() ? qint16(-1) : qint16(q.valoare(7).toInt());
-            p.tip = qint16(q.valoare(8).toInt());
-            p.procentTaxa = q.valoare(9).toDouble();
-        }
-        return *produse.insert(id, p);
-    };
+void alocaLoturi(const QList<LinieStoc>& linii, QList<LotStoc>& loturi, const QList<LinieStoc>& alese,
+                 QSqlDatabase db) {
+    Produse produse(db);
     for (const LinieStoc& linie : linii) {
-        if (necesitaAlegereExplicita(linie)) continue;
-        const double rest = linie.cantitate;
-        const bool crescator = rest <= 0;
-        QList<LotStoc> disponibile;
-        {
-            bd::Interogare q(
-                QStringLiteral(
-                    "select id, cantitate, pretachizitie, pretstoc from stoc where idgestiune=? and idprodus=? "
-                    "order by dataintrare, pretstoc ") +
-                    (crescator ? QStringLiteral("asc") : QStringLiteral("desc")) + QStringLiteral(", id"),
-                {linie.idGestiune, linie.idProdus});
-            while (q.next()) {
-                LotStoc l;
-                l.id = q.valoare(0).toInt();
-                l.cantitate = q.valoare(1).toDouble();
-                l.pretAchizitie = q.valoare(2).toDouble();
-                l.pretStoc = q.valoare(3).toDouble();
-                l.produs = produs(linie.idProdus);
-                l.tva = l.produs.cotaTVA * l.pretStoc / 100;
-                disponibile.append(l);
-            }
-        }
-        if (disponibile.isEmpty()) {
-            LotStoc l = getLotImplicit(linie.idProdus, linie.idGestiune);
-            l.cantitate = linie.cantitate;
-            disponibile.append(l);
-        }
-        iaDinLoturi(disponibile, rest, loturi);
+        if (cautaProdusInLinii(linie, alese) >= 0) continue;  // the operator picks its lots
+        const bool crescator = linie.cantitate <= 0;
+        iaDinLoturi(loturiProdus(linie, crescator, 0, 0, true, db, produse), linie.cantitate, loturi);
     }
 }
 
-bool necesitaAlegereExplicita(const LinieStoc& linie) {
-    if (!InregistrareStoc::deschisa()) return false;
-    return cautaProdusInLinii(linie, produseDeAles()) >= 0;
+void alocaLoturiExplicit(const LinieStoc& linie, double pretAchizitie, double pretStoc, QList<LotStoc>& loturi,
+                         QSqlDatabase db) {
+    if (linie.cantitate == 0) return;
+    iaDinOrdine(getLoturiProdus(linie, false, pretAchizitie, pretStoc, false, db), linie.cantitate, loturi);
 }
 
-void alocaLoturiExplicit(const LinieStoc& linie, double pretAchizitie, double pretStoc, QList<LotStoc>& loturi) {
-    double rest = linie.cantitate;
-    if (rest == 0) return;
-    for (const LotStoc& lot : getLoturiProdus(linie, false, pretAchizitie, pretStoc, false)) {
-        if (rest == 0) break;
-        LotStoc iesire = lot;
-        if (rest > lot.cantitate) {
-            rest -= lot.cantitate;
-        } else {
-            iesire.cantitate = rest;
-            rest = 0;
-        }
-        loturi.append(iesire);
-    }
-}
-
-void cautaProdusePreturiMultiple(const QList<LinieStoc>& linii) {
-    produseDeAles().clear();
+QList<LinieStoc> cautaProdusePreturiMultiple(const QList<LinieStoc>& linii, QSqlDatabase db) {
+    QList<LinieStoc> r;
     for (const LinieStoc& l : linii)
-        if (getNumarPreturiStoc(l, l.idGestiune) > 1) produseDeAles().append(l);
+        if (getNumarPreturiStoc(l, l.idGestiune, db) > 1) r.append(l);
+    return r;
 }
 
-void aplicaMiscareStoc(QList<LotStoc>& loturi, int idGestiune, bool scade) {
+void aplicaMiscareStoc(QList<LotStoc>& loturi, int idGestiune, bool scade, QSqlDatabase db) {
     for (LotStoc& lot : loturi) {
         if (!scade) {
-            reintroduceLot(lot, idGestiune);
+            reintroduceLot(lot, idGestiune, db);
         } else if (lot.id >= 1) {
             // a row never goes below zero: a lot another workstation emptied meanwhile is a shortfall
-            const int n = bd::executa(QStringLiteral("update stoc set cantitate=cantitate-") + N +
+            const int n = bd::executa(db,
+                                      QStringLiteral("update stoc set cantitate=cantitate-") + N +
                                           QStringLiteral(" where id=? and (cantitate>=") + N + QStringLiteral(" or ") +
                                           N + QStringLiteral("<=0)"),
                                       {t6(lot.cantitate), lot.id, t6(lot.cantitate), t6(lot.cantitate)});
@@ -379,21 +389,22 @@ void aplicaMiscareStoc(QList<LotStoc>& loturi, int idGestiune, bool scade) {
                 throw EroareStoc(
                     QStringLiteral("Stoc insuficient pentru produsul %1 in lotul %2").arg(numeProdus(lot)).arg(lot.id));
         } else if (lot.cantitate >= 0) {
-            scadeStocDupaPret(lot, idGestiune);
+            scadeStocDupaPret(lot, idGestiune, db);
         } else {
             lot.cantitate = -lot.cantitate;
-            reintroduceLot(lot, idGestiune);
+            reintroduceLot(lot, idGestiune, db);
         }
     }
-    bd::executa(QStringLiteral("delete from stoc where cantitate=0"));
+    bd::executa(db, QStringLiteral("delete from stoc where cantitate=0"));
 }
 
-void scadeStocDupaPret(LotStoc& lot, int idGestiune) {
+void scadeStocDupaPret(LotStoc& lot, int idGestiune, QSqlDatabase db) {
     QVariantList valori{lot.produs.id, idGestiune};
     const QString pereche = conditiePereche(valori, lot.pretAchizitie, lot.pretStoc, lot.zecimale);
     QList<std::pair<int, double>> randuri;
     {
-        bd::Interogare q(QStringLiteral("select id, cantitate from stoc where idprodus=? and idgestiune=?") + pereche +
+        bd::Interogare q(db,
+                         QStringLiteral("select id, cantitate from stoc where idprodus=? and idgestiune=?") + pereche +
                              QStringLiteral(" order by dataintrare, id"),
                          valori);
         while (q.next()) randuri.append({int(q.intreg(QStringLiteral("id"))), q.numar(QStringLiteral("cantitate"))});
@@ -402,7 +413,7 @@ void scadeStocDupaPret(LotStoc& lot, int idGestiune) {
         if (!ramas(lot.cantitate)) break;
         if (cantitate <= 0) continue;
         const double luat = cantitate >= lot.cantitate ? lot.cantitate : cantitate;
-        bd::executa(QStringLiteral("update stoc set cantitate=cantitate-") + N + QStringLiteral(" where id=?"),
+        bd::executa(db, QStringLiteral("update stoc set cantitate=cantitate-") + N + QStringLiteral(" where id=?"),
                     {t6(luat), id});
         lot.cantitate = cantitate >= lot.cantitate ? 0 : lot.cantitate - luat;
     }
@@ -412,21 +423,21 @@ void scadeStocDupaPret(LotStoc& lot, int idGestiune) {
     lot.cantitate = 0;
 }
 
-void reintroduceLot(LotStoc& lot, int idGestiune) {
+void reintroduceLot(LotStoc& lot, int idGestiune, QSqlDatabase db) {
     if (lot.cantitate <= 0) {
         lot.cantitate = -lot.cantitate;
-        scadeStocDupaPret(lot, idGestiune);
+        scadeStocDupaPret(lot, idGestiune, db);
         return;
     }
-    const int id = getIdLot(lot.produs.id, idGestiune, lot.pretAchizitie, lot.pretStoc, false, lot.zecimale);
+    const int id = getIdLot(lot.produs.id, idGestiune, lot.pretAchizitie, lot.pretStoc, false, lot.zecimale, db);
     if (id >= 0)
-        bd::executa(QStringLiteral("update stoc set cantitate=cantitate+") + N + QStringLiteral(" where id=?"),
+        bd::executa(db, QStringLiteral("update stoc set cantitate=cantitate+") + N + QStringLiteral(" where id=?"),
                     {t6(lot.cantitate), id});
     else
-        insereazaLot(idGestiune, lot.cantitate, lot);
+        insereazaLot(idGestiune, lot.cantitate, lot, db);
 }
 
-void reintroduceInStoc(QList<LotStoc>& loturi, const QList<LinieStoc>& linii, int idGestiune) {
+void reintroduceInStoc(QList<LotStoc>& loturi, const QList<LinieStoc>& linii, int idGestiune, QSqlDatabase db) {
     QList<LotStoc> rezultat;
     for (const LinieStoc& linie : linii) {
         double rest = std::abs(linie.cantitate);
@@ -434,12 +445,14 @@ void reintroduceInStoc(QList<LotStoc>& loturi, const QList<LinieStoc>& linii, in
             if (!ramas(rest)) break;
             const double q = modGeneral::minimReal(lot.cantitate, rest);
             if (q <= 0) continue;
-            const int id = getIdLot(lot.produs.id, idGestiune, lot.pretAchizitie, lot.pretStoc, false, lot.zecimale);
+            const int id =
+                getIdLot(lot.produs.id, idGestiune, lot.pretAchizitie, lot.pretStoc, false, lot.zecimale, db);
             if (id >= 0)
-                bd::executa(QStringLiteral("update stoc set cantitate=cantitate+") + N + QStringLiteral(" where id=?"),
+                bd::executa(db,
+                            QStringLiteral("update stoc set cantitate=cantitate+") + N + QStringLiteral(" where id=?"),
                             {t6(q), id});
             else
-                insereazaLot(idGestiune, q, lot);  // a VAT warehouse keeps the lot's VAT
+                insereazaLot(idGestiune, q, lot, db);  // a VAT warehouse keeps the lot's VAT
             lot.cantitate = q;
             rest = modGeneral::maximReal(rest - q, 0);
             rezultat.append(lot);
@@ -447,32 +460,5 @@ void reintroduceInStoc(QList<LotStoc>& loturi, const QList<LinieStoc>& linii, in
     }
     loturi = rezultat;
 }
-
-QList<LinieStoc>& produseDeAles() {
-    static QList<LinieStoc> l;
-    return l;
-}
-QList<LotStoc>& loturiAlese() {
-    static QList<LotStoc> l;
-    return l;
-}
-QList<LotStoc>& loturiDocumentInitial() {
-    static QList<LotStoc> l;
-    return l;
-}
-
-InregistrareStoc::InregistrareStoc() {
-    produseDeAles().clear();
-    loturiAlese().clear();
-    ++registrariDeschise();
-}
-
-InregistrareStoc::~InregistrareStoc() {
-    --registrariDeschise();
-    produseDeAles().clear();
-    loturiAlese().clear();
-}
-
-bool InregistrareStoc::deschisa() { return registrariDeschise() > 0; }
 
 }  // namespace modStoc

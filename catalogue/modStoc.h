@@ -2,12 +2,14 @@
 #include <QList>
 #include <QString>
 #include "catalogue/modProduse.h"
+#include "core/bazadate.h"
 #include "core/eroare.h"
 
 // Stock lots per warehouse (table stoc): lookups, the sufficiency check, a document's stock lines,
 // allocation oldest lot first, and the movements that take lots out or give them back. Nothing here
 // opens a transaction or traps an error: every statement runs inside the caller's transaction and a
-// failure (a database error, or EroareStoc) rises to the caller, which rolls back.
+// failure (a database error, or EroareStoc) rises to the caller, which rolls back. Every function runs
+// on the connection it is given (the program's own by default), as the bd:: helpers do.
 namespace modStoc {
 
 struct LinieStoc {
@@ -37,68 +39,65 @@ struct EroareStoc : Eroare {
 };
 
 // Lookups and checks.
-QList<GestiuneFurnizor> getGestiuniFurnizor(int idFurnizor);
-GestiuneFurnizor getGestiuneFactura(int idFactura);  // id 0 and no name when the document has none
-bool esteGestiuneCuTVA(int idGestiune);              // warehouse kind 2
-double getCantitateStoc(const LinieStoc& linie, int idGestiune);
-double getPretAchizitieMinim(const LinieStoc& linie, int idGestiune);
-int getNumarPreturiStoc(const LinieStoc& linie, int idGestiune);
-bool existaLot(int idProdus, int idGestiune, double pretAchizitie, double pretStoc, int zecimale = 6);
-int getIdLot(int idProdus, int idGestiune, double pretAchizitie, double pretStoc, bool crescator,
-             int zecimale = 6);  // -1 none
+QList<GestiuneFurnizor> getGestiuniFurnizor(int idFurnizor, QSqlDatabase db = bd::conexiune());
+// id 0 and no name when the document has none
+GestiuneFurnizor getGestiuneFactura(int idFactura, QSqlDatabase db = bd::conexiune());
+bool esteGestiuneCuTVA(int idGestiune, QSqlDatabase db = bd::conexiune());  // warehouse kind 2
+double getCantitateStoc(const LinieStoc& linie, int idGestiune, QSqlDatabase db = bd::conexiune());
+double getPretAchizitieMinim(const LinieStoc& linie, int idGestiune, QSqlDatabase db = bd::conexiune());
+int getNumarPreturiStoc(const LinieStoc& linie, int idGestiune, QSqlDatabase db = bd::conexiune());
+bool existaLot(int idProdus, int idGestiune, double pretAchizitie, double pretStoc, int zecimale = 6,
+               QSqlDatabase db = bd::conexiune());
+int getIdLot(int idProdus, int idGestiune, double pretAchizitie, double pretStoc, bool crescator, int zecimale = 6,
+             QSqlDatabase db = bd::conexiune());  // -1 none
 // The name of the first line's product whose quantity exceeds its warehouse's stock ("" when all fit);
 // `disponibil` is that stock.
-QString verificaStocInsuficient(const QList<LinieStoc>& linii, double& disponibil);
+QString verificaStocInsuficient(const QList<LinieStoc>& linii, double& disponibil, QSqlDatabase db = bd::conexiune());
 // ids from position 1, as the document list passes them; missing documents are skipped.
-bool suntGestiuniDiferite(const QList<int>& iduri, int numar);
+bool suntGestiuniDiferite(const QList<int>& iduri, int numar, QSqlDatabase db = bd::conexiune());
 
 // Lines and lots.
 void grupeazaProduse(QList<LinieStoc>& linii);
 int cautaProdusInLinii(const LinieStoc& linie, const QList<LinieStoc>& linii);
-QList<LinieStoc> getLiniiStocFactura(int idFactura);
-QList<LotStoc> getLoturiFactura(int idFactura);
+QList<LinieStoc> getLiniiStocFactura(int idFactura, QSqlDatabase db = bd::conexiune());
+QList<LotStoc> getLoturiFactura(int idFactura, QSqlDatabase db = bd::conexiune());
 QList<LinieStoc> transformaLoturiInLinii(const QList<LotStoc>& loturi, int idGestiune);
 void concateneazaLoturi(const QList<LotStoc>& sursa, QList<LotStoc>& destinatie);
 // The lots of the line's product in its warehouse; prices above 0 filter one price pair; one default
 // lot when there is none.
 QList<LotStoc> getLoturiProdus(const LinieStoc& linie, bool crescator, double pretAchizitie, double pretStoc,
-                               bool dupaData);
+                               bool dupaData, QSqlDatabase db = bd::conexiune());
 QList<LotStoc> getLoturiProdusDinLista(const QList<LotStoc>& loturi, const LinieStoc& linie);
-LotStoc getLotImplicit(int idProdus, int idGestiune);
-bool getPretIntrareNir(int idProdus, int idGestiune, LotStoc& lot);
-bool getPretIntrareStocInitial(int idProdus, int idGestiune, LotStoc& lot);
+LotStoc getLotImplicit(int idProdus, int idGestiune, QSqlDatabase db = bd::conexiune());
+bool getPretIntrareNir(int idProdus, int idGestiune, LotStoc& lot, QSqlDatabase db = bd::conexiune());
+bool getPretIntrareStocInitial(int idProdus, int idGestiune, LotStoc& lot, QSqlDatabase db = bd::conexiune());
 
-// Allocation: appends to `loturi` the lots covering every line whose product is not chosen explicitly.
-// Throws EroareStoc when a line asks more than its warehouse's lots hold.
-void alocaLoturi(const QList<LinieStoc>& linii, QList<LotStoc>& loturi);
+// Allocation, oldest lot first: appends to `loturi` the lots covering every line whose product is not
+// among `alese` (those the operator picks lots for). Throws EroareStoc when a line asks more than its
+// warehouse's lots hold.
+void alocaLoturi(const QList<LinieStoc>& linii, QList<LotStoc>& loturi, const QList<LinieStoc>& alese = {},
+                 QSqlDatabase db = bd::conexiune());
 // Takes `cantitate` from `disponibile` in their order and appends what goes out of each lot to `loturi`;
 // throws EroareStoc when the lots hold less.
 void iaDinLoturi(const QList<LotStoc>& disponibile, double cantitate, QList<LotStoc>& loturi);
-bool necesitaAlegereExplicita(const LinieStoc& linie);
-void alocaLoturiExplicit(const LinieStoc& linie, double pretAchizitie, double pretStoc, QList<LotStoc>& loturi);
-// Fills produseDeAles with the lines whose product has more than one stock price in its warehouse.
-void cautaProdusePreturiMultiple(const QList<LinieStoc>& linii);
+void alocaLoturiExplicit(const LinieStoc& linie, double pretAchizitie, double pretStoc, QList<LotStoc>& loturi,
+                         QSqlDatabase db = bd::conexiune());
+// The lines whose product has more than one stock price in its warehouse.
+QList<LinieStoc> cautaProdusePreturiMultiple(const QList<LinieStoc>& linii, QSqlDatabase db = bd::conexiune());
 
 // Movements.
-void aplicaMiscareStoc(QList<LotStoc>& loturi, int idGestiune, bool scade);
-void scadeStocDupaPret(LotStoc& lot, int idGestiune);  // throws EroareStoc when the pair holds less
-void reintroduceLot(LotStoc& lot, int idGestiune);
-void reintroduceInStoc(QList<LotStoc>& loturi, const QList<LinieStoc>& linii, int idGestiune);
+void aplicaMiscareStoc(QList<LotStoc>& loturi, int idGestiune, bool scade, QSqlDatabase db = bd::conexiune());
+// Throws EroareStoc when the pair holds less.
+void scadeStocDupaPret(LotStoc& lot, int idGestiune, QSqlDatabase db = bd::conexiune());
+void reintroduceLot(LotStoc& lot, int idGestiune, QSqlDatabase db = bd::conexiune());
+void reintroduceInStoc(QList<LotStoc>& loturi, const QList<LinieStoc>& linii, int idGestiune,
+                       QSqlDatabase db = bd::conexiune());
 
-// The lists the registration and the lot picker share. produseDeAles and loturiAlese belong to one
-// registration: they are emptied when its InregistrareStoc begins and ends, and produseDeAles is
-// consulted by allocations only while one is open.
-QList<LinieStoc>& produseDeAles();
-QList<LotStoc>& loturiAlese();
-QList<LotStoc>& loturiDocumentInitial();
-
-class InregistrareStoc {
-public:
-    InregistrareStoc();
-    ~InregistrareStoc();
-    InregistrareStoc(const InregistrareStoc&) = delete;
-    InregistrareStoc& operator=(const InregistrareStoc&) = delete;
-    static bool deschisa();
+// The lot choice of one registration, owned by that call and handed to the lot picker: the lines whose
+// product has more than one stock price (the operator picks their lots) and the lots picked.
+struct AlegereLoturi {
+    QList<LinieStoc> produse;
+    QList<LotStoc> loturi;
 };
 
 }  // namespace modStoc

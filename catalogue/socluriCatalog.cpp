@@ -23,7 +23,9 @@ void SocluCatalog::cautaProdusCombo(QComboBox* combo, bool silent, bool dupaCod)
     modProduse::cautaProdusCombo(combo, modGeneral::tasta::Enter, silent, dupaCod);
 }
 
-bool SocluCatalog::alegeLoturi(QWidget* parinte) { return frmDescarcareExplicitaStoc::alegeLoturi(parinte); }
+bool SocluCatalog::alegeLoturi(QWidget* parinte, modStoc::AlegereLoturi& alegere) {
+    return frmDescarcareExplicitaStoc::alegeLoturi(parinte, alegere);
+}
 
 void instaleazaAfisareMonede() {
     modCursBNR::Afisare a;

@@ -10,7 +10,7 @@ public:
     void seteazaMonedaCurenta(int idMoneda, double curs, bool nuSalva, bool emitere) override;
     void cautaProdusComboMain() override;
     void cautaProdusCombo(QComboBox* combo, bool silent, bool dupaCod) override;
-    bool alegeLoturi(QWidget* parinte) override;
+    bool alegeLoturi(QWidget* parinte, modStoc::AlegereLoturi& alegere) override;
 };
 
 // The main window's currency labels and product row, as the currency service asks them painted.

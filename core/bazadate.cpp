@@ -35,6 +35,35 @@ QSqlDatabase conexiune() {
     return QSqlDatabase::database(numeConexiune, false);
 }
 
+QSqlDatabase conexiuneNoua(const QString& nume, QSqlDatabase sursa) {
+    if (QSqlDatabase::contains(nume)) {
+        QSqlDatabase db = QSqlDatabase::database(nume, false);
+        if (db.isOpen() && db.databaseName() == sursa.databaseName() && db.hostName() == sursa.hostName() &&
+            db.port() == sursa.port())
+            return db;
+        db.close();
+    } else {
+        QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), nume);
+    }
+    QSqlDatabase db = QSqlDatabase::database(nume, false);
+    db.setHostName(sursa.hostName());
+    db.setPort(sursa.port());
+    db.setDatabaseName(sursa.databaseName());
+    db.setUserName(sursa.userName());
+    db.setPassword(sursa.password());
+    db.setConnectOptions(sursa.connectOptions());
+    if (!db.open()) aruncaDin(db.lastError(), QStringLiteral("connect"));
+    return db;
+}
+
+void inchideConexiuneNoua(const QString& nume) {
+    {
+        QSqlDatabase db = QSqlDatabase::database(nume, false);
+        if (db.isOpen()) db.close();
+    }
+    QSqlDatabase::removeDatabase(nume);
+}
+
 Interogare::Interogare(const QString& sql, const QVariantList& valori) : Interogare(conexiune(), sql, valori) {}
 
 Interogare::Interogare(QSqlDatabase db, const QString& sql, const QVariantList& valori) : q_(db) {

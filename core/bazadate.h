@@ -14,6 +14,12 @@ namespace bd {
 
 inline const QString numeConexiune = QStringLiteral("conexiune");
 QSqlDatabase conexiune();
+// A second connection named `nume` to the database `sursa` has open (same file or server, user and
+// options), opened: the editor's edit lock, a second workstation, tests. An open one of that name to
+// the same database is handed back as it is. Throws EroareBd when it does not open. Use it on the
+// thread that made it; inchideConexiuneNoua closes and removes it.
+QSqlDatabase conexiuneNoua(const QString& nume, QSqlDatabase sursa = conexiune());
+void inchideConexiuneNoua(const QString& nume);
 
 // One statement with its values, read by field name. Throws EroareBd on failure.
 class Interogare {

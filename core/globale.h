@@ -10,17 +10,10 @@ extern bool conectatInternet;             // online test at start-up, never refr
 extern QString mesajIncarcare;            // current start-up status line
 extern bool versiuneFinala;
 
-extern int precizieCalcul;   // decimals of unit prices, 2 to 6
-extern double pasRotunjire;  // 10^-precizieCalcul
 extern QDate dataInitialaPlanificare;
 extern QDate dataFinalaPlanificare;
 extern bool inregistrareAutomata;
 extern bool clientDinChitanta;
-extern bool incarcareMonedaInCurs;
-extern int monedaSalvata;
-extern int idMonedaEmitere;
-extern int idMonedaCurenta;
-extern double cursCurent;
 
 struct DateUtilizator {
     int id = 0;

@@ -1,4 +1,5 @@
 #include "core/sesiune.h"
+#include <algorithm>
 #include "core/mesaje.h"
 
 void Sesiune::seteazaFirma(const Firma& f) {
@@ -34,6 +35,31 @@ void Sesiune::seteazaModLucru(ModLucru m) {
     if (m == mod_) return;
     mod_ = m;
     emit modLucruSchimbat();
+}
+
+void Sesiune::seteazaMonedaCurenta(int id, double curs) {
+    if (id == idMonedaCurenta_ && curs == cursCurent_) return;
+    idMonedaCurenta_ = id;
+    cursCurent_ = curs;
+    emit monedaSchimbata();
+}
+
+void Sesiune::seteazaMonedaEmitere(int id) {
+    if (id == idMonedaEmitere_) return;
+    idMonedaEmitere_ = id;
+    emit monedaSchimbata();
+}
+
+double Sesiune::pasRotunjire() const {
+    static const double pasi[] = {0.01, 0.001, 0.0001, 0.00001, 0.000001};
+    return pasi[precizie_ - 2];
+}
+
+void Sesiune::seteazaPrecizie(int zecimale) {
+    const int n = std::clamp(zecimale, 2, 6);
+    if (n == precizie_) return;
+    precizie_ = n;
+    emit precizieSchimbata();
 }
 
 namespace {

@@ -5,8 +5,8 @@
 #include "core/globale.h"
 
 // What the whole program shares while it runs: the working firm, the logged-in user with the
-// change restrictions, and the work mode. The shell owns the one instance and installs it at start;
-// every other folder reads it here and listens to its signals, never to a widget.
+// change restrictions, the work mode, the working and issue currencies and the price precision. The shell owns the one
+// instance and installs it at start; every other folder reads it here and listens to its signals, never to a widget.
 class Sesiune : public QObject {
     Q_OBJECT
 public:
@@ -40,6 +40,21 @@ public:
     const QString& imprimantaAleasa() const { return imprimanta_; }
     void seteazaImprimantaAleasa(const QString& nume) { imprimanta_ = nume; }
 
+    // The working currency (0 while none) at its rate in RON, and the issue currency (1 until chosen).
+    int idMonedaCurenta() const { return idMonedaCurenta_; }
+    double cursCurent() const { return cursCurent_; }
+    int idMonedaEmitere() const { return idMonedaEmitere_; }
+    void seteazaMonedaCurenta(int id, double curs);
+    void seteazaMonedaEmitere(int id);
+    // The working currency put aside while a loaded document shows its own; 0 when none is.
+    int monedaSalvata() const { return monedaSalvata_; }
+    void seteazaMonedaSalvata(int id) { monedaSalvata_ = id; }
+
+    // Decimals of unit prices, 2 to 6 (a value outside is brought within), and the step 10^-precizie.
+    int precizie() const { return precizie_; }
+    double pasRotunjire() const;
+    void seteazaPrecizie(int zecimale);
+
     ModLucru modLucru() const { return mod_; }
     bool esteRetea() const { return mod_ == ModLucru::Retea; }
     void seteazaModLucru(ModLucru m);
@@ -49,6 +64,8 @@ signals:
     void utilizatorSchimbat();
     void drepturiSchimbate();
     void modLucruSchimbat();
+    void monedaSchimbata();
+    void precizieSchimbata();
 
 private:
     std::optional<Firma> firma_;
@@ -57,6 +74,11 @@ private:
     bool permiteStergere_ = true;
     ModLucru mod_ = ModLucru::Local;
     QString imprimanta_;
+    int idMonedaCurenta_ = 0;
+    double cursCurent_ = 1;
+    int idMonedaEmitere_ = 1;
+    int monedaSalvata_ = 0;
+    int precizie_ = 2;
 };
 
 // The installed session. Until the shell (or a test) installs one, a process-wide default serves.

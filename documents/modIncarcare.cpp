@@ -164,28 +164,6 @@ bool arePreturiNenule(const DocumentStocat& d) {
     return std::fabs(s) > 1e-9;
 }
 
-QSqlDatabase conexiuneBlocari() {
-    static const QString nume = QStringLiteral("blocari_editor");
-    const QSqlDatabase p = bd::conexiune();
-    if (QSqlDatabase::contains(nume)) {
-        QSqlDatabase db = QSqlDatabase::database(nume, false);
-        if (db.isOpen() && db.databaseName() == p.databaseName() && db.hostName() == p.hostName() &&
-            db.port() == p.port())
-            return db;
-        db.close();
-    } else {
-        QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), nume);
-    }
-    QSqlDatabase db = QSqlDatabase::database(nume, false);
-    db.setHostName(p.hostName());
-    db.setPort(p.port());
-    db.setDatabaseName(p.databaseName());
-    db.setUserName(p.userName());
-    db.setPassword(p.password());
-    db.setConnectOptions(p.connectOptions());
-    if (!db.open())
-        throw EroareBd(db.lastError().nativeErrorCode().toLong(), db.lastError().text(), QStringLiteral("connect"));
-    return db;
-}
+QSqlDatabase conexiuneBlocari() { return bd::conexiuneNoua(QStringLiteral("blocari_editor")); }
 
 }  // namespace modIncarcare

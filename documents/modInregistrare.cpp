@@ -315,9 +315,6 @@ Scriere scrieDocument(const DocumentCompus& d, const OptiuniScriere& o, QSqlData
     const bool stornare = d.mod == Mod::Stornare || stornoCuOrigine;
     const bool cuStoc = o.cuStoc && !d.incarcat.dinAvize && !d.bonFiscal() && areStoc(tipDocument) && d.idGestiune >= 0;
     const bool faraScadenta = !d.scadenta.isValid();
-    // the stock helpers work on the program's connection only
-    if (cuStoc && !colecteazaLiniiStoc(d).isEmpty() && db.connectionName() != bd::numeConexiune)
-        throw Eroare(eroare::FaraNumar, QStringLiteral("Stocul se descarca doar pe conexiunea programului"));
 
     const auto scrie = [&](int incercare) -> Scriere {
         Scriere r;
@@ -418,31 +415,31 @@ Scriere scrieDocument(const DocumentCompus& d, const OptiuniScriere& o, QSqlData
             const bool redaInitial = d.mod == Mod::Modificare || d.automat;
             if (redaInitial && !d.incarcat.loturi.isEmpty()) {
                 QList<modStoc::LotStoc> inapoi = d.incarcat.loturi;
-                modStoc::aplicaMiscareStoc(inapoi, d.idGestiune, false);
+                modStoc::aplicaMiscareStoc(inapoi, d.idGestiune, false, db);
             }
             if (d.mod == Mod::Stornare) {
                 QList<modStoc::LotStoc> folosite = d.incarcat.loturi;
-                if (!d.automat && !linii.isEmpty()) modStoc::reintroduceInStoc(folosite, linii, d.idGestiune);
+                if (!d.automat && !linii.isEmpty()) modStoc::reintroduceInStoc(folosite, linii, d.idGestiune, db);
                 for (modStoc::LotStoc lot : folosite) {
                     lot.cantitate = -std::fabs(lot.cantitate);
                     loturi.append(lot);
                 }
             } else if (!linii.isEmpty()) {
                 double disponibil = 0;
-                const QString lipsa = modStoc::verificaStocInsuficient(linii, disponibil);
+                const QString lipsa = modStoc::verificaStocInsuficient(linii, disponibil, db);
                 if (!lipsa.isEmpty()) {
                     r.stare = Scriere::StocInsuficient;
                     r.mesajStoc = mesajStocInsuficient(lipsa);
                     return r;
                 }
                 try {
-                    modStoc::alocaLoturi(linii, loturi);
+                    modStoc::alocaLoturi(linii, loturi, o.alegere.produse, db);
                 } catch (const modStoc::EroareStoc& e) {
                     r.stare = Scriere::StocInsuficient;
                     r.mesajStoc = e.descriere;
                     return r;
                 }
-                modStoc::concateneazaLoturi(o.loturiAlese, loturi);
+                modStoc::concateneazaLoturi(o.alegere.loturi, loturi);
             }
         }
 
@@ -515,7 +512,7 @@ Scriere scrieDocument(const DocumentCompus& d, const OptiuniScriere& o, QSqlData
         // a reversal's stock moved above; a lot of a negative quantity goes back in
         if (cuStoc && d.mod != Mod::Stornare && !loturi.isEmpty()) {
             QList<modStoc::LotStoc> miscare = loturi;
-            modStoc::aplicaMiscareStoc(miscare, d.idGestiune, true);
+            modStoc::aplicaMiscareStoc(miscare, d.idGestiune, true, db);
         }
         if (d.mod == Mod::Modificare) restaureazaPeriodic(db, periodic, idFactura);
         if (penalizare)
@@ -689,7 +686,6 @@ Rezultat inregistreaza(const DocumentCompus& d, const Optiuni& o) {
     }
 
     // the stock step: checked now, written in the transaction (where another workstation's sale is seen)
-    modStoc::InregistrareStoc stocDeschis;
     const bool cuStoc = !d.incarcat.dinAvize && !d.bonFiscal();
     if (cuStoc) {
         const QList<modStoc::LinieStoc> linii = colecteazaLiniiStoc(d);
@@ -713,8 +709,8 @@ Rezultat inregistreaza(const DocumentCompus& d, const Optiuni& o) {
                     lipsa = modStoc::verificaStocInsuficient(linii, disponibil);
                 }
                 if (lipsa.isEmpty() && d.mod != Mod::Stornare && tabelsetari::DescarcareExplicitaStoc.da()) {
-                    modStoc::cautaProdusePreturiMultiple(linii);
-                    deAles = !modStoc::produseDeAles().isEmpty();
+                    scriere.alegere.produse = modStoc::cautaProdusePreturiMultiple(linii);
+                    deAles = !scriere.alegere.produse.isEmpty();
                 }
             } catch (const std::exception& e) {
                 modErrorHandling::raporteaza(QStringLiteral("Eroare inregistrare document: "), e,
@@ -723,7 +719,7 @@ Rezultat inregistreaza(const DocumentCompus& d, const Optiuni& o) {
                 return r;
             }
             if (!lipsa.isEmpty()) return refuza(mesajStocInsuficient(lipsa), Icon::Critic);
-            if (deAles && !(o.alegeLoturi && o.alegeLoturi())) {
+            if (deAles && !(o.alegeLoturi && o.alegeLoturi(scriere.alegere))) {
                 r.stare = Rezultat::Renuntat;
                 return r;
             }
@@ -759,7 +755,6 @@ Rezultat inregistreaza(const DocumentCompus& d, const Optiuni& o) {
     Scriere s;
     {
         const Clepsidra clepsidra;
-        scriere.loturiAlese = modStoc::loturiAlese();
         if (!modErrorHandling::incearca(
                 QStringLiteral("cmdInregistreaza"), [&] { s = scrieDocument(d, scriere); },
                 QStringLiteral("Eroare inregistrare document: "), Icon::Critic))

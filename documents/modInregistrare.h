@@ -45,7 +45,7 @@ struct Scriere {
 // What the writing function is told beyond the document.
 struct OptiuniScriere {
     bool cuDelegatNou = true;             // a typed delegate name becomes the client's delegate
-    QList<modStoc::LotStoc> loturiAlese;  // the lots the operator chose by hand for this registration
+    modStoc::AlegereLoturi alegere;       // the products whose lots the operator chose by hand, and those lots
     bool cuStoc = true;                   // false: the caller moved the stock itself (fiscal receipt)
     QList<modStoc::LotStoc> loturiGata;   // with cuStoc false: the consumed lots to record
     // a document paid at once by fiscal receipt: its payment and incasat = the amount
@@ -93,7 +93,7 @@ struct Rezultat {
     int idChitanta = 0;
 };
 struct Optiuni {
-    std::function<bool()> alegeLoturi;
+    std::function<bool(modStoc::AlegereLoturi&)> alegeLoturi;
 };
 Rezultat inregistreaza(const DocumentCompus& d, const Optiuni& o = {});
 

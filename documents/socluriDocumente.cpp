@@ -18,7 +18,9 @@ socluri::RezultatInregistrare SocluInregistrare::inregistreaza(const compus::Doc
         return rez;
     }
     Optiuni o;
-    o.alegeLoturi = [] { return socluri::catalog().alegeLoturi(QApplication::activeWindow()); };
+    o.alegeLoturi = [](modStoc::AlegereLoturi& a) {
+        return socluri::catalog().alegeLoturi(QApplication::activeWindow(), a);
+    };
     const Rezultat r = modInregistrare::inregistreaza(d, o);
     rez.idFactura = r.idFactura;
     rez.camp = r.camp;

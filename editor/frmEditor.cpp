@@ -909,7 +909,7 @@ void frmEditor::calculeazaTotal() {
 }
 
 void frmEditor::refreshGridProduse() {
-    m_doc.reformateazaPreturi(globale::precizieCalcul);
+    m_doc.reformateazaPreturi(sesiune().precizie());
     const int c = coloana(Coloana::Pret);
     for (int i = 0; i < m_doc.numar(); ++i) scrieCelula(i, c, m_doc.linie(i).pret, Qt::AlignRight | Qt::AlignVCenter);
 }
@@ -1022,9 +1022,9 @@ void frmEditor::mnuModificaProdus_Click() {
         txtPret->setText(l.pret);
     else
         txtPret->setText(modGeneral::formateazaNumar(std::fabs(valoareText(l.tvaUnitar)) + valoareText(l.pret),
-                                                     globale::precizieCalcul));
+                                                     sesiune().precizie()));
     m_idMonedaLinie = 1;
-    seteazaMoneda(globale::idMonedaCurenta);
+    seteazaMoneda(sesiune().idMonedaCurenta());
     seteazaRandModificat(s);
     if (cmbCotaTVAProdus->currentText() != QLatin1String("0") && !l.cota.isEmpty()) {
         QString c = QString::number(int(valoareText(l.cota)));
@@ -1104,7 +1104,7 @@ void frmEditor::incarcaDateProdus(int id) {
         }
     }
     if (preturiFaraTva()) {
-        txtPret->setText(modGeneral::formateazaNumar(pret, globale::precizieCalcul));
+        txtPret->setText(modGeneral::formateazaNumar(pret, sesiune().precizie()));
     } else {
         const double r = valoareText(perProdus ? cmbCotaTVAProdus->currentText() : txtCotaTVA->text());
         txtPret->setText(modGeneral::formateazaNumar(pret * (1 + r / 100.0), 2));
@@ -1156,8 +1156,8 @@ void frmEditor::cmbExplicatieTVA_LostFocus() {
 
 void frmEditor::verificaRotunjirePret() {
     if (preturiFaraTva() || !tabelsetari::ForteazaRotunjirePret.da()) return;
-    const int n = globale::precizieCalcul;
-    const auto r = ofertaRotunjire(modGeneral::numarDinInceput(txtPret->text()), n, globale::pasRotunjire);
+    const int n = sesiune().precizie();
+    const auto r = ofertaRotunjire(modGeneral::numarDinInceput(txtPret->text()), n, sesiune().pasRotunjire());
     if (!r) return;
     const QString rotunjit = modGeneral::formateazaNumar(*r, n);
     if (mesaje::arata(QStringLiteral("Rotunjesc pretul ") + txtPret->text() + QStringLiteral(" la ") + rotunjit +
@@ -1318,7 +1318,7 @@ void frmEditor::incarcaComboMonezi() {
     const QSignalBlocker b(cmbMoneda);
     cmbMoneda->clear();
     for (const auto& m : modEditor::monezi()) cmbMoneda->addItem(m.text, m.id);
-    const int i = cmbMoneda->findData(globale::idMonedaCurenta);
+    const int i = cmbMoneda->findData(sesiune().idMonedaCurenta());
     cmbMoneda->setCurrentIndex(i >= 0 ? i : (cmbMoneda->count() ? 0 : -1));
     if (cmbMoneda->currentIndex() >= 0) m_idMonedaLinie = cmbMoneda->currentData().toInt();
 }
@@ -1359,7 +1359,7 @@ void frmEditor::cmbMoneda_Click() {
                       mesaje::Icon::Intrebare) == mesaje::Yes) {
         try {
             const double nou = modCursBNR::convertesteSuma(m_pretLaIntrare, m_monedaLaIntrare, noua);
-            txtPret->setText(modGeneral::formateazaNumar(nou, globale::precizieCalcul));
+            txtPret->setText(modGeneral::formateazaNumar(nou, sesiune().precizie()));
         } catch (const Eroare&) {
             // a currency missing from the table leaves the price as it was
         }

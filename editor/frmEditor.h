@@ -40,6 +40,85 @@ public:
     editor::Document& document() { return m_doc; }
     const editor::Document& document() const { return m_doc; }
     QTableWidget* grila() const { return grdProduse; }
+    // The editor's own controls, for its tests; nothing outside the editor reaches them.
+    struct Controale {
+        QGroupBox*& FrameColoanaMijloc;
+        QWidget*& picFundalColoanaMijloc;
+        QComboBox*& cmbTipAct;
+        QLineEdit*& txtSerie;
+        QLineEdit*& txtNumar;
+        CasetaData*& txtData;
+        QLabel*& lblDataPlanificare;
+        QPushButton*& cmdPlanificareEmitere;
+        QLineEdit*& txtCotaTVA;
+        QCheckBox*& chkTVALaIncasare;
+        QCheckBox*& chkTaxareInversa;
+        QLineEdit*& txtDiscount;
+        CasetaData*& txtScadenta;
+        QLineEdit*& txtZileScadenta;
+        QLineEdit*& txtPenalizare;
+        QComboBox*& cmbModPlata;
+        QLineEdit*& txtContract;
+        QLineEdit*& txtNrBon;
+        QLineEdit*& txtNrAviz;
+        QLineEdit*& txtNrAWB;
+        QComboBox*& cmbObs;
+        QComboBox*& cmbModel;
+        QPushButton*& cmdAdaugaModel;
+        QPushButton*& cmdModificaModel;
+        QPushButton*& cmdInregistreaza;
+        QPushButton*& cmdAnuleaza;
+        QGroupBox*& FrameClient;
+        QComboBox*& cmbClient;
+        QPushButton*& cmdAdaugaClient;
+        QPushButton*& cmdModificaClient;
+        QLabel*& lblCIF;
+        QLineEdit*& txtCIFClient;
+        QLineEdit*& txtNrRegComClient;
+        QLineEdit*& txtSediuClient;
+        QLineEdit*& txtPunctLucruClient;
+        QLineEdit*& txtJudetTaraClient;
+        QLineEdit*& txtBancaClient;
+        QLineEdit*& txtContClient;
+        QLineEdit*& txtEmailClient;
+        QLineEdit*& txtAlteDateClient;
+        QGroupBox*& FrameDateExpeditie;
+        QComboBox*& cmbDelegat;
+        QLineEdit*& txtBISeria;
+        QLineEdit*& txtBINumar;
+        QLineEdit*& txtMijlocTransport;
+        CasetaData*& txtDataExpediere;
+        QGroupBox*& FrameIntocmit;
+        QLineEdit*& txtIntocmitNume;
+        QLineEdit*& txtIntocmitCNP;
+        QLabel*& lblGestiune;
+        QComboBox*& cmbGestiune;
+        QGroupBox*& FrameAlteInfo;
+        QPushButton*& cmdAlteInfo;
+        QGroupBox*& Frame4;
+        QLineEdit*& txtMoneda;
+        QLineEdit*& txtMonedaEmitere;
+        QLineEdit*& txtProdus;
+        QComboBox*& cmbProdus;
+        QLineEdit*& txtUM;
+        QLineEdit*& txtCantitate;
+        QLabel*& lblFaraTva;
+        QLineEdit*& txtPret;
+        QComboBox*& cmbMoneda;
+        QLabel*& lblCota;
+        QComboBox*& cmbCotaTVAProdus;
+        QComboBox*& cmbExplicatieTVA;
+        QLineEdit*& txtDiscountProdus;
+        QLabel*& lblDiscountProdus;
+        QLabel*& lblExplicatieTVA;
+        QPushButton*& cmdAdauga;
+        QTableWidget*& grdProduse;
+        QMenu*& mnuPopup;
+        QAction*& mnuModificaProdus;
+        QAction*& mnuSterge;
+        QAction*& mnuCopiaza;
+    };
+    const Controale& controale() const { return m_controale; }
     // The VAT explanation of each line, in grid order (0 none): the registration reads it by name.
     Q_INVOKABLE QVariantList explicatiiTvaLinii() const;
 
@@ -273,8 +352,10 @@ private:
     CTooltip* m_balonGestiune = nullptr;
     BlocareEditare* m_blocare = nullptr;
 
-public:
-    // Controls (the main window and the tests find them by name)
+private:
+    friend class SocluEditor;  // the editor's socket, the one way in from outside
+
+    // Controls
     QGroupBox* FrameColoanaMijloc;
     QWidget* picFundalColoanaMijloc;
     QComboBox* cmbTipAct;
@@ -343,4 +424,80 @@ public:
     QAction* mnuModificaProdus;
     QAction* mnuSterge;
     QAction* mnuCopiaza;
+
+    Controale m_controale{FrameColoanaMijloc,
+                          picFundalColoanaMijloc,
+                          cmbTipAct,
+                          txtSerie,
+                          txtNumar,
+                          txtData,
+                          lblDataPlanificare,
+                          cmdPlanificareEmitere,
+                          txtCotaTVA,
+                          chkTVALaIncasare,
+                          chkTaxareInversa,
+                          txtDiscount,
+                          txtScadenta,
+                          txtZileScadenta,
+                          txtPenalizare,
+                          cmbModPlata,
+                          txtContract,
+                          txtNrBon,
+                          txtNrAviz,
+                          txtNrAWB,
+                          cmbObs,
+                          cmbModel,
+                          cmdAdaugaModel,
+                          cmdModificaModel,
+                          cmdInregistreaza,
+                          cmdAnuleaza,
+                          FrameClient,
+                          cmbClient,
+                          cmdAdaugaClient,
+                          cmdModificaClient,
+                          lblCIF,
+                          txtCIFClient,
+                          txtNrRegComClient,
+                          txtSediuClient,
+                          txtPunctLucruClient,
+                          txtJudetTaraClient,
+                          txtBancaClient,
+                          txtContClient,
+                          txtEmailClient,
+                          txtAlteDateClient,
+                          FrameDateExpeditie,
+                          cmbDelegat,
+                          txtBISeria,
+                          txtBINumar,
+                          txtMijlocTransport,
+                          txtDataExpediere,
+                          FrameIntocmit,
+                          txtIntocmitNume,
+                          txtIntocmitCNP,
+                          lblGestiune,
+                          cmbGestiune,
+                          FrameAlteInfo,
+                          cmdAlteInfo,
+                          Frame4,
+                          txtMoneda,
+                          txtMonedaEmitere,
+                          txtProdus,
+                          cmbProdus,
+                          txtUM,
+                          txtCantitate,
+                          lblFaraTva,
+                          txtPret,
+                          cmbMoneda,
+                          lblCota,
+                          cmbCotaTVAProdus,
+                          cmbExplicatieTVA,
+                          txtDiscountProdus,
+                          lblDiscountProdus,
+                          lblExplicatieTVA,
+                          cmdAdauga,
+                          grdProduse,
+                          mnuPopup,
+                          mnuModificaProdus,
+                          mnuSterge,
+                          mnuCopiaza};
 };

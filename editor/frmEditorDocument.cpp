@@ -85,14 +85,14 @@ void frmEditor::facturaNoua(int precedent) {
     incarcaTipAct();
     socluri::tiparire().incarcaModeleMail();
     cmbTipAct->setCurrentIndex(precedent);  // the kind switch lays the kind out
-    if (globale::monedaSalvata != 0) {
-        socluri::catalog().seteazaMonedaCurenta(globale::monedaSalvata, 0, false, false);
-        globale::monedaSalvata = 0;
+    if (sesiune().monedaSalvata() != 0) {
+        socluri::catalog().seteazaMonedaCurenta(sesiune().monedaSalvata(), 0, false, false);
+        sesiune().seteazaMonedaSalvata(0);
     }
     // the issue currency: RON by its code, whatever id it carries
     const int ron = modCursBNR::getIdMoneda(QStringLiteral("RON"));
     if (ron > 0) socluri::catalog().seteazaMonedaCurenta(ron, 0, false, true);
-    seteazaMoneda(globale::idMonedaCurenta);
+    seteazaMoneda(sesiune().idMonedaCurenta());
     lblFaraTva->setText(preturiFaraTva() ? QStringLiteral("Pret unitar:") : QStringLiteral("Pret CU TVA:"));
     incarcaMentiuniAvize();
     blocheazaMoneda(false);
@@ -325,7 +325,7 @@ void frmEditor::txtCantitate_LostFocus() {
 void frmEditor::txtPret_LostFocus() {
     if (txtPret->text().isEmpty()) return;
     const double v = modGeneral::numarDinInceput(cuPunct(txtPret->text()));
-    txtPret->setText(modGeneral::formateazaNumar(v, preturiFaraTva() ? globale::precizieCalcul : 2));
+    txtPret->setText(modGeneral::formateazaNumar(v, preturiFaraTva() ? sesiune().precizie() : 2));
 }
 
 // ---- Balloon hints ----

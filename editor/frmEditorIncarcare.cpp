@@ -67,8 +67,7 @@ void frmEditor::iesiDinIncarcare() {
     blocheazaGestiune(false);
     bool ok = false;
     const int zecimale = tabelsetari::NrZecimale.text().toInt(&ok);
-    globale::precizieCalcul = ok ? std::clamp(zecimale, 2, 6) : 2;
-    globale::pasRotunjire = std::pow(10.0, -globale::precizieCalcul);
+    sesiune().seteazaPrecizie(ok ? std::clamp(zecimale, 2, 6) : 2);
 }
 
 void frmEditor::golesteStareIncarcare() {
@@ -134,7 +133,7 @@ bool frmEditor::modificaFactura(int idf, bool storn) {
 void frmEditor::aplicaDocument(const modIncarcare::DocumentStocat& d, bool storn) {
     const bool platitor = firmaPlatitoare();
     const bool automat = globale::inregistrareAutomata;
-    if (globale::monedaSalvata == 0) globale::monedaSalvata = globale::idMonedaCurenta;
+    if (sesiune().monedaSalvata() == 0) sesiune().seteazaMonedaSalvata(sesiune().idMonedaCurenta());
 
     // 1. the loaded state
     m_modificareInCurs = true;
@@ -155,8 +154,7 @@ void frmEditor::aplicaDocument(const modIncarcare::DocumentStocat& d, bool storn
     blocheazaGestiune(true);
     selecteazaGestiune(d.idGestiune);
     // 5.
-    globale::precizieCalcul = d.precizie;
-    globale::pasRotunjire = std::pow(10.0, -d.precizie);
+    sesiune().seteazaPrecizie(d.precizie);
     initializeazaGrid(d.areTva);
     txtContract->setText(d.contract);
     txtCotaTVA->setText(d.cotaTva);
@@ -393,13 +391,13 @@ void frmEditor::genereazaFacturaDinAvize(const QList<int>& idAvize) {
     p.tvaPerProdus = platitor && tabelsetari::TVAPerProdus.da();
     p.cotaTvaDocument = valoare(txtCotaTVA->text());
     p.zileScadenta = int(std::floor(modGeneral::numarDinInceput(tabelsetari::ZileScadenta.text())));
-    p.precizie = globale::precizieCalcul;
+    p.precizie = sesiune().precizie();
     const modFacturaDinAvize::Factura f = modFacturaDinAvize::genereazaFacturaDinAvize(idAvize, p);
     // 4. 5.
     txtScadenta->seteazaData(f.scadenta);
     txtDiscount->setText(QString::number(f.discountProcent));
     // 6. the first note's currency, at its rate, not saved
-    if (globale::monedaSalvata == 0) globale::monedaSalvata = globale::idMonedaCurenta;
+    if (sesiune().monedaSalvata() == 0) sesiune().seteazaMonedaSalvata(sesiune().idMonedaCurenta());
     if (f.idMoneda > 0) {
         socluri::catalog().seteazaMonedaCurenta(f.idMoneda, f.curs, true, false);
         seteazaMoneda(f.idMoneda);

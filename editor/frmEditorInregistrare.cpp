@@ -111,9 +111,9 @@ compus::DocumentCompus frmEditor::documentCompus() const {
     d.idModelEmail = faraModel ? 0 : cmbModel->currentData().toInt();
     d.tvaLaIncasare = chkTVALaIncasare->isChecked();
     d.alteInfo = textAlteInfo;
-    d.idMoneda = globale::idMonedaCurenta > 0 ? globale::idMonedaCurenta : 1;
-    d.curs = globale::cursCurent > 0 ? globale::cursCurent : 1;
-    d.precizie = globale::precizieCalcul >= 2 ? globale::precizieCalcul : 2;
+    d.idMoneda = sesiune().idMonedaCurenta() > 0 ? sesiune().idMonedaCurenta() : 1;
+    d.curs = sesiune().cursCurent() > 0 ? sesiune().cursCurent() : 1;
+    d.precizie = sesiune().precizie() >= 2 ? sesiune().precizie() : 2;
     d.idImport = qlonglong(idimport);
     return d;
 }
@@ -161,8 +161,7 @@ void frmEditor::dupaInregistrare(const compus::DocumentCompus& d) {
     // a price precision raised for that document goes back to the stored one
     bool ok = false;
     const int zecimale = tabelsetari::NrZecimale.text().toInt(&ok);
-    globale::precizieCalcul = ok ? std::clamp(zecimale, 2, 6) : 2;
-    globale::pasRotunjire = std::pow(10.0, -globale::precizieCalcul);
+    sesiune().seteazaPrecizie(ok ? std::clamp(zecimale, 2, 6) : 2);
     if (d.tip == compus::Tip::BonFiscal) {
         // the next receipt, with the next number proposed
         initializeazaGrid(firmaPlatitoare());

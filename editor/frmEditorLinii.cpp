@@ -8,7 +8,6 @@
 #include "catalogue/modCursBNR.h"
 #include "catalogue/modProduse.h"
 #include "catalogue/modStoc.h"
-#include "core/globale.h"
 #include "core/mesaje.h"
 #include "core/numere.h"
 #include "core/sesiune.h"
@@ -59,12 +58,12 @@ void frmEditor::reafiseazaLinii() {
 }
 
 QString frmEditor::getNotaCurs(double pret, const QString& moneda, double curs) const {
-    if (pret <= 0 || cmbMoneda->currentData().toInt() == globale::idMonedaCurenta || cmbTipAct->currentIndex() == 5 ||
-        !tabelsetari::ExplicatiiProdus.da())
+    if (pret <= 0 || cmbMoneda->currentData().toInt() == sesiune().idMonedaCurenta() ||
+        cmbTipAct->currentIndex() == 5 || !tabelsetari::ExplicatiiProdus.da())
         return {};
-    const QString p = modGeneral::formateazaNumar(pret, globale::precizieCalcul);
-    const QString w = modCursBNR::getNumeMoneda(globale::idMonedaCurenta);
-    const double curent = globale::cursCurent;
+    const QString p = modGeneral::formateazaNumar(pret, sesiune().precizie());
+    const QString w = modCursBNR::getNumeMoneda(sesiune().idMonedaCurenta());
+    const double curent = sesiune().cursCurent();
     if (curs != 1 && curent != 1) {
         const double x = modGeneral::rotunjeste(curs / curent, 4);
         if (x == 1) return {};
@@ -109,7 +108,7 @@ void frmEditor::cmdAdauga_Click() {
     const double q = valoare(txtCantitate->text());
     const bool faraTva = preturiFaraTva();
     const int tip = cmbTipAct->currentIndex();
-    if (m_bonFiscal && modCursBNR::getIdMoneda(QStringLiteral("RON")) != globale::idMonedaCurenta) {
+    if (m_bonFiscal && modCursBNR::getIdMoneda(QStringLiteral("RON")) != sesiune().idMonedaCurenta()) {
         spune(QStringLiteral("Nu se pot emite bonuri fiscale decat in RON!"), mesaje::Icon::Critic);
         return;
     }
@@ -172,7 +171,7 @@ void frmEditor::cmdAdauga_Click() {
 
     // 2. stock, except on proformas and recurring invoices
     const int idMonedaLinie =
-        cmbMoneda->currentIndex() >= 0 ? cmbMoneda->currentData().toInt() : globale::idMonedaCurenta;
+        cmbMoneda->currentIndex() >= 0 ? cmbMoneda->currentData().toInt() : sesiune().idMonedaCurenta();
     if (tip != 1 && tip != 5) {
         if (cmbGestiune->currentIndex() < 0 && cmbGestiune->isEnabled()) {
             spune(QStringLiteral("Nu ati selectat o gestiune de lucru!"), mesaje::Icon::Critic);
@@ -238,9 +237,9 @@ void frmEditor::cmdAdauga_Click() {
 
     // 5. a price in another currency becomes one in the working currency
     double netInainte = 0;
-    if (idMonedaLinie != globale::idMonedaCurenta) {
-        const double convertit = modCursBNR::convertesteSuma(p, idMonedaLinie, globale::idMonedaCurenta);
-        txtPret->setText(modGeneral::formateazaNumar(convertit, globale::precizieCalcul));
+    if (idMonedaLinie != sesiune().idMonedaCurenta()) {
+        const double convertit = modCursBNR::convertesteSuma(p, idMonedaLinie, sesiune().idMonedaCurenta());
+        txtPret->setText(modGeneral::formateazaNumar(convertit, sesiune().precizie()));
         netInainte = net;
         p = valoare(txtPret->text());
         net = pretNet(p, c, faraTva);
@@ -271,7 +270,7 @@ void frmEditor::cmdAdauga_Click() {
     const QString numeScris = (tip == 5 || tip == 6) ? numeLinie : modProduse::inlocuiesteLunaAn(numeLinie);
 
     // 7. an identical line: same code, name, price, rate and unit of measure
-    int n = globale::precizieCalcul;
+    int n = sesiune().precizie();
     double cantitateExistenta = 0;
     const QString um = txtUM->text();
     int identic = -1;
@@ -363,7 +362,7 @@ void frmEditor::cmdAdauga_Click() {
             m_doc.inlocuieste(r + 1, t);
         }
         if (ridicata) {
-            globale::precizieCalcul = n;
+            sesiune().seteazaPrecizie(n);
             m_doc.reformateazaPreturi(n);
             // the line just written keeps the price text of its own computation
             Linie x = m_doc.linie(r);

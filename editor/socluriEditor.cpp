@@ -1,10 +1,17 @@
 #include "editor/socluriEditor.h"
+#include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include "ui/txtdata.h"
 
 QWidget* SocluEditor::zonaEditor(QWidget* parinte) {
     m_zona = new frmEditor(parinte);
+    m_zona->FrameColoanaMijloc->setMinimumHeight(4081 / 15);
+    m_zona->picFundalColoanaMijloc->setMinimumHeight(3495 / 15);
     return m_zona;
 }
 
@@ -110,3 +117,53 @@ int SocluEditor::modelMailAles() {
 }
 
 QComboBox* SocluEditor::comboProdus() { return m_zona ? m_zona->cmbProdus : nullptr; }
+QComboBox* SocluEditor::comboClient() { return m_zona ? m_zona->cmbClient : nullptr; }
+
+void SocluEditor::seteazaDate(std::optional<QDate> data, std::optional<QDate> scadenta,
+                              std::optional<QDate> expediere) {
+    if (!m_zona) return;
+    if (data) m_zona->txtData->seteazaData(*data);
+    if (scadenta) m_zona->txtScadenta->seteazaData(*scadenta);
+    if (expediere) m_zona->txtDataExpediere->seteazaData(*expediere);
+}
+
+void SocluEditor::seteazaCotaTva(const QString& cota) { PE_ZONA(txtCotaTVA->setText(cota)); }
+
+void SocluEditor::permiteCotaTva(bool da) {
+    if (!m_zona) return;
+    m_zona->txtCotaTVA->setReadOnly(!da);
+    m_zona->txtCotaTVA->setEnabled(da);
+    if (da) m_zona->cmbCotaTVAProdus->setEnabled(true);
+}
+
+void SocluEditor::seteazaDiscountDocument(const QString& discount) { PE_ZONA(txtDiscount->setText(discount)); }
+void SocluEditor::bifeazaTvaLaIncasare() { PE_ZONA(chkTVALaIncasare->setChecked(true)); }
+
+void SocluEditor::arataGestiunea() {
+    if (!m_zona) return;
+    m_zona->cmbGestiune->show();
+    m_zona->lblGestiune->show();
+}
+
+void SocluEditor::selecteazaPrimulTip() {
+    if (m_zona && m_zona->cmbTipAct->count() > 0) m_zona->cmbTipAct->setCurrentIndex(0);
+}
+
+void SocluEditor::golesteProdus() { PE_ZONA(cmbProdus->setCurrentIndex(-1)); }
+void SocluEditor::seteazaNumar(const QString& numar) { PE_ZONA(txtNumar->setText(numar)); }
+
+void SocluEditor::seteazaSerieFirma(const QString& serie) {
+    if (!m_zona) return;
+    m_zona->txtSerie->setText(serie);
+    m_zona->chkTaxareInversa->setChecked(false);
+}
+
+void SocluEditor::golesteClienti() {
+    if (!m_zona) return;
+    m_zona->cmbClient->clear();
+    // the marks of a missing choice go with the firm
+    m_zona->cmbClient->setPalette(QApplication::palette(m_zona->cmbClient));
+    m_zona->cmbProdus->setPalette(QApplication::palette(m_zona->cmbProdus));
+}
+
+void SocluEditor::golesteCotaTVAProdus() { PE_ZONA(cmbCotaTVAProdus->setCurrentIndex(-1)); }

@@ -50,6 +50,19 @@ public:
     void afiseazaModeleMail(const QList<QPair<QString, int>>& modele, int idAles) override;
     int modelMailAles() override;
     QComboBox* comboProdus() override;
+    QComboBox* comboClient() override;
+    void seteazaDate(std::optional<QDate> data, std::optional<QDate> scadenta, std::optional<QDate> expediere) override;
+    void seteazaCotaTva(const QString& cota) override;
+    void permiteCotaTva(bool da) override;
+    void seteazaDiscountDocument(const QString& discount) override;
+    void bifeazaTvaLaIncasare() override;
+    void arataGestiunea() override;
+    void selecteazaPrimulTip() override;
+    void golesteProdus() override;
+    void seteazaNumar(const QString& numar) override;
+    void seteazaSerieFirma(const QString& serie) override;
+    void golesteClienti() override;
+    void golesteCotaTVAProdus() override;
 
 private:
     QPointer<frmEditor> m_zona;

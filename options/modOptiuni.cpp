@@ -5,10 +5,10 @@
 #include <cmath>
 #include "core/bazadate.h"
 #include "core/eroare.h"
-#include "core/globale.h"
 #include "core/jurnal.h"
 #include "core/numere.h"
 #include "core/parolamail.h"
+#include "core/sesiune.h"
 
 namespace modOptiuni {
 
@@ -260,8 +260,7 @@ Rezultat salveaza(const Valori& v, const std::optional<modImprimanta::Imprimanta
     }
     rez.salvat = true;
     rez.reteaSchimbata = d.citeste(ModLucru) != modVechi || d.citeste(ConnectionString) != conexiuneVeche;
-    globale::precizieCalcul = std::clamp(v.zecimale, 2, 6);
-    globale::pasRotunjire = std::pow(10.0, -globale::precizieCalcul);
+    sesiune().seteazaPrecizie(std::clamp(v.zecimale, 2, 6));
     return rez;
 }
 

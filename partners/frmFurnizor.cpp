@@ -17,7 +17,6 @@
 #include "core/bazadate.h"
 #include "core/blocari.h"
 #include "core/coduri.h"
-#include "core/globale.h"
 #include "core/jurnal.h"
 #include "core/mesaje.h"
 #include "core/numere.h"
@@ -339,8 +338,7 @@ bool frmFurnizor::incarcaFurnizor(int id) {
         for (const auto& t : texte) t.first->setText(t.second);
         txtAlteDate->setPlainText(d->altedate);
         txtAdresaCorespondenta->setPlainText(d->adresacorespondenta);
-        if (d->areCapital)
-            txtCapitalSocial->setText(modFurnizori::textNumar(d->capitalsocial, globale::precizieCalcul));
+        if (d->areCapital) txtCapitalSocial->setText(modFurnizori::textNumar(d->capitalsocial, sesiune().precizie()));
         (d->platitorTva ? optPlatitor : optNeplatitor)->setChecked(true);
         chkTVALaIncasare->setChecked(d->tvaLaIncasare);
 
@@ -509,7 +507,7 @@ bool frmFurnizor::txtCapitalSocial_LostFocus() {
         });
         return false;
     }
-    txtCapitalSocial->setText(modFurnizori::textNumar(*v, globale::precizieCalcul));
+    txtCapitalSocial->setText(modFurnizori::textNumar(*v, sesiune().precizie()));
     return true;
 }
 

@@ -80,8 +80,6 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     setWindowTitle(caption());
     mesaje::seteazaTitlu(caption());
     socluri::inregistreazaPrincipala(this);
-    // the price box's caption follows the working firm, whoever chose it
-    connect(&sesiune(), &Sesiune::firmaSchimbata, this, &frmMain::aplicaEtichetaPret);
 
     // Title banner over the command bar
     auto* sus = new QWidget(this);
@@ -231,130 +229,15 @@ QWidget* frmMain::construiesteZonaFurnizor() {
 }
 
 QWidget* frmMain::construiesteZonaEditor() {
-    if (QWidget* zona = socluri::editor().zonaEditor(pctBackground)) {
-        // the editor builds its own area; the frame keeps handles on the controls it sets
-        m_zonaProprie = false;
-        auto gaseste = [zona](auto*& p, const char* nume) {
-            p = zona->findChild<std::remove_reference_t<decltype(*p)>*>(QString::fromLatin1(nume));
-            if (!p) throw Eroare(5, QStringLiteral("Lipseste controlul ") + QString::fromLatin1(nume));
-        };
-        gaseste(FrameColoanaMijloc, "FrameColoanaMijloc");
-        gaseste(picFundalColoanaMijloc, "picFundalColoanaMijloc");
-        gaseste(cmbTipAct, "cmbTipAct");
-        gaseste(txtSerie, "txtSerie");
-        gaseste(txtNumar, "txtNumar");
-        gaseste(txtData, "txtData");
-        gaseste(txtScadenta, "txtScadenta");
-        gaseste(txtDataExpediere, "txtDataExpediere");
-        gaseste(cmbClient, "cmbClient");
-        gaseste(txtCotaTVA, "txtCotaTVA");
-        gaseste(chkTaxareInversa, "chkTaxareInversa");
-        gaseste(chkTVALaIncasare, "chkTVALaIncasare");
-        gaseste(txtDiscount, "txtDiscount");
-        gaseste(cmbGestiune, "cmbGestiune");
-        gaseste(lblGestiune, "lblGestiune");
-        gaseste(cmbProdus, "cmbProdus");
-        gaseste(cmbCotaTVAProdus, "cmbCotaTVAProdus");
-        gaseste(cmbExplicatieTVA, "cmbExplicatieTVA");
-        gaseste(cmbModPlata, "cmbModPlata");
-        gaseste(cmbModel, "cmbModel");
-        gaseste(lblFaraTva, "lblFaraTva");
-        gaseste(grdProduse, "grdProduse");
-        gaseste(cmdInregistreaza, "cmdInregistreaza");
-        gaseste(txtMoneda, "txtMoneda");
-        gaseste(txtMonedaEmitere, "txtMonedaEmitere");
-        return zona;
+    m_zonaEditor = socluri::editor().zonaEditor(pctBackground);
+    if (!m_zonaEditor) {
+        // no editor registered: an empty frame keeps its place
+        auto* z = new QGroupBox(pctBackground);
+        z->setObjectName(QStringLiteral("FrameColoanaMijloc"));
+        z->setMinimumHeight(4081 / 15);
+        m_zonaEditor = z;
     }
-    FrameColoanaMijloc = new QGroupBox(pctBackground);
-    FrameColoanaMijloc->setObjectName(QStringLiteral("FrameColoanaMijloc"));
-    auto* l = new QVBoxLayout(FrameColoanaMijloc);
-    picFundalColoanaMijloc = new QWidget(FrameColoanaMijloc);
-    picFundalColoanaMijloc->setObjectName(QStringLiteral("picFundalColoanaMijloc"));
-    l->addWidget(picFundalColoanaMijloc);
-    auto* g = new QGridLayout(picFundalColoanaMijloc);
-    auto caseta = [this](const QString& nume) {
-        auto* t = new QLineEdit(picFundalColoanaMijloc);
-        t->setObjectName(nume);
-        return t;
-    };
-    auto lista = [this](const QString& nume, bool editabil) {
-        auto* c = new QComboBox(picFundalColoanaMijloc);
-        c->setObjectName(nume);
-        c->setEditable(editabil);
-        return c;
-    };
-    cmbTipAct = lista(QStringLiteral("cmbTipAct"), false);
-    txtSerie = caseta(QStringLiteral("txtSerie"));
-    txtNumar = caseta(QStringLiteral("txtNumar"));
-    auto casetaData = [this](const QString& nume) {
-        auto* t = new CasetaData(picFundalColoanaMijloc);
-        t->setObjectName(nume);
-        return t;
-    };
-    txtData = casetaData(QStringLiteral("txtData"));
-    txtScadenta = casetaData(QStringLiteral("txtScadenta"));
-    txtDataExpediere = casetaData(QStringLiteral("txtDataExpediere"));
-    cmbClient = lista(QStringLiteral("cmbClient"), true);
-    txtCotaTVA = caseta(QStringLiteral("txtCotaTVA"));
-    chkTaxareInversa = new QCheckBox(QStringLiteral("Taxare inversa"), picFundalColoanaMijloc);
-    chkTaxareInversa->setObjectName(QStringLiteral("chkTaxareInversa"));
-    chkTVALaIncasare = new QCheckBox(QStringLiteral("TVA la incasare"), picFundalColoanaMijloc);
-    chkTVALaIncasare->setObjectName(QStringLiteral("chkTVALaIncasare"));
-    txtDiscount = caseta(QStringLiteral("txtDiscount"));
-    cmbGestiune = lista(QStringLiteral("cmbGestiune"), false);
-    lblGestiune = new QLabel(QStringLiteral("Gestiune:"), picFundalColoanaMijloc);
-    lblGestiune->setObjectName(QStringLiteral("lblGestiune"));
-    cmbProdus = lista(QStringLiteral("cmbProdus"), true);
-    cmbCotaTVAProdus = lista(QStringLiteral("cmbCotaTVAProdus"), false);
-    cmbExplicatieTVA = lista(QStringLiteral("cmbExplicatieTVA"), true);
-    cmbModPlata = lista(QStringLiteral("cmbModPlata"), false);
-    cmbModel = lista(QStringLiteral("cmbModel"), false);
-    lblFaraTva = new QLabel(QStringLiteral("Pret unitar:"), picFundalColoanaMijloc);
-    lblFaraTva->setObjectName(QStringLiteral("lblFaraTva"));
-    txtMoneda = caseta(QStringLiteral("txtMoneda"));
-    txtMonedaEmitere = caseta(QStringLiteral("txtMonedaEmitere"));
-    grdProduse = new QTableWidget(3, 8, picFundalColoanaMijloc);
-    grdProduse->setObjectName(QStringLiteral("grdProduse"));
-    cmdInregistreaza = new QPushButton(QStringLiteral("&Inregistreaza"), picFundalColoanaMijloc);
-    cmdInregistreaza->setObjectName(QStringLiteral("cmdInregistreaza"));
-
-    int r = 0;
-    auto pune = [&](const QString& eticheta, QWidget* w, int col) {
-        if (!eticheta.isEmpty()) g->addWidget(new QLabel(eticheta, picFundalColoanaMijloc), r, col * 2);
-        g->addWidget(w, r, col * 2 + 1);
-    };
-    pune(QStringLiteral("Document:"), cmbTipAct, 0);
-    pune(QStringLiteral("Serie:"), txtSerie, 1);
-    pune(QStringLiteral("Numar:"), txtNumar, 2);
-    ++r;
-    pune(QStringLiteral("Data:"), txtData, 0);
-    pune(QStringLiteral("Scadenta:"), txtScadenta, 1);
-    pune(QStringLiteral("Data expedierii:"), txtDataExpediere, 2);
-    ++r;
-    pune(QStringLiteral("Client:"), cmbClient, 0);
-    pune(QStringLiteral("Cota TVA:"), txtCotaTVA, 1);
-    pune(QStringLiteral("Discount:"), txtDiscount, 2);
-    ++r;
-    pune({}, chkTaxareInversa, 0);
-    pune({}, chkTVALaIncasare, 1);
-    g->addWidget(lblGestiune, r, 4);
-    g->addWidget(cmbGestiune, r, 5);
-    ++r;
-    pune(QStringLiteral("Produs:"), cmbProdus, 0);
-    pune(QStringLiteral("Cota TVA produs:"), cmbCotaTVAProdus, 1);
-    pune(QStringLiteral("Explicatie TVA:"), cmbExplicatieTVA, 2);
-    ++r;
-    pune(QStringLiteral("Mod plata:"), cmbModPlata, 0);
-    pune(QStringLiteral("Moneda:"), txtMoneda, 1);
-    pune(QStringLiteral("Moneda emitere:"), txtMonedaEmitere, 2);
-    ++r;
-    g->addWidget(lblFaraTva, r, 0);
-    pune(QStringLiteral("Model e-mail:"), cmbModel, 1);
-    ++r;
-    g->addWidget(grdProduse, r, 0, 1, 6);
-    ++r;
-    g->addWidget(cmdInregistreaza, r, 5);
-    return FrameColoanaMijloc;
+    return m_zonaEditor;
 }
 
 int frmMain::idFactCrt() const { return m_idFactCrt > 0 ? m_idFactCrt : socluri::editor().idFactCrt(); }
@@ -364,17 +247,13 @@ InterfataMain::StareEditor frmMain::stareEditor() const {
         if (m_idFactCrt > 0) e->documentInModificare = true;
         return *e;
     }
-    // no editor registered: the frame's own placeholder area
+    // no editor registered: nothing in it
     StareEditor s;
-    s.documentCuLinii = grdProduse->rowCount() > 3;
-    s.documentInModificare = idFactCrt() > 0 || !cmbTipAct->isEnabled();
-    s.clientAles = cmbClient->currentIndex() >= 0;  // the editor's list has no blank first entry
-    if (cmbClient->currentIndex() < 0) s.textClientNeales = cmbClient->currentText();
-    s.dataDocument = txtData->data();
+    s.documentInModificare = idFactCrt() > 0;
     return s;
 }
 
-QComboBox* frmMain::comboClient() { return cmbClient; }
+QComboBox* frmMain::comboClient() { return socluri::editor().comboClient(); }
 
 void frmMain::clientAdaugat(int idClient) {
     socluri::editor().clientAdaugat(idClient);
@@ -383,17 +262,7 @@ void frmMain::clientAdaugat(int idClient) {
     m_adaugareClient = AdaugareClient::Primita;
 }
 
-void frmMain::golesteCotaTVAProdus() { cmbCotaTVAProdus->setCurrentIndex(-1); }
-
-void frmMain::seteazaPreturiFaraTva(bool da) {
-    m_preturiFaraTva = da;
-    aplicaEtichetaPret();
-}
-
-void frmMain::aplicaEtichetaPret() {
-    if (!m_zonaProprie) return;  // the editor keeps its own price label
-    lblFaraTva->setText(m_preturiFaraTva ? QStringLiteral("Pret unitar:") : QStringLiteral("Pret CU TVA:"));
-}
+void frmMain::golesteCotaTVAProdus() { socluri::editor().golesteCotaTVAProdus(); }
 
 QSize frmMain::dimensiuneEcran() {
     if (ecranTest().isValid()) return ecranTest();
@@ -421,10 +290,6 @@ void frmMain::Form_Load() {
         m_primaActivare = true;
         m_gataRedimensionare = true;
     });
-    pas([&] {
-        FrameColoanaMijloc->setMinimumHeight(4081 / 15);
-        picFundalColoanaMijloc->setMinimumHeight(3495 / 15);
-    });
     pas([&] { verificaRezolutie(); });
     pas([&] {
         setWindowTitle(caption());
@@ -435,25 +300,25 @@ void frmMain::Form_Load() {
     pas([&] { mesajIncarcare(QStringLiteral("Initializare date aplicatie...")); });
     pas([&] { creazaMeniu(); });
     pas([&] { modMain::initializeazaAplicatia([] { socluri::catalog().seteazaMonedaCurenta(1, 0.0, false, true); }); });
-    pas([&] { txtData->seteazaData(ceas::azi()); });
+    pas([&] { ed.seteazaDate(ceas::azi(), std::nullopt, std::nullopt); });
     pas([&] {
         bool ok = false;
         const int zile = tabelsetari::ZileScadenta.text().trimmed().toInt(&ok);
         if (!ok) throw Eroare(13, QStringLiteral("Type mismatch: ZileScadenta"));
-        txtScadenta->seteazaData(ceas::azi().addDays(zile));
+        ed.seteazaDate(std::nullopt, ceas::azi().addDays(zile), std::nullopt);
     });
-    pas([&] { txtDataExpediere->seteazaData(ceas::azi()); });
+    pas([&] { ed.seteazaDate(std::nullopt, std::nullopt, ceas::azi()); });
     pas([&] {
         const QString cota = tabelsetari::CotaTVA.text();
-        txtCotaTVA->clear();
+        ed.seteazaCotaTva(QString());
         bool ok = false;
         const int c = cota.trimmed().toInt(&ok);
         if (!ok) throw Eroare(13, QStringLiteral("Type mismatch: CotaTVA"));
-        if (modGeneral::existaCotaTVA(c)) txtCotaTVA->setText(cota);
+        if (modGeneral::existaCotaTVA(c)) ed.seteazaCotaTva(cota);
     });
     pas([&] { ed.txtCotaTVA_KeyUp(39); });
     pas([&] {
-        txtDiscount->setText(QStringLiteral("0"));
+        ed.seteazaDiscountDocument(QStringLiteral("0"));
         ed.seteazaDiscount();
     });
     pas([&] {
@@ -463,7 +328,7 @@ void frmMain::Form_Load() {
     pas([&] { incarcaFurnizorUltim(); });
     pas([&] {
         if (sesiune().areFirma() && socluri::parteneri().areTVALaIncasare(sesiune().idFirma()))
-            chkTVALaIncasare->setChecked(true);
+            ed.bifeazaTvaLaIncasare();
     });
     pas([&] {
         ed.incarcaSetariImplicite();
@@ -471,12 +336,9 @@ void frmMain::Form_Load() {
         ed.incarcaTipAct();
     });
     pas([&] { socluri::tiparire().incarcaModeleMail(); });
+    pas([&] { ed.arataGestiunea(); });
     pas([&] {
-        cmbGestiune->show();
-        lblGestiune->show();
-    });
-    pas([&] {
-        if (cmbTipAct->count() > 0) cmbTipAct->setCurrentIndex(0);
+        ed.selecteazaPrimulTip();
         ed.incarcaModuriPlata(false);
         ed.incarcaExplicatiiTVA();
     });
@@ -494,7 +356,7 @@ void frmMain::Form_Load() {
     pas([&] { ed.seteazaNomenclator(); });
     pas([&] { socluri::tiparire().incarcaImprimanta(); });
     pas([&] { modGeneral::incarcaRestrictii(); });
-    pas([&] { cmbProdus->setCurrentIndex(-1); });
+    pas([&] { ed.golesteProdus(); });
     pas([&] { modGeneral::creeazaDelegatGlobal(); });
     pas([&] {
         dialogMonedaDeschis = false;
@@ -532,8 +394,8 @@ void frmMain::incarcaFinal(bool cursActualizat) {
     });
     pas([&] {
         if (sesiune().areFirma())
-            txtNumar->setText(textNumarUrmator(
-                socluri::parteneri().getNumarUrmatorFactura(sesiune().idFirma(), txtData->data().value_or(QDate()))));
+            socluri::editor().seteazaNumar(
+                textNumarUrmator(socluri::parteneri().getNumarUrmatorFactura(sesiune().idFirma(), dataDocument())));
     });
     pas([&] {
         if (!isVisible()) fade();
@@ -728,7 +590,7 @@ void frmMain::dispecer(const QString& cheie) {
     } else if (cheie == comenzi::FurnizoriAlege) {
         alegereFurnizor();
     } else if (cheie == comenzi::ProduseNomenclator) {
-        cmbProdus->setCurrentIndex(-1);
+        ed.golesteProdus();
         deschide(cheie);
         socluri::catalog().cautaProdusComboMain();
     } else if (cheie == comenzi::FacturiAlb) {
@@ -738,12 +600,13 @@ void frmMain::dispecer(const QString& cheie) {
         // the on/off choice, not its stored text ("" and "False" are both off)
         const bool globaleInainte = tabelsetari::ClientiGlobali.da();
         deschide(cheie);
-        const int index = cmbClient->currentIndex();
+        QComboBox* clienti = ed.comboClient();
+        const int index = clienti ? clienti->currentIndex() : -1;
         if (tabelsetari::ClientiGlobali.da() != globaleInainte) ed.incarcaClienti();
         ed.seteazaNomenclator();
         ed.incarcaCuFaraTva();
         ed.cmbProdus_Click();
-        if (index < cmbClient->count()) cmbClient->setCurrentIndex(index);
+        if (clienti && index < clienti->count()) clienti->setCurrentIndex(index);
         ed.seteazaDiscount();
         ed.cmbTipAct_Click();
     } else if (cheie == comenzi::OptiuniUtilizatori) {
@@ -807,35 +670,28 @@ void frmMain::selecteazaFurnizor(int idFurnizor) {
             txtCapitalSocial->setText(f->capitalSocial);
             sesiune().seteazaFirma({f->id, f->denumire, f->platitorTva, f->tvaLaIncasare});
             m_serieFurnizor = f->serieFacturi;
-            txtSerie->setText(f->serieFacturi);
-            chkTaxareInversa->setChecked(false);
             auto& ed = socluri::editor();
+            ed.seteazaSerieFirma(f->serieFacturi);
             if (!f->platitorTva) {
-                txtCotaTVA->setText(QStringLiteral("0"));
-                txtCotaTVA->setReadOnly(true);
-                txtCotaTVA->setEnabled(false);
+                ed.seteazaCotaTva(QStringLiteral("0"));
+                ed.permiteCotaTva(false);
                 m_cotaTvaModificabila = false;
             } else {
                 const QString cota = tabelsetari::CotaTVA.text();
                 bool ok = false;
                 const int c = cota.trimmed().toInt(&ok);
-                txtCotaTVA->setText(ok && modGeneral::existaCotaTVA(c) ? cota : QString());
+                ed.seteazaCotaTva(ok && modGeneral::existaCotaTVA(c) ? cota : QString());
                 ed.txtCotaTVA_KeyUp(39);
-                txtCotaTVA->setReadOnly(false);
-                txtCotaTVA->setEnabled(true);
+                ed.permiteCotaTva(true);
                 m_cotaTvaModificabila = true;
                 ed.txtCotaTVA_KeyUp(39);
-                cmbCotaTVAProdus->setEnabled(true);
             }
             ed.incarcaIntocmitor();
             Label2->setText(QStringLiteral("Tarvelo - ") + txtDenumireFurnizor->text());
             Label3->setText(Label2->text());
-            cmbClient->clear();
+            ed.golesteClienti();
             ed.cmbClient_Click();
-            cmbClient->setPalette(QApplication::palette(cmbClient));
-            cmbProdus->setPalette(QApplication::palette(cmbProdus));
-            txtNumar->setText(textNumarUrmator(
-                socluri::parteneri().getNumarUrmatorFactura(idFurnizor, txtData->data().value_or(QDate()))));
+            ed.seteazaNumar(textNumarUrmator(socluri::parteneri().getNumarUrmatorFactura(idFurnizor, dataDocument())));
             ed.initializeazaGrid(f->platitorTva);
             ed.calculeazaTotal();
             socluri::parteneri().cautaClientComboMain(idFurnizor);
@@ -861,12 +717,13 @@ void frmMain::alegereFurnizor() {
             mesaje::Butoane::Ok, mesaje::Icon::Informatie);
         return;
     }
-    if (!cmbTipAct->isEnabled()) {
+    const StareEditor stare = stareEditor();
+    if (stare.documentInModificare) {
         mesaje::arata(QStringLiteral("Nu se poate schimba furnizorul in timp ce modificati un document!"),
                       mesaje::Butoane::Ok, mesaje::Icon::Atentie);
         return;
     }
-    if (stareEditor().documentCuLinii || cmbClient->currentIndex() > 0) {
+    if (stare.documentCuLinii || stare.clientAles) {
         if (mesaje::arata(
                 QStringLiteral("Schimbarea furnizorului duce la pierderea datelor de pe factura curenta. Doriti "
                                "sa schimbati furnizorul?"),
@@ -896,7 +753,6 @@ void frmMain::cmbFurnizor_Click() {
             if (cmbFurnizor->currentIndex() < 0) return;
             selecteazaFurnizor(cmbFurnizor->currentData().toInt());
             socluri::editor().incarcaCuFaraTva();
-            aplicaEtichetaPret();
             socluri::editor().cmbTipAct_Click();
             // a firm gone meanwhile reopened the chooser without a choice: it stays for the operator
             if (cmbFurnizor->currentIndex() >= 0 || cmbFurnizor->count() == 0) cmbFurnizor->hide();
@@ -1014,9 +870,9 @@ void frmMain::closeEvent(QCloseEvent* e) {
     if (!m_inchis) {
         m_inchis = true;
         try {
-            if (globale::monedaSalvata != 0) {
-                socluri::catalog().seteazaMonedaCurenta(globale::monedaSalvata, 0.0, false, false);
-                globale::monedaSalvata = 0;
+            if (sesiune().monedaSalvata() != 0) {
+                socluri::catalog().seteazaMonedaCurenta(sesiune().monedaSalvata(), 0.0, false, false);
+                sesiune().seteazaMonedaSalvata(0);
             }
             if (idFactCrt() > 0) modMain::elibereazaBlocareDocument(idFactCrt());
         } catch (const std::exception&) {

@@ -54,8 +54,6 @@ public:
     void asteaptaClientNou() { m_adaugareClient = AdaugareClient::Asteptata; }
     AdaugareClient adaugareClient() const { return m_adaugareClient; }
     int idClientAdaugat() const { return m_idClientAdaugat; }
-    // What the editor chose for the price box: prices without VAT.
-    void seteazaPreturiFaraTva(bool da);
     // The working firm's default invoice series, and whether its VAT rate may be typed.
     QString serieFurnizor() const { return m_serieFurnizor; }
     bool cotaTvaModificabila() const { return m_cotaTvaModificabila; }
@@ -103,15 +101,14 @@ private:
     void deschideAlegatorul();
     void Form_Activate();
     void golesteFurnizor();
-    void aplicaEtichetaPret();
     QWidget* construiesteZonaFurnizor();
     QWidget* construiesteZonaEditor();
+    QDate dataDocument() const { return stareEditor().dataDocument.value_or(QDate()); }
 
     frmSplash* m_splash = nullptr;  // the start-up splash, refreshed by the load
     QPointer<frmSplash> m_despre;   // the open about box, raised rather than opened twice
     AdaugareClient m_adaugareClient = AdaugareClient::Nesolicitata;
     int m_idClientAdaugat = 0;
-    bool m_preturiFaraTva = false;
     QString m_serieFurnizor;
     bool m_cotaTvaModificabila = false;
     bool m_primaActivare = true;
@@ -147,35 +144,10 @@ private:
     QLineEdit* txtCapitalSocial;
     QPlainTextEdit* txtDateContactFurnizor;
 
-    // The document editor's area and the controls the frame sets
-    QGroupBox* FrameColoanaMijloc;
-    QWidget* picFundalColoanaMijloc;
-    QComboBox* cmbTipAct;
-    QLineEdit* txtSerie;
-    QLineEdit* txtNumar;
-    CasetaData* txtData;
-    CasetaData* txtScadenta;
-    CasetaData* txtDataExpediere;
-    QComboBox* cmbClient;
-    QLineEdit* txtCotaTVA;
-    QCheckBox* chkTaxareInversa;
-    QCheckBox* chkTVALaIncasare;
-    QLineEdit* txtDiscount;
-    QComboBox* cmbGestiune;
-    QLabel* lblGestiune;
-    QComboBox* cmbProdus;
-    QComboBox* cmbCotaTVAProdus;
-    QComboBox* cmbExplicatieTVA;
-    QComboBox* cmbModPlata;
-    QComboBox* cmbModel;
-    QLabel* lblFaraTva;
-    QTableWidget* grdProduse;
-    QPushButton* cmdInregistreaza;
-    QLineEdit* txtMoneda;
-    QLineEdit* txtMonedaEmitere;
+    // The document editor's area; the frame asks the Editor socket for the rest
+    QWidget* m_zonaEditor = nullptr;
 
     int m_idFactCrt = -1;
-    bool m_zonaProprie = true;  // no editor registered: the frame's own placeholder area
     bool m_incarcat = false;
     bool m_inchis = false;
     bool m_cursActualizat = false;  // the rates were really downloaded at this start

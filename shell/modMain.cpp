@@ -157,8 +157,7 @@ void initializeazaAplicatia(const std::function<void()>& monedaImplicita) {
         modBazaDate::conecteazaLaPornire();
         globale::inregistrareAutomata = false;
         globale::clientDinChitanta = false;
-        globale::incarcareMonedaInCurs = false;
-        globale::monedaSalvata = 0;
+        sesiune().seteazaMonedaSalvata(0);
         tabelsetari::Cale.scrieText(QDir::toNativeSeparators(folderprogram::cale()));
         sesiune().seteazaModLucru(tabelsetari::modLucru() == tabelsetari::Mod::Retea ? Sesiune::ModLucru::Retea
                                                                                      : Sesiune::ModLucru::Local);
@@ -166,15 +165,13 @@ void initializeazaAplicatia(const std::function<void()>& monedaImplicita) {
         // decimals; only a value outside that range is written back.
         const double zec = tabelsetari::NrZecimale.numar();
         const int n = std::isnan(zec) ? 0 : int(std::floor(qBound(-1000.0, zec, 1000.0)));
-        globale::precizieCalcul = qBound(2, n, 6);
-        if (globale::precizieCalcul != n) tabelsetari::NrZecimale.scrieNumar(globale::precizieCalcul);
+        sesiune().seteazaPrecizie(n);
+        if (sesiune().precizie() != n) tabelsetari::NrZecimale.scrieNumar(sesiune().precizie());
         if (!tabelsetari::TiparireLogo.exista()) tabelsetari::TiparireLogo.scrieDaNu(true);
-        static const double unitati[] = {0.01, 0.001, 0.0001, 0.00001, 0.000001};
-        globale::pasRotunjire = unitati[globale::precizieCalcul - 2];
         verificaCompatibilitateStoc();
         globale::dataInitialaPlanificare = ceas::azi();
         globale::dataFinalaPlanificare = QDate(2099, 1, 1);
-        globale::idMonedaEmitere = 1;
+        sesiune().seteazaMonedaEmitere(1);
         if (monedaImplicita) monedaImplicita();
         if (pasi().stergeBlocariExpirate) pasi().stergeBlocariExpirate(30);
     } catch (const std::exception& e) {

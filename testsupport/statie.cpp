@@ -3,24 +3,14 @@
 #include "core/bazadate.h"
 
 StatieSecundara::StatieSecundara(const QString& nume) : nume_(nume) {
-    const QSqlDatabase p = bd::conexiune();
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), nume_);
-    db.setHostName(p.hostName());
-    db.setPort(p.port());
-    db.setDatabaseName(p.databaseName());
-    db.setUserName(p.userName());
-    db.setPassword(p.password());
-    db.setConnectOptions(p.connectOptions());
-    db.open();
+    try {
+        bd::conexiuneNoua(nume_);
+    } catch (const EroareBd&) {
+        // deschisa() and eroare() tell the test
+    }
 }
 
-StatieSecundara::~StatieSecundara() {
-    {
-        QSqlDatabase db = QSqlDatabase::database(nume_, false);
-        if (db.isOpen()) db.close();
-    }
-    QSqlDatabase::removeDatabase(nume_);
-}
+StatieSecundara::~StatieSecundara() { bd::inchideConexiuneNoua(nume_); }
 
 QSqlDatabase StatieSecundara::db() const { return QSqlDatabase::database(nume_, false); }
 bool StatieSecundara::deschisa() const { return db().isOpen(); }

@@ -62,6 +62,22 @@ public:
     }
     int modelMailAles() override { return 0; }
     QComboBox* comboProdus() override { return nullptr; }
+    QComboBox* comboClient() override { return nullptr; }
+    void seteazaDate(std::optional<QDate> data, std::optional<QDate> scadenta,
+                     std::optional<QDate> expediere) override {
+        (void)data, (void)scadenta, (void)expediere;
+    }
+    void seteazaCotaTva(const QString& cota) override { (void)cota; }
+    void permiteCotaTva(bool da) override { (void)da; }
+    void seteazaDiscountDocument(const QString& discount) override { (void)discount; }
+    void bifeazaTvaLaIncasare() override {}
+    void arataGestiunea() override {}
+    void selecteazaPrimulTip() override {}
+    void golesteProdus() override {}
+    void seteazaNumar(const QString& numar) override { (void)numar; }
+    void seteazaSerieFirma(const QString& serie) override { (void)serie; }
+    void golesteClienti() override {}
+    void golesteCotaTVAProdus() override {}
 };
 
 class CatalogNeutru : public Catalog {
@@ -75,8 +91,8 @@ public:
     void cautaProdusCombo(QComboBox* combo, bool silent, bool dupaCod) override {
         (void)combo, (void)silent, (void)dupaCod;
     }
-    bool alegeLoturi(QWidget* parinte) override {
-        (void)parinte;
+    bool alegeLoturi(QWidget* parinte, modStoc::AlegereLoturi& alegere) override {
+        (void)parinte, (void)alegere;
         return false;
     }
 };

@@ -14,6 +14,10 @@ namespace compus {
 struct DocumentCompus;
 enum class Camp : int;
 }  // namespace compus
+// One registration's lot choice (catalogue/modStoc.h).
+namespace modStoc {
+struct AlegereLoturi;
+}  // namespace modStoc
 
 // What the main window asks of the subsystems built beside the shell: one small interface per
 // subsystem, registered once at start-up by the program. Every method is pure, so a socket that
@@ -89,6 +93,25 @@ public:
     virtual int modelMailAles() = 0;
     // The editor's product box, where the catalogue's product search runs; nullptr without an editor.
     virtual QComboBox* comboProdus() = 0;
+    // The editor's client box, where the client search runs; nullptr without an editor.
+    virtual QComboBox* comboClient() = 0;
+    // What the main window sets on the document at start and when the working firm changes, as values:
+    // the dates (nothing: left as they are), the document's VAT rate and whether it may be typed, the
+    // document discount, VAT on collection ticked, the warehouse shown, the first kind, no product, the
+    // number, the firm's series (reverse charge unticked), the client list emptied, no product VAT rate.
+    virtual void seteazaDate(std::optional<QDate> data, std::optional<QDate> scadenta,
+                             std::optional<QDate> expediere) = 0;
+    virtual void seteazaCotaTva(const QString& cota) = 0;
+    virtual void permiteCotaTva(bool da) = 0;
+    virtual void seteazaDiscountDocument(const QString& discount) = 0;
+    virtual void bifeazaTvaLaIncasare() = 0;
+    virtual void arataGestiunea() = 0;
+    virtual void selecteazaPrimulTip() = 0;
+    virtual void golesteProdus() = 0;
+    virtual void seteazaNumar(const QString& numar) = 0;
+    virtual void seteazaSerieFirma(const QString& serie) = 0;
+    virtual void golesteClienti() = 0;
+    virtual void golesteCotaTVAProdus() = 0;
 };
 
 // Catalogue, currencies and rates.
@@ -102,9 +125,9 @@ public:
     virtual void cautaProdusComboMain() = 0;  // reloads the main window's product list, silently, by code
     // The product search of another window's product box, as on Enter in it (codes first when dupaCod).
     virtual void cautaProdusCombo(QComboBox* combo, bool silent, bool dupaCod) = 0;
-    // The explicit lot picker for the products the registration listed; true when the operator saved
-    // (neutral: false, so a registration that needs lots stops).
-    virtual bool alegeLoturi(QWidget* parinte) = 0;
+    // The explicit lot picker for the products the registration listed in `alegere`, whose lots it fills;
+    // true when the operator saved (neutral: false, so a registration that needs lots stops).
+    virtual bool alegeLoturi(QWidget* parinte, modStoc::AlegereLoturi& alegere) = 0;
 };
 
 // Clients, firms and series.

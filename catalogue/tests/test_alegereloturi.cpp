@@ -23,13 +23,7 @@ protected:
         ct::lot(prod, g, 6, 10, 12, QDate(2024, 1, 1));
         ct::lot(prod, g, 4, 10, 12, QDate(2024, 2, 1));
         ct::lot(prod, g, 5, 11, 13, QDate(2024, 3, 1));
-        modStoc::produseDeAles().clear();
-        modStoc::produseDeAles().append({prod, 12, g});
-    }
-    void TearDown() override {
-        modStoc::produseDeAles().clear();
-        modStoc::loturiAlese().clear();
-        BazaTest::TearDown();
+        alegere.produse.append({prod, 12, g});
     }
     // Types a quantity into the row of a price pair.
     static void tasteaza(frmDescarcareExplicitaStoc& f, double pretAchizitie, const QString& text) {
@@ -38,6 +32,7 @@ protected:
                 f.grdProduseStoc->item(r, 5)->setText(text);
     }
     int g = 0, prod = 0;
+    modStoc::AlegereLoturi alegere;
 };
 
 TEST_F(AlegereLoturi, CantitatiCititeSigur) {
@@ -50,7 +45,7 @@ TEST_F(AlegereLoturi, CantitatiCititeSigur) {
 }
 
 TEST_F(AlegereLoturi, SalvareaCuTotaluriCorecte) {
-    frmDescarcareExplicitaStoc f;
+    frmDescarcareExplicitaStoc f(alegere);
     f.cmdSalveaza->click();
     EXPECT_EQ(raspunsuri->ultimulText(),
               "Nu ati completat corect cantitatile scazute din stoc pentru produsul Vopsea!\r\nCantitate "
@@ -75,18 +70,18 @@ TEST_F(AlegereLoturi, SalvareaCuTotaluriCorecte) {
     f.cmdSalveaza->click();
     ASSERT_TRUE(f.salvat());
     double total = 0, dinA = 0;
-    for (const modStoc::LotStoc& l : modStoc::loturiAlese()) {
+    for (const modStoc::LotStoc& l : alegere.loturi) {
         total += l.cantitate;
         if (l.pretAchizitie == 10) dinA += l.cantitate;
     }
     EXPECT_DOUBLE_EQ(total, 12);
     EXPECT_DOUBLE_EQ(dinA, 10) << "the pair gives up its quantity from both its rows";
-    EXPECT_EQ(modStoc::loturiAlese().size(), 3);
+    EXPECT_EQ(alegere.loturi.size(), 3);
 }
 
 TEST_F(AlegereLoturi, ZecimaleCuVirgulaSiPrecizie) {
-    modStoc::produseDeAles().first().cantitate = 0.3;
-    frmDescarcareExplicitaStoc f;
+    alegere.produse.first().cantitate = 0.3;
+    frmDescarcareExplicitaStoc f(alegere);
     f.grdProduseFactura->setCurrentCell(0, 1);
     tasteaza(f, 10, "0,1");
     tasteaza(f, 11, "0.2");
@@ -98,8 +93,8 @@ TEST_F(AlegereLoturi, AlegerileUrmeazaPereche) {
     const int alt = ct::produs("Diluant", "D1", 1);
     ct::lot(alt, g, 3, 1, 2, QDate(2024, 1, 1));
     ct::lot(alt, g, 3, 2, 3, QDate(2024, 1, 1));
-    modStoc::produseDeAles().append({alt, 1, g});
-    frmDescarcareExplicitaStoc f;
+    alegere.produse.append({alt, 1, g});
+    frmDescarcareExplicitaStoc f(alegere);
     f.grdProduseFactura->setCurrentCell(0, 1);
     tasteaza(f, 11, "4");
     f.grdProduseFactura->setCurrentCell(1, 1);
@@ -114,12 +109,12 @@ TEST_F(AlegereLoturi, AlegerileUrmeazaPereche) {
 }
 
 TEST_F(AlegereLoturi, InchidereaOpresteInregistrarea) {
-    modStoc::loturiAlese().append(modStoc::LotStoc{});
+    alegere.loturi.append(modStoc::LotStoc{});
     QTimer::singleShot(0, [] {
         if (QWidget* w = QApplication::activeModalWidget()) w->close();
     });
-    EXPECT_FALSE(frmDescarcareExplicitaStoc::alegeLoturi(nullptr));
-    EXPECT_TRUE(modStoc::loturiAlese().isEmpty()) << "no lots of an earlier choice";
+    EXPECT_FALSE(frmDescarcareExplicitaStoc::alegeLoturi(nullptr, alegere));
+    EXPECT_TRUE(alegere.loturi.isEmpty()) << "no lots of an earlier choice";
 }
 
 TEST_F(AlegereLoturi, SocluCatalogDeschideAlegerea) {
@@ -131,6 +126,6 @@ TEST_F(AlegereLoturi, SocluCatalogDeschideAlegerea) {
             w->close();
         }
     });
-    EXPECT_FALSE(soclu.alegeLoturi(nullptr));
+    EXPECT_FALSE(soclu.alegeLoturi(nullptr, alegere));
     EXPECT_TRUE(deschis);
 }

@@ -9,7 +9,7 @@
 #include "catalogue/inregistrarecatalog.h"
 #include "catalogue/modCursBNR.h"
 #include "catalogue/tests/catalog_comun.h"
-#include "core/globale.h"
+#include "core/sesiune.h"
 #include "core/tabelsetari.h"
 #include "testsupport/mediutest.h"
 #include "ui/grila.h"
@@ -174,8 +174,8 @@ TEST_F(CautareProdus, SocluCatalogului) {
     socluri::catalog().seteazaMonedaCurenta(eur, 0, false, false);
     ASSERT_FALSE(editor.monede.isEmpty());
     EXPECT_EQ(editor.monede.last(), "RON/EUR") << "the editor gets the codes, never its labels written";
-    EXPECT_EQ(globale::idMonedaCurenta, eur);
-    EXPECT_DOUBLE_EQ(globale::cursCurent, 4.97);
+    EXPECT_EQ(sesiune().idMonedaCurenta(), eur);
+    EXPECT_DOUBLE_EQ(sesiune().cursCurent(), 4.97);
     EXPECT_EQ(tabelsetari::MonedaCurenta.text(), QString::number(eur));
     socluri::inregistreaza(static_cast<socluri::Catalog*>(nullptr));
     modCursBNR::seteazaAfisare({});

@@ -4,7 +4,7 @@
 #include "catalogue/tests/catalog_comun.h"
 #include "catalogue/tests/server_curs.h"
 #include "core/bazadate.h"
-#include "core/globale.h"
+#include "core/sesiune.h"
 #include "core/tabelsetari.h"
 #include "testsupport/mediutest.h"
 
@@ -152,8 +152,8 @@ TEST_F(CursBNR, LaCerereaOperatoruluiMesajSiMonedaCurenta) {
     EXPECT_EQ(raspunsuri->ultimulText(), "S-a actualizat cursul valutar din data 5/3/2024");
     EXPECT_EQ(raspunsuri->afisate.last().icon, mesaje::Icon::Informatie);
     EXPECT_DOUBLE_EQ(tabel()["EUR"], 5.123457) << "six decimals, half away from zero";
-    EXPECT_EQ(globale::idMonedaCurenta, eur);
-    EXPECT_DOUBLE_EQ(globale::cursCurent, 5.123457) << "the working currency takes the new rate";
+    EXPECT_EQ(sesiune().idMonedaCurenta(), eur);
+    EXPECT_DOUBLE_EQ(sesiune().cursCurent(), 5.123457) << "the working currency takes the new rate";
 
     QFile urma(cale("timestamp.txt"));
     ASSERT_TRUE(urma.open(QIODevice::ReadOnly));
@@ -293,27 +293,27 @@ TEST_F(CursBNR, MonedaCurentaSiDeEmitere) {
     const int ron = getIdMoneda("RON");
     // absent setting: RON, saved
     initializeazaMonedaCurenta();
-    EXPECT_EQ(globale::idMonedaCurenta, ron);
+    EXPECT_EQ(sesiune().idMonedaCurenta(), ron);
     EXPECT_EQ(tabelsetari::MonedaCurenta.text(), QString::number(ron));
 
     // a stored currency takes its rate from the table and is not written again
     ASSERT_TRUE(tabelsetari::MonedaCurenta.scrieText(QString::number(eur) + ".7"));
     initializeazaMonedaCurenta();
-    EXPECT_EQ(globale::idMonedaCurenta, eur);
-    EXPECT_DOUBLE_EQ(globale::cursCurent, 4.9);
+    EXPECT_EQ(sesiune().idMonedaCurenta(), eur);
+    EXPECT_DOUBLE_EQ(sesiune().cursCurent(), 4.9);
     EXPECT_EQ(tabelsetari::MonedaCurenta.text(), QString::number(eur) + ".7");
 
     // a deleted currency: RON, saved
     bd::executa("delete from monezi where idmoneda=?", {eur});
     initializeazaMonedaCurenta();
-    EXPECT_EQ(globale::idMonedaCurenta, ron);
+    EXPECT_EQ(sesiune().idMonedaCurenta(), ron);
     EXPECT_EQ(tabelsetari::MonedaCurenta.text(), QString::number(ron));
 
     const int usd = ct::moneda("USD", 4.5);
     seteazaMonedaCurenta(usd, 4.95, true, false);
-    EXPECT_DOUBLE_EQ(globale::cursCurent, 4.95) << "a given rate wins over the table";
+    EXPECT_DOUBLE_EQ(sesiune().cursCurent(), 4.95) << "a given rate wins over the table";
     seteazaMonedaCurenta(usd, 0, true, true);
-    EXPECT_EQ(globale::idMonedaEmitere, usd);
-    EXPECT_EQ(globale::idMonedaCurenta, usd);
+    EXPECT_EQ(sesiune().idMonedaEmitere(), usd);
+    EXPECT_EQ(sesiune().idMonedaCurenta(), usd);
     EXPECT_EQ(tabelsetari::MonedaCurenta.text(), QString::number(ron)) << "nuSalva";
 }

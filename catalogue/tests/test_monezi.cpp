@@ -12,7 +12,7 @@
 #include "catalogue/tests/catalog_comun.h"
 #include "catalogue/tests/server_curs.h"
 #include "core/bazadate.h"
-#include "core/globale.h"
+#include "core/sesiune.h"
 #include "core/tabelsetari.h"
 #include "testsupport/ferestre.h"
 #include "testsupport/mediutest.h"
@@ -27,8 +27,8 @@ protected:
         ron = modCursBNR::getIdMoneda("RON");
         eur = ct::moneda("EUR", 4.97);
         usd = ct::moneda("USD", 4.5);
-        globale::idMonedaCurenta = ron;
-        globale::idMonedaEmitere = ron;
+        sesiune().seteazaMonedaCurenta(ron, sesiune().cursCurent());
+        sesiune().seteazaMonedaEmitere(ron);
     }
     int ron = 0, eur = 0, usd = 0;
 
@@ -140,7 +140,7 @@ TEST_F(Monezi, StergereaNumaiCandNimicNuFoloseste) {
     EXPECT_EQ(modCursBNR::getNumeMoneda(gbp), "");
     EXPECT_EQ(ferestre::celula(f.grdMonezi, f.grdMonezi->currentRow(), 0), "RON");
 
-    globale::idMonedaCurenta = eur;
+    sesiune().seteazaMonedaCurenta(eur, sesiune().cursCurent());
     selecteaza(f, "RON");
     f.cmdSterg->click();
     EXPECT_EQ(raspunsuri->ultimulText(), "Nu se poate sterge moneda RON!");
@@ -154,18 +154,18 @@ TEST_F(Monezi, DialogulMonedeiCurenteSiDeEmitere) {
         EXPECT_EQ(f.cmbMoneda->currentText(), "RON");
         EXPECT_EQ(f.txtCurs->text(), "1");
         f.cmbMoneda->setCurrentIndex(f.cmbMoneda->findText("EUR"));
-        EXPECT_EQ(globale::idMonedaCurenta, eur) << "the choice takes effect at once";
+        EXPECT_EQ(sesiune().idMonedaCurenta(), eur) << "the choice takes effect at once";
         EXPECT_EQ(f.txtCurs->text(), "4.97");
     }
     frmMoneda::monedaEmitere = true;
-    globale::idMonedaEmitere = 0;
+    sesiune().seteazaMonedaEmitere(0);
     {
         frmMoneda f;
         EXPECT_EQ(f.windowTitle(), "Moneda de emitere");
-        EXPECT_EQ(globale::idMonedaEmitere, 1);
+        EXPECT_EQ(sesiune().idMonedaEmitere(), 1);
         f.cmbMoneda->setCurrentIndex(f.cmbMoneda->findText("USD"));
-        EXPECT_EQ(globale::idMonedaEmitere, usd);
-        EXPECT_EQ(globale::idMonedaCurenta, eur);
+        EXPECT_EQ(sesiune().idMonedaEmitere(), usd);
+        EXPECT_EQ(sesiune().idMonedaCurenta(), eur);
     }
     frmMoneda::monedaEmitere = false;
 }

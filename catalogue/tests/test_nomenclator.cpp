@@ -8,7 +8,7 @@
 #include "catalogue/modNomenclator.h"
 #include "catalogue/tests/catalog_comun.h"
 #include "core/bazadate.h"
-#include "core/globale.h"
+#include "core/sesiune.h"
 #include "core/tabelsetari.h"
 #include "testsupport/ferestre.h"
 #include "testsupport/mediutest.h"
@@ -87,7 +87,7 @@ TEST_F(Nomenclator, VerificarileSalvariiInOrdine) {
 }
 
 TEST_F(Nomenclator, PretCuTVASalvatNet) {
-    globale::precizieCalcul = 2;
+    sesiune().seteazaPrecizie(2);
     frmNomenclator f;
     f.seteazaModPret(false);
     completeaza(f, 1, "Cu TVA", "T1", "119");

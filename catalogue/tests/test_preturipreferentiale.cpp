@@ -9,7 +9,6 @@
 #include "catalogue/modPreturiPreferentiale.h"
 #include "catalogue/tests/catalog_comun.h"
 #include "core/bazadate.h"
-#include "core/globale.h"
 #include "core/sesiune.h"
 #include "core/tabelsetari.h"
 #include "spreadsheet/foaiecalcul.h"
@@ -37,10 +36,10 @@ protected:
         p.cod = QStringLiteral("MO1");
         p.pret = 50;
         mouse = ct::produs(p);
-        precizie = globale::precizieCalcul;
+        precizie = sesiune().precizie();
     }
     void TearDown() override {
-        globale::precizieCalcul = precizie;
+        sesiune().seteazaPrecizie(precizie);
         sesiune().golesteFirma();
         rapoarte::inregistreaza(nullptr);
         BazaTest::TearDown();
@@ -179,7 +178,7 @@ TEST_F(PreturiPreferentiale, VerificarileSalvariiPeTabulPreferential) {
 }
 
 TEST_F(PreturiPreferentiale, CuTvaPrecizia4) {
-    globale::precizieCalcul = 4;
+    sesiune().seteazaPrecizie(4);
     modPreturiPreferentiale::seteazaPret(beta, mouse, 1, 10);
     frmNomenclator f;
     f.seteazaModPret(false);

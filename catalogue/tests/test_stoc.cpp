@@ -263,30 +263,22 @@ TEST_F(Stoc, GrupareSiLiniileDocumentului) {
     EXPECT_TRUE(suntGestiuniDiferite({0, doc, ct::factura()}, 2));
 }
 
-// The lists of products with several prices belong to one registration.
-TEST_F(Stoc, ListeleAlegeriiExpliciteNuTrecLaUrmatorulDocument) {
+// The products with several prices are the choice of one registration, handed to the allocation.
+TEST_F(Stoc, AlegereaExplicitaTineDeApel) {
     ct::lot(produs, g, 5, 8, 10, QDate(2024, 1, 1));
     ct::lot(produs, g, 5, 8, 12, QDate(2024, 1, 2));
     const QList<LinieStoc> linii{{produs, 3, g}};
-    {
-        InregistrareStoc r;
-        cautaProdusePreturiMultiple(linii);
-        ASSERT_EQ(produseDeAles().size(), 1);
-        QList<LotStoc> loturi;
-        alocaLoturi(linii, loturi);
-        EXPECT_TRUE(loturi.isEmpty()) << "left to the operator's choice";
-        alocaLoturiExplicit({produs, 3, g}, 8, 12, loturiAlese());
-        EXPECT_EQ(perechi(loturiAlese()), (QList<std::pair<double, double>>{{3, 12}}));
-    }
-    EXPECT_TRUE(produseDeAles().isEmpty());
-    EXPECT_TRUE(loturiAlese().isEmpty());
+    AlegereLoturi a;
+    a.produse = cautaProdusePreturiMultiple(linii);
+    ASSERT_EQ(a.produse.size(), 1);
+    QList<LotStoc> loturi;
+    alocaLoturi(linii, loturi, a.produse);
+    EXPECT_TRUE(loturi.isEmpty()) << "left to the operator's choice";
+    alocaLoturiExplicit({produs, 3, g}, 8, 12, a.loturi);
+    EXPECT_EQ(perechi(a.loturi), (QList<std::pair<double, double>>{{3, 12}}));
     QList<LotStoc> urmator;
     alocaLoturi(linii, urmator);  // a later recurring issue or conversion: oldest lot first
     EXPECT_EQ(perechi(urmator), (QList<std::pair<double, double>>{{3, 10}}));
-    cautaProdusePreturiMultiple(linii);  // filled outside a registration: not consulted
-    urmator.clear();
-    alocaLoturi(linii, urmator);
-    EXPECT_EQ(urmator.size(), 1);
 }
 
 TEST_F(Stoc, Cautari) {

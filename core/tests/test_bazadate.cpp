@@ -353,6 +353,29 @@ TEST_F(Baza, ADouaConexiune) {
     EXPECT_EQ(bd::executa(a.db(), "delete from clienti where id=?", {id}), 1);
 }
 
+// The one helper for second connections: a name already open on the same database comes back as it
+// is (its transaction goes on); one that cannot open is an error, never a closed connection.
+TEST_F(Baza, ConexiuneNouaRefolositaSauRefuzata) {
+    QSqlDatabase a = bd::conexiuneNoua("a2");
+    ASSERT_TRUE(a.isOpen());
+    bd::Tranzactie t(a);
+    bd::executa(a, "insert into serii(id, serie, tipdocument, idfurnizor) values (gen_id(GEN_SERII_ID,1), 'Z', 1, 1)");
+    EXPECT_TRUE(bd::tranzactieDeschisa(bd::conexiuneNoua("a2"))) << "not reopened under a running transaction";
+    EXPECT_EQ(bd::scalar(bd::conexiuneNoua("a2"), "select count(*) from serii").toInt(), 1);
+    t.rollback();
+    bd::inchideConexiuneNoua("a2");
+    EXPECT_FALSE(QSqlDatabase::contains("a2"));
+
+    {
+        QSqlDatabase lipsa = QSqlDatabase::addDatabase("QIBASE", "lipsa");
+        lipsa.setDatabaseName(QDir::temp().filePath("nu-exista-tarvelo.fdb"));
+        lipsa.setUserName("SYSDBA");
+        EXPECT_THROW(bd::conexiuneNoua("a3", lipsa), EroareBd);
+    }
+    bd::inchideConexiuneNoua("lipsa");
+    bd::inchideConexiuneNoua("a3");
+}
+
 TEST_F(Baza, FunctiileDeInterogare) {
     EXPECT_EQ(modBazaDate::numaraInregistrari("chitante"), 0);
     EXPECT_FALSE(modBazaDate::esteUltimulId(1, "chitante"));

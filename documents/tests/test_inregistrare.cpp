@@ -4,6 +4,7 @@
 #include "core/setari.h"
 #include "documents/modFacturi.h"
 #include "documents/tests/fixtura_documente.h"
+#include "testsupport/statie.h"
 
 using namespace modInregistrare;
 using mesaje::Raspuns;
@@ -679,9 +680,9 @@ TEST_F(Inregistrare, AlegereaExplicitaALoturilor) {
     // the picker closed without saving: nothing stored
     Optiuni renunta;
     int aratat = 0;
-    renunta.alegeLoturi = [&] {
+    renunta.alegeLoturi = [&](modStoc::AlegereLoturi& a) {
         ++aratat;
-        EXPECT_EQ(modStoc::produseDeAles().size(), 1);
+        EXPECT_EQ(a.produse.size(), 1);
         return false;
     };
     raspunsuri->raspuns(mesaje::Yes);
@@ -691,14 +692,14 @@ TEST_F(Inregistrare, AlegereaExplicitaALoturilor) {
 
     // the operator takes the 3 from the dearer lot
     Optiuni alege;
-    alege.alegeLoturi = [&] {
+    alege.alegeLoturi = [&](modStoc::AlegereLoturi& a) {
         modStoc::LotStoc l;
         l.id = lotScump;
         l.cantitate = 3;
         l.pretAchizitie = 9;
         l.pretStoc = 12;
         l.produs.id = surub;
-        modStoc::loturiAlese() = {l};
+        a.loturi = {l};
         return true;
     };
     raspunsuri->raspuns(mesaje::Yes);
@@ -711,7 +712,24 @@ TEST_F(Inregistrare, AlegereaExplicitaALoturilor) {
                    {r.idFactura})
             .toString(),
         "1/3.000000/12.000000");
-    EXPECT_TRUE(modStoc::loturiAlese().isEmpty()) << "the choice belongs to that registration";
+}
+
+// The writer moves the stock on the connection it writes on: a second workstation's registration
+// that rolls back leaves the stock as it was.
+TEST_F(Inregistrare, StoculSeMutaPeConexiuneaScrierii) {
+    StatieSecundara a;
+    ASSERT_TRUE(a.deschisa()) << a.eroare().toStdString();
+    const QString stoc = "select sum(cantitate) from stoc where idprodus=?";
+    const double inainte = bd::scalar(stoc, {surub}).toDouble();
+    {
+        bd::Tranzactie t(a.db());
+        const Scriere s = scrieDocument(factura(), {}, a.db());
+        ASSERT_EQ(s.stare, Scriere::Scris) << s.mesajStoc.toStdString();
+        EXPECT_DOUBLE_EQ(bd::scalar(a.db(), stoc, {surub}).toDouble(), inainte - 3);
+        t.rollback();
+    }
+    EXPECT_DOUBLE_EQ(bd::scalar(stoc, {surub}).toDouble(), inainte);
+    EXPECT_EQ(randuri::numara("select count(*) from facturiprodusestoc"), 0);
 }
 
 // A reversal names the invoice it reverses by the origin's own series, number and date (or its id):

@@ -3,7 +3,6 @@
 #include <QSqlDatabase>
 #include <QTableWidget>
 #include "core/bazadate.h"
-#include "core/globale.h"
 #include "core/sesiune.h"
 #include "editor/frmEditor.h"
 #include "testsupport/mediutest.h"
@@ -47,12 +46,12 @@ TEST_F(GrilaFaraBaza, TotaluriSiPreturiDinLiniileEditorului) {
     EXPECT_EQ(text(3, 9), "75.00");
     EXPECT_EQ(text(3, 10), "14.25");
     EXPECT_EQ(text(5, 10), "89.25");
-    globale::precizieCalcul = 4;
+    sesiune().seteazaPrecizie(4);
     e.refreshGridProduse();
     EXPECT_EQ(text(0, 8), "12.5000");
-    globale::precizieCalcul = 2;
+    sesiune().seteazaPrecizie(2);
     // the invoice discount box takes effect at once
-    e.txtDiscount->setText("10");
+    e.controale().txtDiscount->setText("10");
     EXPECT_EQ(text(4, 9), "-7.50");
     EXPECT_EQ(text(5, 10), "80.32");  // 75 + 14.25 - 7.50 - 1.43 (each discount rounded on its own)
 }

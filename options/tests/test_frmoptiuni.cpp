@@ -11,7 +11,6 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <functional>
-#include "core/globale.h"
 #include "core/sesiune.h"
 #include "core/setari.h"
 #include "core/tabelsetari.h"
@@ -82,16 +81,14 @@ protected:
         ConnectionString.scrieText(conexiuneLocala);
         ModLucru.scrieText("Local");
         NomenclatorProduse.scrieText("True");  // absent it shows INACTIV, which every save warns about
-        precizie_ = globale::precizieCalcul;
-        pas_ = globale::pasRotunjire;
+        precizie_ = sesiune().precizie();
     }
     void TearDown() override {
         socluri::inregistreazaPrincipala(nullptr);
         modImprimanta::instaleazaServiciu(nullptr);
         modRapoarte::seteazaImprimantaCurenta({});
         instaleazaSesiune(nullptr);
-        globale::precizieCalcul = precizie_;
-        globale::pasRotunjire = pas_;
+        sesiune().seteazaPrecizie(precizie_);
         MediuTest::TearDown();
     }
     void platitor(bool da) {
@@ -101,7 +98,6 @@ protected:
     }
     Sesiune sesiune_;
     int precizie_ = 2;
-    double pas_ = 0.01;
 };
 
 // The filling's edge cases: stored settings in, control states out.
@@ -347,8 +343,8 @@ TEST_F(FereastraOptiuni, DeschisSiSalvatNeschimbatSiNormalizarileLaParasire) {
     EXPECT_EQ(NomenclatorProduse.text(), "True");
     ASSERT_EQ(raspunsuri->afisate.size(), 1);
     EXPECT_EQ(raspunsuri->afisate[0].text, "Tarvelo Stocuri nu poate opera fara nomenclatorul de produse activat!");
-    EXPECT_EQ(globale::precizieCalcul, 5);
-    EXPECT_DOUBLE_EQ(globale::pasRotunjire, 0.00001);
+    EXPECT_EQ(sesiune().precizie(), 5);
+    EXPECT_DOUBLE_EQ(sesiune().pasRotunjire(), 0.00001);
 }
 
 TEST_F(FereastraOptiuni, ReteaSchimbataAnuntaRestartul) {

@@ -1,7 +1,7 @@
 #include <QFile>
 #include <cmath>
-#include "core/globale.h"
 #include "core/parolamail.h"
+#include "core/sesiune.h"
 #include "core/setari.h"
 #include "core/tabelsetari.h"
 #include "options/modOptiuni.h"
@@ -50,16 +50,13 @@ protected:
     void SetUp() override {
         MediuTest::SetUp();
         ConnectionString.scrieText(conexiuneLocala);
-        precizie_ = globale::precizieCalcul;
-        pas_ = globale::pasRotunjire;
+        precizie_ = sesiune().precizie();
     }
     void TearDown() override {
-        globale::precizieCalcul = precizie_;
-        globale::pasRotunjire = pas_;
+        sesiune().seteazaPrecizie(precizie_);
         MediuTest::TearDown();
     }
     int precizie_ = 2;
-    double pas_ = 0.01;
 };
 
 TEST(OptiuniConversii, MarginiZileSiInterval) {
@@ -160,8 +157,8 @@ TEST_F(Optiuni, RegulileDeScriere) {
     EXPECT_TRUE(MailParola.text().startsWith(modGeneral::prefixParolaCriptata));
     EXPECT_EQ(modGeneral::citesteParolaMail(), "noua parola");
     // the rounding step follows the precision at once
-    EXPECT_EQ(globale::precizieCalcul, 4);
-    EXPECT_DOUBLE_EQ(globale::pasRotunjire, 0.0001);
+    EXPECT_EQ(sesiune().precizie(), 4);
+    EXPECT_DOUBLE_EQ(sesiune().pasRotunjire(), 0.0001);
 
     v = modOptiuni::citeste();
     v.mailParola.clear();
@@ -230,7 +227,7 @@ TEST_F(Optiuni, OScriereEsuataLasaToateSetarileCaInainte) {
         EXPECT_EQ(toateSetarile(), inainte) << "write " << la;
         ASSERT_EQ(raspunsuri->afisate.size(), 1);
         EXPECT_TRUE(raspunsuri->afisate[0].text.startsWith("Eroare salvare optiuni: ")) << la;
-        EXPECT_EQ(globale::precizieCalcul, precizie_);
+        EXPECT_EQ(sesiune().precizie(), precizie_);
     }
     QFile log(cale("error.log"));
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));

@@ -3,7 +3,7 @@
 // (series "AB"), as the keyboard tests of the editor start it.
 #include <QApplication>
 #include <QComboBox>
-#include "core/globale.h"
+#include "core/sesiune.h"
 #include "core/setari.h"
 #include "core/tabelsetari.h"
 #include "editor/socluriEditor.h"
@@ -26,12 +26,12 @@ protected:
         fereastra().activateWindow();
         QApplication::setActiveWindow(&fereastra());
         QCoreApplication::processEvents();
-        ed().cmbTipAct->setCurrentIndex(0);
-        globale::precizieCalcul = 2;
+        ed().controale().cmbTipAct->setCurrentIndex(0);
+        sesiune().seteazaPrecizie(2);
     }
     void TearDown() override {
         fereastra().hide();
-        globale::precizieCalcul = 2;
+        sesiune().seteazaPrecizie(2);
         MainTest::TearDown();
     }
     frmEditor& ed() { return *socluEditor().zona(); }

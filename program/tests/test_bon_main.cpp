@@ -36,7 +36,7 @@ protected:
         inregistreazaSubsistemele();
         fereastra().Form_Load();
         ASSERT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
-        ed().cmbTipAct->setCurrentIndex(3);
+        ed().controale().cmbTipAct->setCurrentIndex(3);
     }
     void TearDown() override {
         for (auto& p : case_) {
@@ -74,29 +74,29 @@ protected:
 };
 
 TEST_F(BonInMain, BonulSeTiparesteSeInregistreazaSiUrmatorulEstePropus) {
-    EXPECT_EQ(ed().txtNumar->text(), "105");
+    EXPECT_EQ(ed().controale().txtNumar->text(), "105");
     pornesteCasa();
     adaugaPaine();
-    ed().cmdInregistreaza->click();
+    ed().controale().cmdInregistreaza->click();
     EXPECT_TRUE(raspunsuri->aAfisat("Bonul fiscal cu nr 105 a fost tiparit!"));
     EXPECT_EQ(randuri::numara("select count(*) from facturi where tip=11 and numar=105 and idfurnizor=?", {idFirma}),
               1);
     EXPECT_EQ(ed().document().numar(), 0);
-    EXPECT_EQ(ed().cmbTipAct->currentIndex(), 3);
-    EXPECT_EQ(ed().txtNumar->text(), "106");
+    EXPECT_EQ(ed().controale().cmbTipAct->currentIndex(), 3);
+    EXPECT_EQ(ed().controale().txtNumar->text(), "106");
 
     // the same number again in the year: refused before any print, the next proposed
-    ed().txtNumar->setText("105");
+    ed().controale().txtNumar->setText("105");
     adaugaPaine();
     raspunsuri->afisate.clear();
-    ed().cmdInregistreaza->click();
+    ed().controale().cmdInregistreaza->click();
     EXPECT_TRUE(raspunsuri->aAfisat("Exista bonul fiscal cu numarul 105 inregistrat in data "));
-    EXPECT_EQ(ed().txtNumar->text(), "106");
+    EXPECT_EQ(ed().controale().txtNumar->text(), "106");
     EXPECT_EQ(arhivate(), 1);
     EXPECT_EQ(ed().document().numar(), 1);
 
-    ed().txtNumar->clear();
-    ed().cmdInregistreaza->click();
+    ed().controale().txtNumar->clear();
+    ed().controale().cmdInregistreaza->click();
     EXPECT_EQ(raspunsuri->ultimulText(), "Numarul bonului fiscal nu poate fi vid!");
 }
 
@@ -105,21 +105,19 @@ TEST_F(BonInMain, BonulSeTiparesteSeInregistreazaSiUrmatorulEstePropus) {
 TEST_F(BonInMain, NumarulRefuzatPropuneUrmatorulLiber) {
     pornesteCasa();
     adaugaPaine();
-    ed().cmdInregistreaza->click();
-    ASSERT_TRUE(raspunsuri->aAfisat("Bonul fiscal cu nr 105 a fost tiparit!"))
-        << raspunsuri->ultimulText().toStdString();
+    ed().controale().cmdInregistreaza->click();
+    ASSERT_TRUE(raspunsuri->aAfisat("Bonul fiscal cu nr 105 a fost tiparit!")) << raspunsuri->ultimulText().toStdString();
     pornesteCasa();
-    ed().txtNumar->setText("106");
+    ed().controale().txtNumar->setText("106");
     adaugaPaine();
-    ed().cmdInregistreaza->click();
-    ASSERT_TRUE(raspunsuri->aAfisat("Bonul fiscal cu nr 106 a fost tiparit!"))
-        << raspunsuri->ultimulText().toStdString();
+    ed().controale().cmdInregistreaza->click();
+    ASSERT_TRUE(raspunsuri->aAfisat("Bonul fiscal cu nr 106 a fost tiparit!")) << raspunsuri->ultimulText().toStdString();
     bd::executa("update furnizori set nrmaxbon=104 where id=?", {idFirma});
-    ed().txtNumar->setText("105");
+    ed().controale().txtNumar->setText("105");
     adaugaPaine();
-    ed().cmdInregistreaza->click();
+    ed().controale().cmdInregistreaza->click();
     EXPECT_TRUE(raspunsuri->aAfisat("Exista bonul fiscal cu numarul 105 inregistrat in data "));
-    EXPECT_EQ(ed().txtNumar->text(), "107");
+    EXPECT_EQ(ed().controale().txtNumar->text(), "107");
 }
 
 // Fiscal receipts print the comma-below letters a Romanian keyboard types: folded to the cedilla forms of
@@ -136,7 +134,7 @@ TEST_F(BonInMain, VirguliteleDevinSedile) {
     l.tva = "0.95";
     l.tvaUnitar = "0.95";
     ed().adaugaLinie(l);
-    ed().cmdInregistreaza->click();
+    ed().controale().cmdInregistreaza->click();
     ASSERT_TRUE(raspunsuri->aAfisat("a fost tiparit!")) << raspunsuri->ultimulText().toStdString();
     QFile f(folder() + "/schimb/../primit-partner.bon");
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -155,22 +153,22 @@ protected:
     void compune() {
         const int client = randuri::client("Client Unu", idFirma);
         ed().incarcaClienti();
-        ed().cmbTipAct->setCurrentIndex(4);
-        ed().cmbClient->setCurrentIndex(ed().cmbClient->findData(client));
+        ed().controale().cmbTipAct->setCurrentIndex(4);
+        ed().controale().cmbClient->setCurrentIndex(ed().controale().cmbClient->findData(client));
         ed().cmbClient_Click();
         adaugaPaine();
-        ed().txtNumar->setText("7");
+        ed().controale().txtNumar->setText("7");
     }
 };
 
 TEST_F(FacturaBonInMain, FacturaCuBonulEiSePlatesteCuBonul) {
     compune();
-    EXPECT_EQ(ed().txtNrBon->text(), "105");
+    EXPECT_EQ(ed().controale().txtNrBon->text(), "105");
     pornesteCasa();
     raspunsuri->raspuns(mesaje::Yes).raspuns(mesaje::Yes);  // without a delegate; confirm
     // a second press while the device is awaited does nothing
-    QTimer::singleShot(100, [&] { ed().cmdInregistreaza->click(); });
-    ed().cmdInregistreaza->click();
+    QTimer::singleShot(100, [&] { ed().controale().cmdInregistreaza->click(); });
+    ed().controale().cmdInregistreaza->click();
     ASSERT_TRUE(raspunsuri->aAfisat("Bonul fiscal cu nr 105 a fost tiparit!"))
         << raspunsuri->ultimulText().toStdString();
     ASSERT_EQ(
@@ -185,7 +183,7 @@ TEST_F(FacturaBonInMain, FacturaCuBonulEiSePlatesteCuBonul) {
     EXPECT_EQ(randuri::numara("select count(*) from facturi where tip=11"), 0);
     EXPECT_EQ(arhivate(), 1);
     EXPECT_EQ(ed().document().numar(), 0);
-    EXPECT_EQ(ed().txtNrBon->text(), "106");
+    EXPECT_EQ(ed().controale().txtNrBon->text(), "106");
     // paid by its receipt: the whole amount is cashed
     EXPECT_DOUBLE_EQ(bd::scalar("select incasat from facturi where id=?", {id}).toDouble(), 11.9);
 }
@@ -200,7 +198,7 @@ TEST_F(FacturaBonInMain, PrevizualizareaDupaInregistrare) {
     compune();
     pornesteCasa();
     raspunsuri->raspuns(mesaje::Yes).raspuns(mesaje::Yes);
-    ed().cmdInregistreaza->click();
+    ed().controale().cmdInregistreaza->click();
     rapoarte::inregistreaza(vechi);
     const int id = bd::scalar("select id from facturi where numar=7").toInt();
     ASSERT_GT(id, 0) << raspunsuri->ultimulText().toStdString();
@@ -211,7 +209,7 @@ TEST_F(FacturaBonInMain, BonulNetiparitNuScrieFacturaSiPastreazaEditorul) {
     compune();
     raspunsuri->raspuns(mesaje::Yes).raspuns(mesaje::Yes);
     // no device program: nothing answers within the whole wait
-    ed().cmdInregistreaza->click();
+    ed().controale().cmdInregistreaza->click();
     EXPECT_TRUE(raspunsuri->aAfisat("Bonul fiscal nu a putut fi tiparit! Eroare casa marcat: "));
     EXPECT_EQ(randuri::numara("select count(*) from facturi where idfurnizor=?", {idFirma}), 0);
     EXPECT_EQ(randuri::numara("select count(*) from plati"), 0);
@@ -221,8 +219,8 @@ TEST_F(FacturaBonInMain, BonulNetiparitNuScrieFacturaSiPastreazaEditorul) {
 
 TEST_F(FacturaBonInMain, RefuzulFacturiiVineInainteDeTiparire) {
     compune();
-    ed().txtCotaTVA->setText("7");
-    ed().cmdInregistreaza->click();
+    ed().controale().txtCotaTVA->setText("7");
+    ed().controale().cmdInregistreaza->click();
     EXPECT_EQ(arhivate(), 0);
     EXPECT_EQ(randuri::numara("select count(*) from facturi where idfurnizor=?", {idFirma}), 0);
     EXPECT_FALSE(raspunsuri->aAfisat("Bonul fiscal nu a putut fi tiparit"));

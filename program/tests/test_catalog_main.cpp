@@ -2,7 +2,9 @@
 #include <QLineEdit>
 #include <QTest>
 #include "core/bazadate.h"
+#include "core/sesiune.h"
 #include "core/setari.h"
+#include "editor/socluriEditor.h"
 #include "program/inregistrare.h"
 #include "shell/tests/mediumain.h"
 
@@ -18,15 +20,15 @@ TEST_F(CatalogInMain, MonedeleSiCasetaProdusuluiLaIncarcare) {
     inregistreazaSubsistemele();
     fereastra().Form_Load();
 
-    auto* moneda = ctl<QLineEdit>(fereastra(), "txtMoneda");
-    auto* emitere = ctl<QLineEdit>(fereastra(), "txtMonedaEmitere");
+    auto* moneda = socluEditor().zona()->controale().txtMoneda;
+    auto* emitere = socluEditor().zona()->controale().txtMonedaEmitere;
     EXPECT_EQ(moneda->text(), "Moneda curenta: EUR");
     EXPECT_EQ(moneda->palette().color(QPalette::Text), QColor(192, 0, 0));
     EXPECT_EQ(emitere->text(), "Moneda de emitere: RON");
-    EXPECT_EQ(globale::idMonedaCurenta, eur);
-    EXPECT_DOUBLE_EQ(globale::cursCurent, 4.97);
+    EXPECT_EQ(sesiune().idMonedaCurenta(), eur);
+    EXPECT_DOUBLE_EQ(sesiune().cursCurent(), 4.97);
 
-    auto* produs = ctl<QComboBox>(fereastra(), "cmbProdus");
+    auto* produs = socluEditor().zona()->controale().cmbProdus;
     EXPECT_EQ(produs->count(), 2) << "the whole catalogue, loaded silently";
     produs->setEditText("s-1");
     QTest::keyClick(produs, Qt::Key_Return);

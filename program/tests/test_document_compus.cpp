@@ -3,8 +3,8 @@
 #include <QLineEdit>
 #include <QTableWidget>
 #include "core/bazadate.h"
-#include "core/globale.h"
 #include "core/numere.h"
+#include "core/sesiune.h"
 #include "core/setari.h"
 #include "core/tabelsetari.h"
 #include "editor/socluriEditor.h"
@@ -30,7 +30,7 @@ protected:
     frmEditor& ed() { return *socluEditor().zona(); }
     // A grid cell by its column key; the header items carry the keys.
     QString celula(int rand, const QString& cheie) {
-        QTableWidget* g = ed().grdProduse;
+        QTableWidget* g = ed().controale().grdProduse;
         for (int c = 0; c < g->columnCount(); ++c)
             if (auto* h = g->horizontalHeaderItem(c); h && h->data(Qt::UserRole).toString().toUpper() == cheie)
                 return g->item(rand, c) ? g->item(rand, c)->text() : QString();
@@ -95,19 +95,18 @@ TEST_F(DocumentCompusInMain, DocumentulEsteCelDinGrila) {
     };
     for (const Caz& c : cazuri) {
         SCOPED_TRACE(c.caz);
-        ed().cmbTipAct->setCurrentIndex(c.tip);
+        ed().controale().cmbTipAct->setCurrentIndex(c.tip);
         ed().cmbTipAct_Click();
         ed().initializeazaGrid(true);
         if (c.moneda > 0) {
-            globale::idMonedaCurenta = c.moneda;
-            globale::cursCurent = 4.97;
+            sesiune().seteazaMonedaCurenta(c.moneda, 4.97);
         }
         c.linii(ed());
-        ed().txtDiscount->setText(c.discountDocument);
+        ed().controale().txtDiscount->setText(c.discountDocument);
         ed().calculeazaTotal();
         const compus::DocumentCompus d = ed().documentCompus();
         EXPECT_EQ(int(d.tip), c.tip);
-        ASSERT_EQ(d.linii.size(), ed().grdProduse->rowCount() - 3);
+        ASSERT_EQ(d.linii.size(), ed().controale().grdProduse->rowCount() - 3);
         for (int r = 0; r < d.linii.size(); ++r) {
             const compus::Linie& l = d.linii[r];
             EXPECT_EQ(l.produs, celula(r, "PRODUS")) << r;
@@ -119,14 +118,14 @@ TEST_F(DocumentCompusInMain, DocumentulEsteCelDinGrila) {
             EXPECT_EQ(l.tip, ed().document().linie(r).tip) << r;
             EXPECT_EQ(l.idExplicatie, ed().document().linie(r).idExplicatie) << r;
         }
-        const int t = ed().grdProduse->rowCount() - 3;
+        const int t = ed().controale().grdProduse->rowCount() - 3;
         EXPECT_DOUBLE_EQ(d.totalValoare, n(celula(t, "VALOARE")));
         EXPECT_DOUBLE_EQ(d.totalTva, n(celula(t, "TVA")));
         EXPECT_DOUBLE_EQ(d.discountValoare, n(celula(t + 1, "VALOARE")));
         EXPECT_DOUBLE_EQ(d.discountTva, n(celula(t + 1, "TVA")));
         EXPECT_DOUBLE_EQ(d.totalDePlata, n(celula(t + 2, c.tip == 2 ? "VALOARE" : "TVA")));
         EXPECT_DOUBLE_EQ(d.discountProcent, n(c.discountDocument));
-        EXPECT_EQ(d.idMoneda, c.moneda > 0 ? c.moneda : globale::idMonedaCurenta);
+        EXPECT_EQ(d.idMoneda, c.moneda > 0 ? c.moneda : sesiune().idMonedaCurenta());
         if (c.moneda > 0) {
             EXPECT_DOUBLE_EQ(d.curs, 4.97);
         }

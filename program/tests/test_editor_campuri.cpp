@@ -15,7 +15,7 @@
 #include "catalogue/modCursBNR.h"
 #include "core/bazadate.h"
 #include "core/folderprogram.h"
-#include "core/globale.h"
+#include "core/sesiune.h"
 #include "core/setari.h"
 #include "core/tabelsetari.h"
 #include "editor/frmAlteInfo.h"
@@ -52,23 +52,25 @@ TEST_F(CampuriInMain, RegulileCampurilorLaParasire) {
     };
     const QString discount = "Eroare procent discount. Verificati valoarea introdusa (sa fie intre 0-100)!";
     const QList<Caz> cazuri = {
-        {ed().txtNumar, "12abc", "12", ""},
-        {ed().txtNumar, "0", "0", "Numar incorect!"},
-        {ed().txtNumar, "2147483648", "2147483648", "Numar factura prea mare! Numarul maxim admis e 2147483647"},
-        {ed().txtNumar, "3", "3", ""},  // the focus stayed until a good number was typed
-        {ed().txtDiscount, "2,5", "2.00", ""},
-        {ed().txtDiscount, "101", "0", "Eroare procent discount. Verificati valoarea introdusa (sa fie intre 0-100)!"},
-        {ed().txtPenalizare, "0,15", "0.15", ""},
-        {ed().txtCantitate, "2,000", "2", ""},
-        {ed().txtCantitate, "2.5", "2.500", ""},
-        {ed().txtPret, "3,1", "3.10", ""},
-        {ed().txtCotaTVA, "7", "19", "Cota TVA nu este valida. Verificati valoarea introdusa!"},
-        {ed().txtCotaTVA, "9", "9", ""},
-        {ed().txtMijlocTransport, "b-12-xyz abcdefghijklmnop", "B-12-XYZ ABCDEFGHIJK", ""},
-        {ed().txtBISeria, "xbabcd", "XBAB", ""},
-        {ed().txtContract, "  C-1  ", "C-1", ""},
-        {ed().txtIntocmitNume, "ion popescu-radu", "Ion Popescu-Radu", ""},
-        {ed().txtIntocmitCNP, " 18001011234567 ", "1800101123456", ""},
+        {ed().controale().txtNumar, "12abc", "12", ""},
+        {ed().controale().txtNumar, "0", "0", "Numar incorect!"},
+        {ed().controale().txtNumar, "2147483648", "2147483648",
+         "Numar factura prea mare! Numarul maxim admis e 2147483647"},
+        {ed().controale().txtNumar, "3", "3", ""},  // the focus stayed until a good number was typed
+        {ed().controale().txtDiscount, "2,5", "2.00", ""},
+        {ed().controale().txtDiscount, "101", "0",
+         "Eroare procent discount. Verificati valoarea introdusa (sa fie intre 0-100)!"},
+        {ed().controale().txtPenalizare, "0,15", "0.15", ""},
+        {ed().controale().txtCantitate, "2,000", "2", ""},
+        {ed().controale().txtCantitate, "2.5", "2.500", ""},
+        {ed().controale().txtPret, "3,1", "3.10", ""},
+        {ed().controale().txtCotaTVA, "7", "19", "Cota TVA nu este valida. Verificati valoarea introdusa!"},
+        {ed().controale().txtCotaTVA, "9", "9", ""},
+        {ed().controale().txtMijlocTransport, "b-12-xyz abcdefghijklmnop", "B-12-XYZ ABCDEFGHIJK", ""},
+        {ed().controale().txtBISeria, "xbabcd", "XBAB", ""},
+        {ed().controale().txtContract, "  C-1  ", "C-1", ""},
+        {ed().controale().txtIntocmitNume, "ion popescu-radu", "Ion Popescu-Radu", ""},
+        {ed().controale().txtIntocmitCNP, " 18001011234567 ", "1800101123456", ""},
     };
     for (const Caz& c : cazuri) {
         const int inainte = int(raspunsuri->afisate.size());
@@ -82,13 +84,13 @@ TEST_F(CampuriInMain, RegulileCampurilorLaParasire) {
         }
     }
     EXPECT_EQ(tabelsetari::CotaTVA.text(), "9") << "a valid rate becomes the default";
-    EXPECT_EQ(ed().cmbCotaTVAProdus->currentText(), "9");
-    ed().txtCotaTVA->setReadOnly(true);  // a firm without VAT: the box shows 0, locked
-    ed().txtCotaTVA->setText("0");
-    ed().txtCotaTVA->setFocus();
-    ed().txtContract->setFocus();
+    EXPECT_EQ(ed().controale().cmbCotaTVAProdus->currentText(), "9");
+    ed().controale().txtCotaTVA->setReadOnly(true);  // a firm without VAT: the box shows 0, locked
+    ed().controale().txtCotaTVA->setText("0");
+    ed().controale().txtCotaTVA->setFocus();
+    ed().controale().txtContract->setFocus();
     EXPECT_EQ(tabelsetari::CotaTVA.text(), "9") << "passing through the locked box changes no default";
-    ed().txtCotaTVA->setReadOnly(false);
+    ed().controale().txtCotaTVA->setReadOnly(false);
     bd::Interogare f("select intocmitnume,intocmitcnp from furnizori where id=?", {idFirma});
     ASSERT_TRUE(f.next());
     EXPECT_EQ(f.text("intocmitnume"), "Ion Popescu-Radu") << "saved on the firm at once";
@@ -97,39 +99,39 @@ TEST_F(CampuriInMain, RegulileCampurilorLaParasire) {
 
 TEST_F(CampuriInMain, NumarulFolositSiDataDocumentului) {
     porneste();
-    ed().txtData->seteazaData(QDate(2026, 3, 5));
+    ed().controale().txtData->seteazaData(QDate(2026, 3, 5));
     bd::executa("insert into facturi(tip,idfurnizor,serie,numar,data) values(1,?,'AB',5,'2026-02-01')", {idFirma});
     bd::executa("insert into facturi(tip,idfurnizor,serie,numar,data) values(3,?,'AB',6,'2026-02-01')", {idFirma});
     bd::executa("insert into facturi(tip,idfurnizor,serie,numar,data) values(1,?,'AB',7,'2025-02-01')", {idFirma});
-    tasteaza(ed().txtNumar, "5");
+    tasteaza(ed().controale().txtNumar, "5");
     EXPECT_EQ(
         raspunsuri->ultimulText(),
         "Exista factura/avizul cu numarul 5 inregistrata in data 01/02/2026.\r\nVerificati numarul documentului!");
     EXPECT_EQ(focus(), "txtNumar");
-    EXPECT_EQ(ed().txtNumar->text(),
+    EXPECT_EQ(ed().controale().txtNumar->text(),
               QString::number(modFurnizori::getNumarUrmator(idFirma, 0, 0, QString(), QDate(2026, 3, 5))))
         << "the next free number";
-    EXPECT_NE(ed().txtNumar->text(), "5");
+    EXPECT_NE(ed().controale().txtNumar->text(), "5");
     const int mesaje = int(raspunsuri->afisate.size());
-    tasteaza(ed().txtNumar, "6");  // a proforma's number is free for an invoice
-    tasteaza(ed().txtNumar, "7");  // and so is last year's
+    tasteaza(ed().controale().txtNumar, "6");  // a proforma's number is free for an invoice
+    tasteaza(ed().controale().txtNumar, "7");  // and so is last year's
     EXPECT_EQ(raspunsuri->afisate.size(), mesaje);
 
     // the due date follows the document date by ZileScadenta days; the shipping date follows too
-    ed().txtDataExpediere->seteazaData(QDate(2026, 3, 1));
-    tasteaza(ed().txtData, "10042026");
-    EXPECT_EQ(ed().txtScadenta->data(), QDate(2026, 5, 10));
-    EXPECT_EQ(ed().txtDataExpediere->data(), QDate(2026, 4, 10));
+    ed().controale().txtDataExpediere->seteazaData(QDate(2026, 3, 1));
+    tasteaza(ed().controale().txtData, "10042026");
+    EXPECT_EQ(ed().controale().txtScadenta->data(), QDate(2026, 5, 10));
+    EXPECT_EQ(ed().controale().txtDataExpediere->data(), QDate(2026, 4, 10));
     ed().scadentaAutomata = false;
-    tasteaza(ed().txtData, "11042026");
-    EXPECT_EQ(ed().txtScadenta->data(), QDate(2026, 5, 10));
+    tasteaza(ed().controale().txtData, "11042026");
+    EXPECT_EQ(ed().controale().txtScadenta->data(), QDate(2026, 5, 10));
     // a box without a date is refused and keeps the focus
-    ed().txtScadenta->goleste();
-    ed().txtScadenta->setFocus();
-    ed().txtContract->setFocus();
+    ed().controale().txtScadenta->goleste();
+    ed().controale().txtScadenta->setFocus();
+    ed().controale().txtContract->setFocus();
     EXPECT_EQ(raspunsuri->ultimulText(), "Verificati data introdusa!");
     EXPECT_EQ(focus(), "txtScadenta");
-    ed().txtScadenta->seteazaData(QDate(2026, 5, 1));
+    ed().controale().txtScadenta->seteazaData(QDate(2026, 5, 1));
 }
 
 TEST_F(CampuriInMain, CantitateaUneiStornari) {
@@ -144,17 +146,17 @@ TEST_F(CampuriInMain, CantitateaUneiStornari) {
     l.tva = "-5.70";
     ed().adaugaLinie(l);
     ed().seteazaStornareInCurs(true);
-    ed().grdProduse->setCurrentCell(0, 1);
+    ed().controale().grdProduse->setCurrentCell(0, 1);
     ed().mnuModificaProdus_Click();
-    EXPECT_FALSE(ed().txtPret->isEnabled()) << "a reversal keeps its price";
+    EXPECT_FALSE(ed().controale().txtPret->isEnabled()) << "a reversal keeps its price";
     for (const char* t : {"-4", "2"}) {
-        tasteaza(ed().txtCantitate, t);
+        tasteaza(ed().controale().txtCantitate, t);
         EXPECT_EQ(raspunsuri->ultimulText(), "Cantitatea introdusa e mai mare decat cea permisa pentru stornare!") << t;
-        EXPECT_EQ(ed().txtCantitate->text(), "-3") << t;
+        EXPECT_EQ(ed().controale().txtCantitate->text(), "-3") << t;
     }
     const int mesaje = int(raspunsuri->afisate.size());
-    tasteaza(ed().txtCantitate, "-2");
-    EXPECT_EQ(ed().txtCantitate->text(), "-2");
+    tasteaza(ed().controale().txtCantitate, "-2");
+    EXPECT_EQ(ed().controale().txtCantitate->text(), "-2");
     EXPECT_EQ(raspunsuri->afisate.size(), mesaje);
     ed().seteazaStornareInCurs(false);
 }
@@ -206,8 +208,8 @@ TEST_F(CampuriInMain, BalonulClientuluiSiAlGestiunii) {
     ed().seteazaModificareInCurs(true);
     ed().selecteazaClient(alfa);
     EXPECT_EQ(ed().balonClient()->title(), "Ultima factura pt Gama");
-    ed().cmbClient->setFocus();
-    ed().txtContract->setFocus();
+    ed().controale().cmbClient->setFocus();
+    ed().controale().txtContract->setFocus();
     EXPECT_EQ(ed().balonClient()->title(), "Ultima factura pt Alfa");
     ed().seteazaModificareInCurs(false);
 
@@ -217,7 +219,7 @@ TEST_F(CampuriInMain, BalonulClientuluiSiAlGestiunii) {
     EXPECT_EQ(ed().balonGestiune()->text(),
               "Selectati gestiunea din care se vor scadea produsele din stoc.\r\nGestiunile se pot adauga/modifica din "
               "aplicatia Morvana.\r\n");
-    EXPECT_EQ(ed().balonGestiune()->parentControl(), ed().cmbGestiune);
+    EXPECT_EQ(ed().balonGestiune()->parentControl(), ed().controale().cmbGestiune);
 }
 
 TEST_F(CampuriInMain, NotaDeCursSiEtichetaMonedei) {
@@ -246,24 +248,22 @@ TEST_F(CampuriInMain, NotaDeCursSiEtichetaMonedei) {
         {ron, 1, ron, 0, 1, "RON", ""},
     };
     for (const Caz& c : cazuri) {
-        globale::idMonedaCurenta = c.curenta;
-        globale::cursCurent = c.cursCurent;
-        ed().cmbTipAct->setCurrentIndex(c.tip);
+        sesiune().seteazaMonedaCurenta(c.curenta, c.cursCurent);
+        ed().controale().cmbTipAct->setCurrentIndex(c.tip);
         ed().seteazaMoneda(c.linie);
         EXPECT_EQ(ed().getNotaCurs(100, c.moneda, c.curs), c.nota) << c.moneda << " " << c.tip;
     }
-    globale::idMonedaCurenta = ron;
-    globale::cursCurent = 1;
+    sesiune().seteazaMonedaCurenta(ron, 1);
     setari::scrie("PreturiFaraTva", "True");
-    ed().cmbTipAct->setCurrentIndex(1);
+    ed().controale().cmbTipAct->setCurrentIndex(1);
     ASSERT_TRUE(ed().preturiFaraTva());
 
     // a line priced in EUR is written in RON with the note; the currency box locks after it
     ed().seteazaMoneda(eur);
-    ed().txtProdus->setText("Licenta");
-    ed().txtUM->setText("buc");
-    ed().txtCantitate->setText("1");
-    ed().txtPret->setText("100");
+    ed().controale().txtProdus->setText("Licenta");
+    ed().controale().txtUM->setText("buc");
+    ed().controale().txtCantitate->setText("1");
+    ed().controale().txtPret->setText("100");
     ed().cmdAdauga_Click();
     ASSERT_EQ(ed().document().numar(), 1);
     EXPECT_EQ(ed().document().linie(0).produs, "Licenta (100.00 EUR | 1 EUR = 4.9 RON)");
@@ -273,29 +273,29 @@ TEST_F(CampuriInMain, NotaDeCursSiEtichetaMonedei) {
     QStringList deschise;
     comenzi::inregistreazaFereastra(comenzi::OptiuniMoneda, [&](QWidget*) { deschise << "curenta"; });
     comenzi::inregistreazaFereastra(comenzi::OptiuniMonedaEmitere, [&](QWidget*) { deschise << "emitere"; });
-    QTest::mouseClick(ed().txtMoneda, Qt::LeftButton);
-    ed().txtMonedaEmitere->show();
-    QTest::mouseClick(ed().txtMonedaEmitere, Qt::LeftButton);
+    QTest::mouseClick(ed().controale().txtMoneda, Qt::LeftButton);
+    ed().controale().txtMonedaEmitere->show();
+    QTest::mouseClick(ed().controale().txtMonedaEmitere, Qt::LeftButton);
     EXPECT_EQ(deschise, (QStringList{"curenta", "emitere"}));
-    QTest::mouseMove(ed().txtMoneda);
+    QTest::mouseMove(ed().controale().txtMoneda);
     QMouseEvent m(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(ed().txtMoneda, &m);
-    EXPECT_EQ(ed().txtMoneda->cursor().shape(), Qt::ForbiddenCursor) << "the grid holds lines";
-    EXPECT_TRUE(ed().txtMoneda->font().underline());
+    QCoreApplication::sendEvent(ed().controale().txtMoneda, &m);
+    EXPECT_EQ(ed().controale().txtMoneda->cursor().shape(), Qt::ForbiddenCursor) << "the grid holds lines";
+    EXPECT_TRUE(ed().controale().txtMoneda->font().underline());
 }
 
 TEST_F(CampuriInMain, DiscountulPeFacturaSauPeProdus) {
     porneste();
-    EXPECT_TRUE(ed().txtDiscount->isEnabled());
-    EXPECT_FALSE(ed().txtDiscountProdus->isEnabled());
+    EXPECT_TRUE(ed().controale().txtDiscount->isEnabled());
+    EXPECT_FALSE(ed().controale().txtDiscountProdus->isEnabled());
     setari::scrie("DiscountPerProdus", "True");
-    ed().cmbTipAct->setCurrentIndex(1);
-    EXPECT_FALSE(ed().txtDiscount->isEnabled());
-    EXPECT_TRUE(ed().txtDiscountProdus->isEnabled());
-    ed().cmbTipAct->setCurrentIndex(2);
-    EXPECT_FALSE(ed().txtDiscountProdus->isEnabled()) << "a delivery note has no line discounts";
-    EXPECT_FALSE(ed().lblDiscountProdus->isEnabled());
-    ed().cmbTipAct->setCurrentIndex(0);
+    ed().controale().cmbTipAct->setCurrentIndex(1);
+    EXPECT_FALSE(ed().controale().txtDiscount->isEnabled());
+    EXPECT_TRUE(ed().controale().txtDiscountProdus->isEnabled());
+    ed().controale().cmbTipAct->setCurrentIndex(2);
+    EXPECT_FALSE(ed().controale().txtDiscountProdus->isEnabled()) << "a delivery note has no line discounts";
+    EXPECT_FALSE(ed().controale().lblDiscountProdus->isEnabled());
+    ed().controale().cmbTipAct->setCurrentIndex(0);
 
     auto linie = [](const QString& nume, const QString& valoare) {
         editor::Linie l;
@@ -311,34 +311,34 @@ TEST_F(CampuriInMain, DiscountulPeFacturaSauPeProdus) {
     ed().adaugaLinie(linie("Masa (10.00 EUR | 1 EUR = 5 RON)", "200.00"));
     ed().adaugaLinie(linie("Scaun", "50.00"));
     ed().adaugaLinie(linie("Dulap", "80.00"));
-    ed().txtDiscountProdus->setText("7.50");
+    ed().controale().txtDiscountProdus->setText("7.50");
     ed().adaugaDiscountProdus("Masa", 200, 38, 2);
-    EXPECT_EQ(ed().grdProduse->item(1, 1)->text(), "discount Masa (7.50%)");
-    EXPECT_EQ(ed().grdProduse->item(1, 8)->text(), "15");
-    EXPECT_EQ(ed().grdProduse->item(1, 10)->text(), "-2.85");
+    EXPECT_EQ(ed().controale().grdProduse->item(1, 1)->text(), "discount Masa (7.50%)");
+    EXPECT_EQ(ed().controale().grdProduse->item(1, 8)->text(), "15");
+    EXPECT_EQ(ed().controale().grdProduse->item(1, 10)->text(), "-2.85");
     EXPECT_DOUBLE_EQ(ed().getDiscountProdus(1), 7.5) << "found although the line carries a rate note";
     EXPECT_DOUBLE_EQ(ed().getDiscountProdus(4), 0) << "the last line: the next row is a total";
     EXPECT_DOUBLE_EQ(ed().getDiscountProdus(3), 0);
     // an empty row opened in the middle moves the lines below it down
     ed().faLocGrid(3);
     ASSERT_EQ(ed().document().numar(), 5);
-    EXPECT_EQ(ed().grdProduse->item(2, 1)->text(), "");
-    EXPECT_EQ(ed().grdProduse->item(3, 1)->text(), "Scaun");
-    EXPECT_EQ(ed().grdProduse->item(5, 1)->text(), "TOTAL");
+    EXPECT_EQ(ed().controale().grdProduse->item(2, 1)->text(), "");
+    EXPECT_EQ(ed().controale().grdProduse->item(3, 1)->text(), "Scaun");
+    EXPECT_EQ(ed().controale().grdProduse->item(5, 1)->text(), "TOTAL");
     // a discount line of value 0 goes
-    ed().txtDiscountProdus->setText("0.001");
+    ed().controale().txtDiscountProdus->setText("0.001");
     ed().adaugaDiscountProdus("Dulap", 80, 0, 6);
     ASSERT_EQ(ed().document().numar(), 6);
     ed().eliminaDiscountZero();
     EXPECT_EQ(ed().document().numar(), 5);
 
     ed().selecteazaGestiune(99);
-    EXPECT_EQ(ed().cmbGestiune->currentIndex(), -1);
+    EXPECT_EQ(ed().controale().cmbGestiune->currentIndex(), -1);
     ed().activeazaIntroducereProduse(false);
-    EXPECT_FALSE(ed().cmdAdauga->isEnabled());
-    EXPECT_FALSE(ed().grdProduse->isEnabled());
+    EXPECT_FALSE(ed().controale().cmdAdauga->isEnabled());
+    EXPECT_FALSE(ed().controale().grdProduse->isEnabled());
     ed().activeazaIntroducereProduse(true);
-    EXPECT_TRUE(ed().txtPret->isEnabled());
+    EXPECT_TRUE(ed().controale().txtPret->isEnabled());
 }
 
 TEST_F(CampuriInMain, BonFiscalSiProdusNouInNomenclator) {
@@ -351,32 +351,33 @@ TEST_F(CampuriInMain, BonFiscalSiProdusNouInNomenclator) {
     ed().incarcaGestiuni();
     ed().selecteazaGestiune(1);
     auto scrie = [this](const QString& nume, const QString& pret) {
-        ed().cmbProdus->setEditText(nume);
-        ed().txtUM->setText("buc");
-        ed().txtCantitate->setText("1");
-        ed().txtPret->setText(pret);
+        ed().controale().cmbProdus->setEditText(nume);
+        ed().controale().txtUM->setText("buc");
+        ed().controale().txtCantitate->setText("1");
+        ed().controale().txtPret->setText(pret);
         ed().cmdAdauga_Click();
     };
     // a receipt: catalogue products only, two decimals, the catalogue's rate
-    ed().cmbTipAct->setCurrentIndex(3);
+    ed().controale().cmbTipAct->setCurrentIndex(3);
     scrie("Nou", "10");
     EXPECT_EQ(raspunsuri->ultimulText(), "Nu se pot emite bonuri decat cu produse din nomenclator!");
     scrie("Masa", "10.123");
     EXPECT_EQ(raspunsuri->ultimulText(), "Pe bonul fiscal preturile trebuie sa aiba maxim doua zecimale!");
     EXPECT_EQ(focus(), "txtPret");
-    ed().cmbProdus->setCurrentIndex(ed().cmbProdus->findData(masa));
-    ed().txtCantitate->setText("1");
-    ed().txtPret->setText("10.90");
+    ed().controale().cmbProdus->setCurrentIndex(ed().controale().cmbProdus->findData(masa));
+    ed().controale().txtCantitate->setText("1");
+    ed().controale().txtPret->setText("10.90");
     ed().cmdAdauga_Click();
     EXPECT_EQ(raspunsuri->ultimulText(),
               "Atentie! cota tva a produsului din nomenclator (9%) e diferita de cota unica de pe factura (19)%!");
     EXPECT_EQ(ed().document().numar(), 0) << "a receipt stops";
-    EXPECT_TRUE(ed().cmbGestiune->isEnabledTo(ed().FrameIntocmit)) << "nothing written, nothing locked";
+    EXPECT_TRUE(ed().controale().cmbGestiune->isEnabledTo(ed().controale().FrameIntocmit))
+        << "nothing written, nothing locked";
     EXPECT_FALSE(ed().cmbMoneda_Locked);
-    ed().cmbTipAct->setCurrentIndex(0);
-    ed().cmbProdus->setCurrentIndex(ed().cmbProdus->findData(masa));
-    ed().txtCantitate->setText("1");
-    ed().txtPret->setText("10.90");
+    ed().controale().cmbTipAct->setCurrentIndex(0);
+    ed().controale().cmbProdus->setCurrentIndex(ed().controale().cmbProdus->findData(masa));
+    ed().controale().txtCantitate->setText("1");
+    ed().controale().txtPret->setText("10.90");
     ed().cmdAdauga_Click();
     EXPECT_EQ(ed().document().numar(), 1) << "an invoice only warns";
 
@@ -392,7 +393,7 @@ TEST_F(CampuriInMain, BonFiscalSiProdusNouInNomenclator) {
     EXPECT_EQ(q.intreg("tip"), 0);
     EXPECT_TRUE(q.esteNull("cod"));
     EXPECT_NEAR(q.numar("pret"), 16.806723, 1e-6) << "without VAT";
-    EXPECT_GE(ed().cmbProdus->findText("Serviciu nou"), 0) << "the pick list holds it";
+    EXPECT_GE(ed().controale().cmbProdus->findText("Serviciu nou"), 0) << "the pick list holds it";
 }
 
 TEST_F(CampuriInMain, AlteInformatiiInFereastraSiInFisier) {
@@ -419,7 +420,7 @@ TEST_F(CampuriInMain, AlteInformatiiInFereastraSiInFisier) {
         f->txtAlteInfo->setPlainText("  Plata, \"urgent\"\nlinia a doua  ");
         QTest::mouseClick(f->cmdSalveaza, Qt::LeftButton);
     });
-    QTest::mouseClick(ed().cmdAlteInfo, Qt::LeftButton);
+    QTest::mouseClick(ed().controale().cmdAlteInfo, Qt::LeftButton);
     EXPECT_EQ(ed().textAlteInfo, "  Plata, \"urgent\"\r\nlinia a doua  ");
     QFile fis(frmAlteInfo::caleFisier());
     ASSERT_TRUE(fis.open(QIODevice::ReadOnly));
@@ -433,7 +434,7 @@ TEST_F(CampuriInMain, AlteInformatiiInFereastraSiInFisier) {
         QTest::mouseClick(f->cmdIncarca, Qt::LeftButton);
         QTest::keyClick(f->txtAlteInfo, Qt::Key_Escape);
     });
-    QTest::mouseClick(ed().cmdAlteInfo, Qt::LeftButton);
+    QTest::mouseClick(ed().controale().cmdAlteInfo, Qt::LeftButton);
     EXPECT_EQ(ed().textAlteInfo, "Plata, \"urgent\"\r\nlinia a doua");
     QFile::remove(frmAlteInfo::caleFisier());
 }
@@ -500,12 +501,12 @@ TEST_F(CampuriInMain, ButoaneleModeluluiSiSeriileDeschidFerestreleLorPrinChei) {
             EXPECT_NE(p->findChild<QComboBox*>("cmbModel"), nullptr);
             deschise << k;
         });
-    ed().cmbTipAct->setCurrentIndex(5);
-    QTest::mouseClick(ed().cmdAdaugaModel, Qt::LeftButton);
-    QTest::mouseClick(ed().cmdModificaModel, Qt::LeftButton);
+    ed().controale().cmbTipAct->setCurrentIndex(5);
+    QTest::mouseClick(ed().controale().cmdAdaugaModel, Qt::LeftButton);
+    QTest::mouseClick(ed().controale().cmdModificaModel, Qt::LeftButton);
     // the header: the firm's current series registered, then the series window
     bd::executa("delete from serii where idfurnizor=?", {idFirma});
-    QTest::mouseDClick(ed().FrameColoanaMijloc, Qt::LeftButton);
+    QTest::mouseDClick(ed().controale().FrameColoanaMijloc, Qt::LeftButton);
     EXPECT_EQ(deschise, (QStringList{comenzi::MailModelAdauga, comenzi::MailModelModifica, comenzi::FurnizoriSerii}));
     EXPECT_EQ(randuri::numara("select count(*) from serii where idfurnizor=?", {idFirma}), 4);
 }

@@ -14,7 +14,7 @@
 #include "catalogue/modProduse.h"
 #include "core/bazadate.h"
 #include "core/folderprogram.h"
-#include "core/globale.h"
+#include "core/sesiune.h"
 #include "core/setari.h"
 #include "core/tabelsetari.h"
 #include "editor/frmAlteInfo.h"
@@ -30,17 +30,13 @@
 // on the add button, presses it.
 class LiniiInMain : public EditorInMainActiv {
 protected:
-    void porneste() {
-        EditorInMainActiv::porneste();
-        globale::pasRotunjire = 0.01;
-    }
     QString celula(int r, int c) {
-        const QTableWidgetItem* it = ed().grdProduse->item(r, c);
+        const QTableWidgetItem* it = ed().controale().grdProduse->item(r, c);
         return it ? it->text() : QString();
     }
     QStringList rand(int r) {
         QStringList l;
-        for (int c = 0; c < ed().grdProduse->columnCount(); ++c) l << celula(r, c);
+        for (int c = 0; c < ed().controale().grdProduse->columnCount(); ++c) l << celula(r, c);
         return l;
     }
     // Types into the focused field and presses Enter.
@@ -58,11 +54,11 @@ protected:
         for (int i = 0; i < 10 && focus() != "cmdAdauga"; ++i)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         ASSERT_EQ(focus(), "cmdAdauga");
-        QTest::keyClick(ed().cmdAdauga, Qt::Key_Return);
+        QTest::keyClick(ed().controale().cmdAdauga, Qt::Key_Return);
     }
     // One line typed from the name box: name, unit, quantity, price, then the add button.
     void linie(const QString& nume, const QString& um, const QString& cantitate, const QString& pret) {
-        ed().txtProdus->setFocus();
+        ed().controale().txtProdus->setFocus();
         tasteaza(nume);
         tasteaza(um);
         tasteaza(cantitate);
@@ -73,7 +69,7 @@ protected:
 
 TEST_F(LiniiInMain, RefuzurileInOrdineCuMesajeleLor) {
     porneste();
-    ASSERT_FALSE(ed().txtProdus->isHidden()) << "names typed freely";
+    ASSERT_FALSE(ed().controale().txtProdus->isHidden()) << "names typed freely";
     struct Caz {
         const char* nume;
         const char* um;
@@ -96,51 +92,51 @@ TEST_F(LiniiInMain, RefuzurileInOrdineCuMesajeleLor) {
          "txtCantitate"},
     };
     for (const Caz& c : cazuri) {
-        ed().txtProdus->clear();
-        ed().txtUM->clear();
+        ed().controale().txtProdus->clear();
+        ed().controale().txtUM->clear();
         linie(c.nume, c.um, c.cantitate, c.pret);
         EXPECT_EQ(raspunsuri->ultimulText(), c.mesaj) << c.nume << c.cantitate;
         EXPECT_EQ(focus(), c.focus) << c.mesaj;
-        EXPECT_EQ(ed().grdProduse->rowCount(), 3) << "nothing written: " << c.mesaj;
+        EXPECT_EQ(ed().controale().grdProduse->rowCount(), 3) << "nothing written: " << c.mesaj;
     }
-    EXPECT_EQ(ed().txtCantitate->text(), "0") << "the overflow empties quantity and price to 0";
-    EXPECT_EQ(ed().txtPret->text(), "0");
+    EXPECT_EQ(ed().controale().txtCantitate->text(), "0") << "the overflow empties quantity and price to 0";
+    EXPECT_EQ(ed().controale().txtPret->text(), "0");
     // what was typed stays after the other refusals
-    ed().txtProdus->clear();
-    ed().txtUM->clear();
+    ed().controale().txtProdus->clear();
+    ed().controale().txtUM->clear();
     linie("Masa", "", "3", "12");
-    EXPECT_EQ(ed().txtProdus->text(), "Masa");
-    EXPECT_EQ(ed().txtCantitate->text(), "3");
-    EXPECT_EQ(ed().txtPret->text(), "12.00");
+    EXPECT_EQ(ed().controale().txtProdus->text(), "Masa");
+    EXPECT_EQ(ed().controale().txtCantitate->text(), "3");
+    EXPECT_EQ(ed().controale().txtPret->text(), "12.00");
 
     // a firm without series
-    ed().txtSerie->clear();
+    ed().controale().txtSerie->clear();
     linie("", "buc", "1", "1");
     EXPECT_EQ(
         raspunsuri->ultimulText(),
         "Nu este definita seria documentului! \rDefiniti o serie din meniul Furnizori->Lista furnizori->Modifica");
     ed().cmbTipAct_Click();
     // an invoice needs a warehouse, a proforma does not
-    ed().txtProdus->clear();
+    ed().controale().txtProdus->clear();
     linie("Masa", "buc", "1", "1");
     EXPECT_EQ(raspunsuri->ultimulText(), "Nu ati selectat o gestiune de lucru!");
     EXPECT_EQ(focus(), "cmbGestiune");
-    ed().cmbTipAct->setCurrentIndex(1);
-    ed().txtProdus->clear();
+    ed().controale().cmbTipAct->setCurrentIndex(1);
+    ed().controale().txtProdus->clear();
     linie("Consultanta", "ora", "2", "50");
-    EXPECT_EQ(ed().grdProduse->rowCount(), 4);
+    EXPECT_EQ(ed().controale().grdProduse->rowCount(), 4);
     EXPECT_EQ(celula(0, 1), "Consultanta");
 
     // the month placeholder is replaced on an invoice, so the line never merges; a template keeps it and merges
     linie("Abonament #LUNA#", "luna", "1", "10");
     linie("Abonament #LUNA#", "luna", "1", "10");
-    EXPECT_EQ(ed().grdProduse->rowCount(), 6);
+    EXPECT_EQ(ed().controale().grdProduse->rowCount(), 6);
     EXPECT_EQ(celula(1, 1), modProduse::inlocuiesteLunaAn("Abonament #LUNA#"));
     EXPECT_FALSE(celula(1, 1).contains("#LUNA#"));
     ed().facturaNoua(5);
     linie("Abonament #LUNA#", "luna", "1", "10");
     linie("Abonament #LUNA#", "luna", "1", "10");
-    ASSERT_EQ(ed().grdProduse->rowCount(), 4);
+    ASSERT_EQ(ed().controale().grdProduse->rowCount(), 4);
     EXPECT_EQ(celula(0, 1), "Abonament #LUNA#");
     EXPECT_EQ(celula(0, 7), "2");
 }
@@ -159,12 +155,12 @@ TEST_F(LiniiInMain, LiniaScrisaComasareaSiStareaPentruAlteFerestre) {
     EXPECT_EQ(s.idClient, client);
     EXPECT_EQ(s.numarLinii, 0);
     EXPECT_FALSE(s.monedaBlocata);
-    EXPECT_TRUE(ed().cmbGestiune->isEnabled());
+    EXPECT_TRUE(ed().controale().cmbGestiune->isEnabled());
 
     // gross entry at 19 %: 119 a unit
-    ASSERT_EQ(ed().lblFaraTva->property("Tag").toString(), "False");
+    ASSERT_EQ(ed().controale().lblFaraTva->property("Tag").toString(), "False");
     linie("Masa", "buc", "2", "119");
-    ASSERT_EQ(ed().grdProduse->rowCount(), 4);
+    ASSERT_EQ(ed().controale().grdProduse->rowCount(), 4);
     EXPECT_EQ(rand(0),
               (QStringList{"1", "Masa", "", "-1", "0", "19", "buc", "2", "100.00", "200.00", "38.00", "19.000000"}));
     EXPECT_EQ(celula(3, 10), "238.00");
@@ -173,26 +169,26 @@ TEST_F(LiniiInMain, LiniaScrisaComasareaSiStareaPentruAlteFerestre) {
     EXPECT_EQ(s.totaluri.dePlata.tva, "238.00");
     EXPECT_TRUE(s.monedaBlocata) << "locked once a line is written";
     EXPECT_EQ(ed().cmbMoneda_ToolTipText, "Nu se poate schimba moneda cat timp sunt produse pe factura");
-    EXPECT_FALSE(ed().cmbGestiune->isEnabled());
-    EXPECT_FALSE(ed().cmbTipAct->isEnabled());
-    EXPECT_EQ(ed().cmdAdauga->text(), "Adauga");
-    EXPECT_EQ(ed().txtProdus->text(), "");
-    EXPECT_EQ(ed().txtCantitate->text(), "");
+    EXPECT_FALSE(ed().controale().cmbGestiune->isEnabled());
+    EXPECT_FALSE(ed().controale().cmbTipAct->isEnabled());
+    EXPECT_EQ(ed().controale().cmdAdauga->text(), "Adauga");
+    EXPECT_EQ(ed().controale().txtProdus->text(), "");
+    EXPECT_EQ(ed().controale().txtCantitate->text(), "");
     EXPECT_EQ(focus(), "txtProdus");
-    EXPECT_EQ(ed().txtUM->text(), "buc") << "the unit stays for the next line";
+    EXPECT_EQ(ed().controale().txtUM->text(), "buc") << "the unit stays for the next line";
 
     // the same name, price and unit: one line with the summed quantity
     linie("Masa", "buc", "3", "119");
-    ASSERT_EQ(ed().grdProduse->rowCount(), 4);
+    ASSERT_EQ(ed().controale().grdProduse->rowCount(), 4);
     EXPECT_EQ(celula(0, 7), "5");
     EXPECT_EQ(celula(0, 9), "500.00");
     // another unit of measure makes a line of its own
     linie("Masa", "set", "1", "119");
-    ASSERT_EQ(ed().grdProduse->rowCount(), 5);
+    ASSERT_EQ(ed().controale().grdProduse->rowCount(), 5);
     EXPECT_EQ(celula(1, 6), "set");
     // a merge that cancels the quantity removes the line
     linie("Masa", "set", "-1", "119");
-    EXPECT_EQ(ed().grdProduse->rowCount(), 4);
+    EXPECT_EQ(ed().controale().grdProduse->rowCount(), 4);
     EXPECT_EQ(ed().stare().numarLinii, 1);
     EXPECT_EQ(ed().stare().totaluri.dePlata.tva, "595.00");
 }
@@ -200,10 +196,10 @@ TEST_F(LiniiInMain, LiniaScrisaComasareaSiStareaPentruAlteFerestre) {
 TEST_F(LiniiInMain, DiscountulPeLinieSiModificareaLiniei) {
     setari::scrie("DiscountPerProdus", "True");
     porneste();
-    ed().cmbTipAct->setCurrentIndex(1);  // a proforma: no warehouse
-    EXPECT_FALSE(ed().txtDiscount->isEnabled());
-    EXPECT_TRUE(ed().txtDiscountProdus->isEnabled());
-    ed().txtProdus->setFocus();
+    ed().controale().cmbTipAct->setCurrentIndex(1);  // a proforma: no warehouse
+    EXPECT_FALSE(ed().controale().txtDiscount->isEnabled());
+    EXPECT_TRUE(ed().controale().txtDiscountProdus->isEnabled());
+    ed().controale().txtProdus->setFocus();
     tasteaza("Apa minerala");
     tasteaza("buc");
     tasteaza("1");
@@ -212,41 +208,41 @@ TEST_F(LiniiInMain, DiscountulPeLinieSiModificareaLiniei) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     ASSERT_EQ(focus(), "txtDiscountProdus");
     tasteaza("7,5");
-    EXPECT_EQ(ed().txtDiscountProdus->text(), "7.50");
+    EXPECT_EQ(ed().controale().txtDiscountProdus->text(), "7.50");
     adauga();
-    ASSERT_EQ(ed().grdProduse->rowCount(), 5);
+    ASSERT_EQ(ed().controale().grdProduse->rowCount(), 5);
     EXPECT_EQ(rand(1).mid(0, 11), (QStringList{"2", "discount Apa minerala (7.50%)", "", "", "0", "19", "buc", "-1",
                                                "15", "-15", "-2.85"}));
-    EXPECT_EQ(ed().txtDiscountProdus->text(), "0");
+    EXPECT_EQ(ed().controale().txtDiscountProdus->text(), "0");
     EXPECT_DOUBLE_EQ(ed().document().totalDiscountProdus(), 15);
 
     // the same line again: merged, still one discount line, for the new value
-    ed().txtProdus->setFocus();
+    ed().controale().txtProdus->setFocus();
     tasteaza("Apa minerala");
     tasteaza("buc");
     tasteaza("1");
     tasteaza("238");
     adauga();
-    ASSERT_EQ(ed().grdProduse->rowCount(), 5);
+    ASSERT_EQ(ed().controale().grdProduse->rowCount(), 5);
     EXPECT_EQ(celula(0, 7), "2");
     EXPECT_EQ(celula(1, 1), "discount Apa minerala (7.50%)");
     EXPECT_EQ(celula(1, 9), "-30");
     EXPECT_DOUBLE_EQ(ed().document().totalDiscountProdus(), 30);
 
     linie("Paine", "buc", "4", "11.9");
-    ASSERT_EQ(ed().grdProduse->rowCount(), 6);
+    ASSERT_EQ(ed().controale().grdProduse->rowCount(), 6);
     // a modification acts on the line taken into the entry row, whatever row is selected meanwhile
-    ed().grdProduse->setCurrentCell(0, 1);
+    ed().controale().grdProduse->setCurrentCell(0, 1);
     ed().mnuModificaProdus_Click();
-    EXPECT_EQ(ed().cmdAdauga->text(), "Modifica");
-    ed().grdProduse->setCurrentCell(1, 1);  // Paine, once the discount line left
+    EXPECT_EQ(ed().controale().cmdAdauga->text(), "Modifica");
+    ed().controale().grdProduse->setCurrentCell(1, 1);  // Paine, once the discount line left
     EXPECT_EQ(focus(), "txtProdus");
     tasteaza("");
     tasteaza("");
     ASSERT_EQ(focus(), "txtCantitate");
     tasteaza("3");
     adauga();
-    ASSERT_EQ(ed().grdProduse->rowCount(), 6);
+    ASSERT_EQ(ed().controale().grdProduse->rowCount(), 6);
     EXPECT_EQ(celula(0, 1), "Apa minerala");
     EXPECT_EQ(celula(0, 7), "3");
     EXPECT_EQ(celula(0, 9), "600.00");
@@ -254,7 +250,7 @@ TEST_F(LiniiInMain, DiscountulPeLinieSiModificareaLiniei) {
     EXPECT_EQ(celula(1, 9), "-45");
     EXPECT_EQ(celula(2, 1), "Paine");
     EXPECT_EQ(celula(2, 7), "4");
-    EXPECT_EQ(ed().cmdAdauga->text(), "Adauga");
+    EXPECT_EQ(ed().controale().cmdAdauga->text(), "Adauga");
     EXPECT_DOUBLE_EQ(ed().document().totalDiscountProdus(), 45);
 }
 
@@ -279,19 +275,19 @@ TEST_F(LiniiInMain, StoculProdusuluiDinCatalogSiTaxaDeStatiune) {
     auto alege = [this](int id, const QString& cantitate) {
         ed().cmbProdus_Click();
         socluri::catalog().cautaProdusComboMain();
-        ed().cmbProdus->setCurrentIndex(ed().cmbProdus->findData(id));
-        ed().txtCantitate->setFocus();
+        ed().controale().cmbProdus->setCurrentIndex(ed().controale().cmbProdus->findData(id));
+        ed().controale().txtCantitate->setFocus();
         tasteaza(cantitate);
         adauga();
     };
     alege(masa, "3");
-    ASSERT_EQ(ed().grdProduse->rowCount(), 4);
+    ASSERT_EQ(ed().controale().grdProduse->rowCount(), 4);
     EXPECT_EQ(rand(0).mid(1, 10),
               (QStringList{"Masa", "M-1", QString::number(masa), "1", "19", "buc", "3", "100.00", "300.00", "57.00"}));
     // the document's whole quantity counts: 3 on the document and 3 more ask for 6 of 5
     alege(masa, "3");
     EXPECT_EQ(raspunsuri->ultimulText(), "Stoc insuficient, in stoc exista doar 5 buc!");
-    EXPECT_EQ(ed().grdProduse->rowCount(), 4);
+    EXPECT_EQ(ed().controale().grdProduse->rowCount(), 4);
     alege(masa, "2");
     EXPECT_EQ(celula(0, 7), "5");
     // a reversal quantity always passes
@@ -308,7 +304,7 @@ TEST_F(LiniiInMain, StoculProdusuluiDinCatalogSiTaxaDeStatiune) {
 
     // accommodation: the tourist-tax line follows, with the same quantity
     alege(camera, "2");
-    ASSERT_EQ(ed().grdProduse->rowCount(), 6);
+    ASSERT_EQ(ed().controale().grdProduse->rowCount(), 6);
     EXPECT_EQ(rand(1).mid(1, 11), (QStringList{"Camera", "C-1", QString::number(camera), "2", "19", "noapte", "2",
                                                "150.00", "300.00", "57.00", "28.50"}));
     EXPECT_EQ(rand(2).mid(1, 11),
@@ -316,7 +312,7 @@ TEST_F(LiniiInMain, StoculProdusuluiDinCatalogSiTaxaDeStatiune) {
     // a per-product discount on accommodation is refused unless the operator adds it without
     setari::scrie("DiscountPerProdus", "True");
     ed().seteazaDiscount();
-    ed().txtDiscountProdus->setText("10");
+    ed().controale().txtDiscountProdus->setText("10");
     raspunsuri->raspuns(mesaje::No);
     alege(camera, "1");
     EXPECT_TRUE(raspunsuri->ultimulText().startsWith(
@@ -327,7 +323,7 @@ TEST_F(LiniiInMain, StoculProdusuluiDinCatalogSiTaxaDeStatiune) {
     EXPECT_EQ(celula(1, 7), "3");
     EXPECT_EQ(celula(2, 7), "3") << "the tax line follows the merge";
     EXPECT_EQ(celula(2, 9), "4.50");
-    EXPECT_EQ(ed().grdProduse->rowCount(), 6) << "no discount line";
+    EXPECT_EQ(ed().controale().grdProduse->rowCount(), 6) << "no discount line";
 }
 
 TEST_F(LiniiInMain, DocumentNouPastreazaTipulSiClientul) {
@@ -337,42 +333,42 @@ TEST_F(LiniiInMain, DocumentNouPastreazaTipulSiClientul) {
     bd::executa("insert into monezi(nume,curs) values('EUR',5)");
     ed().incarcaClienti();
     ed().selecteazaClient(client);
-    ed().cmbTipAct->setCurrentIndex(1);
-    ed().txtIntocmitNume->setText("Ion");
+    ed().controale().cmbTipAct->setCurrentIndex(1);
+    ed().controale().txtIntocmitNume->setText("Ion");
     linie("Consultanta", "ora", "2", "50");
-    ed().txtDiscount->setText("5");
+    ed().controale().txtDiscount->setText("5");
     ed().idimport = 77;
     ed().textAlteInfo = "nota";
-    ed().txtContract->setText("C1");
-    globale::idMonedaEmitere = modCursBNR::getIdMoneda("EUR");
+    ed().controale().txtContract->setText("C1");
+    sesiune().seteazaMonedaEmitere(modCursBNR::getIdMoneda("EUR"));
     bd::executa("update monezi set idmoneda=50 where nume='RON'");  // RON found by its code, not as id 1
     ed().facturaNoua(1);
     const frmEditor::Stare s = ed().stare();
     EXPECT_EQ(s.tipAct, 1);
-    EXPECT_EQ(ed().FrameColoanaMijloc->title(), "Factura seria ABP");
+    EXPECT_EQ(ed().controale().FrameColoanaMijloc->title(), "Factura seria ABP");
     EXPECT_EQ(s.idClient, client);
     EXPECT_EQ(s.numarLinii, 0);
-    EXPECT_EQ(ed().grdProduse->rowCount(), 3);
+    EXPECT_EQ(ed().controale().grdProduse->rowCount(), 3);
     EXPECT_EQ(s.totaluri.dePlata.tva, "0.00");
     EXPECT_FALSE(s.monedaBlocata);
     EXPECT_EQ(s.idimport, 0);
     EXPECT_EQ(ed().textAlteInfo, "");
-    EXPECT_EQ(ed().txtContract->text(), "");
-    EXPECT_EQ(ed().txtDiscount->text(), "0");
+    EXPECT_EQ(ed().controale().txtContract->text(), "");
+    EXPECT_EQ(ed().controale().txtDiscount->text(), "0");
     EXPECT_EQ(s.data, QDate::currentDate());
-    EXPECT_EQ(ed().txtScadenta->data(), QDate::currentDate().addDays(30));
-    EXPECT_TRUE(ed().cmbTipAct->isEnabled());
-    EXPECT_EQ(ed().txtIntocmitNume->text(), "Ion") << "a null name leaves the box";
-    EXPECT_EQ(ed().txtIntocmitCNP->text(), "1800101");
-    EXPECT_EQ(globale::idMonedaEmitere, 50);
+    EXPECT_EQ(ed().controale().txtScadenta->data(), QDate::currentDate().addDays(30));
+    EXPECT_TRUE(ed().controale().cmbTipAct->isEnabled());
+    EXPECT_EQ(ed().controale().txtIntocmitNume->text(), "Ion") << "a null name leaves the box";
+    EXPECT_EQ(ed().controale().txtIntocmitCNP->text(), "1800101");
+    EXPECT_EQ(sesiune().idMonedaEmitere(), 50);
 
     // the cancel button resets the same way, after its question
     linie("Consultanta", "ora", "1", "50");
-    ASSERT_EQ(ed().grdProduse->rowCount(), 4);
+    ASSERT_EQ(ed().controale().grdProduse->rowCount(), 4);
     raspunsuri->raspuns(mesaje::Yes);
-    QTest::mouseClick(ed().cmdAnuleaza, Qt::LeftButton);
+    QTest::mouseClick(ed().controale().cmdAnuleaza, Qt::LeftButton);
     EXPECT_EQ(raspunsuri->ultimulText(), "Sunteti sigur ca doriti sa anulati modificarile?");
-    EXPECT_EQ(ed().grdProduse->rowCount(), 3);
+    EXPECT_EQ(ed().controale().grdProduse->rowCount(), 3);
     EXPECT_EQ(ed().stare().tipAct, 1);
     EXPECT_EQ(ed().stare().idClient, client);
     EXPECT_FALSE(ed().cmbMoneda_Locked);

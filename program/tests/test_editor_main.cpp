@@ -14,6 +14,7 @@
 #include <QTest>
 #include "core/bazadate.h"
 #include "core/globale.h"
+#include "core/sesiune.h"
 #include "core/setari.h"
 #include "core/tabelsetari.h"
 #include "editor/socluriEditor.h"
@@ -43,12 +44,12 @@ protected:
     }
     frmEditor& ed() { return *socluEditor().zona(); }
     QString celula(int r, int c) {
-        const QTableWidgetItem* it = ed().grdProduse->item(r, c);
+        const QTableWidgetItem* it = ed().controale().grdProduse->item(r, c);
         return it ? it->text() : QString();
     }
     QStringList randuriVizibile() {
         QStringList l;
-        QLayout* s = ed().picFundalColoanaMijloc->layout();
+        QLayout* s = ed().controale().picFundalColoanaMijloc->layout();
         for (int i = 0; i < s->count(); ++i)
             if (QWidget* w = s->itemAt(i)->widget(); w && !w->isHidden()) l << w->objectName().mid(4);
         return l;
@@ -131,42 +132,42 @@ TEST_F(EditorInMain, FiecareTipIsiAranjeazaRandurileSiControalele) {
          5,
          true},
     };
-    ASSERT_EQ(ed().cmbTipAct->count(), 7);
+    ASSERT_EQ(ed().controale().cmbTipAct->count(), 7);
     for (const Caz& c : cazuri) {
-        ed().cmbTipAct->setCurrentIndex(c.index);
+        ed().controale().cmbTipAct->setCurrentIndex(c.index);
         EXPECT_EQ(randuriVizibile(), c.randuri) << c.index;
-        EXPECT_EQ(ed().FrameColoanaMijloc->title(), c.titlu) << c.index;
-        EXPECT_EQ(ed().cmdInregistreaza->text(), c.buton) << c.index;
-        EXPECT_EQ(ed().cmbModPlata->count(), c.moduriPlata) << c.index;
-        EXPECT_EQ(ed().FrameClient->isEnabled(), c.clientActiv) << c.index;
+        EXPECT_EQ(ed().controale().FrameColoanaMijloc->title(), c.titlu) << c.index;
+        EXPECT_EQ(ed().controale().cmdInregistreaza->text(), c.buton) << c.index;
+        EXPECT_EQ(ed().controale().cmbModPlata->count(), c.moduriPlata) << c.index;
+        EXPECT_EQ(ed().controale().FrameClient->isEnabled(), c.clientActiv) << c.index;
         EXPECT_EQ(ed().bonFiscal(), c.index == 3 || c.index == 4) << c.index;
-        EXPECT_EQ(ed().txtMonedaEmitere->isHidden(), c.index < 5) << c.index;
+        EXPECT_EQ(ed().controale().txtMonedaEmitere->isHidden(), c.index < 5) << c.index;
         if (c.moduriPlata == 3) {
-            EXPECT_EQ(ed().cmbModPlata->currentText(), "numerar") << c.index;
+            EXPECT_EQ(ed().controale().cmbModPlata->currentText(), "numerar") << c.index;
         }
     }
-    ed().cmbTipAct->setCurrentIndex(3);
-    EXPECT_EQ(ed().txtNumar->text(), "1") << "the next fiscal receipt";
-    ed().cmbTipAct->setCurrentIndex(4);
-    EXPECT_EQ(ed().txtNrBon->text(), "1");
-    EXPECT_EQ(ed().txtNumar->text(), "1") << "the next invoice";
-    ed().cmbTipAct->setCurrentIndex(5);
-    EXPECT_EQ(ed().txtNumar->text(), "0");
-    EXPECT_EQ(ed().txtZileScadenta->text(), tabelsetari::ZileScadenta.text());
-    ed().cmbTipAct->setCurrentIndex(1);
-    EXPECT_FALSE(ed().chkTaxareInversa->isEnabled());
-    ed().cmbTipAct->setCurrentIndex(2);
-    EXPECT_EQ(ed().cmbObs->count(), 2);
-    EXPECT_FALSE(ed().txtDiscount->isEnabled());
+    ed().controale().cmbTipAct->setCurrentIndex(3);
+    EXPECT_EQ(ed().controale().txtNumar->text(), "1") << "the next fiscal receipt";
+    ed().controale().cmbTipAct->setCurrentIndex(4);
+    EXPECT_EQ(ed().controale().txtNrBon->text(), "1");
+    EXPECT_EQ(ed().controale().txtNumar->text(), "1") << "the next invoice";
+    ed().controale().cmbTipAct->setCurrentIndex(5);
+    EXPECT_EQ(ed().controale().txtNumar->text(), "0");
+    EXPECT_EQ(ed().controale().txtZileScadenta->text(), tabelsetari::ZileScadenta.text());
+    ed().controale().cmbTipAct->setCurrentIndex(1);
+    EXPECT_FALSE(ed().controale().chkTaxareInversa->isEnabled());
+    ed().controale().cmbTipAct->setCurrentIndex(2);
+    EXPECT_EQ(ed().controale().cmbObs->count(), 2);
+    EXPECT_FALSE(ed().controale().txtDiscount->isEnabled());
     ed().seteazaInterfataTipAct("factura");  // an unknown layout key changes nothing
-    EXPECT_EQ(ed().FrameColoanaMijloc->title(), "Aviz seria ABA");
+    EXPECT_EQ(ed().controale().FrameColoanaMijloc->title(), "Aviz seria ABA");
 }
 
 TEST_F(EditorInMain, AvizulSiIntoarcereaLaFacturaMutaTotalulDePlata) {
     porneste();
-    ed().cmbTipAct->setCurrentIndex(0);
+    ed().controale().cmbTipAct->setCurrentIndex(0);
     ed().adaugaLinie(linie("Masa", "100.00", "19.00"));
-    auto* g = ed().grdProduse;
+    auto* g = ed().controale().grdProduse;
     const int cTva = g->columnCount() - 2, cVal = g->columnCount() - 3, cCota = 5;
     ASSERT_EQ(g->rowCount(), 4);
     EXPECT_EQ(celula(3, 1), "TOTAL DE PLATA");
@@ -174,52 +175,52 @@ TEST_F(EditorInMain, AvizulSiIntoarcereaLaFacturaMutaTotalulDePlata) {
     EXPECT_EQ(celula(3, cVal), "");
     EXPECT_TRUE(g->item(3, 1)->font().bold());
     EXPECT_FALSE(g->item(0, 1)->font().bold());
-    EXPECT_FALSE(ed().cmbTipAct->isEnabled()) << "a document with lines keeps its kind";
+    EXPECT_FALSE(ed().controale().cmbTipAct->isEnabled()) << "a document with lines keeps its kind";
     EXPECT_TRUE(ed().cmbMoneda_Locked);
 
-    ed().cmbTipAct->setCurrentIndex(2);
+    ed().controale().cmbTipAct->setCurrentIndex(2);
     EXPECT_TRUE(g->isColumnHidden(cTva));
     EXPECT_TRUE(g->isColumnHidden(cCota));
     EXPECT_EQ(celula(3, cVal), "100.00");
     EXPECT_EQ(celula(3, cTva), "0");
-    EXPECT_FALSE(ed().txtPret->isEnabled()) << "delivery notes without values";
-    EXPECT_EQ(ed().txtPret->text(), "0.00");
+    EXPECT_FALSE(ed().controale().txtPret->isEnabled()) << "delivery notes without values";
+    EXPECT_EQ(ed().controale().txtPret->text(), "0.00");
     EXPECT_TRUE(g->isColumnHidden(cVal));
-    EXPECT_EQ(ed().lblFaraTva->text(), "Pret unitar:");
+    EXPECT_EQ(ed().controale().lblFaraTva->text(), "Pret unitar:");
 
-    ed().cmbTipAct->setCurrentIndex(0);
+    ed().controale().cmbTipAct->setCurrentIndex(0);
     EXPECT_FALSE(g->isColumnHidden(cTva));
     EXPECT_EQ(g->columnWidth(cTva), 65);
     EXPECT_FALSE(g->isColumnHidden(cCota));
     EXPECT_EQ(celula(3, cTva), "119.00");
     EXPECT_EQ(celula(3, cVal), "");
-    EXPECT_EQ(ed().lblFaraTva->text(), "Pret CU TVA:");
+    EXPECT_EQ(ed().controale().lblFaraTva->text(), "Pret CU TVA:");
 
     // a recurring template after a delivery note: the invoice's VAT and price-entry mode
-    ed().cmbTipAct->setCurrentIndex(2);
-    ed().cmbTipAct->setCurrentIndex(5);
-    EXPECT_EQ(ed().lblFaraTva->property("Tag").toString(), "False");
-    EXPECT_EQ(ed().lblFaraTva->text(), "Pret CU TVA:");
-    EXPECT_TRUE(ed().txtPret->isEnabled());
+    ed().controale().cmbTipAct->setCurrentIndex(2);
+    ed().controale().cmbTipAct->setCurrentIndex(5);
+    EXPECT_EQ(ed().controale().lblFaraTva->property("Tag").toString(), "False");
+    EXPECT_EQ(ed().controale().lblFaraTva->text(), "Pret CU TVA:");
+    EXPECT_TRUE(ed().controale().txtPret->isEnabled());
     EXPECT_FALSE(g->isColumnHidden(cVal));
-    EXPECT_EQ(ed().FrameColoanaMijloc->title(), "Factura seria AB");
+    EXPECT_EQ(ed().controale().FrameColoanaMijloc->title(), "Factura seria AB");
 }
 
 TEST_F(EditorInMain, FaraFirmaDeLucruTipulRamaneBlocat) {
     porneste(false);
     EXPECT_TRUE(ed().tipBlocat());
-    const int inainte = ed().cmbTipAct->currentIndex();
-    QTest::keyClick(ed().cmbTipAct, Qt::Key_Down);
-    EXPECT_EQ(ed().cmbTipAct->currentIndex(), inainte);
+    const int inainte = ed().controale().cmbTipAct->currentIndex();
+    QTest::keyClick(ed().controale().cmbTipAct, Qt::Key_Down);
+    EXPECT_EQ(ed().controale().cmbTipAct->currentIndex(), inainte);
 }
 
 TEST_F(EditorInMain, StergereaUneiLiniiDinGrila) {
     porneste();
-    ed().cmbTipAct->setCurrentIndex(0);
+    ed().controale().cmbTipAct->setCurrentIndex(0);
     ed().adaugaLinie(linie("Masa", "100.00", "19.00"));
     ed().adaugaLinie(editor::liniaDiscount(ed().document().linie(0), "10", true, "19"));
     ed().adaugaLinie(linie("discount special", "50.00", "9.50"));
-    auto* g = ed().grdProduse;
+    auto* g = ed().controale().grdProduse;
     const int cTva = g->columnCount() - 2;
     EXPECT_EQ(celula(5, cTva), "166.60");  // 100 + 19 - 10 - 1.90 + 50 + 9.50
     EXPECT_EQ(celula(1, 1), "discount Masa (10%)");
@@ -251,40 +252,40 @@ TEST_F(EditorInMain, StergereaUneiLiniiDinGrila) {
     QTest::keyClick(g, Qt::Key_Delete);
     EXPECT_EQ(g->rowCount(), 3);
     EXPECT_FALSE(ed().cmbMoneda_Locked) << "no line left: the currency may change again";
-    EXPECT_TRUE(ed().cmbTipAct->isEnabled());
+    EXPECT_TRUE(ed().controale().cmbTipAct->isEnabled());
     EXPECT_EQ(ed().cmbMoneda_ToolTipText, "");
 }
 
 TEST_F(EditorInMain, ModificareaUneiLiniiOIncarcaInRandulDeIntrare) {
     porneste();
-    ed().cmbTipAct->setCurrentIndex(0);
+    ed().controale().cmbTipAct->setCurrentIndex(0);
     editor::Linie l = linie("Masa", "10.0000", "1.90");
     l.tvaUnitar = "1.90";
-    globale::precizieCalcul = 4;
+    sesiune().seteazaPrecizie(4);
     ed().adaugaLinie(l);
     ed().adaugaLinie(editor::liniaDiscount(ed().document().linie(0), "10", true, "19"));
     ed().adaugaLinie(linie("Scaun", "5.00", "0.95"));
-    auto* g = ed().grdProduse;
+    auto* g = ed().controale().grdProduse;
     g->setCurrentCell(1, 1);
     ed().mnuModificaProdus_Click();
     EXPECT_TRUE(raspunsuri->aAfisat("Nu se poate modifica discountul! Modificati produsul care are discount!"));
     g->setCurrentCell(0, 1);
     ed().mnuModificaProdus_Click();
-    EXPECT_EQ(ed().txtPret->text(), "11.9000") << "gross entry: price plus unit VAT";
-    EXPECT_EQ(ed().txtProdus->text(), "Masa") << "free-text mode: the name in the text box";
-    EXPECT_EQ(ed().txtUM->text(), "buc");
-    EXPECT_EQ(ed().txtCantitate->text(), "1");
-    EXPECT_EQ(ed().txtDiscountProdus->text(), "10");
-    EXPECT_EQ(ed().cmdAdauga->text(), "Modifica");
+    EXPECT_EQ(ed().controale().txtPret->text(), "11.9000") << "gross entry: price plus unit VAT";
+    EXPECT_EQ(ed().controale().txtProdus->text(), "Masa") << "free-text mode: the name in the text box";
+    EXPECT_EQ(ed().controale().txtUM->text(), "buc");
+    EXPECT_EQ(ed().controale().txtCantitate->text(), "1");
+    EXPECT_EQ(ed().controale().txtDiscountProdus->text(), "10");
+    EXPECT_EQ(ed().controale().cmdAdauga->text(), "Modifica");
     EXPECT_EQ(ed().randModificat(), 0);
     EXPECT_EQ(g->rowCount(), 5) << "the discount line leaves until the line is saved again";
     EXPECT_DOUBLE_EQ(ed().document().totalDiscountProdus(), 0);
     // deleting the line held by the entry row empties the row
     raspunsuri->raspuns(mesaje::Yes);
     ed().stergeRand(0);
-    EXPECT_EQ(ed().cmdAdauga->text(), "Adauga");
-    EXPECT_EQ(ed().txtPret->text(), "");
-    globale::precizieCalcul = 2;
+    EXPECT_EQ(ed().controale().cmdAdauga->text(), "Adauga");
+    EXPECT_EQ(ed().controale().txtPret->text(), "");
+    sesiune().seteazaPrecizie(2);
 }
 
 TEST_F(EditorInMain, ClientulDelegatulSiGestiunea) {
@@ -295,97 +296,98 @@ TEST_F(EditorInMain, ClientulDelegatulSiGestiunea) {
         {b});
     bd::executa("update clienti set cif='RO123',judet='Cluj',tara='Romania' where id=?", {b});
     ed().incarcaClienti();
-    ASSERT_EQ(ed().cmbClient->count(), 2);
+    ASSERT_EQ(ed().controale().cmbClient->count(), 2);
     ed().selecteazaClient(b);
-    EXPECT_EQ(ed().cmbClient->currentText(), "Beta");
-    EXPECT_EQ(ed().txtCIFClient->text(), "RO123");
-    EXPECT_EQ(ed().txtJudetTaraClient->text(), "Cluj, Romania");
+    EXPECT_EQ(ed().controale().cmbClient->currentText(), "Beta");
+    EXPECT_EQ(ed().controale().txtCIFClient->text(), "RO123");
+    EXPECT_EQ(ed().controale().txtJudetTaraClient->text(), "Cluj, Romania");
     // the same client chosen again shows its data as they are now
     bd::executa("update clienti set judet='',cif='RO124' where id=?", {b});
     ed().selecteazaClient(b);
-    EXPECT_EQ(ed().txtCIFClient->text(), "RO124");
-    EXPECT_EQ(ed().txtJudetTaraClient->text(), "Romania");
+    EXPECT_EQ(ed().controale().txtCIFClient->text(), "RO124");
+    EXPECT_EQ(ed().controale().txtJudetTaraClient->text(), "Romania");
     // one named delegate beside the blank global one: it is preselected with its papers
-    EXPECT_EQ(ed().cmbDelegat->currentText(), "Ion Pop");
-    EXPECT_EQ(ed().txtBISeria->text(), "XB");
-    EXPECT_EQ(ed().txtMijlocTransport->text(), "B-1");
+    EXPECT_EQ(ed().controale().cmbDelegat->currentText(), "Ion Pop");
+    EXPECT_EQ(ed().controale().txtBISeria->text(), "XB");
+    EXPECT_EQ(ed().controale().txtMijlocTransport->text(), "B-1");
     // a name typed over the chosen client that is no client's: on leaving the box the client is gone
-    ed().cmbClient->setEditText("Nimeni");
-    pierdeFocus(ed().cmbClient);
-    EXPECT_EQ(ed().cmbClient->currentIndex(), -1);
-    EXPECT_EQ(ed().txtCIFClient->text(), "");
-    EXPECT_EQ(ed().cmbClient->lineEdit()->palette().color(QPalette::Base), QColor(0xFE, 0xD5, 0xD5));
+    ed().controale().cmbClient->setEditText("Nimeni");
+    pierdeFocus(ed().controale().cmbClient);
+    EXPECT_EQ(ed().controale().cmbClient->currentIndex(), -1);
+    EXPECT_EQ(ed().controale().txtCIFClient->text(), "");
+    EXPECT_EQ(ed().controale().cmbClient->lineEdit()->palette().color(QPalette::Base), QColor(0xFE, 0xD5, 0xD5));
     // two named delegates: no preselection, every entry offered
     bd::executa("insert into delegati(idclient,nume) values(?,'Ana Pop')", {b});
     ed().selecteazaClient(b);
-    EXPECT_EQ(ed().cmbDelegat->currentIndex(), -1);
-    EXPECT_EQ(ed().cmbDelegat->count(), 3);
-    EXPECT_EQ(ed().cmbDelegat->itemText(2), "");
+    EXPECT_EQ(ed().controale().cmbDelegat->currentIndex(), -1);
+    EXPECT_EQ(ed().controale().cmbDelegat->count(), 3);
+    EXPECT_EQ(ed().controale().cmbDelegat->itemText(2), "");
     // a client gone from the list selects nothing, never another client
     bd::executa("delete from clienti where id=?", {a});
     ed().incarcaClienti();
     ed().selecteazaClient(b);
     ed().selecteazaClient(a);
-    EXPECT_EQ(ed().cmbClient->currentIndex(), -1);
-    EXPECT_EQ(ed().txtCIFClient->text(), "");
-    EXPECT_EQ(ed().cmbDelegat->count(), 0);
+    EXPECT_EQ(ed().controale().cmbClient->currentIndex(), -1);
+    EXPECT_EQ(ed().controale().txtCIFClient->text(), "");
+    EXPECT_EQ(ed().controale().cmbDelegat->count(), 0);
 
     bd::executa("insert into gestiuni(id,denumire,tip,idfurnizor) values(1,'Depozit',1,?)", {idFirma});
     bd::executa("insert into gestiuni(id,denumire,tip,idfurnizor) values(2,'Magazin',1,?)", {idFirma});
     ed().incarcaGestiuni();
-    ASSERT_EQ(ed().cmbGestiune->count(), 2);
-    ed().cmbGestiune->setCurrentIndex(ed().cmbGestiune->findData(2));
+    ASSERT_EQ(ed().controale().cmbGestiune->count(), 2);
+    ed().controale().cmbGestiune->setCurrentIndex(ed().controale().cmbGestiune->findData(2));
     ed().incarcaGestiuni();  // entering the box again
-    EXPECT_EQ(ed().cmbGestiune->currentText(), "Magazin");
+    EXPECT_EQ(ed().controale().cmbGestiune->currentText(), "Magazin");
     bd::executa("delete from gestiuni where id=2");
     ed().incarcaGestiuni();
-    EXPECT_EQ(ed().cmbGestiune->currentIndex(), -1);
+    EXPECT_EQ(ed().controale().cmbGestiune->currentIndex(), -1);
 }
 
 TEST_F(EditorInMain, ModulDePlataSiMonedaPretului) {
     porneste();
-    ed().txtData->seteazaData(QDate(2026, 3, 5));
-    ed().txtScadenta->seteazaData(QDate(2026, 4, 4));
-    ed().cmbModPlata->setEditText("Numerar");
-    pierdeFocus(ed().cmbModPlata);
-    EXPECT_EQ(ed().txtScadenta->data(), QDate(2026, 4, 4)) << "a capital first letter is not cash";
-    ed().cmbModPlata->setEditText("plata numerar " + QString(40, 'x'));
-    pierdeFocus(ed().cmbModPlata);
-    EXPECT_EQ(ed().txtScadenta->data(), QDate(2026, 3, 5));
-    EXPECT_EQ(ed().cmbModPlata->currentText().size(), 40);
+    ed().controale().txtData->seteazaData(QDate(2026, 3, 5));
+    ed().controale().txtScadenta->seteazaData(QDate(2026, 4, 4));
+    ed().controale().cmbModPlata->setEditText("Numerar");
+    pierdeFocus(ed().controale().cmbModPlata);
+    EXPECT_EQ(ed().controale().txtScadenta->data(), QDate(2026, 4, 4)) << "a capital first letter is not cash";
+    ed().controale().cmbModPlata->setEditText("plata numerar " + QString(40, 'x'));
+    pierdeFocus(ed().controale().cmbModPlata);
+    EXPECT_EQ(ed().controale().txtScadenta->data(), QDate(2026, 3, 5));
+    EXPECT_EQ(ed().controale().cmbModPlata->currentText().size(), 40);
 
     bd::executa("insert into monezi(nume,curs) values('EUR',3)");
     bd::executa("insert into monezi(nume,curs) values('USD',7)");
     ed().incarcaComboMonezi();
-    const int ron = ed().cmbMoneda->findText("RON"), eur = ed().cmbMoneda->findText("EUR"),
-              usd = ed().cmbMoneda->findText("USD");
-    ed().seteazaMoneda(ed().cmbMoneda->itemData(ron).toInt());
-    ed().txtPret->setText("100");
+    const int ron = ed().controale().cmbMoneda->findText("RON"), eur = ed().controale().cmbMoneda->findText("EUR"),
+              usd = ed().controale().cmbMoneda->findText("USD");
+    ed().seteazaMoneda(ed().controale().cmbMoneda->itemData(ron).toInt());
+    ed().controale().txtPret->setText("100");
     raspunsuri->raspuns(mesaje::Yes).raspuns(mesaje::Yes).raspuns(mesaje::Yes);
-    ed().cmbMoneda->setCurrentIndex(eur);
+    ed().controale().cmbMoneda->setCurrentIndex(eur);
     ed().cmbMoneda_Click();
-    EXPECT_EQ(ed().txtPret->text(), "33.33");
-    ed().cmbMoneda->setCurrentIndex(usd);
+    EXPECT_EQ(ed().controale().txtPret->text(), "33.33");
+    ed().controale().cmbMoneda->setCurrentIndex(usd);
     ed().cmbMoneda_Click();
-    EXPECT_EQ(ed().txtPret->text(), "14.29") << "from the price the box was entered with, not from 33.33 EUR";
-    ed().cmbMoneda->setCurrentIndex(ron);
+    EXPECT_EQ(ed().controale().txtPret->text(), "14.29")
+        << "from the price the box was entered with, not from 33.33 EUR";
+    ed().controale().cmbMoneda->setCurrentIndex(ron);
     ed().cmbMoneda_Click();
-    EXPECT_EQ(ed().txtPret->text(), "100.00");
+    EXPECT_EQ(ed().controale().txtPret->text(), "100.00");
     // No: the price is taken to be in the new currency from now on
     raspunsuri->raspuns(mesaje::No).raspuns(mesaje::Yes);
-    ed().cmbMoneda->setCurrentIndex(eur);
+    ed().controale().cmbMoneda->setCurrentIndex(eur);
     ed().cmbMoneda_Click();
-    EXPECT_EQ(ed().txtPret->text(), "100.00");
-    ed().cmbMoneda->setCurrentIndex(ron);
+    EXPECT_EQ(ed().controale().txtPret->text(), "100.00");
+    ed().controale().cmbMoneda->setCurrentIndex(ron);
     ed().cmbMoneda_Click();
-    EXPECT_EQ(ed().txtPret->text(), "300.00");
+    EXPECT_EQ(ed().controale().txtPret->text(), "300.00");
     // an empty price asks nothing
     const int intrebari = int(raspunsuri->afisate.size());
-    ed().txtPret->clear();
-    ed().cmbMoneda->setCurrentIndex(usd);
+    ed().controale().txtPret->clear();
+    ed().controale().cmbMoneda->setCurrentIndex(usd);
     ed().cmbMoneda_Click();
     EXPECT_EQ(raspunsuri->afisate.size(), intrebari);
-    EXPECT_EQ(ed().idMonedaLinie(), ed().cmbMoneda->itemData(usd).toInt());
+    EXPECT_EQ(ed().idMonedaLinie(), ed().controale().cmbMoneda->itemData(usd).toInt());
 }
 
 TEST_F(EditorInMain, ProdusulAlesUmpleRandulDeIntrare) {
@@ -397,25 +399,25 @@ TEST_F(EditorInMain, ProdusulAlesUmpleRandulDeIntrare) {
     porneste();
     const int client = randuri::client("Gama", idFirma);
     bd::executa("insert into preturidiferentiate(id,idclient,idprodus,idmoneda,pret) values(1,?,?,1,90)", {client, id});
-    ed().cmbTipAct->setCurrentIndex(0);
-    EXPECT_FALSE(ed().cmbProdus->isHidden());
-    EXPECT_TRUE(ed().txtProdus->isHidden());
-    ed().cmbProdus->setCurrentIndex(ed().cmbProdus->findData(id));
-    EXPECT_EQ(ed().txtUM->text(), "kg");
-    EXPECT_EQ(ed().txtPret->text(), "119.00") << "gross entry at the product's rate";
+    ed().controale().cmbTipAct->setCurrentIndex(0);
+    EXPECT_FALSE(ed().controale().cmbProdus->isHidden());
+    EXPECT_TRUE(ed().controale().txtProdus->isHidden());
+    ed().controale().cmbProdus->setCurrentIndex(ed().controale().cmbProdus->findData(id));
+    EXPECT_EQ(ed().controale().txtUM->text(), "kg");
+    EXPECT_EQ(ed().controale().txtPret->text(), "119.00") << "gross entry at the product's rate";
     EXPECT_EQ(socluri::editor().preturiFaraTva(), false) << "other windows read the mode from the editor";
     setari::scrie("PreturiFaraTva", "True");
     ed().incarcaCuFaraTva();
     EXPECT_EQ(socluri::editor().preturiFaraTva(), true);
     ed().cmbProdus_Click();
-    EXPECT_EQ(ed().txtPret->text(), "100.00");
+    EXPECT_EQ(ed().controale().txtPret->text(), "100.00");
     ed().incarcaClienti();
     ed().selecteazaClient(client);
-    EXPECT_EQ(ed().txtPret->text(), "90.00") << "the client's preferential price";
-    ed().cmbTipAct->setCurrentIndex(2);  // the kind switch loads the product again
-    EXPECT_EQ(ed().cmbCotaTVAProdus->currentText(), "0") << "a delivery note carries no VAT";
-    EXPECT_EQ(ed().txtPret->text(), "0.00") << "delivery notes without values";
-    EXPECT_FALSE(ed().cmbExplicatieTVA->isEnabled());
+    EXPECT_EQ(ed().controale().txtPret->text(), "90.00") << "the client's preferential price";
+    ed().controale().cmbTipAct->setCurrentIndex(2);  // the kind switch loads the product again
+    EXPECT_EQ(ed().controale().cmbCotaTVAProdus->currentText(), "0") << "a delivery note carries no VAT";
+    EXPECT_EQ(ed().controale().txtPret->text(), "0.00") << "delivery notes without values";
+    EXPECT_FALSE(ed().controale().cmbExplicatieTVA->isEnabled());
 }
 
 TEST_F(EditorInMain, PretulPreferentialRamaneInMonedaLui) {
@@ -429,11 +431,11 @@ TEST_F(EditorInMain, PretulPreferentialRamaneInMonedaLui) {
     const int client = randuri::client("Gama", idFirma);
     bd::executa("insert into preturidiferentiate(id,idclient,idprodus,idmoneda,pret) values(1,?,?,?,20)",
                 {client, id, eur});
-    ed().cmbTipAct->setCurrentIndex(0);
+    ed().controale().cmbTipAct->setCurrentIndex(0);
     ed().incarcaClienti();
     ed().selecteazaClient(client);
-    ed().cmbProdus->setCurrentIndex(ed().cmbProdus->findData(id));
-    EXPECT_EQ(ed().txtPret->text(), "20.00");
+    ed().controale().cmbProdus->setCurrentIndex(ed().controale().cmbProdus->findData(id));
+    EXPECT_EQ(ed().controale().txtPret->text(), "20.00");
     EXPECT_EQ(ed().idMonedaLinie(), eur) << "the price is in the currency it was stored in, not the product's";
 }
 
@@ -463,47 +465,47 @@ TEST_F(EditorInMain, FereastraIntreagaPeUnEcranDe1366Pe768) {
 TEST_F(EditorInMain, OfertaDeRotunjireSiExplicatiaNoua) {
     setari::scrie("ForteazaRotunjirePret", "True");
     porneste();
-    ed().cmbTipAct->setCurrentIndex(0);
-    ASSERT_EQ(ed().lblFaraTva->property("Tag").toString(), "False");
-    globale::precizieCalcul = 2;
-    globale::pasRotunjire = 0.01;
-    ed().txtPret->setText("10.99");
+    ed().controale().cmbTipAct->setCurrentIndex(0);
+    ASSERT_EQ(ed().controale().lblFaraTva->property("Tag").toString(), "False");
+    sesiune().seteazaPrecizie(2);
+    ed().controale().txtPret->setText("10.99");
     raspunsuri->raspuns(mesaje::Yes);
     ed().verificaRotunjirePret();
     EXPECT_EQ(raspunsuri->ultimulText(), "Rotunjesc pretul 10.99 la 11.00?");
-    EXPECT_EQ(ed().txtPret->text(), "11.00");
+    EXPECT_EQ(ed().controale().txtPret->text(), "11.00");
     const int intrebari = int(raspunsuri->afisate.size());
-    ed().txtPret->setText("10.97");
+    ed().controale().txtPret->setText("10.97");
     ed().verificaRotunjirePret();
     EXPECT_EQ(raspunsuri->afisate.size(), intrebari);
     raspunsuri->raspuns(mesaje::No);
-    ed().txtPret->setText("10.91");
+    ed().controale().txtPret->setText("10.91");
     ed().verificaRotunjirePret();
-    EXPECT_EQ(ed().txtPret->text(), "10.91");
+    EXPECT_EQ(ed().controale().txtPret->text(), "10.91");
 
     // a new explanation typed in is stored and selected; an existing name is not stored again, it is chosen
-    ed().cmbExplicatieTVA->setEnabled(true);
-    ed().cmbExplicatieTVA->setEditText("Scutit art. 292");
-    pierdeFocus(ed().cmbExplicatieTVA);
+    ed().controale().cmbExplicatieTVA->setEnabled(true);
+    ed().controale().cmbExplicatieTVA->setEditText("Scutit art. 292");
+    pierdeFocus(ed().controale().cmbExplicatieTVA);
     EXPECT_EQ(randuri::numara("select count(*) from explicatiitva where denumire=?", {"Scutit art. 292"}), 1);
-    EXPECT_EQ(ed().cmbExplicatieTVA->currentText(), "Scutit art. 292");
-    EXPECT_GE(ed().cmbExplicatieTVA->currentIndex(), 0);
-    ed().cmbExplicatieTVA->setCurrentIndex(-1);
-    ed().cmbExplicatieTVA->setEditText("Scutit art. 292");
-    pierdeFocus(ed().cmbExplicatieTVA);
+    EXPECT_EQ(ed().controale().cmbExplicatieTVA->currentText(), "Scutit art. 292");
+    EXPECT_GE(ed().controale().cmbExplicatieTVA->currentIndex(), 0);
+    ed().controale().cmbExplicatieTVA->setCurrentIndex(-1);
+    ed().controale().cmbExplicatieTVA->setEditText("Scutit art. 292");
+    pierdeFocus(ed().controale().cmbExplicatieTVA);
     EXPECT_EQ(randuri::numara("select count(*) from explicatiitva where denumire=?", {"Scutit art. 292"}), 1);
-    EXPECT_EQ(ed().cmbExplicatieTVA->currentText(), "Scutit art. 292");
-    EXPECT_EQ(ed().cmbExplicatieTVA->findText("Scutit art. 292"), ed().cmbExplicatieTVA->currentIndex());
+    EXPECT_EQ(ed().controale().cmbExplicatieTVA->currentText(), "Scutit art. 292");
+    EXPECT_EQ(ed().controale().cmbExplicatieTVA->findText("Scutit art. 292"),
+              ed().controale().cmbExplicatieTVA->currentIndex());
 }
 
 TEST_F(EditorInMain, FirmaNeplatitoareSiCopiereaUneiLinii) {
     porneste();
-    ed().cmbTipAct->setCurrentIndex(0);
+    ed().controale().cmbTipAct->setCurrentIndex(0);
     editor::Linie l = linie("Masa", "100.00", "19.00");
     l.cod = "M-1";
     l.idProdus = 4;
     ed().adaugaLinie(l);
-    ed().grdProduse->setCurrentCell(0, 1);
+    ed().controale().grdProduse->setCurrentCell(0, 1);
     ed().mnuCopiaza_Click();
     const QStringList celule = QGuiApplication::clipboard()->text().split('\t');
     EXPECT_EQ(celule.size(), 11);
@@ -513,7 +515,7 @@ TEST_F(EditorInMain, FirmaNeplatitoareSiCopiereaUneiLinii) {
     // a firm that pays no VAT: no rate column, the amount to pay in the value column
     bd::executa("update furnizori set platitortva=0 where id=?", {idFirma});
     fereastra().selecteazaFurnizor(idFirma);
-    auto* g = ed().grdProduse;
+    auto* g = ed().controale().grdProduse;
     EXPECT_EQ(g->columnCount(), 11);
     l.tva = "0.00";
     l.cota.clear();
@@ -521,31 +523,31 @@ TEST_F(EditorInMain, FirmaNeplatitoareSiCopiereaUneiLinii) {
     EXPECT_EQ(celula(3, 8), "100.00");
     EXPECT_EQ(celula(3, 9), "100.00");
     EXPECT_EQ(g->columnWidth(9), 0);
-    EXPECT_EQ(ed().lblFaraTva->text(), "Pret unitar:");
+    EXPECT_EQ(ed().controale().lblFaraTva->text(), "Pret unitar:");
     setari::scrie("TVAPerProdus", "True");
     ed().incarcaCuFaraTva();
-    EXPECT_EQ(ed().cmbCotaTVAProdus->currentText(), "0");
-    EXPECT_FALSE(ed().cmbCotaTVAProdus->isEnabled());
-    EXPECT_FALSE(ed().txtCotaTVA->isEnabled());
+    EXPECT_EQ(ed().controale().cmbCotaTVAProdus->currentText(), "0");
+    EXPECT_FALSE(ed().controale().cmbCotaTVAProdus->isEnabled());
+    EXPECT_FALSE(ed().controale().txtCotaTVA->isEnabled());
 }
 
 TEST_F(EditorInMain, DocumentInModificareSiPreturiFaraTva) {
     setari::scrie("PreturiFaraTva", "True");
     porneste();
     for (int i = 0; i < 7; ++i) {
-        ed().cmbTipAct->setCurrentIndex(i);
-        EXPECT_EQ(ed().lblFaraTva->text(), "Pret unitar:") << i;
-        EXPECT_FALSE(ed().lblFaraTva->font().bold()) << i;
+        ed().controale().cmbTipAct->setCurrentIndex(i);
+        EXPECT_EQ(ed().controale().lblFaraTva->text(), "Pret unitar:") << i;
+        EXPECT_FALSE(ed().controale().lblFaraTva->font().bold()) << i;
     }
-    ed().cmbTipAct->setCurrentIndex(0);
+    ed().controale().cmbTipAct->setCurrentIndex(0);
     // a stored document open for modification keeps the layout its loader made
     ed().seteazaModificareInCurs(true);
-    ed().cmbTipAct->setCurrentIndex(2);
-    EXPECT_EQ(ed().FrameColoanaMijloc->title(), "Factura seria AB");
-    EXPECT_EQ(ed().cmdInregistreaza->text(), "&Inregistreaza Factura");
+    ed().controale().cmbTipAct->setCurrentIndex(2);
+    EXPECT_EQ(ed().controale().FrameColoanaMijloc->title(), "Factura seria AB");
+    EXPECT_EQ(ed().controale().cmdInregistreaza->text(), "&Inregistreaza Factura");
     globale::inregistrareAutomata = true;  // a reversal registering itself lays the kind out
     ed().cmbTipAct_Click();
     globale::inregistrareAutomata = false;
-    EXPECT_EQ(ed().FrameColoanaMijloc->title(), "Aviz seria ABA");
+    EXPECT_EQ(ed().controale().FrameColoanaMijloc->title(), "Aviz seria ABA");
     ed().seteazaModificareInCurs(false);
 }

@@ -8,7 +8,7 @@
 #include "core/bazadate.h"
 #include "core/blocari.h"
 #include "core/coduri.h"
-#include "core/globale.h"
+#include "core/sesiune.h"
 #include "core/setari.h"
 #include "core/tabelsetari.h"
 #include "documents/modIncarcare.h"
@@ -39,7 +39,7 @@ protected:
     }
     frmEditor& ed() { return *socluEditor().zona(); }
     QString celula(int r, const char* cheie) {
-        QTableWidget* g = ed().grdProduse;
+        QTableWidget* g = ed().controale().grdProduse;
         for (int c = 0; c < g->columnCount(); ++c)
             if (g->horizontalHeaderItem(c)->data(Qt::UserRole).toString() == QLatin1String(cheie))
                 return g->item(r, c) ? g->item(r, c)->text() : QString();
@@ -92,29 +92,29 @@ TEST_F(IncarcareInMain, ModificareaSiStornareaApoiAnulareaElibereazaBlocareaFara
         int(bd::insereaza("insert into monezi(idmoneda,nume,curs) values (gen_id(seq_monezi_id,1),'EUR',5) "
                           "returning idmoneda"));
     bd::executa("update facturi set idmoneda=?, curs=4.9 where id=?", {eur, idf});
-    const int monedaInainte = globale::idMonedaCurenta;
+    const int monedaInainte = sesiune().idMonedaCurenta();
     const QStringList inainte = stocat(idf);
 
     // modification: the stored number, series and date; no due date stays none
     ASSERT_TRUE(socluri::editor().modificaFactura(idf, false)) << raspunsuri->ultimulText().toStdString();
     EXPECT_EQ(fereastra().idFactCrt(), idf);
-    EXPECT_EQ(ed().cmdInregistreaza->text(), "&Valideaza modificari");
-    EXPECT_EQ(ed().txtNumar->text(), "41");
-    EXPECT_FALSE(ed().txtNumar->isEnabled());
-    EXPECT_FALSE(ed().cmbTipAct->isEnabled());
-    EXPECT_EQ(ed().txtSerie->text(), "XY");
-    EXPECT_EQ(ed().txtData->textData(), "02/03/2026");
-    EXPECT_EQ(ed().txtScadenta->textData(), "  /  /    ");
+    EXPECT_EQ(ed().controale().cmdInregistreaza->text(), "&Valideaza modificari");
+    EXPECT_EQ(ed().controale().txtNumar->text(), "41");
+    EXPECT_FALSE(ed().controale().txtNumar->isEnabled());
+    EXPECT_FALSE(ed().controale().cmbTipAct->isEnabled());
+    EXPECT_EQ(ed().controale().txtSerie->text(), "XY");
+    EXPECT_EQ(ed().controale().txtData->textData(), "02/03/2026");
+    EXPECT_EQ(ed().controale().txtScadenta->textData(), "  /  /    ");
     EXPECT_TRUE(ed().faraScadenta);
-    EXPECT_EQ(ed().cmbClient->currentText(), "Client Unu");
+    EXPECT_EQ(ed().controale().cmbClient->currentText(), "Client Unu");
     // NULL text columns read as empty
-    EXPECT_EQ(ed().txtContract->text(), "");
-    EXPECT_EQ(ed().txtCotaTVA->text(), "0");
-    EXPECT_EQ(ed().txtIntocmitNume->text(), "");
+    EXPECT_EQ(ed().controale().txtContract->text(), "");
+    EXPECT_EQ(ed().controale().txtCotaTVA->text(), "0");
+    EXPECT_EQ(ed().controale().txtIntocmitNume->text(), "");
     EXPECT_EQ(ed().textAlteInfo, "");
-    EXPECT_EQ(globale::precizieCalcul, 3);
-    EXPECT_EQ(globale::idMonedaCurenta, eur);  // the document's currency at its own rate
-    EXPECT_DOUBLE_EQ(globale::cursCurent, 4.9);
+    EXPECT_EQ(sesiune().precizie(), 3);
+    EXPECT_EQ(sesiune().idMonedaCurenta(), eur);  // the document's currency at its own rate
+    EXPECT_DOUBLE_EQ(sesiune().cursCurent(), 4.9);
     EXPECT_TRUE(ed().cmbMoneda_Locked);
     ASSERT_EQ(ed().document().numar(), 2);
     EXPECT_EQ(celula(0, "CANTITATE"), "2");
@@ -130,7 +130,7 @@ TEST_F(IncarcareInMain, ModificareaSiStornareaApoiAnulareaElibereazaBlocareaFara
 
     // cancel, answered No: still loaded and locked
     raspunsuri->raspuns(mesaje::No);
-    ed().cmdAnuleaza->click();
+    ed().controale().cmdAnuleaza->click();
     EXPECT_TRUE(raspunsuri->aAfisat("Sunteti sigur ca doriti sa anulati modificarile?"));
     EXPECT_EQ(fereastra().idFactCrt(), idf);
     EXPECT_EQ(randuriBlocare(idf), 1);
@@ -138,10 +138,10 @@ TEST_F(IncarcareInMain, ModificareaSiStornareaApoiAnulareaElibereazaBlocareaFara
     // reversal of the same document (the first load is given up): negatives, today, the next number
     const long urmator = modFurnizori::getNumarUrmator(idFirma, 0, 0, QString(), QDate::currentDate());
     ASSERT_TRUE(socluri::editor().modificaFactura(idf, true));
-    EXPECT_EQ(ed().cmdInregistreaza->text(), "&Valideaza stornare");
-    EXPECT_EQ(ed().txtNumar->text(), QString::number(urmator));
-    EXPECT_EQ(ed().txtData->data(), QDate::currentDate());
-    EXPECT_EQ(ed().txtDataExpediere->data(), QDate::currentDate());
+    EXPECT_EQ(ed().controale().cmdInregistreaza->text(), "&Valideaza stornare");
+    EXPECT_EQ(ed().controale().txtNumar->text(), QString::number(urmator));
+    EXPECT_EQ(ed().controale().txtData->data(), QDate::currentDate());
+    EXPECT_EQ(ed().controale().txtDataExpediere->data(), QDate::currentDate());
     EXPECT_EQ(celula(0, "CANTITATE"), "-2");
     EXPECT_EQ(celula(0, "PRET"), "10");
     EXPECT_EQ(celula(0, "VALOARE"), "-20.00");
@@ -152,20 +152,20 @@ TEST_F(IncarcareInMain, ModificareaSiStornareaApoiAnulareaElibereazaBlocareaFara
 
     // cancel, Yes: the lock is gone at once, the editor is a new invoice, nothing stored changed
     raspunsuri->raspuns(mesaje::Yes);
-    ed().cmdAnuleaza->click();
+    ed().controale().cmdAnuleaza->click();
     EXPECT_EQ(randuriBlocare(idf), 0);
     EXPECT_EQ(fereastra().idFactCrt(), -1);
     EXPECT_FALSE(ed().blocare()->seReinnoieste());
-    EXPECT_EQ(ed().cmdInregistreaza->text(), "&Inregistreaza Factura");
-    EXPECT_TRUE(ed().cmbTipAct->isEnabled());
-    EXPECT_TRUE(ed().txtNumar->isEnabled());
+    EXPECT_EQ(ed().controale().cmdInregistreaza->text(), "&Inregistreaza Factura");
+    EXPECT_TRUE(ed().controale().cmbTipAct->isEnabled());
+    EXPECT_TRUE(ed().controale().txtNumar->isEnabled());
     EXPECT_FALSE(ed().stornareInCurs());
     EXPECT_FALSE(ed().modificareInCurs());
     EXPECT_FALSE(ed().cmbMoneda_Locked);
     EXPECT_EQ(ed().document().numar(), 0);
-    EXPECT_EQ(globale::precizieCalcul, 2);
-    EXPECT_EQ(globale::idMonedaCurenta, monedaInainte);
-    EXPECT_EQ(globale::monedaSalvata, 0);
+    EXPECT_EQ(sesiune().precizie(), 2);
+    EXPECT_EQ(sesiune().idMonedaCurenta(), monedaInainte);
+    EXPECT_EQ(sesiune().monedaSalvata(), 0);
     EXPECT_EQ(stocat(idf), inainte);
 }
 
@@ -174,10 +174,10 @@ TEST_F(IncarcareInMain, AnulareaFaraDocumentIntreabaSiNuAtingeBlocarile) {
     blocari::adaugaBlocare(0, idf, CodOperatieBlocare::Document);  // another editor's lock of this user
     const int inainte = randuri::numara("select count(*) from blocari");
     raspunsuri->raspuns(mesaje::Yes);
-    ed().cmdAnuleaza->click();
+    ed().controale().cmdAnuleaza->click();
     EXPECT_TRUE(raspunsuri->aAfisat("Sunteti sigur ca doriti sa anulati modificarile?"));
     EXPECT_EQ(randuri::numara("select count(*) from blocari"), inainte);
-    EXPECT_EQ(ed().cmdInregistreaza->text(), "&Inregistreaza Factura");
+    EXPECT_EQ(ed().controale().cmdInregistreaza->text(), "&Inregistreaza Factura");
 }
 
 TEST_F(IncarcareInMain, DocumentBlocatDeAltUtilizatorNuSeIncarca) {
@@ -193,7 +193,7 @@ TEST_F(IncarcareInMain, DocumentBlocatDeAltUtilizatorNuSeIncarca) {
     ASSERT_TRUE(blocari::adaugaBlocare(0, doc2, CodOperatieBlocare::Document));
     EXPECT_FALSE(socluri::editor().modificaFactura(doc2, false));
     EXPECT_EQ(randuriBlocare(doc2), 1);
-    EXPECT_EQ(ed().cmdInregistreaza->text(), "&Inregistreaza Factura");
+    EXPECT_EQ(ed().controale().cmdInregistreaza->text(), "&Inregistreaza Factura");
     // another firm's document is not loaded either
     const int alta = randuri::firma("Alta");
     const int strain =
@@ -222,8 +222,8 @@ TEST_F(IncarcareInMain, OEroareInTimpulIncarcariiAnuleazaTotul) {
     ASSERT_NE(ed().blocare(), nullptr);
     EXPECT_FALSE(ed().blocare()->seReinnoieste());
     EXPECT_FALSE(ed().modificareInCurs());
-    EXPECT_EQ(ed().cmdInregistreaza->text(), "&Inregistreaza Factura");
-    EXPECT_TRUE(ed().cmbTipAct->isEnabled());
+    EXPECT_EQ(ed().controale().cmdInregistreaza->text(), "&Inregistreaza Factura");
+    EXPECT_TRUE(ed().controale().cmbTipAct->isEnabled());
 }
 
 // The renewal writes on the locks' own connection: a transaction of the shared connection rolled back
@@ -244,8 +244,8 @@ TEST_F(IncarcareInMain, ReinnoireaBlocariiNuIntraInTranzactiaInregistrarii) {
     EXPECT_EQ(randuriBlocare(idf), 0);
     EXPECT_FALSE(ed().blocare()->seReinnoieste());
     EXPECT_FALSE(ed().modificareInCurs());
-    EXPECT_TRUE(ed().txtNumar->isEnabled());
-    EXPECT_EQ(globale::precizieCalcul, 2);
+    EXPECT_TRUE(ed().controale().txtNumar->isEnabled());
+    EXPECT_EQ(sesiune().precizie(), 2);
 }
 
 TEST_F(IncarcareInMain, UnClientDisparutDinListaSeAdaugaCuIdulLui) {
@@ -253,8 +253,8 @@ TEST_F(IncarcareInMain, UnClientDisparutDinListaSeAdaugaCuIdulLui) {
     const int strain = randuri::client("Client Strain", altaFirma);
     const int idf = factura(CodTipAct::Factura, strain);
     ASSERT_TRUE(socluri::editor().modificaFactura(idf, false));
-    EXPECT_EQ(ed().cmbClient->currentText(), "Client Strain");
-    EXPECT_EQ(ed().cmbClient->currentData().toInt(), strain);
+    EXPECT_EQ(ed().controale().cmbClient->currentText(), "Client Strain");
+    EXPECT_EQ(ed().controale().cmbClient->currentData().toInt(), strain);
 }
 
 TEST_F(IncarcareInMain, FacturaDinAvizeInEditor) {
@@ -273,21 +273,21 @@ TEST_F(IncarcareInMain, FacturaDinAvizeInEditor) {
     EXPECT_EQ(celula(0, "PRODUS"), "Ciment");
     EXPECT_EQ(celula(0, "CANTITATE"), "5");
     EXPECT_EQ(celula(1, "PRODUS"), "Var");
-    EXPECT_EQ(ed().txtNrAviz->text(), "101, 102");
-    EXPECT_EQ(ed().txtDiscount->text(), "5");
-    EXPECT_EQ(ed().cmbClient->currentData().toInt(), idClient);
-    EXPECT_EQ(ed().cmbTipAct->currentIndex(), 0);
-    EXPECT_FALSE(ed().cmbTipAct->isEnabled());
-    EXPECT_FALSE(ed().cmdAdauga->isEnabled());
+    EXPECT_EQ(ed().controale().txtNrAviz->text(), "101, 102");
+    EXPECT_EQ(ed().controale().txtDiscount->text(), "5");
+    EXPECT_EQ(ed().controale().cmbClient->currentData().toInt(), idClient);
+    EXPECT_EQ(ed().controale().cmbTipAct->currentIndex(), 0);
+    EXPECT_FALSE(ed().controale().cmbTipAct->isEnabled());
+    EXPECT_FALSE(ed().controale().cmdAdauga->isEnabled());
     EXPECT_TRUE(ed().facturaDinAvize());
     EXPECT_EQ(ed().incarcat().avize, (QList<int>{a1, a2}));
     EXPECT_EQ(ed().stare().totaluri.sv, 62);
 
     raspunsuri->raspuns(mesaje::Yes);
-    ed().cmdAnuleaza->click();
+    ed().controale().cmdAnuleaza->click();
     EXPECT_FALSE(ed().facturaDinAvize());
-    EXPECT_TRUE(ed().cmbTipAct->isEnabled());
-    EXPECT_TRUE(ed().cmdAdauga->isEnabled());
+    EXPECT_TRUE(ed().controale().cmbTipAct->isEnabled());
+    EXPECT_TRUE(ed().controale().cmdAdauga->isEnabled());
     EXPECT_EQ(ed().document().numar(), 0);
     EXPECT_TRUE(ed().incarcat().avize.isEmpty());
 }
@@ -325,18 +325,19 @@ TEST_F(IncarcareInMain, FiecareTipSeIncarcaCuFelulSauSiButonulDeValidare) {
         raspunsuri->afisate.clear();
         for (mesaje::Raspuns r : c.raspunsuri) raspunsuri->raspuns(r);
         ASSERT_TRUE(socluri::editor().modificaFactura(idf, false)) << caz.toStdString();
-        EXPECT_EQ(ed().cmbTipAct->currentIndex(), c.index) << caz.toStdString();
-        EXPECT_EQ(ed().cmdInregistreaza->text(), "&Valideaza modificari") << caz.toStdString();
+        EXPECT_EQ(ed().controale().cmbTipAct->currentIndex(), c.index) << caz.toStdString();
+        EXPECT_EQ(ed().controale().cmdInregistreaza->text(), "&Valideaza modificari") << caz.toStdString();
         EXPECT_EQ(raspunsuri->aAfisat("Avizul curent are valoare diferita de 0. Doriti afisarea valorii?"), c.intrebare)
             << caz.toStdString();
         const int pret = ed().document().numar() ? 8 : -1;  // PRET in the VAT layout
-        EXPECT_EQ(!ed().grdProduse->isColumnHidden(pret), c.pretVizibil) << caz.toStdString();
-        EXPECT_EQ(ed().txtNumar->text(), c.numar == "0" ? c.numar : QString::number(ultimNumar)) << caz.toStdString();
+        EXPECT_EQ(!ed().controale().grdProduse->isColumnHidden(pret), c.pretVizibil) << caz.toStdString();
+        EXPECT_EQ(ed().controale().txtNumar->text(), c.numar == "0" ? c.numar : QString::number(ultimNumar))
+            << caz.toStdString();
         if (c.tip == CodTipAct::FacturaTaxareInversa || c.tip == CodTipAct::Factura) {
-            EXPECT_EQ(ed().chkTaxareInversa->isChecked(), c.tip == CodTipAct::FacturaTaxareInversa);
+            EXPECT_EQ(ed().controale().chkTaxareInversa->isChecked(), c.tip == CodTipAct::FacturaTaxareInversa);
         }
         if (c.tipSablon >= 0) {
-            EXPECT_EQ(ed().txtZileScadenta->text(), "12") << caz.toStdString();
+            EXPECT_EQ(ed().controale().txtZileScadenta->text(), "12") << caz.toStdString();
         }
         EXPECT_EQ(randuriBlocare(idf), 1) << caz.toStdString();
         ed().anuleazaModificari(false);
@@ -363,7 +364,7 @@ TEST_F(IncarcareInMain, DiscountulPeLinieSiLiniileUnuiDocumentNeterminat) {
     EXPECT_EQ(ed().document().linie(1).tip, editor::TipLinie::Produs);
     EXPECT_EQ(ed().document().linie(2).tip, editor::TipLinie::Discount);
     EXPECT_DOUBLE_EQ(ed().document().totalDiscountProdus(), 2);
-    EXPECT_FALSE(ed().txtDiscount->isEnabled());
+    EXPECT_FALSE(ed().controale().txtDiscount->isEnabled());
 }
 
 // The register button after a modification: the document is stored again and its lock goes.
@@ -371,9 +372,9 @@ TEST_F(IncarcareInMain, ModificareaValidataElibereazaBlocarea) {
     const int idf = factura();
     bd::executa("update facturi set scadenta=? where id=?", {QDate(2026, 4, 1), idf});
     ASSERT_TRUE(socluri::editor().modificaFactura(idf, false));
-    ed().txtContract->setText("C-9");
+    ed().controale().txtContract->setText("C-9");
     raspunsuri->raspuns(mesaje::Yes).raspuns(mesaje::Yes).raspuns(mesaje::Yes);
-    ed().cmdInregistreaza->click();
+    ed().controale().cmdInregistreaza->click();
     EXPECT_EQ(randuri::numara("select count(*) from facturi where numar=? and idfurnizor=? and contract='C-9'",
                               {ultimNumar, idFirma}),
               1)

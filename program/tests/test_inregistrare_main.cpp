@@ -31,7 +31,7 @@ protected:
     }
     frmEditor& ed() { return *socluEditor().zona(); }
     void compune(const QString& numar) {
-        ed().cmbClient->setCurrentIndex(ed().cmbClient->findData(idClient));
+        ed().controale().cmbClient->setCurrentIndex(ed().controale().cmbClient->findData(idClient));
         ed().cmbClient_Click();
         editor::Linie l;
         l.produs = "Consultanta";
@@ -42,18 +42,18 @@ protected:
         l.valoare = "100.00";
         l.tva = "19.00";
         ed().adaugaLinie(l);
-        ed().txtNumar->setText(numar);
-        ed().txtData->setText("10/03/2024");
-        ed().txtScadenta->setText("10/04/2024");
+        ed().controale().txtNumar->setText(numar);
+        ed().controale().txtData->setText("10/03/2024");
+        ed().controale().txtScadenta->setText("10/04/2024");
     }
     int idFirma = 0, idClient = 0;
 };
 
 TEST_F(InregistrareInMain, ButonulInregistreazaSiGolesteEditorul) {
-    ASSERT_EQ(ed().cmdInregistreaza->text(), "&Inregistreaza Factura");
+    ASSERT_EQ(ed().controale().cmdInregistreaza->text(), "&Inregistreaza Factura");
     compune("7");
     raspunsuri->raspuns(mesaje::Yes).raspuns(mesaje::Yes);  // without a delegate; confirm
-    ed().cmdInregistreaza->click();
+    ed().controale().cmdInregistreaza->click();
     ASSERT_EQ(randuri::numara("select count(*) from facturi where numar=7 and serie='AB' and tip=1"), 1)
         << raspunsuri->ultimulText().toStdString();
     const int id = bd::scalar("select id from facturi where numar=7").toInt();
@@ -64,21 +64,22 @@ TEST_F(InregistrareInMain, ButonulInregistreazaSiGolesteEditorul) {
         1);
     EXPECT_DOUBLE_EQ(bd::scalar("select totalvaloare+totaltva from facturi where id=?", {id}).toDouble(), 119);
     EXPECT_EQ(bd::scalar("select idclient from facturi where id=?", {id}).toInt(), idClient);
-    EXPECT_EQ(ed().grdProduse->rowCount(), 3) << "the editor is empty again";
-    EXPECT_EQ(ed().cmbClient->currentData().toInt(), idClient) << "the same client stays for the next invoice";
+    EXPECT_EQ(ed().controale().grdProduse->rowCount(), 3) << "the editor is empty again";
+    EXPECT_EQ(ed().controale().cmbClient->currentData().toInt(), idClient)
+        << "the same client stays for the next invoice";
 
     // the same number again: refused, the next one proposed, then stored without the questions
     compune("7");
     raspunsuri->afisate.clear();
     raspunsuri->raspuns(mesaje::Yes).raspuns(mesaje::Yes);
-    ed().cmdInregistreaza->click();
+    ed().controale().cmdInregistreaza->click();
     EXPECT_EQ(raspunsuri->ultimulText(),
               "Exista factura cu numarul 7 inregistrata in data 10/03/2024\r\nVerificati numarul documentului!");
-    EXPECT_EQ(ed().txtNumar->text(), "8");
+    EXPECT_EQ(ed().controale().txtNumar->text(), "8");
     EXPECT_EQ(randuri::numara("select count(*) from facturi"), 1);
     raspunsuri->afisate.clear();
     raspunsuri->raspunsuri.clear();
-    ed().cmdInregistreaza->click();
+    ed().controale().cmdInregistreaza->click();
     EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
     EXPECT_EQ(randuri::numara("select count(*) from facturi where numar=8"), 1);
 }
@@ -97,9 +98,9 @@ TEST_F(InregistrareInMain, PrevizualizareaDupaInregistrare) {
     ASSERT_TRUE(setari::scrie("TiparireDupaInregistrare", "True"));
     ASSERT_TRUE(setari::scrie("TiparireFacturaChitanta", "False"));
     compune("3");
-    ed().cmbModPlata->setCurrentText("numerar");
+    ed().controale().cmbModPlata->setCurrentText("numerar");
     raspunsuri->raspuns(mesaje::Yes).raspuns(mesaje::Yes).raspuns(mesaje::Yes);  // no delegate, confirm, receipt
-    ed().cmdInregistreaza->click();
+    ed().controale().cmdInregistreaza->click();
     rapoarte::inregistreaza(vechi);
     const int id = bd::scalar("select id from facturi where numar=3").toInt();
     ASSERT_GT(id, 0) << raspunsuri->ultimulText().toStdString();
@@ -116,7 +117,7 @@ TEST_F(InregistrareInMain, TextulSuplimentarAlUnuiDocumentNouSeInregistreaza) {
     compune("9");
     ed().textAlteInfo = QStringLiteral("Livrare la depozit");
     raspunsuri->raspuns(mesaje::Yes).raspuns(mesaje::Yes);
-    ed().cmdInregistreaza->click();
+    ed().controale().cmdInregistreaza->click();
     EXPECT_EQ(bd::scalar("select alteinfo from facturi where numar=9").toString(), "Livrare la depozit")
         << raspunsuri->ultimulText().toStdString();
     EXPECT_EQ(ed().textAlteInfo, "") << "the next document starts without it";

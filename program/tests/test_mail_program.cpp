@@ -8,6 +8,7 @@
 #include "core/parolamail.h"
 #include "core/setari.h"
 #include "core/tabelsetari.h"
+#include "editor/socluriEditor.h"
 #include "mail/frmMail.h"
 #include "mail/frmModelMail.h"
 #include "mail/inregistraremail.h"
@@ -169,7 +170,7 @@ TEST_F(MailInProgram, ButoaneleDeModelAleEditorului) {
     inregistreazaSubsistemele();
     fereastra();
     socluri::tiparire().incarcaModeleMail();
-    auto* lista = ctl<QComboBox>(fereastra(), "cmbModel");
+    auto* lista = socluEditor().zona()->controale().cmbModel;
     ASSERT_EQ(lista->count(), 2);
     const auto modifica = comenzi::fereastra(comenzi::MailModelModifica);
     ASSERT_TRUE(modifica);

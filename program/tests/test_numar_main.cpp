@@ -1,6 +1,7 @@
 #include <QLineEdit>
 #include "core/bazadate.h"
 #include "core/setari.h"
+#include "editor/socluriEditor.h"
 #include "program/inregistrare.h"
 #include "shell/tests/mediumain.h"
 
@@ -20,11 +21,11 @@ TEST_F(NumarInMain, SeriaLaNumarulMaximLasaCasetaGoala) {
     ASSERT_FALSE(raspunsuri->afisate.isEmpty());
     EXPECT_TRUE(raspunsuri->ultimulText().startsWith("Seria 'PL' a ajuns la numarul maxim"))
         << raspunsuri->ultimulText().toStdString();
-    EXPECT_EQ(ctl<QLineEdit>(fereastra(), "txtNumar")->text(), "") << "no number, not 0";
+    EXPECT_EQ(socluEditor().zona()->controale().txtNumar->text(), "") << "no number, not 0";
 
     // a series with room proposes its next number as before
     bd::executa("update facturi set numar=41 where idfurnizor=?", {id});
     raspunsuri->afisate.clear();
     fereastra().Form_Load();
-    EXPECT_EQ(ctl<QLineEdit>(fereastra(), "txtNumar")->text(), "42");
+    EXPECT_EQ(socluEditor().zona()->controale().txtNumar->text(), "42");
 }

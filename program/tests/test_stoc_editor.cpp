@@ -6,8 +6,8 @@
 #include "core/bazadate.h"
 #include "core/blocari.h"
 #include "core/coduri.h"
-#include "core/globale.h"
 #include "core/numere.h"
+#include "core/sesiune.h"
 #include "core/setari.h"
 #include "core/tabelsetari.h"
 #include "editor/socluriEditor.h"
@@ -60,7 +60,7 @@ protected:
     void inregistreaza() {
         raspunsuri->afisate.clear();
         raspunsuri->raspuns(mesaje::Yes).raspuns(mesaje::Yes);  // without a delegate; confirm
-        ed().cmdInregistreaza->click();
+        ed().controale().cmdInregistreaza->click();
     }
     double stoc() {
         return modGeneral::rotunjeste(
@@ -76,13 +76,13 @@ protected:
 };
 
 TEST_F(StocPrinEditor, ModificareaSiStornareaDauInapoiLoturile) {
-    ed().cmbClient->setCurrentIndex(ed().cmbClient->findData(idClient));
+    ed().controale().cmbClient->setCurrentIndex(ed().controale().cmbClient->findData(idClient));
     ed().cmbClient_Click();
     ed().selecteazaGestiune(gestiune);
     ed().adaugaLinie(surubi(surub, 3));
-    ed().txtNumar->setText("5");
-    ed().txtData->setText("10/03/2024");
-    ed().txtScadenta->setText("10/04/2024");
+    ed().controale().txtNumar->setText("5");
+    ed().controale().txtData->setText("10/03/2024");
+    ed().controale().txtScadenta->setText("10/04/2024");
     inregistreaza();
     const int id = bd::scalar("select id from facturi where numar=5").toInt();
     ASSERT_GT(id, 0) << raspunsuri->ultimulText().toStdString();
@@ -103,7 +103,7 @@ TEST_F(StocPrinEditor, ModificareaSiStornareaDauInapoiLoturile) {
         SCOPED_TRACE(p.caz);
         ASSERT_TRUE(socluri::editor().modificaFactura(idCurent, p.storno)) << raspunsuri->ultimulText().toStdString();
         if (p.cantitate != 0) cantitate(p.cantitate);
-        if (p.storno) ed().txtScadenta->setText(ed().txtData->text());  // dated today
+        if (p.storno) ed().controale().txtScadenta->setText(ed().controale().txtData->text());  // dated today
         const int inainte = randuri::numara("select count(*) from facturi");
         inregistreaza();
         ASSERT_FALSE(ed().modificareInCurs()) << raspunsuri->ultimulText().toStdString();
@@ -122,12 +122,12 @@ TEST_F(StocPrinEditor, ModificareaSiStornareaDauInapoiLoturile) {
 // Another workstation took the document after this one's lock lapsed: the save is refused with the
 // lock message and nothing is stored over the other's work.
 TEST_F(StocPrinEditor, BlocareaExpirataRefuzaSalvarea) {
-    ed().cmbClient->setCurrentIndex(ed().cmbClient->findData(idClient));
+    ed().controale().cmbClient->setCurrentIndex(ed().controale().cmbClient->findData(idClient));
     ed().cmbClient_Click();
     ed().selecteazaGestiune(gestiune);
     ed().adaugaLinie(surubi(surub, 3));
-    ed().txtNumar->setText("6");
-    ed().txtData->setText("10/03/2024");
+    ed().controale().txtNumar->setText("6");
+    ed().controale().txtData->setText("10/03/2024");
     inregistreaza();
     const int id = bd::scalar("select id from facturi where numar=6").toInt();
     ASSERT_GT(id, 0) << raspunsuri->ultimulText().toStdString();
@@ -149,17 +149,16 @@ TEST_F(StocPrinEditor, BlocareaExpirataRefuzaSalvarea) {
 // stored precision.
 TEST_F(StocPrinEditor, PreciziaRidicataRevineDupaInregistrare) {
     ASSERT_TRUE(setari::scrie("NrZecimale", "2"));
-    ed().cmbClient->setCurrentIndex(ed().cmbClient->findData(idClient));
+    ed().controale().cmbClient->setCurrentIndex(ed().controale().cmbClient->findData(idClient));
     ed().cmbClient_Click();
     ed().selecteazaGestiune(gestiune);
     ed().adaugaLinie(surubi(surub, 1));
-    ed().txtNumar->setText("8");
-    ed().txtData->setText("10/03/2024");
-    globale::precizieCalcul = 4;  // raised by a gross price of this document
-    globale::pasRotunjire = 0.0001;
+    ed().controale().txtNumar->setText("8");
+    ed().controale().txtData->setText("10/03/2024");
+    sesiune().seteazaPrecizie(4);  // raised by a gross price of this document
     inregistreaza();
     ASSERT_EQ(bd::scalar("select precizie from facturi where numar=8").toInt(), 4)
         << raspunsuri->ultimulText().toStdString();
-    EXPECT_EQ(globale::precizieCalcul, 2);
-    EXPECT_DOUBLE_EQ(globale::pasRotunjire, 0.01);
+    EXPECT_EQ(sesiune().precizie(), 2);
+    EXPECT_DOUBLE_EQ(sesiune().pasRotunjire(), 0.01);
 }

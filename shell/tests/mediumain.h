@@ -39,6 +39,20 @@ struct SocluriTest {
         void incarcaClienti() override { n("incarcaClienti"); }
         void incarcaModuriPlata(bool r) override { n(QString("incarcaModuriPlata(%1)").arg(r)); }
         void initializeazaGrid(bool p) override { n(QString("initializeazaGrid(%1)").arg(p)); }
+        // what the main window set on the document, and the state the editor answers with
+        std::optional<QDate> data, scadenta;
+        QString cota, numar, serie;
+        std::optional<bool> cotaModificabila;
+        std::optional<InterfataMain::StareEditor> stareTest;
+        void seteazaDate(std::optional<QDate> d, std::optional<QDate> s, std::optional<QDate>) override {
+            if (d) data = d;
+            if (s) scadenta = s;
+        }
+        void seteazaCotaTva(const QString& c) override { cota = c; }
+        void permiteCotaTva(bool da) override { cotaModificabila = da; }
+        void seteazaNumar(const QString& nr) override { numar = nr; }
+        void seteazaSerieFirma(const QString& s) override { serie = s; }
+        std::optional<InterfataMain::StareEditor> stare() override { return stareTest; }
     } editor;
 
     struct Catalog : socluri::CatalogNeutru {

@@ -13,6 +13,7 @@
 #include "core/eroare.h"
 #include "core/globale.h"
 #include "core/iesire.h"
+#include "core/sesiune.h"
 #include "core/setari.h"
 #include "core/tabelsetari.h"
 #include "core/versiune.h"
@@ -88,9 +89,9 @@ TEST_F(Shell, IncarcareaFaraFurnizor) {
     ASSERT_EQ(raspunsuri->afisate.size(), 1);
     EXPECT_TRUE(raspunsuri->afisate[0].text.startsWith("Nu exista furnizori inregistrati."));
     EXPECT_FALSE(sesiune_.areFirma());
-    EXPECT_EQ(ctl<CasetaData>(fereastra(), "txtData")->textData(), "27/02/2026");
-    EXPECT_EQ(ctl<CasetaData>(fereastra(), "txtScadenta")->textData(), "29/03/2026");
-    EXPECT_EQ(ctl<QLineEdit>(fereastra(), "txtCotaTVA")->text(), "19");
+    EXPECT_EQ(socluri_.editor.data, QDate(2026, 2, 27));
+    EXPECT_EQ(socluri_.editor.scadenta, QDate(2026, 3, 29));
+    EXPECT_EQ(socluri_.editor.cota, "19");
     EXPECT_EQ(fereastra().windowTitle(), QString("Tarvelo v") + TARVELO_VERSIUNE);
     // the application init's settings
     EXPECT_EQ(setari::citeste("NrZecimale"), "2");
@@ -143,8 +144,8 @@ TEST_F(Shell, IncarcareaCuFurnizorSiCursActualizat) {
     EXPECT_TRUE(raspunsuri->afisate.isEmpty());
     EXPECT_EQ(sesiune_.idFirma(), id);
     EXPECT_EQ(ctl<QLabel>(fereastra(), "Label2")->text(), "Tarvelo - Firma Test SRL");
-    EXPECT_EQ(ctl<QLineEdit>(fereastra(), "txtNumar")->text(), "17");
-    EXPECT_EQ(ctl<QLineEdit>(fereastra(), "txtSerie")->text(), "FCT");
+    EXPECT_EQ(socluri_.editor.numar, "17");
+    EXPECT_EQ(socluri_.editor.serie, "FCT");
 }
 
 TEST_F(Shell, PasiiCareEsueazaSuntRaportatiSiIncarcareaContinua) {
@@ -154,7 +155,7 @@ TEST_F(Shell, PasiiCareEsueazaSuntRaportatiSiIncarcareaContinua) {
     for (const auto& m : raspunsuri->afisate)
         if (m.text.startsWith("Eroare initializare program: \r\n")) ++erori;
     EXPECT_EQ(erori, 2);
-    EXPECT_TRUE(ctl<QLineEdit>(fereastra(), "txtCotaTVA")->text().isEmpty());
+    EXPECT_TRUE(socluri_.editor.cota.isEmpty());
     EXPECT_TRUE(jurnalPasi.contains("emiteFacturiPenalizare(0)"));
     QFile log(cale("error.log"));
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
@@ -165,7 +166,7 @@ TEST_F(Shell, CotaTvaDinSetariNumaiDacaExistaInTabela) {
     setari::scrie("ZileScadenta", "0");
     setari::scrie("CotaTVA", "24");
     fereastra().Form_Load();
-    EXPECT_TRUE(ctl<QLineEdit>(fereastra(), "txtCotaTVA")->text().isEmpty());
+    EXPECT_TRUE(socluri_.editor.cota.isEmpty());
     EXPECT_FALSE(raspunsuri->aAfisat("Eroare initializare program"));
 }
 
@@ -185,8 +186,8 @@ TEST_F(Shell, ZecimaleSiValorileCopiateLaPornire) {
     for (const auto& c : cazuri) {
         setari::scrie("NrZecimale", c.nrZecimale);
         modMain::initializeazaAplicatia();
-        EXPECT_EQ(globale::precizieCalcul, c.precizie) << c.nrZecimale.toStdString();
-        EXPECT_DOUBLE_EQ(globale::pasRotunjire, c.pas);
+        EXPECT_EQ(sesiune().precizie(), c.precizie) << c.nrZecimale.toStdString();
+        EXPECT_DOUBLE_EQ(sesiune().pasRotunjire(), c.pas);
         EXPECT_EQ(setari::citeste("NrZecimale"), c.scris);
     }
     setari::scrie("TVAPerProdus", "Tru");
@@ -294,14 +295,11 @@ TEST_F(Shell, SelectareFurnizor) {
     EXPECT_TRUE(sesiune_.firma()->platitorTva);
     EXPECT_TRUE(sesiune_.firma()->tvaLaIncasare);
     EXPECT_EQ(schimbari, 1);
-    EXPECT_EQ(ctl<QLabel>(f, "lblFaraTva")->text(), "Pret CU TVA:");
-    f.seteazaPreturiFaraTva(true);
-    EXPECT_EQ(ctl<QLabel>(f, "lblFaraTva")->text(), "Pret unitar:");
     EXPECT_EQ(ctl<QPlainTextEdit>(f, "txtDateContactFurnizor")->toPlainText(),
               "Tel:0721  Email:a@b.ro  Web:www.x.ro\nIBAN 2");
     EXPECT_EQ(ctl<QLineEdit>(f, "txtCapitalSocial")->text(), "200 RON");
-    EXPECT_EQ(ctl<QLineEdit>(f, "txtCotaTVA")->text(), "19");
-    EXPECT_TRUE(ctl<QLineEdit>(f, "txtCotaTVA")->isEnabled());
+    EXPECT_EQ(socluri_.editor.cota, "19");
+    EXPECT_EQ(socluri_.editor.cotaModificabila, true);
     EXPECT_EQ(f.cotaTvaModificabila(), true);
     EXPECT_EQ(setari::citeste("UltimFurnizor"), QString::number(platitor));
     f.selecteazaFurnizor(neplatitor);
@@ -309,8 +307,8 @@ TEST_F(Shell, SelectareFurnizor) {
     EXPECT_FALSE(sesiune_.firma()->tvaLaIncasare);
     EXPECT_EQ(ctl<QPlainTextEdit>(f, "txtDateContactFurnizor")->toPlainText(), "Web:www.y.ro\nalte date");
     EXPECT_EQ(ctl<QLineEdit>(f, "txtCapitalSocial")->text(), "");
-    EXPECT_EQ(ctl<QLineEdit>(f, "txtCotaTVA")->text(), "0");
-    EXPECT_FALSE(ctl<QLineEdit>(f, "txtCotaTVA")->isEnabled());
+    EXPECT_EQ(socluri_.editor.cota, "0");
+    EXPECT_EQ(socluri_.editor.cotaModificabila, false);
     EXPECT_EQ(f.cotaTvaModificabila(), false);
     // a firm whose VAT flag is NULL is a non-payer
     f.selecteazaFurnizor(nul);
@@ -340,13 +338,16 @@ TEST_F(Shell, AlegereaCuDocumentInLucruCereConfirmare) {
     adaugaFurnizor("B", 1);
     auto& f = fereastra();
     f.selecteazaFurnizor(a);
-    ctl<QTableWidget>(f, "grdProduse")->setRowCount(4);
+    InterfataMain::StareEditor stare;
+    stare.documentCuLinii = true;
+    socluri_.editor.stareTest = stare;
     raspunsuri->raspuns(mesaje::No);
     f.alegereFurnizor();
     EXPECT_TRUE(raspunsuri->ultimulText().startsWith("Schimbarea furnizorului duce la pierderea datelor"));
     EXPECT_EQ(ctl<QComboBox>(f, "cmbFurnizor")->count(), 0);
     EXPECT_EQ(sesiune_.idFirma(), a);
-    ctl<QComboBox>(f, "cmbTipAct")->setEnabled(false);
+    stare.documentInModificare = true;
+    socluri_.editor.stareTest = stare;
     f.alegereFurnizor();
     EXPECT_EQ(raspunsuri->ultimulText(), "Nu se poate schimba furnizorul in timp ce modificati un document!");
 }
@@ -525,15 +526,18 @@ TEST_F(Shell, StareaEditoruluiPentruAlteFerestre) {
     InterfataMain& m = f;
     EXPECT_FALSE(m.stareEditor().documentCuLinii);
     EXPECT_FALSE(m.stareEditor().documentInModificare);
-    ctl<QTableWidget>(f, "grdProduse")->setRowCount(4);
-    ctl<QComboBox>(f, "cmbTipAct")->setEnabled(false);
-    ctl<QComboBox>(f, "cmbClient")->setEditText("Client nou SRL");
-    ctl<CasetaData>(f, "txtData")->seteazaData(QDate(2026, 3, 1));
+    EXPECT_EQ(m.comboClient(), nullptr) << "the editor's box, never one of the frame's own";
+    // what the editor's socket answers, with a document the frame opened counted as in modification
+    InterfataMain::StareEditor e;
+    e.documentCuLinii = true;
+    e.textClientNeales = "Client nou SRL";
+    e.dataDocument = QDate(2026, 3, 1);
+    socluri_.editor.stareTest = e;
+    f.seteazaIdFactCrt(12);
     const auto s = m.stareEditor();
     EXPECT_TRUE(s.documentCuLinii);
     EXPECT_TRUE(s.documentInModificare);
     EXPECT_FALSE(s.clientAles);
     EXPECT_EQ(s.textClientNeales, "Client nou SRL");
     EXPECT_EQ(s.dataDocument, QDate(2026, 3, 1));
-    EXPECT_EQ(m.comboClient(), ctl<QComboBox>(f, "cmbClient"));
 }
