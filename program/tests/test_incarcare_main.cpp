@@ -392,7 +392,7 @@ TEST_F(IncarcareInMain, StornareaIntegralaDinListaNumesteFacturaStornata) {
     ASSERT_TRUE(socluri::editor().modificaFactura(idf, false));
     EXPECT_EQ(ed().idimport, 77);
     raspunsuri->raspuns(mesaje::Yes);
-    ed().cmdAnuleaza->click();
+    ed().controale().cmdAnuleaza->click();
 
     globale::inregistrareAutomata = true;
     ASSERT_TRUE(socluri::editor().modificaFactura(idf, true));
