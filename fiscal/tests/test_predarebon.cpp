@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <QCursor>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
