@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <QThread>
+#include <QUrl>
 #include <QXmlStreamReader>
 #include <cmath>
 #include "core/bazadate.h"
@@ -152,8 +153,11 @@ void seteazaVerificareConexiune(std::function<bool()> f) { verificareInstalata()
 void seteazaAfisare(Afisare a) { afisare() = std::move(a); }
 
 QString adresaFeed() {
-    QString baza = tabelsetari::AdresaCursBNR.text().trimmed();
+    QString baza = tabelsetari::AdresaCursBNR.textSauImplicit().trimmed();
     if (baza.isEmpty()) return {};
+    // an address that names its page is the feed itself
+    const QString cale = QUrl(baza).path();
+    if (!cale.isEmpty() && cale != QLatin1String("/")) return baza;
     while (baza.endsWith(QLatin1Char('/'))) baza.chop(1);
     return baza + paginaCurs;
 }

@@ -47,7 +47,8 @@ void seteazaVerificareConexiune(std::function<bool()> f);
 // The time limit of one request (tests shorten it); <= 0 restores the default.
 constexpr int timpLimitaImplicitMs = 10000;
 void seteazaTimpLimita(int ms);
-// The feed's address: the AdresaCursBNR setting + "/cursbnr.php"; empty when the setting is empty.
+// The feed's address: the AdresaCursBNR setting (its default when none is stored) as it is when it names a
+// page, else + "/cursbnr.php"; empty when the setting holds only blanks.
 QString adresaFeed();
 
 // The download: up to six attempts, then every rate written in one transaction. On any failure (offline,

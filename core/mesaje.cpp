@@ -61,8 +61,14 @@ Raspuns arata(const QString& text, Butoane b, Icon i, const QString& titluPropri
     return activ().raspunde(m);
 }
 
+Raspuns intreabaImplicitNu(const QString& text, Butoane b, Icon i) {
+    Mesaj m{text, titluCurent(), b, i, true};
+    return activ().raspunde(m);
+}
+
 QString alegeFisier(const CerereFisier& c) { return activ().alegeFisier(c); }
 AlegereTiparire alegeImprimanta(const CerereTiparire& c) { return activ().alegeImprimanta(c); }
+void arataStare(const QString& text) { activ().stare(text); }
 
 void instaleazaRaspunzator(Raspunzator* r) { instalat() = r; }
 void seteazaRaspunzatorDeBaza(Raspunzator* r) { deBaza() = r; }

@@ -19,6 +19,7 @@ struct Mesaj {
     QString titlu;
     Butoane butoane = Butoane::Ok;
     Icon icon = Icon::Nimic;
+    bool implicitNu = false;  // Enter answers No: a question whose Yes discards work
 };
 
 struct CerereFisier {
@@ -49,6 +50,8 @@ public:
     virtual QString alegeFisier(const CerereFisier& c) = 0;  // empty when cancelled
     // Not accepted unless an answerer has a print dialog.
     virtual AlegereTiparire alegeImprimanta(const CerereTiparire&) { return {}; }
+    // The main window's status line ("" clears it); nowhere without windows.
+    virtual void stare(const QString&) {}
 };
 
 // The caption every box carries (the main window's caption).
@@ -57,8 +60,12 @@ QString titlu();
 
 Raspuns arata(const QString& text, Butoane b = Butoane::Ok, Icon i = Icon::Nimic, const QString& titluPropriu = {});
 inline Raspuns intreaba(const QString& text, Icon i = Icon::Intrebare) { return arata(text, Butoane::YesNo, i); }
+// A question whose Yes discards the operator's work: No is the default answer.
+Raspuns intreabaImplicitNu(const QString& text, Butoane b = Butoane::YesNo, Icon i = Icon::Intrebare);
 QString alegeFisier(const CerereFisier& c);
 AlegereTiparire alegeImprimanta(const CerereTiparire& c);
+// A line in the main window's status line, "" to clear it: what was done or what is awaited.
+void arataStare(const QString& text);
 
 // nullptr restores the default: the real dialogs once the program installed them, else no box at all.
 void instaleazaRaspunzator(Raspunzator* r);
@@ -89,6 +96,7 @@ public:
     QString alegeFisier(const CerereFisier& c) override;
     // the queued choices; with none queued the dialog is cancelled
     AlegereTiparire alegeImprimanta(const CerereTiparire& c) override;
+    void stare(const QString& text) override { stari.append(text); }
     QString ultimulText() const { return afisate.isEmpty() ? QString() : afisate.last().text; }
     bool aAfisat(const QString& fragment) const;
 
@@ -98,6 +106,7 @@ public:
     QList<CerereFisier> cereri;
     QList<AlegereTiparire> imprimante;
     QList<CerereTiparire> cereriTiparire;
+    QStringList stari;  // every status line shown, "" for a clearing
 };
 
 }  // namespace mesaje

@@ -179,8 +179,9 @@ inline constexpr Setare ParolaServiciu{"ParolaServiciu", Regula::Text, "", 0, "5
 inline constexpr Setare ConnectionString{"ConnectionString", Regula::Text};
 inline constexpr Setare ModLucru{"ModLucru", Regula::Cuvant};
 
-// Exchange-rate feed: scheme, host and port of the page "/cursbnr.php"; empty: no feed
-inline constexpr Setare AdresaCursBNR{"AdresaCursBNR", Regula::Text};
+// Exchange-rate feed: the feed's own address, or scheme, host and port of the page "/cursbnr.php"; by
+// default the national bank's public daily feed, whose document is the one the download reads
+inline constexpr Setare AdresaCursBNR{"AdresaCursBNR", Regula::Text, "", 0, "https://www.bnr.ro/nbrfxrates.xml"};
 
 // TarveloUpdate: the update server (host, or host:port), its account, and the Ed25519 public key (64 hex
 // digits) that every setup kit's signature must check against

@@ -17,13 +17,13 @@ QString f2(double x) { return modGeneral::formateazaNumar(x, 2); }
 QList<DefinitieColoana> coloane(bool platitor) {
     QList<DefinitieColoana> c;
     c << DefinitieColoana{Coloana::NrCrt, "NRCRT", "Nr.Crt", 1, 57, false}
-      << DefinitieColoana{Coloana::Produs, "PRODUS", "Denumire produs/serviciu", 0, platitor ? 500 : 595, false}
+      << DefinitieColoana{Coloana::Produs, "PRODUS", "Denumire produs/serviciu", 0, platitor ? 490 : 595, false}
       << DefinitieColoana{Coloana::Cod, "COD", "COD", 0, 0, true}
       << DefinitieColoana{Coloana::IdProdus, "IDPRODUS", "IDPRODUS", 0, 0, true}
       << DefinitieColoana{Coloana::Tip, "TIP", "TIP", 0, 0, true};
     if (platitor) c << DefinitieColoana{Coloana::CotaTva, "CotaTVA", "TVA(%)", 1, 57, false};
     c << DefinitieColoana{Coloana::Um, "UM", "U/M", 1, 45, false}
-      << DefinitieColoana{Coloana::Cantitate, "CANTITATE", "Cantitate", 2, platitor ? 60 : 70, false}
+      << DefinitieColoana{Coloana::Cantitate, "CANTITATE", "Cantitate", 2, 70, false}
       << DefinitieColoana{Coloana::Pret, "PRET", "Pret Unitar", 2, platitor ? 80 : 100, false}
       << DefinitieColoana{Coloana::Valoare, "VALOARE", "Valoare", 2, platitor ? 95 : 120, false}
       << DefinitieColoana{Coloana::Tva, "TVA", "T.V.A.", 2, platitor ? 90 : 0, false}

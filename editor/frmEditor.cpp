@@ -20,6 +20,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <cmath>
+#include <utility>
 #include "catalogue/modCursBNR.h"
 #include "catalogue/modPreturiPreferentiale.h"
 #include "catalogue/modProduse.h"
@@ -58,6 +59,28 @@ int idFactCrtMain() { return socluri::principala().idFactCrt(); }
 Qt::Alignment aliniere(int a) {
     return (a == 2 ? Qt::AlignRight : a == 1 ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter;
 }
+}  // namespace
+
+namespace {
+// Notes an Esc that reaches an open drop-down list (a combo box's or a completer's).
+class EscPeLista : public QObject {
+public:
+    explicit EscPeLista(QObject* parinte) : QObject(parinte) {}
+    bool preiaSiUita() { return std::exchange(m_peLista, false); }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        // offered to the shortcuts first: the list is still open then
+        // (the same event also reaches the parents, after the list has closed)
+        if (e->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
+            m_peLista = (e == m_eveniment && m_peLista) || QApplication::activePopupWidget() != nullptr;
+            m_eveniment = e;
+        }
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    bool m_peLista = false;
+    const QEvent* m_eveniment = nullptr;
+};
 }  // namespace
 
 frmEditor::frmEditor(QWidget* parinte) : QWidget(parinte) {
@@ -210,7 +233,18 @@ QWidget* frmEditor::construiesteMijloc() {
     // Esc on the main window cancels, as the window's cancel button
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     esc->setContext(Qt::WindowShortcut);
-    connect(esc, &QShortcut::activated, cmdAnuleaza, &QPushButton::click);
+    // an open list takes the Esc for itself: it closes, the document stays. The list closes while the key
+    // is still offered to the shortcuts, so whether one was open is noted before that.
+    auto* escPeLista = new EscPeLista(esc);
+    qApp->installEventFilter(escPeLista);
+    connect(esc, &QShortcut::activated, this, [this, escPeLista] {
+        if (escPeLista->preiaSiUita()) return;
+        if (QWidget* lista = QApplication::activePopupWidget()) {
+            lista->close();
+            return;
+        }
+        cmdAnuleaza->click();
+    });
     connect(txtDiscount, &QLineEdit::textChanged, this, [this] { calculeazaTotal(); });
     connect(cmdInregistreaza, &QPushButton::clicked, this, [this] { cmdInregistreaza_Click(); });
     connect(cmdAnuleaza, &QPushButton::clicked, this,
@@ -354,13 +388,8 @@ QWidget* frmEditor::construiesteClient() {
         txtMijlocTransport->setText(m_delegati.at(i).mijloctransport);
     });
     connect(cmdAdaugaClient, &QPushButton::clicked, this, [this] { cmdAdaugaClient_Click(); });
-    connect(cmdModificaClient, &QPushButton::clicked, this, [this] {
-        if (cmbClient->currentIndex() < 0) {
-            mesaje::arata(QStringLiteral("Trebuie sa selectati un client pentru a-i modifica datele"),
-                          mesaje::Butoane::Ok, mesaje::Icon::Informatie);
-            cmbClient->setFocus();
-        }
-    });
+    connect(cmdModificaClient, &QPushButton::clicked, this,
+            [this] { incearca(QStringLiteral("cmdModificaClient_Click(): "), [this] { cmdModificaClient_Click(); }); });
     return coloana;
 }
 
@@ -530,7 +559,9 @@ bool frmEditor::eventFilter(QObject* o, QEvent* e) {
     if (o == cmbProdus && t == QEvent::FocusOut) cmbProdus_LostFocus();
     if (o == cmbExplicatieTVA && t == QEvent::FocusOut)
         incearca(QStringLiteral("cmbExplicatieTVA_LostFocus(): "), [this] { cmbExplicatieTVA_LostFocus(); });
-    if (o == cmbGestiune && t == QEvent::FocusIn)
+    // entered from outside: its own list closing or the window coming back is no entry
+    if (o == cmbGestiune && t == QEvent::FocusIn && static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason &&
+        static_cast<QFocusEvent*>(e)->reason() != Qt::ActiveWindowFocusReason)
         incearca(QStringLiteral("incarcaGestiuni(): "), [this] { incarcaGestiuni(); });
     if (o == cmbMoneda && t == QEvent::FocusIn) cmbMoneda_GotFocus();
     if (o == txtPret && t == QEvent::FocusIn) m_pretLaIntrareValid = false;  // a retyped price is the new base
@@ -955,9 +986,8 @@ void frmEditor::stergeRand(int rand) {
                       mesaje::Icon::Informatie);
         return;
     }
-    if (mesaje::arata(
-            QStringLiteral("Confirmati stergerea produsului:\r\n") + m_doc.linie(rand).produs + QStringLiteral(" ?"),
-            mesaje::Butoane::YesNo, mesaje::Icon::Intrebare) != mesaje::Yes)
+    if (mesaje::intreabaImplicitNu(QStringLiteral("Confirmati stergerea produsului:\r\n") + m_doc.linie(rand).produs +
+                                   QStringLiteral(" ?")) != mesaje::Yes)
         return;
     const int modificat = m_randModificat;
     const int discount = m_doc.discountAl(rand);
@@ -1076,6 +1106,7 @@ void frmEditor::cmbProdus_LostFocus() {
 void frmEditor::incarcaDateProdus(int id) {
     txtUM->clear();
     txtPret->clear();
+    m_pretCatalog = {};
     if (!sesiune().areFirma()) return;
     const bool v = documentCuTva();
     if (id < 0) return;
@@ -1108,6 +1139,8 @@ void frmEditor::incarcaDateProdus(int id) {
     } else {
         const double r = valoareText(perProdus ? cmbCotaTVAProdus->currentText() : txtCotaTVA->text());
         txtPret->setText(modGeneral::formateazaNumar(pret * (1 + r / 100.0), 2));
+        // the gross price shown is rounded: left unchanged, the line takes the stored net price
+        m_pretCatalog = {p.id, txtPret->text(), pret, r, idMoneda, true};
     }
     seteazaMoneda(idMoneda);
     if (p.idexplicatieTVA > 0 && cmbExplicatieTVA->isEnabled())
@@ -1283,6 +1316,7 @@ void frmEditor::incarcaGestiuni() {
     // the chosen warehouse stays chosen while it is still there
     cmbGestiune->setCurrentIndex(ales.isValid() ? cmbGestiune->findData(ales) : -1);
     if (cmbGestiune->currentIndex() < 0) cmbGestiune->setEditText(QString());
+    blocheazaGestiune(m_gestiuneBlocata);
 }
 
 void frmEditor::cmdAdaugaClient_Click() {
@@ -1306,6 +1340,23 @@ void frmEditor::cmdAdaugaClient_Click() {
         cmbClient->setFocus();
     }
     m_idClientDeAdaugat = -2;
+}
+
+void frmEditor::cmdModificaClient_Click() {
+    if (cmbClient->currentIndex() < 0) {
+        mesaje::arata(QStringLiteral("Trebuie sa selectati un client pentru a-i modifica datele"), mesaje::Butoane::Ok,
+                      mesaje::Icon::Informatie);
+        if (!globale::clientDinChitanta) cmbClient->setFocus();
+        return;
+    }
+    const int id = cmbClient->currentData().toInt();
+    // the client editor takes the client's lock itself and refuses when another holds it
+    socluri::parteneri().modificaClient(window(), id);
+    cmbClient_Click();
+    if (globale::clientDinChitanta) return;
+    // a save reloaded the list and dropped the selection: the client comes back with its new data
+    (!txtProdus->isHidden() ? static_cast<QWidget*>(txtProdus) : cmbProdus)->setFocus();
+    selecteazaClient(id);
 }
 
 void frmEditor::clientAdaugat(int idClient) {

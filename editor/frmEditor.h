@@ -258,6 +258,7 @@ public:
     void incarcaDelegati();
     void incarcaGestiuni();
     void cmdAdaugaClient_Click();
+    void cmdModificaClient_Click();  // the client editor on the chosen client, then the client chosen again
     void clientAdaugat(int idClient);
     const QList<DateDelegat>& delegati() const { return m_delegati; }
 
@@ -334,6 +335,16 @@ private:
     int m_randModificat = -1;
     bool m_numarCorectat = false;  // a duplicate number was refused: the next try asks no confirmation
     bool m_stornareInCurs = false;
+    bool m_gestiuneBlocata = false;  // the document's lines or its loading hold the warehouse
+    // The catalogue's net price behind a gross price the product pick wrote
+    struct PretCatalog {
+        int idProdus = 0;
+        QString text;  // the gross price as written
+        double net = 0;
+        double cota = 0;
+        int idMoneda = 0;
+        bool valid = false;
+    } m_pretCatalog;
     int m_idMonedaLinie = 1;
     // the price and its currency when the currency box was entered: conversions start from them
     double m_pretLaIntrare = 0;

@@ -97,6 +97,8 @@ void frmEditor::facturaNoua(int precedent) {
     incarcaMentiuniAvize();
     blocheazaMoneda(false);
     txtNrAviz->clear();
+    // warehouses the stock program made meanwhile are offered from the next document on
+    incarcaGestiuni();
     blocheazaGestiune(false);
     m_doc.goleste();
     reafiseazaLinii();

@@ -340,8 +340,8 @@ void frmEditor::anuleazaModificari(bool intreaba) {
         mesaje::arata(faraFirma, mesaje::Butoane::Ok, mesaje::Icon::Informatie);
         return;
     }
-    if (intreaba && mesaje::arata(QStringLiteral("Sunteti sigur ca doriti sa anulati modificarile?"),
-                                  mesaje::Butoane::YesNo, mesaje::Icon::Informatie) != mesaje::Yes)
+    if (intreaba && mesaje::intreabaImplicitNu(QStringLiteral("Sunteti sigur ca doriti sa anulati modificarile?"),
+                                               mesaje::Butoane::YesNo, mesaje::Icon::Informatie) != mesaje::Yes)
         return;
     // 3. 4. the lock goes at once
     golesteStareIncarcare();

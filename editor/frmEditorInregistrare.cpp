@@ -8,9 +8,12 @@
 #include "core/blocari.h"
 #include "core/coduri.h"
 #include "core/globale.h"
+#include "core/mesaje.h"
 #include "core/numere.h"
 #include "core/sesiune.h"
 #include "core/tabelsetari.h"
+#include "documents/modFacturi.h"
+#include "documents/tipuri.h"
 #include "editor/frmEditor.h"
 #include "ui/txtdata.h"
 
@@ -148,6 +151,15 @@ void frmEditor::cmdInregistreaza_Click() {
     const socluri::RezultatInregistrare r = socluri::inregistrare().inregistreaza(d);
     if (r.stare == socluri::RezultatInregistrare::Inregistrat) {
         m_numarCorectat = false;
+        // what was issued, also for an operator who does not preview it
+        const int numar = r.idFactura > 0 ? modFacturi::getNumarDocument(r.idFactura) : -1;
+        if (numar >= 0) {
+            const QString fel = tipuriAct().value(cmbTipAct->currentIndex()).intrare;
+            const QString serie = d.serie.trimmed();
+            mesaje::arataStare(QStringLiteral("Inregistrat: ") + fel + QLatin1Char(' ') +
+                               (serie.isEmpty() ? QString() : serie + QLatin1Char(' ')) + QStringLiteral("nr. ") +
+                               QString::number(numar));
+        }
         dupaInregistrare(d);
         return;
     }
@@ -186,6 +198,11 @@ void frmEditor::dupaInregistrare(const compus::DocumentCompus& d) {
     }
     documentInregistrat();
     initializeazaGrid(d.firmaPlatitoare);
+    // the lines that held the kind, the warehouse, the currency and the VAT rate are gone, as after the cancel
+    cmbTipAct->setEnabled(true);
+    blocheazaGestiune(false);
+    blocheazaMoneda(false);
+    txtCotaTVA->setEnabled(!tabelsetari::TVAPerProdus.da() && !txtCotaTVA->isReadOnly());
     cmbTipAct_Click();
     calculeazaTotal();
 }

@@ -32,6 +32,12 @@ double valoare(const QString& text) {
     return modGeneral::numarDinInceput(t);
 }
 mesaje::Raspuns intreaba(const QString& text, mesaje::Butoane b, mesaje::Icon i) { return mesaje::arata(text, b, i); }
+// the decimals a stored price needs, at most 6
+int zecimaleNecesare(double x) {
+    for (int z = 0; z < 6; ++z)
+        if (std::fabs(modGeneral::rotunjeste(x, z) - x) < 1e-9) return z;
+    return 6;
+}
 void spune(const QString& text, mesaje::Icon i) { mesaje::arata(text, mesaje::Butoane::Ok, i); }
 }  // namespace
 
@@ -40,8 +46,11 @@ bool frmEditor::esteRandModificat(int rand) const { return m_randModificat >= 0 
 void frmEditor::scrieLinie(int i) { scrieRand(i); }
 
 void frmEditor::blocheazaGestiune(bool da) {
-    cmbGestiune->setEnabled(!da);
-    lblGestiune->setEnabled(!da);
+    m_gestiuneBlocata = da;
+    // a firm without warehouses sells without stock: nothing to choose
+    const bool activ = !da && cmbGestiune->count() > 0;
+    cmbGestiune->setEnabled(activ);
+    lblGestiune->setEnabled(activ);
 }
 
 // Every line row rewritten from the document; the total rows below them rebuilt.
@@ -222,6 +231,13 @@ void frmEditor::cmdAdauga_Click() {
     if (d > 0) txtDiscount->setText(QStringLiteral("0"));
     const bool cuTva = documentCuTva();
     double net = pretNet(p, c, faraTva);
+    // a catalogue price the operator left as the pick wrote it keeps its net price exactly; only a typed
+    // gross price is converted
+    const bool pretCatalogNeschimbat = !faraTva && ales && m_pretCatalog.valid && m_pretCatalog.idProdus == produs.id &&
+                                       txtPret->text() == m_pretCatalog.text && c == m_pretCatalog.cota &&
+                                       idMonedaLinie == m_pretCatalog.idMoneda &&
+                                       idMonedaLinie == globale::idMonedaCurenta;
+    if (pretCatalogNeschimbat) net = m_pretCatalog.net;
 
     // 4. a product typed that the catalogue does not hold
     const bool explicatieAleasa = cmbExplicatieTVA->currentIndex() >= 0;
@@ -338,7 +354,17 @@ void frmEditor::cmdAdauga_Click() {
     if (!faraLinie) {
         // prices of the line and of its tourist-tax line
         bool ridicata = false;
-        const CeluleLinie cel = calculeazaLinie(p, qScris, c, faraTva, txtPret->text(), n, &ridicata);
+        CeluleLinie cel;
+        if (pretCatalogNeschimbat) {
+            const int zecimale = zecimaleNecesare(net);
+            if (zecimale > n) {
+                n = zecimale;
+                ridicata = true;
+            }
+            cel = calculeazaLinie(net, qScris, c, true, modGeneral::formateazaNumar(net, n), n);
+        } else {
+            cel = calculeazaLinie(p, qScris, c, faraTva, txtPret->text(), n, &ridicata);
+        }
         Linie l = m_doc.linie(r);
         l.pret = cel.pret;
         l.valoare = cel.valoare;
@@ -353,7 +379,7 @@ void frmEditor::cmdAdauga_Click() {
             }
             t.cantitate = numarSimplu(qScris);
             // the tax line carries no VAT: it never raises the document's price decimals
-            const double netTaxa = faraTva ? p : cel.net;
+            const double netTaxa = faraTva ? p : cel.net;  // cel.net: the catalogue's own on an unchanged pick
             const CeluleLinie ct = calculeazaTaxaStatiune(produs.procentTaxa, netTaxa, qScris, faraTva, n);
             t.pret = ct.pret;
             t.valoare = ct.valoare;

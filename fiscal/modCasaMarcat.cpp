@@ -11,6 +11,7 @@
 #include <optional>
 #include "core/bazadate.h"
 #include "core/ceas.h"
+#include "core/clepsidra.h"
 #include "core/eroare.h"
 #include "core/fisierobisnuit.h"
 #include "core/folderprogram.h"
@@ -624,13 +625,19 @@ Rezultat sendBon(const QString& tip, const QString& fisier, long long numarBon, 
 
     const QString asteptat = fisierRaspuns(tip);
     bool gasit = false;
-    for (int verificare = 0; !asteptat.isEmpty(); ++verificare) {
-        if (QFileInfo::exists(schimb.filePath(asteptat))) {
-            gasit = true;
-            break;
+    {
+        // the operator sees that the program waits for the device, not that it hangs
+        const Clepsidra clepsidra;
+        if (!asteptat.isEmpty()) mesaje::arataStare(textAsteptareCasa);
+        for (int verificare = 0; !asteptat.isEmpty(); ++verificare) {
+            if (QFileInfo::exists(schimb.filePath(asteptat))) {
+                gasit = true;
+                break;
+            }
+            if (verificare + 1 >= a.verificari) break;
+            pauza(a.pauzaMs);
         }
-        if (verificare + 1 >= a.verificari) break;
-        pauza(a.pauzaMs);
+        if (!asteptat.isEmpty()) mesaje::arataStare({});
     }
     // judged once, found or not: after a time-out the judgement names the reason
     const QString motiv = citesteRaspunsCasa(tip, folder, tabelsetari::programCasaFprint());

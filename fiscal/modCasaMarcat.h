@@ -127,6 +127,7 @@ int getNumarBonUrmator();
 inline const QString textNepornit = QStringLiteral("Nu este pus in functiune programul casei de marcat!");
 inline const QString textEroriBon = QStringLiteral("Bonul contine erori.");
 inline const QString textInCurs = QStringLiteral("Bon fiscal in curs de tiparire!");
+inline const QString textAsteptareCasa = QStringLiteral("Se asteapta raspunsul casei de marcat\u2026");
 QString textNepornitDatecs();
 QString textRaspunsNecitit(const QString& fisier);
 

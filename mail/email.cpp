@@ -87,8 +87,9 @@ bool hostValid(const QString& h) {
 }  // namespace
 
 bool email::isValid() const {
-    return !server_.isEmpty() && !userName_.isEmpty() && !password_.isEmpty() && !destination_.isEmpty() &&
-           !source_.isEmpty() && port_ > 0;
+    // a login is needed only by a server that asks for one
+    return !server_.isEmpty() && (!auth_ || (!userName_.isEmpty() && !password_.isEmpty())) &&
+           !destination_.isEmpty() && !source_.isEmpty() && port_ > 0;
 }
 
 QStringList email::destinatari(const QString& destinatie) {

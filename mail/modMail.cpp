@@ -68,9 +68,13 @@ email mesajDinSetari(bool esteFactura, const QString& emailClient) {
     using namespace tabelsetari;
     email m;
     m.setServer(MailServer.text());
-    m.setUserName(MailUsername.text());
-    bool ok = true;
-    m.setPassword(modGeneral::citesteParolaMail(&ok));
+    // without authentication no login is read, asked for or sent
+    m.setAuth(ServerAutentificare.da());
+    if (m.getAuth()) {
+        m.setUserName(MailUsername.text());
+        bool ok = true;
+        m.setPassword(modGeneral::citesteParolaMail(&ok));
+    }
     m.setDestination(MailDestinatie.text());
     m.setSource(MailSursa.text());
     m.setSubject(MailSubiect.text());

@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -435,4 +436,10 @@ void frmClient::done(int r) {
 void frmClient::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     modGeneral::aliniazaSusEcranMic(this);
+    if (!e->spontaneous()) m_valoriLaDeschidere = controale::valoriControale(this);
+}
+
+void frmClient::reject() {
+    if (!controale::poateRenunta(this, m_valoriLaDeschidere)) return;
+    QDialog::reject();
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QDialog>
+#include <QStringList>
 
 class BlocareEditare;
 class QComboBox;
@@ -65,6 +66,8 @@ public:
     QPushButton* cmdAnuleaza;
 
     void done(int r) override;
+    // Esc, the close button and "Anuleaza": a form with changes asks before it closes.
+    void reject() override;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -78,4 +81,5 @@ private:
     Mod m_mod = Mod::Adaugare;
     BlocareEditare* m_blocare = nullptr;
     int m_marcaj = 0;
+    QStringList m_valoriLaDeschidere;  // the form as shown: what a close compares
 };

@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShowEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 #include "core/bazadate.h"
@@ -368,6 +369,16 @@ void frmFurnizor::done(int r) {
     QDialog::done(r);
 }
 
+void frmFurnizor::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (!e->spontaneous()) m_valoriLaDeschidere = controale::valoriControale(this);
+}
+
+void frmFurnizor::reject() {
+    if (!controale::poateRenunta(this, m_valoriLaDeschidere)) return;
+    QDialog::reject();
+}
+
 // ---- Series ----
 
 void frmFurnizor::completeazaSerii() {
@@ -422,8 +433,11 @@ void frmFurnizor::cmdSerii_Click() {
         serii.idFurnizor = idFurnizorEditat;
         serii.exec();
     }
+    // the series the series window stored are no change of this form
+    const bool neschimbat = controale::valoriControale(this) == m_valoriLaDeschidere;
     try {
         reincarcaSerii();
+        if (neschimbat) m_valoriLaDeschidere = controale::valoriControale(this);
     } catch (const std::exception& e) {
         modErrorHandling::raporteaza(QStringLiteral("Eroare serii documente: "), e,
                                      QStringLiteral("frmFurnizor.reincarcaSerii"),

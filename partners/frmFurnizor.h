@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QDialog>
+#include <QStringList>
 #include <functional>
 #include "partners/modFurnizori.h"
 
@@ -94,9 +95,13 @@ public:
     QPushButton* cmdOk;
     QPushButton* cmdAnuleaza;
 
+    // Esc, the close button and "Anuleaza": a form with changes asks before it closes.
+    void reject() override;
+
 protected:
     void done(int r) override;
     bool eventFilter(QObject* o, QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     QGroupBox* construiesteDateFirma();
@@ -108,5 +113,6 @@ private:
     void actualizeazaMain(bool adaugare);
 
     Mod m_mod = Mod::Adaugare;
+    QStringList m_valoriLaDeschidere;  // the form as shown: what a close compares
     BlocareEditare* m_blocare = nullptr;
 };

@@ -46,9 +46,9 @@ bool poateSchimbaFurnizorul() {
         return false;
     }
     if (e.documentCuLinii || e.clientAles)
-        return mesaje::arata(QStringLiteral("Schimbarea furnizorului duce la pierderea datelor de pe factura curenta. "
-                                            "Doriti sa schimbati furnizorul?"),
-                             mesaje::Butoane::YesNo, mesaje::Icon::Intrebare) == mesaje::Yes;
+        return mesaje::intreabaImplicitNu(
+                   QStringLiteral("Schimbarea furnizorului duce la pierderea datelor de pe factura curenta. "
+                                  "Doriti sa schimbati furnizorul?")) == mesaje::Yes;
     return true;
 }
 
@@ -222,10 +222,9 @@ void frmFurnizori::cmdSelecteaza_Click() {
                       mesaje::Butoane::Ok, mesaje::Icon::Atentie);
         return;
     }
-    if (editor.clientAles &&
-        mesaje::arata(QStringLiteral("Schimbarea furnizorului duce la pierderea datelor de pe factura curenta. "
-                                     "Doriti sa schimbati furnizorul?"),
-                      mesaje::Butoane::YesNo, mesaje::Icon::Intrebare) != mesaje::Yes)
+    if (editor.clientAles && mesaje::intreabaImplicitNu(QStringLiteral(
+                                 "Schimbarea furnizorului duce la pierderea datelor de pe factura curenta. "
+                                 "Doriti sa schimbati furnizorul?")) != mesaje::Yes)
         return;
     const bool ales = modErrorHandling::incearca(
         QStringLiteral("selectare furnizor din lista F"), [&] { stareEditor::faFurnizorDeLucru(id); },

@@ -3,6 +3,7 @@
 #include "core/mesaje.h"
 #include "partners/frmCautareClient.h"
 #include "partners/frmFurnizori.h"
+#include "partners/inregistrareclienti.h"
 #include "partners/modFirmaOnline.h"
 #include "partners/modFurnizori.h"
 #include "partners/modJudete.h"
@@ -34,4 +35,8 @@ bool SocluParteneri::cautareOnlineInCurs() { return modFirmaOnline::inCurs(); }
 int SocluParteneri::idFurnizorListaCurent(QWidget* lista) {
     const auto* f = qobject_cast<frmFurnizori*>(lista);
     return f ? std::max(0, f->idFurnizorSelectat()) : 0;
+}
+
+bool SocluParteneri::modificaClient(QWidget* parinte, int idClient) {
+    return deschideModificareClient(parinte, idClient);
 }

@@ -12,4 +12,5 @@ public:
     void cautaClientCombo(QComboBox* combo, int idFurnizor, bool silent) override;
     bool cautareOnlineInCurs() override;
     int idFurnizorListaCurent(QWidget* lista) override;
+    bool modificaClient(QWidget* parinte, int idClient) override;
 };

@@ -194,13 +194,14 @@ void frmVizualizareRaport::finalizeaza(const Cerere& c, modRapoarte::Fel fel, co
 void frmVizualizareRaport::cmdPDF_Click() {
     if (!raport) return;
     const QString propus = descriereRaport + u' ' + titluRaport;
-    mesaje::arata(propus);
     mesaje::CerereFisier cf;
     cf.tip = mesaje::CerereFisier::Salveaza;
     cf.titlu = QStringLiteral("Alegeti un fisier pdf...");
-    cf.numeInitial = propus;
+    cf.numeInitial = propus + QStringLiteral(".pdf");
     cf.filtru = QStringLiteral("fisiere PDF (*.pdf)");
-    const QString fisier = mesaje::alegeFisier(cf);
+    QString fisier = mesaje::alegeFisier(cf);
+    if (!fisier.isEmpty() && !fisier.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+        fisier += QStringLiteral(".pdf");
     if (!fisier.isEmpty()) {
         try {
             raport->exportaPdf(fisier);

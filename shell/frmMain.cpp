@@ -146,9 +146,9 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     jos->addWidget(Command1);
     Command1->setVisible(!globale::versiuneFinala);
     fundal->addLayout(jos);
-    // the content keeps its design size and scrolls when the window is fitted to a smaller screen
-    pctBackground->resize(pctBackground->sizeHint().expandedTo(QSize(1005, 690)));
     modGeneral::creeazaDerulareForma(zonaDerulare, pctBackground);
+    // the content fills the window, the lines grid taking what is left; below its least size it scrolls
+    zonaDerulare->setWidgetResizable(true);
     setCentralWidget(zonaDerulare);
 
     TimerFade = new QTimer(this);
@@ -172,9 +172,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
 
     seteazaCuloriTitlu(false);
     modGeneral::aplicaObiceiuriTastatura(this);
-    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     resize(1025, 771);  // 15375 x 11565 twips
-    setMaximumSize(size());
 }
 
 frmMain::~frmMain() {
@@ -724,10 +722,9 @@ void frmMain::alegereFurnizor() {
         return;
     }
     if (stare.documentCuLinii || stare.clientAles) {
-        if (mesaje::arata(
+        if (mesaje::intreabaImplicitNu(
                 QStringLiteral("Schimbarea furnizorului duce la pierderea datelor de pe factura curenta. Doriti "
-                               "sa schimbati furnizorul?"),
-                mesaje::Butoane::YesNo, mesaje::Icon::Intrebare) != mesaje::Yes)
+                               "sa schimbati furnizorul?")) != mesaje::Yes)
             return;
     }
     for (const auto& f : firme) cmbFurnizor->addItem(f.denumire, f.id);
@@ -807,6 +804,18 @@ void frmMain::resizeEvent(QResizeEvent* e) {
 
 void frmMain::showEvent(QShowEvent* e) {
     QMainWindow::showEvent(e);
+    // a screen smaller than the window's frame: it opens maximised, its bottom (the totals) on screen
+    if (!m_afisata && !e->spontaneous()) {
+        m_afisata = true;
+        // the design size with its frame: a fit to the screen may already have made it smaller
+        const QSize cadru = QSize(1025, 771) + (frameGeometry().size() - size());
+        const QSize disponibil = ecranDisponibil(this).size();
+        if (cadru.width() > disponibil.width() || cadru.height() > disponibil.height()) {
+            m_gataRedimensionare = false;  // the small-screen fit would undo the maximising
+            setWindowState(windowState() | Qt::WindowMaximized);
+            return;
+        }
+    }
     incadreazaInEcran();
     // the window system places a new window after its show event: fit it again once it is placed
     QTimer::singleShot(0, this, [this] { incadreazaInEcran(); });

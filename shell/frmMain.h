@@ -68,6 +68,7 @@ public:
     void refreshWindow();
     void verificaRezolutie();
     void seteazaSplash(frmSplash* s) { m_splash = s; }
+    bool inchisa() const { return m_inchis; }  // the operator closed it (the program ends)
     bool primaActivare() const { return m_primaActivare; }
     int opacitate() const { return m_opacitate; }
 
@@ -114,6 +115,7 @@ private:
     bool m_primaActivare = true;
     bool m_gataRedimensionare = true;
     bool m_incadrare = false;  // a fit in progress: its own resize does not start another
+    bool m_afisata = false;    // shown once: the first show chose between maximised and fitted
     bool m_directieFade = false;
     int m_opacitate = 255;
     bool deschideListaDelegati = false;

@@ -3,7 +3,9 @@
 #include <QDialog>
 #include <QEventLoop>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <memory>
 #include "core/bazadate.h"
@@ -81,6 +83,26 @@ void autentificare(QWidget* fereastraPrincipala) {
         modUtilizatori::autentificaAdministrator();
 }
 
+bool asteaptaIncarcarea(frmMain* w) {
+    // the support notice lets the load finish on a timer; the window stays responsive meanwhile
+    QPointer<frmMain> fereastra(w);
+    bool terminat = false;
+    QEventLoop bucla;
+    QObject::connect(w, &frmMain::incarcareTerminata, &bucla, [&] {
+        terminat = true;
+        bucla.quit();
+    });
+    QObject::connect(w, &QObject::destroyed, &bucla, &QEventLoop::quit);
+    // a closed window that is kept (no delete on close) ends the wait too
+    QTimer ceas;
+    QObject::connect(&ceas, &QTimer::timeout, &bucla, [&] {
+        if (!fereastra || fereastra->inchisa()) bucla.quit();
+    });
+    ceas.start(100);
+    bucla.exec();
+    return terminat && fereastra;
+}
+
 frmMain* Main() {
     globale::versiuneProgram = QStringLiteral(TARVELO_VERSIUNE);
     globale::conectatInternet = esteConectatInternet();
@@ -108,11 +130,11 @@ frmMain* Main() {
         bool terminat = false;
         QObject::connect(w, &frmMain::incarcareTerminata, [&terminat] { terminat = true; });
         w->Form_Load();
-        if (!terminat) {
-            // the support notice lets the load finish on a timer; the window stays responsive meanwhile
-            QEventLoop bucla;
-            QObject::connect(w, &frmMain::incarcareTerminata, &bucla, &QEventLoop::quit);
-            bucla.exec();
+        if (!terminat && !asteaptaIncarcarea(w)) {
+            // the operator closed the main window before the load finished: the program ends
+            splash->close();
+            delete splash;
+            iesire::terminaProgram(0);
         }
         modGeneral::aliniazaEcranMic(w, frmMain::dimensiuneEcran());
         w->seteazaSplash(nullptr);

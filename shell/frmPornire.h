@@ -9,6 +9,9 @@ namespace modMain {
 // The start-up procedure: splash, connection, schema check, counties, main window, login.
 // Returns the main window (shown, its load finished, the user logged in).
 frmMain* Main();
+// The wait for the main window's load to finish (it ends on a timer after the support notice); false when
+// the window closed or went before.
+bool asteaptaIncarcarea(frmMain* w);
 // The main window hidden, the login window shown modally (three wrong tries or leaving it end the
 // program), then the main window shown again.
 void arataLogin(QWidget* fereastraPrincipala);

@@ -1,6 +1,16 @@
 #include "testsupport/ferestre.h"
+#include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTableView>
 #include <QTableWidget>
 
 namespace ferestre {
@@ -57,6 +67,56 @@ QStringList antete(const QTableWidget* t) {
         l << (i ? i->text() : QString());
     }
     return l;
+}
+
+namespace {
+int latimeText(const QFontMetrics& fm, QString t) {
+    static const QRegularExpression accelerator(QStringLiteral("&(?!&)"));
+    t.remove(accelerator);
+    int m = 0;
+    for (const QString& linie : t.split(QLatin1Char('\n'))) m = std::max(m, fm.horizontalAdvance(linie));
+    return m;
+}
+QString nume(const QWidget* w) {
+    return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+}
+}  // namespace
+
+QStringList legendeTaiate(const QWidget* fereastra) {
+    QStringList taiate;
+    auto verifica = [&](const QWidget* w, const QString& text, int loc, const QFont& font) {
+        const int necesar = latimeText(QFontMetrics(font), text);
+        if (necesar > loc) taiate << QStringLiteral("%1: %2 (%3 > %4)").arg(nume(w), text).arg(necesar).arg(loc);
+    };
+    for (const QWidget* w : fereastra->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(fereastra) || w->width() <= 0) continue;
+        if (const auto* b = qobject_cast<const QAbstractButton*>(w); b && !b->text().isEmpty()) {
+            QStyleOptionButton o;
+            o.initFrom(b);
+            o.text = b->text();
+            QStyle::SubElement e = QStyle::SE_PushButtonContents;
+            if (qobject_cast<const QCheckBox*>(b)) e = QStyle::SE_CheckBoxContents;
+            if (qobject_cast<const QRadioButton*>(b)) e = QStyle::SE_RadioButtonContents;
+            if (!qobject_cast<const QPushButton*>(b) && e == QStyle::SE_PushButtonContents) continue;
+            verifica(b, b->text(), b->style()->subElementRect(e, &o, b).width(), b->font());
+        } else if (const auto* l = qobject_cast<const QLabel*>(w)) {
+            if (l->wordWrap() || l->text().isEmpty() || Qt::mightBeRichText(l->text())) continue;
+            const int loc = l->contentsRect().width() - 2 * l->margin() - std::max(0, l->indent());
+            verifica(l, l->text(), loc, l->font());
+        } else if (const auto* t = qobject_cast<const QTableView*>(w); t && t->model()) {
+            const QHeaderView* h = t->horizontalHeader();
+            if (!h->isVisibleTo(fereastra)) continue;
+            QFont aldin = h->font();
+            aldin.setBold(true);
+            const int margine = 2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
+            for (int c = 0; c < t->model()->columnCount(); ++c) {
+                if (h->isSectionHidden(c) || h->sectionSize(c) <= 0) continue;
+                const QString text = t->model()->headerData(c, Qt::Horizontal).toString();
+                if (!text.isEmpty()) verifica(t, text, h->sectionSize(c) - margine, aldin);
+            }
+        }
+    }
+    return taiate;
 }
 
 }  // namespace ferestre

@@ -37,4 +37,9 @@ QList<QStringList> celule(const QTableWidget* t);
 QList<QStringList> celule(const QAbstractItemModel* m);
 QStringList antete(const QTableWidget* t);
 
+// Every caption of the window's shown buttons, check and option buttons, one-line labels and table
+// headers (bold, as a selected row shows them) that is wider than the room its control gives it, as
+// "object name: text (text width > room)".
+QStringList legendeTaiate(const QWidget* fereastra);
+
 }  // namespace ferestre

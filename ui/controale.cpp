@@ -1,4 +1,6 @@
 #include "ui/controale.h"
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -7,6 +9,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QTextEdit>
+#include "core/mesaje.h"
 
 namespace controale {
 
@@ -80,6 +84,38 @@ QPixmap imagineNegasit() {
 
 void arataMarcaj(QLabel* eticheta, Marcaj m) {
     eticheta->setPixmap(m == Marcaj::Gasit ? imagineGasit() : m == Marcaj::Negasit ? imagineNegasit() : QPixmap());
+}
+
+}  // namespace controale
+
+namespace controale {
+
+QStringList valoriControale(const QWidget* fereastra) {
+    QStringList v;
+    if (!fereastra) return v;
+    for (const QWidget* w : fereastra->findChildren<QWidget*>()) {
+        if (const auto* e = qobject_cast<const QLineEdit*>(w)) {
+            // a combo box's own line is counted with its box
+            if (!qobject_cast<const QComboBox*>(w->parentWidget())) v << e->text();
+        } else if (const auto* t = qobject_cast<const QPlainTextEdit*>(w)) {
+            v << t->toPlainText();
+        } else if (const auto* r = qobject_cast<const QTextEdit*>(w)) {
+            v << r->toPlainText();
+        } else if (const auto* c = qobject_cast<const QComboBox*>(w)) {
+            v << QString::number(c->currentIndex()) + QLatin1Char('|') + c->currentText();
+        } else if (const auto* b = qobject_cast<const QAbstractButton*>(w); b && b->isCheckable()) {
+            v << (b->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+        } else if (const auto* s = qobject_cast<const QAbstractSpinBox*>(w)) {
+            v << s->text();
+        }
+    }
+    return v;
+}
+
+bool poateRenunta(const QWidget* fereastra, const QStringList& laDeschidere) {
+    // nothing taken: the window never showed, so the operator changed nothing
+    if (laDeschidere.isEmpty() || valoriControale(fereastra) == laDeschidere) return true;
+    return mesaje::intreabaImplicitNu(QStringLiteral("Renuntati la modificari?")) == mesaje::Yes;
 }
 
 }  // namespace controale

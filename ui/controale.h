@@ -1,6 +1,7 @@
 #pragma once
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
 
 class QColor;
 class QComboBox;
@@ -30,5 +31,13 @@ QPixmap imagineNegasit();
 // Which mark a label shows.
 enum class Marcaj { Nimic, Gasit, Negasit };
 void arataMarcaj(QLabel* eticheta, Marcaj m);
+
+// The values of a window's input controls (boxes, lists, check and option buttons, spin and date
+// boxes) in a fixed order: taken when an editor window shows, compared when it closes.
+QStringList valoriControale(const QWidget* fereastra);
+// An editor window closing without saving: when its controls differ from `laDeschidere` it asks
+// "Renuntati la modificari?" with No as the default. True when it may close (always when nothing was
+// taken: the window never showed).
+bool poateRenunta(const QWidget* fereastra, const QStringList& laDeschidere);
 
 }  // namespace controale

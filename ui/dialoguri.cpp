@@ -1,12 +1,67 @@
 #include "ui/dialoguri.h"
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRegularExpression>
+#include <QStatusBar>
 #include <QWidget>
+#include <memory>
 
 namespace mesaje {
+
+void numesteButoane(QMessageBox& box) {
+    // Debian's Qt carries no Romanian translation of its own buttons
+    static const QList<QPair<QMessageBox::StandardButton, const char*>> nume = {{QMessageBox::Yes, "&Da"},
+                                                                                {QMessageBox::No, "&Nu"},
+                                                                                {QMessageBox::Ok, "OK"},
+                                                                                {QMessageBox::Cancel, "Anuleaza"},
+                                                                                {QMessageBox::Retry, "&Reincearca"},
+                                                                                {QMessageBox::Abort, "&Abandoneaza"},
+                                                                                {QMessageBox::Ignore, "&Ignora"}};
+    for (const auto& [b, text] : nume)
+        if (QAbstractButton* buton = box.button(b)) buton->setText(QString::fromLatin1(text));
+}
+
+QFileDialog* dialogFisier(const CerereFisier& c, QWidget* parinte) {
+    QString start = c.folderInitial;
+    if (!c.numeInitial.isEmpty()) start = start.isEmpty() ? c.numeInitial : start + "/" + c.numeInitial;
+    auto* d = new QFileDialog(parinte, c.titlu, c.tip == CerereFisier::Folder ? c.folderInitial : start, c.filtru);
+    // the labels below belong to Qt's own dialog; the platform's would stay in English
+    d->setOption(QFileDialog::DontUseNativeDialog);
+    d->setLabelText(QFileDialog::LookIn, QStringLiteral("Cauta in:"));
+    d->setLabelText(QFileDialog::FileName,
+                    c.tip == CerereFisier::Folder ? QStringLiteral("Folder:") : QStringLiteral("Nume fisier:"));
+    d->setLabelText(QFileDialog::FileType, QStringLiteral("Tip fisier:"));
+    switch (c.tip) {
+        case CerereFisier::Deschide:
+            d->setAcceptMode(QFileDialog::AcceptOpen);
+            d->setFileMode(QFileDialog::ExistingFile);
+            d->setLabelText(QFileDialog::Accept, QStringLiteral("&Deschide"));
+            break;
+        case CerereFisier::Salveaza: {
+            d->setAcceptMode(QFileDialog::AcceptSave);
+            d->setFileMode(QFileDialog::AnyFile);
+            d->setLabelText(QFileDialog::Accept, QStringLiteral("&Salveaza"));
+            // a name typed without an extension takes the filter's one
+            static const QRegularExpression extensie(QStringLiteral("\\*\\.(\\w+)"));
+            const QRegularExpressionMatch m = extensie.match(c.filtru);
+            if (m.hasMatch()) d->setDefaultSuffix(m.captured(1));
+            break;
+        }
+        case CerereFisier::Folder:
+            d->setFileMode(QFileDialog::Directory);
+            d->setOption(QFileDialog::ShowDirsOnly);
+            d->setLabelText(QFileDialog::Accept, QStringLiteral("&Alege"));
+            break;
+    }
+    d->setLabelText(QFileDialog::Reject, QStringLiteral("Anuleaza"));  // after the mode, which names it again
+    return d;
+}
+
 namespace {
 
 QWidget* parinte() { return QApplication::activeWindow(); }
@@ -56,6 +111,8 @@ public:
                 break;
         }
         box.setStandardButtons(b);
+        numesteButoane(box);
+        if (m.implicitNu && box.button(QMessageBox::No)) box.setDefaultButton(QMessageBox::No);
         switch (box.exec()) {
             case QMessageBox::Yes:
                 return Yes;
@@ -74,17 +131,21 @@ public:
         }
     }
     QString alegeFisier(const CerereFisier& c) override {
-        QString start = c.folderInitial;
-        if (!c.numeInitial.isEmpty()) start = start.isEmpty() ? c.numeInitial : start + "/" + c.numeInitial;
-        switch (c.tip) {
-            case CerereFisier::Deschide:
-                return QFileDialog::getOpenFileName(parinte(), c.titlu, start, c.filtru);
-            case CerereFisier::Salveaza:
-                return QFileDialog::getSaveFileName(parinte(), c.titlu, start, c.filtru);
-            case CerereFisier::Folder:
-                return QFileDialog::getExistingDirectory(parinte(), c.titlu, c.folderInitial);
+        const std::unique_ptr<QFileDialog> d(dialogFisier(c, parinte()));
+        if (d->exec() != QDialog::Accepted || d->selectedFiles().isEmpty()) return {};
+        return d->selectedFiles().constFirst();
+    }
+    void stare(const QString& text) override {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* principala = qobject_cast<QMainWindow*>(w);
+            if (!principala || !principala->isVisible()) continue;
+            if (text.isEmpty())
+                principala->statusBar()->clearMessage();
+            else
+                principala->statusBar()->showMessage(text);
+            // the line shows at once, also before a wait that keeps the loop busy
+            principala->statusBar()->repaint();
         }
-        return {};
     }
     AlegereTiparire alegeImprimanta(const CerereTiparire& c) override {
         QPrinter p(QPrinter::HighResolution);

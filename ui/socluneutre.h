@@ -117,6 +117,10 @@ public:
         (void)lista;
         return 0;
     }
+    bool modificaClient(QWidget* parinte, int idClient) override {
+        (void)parinte, (void)idClient;
+        return false;
+    }
 };
 
 class TiparireNeutru : public Tiparire {

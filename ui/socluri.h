@@ -145,6 +145,9 @@ public:
     virtual void cautaClientCombo(QComboBox* combo, int idFurnizor, bool silent) = 0;
     // The firm of the current row of the firm list `lista`; 0 when no row is current.
     virtual int idFurnizorListaCurent(QWidget* lista) = 0;
+    // The client editor on client `idClient`, modal over `parinte`, under the client's edit lock; false
+    // when it did not open (the lock refused, the client gone).
+    virtual bool modificaClient(QWidget* parinte, int idClient) = 0;
 };
 
 // Printing and mail.

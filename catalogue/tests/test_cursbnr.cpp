@@ -180,7 +180,14 @@ TEST_F(CursBNR, EsecurileLasaTabelulNeschimbat) {
     verifica("offline", 0);
     seteazaVerificareConexiune([] { return true; });
 
+    // a fresh installation reads the national bank's daily feed; a host alone gets the page
     ASSERT_TRUE(tabelsetari::AdresaCursBNR.scrieText(""));
+    EXPECT_EQ(adresaFeed(), "https://www.bnr.ro/nbrfxrates.xml");
+    ASSERT_TRUE(tabelsetari::AdresaCursBNR.scrieText("http://127.0.0.1:8080/"));
+    EXPECT_EQ(adresaFeed(), "http://127.0.0.1:8080/cursbnr.php");
+    ASSERT_TRUE(tabelsetari::AdresaCursBNR.scrieText("http://127.0.0.1:8080/curs/azi.xml"));
+    EXPECT_EQ(adresaFeed(), "http://127.0.0.1:8080/curs/azi.xml");
+    ASSERT_TRUE(tabelsetari::AdresaCursBNR.scrieText("  "));
     EXPECT_FALSE(descarca());
     verifica("no host", 0);
     ASSERT_TRUE(tabelsetari::AdresaCursBNR.scrieText(srv.adresa()));

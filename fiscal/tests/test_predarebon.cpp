@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
+#include <QCursor>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QProcess>
 #include <QThread>
+#include <QTimer>
 #include <memory>
+#include <optional>
 #include "core/ceas.h"
 #include "core/eroare.h"
 #include "core/tabelsetari.h"
@@ -185,6 +189,23 @@ TEST_F(PredareBon, FaraRaspunsInTimpulAsteptarii) {
     const Rezultat r = preda("ACTIVA ROYAL EJ", {4, 100});
     EXPECT_FALSE(r.tiparit);
     EXPECT_EQ(r.motiv, "");
+}
+
+// While the device is awaited the pointer is the hourglass and the status line says so; both go after.
+TEST_F(PredareBon, AsteptareaSeVedeInCursorSiInLiniaDeStare) {
+    pornesteCasa("eltrade", "tacut");
+    std::optional<Qt::CursorShape> inTimp;
+    QStringList stariInTimp;
+    QTimer::singleShot(150, [&] {
+        if (QGuiApplication::overrideCursor()) inTimp = QGuiApplication::overrideCursor()->shape();
+        stariInTimp = raspunsuri->stari;
+    });
+    const Rezultat r = preda("ELTRADE", {4, 100});
+    EXPECT_FALSE(r.tiparit);
+    EXPECT_EQ(inTimp, Qt::WaitCursor);
+    EXPECT_EQ(stariInTimp, QStringList{"Se asteapta raspunsul casei de marcat\u2026"});
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(raspunsuri->stari.value(1, "nimic"), "") << "the status line is cleared after the wait";
 }
 
 // 15 checks one second apart: the first at once, about 14 seconds in all.

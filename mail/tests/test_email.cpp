@@ -57,10 +57,13 @@ TEST_F(Email, CreareaAreValorileImplicite) {
 TEST_F(Email, ValidCandToateCampurileSuntDate) {
     email m;
     m.setServer("s");
-    m.setUserName("u");
-    m.setPassword("p");
     m.setDestination("d@x");
     m.setSource("s@x");
+    EXPECT_TRUE(m.isValid()) << "a server without authentication needs no login";
+    m.setAuth(true);
+    EXPECT_FALSE(m.isValid());
+    m.setUserName("u");
+    m.setPassword("p");
     EXPECT_TRUE(m.isValid());
     const std::function<void(email&)> lipsa[] = {
         [](email& e) { e.setServer({}); },   [](email& e) { e.setUserName({}); },

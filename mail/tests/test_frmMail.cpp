@@ -117,6 +117,7 @@ TEST_F(FereastraMail, AlegereaModeluluiInlocuiesteDestinatarulSiVerificarile) {
 }
 
 TEST_F(FereastraMail, SetariIncompleteLasaFereastraDeschisa) {
+    ServerAutentificare.scrieDaNu(true);  // a server that asks for a login, and none is set
     MailUsername.scrieText({});
     inFereastra(idFix, [&](frmMail& f) {
         f.cmdTrimite->click();

@@ -142,6 +142,31 @@ TEST_F(Mail, CopieFaraAdresaTrimiteCelorlalti) {
               QStringList({"client@santier.test", "contabil@santier.test"}));
 }
 
+// A server without authentication: no user name or password is read, needed or sent.
+TEST_F(Mail, FaraAutentificareNuSeCereNiciSeTrimiteLogin) {
+    server = std::make_unique<ServerSmtpTest>();
+    ASSERT_TRUE(server->pornit()) << server->eroare().toStdString();
+    MailPort.scrieText(QString::number(server->port()));
+    ServerAutentificare.scrieDaNu(false);
+    MailUsername.scrieText({});
+    MailParola.scrieText({});
+    const email m = modMail::mesajDinSetari(false, {});
+    EXPECT_FALSE(m.getAuth());
+    EXPECT_TRUE(m.getUserName().isEmpty());
+    EXPECT_TRUE(m.getPassword().isEmpty());
+    frmMail::sendMail(raport, false, idModel, 0);
+    const auto primite = server->mesaje();
+    ASSERT_EQ(primite.size(), 1) << raspunsuri->ultimulText().toStdString();
+    EXPECT_FALSE(primite[0]["autentificat"].toBool());
+    EXPECT_EQ(raspunsuri->ultimulText(), "eMail-ul a fost trimis! >ABC nr.123 01.02.2024 Șantier SRL");
+    // a stored login stays unused while the server asks for none
+    MailUsername.scrieText(QStringLiteral("facturare"));
+    ASSERT_TRUE(modGeneral::scrieParolaMail(QStringLiteral("parolă în clar")));
+    frmMail::sendMail(raport, false, idModel, 0);
+    ASSERT_EQ(server->mesaje().size(), 2);
+    EXPECT_FALSE(server->mesaje()[1]["autentificat"].toBool());
+}
+
 TEST_F(Mail, ModelLipsaSauSetariIncompleteNuTrimitNimic) {
     frmMail::sendMail(raport, false, 9999, 0);
     MailServer.scrieText({});

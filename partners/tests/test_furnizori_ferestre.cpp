@@ -10,11 +10,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTest>
+#include <functional>
 #include "core/blocari.h"
 #include "core/ceas.h"
 #include "core/coduri.h"
 #include "core/setari.h"
 #include "core/tabelsetari.h"
+#include "partners/frmClient.h"
 #include "partners/frmFurnizor.h"
 #include "partners/frmFurnizori.h"
 #include "partners/frmImagine.h"
@@ -393,4 +396,44 @@ TEST_F(FereastraFurnizori, CautareaOnlineEsuataLasaDateleTastate) {
     w.cmdNet_Click();
     EXPECT_EQ(w.txtDenumire->text(), "Firma Mea SRL");
     EXPECT_EQ(w.txtCif->text(), "RO123");
+}
+
+// Esc, the close button or "Anuleaza" on a firm or client editor with changes asks before the work
+// goes, No being the default; an unchanged form closes at once.
+TEST_F(FereastraFurnizori, EditoareleCuModificariIntreabaInainteDeInchidere) {
+    auto incearca = [this](QDialog& f, QLineEdit* camp, const std::function<void()>& inchide) {
+        f.show();
+        QCoreApplication::processEvents();
+        raspunsuri->afisate.clear();
+        inchide();
+        EXPECT_FALSE(f.isVisible()) << "unchanged: closed without a question";
+        EXPECT_TRUE(raspunsuri->afisate.isEmpty());
+        f.show();
+        QCoreApplication::processEvents();
+        camp->setText(camp->text() + "x");
+        inchide();  // the default answer: No
+        EXPECT_TRUE(f.isVisible()) << "No keeps the form and what was typed";
+        ASSERT_EQ(raspunsuri->afisate.size(), 1);
+        EXPECT_EQ(raspunsuri->ultimulText(), "Renuntati la modificari?");
+        EXPECT_TRUE(raspunsuri->afisate.last().implicitNu);
+        raspunsuri->raspuns(mesaje::Yes);
+        inchide();
+        EXPECT_FALSE(f.isVisible());
+    };
+    {
+        frmFurnizor f;
+        incearca(f, f.txtDenumire, [&f] { QTest::keyClick(&f, Qt::Key_Escape); });
+    }
+    {
+        frmFurnizor f;
+        incearca(f, f.txtDenumire, [&f] { f.cmdAnuleaza->click(); });
+    }
+    {
+        frmFurnizor f;
+        incearca(f, f.txtDenumire, [&f] { f.close(); });
+    }
+    {
+        frmClient c;
+        incearca(c, c.txtDenumire, [&c] { QTest::keyClick(&c, Qt::Key_Escape); });
+    }
 }

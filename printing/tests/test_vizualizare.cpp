@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QFile>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QTest>
@@ -193,10 +194,11 @@ TEST_F(Vizualizare, ButonulPdfPropuneNumeleSiScrieFisierulAles) {
     EXPECT_EQ(raspunsuri->afisate.last().icon, mesaje::Icon::Critic);
     EXPECT_TRUE(raspunsuri->afisate.last().text.contains("lipsa/x.pdf"));
     EXPECT_EQ(raspunsuri->cereri[0].titlu, "Alegeti un fisier pdf...");
-    EXPECT_EQ(raspunsuri->cereri[0].numeInitial, "ABC nr.123 01.02.2024 ACME Factura");
+    EXPECT_EQ(raspunsuri->cereri[0].numeInitial, "ABC nr.123 01.02.2024 ACME Factura.pdf");
     EXPECT_EQ(raspunsuri->cereri[0].tip, mesaje::CerereFisier::Salveaza);
-    EXPECT_TRUE(raspunsuri->aAfisat("ABC nr.123 01.02.2024 ACME Factura"));
-    EXPECT_TRUE(textPdf(ales).contains("Furnizor: Firma Vizualizata"));  // written as typed, no extension added
+    EXPECT_FALSE(raspunsuri->aAfisat("ABC nr.123 01.02.2024 ACME Factura")) << "no box only repeating the name";
+    EXPECT_FALSE(QFile::exists(ales));
+    EXPECT_TRUE(textPdf(ales + ".pdf").contains("Furnizor: Firma Vizualizata"));  // a bare name gets its extension
     EXPECT_EQ(QDir::currentPath(), QDir(folderprogram::cale()).absolutePath());
     ASSERT_EQ(mailuri.size(), 1);
     EXPECT_TRUE(mailuri[0].cuFereastra);

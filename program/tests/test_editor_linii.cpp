@@ -1,3 +1,4 @@
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,13 +16,18 @@
 #include "core/bazadate.h"
 #include "core/folderprogram.h"
 #include "core/sesiune.h"
+#include "core/globale.h"
+#include "core/numere.h"
 #include "core/setari.h"
 #include "core/tabelsetari.h"
+#include "documents/pret.h"
 #include "editor/frmAlteInfo.h"
 #include "editor/socluriEditor.h"
+#include "partners/frmClient.h"
 #include "program/inregistrare.h"
 #include "program/tests/editormain.h"
 #include "shell/tests/mediumain.h"
+#include "testsupport/ferestre.h"
 #include "testsupport/randuri.h"
 #include "ui/balon.h"
 #include "ui/txtdata.h"
@@ -116,7 +122,9 @@ TEST_F(LiniiInMain, RefuzurileInOrdineCuMesajeleLor) {
         raspunsuri->ultimulText(),
         "Nu este definita seria documentului! \rDefiniti o serie din meniul Furnizori->Lista furnizori->Modifica");
     ed().cmbTipAct_Click();
-    // an invoice needs a warehouse, a proforma does not
+    // an invoice of a firm with warehouses needs one, a proforma does not
+    bd::executa("insert into gestiuni(id,denumire,tip,idfurnizor) values(1,'Depozit',1,?)", {idFirma});
+    ed().incarcaGestiuni();
     ed().controale().txtProdus->clear();
     linie("Masa", "buc", "1", "1");
     EXPECT_EQ(raspunsuri->ultimulText(), "Nu ati selectat o gestiune de lucru!");
@@ -372,4 +380,187 @@ TEST_F(LiniiInMain, DocumentNouPastreazaTipulSiClientul) {
     EXPECT_EQ(ed().stare().tipAct, 1);
     EXPECT_EQ(ed().stare().idClient, client);
     EXPECT_FALSE(ed().cmbMoneda_Locked);
+}
+
+// A firm without warehouses sells without stock: the warehouse box has nothing to offer and the line
+// entry checks nothing. A firm with warehouses asks for one, and a warehouse chosen from the box's list
+// stays chosen.
+TEST_F(LiniiInMain, FirmaFaraGestiuniVindeFaraStoc) {
+    setari::scrie("NomenclatorProduse", "True");
+    const int surub = int(bd::insereaza(
+        "insert into produse(denumire,cod,tip,um,pret,idmoneda,cotatva) values('Surub','S-1',1,'buc',2,1,19) "
+        "returning id"));
+    porneste();
+    EXPECT_FALSE(ed().cmbGestiune->isEnabled());
+    EXPECT_FALSE(ed().lblGestiune->isEnabled());
+    auto alege = [this](int id, const QString& cantitate) {
+        ed().cmbProdus_Click();
+        socluri::catalog().cautaProdusComboMain();
+        ed().cmbProdus->setCurrentIndex(ed().cmbProdus->findData(id));
+        ed().txtCantitate->setFocus();
+        tasteaza(cantitate);
+        adauga();
+    };
+    alege(surub, "3");
+    EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
+    ASSERT_EQ(ed().grdProduse->rowCount(), 4);
+    EXPECT_EQ(celula(0, 1), "Surub");
+    EXPECT_EQ(celula(0, 7), "3");
+    EXPECT_TRUE(ed().documentCompus().idGestiune < 0 && !ed().documentCompus().gestiuneActiva);
+
+    // the stock program made two warehouses: a new document asks for one
+    bd::executa("insert into gestiuni(id,denumire,tip,idfurnizor) values(1,'Depozit',1,?)", {idFirma});
+    bd::executa("insert into gestiuni(id,denumire,tip,idfurnizor) values(2,'Magazin',1,?)", {idFirma});
+    ed().incarcaGestiuni();
+    EXPECT_FALSE(ed().cmbGestiune->isEnabled()) << "the lines on the document hold it";
+    ed().anuleazaModificari(false);
+    ASSERT_TRUE(ed().cmbGestiune->isEnabled());
+    EXPECT_TRUE(ed().lblGestiune->isEnabled());
+    raspunsuri->afisate.clear();
+    alege(surub, "1");
+    EXPECT_EQ(raspunsuri->ultimulText(), "Nu ati selectat o gestiune de lucru!");
+    EXPECT_EQ(ed().grdProduse->rowCount(), 3);
+
+    // chosen from the list by keys, then by the mouse's choice: each stays in the box
+    for (int i : {1, 0}) {
+        ed().txtNumar->setFocus();
+        ed().cmbGestiune->setFocus(Qt::TabFocusReason);  // entered from outside: reloaded
+        QCoreApplication::processEvents();
+        ed().cmbGestiune->showPopup();
+        QCoreApplication::processEvents();
+        QAbstractItemView* lista = ed().cmbGestiune->view();
+        ASSERT_TRUE(lista->isVisible());
+        lista->setCurrentIndex(lista->model()->index(i, 0));
+        QTest::keyClick(lista, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(lista->isVisible());
+        EXPECT_EQ(ed().cmbGestiune->currentText(), i == 1 ? "Magazin" : "Depozit");
+        EXPECT_EQ(ed().stare().idGestiune, i + 1);
+    }
+}
+
+// Gross entry: a catalogue price left as the pick wrote it keeps the catalogue's net price on every
+// invoice; a typed gross price is converted. The tourist-tax line never raises the price decimals.
+TEST_F(LiniiInMain, PretulDinCatalogNeschimbatPastreazaPretulFaraTva) {
+    setari::scrie("NomenclatorProduse", "True");
+    setari::scrie("PreturiFaraTva", "False");
+    const int cui = int(bd::insereaza(
+        "insert into produse(denumire,cod,tip,um,pret,idmoneda,cotatva) values('Cui','C-1',0,'buc',2.69,1,19) "
+        "returning id"));
+    const int lampa = int(bd::insereaza(
+        "insert into produse(denumire,cod,tip,um,pret,idmoneda,cotatva) values('Lampa','L-1',0,'buc',189.9,1,19) "
+        "returning id"));
+    const int camera =
+        int(bd::insereaza("insert into produse(denumire,cod,tip,um,pret,idmoneda,cotatva,procenttaxa) "
+                          "values('Camera','K-1',2,'noapte',100,1,19,1.234) returning id"));
+    porneste();
+    ed().incarcaCuFaraTva();
+    ASSERT_FALSE(ed().preturiFaraTva());
+    auto alege = [this](int id, const QString& cantitate, const QString& pret = {}) {
+        ed().cmbProdus_Click();
+        socluri::catalog().cautaProdusComboMain();
+        ed().cmbProdus->setCurrentIndex(ed().cmbProdus->findData(id));
+        if (!pret.isEmpty()) ed().txtPret->setText(pret);
+        ed().txtCantitate->setFocus();
+        tasteaza(cantitate);
+        adauga();
+    };
+    struct Caz {
+        int produs;
+        const char* cantitate;
+        const char* pretAfisat;  // what the pick writes, with VAT
+        QStringList linie;       // price, value, VAT
+    };
+    const QList<Caz> cazuri = {
+        {cui, "3", "3.20", {"2.69", "8.07", "1.53"}},
+        {lampa, "1", "225.98", {"189.90", "189.90", "36.08"}},
+    };
+    for (int factura = 0; factura < 2; ++factura)
+        for (const Caz& c : cazuri) {
+            alege(c.produs, c.cantitate);
+            const int r = ed().grdProduse->rowCount() - 4;
+            EXPECT_EQ(QStringList({celula(r, 8), celula(r, 9), celula(r, 10)}), c.linie) << c.pretAfisat;
+            EXPECT_EQ(globale::precizieCalcul, 2) << "no decimals raised for a stored price";
+            if (factura == 0) ed().anuleazaModificari(false);
+        }
+    // a typed gross price is converted
+    ed().anuleazaModificari(false);
+    alege(lampa, "1", "226.00");
+    EXPECT_NE(celula(0, 8).left(6), "189.90");
+    EXPECT_EQ(celula(0, 9), modGeneral::formateazaNumar(editor::pretNet(226, 19, false), 2));
+
+    // the tourist tax: 1.234 % of 100 is 1.23 at the document's two decimals, which stay two
+    ed().anuleazaModificari(false);
+    alege(camera, "2");
+    ASSERT_EQ(ed().grdProduse->rowCount(), 5);
+    EXPECT_EQ(celula(0, 8), "100.00");
+    EXPECT_EQ(rand(1).mid(1, 10),
+              (QStringList{"Taxa statiune", "", "-1", "0", "0", "noapte", "2", "1.23", "2.46", "0.00"}));
+    EXPECT_EQ(globale::precizieCalcul, 2);
+}
+
+// Esc on an open list of the editor closes the list only; Esc on the window asks, and No is the default
+// of the question that would discard the document.
+TEST_F(LiniiInMain, EscPeOListaDeschisaNuAnuleazaDocumentul) {
+    porneste();
+    ed().cmbTipAct->setCurrentIndex(1);
+    linie("Consultanta", "ora", "2", "50");
+    ASSERT_EQ(ed().grdProduse->rowCount(), 4);
+    raspunsuri->afisate.clear();
+    ASSERT_GT(ed().cmbModPlata->count(), 0);
+    for (QComboBox* c : {ed().cmbModPlata}) {
+        c->setFocus();
+        c->showPopup();
+        QCoreApplication::processEvents();
+        QWidget* lista = QApplication::activePopupWidget();
+        ASSERT_NE(lista, nullptr) << c->objectName().toStdString();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << c->objectName().toStdString();
+        EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
+        EXPECT_EQ(ed().grdProduse->rowCount(), 4);
+    }
+    ed().txtProdus->setFocus();
+    QTest::keyClick(ed().txtProdus, Qt::Key_Escape);
+    ASSERT_EQ(raspunsuri->afisate.size(), 1);
+    EXPECT_EQ(raspunsuri->ultimulText(), "Sunteti sigur ca doriti sa anulati modificarile?");
+    EXPECT_TRUE(raspunsuri->afisate.last().implicitNu);
+    EXPECT_EQ(ed().grdProduse->rowCount(), 4) << "No keeps the document";
+    // deleting a line asks with No as the default too
+    raspunsuri->afisate.clear();
+    ed().stergeRand(0);
+    ASSERT_EQ(raspunsuri->afisate.size(), 1);
+    EXPECT_TRUE(raspunsuri->afisate.last().implicitNu);
+    EXPECT_EQ(ed().grdProduse->rowCount(), 4);
+}
+
+// "&Modifica" beside the client box: the client editor on the chosen client, under its lock; after a
+// save the client is chosen again with its new data. Without a chosen client it says so.
+TEST_F(LiniiInMain, ModificaClientulAlesSubBlocareaLuiSiIlAlegeDinNou) {
+    porneste();
+    const int client = randuri::client("Alfa", idFirma);
+    ed().incarcaClienti();
+    ed().cmdModificaClient->click();
+    EXPECT_EQ(raspunsuri->ultimulText(), "Trebuie sa selectati un client pentru a-i modifica datele");
+    EXPECT_EQ(focus(), "cmbClient");
+
+    ed().selecteazaClient(client);
+    raspunsuri->afisate.clear();
+    int blocat = 0;
+    ferestre::SoferModal sofer([&](QWidget* w) {
+        auto* f = qobject_cast<frmClient*>(w);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->txtDenumire->text(), "Alfa");
+        blocat = randuri::numara("select count(*) from blocari where idoperand=? and idoperatie=3", {client});
+        f->txtSediu->setText("Str. Noua 1");
+        f->cmdOK->click();
+    });
+    ed().cmdModificaClient->click();
+    ASSERT_TRUE(sofer.aRulat());
+    EXPECT_EQ(blocat, 1) << "the editor holds the client's lock";
+    EXPECT_EQ(randuri::numara("select count(*) from blocari where idoperand=? and idoperatie=3", {client}), 0);
+    EXPECT_EQ(bd::scalar("select sediu from clienti where id=?", {client}).toString(), "Str. Noua 1");
+    EXPECT_EQ(ed().cmbClient->currentData().toInt(), client) << "chosen again after the list's reload";
+    EXPECT_EQ(ed().txtSediuClient->text(), "Str. Noua 1");
+    EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
 }

@@ -447,13 +447,29 @@ TEST_F(EditorInMain, FereastraIntreagaPeUnEcranDe1366Pe768) {
     fereastra().show();
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
-    const QRect cadru = fereastra().frameGeometry();
-    EXPECT_TRUE(QRect(0, 0, 1366, 728).contains(cadru))
-        << cadru.x() << "," << cadru.y() << " " << cadru.width() << "x" << cadru.height();
+    EXPECT_TRUE(fereastra().isMaximized()) << "a screen lower than the window's frame: it opens maximised";
+    EXPECT_GT(fereastra().maximumWidth(), 1025) << "resizable";
+    EXPECT_TRUE(fereastra().windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_LE(ed().sizeHint().width(), 1005) << "the editor keeps to the window's design width";
+
+    // the lines grid takes the room a larger window gives, its totals at the bottom on screen
     auto* derulare = fereastra().findChild<QScrollArea*>();
     ASSERT_NE(derulare, nullptr);
-    EXPECT_GT(derulare->verticalScrollBar()->maximum(), 0) << "what does not fit scrolls";
-    EXPECT_LE(ed().sizeHint().width(), 1005) << "the editor keeps to the window's design width";
+    frmMain::seteazaEcranDisponibilTest(QRect(0, 0, 1600, 1500));  // a screen that holds a larger window
+    fereastra().showNormal();
+    QCoreApplication::processEvents();
+    auto inaltimeGrila = [&](QSize marime) {
+        fereastra().resize(marime);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        return ed().grdProduse->height();
+    };
+    const int mica = inaltimeGrila(QSize(1025, 740));
+    const int mare = inaltimeGrila(QSize(1300, 1400));
+    EXPECT_GE(mare - mica, 150) << mica << " -> " << mare;
+    EXPECT_EQ(derulare->verticalScrollBar()->maximum(), 0) << "nothing scrolls in a window that holds it all";
+    const QPoint josGrila = ed().grdProduse->mapTo(derulare->viewport(), QPoint(0, ed().grdProduse->height()));
+    EXPECT_LE(josGrila.y(), derulare->viewport()->height()) << "the totals rows are inside the window";
     fereastra().hide();
     frmMain::seteazaEcranDisponibilTest(QRect());
     // with a title bar of 30 pixels and borders of 8 the frame is fitted whole, title bar included

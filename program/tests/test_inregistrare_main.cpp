@@ -1,4 +1,5 @@
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -51,9 +52,22 @@ protected:
 
 TEST_F(InregistrareInMain, ButonulInregistreazaSiGolesteEditorul) {
     ASSERT_EQ(ed().controale().cmdInregistreaza->text(), "&Inregistreaza Factura");
+    bd::executa("insert into gestiuni(id,denumire,tip,idfurnizor) values(1,'Depozit',1,?)", {idFirma});
+    ed().incarcaGestiuni();
+    ed().selecteazaGestiune(1);
     compune("7");
+    ed().calculeazaTotal();
+    ASSERT_FALSE(ed().cmbTipAct->isEnabled());
+    ASSERT_TRUE(ed().stare().monedaBlocata);
     raspunsuri->raspuns(mesaje::Yes).raspuns(mesaje::Yes);  // without a delegate; confirm
     ed().controale().cmdInregistreaza->click();
+    EXPECT_EQ(raspunsuri->stari, QStringList{"Inregistrat: Factura AB nr. 7"})
+        << "the number stored, in the status line";
+    // nothing stays locked by the lines just registered
+    EXPECT_TRUE(ed().controale().cmbTipAct->isEnabled());
+    EXPECT_FALSE(ed().stare().monedaBlocata);
+    EXPECT_TRUE(ed().controale().cmbGestiune->isEnabled());
+    EXPECT_TRUE(ed().controale().lblGestiune->isEnabled());
     ASSERT_EQ(randuri::numara("select count(*) from facturi where numar=7 and serie='AB' and tip=1"), 1)
         << raspunsuri->ultimulText().toStdString();
     const int id = bd::scalar("select id from facturi where numar=7").toInt();

@@ -6,8 +6,10 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include "core/bazadate.h"
 #include "core/ceas.h"
 #include "core/eroare.h"
@@ -426,6 +428,24 @@ TEST_F(Shell, OptiunileReincarcaClientiiDoarCandSeSchimbaAlegerea) {
         jurnalPasi.clear();
         f.dispecer("OPTIUNI:OPTIUNI");
         EXPECT_EQ(jurnalPasi.count("incarcaClienti"), c.reincarcari) << c.inainte << " -> " << c.dupa;
+    }
+}
+
+// The start-up's wait for the load ends when the operator closes the main window first, deleted on
+// close or kept; the load's end ends it as before.
+TEST_F(Shell, AsteptareaPorniriiSeTerminaCandFereastraSeInchide) {
+    {
+        // what closing a window deleted on close does, without closing the test's connection
+        auto* w = new frmMain;
+        QPointer<frmMain> p(w);
+        QTimer::singleShot(50, w, [w] { w->deleteLater(); });
+        EXPECT_FALSE(modMain::asteaptaIncarcarea(w));
+        EXPECT_TRUE(p.isNull());
+    }
+    {
+        frmMain w;
+        QTimer::singleShot(50, &w, [&w] { emit w.incarcareTerminata(); });
+        EXPECT_TRUE(modMain::asteaptaIncarcarea(&w));
     }
 }
 

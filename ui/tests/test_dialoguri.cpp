@@ -1,0 +1,118 @@
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+#include "testsupport/ferestre.h"
+#include "testsupport/mediutest.h"
+#include "ui/dialoguri.h"
+
+namespace {
+
+class Dialoguri : public MediuTest {
+protected:
+    void SetUp() override {
+        MediuTest::SetUp();
+        raspunsuri.reset();  // the real boxes answer
+        mesaje::instaleazaDialoguriReale();
+    }
+    void TearDown() override {
+        mesaje::seteazaRaspunzatorDeBaza(nullptr);
+        MediuTest::TearDown();
+    }
+};
+
+// The real box names its buttons in Romanian; a question that discards work answers No on Enter.
+TEST_F(Dialoguri, ButoaneleInRomanaSiImplicitulIntrebarilorCarePierdLucru) {
+    struct Caz {
+        mesaje::Butoane butoane;
+        bool implicitNu;
+        QStringList texte;
+        QString implicit;
+    };
+    const QList<Caz> cazuri = {
+        {mesaje::Butoane::YesNo, true, {"&Da", "&Nu"}, "&Nu"},
+        {mesaje::Butoane::YesNo, false, {"&Da", "&Nu"}, ""},
+        {mesaje::Butoane::YesNoCancel, true, {"&Da", "&Nu", "Anuleaza"}, "&Nu"},
+        {mesaje::Butoane::OkCancel, false, {"OK", "Anuleaza"}, ""},
+        {mesaje::Butoane::RetryCancel, false, {"&Reincearca", "Anuleaza"}, ""},
+    };
+    for (const Caz& c : cazuri) {
+        QStringList texte;
+        QString implicit;
+        ferestre::SoferModal sofer([&](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            ASSERT_NE(box, nullptr);
+            for (QAbstractButton* b : box->buttons()) texte << b->text();
+            implicit = box->defaultButton() ? box->defaultButton()->text() : QString();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        mesaje::Raspuns r = c.implicitNu ? mesaje::intreabaImplicitNu("Renuntati?", c.butoane)
+                                         : mesaje::arata("Intrebare?", c.butoane, mesaje::Icon::Intrebare);
+        ASSERT_TRUE(sofer.aRulat());
+        texte.sort();
+        QStringList asteptat = c.texte;
+        asteptat.sort();
+        EXPECT_EQ(texte, asteptat);
+        if (c.implicitNu) {
+            EXPECT_EQ(implicit, c.implicit);
+            EXPECT_EQ(r, mesaje::No) << "Enter answers No";
+        }
+    }
+}
+
+// The file dialog speaks Romanian, and a save with a PDF filter gives a typed bare name its extension.
+TEST_F(Dialoguri, DialogulDeFisiereInRomanaSiExtensiaFiltrului) {
+    QTemporaryDir dir;
+    mesaje::CerereFisier c;
+    c.tip = mesaje::CerereFisier::Salveaza;
+    c.titlu = "Alegeti un fisier pdf...";
+    c.folderInitial = dir.path();
+    c.numeInitial = "Factura 7.pdf";
+    c.filtru = "fisiere PDF (*.pdf)";
+    const std::unique_ptr<QFileDialog> d(mesaje::dialogFisier(c));
+    EXPECT_EQ(d->labelText(QFileDialog::Accept), "&Salveaza");
+    EXPECT_EQ(d->labelText(QFileDialog::Reject), "Anuleaza");
+    EXPECT_EQ(d->labelText(QFileDialog::FileName), "Nume fisier:");
+    EXPECT_EQ(d->labelText(QFileDialog::LookIn), "Cauta in:");
+    EXPECT_EQ(d->labelText(QFileDialog::FileType), "Tip fisier:");
+    EXPECT_EQ(d->defaultSuffix(), "pdf");
+    // every visible label and button of the dialog is one of ours or a folder name, never Qt's English
+    d->show();
+    for (const QPushButton* b : d->findChildren<QPushButton*>())
+        if (b->isVisible()) {
+            EXPECT_TRUE(b->text() == "&Salveaza" || b->text() == "Anuleaza") << b->text().toStdString();
+        }
+    auto* nume = d->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(nume, nullptr);
+    EXPECT_EQ(nume->text(), "Factura 7.pdf") << "the proposed name with its extension";
+    d->selectFile("raport");
+    ASSERT_EQ(d->selectedFiles().size(), 1);
+    EXPECT_EQ(QFileInfo(d->selectedFiles().first()).fileName(), "raport.pdf");
+    d->hide();
+
+    mesaje::CerereFisier deschide;
+    deschide.titlu = "Import";
+    deschide.filtru = "Fisiere Excel (*.xls *.xlsx)";
+    const std::unique_ptr<QFileDialog> o(mesaje::dialogFisier(deschide));
+    EXPECT_EQ(o->labelText(QFileDialog::Accept), "&Deschide");
+    EXPECT_EQ(o->acceptMode(), QFileDialog::AcceptOpen);
+    // the real answerer goes through the same dialog
+    ferestre::SoferModal sofer([](QWidget* w) {
+        auto* f = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->labelText(QFileDialog::Accept), "&Salveaza");
+        f->selectFile("scris");
+        QMetaObject::invokeMethod(f, "accept");
+    });
+    const QString ales = mesaje::alegeFisier(c);
+    EXPECT_TRUE(sofer.aRulat());
+    EXPECT_EQ(QFileInfo(ales).fileName(), "scris.pdf");
+}
+
+}  // namespace
