@@ -139,4 +139,14 @@ TEST_F(BazaVersiunea11, ActualizareaLaVersiuneaCurenta) {
     const QString text = QStringLiteral("TVA la incasare\r\n") + QString(2400, QChar(u'ă'));
     bd::executa("insert into facturi(id,tip,idfurnizor,alteinfo) values(987654,1,1,?)", {text});
     EXPECT_EQ(bd::scalar("select alteinfo from facturi where id=987654").toString(), text);
+    // a receipt names its payment
+    ASSERT_TRUE(modBazaDate::existaColoana("CHITANTE", "IDPLATA"));
+    const int plata =
+        int(bd::insereaza("insert into plati(id,numar,data,suma,document,idfurnizor) "
+                          "values(gen_id(gen_plati_id,1),'1','2024-01-10',5,1,?) "
+                          "returning id",
+                          {firma}));
+    bd::executa("insert into chitante(numar,data,idfurnizor,serie,idplata) values(1,'2024-01-10',?,'C',?)",
+                {firma, plata});
+    EXPECT_EQ(bd::scalar("select idplata from chitante where idfurnizor=?", {firma}).toInt(), plata);
 }
