@@ -14,6 +14,7 @@
 #include "options/inregistrareoptiuni.h"
 #include "partners/frmSeriiDocumente.h"
 #include "partners/inregistrareparteneri.h"
+#include "payments/inregistrareincasari.h"
 #include "printing/frmVizualizareRaport.h"
 #include "printing/inregistraresituatii.h"
 #include "printing/inregistraretiparire.h"
@@ -67,6 +68,7 @@ void inregistreazaSubsistemele() {
     });
     inregistreazaTiparireActe();
     inregistreazaExport();
+    inregistreazaIncasari();
     // after mail: the options wrap the printing socket with the printer choice
     inregistreazaOptiuni();
     inregistreazaEditor();

@@ -383,6 +383,14 @@ void frmMain::clientAdaugat(int idClient) {
     m_adaugareClient = AdaugareClient::Primita;
 }
 
+int frmMain::adaugaClientPentruChitanta(QWidget* parinte) {
+    asteaptaClientNou();
+    if (auto f = comenzi::fereastra(comenzi::ClientiAdauga)) f(parinte);
+    const int id = m_adaugareClient == AdaugareClient::Primita ? m_idClientAdaugat : -1;
+    m_adaugareClient = AdaugareClient::Nesolicitata;
+    return id;
+}
+
 void frmMain::golesteCotaTVAProdus() { cmbCotaTVAProdus->setCurrentIndex(-1); }
 
 void frmMain::seteazaPreturiFaraTva(bool da) {

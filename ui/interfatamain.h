@@ -32,6 +32,17 @@ public:
     virtual QComboBox* comboClient() { return nullptr; }
     // A client was just added; the editor selects it when it asked for the addition.
     virtual void clientAdaugat(int idClient) { (void)idClient; }
+    // The main window's client commands run for the free receipt (while globale::clientDinChitanta is
+    // set): the client editor opens over `parinte`, the editor keeps its own client and focus. The id of
+    // the client added, -1 when none.
+    virtual int adaugaClientPentruChitanta(QWidget* parinte) {
+        (void)parinte;
+        return -1;
+    }
+    virtual void modificaClientPentruChitanta(int idClient, QWidget* parinte) {
+        (void)idClient;
+        (void)parinte;
+    }
     // The working firm's record changed: the editor forgets its product VAT choice.
     virtual void golesteCotaTVAProdus() {}
     // Reloads the editor's delegate box for the selected client (the delegates window asks it after a
