@@ -1,7 +1,9 @@
 #include "payments/inregistrareincasari.h"
 #include "payments/frmChitante.h"
 #include "payments/frmEditareChitanta.h"
+#include "payments/frmEditarePlati.h"
 #include "payments/frmGenerareChitanta.h"
+#include "payments/frmPlati.h"
 #include "ui/comenzi.h"
 
 void inregistreazaIncasari() {
@@ -15,6 +17,14 @@ void inregistreazaIncasari() {
     });
     comenzi::inregistreazaFereastra(comenzi::ChitanteLista, [](QWidget* parinte) {
         frmChitante f(parinte);
+        f.exec();
+    });
+    comenzi::inregistreazaFereastra(comenzi::IncasariAdauga, [](QWidget* parinte) {
+        frmPlati f(parinte);
+        f.exec();
+    });
+    comenzi::inregistreazaFereastra(comenzi::IncasariLista, [](QWidget* parinte) {
+        frmEditarePlati f(parinte);
         f.exec();
     });
 }

@@ -10,7 +10,6 @@ namespace {
 // subsystems land; a key or socket that gets registered must leave it.
 const QStringList cheiFaraFereastra = {
     comenzi::FacturiAlb,
-    comenzi::IncasariAdauga,        comenzi::IncasariLista,
 };
 const QStringList socluriNeconstruite = {"FacturareAutomata"};
 
