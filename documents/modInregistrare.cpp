@@ -611,52 +611,124 @@ Conversie scrieConversieProforma(int idFactura, int idFurnizor, const QString& s
 
 int getNumarChitantaUrmator(int an, int idFurnizor, QSqlDatabase db) {
     const QString serie = modFacturi::getSerieCurenta(QStringLiteral("chitante"), idFurnizor, db);
-    // without the yearly restart the series goes on over the years: never below a number already given
-    QString sql = QStringLiteral("select max(numar) from chitante where idfurnizor=? and serie=?");
-    QVariantList valori{idFurnizor, serie};
-    if (tabelsetari::ResetareNumerotare.da()) {
-        sql += QStringLiteral(" and extract(year from data)=?");
-        valori.append(an);
-    }
-    return int(bd::scalar(db, sql, valori).toLongLong()) + 1;
+    // numbering goes on into a new year until the firm's first receipt of that year
+    bool anLarg = false;
+    if (!tabelsetari::ResetareNumerotare.da())
+        anLarg = !bd::scalar(db,
+                             QStringLiteral("select first 1 1 from chitante where idfurnizor=? and "
+                                            "extract(year from data)=?"),
+                             {idFurnizor, an})
+                      .isValid();
+    const QString sql =
+        QStringLiteral("select max(numar) from chitante where idfurnizor=? and serie=? and extract(year from data)") +
+        (anLarg ? QStringLiteral(">=?") : QStringLiteral("=?"));
+    const QVariant max = bd::scalar(db, sql, {idFurnizor, serie, anLarg ? an - 1 : an});
+    if (!max.isValid() || max.isNull()) return 1;
+    const qlonglong m = max.toLongLong();
+    return m >= 2147483647LL ? 1 : int(m + 1);
+}
+
+ScriereIncasare scrieIncasare(const Incasare& inc, QSqlDatabase db) {
+    const auto scrie = [&](int) {
+        ScriereIncasare r;
+        bd::Tranzactie t(db);
+        const QVariant data = dataSql(inc.data);
+        if (inc.cuChitanta) {
+            r.serie = inc.serie.isEmpty() ? modFacturi::getSerieCurenta(QStringLiteral("chitante"), inc.idFurnizor, db)
+                                          : inc.serie;
+            blocheazaNumerotare(db, inc.idFurnizor, CodTipSerie::Chitante, r.serie);
+            r.numarChitanta = inc.numarChitanta > 0 ? inc.numarChitanta
+                                                    : getNumarChitantaUrmator(inc.data.year(), inc.idFurnizor, db);
+            // cancelled receipts keep their numbers
+            const QVariant existenta =
+                bd::scalar(db,
+                           QStringLiteral("select first 1 data from chitante where idfurnizor=? and serie=? and "
+                                          "numar=? and extract(year from data)=?"),
+                           {inc.idFurnizor, r.serie, r.numarChitanta, inc.data.year()});
+            if (existenta.isValid()) {
+                r.stare = ScriereIncasare::NumarExistent;
+                r.dataExistenta = existenta.toDate();
+                return r;
+            }
+        }
+        if (inc.verificaInTranzactie) inc.verificaInTranzactie(db);
+        if (inc.cuPlata && inc.faraDepasireRest) {
+            for (const Incasare::Alocare& a : inc.alocari) {
+                // the row stays locked until the end: nobody collects it meanwhile
+                bd::Interogare q(db,
+                                 QStringLiteral("select totalvaloare+totaltva+discountvaloare+discounttva-incasat "
+                                                "as rest from facturi where id=? with lock"),
+                                 {a.idFactura});
+                if (!q.next()) {
+                    r.stare = ScriereIncasare::FacturaLipsa;
+                    r.idFactura = a.idFactura;
+                    return r;
+                }
+                const double rest = bani(q.numar(QStringLiteral("rest")));
+                if (bani(a.suma) > rest + 0.001) {
+                    r.stare = ScriereIncasare::PesteRest;
+                    r.idFactura = a.idFactura;
+                    r.rest = rest;
+                    return r;
+                }
+            }
+        }
+        if (inc.cuPlata)
+            r.idPlata = int(bd::insereaza(
+                db,
+                QStringLiteral("insert into plati(id,numar,data,suma,document,idfurnizor,idmoneda) "
+                               "values(gen_id(gen_plati_id,1),?,?,?,?,?,?) returning id"),
+                {inc.cuChitanta ? QString::number(r.numarChitanta) : txt(inc.numarPlata), data, bani(inc.suma),
+                 inc.document, inc.idFurnizor, inc.idMoneda > 0 ? QVariant(inc.idMoneda) : nul()}));
+        if (inc.cuChitanta)
+            r.idChitanta = int(bd::insereaza(
+                db,
+                QStringLiteral("insert into chitante(idclient,numar,data,dela,adresa,suma,reprezentand,idfurnizor,"
+                               "anulat,idmoneda,serie,idplata) values(?,?,?,?,?,?,?,?,0,?,?,?) returning id"),
+                {inc.idClient > 0 ? QVariant(inc.idClient) : nul(), r.numarChitanta, data, txt(inc.dela),
+                 txt(inc.adresa), bani(inc.suma), txt(inc.reprezentand), inc.idFurnizor,
+                 inc.idMoneda > 0 ? QVariant(inc.idMoneda) : nul(), txt(r.serie),
+                 r.idPlata > 0 ? QVariant(r.idPlata) : nul()}));
+        for (const Incasare::Alocare& a : inc.alocari) {
+            if (inc.cuChitanta)
+                bd::executa(db, QStringLiteral("insert into chitantefacturi(idfactura,idchitanta) values(?,?)"),
+                            {a.idFactura, r.idChitanta});
+            if (!inc.cuPlata) continue;
+            bd::executa(db,
+                        QStringLiteral("insert into platifacturi(id,idplata,idfactura,suma) "
+                                       "values(gen_id(gen_platifacturi_id,1),?,?,?)"),
+                        {r.idPlata, a.idFactura, bani(a.suma)});
+            bd::executa(db, QStringLiteral("update facturi set incasat=incasat+? where id=?"),
+                        {bani(a.suma), a.idFactura});
+        }
+        t.commit();
+        return r;
+    };
+    if (bd::tranzactieDeschisa(db)) return scrie(1);
+    return cuReincercare(scrie);
 }
 
 Chitanta genereazaChitantaFactura(const DocumentCompus& d, int idFactura, double suma, QSqlDatabase db) {
-    const double sumaBani = bani(suma);
-    return cuReincercare([&](int) {
-        Chitanta c;
-        bd::Tranzactie t(db);
-        c.serie = modFacturi::getSerieCurenta(QStringLiteral("chitante"), d.idFurnizor, db);
-        blocheazaNumerotare(db, d.idFurnizor, CodTipSerie::Chitante, c.serie);
-        c.numar = getNumarChitantaUrmator(d.data.year(), d.idFurnizor, db);
-        const QString reprezentand = QStringLiteral("contravaloarea facturii seria ") + d.serie.trimmed() +
-                                     QStringLiteral(" nr ") + QString::number(d.numar) + QStringLiteral(" din ") +
-                                     textData(d.data);
-        const QVariant sediu = bd::scalar(db, QStringLiteral("select sediu from clienti where id=?"), {d.idClient});
-        const QString adresa = sediu.isValid() && !sediu.isNull() ? sediu.toString() : QString();
-        const QVariant data = dataSql(d.data);
-        c.id = int(bd::insereaza(
-            db,
-            QStringLiteral("insert into chitante(idclient,numar,data,dela,adresa,suma,reprezentand,idfurnizor,anulat,"
-                           "idmoneda,serie) values(?,?,?,?,?,?,?,?,0,?,?) returning id"),
-            {d.idClient, c.numar, data, txt(d.numeClient), txt(adresa), sumaBani, reprezentand, d.idFurnizor,
-             d.idMoneda, txt(c.serie)}));
-        const qlonglong idPlata = bd::insereaza(
-            db,
-            QStringLiteral("insert into plati(id,numar,data,suma,document,idfurnizor,idmoneda) "
-                           "values(gen_id(gen_plati_id,1),?,?,?,?,?,?) returning id"),
-            {QString::number(c.numar), data, sumaBani, CodDocumentPlata::Chitanta, d.idFurnizor, d.idMoneda});
-        bd::executa(db, QStringLiteral("insert into chitantefacturi(idfactura,idchitanta) values(?,?)"),
-                    {idFactura, c.id});
-        bd::executa(
-            db,
-            QStringLiteral(
-                "insert into platifacturi(id,idplata,idfactura,suma) values(gen_id(gen_platifacturi_id,1),?,?,?)"),
-            {idPlata, idFactura, sumaBani});
-        bd::executa(db, QStringLiteral("update facturi set incasat=? where id=?"), {sumaBani, idFactura});
-        t.commit();
-        return c;
-    });
+    Incasare inc;
+    inc.idFurnizor = d.idFurnizor;
+    inc.data = d.data;
+    inc.idMoneda = d.idMoneda;
+    inc.suma = suma;
+    inc.alocari = {{idFactura, suma}};
+    inc.idClient = d.idClient;
+    inc.dela = d.numeClient;
+    const QVariant sediu = bd::scalar(db, QStringLiteral("select sediu from clienti where id=?"), {d.idClient});
+    inc.adresa = sediu.isValid() && !sediu.isNull() ? sediu.toString() : QString();
+    inc.reprezentand = QStringLiteral("contravaloarea facturii seria ") + d.serie.trimmed() + QStringLiteral(" nr ") +
+                       QString::number(d.numar) + QStringLiteral(" din ") + textData(d.data);
+    // the number is taken under the numbering row: a number another workstation took meanwhile moves on
+    for (int i = 0; i < 1000; ++i) {
+        const ScriereIncasare s = scrieIncasare(inc, db);
+        if (s.stare == ScriereIncasare::Scris) return Chitanta{s.idChitanta, s.numarChitanta, s.serie};
+        if (s.stare != ScriereIncasare::NumarExistent) break;
+        inc.numarChitanta = s.numarChitanta + 1;
+    }
+    throw Eroare(0, QStringLiteral("Nu s-a putut numerota chitanta"));
 }
 
 Rezultat inregistreaza(const DocumentCompus& d, const Optiuni& o) {

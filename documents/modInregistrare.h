@@ -71,6 +71,46 @@ struct Conversie {
 Conversie scrieConversieProforma(int idFactura, int idFurnizor, const QString& serie, const QDate& data,
                                  const std::function<QString(const QString&)>& alteInfo);
 
+// A collection as every writer of receipts and payments hands it over: the payment (`plati`) with its
+// allocations, each raising its invoice's `incasat` by exactly its amount, and for a receipt the `chitante`
+// row with one link per allocated invoice. A receipt with a payment carries the payment's id
+// (`chitante.idplata`): the two are found again as one pair.
+struct Incasare {
+    int idFurnizor = 0;
+    QDate data;
+    int idMoneda = 0;
+    double suma = 0;
+    struct Alocare {
+        int idFactura = 0;
+        double suma = 0;
+    };
+    QList<Alocare> alocari;
+    bool cuPlata = true;
+    int document = 1;    // the payment's type (CodDocumentPlata or a tipuridocplati id)
+    QString numarPlata;  // a payment without receipt; a receipt's payment carries the receipt's number
+    bool cuChitanta = true;
+    QString serie;          // the receipt's series; empty: the firm's current receipt series
+    int numarChitanta = 0;  // 0: the next number of the series in the year of `data`
+    int idClient = 0;
+    QString dela, adresa, reprezentand;
+    // each allocation is checked against what remains of its invoice, read under the row's lock
+    bool faraDepasireRest = false;
+    // run inside the transaction before anything is written (an edit lock still held); it throws to refuse
+    std::function<void(QSqlDatabase)> verificaInTranzactie;
+};
+struct ScriereIncasare {
+    enum Stare { Scris, NumarExistent, FacturaLipsa, PesteRest } stare = Scris;
+    int idChitanta = 0, idPlata = 0, numarChitanta = 0;
+    QString serie;
+    QDate dataExistenta;  // NumarExistent: the date of the receipt holding the number
+    int idFactura = 0;    // FacturaLipsa, PesteRest: the invoice refused
+    double rest = 0;      // PesteRest: what remains of it
+};
+// One transaction on `db` (joined when the caller holds one), under the numbering row of the firm's receipt
+// series, retried while another workstation's registration conflicts with it; nothing is written unless
+// it answers Scris.
+ScriereIncasare scrieIncasare(const Incasare& i, QSqlDatabase db = bd::conexiune());
+
 // The receipt of a cash invoice just stored, in its own transaction; returns the receipt's id.
 struct Chitanta {
     int id = 0;
@@ -79,7 +119,9 @@ struct Chitanta {
 };
 Chitanta genereazaChitantaFactura(const DocumentCompus& d, int idFactura, double suma,
                                   QSqlDatabase db = bd::conexiune());
-// The next receipt number of the firm's current receipt series in year `an`.
+// The next receipt number of the firm's current receipt series in year `an`: the highest of that year
+// plus one; while the firm has no receipt at all in `an`, the year before counts too (unless the yearly
+// restart `ResetareNumerotare` is on); 1 when none, or after the largest number.
 int getNumarChitantaUrmator(int an, int idFurnizor, QSqlDatabase db = bd::conexiune());
 
 // The whole register command for every kind but the fiscal receipts: checks, questions, the

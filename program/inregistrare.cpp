@@ -14,6 +14,7 @@
 #include "options/inregistrareoptiuni.h"
 #include "partners/frmSeriiDocumente.h"
 #include "partners/inregistrareparteneri.h"
+#include "payments/inregistrareincasari.h"
 #include "printing/frmVizualizareRaport.h"
 #include "printing/inregistraresituatii.h"
 #include "printing/inregistraretiparire.h"
@@ -53,6 +54,7 @@ void inregistreazaSubsistemele() {
     frmVizualizareRaport::sendMail = mailRaport;
     inregistreazaTiparireActe();
     inregistreazaExport();
+    inregistreazaIncasari();
     // after mail: the options wrap the printing socket with the printer choice
     inregistreazaOptiuni();
     inregistreazaEditor();

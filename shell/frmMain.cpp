@@ -262,6 +262,18 @@ void frmMain::clientAdaugat(int idClient) {
 
 void frmMain::golesteCotaTVAProdus() { socluri::editor().golesteCotaTVAProdus(); }
 
+int frmMain::adaugaClientPentruChitanta(QWidget* parinte) {
+    asteaptaClientNou();
+    if (auto f = comenzi::fereastra(comenzi::ClientiAdauga)) f(parinte);
+    const int id = m_adaugareClient == AdaugareClient::Primita ? m_idClientAdaugat : -1;
+    m_adaugareClient = AdaugareClient::Nesolicitata;
+    return id;
+}
+
+void frmMain::modificaClientPentruChitanta(int idClient, QWidget* parinte) {
+    socluri::parteneri().modificaClient(parinte, idClient);
+}
+
 QSize frmMain::dimensiuneEcran() {
     if (ecranTest().isValid()) return ecranTest();
     if (QScreen* s = QGuiApplication::primaryScreen()) return s->size();

@@ -45,6 +45,8 @@ public:
     int idFactCrt() const override;  // the editor's loaded document unless one was set here
     QComboBox* comboClient() override;
     void clientAdaugat(int idClient) override;
+    int adaugaClientPentruChitanta(QWidget* parinte) override;
+    void modificaClientPentruChitanta(int idClient, QWidget* parinte) override;
     void golesteCotaTVAProdus() override;
     void incarcaDelegati() override;
 

@@ -170,7 +170,8 @@ CREATE TABLE chitante (
   idfurnizor INTEGER NOT NULL,
   anulat SMALLINT DEFAULT 0,
   idmoneda INTEGER,
-  serie VARCHAR(20) DEFAULT ''
+  serie VARCHAR(20) DEFAULT '',
+  idplata INTEGER
 );
 CREATE INDEX ix_chitante_furnizor ON chitante (idfurnizor, data);
 

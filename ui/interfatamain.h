@@ -33,6 +33,11 @@ public:
     virtual QComboBox* comboClient() = 0;
     // A client was just added; the editor selects it when it asked for the addition.
     virtual void clientAdaugat(int idClient) = 0;
+    // The main window's client commands run for the free receipt (while globale::clientDinChitanta is
+    // set): the client editor opens over `parinte`, the editor keeps its own client and focus. The id of
+    // the client added, -1 when none.
+    virtual int adaugaClientPentruChitanta(QWidget* parinte) = 0;
+    virtual void modificaClientPentruChitanta(int idClient, QWidget* parinte) = 0;
     // The working firm's record changed: the editor forgets its product VAT choice.
     virtual void golesteCotaTVAProdus() = 0;
     // Reloads the editor's delegate box for the selected client (the delegates window asks it after a
@@ -50,6 +55,8 @@ public:
     int idFactCrt() const override { return -1; }
     QComboBox* comboClient() override { return nullptr; }
     void clientAdaugat(int) override {}
+    int adaugaClientPentruChitanta(QWidget*) override { return -1; }
+    void modificaClientPentruChitanta(int, QWidget*) override {}
     void golesteCotaTVAProdus() override {}
     void incarcaDelegati() override {}
 };

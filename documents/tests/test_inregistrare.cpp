@@ -610,8 +610,8 @@ TEST_F(Inregistrare, NumarulChitanteiNuScadeNiciodata) {
                 {client, firma});
     bd::executa("insert into chitante(idclient,numar,data,idfurnizor,serie) values(?,90,'2024-05-10',?,'XC')",
                 {client, firma});
-    EXPECT_EQ(getNumarChitantaUrmator(2024, firma), 41) << "numbering goes on over the years";
-    EXPECT_EQ(getNumarChitantaUrmator(2026, firma), 41);
+    EXPECT_EQ(getNumarChitantaUrmator(2024, firma), 8) << "a year the firm already numbers counts alone";
+    EXPECT_EQ(getNumarChitantaUrmator(2026, firma), 41) << "a new year goes on from the year before";
     ASSERT_TRUE(modGeneral::scrieSetare("ResetareNumerotare", "True"));
     EXPECT_EQ(getNumarChitantaUrmator(2024, firma), 8);
     EXPECT_EQ(getNumarChitantaUrmator(2026, firma), 1);

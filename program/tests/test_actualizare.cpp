@@ -145,4 +145,14 @@ TEST_F(BazaVersiunea11, ActualizareaLaVersiuneaCurenta) {
     EXPECT_EQ(bd::scalar("select traducere from traduceri where nume='scutit de TVA' and nrlimba=1").toString(),
               "VAT exempt");
     EXPECT_EQ(bd::scalar("select count(*) from traduceri where nume in ('defalcare pe cote TVA', 'baza')").toInt(), 4);
+    // a receipt names its payment
+    ASSERT_TRUE(modBazaDate::existaColoana("CHITANTE", "IDPLATA"));
+    const int plata =
+        int(bd::insereaza("insert into plati(id,numar,data,suma,document,idfurnizor) "
+                          "values(gen_id(gen_plati_id,1),'1','2024-01-10',5,1,?) "
+                          "returning id",
+                          {firma}));
+    bd::executa("insert into chitante(numar,data,idfurnizor,serie,idplata) values(1,'2024-01-10',?,'C',?)",
+                {firma, plata});
+    EXPECT_EQ(bd::scalar("select idplata from chitante where idfurnizor=?", {firma}).toInt(), plata);
 }

@@ -12,8 +12,6 @@ namespace {
 // subsystems land; a key or socket that gets registered must leave it.
 const QStringList cheiFaraFereastra = {
     comenzi::FacturiAlb,
-    comenzi::ChitanteGenerare,      comenzi::ChitanteEditare,    comenzi::ChitanteLista,
-    comenzi::IncasariAdauga,        comenzi::IncasariLista,
 };
 const QStringList socluriNeconstruite = {"FacturareAutomata"};
 // The document list's commands not built yet.

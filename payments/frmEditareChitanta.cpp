@@ -1,0 +1,299 @@
+#include "payments/frmEditareChitanta.h"
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <cmath>
+#include "core/cautari.h"
+#include "core/ceas.h"
+#include "core/clepsidra.h"
+#include "core/globale.h"
+#include "core/jurnal.h"
+#include "core/mesaje.h"
+#include "core/numere.h"
+#include "core/sesiune.h"
+#include "documents/modFacturi.h"
+#include "documents/modInregistrare.h"
+#include "payments/modEditareChitanta.h"
+#include "payments/socluriIncasari.h"
+#include "ui/interfatamain.h"
+#include "ui/socluri.h"
+#include "ui/txtdata.h"
+
+namespace {
+
+template <typename T>
+T* numit(T* w, const char* nume) {
+    w->setObjectName(QString::fromLatin1(nume));
+    return w;
+}
+
+QLineEdit* caseta(QWidget* p, const char* nume, int lungime = 0) {
+    auto* t = numit(new QLineEdit(p), nume);
+    if (lungime > 0) t->setMaxLength(lungime);
+    return t;
+}
+
+// The flag lives only while one of the main window's client commands runs for this window.
+struct PentruChitanta {
+    PentruChitanta() { globale::clientDinChitanta = true; }
+    ~PentruChitanta() { globale::clientDinChitanta = false; }
+};
+
+}  // namespace
+
+frmEditareChitanta::frmEditareChitanta(QWidget* parinte) : QDialog(parinte) {
+    setObjectName(QStringLiteral("frmEditareChitanta"));
+    setWindowTitle(QStringLiteral("Editare Chitanta"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setModal(true);
+    auto* l = new QVBoxLayout(this);
+    auto* fraGenerale = new QGroupBox(QStringLiteral("Date generale chitanta"), this);
+    auto* g1 = new QGridLayout(fraGenerale);
+    txtSerie = caseta(fraGenerale, "txtSerie");
+    txtSerie->setEnabled(false);
+    txtNumar = caseta(fraGenerale, "txtNumar");
+    txtNumar->setAlignment(Qt::AlignRight);
+    txtData = numit(new CasetaData(fraGenerale), "txtData");
+    g1->addWidget(new QLabel(QStringLiteral("Serie:"), fraGenerale), 0, 0);
+    g1->addWidget(txtSerie, 0, 1);
+    g1->addWidget(new QLabel(QStringLiteral("Numar:"), fraGenerale), 0, 2);
+    g1->addWidget(txtNumar, 0, 3);
+    g1->addWidget(new QLabel(QStringLiteral("Data:"), fraGenerale), 0, 4);
+    g1->addWidget(txtData, 0, 5);
+    l->addWidget(fraGenerale);
+
+    auto* fra = new QGroupBox(this);
+    auto* g = new QGridLayout(fra);
+    cmbClient = numit(new QComboBox(fra), "cmbClient");
+    cmbClient->setEditable(true);
+    cmbClient->setInsertPolicy(QComboBox::NoInsert);
+    cmdAdaugaClient = numit(new QPushButton(QStringLiteral("&Adauga"), fra), "cmdAdaugaClient");
+    cmdModificaClient = numit(new QPushButton(QStringLiteral("&Modifica"), fra), "cmdModificaClient");
+    txtDela = caseta(fra, "txtDela", 70);
+    txtDela->setVisible(false);
+    txtDela->setEnabled(false);
+    txtAdresa = caseta(fra, "txtAdresa", 150);
+    txtSuma = caseta(fra, "txtSuma");
+    txtSuma->setAlignment(Qt::AlignRight);
+    cmbMoneda = numit(new QComboBox(fra), "cmbMoneda");
+    txtSumaInLitere = caseta(fra, "txtSumaInLitere");
+    txtSumaInLitere->setReadOnly(true);
+    txtReprezentand = caseta(fra, "txtReprezentand", 200);
+    int r = 0;
+    g->addWidget(new QLabel(QStringLiteral("Am primit de la:"), fra), r, 0);
+    g->addWidget(cmbClient, r, 1);
+    g->addWidget(cmdAdaugaClient, r, 2);
+    g->addWidget(cmdModificaClient, r++, 3);
+    g->addWidget(new QLabel(QStringLiteral("Adresa:"), fra), r, 0);
+    g->addWidget(txtAdresa, r++, 1, 1, 3);
+    g->addWidget(new QLabel(QStringLiteral("Suma:"), fra), r, 0);
+    g->addWidget(txtSuma, r, 1);
+    g->addWidget(new QLabel(QStringLiteral("Moneda:"), fra), r, 2);
+    g->addWidget(cmbMoneda, r++, 3);
+    g->addWidget(new QLabel(QStringLiteral("Adica:"), fra), r, 0);
+    g->addWidget(txtSumaInLitere, r++, 1, 1, 3);
+    g->addWidget(new QLabel(QStringLiteral("Reprezentand:"), fra), r, 0);
+    g->addWidget(txtReprezentand, r++, 1, 1, 3);
+    l->addWidget(fra);
+    cmdInregistreaza = numit(new QPushButton(QStringLiteral("&Inregistreaza chitanta"), this), "cmdInregistreaza");
+    l->addWidget(cmdInregistreaza);
+
+    golireDate();
+    incarcaClienti();
+    const int idFirma = sesiune().idFirma();
+    modErrorHandling::incearca(QStringLiteral("Form_Load"), [&] {
+        txtSerie->setText(modFacturi::getSerieCurenta(QStringLiteral("chitante"), idFirma));
+        for (const modGeneral::Moneda& m : modGeneral::monezi()) cmbMoneda->addItem(m.nume, m.id);
+        if (cmbMoneda->count() > 0) cmbMoneda->setCurrentIndex(0);
+    });
+
+    connect(cmbClient, &QComboBox::activated, this, [this] { clientSchimbat(); });
+    connect(cmbClient, &QComboBox::editTextChanged, this, [this] { clientSchimbat(); });
+    connect(cmbClient->lineEdit(), &QLineEdit::returnPressed, this,
+            [this] { socluri::parteneri().cautaClientCombo(cmbClient, sesiune().idFirma(), false); });
+    connect(txtSuma, &QLineEdit::textEdited, this, [this] { txtSuma_KeyUp(); });
+    connect(cmbMoneda, &QComboBox::currentIndexChanged, this, [this] { cmbMoneda_Click(); });
+    connect(cmdAdaugaClient, &QPushButton::clicked, this, [this] { cmdAdaugaClient_Click(); });
+    connect(cmdModificaClient, &QPushButton::clicked, this, [this] { cmdModificaClient_Click(); });
+    connect(cmdInregistreaza, &QPushButton::clicked, this, [this] { cmdInregistreaza_Click(); });
+    for (QWidget* w : {static_cast<QWidget*>(txtSuma), static_cast<QWidget*>(txtNumar), static_cast<QWidget*>(txtData),
+                       static_cast<QWidget*>(txtAdresa), static_cast<QWidget*>(txtReprezentand)})
+        w->installEventFilter(this);
+}
+
+bool frmEditareChitanta::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::FocusOut) {
+        if (o == txtSuma) {
+            txtSuma_LostFocus();
+        } else if (o == txtNumar) {
+            const double v = modGeneral::numarDinInceput(txtNumar->text());
+            txtNumar->setText(v > -1e15 && v < 1e15 ? QString::number(qint64(std::trunc(v))) : QStringLiteral("0"));
+        } else if (o == txtData) {
+            modGeneral::valideazaData(txtData);
+        } else if (o == txtAdresa || o == txtReprezentand) {
+            auto* t = static_cast<QLineEdit*>(o);
+            t->setText(t->text().trimmed());
+        }
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+void frmEditareChitanta::incarcaClienti() {
+    const QSignalBlocker b(cmbClient);
+    cmbClient->clear();
+    InterfataMain* m = frmMainGlobal::instanta();
+    if (QComboBox* main = m ? m->comboClient() : nullptr) {
+        for (int i = 0; i < main->count(); ++i) cmbClient->addItem(main->itemText(i), main->itemData(i));
+    } else {
+        socluri::parteneri().cautaClientCombo(cmbClient, sesiune().idFirma(), true);
+    }
+    cmbClient->setCurrentIndex(-1);
+    cmbClient->setEditText(QString());
+}
+
+void frmEditareChitanta::selecteazaClient(int idClient) {
+    if (cmbClient->count() == 0) return;
+    const int i = cmbClient->findData(idClient);
+    cmbClient->setCurrentIndex(i >= 0 ? i : cmbClient->count() - 1);
+    clientSchimbat();
+}
+
+int frmEditareChitanta::idClientAles() const {
+    const int i = cmbClient->currentIndex();
+    if (i < 0 || cmbClient->itemText(i) != cmbClient->currentText()) return -1;
+    const QVariant id = cmbClient->itemData(i);
+    return id.isValid() ? id.toInt() : -1;
+}
+
+void frmEditareChitanta::clientSchimbat() {
+    const int id = idClientAles();
+    modErrorHandling::incearca(QStringLiteral("cmbClient_Click"),
+                               [&] { txtAdresa->setText(id >= 0 ? modEditareChitanta::getAdresa(id) : QString()); });
+    txtDela->setText(cmbClient->currentText().left(70));
+}
+
+void frmEditareChitanta::golireDate() {
+    const QDate azi = ceas::azi();
+    txtData->seteazaData(azi);
+    modErrorHandling::incearca(QStringLiteral("golireDate"), [&] {
+        txtNumar->setText(QString::number(modInregistrare::getNumarChitantaUrmator(azi.year(), sesiune().idFirma())));
+    });
+    for (QLineEdit* t : {txtDela, txtAdresa, txtSuma, txtSumaInLitere, txtReprezentand}) t->clear();
+}
+
+void frmEditareChitanta::txtSuma_KeyUp() {
+    QString text = txtSuma->text();
+    modGeneral::inlocuiesteVirgula(text);
+    const double v = modGeneral::numarDinInceput(text);
+    if (v > 999999999999.0)
+        mesaje::arata(QStringLiteral("Numar prea mare!"), mesaje::Butoane::Ok, mesaje::Icon::Critic);
+    if (!modEditareChitanta::esteFormaSimpla(text)) return;
+    modErrorHandling::incearca(QStringLiteral("txtSuma_KeyUp"), [&] {
+        txtSumaInLitere->setText(modEditareChitanta::sumaInLitere(v, cmbMoneda->currentText()));
+    });
+}
+
+void frmEditareChitanta::txtSuma_LostFocus() {
+    QString text = txtSuma->text();
+    modGeneral::inlocuiesteVirgula(text);
+    txtSuma->setText(modGeneral::formateazaNumar(modGeneral::numarDinInceput(text), 2));
+}
+
+void frmEditareChitanta::cmbMoneda_Click() {
+    if (txtSumaInLitere->text().isEmpty()) return;
+    QString text = txtSuma->text();
+    modGeneral::inlocuiesteVirgula(text);
+    modErrorHandling::incearca(QStringLiteral("cmbMoneda_Click"), [&] {
+        txtSumaInLitere->setText(
+            modEditareChitanta::sumaInLitere(modGeneral::numarDinInceput(text), cmbMoneda->currentText()));
+    });
+}
+
+void frmEditareChitanta::cmdAdaugaClient_Click() {
+    InterfataMain* m = frmMainGlobal::instanta();
+    if (!m) return;
+    int nou = -1;
+    {
+        const PentruChitanta pentru;
+        nou = m->adaugaClientPentruChitanta(this);
+    }
+    if (nou <= 0) return;
+    incarcaClienti();
+    // the main window's list may be narrowed by a search: the new client is put in here
+    if (cmbClient->findData(nou) < 0) {
+        modErrorHandling::incearca(QStringLiteral("cmdAdaugaClient_Click"), [&] {
+            socluri::parteneri().cautaClientCombo(cmbClient, sesiune().idFirma(), true);
+        });
+    }
+    selecteazaClient(nou);
+}
+
+void frmEditareChitanta::cmdModificaClient_Click() {
+    const int id = idClientAles();
+    if (id < 0) {
+        mesaje::arata(QStringLiteral("Trebuie sa selectati un client existent in lista pentru a-l modifica!"),
+                      mesaje::Butoane::Ok, mesaje::Icon::Atentie);
+        return;
+    }
+    if (InterfataMain* m = frmMainGlobal::instanta()) {
+        const PentruChitanta pentru;
+        m->modificaClientPentruChitanta(id, this);
+    }
+    incarcaClienti();
+    selecteazaClient(id);
+}
+
+void frmEditareChitanta::cmdInregistreaza_Click() {
+    modEditareChitanta::Cerere c;
+    c.idFurnizor = sesiune().idFirma();
+    const double numar = modGeneral::numarDinInceput(txtNumar->text());
+    c.numar = numar > 0 && numar < 1e15 ? qint64(std::trunc(numar)) : 0;
+    c.data = txtData->data();
+    c.dela = txtDela->text();
+    c.adresa = txtAdresa->text();
+    QString suma = txtSuma->text();
+    modGeneral::inlocuiesteVirgula(suma);
+    c.suma = modGeneral::numarDinInceput(suma);
+    c.reprezentand = txtReprezentand->text();
+    c.idClient = idClientAles();
+    c.moneda = cmbMoneda->currentText();
+    modEditareChitanta::Rezultat r;
+    {
+        const Clepsidra clepsidra;
+        r = modEditareChitanta::inregistreaza(c);
+    }
+    using Camp = modEditareChitanta::Rezultat::Camp;
+    switch (r.camp) {
+        case Camp::Numar:
+            txtNumar->setFocus();
+            break;
+        case Camp::Data:
+            txtData->setFocus();
+            break;
+        case Camp::Client:
+            cmbClient->setFocus();
+            break;
+        case Camp::Suma:
+            txtSuma->setFocus();
+            break;
+        case Camp::Reprezentand:
+            txtReprezentand->setFocus();
+            break;
+        case Camp::Niciunul:
+            break;
+    }
+    if (r.stare != modEditareChitanta::Rezultat::Inregistrat) return;
+    modErrorHandling::incearca(
+        QStringLiteral("editare chitanta"), [&] { incasari::arataChitanta(1, r.idChitanta, c.idFurnizor); },
+        QStringLiteral("Eroare inregistrare chitanta: "));
+    golireDate();
+    const QSignalBlocker b(cmbClient);
+    cmbClient->setCurrentIndex(-1);
+    cmbClient->setEditText(QString());
+    txtData->setFocus();
+}

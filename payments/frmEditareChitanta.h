@@ -1,0 +1,37 @@
+#pragma once
+#include <QDialog>
+
+class CasetaData;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+// "Editare Chitanta": a receipt typed freely, numbered in the working firm's receipt series, stored
+// alone (no document, no payment) and previewed at once.
+class frmEditareChitanta : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmEditareChitanta(QWidget* parinte = nullptr);
+
+    // A copy of the main window's client list (what it lists now), no client selected.
+    void incarcaClienti();
+    // The first entry of that client, or the last entry when none; an empty list stays alone.
+    void selecteazaClient(int idClient);
+    void golireDate();
+    void cmdInregistreaza_Click();
+    void cmdAdaugaClient_Click();
+    void cmdModificaClient_Click();
+    int idClientAles() const;  // -1: the box's text is no entry of the list
+
+    QLineEdit *txtSerie, *txtNumar, *txtDela, *txtAdresa, *txtSuma, *txtSumaInLitere, *txtReprezentand;
+    CasetaData* txtData;
+    QComboBox *cmbClient, *cmbMoneda;
+    QPushButton *cmdAdaugaClient, *cmdModificaClient, *cmdInregistreaza;
+
+private:
+    void clientSchimbat();
+    void txtSuma_KeyUp();
+    void txtSuma_LostFocus();
+    void cmbMoneda_Click();
+    bool eventFilter(QObject* o, QEvent* e) override;
+};

@@ -1,0 +1,76 @@
+#pragma once
+#include <QList>
+#include <QTimer>
+#include <memory>
+#include "payments/modAlocare.h"
+#include "ui/fereastralista.h"
+
+class BlocareEditare;
+class CasetaData;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QTableWidget;
+
+// "Incasari": one payment of a client spread over its open invoices by the estimate or by hand, and
+// registered; the client's payments are held by this workstation (lock kind 2) while they are listed.
+class frmPlati : public FereastraLista {
+    Q_OBJECT
+public:
+    explicit frmPlati(QWidget* parinte = nullptr);
+    ~frmPlati() override;
+
+    void incarcaClienti();
+    void incarcaTipuriDocument(const QString& nume);
+    void incarcaClient(int idClient);
+    void incarcaComanda(qint64 idComanda);
+    void restDePlata();
+    bool emptyTable() const;
+    void sareInOchi(bool pornit);
+    void cmdEstimare_Click();
+    void cmdAnuleaza_Click();
+    void cmdInregistreaza_Click();
+    void cmdAuto_Click();
+    void cmdBagaIDuri_Click();
+    void lstIDuriComenzi_Click();
+    void cmbDocument_Click();
+    // The client box is left: the client's lock is taken (or refused, naming the holder).
+    void cmbClient_Validate();
+    int idClientBlocat() const { return m_idClientBlocat; }
+    void TimerLock_Timer();  // one renewal of the client's lock, as its timer does it
+    bool clipeste(int i) const { return m_clipeste[i]; }
+    void timer_Tick();
+    // The allocation editor over row r's "Valoare incasata".
+    void deschideEditor(int r);
+    void txtEdit_KeyUp();
+    bool txtEdit_Enter();
+    void txtEdit_LostFocus();
+
+    QComboBox *cmbClient, *cmbTipFacturi, *cmbDocument, *cmbMoneda;
+    QRadioButton *optSumaRestanta, *optAcoperireIntegrala;
+    QTableWidget* grdFacturi;
+    QLineEdit *txtEdit, *txtNumar, *txtSuma, *txtIDComanda;
+    CasetaData* txtData;
+    QLabel *lblTOTAL, *lblDeIncasat, *lblIncasat, *lblStatusBar;
+    QPushButton *cmdEstimare, *cmdAnuleaza, *cmdInregistreaza, *cmdAuto, *cmdBagaIDurileComenzilorInLista;
+    QListWidget* lstIDuriComenzi;
+    QTimer Timer;
+
+private:
+    void reincarca();
+    void arataFacturi();
+    void seteazaCelula(int r, int c, const QString& text, bool rosu, bool aldin);
+    double valoareCelula(int r, int c) const;
+    void verificaRestTotal();
+    bool eventFilter(QObject* o, QEvent* e) override;
+    QList<modAlocare::Factura> m_facturi;
+    std::unique_ptr<BlocareEditare> m_blocare;
+    int m_idClientBlocat = 0;
+    bool m_clipeste[2] = {false, false};
+    int m_randEditor = -1;
+    double m_sumaAnterioara = 0;
+    bool m_incarcare = false;
+};

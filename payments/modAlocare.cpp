@@ -1,0 +1,110 @@
+#include "payments/modAlocare.h"
+#include "core/bazadate.h"
+#include "core/numere.h"
+
+namespace modAlocare {
+
+namespace {
+
+double bani(double v) { return modGeneral::rotunjeste(v, 2); }
+
+QString conditie(TipFacturi t) {
+    const QString total = QStringLiteral("(totalvaloare+totaltva+discountvaloare+discounttva)");
+    switch (t) {
+        case TipFacturi::Neincasate:
+            return QStringLiteral("(incasat = 0)");
+        case TipFacturi::NeincasateSauPartial:
+            return QStringLiteral("(incasat < ") + total + QStringLiteral(")");
+        case TipFacturi::IncasatePartial:
+            return QStringLiteral("(incasat < ") + total + QStringLiteral(") and incasat>0");
+        case TipFacturi::IncasateTotal:
+            return QStringLiteral("(incasat = ") + total + QStringLiteral(")");
+        case TipFacturi::Toate:
+            break;
+    }
+    return QStringLiteral("(incasat >=0 or incasat < 0)");
+}
+
+}  // namespace
+
+QStringList numeTipuriFacturi() {
+    return {QStringLiteral("Facturi neincasate"), QStringLiteral("Facturi neincasate sau incasate partial"),
+            QStringLiteral("Facturi incasate partial"), QStringLiteral("Facturi incasate total"),
+            QStringLiteral("Toate facturile")};
+}
+
+QList<Factura> incarcaFacturi(const Filtru& f) {
+    QString sql = QStringLiteral(
+        "select data,serie,numar,totalvaloare+totaltva+discountvaloare+discounttva-incasat as deincasat,scadenta,"
+        "incasat,id,idclient from facturi where ");
+    QVariantList valori;
+    if (f.idComanda >= 0) {
+        sql += QStringLiteral("idimport=?");
+        valori.append(f.idComanda);
+    } else {
+        sql += QStringLiteral("idclient=?");
+        valori.append(f.idClient);
+    }
+    // the condition comes from a fixed list: nothing typed reaches the statement
+    sql += QStringLiteral(" and anulat=0 and ") + conditie(f.tip) +
+           QStringLiteral(" and tip<>3 and tip<5 and idmoneda=? and idfurnizor=? order by scadenta asc,deincasat ") +
+           (f.ceaMaiMare ? QStringLiteral("desc") : QStringLiteral("asc")) + QStringLiteral(",data");
+    valori.append(f.idMoneda);
+    valori.append(f.idFurnizor);
+    QList<Factura> r;
+    bd::Interogare q(sql, valori);
+    while (q.next()) {
+        Factura x;
+        x.data = q.valoare(QStringLiteral("data")).toDate();
+        x.serie = q.text(QStringLiteral("serie"));
+        x.numar = int(q.intreg(QStringLiteral("numar")));
+        x.rest = x.restInitial = bani(q.numar(QStringLiteral("deincasat")));
+        x.scadenta = q.valoare(QStringLiteral("scadenta")).toDate();
+        x.incasat = bani(q.numar(QStringLiteral("incasat")));
+        x.id = int(q.intreg(QStringLiteral("id")));
+        x.idClient = int(q.intreg(QStringLiteral("idclient")));
+        r.append(x);
+    }
+    return r;
+}
+
+QList<int> estimeaza(QList<Factura>& facturi, double suma, double* ramas) {
+    QList<int> atinse;
+    double rest = bani(suma);
+    for (int i = 0; i < facturi.size() && rest > 0; ++i) {
+        Factura& f = facturi[i];
+        if (f.rest > rest) {
+            f.alocare = rest;
+            f.rest = bani(f.rest - rest);
+            rest = 0;
+        } else {
+            f.alocare = f.rest;
+            rest = bani(rest - f.rest);
+            f.rest = 0;
+        }
+        atinse.append(i);
+    }
+    if (ramas) *ramas = rest;
+    return atinse;
+}
+
+std::optional<qint64> idComanda(const QString& text) {
+    const QString t = text.trimmed();
+    if (t.isEmpty() || t.size() > 10) return std::nullopt;
+    for (const QChar c : t)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return std::nullopt;
+    const qint64 v = t.toLongLong();
+    // facturi.idimport is a 32-bit column
+    if (v <= 0 || v > 2147483647LL) return std::nullopt;
+    return v;
+}
+
+QList<qint64> iduriComenzi(const QString& text) {
+    QList<qint64> r;
+    const QStringList linii = text.split(QStringLiteral("\r\n"));
+    for (qsizetype i = 1; i < linii.size(); ++i)
+        if (const auto id = idComanda(linii[i])) r.append(*id);
+    return r;
+}
+
+}  // namespace modAlocare

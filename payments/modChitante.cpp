@@ -1,0 +1,202 @@
+#include "payments/modChitante.h"
+#include "catalogue/modCursBNR.h"
+#include "core/coduri.h"
+#include "core/eroare.h"
+#include "core/numere.h"
+#include "documents/modInregistrare.h"
+
+namespace modChitante {
+
+namespace {
+
+const QString numePlataChitanta = QStringLiteral("Chitanta");
+
+bool are(const QVariant& v) { return v.isValid() && !v.isNull(); }
+
+}  // namespace
+
+DateChitanta getChitantaFactura(int idFactura) {
+    DateChitanta d;
+    bd::Interogare q(QStringLiteral("select first 1 c.id,c.serie,c.numar,c.data from chitante c join chitantefacturi l "
+                                    "on c.id=l.idchitanta where l.idfactura=? order by c.id"),
+                     {idFactura});
+    if (!q.next()) return d;
+    d.ID = int(q.intreg(QStringLiteral("id")));
+    d.serie = q.text(QStringLiteral("serie"));
+    d.nr = int(q.intreg(QStringLiteral("numar")));
+    d.data = q.valoare(QStringLiteral("data")).toDate();
+    return d;
+}
+
+int getIdChitantaFactura(int idFactura) { return getChitantaFactura(idFactura).ID; }
+
+int getNrChitanteFactura(int idFactura) {
+    return bd::scalar(QStringLiteral("select count(c.numar) from chitante c join chitantefacturi l on "
+                                     "c.id=l.idchitanta where l.idfactura=?"),
+                      {idFactura})
+        .toInt();
+}
+
+double getIdImport(int idFactura) {
+    try {
+        const QVariant v = bd::scalar(QStringLiteral("select idimport from facturi where id=?"), {idFactura});
+        return are(v) ? v.toDouble() : 0;
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+int getIdChitanta(int numar, int idFurnizor, int an) {
+    const QVariant v = bd::scalar(QStringLiteral("select first 1 id from chitante where numar=? and idfurnizor=? and "
+                                                 "extract(year from data)=? order by id"),
+                                  {numar, idFurnizor, an});
+    return are(v) ? v.toInt() : -1;
+}
+
+bool existaChitanta(const QString& serie, int numar, int idFurnizor, int an, QSqlDatabase db) {
+    return bd::scalar(db,
+                      QStringLiteral("select first 1 1 from chitante where serie=? and numar=? and idfurnizor=? and "
+                                     "extract(year from data)=?"),
+                      {serie, numar, idFurnizor, an})
+        .isValid();
+}
+
+bool existaChitanteInAn(int an, int idFurnizor, QSqlDatabase db) {
+    return bd::scalar(db,
+                      QStringLiteral("select first 1 1 from chitante where idfurnizor=? and extract(year from data)=?"),
+                      {idFurnizor, an})
+        .isValid();
+}
+
+int getNumarChitantaUrmator(int an, int idFurnizor, QSqlDatabase db) {
+    return modInregistrare::getNumarChitantaUrmator(an, idFurnizor, db);
+}
+
+int getIdChitantaUrmatoare() {
+    const QVariant v = bd::scalar(QStringLiteral("select distinct gen_id(SEQ_CHITANTE_ID,0) from chitante"));
+    return are(v) ? v.toInt() + 1 : 1;
+}
+
+int getIdUltimaChitanta() { return getIdChitantaUrmatoare() - 1; }
+
+// ---- The list ----
+
+QList<RandChitanta> listaChitante(const FiltruChitante& f) {
+    QString sql = QStringLiteral("select ") + (f.doar100 ? QStringLiteral("first 100 ") : QString()) +
+                  QStringLiteral("serie,numar,data,dela,suma,anulat,id from chitante where idfurnizor=?");
+    QVariantList valori{f.idFurnizor};
+    if (!f.moneda.isEmpty() && f.moneda != toateMonezile) {
+        const int id = modCursBNR::getIdMoneda(f.moneda);
+        if (id < 0)
+            throw Eroare(0, QStringLiteral("Eroare! Nu exista moneda cu ID=") + QString::number(id) +
+                                QStringLiteral(" in baza de date!"));
+        sql += QStringLiteral(" and idmoneda=?");
+        valori.append(id);
+    }
+    if (!f.serie.isEmpty()) {
+        sql += QStringLiteral(" and serie=?");
+        valori.append(f.serie);
+    }
+    sql += QStringLiteral(" order by data desc, numar desc");
+    QList<RandChitanta> r;
+    bd::Interogare q(sql, valori);
+    while (q.next()) {
+        RandChitanta c;
+        c.serie = q.text(QStringLiteral("serie"));
+        c.numar = int(q.intreg(QStringLiteral("numar")));
+        c.data = q.valoare(QStringLiteral("data")).toDate();
+        c.dela = q.text(QStringLiteral("dela"));
+        c.suma = modGeneral::rotunjeste(q.numar(QStringLiteral("suma")), 2);
+        c.anulat = int(q.intreg(QStringLiteral("anulat")));
+        c.id = int(q.intreg(QStringLiteral("id")));
+        r.append(c);
+    }
+    return r;
+}
+
+QStringList moneziChitante(int idFurnizor) {
+    QStringList r{toateMonezile};
+    bd::Interogare q(QStringLiteral("select nume from monezi where idmoneda in (select idmoneda from chitante where "
+                                    "idfurnizor=?) order by nume"),
+                     {idFurnizor});
+    while (q.next()) r.append(q.text(QStringLiteral("nume")));
+    if (r.size() == 1) r.append(QStringLiteral("RON"));
+    return r;
+}
+
+QStringList seriiChitante(int idFurnizor) {
+    QStringList r;
+    bd::Interogare q(QStringLiteral("select serie from serii where tipdocument=? and idfurnizor=? order by serie"),
+                     {CodTipSerie::Chitante, idFurnizor});
+    while (q.next()) r.append(q.text(QStringLiteral("serie")));
+    return r;
+}
+
+// ---- Deletion ----
+
+std::optional<FacturaLegata> primaFacturaLegata(int idChitanta) {
+    bd::Interogare q(QStringLiteral("select first 1 f.serie,f.numar from chitantefacturi l join facturi f on "
+                                    "f.id=l.idfactura where l.idchitanta=? order by f.id"),
+                     {idChitanta});
+    if (!q.next()) return std::nullopt;
+    return FacturaLegata{q.text(QStringLiteral("serie")), int(q.intreg(QStringLiteral("numar")))};
+}
+
+bool esteUltimaChitanta(int idChitanta) {
+    return bd::scalar(QStringLiteral("select max(id) from chitante")).toInt() == idChitanta;
+}
+
+int idPlataChitanta(int idChitanta, QSqlDatabase db) {
+    bd::Interogare c(db, QStringLiteral("select idplata,numar,data,idfurnizor from chitante where id=?"), {idChitanta});
+    if (!c.next()) return 0;
+    if (!c.esteNull(QStringLiteral("idplata"))) {
+        const QVariant v =
+            bd::scalar(db, QStringLiteral("select id from plati where id=?"), {c.intreg(QStringLiteral("idplata"))});
+        return are(v) ? v.toInt() : 0;
+    }
+    // a receipt stored before receipts named their payment
+    const QVariant v = bd::scalar(
+        db,
+        QStringLiteral(
+            "select first 1 p.id from plati p join tipuridocplati t on t.id=p.document where t.denumire=? and "
+            "p.numar=? and p.data=? and p.idfurnizor=? and exists(select 1 from platifacturi a join "
+            "chitantefacturi l on l.idfactura=a.idfactura where a.idplata=p.id and l.idchitanta=?) and not "
+            "exists(select 1 from chitante o where o.idplata=p.id) order by p.id"),
+        {numePlataChitanta, QString::number(c.intreg(QStringLiteral("numar"))), c.valoare(QStringLiteral("data")),
+         c.intreg(QStringLiteral("idfurnizor")), idChitanta});
+    return are(v) ? v.toInt() : 0;
+}
+
+namespace {
+
+void restaureaza(int idPlata, QSqlDatabase db) {
+    if (idPlata <= 0) return;
+    QList<QPair<int, double>> alocari;
+    {
+        bd::Interogare q(db, QStringLiteral("select idfactura,suma from platifacturi where idplata=?"), {idPlata});
+        while (q.next())
+            alocari.append({int(q.intreg(QStringLiteral("idfactura"))),
+                            modGeneral::rotunjeste(q.numar(QStringLiteral("suma")), 2)});
+    }
+    for (const auto& [idFactura, suma] : alocari)
+        bd::executa(db, QStringLiteral("update facturi set incasat=incasat-? where id=?"), {suma, idFactura});
+}
+
+}  // namespace
+
+void restaureazaValoareaIncasata(int idChitanta, QSqlDatabase db) { restaureaza(idPlataChitanta(idChitanta, db), db); }
+
+void stergeChitanta(int idChitanta, QSqlDatabase db) {
+    bd::Tranzactie t(db);
+    const int idPlata = idPlataChitanta(idChitanta, db);
+    restaureaza(idPlata, db);
+    bd::executa(db, QStringLiteral("delete from chitantefacturi where idchitanta=?"), {idChitanta});
+    if (idPlata > 0) {
+        bd::executa(db, QStringLiteral("delete from platifacturi where idplata=?"), {idPlata});
+        bd::executa(db, QStringLiteral("delete from plati where id=?"), {idPlata});
+    }
+    bd::executa(db, QStringLiteral("delete from chitante where id=?"), {idChitanta});
+    t.commit();
+}
+
+}  // namespace modChitante

@@ -1,0 +1,76 @@
+#pragma once
+#include <QDate>
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include "core/bazadate.h"
+
+// Stored receipts (`chitante`): lookups, numbering, the receipts list and the deletion that undoes a
+// receipt with its own payment. Receipts are written only by modInregistrare::scrieIncasare.
+namespace modChitante {
+
+// Which receipt belongs to a document; ID -1 when none.
+struct DateChitanta {
+    int ID = -1;
+    QString serie;
+    int nr = 0;
+    QDate data;
+};
+DateChitanta getChitantaFactura(int idFactura);
+int getIdChitantaFactura(int idFactura);  // -1 when none
+int getNrChitanteFactura(int idFactura);
+double getIdImport(int idFactura);  // 0 when missing, empty, or on any failure
+// Any series; the lowest id when several match; -1 when none.
+int getIdChitanta(int numar, int idFurnizor, int an);
+bool existaChitanta(const QString& serie, int numar, int idFurnizor, int an, QSqlDatabase db = bd::conexiune());
+bool existaChitanteInAn(int an, int idFurnizor, QSqlDatabase db = bd::conexiune());
+// The proposal for the firm's current receipt series in year `an` (the registration's own rule).
+int getNumarChitantaUrmator(int an, int idFurnizor, QSqlDatabase db = bd::conexiune());
+// The generator's value plus one / the generator's value; 1 / 0 for an empty table. Only for callers that
+// do not insert: a writer takes the key its own insert returns.
+int getIdChitantaUrmatoare();
+int getIdUltimaChitanta();
+
+// ---- The receipts list ----
+inline const QString toateMonezile = QStringLiteral("Toate monezile");
+struct FiltruChitante {
+    int idFurnizor = 0;
+    QString moneda;  // a currency code; empty or "Toate monezile": all
+    QString serie;   // empty: all
+    bool doar100 = true;
+};
+struct RandChitanta {
+    QString serie;
+    int numar = 0;
+    QDate data;
+    QString dela;
+    double suma = 0;
+    int anulat = 0;
+    int id = 0;
+};
+// Newest first (date, then number). An unknown currency throws its message
+// ("Eroare! Nu exista moneda cu ID=-1 in baza de date!").
+QList<RandChitanta> listaChitante(const FiltruChitante& f);
+QStringList moneziChitante(int idFurnizor);  // "Toate monezile", the currencies used, or "RON"
+QStringList seriiChitante(int idFurnizor);   // the firm's receipt series, by name
+
+// ---- Deletion ----
+// The first invoice the receipt pays, for the question; nothing when it pays none.
+struct FacturaLegata {
+    QString serie;
+    int numar = 0;
+};
+std::optional<FacturaLegata> primaFacturaLegata(int idChitanta);
+bool esteUltimaChitanta(int idChitanta);
+// The payment made with the receipt: the one it names, or for a receipt stored before it named one, the
+// "Chitanta" payment of its firm with its number and date that allocated to the invoices it pays and that
+// no other receipt names. 0 when it has none (a free receipt, or its payment was cancelled).
+int idPlataChitanta(int idChitanta, QSqlDatabase db = bd::conexiune());
+// Lowers each invoice's incasat by exactly what the receipt's own payment allocated to it.
+void restaureazaValoareaIncasata(int idChitanta, QSqlDatabase db = bd::conexiune());
+// In one transaction: the collected amounts back, the links, the receipt's payment, the receipt.
+void stergeChitanta(int idChitanta, QSqlDatabase db = bd::conexiune());
+
+}  // namespace modChitante

@@ -1,0 +1,289 @@
+#include "payments/modGenerareChitanta.h"
+#include "catalogue/modCursBNR.h"
+#include "core/coduri.h"
+#include "core/eroare.h"
+#include "core/jurnal.h"
+#include "core/mesaje.h"
+#include "core/numere.h"
+#include "documents/modInregistrare.h"
+#include "partners/modSerii.h"
+
+namespace modGenerareChitanta {
+
+namespace {
+
+const QString crlf = QStringLiteral("\r\n");
+double bani(double v) { return modGeneral::rotunjeste(v, 2); }
+QString textData(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
+QString numeFactura(const RandFactura& f) {
+    return QStringLiteral("Factura cu seria ") + f.serie + QStringLiteral(" nr ") + QString::number(f.numar) +
+           QStringLiteral(" din ") + textData(f.data);
+}
+
+}  // namespace
+
+QList<RandFactura> incarcaFacturi(const FiltruFacturi& f) {
+    QString sql =
+        QStringLiteral("select ") + (f.doar100 ? QStringLiteral("first 100 ") : QString()) +
+        QStringLiteral(
+            "x.serie,x.numar,x.data,y.denumire,y.sediu,x.totalvaloare,x.totaltva,x.discountvaloare+x.discounttva "
+            "as discount,x.totalvaloare+x.totaltva+x.discountvaloare+x.discounttva as total,"
+            "x.totalvaloare+x.totaltva+x.discountvaloare+x.discounttva-x.incasat as rest,x.id,x.idclient,"
+            "x.idmoneda,m.nume as moneda from facturi x inner join clienti y on x.idclient=y.id left join monezi m "
+            "on m.idmoneda=x.idmoneda where x.idfurnizor=? and x.tip<>3 and x.tip<5 and x.anulat=0");
+    QVariantList valori{f.idFurnizor};
+    if (f.idClient >= 0) {
+        sql += QStringLiteral(" and x.idclient=?");
+        valori.append(f.idClient);
+    }
+    if (f.dataInitiala && f.dataFinala) {
+        const QString col = f.dupaScadenta ? QStringLiteral("x.scadenta") : QStringLiteral("x.data");
+        sql += QStringLiteral(" and ") + col + QStringLiteral(">=? and ") + col + QStringLiteral("<=?");
+        valori.append(*f.dataInitiala);
+        valori.append(*f.dataFinala);
+    }
+    if (!f.moneda.isEmpty() && f.moneda != QStringLiteral("Toate")) {
+        const int id = modCursBNR::getIdMoneda(f.moneda);
+        if (id < 0)
+            throw Eroare(0, QStringLiteral("Eroare! Nu exista moneda cu ID=") + QString::number(id) +
+                                QStringLiteral(" in baza de date!"));
+        sql += QStringLiteral(" and x.idmoneda=?");
+        valori.append(id);
+    }
+    if (!f.serie.isEmpty()) {
+        sql += QStringLiteral(" and x.serie=?");
+        valori.append(f.serie);
+    }
+    sql += QStringLiteral(" order by x.data desc");
+    QList<RandFactura> r;
+    bd::Interogare q(sql, valori);
+    while (q.next()) {
+        RandFactura x;
+        x.serie = q.text(QStringLiteral("serie"));
+        x.numar = int(q.intreg(QStringLiteral("numar")));
+        x.data = q.valoare(QStringLiteral("data")).toDate();
+        x.client = q.text(QStringLiteral("denumire"));
+        x.sediu = q.text(QStringLiteral("sediu"));
+        x.totalValoare = bani(q.numar(QStringLiteral("totalvaloare")));
+        x.totalTva = bani(q.numar(QStringLiteral("totaltva")));
+        x.discount = bani(q.numar(QStringLiteral("discount")));
+        x.totalDePlata = bani(q.numar(QStringLiteral("total")));
+        x.rest = bani(q.numar(QStringLiteral("rest")));
+        x.id = int(q.intreg(QStringLiteral("id")));
+        x.idClient = int(q.intreg(QStringLiteral("idclient")));
+        x.idMoneda = int(q.intreg(QStringLiteral("idmoneda")));
+        x.moneda = q.text(QStringLiteral("moneda"));
+        r.append(x);
+    }
+    return r;
+}
+
+QStringList monezi(int idFurnizor) {
+    QStringList r{QStringLiteral("Toate")};
+    bd::Interogare q(QStringLiteral("select nume from monezi where idmoneda in(select idmoneda from facturi where "
+                                    "tip<>3 and tip<5 and idfurnizor=?) order by nume"),
+                     {idFurnizor});
+    while (q.next()) r.append(q.text(QStringLiteral("nume")));
+    if (r.size() == 1) r.append(QStringLiteral("RON"));
+    return r;
+}
+
+QStringList serii(int idFurnizor) {
+    QStringList r{QStringLiteral("Toate")};
+    bd::Interogare q(QStringLiteral("select serie from serii where tipdocument<>0 and tipdocument<>3 and "
+                                    "tipdocument<5 and idfurnizor=? order by serie"),
+                     {idFurnizor});
+    while (q.next()) r.append(q.text(QStringLiteral("serie")));
+    return r;
+}
+
+bd::Interogare continut(int idFactura) {
+    return bd::Interogare(QStringLiteral("select nrcrt,produsdenumire,cotatva,produsum,cantitate,pret,"
+                                         "cast(cantitate*pret as decimal(15,2)) as valoare from facturiproduse "
+                                         "where idfactura=?"),
+                          {idFactura});
+}
+
+QString textChitanta(const QList<RandFactura>& selectate, double suma) {
+    QStringList bucati;
+    for (const RandFactura& f : selectate)
+        bucati.append(QStringLiteral("seria ") + f.serie + QStringLiteral(" nr ") + QString::number(f.numar) +
+                      QStringLiteral(" din ") + textData(f.data));
+    QString prefix;
+    if (selectate.size() > 1)
+        prefix = QStringLiteral("contravaloarea facturilor ");
+    else if (bani(suma) == bani(selectate.value(0).rest))
+        prefix = QStringLiteral("contravaloarea facturii ");
+    else
+        prefix = QStringLiteral("incasare partiala pentru factura ");
+    return prefix + bucati.join(QStringLiteral(", "));
+}
+
+Rezultat genereaza(const Cerere& c) {
+    using mesaje::Icon;
+    using Camp = Rezultat::Camp;
+    Rezultat r;
+    const auto refuza = [&r](const QString& text, Icon icon, Camp camp = Camp::Niciunul) {
+        mesaje::arata(text, mesaje::Butoane::Ok, icon);
+        r.stare = Rezultat::Refuzat;
+        r.camp = camp;
+        return r;
+    };
+    const int curent = qBound(0, c.curent, int(c.selectate.size()) - 1);
+    const QString context =
+        QStringLiteral("id factura: ") + (c.selectate.isEmpty() ? QString() : QString::number(c.selectate[curent].id));
+    std::optional<Rezultat> gata;
+    const bool reusit = modErrorHandling::incearca(
+        QStringLiteral("generare chitanta"),
+        [&] {
+            const QString serie = modSerii::getSerieImplicita(c.idFurnizor, CodTipSerie::Chitante);
+            if (serie.isEmpty()) {
+                gata =
+                    refuza(QStringLiteral("Nu este definita seria pentru chitante!") + crlf +
+                               QStringLiteral("Adaugati o serie din meniul Furnizori -> Lista furnizori -> Modifica"),
+                           Icon::Critic);
+                return;
+            }
+            if (c.selectate.isEmpty() || c.selectate[curent].numar == 0) {
+                gata =
+                    refuza(QStringLiteral("Trebuie sa selectati o factura pentru a genera chitanta"), Icon::Informatie);
+                return;
+            }
+            if (c.numar <= 0 || c.numar > 2147483647) {
+                gata = refuza(QStringLiteral("Numarul chitantei este eronat. Verificati numarul introdus."),
+                              Icon::Informatie, Camp::Numar);
+                return;
+            }
+            // one client is one client id: two clients may share a name
+            for (const RandFactura& f : c.selectate)
+                if (f.idClient != c.selectate.first().idClient) {
+                    gata = refuza(QStringLiteral("Nu puteti genera o chitanta pentru mai multe facturi spre clienti "
+                                                 "diferiti. Selectati facturi doar spre acelasi client."),
+                                  Icon::Critic);
+                    return;
+                }
+            for (const RandFactura& f : c.selectate) {
+                if (f.totalDePlata <= 0) {
+                    gata = refuza(
+                        QStringLiteral("Nu se poate genera chitanta pentru facturi cu valoare negativa sau nula!"),
+                        Icon::Critic);
+                    return;
+                }
+                const QVariant rest = bd::scalar(QStringLiteral("select totalvaloare+totaltva+discountvaloare+"
+                                                                "discounttva-incasat as suma from facturi where id=?"),
+                                                 {f.id});
+                if (!rest.isValid()) {
+                    gata = refuza(numeFactura(f) + QStringLiteral(" nu mai exista in baza de date"), Icon::Atentie);
+                    gata->reincarcaLista = true;
+                    return;
+                }
+                if (bani(rest.toDouble()) <= 0) {
+                    gata =
+                        refuza(numeFactura(f) + QStringLiteral(" e achitata integral! Nu se poate genera chitanta! "),
+                               Icon::Critic);
+                    return;
+                }
+            }
+            if (c.selectate.size() > 200) throw Eroare(9, QStringLiteral("Subscript out of range"));
+            if (c.selectate.size() > 1)
+                for (const RandFactura& f : c.selectate)
+                    if (f.idMoneda != c.selectate.first().idMoneda) {
+                        gata = refuza(QStringLiteral("Facturile selectate sunt in monede diferite! Nu se poate "
+                                                     "alcatui o singura chitanta!"),
+                                      Icon::Critic);
+                        return;
+                    }
+            double suma = 0;
+            if (c.selectate.size() == 1) {
+                suma = bani(c.suma);
+                if (suma <= 0) {
+                    gata = refuza(QStringLiteral("Suma introdusa nu este corecta!"), Icon::Critic, Camp::Valoare);
+                    return;
+                }
+                if (suma > c.selectate[curent].rest) {
+                    gata = refuza(QStringLiteral("Suma introdusa este mai mare decat valoarea de incasat!"),
+                                  Icon::Critic, Camp::Valoare);
+                    return;
+                }
+            } else {
+                for (const RandFactura& f : c.selectate) suma += f.rest;
+                suma = bani(suma);
+            }
+            const RandFactura& fc = c.selectate[curent];
+            // the legal cash limit is in RON, once for the receipt
+            const int ron = modCursBNR::getIdMoneda(QStringLiteral("RON"));
+            const double inLei = ron >= 0 ? modCursBNR::convertesteSuma(suma, fc.idMoneda, ron) : suma;
+            if (bani(inLei) >= 5000 &&
+                mesaje::intreaba(QStringLiteral("Atentie! Conform legii incasarea in numerar nu poate depasi 5000 "
+                                                "RON! Doriti sa continuati?")) != mesaje::Yes) {
+                r.stare = Rezultat::Renuntat;
+                gata = r;
+                return;
+            }
+            const QString text = textChitanta(c.selectate, suma);
+            if (mesaje::intreaba(QStringLiteral("Confirmati inregistrarea chitantei cu seria ") + serie +
+                                 QStringLiteral(" nr ") + QString::number(c.numar) + QStringLiteral(" reprezentand:") +
+                                 crlf + text + QStringLiteral(" ?")) != mesaje::Yes) {
+                r.stare = Rezultat::Renuntat;
+                gata = r;
+                return;
+            }
+            modInregistrare::Incasare inc;
+            inc.idFurnizor = c.idFurnizor;
+            inc.data = c.data;
+            inc.idMoneda = fc.idMoneda;
+            inc.suma = suma;
+            for (const RandFactura& f : c.selectate)
+                inc.alocari.append({f.id, c.selectate.size() == 1 ? suma : f.rest});
+            inc.serie = serie;
+            inc.numarChitanta = int(c.numar);
+            inc.idClient = c.selectate.last().idClient;
+            inc.dela = c.selectate.last().client;
+            inc.adresa = c.selectate.last().sediu;
+            inc.reprezentand = text;
+            inc.faraDepasireRest = true;
+            const modInregistrare::ScriereIncasare s = modInregistrare::scrieIncasare(inc);
+            switch (s.stare) {
+                case modInregistrare::ScriereIncasare::NumarExistent:
+                    gata = refuza(QStringLiteral("Exista chitanta cu seria ") + serie + QStringLiteral(" numarul ") +
+                                      QString::number(c.numar) + QStringLiteral(" inregistrata in data ") +
+                                      textData(s.dataExistenta) + crlf + QStringLiteral("Verificati numarul chitantei"),
+                                  Icon::Informatie, Camp::Numar);
+                    gata->numarPropus = modInregistrare::getNumarChitantaUrmator(c.data.year(), c.idFurnizor);
+                    return;
+                case modInregistrare::ScriereIncasare::FacturaLipsa:
+                case modInregistrare::ScriereIncasare::PesteRest: {
+                    RandFactura f = fc;
+                    for (const RandFactura& x : c.selectate)
+                        if (x.id == s.idFactura) f = x;
+                    if (s.stare == modInregistrare::ScriereIncasare::FacturaLipsa)
+                        gata = refuza(numeFactura(f) + QStringLiteral(" nu mai exista in baza de date"), Icon::Atentie);
+                    else if (s.rest <= 0)
+                        gata = refuza(
+                            numeFactura(f) + QStringLiteral(" e achitata integral! Nu se poate genera chitanta! "),
+                            Icon::Critic);
+                    else
+                        gata = refuza(QStringLiteral("Suma introdusa este mai mare decat valoarea de incasat!"),
+                                      Icon::Critic);
+                    gata->reincarcaLista = true;
+                    return;
+                }
+                case modInregistrare::ScriereIncasare::Scris:
+                    break;
+            }
+            r.stare = Rezultat::Inregistrat;
+            r.idChitanta = s.idChitanta;
+            r.serie = s.serie;
+            r.numar = s.numarChitanta;
+            gata = r;
+        },
+        QStringLiteral("Eroare generare chitanta: "), mesaje::Icon::Nimic, context);
+    if (!reusit || !gata) {
+        Rezultat e;
+        e.stare = Rezultat::Refuzat;
+        return e;
+    }
+    return *gata;
+}
+
+}  // namespace modGenerareChitanta

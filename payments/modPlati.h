@@ -1,0 +1,88 @@
+#pragma once
+#include <QDate>
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <functional>
+#include <optional>
+#include "core/bazadate.h"
+
+// Client payments: the registration of one payment spread over invoices (a "Chitanta" payment with its
+// receipt), and the collections list with its edit and cancellation. Written through
+// modInregistrare::scrieIncasare; a receipt and its payment are one pair (chitante.idplata).
+namespace modPlati {
+
+inline const QString numeChitanta = QStringLiteral("Chitanta");
+
+struct TipPlata {
+    int id = 0;
+    QString denumire;
+};
+QList<TipPlata> tipuriPlata();  // in the table's order
+// A payment type typed by name: its id, the row added when the name is new.
+int adaugaTipPlata(const QString& nume);
+// The firm's clients by name (every client with `ClientiGlobali`): name and id.
+QList<QPair<QString, int>> clienti(int idFurnizor);
+
+// ---- Registration ----
+struct RandAlocare {
+    int idFactura = 0;
+    QString serie;
+    int numar = 0;
+    int idClient = 0;
+    QString alocare;  // "Valoare incasata" as the grid shows it
+};
+struct Cerere {
+    int idFurnizor = 0;
+    std::optional<TipPlata> tip;
+    QString numar;              // as typed
+    std::optional<QDate> data;  // nothing: not a calendar date
+    QString suma;               // as typed
+    int idMoneda = 0;
+    int idClient = -1;  // the chosen client; -1 none
+    QString numeClient;
+    QList<RandAlocare> randuri;  // every grid row; those with an allocation other than 0 take part
+    // inside the transaction: the client's payments lock is still this workstation's; throws to refuse
+    std::function<void(QSqlDatabase)> verificaBlocare;
+};
+struct Rezultat {
+    enum Stare { Inregistrat, Refuzat, Renuntat } stare = Refuzat;
+    enum class Camp { Niciunul, Tip, Numar, Data, Suma } camp = Camp::Niciunul;
+    int idPlata = 0, idChitanta = 0;
+};
+// The checks in their order with their messages, the confirmation, then one transaction.
+Rezultat inregistreaza(const Cerere& c);
+// The receipt-number check of a "Chitanta" payment (true for every other type); shows its message.
+bool valideazaTxtNumar(const QString& tip, const QString& numar, const std::optional<QDate>& data, int idFurnizor);
+QString textChitanta(const QList<RandAlocare>& randuri);  // "contravaloarea fact. seria A nr. 12,seria A nr. 15"
+
+// ---- The collections list ----
+double getSumaPlataFactura(int idPlata, int idFactura);  // 0 when none
+struct RandPlata {
+    QString document, numar;
+    QDate data;
+    QString client;
+    double suma = 0;
+    QString moneda;
+    int id = 0;
+};
+// The firm's payments with an allocation to an invoice proper, one row per payment and client, newest first.
+QList<RandPlata> listaPlati(int idFurnizor, int idClient = -1);
+struct FacturaPlatita {
+    QDate data;
+    int numar = 0;
+    QDate scadenta;
+    QString client;
+    double incasat = 0, rest = 0;
+    int id = 0;
+};
+QList<FacturaPlatita> facturiPlata(int idPlata);
+// The receipt registered with the payment; 0 when none (not a receipt, or its receipt is gone).
+int idChitantaPlata(int idPlata, QSqlDatabase db = bd::conexiune());
+// One transaction: each invoice loses exactly its allocation, the payment's own receipt goes, then the
+// allocations and the payment.
+void anuleazaPlata(int idPlata);
+// Type, number and date of a payment that is not a receipt; false when the payment is gone.
+bool modificaPlata(int idPlata, int idTip, const QString& numar, const QDate& data);
+
+}  // namespace modPlati

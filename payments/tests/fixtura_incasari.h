@@ -1,0 +1,40 @@
+#pragma once
+#include <QDate>
+#include "core/bazadate.h"
+#include "core/coduri.h"
+#include "core/sesiune.h"
+#include "testsupport/mediutest.h"
+#include "testsupport/randuri.h"
+
+// A firm "Alfa" (receipt series ABC) with two clients, RON and EUR (rate 5), and invoices made to order.
+class IncasariTest : public BazaTest {
+protected:
+    void SetUp() override {
+        BazaTest::SetUp();
+        firma = randuri::firma(QStringLiteral("Alfa"));
+        randuri::serie(firma, QStringLiteral("ABC"), CodTipSerie::Chitante);
+        client = randuri::client(QStringLiteral("Client Unu"), firma);
+        bd::executa(QStringLiteral("update clienti set sediu='Str. Lunga 1' where id=?"), {client});
+        client2 = randuri::client(QStringLiteral("Client Doi"), firma);
+        ron = bd::scalar(QStringLiteral("select idmoneda from monezi where nume='RON'")).toInt();
+        eur = int(bd::insereaza(QStringLiteral("insert into monezi(nume,curs) values('EUR',5) returning idmoneda")));
+        sesiune().seteazaFirma(Sesiune::Firma{firma, QStringLiteral("Alfa"), true, false});
+    }
+    // An invoice of the firm, total `total` (no VAT), already collected `incasat`.
+    int factura(int numar, double total, double incasat = 0, int idClient = 0, int idMoneda = 0,
+                const QDate& data = QDate(2024, 2, 3), const QString& serie = QStringLiteral("A")) {
+        return int(bd::insereaza(
+            QStringLiteral("insert into facturi(tip,idfurnizor,idclient,numar,data,serie,totalvaloare,totaltva,"
+                           "incasat,idmoneda,anulat) values(1,?,?,?,?,?,?,0,?,?,0) returning id"),
+            {firma, idClient ? idClient : client, numar, data, serie, total, incasat, idMoneda ? idMoneda : ron}));
+    }
+    static double incasat(int idFactura) {
+        return bd::scalar(QStringLiteral("select incasat from facturi where id=?"), {idFactura}).toDouble();
+    }
+    int chitanta(int numar, const QDate& data, const QString& serie = QStringLiteral("ABC")) {
+        return int(bd::insereaza(QStringLiteral("insert into chitante(idclient,numar,data,idfurnizor,serie,suma) "
+                                                "values(?,?,?,?,?,1) returning id"),
+                                 {client, numar, data, firma, serie}));
+    }
+    int firma = 0, client = 0, client2 = 0, ron = 0, eur = 0;
+};

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include "core/ceas.h"
+#include "payments/frmChitante.h"
+#include "payments/frmEditareChitanta.h"
+#include "payments/frmGenerareChitanta.h"
+#include "payments/tests/fixtura_incasari.h"
+#include "testsupport/ferestre.h"
+#include "ui/txtdata.h"
+
+namespace {
+const QString crlf = QStringLiteral("\r\n");
+}
+
+TEST_F(IncasariTest, GenerareDouaRanduriSelectateBlocheazaSuma) {
+    factura(5, 100, 0, 0, 0, QDate(2024, 2, 3));
+    factura(6, 50, 10, 0, 0, QDate(2024, 2, 1));
+    frmGenerareChitanta f;
+    f.chkDoar100->setChecked(false);
+    f.txtDataInitiala->seteazaData(QDate(2024, 1, 1));
+    f.txtDataFinala->seteazaData(QDate(2024, 12, 31));
+    f.incarcaFacturi();
+    ASSERT_EQ(f.grdFacturi->rowCount(), 2);
+    EXPECT_EQ(ferestre::celula(f.grdFacturi, 0, 9), "100.00");
+    EXPECT_EQ(ferestre::celula(f.grdFacturi, 1, 9), "40.00");
+    EXPECT_TRUE(f.txtValoare->isEnabled());
+    EXPECT_EQ(f.txtValoare->text(), "100.00");
+    f.grdFacturi->setRangeSelected(QTableWidgetSelectionRange(0, 0, 1, 9), true);
+    EXPECT_FALSE(f.txtValoare->isEnabled());
+    EXPECT_EQ(f.txtValoare->text(), "140.00");
+    EXPECT_EQ(f.fraDateGenerale->toolTip(),
+              "Nu se poate schimba valoarea chitantei cand sunt mai multe facturi selectate");
+    f.grdFacturi->clearSelection();
+    f.grdFacturi->setCurrentCell(1, 0);
+    EXPECT_TRUE(f.txtValoare->isEnabled());
+    EXPECT_EQ(f.txtValoare->text(), "40.00");
+    EXPECT_TRUE(f.fraDateGenerale->toolTip().isEmpty());
+}
+
+TEST_F(IncasariTest, GenerareDinFereastraSiStergereDinLista) {
+    ceas::seteaza(QDateTime(QDate(2024, 3, 5), QTime(10, 0)));
+    const int a = factura(5, 100);
+    {
+        frmGenerareChitanta f;
+        EXPECT_EQ(f.txtNumar->text(), "1");
+        f.txtValoare->setText("60");
+        raspunsuri->raspuns(mesaje::Yes);
+        f.cmdGenereaza->click();
+        EXPECT_EQ(raspunsuri->ultimulText(), "Chitanta cu seria ABC nr 1 a fost inregistrata in baza de date");
+        EXPECT_EQ(f.txtNumar->text(), "2");
+        EXPECT_EQ(ferestre::celula(f.grdFacturi, 0, 9), "40.00") << "the list reloaded";
+    }
+    EXPECT_DOUBLE_EQ(incasat(a), 60);
+
+    sesiune().seteazaDrepturi(true, true);
+    frmChitante l;
+    ASSERT_EQ(ferestre::celula(l.grdChitante, 0, 1), "1");
+    EXPECT_EQ(ferestre::celula(l.grdChitante, 0, 4), "60.00");
+    raspunsuri->afisate.clear();
+    l.cmdSterge->click();  // No: nothing goes
+    EXPECT_EQ(raspunsuri->ultimulText(),
+              "Chitanta este atasata facturii cu seria A nr.5!\rConfirmati stergerea "
+              "definitiva a chitantei seria ABC nr. 1 din 05/03/2024?");
+    EXPECT_EQ(randuri::numara("select count(*) from chitante"), 1);
+    raspunsuri->raspuns(mesaje::Yes);
+    l.cmdSterge->click();
+    EXPECT_EQ(randuri::numara("select count(*) from chitante"), 0);
+    EXPECT_DOUBLE_EQ(incasat(a), 0);
+    EXPECT_TRUE(ferestre::celula(l.grdChitante, 0, 1).isEmpty());
+    raspunsuri->afisate.clear();
+    l.cmdSterge->click();
+    EXPECT_EQ(raspunsuri->ultimulText(), "Trebuie sa selectati o chitanta din tabel pentru a o sterge");
+    ceas::reseteaza();
+}
+
+TEST_F(IncasariTest, ListaRefuzaMonedaNecunoscutaSiPastreazaLista) {
+    chitanta(3, QDate(2024, 6, 1));
+    frmChitante l;
+    ASSERT_EQ(ferestre::celula(l.grdChitante, 0, 1), "3");
+    // the "RON" entry of a firm whose receipts carry no currency, with RON gone from the table
+    ASSERT_EQ(l.cmbMoneda->findText("RON"), 1);
+    bd::executa("update monezi set nume='LEU' where nume='RON'");
+    l.cmbMoneda->setCurrentIndex(1);
+    EXPECT_EQ(raspunsuri->ultimulText(), "Eroare! Nu exista moneda cu ID=-1 in baza de date!");
+    EXPECT_EQ(ferestre::celula(l.grdChitante, 0, 1), "3");
+}
+
+TEST_F(IncasariTest, ChitantaLiberaSumaInLitere) {
+    frmEditareChitanta f;
+    f.cmbMoneda->setCurrentIndex(f.cmbMoneda->findText("RON"));
+    QTest::keyClicks(f.txtSuma, "12,5");
+    const QString cuvinte = f.txtSumaInLitere->text();
+    EXPECT_FALSE(cuvinte.isEmpty());
+    EXPECT_TRUE(cuvinte.contains("lei")) << cuvinte.toStdString();
+    EXPECT_TRUE(cuvinte.contains("bani")) << cuvinte.toStdString();
+    QTest::keyClick(f.txtSuma, Qt::Key_0);  // 12.50 is not the plain form: the words stay
+    EXPECT_EQ(f.txtSumaInLitere->text(), cuvinte);
+    f.txtSuma->clear();
+    QTest::keyClicks(f.txtSuma, "7");
+    EXPECT_NE(f.txtSumaInLitere->text(), cuvinte);
+    f.txtSuma->setText("12,5");
+    QFocusEvent iesire(QEvent::FocusOut);
+    QApplication::sendEvent(f.txtSuma, &iesire);
+    EXPECT_EQ(f.txtSuma->text(), "12.50");
+}

@@ -1,0 +1,267 @@
+#include <gtest/gtest.h>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include "core/blocari.h"
+#include "core/ceas.h"
+#include "core/globale.h"
+#include "payments/frmEditarePlati.h"
+#include "payments/frmPlati.h"
+#include "payments/tests/fixtura_incasari.h"
+#include "testsupport/ferestre.h"
+#include "testsupport/statie.h"
+
+class FereastraPlati : public IncasariTest {
+protected:
+    void SetUp() override {
+        IncasariTest::SetUp();
+        globale::idMonedaCurenta = ron;
+        a = cuScadenta(1, 100, QDate(2024, 3, 1));
+        b = cuScadenta(2, 50, QDate(2024, 3, 1));
+        c = cuScadenta(3, 80, QDate(2024, 3, 15));
+    }
+    int cuScadenta(int numar, double total, const QDate& scadenta) {
+        const int id = factura(numar, total, 0, 0, 0, QDate(2024, 2, numar));
+        bd::executa("update facturi set scadenta=? where id=?", {scadenta, id});
+        return id;
+    }
+    static void alegeClient(frmPlati& f, int idClient) {
+        const int i = f.cmbClient->findData(idClient);
+        ASSERT_GE(i, 0);
+        f.cmbClient->setCurrentIndex(i);
+        emit f.cmbClient->activated(i);
+    }
+    static QStringList coloana(const frmPlati& f, int c) {
+        QStringList r;
+        for (int i = 0; i < f.grdFacturi->rowCount(); ++i) r.append(ferestre::celula(f.grdFacturi, i, c));
+        return r;
+    }
+    int a = 0, b = 0, c = 0;
+};
+
+TEST_F(FereastraPlati, EstimareaPeFereastra) {
+    struct Caz {
+        bool ceaMaiMare;
+        const char* suma;
+        QStringList numere, alocari, resturi;
+        const char *incasat, *deIncasat, *status;
+    } cazuri[] = {
+        {true,
+         "120",
+         {"1", "2", "3"},
+         {"100", "20", "0"},
+         {"0.00", "30.00", "80.00"},
+         "120.00",
+         "110.00",
+         "Rest de alocat: 0"},
+        {false,
+         "120",
+         {"2", "1", "3"},
+         {"50", "70", "0"},
+         {"0.00", "30.00", "80.00"},
+         "120.00",
+         "110.00",
+         "Rest de alocat: 0"},
+        {true,
+         "300",
+         {"1", "2", "3"},
+         {"100", "50", "80"},
+         {"0.00", "0.00", "0.00"},
+         "230.00",
+         "0.00",
+         "Rest de alocat: 70"},
+    };
+    for (const Caz& k : cazuri) {
+        frmPlati f;
+        (k.ceaMaiMare ? f.optSumaRestanta : f.optAcoperireIntegrala)->setChecked(true);
+        alegeClient(f, client);
+        EXPECT_EQ(coloana(f, 2), k.numere);
+        f.txtSuma->setText(k.suma);
+        f.cmdEstimare->click();
+        EXPECT_EQ(coloana(f, 6), k.alocari) << k.suma;
+        EXPECT_EQ(coloana(f, 3), k.resturi) << k.suma;
+        EXPECT_EQ(f.lblIncasat->text(), k.incasat);
+        EXPECT_EQ(f.lblDeIncasat->text(), k.deIncasat);
+        EXPECT_EQ(f.lblStatusBar->text(), k.status);
+        EXPECT_FALSE(f.cmdEstimare->isEnabled());
+        EXPECT_TRUE(f.cmdAnuleaza->isEnabled());
+    }
+    // a client without open invoices
+    frmPlati f;
+    alegeClient(f, client2);
+    f.txtSuma->setText("100");
+    f.cmdEstimare->click();
+    EXPECT_EQ(f.lblStatusBar->text(), "Rest de alocat: 100");
+    EXPECT_TRUE(f.emptyTable());
+}
+
+TEST_F(FereastraPlati, EditorulDeAlocareSiClipirea) {
+    frmPlati f;
+    alegeClient(f, client);
+    f.txtSuma->setText("100");
+    const int r = 2;  // the invoice of 80
+    struct Caz {
+        const char* text;
+        bool enter, acceptat;
+        const char *rest, *alocare;
+    } cazuri[] = {
+        {"30", true, true, "50.00", "30"},
+        {"90", true, false, "80.00", "0.00"},
+        {"-20", true, true, "100.00", "-20"},
+        {"12,5", false, true, "67.50", "12.50"},
+    };
+    for (const Caz& k : cazuri) {
+        f.deschideEditor(r);
+        ASSERT_FALSE(f.txtEdit->isHidden());
+        f.txtEdit->setText(k.text);
+        f.txtEdit_KeyUp();
+        raspunsuri->afisate.clear();
+        if (k.enter) {
+            EXPECT_EQ(f.txtEdit_Enter(), k.acceptat) << k.text;
+        }
+        if (!k.acceptat) {
+            EXPECT_EQ(raspunsuri->ultimulText(), "Valoare de incasat este negativa!");
+            EXPECT_EQ(raspunsuri->afisate.last().titlu, "Incasat>De Incasat");
+            EXPECT_EQ(f.txtEdit->text(), "0");
+            f.txtEdit_KeyUp();
+        }
+        if (!k.enter || !k.acceptat) f.txtEdit_LostFocus();
+        EXPECT_EQ(ferestre::celula(f.grdFacturi, r, 3), k.rest) << k.text;
+        EXPECT_EQ(ferestre::celula(f.grdFacturi, r, 6), k.alocare) << k.text;
+        EXPECT_TRUE(f.txtEdit->isHidden());
+    }
+    // after an estimate gave it 80, typing 80 again is accepted
+    f.txtSuma->setText("230");
+    f.cmdAnuleaza->click();
+    f.cmdEstimare->click();
+    f.deschideEditor(r);
+    f.txtEdit->setText("80");
+    EXPECT_TRUE(f.txtEdit_Enter());
+    // the amount box empty: no editor
+    f.txtSuma->clear();
+    raspunsuri->afisate.clear();
+    f.deschideEditor(0);
+    EXPECT_EQ(raspunsuri->ultimulText(), "Introduceti suma platita!");
+    EXPECT_TRUE(f.txtEdit->isHidden());
+
+    // 500 over 230 remaining blinks; 200 stops it at the next tick
+    f.cmdAnuleaza_Click();
+    ASSERT_EQ(f.lblDeIncasat->text(), "230.00");
+    f.txtSuma->setText("500");
+    emit f.txtSuma->textEdited("500");
+    EXPECT_TRUE(f.Timer.isActive());
+    f.timer_Tick();
+    EXPECT_TRUE(f.lblDeIncasat->styleSheet().contains("red"));
+    f.txtSuma->setText("200");
+    emit f.txtSuma->textEdited("200");
+    f.restDePlata();
+    EXPECT_FALSE(f.clipeste(0));
+    EXPECT_TRUE(f.Timer.isActive()) << "a cleared flag counts at the next tick";
+    f.timer_Tick();
+    EXPECT_FALSE(f.Timer.isActive());
+}
+
+TEST_F(FereastraPlati, AutoInregistreazaRestulListat) {
+    frmPlati f;
+    alegeClient(f, client);
+    f.cmbDocument->setCurrentIndex(f.cmbDocument->findText("Ordin de plata"));
+    f.txtNumar->setText("OP 5");
+    raspunsuri->raspuns(mesaje::Yes);
+    f.cmdAuto->click();
+    EXPECT_DOUBLE_EQ(incasat(a), 100);
+    EXPECT_DOUBLE_EQ(incasat(b), 50);
+    EXPECT_DOUBLE_EQ(incasat(c), 80);
+    EXPECT_EQ(f.lblStatusBar->text(), "Rest de alocat: 0");
+    EXPECT_TRUE(f.emptyTable()) << "paid invoices leave the open list";
+}
+
+TEST_F(FereastraPlati, BlocareaClientuluiPeDouaStatii) {
+    const int ana = randuri::utilizator("ana");
+    globale::DateUtilizator eu;
+    eu.id = randuri::utilizator("ion");
+    eu.numeUtilizator = "ion";
+    sesiune().seteazaUtilizator(eu);
+    struct Revine {
+        ~Revine() { sesiune().seteazaUtilizator({}); }
+    } revine;
+    StatieSecundara statie;
+    ASSERT_TRUE(statie.deschisa()) << statie.eroare().toStdString();
+    ASSERT_TRUE(blocari::adaugaBlocare(statie.db(), ana, client, CodOperatieBlocare::PlatiClient));
+    {
+        frmPlati f;
+        alegeClient(f, client);
+        EXPECT_EQ(raspunsuri->ultimulText(),
+                  "Platile pentru clientul Client Unu sunt in curs de modificare de catre utilizatorul ana!!!\r\n"
+                  "Va rugam sa asteptati pana cand utilizatorul termina de operat!");
+        EXPECT_EQ(f.idClientBlocat(), 0);
+        EXPECT_FALSE(f.emptyTable()) << "the refused client stays listed";
+    }
+    blocari::stergeBlocare(statie.db(), ana, client, CodOperatieBlocare::PlatiClient);
+    const int x2 = factura(9, 10, 0, client2);
+    (void)x2;
+    frmPlati f;
+    alegeClient(f, client);
+    EXPECT_EQ(f.idClientBlocat(), client);
+    EXPECT_TRUE(blocari::existaBlocare(client, CodOperatieBlocare::PlatiClient));
+    // the other workstation is refused
+    EXPECT_FALSE(blocari::adaugaBlocare(statie.db(), ana, client, CodOperatieBlocare::PlatiClient));
+    // two minutes, renewed all along whatever has the focus: still held
+    ceas::seteaza(QDateTime(QDate(2024, 3, 5), QTime(10, 0)));
+    f.TimerLock_Timer();
+    for (int i = 0; i < 12; ++i) {
+        ceas::avanseaza(10);
+        f.TimerLock_Timer();
+        blocari::stergeBlocariExpirate(30);
+        ASSERT_TRUE(blocari::existaBlocare(client, CodOperatieBlocare::PlatiClient)) << i;
+    }
+    EXPECT_FALSE(blocari::adaugaBlocare(statie.db(), ana, client, CodOperatieBlocare::PlatiClient));
+    // X -> Y frees X at once
+    alegeClient(f, client2);
+    EXPECT_EQ(f.idClientBlocat(), client2);
+    EXPECT_FALSE(blocari::existaBlocare(client, CodOperatieBlocare::PlatiClient));
+    EXPECT_TRUE(blocari::adaugaBlocare(statie.db(), ana, client, CodOperatieBlocare::PlatiClient));
+    // a registration whose lock was taken meanwhile is refused and writes nothing
+    bd::executa("delete from blocari");
+    ASSERT_TRUE(blocari::adaugaBlocare(statie.db(), ana, client2, CodOperatieBlocare::PlatiClient));
+    f.cmbDocument->setCurrentIndex(f.cmbDocument->findText("Ordin de plata"));
+    f.txtNumar->setText("OP 6");
+    f.txtSuma->setText("10");
+    f.cmdEstimare->click();
+    raspunsuri->raspuns(mesaje::Yes);
+    f.cmdInregistreaza->click();
+    EXPECT_TRUE(raspunsuri->ultimulText().startsWith("Platile pentru clientul Client Doi"))
+        << raspunsuri->ultimulText().toStdString();
+    EXPECT_EQ(randuri::numara("select count(*) from plati"), 0);
+}
+
+TEST_F(FereastraPlati, ListaIncasarilorAnuleaza) {
+    frmPlati p;
+    alegeClient(p, client);
+    p.cmbDocument->setCurrentIndex(p.cmbDocument->findText("Ordin de plata"));
+    p.txtNumar->setText("OP 7");
+    p.txtSuma->setText("120");
+    p.cmdEstimare->click();
+    raspunsuri->raspuns(mesaje::Yes);
+    p.cmdInregistreaza->click();
+    ASSERT_EQ(randuri::numara("select count(*) from plati"), 1);
+    sesiune().seteazaDrepturi(true, true);
+    frmEditarePlati l;
+    ASSERT_EQ(ferestre::celula(l.grdDocumente, 0, 1), "OP 7");
+    EXPECT_EQ(l.grdFacturi->rowCount(), 2);
+    // "Chitanta" as the type of a bank payment is refused
+    l.cmbDocument->setCurrentIndex(l.cmbDocument->findText("Chitanta"));
+    l.cmdSalvare->click();
+    EXPECT_EQ(raspunsuri->ultimulText(), "Nu se poate modifica tipul documentului in chitanta!");
+    raspunsuri->raspuns(mesaje::Yes);
+    l.cmdAnuleaza->click();
+    EXPECT_DOUBLE_EQ(incasat(a), 0);
+    EXPECT_DOUBLE_EQ(incasat(b), 0);
+    EXPECT_EQ(randuri::numara("select count(*) from plati"), 0);
+    raspunsuri->afisate.clear();
+    l.cmdAnuleaza->click();
+    EXPECT_EQ(raspunsuri->ultimulText(), "Trebuie sa selectati un document pentru a-l anula");
+}

@@ -1,0 +1,238 @@
+#include <gtest/gtest.h>
+#include "core/eroare.h"
+#include "payments/modChitante.h"
+#include "payments/modPlati.h"
+#include "payments/tests/fixtura_incasari.h"
+
+using modPlati::Cerere;
+using modPlati::RandAlocare;
+using modPlati::Rezultat;
+
+namespace {
+const QString crlf = QStringLiteral("\r\n");
+}
+
+class PlatiTest : public IncasariTest {
+protected:
+    modPlati::TipPlata tip(const QString& nume) {
+        for (const auto& t : modPlati::tipuriPlata())
+            if (t.denumire == nume) return t;
+        ADD_FAILURE() << nume.toStdString();
+        return {};
+    }
+    Cerere cerere(const QString& tipPlata, const QString& numar, const QString& suma,
+                  const QList<std::pair<int, QString>>& alocari) {
+        Cerere c;
+        c.idFurnizor = firma;
+        c.tip = tip(tipPlata);
+        c.numar = numar;
+        c.data = QDate(2024, 3, 5);
+        c.suma = suma;
+        c.idMoneda = ron;
+        c.idClient = client;
+        c.numeClient = "Client Unu";
+        for (const auto& [id, alocare] : alocari) {
+            bd::Interogare q("select serie,numar,idclient from facturi where id=?", {id});
+            EXPECT_TRUE(q.next());
+            c.randuri.append({id, q.text("serie"), int(q.intreg("numar")), int(q.intreg("idclient")), alocare});
+        }
+        return c;
+    }
+};
+
+TEST_F(PlatiTest, VerificarileInOrdineCuMesajeleSiTitlurile) {
+    const int a = factura(12, 100), b = factura(15, 50);
+    chitanta(7, QDate(2024, 1, 9));
+    using Camp = Rezultat::Camp;
+    struct Caz {
+        std::function<void(Cerere&)> strica;
+        QString mesaj, titlu;
+        Camp camp;
+    } cazuri[] = {
+        {[](Cerere& c) { c.tip.reset(); },
+         "Tipul documentului este vid!" + crlf + "Pentru a putea inregistra plata introduceti tipul documentului!",
+         "Atentie!", Camp::Tip},
+        {[](Cerere& c) { c.numar = ""; },
+         "Numarul documentului este vid!" + crlf + "Pentru a putea inregistra plata introduceti un numar la document!",
+         "Atentie!", Camp::Numar},
+        {[&](Cerere& c) {
+             c.tip = tip("Chitanta");
+             c.numar = "007";
+         },
+         "Verificati numarul chitantei introdus!", "", Camp::Numar},
+        {[&](Cerere& c) {
+             c.tip = tip("Chitanta");
+             c.numar = "0";
+         },
+         "Verificati numarul chitantei introdus!", "", Camp::Numar},
+        {[&](Cerere& c) {
+             c.tip = tip("Chitanta");
+             c.numar = "2147483648";
+         },
+         "Numarul chitantei este prea mare!", "", Camp::Numar},
+        {[&](Cerere& c) {
+             c.tip = tip("Chitanta");
+             c.numar = "7";
+         },
+         "Chitanta cu seria ABC nr. 7 exista deja !", "", Camp::Numar},
+        {[](Cerere& c) { c.data.reset(); }, "Data introdusa nu este valida. Verficati data!", "Atentie!", Camp::Data},
+        {[](Cerere& c) { c.suma = "0"; }, "Suma introdusa nu este corecta!", "", Camp::Suma},
+        {[](Cerere& c) { c.suma = "120"; },
+         "Valoarea incasata: 150.00 nu poate fi mai mare decat suma incasata prin document: 120. Verificati datele "
+         "introduse!",
+         "Incasari mai mari decat suma", Camp::Suma},
+        {[](Cerere& c) { c.suma = "300"; },
+         "Valoarea documentului: 300 nu poate fi mai mare decat suma alocata facturilor: 150.00. Verificati datele "
+         "introduse!",
+         "Inregistrare imposibil de operat!", Camp::Suma},
+    };
+    for (const Caz& k : cazuri) {
+        Cerere c = cerere("Ordin de plata", "OP 1", "150", {{a, "100"}, {b, "50"}});
+        k.strica(c);
+        raspunsuri->afisate.clear();
+        const Rezultat r = modPlati::inregistreaza(c);
+        EXPECT_NE(r.stare, Rezultat::Inregistrat) << k.mesaj.toStdString();
+        EXPECT_EQ(raspunsuri->ultimulText(), k.mesaj);
+        if (!k.titlu.isEmpty()) {
+            EXPECT_EQ(raspunsuri->afisate.last().titlu, k.titlu) << k.mesaj.toStdString();
+        }
+        EXPECT_EQ(r.camp, k.camp) << k.mesaj.toStdString();
+    }
+    EXPECT_EQ(randuri::numara("select count(*) from plati"), 0);
+}
+
+TEST_F(PlatiTest, InregistrareaScrieRanduleSiRidicaIncasatRelativ) {
+    const int a = factura(12, 100), b = factura(15, 50), c3 = factura(16, 80);
+    Cerere c = cerere("Ordin de plata", "OP'1", "120", {{a, "100"}, {b, "20"}, {c3, "0"}});
+    // another workstation collects 10 of the second after the grid loaded: both collections stay
+    bd::executa("update facturi set incasat=10 where id=?", {b});
+    raspunsuri->raspuns(mesaje::Yes);
+    const Rezultat r = modPlati::inregistreaza(c);
+    ASSERT_EQ(r.stare, Rezultat::Inregistrat) << raspunsuri->ultimulText().toStdString();
+    EXPECT_EQ(raspunsuri->ultimulText(), "Ati operat urmatoarea incasare:" + crlf + "Factura: A12 , Suma: 100" + crlf +
+                                             "Factura: A15 , Suma: 20" + crlf + "Total: 120" + crlf +
+                                             "Confirmati corectitudinea datelor ?");
+    EXPECT_EQ(raspunsuri->afisate.last().titlu, "Confirmare inregistrare incasare?");
+    bd::Interogare p("select * from plati where id=?", {r.idPlata});
+    ASSERT_TRUE(p.next());
+    EXPECT_EQ(p.text("numar"), "OP'1");
+    EXPECT_DOUBLE_EQ(p.numar("suma"), 120);
+    EXPECT_EQ(p.intreg("document"), 2);
+    EXPECT_EQ(randuri::numara("select count(*) from platifacturi where idplata=?", {r.idPlata}), 2);
+    EXPECT_DOUBLE_EQ(incasat(a), 100);
+    EXPECT_DOUBLE_EQ(incasat(b), 30);
+    EXPECT_DOUBLE_EQ(incasat(c3), 0);
+    EXPECT_EQ(randuri::numara("select count(*) from chitante"), 0);
+}
+
+TEST_F(PlatiTest, ChitantaInEuroFormeazaPerecheCuPlata) {
+    const int a = factura(12, 600, 0, 0, eur), b = factura(15, 500, 0, 0, eur);
+    Cerere c = cerere("Chitanta", "9", "1100", {{a, "600"}, {b, "500"}});
+    c.idMoneda = eur;
+    c.idClient = -1;                                        // no client chosen: the one client of the invoices
+    raspunsuri->raspuns(mesaje::Yes).raspuns(mesaje::Yes);  // 5500 RON asks, then the confirmation
+    const Rezultat r = modPlati::inregistreaza(c);
+    ASSERT_EQ(r.stare, Rezultat::Inregistrat) << raspunsuri->ultimulText().toStdString();
+    EXPECT_TRUE(raspunsuri->aAfisat("nu poate depasi 5000 RON"));
+    bd::Interogare q("select * from chitante where id=?", {r.idChitanta});
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.intreg("idplata"), r.idPlata);
+    EXPECT_EQ(q.intreg("numar"), 9);
+    EXPECT_EQ(q.intreg("idmoneda"), eur);
+    EXPECT_EQ(q.intreg("idclient"), client);
+    EXPECT_EQ(q.text("dela"), "Client Unu");
+    EXPECT_EQ(q.text("reprezentand"), "contravaloarea fact. seria A nr. 12,seria A nr. 15");
+    EXPECT_DOUBLE_EQ(q.numar("suma"), 1100);
+    EXPECT_EQ(bd::scalar("select numar from plati where id=?", {r.idPlata}).toString(), "9");
+    EXPECT_EQ(bd::scalar("select idmoneda from plati where id=?", {r.idPlata}).toInt(), eur);
+    EXPECT_EQ(randuri::numara("select count(*) from chitantefacturi where idchitanta=?", {r.idChitanta}), 2);
+
+    // invoices of two clients and no client chosen
+    const int x = factura(20, 10), y = factura(21, 10, 0, client2);
+    Cerere d = cerere("Chitanta", "10", "20", {{x, "10"}, {y, "10"}});
+    d.idClient = -1;
+    raspunsuri->afisate.clear();
+    EXPECT_EQ(modPlati::inregistreaza(d).stare, Rezultat::Refuzat);
+    EXPECT_EQ(raspunsuri->ultimulText(), "Selectati un client!");
+}
+
+TEST_F(PlatiTest, BlocareaPierdutaRefuzaFaraSaScrie) {
+    const int a = factura(12, 100);
+    Cerere c = cerere("Chitanta", "3", "100", {{a, "100"}});
+    c.verificaBlocare = [](QSqlDatabase) { throw Eroare(0, "Blocarea a expirat"); };
+    raspunsuri->raspuns(mesaje::Yes);
+    EXPECT_THROW(modPlati::inregistreaza(c), Eroare);
+    EXPECT_EQ(randuri::numara("select count(*) from plati"), 0);
+    EXPECT_EQ(randuri::numara("select count(*) from chitante"), 0);
+    EXPECT_DOUBLE_EQ(incasat(a), 0);
+}
+
+// ---- The collections list and cancellation ----
+
+TEST_F(PlatiTest, AnulareaScadeExactAlocarea) {
+    const int a = factura(12, 100, 60);
+    raspunsuri->raspuns(mesaje::Yes);
+    const Rezultat r = modPlati::inregistreaza(cerere("Ordin de plata", "OP 2", "40", {{a, "40"}}));
+    ASSERT_EQ(r.stare, Rezultat::Inregistrat);
+    EXPECT_DOUBLE_EQ(incasat(a), 100);
+    EXPECT_DOUBLE_EQ(modPlati::getSumaPlataFactura(r.idPlata, a), 40);
+    modPlati::anuleazaPlata(r.idPlata);
+    EXPECT_DOUBLE_EQ(incasat(a), 60);
+    EXPECT_EQ(randuri::numara("select count(*) from plati"), 0);
+    EXPECT_EQ(randuri::numara("select count(*) from platifacturi"), 0);
+}
+
+TEST_F(PlatiTest, PlataPeDoiClientiApareDeDouaOriSiSeAnuleazaIntreaga) {
+    const int a = factura(12, 100), b = factura(13, 100, 0, client2);
+    Cerere c = cerere("Ordin de plata", "OP 3", "150", {{a, "100"}, {b, "50"}});
+    raspunsuri->raspuns(mesaje::Yes);
+    const Rezultat r = modPlati::inregistreaza(c);
+    ASSERT_EQ(r.stare, Rezultat::Inregistrat);
+    const auto lista = modPlati::listaPlati(firma);
+    ASSERT_EQ(lista.size(), 2);
+    EXPECT_EQ(lista[0].id, lista[1].id);
+    EXPECT_EQ(modPlati::listaPlati(firma, client2).size(), 1);
+    EXPECT_EQ(modPlati::facturiPlata(r.idPlata).size(), 2);
+    modPlati::anuleazaPlata(lista[1].id);
+    EXPECT_DOUBLE_EQ(incasat(a), 0);
+    EXPECT_DOUBLE_EQ(incasat(b), 0);
+    EXPECT_TRUE(modPlati::listaPlati(firma).isEmpty());
+}
+
+TEST_F(PlatiTest, AnulareaUneiChitanteStergeDoarPerecheaEi) {
+    const int a = factura(12, 100), b = factura(13, 100);
+    raspunsuri->raspuns(mesaje::Yes);
+    const Rezultat r1 = modPlati::inregistreaza(cerere("Chitanta", "5", "100", {{a, "100"}}));
+    ASSERT_EQ(r1.stare, Rezultat::Inregistrat);
+    // a receipt of another series with the same number and year
+    bd::executa("update furnizori set seriechitante='XC' where id=?", {firma});
+    raspunsuri->raspuns(mesaje::Yes);
+    const Rezultat r2 = modPlati::inregistreaza(cerere("Chitanta", "5", "100", {{b, "100"}}));
+    ASSERT_EQ(r2.stare, Rezultat::Inregistrat) << raspunsuri->ultimulText().toStdString();
+    modPlati::anuleazaPlata(r2.idPlata);
+    EXPECT_EQ(randuri::numara("select count(*) from chitante where id=?", {r1.idChitanta}), 1);
+    EXPECT_EQ(randuri::numara("select count(*) from chitante where id=?", {r2.idChitanta}), 0);
+    EXPECT_DOUBLE_EQ(incasat(a), 100);
+    EXPECT_DOUBLE_EQ(incasat(b), 0);
+    // a payment whose receipt is gone still cancels
+    bd::executa("delete from chitantefacturi where idchitanta=?", {r1.idChitanta});
+    bd::executa("delete from chitante where id=?", {r1.idChitanta});
+    modPlati::anuleazaPlata(r1.idPlata);
+    EXPECT_DOUBLE_EQ(incasat(a), 0);
+    EXPECT_EQ(randuri::numara("select count(*) from plati"), 0);
+}
+
+TEST_F(PlatiTest, ModificareaUneiPlati) {
+    const int a = factura(12, 100);
+    raspunsuri->raspuns(mesaje::Yes);
+    const Rezultat r = modPlati::inregistreaza(cerere("Ordin de plata", "OP 4", "100", {{a, "100"}}));
+    ASSERT_EQ(r.stare, Rezultat::Inregistrat);
+    EXPECT_TRUE(modPlati::modificaPlata(r.idPlata, tip("CEC").id, "", QDate(2024, 4, 1)));
+    bd::Interogare q("select * from plati where id=?", {r.idPlata});
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.text("numar"), "");
+    EXPECT_EQ(q.valoare("data").toDate(), QDate(2024, 4, 1));
+    EXPECT_EQ(q.intreg("document"), 3);
+    modPlati::anuleazaPlata(r.idPlata);
+    EXPECT_FALSE(modPlati::modificaPlata(r.idPlata, 3, "x", QDate(2024, 4, 1)));
+}
