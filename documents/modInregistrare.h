@@ -58,6 +58,10 @@ struct OptiuniScriere {
 // its lines, consumed lots, stock, a paid document's payment. Stock moves on `db` too.
 Scriere scrieDocument(const DocumentCompus& d, const OptiuniScriere& o = {}, QSqlDatabase db = bd::conexiune());
 
+// Another workstation's registration got in the way: a caller holding its own transaction rolls it back
+// and starts again.
+bool esteConflict(const EroareBd& e);
+
 // The receipt of a cash invoice just stored, in its own transaction; returns the receipt's id.
 struct Chitanta {
     int id = 0;

@@ -103,3 +103,11 @@ int SocluEditor::modelMailAles() {
 }
 
 QComboBox* SocluEditor::comboProdus() { return m_zona ? m_zona->cmbProdus : nullptr; }
+bool SocluEditor::planificare(modFacturiPeriodice::Planificare& p) {
+    if (!m_zona) return false;
+    p = m_zona->planificare();
+    return true;
+}
+void SocluEditor::seteazaPlanificare(const modFacturiPeriodice::Planificare& p) {
+    if (m_zona) m_zona->seteazaPlanificare(p);
+}

@@ -49,6 +49,8 @@ public:
     void afiseazaModeleMail(const QList<QPair<QString, int>>& modele, int idAles) override;
     int modelMailAles() override;
     QComboBox* comboProdus() override;
+    bool planificare(modFacturiPeriodice::Planificare& p) override;
+    void seteazaPlanificare(const modFacturiPeriodice::Planificare& p) override;
 
 private:
     QPointer<frmEditor> m_zona;

@@ -14,6 +14,7 @@
 #include "options/inregistrareoptiuni.h"
 #include "partners/frmSeriiDocumente.h"
 #include "partners/inregistrareparteneri.h"
+#include "recurring/inregistrareRecurente.h"
 #include "printing/frmVizualizareRaport.h"
 #include "printing/inregistraresituatii.h"
 #include "printing/inregistraretiparire.h"
@@ -93,6 +94,7 @@ void inregistreazaSubsistemele() {
     });
     inregistreazaDocumente();
     inregistreazaListaDocumente();
+    inregistreazaFacturareAutomata();
     socluInregistrare().arataRaport = [](const QString& raport, const QVariantList& parametri) {
         frmVizualizareRaport::Arata(1, raport, parametri);
     };

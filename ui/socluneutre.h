@@ -61,6 +61,8 @@ public:
     }
     int modelMailAles() override { return 0; }
     QComboBox* comboProdus() override { return nullptr; }
+    bool planificare(modFacturiPeriodice::Planificare& p) override { return (void)p, false; }
+    void seteazaPlanificare(const modFacturiPeriodice::Planificare& p) override { (void)p; }
 };
 
 class CatalogNeutru : public Catalog {
@@ -113,6 +115,7 @@ public:
     bool existaFacturiPeriodiceDeEmis() override { return false; }
     void arataFacturiPeriodice(QWidget* parinte, bool cursActualizat) override { (void)parinte, (void)cursActualizat; }
     void emiteFacturiPenalizare(int idFurnizor) override { (void)idFurnizor; }
+    void arataSuspendari(QWidget* parinte, int idFactura) override { (void)parinte, (void)idFactura; }
 };
 
 class InregistrareNeutru : public Inregistrare {

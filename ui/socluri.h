@@ -14,6 +14,9 @@ namespace compus {
 struct DocumentCompus;
 enum class Camp : int;
 }  // namespace compus
+namespace modFacturiPeriodice {
+struct Planificare;
+}  // namespace modFacturiPeriodice
 
 // What the main window asks of the subsystems built beside the shell: one small interface per
 // subsystem, registered once at start-up by the program. Every method is pure, so a socket that
@@ -86,6 +89,10 @@ public:
     virtual int modelMailAles() = 0;
     // The editor's product box, where the catalogue's product search runs; nullptr without an editor.
     virtual QComboBox* comboProdus() = 0;
+    // The schedule of the recurring template being composed (the schedule dialog reads and saves it);
+    // false without an editor.
+    virtual bool planificare(modFacturiPeriodice::Planificare& p) = 0;
+    virtual void seteazaPlanificare(const modFacturiPeriodice::Planificare& p) = 0;
 };
 
 // Catalogue, currencies and rates.
@@ -136,6 +143,8 @@ public:
     virtual bool existaFacturiPeriodiceDeEmis() = 0;
     virtual void arataFacturiPeriodice(QWidget* parinte, bool cursActualizat) = 0;
     virtual void emiteFacturiPenalizare(int idFurnizor) = 0;
+    // The suspensions of one recurring template (the document list's "Suspenda emitere"), modal.
+    virtual void arataSuspendari(QWidget* parinte, int idFactura) = 0;
 };
 
 // Document registration.

@@ -130,8 +130,10 @@ TEST_F(BazaVersiunea11, ActualizareaLaVersiuneaCurenta) {
     EXPECT_EQ(bd::scalar("select count(*) from rdb$indices where rdb$index_name='IX_FACTURI_LISTA'").toInt(), 1);
     // the list reads an upgraded database
     const int firma = randuri::firma("Alfa");
-    bd::executa("insert into facturi(tip,idfurnizor,numar,data,serie,idmoneda) values(1,?,1,'2024-01-10','AB',(select min(idmoneda) from monezi))",
-                {firma});
+    bd::executa(
+        "insert into facturi(tip,idfurnizor,numar,data,serie,idmoneda) values(1,?,1,'2024-01-10','AB',(select "
+        "min(idmoneda) from monezi))",
+        {firma});
     modListaDocumente::Filtru f;
     f.idFurnizor = firma;
     EXPECT_EQ(modListaDocumente::toateRandurile(f).size(), 1);
@@ -139,4 +141,8 @@ TEST_F(BazaVersiunea11, ActualizareaLaVersiuneaCurenta) {
     const QString text = QStringLiteral("TVA la incasare\r\n") + QString(2400, QChar(u'ă'));
     bd::executa("insert into facturi(id,tip,idfurnizor,alteinfo) values(987654,1,1,?)", {text});
     EXPECT_EQ(bd::scalar("select alteinfo from facturi where id=987654").toString(), text);
+    // the penalty run's claim holds one row per firm, client, currency and day
+    bd::executa("insert into penalizarizilnice(idfurnizor,idclient,idmoneda,data) values(1,2,1,'2024-03-11')");
+    EXPECT_ANY_THROW(
+        bd::executa("insert into penalizarizilnice(idfurnizor,idclient,idmoneda,data) values(1,2,1,'2024-03-11')"));
 }

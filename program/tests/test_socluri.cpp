@@ -13,7 +13,7 @@ const QStringList cheiFaraFereastra = {
     comenzi::ChitanteGenerare,      comenzi::ChitanteEditare,    comenzi::ChitanteLista,
     comenzi::IncasariAdauga,        comenzi::IncasariLista,
 };
-const QStringList socluriNeconstruite = {"FacturareAutomata"};
+const QStringList socluriNeconstruite = {};
 
 }  // namespace
 
