@@ -130,10 +130,8 @@ TEST_F(BazaVersiunea11, ActualizareaLaVersiuneaCurenta) {
     EXPECT_EQ(bd::scalar("select count(*) from rdb$indices where rdb$index_name='IX_FACTURI_LISTA'").toInt(), 1);
     // the list reads an upgraded database
     const int firma = randuri::firma("Alfa");
-    bd::executa(
-        "insert into facturi(tip,idfurnizor,numar,data,serie,idmoneda) values(1,?,1,'2024-01-10','AB',(select "
-        "min(idmoneda) from monezi))",
-        {firma});
+    bd::executa("insert into facturi(tip,idfurnizor,numar,data,serie,idmoneda) values(1,?,1,'2024-01-10','AB',(select min(idmoneda) from monezi))",
+                {firma});
     modListaDocumente::Filtru f;
     f.idFurnizor = firma;
     EXPECT_EQ(modListaDocumente::toateRandurile(f).size(), 1);
