@@ -122,7 +122,7 @@ void frmFacturi::cmdStornare_Click() {
         transformare(r);
     } else if (comanda == QLatin1String("Suspenda emitere")) {
         if (r.id > 0)
-            socluri::facturareAutomata().suspendaEmitere(this, r.id);
+            socluri::facturareAutomata().arataSuspendari(this, r.id);
         else
             mesaje::arata(
                 QStringLiteral("Trebuie sa selectati o factura periodica din tabel pentru a suspenda emiterea!"),

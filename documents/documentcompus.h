@@ -4,6 +4,7 @@
 #include <QString>
 #include "catalogue/modStoc.h"
 #include "documents/document.h"
+#include "recurring/planificare/planificare.h"
 
 // The composed document as every subsystem hands it to the registration: typed header fields, lines
 // with numbers, and what a loaded document brings with it. The editor fills one from its own lines
@@ -98,6 +99,7 @@ struct DocumentCompus {
     double curs = 1;
     int precizie = 2;  // decimals of unit prices
     qlonglong idImport = 0;
+    modFacturiPeriodice::Planificare planificare;  // a recurring template's schedule
 
     bool bonFiscal() const { return tip == Tip::BonFiscal || tip == Tip::FacturaBon; }
     bool periodic() const { return tip == Tip::FacturaPeriodica || tip == Tip::ProformaPeriodica; }

@@ -6,6 +6,7 @@
 #include <optional>
 #include "catalogue/modProduse.h"
 #include "core/blocari.h"
+#include "core/ceas.h"
 #include "core/clepsidra.h"
 #include "core/coduri.h"
 #include "core/date.h"
@@ -16,6 +17,14 @@
 #include "partners/modFurnizori.h"
 
 namespace modInregistrare {
+
+// Another workstation's registration got in the way: the whole transaction is tried again.
+bool esteConflict(const EroareBd& e) {
+    const QString t = e.descriere.toLower();
+    return e.numar == -913 || e.numar == -803 || t.contains(QStringLiteral("deadlock")) ||
+           t.contains(QStringLiteral("update conflicts")) || t.contains(QStringLiteral("lock conflict")) ||
+           t.contains(QStringLiteral("unique key")) || t.contains(QStringLiteral("primary or unique"));
+}
 
 namespace {
 
@@ -31,14 +40,6 @@ QVariant nul() { return QVariant(QMetaType(QMetaType::Int)); }
 QString textData(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
 QString cuvant(const DocumentCompus& d) {
     return d.tip == compus::Tip::Aviz ? QStringLiteral("aviz") : QStringLiteral("factura");
-}
-
-// Another workstation's registration got in the way: the whole transaction is tried again.
-bool esteConflict(const EroareBd& e) {
-    const QString t = e.descriere.toLower();
-    return e.numar == -913 || e.numar == -803 || t.contains(QStringLiteral("deadlock")) ||
-           t.contains(QStringLiteral("update conflicts")) || t.contains(QStringLiteral("lock conflict")) ||
-           t.contains(QStringLiteral("unique key")) || t.contains(QStringLiteral("primary or unique"));
 }
 
 template <typename F>
@@ -109,75 +110,19 @@ QString textAlteInfo(const DocumentCompus& d, int tip) {
     return text;
 }
 
-struct Periodic {
-    bool are = false;
-    int id = 0;
-    QVariantList rand;  // zilescadenta, datainitiala, datafinala, idmonedaemitere, tipfactura
-    QList<QVariantList> planificari, suspendari;
-    QList<QVariant> emise;
-};
-
-// What hangs on a recurring template, kept across its re-registration under a new id.
-Periodic citestePeriodic(QSqlDatabase db, int idFactura) {
-    Periodic p;
-    {
-        bd::Interogare q(
-            db,
-            QStringLiteral("select first 1 id,zilescadenta,datainitiala,datafinala,idmonedaemitere,tipfactura "
-                           "from facturiperiodice where idfactura=? order by id"),
-            {idFactura});
-        if (q.next()) {
-            p.are = true;
-            p.id = int(q.intreg(QStringLiteral("id")));
-            for (int i = 1; i <= 5; ++i) p.rand.append(q.valoare(i));
-        }
+// A template's schedule with what hangs off it: a new template stores the schedule it was composed
+// with; a modified one carries its suspensions and issued links to the new id, and keeps each surviving
+// row's pending date unless its start date changed.
+void scriePlanificare(QSqlDatabase db, const DocumentCompus& d, const modFacturiPeriodice::Memorat& vechi, int idNou) {
+    const int tipFactura = d.tip == compus::Tip::ProformaPeriodica ? 3 : 1;
+    if (!d.periodic() || (!d.planificare.definita && d.mod == Mod::Modificare)) {
+        modFacturiPeriodice::restaureaza(db, vechi, idNou, nullptr, tipFactura);
+        return;
     }
-    {
-        bd::Interogare q(
-            db, QStringLiteral("select luna,zi,dataurm from planificariperiodice where idfactura=? order by id"),
-            {idFactura});
-        while (q.next()) p.planificari.append({q.valoare(0), q.valoare(1), q.valoare(2)});
-    }
-    {
-        bd::Interogare q(
-            db,
-            QStringLiteral(
-                "select datainit,datafinala,explicatie from suspendariperiodice where idfactura=? order by id"),
-            {idFactura});
-        while (q.next()) p.suspendari.append({q.valoare(0), q.valoare(1), q.valoare(2)});
-    }
-    if (p.are) {
-        bd::Interogare q(
-            db, QStringLiteral("select idfactura from facturiperiodiceemise where idfacturaperiodica=? order by id"),
-            {p.id});
-        while (q.next()) p.emise.append(q.valoare(0));
-    }
-    return p;
-}
-
-void restaureazaPeriodic(QSqlDatabase db, const Periodic& p, int idNou) {
-    for (const QVariantList& s : p.suspendari)
-        bd::executa(db,
-                    QStringLiteral("insert into suspendariperiodice(id,idfactura,datainit,datafinala,explicatie) "
-                                   "values(gen_id(gen_suspendariperiodice_id,1),?,?,?,?)"),
-                    {idNou, s[0], s[1], s[2]});
-    for (const QVariantList& s : p.planificari)
-        bd::executa(db,
-                    QStringLiteral("insert into planificariperiodice(id,idfactura,luna,zi,dataurm) "
-                                   "values(gen_id(gen_planificariperiodice_id,1),?,?,?,?)"),
-                    {idNou, s[0], s[1], s[2]});
-    if (!p.are) return;
-    const qlonglong idPeriodic = bd::insereaza(
-        db,
-        QStringLiteral("insert into "
-                       "facturiperiodice(id,idfactura,zilescadenta,datainitiala,datafinala,idmonedaemitere,tipfactura) "
-                       "values(gen_id(gen_facturiperiodice_id,1),?,?,?,?,?,?) returning id"),
-        {idNou, p.rand[0], p.rand[1], p.rand[2], p.rand[3], p.rand[4]});
-    for (const QVariant& idFactura : p.emise)
-        bd::executa(db,
-                    QStringLiteral("insert into facturiperiodiceemise(id,idfactura,idfacturaperiodica) "
-                                   "values(gen_id(gen_facturiperiodiceemise_id,1),?,?)"),
-                    {idFactura, idPeriodic});
+    modFacturiPeriodice::Planificare p = d.planificare;
+    if (!p.dataInitiala.isValid()) p.dataInitiala = d.data.isValid() ? d.data : ceas::azi();
+    if (!p.dataFinala.isValid()) p.dataFinala = QDate(2099, 1, 1);
+    modFacturiPeriodice::restaureaza(db, vechi, idNou, &p, tipFactura);
 }
 
 bool areStoc(int tip) { return tip != CodTipAct::Proforma && tip != 6; }
@@ -369,11 +314,11 @@ Scriere scrieDocument(const DocumentCompus& d, const OptiuniScriere& o, QSqlData
 
         double incasat = 0;
         bool penalizare = false;
-        Periodic periodic;
+        modFacturiPeriodice::Memorat periodic;
         int idProvenienta = 0;
         if (d.mod == Mod::Modificare) {
             if (!stornoCuOrigine) incasat = modFacturi::getIncasat(idFactCrt, db);
-            periodic = citestePeriodic(db, idFactCrt);
+            periodic = modFacturiPeriodice::memoreaza(db, idFactCrt);
             penalizare =
                 bd::scalar(db, QStringLiteral("select first 1 1 from facturipenalizari where idfactura=?"), {idFactCrt})
                     .isValid();
@@ -514,7 +459,7 @@ Scriere scrieDocument(const DocumentCompus& d, const OptiuniScriere& o, QSqlData
             QList<modStoc::LotStoc> miscare = loturi;
             modStoc::aplicaMiscareStoc(miscare, d.idGestiune, true, db);
         }
-        if (d.mod == Mod::Modificare) restaureazaPeriodic(db, periodic, idFactura);
+        if (d.periodic() || d.mod == Mod::Modificare) scriePlanificare(db, d, periodic, idFactura);
         if (penalizare)
             bd::executa(db,
                         QStringLiteral(

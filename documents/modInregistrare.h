@@ -110,6 +110,9 @@ struct ScriereIncasare {
 // series, retried while another workstation's registration conflicts with it; nothing is written unless
 // it answers Scris.
 ScriereIncasare scrieIncasare(const Incasare& i, QSqlDatabase db = bd::conexiune());
+// Another workstation's registration got in the way: a caller holding its own transaction rolls it back
+// and starts again.
+bool esteConflict(const EroareBd& e);
 
 // The receipt of a cash invoice just stored, in its own transaction; returns the receipt's id.
 struct Chitanta {

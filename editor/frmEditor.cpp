@@ -112,6 +112,9 @@ frmEditor::frmEditor(QWidget* parinte) : QWidget(parinte) {
     connect(cmdModificaModel, &QPushButton::clicked, this, [this] {
         if (auto f = comenzi::fereastra(comenzi::MailModelModifica)) f(window());
     });
+    connect(cmdPlanificareEmitere, &QPushButton::clicked, this, [this] {
+        if (auto f = comenzi::fereastra(comenzi::FacturiPlanificare)) f(window());
+    });
 }
 
 // ---- Building ----

@@ -176,6 +176,8 @@ public:
     void anuleazaModificari(bool intreaba);
     int idFactCrtIncarcat() const { return m_incarcat.id > 0 ? m_incarcat.id : -1; }
     const compus::Incarcat& incarcat() const { return m_incarcat; }
+    const modFacturiPeriodice::Planificare& planificare() const { return m_planificare; }
+    void seteazaPlanificare(const modFacturiPeriodice::Planificare& p) { m_planificare = p; }
     void documentInregistrat();  // the registration stored it: the lock and the loaded state go
     BlocareEditare* blocare() const { return m_blocare; }
     // A new invoice from the delivery notes, in the order given; nothing stored.
@@ -331,6 +333,7 @@ private:
     bool m_modificareInCurs = false;
     bool m_facturaDinAvize = false;
     compus::Incarcat m_incarcat;
+    modFacturiPeriodice::Planificare m_planificare;  // the recurring template's schedule
     compus::Mod m_mod = compus::Mod::Nou;
     int m_randModificat = -1;
     bool m_numarCorectat = false;  // a duplicate number was refused: the next try asks no confirmation

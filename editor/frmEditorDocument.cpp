@@ -11,6 +11,7 @@
 #include <cmath>
 #include "catalogue/modCursBNR.h"
 #include "core/cautari.h"
+#include "core/ceas.h"
 #include "core/date.h"
 #include "core/globale.h"
 #include "core/mesaje.h"
@@ -56,6 +57,8 @@ void frmEditor::facturaNoua(int precedent) {
     inregistrareConfirmata = false;
     globale::dataInitialaPlanificare = QDate::currentDate();
     globale::dataFinalaPlanificare = QDate(2099, 1, 1);
+    m_planificare = {};
+    m_planificare.dataInitiala = ceas::azi();
     m_modificareInCurs = false;
     idimport = 0;
     seteazaDiscount();

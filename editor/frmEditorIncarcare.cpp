@@ -319,6 +319,7 @@ void frmEditor::aplicaDocument(const modIncarcare::DocumentStocat& d, bool storn
         // a template has no number; its due days, e-mail template and issue currency are its own
         txtNumar->setText(QStringLiteral("0"));
         txtZileScadenta->setText(QString::number(d.sablon ? d.sablon->zileScadenta : 0));
+        m_planificare = modFacturiPeriodice::incarcaPlanificare(d.id);
         cmbModel->setCurrentIndex(d.idModelEmail > 0 ? cmbModel->findData(d.idModelEmail) : -1);
         if (d.sablon && d.sablon->idMonedaEmitere > 0)
             socluri::catalog().seteazaMonedaCurenta(d.sablon->idMonedaEmitere, 0, true, true);

@@ -118,6 +118,13 @@ compus::DocumentCompus frmEditor::documentCompus() const {
     d.curs = sesiune().cursCurent() > 0 ? sesiune().cursCurent() : 1;
     d.precizie = sesiune().precizie() >= 2 ? sesiune().precizie() : 2;
     d.idImport = qlonglong(idimport);
+    if (d.periodic()) {
+        d.planificare = m_planificare;
+        d.planificare.definita = true;
+        d.planificare.zileScadenta = int(modGeneral::numarDinInceput(txtZileScadenta->text()));
+        d.planificare.idMonedaEmitere = globale::idMonedaEmitere > 0 ? globale::idMonedaEmitere : 1;
+        d.incarcat.arePlanificare = m_planificare.areLuniSiZile();
+    }
     return d;
 }
 

@@ -167,3 +167,11 @@ void SocluEditor::golesteClienti() {
 }
 
 void SocluEditor::golesteCotaTVAProdus() { PE_ZONA(cmbCotaTVAProdus->setCurrentIndex(-1)); }
+bool SocluEditor::planificare(modFacturiPeriodice::Planificare& p) {
+    if (!m_zona) return false;
+    p = m_zona->planificare();
+    return true;
+}
+void SocluEditor::seteazaPlanificare(const modFacturiPeriodice::Planificare& p) {
+    if (m_zona) m_zona->seteazaPlanificare(p);
+}

@@ -63,6 +63,8 @@ public:
     void seteazaSerieFirma(const QString& serie) override;
     void golesteClienti() override;
     void golesteCotaTVAProdus() override;
+    bool planificare(modFacturiPeriodice::Planificare& p) override;
+    void seteazaPlanificare(const modFacturiPeriodice::Planificare& p) override;
 
 private:
     QPointer<frmEditor> m_zona;

@@ -64,7 +64,7 @@ void transferaClientiComuni(int idFurnizor) {
 
 // ---- Next document number ----
 
-int getNumarUrmator(int idFurnizor, int proforma, int aviz, const QString& serie, const QDate& data) {
+int getNumarUrmator(int idFurnizor, int proforma, int aviz, const QString& serie, const QDate& data, QSqlDatabase db) {
     const bool estePro = proforma == 1;
     const bool esteAviz = !estePro && aviz == 1;
     const int tipSerie = estePro ? CodTipSerie::Proforme : esteAviz ? CodTipSerie::Avize : CodTipSerie::Facturi;
@@ -72,11 +72,13 @@ int getNumarUrmator(int idFurnizor, int proforma, int aviz, const QString& serie
 
     qint64 maxim = 0;
     if (estePro) {
-        maxim = bd::scalar(QStringLiteral("select max(numar) from facturi where tip=3 and idfurnizor=? and serie=?"),
-                           {idFurnizor, serieFolosita})
-                    .toLongLong();
+        maxim =
+            bd::scalar(db, QStringLiteral("select max(numar) from facturi where tip=3 and idfurnizor=? and serie=?"),
+                       {idFurnizor, serieFolosita})
+                .toLongLong();
         // the firm's counter keeps the numbers of deleted proformas of its current series
-        bd::Interogare q(QStringLiteral("select nrmaxproforma,serieproforme from furnizori where id=?"), {idFurnizor});
+        bd::Interogare q(db, QStringLiteral("select nrmaxproforma,serieproforme from furnizori where id=?"),
+                         {idFurnizor});
         if (q.next() && q.text(QStringLiteral("serieproforme")) == serieFolosita)
             maxim = qMax(maxim, q.intreg(QStringLiteral("nrmaxproforma")));
     } else {
@@ -89,7 +91,7 @@ int getNumarUrmator(int idFurnizor, int proforma, int aviz, const QString& serie
             sql += QStringLiteral(" and extract(year from data)=?");
             valori.append(zi.year());
         }
-        maxim = bd::scalar(sql, valori).toLongLong();
+        maxim = bd::scalar(db, sql, valori).toLongLong();
     }
     if (maxim >= numarMaxim)
         throw NumarMaximAtins(0, QStringLiteral("Seria '%1' a ajuns la numarul maxim %2. Definiti o serie noua "

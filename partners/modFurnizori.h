@@ -37,7 +37,8 @@ struct NumarMaximAtins : Eroare {
 // calendar year of the document's date; otherwise a series goes on from the highest number it ever
 // used. Proformas never restart: the current proforma series also counts the firm's proforma counter.
 // A series that reached numarMaxim throws NumarMaximAtins with a message for the operator.
-int getNumarUrmator(int idFurnizor, int proforma, int aviz, const QString& serie, const QDate& data);
+int getNumarUrmator(int idFurnizor, int proforma, int aviz, const QString& serie, const QDate& data,
+                    QSqlDatabase db = bd::conexiune());  // on `db` when the series is given
 
 // ---- Pictures (JPEG bytes in furnizori.antet and furnizori.fundal) ----
 enum class Imagine { Antet, Fundal };

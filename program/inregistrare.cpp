@@ -15,6 +15,7 @@
 #include "partners/frmSeriiDocumente.h"
 #include "partners/inregistrareparteneri.h"
 #include "payments/inregistrareincasari.h"
+#include "recurring/inregistrareRecurente.h"
 #include "printing/frmVizualizareRaport.h"
 #include "printing/inregistraresituatii.h"
 #include "printing/inregistraretiparire.h"
@@ -81,6 +82,7 @@ void inregistreazaSubsistemele() {
     });
     inregistreazaDocumente();
     inregistreazaListaDocumente();
+    inregistreazaFacturareAutomata();
     // the fiscal-receipt kinds print through the cash register first; the rest register as before
     static SocluInregistrareBon bon(socluInregistrare());
     socluri::inregistreaza(&bon);

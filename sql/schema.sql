@@ -119,6 +119,14 @@ CREATE TABLE facturipenalizari (
   idfactura INTEGER NOT NULL
 );
 CREATE INDEX ix_facturipenalizari_factura ON facturipenalizari (idfactura);
+-- the penalty run's claim: one penalty invoice per firm, client, currency and day, whichever workstation first
+CREATE TABLE penalizarizilnice (
+  idfurnizor INTEGER NOT NULL,
+  idclient INTEGER NOT NULL,
+  idmoneda INTEGER NOT NULL,
+  data DATE NOT NULL,
+  PRIMARY KEY (idfurnizor, idclient, idmoneda, data)
+);
 
 CREATE TABLE facturiperiodice (
   id INTEGER NOT NULL PRIMARY KEY,

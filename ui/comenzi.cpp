@@ -11,7 +11,8 @@ const QStringList& cuFereastra() {
         SituatiiVenituri,     SituatiiClienti,        SituatiiIncasari,      SituatiiParteneri, SituatiiAnulari,
         SituatiiTopProduse,   SituatiiVanzariProduse, SituatiiProfitProduse, OptiuniOptiuni,    OptiuniMoneda,
         OptiuniCotaTva,       OptiuniSecuritate,      OptiuniUtilizatori,    ExportWinMentor,   TiparireActe,
-        OptiuniMonedaEmitere, MailModelAdauga,        MailModelModifica,     FurnizoriSerii};
+        OptiuniMonedaEmitere, MailModelAdauga,        MailModelModifica,     FurnizoriSerii,
+        FacturiPlanificare};
     return k;
 }
 

@@ -20,6 +20,7 @@ inline const QString ProduseNomenclator = QStringLiteral("PRODUSE:NOMENCLATOR");
 inline const QString FacturiVizualizare = QStringLiteral("FACTURI:VIZUALIZARE");
 inline const QString FacturiLista = QStringLiteral("FACTURI:LISTA");
 inline const QString FacturiAlb = QStringLiteral("FACTURI:ALB");
+inline const QString FacturiPlanificare = QStringLiteral("FACTURI:PLANIFICARE");  // the editor's schedule button
 inline const QString ChitanteGenerare = QStringLiteral("CHITANTE:GENERARE");
 inline const QString ChitanteEditare = QStringLiteral("CHITANTE:EDITARE");
 inline const QString ChitanteLista = QStringLiteral("CHITANTE:LISTA");

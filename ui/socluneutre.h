@@ -78,6 +78,8 @@ public:
     void seteazaSerieFirma(const QString& serie) override { (void)serie; }
     void golesteClienti() override {}
     void golesteCotaTVAProdus() override {}
+    bool planificare(modFacturiPeriodice::Planificare& p) override { return (void)p, false; }
+    void seteazaPlanificare(const modFacturiPeriodice::Planificare& p) override { (void)p; }
 };
 
 class CatalogNeutru : public Catalog {
@@ -134,7 +136,7 @@ public:
     bool existaFacturiPeriodiceDeEmis() override { return false; }
     void arataFacturiPeriodice(QWidget* parinte, bool cursActualizat) override { (void)parinte, (void)cursActualizat; }
     void emiteFacturiPenalizare(int idFurnizor) override { (void)idFurnizor; }
-    void suspendaEmitere(QWidget* parinte, int idFactura) override { (void)parinte, (void)idFactura; }
+    void arataSuspendari(QWidget* parinte, int idFactura) override { (void)parinte, (void)idFactura; }
 };
 
 class InregistrareNeutru : public Inregistrare {

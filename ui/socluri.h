@@ -18,6 +18,9 @@ enum class Camp : int;
 namespace modStoc {
 struct AlegereLoturi;
 }  // namespace modStoc
+namespace modFacturiPeriodice {
+struct Planificare;
+}  // namespace modFacturiPeriodice
 
 // What the main window asks of the subsystems built beside the shell: one small interface per
 // subsystem, registered once at start-up by the program. Every method is pure, so a socket that
@@ -112,6 +115,10 @@ public:
     virtual void seteazaSerieFirma(const QString& serie) = 0;
     virtual void golesteClienti() = 0;
     virtual void golesteCotaTVAProdus() = 0;
+    // The schedule of the recurring template being composed (the schedule dialog reads and saves it);
+    // false without an editor.
+    virtual bool planificare(modFacturiPeriodice::Planificare& p) = 0;
+    virtual void seteazaPlanificare(const modFacturiPeriodice::Planificare& p) = 0;
 };
 
 // Catalogue, currencies and rates.
@@ -165,8 +172,8 @@ public:
     virtual bool existaFacturiPeriodiceDeEmis() = 0;
     virtual void arataFacturiPeriodice(QWidget* parinte, bool cursActualizat) = 0;
     virtual void emiteFacturiPenalizare(int idFurnizor) = 0;
-    // The suspension periods of one recurring template, in their window over `parinte`.
-    virtual void suspendaEmitere(QWidget* parinte, int idFactura) = 0;
+    // The suspensions of one recurring template (the document list's "Suspenda emitere"), modal.
+    virtual void arataSuspendari(QWidget* parinte, int idFactura) = 0;
 };
 
 // Document registration.

@@ -155,4 +155,8 @@ TEST_F(BazaVersiunea11, ActualizareaLaVersiuneaCurenta) {
     bd::executa("insert into chitante(numar,data,idfurnizor,serie,idplata) values(1,'2024-01-10',?,'C',?)",
                 {firma, plata});
     EXPECT_EQ(bd::scalar("select idplata from chitante where idfurnizor=?", {firma}).toInt(), plata);
+    // the penalty run's claim holds one row per firm, client, currency and day
+    bd::executa("insert into penalizarizilnice(idfurnizor,idclient,idmoneda,data) values(1,2,1,'2024-03-11')");
+    EXPECT_ANY_THROW(
+        bd::executa("insert into penalizarizilnice(idfurnizor,idclient,idmoneda,data) values(1,2,1,'2024-03-11')"));
 }

@@ -1,0 +1,42 @@
+#pragma once
+#include <QDialog>
+#include "recurring/planificare/planificare.h"
+
+class QCheckBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class CasetaData;
+
+// "Planificare factura periodica": the days, months and period of the recurring template the editor is
+// composing. It works on a copy of the editor's schedule; only "&Salveaza" hands it back (accepted).
+class frmPlanificareFacturi : public QDialog {
+    Q_OBJECT
+public:
+    frmPlanificareFacturi(const modFacturiPeriodice::Planificare& p, bool inModificare, QWidget* parinte = nullptr);
+    const modFacturiPeriodice::Planificare& planificare() const { return m_planificare; }
+    // The save command: false (the dialog stays open) when a date is refused.
+    bool salveaza();
+
+    QCheckBox* chkFiecareZi;
+    QListWidget* lstZile;
+    QCheckBox* chkFiecareLuna;
+    QListWidget* lstLuni;
+    QLabel* lblDataInitiala;
+    CasetaData* txtDataInitiala;
+    QLabel* lblDataFinala;
+    CasetaData* txtDataFinala;
+    QCheckBox* chkNelimitat;
+    QPushButton* cmdSalveaza;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void incarcaZile();
+    void incarcaLuni();
+    QList<int> citesteLuni() const;
+    QList<int> citesteZile() const;
+    bool dataFinalaAcceptata();
+    modFacturiPeriodice::Planificare m_planificare;
+};

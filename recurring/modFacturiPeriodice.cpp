@@ -1,0 +1,401 @@
+#include "recurring/modFacturiPeriodice.h"
+#include <QThread>
+#include <cmath>
+#include "catalogue/modProduse.h"
+#include "catalogue/modStoc.h"
+#include "core/ceas.h"
+#include "core/coduri.h"
+#include "core/globale.h"
+#include "core/jurnal.h"
+#include "core/mesaje.h"
+#include "core/numere.h"
+#include "core/tabelsetari.h"
+#include "documents/modInregistrare.h"
+#include "partners/modFurnizori.h"
+
+namespace modFacturiPeriodice {
+
+namespace {
+
+// Every template with its client: one without a client row never falls due.
+const QString sabloane = QStringLiteral(
+    "select fp.id as idfacturaperiodica, fp.tipfactura, f.id, f.idfurnizor, f.idmodelemail, "
+    "c.denumire as client, fu.denumire as furnizor from facturiperiodice fp "
+    "join facturi f on fp.idfactura=f.id join clienti c on f.idclient=c.id "
+    "left join furnizori fu on fu.id=f.idfurnizor");
+
+const QString randuriScadente = QStringLiteral(
+    "select luna,zi,dataurm from planificariperiodice where idfactura=? and dataurm<=? order by dataurm, id");
+
+// The decimals of issued unit prices (the calculation precision, at least 2).
+int precizie() { return std::clamp(globale::precizieCalcul, 2, 6); }
+
+double cursMoneda(QSqlDatabase db, int id) {
+    const QVariant v = bd::scalar(db, QStringLiteral("select curs from monezi where idmoneda=?"), {id});
+    return v.isValid() && !v.isNull() ? v.toDouble() : -1;
+}
+QString numeMoneda(QSqlDatabase db, int id) {
+    return bd::scalar(db, QStringLiteral("select nume from monezi where idmoneda=?"), {id}).toString();
+}
+
+// amount x rate(from) / rate(to), unchanged for one currency or a missing rate, rounded to `zecimale`
+double converteste(QSqlDatabase db, double suma, int din, int in, int zecimale) {
+    if (din != in) {
+        const double a = cursMoneda(db, din), b = cursMoneda(db, in);
+        if (a > 0 && b > 0) suma = suma * a / b;
+    }
+    return modGeneral::formateazaNumar(suma, zecimale).toDouble();
+}
+
+struct Rand {
+    int luna = 0, zi = 0;
+    QDate dataUrm;
+};
+QList<Rand> scadente(QSqlDatabase db, int idFactura) {
+    QList<Rand> r;
+    bd::Interogare q(db, randuriScadente, {idFactura, ceas::azi()});
+    while (q.next())
+        r.append({int(q.intreg(QStringLiteral("luna"))), int(q.intreg(QStringLiteral("zi"))),
+                  q.valoare(QStringLiteral("dataurm")).toDate()});
+    return r;
+}
+
+// The template's stock lines, when issuing it as an invoice takes stock.
+QList<modStoc::LinieStoc> liniiStoc(QSqlDatabase db, int idFactura, int tipFactura) {
+    if (tipFactura == 3) return {};
+    const QVariant gestiune = bd::scalar(db, QStringLiteral("select idgestiune from facturi where id=?"), {idFactura});
+    if (!gestiune.isValid() || gestiune.isNull()) return {};
+    return modStoc::getLiniiStocFactura(idFactura);
+}
+
+// What an issue was stopped by before anything stayed written.
+struct Oprire {
+    QString mesaj;
+};
+
+}  // namespace
+
+QString notaCurs(double pret, int idMonedaSablon, int idMonedaEmitere, QSqlDatabase db) {
+    if (idMonedaSablon == idMonedaEmitere) return {};
+    const QString p = QString::number(pret, 'g', 15);
+    const QString codSablon = numeMoneda(db, idMonedaSablon), codEmitere = numeMoneda(db, idMonedaEmitere);
+    const double cursSablon = cursMoneda(db, idMonedaSablon), cursEmitere = cursMoneda(db, idMonedaEmitere);
+    if (idMonedaSablon == 1)
+        return QStringLiteral(" (") + p + QStringLiteral(" ") + codSablon + QStringLiteral(" | 1 RON = ") +
+               modGeneral::formateazaNumar(cursEmitere > 0 ? 1 / cursEmitere : 0, 4) + QStringLiteral(" ") +
+               codEmitere + QStringLiteral(")");
+    if (cursEmitere != 1)
+        return QStringLiteral(" (") + p + QStringLiteral(" ") + codSablon + QStringLiteral(" | 1 ") + codSablon +
+               QStringLiteral(" = ") + modGeneral::formateazaNumar(cursEmitere > 0 ? cursSablon / cursEmitere : 0, 4) +
+               QStringLiteral(" ") + codEmitere + QStringLiteral(")");
+    return QStringLiteral(" (") + p + QStringLiteral(" ") + codSablon + QStringLiteral(" | 1 ") + codSablon +
+           QStringLiteral(" = ") + QString::number(cursSablon, 'g', 15) + QStringLiteral(" RON)");
+}
+
+bool existaFacturiPeriodiceDeEmis(QSqlDatabase db) {
+    const QDate azi = ceas::azi();
+    bd::Interogare q(db, sabloane);
+    while (q.next()) {
+        const int id = int(q.intreg(QStringLiteral("id")));
+        if (esteSuspendata(id, azi, db)) continue;
+        if (bd::scalar(db, QStringLiteral("select count(*) from planificariperiodice where idfactura=? and dataurm<=?"),
+                       {id, azi})
+                .toInt() > 0)
+            return true;
+    }
+    return false;
+}
+
+bool verificaSablonDeEmis(bool& stocDepasit, int idFacturaPeriodica, int idFactura, const QDate& dataUrm,
+                          int tipFactura, QSqlDatabase db) {
+    stocDepasit = false;
+    if (!bd::scalar(db, QStringLiteral("select first 1 1 from facturiproduse where idfactura=?"), {idFactura})
+             .isValid())
+        return false;
+    if (!esteInPerioadaEmitere(idFacturaPeriodica, dataUrm, db) || esteSuspendata(idFactura, dataUrm, db)) return false;
+    const QList<modStoc::LinieStoc> linii = liniiStoc(db, idFactura, tipFactura);
+    if (!linii.isEmpty()) {
+        double disponibil = 0;
+        stocDepasit = !modStoc::verificaStocInsuficient(linii, disponibil).isEmpty();
+    }
+    return true;
+}
+
+QList<SablonDeEmis> getSabloaneDeEmis(QSqlDatabase db) {
+    QList<SablonDeEmis> lista;
+    bd::Interogare q(db, sabloane + QStringLiteral(" order by f.id"));
+    while (q.next()) {
+        const int id = int(q.intreg(QStringLiteral("id")));
+        for (const Rand& r : scadente(db, id)) {
+            bool stoc = false;
+            if (!verificaSablonDeEmis(stoc, int(q.intreg(QStringLiteral("idfacturaperiodica"))), id, r.dataUrm,
+                                      int(q.intreg(QStringLiteral("tipfactura"))), db))
+                continue;
+            lista.append({id, stoc});
+            if (lista.size() == maxSabloaneDeEmis) {
+                mesaje::arata(QStringLiteral("Se pot emite acum doar 1000 facturi periodice! Restul facturilor se vor "
+                                             "putea emite la urmatoarea pornire a programului!"),
+                              mesaje::Butoane::Ok, mesaje::Icon::Informatie);
+                return lista;
+            }
+            break;
+        }
+    }
+    return lista;
+}
+
+QList<RandSablon> randuriSabloane(const QList<SablonDeEmis>& deEmis, QSqlDatabase db) {
+    QList<RandSablon> r;
+    for (const SablonDeEmis& s : deEmis) {
+        bd::Interogare q(db,
+                         QStringLiteral("select fu.denumire as furnizor, c.denumire as client, f.totalvaloare, "
+                                        "m.nume from facturi f join furnizori fu on f.idfurnizor=fu.id "
+                                        "join clienti c on f.idclient=c.id left join monezi m on f.idmoneda=m.idmoneda "
+                                        "where f.id=?"),
+                         {s.idFactura});
+        if (!q.next()) continue;
+        RandSablon x;
+        x.idFactura = s.idFactura;
+        x.furnizor = q.text(QStringLiteral("furnizor"));
+        x.client = q.text(QStringLiteral("client"));
+        x.suma = modGeneral::rotunjeste(q.numar(QStringLiteral("totalvaloare")), 2);
+        x.moneda = q.text(QStringLiteral("nume"));
+        x.stocDepasit = s.stocDepasit;
+        x.proforma = getTipFacturaPeriodica(s.idFactura, db) == 3;
+        r.append(x);
+    }
+    return r;
+}
+
+QList<LinieSablon> continutSablon(int idFactura, QSqlDatabase db) {
+    QList<LinieSablon> r;
+    bd::Interogare q(db,
+                     QStringLiteral("select nrcrt,produsdenumire,cotatva,produsum,cantitate,pret from facturiproduse "
+                                    "where idfactura=? order by nrcrt, id"),
+                     {idFactura});
+    while (q.next()) {
+        LinieSablon l;
+        l.nrCrt = int(q.intreg(QStringLiteral("nrcrt")));
+        l.produs = q.text(QStringLiteral("produsdenumire"));
+        l.cotaTva = q.numar(QStringLiteral("cotatva"));
+        l.um = q.text(QStringLiteral("produsum"));
+        l.cantitate = q.numar(QStringLiteral("cantitate"));
+        l.pret = q.numar(QStringLiteral("pret"));
+        l.valoare = modGeneral::rotunjeste(l.cantitate * l.pret, 2);
+        r.append(l);
+    }
+    return r;
+}
+
+namespace {
+
+// The document issued for due date `dataUrm`, built from the template as it stands.
+compus::DocumentCompus documentEmis(QSqlDatabase db, int idFactura, int idFacturaPeriodica, const QDate& dataUrm,
+                                    int tipFactura, bool& gasit) {
+    compus::DocumentCompus d;
+    gasit = false;
+    bd::Interogare f(db,
+                     QStringLiteral("select f.*, c.denumire as client, dl.nume as delegat from facturi f "
+                                    "left join clienti c on c.id=f.idclient left join delegati dl on dl.id=f.iddelegat "
+                                    "where f.id=?"),
+                     {idFactura});
+    if (!f.next()) return d;
+    const QDate azi = ceas::azi();
+    const int idMoneda = f.esteNull(QStringLiteral("idmoneda")) ? 1 : int(f.intreg(QStringLiteral("idmoneda")));
+    const int idEmitere = getMonedaEmitereSablon(idFactura, db);
+    const int zecimale = precizie();
+    d.tip = tipFactura == 3 ? compus::Tip::Proforma : compus::Tip::Factura;
+    d.automat = true;
+    d.idFurnizor = int(f.intreg(QStringLiteral("idfurnizor")));
+    d.firmaPlatitoare = f.intreg(QStringLiteral("aretva")) != 0;
+    d.idClient = f.esteNull(QStringLiteral("idclient")) ? -1 : int(f.intreg(QStringLiteral("idclient")));
+    d.numeClient = f.text(QStringLiteral("client"));
+    d.serie = f.text(QStringLiteral("serie"));
+    d.data = azi;
+    d.dataExpediere = azi;
+    d.scadenta = azi.addDays(getZileScadentaSablon(idFactura, db));
+    if (!f.esteNull(QStringLiteral("idgestiune"))) {
+        d.gestiuneActiva = true;
+        d.idGestiune = int(f.intreg(QStringLiteral("idgestiune")));
+    }
+    if (!f.esteNull(QStringLiteral("iddelegat"))) {
+        d.idDelegat = int(f.intreg(QStringLiteral("iddelegat")));
+        d.delegat = f.text(QStringLiteral("delegat"));
+    }
+    d.cotaTva = f.numar(QStringLiteral("cotatva"));
+    d.discountProcent = f.numar(QStringLiteral("discountprocent"));
+    d.modPlata = f.text(QStringLiteral("modplata"));
+    d.contract = f.text(QStringLiteral("contract"));
+    d.intocmitNume = f.text(QStringLiteral("intocmitnume"));
+    d.intocmitCnp = f.text(QStringLiteral("intocmitcnp"));
+    d.observatii = f.text(QStringLiteral("observatii"));
+    d.alteInfo = f.text(QStringLiteral("alteinfo"));
+    d.idModelEmail = int(f.intreg(QStringLiteral("idmodelemail")));
+    d.idMoneda = idEmitere;
+    d.curs = cursMoneda(db, idEmitere);
+    if (d.curs <= 0) d.curs = 1;
+    d.precizie = zecimale;
+    d.totalValoare = converteste(db, f.numar(QStringLiteral("totalvaloare")), idMoneda, idEmitere, zecimale);
+    d.totalTva = converteste(db, f.numar(QStringLiteral("totaltva")), idMoneda, idEmitere, zecimale);
+    d.discountValoare = converteste(db, f.numar(QStringLiteral("discountvaloare")), idMoneda, idEmitere, zecimale);
+    d.discountTva = converteste(db, f.numar(QStringLiteral("discounttva")), idMoneda, idEmitere, zecimale);
+    d.totalDePlata = d.totalValoare + d.totalTva + d.discountValoare + d.discountTva;
+
+    QStringList coduriMonezi;
+    {
+        bd::Interogare m(db, QStringLiteral("select nume from monezi"));
+        while (m.next()) coduriMonezi.append(m.text(QStringLiteral("nume")));
+    }
+    bd::Interogare l(db, QStringLiteral("select * from facturiproduse where idfactura=? order by nrcrt, id"),
+                     {idFactura});
+    while (l.next()) {
+        compus::Linie x;
+        const double pret = l.numar(QStringLiteral("pret"));
+        x.produs = modGeneral::eliminaNotaCurs(
+                       modProduse::inlocuiesteLunaAn(l.text(QStringLiteral("produsdenumire")), dataUrm), coduriMonezi) +
+                   QStringLiteral(" ") + notaCurs(pret, idMoneda, idEmitere, db);
+        x.cod = l.text(QStringLiteral("codprodus"));
+        x.tipProdus = int(l.intreg(QStringLiteral("tipprodus")));
+        x.um = l.text(QStringLiteral("produsum"));
+        x.cantitate = l.numar(QStringLiteral("cantitate"));
+        x.pret = converteste(db, pret, idMoneda, idEmitere, zecimale);
+        x.tva = converteste(db, l.numar(QStringLiteral("tva")), idMoneda, idEmitere, zecimale);
+        x.cotaTva = l.numar(QStringLiteral("cotatva"));
+        x.idExplicatie = int(l.intreg(QStringLiteral("idexplicatietva")));
+        if (x.tipProdus == CodTipProdus::Marfa && !x.cod.isEmpty())
+            x.idProdus = modProduse::getDateProdusDupaCod(x.cod).id;
+        d.linii.append(x);
+    }
+    (void)idFacturaPeriodica;
+    gasit = !d.linii.isEmpty();
+    return d;
+}
+
+}  // namespace
+
+Emitere emiteFacturaPeriodica(int idFacturaPeriodica, int idFactura, const QDate& dataUrm, int luna, int zi,
+                              int tipFactura, QSqlDatabase db) {
+    Emitere e;
+    constexpr int maxIncercari = 100;
+    for (int incercare = 1;; ++incercare) {
+        try {
+            bool gasit = false;
+            const compus::DocumentCompus sablon =
+                documentEmis(db, idFactura, idFacturaPeriodica, dataUrm, tipFactura, gasit);
+            if (!gasit) return e;  // template or lines missing: nothing written, the row stays
+            std::optional<Oprire> oprire;
+            bd::Tranzactie t(db);
+            const QDate urmatoarea = calculeazaDataUrmatoare(dataUrm, zi, luna, false);
+            // the claim: only one workstation moves this row on from this due date
+            const int preluate = bd::executa(
+                db,
+                QStringLiteral("update planificariperiodice set dataurm=? where idfactura=? and luna=? and zi=? "
+                               "and dataurm=?"),
+                {urmatoarea, idFactura, luna, zi, dataUrm});
+            if (preluate != 1) {
+                t.rollback();
+                e.stare = Emitere::Preluata;
+                return e;
+            }
+            e.stare = Emitere::Sarita;
+            if (esteInPerioadaEmitere(idFacturaPeriodica, dataUrm, db) && !esteSuspendata(idFactura, dataUrm, db)) {
+                compus::DocumentCompus d = sablon;
+                // a product whose lots must be chosen by hand stops the template as a shortage does
+                if (d.idGestiune >= 0 && tipFactura != 3 && tabelsetari::DescarcareExplicitaStoc.da())
+                    for (const modStoc::LinieStoc& l : modInregistrare::colecteazaLiniiStoc(d))
+                        if (modStoc::getNumarPreturiStoc(l, d.idGestiune) > 1) {
+                            oprire = Oprire{QStringLiteral("Emitere factura periodica: Produsul ") +
+                                            modProduse::getDateProdus(l.idProdus).denumire +
+                                            QStringLiteral(" necesita alegerea explicita a lotului!")};
+                            break;
+                        }
+                if (!oprire) {
+                    d.numar =
+                        modFurnizori::getNumarUrmator(d.idFurnizor, tipFactura == 3 ? 1 : 0, 0, d.serie, d.data, db);
+                    modInregistrare::OptiuniScriere o;
+                    o.cuDelegatNou = false;
+                    const modInregistrare::Scriere s = modInregistrare::scrieDocument(d, o, db);
+                    if (s.stare == modInregistrare::Scriere::NumarExistent)
+                        throw EroareBd(-803, QStringLiteral("unique key: the number was taken"), {});
+                    if (s.stare == modInregistrare::Scriere::StocInsuficient)
+                        oprire = Oprire{QStringLiteral("Emitere factura periodica: ") + s.mesajStoc};
+                    else if (s.stare != modInregistrare::Scriere::Scris)
+                        throw Eroare(eroare::FaraNumar, QStringLiteral("Factura periodica nu a putut fi inregistrata"));
+                    else {
+                        e.stare = Emitere::Emisa;
+                        e.numar = d.numar;
+                        e.idFactura = s.idFactura;
+                        bd::executa(db,
+                                    QStringLiteral("insert into facturiperiodiceemise(id,idfactura,idfacturaperiodica) "
+                                                   "values(gen_id(gen_facturiperiodiceemise_id,1),?,?)"),
+                                    {s.idFactura, idFacturaPeriodica});
+                    }
+                }
+            }
+            if (oprire) {
+                t.rollback();
+                mesaje::arata(oprire->mesaj, mesaje::Butoane::Ok, mesaje::Icon::Critic);
+                Emitere esec;
+                esec.mesaj = oprire->mesaj;
+                return esec;
+            }
+            if (!esteInPerioadaEmitere(idFacturaPeriodica, urmatoarea, db))
+                bd::executa(db, QStringLiteral("delete from planificariperiodice where idfactura=? and dataurm=?"),
+                            {idFactura, urmatoarea});
+            t.commit();
+            return e;
+        } catch (const EroareBd& err) {
+            if (!modInregistrare::esteConflict(err) || incercare >= maxIncercari) throw;
+            e = Emitere{};
+            QThread::msleep(static_cast<unsigned long>(1 + (incercare % 7) * 3));
+        }
+    }
+}
+
+void arataRezumat(const Rulare& r) {
+    if (!r.rezumat.isEmpty() && !r.trimisMail) mesaje::arata(r.rezumat, mesaje::Butoane::Ok, mesaje::Icon::Informatie);
+}
+
+Rulare emiteFacturiPeriodice(const QList<int>& idSabloane, bool cuMail, const TrimiteMail& mail, QSqlDatabase db) {
+    Rulare r;
+    for (const int idSablon : idSabloane) {
+        try {
+            bd::Interogare q(db, sabloane + QStringLiteral(" where f.id=?"), {idSablon});
+            if (!q.next()) continue;
+            const int idFP = int(q.intreg(QStringLiteral("idfacturaperiodica")));
+            const int tip = int(q.intreg(QStringLiteral("tipfactura"))) == 3 ? 3 : 1;
+            const int idModel = int(q.intreg(QStringLiteral("idmodelemail")));
+            const int idFurnizor = int(q.intreg(QStringLiteral("idfurnizor")));
+            const QString furnizor = q.text(QStringLiteral("furnizor")), client = q.text(QStringLiteral("client"));
+            bool gata = false;
+            while (!gata) {
+                const QList<Rand> randuri = scadente(db, idSablon);
+                if (randuri.isEmpty()) break;
+                for (const Rand& rand : randuri) {
+                    const Emitere e = emiteFacturaPeriodica(idFP, idSablon, rand.dataUrm, rand.luna, rand.zi, tip, db);
+                    if (e.stare == Emitere::Esuata || e.stare == Emitere::Preluata) {
+                        gata = true;
+                        break;
+                    }
+                    if (e.stare != Emitere::Emisa) continue;
+                    ++r.emise;
+                    // a template's mail template of any id above 0 is mailed (0: none)
+                    if (cuMail && idModel > 0 && mail && mail(e.idFactura, idFurnizor, idModel)) r.trimisMail = true;
+                    if (!r.rezumat.isEmpty()) r.rezumat += QStringLiteral("\r\n");
+                    r.rezumat += furnizor + QStringLiteral(": S-a emis factura") +
+                                 (tip == 3 ? QStringLiteral(" proforma") : QString()) +
+                                 QStringLiteral(" periodica nr. ") + QString::number(e.numar) +
+                                 QStringLiteral(" pentru clientul ") + client + QStringLiteral("!");
+                }
+            }
+        } catch (const std::exception& err) {
+            // the issue's transaction is rolled back; the run goes on with the next template
+            modErrorHandling::raporteaza(QStringLiteral("Eroare emitere factura periodica: "), err,
+                                         QStringLiteral("emiteFacturiPeriodice"), QString::number(idSablon),
+                                         mesaje::Icon::Critic);
+        }
+    }
+    return r;
+}
+
+}  // namespace modFacturiPeriodice

@@ -1,0 +1,190 @@
+#include "recurring/modPenalizari.h"
+#include <QLocale>
+#include <QThread>
+#include <algorithm>
+#include "core/ceas.h"
+#include "core/globale.h"
+#include "core/numere.h"
+#include "core/tabelsetari.h"
+#include "documents/modFacturi.h"
+#include "documents/modInregistrare.h"
+#include "partners/modFurnizori.h"
+
+namespace modPenalizari {
+
+namespace {
+int precizie() { return std::clamp(globale::precizieCalcul, 2, 6); }
+double rotunjit(double v) { return modGeneral::formateazaNumar(v, precizie()).toDouble(); }
+}  // namespace
+
+bool esteFacturaPenalizare(int idFactura, QSqlDatabase db) {
+    return bd::scalar(db, QStringLiteral("select first 1 1 from facturipenalizari where idfactura=?"), {idFactura})
+        .isValid();
+}
+
+QDate getDataUltimeiPenalizari(int idFurnizor, int idClient, QSqlDatabase db) {
+    const QVariant v = bd::scalar(db,
+                                  QStringLiteral("select max(f.data) from facturi f join facturipenalizari p on "
+                                                 "f.id=p.idfactura where f.idclient=? and f.idfurnizor=?"),
+                                  {idClient, idFurnizor});
+    return v.isValid() && !v.isNull() ? v.toDate() : QDate(1900, 1, 1);
+}
+
+double calculeazaPenalizare(int zile, double procent, double total) { return zile * procent / 100 * total; }
+
+double getTotalPenalizari(const QList<LiniePenalizare>& linii) {
+    double s = 0;
+    for (const LiniePenalizare& l : linii) s += l.suma;
+    return s;
+}
+
+QString textLinie(const LiniePenalizare& l) {
+    return QStringLiteral("Majorari de intarziere pentru factura nr. ") + QString::number(l.numar) +
+           QStringLiteral(" / ") + l.data.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(", in cota de ") +
+           QLocale().toString(l.procent, 'g', QLocale::FloatingPointShortest) + QStringLiteral("% / zi intarziere");
+}
+
+int inregistreazaFacturaPenalizare(int idFurnizor, int idClient, int idDelegat, int idMoneda,
+                                   const QList<LiniePenalizare>& linii, QSqlDatabase db) {
+    const QDate azi = ceas::azi();
+    compus::DocumentCompus d;
+    d.tip = compus::Tip::Factura;
+    d.automat = true;
+    d.idFurnizor = idFurnizor;
+    d.idClient = idClient;
+    d.data = azi;
+    d.dataExpediere = azi;
+    // an empty due term is due the same day
+    d.scadenta = azi.addDays(tabelsetari::ZileScadenta.intreg());
+    d.idMoneda = idMoneda;
+    d.precizie = precizie();
+    if (idDelegat > 0) {
+        const QVariant nume = bd::scalar(db, QStringLiteral("select nume from delegati where id=?"), {idDelegat});
+        if (nume.isValid() && !nume.toString().trimmed().isEmpty()) {
+            d.idDelegat = idDelegat;
+            d.delegat = nume.toString();
+        }
+    }
+    for (const LiniePenalizare& l : linii) {
+        compus::Linie x;
+        x.produs = textLinie(l);
+        x.um = QStringLiteral("buc");
+        x.cantitate = 1;
+        x.pret = rotunjit(l.suma);
+        x.valoare = x.pret;
+        d.linii.append(x);
+    }
+    d.totalValoare = rotunjit(getTotalPenalizari(linii));
+    d.totalDePlata = d.totalValoare;
+    modInregistrare::OptiuniScriere o;
+    o.cuDelegatNou = false;
+
+    constexpr int maxIncercari = 100;
+    for (int incercare = 1;; ++incercare) {
+        try {
+            bd::Tranzactie t(db);
+            {
+                const QVariant curs =
+                    bd::scalar(db, QStringLiteral("select curs from monezi where idmoneda=?"), {idMoneda});
+                d.curs = curs.isValid() && !curs.isNull() ? curs.toDouble() : -1;
+            }
+            // one penalty invoice per firm, client, currency and day, whichever workstation gets there first
+            try {
+                bd::executa(db,
+                            QStringLiteral("insert into penalizarizilnice(idfurnizor,idclient,idmoneda,data) "
+                                           "values(?,?,?,?)"),
+                            {idFurnizor, idClient, idMoneda, azi});
+            } catch (const EroareBd& e) {
+                if (!modInregistrare::esteConflict(e)) throw;
+                t.rollback();
+                if (bd::scalar(db,
+                               QStringLiteral("select first 1 1 from penalizarizilnice where idfurnizor=? and "
+                                              "idclient=? and idmoneda=? and data=?"),
+                               {idFurnizor, idClient, idMoneda, azi})
+                        .isValid())
+                    return 0;
+                throw;
+            }
+            d.serie = modFacturi::getSerieCurenta(QStringLiteral("facturi"), idFurnizor, db);
+            d.numar = modFurnizori::getNumarUrmator(idFurnizor, 0, 0, d.serie, azi, db);
+            const modInregistrare::Scriere s = modInregistrare::scrieDocument(d, o, db);
+            if (s.stare == modInregistrare::Scriere::NumarExistent)
+                throw EroareBd(-803, QStringLiteral("unique key: the number was taken"), {});
+            if (s.stare != modInregistrare::Scriere::Scris)
+                throw Eroare(eroare::FaraNumar, QStringLiteral("Factura de penalizare nu a putut fi inregistrata"));
+            bd::executa(db,
+                        QStringLiteral(
+                            "insert into facturipenalizari(id,idfactura) values(gen_id(gen_facturipenalizari_id,1),?)"),
+                        {s.idFactura});
+            t.commit();
+            return s.idFactura;
+        } catch (const EroareBd& e) {
+            if (!modInregistrare::esteConflict(e) || incercare >= maxIncercari) throw;
+            QThread::msleep(static_cast<unsigned long>(1 + (incercare % 7) * 3));
+        }
+    }
+}
+
+QString emiteFacturiPenalizare(int idFurnizor, QSqlDatabase db) {
+    if (!tabelsetari::ActivarePenalizari.da() || idFurnizor <= 0) return {};
+    const long long interval = std::llround(tabelsetari::IntervalPenalizari.numar());
+    const QDate azi = ceas::azi();
+    const QString firma =
+        bd::scalar(db, QStringLiteral("select denumire from furnizori where id=?"), {idFurnizor}).toString();
+    QString raport;
+    struct Client {
+        int id;
+        QString denumire;
+    };
+    QList<Client> clienti;
+    {
+        bd::Interogare q(db, QStringLiteral("select id, denumire from clienti order by denumire"));
+        while (q.next()) clienti.append({int(q.intreg(QStringLiteral("id"))), q.text(QStringLiteral("denumire"))});
+    }
+    for (const Client& c : clienti) {
+        const QDate ultima = getDataUltimeiPenalizari(idFurnizor, c.id, db);
+        if (ultima.year() > 1900 && ultima.daysTo(azi) < interval) continue;
+        QList<int> monezi;
+        {
+            bd::Interogare q(db,
+                             QStringLiteral("select distinct idmoneda from facturi where idclient=? and idfurnizor=? "
+                                            "and idmoneda is not null"),
+                             {c.id, idFurnizor});
+            while (q.next()) monezi.append(int(q.intreg(QStringLiteral("idmoneda"))));
+        }
+        for (const int moneda : monezi) {
+            QList<LiniePenalizare> linii;
+            int idDelegat = 0;
+            // invoices proper that are not cancelled, past due and not collected in full
+            bd::Interogare q(
+                db,
+                QStringLiteral("select numar,data,penalizari,scadenta,"
+                               "totalvaloare+totaltva+discountvaloare+discounttva as total,iddelegat from facturi "
+                               "where idfurnizor=? and idclient=? and scadenta<? and "
+                               "incasat<totalvaloare+totaltva+discountvaloare+discounttva and idmoneda=? and "
+                               "penalizari>0 and tip<>3 and tip<5 and coalesce(anulat,0)=0 order by scadenta, id"),
+                {idFurnizor, c.id, azi, moneda});
+            while (q.next()) {
+                const QDate scadenta = q.valoare(QStringLiteral("scadenta")).toDate();
+                const int zile = int(std::min(scadenta.daysTo(azi), ultima.daysTo(azi)));
+                idDelegat = int(q.intreg(QStringLiteral("iddelegat")));
+                if (zile <= 0) continue;  // nothing accrued since the last penalty invoice
+                LiniePenalizare l;
+                l.numar = int(q.intreg(QStringLiteral("numar")));
+                l.data = q.valoare(QStringLiteral("data")).toDate();
+                l.procent = q.numar(QStringLiteral("penalizari"));
+                l.suma = calculeazaPenalizare(zile, l.procent, q.numar(QStringLiteral("total")));
+                linii.append(l);
+            }
+            // an invoice of nothing would only spend a number
+            if (linii.isEmpty() || rotunjit(getTotalPenalizari(linii)) <= 0) continue;
+            if (inregistreazaFacturaPenalizare(idFurnizor, c.id, idDelegat, moneda, linii, db) <= 0) continue;
+            if (!raport.isEmpty()) raport += QStringLiteral("\r\n");
+            raport += firma + QStringLiteral(": S-a emis factura de penalizare pentru clientul ") + c.denumire +
+                      QStringLiteral("!");
+        }
+    }
+    return raport;
+}
+
+}  // namespace modPenalizari

@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+#include "core/tabelsetari.h"
+#include "recurring/tests/fixtura_periodice.h"
+
+using namespace modFacturiPeriodice;
+
+// Day 15 of every month, last issued for 15 March, run on 20 June: one invoice per missed month, each
+// dated today, its line named after its own due month; the row then due on 15 July.
+TEST_F(PeriodiceTest, RecuperareLunaraTreiFacturi) {
+    const int id = registreaza(sablon({0}, {15}, QDate(2024, 3, 16)));
+    laData(QDate(2024, 6, 20));
+    ASSERT_TRUE(existaFacturiPeriodiceDeEmis());
+    ASSERT_EQ(getSabloaneDeEmis().size(), 1);
+    const Rulare r = emiteFacturiPeriodice({id}, false);
+    EXPECT_EQ(r.emise, 3);
+    EXPECT_EQ(emise(id), (QStringList{"1 20/06/2024 Abonament aprilie ", "2 20/06/2024 Abonament mai ",
+                                      "3 20/06/2024 Abonament iunie "}));
+    EXPECT_EQ(r.rezumat, QStringLiteral("Alfa: S-a emis factura periodica nr. 1 pentru clientul Client Unu!\r\n"
+                                        "Alfa: S-a emis factura periodica nr. 2 pentru clientul Client Unu!\r\n"
+                                        "Alfa: S-a emis factura periodica nr. 3 pentru clientul Client Unu!"));
+    EXPECT_EQ(dateUrmatoare(id), (QList<QDate>{{2024, 7, 15}}));
+    // the issued lines keep the product's code and kind; due today plus the template's days
+    EXPECT_EQ(randuri::numara("select count(*) from facturiproduse p join facturi f on f.id=p.idfactura "
+                              "where f.tip=1 and p.codprodus='AB1' and p.tipprodus=0"),
+              3);
+    EXPECT_EQ(randuri::numara("select count(*) from facturi where tip=1 and scadenta='2024-06-30' and "
+                              "totalvaloare=100 and totaltva=19"),
+              3);
+    EXPECT_FALSE(existaFacturiPeriodiceDeEmis());
+    EXPECT_EQ(emiteFacturiPeriodice({id}, false).emise, 0) << "a second run issues nothing";
+}
+
+// Day 31 due since 31 January 2023, run on 15 March 2024: fourteen invoices, both Februaries clamped.
+TEST_F(PeriodiceTest, Ziua31PatrusprezeceFacturi) {
+    const int id = registreaza(sablon({0}, {31}, QDate(2023, 1, 31)));
+    laData(QDate(2024, 3, 15));
+    EXPECT_EQ(emiteFacturiPeriodice({id}, false).emise, 14);
+    const QStringList e = emise(id);
+    ASSERT_EQ(e.size(), 14);
+    EXPECT_EQ(e[1], QStringLiteral("2 15/03/2024 Abonament februarie "));
+    EXPECT_EQ(e[13], QStringLiteral("14 15/03/2024 Abonament februarie "));
+    EXPECT_EQ(dateUrmatoare(id), (QList<QDate>{{2024, 3, 31}}));
+}
+
+// A suspended due date moves on without a document, a link or a summary line; a date past the end of
+// the period removes the row.
+TEST_F(PeriodiceTest, SuspendareSiSfarsitulPerioadei) {
+    compus::DocumentCompus d = sablon({0}, {1}, QDate(2024, 10, 1));
+    d.planificare.dataFinala = QDate(2024, 12, 31);
+    const int id = registreaza(d);
+    bd::executa(
+        "insert into suspendariperiodice(id,idfactura,datainit,datafinala,explicatie) "
+        "values(gen_id(gen_suspendariperiodice_id,1),?,'2024-11-01','2024-11-01','')",
+        {id});
+    laData(QDate(2025, 2, 1));
+    const Rulare r = emiteFacturiPeriodice({id}, false);
+    EXPECT_EQ(r.emise, 2);
+    EXPECT_EQ(emise(id), (QStringList{"1 01/02/2025 Abonament octombrie ", "2 01/02/2025 Abonament decembrie "}));
+    EXPECT_EQ(randuri::numara("select count(*) from planificariperiodice where idfactura=?", {id}), 0);
+    EXPECT_FALSE(existaFacturiPeriodiceDeEmis());
+}
+
+// A shortage in the second month: the first is issued, the message names the product, the second stays due.
+TEST_F(PeriodiceTest, LipsaStocInLunaADouaOpresteSablonul) {
+    compus::DocumentCompus d = sablon({0}, {15}, QDate(2024, 4, 1));
+    d.idGestiune = gestiune;
+    d.gestiuneActiva = true;
+    d.linii = {linie(QStringLiteral("Surub"), surub, CodTipProdus::Marfa, 12, 10)};
+    d.linii[0].cod = QStringLiteral("S1");
+    totaluri(d);
+    const int id = registreaza(d);
+    laData(QDate(2024, 5, 20));
+    bool depasit = true;
+    ASSERT_TRUE(verificaSablonDeEmis(depasit, getIdFacturaPeriodica(id), id, QDate(2024, 4, 15), 1));
+    EXPECT_FALSE(depasit);
+    const Rulare r = emiteFacturiPeriodice({id}, false);
+    EXPECT_EQ(r.emise, 1);
+    EXPECT_TRUE(raspunsuri->aAfisat(
+        QStringLiteral("Emitere factura periodica: Cantitate stoc insuficienta pentru produsul Surub!")));
+    EXPECT_DOUBLE_EQ(stoc(surub, gestiune), 8);
+    EXPECT_EQ(dateUrmatoare(id), (QList<QDate>{{2024, 5, 15}}));
+    EXPECT_EQ(randuri::numara("select count(distinct s.idfactura) from facturiprodusestoc s join facturi f "
+                              "on f.id=s.idfactura where f.tip=1"),
+              1);
+    ASSERT_EQ(getSabloaneDeEmis().size(), 1);
+    EXPECT_TRUE(getSabloaneDeEmis()[0].stocDepasit);
+}
+
+// A proforma template: numbered after the firm's counter, which moves on; " proforma" in the summary.
+// A template whose series is no longer the firm's proforma series numbers in its own series, unhindered.
+TEST_F(PeriodiceTest, ProformaDupaContorulFirmei) {
+    compus::DocumentCompus d = sablon({0}, {1}, QDate(2024, 5, 1), true);
+    d.serie = QStringLiteral("ABP");
+    const int id = registreaza(d);
+    d.serie = QStringLiteral("VECHE");
+    const int vechi = registreaza(d);
+    bd::executa("update furnizori set nrmaxproforma=41 where id=?", {firma});
+    laData(QDate(2024, 5, 2));
+    const Rulare r = emiteFacturiPeriodice({id, vechi}, false);
+    EXPECT_EQ(r.rezumat,
+              QStringLiteral("Alfa: S-a emis factura proforma periodica nr. 42 pentru clientul Client Unu!\r\n"
+                             "Alfa: S-a emis factura proforma periodica nr. 1 pentru clientul Client Unu!"));
+    EXPECT_EQ(bd::scalar("select nrmaxproforma from furnizori where id=?", {firma}).toInt(), 42);
+    EXPECT_EQ(randuri::numara("select count(*) from facturi where tip=3 and numar=42 and serie='ABP'"), 1);
+    EXPECT_EQ(randuri::numara("select count(*) from facturi where tip=3 and numar=1 and serie='VECHE'"), 1);
+}
+
+// The three forms of the rate note, and the converted price.
+TEST_F(PeriodiceTest, NotaDeCurs) {
+    const int eur = int(bd::insereaza("insert into monezi(nume,curs) values('EUR',4.97) returning idmoneda"));
+    const int usd = int(bd::insereaza("insert into monezi(nume,curs) values('USD',4.5) returning idmoneda"));
+    struct Caz {
+        int din, in;
+        const char* nota;
+    } cazuri[] = {{1, eur, " (100 RON | 1 RON = 0.2012 EUR)"},
+                  {usd, eur, " (100 USD | 1 USD = 0.9054 EUR)"},
+                  {eur, 1, " (100 EUR | 1 EUR = 4.97 RON)"},
+                  {1, 1, ""}};
+    for (const Caz& c : cazuri) EXPECT_EQ(notaCurs(100, c.din, c.in), QString::fromLatin1(c.nota)) << c.nota;
+
+    compus::DocumentCompus d = sablon({0}, {1}, QDate(2024, 5, 1));
+    d.linii[0].produs = QStringLiteral("Abonament (90 RON | 1 RON = 0.2 EUR)");
+    d.planificare.idMonedaEmitere = eur;
+    const int id = registreaza(d);
+    laData(QDate(2024, 5, 1));
+    EXPECT_EQ(emiteFacturiPeriodice({id}, false).emise, 1);
+    bd::Interogare q(
+        "select p.produsdenumire, p.pret, f.idmoneda, f.totalvaloare from facturiproduse p "
+        "join facturi f on f.id=p.idfactura where f.tip=1");
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.text("produsdenumire"), QStringLiteral("Abonament  (100 RON | 1 RON = 0.2012 EUR)"));
+    EXPECT_DOUBLE_EQ(q.numar("pret"), 20.12);
+    EXPECT_EQ(q.intreg("idmoneda"), eur);
+    EXPECT_DOUBLE_EQ(q.numar("totalvaloare"), 20.12);
+}
+
+// Three issues, then the template modified (a new price) and registered again: nothing is issued
+// again, its suspension and links move to the new id; a failing registration leaves the old whole.
+TEST_F(PeriodiceTest, ReinregistrareaPastreazaCeEEmis) {
+    const int id = registreaza(sablon({0}, {15}, QDate(2024, 3, 16)));
+    bd::executa(
+        "insert into suspendariperiodice(id,idfactura,datainit,datafinala,explicatie) "
+        "values(gen_id(gen_suspendariperiodice_id,1),?,'2024-12-01','2024-12-31','iarna')",
+        {id});
+    laData(QDate(2024, 6, 20));
+    ASSERT_EQ(emiteFacturiPeriodice({id}, false).emise, 3);
+
+    compus::DocumentCompus m = sablon({0}, {15}, QDate(2024, 3, 16));
+    m.mod = compus::Mod::Modificare;
+    m.incarcat.id = id;
+    m.incarcat.tipStocat = 6;
+    m.planificare = incarcaPlanificare(id);
+    m.linii[0].pret = 120;
+    totaluri(m);
+
+    // a failure half-way (a line name the column cannot hold) leaves the old template whole
+    compus::DocumentCompus rau = m;
+    rau.linii[0].produs = QString(600, QLatin1Char('x'));
+    EXPECT_ANY_THROW(modInregistrare::scrieDocument(rau));
+    EXPECT_EQ(randuri::numara("select count(*) from facturi where id=?", {id}), 1);
+    EXPECT_EQ(dateUrmatoare(id), (QList<QDate>{{2024, 7, 15}}));
+    EXPECT_EQ(randuri::numara("select count(*) from suspendariperiodice where idfactura=?", {id}), 1);
+    EXPECT_EQ(emise(id).size(), 3);
+
+    const int nou = registreaza(m);
+    ASSERT_NE(nou, id);
+    EXPECT_EQ(dateUrmatoare(nou), (QList<QDate>{{2024, 7, 15}}));
+    EXPECT_EQ(
+        randuri::numara("select count(*) from suspendariperiodice where idfactura=? and explicatie='iarna'", {nou}), 1);
+    EXPECT_EQ(emise(nou).size(), 3);
+    EXPECT_EQ(emiteFacturiPeriodice({nou}, false).emise, 0);
+    EXPECT_EQ(randuri::numara("select count(*) from facturi where tip=1"), 3);
+
+    // the operator moved the start date: the rows start again from it
+    compus::DocumentCompus mutat = m;
+    mutat.incarcat.id = nou;
+    mutat.planificare = incarcaPlanificare(nou);
+    mutat.planificare.dataInitiala = QDate(2024, 9, 1);
+    const int alt = registreaza(mutat);
+    EXPECT_EQ(dateUrmatoare(alt), (QList<QDate>{{2024, 9, 15}}));
+}

@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include "recurring/frmPeriodice.h"
+#include "recurring/frmSuspendareEmitere.h"
+#include "recurring/tests/fixtura_periodice.h"
+#include "ui/socluneutre.h"
+#include "ui/txtdata.h"
+
+using namespace modFacturiPeriodice;
+
+namespace {
+QStringList randuriGrid(QTableWidget* g) {
+    QStringList r;
+    for (int i = 0; i < g->rowCount(); ++i) {
+        QStringList c;
+        for (int k = 1; k < g->columnCount(); ++k) c.append(g->item(i, k) ? g->item(i, k)->text() : QString());
+        r.append(c.join(QLatin1Char('|')));
+    }
+    return r;
+}
+QList<bool> marcaje(QTableWidget* g) {
+    QList<bool> r;
+    for (int i = 0; i < g->rowCount(); ++i) r.append(g->item(i, 0)->checkState() == Qt::Checked);
+    return r;
+}
+struct CatalogFals : socluri::CatalogNeutru {
+    bool raspuns = false;
+    int cereri = 0;
+    bool actualizeazaCursBNR() override {
+        ++cereri;
+        return raspuns;
+    }
+};
+}  // namespace
+
+// ---- The suspension dialog ----
+
+class FrmSuspendare : public PeriodiceTest {
+protected:
+    void SetUp() override {
+        PeriodiceTest::SetUp();
+        sablonId = registreaza(sablon({0}, {1}, QDate(2024, 1, 1)));
+    }
+    // a new entry typed and saved
+    static void introdu(frmSuspendareEmitere& f, const QString& de, const QString& pana, const QString& text = {}) {
+        if (f.cmdSalveaza->text() == QStringLiteral("Suspendare noua")) f.cmdSalveaza_Click();
+        f.txtDataInit->seteazaTextData(de);
+        f.txtDataFinala->seteazaTextData(pana);
+        f.txtExplicatie->setPlainText(text);
+        f.cmdSalveaza_Click();
+    }
+    int sablonId = 0;
+};
+
+TEST_F(FrmSuspendare, IntrariSiRefuzuri) {
+    frmSuspendareEmitere f(sablonId);
+    EXPECT_EQ(f.lblClient->text(), QStringLiteral("Client Unu"));
+    EXPECT_FALSE(f.cmdSterge->isEnabled());
+    EXPECT_FALSE(f.txtDataInit->isEnabled());
+    struct Caz {
+        const char *de, *pana, *mesaj;
+    } refuzuri[] = {
+        {"  /  /    ", "  /  /    ", "Nu ati selectat date valide!"},
+        {"05/07/2024", "  /  /    ", "Data initiala nu poate fi mai mare decat data finala!"},
+        {"10/07/2024", "05/07/2024", "Data initiala nu poate fi mai mare decat data finala!"},
+        {"29/02/2023", "01/03/2023", "Nu ati selectat date valide!"},
+    };
+    for (const Caz& c : refuzuri) {
+        raspunsuri->afisate.clear();
+        introdu(f, QString::fromLatin1(c.de), QString::fromLatin1(c.pana));
+        EXPECT_EQ(raspunsuri->ultimulText(), QString::fromLatin1(c.mesaj)) << c.de << " " << c.pana;
+        EXPECT_EQ(f.cmdSalveaza->text(), QStringLiteral("Salveaza")) << "the entry stays open";
+    }
+    EXPECT_EQ(randuri::numara("select count(*) from suspendariperiodice"), 0);
+
+    raspunsuri->afisate.clear();
+    const QString lung = QStringLiteral("  l'apostrof ") + QString(120, QLatin1Char('x'));
+    introdu(f, "01/07/2024", "01/07/2024", lung);    // one day
+    introdu(f, "15/06/2024", "10/07/2024", "vara");  // overlapping
+    EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
+    EXPECT_EQ(f.cmdSalveaza->text(), QStringLiteral("Suspendare noua"));
+    EXPECT_EQ(randuriGrid(f.grdSuspendari),
+              (QStringList{"15/06/2024|10/07/2024|vara", "01/07/2024|01/07/2024|" + lung.trimmed().left(100)}));
+    EXPECT_EQ(bd::scalar("select explicatie from suspendariperiodice where datainit='2024-07-01'").toString(),
+              lung.trimmed().left(100));
+    EXPECT_TRUE(esteSuspendata(sablonId, QDate(2024, 7, 1)));
+
+    // a modification replaces the row by a new one
+    const int vechi = f.grdSuspendari->item(0, 0)->text().toInt();
+    f.deschideRand(0);
+    EXPECT_EQ(f.cmdSalveaza->text(), QStringLiteral("Modifica"));
+    EXPECT_EQ(f.txtDataInit->textData(), QStringLiteral("15/06/2024"));
+    f.txtDataFinala->seteazaTextData(QStringLiteral("20/06/2024"));
+    f.cmdSalveaza_Click();
+    EXPECT_EQ(randuri::numara("select count(*) from suspendariperiodice where id=?", {vechi}), 0);
+    EXPECT_EQ(randuri::numara("select count(*) from suspendariperiodice where datafinala='2024-06-20' and "
+                              "explicatie='vara'"),
+              1);
+
+    // deleting down to none leaves the blank row and disables "Sterge"
+    f.grdSuspendari->setCurrentCell(0, 1);
+    f.cmdSterge_Click();
+    f.grdSuspendari->setCurrentCell(0, 1);
+    f.cmdSterge_Click();
+    EXPECT_EQ(f.grdSuspendari->rowCount(), 1);
+    EXPECT_FALSE(f.cmdSterge->isEnabled());
+    EXPECT_EQ(randuri::numara("select count(*) from suspendariperiodice"), 0);
+}
+
+// ---- The due window ----
+
+class FrmPeriodiceTest : public PeriodiceTest {
+protected:
+    void SetUp() override {
+        PeriodiceTest::SetUp();
+        socluri::inregistreaza(static_cast<socluri::Catalog*>(&catalog));
+    }
+    void TearDown() override {
+        socluri::inregistreaza(static_cast<socluri::Catalog*>(nullptr));
+        PeriodiceTest::TearDown();
+    }
+    CatalogFals catalog;
+};
+
+TEST_F(FrmPeriodiceTest, MarcajeSortareSiCurs) {
+    const int a = registreaza(sablon({0}, {1}, QDate(2024, 5, 1)));
+    compus::DocumentCompus d = sablon({0}, {1}, QDate(2024, 5, 1), true);
+    d.serie = QStringLiteral("ABP");
+    d.linii[0].pret = 50;
+    totaluri(d);
+    const int b = registreaza(d);
+    compus::DocumentCompus s = sablon({0}, {1}, QDate(2024, 5, 1));
+    s.idGestiune = gestiune;
+    s.linii = {linie(QStringLiteral("Surub"), surub, CodTipProdus::Marfa, 50, 1)};
+    s.linii[0].cod = QStringLiteral("S1");
+    totaluri(s);
+    const int c = registreaza(s);
+    laData(QDate(2024, 5, 2));
+
+    frmPeriodice f;
+    f.setCursBNRActualizat(true);
+    ASSERT_TRUE(f.incarcaFacturiPeriodiceDeEmis());
+    EXPECT_EQ(f.lblCurs->text(), QStringLiteral("Cursul BNR a fost actualizat cu succes!"));
+    const QStringList inainte = randuriGrid(f.grdFacturi);
+    EXPECT_EQ(inainte, (QStringList{QStringLiteral("Alfa|Client Unu|100.00|RON||%1").arg(a),
+                                    QStringLiteral("Alfa|Client Unu|50.00|RON||%1").arg(b),
+                                    QStringLiteral("Alfa|Client Unu|50.00|RON|stoc depasit|%1").arg(c)}));
+    EXPECT_EQ(f.grdFacturi->item(1, frmPeriodice::Client)->foreground().color(), QColor(128, 0, 0));
+    EXPECT_EQ(marcaje(f.grdFacturi), (QList<bool>{true, true, true}));
+    EXPECT_FALSE(f.chkSelecteaza->isChecked());
+    f.chkSelecteaza->click();
+    EXPECT_EQ(marcaje(f.grdFacturi), (QList<bool>{true, true, true})) << "the first click keeps the marks";
+    f.chkSelecteaza->click();
+    EXPECT_EQ(marcaje(f.grdFacturi), (QList<bool>{false, false, false}));
+    f.cmdEmite->click();
+    EXPECT_EQ(raspunsuri->ultimulText(), QStringLiteral("Nu ati selectat nici un sablon pentru emitere!"));
+
+    // a click on a row toggles its mark; sorting keeps marks and notes with their rows
+    emit f.grdFacturi->cellClicked(2, frmPeriodice::Furnizor);
+    f.grdFacturi->sortItems(frmPeriodice::Suma, Qt::AscendingOrder);
+    const QStringList sortate = randuriGrid(f.grdFacturi);
+    ASSERT_EQ(sortate.size(), 3);
+    EXPECT_EQ(sortate.last(), inainte.first());
+    for (int r = 0; r < 3; ++r)
+        EXPECT_EQ(f.grdFacturi->item(r, 0)->checkState() == Qt::Checked,
+                  f.grdFacturi->item(r, frmPeriodice::Id)->text().toInt() == c);
+    EXPECT_EQ(f.getSabloaneSelectate(), (QList<int>{c}));
+
+    // the rate command changes the label, not the list
+    f.cmdActualizeazaCurs->click();
+    EXPECT_EQ(catalog.cereri, 1);
+    EXPECT_EQ(f.lblCurs->text(), QStringLiteral("Atentie! Cursul BNR nu este actualizat!"));
+    EXPECT_EQ(randuriGrid(f.grdFacturi), sortate);
+
+    // the lines of the template under the cursor
+    f.grdFacturi->setCurrentCell(0, frmPeriodice::Furnizor);
+    ASSERT_EQ(f.grdContinutFactura->rowCount(), 1);
+
+    // issuing the marked one: the stock shortage stops it with its message
+    f.cmdEmite->click();
+    EXPECT_TRUE(raspunsuri->aAfisat(QStringLiteral("Cantitate stoc insuficienta pentru produsul Surub")));
+    EXPECT_EQ(randuri::numara("select count(*) from facturi where tip in (1,3)"), 0);
+}

@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+#include <QLocale>
+#include "core/tabelsetari.h"
+#include "recurring/modPenalizari.h"
+#include "recurring/tests/fixtura_periodice.h"
+
+using namespace modPenalizari;
+
+namespace {
+struct Doc {
+    int numar = 7;
+    QDate data = QDate(2024, 2, 1);
+    QDate scadenta = QDate(2024, 3, 1);
+    double total = 1000;  // value + VAT
+    double incasat = 0;
+    double procent = 0.1;
+    int tip = 1;
+    int anulat = 0;
+    int idMoneda = 1;
+    int idDelegat = 0;
+};
+}  // namespace
+
+class PenalizariTest : public PeriodiceTest {
+protected:
+    void SetUp() override {
+        PeriodiceTest::SetUp();
+        QLocale::setDefault(QLocale::c());
+        tabelsetari::ActivarePenalizari.scrieDaNu(true);
+        tabelsetari::IntervalPenalizari.scrieText(QStringLiteral("0"));
+        tabelsetari::ZileScadenta.scrieText(QString());
+    }
+    void TearDown() override {
+        QLocale::setDefault(QLocale::system());
+        PeriodiceTest::TearDown();
+    }
+    int doc(const Doc& d, int idClient = 0, int idFirma = 0) {
+        const double valoare = modGeneral::rotunjeste(d.total / 1.19, 2);
+        return int(bd::insereaza(
+            "insert into facturi(tip,idfurnizor,idclient,numar,data,scadenta,totalvaloare,totaltva,incasat,penalizari,"
+            "idmoneda,serie,anulat,iddelegat) values(?,?,?,?,?,?,?,?,?,?,?,'AB',?,?) returning id",
+            {d.tip, idFirma ? idFirma : firma, idClient ? idClient : client, d.numar, d.data, d.scadenta, valoare,
+             modGeneral::rotunjeste(d.total - valoare, 2), d.incasat, d.procent, d.idMoneda, d.anulat,
+             d.idDelegat ? QVariant(d.idDelegat) : QVariant(QMetaType(QMetaType::Int))}));
+    }
+    QString ruleaza(const QDate& zi) {
+        laData(zi);
+        return emiteFacturiPenalizare(firma);
+    }
+    // the penalty invoices: "total|line text; line text" in number order
+    static QStringList penalizari() {
+        QStringList r;
+        bd::Interogare q(
+            "select f.id, f.totalvaloare, f.idclient, f.idmoneda from facturi f join facturipenalizari p "
+            "on p.idfactura=f.id order by f.numar");
+        while (q.next()) {
+            QStringList linii;
+            bd::Interogare l("select produsdenumire, pret from facturiproduse where idfactura=? order by nrcrt",
+                             {q.intreg("id")});
+            while (l.next())
+                linii.append(l.text("produsdenumire") + "=" + modGeneral::formateazaNumar(l.numar("pret"), 2));
+            r.append(modGeneral::formateazaNumar(q.numar("totalvaloare"), 2) + "|" + linii.join("; "));
+        }
+        return r;
+    }
+};
+
+TEST_F(PenalizariTest, SetareOpritaNuEmiteNimic) {
+    tabelsetari::ActivarePenalizari.scrieDaNu(false);
+    doc({});
+    EXPECT_EQ(ruleaza(QDate(2024, 3, 11)), QString());
+    EXPECT_TRUE(penalizari().isEmpty());
+    EXPECT_TRUE(raspunsuri->afisate.isEmpty());
+}
+
+// Never penalised: the full days since the due date; then with interval 0 the days since the last
+// penalty invoice; a second run the same day issues nothing (no invoice of 0).
+TEST_F(PenalizariTest, ZileleDeLaUltimaPenalizare) {
+    doc({});
+    EXPECT_EQ(ruleaza(QDate(2024, 3, 11)),
+              QStringLiteral("Alfa: S-a emis factura de penalizare pentru clientul Client Unu!"));
+    EXPECT_EQ(penalizari(), (QStringList{"10.00|Majorari de intarziere pentru factura nr. 7 / 01/02/2024, in cota de "
+                                         "0.1% / zi intarziere=10.00"}));
+    EXPECT_EQ(ruleaza(QDate(2024, 3, 15)).count(QStringLiteral("S-a emis")), 1);
+    EXPECT_EQ(penalizari().last().left(5), QStringLiteral("4.00|"));
+    EXPECT_EQ(ruleaza(QDate(2024, 3, 15)), QString()) << "penalised today: nothing";
+    EXPECT_EQ(penalizari().size(), 2);
+    // the penalty invoices: invoices proper, due the same day with an empty due term, marked, without a percentage
+    EXPECT_EQ(randuri::numara("select count(*) from facturi f join facturipenalizari p on p.idfactura=f.id where "
+                              "f.tip=1 and f.scadenta=f.data and f.penalizari=0 and f.serie='AB' and f.aretva=0"),
+              2);
+    // an interval not yet passed waits
+    tabelsetari::IntervalPenalizari.scrieText(QStringLiteral("10"));
+    EXPECT_EQ(ruleaza(QDate(2024, 3, 20)), QString());
+}
+
+// What is charged, as one table over a fixture: collected in full, in part (on the full total), another
+// firm's, cancelled, a proforma, a delivery note, not yet due, no percentage.
+TEST_F(PenalizariTest, CeSeTaxeaza) {
+    const int altaFirma = randuri::firma(QStringLiteral("Gama"), {}, QStringLiteral("GG"));
+    Doc d;
+    d.numar = 1;
+    d.incasat = 1000;
+    doc(d);  // collected in full
+    d.numar = 2;
+    d.incasat = 300;
+    doc(d);  // in part: the full total
+    d.incasat = 0;
+    d.numar = 3;
+    doc(d, 0, altaFirma);
+    d.numar = 4;
+    d.anulat = 1;
+    doc(d);
+    d.anulat = 0;
+    d.numar = 5;
+    d.tip = 3;
+    doc(d);
+    d.numar = 6;
+    d.tip = 5;
+    doc(d);
+    d.tip = 4;  // from a proforma: an invoice proper
+    d.numar = 8;
+    d.scadenta = QDate(2024, 3, 11);
+    doc(d);  // due today: not overdue
+    d.numar = 9;
+    d.scadenta = QDate(2024, 3, 1);
+    d.procent = 0;
+    doc(d);
+    d.numar = 10;
+    d.procent = 0.05;
+    d.total = 333.34;
+    doc(d);
+    ruleaza(QDate(2024, 3, 11));
+    EXPECT_EQ(penalizari(),
+              (QStringList{"11.67|Majorari de intarziere pentru factura nr. 2 / 01/02/2024, in cota de 0.1% / zi "
+                           "intarziere=10.00; Majorari de intarziere pentru factura nr. 10 / 01/02/2024, in cota de "
+                           "0.05% / zi intarziere=1.67"}));
+    EXPECT_EQ(raspunsuri->ultimulText(), QString()) << "the run shows nothing itself";
+}
+
+// Two currencies give two invoices and two report lines; the delegate is the last overdue row's.
+TEST_F(PenalizariTest, DouaMoneziSiDelegatul) {
+    const int eur = int(bd::insereaza("insert into monezi(nume,curs) values('EUR',4.97) returning idmoneda"));
+    const int ion = int(bd::insereaza("insert into delegati(idclient,nume) values(?, 'Ion') returning id", {client}));
+    const int ana = int(bd::insereaza("insert into delegati(idclient,nume) values(?, 'Ana') returning id", {client}));
+    Doc d;
+    d.idDelegat = ion;
+    doc(d);
+    d.numar = 8;
+    d.scadenta = QDate(2024, 3, 5);
+    d.idDelegat = ana;
+    doc(d);
+    d.numar = 9;
+    d.idMoneda = eur;
+    d.idDelegat = ion;
+    doc(d);
+    const QString r = ruleaza(QDate(2024, 3, 11));
+    EXPECT_EQ(r, QStringLiteral("Alfa: S-a emis factura de penalizare pentru clientul Client Unu!\r\n"
+                                "Alfa: S-a emis factura de penalizare pentru clientul Client Unu!"));
+    EXPECT_EQ(randuri::numara("select count(*) from facturi f join facturipenalizari p on p.idfactura=f.id "
+                              "where f.idmoneda=1 and f.iddelegat=? and f.totalvaloare=16",
+                              {ana}),
+              1);
+    EXPECT_EQ(randuri::numara("select count(*) from facturi f join facturipenalizari p on p.idfactura=f.id "
+                              "where f.idmoneda=? and f.curs=4.97 and f.iddelegat=?",
+                              {eur, ion}),
+              1);
+}
+
+TEST(PenalizariText, ProcentulDupaSetarileRegionale) {
+    LiniePenalizare l{12, QDate(2024, 2, 1), 0, 0.1};
+    QLocale::setDefault(QLocale(QLocale::Romanian, QLocale::Romania));
+    EXPECT_EQ(textLinie(l),
+              QStringLiteral("Majorari de intarziere pentru factura nr. 12 / 01/02/2024, in cota de 0,1% / "
+                             "zi intarziere"));
+    QLocale::setDefault(QLocale::c());
+    l.procent = 2;
+    EXPECT_EQ(textLinie(l), QStringLiteral("Majorari de intarziere pentru factura nr. 12 / 01/02/2024, in cota de 2% / "
+                                           "zi intarziere"));
+    QLocale::setDefault(QLocale::system());
+    EXPECT_DOUBLE_EQ(calculeazaPenalizare(10, 0.1, 1000), 10);
+}
