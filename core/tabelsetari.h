@@ -202,6 +202,27 @@ inline constexpr Setare VerificareStocIdFurnizor{"VerificareStocIdFurnizor", Reg
 inline constexpr Setare VerificareStocIdClient{"VerificareStocIdClient", Regula::Text};
 inline constexpr Setare VerificareStocConexiune{"VerificareStocConexiune", Regula::Text};
 inline constexpr Setare VerificareStocCoduriOmise{"VerificareStocCoduriOmise", Regula::Text};
+// In-house online-shop order import, one parameter set per shop under its subkey ("MagazinQuondel",
+// the bookshop, whose reduced VAT rate is recognised by its tax id; "MagazinDormelia"): the shop's MySQL
+// server, port (3306 when empty), database and account (the password may be stored encrypted as the mail
+// password is), the firm receiving clients and invoices, the order states taken (separated by ",") and
+// the cancelled one, the series, the language of country names, the VAT rate; the county of an address
+// without one
+struct SetariMagazin {
+    Setare server, port, bazaDate, utilizator, parola, idFurnizor, stariComanda, stareAnulata, serie, idLimba, cotaTVA,
+        idTaxaRedusa;
+};
+constexpr SetariMagazin setariMagazin(const char* subcheie) {
+    return {{"Server", Regula::Text, subcheie},       {"Port", Regula::Text, subcheie},
+            {"BazaDate", Regula::Text, subcheie},     {"Utilizator", Regula::Text, subcheie},
+            {"Parola", Regula::Text, subcheie},       {"IdFurnizor", Regula::Text, subcheie},
+            {"StariComanda", Regula::Text, subcheie}, {"StareAnulata", Regula::Text, subcheie},
+            {"Serie", Regula::Text, subcheie},        {"IdLimba", Regula::Text, subcheie},
+            {"CotaTVA", Regula::Text, subcheie},      {"IdTaxaRedusa", Regula::Text, subcheie}};
+}
+inline constexpr SetariMagazin MagazinQuondel = setariMagazin("MagazinQuondel");
+inline constexpr SetariMagazin MagazinDormelia = setariMagazin("MagazinDormelia");
+inline constexpr Setare MagazinJudetImplicit{"MagazinJudetImplicit", Regula::Text};
 
 namespace importProduse {
 inline constexpr Setare CaleExcel{"CaleExcel", Regula::Text, "ImportProduse"};

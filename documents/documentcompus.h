@@ -97,7 +97,8 @@ struct DocumentCompus {
     int idMoneda = 1;
     double curs = 1;
     int precizie = 2;  // decimals of unit prices
-    qlonglong idImport = 0;
+    qlonglong idImport = 0;  // an imported document's origin id, on its row and on its lines
+    bool anulat = false;     // stored cancelled (an imported order cancelled at its source)
 
     bool bonFiscal() const { return tip == Tip::BonFiscal || tip == Tip::FacturaBon; }
     bool periodic() const { return tip == Tip::FacturaPeriodica || tip == Tip::ProformaPeriodica; }
