@@ -3,7 +3,8 @@
 namespace modFacturiImport {
 
 int getIDFacturaDin(qlonglong idImport, int idFurnizor, QSqlDatabase db) {
-    return bd::scalar(db, QStringLiteral("select first 1 id from facturi where idimport=? and idfurnizor=? order by id"),
+    return bd::scalar(db,
+                      QStringLiteral("select first 1 id from facturi where idimport=? and idfurnizor=? order by id"),
                       {idImport, idFurnizor})
         .toInt();
 }
@@ -14,13 +15,14 @@ bool ExistaFactura(qlonglong idImport, int idFurnizor, QSqlDatabase db) {
 
 void refaTotaluriFactura(qlonglong idImport, int idFurnizor, QSqlDatabase db) {
     // The sums of each invoice's own lines, in one statement, rounded by the columns themselves.
-    bd::executa(db,
-                QStringLiteral("update facturi f set "
-                               "totalvaloare=coalesce((select sum(fp.pret*fp.cantitate) from facturiproduse fp "
-                               "where fp.idfactura=f.id), 0), "
-                               "totaltva=coalesce((select sum(fp.tva) from facturiproduse fp where fp.idfactura=f.id), 0) "
-                               "where f.idimport=? and f.idfurnizor=?"),
-                {idImport, idFurnizor});
+    bd::executa(
+        db,
+        QStringLiteral("update facturi f set "
+                       "totalvaloare=coalesce((select sum(fp.pret*fp.cantitate) from facturiproduse fp "
+                       "where fp.idfactura=f.id), 0), "
+                       "totaltva=coalesce((select sum(fp.tva) from facturiproduse fp where fp.idfactura=f.id), 0) "
+                       "where f.idimport=? and f.idfurnizor=?"),
+        {idImport, idFurnizor});
 }
 
 }  // namespace modFacturiImport

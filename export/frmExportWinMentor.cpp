@@ -102,7 +102,8 @@ frmExportWinMentor::frmExportWinMentor(QWidget* parinte) : QDialog(parinte) {
     auto* nota = new QLabel(QStringLiteral("Firmele comparate sunt cele fixate in setarile programului."), this);
     nota->setWordWrap(true);
     radacina->addWidget(nota);
-    auto* lblCod = new QLabel(QStringLiteral("Cod de verificat. Se lasa gol daca se vrea verificare pentru toate"), this);
+    auto* lblCod =
+        new QLabel(QStringLiteral("Cod de verificat. Se lasa gol daca se vrea verificare pentru toate"), this);
     lblCod->setWordWrap(true);
     radacina->addWidget(lblCod);
     txtCodDeVerificat = new QLineEdit(this);
@@ -141,8 +142,15 @@ void frmExportWinMentor::showEvent(QShowEvent* e) {
 }
 
 QList<QPushButton*> frmExportWinMentor::butoane() const {
-    return {cmdExportaFacturiIesire, cmdExportaFacturiIntrareExterne, cmdExportaFacturiIntrare, cmdExportIncasari,
-            cmdExportCompensari, cmdImportQuondel, cmdImportDormelia, Command1, Command2,
+    return {cmdExportaFacturiIesire,
+            cmdExportaFacturiIntrareExterne,
+            cmdExportaFacturiIntrare,
+            cmdExportIncasari,
+            cmdExportCompensari,
+            cmdImportQuondel,
+            cmdImportDormelia,
+            Command1,
+            Command2,
             cmdVerificaIntrariIesiriDormelia};
 }
 
@@ -249,8 +257,8 @@ void frmExportWinMentor::importaMagazin(modImportMagazin::Magazin m) {
     if (ruleaza()) return;
     const auto id = intregDin(txtIDComanda);
     if (!id) {
-        mesaje::arata(QStringLiteral("ID Comanda trebuie sa fie un numar intreg (0 pentru toate)."), mesaje::Butoane::Ok,
-                      mesaje::Icon::Atentie);
+        mesaje::arata(QStringLiteral("ID Comanda trebuie sa fie un numar intreg (0 pentru toate)."),
+                      mesaje::Butoane::Ok, mesaje::Icon::Atentie);
         txtIDComanda->setFocus();
         return;
     }

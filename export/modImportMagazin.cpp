@@ -263,18 +263,20 @@ Instructiune instructiune(const ParametriMagazin& p, const Filtru& f) {
     Instructiune i;
     i.sql = QStringLiteral("SELECT d.id_order, i.number, date(i.date_add) as datafacturii, ad.id_customer,") +
             EliminaDiacritice(QStringLiteral("UCASE(CONCAT_WS(' ', ad.firstname, ad.lastname))")) +
-            QStringLiteral("AS customer, ad.vat_number as CIF, d.product_name as numeProdus, d.product_reference as "
-                           "codProdus, ROUND(d.unit_price_tax_excl,2) as pretFaraTVA, ROUND(d.unit_price_tax_incl,6) "
-                           "as pretCuTVA, d.product_quantity,") +
+            QStringLiteral(
+                "AS customer, ad.vat_number as CIF, d.product_name as numeProdus, d.product_reference as "
+                "codProdus, ROUND(d.unit_price_tax_excl,2) as pretFaraTVA, ROUND(d.unit_price_tax_incl,6) "
+                "as pretCuTVA, d.product_quantity,") +
             EliminaDiacritice(QStringLiteral("ad.company")) + QStringLiteral("as company,") +
             EliminaDiacritice(QStringLiteral("ad.address1")) + QStringLiteral("as address1,") +
             EliminaDiacritice(QStringLiteral("ad.address2")) + QStringLiteral("as address2, ad.postcode,") +
             EliminaDiacritice(QStringLiteral("ad.city")) + QStringLiteral(" as city, ") +
             EliminaDiacritice(QStringLiteral("ste.name")) + QStringLiteral(" AS state,") +
             EliminaDiacritice(QStringLiteral("cl.name")) +
-            QStringLiteral(" AS country, ad.phone_mobile, o.total_shipping as costTransport, o.id_carrier, "
-                           "o.total_discounts_tax_incl as discountCuTVA, o.current_state, t.id_tax, "
-                           "op.price_tax_incl ") +
+            QStringLiteral(
+                " AS country, ad.phone_mobile, o.total_shipping as costTransport, o.id_carrier, "
+                "o.total_discounts_tax_incl as discountCuTVA, o.current_state, t.id_tax, "
+                "op.price_tax_incl ") +
             QStringLiteral(
                 " FROM ps_order_detail d "
                 " LEFT JOIN ps_order_detail_tax t ON (d.id_order_detail = t.id_order_detail)"
@@ -439,7 +441,8 @@ Rezultat importaRanduri(const ParametriMagazin& p, const QList<RandBrut>& randur
             }
         }
         if (!motiv.isEmpty())
-            rez.refuzate << (c.cheie.startsWith(QLatin1String("randul")) ? c.cheie : QStringLiteral("comanda ") + c.cheie) +
+            rez.refuzate << (c.cheie.startsWith(QLatin1String("randul")) ? c.cheie
+                                                                         : QStringLiteral("comanda ") + c.cheie) +
                                 QStringLiteral(": ") + motiv;
         facute = c.ultimulRand > facute ? c.ultimulRand : facute;
         if (progres) progres(facute, rez.randuri);
@@ -504,12 +507,13 @@ Rezultat importaComenziMagazin(const ParametriMagazin& p, const Filtru& f,
     if (rez.refuzate.isEmpty())
         mesaje::arata(QStringLiteral("Am terminat cu bine!"));
     else
-        mesaje::arata(QStringLiteral("Import incheiat cu erori: %1 comenzi importate, %2 existau deja, %3 neimportate:\n")
-                              .arg(rez.importate)
-                              .arg(rez.existente)
-                              .arg(rez.refuzate.size()) +
-                          faraParola(rez.refuzate.join(QLatin1Char('\n')), p.parola),
-                      mesaje::Butoane::Ok, mesaje::Icon::Atentie);
+        mesaje::arata(
+            QStringLiteral("Import incheiat cu erori: %1 comenzi importate, %2 existau deja, %3 neimportate:\n")
+                    .arg(rez.importate)
+                    .arg(rez.existente)
+                    .arg(rez.refuzate.size()) +
+                faraParola(rez.refuzate.join(QLatin1Char('\n')), p.parola),
+            mesaje::Butoane::Ok, mesaje::Icon::Atentie);
     return rez;
 }
 

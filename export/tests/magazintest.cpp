@@ -66,7 +66,11 @@ std::optional<MagazinTest> MagazinTest::creeaza(QString& eroare) {
 }
 
 MagazinTest::MagazinTest(MagazinTest&& o) noexcept
-    : host(o.host), utilizator(o.utilizator), parola(o.parola), bazaDate(o.bazaDate), port(o.port),
+    : host(o.host),
+      utilizator(o.utilizator),
+      parola(o.parola),
+      bazaDate(o.bazaDate),
+      port(o.port),
       conexiune(o.conexiune) {
     o.conexiune.clear();
 }
@@ -99,8 +103,9 @@ void MagazinTest::comanda(const Comanda& c) {
             {c.id, idCustomer, c.idState, c.prenume, c.nume, c.companie, c.cif, c.adresa1, c.oras, c.telefon});
     executa(QStringLiteral("INSERT INTO ps_orders VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
             {c.id, idCustomer, c.id, c.carrier, c.stare, c.transport, c.discount, c.dataFactura});
-    if (c.numar) executa(QStringLiteral("INSERT INTO ps_order_invoice (id_order, number, date_add) VALUES (?, ?, ?)"),
-                         {c.id, *c.numar, c.dataFactura});
+    if (c.numar)
+        executa(QStringLiteral("INSERT INTO ps_order_invoice (id_order, number, date_add) VALUES (?, ?, ?)"),
+                {c.id, *c.numar, c.dataFactura});
     if (c.taxaPlata) executa(QStringLiteral("INSERT INTO ps_of_payment_order VALUES (?, ?)"), {c.id, *c.taxaPlata});
     for (const Produs& p : c.produse) {
         executa(QStringLiteral("INSERT INTO ps_order_detail (id_order, product_name, product_reference, "

@@ -8,6 +8,9 @@
 #include "testsupport/mutatii.h"
 #include "testsupport/randuri.h"
 
+// The orders name only the fields they are about.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
 namespace {
 
 using modImportMagazin::Filtru;
@@ -28,7 +31,7 @@ protected:
     void SetUp() override {
         BazaTest::SetUp();
         QString eroare;
-        magazin = MagazinTest::creeaza(eroare);
+        if (auto m = MagazinTest::creeaza(eroare)) magazin.emplace(std::move(*m));
         if (!magazin) {
             ASSERT_TRUE(eroare.isEmpty()) << eroare.toStdString();
             GTEST_SKIP() << "no MariaDB server (TARVELO_MYSQL_HOST)";
@@ -38,43 +41,101 @@ protected:
         ASSERT_TRUE(tabelsetari::MagazinJudetImplicit.scrieText("Brasov"));
 
         // three products, shipping and a discount; a firm with diacritics in its names
-        magazin->comanda({.id = 101, .numar = 1001, .transport = 11.90, .discount = 5.95, .prenume = "Ion",
-                          .nume = "Popescu", .companie = "SC Știrb SRL", .cif = "ro 123", .adresa1 = "Str. Lungă 5",
-                          .oras = "Brașov", .telefon = "0722000101", .idState = 1,
-                          .produse = {{"Gama", "G1", 5, 5.95, 3}, {"Alfa", "A1", 10, 11.90, 2},
-                                      {"Beta", "B1", 20, 23.80, 1}}});
+        magazin->comanda(
+            {.id = 101,
+             .numar = 1001,
+             .transport = 11.90,
+             .discount = 5.95,
+             .prenume = "Ion",
+             .nume = "Popescu",
+             .companie = "SC Știrb SRL",
+             .cif = "ro 123",
+             .adresa1 = "Str. Lungă 5",
+             .oras = "Brașov",
+             .telefon = "0722000101",
+             .idState = 1,
+             .produse = {{"Gama", "G1", 5, 5.95, 3}, {"Alfa", "A1", 10, 11.90, 2}, {"Beta", "B1", 20, 23.80, 1}}});
         // a payment fee, no shipping
-        magazin->comanda({.id = 102, .numar = 1002, .dataFactura = "2024-03-06 09:00:00", .stare = 3,
-                          .taxaPlata = 5.95, .prenume = "Ana", .nume = "Marin", .telefon = "0722 000 102",
+        magazin->comanda({.id = 102,
+                          .numar = 1002,
+                          .dataFactura = "2024-03-06 09:00:00",
+                          .stare = 3,
+                          .taxaPlata = 5.95,
+                          .prenume = "Ana",
+                          .nume = "Marin",
+                          .telefon = "0722 000 102",
                           .produse = {{"Perna", "P1", 10, 11.90, 1}}});
         // a fee and shipping: the fee only
-        magazin->comanda({.id = 103, .numar = 1003, .dataFactura = "2024-03-07 09:00:00", .transport = 11.90,
-                          .taxaPlata = 3.57, .carrier = 7, .prenume = "Dan", .nume = "Radu", .telefon = "0722000103",
+        magazin->comanda({.id = 103,
+                          .numar = 1003,
+                          .dataFactura = "2024-03-07 09:00:00",
+                          .transport = 11.90,
+                          .taxaPlata = 3.57,
+                          .carrier = 7,
+                          .prenume = "Dan",
+                          .nume = "Radu",
+                          .telefon = "0722000103",
                           .produse = {{"Perna", "P1", 10, 11.90, 1}}});
         // a discount alone
-        magazin->comanda({.id = 104, .numar = 1004, .dataFactura = "2024-03-08 09:00:00", .discount = 11.90,
-                          .prenume = "Maria", .nume = "Ionescu", .telefon = "0722000104",
+        magazin->comanda({.id = 104,
+                          .numar = 1004,
+                          .dataFactura = "2024-03-08 09:00:00",
+                          .discount = 11.90,
+                          .prenume = "Maria",
+                          .nume = "Ionescu",
+                          .telefon = "0722000104",
                           .produse = {{"Saltea", "S1", 100, 119, 1}}});
         // cancelled
-        magazin->comanda({.id = 105, .numar = 1005, .dataFactura = "2024-03-09 09:00:00", .stare = 6,
-                          .transport = 11.90, .prenume = "Ion", .nume = "Anulat", .telefon = "0722000105",
+        magazin->comanda({.id = 105,
+                          .numar = 1005,
+                          .dataFactura = "2024-03-09 09:00:00",
+                          .stare = 6,
+                          .transport = 11.90,
+                          .prenume = "Ion",
+                          .nume = "Anulat",
+                          .telefon = "0722000105",
                           .produse = {{"Saltea", "S1", 100, 119, 1}}});
         // never selected: invoice number 0, no invoice
-        magazin->comanda({.id = 106, .numar = 0, .prenume = "Zero", .nume = "Zero", .telefon = "0722000106",
+        magazin->comanda({.id = 106,
+                          .numar = 0,
+                          .prenume = "Zero",
+                          .nume = "Zero",
+                          .telefon = "0722000106",
                           .produse = {{"Saltea", "S1", 100, 119, 1}}});
-        magazin->comanda({.id = 107, .numar = std::nullopt, .prenume = "Fara", .nume = "Factura",
-                          .telefon = "0722000107", .produse = {{"Saltea", "S1", 100, 119, 1}}});
+        magazin->comanda({.id = 107,
+                          .numar = std::nullopt,
+                          .prenume = "Fara",
+                          .nume = "Factura",
+                          .telefon = "0722000107",
+                          .produse = {{"Saltea", "S1", 100, 119, 1}}});
         // a state not listed
-        magazin->comanda({.id = 108, .numar = 1008, .dataFactura = "2024-03-10 09:00:00", .stare = 1,
-                          .prenume = "Alta", .nume = "Stare", .telefon = "0722000108",
+        magazin->comanda({.id = 108,
+                          .numar = 1008,
+                          .dataFactura = "2024-03-10 09:00:00",
+                          .stare = 1,
+                          .prenume = "Alta",
+                          .nume = "Stare",
+                          .telefon = "0722000108",
                           .produse = {{"Saltea", "S1", 100, 119, 1}}});
         // after the period
-        magazin->comanda({.id = 109, .numar = 1009, .dataFactura = "2024-05-02 09:00:00", .prenume = "Mai",
-                          .nume = "Tarziu", .telefon = "0722000109", .produse = {{"Saltea", "S1", 100, 119, 1}}});
+        magazin->comanda({.id = 109,
+                          .numar = 1009,
+                          .dataFactura = "2024-05-02 09:00:00",
+                          .prenume = "Mai",
+                          .nume = "Tarziu",
+                          .telefon = "0722000109",
+                          .produse = {{"Saltea", "S1", 100, 119, 1}}});
         // apostrophes and diacritics
-        magazin->comanda({.id = 110, .numar = 1010, .dataFactura = "2024-03-11 09:00:00", .prenume = "Ștefan",
-                          .nume = "O'Neil", .adresa1 = "Str. Țării 1", .oras = "Pitești", .telefon = "0722000110",
-                          .idState = 2, .produse = {{"Saltea D'Or „Lux”", "S'2", 100, 119, 1}}});
+        magazin->comanda({.id = 110,
+                          .numar = 1010,
+                          .dataFactura = "2024-03-11 09:00:00",
+                          .prenume = "Ștefan",
+                          .nume = "O'Neil",
+                          .adresa1 = "Str. Țării 1",
+                          .oras = "Pitești",
+                          .telefon = "0722000110",
+                          .idState = 2,
+                          .produse = {{"Saltea D'Or „Lux”", "S'2", 100, 119, 1}}});
     }
     void TearDown() override {
         magazin.reset();
@@ -157,8 +218,10 @@ TEST_F(ImportMagazin, TransportDiscountSiTreiProduseSuntLiniile1La5CuTotaluriSum
     const QList<Linie> l = linii(101);
     ASSERT_EQ(l.size(), 5);
     const Linie asteptat[] = {
-        {1, "Taxa transport 3", "3T", 10.00, 1, 1.90, 19, 0}, {2, "Discount", "DISC", 5.00, -1, -0.95, 19, 0},
-        {3, "Alfa", "A1", 10, 2, 3.80, 19, 1},                {4, "Beta", "B1", 20, 1, 3.80, 19, 1},
+        {1, "Taxa transport 3", "3T", 10.00, 1, 1.90, 19, 0},
+        {2, "Discount", "DISC", 5.00, -1, -0.95, 19, 0},
+        {3, "Alfa", "A1", 10, 2, 3.80, 19, 1},
+        {4, "Beta", "B1", 20, 1, 3.80, 19, 1},
         {5, "Gama", "G1", 5, 3, 2.85, 19, 1},
     };
     for (int i = 0; i < 5; ++i) {
@@ -172,8 +235,9 @@ TEST_F(ImportMagazin, TransportDiscountSiTreiProduseSuntLiniile1La5CuTotaluriSum
         EXPECT_EQ(l[i].cota, asteptat[i].cota);
         EXPECT_EQ(l[i].tip, asteptat[i].tip);
     }
-    bd::Interogare f("select f.*, c.denumire as client, c.cif as cifclient, c.sediu, c.judet, c.persoanacontact, "
-                     "c.pf, c.platitortva, c.idimport as customer from facturi f join clienti c on c.id=f.idclient");
+    bd::Interogare f(
+        "select f.*, c.denumire as client, c.cif as cifclient, c.sediu, c.judet, c.persoanacontact, "
+        "c.pf, c.platitortva, c.idimport as customer from facturi f join clienti c on c.id=f.idclient");
     ASSERT_TRUE(f.next());
     EXPECT_EQ(f.intreg("numar"), 1001);
     EXPECT_EQ(f.text("serie"), "DOR");
@@ -262,7 +326,11 @@ TEST_F(ImportMagazin, BifaIdComandaSiPerioadaAlegComenzile) {
 }
 
 TEST_F(ImportMagazin, LibrariaDaCotaRedusaDupaTaxaEiIarSalteleleMereu19) {
-    magazin->comanda({.id = 120, .numar = 1020, .discount = 10.50, .prenume = "Carte", .nume = "Cititor",
+    magazin->comanda({.id = 120,
+                      .numar = 1020,
+                      .discount = 10.50,
+                      .prenume = "Carte",
+                      .nume = "Cititor",
                       .telefon = "0722000120",
                       .produse = {{"Carte", "C1", 10, 10.50, 2, 9}, {"Joc", "J1", 10, 11.90, 1, 4}}});
     seteaza(tabelsetari::MagazinQuondel, "5", "9");
@@ -320,9 +388,10 @@ TEST_F(ImportMagazin, UnAlDoileaImportNuSchimbaNimic) {
 
 TEST_F(ImportMagazin, NumarOcupatInSerieRefuzaDoarComandaEiSiONumeste) {
     // an invoice of the firm already has number 1002 in the series
-    bd::executa("insert into facturi (id, tip, idfurnizor, serie, numar, data) values (900, 1, ?, 'DOR', 1002, "
-                "'2024-01-10')",
-                {firma});
+    bd::executa(
+        "insert into facturi (id, tip, idfurnizor, serie, numar, data) values (900, 1, ?, 'DOR', 1002, "
+        "'2024-01-10')",
+        {firma});
     const auto r = importa(martie());
     EXPECT_EQ(r.importate, 6);
     ASSERT_EQ(r.refuzate.size(), 1);
@@ -336,12 +405,17 @@ TEST_F(ImportMagazin, NumarOcupatInSerieRefuzaDoarComandaEiSiONumeste) {
 
 TEST_F(ImportMagazin, OComandaRefuzataLaJumatateNuLasaNimicScris) {
     // a second line the database refuses (a name longer than the column) after the invoice row went in
-    magazin->comanda({.id = 130, .numar = 1030, .transport = 11.90, .prenume = "Lung", .nume = "Nume",
+    magazin->comanda({.id = 130,
+                      .numar = 1030,
+                      .transport = 11.90,
+                      .prenume = "Lung",
+                      .nume = "Nume",
                       .telefon = "0722000130",
                       .produse = {{"A", "A", 10, 11.90, 1}, {"B", "B", 10, 11.90, 1}}});
     magazin->executa("ALTER TABLE ps_order_detail MODIFY product_name TEXT");
-    magazin->executa("UPDATE ps_order_detail SET product_name=CONCAT('B', REPEAT('x', 700)) WHERE id_order=130 AND "
-                     "product_name='B'");
+    magazin->executa(
+        "UPDATE ps_order_detail SET product_name=CONCAT('B', REPEAT('x', 700)) WHERE id_order=130 AND "
+        "product_name='B'");
     const auto r = importa(martie(true, 130));
     ASSERT_EQ(r.refuzate.size(), 1);
     EXPECT_TRUE(r.refuzate[0].startsWith("comanda 130: "));
@@ -457,14 +531,30 @@ TEST_F(RanduriMagazin, ValoriLipsaSauInafaraDomeniuluiRefuzaComandaLor) {
     };
     const QString urias(100000, QChar(u'ș'));
     const Caz cazuri[] = {
-        {"id_order", QVariant()},          {"id_order", "99999999999"},        {"number", 0},
-        {"number", "-3"},                  {"number", "1e300"},                {"datafacturii", QDate()},
-        {"datafacturii", "0000-00-00"},    {"datafacturii", "2024-02-30"},     {"id_customer", QVariant()},
-        {"pretFaraTVA", "nan"},            {"pretFaraTVA", "1e308"},           {"pretCuTVA", QVariant()},
-        {"product_quantity", -1},          {"product_quantity", "2.5"},        {"product_quantity", "4294967296"},
-        {"current_state", QVariant()},     {"costTransport", "inf"},           {"discountCuTVA", "abc"},
-        {"price_tax_incl", "-1e200"},      {"id_carrier", "x"},                {"id_tax", "-9"},
-        {"numeProdus", urias},             {"customer", urias},                {"phone_mobile", urias},
+        {"id_order", QVariant()},
+        {"id_order", "99999999999"},
+        {"number", 0},
+        {"number", "-3"},
+        {"number", "1e300"},
+        {"datafacturii", QDate()},
+        {"datafacturii", "0000-00-00"},
+        {"datafacturii", "2024-02-30"},
+        {"id_customer", QVariant()},
+        {"pretFaraTVA", "nan"},
+        {"pretFaraTVA", "1e308"},
+        {"pretCuTVA", QVariant()},
+        {"product_quantity", -1},
+        {"product_quantity", "2.5"},
+        {"product_quantity", "4294967296"},
+        {"current_state", QVariant()},
+        {"costTransport", "inf"},
+        {"discountCuTVA", "abc"},
+        {"price_tax_incl", "-1e200"},
+        {"id_carrier", "x"},
+        {"id_tax", "-9"},
+        {"numeProdus", urias},
+        {"customer", urias},
+        {"phone_mobile", urias},
     };
     int id = 0;
     for (const Caz& k : cazuri) {
@@ -472,6 +562,7 @@ TEST_F(RanduriMagazin, ValoriLipsaSauInafaraDomeniuluiRefuzaComandaLor) {
         ++id;
         // a good order beside the bad one still goes in
         QList<modImportMagazin::RandBrut> r = {rand(id, "A"), rand(1000 + id, "C")};
+        r[0]["phone_mobile"] = QStringLiteral("0733%1").arg(id, 6, 10, QChar('0'));  // no client to link to
         r[0][k.camp] = k.valoare;
         r[1]["id_customer"] = 1000 + id;
         const auto rez = modImportMagazin::importaRanduri(p, r);
@@ -508,6 +599,41 @@ TEST_F(RanduriMagazin, RanduriMutateNuLasaFacturiPeJumatate) {
     });
     faraFacturiPeJumatate();
     EXPECT_GT(refuzate, 0);
+}
+
+}  // namespace
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include "export/frmExportWinMentor.h"
+
+namespace {
+
+TEST_F(RanduriMagazin, FereastraOpresteTexteleCareNuSuntNumereInainteDeMagazin) {
+    frmExportWinMentor f;
+    f.show();
+    EXPECT_EQ(f.txtIDComanda->text(), "0");
+    EXPECT_TRUE(f.chkIaOricumFactura->isChecked());
+    for (const char* t : {"abc", "1.5", "-1", "99999999999"}) {
+        raspunsuri->afisate.clear();
+        f.txtIDComanda->setText(t);
+        f.cmdImportDormelia->click();
+        EXPECT_EQ(raspunsuri->ultimulText(), "ID Comanda trebuie sa fie un numar intreg (0 pentru toate).") << t;
+    }
+    // a number: the run asks for its settings
+    f.txtIDComanda->setText("12");
+    f.cmdImportQuondel->click();
+    EXPECT_TRUE(raspunsuri->ultimulText().startsWith("Importul din magazin nu este configurat"));
+
+    f.idstart->setText("x");
+    f.idstop->setText("5");
+    f.Command1->click();
+    EXPECT_EQ(raspunsuri->ultimulText(), "ID Start si ID Stop trebuie sa fie numere intregi.");
+    f.idstart->setText("9");
+    raspunsuri->afisate.clear();
+    f.Command1->click();  // start above stop: nothing, not even a missing setting
+    EXPECT_TRUE(raspunsuri->afisate.isEmpty());
 }
 
 }  // namespace
