@@ -212,16 +212,42 @@ struct SetariMagazin {
     Setare server, port, bazaDate, utilizator, parola, idFurnizor, stariComanda, stareAnulata, serie, idLimba, cotaTVA,
         idTaxaRedusa;
 };
-constexpr SetariMagazin setariMagazin(const char* subcheie) {
-    return {{"Server", Regula::Text, subcheie},       {"Port", Regula::Text, subcheie},
-            {"BazaDate", Regula::Text, subcheie},     {"Utilizator", Regula::Text, subcheie},
-            {"Parola", Regula::Text, subcheie},       {"IdFurnizor", Regula::Text, subcheie},
-            {"StariComanda", Regula::Text, subcheie}, {"StareAnulata", Regula::Text, subcheie},
-            {"Serie", Regula::Text, subcheie},        {"IdLimba", Regula::Text, subcheie},
-            {"CotaTVA", Regula::Text, subcheie},      {"IdTaxaRedusa", Regula::Text, subcheie}};
-}
-inline constexpr SetariMagazin MagazinQuondel = setariMagazin("MagazinQuondel");
-inline constexpr SetariMagazin MagazinDormelia = setariMagazin("MagazinDormelia");
+namespace magazinQuondel {
+inline constexpr Setare Server{"Server", Regula::Text, "MagazinQuondel"};
+inline constexpr Setare Port{"Port", Regula::Text, "MagazinQuondel"};
+inline constexpr Setare BazaDate{"BazaDate", Regula::Text, "MagazinQuondel"};
+inline constexpr Setare Utilizator{"Utilizator", Regula::Text, "MagazinQuondel"};
+inline constexpr Setare Parola{"Parola", Regula::Text, "MagazinQuondel"};
+inline constexpr Setare IdFurnizor{"IdFurnizor", Regula::Text, "MagazinQuondel"};
+inline constexpr Setare StariComanda{"StariComanda", Regula::Text, "MagazinQuondel"};
+inline constexpr Setare StareAnulata{"StareAnulata", Regula::Text, "MagazinQuondel"};
+inline constexpr Setare Serie{"Serie", Regula::Text, "MagazinQuondel"};
+inline constexpr Setare IdLimba{"IdLimba", Regula::Text, "MagazinQuondel"};
+inline constexpr Setare CotaTVA{"CotaTVA", Regula::Text, "MagazinQuondel"};
+inline constexpr Setare IdTaxaRedusa{"IdTaxaRedusa", Regula::Text, "MagazinQuondel"};
+}  // namespace magazinQuondel
+namespace magazinDormelia {
+inline constexpr Setare Server{"Server", Regula::Text, "MagazinDormelia"};
+inline constexpr Setare Port{"Port", Regula::Text, "MagazinDormelia"};
+inline constexpr Setare BazaDate{"BazaDate", Regula::Text, "MagazinDormelia"};
+inline constexpr Setare Utilizator{"Utilizator", Regula::Text, "MagazinDormelia"};
+inline constexpr Setare Parola{"Parola", Regula::Text, "MagazinDormelia"};
+inline constexpr Setare IdFurnizor{"IdFurnizor", Regula::Text, "MagazinDormelia"};
+inline constexpr Setare StariComanda{"StariComanda", Regula::Text, "MagazinDormelia"};
+inline constexpr Setare StareAnulata{"StareAnulata", Regula::Text, "MagazinDormelia"};
+inline constexpr Setare Serie{"Serie", Regula::Text, "MagazinDormelia"};
+inline constexpr Setare IdLimba{"IdLimba", Regula::Text, "MagazinDormelia"};
+inline constexpr Setare CotaTVA{"CotaTVA", Regula::Text, "MagazinDormelia"};
+inline constexpr Setare IdTaxaRedusa{"IdTaxaRedusa", Regula::Text, "MagazinDormelia"};
+}  // namespace magazinDormelia
+inline constexpr SetariMagazin MagazinQuondel{
+    magazinQuondel::Server, magazinQuondel::Port,       magazinQuondel::BazaDate,     magazinQuondel::Utilizator,
+    magazinQuondel::Parola, magazinQuondel::IdFurnizor, magazinQuondel::StariComanda, magazinQuondel::StareAnulata,
+    magazinQuondel::Serie,  magazinQuondel::IdLimba,    magazinQuondel::CotaTVA,      magazinQuondel::IdTaxaRedusa};
+inline constexpr SetariMagazin MagazinDormelia{
+    magazinDormelia::Server, magazinDormelia::Port,       magazinDormelia::BazaDate,     magazinDormelia::Utilizator,
+    magazinDormelia::Parola, magazinDormelia::IdFurnizor, magazinDormelia::StariComanda, magazinDormelia::StareAnulata,
+    magazinDormelia::Serie,  magazinDormelia::IdLimba,    magazinDormelia::CotaTVA,      magazinDormelia::IdTaxaRedusa};
 inline constexpr Setare MagazinJudetImplicit{"MagazinJudetImplicit", Regula::Text};
 
 namespace importProduse {
