@@ -203,6 +203,53 @@ inline constexpr Setare VerificareStocIdFurnizor{"VerificareStocIdFurnizor", Reg
 inline constexpr Setare VerificareStocIdClient{"VerificareStocIdClient", Regula::Text};
 inline constexpr Setare VerificareStocConexiune{"VerificareStocConexiune", Regula::Text};
 inline constexpr Setare VerificareStocCoduriOmise{"VerificareStocCoduriOmise", Regula::Text};
+// In-house online-shop order import, one parameter set per shop under its subkey ("MagazinQuondel",
+// the bookshop, whose reduced VAT rate is recognised by its tax id; "MagazinDormelia"): the shop's MySQL
+// server, port (3306 when empty), database and account (the password may be stored encrypted as the mail
+// password is), the firm receiving clients and invoices, the order states taken (separated by ",") and
+// the cancelled one, the series, the language of country names, the VAT rate; the county of an address
+// without one
+struct SetariMagazin {
+    Setare server, port, bazaDate, utilizator, parola, idFurnizor, stariComanda, stareAnulata, serie, idLimba, cotaTVA,
+        idTaxaRedusa;
+};
+namespace magazinQuondel {
+inline constexpr Setare Server{"Server", Regula::Text, "MagazinQuondel"};
+inline constexpr Setare Port{"Port", Regula::Text, "MagazinQuondel"};
+inline constexpr Setare BazaDate{"BazaDate", Regula::Text, "MagazinQuondel"};
+inline constexpr Setare Utilizator{"Utilizator", Regula::Text, "MagazinQuondel"};
+inline constexpr Setare Parola{"Parola", Regula::Text, "MagazinQuondel"};
+inline constexpr Setare IdFurnizor{"IdFurnizor", Regula::Text, "MagazinQuondel"};
+inline constexpr Setare StariComanda{"StariComanda", Regula::Text, "MagazinQuondel"};
+inline constexpr Setare StareAnulata{"StareAnulata", Regula::Text, "MagazinQuondel"};
+inline constexpr Setare Serie{"Serie", Regula::Text, "MagazinQuondel"};
+inline constexpr Setare IdLimba{"IdLimba", Regula::Text, "MagazinQuondel"};
+inline constexpr Setare CotaTVA{"CotaTVA", Regula::Text, "MagazinQuondel"};
+inline constexpr Setare IdTaxaRedusa{"IdTaxaRedusa", Regula::Text, "MagazinQuondel"};
+}  // namespace magazinQuondel
+namespace magazinDormelia {
+inline constexpr Setare Server{"Server", Regula::Text, "MagazinDormelia"};
+inline constexpr Setare Port{"Port", Regula::Text, "MagazinDormelia"};
+inline constexpr Setare BazaDate{"BazaDate", Regula::Text, "MagazinDormelia"};
+inline constexpr Setare Utilizator{"Utilizator", Regula::Text, "MagazinDormelia"};
+inline constexpr Setare Parola{"Parola", Regula::Text, "MagazinDormelia"};
+inline constexpr Setare IdFurnizor{"IdFurnizor", Regula::Text, "MagazinDormelia"};
+inline constexpr Setare StariComanda{"StariComanda", Regula::Text, "MagazinDormelia"};
+inline constexpr Setare StareAnulata{"StareAnulata", Regula::Text, "MagazinDormelia"};
+inline constexpr Setare Serie{"Serie", Regula::Text, "MagazinDormelia"};
+inline constexpr Setare IdLimba{"IdLimba", Regula::Text, "MagazinDormelia"};
+inline constexpr Setare CotaTVA{"CotaTVA", Regula::Text, "MagazinDormelia"};
+inline constexpr Setare IdTaxaRedusa{"IdTaxaRedusa", Regula::Text, "MagazinDormelia"};
+}  // namespace magazinDormelia
+inline constexpr SetariMagazin MagazinQuondel{
+    magazinQuondel::Server, magazinQuondel::Port,       magazinQuondel::BazaDate,     magazinQuondel::Utilizator,
+    magazinQuondel::Parola, magazinQuondel::IdFurnizor, magazinQuondel::StariComanda, magazinQuondel::StareAnulata,
+    magazinQuondel::Serie,  magazinQuondel::IdLimba,    magazinQuondel::CotaTVA,      magazinQuondel::IdTaxaRedusa};
+inline constexpr SetariMagazin MagazinDormelia{
+    magazinDormelia::Server, magazinDormelia::Port,       magazinDormelia::BazaDate,     magazinDormelia::Utilizator,
+    magazinDormelia::Parola, magazinDormelia::IdFurnizor, magazinDormelia::StariComanda, magazinDormelia::StareAnulata,
+    magazinDormelia::Serie,  magazinDormelia::IdLimba,    magazinDormelia::CotaTVA,      magazinDormelia::IdTaxaRedusa};
+inline constexpr Setare MagazinJudetImplicit{"MagazinJudetImplicit", Regula::Text};
 
 namespace importProduse {
 inline constexpr Setare CaleExcel{"CaleExcel", Regula::Text, "ImportProduse"};

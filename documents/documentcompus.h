@@ -97,8 +97,9 @@ struct DocumentCompus {
     QString alteInfo;
     int idMoneda = 1;
     double curs = 1;
-    int precizie = 2;  // decimals of unit prices
-    qlonglong idImport = 0;
+    int precizie = 2;        // decimals of unit prices
+    qlonglong idImport = 0;  // an imported document's origin id, on its row and on its lines
+    bool anulat = false;     // stored cancelled (an imported order cancelled at its source)
     modFacturiPeriodice::Planificare planificare;  // a recurring template's schedule
 
     bool bonFiscal() const { return tip == Tip::BonFiscal || tip == Tip::FacturaBon; }

@@ -418,6 +418,7 @@ Scriere scrieDocument(const DocumentCompus& d, const OptiuniScriere& o, QSqlData
             txt(d.contract),
             txt(d.intocmitNume),
             txt(d.intocmitCnp),
+            d.anulat ? 1 : 0,
             d.idMoneda,
             modGeneral::rotunjeste(d.curs, 4),
             txt(serie),
@@ -437,7 +438,7 @@ Scriere scrieDocument(const DocumentCompus& d, const OptiuniScriere& o, QSqlData
                 "idmoneda,"
                 "curs,serie,nrprovenienta,dataprovenienta,idgestiune,precizie,idprovenienta) "
                 "values(?,?,?,?,?,?,0,?,?,?,?,?,?,?,?,?,?,?,?,"
-                "?,?,?,?,?,?,?,0,?,?,?,?,?,?,?,?) returning id"),
+                "?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?) returning id"),
             valori));
 
         for (int i = 0; i < d.linii.size(); ++i) {
@@ -446,11 +447,12 @@ Scriere scrieDocument(const DocumentCompus& d, const OptiuniScriere& o, QSqlData
                 db,
                 QStringLiteral(
                     "insert into facturiproduse(idfactura,nrcrt,produsdenumire,codprodus,tipprodus,produsum,cantitate,"
-                    "pret,tva,cotatva,idexplicatietva) values(?,?,?,?,?,?,?,?,?,?,?)"),
+                    "pret,tva,cotatva,idexplicatietva,idimport) values(?,?,?,?,?,?,?,?,?,?,?,?)"),
                 {idFactura, i + 1, txt(l.produs), txt(l.cod), l.tipProdus, txt(l.um),
                  modGeneral::rotunjeste(l.cantitate, 6), modGeneral::rotunjeste(l.pret, d.precizie),
                  modGeneral::rotunjeste(l.tva, d.precizie), cuTva ? modGeneral::rotunjeste(l.cotaTva, 2) : 0.0,
-                 l.idExplicatie != 0 ? QVariant(l.idExplicatie) : nul()});
+                 l.idExplicatie != 0 ? QVariant(l.idExplicatie) : nul(),
+                 d.idImport != 0 ? QVariant(d.idImport) : QVariant(QMetaType(QMetaType::LongLong))});
         }
 
         scrieLoturi(db, idFactura, loturi);

@@ -1,16 +1,23 @@
 #include "export/frmExportWinMentor.h"
 #include <QApplication>
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
 #include <functional>
+#include <limits>
 #include "core/ceas.h"
 #include "core/eroare.h"
 #include "core/mesaje.h"
+#include "export/modSMS.h"
+#include "export/modVerificareStoc.h"
 #include "ui/txtdata.h"
 
 using namespace modExportWinMentor;
@@ -63,12 +70,66 @@ frmExportWinMentor::frmExportWinMentor(QWidget* parinte) : QDialog(parinte) {
     pBar->setTextVisible(false);
     radacina->addWidget(pBar);
 
+    // the in-house tools
+    auto* unelte = new QGridLayout;
+    auto* lblComanda = new QLabel(QStringLiteral("ID Comanda: (0 pentru toate)"), this);
+    txtIDComanda = new QLineEdit(QStringLiteral("0"), this);
+    txtIDComanda->setObjectName(QStringLiteral("txtIDComanda"));
+    lblComanda->setBuddy(txtIDComanda);
+    unelte->addWidget(lblComanda, 0, 0);
+    unelte->addWidget(txtIDComanda, 0, 1);
+    chkIaOricumFactura = new QCheckBox(QStringLiteral("Ia oricum factura ( nu conteaza in ce stare este)"), this);
+    chkIaOricumFactura->setObjectName(QStringLiteral("chkIaOricumFactura"));
+    chkIaOricumFactura->setChecked(true);
+    unelte->addWidget(chkIaOricumFactura, 1, 0, 1, 2);
+    radacina->addLayout(unelte);
+    cmdImportQuondel = buton(QStringLiteral("Importa date din PS Quondel"), "cmdImportQuondel");
+    cmdImportDormelia = buton(QStringLiteral("Importa date din PS Dormelia"), "cmdImportDormelia");
+    auto* refa = new QHBoxLayout;
+    refa->addWidget(new QLabel(QStringLiteral("ID Start / ID Stop"), this));
+    idstart = new QLineEdit(this);
+    idstart->setObjectName(QStringLiteral("idstart"));
+    idstop = new QLineEdit(this);
+    idstop->setObjectName(QStringLiteral("idstop"));
+    refa->addWidget(idstart);
+    refa->addWidget(idstop);
+    radacina->addLayout(refa);
+    Command1 = buton(QStringLiteral("Refa totalurile facturilor (NU APASA!)"), "Command1");
+    Command2 = buton(QStringLiteral("Trimite SMS"), "Command2");
+    Label1 = new QLabel(QStringLiteral("Label1"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    radacina->addWidget(Label1);
+    auto* nota = new QLabel(QStringLiteral("Firmele comparate sunt cele fixate in setarile programului."), this);
+    nota->setWordWrap(true);
+    radacina->addWidget(nota);
+    auto* lblCod =
+        new QLabel(QStringLiteral("Cod de verificat. Se lasa gol daca se vrea verificare pentru toate"), this);
+    lblCod->setWordWrap(true);
+    radacina->addWidget(lblCod);
+    txtCodDeVerificat = new QLineEdit(this);
+    txtCodDeVerificat->setObjectName(QStringLiteral("txtCodDeVerificat"));
+    lblCod->setBuddy(txtCodDeVerificat);
+    radacina->addWidget(txtCodDeVerificat);
+    cmdVerificaIntrariIesiriDormelia =
+        buton(QStringLiteral("Verifica intrari vs iesiri pt dormelia"), "cmdVerificaIntrariIesiriDormelia");
+    lstEroriDifDormelia = new QListWidget(this);
+    lstEroriDifDormelia->setObjectName(QStringLiteral("lstEroriDifDormelia"));
+    radacina->addWidget(lstEroriDifDormelia);
+
     connect(cmdExportaFacturiIesire, &QPushButton::clicked, this, &frmExportWinMentor::cmdExportaFacturiIesire_Click);
     connect(cmdExportaFacturiIntrare, &QPushButton::clicked, this, &frmExportWinMentor::cmdExportaFacturiIntrare_Click);
     connect(cmdExportaFacturiIntrareExterne, &QPushButton::clicked, this,
             &frmExportWinMentor::cmdExportaFacturiIntrareExterne_Click);
     connect(cmdExportIncasari, &QPushButton::clicked, this, &frmExportWinMentor::cmdExportIncasari_Click);
     connect(cmdExportCompensari, &QPushButton::clicked, this, &frmExportWinMentor::cmdExportCompensari_Click);
+    connect(cmdImportQuondel, &QPushButton::clicked, this, &frmExportWinMentor::cmdImportQuondel_Click);
+    connect(cmdImportDormelia, &QPushButton::clicked, this, &frmExportWinMentor::cmdImportDormelia_Click);
+    connect(Command1, &QPushButton::clicked, this, &frmExportWinMentor::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &frmExportWinMentor::Command2_Click);
+    connect(cmdVerificaIntrariIesiriDormelia, &QPushButton::clicked, this,
+            &frmExportWinMentor::cmdVerificaIntrariIesiriDormelia_Click);
+    connect(lstEroriDifDormelia, &QListWidget::itemDoubleClicked, this,
+            &frmExportWinMentor::lstEroriDifDormelia_DblClick);
 }
 
 void frmExportWinMentor::showEvent(QShowEvent* e) {
@@ -81,8 +142,16 @@ void frmExportWinMentor::showEvent(QShowEvent* e) {
 }
 
 QList<QPushButton*> frmExportWinMentor::butoane() const {
-    return {cmdExportaFacturiIesire, cmdExportaFacturiIntrareExterne, cmdExportaFacturiIntrare, cmdExportIncasari,
-            cmdExportCompensari};
+    return {cmdExportaFacturiIesire,
+            cmdExportaFacturiIntrareExterne,
+            cmdExportaFacturiIntrare,
+            cmdExportIncasari,
+            cmdExportCompensari,
+            cmdImportQuondel,
+            cmdImportDormelia,
+            Command1,
+            Command2,
+            cmdVerificaIntrariIesiriDormelia};
 }
 
 void frmExportWinMentor::activeaza(bool da) {
@@ -95,8 +164,7 @@ void frmExportWinMentor::progres(int valoare, int maxim) {
     QApplication::processEvents();
 }
 
-std::optional<std::pair<QDate, QDate>> frmExportWinMentor::pregateste(Buton b, Configuratie& c) {
-    if (ruleaza()) return std::nullopt;
+std::optional<std::pair<QDate, QDate>> frmExportWinMentor::perioada() {
     const std::optional<QDate> inceput = txtDataInitiala->data();
     const std::optional<QDate> sfarsit = txtDataFinala->data();
     if (!inceput || !sfarsit) {
@@ -105,13 +173,21 @@ std::optional<std::pair<QDate, QDate>> frmExportWinMentor::pregateste(Buton b, C
         (inceput ? txtDataFinala : txtDataInitiala)->setFocus();
         return std::nullopt;
     }
+    return std::pair{*inceput, *sfarsit};
+}
+
+std::optional<std::pair<QDate, QDate>> frmExportWinMentor::pregateste(Buton b, Configuratie& c) {
+    if (ruleaza()) return std::nullopt;
+    const auto p = perioada();
+    if (!p) return std::nullopt;
+    const auto [inceput, sfarsit] = *p;
     c = configuratie();
     const QString lipsa = lipsuri(c, b);
     if (!lipsa.isEmpty()) {
         mesaje::arata(lipsa, mesaje::Butoane::Ok, mesaje::Icon::Atentie);
         return std::nullopt;
     }
-    return std::pair{*inceput, *sfarsit};
+    return std::pair{inceput, sfarsit};
 }
 
 namespace {
@@ -165,4 +241,76 @@ void frmExportWinMentor::cmdExportCompensari_Click() {
         return;
     }
     exportaCompensari(c, p->first, p->second, [this](int v, int m) { progres(v, m); });
+}
+
+namespace {
+// A whole number typed in a box, within the range of the ids it names.
+std::optional<qint64> intregDin(const QLineEdit* e) {
+    bool ok = false;
+    const qint64 v = e->text().trimmed().toLongLong(&ok);
+    if (!ok || v < 0 || v > std::numeric_limits<qint32>::max()) return std::nullopt;
+    return v;
+}
+}  // namespace
+
+void frmExportWinMentor::importaMagazin(modImportMagazin::Magazin m) {
+    if (ruleaza()) return;
+    const auto id = intregDin(txtIDComanda);
+    if (!id) {
+        mesaje::arata(QStringLiteral("ID Comanda trebuie sa fie un numar intreg (0 pentru toate)."),
+                      mesaje::Butoane::Ok, mesaje::Icon::Atentie);
+        txtIDComanda->setFocus();
+        return;
+    }
+    modImportMagazin::Filtru f;
+    f.idComanda = *id;
+    f.iaOricum = chkIaOricumFactura->isChecked();
+    if (f.idComanda == 0) {
+        const auto p = perioada();
+        if (!p) return;
+        f.inceput = p->first;
+        f.sfarsit = p->second;
+    }
+    Dezactivare d([this](bool da) { activeaza(da); });
+    modImportMagazin::importaComenziMagazin(m, f, [this](int v, int n) { progres(v, n); });
+}
+
+void frmExportWinMentor::cmdImportQuondel_Click() { importaMagazin(modImportMagazin::Magazin::Quondel); }
+
+void frmExportWinMentor::cmdImportDormelia_Click() { importaMagazin(modImportMagazin::Magazin::Dormelia); }
+
+void frmExportWinMentor::Command1_Click() {
+    const auto start = intregDin(idstart);
+    const auto stop = intregDin(idstop);
+    if (!start || !stop) {
+        mesaje::arata(QStringLiteral("ID Start si ID Stop trebuie sa fie numere intregi."), mesaje::Butoane::Ok,
+                      mesaje::Icon::Atentie);
+        (start ? idstop : idstart)->setFocus();
+        return;
+    }
+    if (*start > *stop) return;
+    Dezactivare d([this](bool da) { activeaza(da); });
+    modImportMagazin::refaTotaluri(*start, *stop);
+}
+
+void frmExportWinMentor::Command2_Click() {
+    Dezactivare d([this](bool da) { activeaza(da); });
+    modSMS::Optiuni o;
+    o.progres = [this](int i, int n) { Label1->setText(QStringLiteral("%1/%2").arg(i).arg(n)); };
+    modSMS::trimiteSMSFelicitare(o);
+}
+
+void frmExportWinMentor::cmdVerificaIntrariIesiriDormelia_Click() {
+    const auto p = perioada();
+    if (!p) return;
+    Dezactivare d([this](bool da) { activeaza(da); });
+    const QStringList linii = modVerificareStoc::verificaIntrariIesiri(p->first, p->second, txtCodDeVerificat->text());
+    lstEroriDifDormelia->addItems(linii);
+    if (!linii.isEmpty()) lstEroriDifDormelia->scrollToBottom();
+}
+
+void frmExportWinMentor::lstEroriDifDormelia_DblClick() {
+    const QList<QListWidgetItem*> alese = lstEroriDifDormelia->selectedItems();
+    if (alese.isEmpty()) return;
+    delete lstEroriDifDormelia->takeItem(lstEroriDifDormelia->row(alese.first()));
 }

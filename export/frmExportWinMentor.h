@@ -4,10 +4,14 @@
 #include <optional>
 #include <utility>
 #include "export/modExportWinMentor.h"
+#include "export/modImportMagazin.h"
 
 class CasetaData;
+class QCheckBox;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
+class QListWidget;
 class QProgressBar;
 class QPushButton;
 
@@ -23,6 +27,13 @@ public:
     void cmdExportaFacturiIntrareExterne_Click();
     void cmdExportIncasari_Click();
     void cmdExportCompensari_Click();
+    // The in-house tools
+    void cmdImportQuondel_Click();
+    void cmdImportDormelia_Click();
+    void Command1_Click();
+    void Command2_Click();
+    void cmdVerificaIntrariIesiriDormelia_Click();
+    void lstEroriDifDormelia_DblClick();
 
     QGroupBox* Frame3;
     CasetaData* txtDataInitiala;
@@ -34,6 +45,18 @@ public:
     QPushButton* cmdExportaFacturiIntrare;
     QPushButton* cmdExportCompensari;
     QLabel* Label2;
+    QLineEdit* txtIDComanda;
+    QCheckBox* chkIaOricumFactura;
+    QPushButton* cmdImportQuondel;
+    QPushButton* cmdImportDormelia;
+    QLineEdit* idstart;
+    QLineEdit* idstop;
+    QPushButton* Command1;
+    QPushButton* Command2;
+    QLabel* Label1;
+    QLineEdit* txtCodDeVerificat;
+    QPushButton* cmdVerificaIntrariIesiriDormelia;
+    QListWidget* lstEroriDifDormelia;
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -43,6 +66,9 @@ private:
     std::optional<std::pair<QDate, QDate>> pregateste(modExportWinMentor::Buton b, modExportWinMentor::Configuratie& c);
     void ruleazaFacturi(const QList<modExportWinMentor::RulareFacturi>& rulari, const QDate& inceput,
                         const QDate& sfarsit, const modExportWinMentor::Configuratie& c);
+    // Both period boxes as dates, or nothing after saying which is wrong.
+    std::optional<std::pair<QDate, QDate>> perioada();
+    void importaMagazin(modImportMagazin::Magazin m);
     void activeaza(bool da);
     void progres(int valoare, int maxim);
     QList<QPushButton*> butoane() const;

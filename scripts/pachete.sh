@@ -10,6 +10,7 @@ PACHETE=(
   xvfb xauth poppler-utils fonts-dejavu-core unzip zip
   python3 python3-aiosmtpd python3-pyftpdlib openssl
   qt6-webengine-dev
+  mariadb-server libqt6sql6-mysql
 )
 lipsa=()
 for p in "${PACHETE[@]}"; do

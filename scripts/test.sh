@@ -7,12 +7,20 @@ RADACINA=$(pwd)
 bash scripts/pachete.sh
 bash scripts/build.sh -DTARVELO_TESTS=ON -DTARVELO_WERROR=ON
 SERV=$(mktemp -d /tmp/tarvelo-servere.XXXXXX); chmod 0755 "$SERV"
-opreste() { bash "$RADACINA/scripts/fbserver.sh" stop "$SERV/firebird" || true; rm -rf "$SERV"; }
+opreste() {
+  bash "$RADACINA/scripts/fbserver.sh" stop "$SERV/firebird" || true
+  bash "$RADACINA/scripts/mariadb.sh" stop "$SERV/mariadb" || true
+  rm -rf "$SERV"
+}
 trap opreste EXIT
 export FB_PORT=${FB_PORT:-3051} FB_SYSDBA_PASSWORD=${FB_SYSDBA_PASSWORD:-masterkey}
 bash scripts/fbserver.sh start "$SERV/firebird"
 export TARVELO_FB_HOST=127.0.0.1 TARVELO_FB_PORT=$FB_PORT TARVELO_FB_PASSWORD=$FB_SYSDBA_PASSWORD
 export TARVELO_FB_DATA="$SERV/firebird/data"
+export MYSQL_PORT=${MYSQL_PORT:-3307} MYSQL_TEST_USER=${MYSQL_TEST_USER:-tarvelo} MYSQL_TEST_PASSWORD=${MYSQL_TEST_PASSWORD:-tarvelo}
+bash scripts/mariadb.sh start "$SERV/mariadb"
+export TARVELO_MYSQL_HOST=127.0.0.1 TARVELO_MYSQL_PORT=$MYSQL_PORT
+export TARVELO_MYSQL_USER=$MYSQL_TEST_USER TARVELO_MYSQL_PASSWORD=$MYSQL_TEST_PASSWORD
 export XDG_RUNTIME_DIR="$SERV/xdg"; mkdir -m 0700 -p "$XDG_RUNTIME_DIR"
 cd build
 ctest --output-on-failure --parallel "$(nproc)" --timeout 300

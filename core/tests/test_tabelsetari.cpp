@@ -37,7 +37,7 @@ TEST(TabelSetari, RegulileDeCitire) {
 
 TEST(TabelSetari, TabelulEsteComplet) {
     const auto lista = toate();
-    EXPECT_EQ(lista.size(), 137u);
+    EXPECT_EQ(lista.size(), 162u);
     QSet<QString> vazute;
     for (const Setare& s : lista) {
         const QString cheie = QString::fromLatin1(s.subcheie) + '/' + s.numeSetare().toLower();

@@ -137,3 +137,30 @@ TEST(AdresaSMS, GazdaSiNumarul) {
 }
 
 }  // namespace
+
+#include <QLabel>
+#include <QPushButton>
+#include "export/frmExportWinMentor.h"
+
+namespace {
+
+TEST_F(SMS, ButonulTrimiteCuSetarileSiArataProgresul) {
+    frmExportWinMentor f;
+    f.show();
+    EXPECT_EQ(f.Label1->text(), "Label1");
+    f.Command2->click();
+    EXPECT_TRUE(raspunsuri->aAfisat("Lipsesc setarile: SMSGazda, SMSCont, SMSParola, SMSFirmaFelicitare"));
+    EXPECT_TRUE(server.cereri().isEmpty());
+
+    ASSERT_TRUE(tabelsetari::SMSGazda.scrieText(gateway.gazda));
+    ASSERT_TRUE(tabelsetari::SMSCont.scrieText(gateway.cont));
+    ASSERT_TRUE(tabelsetari::SMSParola.scrieText(gateway.parola));
+    ASSERT_TRUE(tabelsetari::SMSFirmaFelicitare.scrieText("1"));
+    f.Command2->click();
+    EXPECT_EQ(server.cereri().size(), 2);
+    EXPECT_EQ(f.Label1->text(), "2/2");
+    EXPECT_TRUE(raspunsuri->aAfisat("SMS trimise: 2, esuate: 0"));
+    EXPECT_TRUE(f.Command2->isEnabled());
+}
+
+}  // namespace

@@ -134,3 +134,67 @@ TEST_F(VerificareStoc, OpresteCuMesaj) {
 }
 
 }  // namespace
+
+#include <QListWidget>
+#include <QPushButton>
+#include "export/frmExportWinMentor.h"
+#include "ui/txtdata.h"
+
+namespace {
+
+TEST_F(VerificareStoc, FereastraAdaugaRularileSiStergeLiniaAleasa) {
+    frmExportWinMentor f;
+    f.show();
+    f.txtDataInitiala->seteazaTextData("01/03/2024");
+    f.txtDataFinala->seteazaTextData("31/03/2024");
+    f.txtCodDeVerificat->setText("CCC");
+    f.cmdVerificaIntrariIesiriDormelia->click();
+    f.cmdVerificaIntrariIesiriDormelia->click();
+    QStringList linii;
+    for (int i = 0; i < f.lstEroriDifDormelia->count(); ++i) linii << f.lstEroriDifDormelia->item(i)->text();
+    const QStringList una = {"CCC STORNO:6 VALOARE:540", "Diferenta=" + numar(-540), liniute};
+    EXPECT_EQ(linii, una + una);
+
+    // a double-click without a selection removes nothing; with one, that line
+    f.lstEroriDifDormelia->clearSelection();
+    f.lstEroriDifDormelia_DblClick();
+    EXPECT_EQ(f.lstEroriDifDormelia->count(), 6);
+    f.lstEroriDifDormelia->item(1)->setSelected(true);
+    f.lstEroriDifDormelia_DblClick();
+    ASSERT_EQ(f.lstEroriDifDormelia->count(), 5);
+    EXPECT_EQ(f.lstEroriDifDormelia->item(1)->text(), liniute);
+
+    // a bad period stops before any connection
+    f.txtDataFinala->seteazaTextData("");
+    f.cmdVerificaIntrariIesiriDormelia->click();
+    EXPECT_EQ(f.lstEroriDifDormelia->count(), 5);
+    EXPECT_TRUE(raspunsuri->aAfisat("Data invalida"));
+}
+
+}  // namespace
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+// The second database as the installation has it: on a Firebird server.
+TEST_F(VerificareStoc, ADouaBazaPeServer) {
+    const ServerTest s = ServerTest::dinMediu();
+    if (!s.disponibil()) GTEST_SKIP() << "no test Firebird server";
+    QSqlDatabase::database("doi").close();
+    const QString folderServer = QDir(s.folder).filePath("verificare-" + QFileInfo(folder()).fileName());
+    ASSERT_TRUE(QDir().mkpath(folderServer));
+    const QString caleServer = QDir(folderServer).filePath("date.fdb");
+    ASSERT_TRUE(QFile::copy(cale("doi.fdb"), caleServer));
+    QFile::setPermissions(caleServer, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther);
+    ASSERT_TRUE(tabelsetari::VerificareStocConexiune.scrieText(
+        "DRIVER=Firebird/InterBase(r) driver;UID=SYSDBA;PWD=" + s.parola + ";DBNAME=" + s.host + "/" + s.port + ":" +
+        caleServer + ";CLIENT=fbclient.dll"));
+    EXPECT_EQ(ruleaza("AAA"), (QStringList{"AAA STORNO:3 VALOARE:300", "Diferenta=" + numar(-300), liniute}));
+    EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
+    QDir(folderServer).removeRecursively();
+}
+
+}  // namespace
