@@ -122,7 +122,7 @@ compus::DocumentCompus frmEditor::documentCompus() const {
         d.planificare = m_planificare;
         d.planificare.definita = true;
         d.planificare.zileScadenta = int(modGeneral::numarDinInceput(txtZileScadenta->text()));
-        d.planificare.idMonedaEmitere = globale::idMonedaEmitere > 0 ? globale::idMonedaEmitere : 1;
+        d.planificare.idMonedaEmitere = sesiune().idMonedaEmitere() > 0 ? sesiune().idMonedaEmitere() : 1;
         d.incarcat.arePlanificare = m_planificare.areLuniSiZile();
     }
     return d;

@@ -236,7 +236,7 @@ void frmEditor::cmdAdauga_Click() {
     const bool pretCatalogNeschimbat = !faraTva && ales && m_pretCatalog.valid && m_pretCatalog.idProdus == produs.id &&
                                        txtPret->text() == m_pretCatalog.text && c == m_pretCatalog.cota &&
                                        idMonedaLinie == m_pretCatalog.idMoneda &&
-                                       idMonedaLinie == globale::idMonedaCurenta;
+                                       idMonedaLinie == sesiune().idMonedaCurenta();
     if (pretCatalogNeschimbat) net = m_pretCatalog.net;
 
     // 4. a product typed that the catalogue does not hold

@@ -146,7 +146,7 @@ bool frmEditareChitanta::eventFilter(QObject* o, QEvent* e) {
 void frmEditareChitanta::incarcaClienti() {
     const QSignalBlocker b(cmbClient);
     cmbClient->clear();
-    InterfataMain* m = frmMainGlobal::instanta();
+    InterfataMain* m = socluri::arePrincipala() ? &socluri::principala() : nullptr;
     if (QComboBox* main = m ? m->comboClient() : nullptr) {
         for (int i = 0; i < main->count(); ++i) cmbClient->addItem(main->itemText(i), main->itemData(i));
     } else {
@@ -215,7 +215,7 @@ void frmEditareChitanta::cmbMoneda_Click() {
 }
 
 void frmEditareChitanta::cmdAdaugaClient_Click() {
-    InterfataMain* m = frmMainGlobal::instanta();
+    InterfataMain* m = socluri::arePrincipala() ? &socluri::principala() : nullptr;
     if (!m) return;
     int nou = -1;
     {
@@ -240,7 +240,7 @@ void frmEditareChitanta::cmdModificaClient_Click() {
                       mesaje::Butoane::Ok, mesaje::Icon::Atentie);
         return;
     }
-    if (InterfataMain* m = frmMainGlobal::instanta()) {
+    if (InterfataMain* m = socluri::arePrincipala() ? &socluri::principala() : nullptr) {
         const PentruChitanta pentru;
         m->modificaClientPentruChitanta(id, this);
     }

@@ -162,7 +162,7 @@ frmPlati::frmPlati(QWidget* parinte) : FereastraLista(QSize(1140, 600), parinte)
     modErrorHandling::incearca(QStringLiteral("Form_Load"), [&] {
         incarcaClienti();
         for (const modGeneral::Moneda& m : modGeneral::monezi()) cmbMoneda->addItem(m.nume, m.id);
-        const int i = cmbMoneda->findData(globale::idMonedaCurenta);
+        const int i = cmbMoneda->findData(sesiune().idMonedaCurenta());
         cmbMoneda->setCurrentIndex(i >= 0 ? i : (cmbMoneda->count() ? 0 : -1));
         lblTOTAL->setText(QStringLiteral("TOTAL (") + cmbMoneda->currentText() + QStringLiteral("):"));
         incarcaTipuriDocument({});

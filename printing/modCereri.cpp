@@ -50,7 +50,7 @@ QString numeTva(const char* nume, bool cuTva) {
 
 // The viewer's mode and the batch flags of a document's mode.
 void mod(Apel& a, Mod m) {
-    a.mod = m == Mod::Previzualizare ? 1 : 0;
+    a.mod = m == Mod::Previzualizare ? 1 : m == Mod::Mail ? 2 : 0;
     a.lot = m == Mod::TiparireLot || m == Mod::PdfLot;
     a.pdf = m == Mod::PdfLot;
 }
@@ -75,6 +75,10 @@ struct Convertor {
             a.parametri = {c.idFactura, c.idFurnizor, filtru, c.textPreferential};
         }
         if (c.model) a.parametri << *c.model;
+        if (c.mod == Mod::Mail) {
+            if (c.idModelMail <= 0) throw Eroare(0, QStringLiteral("Documentul nu are sablon de e-mail"));
+            a.idModelMail = c.idModelMail;
+        }
         return a;
     }
     Apel operator()(const CerereChitanta& c) const {
@@ -170,6 +174,8 @@ QString filtruDocumente(rapoarte::Documente d, int tip) {
     switch (d) {
         case Documente::Facturi:
             return QStringLiteral("tip<>3 and tip<5");
+        case Documente::FacturiSiProforme:
+            return QStringLiteral("tip<5");
         case Documente::Proforme:
             return QStringLiteral("tip=3 and tip<5");
         case Documente::Avize:

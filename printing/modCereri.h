@@ -11,7 +11,8 @@
 namespace modCereri {
 
 struct Apel {
-    int mod = 1;  // the viewer's: 1 preview, 0 print
+    int mod = 1;  // the viewer's: 1 preview, 0 print, 2 mail
+    int idModelMail = 0;
     QString nume;
     QVariantList parametri;
     bool lot = false;  // one document of a batch: the viewer is unloaded after it

@@ -22,5 +22,5 @@ void SocluRapoarte::arata(const rapoarte::Cerere& c) {
     if (viewer_)
         viewer_(a.mod, a.nume, a.parametri);
     else
-        frmVizualizareRaport::Arata(a.mod, a.nume, a.parametri);
+        frmVizualizareRaport::Arata(a.mod, a.nume, a.parametri, a.idModelMail);
 }

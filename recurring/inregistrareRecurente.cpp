@@ -7,13 +7,18 @@
 
 namespace {
 
-// The one call to the report engine: an issued invoice mailed with its template's mail template.
-// The request's mode is the template id from 2 on; mode 1 is the preview, so template 1 waits for a
-// request that carries the template apart from the mode.
+// The one call to the report engine: an issued invoice or proforma mailed with its template's mail
+// template, without the compose window.
 bool trimiteFacturaPeMail(int idFactura, int idFurnizor, int idModelEmail) {
-    if (idModelEmail < 2) return false;
-    rapoarte::arata(idModelEmail, QStringLiteral("factura"),
-                    {idFactura, idFurnizor, QStringLiteral("tip<5"), 1, QString()});
+    if (idModelEmail < 1) return false;
+    rapoarte::CerereDocument c;
+    c.mod = rapoarte::Mod::Mail;
+    c.idModelMail = idModelEmail;
+    c.idFactura = idFactura;
+    c.idFurnizor = idFurnizor;
+    c.documente = rapoarte::Documente::FacturiSiProforme;
+    c.tvaPerProdus = true;
+    rapoarte::arata(c);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include "catalogue/modProduse.h"
 #include "catalogue/modStoc.h"
+#include "core/sesiune.h"
 #include "core/ceas.h"
 #include "core/coduri.h"
 #include "core/globale.h"
@@ -28,7 +29,7 @@ const QString randuriScadente = QStringLiteral(
     "select luna,zi,dataurm from planificariperiodice where idfactura=? and dataurm<=? order by dataurm, id");
 
 // The decimals of issued unit prices (the calculation precision, at least 2).
-int precizie() { return std::clamp(globale::precizieCalcul, 2, 6); }
+int precizie() { return std::clamp(sesiune().precizie(), 2, 6); }
 
 double cursMoneda(QSqlDatabase db, int id) {
     const QVariant v = bd::scalar(db, QStringLiteral("select curs from monezi where idmoneda=?"), {id});

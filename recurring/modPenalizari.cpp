@@ -2,6 +2,7 @@
 #include <QLocale>
 #include <QThread>
 #include <algorithm>
+#include "core/sesiune.h"
 #include "core/ceas.h"
 #include "core/globale.h"
 #include "core/numere.h"
@@ -13,7 +14,7 @@
 namespace modPenalizari {
 
 namespace {
-int precizie() { return std::clamp(globale::precizieCalcul, 2, 6); }
+int precizie() { return std::clamp(sesiune().precizie(), 2, 6); }
 double rotunjit(double v) { return modGeneral::formateazaNumar(v, precizie()).toDouble(); }
 }  // namespace
 

@@ -14,11 +14,12 @@ namespace rapoarte {
 
 // How the request leaves: previewed (modal), printed without a dialog, or as one document of a batch:
 // printed, or an invoice or receipt saved as its batch PDF file; the viewer is unloaded after a batch one.
-enum class Mod { Previzualizare, Tiparire, TiparireLot, PdfLot };
+enum class Mod { Previzualizare, Tiparire, TiparireLot, PdfLot, Mail };
 
 // Which stored kinds a document printout admits (a document of another kind is refused as missing).
 enum class Documente {
     Facturi,   // every kind but proformas and delivery notes
+    FacturiSiProforme,  // every kind but delivery notes (an issued recurring document)
     Proforme,  // kind 3
     Avize,     // kind 5
     UnTip      // exactly CerereDocument::tip (batch printing)
@@ -39,6 +40,7 @@ struct CerereDocument {
     bool tvaPerProdus = false;  // VAT layout: the VAT shown per line (several rates)
     QString textPreferential;   // printed under the prices; empty: none
     std::optional<int> model;   // the invoice model (a blank document's own); nothing: the options' one
+    int idModelMail = 0;        // Mod::Mail: the mail template it goes with, no compose window
 };
 struct CerereChitanta {
     Mod mod = Mod::Previzualizare;

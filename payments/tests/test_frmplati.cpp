@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include "core/sesiune.h"
 #include "core/blocari.h"
 #include "core/ceas.h"
 #include "core/globale.h"
@@ -19,7 +20,7 @@ class FereastraPlati : public IncasariTest {
 protected:
     void SetUp() override {
         IncasariTest::SetUp();
-        globale::idMonedaCurenta = ron;
+        sesiune().seteazaMonedaCurenta(ron, 1.0);
         a = cuScadenta(1, 100, QDate(2024, 3, 1));
         b = cuScadenta(2, 50, QDate(2024, 3, 1));
         c = cuScadenta(3, 80, QDate(2024, 3, 15));

@@ -391,19 +391,19 @@ TEST_F(LiniiInMain, FirmaFaraGestiuniVindeFaraStoc) {
         "insert into produse(denumire,cod,tip,um,pret,idmoneda,cotatva) values('Surub','S-1',1,'buc',2,1,19) "
         "returning id"));
     porneste();
-    EXPECT_FALSE(ed().cmbGestiune->isEnabled());
-    EXPECT_FALSE(ed().lblGestiune->isEnabled());
+    EXPECT_FALSE(ed().controale().cmbGestiune->isEnabled());
+    EXPECT_FALSE(ed().controale().lblGestiune->isEnabled());
     auto alege = [this](int id, const QString& cantitate) {
         ed().cmbProdus_Click();
         socluri::catalog().cautaProdusComboMain();
-        ed().cmbProdus->setCurrentIndex(ed().cmbProdus->findData(id));
-        ed().txtCantitate->setFocus();
+        ed().controale().cmbProdus->setCurrentIndex(ed().controale().cmbProdus->findData(id));
+        ed().controale().txtCantitate->setFocus();
         tasteaza(cantitate);
         adauga();
     };
     alege(surub, "3");
     EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
-    ASSERT_EQ(ed().grdProduse->rowCount(), 4);
+    ASSERT_EQ(ed().controale().grdProduse->rowCount(), 4);
     EXPECT_EQ(celula(0, 1), "Surub");
     EXPECT_EQ(celula(0, 7), "3");
     EXPECT_TRUE(ed().documentCompus().idGestiune < 0 && !ed().documentCompus().gestiuneActiva);
@@ -412,29 +412,29 @@ TEST_F(LiniiInMain, FirmaFaraGestiuniVindeFaraStoc) {
     bd::executa("insert into gestiuni(id,denumire,tip,idfurnizor) values(1,'Depozit',1,?)", {idFirma});
     bd::executa("insert into gestiuni(id,denumire,tip,idfurnizor) values(2,'Magazin',1,?)", {idFirma});
     ed().incarcaGestiuni();
-    EXPECT_FALSE(ed().cmbGestiune->isEnabled()) << "the lines on the document hold it";
+    EXPECT_FALSE(ed().controale().cmbGestiune->isEnabled()) << "the lines on the document hold it";
     ed().anuleazaModificari(false);
-    ASSERT_TRUE(ed().cmbGestiune->isEnabled());
-    EXPECT_TRUE(ed().lblGestiune->isEnabled());
+    ASSERT_TRUE(ed().controale().cmbGestiune->isEnabled());
+    EXPECT_TRUE(ed().controale().lblGestiune->isEnabled());
     raspunsuri->afisate.clear();
     alege(surub, "1");
     EXPECT_EQ(raspunsuri->ultimulText(), "Nu ati selectat o gestiune de lucru!");
-    EXPECT_EQ(ed().grdProduse->rowCount(), 3);
+    EXPECT_EQ(ed().controale().grdProduse->rowCount(), 3);
 
     // chosen from the list by keys, then by the mouse's choice: each stays in the box
     for (int i : {1, 0}) {
-        ed().txtNumar->setFocus();
-        ed().cmbGestiune->setFocus(Qt::TabFocusReason);  // entered from outside: reloaded
+        ed().controale().txtNumar->setFocus();
+        ed().controale().cmbGestiune->setFocus(Qt::TabFocusReason);  // entered from outside: reloaded
         QCoreApplication::processEvents();
-        ed().cmbGestiune->showPopup();
+        ed().controale().cmbGestiune->showPopup();
         QCoreApplication::processEvents();
-        QAbstractItemView* lista = ed().cmbGestiune->view();
+        QAbstractItemView* lista = ed().controale().cmbGestiune->view();
         ASSERT_TRUE(lista->isVisible());
         lista->setCurrentIndex(lista->model()->index(i, 0));
         QTest::keyClick(lista, Qt::Key_Return);
         QCoreApplication::processEvents();
         EXPECT_FALSE(lista->isVisible());
-        EXPECT_EQ(ed().cmbGestiune->currentText(), i == 1 ? "Magazin" : "Depozit");
+        EXPECT_EQ(ed().controale().cmbGestiune->currentText(), i == 1 ? "Magazin" : "Depozit");
         EXPECT_EQ(ed().stare().idGestiune, i + 1);
     }
 }
@@ -459,9 +459,9 @@ TEST_F(LiniiInMain, PretulDinCatalogNeschimbatPastreazaPretulFaraTva) {
     auto alege = [this](int id, const QString& cantitate, const QString& pret = {}) {
         ed().cmbProdus_Click();
         socluri::catalog().cautaProdusComboMain();
-        ed().cmbProdus->setCurrentIndex(ed().cmbProdus->findData(id));
-        if (!pret.isEmpty()) ed().txtPret->setText(pret);
-        ed().txtCantitate->setFocus();
+        ed().controale().cmbProdus->setCurrentIndex(ed().controale().cmbProdus->findData(id));
+        if (!pret.isEmpty()) ed().controale().txtPret->setText(pret);
+        ed().controale().txtCantitate->setFocus();
         tasteaza(cantitate);
         adauga();
     };
@@ -478,9 +478,9 @@ TEST_F(LiniiInMain, PretulDinCatalogNeschimbatPastreazaPretulFaraTva) {
     for (int factura = 0; factura < 2; ++factura)
         for (const Caz& c : cazuri) {
             alege(c.produs, c.cantitate);
-            const int r = ed().grdProduse->rowCount() - 4;
+            const int r = ed().controale().grdProduse->rowCount() - 4;
             EXPECT_EQ(QStringList({celula(r, 8), celula(r, 9), celula(r, 10)}), c.linie) << c.pretAfisat;
-            EXPECT_EQ(globale::precizieCalcul, 2) << "no decimals raised for a stored price";
+            EXPECT_EQ(sesiune().precizie(), 2) << "no decimals raised for a stored price";
             if (factura == 0) ed().anuleazaModificari(false);
         }
     // a typed gross price is converted
@@ -492,23 +492,23 @@ TEST_F(LiniiInMain, PretulDinCatalogNeschimbatPastreazaPretulFaraTva) {
     // the tourist tax: 1.234 % of 100 is 1.23 at the document's two decimals, which stay two
     ed().anuleazaModificari(false);
     alege(camera, "2");
-    ASSERT_EQ(ed().grdProduse->rowCount(), 5);
+    ASSERT_EQ(ed().controale().grdProduse->rowCount(), 5);
     EXPECT_EQ(celula(0, 8), "100.00");
     EXPECT_EQ(rand(1).mid(1, 10),
               (QStringList{"Taxa statiune", "", "-1", "0", "0", "noapte", "2", "1.23", "2.46", "0.00"}));
-    EXPECT_EQ(globale::precizieCalcul, 2);
+    EXPECT_EQ(sesiune().precizie(), 2);
 }
 
 // Esc on an open list of the editor closes the list only; Esc on the window asks, and No is the default
 // of the question that would discard the document.
 TEST_F(LiniiInMain, EscPeOListaDeschisaNuAnuleazaDocumentul) {
     porneste();
-    ed().cmbTipAct->setCurrentIndex(1);
+    ed().controale().cmbTipAct->setCurrentIndex(1);
     linie("Consultanta", "ora", "2", "50");
-    ASSERT_EQ(ed().grdProduse->rowCount(), 4);
+    ASSERT_EQ(ed().controale().grdProduse->rowCount(), 4);
     raspunsuri->afisate.clear();
-    ASSERT_GT(ed().cmbModPlata->count(), 0);
-    for (QComboBox* c : {ed().cmbModPlata}) {
+    ASSERT_GT(ed().controale().cmbModPlata->count(), 0);
+    for (QComboBox* c : {ed().controale().cmbModPlata}) {
         c->setFocus();
         c->showPopup();
         QCoreApplication::processEvents();
@@ -518,20 +518,20 @@ TEST_F(LiniiInMain, EscPeOListaDeschisaNuAnuleazaDocumentul) {
         QCoreApplication::processEvents();
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << c->objectName().toStdString();
         EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
-        EXPECT_EQ(ed().grdProduse->rowCount(), 4);
+        EXPECT_EQ(ed().controale().grdProduse->rowCount(), 4);
     }
-    ed().txtProdus->setFocus();
-    QTest::keyClick(ed().txtProdus, Qt::Key_Escape);
+    ed().controale().txtProdus->setFocus();
+    QTest::keyClick(ed().controale().txtProdus, Qt::Key_Escape);
     ASSERT_EQ(raspunsuri->afisate.size(), 1);
     EXPECT_EQ(raspunsuri->ultimulText(), "Sunteti sigur ca doriti sa anulati modificarile?");
     EXPECT_TRUE(raspunsuri->afisate.last().implicitNu);
-    EXPECT_EQ(ed().grdProduse->rowCount(), 4) << "No keeps the document";
+    EXPECT_EQ(ed().controale().grdProduse->rowCount(), 4) << "No keeps the document";
     // deleting a line asks with No as the default too
     raspunsuri->afisate.clear();
     ed().stergeRand(0);
     ASSERT_EQ(raspunsuri->afisate.size(), 1);
     EXPECT_TRUE(raspunsuri->afisate.last().implicitNu);
-    EXPECT_EQ(ed().grdProduse->rowCount(), 4);
+    EXPECT_EQ(ed().controale().grdProduse->rowCount(), 4);
 }
 
 // "&Modifica" beside the client box: the client editor on the chosen client, under its lock; after a
@@ -540,7 +540,7 @@ TEST_F(LiniiInMain, ModificaClientulAlesSubBlocareaLuiSiIlAlegeDinNou) {
     porneste();
     const int client = randuri::client("Alfa", idFirma);
     ed().incarcaClienti();
-    ed().cmdModificaClient->click();
+    ed().controale().cmdModificaClient->click();
     EXPECT_EQ(raspunsuri->ultimulText(), "Trebuie sa selectati un client pentru a-i modifica datele");
     EXPECT_EQ(focus(), "cmbClient");
 
@@ -555,12 +555,12 @@ TEST_F(LiniiInMain, ModificaClientulAlesSubBlocareaLuiSiIlAlegeDinNou) {
         f->txtSediu->setText("Str. Noua 1");
         f->cmdOK->click();
     });
-    ed().cmdModificaClient->click();
+    ed().controale().cmdModificaClient->click();
     ASSERT_TRUE(sofer.aRulat());
     EXPECT_EQ(blocat, 1) << "the editor holds the client's lock";
     EXPECT_EQ(randuri::numara("select count(*) from blocari where idoperand=? and idoperatie=3", {client}), 0);
     EXPECT_EQ(bd::scalar("select sediu from clienti where id=?", {client}).toString(), "Str. Noua 1");
-    EXPECT_EQ(ed().cmbClient->currentData().toInt(), client) << "chosen again after the list's reload";
-    EXPECT_EQ(ed().txtSediuClient->text(), "Str. Noua 1");
+    EXPECT_EQ(ed().controale().cmbClient->currentData().toInt(), client) << "chosen again after the list's reload";
+    EXPECT_EQ(ed().controale().txtSediuClient->text(), "Str. Noua 1");
     EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
 }

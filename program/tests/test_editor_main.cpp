@@ -462,13 +462,13 @@ TEST_F(EditorInMain, FereastraIntreagaPeUnEcranDe1366Pe768) {
         fereastra().resize(marime);
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
-        return ed().grdProduse->height();
+        return ed().controale().grdProduse->height();
     };
     const int mica = inaltimeGrila(QSize(1025, 740));
     const int mare = inaltimeGrila(QSize(1300, 1400));
     EXPECT_GE(mare - mica, 150) << mica << " -> " << mare;
     EXPECT_EQ(derulare->verticalScrollBar()->maximum(), 0) << "nothing scrolls in a window that holds it all";
-    const QPoint josGrila = ed().grdProduse->mapTo(derulare->viewport(), QPoint(0, ed().grdProduse->height()));
+    const QPoint josGrila = ed().controale().grdProduse->mapTo(derulare->viewport(), QPoint(0, ed().controale().grdProduse->height()));
     EXPECT_LE(josGrila.y(), derulare->viewport()->height()) << "the totals rows are inside the window";
     fereastra().hide();
     frmMain::seteazaEcranDisponibilTest(QRect());

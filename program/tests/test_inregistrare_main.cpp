@@ -57,7 +57,7 @@ TEST_F(InregistrareInMain, ButonulInregistreazaSiGolesteEditorul) {
     ed().selecteazaGestiune(1);
     compune("7");
     ed().calculeazaTotal();
-    ASSERT_FALSE(ed().cmbTipAct->isEnabled());
+    ASSERT_FALSE(ed().controale().cmbTipAct->isEnabled());
     ASSERT_TRUE(ed().stare().monedaBlocata);
     raspunsuri->raspuns(mesaje::Yes).raspuns(mesaje::Yes);  // without a delegate; confirm
     ed().controale().cmdInregistreaza->click();

@@ -71,14 +71,14 @@ TEST_F(Legende, FiecareLegendaIncapeInControlulEi) {
     fereastra().resize(1366 - 16, 728 - 38);
     QCoreApplication::processEvents();
     // a line, selected: its header sections are shown bold
-    ed().cmbTipAct->setCurrentIndex(1);
-    ed().txtProdus->setText("Consultanta");
-    ed().txtUM->setText("ora");
-    ed().txtCantitate->setText("2");
-    ed().txtPret->setText("50");
+    ed().controale().cmbTipAct->setCurrentIndex(1);
+    ed().controale().txtProdus->setText("Consultanta");
+    ed().controale().txtUM->setText("ora");
+    ed().controale().txtCantitate->setText("2");
+    ed().controale().txtPret->setText("50");
     ed().cmdAdauga_Click();
-    ASSERT_EQ(ed().grdProduse->rowCount(), 4);
-    ed().grdProduse->selectRow(0);
+    ASSERT_EQ(ed().controale().grdProduse->rowCount(), 4);
+    ed().controale().grdProduse->selectRow(0);
     QCoreApplication::processEvents();
     EXPECT_EQ(ferestre::legendeTaiate(&fereastra()), QStringList());
 
