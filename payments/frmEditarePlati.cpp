@@ -28,10 +28,10 @@ T* numit(T* w, const char* nume) {
 }
 
 const QString antetPlati = QStringLiteral("<Document|^Numar|^Data|^Client|>Suma incasata|^Moneda|ID");
-const QList<double> latimiPlati{5000, 1200, 1100, 4350, 1300, 800, 0};
+const QList<double> latimiPlati{4500, 1200, 1100, 4350, 1650, 950, 0};
 const QString antetFacturi =
     QStringLiteral("^Data|<Numar factura|^Scadenta|^Client|>Incasat pana in prezent|>Rest de incasat|ID");
-const QList<double> latimiFacturi{1000, 1200, 1500, 4200, 1850, 1900, 0};
+const QList<double> latimiFacturi{1000, 1600, 1500, 3800, 2550, 1900, 0};
 QString textData(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
 QString bani(double v) { return modGeneral::formateazaNumar(v, 2); }
 

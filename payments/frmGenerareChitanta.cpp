@@ -251,6 +251,7 @@ void frmGenerareChitanta::incarcaContinut() {
         grdContinutFactura->clearContents();
         grdContinutFactura->setRowCount(1);
         modGeneral::seteazaFormatAntet(grdContinutFactura, antetContinut);
+        modGeneral::seteazaLatimiColoane(grdContinutFactura, latimiContinut);
         return;
     }
     modErrorHandling::incearca(QStringLiteral("incarcaContinut"), [&] {

@@ -42,7 +42,7 @@ T* numit(T* w, const char* nume) {
 
 const QString antet =
     QStringLiteral("^Data|^Serie|<Numar|>Rest de incasat|^Scadenta|>Incasat anterior|>Valoare incasata|ID");
-const QList<double> latimi{1000, 800, 1200, 1500, 1400, 1300, 1500, 0};
+const QList<double> latimi{1000, 800, 1200, 1700, 1400, 1750, 1800, 0};
 constexpr int colRest = 3, colAlocare = 6, colId = 7;
 const QString crlf = QStringLiteral("\r\n");
 QString bani(double v) { return modGeneral::formateazaNumar(v, 2); }

@@ -365,10 +365,9 @@ TEST_F(ComenziTest, StergereaFacturiiDinAvizeSiAModelului) {
     // a template: its schedule, suspensions and issue links go, the issued invoice stays
     const int model = inregistreaza(5, 0, {montaj()});
     const int emisa = inregistreaza(0, 6, {montaj()});
-    const int idPeriodic = int(bd::insereaza(
-        QStringLiteral("insert into facturiperiodice(id,idfactura,tipfactura) values(gen_id(gen_facturiperiodice_id,1),"
-                       "?,1) returning id"),
-        {model}));
+    // the registration wrote the template's own row
+    const int idPeriodic = bd::scalar(QStringLiteral("select id from facturiperiodice where idfactura=?"), {model}).toInt();
+    ASSERT_GT(idPeriodic, 0);
     bd::executa(QStringLiteral("insert into planificariperiodice(id,idfactura,luna,zi) "
                                "values(gen_id(gen_planificariperiodice_id,1),?,1,1)"),
                 {model});

@@ -1,4 +1,5 @@
 #pragma once
+#include "ui/rapoarte.h"
 #include <QDate>
 #include "core/bazadate.h"
 #include "core/coduri.h"
@@ -19,7 +20,19 @@ protected:
         ron = bd::scalar(QStringLiteral("select idmoneda from monezi where nume='RON'")).toInt();
         eur = int(bd::insereaza(QStringLiteral("insert into monezi(nume,curs) values('EUR',5) returning idmoneda")));
         sesiune().seteazaFirma(Sesiune::Firma{firma, QStringLiteral("Alfa"), true, false});
+        rapoarte::inregistreaza(&vizualizator);
     }
+    void TearDown() override {
+        rapoarte::inregistreaza(nullptr);
+        BazaTest::TearDown();
+    }
+    // The receipts asked of the report viewer.
+    struct ViewerInregistrat : rapoarte::Vizualizator {
+        QList<rapoarte::CerereChitanta> chitante;
+        void arata(const rapoarte::Cerere& c) override {
+            if (const auto* ch = std::get_if<rapoarte::CerereChitanta>(&c)) chitante << *ch;
+        }
+    } vizualizator;
     // An invoice of the firm, total `total` (no VAT), already collected `incasat`.
     int factura(int numar, double total, double incasat = 0, int idClient = 0, int idMoneda = 0,
                 const QDate& data = QDate(2024, 2, 3), const QString& serie = QStringLiteral("A")) {

@@ -55,6 +55,9 @@ TEST_F(IncasariTest, GenerareDinFereastraSiStergereDinLista) {
         raspunsuri->raspuns(mesaje::Yes);
         f.cmdGenereaza->click();
         EXPECT_EQ(raspunsuri->ultimulText(), "Chitanta cu seria ABC nr 1 a fost inregistrata in baza de date");
+        ASSERT_EQ(vizualizator.chitante.size(), 1) << "the receipt stored is shown";
+        EXPECT_EQ(vizualizator.chitante[0].idChitanta,
+                  bd::scalar(QStringLiteral("select id from chitante where numar=1 and serie='ABC'")).toInt());
         EXPECT_EQ(f.txtNumar->text(), "2");
         EXPECT_EQ(ferestre::celula(f.grdFacturi, 0, 9), "40.00") << "the list reloaded";
     }
