@@ -99,3 +99,25 @@ ServerTest ServerTest::dinMediu() {
     s.folder = qEnvironmentVariable("TARVELO_FB_DATA");
     return s;
 }
+
+QString ServerTest::bazaNoua(const QString& prefix, const QString& folderTest) const {
+    const QString dir = QDir(folder).filePath(prefix + QFileInfo(folderTest).fileName());
+    if (!QDir().mkpath(dir)) return {};
+    const QString cale = QDir(dir).filePath(QStringLiteral("date.fdb"));
+    if (!MediuTest::copiazaBazaNoua(cale)) return {};
+    QFile::setPermissions(cale, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup |
+                                    QFile::ReadOther | QFile::WriteOther);
+    return cale;
+}
+
+QSqlDatabase ServerTest::deschide(const QString& cale, const QString& nume) const {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), nume);
+    db.setHostName(host);
+    db.setPort(port.toInt());
+    db.setDatabaseName(cale);
+    db.setUserName(QStringLiteral("SYSDBA"));
+    db.setPassword(parola);
+    db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
+    db.open();
+    return db;
+}

@@ -1,5 +1,6 @@
 #pragma once
 #include <gtest/gtest.h>
+#include <QSqlDatabase>
 #include <QString>
 #include <QTemporaryDir>
 #include <memory>
@@ -14,6 +15,8 @@ QT_END_NAMESPACE
 // A scratch program folder with sql/ and rpt/ copied in, the scripted answerer installed and the
 // program's ending turned into an iesire::ProgramTerminat exception.
 class MediuTest : public ::testing::Test {
+    friend struct ServerTest;
+
 public:
     // Makes both template databases, so the tests that follow only copy them.
     static bool pregatesteSabloane();
@@ -45,4 +48,9 @@ struct ServerTest {
     QString host, port, parola, folder;
     static ServerTest dinMediu();
     bool disponibil() const { return !host.isEmpty(); }
+    // A new database for one test in the server's data folder (`prefix` and the test's own folder name
+    // keep tests apart), open to the server's account; empty when it could not be made.
+    QString bazaNoua(const QString& prefix, const QString& folderTest) const;
+    // A connection named `nume` to the database `cale` on the server, opened (the caller checks isOpen()).
+    QSqlDatabase deschide(const QString& cale, const QString& nume) const;
 };

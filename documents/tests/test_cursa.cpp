@@ -17,18 +17,6 @@ using namespace modInregistrare;
 
 namespace {
 
-QSqlDatabase deschideServer(const ServerTest& srv, const QString& cale, const QString& nume) {
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), nume);
-    db.setHostName(srv.host);
-    db.setPort(srv.port.toInt());
-    db.setDatabaseName(cale);
-    db.setUserName(QStringLiteral("SYSDBA"));
-    db.setPassword(srv.parola);
-    db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
-    db.open();
-    return db;
-}
-
 OptiuniScriere faraDelegat() {
     OptiuniScriere o;
     o.cuDelegatNou = false;
@@ -66,13 +54,10 @@ protected:
         MediuTest::SetUp();
         srv_ = ServerTest::dinMediu();
         if (!srv_.disponibil()) GTEST_SKIP() << "no test Firebird server";
-        folderServer_ = QDir(srv_.folder).filePath("cursa-" + QFileInfo(folder()).fileName());
-        ASSERT_TRUE(QDir().mkpath(folderServer_));
-        caleServer_ = QDir(folderServer_).filePath("date.fdb");
-        ASSERT_TRUE(copiazaBazaNoua(caleServer_));
-        QFile::setPermissions(caleServer_, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup |
-                                               QFile::ReadOther | QFile::WriteOther);
-        QSqlDatabase db = deschideServer(srv_, caleServer_, QStringLiteral("pregatire"));
+        caleServer_ = srv_.bazaNoua("cursa-", folder());
+        ASSERT_FALSE(caleServer_.isEmpty());
+        folderServer_ = QFileInfo(caleServer_).path();
+        QSqlDatabase db = srv_.deschide(caleServer_, QStringLiteral("pregatire"));
         ASSERT_TRUE(db.isOpen()) << db.lastError().text().toStdString();
         firma_ = int(bd::insereaza(
             db, "insert into furnizori(denumire,seriefacturi,platitortva) values('Alfa','AB',1) returning id"));
@@ -99,7 +84,7 @@ TEST_F(CursaNumere, OptStatiiAcelasiNumarFiecareDocumentOData) {
         fire.emplace_back([&, s] {
             const QString nume = QStringLiteral("statia%1").arg(s);
             {
-                QSqlDatabase db = deschideServer(srv_, caleServer_, nume);
+                QSqlDatabase db = srv_.deschide(caleServer_, nume);
                 if (!db.isOpen()) {
                     ++esecuri;
                 } else {
@@ -134,7 +119,7 @@ TEST_F(CursaNumere, OptStatiiAcelasiNumarFiecareDocumentOData) {
     for (auto& f : fire) f.join();
     EXPECT_EQ(esecuri.load(), 0) << "no registration fails because another one ran at the same moment";
 
-    QSqlDatabase db = deschideServer(srv_, caleServer_, QStringLiteral("verificare"));
+    QSqlDatabase db = srv_.deschide(caleServer_, QStringLiteral("verificare"));
     ASSERT_TRUE(db.isOpen());
     EXPECT_EQ(bd::scalar(db, "select count(*) from facturi").toInt(), statii * documente);
     EXPECT_EQ(bd::scalar(db, "select count(distinct numar) from facturi").toInt(), statii * documente);

@@ -14,22 +14,6 @@
 using modInregistrare::Incasare;
 using modInregistrare::ScriereIncasare;
 
-namespace {
-
-QSqlDatabase deschideServer(const ServerTest& srv, const QString& cale, const QString& nume) {
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), nume);
-    db.setHostName(srv.host);
-    db.setPort(srv.port.toInt());
-    db.setDatabaseName(cale);
-    db.setUserName(QStringLiteral("SYSDBA"));
-    db.setPassword(srv.parola);
-    db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
-    db.open();
-    return db;
-}
-
-}  // namespace
-
 // Eight workstations on the test Firebird server register receipts at the same moment.
 class CursaChitante : public MediuTest {
 protected:
@@ -37,13 +21,10 @@ protected:
         MediuTest::SetUp();
         srv_ = ServerTest::dinMediu();
         if (!srv_.disponibil()) GTEST_SKIP() << "no test Firebird server";
-        folderServer_ = QDir(srv_.folder).filePath("chitante-" + QFileInfo(folder()).fileName());
-        ASSERT_TRUE(QDir().mkpath(folderServer_));
-        caleServer_ = QDir(folderServer_).filePath("date.fdb");
-        ASSERT_TRUE(copiazaBazaNoua(caleServer_));
-        QFile::setPermissions(caleServer_, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup |
-                                               QFile::ReadOther | QFile::WriteOther);
-        QSqlDatabase db = deschideServer(srv_, caleServer_, QStringLiteral("pregatire"));
+        caleServer_ = srv_.bazaNoua("chitante-", folder());
+        ASSERT_FALSE(caleServer_.isEmpty());
+        folderServer_ = QFileInfo(caleServer_).path();
+        QSqlDatabase db = srv_.deschide(caleServer_, QStringLiteral("pregatire"));
         ASSERT_TRUE(db.isOpen()) << db.lastError().text().toStdString();
         firma_ = int(bd::insereaza(
             db,
@@ -87,7 +68,7 @@ protected:
             fire.emplace_back([&, s] {
                 const QString nume = QStringLiteral("statia%1").arg(s);
                 {
-                    QSqlDatabase db = deschideServer(srv_, caleServer_, nume);
+                    QSqlDatabase db = srv_.deschide(caleServer_, nume);
                     ++gata;
                     while (gata.load() < 8) std::this_thread::yield();
                     if (db.isOpen())
@@ -103,7 +84,7 @@ protected:
     template <typename F>
     void verifica(F&& f) {
         {
-            QSqlDatabase db = deschideServer(srv_, caleServer_, QStringLiteral("verificare"));
+            QSqlDatabase db = srv_.deschide(caleServer_, QStringLiteral("verificare"));
             ASSERT_TRUE(db.isOpen());
             f(db);
             db.close();

@@ -8,20 +8,6 @@
 
 using namespace modFacturiPeriodice;
 
-namespace {
-QSqlDatabase deschide(const ServerTest& srv, const QString& cale, const QString& nume) {
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), nume);
-    db.setHostName(srv.host);
-    db.setPort(srv.port.toInt());
-    db.setDatabaseName(cale);
-    db.setUserName(QStringLiteral("SYSDBA"));
-    db.setPassword(srv.parola);
-    db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
-    db.open();
-    return db;
-}
-}  // namespace
-
 // Two workstations on the test Firebird server start together and issue the same due templates:
 // every due date is issued once, under its own number.
 class CursaPeriodice : public MediuTest {
@@ -30,12 +16,9 @@ protected:
         MediuTest::SetUp();
         srv_ = ServerTest::dinMediu();
         if (!srv_.disponibil()) GTEST_SKIP() << "no test Firebird server";
-        folder_ = QDir(srv_.folder).filePath("periodice-" + QFileInfo(folder()).fileName());
-        ASSERT_TRUE(QDir().mkpath(folder_));
-        cale_ = QDir(folder_).filePath("date.fdb");
-        ASSERT_TRUE(copiazaBazaNoua(cale_));
-        QFile::setPermissions(cale_, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup |
-                                         QFile::ReadOther | QFile::WriteOther);
+        cale_ = srv_.bazaNoua("periodice-", folder());
+        ASSERT_FALSE(cale_.isEmpty());
+        folder_ = QFileInfo(cale_).path();
     }
     void TearDown() override {
         ceas::reseteaza();
@@ -51,7 +34,7 @@ TEST_F(CursaPeriodice, DouaStatiiFiecareScadentaOData) {
     ceas::seteaza(QDateTime(QDate(2024, 6, 20), QTime(8, 0)));
     QList<int> ids;
     {
-        QSqlDatabase db = deschide(srv_, cale_, QStringLiteral("pregatire"));
+        QSqlDatabase db = srv_.deschide(cale_, QStringLiteral("pregatire"));
         ASSERT_TRUE(db.isOpen()) << db.lastError().text().toStdString();
         const int firma = int(bd::insereaza(
             db, "insert into furnizori(denumire,seriefacturi,platitortva) values('Alfa','AB',1) returning id"));
@@ -95,7 +78,7 @@ TEST_F(CursaPeriodice, DouaStatiiFiecareScadentaOData) {
         fire.emplace_back([&, s] {
             const QString nume = QStringLiteral("statia%1").arg(s);
             {
-                QSqlDatabase db = deschide(srv_, cale_, nume);
+                QSqlDatabase db = srv_.deschide(cale_, nume);
                 if (!db.isOpen()) {
                     ++esecuri;
                 } else {
@@ -113,7 +96,7 @@ TEST_F(CursaPeriodice, DouaStatiiFiecareScadentaOData) {
     for (auto& f : fire) f.join();
     EXPECT_EQ(esecuri.load(), 0);
 
-    QSqlDatabase db = deschide(srv_, cale_, QStringLiteral("verificare"));
+    QSqlDatabase db = srv_.deschide(cale_, QStringLiteral("verificare"));
     ASSERT_TRUE(db.isOpen());
     EXPECT_EQ(emise.load(), sabloane * zile);
     EXPECT_EQ(bd::scalar(db, "select count(*) from facturi where tip=1").toInt(), sabloane * zile);
