@@ -16,10 +16,12 @@
 #include "mail/tests/serversmtp.h"
 #include "printing/frmVizualizareRaport.h"
 #include "program/inregistrare.h"
+#include "recurring/socluriRecurente.h"
 #include "shell/modUpdateBd.h"
 #include "shell/tests/mediumain.h"
 #include "testsupport/ferestre.h"
 #include "ui/comenzi.h"
+#include "ui/socluri.h"
 
 using namespace tabelsetari;
 
@@ -86,6 +88,27 @@ TEST_F(MailInProgram, FacturaPrevizualizataPleacaPeMailCuModelul) {
     p.waitForFinished(60000);
     EXPECT_TRUE(QString::fromUtf8(p.readAllStandardOutput()).contains("Firma Expeditoare SRL"));
     EXPECT_EQ(raspunsuri->ultimulText(), "eMail-ul a fost trimis! >ABC nr.123 01.02.2024 ACME");
+}
+
+// An issued recurring invoice goes out with its template's mail template through the program's report
+// request, whatever that template's id (the first one, 1, included), with its PDF and no compose window.
+TEST_F(MailInProgram, FacturaPeriodicaEmisaPleacaPeMailCuModelulSablonului) {
+    ServerSmtpTest server;
+    ASSERT_TRUE(server.pornit()) << server.eroare().toStdString();
+    const int idModel = pregateste(server);
+    ASSERT_EQ(idModel, 1) << "the first mail template: the id the old request took for a preview";
+    auto* soclu = dynamic_cast<SocluFacturareAutomata*>(&socluri::facturareAutomata());
+    ASSERT_TRUE(soclu && soclu->trimiteMail);
+    EXPECT_TRUE(soclu->trimiteMail(10, 1, idModel));
+    EXPECT_FALSE(soclu->trimiteMail(10, 1, 0)) << "0: the template mails nothing";
+
+    const auto primite = server.mesaje();
+    ASSERT_EQ(primite.size(), 1) << raspunsuri->ultimulText().toStdString();
+    EXPECT_EQ(primite[0]["subject"].toString(), "Factura lunii");
+    EXPECT_EQ(ServerSmtpTest::destinatari(primite[0]), QStringList{"client@acme.test"});
+    EXPECT_TRUE(ServerSmtpTest::atasament(primite[0]).startsWith("%PDF"));
+    EXPECT_FALSE(frmVizualizareRaport::incarcat() && frmVizualizareRaport::instanta().isVisible())
+        << "no preview shown";
 }
 
 TEST_F(MailInProgram, ButonulEmailAlPrevizualizariiDeschideFereastraCuModelulFacturii) {
