@@ -497,8 +497,8 @@ TEST_F(CampuriInMain, ButoaneleModeluluiSiSeriileDeschidFerestreleLorPrinChei) {
     porneste();
     QStringList deschise;
     for (const QString& k : {comenzi::MailModelAdauga, comenzi::MailModelModifica, comenzi::FurnizoriSerii})
-        comenzi::inregistreazaFereastra(k, [&deschise, k](QWidget* p) {
-            EXPECT_NE(p->findChild<QComboBox*>("cmbModel"), nullptr);
+        comenzi::inregistreazaFereastra(k, [this, &deschise, k](QWidget* p) {
+            EXPECT_TRUE(p && p->isAncestorOf(ed().controale().cmbModel)) << "opened over the editor";
             deschise << k;
         });
     ed().controale().cmbTipAct->setCurrentIndex(5);
