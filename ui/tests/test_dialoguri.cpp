@@ -2,7 +2,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -88,9 +87,9 @@ TEST_F(Dialoguri, DialogulDeFisiereInRomanaSiExtensiaFiltrului) {
         if (b->isVisible()) {
             EXPECT_TRUE(b->text() == "&Salveaza" || b->text() == "Anuleaza") << b->text().toStdString();
         }
-    auto* nume = d->findChild<QLineEdit*>("fileNameEdit");
-    ASSERT_NE(nume, nullptr);
-    EXPECT_EQ(nume->text(), "Factura 7.pdf") << "the proposed name with its extension";
+    ASSERT_EQ(d->selectedFiles().size(), 1);
+    EXPECT_EQ(QFileInfo(d->selectedFiles().first()).fileName(), "Factura 7.pdf")
+        << "the proposed name with its extension";
     d->selectFile("raport");
     ASSERT_EQ(d->selectedFiles().size(), 1);
     EXPECT_EQ(QFileInfo(d->selectedFiles().first()).fileName(), "raport.pdf");
