@@ -1,4 +1,5 @@
 #include "doclist/inregistrarelistadocumente.h"
+#include "doclist/frmDocumenteAlb.h"
 #include "doclist/frmFacturi.h"
 #include "doclist/frmVizualizareFactura.h"
 #include "ui/comenzi.h"
@@ -15,6 +16,10 @@ void inregistreazaListaDocumente() {
     });
     comenzi::inregistreazaFereastra(comenzi::FacturiVizualizare, [](QWidget* parinte) {
         frmVizualizareFactura f(parinte);
+        f.exec();
+    });
+    comenzi::inregistreazaFereastra(comenzi::FacturiAlb, [](QWidget* parinte) {
+        frmDocumenteAlb f(parinte);
         f.exec();
     });
 }

@@ -1,4 +1,4 @@
 #pragma once
 
-// The document list's windows: "FACTURI:LISTA" and "FACTURI:VIZUALIZARE".
+// The document list's windows: "FACTURI:LISTA", "FACTURI:VIZUALIZARE" and "FACTURI:ALB".
 void inregistreazaListaDocumente();

@@ -1,6 +1,9 @@
 #include "documents/modFacturi.h"
 #include <cmath>
+#include "core/coduri.h"
 #include "core/numere.h"
+#include "core/tabelsetari.h"
+#include "documents/modInregistrare.h"
 
 namespace modFacturi {
 
@@ -115,6 +118,64 @@ void stergeDocument(int idFactura, int idFacturaPeriodica, QSqlDatabase db) {
 int getTipDocument(int idFactura) {
     const QVariant v = primul(bd::conexiune(), QStringLiteral("select tip from facturi where id=?"), {idFactura});
     return v.isValid() && !v.isNull() ? v.toInt() : -1;
+}
+
+namespace {
+// The numbering family of a blank range's kind, as a condition on facturi.tip.
+QString conditieFamilie(int tip) {
+    if (tip == CodTipAct::Proforma) return QStringLiteral("tip=3");
+    if (tip == CodTipAct::Aviz) return QStringLiteral("tip=5");
+    return QStringLiteral("tip<>3 and tip<5");
+}
+}  // namespace
+
+bool existaNumarDocument(int idFurnizor, int numar, const QString& serie, int an, int tip, QSqlDatabase db) {
+    return primul(db,
+                  QStringLiteral("select first 1 data from facturi where serie=? and extract(year from data)=? and ") +
+                      conditieFamilie(tip) + QStringLiteral(" and idfurnizor=? and numar=?"),
+                  {serie, an, idFurnizor, numar})
+        .isValid();
+}
+
+std::optional<double> cotaTvaDocumentAlb() {
+    bool ok = false;
+    const double cota = tabelsetari::CotaTVA.text().trimmed().toDouble(&ok);
+    if (!ok || cota < 0 || cota >= 100) return std::nullopt;
+    return cota;
+}
+
+DocumentAlb inregistreazaDocumentAlb(int idFurnizor, int numar, const QString& serie, const QDate& data, int tip,
+                                     double cotaTva, QSqlDatabase db) {
+    const bool platitor =
+        estePlatitorTva(primul(db, QStringLiteral("select platitortva from furnizori where id=?"), {idFurnizor}));
+    const QVariant ron =
+        primul(db, QStringLiteral("select first 1 idmoneda from monezi where nume=?"), {QStringLiteral("RON")});
+    compus::DocumentCompus d;
+    d.tip = tip == CodTipAct::Proforma ? compus::Tip::Proforma
+            : tip == CodTipAct::Aviz   ? compus::Tip::Aviz
+                                       : compus::Tip::Factura;
+    d.idFurnizor = idFurnizor;
+    d.firmaPlatitoare = platitor;
+    d.idClient = -1;  // no client: what marks a blank document everywhere
+    d.serie = serie;
+    d.numar = numar;
+    d.data = data;
+    d.cotaTva = platitor ? cotaTva : 0;
+    d.idMoneda = ron.isValid() && !ron.isNull() ? ron.toInt() : -1;
+    d.curs = 1;
+    modInregistrare::OptiuniScriere o;
+    o.cuDelegatNou = false;
+    o.cuStoc = false;
+    const modInregistrare::Scriere s = modInregistrare::scrieDocument(d, o, db);
+    DocumentAlb r;
+    if (s.stare == modInregistrare::Scriere::NumarExistent) {
+        r.stare = DocumentAlb::NumarExistent;
+        return r;
+    }
+    if (s.stare != modInregistrare::Scriere::Scris)
+        throw Eroare(eroare::FaraNumar, QStringLiteral("Documentul nu a fost scris"));
+    r.idFactura = s.idFactura;
+    return r;
 }
 
 }  // namespace modFacturi

@@ -1,7 +1,9 @@
 #pragma once
+#include <QDate>
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
+#include <optional>
 #include "core/bazadate.h"
 
 // Small questions about a stored document (a facturi row) and the few changes the registration and
@@ -31,5 +33,23 @@ QString getSerieCurenta(const QString& tip, int idFurnizor, QSqlDatabase db = bd
 // Deletes the document and every row hanging on it (not receipts, payments or stock).
 void stergeDocument(int idFactura, int idFacturaPeriodica, QSqlDatabase db = bd::conexiune());
 int getTipDocument(int idFactura);  // -1 when missing
+
+// ---- Blank numbered documents: facturi rows without client, lines or amounts ----
+// The firm already has a document of the numbering family of `tip` (3 proformas, 5 delivery notes, any
+// other: invoices proper) with that series, number and year; cancelled and blank ones count.
+bool existaNumarDocument(int idFurnizor, int numar, const QString& serie, int an, int tip,
+                         QSqlDatabase db = bd::conexiune());
+// The VAT rate a VAT payer's blank document carries: the CotaTVA setting; nothing when it is no number.
+std::optional<double> cotaTvaDocumentAlb();
+struct DocumentAlb {
+    enum Stare { Scris, NumarExistent } stare = Scris;
+    int idFactura = 0;  // Scris: the key its insert returned
+};
+// One blank document of kind `tip` (1, 3 or 5), through the registration's writer: its own transaction under
+// the numbering row of the firm, family and series, the number checked there, the key from the insert; a
+// proforma raises the firm's proforma counter, never lowers it. `cotaTva` is used when the firm pays VAT.
+// Errors rise.
+DocumentAlb inregistreazaDocumentAlb(int idFurnizor, int numar, const QString& serie, const QDate& data, int tip,
+                                     double cotaTva, QSqlDatabase db = bd::conexiune());
 
 }  // namespace modFacturi

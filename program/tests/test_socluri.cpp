@@ -10,9 +10,7 @@ namespace {
 
 // What is not built yet: the windows of these keys and these sockets. The list shrinks as
 // subsystems land; a key or socket that gets registered must leave it.
-const QStringList cheiFaraFereastra = {
-    comenzi::FacturiAlb,
-};
+const QStringList cheiFaraFereastra = {};
 const QStringList socluriNeconstruite = {};
 // The document list's commands not built yet.
 const QList<frmFacturi::Comanda> comenziListaNeconstruite = {frmFacturi::Comanda::Copiaza};
