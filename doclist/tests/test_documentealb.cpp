@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -17,6 +18,7 @@
 #include "documents/modFacturi.h"
 #include "testsupport/mediutest.h"
 #include "testsupport/randuri.h"
+#include "ui/comenzi.h"
 #include "ui/rapoarte.h"
 #include "ui/txtdata.h"
 
@@ -199,6 +201,44 @@ TEST_F(DocumenteAlbTest, AltAnDecatAzi) {
     EXPECT_EQ(albe(1), (QList<int>{5}));
     EXPECT_EQ(bd::scalar(QStringLiteral("select data from facturi where idclient is null")).toDate(),
               QDate(2025, 12, 20));
+}
+
+// Leaving a number box for another field runs the early test: the message, and the focus stays.
+TEST_F(DocumenteAlbTest, IesireaDinCasetaCuNumarExistentPastreazaFocusul) {
+    document(1, QStringLiteral("AB"), 2, QStringLiteral("2024-01-10"));
+    frmDocumenteAlb f;
+    f.show();
+    QApplication::setActiveWindow(&f);
+    f.txtNumarInitial->setFocus();
+    QCoreApplication::processEvents();
+    f.txtNumarInitial->setText(QStringLiteral("2"));
+    f.txtNumarFinal->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(raspunsuri->ultimulText(), "Documentul cu seria AB numarul 2 exista deja!");
+    EXPECT_EQ(raspunsuri->afisate.last().icon, mesaje::Icon::Critic);
+    EXPECT_EQ(QApplication::focusWidget(), f.txtNumarInitial);
+}
+
+// "Serii...": the firm's current series become choices of the series window; what the operator chose
+// there is shown with its next number.
+TEST_F(DocumenteAlbTest, SeriileDinFereastraSeriilor) {
+    document(1, QStringLiteral("ZZ"), 41, QStringLiteral("2024-01-10"));
+    bool deschisa = false;
+    comenzi::inregistreazaFereastra(comenzi::FurnizoriSerii, [&](QWidget* parinte) {
+        deschisa = parinte != nullptr;
+        bd::executa(QStringLiteral("update furnizori set seriefacturi='ZZ' where id=?"), {firma});
+    });
+    frmDocumenteAlb f;
+    f.txtSerii_Click();
+    comenzi::inregistreazaFereastra(comenzi::FurnizoriSerii, {});
+    EXPECT_TRUE(deschisa);
+    EXPECT_EQ(randuri::numara(QStringLiteral("select count(*) from serii where idfurnizor=? and ((serie='AB' and "
+                                             "tipdocument=1) or (serie='ABP' and tipdocument=3) or (serie='ABA' and "
+                                             "tipdocument=5) or (serie='ABC' and tipdocument=0))"),
+                              {firma}),
+              4);
+    EXPECT_EQ(f.txtSerie->text(), "ZZ");
+    EXPECT_EQ(f.txtNumarInitial->text(), "42");
 }
 
 TEST_F(DocumenteAlbTest, FirmaFaraTvaSiAvizulFaraTva) {
