@@ -15,7 +15,10 @@
 #include "core/mesaje.h"
 #include "core/numere.h"
 #include "core/sesiune.h"
+#include "core/tabelsetari.h"
+#include "documents/modFacturi.h"
 #include "ui/grila.h"
+#include "ui/rapoarte.h"
 #include "ui/socluri.h"
 #include "ui/txtdata.h"
 
@@ -115,6 +118,7 @@ frmEditarePlati::frmEditarePlati(QWidget* parinte) : FereastraLista(QSize(900, 6
     });
     connect(grdDocumente, &QTableWidget::currentCellChanged, this, [this] { randCurent(); });
     connect(grdDocumente, &QTableWidget::itemSelectionChanged, this, [this] { CalculeazaTotalIncasatSelectat(); });
+    connect(grdFacturi, &QTableWidget::cellDoubleClicked, this, [this](int r, int) { grdFacturi_DblClick(r); });
     connect(cmdSalvare, &QPushButton::clicked, this, [this] { cmdSalvare_Click(); });
     connect(cmdAnuleaza, &QPushButton::clicked, this, [this] { cmdAnuleaza_Click(); });
 }
@@ -211,6 +215,24 @@ void frmEditarePlati::randCurent() {
     }
     modGeneral::coloreazaRanduri(grdFacturi);
     modGeneral::seteazaFormatAntet(grdFacturi, antetFacturi);
+}
+
+void frmEditarePlati::grdFacturi_DblClick(int r) {
+    const QTableWidgetItem* data = r >= 0 ? grdFacturi->item(r, 0) : nullptr;
+    const QTableWidgetItem* id = r >= 0 ? grdFacturi->item(r, 6) : nullptr;
+    if (!data || data->text().isEmpty() || !id || id->text().toInt() <= 0) return;
+    rapoarte::CerereDocument c;
+    c.mod = rapoarte::Mod::Previzualizare;
+    c.idFactura = id->text().toInt();
+    c.idFurnizor = sesiune().idFirma();
+    c.documente = rapoarte::Documente::Facturi;
+    c.textPreferential = tabelsetari::TextPreferential.da() ? tabelsetari::TextPreferentialValoare.text() : QString();
+    // the layout follows the working firm: a firm that pays no VAT prints without it
+    modErrorHandling::incearca(QStringLiteral("grdFacturi_DblClick"), [&] {
+        c.cuTva = sesiune().firma() && sesiune().firma()->platitorTva;
+        c.tvaPerProdus = c.cuTva && modFacturi::areCoteTVAMultiple(c.idFactura);
+        rapoarte::arata(c);
+    });
 }
 
 void frmEditarePlati::CalculeazaTotalIncasatSelectat() {

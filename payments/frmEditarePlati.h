@@ -26,6 +26,8 @@ public:
     void cmdSalvare_Click();
     void cmdAnuleaza_Click();
     void cmdRefresh_Click() override;
+    // The invoice on row r of the paid invoices, previewed; nothing for a blank row.
+    void grdFacturi_DblClick(int r);
 
     QComboBox *cmbDocument, *cmbClient;
     QLineEdit* txtNumar;

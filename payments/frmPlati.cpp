@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -206,6 +207,8 @@ frmPlati::frmPlati(QWidget* parinte) : FereastraLista(QSize(1140, 600), parinte)
         if (const auto id = modAlocare::idComanda(t)) incarcaComanda(*id);
     });
     connect(grdFacturi, &QTableWidget::cellClicked, this, [this](int r, int) { deschideEditor(r); });
+    connect(grdFacturi->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int col) { grdFacturi_SortareAntet(col); });
     connect(grdFacturi->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
         // a scroll abandons the edit in progress
         if (txtEdit->isHidden()) return;
@@ -446,6 +449,38 @@ void frmPlati::cmdEstimare_Click() {
     }
     restDePlata();
 }
+
+void frmPlati::grdFacturi_SortareAntet(int col) {
+    const int randCurent = grdFacturi->currentRow(), coloanaCurenta = grdFacturi->currentColumn();
+    const int idEditor = m_randEditor >= 0 && m_randEditor < m_facturi.size() ? m_facturi[m_randEditor].id : 0;
+    modGeneral::sorteazaGrid(col, grdFacturi, false);
+    // the rows moved whole: the invoices, with what was loaded for each, follow them by their id
+    QHash<int, modAlocare::Factura> dupaId;
+    for (const modAlocare::Factura& f : std::as_const(m_facturi)) dupaId.insert(f.id, f);
+    QList<modAlocare::Factura> ordonate;
+    for (int r = 0; r < m_facturi.size(); ++r) {
+        const QTableWidgetItem* it = grdFacturi->item(r, colId);
+        const auto gasita = dupaId.constFind(it ? it->text().toInt() : 0);
+        if (gasita == dupaId.constEnd()) return;  // the grid is not the loaded list: leave both as they are
+        ordonate.append(*gasita);
+    }
+    m_facturi = ordonate;
+    if (randCurent >= 0) grdFacturi->setCurrentCell(randCurent, coloanaCurenta);
+    if (idEditor != 0) {
+        for (int r = 0; r < m_facturi.size(); ++r)
+            if (m_facturi[r].id == idEditor) m_randEditor = r;
+        txtEdit->setGeometry(grdFacturi->visualItemRect(grdFacturi->item(m_randEditor, colAlocare)));
+    }
+}
+
+void frmPlati::cmdRefresh_Click() {
+    modGeneral::coloreazaRanduri(grdFacturi);
+    modGeneral::seteazaFormatAntet(grdFacturi, antet);
+    modGeneral::seteazaLatimiColoane(grdFacturi, latimi);
+    modErrorHandling::incearca(QStringLiteral("cmdRefresh_Click"), [&] { incarcaClienti(); });
+}
+
+void frmPlati::seteazaConexiuneBlocare(QSqlDatabase db) { m_blocare->seteazaConexiune(db); }
 
 // ---- The allocation editor ----
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <QList>
+#include <QSqlDatabase>
 #include <QTimer>
 #include <memory>
 #include "payments/modAlocare.h"
@@ -48,6 +49,12 @@ public:
     void txtEdit_KeyUp();
     bool txtEdit_Enter();
     void txtEdit_LostFocus();
+    // A header click: the grid sorted by column col, each invoice keeping its allocation and loaded remainder.
+    void grdFacturi_SortareAntet(int col);
+    // The client list reloaded (the selection is lost); the grid keeps its rows.
+    void cmdRefresh_Click() override;
+    // The client lock on another connection than `conexiune` (a second workstation in tests).
+    void seteazaConexiuneBlocare(QSqlDatabase db);
 
     QComboBox *cmbClient, *cmbTipFacturi, *cmbDocument, *cmbMoneda;
     QRadioButton *optSumaRestanta, *optAcoperireIntegrala;

@@ -1,11 +1,11 @@
 #pragma once
-#include "ui/rapoarte.h"
 #include <QDate>
 #include "core/bazadate.h"
 #include "core/coduri.h"
 #include "core/sesiune.h"
 #include "testsupport/mediutest.h"
 #include "testsupport/randuri.h"
+#include "ui/rapoarte.h"
 
 // A firm "Alfa" (receipt series ABC) with two clients, RON and EUR (rate 5), and invoices made to order.
 class IncasariTest : public BazaTest {
@@ -26,11 +26,13 @@ protected:
         rapoarte::inregistreaza(nullptr);
         BazaTest::TearDown();
     }
-    // The receipts asked of the report viewer.
+    // The receipts and documents asked of the report viewer.
     struct ViewerInregistrat : rapoarte::Vizualizator {
         QList<rapoarte::CerereChitanta> chitante;
+        QList<rapoarte::CerereDocument> documente;
         void arata(const rapoarte::Cerere& c) override {
             if (const auto* ch = std::get_if<rapoarte::CerereChitanta>(&c)) chitante << *ch;
+            if (const auto* d = std::get_if<rapoarte::CerereDocument>(&c)) documente << *d;
         }
     } vizualizator;
     // An invoice of the firm, total `total` (no VAT), already collected `incasat`.

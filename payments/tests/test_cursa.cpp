@@ -1,14 +1,22 @@
 #include <gtest/gtest.h>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
+#include <QSqlQuery>
 #include <atomic>
+#include <chrono>
 #include <functional>
+#include <memory>
 #include <thread>
 #include "core/bazadate.h"
+#include "core/coduri.h"
+#include "core/globale.h"
 #include "core/instalare.h"
+#include "core/sesiune.h"
 #include "documents/modInregistrare.h"
+#include "payments/frmPlati.h"
 #include "testsupport/mediutest.h"
 
 using modInregistrare::Incasare;
@@ -140,4 +148,144 @@ TEST_F(CursaChitante, OFacturaNuEsteIncasataPesteTotal) {
         EXPECT_EQ(bd::scalar(db, "select count(*) from chitante").toInt(), 3);
         EXPECT_EQ(bd::scalar(db, "select count(*) from plati").toInt(), 3);
     });
+}
+
+// Two payments windows on the test Firebird server, each workstation with its own connection, go for
+// the same client's payments.
+class CursaBlocarePlati : public MediuTest {
+protected:
+    void SetUp() override {
+        MediuTest::SetUp();
+        srv_ = ServerTest::dinMediu();
+        if (!srv_.disponibil()) GTEST_SKIP() << "no test Firebird server";
+        cale_ = srv_.bazaNoua("blocareplati-", folder());
+        ASSERT_FALSE(cale_.isEmpty());
+        folderServer_ = QFileInfo(cale_).path();
+        ASSERT_TRUE(modBazaDate::deschideConexiune("DRIVER=Firebird/InterBase(r) driver;UID=SYSDBA;PWD=" + srv_.parola +
+                                                   ";DBNAME=" + srv_.host + "/" + srv_.port + ":" + cale_ +
+                                                   ";CLIENT=fbclient.dll"))
+            << modBazaDate::ultimaEroareDescriere.toStdString();
+        firma_ = int(bd::insereaza(
+            "insert into furnizori(denumire,seriefacturi,seriechitante,platitortva) values('Alfa','AB','ABC',1) "
+            "returning id"));
+        client_ = int(
+            bd::insereaza("insert into clienti(denumire,idfurnizor) values('Client Unu',?) returning id", {firma_}));
+        const int ron = bd::scalar("select idmoneda from monezi where nume='RON'").toInt();
+        for (int i = 1; i <= 2; ++i)
+            bd::executa(
+                "insert into facturi(tip,idfurnizor,idclient,numar,data,serie,totalvaloare,totaltva,incasat,"
+                "idmoneda,anulat) values(1,?,?,?,'2024-02-03','AB',100,0,0,?,0)",
+                {firma_, client_, i, ron});
+        ana_ =
+            int(bd::insereaza("insert into utilizatori(id,numeutilizator,parola) "
+                              "values(gen_id(GEN_UTILIZATORI_ID,1),'ana','') returning id"));
+        ion_ =
+            int(bd::insereaza("insert into utilizatori(id,numeutilizator,parola) "
+                              "values(gen_id(GEN_UTILIZATORI_ID,1),'ion','') returning id"));
+        sesiune().seteazaFirma(Sesiune::Firma{firma_, QStringLiteral("Alfa"), true, false});
+        sesiune().seteazaMonedaCurenta(ron, 1.0);
+        statiaA_ = srv_.deschide(cale_, QStringLiteral("statiaA"));
+        ASSERT_TRUE(statiaA_.isOpen()) << statiaA_.lastError().text().toStdString();
+    }
+    void TearDown() override {
+        sesiune().seteazaUtilizator({});
+        sesiune().golesteFirma();
+        if (statiaA_.isValid()) {
+            statiaA_.close();
+            statiaA_ = QSqlDatabase();
+            QSqlDatabase::removeDatabase(QStringLiteral("statiaA"));
+        }
+        modBazaDate::inchideConexiune();
+        if (!folderServer_.isEmpty()) QDir(folderServer_).removeRecursively();
+        MediuTest::TearDown();
+    }
+    void utilizator(int id, const char* nume) {
+        globale::DateUtilizator u;
+        u.id = id;
+        u.numeUtilizator = QString::fromLatin1(nume);
+        sesiune().seteazaUtilizator(u);
+    }
+    void alege(frmPlati& f) {
+        const int i = f.cmbClient->findData(client_);
+        ASSERT_GE(i, 0);
+        f.cmbClient->setCurrentIndex(i);
+        emit f.cmbClient->activated(i);
+    }
+    static int randuri(int idClient) {
+        return bd::scalar("select count(*) from blocari where idoperand=? and idoperatie=?",
+                          {idClient, CodOperatieBlocare::PlatiClient})
+            .toInt();
+    }
+    static QString refuz(const char* detinator) {
+        return QStringLiteral("Platile pentru clientul Client Unu sunt in curs de modificare de catre utilizatorul ") +
+               QString::fromLatin1(detinator) +
+               QStringLiteral("!!!\r\nVa rugam sa asteptati pana cand utilizatorul termina de operat!");
+    }
+    ServerTest srv_;
+    QString cale_, folderServer_;
+    QSqlDatabase statiaA_;
+    int firma_ = 0, client_ = 0, ana_ = 0, ion_ = 0;
+};
+
+TEST_F(CursaBlocarePlati, DouaFerestreUnaCastigaCealaltaAflaCine) {
+    // workstation A (ana) takes the client first, workstation B (ion) after it
+    utilizator(ana_, "ana");
+    auto a = std::make_unique<frmPlati>();
+    a->seteazaConexiuneBlocare(statiaA_);
+    alege(*a);
+    ASSERT_EQ(a->idClientBlocat(), client_);
+    utilizator(ion_, "ion");
+    frmPlati b;
+    raspunsuri->afisate.clear();
+    alege(b);
+    EXPECT_EQ(raspunsuri->ultimulText(), refuz("ana"));
+    EXPECT_EQ(b.idClientBlocat(), 0);
+    EXPECT_FALSE(b.emptyTable()) << "the refused client stays listed";
+    EXPECT_EQ(randuri(client_), 1) << "no row for the refused workstation";
+    // A closes: B takes the client on leaving the box again
+    a.reset();
+    EXPECT_EQ(randuri(client_), 0);
+    raspunsuri->afisate.clear();
+    b.cmbClient_Validate();
+    EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
+    EXPECT_EQ(b.idClientBlocat(), client_);
+    EXPECT_EQ(bd::scalar("select idutilizator from blocari where idoperand=?", {client_}).toInt(), ion_);
+}
+
+TEST_F(CursaBlocarePlati, OFereastraIntarziataDeRandulNeconfirmatAlAlteiStatii) {
+    // A's first row is written in a transaction not yet committed when B's window takes the client
+    std::atomic<bool> scris{false};
+    const ServerTest srv = srv_;
+    const QString cale = cale_;
+    const int ana = ana_, client = client_;
+    std::thread a([&] {
+        {
+            QSqlDatabase db = srv.deschide(cale, QStringLiteral("firA"));
+            if (db.isOpen() && db.transaction()) {
+                QSqlQuery q(db);
+                q.prepare(
+                    "insert into blocari(id,idutilizator,idoperand,data,idoperatie,preluare) "
+                    "values(gen_id(gen_blocari_id,1),?,?,cast('NOW' as timestamp),?,1)");
+                q.addBindValue(ana);
+                q.addBindValue(client);
+                q.addBindValue(int(CodOperatieBlocare::PlatiClient));
+                q.exec();
+                scris = true;
+                std::this_thread::sleep_for(std::chrono::milliseconds(400));
+                db.commit();
+            }
+            scris = true;
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("firA"));
+    });
+    while (!scris) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    utilizator(ion_, "ion");
+    frmPlati b;
+    raspunsuri->afisate.clear();
+    alege(b);
+    a.join();
+    EXPECT_EQ(raspunsuri->ultimulText(), refuz("ana"));
+    EXPECT_EQ(b.idClientBlocat(), 0);
+    EXPECT_EQ(randuri(client_), 1);
 }

@@ -1,15 +1,17 @@
 #include <gtest/gtest.h>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
-#include "core/sesiune.h"
 #include "core/blocari.h"
 #include "core/ceas.h"
 #include "core/globale.h"
+#include "core/sesiune.h"
+#include "core/tabelsetari.h"
 #include "payments/frmEditarePlati.h"
 #include "payments/frmPlati.h"
 #include "payments/tests/fixtura_incasari.h"
@@ -265,4 +267,103 @@ TEST_F(FereastraPlati, ListaIncasarilorAnuleaza) {
     raspunsuri->afisate.clear();
     l.cmdAnuleaza->click();
     EXPECT_EQ(raspunsuri->ultimulText(), "Trebuie sa selectati un document pentru a-l anula");
+}
+
+TEST_F(FereastraPlati, SortareaPastreazaAlocarileSiRestulFiecareiFacturi) {
+    frmPlati f;
+    alegeClient(f, client);
+    f.txtSuma->setText("120");
+    f.cmdEstimare->click();
+    ASSERT_EQ(coloana(f, 6), (QStringList{"100", "20", "0"}));
+    // the editor open on the invoice of 80 (row 2) while the grid is sorted
+    f.deschideEditor(2);
+    f.txtEdit->setText("30");
+    f.txtEdit_KeyUp();
+    // by number, descending (a click on an ascending column turns it)
+    auto* antet = f.grdFacturi->horizontalHeader();
+    emit antet->sectionClicked(2);
+    if (coloana(f, 2).first() != "3") emit antet->sectionClicked(2);
+    ASSERT_EQ(coloana(f, 2), (QStringList{"3", "2", "1"}));
+    EXPECT_EQ(coloana(f, 7), (QStringList{QString::number(c), QString::number(b), QString::number(a)}));
+    EXPECT_EQ(coloana(f, 6), (QStringList{"0", "20", "100"})) << "each allocation stays with its invoice";
+    EXPECT_EQ(coloana(f, 3), (QStringList{"50.00", "30.00", "0.00"}));
+    // the open editor still belongs to the invoice of 80, now on row 0
+    ASSERT_TRUE(f.txtEdit_Enter());
+    EXPECT_EQ(ferestre::celula(f.grdFacturi, 0, 6), "30");
+    EXPECT_EQ(ferestre::celula(f.grdFacturi, 0, 3), "50.00");
+    EXPECT_EQ(f.lblIncasat->text(), "150.00");
+    // a hand allocation is checked against the remainder the sorted row's invoice was loaded with:
+    // 90 on the invoice of 100 (now row 2) leaves 10, it is not refused against the 80 of the first row
+    f.txtSuma->setText("140");
+    f.deschideEditor(2);
+    f.txtEdit->setText("90");
+    raspunsuri->afisate.clear();
+    EXPECT_TRUE(f.txtEdit_Enter()) << raspunsuri->ultimulText().toStdString();
+    EXPECT_EQ(ferestre::celula(f.grdFacturi, 2, 3), "10.00");
+    // the registration pays each invoice what its own row shows
+    f.cmbDocument->setCurrentIndex(f.cmbDocument->findText("Ordin de plata"));
+    f.txtNumar->setText("OP 9");
+    raspunsuri->raspuns(mesaje::Yes);
+    f.cmdInregistreaza->click();
+    EXPECT_DOUBLE_EQ(incasat(a), 90);
+    EXPECT_DOUBLE_EQ(incasat(b), 20);
+    EXPECT_DOUBLE_EQ(incasat(c), 30);
+}
+
+TEST_F(FereastraPlati, ClientAdaugatAjungeInListaLaReimprospatare) {
+    frmPlati f;
+    alegeClient(f, client);
+    ASSERT_EQ(f.grdFacturi->rowCount(), 3);
+    // a client added meanwhile (the main window's add-client command, or another workstation):
+    // the window takes no hand-back, its list follows at the refresh
+    const int nou = randuri::client(QStringLiteral("Client Nou"), firma);
+    EXPECT_LT(f.cmbClient->findData(nou), 0);
+    f.cmdRefresh_Click();
+    EXPECT_GE(f.cmbClient->findData(nou), 0);
+    EXPECT_EQ(f.cmbClient->currentIndex(), -1) << "the selection is lost";
+    EXPECT_EQ(coloana(f, 2), (QStringList{"1", "2", "3"})) << "the grid keeps its rows";
+    // a window opened afterwards lists it from the start
+    frmPlati g;
+    EXPECT_GE(g.cmbClient->findData(nou), 0);
+}
+
+TEST_F(FereastraPlati, DubluClicPeFacturaPlatitaOArata) {
+    frmPlati p;
+    alegeClient(p, client);
+    p.cmbDocument->setCurrentIndex(p.cmbDocument->findText("Ordin de plata"));
+    p.txtNumar->setText("OP 8");
+    p.txtSuma->setText("120");
+    p.cmdEstimare->click();
+    raspunsuri->raspuns(mesaje::Yes);
+    p.cmdInregistreaza->click();
+    ASSERT_EQ(randuri::numara("select count(*) from plati"), 1);
+    tabelsetari::TextPreferential.scrieDaNu(true);
+    tabelsetari::TextPreferentialValoare.scrieText(QStringLiteral("Pret preferential"));
+    frmEditarePlati l;
+    ASSERT_EQ(l.grdFacturi->rowCount(), 2);
+    const int r = ferestre::celula(l.grdFacturi, 0, 6).toInt() == a ? 0 : 1;
+    emit l.grdFacturi->cellDoubleClicked(r, 1);
+    ASSERT_EQ(vizualizator.documente.size(), 1);
+    const rapoarte::CerereDocument d = vizualizator.documente.first();
+    EXPECT_EQ(d.mod, rapoarte::Mod::Previzualizare);
+    EXPECT_EQ(d.idFactura, a);
+    EXPECT_EQ(d.idFurnizor, firma);
+    EXPECT_EQ(d.documente, rapoarte::Documente::Facturi);
+    EXPECT_TRUE(d.cuTva);
+    EXPECT_FALSE(d.tvaPerProdus);
+    EXPECT_EQ(d.textPreferential, "Pret preferential");
+    // a firm that pays no VAT: the layout without it
+    sesiune().seteazaFirma(Sesiune::Firma{firma, QStringLiteral("Alfa"), false, false});
+    tabelsetari::TextPreferential.scrieDaNu(false);
+    l.grdFacturi_DblClick(r);
+    ASSERT_EQ(vizualizator.documente.size(), 2);
+    EXPECT_FALSE(vizualizator.documente.last().cuTva);
+    EXPECT_TRUE(vizualizator.documente.last().textPreferential.isEmpty());
+    // a blank row previews nothing
+    bd::executa("delete from platifacturi");
+    l.cmdRefresh_Click();
+    ASSERT_TRUE(ferestre::celula(l.grdFacturi, 0, 0).isEmpty());
+    l.grdFacturi_DblClick(0);
+    l.grdFacturi_DblClick(-1);
+    EXPECT_EQ(vizualizator.documente.size(), 2);
 }

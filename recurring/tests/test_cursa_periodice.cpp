@@ -4,6 +4,8 @@
 #include <QSqlError>
 #include <atomic>
 #include <thread>
+#include "core/tabelsetari.h"
+#include "recurring/modPenalizari.h"
 #include "recurring/tests/fixtura_periodice.h"
 
 using namespace modFacturiPeriodice;
@@ -103,6 +105,97 @@ TEST_F(CursaPeriodice, DouaStatiiFiecareScadentaOData) {
     EXPECT_EQ(bd::scalar(db, "select count(distinct numar) from facturi where tip=1").toInt(), sabloane * zile);
     EXPECT_EQ(bd::scalar(db, "select count(*) from facturiperiodiceemise").toInt(), sabloane * zile);
     EXPECT_EQ(bd::scalar(db, "select count(*) from planificariperiodice where dataurm='2024-06-21'").toInt(), sabloane);
+    db.close();
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("verificare"));
+}
+
+// Two workstations start on the same day and both run the penalty invoices: each client gets one
+// penalty invoice per currency and day, under its own number, whichever workstation writes it.
+TEST_F(CursaPeriodice, DouaStatiiOPenalizarePeClientSiMonedaPeZi) {
+    constexpr int clienti = 4, zile = 3;
+    int firma = 0;
+    {
+        QSqlDatabase db = srv_.deschide(cale_, QStringLiteral("pregatire"));
+        ASSERT_TRUE(db.isOpen()) << db.lastError().text().toStdString();
+        firma = int(bd::insereaza(
+            db, "insert into furnizori(denumire,seriefacturi,platitortva) values('Alfa','AB',1) returning id"));
+        const int ron = bd::scalar(db, "select idmoneda from monezi where nume='RON'").toInt();
+        const int eur = int(bd::insereaza(db, "insert into monezi(nume,curs) values('EUR',5) returning idmoneda"));
+        int numar = 0;
+        for (int c = 0; c < clienti; ++c) {
+            const int client =
+                int(bd::insereaza(db, "insert into clienti(denumire,idfurnizor) values(?,?) returning id",
+                                  {QStringLiteral("Client %1").arg(c), firma}));
+            for (const int moneda : {ron, eur})
+                bd::executa(db,
+                            "insert into facturi(tip,idfurnizor,idclient,numar,data,scadenta,totalvaloare,totaltva,"
+                            "incasat,penalizari,idmoneda,serie,anulat) values(1,?,?,?,'2024-05-01','2024-05-31',"
+                            "1000,0,0,0.1,?,'AB',0)",
+                            {firma, client, ++numar, moneda});
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("pregatire"));
+    tabelsetari::ActivarePenalizari.scrieDaNu(true);
+    tabelsetari::IntervalPenalizari.scrieText(QStringLiteral("0"));
+    tabelsetari::ZileScadenta.scrieText(QStringLiteral("10"));
+
+    std::atomic<int> esecuri{0}, raportate{0};
+    for (int zi = 0; zi < zile; ++zi) {
+        ceas::seteaza(QDateTime(QDate(2024, 6, 20 + zi), QTime(8, 0)));
+        std::atomic<int> gata{0};
+        std::vector<std::thread> fire;
+        for (int s = 0; s < 2; ++s)
+            fire.emplace_back([&, s] {
+                const QString nume = QStringLiteral("statia%1").arg(s);
+                {
+                    QSqlDatabase db = srv_.deschide(cale_, nume);
+                    ++gata;
+                    while (gata.load() < 2) std::this_thread::yield();
+                    if (!db.isOpen()) {
+                        ++esecuri;
+                    } else {
+                        try {
+                            const QString raport = modPenalizari::emiteFacturiPenalizare(firma, db);
+                            if (!raport.isEmpty()) raportate += int(raport.split(QStringLiteral("\r\n")).size());
+                        } catch (const std::exception& e) {
+                            ADD_FAILURE() << e.what();
+                            ++esecuri;
+                        }
+                        db.close();
+                    }
+                }
+                QSqlDatabase::removeDatabase(nume);
+            });
+        for (auto& f : fire) f.join();
+    }
+    EXPECT_EQ(esecuri.load(), 0);
+    EXPECT_EQ(raportate.load(), clienti * 2 * zile) << "each invoice is reported once, by the one that wrote it";
+
+    QSqlDatabase db = srv_.deschide(cale_, QStringLiteral("verificare"));
+    ASSERT_TRUE(db.isOpen());
+    const char* penalizari = "from facturi f join facturipenalizari p on p.idfactura=f.id";
+    EXPECT_EQ(bd::scalar(db, QStringLiteral("select count(*) %1").arg(penalizari)).toInt(), clienti * 2 * zile);
+    EXPECT_EQ(bd::scalar(db, QStringLiteral("select count(*) from (select f.idclient, f.idmoneda, f.data %1 "
+                                            "group by 1, 2, 3 having count(*) > 1)")
+                                 .arg(penalizari))
+                  .toInt(),
+              0)
+        << "no client and currency charged twice on one day";
+    EXPECT_EQ(bd::scalar(db, QStringLiteral("select count(distinct f.numar) %1").arg(penalizari)).toInt(),
+              clienti * 2 * zile);
+    EXPECT_EQ(bd::scalar(db,
+                         "select count(*) from facturi f where f.data>='2024-06-20' and (not exists (select 1 "
+                         "from facturiproduse l where l.idfactura=f.id) or not exists (select 1 from "
+                         "facturipenalizari p where p.idfactura=f.id))")
+                  .toInt(),
+              0)
+        << "no invoice left half-written";
+    // the first day charges the 20 days since the due date, each later day one: 0.1% of 1000 a day
+    EXPECT_DOUBLE_EQ(bd::scalar(db, QStringLiteral("select sum(f.totalvaloare) %1").arg(penalizari)).toDouble(),
+                     clienti * 2 * (20 + 1 + 1));
+    EXPECT_EQ(bd::scalar(db, "select count(*) from penalizarizilnice").toInt(), clienti * 2 * zile);
     db.close();
     db = QSqlDatabase();
     QSqlDatabase::removeDatabase(QStringLiteral("verificare"));

@@ -111,6 +111,55 @@ TEST_F(FrmSuspendare, IntrariSiRefuzuri) {
     EXPECT_EQ(randuri::numara("select count(*) from suspendariperiodice"), 0);
 }
 
+TEST_F(FrmSuspendare, SalvareaRefuzataDeBazaEsteAnulataSiRaportata) {
+    frmSuspendareEmitere f(sablonId);
+    introdu(f, "15/06/2024", "10/07/2024", "vara");
+    ASSERT_EQ(randuri::numara("select count(*) from suspendariperiodice"), 1);
+    const int vechi = f.grdSuspendari->item(0, 0)->text().toInt();
+    // the database refuses every period explained "refuz"
+    bd::executa("create exception e_suspendare_refuzata 'suspendare refuzata'");
+    bd::executa(
+        "create trigger t_suspendare_refuzata for suspendariperiodice before insert as begin "
+        "if (new.explicatie = 'refuz') then exception e_suspendare_refuzata; end");
+    struct Caz {
+        bool modificare;
+        const char* buton;
+    } cazuri[] = {{true, "Modifica"}, {false, "Salveaza"}};
+    for (const Caz& c : cazuri) {
+        if (c.modificare) {
+            f.deschideRand(0);
+        } else {
+            f.cmdAnuleaza_Click();
+            f.cmdSalveaza_Click();
+        }
+        f.txtDataInit->seteazaTextData(QStringLiteral("01/08/2024"));
+        f.txtDataFinala->seteazaTextData(QStringLiteral("31/08/2024"));
+        f.txtExplicatie->setPlainText(QStringLiteral("refuz"));
+        raspunsuri->afisate.clear();
+        f.cmdSalveaza_Click();
+        ASSERT_EQ(raspunsuri->afisate.size(), 1) << c.buton;
+        EXPECT_TRUE(raspunsuri->ultimulText().contains("suspendare refuzata"))
+            << raspunsuri->ultimulText().toStdString();
+        // nothing written, the replaced row not deleted, the entry open as typed
+        EXPECT_EQ(randuri::numara("select count(*) from suspendariperiodice"), 1) << c.buton;
+        EXPECT_EQ(randuri::numara("select count(*) from suspendariperiodice where id=? and explicatie='vara'", {vechi}),
+                  1)
+            << c.buton;
+        EXPECT_EQ(f.cmdSalveaza->text(), QString::fromLatin1(c.buton));
+        EXPECT_TRUE(f.txtDataInit->isEnabled());
+        EXPECT_EQ(f.txtDataInit->textData(), QStringLiteral("01/08/2024"));
+        EXPECT_EQ(f.txtExplicatie->toPlainText(), QStringLiteral("refuz"));
+    }
+    // no transaction was left open: the corrected entry is saved
+    f.txtExplicatie->setPlainText(QStringLiteral("august"));
+    raspunsuri->afisate.clear();
+    f.cmdSalveaza_Click();
+    EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
+    EXPECT_EQ(f.cmdSalveaza->text(), QStringLiteral("Suspendare noua"));
+    EXPECT_EQ(randuri::numara("select count(*) from suspendariperiodice"), 2);
+    EXPECT_EQ(randuri::numara("select count(*) from suspendariperiodice where explicatie='august'"), 1);
+}
+
 // ---- The due window ----
 
 class FrmPeriodiceTest : public PeriodiceTest {
