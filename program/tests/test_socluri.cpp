@@ -15,7 +15,7 @@ const QStringList cheiFaraFereastra = {
 };
 const QStringList socluriNeconstruite = {};
 // The document list's commands not built yet.
-const QList<frmFacturi::Comanda> comenziListaNeconstruite = {frmFacturi::Comanda::Copiaza};
+const QList<frmFacturi::Comanda> comenziListaNeconstruite = {};
 
 }  // namespace
 
