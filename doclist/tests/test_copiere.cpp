@@ -2,9 +2,11 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QSqlError>
 #include <atomic>
 #include <thread>
@@ -14,9 +16,12 @@
 #include "core/tabelsetari.h"
 #include "doclist/frmCopiereSablon.h"
 #include "doclist/frmCopiereStornareSablon.h"
+#include "doclist/frmFacturi.h"
 #include "doclist/modCopiere.h"
+#include "doclist/modelListaDocumente.h"
 #include "documents/modStareFacturi.h"
 #include "documents/tests/fixtura_documente.h"
+#include "testsupport/ferestre.h"
 
 using modComenziLista::Dupa;
 using modComenziLista::Rand;
@@ -232,6 +237,24 @@ TEST_F(CopiereTest, StocPentruOCopieLaTreiClientiNumaraUna) {
         << "nothing of the refused copies remains";
 }
 
+TEST_F(CopiereTest, CopiaEsuataEsteAratataSiRulareaMergeMaiDeparte) {
+    const int sursa = inregistreaza(factura());
+    bd::executa(QStringLiteral("create exception e_test 'injectata'"));
+    bd::executa(QStringLiteral("create trigger t_test for facturi before insert as begin if (new.idclient = %1) then "
+                               "exception e_test; end")
+                    .arg(client2));
+    const double stocInainte = stoc(surub, gestiune);
+    frmCopiereSablon f(sursa);
+    bifeazaTot(f);
+    f.cmdCopiaza_Click();
+    ASSERT_EQ(raspunsuri->afisate.size(), 2);
+    EXPECT_TRUE(raspunsuri->afisate[0].text.startsWith(QStringLiteral("Eroare la copierea documentului: ")));
+    EXPECT_EQ(raspunsuri->afisate[1].text, QStringLiteral("S-au copiat 2 documente!"));
+    EXPECT_EQ(randuri::numara(QStringLiteral("select count(*) from facturi where idclient=?"), {client2}), 0);
+    EXPECT_EQ(randuri::numara(QStringLiteral("select count(*) from facturi where idclient=?"), {client3}), 1);
+    EXPECT_EQ(stoc(surub, gestiune), stocInainte - 6) << "the failed copy took no stock";
+}
+
 TEST_F(CopiereTest, SerieNeoferitaSiNiciunClientBifat) {
     const int sursa = inregistreaza(factura());
     bd::executa(QStringLiteral("update facturi set serie='QQ' where id=?"), {sursa});
@@ -316,6 +339,9 @@ TEST_F(CopiereTest, ComenzileListeiRefuzaInOrdine) {
     ASSERT_TRUE(blocari::adaugaBlocare(utilizator, blocata, CodOperatieBlocare::Document));
     d = factura(1);
     const int proforma = inregistreaza(d);
+    const int bon = int(bd::insereaza(QStringLiteral("insert into facturi(tip,serie,numar,data,idclient,idfurnizor,"
+                                                     "anulat) values(11,'',3,'2024-03-10',?,?,0) returning id"),
+                                      {client, firma}));
     Rand gol, disparut = rand(f1);
     disparut.id = 99999;
     const QString lock = QStringLiteral(
@@ -334,6 +360,7 @@ TEST_F(CopiereTest, ComenzileListeiRefuzaInOrdine) {
         {false, rand(anulata), "Documentul a fost anulat! Nu se poate copia!", Dupa::ToateStarile},
         {false, rand(alb), "Documentul in alb nu se poate copia! Nu se poate copia!", Dupa::ToateStarile},
         {false, rand(storno), "Documentul este o factura storno! Nu se poate copia!"},
+        {false, rand(bon), "Documentul nu se poate copia!"},
         {false, rand(blocata), lock},
         {false, rand(f1), ""},
         {false, rand(proforma), ""},
@@ -491,6 +518,9 @@ TEST_F(CopiereTest, LipsaEsecSauBlocareNuLasaNimic) {
     EXPECT_TRUE(raspunsuri->ultimulText().startsWith(QStringLiteral("Eroare la stornarea si copierea documentului: ")))
         << raspunsuri->ultimulText().toStdString();
     EXPECT_TRUE(raspunsuri->ultimulText().contains(QStringLiteral("injectata")));
+    QFile jurnal(cale(QStringLiteral("error.log")));
+    ASSERT_TRUE(jurnal.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(jurnal.readAll().contains("injectata")) << "the failure is logged";
     EXPECT_EQ(stoc(surub, gestiune), stocPlin);
     nimic("esec");
 
@@ -524,6 +554,50 @@ TEST_F(CopiereTest, FereastraStornoOferaSeriileFacturilor) {
     f.cmdCopiaza_Click();
     EXPECT_EQ(f.result(), QDialog::Accepted) << "a No closes it too";
     EXPECT_EQ(documente(), inainte);
+}
+
+// ---- The list's buttons
+
+TEST_F(CopiereTest, ButoaneleListeiDeschidFerestreleSiReselecteazaFactura) {
+    const int sursa = inregistreaza(factura());
+    frmFacturi f;
+    const auto alege = [&] {
+        f.incarcaFacturi();
+        f.incarcaTot();
+        f.selecteazaFacturaInGrid(sursa);
+        ASSERT_EQ(f.idCurent(), sursa);
+    };
+    alege();
+    ferestre::SoferModal copiere([&](QWidget* w) {
+        auto* c = qobject_cast<frmCopiereSablon*>(w);
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(c->parentWidget(), &f);
+        c->lstClienti->item(1)->setCheckState(Qt::Checked);
+        c->cmdCopiaza->click();
+    });
+    f.cmdCopiere_Click();
+    EXPECT_TRUE(copiere.aRulat());
+    EXPECT_EQ(raspunsuri->ultimulText(), QStringLiteral("S-au copiat 2 documente!"));
+    f.incarcaTot();
+    EXPECT_EQ(f.model().randuri().size(), 3) << "the list shows the copies";
+    EXPECT_EQ(f.idCurent(), sursa);
+
+    // the hidden reverse-and-copy button still answers a click
+    alege();
+    EXPECT_TRUE(f.cmdCopiereStornare->isHidden());
+    raspunsuri->raspuns(mesaje::Yes);
+    ferestre::SoferModal stornare([&](QWidget* w) {
+        auto* s = qobject_cast<frmCopiereStornareSablon*>(w);
+        ASSERT_NE(s, nullptr);
+        s->cmbSerieFStornata->setCurrentIndex(s->cmbSerieFStornata->findText(QStringLiteral("ZZ")));
+        s->cmdCopiaza->click();
+    });
+    f.cmdCopiereStornare->click();
+    EXPECT_TRUE(stornare.aRulat());
+    EXPECT_EQ(raspunsuri->ultimulText(), QStringLiteral("S-a stornat si copiat documentul!"));
+    f.incarcaTot();
+    EXPECT_EQ(f.model().randuri().size(), 5);
+    EXPECT_EQ(f.idCurent(), sursa);
 }
 
 // ---- Two workstations copying into one series at once (the test Firebird server)
