@@ -285,8 +285,10 @@ TEST_F(CopiereTest, SerieNeoferitaSiNiciunClientBifat) {
 
 TEST_F(CopiereTest, TipulProvenientaSiContorulProformelorPastrate) {
     const int sursa = inregistreaza(factura());
-    bd::executa(QStringLiteral("update facturi set tip=4, nrprovenienta=12, dataprovenienta='2024-02-01' where id=?"),
+    bd::executa(QStringLiteral("update facturi set tip=4, nrprovenienta=12, dataprovenienta='2024-02-01', "
+                               "precizie=4 where id=?"),
                 {sursa});
+    bd::executa(QStringLiteral("update facturiproduse set pret=1.2345 where idfactura=? and nrcrt=2"), {sursa});
     EXPECT_EQ(modCopiere::tipSerieCopie(sursa), CodTipSerie::Facturi);
     const modCopiere::Copie c = modCopiere::copiazaFactura(sursa, client, QStringLiteral("AB"));
     ASSERT_EQ(c.stare, modCopiere::Copie::Copiat);
@@ -294,6 +296,7 @@ TEST_F(CopiereTest, TipulProvenientaSiContorulProformelorPastrate) {
     EXPECT_EQ(camp(c.idFactura, "nrprovenienta").toInt(), 12);
     EXPECT_EQ(camp(c.idFactura, "dataprovenienta").toDate(), QDate(2024, 2, 1));
     EXPECT_TRUE(camp(c.idFactura, "idprovenienta").isNull());
+    EXPECT_EQ(linii(c.idFactura), linii(sursa)) << "the prices keep their decimals";
 
     // a proforma: no stock; the firm's counter moves up with the current series, never down
     randuri::serie(firma, QStringLiteral("ABX"), CodTipSerie::Proforme);
