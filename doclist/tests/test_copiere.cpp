@@ -575,6 +575,7 @@ TEST_F(CopiereTest, ButoaneleListeiDeschidFerestreleSiReselecteazaFactura) {
         auto* c = qobject_cast<frmCopiereSablon*>(w);
         ASSERT_NE(c, nullptr);
         EXPECT_EQ(c->parentWidget(), &f);
+        EXPECT_EQ(ferestre::legendeTaiate(c), QStringList{});
         c->lstClienti->item(1)->setCheckState(Qt::Checked);
         c->cmdCopiaza->click();
     });
@@ -592,6 +593,7 @@ TEST_F(CopiereTest, ButoaneleListeiDeschidFerestreleSiReselecteazaFactura) {
     ferestre::SoferModal stornare([&](QWidget* w) {
         auto* s = qobject_cast<frmCopiereStornareSablon*>(w);
         ASSERT_NE(s, nullptr);
+        EXPECT_EQ(ferestre::legendeTaiate(s), QStringList{});
         s->cmbSerieFStornata->setCurrentIndex(s->cmbSerieFStornata->findText(QStringLiteral("ZZ")));
         s->cmdCopiaza->click();
     });
