@@ -279,6 +279,7 @@ frmFacturi::frmFacturi(QWidget* parent) : FereastraLista(QSize(913, 703), parent
     connect(grdFacturi, &QTableView::doubleClicked, this, [this] { cmdVizualizare_Click(); });
     connect(cmdTiparire, &QPushButton::clicked, this, [this] { cmdTiparire_Click(); });
     connect(cmdVizualizare, &QPushButton::clicked, this, [this] { cmdVizualizare_Click(); });
+    connect(cmdCopiereStornare, &QPushButton::clicked, this, [this] { cmdCopiereStornare_Click(); });
     const QList<QPair<QPushButton*, Comanda>> comandate = {{cmdAnuleaza, Comanda::Anuleaza},
                                                            {cmdModificare, Comanda::Modifica},
                                                            {cmdSterge, Comanda::Sterge},

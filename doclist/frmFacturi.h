@@ -98,6 +98,8 @@ public:
     void cmdModificare_Click();
     void cmdSterge_Click();
     void cmdStornare_Click();
+    void cmdCopiere_Click();
+    void cmdCopiereStornare_Click();  // the hidden "Copiere / Stornare"
     // A row as the commands read it; an empty one (no number) past the list's rows.
     modComenziLista::Rand randComanda(int rand) const;
     modComenziLista::Rand randCurent() const;

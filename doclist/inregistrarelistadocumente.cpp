@@ -10,6 +10,7 @@ void inregistreazaListaDocumente() {
     frmFacturi::inregistreazaComanda(C::Modifica, [](frmFacturi& f) { f.cmdModificare_Click(); });
     frmFacturi::inregistreazaComanda(C::Sterge, [](frmFacturi& f) { f.cmdSterge_Click(); });
     frmFacturi::inregistreazaComanda(C::Storneaza, [](frmFacturi& f) { f.cmdStornare_Click(); });
+    frmFacturi::inregistreazaComanda(C::Copiaza, [](frmFacturi& f) { f.cmdCopiere_Click(); });
     comenzi::inregistreazaFereastra(comenzi::FacturiLista, [](QWidget* parinte) {
         frmFacturi f(parinte);
         f.exec();

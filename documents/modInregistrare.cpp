@@ -251,7 +251,7 @@ void scrieLoturi(QSqlDatabase db, int idFactura, const QList<modStoc::LotStoc>& 
 }  // namespace
 
 Scriere scrieDocument(const DocumentCompus& d, const OptiuniScriere& o, QSqlDatabase db) {
-    const int tipDocument = compus::codStocat(d);
+    const int tipDocument = o.tipCopiat > 0 ? o.tipCopiat : compus::codStocat(d);
     const QString serie = d.serie;
     const compus::FamilieNumerotare familie = compus::familieNumerotare(tipDocument);
     const int idFactCrt = d.incarcat.id;
@@ -461,7 +461,10 @@ Scriere scrieDocument(const DocumentCompus& d, const OptiuniScriere& o, QSqlData
             QList<modStoc::LotStoc> miscare = loturi;
             modStoc::aplicaMiscareStoc(miscare, d.idGestiune, true, db);
         }
-        if (d.periodic() || d.mod == Mod::Modificare) scriePlanificare(db, d, periodic, idFactura);
+        if (o.sablonCopiat)
+            modFacturiPeriodice::restaureaza(db, *o.sablonCopiat, idFactura, nullptr, 0);
+        else if (d.periodic() || d.mod == Mod::Modificare)
+            scriePlanificare(db, d, periodic, idFactura);
         if (penalizare)
             bd::executa(db,
                         QStringLiteral(

@@ -4,6 +4,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <functional>
+#include <optional>
 #include "catalogue/modStoc.h"
 #include "core/bazadate.h"
 #include "core/mesaje.h"
@@ -52,6 +53,11 @@ struct OptiuniScriere {
     bool platitCuBon = false;
     bool incasatIntegral = false;  // a fiscal receipt alone: paid, with no payment row
     double sumaPlatita = 0;
+    // a copy of a stored document: the kind code it is stored with (its source's, an invoice made from a
+    // proforma included) and, for a recurring template, the source's schedule, suspensions and issue
+    // parameters written as they were
+    int tipCopiat = 0;
+    std::optional<modFacturiPeriodice::Memorat> sablonCopiat;
 };
 // Writes the document in one transaction on `db` (joined when the caller holds one), retried while
 // another workstation's registration conflicts with it: numbering, the row (INSERT ... RETURNING),

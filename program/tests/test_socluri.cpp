@@ -13,7 +13,7 @@ namespace {
 const QStringList cheiFaraFereastra = {};
 const QStringList socluriNeconstruite = {};
 // The document list's commands not built yet.
-const QList<frmFacturi::Comanda> comenziListaNeconstruite = {frmFacturi::Comanda::Copiaza};
+const QList<frmFacturi::Comanda> comenziListaNeconstruite = {};
 
 }  // namespace
 

@@ -1,0 +1,498 @@
+#include "doclist/modCopiere.h"
+#include <QThread>
+#include <cmath>
+#include "catalogue/modStoc.h"
+#include "core/blocari.h"
+#include "core/ceas.h"
+#include "core/coduri.h"
+#include "core/jurnal.h"
+#include "core/mesaje.h"
+#include "core/numere.h"
+#include "core/tabelsetari.h"
+#include "documents/modInregistrare.h"
+#include "documents/modStareFacturi.h"
+#include "partners/modFurnizori.h"
+#include "recurring/planificare/planificare.h"
+
+namespace modCopiere {
+
+namespace {
+
+using mesaje::Icon;
+using modComenziLista::Dupa;
+
+Refuz refuz(const QString& mesaj, Icon icon, Dupa dupa = Dupa::Nimic) { return Refuz{mesaj, icon, dupa, {}}; }
+
+const QString inexistenta = QStringLiteral("Factura selectata nu mai exista in baza de date");
+QString textData(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
+double bani(double v) { return modGeneral::rotunjeste(v, 2); }
+QString mesajStoc(const QString& produs) {
+    return QStringLiteral("Cantitate stoc insuficienta pentru produsul ") + produs + QStringLiteral("!");
+}
+
+// The stored document a copy or a reversal repeats.
+struct Sursa {
+    int id = 0, tip = 1, idClient = -1, idFurnizor = 0, idGestiune = -1, idDelegat = -1, idMoneda = 1;
+    int precizie = 2;
+    bool areTva = false, anulat = false;
+    QString serie, alteInfo, observatii, modPlata, contract, intocmitNume, intocmitCnp, delegat;
+    qint32 numar = 0, nrProvenienta = 0;
+    QDate data, dataProvenienta;
+    double incasat = 0, cotaTva = 0, totalValoare = 0, totalTva = 0, discountProcent = 0, discountValoare = 0,
+           discountTva = 0, curs = 1;
+    QList<compus::Linie> linii;
+    bool penalizare = false;
+
+    double total() const { return totalValoare + totalTva + discountValoare + discountTva; }
+};
+
+std::optional<Sursa> citesteSursa(QSqlDatabase db, int id) {
+    Sursa s;
+    {
+        bd::Interogare q(db, QStringLiteral("select * from facturi where id=?"), {id});
+        if (!q.next()) return std::nullopt;
+        s.id = id;
+        s.tip = int(q.intreg(QStringLiteral("tip")));
+        s.idClient = q.esteNull(QStringLiteral("idclient")) ? -1 : int(q.intreg(QStringLiteral("idclient")));
+        s.idFurnizor = int(q.intreg(QStringLiteral("idfurnizor")));
+        s.idGestiune = q.esteNull(QStringLiteral("idgestiune")) ? -1 : int(q.intreg(QStringLiteral("idgestiune")));
+        s.idDelegat = q.esteNull(QStringLiteral("iddelegat")) ? -1 : int(q.intreg(QStringLiteral("iddelegat")));
+        s.idMoneda = q.esteNull(QStringLiteral("idmoneda")) ? 1 : int(q.intreg(QStringLiteral("idmoneda")));
+        s.precizie = q.esteNull(QStringLiteral("precizie")) ? 2 : int(q.intreg(QStringLiteral("precizie")));
+        s.areTva = q.intreg(QStringLiteral("aretva")) > 0;
+        s.anulat = q.intreg(QStringLiteral("anulat")) > 0;
+        s.serie = q.text(QStringLiteral("serie"));
+        s.alteInfo = q.text(QStringLiteral("alteinfo"));
+        s.observatii = q.text(QStringLiteral("observatii"));
+        s.modPlata = q.text(QStringLiteral("modplata"));
+        s.contract = q.text(QStringLiteral("contract"));
+        s.intocmitNume = q.text(QStringLiteral("intocmitnume"));
+        s.intocmitCnp = q.text(QStringLiteral("intocmitcnp"));
+        s.numar = qint32(q.intreg(QStringLiteral("numar")));
+        s.data = q.valoare(QStringLiteral("data")).toDate();
+        if (!q.esteNull(QStringLiteral("nrprovenienta"))) {
+            s.nrProvenienta = qint32(q.intreg(QStringLiteral("nrprovenienta")));
+            s.dataProvenienta = q.valoare(QStringLiteral("dataprovenienta")).toDate();
+        }
+        s.incasat = q.numar(QStringLiteral("incasat"));
+        s.cotaTva = q.numar(QStringLiteral("cotatva"));
+        s.totalValoare = q.numar(QStringLiteral("totalvaloare"));
+        s.totalTva = q.numar(QStringLiteral("totaltva"));
+        s.discountProcent = q.numar(QStringLiteral("discountprocent"));
+        s.discountValoare = q.numar(QStringLiteral("discountvaloare"));
+        s.discountTva = q.numar(QStringLiteral("discounttva"));
+        s.curs = q.esteNull(QStringLiteral("curs")) ? 1 : q.numar(QStringLiteral("curs"));
+    }
+    if (s.idDelegat > 0) {
+        const QVariant nume = bd::scalar(db, QStringLiteral("select nume from delegati where id=?"), {s.idDelegat});
+        s.delegat = nume.isValid() && !nume.isNull() ? nume.toString() : QString();
+    }
+    {
+        bd::Interogare q(
+            db,
+            QStringLiteral("select nrcrt,produsdenumire,codprodus,tipprodus,produsum,cantitate,pret,tva,"
+                           "cotatva,idexplicatietva from facturiproduse where idfactura=? order by nrcrt,id"),
+            {id});
+        while (q.next()) {
+            compus::Linie l;
+            l.produs = q.text(QStringLiteral("produsdenumire"));
+            l.cod = q.text(QStringLiteral("codprodus"));
+            l.tipProdus = int(q.intreg(QStringLiteral("tipprodus")));
+            l.um = q.text(QStringLiteral("produsum"));
+            l.cantitate = q.numar(QStringLiteral("cantitate"));
+            l.pret = q.numar(QStringLiteral("pret"));
+            l.tva = q.numar(QStringLiteral("tva"));
+            l.cotaTva = q.numar(QStringLiteral("cotatva"));
+            l.idExplicatie = int(q.intreg(QStringLiteral("idexplicatietva")));
+            l.valoare = modGeneral::rotunjeste(l.cantitate * l.pret, 2);
+            s.linii.append(l);
+        }
+    }
+    s.penalizare =
+        bd::scalar(db, QStringLiteral("select first 1 1 from facturipenalizari where idfactura=?"), {id}).isValid();
+    return s;
+}
+
+// The source as a new document dated today, for `idClient`, in `serie`: nothing recomputed.
+compus::DocumentCompus documentNou(const Sursa& s, int idClient, const QString& serie) {
+    compus::DocumentCompus d;
+    switch (s.tip) {
+        case CodTipAct::Proforma:
+            d.tip = compus::Tip::Proforma;
+            break;
+        case CodTipAct::Aviz:
+            d.tip = compus::Tip::Aviz;
+            break;
+        case CodTipAct::FacturaPeriodica:  // a proforma template is told by its own row
+            d.tip = compus::Tip::FacturaPeriodica;
+            break;
+        default:
+            d.tip = compus::Tip::Factura;
+    }
+    d.taxareInversa = s.tip == CodTipAct::FacturaTaxareInversa;
+    d.automat = true;
+    d.idFurnizor = s.idFurnizor;
+    d.firmaPlatitoare = s.areTva;
+    d.idClient = idClient;
+    d.linii = s.linii;
+    d.totalValoare = s.totalValoare;
+    d.totalTva = s.totalTva;
+    d.discountValoare = s.discountValoare;
+    d.discountTva = s.discountTva;
+    d.totalDePlata = s.total();
+    d.serie = serie;
+    d.data = ceas::azi();
+    d.scadenta = d.data.addDays(tabelsetari::ZileScadenta.intreg());
+    d.dataExpediere = d.data;
+    d.idGestiune = s.idGestiune;
+    d.gestiuneActiva = s.idGestiune >= 0;
+    // the source's delegate goes with its own client only; another client gets the blank one
+    if (idClient == s.idClient && s.idDelegat > 0) {
+        d.delegat = s.delegat;
+        d.idDelegat = s.idDelegat;
+    }
+    d.cotaTva = s.cotaTva;
+    d.discountProcent = s.discountProcent;
+    d.modPlata = s.modPlata;
+    d.contract = s.contract;
+    d.intocmitNume = s.intocmitNume;
+    d.intocmitCnp = s.intocmitCnp;
+    d.observatii = s.observatii;
+    d.alteInfo = s.alteInfo;  // as stored: VAT on collection is not asked again
+    d.idMoneda = s.idMoneda;
+    d.curs = s.curs;
+    d.precizie = s.precizie;  // the prices keep their decimals
+    d.anulat = s.anulat;
+    if (s.nrProvenienta != 0 && s.dataProvenienta.isValid()) {
+        d.incarcat.origine.numar = s.nrProvenienta;
+        d.incarcat.origine.data = s.dataProvenienta;
+    }
+    return d;
+}
+
+// Another workstation's registration got in the way: the whole transaction starts again.
+template <typename F>
+auto cuReincercare(QSqlDatabase db, F&& pas) {
+    if (bd::tranzactieDeschisa(db)) return pas();  // the caller's transaction: the conflict is the caller's
+    constexpr int maxIncercari = 100;
+    for (int i = 1;; ++i) {
+        try {
+            return pas();
+        } catch (const EroareBd& e) {
+            if (!modInregistrare::esteConflict(e) || i >= maxIncercari) throw;
+            QThread::msleep(static_cast<unsigned long>(1 + (i % 7) * 3));
+        }
+    }
+}
+
+[[noreturn]] void numarLuat() { throw EroareBd(-803, QStringLiteral("unique key: the number was taken"), {}); }
+
+// The goods the document consumed, per product, in its warehouse.
+QList<modStoc::LinieStoc> liniiStoc(const QList<modStoc::LotStoc>& loturi, int idGestiune) {
+    QList<modStoc::LinieStoc> linii = modStoc::transformaLoturiInLinii(loturi, idGestiune);
+    modStoc::grupeazaProduse(linii);
+    return linii;
+}
+
+}  // namespace
+
+QString getSerieFactura(int idFactura) {
+    const QVariant v = bd::scalar(QStringLiteral("select serie from facturi where id=?"), {idFactura});
+    return v.isValid() && !v.isNull() ? v.toString() : QString();
+}
+
+int getIdFurnizorFactura(int idFactura) {
+    const QVariant v = bd::scalar(QStringLiteral("select idfurnizor from facturi where id=?"), {idFactura});
+    return v.isValid() && !v.isNull() ? v.toInt() : -1;
+}
+
+int getIdClientFactura(int idFactura) {
+    const QVariant v = bd::scalar(QStringLiteral("select idclient from facturi where id=?"), {idFactura});
+    return v.isValid() && !v.isNull() ? v.toInt() : -1;
+}
+
+int tipSerieCopie(int idFactura) {
+    const QVariant v = bd::scalar(QStringLiteral("select tip from facturi where id=?"), {idFactura});
+    if (!v.isValid() || v.isNull()) return -1;
+    switch (v.toInt()) {
+        case CodTipAct::Factura:
+        case CodTipAct::FacturaTaxareInversa:
+        case CodTipAct::FacturaDinProforma:
+            return CodTipSerie::Facturi;
+        case CodTipAct::Proforma:
+            return CodTipSerie::Proforme;
+        case CodTipAct::Aviz:
+            return CodTipSerie::Avize;
+        case CodTipAct::FacturaPeriodica:
+            return modFacturiPeriodice::getTipFacturaPeriodica(idFactura) == 3 ? CodTipSerie::Proforme
+                                                                               : CodTipSerie::Facturi;
+        default:
+            return -1;
+    }
+}
+
+QStringList serii(int idFurnizor, int tipSerie) {
+    QStringList rez;
+    bd::Interogare q(QStringLiteral("select serie from serii where tipdocument=? and idfurnizor=? order by id"),
+                     {tipSerie, idFurnizor});
+    while (q.next()) rez.append(q.text(QStringLiteral("serie")));
+    return rez;
+}
+
+std::optional<Refuz> verificaCopiere(const Rand& r) {
+    if (r.numar.isEmpty())
+        return refuz(QStringLiteral("Trebuie sa selectati un document din tabel pentru a-l copia!"), Icon::Informatie);
+    if (!modComenziLista::existaDocument(r.id)) return refuz(inexistenta, Icon::Atentie, Dupa::Reincarca);
+    if (modFacturi::esteAnulata(r.id))
+        return refuz(QStringLiteral("Documentul a fost anulat! Nu se poate copia!"), Icon::Atentie, Dupa::ToateStarile);
+    if (modFacturi::esteFaraClient(r.id))
+        return refuz(QStringLiteral("Documentul in alb nu se poate copia! Nu se poate copia!"), Icon::Atentie,
+                     Dupa::ToateStarile);
+    if (modFacturi::esteStorno(r.id))
+        return refuz(QStringLiteral("Documentul este o factura storno! Nu se poate copia!"), Icon::Atentie);
+    // a fiscal receipt exists only once printed, a purchase invoice belongs to the stock program
+    if (r.tip < CodTipAct::Factura || r.tip > CodTipAct::FacturaPeriodica)
+        return refuz(QStringLiteral("Documentul nu se poate copia!"), Icon::Atentie);
+    return modComenziLista::verificaBlocareDocument(r);
+}
+
+std::optional<Refuz> verificaCopiereStornare(const Rand& r) {
+    if (r.numar.isEmpty())
+        return refuz(QStringLiteral("Trebuie sa selectati un document din tabel pentru a-l copia!"), Icon::Informatie);
+    if (!modComenziLista::existaDocument(r.id)) return refuz(inexistenta, Icon::Atentie);
+    if (r.tip != CodTipAct::Factura)
+        return refuz(QStringLiteral("Aceasta operatie poate fi efectuata doar pentru documente de tip factura!"),
+                     Icon::Atentie);
+    if (modFacturi::esteAnulata(r.id))
+        return refuz(QStringLiteral("Documentul a fost anulat! Nu se poate storna/copia!"), Icon::Atentie,
+                     Dupa::ToateStarile);
+    if (modFacturi::esteFaraClient(r.id))
+        return refuz(QStringLiteral("Documentul in alb nu se poate storna/copia!"), Icon::Atentie, Dupa::ToateStarile);
+    if (!(r.totalPlata > 0))
+        return refuz(QStringLiteral("Nu se poate storna o factura cu valoare negativa sau zero"), Icon::Atentie);
+    return modComenziLista::verificaBlocareDocument(r);
+}
+
+Copie copiazaFactura(int idSursa, int idClient, const QString& serie, QSqlDatabase db) {
+    return cuReincercare(db, [&]() -> Copie {
+        Copie r;
+        bd::Tranzactie t(db);
+        const std::optional<Sursa> s = citesteSursa(db, idSursa);
+        if (!s) return r;
+        compus::DocumentCompus d = documentNou(*s, idClient, serie);
+        modInregistrare::OptiuniScriere o;
+        o.cuDelegatNou = false;
+        o.tipCopiat = s->tip;
+        // the goods the source consumed, per product, allocated afresh oldest lot first in its warehouse
+        o.cuStoc = false;
+        if (s->tip != CodTipAct::Proforma && s->tip != CodTipAct::FacturaPeriodica && s->idGestiune >= 0) {
+            const QList<modStoc::LinieStoc> linii = liniiStoc(modStoc::getLoturiFactura(idSursa, db), s->idGestiune);
+            if (!linii.isEmpty()) {
+                double disponibil = 0;
+                const QString lipsa = modStoc::verificaStocInsuficient(linii, disponibil, db);
+                if (!lipsa.isEmpty()) {
+                    r.stare = Copie::StocInsuficient;
+                    r.mesaj = mesajStoc(lipsa);
+                    return r;
+                }
+                try {
+                    modStoc::alocaLoturi(linii, o.loturiGata, {}, db);
+                } catch (const modStoc::EroareStoc& e) {
+                    r.stare = Copie::StocInsuficient;
+                    r.mesaj = e.descriere;
+                    return r;
+                }
+            }
+        }
+        if (s->tip == CodTipAct::FacturaPeriodica) {
+            d.tip = modFacturiPeriodice::getTipFacturaPeriodica(idSursa, db) == 3 ? compus::Tip::ProformaPeriodica
+                                                                                  : compus::Tip::FacturaPeriodica;
+            modFacturiPeriodice::Memorat m = modFacturiPeriodice::memoreaza(db, idSursa);
+            m.emise.clear();  // the copy has issued nothing yet
+            o.sablonCopiat = m;
+            d.numar = 0;
+        } else {
+            d.numar = modFurnizori::getNumarUrmator(s->idFurnizor, s->tip == CodTipAct::Proforma ? 1 : 0,
+                                                    s->tip == CodTipAct::Aviz ? 1 : 0, serie, d.data, db);
+        }
+        const modInregistrare::Scriere w = modInregistrare::scrieDocument(d, o, db);
+        if (w.stare == modInregistrare::Scriere::NumarExistent) numarLuat();
+        if (w.stare != modInregistrare::Scriere::Scris)
+            throw Eroare(eroare::FaraNumar, QStringLiteral("Copia documentului nu a putut fi inregistrata"));
+        if (!o.loturiGata.isEmpty()) {
+            QList<modStoc::LotStoc> miscare = o.loturiGata;
+            modStoc::aplicaMiscareStoc(miscare, s->idGestiune, true, db);
+        }
+        if (s->penalizare)
+            bd::executa(db,
+                        QStringLiteral(
+                            "insert into facturipenalizari(id,idfactura) values(gen_id(gen_facturipenalizari_id,1),?)"),
+                        {w.idFactura});
+        t.commit();
+        r.stare = Copie::Copiat;
+        r.idFactura = w.idFactura;
+        r.numar = d.numar;
+        return r;
+    });
+}
+
+int copiazaLaClienti(int idSursa, const QList<int>& clienti, const QString& serie, QSqlDatabase db) {
+    int copiate = 0;
+    for (const int idClient : clienti) {
+        Copie c;
+        if (!modErrorHandling::incearca(
+                QStringLiteral("copiazaFactura"), [&] { c = copiazaFactura(idSursa, idClient, serie, db); },
+                QStringLiteral("Eroare la copierea documentului: "), Icon::Critic))
+            continue;
+        if (c.stare == Copie::StocInsuficient) mesaje::arata(c.mesaj, mesaje::Butoane::Ok, Icon::Critic);
+        if (c.stare == Copie::Copiat) ++copiate;
+    }
+    return copiate;
+}
+
+Storno storneazaFactura(int idFactura, const QString& serieStorno, QSqlDatabase db) {
+    Storno r;
+    const std::optional<Sursa> s = citesteSursa(db, idFactura);
+    if (!s) return r;
+    if (s->incasat != 0) {
+        r.stare = Storno::Incasata;
+        r.mesaj =
+            QStringLiteral("Factura cu seria ") + s->serie + QStringLiteral(" nr. ") + QString::number(s->numar) +
+            QStringLiteral(" din ") + textData(s->data) +
+            QStringLiteral(" a fost incasata  (total sau partial) sau a fost stornata! Nu se poate storna factura!");
+        return r;
+    }
+    compus::DocumentCompus d = documentNou(*s, s->idClient, serieStorno);
+    d.mod = compus::Mod::Stornare;
+    d.incarcat.id = idFactura;
+    d.incarcat.subBlocare = blocari::existaBlocare(db, idFactura, CodOperatieBlocare::Document);
+    d.incarcat.origine = {s->serie, s->numar, s->data, idFactura};
+    for (compus::Linie& l : d.linii) {
+        l.cantitate = -l.cantitate;
+        l.valoare = -l.valoare;
+        l.tva = -l.tva;
+    }
+    d.totalValoare = -s->totalValoare;
+    d.totalTva = -s->totalTva;
+    d.discountValoare = -s->discountValoare;
+    d.discountTva = -s->discountTva;
+    d.totalDePlata = -bani(s->total());
+    if (s->idGestiune >= 0) {
+        // the lots come back to their warehouse through the writer
+        d.incarcat.loturi = modStoc::getLoturiFactura(idFactura, db);
+        const QList<modStoc::LinieStoc> linii = liniiStoc(d.incarcat.loturi, s->idGestiune);
+        double disponibil = 0;
+        const QString lipsa = linii.isEmpty() ? QString() : modStoc::verificaStocInsuficient(linii, disponibil, db);
+        if (!lipsa.isEmpty()) {
+            r.stare = Storno::StocInsuficient;
+            r.mesaj = mesajStoc(lipsa);
+            return r;
+        }
+    }
+    d.numar = modFurnizori::getNumarUrmator(s->idFurnizor, 0, 0, serieStorno, d.data, db);
+    modInregistrare::OptiuniScriere o;
+    o.cuDelegatNou = false;
+    const modInregistrare::Scriere w = modInregistrare::scrieDocument(d, o, db);
+    if (w.stare == modInregistrare::Scriere::NumarExistent) numarLuat();
+    if (w.stare == modInregistrare::Scriere::BlocareExpirata) throw Eroare(eroare::FaraNumar, w.mesajBlocare);
+    if (w.stare != modInregistrare::Scriere::Scris)
+        throw Eroare(eroare::FaraNumar, QStringLiteral("Stornarea facturii nu a putut fi inregistrata"));
+    r.stare = Storno::Stornat;
+    r.idFactura = w.idFactura;
+    r.numar = d.numar;
+    return r;
+}
+
+StornareCopiere storneazaSiCopiaza(int idFactura, const QString& serieStorno, QSqlDatabase db) {
+    StornareCopiere r;
+    const int utilizator = blocari::utilizatorCurent();
+    std::optional<Sursa> s;
+    bool luata = false;
+    const bool fara = modErrorHandling::incearca(
+        QStringLiteral("cmdCopiaza_Click"),
+        [&] {
+            s = citesteSursa(db, idFactura);
+            if (!s) {
+                mesaje::arata(inexistenta, mesaje::Butoane::Ok, Icon::Atentie);
+                return;
+            }
+            const QString factura = QStringLiteral(" cu seria ") + s->serie + QStringLiteral(" nr. ") +
+                                    QString::number(s->numar) + QStringLiteral(" din ") + textData(s->data);
+            if (s->incasat != 0) {
+                mesaje::arata(QStringLiteral("Factura") + factura +
+                                  QStringLiteral(" a fost incasata  (total sau partial) sau a fost stornata! "
+                                                 "Nu se poate storna factura!"),
+                              mesaje::Butoane::Ok, Icon::Critic);
+                return;
+            }
+            if (mesaje::intreaba(QStringLiteral("Confirmati stornarea facturii") + factura + QStringLiteral("?")) !=
+                mesaje::Yes) {
+                r.stare = StornareCopiere::Renuntat;
+                return;
+            }
+            // one atomic take: refused while any row of the lock exists
+            blocari::stergeBlocariExpirate(db, 30);
+            int detinator = 0;
+            luata = blocari::adaugaBlocare(db, utilizator, idFactura, CodOperatieBlocare::Document, false, &detinator);
+            if (!luata)
+                mesaje::arata(QStringLiteral("Factura/avizul") + factura +
+                                  QStringLiteral(" este in curs de modificare de catre utilizatorul ") +
+                                  blocari::numeUtilizator(db, detinator) +
+                                  QStringLiteral("!!!\r\nVa rugam sa asteptati pana cand utilizatorul termina de "
+                                                 "modificat factura!"),
+                              mesaje::Butoane::Ok, Icon::Critic);
+        },
+        QStringLiteral("Eroare la stornarea si copierea documentului: "), Icon::Critic);
+    if (!fara) r.stare = StornareCopiere::Esuat;
+    if (!luata) return r;
+    // the lock goes when the command ends, whatever happened
+    struct Elibereaza {
+        QSqlDatabase db;
+        int utilizator, id;
+        ~Elibereaza() {
+            try {
+                blocari::stergeBlocare(db, utilizator, id, CodOperatieBlocare::Document);
+            } catch (...) {
+                // a row left behind lapses with the purge
+            }
+        }
+    } elibereaza{db, utilizator, idFactura};
+
+    QString refuzat;
+    const bool ok = modErrorHandling::incearca(
+        QStringLiteral("cmdCopiaza_Click"),
+        [&] {
+            r = cuReincercare(db, [&]() -> StornareCopiere {
+                StornareCopiere x;
+                refuzat.clear();
+                bd::Tranzactie t(db);
+                const Storno st = storneazaFactura(idFactura, serieStorno, db);
+                if (st.stare != Storno::Stornat) {
+                    refuzat = st.stare == Storno::Lipsa ? inexistenta : st.mesaj;
+                    return x;
+                }
+                const Copie c = copiazaFactura(idFactura, s->idClient, s->serie, db);
+                if (c.stare != Copie::Copiat) {
+                    refuzat = c.stare == Copie::Lipsa ? inexistenta : c.mesaj;
+                    return x;
+                }
+                t.commit();
+                x.stare = StornareCopiere::Facut;
+                x.idStorno = st.idFactura;
+                x.idCopie = c.idFactura;
+                return x;
+            });
+        },
+        QStringLiteral("Eroare la stornarea si copierea documentului: "), Icon::Critic);
+    if (!ok) {
+        r = StornareCopiere{StornareCopiere::Esuat};
+        return r;
+    }
+    if (r.stare == StornareCopiere::Facut)
+        mesaje::arata(QStringLiteral("S-a stornat si copiat documentul!"), mesaje::Butoane::Ok, Icon::Informatie);
+    else if (!refuzat.isEmpty())
+        mesaje::arata(refuzat, mesaje::Butoane::Ok, Icon::Critic);
+    return r;
+}
+
+}  // namespace modCopiere

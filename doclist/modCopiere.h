@@ -1,0 +1,68 @@
+#pragma once
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include "core/bazadate.h"
+#include "doclist/modComenziLista.h"
+
+// Copying a stored document to other clients, and reversing an invoice with a corrected copy, without
+// windows. Every new document goes through the registration's one writer, each copy in its own
+// transaction (or in the caller's), numbered under the registration's numbering and dated today.
+namespace modCopiere {
+
+using modComenziLista::Rand;
+using modComenziLista::Refuz;
+
+// Plain lookups of a document; "" / -1 when it is missing.
+QString getSerieFactura(int idFactura);
+int getIdFurnizorFactura(int idFactura);
+int getIdClientFactura(int idFactura);
+// The series kind a copy of the document is numbered in (CodTipSerie): reverse-charge invoices and
+// invoices made from proformas count as invoices, a template as its own kind; -1 when unknown.
+int tipSerieCopie(int idFactura);
+// The firm's series of a kind, in the order the database keeps them.
+QStringList serii(int idFurnizor, int tipSerie);
+
+// The list's "Copiaza" and "Copiere / Stornare": the refusals before the window opens, in order (the
+// edit-lock check last).
+std::optional<Refuz> verificaCopiere(const Rand& r);
+std::optional<Refuz> verificaCopiereStornare(const Rand& r);
+
+// One copy of document `idSursa` for `idClient` in `serie`: one transaction of its own (retried while
+// another workstation's registration conflicts with it), or the caller's when one is open on `db`.
+struct Copie {
+    enum Stare { Copiat, Lipsa, StocInsuficient } stare = Lipsa;
+    int idFactura = 0;
+    int numar = 0;
+    QString mesaj;  // StocInsuficient: the shortage message
+};
+Copie copiazaFactura(int idSursa, int idClient, const QString& serie, QSqlDatabase db = bd::conexiune());
+
+// The copy window's run: one copy per client, top down; a shortage or a failure is shown (a failure
+// also logged), rolls back that client's copy only and is not counted. Returns the copies committed.
+int copiazaLaClienti(int idSursa, const QList<int>& clienti, const QString& serie, QSqlDatabase db = bd::conexiune());
+
+// The reversal road inside the caller's transaction: the invoice's collected amount set to its total
+// and its negated reversal numbered next in `serieStorno`, dated today, recording the invoice's id; its
+// lots given back to their warehouse. Nothing when the invoice is gone.
+struct Storno {
+    enum Stare { Stornat, Lipsa, Incasata, StocInsuficient } stare = Lipsa;
+    int idFactura = 0;
+    int numar = 0;
+    QString mesaj;  // Incasata, StocInsuficient: the message to show
+};
+Storno storneazaFactura(int idFactura, const QString& serieStorno, QSqlDatabase db = bd::conexiune());
+
+// The whole reverse-and-copy command: the collected-amount refusal, the question, the edit lock (one
+// atomic take, released at the end whatever happens), then the reversal and the corrected copy for the
+// invoice's client in its own series, in one transaction. Every refusal, shortage and failure is shown
+// (a failure also logged) and leaves nothing stored.
+struct StornareCopiere {
+    enum Stare { Facut, Refuzat, Renuntat, Esuat } stare = Refuzat;
+    int idStorno = 0, idCopie = 0;
+};
+StornareCopiere storneazaSiCopiaza(int idFactura, const QString& serieStorno, QSqlDatabase db = bd::conexiune());
+
+}  // namespace modCopiere
