@@ -100,6 +100,10 @@ public:
     void cmdStornare_Click();
     void cmdCopiere_Click();
     void cmdCopiereStornare_Click();  // the hidden "Copiere / Stornare"
+    // Checks the row, opens the copy window on it, then shows the list again with the row selected.
+    template <class Fereastra>
+    void deschideCopiere(const QString& comanda,
+                         std::optional<modComenziLista::Refuz> (*verifica)(const modComenziLista::Rand&));
     // A row as the commands read it; an empty one (no number) past the list's rows.
     modComenziLista::Rand randComanda(int rand) const;
     modComenziLista::Rand randCurent() const;

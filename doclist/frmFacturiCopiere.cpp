@@ -11,14 +11,16 @@ namespace {
 const QString eroareComanda = QStringLiteral("Eroare la executarea comenzii: ");
 }
 
-void frmFacturi::cmdCopiere_Click() {
+template <class Fereastra>
+void frmFacturi::deschideCopiere(const QString& comanda,
+                                 std::optional<modComenziLista::Refuz> (*verifica)(const modComenziLista::Rand&)) {
     const modComenziLista::Rand r = randCurent();
     bool deschis = false;
     modErrorHandling::incearca(
-        QStringLiteral("cmdCopiere_Click"),
+        comanda,
         [&] {
-            if (const auto x = modCopiere::verificaCopiere(r)) return aplicaRefuz(*x);
-            frmCopiereSablon f(r.id, this);
+            if (const auto x = verifica(r)) return aplicaRefuz(*x);
+            Fereastra f(r.id, this);
             deschis = true;
             f.exec();
         },
@@ -28,19 +30,11 @@ void frmFacturi::cmdCopiere_Click() {
     selecteazaFacturaInGrid(r.id);
 }
 
+void frmFacturi::cmdCopiere_Click() {
+    deschideCopiere<frmCopiereSablon>(QStringLiteral("cmdCopiere_Click"), &modCopiere::verificaCopiere);
+}
+
 void frmFacturi::cmdCopiereStornare_Click() {
-    const modComenziLista::Rand r = randCurent();
-    bool deschis = false;
-    modErrorHandling::incearca(
-        QStringLiteral("cmdCopiereStornare_Click"),
-        [&] {
-            if (const auto x = modCopiere::verificaCopiereStornare(r)) return aplicaRefuz(*x);
-            frmCopiereStornareSablon f(r.id, this);
-            deschis = true;
-            f.exec();
-        },
-        eroareComanda, mesaje::Icon::Critic);
-    if (!deschis) return;
-    incarcaFacturi();
-    selecteazaFacturaInGrid(r.id);
+    deschideCopiere<frmCopiereStornareSablon>(QStringLiteral("cmdCopiereStornare_Click"),
+                                              &modCopiere::verificaCopiereStornare);
 }

@@ -5,7 +5,11 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlError>
 #include <QTemporaryDir>
+#include <atomic>
+#include <thread>
+#include <vector>
 #include "core/bazadate.h"
 #include "core/ceas.h"
 #include "core/folderprogram.h"
@@ -108,6 +112,40 @@ QString ServerTest::bazaNoua(const QString& prefix, const QString& folderTest) c
     QFile::setPermissions(cale, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup |
                                     QFile::ReadOther | QFile::WriteOther);
     return cale;
+}
+
+QString ServerTest::sirConexiune(const QString& cale) const {
+    return "DRIVER=Firebird/InterBase(r) driver;UID=SYSDBA;PWD=" + parola + ";DBNAME=" + host + "/" + port + ":" +
+           cale + ";CLIENT=fbclient.dll";
+}
+
+int ServerTest::inParalel(const QString& cale, int statii, const std::function<void(int, QSqlDatabase&)>& lucru) const {
+    std::atomic<int> esecuri{0}, gata{0};
+    std::vector<std::thread> fire;
+    for (int s = 0; s < statii; ++s)
+        fire.emplace_back([&, s] {
+            const QString nume = QStringLiteral("statia%1").arg(s);
+            {
+                QSqlDatabase db = deschide(cale, nume);
+                ++gata;
+                while (gata.load() < statii) std::this_thread::yield();
+                if (!db.isOpen()) {
+                    ADD_FAILURE() << nume.toStdString() << ": " << db.lastError().text().toStdString();
+                    ++esecuri;
+                } else {
+                    try {
+                        lucru(s, db);
+                    } catch (const std::exception& e) {
+                        ADD_FAILURE() << nume.toStdString() << ": " << e.what();
+                        ++esecuri;
+                    }
+                    db.close();
+                }
+            }
+            QSqlDatabase::removeDatabase(nume);
+        });
+    for (auto& f : fire) f.join();
+    return esecuri.load();
 }
 
 QSqlDatabase ServerTest::deschide(const QString& cale, const QString& nume) const {

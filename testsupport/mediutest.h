@@ -3,6 +3,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include "core/mesaje.h"
@@ -53,4 +54,11 @@ struct ServerTest {
     QString bazaNoua(const QString& prefix, const QString& folderTest) const;
     // A connection named `nume` to the database `cale` on the server, opened (the caller checks isOpen()).
     QSqlDatabase deschide(const QString& cale, const QString& nume) const;
+    // The program's connection string for the database `cale` on the server.
+    QString sirConexiune(const QString& cale) const;
+    // Runs `lucru` on `statii` threads at once, each workstation on its own connection to `cale`, started
+    // together once all are connected; an exception is a test failure. Returns how many workstations could
+    // not connect or threw.
+    int inParalel(const QString& cale, int statii,
+                  const std::function<void(int statie, QSqlDatabase& db)>& lucru) const;
 };

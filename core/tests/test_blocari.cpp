@@ -55,10 +55,7 @@ protected:
         if (!folderServer_.isEmpty()) QDir(folderServer_).removeRecursively();
         MediuTest::TearDown();
     }
-    QString sirConexiune() const {
-        return "DRIVER=Firebird/InterBase(r) driver;UID=SYSDBA;PWD=" + srv_.parola + ";DBNAME=" + srv_.host + "/" +
-               srv_.port + ":" + caleServer_ + ";CLIENT=fbclient.dll";
-    }
+    QString sirConexiune() const { return srv_.sirConexiune(caleServer_); }
     QSqlDatabase deschide(const QString& nume) const {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), nume);
         db.setHostName(srv_.host);

@@ -649,33 +649,16 @@ protected:
 
 TEST_F(CopiereRetea, DouaStatiiCopiazaInAceeasiSerieNumereDistincte) {
     constexpr int statii = 2, copii = 15;
-    std::atomic<int> esecuri{0};
-    std::vector<std::thread> fire;
-    for (int s = 0; s < statii; ++s) {
-        fire.emplace_back([&, s] {
-            const QString nume = QStringLiteral("statia%1").arg(s);
-            {
-                QSqlDatabase db = srv_.deschide(cale_, nume);
-                if (!db.isOpen()) {
-                    ++esecuri;
-                } else {
-                    for (int i = 0; i < copii; ++i) {
-                        try {
-                            const auto c = modCopiere::copiazaFactura(sursa_, client_, QStringLiteral("AB"), db);
-                            if (c.stare != modCopiere::Copie::Copiat) ++esecuri;
-                        } catch (const std::exception& e) {
-                            ADD_FAILURE() << e.what();
-                            ++esecuri;
-                        }
-                    }
-                    db.close();
-                }
-            }
-            QSqlDatabase::removeDatabase(nume);
-        });
-    }
-    for (auto& f : fire) f.join();
-    EXPECT_EQ(esecuri.load(), 0);
+    std::atomic<int> refuzate{0};
+    EXPECT_EQ(srv_.inParalel(cale_, statii,
+                             [&](int, QSqlDatabase& db) {
+                                 for (int i = 0; i < copii; ++i)
+                                     if (modCopiere::copiazaFactura(sursa_, client_, QStringLiteral("AB"), db).stare !=
+                                         modCopiere::Copie::Copiat)
+                                         ++refuzate;
+                             }),
+              0);
+    EXPECT_EQ(refuzate.load(), 0);
     QSqlDatabase db = srv_.deschide(cale_, QStringLiteral("verificare"));
     ASSERT_TRUE(db.isOpen());
     EXPECT_EQ(bd::scalar(db, "select count(*) from facturi").toInt(), 1 + statii * copii);

@@ -340,36 +340,18 @@ protected:
 // refused and the next one tried: every number is stored once.
 TEST_F(DocumenteAlbRetea, DouaStatiiInAceeasiSerieNumereDistincte) {
     constexpr int statii = 2, documente = 30;
-    std::atomic<int> esecuri{0};
-    std::vector<std::thread> fire;
-    for (int s = 0; s < statii; ++s) {
-        fire.emplace_back([&, s] {
-            const QString nume = QStringLiteral("alb%1").arg(s);
-            {
-                QSqlDatabase db = srv_.deschide(cale_, nume);
-                if (!db.isOpen()) {
-                    ++esecuri;
-                } else {
-                    try {
-                        for (int scrise = 0; scrise < documente;) {
-                            const int numar =
-                                bd::scalar(db, "select coalesce(max(numar),0)+1 from facturi where serie='AB'").toInt();
-                            const auto r = modFacturi::inregistreazaDocumentAlb(firma_, numar, QStringLiteral("AB"),
-                                                                                QDate(2024, 6, 15), 1, 19, db);
-                            if (r.stare == modFacturi::DocumentAlb::Scris) ++scrise;
-                        }
-                    } catch (const std::exception& e) {
-                        ADD_FAILURE() << e.what();
-                        ++esecuri;
-                    }
-                    db.close();
-                }
-            }
-            QSqlDatabase::removeDatabase(nume);
-        });
-    }
-    for (auto& f : fire) f.join();
-    EXPECT_EQ(esecuri.load(), 0);
+    EXPECT_EQ(srv_.inParalel(
+                  cale_, statii,
+                  [&](int, QSqlDatabase& db) {
+                      for (int scrise = 0; scrise < documente;) {
+                          const int numar =
+                              bd::scalar(db, "select coalesce(max(numar),0)+1 from facturi where serie='AB'").toInt();
+                          const auto r = modFacturi::inregistreazaDocumentAlb(firma_, numar, QStringLiteral("AB"),
+                                                                              QDate(2024, 6, 15), 1, 19, db);
+                          if (r.stare == modFacturi::DocumentAlb::Scris) ++scrise;
+                      }
+                  }),
+              0);
     QSqlDatabase db = srv_.deschide(cale_, QStringLiteral("verificare"));
     ASSERT_TRUE(db.isOpen());
     EXPECT_EQ(bd::scalar(db, "select count(*) from facturi where idclient is null").toInt(), statii * documente);

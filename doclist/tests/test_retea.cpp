@@ -24,15 +24,10 @@ protected:
         MediuTest::SetUp();
         srv_ = ServerTest::dinMediu();
         if (!srv_.disponibil()) GTEST_SKIP() << "no test Firebird server";
-        folderServer_ = QDir(srv_.folder).filePath("lista-" + QFileInfo(folder()).fileName());
-        ASSERT_TRUE(QDir().mkpath(folderServer_));
-        const QString cale = QDir(folderServer_).filePath("date.fdb");
-        ASSERT_TRUE(copiazaBazaNoua(cale));
-        QFile::setPermissions(cale, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup |
-                                        QFile::ReadOther | QFile::WriteOther);
-        ASSERT_TRUE(modBazaDate::deschideConexiune("DRIVER=Firebird/InterBase(r) driver;UID=SYSDBA;PWD=" + srv_.parola +
-                                                   ";DBNAME=" + srv_.host + "/" + srv_.port + ":" + cale +
-                                                   ";CLIENT=fbclient.dll"))
+        const QString cale = srv_.bazaNoua("lista-", folder());
+        ASSERT_FALSE(cale.isEmpty());
+        folderServer_ = QFileInfo(cale).path();
+        ASSERT_TRUE(modBazaDate::deschideConexiune(srv_.sirConexiune(cale)))
             << modBazaDate::ultimaEroareDescriere.toStdString();
         tabelsetari::ModLucru.scrieText("Retea");
         sesiune().seteazaModLucru(Sesiune::ModLucru::Retea);

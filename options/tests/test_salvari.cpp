@@ -264,9 +264,7 @@ TEST_F(SalvariRetea, CopiaBazeiDePeServerSeRestaureaza) {
     const QString caleServer = QDir(folderServer).filePath("date.fdb");
     ASSERT_TRUE(copiazaBazaNoua(caleServer));
     QFile::setPermissions(caleServer, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther);
-    ASSERT_TRUE(modBazaDate::deschideConexiune("DRIVER=Firebird/InterBase(r) driver;UID=SYSDBA;PWD=" + s.parola +
-                                               ";DBNAME=" + s.host + "/" + s.port + ":" + caleServer +
-                                               ";CLIENT=fbclient.dll"))
+    ASSERT_TRUE(modBazaDate::deschideConexiune(s.sirConexiune(caleServer)))
         << modBazaDate::ultimaEroareDescriere.toStdString();
     bd::executa("insert into traduceri (nume, nrlimba, traducere) values ('zzserver', 1, '')");
     tabelsetari::DestinatieSalvari.scrieText(folder());

@@ -161,9 +161,7 @@ protected:
         cale_ = srv_.bazaNoua("blocareplati-", folder());
         ASSERT_FALSE(cale_.isEmpty());
         folderServer_ = QFileInfo(cale_).path();
-        ASSERT_TRUE(modBazaDate::deschideConexiune("DRIVER=Firebird/InterBase(r) driver;UID=SYSDBA;PWD=" + srv_.parola +
-                                                   ";DBNAME=" + srv_.host + "/" + srv_.port + ":" + cale_ +
-                                                   ";CLIENT=fbclient.dll"))
+        ASSERT_TRUE(modBazaDate::deschideConexiune(srv_.sirConexiune(cale_)))
             << modBazaDate::ultimaEroareDescriere.toStdString();
         firma_ = int(bd::insereaza(
             "insert into furnizori(denumire,seriefacturi,seriechitante,platitortva) values('Alfa','AB','ABC',1) "

@@ -74,29 +74,10 @@ TEST_F(CursaPeriodice, DouaStatiiFiecareScadentaOData) {
     }
     QSqlDatabase::removeDatabase(QStringLiteral("pregatire"));
 
-    std::atomic<int> esecuri{0}, emise{0};
-    std::vector<std::thread> fire;
-    for (int s = 0; s < 2; ++s)
-        fire.emplace_back([&, s] {
-            const QString nume = QStringLiteral("statia%1").arg(s);
-            {
-                QSqlDatabase db = srv_.deschide(cale_, nume);
-                if (!db.isOpen()) {
-                    ++esecuri;
-                } else {
-                    try {
-                        emise += emiteFacturiPeriodice(ids, false, {}, db).emise;
-                    } catch (const std::exception& e) {
-                        ADD_FAILURE() << e.what();
-                        ++esecuri;
-                    }
-                    db.close();
-                }
-            }
-            QSqlDatabase::removeDatabase(nume);
-        });
-    for (auto& f : fire) f.join();
-    EXPECT_EQ(esecuri.load(), 0);
+    std::atomic<int> emise{0};
+    EXPECT_EQ(srv_.inParalel(cale_, 2,
+                             [&](int, QSqlDatabase& db) { emise += emiteFacturiPeriodice(ids, false, {}, db).emise; }),
+              0);
 
     QSqlDatabase db = srv_.deschide(cale_, QStringLiteral("verificare"));
     ASSERT_TRUE(db.isOpen());
@@ -144,31 +125,10 @@ TEST_F(CursaPeriodice, DouaStatiiOPenalizarePeClientSiMonedaPeZi) {
     std::atomic<int> esecuri{0}, raportate{0};
     for (int zi = 0; zi < zile; ++zi) {
         ceas::seteaza(QDateTime(QDate(2024, 6, 20 + zi), QTime(8, 0)));
-        std::atomic<int> gata{0};
-        std::vector<std::thread> fire;
-        for (int s = 0; s < 2; ++s)
-            fire.emplace_back([&, s] {
-                const QString nume = QStringLiteral("statia%1").arg(s);
-                {
-                    QSqlDatabase db = srv_.deschide(cale_, nume);
-                    ++gata;
-                    while (gata.load() < 2) std::this_thread::yield();
-                    if (!db.isOpen()) {
-                        ++esecuri;
-                    } else {
-                        try {
-                            const QString raport = modPenalizari::emiteFacturiPenalizare(firma, db);
-                            if (!raport.isEmpty()) raportate += int(raport.split(QStringLiteral("\r\n")).size());
-                        } catch (const std::exception& e) {
-                            ADD_FAILURE() << e.what();
-                            ++esecuri;
-                        }
-                        db.close();
-                    }
-                }
-                QSqlDatabase::removeDatabase(nume);
-            });
-        for (auto& f : fire) f.join();
+        esecuri += srv_.inParalel(cale_, 2, [&](int, QSqlDatabase& db) {
+            const QString raport = modPenalizari::emiteFacturiPenalizare(firma, db);
+            if (!raport.isEmpty()) raportate += int(raport.split(QStringLiteral("\r\n")).size());
+        });
     }
     EXPECT_EQ(esecuri.load(), 0);
     EXPECT_EQ(raportate.load(), clienti * 2 * zile) << "each invoice is reported once, by the one that wrote it";
