@@ -54,16 +54,6 @@ protected:
         DocumenteTest::TearDown();
     }
 
-    // A document through the registration's writer: kind index, number, lines.
-    int inregistreaza(int indexTip, int numar, const QList<compus::Linie>& linii) {
-        compus::DocumentCompus d = factura(indexTip);
-        d.numar = numar;
-        d.linii = linii;
-        totaluri(d);
-        const auto s = modInregistrare::scrieDocument(d);
-        EXPECT_EQ(s.stare, modInregistrare::Scriere::Scris);
-        return s.idFactura;
-    }
     compus::Linie suruburi(double n) { return linie(QStringLiteral("Surub"), surub, CodTipProdus::Marfa, n, 10); }
     compus::Linie montaj() { return linie(QStringLiteral("Montaj"), -1, CodTipProdus::Serviciu, 1, 100); }
     // The full reversal the editor's register command stores, dated today, numbered on.
@@ -123,21 +113,21 @@ protected:
 };
 
 TEST_F(ComenziTest, RefuzurileInOrdineCuTextelelor) {
-    const int facturaAvize = inregistreaza(0, 7, {montaj()});
-    const int aviz = inregistreaza(2, 2, {montaj()});
+    const int facturaAvize = inregistreazaDocument(0, 7, {montaj()});
+    const int aviz = inregistreazaDocument(2, 2, {montaj()});
     bd::executa(QStringLiteral("update facturi set avizfacturat=? where id=?"), {facturaAvize, aviz});
-    const int avizNir = inregistreaza(2, 1, {montaj()});
+    const int avizNir = inregistreazaDocument(2, 1, {montaj()});
     bd::executa(QStringLiteral("insert into nir(id,idfactura) values(1,?)"), {avizNir});
-    const int cuChitanta = inregistreaza(0, 8, {montaj()});
+    const int cuChitanta = inregistreazaDocument(0, 8, {montaj()});
     const int idCh = int(bd::insereaza(QStringLiteral("insert into chitante(numar,data,idfurnizor,serie) "
                                                       "values(3,'2024-03-10',?,'CH') returning id"),
                                        {firma}));
     bd::executa(QStringLiteral("insert into chitantefacturi(idfactura,idchitanta) values(?,?)"), {cuChitanta, idCh});
-    const int incasata = inregistreaza(0, 9, {montaj()});
+    const int incasata = inregistreazaDocument(0, 9, {montaj()});
     bd::executa(QStringLiteral("update facturi set incasat=10 where id=?"), {incasata});
-    const int anulata = inregistreaza(0, 10, {montaj()});
+    const int anulata = inregistreazaDocument(0, 10, {montaj()});
     bd::executa(QStringLiteral("update facturi set anulat=1 where id=?"), {anulata});
-    const int storno = inregistreaza(0, 11, {montaj()});
+    const int storno = inregistreazaDocument(0, 11, {montaj()});
     bd::executa(QStringLiteral("update facturi set nrprovenienta=1, totalvaloare=-100, anulat=1 where id=?"), {storno});
     Rand model = rand(facturaAvize);
     model.numar = QStringLiteral("periodic");
@@ -239,7 +229,7 @@ TEST_F(ComenziTest, RefuzurileInOrdineCuTextelelor) {
 }
 
 TEST_F(ComenziTest, AnulareaSiReinregistrareaMutaStoculIntr_oTranzactie) {
-    const int id = inregistreaza(0, 5, {suruburi(3), montaj()});
+    const int id = inregistreazaDocument(0, 5, {suruburi(3), montaj()});
     ASSERT_EQ(stoc(surub, gestiune), 17);
     frmFacturi f;
     alege(f, id);
@@ -256,7 +246,7 @@ TEST_F(ComenziTest, AnulareaSiReinregistrareaMutaStoculIntr_oTranzactie) {
     EXPECT_EQ(blocariRamase(), 0);
 
     // registered again while another sale took the stock: refused, nothing changes
-    const int alta = inregistreaza(0, 6, {suruburi(19)});
+    const int alta = inregistreazaDocument(0, 6, {suruburi(19)});
     raspunsuri->raspuns(mesaje::Yes);
     f.cmdAnuleaza_Click();
     EXPECT_EQ(raspunsuri->ultimulText(), "Cantitate stoc insuficienta pentru produsul Surub!");
@@ -285,14 +275,14 @@ TEST_F(ComenziTest, AnulareaSiReinregistrareaMutaStoculIntr_oTranzactie) {
 }
 
 TEST_F(ComenziTest, AnulareaUneiProformeSiAUnuiStorno) {
-    const int proforma = inregistreaza(1, 5, {suruburi(3)});
+    const int proforma = inregistreazaDocument(1, 5, {suruburi(3)});
     ASSERT_EQ(stoc(surub, gestiune), 20);
     ASSERT_FALSE(verificaAnulare(rand(proforma), true));
     anuleaza(proforma, true);
     EXPECT_EQ(stoc(surub, gestiune), 20) << "a proforma moves no stock";
 
     // a reversal cancelled gives its invoice's collected amount back; registering it again is refused
-    const int id = inregistreaza(0, 5, {suruburi(3)});
+    const int id = inregistreazaDocument(0, 5, {suruburi(3)});
     editor.inregistrari = 0;
     ASSERT_TRUE(storneazaIntegral(id));
     const int storno = bd::scalar(QStringLiteral("select id from facturi where idprovenienta=?"), {id}).toInt();
@@ -304,8 +294,8 @@ TEST_F(ComenziTest, AnulareaUneiProformeSiAUnuiStorno) {
 }
 
 TEST_F(ComenziTest, ModificareaRefuzataNuLasaBlocareIarCeaAcceptataPredaEditorului) {
-    const int id = inregistreaza(0, 5, {suruburi(3)});
-    const int incasata = inregistreaza(0, 6, {montaj()});
+    const int id = inregistreazaDocument(0, 5, {suruburi(3)});
+    const int incasata = inregistreazaDocument(0, 6, {montaj()});
     bd::executa(QStringLiteral("update facturi set incasat=1, idimport=77 where id=?"), {incasata});
     frmFacturi f;
     alege(f, incasata);
@@ -329,9 +319,9 @@ TEST_F(ComenziTest, ModificareaRefuzataNuLasaBlocareIarCeaAcceptataPredaEditorul
 }
 
 TEST_F(ComenziTest, StergereaBloculuiCuNuLaAlDoilea) {
-    const int a = inregistreaza(0, 5, {suruburi(3)});
-    const int b = inregistreaza(0, 6, {suruburi(2)});
-    const int c = inregistreaza(0, 7, {montaj()});
+    const int a = inregistreazaDocument(0, 5, {suruburi(3)});
+    const int b = inregistreazaDocument(0, 6, {suruburi(2)});
+    const int c = inregistreazaDocument(0, 7, {montaj()});
     ASSERT_EQ(stoc(surub, gestiune), 15);
     frmFacturi f;
     alegeBloc(f, c, a);  // newest first: c, b, a
@@ -354,8 +344,8 @@ TEST_F(ComenziTest, StergereaBloculuiCuNuLaAlDoilea) {
 }
 
 TEST_F(ComenziTest, StergereaFacturiiDinAvizeSiAModelului) {
-    const int aviz = inregistreaza(2, 1, {suruburi(1)});
-    const int factura = inregistreaza(0, 5, {montaj()});
+    const int aviz = inregistreazaDocument(2, 1, {suruburi(1)});
+    const int factura = inregistreazaDocument(0, 5, {montaj()});
     bd::executa(QStringLiteral("update facturi set avizfacturat=? where id=?"), {factura, aviz});
     const double inainte = stoc(surub, gestiune);
     sterge(factura);
@@ -363,10 +353,11 @@ TEST_F(ComenziTest, StergereaFacturiiDinAvizeSiAModelului) {
     EXPECT_EQ(stoc(surub, gestiune), inainte);
 
     // a template: its schedule, suspensions and issue links go, the issued invoice stays
-    const int model = inregistreaza(5, 0, {montaj()});
-    const int emisa = inregistreaza(0, 6, {montaj()});
+    const int model = inregistreazaDocument(5, 0, {montaj()});
+    const int emisa = inregistreazaDocument(0, 6, {montaj()});
     // the registration wrote the template's own row
-    const int idPeriodic = bd::scalar(QStringLiteral("select id from facturiperiodice where idfactura=?"), {model}).toInt();
+    const int idPeriodic =
+        bd::scalar(QStringLiteral("select id from facturiperiodice where idfactura=?"), {model}).toInt();
     ASSERT_GT(idPeriodic, 0);
     bd::executa(QStringLiteral("insert into planificariperiodice(id,idfactura,luna,zi) "
                                "values(gen_id(gen_planificariperiodice_id,1),?,1,1)"),
@@ -388,7 +379,7 @@ TEST_F(ComenziTest, StergereaFacturiiDinAvizeSiAModelului) {
 }
 
 TEST_F(ComenziTest, StornareaNuLaPrimaIntrebareSiIntegrala) {
-    const int id = inregistreaza(0, 5, {suruburi(3)});
+    const int id = inregistreazaDocument(0, 5, {suruburi(3)});
     frmFacturi f;
     alege(f, id);
     ASSERT_EQ(f.cmdStornare->text(), "Storneaza");
@@ -414,7 +405,7 @@ TEST_F(ComenziTest, StornareaNuLaPrimaIntrebareSiIntegrala) {
 }
 
 TEST_F(ComenziTest, StornareaPartialaLasaEditorulCuStornarea) {
-    const int id = inregistreaza(0, 5, {suruburi(3)});
+    const int id = inregistreazaDocument(0, 5, {suruburi(3)});
     frmFacturi f;
     alege(f, id);
     raspunsuri->raspuns(mesaje::Yes).raspuns(mesaje::No);
@@ -427,7 +418,7 @@ TEST_F(ComenziTest, StornareaPartialaLasaEditorulCuStornarea) {
 }
 
 TEST_F(ComenziTest, TransformareaDinListaDeDouaOri) {
-    const int proforma = inregistreaza(1, 5, {suruburi(3)});
+    const int proforma = inregistreazaDocument(1, 5, {suruburi(3)});
     frmFacturi f;
     alege(f, proforma);
     ASSERT_EQ(f.cmdStornare->text(), "Transforma");
@@ -441,7 +432,7 @@ TEST_F(ComenziTest, TransformareaDinListaDeDouaOri) {
     EXPECT_EQ(blocariRamase(), 0);
 
     // a lock held elsewhere refuses it
-    const int alta = inregistreaza(1, 6, {montaj()});
+    const int alta = inregistreazaDocument(1, 6, {montaj()});
     blocari::adaugaBlocare(randuri::utilizator(QStringLiteral("maria")), alta, CodOperatieBlocare::Document);
     alege(f, alta);
     raspunsuri->raspuns(mesaje::Yes);
@@ -453,9 +444,9 @@ TEST_F(ComenziTest, TransformareaDinListaDeDouaOri) {
 }
 
 TEST_F(ComenziTest, AvizeleBloculuiMixtSauCuClientiDiferiti) {
-    const int a1 = inregistreaza(2, 1, {suruburi(1)});
-    const int a2 = inregistreaza(2, 2, {suruburi(1)});
-    const int fact = inregistreaza(0, 5, {montaj()});
+    const int a1 = inregistreazaDocument(2, 1, {suruburi(1)});
+    const int a2 = inregistreazaDocument(2, 2, {suruburi(1)});
+    const int fact = inregistreazaDocument(0, 5, {montaj()});
     const int alt = randuri::client(QStringLiteral("Client Doi"), firma);
     bd::executa(QStringLiteral("update facturi set idclient=? where id=?"), {alt, a2});
     frmFacturi f;

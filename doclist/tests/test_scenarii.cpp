@@ -80,15 +80,6 @@ protected:
         DocumenteTest::TearDown();
     }
 
-    int inregistreaza(int indexTip, int numar, const QList<compus::Linie>& linii) {
-        compus::DocumentCompus d = factura(indexTip);
-        d.numar = numar;
-        d.linii = linii;
-        totaluri(d);
-        const Scriere s = modInregistrare::scrieDocument(d);
-        EXPECT_EQ(s.stare, Scriere::Scris);
-        return s.idFactura;
-    }
     // What the editor registers for the document it holds: a modification keeps its series, number and
     // date; a reversal is numbered on in `serieStorno`, dated today.
     Scriere inregistreazaInEditor(const QList<compus::Linie>& linii) {
@@ -148,7 +139,7 @@ protected:
 };
 
 TEST_F(ScenariiTest, ModificareaDeDouaOriDinLista) {
-    const int initial = inregistreaza(0, 5, {suruburi(3), montaj()});
+    const int initial = inregistreazaDocument(0, 5, {suruburi(3), montaj()});
     ASSERT_TRUE(invarianti.verifica());
 
     int id = initial;
@@ -191,8 +182,8 @@ TEST_F(ScenariiTest, ModificareaDeDouaOriDinLista) {
 // A full reversal in another series and a partial one in the invoice's own, each cancelled from the list:
 // both invoices are collected again 0 and the stock is as after the invoices alone.
 TEST_F(ScenariiTest, StornareIntegralaSiPartialaApoiAnulareaFiecarei) {
-    const int a = inregistreaza(0, 5, {suruburi(3), montaj()});
-    const int b = inregistreaza(0, 6, {suruburi(4)});
+    const int a = inregistreazaDocument(0, 5, {suruburi(3), montaj()});
+    const int b = inregistreazaDocument(0, 6, {suruburi(4)});
     ASSERT_TRUE(invarianti.verifica());
 
     serieStorno = QStringLiteral("ZZ");
@@ -239,8 +230,8 @@ TEST_F(ScenariiTest, StornareIntegralaSiPartialaApoiAnulareaFiecarei) {
 
 // Every command stopped on its way leaves stock, documents, collected amounts and locks as they were.
 TEST_F(ScenariiTest, ComenzileOpriteNuSchimbaNimic) {
-    const int a = inregistreaza(0, 5, {suruburi(3), montaj()});
-    const int b = inregistreaza(0, 6, {montaj()});
+    const int a = inregistreazaDocument(0, 5, {suruburi(3), montaj()});
+    const int b = inregistreazaDocument(0, 6, {montaj()});
     modInregistrare::Incasare plata;
     plata.idFurnizor = firma;
     plata.data = QDate(2024, 3, 12);
@@ -251,10 +242,10 @@ TEST_F(ScenariiTest, ComenzileOpriteNuSchimbaNimic) {
     plata.document = 2;
     plata.numarPlata = QStringLiteral("OP1");
     ASSERT_EQ(modInregistrare::scrieIncasare(plata).stare, modInregistrare::ScriereIncasare::Scris);
-    const int c = inregistreaza(0, 7, {suruburi(10)});
+    const int c = inregistreazaDocument(0, 7, {suruburi(10)});
     ASSERT_FALSE(modComenziLista::anuleaza(c, true));
-    inregistreaza(0, 8, {suruburi(15)});  // the screws c took went to another invoice
-    const int p = inregistreaza(1, 5, {suruburi(5)});
+    inregistreazaDocument(0, 8, {suruburi(15)});  // the screws c took went to another invoice
+    const int p = inregistreazaDocument(1, 5, {suruburi(5)});
     ASSERT_EQ(stoc(surub, gestiune), 2);
     ASSERT_TRUE(invarianti.verifica());
 

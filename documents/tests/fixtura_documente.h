@@ -79,6 +79,16 @@ protected:
         totaluri(d);
         return d;
     }
+    // A document of the given kind through the registration's writer: number and lines as given.
+    int inregistreazaDocument(int indexTip, int numar, const QList<compus::Linie>& linii) const {
+        compus::DocumentCompus d = factura(indexTip);
+        d.numar = numar;
+        d.linii = linii;
+        totaluri(d);
+        const auto s = modInregistrare::scrieDocument(d);
+        EXPECT_EQ(s.stare, modInregistrare::Scriere::Scris);
+        return s.idFactura;
+    }
     static double stoc(int produs, int g) {
         return modGeneral::rotunjeste(
             bd::scalar(QStringLiteral("select coalesce(sum(cantitate),0) from stoc where idprodus=? and idgestiune=?"),

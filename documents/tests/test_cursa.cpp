@@ -11,6 +11,7 @@
 #include <thread>
 #include "core/bazadate.h"
 #include "core/instalare.h"
+#include "documents/tests/facturaservicii.h"
 #include "documents/tests/fixtura_documente.h"
 
 using namespace modInregistrare;
@@ -21,27 +22,6 @@ OptiuniScriere faraDelegat() {
     OptiuniScriere o;
     o.cuDelegatNou = false;
     return o;
-}
-
-// A document of services only: the race is about numbers, not stock.
-DocumentCompus facturaServicii(int firma, int client) {
-    DocumentCompus d;
-    d.idFurnizor = firma;
-    d.firmaPlatitoare = true;
-    d.idClient = client;
-    compus::Linie l;
-    l.produs = QStringLiteral("Abonament");
-    l.cantitate = 1;
-    l.pret = 100;
-    l.tva = 19;
-    l.cotaTva = 19;
-    d.linii = {l};
-    d.totalValoare = 100;
-    d.totalTva = 19;
-    d.totalDePlata = 119;
-    d.serie = QStringLiteral("AB");
-    d.data = QDate(2024, 3, 10);
-    return d;
 }
 
 }  // namespace
@@ -88,7 +68,7 @@ TEST_F(CursaNumere, OptStatiiAcelasiNumarFiecareDocumentOData) {
                 if (!db.isOpen()) {
                     ++esecuri;
                 } else {
-                    DocumentCompus d = facturaServicii(firma_, client_);
+                    DocumentCompus d = facturaServicii(firma_, client_, QDate(2024, 3, 10));
                     for (int i = 0; i < documente; ++i) {
                         for (;;) {
                             try {
@@ -140,7 +120,7 @@ const char* envCopil = "TARVELO_INREGISTRARE_COPIL";
 
 // Three goods lines from several lots and a service.
 DocumentCompus facturaCuStoc(int firma, int client, int gestiune, int p1, int p2) {
-    DocumentCompus d = facturaServicii(firma, client);
+    DocumentCompus d = facturaServicii(firma, client, QDate(2024, 3, 10));
     d.idGestiune = gestiune;
     d.gestiuneActiva = true;
     auto marfa = [](int id, const char* nume, double cantitate, double pret) {

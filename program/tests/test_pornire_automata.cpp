@@ -6,6 +6,7 @@
 #include "core/setari.h"
 #include "core/tabelsetari.h"
 #include "documents/modInregistrare.h"
+#include "documents/tests/facturaservicii.h"
 #include "editor/socluriEditor.h"
 #include "program/inregistrare.h"
 #include "recurring/frmPeriodice.h"
@@ -38,23 +39,8 @@ protected:
                 "0.1,?,'AB',0)",
                 {idFirma, client, ++numar, ron});
         // a template issued every day, due since yesterday
-        compus::DocumentCompus d;
+        compus::DocumentCompus d = facturaServicii(idFirma, clientA, QDate(2024, 6, 1));
         d.tip = compus::Tip::FacturaPeriodica;
-        d.idFurnizor = idFirma;
-        d.firmaPlatitoare = true;
-        d.idClient = clientA;
-        compus::Linie l;
-        l.produs = QStringLiteral("Abonament");
-        l.cantitate = 1;
-        l.pret = 100;
-        l.tva = 19;
-        l.cotaTva = 19;
-        d.linii = {l};
-        d.totalValoare = 100;
-        d.totalTva = 19;
-        d.totalDePlata = 119;
-        d.serie = QStringLiteral("AB");
-        d.data = QDate(2024, 6, 1);
         d.planificare.luni = {0};
         d.planificare.zile = {0};
         d.planificare.dataInitiala = QDate(2024, 6, 19);

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <thread>
 #include "core/tabelsetari.h"
+#include "documents/tests/facturaservicii.h"
 #include "recurring/modPenalizari.h"
 #include "recurring/tests/fixtura_periodice.h"
 
@@ -43,23 +44,9 @@ TEST_F(CursaPeriodice, DouaStatiiFiecareScadentaOData) {
         const int client =
             int(bd::insereaza(db, "insert into clienti(denumire,idfurnizor) values('Client',?) returning id", {firma}));
         for (int i = 0; i < sabloane; ++i) {
-            compus::DocumentCompus d;
+            compus::DocumentCompus d = facturaServicii(firma, client, QDate(2024, 6, 1));
             d.tip = compus::Tip::FacturaPeriodica;
-            d.idFurnizor = firma;
-            d.firmaPlatitoare = true;
-            d.idClient = client;
-            compus::Linie l;
-            l.produs = QStringLiteral("Abonament %1").arg(i);
-            l.cantitate = 1;
-            l.pret = 100;
-            l.tva = 19;
-            l.cotaTva = 19;
-            d.linii = {l};
-            d.totalValoare = 100;
-            d.totalTva = 19;
-            d.totalDePlata = 119;
-            d.serie = QStringLiteral("AB");
-            d.data = QDate(2024, 6, 1);
+            d.linii[0].produs = QStringLiteral("Abonament %1").arg(i);
             d.planificare.luni = {0};
             d.planificare.zile = {0};
             d.planificare.dataInitiala = QDate(2024, 6, 20).addDays(1 - zile);
