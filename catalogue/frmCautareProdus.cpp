@@ -57,8 +57,9 @@ public:
         connect(toate, &QAbstractItemModel::dataChanged, this, invalideaza);
     }
     static ListeProduse* pentru(QComboBox* combo) {
-        auto* l = combo->findChild<ListeProduse*>(QString(), Qt::FindDirectChildrenOnly);
-        return l ? l : new ListeProduse(combo);
+        for (QObject* c : combo->children())
+            if (auto* l = dynamic_cast<ListeProduse*>(c)) return l;
+        return new ListeProduse(combo);
     }
     // The box shows an empty finds list; the catalogue list stays unless a whole-catalogue read replaces it.
     void golesteAfisarea(QComboBox* combo, bool reciteste) {
