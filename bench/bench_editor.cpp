@@ -1,17 +1,40 @@
-// The document editor on a 500-line document: adding one line, and changing the VAT mode of the document,
-// each with the totals recomputed from the lines the editor holds and the grid brought up to date. The
-// goal is one frame (16 ms). No database is open: the totals cannot read one.
+// The document editor of the real main window on a 500-line document, over a catalogue of 50,000 products:
+// - adding one line by the editor's add command, as the operator does it: a product picked from the catalogue
+//   box (NomenclatorProduse "True"), or a name typed freely, then the add button;
+// - the floor, measured in the same run: the same kind of line put straight into the editor's document, with
+//   the totals recomputed and the grid brought up to date (no checks, no reads, no box to reset);
+// - changing the VAT mode of the document (totals and grid).
+// The goal: one frame (16 ms) per line in either mode.
 #include <benchmark/benchmark.h>
 #include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include "core/bazadate.h"
 #include "core/folderprogram.h"
+#include "core/instalare.h"
+#include "core/mesaje.h"
 #include "core/sesiune.h"
-#include "editor/frmEditor.h"
+#include "core/setari.h"
+#include "core/sistem.h"
+#include "core/tabelsetari.h"
+#include "editor/socluriEditor.h"
+#include "program/inregistrare.h"
+#include "shell/frmMain.h"
+#include "shell/modMain.h"
+#include "ui/socluri.h"
 
 namespace {
 
 constexpr int linii = 500;
+constexpr int produse = 50000;
 
 editor::Linie linie(int i) {
     editor::Linie l;
@@ -29,38 +52,141 @@ editor::Linie linie(int i) {
     return l;
 }
 
-struct Mediu {
-    QTemporaryDir dir;
-    Sesiune sesiune;
-    frmEditor editor;
-    Mediu() {
-        folderprogram::seteaza(dir.path());
-        instaleazaSesiune(&sesiune);
-        sesiune.seteazaFirma({1, QStringLiteral("Firma"), true, false});
-        editor.resize(1200, 800);
-        editor.show();
-        for (int i = 0; i < linii; ++i) editor.adaugaLinie(linie(i));
-        QCoreApplication::processEvents();
-    }
-    ~Mediu() { instaleazaSesiune(nullptr); }
-};
+int idProdusAles = 0;
 
-Mediu& mediu() {
-    static Mediu m;
-    return m;
+bool pregatesteBaza(const QString& folder) {
+    folderprogram::seteaza(folder);
+    for (const QString& sub : {QStringLiteral("sql"), QStringLiteral("rpt")})  // the start-up checks the reports
+        modGeneral::copiazaFolder(QDir(QStringLiteral(TARVELO_SURSE)).filePath(sub), QDir(folder).filePath(sub));
+    instalare::creeazaBazaLocala(QDir(folder).filePath(QStringLiteral("date.fdb")));
+    setari::scrie(QStringLiteral("ConnectionString"), instalare::conexiuneImplicita);
+    if (!modBazaDate::deschideConexiune(instalare::conexiuneImplicita)) return false;
+    bd::Tranzactie t;
+    const int firma = int(bd::insereaza(QStringLiteral(
+        "insert into furnizori(denumire,cif,nrregcom,sediu,platitortva,seriefacturi,serieproforme,serieavize,"
+        "seriechitante) values ('Firma','RO1','J1','Sediu',1,'AB','ABP','ABA','ABC') returning id")));
+    for (int i = 0; i < produse; ++i) {
+        const int id = int(bd::insereaza(
+            QStringLiteral("insert into produse(denumire,cod,tip,um,pret,idmoneda,cotatva) "
+                           "values(?,?,0,'buc',10,1,19) returning id"),
+            {QStringLiteral("Catalog %1").arg(i, 5, 10, QLatin1Char('0')), QStringLiteral("C%1").arg(i)}));
+        if (i == produse * 4 / 5) idProdusAles = id;
+    }
+    t.commit();
+    tabelsetari::UltimFurnizor.scrieText(QString::number(firma));
+    setari::scrie(QStringLiteral("ZileScadenta"), QStringLiteral("30"));
+    setari::scrie(QStringLiteral("CotaTVA"), QStringLiteral("19"));
+    setari::scrie(QStringLiteral("NomenclatorProduse"), QStringLiteral("True"));
+    return true;
 }
 
-void BM_AdaugaLinie(benchmark::State& st) {
-    frmEditor& e = mediu().editor;
+struct Mediu {
+    Sesiune sesiune;
+    mesaje::RaspunsScriptat raspunsuri;
+    std::unique_ptr<frmMain> main;
+    frmEditor* editor = nullptr;
+    int indexProdus = -1;
+
+    Mediu() {
+        instaleazaSesiune(&sesiune);
+        mesaje::instaleazaRaspunzator(&raspunsuri);
+        modMain::seteazaPrescurtareTaraTest(QStringLiteral("ROU"));
+        modMain::seteazaTestOnline([] { return false; });
+        frmMain::seteazaDimensiuneEcranTest(QSize(1366, 768));
+        inregistreazaSubsistemele();
+        main = std::make_unique<frmMain>();
+        main->Form_Load();
+        main->show();
+        QApplication::setActiveWindow(main.get());
+        editor = socluEditor().zona();
+        editor->controale().cmbTipAct->setCurrentIndex(0);
+        for (int i = 0; i < linii; ++i) editor->adaugaLinie(linie(i));
+        QCoreApplication::processEvents();
+        raspunsuri.afisate.clear();  // the start-up's own notes (no printer here); a line must show none
+    }
+    ~Mediu() {
+        main.reset();
+        mesaje::instaleazaRaspunzator(nullptr);
+        instaleazaSesiune(nullptr);
+    }
+    void modCatalog(bool catalog) {
+        setari::scrie(QStringLiteral("NomenclatorProduse"), catalog ? QStringLiteral("True") : QStringLiteral("False"));
+        editor->seteazaNomenclator();
+        if (catalog && editor->controale().cmbProdus->count() < produse) socluri::catalog().cautaProdusComboMain();
+        indexProdus = editor->controale().cmbProdus->findData(idProdusAles);
+        QCoreApplication::processEvents();
+    }
+    // The line the command added goes, so every round adds to 500 lines.
+    void scoateUltima() {
+        editor->document().sterge(linii);
+        editor->grila()->removeRow(linii);
+    }
+    bool verifica(benchmark::State& st) {
+        if (!raspunsuri.afisate.isEmpty()) {
+            st.SkipWithError(raspunsuri.ultimulText().toStdString().c_str());
+            return false;
+        }
+        if (editor->document().numar() != linii) {
+            st.SkipWithError("the document lost or kept lines");
+            return false;
+        }
+        return true;
+    }
+};
+
+std::unique_ptr<Mediu> mediu_;
+Mediu& mediu() {
+    if (!mediu_) mediu_ = std::make_unique<Mediu>();
+    return *mediu_;
+}
+
+void BM_ComandaAdaugaCatalog(benchmark::State& st) {
+    Mediu& m = mediu();
+    m.modCatalog(true);
+    const auto& c = m.editor->controale();
+    if (m.indexProdus < 0) st.SkipWithError("the box lacks the product");
     for (auto _ : st) {
-        e.adaugaLinie(linie(linii));
+        c.cmbProdus->setCurrentIndex(m.indexProdus);  // the operator's pick from the list
+        c.txtCantitate->setText(QStringLiteral("3"));
+        c.cmdAdauga->click();
         QCoreApplication::processEvents();  // the grid repaints
         st.PauseTiming();
-        e.document().sterge(linii);
-        e.grila()->removeRow(linii);
+        m.scoateUltima();
         st.ResumeTiming();
     }
-    if (e.document().numar() != linii) st.SkipWithError("the document lost its lines");
+    if (m.editor->controale().cmbProdus->count() != produse) st.SkipWithError("the box lost the catalogue");
+    m.verifica(st);
+}
+
+void BM_ComandaAdaugaText(benchmark::State& st) {
+    Mediu& m = mediu();
+    m.modCatalog(false);
+    const auto& c = m.editor->controale();
+    for (auto _ : st) {
+        c.txtProdus->setText(QStringLiteral("Serviciu nou"));
+        c.txtUM->setText(QStringLiteral("ora"));
+        c.txtCantitate->setText(QStringLiteral("2"));
+        c.txtPret->setText(QStringLiteral("12.5"));
+        c.cmdAdauga->click();
+        QCoreApplication::processEvents();
+        st.PauseTiming();
+        m.scoateUltima();
+        st.ResumeTiming();
+    }
+    m.verifica(st);
+}
+
+// The floor: the line appended to the document straight, totals and grid included.
+void BM_PodeaLinieInDocument(benchmark::State& st) {
+    Mediu& m = mediu();
+    for (auto _ : st) {
+        m.editor->adaugaLinie(linie(linii));
+        QCoreApplication::processEvents();
+        st.PauseTiming();
+        m.scoateUltima();
+        st.ResumeTiming();
+    }
+    m.verifica(st);
 }
 
 void BM_SchimbaModulTva(benchmark::State& st) {
@@ -68,24 +194,55 @@ void BM_SchimbaModulTva(benchmark::State& st) {
     bool platitor = true;
     for (auto _ : st) {
         platitor = !platitor;
-        m.sesiune.seteazaFirma({1, QStringLiteral("Firma"), platitor, false});
-        m.editor.incarcaCuFaraTva();
-        m.editor.calculeazaTotal();
+        m.sesiune.seteazaFirma({m.sesiune.idFirma(), QStringLiteral("Firma"), platitor, false});
+        m.editor->incarcaCuFaraTva();
+        m.editor->calculeazaTotal();
         QCoreApplication::processEvents();
     }
 }
 
+class Raportor : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs)
+            if (r.run_type == Run::RT_Iteration) timpi[r.run_name.function_name] = r.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> timpi;  // ms
+};
+
 }  // namespace
 
-BENCHMARK(BM_AdaugaLinie)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_PodeaLinieInDocument)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_ComandaAdaugaCatalog)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_ComandaAdaugaText)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_SchimbaModulTva)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM",
-            qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    instalare::pregatesteFirebird();
+    QTemporaryDir dir;
+    if (!dir.isValid() || !pregatesteBaza(dir.path())) {
+        std::fprintf(stderr, "Baza de test nu a putut fi pregatita\n");
+        return 1;
+    }
+    Raportor r;
+    benchmark::RunSpecifiedBenchmarks(&r);
+    const double podea = r.timpi["BM_PodeaLinieInDocument"];
+    for (const auto& [nume, eticheta] :
+         {std::pair<std::string, const char*>{"BM_ComandaAdaugaCatalog", "caseta catalog"},
+          {"BM_ComandaAdaugaText", "text liber"}}) {
+        const auto it = r.timpi.find(nume);
+        if (it == r.timpi.end() || it->second <= 0) continue;
+        std::printf(
+            "Comanda Adauga pe %d linii, %d produse, %s: %.2f ms; podea (linia pusa direct in document, "
+            "totaluri si grila) %.2f ms; tinta: cel mult 16 ms %s\n",
+            linii, produse, eticheta, it->second, podea, it->second <= 16.0 ? "ATINSA" : "RATATA");
+    }
+    mediu_.reset();
+    modBazaDate::inchideConexiune();
     benchmark::Shutdown();
     return 0;
 }

@@ -1,18 +1,25 @@
-// Registering a 50-line invoice of goods (numbering, the document, its lines, its lots and the stock
-// taken out, committed), against the floor of the same statements in one EXECUTE BLOCK committed by
-// isql-fb, measured in the same run on a copy of the same database. The goal: a median of at most 5
-// times the floor.
+// Registering an invoice of goods (numbering, the number check, the document, its lines, the stock check,
+// the lots and the stock taken out, committed) of 5, 50 and 500 lines, against two floors measured in the
+// same run on the same database:
+// - the same statements, each prepared once per registration and run for every line, in one transaction,
+//   through the same driver (the goal: the 50-line registration at most 3 times this, p95 under 50 ms);
+// - the same writes in one EXECUTE BLOCK committed by isql-fb, on a copy of the database.
+// The cost of one more line is the slope between the 5- and the 500-line registrations (goal: 0.3 ms).
 #include <benchmark/benchmark.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <map>
+#include <string>
 #include <vector>
 #include "core/bazadate.h"
+#include "core/coduri.h"
 #include "core/folderprogram.h"
 #include "core/instalare.h"
 #include "core/setari.h"
@@ -21,11 +28,20 @@
 
 namespace {
 
-constexpr int linii = 50;
+constexpr int maxLinii = 500;
 constexpr int blocuri = 40;  // registrations in one isql-fb run
-int firma = 0, client = 0, gestiune = 0;
+int firma = 0, client = 0;
 QList<int> produse, randuriStoc;
 int numar = 0;
+
+// The registration's number check: one probe of the unique index ux_facturi_numar.
+QString sqlVerificaNumar() {
+    return QStringLiteral("select first 1 data from facturi where (") + compus::sqlFamilieNumerotare() +
+           QStringLiteral(
+               " || '|' || idfurnizor || '|' || nullif(serie, '') || '|' || extract(year from data) || "
+               "'|' || numar) = ?");
+}
+QString cheieNumar(int n) { return QStringLiteral("1|%1|AB|2024|%2").arg(firma).arg(n); }
 
 bool pregatesteBaza(const QString& folder) {
     folderprogram::seteaza(folder);
@@ -39,9 +55,8 @@ bool pregatesteBaza(const QString& folder) {
         "insert into furnizori(denumire,seriefacturi,platitortva) values('Firma','AB',1) returning id")));
     client = int(bd::insereaza(
         QStringLiteral("insert into clienti(denumire,idfurnizor) values('Client',?) returning id"), {firma}));
-    gestiune = 1;
     bd::executa(QStringLiteral("insert into gestiuni(id,denumire,tip,idfurnizor) values(1,'Depozit',1,?)"), {firma});
-    for (int i = 0; i < linii; ++i) {
+    for (int i = 0; i < maxLinii; ++i) {
         const int p = int(bd::insereaza(QStringLiteral("insert into produse(denumire,cod,tip,pret,cotatva,um,idmoneda) "
                                                        "values(?,?,1,10,19,'buc',1) returning id"),
                                         {QStringLiteral("Produs %1").arg(i), QStringLiteral("P%1").arg(i)}));
@@ -55,82 +70,186 @@ bool pregatesteBaza(const QString& folder) {
     return true;
 }
 
-modInregistrare::DocumentEditor factura() {
-    modInregistrare::DocumentEditor d;
+compus::DocumentCompus factura(int linii) {
+    compus::DocumentCompus d;
+    d.tip = compus::Tip::Factura;
+    d.automat = true;
     d.idFurnizor = firma;
     d.firmaPlatitoare = true;
     d.idClient = client;
-    for (int i = 0; i < linii; ++i) {
-        modInregistrare::Linie l;
-        l.nrCrt = QString::number(i + 1);
-        l.produs = QStringLiteral("Produs %1").arg(i);
-        l.cod = QStringLiteral("P%1").arg(i);
-        l.idProdus = produse[i];
-        l.tipProdus = 1;
-        l.um = QStringLiteral("buc");
-        l.cantitate = 1;
-        l.pret = 10;
-        l.tva = 1.9;
-        l.cotaTva = 19;
-        d.linii.append(l);
-    }
+    for (int i = 0; i < linii; ++i)
+        d.linii.append({editor::TipLinie::Produs, QStringLiteral("Produs %1").arg(i), QStringLiteral("P%1").arg(i),
+                        produse[i], CodTipProdus::Marfa, QStringLiteral("buc"), 1, 10, 10, 1.9, 1.9, 19});
     d.totalValoare = 10.0 * linii;
     d.totalTva = 1.9 * linii;
     d.totalDePlata = d.totalValoare + d.totalTva;
-    d.serie = d.serieCadru = QStringLiteral("AB");
-    d.data = QStringLiteral("10/03/2024");
-    d.idGestiune = gestiune;
+    d.serie = QStringLiteral("AB");
+    d.data = QDate(2024, 3, 10);
+    d.idGestiune = 1;
     d.gestiuneActiva = true;
-    d.cotaTva = QStringLiteral("19");
+    d.cotaTva = 19;
     return d;
 }
 
-void BM_InregistrareFactura50Linii(benchmark::State& st) {
-    modInregistrare::DocumentEditor d = factura();
+std::map<int, std::vector<double>> timpiInregistrare;  // ms of every registration, by lines
+
+void BM_Inregistrare(benchmark::State& st) {
+    compus::DocumentCompus d = factura(int(st.range(0)));
     for (auto _ : st) {
-        d.numar = QString::number(++numar);
-        const auto r = modInregistrare::scrieDocument(d, 1, false, false);
+        d.numar = ++numar;
+        QElapsedTimer ceas;
+        ceas.start();
+        const auto r = modInregistrare::scrieDocument(d);
+        const double ms = double(ceas.nsecsElapsed()) / 1e6;
+        st.SetIterationTime(ms / 1000.0);
+        timpiInregistrare[int(st.range(0))].push_back(ms);
         if (r.stare != modInregistrare::Scriere::Scris) st.SkipWithError("not stored");
     }
 }
-BENCHMARK(BM_InregistrareFactura50Linii)
+
+// The registration's statements, each prepared once in the transaction and run for every line.
+void BM_PodeaPregatite(benchmark::State& st) {
+    const int linii = int(st.range(0));
+    QSqlDatabase db = bd::conexiune();
+    for (auto _ : st) {
+        const int n = ++numar;
+        if (!db.transaction()) st.SkipWithError("no transaction");
+        auto pregateste = [&](const char* sql) {
+            QSqlQuery q(db);
+            q.setForwardOnly(true);
+            if (!q.prepare(QString::fromLatin1(sql))) st.SkipWithError("prepare");
+            return q;
+        };
+        QSqlQuery numerotare = pregateste(
+            "update or insert into numerotare (idfurnizor, familie, serie) values (?, 1, 'AB') "
+            "matching (idfurnizor, familie, serie)");
+        QSqlQuery verifica = pregateste(sqlVerificaNumar().toLatin1().constData());
+        QSqlQuery delegat = pregateste("select first 1 id from delegati where nume='' order by id");
+        QSqlQuery antet = pregateste(
+            "insert into facturi(idimport,idmodelemail,penalizari,aretva,incasat,alteinfo,avizfacturat,observatii,"
+            "tip,idclient,idfurnizor,numar,data,cotatva,totalvaloare,totaltva,discountprocent,discountvaloare,"
+            "discounttva,modplata,contract,intocmitnume,intocmitcnp,anulat,idmoneda,curs,serie,idgestiune,precizie) "
+            "values(0,0,0,1,0,'',0,'',1,?,?,?,'2024-03-10',19,?,?,0,0,0,'','','','',0,1,1,'AB',1,2) returning id");
+        QSqlQuery stoc = pregateste("select sum(cantitate) from stoc where idgestiune=1 and idprodus=?");
+        QSqlQuery produs = pregateste(
+            "select id, denumire, cod, um, pret, idmoneda, cotatva, idexplicatietva, tip, procenttaxa from produse "
+            "where id=?");
+        QSqlQuery loturi = pregateste(
+            "select id, cantitate, pretachizitie, pretstoc from stoc where idgestiune=1 and idprodus=? "
+            "order by dataintrare, pretstoc asc, id");
+        QSqlQuery linie = pregateste(
+            "insert into facturiproduse(idfactura,nrcrt,produsdenumire,codprodus,tipprodus,produsum,cantitate,"
+            "pret,tva,cotatva,idexplicatietva,idimport) values(?,?,?,?,1,'buc',1,10,1.9,19,null,null)");
+        QSqlQuery lot = pregateste(
+            "insert into facturiprodusestoc(id,idfactura,idprodus,cantitate,pretachizitie,pretstoc) "
+            "values(gen_id(gen_facturiprodusestoc_id,1),?,?,1,8,10)");
+        QSqlQuery scade = pregateste("update stoc set cantitate=cantitate-1 where id=? and cantitate>=1");
+        QSqlQuery goale = pregateste("delete from stoc where cantitate=0");
+
+        numerotare.bindValue(0, firma);
+        numerotare.exec();
+        verifica.bindValue(0, cheieNumar(n));
+        verifica.exec();
+        verifica.next();
+        delegat.exec();
+        delegat.next();
+        antet.bindValue(0, client);
+        antet.bindValue(1, firma);
+        antet.bindValue(2, n);
+        antet.bindValue(3, 10.0 * linii);
+        antet.bindValue(4, 1.9 * linii);
+        antet.exec();
+        antet.next();
+        const int id = antet.value(0).toInt();
+        for (int i = 0; i < linii; ++i) {
+            stoc.bindValue(0, produse[i]);
+            stoc.exec();
+            stoc.next();
+            produs.bindValue(0, produse[i]);
+            produs.exec();
+            produs.next();
+            loturi.bindValue(0, produse[i]);
+            loturi.exec();
+            while (loturi.next()) {}
+        }
+        for (int i = 0; i < linii; ++i) {
+            linie.bindValue(0, id);
+            linie.bindValue(1, i + 1);
+            linie.bindValue(2, QStringLiteral("Produs %1").arg(i));
+            linie.bindValue(3, QStringLiteral("P%1").arg(i));
+            linie.exec();
+        }
+        for (int i = 0; i < linii; ++i) {
+            lot.bindValue(0, id);
+            lot.bindValue(1, produse[i]);
+            lot.exec();
+            scade.bindValue(0, randuriStoc[i]);
+            scade.exec();
+            if (scade.numRowsAffected() != 1) st.SkipWithError("stock");
+        }
+        goale.exec();
+        numerotare.clear(), verifica.clear(), delegat.clear(), antet.clear(), stoc.clear(), produs.clear();
+        loturi.clear(), linie.clear(), lot.clear(), scade.clear(), goale.clear();
+        if (!db.commit()) st.SkipWithError("commit");
+    }
+}
+
+BENCHMARK(BM_Inregistrare)
+    ->Arg(5)
+    ->Arg(50)
+    ->Arg(500)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(20)
-    ->Repetitions(7)
+    ->UseManualTime()
+    ->MinTime(1.0)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_PodeaPregatite)
+    ->Arg(5)
+    ->Arg(50)
+    ->Arg(500)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0)
+    ->Repetitions(3)
     ->ReportAggregatesOnly(true);
 
-// The same writes as one EXECUTE BLOCK for document `n`.
-QString bloc(int n) {
-    QString s =
-        QStringLiteral(
+// The same writes for document `n` as EXECUTE BLOCKs of at most 50 lines each (a block may name at most 256
+// tables), the document's id handed on in a context variable of the one transaction, then one commit.
+QString bloc(int n, int linii) {
+    QString s = QStringLiteral(
+                    "execute block as declare id integer; begin\n"
+                    "update or insert into numerotare (idfurnizor, familie, serie) values (%1, 1, 'AB') "
+                    "matching (idfurnizor, familie, serie);\n"
+                    "if (exists (select first 1 data from facturi where (%4 || '|' || idfurnizor || '|' || "
+                    "nullif(serie, '') || '|' || extract(year from data) || '|' || numar) = '%5')) then exit;\n"
+                    "insert into facturi(idimport,idmodelemail,penalizari,aretva,incasat,alteinfo,avizfacturat,"
+                    "observatii,tip,idclient,idfurnizor,numar,data,cotatva,totalvaloare,totaltva,discountprocent,"
+                    "discountvaloare,discounttva,modplata,contract,intocmitnume,intocmitcnp,anulat,idmoneda,curs,serie,"
+                    "idgestiune,precizie) values(0,0,0,1,0,'',0,'',1,%3,%1,%2,'2024-03-10',19,500,95,0,0,0,'','','',"
+                    "'',0,1,1,'AB',1,2) returning id into :id;\n"
+                    "rdb$set_context('USER_TRANSACTION', 'idfactura', :id);\nend^\n")
+                    .arg(firma)
+                    .arg(n)
+                    .arg(client)
+                    .arg(compus::sqlFamilieNumerotare(), cheieNumar(n));
+    for (int inceput = 0; inceput < linii; inceput += 50) {
+        s += QStringLiteral(
             "execute block as declare id integer; begin\n"
-            "update or insert into numerotare (idfurnizor, familie, serie) values (%1, 1, 'AB') "
-            "matching (idfurnizor, familie, serie);\n"
-            "if (exists (select first 1 data from facturi where serie='AB' and extract(year from data)=2024 and "
-            "tip<>3 and tip<5 and idfurnizor=%1 and numar=%2)) then exit;\n"
-            "insert into facturi(idimport,idmodelemail,penalizari,aretva,incasat,alteinfo,avizfacturat,observatii,tip,"
-            "idclient,idfurnizor,numar,data,cotatva,totalvaloare,totaltva,discountprocent,discountvaloare,discounttva,"
-            "modplata,contract,intocmitnume,intocmitcnp,anulat,idmoneda,curs,serie,idgestiune,precizie) "
-            "values(0,0,0,1,0,'',"
-            "0,'',1,%3,%1,%2,'2024-03-10',19,500,95,0,0,0,'','','','',0,1,1,'AB',1,2) returning id into :id;\n")
-            .arg(firma)
-            .arg(n)
-            .arg(client);
-    for (int i = 0; i < linii; ++i)
-        s += QStringLiteral(
-                 "insert into "
-                 "facturiproduse(idfactura,nrcrt,produsdenumire,codprodus,tipprodus,produsum,cantitate,pret,tva,"
-                 "cotatva) values(:id,%1,'Produs %2','P%2',1,'buc',1,10,1.9,19);\n")
-                 .arg(i + 1)
-                 .arg(i);
-    for (int i = 0; i < linii; ++i)
-        s += QStringLiteral(
-                 "insert into facturiprodusestoc(id,idfactura,idprodus,cantitate,pretachizitie,pretstoc) "
-                 "values(gen_id(gen_facturiprodusestoc_id,1),:id,%1,1,8,10);\n"
-                 "update stoc set cantitate=cantitate-1 where id=%2 and cantitate>=1;\n")
-                 .arg(produse[i])
-                 .arg(randuriStoc[i]);
-    s += QStringLiteral("delete from stoc where cantitate=0;\nend^\ncommit^\n");
+            "id = cast(rdb$get_context('USER_TRANSACTION', 'idfactura') as integer);\n");
+        for (int i = inceput; i < std::min(linii, inceput + 50); ++i)
+            s += QStringLiteral(
+                     "insert into "
+                     "facturiproduse(idfactura,nrcrt,produsdenumire,codprodus,tipprodus,produsum,cantitate,pret,tva,"
+                     "cotatva) values(:id,%1,'Produs %2','P%2',1,'buc',1,10,1.9,19);\n"
+                     "insert into facturiprodusestoc(id,idfactura,idprodus,cantitate,pretachizitie,pretstoc) "
+                     "values(gen_id(gen_facturiprodusestoc_id,1),:id,%3,1,8,10);\n"
+                     "update stoc set cantitate=cantitate-1 where id=%4 and cantitate>=1;\n")
+                     .arg(i + 1)
+                     .arg(i)
+                     .arg(produse[i])
+                     .arg(randuriStoc[i]);
+        s += QStringLiteral("end^\n");
+    }
+    s += QStringLiteral("delete from stoc where cantitate=0^\ncommit^\n");
     return s;
 }
 
@@ -150,12 +269,20 @@ double ruleazaIsql(const QString& script, const QString& baza) {
 }
 
 double mediana(std::vector<double> v) {
+    if (v.empty()) return 0;
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
 }
 
-// Per registration: the blocks' run less a run of as many empty commits (start and attach of isql-fb).
-double podea(const QString& folder) {
+double p95(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[std::min(v.size() - 1, size_t(double(v.size()) * 0.95))];
+}
+
+// Per registration of `linii` lines: the blocks' run less a run of as many empty commits (start and attach
+// of isql-fb).
+double podeaIsql(const QString& folder, int linii) {
     const QString baza = QDir(folder).filePath(QStringLiteral("podea.fdb"));
     const QString cuBlocuri = QDir(folder).filePath(QStringLiteral("blocuri.sql")),
                   gol = QDir(folder).filePath(QStringLiteral("gol.sql"));
@@ -166,7 +293,7 @@ double podea(const QString& folder) {
         a.write("set term ^ ;\n");
         b.write("set term ^ ;\n");
         for (int i = 0; i < blocuri; ++i) {
-            a.write(bloc(100000 + runda * blocuri + i).toUtf8());
+            a.write(bloc(100000 + runda * blocuri + i, linii).toUtf8());
             b.write("execute block as begin end^\ncommit^\n");
         }
         a.close();
@@ -177,15 +304,19 @@ double podea(const QString& folder) {
     return (mediana(masurat) - mediana(baza0)) / blocuri;
 }
 
-// The median of the repetitions.
+// The median of the repetitions, by benchmark and lines.
 class Raportor : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs)
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median") median = r.GetAdjustedRealTime();
+            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median") {
+                std::string nume = r.run_name.function_name;
+                const int linii = std::stoi(r.run_name.args);
+                mediane[nume][linii] = r.GetAdjustedRealTime();
+            }
         ConsoleReporter::ReportRuns(runs);
     }
-    double median = 0;
+    std::map<std::string, std::map<int, double>> mediane;  // ms
 };
 
 }  // namespace
@@ -200,7 +331,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "Baza de test nu a putut fi pregatita\n");
         return 1;
     }
-    // the floor runs on a copy of the same database, taken while nothing is open on it
+    // the isql-fb floor runs on a copy of the same database, taken while nothing is open on it
     modBazaDate::inchideConexiune();
     QFile::copy(QDir(dir.path()).filePath(QStringLiteral("date.fdb")),
                 QDir(dir.path()).filePath(QStringLiteral("podea.fdb")));
@@ -209,13 +340,28 @@ int main(int argc, char** argv) {
     Raportor r;
     benchmark::RunSpecifiedBenchmarks(&r);
     modBazaDate::inchideConexiune();
-    const double p = podea(dir.path());
-    if (r.median > 0 && p > 0) {
-        const double raport = r.median / p;
+    const auto& inreg = r.mediane["BM_Inregistrare"];
+    const auto& pregatite = r.mediane["BM_PodeaPregatite"];
+    std::printf("\nInregistrare (mediana) fata de podele, masurate acum pe aceeasi baza:\n");
+    std::printf("%7s %14s %20s %18s %8s %10s\n", "linii", "inregistrare", "podea pregatite o", "podea isql-fb",
+                "raport", "p95");
+    for (const int n : {5, 50, 500}) {
+        const double t = inreg.count(n) ? inreg.at(n) : 0, p = pregatite.count(n) ? pregatite.at(n) : 0;
+        const double b = podeaIsql(dir.path(), n);
+        std::printf("%7d %11.2f ms %17.2f ms %15.2f ms %8.2f %7.2f ms\n", n, t, p, b, p > 0 ? t / p : 0,
+                    p95(timpiInregistrare[n]));
+    }
+    if (inreg.count(5) && inreg.count(50) && inreg.count(500) && pregatite.count(50)) {
+        const double raport = inreg.at(50) / pregatite.at(50), varf = p95(timpiInregistrare[50]);
+        const double perLinie = (inreg.at(500) - inreg.at(5)) / 495.0;
+        const double perLiniePodea =
+            pregatite.count(500) && pregatite.count(5) ? (pregatite.at(500) - pregatite.at(5)) / 495.0 : 0;
         std::printf(
-            "Inregistrare factura de %d linii: mediana %.2f ms, podea EXECUTE BLOCK isql-fb %.2f ms, raport %.2f "
-            "(tinta: cel mult 5) %s\n",
-            linii, r.median, p, raport, raport <= 5.0 ? "ATINSA" : "RATATA");
+            "50 de linii: %.2f ms fata de podeaua pregatita o data %.2f ms, raport %.2f (tinta: cel mult 3), "
+            "p95 %.2f ms (tinta: sub 50 ms) %s\n",
+            inreg.at(50), pregatite.at(50), raport, varf, raport <= 3.0 && varf < 50.0 ? "ATINSA" : "RATATA");
+        std::printf("O linie in plus: %.3f ms (podea %.3f ms; tinta: cel mult 0.3 ms) %s\n", perLinie, perLiniePodea,
+                    perLinie <= 0.3 ? "ATINSA" : "RATATA");
     }
     benchmark::Shutdown();
     return 0;

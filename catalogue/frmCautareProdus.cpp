@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QStandardItemModel>
 #include <QTimer>
 #include "catalogue/modProduse.h"
 #include "ui/controale.h"
@@ -40,6 +41,55 @@ private:
     QComboBox* combo_;
 };
 
+// The two lists a product box shows: the whole catalogue, kept once read, and the last search's finds.
+// A search shows its finds without touching the catalogue list, so going back to it reads nothing.
+class ListeProduse : public QObject {
+public:
+    explicit ListeProduse(QComboBox* combo)
+        : QObject(combo), toate(new QStandardItemModel(this)), gasite(new QStandardItemModel(this)) {
+        // a change made to it from outside (the editor puts one loaded line's product in the box)
+        auto invalideaza = [this] {
+            if (!umple_) complet = false;
+        };
+        connect(toate, &QAbstractItemModel::rowsInserted, this, invalideaza);
+        connect(toate, &QAbstractItemModel::rowsRemoved, this, invalideaza);
+        connect(toate, &QAbstractItemModel::modelReset, this, invalideaza);
+        connect(toate, &QAbstractItemModel::dataChanged, this, invalideaza);
+    }
+    static ListeProduse* pentru(QComboBox* combo) {
+        for (QObject* c : combo->children())
+            if (auto* l = dynamic_cast<ListeProduse*>(c)) return l;
+        return new ListeProduse(combo);
+    }
+    // The box shows an empty finds list; the catalogue list stays unless a whole-catalogue read replaces it.
+    void golesteAfisarea(QComboBox* combo, bool reciteste) {
+        if (reciteste) complet = false;
+        gasite->clear();
+        if (combo->model() != gasite) combo->setModel(gasite);
+    }
+    void umple(QComboBox* combo, QStandardItemModel* m, const QList<DateProdus>& produse) {
+        umple_ = true;
+        m->clear();
+        QList<QStandardItem*> randuri;
+        randuri.reserve(produse.size());
+        for (const DateProdus& p : produse) {
+            auto* it = new QStandardItem(p.denumire);
+            it->setData(p.id, Qt::UserRole);
+            randuri.append(it);
+        }
+        if (!randuri.isEmpty()) m->invisibleRootItem()->appendRows(randuri);  // one insertion, not one per row
+        if (combo->model() != m) combo->setModel(m);
+        umple_ = false;
+        if (m == toate) complet = true;
+    }
+    QStandardItemModel* toate;
+    QStandardItemModel* gasite;
+    bool complet = false;  // `toate` holds the whole catalogue as last read
+
+private:
+    bool umple_ = false;
+};
+
 }  // namespace
 
 void cautaProdusCombo(QComboBox* combo, int tasta, bool silent, bool& dupaCod) {
@@ -48,9 +98,10 @@ void cautaProdusCombo(QComboBox* combo, int tasta, bool silent, bool& dupaCod) {
     combo->setEditText(text);
     const RezultatCautare r = cautaProduse(text, dupaCod);
     if (text.isEmpty()) dupaCod = false;
+    ListeProduse* liste = ListeProduse::pentru(combo);
     {
         const QSignalBlocker b(combo);
-        combo->clear();
+        liste->golesteAfisarea(combo, text.isEmpty());
         combo->clearEditText();
     }
     if (r.produse.isEmpty()) {
@@ -69,7 +120,7 @@ void cautaProdusCombo(QComboBox* combo, int tasta, bool silent, bool& dupaCod) {
     controale::puneFundal(combo, nullptr);
     {
         const QSignalBlocker b(combo);
-        for (const DateProdus& p : r.produse) combo->addItem(p.denumire, p.id);
+        liste->umple(combo, text.isEmpty() ? liste->toate : liste->gasite, r.produse);
         combo->setCurrentIndex(-1);
         combo->clearEditText();
     }
@@ -108,6 +159,19 @@ void cautaProdusComboMain() {
     combo->clearEditText();
     bool dupaCod = true;
     cautaProdusCombo(combo, modGeneral::tasta::Enter, true, dupaCod);
+}
+
+void reafiseazaProdusComboMain() {
+    QComboBox* combo = socluri::editor().comboProdus();
+    if (!combo) return;
+    ListeProduse* liste = ListeProduse::pentru(combo);
+    // a one-product catalogue is picked by its search: that pick is the reload's
+    if (!liste->complet || liste->toate->rowCount() < 2) return cautaProdusComboMain();
+    const QSignalBlocker b(combo);
+    if (combo->model() != liste->toate) combo->setModel(liste->toate);
+    combo->setCurrentIndex(-1);
+    combo->clearEditText();
+    controale::puneFundal(combo, nullptr);
 }
 
 }  // namespace modProduse

@@ -15,5 +15,8 @@ void ataseazaCautareProdus(QComboBox* combo);
 // The editor's product box (the Editor socket's comboProdus): emptied and refilled silently with the
 // whole catalogue.
 void cautaProdusComboMain();
+// The editor's product box back to the whole catalogue after a line: the list it holds is shown again and
+// nothing is read, unless it no longer holds the whole catalogue (then as cautaProdusComboMain).
+void reafiseazaProdusComboMain();
 
 }  // namespace modProduse

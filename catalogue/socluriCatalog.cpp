@@ -18,6 +18,7 @@ void SocluCatalog::seteazaMonedaCurenta(int idMoneda, double curs, bool nuSalva,
 }
 
 void SocluCatalog::cautaProdusComboMain() { modProduse::cautaProdusComboMain(); }
+void SocluCatalog::reafiseazaProdusComboMain() { modProduse::reafiseazaProdusComboMain(); }
 
 void SocluCatalog::cautaProdusCombo(QComboBox* combo, bool silent, bool dupaCod) {
     modProduse::cautaProdusCombo(combo, modGeneral::tasta::Enter, silent, dupaCod);

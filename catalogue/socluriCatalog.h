@@ -9,6 +9,7 @@ public:
     void initializeazaMonedaCurenta() override;
     void seteazaMonedaCurenta(int idMoneda, double curs, bool nuSalva, bool emitere) override;
     void cautaProdusComboMain() override;
+    void reafiseazaProdusComboMain() override;
     void cautaProdusCombo(QComboBox* combo, bool silent, bool dupaCod) override;
     bool alegeLoturi(QWidget* parinte, modStoc::AlegereLoturi& alegere) override;
 };

@@ -8,6 +8,7 @@
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QStringList>
+#include "core/citirenativa.h"
 #include "core/eroare.h"
 #include "core/folderprogram.h"
 #include "core/iesire.h"
@@ -64,25 +65,166 @@ void inchideConexiuneNoua(const QString& nume) {
     QSqlDatabase::removeDatabase(nume);
 }
 
+namespace {
+// The transactions opened by a guard, per connection name: a later guard on the same connection joins.
+struct Deschise {
+    QMutex m;                     // tests run a second workstation on a thread of its own
+    QHash<QString, bool> esuata;  // present while open; true once a joined guard ended uncommitted
+    // per open transaction, its statements by text: they belong to it and go when it ends
+    QHash<QString, QHash<QString, std::shared_ptr<InterogarePregatita>>> pregatite;
+    QHash<QString, int> driver;  // transactions begun on the driver, by connection
+};
+Deschise& deschise() {
+    static Deschise d;
+    return d;
+}
+// a transaction that runs many different texts (an import) keeps no more than these
+constexpr int maxPregatite = 64;
+
+// Drops the statements of the connection's transaction; called as the transaction ends.
+void uitaPregatite(Deschise& d, const QString& conexiune, QMutexLocker<QMutex>& l) {
+    auto vechi = d.pregatite.take(conexiune);
+    l.unlock();
+    vechi.clear();  // the driver frees them outside the lock
+    l.relock();
+}
+}  // namespace
+
+struct InterogarePregatita {
+    explicit InterogarePregatita(QSqlDatabase db) : q(db) { q.setForwardOnly(true); }
+    QSqlQuery q;
+    QSqlRecord coloane;
+    bool areColoane = false;
+    bool ocupata = false;  // an Interogare runs it now: a nested use of the same text prepares its own
+};
+
+namespace {
+// The open transaction's statement for `sql`, prepared in it the first time; null when no guard holds a
+// transaction on the connection or the statement is busy.
+std::shared_ptr<InterogarePregatita> pregatitaDinTranzactie(QSqlDatabase db, const QString& sql) {
+    Deschise& d = deschise();
+    const QString nume = db.connectionName();
+    {
+        QMutexLocker l(&d.m);
+        if (!d.esuata.contains(nume)) return {};
+        auto& lista = d.pregatite[nume];
+        const auto it = lista.constFind(sql);
+        if (it != lista.constEnd()) {
+            if ((*it)->ocupata) return {};
+            (*it)->ocupata = true;
+            return *it;
+        }
+        if (lista.size() >= maxPregatite) return {};
+    }
+    auto p = std::make_shared<InterogarePregatita>(db);
+    if (!p->q.prepare(sql)) aruncaDin(p->q.lastError(), sql);
+    p->ocupata = true;
+    QMutexLocker l(&d.m);
+    if (d.esuata.contains(nume)) d.pregatite[nume].insert(sql, p);
+    return p;
+}
+}  // namespace
+
 Interogare::Interogare(const QString& sql, const QVariantList& valori) : Interogare(conexiune(), sql, valori) {}
 
-Interogare::Interogare(QSqlDatabase db, const QString& sql, const QVariantList& valori) : q_(db) {
-    q_.setForwardOnly(true);
-    if (!q_.prepare(sql)) aruncaDin(q_.lastError(), sql);
-    for (int i = 0; i < valori.size(); ++i) q_.bindValue(i, valori[i]);
-    if (!q_.exec()) aruncaDin(q_.lastError(), sql);
+void declaraTranzactieDriver(QSqlDatabase db, bool deschisa) {
+    Deschise& d = deschise();
+    QMutexLocker l(&d.m);
+    int& n = d.driver[db.connectionName()];
+    n += deschisa ? 1 : -1;
+    if (n <= 0) d.driver.remove(db.connectionName());
+}
+
+namespace {
+bool faraTranzactie(QSqlDatabase db) {
+    Deschise& d = deschise();
+    QMutexLocker l(&d.m);
+    return !d.esuata.contains(db.connectionName()) && !d.driver.contains(db.connectionName());
+}
+}  // namespace
+
+Interogare::Interogare(QSqlDatabase db, const QString& sql, const QVariantList& valori) : sql_(sql) {
+    if (faraTranzactie(db)) {
+        nativ_ = CitireNativa::deschide(db, sql, valori);
+        if (nativ_) {
+            coloane_ = nativ_->coloane();
+            areColoane_ = true;
+            return;
+        }
+    }
+    pregatita_ = pregatitaDinTranzactie(db, sql);
+    if (pregatita_) {
+        q_ = &pregatita_->q;
+        if (pregatita_->areColoane) {
+            coloane_ = pregatita_->coloane;
+            areColoane_ = true;
+        }
+    } else {
+        propriu_ = std::make_unique<QSqlQuery>(db);
+        q_ = propriu_.get();
+        q_->setForwardOnly(true);
+        if (!q_->prepare(sql)) aruncaDin(q_->lastError(), sql);
+    }
+    for (int i = 0; i < valori.size(); ++i) q_->bindValue(i, valori[i]);
+    if (!q_->exec()) {
+        const QSqlError e = q_->lastError();
+        if (pregatita_) pregatita_->ocupata = false;
+        aruncaDin(e, sql);
+    }
+}
+
+Interogare::~Interogare() {
+    if (!pregatita_) return;
+    if (areColoane_ && !pregatita_->areColoane) {
+        pregatita_->coloane = coloane_;
+        pregatita_->areColoane = true;
+    }
+    pregatita_->ocupata = false;
+}
+
+bool Interogare::next() {
+    if (nativ_) return nativ_->next();
+    return q_ && q_->next();
+}
+
+int Interogare::randuriAfectate() const {
+    if (nativ_) return nativ_->randuriCitite();
+    return q_ ? q_->numRowsAffected() : -1;
+}
+
+QSqlRecord Interogare::coloane() const {
+    if (!areColoane_ && q_) {
+        coloane_ = q_->record();
+        areColoane_ = true;
+    }
+    return coloane_;
+}
+
+QSqlError Interogare::eroare() const {
+    if (nativ_) return nativ_->eroare();
+    return q_ ? q_->lastError() : QSqlError();
+}
+
+void Interogare::termina() {
+    if (nativ_)
+        nativ_.reset();
+    else if (q_)
+        q_->finish();
 }
 
 QVariant Interogare::valoare(const QString& camp) const {
-    if (!areColoane_) {
-        coloane_ = q_.record();
+    if (!areColoane_ && q_) {
+        coloane_ = q_->record();
         areColoane_ = true;
     }
     const int i = coloane_.indexOf(camp);  // QSqlRecord matches names without regard to case
-    if (i < 0) throw EroareBd(eroare::FaraNumar, QStringLiteral("Camp inexistent: ") + camp, q_.lastQuery());
-    return q_.value(i);
+    if (i < 0) throw EroareBd(eroare::FaraNumar, QStringLiteral("Camp inexistent: ") + camp, sql_);
+    return valoare(i);
 }
-QVariant Interogare::valoare(int index) const { return q_.value(index); }
+QVariant Interogare::valoare(int index) const {
+    if (nativ_) return nativ_->valoare(index);
+    return q_ ? q_->value(index) : QVariant();
+}
 QString Interogare::text(const QString& camp) const { return valoare(camp).toString(); }
 qlonglong Interogare::intreg(const QString& camp) const { return valoare(camp).toLongLong(); }
 double Interogare::numar(const QString& camp) const { return valoare(camp).toDouble(); }
@@ -110,18 +252,6 @@ qlonglong insereaza(QSqlDatabase db, const QString& sqlReturning, const QVariant
     if (!q.next()) throw EroareBd(eroare::FaraNumar, QStringLiteral("Inserarea nu a intors cheia noua"), sqlReturning);
     return q.valoare(0).toLongLong();
 }
-
-namespace {
-// The transactions opened by a guard, per connection name: a later guard on the same connection joins.
-struct Deschise {
-    QMutex m;                     // tests run a second workstation on a thread of its own
-    QHash<QString, bool> esuata;  // present while open; true once a joined guard ended uncommitted
-};
-Deschise& deschise() {
-    static Deschise d;
-    return d;
-}
-}  // namespace
 
 bool tranzactieDeschisa(QSqlDatabase db) {
     Deschise& d = deschise();
@@ -163,6 +293,7 @@ void Tranzactie::termina(bool reusit) {
         return;
     }
     d.esuata.remove(db_.connectionName());
+    uitaPregatite(d, db_.connectionName(), l);
     l.unlock();
     if (!reusit) db_.rollback();
 }

@@ -1,10 +1,12 @@
 #pragma once
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
+#include <memory>
 #include "core/eroare.h"
 
 // The one program-wide connection `conexiune` to "date.fdb" (embedded for a local path, a Firebird
@@ -21,23 +23,38 @@ QSqlDatabase conexiune();
 QSqlDatabase conexiuneNoua(const QString& nume, QSqlDatabase sursa = conexiune());
 void inchideConexiuneNoua(const QString& nume);
 
+struct InterogarePregatita;
+class CitireNativa;
+
 // One statement with its values, read by field name. Throws EroareBd on failure.
+// Inside a Tranzactie a statement is prepared once and run again for every later use of the same text in that
+// transaction (a registration's lines); outside one, a SELECT reads in a read-only transaction of its own, which
+// writes no database page, and any other statement runs in the driver's own transaction.
 class Interogare {
 public:
     explicit Interogare(const QString& sql, const QVariantList& valori = {});
     Interogare(QSqlDatabase db, const QString& sql, const QVariantList& valori = {});  // on another connection
-    bool next() { return q_.next(); }
+    ~Interogare();
+    Interogare(const Interogare&) = delete;
+    Interogare& operator=(const Interogare&) = delete;
+    bool next();
     QVariant valoare(const QString& camp) const;  // case-insensitive field name
     QVariant valoare(int index) const;
     QString text(const QString& camp) const;      // NULL reads as ""
     qlonglong intreg(const QString& camp) const;  // NULL reads as 0
     double numar(const QString& camp) const;      // NULL reads as 0
     bool esteNull(const QString& camp) const;
-    int randuriAfectate() const { return q_.numRowsAffected(); }
-    QSqlQuery& query() { return q_; }
+    int randuriAfectate() const;
+    QSqlRecord coloane() const;  // the columns' names and types
+    QSqlError eroare() const;    // why next() stopped early, NoError at the end of the rows
+    void termina();              // the rows are no longer wanted: the statement's transaction ends now
 
 private:
-    QSqlQuery q_;
+    std::shared_ptr<InterogarePregatita> pregatita_;  // the transaction's statement, held while this one runs it
+    std::unique_ptr<QSqlQuery> propriu_;              // a statement of its own otherwise
+    std::unique_ptr<CitireNativa> nativ_;             // or a read outside any transaction
+    QString sql_;
+    QSqlQuery* q_ = nullptr;
     // the columns, read once: the driver describes every column again on each record()
     mutable QSqlRecord coloane_;
     mutable bool areColoane_ = false;
@@ -58,6 +75,9 @@ qlonglong insereaza(QSqlDatabase db, const QString& sqlReturning, const QVariant
 // the transaction failed: the outer commit then rolls back and throws instead of committing half the work.
 // A Tranzactie is open on the connection (a new one would join it).
 bool tranzactieDeschisa(QSqlDatabase db);
+// A transaction begun on the driver itself (QSqlDatabase::transaction), outside the guards: while it is
+// declared open, reads on the connection run in it and not in a read-only transaction of their own.
+void declaraTranzactieDriver(QSqlDatabase db, bool deschisa);
 
 class Tranzactie {
 public:

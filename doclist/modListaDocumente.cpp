@@ -208,20 +208,20 @@ QString RandDocument::text(int coloana) const {
 }
 
 namespace {
-RandDocument citesteRand(const QSqlQuery& q) {
+RandDocument citesteRand(const bd::Interogare& q) {
     RandDocument d;
-    d.serie = q.value(0).toString();
-    d.numar = q.value(1).toInt();
-    d.data = q.value(2).toDate();
-    d.beneficiar = q.value(3).toString();
-    d.totalValoare = modGeneral::rotunjeste(q.value(4).toDouble(), 2);
-    d.totalTva = modGeneral::rotunjeste(q.value(5).toDouble(), 2);
-    d.discountProcent = modGeneral::rotunjeste(q.value(6).toDouble(), 4);
-    d.totalPlata = modGeneral::rotunjeste(q.value(7).toDouble(), 2);
-    d.moneda = q.value(8).toString();
-    d.tip = q.value(9).toInt();
-    d.anulat = q.value(10).toInt();
-    d.id = q.value(11).toInt();
+    d.serie = q.valoare(0).toString();
+    d.numar = q.valoare(1).toInt();
+    d.data = q.valoare(2).toDate();
+    d.beneficiar = q.valoare(3).toString();
+    d.totalValoare = modGeneral::rotunjeste(q.valoare(4).toDouble(), 2);
+    d.totalTva = modGeneral::rotunjeste(q.valoare(5).toDouble(), 2);
+    d.discountProcent = modGeneral::rotunjeste(q.valoare(6).toDouble(), 4);
+    d.totalPlata = modGeneral::rotunjeste(q.valoare(7).toDouble(), 2);
+    d.moneda = q.valoare(8).toString();
+    d.tip = q.valoare(9).toInt();
+    d.anulat = q.valoare(10).toInt();
+    d.id = q.valoare(11).toInt();
     d.periodic = d.tip == 6;
     return d;
 }
@@ -238,11 +238,11 @@ QList<RandDocument> Cititor::urmatoarele(int maxim) {
     QList<RandDocument> r;
     if (terminat_) return r;
     r.reserve(maxim);
-    QSqlQuery& q = q_->query();
+    bd::Interogare& q = *q_;
     while (r.size() < maxim) {
         if (!q.next()) {
             terminat_ = true;
-            q.finish();  // ends the statement's own transaction at once
+            q.termina();  // ends the statement's own transaction at once
             break;
         }
         r.append(citesteRand(q));

@@ -241,6 +241,7 @@ void frmEditor::cmdAdauga_Click() {
 
     // 4. a product typed that the catalogue does not hold
     const bool explicatieAleasa = cmbExplicatieTVA->currentIndex() >= 0;
+    bool produsMemorat = false;
     if (catalog && !ales && !modProduse::existaProdus(cmbProdus->currentText())) {
         if (intreaba(
                 QStringLiteral("Produsul introdus nu se regaseste in nomenclator. Doriti sa memorati acest produs?"),
@@ -248,6 +249,7 @@ void frmEditor::cmdAdauga_Click() {
             const bool cuExplicatie = c == 0 && explicatieAleasa;
             modEditor::adaugaProdus(cmbProdus->currentText().trimmed(), txtUM->text().trimmed(), net, idMonedaLinie, c,
                                     cuExplicatie ? cmbExplicatieTVA->currentData().toInt() : 0);
+            produsMemorat = true;
         }
     }
 
@@ -431,7 +433,11 @@ void frmEditor::cmdAdauga_Click() {
     if (!txtProdus->isHidden()) {
         txtProdus->setFocus();
     } else {
-        socluri::catalog().cautaProdusComboMain();
+        // the box keeps the catalogue it holds; only a product stored just now makes it read the catalogue again
+        if (produsMemorat)
+            socluri::catalog().cautaProdusComboMain();
+        else
+            socluri::catalog().reafiseazaProdusComboMain();
         {
             const QSignalBlocker b(cmbProdus);
             cmbProdus->setCurrentIndex(-1);

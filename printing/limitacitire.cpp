@@ -117,8 +117,7 @@ void LimitaCitire::arunca(const QSqlDatabase& db, std::exception_ptr e) {
     std::rethrow_exception(e);
 }
 
-void LimitaCitire::verificaSfarsit(const QSqlDatabase& db, const QSqlQuery& q) {
-    const QSqlError e = q.lastError();
+void LimitaCitire::verificaSfarsit(const QSqlDatabase& db, const QSqlError& e) {
     if (e.type() == QSqlError::NoError) return;
     arunca(db, std::make_exception_ptr(Eroare(e.nativeErrorCode().toLong(), e.text())));
 }

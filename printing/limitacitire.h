@@ -6,7 +6,7 @@
 #include <mutex>
 #include <thread>
 
-class QSqlQuery;
+class QSqlError;
 
 // A time limit for what one report drawing reads from a connection. Firebird 3 has no statement
 // timeout: past the limit a watcher thread cancels the connection's running statement (and the next
@@ -32,7 +32,7 @@ public:
     // when the limit cancelled it.
     [[noreturn]] static void arunca(const QSqlDatabase& db, std::exception_ptr e);
     // After the last row: throws when the rows ended on an error rather than at their end.
-    static void verificaSfarsit(const QSqlDatabase& db, const QSqlQuery& q);
+    static void verificaSfarsit(const QSqlDatabase& db, const QSqlError& e);
 
 private:
     void vegheaza();

@@ -102,13 +102,13 @@ using Rand = QHash<QString, QVariant>;  // field names in lower case
 class Randuri {
 public:
     Randuri(const QString& sql, const QVariantList& valori) try : q_(sql, valori) {
-        const QSqlRecord rec = q_.query().record();
+        const QSqlRecord rec = q_.coloane();
         for (int i = 0; i < rec.count(); ++i) nume_ << rec.fieldName(i).toLower();
     } catch (...) {
         LimitaCitire::arunca(bd::conexiune(), std::current_exception());
     }
     bool urmatorul(Rand& r) {
-        if (!q_.next()) return LimitaCitire::verificaSfarsit(bd::conexiune(), q_.query()), false;
+        if (!q_.next()) return LimitaCitire::verificaSfarsit(bd::conexiune(), q_.eroare()), false;
         r.clear();
         r.reserve(nume_.size());
         for (int i = 0; i < nume_.size(); ++i) r.insert(nume_[i], q_.valoare(i));
@@ -832,10 +832,15 @@ void deseneazaPagina(QPainter& p, const QList<Plasare>& pagina, int nr, int tota
 // the statements run in that one.
 class CitireFaraScriere {
 public:
-    CitireFaraScriere() : proprie_(bd::conexiune().transaction()) {}
+    CitireFaraScriere() : proprie_(bd::conexiune().transaction()) {
+        if (proprie_) bd::declaraTranzactieDriver(bd::conexiune(), true);
+    }
     ~CitireFaraScriere() {
         limita_.opreste();
-        if (proprie_) bd::conexiune().rollback();
+        if (proprie_) {
+            bd::conexiune().rollback();
+            bd::declaraTranzactieDriver(bd::conexiune(), false);
+        }
     }
     CitireFaraScriere(const CitireFaraScriere&) = delete;
     CitireFaraScriere& operator=(const CitireFaraScriere&) = delete;

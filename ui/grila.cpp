@@ -208,7 +208,7 @@ void golesteGrila(QTableWidget* g) {
 }
 
 void incarcaGrila(QTableWidget* g, bd::Interogare& q) {
-    const int coloane = q.query().record().count();
+    const int coloane = q.coloane().count();
     std::vector<QStringList> randuri;
     while (q.next()) {
         QStringList rand;

@@ -90,6 +90,7 @@ public:
         (void)idMoneda, (void)curs, (void)nuSalva, (void)emitere;
     }
     void cautaProdusComboMain() override {}
+    void reafiseazaProdusComboMain() override {}
     void cautaProdusCombo(QComboBox* combo, bool silent, bool dupaCod) override {
         (void)combo, (void)silent, (void)dupaCod;
     }

@@ -130,6 +130,8 @@ public:
     virtual void initializeazaMonedaCurenta() = 0;
     virtual void seteazaMonedaCurenta(int idMoneda, double curs, bool nuSalva, bool emitere) = 0;
     virtual void cautaProdusComboMain() = 0;  // reloads the main window's product list, silently, by code
+    // After a line: the main window's product box shows the whole catalogue it holds again, without reading it.
+    virtual void reafiseazaProdusComboMain() = 0;
     // The product search of another window's product box, as on Enter in it (codes first when dupaCod).
     virtual void cautaProdusCombo(QComboBox* combo, bool silent, bool dupaCod) = 0;
     // The explicit lot picker for the products the registration listed in `alegere`, whose lots it fills;

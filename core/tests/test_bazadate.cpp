@@ -402,6 +402,178 @@ TEST_F(Baza, BlobBinarOctetCuOctet) {
     EXPECT_TRUE(bd::scalar("select antet from furnizori where id=?", {id}).isNull());
 }
 
+// Pages written to the database file since it opened, by every attachment.
+qlonglong paginiScrise() {
+    return bd::scalar("select mon$page_writes from mon$io_stats where mon$stat_group = 0").toLongLong();
+}
+
+// A read outside any transaction runs in a read-only one of its own: the values, their types, NULLs and the
+// column names are the driver's own (read inside a transaction, through the driver), and no page is written.
+TEST_F(Baza, CitireaFaraTranzactieCaDriverulSiFaraScrieri) {
+    const qlonglong id =
+        bd::insereaza("insert into furnizori(denumire, antet, telefon) values (?, ?, null) returning id",
+                      {QString::fromUtf8("Țară ăâî"), QByteArray("\x00\xff\x10", 3)});
+    const QStringList expresii = {"cast(7 as integer)",
+                                  "cast(-7 as smallint)",
+                                  "cast(9000000000 as bigint)",
+                                  "cast(12.34 as numeric(15,2))",
+                                  "cast(-1234.5678 as numeric(18,4))",
+                                  "cast(12.3 as numeric(4,1))",
+                                  "cast(12.3 as numeric(9,3))",
+                                  "cast(1.5 as double precision)",
+                                  "cast(1.25 as float)",
+                                  "cast('2024-02-29' as date)",
+                                  "cast('2024-02-29 13:14:15.678' as timestamp)",
+                                  "cast('13:14:15.678' as time)",
+                                  "true",
+                                  "cast('x' as char(5))",
+                                  "cast('abc' as varchar(10))",
+                                  "count(*)",
+                                  "denumire",
+                                  "antet",
+                                  "telefon",
+                                  "cast(denumire as blob sub_type text)",
+                                  "cast(null as integer)",
+                                  "cast(null as numeric(15,2))",
+                                  "cast(null as date)",
+                                  "cast(null as timestamp)",
+                                  "cast(null as varchar(5))",
+                                  "cast(null as boolean)",
+                                  "cast(null as bigint)",
+                                  "cast(null as blob)",
+                                  "id"};
+    for (const QString& e : expresii) {
+        const QString de = "select " + e + " as c from furnizori where id=?";
+        QVariant nativ, driver;
+        QString numeNativ, numeDriver;
+        {
+            bd::Interogare q(de, {id});
+            ASSERT_TRUE(q.next()) << e.toStdString();
+            nativ = q.valoare("c");
+            numeNativ = q.coloane().fieldName(0);
+            EXPECT_FALSE(q.next());
+        }
+        {
+            bd::Tranzactie t;
+            bd::Interogare q(de, {id});
+            ASSERT_TRUE(q.next()) << e.toStdString();
+            driver = q.valoare("c");
+            numeDriver = q.coloane().fieldName(0);
+        }
+        EXPECT_EQ(nativ.typeId(), driver.typeId()) << e.toStdString();
+        EXPECT_EQ(nativ.isNull(), driver.isNull()) << e.toStdString();
+        EXPECT_EQ(nativ, driver) << e.toStdString() << " " << nativ.toString().toStdString();
+        EXPECT_EQ(numeNativ, numeDriver) << e.toStdString();
+    }
+    // values bound to the parameters as the driver binds them: a null QString is NULL, an empty one is '',
+    // a text longer than its parameter is cut, a number rounds to the parameter's scale
+    struct Param {
+        const char* tip;
+        QVariant valoare;
+    } parametri[] = {
+        {"varchar(10)", QString()},
+        {"varchar(10)", QString("")},
+        {"varchar(3)", "abcdef"},
+        {"varchar(10)", 42},
+        {"integer", "17"},
+        {"integer", QVariant()},
+        {"bigint", qlonglong(1) << 40},
+        {"numeric(15,2)", 2.345},
+        {"numeric(15,2)", -2.345},
+        {"numeric(18,4)", QString("1.5")},
+        {"double precision", 0.1},
+        {"date", QDate(2026, 12, 14)},
+        {"date", QDate()},
+        {"date", QString("2026-01-31")},
+        {"timestamp", QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5, 600))},
+        {"timestamp", QDate(2026, 1, 2)},
+        {"time", QTime(23, 59, 58, 120)},
+        {"boolean", true},
+        {"char(3)", "a"},
+        {"smallint", 3.6},
+        {"numeric(4,1)", 12.34},
+    };
+    for (const Param& p : parametri) {
+        const QString sql = QString("select cast(? as %1) as c from rdb$database").arg(p.tip);
+        const QVariant nativ = bd::scalar(sql, {p.valoare});
+        QVariant driver;
+        {
+            bd::Tranzactie t;
+            driver = bd::scalar(sql, {p.valoare});
+        }
+        EXPECT_EQ(nativ.typeId(), driver.typeId()) << p.tip;
+        EXPECT_EQ(nativ.isNull(), driver.isNull()) << p.tip << " " << p.valoare.toString().toStdString();
+        EXPECT_EQ(nativ, driver) << p.tip << " " << p.valoare.toString().toStdString();
+    }
+    // several rows, then none
+    for (int i = 0; i < 3; ++i)
+        bd::executa("insert into serii(id, serie, tipdocument, idfurnizor) values (gen_id(GEN_SERII_ID,1), ?, 1, 1)",
+                    {QString("S%1").arg(i)});
+    {
+        bd::Interogare q("select serie from serii order by serie");
+        QStringList serii;
+        while (q.next()) serii << q.text("serie");
+        EXPECT_EQ(serii, (QStringList{"S0", "S1", "S2"}));
+        EXPECT_FALSE(q.next()) << "past the end it stays there";
+        EXPECT_EQ(q.eroare().type(), QSqlError::NoError);
+    }
+    EXPECT_FALSE(bd::Interogare("select serie from serii where serie=?", {"Z"}).next());
+    EXPECT_THROW(bd::Interogare("select nimic from serii"), EroareBd);
+
+    const qlonglong inainte = paginiScrise();
+    for (int i = 0; i < 20; ++i) {
+        bd::scalar("select count(*) from facturi");
+        bd::Interogare q("select denumire, antet from furnizori where id=?", {id});
+        while (q.next()) q.valoare(1);
+    }
+    EXPECT_EQ(paginiScrise(), inainte) << "reads wrote database pages";
+    bd::executa("update furnizori set telefon='1' where id=?", {id});
+    EXPECT_GT(paginiScrise(), inainte) << "the counter counts a write";
+}
+
+// Inside a transaction a statement is prepared once and run again for each use of its text; a use while
+// it still reads gets a statement of its own; the next transaction prepares its own again.
+TEST_F(Baza, InstructiuniPregatiteOdataPeTranzactie) {
+    const QString ins =
+        "insert into serii(id, serie, tipdocument, idfurnizor) values (gen_id(GEN_SERII_ID,1), ?, 1, 1)";
+    const QString sel = "select serie from serii where serie starting with ? order by serie";
+    auto pregatite = [](const QString& text) {
+        return bd::scalar(
+                   "select count(*) from mon$statements s join mon$attachments a "
+                   "on a.mon$attachment_id = s.mon$attachment_id "
+                   "where a.mon$attachment_id = current_connection and s.mon$sql_text = ?",
+                   {text})
+            .toInt();
+    };
+    for (int runda = 0; runda < 2; ++runda) {
+        bd::Tranzactie t;
+        for (int i = 0; i < 5; ++i) bd::executa(ins, {QString("R%1-%2").arg(runda).arg(i)});
+        QStringList perechi;
+        {
+            bd::Interogare a(sel, {QString("R%1").arg(runda)});
+            while (a.next()) {
+                // the same text while the first still reads
+                bd::Interogare b(sel, {a.text("serie")});
+                ASSERT_TRUE(b.next());
+                perechi << a.text("serie") + "=" + b.text("serie");
+            }
+        }
+        EXPECT_EQ(perechi.size(), 5);
+        EXPECT_EQ(perechi.first(), QString("R%1-0=R%1-0").arg(runda));
+        EXPECT_EQ(pregatite(ins), 1) << "the insert was prepared once for its five rows";
+        // a failed run leaves the statement usable
+        const QString imparte = "update serii set tipdocument = 1 / ? where serie = ?";
+        EXPECT_THROW(bd::executa(imparte, {0, QString("R%1-0").arg(runda)}), EroareBd);
+        EXPECT_EQ(bd::executa(imparte, {1, QString("R%1-0").arg(runda)}), 1);
+        if (runda == 0)
+            t.commit();
+        else
+            t.rollback();
+    }
+    EXPECT_EQ(bd::scalar("select count(*) from serii").toInt(), 5) << "the second round was rolled back";
+    EXPECT_EQ(pregatite(ins), 0) << "a transaction's statements go with it";
+}
+
 class BazaFaraGestiune : public BazaTest {
 protected:
     bool cuTabeleGestiune() const override { return false; }

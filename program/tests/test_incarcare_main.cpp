@@ -74,7 +74,7 @@ protected:
             bd::Interogare q(QString::fromLatin1(sql), {idf});
             while (q.next()) {
                 QStringList v;
-                for (int i = 0; i < q.query().record().count(); ++i) v << q.valoare(i).toString();
+                for (int i = 0; i < q.coloane().count(); ++i) v << q.valoare(i).toString();
                 r << v.join('|');
             }
         }

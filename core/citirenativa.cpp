@@ -1,0 +1,435 @@
+#include "core/citirenativa.h"
+#include <ibase.h>
+#include <QDateTime>
+#include <QSqlDriver>
+#include <QSqlField>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+namespace bd {
+
+namespace {
+
+constexpr unsigned short dialect = SQL_DIALECT_V6;
+const QDate zeroData(1858, 11, 17);  // day 0 of the engine's dates
+const QTime miezulNoptii(0, 0);
+
+// An XSQLDA with room for n columns and the buffers of its values.
+struct Descriere {
+    std::vector<char> memorie;
+    std::vector<std::vector<char>> date;
+    std::vector<short> nule;
+    XSQLDA* da = nullptr;
+
+    void aloca(int n) {
+        memorie.assign(XSQLDA_LENGTH(n), 0);
+        da = reinterpret_cast<XSQLDA*>(memorie.data());
+        da->version = SQLDA_VERSION1;
+        da->sqln = short(n);
+    }
+    // False when a column or value has a type this reader leaves to the driver.
+    bool buffere() {
+        date.resize(da->sqld);
+        nule.assign(da->sqld, 0);
+        for (int i = 0; i < da->sqld; ++i) {
+            XSQLVAR& v = da->sqlvar[i];
+            size_t n = 0;
+            switch (v.sqltype & ~1) {
+                case SQL_INT64:
+                case SQL_LONG:
+                case SQL_SHORT:
+                case SQL_FLOAT:
+                case SQL_DOUBLE:
+                case SQL_TIMESTAMP:
+                case SQL_TYPE_TIME:
+                case SQL_TYPE_DATE:
+                case SQL_TEXT:
+                case SQL_BLOB:
+                case SQL_BOOLEAN:
+                    n = size_t(v.sqllen);
+                    break;
+                case SQL_VARYING:
+                    n = size_t(v.sqllen) + sizeof(short);
+                    break;
+                default:
+                    return false;
+            }
+            date[i].assign(n, 0);
+            v.sqldata = date[i].data();
+            v.sqlind = &nule[i];
+        }
+        return true;
+    }
+};
+
+// As the driver: a null QString, QByteArray, date or time, an invalid date-time, an empty variant.
+bool esteNul(const QVariant& v) {
+    if (v.isNull()) return true;
+    switch (v.typeId()) {
+        case QMetaType::QString:
+            return v.toString().isNull();
+        case QMetaType::QByteArray:
+            return v.toByteArray().isNull();
+        case QMetaType::QDateTime:
+            return !v.toDateTime().isValid();
+        case QMetaType::QDate:
+            return v.toDate().isNull();
+        case QMetaType::QTime:
+            return v.toTime().isNull();
+        default:
+            return false;
+    }
+}
+
+qint64 scalat(const QVariant& v, short scala) {
+    return qint64(std::floor(0.5 + v.toDouble() * std::pow(10.0, -scala)));
+}
+
+// Writes one value into its parameter as the driver converts it; false for a type left to the driver.
+bool leaga(XSQLVAR& p, const QVariant& v) {
+    if (p.sqltype & 1) {
+        if (esteNul(v)) {
+            *p.sqlind = -1;
+            return true;
+        }
+        *p.sqlind = 0;
+    }
+    char* b = p.sqldata;
+    switch (p.sqltype & ~1) {
+        case SQL_INT64: {
+            const qint64 x = p.sqlscale < 0 ? scalat(v, p.sqlscale) : v.toLongLong();
+            std::memcpy(b, &x, sizeof x);
+            return true;
+        }
+        case SQL_LONG:
+            if (p.sqllen == 4) {
+                const qint32 x = p.sqlscale < 0 ? qint32(scalat(v, p.sqlscale)) : qint32(v.toInt());
+                std::memcpy(b, &x, sizeof x);
+            } else {
+                const qint64 x = v.toLongLong();
+                std::memcpy(b, &x, sizeof x);
+            }
+            return true;
+        case SQL_SHORT: {
+            const short x = p.sqlscale < 0 ? short(scalat(v, p.sqlscale)) : short(v.toInt());
+            std::memcpy(b, &x, sizeof x);
+            return true;
+        }
+        case SQL_FLOAT: {
+            const float x = float(v.toDouble());
+            std::memcpy(b, &x, sizeof x);
+            return true;
+        }
+        case SQL_DOUBLE: {
+            const double x = v.toDouble();
+            std::memcpy(b, &x, sizeof x);
+            return true;
+        }
+        case SQL_TIMESTAMP: {
+            const QDateTime dt = v.toDateTime();
+            ISC_TIMESTAMP ts;
+            ts.timestamp_time = ISC_TIME(miezulNoptii.msecsTo(dt.time()) * 10);
+            ts.timestamp_date = ISC_DATE(zeroData.daysTo(dt.date()));
+            std::memcpy(b, &ts, sizeof ts);
+            return true;
+        }
+        case SQL_TYPE_TIME: {
+            const ISC_TIME t = ISC_TIME(miezulNoptii.msecsTo(v.toTime()) * 10);
+            std::memcpy(b, &t, sizeof t);
+            return true;
+        }
+        case SQL_TYPE_DATE: {
+            const ISC_DATE d = ISC_DATE(zeroData.daysTo(v.toDate()));
+            std::memcpy(b, &d, sizeof d);
+            return true;
+        }
+        case SQL_VARYING: {
+            // a longer text is cut to the parameter's length, as the driver does
+            const QByteArray s = v.toString().toUtf8();
+            const short n = short(qMin<qsizetype>(s.size(), p.sqllen));
+            std::memcpy(b, &n, sizeof n);
+            std::memcpy(b + sizeof(short), s.constData(), size_t(n));
+            return true;
+        }
+        case SQL_TEXT: {
+            const QByteArray s = v.toString().toUtf8().leftJustified(p.sqllen, ' ', true);
+            std::memcpy(b, s.constData(), size_t(p.sqllen));
+            return true;
+        }
+        case SQL_BOOLEAN: {
+            const bool x = v.toBool();
+            std::memcpy(b, &x, sizeof x);
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+QMetaType::Type tipColoana(const XSQLVAR& v) {
+    const bool scala = v.sqlscale < 0;
+    switch (v.sqltype & ~1) {
+        case SQL_VARYING:
+        case SQL_TEXT:
+            return QMetaType::QString;
+        case SQL_LONG:
+        case SQL_SHORT:
+            return scala ? QMetaType::Double : QMetaType::Int;
+        case SQL_INT64:
+            return scala ? QMetaType::Double : QMetaType::LongLong;
+        case SQL_FLOAT:
+        case SQL_DOUBLE:
+            return QMetaType::Double;
+        case SQL_TIMESTAMP:
+            return QMetaType::QDateTime;
+        case SQL_TYPE_TIME:
+            return QMetaType::QTime;
+        case SQL_TYPE_DATE:
+            return QMetaType::QDate;
+        case SQL_BLOB:
+            return QMetaType::QByteArray;
+        case SQL_BOOLEAN:
+            return QMetaType::Bool;
+        default:
+            return QMetaType::UnknownType;
+    }
+}
+
+}  // namespace
+
+struct CitireNativa::Stare {
+    ISC_STATUS_ARRAY st{};
+    isc_db_handle db = 0;
+    isc_tr_handle tr = 0;
+    isc_stmt_handle stmt = 0;
+    Descriere iesire, intrare;
+
+    ~Stare() {
+        ISC_STATUS_ARRAY s{};
+        if (stmt) isc_dsql_free_statement(s, &stmt, DSQL_drop);
+        // nothing was written: commit and rollback end it alike
+        if (tr && isc_commit_transaction(s, &tr)) isc_rollback_transaction(s, &tr);
+    }
+
+    QVariant blob(const char* id) {
+        isc_blob_handle h = 0;
+        ISC_QUAD q;
+        std::memcpy(&q, id, sizeof q);
+        if (isc_open_blob2(st, &db, &tr, &h, &q, 0, nullptr)) return {};
+        QByteArray ba;
+        char bucata[16384];
+        unsigned short n = 0;
+        ISC_STATUS r;
+        while ((r = isc_get_segment(st, &h, &n, sizeof bucata, bucata)) == 0 || st[1] == isc_segment)
+            ba.append(bucata, n);
+        const bool eroare = st[1] != isc_segstr_eof;
+        ISC_STATUS_ARRAY s{};
+        isc_close_blob(s, &h);
+        if (eroare) return {};
+        return ba;
+    }
+
+    // Ends the statement and the transaction: a reader that has all its rows holds no snapshot.
+    void inchide() {
+        ISC_STATUS_ARRAY s{};
+        if (stmt) isc_dsql_free_statement(s, &stmt, DSQL_drop);
+        stmt = 0;
+        if (tr && isc_commit_transaction(s, &tr)) isc_rollback_transaction(s, &tr);
+        tr = 0;
+    }
+
+    QSqlError eroare() const {
+        QString text;
+        char buf[512];
+        const ISC_STATUS* p = st;
+        while (fb_interpret(buf, sizeof buf, &p)) {
+            if (!text.isEmpty()) text += QStringLiteral(" - ");
+            text += QString::fromUtf8(buf);
+        }
+        return QSqlError(QStringLiteral("Could not fetch next item"), text, QSqlError::StatementError,
+                         QString::number(isc_sqlcode(st)));
+    }
+
+    // false past the end or on a failure (then st holds it)
+    bool aduce(QVariantList& rand) {
+        if (!stmt) return false;
+        const ISC_STATUS r = isc_dsql_fetch(st, &stmt, dialect, iesire.da);
+        if (r != 0) return false;
+        rand.resize(iesire.da->sqld);
+        for (int i = 0; i < iesire.da->sqld; ++i) {
+            const XSQLVAR& v = iesire.da->sqlvar[i];
+            if ((v.sqltype & 1) && *v.sqlind) {
+                rand[i] = QVariant(QMetaType(tipColoana(v)));
+                continue;
+            }
+            const char* b = v.sqldata;
+            const double factor = v.sqlscale < 0 ? std::pow(10.0, v.sqlscale) : 1.0;
+            switch (v.sqltype & ~1) {
+                case SQL_VARYING: {
+                    short n = 0;
+                    std::memcpy(&n, b, sizeof n);
+                    rand[i] = QString::fromUtf8(b + sizeof(short), n);
+                    break;
+                }
+                case SQL_TEXT:
+                    rand[i] = QString::fromUtf8(b, v.sqllen);
+                    break;
+                case SQL_INT64: {
+                    qint64 x = 0;
+                    std::memcpy(&x, b, sizeof x);
+                    rand[i] = v.sqlscale < 0 ? QVariant(double(x) * factor) : QVariant(x);
+                    break;
+                }
+                case SQL_LONG:
+                    if (v.sqllen == 4) {
+                        qint32 x = 0;
+                        std::memcpy(&x, b, sizeof x);
+                        rand[i] = v.sqlscale < 0 ? QVariant(double(x) * factor) : QVariant(x);
+                    } else {
+                        qint64 x = 0;
+                        std::memcpy(&x, b, sizeof x);
+                        rand[i] = QVariant(x);
+                    }
+                    break;
+                case SQL_SHORT: {
+                    short x = 0;
+                    std::memcpy(&x, b, sizeof x);
+                    rand[i] = v.sqlscale < 0 ? QVariant(double(x) * factor) : QVariant(int(x));
+                    break;
+                }
+                case SQL_FLOAT: {
+                    float x = 0;
+                    std::memcpy(&x, b, sizeof x);
+                    rand[i] = double(x);
+                    break;
+                }
+                case SQL_DOUBLE: {
+                    double x = 0;
+                    std::memcpy(&x, b, sizeof x);
+                    rand[i] = x;
+                    break;
+                }
+                case SQL_TIMESTAMP: {
+                    ISC_TIMESTAMP ts;
+                    std::memcpy(&ts, b, sizeof ts);
+                    rand[i] = QDateTime(zeroData.addDays(ts.timestamp_date),
+                                        miezulNoptii.addMSecs(int(ts.timestamp_time / 10)));
+                    break;
+                }
+                case SQL_TYPE_TIME: {
+                    ISC_TIME t;
+                    std::memcpy(&t, b, sizeof t);
+                    rand[i] = miezulNoptii.addMSecs(int(t / 10));
+                    break;
+                }
+                case SQL_TYPE_DATE: {
+                    ISC_DATE d;
+                    std::memcpy(&d, b, sizeof d);
+                    rand[i] = zeroData.addDays(d);
+                    break;
+                }
+                case SQL_BLOB:
+                    rand[i] = blob(b);
+                    break;
+                case SQL_BOOLEAN: {
+                    bool x = false;
+                    std::memcpy(&x, b, sizeof x);
+                    rand[i] = x;
+                    break;
+                }
+                default:
+                    rand[i] = QVariant();
+                    break;
+            }
+        }
+        return true;
+    }
+};
+
+std::unique_ptr<CitireNativa> CitireNativa::deschide(QSqlDatabase db, const QString& sql, const QVariantList& valori) {
+    if (!sql.trimmed().startsWith(QLatin1String("select"), Qt::CaseInsensitive)) return {};
+    if (!db.isOpen() || !db.driver() || db.driverName() != QLatin1String("QIBASE")) return {};
+    const QVariant h = db.driver()->handle();
+    if (!h.isValid() || !h.constData() || h.metaType().sizeOf() != int(sizeof(isc_db_handle))) return {};
+    std::unique_ptr<CitireNativa> c(new CitireNativa);
+    c->s_ = std::make_unique<Stare>();
+    Stare& s = *c->s_;
+    std::memcpy(&s.db, h.constData(), sizeof(isc_db_handle));
+    if (!s.db) return {};
+
+    // a snapshot, as the driver's own transaction, but read-only
+    static const char tpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_concurrency, isc_tpb_wait};
+    if (isc_start_transaction(s.st, &s.tr, 1, &s.db, short(sizeof tpb), tpb)) return {};
+    if (isc_dsql_allocate_statement(s.st, &s.db, &s.stmt)) return {};
+    s.iesire.aloca(20);
+    const QByteArray text = sql.toUtf8();
+    if (isc_dsql_prepare(s.st, &s.tr, &s.stmt, 0, text.constData(), dialect, s.iesire.da)) return {};
+    {
+        char cerere = isc_info_sql_stmt_type, raspuns[16] = {};
+        if (isc_dsql_sql_info(s.st, &s.stmt, 1, &cerere, short(sizeof raspuns), raspuns)) return {};
+        const short n = short(isc_vax_integer(raspuns + 1, 2));
+        if (raspuns[0] != isc_info_sql_stmt_type || isc_vax_integer(raspuns + 3, n) != isc_info_sql_stmt_select)
+            return {};
+    }
+    if (s.iesire.da->sqld > s.iesire.da->sqln) {
+        s.iesire.aloca(s.iesire.da->sqld);
+        if (isc_dsql_describe(s.st, &s.stmt, dialect, s.iesire.da)) return {};
+    }
+    s.intrare.aloca(qMax(1, int(valori.size())));
+    if (isc_dsql_describe_bind(s.st, &s.stmt, dialect, s.intrare.da)) return {};
+    // every parameter given a value, no more: anything else is the driver's to refuse
+    if (s.intrare.da->sqld != valori.size()) return {};
+    if (!s.iesire.buffere() || !s.intrare.buffere()) return {};
+    for (int i = 0; i < valori.size(); ++i)
+        if (!leaga(s.intrare.da->sqlvar[i], valori[i])) return {};
+    if (isc_dsql_execute(s.st, &s.tr, &s.stmt, dialect, valori.isEmpty() ? nullptr : s.intrare.da)) return {};
+    // the first row now: a failure before any row reached the reader is the driver's to report
+    if (s.aduce(c->rand_))
+        c->areRandInainte_ = true;
+    else if (s.st[0] == 1 && s.st[1] != 0)
+        return {};
+    else {
+        c->sfarsit_ = true;
+        s.inchide();
+    }
+
+    for (int i = 0; i < s.iesire.da->sqld; ++i) {
+        const XSQLVAR& v = s.iesire.da->sqlvar[i];
+        QSqlField f(QString::fromLatin1(v.aliasname, v.aliasname_length).simplified(), QMetaType(tipColoana(v)),
+                    QString::fromLatin1(v.relname, v.relname_length));
+        f.setLength(v.sqllen);
+        f.setPrecision(qAbs(v.sqlscale));
+        f.setRequiredStatus((v.sqltype & 1) == 0 ? QSqlField::Required : QSqlField::Optional);
+        f.setSqlType(v.sqltype);
+        c->coloane_.append(f);
+    }
+    return c;
+}
+
+CitireNativa::~CitireNativa() = default;
+
+bool CitireNativa::next() {
+    if (areRandInainte_) {
+        areRandInainte_ = false;
+        ++randuri_;
+        return true;
+    }
+    if (sfarsit_) return false;
+    if (!s_->aduce(rand_)) {
+        if (s_->st[0] == 1 && s_->st[1] != 0) eroare_ = s_->eroare();
+        sfarsit_ = true;
+        rand_.clear();
+        s_->inchide();
+        return false;
+    }
+    ++randuri_;
+    return true;
+}
+
+QVariant CitireNativa::valoare(int index) const {
+    if (areRandInainte_ || index < 0 || index >= rand_.size()) return {};
+    return rand_.at(index);
+}
+
+}  // namespace bd
