@@ -246,7 +246,7 @@ int main(int argc, char** argv) {
     Raportor r;
     benchmark::RunSpecifiedBenchmarks(&r);
     const auto podea = r.timpi.find("BM_PodeaPdfWriter"), factura = r.timpi.find("BM_FacturaPdf");
-    if (podea != r.timpi.end() && factura != r.timpi.end() && podea->second > 0) {
+    if (podea != r.timpi.end() && factura != r.timpi.end() && podea->second > 0 && factura->second > 0) {
         const double raport = factura->second / podea->second;
         std::printf(
             "Factura de 50 de linii salvata PDF prin cererea de tiparire (mediana): %.2f ms, podea (aceeasi pagina "
