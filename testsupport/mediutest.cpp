@@ -20,7 +20,7 @@ namespace {
 // Test databases write without waiting for the disk at each commit: what a test writes lives no longer
 // than its run, and the commits' flushes were most of the database tests' time. A killed process still
 // leaves its writes with the system, so the tests of an abrupt stop see what a stopped program leaves.
-void scrieFaraAsteptareaDiscului(const QString& cale) {
+void scrieAsincron(const QString& cale) {
     using namespace Firebird;
     IMaster* master = fb_get_master_interface();
     ThrowStatusWrapper st(master->getStatus());
@@ -60,12 +60,14 @@ QString sablonBaza(bool cuGestiune) {
         const QString temp = cale + QString(".%1.tmp").arg(QCoreApplication::applicationPid());
         QFile::remove(temp);
         instalare::creeazaBazaLocala(temp, cuGestiune);
-        scrieFaraAsteptareaDiscului(temp);
+        scrieAsincron(temp);
         if (!QFile::rename(temp, cale)) QFile::remove(temp);
     }
     return cale;
 }
 }  // namespace
+
+void MediuTest::faraAsteptareaDiscului(const QString& cale) { scrieAsincron(cale); }
 
 bool MediuTest::copiazaBazaNoua(const QString& tinta, bool cuTabeleGestiune) {
     if (!QFile::copy(sablonBaza(cuTabeleGestiune), tinta)) return false;
