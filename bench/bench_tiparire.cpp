@@ -1,7 +1,10 @@
-// A 50-line invoice from its template to a PDF file, against the floor of drawing the same texts and
+// A 50-line invoice saved as PDF the way a print request makes it (a typed request in batch-PDF mode,
+// through the report viewer and the invoice's runner), against the floor of drawing the same texts and
 // lines straight onto a QPdfWriter page in the same run; and a 10,000-row list exported page by page.
+// Memory is the growth of the peak resident size over one run (the peak is reset before it).
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
+#include <malloc.h>
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -18,8 +21,12 @@
 #include "core/instalare.h"
 #include "core/setari.h"
 #include "core/sistem.h"
+#include "core/tabelsetari.h"
+#include "printing/frmVizualizareRaport.h"
+#include "printing/inregistraretiparire.h"
 #include "printing/modRapoarte.h"
 #include "printing/motorraport.h"
+#include "ui/rapoarte.h"
 
 namespace {
 
@@ -55,21 +62,62 @@ bool pregatesteBaza(const QString& f) {
                                    "values (?, 1, ?, ?, 'buc', 2, 10, 3.8, 19)"),
                     {i, i, QStringLiteral("Produs de proba numarul %1").arg(i)});
     t.commit();
+    // the invoice model the floor draws, its PDF into the batch folder
+    tabelsetari::TiparireModelFactura.scrieNumar(4);
+    QDir(f).mkpath(QStringLiteral("lot"));
+    frmVizualizareRaport::folderExportPdf = QDir(f).filePath(QStringLiteral("lot"));
+    inregistreazaTiparire();
     return true;
 }
 
-void BM_FacturaDinSablon(benchmark::State& st) {
-    const QString iesire = QDir(folder).filePath(QStringLiteral("factura.pdf"));
+// Resident sizes from /proc/self/status (kB).
+long statusKb(const char* camp) {
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& l : f.readAll().split('\n'))
+        if (l.startsWith(camp)) return l.mid(qstrlen(camp)).trimmed().split(' ').value(0).toLong();
+    return 0;
+}
+
+// Resets the peak resident size to the current one, so that a later peak is this run's own. Without
+// that (an old kernel) the figure is the growth of the resident size.
+bool resetPeak() {
+    malloc_trim(0);
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    return f.open(QIODevice::WriteOnly) && f.write("5") == 1;
+}
+
+// What one call of f adds to the process's peak resident size, in kB.
+template <typename F>
+double memorieAdaugataKb(F&& f) {
+    const bool cuVarf = resetPeak();
+    const long inainte = statusKb("VmRSS:");
+    f();
+    return double((cuVarf ? statusKb("VmHWM:") : statusKb("VmRSS:")) - inainte);
+}
+
+// The user's path: the request in batch-PDF mode reaches the viewer, the invoice's runner reads the
+// document, fills the template and writes "Factura-AB - Nr 17.pdf" into the export folder.
+void facturaPdf() {
+    rapoarte::CerereDocument d;
+    d.mod = rapoarte::Mod::PdfLot;
+    d.idFactura = 1;
+    d.idFurnizor = idFurnizor;
+    d.documente = rapoarte::Documente::Facturi;
+    rapoarte::arata(d);
+}
+
+void BM_FacturaPdf(benchmark::State& st) {
+    const QString iesire = QDir(folder).filePath(QStringLiteral("lot/Factura-AB - Nr 17.pdf"));
     for (auto _ : st) {
-        auto r = modRapoarte::deschideSablon(QStringLiteral("rpt/rpt_facturaM4.dat"));
-        modRapoarte::completeazaCampuri(r,
-                                        {{QStringLiteral("{?idfactura}"), 1},
-                                         {QStringLiteral("{?idfurnizor}"), idFurnizor},
-                                         {QStringLiteral("{?idclient}"), 1},
-                                         {QStringLiteral("{?serie_factura}"), QStringLiteral("AB")}},
-                                        false);
-        r.exportaPdf(iesire);
+        facturaPdf();
+        // the batch never overwrites: the next run writes the same name again
+        if (!QFile::remove(iesire)) st.SkipWithError("the invoice's PDF was not written");
     }
+    st.counters["memorie_kb"] = memorieAdaugataKb([&] {
+        facturaPdf();
+        QFile::remove(iesire);
+    });
 }
 
 // The floor: the same page drawn by hand with the same fonts, texts and lines at fixed places, no
@@ -135,23 +183,19 @@ void BM_PodeaPdfWriter(benchmark::State& st) {
     }
 }
 
-long rssMaximKb() {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return u.ru_maxrss;
-}
-
 // 10,000 rows of the list report: pages are written as they fill; the memory the export adds stays
 // below twice the size of the document.
 void BM_Lista10000(benchmark::State& st) {
     const QString iesire = QDir(folder).filePath(QStringLiteral("lista.pdf"));
-    const long inainte = rssMaximKb();
     int pagini = 0;
+    double memorie = 0;
     for (auto _ : st) {
-        auto r = modRapoarte::deschideSablon(QStringLiteral("rpt/rpt_proba.dat"));
-        r.seteazaParametru(QStringLiteral("{?idfurnizor}"), idFurnizor);
-        r.seteazaParametru(QStringLiteral("{?nr}"), 10000);
-        r.exportaPdf(iesire);
+        memorie = memorieAdaugataKb([&] {
+            auto r = modRapoarte::deschideSablon(QStringLiteral("rpt/rpt_proba.dat"));
+            r.seteazaParametru(QStringLiteral("{?idfurnizor}"), idFurnizor);
+            r.seteazaParametru(QStringLiteral("{?nr}"), 10000);
+            r.exportaPdf(iesire);
+        });
     }
     QProcess info;
     info.start(QStringLiteral("pdfinfo"), {iesire});
@@ -160,11 +204,11 @@ void BM_Lista10000(benchmark::State& st) {
         if (l.startsWith(QLatin1String("Pages:"))) pagini = l.mid(6).trimmed().toInt();
     st.counters["pagini"] = pagini;
     st.counters["pdf_kb"] = double(QFileInfo(iesire).size()) / 1024;
-    st.counters["rss_adaugat_kb"] = double(rssMaximKb() - inainte);
+    st.counters["rss_adaugat_kb"] = memorie;
 }
 
 BENCHMARK(BM_PodeaPdfWriter)->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(7)->ReportAggregatesOnly(true);
-BENCHMARK(BM_FacturaDinSablon)->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FacturaPdf)->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(7)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Lista10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 class Raportor : public benchmark::ConsoleReporter {
@@ -177,6 +221,10 @@ public:
             if (!timpi.count(nume)) timpi[nume] = r.GetAdjustedRealTime();
             for (const auto& [n, c] : r.counters) contoare[n] = c.value;
         }
+        for (const Run& r : runs) {
+            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
+                for (const auto& [n, c] : r.counters) contoare[n] = c.value;
+        }
         ConsoleReporter::ReportRuns(runs);
     }
     std::map<std::string, double> timpi, contoare;
@@ -187,7 +235,7 @@ public:
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     instalare::pregatesteFirebird();
     QTemporaryDir dir;
@@ -197,11 +245,14 @@ int main(int argc, char** argv) {
     }
     Raportor r;
     benchmark::RunSpecifiedBenchmarks(&r);
-    const auto podea = r.timpi.find("BM_PodeaPdfWriter"), sablon = r.timpi.find("BM_FacturaDinSablon");
-    if (podea != r.timpi.end() && sablon != r.timpi.end() && podea->second > 0) {
-        const double raport = sablon->second / podea->second;
-        std::printf("Factura din sablon (mediana): %.2f ms, podea: %.2f ms, raport %.2f (tinta: cel mult 2) %s\n",
-                    sablon->second, podea->second, raport, raport <= 2.0 ? "ATINSA" : "RATATA");
+    const auto podea = r.timpi.find("BM_PodeaPdfWriter"), factura = r.timpi.find("BM_FacturaPdf");
+    if (podea != r.timpi.end() && factura != r.timpi.end() && podea->second > 0 && factura->second > 0) {
+        const double raport = factura->second / podea->second;
+        std::printf(
+            "Factura de 50 de linii salvata PDF prin cererea de tiparire (mediana): %.2f ms, podea (aceeasi pagina "
+            "desenata direct cu QPdfWriter): %.2f ms, raport %.2f (tinta: cel mult 2) %s; memorie adaugata la varf: "
+            "%.0f KB\n",
+            factura->second, podea->second, raport, raport <= 2.0 ? "ATINSA" : "RATATA", r.contoare["memorie_kb"]);
     }
     if (r.contoare.count("rss_adaugat_kb"))
         std::printf(

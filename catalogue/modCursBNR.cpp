@@ -34,6 +34,10 @@ int& timpLimita() {
     static int ms = timpLimitaImplicitMs;
     return ms;
 }
+int& pauzaIntreIncercari() {
+    static int ms = pauzaIntreIncercariImplicitaMs;
+    return ms;
+}
 std::function<bool()>& verificareInstalata() {
     static std::function<bool()> f;
     return f;
@@ -149,6 +153,7 @@ bool parseazaCursuri(const QByteArray& xml, DocumentCursuri& rezultat, QString* 
 const std::optional<DocumentCursuri>& documentCursuri() { return ultimulDocument(); }
 
 void seteazaTimpLimita(int ms) { timpLimita() = ms > 0 ? ms : timpLimitaImplicitMs; }
+void seteazaPauzaIntreIncercari(int ms) { pauzaIntreIncercari() = ms > 0 ? ms : pauzaIntreIncercariImplicitaMs; }
 void seteazaVerificareConexiune(std::function<bool()> f) { verificareInstalata() = std::move(f); }
 void seteazaAfisare(Afisare a) { afisare() = std::move(a); }
 
@@ -194,7 +199,7 @@ void actualizeazaCursBNR(bool silent, bool doarMonezileMele, bool jurnal, bool& 
     for (int i = 0; i < incercariMaxime && !bun; ++i) {
         if (i > 0) {
             // a short pause that keeps the windows responsive before the next attempt
-            const QDeadlineTimer pauza(500);
+            const QDeadlineTimer pauza(pauzaIntreIncercari());
             while (!pauza.hasExpired()) {
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
                 QThread::msleep(10);

@@ -47,6 +47,9 @@ void seteazaVerificareConexiune(std::function<bool()> f);
 // The time limit of one request (tests shorten it); <= 0 restores the default.
 constexpr int timpLimitaImplicitMs = 10000;
 void seteazaTimpLimita(int ms);
+// The pause before the next attempt (tests shorten it); <= 0 restores the default.
+constexpr int pauzaIntreIncercariImplicitaMs = 500;
+void seteazaPauzaIntreIncercari(int ms);
 // The feed's address: the AdresaCursBNR setting (its default when none is stored) as it is when it names a
 // page, else + "/cursbnr.php"; empty when the setting holds only blanks.
 QString adresaFeed();

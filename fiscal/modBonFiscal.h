@@ -45,10 +45,12 @@ struct Rezultat {
 // already stored: refused, the next proposed); for "Factura + Bon fiscal" every check and question of the
 // invoice before the print. Messages go through core/mesaje.h. While one registration waits for the
 // device, another answers InCurs at once.
-Rezultat inregistreaza(const DocumentCompus& d, const modCasaMarcat::Asteptare& asteptare = {});
+Rezultat inregistreaza(const DocumentCompus& d,
+                       const modCasaMarcat::Asteptare& asteptare = modCasaMarcat::asteptareImplicita());
 // The print and the transaction alone, the checks of `verifica` first; `loturi` the lots allocated
 // (receipt alone: allocated here when empty).
-Rezultat inregistreazaBon(const DocumentCompus& d, const modCasaMarcat::Asteptare& asteptare = {},
+Rezultat inregistreazaBon(const DocumentCompus& d,
+                          const modCasaMarcat::Asteptare& asteptare = modCasaMarcat::asteptareImplicita(),
                           const QList<modStoc::LotStoc>& loturi = {}, bool cuDelegatNou = false);
 
 // A receipt handed to the device and not stored: recorded in "bonneinregistrat.dat" of the program

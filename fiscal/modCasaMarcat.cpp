@@ -571,6 +571,16 @@ QString citesteRaspunsCasa(const QString& tip, const QString& folder, bool fprin
     }
 }
 
+namespace {
+Asteptare& asteptareCurenta() {
+    static Asteptare a;
+    return a;
+}
+}  // namespace
+
+const Asteptare& asteptareImplicita() { return asteptareCurenta(); }
+void seteazaAsteptareImplicita(const Asteptare& a) { asteptareCurenta() = a; }
+
 Rezultat sendBon(const QString& tip, const QString& fisier, long long numarBon, const Asteptare& a) {
     const Casa c = casa(tip);
     const QString folder = folderSchimb();

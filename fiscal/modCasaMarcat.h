@@ -98,6 +98,10 @@ struct Asteptare {
     int verificari = 15;  // checks for the answer file, the first at once
     int pauzaMs = 1000;   // between two checks
 };
+// The wait of a hand-over that names none: the program's 15 checks a second apart, unless a test
+// shortened it; {} puts the program's back.
+const Asteptare& asteptareImplicita();
+void seteazaAsteptareImplicita(const Asteptare& a);
 struct Rezultat {
     bool tiparit = false;
     QString motiv;  // why not, as the operator reads it ("" when printed)
@@ -106,7 +110,7 @@ struct Rezultat {
 // Hands the work file over and waits for the device's answer, judged once. Every answer file of the
 // device is removed before the hand-over, so an old answer is never taken for this receipt's.
 Rezultat sendBon(const QString& tipCasaMarcat, const QString& fisier, long long numarBon,
-                 const Asteptare& asteptare = {});
+                 const Asteptare& asteptare = asteptareImplicita());
 // The judgement of the answer files in the exchange folder: "" when printed, else the reason.
 // The FPRINT answer is removed once read.
 QString citesteRaspunsCasa(const QString& tipCasaMarcat);

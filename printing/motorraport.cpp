@@ -5,6 +5,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QSizeF>
 #include <QSqlRecord>
 #include <QTextLayout>
@@ -98,12 +99,31 @@ QString referinta(const Run& r) {
 
 using Rand = QHash<QString, QVariant>;  // field names in lower case
 
-// The rows of one statement, read by position: the driver describes the columns once, not per row.
+// The column names of a statement's text. The driver's description of a result asks the catalogue once
+// more for every numeric column, which cost more than the statement itself: a text whose select list
+// names every column keeps its names for the process. A star can name other columns after a schema
+// change, so such a text is described every time.
+QStringList numeColoane(const QString& sql, const bd::Interogare& q) {
+    static const QRegularExpression stea(QStringLiteral("\\*\\s*(,|\\bfrom\\b)|\\.\\s*\\*|\\bselect\\s+\\*"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    static QHash<QString, QStringList> cunoscute;
+    const bool fix = !sql.contains(stea);
+    if (fix) {
+        const auto it = cunoscute.constFind(sql);
+        if (it != cunoscute.constEnd()) return *it;
+    }
+    QStringList nume;
+    const QSqlRecord rec = q.coloane();
+    for (int i = 0; i < rec.count(); ++i) nume << rec.fieldName(i).toLower();
+    if (fix && cunoscute.size() < 1000) cunoscute.insert(sql, nume);
+    return nume;
+}
+
+// The rows of one statement, read by position: the columns are described once, not per row.
 class Randuri {
 public:
     Randuri(const QString& sql, const QVariantList& valori) try : q_(sql, valori) {
-        const QSqlRecord rec = q_.coloane();
-        for (int i = 0; i < rec.count(); ++i) nume_ << rec.fieldName(i).toLower();
+        nume_ = numeColoane(sql, q_);
     } catch (...) {
         LimitaCitire::arunca(bd::conexiune(), std::current_exception());
     }

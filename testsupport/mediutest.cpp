@@ -1,4 +1,5 @@
 #include "testsupport/mediutest.h"
+#include <firebird/Interface.h>
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
@@ -20,11 +21,37 @@
 #include "core/versiune.h"
 
 namespace {
+// Test databases write without waiting for the disk at each commit: what a test writes lives no longer
+// than its run, and the commits' flushes were most of the database tests' time. A killed process still
+// leaves its writes with the system, so the tests of an abrupt stop see what a stopped program leaves.
+void scrieAsincron(const QString& cale) {
+    using namespace Firebird;
+    IMaster* master = fb_get_master_interface();
+    ThrowStatusWrapper st(master->getStatus());
+    IXpbBuilder* dpb = nullptr;
+    IProvider* prov = nullptr;
+    try {
+        dpb = master->getUtilInterface()->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0);
+        dpb->insertString(&st, isc_dpb_user_name, "SYSDBA");
+        dpb->insertInt(&st, isc_dpb_force_write, 0);
+        prov = master->getDispatcher();
+        const QByteArray c = cale.toUtf8();
+        IAttachment* att = prov->attachDatabase(&st, c.constData(), dpb->getBufferLength(&st), dpb->getBuffer(&st));
+        att->detach(&st);
+    } catch (const FbException&) {
+        // the template still works, only slower
+    }
+    if (dpb) dpb->dispose();
+    if (prov) prov->release();
+    st.dispose();
+}
+
 // One template database per schema, shared by every test process (keyed by the scripts' contents),
 // copied for every test.
 QString sablonBaza(bool cuGestiune) {
     QCryptographicHash h(QCryptographicHash::Sha1);
     h.addData(QByteArrayLiteral(TARVELO_VERSIUNE));  // written into the database after the scripts
+    h.addData(QByteArrayLiteral("scriere asincrona"));
     for (const QString& sc : bd::scripturiSchema(cuGestiune)) {
         QFile f(sc);
         if (f.open(QIODevice::ReadOnly)) h.addData(f.readAll());
@@ -37,11 +64,14 @@ QString sablonBaza(bool cuGestiune) {
         const QString temp = cale + QString(".%1.tmp").arg(QCoreApplication::applicationPid());
         QFile::remove(temp);
         instalare::creeazaBazaLocala(temp, cuGestiune);
+        scrieAsincron(temp);
         if (!QFile::rename(temp, cale)) QFile::remove(temp);
     }
     return cale;
 }
 }  // namespace
+
+void MediuTest::faraAsteptareaDiscului(const QString& cale) { scrieAsincron(cale); }
 
 bool MediuTest::copiazaBazaNoua(const QString& tinta, bool cuTabeleGestiune) {
     if (!QFile::copy(sablonBaza(cuTabeleGestiune), tinta)) return false;

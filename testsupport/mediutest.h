@@ -30,6 +30,8 @@ protected:
     static QString surse();  // the source tree
     // A new database made from the folder's scripts (a copy of one made once per schema).
     static bool copiazaBazaNoua(const QString& tinta, bool cuTabeleGestiune = true);
+    // A test database made another way writes without waiting for the disk at each commit, as the copies do.
+    static void faraAsteptareaDiscului(const QString& cale);
 
     std::unique_ptr<QTemporaryDir> dir_;
     std::unique_ptr<mesaje::RaspunsScriptat> raspunsuri;

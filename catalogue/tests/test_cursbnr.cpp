@@ -110,11 +110,13 @@ protected:
         ASSERT_TRUE(tabelsetari::AdresaCursBNR.scrieText(srv.adresa()));
         seteazaVerificareConexiune([] { return true; });
         seteazaTimpLimita(700);
+        seteazaPauzaIntreIncercari(20);  // the program's half a second runs in FaraRaspuns
         eur = ct::moneda("EUR", 4.9);
     }
     void TearDown() override {
         seteazaVerificareConexiune({});
         seteazaTimpLimita(0);
+        seteazaPauzaIntreIncercari(0);
         BazaTest::TearDown();
     }
     QMap<QString, double> tabel() {
@@ -224,11 +226,13 @@ TEST_F(CursBNR, RaspunsLentCereOADouaIncercare) {
 }
 
 TEST_F(CursBNR, FaraRaspuns) {
+    seteazaPauzaIntreIncercari(0);
     srv.seteaza({{200, {}, 0, true}});
     QElapsedTimer ceas;
     ceas.start();
     EXPECT_FALSE(descarca());
     EXPECT_LT(ceas.elapsed(), 15000) << "six bounded attempts";
+    EXPECT_GE(ceas.elapsed(), 5 * pauzaIntreIncercariImplicitaMs) << "half a second between attempts";
     EXPECT_EQ(srv.cereri().size(), incercariMaxime);
     EXPECT_EQ(raspunsuri->ultimulText(), "Eroare incarcare curs valutar!");
     EXPECT_DOUBLE_EQ(tabel()["EUR"], 4.9);

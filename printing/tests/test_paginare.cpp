@@ -210,7 +210,8 @@ protected:
         }
         t.text = textPdf(d.filePath(pdf.first()));
         t.text.replace(QChar(0xFB01), QLatin1String("fi")).replace(QChar(0xFB02), QLatin1String("fl"));
-        t.pagini = paginiPdf(d.filePath(pdf.first()));
+        // pdftotext ends every page with a form feed, a blank one too
+        t.pagini = int(t.text.count(u'\f'));
         t.neplasate = frmVizualizareRaport::instanta().neplasate;
         // TARVELO_PAGINI: a folder that keeps the printouts, to look at them
         const QString pastreaza = qEnvironmentVariable("TARVELO_PAGINI");

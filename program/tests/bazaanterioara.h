@@ -18,6 +18,7 @@ protected:
     void SetUp() override {
         MediuTest::SetUp();
         bd::creeazaBazaDate(cale("date.fdb"), "SYSDBA", {});
+        faraAsteptareaDiscului(cale("date.fdb"));
         ASSERT_TRUE(setari::scrie("ConnectionString", instalare::conexiuneImplicita));
         ASSERT_TRUE(setari::scrie("ModLucru", "Local"));
         ASSERT_TRUE(modBazaDate::deschideConexiune(instalare::conexiuneImplicita))

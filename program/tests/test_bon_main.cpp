@@ -33,6 +33,8 @@ protected:
         tabelsetari::CasaMarcat.scrieText("PARTNER");
         bd::executa("update furnizori set nrmaxbon=104 where id=?", {idFirma});
         modBonFiscal::uitaBonNeinregistrat();
+        // the device program answers within a fraction of a second: checks a quarter of a second apart
+        modCasaMarcat::seteazaAsteptareImplicita(scurta);
         inregistreazaSubsistemele();
         fereastra().Form_Load();
         ASSERT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
@@ -44,6 +46,7 @@ protected:
             p->waitForFinished(3000);
         }
         QLocale::setDefault(QLocale::system());
+        modCasaMarcat::seteazaAsteptareImplicita({});
         MainTest::TearDown();
     }
     void pornesteCasa() {
@@ -106,12 +109,14 @@ TEST_F(BonInMain, NumarulRefuzatPropuneUrmatorulLiber) {
     pornesteCasa();
     adaugaPaine();
     ed().controale().cmdInregistreaza->click();
-    ASSERT_TRUE(raspunsuri->aAfisat("Bonul fiscal cu nr 105 a fost tiparit!")) << raspunsuri->ultimulText().toStdString();
+    ASSERT_TRUE(raspunsuri->aAfisat("Bonul fiscal cu nr 105 a fost tiparit!"))
+        << raspunsuri->ultimulText().toStdString();
     pornesteCasa();
     ed().controale().txtNumar->setText("106");
     adaugaPaine();
     ed().controale().cmdInregistreaza->click();
-    ASSERT_TRUE(raspunsuri->aAfisat("Bonul fiscal cu nr 106 a fost tiparit!")) << raspunsuri->ultimulText().toStdString();
+    ASSERT_TRUE(raspunsuri->aAfisat("Bonul fiscal cu nr 106 a fost tiparit!"))
+        << raspunsuri->ultimulText().toStdString();
     bd::executa("update furnizori set nrmaxbon=104 where id=?", {idFirma});
     ed().controale().txtNumar->setText("105");
     adaugaPaine();
@@ -209,6 +214,7 @@ TEST_F(FacturaBonInMain, BonulNetiparitNuScrieFacturaSiPastreazaEditorul) {
     compune();
     raspunsuri->raspuns(mesaje::Yes).raspuns(mesaje::Yes);
     // no device program: nothing answers within the whole wait
+    modCasaMarcat::seteazaAsteptareImplicita({4, 100});
     ed().controale().cmdInregistreaza->click();
     EXPECT_TRUE(raspunsuri->aAfisat("Bonul fiscal nu a putut fi tiparit! Eroare casa marcat: "));
     EXPECT_EQ(randuri::numara("select count(*) from facturi where idfurnizor=?", {idFirma}), 0);

@@ -1,0 +1,44 @@
+// The floor of the start-up benchmark (bench_pornire starts it): a bare Qt main window of the main
+// window's size shown, and the program's database attached the way the program attaches it (embedded
+// Firebird, its own lock folder). Prints the milliseconds since the moment its parent started it.
+// bench_pornire_podea --podea <program folder> <start, CLOCK_MONOTONIC ns>
+#include <time.h>
+#include <unistd.h>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMainWindow>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QWindow>
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    if (argc != 4) return 2;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QString folder = QString::fromLocal8Bit(argv[2]);
+    const qint64 t0 = QByteArray(argv[3]).toLongLong();
+    int n = 1;
+    QApplication app(n, argv);
+    qputenv("FIREBIRD_LOCK", QFile::encodeName(QDir(folder).filePath(QStringLiteral(".fblock"))));
+    QMainWindow w;
+    w.resize(1025, 771);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), QStringLiteral("podea"));
+        db.setDatabaseName(QDir(folder).filePath(QStringLiteral("date.fdb")));
+        db.setUserName(QStringLiteral("SYSDBA"));
+        if (!db.open()) {
+            std::fprintf(stderr, "podea: %s\n", qPrintable(db.lastError().text()));
+            return 2;
+        }
+    }
+    w.show();
+    while (!(w.windowHandle() && w.windowHandle()->isExposed()))
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    std::printf("%.3f\n", double(qint64(t.tv_sec) * 1000000000 + t.tv_nsec - t0) / 1e6);
+    std::fflush(stdout);
+    _exit(0);
+}
