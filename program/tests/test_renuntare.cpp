@@ -14,6 +14,7 @@
 #include "mail/frmModelMail.h"
 #include "options/frmOptiuni.h"
 #include "partners/frmDelegati.h"
+#include "partners/frmSeriiDocumente.h"
 #include "payments/frmEditareChitanta.h"
 #include "program/tests/editormain.h"
 #include "recurring/frmPlanificareFacturi.h"
@@ -76,6 +77,18 @@ TEST_F(Renuntare, EditoareleIntreabaInainteSaPiardaModificarile) {
          [](QDialog& d) { adaugaText(ca<frmEditareChitanta>(d).txtReprezentand); }, nullptr},
         {"planificare", [] { return std::make_unique<frmPlanificareFacturi>(planificare(), false); },
          [](QDialog& d) { ca<frmPlanificareFacturi>(d).lstZile->item(4)->setSelected(true); }, nullptr},
+        {"serii",
+         [this] {
+             auto f = std::make_unique<frmSeriiDocumente>();
+             f->idFurnizor = idFirma;
+             return f;
+         },
+         [](QDialog& d) {
+             auto& f = ca<frmSeriiDocumente>(d);
+             f.cmdAdauga_Click();  // a new series: its box opens empty
+             f.txtSerieNoua->setText(QStringLiteral("ZZ"));
+         },
+         nullptr},
         {"suspendare", [] { return std::make_unique<frmSuspendareEmitere>(0); },
          [](QDialog& d) {
              auto& f = ca<frmSuspendareEmitere>(d);
@@ -119,7 +132,7 @@ TEST_F(Renuntare, EditoareleIntreabaInainteSaPiardaModificarile) {
 }
 
 // The cancel button of a list window's form empties it once the operator agrees; the form the window
-// itself fills (a product picked from the list) is no change.
+// itself fills (a product picked from the list) is no change. Esc in a series being typed asks too.
 TEST_F(Renuntare, AnulareaFormularuluiDinLista) {
     porneste();
     bd::insereaza(
@@ -147,4 +160,21 @@ TEST_F(Renuntare, AnulareaFormularuluiDinLista) {
     f.close();
     EXPECT_FALSE(f.isVisible());
     EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << "a picked product unchanged closes without a question";
+
+    // Esc in a series being typed closes the box only once the operator agrees
+    frmSeriiDocumente serii;
+    serii.idFurnizor = idFirma;
+    serii.show();
+    QCoreApplication::processEvents();
+    serii.cmdAdauga_Click();
+    serii.txtSerieNoua->setText("ZZ");
+    raspunsuri->afisate.clear();
+    QTest::keyClick(serii.txtSerieNoua, Qt::Key_Escape);
+    EXPECT_TRUE(serii.txtSerieNoua->isVisible());
+    EXPECT_EQ(serii.txtSerieNoua->text(), "ZZ");
+    EXPECT_EQ(raspunsuri->ultimulText(), "Renuntati la modificari?");
+    raspunsuri->raspuns(mesaje::Yes);
+    QTest::keyClick(serii.txtSerieNoua, Qt::Key_Escape);
+    EXPECT_FALSE(serii.txtSerieNoua->isVisible());
+    EXPECT_TRUE(serii.isVisible()) << "the window stays";
 }
