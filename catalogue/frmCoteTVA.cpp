@@ -11,6 +11,7 @@
 #include "core/bazadate.h"
 #include "core/jurnal.h"
 #include "core/mesaje.h"
+#include "ui/controale.h"
 #include "ui/grila.h"
 #include "ui/socluri.h"
 #include "ui/tastatura.h"
@@ -31,6 +32,7 @@ frmCoteTVA::frmCoteTVA(QWidget* parent) : FereastraLista(QSize(330, 360), parent
     l->addWidget(grdCoteTVA, 1);
 
     auto* cadru = new QGroupBox(QStringLiteral("Adauga/Sterge Cota TVA"), pctBackground);
+    fraCota = cadru;
     auto* c = new QHBoxLayout(cadru);
     c->addWidget(new QLabel(QStringLiteral("Cota TVA:"), cadru));
     txtCotaTVA = new QLineEdit(cadru);
@@ -57,6 +59,12 @@ frmCoteTVA::frmCoteTVA(QWidget* parent) : FereastraLista(QSize(330, 360), parent
     incarcaCoteTVA();
     modMouseWheel::ataseazaRotita(grdCoteTVA);
     modGeneral::aplicaObiceiuriTastatura(this);
+    m_formular = controale::valoriControale(fraCota);
+}
+
+void frmCoteTVA::reject() {
+    if (!controale::poateRenunta(fraCota, m_formular)) return;
+    FereastraLista::reject();
 }
 
 frmCoteTVA::~frmCoteTVA() {
@@ -90,6 +98,7 @@ void frmCoteTVA::grdCoteTVA_Click(int rand, int coloana) {
         txtCotaTVA->clear();
         cmdSterge->setEnabled(false);
     }
+    m_formular = controale::valoriControale(fraCota);
 }
 
 void frmCoteTVA::txtCotaTVA_Change() {
@@ -146,6 +155,7 @@ void frmCoteTVA::cmdAdauga_Click() {
             incarcaCoteTVA();
             // The box keeps the rate; the delete stays off until it changes or a row is clicked.
             cmdSterge->setEnabled(false);
+            m_formular = controale::valoriControale(fraCota);
         },
         QStringLiteral("Eroare adaugare cota TVA: "), Icon::Critic, QStringLiteral("cota: ") + t);
 }
@@ -172,4 +182,5 @@ void frmCoteTVA::cmdSterge_Click() {
             QStringLiteral("Eroare stergere cota TVA: "), Icon::Critic, QStringLiteral("cota: ") + t);
     }
     txtCotaTVA->clear();
+    m_formular = controale::valoriControale(fraCota);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <QStringList>
 #include "ui/fereastralista.h"
 
 class QLineEdit;
@@ -10,6 +11,7 @@ class frmCoteTVA : public FereastraLista {
     Q_OBJECT
 public:
     explicit frmCoteTVA(QWidget* parent = nullptr);
+    void reject() override;  // Esc and the close box: asks when a rate was typed and not added
     ~frmCoteTVA() override;
 
     void incarcaCoteTVA();
@@ -27,4 +29,6 @@ public:
 
 private:
     void txtCotaTVA_Change();
+    QWidget* fraCota = nullptr;
+    QStringList m_formular;  // the rate box as the window last set it
 };

@@ -33,6 +33,7 @@
 #include "core/sesiune.h"
 #include "core/sistem.h"
 #include "core/tabelsetari.h"
+#include "ui/controale.h"
 #include "ui/grila.h"
 #include "ui/interfatamain.h"
 #include "ui/listecombo.h"
@@ -161,6 +162,7 @@ frmNomenclator::frmNomenclator(QWidget* parent) : FereastraLista(QSize(911, 703)
     l->addWidget(TabPret, 1);
 
     auto* fra = new QGroupBox(QStringLiteral("Adaugare/modificare produs"), pctBackground);
+    fraProdus = fra;
     auto* g = new QGridLayout(fra);
     auto caseta = [fra, this](const char* nume, int lungime) {
         auto* t = new QLineEdit(fra);
@@ -238,7 +240,9 @@ frmNomenclator::frmNomenclator(QWidget* parent) : FereastraLista(QSize(911, 703)
         if (!emptyTable()) selecteazaProdus();
     });
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
-    connect(cmdAnuleaza, &QPushButton::clicked, this, [this] { cmdAnuleaza_Click(); });
+    connect(cmdAnuleaza, &QPushButton::clicked, this, [this] {
+        if (controale::poateRenunta(fraProdus, m_formular)) cmdAnuleaza_Click();
+    });
     connect(cmdSterge, &QPushButton::clicked, this, [this] {
         if (pePreferentiale())
             stergePretPreferential();
@@ -286,6 +290,12 @@ void frmNomenclator::Form_Load() {
     });
     cmbExplicatieTVA->setCurrentIndex(-1);
     seteazaInterfata(0);
+    m_formular = controale::valoriControale(fraProdus);
+}
+
+void frmNomenclator::reject() {
+    if (!controale::poateRenunta(fraProdus, m_formular)) return;
+    FereastraLista::reject();
 }
 
 void frmNomenclator::seteazaModPret(bool faraTva) {
@@ -508,12 +518,14 @@ void frmNomenclator::selecteazaProdus() {
     else if (txtPret->isEnabled())
         txtPret->setFocus();
     cmdAnuleaza->setEnabled(true);
+    m_formular = controale::valoriControale(fraProdus);
 }
 
 void frmNomenclator::cmdAnuleaza_Click() {
     initializeazaInterfata();
     seteazaInterfata(TabPret->currentIndex());
     verificaButonStergere();
+    m_formular = controale::valoriControale(fraProdus);
 }
 
 void frmNomenclator::cmdOK_Click() {
@@ -604,6 +616,7 @@ void frmNomenclator::cmdOK_Click() {
         txtPret->setFocus();
         selecteazaCotaTVAProdus(tabelsetari::CotaTVA.text());
         verificaButonStergere();
+        m_formular = controale::valoriControale(fraProdus);
         return;
     }
     const int rand = m_randSelectat;
@@ -618,6 +631,7 @@ void frmNomenclator::cmdOK_Click() {
     seteazaInterfata(0);
     txtDenumire->setFocus();
     selecteazaCotaTVAProdus(tabelsetari::CotaTVA.text());
+    m_formular = controale::valoriControale(fraProdus);
 }
 
 void frmNomenclator::stergeProdus() {
@@ -663,6 +677,7 @@ void frmNomenclator::stergeProdus() {
     incarcaProduse();
     initializeazaInterfata();
     seteazaInterfata(0);
+    m_formular = controale::valoriControale(fraProdus);
 }
 
 void frmNomenclator::cmdCautaProdus_Click() {
@@ -855,6 +870,7 @@ void frmNomenclator::TabPret_Click() {
     else
         incarcaProduse();
     verificaButonStergere();
+    m_formular = controale::valoriControale(fraProdus);
 }
 
 void frmNomenclator::grdProdusePreferentiale_DblClick() {
@@ -868,6 +884,7 @@ void frmNomenclator::grdProdusePreferentiale_DblClick() {
     cmdAnuleaza->setEnabled(true);
     cmdOK->setEnabled(true);
     txtPret->setFocus();
+    m_formular = controale::valoriControale(fraProdus);
 }
 
 void frmNomenclator::selecteazaProdusPreferential() {
@@ -913,6 +930,7 @@ void frmNomenclator::selecteazaProdusPreferential() {
     m_randSelectat = r;
     cmdOK->setText(captionModifica);
     cmdAnuleaza->setEnabled(true);
+    m_formular = controale::valoriControale(fraProdus);
 }
 
 void frmNomenclator::stergePretPreferential() {
@@ -943,6 +961,7 @@ void frmNomenclator::stergePretPreferential() {
     reincarca();
     initializeazaInterfata();
     seteazaInterfata(1);
+    m_formular = controale::valoriControale(fraProdus);
 }
 
 void frmNomenclator::cmdExporta_Click() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <QStringList>
 #include <optional>
 #include "ui/fereastralista.h"
 
@@ -16,6 +17,7 @@ class frmNomenclator : public FereastraLista {
     Q_OBJECT
 public:
     explicit frmNomenclator(QWidget* parent = nullptr);
+    void reject() override;  // Esc and the close box: asks when the product form was changed
     ~frmNomenclator() override;
 
     void Form_Load();
@@ -106,4 +108,6 @@ private:
     std::optional<double> m_cotaPastrata;  // a stored rate the rate list lacks
     QString m_ultimaCautare;
     int m_randCautare = -1;
+    QGroupBox* fraProdus = nullptr;
+    QStringList m_formular;  // the product form as the window last filled or emptied it
 };

@@ -16,6 +16,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QResizeEvent>
 #include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -126,9 +127,11 @@ QWidget* frmEditor::construiesteMijloc() {
     picFundalColoanaMijloc = new QWidget(FrameColoanaMijloc);
     picFundalColoanaMijloc->setObjectName(QStringLiteral("picFundalColoanaMijloc"));
     fl->addWidget(picFundalColoanaMijloc);
-    m_stiva = new QVBoxLayout(picFundalColoanaMijloc);
+    m_stiva = new QGridLayout(picFundalColoanaMijloc);
     m_stiva->setContentsMargins(4, 8, 4, 4);
-    m_stiva->setSpacing(3);
+    m_stiva->setVerticalSpacing(3);
+    m_stiva->setHorizontalSpacing(8);
+    m_stiva->setAlignment(Qt::AlignTop);
     QWidget* p = picFundalColoanaMijloc;
     auto caseta = [p](const char* nume, int max = 0) {
         auto* t = new QLineEdit(p);
@@ -149,18 +152,33 @@ QWidget* frmEditor::construiesteMijloc() {
         e->setFixedWidth(80);
         return e;
     };
-    auto rand = [&](const QString& cheie, std::initializer_list<QWidget*> w) {
+    auto rand = [&](const QString& cheie, std::initializer_list<QWidget*> w,
+                    std::initializer_list<QWidget*> dedesubt = {}) {
         auto* r = new QWidget(p);
         r->setObjectName(QStringLiteral("rand") + cheie);
-        auto* h = new QHBoxLayout(r);
+        auto* v = new QVBoxLayout(r);
+        v->setContentsMargins(0, 0, 0, 0);
+        v->setSpacing(1);
+        auto* h = new QHBoxLayout;
         h->setContentsMargins(0, 0, 0, 0);
+        v->addLayout(h);
         for (QWidget* x : w) {
             x->setParent(r);
             h->addWidget(x);
         }
         h->addStretch();
+        if (dedesubt.size() > 0) {
+            auto* d = new QHBoxLayout;
+            d->addSpacing(80 + h->spacing());  // under the field, past the label
+            for (QWidget* x : dedesubt) {
+                x->setParent(r);
+                d->addWidget(x);
+            }
+            d->addStretch();
+            v->addLayout(d);
+        }
         m_randuri.insert(cheie, r);
-        m_stiva->addWidget(r);
+        m_ordineRanduri << cheie;
     };
     auto procent = [p] { return new QLabel(QStringLiteral("%"), p); };
 
@@ -205,8 +223,9 @@ QWidget* frmEditor::construiesteMijloc() {
     rand(rand::Numar, {eticheta("lblNumar", "Numar:"), txtNumar});
     rand(rand::Data, {eticheta("lblData", "Data:"), txtData});
     rand(rand::Planificare, {lblDataPlanificare, cmdPlanificareEmitere});
-    rand(rand::CotaTva,
-         {eticheta("lblCotaTVA", "Cota TVA:"), txtCotaTVA, procent(), chkTVALaIncasare, chkTaxareInversa});
+    // the second check box on a line of its own: the row keeps to its column's width
+    rand(rand::CotaTva, {eticheta("lblCotaTVA", "Cota TVA:"), txtCotaTVA, procent(), chkTVALaIncasare},
+         {chkTaxareInversa});
     rand(rand::Discount, {eticheta("lblDiscount", "Discount:"), txtDiscount, procent()});
     rand(rand::Scadenta, {eticheta("lblScadenta", "Scadenta:"), txtScadenta});
     rand(rand::ZileScadenta,
@@ -220,15 +239,17 @@ QWidget* frmEditor::construiesteMijloc() {
     rand(rand::Mentiuni, {eticheta("lblObs", "Mentiuni:"), cmbObs});
     rand(rand::ModelEmail, {eticheta("lblEmail", "Model email:"), cmbModel});
     rand(rand::ButoaneModel, {cmdAdaugaModel, cmdModificaModel});
-    m_stiva->addStretch();
-    for (QComboBox* c : {cmbTipAct, cmbModPlata, cmbObs, cmbModel}) c->setMinimumWidth(170);
+    stivuiesteRanduri(m_ordineRanduri);
+    for (QComboBox* c : {cmbTipAct, cmbModPlata, cmbObs, cmbModel}) c->setMinimumWidth(150);
 
     cmdInregistreaza = new QPushButton(QStringLiteral("&Inregistreaza Factura"), FrameColoanaMijloc);
     cmdInregistreaza->setObjectName(QStringLiteral("cmdInregistreaza"));
     cmdAnuleaza = new QPushButton(QStringLiteral("&Anuleaza modificari"), FrameColoanaMijloc);
     cmdAnuleaza->setObjectName(QStringLiteral("cmdAnuleaza"));
-    fl->addWidget(cmdInregistreaza);
-    fl->addWidget(cmdAnuleaza);
+    auto* butoane = new QHBoxLayout;
+    butoane->addWidget(cmdInregistreaza);
+    butoane->addWidget(cmdAnuleaza);
+    fl->addLayout(butoane);
 
     connect(cmbTipAct, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             [this] { incearca(QStringLiteral("cmbTipAct_Click(): "), [this] { cmbTipAct_Click(); }); });
@@ -257,7 +278,12 @@ QWidget* frmEditor::construiesteMijloc() {
 
 QWidget* frmEditor::construiesteClient() {
     auto* coloana = new QWidget(this);
-    auto* v = new QVBoxLayout(coloana);
+    // the client above the shipping boxes; side by side where the editor is wide enough
+    m_coloanaClient = new QBoxLayout(QBoxLayout::TopToBottom, coloana);
+    m_coloanaClient->setContentsMargins(0, 0, 0, 0);
+    auto* expeditie = new QWidget(coloana);
+    m_expeditie = expeditie;
+    auto* v = new QVBoxLayout(expeditie);
     v->setContentsMargins(0, 0, 0, 0);
     FrameClient = new QGroupBox(QStringLiteral("Client"), coloana);
     FrameClient->setObjectName(QStringLiteral("FrameClient"));
@@ -297,22 +323,43 @@ QWidget* frmEditor::construiesteClient() {
     g->addWidget(cmdAdaugaClient, r, 2);
     g->addWidget(cmdModificaClient, r++, 3);
     g->addWidget(lblCIF, r, 0);
-    g->addWidget(txtCIFClient, r++, 1, 1, 3);
-    const QList<QPair<const char*, QLineEdit*>> campuri = {{"Nr. Reg. Com.:", txtNrRegComClient},
-                                                           {"Sediu:", txtSediuClient},
-                                                           {"Punct de lucru:", txtPunctLucruClient},
-                                                           {"Judet, Tara:", txtJudetTaraClient},
-                                                           {"Banca:", txtBancaClient},
-                                                           {"Cont:", txtContClient},
-                                                           {"E-mail:", txtEmailClient},
-                                                           {"Alte date:", txtAlteDateClient}};
-    for (const auto& c : campuri) {
-        g->addWidget(new QLabel(QString::fromLatin1(c.first), FrameClient), r, 0);
-        g->addWidget(c.second, r++, 1, 1, 3);
+    g->addWidget(txtCIFClient, r, 1);
+    // the short fields two a line, the addresses a line each: the box stays low
+    struct Camp {
+        const char* eticheta;
+        QLineEdit* caseta;
+        bool jumatate;  // shares its line with the next one
+    };
+    const QList<Camp> campuri = {{"Nr. Reg. Com.:", txtNrRegComClient, false},
+                                 {"Sediu:", txtSediuClient, false},
+                                 {"Punct de lucru:", txtPunctLucruClient, false},
+                                 {"Judet, Tara:", txtJudetTaraClient, true},
+                                 {"E-mail:", txtEmailClient, false},
+                                 {"Banca:", txtBancaClient, true},
+                                 {"Cont:", txtContClient, false},
+                                 {"Alte date:", txtAlteDateClient, false}};
+    bool laDreapta = true;  // the registry number beside the fiscal code
+    for (const Camp& c : campuri) {
+        auto* e = new QLabel(QString::fromLatin1(c.eticheta), FrameClient);
+        if (laDreapta) {
+            // the second of a line: its label and box in the two button columns
+            g->addWidget(e, r, 2);
+            g->addWidget(c.caseta, r++, 3);
+            laDreapta = false;
+        } else if (c.jumatate) {
+            g->addWidget(e, r, 0);
+            g->addWidget(c.caseta, r, 1);
+            laDreapta = true;
+        } else {
+            g->addWidget(e, r, 0);
+            g->addWidget(c.caseta, r++, 1, 1, 3);
+        }
     }
-    v->addWidget(FrameClient);
+    m_coloanaClient->addWidget(FrameClient, 0, Qt::AlignTop);
+    m_coloanaClient->addWidget(expeditie, 0, Qt::AlignTop);
+    m_coloanaClient->addStretch(1);
 
-    FrameDateExpeditie = new QGroupBox(QStringLiteral("Date privind expeditia"), coloana);
+    FrameDateExpeditie = new QGroupBox(QStringLiteral("Date privind expeditia"), expeditie);
     FrameDateExpeditie->setObjectName(QStringLiteral("FrameDateExpeditie"));
     auto* e = new QGridLayout(FrameDateExpeditie);
     cmbDelegat = new QComboBox(FrameDateExpeditie);
@@ -337,14 +384,16 @@ QWidget* frmEditor::construiesteClient() {
     e->addWidget(new QLabel(QStringLiteral("nr.:"), FrameDateExpeditie), 1, 2);
     e->addWidget(txtBINumar, 1, 3);
     e->addWidget(new QLabel(QStringLiteral("Mijloc transport:"), FrameDateExpeditie), 2, 0);
-    e->addWidget(txtMijlocTransport, 2, 1, 1, 3);
-    e->addWidget(new QLabel(QStringLiteral("Data expedierii:"), FrameDateExpeditie), 3, 0);
-    e->addWidget(txtDataExpediere, 3, 1);
+    e->addWidget(txtMijlocTransport, 2, 1);
+    e->addWidget(new QLabel(QStringLiteral("Data expedierii:"), FrameDateExpeditie), 2, 2);
+    e->addWidget(txtDataExpediere, 2, 3);
+    e->setVerticalSpacing(2);
     v->addWidget(FrameDateExpeditie);
 
-    FrameIntocmit = new QGroupBox(QStringLiteral("Intocmit, expeditor"), coloana);
+    FrameIntocmit = new QGroupBox(QStringLiteral("Intocmit, expeditor"), expeditie);
     FrameIntocmit->setObjectName(QStringLiteral("FrameIntocmit"));
-    auto* i = new QHBoxLayout(FrameIntocmit);
+    auto* i = new QGridLayout(FrameIntocmit);
+    i->setVerticalSpacing(2);
     lblGestiune = new QLabel(QStringLiteral("Gestiune:"), FrameIntocmit);
     lblGestiune->setObjectName(QStringLiteral("lblGestiune"));
     cmbGestiune = new QComboBox(FrameIntocmit);
@@ -358,22 +407,22 @@ QWidget* frmEditor::construiesteClient() {
     txtIntocmitCNP = new QLineEdit(FrameIntocmit);
     txtIntocmitCNP->setObjectName(QStringLiteral("txtIntocmitCNP"));
     txtIntocmitCNP->setMaxLength(50);
-    i->addWidget(new QLabel(QStringLiteral("Nume:"), FrameIntocmit));
-    i->addWidget(txtIntocmitNume, 1);
-    i->addWidget(new QLabel(QStringLiteral("CNP:"), FrameIntocmit));
-    i->addWidget(txtIntocmitCNP);
-    i->addWidget(lblGestiune);
-    i->addWidget(cmbGestiune, 1);
+    i->addWidget(new QLabel(QStringLiteral("Nume:"), FrameIntocmit), 0, 0);
+    i->addWidget(txtIntocmitNume, 0, 1);
+    i->addWidget(new QLabel(QStringLiteral("CNP:"), FrameIntocmit), 0, 2);
+    i->addWidget(txtIntocmitCNP, 0, 3);
+    i->addWidget(lblGestiune, 1, 0);
+    i->addWidget(cmbGestiune, 1, 1, 1, 3);
+    i->setColumnStretch(1, 1);
     v->addWidget(FrameIntocmit);
 
-    FrameAlteInfo = new QGroupBox(QStringLiteral("Alte informatii"), coloana);
+    FrameAlteInfo = new QGroupBox(QStringLiteral("Alte informatii"), expeditie);
     FrameAlteInfo->setObjectName(QStringLiteral("FrameAlteInfo"));
     auto* a = new QHBoxLayout(FrameAlteInfo);
     cmdAlteInfo = new QPushButton(QStringLiteral("&Editare alte informatii factura"), FrameAlteInfo);
     cmdAlteInfo->setObjectName(QStringLiteral("cmdAlteInfo"));
     a->addWidget(cmdAlteInfo);
     v->addWidget(FrameAlteInfo);
-    v->addStretch();
 
     connect(cmbClient, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             [this] { incearca(QStringLiteral("cmbClient_Click(): "), [this] { cmbClient_Click(); }); });
@@ -396,10 +445,36 @@ QWidget* frmEditor::construiesteClient() {
     return coloana;
 }
 
+void frmEditor::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    aseazaColoanaClient();
+}
+
+void frmEditor::aseazaColoanaClient() {
+    // A wide editor (a maximised window) lays the document's rows in two columns and the shipping boxes
+    // beside the client: the boxes above the lines grid are lower, and the grid with its totals fits a
+    // screen 768 pixels high. A narrow one keeps to the window's design width.
+    int latimeRand = 0;
+    for (const QWidget* r : std::as_const(m_randuri)) latimeRand = std::max(latimeRand, r->minimumSizeHint().width());
+    const int mijloc = FrameColoanaMijloc->minimumSizeHint().width() +
+                       (m_coloaneRanduri == 1 ? latimeRand + m_stiva->horizontalSpacing() : 0);
+    const int necesar = mijloc + FrameClient->minimumSizeHint().width() + m_expeditie->minimumSizeHint().width() +
+                        layout()->spacing() + m_coloanaClient->spacing();
+    const bool lat = width() >= necesar;
+    if ((m_coloaneRanduri == 2) == lat) return;
+    m_coloaneRanduri = lat ? 2 : 1;
+    aseazaRanduri();
+    m_coloanaClient->setDirection(lat ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    m_coloanaClient->setStretch(0, lat ? 1 : 0);  // the client box takes the width left
+    m_coloanaClient->setStretch(2, lat ? 0 : 1);
+}
+
 QWidget* frmEditor::construiesteProduse() {
     Frame4 = new QGroupBox(QStringLiteral("Produse / Servicii"), this);
     Frame4->setObjectName(QStringLiteral("Frame4"));
     auto* v = new QVBoxLayout(Frame4);
+    v->setContentsMargins(6, 4, 6, 6);
+    v->setSpacing(3);
     auto* monezi = new QHBoxLayout;
     auto citire = [this](const char* nume) {
         auto* t = new QLineEdit(Frame4);
@@ -412,8 +487,6 @@ QWidget* frmEditor::construiesteProduse() {
     txtMonedaEmitere->hide();
     monezi->addWidget(txtMoneda);
     monezi->addWidget(txtMonedaEmitere);
-    monezi->addStretch();
-    v->addLayout(monezi);
 
     auto* intrare = new QHBoxLayout;
     auto caseta = [this](const char* nume) {
@@ -474,6 +547,7 @@ QWidget* frmEditor::construiesteProduse() {
     intrare->addWidget(txtCantitate);
     intrare->addWidget(lblFaraTva);
     intrare->addWidget(txtPret);
+    intrare->addLayout(monezi);  // the currencies at the end of the line: one line less above the grid
     intrare2->addWidget(new QLabel(QStringLiteral("Moneda:"), Frame4));
     intrare2->addWidget(cmbMoneda);
     intrare2->addWidget(lblCota);
@@ -498,7 +572,7 @@ QWidget* frmEditor::construiesteProduse() {
     grdProduse->verticalHeader()->hide();
     grdProduse->verticalHeader()->setDefaultSectionSize(20);
     grdProduse->setContextMenuPolicy(Qt::CustomContextMenu);
-    grdProduse->setMinimumHeight(160);
+    grdProduse->setMinimumHeight(100);  // the header and the totals rows
     grdProduse->installEventFilter(this);
     v->addWidget(grdProduse, 1);
 
@@ -672,17 +746,34 @@ void frmEditor::seteazaTitluSerie() {
 void frmEditor::stivuiesteRanduri(const QStringList& randuri) {
     for (auto it = m_randuri.cbegin(); it != m_randuri.cend(); ++it)
         if (!randuri.contains(it.key())) it.value()->hide();
+    m_randuriStivuite = randuri;
+    aseazaRanduri();
     QWidget* anterior = nullptr;
     for (int i = 0; i < randuri.size(); ++i) {
         QWidget* r = m_randuri.value(randuri[i]);
-        m_stiva->removeWidget(r);
-        m_stiva->insertWidget(i, r);
         if (randuri[i] != rand::Penalizare) r->show();  // the penalty row keeps what the defaults decided
         for (QWidget* c : r->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             if (c->focusPolicy() == Qt::NoFocus) continue;
             if (anterior) QWidget::setTabOrder(anterior, c);
             anterior = c;
         }
+    }
+}
+
+void frmEditor::aseazaRanduri() {
+    // the kind's rows in order down the first column, then the next; the others after them
+    const QStringList& randuri = m_randuriStivuite;
+    QList<QWidget*> ordine;
+    for (const QString& cheie : randuri) ordine << m_randuri.value(cheie);
+    for (const QString& cheie : m_ordineRanduri)
+        if (!randuri.contains(cheie)) ordine << m_randuri.value(cheie);
+    for (QWidget* r : ordine) m_stiva->removeWidget(r);
+    const int peColoana = std::max<int>(1, (int(randuri.size()) + m_coloaneRanduri - 1) / m_coloaneRanduri);
+    for (int i = 0; i < ordine.size(); ++i) {
+        if (i < randuri.size())
+            m_stiva->addWidget(ordine[i], i % peColoana, i / peColoana);
+        else
+            m_stiva->addWidget(ordine[i], peColoana + i, 0);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 #include <QWidget>
 #include <optional>
@@ -27,6 +28,9 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QTableWidget;
+class QBoxLayout;
+class QGridLayout;
+class QResizeEvent;
 class QVBoxLayout;
 
 // The document editor's area of the main window: the middle frame with the document's header, the
@@ -277,12 +281,15 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     QWidget* construiesteMijloc();
+    void aseazaColoanaClient();
     QWidget* construiesteClient();
     QWidget* construiesteProduse();
     void stivuiesteRanduri(const QStringList& randuri);
+    void aseazaRanduri();  // places the rows of m_randuriStivuite in the columns, their visibility kept
     void modAviz(bool intra);
     bool documentCuTva() const;
     bool firmaPlatitoare() const;
@@ -357,8 +364,13 @@ private:
     int m_idClientDeAdaugat = -2;
     QList<DateDelegat> m_delegati;
     QHash<QString, QWidget*> m_randuri;
-    QVBoxLayout* m_stiva = nullptr;
-    int m_idFactCuTva = 0;  // the stored document whose VAT flag is cached
+    QGridLayout* m_stiva = nullptr;         // the document's rows in two columns
+    QStringList m_ordineRanduri;            // every row's key, in the order they were built
+    QBoxLayout* m_coloanaClient = nullptr;  // the client box and the shipping boxes
+    QWidget* m_expeditie = nullptr;         // the shipping, issuer and other-information boxes
+    int m_coloaneRanduri = 1;               // the document's rows in one column, or two in a wide editor
+    QStringList m_randuriStivuite;          // the rows shown now, in their order
+    int m_idFactCuTva = 0;                  // the stored document whose VAT flag is cached
     bool m_cuTvaStocat = false;
     double m_cantitateLaIntrare = 0;
     bool m_dialogMonedaDeschis = false;

@@ -10,8 +10,6 @@
 
 QWidget* SocluEditor::zonaEditor(QWidget* parinte) {
     m_zona = new frmEditor(parinte);
-    m_zona->FrameColoanaMijloc->setMinimumHeight(4081 / 15);
-    m_zona->picFundalColoanaMijloc->setMinimumHeight(3495 / 15);
     return m_zona;
 }
 

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 #include "core/jurnal.h"
 #include "core/mesaje.h"
@@ -48,6 +49,16 @@ frmModelMail::frmModelMail(int idModel, QWidget* parinte) : QDialog(parinte), id
         modErrorHandling::incearca(QStringLiteral("frmModelMail.cmdSalveaza_Click"), [this] { cmdSalveaza_Click(); });
     });
     connect(cmdAnuleaza, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void frmModelMail::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (!e->spontaneous()) valoriLaDeschidere_ = controale::valoriControale(this);
+}
+
+void frmModelMail::reject() {
+    if (!controale::poateRenunta(this, valoriLaDeschidere_)) return;
+    QDialog::reject();
 }
 
 void frmModelMail::incarcaModel() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <QDialog>
+#include <QStringList>
 
 class QLineEdit;
 class QPlainTextEdit;
@@ -11,6 +12,7 @@ class frmModelMail : public QDialog {
     Q_OBJECT
 public:
     explicit frmModelMail(int idModel, QWidget* parinte = nullptr);
+    void reject() override;  // Esc, the close box and "Anuleaza": asks when the form was changed
     int idModel() const { return idModel_; }
 
     void incarcaModel();
@@ -27,7 +29,11 @@ public:
 signals:
     void modelSalvat(int idModel);
 
+protected:
+    void showEvent(QShowEvent* e) override;
+
 private:
     void cmdSalveaza_Click();
     int idModel_;
+    QStringList valoriLaDeschidere_;  // the form as shown: what a close compares
 };

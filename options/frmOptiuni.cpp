@@ -24,6 +24,7 @@
 #include "options/modSalvari.h"
 #include "options/socluriOptiuni.h"
 #include "partners/modJudete.h"
+#include "ui/controale.h"
 #include "ui/interfatamain.h"
 #include "ui/tastatura.h"
 
@@ -553,7 +554,9 @@ void frmOptiuni::construiestePagini() {
 
 void frmOptiuni::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
-    if (!e->spontaneous()) Form_Activate();
+    if (e->spontaneous()) return;
+    Form_Activate();
+    valoriLaDeschidere_ = controale::valoriControale(this);
 }
 
 void frmOptiuni::arataPagina(int index) {
@@ -853,6 +856,7 @@ void frmOptiuni::cmdSalveaza_Click() {
 void frmOptiuni::cmdAnuleaza_Click() { reject(); }
 
 void frmOptiuni::reject() {
+    if (!controale::poateRenunta(this, valoriLaDeschidere_)) return;
     QDialog::reject();
     // a printer chosen with "Schimba imprimanta " during this showing is undone
     if (imprimantaSchimbata_ && !modImprimanta::serviciu().imprimante().isEmpty()) modGeneral::incarcaImprimanta();

@@ -1,5 +1,6 @@
 #pragma once
 #include <QDialog>
+#include <QStringList>
 #include <array>
 #include "options/modOptiuni.h"
 
@@ -128,4 +129,5 @@ private:
     bool platitorTva_ = true;  // the working firm pays VAT
     bool imprimantaSchimbata_ = false;
     bool textPreferentialStocat_ = false;
+    QStringList valoriLaDeschidere_;  // the options as shown: what a close compares
 };

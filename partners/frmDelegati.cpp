@@ -14,6 +14,7 @@
 #include "core/numere.h"
 #include "core/sistem.h"
 #include "partners/modClienti.h"
+#include "ui/controale.h"
 #include "ui/grila.h"
 #include "ui/interfatamain.h"
 #include "ui/tastatura.h"
@@ -116,7 +117,9 @@ frmDelegati::frmDelegati(QWidget* parent) : FereastraLista(QSize(911, 703), pare
     });
     connect(grdDelegati, &QTableWidget::cellClicked, this, [this] { grdDelegati_Click(); });
     connect(cmdAdauga, &QPushButton::clicked, this, [this] { cmdAdauga_Click(); });
-    connect(cmdAnuleaza, &QPushButton::clicked, this, [this] { cmdAnuleaza_Click(); });
+    connect(cmdAnuleaza, &QPushButton::clicked, this, [this] {
+        if (controale::poateRenunta(fraDelegat, m_formular)) cmdAnuleaza_Click();
+    });
     connect(cmdSterge, &QPushButton::clicked, this, [this] { cmdSterge_Click(); });
     connect(cmdDelegatGlobal, &QPushButton::clicked, this, [this] { cmdDelegatGlobal_Click(); });
     connect(cmdStergeGlobal, &QPushButton::clicked, this, [this] { cmdStergeGlobal_Click(); });
@@ -240,12 +243,19 @@ void frmDelegati::grdDelegati_Click() {
     m_modificare = true;
     cmdAdauga->setText(captionModifica);
     txtNume->setFocus();
+    m_formular = controale::valoriControale(fraDelegat);
 }
 
 void frmDelegati::cmdAnuleaza_Click() {
     for (QLineEdit* t : {txtNume, txtBISerie, txtBINumar, txtMijlocTransport}) t->clear();
     m_modificare = false;
     cmdAdauga->setText(captionAdauga);
+    m_formular = controale::valoriControale(fraDelegat);
+}
+
+void frmDelegati::reject() {
+    if (!controale::poateRenunta(fraDelegat, m_formular)) return;
+    FereastraLista::reject();
 }
 
 void frmDelegati::cmdAdauga_Click() {

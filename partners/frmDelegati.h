@@ -1,4 +1,5 @@
 #pragma once
+#include <QStringList>
 #include "ui/fereastralista.h"
 
 class QGroupBox;
@@ -13,6 +14,7 @@ class frmDelegati : public FereastraLista {
     Q_OBJECT
 public:
     explicit frmDelegati(QWidget* parent = nullptr);
+    void reject() override;  // Esc and the close box: asks when the delegate box was changed
     ~frmDelegati() override;
 
     void incarcaClienti();
@@ -56,4 +58,5 @@ private:
     void pregatesteGrilaDelegati(QTableWidget* g);
     bool m_seIncarca = false;
     bool m_modificare = false;  // the delegate box edits the selected delegate instead of adding one
+    QStringList m_formular;     // the delegate box as the window last filled or emptied it
 };

@@ -14,6 +14,7 @@
 #include "core/mesaje.h"
 #include "core/sistem.h"
 #include "partners/modSerii.h"
+#include "ui/controale.h"
 #include "ui/tastatura.h"
 
 frmSeriiDocumente::frmSeriiDocumente(QWidget* parent) : QDialog(parent) {
@@ -150,13 +151,20 @@ void frmSeriiDocumente::arataEditare(bool arata) {
     } else {
         txtSerieNoua->clear();
         m_mod = Mod::Niciunul;
+        m_formular.clear();  // nothing being typed: nothing to lose
     }
+}
+
+void frmSeriiDocumente::reject() {
+    if (!controale::poateRenunta(fraSerii, m_formular)) return;
+    QDialog::reject();
 }
 
 void frmSeriiDocumente::cmdAdauga_Click() {
     m_mod = Mod::Adaugare;
     arataEditare(true);
     txtSerieNoua->clear();
+    m_formular = controale::valoriControale(fraSerii);
 }
 
 void frmSeriiDocumente::cmdModifica_Click() {
@@ -169,6 +177,7 @@ void frmSeriiDocumente::cmdModifica_Click() {
     arataEditare(true);
     txtSerieNoua->setText(s);
     txtSerieNoua->selectAll();
+    m_formular = controale::valoriControale(fraSerii);
 }
 
 void frmSeriiDocumente::cmdSterge_Click() {
@@ -276,7 +285,7 @@ void frmSeriiDocumente::cmdOK_Click() {
 bool frmSeriiDocumente::eventFilter(QObject* o, QEvent* e) {
     if ((o == txtSerieNoua || o == cmdOK) && e->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
-        arataEditare(false);
+        if (controale::poateRenunta(fraSerii, m_formular)) arataEditare(false);
         return true;
     }
     return QDialog::eventFilter(o, e);

@@ -1,5 +1,6 @@
 #pragma once
 #include <QDialog>
+#include <QStringList>
 
 class QComboBox;
 class QGroupBox;
@@ -15,6 +16,7 @@ class frmSeriiDocumente : public QDialog {
     Q_OBJECT
 public:
     explicit frmSeriiDocumente(QWidget* parent = nullptr);
+    void reject() override;  // Esc and the close box: asks when a series being typed was changed
 
     int idFurnizor = 0;
 
@@ -56,4 +58,5 @@ private:
     void raporteaza(const std::exception& e, const QString& procedura);
     Mod m_mod = Mod::Niciunul;
     bool m_incarcat = false;
+    QStringList m_formular;  // the series box as an add or rename opened it; empty when none is open
 };

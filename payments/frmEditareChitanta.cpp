@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 #include <cmath>
 #include "core/cautari.h"
@@ -20,6 +21,7 @@
 #include "documents/modInregistrare.h"
 #include "payments/modEditareChitanta.h"
 #include "payments/socluriIncasari.h"
+#include "ui/controale.h"
 #include "ui/interfatamain.h"
 #include "ui/socluri.h"
 #include "ui/txtdata.h"
@@ -124,6 +126,16 @@ frmEditareChitanta::frmEditareChitanta(QWidget* parinte) : QDialog(parinte) {
     for (QWidget* w : {static_cast<QWidget*>(txtSuma), static_cast<QWidget*>(txtNumar), static_cast<QWidget*>(txtData),
                        static_cast<QWidget*>(txtAdresa), static_cast<QWidget*>(txtReprezentand)})
         w->installEventFilter(this);
+}
+
+void frmEditareChitanta::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (!e->spontaneous()) m_valoriLaDeschidere = controale::valoriControale(this);
+}
+
+void frmEditareChitanta::reject() {
+    if (!controale::poateRenunta(this, m_valoriLaDeschidere)) return;
+    QDialog::reject();
 }
 
 bool frmEditareChitanta::eventFilter(QObject* o, QEvent* e) {
@@ -296,4 +308,5 @@ void frmEditareChitanta::cmdInregistreaza_Click() {
     cmbClient->setCurrentIndex(-1);
     cmbClient->setEditText(QString());
     txtData->setFocus();
+    m_valoriLaDeschidere = controale::valoriControale(this);  // registered: nothing left to lose
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QDialog>
+#include <QStringList>
 
 class CasetaData;
 class QComboBox;
@@ -12,6 +13,7 @@ class frmEditareChitanta : public QDialog {
     Q_OBJECT
 public:
     explicit frmEditareChitanta(QWidget* parinte = nullptr);
+    void reject() override;  // Esc and the close box: asks when the form was changed
 
     // A copy of the main window's client list (what it lists now), no client selected.
     void incarcaClienti();
@@ -28,10 +30,14 @@ public:
     QComboBox *cmbClient, *cmbMoneda;
     QPushButton *cmdAdaugaClient, *cmdModificaClient, *cmdInregistreaza;
 
+protected:
+    void showEvent(QShowEvent* e) override;
+
 private:
     void clientSchimbat();
     void txtSuma_KeyUp();
     void txtSuma_LostFocus();
     void cmbMoneda_Click();
     bool eventFilter(QObject* o, QEvent* e) override;
+    QStringList m_valoriLaDeschidere;  // the form as shown or as a registration emptied it
 };

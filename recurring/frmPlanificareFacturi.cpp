@@ -6,8 +6,10 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTimer>
 #include "core/mesaje.h"
+#include "ui/controale.h"
 #include "ui/txtdata.h"
 
 namespace {
@@ -96,6 +98,16 @@ frmPlanificareFacturi::frmPlanificareFacturi(const modFacturiPeriodice::Planific
     lblDataFinala->setEnabled(!nelimitat);
     txtDataFinala->setEnabled(!nelimitat);
     lblDataInitiala->setText(inModificare ? QStringLiteral("Urmatoarea emitere:") : QStringLiteral("Incepand din:"));
+}
+
+void frmPlanificareFacturi::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (!e->spontaneous()) m_valoriLaDeschidere = controale::valoriControale(this);
+}
+
+void frmPlanificareFacturi::reject() {
+    if (!controale::poateRenunta(this, m_valoriLaDeschidere)) return;
+    QDialog::reject();
 }
 
 void frmPlanificareFacturi::incarcaZile() {

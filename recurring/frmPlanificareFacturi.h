@@ -1,5 +1,6 @@
 #pragma once
 #include <QDialog>
+#include <QStringList>
 #include "recurring/planificare/planificare.h"
 
 class QCheckBox;
@@ -14,6 +15,7 @@ class frmPlanificareFacturi : public QDialog {
     Q_OBJECT
 public:
     frmPlanificareFacturi(const modFacturiPeriodice::Planificare& p, bool inModificare, QWidget* parinte = nullptr);
+    void reject() override;  // Esc and the close box: asks when the schedule was changed
     const modFacturiPeriodice::Planificare& planificare() const { return m_planificare; }
     // The save command: false (the dialog stays open) when a date is refused.
     bool salveaza();
@@ -31,6 +33,7 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     void incarcaZile();
@@ -39,4 +42,5 @@ private:
     QList<int> citesteZile() const;
     bool dataFinalaAcceptata();
     modFacturiPeriodice::Planificare m_planificare;
+    QStringList m_valoriLaDeschidere;  // the form as shown: what a close compares
 };

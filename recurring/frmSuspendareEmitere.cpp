@@ -15,6 +15,7 @@
 #include "core/jurnal.h"
 #include "core/mesaje.h"
 #include "recurring/modSuspendari.h"
+#include "ui/controale.h"
 #include "ui/txtdata.h"
 
 namespace {
@@ -100,7 +101,9 @@ frmSuspendareEmitere::frmSuspendareEmitere(int idFactura, QWidget* parinte) : QD
     resize(420, 330);
 
     connect(cmdSalveaza, &QPushButton::clicked, this, [this] { cmdSalveaza_Click(); });
-    connect(cmdAnuleaza, &QPushButton::clicked, this, [this] { cmdAnuleaza_Click(); });
+    connect(cmdAnuleaza, &QPushButton::clicked, this, [this] {
+        if (controale::poateRenunta(this, m_formular)) cmdAnuleaza_Click();
+    });
     connect(cmdSterge, &QPushButton::clicked, this, [this] { cmdSterge_Click(); });
     connect(grdSuspendari, &QTableWidget::cellDoubleClicked, this, [this](int r, int) { deschideRand(r); });
 
@@ -108,6 +111,12 @@ frmSuspendareEmitere::frmSuspendareEmitere(int idFactura, QWidget* parinte) : QD
     seteazaEditare(false);
     modErrorHandling::incearca(QStringLiteral("incarcaClient"),
                                [this] { lblClient->setText(modSuspendari::client(m_idFactura)); });
+    m_formular = controale::valoriControale(this);
+}
+
+void frmSuspendareEmitere::reject() {
+    if (!controale::poateRenunta(this, m_formular)) return;
+    QDialog::reject();
 }
 
 void frmSuspendareEmitere::seteazaEditare(bool editare) {
@@ -152,6 +161,7 @@ void frmSuspendareEmitere::cmdSalveaza_Click() {
         txtExplicatie->clear();
         txtDataInit->seteazaTextData(textGol);
         txtDataFinala->seteazaTextData(textGol);
+        m_formular = controale::valoriControale(this);
         return;
     }
     if (textSql(txtDataInit->textData()) > textSql(txtDataFinala->textData())) {
@@ -176,6 +186,7 @@ void frmSuspendareEmitere::cmdSalveaza_Click() {
     txtDataFinala->seteazaTextData(textGol);
     incarcaSuspendari();
     seteazaEditare(false);
+    m_formular = controale::valoriControale(this);
 }
 
 void frmSuspendareEmitere::cmdAnuleaza_Click() {
@@ -183,6 +194,7 @@ void frmSuspendareEmitere::cmdAnuleaza_Click() {
     txtDataInit->seteazaTextData(textGol);
     txtDataFinala->seteazaTextData(textGol);
     seteazaEditare(false);
+    m_formular = controale::valoriControale(this);
 }
 
 void frmSuspendareEmitere::cmdSterge_Click() {
@@ -210,6 +222,7 @@ void frmSuspendareEmitere::deschideRand(int rand) {
     txtDataInit->seteazaData(s->dataInit);
     txtDataFinala->seteazaData(s->dataFinala);
     txtExplicatie->setPlainText(s->explicatie);
+    m_formular = controale::valoriControale(this);
 }
 
 bool frmSuspendareEmitere::eventFilter(QObject* o, QEvent* e) {

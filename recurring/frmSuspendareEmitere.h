@@ -1,5 +1,6 @@
 #pragma once
 #include <QDialog>
+#include <QStringList>
 
 class QLabel;
 class QPlainTextEdit;
@@ -13,6 +14,7 @@ class frmSuspendareEmitere : public QDialog {
     Q_OBJECT
 public:
     frmSuspendareEmitere(int idFactura, QWidget* parinte = nullptr);
+    void reject() override;  // Esc and the close box: asks when the period being edited was changed
     void incarcaSuspendari();
 
     // the three commands and the double-click, as the buttons and the grid run them
@@ -39,4 +41,5 @@ private:
     int m_idFactura;
     int m_idModificat = 0;  // the suspension being modified, 0 for a new one
     bool m_editare = false;
+    QStringList m_formular;  // the period's boxes as the window last filled or emptied them
 };

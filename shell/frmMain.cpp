@@ -113,6 +113,8 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     pctBackground = new QWidget;
     pctBackground->setObjectName(QStringLiteral("pctBackground"));
     auto* fundal = new QVBoxLayout(pctBackground);
+    fundal->setContentsMargins(4, 4, 4, 4);  // the editor's room on a 768-pixel screen
+    fundal->setSpacing(4);
     fundal->addWidget(construiesteZonaFurnizor());
     fundal->addWidget(construiesteZonaEditor(), 1);
     auto* jos = new QHBoxLayout;
@@ -208,21 +210,22 @@ QWidget* frmMain::construiesteZonaFurnizor() {
         g->addWidget(new QLabel(eticheta, Picture1), r, col * 2);
         g->addWidget(w, r, col * 2 + 1);
     };
+    // three fields a row: the editor below keeps the height a 768-pixel screen leaves
+    g->setVerticalSpacing(3);
     g->addWidget(new QLabel(QStringLiteral("Denumire:"), Picture1), r, 0);
     g->addWidget(txtDenumireFurnizor, r, 1, 1, 3);
     g->addWidget(cmbFurnizor, r, 1, 1, 3);
-    ++r;
-    rand(QStringLiteral("CIF:"), txtCIFFurnizor, 0);
-    rand(QStringLiteral("Nr. Reg. Com.:"), txtNrRegComFurnizor, 1);
+    rand(QStringLiteral("CIF:"), txtCIFFurnizor, 2);
     ++r;
     rand(QStringLiteral("Sediu:"), txtSediuFurnizor, 0);
     rand(QStringLiteral("Punct de lucru:"), txtPunctLucruFurnizor, 1);
+    rand(QStringLiteral("Nr. Reg. Com.:"), txtNrRegComFurnizor, 2);
     ++r;
     rand(QStringLiteral("Banca:"), txtBancaFurnizor, 0);
     rand(QStringLiteral("Cont:"), txtContFurnizor, 1);
-    ++r;
-    rand(QStringLiteral("Capital social:"), txtCapitalSocial, 0);
-    g->addWidget(txtDateContactFurnizor, r, 2, 1, 2);
+    rand(QStringLiteral("Capital social:"), txtCapitalSocial, 2);
+    g->addWidget(txtDateContactFurnizor, 0, 6, 3, 1);
+    for (int c : {1, 3, 5}) g->setColumnStretch(c, 1);
     return Picture1;
 }
 

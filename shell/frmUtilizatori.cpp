@@ -12,6 +12,7 @@
 #include "core/clepsidra.h"
 #include "core/mesaje.h"
 #include "core/sistem.h"
+#include "ui/controale.h"
 #include "ui/grila.h"
 #include "ui/tastatura.h"
 
@@ -74,7 +75,9 @@ frmUtilizatori::frmUtilizatori(QWidget* parent) : QDialog(parent) {
     v->addLayout(butoane);
 
     connect(cmdAdauga, &QPushButton::clicked, this, &frmUtilizatori::cmdAdauga_Click);
-    connect(cmdAnuleaza, &QPushButton::clicked, this, &frmUtilizatori::cmdAnuleaza_Click);
+    connect(cmdAnuleaza, &QPushButton::clicked, this, [this] {
+        if (controale::poateRenunta(fraUtilizator, m_formular)) cmdAnuleaza_Click();
+    });
     connect(cmdSterge, &QPushButton::clicked, this, &frmUtilizatori::cmdSterge_Click);
     connect(grdUtilizatori, &QTableWidget::cellClicked, this, [this](int rand, int) {
         if (!emptyTable()) selecteazaUtilizator(rand);
@@ -142,6 +145,7 @@ void frmUtilizatori::selecteazaUtilizator(int rand) {
     cmdSterge->setEnabled(true);
     txtNumeUtilizator->setEnabled(false);
     lblNumeUtilizator->setEnabled(false);
+    m_formular = controale::valoriControale(fraUtilizator);
 }
 
 void frmUtilizatori::arataUtilizator() {
@@ -179,6 +183,12 @@ void frmUtilizatori::golesteFormular() {
     txtNumeUtilizator->setEnabled(true);
     lblNumeUtilizator->setEnabled(true);
     cmdAdauga->setText(QStringLiteral("Adauga"));
+    m_formular = controale::valoriControale(fraUtilizator);
+}
+
+void frmUtilizatori::reject() {
+    if (!controale::poateRenunta(fraUtilizator, m_formular)) return;
+    QDialog::reject();
 }
 
 void frmUtilizatori::cmdAdauga_Click() {

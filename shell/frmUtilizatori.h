@@ -1,5 +1,6 @@
 #pragma once
 #include <QDialog>
+#include <QStringList>
 #include "shell/modUtilizatori.h"
 
 class QCheckBox;
@@ -16,6 +17,7 @@ class frmUtilizatori : public QDialog {
     Q_OBJECT
 public:
     explicit frmUtilizatori(QWidget* parent = nullptr);
+    void reject() override;  // Esc and the close box: asks when the user form was changed
 
     void incarcaUtilizatori();
     bool emptyTable() const;
@@ -55,4 +57,5 @@ private:
     void arataUtilizator();
     modUtilizatori::DateUtilizator m_utilizator;
     bool m_modificare = false;
+    QStringList m_formular;  // the user form as the window last filled or emptied it
 };

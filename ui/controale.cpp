@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -107,6 +108,12 @@ QStringList valoriControale(const QWidget* fereastra) {
             v << (b->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
         } else if (const auto* s = qobject_cast<const QAbstractSpinBox*>(w)) {
             v << s->text();
+        } else if (const auto* l = qobject_cast<const QListWidget*>(w)) {
+            // a list of choices: what is ticked or selected in it
+            QString alese;
+            for (int i = 0; i < l->count(); ++i)
+                alese += QString::number(int(l->item(i)->checkState())) + (l->item(i)->isSelected() ? u'+' : u'-');
+            v << alese;
         }
     }
     return v;

@@ -33,7 +33,8 @@ enum class Marcaj { Nimic, Gasit, Negasit };
 void arataMarcaj(QLabel* eticheta, Marcaj m);
 
 // The values of a window's input controls (boxes, lists, check and option buttons, spin and date
-// boxes) in a fixed order: taken when an editor window shows, compared when it closes.
+// boxes, what is ticked or selected in list widgets) in a fixed order: taken when an editor window shows, compared when
+// it closes.
 QStringList valoriControale(const QWidget* fereastra);
 // An editor window closing without saving: when its controls differ from `laDeschidere` it asks
 // "Renuntati la modificari?" with No as the default. True when it may close (always when nothing was

@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QtMath>
@@ -229,8 +230,21 @@ void FereastraLista::resizeEvent(QResizeEvent* e) {
 
 void FereastraLista::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
+    if (!e->spontaneous()) cuprindeContinutul();
     modGeneral::potrivesteFormaEcran(this, gataRedimensionare);
     aseazaButonRefresh();
+}
+
+void FereastraLista::cuprindeContinutul() {
+    // The design size was set for the original fonts: where the captions need more, the content grows to
+    // what its layout needs and the window with it, so that no caption is cut.
+    QLayout* l = pctBackground->layout();
+    if (!l) return;
+    const QSize acum = pctBackground->size();
+    const QSize nou = acum.expandedTo(l->totalMinimumSize());
+    if (nou == acum) return;
+    pctBackground->setFixedSize(nou);
+    resize(size() + (nou - acum));
 }
 
 bool FereastraLista::eventFilter(QObject* o, QEvent* e) {

@@ -89,4 +89,5 @@ protected:
 
 private:
     void aseazaButonRefresh();
+    void cuprindeContinutul();
 };

@@ -1,14 +1,17 @@
 #include "ui/grila.h"
+#include <QAbstractItemModel>
 #include <QAbstractItemView>
 #include <QCollator>
 #include <QCursor>
 #include <QDate>
 #include <QDateTime>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLocale>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSqlRecord>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTime>
 #include <QWheelEvent>
@@ -200,6 +203,17 @@ void seteazaFormatAntet(QTableWidget* g, const QString& format) {
     for (int c = int(sectiuni.size()); c < g->columnCount(); ++c) g->setHorizontalHeaderItem(c, new QTableWidgetItem);
 }
 
+int latimeAntet(const QTableView* g, int coloana) {
+    const QString text = g->model() ? g->model()->headerData(coloana, Qt::Horizontal).toString() : QString();
+    if (text.isEmpty()) return 0;
+    // the selected row's sections are drawn bold: the caption must fit then too
+    QFont aldin = g->horizontalHeader()->font();
+    aldin.setBold(true);
+    const QHeaderView* h = g->horizontalHeader();
+    return QFontMetrics(aldin).horizontalAdvance(text) +
+           2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h) + 2;
+}
+
 void golesteGrila(QTableWidget* g) {
     const QSignalBlocker b(g);
     g->clearContents();
@@ -240,7 +254,7 @@ void seteazaLatimiColoane(QTableWidget* g, const QList<double>& latimi) {
     for (int i = 0; i < latimi.size() && i < g->columnCount(); ++i) {
         const int pixeli = qRound(double(qRound(latimi[i])) / twipsPePixel);
         g->setColumnHidden(i, pixeli <= 0);
-        if (pixeli > 0) g->setColumnWidth(i, pixeli);
+        if (pixeli > 0) g->setColumnWidth(i, std::max(pixeli, latimeAntet(g, i)));
     }
 }
 

@@ -4,6 +4,7 @@
 #include <QString>
 
 class QAbstractItemView;
+class QTableView;
 class QTableWidget;
 namespace bd {
 class Interogare;
@@ -38,9 +39,11 @@ void incarcaGrila(QTableWidget* grila, bd::Interogare& q);
 // Header kept, one empty row.
 void golesteGrila(QTableWidget* grila);
 
-// Column i gets width latimi[i] (twips, 15 to a pixel); width 0 hides the column. Widths past the
-// grid's last column are ignored.
+// Column i gets width latimi[i] (twips, 15 to a pixel), widened where its header caption needs more
+// (latimeAntet); width 0 hides the column. Widths past the grid's last column are ignored.
 void seteazaLatimiColoane(QTableWidget* grila, const QList<double>& latimi);
+// The pixels column `coloana`'s header caption needs, bold as a selected row shows it; 0 without one.
+int latimeAntet(const QTableView* grila, int coloana);
 
 // Every data cell gets culoare1, every second data row from the second on culoare2; the first cell
 // becomes current and the selection colour is set.

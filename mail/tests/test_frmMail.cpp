@@ -187,9 +187,11 @@ TEST_F(FereastraMail, ModificareaModeluluiSelectat) {
         auto* e = qobject_cast<frmModelMail*>(w);
         ASSERT_TRUE(e);
         e->txtNumeModel->setText(QStringLiteral("Nu se salveaza"));
+        raspunsuri->raspuns(mesaje::Yes);  // the change goes once the operator agrees
         e->cmdAnuleaza->click();
     });
     frmMail::modificaModel(&lista, nullptr);
+    EXPECT_EQ(raspunsuri->ultimulText(), "Renuntati la modificari?");
     EXPECT_EQ(modMail::citesteModel(idFix)->nume, "Z fix");
 
     bd::executa(QStringLiteral("delete from modelemail"));

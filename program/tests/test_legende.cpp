@@ -14,10 +14,7 @@
 namespace {
 // Windows of a fixed design size that still cut captions (mostly grid headers); the list only shrinks:
 // a window that fits leaves it.
-const QStringList ferestreDeLargit = {
-    comenzi::FurnizoriLista,     comenzi::FacturiLista,   comenzi::ClientiLista,       comenzi::ClientiDelegati,
-    comenzi::ProduseNomenclator, comenzi::OptiuniCotaTva, comenzi::OptiuniUtilizatori,
-};
+const QStringList ferestreDeLargit = {};
 }  // namespace
 
 // Every caption fits its control on a 1366x768 screen: the main window with a selected line, and every

@@ -1,0 +1,66 @@
+#include <QApplication>
+#include <QGroupBox>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTableWidget>
+#include "editor/socluriEditor.h"
+#include "program/tests/editormain.h"
+#include "shell/frmMain.h"
+
+namespace {
+// Whether w lies whole inside the scroll area's visible part.
+bool vizibil(const QWidget* w, const QScrollArea* derulare) {
+    const QRect r(w->mapTo(derulare->viewport(), QPoint(0, 0)), w->size());
+    return derulare->viewport()->rect().contains(r);
+}
+}  // namespace
+
+class EditorPeEcran : public EditorInMainActiv {
+protected:
+    void TearDown() override {
+        frmMain::seteazaDimensiuneEcranTest(QSize());
+        frmMain::seteazaEcranDisponibilTest(QRect());
+        EditorInMainActiv::TearDown();
+    }
+};
+
+// On a 1366x768 screen (a taskbar of 40 pixels) the main window, as large as the screen lets it, shows
+// the whole editor without scrolling: every box and button, the lines grid with its totals rows, and the
+// grid takes the height left over.
+TEST_F(EditorPeEcran, TotalurileIncapFaraDerulareLa1366Pe768) {
+    frmMain::seteazaDimensiuneEcranTest(QSize(1366, 768));
+    frmMain::seteazaEcranDisponibilTest(QRect(0, 0, 1366, 728));
+    porneste();
+    fereastra().showNormal();
+    fereastra().resize(1366 - 16, 728 - 38);  // the screen's room less the title bar and borders
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    auto* derulare = fereastra().findChild<QScrollArea*>();
+    ASSERT_NE(derulare, nullptr);
+    QTableWidget* grila = ed().controale().grdProduse;
+    ASSERT_EQ(grila->rowCount(), 3) << "the totals rows of an empty document";
+
+    EXPECT_EQ(derulare->verticalScrollBar()->maximum(), 0) << "nothing scrolls";
+    EXPECT_EQ(derulare->horizontalScrollBar()->maximum(), 0);
+    for (QWidget* w : ed().findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(&fereastra()) || w->parentWidget()->inherits("QComboBox")) continue;
+        if (!w->isWindow() && !qobject_cast<QScrollBar*>(w)) {
+            EXPECT_TRUE(vizibil(w, derulare)) << w->metaObject()->className() << " " << w->objectName().toStdString();
+        }
+    }
+    // the boxes side by side or one above the other, never over each other
+    const QList<QGroupBox*> cutii = ed().findChildren<QGroupBox*>();
+    for (const QGroupBox* a : cutii)
+        for (const QGroupBox* b : cutii) {
+            if (a == b || !a->isVisibleTo(&fereastra()) || !b->isVisibleTo(&fereastra()) || a->isAncestorOf(b) ||
+                b->isAncestorOf(a))
+                continue;
+            const QRect ra(a->mapTo(&ed(), QPoint(0, 0)), a->size()), rb(b->mapTo(&ed(), QPoint(0, 0)), b->size());
+            EXPECT_FALSE(ra.intersects(rb)) << a->objectName().toStdString() << " / " << b->objectName().toStdString();
+        }
+    // the totals rows: the grid's last rows lie inside the visible grid
+    const int ultim = grila->rowCount() - 1;
+    EXPECT_LE(grila->rowViewportPosition(ultim) + grila->rowHeight(ultim), grila->viewport()->height())
+        << "the total to pay is on screen";
+    EXPECT_TRUE(vizibil(grila, derulare));
+    EXPECT_GT(grila->height(), grila->minimumHeight()) << "the grid takes the room left over";
+}
