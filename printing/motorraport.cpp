@@ -9,6 +9,7 @@
 #include <QSizeF>
 #include <QSqlRecord>
 #include <QTextLayout>
+#include <QVarLengthArray>
 #include <cmath>
 #include "core/bazadate.h"
 #include "core/eroare.h"
@@ -380,17 +381,18 @@ struct TextAsezat {
 TextAsezat aseazaText(const Obiect& o, const Context& c, double latime) {
     TextAsezat t;
     QString s;
-    QList<QTextLayout::FormatRange> formate;
+    // each run is shaped on its own, as its own range; a text of one run needs no formats at all
+    struct Bucata {
+        int start, length;
+        const QFont* font;
+    };
+    QVarLengthArray<Bucata, 8> bucati;
     for (const auto& run : o.runs) {
         QString v = c.run(run);
         v.remove(u'\r');
         v.replace(u'\n', QChar::LineSeparator);
         if (v.isEmpty()) continue;
-        QTextLayout::FormatRange f;
-        f.start = int(s.size());
-        f.length = int(v.size());
-        f.format.setFont(fontAsezare(run.font));
-        formate << f;
+        bucati.append({int(s.size()), int(v.size()), &run.font});
         s += v;
     }
     // blank lines at the end carry nothing
@@ -398,18 +400,28 @@ TextAsezat aseazaText(const Obiect& o, const Context& c, double latime) {
     while (n > 0 && s[n - 1].isSpace()) --n;
     if (n < s.size()) {
         s.truncate(n);
-        QList<QTextLayout::FormatRange> scurte;
-        for (auto f : std::as_const(formate)) {
-            if (f.start >= n) continue;
-            f.length = std::min(f.length, int(n) - f.start);
-            scurte << f;
-        }
-        formate = scurte;
+        while (!bucati.isEmpty() && bucati.last().start >= n) bucati.removeLast();
+        if (!bucati.isEmpty()) bucati.last().length = std::min(bucati.last().length, int(n) - bucati.last().start);
     }
     t.text = s;
     if (s.isEmpty()) return t;
-    auto l = std::make_shared<QTextLayout>(s, formate.first().format.font());
-    l->setFormats(formate);
+    auto l = std::make_shared<QTextLayout>(s, fontAsezare(*bucati.first().font));
+    if (bucati.size() > 1) {
+        QList<QTextLayout::FormatRange> formate;
+        formate.reserve(bucati.size());
+        for (const Bucata& b : bucati) {
+            QTextLayout::FormatRange f;
+            f.start = b.start;
+            f.length = b.length;
+            // a format is costly to fill: the run before's is taken again when the font is the same
+            if (!formate.isEmpty() && *b.font == *bucati[formate.size() - 1].font)
+                f.format = formate.last().format;
+            else
+                f.format.setFont(fontAsezare(*b.font));
+            formate << f;
+        }
+        l->setFormats(formate);
+    }
     QTextOption opt;
     opt.setAlignment(o.aliniere);
     opt.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
