@@ -144,6 +144,8 @@ private:
 struct Context {
     const Sablon& s;
     mutable QHash<QString, Rand> primeleRanduri;
+    // the layout font of each font of the template: one font object keeps its font engines at hand
+    mutable QHash<const QFont*, QFont> fonturiAsezare;
     const Rand* rand = nullptr;  // the detail row being drawn
     QString sursaRand;
     int pagina = 1;
@@ -206,8 +208,11 @@ struct Context {
     QVariant camp(const QString& sursa, const QString& nume) const {
         if (nume == QLatin1String("#pagina")) return pagina;
         if (nume == QLatin1String("#pagini")) return pagini;
-        if ((sursa.isEmpty() || sursa.compare(sursaRand, Qt::CaseInsensitive) == 0) && rand)
-            return rand->value(nume.toLower());
+        if ((sursa.isEmpty() || sursa.compare(sursaRand, Qt::CaseInsensitive) == 0) && rand) {
+            // the row's names are in lower case: most templates write them so
+            const auto it = rand->constFind(nume);
+            return it != rand->constEnd() ? *it : rand->value(nume.toLower());
+        }
         if (sursa.isEmpty()) return {};
         return primulRand(sursa).value(nume.toLower());
     }
@@ -405,7 +410,11 @@ TextAsezat aseazaText(const Obiect& o, const Context& c, double latime) {
     }
     t.text = s;
     if (s.isEmpty()) return t;
-    auto l = std::make_shared<QTextLayout>(s, fontAsezare(*bucati.first().font));
+    auto font = [&c](const QFont* f) {
+        const auto it = c.fonturiAsezare.constFind(f);
+        return it != c.fonturiAsezare.constEnd() ? *it : *c.fonturiAsezare.insert(f, fontAsezare(*f));
+    };
+    auto l = std::make_shared<QTextLayout>(s, font(bucati.first().font));
     if (bucati.size() > 1) {
         QList<QTextLayout::FormatRange> formate;
         formate.reserve(bucati.size());
@@ -417,7 +426,7 @@ TextAsezat aseazaText(const Obiect& o, const Context& c, double latime) {
             if (!formate.isEmpty() && *b.font == *bucati[formate.size() - 1].font)
                 f.format = formate.last().format;
             else
-                f.format.setFont(fontAsezare(*b.font));
+                f.format.setFont(font(b.font));
             formate << f;
         }
         l->setFormats(formate);
