@@ -61,7 +61,7 @@ void frmVizualizareRaport::tiparesteFactura(const Cerere& c) {
         mesaje::arata(QStringLiteral("Document inexistent!"), mesaje::Butoane::Ok, mesaje::Icon::Critic);
         return;
     }
-    emailClient = modTiparire::adreseClient(doc->idClient);
+    emailClient = doc->adreseClient;
     idDocument = doc->id;
     // a batch goes on without stopping at every document: the warning belongs to the preview
     if (doc->serie.isEmpty() && c.mod == 1) {

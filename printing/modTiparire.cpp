@@ -12,8 +12,10 @@ std::optional<Document> citesteDocument(const QString& filtru, qint64 id) {
     if (!tiparire::fragmentPermis(QStringLiteral("filtruDocumente"), conditie))
         throw Eroare(0, QStringLiteral("Filtrul de documente nu este permis: %1").arg(filtru.left(60)));
     bd::Interogare q(
-        QStringLiteral("select x.id, f.fundal, x.precizie, x.tip, x.data, x.numar, x.scadenta, x.idclient, "
-                       "z.denumire as client, x.serie, m.nume as moneda, "
+        // the background's size alone: its bytes are not needed here; the client's addresses come along
+        QStringLiteral("select x.id, coalesce(octet_length(f.fundal), 0) as marimefundal, x.precizie, x.tip, x.data, "
+                       "x.numar, x.scadenta, x.idclient, z.denumire as client, z.email, z.altedate, x.serie, "
+                       "m.nume as moneda, "
                        "x.totalvaloare + x.totaltva + x.discountvaloare + x.discounttva as totalplata "
                        "from facturi x left outer join clienti z on x.idclient = z.id "
                        "inner join furnizori f on x.idfurnizor = f.id "
@@ -23,7 +25,7 @@ std::optional<Document> citesteDocument(const QString& filtru, qint64 id) {
     if (!q.next()) return std::nullopt;
     Document d;
     d.id = q.intreg(QStringLiteral("id"));
-    d.areFundal = !q.valoare(QStringLiteral("fundal")).toByteArray().isEmpty();
+    d.areFundal = q.intreg(QStringLiteral("marimefundal")) > 0;
     d.precizie = int(q.intreg(QStringLiteral("precizie")));
     d.tip = int(q.intreg(QStringLiteral("tip")));
     d.data = q.valoare(QStringLiteral("data")).toDate();
@@ -31,6 +33,10 @@ std::optional<Document> citesteDocument(const QString& filtru, qint64 id) {
     d.numar = q.intreg(QStringLiteral("numar"));
     d.idClient = q.intreg(QStringLiteral("idclient"));
     d.client = d.idClient ? q.text(QStringLiteral("client")) : QString();
+    if (d.idClient > 0) {
+        const QString dinEmail = adreseDinText(q.text(QStringLiteral("email")));
+        d.adreseClient = dinEmail.isEmpty() ? adreseDinText(q.text(QStringLiteral("altedate"))) : dinEmail;
+    }
     d.serie = q.text(QStringLiteral("serie"));
     d.moneda = q.text(QStringLiteral("moneda")).trimmed();
     d.totalPlata = q.numar(QStringLiteral("totalplata"));

@@ -20,6 +20,7 @@ struct Document {
     QString client, serie;
     double totalPlata = 0;  // values, VAT and the discount with its VAT
     QString moneda;         // the currency's name; empty when none
+    QString adreseClient;   // as adreseClient gives them
 };
 
 // The document of that id, when the kind filter (one of the filters the callers send, such as

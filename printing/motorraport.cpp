@@ -9,6 +9,7 @@
 #include <QSizeF>
 #include <QSqlRecord>
 #include <QTextLayout>
+#include <QVarLengthArray>
 #include <cmath>
 #include "core/bazadate.h"
 #include "core/eroare.h"
@@ -143,6 +144,8 @@ private:
 struct Context {
     const Sablon& s;
     mutable QHash<QString, Rand> primeleRanduri;
+    // the layout font of each font of the template: one font object keeps its font engines at hand
+    mutable QHash<const QFont*, QFont> fonturiAsezare;
     const Rand* rand = nullptr;  // the detail row being drawn
     QString sursaRand;
     int pagina = 1;
@@ -205,8 +208,11 @@ struct Context {
     QVariant camp(const QString& sursa, const QString& nume) const {
         if (nume == QLatin1String("#pagina")) return pagina;
         if (nume == QLatin1String("#pagini")) return pagini;
-        if ((sursa.isEmpty() || sursa.compare(sursaRand, Qt::CaseInsensitive) == 0) && rand)
-            return rand->value(nume.toLower());
+        if ((sursa.isEmpty() || sursa.compare(sursaRand, Qt::CaseInsensitive) == 0) && rand) {
+            // the row's names are in lower case: most templates write them so
+            const auto it = rand->constFind(nume);
+            return it != rand->constEnd() ? *it : rand->value(nume.toLower());
+        }
         if (sursa.isEmpty()) return {};
         return primulRand(sursa).value(nume.toLower());
     }
@@ -380,17 +386,18 @@ struct TextAsezat {
 TextAsezat aseazaText(const Obiect& o, const Context& c, double latime) {
     TextAsezat t;
     QString s;
-    QList<QTextLayout::FormatRange> formate;
+    // each run is shaped on its own, as its own range; a text of one run needs no formats at all
+    struct Bucata {
+        int start, length;
+        const QFont* font;
+    };
+    QVarLengthArray<Bucata, 8> bucati;
     for (const auto& run : o.runs) {
         QString v = c.run(run);
         v.remove(u'\r');
         v.replace(u'\n', QChar::LineSeparator);
         if (v.isEmpty()) continue;
-        QTextLayout::FormatRange f;
-        f.start = int(s.size());
-        f.length = int(v.size());
-        f.format.setFont(fontAsezare(run.font));
-        formate << f;
+        bucati.append({int(s.size()), int(v.size()), &run.font});
         s += v;
     }
     // blank lines at the end carry nothing
@@ -398,18 +405,32 @@ TextAsezat aseazaText(const Obiect& o, const Context& c, double latime) {
     while (n > 0 && s[n - 1].isSpace()) --n;
     if (n < s.size()) {
         s.truncate(n);
-        QList<QTextLayout::FormatRange> scurte;
-        for (auto f : std::as_const(formate)) {
-            if (f.start >= n) continue;
-            f.length = std::min(f.length, int(n) - f.start);
-            scurte << f;
-        }
-        formate = scurte;
+        while (!bucati.isEmpty() && bucati.last().start >= n) bucati.removeLast();
+        if (!bucati.isEmpty()) bucati.last().length = std::min(bucati.last().length, int(n) - bucati.last().start);
     }
     t.text = s;
     if (s.isEmpty()) return t;
-    auto l = std::make_shared<QTextLayout>(s, formate.first().format.font());
-    l->setFormats(formate);
+    auto font = [&c](const QFont* f) {
+        const auto it = c.fonturiAsezare.constFind(f);
+        return it != c.fonturiAsezare.constEnd() ? *it : *c.fonturiAsezare.insert(f, fontAsezare(*f));
+    };
+    auto l = std::make_shared<QTextLayout>(s, font(bucati.first().font));
+    if (bucati.size() > 1) {
+        QList<QTextLayout::FormatRange> formate;
+        formate.reserve(bucati.size());
+        for (const Bucata& b : bucati) {
+            QTextLayout::FormatRange f;
+            f.start = b.start;
+            f.length = b.length;
+            // a format is costly to fill: the run before's is taken again when the font is the same
+            if (!formate.isEmpty() && *b.font == *bucati[formate.size() - 1].font)
+                f.format = formate.last().format;
+            else
+                f.format.setFont(font(b.font));
+            formate << f;
+        }
+        l->setFormats(formate);
+    }
     QTextOption opt;
     opt.setAlignment(o.aliniere);
     opt.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);

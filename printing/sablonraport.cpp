@@ -1,9 +1,11 @@
 #include "printing/sablonraport.h"
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSizeF>
 #include <QXmlStreamReader>
 #include <cmath>
+#include <mutex>
 #include "core/eroare.h"
 
 namespace tiparire {
@@ -437,13 +439,63 @@ std::shared_ptr<Sablon> citesteSablonDinText(const QByteArray& xml, const QStrin
     return r;
 }
 
+namespace {
+
+// A copy that shares nothing its caller may change with the original: every list gets its own storage
+// (a pointer into one stays valid) and a subreport is copied too, its repeats pointing at the copy.
+std::shared_ptr<Sablon> copie(const Sablon& s, QHash<const Sablon*, std::shared_ptr<Sablon>>& copiate) {
+    auto r = std::make_shared<Sablon>(s);
+    r->parametri.detach();
+    r->surse.detach();
+    r->formule.detach();
+    r->sectiuni.detach();
+    for (auto& sec : r->sectiuni) {
+        sec.obiecte.detach();
+        for (auto& o : sec.obiecte) {
+            o.runs.detach();
+            if (!o.sub) continue;
+            const Sablon* original = o.sub.get();
+            if (!copiate.contains(original)) copiate.insert(original, copie(*original, copiate));
+            o.sub = copiate.value(original);
+        }
+    }
+    return r;
+}
+
+// Templates read before, by file and content: an invoice printed again is not parsed again. The bytes
+// are read every time and compared whole, so a changed file is always read anew.
+struct SablonCitit {
+    QByteArray continut;
+    std::shared_ptr<const Sablon> sablon;
+};
+
+std::shared_ptr<const Sablon> sablonCitit(const QString& fisier, const QByteArray& continut) {
+    static std::mutex m;
+    static QHash<QString, SablonCitit> citite;
+    {
+        std::lock_guard g(m);
+        const auto it = citite.constFind(fisier);
+        if (it != citite.constEnd() && it->continut == continut) return it->sablon;
+    }
+    std::shared_ptr<const Sablon> s = citesteSablonDinText(continut, fisier);
+    if (continut.size() > 1024 * 1024) return s;
+    std::lock_guard g(m);
+    if (citite.size() >= 64) citite.clear();
+    citite.insert(fisier, {continut, s});
+    return s;
+}
+
+}  // namespace
+
 std::shared_ptr<Sablon> citesteSablon(const QString& fisier) {
     QFile f(fisier);
     if (!f.open(QIODevice::ReadOnly))
         throw Eroare(0, QStringLiteral("Sablonul %1 nu poate fi deschis: %2").arg(fisier, f.errorString()));
     if (f.size() > marimeMaxima)
         throw Eroare(0, QStringLiteral("Sablonul %1 nu poate fi folosit: fisier prea mare").arg(fisier));
-    return citesteSablonDinText(f.readAll(), fisier);
+    const QByteArray continut = f.readAll();
+    QHash<const Sablon*, std::shared_ptr<Sablon>> copiate;
+    return copie(*sablonCitit(fisier, continut), copiate);
 }
 
 namespace {

@@ -169,6 +169,41 @@ TEST_F(Motor, SubraportDeDouaOriPePagina) {
     EXPECT_TRUE(t.contains(QRegularExpression("Original / Alfa SRL +Duplicat / Beta SA"))) << t.toStdString();
 }
 
+// A template opened again is not parsed again, yet each opening is a report of its own, and a file
+// rewritten in place (the same size, at once) is read anew.
+TEST_F(Motor, SablonulRedeschisEsteAlLuiSiCititDinNouCandFisierulSeSchimba) {
+    const QString furnizor = QStringLiteral("Furnizor: {firma.denumire}");
+    Raport r1 = proba();
+    r1.obiectText(QStringLiteral("RHa"), QStringLiteral("Text2")).seteazaText(QStringLiteral("Schimbat"));
+    r1.seteazaSuprimat(QStringLiteral("PHa"), QStringLiteral("Line24"), true);
+    r1.seteazaFormula(QStringLiteral("@capital"), QStringLiteral("Capital: "));
+    Raport sub1 = r1.subraport(QStringLiteral("sub1"));
+    sub1.seteazaParametru(QStringLiteral("{?eticheta}"), QStringLiteral("Original"));
+
+    Raport r2 = proba();
+    EXPECT_EQ(r2.obiectText(QStringLiteral("RHa"), QStringLiteral("Text2")).text(), furnizor);
+    EXPECT_FALSE(r2.sablon().sectiuni.isEmpty());
+    for (const auto& sec : r2.sablon().sectiuni)
+        for (const auto& o : sec.obiecte) EXPECT_FALSE(o.suprimat) << o.nume.toStdString();
+    EXPECT_FALSE(r2.subraport(QStringLiteral("sub1")).valoareParametru(QStringLiteral("{?eticheta}")).isValid());
+    EXPECT_EQ(r1.obiectText(QStringLiteral("RHa"), QStringLiteral("Text2")).text(), "Schimbat");
+
+    QFile f(cale("rpt/rpt_Proba.dat"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QByteArray continut = f.readAll();
+    f.close();
+    continut.replace("<lit>Furnizor: </lit>", "<lit>Emitent:  </lit>");
+    auto scrie = [&](const QByteArray& b) {
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(b);
+        f.close();
+    };
+    scrie(continut);
+    EXPECT_EQ(proba().obiectText(QStringLiteral("RHa"), QStringLiteral("Text2")).text(), "Emitent:  {firma.denumire}");
+    scrie(QByteArray(continut).replace("<raport nume=", "<rapoar nume="));
+    EXPECT_THROW(proba(), Eroare);
+}
+
 TEST_F(Motor, FragmenteDoarDinListaLorCuValorileLegate) {
     const int id = firmaTest(QStringLiteral("Firma"), {}, 0);
     int n = 0;
