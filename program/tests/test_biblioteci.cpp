@@ -11,12 +11,15 @@ bool bibliotecaIncarcata(const std::string& nume) {
     return false;
 }
 
-// Read as the process starts, before a test could open the notice window and load its module.
+// Read as the process starts, before a test could open the notice window or send anything.
 const bool motorWebLaPornire = bibliotecaIncarcata("libQt6WebEngine");
+const bool curlLaPornire = bibliotecaIncarcata("libcurl");
 
-TEST(BibliotecileProgramului, PornesteFaraMotorulWeb) {
-    // the web engine costs every start its load time; only the notice window's module brings it
+TEST(BibliotecileProgramului, PornesteFaraBibliotecileIncarcateLaNevoie) {
+    // each costs every start its load time: the web engine comes with the notice window's module,
+    // libcurl at the first download, mail or update
     EXPECT_FALSE(motorWebLaPornire);
+    EXPECT_FALSE(curlLaPornire);
 }
 
 }  // namespace
