@@ -272,6 +272,9 @@ bool scrie(const QString& nume, const QString& valoare, const QString& cale, QSt
     bool gasit = false;
     for (Valoare& v : tinta->valori)
         if (v.nume.compare(n, Qt::CaseInsensitive) == 0) {
+            // a value already there leaves the file as it is: the start-up writes some every time, and a
+            // rewritten file is read again from disk until it has settled
+            if (v.text == valoare) return true;
             v.text = valoare;
             gasit = true;
             break;

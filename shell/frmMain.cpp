@@ -157,7 +157,11 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     TimerFade->setObjectName(QStringLiteral("TimerFade"));
     TimerFade->setInterval(1);
     connect(TimerFade, &QTimer::timeout, this, [this] {
-        m_opacitate += 4;
+        // 4 for every millisecond gone by: a tick the busy event loop delivers late catches up, so the
+        // fade takes its 64 ms and not a multiple of them
+        const qint64 ms = qMax<qint64>(1, m_ceasFade.elapsed() - m_msFade);
+        m_msFade += ms;
+        m_opacitate = int(qMin<qint64>(m_opacitate + 4 * ms, 256));
         if (m_opacitate > 255) {
             TimerFade->stop();
             m_opacitate = 255;
@@ -422,6 +426,8 @@ void frmMain::fade() {
     m_opacitate = 0;
     setWindowOpacity(0.0);
     show();
+    m_ceasFade.start();
+    m_msFade = 0;
     TimerFade->start();
 }
 

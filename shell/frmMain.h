@@ -1,4 +1,5 @@
 #pragma once
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QPointer>
 #include <functional>
@@ -120,6 +121,8 @@ private:
     bool m_afisata = false;    // shown once: the first show chose between maximised and fitted
     bool m_directieFade = false;
     int m_opacitate = 255;
+    QElapsedTimer m_ceasFade;  // since the fade began
+    qint64 m_msFade = 0;       // its milliseconds already shown
     bool deschideListaDelegati = false;
     bool dialogMonedaDeschis = false;
     bool documentNou = false;

@@ -2,8 +2,10 @@
 #include <unistd.h>
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QWebEngineView>
+#include <QDir>
+#include <QPluginLoader>
 #include "core/tabelsetari.h"
+#include "shell/vizorweb.h"
 
 namespace {
 // Twips of the window's layout, 15 to the pixel.
@@ -14,6 +16,17 @@ void frmNotificare::pregatesteMotorWeb() {
     if (!QCoreApplication::instance()) QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+}
+
+QWidget* frmNotificare::creeazaVizorWeb(QWidget* parinte, QString* eroare) {
+    // only from the program's own folder, never from a search path
+    QPluginLoader modul(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(TARVELO_VIZOR_WEB)));
+    auto* fabrica = qobject_cast<FabricaVizorWeb*>(modul.instance());
+    if (!fabrica) {
+        if (eroare) *eroare = modul.errorString();
+        return nullptr;
+    }
+    return fabrica->creeazaVizor(parinte);
 }
 
 frmNotificare::frmNotificare(QWidget* parent, const QUrl& pagina)
@@ -31,7 +44,12 @@ frmNotificare::frmNotificare(QWidget* parent, const QUrl& pagina)
     chkNotificare->setAutoFillBackground(true);
     chkNotificare->setStyleSheet(QStringLiteral("QCheckBox { color: white; background-color: #000040; }"));
     chkNotificare->setChecked(tabelsetari::AmCititNotificareaAbonamet.da());
-    wb = new QWebEngineView(this);
+    QString eroare;
+    wb = creeazaVizorWeb(this, &eroare);
+    if (!wb) {
+        qWarning("Notificare: %s", qPrintable(eroare));
+        wb = new QWidget(this);
+    }
     wb->setObjectName(QStringLiteral("wb"));
     connect(chkNotificare, &QCheckBox::clicked, this, &frmNotificare::chkNotificare_Click);
 }
@@ -46,7 +64,8 @@ void frmNotificare::Form_Load() {
     refaMarimeaWB();
     // only a web page: a file or another scheme in the setting is not opened
     const QString schema = m_pagina.scheme().toLower();
-    if (m_pagina.isValid() && (schema == QLatin1String("http") || schema == QLatin1String("https"))) wb->load(m_pagina);
+    if (m_pagina.isValid() && (schema == QLatin1String("http") || schema == QLatin1String("https")))
+        wb->setProperty("url", m_pagina);
 }
 
 void frmNotificare::resizeEvent(QResizeEvent* e) {

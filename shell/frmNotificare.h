@@ -3,7 +3,6 @@
 #include <QWidget>
 
 class QCheckBox;
-class QWebEngineView;
 
 // "Notificare": the maker's notice about the support subscriptions, an embedded web page under a
 // strip with the box "Am citit. Nu mai arata.", which writes AmCititNotificareaAbonamet. Opens
@@ -17,6 +16,8 @@ public:
     // Before the first web view of the process: Chromium refuses to start its sandbox as root, so a
     // program run as root (the set-up scripts) starts it without one.
     static void pregatesteMotorWeb();
+    // The web view from its module beside the program; nullptr when the module is missing or refused.
+    static QWidget* creeazaVizorWeb(QWidget* parinte, QString* eroare = nullptr);
 
     void Form_Load();
     void refaMarimeaWB();
@@ -25,7 +26,7 @@ public:
 
     QWidget* Picture1;
     QCheckBox* chkNotificare;
-    QWebEngineView* wb;
+    QWidget* wb;  // the module's web view, or an empty area without it
 
 protected:
     void resizeEvent(QResizeEvent* e) override;

@@ -17,6 +17,23 @@ TEST_F(Setari, NumeFaraDeosebireDeMajuscule) {
     EXPECT_EQ(modGeneral::citesteSetare("TVAPerProdus"), "False");
 }
 
+TEST_F(Setari, OValoareNeschimbataNuRescrieFisierul) {
+    ASSERT_TRUE(setari::scrie("ModLucru", "Local"));
+    const QDateTime demult = QDateTime::currentDateTime().addSecs(-3600);
+    {
+        QFile f(setari::fisier());
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(demult, QFileDevice::FileModificationTime));
+    }
+    // a new file, as a rewrite makes it, would bear the time of now
+    EXPECT_TRUE(setari::scrie("modlucru", "Local"));
+    EXPECT_EQ(QFileInfo(setari::fisier()).lastModified(), demult);
+    // a different value, even by case only, is written
+    EXPECT_TRUE(setari::scrie("ModLucru", "local"));
+    EXPECT_EQ(setari::citeste("ModLucru"), "local");
+    EXPECT_NE(QFileInfo(setari::fisier()).lastModified(), demult);
+}
+
 TEST_F(Setari, ValoriLungiSiSpeciale) {
     const QString lung(300, QChar('x'));
     ASSERT_TRUE(modGeneral::scrieSetare("Lung", lung));

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QTableWidget>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include "core/bazadate.h"
 #include "core/ceas.h"
@@ -505,6 +506,14 @@ TEST_F(Shell, FadeInPasiDePatru) {
     EXPECT_EQ(f.opacitate(), 0);
     QTRY_COMPARE_WITH_TIMEOUT(f.opacitate(), 255, 5000);
     EXPECT_DOUBLE_EQ(f.windowOpacity(), 1.0);
+
+    // a loop busy for 40 ms: the first tick after it shows the 40 ms gone by, not one more step
+    f.fade();
+    QThread::msleep(40);
+    QTRY_VERIFY_WITH_TIMEOUT(f.opacitate() > 0, 5000);
+    EXPECT_GE(f.opacitate(), 160);
+    EXPECT_EQ(f.opacitate() % 4, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(f.opacitate(), 255, 5000);
 }
 
 TEST_F(Shell, SplashStatus) {

@@ -1,6 +1,5 @@
 #include <QCheckBox>
 #include <QSignalSpy>
-#include <QWebEngineView>
 #include "core/setari.h"
 #include "core/tabelsetari.h"
 #include "shell/frmNotificare.h"
@@ -25,11 +24,13 @@ TEST_F(Notificare, DeschidePaginaSiScrieBifa) {
     EXPECT_TRUE(f.windowState() & Qt::WindowMaximized);
     EXPECT_EQ(f.chkNotificare->text(), QString::fromUtf8("Am citit. Nu mai arãta."));
     EXPECT_FALSE(f.chkNotificare->isChecked());
-    QSignalSpy incarcata(f.wb, &QWebEngineView::loadFinished);
+    // the view comes from its module beside the test program, as beside the program
+    ASSERT_TRUE(f.wb->inherits("QWebEngineView")) << "the web view module was not loaded";
+    QSignalSpy incarcata(f.wb, SIGNAL(loadFinished(bool)));
     f.show();
     ASSERT_TRUE(incarcata.count() > 0 || incarcata.wait(60000)) << "the page never finished loading";
     EXPECT_TRUE(incarcata.first().at(0).toBool());
-    EXPECT_EQ(f.wb->title(), "Abonamente suport");
+    EXPECT_EQ(f.wb->property("title").toString(), "Abonamente suport");
     EXPECT_TRUE(server.cereri().contains("/notificare"));
 
     // the view follows the window: 300 twips narrower, 600 twips lower; the strip 750 twips narrower
@@ -53,7 +54,7 @@ TEST_F(Notificare, DoarPaginiWeb) {
     frmNotificare f(nullptr, QUrl("file:///etc/passwd"));
     EXPECT_TRUE(f.chkNotificare->isChecked());
     f.Form_Load();
-    EXPECT_TRUE(f.wb->url().isEmpty());
+    EXPECT_TRUE(f.wb->property("url").toUrl().isEmpty());
 }
 
 }  // namespace

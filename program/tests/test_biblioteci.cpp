@@ -1,0 +1,25 @@
+#include <gtest/gtest.h>
+#include <fstream>
+#include <string>
+
+namespace {
+
+bool bibliotecaIncarcata(const std::string& nume) {
+    std::ifstream harta("/proc/self/maps");
+    for (std::string linie; std::getline(harta, linie);)
+        if (linie.find(nume) != std::string::npos) return true;
+    return false;
+}
+
+// Read as the process starts, before a test could open the notice window or send anything.
+const bool motorWebLaPornire = bibliotecaIncarcata("libQt6WebEngine");
+const bool curlLaPornire = bibliotecaIncarcata("libcurl");
+
+TEST(BibliotecileProgramului, PornesteFaraBibliotecileIncarcateLaNevoie) {
+    // each costs every start its load time: the web engine comes with the notice window's module,
+    // libcurl at the first download, mail or update
+    EXPECT_FALSE(motorWebLaPornire);
+    EXPECT_FALSE(curlLaPornire);
+}
+
+}  // namespace
