@@ -10,14 +10,14 @@
 #include "doclist/frmFacturi.h"
 #include "doclist/modComenziLista.h"
 #include "doclist/modelListaDocumente.h"
-#include "documents/tests/fixtura_documente.h"
+#include "doclist/tests/fixtura_comenzi.h"
 #include "ui/socluneutre.h"
 
 using namespace modComenziLista;
 
 // The list's commands over a firm with stock (the documents' fixture), today 15/06/2024, with an
 // editor that records what the list hands it and, for a full reversal, stores the reversal.
-class ComenziTest : public DocumenteTest {
+class ComenziTest : public ListaCuEditorTest {
 protected:
     struct EditorFals : socluri::EditorNeutru {
         ComenziTest* t = nullptr;
@@ -37,21 +37,10 @@ protected:
         void genereazaFacturaDinAvize(const QList<int>& ids) override { avize.append(ids); }
     };
 
+    socluri::Editor& editorDublura() override { return editor; }
     void SetUp() override {
-        DocumenteTest::SetUp();
-        ceas::seteaza(QDateTime(QDate(2024, 6, 15), QTime(10, 0)));
-        Sesiune::Firma f;
-        f.id = firma;
-        f.platitorTva = true;
-        sesiune().seteazaFirma(f);
         editor.t = this;
-        socluri::inregistreaza(&editor);
-    }
-    void TearDown() override {
-        socluri::inregistreaza(static_cast<socluri::Editor*>(nullptr));
-        sesiune().golesteFirma();
-        ceas::reseteaza();
-        DocumenteTest::TearDown();
+        ListaCuEditorTest::SetUp();
     }
 
     compus::Linie suruburi(double n) { return linie(QStringLiteral("Surub"), surub, CodTipProdus::Marfa, n, 10); }

@@ -12,42 +12,10 @@
 #include "doclist/frmFacturi.h"
 #include "doclist/modComenziLista.h"
 #include "doclist/modelListaDocumente.h"
+#include "doclist/tests/fixtura_comenzi.h"
 #include "testsupport/mediutest.h"
 #include "testsupport/randuri.h"
 #include "testsupport/statie.h"
-
-// "Retea": a database on the test Firebird server, this workstation on `conexiune`, another one on a
-// second connection.
-class ListaRetea : public MediuTest {
-protected:
-    void SetUp() override {
-        MediuTest::SetUp();
-        srv_ = ServerTest::dinMediu();
-        if (!srv_.disponibil()) GTEST_SKIP() << "no test Firebird server";
-        const QString cale = srv_.bazaNoua("lista-", folder());
-        ASSERT_FALSE(cale.isEmpty());
-        folderServer_ = QFileInfo(cale).path();
-        ASSERT_TRUE(modBazaDate::deschideConexiune(srv_.sirConexiune(cale)))
-            << modBazaDate::ultimaEroareDescriere.toStdString();
-        tabelsetari::ModLucru.scrieText("Retea");
-        sesiune().seteazaModLucru(Sesiune::ModLucru::Retea);
-        firma_ = randuri::firma("Alfa");
-        client_ = randuri::client("Client Unu", firma_);
-        Sesiune::Firma f;
-        f.id = firma_;
-        sesiune().seteazaFirma(f);
-    }
-    void TearDown() override {
-        sesiune().golesteFirma();
-        sesiune().seteazaModLucru(Sesiune::ModLucru::Local);
-        modBazaDate::inchideConexiune();
-        if (!folderServer_.isEmpty()) QDir(folderServer_).removeRecursively();
-        MediuTest::TearDown();
-    }
-    ServerTest srv_;
-    QString folderServer_;
-    int firma_ = 0, client_ = 0;
-};
 
 TEST_F(ListaRetea, DocumentulAltelStatiiApareDupaReimprospatare) {
     frmFacturi f;

@@ -15,8 +15,8 @@
 #include "doclist/frmFacturi.h"
 #include "doclist/modComenziLista.h"
 #include "doclist/modelListaDocumente.h"
+#include "doclist/tests/fixtura_comenzi.h"
 #include "doclist/tests/invarianti.h"
-#include "documents/tests/fixtura_documente.h"
 #include "testsupport/statie.h"
 #include "ui/socluneutre.h"
 
@@ -25,7 +25,7 @@ using modInregistrare::Scriere;
 // The documents' fixture (a firm with 20 screws in two lots and 4 nuts), today 15/06/2024, with an
 // editor that loads a document under the session user's lock as the real one does and registers what
 // the test types through the registration's writer.
-class ScenariiTest : public DocumenteTest {
+class ScenariiTest : public ListaCuEditorTest {
 protected:
     struct EditorScenariu : socluri::EditorNeutru {
         ScenariiTest* t = nullptr;
@@ -62,22 +62,11 @@ protected:
         }
     };
 
+    socluri::Editor& editorDublura() override { return editor; }
     void SetUp() override {
-        DocumenteTest::SetUp();
-        invarianti.retineStocul();
-        ceas::seteaza(QDateTime(QDate(2024, 6, 15), QTime(10, 0)));
-        Sesiune::Firma f;
-        f.id = firma;
-        f.platitorTva = true;
-        sesiune().seteazaFirma(f);
         editor.t = this;
-        socluri::inregistreaza(&editor);
-    }
-    void TearDown() override {
-        socluri::inregistreaza(static_cast<socluri::Editor*>(nullptr));
-        sesiune().golesteFirma();
-        ceas::reseteaza();
-        DocumenteTest::TearDown();
+        ListaCuEditorTest::SetUp();
+        invarianti.retineStocul();
     }
 
     // What the editor registers for the document it holds: a modification keeps its series, number and
@@ -328,21 +317,11 @@ TEST_F(ScenariiTest, ComenzileOpriteNuSchimbaNimic) {
 
 // ---- Two workstations on the test Firebird server ----
 
-class ScenariiRetea : public MediuTest {
+class ScenariiRetea : public ListaRetea {
 protected:
     void SetUp() override {
-        MediuTest::SetUp();
-        srv_ = ServerTest::dinMediu();
-        if (!srv_.disponibil()) GTEST_SKIP() << "no test Firebird server";
-        const QString cale = srv_.bazaNoua("scenarii-", folder());
-        ASSERT_FALSE(cale.isEmpty());
-        folderServer_ = QFileInfo(cale).path();
-        ASSERT_TRUE(modBazaDate::deschideConexiune(srv_.sirConexiune(cale)))
-            << modBazaDate::ultimaEroareDescriere.toStdString();
-        tabelsetari::ModLucru.scrieText("Retea");
-        sesiune().seteazaModLucru(Sesiune::ModLucru::Retea);
-        firma_ = randuri::firma("Alfa");
-        client_ = randuri::client("Client Unu", firma_);
+        ListaRetea::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         Sesiune::Firma f;
         f.id = firma_;
         f.platitorTva = true;
@@ -351,11 +330,7 @@ protected:
     }
     void TearDown() override {
         ceas::reseteaza();
-        sesiune().golesteFirma();
-        sesiune().seteazaModLucru(Sesiune::ModLucru::Local);
-        modBazaDate::inchideConexiune();
-        if (!folderServer_.isEmpty()) QDir(folderServer_).removeRecursively();
-        MediuTest::TearDown();
+        ListaRetea::TearDown();
     }
     // An invoice of one service, through the writer on `db`: new, or a modification of `id`.
     int factura(QSqlDatabase db, int numar, double pret, int id = -1) {
@@ -423,9 +398,6 @@ protected:
         f.cmdAnuleaza_Click();
         EXPECT_EQ(bd::scalar("select anulat from facturi where id=?", {id}).toInt(), 1);
     }
-    ServerTest srv_;
-    QString folderServer_;
-    int firma_ = 0, client_ = 0;
 };
 
 // While the other workstation modifies a document, every command of this one is refused naming the

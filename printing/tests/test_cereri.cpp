@@ -6,33 +6,12 @@
 #include "printing/modSituatii.h"
 #include "printing/sablonraport.h"
 #include "printing/socluriRapoarte.h"
+#include "printing/tests/parametriraport.h"
 #include "ui/rapoarte.h"
 
 using namespace rapoarte;
 
 namespace {
-
-// "i:3", "s:text", "D:2024-01-31", "f:where judet=?|s:Cluj"
-QString descrie(const QVariant& v) {
-    if (v.typeId() == qMetaTypeId<tiparire::Fragment>()) {
-        const auto f = v.value<tiparire::Fragment>();
-        QStringList valori;
-        for (const auto& x : f.valori) valori << descrie(x);
-        return QStringLiteral("f:") + f.sql + u'|' + valori.join(u',');
-    }
-    switch (v.typeId()) {
-        case QMetaType::Int:
-            return QStringLiteral("i:") + v.toString();
-        case QMetaType::Double:
-            return QStringLiteral("d:") + v.toString();
-        case QMetaType::QString:
-            return QStringLiteral("s:") + v.toString();
-        case QMetaType::QDate:
-            return QStringLiteral("D:") + v.toDate().toString(Qt::ISODate);
-        default:
-            return QString::fromLatin1(v.typeName()) + u':' + v.toString();
-    }
-}
 
 // What the viewer got: mode, name, parameters, and the batch PDF flag and the statements' date
 // options as they stood during the call.

@@ -15,31 +15,11 @@
 #include "printing/modSituatii.h"
 #include "printing/sablonraport.h"
 #include "printing/socluriRapoarte.h"
+#include "printing/tests/parametriraport.h"
 #include "testsupport/mediutest.h"
 #include "testsupport/randuri.h"
 #include "ui/rapoarte.h"
 #include "ui/socluneutre.h"
-
-// A parameter as the test reads it: its kind and its exact text ("i:3", "s: and incasat=0", "d:100",
-// "f:where judet=?|s:Cluj" for a fragment with its bound values).
-inline QString descrie(const QVariant& v) {
-    if (v.typeId() == qMetaTypeId<tiparire::Fragment>()) {
-        const auto f = v.value<tiparire::Fragment>();
-        QStringList valori;
-        for (const auto& x : f.valori) valori << descrie(x);
-        return QStringLiteral("f:") + f.sql + u'|' + valori.join(u',');
-    }
-    switch (v.typeId()) {
-        case QMetaType::Int:
-            return QStringLiteral("i:") + v.toString();
-        case QMetaType::Double:
-            return QStringLiteral("d:") + v.toString();
-        case QMetaType::QString:
-            return QStringLiteral("s:") + v.toString();
-        default:
-            return QString::fromLatin1(v.typeName()) + u':' + v.toString();
-    }
-}
 
 struct CerereInregistrata {
     int mod = 0;
