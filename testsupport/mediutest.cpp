@@ -149,6 +149,23 @@ QString ServerTest::sirConexiune(const QString& cale) const {
            cale + ";CLIENT=fbclient.dll";
 }
 
+bool ServerTest::pregateste(const QString& cale, const std::function<void(QSqlDatabase&)>& lucru) const {
+    const QString nume = QStringLiteral("pregatire");
+    bool reusit = false;
+    {
+        QSqlDatabase db = deschide(cale, nume);
+        if (!db.isOpen()) {
+            ADD_FAILURE() << db.lastError().text().toStdString();
+        } else {
+            lucru(db);
+            reusit = !::testing::Test::HasFatalFailure();
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(nume);
+    return reusit;
+}
+
 int ServerTest::inParalel(const QString& cale, int statii, const std::function<void(int, QSqlDatabase&)>& lucru) const {
     std::atomic<int> esecuri{0}, gata{0};
     std::vector<std::thread> fire;

@@ -58,6 +58,9 @@ struct ServerTest {
     QSqlDatabase deschide(const QString& cale, const QString& nume) const;
     // The program's connection string for the database `cale` on the server.
     QString sirConexiune(const QString& cale) const;
+    // Runs `lucru` on a connection of its own to `cale` (the fixture's rows, written before the test's
+    // workstations connect), then closes it; false when it could not connect or `lucru` failed fatally.
+    bool pregateste(const QString& cale, const std::function<void(QSqlDatabase& db)>& lucru) const;
     // Runs `lucru` on `statii` threads at once, each workstation on its own connection to `cale`, started
     // together once all are connected; an exception is a test failure. Returns how many workstations could
     // not connect or threw.

@@ -616,25 +616,23 @@ protected:
         cale_ = srv_.bazaNoua("copiere-", folder());
         ASSERT_FALSE(cale_.isEmpty());
         folderServer_ = QFileInfo(cale_).path();
-        QSqlDatabase db = srv_.deschide(cale_, QStringLiteral("pregatire"));
-        ASSERT_TRUE(db.isOpen()) << db.lastError().text().toStdString();
-        firma_ = int(bd::insereaza(
-            db, "insert into furnizori(denumire,seriefacturi,platitortva) values('Alfa','AB',1) returning id"));
-        client_ = int(
-            bd::insereaza(db, "insert into clienti(denumire,idfurnizor) values('Client',?) returning id", {firma_}));
-        sursa_ =
-            int(bd::insereaza(db,
-                              "insert into facturi(tip,serie,numar,data,idclient,idfurnizor,idmoneda,totalvaloare,"
-                              "totaltva,aretva,cotatva,anulat,incasat) values(1,'AB',1,'2024-03-10',?,?,1,100,19,1,"
-                              "19,0,0) returning id",
-                              {client_, firma_}));
-        bd::executa(db,
-                    "insert into facturiproduse(idfactura,nrcrt,produsdenumire,produsum,cantitate,pret,tva,cotatva) "
-                    "values(?,1,'Abonament','luna',1,100,19,19)",
-                    {sursa_});
-        db.close();
-        db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(QStringLiteral("pregatire"));
+        ASSERT_TRUE(srv_.pregateste(cale_, [&](QSqlDatabase& db) {
+            firma_ = int(bd::insereaza(
+                db, "insert into furnizori(denumire,seriefacturi,platitortva) values('Alfa','AB',1) returning id"));
+            client_ = int(bd::insereaza(db, "insert into clienti(denumire,idfurnizor) values('Client',?) returning id",
+                                        {firma_}));
+            sursa_ =
+                int(bd::insereaza(db,
+                                  "insert into facturi(tip,serie,numar,data,idclient,idfurnizor,idmoneda,totalvaloare,"
+                                  "totaltva,aretva,cotatva,anulat,incasat) values(1,'AB',1,'2024-03-10',?,?,1,100,19,1,"
+                                  "19,0,0) returning id",
+                                  {client_, firma_}));
+            bd::executa(
+                db,
+                "insert into facturiproduse(idfactura,nrcrt,produsdenumire,produsum,cantitate,pret,tva,cotatva) "
+                "values(?,1,'Abonament','luna',1,100,19,19)",
+                {sursa_});
+        }));
         ceas::seteaza(QDateTime(QDate(2024, 6, 15), QTime(10, 0)));
     }
     void TearDown() override {

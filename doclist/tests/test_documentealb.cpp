@@ -319,13 +319,10 @@ protected:
         cale_ = srv_.bazaNoua(QStringLiteral("alb-"), folder());
         ASSERT_FALSE(cale_.isEmpty());
         folderServer_ = QFileInfo(cale_).path();
-        QSqlDatabase db = srv_.deschide(cale_, QStringLiteral("pregatire"));
-        ASSERT_TRUE(db.isOpen()) << db.lastError().text().toStdString();
-        firma_ = int(bd::insereaza(
-            db, "insert into furnizori(denumire,seriefacturi,platitortva) values('Alfa','AB',1) returning id"));
-        db.close();
-        db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(QStringLiteral("pregatire"));
+        ASSERT_TRUE(srv_.pregateste(cale_, [&](QSqlDatabase& db) {
+            firma_ = int(bd::insereaza(
+                db, "insert into furnizori(denumire,seriefacturi,platitortva) values('Alfa','AB',1) returning id"));
+        }));
     }
     void TearDown() override {
         if (!folderServer_.isEmpty()) QDir(folderServer_).removeRecursively();

@@ -37,15 +37,12 @@ protected:
         caleServer_ = srv_.bazaNoua("cursa-", folder());
         ASSERT_FALSE(caleServer_.isEmpty());
         folderServer_ = QFileInfo(caleServer_).path();
-        QSqlDatabase db = srv_.deschide(caleServer_, QStringLiteral("pregatire"));
-        ASSERT_TRUE(db.isOpen()) << db.lastError().text().toStdString();
-        firma_ = int(bd::insereaza(
-            db, "insert into furnizori(denumire,seriefacturi,platitortva) values('Alfa','AB',1) returning id"));
-        client_ = int(
-            bd::insereaza(db, "insert into clienti(denumire,idfurnizor) values('Client',?) returning id", {firma_}));
-        db.close();
-        db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(QStringLiteral("pregatire"));
+        ASSERT_TRUE(srv_.pregateste(caleServer_, [&](QSqlDatabase& db) {
+            firma_ = int(bd::insereaza(
+                db, "insert into furnizori(denumire,seriefacturi,platitortva) values('Alfa','AB',1) returning id"));
+            client_ = int(bd::insereaza(db, "insert into clienti(denumire,idfurnizor) values('Client',?) returning id",
+                                        {firma_}));
+        }));
     }
     void TearDown() override {
         if (!folderServer_.isEmpty()) QDir(folderServer_).removeRecursively();

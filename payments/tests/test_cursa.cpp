@@ -32,23 +32,21 @@ protected:
         caleServer_ = srv_.bazaNoua("chitante-", folder());
         ASSERT_FALSE(caleServer_.isEmpty());
         folderServer_ = QFileInfo(caleServer_).path();
-        QSqlDatabase db = srv_.deschide(caleServer_, QStringLiteral("pregatire"));
-        ASSERT_TRUE(db.isOpen()) << db.lastError().text().toStdString();
-        firma_ = int(bd::insereaza(
-            db,
-            "insert into furnizori(denumire,seriefacturi,seriechitante,platitortva) values('Alfa','AB','ABC',1) "
-            "returning id"));
-        client_ = int(
-            bd::insereaza(db, "insert into clienti(denumire,idfurnizor) values('Client',?) returning id", {firma_}));
-        for (int i = 0; i < 8; ++i)
-            facturi_.append(int(bd::insereaza(db,
-                                              "insert into facturi(tip,idfurnizor,idclient,numar,data,serie,"
-                                              "totalvaloare,totaltva,incasat,anulat) values(1,?,?,?,'2024-02-03','AB',"
-                                              "100,0,0,0) returning id",
-                                              {firma_, client_, i + 1})));
-        db.close();
-        db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(QStringLiteral("pregatire"));
+        ASSERT_TRUE(srv_.pregateste(caleServer_, [&](QSqlDatabase& db) {
+            firma_ = int(bd::insereaza(
+                db,
+                "insert into furnizori(denumire,seriefacturi,seriechitante,platitortva) values('Alfa','AB','ABC',1) "
+                "returning id"));
+            client_ = int(bd::insereaza(db, "insert into clienti(denumire,idfurnizor) values('Client',?) returning id",
+                                        {firma_}));
+            for (int i = 0; i < 8; ++i)
+                facturi_.append(
+                    int(bd::insereaza(db,
+                                      "insert into facturi(tip,idfurnizor,idclient,numar,data,serie,"
+                                      "totalvaloare,totaltva,incasat,anulat) values(1,?,?,?,'2024-02-03','AB',"
+                                      "100,0,0,0) returning id",
+                                      {firma_, client_, i + 1})));
+        }));
     }
     void TearDown() override {
         if (!folderServer_.isEmpty()) QDir(folderServer_).removeRecursively();

@@ -36,9 +36,7 @@ TEST_F(CursaPeriodice, DouaStatiiFiecareScadentaOData) {
     constexpr int sabloane = 4, zile = 12;
     ceas::seteaza(QDateTime(QDate(2024, 6, 20), QTime(8, 0)));
     QList<int> ids;
-    {
-        QSqlDatabase db = srv_.deschide(cale_, QStringLiteral("pregatire"));
-        ASSERT_TRUE(db.isOpen()) << db.lastError().text().toStdString();
+    ASSERT_TRUE(srv_.pregateste(cale_, [&](QSqlDatabase& db) {
         const int firma = int(bd::insereaza(
             db, "insert into furnizori(denumire,seriefacturi,platitortva) values('Alfa','AB',1) returning id"));
         const int client =
@@ -57,9 +55,7 @@ TEST_F(CursaPeriodice, DouaStatiiFiecareScadentaOData) {
             ASSERT_EQ(s.stare, modInregistrare::Scriere::Scris);
             ids.append(s.idFactura);
         }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("pregatire"));
+    }));
 
     std::atomic<int> emise{0};
     EXPECT_EQ(srv_.inParalel(cale_, 2,
@@ -83,9 +79,7 @@ TEST_F(CursaPeriodice, DouaStatiiFiecareScadentaOData) {
 TEST_F(CursaPeriodice, DouaStatiiOPenalizarePeClientSiMonedaPeZi) {
     constexpr int clienti = 4, zile = 3;
     int firma = 0;
-    {
-        QSqlDatabase db = srv_.deschide(cale_, QStringLiteral("pregatire"));
-        ASSERT_TRUE(db.isOpen()) << db.lastError().text().toStdString();
+    ASSERT_TRUE(srv_.pregateste(cale_, [&](QSqlDatabase& db) {
         firma = int(bd::insereaza(
             db, "insert into furnizori(denumire,seriefacturi,platitortva) values('Alfa','AB',1) returning id"));
         const int ron = bd::scalar(db, "select idmoneda from monezi where nume='RON'").toInt();
@@ -102,9 +96,7 @@ TEST_F(CursaPeriodice, DouaStatiiOPenalizarePeClientSiMonedaPeZi) {
                             "1000,0,0,0.1,?,'AB',0)",
                             {firma, client, ++numar, moneda});
         }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("pregatire"));
+    }));
     tabelsetari::ActivarePenalizari.scrieDaNu(true);
     tabelsetari::IntervalPenalizari.scrieText(QStringLiteral("0"));
     tabelsetari::ZileScadenta.scrieText(QStringLiteral("10"));
