@@ -9,6 +9,7 @@
 #include <QSqlError>
 #include <QTemporaryDir>
 #include <atomic>
+#include <filesystem>
 #include <thread>
 #include <vector>
 #include "core/bazadate.h"
@@ -17,7 +18,6 @@
 #include "core/iesire.h"
 #include "core/instalare.h"
 #include "core/setari.h"
-#include "core/sistem.h"
 #include "core/versiune.h"
 
 namespace {
@@ -34,6 +34,7 @@ void scrieAsincron(const QString& cale) {
         dpb = master->getUtilInterface()->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0);
         dpb->insertString(&st, isc_dpb_user_name, "SYSDBA");
         dpb->insertInt(&st, isc_dpb_force_write, 0);
+        dpb->insertInt(&st, isc_dpb_set_page_buffers, 256);
         prov = master->getDispatcher();
         const QByteArray c = cale.toUtf8();
         IAttachment* att = prov->attachDatabase(&st, c.constData(), dpb->getBufferLength(&st), dpb->getBuffer(&st));
@@ -46,12 +47,31 @@ void scrieAsincron(const QString& cale) {
     st.dispose();
 }
 
+// The fixture's files are copied without waiting for the disk (QFile::copy syncs every file): a test's
+// folder lives no longer than its run, and the syncs were most of a test's set-up on a busy machine.
+bool copiazaFaraSincronizare(const QString& din, const QString& in) {
+    std::error_code ec;
+    std::filesystem::copy_file(din.toStdString(), in.toStdString(), ec);
+    return !ec;
+}
+
+void copiazaFolderFaraSincronizare(const QString& din, const QString& in) {
+    QDir().mkpath(in);
+    QDirIterator it(din, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString f = it.next();
+        const QString tinta = QDir(in).filePath(QDir(din).relativeFilePath(f));
+        QDir().mkpath(QFileInfo(tinta).path());
+        copiazaFaraSincronizare(f, tinta);
+    }
+}
+
 // One template database per schema, shared by every test process (keyed by the scripts' contents),
 // copied for every test.
 QString sablonBaza(bool cuGestiune) {
     QCryptographicHash h(QCryptographicHash::Sha1);
     h.addData(QByteArrayLiteral(TARVELO_VERSIUNE));  // written into the database after the scripts
-    h.addData(QByteArrayLiteral("scriere asincrona"));
+    h.addData(QByteArrayLiteral("scriere asincrona, 256 pagini"));
     for (const QString& sc : bd::scripturiSchema(cuGestiune)) {
         QFile f(sc);
         if (f.open(QIODevice::ReadOnly)) h.addData(f.readAll());
@@ -74,7 +94,7 @@ QString sablonBaza(bool cuGestiune) {
 void MediuTest::faraAsteptareaDiscului(const QString& cale) { scrieAsincron(cale); }
 
 bool MediuTest::copiazaBazaNoua(const QString& tinta, bool cuTabeleGestiune) {
-    if (!QFile::copy(sablonBaza(cuTabeleGestiune), tinta)) return false;
+    if (QFileInfo::exists(tinta) || !copiazaFaraSincronizare(sablonBaza(cuTabeleGestiune), tinta)) return false;
     return QFile::setPermissions(tinta, QFile::ReadOwner | QFile::WriteOwner);
 }
 
@@ -82,7 +102,7 @@ bool MediuTest::pregatesteSabloane() {
     QTemporaryDir dir;  // a program folder of its own, as a test has
     if (!dir.isValid()) return false;
     folderprogram::seteaza(dir.path());
-    modGeneral::copiazaFolder(QDir(surse()).filePath("sql"), QDir(dir.path()).filePath("sql"));
+    copiazaFolderFaraSincronizare(QDir(surse()).filePath("sql"), QDir(dir.path()).filePath("sql"));
     return QFileInfo::exists(sablonBaza(true)) && QFileInfo::exists(sablonBaza(false));
 }
 
@@ -97,8 +117,8 @@ void MediuTest::SetUp() {
     dir_ = std::make_unique<QTemporaryDir>();
     ASSERT_TRUE(dir_->isValid());
     folderprogram::seteaza(dir_->path());
-    modGeneral::copiazaFolder(QDir(surse()).filePath("sql"), cale("sql"));
-    modGeneral::copiazaFolder(QDir(surse()).filePath("rpt"), cale("rpt"));
+    copiazaFolderFaraSincronizare(QDir(surse()).filePath("sql"), cale("sql"));
+    copiazaFolderFaraSincronizare(QDir(surse()).filePath("rpt"), cale("rpt"));
     raspunsuri = std::make_unique<mesaje::RaspunsScriptat>();
     iesire::seteazaHandler([](int cod) { throw iesire::ProgramTerminat(cod); });
     ceas::reseteaza();
