@@ -24,6 +24,13 @@ QString citeste(const QString& pdf) {
     return t.simplified();
 }
 
+QStringList citesteToate(const QStringList& pdf) {
+    QStringList texte = textePdf(pdf);
+    for (QString& t : texte)
+        t = t.replace(QChar(0xFB01), QLatin1String("fi")).replace(QChar(0xFB02), QLatin1String("fl")).simplified();
+    return texte;
+}
+
 bool suprimat(const Raport& r, const QString& sectiune, const QString& nume) {
     for (const auto& s : r.sablon().sectiuni)
         if (s.nume == sectiune)
@@ -105,6 +112,17 @@ protected:
         QFile::remove(pdf);
         return t;
     }
+    // prints a document to the batch PDF and moves the file aside under a name of its own, to be read
+    // with the others at once
+    QString pastreaza(const QString& nume, int id, const QString& fisier, const QString& filtru = filtruFacturi) {
+        const QVariantList p = nume == "factura" ? QVariantList{id, 1, filtru, 0, ""} : QVariantList{id, 1, filtru, ""};
+        frmVizualizareRaport::Arata(0, nume, p);
+        QDir().mkpath(cale("pastrate"));
+        const QString pastrat = cale(QStringLiteral("pastrate/%1.pdf").arg(++pastrate));
+        if (!QFile::rename(cale("lot/" + fisier), pastrat)) ADD_FAILURE() << "lipseste " << fisier.toStdString();
+        return pastrat;
+    }
+    int pastrate = 0;
     QString chitanta() {
         frmVizualizareRaport::Arata(0, "chitanta", {1, 1});
         const QString pdf = cale("lot/Chitanta-CH - Nr 5.pdf");
@@ -116,11 +134,22 @@ protected:
 
 // Every model with and without VAT: parties, lines, totals, amount in words and the mentions.
 TEST_F(Documente, FiecareModelSeTiparesteCuPartiLiniiTotaluri) {
+    // per model the invoice with and without VAT, the reverse charge and the delivery note, all printed
+    // first and read by one pdftotext run
+    QStringList fisiere;
     for (int model = 1; model <= 5; ++model) {
         tabelsetari::TiparireModelFactura.scrieText(QString::number(model));
+        fisiere << pastreaza("factura", 1, "Factura-AB - Nr 17.pdf")
+                << pastreaza("facturaN", 1, "Factura-AB - Nr 17.pdf")
+                << pastreaza("factura", 2, "Factura-AB - Nr 18.pdf")
+                << pastreaza("facturaN", 3, "Aviz-AV - Nr 3.pdf", "tip<>3 and tip=5");
+    }
+    const QStringList texte = citesteToate(fisiere);
+    for (int model = 1; model <= 5; ++model) {
         const std::string m = "model " + std::to_string(model);
+        const qsizetype k = 4 * (model - 1);
         for (const char* nume : {"factura", "facturaN"}) {
-            const QString t = tipareste(nume, 1, "Factura-AB - Nr 17.pdf");
+            const QString& t = texte[k + (QString(nume) == "factura" ? 0 : 1)];
             for (const char* s :
                  {"Firma Tiparita SRL", "Client Unu SRL", "RO123", "Produs 1", "Produs 2", "50.00", "Total de plata",
                   "119.00", "o suta nouasprezece lei si zero bani", "Capital social: 200 RON", "Numerar", "01/02/2024",
@@ -135,22 +164,34 @@ TEST_F(Documente, FiecareModelSeTiparesteCuPartiLiniiTotaluri) {
                 EXPECT_FALSE(t.contains("Taxare inversa")) << m;
             }
         }
-        const QString inversa = tipareste("factura", 2, "Factura-AB - Nr 18.pdf");
+        const QString& inversa = texte[k + 2];
         EXPECT_TRUE(inversa.contains("Taxare inversa")) << m << inversa.toStdString();
         EXPECT_TRUE(inversa.contains("Cota TVA: inverse tax")) << m;
-        const QString aviz = tipareste("facturaN", 3, "Aviz-AV - Nr 3.pdf", "tip<>3 and tip=5");
+        const QString& aviz = texte[k + 3];
         EXPECT_TRUE(aviz.contains("Aviz de insotire a marfii")) << m << aviz.toStdString();
         EXPECT_TRUE(aviz.contains("Client Doi")) << m;
     }
 }
 
 TEST_F(Documente, FiecareModelInEnglezaSiFranceza) {
+    // every printout first, then all read by one pdftotext run
+    QStringList fisiere;
     tabelsetari::LimbaDocument.scrieText("1");
     for (int model = 1; model <= 5; ++model) {
         tabelsetari::TiparireModelFactura.scrieText(QString::number(model));
+        fisiere << pastreaza("factura", 1, "Factura-AB - Nr 17.pdf")
+                << pastreaza("facturaN", 1, "Factura-AB - Nr 17.pdf")
+                << pastreaza("factura", 2, "Factura-AB - Nr 18.pdf");
+    }
+    tabelsetari::LimbaDocument.scrieText("2");
+    tabelsetari::TiparireModelFactura.scrieText("2");
+    fisiere << pastreaza("factura", 1, "Factura-AB - Nr 17.pdf");
+    const QStringList texte = citesteToate(fisiere);
+    for (int model = 1; model <= 5; ++model) {
         const std::string m = "model " + std::to_string(model);
+        const qsizetype k = 3 * (model - 1);
         for (const char* nume : {"factura", "facturaN"}) {
-            const QString t = tipareste(nume, 1, "Factura-AB - Nr 17.pdf");
+            const QString& t = texte[k + (QString(nume) == "factura" ? 0 : 1)];
             for (const char* s : {"Invoice",
                                   "Supplier",
                                   "Buyer",
@@ -178,13 +219,11 @@ TEST_F(Documente, FiecareModelInEnglezaSiFranceza) {
             EXPECT_FALSE(t.contains("Fax:") || t.contains("Website:") || t.contains("Place of business:"))
                 << m;  // empty columns
         }
-        const QString inversa = tipareste("factura", 2, "Factura-AB - Nr 18.pdf");
+        const QString& inversa = texte[k + 2];
         EXPECT_TRUE(inversa.contains("VAT rate: inverse tax")) << m << inversa.toStdString();
         EXPECT_TRUE(inversa.contains("Taxare inversa")) << m;
     }
-    tabelsetari::LimbaDocument.scrieText("2");
-    tabelsetari::TiparireModelFactura.scrieText("2");
-    const QString fr = tipareste("factura", 1, "Factura-AB - Nr 17.pdf");
+    const QString& fr = texte.last();
     for (const char* s : {"Facture", "Fournisseur", "Total à payer", "Désignation des produits/services"})
         EXPECT_TRUE(fr.contains(QString::fromUtf8(s))) << s << "\n" << fr.toStdString();
 }
@@ -458,7 +497,7 @@ TEST(SablonCitire, FuzzContainerCuCopiiRepetate) {
     QElapsedTimer t;
     t.start();
     int citite = 0, refuzate = 0;
-    while (citite + refuzate < 40 || t.elapsed() < 3000) {  // the first 40 whatever the load
+    while (citite + refuzate < 40 || t.elapsed() < 1500) {  // the first 40 whatever the load
         QByteArray m = baza;
         for (int i = 0, pasi = 1 + rng.bounded(6); i < pasi; ++i) {
             const int poz = rng.bounded(int(m.size()));

@@ -198,28 +198,39 @@ protected:
         int pagini = 0;
         QList<tiparire::Neplasat> neplasate;
     };
-    Tiparit tipareste(const QString& nume, const QVariantList& p) {
-        Tiparit t;
+    // prints through the batch PDF and moves the file to `pdf`; gives what was left unplaced
+    QList<tiparire::Neplasat> tiparesteIn(const QString& nume, const QVariantList& p, const QString& pdf) {
         QDir d(cale("lot"));
         for (const auto& f : d.entryList({QStringLiteral("*.pdf")})) d.remove(f);
         frmVizualizareRaport::Arata(0, nume, p);
-        const auto pdf = d.entryList({QStringLiteral("*.pdf")});
-        if (pdf.size() != 1) {
-            ADD_FAILURE() << "PDF-uri: " << pdf.join(u',').toStdString();
-            return t;
+        const auto scrise = d.entryList({QStringLiteral("*.pdf")});
+        if (scrise.size() != 1) {
+            ADD_FAILURE() << "PDF-uri: " << scrise.join(u',').toStdString();
+            return {};
         }
-        t.text = textPdf(d.filePath(pdf.first()));
-        t.text.replace(QChar(0xFB01), QLatin1String("fi")).replace(QChar(0xFB02), QLatin1String("fl"));
-        // pdftotext ends every page with a form feed, a blank one too
-        t.pagini = int(t.text.count(u'\f'));
-        t.neplasate = frmVizualizareRaport::instanta().neplasate;
         // TARVELO_PAGINI: a folder that keeps the printouts, to look at them
         const QString pastreaza = qEnvironmentVariable("TARVELO_PAGINI");
         if (!pastreaza.isEmpty()) {
             static int n = 0;
-            QFile::copy(d.filePath(pdf.first()), QStringLiteral("%1/%2-%3").arg(pastreaza).arg(++n).arg(pdf.first()));
+            QFile::copy(d.filePath(scrise.first()),
+                        QStringLiteral("%1/%2-%3").arg(pastreaza).arg(++n).arg(scrise.first()));
         }
+        QFile::remove(pdf);
+        EXPECT_TRUE(QFile::rename(d.filePath(scrise.first()), pdf)) << pdf.toStdString();
+        return frmVizualizareRaport::instanta().neplasate;
+    }
+    static Tiparit tiparit(QString text, const QList<tiparire::Neplasat>& neplasate) {
+        Tiparit t;
+        t.text = text.replace(QChar(0xFB01), QLatin1String("fi")).replace(QChar(0xFB02), QLatin1String("fl"));
+        // pdftotext ends every page with a form feed, a blank one too
+        t.pagini = int(t.text.count(u'\f'));
+        t.neplasate = neplasate;
         return t;
+    }
+    Tiparit tipareste(const QString& nume, const QVariantList& p) {
+        const QString pdf = cale("tiparit.pdf");
+        const auto neplasate = tiparesteIn(nume, p, pdf);
+        return tiparit(textPdf(pdf), neplasate);
     }
 };
 
@@ -250,19 +261,31 @@ TEST_F(Paginare, FiecareModelTiparesteTotCeAreFactura) {
                     }
     const QStringList total = {QStringLiteral("Total de plata"), QStringLiteral("Total to pay"),
                                QString::fromUtf8("Total à payer")};
-    int k = 0;
-    for (const Caz& c : cazuri) {
+    // every case printed first, then all read by one pdftotext run
+    QList<QList<tiparire::Neplasat>> neplasate;
+    QStringList fisiere;
+    QDir().mkpath(cale("cazuri"));
+    for (qsizetype k = 0; k < cazuri.size(); ++k) {
+        const Caz& c = cazuri[k];
         // the invoices take turns; the long ones also on the default model with one and two copies
-        const FacturaTest& f = facturi[(k++) % facturi.size()];
+        const FacturaTest& f = facturi[k % facturi.size()];
         tabelsetari::TiparireModelFactura.scrieText(QString::number(c.model));
         tabelsetari::TiparireFacturaFactura.scrieText(c.copii == 2 ? "True" : "False");
         tabelsetari::TiparireFacturaChitanta.scrieText(c.chitanta ? "True" : "False");
         tabelsetari::LimbaDocument.scrieText(QString::number(c.limba));
+        fisiere << cale(QStringLiteral("cazuri/%1.pdf").arg(k));
+        neplasate << (c.tva ? tiparesteIn("factura", {f.id, 1, "tip<>3 and tip<5", 0, ""}, fisiere.last())
+                            : tiparesteIn("facturaN", {f.id, 1, "tip<>3 and tip<5", ""}, fisiere.last()));
+    }
+    const QStringList texte = textePdf(fisiere);
+    ASSERT_EQ(texte.size(), cazuri.size());
+    for (qsizetype k = 0; k < cazuri.size(); ++k) {
+        const Caz& c = cazuri[k];
+        const FacturaTest& f = facturi[k % facturi.size()];
         const std::string caz = "model " + std::to_string(c.model) + (c.tva ? " TVA" : " fara TVA") + " copii " +
                                 std::to_string(c.copii) + (c.chitanta ? " cu chitanta" : "") + " limba " +
                                 std::to_string(c.limba) + " factura " + std::to_string(f.id);
-        const Tiparit t = c.tva ? tipareste("factura", {f.id, 1, "tip<>3 and tip<5", 0, ""})
-                                : tipareste("facturaN", {f.id, 1, "tip<>3 and tip<5", ""});
+        const Tiparit t = tiparit(texte[k], neplasate[k]);
         EXPECT_TRUE(t.neplasate.isEmpty()) << caz << "\n" << descriere(t.neplasate).toStdString();
         for (int i = 1; i <= f.produse; ++i) {
             const QString inceput = QStringLiteral("L%1X").arg(i, 3, 10, QChar(u'0'));
