@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <functional>
 #include "core/bazadate.h"
 #include "testsupport/mediutest.h"
 
@@ -54,6 +55,26 @@ inline QStringList textePdf(const QStringList& fisiere) {
     for (const auto& f : fisiere) texte << textPdf(f);
     return texte;
 }
+
+// Printouts read together: each file's check runs once one pdftotext run has read them all, in the
+// order they were added. The files keep their names until then.
+class LotPdf {
+public:
+    void adauga(const QString& pdf, std::function<void(const QString& text)> verifica) {
+        fisiere_ << pdf;
+        verificari_ << std::move(verifica);
+    }
+    void verifica() {
+        const QStringList texte = textePdf(fisiere_);
+        for (qsizetype i = 0; i < texte.size(); ++i) verificari_[i](texte[i]);
+        fisiere_.clear();
+        verificari_.clear();
+    }
+
+private:
+    QStringList fisiere_;
+    QList<std::function<void(const QString&)>> verificari_;
+};
 
 inline int paginiPdf(const QString& fisier) {
     QProcess p;
