@@ -123,6 +123,17 @@ protected:
         return pastrat;
     }
     int pastrate = 0;
+    // prints now; `verifica` gets the text (as tipareste gives it) once the test reads its batch
+    void tiparesteApoi(const QString& nume, int id, const QString& fisier, std::function<void(const QString&)> verifica,
+                       const QString& filtru = filtruFacturi) {
+        lot.adauga(pastreaza(nume, id, fisier, filtru), [verifica](const QString& text) {
+            verifica(QString(text)
+                         .replace(QChar(0xFB01), QLatin1String("fi"))
+                         .replace(QChar(0xFB02), QLatin1String("fl"))
+                         .simplified());
+        });
+    }
+    LotPdf lot;
     QString chitanta() {
         frmVizualizareRaport::Arata(0, "chitanta", {1, 1});
         const QString pdf = cale("lot/Chitanta-CH - Nr 5.pdf");
@@ -232,42 +243,48 @@ TEST_F(Documente, FiecareModelInEnglezaSiFranceza) {
 TEST_F(Documente, ChitantaPePaginaFacturiiSiDouaCopii) {
     tabelsetari::TiparireModelFactura.scrieText("1");
     tabelsetari::TiparireFacturaChitanta.scrieText("True");
-    QString t = tipareste("factura", 1, "Factura-AB - Nr 17.pdf");
-    EXPECT_TRUE(t.contains("Am primit de la: Client Unu SRL")) << t.toStdString();
-    EXPECT_TRUE(t.contains("Chitanta serie CH nr. 5 din 02/02/2024")) << t.toStdString();
-    EXPECT_TRUE(t.contains("Adica: o suta nouasprezece lei si zero bani"));
+    tiparesteApoi("factura", 1, "Factura-AB - Nr 17.pdf", [](const QString& t) {
+        EXPECT_TRUE(t.contains("Am primit de la: Client Unu SRL")) << t.toStdString();
+        EXPECT_TRUE(t.contains("Chitanta serie CH nr. 5 din 02/02/2024")) << t.toStdString();
+        EXPECT_TRUE(t.contains("Adica: o suta nouasprezece lei si zero bani"));
+    });
     // no receipt linked: the container asks for it, the part stays empty
-    t = tipareste("facturaN", 5, "Factura- - Nr 19.pdf");
-    EXPECT_TRUE(t.contains("Client Unu SRL"));
-    EXPECT_FALSE(t.contains("Am primit de la")) << t.toStdString();
-    EXPECT_FALSE(t.contains("Casier"));
+    tiparesteApoi("facturaN", 5, "Factura- - Nr 19.pdf", [](const QString& t) {
+        EXPECT_TRUE(t.contains("Client Unu SRL"));
+        EXPECT_FALSE(t.contains("Am primit de la")) << t.toStdString();
+        EXPECT_FALSE(t.contains("Casier"));
+    });
 
     // two receipts linked: neither is printed on the invoice page
     bd::executa(
         "insert into chitante (id, idclient, serie, numar, data, dela, suma, idfurnizor) values (2, 1, 'CH', 6, "
         "'2024-02-03', 'Altcineva', 1, 1)");
     bd::executa("insert into chitantefacturi (idfactura, idchitanta) values (1, 2)");
-    t = tipareste("factura", 1, "Factura-AB - Nr 17.pdf");
-    EXPECT_TRUE(t.contains("Client Unu SRL"));
-    EXPECT_FALSE(t.contains("Am primit de la")) << t.toStdString();
+    tiparesteApoi("factura", 1, "Factura-AB - Nr 17.pdf", [](const QString& t) {
+        EXPECT_TRUE(t.contains("Client Unu SRL"));
+        EXPECT_FALSE(t.contains("Am primit de la")) << t.toStdString();
+    });
     bd::executa("delete from chitantefacturi where idchitanta = 2");
 
     // in English the receipt inside the invoice is translated too
     tabelsetari::LimbaDocument.scrieText("1");
-    t = tipareste("factura", 1, "Factura-AB - Nr 17.pdf");
-    EXPECT_TRUE(t.contains("Received from: Client Unu SRL")) << t.toStdString();
-    EXPECT_TRUE(t.contains("Receipt series CH")) << t.toStdString();
+    tiparesteApoi("factura", 1, "Factura-AB - Nr 17.pdf", [](const QString& t) {
+        EXPECT_TRUE(t.contains("Received from: Client Unu SRL")) << t.toStdString();
+        EXPECT_TRUE(t.contains("Receipt series CH")) << t.toStdString();
+    });
     tabelsetari::LimbaDocument.scrieText("0");
 
     tabelsetari::TiparireFacturaChitanta.scrieText("False");
     tabelsetari::TiparireFacturaFactura.scrieText("True");
     tabelsetari::TiparireModelFactura.scrieText("2");
-    t = tipareste("factura", 1, "Factura-AB - Nr 17.pdf");
-    EXPECT_EQ(t.count("Client Unu SRL"), 2) << t.toStdString();
-    EXPECT_FALSE(t.contains("Am primit de la"));
+    tiparesteApoi("factura", 1, "Factura-AB - Nr 17.pdf", [](const QString& t) {
+        EXPECT_EQ(t.count("Client Unu SRL"), 2) << t.toStdString();
+        EXPECT_FALSE(t.contains("Am primit de la"));
+    });
     tabelsetari::TiparireFacturaFactura.scrieText("False");
-    t = tipareste("factura", 1, "Factura-AB - Nr 17.pdf");
-    EXPECT_EQ(t.count("Client Unu SRL"), 1);
+    tiparesteApoi("factura", 1, "Factura-AB - Nr 17.pdf",
+                  [](const QString& t) { EXPECT_EQ(t.count("Client Unu SRL"), 1); });
+    lot.verifica();
 }
 
 TEST_F(Documente, DocumentInexistentSiFaraSerie) {
@@ -306,30 +323,40 @@ TEST_F(Documente, TitluDupaTipSiAnulareFaraClient) {
     for (int model : {2, 3}) {
         tabelsetari::TiparireModelFactura.scrieText(QString::number(model));
         tabelsetari::LimbaDocument.scrieText("0");
-        QString t = tipareste("factura", 4, "Proforma-PF - Nr 4.pdf", "tip=3");
-        EXPECT_TRUE(t.contains("Proforma")) << t.toStdString();
-        EXPECT_TRUE(t.contains("ANULAT"));
-        EXPECT_FALSE(t.contains("Client Unu"));
+        tiparesteApoi(
+            "factura", 4, "Proforma-PF - Nr 4.pdf",
+            [](const QString& t) {
+                EXPECT_TRUE(t.contains("Proforma")) << t.toStdString();
+                EXPECT_TRUE(t.contains("ANULAT"));
+                EXPECT_FALSE(t.contains("Client Unu"));
+            },
+            "tip=3");
         auto& f = frmVizualizareRaport::instanta();
         EXPECT_EQ(f.descriereRaport, "PF nr.4 01.02.2024 ");
         EXPECT_EQ(f.emailClient, "");
         tabelsetari::LimbaDocument.scrieText("1");
-        t = tipareste("factura", 4, "Proforma-PF - Nr 4.pdf", "tip=3");
-        EXPECT_TRUE(t.contains("Proforma invoice cancelled")) << model << t.toStdString();
-        EXPECT_FALSE(t.contains("Factura")) << t.toStdString();
-        t = tipareste("facturaN", 3, "Aviz-AV - Nr 3.pdf", "tip=5");
-        EXPECT_TRUE(t.contains("Delivery note")) << t.toStdString();
+        tiparesteApoi(
+            "factura", 4, "Proforma-PF - Nr 4.pdf",
+            [model](const QString& t) {
+                EXPECT_TRUE(t.contains("Proforma invoice cancelled")) << model << t.toStdString();
+                EXPECT_FALSE(t.contains("Factura")) << t.toStdString();
+            },
+            "tip=3");
+        tiparesteApoi(
+            "facturaN", 3, "Aviz-AV - Nr 3.pdf",
+            [](const QString& t) { EXPECT_TRUE(t.contains("Delivery note")) << t.toStdString(); }, "tip=5");
     }
+    lot.verifica();
 }
 
 TEST_F(Documente, AdreseleClientuluiSuntDespartiteVerificateOData) {
     tabelsetari::TiparireModelFactura.scrieText("5");
-    tipareste("factura", 1, "Factura-AB - Nr 17.pdf");
+    pastreaza("factura", 1, "Factura-AB - Nr 17.pdf");
     auto& f = frmVizualizareRaport::instanta();
     EXPECT_EQ(f.emailClient, "a@x.ro;b@y.ro;");
     EXPECT_EQ(f.titluRaport, "Factura");
     EXPECT_EQ(f.descriereRaport, "AB nr.17 01.02.2024 Client Unu SRL");
-    tipareste("facturaN", 3, "Aviz-AV - Nr 3.pdf", "tip=5");
+    pastreaza("facturaN", 3, "Aviz-AV - Nr 3.pdf", "tip=5");
     EXPECT_EQ(f.emailClient, "c@z.ro;");  // from the other-data column when the e-mail column is empty
     EXPECT_EQ(modTiparire::adreseDinText(" x@y.ro;;x@y.ro,  bad@, @no.ro z@w.com\t"), "x@y.ro;z@w.com;");
 }
@@ -391,20 +418,23 @@ TEST_F(Documente, CampurileCopieiDupaSetari) {
     tabelsetari::TiparireCodProdus.scrieText("True");
     tabelsetari::TiparireOra.scrieText("True");
     bd::executa("update facturi set precizie = 4 where id = 1");
-    const QString t = tipareste("factura", 1, "Factura-AB - Nr 17.pdf");
-    EXPECT_TRUE(t.contains("C1 Produs 1")) << t.toStdString();
-    EXPECT_TRUE(t.contains("25.0000"));
-    EXPECT_TRUE(QRegularExpression("Ora tiparirii: [0-2][0-9]:[0-5][0-9]").match(t).hasMatch()) << t.toStdString();
+    tiparesteApoi("factura", 1, "Factura-AB - Nr 17.pdf", [](const QString& t) {
+        EXPECT_TRUE(t.contains("C1 Produs 1")) << t.toStdString();
+        EXPECT_TRUE(t.contains("25.0000"));
+        EXPECT_TRUE(QRegularExpression("Ora tiparirii: [0-2][0-9]:[0-5][0-9]").match(t).hasMatch()) << t.toStdString();
+    });
     auto& f = frmVizualizareRaport::instanta();
     EXPECT_EQ(f.numeSubraport, "rpt_facturaM4.dat");
     bd::executa("update facturi set precizie = 1 where id = 1");
-    EXPECT_TRUE(tipareste("factura", 1, "Factura-AB - Nr 17.pdf").contains("25.00 "));
+    tiparesteApoi("factura", 1, "Factura-AB - Nr 17.pdf", [](const QString& t) { EXPECT_TRUE(t.contains("25.00 ")); });
 
     // a firm without share capital has no capital line, in Romanian or translated
     bd::executa("update furnizori set capitalsocial = 0");
-    EXPECT_FALSE(tipareste("factura", 1, "Factura-AB - Nr 17.pdf").contains("Capital social"));
+    tiparesteApoi("factura", 1, "Factura-AB - Nr 17.pdf",
+                  [](const QString& t) { EXPECT_FALSE(t.contains("Capital social")); });
     tabelsetari::LimbaDocument.scrieText("1");
-    EXPECT_FALSE(tipareste("factura", 1, "Factura-AB - Nr 17.pdf").contains("Share capital"));
+    tiparesteApoi("factura", 1, "Factura-AB - Nr 17.pdf",
+                  [](const QString& t) { EXPECT_FALSE(t.contains("Share capital")); });
 
     // a document in another currency: the rate line and the words in that currency
     bd::executa("insert into monezi (nume, curs) values ('EUR', 4.9765)");
@@ -414,13 +444,15 @@ TEST_F(Documente, CampurileCopieiDupaSetari) {
         "totaltva = 1.55 where id = 1");
     for (const char* limba : {"0", "1"}) {
         tabelsetari::LimbaDocument.scrieText(limba);
-        const QString e = tipareste("factura", 1, "Factura-AB - Nr 17.pdf");
-        EXPECT_TRUE(e.contains(QString(limba) == "0" ? "Curs de schimb: 1 EUR = 4.9765 RON"
-                                                     : "Exchange rate: 1 EUR = 4.9765 RON"))
-            << e.toStdString();
-        EXPECT_TRUE(e.contains("doisprezece EUR si cinci centi")) << e.toStdString();
-        EXPECT_TRUE(e.contains("12.05"));
+        tiparesteApoi("factura", 1, "Factura-AB - Nr 17.pdf", [limba](const QString& e) {
+            EXPECT_TRUE(e.contains(QString(limba) == "0" ? "Curs de schimb: 1 EUR = 4.9765 RON"
+                                                         : "Exchange rate: 1 EUR = 4.9765 RON"))
+                << e.toStdString();
+            EXPECT_TRUE(e.contains("doisprezece EUR si cinci centi")) << e.toStdString();
+            EXPECT_TRUE(e.contains("12.05"));
+        });
     }
+    lot.verifica();
 }
 
 TEST_F(Documente, ChitantaUnaSauDouaPePagina) {

@@ -611,9 +611,19 @@ TEST_F(Situatii, TotaluriInLeiCuDiscount) {
          {firma, "2024-01-01", "2024-01-31", 1, ""},
          {"Total (lei) " + n(total) + " " + n(incasat) + " " + n(total - incasat)}},
     };
+    // every statement exported first, then all read by one pdftotext run
+    QList<Aratat> aratate;
+    QStringList fisiere;
     for (const auto& c : cazuri) {
-        const Aratat a = cere(1, QString::fromLatin1(c.nume), c.param);
-        const QString t = a.text.simplified();
+        aratate << cere(1, QString::fromLatin1(c.nume), c.param,
+                        cale(QStringLiteral("afisat%1.pdf").arg(aratate.size())));
+        fisiere << aratate.last().pdf;
+    }
+    const QStringList texte = textePdf(fisiere);
+    for (qsizetype i = 0; i < aratate.size(); ++i) {
+        const auto& c = cazuri[i];
+        const Aratat& a = aratate[i];
+        const QString t = texte[i].simplified();
         for (const auto& s : c.contine)
             EXPECT_TRUE(t.contains(s)) << c.nume << ": " << s.toStdString() << "\n" << t.toStdString();
         QStringList l;
