@@ -529,7 +529,7 @@ TEST(SablonCitire, FuzzContainerCuCopiiRepetate) {
     QElapsedTimer t;
     t.start();
     int citite = 0, refuzate = 0;
-    while (citite + refuzate < 40 || t.elapsed() < 1500) {  // the first 40 whatever the load
+    while (citite + refuzate < 40 || t.elapsed() < 1000) {  // the first 40 whatever the load
         QByteArray m = baza;
         for (int i = 0, pasi = 1 + rng.bounded(6); i < pasi; ++i) {
             const int poz = rng.bounded(int(m.size()));

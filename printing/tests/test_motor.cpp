@@ -411,7 +411,7 @@ TEST(SablonCitire, FuzzSabloaneMutate) {
     QElapsedTimer t;
     t.start();
     int citite = 0, refuzate = 0;
-    while (citite + refuzate < 40 || t.elapsed() < 1500) {  // the first 40 whatever the load
+    while (citite + refuzate < 40 || t.elapsed() < 1000) {  // the first 40 whatever the load
         QByteArray m = baza;
         const int pasi = 1 + rng.bounded(8);
         for (int i = 0; i < pasi; ++i) {

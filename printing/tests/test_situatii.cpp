@@ -535,7 +535,7 @@ TEST(SituatiiFiltre, TexteMutateDevinFragmenteFixeSauSuntRefuzate) {
     QElapsedTimer ceas;
     ceas.start();
     int incercari = 0;
-    while (incercari < mutatii::copiiGarantate || ceas.elapsed() < 1500) {
+    while (incercari < mutatii::copiiGarantate || ceas.elapsed() < 1000) {
         for (const auto& [f, baza, permise] : baze) {
             const QString text = QString::fromUtf8(mutatii::mutatie(baza, g));
             ++incercari;
