@@ -4,7 +4,9 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstring>
 #include "core/eroare.h"
 #include "core/tabelsetari.h"
@@ -44,7 +46,7 @@ QHash<QString, const LimitaCitire*>& active() {
 
 }  // namespace
 
-LimitaCitire::LimitaCitire(QSqlDatabase db, int secunde)
+LimitaCitire::LimitaCitire(QSqlDatabase db, double secunde)
     : db_(db), handle_(secunde > 0 ? handleConexiune(db) : 0), secunde_(secunde) {
     if (secunde_ <= 0 || !handle_) {
         oprita_ = true;
@@ -61,7 +63,9 @@ LimitaCitire::~LimitaCitire() { opreste(); }
 
 void LimitaCitire::vegheaza() {
     std::unique_lock l(m_);
-    if (cv_.wait_for(l, std::chrono::seconds(secunde_), [this] { return oprita_; })) return;
+    // a year at most: a larger wait would overflow the clock
+    const std::chrono::duration<double> limita(std::min(secunde_, 3.0e7));
+    if (cv_.wait_for(l, limita, [this] { return oprita_; })) return;
     depasita_ = true;
     const quintptr h = handle_;
     // a statement between two fetches is not running: cancel again until the reader stops
@@ -94,9 +98,12 @@ bool LimitaCitire::depasita() const {
     return depasita_;
 }
 
-int LimitaCitire::secundeDinSetari() { return int(tabelsetari::RaportLimitaCitire.intreg()); }
+double LimitaCitire::secundeDinSetari() {
+    const double s = tabelsetari::RaportLimitaCitire.numar();
+    return std::isfinite(s) ? s : tabelsetari::RaportLimitaCitire.implicit;
+}
 
-QString LimitaCitire::mesaj(int secunde) {
+QString LimitaCitire::mesaj(double secunde) {
     return QStringLiteral(
                "Citirea datelor raportului a depasit %1 secunde si a fost oprita. Restrangeti criteriile "
                "raportului sau mariti limita (RaportLimitaCitire).")
@@ -104,7 +111,7 @@ QString LimitaCitire::mesaj(int secunde) {
 }
 
 void LimitaCitire::arunca(const QSqlDatabase& db, std::exception_ptr e) {
-    int secunde = 0;
+    double secunde = 0;
     bool depasita = false;
     {
         std::lock_guard l(mutexActive());
@@ -115,6 +122,17 @@ void LimitaCitire::arunca(const QSqlDatabase& db, std::exception_ptr e) {
     }
     if (depasita) throw Eroare(eroare::FaraNumar, mesaj(secunde));
     std::rethrow_exception(e);
+}
+
+void LimitaCitire::verifica(const QSqlDatabase& db) {
+    double secunde = 0;
+    {
+        std::lock_guard l(mutexActive());
+        const LimitaCitire* x = active().value(db.connectionName());
+        if (!x || !x->depasita()) return;
+        secunde = x->secunde_;
+    }
+    throw Eroare(eroare::FaraNumar, mesaj(secunde));
 }
 
 void LimitaCitire::verificaSfarsit(const QSqlDatabase& db, const QSqlError& e) {

@@ -13,8 +13,8 @@ class QSqlError;
 // one, should none run at that moment), and the drawing stops with a message that says so.
 class LimitaCitire {
 public:
-    // secunde <= 0: no limit.
-    LimitaCitire(QSqlDatabase db, int secunde);
+    // secunde <= 0: no limit; a fraction of a second counts.
+    LimitaCitire(QSqlDatabase db, double secunde);
     ~LimitaCitire();
     LimitaCitire(const LimitaCitire&) = delete;
     LimitaCitire& operator=(const LimitaCitire&) = delete;
@@ -24,13 +24,17 @@ public:
     void opreste();
     bool depasita() const;
 
-    // The limit of the setting RaportLimitaCitire (120 s when unset; 0 or less turns it off).
-    static int secundeDinSetari();
+    // The limit of the setting RaportLimitaCitire in seconds, fractions kept (120 s when unset; 0 or less
+    // turns it off).
+    static double secundeDinSetari();
     // The message of a drawing stopped by the limit.
-    static QString mesaj(int secunde);
+    static QString mesaj(double secunde);
     // The reader's side: rethrows the error of a statement of the connection, as the limit's message
     // when the limit cancelled it.
     [[noreturn]] static void arunca(const QSqlDatabase& db, std::exception_ptr e);
+    // Before each row: throws the limit's message once the limit has passed. The engine notices a
+    // cancellation only inside a call, and a reader busy laying out rows between its calls would go on.
+    static void verifica(const QSqlDatabase& db);
     // After the last row: throws when the rows ended on an error rather than at their end.
     static void verificaSfarsit(const QSqlDatabase& db, const QSqlError& e);
 
@@ -39,7 +43,7 @@ private:
 
     QSqlDatabase db_;
     quintptr handle_ = 0;  // the attachment's handle, read once on the program's thread
-    int secunde_;
+    double secunde_;
     mutable std::mutex m_;
     std::condition_variable cv_;
     bool oprita_ = false;

@@ -129,6 +129,7 @@ public:
         LimitaCitire::arunca(bd::conexiune(), std::current_exception());
     }
     bool urmatorul(Rand& r) {
+        LimitaCitire::verifica(bd::conexiune());
         if (!q_.next()) return LimitaCitire::verificaSfarsit(bd::conexiune(), q_.eroare()), false;
         r.clear();
         r.reserve(nume_.size());

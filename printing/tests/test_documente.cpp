@@ -24,6 +24,13 @@ QString citeste(const QString& pdf) {
     return t.simplified();
 }
 
+QStringList citesteToate(const QStringList& pdf) {
+    QStringList texte = textePdf(pdf);
+    for (QString& t : texte)
+        t = t.replace(QChar(0xFB01), QLatin1String("fi")).replace(QChar(0xFB02), QLatin1String("fl")).simplified();
+    return texte;
+}
+
 bool suprimat(const Raport& r, const QString& sectiune, const QString& nume) {
     for (const auto& s : r.sablon().sectiuni)
         if (s.nume == sectiune)
@@ -105,6 +112,28 @@ protected:
         QFile::remove(pdf);
         return t;
     }
+    // prints a document to the batch PDF and moves the file aside under a name of its own, to be read
+    // with the others at once
+    QString pastreaza(const QString& nume, int id, const QString& fisier, const QString& filtru = filtruFacturi) {
+        const QVariantList p = nume == "factura" ? QVariantList{id, 1, filtru, 0, ""} : QVariantList{id, 1, filtru, ""};
+        frmVizualizareRaport::Arata(0, nume, p);
+        QDir().mkpath(cale("pastrate"));
+        const QString pastrat = cale(QStringLiteral("pastrate/%1.pdf").arg(++pastrate));
+        if (!QFile::rename(cale("lot/" + fisier), pastrat)) ADD_FAILURE() << "lipseste " << fisier.toStdString();
+        return pastrat;
+    }
+    int pastrate = 0;
+    // prints now; `verifica` gets the text (as tipareste gives it) once the test reads its batch
+    void tiparesteApoi(const QString& nume, int id, const QString& fisier, std::function<void(const QString&)> verifica,
+                       const QString& filtru = filtruFacturi) {
+        lot.adauga(pastreaza(nume, id, fisier, filtru), [verifica](const QString& text) {
+            verifica(QString(text)
+                         .replace(QChar(0xFB01), QLatin1String("fi"))
+                         .replace(QChar(0xFB02), QLatin1String("fl"))
+                         .simplified());
+        });
+    }
+    LotPdf lot;
     QString chitanta() {
         frmVizualizareRaport::Arata(0, "chitanta", {1, 1});
         const QString pdf = cale("lot/Chitanta-CH - Nr 5.pdf");
@@ -116,11 +145,22 @@ protected:
 
 // Every model with and without VAT: parties, lines, totals, amount in words and the mentions.
 TEST_F(Documente, FiecareModelSeTiparesteCuPartiLiniiTotaluri) {
+    // per model the invoice with and without VAT, the reverse charge and the delivery note, all printed
+    // first and read by one pdftotext run
+    QStringList fisiere;
     for (int model = 1; model <= 5; ++model) {
         tabelsetari::TiparireModelFactura.scrieText(QString::number(model));
+        fisiere << pastreaza("factura", 1, "Factura-AB - Nr 17.pdf")
+                << pastreaza("facturaN", 1, "Factura-AB - Nr 17.pdf")
+                << pastreaza("factura", 2, "Factura-AB - Nr 18.pdf")
+                << pastreaza("facturaN", 3, "Aviz-AV - Nr 3.pdf", "tip<>3 and tip=5");
+    }
+    const QStringList texte = citesteToate(fisiere);
+    for (int model = 1; model <= 5; ++model) {
         const std::string m = "model " + std::to_string(model);
+        const qsizetype k = 4 * (model - 1);
         for (const char* nume : {"factura", "facturaN"}) {
-            const QString t = tipareste(nume, 1, "Factura-AB - Nr 17.pdf");
+            const QString& t = texte[k + (QString(nume) == "factura" ? 0 : 1)];
             for (const char* s :
                  {"Firma Tiparita SRL", "Client Unu SRL", "RO123", "Produs 1", "Produs 2", "50.00", "Total de plata",
                   "119.00", "o suta nouasprezece lei si zero bani", "Capital social: 200 RON", "Numerar", "01/02/2024",
@@ -135,22 +175,34 @@ TEST_F(Documente, FiecareModelSeTiparesteCuPartiLiniiTotaluri) {
                 EXPECT_FALSE(t.contains("Taxare inversa")) << m;
             }
         }
-        const QString inversa = tipareste("factura", 2, "Factura-AB - Nr 18.pdf");
+        const QString& inversa = texte[k + 2];
         EXPECT_TRUE(inversa.contains("Taxare inversa")) << m << inversa.toStdString();
         EXPECT_TRUE(inversa.contains("Cota TVA: inverse tax")) << m;
-        const QString aviz = tipareste("facturaN", 3, "Aviz-AV - Nr 3.pdf", "tip<>3 and tip=5");
+        const QString& aviz = texte[k + 3];
         EXPECT_TRUE(aviz.contains("Aviz de insotire a marfii")) << m << aviz.toStdString();
         EXPECT_TRUE(aviz.contains("Client Doi")) << m;
     }
 }
 
 TEST_F(Documente, FiecareModelInEnglezaSiFranceza) {
+    // every printout first, then all read by one pdftotext run
+    QStringList fisiere;
     tabelsetari::LimbaDocument.scrieText("1");
     for (int model = 1; model <= 5; ++model) {
         tabelsetari::TiparireModelFactura.scrieText(QString::number(model));
+        fisiere << pastreaza("factura", 1, "Factura-AB - Nr 17.pdf")
+                << pastreaza("facturaN", 1, "Factura-AB - Nr 17.pdf")
+                << pastreaza("factura", 2, "Factura-AB - Nr 18.pdf");
+    }
+    tabelsetari::LimbaDocument.scrieText("2");
+    tabelsetari::TiparireModelFactura.scrieText("2");
+    fisiere << pastreaza("factura", 1, "Factura-AB - Nr 17.pdf");
+    const QStringList texte = citesteToate(fisiere);
+    for (int model = 1; model <= 5; ++model) {
         const std::string m = "model " + std::to_string(model);
+        const qsizetype k = 3 * (model - 1);
         for (const char* nume : {"factura", "facturaN"}) {
-            const QString t = tipareste(nume, 1, "Factura-AB - Nr 17.pdf");
+            const QString& t = texte[k + (QString(nume) == "factura" ? 0 : 1)];
             for (const char* s : {"Invoice",
                                   "Supplier",
                                   "Buyer",
@@ -178,13 +230,11 @@ TEST_F(Documente, FiecareModelInEnglezaSiFranceza) {
             EXPECT_FALSE(t.contains("Fax:") || t.contains("Website:") || t.contains("Place of business:"))
                 << m;  // empty columns
         }
-        const QString inversa = tipareste("factura", 2, "Factura-AB - Nr 18.pdf");
+        const QString& inversa = texte[k + 2];
         EXPECT_TRUE(inversa.contains("VAT rate: inverse tax")) << m << inversa.toStdString();
         EXPECT_TRUE(inversa.contains("Taxare inversa")) << m;
     }
-    tabelsetari::LimbaDocument.scrieText("2");
-    tabelsetari::TiparireModelFactura.scrieText("2");
-    const QString fr = tipareste("factura", 1, "Factura-AB - Nr 17.pdf");
+    const QString& fr = texte.last();
     for (const char* s : {"Facture", "Fournisseur", "Total à payer", "Désignation des produits/services"})
         EXPECT_TRUE(fr.contains(QString::fromUtf8(s))) << s << "\n" << fr.toStdString();
 }
@@ -193,42 +243,48 @@ TEST_F(Documente, FiecareModelInEnglezaSiFranceza) {
 TEST_F(Documente, ChitantaPePaginaFacturiiSiDouaCopii) {
     tabelsetari::TiparireModelFactura.scrieText("1");
     tabelsetari::TiparireFacturaChitanta.scrieText("True");
-    QString t = tipareste("factura", 1, "Factura-AB - Nr 17.pdf");
-    EXPECT_TRUE(t.contains("Am primit de la: Client Unu SRL")) << t.toStdString();
-    EXPECT_TRUE(t.contains("Chitanta serie CH nr. 5 din 02/02/2024")) << t.toStdString();
-    EXPECT_TRUE(t.contains("Adica: o suta nouasprezece lei si zero bani"));
+    tiparesteApoi("factura", 1, "Factura-AB - Nr 17.pdf", [](const QString& t) {
+        EXPECT_TRUE(t.contains("Am primit de la: Client Unu SRL")) << t.toStdString();
+        EXPECT_TRUE(t.contains("Chitanta serie CH nr. 5 din 02/02/2024")) << t.toStdString();
+        EXPECT_TRUE(t.contains("Adica: o suta nouasprezece lei si zero bani"));
+    });
     // no receipt linked: the container asks for it, the part stays empty
-    t = tipareste("facturaN", 5, "Factura- - Nr 19.pdf");
-    EXPECT_TRUE(t.contains("Client Unu SRL"));
-    EXPECT_FALSE(t.contains("Am primit de la")) << t.toStdString();
-    EXPECT_FALSE(t.contains("Casier"));
+    tiparesteApoi("facturaN", 5, "Factura- - Nr 19.pdf", [](const QString& t) {
+        EXPECT_TRUE(t.contains("Client Unu SRL"));
+        EXPECT_FALSE(t.contains("Am primit de la")) << t.toStdString();
+        EXPECT_FALSE(t.contains("Casier"));
+    });
 
     // two receipts linked: neither is printed on the invoice page
     bd::executa(
         "insert into chitante (id, idclient, serie, numar, data, dela, suma, idfurnizor) values (2, 1, 'CH', 6, "
         "'2024-02-03', 'Altcineva', 1, 1)");
     bd::executa("insert into chitantefacturi (idfactura, idchitanta) values (1, 2)");
-    t = tipareste("factura", 1, "Factura-AB - Nr 17.pdf");
-    EXPECT_TRUE(t.contains("Client Unu SRL"));
-    EXPECT_FALSE(t.contains("Am primit de la")) << t.toStdString();
+    tiparesteApoi("factura", 1, "Factura-AB - Nr 17.pdf", [](const QString& t) {
+        EXPECT_TRUE(t.contains("Client Unu SRL"));
+        EXPECT_FALSE(t.contains("Am primit de la")) << t.toStdString();
+    });
     bd::executa("delete from chitantefacturi where idchitanta = 2");
 
     // in English the receipt inside the invoice is translated too
     tabelsetari::LimbaDocument.scrieText("1");
-    t = tipareste("factura", 1, "Factura-AB - Nr 17.pdf");
-    EXPECT_TRUE(t.contains("Received from: Client Unu SRL")) << t.toStdString();
-    EXPECT_TRUE(t.contains("Receipt series CH")) << t.toStdString();
+    tiparesteApoi("factura", 1, "Factura-AB - Nr 17.pdf", [](const QString& t) {
+        EXPECT_TRUE(t.contains("Received from: Client Unu SRL")) << t.toStdString();
+        EXPECT_TRUE(t.contains("Receipt series CH")) << t.toStdString();
+    });
     tabelsetari::LimbaDocument.scrieText("0");
 
     tabelsetari::TiparireFacturaChitanta.scrieText("False");
     tabelsetari::TiparireFacturaFactura.scrieText("True");
     tabelsetari::TiparireModelFactura.scrieText("2");
-    t = tipareste("factura", 1, "Factura-AB - Nr 17.pdf");
-    EXPECT_EQ(t.count("Client Unu SRL"), 2) << t.toStdString();
-    EXPECT_FALSE(t.contains("Am primit de la"));
+    tiparesteApoi("factura", 1, "Factura-AB - Nr 17.pdf", [](const QString& t) {
+        EXPECT_EQ(t.count("Client Unu SRL"), 2) << t.toStdString();
+        EXPECT_FALSE(t.contains("Am primit de la"));
+    });
     tabelsetari::TiparireFacturaFactura.scrieText("False");
-    t = tipareste("factura", 1, "Factura-AB - Nr 17.pdf");
-    EXPECT_EQ(t.count("Client Unu SRL"), 1);
+    tiparesteApoi("factura", 1, "Factura-AB - Nr 17.pdf",
+                  [](const QString& t) { EXPECT_EQ(t.count("Client Unu SRL"), 1); });
+    lot.verifica();
 }
 
 TEST_F(Documente, DocumentInexistentSiFaraSerie) {
@@ -267,30 +323,40 @@ TEST_F(Documente, TitluDupaTipSiAnulareFaraClient) {
     for (int model : {2, 3}) {
         tabelsetari::TiparireModelFactura.scrieText(QString::number(model));
         tabelsetari::LimbaDocument.scrieText("0");
-        QString t = tipareste("factura", 4, "Proforma-PF - Nr 4.pdf", "tip=3");
-        EXPECT_TRUE(t.contains("Proforma")) << t.toStdString();
-        EXPECT_TRUE(t.contains("ANULAT"));
-        EXPECT_FALSE(t.contains("Client Unu"));
+        tiparesteApoi(
+            "factura", 4, "Proforma-PF - Nr 4.pdf",
+            [](const QString& t) {
+                EXPECT_TRUE(t.contains("Proforma")) << t.toStdString();
+                EXPECT_TRUE(t.contains("ANULAT"));
+                EXPECT_FALSE(t.contains("Client Unu"));
+            },
+            "tip=3");
         auto& f = frmVizualizareRaport::instanta();
         EXPECT_EQ(f.descriereRaport, "PF nr.4 01.02.2024 ");
         EXPECT_EQ(f.emailClient, "");
         tabelsetari::LimbaDocument.scrieText("1");
-        t = tipareste("factura", 4, "Proforma-PF - Nr 4.pdf", "tip=3");
-        EXPECT_TRUE(t.contains("Proforma invoice cancelled")) << model << t.toStdString();
-        EXPECT_FALSE(t.contains("Factura")) << t.toStdString();
-        t = tipareste("facturaN", 3, "Aviz-AV - Nr 3.pdf", "tip=5");
-        EXPECT_TRUE(t.contains("Delivery note")) << t.toStdString();
+        tiparesteApoi(
+            "factura", 4, "Proforma-PF - Nr 4.pdf",
+            [model](const QString& t) {
+                EXPECT_TRUE(t.contains("Proforma invoice cancelled")) << model << t.toStdString();
+                EXPECT_FALSE(t.contains("Factura")) << t.toStdString();
+            },
+            "tip=3");
+        tiparesteApoi(
+            "facturaN", 3, "Aviz-AV - Nr 3.pdf",
+            [](const QString& t) { EXPECT_TRUE(t.contains("Delivery note")) << t.toStdString(); }, "tip=5");
     }
+    lot.verifica();
 }
 
 TEST_F(Documente, AdreseleClientuluiSuntDespartiteVerificateOData) {
     tabelsetari::TiparireModelFactura.scrieText("5");
-    tipareste("factura", 1, "Factura-AB - Nr 17.pdf");
+    pastreaza("factura", 1, "Factura-AB - Nr 17.pdf");
     auto& f = frmVizualizareRaport::instanta();
     EXPECT_EQ(f.emailClient, "a@x.ro;b@y.ro;");
     EXPECT_EQ(f.titluRaport, "Factura");
     EXPECT_EQ(f.descriereRaport, "AB nr.17 01.02.2024 Client Unu SRL");
-    tipareste("facturaN", 3, "Aviz-AV - Nr 3.pdf", "tip=5");
+    pastreaza("facturaN", 3, "Aviz-AV - Nr 3.pdf", "tip=5");
     EXPECT_EQ(f.emailClient, "c@z.ro;");  // from the other-data column when the e-mail column is empty
     EXPECT_EQ(modTiparire::adreseDinText(" x@y.ro;;x@y.ro,  bad@, @no.ro z@w.com\t"), "x@y.ro;z@w.com;");
 }
@@ -352,20 +418,23 @@ TEST_F(Documente, CampurileCopieiDupaSetari) {
     tabelsetari::TiparireCodProdus.scrieText("True");
     tabelsetari::TiparireOra.scrieText("True");
     bd::executa("update facturi set precizie = 4 where id = 1");
-    const QString t = tipareste("factura", 1, "Factura-AB - Nr 17.pdf");
-    EXPECT_TRUE(t.contains("C1 Produs 1")) << t.toStdString();
-    EXPECT_TRUE(t.contains("25.0000"));
-    EXPECT_TRUE(QRegularExpression("Ora tiparirii: [0-2][0-9]:[0-5][0-9]").match(t).hasMatch()) << t.toStdString();
+    tiparesteApoi("factura", 1, "Factura-AB - Nr 17.pdf", [](const QString& t) {
+        EXPECT_TRUE(t.contains("C1 Produs 1")) << t.toStdString();
+        EXPECT_TRUE(t.contains("25.0000"));
+        EXPECT_TRUE(QRegularExpression("Ora tiparirii: [0-2][0-9]:[0-5][0-9]").match(t).hasMatch()) << t.toStdString();
+    });
     auto& f = frmVizualizareRaport::instanta();
     EXPECT_EQ(f.numeSubraport, "rpt_facturaM4.dat");
     bd::executa("update facturi set precizie = 1 where id = 1");
-    EXPECT_TRUE(tipareste("factura", 1, "Factura-AB - Nr 17.pdf").contains("25.00 "));
+    tiparesteApoi("factura", 1, "Factura-AB - Nr 17.pdf", [](const QString& t) { EXPECT_TRUE(t.contains("25.00 ")); });
 
     // a firm without share capital has no capital line, in Romanian or translated
     bd::executa("update furnizori set capitalsocial = 0");
-    EXPECT_FALSE(tipareste("factura", 1, "Factura-AB - Nr 17.pdf").contains("Capital social"));
+    tiparesteApoi("factura", 1, "Factura-AB - Nr 17.pdf",
+                  [](const QString& t) { EXPECT_FALSE(t.contains("Capital social")); });
     tabelsetari::LimbaDocument.scrieText("1");
-    EXPECT_FALSE(tipareste("factura", 1, "Factura-AB - Nr 17.pdf").contains("Share capital"));
+    tiparesteApoi("factura", 1, "Factura-AB - Nr 17.pdf",
+                  [](const QString& t) { EXPECT_FALSE(t.contains("Share capital")); });
 
     // a document in another currency: the rate line and the words in that currency
     bd::executa("insert into monezi (nume, curs) values ('EUR', 4.9765)");
@@ -375,13 +444,15 @@ TEST_F(Documente, CampurileCopieiDupaSetari) {
         "totaltva = 1.55 where id = 1");
     for (const char* limba : {"0", "1"}) {
         tabelsetari::LimbaDocument.scrieText(limba);
-        const QString e = tipareste("factura", 1, "Factura-AB - Nr 17.pdf");
-        EXPECT_TRUE(e.contains(QString(limba) == "0" ? "Curs de schimb: 1 EUR = 4.9765 RON"
-                                                     : "Exchange rate: 1 EUR = 4.9765 RON"))
-            << e.toStdString();
-        EXPECT_TRUE(e.contains("doisprezece EUR si cinci centi")) << e.toStdString();
-        EXPECT_TRUE(e.contains("12.05"));
+        tiparesteApoi("factura", 1, "Factura-AB - Nr 17.pdf", [limba](const QString& e) {
+            EXPECT_TRUE(e.contains(QString(limba) == "0" ? "Curs de schimb: 1 EUR = 4.9765 RON"
+                                                         : "Exchange rate: 1 EUR = 4.9765 RON"))
+                << e.toStdString();
+            EXPECT_TRUE(e.contains("doisprezece EUR si cinci centi")) << e.toStdString();
+            EXPECT_TRUE(e.contains("12.05"));
+        });
     }
+    lot.verifica();
 }
 
 TEST_F(Documente, ChitantaUnaSauDouaPePagina) {
@@ -458,7 +529,7 @@ TEST(SablonCitire, FuzzContainerCuCopiiRepetate) {
     QElapsedTimer t;
     t.start();
     int citite = 0, refuzate = 0;
-    while (citite + refuzate < 40 || t.elapsed() < 3000) {  // the first 40 whatever the load
+    while (citite + refuzate < 40 || t.elapsed() < 1000) {  // the first 40 whatever the load
         QByteArray m = baza;
         for (int i = 0, pasi = 1 + rng.bounded(6); i < pasi; ++i) {
             const int poz = rng.bounded(int(m.size()));

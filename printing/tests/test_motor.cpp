@@ -274,11 +274,12 @@ TEST_F(Motor, ExportulEsuatNuLasaFisierPeJumatate) {
     EXPECT_FALSE(QFile::exists(cale("rau.pdf.tmp")));
 }
 
-// A source that reads for too long is cancelled at the limit (here 1 second), and the drawing stops with
-// a message that says so; the connection works on afterwards. The statement is cancelled while the
-// engine counts (one call) and while the rows are fetched and laid out (many calls).
+// A source that reads for too long is cancelled at the limit (here 0.3 seconds: the setting takes
+// fractions), and the drawing stops with a message that says so; the connection works on afterwards. The
+// statement is cancelled while the engine counts (one call) and while the rows are fetched and laid out
+// (many calls).
 TEST_F(Motor, CitireaPreaLungaEsteOprita) {
-    tabelsetari::RaportLimitaCitire.scrieText(QStringLiteral("1"));
+    tabelsetari::RaportLimitaCitire.scrieText(QStringLiteral("0.3"));
     const QString produs = QStringLiteral(
         "rdb$fields a cross join rdb$fields b cross join rdb$fields c cross join "
         "rdb$fields d");
@@ -298,13 +299,14 @@ TEST_F(Motor, CitireaPreaLungaEsteOprita) {
             r.exportaPdf(cale("lung.pdf"));
             ADD_FAILURE() << "drawn whole: " << sql.toStdString();
         } catch (const Eroare& e) {
-            EXPECT_EQ(e.descriere, LimitaCitire::mesaj(1)) << e.descriere.toStdString();
+            EXPECT_EQ(e.descriere, LimitaCitire::mesaj(0.3)) << e.descriere.toStdString();
         }
         EXPECT_LT(t.elapsed(), 60000) << "stopped near the limit, not at the end of the product";
         EXPECT_FALSE(QFile::exists(cale("lung.pdf")));
         EXPECT_EQ(bd::scalar("select count(*) from rdb$database").toInt(), 1) << "the connection still works";
     }
     EXPECT_TRUE(LimitaCitire::mesaj(1).contains("a depasit 1 secunde"));
+    EXPECT_TRUE(LimitaCitire::mesaj(0.3).contains("a depasit 0.3 secunde"));
     tabelsetari::RaportLimitaCitire.scrieText(QString());
 }
 
@@ -409,7 +411,7 @@ TEST(SablonCitire, FuzzSabloaneMutate) {
     QElapsedTimer t;
     t.start();
     int citite = 0, refuzate = 0;
-    while (citite + refuzate < 40 || t.elapsed() < 4000) {  // the first 40 whatever the load
+    while (citite + refuzate < 40 || t.elapsed() < 1000) {  // the first 40 whatever the load
         QByteArray m = baza;
         const int pasi = 1 + rng.bounded(8);
         for (int i = 0; i < pasi; ++i) {

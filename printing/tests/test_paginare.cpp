@@ -198,29 +198,43 @@ protected:
         int pagini = 0;
         QList<tiparire::Neplasat> neplasate;
     };
-    Tiparit tipareste(const QString& nume, const QVariantList& p) {
-        Tiparit t;
+    // prints through the batch PDF and moves the file to `pdf`; gives what was left unplaced
+    QList<tiparire::Neplasat> tiparesteIn(const QString& nume, const QVariantList& p, const QString& pdf) {
         QDir d(cale("lot"));
         for (const auto& f : d.entryList({QStringLiteral("*.pdf")})) d.remove(f);
         frmVizualizareRaport::Arata(0, nume, p);
-        const auto pdf = d.entryList({QStringLiteral("*.pdf")});
-        if (pdf.size() != 1) {
-            ADD_FAILURE() << "PDF-uri: " << pdf.join(u',').toStdString();
-            return t;
+        const auto scrise = d.entryList({QStringLiteral("*.pdf")});
+        if (scrise.size() != 1) {
+            ADD_FAILURE() << "PDF-uri: " << scrise.join(u',').toStdString();
+            return {};
         }
-        t.text = textPdf(d.filePath(pdf.first()));
-        t.text.replace(QChar(0xFB01), QLatin1String("fi")).replace(QChar(0xFB02), QLatin1String("fl"));
-        // pdftotext ends every page with a form feed, a blank one too
-        t.pagini = int(t.text.count(u'\f'));
-        t.neplasate = frmVizualizareRaport::instanta().neplasate;
         // TARVELO_PAGINI: a folder that keeps the printouts, to look at them
         const QString pastreaza = qEnvironmentVariable("TARVELO_PAGINI");
         if (!pastreaza.isEmpty()) {
             static int n = 0;
-            QFile::copy(d.filePath(pdf.first()), QStringLiteral("%1/%2-%3").arg(pastreaza).arg(++n).arg(pdf.first()));
+            QFile::copy(d.filePath(scrise.first()),
+                        QStringLiteral("%1/%2-%3").arg(pastreaza).arg(++n).arg(scrise.first()));
         }
+        QFile::remove(pdf);
+        EXPECT_TRUE(QFile::rename(d.filePath(scrise.first()), pdf)) << pdf.toStdString();
+        return frmVizualizareRaport::instanta().neplasate;
+    }
+    static Tiparit tiparit(QString text, const QList<tiparire::Neplasat>& neplasate) {
+        Tiparit t;
+        t.text = text.replace(QChar(0xFB01), QLatin1String("fi")).replace(QChar(0xFB02), QLatin1String("fl"));
+        // pdftotext ends every page with a form feed, a blank one too
+        t.pagini = int(t.text.count(u'\f'));
+        t.neplasate = neplasate;
         return t;
     }
+    // prints now; `verifica` gets the printout once the test reads its batch (lot.verifica())
+    void tipareste(const QString& nume, const QVariantList& p, std::function<void(const Tiparit&)> verifica) {
+        const QString pdf = cale(QStringLiteral("tiparit%1.pdf").arg(++tiparite));
+        const auto neplasate = tiparesteIn(nume, p, pdf);
+        lot.adauga(pdf, [neplasate, verifica](const QString& text) { verifica(tiparit(text, neplasate)); });
+    }
+    LotPdf lot;
+    int tiparite = 0;
 };
 
 namespace {
@@ -250,19 +264,31 @@ TEST_F(Paginare, FiecareModelTiparesteTotCeAreFactura) {
                     }
     const QStringList total = {QStringLiteral("Total de plata"), QStringLiteral("Total to pay"),
                                QString::fromUtf8("Total à payer")};
-    int k = 0;
-    for (const Caz& c : cazuri) {
+    // every case printed first, then all read by one pdftotext run
+    QList<QList<tiparire::Neplasat>> neplasate;
+    QStringList fisiere;
+    QDir().mkpath(cale("cazuri"));
+    for (qsizetype k = 0; k < cazuri.size(); ++k) {
+        const Caz& c = cazuri[k];
         // the invoices take turns; the long ones also on the default model with one and two copies
-        const FacturaTest& f = facturi[(k++) % facturi.size()];
+        const FacturaTest& f = facturi[k % facturi.size()];
         tabelsetari::TiparireModelFactura.scrieText(QString::number(c.model));
         tabelsetari::TiparireFacturaFactura.scrieText(c.copii == 2 ? "True" : "False");
         tabelsetari::TiparireFacturaChitanta.scrieText(c.chitanta ? "True" : "False");
         tabelsetari::LimbaDocument.scrieText(QString::number(c.limba));
+        fisiere << cale(QStringLiteral("cazuri/%1.pdf").arg(k));
+        neplasate << (c.tva ? tiparesteIn("factura", {f.id, 1, "tip<>3 and tip<5", 0, ""}, fisiere.last())
+                            : tiparesteIn("facturaN", {f.id, 1, "tip<>3 and tip<5", ""}, fisiere.last()));
+    }
+    const QStringList texte = textePdf(fisiere);
+    ASSERT_EQ(texte.size(), cazuri.size());
+    for (qsizetype k = 0; k < cazuri.size(); ++k) {
+        const Caz& c = cazuri[k];
+        const FacturaTest& f = facturi[k % facturi.size()];
         const std::string caz = "model " + std::to_string(c.model) + (c.tva ? " TVA" : " fara TVA") + " copii " +
                                 std::to_string(c.copii) + (c.chitanta ? " cu chitanta" : "") + " limba " +
                                 std::to_string(c.limba) + " factura " + std::to_string(f.id);
-        const Tiparit t = c.tva ? tipareste("factura", {f.id, 1, "tip<>3 and tip<5", 0, ""})
-                                : tipareste("facturaN", {f.id, 1, "tip<>3 and tip<5", ""});
+        const Tiparit t = tiparit(texte[k], neplasate[k]);
         EXPECT_TRUE(t.neplasate.isEmpty()) << caz << "\n" << descriere(t.neplasate).toStdString();
         for (int i = 1; i <= f.produse; ++i) {
             const QString inceput = QStringLiteral("L%1X").arg(i, 3, 10, QChar(u'0'));
@@ -295,18 +321,20 @@ TEST_F(Paginare, FacturiLungiPeModelulImplicit) {
         tabelsetari::TiparireFacturaFactura.scrieText(copii == 2 ? "True" : "False");
         for (int id : {3, 4}) {
             const FacturaTest& f = facturi[id - 1];
-            const Tiparit t = tipareste("factura", {id, 1, "tip<>3 and tip<5", 0, ""});
-            EXPECT_TRUE(t.neplasate.isEmpty()) << descriere(t.neplasate).toStdString();
-            // in text order: every copy has its lines, then its totals, then its signatures
-            QRegularExpression ordine(
-                QStringLiteral("L001X.*L%1X.*Total de plata.*Semnatura de primire").arg(f.produse, 3, 10, QChar(u'0')),
-                QRegularExpression::DotMatchesEverythingOption);
-            EXPECT_EQ(t.text.count(ordine), copii) << id;
-            EXPECT_TRUE(t.text.contains("159.92")) << id;  // 3 x 53.305
-            EXPECT_FALSE(t.text.contains("159.91")) << id;
-            EXPECT_TRUE(t.text.contains(modGeneral::formateazaNumar(f.totalValoare, 2))) << id;
+            tipareste("factura", {id, 1, "tip<>3 and tip<5", 0, ""}, [&f, id, copii](const Tiparit& t) {
+                EXPECT_TRUE(t.neplasate.isEmpty()) << descriere(t.neplasate).toStdString();
+                // in text order: every copy has its lines, then its totals, then its signatures
+                QRegularExpression ordine(QStringLiteral("L001X.*L%1X.*Total de plata.*Semnatura de primire")
+                                              .arg(f.produse, 3, 10, QChar(u'0')),
+                                          QRegularExpression::DotMatchesEverythingOption);
+                EXPECT_EQ(t.text.count(ordine), copii) << id;
+                EXPECT_TRUE(t.text.contains("159.92")) << id;  // 3 x 53.305
+                EXPECT_FALSE(t.text.contains("159.91")) << id;
+                EXPECT_TRUE(t.text.contains(modGeneral::formateazaNumar(f.totalValoare, 2))) << id;
+            });
         }
     }
+    lot.verifica();
 }
 
 // What a Romanian invoice must show from the data the document holds: the lei amounts of an invoice
@@ -314,53 +342,61 @@ TEST_F(Paginare, FacturiLungiPeModelulImplicit) {
 // with per-product discounts a total that is the sum of the printed lines and no discount row.
 TEST_F(Paginare, MentiunileFacturii) {
     tabelsetari::TiparireModelFactura.scrieText("1");
-    const auto text = [&](int id) {
-        return tipareste("factura", {id, 1, "tip<>3 and tip<5", 0, ""}).text.simplified();
+    const auto text = [&](int id, std::function<void(const QString&)> verifica) {
+        tipareste("factura", {id, 1, "tip<>3 and tip<5", 0, ""},
+                  [verifica](const Tiparit& t) { verifica(t.text.simplified()); });
     };
     const FacturaTest& euro = facturi[4];
-    const QString e = text(5);
     const auto lei = [](double v) { return modGeneral::formateazaNumar(modGeneral::rotunjeste(v * 4.9765, 2), 2); };
-    EXPECT_TRUE(e.contains("Curs 4.9765 lei/EUR: valoare " + lei(euro.totalValoare) + " lei, TVA " +
-                           lei(euro.totalTva) + " lei, total de plata " +
-                           modGeneral::formateazaNumar(modGeneral::rotunjeste(euro.totalValoare * 4.9765, 2) +
-                                                           modGeneral::rotunjeste(euro.totalTva * 4.9765, 2),
-                                                       2) +
-                           " lei"))
-        << e.toStdString();
-    EXPECT_FALSE(text(1).contains("lei/")) << "a lei invoice states nothing more";
+    text(5, [&](const QString& e) {
+        EXPECT_TRUE(e.contains("Curs 4.9765 lei/EUR: valoare " + lei(euro.totalValoare) + " lei, TVA " +
+                               lei(euro.totalTva) + " lei, total de plata " +
+                               modGeneral::formateazaNumar(modGeneral::rotunjeste(euro.totalValoare * 4.9765, 2) +
+                                                               modGeneral::rotunjeste(euro.totalTva * 4.9765, 2),
+                                                           2) +
+                               " lei"))
+            << e.toStdString();
+    });
+    text(1, [](const QString& t) { EXPECT_FALSE(t.contains("lei/")) << "a lei invoice states nothing more"; });
 
     const FacturaTest& cote = facturi[5];
-    const QString c = text(6);
-    EXPECT_EQ(c.count("Scutit de TVA: Scutit cu drept de deducere conform art. 294"), 1) << c.toStdString();
-    EXPECT_FALSE(c.contains("Cota TVA:")) << c.toStdString();
-    EXPECT_TRUE(c.contains("Defalcare pe cote TVA")) << c.toStdString();
-    for (double cota : {19.0, 9.0, 0.0}) {
-        double baza = 0, tva = 0;
-        for (const auto& l : cote.linii)
-            if (l.cota == cota) baza += l.valoare, tva += l.tva;
-        EXPECT_TRUE(c.contains(QStringLiteral("Cota %1 % %2 %3")
-                                   .arg(modGeneral::formateazaNumar(cota, 2), modGeneral::formateazaNumar(baza, 2),
-                                        modGeneral::formateazaNumar(tva, 2))))
-            << cota << "\n"
-            << c.toStdString();
-    }
-    EXPECT_FALSE(text(1).contains("Defalcare")) << "one rate: no summary";
-    EXPECT_TRUE(text(1).contains("Cota TVA: 19 %"));
+    text(6, [&](const QString& c) {
+        EXPECT_EQ(c.count("Scutit de TVA: Scutit cu drept de deducere conform art. 294"), 1) << c.toStdString();
+        EXPECT_FALSE(c.contains("Cota TVA:")) << c.toStdString();
+        EXPECT_TRUE(c.contains("Defalcare pe cote TVA")) << c.toStdString();
+        for (double cota : {19.0, 9.0, 0.0}) {
+            double baza = 0, tva = 0;
+            for (const auto& l : cote.linii)
+                if (l.cota == cota) baza += l.valoare, tva += l.tva;
+            EXPECT_TRUE(c.contains(QStringLiteral("Cota %1 % %2 %3")
+                                       .arg(modGeneral::formateazaNumar(cota, 2), modGeneral::formateazaNumar(baza, 2),
+                                            modGeneral::formateazaNumar(tva, 2))))
+                << cota << "\n"
+                << c.toStdString();
+        }
+    });
+    text(1, [](const QString& t) {
+        EXPECT_FALSE(t.contains("Defalcare")) << "one rate: no summary";
+        EXPECT_TRUE(t.contains("Cota TVA: 19 %"));
+    });
 
     const FacturaTest& discount = facturi[1];
-    const QString d = text(2);
-    double suma = 0, sumaTva = 0;
-    for (const auto& l : discount.linii) suma += l.valoare, sumaTva += l.tva;
-    EXPECT_FALSE(d.contains("Discount:")) << d.toStdString();
-    EXPECT_EQ(d.count("Discount 10%"), 5);
-    EXPECT_TRUE(
-        d.contains("Total: " + modGeneral::formateazaNumar(suma, 2) + " " + modGeneral::formateazaNumar(sumaTva, 2)))
-        << d.toStdString();
-    EXPECT_TRUE(d.contains("Total de plata: " + modGeneral::formateazaNumar(discount.totalPlata(), 2)));
+    text(2, [&](const QString& d) {
+        double suma = 0, sumaTva = 0;
+        for (const auto& l : discount.linii) suma += l.valoare, sumaTva += l.tva;
+        EXPECT_FALSE(d.contains("Discount:")) << d.toStdString();
+        EXPECT_EQ(d.count("Discount 10%"), 5);
+        EXPECT_TRUE(d.contains("Total: " + modGeneral::formateazaNumar(suma, 2) + " " +
+                               modGeneral::formateazaNumar(sumaTva, 2)))
+            << d.toStdString();
+        EXPECT_TRUE(d.contains("Total de plata: " + modGeneral::formateazaNumar(discount.totalPlata(), 2)));
+    });
     // a discount on the whole invoice keeps its row
-    const QString p = text(3);
-    EXPECT_TRUE(p.contains("Discount: 5 % " + modGeneral::formateazaNumar(facturi[2].discountValoare, 2)))
-        << p.toStdString();
+    text(3, [&](const QString& p) {
+        EXPECT_TRUE(p.contains("Discount: 5 % " + modGeneral::formateazaNumar(facturi[2].discountValoare, 2)))
+            << p.toStdString();
+    });
+    lot.verifica();
 }
 
 // Prices also in lei: every line of an invoice in euro has its unit price, value and VAT in lei at the
@@ -368,26 +404,32 @@ TEST_F(Paginare, MentiunileFacturii) {
 // written in English and French.
 TEST_F(Paginare, LeiPeLinieSiMentiuniTraduse) {
     tabelsetari::TiparireModelFactura.scrieText("1");
-    const auto text = [&](int id, bool tva = true) {
-        return (tva ? tipareste("factura", {id, 1, "tip<>3 and tip<5", 0, ""})
-                    : tipareste("facturaN", {id, 1, "tip<>3 and tip<5", ""}))
-            .text.simplified();
+    const auto text = [&](int id, bool tva, std::function<void(const QString&)> verifica) {
+        const auto v = [verifica](const Tiparit& t) { verifica(t.text.simplified()); };
+        if (tva)
+            tipareste("factura", {id, 1, "tip<>3 and tip<5", 0, ""}, v);
+        else
+            tipareste("facturaN", {id, 1, "tip<>3 and tip<5", ""}, v);
     };
     const double curs = 4.9765;
     const auto n = [](double v, int z = 2) { return modGeneral::formateazaNumar(v, z); };
     const FacturaTest& euro = facturi[4];
     for (bool tva : {true, false}) {
-        const QString e = text(5, tva);
-        for (const auto& l : euro.linii) {
-            EXPECT_TRUE(e.contains(n(l.pret * curs, 4) + " lei")) << l.pret << "\n" << e.toStdString();
-            EXPECT_TRUE(e.contains(n(modGeneral::rotunjeste(l.valoare * curs, 2)) + " lei")) << l.valoare;
-            EXPECT_EQ(e.contains(n(modGeneral::rotunjeste(l.tva * curs, 2)) + " lei"), tva) << l.tva;
-        }
+        text(5, tva, [&, tva](const QString& e) {
+            for (const auto& l : euro.linii) {
+                EXPECT_TRUE(e.contains(n(l.pret * curs, 4) + " lei")) << l.pret << "\n" << e.toStdString();
+                EXPECT_TRUE(e.contains(n(modGeneral::rotunjeste(l.valoare * curs, 2)) + " lei")) << l.valoare;
+                EXPECT_EQ(e.contains(n(modGeneral::rotunjeste(l.tva * curs, 2)) + " lei"), tva) << l.tva;
+            }
+        });
     }
-    const QString ron = text(1);
-    EXPECT_FALSE(ron.contains(n(facturi[0].linii[0].valoare * curs) + " lei")) << ron.toStdString();
+    text(1, true, [&](const QString& ron) {
+        EXPECT_FALSE(ron.contains(n(facturi[0].linii[0].valoare * curs) + " lei")) << ron.toStdString();
+    });
     tabelsetari::PreturiRON.scrieText("False");
-    EXPECT_FALSE(text(5).contains(n(modGeneral::rotunjeste(euro.linii[0].valoare * curs, 2)) + " lei"));
+    text(5, true, [&](const QString& e) {
+        EXPECT_FALSE(e.contains(n(modGeneral::rotunjeste(euro.linii[0].valoare * curs, 2)) + " lei"));
+    });
 
     const auto lei = [&](double v) { return n(modGeneral::rotunjeste(v * curs, 2)); };
     const QString totalLei =
@@ -408,14 +450,18 @@ TEST_F(Paginare, LeiPeLinieSiMentiuniTraduse) {
     };
     for (const auto& l : limbi) {
         tabelsetari::LimbaDocument.scrieText(QString::number(l.limba));
-        const QString e = text(5), c = text(6);
-        EXPECT_TRUE(e.contains(l.curs)) << l.limba << "\n" << e.toStdString();
-        EXPECT_FALSE(e.contains("Curs ")) << l.limba;
-        for (const QString& s : {l.defalcare, l.scutit, l.cota})
-            EXPECT_TRUE(c.contains(s)) << l.limba << " " << s.toStdString() << "\n" << c.toStdString();
-        for (const char* ro : {"Defalcare", "Scutit de TVA", "Baza"}) EXPECT_FALSE(c.contains(ro)) << ro;
+        text(5, true, [&l](const QString& e) {
+            EXPECT_TRUE(e.contains(l.curs)) << l.limba << "\n" << e.toStdString();
+            EXPECT_FALSE(e.contains("Curs ")) << l.limba;
+        });
+        text(6, true, [&l](const QString& c) {
+            for (const QString& s : {l.defalcare, l.scutit, l.cota})
+                EXPECT_TRUE(c.contains(s)) << l.limba << " " << s.toStdString() << "\n" << c.toStdString();
+            for (const char* ro : {"Defalcare", "Scutit de TVA", "Baza"}) EXPECT_FALSE(c.contains(ro)) << ro;
+        });
     }
     tabelsetari::LimbaDocument.scrieText("0");
+    lot.verifica();
 }
 
 // The receipt alone, one or two a page, after each invoice model's title, in the three languages, and
@@ -432,18 +478,19 @@ TEST_F(Paginare, ChitanteSiPlicIntregi) {
                 tabelsetari::LimbaDocument.scrieText(QString::number(limba));
                 const std::string caz = std::string(doua ? "doua chitante" : "o chitanta") + " model " + model +
                                         " limba " + std::to_string(limba);
-                const Tiparit t = tipareste("chitanta", {1, 1});
-                EXPECT_TRUE(t.neplasate.isEmpty()) << caz << "\n" << descriere(t.neplasate).toStdString();
-                const QString s = QString(t.text).simplified();
-                const int copii = doua ? 2 : 1;
-                EXPECT_EQ(s.count(primit[limba]), copii) << caz << "\n" << t.text.toStdString();
-                EXPECT_EQ(s.count(litere), copii) << caz << "\n" << t.text.toStdString();
-                for (const char* parte : {"Compania Nationala", "Nume Lung SA", "sector 6, Bucuresti",
-                                          "plata in numerar", "Floresti", "250000"})
-                    EXPECT_EQ(s.count(QString::fromLatin1(parte)), copii) << caz << " " << parte;
-                // the e-mail and the web address, broken where they may be
-                EXPECT_EQ(s.count("integral.ro"), 2 * copii) << caz;
-                EXPECT_EQ(t.pagini, 1) << caz;
+                tipareste("chitanta", {1, 1}, [&, caz, doua, limba](const Tiparit& t) {
+                    EXPECT_TRUE(t.neplasate.isEmpty()) << caz << "\n" << descriere(t.neplasate).toStdString();
+                    const QString s = QString(t.text).simplified();
+                    const int copii = doua ? 2 : 1;
+                    EXPECT_EQ(s.count(primit[limba]), copii) << caz << "\n" << t.text.toStdString();
+                    EXPECT_EQ(s.count(litere), copii) << caz << "\n" << t.text.toStdString();
+                    for (const char* parte : {"Compania Nationala", "Nume Lung SA", "sector 6, Bucuresti",
+                                              "plata in numerar", "Floresti", "250000"})
+                        EXPECT_EQ(s.count(QString::fromLatin1(parte)), copii) << caz << " " << parte;
+                    // the e-mail and the web address, broken where they may be
+                    EXPECT_EQ(s.count("integral.ro"), 2 * copii) << caz;
+                    EXPECT_EQ(t.pagini, 1) << caz;
+                });
             }
     tabelsetari::LimbaDocument.scrieText("0");
 
@@ -451,17 +498,22 @@ TEST_F(Paginare, ChitanteSiPlicIntregi) {
     frmVizualizareRaport::iesireImprimanta = cale("plic.pdf");
     frmVizualizareRaport::Arata(0, "plicC7", {1});
     frmVizualizareRaport::iesireImprimanta.clear();
-    ASSERT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
+    const bool tiparit = raspunsuri->afisate.isEmpty();
+    if (tiparit)
+        lot.adauga(cale("plic.pdf"), [](QString plic) {
+            plic = plic.simplified().replace(QChar(0xFB01), QLatin1String("fi"));
+            for (const QString& parte :
+                 {numeFirma, numeClient, QStringLiteral("In atentia: Ion Popescu"),
+                  QStringLiteral("Str. Lunga a Tipografilor nr. 123, bl. A4, sc. 2, ap. 45, Cluj-"),
+                  QStringLiteral("Napoca Tel.:"), QStringLiteral("Tel.: 0264 123 456"),
+                  QStringLiteral("Judet: Bucuresti"), QStringLiteral("Romania")})
+                EXPECT_TRUE(plic.contains(parte)) << parte.toStdString() << "\n" << plic.toStdString();
+        });
+    lot.verifica();  // the receipts' checks too, before a failed envelope stops the test
+    ASSERT_TRUE(tiparit) << raspunsuri->ultimulText().toStdString();
     const auto neplasate = frmVizualizareRaport::instanta().neplasate;
     EXPECT_TRUE(neplasate.isEmpty()) << descriere(neplasate).toStdString();
-    QString plic = textPdf(cale("plic.pdf")).simplified();
-    plic.replace(QChar(0xFB01), QLatin1String("fi"));
     if (!qEnvironmentVariableIsEmpty("TARVELO_PAGINI"))
         QFile::copy(cale("plic.pdf"), qEnvironmentVariable("TARVELO_PAGINI") + QStringLiteral("/plic.pdf"));
-    for (const QString& parte : {numeFirma, numeClient, QStringLiteral("In atentia: Ion Popescu"),
-                                 QStringLiteral("Str. Lunga a Tipografilor nr. 123, bl. A4, sc. 2, ap. 45, Cluj-"),
-                                 QStringLiteral("Napoca Tel.:"), QStringLiteral("Tel.: 0264 123 456"),
-                                 QStringLiteral("Judet: Bucuresti"), QStringLiteral("Romania")})
-        EXPECT_TRUE(plic.contains(parte)) << parte.toStdString() << "\n" << plic.toStdString();
     EXPECT_EQ(paginiPdf(cale("plic.pdf")), 1);
 }

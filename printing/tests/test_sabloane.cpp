@@ -178,7 +178,10 @@ TEST_F(Sabloane, FiecareSablonSeTiparesteSiSeExporta) {
                                                     {"{?idFurnizor}", firma}};
     QStringList livrate;
     for (QDirIterator it(cale("rpt"), {"*.dat"}, QDir::Files); it.hasNext();) livrate << it.next();
-    for (const auto& f : livrate) {
+    // every template exported and printed first, then all read by one pdftotext run
+    QStringList fisiere;
+    for (int i = 0; i < livrate.size(); ++i) {
+        const QString& f = livrate[i];
         Raport r = Raport::deschide(f);
         modRapoarte::completeazaCampuri(r, valori, false);
         for (const auto& s : r.subrapoarte()) {
@@ -186,23 +189,25 @@ TEST_F(Sabloane, FiecareSablonSeTiparesteSiSeExporta) {
             modRapoarte::completeazaCampuri(sub, valori, false);
         }
         modRapoarte::seteazaTiparireRaport(r);
-        const QString pdf = cale("export.pdf");
-        ASSERT_NO_THROW(r.exportaPdf(pdf)) << f.toStdString();
-        const QString text = textPdf(pdf);
-        EXPECT_TRUE(text.contains("Firma Livrata SRL") || text.contains("Client Unu"))
-            << f.toStdString() << text.toStdString();
-        frmVizualizareRaport::iesireImprimanta = cale("imprimanta.pdf");
+        fisiere << cale(QStringLiteral("export%1.pdf").arg(i)) << cale(QStringLiteral("imprimanta%1.pdf").arg(i));
+        ASSERT_NO_THROW(r.exportaPdf(fisiere[2 * i])) << f.toStdString();
+        frmVizualizareRaport::iesireImprimanta = fisiere[2 * i + 1];
         ASSERT_NO_THROW(frmVizualizareRaport::tiparesteOCopie(r)) << f.toStdString();
-        const QString tiparit = textPdf(cale("imprimanta.pdf"));
-        EXPECT_TRUE(tiparit.contains("Firma Livrata SRL") || tiparit.contains("Client Unu")) << f.toStdString();
         frmVizualizareRaport::iesireImprimanta.clear();
     }
     Raport m4 = modRapoarte::deschideSablon("rpt/rpt_facturaM4.dat");
     modRapoarte::completeazaCampuri(m4, valori, false);
-    const QString t = [&] {
-        m4.exportaPdf(cale("m4.pdf"));
-        return textPdf(cale("m4.pdf"));
-    }();
+    m4.exportaPdf(cale("m4.pdf"));
+    const QStringList texte = textePdf(fisiere << cale("m4.pdf"));
+    ASSERT_EQ(texte.size(), 2 * livrate.size() + 1);
+    for (int i = 0; i < livrate.size(); ++i) {
+        const QString &text = texte[2 * i], &tiparit = texte[2 * i + 1];
+        EXPECT_TRUE(text.contains("Firma Livrata SRL") || text.contains("Client Unu"))
+            << livrate[i].toStdString() << text.toStdString();
+        EXPECT_TRUE(tiparit.contains("Firma Livrata SRL") || tiparit.contains("Client Unu"))
+            << livrate[i].toStdString();
+    }
+    const QString& t = texte.last();
     EXPECT_TRUE(t.contains("Produs 3"));
     EXPECT_TRUE(t.contains("Serie: AB") && t.contains("Din: 01/02/2024")) << t.toStdString();
 }

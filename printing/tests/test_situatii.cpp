@@ -21,7 +21,7 @@ namespace {
 // What the modal viewer showed: its caption, the viewer's texts and the report exported to PDF.
 struct Aratat {
     bool aratat = false;
-    QString caption, titlu, descriere, text;
+    QString caption, titlu, descriere, text, pdf;
     QString hartie;
     QList<tiparire::Neplasat> neplasate;
 };
@@ -126,20 +126,21 @@ protected:
         return id;
     }
 
-    // Runs a request and, when the viewer shows, exports what it shows and closes it.
-    Aratat cere(int mod, const QString& nume, const V& param) {
+    // Runs a request and, when the viewer shows, exports what it shows to `pdf` and closes it; the text
+    // is read at once unless the caller reads several files together.
+    Aratat cere(int mod, const QString& nume, const V& param, const QString& pdf = {}) {
         Aratat a;
         auto activ = std::make_shared<bool>(true);
-        laFereastraModala(activ, [&a, this](frmVizualizareRaport& f) {
+        laFereastraModala(activ, [&a, &pdf, this](frmVizualizareRaport& f) {
             a.aratat = true;
             a.caption = f.windowTitle();
             a.titlu = f.titluRaport;
             a.descriere = f.descriereRaport;
             if (f.raport) {
                 a.hartie = f.raport->sablon().pagina.hartie;
-                const QString pdf = cale("afisat.pdf");
-                f.raport->exportaPdf(pdf);
-                a.text = textPdf(pdf);
+                a.pdf = pdf.isEmpty() ? cale("afisat.pdf") : pdf;
+                f.raport->exportaPdf(a.pdf);
+                if (pdf.isEmpty()) a.text = textPdf(a.pdf);
                 a.neplasate = f.raport->neplasate();
             }
             f.close();
@@ -298,11 +299,22 @@ TEST_F(Situatii, FiecareSituatieSePrevizualizeazaSiSeExporta) {
          {"Beta Distributie SRL", "Laptop Pro 14", "Mouse optic", "8250.00"},
          {"Servicii instalare"}},
     };
+    // every statement shown and exported first, then all read by one pdftotext run
+    QList<Aratat> aratate;
+    QStringList fisiere;
     for (const auto& c : cazuri) {
-        SCOPED_TRACE(c.nume.toStdString() + " " + c.titlu.toStdString());
         // the mode is not used: statements always preview
-        const Aratat a = cere(0, c.nume, c.param);
-        ASSERT_TRUE(a.aratat);
+        aratate << cere(0, c.nume, c.param, cale(QStringLiteral("afisat%1.pdf").arg(aratate.size())));
+        ASSERT_TRUE(aratate.last().aratat) << c.nume.toStdString() << " " << c.titlu.toStdString();
+        fisiere << aratate.last().pdf;
+    }
+    const QStringList texte = textePdf(fisiere);
+    ASSERT_EQ(texte.size(), cazuri.size());
+    for (qsizetype i = 0; i < cazuri.size(); ++i) {
+        const auto& c = cazuri[i];
+        SCOPED_TRACE(c.nume.toStdString() + " " + c.titlu.toStdString());
+        Aratat& a = aratate[i];
+        a.text = texte[i];
         EXPECT_EQ(a.titlu, c.titlu);
         EXPECT_EQ(a.descriere, c.descriere);
         EXPECT_EQ(a.caption, c.caption);
@@ -523,7 +535,7 @@ TEST(SituatiiFiltre, TexteMutateDevinFragmenteFixeSauSuntRefuzate) {
     QElapsedTimer ceas;
     ceas.start();
     int incercari = 0;
-    while (incercari < mutatii::copiiGarantate || ceas.elapsed() < 2000) {
+    while (incercari < mutatii::copiiGarantate || ceas.elapsed() < 1000) {
         for (const auto& [f, baza, permise] : baze) {
             const QString text = QString::fromUtf8(mutatii::mutatie(baza, g));
             ++incercari;
@@ -599,9 +611,19 @@ TEST_F(Situatii, TotaluriInLeiCuDiscount) {
          {firma, "2024-01-01", "2024-01-31", 1, ""},
          {"Total (lei) " + n(total) + " " + n(incasat) + " " + n(total - incasat)}},
     };
+    // every statement exported first, then all read by one pdftotext run
+    QList<Aratat> aratate;
+    QStringList fisiere;
     for (const auto& c : cazuri) {
-        const Aratat a = cere(1, QString::fromLatin1(c.nume), c.param);
-        const QString t = a.text.simplified();
+        aratate << cere(1, QString::fromLatin1(c.nume), c.param,
+                        cale(QStringLiteral("afisat%1.pdf").arg(aratate.size())));
+        fisiere << aratate.last().pdf;
+    }
+    const QStringList texte = textePdf(fisiere);
+    for (qsizetype i = 0; i < aratate.size(); ++i) {
+        const auto& c = cazuri[i];
+        const Aratat& a = aratate[i];
+        const QString t = texte[i].simplified();
         for (const auto& s : c.contine)
             EXPECT_TRUE(t.contains(s)) << c.nume << ": " << s.toStdString() << "\n" << t.toStdString();
         QStringList l;

@@ -270,7 +270,8 @@ TEST_F(Vizualizare, TiparireaDinPrevizualizare) {
     EXPECT_EQ(r.cereriTiparire[0].imprimanta, "");
     EXPECT_EQ(r.cereriTiparire[1].imprimanta, "Imprimanta Birou");
     ASSERT_TRUE(QFile::exists(cale("tiparit.pdf")));
-    EXPECT_EQ(textPdf(cale("tiparit.pdf")), textPdf(cale("export.pdf")));
+    const QString tiparit = textPdf(cale("tiparit.pdf"));
+    EXPECT_EQ(tiparit, textPdf(cale("export.pdf")));
     EXPECT_EQ(paginiPdf(cale("tiparit.pdf")), paginiPdf(cale("export.pdf")));
-    EXPECT_TRUE(textPdf(cale("tiparit.pdf")).contains("Firma Vizualizata"));
+    EXPECT_TRUE(tiparit.contains("Firma Vizualizata"));
 }

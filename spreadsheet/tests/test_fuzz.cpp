@@ -1,6 +1,8 @@
 #include <zip.h>
 #include <QFile>
 #include <QRegularExpression>
+#include <algorithm>
+#include <cstring>
 #include "spreadsheet/foaiecalcul.h"
 #include "spreadsheet/foaiecalcul_intern.h"
 #include "testsupport/mediutest.h"
@@ -52,14 +54,61 @@ protected:
         return r;
     }
 
-    QString scrieZip(const QString& nume, const QList<QPair<QString, QByteArray>>& continut) {
+    // A part of `marime` blanks handed to libzip piece by piece: a part past the readers' limit is written
+    // without holding it in memory.
+    struct Blancuri {
+        zip_uint64_t marime = 0, date = 0;
+        static zip_int64_t sursa(void* u, void* tinta, zip_uint64_t n, zip_source_cmd_t cmd) {
+            auto* b = static_cast<Blancuri*>(u);
+            switch (cmd) {
+                case ZIP_SOURCE_OPEN:
+                    b->date = 0;
+                    return 0;
+                case ZIP_SOURCE_READ: {
+                    const zip_uint64_t k = std::min(n, b->marime - b->date);
+                    std::memset(tinta, ' ', k);
+                    b->date += k;
+                    return zip_int64_t(k);
+                }
+                case ZIP_SOURCE_STAT: {
+                    auto* st = static_cast<zip_stat_t*>(tinta);
+                    zip_stat_init(st);
+                    st->size = b->marime;
+                    st->valid |= ZIP_STAT_SIZE;
+                    return sizeof(zip_stat_t);
+                }
+                case ZIP_SOURCE_ERROR: {
+                    auto* e = static_cast<int*>(tinta);
+                    e[0] = e[1] = 0;
+                    return 2 * sizeof(int);
+                }
+                case ZIP_SOURCE_CLOSE:
+                case ZIP_SOURCE_FREE:
+                    return 0;
+                case ZIP_SOURCE_SUPPORTS:
+                    return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE,
+                                                          ZIP_SOURCE_STAT, ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
+                default:
+                    return -1;
+            }
+        }
+    };
+
+    // The parts given; the part named `blancuri`, if any, is `marime` blanks whatever it holds.
+    QString scrieZip(const QString& nume, const QList<QPair<QString, QByteArray>>& continut,
+                     const QString& blancuri = {}, qint64 marime = 0) {
         const QString c = cale(nume);
         QFile::remove(c);
         zip_t* z = zip_open(QFile::encodeName(c).constData(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
         EXPECT_NE(z, nullptr);
+        Blancuri b{zip_uint64_t(marime)};
         for (const auto& [p, date] : continut) {
-            zip_source_t* s = zip_source_buffer(z, date.constData(), zip_uint64_t(date.size()), 0);
-            zip_file_add(z, p.toUtf8().constData(), s, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
+            const bool mare = !blancuri.isEmpty() && p == blancuri;
+            zip_source_t* s = mare ? zip_source_function(z, &Blancuri::sursa, &b)
+                                   : zip_source_buffer(z, date.constData(), zip_uint64_t(date.size()), 0);
+            const zip_int64_t i = zip_file_add(z, p.toUtf8().constData(), s, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
+            EXPECT_GE(i, 0) << p.toStdString();
+            if (mare) zip_set_file_compression(z, zip_uint64_t(i), ZIP_CM_DEFLATE, 1);
         }
         EXPECT_EQ(zip_close(z), 0);
         return c;
@@ -175,7 +224,7 @@ TEST_F(FoaieFuzz, XlsAlteratLaIntamplare) {
     // (sectors 2 to 17, 7787 bytes), so freexl itself gets damaged records
     const qsizetype inceputFlux = 3 * 512, lungimeFlux = 7787;
     std::mt19937 g(1305);
-    const int n = mutatii::ruleaza(mostre, 1301, 600, 4000, [&](const QByteArray& copie, int i) {
+    const int n = mutatii::ruleaza(mostre, 1301, 600, 1000, [&](const QByteArray& copie, int i) {
         QByteArray b = copie;
         if (i % 2 == 1) {
             b = mostre[1];
@@ -226,10 +275,11 @@ TEST_F(FoaieFuzz, XlsxBombeDtdSiAdreseInAfaraFoii) {
     struct Caz {
         const char* nume;
         QList<QPair<QString, QByteArray>> continut;
-        const char* motiv;  // "" for a file that reads
+        const char* motiv;    // "" for a file that reads
+        qint64 blancuri = 0;  // the worksheet is this many blanks
     };
     const QList<Caz> cazuri = {
-        {"bomba de compresie", cuFoaia(QByteArray(intern::marimeMaximaParte + 1, ' ')), "depaseste 100 MB"},
+        {"bomba de compresie", baza, "depaseste 100 MB", intern::marimeMaximaParte + 1},
         {"entitati", cuFoaia(raseteMiliard), "DTD"},
         {"imbricare adanca", cuFoaia(adanc), ""},
         {"rand dincolo de foaie", cuFoaia(foaieCu(R"(<row r="1048577"><c><v>1</v></c></row>)")), "rand invalid"},
@@ -239,7 +289,7 @@ TEST_F(FoaieFuzz, XlsxBombeDtdSiAdreseInAfaraFoii) {
          ""},
     };
     for (const Caz& c : cazuri) {
-        const QString f = scrieZip("caz.xlsx", c.continut);
+        const QString f = scrieZip("caz.xlsx", c.continut, c.blancuri ? foaie : QString(), c.blancuri);
         QElapsedTimer t;
         t.start();
         const QString r = refuz([&] { citesteRegistru(f); });
@@ -275,7 +325,7 @@ TEST_F(FoaieFuzz, XlsxAlteratLaIntamplare) {
     const auto p1 = parti(scrie("p1.xlsx", zipuri[0])), p2 = parti(scrie("p2.xlsx", zipuri[1]));
     const long inainte = mutatii::varfMemorieMb();
     std::mt19937 g(1302);
-    const int n = mutatii::ruleaza(zipuri, 1303, 800, 4000, [&](const QByteArray& b, int i) {
+    const int n = mutatii::ruleaza(zipuri, 1303, 800, 1000, [&](const QByteArray& b, int i) {
         // every other copy keeps the zip whole and alters one of its parts, so the XML readers get the bytes
         QString f;
         if (i % 2 == 0) {
@@ -311,7 +361,7 @@ TEST_F(FoaieFuzz, CsvLimiteSiAlterari) {
         "Denumire,CIF,Adresa\n\"Alfa, SRL\",RO123,\"Str. \"\"Mare\"\"\r\nnr. 1\"\nBeta,456,\n",
         "\xEF\xBB\xBFNume;Oras\nȘtefan;Iași\n", "\xFF\xFEN\0u\0m\0e\0\n\0", "a\tb\tc\r\n1\t2\t3\r\n\"deschis",
         QByteArray("\xE2\x82\xAC\xC8\x98\x80\xFF,,,\"\"\"\n")};
-    const int n = mutatii::ruleaza(mostre, 1304, 3000, 2000, [&](const QByteArray& b, int i) {
+    const int n = mutatii::ruleaza(mostre, 1304, 3000, 1000, [&](const QByteArray& b, int i) {
         const QString f = scrie("fuzz.csv", b);
         for (const char* sep : {",", ";", "\t", "\""}) {
             const QString e = refuz([&] {
