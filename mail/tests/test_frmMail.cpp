@@ -15,12 +15,15 @@
 using namespace tabelsetari;
 
 // The compose window and the template editor, driven as the user does.
+// One server serves the suite; each test starts with no stored message.
 class FereastraMail : public BazaTest {
 protected:
+    static void SetUpTestSuite() { server = std::make_unique<ServerSmtpTest>(); }
+    static void TearDownTestSuite() { server.reset(); }
     void SetUp() override {
         BazaTest::SetUp();
-        server = std::make_unique<ServerSmtpTest>();
         ASSERT_TRUE(server->pornit()) << server->eroare().toStdString();
+        server->goleste();
         MailServer.scrieText(QStringLiteral("127.0.0.1"));
         MailPort.scrieText(QString::number(server->port()));
         MailUsername.scrieText(QStringLiteral("u"));
@@ -43,10 +46,6 @@ protected:
             f.write(continutPdf());
         };
     }
-    void TearDown() override {
-        server.reset();
-        BazaTest::TearDown();
-    }
     static frmMail* compune(QWidget* w) { return qobject_cast<frmMail*>(w); }
     // Opens the compose window over the mail of `raport` and runs `pas` in it.
     void inFereastra(int idModelCurent, std::function<void(frmMail&)> pas) {
@@ -61,7 +60,7 @@ protected:
         frmMail::sendMail(raport, true, 0, idModelCurent);
         EXPECT_TRUE(rulat);
     }
-    std::unique_ptr<ServerSmtpTest> server;
+    static inline std::unique_ptr<ServerSmtpTest> server;
     int idDocument = 0, idFix = 0, exporturi = 0;
     modMail::RaportMail raport;
 };
