@@ -28,24 +28,21 @@ protected:
         email::secundeRaspuns = 60;
         MediuTest::TearDown();
     }
-    // The servers of the suite start together once; each test finds them with no stored message.
-    static void SetUpTestSuite() {
-        simplu_ = std::make_unique<ServerSmtpTest>();
-        auth_ = std::make_unique<ServerSmtpTest>(QStringLiteral("auth"), QStringLiteral("facturare"),
-                                                 QStringLiteral("parolă-secretă"));
-        starttls_ = std::make_unique<ServerSmtpTest>(QStringLiteral("starttls"));
-        altNume_ = std::make_unique<ServerSmtpTest>(QStringLiteral("starttls"), QString(), QString(),
-                                                    QStringLiteral("altul.test"));
+    // A server of the suite, started by the first test that asks and kept for the next ones, with no stored
+    // message. Its start is awaited at its first use, so two asked one after the other start together.
+    static ServerSmtpTest& server(std::unique_ptr<ServerSmtpTest>& s, const QString& mod,
+                                  const QString& numeCertificat = QStringLiteral("localhost")) {
+        if (!s)
+            s = std::make_unique<ServerSmtpTest>(mod, QStringLiteral("facturare"), QStringLiteral("parolă-secretă"),
+                                                 numeCertificat);
+        s->goleste();
+        return *s;
     }
     static void TearDownTestSuite() {
         simplu_.reset();
         auth_.reset();
         starttls_.reset();
         altNume_.reset();
-    }
-    static ServerSmtpTest& gol(const std::unique_ptr<ServerSmtpTest>& s) {
-        s->goleste();
-        return *s;
     }
     email mesaj(const ServerSmtpTest& s) const {
         email m;
@@ -109,7 +106,7 @@ TEST_F(Email, DestinatariiSeImpartLaPunctSiVirgula) {
 }
 
 TEST_F(Email, MesajulAjungeIntregInUtf8CuAtasamentulOctetCuOctet) {
-    ServerSmtpTest& s = gol(simplu_);
+    ServerSmtpTest& s = server(simplu_, QStringLiteral("simplu"));
     ASSERT_TRUE(s.pornit()) << s.eroare().toStdString();
     email m = mesaj(s);
     m.send();
@@ -132,7 +129,7 @@ TEST_F(Email, MesajulAjungeIntregInUtf8CuAtasamentulOctetCuOctet) {
 }
 
 TEST_F(Email, AutentificareaDoarCandEstePornita) {
-    ServerSmtpTest& s = gol(auth_);
+    ServerSmtpTest& s = server(auth_, QStringLiteral("auth"));
     ASSERT_TRUE(s.pornit()) << s.eroare().toStdString();
     struct Caz {
         const char* ce;
@@ -162,8 +159,8 @@ TEST_F(Email, AutentificareaDoarCandEstePornita) {
 }
 
 TEST_F(Email, StarttlsCuVerificareaCertificatului) {
-    ServerSmtpTest& s = gol(starttls_);
-    ServerSmtpTest& altNume = gol(altNume_);
+    ServerSmtpTest& s = server(starttls_, QStringLiteral("starttls"));
+    ServerSmtpTest& altNume = server(altNume_, QStringLiteral("starttls"), QStringLiteral("altul.test"));
     ASSERT_TRUE(s.pornit()) << s.eroare().toStdString();
     ASSERT_TRUE(altNume.pornit()) << altNume.eroare().toStdString();
 
@@ -211,7 +208,7 @@ TEST_F(Email, TlsImplicitPePortul465) {
 }
 
 TEST_F(Email, PrimulEsecOpresteTrimiterea) {
-    ServerSmtpTest& s = gol(simplu_);
+    ServerSmtpTest& s = server(simplu_, QStringLiteral("simplu"));
     ASSERT_TRUE(s.pornit()) << s.eroare().toStdString();
     struct Caz {
         const char* ce;
@@ -247,7 +244,7 @@ TEST_F(Email, PrimulEsecOpresteTrimiterea) {
 }
 
 TEST_F(Email, AntetulNuPoateFiSpartDeSubiect) {
-    ServerSmtpTest& s = gol(simplu_);
+    ServerSmtpTest& s = server(simplu_, QStringLiteral("simplu"));
     ASSERT_TRUE(s.pornit()) << s.eroare().toStdString();
     email m = mesaj(s);
     m.setSubject(QStringLiteral("Factura\r\nBcc: altcineva@rau.test"));
