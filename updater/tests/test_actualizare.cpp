@@ -40,7 +40,8 @@ QByteArray scriptKit(Kit k, const QString& versiune) {
             s += instaleaza + "echo 'Log closed' >> \"$l\"\n";
             break;
         case Kit::FaraLogClosed:
-            s += instaleaza + "sleep 3\n";
+            // still at work long after the log's time limit, holding none of the test's output open
+            s += instaleaza + "exec >/dev/null 2>&1\nsleep 5\ntouch \"$d/kit-terminat\"\n";
             break;
         case Kit::VersiuneVeche:
             s += "echo 'Log closed' >> \"$l\"\n";
@@ -200,6 +201,9 @@ TEST_P(ActualizareTest, Scenariu) {
             EXPECT_TRUE(aratate[i].startsWith(s.mesaje[i].chopped(1))) << aratate[i].toStdString();
         else
             EXPECT_EQ(aratate[i], s.mesaje[i]);
+    }
+    if (s.kit == Kit::FaraLogClosed) {
+        EXPECT_FALSE(QFile::exists(cale("kit-terminat"))) << "the run went on at the log's time limit";
     }
     EXPECT_EQ(aratari, s.fereastra ? 1 : 0);
     EXPECT_FALSE(f.isVisible());
