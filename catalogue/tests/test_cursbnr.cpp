@@ -229,7 +229,7 @@ TEST_F(CursBNR, RaspunsLentCereOADouaIncercare) {
 // A server that never answers: each attempt ends at the time limit, with the pause between attempts, both
 // waited out for real (short ones here, set as the program's are).
 TEST_F(CursBNR, FaraRaspuns) {
-    const int limita = 50, pauza = 50;
+    const int limita = 30, pauza = 30;
     seteazaTimpLimita(limita);
     seteazaPauzaIntreIncercari(pauza);
     srv.seteaza({{200, {}, 0, true}});

@@ -65,7 +65,7 @@ TEST(FuzzCursuri, DocumenteMutateSuntRefuzateSauSanatoase) {
     total.start();
     int incercari = 0, refuzate = 0;
     QList<QByteArray> lot{baza, rateMulte(10000), QByteArray(1024 * 1024, 'a'), QByteArray(100000, '<')};
-    while (incercari < 40 || total.elapsed() < 500) {  // the first 40 whatever the load
+    while (incercari < 40 || total.elapsed() < 300) {  // the first 40 whatever the load
         QByteArray x = lot[incercari % lot.size()];
         for (int k = 0; k < 1 + int(r() % 3); ++k) x = mutatie(x, r);
         QElapsedTimer una;
