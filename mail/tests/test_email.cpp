@@ -300,7 +300,7 @@ TEST_F(Email, ServerulTacutEsteParasitLaLimitaRaspunsului) {
     int port = 0;
     const int asc = asculta(port);
     ASSERT_GE(asc, 0);
-    std::thread server([&] {
+    std::thread serverFir([&] {
         const int c = ::accept(asc, nullptr, nullptr);
         if (c < 0) return;
         ::send(c, "220 ok\r\n", 8, MSG_NOSIGNAL);
@@ -315,7 +315,7 @@ TEST_F(Email, ServerulTacutEsteParasitLaLimitaRaspunsului) {
     const auto durata = std::chrono::steady_clock::now() - start;
     ::shutdown(asc, SHUT_RDWR);
     ::close(asc);
-    server.join();
+    serverFir.join();
     EXPECT_FALSE(m.getSucces());
     EXPECT_TRUE(m.getStatus().startsWith("Eroare la trimitere eMail!\n")) << m.getStatus().toStdString();
     EXPECT_GE(durata, std::chrono::milliseconds(900));
@@ -329,7 +329,7 @@ TEST_F(Email, FuzzRaspunsuriServer) {
     const int asc = asculta(port);
     ASSERT_GE(asc, 0);
     std::atomic<bool> gata{false};
-    std::thread server([&] {
+    std::thread serverFir([&] {
         QRandomGenerator r(1234);
         const QList<QByteArray> inceputuri = {
             "220 ok\r\n", "250 ok\r\n", "354 go\r\n", "250-", "334 ", "220-x\r\n220 ", ""};
@@ -365,6 +365,6 @@ TEST_F(Email, FuzzRaspunsuriServer) {
     gata = true;
     ::shutdown(asc, SHUT_RDWR);
     ::close(asc);
-    server.join();
+    serverFir.join();
     EXPECT_LT(ceas.elapsed(), 60000);
 }
