@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QThread>
+#include <memory>
 #include "testsupport/mediutest.h"
 
 struct SurseMail : MediuTest {
@@ -123,6 +124,24 @@ private:
     mutable bool citit_ = false;
     int primul_ = 1;
 };
+
+// The plain server (a login offered, none required, any accepted), shared by every test of the binary that asks
+// for it and stopped at the end of the run; each caller finds it with no stored message.
+class ServerSimpluComun : public ::testing::Environment {
+public:
+    static ServerSmtpTest& server() {
+        if (!mediu_->server_) mediu_->server_ = std::make_unique<ServerSmtpTest>();
+        mediu_->server_->goleste();
+        return *mediu_->server_;
+    }
+    void TearDown() override { server_.reset(); }
+
+private:
+    std::unique_ptr<ServerSmtpTest> server_;
+    static ServerSimpluComun* const mediu_;
+};
+inline ServerSimpluComun* const ServerSimpluComun::mediu_ =
+    static_cast<ServerSimpluComun*>(::testing::AddGlobalTestEnvironment(new ServerSimpluComun));
 
 // A small PDF-like file with every byte value, so the attachment is checked byte for byte.
 inline QByteArray continutPdf() {

@@ -39,7 +39,6 @@ protected:
         return *s;
     }
     static void TearDownTestSuite() {
-        simplu_.reset();
         auth_.reset();
         starttls_.reset();
         altNume_.reset();
@@ -59,7 +58,7 @@ protected:
         return m;
     }
     QString atasament;
-    static inline std::unique_ptr<ServerSmtpTest> simplu_, auth_, starttls_, altNume_;
+    static inline std::unique_ptr<ServerSmtpTest> auth_, starttls_, altNume_;
 };
 
 TEST_F(Email, CreareaAreValorileImplicite) {
@@ -106,7 +105,7 @@ TEST_F(Email, DestinatariiSeImpartLaPunctSiVirgula) {
 }
 
 TEST_F(Email, MesajulAjungeIntregInUtf8CuAtasamentulOctetCuOctet) {
-    ServerSmtpTest& s = server(simplu_, QStringLiteral("simplu"));
+    ServerSmtpTest& s = ServerSimpluComun::server();
     ASSERT_TRUE(s.pornit()) << s.eroare().toStdString();
     email m = mesaj(s);
     m.send();
@@ -208,7 +207,7 @@ TEST_F(Email, TlsImplicitPePortul465) {
 }
 
 TEST_F(Email, PrimulEsecOpresteTrimiterea) {
-    ServerSmtpTest& s = server(simplu_, QStringLiteral("simplu"));
+    ServerSmtpTest& s = ServerSimpluComun::server();
     ASSERT_TRUE(s.pornit()) << s.eroare().toStdString();
     struct Caz {
         const char* ce;
@@ -244,7 +243,7 @@ TEST_F(Email, PrimulEsecOpresteTrimiterea) {
 }
 
 TEST_F(Email, AntetulNuPoateFiSpartDeSubiect) {
-    ServerSmtpTest& s = server(simplu_, QStringLiteral("simplu"));
+    ServerSmtpTest& s = ServerSimpluComun::server();
     ASSERT_TRUE(s.pornit()) << s.eroare().toStdString();
     email m = mesaj(s);
     m.setSubject(QStringLiteral("Factura\r\nBcc: altcineva@rau.test"));
@@ -336,7 +335,7 @@ TEST_F(Email, FuzzRaspunsuriServer) {
         while (!gata) {
             const int c = ::accept(asc, nullptr, nullptr);
             if (c < 0) break;
-            timeval t{0, 2000};
+            timeval t{0, 1000};
             ::setsockopt(c, SOL_SOCKET, SO_RCVTIMEO, &t, sizeof t);
             for (int pas = 0; pas < 8; ++pas) {
                 QByteArray b = inceputuri[r.bounded(inceputuri.size())];

@@ -15,15 +15,12 @@
 using namespace tabelsetari;
 
 // The compose window and the template editor, driven as the user does.
-// One server serves the suite; each test starts with no stored message.
 class FereastraMail : public BazaTest {
 protected:
-    static void SetUpTestSuite() { server = std::make_unique<ServerSmtpTest>(); }
-    static void TearDownTestSuite() { server.reset(); }
     void SetUp() override {
         BazaTest::SetUp();
+        server = &ServerSimpluComun::server();
         ASSERT_TRUE(server->pornit()) << server->eroare().toStdString();
-        server->goleste();
         MailServer.scrieText(QStringLiteral("127.0.0.1"));
         MailPort.scrieText(QString::number(server->port()));
         MailUsername.scrieText(QStringLiteral("u"));
@@ -60,7 +57,7 @@ protected:
         frmMail::sendMail(raport, true, 0, idModelCurent);
         EXPECT_TRUE(rulat);
     }
-    static inline std::unique_ptr<ServerSmtpTest> server;
+    ServerSmtpTest* server = nullptr;
     int idDocument = 0, idFix = 0, exporturi = 0;
     modMail::RaportMail raport;
 };

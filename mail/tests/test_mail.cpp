@@ -147,8 +147,7 @@ TEST_F(Mail, CopieFaraAdresaTrimiteCelorlalti) {
 
 // A server without authentication: no user name or password is read, needed or sent.
 TEST_F(Mail, FaraAutentificareNuSeCereNiciSeTrimiteLogin) {
-    ServerSmtpTest faraLogin;
-    server = &faraLogin;
+    server = &ServerSimpluComun::server();
     ASSERT_TRUE(server->pornit()) << server->eroare().toStdString();
     MailPort.scrieText(QString::number(server->port()));
     ServerAutentificare.scrieDaNu(false);
