@@ -41,6 +41,7 @@ public:
     }
     ~ServerCurs() {
         opreste_ = true;
+        ::shutdown(fd_, SHUT_RDWR);  // wakes the wait for a client at once
         fir_.join();
         ::close(fd_);
     }

@@ -110,7 +110,7 @@ protected:
         ASSERT_TRUE(tabelsetari::AdresaCursBNR.scrieText(srv.adresa()));
         seteazaVerificareConexiune([] { return true; });
         seteazaTimpLimita(700);
-        seteazaPauzaIntreIncercari(20);  // the program's half a second runs in FaraRaspuns
+        seteazaPauzaIntreIncercari(1);  // FaraRaspuns waits the pause out for real
         eur = ct::moneda("EUR", 4.9);
     }
     void TearDown() override {
@@ -218,6 +218,7 @@ TEST_F(CursBNR, OADouaIncercareReuseste) {
 
 // A reply slower than the time limit: the next attempt asks again and gets it in time.
 TEST_F(CursBNR, RaspunsLentCereOADouaIncercare) {
+    seteazaTimpLimita(400);
     const QByteArray doc = documentBnr({{"EUR", "4.97"}});
     srv.seteaza({{200, doc, 2000, false}, {200, doc, 0, false}});
     EXPECT_TRUE(descarca());
@@ -225,14 +226,19 @@ TEST_F(CursBNR, RaspunsLentCereOADouaIncercare) {
     EXPECT_DOUBLE_EQ(tabel()["EUR"], 4.97);
 }
 
+// A server that never answers: each attempt ends at the time limit, with the pause between attempts, both
+// waited out for real (short ones here, set as the program's are).
 TEST_F(CursBNR, FaraRaspuns) {
-    seteazaPauzaIntreIncercari(0);
+    const int limita = 30, pauza = 30;
+    seteazaTimpLimita(limita);
+    seteazaPauzaIntreIncercari(pauza);
     srv.seteaza({{200, {}, 0, true}});
     QElapsedTimer ceas;
     ceas.start();
     EXPECT_FALSE(descarca());
     EXPECT_LT(ceas.elapsed(), 15000) << "six bounded attempts";
-    EXPECT_GE(ceas.elapsed(), 5 * pauzaIntreIncercariImplicitaMs) << "half a second between attempts";
+    EXPECT_GE(ceas.elapsed(), incercariMaxime * limita + (incercariMaxime - 1) * pauza)
+        << "every attempt waits its time limit, and the pause comes between attempts";
     EXPECT_EQ(srv.cereri().size(), incercariMaxime);
     EXPECT_EQ(raspunsuri->ultimulText(), "Eroare incarcare curs valutar!");
     EXPECT_DOUBLE_EQ(tabel()["EUR"], 4.9);

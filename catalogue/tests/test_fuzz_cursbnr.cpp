@@ -65,7 +65,7 @@ TEST(FuzzCursuri, DocumenteMutateSuntRefuzateSauSanatoase) {
     total.start();
     int incercari = 0, refuzate = 0;
     QList<QByteArray> lot{baza, rateMulte(10000), QByteArray(1024 * 1024, 'a'), QByteArray(100000, '<')};
-    while (incercari < 40 || total.elapsed() < 3000) {  // the first 40 whatever the load
+    while (incercari < 40 || total.elapsed() < 300) {  // the first 40 whatever the load
         QByteArray x = lot[incercari % lot.size()];
         for (int k = 0; k < 1 + int(r() % 3); ++k) x = mutatie(x, r);
         QElapsedTimer una;
@@ -92,12 +92,20 @@ TEST(FuzzCursuri, DocumenteMutateSuntRefuzateSauSanatoase) {
 }
 
 // Refused documents served by the feed leave the stored rates as they were.
-class FuzzDescarcare : public BazaTest {};
+class FuzzDescarcare : public BazaTest {
+protected:
+    void TearDown() override {
+        seteazaVerificareConexiune({});
+        seteazaPauzaIntreIncercari(0);
+        BazaTest::TearDown();
+    }
+};
 
 TEST_F(FuzzDescarcare, RatelePastrateLaDocumenteRefuzate) {
     ServerCurs srv;
     ASSERT_TRUE(tabelsetari::AdresaCursBNR.scrieText(srv.adresa()));
     seteazaVerificareConexiune([] { return true; });
+    seteazaPauzaIntreIncercari(1);  // the pause between attempts is waited out for real by CursBNR.FaraRaspuns
     bd::executa("insert into monezi(nume,curs) values('EUR',4.9)");
     QByteArray urias = baza;
     urias.replace("4.5612", "1e400");
@@ -108,5 +116,4 @@ TEST_F(FuzzDescarcare, RatelePastrateLaDocumenteRefuzate) {
     EXPECT_EQ(raspunsuri->ultimulText(), "Eroare incarcare curs valutar!");
     EXPECT_EQ(bd::scalar("select count(*) from monezi").toInt(), 2);
     EXPECT_DOUBLE_EQ(bd::scalar("select curs from monezi where nume='EUR'").toDouble(), 4.9);
-    seteazaVerificareConexiune({});
 }

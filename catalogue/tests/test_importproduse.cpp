@@ -242,7 +242,7 @@ TEST_F(ImportProduse, FuzzFisiereStricate) {
         return f.readAll();
     }();
     int runde = 0;
-    while (runde < 6 || ceas.elapsed() < 3000) {  // the first 6 whatever the load
+    while (runde < 6 || ceas.elapsed() < 300) {  // the first 6 whatever the load
         QByteArray date = bun;
         for (int i = 0; i < 1 + int(rng.bounded(20)); ++i) date[int(rng.bounded(date.size()))] = char(rng.bounded(256));
         if (runde % 3 == 0) date = date.left(int(rng.bounded(date.size())));

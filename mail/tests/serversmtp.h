@@ -10,13 +10,14 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QThread>
+#include <memory>
 #include "testsupport/mediutest.h"
 
 struct SurseMail : MediuTest {
     using MediuTest::surse;
 };
 
-// The local SMTP server of serversmtp.py, started for one test and stopped with it.
+// The local SMTP server of serversmtp.py, started for a test or a suite and stopped with it.
 class ServerSmtpTest {
 public:
     // mod: simplu, auth (with the login it checks), starttls or tls (with a certificate for numeCertificat);
@@ -37,16 +38,7 @@ public:
         if (o.port) a << QStringLiteral("--port") << QString::number(o.port);
         p_.setProcessChannelMode(QProcess::SeparateChannels);
         p_.start(QStringLiteral("/usr/bin/python3"), a);
-        if (!p_.waitForStarted(10000)) return;
-        QByteArray linie;
-        for (int i = 0; i < 200 && !linie.contains('\n'); ++i) {
-            p_.waitForReadyRead(100);
-            linie += p_.readAllStandardOutput();
-            if (p_.state() != QProcess::Running) break;
-        }
-        const QJsonObject j = QJsonDocument::fromJson(linie.trimmed()).object();
-        port_ = j.value(QStringLiteral("port")).toInt();
-        ca_ = j.value(QStringLiteral("ca")).toString();
+        // the ready line is read at the first question, so that servers made one after another start together
     }
     ~ServerSmtpTest() {
         if (p_.state() == QProcess::Running) {
@@ -57,19 +49,33 @@ public:
             }
         }
     }
-    bool pornit() const { return port_ > 0; }
-    int port() const { return port_; }
-    QString ca() const { return ca_; }
+    bool pornit() const { return port() > 0; }
+    int port() const {
+        asteaptaPornirea();
+        return port_;
+    }
+    QString ca() const {
+        asteaptaPornirea();
+        return ca_;
+    }
     QString eroare() { return QString::fromLocal8Bit(p_.readAllStandardError()); }
-    // The stored messages in arrival order.
+    // The stored messages in arrival order (the server numbers them on across goleste()).
     QList<QJsonObject> mesaje() const {
         QList<QJsonObject> r;
-        for (int n = 1;; ++n) {
+        for (int n = primul_;; ++n) {
             QFile f(QDir(folder_).filePath(QStringLiteral("mesaj-%1.json").arg(n)));
             if (!f.open(QIODevice::ReadOnly)) break;
             r << QJsonDocument::fromJson(f.readAll()).object();
         }
         return r;
+    }
+    // Forgets the stored messages, so that one server serves a whole suite of tests.
+    void goleste() {
+        for (;; ++primul_) {
+            const QString f = QDir(folder_).filePath(QStringLiteral("mesaj-%1.json").arg(primul_));
+            if (!QFile::exists(f)) break;
+            QFile::remove(f);
+        }
     }
     static QByteArray atasament(const QJsonObject& m, int i = 0) {
         return QByteArray::fromBase64(m.value(QStringLiteral("atasamente"))
@@ -95,11 +101,47 @@ public:
     }
 
 private:
+    void asteaptaPornirea() const {
+        if (citit_) return;
+        citit_ = true;
+        if (!p_.waitForStarted(10000)) return;
+        QByteArray linie;
+        for (int i = 0; i < 200 && !linie.contains('\n'); ++i) {
+            p_.waitForReadyRead(100);
+            linie += p_.readAllStandardOutput();
+            if (p_.state() != QProcess::Running) break;
+        }
+        const QJsonObject j = QJsonDocument::fromJson(linie.trimmed()).object();
+        port_ = j.value(QStringLiteral("port")).toInt();
+        ca_ = j.value(QStringLiteral("ca")).toString();
+    }
+
     QTemporaryDir dir_;
-    QString folder_, ca_;
-    QProcess p_;
-    int port_ = 0;
+    QString folder_;
+    mutable QString ca_;
+    mutable QProcess p_;
+    mutable int port_ = 0;
+    mutable bool citit_ = false;
+    int primul_ = 1;
 };
+
+// The plain server (a login offered, none required, any accepted), shared by every test of the binary that asks
+// for it and stopped at the end of the run; each caller finds it with no stored message.
+class ServerSimpluComun : public ::testing::Environment {
+public:
+    static ServerSmtpTest& server() {
+        if (!mediu_->server_) mediu_->server_ = std::make_unique<ServerSmtpTest>();
+        mediu_->server_->goleste();
+        return *mediu_->server_;
+    }
+    void TearDown() override { server_.reset(); }
+
+private:
+    std::unique_ptr<ServerSmtpTest> server_;
+    static ServerSimpluComun* const mediu_;
+};
+inline ServerSimpluComun* const ServerSimpluComun::mediu_ =
+    static_cast<ServerSimpluComun*>(::testing::AddGlobalTestEnvironment(new ServerSimpluComun));
 
 // A small PDF-like file with every byte value, so the attachment is checked byte for byte.
 inline QByteArray continutPdf() {

@@ -86,8 +86,9 @@ def certificat():
     cert = os.path.join(o.folder, "server.pem")
     key = os.path.join(o.folder, "server.key")
     nume = o.nume_certificat
-    subprocess.run(["openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-keyout", key,
-                    "-out", cert, "-subj", "/CN=" + nume,
+    # an EC key: made at once, where RSA would take a good part of a second
+    subprocess.run(["openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1",
+                    "-nodes", "-days", "1", "-keyout", key, "-out", cert, "-subj", "/CN=" + nume,
                     "-addext", "subjectAltName=DNS:%s%s" % (nume, ",IP:127.0.0.1" if nume == "localhost" else "")],
                    check=True, capture_output=True)
     ctx = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)

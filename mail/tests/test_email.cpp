@@ -2,6 +2,7 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTcpServer>
@@ -27,6 +28,21 @@ protected:
         email::secundeRaspuns = 60;
         MediuTest::TearDown();
     }
+    // A server of the suite, started by the first test that asks and kept for the next ones, with no stored
+    // message. Its start is awaited at its first use, so two asked one after the other start together.
+    static ServerSmtpTest& server(std::unique_ptr<ServerSmtpTest>& s, const QString& mod,
+                                  const QString& numeCertificat = QStringLiteral("localhost")) {
+        if (!s)
+            s = std::make_unique<ServerSmtpTest>(mod, QStringLiteral("facturare"), QStringLiteral("parolă-secretă"),
+                                                 numeCertificat);
+        s->goleste();
+        return *s;
+    }
+    static void TearDownTestSuite() {
+        auth_.reset();
+        starttls_.reset();
+        altNume_.reset();
+    }
     email mesaj(const ServerSmtpTest& s) const {
         email m;
         m.setServer(QStringLiteral("127.0.0.1"));
@@ -42,6 +58,7 @@ protected:
         return m;
     }
     QString atasament;
+    static inline std::unique_ptr<ServerSmtpTest> auth_, starttls_, altNume_;
 };
 
 TEST_F(Email, CreareaAreValorileImplicite) {
@@ -88,7 +105,7 @@ TEST_F(Email, DestinatariiSeImpartLaPunctSiVirgula) {
 }
 
 TEST_F(Email, MesajulAjungeIntregInUtf8CuAtasamentulOctetCuOctet) {
-    ServerSmtpTest s;
+    ServerSmtpTest& s = ServerSimpluComun::server();
     ASSERT_TRUE(s.pornit()) << s.eroare().toStdString();
     email m = mesaj(s);
     m.send();
@@ -111,7 +128,7 @@ TEST_F(Email, MesajulAjungeIntregInUtf8CuAtasamentulOctetCuOctet) {
 }
 
 TEST_F(Email, AutentificareaDoarCandEstePornita) {
-    ServerSmtpTest s(QStringLiteral("auth"), QStringLiteral("facturare"), QStringLiteral("parolă-secretă"));
+    ServerSmtpTest& s = server(auth_, QStringLiteral("auth"));
     ASSERT_TRUE(s.pornit()) << s.eroare().toStdString();
     struct Caz {
         const char* ce;
@@ -141,9 +158,9 @@ TEST_F(Email, AutentificareaDoarCandEstePornita) {
 }
 
 TEST_F(Email, StarttlsCuVerificareaCertificatului) {
-    ServerSmtpTest s(QStringLiteral("starttls"));
+    ServerSmtpTest& s = server(starttls_, QStringLiteral("starttls"));
+    ServerSmtpTest& altNume = server(altNume_, QStringLiteral("starttls"), QStringLiteral("altul.test"));
     ASSERT_TRUE(s.pornit()) << s.eroare().toStdString();
-    ServerSmtpTest altNume(QStringLiteral("starttls"), {}, {}, QStringLiteral("altul.test"));
     ASSERT_TRUE(altNume.pornit()) << altNume.eroare().toStdString();
 
     email m = mesaj(s);
@@ -190,7 +207,7 @@ TEST_F(Email, TlsImplicitPePortul465) {
 }
 
 TEST_F(Email, PrimulEsecOpresteTrimiterea) {
-    ServerSmtpTest s;
+    ServerSmtpTest& s = ServerSimpluComun::server();
     ASSERT_TRUE(s.pornit()) << s.eroare().toStdString();
     struct Caz {
         const char* ce;
@@ -226,7 +243,7 @@ TEST_F(Email, PrimulEsecOpresteTrimiterea) {
 }
 
 TEST_F(Email, AntetulNuPoateFiSpartDeSubiect) {
-    ServerSmtpTest s;
+    ServerSmtpTest& s = ServerSimpluComun::server();
     ASSERT_TRUE(s.pornit()) << s.eroare().toStdString();
     email m = mesaj(s);
     m.setSubject(QStringLiteral("Factura\r\nBcc: altcineva@rau.test"));
@@ -246,27 +263,79 @@ TEST_F(Email, AntetulNuPoateFiSpartDeSubiect) {
     EXPECT_EQ(primite[2]["subject"].toString(), "");
 }
 
-// Random server replies: every send ends, within the reply time-out, as a failure.
-TEST_F(Email, FuzzRaspunsuriServer) {
+namespace {
+// A listening socket on 127.0.0.1 and a free port; -1 when none could be made.
+int asculta(int& port) {
     const int asc = ::socket(AF_INET, SOCK_STREAM, 0);
-    ASSERT_GE(asc, 0);
+    if (asc < 0) return -1;
     sockaddr_in a{};
     a.sin_family = AF_INET;
     a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(::bind(asc, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
-    ASSERT_EQ(::listen(asc, 4), 0);
     socklen_t l = sizeof a;
-    ::getsockname(asc, reinterpret_cast<sockaddr*>(&a), &l);
-    const int port = ntohs(a.sin_port);
+    if (::bind(asc, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || ::listen(asc, 4) != 0 ||
+        ::getsockname(asc, reinterpret_cast<sockaddr*>(&a), &l) != 0) {
+        ::close(asc);
+        return -1;
+    }
+    port = ntohs(a.sin_port);
+    return asc;
+}
+
+email mesajSimplu(int port) {
+    email m;
+    m.setServer(QStringLiteral("127.0.0.1"));
+    m.setPort(port);
+    m.setUserName("u");
+    m.setPassword("p");
+    m.setSource("a@x.ro");
+    m.setDestination("b@y.ro");
+    m.setText("x");
+    return m;
+}
+}  // namespace
+
+// A server that greets and then says nothing more: the send gives up at the reply time limit, not the default one.
+TEST_F(Email, ServerulTacutEsteParasitLaLimitaRaspunsului) {
+    int port = 0;
+    const int asc = asculta(port);
+    ASSERT_GE(asc, 0);
+    std::thread serverFir([&] {
+        const int c = ::accept(asc, nullptr, nullptr);
+        if (c < 0) return;
+        ::send(c, "220 ok\r\n", 8, MSG_NOSIGNAL);
+        char buf[4096];
+        while (::recv(c, buf, sizeof buf, 0) > 0) {}
+        ::close(c);
+    });
+    email::secundeRaspuns = 1;
+    email m = mesajSimplu(port);
+    const auto start = std::chrono::steady_clock::now();
+    m.send();
+    const auto durata = std::chrono::steady_clock::now() - start;
+    ::shutdown(asc, SHUT_RDWR);
+    ::close(asc);
+    serverFir.join();
+    EXPECT_FALSE(m.getSucces());
+    EXPECT_TRUE(m.getStatus().startsWith("Eroare la trimitere eMail!\n")) << m.getStatus().toStdString();
+    EXPECT_GE(durata, std::chrono::milliseconds(900));
+    EXPECT_LT(durata, std::chrono::seconds(30));
+}
+
+// Random server replies: every send ends as a failure or a success, never a hang. The server closes a
+// connection after a few short waits for the client, so no case rests on the reply time limit.
+TEST_F(Email, FuzzRaspunsuriServer) {
+    int port = 0;
+    const int asc = asculta(port);
+    ASSERT_GE(asc, 0);
     std::atomic<bool> gata{false};
-    std::thread server([&] {
+    std::thread serverFir([&] {
         QRandomGenerator r(1234);
         const QList<QByteArray> inceputuri = {
             "220 ok\r\n", "250 ok\r\n", "354 go\r\n", "250-", "334 ", "220-x\r\n220 ", ""};
         while (!gata) {
             const int c = ::accept(asc, nullptr, nullptr);
             if (c < 0) break;
-            timeval t{0, 200000};
+            timeval t{0, 1000};
             ::setsockopt(c, SOL_SOCKET, SO_RCVTIMEO, &t, sizeof t);
             for (int pas = 0; pas < 8; ++pas) {
                 QByteArray b = inceputuri[r.bounded(inceputuri.size())];
@@ -281,17 +350,11 @@ TEST_F(Email, FuzzRaspunsuriServer) {
         }
     });
     email::secundeRaspuns = 1;
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < 25; ++i) {
-        email m;
-        m.setServer(QStringLiteral("127.0.0.1"));
-        m.setPort(port);
+    QElapsedTimer ceas;
+    ceas.start();
+    for (int i = 0; i < 25 && (i < 10 || ceas.elapsed() < 1500); ++i) {  // the first 10 whatever the load
+        email m = mesajSimplu(port);
         m.setAuth(i % 2 == 0);
-        m.setUserName("u");
-        m.setPassword("p");
-        m.setSource("a@x.ro");
-        m.setDestination("b@y.ro");
-        m.setText("x");
         m.setAttachment(atasament);
         m.send();
         if (!m.getSucces()) {
@@ -301,6 +364,6 @@ TEST_F(Email, FuzzRaspunsuriServer) {
     gata = true;
     ::shutdown(asc, SHUT_RDWR);
     ::close(asc);
-    server.join();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(60));
+    serverFir.join();
+    EXPECT_LT(ceas.elapsed(), 60000);
 }

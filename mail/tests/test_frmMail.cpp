@@ -19,7 +19,7 @@ class FereastraMail : public BazaTest {
 protected:
     void SetUp() override {
         BazaTest::SetUp();
-        server = std::make_unique<ServerSmtpTest>();
+        server = &ServerSimpluComun::server();
         ASSERT_TRUE(server->pornit()) << server->eroare().toStdString();
         MailServer.scrieText(QStringLiteral("127.0.0.1"));
         MailPort.scrieText(QString::number(server->port()));
@@ -43,10 +43,6 @@ protected:
             f.write(continutPdf());
         };
     }
-    void TearDown() override {
-        server.reset();
-        BazaTest::TearDown();
-    }
     static frmMail* compune(QWidget* w) { return qobject_cast<frmMail*>(w); }
     // Opens the compose window over the mail of `raport` and runs `pas` in it.
     void inFereastra(int idModelCurent, std::function<void(frmMail&)> pas) {
@@ -61,7 +57,7 @@ protected:
         frmMail::sendMail(raport, true, 0, idModelCurent);
         EXPECT_TRUE(rulat);
     }
-    std::unique_ptr<ServerSmtpTest> server;
+    ServerSmtpTest* server = nullptr;
     int idDocument = 0, idFix = 0, exporturi = 0;
     modMail::RaportMail raport;
 };

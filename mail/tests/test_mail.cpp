@@ -12,13 +12,19 @@
 using namespace tabelsetari;
 
 // Mail templates and the mail of a report, against a local SMTP server.
+// One server serves the suite; each test starts with no stored message.
 class Mail : public BazaTest {
 protected:
+    static void SetUpTestSuite() {
+        comun = std::make_unique<ServerSmtpTest>(QStringLiteral("auth"), QStringLiteral("facturare"),
+                                                 QStringLiteral("parolă în clar"));
+    }
+    static void TearDownTestSuite() { comun.reset(); }
     void SetUp() override {
         BazaTest::SetUp();
-        server = std::make_unique<ServerSmtpTest>(QStringLiteral("auth"), QStringLiteral("facturare"),
-                                                  QStringLiteral("parolă în clar"));
+        server = comun.get();
         ASSERT_TRUE(server->pornit()) << server->eroare().toStdString();
+        server->goleste();
         MailServer.scrieText(QStringLiteral("127.0.0.1"));
         MailPort.scrieText(QString::number(server->port()));
         MailUsername.scrieText(QStringLiteral("facturare"));
@@ -41,11 +47,8 @@ protected:
             f.write(continutPdf());
         };
     }
-    void TearDown() override {
-        server.reset();
-        BazaTest::TearDown();
-    }
-    std::unique_ptr<ServerSmtpTest> server;
+    static inline std::unique_ptr<ServerSmtpTest> comun;
+    ServerSmtpTest* server = nullptr;
     int idModel = 0;
     modMail::RaportMail raport;
     QStringList exporturi;
@@ -144,7 +147,7 @@ TEST_F(Mail, CopieFaraAdresaTrimiteCelorlalti) {
 
 // A server without authentication: no user name or password is read, needed or sent.
 TEST_F(Mail, FaraAutentificareNuSeCereNiciSeTrimiteLogin) {
-    server = std::make_unique<ServerSmtpTest>();
+    server = &ServerSimpluComun::server();
     ASSERT_TRUE(server->pornit()) << server->eroare().toStdString();
     MailPort.scrieText(QString::number(server->port()));
     ServerAutentificare.scrieDaNu(false);

@@ -50,7 +50,18 @@ void ServerFtpTest::scrie(const QString& nume, const QByteArray& continut) const
     if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(continut);
 }
 
+void ServerFtpTest::goleste() const {
+    const QDir d(dir_.path());
+    for (const QFileInfo& f : d.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        if (f.isDir() && !f.isSymLink())
+            QDir(f.filePath()).removeRecursively();
+        else
+            QFile::remove(f.filePath());
+    }
+}
+
 QString ServerFtpTest::porneste() {
+    if (port_ > 0 && proces_.state() == QProcess::Running) return {};
     static const QString py = python();
     if (py.isEmpty()) return QStringLiteral("python3 with pyftpdlib is not installed");
     const QString script = QDir(Surse::surse()).filePath(QStringLiteral("updater/tests/serverftp.py"));

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
-// The FTP test server (pyftpdlib) on 127.0.0.1, started by the test and stopped by its pid. The ports come
+// The FTP test server (pyftpdlib) on 127.0.0.1, started by a test or a suite and stopped by its pid. The ports come
 // from TARVELO_FTP_PORTURI and TARVELO_FTP_PASIVE ("first-last"), 2120-2129 and 30000-30099 otherwise.
 class ServerFtpTest {
 public:
@@ -11,8 +11,10 @@ public:
     ~ServerFtpTest();
     // python3 with pyftpdlib is there; without it the tests skip.
     static bool disponibil();
-    // "" when started, else what went wrong.
+    // "" when started (now or before), else what went wrong.
     QString porneste();
+    // Empties the served folder, so that one server serves a whole suite of tests.
+    void goleste() const;
     QString folder() const { return dir_.path(); }
     QString cale(const QString& nume) const;
     void scrie(const QString& nume, const QByteArray& continut) const;

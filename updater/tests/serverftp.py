@@ -24,6 +24,8 @@ def main():
     handler = FTPHandler
     handler.authorizer = autorizare
     handler.passive_ports = interval(pasive)
+    # a refused login is answered at once: the client's handling of the refusal is what the tests check
+    handler.auth_failed_timeout = 0
     server = None
     for port in list(interval(porturi)) + [0]:
         try:

@@ -40,7 +40,8 @@ QByteArray scriptKit(Kit k, const QString& versiune) {
             s += instaleaza + "echo 'Log closed' >> \"$l\"\n";
             break;
         case Kit::FaraLogClosed:
-            s += instaleaza + "sleep 3\n";
+            // still at work long after the log's time limit, holding none of the test's output open
+            s += instaleaza + "exec >/dev/null 2>&1\nsleep 5\ntouch \"$d/kit-terminat\"\n";
             break;
         case Kit::VersiuneVeche:
             s += "echo 'Log closed' >> \"$l\"\n";
@@ -83,6 +84,8 @@ struct Scenariu {
     QString versiuneSemnata;   // signed for another version
     bool online = true;
     bool serverOprit = false;
+    // the run's waits (log, program, version, pause): short, since only the scenarios that time out wait them out
+    modUpdate::Limite limite{3000, 100, 50, 5};
     // expected
     QStringList mesaje;      // in order; a text ending in "*" is a prefix
     QString versiuneFinala;  // the version in place at the end
@@ -93,8 +96,11 @@ struct Scenariu {
 
 void PrintTo(const Scenariu& s, std::ostream* os) { *os << s.nume; }
 
+// One server for the suite, its folder emptied before each scenario.
 class ActualizareTest : public MediuTest, public ::testing::WithParamInterface<Scenariu> {
 protected:
+    static void SetUpTestSuite() { comun = std::make_unique<ServerFtpTest>(); }
+    static void TearDownTestSuite() { comun.reset(); }
     void SetUp() override {
         MediuTest::SetUp();
         ASSERT_GE(sodium_init(), 0);
@@ -111,15 +117,25 @@ protected:
         QFile f(cale(nume));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
-    // The fake Tarvelo runs on its own: wait for its note.
+    // A fake Tarvelo of this folder is still at work: its path is an argument of a running process.
+    bool tarveloInLucru() const {
+        const QByteArray program = QFile::encodeName(cale("Tarvelo"));
+        for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile f(QStringLiteral("/proc/") + pid + QStringLiteral("/cmdline"));
+            if (f.open(QIODevice::ReadOnly) && f.readAll().split('\0').contains(program)) return true;
+        }
+        return false;
+    }
+    // The fake Tarvelo runs on its own. Every start was made (the program running) before the run returned,
+    // so once none of them is still at work their notes are complete.
     QStringList porniri() {
         QElapsedTimer t;
         t.start();
-        while (t.elapsed() < 5000 && !QFile::exists(cale("porniri.txt"))) QThread::msleep(20);
-        QThread::msleep(100);
+        while (t.elapsed() < 5000 && (tarveloInLucru() || !QFile::exists(cale("porniri.txt")))) QThread::msleep(5);
         return QString::fromUtf8(citeste("porniri.txt")).split('\n', Qt::SkipEmptyParts);
     }
-    ServerFtpTest server;
+    static inline std::unique_ptr<ServerFtpTest> comun;
+    ServerFtpTest& server = *comun;
 };
 }  // namespace
 
@@ -130,6 +146,7 @@ TEST_P(ActualizareTest, Scenariu) {
         scrieLocal("Tarvelo.versiune", "ProductName=Tarvelo\r\nProductVersion=" + s.instalata.toLatin1() + ".0.3\r\n");
     const QString e = server.porneste();
     ASSERT_TRUE(e.isEmpty()) << e.toStdString();
+    server.goleste();
 
     const QString versiune = QString::fromLatin1(s.linia1);
     const QString numeKit = "Tarvelov" + versiune + ".exe";
@@ -166,7 +183,7 @@ TEST_P(ActualizareTest, Scenariu) {
 
     modUpdate::Optiuni o;
     o.esteOnline = [&] { return s.online; };
-    o.limite = {3000, 1000, 300, 20};
+    o.limite = s.limite;
     frmUPDATE f(o);
     int aratari = 0;
     QList<std::pair<qint32, qint32>> progres;
@@ -184,6 +201,9 @@ TEST_P(ActualizareTest, Scenariu) {
             EXPECT_TRUE(aratate[i].startsWith(s.mesaje[i].chopped(1))) << aratate[i].toStdString();
         else
             EXPECT_EQ(aratate[i], s.mesaje[i]);
+    }
+    if (s.kit == Kit::FaraLogClosed) {
+        EXPECT_FALSE(QFile::exists(cale("kit-terminat"))) << "the run went on at the log's time limit";
     }
     EXPECT_EQ(aratari, s.fereastra ? 1 : 0);
     EXPECT_FALSE(f.isVisible());
@@ -333,6 +353,8 @@ INSTANTIATE_TEST_SUITE_P(
                       sc("KitFaraLogClosed",
                          [](Scenariu& s) {
                              s.kit = Kit::FaraLogClosed;
+                             s.limite.jurnalMs = 300;
+                             s.limite.versiuneMs = 3000;  // ends as soon as the kit's version is seen
                              s.fereastra = s.kitRulat = true;
                              s.versiuneFinala = "3.6";
                          }),

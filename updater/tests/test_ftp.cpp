@@ -21,19 +21,23 @@ QByteArray citeste(const QString& cale) {
 
 using Eveniment = std::pair<qint32, qint32>;
 
-// One server for every case of a test; the client under test in active mode, or passive.
+// One server for the suite, its folder emptied before each test; the client under test in active mode, or passive.
 class FtpTest : public MediuTest, public ::testing::WithParamInterface<bool> {
 protected:
+    static void SetUpTestSuite() { comun = std::make_unique<ServerFtpTest>(); }
+    static void TearDownTestSuite() { comun.reset(); }
     void SetUp() override {
         MediuTest::SetUp();
         if (!ServerFtpTest::disponibil()) GTEST_SKIP() << "python3 with pyftpdlib is not installed";
         const QString e = server.porneste();
         ASSERT_TRUE(e.isEmpty()) << e.toStdString();
+        server.goleste();
         if (GetParam()) ftp.SetModePassive();
         QObject::connect(&ftp, &cFTP::FileTransferProgress, [this](qint32 c, qint32 t) { evenimente.append({c, t}); });
     }
     bool conecteaza() { return ftp.OpenConnection(server.adresa(), ServerFtpTest::utilizator, ServerFtpTest::parola); }
-    ServerFtpTest server;
+    static inline std::unique_ptr<ServerFtpTest> comun;
+    ServerFtpTest& server = *comun;
     cFTP ftp;
     QList<Eveniment> evenimente;
 };
