@@ -141,8 +141,10 @@ void pauza(int ms) {
 }
 
 // A device program may still be writing the answer it just created: wait briefly for its size
-// to settle.
+// to settle. What is no ordinary file is refused by the reader at once, without this wait.
 void asteaptaScriere(const QString& cale) {
+    const QFileInfo fi(cale);
+    if (fi.isSymLink() || !fi.isFile()) return;
     qint64 anterior = -1;
     for (int i = 0; i < 10; ++i) {
         const qint64 m = QFileInfo(cale).size();

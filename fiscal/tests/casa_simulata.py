@@ -8,7 +8,8 @@ casa_simulata.py DIALECT FOLDER [MODE]
            eroare: answers with an error whatever the lines
            tacut: takes the receipt and never answers
 Ends after one receipt (or after 60 seconds without one). The receipt it took is kept beside the
-folder as "primit-<DIALECT>.bon" for the test to read.
+folder as "primit-<DIALECT>.bon" for the test to read. With CASA_SIMULATA_ANUNTA set it writes "gata"
+on its output once it watches the folder, so a test hands the receipt over to a device that is there.
 """
 import os
 import re
@@ -106,9 +107,11 @@ def raspunde(greseala):
 def main():
     bon = os.path.join(folder, BON)
     limita = time.time() + 60
+    if os.environ.get("CASA_SIMULATA_ANUNTA"):
+        print("gata", flush=True)
     while time.time() < limita:
         if os.path.exists(bon):
-            time.sleep(0.05)
+            time.sleep(0.01)
             with open(bon, "rb") as f:
                 octeti = f.read()
             os.remove(bon)
@@ -121,7 +124,7 @@ def main():
             if mod != "tacut":
                 raspunde(greseala)
             return 0
-        time.sleep(0.03)
+        time.sleep(0.01)
     return 1
 
 
