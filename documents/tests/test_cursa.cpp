@@ -37,6 +37,10 @@ protected:
         caleServer_ = srv_.bazaNoua("cursa-", folder());
         ASSERT_FALSE(caleServer_.isEmpty());
         folderServer_ = QFileInfo(caleServer_).path();
+        // held for the whole test: the server keeps the database open, so workstations attaching at the
+        // same moment do not wait about a second for its opening
+        tinuta_ = srv_.deschide(caleServer_, QStringLiteral("tinuta"));
+        ASSERT_TRUE(tinuta_.isOpen()) << tinuta_.lastError().text().toStdString();
         ASSERT_TRUE(srv_.pregateste(caleServer_, [&](QSqlDatabase& db) {
             firma_ = int(bd::insereaza(
                 db, "insert into furnizori(denumire,seriefacturi,platitortva) values('Alfa','AB',1) returning id"));
@@ -45,11 +49,17 @@ protected:
         }));
     }
     void TearDown() override {
+        if (tinuta_.isValid()) {
+            tinuta_.close();
+            tinuta_ = QSqlDatabase();
+            QSqlDatabase::removeDatabase(QStringLiteral("tinuta"));
+        }
         if (!folderServer_.isEmpty()) QDir(folderServer_).removeRecursively();
         MediuTest::TearDown();
     }
     ServerTest srv_;
     QString folderServer_, caleServer_;
+    QSqlDatabase tinuta_;
     int firma_ = 0, client_ = 0;
 };
 
