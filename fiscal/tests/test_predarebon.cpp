@@ -212,15 +212,15 @@ TEST_F(PredareBon, FaraRaspunsInTimpulAsteptarii) {
         folosesteSchimb(foldere.value(i));
         QElapsedTimer t;
         t.start();
-        const Rezultat r = preda(c.casa, {3, 50});
+        const Rezultat r = preda(c.casa, {2, 50});
         EXPECT_FALSE(r.tiparit);
         EXPECT_EQ(r.motiv, c.motiv);
-        EXPECT_GE(t.elapsed(), 100);
+        EXPECT_GE(t.elapsed(), 50);
     }
     // ACTIVA ROYAL EJ gives no reason of its own
     folosesteSchimb(foldere.last());
     pregatesteActiva("tacut");
-    const Rezultat r = preda("ACTIVA ROYAL EJ", {3, 50});
+    const Rezultat r = preda("ACTIVA ROYAL EJ", {2, 50});
     EXPECT_FALSE(r.tiparit);
     EXPECT_EQ(r.motiv, "");
 }
