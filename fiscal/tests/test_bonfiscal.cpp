@@ -88,7 +88,7 @@ protected:
     QString schimb;
     int firma = 0, ron = 0;
     std::vector<std::unique_ptr<QProcess>> case_;
-    const modCasaMarcat::Asteptare scurta{250, 20};  // five seconds, checked often
+    const modCasaMarcat::Asteptare scurta{250, 20, 10};  // five seconds, checked often
 };
 
 TEST_F(BonFiscal, RefuzurileVinInainteDeTiparire) {
@@ -235,11 +235,16 @@ TEST_F(BonFiscal, OADouaInregistrareInTimpulAsteptariiEsteOprita) {
     DocumentCompus d = bon();
     Rezultat aDoua;
     bool rulat = false;
-    QTimer::singleShot(50, [&] {
+    // runs at the first turn of the event loop, which is the wait for the device; a timer of the test
+    // that never fires there cannot fire after it either
+    QTimer aDouaComanda;
+    aDouaComanda.setSingleShot(true);
+    QObject::connect(&aDouaComanda, &QTimer::timeout, [&] {
         DocumentCompus alta = bon();
         aDoua = inregistreazaBon(alta, scurta);
         rulat = true;
     });
+    aDouaComanda.start(0);
     const Rezultat r = inregistreazaBon(d, scurta);
     EXPECT_TRUE(rulat);
     EXPECT_EQ(aDoua.stare, Rezultat::InCurs);

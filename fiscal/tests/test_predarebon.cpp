@@ -22,8 +22,9 @@ using namespace modCasaMarcat;
 
 namespace {
 
-// checks close together, five seconds in all: long enough for a device program on a loaded machine
-const Asteptare scurta{250, 20};
+// checks close together, five seconds in all (long enough for a device program on a loaded machine);
+// an answer read once its size held for 10 ms
+const Asteptare scurta{250, 20, 10};
 
 struct Dispozitiv {
     const char* casa;
