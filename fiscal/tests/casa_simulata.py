@@ -7,9 +7,11 @@ casa_simulata.py DIALECT FOLDER [MODE]
   MODE     ok (default): answers by what it found in the lines
            eroare: answers with an error whatever the lines
            tacut: takes the receipt and never answers
-Ends after one receipt (or after 60 seconds without one). The receipt it took is kept beside the
-folder as "primit-<DIALECT>.bon" for the test to read. With CASA_SIMULATA_ANUNTA set it writes "gata"
-on its output once it watches the folder, so a test hands the receipt over to a device that is there.
+Ends after one receipt, after 60 seconds without one, or once the folder is gone with its test (a
+program the hand-over started on its own would otherwise outlive the test). The receipt it took is kept
+beside the folder as "primit-<DIALECT>.bon" for the test to read. With CASA_SIMULATA_ANUNTA set it
+writes "gata" on its output once it watches the folder, so a test hands the receipt over to a device
+that is there.
 """
 import os
 import re
@@ -109,7 +111,7 @@ def main():
     limita = time.time() + 60
     if os.environ.get("CASA_SIMULATA_ANUNTA"):
         print("gata", flush=True)
-    while time.time() < limita:
+    while time.time() < limita and os.path.isdir(folder):
         if os.path.exists(bon):
             time.sleep(0.01)
             with open(bon, "rb") as f:
