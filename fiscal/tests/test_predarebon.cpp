@@ -231,11 +231,15 @@ TEST_F(PredareBon, AsteptareaSeVedeInCursorSiInLiniaDeStare) {
     pornesteCasa("eltrade", "tacut");
     std::optional<Qt::CursorShape> inTimp;
     QStringList stariInTimp;
-    QTimer::singleShot(150, [&] {
+    // looks at the first turn of the event loop, which is the wait for the device
+    QTimer privire;
+    privire.setSingleShot(true);
+    QObject::connect(&privire, &QTimer::timeout, [&] {
         if (QGuiApplication::overrideCursor()) inTimp = QGuiApplication::overrideCursor()->shape();
         stariInTimp = raspunsuri->stari;
     });
-    const Rezultat r = preda("ELTRADE", {4, 100});
+    privire.start(0);
+    const Rezultat r = preda("ELTRADE", {2, 50});
     EXPECT_FALSE(r.tiparit);
     EXPECT_EQ(inTimp, Qt::WaitCursor);
     EXPECT_EQ(stariInTimp, QStringList{"Se asteapta raspunsul casei de marcat\u2026"});
