@@ -92,8 +92,9 @@ protected:
     void pregatesteActiva(const QString& mod = "ok") {
         scrieFisier(schimb + "/FPRWIN.EXE", "");
         const QString start = folder() + "/start.sh";
-        scrieFisier(start, "#!/bin/sh\nexec /usr/bin/python3 '" + script().toUtf8() + "' activa \"$PWD\" " +
-                               mod.toUtf8() + "\n");
+        // its first line marks, beside the exchange folder, that it was started
+        scrieFisier(start, "#!/bin/sh\n: > ../activa-pornit\nexec /usr/bin/python3 '" + script().toUtf8() +
+                               "' activa \"$PWD\" " + mod.toUtf8() + "\n");
         QFile::setPermissions(start, QFile::permissions(start) | QFileDevice::ExeOwner);
         ASSERT_TRUE(tabelsetari::ProgramPornireCasaMarcat.scrieText(start));
     }
@@ -305,7 +306,8 @@ TEST_F(PredareBon, ActivaFaraFprWinNuPornesteNimic) {
                             QDir::toNativeSeparators(schimb + "/")));
     EXPECT_FALSE(raspunsuri->aAfisat("Bon fiscal in curs de tiparire!"));
     EXPECT_EQ(citeste(schimb + "/Tarvelo.bon"), trimis);
-    QThread::msleep(300);
+    QThread::msleep(100);  // a shell started by mistake has marked it by now
+    EXPECT_FALSE(QFile::exists(folder() + "/activa-pornit"));
     EXPECT_FALSE(QFile::exists(folder() + "/primit-activa.bon"));
 }
 
