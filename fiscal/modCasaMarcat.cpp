@@ -141,14 +141,16 @@ void pauza(int ms) {
 }
 
 // A device program may still be writing the answer it just created: wait briefly for its size
-// to settle.
-void asteaptaScriere(const QString& cale) {
+// to settle. What is no ordinary file is refused by the reader at once, without this wait.
+void asteaptaScriere(const QString& cale, int pauzaMs) {
+    const QFileInfo fi(cale);
+    if (fi.isSymLink() || !fi.isFile()) return;
     qint64 anterior = -1;
     for (int i = 0; i < 10; ++i) {
         const qint64 m = QFileInfo(cale).size();
         if (m > 0 && m == anterior) return;
         anterior = m;
-        pauza(50);
+        pauza(pauzaMs);
     }
 }
 
@@ -545,7 +547,7 @@ QString judecaRaspuns(Casa c, const QByteArray& continut) {
     }
 }
 
-QString citesteRaspunsCasa(const QString& tip, const QString& folder, bool fprint) {
+QString citesteRaspunsCasa(const QString& tip, const QString& folder, bool fprint, int asezareMs) {
     const Casa c = casa(tip);
     const QDir d(folder);
     switch (c) {
@@ -555,7 +557,7 @@ QString citesteRaspunsCasa(const QString& tip, const QString& folder, bool fprin
         case Casa::Datecs7: {
             const QString cale = d.filePath(fisierRaspuns(tip));
             if (!QFileInfo::exists(cale)) return esteDatecs(c) ? textNepornitDatecs() : textNepornit;
-            asteaptaScriere(cale);
+            asteaptaScriere(cale, asezareMs);
             const QByteArray continut = citesteRaspuns(cale);
             if (esteDatecs(c) && fprint) sterge(cale);
             return judecaRaspuns(c, continut);
@@ -650,7 +652,7 @@ Rezultat sendBon(const QString& tip, const QString& fisier, long long numarBon, 
         if (!asteptat.isEmpty()) mesaje::arataStare({});
     }
     // judged once, found or not: after a time-out the judgement names the reason
-    const QString motiv = citesteRaspunsCasa(tip, folder, tabelsetari::programCasaFprint());
+    const QString motiv = citesteRaspunsCasa(tip, folder, tabelsetari::programCasaFprint(), a.asezareMs);
     if (!gasit) {
         Rezultat r{false, motiv};
         return r;

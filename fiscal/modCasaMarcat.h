@@ -97,6 +97,7 @@ QString numeArhiva(const QDateTime& moment, long long numarBon);
 struct Asteptare {
     int verificari = 15;  // checks for the answer file, the first at once
     int pauzaMs = 1000;   // between two checks
+    int asezareMs = 50;   // between two looks at the size of an answer the device may still be writing
 };
 // The wait of a hand-over that names none: the program's 15 checks a second apart, unless a test
 // shortened it; {} puts the program's back.
@@ -114,7 +115,8 @@ Rezultat sendBon(const QString& tipCasaMarcat, const QString& fisier, long long 
 // The judgement of the answer files in the exchange folder: "" when printed, else the reason.
 // The FPRINT answer is removed once read.
 QString citesteRaspunsCasa(const QString& tipCasaMarcat);
-QString citesteRaspunsCasa(const QString& tipCasaMarcat, const QString& folder, bool fprint);
+QString citesteRaspunsCasa(const QString& tipCasaMarcat, const QString& folder, bool fprint,
+                           int asezareMs = Asteptare{}.asezareMs);
 
 // The judgement of an answer's bytes for PARTNER, ORGTECH and DATECS (the devices whose answer is
 // read): "" when printed, else the reason. A binary or oversized answer is unreadable.

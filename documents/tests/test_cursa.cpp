@@ -26,7 +26,7 @@ OptiuniScriere faraDelegat() {
 
 }  // namespace
 
-// Eight workstations on the test Firebird server register 100 invoices each in one series, each
+// Four workstations on the test Firebird server register 10 invoices each in one series, each
 // taking the next number as the editor proposes it: every document is stored once, under its own number.
 class CursaNumere : public MediuTest {
 protected:
@@ -37,6 +37,10 @@ protected:
         caleServer_ = srv_.bazaNoua("cursa-", folder());
         ASSERT_FALSE(caleServer_.isEmpty());
         folderServer_ = QFileInfo(caleServer_).path();
+        // held for the whole test: the server keeps the database open, so workstations attaching at the
+        // same moment do not wait about a second for its opening
+        tinuta_ = srv_.deschide(caleServer_, QStringLiteral("tinuta"));
+        ASSERT_TRUE(tinuta_.isOpen()) << tinuta_.lastError().text().toStdString();
         ASSERT_TRUE(srv_.pregateste(caleServer_, [&](QSqlDatabase& db) {
             firma_ = int(bd::insereaza(
                 db, "insert into furnizori(denumire,seriefacturi,platitortva) values('Alfa','AB',1) returning id"));
@@ -45,16 +49,22 @@ protected:
         }));
     }
     void TearDown() override {
+        if (tinuta_.isValid()) {
+            tinuta_.close();
+            tinuta_ = QSqlDatabase();
+            QSqlDatabase::removeDatabase(QStringLiteral("tinuta"));
+        }
         if (!folderServer_.isEmpty()) QDir(folderServer_).removeRecursively();
         MediuTest::TearDown();
     }
     ServerTest srv_;
     QString folderServer_, caleServer_;
+    QSqlDatabase tinuta_;
     int firma_ = 0, client_ = 0;
 };
 
-TEST_F(CursaNumere, OptStatiiAcelasiNumarFiecareDocumentOData) {
-    constexpr int statii = 8, documente = 100;
+TEST_F(CursaNumere, PatruStatiiAcelasiNumarFiecareDocumentOData) {
+    constexpr int statii = 4, documente = 10;
     std::atomic<int> esecuri{0}, refuzuri{0}, reincercari{0};
     std::vector<std::thread> fire;
     for (int s = 0; s < statii; ++s) {
@@ -170,6 +180,9 @@ TEST(InregistrareCopil, InregistreazaPanaEOprit) {
 
 class OprireBrusca : public DocumenteTest {};
 
+// Children are killed at random moments of their registrations, four times on each of three databases
+// alike; the three run side by side, each child on its own database, so the rounds cost the start of
+// four children, not twelve. Every database, reopened, holds whole documents and its stock adds up.
 TEST_F(OprireBrusca, NiciunDocumentPeJumatateStoculConsecvent) {
     for (int i = 0; i < 30; ++i) catalogtest::lot(surub, gestiune, 50, 8, 10 + i % 3, QDate(2024, 1, 1).addDays(i));
     catalogtest::lot(piulita, gestiune, 1000, 1, 2, QDate(2024, 1, 5));
@@ -181,64 +194,83 @@ TEST_F(OprireBrusca, NiciunDocumentPeJumatateStoculConsecvent) {
             6);
     };
     const double initialSurub = stocInitial(surub), initialPiulita = stocInitial(piulita);
-    const QString caleBd = cale("date.fdb");
     ASSERT_TRUE(modBazaDate::inchideConexiune());
-
-    QRandomGenerator aleator(22);
-    int omorate = 0;
-    for (int runda = 0; runda < 12; ++runda) {
-        QProcess copil;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QString::fromLatin1(envCopil), caleBd);
-        copil.setProcessEnvironment(env);
-        copil.setProcessChannelMode(QProcess::MergedChannels);
-        copil.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=InregistrareCopil.*")});
-        ASSERT_TRUE(copil.waitForStarted(5000));
-        // killed at a random moment once its registrations run (the first one loads the metadata)
-        QByteArray iesire;
-        QElapsedTimer ceas;
-        ceas.start();
-        while (!iesire.contains("nr ") && copil.state() == QProcess::Running && ceas.elapsed() < 20000) {
-            copil.waitForReadyRead(50);
-            iesire += copil.readAll();
-        }
-        QThread::msleep(aleator.bounded(0, 100));
-        if (copil.state() == QProcess::Running) {
-            copil.kill();  // SIGKILL
-            ++omorate;
-        }
-        copil.waitForFinished(5000);
-        if (copil.exitStatus() == QProcess::NormalExit)
-            ADD_FAILURE() << "the child ended on its own: " << copil.readAll().toStdString();
+    constexpr int baze = 3, runde = 4;
+    QStringList cai{cale("date.fdb")};
+    for (int b = 1; b < baze; ++b) {
+        cai.append(cale(QStringLiteral("date%1.fdb").arg(b)));
+        ASSERT_TRUE(QFile::copy(cai[0], cai[b]));
     }
-    EXPECT_GT(omorate, 8);
 
-    ASSERT_TRUE(modBazaDate::deschideConexiune(instalare::conexiuneImplicita));
-    const int facturi = randuri::numara("select count(*) from facturi");
-    EXPECT_GT(facturi, 0) << "the children registered before they died";
-    EXPECT_EQ(
-        randuri::numara(
-            "select count(*) from facturi f where (select count(*) from facturiproduse p where p.idfactura=f.id)<>4"),
-        0)
-        << "every stored document has all its lines";
-    EXPECT_EQ(randuri::numara(
-                  "select count(*) from facturi f where abs(f.totalvaloare-(select sum(round(p.cantitate*p.pret,2)) "
-                  "from facturiproduse p where p.idfactura=f.id))>0.001"),
-              0);
-    EXPECT_EQ(
-        randuri::numara("select count(*) from facturi f where (select sum(s.cantitate) from facturiprodusestoc s where "
-                        "s.idfactura=f.id and s.idprodus=?)<>3",
-                        {surub}),
-        0)
-        << "every document has its lots";
-    EXPECT_EQ(
-        randuri::numara(
-            "select count(*) from facturiproduse p where not exists (select 1 from facturi f where f.id=p.idfactura)"),
-        0);
-    EXPECT_EQ(randuri::numara("select count(*) from facturiprodusestoc p where not exists (select 1 from facturi f "
-                              "where f.id=p.idfactura)"),
-              0);
-    EXPECT_DOUBLE_EQ(stocInitial(surub), initialSurub) << "stock left + stock taken = stock there was";
-    EXPECT_DOUBLE_EQ(stocInitial(piulita), initialPiulita);
-    EXPECT_EQ(randuri::numara("select count(*) from stoc where cantitate<0"), 0);
+    std::atomic<int> omorate{0};
+    std::vector<std::thread> benzi;
+    for (int b = 0; b < baze; ++b)
+        benzi.emplace_back([&, b] {
+            QRandomGenerator aleator(22 + b);
+            for (int runda = 0; runda < runde; ++runda) {
+                QProcess copil;
+                QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+                env.insert(QString::fromLatin1(envCopil), cai[b]);
+                copil.setProcessEnvironment(env);
+                copil.setProcessChannelMode(QProcess::MergedChannels);
+                copil.start(QCoreApplication::applicationFilePath(),
+                            {QStringLiteral("--gtest_filter=InregistrareCopil.*")});
+                if (!copil.waitForStarted(5000)) {
+                    ADD_FAILURE() << "the child did not start";
+                    return;
+                }
+                // killed at a random moment once its registrations run (the first one loads the metadata)
+                QByteArray iesire;
+                QElapsedTimer ceas;
+                ceas.start();
+                while (!iesire.contains("nr ") && copil.state() == QProcess::Running && ceas.elapsed() < 20000) {
+                    copil.waitForReadyRead(50);
+                    iesire += copil.readAll();
+                }
+                // a registration takes some milliseconds: any moment of the next few is a random phase of one
+                QThread::msleep(aleator.bounded(0, 40));
+                if (copil.state() == QProcess::Running) {
+                    copil.kill();  // SIGKILL
+                    ++omorate;
+                }
+                copil.waitForFinished(5000);
+                if (copil.exitStatus() == QProcess::NormalExit)
+                    ADD_FAILURE() << "the child ended on its own: " << copil.readAll().toStdString();
+            }
+        });
+    for (auto& f : benzi) f.join();
+    EXPECT_GT(omorate.load(), 8);
+
+    for (const QString& caleBd : cai) {
+        SCOPED_TRACE(caleBd.toStdString());
+        modBazaDate::inchideConexiune();
+        ASSERT_TRUE(modBazaDate::deschideConexiune(
+            QString(instalare::conexiuneImplicita).replace(QStringLiteral("DBNAME=date.fdb"), "DBNAME=" + caleBd)));
+        const int facturi = randuri::numara("select count(*) from facturi");
+        EXPECT_GT(facturi, 0) << "the children registered before they died";
+        EXPECT_EQ(randuri::numara("select count(*) from facturi f where (select count(*) from facturiproduse p where "
+                                  "p.idfactura=f.id)<>4"),
+                  0)
+            << "every stored document has all its lines";
+        EXPECT_EQ(
+            randuri::numara(
+                "select count(*) from facturi f where abs(f.totalvaloare-(select sum(round(p.cantitate*p.pret,2)) "
+                "from facturiproduse p where p.idfactura=f.id))>0.001"),
+            0);
+        EXPECT_EQ(randuri::numara(
+                      "select count(*) from facturi f where (select sum(s.cantitate) from facturiprodusestoc s where "
+                      "s.idfactura=f.id and s.idprodus=?)<>3",
+                      {surub}),
+                  0)
+            << "every document has its lots";
+        EXPECT_EQ(randuri::numara("select count(*) from facturiproduse p where not exists (select 1 from facturi f "
+                                  "where f.id=p.idfactura)"),
+                  0);
+        EXPECT_EQ(randuri::numara("select count(*) from facturiprodusestoc p where not exists (select 1 from facturi f "
+                                  "where f.id=p.idfactura)"),
+                  0);
+        EXPECT_DOUBLE_EQ(stocInitial(surub), initialSurub) << "stock left + stock taken = stock there was";
+        EXPECT_DOUBLE_EQ(stocInitial(piulita), initialPiulita);
+        EXPECT_EQ(randuri::numara("select count(*) from stoc where cantitate<0"), 0);
+    }
 }

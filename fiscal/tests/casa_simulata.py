@@ -7,8 +7,11 @@ casa_simulata.py DIALECT FOLDER [MODE]
   MODE     ok (default): answers by what it found in the lines
            eroare: answers with an error whatever the lines
            tacut: takes the receipt and never answers
-Ends after one receipt (or after 60 seconds without one). The receipt it took is kept beside the
-folder as "primit-<DIALECT>.bon" for the test to read.
+Ends after one receipt, after 60 seconds without one, or once the folder is gone with its test (a
+program the hand-over started on its own would otherwise outlive the test). The receipt it took is kept
+beside the folder as "primit-<DIALECT>.bon" for the test to read. With CASA_SIMULATA_ANUNTA set it
+writes "gata" on its output once it watches the folder, so a test hands the receipt over to a device
+that is there.
 """
 import os
 import re
@@ -106,9 +109,11 @@ def raspunde(greseala):
 def main():
     bon = os.path.join(folder, BON)
     limita = time.time() + 60
-    while time.time() < limita:
+    if os.environ.get("CASA_SIMULATA_ANUNTA"):
+        print("gata", flush=True)
+    while time.time() < limita and os.path.isdir(folder):
         if os.path.exists(bon):
-            time.sleep(0.05)
+            time.sleep(0.01)
             with open(bon, "rb") as f:
                 octeti = f.read()
             os.remove(bon)
@@ -121,7 +126,7 @@ def main():
             if mod != "tacut":
                 raspunde(greseala)
             return 0
-        time.sleep(0.03)
+        time.sleep(0.01)
     return 1
 
 

@@ -11,6 +11,7 @@
 #include "core/sesiune.h"
 #include "core/tabelsetari.h"
 #include "fiscal/modBonFiscal.h"
+#include "fiscal/tests/casa_simulata.h"
 #include "testsupport/mediutest.h"
 #include "testsupport/randuri.h"
 
@@ -39,11 +40,8 @@ protected:
         BazaTest::TearDown();
     }
     void pornesteCasa(const QString& mod = "ok") {
-        auto p = std::make_unique<QProcess>();
-        p->setProcessChannelMode(QProcess::ForwardedChannels);
-        p->start("/usr/bin/python3", {surse() + "/fiscal/tests/casa_simulata.py", "partner", schimb, mod});
-        ASSERT_TRUE(p->waitForStarted(5000));
-        case_.push_back(std::move(p));
+        ASSERT_TRUE(casaGata(
+            lanseazaCasaSimulata(case_, surse() + "/fiscal/tests/casa_simulata.py", {"partner", schimb, mod})));
     }
     static QByteArray citeste(const QString& cale) {
         QFile f(cale);
@@ -90,7 +88,7 @@ protected:
     QString schimb;
     int firma = 0, ron = 0;
     std::vector<std::unique_ptr<QProcess>> case_;
-    const modCasaMarcat::Asteptare scurta{20, 250};
+    const modCasaMarcat::Asteptare scurta{250, 20, 10};  // five seconds, checked often
 };
 
 TEST_F(BonFiscal, RefuzurileVinInainteDeTiparire) {
@@ -237,11 +235,16 @@ TEST_F(BonFiscal, OADouaInregistrareInTimpulAsteptariiEsteOprita) {
     DocumentCompus d = bon();
     Rezultat aDoua;
     bool rulat = false;
-    QTimer::singleShot(50, [&] {
+    // runs at the first turn of the event loop, which is the wait for the device; a timer of the test
+    // that never fires there cannot fire after it either
+    QTimer aDouaComanda;
+    aDouaComanda.setSingleShot(true);
+    QObject::connect(&aDouaComanda, &QTimer::timeout, [&] {
         DocumentCompus alta = bon();
         aDoua = inregistreazaBon(alta, scurta);
         rulat = true;
     });
+    aDouaComanda.start(0);
     const Rezultat r = inregistreazaBon(d, scurta);
     EXPECT_TRUE(rulat);
     EXPECT_EQ(aDoua.stare, Rezultat::InCurs);

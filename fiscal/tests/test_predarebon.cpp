@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QProcess>
@@ -14,14 +15,16 @@
 #include "core/eroare.h"
 #include "core/tabelsetari.h"
 #include "fiscal/modCasaMarcat.h"
+#include "fiscal/tests/casa_simulata.h"
 #include "testsupport/mediutest.h"
 
 using namespace modCasaMarcat;
 
 namespace {
 
-// long enough for a device program started under a loaded machine
-const Asteptare scurta{20, 250};
+// checks close together, five seconds in all (long enough for a device program on a loaded machine);
+// an answer read once its size held for 10 ms
+const Asteptare scurta{250, 20, 10};
 
 struct Dispozitiv {
     const char* casa;
@@ -60,18 +63,38 @@ protected:
     }
     static QString script() { return surse() + "/fiscal/tests/casa_simulata.py"; }
     void pornesteCasa(const QString& dialect, const QString& mod = "ok") {
-        auto p = std::make_unique<QProcess>();
-        p->setProcessChannelMode(QProcess::ForwardedChannels);
-        p->start("/usr/bin/python3", {script(), dialect, schimb, mod});
-        ASSERT_TRUE(p->waitForStarted(5000));
-        casePornite.push_back(std::move(p));
+        ASSERT_TRUE(casaGata(lanseazaCasaSimulata(casePornite, script(), {dialect, schimb, mod})));
+    }
+    // One exchange folder a row ("<folder>/casa<n>/schimb"), each watched by its own device program,
+    // all started at once; "activa" gets its folder only, its program is started by the hand-over.
+    QStringList pornesteCase(const QStringList& dialecte, const QString& mod) {
+        QStringList foldere;
+        QList<QProcess*> procese;
+        for (int i = 0; i < dialecte.size(); ++i) {
+            foldere.append(folder() + QStringLiteral("/casa%1/schimb").arg(i));
+            EXPECT_TRUE(QDir().mkpath(foldere.last()));
+            if (dialecte[i] != "activa")
+                procese.append(lanseazaCasaSimulata(casePornite, script(), {dialecte[i], foldere.last(), mod}));
+        }
+        for (QProcess* p : procese) EXPECT_TRUE(casaGata(p)) << "a device program did not start";
+        return foldere;
+    }
+    // The row's exchange folder becomes the program's.
+    void folosesteSchimb(const QString& f) {
+        schimb = f;
+        EXPECT_TRUE(tabelsetari::CaleBonFiscal.scrieText(f));
+    }
+    // What the device program took, kept beside its exchange folder.
+    QByteArray primit(const QString& dialect) const {
+        return citeste(QFileInfo(schimb).path() + QStringLiteral("/primit-") + dialect + ".bon");
     }
     // ACTIVA ROYAL EJ: its program in the exchange folder and the program the hand-over starts.
     void pregatesteActiva(const QString& mod = "ok") {
         scrieFisier(schimb + "/FPRWIN.EXE", "");
         const QString start = folder() + "/start.sh";
-        scrieFisier(start, "#!/bin/sh\nexec /usr/bin/python3 '" + script().toUtf8() + "' activa \"$PWD\" " +
-                               mod.toUtf8() + "\n");
+        // its first line marks, beside the exchange folder, that it was started
+        scrieFisier(start, "#!/bin/sh\n: > ../activa-pornit\nexec /usr/bin/python3 '" + script().toUtf8() +
+                               "' activa \"$PWD\" " + mod.toUtf8() + "\n");
         QFile::setPermissions(start, QFile::permissions(start) | QFileDevice::ExeOwner);
         ASSERT_TRUE(tabelsetari::ProgramPornireCasaMarcat.scrieText(start));
     }
@@ -112,19 +135,20 @@ protected:
 };
 
 TEST_F(PredareBon, TiparitLaFiecareCasa) {
-    for (const auto& d : dispozitive) {
+    QStringList dialecte;
+    for (const auto& d : dispozitive) dialecte.append(d.dialect);
+    const QStringList foldere = pornesteCase(dialecte, "ok");
+    for (int i = 0; i < int(std::size(dispozitive)); ++i) {
+        const Dispozitiv& d = dispozitive[i];
         SCOPED_TRACE(d.casa);
-        QFile::remove(folder() + QStringLiteral("/primit-") + d.dialect + ".bon");
-        if (QString(d.dialect) == "activa")
-            pregatesteActiva();
-        else
-            pornesteCasa(d.dialect);
+        folosesteSchimb(foldere.value(i));
+        if (QString(d.dialect) == "activa") pregatesteActiva();
         raspunsuri->afisate.clear();
         const Rezultat r = preda(d.casa);
         EXPECT_TRUE(r.tiparit);
         EXPECT_EQ(r.motiv, "");
         // the device got the work file whole, and the archive holds the same bytes
-        EXPECT_EQ(citeste(folder() + QStringLiteral("/primit-") + d.dialect + ".bon"), trimis);
+        EXPECT_EQ(primit(d.dialect), trimis);
         EXPECT_EQ(citeste(arhiva()), trimis);
         EXPECT_FALSE(QFile::exists(caleLucru(fisierBon(d.casa))));
         const bool cuMesaj = QString(d.dialect) == "datecs" || QString(d.dialect) == "activa";
@@ -146,17 +170,24 @@ TEST_F(PredareBon, RaspunsDeEroare) {
         const char* casa;
         const char* dialect;
         QString motiv;
+        Asteptare asteptare = scurta;
     };
     const Caz cazuri[] = {
         {"PARTNER", "partner", "0x2B;\"eroare ceruta\""},
         {"DATECS (maxim 7 clase de TVA)", "datecs", textEroriBon},
         {"ORGTECH", "orgtech", "0x2B;\"eroare ceruta\""},
-        {"ELTRADE", "eltrade", textEroriBon},  // only "Tarvelo.err": the whole wait, then the reason
+        // only "Tarvelo.err": the whole wait, then the reason; the device, already watching, answers
+        // within a fraction of it
+        {"ELTRADE", "eltrade", textEroriBon, {16, 50}},
     };
-    for (const auto& c : cazuri) {
+    QStringList dialecte;
+    for (const auto& c : cazuri) dialecte.append(c.dialect);
+    const QStringList foldere = pornesteCase(dialecte, "eroare");
+    for (int i = 0; i < int(std::size(cazuri)); ++i) {
+        const Caz& c = cazuri[i];
         SCOPED_TRACE(c.casa);
-        pornesteCasa(c.dialect, "eroare");
-        const Rezultat r = preda(c.casa);
+        folosesteSchimb(foldere.value(i));
+        const Rezultat r = preda(c.casa, c.asteptare);
         EXPECT_FALSE(r.tiparit);
         EXPECT_EQ(r.motiv, c.motiv);
     }
@@ -174,19 +205,24 @@ TEST_F(PredareBon, FaraRaspunsInTimpulAsteptarii) {
         {"ELTRADE", "eltrade", textNepornit},
         {"ORGTECH", "orgtech", textNepornit},
     };
-    for (const auto& c : cazuri) {
+    QStringList dialecte;
+    for (const auto& c : cazuri) dialecte.append(c.dialect);
+    const QStringList foldere = pornesteCase(dialecte + QStringList{"activa"}, "tacut");
+    for (int i = 0; i < int(std::size(cazuri)); ++i) {
+        const Caz& c = cazuri[i];
         SCOPED_TRACE(c.casa);
-        pornesteCasa(c.dialect, "tacut");
+        folosesteSchimb(foldere.value(i));
         QElapsedTimer t;
         t.start();
-        const Rezultat r = preda(c.casa, {4, 100});
+        const Rezultat r = preda(c.casa, {2, 50});
         EXPECT_FALSE(r.tiparit);
         EXPECT_EQ(r.motiv, c.motiv);
-        EXPECT_GE(t.elapsed(), 300);
+        EXPECT_GE(t.elapsed(), 50);
     }
     // ACTIVA ROYAL EJ gives no reason of its own
+    folosesteSchimb(foldere.last());
     pregatesteActiva("tacut");
-    const Rezultat r = preda("ACTIVA ROYAL EJ", {4, 100});
+    const Rezultat r = preda("ACTIVA ROYAL EJ", {2, 50});
     EXPECT_FALSE(r.tiparit);
     EXPECT_EQ(r.motiv, "");
 }
@@ -196,11 +232,15 @@ TEST_F(PredareBon, AsteptareaSeVedeInCursorSiInLiniaDeStare) {
     pornesteCasa("eltrade", "tacut");
     std::optional<Qt::CursorShape> inTimp;
     QStringList stariInTimp;
-    QTimer::singleShot(150, [&] {
+    // looks at the first turn of the event loop, which is the wait for the device
+    QTimer privire;
+    privire.setSingleShot(true);
+    QObject::connect(&privire, &QTimer::timeout, [&] {
         if (QGuiApplication::overrideCursor()) inTimp = QGuiApplication::overrideCursor()->shape();
         stariInTimp = raspunsuri->stari;
     });
-    const Rezultat r = preda("ELTRADE", {4, 100});
+    privire.start(0);
+    const Rezultat r = preda("ELTRADE", {2, 50});
     EXPECT_FALSE(r.tiparit);
     EXPECT_EQ(inTimp, Qt::WaitCursor);
     EXPECT_EQ(stariInTimp, QStringList{"Se asteapta raspunsul casei de marcat\u2026"});
@@ -208,14 +248,18 @@ TEST_F(PredareBon, AsteptareaSeVedeInCursorSiInLiniaDeStare) {
     EXPECT_EQ(raspunsuri->stari.value(1, "nimic"), "") << "the status line is cleared after the wait";
 }
 
-// 15 checks one second apart: the first at once, about 14 seconds in all.
+// The program's wait is 15 checks one second apart. The same mechanism, run here with checks a tenth
+// of a second apart: the first at once, 14 pauses in all, then the judgement.
 TEST_F(PredareBon, AsteptareaReala) {
+    EXPECT_EQ(asteptareImplicita().verificari, 15);
+    EXPECT_EQ(asteptareImplicita().pauzaMs, 1000);
     pornesteCasa("eltrade", "eroare");
+    const Asteptare a{15, 100};
     QElapsedTimer t;
     t.start();
-    const Rezultat r = preda("ELTRADE", {});
-    EXPECT_GE(t.elapsed(), 13900);
-    EXPECT_LT(t.elapsed(), 28000) << "not twice the checks' time, even on a loaded machine";
+    const Rezultat r = preda("ELTRADE", a);
+    EXPECT_GE(t.elapsed(), 14 * a.pauzaMs - 10);
+    EXPECT_LT(t.elapsed(), 28 * a.pauzaMs) << "not twice the checks' time, even on a loaded machine";
     EXPECT_FALSE(r.tiparit);
     EXPECT_EQ(r.motiv, textEroriBon);
 }
@@ -262,7 +306,8 @@ TEST_F(PredareBon, ActivaFaraFprWinNuPornesteNimic) {
                             QDir::toNativeSeparators(schimb + "/")));
     EXPECT_FALSE(raspunsuri->aAfisat("Bon fiscal in curs de tiparire!"));
     EXPECT_EQ(citeste(schimb + "/Tarvelo.bon"), trimis);
-    QThread::msleep(300);
+    QThread::msleep(100);  // a shell started by mistake has marked it by now
+    EXPECT_FALSE(QFile::exists(folder() + "/activa-pornit"));
     EXPECT_FALSE(QFile::exists(folder() + "/primit-activa.bon"));
 }
 

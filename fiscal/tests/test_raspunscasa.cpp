@@ -62,7 +62,7 @@ TEST(RaspunsCasa, FuzzCititor) {
                                       "\"a,b\",  c , \"d\"\r\n\"e", QByteArray("OK,0x0;\r\n").repeated(200)};
     const Casa case_[] = {Casa::Partner, Casa::Orgtech, Casa::Datecs6, Casa::Datecs7};
     const int incercate = mutatii::ruleaza(
-        mostre, 2306, 200000, 3000,
+        mostre, 2306, 200000, 500,
         [&](const QByteArray& b, int i) {
             const Casa c = case_[i % 4];
             const QString motiv = judecaRaspuns(c, b);

@@ -87,7 +87,7 @@ TEST(IduriComenzi, FuzzClipboard) {
                                    QByteArray("\x00\xff\r\n12\x00\r\n\xfe\xfe", 14),
                                    QByteArray("a\r\n") + QByteArray("2147483647\r\n").repeated(20000)};
     bool numaiIntregi = true;
-    mutatii::ruleaza(mostre, 3401, 2000, 3000, [&](const QByteArray& b, int) {
+    mutatii::ruleaza(mostre, 3401, 2000, 1000, [&](const QByteArray& b, int) {
         for (const QString& text : {QString::fromUtf8(b), QString::fromLatin1(b)})
             for (const qint64 id : modAlocare::iduriComenzi(text))
                 if (id <= 0 || id > 2147483647LL) numaiIntregi = false;

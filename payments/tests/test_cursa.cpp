@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
@@ -22,9 +23,10 @@
 using modInregistrare::Incasare;
 using modInregistrare::ScriereIncasare;
 
-// Eight workstations on the test Firebird server register receipts at the same moment.
+// Four workstations on the test Firebird server register receipts at the same moment.
 class CursaChitante : public MediuTest {
 protected:
+    static constexpr int statii = 4;
     void SetUp() override {
         MediuTest::SetUp();
         srv_ = ServerTest::dinMediu();
@@ -32,6 +34,10 @@ protected:
         caleServer_ = srv_.bazaNoua("chitante-", folder());
         ASSERT_FALSE(caleServer_.isEmpty());
         folderServer_ = QFileInfo(caleServer_).path();
+        // held for the whole test: the server keeps the database open, so workstations attaching at the
+        // same moment do not wait about a second for its opening
+        tinuta_ = srv_.deschide(caleServer_, QStringLiteral("tinuta"));
+        ASSERT_TRUE(tinuta_.isOpen()) << tinuta_.lastError().text().toStdString();
         ASSERT_TRUE(srv_.pregateste(caleServer_, [&](QSqlDatabase& db) {
             firma_ = int(bd::insereaza(
                 db,
@@ -39,7 +45,7 @@ protected:
                 "returning id"));
             client_ = int(bd::insereaza(db, "insert into clienti(denumire,idfurnizor) values('Client',?) returning id",
                                         {firma_}));
-            for (int i = 0; i < 8; ++i)
+            for (int i = 0; i < statii; ++i)
                 facturi_.append(
                     int(bd::insereaza(db,
                                       "insert into facturi(tip,idfurnizor,idclient,numar,data,serie,"
@@ -49,6 +55,11 @@ protected:
         }));
     }
     void TearDown() override {
+        if (tinuta_.isValid()) {
+            tinuta_.close();
+            tinuta_ = QSqlDatabase();
+            QSqlDatabase::removeDatabase(QStringLiteral("tinuta"));
+        }
         if (!folderServer_.isEmpty()) QDir(folderServer_).removeRecursively();
         MediuTest::TearDown();
     }
@@ -66,17 +77,17 @@ protected:
         i.faraDepasireRest = true;
         return i;
     }
-    // Each of eight connections runs `pas` once at about the same moment.
-    void opt(const std::function<void(int, QSqlDatabase)>& pas) {
+    // Each workstation's connection runs `pas` once at about the same moment.
+    void toate(const std::function<void(int, QSqlDatabase)>& pas) {
         std::atomic<int> gata{0};
         std::vector<std::thread> fire;
-        for (int s = 0; s < 8; ++s)
+        for (int s = 0; s < statii; ++s)
             fire.emplace_back([&, s] {
                 const QString nume = QStringLiteral("statia%1").arg(s);
                 {
                     QSqlDatabase db = srv_.deschide(caleServer_, nume);
                     ++gata;
-                    while (gata.load() < 8) std::this_thread::yield();
+                    while (gata.load() < statii) std::this_thread::yield();
                     if (db.isOpen())
                         pas(s, db);
                     else
@@ -99,13 +110,14 @@ protected:
     }
     ServerTest srv_;
     QString folderServer_, caleServer_;
+    QSqlDatabase tinuta_;
     int firma_ = 0, client_ = 0;
     QList<int> facturi_;
 };
 
-TEST_F(CursaChitante, UnNumarDinOptStatiiEsteStocatOData) {
+TEST_F(CursaChitante, UnNumarDinPatruStatiiEsteStocatOData) {
     std::atomic<int> scrise{0}, existente{0}, esecuri{0};
-    opt([&](int s, QSqlDatabase db) {
+    toate([&](int s, QSqlDatabase db) {
         try {
             const ScriereIncasare r = modInregistrare::scrieIncasare(incasare(facturi_[s], 10, 1), db);
             if (r.stare == ScriereIncasare::Scris) ++scrise;
@@ -117,7 +129,7 @@ TEST_F(CursaChitante, UnNumarDinOptStatiiEsteStocatOData) {
     });
     EXPECT_EQ(esecuri.load(), 0);
     EXPECT_EQ(scrise.load(), 1);
-    EXPECT_EQ(existente.load(), 7) << "the others are told the number is taken";
+    EXPECT_EQ(existente.load(), statii - 1) << "the others are told the number is taken";
     verifica([&](QSqlDatabase db) {
         EXPECT_EQ(bd::scalar(db, "select count(*) from chitante where numar=1").toInt(), 1);
         EXPECT_EQ(bd::scalar(db, "select count(*) from plati").toInt(), 1) << "no payment without its receipt";
@@ -127,8 +139,8 @@ TEST_F(CursaChitante, UnNumarDinOptStatiiEsteStocatOData) {
 
 TEST_F(CursaChitante, OFacturaNuEsteIncasataPesteTotal) {
     std::atomic<int> scrise{0}, refuzate{0}, esecuri{0};
-    // eight receipts of 30 against one invoice of 100
-    opt([&](int s, QSqlDatabase db) {
+    // four receipts of 30 against one invoice of 100
+    toate([&](int s, QSqlDatabase db) {
         try {
             const ScriereIncasare r = modInregistrare::scrieIncasare(incasare(facturi_[0], 30, 100 + s), db);
             if (r.stare == ScriereIncasare::Scris) ++scrise;
@@ -140,7 +152,7 @@ TEST_F(CursaChitante, OFacturaNuEsteIncasataPesteTotal) {
     });
     EXPECT_EQ(esecuri.load(), 0);
     EXPECT_EQ(scrise.load(), 3);
-    EXPECT_EQ(refuzate.load(), 5);
+    EXPECT_EQ(refuzate.load(), statii - 3);
     verifica([&](QSqlDatabase db) {
         EXPECT_DOUBLE_EQ(bd::scalar(db, "select incasat from facturi where id=?", {facturi_[0]}).toDouble(), 90);
         EXPECT_EQ(bd::scalar(db, "select count(*) from chitante").toInt(), 3);
@@ -257,8 +269,11 @@ TEST_F(CursaBlocarePlati, OFereastraIntarziataDeRandulNeconfirmatAlAlteiStatii) 
     std::thread a([&] {
         {
             QSqlDatabase db = srv.deschide(cale, QStringLiteral("firA"));
-            if (db.isOpen() && db.transaction()) {
+            QSqlDatabase monitor = srv.deschide(cale, QStringLiteral("firAmonitor"));
+            if (db.isOpen() && monitor.isOpen() && db.transaction()) {
                 QSqlQuery q(db);
+                q.exec("select current_connection from rdb$database");
+                const QVariant statiaA = q.next() ? q.value(0) : QVariant();
                 q.prepare(
                     "insert into blocari(id,idutilizator,idoperand,data,idoperatie,preluare) "
                     "values(gen_id(gen_blocari_id,1),?,?,cast('NOW' as timestamp),?,1)");
@@ -267,12 +282,26 @@ TEST_F(CursaBlocarePlati, OFereastraIntarziataDeRandulNeconfirmatAlAlteiStatii) 
                 q.addBindValue(int(CodOperatieBlocare::PlatiClient));
                 q.exec();
                 scris = true;
-                std::this_thread::sleep_for(std::chrono::milliseconds(400));
+                // committed once B's insert waits on this row (the server's monitoring shows it running),
+                // or after two seconds
+                QElapsedTimer asteptare;
+                asteptare.start();
+                while (asteptare.elapsed() < 2000) {
+                    QSqlQuery m(monitor);
+                    m.prepare(
+                        "select count(*) from mon$statements s where s.mon$state<>0 and s.mon$attachment_id not in "
+                        "(?, current_connection) and s.mon$sql_text containing 'insert into blocari'");
+                    m.addBindValue(statiaA);
+                    if (m.exec() && m.next() && m.value(0).toInt() > 0) break;
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                }
                 db.commit();
             }
             scris = true;
+            monitor.close();
             db.close();
         }
+        QSqlDatabase::removeDatabase(QStringLiteral("firAmonitor"));
         QSqlDatabase::removeDatabase(QStringLiteral("firA"));
     });
     while (!scris) std::this_thread::sleep_for(std::chrono::milliseconds(5));

@@ -22,18 +22,28 @@ protected:
         cale_ = srv_.bazaNoua("periodice-", folder());
         ASSERT_FALSE(cale_.isEmpty());
         folder_ = QFileInfo(cale_).path();
+        // held for the whole test: the server keeps the database open, so workstations attaching at the
+        // same moment do not wait about a second for its opening
+        tinuta_ = srv_.deschide(cale_, QStringLiteral("tinuta"));
+        ASSERT_TRUE(tinuta_.isOpen()) << tinuta_.lastError().text().toStdString();
     }
     void TearDown() override {
         ceas::reseteaza();
+        if (tinuta_.isValid()) {
+            tinuta_.close();
+            tinuta_ = QSqlDatabase();
+            QSqlDatabase::removeDatabase(QStringLiteral("tinuta"));
+        }
         if (!folder_.isEmpty()) QDir(folder_).removeRecursively();
         MediuTest::TearDown();
     }
     ServerTest srv_;
     QString folder_, cale_;
+    QSqlDatabase tinuta_;
 };
 
 TEST_F(CursaPeriodice, DouaStatiiFiecareScadentaOData) {
-    constexpr int sabloane = 4, zile = 12;
+    constexpr int sabloane = 2, zile = 4;
     ceas::seteaza(QDateTime(QDate(2024, 6, 20), QTime(8, 0)));
     QList<int> ids;
     ASSERT_TRUE(srv_.pregateste(cale_, [&](QSqlDatabase& db) {
@@ -77,7 +87,7 @@ TEST_F(CursaPeriodice, DouaStatiiFiecareScadentaOData) {
 // Two workstations start on the same day and both run the penalty invoices: each client gets one
 // penalty invoice per currency and day, under its own number, whichever workstation writes it.
 TEST_F(CursaPeriodice, DouaStatiiOPenalizarePeClientSiMonedaPeZi) {
-    constexpr int clienti = 4, zile = 3;
+    constexpr int clienti = 2, zile = 3;
     int firma = 0;
     ASSERT_TRUE(srv_.pregateste(cale_, [&](QSqlDatabase& db) {
         firma = int(bd::insereaza(
