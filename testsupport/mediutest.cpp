@@ -187,6 +187,10 @@ bool ServerTest::pregateste(const QString& cale, const std::function<void(QSqlDa
 }
 
 int ServerTest::inParalel(const QString& cale, int statii, const std::function<void(int, QSqlDatabase&)>& lucru) const {
+    // The server keeps the database open while this connection lives: workstations connecting at the
+    // same moment to a database it has not opened yet wait about a second.
+    const QString numeDeschisa = QStringLiteral("statia-deschisa");
+    QSqlDatabase deschisa = deschide(cale, numeDeschisa);
     std::atomic<int> esecuri{0}, gata{0};
     std::vector<std::thread> fire;
     for (int s = 0; s < statii; ++s)
@@ -212,6 +216,9 @@ int ServerTest::inParalel(const QString& cale, int statii, const std::function<v
             QSqlDatabase::removeDatabase(nume);
         });
     for (auto& f : fire) f.join();
+    deschisa.close();
+    deschisa = QSqlDatabase();
+    QSqlDatabase::removeDatabase(numeDeschisa);
     return esecuri.load();
 }
 
