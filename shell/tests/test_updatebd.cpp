@@ -164,7 +164,7 @@ TEST_F(CitireOperatiiAlterate, FisiereAlterateLaIntamplare) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly) && l.open(QIODevice::ReadOnly));
     const QList<QByteArray> mostre = {f.readAll(), l.read(16384), "#\r\n\r\n#\r\na$$b\r\n#\r\n"};
     int citite = 0;
-    const int n = mutatii::ruleaza(mostre, 1021, 5000, 2000, [&](const QByteArray& b, int i) {
+    const int n = mutatii::ruleaza(mostre, 1021, 5000, 1500, [&](const QByteArray& b, int i) {
         if (!modUpdateBd::verificaText(b).isEmpty()) return;
         const RezultatCitire r = modUpdateBd::citesteOperatii(modUpdateBd::imparteInLinii(b));
         if (r.stare != RezultatCitire::Ok) return;
