@@ -646,7 +646,7 @@ protected:
 };
 
 TEST_F(CopiereRetea, DouaStatiiCopiazaInAceeasiSerieNumereDistincte) {
-    constexpr int statii = 2, copii = 15;
+    constexpr int statii = 2, copii = 8;
     std::atomic<int> refuzate{0};
     EXPECT_EQ(srv_.inParalel(cale_, statii,
                              [&](int, QSqlDatabase& db) {

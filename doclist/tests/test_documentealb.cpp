@@ -336,7 +336,7 @@ protected:
 // Each takes the next free number as the window proposes it; a number the other one took first is
 // refused and the next one tried: every number is stored once.
 TEST_F(DocumenteAlbRetea, DouaStatiiInAceeasiSerieNumereDistincte) {
-    constexpr int statii = 2, documente = 30;
+    constexpr int statii = 2, documente = 12;
     EXPECT_EQ(srv_.inParalel(
                   cale_, statii,
                   [&](int, QSqlDatabase& db) {

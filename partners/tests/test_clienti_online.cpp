@@ -149,9 +149,9 @@ TEST_F(FirmaOnline, FaraConexiuneFaraAdresaSauInCursNuSeTrimiteNimic) {
     bool aDouaRulata = false;
     ServerHttpTest::Raspuns intarziat;
     intarziat.corp = "xxA<br>xxB<br>xxC<br>xxD<br>xxE<br>xxDA<br>";
-    intarziat.intarziereMs = 500;
+    intarziat.intarziereMs = 250;
     srv.seteaza(intarziat);
-    QTimer::singleShot(100, [&] {
+    QTimer::singleShot(50, [&] {
         aDouaRulata = true;
         aDoua = cauta("999");  // a click on Net while the first lookup waits
     });
