@@ -1,10 +1,13 @@
 #include "core/parole.h"
 #include <sodium.h>
+#include <atomic>
 #include "core/eroare.h"
 
 namespace parole {
 
 namespace {
+std::atomic<bool> costMinim{false};
+
 void initializeaza() {
     static const bool gata = [] { return sodium_init() >= 0; }();
     if (!gata) throw Eroare(eroare::FaraNumar, QStringLiteral("Biblioteca de criptare nu s-a putut initializa"));
@@ -15,8 +18,10 @@ QString hash(const QString& parola) {
     initializeaza();
     const QByteArray p = parola.toUtf8();
     char rez[crypto_pwhash_STRBYTES];
+    const bool minim = costMinim.load();
     if (crypto_pwhash_str(rez, p.constData(), static_cast<unsigned long long>(p.size()),
-                          crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+                          minim ? crypto_pwhash_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                          minim ? crypto_pwhash_MEMLIMIT_MIN : crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
         throw Eroare(eroare::FaraNumar, QStringLiteral("Parola nu a putut fi protejata (memorie insuficienta)"));
     return QString::fromLatin1(rez);
 }
@@ -41,5 +46,7 @@ bool verifica(const QString& tastata, const QVariant& stocata, bool* deMigrat) {
     if (egal && deMigrat) *deMigrat = true;
     return egal;
 }
+
+void seteazaCostMinim(bool minim) { costMinim = minim; }
 
 }  // namespace parole

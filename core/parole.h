@@ -19,4 +19,8 @@ bool esteGoala(const QVariant& stocata);
 // older plain text that matched and should now be replaced by pentruStocare(tastata).
 bool verifica(const QString& tastata, const QVariant& stocata, bool* deMigrat = nullptr);
 
+// The cost of a new hash: the library's interactive limits, or its least ones when set (tests that need
+// only a hash's behaviour). A hash is always verified by the limits written in it.
+void seteazaCostMinim(bool minim);
+
 }  // namespace parole

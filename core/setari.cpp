@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringList>
+#include <atomic>
 #include <mutex>
 #include <optional>
 #ifdef Q_OS_UNIX
@@ -168,6 +169,7 @@ Memorie& memorie() {
     static Memorie mem;
     return mem;
 }
+std::atomic<qint64> asezareNs{2000000000LL};
 void uitaFisierul() {
     std::lock_guard<std::mutex> g(memorie().m);
     memorie().amprenta.reset();
@@ -189,7 +191,7 @@ QList<Grup> citesteFisier(bool* citit = nullptr, QString* eroare = nullptr) {
     // kept only when the file did not change while it was read and has settled
     const std::optional<Amprenta> dupa = amprenta(cale);
     std::lock_guard<std::mutex> g(mem.m);
-    if (bun && inainte && dupa == inainte && acum - qMax(inainte->modificat, inainte->schimbat) > 2000000000LL) {
+    if (bun && inainte && dupa == inainte && acum - qMax(inainte->modificat, inainte->schimbat) > asezareNs.load()) {
         mem.amprenta = inainte;
         mem.grupuri = grupuri;
     } else {
@@ -282,6 +284,8 @@ bool scrie(const QString& nume, const QString& valoare, const QString& cale, QSt
     if (!gasit) tinta->valori.append(Valoare{n, valoare});
     return scrieFisier(grupuri, eroare);
 }
+
+void seteazaAsezare(int ms) { asezareNs = qint64(ms) * 1000000; }
 
 }  // namespace setari
 

@@ -13,6 +13,8 @@ bool exista();
 QString citeste(const QString& nume, const QString& cale = {});
 // Writes without the operator's message (the caller reports); false when nothing was written.
 bool scrie(const QString& nume, const QString& valoare, const QString& cale = {}, QString* eroare = nullptr);
+// How long after its last change the file is kept in memory between reads (2000 ms); tests shorten it.
+void seteazaAsezare(int ms);
 }  // namespace setari
 
 namespace modGeneral {

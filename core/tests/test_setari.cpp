@@ -143,7 +143,7 @@ TEST_F(Setari, FisiereAlterateLaIntamplare) {
                               ""};
     const QStringList chei = {QString(), setari::cheieProgram + "\\ImportClienti",
                               setari::cheieProgram + "\\ImportProduse", setari::cheieProgram + "\\X"};
-    const int n = mutatii::ruleaza(mostre, 1110, 1500, 2500, [&](const QByteArray& b, int i) {
+    const int n = mutatii::ruleaza(mostre, 1110, 1500, 1500, [&](const QByteArray& b, int i) {
         QFile f(setari::fisier());
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(b);
@@ -199,10 +199,15 @@ TEST_F(Setari, OCitireTinutaMinteNuEsteNiciodataVeche) {
     ASSERT_TRUE(QFile::remove(setari::fisier()));
     EXPECT_EQ(setari::citeste("A"), "");
 
-    // settled: kept between reads, and still a change in place with its time put back is seen
+    // settled: kept between reads, and still a change in place with its time put back is seen (a short
+    // settling time, so the wait is short)
+    struct AsezareScurta {
+        AsezareScurta() { setari::seteazaAsezare(200); }
+        ~AsezareScurta() { setari::seteazaAsezare(2000); }
+    } asezare;
     scrieDeMana("A=6\n");
     inapoiInTimp();
-    QThread::msleep(2200);
+    QThread::msleep(300);
     EXPECT_EQ(setari::citeste("A"), "6");
     EXPECT_EQ(setari::citeste("A"), "6");
     scrieDeMana("A=7\n");

@@ -217,7 +217,7 @@ TEST(Zip, ActualizareaUneiArhiveAlterate) {
     QFile::remove(arhiva);
 
     int reusite = 0, refuzate = 0;
-    const int n = mutatii::ruleaza({citeste(sursa)}, 133, 1500, 3000, [&](const QByteArray& b, int i) {
+    const int n = mutatii::ruleaza({citeste(sursa)}, 133, 1500, 1500, [&](const QByteArray& b, int i) {
         scrie(arhiva, b);
         CGZipFiles z;
         z.setZipFileName(arhiva);

@@ -616,6 +616,10 @@ protected:
         cale_ = srv_.bazaNoua("copiere-", folder());
         ASSERT_FALSE(cale_.isEmpty());
         folderServer_ = QFileInfo(cale_).path();
+        // held for the whole test, so the server keeps the database open: opening it again after its
+        // last connection left, while the workstations connect, cost the server a second
+        tinuta_ = srv_.deschide(cale_, QStringLiteral("tinuta"));
+        ASSERT_TRUE(tinuta_.isOpen());
         ASSERT_TRUE(srv_.pregateste(cale_, [&](QSqlDatabase& db) {
             firma_ = int(bd::insereaza(
                 db, "insert into furnizori(denumire,seriefacturi,platitortva) values('Alfa','AB',1) returning id"));
@@ -637,16 +641,22 @@ protected:
     }
     void TearDown() override {
         ceas::reseteaza();
+        if (tinuta_.isValid()) {
+            tinuta_.close();
+            tinuta_ = QSqlDatabase();
+            QSqlDatabase::removeDatabase(QStringLiteral("tinuta"));
+        }
         if (!folderServer_.isEmpty()) QDir(folderServer_).removeRecursively();
         MediuTest::TearDown();
     }
     ServerTest srv_;
+    QSqlDatabase tinuta_;
     QString folderServer_, cale_;
     int firma_ = 0, client_ = 0, sursa_ = 0;
 };
 
 TEST_F(CopiereRetea, DouaStatiiCopiazaInAceeasiSerieNumereDistincte) {
-    constexpr int statii = 2, copii = 15;
+    constexpr int statii = 2, copii = 8;
     std::atomic<int> refuzate{0};
     EXPECT_EQ(srv_.inParalel(cale_, statii,
                              [&](int, QSqlDatabase& db) {

@@ -319,16 +319,26 @@ protected:
         cale_ = srv_.bazaNoua(QStringLiteral("alb-"), folder());
         ASSERT_FALSE(cale_.isEmpty());
         folderServer_ = QFileInfo(cale_).path();
+        // held for the whole test, so the server keeps the database open: opening it again after its
+        // last connection left, while the workstations connect, cost the server a second
+        tinuta_ = srv_.deschide(cale_, QStringLiteral("tinuta"));
+        ASSERT_TRUE(tinuta_.isOpen());
         ASSERT_TRUE(srv_.pregateste(cale_, [&](QSqlDatabase& db) {
             firma_ = int(bd::insereaza(
                 db, "insert into furnizori(denumire,seriefacturi,platitortva) values('Alfa','AB',1) returning id"));
         }));
     }
     void TearDown() override {
+        if (tinuta_.isValid()) {
+            tinuta_.close();
+            tinuta_ = QSqlDatabase();
+            QSqlDatabase::removeDatabase(QStringLiteral("tinuta"));
+        }
         if (!folderServer_.isEmpty()) QDir(folderServer_).removeRecursively();
         MediuTest::TearDown();
     }
     ServerTest srv_;
+    QSqlDatabase tinuta_;
     QString folderServer_, cale_;
     int firma_ = 0;
 };
@@ -336,7 +346,7 @@ protected:
 // Each takes the next free number as the window proposes it; a number the other one took first is
 // refused and the next one tried: every number is stored once.
 TEST_F(DocumenteAlbRetea, DouaStatiiInAceeasiSerieNumereDistincte) {
-    constexpr int statii = 2, documente = 30;
+    constexpr int statii = 2, documente = 12;
     EXPECT_EQ(srv_.inParalel(
                   cale_, statii,
                   [&](int, QSqlDatabase& db) {

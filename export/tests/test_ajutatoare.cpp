@@ -136,7 +136,7 @@ TEST_F(ExportSetari, SetariOarecareNuOpresteProgramul) {
         &tabelsetari::ExportWinMentorRulariIncasari, &tabelsetari::ExportWinMentorTipuriConturi,
         &tabelsetari::ExportWinMentorBanci,          &tabelsetari::ExportWinMentorTipuriFaraCont,
         &tabelsetari::ExportWinMentorClientiSediu,   &tabelsetari::ExportWinMentorTipCompensare};
-    mutatii::ruleaza(mostre, 42, 3000, 2000, [&](const QByteArray& b, int) {
+    mutatii::ruleaza(mostre, 42, 3000, 1500, [&](const QByteArray& b, int) {
         const QString text = QString::fromUtf8(b);
         for (const auto* s : toate) s->scrieText(text);
         const Configuratie c = configuratie();

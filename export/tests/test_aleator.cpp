@@ -46,6 +46,8 @@ TEST_F(ExportAleator, PacheteleUneiBazeGenerateTrecVerificarea) {
                 c.addBindValue(v);
             ASSERT_TRUE(c.exec());
         }
+        // the name and code of every product, as its document lines copy them
+        QList<std::pair<QString, QVariant>> catalog;
         QSqlQuery p(bd::conexiune());
         p.prepare(
             "insert into produse (id, tip, denumire, cod, um, cotatva, cont, procenttaxa) values (?, ?, ?, ?, 'buc', "
@@ -60,9 +62,11 @@ TEST_F(ExportAleator, PacheteleUneiBazeGenerateTrecVerificarea) {
                                  : g.bounded(10) == 0 ? QStringLiteral("Transport ")
                                                       : QString()) +
                                 nume(g, 10) + QString::number(i);
-            for (const QVariant& v : QVariantList{
-                     i, int(g.bounded(3)), den, cod.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(cod),
-                     QVariantList{0, 5, 9, 19}[int(g.bounded(4))], QString(), g.bounded(2) ? QVariant(5) : QVariant()})
+            const QVariant codStocat = cod.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(cod);
+            catalog.append({den, codStocat});
+            for (const QVariant& v :
+                 QVariantList{i, int(g.bounded(3)), den, codStocat, QVariantList{0, 5, 9, 19}[int(g.bounded(4))],
+                              QString(), g.bounded(2) ? QVariant(5) : QVariant()})
                 p.addBindValue(v);
             ASSERT_TRUE(p.exec());
         }
@@ -93,10 +97,8 @@ TEST_F(ExportAleator, PacheteleUneiBazeGenerateTrecVerificarea) {
                 QString den, cod;
                 QVariant codV(QMetaType(QMetaType::QString));
                 if (fel < 3) {
-                    bd::Interogare q("select denumire, cod from produse where id=?", {produs});
-                    q.next();
-                    den = q.text("denumire");
-                    if (!q.esteNull("cod")) codV = q.text("cod");
+                    den = catalog[produs - 1].first;
+                    if (!catalog[produs - 1].second.isNull()) codV = catalog[produs - 1].second;
                 } else {
                     den = QStringLiteral("Liber %1").arg(g.bounded(40)) +
                           (g.bounded(2) ? QStringLiteral(" (10 EUR | 1 EUR = 4.97 RON)") : QString());

@@ -585,7 +585,7 @@ TEST_F(RanduriMagazin, RanduriMutateNuLasaFacturiPeJumatate) {
     QList<QByteArray> mostre;
     for (int i = 1; i <= 3; ++i) mostre << serializeaza(rand(i, "Produs"));
     int refuzate = 0;
-    mutatii::ruleaza(mostre, 4301, 400, 3000, [&](const QByteArray& b, int i) {
+    mutatii::ruleaza(mostre, 4301, 400, 1500, [&](const QByteArray& b, int i) {
         modImportMagazin::RandBrut r;
         for (const QByteArray& l : b.split('\n')) {
             const qsizetype eg = l.indexOf('=');

@@ -17,9 +17,12 @@ class Securitate : public BazaTest {
 protected:
     void SetUp() override {
         BazaTest::SetUp();
+        // the least hashing cost: these tests need a hash's behaviour, not its strength
+        parole::seteazaCostMinim(true);
         instaleazaSesiune(&sesiune_);
     }
     void TearDown() override {
+        parole::seteazaCostMinim(false);
         instaleazaSesiune(nullptr);
         BazaTest::TearDown();
     }

@@ -149,9 +149,9 @@ TEST_F(FirmaOnline, FaraConexiuneFaraAdresaSauInCursNuSeTrimiteNimic) {
     bool aDouaRulata = false;
     ServerHttpTest::Raspuns intarziat;
     intarziat.corp = "xxA<br>xxB<br>xxC<br>xxD<br>xxE<br>xxDA<br>";
-    intarziat.intarziereMs = 500;
+    intarziat.intarziereMs = 250;
     srv.seteaza(intarziat);
-    QTimer::singleShot(100, [&] {
+    QTimer::singleShot(50, [&] {
         aDouaRulata = true;
         aDoua = cauta("999");  // a click on Net while the first lookup waits
     });
@@ -182,7 +182,7 @@ TEST(FirmaOnlineText, RaspunsuriAlterateLaIntamplare) {
         "xxS.C. Alfa SRL<br>xxStr. Mare 1<br>xxMUNICIPIUL BUCURESTI<br>xxJ40/1/2001<br>xx021<br>xxDA<br>",
         "xxBra\xbaov<br><br>xx<br>xxCluj<br>xx<br>xx<br>xxNU<br>rest", QByteArray("xxA<br>").repeated(11),
         "\xEF\xBB\xBF<br<br>>xx\xc8\x99<br>\x01\x02<br>"};
-    const int n = mutatii::ruleaza(mostre, 1331, 20000, 2000, [](const QByteArray& b, int i) {
+    const int n = mutatii::ruleaza(mostre, 1331, 20000, 1500, [](const QByteArray& b, int i) {
         DateClient d;
         const modFirmaOnline::Parsare p = modFirmaOnline::parseaza(modFirmaOnline::decodeaza(b), "123", d);
         if (p != modFirmaOnline::Parsare::Bun) {

@@ -2,8 +2,12 @@
 // A database made with an earlier release's scripts (program/tests/fixtures/release-1 or release-1.1, the
 // sql/ folder as that release shipped it), open, with the shipped "update.dat" in the program folder so the program's
 // own upgrade can bring it up to date.
+#include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <filesystem>
 #include "core/bazadate.h"
 #include "core/globale.h"
 #include "core/instalare.h"
@@ -17,14 +21,21 @@ protected:
     virtual QString release() const { return "release-1"; }
     void SetUp() override {
         MediuTest::SetUp();
-        bd::creeazaBazaDate(cale("date.fdb"), "SYSDBA", {});
-        faraAsteptareaDiscului(cale("date.fdb"));
         ASSERT_TRUE(setari::scrie("ConnectionString", instalare::conexiuneImplicita));
         ASSERT_TRUE(setari::scrie("ModLucru", "Local"));
+        const QString sablon = sablonRelease();
+        if (QFileInfo::exists(sablon)) {
+            ASSERT_TRUE(copiaza(sablon, cale("date.fdb")));
+        } else {
+            faBazaDinScripturi();
+            if (HasFatalFailure()) return;
+            // made under a name of this process's own, then renamed: racing processes never see half a file
+            const QString temp = sablon + QString(".%1.tmp").arg(QCoreApplication::applicationPid());
+            QFile::remove(temp);
+            if (copiaza(cale("date.fdb"), temp) && !QFile::rename(temp, sablon)) QFile::remove(temp);
+        }
         ASSERT_TRUE(modBazaDate::deschideConexiune(instalare::conexiuneImplicita))
             << modBazaDate::ultimaEroareDescriere.toStdString();
-        const QDir vechi(QDir(surse()).filePath("program/tests/fixtures/" + release()));
-        for (const char* s : {"schema.sql", "gestiune.sql", "date_initiale.sql"}) bd::ruleazaScript(vechi.filePath(s));
         globale::versiuneProgram = TARVELO_VERSIUNE;
         ASSERT_TRUE(QDir().mkpath(cale("salvari")));
         ASSERT_TRUE(setari::scrie("DestinatieSalvari", cale("salvari")));
@@ -34,6 +45,42 @@ protected:
         modBazaDate::inchideConexiune();
         globale::versiuneProgram.clear();
         MediuTest::TearDown();
+    }
+
+private:
+    QString scripturi() const { return QDir(surse()).filePath("program/tests/fixtures/" + release()); }
+
+    // The release's scripts run on a new "date.fdb" of the test's folder, closed afterwards.
+    void faBazaDinScripturi() {
+        bd::creeazaBazaDate(cale("date.fdb"), "SYSDBA", {});
+        faraAsteptareaDiscului(cale("date.fdb"));
+        ASSERT_TRUE(modBazaDate::deschideConexiune(instalare::conexiuneImplicita))
+            << modBazaDate::ultimaEroareDescriere.toStdString();
+        const QDir vechi(scripturi());
+        for (const char* s : {"schema.sql", "gestiune.sql", "date_initiale.sql"}) bd::ruleazaScript(vechi.filePath(s));
+        ASSERT_TRUE(modBazaDate::inchideConexiune());
+    }
+
+    // Running the scripts was most of each test's time: the database they make is kept once for every
+    // test process (keyed by the scripts' contents) and copied for each test.
+    QString sablonRelease() const {
+        QCryptographicHash h(QCryptographicHash::Sha1);
+        h.addData(QByteArrayLiteral("release anterior, scriere asincrona"));
+        h.addData(release().toUtf8());
+        for (const char* s : {"schema.sql", "gestiune.sql", "date_initiale.sql"}) {
+            QFile f(QDir(scripturi()).filePath(s));
+            if (f.open(QIODevice::ReadOnly)) h.addData(f.readAll());
+        }
+        const QString dir = QDir(QDir::tempPath()).filePath("tarvelo-sabloane");
+        QDir().mkpath(dir);
+        return QDir(dir).filePath("release-" + QString::fromLatin1(h.result().toHex()) + ".fdb");
+    }
+
+    // A copy that does not wait for the disk, as the fixture's own copies.
+    static bool copiaza(const QString& din, const QString& in) {
+        std::error_code ec;
+        std::filesystem::copy_file(din.toStdString(), in.toStdString(), ec);
+        return !ec && QFile::setPermissions(in, QFile::ReadOwner | QFile::WriteOwner);
     }
 };
 

@@ -33,7 +33,7 @@ protected:
         tabelsetari::CasaMarcat.scrieText("PARTNER");
         bd::executa("update furnizori set nrmaxbon=104 where id=?", {idFirma});
         modBonFiscal::uitaBonNeinregistrat();
-        // the device program answers within a fraction of a second: checks a quarter of a second apart
+        // the device program answers within a fraction of a second: checks 50 ms apart, 5 s in all
         modCasaMarcat::seteazaAsteptareImplicita(scurta);
         inregistreazaSubsistemele();
         fereastra().Form_Load();
@@ -73,7 +73,7 @@ protected:
     int idFirma = 0;
     QString schimb;
     std::vector<std::unique_ptr<QProcess>> case_;
-    const modCasaMarcat::Asteptare scurta{20, 250};
+    const modCasaMarcat::Asteptare scurta{100, 50};
 };
 
 TEST_F(BonInMain, BonulSeTiparesteSeInregistreazaSiUrmatorulEstePropus) {
@@ -214,7 +214,7 @@ TEST_F(FacturaBonInMain, BonulNetiparitNuScrieFacturaSiPastreazaEditorul) {
     compune();
     raspunsuri->raspuns(mesaje::Yes).raspuns(mesaje::Yes);
     // no device program: nothing answers within the whole wait
-    modCasaMarcat::seteazaAsteptareImplicita({4, 100});
+    modCasaMarcat::seteazaAsteptareImplicita({4, 50});
     ed().controale().cmdInregistreaza->click();
     EXPECT_TRUE(raspunsuri->aAfisat("Bonul fiscal nu a putut fi tiparit! Eroare casa marcat: "));
     EXPECT_EQ(randuri::numara("select count(*) from facturi where idfurnizor=?", {idFirma}), 0);

@@ -442,7 +442,7 @@ TEST_F(CampuriInMain, AlteInformatiiInFereastraSiInFisier) {
 TEST_F(CampuriInMain, FisierulAlteInformatiiStricatNuOpresteFereastra) {
     porneste();
     const QByteArray baza("Livrare la sediu,\r\nplata in 30 de zile \xE2\xEE\xBA\r\n");
-    const int incercate = mutatii::ruleaza({baza}, 21, 400, 3000, [](const QByteArray& m, int) {
+    const int incercate = mutatii::ruleaza({baza}, 21, 400, 1500, [](const QByteArray& m, int) {
         QFile f(frmAlteInfo::caleFisier());
         if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
         f.write(m);

@@ -2,6 +2,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include "core/bazadate.h"
+#include "core/parole.h"
 #include "core/sesiune.h"
 #include "options/frmSecuritate.h"
 #include "partners/frmFurnizori.h"
@@ -16,12 +17,15 @@ class SecuritateInProgram : public BazaTest {
 protected:
     void SetUp() override {
         BazaTest::SetUp();
+        // the least hashing cost: these tests need a hash's behaviour, not its strength
+        parole::seteazaCostMinim(true);
         instaleazaSesiune(&sesiune_);
         inregistreazaSubsistemele();
         bd::executa(
             "insert into furnizori (id, denumire, cif, sediu, platitortva) values (1, 'Alfa SRL', 'RO1', 'S', 1)");
     }
     void TearDown() override {
+        parole::seteazaCostMinim(false);
         instaleazaSesiune(nullptr);
         BazaTest::TearDown();
     }

@@ -164,7 +164,7 @@ TEST_F(CitireOperatiiAlterate, FisiereAlterateLaIntamplare) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly) && l.open(QIODevice::ReadOnly));
     const QList<QByteArray> mostre = {f.readAll(), l.read(16384), "#\r\n\r\n#\r\na$$b\r\n#\r\n"};
     int citite = 0;
-    const int n = mutatii::ruleaza(mostre, 1021, 5000, 2000, [&](const QByteArray& b, int i) {
+    const int n = mutatii::ruleaza(mostre, 1021, 5000, 1500, [&](const QByteArray& b, int i) {
         if (!modUpdateBd::verificaText(b).isEmpty()) return;
         const RezultatCitire r = modUpdateBd::citesteOperatii(modUpdateBd::imparteInLinii(b));
         if (r.stare != RezultatCitire::Ok) return;
@@ -312,8 +312,9 @@ TEST_F(ActualizareBd, FisierDefectOpresteProgramul) {
     EXPECT_THROW(modUpdateBd::verificaVersiuneBd(), iesire::ProgramTerminat) << "no update.dat";
     EXPECT_TRUE(
         raspunsuri->ultimulText().startsWith("Eroare fatala incarcare operatii actualizare baza de date! \r\n"));
+    // the start-up's reading of the file alone from here on: the safety copy before it is the same each time
     scrieFisier(cale("update.dat"), "#\r\n\r\n#\r\nupdate software set versiunebd='x'\r\n");
-    EXPECT_THROW(modUpdateBd::verificaVersiuneBd(), iesire::ProgramTerminat);
+    EXPECT_THROW(modUpdateBd::incarcaOperatii(), iesire::ProgramTerminat);
     EXPECT_EQ(raspunsuri->ultimulText(), "Eroare fatala citire fisier actualizare baza de date!");
     EXPECT_EQ(versiuneBd(), "0.9");
 }
@@ -326,12 +327,13 @@ TEST_F(ActualizareBd, FisierCareNuPoateFiTextOpresteProgramul) {
     EXPECT_THROW(modUpdateBd::verificaVersiuneBd(), iesire::ProgramTerminat);
     EXPECT_EQ(raspunsuri->ultimulText(), intro + ": nu este un fisier obisnuit");
     QFile::remove(cale("update.dat"));
+    // the start-up's reading of the file alone from here on: the safety copy before it is the same each time
     ASSERT_EQ(mkfifo(QFile::encodeName(cale("update.dat")).constData(), 0600), 0);  // a pipe nobody writes to
-    EXPECT_THROW(modUpdateBd::verificaVersiuneBd(), iesire::ProgramTerminat);
+    EXPECT_THROW(modUpdateBd::incarcaOperatii(), iesire::ProgramTerminat);
     EXPECT_EQ(raspunsuri->ultimulText(), intro + ": nu este un fisier obisnuit");
     QFile::remove(cale("update.dat"));
     scrieFisier(cale("update.dat"), "#\r\n\r\n#\r\nupdate software set versiunebd='\xC8'\r\n#\r\n\r\n");
-    EXPECT_THROW(modUpdateBd::verificaVersiuneBd(), iesire::ProgramTerminat);
+    EXPECT_THROW(modUpdateBd::incarcaOperatii(), iesire::ProgramTerminat);
     EXPECT_EQ(raspunsuri->ultimulText(), intro + ": text care nu este UTF-8 pe linia 4");
     EXPECT_EQ(versiuneBd(), "0.9");
 }

@@ -24,10 +24,13 @@ class Utilizatori : public BazaTest {
 protected:
     void SetUp() override {
         BazaTest::SetUp();
+        // the least hashing cost: these tests need a hash's behaviour, not its strength
+        parole::seteazaCostMinim(true);
         sesiune_.seteazaUtilizator(DateUtilizator{});
         instaleazaSesiune(&sesiune_);
     }
     void TearDown() override {
+        parole::seteazaCostMinim(false);
         instaleazaSesiune(nullptr);
         sesiune_.seteazaUtilizator(DateUtilizator{});
         BazaTest::TearDown();
@@ -154,9 +157,11 @@ TEST_F(Utilizatori, TreiIncercariGresiteIncheieProgramul) {
 }
 
 TEST_F(Utilizatori, ParoleleSuntStocateCaHash) {
+    parole::seteazaCostMinim(false);  // the program's own cost
     modUtilizatori::adaugaUtilizator(u("ion", "secret"));
     const QString stocata = parolaStocata("ion").toString();
     EXPECT_TRUE(stocata.startsWith("$argon2")) << stocata.toStdString();
+    EXPECT_TRUE(stocata.contains("$m=65536,t=2,")) << "the interactive cost: " << stocata.toStdString();
     EXPECT_FALSE(stocata.contains("secret"));
     EXPECT_FALSE(modUtilizatori::autentificaUtilizator(u("ion", "Secret")));
     EXPECT_FALSE(modUtilizatori::autentificaUtilizator(u("ion", "")));
