@@ -24,7 +24,7 @@ namespace {
 // Test databases write without waiting for the disk at each commit: what a test writes lives no longer
 // than its run, and the commits' flushes were most of the database tests' time. A killed process still
 // leaves its writes with the system, so the tests of an abrupt stop see what a stopped program leaves.
-void scrieAsincron(const QString& cale) {
+void scrieAsincron(const QString& cale, const QString& parola = {}) {
     using namespace Firebird;
     IMaster* master = fb_get_master_interface();
     ThrowStatusWrapper st(master->getStatus());
@@ -33,8 +33,9 @@ void scrieAsincron(const QString& cale) {
     try {
         dpb = master->getUtilInterface()->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0);
         dpb->insertString(&st, isc_dpb_user_name, "SYSDBA");
+        if (!parola.isEmpty()) dpb->insertString(&st, isc_dpb_password, parola.toUtf8().constData());
         dpb->insertInt(&st, isc_dpb_force_write, 0);
-        dpb->insertInt(&st, isc_dpb_set_page_buffers, 256);
+        if (parola.isEmpty()) dpb->insertInt(&st, isc_dpb_set_page_buffers, 256);
         prov = master->getDispatcher();
         const QByteArray c = cale.toUtf8();
         IAttachment* att = prov->attachDatabase(&st, c.constData(), dpb->getBufferLength(&st), dpb->getBuffer(&st));
@@ -92,6 +93,10 @@ QString sablonBaza(bool cuGestiune) {
 }  // namespace
 
 void MediuTest::faraAsteptareaDiscului(const QString& cale) { scrieAsincron(cale); }
+
+void ServerTest::faraAsteptareaDiscului(const QString& cale) const {
+    scrieAsincron(host + "/" + port + ":" + cale, parola);
+}
 
 bool MediuTest::copiazaBazaNoua(const QString& tinta, bool cuTabeleGestiune) {
     if (QFileInfo::exists(tinta) || !copiazaFaraSincronizare(sablonBaza(cuTabeleGestiune), tinta)) return false;

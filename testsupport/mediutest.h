@@ -56,6 +56,8 @@ struct ServerTest {
     QString bazaNoua(const QString& prefix, const QString& folderTest) const;
     // A connection named `nume` to the database `cale` on the server, opened (the caller checks isOpen()).
     QSqlDatabase deschide(const QString& cale, const QString& nume) const;
+    // A database on the server made another way than bazaNoua writes without waiting for the disk.
+    void faraAsteptareaDiscului(const QString& cale) const;
     // The program's connection string for the database `cale` on the server.
     QString sirConexiune(const QString& cale) const;
     // Runs `lucru` on a connection of its own to `cale` (the fixture's rows, written before the test's

@@ -1,4 +1,3 @@
-#include <firebird/Interface.h>
 #include <QDir>
 #include <QFile>
 #include <QSqlQuery>
@@ -19,31 +18,6 @@ using modBazaDate::rescrieConexiune;
 
 namespace {
 const QString cap = "DRIVER=Firebird/InterBase(r) driver;UID=SYSDBA;PWD=masterkey;";
-
-// A test database on the server writes without waiting for the disk at each commit, as the fixture's
-// local ones do: the schema's commits' flushes were most of the network test's time on a busy machine.
-void faraAsteptareaDisculuiPeServer(const QString& baza, const QString& parola) {
-    using namespace Firebird;
-    IMaster* master = fb_get_master_interface();
-    ThrowStatusWrapper st(master->getStatus());
-    IXpbBuilder* dpb = nullptr;
-    IProvider* prov = nullptr;
-    try {
-        dpb = master->getUtilInterface()->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0);
-        dpb->insertString(&st, isc_dpb_user_name, "SYSDBA");
-        dpb->insertString(&st, isc_dpb_password, parola.toUtf8().constData());
-        dpb->insertInt(&st, isc_dpb_force_write, 0);
-        prov = master->getDispatcher();
-        const QByteArray c = baza.toUtf8();
-        IAttachment* att = prov->attachDatabase(&st, c.constData(), dpb->getBufferLength(&st), dpb->getBuffer(&st));
-        att->detach(&st);
-    } catch (const FbException&) {
-        ADD_FAILURE() << "the server database keeps waiting for the disk";
-    }
-    if (dpb) dpb->dispose();
-    if (prov) prov->release();
-    st.dispose();
-}
 }  // namespace
 
 TEST(Conexiune, RescriereaSirului) {
@@ -705,7 +679,7 @@ TEST_F(Pornire, ServerRetea) {
                                             QFile::ExeGroup);
     const QString numeServer = QDir(folderServer).filePath("date.fdb");
     bd::creeazaBazaDate(s.host + "/" + s.port + ":" + numeServer, "SYSDBA", s.parola);
-    faraAsteptareaDisculuiPeServer(s.host + "/" + s.port + ":" + numeServer, s.parola);
+    s.faraAsteptareaDiscului(numeServer);
     setari::scrie("ConnectionString", "DRIVER=Firebird/InterBase(r) driver;UID=SYSDBA;PWD=" + s.parola + ";DBNAME=" +
                                           s.host + "/" + s.port + ":" + numeServer + ";CLIENT=fbclient.dll");
     setari::scrie("ModLucru", "Retea");
