@@ -72,6 +72,23 @@ QString adreseClient(qint64 idClient) {
     return dinEmail.isEmpty() ? adreseDinText(q.text(QStringLiteral("altedate"))) : dinEmail;
 }
 
+qint64 getIdChitantaFactura(qint64 idFactura) {
+    const QVariant v = bd::scalar(
+        QStringLiteral(
+            "select first 1 chitante.id from chitante, chitantefacturi where chitante.id = chitantefacturi.idchitanta "
+            "and chitantefacturi.idfactura = ? order by chitante.id"),
+        {idFactura});
+    return v.isValid() && !v.isNull() ? v.toLongLong() : -1;
+}
+
+int getNrChitanteFactura(qint64 idFactura) {
+    return bd::scalar(QStringLiteral("select count(chitante.numar) from chitante, chitantefacturi where chitante.id = "
+                                     "chitantefacturi.idchitanta "
+                                     "and chitantefacturi.idfactura = ?"),
+                      {idFactura})
+        .toInt();
+}
+
 std::optional<Chitanta> citesteChitanta(qint64 id) {
     bd::Interogare q(
         QStringLiteral("select c.id, c.idfurnizor, c.serie, c.numar, c.data, c.dela, c.suma, m.nume as moneda "

@@ -34,6 +34,10 @@ std::optional<Document> citesteDocument(const QString& filtru, qint64 id);
 QString adreseClient(qint64 idClient);
 QString adreseDinText(const QString& text);
 
+// The receipts linked to a document: the first one's id (-1 when none) and their number.
+qint64 getIdChitantaFactura(qint64 idFactura);
+int getNrChitanteFactura(qint64 idFactura);
+
 struct Chitanta {
     qint64 id = 0, idFurnizor = 0, numar = 0;
     QString serie, dela;
