@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPdfWriter>
@@ -96,6 +97,15 @@ double memorieAdaugataKb(F&& f) {
     return double((cuVarf ? statusKb("VmHWM:") : statusKb("VmRSS:")) - inainte);
 }
 
+// TARVELO_BENCH_PDF names a folder that keeps a copy of each PDF the run makes (to compare pages).
+void pastreaza(const QString& fisier) {
+    const QString folderCopii = qEnvironmentVariable("TARVELO_BENCH_PDF");
+    if (folderCopii.isEmpty()) return;
+    const QString copie = QDir(folderCopii).filePath(QFileInfo(fisier).fileName());
+    QFile::remove(copie);
+    QFile::copy(fisier, copie);
+}
+
 // The user's path: the request in batch-PDF mode reaches the viewer, the invoice's runner reads the
 // document, fills the template and writes "Factura-AB - Nr 17.pdf" into the export folder.
 void facturaPdf() {
@@ -111,6 +121,7 @@ void BM_FacturaPdf(benchmark::State& st) {
     const QString iesire = QDir(folder).filePath(QStringLiteral("lot/Factura-AB - Nr 17.pdf"));
     for (auto _ : st) {
         facturaPdf();
+        pastreaza(iesire);
         // the batch never overwrites: the next run writes the same name again
         if (!QFile::remove(iesire)) st.SkipWithError("the invoice's PDF was not written");
     }
@@ -120,8 +131,10 @@ void BM_FacturaPdf(benchmark::State& st) {
     });
 }
 
-// The floor: the same page drawn by hand with the same fonts, texts and lines at fixed places, no
-// template and no SQL.
+// The floor: the invoice's two pages drawn by hand onto a QPdfWriter, with the fonts, texts and lines the
+// layout puts there (the template's font, its sizes and weights, the repeated column headers, the totals
+// and the footer of each page) at fixed places; no template and no SQL. A line whose label and value
+// differ in weight is drawn in two pieces, the value after the label's width.
 void BM_PodeaPdfWriter(benchmark::State& st) {
     const QString iesire = QDir(folder).filePath(QStringLiteral("podea.pdf"));
     for (auto _ : st) {
@@ -131,56 +144,103 @@ void BM_PodeaPdfWriter(benchmark::State& st) {
         w.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
         QPainter p(&w);
         const double mm = w.logicalDpiY() / 25.4;
-        QFont normal(QStringLiteral("DejaVu Sans"));
-        normal.setPointSizeF(9);
-        QFont gros = normal;
-        gros.setBold(true);
-        QFont titlu = gros;
-        titlu.setPointSizeF(14);
-        auto text = [&](double x, double y, double l, const QString& t, int al = Qt::AlignLeft,
-                        const QFont& f = QFont()) {
-            p.setFont(f == QFont() ? normal : f);
-            p.drawText(QRectF(x * mm, y * mm, l * mm, 5 * mm), al | Qt::AlignTop | Qt::TextWordWrap, t);
+        auto font = [](double pt, bool gros, const char* familie = "Tahoma") {
+            QFont f(QString::fromLatin1(familie));
+            f.setPointSizeF(pt);
+            f.setBold(gros);
+            return f;
         };
-        text(0, 0, 20, QStringLiteral("Furnizor: "), Qt::AlignLeft, gros);
-        text(17, 0, 78, QStringLiteral("Firma Bench SRL"));
-        text(0, 5, 95, QStringLiteral("CIF: RO123  Reg. Com.: "));
-        text(0, 9, 95, QStringLiteral("Sediu: Cluj"));
-        text(0, 13, 95, QStringLiteral("Capital social: 200"));
-        text(0, 17, 95, QStringLiteral("Tel: 0264"));
-        text(60, 22, 70, QStringLiteral("FACTURA"), Qt::AlignHCenter, titlu);
-        text(60, 29, 70, QStringLiteral("Seria AB nr. 17 din 01.02.2024"), Qt::AlignHCenter);
-        text(105, 0, 25, QStringLiteral("Cumparator: "), Qt::AlignLeft, gros);
-        text(127, 0, 63, QStringLiteral("Client Bench"));
-        text(105, 5, 85, QStringLiteral("CIF: RO9"));
-        text(105, 9, 85, QStringLiteral("Sediu: "));
-        const struct {
-            const char* t;
-            double x, l;
-            int al;
-        } cap[] = {{"Nr.", 0, 8, Qt::AlignLeft},      {"Denumire produs", 8, 75, Qt::AlignLeft},
-                   {"UM", 83, 12, Qt::AlignLeft},     {"Cantitate", 95, 22, Qt::AlignRight},
-                   {"Pret", 117, 25, Qt::AlignRight}, {"Valoare", 142, 25, Qt::AlignRight},
-                   {"TVA", 167, 23, Qt::AlignRight}};
-        for (const auto& c : cap) text(c.x, 36, c.l, QString::fromLatin1(c.t), c.al, gros);
-        for (int i = 0; i < 10; ++i)
-            p.drawLine(QPointF(0, (35 + (i % 2) * 6) * mm), QPointF(190 * mm, (35 + (i % 2) * 6) * mm));
-        for (int r = 0; r < liniiFactura; ++r) {
-            const double y = 43 + r * 5;
-            text(0, y, 8, QString::number(r + 1));
-            text(8, y, 75, QStringLiteral("Produs de proba numarul %1").arg(r + 1));
-            text(83, y, 12, QStringLiteral("buc"));
-            text(95, y, 22, QStringLiteral("2.00"), Qt::AlignRight);
-            text(117, y, 25, QStringLiteral("10.00"), Qt::AlignRight);
-            text(142, y, 25, QStringLiteral("20.00"), Qt::AlignRight);
-            text(167, y, 23, QStringLiteral("3.80"), Qt::AlignRight);
-        }
-        const double y = 43 + liniiFactura * 5;
-        p.drawLine(QPointF(0, y * mm), QPointF(190 * mm, y * mm));
-        text(150, y + 1, 15, QStringLiteral("Total: "), Qt::AlignLeft, gros);
-        text(165, y + 1, 25, QStringLiteral("1190.00"), Qt::AlignRight);
-        text(150, 272, 40, QStringLiteral("Pagina 1"), Qt::AlignRight);
+        const QFont titlu = font(12, true), serie = font(9, true), gros = font(8, true), normal = font(8, false),
+                    suma = font(9, false, "DejaVu Sans"), subsol = font(7, false);
+        const QFontMetricsF metricaGros(gros, &w);
+        auto text = [&](double x, double y, double l, const QString& t, const QFont& f, int al = Qt::AlignLeft) {
+            p.setFont(f);
+            p.drawText(QRectF(x * mm, y * mm, l * mm, 20 * mm), al | Qt::AlignTop | Qt::TextWordWrap, t);
+        };
+        // a bold label and its value in the regular weight, on one line
+        auto eticheta = [&](double x, double y, double l, const QString& e, const QString& v) {
+            text(x, y, l, e, gros);
+            const double dx = metricaGros.horizontalAdvance(e) / mm;
+            if (!v.isEmpty()) text(x + dx, y, l - dx, v, normal);
+        };
+        auto linie = [&](double x1, double y1, double x2, double y2) {
+            QPen pen(Qt::black);
+            pen.setWidthF(0.3 * mm);
+            p.setPen(pen);
+            p.drawLine(QPointF(x1 * mm, y1 * mm), QPointF(x2 * mm, y2 * mm));
+            p.setPen(Qt::black);
+        };
+        const double rand = 3.9;  // mm between the lines of the partner boxes
+        auto antetColoane = [&](double y) {
+            const struct {
+                const char* t;
+                double x, l;
+            } cap[] = {
+                {"Nr.crt.", 0.5, 10},     {"Nume produs/serviciu/lucrare", 11.5, 68}, {"U.M.", 80.5, 11},
+                {"Cantitate", 92.5, 17},  {"Pret unitar\n(RON)", 110.5, 21},          {"Valoare\n(RON)", 132.5, 21},
+                {"TVA\n(RON)", 154.5, 19}};
+            for (const auto& c : cap) text(c.x, y + 0.5, c.l, QString::fromLatin1(c.t), gros, Qt::AlignHCenter);
+            linie(0, y, 190, y);
+            linie(0, y + 9, 190, y + 9);
+            for (double x : {11, 80, 92, 110, 132, 154}) linie(x, y, x, y + 9);
+        };
+        auto randFactura = [&](int r, double y) {
+            text(0.5, y, 10, QString::number(r), normal, Qt::AlignRight);
+            text(11.5, y, 68, QStringLiteral("Produs de proba numarul %1").arg(r), normal);
+            text(80.5, y, 11, QStringLiteral("buc"), normal);
+            text(92.5, y, 17, QStringLiteral("2.00"), normal, Qt::AlignRight);
+            text(110.5, y, 21, QStringLiteral("10.00"), normal, Qt::AlignRight);
+            text(132.5, y, 21, QStringLiteral("20.00"), normal, Qt::AlignRight);
+            text(154.5, y, 19, QStringLiteral("3.80"), normal, Qt::AlignRight);
+        };
+        // page 1: the header, the partners, the column headers and the first rows
+        text(0, 8, 100, QStringLiteral("Factura "), titlu);
+        text(120, 8, 70, QStringLiteral("Serie: AB\nNr.: 17\nDin: 01/02/2024"), serie);
+        text(0, 23, 92, QStringLiteral("Furnizor: Firma Bench SRL"), gros);
+        eticheta(0, 23 + 2 * rand, 92, QStringLiteral("Cod de inregistrare fiscala: "), QStringLiteral("RO123"));
+        text(0, 23 + 3 * rand, 92, QStringLiteral("Numar de inregistrare la registrul comertului: "), gros);
+        eticheta(0, 23 + 4 * rand, 92, QStringLiteral("Capital social: "), QStringLiteral("200 RON"));
+        eticheta(0, 23 + 5 * rand, 92, QStringLiteral("Adresa: "), QStringLiteral("Cluj"));
+        text(0, 23 + 6 * rand, 92, QStringLiteral("Banca: \nCont IBAN: "), gros);
+        text(0, 23 + 8 * rand, 92, QStringLiteral("Telefon: 0264"), normal);
+        text(98, 23, 92, QStringLiteral("Cumparator: Client Bench"), gros);
+        eticheta(98, 23 + 2 * rand, 92, QStringLiteral("Cod de inregistrare fiscala: "), QStringLiteral("RO9"));
+        text(98, 23 + 3 * rand, 92,
+             QStringLiteral(
+                 "Numar de inregistrare la registrul comertului: \nAdresa: \nJudet,tara: \nBanca: \nCont IBAN: "),
+             gros);
+        text(0, 67, 15, QStringLiteral("Cota TVA: "), normal);
+        text(14, 67, 3, QStringLiteral("0"), gros);
+        text(16, 67, 5, QStringLiteral(" %"), normal);
+        antetColoane(72);
+        constexpr int peRandPagina1 = 38;
+        for (int r = 1; r <= std::min(liniiFactura, peRandPagina1); ++r) randFactura(r, 81.5 + (r - 1) * 5);
+        text(130, 272, 60, QStringLiteral("Pagina 1 din 2"), subsol, Qt::AlignRight);
+        // page 2: the column headers again, the last rows, the totals, the amount in words, the footer
+        w.newPage();
+        antetColoane(0);
+        for (int r = peRandPagina1 + 1; r <= liniiFactura; ++r) randFactura(r, 9.5 + (r - peRandPagina1 - 1) * 5);
+        const double y = 9 + (liniiFactura - peRandPagina1) * 5;
+        linie(0, y, 190, y);
+        text(60, y, 70, QStringLiteral("Total: "), gros, Qt::AlignRight);
+        text(132, y, 22, QStringLiteral("1000.00"), suma, Qt::AlignRight);
+        text(154, y, 20, QStringLiteral("190.00"), suma, Qt::AlignRight);
+        text(60, y + 5, 70, QStringLiteral("Total de plata: "), gros, Qt::AlignRight);
+        text(132, y + 5, 42, QStringLiteral("1190.00"), suma, Qt::AlignRight);
+        text(0, y + 10, 190, QStringLiteral("(omieosutanouazecileisizerobani)"), normal, Qt::AlignRight);
+        text(0, y + 25, 95, QStringLiteral("Mod de plata: "), normal);
+        linie(0, y + 30, 190, y + 30);
+        text(0, y + 31, 60, QStringLiteral("Intocmit de: \nCNP: \nSemnatura: "), normal);
+        text(62, y + 31, 70, QStringLiteral("Date expeditie: "), gros);
+        text(
+            62, y + 34.8, 70,
+            QStringLiteral("Delegat: \nSerie si numar carte de identitate  \nMijloc de transport: \nData expeditiei: "),
+            normal);
+        text(134, y + 31, 56, QStringLiteral("Semnatura, stampila: "), normal);
+        text(134, y + 40, 56, QStringLiteral("Semnatura de primire: "), normal);
+        text(130, 272, 60, QStringLiteral("Pagina 2 din 2"), subsol, Qt::AlignRight);
     }
+    pastreaza(iesire);
 }
 
 // 10,000 rows of the list report: pages are written as they fill; the memory the export adds stays

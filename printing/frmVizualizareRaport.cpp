@@ -30,6 +30,13 @@ constexpr double pxTwip = 96.0 / 1440.0;
 frmVizualizareRaport::frmVizualizareRaport() {
     setObjectName(QStringLiteral("frmVizualizareRaport"));
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+    resize(900, 700);
+}
+
+// The preview's controls are built when a report is first previewed: a batch document printed or saved
+// as PDF loads the window for one request and never shows it.
+void frmVizualizareRaport::construiesteControale() {
+    if (crviewer) return;
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(0, int(120 * pxTwip), 0, 0);
     l->setSpacing(0);
@@ -78,7 +85,6 @@ frmVizualizareRaport::frmVizualizareRaport() {
     connect(cmdMail, &QPushButton::clicked, this, [this] {
         modErrorHandling::incearca(QStringLiteral("frmVizualizareRaport.cmdMail_Click"), [this] { cmdMail_Click(); });
     });
-    resize(900, 700);
 }
 
 frmVizualizareRaport& frmVizualizareRaport::instanta() {
@@ -164,6 +170,7 @@ void frmVizualizareRaport::finalizeaza(const Cerere& c, modRapoarte::Fel fel, co
     const int mod = fel == Fel::Situatie ? 1 : c.mod;
     neplasate.clear();
     if (mod == 1) {
+        construiesteControale();
         eroareDesen_ = nullptr;
         crviewer->updatePreview();
         if (eroareDesen_) {

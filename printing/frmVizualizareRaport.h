@@ -91,6 +91,7 @@ public:
     // the busy pointer from the start of a request until the preview shows or the request ends
     std::optional<Clepsidra> clepsidra;
 
+    // the preview's controls: made on the first preview, null before it
     QPrintPreviewWidget* crviewer = nullptr;
     QPushButton* cmdPDF = nullptr;
     QPushButton* cmdMail = nullptr;
@@ -107,6 +108,7 @@ protected:
 
 private:
     frmVizualizareRaport();
+    void construiesteControale();
     void deseneaza(QPrinter* p);
     std::exception_ptr eroareDesen_;
     bool inchisa_ = false;  // the preview was closed: unloaded when the request ends

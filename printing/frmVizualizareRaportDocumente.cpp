@@ -78,7 +78,7 @@ void frmVizualizareRaport::tiparesteFactura(const Cerere& c) {
     const int copii = model <= 3 && esteTrue(tabelsetari::TiparireFacturaFactura) ? 2 : 1;
     const bool chitantaPeFactura = esteTrue(tabelsetari::TiparireFacturaChitanta);
     if (model <= 3) {
-        const bool tiparireChitanta = chitantaPeFactura && (!tva || modTiparire::getIdChitantaFactura(idFactura) > 0);
+        const bool tiparireChitanta = chitantaPeFactura && (!tva || doc->idChitanta > 0);
         modRapoarte::completeazaCampuri(*raport,
                                         {{QStringLiteral("{?TVA}"), tva},
                                          {QStringLiteral("{?Duplicat}"), copii == 2},
@@ -130,8 +130,8 @@ void frmVizualizareRaport::tiparesteFactura(const Cerere& c) {
     }
     if (model == 4) {
         if (doc->areFundal) ascundeLiniiBlob(*raport, tva, true);
-    } else if (model <= 3 && modTiparire::getNrChitanteFactura(idFactura) == 1) {
-        const auto ch = modTiparire::citesteChitanta(modTiparire::getIdChitantaFactura(idFactura));
+    } else if (model <= 3 && doc->nrChitante == 1) {
+        const auto ch = modTiparire::citesteChitanta(doc->idChitanta);
         if (chitantaPeFactura && ch) {
             const QString litere =
                 modRapoarte::getSumaInLitere(modGeneral::formateazaNumar(ch->suma, 2), cuSpatii, ch->moneda);

@@ -16,7 +16,12 @@ std::optional<Document> citesteDocument(const QString& filtru, qint64 id) {
         QStringLiteral("select x.id, coalesce(octet_length(f.fundal), 0) as marimefundal, x.precizie, x.tip, x.data, "
                        "x.numar, x.scadenta, x.idclient, z.denumire as client, z.email, z.altedate, x.serie, "
                        "m.nume as moneda, "
-                       "x.totalvaloare + x.totaltva + x.discountvaloare + x.discounttva as totalplata "
+                       "x.totalvaloare + x.totaltva + x.discountvaloare + x.discounttva as totalplata, "
+                       // the receipts linked to it, read in the same statement: the first one and their number
+                       "(select min(c.id) from chitante c join chitantefacturi cf on cf.idchitanta = c.id "
+                       "where cf.idfactura = x.id) as idchitanta, "
+                       "(select count(c.numar) from chitante c join chitantefacturi cf on cf.idchitanta = c.id "
+                       "where cf.idfactura = x.id) as nrchitante "
                        "from facturi x left outer join clienti z on x.idclient = z.id "
                        "inner join furnizori f on x.idfurnizor = f.id "
                        "left outer join monezi m on m.idmoneda = x.idmoneda where ") +
@@ -40,6 +45,8 @@ std::optional<Document> citesteDocument(const QString& filtru, qint64 id) {
     d.serie = q.text(QStringLiteral("serie"));
     d.moneda = q.text(QStringLiteral("moneda")).trimmed();
     d.totalPlata = q.numar(QStringLiteral("totalplata"));
+    d.idChitanta = q.esteNull(QStringLiteral("idchitanta")) ? -1 : q.intreg(QStringLiteral("idchitanta"));
+    d.nrChitante = int(q.intreg(QStringLiteral("nrchitante")));
     return d;
 }
 

@@ -18,9 +18,11 @@ struct Document {
     qint64 numar = 0;
     qint64 idClient = 0;  // 0 when the document has no client
     QString client, serie;
-    double totalPlata = 0;  // values, VAT and the discount with its VAT
-    QString moneda;         // the currency's name; empty when none
-    QString adreseClient;   // as adreseClient gives them
+    double totalPlata = 0;   // values, VAT and the discount with its VAT
+    QString moneda;          // the currency's name; empty when none
+    QString adreseClient;    // as adreseClient gives them
+    qint64 idChitanta = -1;  // the first receipt linked to it, -1 when none
+    int nrChitante = 0;      // the receipts linked to it
 };
 
 // The document of that id, when the kind filter (one of the filters the callers send, such as
