@@ -1,13 +1,13 @@
 # Run after a test binary is built: lists its test cases and writes CTest tests that each run a share of
 # them (gtest's sharding) in one process. A process pays the embedded engine's start once, so a binary
-# runs in a few processes of about a dozen cases, enough for the machine's cores to share the work.
+# runs in a few processes of about two dozen cases, enough for the machine's cores to share the work.
 # In: EXE, OUT, NAME, ENVIRONMENT (a ;-list passed with | for ;), TIMEOUT.
 execute_process(COMMAND "${EXE}" --gtest_list_tests
   OUTPUT_VARIABLE _lista RESULT_VARIABLE _rc ERROR_VARIABLE _err TIMEOUT 60)
 if(NOT _rc EQUAL 0)
   message(FATAL_ERROR "${EXE} --gtest_list_tests failed (${_rc}): ${_err}")
 endif()
-set(_pe_proces 12)
+set(_pe_proces 25)
 string(REPLACE "|" ";" _env "${ENVIRONMENT}")
 string(REPLACE "\n" ";" _linii "${_lista}")
 set(_cazuri 0)
