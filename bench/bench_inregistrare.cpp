@@ -293,7 +293,8 @@ double podeaIsql(const QString& folder, int linii) {
         a.write("set term ^ ;\n");
         b.write("set term ^ ;\n");
         for (int i = 0; i < blocuri; ++i) {
-            a.write(bloc(100000 + runda * blocuri + i, linii).toUtf8());
+            // numbers of their own for every size: a number already stored would skip the document
+            a.write(bloc(100000 + linii * 1000 + runda * blocuri + i, linii).toUtf8());
             b.write("execute block as begin end^\ncommit^\n");
         }
         a.close();

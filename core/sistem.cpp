@@ -55,14 +55,18 @@ void verificaFisierObligatoriu(const QString& cale) {
     iesire::terminaProgram(1);
 }
 
-void copiazaFolder(const QString& din, const QString& in) {
+void copiazaFolder(const QString& din, const QString& in,
+                   const std::function<bool(const QString&, const QString&)>& copiaza) {
     QDir().mkpath(in);
     QDirIterator it(din, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString f = it.next();
         const QString tinta = QDir(in).filePath(QDir(din).relativeFilePath(f));
         QDir().mkpath(QFileInfo(tinta).path());
-        QFile::copy(f, tinta);
+        if (copiaza)
+            copiaza(f, tinta);
+        else
+            QFile::copy(f, tinta);
     }
 }
 

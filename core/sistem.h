@@ -22,7 +22,9 @@ bool existaFisier(const QString& cale);
 // path, then the program ends at once.
 void verificaFisierObligatoriu(const QString& cale);
 // Copies every file below `din` into `in`, keeping the sub-folders (made as needed).
-void copiazaFolder(const QString& din, const QString& in);
+// `copiaza` copies one file (QFile::copy when empty, which syncs each file to the disk).
+void copiazaFolder(const QString& din, const QString& in,
+                   const std::function<bool(const QString&, const QString&)>& copiaza = {});
 // Creates the folder's last level when missing (the parent must exist); throws Eroare when it cannot.
 void creeazaDirector(const QString& cale);
 

@@ -18,6 +18,7 @@
 #include "core/iesire.h"
 #include "core/instalare.h"
 #include "core/setari.h"
+#include "core/sistem.h"
 #include "core/versiune.h"
 
 namespace {
@@ -57,14 +58,7 @@ bool copiazaFaraSincronizare(const QString& din, const QString& in) {
 }
 
 void copiazaFolderFaraSincronizare(const QString& din, const QString& in) {
-    QDir().mkpath(in);
-    QDirIterator it(din, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString f = it.next();
-        const QString tinta = QDir(in).filePath(QDir(din).relativeFilePath(f));
-        QDir().mkpath(QFileInfo(tinta).path());
-        copiazaFaraSincronizare(f, tinta);
-    }
+    modGeneral::copiazaFolder(din, in, copiazaFaraSincronizare);
 }
 
 // One template database per schema, shared by every test process (keyed by the scripts' contents),
