@@ -22,6 +22,7 @@
 #include "partners/modFurnizori.h"
 #include "partners/modSerii.h"
 #include "ui/comenzi.h"
+#include "ui/controale.h"
 #include "ui/rapoarte.h"
 #include "ui/tastatura.h"
 #include "ui/txtdata.h"
@@ -29,13 +30,6 @@
 namespace {
 constexpr int modelDocumentInAlb = 4;
 
-QLineEdit* camp(QWidget* parinte, const char* nume, int lungime) {
-    auto* c = new QLineEdit(parinte);
-    c->setObjectName(QString::fromLatin1(nume));
-    c->setMaxLength(lungime);
-    c->setAlignment(Qt::AlignRight);
-    return c;
-}
 // A document number typed in a box: a whole number from 1 up; nothing otherwise.
 std::optional<int> numarCaseta(const QLineEdit* caseta) {
     static const QRegularExpression cifre(QStringLiteral("^\\d{1,10}$"));
@@ -59,7 +53,7 @@ frmDocumenteAlb::frmDocumenteAlb(QWidget* parent) : QDialog(parent) {
     l->addWidget(cadru);
     auto* v = new QVBoxLayout(cadru);
     auto* campuri = new QFormLayout;
-    txtSerie = camp(cadru, "txtSerie", 10);
+    txtSerie = controale::casetaDreapta(cadru, "txtSerie", 10);
     txtSerie->setEnabled(false);
     txtSerii = new QLabel(QStringLiteral("Serii..."), cadru);
     txtSerii->setObjectName(QStringLiteral("txtSerii"));
@@ -71,8 +65,8 @@ frmDocumenteAlb::frmDocumenteAlb(QWidget* parent) : QDialog(parent) {
     serie->addWidget(txtSerie);
     serie->addWidget(txtSerii);
     campuri->addRow(QStringLiteral("Seria:"), serie);
-    txtNumarInitial = camp(cadru, "txtNumarInitial", 10);
-    txtNumarFinal = camp(cadru, "txtNumarFinal", 10);
+    txtNumarInitial = controale::casetaDreapta(cadru, "txtNumarInitial", 10);
+    txtNumarFinal = controale::casetaDreapta(cadru, "txtNumarFinal", 10);
     txtData = new CasetaData(cadru);
     txtData->setObjectName(QStringLiteral("txtData"));
     campuri->addRow(QStringLiteral("Numar initial:"), txtNumarInitial);

@@ -16,16 +16,10 @@
 #include "doclist/cererirapoarte.h"
 #include "doclist/modVizualizareFactura.h"
 #include "partners/modSerii.h"
+#include "ui/controale.h"
 #include "ui/tastatura.h"
 
 namespace {
-QLineEdit* camp(QWidget* parinte, const char* nume, int lungime) {
-    auto* c = new QLineEdit(parinte);
-    c->setObjectName(QString::fromLatin1(nume));
-    c->setMaxLength(lungime);
-    c->setAlignment(Qt::AlignRight);
-    return c;
-}
 // the whole part of the number the text begins with; 0 when it begins with none
 qint64 numarInceput(const QString& text) {
     const QString t = text.trimmed();
@@ -46,9 +40,9 @@ frmVizualizareFactura::frmVizualizareFactura(QWidget* parent) : QDialog(parent) 
     l->addWidget(cadru);
     auto* v = new QVBoxLayout(cadru);
     auto* campuri = new QFormLayout;
-    txtSerie = camp(cadru, "txtSerie", 10);
-    txtNumar = camp(cadru, "txtNumar", 10);
-    txtAn = camp(cadru, "txtAn", 4);
+    txtSerie = controale::casetaDreapta(cadru, "txtSerie", 10);
+    txtNumar = controale::casetaDreapta(cadru, "txtNumar", 10);
+    txtAn = controale::casetaDreapta(cadru, "txtAn", 4);
     campuri->addRow(QStringLiteral("Seria:"), txtSerie);
     campuri->addRow(QStringLiteral("Numarul:"), txtNumar);
     campuri->addRow(QStringLiteral("Anul:"), txtAn);

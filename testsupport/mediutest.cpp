@@ -186,10 +186,6 @@ bool ServerTest::pregateste(const QString& cale, const std::function<void(QSqlDa
 }
 
 int ServerTest::inParalel(const QString& cale, int statii, const std::function<void(int, QSqlDatabase&)>& lucru) const {
-    // The server keeps the database open while this connection lives: workstations connecting at the
-    // same moment to a database it has not opened yet wait about a second.
-    const QString numeDeschisa = QStringLiteral("statia-deschisa");
-    QSqlDatabase deschisa = deschide(cale, numeDeschisa);
     std::atomic<int> esecuri{0}, gata{0};
     std::vector<std::thread> fire;
     for (int s = 0; s < statii; ++s)
@@ -215,9 +211,6 @@ int ServerTest::inParalel(const QString& cale, int statii, const std::function<v
             QSqlDatabase::removeDatabase(nume);
         });
     for (auto& f : fire) f.join();
-    deschisa.close();
-    deschisa = QSqlDatabase();
-    QSqlDatabase::removeDatabase(numeDeschisa);
     return esecuri.load();
 }
 
@@ -231,4 +224,25 @@ QSqlDatabase ServerTest::deschide(const QString& cale, const QString& nume) cons
     db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
     db.open();
     return db;
+}
+
+void ServerBazaTest::SetUp() {
+    MediuTest::SetUp();
+    srv_ = ServerTest::dinMediu();
+    if (!srv_.disponibil()) GTEST_SKIP() << "no test Firebird server";
+    cale_ = srv_.bazaNoua(QStringLiteral("retea-"), folder());
+    ASSERT_FALSE(cale_.isEmpty());
+    folderServer_ = QFileInfo(cale_).path();
+    tinuta_ = srv_.deschide(cale_, QStringLiteral("tinuta"));
+    ASSERT_TRUE(tinuta_.isOpen()) << tinuta_.lastError().text().toStdString();
+}
+
+void ServerBazaTest::TearDown() {
+    if (tinuta_.isValid()) {
+        tinuta_.close();
+        tinuta_ = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("tinuta"));
+    }
+    if (!folderServer_.isEmpty()) QDir(folderServer_).removeRecursively();
+    MediuTest::TearDown();
 }

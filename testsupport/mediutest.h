@@ -69,3 +69,18 @@ struct ServerTest {
     int inParalel(const QString& cale, int statii,
                   const std::function<void(int statie, QSqlDatabase& db)>& lucru) const;
 };
+
+// As MediuTest, with a new database `cale_` on the test Firebird server (the test is skipped when there is
+// none; a fixture deriving from it returns when IsSkipped()), held open for the whole test by a connection of
+// its own: workstations attaching at the same moment to a database the server has not opened yet wait about
+// a second. The database's folder is removed afterwards.
+class ServerBazaTest : public MediuTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    ServerTest srv_;
+    QString cale_, folderServer_;
+
+private:
+    QSqlDatabase tinuta_;
+};

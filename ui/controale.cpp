@@ -32,6 +32,12 @@ QLineEdit* caseta(QWidget* parinte, const char* nume, int lungime) {
     return t;
 }
 
+QLineEdit* casetaDreapta(QWidget* parinte, const char* nume, int lungime) {
+    QLineEdit* t = caseta(parinte, nume, lungime);
+    t->setAlignment(Qt::AlignRight);
+    return t;
+}
+
 QPlainTextEdit* casetaMultipla(QWidget* parinte, const char* nume, int inaltime, int lungime) {
     auto* t = new QPlainTextEdit(parinte);
     t->setObjectName(QString::fromLatin1(nume));

@@ -19,6 +19,8 @@ void puneFundal(QComboBox* combo, const QColor* culoare);
 
 // A one-line box named `nume`; lungime > 0 bounds its text.
 QLineEdit* caseta(QWidget* parinte, const char* nume, int lungime = 0);
+// As caseta, its text aligned to the right (series and numbers).
+QLineEdit* casetaDreapta(QWidget* parinte, const char* nume, int lungime = 0);
 // A multi-line box named `nume` of the given height in which Tab moves on; lungime > 0 bounds its
 // text (cut at the end as it is typed or pasted).
 QPlainTextEdit* casetaMultipla(QWidget* parinte, const char* nume, int inaltime, int lungime = 0);

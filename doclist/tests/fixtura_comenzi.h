@@ -35,16 +35,12 @@ protected:
 
 // "Retea": a database on the test Firebird server, this workstation on `conexiune`, another one on a
 // second connection.
-class ListaRetea : public MediuTest {
+class ListaRetea : public ServerBazaTest {
 protected:
     void SetUp() override {
-        MediuTest::SetUp();
-        srv_ = ServerTest::dinMediu();
-        if (!srv_.disponibil()) GTEST_SKIP() << "no test Firebird server";
-        const QString cale = srv_.bazaNoua("lista-", folder());
-        ASSERT_FALSE(cale.isEmpty());
-        folderServer_ = QFileInfo(cale).path();
-        ASSERT_TRUE(modBazaDate::deschideConexiune(srv_.sirConexiune(cale)))
+        ServerBazaTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        ASSERT_TRUE(modBazaDate::deschideConexiune(srv_.sirConexiune(cale_)))
             << modBazaDate::ultimaEroareDescriere.toStdString();
         tabelsetari::ModLucru.scrieText("Retea");
         sesiune().seteazaModLucru(Sesiune::ModLucru::Retea);
@@ -58,10 +54,7 @@ protected:
         sesiune().golesteFirma();
         sesiune().seteazaModLucru(Sesiune::ModLucru::Local);
         modBazaDate::inchideConexiune();
-        if (!folderServer_.isEmpty()) QDir(folderServer_).removeRecursively();
-        MediuTest::TearDown();
+        ServerBazaTest::TearDown();
     }
-    ServerTest srv_;
-    QString folderServer_;
     int firma_ = 0, client_ = 0;
 };

@@ -310,36 +310,16 @@ TEST_F(DocumenteAlbTest, TiparireEsuataOpresteIntervalul) {
 
 // ---- Two workstations on the test Firebird server ----
 
-class DocumenteAlbRetea : public MediuTest {
+class DocumenteAlbRetea : public ServerBazaTest {
 protected:
     void SetUp() override {
-        MediuTest::SetUp();
-        srv_ = ServerTest::dinMediu();
-        if (!srv_.disponibil()) GTEST_SKIP() << "no test Firebird server";
-        cale_ = srv_.bazaNoua(QStringLiteral("alb-"), folder());
-        ASSERT_FALSE(cale_.isEmpty());
-        folderServer_ = QFileInfo(cale_).path();
-        // held for the whole test, so the server keeps the database open: opening it again after its
-        // last connection left, while the workstations connect, cost the server a second
-        tinuta_ = srv_.deschide(cale_, QStringLiteral("tinuta"));
-        ASSERT_TRUE(tinuta_.isOpen());
+        ServerBazaTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         ASSERT_TRUE(srv_.pregateste(cale_, [&](QSqlDatabase& db) {
             firma_ = int(bd::insereaza(
                 db, "insert into furnizori(denumire,seriefacturi,platitortva) values('Alfa','AB',1) returning id"));
         }));
     }
-    void TearDown() override {
-        if (tinuta_.isValid()) {
-            tinuta_.close();
-            tinuta_ = QSqlDatabase();
-            QSqlDatabase::removeDatabase(QStringLiteral("tinuta"));
-        }
-        if (!folderServer_.isEmpty()) QDir(folderServer_).removeRecursively();
-        MediuTest::TearDown();
-    }
-    ServerTest srv_;
-    QSqlDatabase tinuta_;
-    QString folderServer_, cale_;
     int firma_ = 0;
 };
 

@@ -28,38 +28,18 @@ OptiuniScriere faraDelegat() {
 
 // Four workstations on the test Firebird server register 10 invoices each in one series, each
 // taking the next number as the editor proposes it: every document is stored once, under its own number.
-class CursaNumere : public MediuTest {
+class CursaNumere : public ServerBazaTest {
 protected:
     void SetUp() override {
-        MediuTest::SetUp();
-        srv_ = ServerTest::dinMediu();
-        if (!srv_.disponibil()) GTEST_SKIP() << "no test Firebird server";
-        caleServer_ = srv_.bazaNoua("cursa-", folder());
-        ASSERT_FALSE(caleServer_.isEmpty());
-        folderServer_ = QFileInfo(caleServer_).path();
-        // held for the whole test: the server keeps the database open, so workstations attaching at the
-        // same moment do not wait about a second for its opening
-        tinuta_ = srv_.deschide(caleServer_, QStringLiteral("tinuta"));
-        ASSERT_TRUE(tinuta_.isOpen()) << tinuta_.lastError().text().toStdString();
-        ASSERT_TRUE(srv_.pregateste(caleServer_, [&](QSqlDatabase& db) {
+        ServerBazaTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        ASSERT_TRUE(srv_.pregateste(cale_, [&](QSqlDatabase& db) {
             firma_ = int(bd::insereaza(
                 db, "insert into furnizori(denumire,seriefacturi,platitortva) values('Alfa','AB',1) returning id"));
             client_ = int(bd::insereaza(db, "insert into clienti(denumire,idfurnizor) values('Client',?) returning id",
                                         {firma_}));
         }));
     }
-    void TearDown() override {
-        if (tinuta_.isValid()) {
-            tinuta_.close();
-            tinuta_ = QSqlDatabase();
-            QSqlDatabase::removeDatabase(QStringLiteral("tinuta"));
-        }
-        if (!folderServer_.isEmpty()) QDir(folderServer_).removeRecursively();
-        MediuTest::TearDown();
-    }
-    ServerTest srv_;
-    QString folderServer_, caleServer_;
-    QSqlDatabase tinuta_;
     int firma_ = 0, client_ = 0;
 };
 
@@ -71,7 +51,7 @@ TEST_F(CursaNumere, PatruStatiiAcelasiNumarFiecareDocumentOData) {
         fire.emplace_back([&, s] {
             const QString nume = QStringLiteral("statia%1").arg(s);
             {
-                QSqlDatabase db = srv_.deschide(caleServer_, nume);
+                QSqlDatabase db = srv_.deschide(cale_, nume);
                 if (!db.isOpen()) {
                     ++esecuri;
                 } else {
@@ -106,7 +86,7 @@ TEST_F(CursaNumere, PatruStatiiAcelasiNumarFiecareDocumentOData) {
     for (auto& f : fire) f.join();
     EXPECT_EQ(esecuri.load(), 0) << "no registration fails because another one ran at the same moment";
 
-    QSqlDatabase db = srv_.deschide(caleServer_, QStringLiteral("verificare"));
+    QSqlDatabase db = srv_.deschide(cale_, QStringLiteral("verificare"));
     ASSERT_TRUE(db.isOpen());
     EXPECT_EQ(bd::scalar(db, "select count(*) from facturi").toInt(), statii * documente);
     EXPECT_EQ(bd::scalar(db, "select count(distinct numar) from facturi").toInt(), statii * documente);

@@ -24,21 +24,13 @@ using modInregistrare::Incasare;
 using modInregistrare::ScriereIncasare;
 
 // Four workstations on the test Firebird server register receipts at the same moment.
-class CursaChitante : public MediuTest {
+class CursaChitante : public ServerBazaTest {
 protected:
     static constexpr int statii = 4;
     void SetUp() override {
-        MediuTest::SetUp();
-        srv_ = ServerTest::dinMediu();
-        if (!srv_.disponibil()) GTEST_SKIP() << "no test Firebird server";
-        caleServer_ = srv_.bazaNoua("chitante-", folder());
-        ASSERT_FALSE(caleServer_.isEmpty());
-        folderServer_ = QFileInfo(caleServer_).path();
-        // held for the whole test: the server keeps the database open, so workstations attaching at the
-        // same moment do not wait about a second for its opening
-        tinuta_ = srv_.deschide(caleServer_, QStringLiteral("tinuta"));
-        ASSERT_TRUE(tinuta_.isOpen()) << tinuta_.lastError().text().toStdString();
-        ASSERT_TRUE(srv_.pregateste(caleServer_, [&](QSqlDatabase& db) {
+        ServerBazaTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        ASSERT_TRUE(srv_.pregateste(cale_, [&](QSqlDatabase& db) {
             firma_ = int(bd::insereaza(
                 db,
                 "insert into furnizori(denumire,seriefacturi,seriechitante,platitortva) values('Alfa','AB','ABC',1) "
@@ -53,15 +45,6 @@ protected:
                                       "100,0,0,0) returning id",
                                       {firma_, client_, i + 1})));
         }));
-    }
-    void TearDown() override {
-        if (tinuta_.isValid()) {
-            tinuta_.close();
-            tinuta_ = QSqlDatabase();
-            QSqlDatabase::removeDatabase(QStringLiteral("tinuta"));
-        }
-        if (!folderServer_.isEmpty()) QDir(folderServer_).removeRecursively();
-        MediuTest::TearDown();
     }
     Incasare incasare(int idFactura, double suma, int numar) const {
         Incasare i;
@@ -85,7 +68,7 @@ protected:
             fire.emplace_back([&, s] {
                 const QString nume = QStringLiteral("statia%1").arg(s);
                 {
-                    QSqlDatabase db = srv_.deschide(caleServer_, nume);
+                    QSqlDatabase db = srv_.deschide(cale_, nume);
                     ++gata;
                     while (gata.load() < statii) std::this_thread::yield();
                     if (db.isOpen())
@@ -101,16 +84,13 @@ protected:
     template <typename F>
     void verifica(F&& f) {
         {
-            QSqlDatabase db = srv_.deschide(caleServer_, QStringLiteral("verificare"));
+            QSqlDatabase db = srv_.deschide(cale_, QStringLiteral("verificare"));
             ASSERT_TRUE(db.isOpen());
             f(db);
             db.close();
         }
         QSqlDatabase::removeDatabase(QStringLiteral("verificare"));
     }
-    ServerTest srv_;
-    QString folderServer_, caleServer_;
-    QSqlDatabase tinuta_;
     int firma_ = 0, client_ = 0;
     QList<int> facturi_;
 };
@@ -162,15 +142,11 @@ TEST_F(CursaChitante, OFacturaNuEsteIncasataPesteTotal) {
 
 // Two payments windows on the test Firebird server, each workstation with its own connection, go for
 // the same client's payments.
-class CursaBlocarePlati : public MediuTest {
+class CursaBlocarePlati : public ServerBazaTest {
 protected:
     void SetUp() override {
-        MediuTest::SetUp();
-        srv_ = ServerTest::dinMediu();
-        if (!srv_.disponibil()) GTEST_SKIP() << "no test Firebird server";
-        cale_ = srv_.bazaNoua("blocareplati-", folder());
-        ASSERT_FALSE(cale_.isEmpty());
-        folderServer_ = QFileInfo(cale_).path();
+        ServerBazaTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         ASSERT_TRUE(modBazaDate::deschideConexiune(srv_.sirConexiune(cale_)))
             << modBazaDate::ultimaEroareDescriere.toStdString();
         firma_ = int(bd::insereaza(
@@ -204,8 +180,7 @@ protected:
             QSqlDatabase::removeDatabase(QStringLiteral("statiaA"));
         }
         modBazaDate::inchideConexiune();
-        if (!folderServer_.isEmpty()) QDir(folderServer_).removeRecursively();
-        MediuTest::TearDown();
+        ServerBazaTest::TearDown();
     }
     void utilizator(int id, const char* nume) {
         globale::DateUtilizator u;
@@ -229,8 +204,6 @@ protected:
                QString::fromLatin1(detinator) +
                QStringLiteral("!!!\r\nVa rugam sa asteptati pana cand utilizatorul termina de operat!");
     }
-    ServerTest srv_;
-    QString cale_, folderServer_;
     QSqlDatabase statiaA_;
     int firma_ = 0, client_ = 0, ana_ = 0, ion_ = 0;
 };

@@ -13,33 +13,16 @@ using namespace modFacturiPeriodice;
 
 // Two workstations on the test Firebird server start together and issue the same due templates:
 // every due date is issued once, under its own number.
-class CursaPeriodice : public MediuTest {
+class CursaPeriodice : public ServerBazaTest {
 protected:
     void SetUp() override {
-        MediuTest::SetUp();
-        srv_ = ServerTest::dinMediu();
-        if (!srv_.disponibil()) GTEST_SKIP() << "no test Firebird server";
-        cale_ = srv_.bazaNoua("periodice-", folder());
-        ASSERT_FALSE(cale_.isEmpty());
-        folder_ = QFileInfo(cale_).path();
-        // held for the whole test: the server keeps the database open, so workstations attaching at the
-        // same moment do not wait about a second for its opening
-        tinuta_ = srv_.deschide(cale_, QStringLiteral("tinuta"));
-        ASSERT_TRUE(tinuta_.isOpen()) << tinuta_.lastError().text().toStdString();
+        ServerBazaTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
     }
     void TearDown() override {
         ceas::reseteaza();
-        if (tinuta_.isValid()) {
-            tinuta_.close();
-            tinuta_ = QSqlDatabase();
-            QSqlDatabase::removeDatabase(QStringLiteral("tinuta"));
-        }
-        if (!folder_.isEmpty()) QDir(folder_).removeRecursively();
-        MediuTest::TearDown();
+        ServerBazaTest::TearDown();
     }
-    ServerTest srv_;
-    QString folder_, cale_;
-    QSqlDatabase tinuta_;
 };
 
 TEST_F(CursaPeriodice, DouaStatiiFiecareScadentaOData) {
