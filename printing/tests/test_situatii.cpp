@@ -239,7 +239,7 @@ TEST_F(Situatii, FiecareSituatieSePrevizualizeazaSiSeExporta) {
          "Situatie incasari",
          ian,
          "Situatia veniturilor facturate pe perioada: " + scurt,
-         {"Gamma Service SRL", "102", "1011.50"},
+         {"Gamma Service SRL", "102", "5027.16"},
          {"Beta", "9817.50"}},
         {"situatie_partener_toti",
          {firma, -1, "2024-01-01", "2024-01-31", " y.denumire asc", ron},
@@ -629,5 +629,114 @@ TEST_F(Situatii, TotaluriInLeiCuDiscount) {
         QStringList l;
         for (const auto& x : a.neplasate) l << x.descriere();
         EXPECT_TRUE(a.neplasate.isEmpty()) << c.nume << "\n" << l.join(u'\n').toStdString();
+    }
+}
+
+// March: a lei invoice with a discount line under its laptop and two goods without a code, a euro
+// invoice at 4.9712 with a 10% document discount and part collected, and a cancelled euro invoice.
+class SituatiiMartie : public Situatii {
+protected:
+    void SetUp() override {
+        Situatii::SetUp();
+        cabluA = produs("Cablu A", "", 1, 10);
+        cabluB = produs("Cablu B", "", 1, 20);
+        lei = factura(1, 201, "2024-03-05", beta, ron, 1,
+                      {{"LP14", "Laptop Pro 14", 1, 1000},
+                       {"", "discount Laptop Pro 14 (10%)", -1, 100},
+                       {"", "Cablu A", 2, 10},
+                       {"", "Cablu B", 3, 20}},
+                      0);
+        bd::executa(
+            "update facturi set totalvaloare=1080, totaltva=205.20, discountvaloare=-100, discounttva=-19 where id=?",
+            {lei});
+        euro = factura(1, 202, "2024-03-12", gamma, eur, 4.9712,
+                       {{"MO1", "Mouse optic", 10, 50}, {"LP14", "Laptop Pro 14", 1, 511.50}}, 300);
+        bd::executa(
+            "update facturi set totaltva=192.19, discountprocent=10, discountvaloare=-101.15, discounttva=-19.22 "
+            "where id=?",
+            {euro});
+        const int anulata = factura(1, 203, "2024-03-20", beta, eur, 4.9712, {{"MO1", "Mouse optic", 2, 50}}, 0);
+        bd::executa("update facturi set anulat=1 where id=?", {anulata});
+        for (const auto& [doc, prod, cant, pret] : QList<std::tuple<int, int, double, double>>{
+                 {lei, laptop, 1, 700}, {lei, cabluA, 2, 4}, {lei, cabluB, 3, 8}, {euro, mouse, 10, 30},
+                 {euro, laptop, 1, 300}, {anulata, mouse, 2, 30}})
+            bd::executa(
+                "insert into facturiprodusestoc (id, idfactura, idprodus, cantitate, pretachizitie) values (?, ?, ?, "
+                "?, ?)",
+                {++idStoc, doc, prod, cant, pret});
+    }
+    // Shows each request, exports it and reads all texts in one run; every page laid out whole.
+    QStringList texte(const QList<QPair<QString, V>>& cereri) {
+        QStringList fisiere;
+        for (const auto& [nume, param] : cereri) {
+            const Aratat a = cere(1, nume, param, cale(QStringLiteral("martie%1.pdf").arg(fisiere.size())));
+            EXPECT_TRUE(a.aratat) << nume.toStdString();
+            QStringList l;
+            for (const auto& x : a.neplasate) l << x.descriere();
+            EXPECT_TRUE(a.neplasate.isEmpty()) << nume.toStdString() << "\n" << l.join(u'\n').toStdString();
+            fisiere << a.pdf;
+        }
+        QStringList t = textePdf(fisiere);
+        for (auto& x : t) x = x.simplified();
+        return t;
+    }
+    int cabluA = 0, cabluB = 0, lei = 0, euro = 0;
+};
+
+// Collections and cancelled invoices in lei at each document's own rate, the currency on the row, the
+// totals those of the revenue statement of the same month.
+TEST_F(SituatiiMartie, IncasarileSiAnulateleInLei) {
+    const QString ordine = " data,numar asc";
+    const QList<QPair<QString, V>> cereri = {
+        {"situatie_incasari", {firma, "2024-03-01", "2024-03-31", "data", "", ordine, ""}},
+        {"situatie_incasariN", {firma, "2024-03-01", "2024-03-31", "data", "", ordine, ""}},
+        {"situatie_facturi_anulate", {firma, "2024-03-01", "2024-03-31"}},
+        {"situatie_facturi_anulateN", {firma, "2024-03-01", "2024-03-31"}},
+        {"situatie_venituri", {firma, "2024-03-01", "2024-03-31"}},
+        {"situatie_venituriN", {firma, "2024-03-01", "2024-03-31"}},
+        {"situatie_client", {firma, gamma, "2024-03-01", "2024-03-31", 1, ""}},
+        {"situatie_clientN", {firma, gamma, "2024-03-01", "2024-03-31", 1, ""}}};
+    // the currency's heading stands on one line
+    const QList<QStringList> asteptat = {
+        {"Moneda", "Beta Distributie SRL Cluj RON 980.00 186.20 0.00 1166.20",
+         "Gamma Service SRL Iasi EUR 4525.53 859.87 1491.36 3894.04", "Total (lei) 5505.53 1046.07 1491.36 5060.24"},
+        {"Moneda", "Gamma Service SRL Iasi EUR 5385.40 1491.36 3894.04", "Total (lei) 6551.60 1491.36 5060.24"},
+        {"Moneda", "Beta Distributie SRL EUR 497.12 94.45 591.57", "Total (lei) 497.12 94.45 591.57"},
+        {"Moneda", "Beta Distributie SRL EUR 497.12", "Total (lei) 497.12"},
+        {"Moneda", "Total (lei) 5505.53 1046.07 6551.60"},
+        {"Moneda", "Total (lei) 5505.53"},
+        {"Moneda", "EUR 5385.40 1491.36 3894.04"},
+        {"Moneda", "EUR 5385.40 1491.36 3894.04"}};
+    const QStringList t = texte(cereri);
+    for (qsizetype i = 0; i < cereri.size(); ++i)
+        for (const auto& s : asteptat[i])
+            EXPECT_TRUE(t[i].contains(s)) << cereri[i].first.toStdString() << ": " << s.toStdString() << "\n"
+                                          << t[i].toStdString();
+}
+
+// A product's value is what was invoiced for it: after its own discount line and its share of the
+// document discount, in lei at the document's rate; a discount line is no product, and two goods
+// without a code each keep their own sales.
+TEST_F(SituatiiMartie, ProduseleDupaDiscounturi) {
+    const QString vanzari = "((x.tip<>3 and x.tip<5 and avizfacturat=0) or x.tip=11) and x.anulat=0 ";
+    const QList<QPair<QString, V>> cereri = {
+        {"situatie_TopProduse", {firma, "2024-03-01", "2024-03-31", ron, 10, "valoare", vanzari}},
+        {"situatie_ProfitProduse", {firma, "2024-03-01", "2024-03-31", ron, "produsdenumire", " " + vanzari, "", ""}},
+        {"SituatieVanzariProduseP", {"LP14", "Laptop Pro 14", firma, "2024-03-01", "2024-03-31"}},
+        {"SituatieVanzariProduseC", {beta, firma, "2024-03-01", "2024-03-31"}}};
+    const QList<QStringList> asteptat = {
+        {"LP14 Laptop Pro 14 buc 2.000 3188.49", "MO1 Mouse optic buc 10.000 2237.04", "Cablu B buc 3.000 60.00",
+         "Cablu A buc 2.000 20.00"},
+        {"Cablu A buc 2.000 20.00 8.00 12.00", "Cablu B buc 3.000 60.00 24.00 36.00",
+         "LP14 Laptop Pro 14 buc 2.000 3188.49 1000.00 2188.49", "MO1 Mouse optic buc 10.000 2237.04 300.00 1937.04",
+         "5505.53 1332.00 4173.53"},
+        {"2288.49", "900.00", "3188.49"},
+        {"Laptop Pro 14", "900.00", "20.00", "60.00", "980.00"}};
+    const QStringList t = texte(cereri);
+    for (qsizetype i = 0; i < cereri.size(); ++i) {
+        for (const auto& s : asteptat[i])
+            EXPECT_TRUE(t[i].contains(s)) << cereri[i].first.toStdString() << ": " << s.toStdString() << "\n"
+                                          << t[i].toStdString();
+        EXPECT_FALSE(t[i].contains("discount")) << cereri[i].first.toStdString() << "\n" << t[i].toStdString();
     }
 }
