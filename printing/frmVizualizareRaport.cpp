@@ -157,6 +157,7 @@ void frmVizualizareRaport::tiparesteOCopie(const tiparire::Raport& r, QList<tipa
         if (!p.isValid() || (!r.imprimanta().isEmpty() && p.printerName() != r.imprimanta()))
             throw Eroare(0, QStringLiteral("Imprimanta %1 nu este disponibila").arg(r.imprimanta()));
     }
+    p.setDocName(r.titlu());
     p.setCopyCount(1);
     p.setPrintRange(QPrinter::AllPages);
     r.deseneaza(p, neplasate);
@@ -167,6 +168,8 @@ void frmVizualizareRaport::finalizeaza(const Cerere& c, modRapoarte::Fel fel, co
     using modRapoarte::Fel;
     if (!raport) throw Eroare(0, QStringLiteral("Raportul nu a fost deschis"));
     modRapoarte::seteazaTiparireRaport(*raport);
+    // a runner that named its document keeps that name; the others go by their caption
+    if (raport->sablon().titlu.isEmpty()) raport->seteazaTitlu(titluFereastra);
     const int mod = fel == Fel::Situatie ? 1 : c.mod;
     neplasate.clear();
     if (mod == 1) {
@@ -240,6 +243,7 @@ void frmVizualizareRaport::cmdTiparire_Click() {
             return;
         }
     }
+    p.setDocName(raport->titlu());
     p.setCopyCount(std::max(1, a.copii));
     p.setPrintRange(QPrinter::AllPages);
     Clepsidra c;

@@ -148,7 +148,8 @@ void frmVizualizareRaport::tiparesteFactura(const Cerere& c) {
             convertLanguageChitanta(*raportCurent, limba);
         }
     }
-    const QString titlu = QStringLiteral("Factura seria: ") + doc->serie + QStringLiteral(" nr: ") + numar +
+    raport->seteazaTitlu(titluRaport + QStringLiteral(" seria ") + doc->serie + QStringLiteral(" nr. ") + numar);
+    const QString titlu = titluRaport + QStringLiteral(" seria: ") + doc->serie + QStringLiteral(" nr: ") + numar +
                           (tva ? QStringLiteral(" din data: ") : QStringLiteral(" din ")) +
                           doc->data.toString(QStringLiteral("dd/MM/yyyy"));
     const QString lot = exportActePdf
@@ -196,6 +197,7 @@ void frmVizualizareRaport::tiparesteChitanta(const Cerere& c) {
             convertLanguageChitanta(*raportCurent, limba);
         }
     }
+    raport->seteazaTitlu(titluRaport + QStringLiteral(" seria ") + ch->serie + QStringLiteral(" nr. ") + numar);
     const QString titlu = QStringLiteral("Chitanta seria ") + ch->serie + QStringLiteral(" nr: ") + numar +
                           QStringLiteral(" din ") + ch->data.toString(QStringLiteral("dd/MM/yyyy"));
     const QString lot = exportActePdf

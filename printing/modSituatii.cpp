@@ -1,5 +1,4 @@
 #include "printing/modSituatii.h"
-#include <QLocale>
 #include <QRegularExpression>
 #include "core/bazadate.h"
 #include "core/eroare.h"
@@ -75,7 +74,7 @@ bool esteSituatie(const QString& numeRaport) {
 }
 
 QString dataBara(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
-QString dataScurta(const QDate& d) { return QLocale::system().toString(d, QLocale::ShortFormat); }
+QString dataScurta(const QDate& d) { return d.toString(QStringLiteral("dd.MM.yyyy")); }
 QString perioada(const QDate& inceput, const QDate& sfarsit) {
     return inceput.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" - ") +
            sfarsit.toString(QStringLiteral("dd.MM.yyyy"));
@@ -189,7 +188,7 @@ Pregatire pregateste(const QString& numeRaport, const QVariantList& v, bool cuTv
     if (baza == QLatin1String("situatie_incasari")) {
         Pregatire p =
             perioadaSimpla(baza, cuTva, QStringLiteral("Situatie incasari"),
-                           QStringLiteral("Situatia veniturilor facturate pe perioada: "), data(1), data(2), false);
+                           QStringLiteral("Situatia incasarilor pe perioada: "), data(1), data(2), false);
         p.campuri = {{QStringLiteral("{?numefurnizor}"), firma}, {QStringLiteral("{?idfurnizor}"), v[0]},
                      {QStringLiteral("{?dataini}"), v[1]},       {QStringLiteral("{?datasf}"), v[2]},
                      {QStringLiteral("{?optData}"), v[3]},       {QStringLiteral("{?optFacturi}"), v[4]},
@@ -204,7 +203,9 @@ Pregatire pregateste(const QString& numeRaport, const QVariantList& v, bool cuTv
         p.titlu = toti ? QStringLiteral("Situatie parteneri") : QStringLiteral("Situatie partener");
         p.descriere = perioada(data(2), data(3));
         if (!toti) p.descriere = numeClient(v[1].toInt()) + u' ' + p.descriere;
-        p.titluFereastra = QStringLiteral("Situatia clientului pe perioada: ") + dataScurta(data(2)) +
+        p.titluFereastra = (toti ? QStringLiteral("Situatia partenerilor pe perioada: ")
+                                 : QStringLiteral("Situatia partenerului pe perioada: ")) +
+                           dataScurta(data(2)) +
                            QStringLiteral(" - ") + dataScurta(data(3));
         p.stergeIntai = true;
         p.campuri = {

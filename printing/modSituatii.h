@@ -36,7 +36,7 @@ Pregatire pregateste(const QString& numeRaport, const QVariantList& valori, bool
 
 // "01.01.2024 - 31.01.2024"
 QString perioada(const QDate& inceput, const QDate& sfarsit);
-QString dataScurta(const QDate& d);  // the system's short date
+QString dataScurta(const QDate& d);  // "dd.MM.yyyy", the Romanian short date
 QString dataBara(const QDate& d);    // "dd/MM/yyyy" whatever the regional settings
 
 // The options of the client-statement and partner dialogs that the runners read while the dialog is

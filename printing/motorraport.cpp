@@ -1183,7 +1183,7 @@ void Raport::exportaPdf(const QString& fisier, QList<Neplasat>* neplasate) const
         QPdfWriter w(&f);
         w.setResolution(300);
         w.setCreator(QStringLiteral("Tarvelo"));
-        w.setTitle(s_->nume);
+        w.setTitle(titlu());
         deseneaza(w, neplasate);
     } catch (...) {
         f.close();

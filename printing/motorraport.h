@@ -103,6 +103,9 @@ public:
     void seteazaMargini(int susTwips, int josTwips, int stangaTwips, int dreaptaTwips);
     void seteazaImprimanta(const QString& nume) { s_->imprimanta = nume; }
     QString imprimanta() const { return s_->imprimanta; }
+    // The name of what it shows ("Factura seria A nr. 12"): the PDF's title and the print job's name.
+    void seteazaTitlu(const QString& titlu) { s_->titlu = titlu; }
+    QString titlu() const { return s_->titlu.isEmpty() ? s_->nume : s_->titlu; }
     void seteazaHartie(const QString& hartie);  // "A4", "A5", "A3", "Letter", "DL", "C5"
     QPageLayout asezarePagina() const;
 

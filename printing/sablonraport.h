@@ -134,6 +134,7 @@ struct Sablon {
     QList<Sectiune> sectiuni;
     QString conexiune;   // given by the runner; the data come through the program's connection
     QString imprimanta;  // printer by name; empty: the system's default
+    QString titlu;       // the document's name in a PDF's metadata and the print queue; empty: nume
 };
 
 // Reads a template; throws Eroare naming the file and the reason.

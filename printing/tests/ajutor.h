@@ -85,6 +85,16 @@ inline int paginiPdf(const QString& fisier) {
     return -1;
 }
 
+// The Title of a PDF's metadata.
+inline QString titluPdf(const QString& fisier) {
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {fisier});
+    p.waitForFinished(60000);
+    for (const auto& l : QString::fromUtf8(p.readAllStandardOutput()).split(u'\n'))
+        if (l.startsWith(QLatin1String("Title:"))) return l.mid(6).trimmed();
+    return {};
+}
+
 struct SurseTest : MediuTest {
     using MediuTest::surse;
 };

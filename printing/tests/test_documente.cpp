@@ -608,3 +608,66 @@ TEST(SablonCitire, ConditiiCuCampuriSiLegaturi) {
     for (const char* rau : {"{?a} &amp; {?a} | {?a}", "{alta.tip}=2", "{?b}", "{doc}", "{?a} &amp;", "tip=2"})
         EXPECT_THROW(citesteSablonDinText(sablon(rau), "c.dat"), Eroare) << rau;
 }
+
+// One VAT rate is printed only when the lines share it, and it is theirs: a proforma whose lines are
+// all 11 % under the options' 21 % says 11 %; lines of two rates and a document without lines say none.
+TEST_F(Documente, CotaTvaUnicaEsteALiniilor) {
+    bd::executa("update facturi set cotatva = 21 where id in (1, 4, 5)");
+    bd::executa("update facturiproduse set cotatva = 11 where idfactura = 4");
+    bd::executa("update facturiproduse set cotatva = 9 where idfactura = 5 and nrcrt = 2");
+    bd::executa("delete from facturiproduse where idfactura = 1");
+    for (int model = 1; model <= 5; ++model) {
+        tabelsetari::TiparireModelFactura.scrieText(QString::number(model));
+        tiparesteApoi(
+            "factura", 4, "Proforma-PF - Nr 4.pdf",
+            [model](const QString& t) {
+                EXPECT_TRUE(t.contains("Cota TVA: 11 %")) << model << t.toStdString();
+                EXPECT_FALSE(t.contains("21 %")) << model << t.toStdString();
+            },
+            "tip=3");
+        for (const auto& [id, fisier] : {std::pair{5, "Factura- - Nr 19.pdf"}, std::pair{1, "Factura-AB - Nr 17.pdf"}})
+            tiparesteApoi("factura", id, fisier, [model](const QString& t) {
+                EXPECT_FALSE(t.contains("Cota TVA:")) << model << t.toStdString();
+                EXPECT_FALSE(t.contains("21 %")) << model << t.toStdString();
+            });
+    }
+    lot.verifica();
+}
+
+// The preview names the kind it shows and the PDF carries the document's name.
+TEST_F(Documente, TitlulPrevizualizariiSiAlPdfului) {
+    struct Caz {
+        QString nume;
+        QVariantList param;
+        QString caption, fisier, titlu;
+    };
+    const QList<Caz> cazuri = {
+        {"factura", {1, 1, filtruFacturi, 0, ""}, "Factura seria: AB nr: 17 din data: 01/02/2024",
+         "Factura-AB - Nr 17.pdf", "Factura seria AB nr. 17"},
+        {"factura", {4, 1, "tip=3", 0, ""}, "Proforma seria: PF nr: 4 din data: 01/02/2024", "Proforma-PF - Nr 4.pdf",
+         "Proforma seria PF nr. 4"},
+        {"facturaN", {3, 1, "tip=5", ""}, "Aviz seria: AV nr: 3 din 01/02/2024", "Aviz-AV - Nr 3.pdf",
+         "Aviz seria AV nr. 3"},
+        {"chitanta", {1, 1}, "Chitanta seria CH nr: 5 din 02/02/2024", "Chitanta-CH - Nr 5.pdf",
+         "Chitanta seria CH nr. 5"}};
+    for (const auto& c : cazuri) {
+        SCOPED_TRACE(c.caption.toStdString());
+        QString caption;
+        QTimer::singleShot(0, [&] {
+            std::function<void()> inchide = [&] {
+                auto* f = qobject_cast<frmVizualizareRaport*>(QApplication::activeModalWidget());
+                if (!f) {
+                    QTimer::singleShot(10, inchide);
+                    return;
+                }
+                caption = f->windowTitle();
+                f->reject();
+            };
+            inchide();
+        });
+        frmVizualizareRaport::Arata(1, c.nume, c.param);
+        EXPECT_EQ(caption, c.caption);
+        frmVizualizareRaport::Arata(0, c.nume, c.param);
+        EXPECT_EQ(titluPdf(cale("lot/" + c.fisier)), c.titlu);
+    }
+}

@@ -163,8 +163,8 @@ protected:
 // caption; what each one lists and leaves out is read back from the exported PDF.
 TEST_F(Situatii, FiecareSituatieSePrevizualizeazaSiSeExporta) {
     const QString ian = QStringLiteral("01.01.2024 - 31.01.2024");
-    const QString scurt =
-        modSituatii::dataScurta(QDate(2024, 1, 1)) + " - " + modSituatii::dataScurta(QDate(2024, 1, 31));
+    // captions in Romanian dates, whatever the system's locale
+    const QString scurt = ian;
     const QString bara = QStringLiteral("01/01/2024 - 31/01/2024");
     const QString vanzari = "((x.tip<>3 and x.tip<5 and avizfacturat=0) or x.tip=11) and x.anulat=0 ";
     const QString cuAvize = "(" + vanzari.left(vanzari.indexOf(" and x.anulat")) +
@@ -230,7 +230,7 @@ TEST_F(Situatii, FiecareSituatieSePrevizualizeazaSiSeExporta) {
          {firma, "2024-01-01", "2024-01-31", "data", "", " " + totalFactura + "-incasat desc", "where judet='Cluj'"},
          "Situatie incasari",
          ian,
-         "Situatia veniturilor facturate pe perioada: " + scurt,
+         "Situatia incasarilor pe perioada: " + scurt,
          {"Situatia incasarilor", "Beta Distributie SRL", "9817.50"},
          {"Gamma"}},
         {"situatie_incasariN",
@@ -238,21 +238,21 @@ TEST_F(Situatii, FiecareSituatieSePrevizualizeazaSiSeExporta) {
           "and judet='Iasi'"},
          "Situatie incasari",
          ian,
-         "Situatia veniturilor facturate pe perioada: " + scurt,
+         "Situatia incasarilor pe perioada: " + scurt,
          {"Gamma Service SRL", "102", "5027.16"},
          {"Beta", "9817.50"}},
         {"situatie_partener_toti",
          {firma, -1, "2024-01-01", "2024-01-31", " y.denumire asc", ron},
          "Situatie parteneri",
          ian,
-         "Situatia clientului pe perioada: " + scurt,
+         "Situatia partenerilor pe perioada: " + scurt,
          {"Situatia partenerilor", "Beta Distributie SRL", "Gamma Service SRL", "101", "102", "RON"},
          {"104", "103"}},
         {"situatie_partener",
          {firma, gamma, "2024-01-01", "2024-01-31", " x.data,x.numar asc", eur},
          "Situatie partener",
          "Gamma Service SRL " + ian,
-         "Situatia clientului pe perioada: " + scurt,
+         "Situatia partenerului pe perioada: " + scurt,
          {"104", "EUR", "1011.50"},
          {"102", "Beta"}},
         {"situatie_TopProduse",
@@ -318,6 +318,8 @@ TEST_F(Situatii, FiecareSituatieSePrevizualizeazaSiSeExporta) {
         EXPECT_EQ(a.titlu, c.titlu);
         EXPECT_EQ(a.descriere, c.descriere);
         EXPECT_EQ(a.caption, c.caption);
+        // the PDF names what it shows
+        EXPECT_EQ(titluPdf(a.pdf), c.caption);
         EXPECT_TRUE(a.text.contains("Alfa Comert SRL")) << a.text.toStdString();
         for (const auto& t : c.contine)
             EXPECT_TRUE(a.text.contains(t)) << t.toStdString() << "\n" << a.text.toStdString();
