@@ -134,6 +134,24 @@ protected:
         });
     }
     LotPdf lot;
+    // previews a request and gives back the viewer's caption, closing it once it shows
+    QString previzualizeaza(const QString& nume, const QVariantList& param) {
+        QString caption;
+        QTimer::singleShot(0, [&] {
+            std::function<void()> inchide = [&] {
+                auto* f = qobject_cast<frmVizualizareRaport*>(QApplication::activeModalWidget());
+                if (!f) {
+                    QTimer::singleShot(10, inchide);
+                    return;
+                }
+                caption = f->windowTitle();
+                f->reject();
+            };
+            inchide();
+        });
+        frmVizualizareRaport::Arata(1, nume, param);
+        return caption;
+    }
     QString chitanta() {
         frmVizualizareRaport::Arata(0, "chitanta", {1, 1});
         const QString pdf = cale("lot/Chitanta-CH - Nr 5.pdf");
@@ -299,20 +317,7 @@ TEST_F(Documente, DocumentInexistentSiFaraSerie) {
     const QString t = tipareste("factura", 5, "Factura- - Nr 19.pdf");
     EXPECT_TRUE(t.contains("Client Unu SRL"));
     EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
-    QString titlu;
-    QTimer::singleShot(0, [&] {
-        std::function<void()> inchide = [&] {
-            auto* f = qobject_cast<frmVizualizareRaport*>(QApplication::activeModalWidget());
-            if (!f) {
-                QTimer::singleShot(10, inchide);
-                return;
-            }
-            titlu = f->windowTitle();
-            f->reject();
-        };
-        inchide();
-    });
-    frmVizualizareRaport::Arata(1, "factura", {5, 1, filtruFacturi, 0, ""});
+    const QString titlu = previzualizeaza("factura", {5, 1, filtruFacturi, 0, ""});
     EXPECT_TRUE(raspunsuri->aAfisat("Atentie! Factura nu are serie!"));
     EXPECT_EQ(titlu, "Factura seria:  nr: 19 din data: 01/02/2024");
 }
@@ -652,21 +657,7 @@ TEST_F(Documente, TitlulPrevizualizariiSiAlPdfului) {
          "Chitanta seria CH nr. 5"}};
     for (const auto& c : cazuri) {
         SCOPED_TRACE(c.caption.toStdString());
-        QString caption;
-        QTimer::singleShot(0, [&] {
-            std::function<void()> inchide = [&] {
-                auto* f = qobject_cast<frmVizualizareRaport*>(QApplication::activeModalWidget());
-                if (!f) {
-                    QTimer::singleShot(10, inchide);
-                    return;
-                }
-                caption = f->windowTitle();
-                f->reject();
-            };
-            inchide();
-        });
-        frmVizualizareRaport::Arata(1, c.nume, c.param);
-        EXPECT_EQ(caption, c.caption);
+        EXPECT_EQ(previzualizeaza(c.nume, c.param), c.caption);
         frmVizualizareRaport::Arata(0, c.nume, c.param);
         EXPECT_EQ(titluPdf(cale("lot/" + c.fisier)), c.titlu);
     }
