@@ -700,9 +700,9 @@ TEST_F(SituatiiMartie, IncasarileSiAnulateleInLei) {
         {"situatie_clientN", {firma, gamma, "2024-03-01", "2024-03-31", 1, ""}}};
     // the currency's heading stands on one line
     const QList<QStringList> asteptat = {
-        {"Moneda", "Beta Distributie SRL Cluj RON 980.00 186.20 0.00 1166.20",
-         "Gamma Service SRL Iasi EUR 4525.53 859.87 1491.36 3894.04", "Total (lei) 5505.53 1046.07 1491.36 5060.24"},
-        {"Moneda", "Gamma Service SRL Iasi EUR 5385.40 1491.36 3894.04", "Total (lei) 6551.60 1491.36 5060.24"},
+        {"Moneda", "AB 201 05.03.2024 04.04.2024 Beta Distributie SRL Cluj RON 980.00 186.20 0.00 1166.20",
+         "AB 202 12.03.2024 11.04.2024 Gamma Service SRL Iasi EUR 4525.53 859.87 1491.36 3894.04", "Total (lei) 5505.53 1046.07 1491.36 5060.24"},
+        {"Moneda", "AB 202 12.03.2024 11.04.2024 Gamma Service SRL Iasi EUR 5385.40 1491.36 3894.04", "Total (lei) 6551.60 1491.36 5060.24"},
         {"Moneda", "Beta Distributie SRL EUR 497.12 94.45 591.57", "Total (lei) 497.12 94.45 591.57"},
         {"Moneda", "Beta Distributie SRL EUR 497.12", "Total (lei) 497.12"},
         {"Moneda", "Total (lei) 5505.53 1046.07 6551.60"},
