@@ -87,7 +87,7 @@ struct Scenariu {
     bool parolaInClar = false;  // the account's password set by hand in the settings file
     bool serverOprit = false;
     // the run's waits (log, program, version, pause): short, since only the scenarios that time out wait them out
-    modUpdate::Limite limite{3000, 100, 50, 5};
+    modUpdate::Limite limite{3000, 100, 50, 5, {}};
     // expected
     QStringList mesaje;      // in order; a text ending in "*" is a prefix
     QString versiuneFinala;  // the version in place at the end
@@ -182,7 +182,9 @@ TEST_P(ActualizareTest, Scenariu) {
     ASSERT_TRUE(tabelsetari::UtilizatorActualizare.scrieText(ServerFtpTest::utilizator));
     ASSERT_TRUE(tabelsetari::CheieActualizare.scrieText(chei.publica()));
     // the password stays the built-in one, which the test server's account uses, unless set in clear
-    if (s.parolaInClar) ASSERT_TRUE(tabelsetari::ParolaActualizare.scrieText(ServerFtpTest::parola));
+    if (s.parolaInClar) {
+        ASSERT_TRUE(tabelsetari::ParolaActualizare.scrieText(ServerFtpTest::parola));
+    }
 
     modUpdate::Optiuni o;
     o.esteOnline = [&] { return s.online; };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTcpServer>
 #include "core/eroare.h"
 #include "serverftp.h"
@@ -214,11 +215,12 @@ TEST_F(FtpOstil, DescarcarileAuMarginiDeMarimeSiTimp) {
         ServerFtpTest* server;
         int marime;
         cFTP::Limite limite;
-        QString eroare;  // in the failure's text
+        QString eroare;  // found in the failure's text
     } cazuri[] = {
         {"trickle", &picura, 4096, {1 << 20, 600, 100, 2}, " error code: 28 "},
         {"slow past the overall limit", &lent, 1 << 20, {2 << 20, 2, 1, 600}, " error code: 28 "},
-        {"more than announced", &mincinos, 3 << 20, {}, " error code: 63 "},
+        // curl itself may notice the mismatch first
+        {"more than announced", &mincinos, 3 << 20, {}, " error code: (63|18) "},
         {"above the ceiling", &cinstit, 5000, {4096, 600, 1, 600}, "FtpOpenFile:GetFile error code: 63 "},
     };
     mutatii::ruleaza(
@@ -233,7 +235,7 @@ TEST_F(FtpOstil, DescarcarileAuMarginiDeMarimeSiTimp) {
                 for (bool binar : {true, false}) {
                     binar ? ftp.SetTransferBinary() : ftp.SetTransferASCII();
                     EXPECT_FALSE(ftp.FTPDownloadFile(cale("kit.bin"), "kit.bin"));
-                    EXPECT_TRUE(ftp.GetLastErrorMessage().contains(c.eroare)) << ftp.GetLastErrorMessage().toStdString();
+                    EXPECT_TRUE(ftp.GetLastErrorMessage().contains(QRegularExpression(c.eroare))) << ftp.GetLastErrorMessage().toStdString();
                     EXPECT_FALSE(QFile::exists(cale("kit.bin")));
                 }
             }
