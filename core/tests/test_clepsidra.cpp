@@ -6,6 +6,10 @@
 TEST(Clepsidra, ProgramFaraFerestre) {
     QProcess p;
     p.setProcessChannelMode(QProcess::ForwardedChannels);
+    // the heap filled with a pattern: a read past the application's object never lands on a valid pointer
+    QProcessEnvironment mediu = QProcessEnvironment::systemEnvironment();
+    mediu.insert(QStringLiteral("MALLOC_PERTURB_"), QStringLiteral("165"));
+    p.setProcessEnvironment(mediu);
     p.start(QStringLiteral(TARVELO_CLEPSIDRA_CONSOLA), {});
     ASSERT_TRUE(p.waitForStarted(10000));
     ASSERT_TRUE(p.waitForFinished(60000));
