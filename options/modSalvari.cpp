@@ -59,6 +59,8 @@ void curataSalvariNeterminate(const QString& folder) {
     // run on a shared folder may still be at work
     static const QRegularExpression re(QStringLiteral("^") + QRegularExpression::escape(prefixFolderLucru) +
                                        QStringLiteral("(.+)-(\\d{1,10})-(\\d{1,20})-[A-Za-z0-9]{6}$"));
+    // without the processes' start times no run can be told finished: nothing is removed
+    if (marcaProces(QCoreApplication::applicationPid()).isEmpty()) return;
     const QString gazda = gazdaInNume();
     const QDir d(folder);
     for (const QFileInfo& fi : d.entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
@@ -128,11 +130,12 @@ QString salveazaBazaDate(const QString& numeFisier, bool caleExplicita) {
     curataSalvariNeterminate(folderTinta);
     // the restored copy and the archive being written wait, private, on the target's disk in a folder
     // whose name says whose run it is, so that a killed run's one is recognised and removed
-    const QString marca = marcaProces(QCoreApplication::applicationPid());
-    if (marca.isEmpty())
-        throw Eroare(eroare::AccesFisier, QStringLiteral("Nu pot afla pornirea procesului pentru folderul de lucru"));
+    const qint64 pid = QCoreApplication::applicationPid();
+    QString marca = marcaProces(pid);
+    if (marca.isEmpty()) marca = QString::number(pid) + QStringLiteral("-0");
     QTemporaryDir lucru(
-        QDir(folderTinta).filePath(prefixFolderLucru + gazdaInNume() + QLatin1Char('-') + marca + QStringLiteral("-XXXXXX")));
+        QDir(folderTinta)
+            .filePath(prefixFolderLucru + gazdaInNume() + QLatin1Char('-') + marca + QStringLiteral("-XXXXXX")));
     if (!lucru.isValid())
         throw Eroare(eroare::AccesFisier,
                      QStringLiteral("Nu pot scrie in folderul ") + QDir::toNativeSeparators(folderTinta));

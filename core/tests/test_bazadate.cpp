@@ -672,7 +672,8 @@ TEST_F(Pornire, NuCuFisierulServeruluiFifoSeRefuzaFaraAsteptare) {
     mutatii::ruleaza({QByteArray("fifo")}, 1, 1, 0, [&](const QByteArray&, int) {
         EXPECT_THROW(modBazaDate::conecteazaLaPornire(), iesire::ProgramTerminat);
     });
-    EXPECT_EQ(raspunsuri->ultimulText(), "Fisierul setari server Tarvelo.ini nu poate fi citit: nu este un fisier obisnuit");
+    EXPECT_EQ(raspunsuri->ultimulText(),
+              "Fisierul setari server Tarvelo.ini nu poate fi citit: nu este un fisier obisnuit");
     EXPECT_EQ(setari::citeste("ConnectionString"), serverMort);
 }
 

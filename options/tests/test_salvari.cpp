@@ -225,9 +225,9 @@ TEST_F(Salvari, SalvareaUrmatoareStergeCeALasatUnaOprita) {
         folderLucru(gazda, marcaVie.section('-', 0, 0) + "-1", "Zz12Zz"),
     };
     const QStringList pastrate = {
-        folderLucru(gazda, marcaVie, "Qw12Er"),              // a run still at work
+        folderLucru(gazda, marcaVie, "Qw12Er"),                // a run still at work
         folderLucru("alt-calculator", marcaMoarta, "Qw12Er"),  // another computer's, on a shared folder
-        ".salvare-aB3xYz",                                 // not named as ours
+        ".salvare-aB3xYz",                                     // not named as ours
         modGeneral::prefixFolderLucru + "fara-numar",
     };
     for (const QString& r : ramase) cuCopie(r);
@@ -240,7 +240,8 @@ TEST_F(Salvari, SalvareaUrmatoareStergeCeALasatUnaOprita) {
     const QString a = modGeneral::salveazaBazaDate("dupa");
     EXPECT_EQ(intrari(a), QStringList{"date.fdb"});
     for (const QString& r : ramase) EXPECT_FALSE(QFileInfo::exists(QDir(salvari_).filePath(r))) << r.toStdString();
-    for (const QString& p : pastrate) EXPECT_TRUE(QFileInfo::exists(QDir(salvari_).filePath(p) + "/date.fdb")) << p.toStdString();
+    for (const QString& p : pastrate)
+        EXPECT_TRUE(QFileInfo::exists(QDir(salvari_).filePath(p) + "/date.fdb")) << p.toStdString();
     EXPECT_TRUE(QFileInfo::exists(afara + "/date.fdb"));
     viu.kill();
     viu.waitForFinished();
@@ -275,7 +276,7 @@ TEST_F(Salvari, ProgramulSalvarilor) {
         {"True", "3", "nu e data", QDate(2024, 3, 2), true},
         // a stored day past today (once written while the clock ran ahead) holds back no copy
         {"True", "1", "20240305", luni, true},
-        {"True", "2", "20240306", luni.addDays(1), true},   // later this same week
+        {"True", "2", "20240306", luni.addDays(1), true},  // later this same week
         {"True", "2", "20991231", luni, true},
         {"True", "3", "20240320", QDate(2024, 3, 2), true},  // later this same month
         {"True", "3", "20991231", QDate(2024, 3, 2), true},

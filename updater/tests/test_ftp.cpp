@@ -235,7 +235,8 @@ TEST_F(FtpOstil, DescarcarileAuMarginiDeMarimeSiTimp) {
                 for (bool binar : {true, false}) {
                     binar ? ftp.SetTransferBinary() : ftp.SetTransferASCII();
                     EXPECT_FALSE(ftp.FTPDownloadFile(cale("kit.bin"), "kit.bin"));
-                    EXPECT_TRUE(ftp.GetLastErrorMessage().contains(QRegularExpression(c.eroare))) << ftp.GetLastErrorMessage().toStdString();
+                    EXPECT_TRUE(ftp.GetLastErrorMessage().contains(QRegularExpression(c.eroare)))
+                        << ftp.GetLastErrorMessage().toStdString();
                     EXPECT_FALSE(QFile::exists(cale("kit.bin")));
                 }
             }

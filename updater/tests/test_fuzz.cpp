@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 #include <sodium.h>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include "testsupport/mutatii.h"
 #include "updater/VersionStuff.h"
 #include "updater/cftp.h"
@@ -98,7 +98,8 @@ TEST(FuzzUpdate, SemnaturaKituluiAreMemorieMarginita) {
         crypto_sign_detached(s, nullptr, reinterpret_cast<const unsigned char*>(m.constData()),
                              static_cast<unsigned long long>(m.size()), sk);
         QFile o(sig);
-        if (o.open(QIODevice::WriteOnly)) o.write(QByteArray(reinterpret_cast<const char*>(s), crypto_sign_BYTES).toHex());
+        if (o.open(QIODevice::WriteOnly))
+            o.write(QByteArray(reinterpret_cast<const char*>(s), crypto_sign_BYTES).toHex());
     };
     const QString mic = d.filePath("mic.exe"), mare = d.filePath("mare.exe"), sig = d.filePath("kit.sig");
     {
