@@ -10,6 +10,7 @@
 #include <QStringList>
 #include "core/citirenativa.h"
 #include "core/eroare.h"
+#include "core/fisierobisnuit.h"
 #include "core/folderprogram.h"
 #include "core/iesire.h"
 #include "core/jurnal.h"
@@ -598,9 +599,17 @@ void conecteazaLaPornire() {
                               mesaje::Butoane::Ok, mesaje::Icon::Critic);
                 iesire::terminaProgram(1);
             }
-            QFile f(fisier);
-            QStringList linii;
-            if (f.open(QIODevice::ReadOnly)) linii = QString::fromUtf8(f.readAll()).split('\n');
+            // a short text file: a FIFO or a device is refused without waiting, and the rest never read
+            QString motiv;
+            const auto b = citesteFisierObisnuit(fisier, 8 * 1024, false, &motiv);
+            if (!b) {
+                modErrorHandling::scrieEroare(QString::number(eroare::AccesFisier), motiv + QLatin1Char(' ') + fisier,
+                                              QStringLiteral("conecteazaLaPornire"), QString());
+                mesaje::arata(QStringLiteral("Fisierul setari server Tarvelo.ini nu poate fi citit: ") + motiv,
+                              mesaje::Butoane::Ok, mesaje::Icon::Critic);
+                iesire::terminaProgram(1);
+            }
+            QStringList linii = QString::fromUtf8(*b).split('\n');
             for (QString& l : linii) l = l.remove('\r').trimmed();
             while (linii.size() < 3) linii.append(QString());
             salveazaSetariConexiune(true, linii[0], linii[1], linii[2]);

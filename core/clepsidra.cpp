@@ -2,20 +2,25 @@
 #include <QCursor>
 #include <QGuiApplication>
 
+namespace {
+// The pointer belongs to a program with windows; a plain QCoreApplication (a tool, a test runner) has none.
+QGuiApplication* aplicatieGrafica() { return qobject_cast<QGuiApplication*>(QCoreApplication::instance()); }
+}  // namespace
+
 Clepsidra::Clepsidra() {
-    if (!qGuiApp) return;  // no pointer in a program without windows
+    if (!aplicatieGrafica()) return;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     activa_ = true;
 }
 
 Clepsidra::~Clepsidra() {
-    if (activa_ && qGuiApp && QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+    if (activa_ && aplicatieGrafica() && QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
 }
 
 namespace modGeneral {
 
 void arataClepsidra() {
-    if (!qGuiApp) return;
+    if (!aplicatieGrafica()) return;
     if (QGuiApplication::overrideCursor())
         QGuiApplication::changeOverrideCursor(Qt::WaitCursor);
     else
@@ -23,7 +28,7 @@ void arataClepsidra() {
 }
 
 void ascundeClepsidra() {
-    if (!qGuiApp) return;
+    if (!aplicatieGrafica()) return;
     while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
 }
 

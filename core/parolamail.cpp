@@ -120,6 +120,38 @@ std::optional<QString> decripteazaParola(const QString& valoare) {
     return parola;
 }
 
+QString citesteSecret(const tabelsetari::Setare& s, bool* ok) {
+    const QString stocat = s.text();
+    if (ok) *ok = true;
+    if (stocat.isEmpty()) return s.textSauImplicit();
+    if (!stocat.startsWith(prefixParolaCriptata)) {
+        const QString sigilat = cripteazaParola(stocat);
+        QString eroare;
+        if (sigilat.isEmpty() || !s.scrieFaraMesaj(sigilat, &eroare))
+            jurnal(s.numeSetare() + QStringLiteral(": parola salvata in clar nu a putut fi criptata ") + eroare);
+        return stocat;
+    }
+    const auto p = decripteazaParola(stocat);
+    if (!p) {
+        if (ok) *ok = false;
+        jurnal(s.numeSetare() + QStringLiteral(": parola salvata nu poate fi citita (cheia instalarii lipseste sau "
+                                               "difera)"));
+    }
+    return p.value_or(QString());
+}
+
+bool scrieSecret(const tabelsetari::Setare& s, const QString& parola) {
+    QString valoare;
+    if (!parola.isEmpty()) {
+        valoare = cripteazaParola(parola);
+        if (valoare.isEmpty()) {
+            jurnal(s.numeSetare() + QStringLiteral(": nu pot crea sau citi cheia instalarii"));
+            return false;
+        }
+    }
+    return s.scrieText(valoare);
+}
+
 QString citesteParolaMail(bool* ok) {
     const auto p = decripteazaParola(tabelsetari::MailParola.text());
     if (ok) *ok = p.has_value();

@@ -207,10 +207,7 @@ Configurare citesteConfigurare(Magazin m) {
     if (p.bazaDate.isEmpty()) lipsa(s.bazaDate);
     p.utilizator = s.utilizator.text().trimmed();
     if (p.utilizator.isEmpty()) lipsa(s.utilizator);
-    const QString parola = s.parola.text();
-    p.parola = parola.startsWith(modGeneral::prefixParolaCriptata)
-                   ? modGeneral::decripteazaParola(parola).value_or(QString())
-                   : parola;
+    p.parola = modGeneral::citesteSecret(s.parola);
     if (p.parola.isEmpty()) lipsa(s.parola);
     if (const auto v = intreg(s.idFurnizor.text(), 1, maxIntreg))
         p.idFurnizor = int(*v);

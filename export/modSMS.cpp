@@ -26,12 +26,7 @@ Configurare citesteConfigurare() {
     Configurare c;
     c.gateway.gazda = tabelsetari::SMSGazda.text().trimmed();
     c.gateway.cont = tabelsetari::SMSCont.text();
-    const QString parola = tabelsetari::SMSParola.text();
-    if (parola.startsWith(modGeneral::prefixParolaCriptata)) {
-        c.gateway.parola = modGeneral::decripteazaParola(parola).value_or(QString());
-    } else {
-        c.gateway.parola = parola;
-    }
+    c.gateway.parola = modGeneral::citesteSecret(tabelsetari::SMSParola);
     bool ok = false;
     c.idFurnizor = tabelsetari::SMSFirmaFelicitare.text().trimmed().toInt(&ok);
     if (c.gateway.gazda.isEmpty() || adresaMesaj(c.gateway, QStringLiteral("0700000000"), {}).isEmpty())

@@ -5,6 +5,7 @@
 #include <cmath>
 #include "core/bazadate.h"
 #include "core/eroare.h"
+#include "core/fisierobisnuit.h"
 #include "core/jurnal.h"
 #include "core/numere.h"
 #include "core/parolamail.h"
@@ -306,14 +307,15 @@ std::optional<Server> citesteServer(const QByteArray& continut, QString* motiv) 
 }
 
 std::optional<Server> citesteFisierServer(const QString& fisier, QString* motiv) {
-    QFile f(fisier);
-    if (!f.open(QIODevice::ReadOnly)) {
-        if (motiv)
-            *motiv = QStringLiteral("Fisierul ") + fisier + QStringLiteral(" nu poate fi citit: ") + f.errorString();
+    // the three lines fit well within this; the rest of the file is never read, and a FIFO or a device
+    // is refused without waiting on it
+    QString deCe;
+    const auto b = citesteFisierObisnuit(fisier, marimeFisierServer, false, &deCe);
+    if (!b) {
+        if (motiv) *motiv = QStringLiteral("Fisierul ") + fisier + QStringLiteral(" nu poate fi citit: ") + deCe;
         return std::nullopt;
     }
-    // the three lines fit well within this; the rest of the file is never read
-    return citesteServer(f.read(8 * 1024), motiv);
+    return citesteServer(*b, motiv);
 }
 
 }  // namespace modOptiuni

@@ -122,6 +122,8 @@ struct Server {
 };
 // Nothing, with the reason in *motiv, for a file that does not hold three short text lines.
 std::optional<Server> citesteServer(const QByteArray& continut, QString* motiv);
+// The file's first marimeFisierServer bytes; a file that is not an ordinary one is refused.
+inline constexpr qint64 marimeFisierServer = 8 * 1024;
 std::optional<Server> citesteFisierServer(const QString& fisier, QString* motiv);
 
 }  // namespace modOptiuni

@@ -1,8 +1,12 @@
 #include "options/modSalvari.h"
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QSysInfo>
 #include <QTemporaryDir>
+#include <cstdio>
 #include "core/arhivazip.h"
 #include "core/ceas.h"
 #include "core/clepsidra.h"
@@ -25,7 +29,51 @@ QString cuExtensie(const QString& cale) {
 
 QString faraSeparatoriWindows(QString cale) { return cale.replace(QLatin1Char('\\'), QLatin1Char('/')); }
 
+// The computer's name as it may stand in a file name.
+QString gazdaInNume() {
+    QString g = QSysInfo::machineHostName();
+    for (QChar& c : g)
+        if (!(c.isLetterOrNumber() && c.unicode() < 128) && c != u'.' && c != u'_') c = u'_';
+    return g.isEmpty() ? QStringLiteral("_") : g;
+}
+
+// The process's start time (clock ticks since boot), which tells it from a later process given the same id.
+QString pornireProces(qint64 pid) {
+    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const QByteArray b = f.read(4096);
+    // the name in parentheses may hold blanks; the fields after it are plain, starttime the 20th of them
+    const QList<QByteArray> campuri = b.mid(b.lastIndexOf(')') + 1).simplified().split(' ');
+    return campuri.size() > 19 ? QString::fromLatin1(campuri[19]) : QString();
+}
+
 }  // namespace
+
+QString marcaProces(qint64 pid) {
+    const QString pornire = pornireProces(pid);
+    return pornire.isEmpty() ? QString() : QString::number(pid) + QLatin1Char('-') + pornire;
+}
+
+void curataSalvariNeterminate(const QString& folder) {
+    // only our own work folders, and only those of this computer whose run is gone; another computer's
+    // run on a shared folder may still be at work
+    static const QRegularExpression re(QStringLiteral("^") + QRegularExpression::escape(prefixFolderLucru) +
+                                       QStringLiteral("(.+)-(\\d{1,10})-(\\d{1,20})-[A-Za-z0-9]{6}$"));
+    // without the processes' start times no run can be told finished: nothing is removed
+    if (marcaProces(QCoreApplication::applicationPid()).isEmpty()) return;
+    const QString gazda = gazdaInNume();
+    const QDir d(folder);
+    for (const QFileInfo& fi : d.entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
+        const auto m = re.match(fi.fileName());
+        if (!m.hasMatch() || fi.isSymLink() || m.captured(1) != gazda) continue;
+        // the same id and start time: that run is still at work
+        if (marcaProces(m.captured(2).toLongLong()) == m.captured(2) + QLatin1Char('-') + m.captured(3)) continue;
+        if (!QDir(fi.absoluteFilePath()).removeRecursively())
+            modErrorHandling::scrieEroare(QString::number(eroare::AccesFisier),
+                                          QStringLiteral("Nu pot sterge ramasitele unei salvari neterminate"),
+                                          QStringLiteral("salveazaBazaDate"), fi.absoluteFilePath());
+    }
+}
 
 bool existaDirector(const QString& folder) {
     const QString f = faraSeparatoriWindows(folder).trimmed();
@@ -75,15 +123,29 @@ QString salveazaBazaDate(const QString& numeFisier, bool caleExplicita) {
     const QString folderTinta = QFileInfo(tinta).absolutePath();
     if (!QFileInfo(folderTinta).isDir())
         throw Eroare(eroare::AccesCale, QStringLiteral("Folderul nu exista: ") + QDir::toNativeSeparators(folderTinta));
+    if (QFileInfo(tinta).isDir())
+        throw Eroare(eroare::AccesFisier, QStringLiteral("Destinatia este un folder: ") + tinta);
     Clepsidra clepsidra;
-    // the restored copy waits, private, on the target's disk until it is zipped
-    QTemporaryDir lucru(QDir(folderTinta).filePath(QStringLiteral(".salvare-XXXXXX")));
+    // a run that was killed left its whole copy here
+    curataSalvariNeterminate(folderTinta);
+    // the restored copy and the archive being written wait, private, on the target's disk in a folder
+    // whose name says whose run it is, so that a killed run's one is recognised and removed
+    const qint64 pid = QCoreApplication::applicationPid();
+    QString marca = marcaProces(pid);
+    if (marca.isEmpty()) marca = QString::number(pid) + QStringLiteral("-0");
+    QTemporaryDir lucru(
+        QDir(folderTinta)
+            .filePath(prefixFolderLucru + gazdaInNume() + QLatin1Char('-') + marca + QStringLiteral("-XXXXXX")));
     if (!lucru.isValid())
         throw Eroare(eroare::AccesFisier,
                      QStringLiteral("Nu pot scrie in folderul ") + QDir::toNativeSeparators(folderTinta));
     const QString copie = lucru.filePath(QStringLiteral("date.fdb"));
     copiebd::copiaza(copie);
-    return arhiveaza(copie, tinta);
+    const QString arhiva = arhiveaza(copie, lucru.filePath(QStringLiteral("arhiva.zip")));
+    // rename(2) replaces an older archive in one step
+    if (std::rename(QFile::encodeName(arhiva).constData(), QFile::encodeName(tinta).constData()) != 0)
+        throw Eroare(eroare::AccesFisier, QStringLiteral("Nu pot scrie arhiva ") + QDir::toNativeSeparators(tinta));
+    return tinta;
 }
 
 bool salveazaBazaDateCuMesaj(const QString& numeFisier, bool caleExplicita) {
@@ -106,11 +168,11 @@ bool salvareScadenta(const QDate& azi) {
     switch (tabelsetari::FrecventaSalvari.intreg()) {
         case 1:
             return ultima != azi.toString(formatZi);
+        // a stored day past today (written while the clock ran ahead) proves no copy this week or month
         case 2:
-            // none since this week's Monday
-            return !zi.isValid() || zi < azi.addDays(1 - azi.dayOfWeek());
+            return !zi.isValid() || zi < azi.addDays(1 - azi.dayOfWeek()) || zi > azi;
         case 3:
-            return !zi.isValid() || zi < QDate(azi.year(), azi.month(), 1);
+            return !zi.isValid() || zi < QDate(azi.year(), azi.month(), 1) || zi > azi;
         default:
             return false;
     }

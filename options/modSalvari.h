@@ -7,6 +7,14 @@
 // restored as "date.fdb" and zipped alone; never the live file as it lies on disk.
 namespace modGeneral {
 
+// The private work folders of a copy under way begin so, followed by the computer's name, the process's
+// mark and a random part.
+inline const QString prefixFolderLucru = QStringLiteral(".tarvelo-salvare-");
+// The process's id and its start time ("1234-567890"); "" when the process is gone.
+QString marcaProces(qint64 pid);
+// Removes from `folder` the work folders that copies of this computer left when they were killed.
+void curataSalvariNeterminate(const QString& folder);
+
 // True when the folder exists ("\" or "/" at its end accepted).
 bool existaDirector(const QString& folder);
 

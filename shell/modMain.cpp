@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <cmath>
+#include <cstdio>
 #include "core/bazadate.h"
 #include "core/blocari.h"
 #include "core/ceas.h"
@@ -137,11 +138,16 @@ void verificaCompatibilitateStoc() {
 
 void inlocuiesteActualizator() {
     const QDir d(folderprogram::cale());
-    const QString nou = d.filePath(QStringLiteral("TarveloUpdate"));
-    if (!QFileInfo(nou).isFile()) return;
-    const QString vechi = d.filePath(QStringLiteral("TarveloUpdate.exe"));
-    if (QFileInfo::exists(vechi) && !QFile::remove(vechi)) return;
-    QFile::rename(nou, vechi);
+    const QString nou = d.filePath(numeActualizatorNou);
+    const QFileInfo fi(nou);
+    // what the kit delivered is a file; a link would make the updater whatever it points at
+    if (!fi.isFile() || fi.isSymLink()) return;
+    const QString instalat = d.filePath(numeActualizator);
+    if (QFileInfo(instalat).isDir()) return;
+    QFile::setPermissions(nou, QFile::permissions(nou) | QFile::ExeOwner | QFile::ExeUser);
+    // rename(2) puts it in the installed one's place in one step; on failure both stay as they were and
+    // the next start tries again
+    std::rename(QFile::encodeName(nou).constData(), QFile::encodeName(instalat).constData());
 }
 
 void initializeazaAplicatia(const std::function<void()>& monedaImplicita) {

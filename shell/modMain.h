@@ -14,6 +14,10 @@ namespace modMain {
 void initializeazaAplicatia(const std::function<void()>& monedaImplicita = {});
 void inchideLaIesire();
 void verificaCompatibilitateStoc();
+// The updater is installed as numeActualizator; a setup kit delivers a new one beside it as
+// numeActualizatorNou, which takes its place at the next start (nothing shown when it cannot).
+inline const QString numeActualizator = QStringLiteral("TarveloUpdate");
+inline const QString numeActualizatorNou = QStringLiteral("TarveloUpdate.nou");
 void inlocuiesteActualizator();
 const QStringList& rapoarteObligatorii();
 

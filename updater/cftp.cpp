@@ -126,6 +126,8 @@ struct cFTP::Cerere {
     QFile* destinatie = nullptr;
     bool destinatieDeschisa = false;
     bool eroareLocala = false;
+    qint64 maximPrimit = -1;  // more than this from the server refuses the download
+    bool preaMare = false;
     QByteArray* corp = nullptr;  // a listing kept in memory
     // upload
     QFile* sursa = nullptr;
@@ -156,6 +158,10 @@ size_t scrie(char* p, size_t s, size_t n, void* ud) {
         return total;
     }
     if (!c->destinatie) return total;  // a request without a transfer reports its facts as text: not wanted
+    if (c->maximPrimit >= 0 && c->mutat + qint64(total) > c->maximPrimit) {
+        c->preaMare = true;
+        return 0;
+    }
     if (!c->destinatieDeschisa) {
         if (!c->destinatie->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
             c->eroareLocala = true;
@@ -250,6 +256,9 @@ int cFTP::executa(Cerere& c) {
     c.ftp = this;
     const QByteArray u = c.url.toUtf8();
     curl_easy_setopt(e, CURLOPT_URL, u.constData());
+    curl_easy_setopt(e, CURLOPT_TIMEOUT, std::max(1L, limite_.secundeTotal));
+    curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, std::max(1L, limite_.octetiPeSecunda));
+    curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, std::max(1L, limite_.secundeSubViteza));
     curl_easy_setopt(e, CURLOPT_NOBODY, c.faraCorp ? 1L : 0L);
     curl_easy_setopt(e, CURLOPT_TRANSFERTEXT, (!c.binarFortat && tipTransfer_ == TransferAscii) ? 1L : 0L);
     curl_easy_setopt(e, CURLOPT_UPLOAD, c.sursa ? 1L : 0L);
@@ -299,9 +308,6 @@ bool cFTP::OpenConnection(const QString& sServer, const QString& sUser, const QS
     curl_easy_setopt(e, CURLOPT_PASSWORD, parola_.constData());
     curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT, 20L);
     curl_easy_setopt(e, CURLOPT_SERVER_RESPONSE_TIMEOUT, 60L);
-    // a transfer that stalls for a minute ends instead of hanging the run
-    curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, 60L);
     curl_easy_setopt(e, CURLOPT_FTP_FILEMETHOD, long(CURLFTPMETHOD_MULTICWD));
     // the mode is fixed for the life of the connection
     curl_easy_setopt(e, CURLOPT_FTPPORT, mod_ == ModActiv ? "-" : nullptr);
@@ -409,6 +415,11 @@ bool cFTP::SetFTPDirectory(const QString& sDir) {
 }
 
 qint32 cFTP::GetFTPFileSize(const QString& sFile) {
+    const qint64 m = marimeFisier(sFile);
+    return m < 0 ? qint32(m) : qint32(quint32(quint64(m) & 0xFFFFFFFFu));
+}
+
+qint64 cFTP::marimeFisier(const QString& sFile) {
     if (!numeValid(sFile)) {
         SetLastErrorMessage(CURLE_URL_MALFORMAT, QStringLiteral("FtpFindFirstFile"));
         return -2;
@@ -425,31 +436,43 @@ qint32 cFTP::GetFTPFileSize(const QString& sFile) {
         SetLastErrorMessage(rc == CURLE_OK ? CURLE_FTP_COULDNT_RETR_FILE : rc, QStringLiteral("FtpFindFirstFile"));
         return -2;
     }
-    return qint32(quint32(quint64(lungime) & 0xFFFFFFFFu));
+    return qint64(lungime);
 }
 
 bool cFTP::descarca(const QString& sLocal, const QString& sRemote, bool cuProgres, const QString& functieDeschidere,
                     const QString& functieCitire) {
     const QString local = sLocal.trimmed(), remote = sRemote.trimmed();
     if (local.isEmpty() || remote.isEmpty()) return false;
-    const qint32 marime = GetFTPFileSize(remote);
+    const qint64 marime = marimeFisier(remote);
     if (marime <= 0) return false;
+    if (marime > limite_.marimeMaxima) {
+        SetLastErrorMessage(CURLE_FILESIZE_EXCEEDED, functieDeschidere);
+        return false;
+    }
     QFile f(local);
     Cerere c;
     c.url = url(remote);
     c.destinatie = &f;
     c.total = marime;
     c.progres = cuProgres;
+    // the size announced, never trusted further: a server that sends more is refused
+    const bool ascii = tipTransfer_ == TransferAscii;
+    c.maximPrimit = std::min(limite_.marimeMaxima, ascii ? 2 * marime : marime);
     const int rc = executa(c);
     const bool creat = c.destinatieDeschisa;
     if (f.isOpen()) f.close();
+    // in binary mode the whole file is exactly the size announced
+    const bool scurt = rc == CURLE_OK && !ascii && c.mutat != marime;
+    const bool bun = rc == CURLE_OK && creat && !scurt && !c.eroareLocala;
+    if (!bun && creat) f.remove();
     if (c.eroareLocala)
         throw Eroare(eroare::AccesFisier, QStringLiteral("Path/File access error: ") + QDir::toNativeSeparators(local));
-    if (rc != CURLE_OK || !creat) {
-        SetLastErrorMessage(rc == CURLE_OK ? CURLE_PARTIAL_FILE : rc, creat ? functieCitire : functieDeschidere);
+    if (!bun) {
+        const int cod = c.preaMare ? CURLE_FILESIZE_EXCEEDED : (rc == CURLE_OK ? CURLE_PARTIAL_FILE : rc);
+        SetLastErrorMessage(cod, creat ? functieCitire : functieDeschidere);
         return false;
     }
-    if (cuProgres) emit FileTransferProgress(marime, marime);
+    if (cuProgres) emit FileTransferProgress(qint32(marime), qint32(marime));
     return true;
 }
 

@@ -69,6 +69,16 @@ public:
     static constexpr qint32 TransferAscii = 1, TransferBinar = 2;
     static constexpr qint32 ModActiv = 0, ModPasiv = 0x08000000;
 
+    // The bounds of every request; tests shorten them. A download larger than the size the server announced
+    // (twice that in ASCII mode, whose line ends may grow) or than the ceiling is refused, and so is one that
+    // outlasts secundeTotal or stays below octetiPeSecunda for secundeSubViteza; what it wrote is removed.
+    struct Limite {
+        qint64 marimeMaxima = 256LL * 1024 * 1024;
+        long secundeTotal = 30L * 60;
+        long octetiPeSecunda = 1024;
+        long secundeSubViteza = 60;
+    };
+
     explicit cFTP(QObject* parinte = nullptr);
     ~cFTP() override;
     cFTP(const cFTP&) = delete;
@@ -108,6 +118,9 @@ public:
     // Take effect at the next OpenConnection.
     void SetModeActive() { mod_ = ModActiv; }
     void SetModePassive() { mod_ = ModPasiv; }
+    // Take effect at the next request.
+    void SetLimite(const Limite& l) { limite_ = l; }
+    const Limite& limite() const { return limite_; }
 
     struct Cerere;  // one libcurl request (internal)
 
@@ -119,6 +132,7 @@ private:
     QString url(const QString& caleRelativa, bool director = false) const;
     QString caleAbsoluta(const QString& caleRelativa) const;
     int executa(Cerere& c);
+    qint64 marimeFisier(const QString& sFile);  // -1 no such file, -2 another failure
     bool comanda(const QByteArray& comanda, const QString& functie);
     bool descarca(const QString& sLocal, const QString& sRemote, bool cuProgres, const QString& functieDeschidere,
                   const QString& functieCitire);
@@ -132,6 +146,7 @@ private:
     QByteArray utilizator_, parola_;
     qint32 tipTransfer_ = TransferAscii;
     qint32 mod_ = ModActiv;
+    Limite limite_;
     QString ultimaEroare_;
     std::optional<cDirList> lista_;
     QByteArray ultimRaspunsEroare_;  // the server's last 4xx/5xx reply of the request under way

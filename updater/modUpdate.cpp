@@ -10,6 +10,7 @@
 #include "core/folderprogram.h"
 #include "core/jurnal.h"
 #include "core/mesaje.h"
+#include "core/parolamail.h"
 #include "core/sistem.h"
 #include "core/tabelsetari.h"
 #include "updater/VersionStuff.h"
@@ -76,7 +77,7 @@ void Actualizare::ruleaza() {
 bool Actualizare::conecteaza(cFTP& ftp) {
     return ftp.OpenConnection(tabelsetari::ServerActualizare.textSauImplicit(),
                               tabelsetari::UtilizatorActualizare.textSauImplicit(),
-                              tabelsetari::ParolaActualizare.textSauImplicit());
+                              modGeneral::citesteSecret(tabelsetari::ParolaActualizare));
 }
 
 void Actualizare::pasi() {
@@ -89,6 +90,7 @@ void Actualizare::pasi() {
     cFTP ftp;
     connect(&ftp, &cFTP::FileTransferProgress, this, &Actualizare::progres);
     ftp.SetTransferBinary();
+    ftp.SetLimite(o_.limite.ftp);
     sterge(versiuneVer);
 
     VersionStuff::InfoVersiune info;
@@ -129,11 +131,20 @@ void Actualizare::pasi() {
             Clepsidra c;
             kitDescarcat = conecteaza(ftp) && ftp.FTPDownloadFile(kit, numeKit);
             if (kitDescarcat) {
-                // the signature is small: no progress for it
+                // the signature is small: no progress for it, and nothing larger than one is taken
                 const QSignalBlocker b(&ftp);
+                cFTP::Limite l = o_.limite.ftp;
+                l.marimeMaxima = std::min(l.marimeMaxima, semnatura::marimeMaxima);
+                ftp.SetLimite(l);
                 semnaturaDescarcata = ftp.FTPDownloadFile(semnaturaKit, semnatura::numeFisier(numeKit));
+                ftp.SetLimite(o_.limite.ftp);
             }
         }
+        // the signature serves this check only: it never stays behind
+        struct StergeLaIesire {
+            QString cale;
+            ~StergeLaIesire() { sterge(cale); }
+        } faraSemnatura{semnaturaKit};
         if (!kitDescarcat) {
             mesaje::arata(QStringLiteral("Eroare download kit:") + QDir::toNativeSeparators(kit) + ':' +
                           ftp.GetLastErrorMessage());

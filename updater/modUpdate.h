@@ -3,8 +3,8 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include "updater/cftp.h"
 
-class cFTP;
 class QProcess;
 
 // One run of TarveloUpdate: fetch the published version, and when it is newer than the installed one,
@@ -32,6 +32,7 @@ struct Limite {
     int programMs = 2 * 60 * 1000;  // the main program back in place
     int versiuneMs = 60 * 1000;     // the new version in place once the kit has finished
     int pauzaMs = 100;              // between two looks
+    cFTP::Limite ftp;               // every download's size and time
 };
 
 struct Optiuni {

@@ -5,9 +5,6 @@
 namespace semnatura {
 
 namespace {
-// A signature file is small; anything larger is not one.
-constexpr qint64 maxSemnatura = 4096;
-
 template <size_t N>
 std::optional<std::array<unsigned char, N>> hex(const QByteArray& text) {
     const QByteArray t = text.trimmed();
@@ -37,13 +34,19 @@ bool verificaKit(const QString& caleKit, const QString& versiune, const QString&
     const auto k = cheie(cheiePublica);
     if (!k) return false;
     QFile fs(caleSemnatura);
-    if (!fs.open(QIODevice::ReadOnly) || fs.size() > maxSemnatura) return false;
-    const auto s = citeste(fs.read(maxSemnatura));
+    if (!fs.open(QIODevice::ReadOnly) || fs.size() > marimeMaxima) return false;
+    const auto s = citeste(fs.read(marimeMaxima));
     if (!s) return false;
+    // Pure Ed25519 hashes the whole message inside the check, so it is held once, read straight into place
+    // behind the version, and never past the ceiling
     QFile fk(caleKit);
-    if (!fk.open(QIODevice::ReadOnly)) return false;
-    const QByteArray mesaj = continutSemnat(versiune, fk.readAll());
-    if (fk.error() != QFileDevice::NoError) return false;
+    if (!fk.open(QIODevice::ReadOnly) || fk.isSequential()) return false;
+    const qint64 marime = fk.size();
+    if (marime < 0 || marime > marimeMaximaKit) return false;
+    QByteArray mesaj = continutSemnat(versiune, {});
+    const qsizetype inceput = mesaj.size();
+    mesaj.resize(inceput + qsizetype(marime));
+    if (fk.read(mesaj.data() + inceput, marime) != marime || !fk.read(1).isEmpty()) return false;
     return crypto_sign_verify_detached(s->data(), reinterpret_cast<const unsigned char*>(mesaj.constData()),
                                        static_cast<unsigned long long>(mesaj.size()), k->data()) == 0;
 }

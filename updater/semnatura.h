@@ -12,6 +12,11 @@ namespace semnatura {
 using Semnatura = std::array<unsigned char, 64>;
 using Cheie = std::array<unsigned char, 32>;
 
+// A signature file is small; anything larger is not one.
+inline constexpr qint64 marimeMaxima = 4096;
+// The largest kit checked; a larger one is refused unread, so the check never holds more than this in memory.
+inline constexpr qint64 marimeMaximaKit = 256LL * 1024 * 1024;
+
 inline QString numeFisier(const QString& numeKit) { return numeKit + QStringLiteral(".sig"); }
 // What is signed: the version as published (trimmed), a line feed, then every byte of the kit.
 QByteArray continutSemnat(const QString& versiune, const QByteArray& kit);

@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include <QDir>
 #include <QFile>
 #include <QSqlQuery>
@@ -10,6 +11,7 @@
 #include "core/tabelsetari.h"
 #include "core/versiune.h"
 #include "testsupport/mediutest.h"
+#include "testsupport/mutatii.h"
 #include "testsupport/statie.h"
 
 using modBazaDate::conexiuneRaport;
@@ -659,6 +661,20 @@ TEST_F(Pornire, NuCuFisierulServeruluiCareNuRaspunde) {
     EXPECT_EQ(setari::citeste("ConnectionString"), cap + "DBNAME=127.0.0.1/2:/srv/baze/date.fdb;CLIENT=fbclient.dll");
     EXPECT_EQ(setari::citeste("ModLucru"), "Retea");
     EXPECT_TRUE(raspunsuri->afisate.last().text.startsWith("Eroare conectare la baza de date!\r\n"));
+}
+
+// A settings file that is no ordinary file (a FIFO nobody writes) is refused at once; a watchdog ends the
+// binary should the reader wait on it.
+TEST_F(Pornire, NuCuFisierulServeruluiFifoSeRefuzaFaraAsteptare) {
+    setari::scrie("ConnectionString", serverMort);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(cale("setari server Tarvelo.ini")).constData(), 0600), 0);
+    raspunsuri->raspuns(mesaje::No);
+    mutatii::ruleaza({QByteArray("fifo")}, 1, 1, 0, [&](const QByteArray&, int) {
+        EXPECT_THROW(modBazaDate::conecteazaLaPornire(), iesire::ProgramTerminat);
+    });
+    EXPECT_EQ(raspunsuri->ultimulText(),
+              "Fisierul setari server Tarvelo.ini nu poate fi citit: nu este un fisier obisnuit");
+    EXPECT_EQ(setari::citeste("ConnectionString"), serverMort);
 }
 
 TEST_F(Pornire, CancelIese) {

@@ -3,6 +3,7 @@
 #include "core/folderprogram.h"
 #include "core/numere.h"
 #include "core/parolamail.h"
+#include "core/setari.h"
 #include "core/tabelsetari.h"
 #include "testsupport/mediutest.h"
 
@@ -96,4 +97,38 @@ TEST_F(ParolaMailMediu, ParolaGoalaSiValoriCareNuSePotDeschide) {
     const QByteArray text = log.readAll();
     EXPECT_TRUE(text.contains("Parola de mail"));
     EXPECT_FALSE(text.contains("Zq7pw"));
+}
+
+// The FTP, shop and SMS passwords: a value set in clear by hand reads back as it was and lies sealed from
+// that first reading on; nothing stored gives the built-in default.
+TEST_F(ParolaMailMediu, ParoleleSalvateInClarSeSigileazaLaPrimaCitire) {
+    const tabelsetari::Setare* setari[] = {&tabelsetari::ParolaActualizare, &tabelsetari::SMSParola,
+                                           &tabelsetari::magazinQuondel::Parola, &tabelsetari::magazinDormelia::Parola};
+    const QString clar = QStringLiteral("Hy[w^&Qpa(7s ţ");
+    for (const tabelsetari::Setare* s : setari) {
+        SCOPED_TRACE(s->numeSetare().toStdString());
+        ASSERT_TRUE(s->scrieText(clar));
+        bool ok = false;
+        EXPECT_EQ(citesteSecret(*s, &ok), clar);
+        EXPECT_TRUE(ok);
+        const QString stocat = s->text();
+        EXPECT_TRUE(stocat.startsWith(prefixParolaCriptata));
+        QFile ini(setari::fisier());
+        ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+        EXPECT_FALSE(ini.readAll().contains("Qpa"));
+        EXPECT_EQ(citesteSecret(*s, &ok), clar);
+        EXPECT_EQ(s->text(), stocat) << "a sealed value is not written again";
+        ASSERT_TRUE(scrieSecret(*s, "altul"));
+        EXPECT_TRUE(s->text().startsWith(prefixParolaCriptata));
+        EXPECT_EQ(citesteSecret(*s), "altul");
+        ASSERT_TRUE(scrieSecret(*s, ""));
+        EXPECT_EQ(s->text(), "");
+    }
+    EXPECT_EQ(citesteSecret(tabelsetari::ParolaActualizare), tabelsetari::ParolaActualizare.textSauImplicit());
+    // a sealed value under another installation's key cannot be opened: nothing, and said so
+    ASSERT_TRUE(scrieSecret(tabelsetari::SMSParola, "sigilat"));
+    ASSERT_TRUE(QFile::remove(cheie()));
+    bool ok = true;
+    EXPECT_EQ(citesteSecret(tabelsetari::SMSParola, &ok), "");
+    EXPECT_FALSE(ok);
 }

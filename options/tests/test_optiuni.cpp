@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include <QFile>
 #include <cmath>
 #include "core/parolamail.h"
@@ -6,6 +7,7 @@
 #include "core/tabelsetari.h"
 #include "options/modOptiuni.h"
 #include "testsupport/mediutest.h"
+#include "testsupport/mutatii.h"
 
 namespace {
 
@@ -273,6 +275,47 @@ TEST(OptiuniServer, TreiRanduriSauUnRefuzClar) {
     EXPECT_EQ(motiv,
               "Fisierul de setari server trebuie sa contina pe primele trei randuri adresa serverului, portul si "
               "calea bazei de date!");
+}
+
+// The file is outside input: only an ordinary file is read, never past its cap, and a FIFO, a device or a
+// folder is refused at once (the watchdog ends the binary should a read wait). Mutated files go through the
+// same reader and are read or refused.
+TEST_F(Optiuni, FisierulDeSetariServerEsteDoarUnFisierObisnuit) {
+    const QString fifo = cale("setari.fifo");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString mare = cale("mare.ini");
+    {
+        QFile f(mare);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("srv\n3050\n/baze\n" + QByteArray(4 * 1024 * 1024, 'x'));
+    }
+    struct Caz {
+        QString fisier;
+        bool acceptat;
+    } cazuri[] = {{fifo, false}, {"/dev/zero", false}, {folder(), false}, {cale("lipsa.ini"), false}, {mare, true}};
+    mutatii::ruleaza({QByteArray("unul")}, 1, 1, 0, [&](const QByteArray&, int) {
+        for (const Caz& c : cazuri) {
+            QString motiv;
+            const auto s = modOptiuni::citesteFisierServer(c.fisier, &motiv);
+            EXPECT_EQ(s.has_value(), c.acceptat) << c.fisier.toStdString();
+            if (!s) {
+                EXPECT_TRUE(motiv.startsWith("Fisierul " + c.fisier + " nu poate fi citit: ")) << motiv.toStdString();
+            }
+        }
+    });
+    const QList<QByteArray> mostre = {"srv\r\n3050\r\nD:\\baze\r\n", "10.0.0.1\n3050\n/var/lib/firebird\nextra\n"};
+    const QString fisier = cale("mutat.ini");
+    mutatii::ruleaza(mostre, 5252, 100000, 1000, [&](const QByteArray& b, int) {
+        QFile f(fisier);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(b);
+        f.close();
+        QString motiv;
+        const auto s = modOptiuni::citesteFisierServer(fisier, &motiv);
+        if (!s) {
+            ASSERT_FALSE(motiv.isEmpty());
+        }
+    });
 }
 
 }  // namespace

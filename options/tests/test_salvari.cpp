@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <atomic>
 #include <functional>
@@ -192,6 +193,60 @@ TEST_F(Salvari, SalvareaLaCerereIaOriceCale) {
     EXPECT_TRUE(raspunsuri->afisate.isEmpty());
 }
 
+// A killed copy leaves the database's copy in its work folder; the next copy removes the work folders of
+// this computer's runs that are gone, and nothing else.
+TEST_F(Salvari, SalvareaUrmatoareStergeCeALasatUnaOprita) {
+    QProcess viu, mort;
+    for (QProcess* p : {&viu, &mort}) {
+        p->start("sleep", {"60"});
+        ASSERT_TRUE(p->waitForStarted());
+    }
+    const QString marcaVie = modGeneral::marcaProces(viu.processId()),
+                  marcaMoarta = modGeneral::marcaProces(mort.processId());
+    ASSERT_FALSE(marcaVie.isEmpty());
+    ASSERT_FALSE(marcaMoarta.isEmpty());
+    mort.kill();
+    ASSERT_TRUE(mort.waitForFinished());
+    QString gazda = QSysInfo::machineHostName();
+    gazda.replace(QRegularExpression("[^A-Za-z0-9._]"), "_");
+    auto folderLucru = [&](const QString& g, const QString& marca, const char* coada) {
+        return modGeneral::prefixFolderLucru + g + "-" + marca + "-" + coada;
+    };
+    auto cuCopie = [this](const QString& nume) {
+        const QString f = QDir(salvari_).filePath(nume);
+        EXPECT_TRUE(QDir().mkpath(f + "/.copie-aB3xYz"));
+        QFile c(f + "/date.fdb");
+        EXPECT_TRUE(c.open(QIODevice::WriteOnly));
+        c.write(QByteArray(64 * 1024, 'x'));
+    };
+    const QStringList ramase = {
+        folderLucru(gazda, marcaMoarta, "aB3xYz"),
+        // its id since given to a later process: the start time tells them apart
+        folderLucru(gazda, marcaVie.section('-', 0, 0) + "-1", "Zz12Zz"),
+    };
+    const QStringList pastrate = {
+        folderLucru(gazda, marcaVie, "Qw12Er"),                // a run still at work
+        folderLucru("alt-calculator", marcaMoarta, "Qw12Er"),  // another computer's, on a shared folder
+        ".salvare-aB3xYz",                                     // not named as ours
+        modGeneral::prefixFolderLucru + "fara-numar",
+    };
+    for (const QString& r : ramase) cuCopie(r);
+    for (const QString& p : pastrate) cuCopie(p);
+    // a link named as ours is not followed
+    const QString afara = cale("afara");
+    cuCopie("../afara");
+    ASSERT_TRUE(QFile::link(afara, QDir(salvari_).filePath(folderLucru(gazda, marcaMoarta, "Lk12Lk"))));
+
+    const QString a = modGeneral::salveazaBazaDate("dupa");
+    EXPECT_EQ(intrari(a), QStringList{"date.fdb"});
+    for (const QString& r : ramase) EXPECT_FALSE(QFileInfo::exists(QDir(salvari_).filePath(r))) << r.toStdString();
+    for (const QString& p : pastrate)
+        EXPECT_TRUE(QFileInfo::exists(QDir(salvari_).filePath(p) + "/date.fdb")) << p.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(afara + "/date.fdb"));
+    viu.kill();
+    viu.waitForFinished();
+}
+
 // Monday 4 March 2024; Friday 1 March.
 TEST_F(Salvari, ProgramulSalvarilor) {
     struct Caz {
@@ -219,6 +274,12 @@ TEST_F(Salvari, ProgramulSalvarilor) {
         {"True", "3", "20240301", QDate(2024, 3, 2), false},  // monthly: done on the 1st
         {"True", "3", "20240215", QDate(2024, 3, 2), true},   // monthly: the 1st was missed
         {"True", "3", "nu e data", QDate(2024, 3, 2), true},
+        // a stored day past today (once written while the clock ran ahead) holds back no copy
+        {"True", "1", "20240305", luni, true},
+        {"True", "2", "20240306", luni.addDays(1), true},  // later this same week
+        {"True", "2", "20991231", luni, true},
+        {"True", "3", "20240320", QDate(2024, 3, 2), true},  // later this same month
+        {"True", "3", "20991231", QDate(2024, 3, 2), true},
     };
     for (const Caz& c : cazuri) {
         SCOPED_TRACE(std::string(c.activ) + " f=" + c.frecventa + " ultima=" + c.ultima +

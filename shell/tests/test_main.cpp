@@ -2,6 +2,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -251,19 +252,34 @@ TEST_F(Shell, CompatibilitateProgramStoc) {
     EXPECT_TRUE(raspunsuri->afisate.isEmpty());
 }
 
-TEST_F(Shell, ActualizatorulNouIlInlocuiestePeCelVechi) {
+// The kit leaves the new updater beside the installed one; the start puts it in its place, and the
+// installed updater keeps its name whatever the start finds.
+TEST_F(Shell, ActualizatorulLivratIlInlocuiestePeCelInstalat) {
     auto scrie = [this](const QString& n, const QByteArray& c) {
         QFile f(cale(n));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(c);
     };
-    scrie("TarveloUpdate.exe", "vechi");
-    scrie("TarveloUpdate", "nou");
+    auto continut = [this](const QString& n) {
+        QFile f(cale(n));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(lipsa)");
+    };
+    scrie("TarveloUpdate", "instalat");
+    QFile::setPermissions(cale("TarveloUpdate"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    scrie("TarveloUpdate.nou", "nou");
+    setari::scrie("CotaTVA", "19");
+    fereastra().Form_Load();
+    EXPECT_EQ(continut("TarveloUpdate"), "nou");
+    EXPECT_TRUE(QFileInfo(cale("TarveloUpdate")).isExecutable());
+    EXPECT_FALSE(QFileInfo::exists(cale("TarveloUpdate.nou")));
+    EXPECT_FALSE(QFileInfo::exists(cale("TarveloUpdate.exe")));
+    // later starts with nothing delivered, or a link delivered, leave the installed updater where it is
     modMain::inlocuiesteActualizator();
-    EXPECT_FALSE(QFile::exists(cale("TarveloUpdate")));
-    QFile f(cale("TarveloUpdate.exe"));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), "nou");
+    ASSERT_TRUE(QFile::link(cale("altceva"), cale("TarveloUpdate.nou")));
+    scrie("altceva", "altceva");
+    modMain::inlocuiesteActualizator();
+    EXPECT_EQ(continut("TarveloUpdate"), "nou");
+    EXPECT_FALSE(QFileInfo::exists(cale("TarveloUpdate.exe")));
 }
 
 TEST_F(Shell, RezolutiaEcranului) {

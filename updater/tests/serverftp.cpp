@@ -26,7 +26,7 @@ QString dinMediu(const char* nume, const char* implicit) {
 }
 }  // namespace
 
-ServerFtpTest::ServerFtpTest() = default;
+ServerFtpTest::ServerFtpTest(const QString& optiuni) : optiuni_(optiuni) {}
 
 bool ServerFtpTest::disponibil() {
     static const bool da = !python().isEmpty();
@@ -66,8 +66,14 @@ QString ServerFtpTest::porneste() {
     if (py.isEmpty()) return QStringLiteral("python3 with pyftpdlib is not installed");
     const QString script = QDir(Surse::surse()).filePath(QStringLiteral("updater/tests/serverftp.py"));
     proces_.setProcessChannelMode(QProcess::SeparateChannels);
-    proces_.start(py, {script, dir_.path(), utilizator, parola, dinMediu("TARVELO_FTP_PORTURI", "2120-2129"),
-                       dinMediu("TARVELO_FTP_PASIVE", "30000-30099")});
+    QStringList argumente{script,
+                          dir_.path(),
+                          utilizator,
+                          parola,
+                          dinMediu("TARVELO_FTP_PORTURI", "2120-2129"),
+                          dinMediu("TARVELO_FTP_PASIVE", "30000-30099")};
+    if (!optiuni_.isEmpty()) argumente << optiuni_;
+    proces_.start(py, argumente);
     if (!proces_.waitForStarted(10000)) return QStringLiteral("the FTP server did not start");
     QElapsedTimer t;
     t.start();

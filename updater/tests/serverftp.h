@@ -7,7 +7,8 @@
 // from TARVELO_FTP_PORTURI and TARVELO_FTP_PASIVE ("first-last"), 2120-2129 and 30000-30099 otherwise.
 class ServerFtpTest {
 public:
-    ServerFtpTest();
+    // `optiuni`: what makes the server hostile (see serverftp.py); none by default.
+    explicit ServerFtpTest(const QString& optiuni = {});
     ~ServerFtpTest();
     // python3 with pyftpdlib is there; without it the tests skip.
     static bool disponibil();
@@ -29,4 +30,5 @@ private:
     QTemporaryDir dir_;
     QProcess proces_;
     int port_ = 0;
+    QString optiuni_;
 };

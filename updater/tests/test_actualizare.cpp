@@ -6,6 +6,7 @@
 #include <QTcpServer>
 #include <QThread>
 #include "core/mesaje.h"
+#include "core/parolamail.h"
 #include "core/tabelsetari.h"
 #include "serverftp.h"
 #include "testsupport/mediutest.h"
@@ -83,9 +84,10 @@ struct Scenariu {
     bool alteChei = false;     // signed with another key
     QString versiuneSemnata;   // signed for another version
     bool online = true;
+    bool parolaInClar = false;  // the account's password set by hand in the settings file
     bool serverOprit = false;
     // the run's waits (log, program, version, pause): short, since only the scenarios that time out wait them out
-    modUpdate::Limite limite{3000, 100, 50, 5};
+    modUpdate::Limite limite{3000, 100, 50, 5, {}};
     // expected
     QStringList mesaje;      // in order; a text ending in "*" is a prefix
     QString versiuneFinala;  // the version in place at the end
@@ -179,7 +181,10 @@ TEST_P(ActualizareTest, Scenariu) {
     ASSERT_TRUE(tabelsetari::ServerActualizare.scrieText(adresa));
     ASSERT_TRUE(tabelsetari::UtilizatorActualizare.scrieText(ServerFtpTest::utilizator));
     ASSERT_TRUE(tabelsetari::CheieActualizare.scrieText(chei.publica()));
-    // the password stays the built-in one, which the test server's account uses
+    // the password stays the built-in one, which the test server's account uses, unless set in clear
+    if (s.parolaInClar) {
+        ASSERT_TRUE(tabelsetari::ParolaActualizare.scrieText(ServerFtpTest::parola));
+    }
 
     modUpdate::Optiuni o;
     o.esteOnline = [&] { return s.online; };
@@ -220,6 +225,11 @@ TEST_P(ActualizareTest, Scenariu) {
         EXPECT_EQ(progres.last(), std::make_pair(qint32(kit.size()), qint32(kit.size())));
     }
     EXPECT_EQ(QFile::exists(cale("version.ver")), s.versionVerRamane);
+    EXPECT_FALSE(QFile::exists(cale(numeKit + ".sig"))) << "the signature served its check only";
+    if (s.parolaInClar) {
+        EXPECT_TRUE(tabelsetari::ParolaActualizare.text().startsWith(modGeneral::prefixParolaCriptata));
+        EXPECT_FALSE(tabelsetari::ParolaActualizare.text().contains(ServerFtpTest::parola));
+    }
     if (!s.versiuneFinala.isEmpty()) {
         EXPECT_TRUE(citeste("Tarvelo.versiune").contains("ProductVersion=" + s.versiuneFinala.toLatin1() + "."));
     }
@@ -289,6 +299,12 @@ INSTANTIATE_TEST_SUITE_P(
                          }),
                       sc("KitBun",
                          [](Scenariu& s) {
+                             s.fereastra = s.kitRulat = true;
+                             s.versiuneFinala = "3.6";
+                         }),
+                      sc("ParolaSalvataInClar",
+                         [](Scenariu& s) {
+                             s.parolaInClar = true;
                              s.fereastra = s.kitRulat = true;
                              s.versiuneFinala = "3.6";
                          }),

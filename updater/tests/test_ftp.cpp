@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTcpServer>
 #include "core/eroare.h"
 #include "serverftp.h"
 #include "testsupport/mediutest.h"
+#include "testsupport/mutatii.h"
 #include "updater/cftp.h"
 
 namespace {
@@ -194,4 +196,58 @@ TEST(ListaFisiere, CheieDublataEsteEroare) {
     EXPECT_THROW(l.Add(cDirList::AtrNormal, {}, {}, {}, 1, "DOC"), Eroare);
     EXPECT_THROW(l.Item(2), Eroare);
     EXPECT_EQ(l.count(), 1);
+}
+
+// Hostile servers: one that trickles, one slow past the overall limit, one that sends more than it announced,
+// and a file above the ceiling. Each download ends refused, with nothing left behind; a watchdog ends the
+// binary should one hang.
+class FtpOstil : public MediuTest {};
+
+TEST_F(FtpOstil, DescarcarileAuMarginiDeMarimeSiTimp) {
+    if (!ServerFtpTest::disponibil()) GTEST_SKIP() << "python3 with pyftpdlib is not installed";
+    ServerFtpTest picura("viteza=2"), lent("viteza=8192"), mincinos("marime=1000"), cinstit;
+    for (ServerFtpTest* s : {&picura, &lent, &mincinos, &cinstit}) {
+        const QString e = s->porneste();
+        ASSERT_TRUE(e.isEmpty()) << e.toStdString();
+    }
+    struct Caz {
+        const char* nume;
+        ServerFtpTest* server;
+        int marime;
+        cFTP::Limite limite;
+        QString eroare;  // found in the failure's text
+    } cazuri[] = {
+        {"trickle", &picura, 4096, {1 << 20, 600, 100, 2}, " error code: 28 "},
+        {"slow past the overall limit", &lent, 1 << 20, {2 << 20, 2, 1, 600}, " error code: 28 "},
+        // curl itself may notice the mismatch first
+        {"more than announced", &mincinos, 3 << 20, {}, " error code: (63|18) "},
+        {"above the ceiling", &cinstit, 5000, {4096, 600, 1, 600}, "FtpOpenFile:GetFile error code: 63 "},
+    };
+    mutatii::ruleaza(
+        {QByteArray("unul")}, 1, 1, 0,
+        [&](const QByteArray&, int) {
+            for (const Caz& c : cazuri) {
+                SCOPED_TRACE(c.nume);
+                c.server->scrie("kit.bin", octeti(c.marime));
+                cFTP ftp;
+                ftp.SetLimite(c.limite);
+                ASSERT_TRUE(ftp.OpenConnection(c.server->adresa(), ServerFtpTest::utilizator, ServerFtpTest::parola));
+                for (bool binar : {true, false}) {
+                    binar ? ftp.SetTransferBinary() : ftp.SetTransferASCII();
+                    EXPECT_FALSE(ftp.FTPDownloadFile(cale("kit.bin"), "kit.bin"));
+                    EXPECT_TRUE(ftp.GetLastErrorMessage().contains(QRegularExpression(c.eroare)))
+                        << ftp.GetLastErrorMessage().toStdString();
+                    EXPECT_FALSE(QFile::exists(cale("kit.bin")));
+                }
+            }
+        },
+        120000);
+    // an honest server within the bounds still serves the whole file
+    cinstit.scrie("kit.bin", octeti(4096));
+    cFTP ftp;
+    ftp.SetLimite({4096, 600, 1, 600});
+    ASSERT_TRUE(ftp.OpenConnection(cinstit.adresa(), ServerFtpTest::utilizator, ServerFtpTest::parola));
+    ftp.SetTransferBinary();
+    ASSERT_TRUE(ftp.FTPDownloadFile(cale("kit.bin"), "kit.bin")) << ftp.GetLastErrorMessage().toStdString();
+    EXPECT_EQ(citeste(cale("kit.bin")), octeti(4096));
 }

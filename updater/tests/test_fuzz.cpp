@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <sodium.h>
+#include <QFile>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include "testsupport/mutatii.h"
 #include "updater/VersionStuff.h"
 #include "updater/cftp.h"
@@ -77,4 +80,41 @@ TEST(FuzzUpdate, Semnatura) {
     EXPECT_FALSE(semnatura::citeste("zz" + buna.mid(2)).has_value());
     EXPECT_FALSE(semnatura::cheie(QString(64, 'g')).has_value());
     EXPECT_TRUE(semnatura::cheie(QString(64, 'A')).has_value());
+}
+
+// A kit past the ceiling is refused unread, so the check never holds such a file in memory; a kit within it
+// is held once, not copied again behind the version.
+TEST(FuzzUpdate, SemnaturaKituluiAreMemorieMarginita) {
+    ASSERT_GE(sodium_init(), 0);
+    QTemporaryDir d;
+    unsigned char pk[crypto_sign_PUBLICKEYBYTES], sk[crypto_sign_SECRETKEYBYTES];
+    crypto_sign_keypair(pk, sk);
+    const QString cheie = QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(pk), 32).toHex());
+    auto semneaza = [&](const QString& kit, const QString& sig) {
+        QFile f(kit);
+        if (!f.open(QIODevice::ReadOnly)) return;
+        const QByteArray m = semnatura::continutSemnat("3.6", f.readAll());
+        unsigned char s[crypto_sign_BYTES];
+        crypto_sign_detached(s, nullptr, reinterpret_cast<const unsigned char*>(m.constData()),
+                             static_cast<unsigned long long>(m.size()), sk);
+        QFile o(sig);
+        if (o.open(QIODevice::WriteOnly))
+            o.write(QByteArray(reinterpret_cast<const char*>(s), crypto_sign_BYTES).toHex());
+    };
+    const QString mic = d.filePath("mic.exe"), mare = d.filePath("mare.exe"), sig = d.filePath("kit.sig");
+    {
+        QFile f(mic);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(64 * 1024, 'k'));
+    }
+    semneaza(mic, sig);
+    EXPECT_TRUE(semnatura::verificaKit(mic, "3.6", sig, cheie));
+    {
+        QFile f(mare);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(semnatura::marimeMaximaKit + 1));  // sparse: no disk spent
+    }
+    const long inainte = mutatii::varfMemorieMb();
+    EXPECT_FALSE(semnatura::verificaKit(mare, "3.6", sig, cheie));
+    EXPECT_LT(mutatii::varfMemorieMb() - inainte, 64);
 }
