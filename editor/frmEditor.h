@@ -330,6 +330,7 @@ private:
     void aplicaDocument(const modIncarcare::DocumentStocat& d, bool storn);
     void golesteStareIncarcare();
     void iesiDinIncarcare();
+    void documentNouDupaIncarcare();
 
     editor::Document m_doc;
     QList<editor::DefinitieColoana> m_coloane;

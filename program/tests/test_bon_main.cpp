@@ -231,3 +231,28 @@ TEST_F(FacturaBonInMain, RefuzulFacturiiVineInainteDeTiparire) {
     EXPECT_EQ(randuri::numara("select count(*) from facturi where idfurnizor=?", {idFirma}), 0);
     EXPECT_FALSE(raspunsuri->aAfisat("Bonul fiscal nu a putut fi tiparit"));
 }
+
+// A fresh installation has no warehouse: a receipt of goods is printed and stored as an invoice of them
+// would be, without a stock check.
+TEST_F(BonInMain, MarfaFaraGestiuneSeTipareste) {
+    ASSERT_EQ(randuri::numara("select count(*) from gestiuni"), 0);
+    const int id = int(bd::insereaza("insert into produse(denumire,cod,tip,um,pret,idmoneda,cotatva) "
+                                     "values('Paine','P1',1,'buc',5,1,19) returning id"));
+    pornesteCasa();
+    editor::Linie l;
+    l.produs = "Paine";
+    l.idProdus = id;
+    l.tipProdus = 1;
+    l.cota = "19";
+    l.um = "buc";
+    l.cantitate = "2";
+    l.pret = "5";
+    l.valoare = "10.00";
+    l.tva = "1.9";
+    l.tvaUnitar = "0.95";
+    ed().adaugaLinie(l);
+    ed().controale().cmdInregistreaza->click();
+    EXPECT_TRUE(raspunsuri->aAfisat("Bonul fiscal cu nr 105 a fost tiparit!")) << raspunsuri->ultimulText().toStdString();
+    EXPECT_FALSE(raspunsuri->aAfisat("Cantitate stoc insuficienta"));
+    EXPECT_EQ(randuri::numara("select count(*) from facturi where tip=11 and numar=105"), 1);
+}
