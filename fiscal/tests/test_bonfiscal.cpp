@@ -81,6 +81,17 @@ protected:
         d.discountTva = -0.19;
         return d;
     }
+    // The same goods on an invoice numbered AB 7 with its receipt 105.
+    DocumentCompus facturaCuBon() const {
+        DocumentCompus d = bon();
+        d.tip = compus::Tip::FacturaBon;
+        d.numarBon = 105;
+        d.numar = 7;
+        d.serie = "AB";
+        d.scadenta = d.data;
+        d.totalDePlata = totalBon(d);
+        return d;
+    }
     int documente() { return randuri::numara("select count(*) from facturi where tip=11"); }
     QVariant contor() { return bd::scalar("select nrmaxbon from furnizori where id=?", {firma}); }
     int arhivate() { return int(QDir(folder() + "/bonuri").entryList(QDir::Files).size()); }
@@ -204,13 +215,7 @@ TEST_F(BonFiscal, BonTiparitNeinregistratNuSeTiparesteDinNou) {
 // there leaves neither the counter nor the payment.
 TEST_F(BonFiscal, FacturaSiPlataInTranzactiaBonului) {
     pornesteCasa();
-    DocumentCompus d = bon();
-    d.tip = compus::Tip::FacturaBon;
-    d.numarBon = 105;
-    d.numar = 7;
-    d.serie = "AB";
-    d.scadenta = d.data;
-    d.totalDePlata = totalBon(d);
+    DocumentCompus d = facturaCuBon();
     d.linii[0].cod = QString(60, QChar('x'));  // longer than its column: the invoice is not written
     const Rezultat r = inregistreazaBon(d, scurta);
     EXPECT_EQ(r.stare, Rezultat::TiparitNeinregistrat);
@@ -335,15 +340,9 @@ TEST_F(BonFiscal, FacturaCuBonFaraGestiuneAvertizeazaSiNuAtingeStocul) {
         "insert into produse(id,tip,denumire,cod,um,pret,idmoneda,cotatva) values (501,1,'Paine','P1','buc',5,?,19)",
         {ron});
     pornesteCasa();
-    DocumentCompus d = bon();
-    d.tip = compus::Tip::FacturaBon;
-    d.numarBon = 105;
-    d.numar = 7;
-    d.serie = "AB";
+    DocumentCompus d = facturaCuBon();
     d.idClient = randuri::client("Client", firma);
     d.numeClient = "Client";
-    d.scadenta = d.data;
-    d.totalDePlata = totalBon(d);
     d.idGestiune = -1;
     d.linii[0].tipProdus = 1;
     d.linii[0].idProdus = 501;

@@ -56,9 +56,14 @@ protected:
         ASSERT_TRUE(p->waitForStarted(5000));
         case_.push_back(std::move(p));
     }
-    void adaugaPaine() {
+    // From the catalogue as goods when its id is given.
+    void adaugaPaine(int idProdus = -1) {
         editor::Linie l;
         l.produs = "Paine";
+        if (idProdus > 0) {
+            l.idProdus = idProdus;
+            l.tipProdus = 1;
+        }
         l.cota = "19";
         l.um = "buc";
         l.cantitate = "2";
@@ -239,18 +244,7 @@ TEST_F(BonInMain, MarfaFaraGestiuneSeTipareste) {
     const int id = int(bd::insereaza("insert into produse(denumire,cod,tip,um,pret,idmoneda,cotatva) "
                                      "values('Paine','P1',1,'buc',5,1,19) returning id"));
     pornesteCasa();
-    editor::Linie l;
-    l.produs = "Paine";
-    l.idProdus = id;
-    l.tipProdus = 1;
-    l.cota = "19";
-    l.um = "buc";
-    l.cantitate = "2";
-    l.pret = "5";
-    l.valoare = "10.00";
-    l.tva = "1.9";
-    l.tvaUnitar = "0.95";
-    ed().adaugaLinie(l);
+    adaugaPaine(id);
     ed().controale().cmdInregistreaza->click();
     EXPECT_TRUE(raspunsuri->aAfisat("Bonul fiscal cu nr 105 a fost tiparit!")) << raspunsuri->ultimulText().toStdString();
     EXPECT_FALSE(raspunsuri->aAfisat("Cantitate stoc insuficienta"));
