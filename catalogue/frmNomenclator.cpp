@@ -372,6 +372,7 @@ void frmNomenclator::initializeazaInterfata() {
     m_idModificat = 0;
     m_codLaSelectie.clear();
     m_cotaPastrata.reset();
+    m_pretAfisat.reset();
     for (QComboBox* c : {cmbMoneda, cmbCotaTVAProdus, cmbExplicatieTVA, cmbTip}) c->setCurrentIndex(-1);
     cmbExplicatieTVA->setEditText(QString());
     cmbTip_Click();
@@ -427,6 +428,17 @@ void frmNomenclator::cmbTip_Click() {
     lblCodProdus->setText(cazare ? QStringLiteral("Procent taxa statiune") : QStringLiteral("Cod produs"));
     txtProcentTaxa->setVisible(cazare);
     txtCodProdus->setVisible(!cazare);
+}
+
+void frmNomenclator::retinePretAfisat(double net, double cota) {
+    if (m_faraTva) return;
+    m_pretAfisat = PretAfisat{net, valoare(txtPret->text()), cota};
+}
+
+double frmNomenclator::pretNet(double pret, double cota) const {
+    if (m_faraTva) return modGeneral::rotunjeste(pret, 6);
+    if (m_pretAfisat && pret == m_pretAfisat->brut && cota == m_pretAfisat->cota) return m_pretAfisat->net;
+    return modGeneral::rotunjeste(pret / (cota / 100 + 1), 6);
 }
 
 void frmNomenclator::txtPret_LostFocus() {
@@ -494,6 +506,7 @@ void frmNomenclator::selecteazaProdus() {
     const double cota = celula(r, 2).toDouble();
     const double pret = celula(r, 4).toDouble();
     txtPret->setText(m_faraTva ? celula(r, 4).trimmed() : modGeneral::formateazaNumar(pret + pret * cota / 100, 2));
+    retinePretAfisat(pret, cota);
     m_idModificat = id;
     cmbMoneda->setCurrentIndex(cmbMoneda->findText(celula(r, 5)));
     txtCont->setText(celula(r, 7));
@@ -585,17 +598,16 @@ void frmNomenclator::cmdOK_Click() {
                                                                       : m_cotaPastrata.value_or(0);
             if (preferential) {
                 // the client's own price, in the currency the box shows (the product's, or the one it was set in)
-                const double net = m_faraTva ? pret : pret / (cota / 100 + 1);
                 modPreturiPreferentiale::seteazaPret(idClientSelectat(), m_idModificat,
                                                      modCursBNR::getIdMoneda(cmbMoneda->currentText()),
-                                                     modGeneral::rotunjeste(net, 6));
+                                                     pretNet(pret, cota));
                 return;
             }
             p.id = m_idModificat;
             p.denumire = denumire;
             p.cod = cod;
             p.um = um;
-            p.pret = modGeneral::rotunjeste(m_faraTva ? pret : pret / (cota / 100 + 1), 6);
+            p.pret = pretNet(pret, cota);
             p.idmoneda = modCursBNR::getIdMoneda(cmbMoneda->currentText());
             p.cotaTVA = cota;
             if (cmbExplicatieTVA->currentIndex() >= 0) p.idExplicatie = cmbExplicatieTVA->currentData().toInt();
@@ -910,6 +922,7 @@ void frmNomenclator::selecteazaProdusPreferential() {
     const double pret = celulaPreferentiala(r, coloanaPret).toDouble();
     txtPret->setText(m_faraTva ? celulaPreferentiala(r, coloanaPret).trimmed()
                                : modGeneral::formateazaNumar(pret + pret * cota / 100, sesiune().precizie()));
+    retinePretAfisat(pret, cota);
     m_idModificat = id;
     cmbMoneda->setCurrentIndex(cmbMoneda->findText(celulaPreferentiala(r, coloanaMoneda)));
     // the rate as on the products tab: the entry equal to it, or kept as stored when the list lacks it

@@ -106,6 +106,14 @@ private:
     QString m_codLaSelectie;
     int m_randSelectat = -1;
     std::optional<double> m_cotaPastrata;  // a stored rate the rate list lacks
+    // A price shown with VAT is rounded to 2 decimals: the stored net, with the gross and rate it was shown
+    // with, is kept as it was unless the operator changes that price or that rate.
+    struct PretAfisat {
+        double net = 0, brut = 0, cota = 0;
+    };
+    std::optional<PretAfisat> m_pretAfisat;
+    void retinePretAfisat(double net, double cota);
+    double pretNet(double pret, double cota) const;
     QString m_ultimaCautare;
     int m_randCautare = -1;
     QGroupBox* fraProdus = nullptr;

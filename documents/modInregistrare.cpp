@@ -216,6 +216,17 @@ QList<modStoc::LinieStoc> colecteazaLiniiStoc(const DocumentCompus& d) {
     return linii;
 }
 
+bool cuGestiune(const DocumentCompus& d) { return d.idGestiune >= 0; }
+
+bool avertizeazaFaraGestiune(const DocumentCompus& d, const QList<modStoc::LinieStoc>& linii) {
+    if (linii.isEmpty() || cuGestiune(d)) return false;
+    mesaje::arata(QStringLiteral("Atentie! Operatia curenta nu va altera stocul deoarece documentul curent nu are o "
+                                 "gestiune atasata!") +
+                      crlf + QStringLiteral("Pentru a schimba stocul, modificati stocul initial din programul Morvana!"),
+                  mesaje::Butoane::Ok, mesaje::Icon::Atentie);
+    return true;
+}
+
 namespace {
 
 // The session user's lock on the loaded document, read inside the registration's transaction: a renewal
@@ -711,13 +722,7 @@ Rezultat inregistreaza(const DocumentCompus& d, const Optiuni& o) {
     const bool cuStoc = !d.incarcat.dinAvize && !d.bonFiscal();
     if (cuStoc) {
         const QList<modStoc::LinieStoc> linii = colecteazaLiniiStoc(d);
-        if (!linii.isEmpty() && d.idGestiune < 0) {
-            mesaje::arata(
-                QStringLiteral("Atentie! Operatia curenta nu va altera stocul deoarece documentul curent nu are o "
-                               "gestiune atasata!") +
-                    crlf + QStringLiteral("Pentru a schimba stocul, modificati stocul initial din programul Morvana!"),
-                mesaje::Butoane::Ok, Icon::Atentie);
-        } else if (!linii.isEmpty()) {
+        if (!avertizeazaFaraGestiune(d, linii) && !linii.isEmpty()) {
             QString lipsa;
             bool deAles = false;
             try {

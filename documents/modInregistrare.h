@@ -33,6 +33,12 @@ QString textIntrebareDelegat(compus::Tip tip);
 
 // The stock lines of the goods lines, merged per product.
 QList<modStoc::LinieStoc> colecteazaLiniiStoc(const DocumentCompus& d);
+// Whether the document's goods are checked, allocated and taken out of stock: only from a chosen warehouse.
+// Without one (a firm without warehouses) the document is stored and the stock left as it is; the fiscal
+// receipts follow the same rule.
+bool cuGestiune(const DocumentCompus& d);
+// Goods without a warehouse: the warning that the stock stays as it is. Whether it was shown.
+bool avertizeazaFaraGestiune(const DocumentCompus& d, const QList<modStoc::LinieStoc>& linii);
 
 // The writing transaction and its answer.
 struct Scriere {

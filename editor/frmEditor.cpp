@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QResizeEvent>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -447,7 +448,16 @@ QWidget* frmEditor::construiesteClient() {
 
 void frmEditor::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
+    // a window made narrower leaves a wide editor at its minimum, with no resize of its own: the view's
+    // resize arranges it again
+    if (QScrollArea* s = derulare()) s->viewport()->installEventFilter(this);
     aseazaColoanaClient();
+}
+
+QScrollArea* frmEditor::derulare() const {
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+        if (auto* s = qobject_cast<QScrollArea*>(w)) return s;
+    return nullptr;
 }
 
 void frmEditor::aseazaColoanaClient() {
@@ -460,7 +470,11 @@ void frmEditor::aseazaColoanaClient() {
                        (m_coloaneRanduri == 1 ? latimeRand + m_stiva->horizontalSpacing() : 0);
     const int necesar = mijloc + FrameClient->minimumSizeHint().width() + m_expeditie->minimumSizeHint().width() +
                         layout()->spacing() + m_coloanaClient->spacing();
-    const bool lat = width() >= necesar;
+    // inside a scrolled view the editor is never narrower than its minimum: the width the view lacks counts
+    int latime = width();
+    if (const QScrollArea* s = derulare(); s && s->widget())
+        latime -= std::max(0, s->widget()->width() - s->viewport()->width());
+    const bool lat = latime >= necesar;
     if ((m_coloaneRanduri == 2) == lat) return;
     m_coloaneRanduri = lat ? 2 : 1;
     aseazaRanduri();
@@ -614,6 +628,9 @@ void frmEditor::incearca(const QString& loc, const std::function<void()>& f) {
 
 bool frmEditor::eventFilter(QObject* o, QEvent* e) {
     const QEvent::Type t = e->type();
+    if (t == QEvent::Resize) {
+        if (const QScrollArea* s = derulare(); s && o == s->viewport()) aseazaColoanaClient();
+    }
     if (o == cmbTipAct && m_tipBlocat &&
         (t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick || t == QEvent::Wheel ||
          (t == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() != Qt::Key_Tab &&

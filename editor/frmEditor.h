@@ -24,6 +24,7 @@ class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QScrollArea;
 class QLineEdit;
 class QMenu;
 class QPushButton;
@@ -286,6 +287,7 @@ protected:
 private:
     QWidget* construiesteMijloc();
     void aseazaColoanaClient();
+    QScrollArea* derulare() const;  // the window's scrolled area holding the editor, if any
     QWidget* construiesteClient();
     QWidget* construiesteProduse();
     void stivuiesteRanduri(const QStringList& randuri);
@@ -330,6 +332,7 @@ private:
     void aplicaDocument(const modIncarcare::DocumentStocat& d, bool storn);
     void golesteStareIncarcare();
     void iesiDinIncarcare();
+    void documentNouDupaIncarcare();
 
     editor::Document m_doc;
     QList<editor::DefinitieColoana> m_coloane;

@@ -55,14 +55,14 @@ int zileScadenta() { return int(std::floor(modGeneral::numarDinInceput(tabelseta
 void frmEditor::facturaNoua(int precedent) {
     m_doc.seteazaDiscountProdus(0, 0);
     inregistrareConfirmata = false;
-    globale::dataInitialaPlanificare = QDate::currentDate();
+    globale::dataInitialaPlanificare = ceas::azi();
     globale::dataFinalaPlanificare = QDate(2099, 1, 1);
     m_planificare = {};
     m_planificare.dataInitiala = ceas::azi();
     m_modificareInCurs = false;
     idimport = 0;
     seteazaDiscount();
-    const QDate azi = QDate::currentDate();
+    const QDate azi = ceas::azi();
     txtData->seteazaData(azi);
     txtScadenta->seteazaData(azi.addDays(zileScadenta()));
     txtCotaTVA->setEnabled(txtCotaTVA->property("Tag").toString() != QLatin1String("0"));

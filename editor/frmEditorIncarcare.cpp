@@ -346,6 +346,14 @@ void frmEditor::anuleazaModificari(bool intreaba) {
         return;
     // 3. 4. the lock goes at once
     golesteStareIncarcare();
+    globale::inregistrareAutomata = false;
+    documentNouDupaIncarcare();
+}
+
+// The editor as a new document leaves it, whatever the last one locked or filled: the VAT box, the entry row,
+// the kind, warehouse and currency free again, the working currency from before a load, the precision of
+// the setting, then the new-document reset of the current kind.
+void frmEditor::documentNouDupaIncarcare() {
     // 5. the lines and their VAT explanations go with the grid
     const bool platitor = firmaPlatitoare();
     initializeazaGrid(platitor);
@@ -369,12 +377,12 @@ void frmEditor::anuleazaModificari(bool intreaba) {
     activeazaIntroducereProduse(true);
     initializeazaGrid(platitor);
     // 12. 15. (the precision before the reset, which writes the prices with it)
-    globale::inregistrareAutomata = false;
+    m_facturaDinAvize = false;
     iesiDinIncarcare();
+    // 14. the entry row emptied before the reset, which fills the product box with the catalogue again
+    golesteIntrare();
     // 13. a new document of the selected kind; the working currency from before the load comes back
     facturaNoua(std::max(0, cmbTipAct->currentIndex()));
-    // 14.
-    golesteIntrare();
 }
 
 void frmEditor::genereazaFacturaDinAvize(const QList<int>& idAvize) {

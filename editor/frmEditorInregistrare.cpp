@@ -204,12 +204,8 @@ void frmEditor::dupaInregistrare(const compus::DocumentCompus& d) {
         if (i >= 0) cmbClient_Click();
     }
     documentInregistrat();
-    initializeazaGrid(d.firmaPlatitoare);
-    // the lines that held the kind, the warehouse, the currency and the VAT rate are gone, as after the cancel
-    cmbTipAct->setEnabled(true);
-    blocheazaGestiune(false);
-    blocheazaMoneda(false);
-    txtCotaTVA->setEnabled(!tabelsetari::TVAPerProdus.da() && !txtCotaTVA->isReadOnly());
+    // as after the cancel: nothing the last document locked or filled stays
+    documentNouDupaIncarcare();
     cmbTipAct_Click();
     calculeazaTotal();
 }

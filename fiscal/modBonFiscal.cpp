@@ -216,9 +216,10 @@ Rezultat inregistreazaBon(const DocumentCompus& d, const modCasaMarcat::Asteptar
     const int numar = numarBon(d);
     const QString tip = tabelsetari::CasaMarcat.text();
 
-    // stock, receipt alone: checked and allocated here, before the print
+    // stock, receipt alone: checked and allocated here, before the print, from its warehouse as an
+    // invoice's goods are; without one the receipt leaves the stock alone
     QList<modStoc::LotStoc> loturi = loturiFactura;
-    if (!cuFactura(d) && loturi.isEmpty()) {
+    if (!cuFactura(d) && loturi.isEmpty() && modInregistrare::cuGestiune(d)) {
         const QList<modStoc::LinieStoc> linii = liniiStoc(d);
         double disponibil = 0;
         const QString lipsa = modStoc::verificaStocInsuficient(linii, disponibil);
@@ -265,7 +266,7 @@ Rezultat inregistreazaBon(const DocumentCompus& d, const modCasaMarcat::Asteptar
     // printed: stock, counter and the document (or the invoice with its payment) together
     try {
         bd::Tranzactie t;
-        if (d.idGestiune > 0 && !loturi.isEmpty()) {
+        if (modInregistrare::cuGestiune(d) && !loturi.isEmpty()) {
             QList<modStoc::LotStoc> miscare = loturi;
             modStoc::aplicaMiscareStoc(miscare, d.idGestiune, true);
         }
@@ -342,7 +343,7 @@ Rezultat facturaCuBon(const DocumentCompus& d, const modCasaMarcat::Asteptare& a
     // stock: checked and allocated now; discharged with the receipt
     QList<modStoc::LotStoc> loturi;
     const QList<modStoc::LinieStoc> linii = modInregistrare::colecteazaLiniiStoc(d);
-    if (!linii.isEmpty() && d.idGestiune >= 0) {
+    if (!modInregistrare::avertizeazaFaraGestiune(d, linii) && !linii.isEmpty()) {
         double disponibil = 0;
         const QString lipsa = modStoc::verificaStocInsuficient(linii, disponibil);
         if (!lipsa.isEmpty())

@@ -825,14 +825,19 @@ void frmMain::resizeEvent(QResizeEvent* e) {
 
 void frmMain::showEvent(QShowEvent* e) {
     QMainWindow::showEvent(e);
-    // a screen smaller than the window's frame: it opens maximised, its bottom (the totals) on screen
+    // a screen lower than the window's frame opens it maximised, and so does a wider one, where the editor
+    // takes its wide arrangement; the normal size is the screen's room too, so that a window system that
+    // does not maximise still shows it whole
     if (!m_afisata && !e->spontaneous()) {
         m_afisata = true;
         // the design size with its frame: a fit to the screen may already have made it smaller
-        const QSize cadru = QSize(1025, 771) + (frameGeometry().size() - size());
-        const QSize disponibil = ecranDisponibil(this).size();
-        if (cadru.width() > disponibil.width() || cadru.height() > disponibil.height()) {
+        const QSize decor = frameGeometry().size() - size();
+        const QSize cadru = QSize(1025, 771) + decor;
+        const QRect disponibil = ecranDisponibil(this);
+        if (cadru.width() != disponibil.width() || cadru.height() > disponibil.height()) {
             m_gataRedimensionare = false;  // the small-screen fit would undo the maximising
+            move(disponibil.topLeft());
+            resize(disponibil.size() - decor);
             setWindowState(windowState() | Qt::WindowMaximized);
             return;
         }

@@ -103,6 +103,43 @@ TEST_F(Nomenclator, PretCuTVASalvatNet) {
     EXPECT_EQ(f.txtPret->text(), "12.50");
 }
 
+// A price shown with VAT is the net rounded to two decimals: saving anything else of the product keeps the
+// stored net; a price or rate the operator changed is derived again from what the box shows.
+TEST_F(Nomenclator, PretCuTVANeschimbatPastreazaNetul) {
+    sesiune().seteazaPrecizie(2);
+    struct Caz {
+        const char* ce;
+        QString pret, cota;
+        double net;
+    };
+    const QList<Caz> cazuri = {
+        {"rename only", "", "", 20.59},
+        {"the same price retyped", "24.5", "", 20.59},
+        {"a new price", "25.00", "", 21.008403},
+        {"a new rate", "", "9", 22.477064},
+    };
+    for (const Caz& c : cazuri) {
+        ct::Produs p;
+        p.denumire = QStringLiteral("Produs ") + c.ce;
+        p.cod = QString::fromLatin1(c.ce);
+        p.pret = 20.59;  // 24.5021 with 19% VAT
+        const int id = ct::produs(p);
+        frmNomenclator f;
+        f.seteazaModPret(false);
+        ia(f, p.denumire);
+        ASSERT_EQ(f.txtPret->text(), "24.50") << c.ce;
+        f.txtDenumire->setText(p.denumire + " nou");
+        if (!c.pret.isEmpty()) {
+            f.txtPret->setText(c.pret);
+            f.txtPret_LostFocus();
+        }
+        if (!c.cota.isEmpty()) f.cmbCotaTVAProdus->setCurrentIndex(f.cmbCotaTVAProdus->findText(c.cota));
+        f.cmdOK->click();
+        EXPECT_EQ(bd::scalar("select denumire from produse where id=?", {id}).toString(), p.denumire + " nou") << c.ce;
+        EXPECT_NEAR(bd::scalar("select pret from produse where id=?", {id}).toDouble(), c.net, 1e-9) << c.ce;
+    }
+}
+
 TEST_F(Nomenclator, ReSalvareaPastreazaCotaExacta) {
     ct::Produs p;
     p.denumire = "Carte";

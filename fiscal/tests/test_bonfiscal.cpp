@@ -81,6 +81,17 @@ protected:
         d.discountTva = -0.19;
         return d;
     }
+    // The same goods on an invoice numbered AB 7 with its receipt 105.
+    DocumentCompus facturaCuBon() const {
+        DocumentCompus d = bon();
+        d.tip = compus::Tip::FacturaBon;
+        d.numarBon = 105;
+        d.numar = 7;
+        d.serie = "AB";
+        d.scadenta = d.data;
+        d.totalDePlata = totalBon(d);
+        return d;
+    }
     int documente() { return randuri::numara("select count(*) from facturi where tip=11"); }
     QVariant contor() { return bd::scalar("select nrmaxbon from furnizori where id=?", {firma}); }
     int arhivate() { return int(QDir(folder() + "/bonuri").entryList(QDir::Files).size()); }
@@ -204,13 +215,7 @@ TEST_F(BonFiscal, BonTiparitNeinregistratNuSeTiparesteDinNou) {
 // there leaves neither the counter nor the payment.
 TEST_F(BonFiscal, FacturaSiPlataInTranzactiaBonului) {
     pornesteCasa();
-    DocumentCompus d = bon();
-    d.tip = compus::Tip::FacturaBon;
-    d.numarBon = 105;
-    d.numar = 7;
-    d.serie = "AB";
-    d.scadenta = d.data;
-    d.totalDePlata = totalBon(d);
+    DocumentCompus d = facturaCuBon();
     d.linii[0].cod = QString(60, QChar('x'));  // longer than its column: the invoice is not written
     const Rezultat r = inregistreazaBon(d, scurta);
     EXPECT_EQ(r.stare, Rezultat::TiparitNeinregistrat);
@@ -307,4 +312,45 @@ TEST_F(BonFiscal, StoculIeseCuBonulSiLipsaSeRefuzaInainteDeTiparire) {
     EXPECT_DOUBLE_EQ(
         bd::scalar("select sum(cantitate) from facturiprodusestoc where idfactura=?", {r.idDocument}).toDouble(), 2);
     EXPECT_EQ(bd::scalar("select idgestiune from facturi where id=?", {r.idDocument}).toInt(), g);
+}
+
+// A firm without warehouses: goods go out on a receipt as on an invoice, stored without touching the stock
+// (no shortage refused, no lots).
+TEST_F(BonFiscal, FaraGestiuneBonulNuVerificaStocul) {
+    bd::executa(
+        "insert into produse(id,tip,denumire,cod,um,pret,idmoneda,cotatva) values (501,1,'Paine','P1','buc',5,?,19)",
+        {ron});
+    pornesteCasa();
+    DocumentCompus d = bon();
+    d.idGestiune = -1;
+    d.linii[0].tipProdus = 1;
+    d.linii[0].idProdus = 501;
+    const Rezultat r = inregistreazaBon(d, scurta);
+    ASSERT_EQ(r.stare, Rezultat::Inregistrat) << raspunsuri->ultimulText().toStdString();
+    EXPECT_FALSE(raspunsuri->aAfisat("Cantitate stoc insuficienta"));
+    EXPECT_EQ(randuri::numara("select count(*) from facturiprodusestoc where idfactura=?", {r.idDocument}), 0);
+    EXPECT_EQ(randuri::numara("select count(*) from stoc"), 0);
+    EXPECT_EQ(arhivate(), 1);
+}
+
+// The invoice road without a warehouse runs the invoices' stock step: its warning, then the print, with no
+// stock checked or moved.
+TEST_F(BonFiscal, FacturaCuBonFaraGestiuneAvertizeazaSiNuAtingeStocul) {
+    bd::executa(
+        "insert into produse(id,tip,denumire,cod,um,pret,idmoneda,cotatva) values (501,1,'Paine','P1','buc',5,?,19)",
+        {ron});
+    pornesteCasa();
+    DocumentCompus d = facturaCuBon();
+    d.idClient = randuri::client("Client", firma);
+    d.numeClient = "Client";
+    d.idGestiune = -1;
+    d.linii[0].tipProdus = 1;
+    d.linii[0].idProdus = 501;
+    // without a delegate; the warning; confirmed
+    raspunsuri->raspuns(mesaje::Yes).raspuns(mesaje::Ok).raspuns(mesaje::Yes);
+    const Rezultat r = inregistreaza(d, scurta);
+    ASSERT_EQ(r.stare, Rezultat::Inregistrat) << raspunsuri->ultimulText().toStdString();
+    EXPECT_TRUE(raspunsuri->aAfisat("Pentru a schimba stocul, modificati stocul initial din programul Morvana!"));
+    EXPECT_FALSE(raspunsuri->aAfisat("Cantitate stoc insuficienta"));
+    EXPECT_EQ(randuri::numara("select count(*) from facturiprodusestoc"), 0);
 }

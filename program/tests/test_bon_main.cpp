@@ -56,9 +56,14 @@ protected:
         ASSERT_TRUE(p->waitForStarted(5000));
         case_.push_back(std::move(p));
     }
-    void adaugaPaine() {
+    // From the catalogue as goods when its id is given.
+    void adaugaPaine(int idProdus = -1) {
         editor::Linie l;
         l.produs = "Paine";
+        if (idProdus > 0) {
+            l.idProdus = idProdus;
+            l.tipProdus = 1;
+        }
         l.cota = "19";
         l.um = "buc";
         l.cantitate = "2";
@@ -230,4 +235,18 @@ TEST_F(FacturaBonInMain, RefuzulFacturiiVineInainteDeTiparire) {
     EXPECT_EQ(arhivate(), 0);
     EXPECT_EQ(randuri::numara("select count(*) from facturi where idfurnizor=?", {idFirma}), 0);
     EXPECT_FALSE(raspunsuri->aAfisat("Bonul fiscal nu a putut fi tiparit"));
+}
+
+// A fresh installation has no warehouse: a receipt of goods is printed and stored as an invoice of them
+// would be, without a stock check.
+TEST_F(BonInMain, MarfaFaraGestiuneSeTipareste) {
+    ASSERT_EQ(randuri::numara("select count(*) from gestiuni"), 0);
+    const int id = int(bd::insereaza("insert into produse(denumire,cod,tip,um,pret,idmoneda,cotatva) "
+                                     "values('Paine','P1',1,'buc',5,1,19) returning id"));
+    pornesteCasa();
+    adaugaPaine(id);
+    ed().controale().cmdInregistreaza->click();
+    EXPECT_TRUE(raspunsuri->aAfisat("Bonul fiscal cu nr 105 a fost tiparit!")) << raspunsuri->ultimulText().toStdString();
+    EXPECT_FALSE(raspunsuri->aAfisat("Cantitate stoc insuficienta"));
+    EXPECT_EQ(randuri::numara("select count(*) from facturi where tip=11 and numar=105"), 1);
 }

@@ -64,3 +64,33 @@ TEST_F(EditorPeEcran, TotalurileIncapFaraDerulareLa1366Pe768) {
     EXPECT_TRUE(vizibil(grila, derulare));
     EXPECT_GT(grila->height(), grila->minimumHeight()) << "the grid takes the room left over";
 }
+
+// On a 1366x768 screen the window opens maximised over the screen's room, also where the window system does
+// not maximise it (its normal size is that room): the editor in its wide arrangement, the shipping boxes
+// beside the client, the grid with its totals on screen.
+TEST_F(EditorPeEcran, SeDeschideLatPeUnEcranDe1366Pe768) {
+    frmMain::seteazaDimensiuneEcranTest(QSize(1366, 768));
+    frmMain::seteazaEcranDisponibilTest(QRect(0, 0, 1366, 728));
+    porneste();
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    EXPECT_TRUE(fereastra().isMaximized());
+    const QRect normal = fereastra().normalGeometry();
+    EXPECT_EQ(normal.width(), 1366 - (fereastra().frameGeometry().width() - fereastra().width()));
+    EXPECT_GT(normal.height(), 650);
+
+    fereastra().showNormal();  // what a window system without maximising shows
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    EXPECT_EQ(fereastra().width(), normal.width());
+    const auto& c = ed().controale();
+    const QPoint client = c.FrameClient->mapTo(&ed(), QPoint(0, 0));
+    const QPoint expeditie = c.FrameDateExpeditie->mapTo(&ed(), QPoint(0, 0));
+    EXPECT_GT(expeditie.x(), client.x() + c.FrameClient->width() - 1) << "the shipping boxes beside the client";
+    EXPECT_LT(expeditie.y(), client.y() + c.FrameClient->height());
+    auto* derulare = fereastra().findChild<QScrollArea*>();
+    ASSERT_NE(derulare, nullptr);
+    EXPECT_EQ(derulare->verticalScrollBar()->maximum(), 0) << "nothing scrolls";
+    QTableWidget* grila = c.grdProduse;
+    EXPECT_TRUE(vizibil(grila, derulare));
+    const int ultim = grila->rowCount() - 1;
+    EXPECT_LE(grila->rowViewportPosition(ultim) + grila->rowHeight(ultim), grila->viewport()->height());
+}

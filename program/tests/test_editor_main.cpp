@@ -450,7 +450,6 @@ TEST_F(EditorInMain, FereastraIntreagaPeUnEcranDe1366Pe768) {
     EXPECT_TRUE(fereastra().isMaximized()) << "a screen lower than the window's frame: it opens maximised";
     EXPECT_GT(fereastra().maximumWidth(), 1025) << "resizable";
     EXPECT_TRUE(fereastra().windowFlags() & Qt::WindowMaximizeButtonHint);
-    EXPECT_LE(ed().sizeHint().width(), 1005) << "the editor keeps to the window's design width";
 
     // the lines grid takes the room a larger window gives, its totals at the bottom on screen
     auto* derulare = fereastra().findChild<QScrollArea*>();
@@ -465,6 +464,7 @@ TEST_F(EditorInMain, FereastraIntreagaPeUnEcranDe1366Pe768) {
         return ed().controale().grdProduse->height();
     };
     const int mica = inaltimeGrila(QSize(1025, 740));
+    EXPECT_LE(ed().sizeHint().width(), 1005) << "at the window's design width the editor keeps to it";
     const int mare = inaltimeGrila(QSize(1300, 1400));
     EXPECT_GE(mare - mica, 150) << mica << " -> " << mare;
     EXPECT_EQ(derulare->verticalScrollBar()->maximum(), 0) << "nothing scrolls in a window that holds it all";
