@@ -108,6 +108,25 @@ inline constexpr Setare ExportWinMentorPartenerCompensare{"ExportWinMentorParten
 inline constexpr Setare ExportWinMentorGestiuneSaltele{"ExportWinMentorGestiuneSaltele", Regula::Text};
 // "id,id,...": clients whose locality in the partner file is their seat as written.
 inline constexpr Setare ExportWinMentorClientiSediu{"ExportWinMentorClientiSediu", Regula::Text};
+// The export's installation data as the options page "Export documente" shows it, in its order.
+struct CampExport {
+    const Setare* setare;
+    const char* eticheta;
+};
+inline constexpr CampExport campuriExport[] = {
+    {&ExportWinMentorRulariIesire, "Facturi iesire (firma,serie;...)"},
+    {&ExportWinMentorRulariIntrare, "Facturi intrare de la o firma (firma,serie,client;...)"},
+    {&ExportWinMentorRulariInvoice, "Facturi INVOICE (firma,serie;...)"},
+    {&ExportWinMentorRulariIntrareCarti, "Facturi intrare carti (firma,serie,client;...)"},
+    {&ExportWinMentorRulariIncasari, "Incasari (firma,cont;...)"},
+    {&ExportWinMentorTipuriFaraCont, "Tipuri de plata fara cont (id,id,...)"},
+    {&ExportWinMentorTipuriConturi, "Tipuri de plata pe cont (cont=id;...)"},
+    {&ExportWinMentorBanci, "Banci (firma|cont|banca|simbol|nume cont|localitate|nr. cont;...)"},
+    {&ExportWinMentorTipCompensare, "Tipul de plata al compensarilor"},
+    {&ExportWinMentorPartenerCompensare, "Codul partenerului compensarilor"},
+    {&ExportWinMentorGestiuneSaltele, "Gestiunea saltelelor"},
+    {&ExportWinMentorClientiSediu, "Clienti cu localitatea din sediu (id,id,...)"},
+};
 inline constexpr Setare AmCititNotificareaAbonamet{"AmCititNotificareaAbonamet", Regula::EsteTrue};
 inline constexpr Setare Cale{"cale", Regula::Text};
 

@@ -1,13 +1,80 @@
 #include "export/fisierexport.h"
+#include <QHash>
 #include "core/eroare.h"
 #include "core/numere.h"
 
-bool codeazaAnsi(const QString& text, QByteArray& iesire, QString* lipsa) {
+namespace {
+
+bool esteControl(char16_t u) { return u < 32 || u == 0x7F || (u >= 0x80 && u <= 0x9F); }
+
+// Characters whose plain form the compatibility decomposition does not give.
+const QHash<char16_t, QString>& echivalenteFixe() {
+    static const QHash<char16_t, QString> t = [] {
+        QHash<char16_t, QString> h;
+        for (char16_t u : {0x2010, 0x2011, 0x2012, 0x2013, 0x2014, 0x2015, 0x2043, 0x2212, 0x2E3A, 0x2E3B})
+            h.insert(u, QStringLiteral("-"));
+        for (char16_t u : {0x2018, 0x2019, 0x201A, 0x201B, 0x2032, 0x2035, 0x02BC}) h.insert(u, QStringLiteral("'"));
+        for (char16_t u : {0x201C, 0x201D, 0x201E, 0x201F, 0x2033, 0x2036}) h.insert(u, QStringLiteral("\""));
+        h.insert(0x00AB, QStringLiteral("\""));
+        h.insert(0x00BB, QStringLiteral("\""));
+        h.insert(0x2039, QStringLiteral("'"));
+        h.insert(0x203A, QStringLiteral("'"));
+        h.insert(0x2026, QStringLiteral("..."));
+        h.insert(0x2044, QStringLiteral("/"));
+        h.insert(0x2215, QStringLiteral("/"));
+        h.insert(0x2022, QStringLiteral("*"));
+        h.insert(0x00B7, QStringLiteral("."));
+        h.insert(0x0153, QStringLiteral("oe"));
+        h.insert(0x0152, QStringLiteral("OE"));
+        h.insert(0x00E6, QStringLiteral("ae"));
+        h.insert(0x00C6, QStringLiteral("AE"));
+        h.insert(0x00F8, QStringLiteral("o"));
+        h.insert(0x00D8, QStringLiteral("O"));
+        h.insert(0x0111, QStringLiteral("d"));
+        h.insert(0x0110, QStringLiteral("D"));
+        return h;
+    }();
+    return t;
+}
+
+bool inPagina(QChar c) { return c.unicode() < 128 ? !esteControl(c.unicode()) : modGeneral::codAnsi(c) != 63; }
+
+// The plain form of a character the code page lacks, "" when it has none: a fixed equivalent, else its
+// compatibility decomposition without accents ("²" 2, "½" 1/2, "ǎ" a), when every part is in the page.
+QString echivalent(const QString& caracter) {
+    if (caracter.size() == 1)
+        if (const auto it = echivalenteFixe().find(caracter[0].unicode()); it != echivalenteFixe().end()) return *it;
+    const QString descompus = caracter.normalized(QString::NormalizationForm_KD);
+    if (descompus == caracter) return {};
+    QString r;
+    for (const QChar d : descompus) {
+        const QChar::Category cat = d.category();
+        if (cat == QChar::Mark_NonSpacing || cat == QChar::Mark_SpacingCombining || cat == QChar::Mark_Enclosing)
+            continue;
+        if (const auto it = echivalenteFixe().find(d.unicode()); it != echivalenteFixe().end()) {
+            r += *it;
+        } else if (inPagina(d)) {
+            r += d;
+        } else {
+            return {};
+        }
+    }
+    return r.trimmed().isEmpty() ? QString() : r;
+}
+
+}  // namespace
+
+bool codeazaAnsi(const QString& text, QByteArray& iesire, QString* lipsa, QList<Inlocuire>* inlocuiri) {
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
         const char16_t u = c.unicode();
+        if (u == '\r' || u == '\n' || u == 0x2028 || u == 0x2029 || u == 0x0085) {
+            iesire += ' ';  // line breaks of every kind
+            continue;
+        }
+        if (esteControl(u)) continue;  // no meaning in a text file; windows-1250 leaves some undefined
         if (u < 128) {
-            iesire += (u == '\r' || u == '\n') ? ' ' : char(u);
+            iesire += char(u);
             continue;
         }
         int cod = 63;
@@ -24,26 +91,55 @@ bool codeazaAnsi(const QString& text, QByteArray& iesire, QString* lipsa) {
             case 0x021A:
                 cod = 0xDE;
                 break;  // Ț as Ţ
-            case 0x2028:
-            case 0x2029:
-            case 0x0085:
-                cod = ' ';
-                break;  // line breaks of other kinds
             default:
                 cod = c.isSurrogate() ? 63 : modGeneral::codAnsi(c);
         }
-        if (cod == 63) {
-            if (lipsa) {
-                const bool pereche = c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
-                *lipsa = pereche ? text.mid(i, 2) : QString(c);
-            }
+        if (cod != 63) {
+            iesire += char(cod);
+            continue;
+        }
+        const bool pereche = c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+        const QString caracter = pereche ? text.mid(i, 2) : QString(c);
+        if (pereche) ++i;
+        const QChar::Category cat = QChar::category(pereche ? QChar::surrogateToUcs4(caracter[0], caracter[1]) : u);
+        if (cat == QChar::Other_Format) continue;  // invisible marks (zero-width blanks, direction marks)
+        const QString cu = echivalent(caracter);
+        if (cu.isEmpty()) {
+            if (lipsa) *lipsa = caracter;
             return false;
         }
-        iesire += char(cod);
+        QByteArray b;
+        codeazaAnsi(cu, b);
+        iesire += b;
+        if (inlocuiri) {
+            const Inlocuire x{caracter, cu, {}};
+            if (!inlocuiri->contains(x)) inlocuiri->append(x);
+        }
     }
     return true;
 }
 
+QString campExport(const QString& text) {
+    QString r = text;
+    for (QChar& c : r)
+        if (c == QLatin1Char('[') || c == QLatin1Char(']') || c == QLatin1Char(';') || c == QLatin1Char('='))
+            c = QLatin1Char(' ');
+    return r;
+}
+
+QString descriereInlocuiri(const QList<Inlocuire>& inlocuiri) {
+    if (inlocuiri.isEmpty()) return {};
+    constexpr int maxim = 30;
+    QString r = QStringLiteral("Caractere care nu exista in fisierele WinMentor (windows-1250), scrise prin "
+                               "echivalentul lor:");
+    for (qsizetype i = 0; i < inlocuiri.size() && i < maxim; ++i) {
+        const Inlocuire& x = inlocuiri[i];
+        r += QStringLiteral("\r\n\"") + x.caracter + QStringLiteral("\" ca \"") + x.cu + QStringLiteral("\" la ") +
+             x.unde;
+    }
+    if (inlocuiri.size() > maxim) r += QStringLiteral("\r\n... si inca %1").arg(inlocuiri.size() - maxim);
+    return r;
+}
 FisierExport::FisierExport(const QString& cale) : f_(cale) {
     if (!f_.open(QIODevice::WriteOnly | QIODevice::Append))
         throw Eroare(eroare::AccesFisier,
@@ -62,7 +158,13 @@ FisierExport::~FisierExport() {
 
 void FisierExport::linie(const QString& text) {
     QString lipsa;
-    if (!codeazaAnsi(text, tampon_, &lipsa)) {
+    QList<Inlocuire> noi;
+    const bool bun = codeazaAnsi(text, tampon_, &lipsa, &noi);
+    for (Inlocuire& x : noi) {
+        x.unde = inregistrare_;
+        if (!inlocuiri_.contains(x)) inlocuiri_.append(x);
+    }
+    if (!bun) {
         const uint punct = lipsa.size() == 2 ? QChar::surrogateToUcs4(lipsa[0], lipsa[1]) : lipsa[0].unicode();
         const QString cod =
             QStringLiteral("U+") + QString::number(punct, 16).toUpper().rightJustified(4, QLatin1Char('0'));

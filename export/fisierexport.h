@@ -1,11 +1,20 @@
 #pragma once
 #include <QByteArray>
 #include <QFile>
+#include <QList>
 #include <QString>
 
+// A character the code page lacks written as its plain equivalent, and the record it was in.
+struct Inlocuire {
+    QString caracter, cu, unde;
+    bool operator==(const Inlocuire&) const = default;
+};
+
 // One import file of WinMentor being written: windows-1250 text, every line ended by CR LF, written in
-// blocks through a buffer. "ș ț Ș Ț" go out as the code page's "ş ţ Ş Ţ"; any other character the code
-// page lacks stops the run with an error naming the record being written (never a "?" in its place).
+// blocks through a buffer. "ș ț Ș Ț" go out as the code page's "ş ţ Ş Ţ"; a character the code page lacks
+// goes out as its plain equivalent ("²" as "2", "―" as "-") and is listed in inlocuiri(); one without any
+// stops the run with an error naming the record being written (never a "?" in its place). Control
+// characters are dropped.
 class FisierExport {
 public:
     // Opens the file for appending. Errors rise.
@@ -23,15 +32,27 @@ public:
     // Writes what is buffered and closes the file. Errors rise.
     void inchide();
     qint64 octeti() const { return scrise_ + tampon_.size(); }
+    // The characters written as an equivalent, once per character and record.
+    const QList<Inlocuire>& inlocuiri() const { return inlocuiri_; }
 
 private:
     void goleste();
     QFile f_;
     QByteArray tampon_;
     QString inregistrare_;
+    QList<Inlocuire> inlocuiri_;
     qint64 lungimeInitiala_ = 0;
     qint64 scrise_ = 0;
 };
 
-// The text in windows-1250; false with the first missing character in *lipsa when the page lacks one.
-bool codeazaAnsi(const QString& text, QByteArray& iesire, QString* lipsa = nullptr);
+// The text in windows-1250; false with the first character without equivalent in *lipsa. Each character
+// written as an equivalent is added to *inlocuiri as {character, equivalent} (unde left empty).
+bool codeazaAnsi(const QString& text, QByteArray& iesire, QString* lipsa = nullptr,
+                 QList<Inlocuire>* inlocuiri = nullptr);
+
+// A value that stands in a section name or in a ";"-separated field: "[", "]", ";" and "=" become blanks,
+// so the value can neither close the section name nor shift the fields after it.
+QString campExport(const QString& text);
+
+// The replacements of a run as the user reads them at its end; "" when there were none.
+QString descriereInlocuiri(const QList<Inlocuire>& inlocuiri);

@@ -314,3 +314,28 @@ void frmExportWinMentor::lstEroriDifDormelia_DblClick() {
     if (alese.isEmpty()) return;
     delete lstEroriDifDormelia->takeItem(lstEroriDifDormelia->row(alese.first()));
 }
+
+QString frmExportWinMentor::Diacritics(const QString& text, bool doarLitera) {
+    QString r;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        // a character beyond the first plane is one character, and has no accent to take off
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            r += text.mid(i, 2);
+            ++i;
+            continue;
+        }
+        QString tampon = QString(text[i]).normalized(QString::NormalizationForm_D).left(2);
+        if (tampon.size() < 2) tampon += QChar(0);
+        r += doarLitera ? tampon.left(1) : StripNull(tampon);
+    }
+    return r;
+}
+
+QString frmExportWinMentor::StripNull(const QString& text) {
+    const qsizetype nul = text.indexOf(QChar(0));
+    if (nul >= 0) return text.left(nul);
+    qsizetype inceput = 0, sfarsit = text.size();
+    while (inceput < sfarsit && text[inceput] == QLatin1Char(' ')) ++inceput;
+    while (sfarsit > inceput && text[sfarsit - 1] == QLatin1Char(' ')) --sfarsit;
+    return text.mid(inceput, sfarsit - inceput);
+}

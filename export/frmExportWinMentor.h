@@ -35,6 +35,12 @@ public:
     void cmdVerificaIntrariIesiriDormelia_Click();
     void lstEroriDifDormelia_DblClick();
 
+    // Each character folded into its base letter and its separate accent (a buffer of two characters):
+    // the letter alone with doarLitera, else what the buffer holds before its first NUL. "" for "".
+    static QString Diacritics(const QString& text, bool doarLitera);
+    // The text before its first NUL; without one, the text without leading and trailing blanks.
+    static QString StripNull(const QString& text);
+
     QGroupBox* Frame3;
     CasetaData* txtDataInitiala;
     CasetaData* txtDataFinala;

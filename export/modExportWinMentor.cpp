@@ -34,6 +34,16 @@ struct GardaRulare {
     }
 };
 
+// What a run wrote as equivalents, told once it is over.
+void arataInlocuiri(const QString& rulare, const QList<Inlocuire>& inlocuiri) {
+    QList<Inlocuire> unice;
+    for (const Inlocuire& x : inlocuiri)
+        if (!unice.contains(x)) unice << x;
+    const QString text = descriereInlocuiri(unice);
+    if (!text.isEmpty())
+        mesaje::arata(rulare + QStringLiteral(": ") + text, mesaje::Butoane::Ok, mesaje::Icon::Informatie);
+}
+
 QString data(const QDate& d) { return d.toString(QStringLiteral("dd.MM.yyyy")); }
 
 // Half to even at 2 decimals, judged on the printed digits.
@@ -79,7 +89,7 @@ QList<RulareFacturi> rulariFacturi(const tabelsetari::Setare& s, const QString& 
         if (ok) x.serie = campuri[1].trimmed();
         if (ok && campuri.size() == 3 && !campuri[2].trimmed().isEmpty()) x.idClient = campuri[2].trimmed().toInt(&ok);
         if (!ok || x.idFurnizor <= 0 || x.serie.isEmpty() || x.idClient < 0) {
-            erori << s.numeSetare() + QStringLiteral(": \"") + b + QStringLiteral("\"");
+            erori << numeCamp(s) + QStringLiteral(": \"") + b + QStringLiteral("\"");
             continue;
         }
         r << x;
@@ -186,19 +196,19 @@ Configuratie configuratie() {
         if (ok) r.idFurnizor = campuri[0].trimmed().toInt(&ok);
         if (ok && campuri.size() == 2) r.cont = campuri[1].trimmed();
         if (!ok || r.idFurnizor <= 0)
-            c.erori << ExportWinMentorRulariIncasari.numeSetare() + QStringLiteral(": \"") + b + QStringLiteral("\"");
+            c.erori << numeCamp(ExportWinMentorRulariIncasari) + QStringLiteral(": \"") + b + QStringLiteral("\"");
         else
             c.incasari << r;
     }
     bool ok = true;
     c.tipuriFaraCont = intregi(ExportWinMentorTipuriFaraCont.text(), &ok);
-    if (!ok) c.erori << ExportWinMentorTipuriFaraCont.numeSetare();
+    if (!ok) c.erori << numeCamp(ExportWinMentorTipuriFaraCont);
     for (const QString& b : bucati(ExportWinMentorTipuriConturi.text())) {
         const int egal = int(b.lastIndexOf(QLatin1Char('=')));
         bool bun = egal > 0;
         const int tip = bun ? b.mid(egal + 1).trimmed().toInt(&bun) : 0;
         if (!bun || tip <= 0)
-            c.erori << ExportWinMentorTipuriConturi.numeSetare() + QStringLiteral(": \"") + b + QStringLiteral("\"");
+            c.erori << numeCamp(ExportWinMentorTipuriConturi) + QStringLiteral(": \"") + b + QStringLiteral("\"");
         else
             c.tipuriConturi.insert(b.left(egal).trimmed(), tip);
     }
@@ -208,7 +218,7 @@ Configuratie configuratie() {
         bool bun = f.size() == 7;
         if (bun) x.idFurnizor = f[0].trimmed().toInt(&bun);
         if (!bun) {
-            c.erori << ExportWinMentorBanci.numeSetare() + QStringLiteral(": \"") + b + QStringLiteral("\"");
+            c.erori << numeCamp(ExportWinMentorBanci) + QStringLiteral(": \"") + b + QStringLiteral("\"");
             continue;
         }
         x.cont = f[1].trimmed();
@@ -223,13 +233,13 @@ Configuratie configuratie() {
         c.tipCompensare = ExportWinMentorTipCompensare.text().trimmed().toInt(&ok);
         if (!ok || c.tipCompensare <= 0) {
             c.tipCompensare = 0;
-            c.erori << ExportWinMentorTipCompensare.numeSetare();
+            c.erori << numeCamp(ExportWinMentorTipCompensare);
         }
     }
     c.partenerCompensare = ExportWinMentorPartenerCompensare.text().trimmed();
     c.gestiuneSaltele = ExportWinMentorGestiuneSaltele.text().trimmed();
     const QList<int> sediu = intregi(ExportWinMentorClientiSediu.text(), &ok);
-    if (!ok) c.erori << ExportWinMentorClientiSediu.numeSetare();
+    if (!ok) c.erori << numeCamp(ExportWinMentorClientiSediu);
     c.clientiSediu = QSet<int>(sediu.begin(), sediu.end());
     return c;
 }
@@ -238,21 +248,19 @@ QString lipsuri(const Configuratie& c, Buton b) {
     using namespace tabelsetari;
     QStringList lipsa;
     auto ceruta = [&](const Setare& s, bool areValoare) {
-        if (!areValoare) lipsa << s.numeSetare();
+        if (!areValoare) lipsa << numeCamp(s);
     };
     switch (b) {
         case Buton::Iesire:
             ceruta(ExportWinMentorRulariIesire, !c.iesire.isEmpty());
-            ceruta(ExportWinMentorGestiuneSaltele, !c.gestiuneSaltele.isEmpty());
             break;
         case Buton::Intrare:
             ceruta(ExportWinMentorRulariIntrare, !c.intrare.isEmpty());
-            ceruta(ExportWinMentorGestiuneSaltele, !c.gestiuneSaltele.isEmpty());
             break;
         case Buton::Carti:
             if (c.carti.isEmpty())
-                lipsa << ExportWinMentorRulariInvoice.numeSetare() + QStringLiteral(" / ") +
-                             ExportWinMentorRulariIntrareCarti.numeSetare();
+                lipsa << numeCamp(ExportWinMentorRulariInvoice) + QStringLiteral(" sau ") +
+                             numeCamp(ExportWinMentorRulariIntrareCarti);
             break;
         case Buton::Incasari: {
             ceruta(ExportWinMentorRulariIncasari, !c.incasari.isEmpty());
@@ -268,14 +276,23 @@ QString lipsuri(const Configuratie& c, Buton b) {
     }
     QString r;
     if (!lipsa.isEmpty())
-        r = QStringLiteral("Lipsesc datele instalarii pentru acest export (setarile ") +
-            lipsa.join(QStringLiteral(", ")) + QStringLiteral("). Nu s-a exportat nimic.");
+        r = QStringLiteral("Lipsesc datele instalarii pentru acest export: ") + lipsa.join(QStringLiteral(", ")) +
+            QLatin1Char('.');
     if (!c.erori.isEmpty()) {
         if (!r.isEmpty()) r += QStringLiteral("\r\n");
         r += QStringLiteral("Setari ale exportului care nu pot fi citite: ") + c.erori.join(QStringLiteral("; ")) +
-             QStringLiteral(". Nu s-a exportat nimic.");
+             QLatin1Char('.');
     }
+    if (!r.isEmpty()) r += QStringLiteral("\r\n") + undeSeCompleteaza + QStringLiteral(" Nu s-a exportat nimic.");
     return r;
+}
+
+QString numeCamp(const tabelsetari::Setare& s) {
+    for (const tabelsetari::CampExport& c : tabelsetari::campuriExport)
+        if (c.setare == &s)
+            return QLatin1Char('"') + QString::fromUtf8(c.eticheta) + QStringLiteral("\" (") + s.numeSetare() +
+                   QLatin1Char(')');
+    return s.numeSetare();
 }
 
 QString textButonIntrare(const Configuratie& c) {
@@ -327,6 +344,9 @@ QStringList fisiereFolder(const QString& tip) {
 
 void pregatesteFolderExport(const QString& tip) {
     const QString folder = folderExport(tip);
+    // what an earlier run left (a failed run's cut files) is never packed with this one's
+    if (QDir(folder).exists() && !QDir(folder).removeRecursively())
+        throw Eroare(eroare::AccesCale, QStringLiteral("Nu se poate goli folderul ") + folder);
     if (!QDir().mkpath(folder)) throw Eroare(eroare::AccesCale, QStringLiteral("Nu se poate crea folderul ") + folder);
     for (const QString& n : fisiereFolder(tip)) {
         QFile f(folder + QLatin1Char('/') + n);
@@ -383,6 +403,12 @@ struct Document {
     int idClient = 0;
     int idFurnizor = 0;
     double discount = 0;
+    QString moneda;  // the currency's name; "" or RON/LEI for lei
+    double curs = 1;
+    bool inLei() const {
+        const QString m = moneda.trimmed().toUpper();
+        return m.isEmpty() || m == QLatin1String("RON") || m == QLatin1String("LEI");
+    }
 };
 
 struct Articol {
@@ -440,10 +466,11 @@ QString descriereDocument(const Document& d) {
 
 // The code under which a client is known in the package: a natural person by its id, a firm by its
 // fiscal code in export form, upper case.
-QString codPartener(DateClient& c) {
-    formateazaCIFExport(c.cif);
-    return c.pf ? QString::number(c.id) : c.cif.toUpper();
+QString codPartener(bool pf, int id, QString& cif) {
+    formateazaCIFExport(cif);
+    return pf ? QString::number(id) : campExport(cif.toUpper());
 }
+QString codPartener(DateClient& c) { return codPartener(c.pf, c.id, c.cif); }
 
 void scriePartener(Rulare& r, DateClient c, const Document& d) {
     if (c.id <= 0)
@@ -470,7 +497,8 @@ void scriePartener(Rulare& r, DateClient c, const Document& d) {
 QString cifFurnizor(Rulare& r, int id) {
     auto it = r.cifFurnizori.find(id);
     if (it != r.cifFurnizori.end()) return *it;
-    const QString cif = bd::scalar(QStringLiteral("select cif from furnizori where id=?"), {id}).toString().toUpper();
+    const QString cif =
+        campExport(bd::scalar(QStringLiteral("select cif from furnizori where id=?"), {id}).toString().toUpper());
     r.cifFurnizori.insert(id, cif);
     return cif;
 }
@@ -481,7 +509,7 @@ void scrieFurnizor(Rulare& r, int id) {
     bd::Interogare q(QStringLiteral("select denumire,cif,sediu from furnizori where id=?"), {id});
     if (!q.next()) throw Eroare(eroare::FaraNumar, QStringLiteral("Firma emitenta nu exista."));
     const QString denumire = q.text(QStringLiteral("denumire"));
-    const QString cheie = q.text(QStringLiteral("cif")).toUpper();
+    const QString cheie = campExport(q.text(QStringLiteral("cif")).toUpper());
     const QString sediu = q.text(QStringLiteral("sediu"));
     if (cheie.isEmpty())
         throw Eroare(eroare::FaraNumar,
@@ -598,7 +626,7 @@ void scrieArticol(Rulare& r, Articol& a) {
     modProduse::DateProdus& p = a.p;
     if (p.codArticol.isEmpty() && p.id == 0) return;
     if (p.id != 0) p.codArticol = QString::number(p.id);
-    const QString antet = p.cod.isEmpty() ? p.codArticol : p.cod;
+    const QString antet = campExport(p.cod.isEmpty() ? p.codArticol : p.cod);
     if (r.articoleScrise.contains(antet)) return;
     FisierExport& f = r.articole;
     f.inregistrare(QStringLiteral("articolul \"") + p.denumire + QLatin1Char('"'));
@@ -648,19 +676,28 @@ void scrieLiniiFactura(Rulare& r, const Document& d, const QList<Linie>& linii) 
         }
         scrieArticol(r, a);
         const modProduse::DateProdus& p = a.p;
-        const QString cheie = p.cod.isEmpty() ? p.codArticol : p.cod;
+        const QString cheie = campExport(p.cod.isEmpty() ? p.codArticol : p.cod);
         const bool saltea = p.denumire.toUpper().contains(QStringLiteral("SALTEA"));
         const bool carte = !p.cod.isEmpty() && p.cod.right(1) == calculeazaCifraControl(p.cod.left(13));
-        const double pret = r.cuPretFaraTVA ? l.pret : l.pret + rotunjestePar2(l.pret * l.cotatva / 100);
+        // the sales file names no currency: a foreign-currency invoice goes out in lei at its own rate
+        const double curs = r.tip == Iesire && !d.inLei() && d.curs > 0 ? d.curs : 1;
+        const double pretNet = curs == 1 ? l.pret : modGeneral::rotunjeste(l.pret * curs, 4);
+        const double tvaLinie = curs == 1 ? l.tva : modGeneral::rotunjeste(l.tva * curs, 2);
+        const double pret = r.cuPretFaraTVA ? pretNet : pretNet + rotunjestePar2(pretNet * l.cotatva / 100);
         const double cuDiscount = d.discount > 0 ? pret - pret * d.discount / 100 : pret;
         double valoare = cuDiscount;
         QString sufix;
+        if (saltea && (r.tip == IntrareDormelia || r.tip == Iesire) && r.cfg.gestiuneSaltele.isEmpty())
+            throw Eroare(eroare::FaraNumar, QStringLiteral("Exportul s-a oprit la ") + document + l.denumire +
+                                                QStringLiteral("\": lipseste ") +
+                                                numeCamp(tabelsetari::ExportWinMentorGestiuneSaltele) +
+                                                QStringLiteral(". ") + undeSeCompleteaza);
         if (r.tip == IntrareDormelia && saltea) {
             valoare = pret;
-            sufix = QLatin1Char(';') + r.cfg.gestiuneSaltele + QStringLiteral(";0;;;");
+            sufix = QLatin1Char(';') + campExport(r.cfg.gestiuneSaltele) + QStringLiteral(";0;;;");
         } else if (r.tip == Iesire && saltea) {
             valoare = pret;
-            sufix = QLatin1Char(';') + r.cfg.gestiuneSaltele;
+            sufix = QLatin1Char(';') + campExport(r.cfg.gestiuneSaltele);
         } else if (carte) {
             valoare = pret;
             sufix = QStringLiteral(";CARTI");
@@ -672,9 +709,9 @@ void scrieLiniiFactura(Rulare& r, const Document& d, const QList<Linie>& linii) 
         }
         f.inregistrare(document + l.denumire + QLatin1Char('"'));
         const QString item = QStringLiteral("Item_") + QString::number(j);
-        f.linie(item + QLatin1Char('=') + cheie + QLatin1Char(';') + l.um + QLatin1Char(';') +
+        f.linie(item + QLatin1Char('=') + cheie + QLatin1Char(';') + campExport(l.um) + QLatin1Char(';') +
                 numarExport(l.cantitate) + QLatin1Char(';') + numarExport(valoare) + sufix);
-        if (r.cuPretFaraTVA && r.tip != Invoice) f.linie(item + QStringLiteral("_TVA=") + numarExport(l.tva));
+        if (r.cuPretFaraTVA && r.tip != Invoice) f.linie(item + QStringLiteral("_TVA=") + numarExport(tvaLinie));
         ++j;
     }
 }
@@ -699,20 +736,21 @@ void scrieFactura(Rulare& r, const Document& d, const QList<Linie>& linii, int t
     f.linie(QStringLiteral("Data=") + data(d.data));
     if (r.tip == Iesire) {
         f.linie(QStringLiteral("MarcaAgent="));
-        f.linie(QStringLiteral("CodClient=") + codPartener(c));
+        // a blank document has no client: no code, nothing to look up
+        f.linie(QStringLiteral("CodClient=") + (d.idClient > 0 ? codPartener(c) : QString()));
         f.linie(QStringLiteral("Localitate=") + c.judet);
         f.linie(QStringLiteral("Operat=D"));
     } else if (r.tip == Invoice) {
         f.linie(QStringLiteral("Lohn=N"));
         f.linie(QStringLiteral("CodFurnizor=") + codPartener(c));
-        f.linie(QStringLiteral("Moneda=GBP"));
+        f.linie(QStringLiteral("Moneda=") + (d.inLei() ? QStringLiteral("GBP") : campExport(d.moneda.trimmed())));
     } else {
         f.linie(QStringLiteral("NrNIR="));
         f.linie(QStringLiteral("CodFurnizor=") + (r.tip == Intrare ? codPartener(c) : cifFurnizor(r, d.idFurnizor)));
         f.linie(QStringLiteral("TVAIncasare=N"));
         f.linie(QStringLiteral("PRORATA=N"));
-        f.linie(QStringLiteral("MONEDA=Lei"));
-        f.linie(QStringLiteral("CURS="));
+        f.linie(QStringLiteral("MONEDA=") + (d.inLei() ? QStringLiteral("Lei") : d.moneda.trimmed()));
+        f.linie(QStringLiteral("CURS=") + (d.inLei() ? QString() : numarExport(d.curs)));
     }
     f.linie(QStringLiteral("Scadenta=") + (d.scadenta.isValid() ? data(d.scadenta) : QString()));
     f.linie(QStringLiteral("Majorari=0"));
@@ -779,7 +817,8 @@ Rezultat exportaFacturi(const Configuratie& c, const RulareFacturi& r, const QDa
         QList<Document> documente;
         {
             bd::Interogare q(QStringLiteral("select x.id,x.serie,x.numar,x.data,x.scadenta,x.anulat,x.idclient,"
-                                            "x.idfurnizor,x.discountprocent from facturi x") +
+                                            "x.idfurnizor,x.discountprocent,x.curs,(select z.nume from monezi z "
+                                            "where z.idmoneda=x.idmoneda) as moneda from facturi x") +
                                  conditie + QStringLiteral(" order by x.data asc, x.numar asc, x.id asc"),
                              valori);
             while (q.next()) {
@@ -793,6 +832,8 @@ Rezultat exportaFacturi(const Configuratie& c, const RulareFacturi& r, const QDa
                 d.idClient = int(q.intreg(QStringLiteral("idclient")));
                 d.idFurnizor = int(q.intreg(QStringLiteral("idfurnizor")));
                 d.discount = q.numar(QStringLiteral("discountprocent"));
+                d.moneda = q.text(QStringLiteral("moneda"));
+                d.curs = q.esteNull(QStringLiteral("curs")) ? 1 : q.numar(QStringLiteral("curs"));
                 documente << d;
             }
         }
@@ -846,7 +887,7 @@ Rezultat exportaFacturi(const Configuratie& c, const RulareFacturi& r, const QDa
         for (int i = 0; i < n; ++i) {
             const Document& d = documente[i];
             const QList<Linie> liniiDocument = linii.value(d.id);
-            scriePartener(rulare, client(rulare, d.idClient), d);
+            if (d.idClient > 0) scriePartener(rulare, client(rulare, d.idClient), d);
             if (r.tip == IntrareDormelia) scrieFurnizor(rulare, d.idFurnizor);
             for (const Linie& l : liniiDocument) {
                 const QString denumire =
@@ -860,13 +901,20 @@ Rezultat exportaFacturi(const Configuratie& c, const RulareFacturi& r, const QDa
         rulare.parteneri.inchide();
         rulare.articole.inchide();
         rulare.facturi.inchide();
-        return arhiveazaExport(r.tip, numeArhivaFacturi(r)) ? Rezultat::Exportat : Rezultat::Esuat;
+        const bool arhivat = arhiveazaExport(r.tip, numeArhivaFacturi(r));
+        arataInlocuiri(QStringLiteral("Exportul ") + numeArhivaFacturi(r), rulare.parteneri.inlocuiri() +
+                                                                          rulare.articole.inlocuiri() +
+                                                                          rulare.facturi.inlocuiri());
+        return arhivat ? Rezultat::Exportat : Rezultat::Esuat;
     } catch (const Eroare& e) {
-        mesaje::arata(e.descriere + QStringLiteral("\r\nFisierele ramase in ") + folderExport(r.tip) +
-                          QStringLiteral(" nu sunt complete."),
+        mesaje::arata(QStringLiteral("Exportul ") + numeArhivaFacturi(r) + QStringLiteral(" nu s-a facut: ") +
+                          e.descriere + QStringLiteral("\r\nFisierele ramase in ") + folderExport(r.tip) +
+                          QStringLiteral(" nu sunt complete si nu vor fi arhivate."),
                       mesaje::Butoane::Ok, mesaje::Icon::Critic);
     } catch (const std::exception& e) {
-        mesaje::arata(QString::fromStdString(e.what()), mesaje::Butoane::Ok, mesaje::Icon::Critic);
+        mesaje::arata(QStringLiteral("Exportul ") + numeArhivaFacturi(r) + QStringLiteral(" nu s-a facut: ") +
+                          QString::fromStdString(e.what()),
+                      mesaje::Butoane::Ok, mesaje::Icon::Critic);
     }
     return Rezultat::Esuat;
 }
@@ -912,7 +960,13 @@ QList<Plata> plati(const QString& conditii, const QVariantList& valori) {
     return r;
 }
 
-QString codClientPlata(const Plata& p) { return p.pf ? QString::number(p.idClient) : p.cif; }
+// The client as PARTNER.txt knows it.
+QString codClientPlata(Plata p) { return codPartener(p.pf, p.idClient, p.cif); }
+
+QString descriereIncasari(const RulareIncasari& r) {
+    return QStringLiteral("Exportul incasarilor firmei ") + QString::number(r.idFurnizor) +
+           (r.cont.isEmpty() ? QStringLiteral(" fara cont") : QStringLiteral(", contul ") + r.cont);
+}
 
 QString suma(double v) { return numarExport(modGeneral::rotunjeste(v, 2)); }
 
@@ -953,6 +1007,7 @@ Rezultat exportaIncasari(const Configuratie& c, const RulareIncasari& r, const Q
         }
         if (zile.isEmpty()) return Rezultat::Nimic;
         const std::optional<BlocBanca> banca = blocBanca(c, r.idFurnizor, r.cont);
+        QList<Inlocuire> inlocuite;
         {
             FisierExport f(folderExport(Incasari) + QStringLiteral("/INCASARI-") + numeSigur(r.cont) +
                            QStringLiteral(".txt"));
@@ -1004,15 +1059,22 @@ Rezultat exportaIncasari(const Configuratie& c, const RulareIncasari& r, const Q
             }
             f.linie();
             f.inchide();
+            inlocuite = f.inlocuiri();
         }
-        if (!arhiveazaExport(Incasari, QStringLiteral("WinMentorINCASARI-") + QString::number(r.idFurnizor)))
-            return Rezultat::Esuat;
+        const bool arhivat =
+            arhiveazaExport(Incasari, QStringLiteral("WinMentorINCASARI-") + QString::number(r.idFurnizor));
+        arataInlocuiri(descriereIncasari(r), inlocuite);
+        if (!arhivat) return Rezultat::Esuat;
         mesaje::arata(QStringLiteral("Am exportat:") + QString::number(r.idFurnizor));
         return Rezultat::Exportat;
     } catch (const Eroare& e) {
-        mesaje::arata(e.descriere, mesaje::Butoane::Ok, mesaje::Icon::Critic);
+        mesaje::arata(descriereIncasari(r) + QStringLiteral(" nu s-a facut: ") + e.descriere +
+                          QStringLiteral("\r\nFisierul ramas in ") + folderExport(Incasari) +
+                          QStringLiteral(" nu este complet si nu va fi arhivat."),
+                      mesaje::Butoane::Ok, mesaje::Icon::Critic);
     } catch (const std::exception& e) {
-        mesaje::arata(QString::fromStdString(e.what()), mesaje::Butoane::Ok, mesaje::Icon::Critic);
+        mesaje::arata(descriereIncasari(r) + QStringLiteral(" nu s-a facut: ") + QString::fromStdString(e.what()),
+                      mesaje::Butoane::Ok, mesaje::Icon::Critic);
     }
     return Rezultat::Esuat;
 }
@@ -1053,17 +1115,18 @@ Rezultat exportaCompensari(const Configuratie& c, const QDate& inceput, const QD
             f.linie(QStringLiteral("[Debit_") + n + QLatin1Char(']'));
             f.linie(QStringLiteral("CodPartener=") + c.partenerCompensare);
             f.linie(QStringLiteral("NrLinii=1"));
-            f.linie(QStringLiteral("Linia_1=1;") + p.numarPlata + QStringLiteral(";;") + numarExport(p.suma));
+            f.linie(QStringLiteral("Linia_1=1;") + campExport(p.numarPlata) + QStringLiteral(";;") + numarExport(p.suma));
             f.linie();
             f.linie(QStringLiteral("[Credit_") + n + QLatin1Char(']'));
             f.linie(QStringLiteral("CodPartener=") + codClientPlata(p));
             f.linie(QStringLiteral("NrLinii=1"));
-            f.linie(QStringLiteral("Linia_1=19;") + QString::number(p.nrFactura) + QLatin1Char(';') + p.serie +
+            f.linie(QStringLiteral("Linia_1=19;") + QString::number(p.nrFactura) + QLatin1Char(';') + campExport(p.serie) +
                     QLatin1Char(';') + numarExport(p.suma));
             if (progres) progres(i + 1, int(randuri.size()));
         }
         f.linie();
         f.inchide();
+        arataInlocuiri(QStringLiteral("Exportul compensarilor"), f.inlocuiri());
         mesaje::arata(QStringLiteral("Am terminat!"));
         return Rezultat::Exportat;
     } catch (const Eroare& e) {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <utility>
 #include "catalogue/modProduse.h"
+#include "core/tabelsetari.h"
 
 // The accounting export: a firm's documents with their partners and articles, its collections and its
 // compensations as the text import files of WinMentor, packed per run into the program folder's
@@ -75,6 +76,10 @@ Configuratie configuratie();
 QString textButonIntrare(const Configuratie& c);
 // What a button lacks before it may run, "" when nothing.
 enum class Buton { Iesire, Intrare, Carti, Incasari, Compensari };
+// A setting of the export as the user finds it: its caption on the options page and its name.
+QString numeCamp(const tabelsetari::Setare& s);
+inline const QString undeSeCompleteaza =
+    QStringLiteral("Datele exportului se completeaza in Optiuni, pagina \"Export documente\".");
 QString lipsuri(const Configuratie& c, Buton b);
 // The bank block of a firm's account, when the installation has one.
 std::optional<BlocBanca> blocBanca(const Configuratie& c, int idFurnizor, const QString& cont);

@@ -1,4 +1,5 @@
 #include "export/modImportMagazin.h"
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -11,6 +12,7 @@
 #include "core/mesaje.h"
 #include "core/parolamail.h"
 #include "core/tabelsetari.h"
+#include "core/validatori.h"
 #include "documents/documentcompus.h"
 #include "documents/modFacturiImport.h"
 #include "documents/modInregistrare.h"
@@ -310,6 +312,14 @@ Instructiune instructiune(const ParametriMagazin& p, const Filtru& f) {
     return i;
 }
 
+// A Romanian fiscal code: an optional "RO", then only its digits, with a right control digit.
+bool cifValid(const QString& cif) {
+    static const QRegularExpression forma(QStringLiteral("^(RO)?\\s*[0-9]{2,10}$"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    const QString t = cif.trimmed();
+    return forma.match(t).hasMatch() && modGeneral::esteCIFValid(t);
+}
+
 std::optional<Rand> citesteRand(const RandBrut& b, QString& motiv) {
     Rand r;
     const auto v = [&](const char* c) { return b.value(QString::fromLatin1(c)); };
@@ -383,6 +393,10 @@ std::optional<Rand> citesteRand(const RandBrut& b, QString& motiv) {
     r.state = text(v("state"));
     r.country = text(v("country"));
     r.telefon = text(v("phone_mobile"));
+    // a firm's fiscal code is stored on its client: only a real one goes in
+    if (r.company.trimmed().size() > 1 && !r.cif.trimmed().isEmpty() && !cifValid(r.cif))
+        return refuz(QStringLiteral("codul fiscal \"") + r.cif.left(40) +
+                     QStringLiteral("\" al clientului nu este un cod fiscal valid"));
     return r;
 }
 

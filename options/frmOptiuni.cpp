@@ -443,6 +443,14 @@ void frmOptiuni::construiestePagini() {
         chkMajuscule = nou<QCheckBox>(p, "chkMajuscule", QStringLiteral("Majuscule"));
         l->addRow(chkMajuscule);
         l->addRow(nota(p, QStringLiteral("Toate textele exportate in WinMentor vor fi majuscule.")));
+        for (const tabelsetari::CampExport& c : tabelsetari::campuriExport) {
+            auto* e = new QLineEdit(p);
+            e->setObjectName(QStringLiteral("txt") + c.setare->numeSetare());
+            auto* eticheta = new QLabel(QString::fromUtf8(c.eticheta) + QLatin1Char(':'), p);
+            eticheta->setBuddy(e);
+            l->addRow(eticheta, e);
+            txtDateExport << e;
+        }
     }
     // 13
     {
@@ -656,6 +664,7 @@ void frmOptiuni::arata(const modOptiuni::Valori& v) {
     chkSeparatorZecimale->setChecked(v.separatorZecimale);
     chkExportWinMentor->setChecked(v.exportWinMentor);
     chkMajuscule->setChecked(v.majuscule);
+    for (qsizetype i = 0; i < txtDateExport.size(); ++i) txtDateExport[i]->setText(v.dateExport.value(i));
     chkPenalizari->setChecked(v.penalizari);
     txtPenalizari->setEnabled(v.penalizari);
     txtPenalizari->setText(v.intervalPenalizari);
@@ -719,6 +728,7 @@ modOptiuni::Valori frmOptiuni::valori() const {
                             : QString();
     v.exportWinMentor = chkExportWinMentor->isChecked();
     v.majuscule = chkMajuscule->isChecked();
+    for (const QLineEdit* e : txtDateExport) v.dateExport << e->text();
     v.penalizari = chkPenalizari->isChecked();
     v.intervalPenalizari = txtPenalizari->text();
     v.mailServer = txtServer->text();

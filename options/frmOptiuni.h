@@ -104,6 +104,7 @@ public:
     QComboBox *cmbProgramCasa, *cmbVersiuneProgram;
     // 12, 13
     QCheckBox *chkExportWinMentor, *chkMajuscule;
+    QList<QLineEdit*> txtDateExport;  // one per tabelsetari::campuriExport, named after its setting
     QCheckBox* chkPenalizari;
     QLineEdit* txtPenalizari;
     // 14

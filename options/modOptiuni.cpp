@@ -3,6 +3,7 @@
 #include <QStringDecoder>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include "core/bazadate.h"
 #include "core/eroare.h"
 #include "core/fisierobisnuit.h"
@@ -118,6 +119,7 @@ Valori citeste() {
     v.versiuneProgram = versiunePentruProgram(v.programCasa, ProgramCasaMarcatVersiune.text());
     v.exportWinMentor = ExportWinMentor.da();
     v.majuscule = ExportWinMentorMajuscule.da();
+    for (const CampExport& c : campuriExport) v.dateExport << c.setare->text();
     v.penalizari = ActivarePenalizari.da();
     v.intervalPenalizari = QString::number(IntervalPenalizari.numar(), 'g', 15);
     v.descarcareExplicita = DescarcareExplicitaStoc.da();
@@ -151,6 +153,8 @@ QList<Scriere> scrieri(const Valori& v, const std::optional<modImprimanta::Impri
     pune(ZileScadenta, v.zileScadenta);
     pune(ExportWinMentor, daNu(v.exportWinMentor));
     pune(ExportWinMentorMajuscule, daNu(v.majuscule));
+    for (qsizetype i = 0; i < v.dateExport.size() && i < qsizetype(std::size(campuriExport)); ++i)
+        pune(*campuriExport[i].setare, v.dateExport[i].trimmed());
     pune(DiscountPerProdus, daNu(v.discountPerProdus));
     pune(TVAPerProdus, daNu(v.tvaPerProdus));
     pune(TiparireLogo, daNu(v.logo));

@@ -56,6 +56,7 @@ struct Valori {
     bool separatorZecimale = false;
     QString programCasa, versiuneProgram;  // "" while the list is hidden or has no selection
     bool exportWinMentor = false, majuscule = false;
+    QStringList dateExport;  // the export's installation data, in the order of tabelsetari::campuriExport
     bool penalizari = false;
     QString intervalPenalizari;
     QString mailServer, mailPort, mailUsername, mailParola, mailDestinatieCopie;

@@ -129,6 +129,12 @@ void ExportFixture::SetUp() {
 }
 
 void ExportFixture::TearDown() {
+    // every package a test made is whole by the checker
+    const QDir arhive(cale("_EXPORT"));
+    for (const QString& a : arhive.entryList({"*.ZIP"}, QDir::Files)) {
+        EXPECT_EQ(verificapachet::verificaPachet(verificapachet::citesteArhiva(arhive.filePath(a))), QStringList())
+            << a.toStdString();
+    }
     sesiune().golesteFirma();
     ceas::reseteaza();
     QLocale::setDefault(locale_);

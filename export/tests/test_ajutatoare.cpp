@@ -3,6 +3,7 @@
 #include "core/bazadate.h"
 #include "core/tabelsetari.h"
 #include "export/fisierexport.h"
+#include "export/frmExportWinMentor.h"
 #include "export/modExportWinMentor.h"
 #include "testsupport/mediutest.h"
 #include "testsupport/mutatii.h"
@@ -92,10 +93,31 @@ TEST(ExportAjutatoare, CodareaWindows1250) {
     b.clear();
     EXPECT_TRUE(codeazaAnsi("x\r\ny", b));
     EXPECT_EQ(b, "x  y") << "a value stays on its line";
+    b.clear();
+    // control characters, some of them bytes windows-1250 leaves undefined, and invisible marks: dropped
+    EXPECT_TRUE(codeazaAnsi(QString("a") + QChar(0) + "b\x01\t\x7f" + QChar(0x81) + QChar(0x9F) + QChar(0x200B) + "c", b));
+    EXPECT_EQ(b, "abc");
+    // what the code page lacks goes out as its plain equivalent, each listed once
+    const struct {
+        const char *text, *octeti;
+    } echivalente[] = {
+        {"Piña", "Pina"},        {"5 m² și 2 m³", "5 m2 \xBAi 2 m3"}, {"x‟y‛z", "x\"y'z"},
+        {"a‐b‒c―d−e", "a-b-c-d-e"}, {"½ ﬁ №", "1/2 fi No"},         {"œuvre ǎ", "oeuvre a"},
+    };
+    for (const auto& e : echivalente) {
+        b.clear();
+        QList<Inlocuire> inlocuiri;
+        EXPECT_TRUE(codeazaAnsi(QString::fromUtf8(e.text), b, nullptr, &inlocuiri)) << e.text;
+        EXPECT_EQ(b, QByteArray(e.octeti)) << e.text;
+        EXPECT_FALSE(inlocuiri.isEmpty()) << e.text;
+    }
+    QList<Inlocuire> inlocuiri;
+    b.clear();
+    EXPECT_TRUE(codeazaAnsi(QString::fromUtf8("m² m²"), b, nullptr, &inlocuiri));
+    EXPECT_EQ(inlocuiri, (QList<Inlocuire>{{QString::fromUtf8("²"), "2", {}}}));
+    // only what has no equivalent stops
     QString lipsa;
     b.clear();
-    EXPECT_FALSE(codeazaAnsi(QString::fromUtf8("Piña"), b, &lipsa));
-    EXPECT_EQ(lipsa, QString::fromUtf8("ñ"));
     EXPECT_FALSE(codeazaAnsi(QString::fromUtf8("carte 📚"), b, &lipsa));
     EXPECT_EQ(lipsa, QString::fromUtf8("📚"));
     EXPECT_FALSE(codeazaAnsi(QString::fromUtf8("€ ok, ∑ no"), b, &lipsa));
@@ -153,4 +175,30 @@ TEST_F(ExportSetari, SetariOarecareNuOpresteProgramul) {
         }
         for (const RulareIncasari& r : c.incasari) blocBanca(c, r.idFurnizor, r.cont);
     });
+}
+
+TEST(ExportAjutatoare, DiacriticeSiTextPanaLaNul) {
+    const struct {
+        const char* text;
+        bool doarLitera;
+        const char* rezultat;
+    } cazuri[] = {
+        {"", true, ""},
+        {"", false, ""},
+        {"Ștefan Mărășești", true, "Stefan Marasesti"},
+        {"ăb", false, "a\u0306b"},
+        {"ș", false, "s\u0326"},
+        {" a b ", true, " a b "},
+        {" a b ", false, " a b "},
+        {"ǖ", false, "u\u0308"},  // the buffer holds two characters: the second accent is lost
+        {"€ 📚", true, "€ 📚"},
+    };
+    for (const auto& c : cazuri)
+        EXPECT_EQ(frmExportWinMentor::Diacritics(QString::fromUtf8(c.text), c.doarLitera), QString::fromUtf8(c.rezultat))
+            << c.text << " " << c.doarLitera;
+    EXPECT_EQ(frmExportWinMentor::StripNull(QString("ab") + QChar(0) + "cd  "), "ab");
+    EXPECT_EQ(frmExportWinMentor::StripNull(QString(" ") + QChar(0)), " ");
+    EXPECT_EQ(frmExportWinMentor::StripNull("  x y  "), "x y");
+    EXPECT_EQ(frmExportWinMentor::StripNull("\tx "), "\tx") << "blanks only";
+    EXPECT_EQ(frmExportWinMentor::StripNull(""), "");
 }

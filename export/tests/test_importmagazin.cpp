@@ -49,7 +49,7 @@ protected:
              .prenume = "Ion",
              .nume = "Popescu",
              .companie = "SC Știrb SRL",
-             .cif = "ro 123",
+             .cif = "ro 124",
              .adresa1 = "Str. Lungă 5",
              .oras = "Brașov",
              .telefon = "0722000101",
@@ -250,7 +250,7 @@ TEST_F(ImportMagazin, TransportDiscountSiTreiProduseSuntLiniile1La5CuTotaluriSum
     EXPECT_NEAR(f.numar("totalvaloare"), 60, 0.001);
     EXPECT_NEAR(f.numar("totaltva"), 11.40, 0.001);
     EXPECT_EQ(f.text("client"), "SC STIRB SRL");
-    EXPECT_EQ(f.text("cifclient"), "RO123");
+    EXPECT_EQ(f.text("cifclient"), "RO124");
     EXPECT_EQ(f.text("sediu"), "BRASOV, STR. LUNGA 5");
     EXPECT_EQ(f.text("judet"), "BRASOV");
     EXPECT_EQ(f.text("persoanacontact"), "ION POPESCU");
@@ -570,6 +570,37 @@ TEST_F(RanduriMagazin, ValoriLipsaSauInafaraDomeniuluiRefuzaComandaLor) {
         EXPECT_GT(rez.refuzate[0].indexOf(": "), 0);
         EXPECT_FALSE(rez.refuzate[0].section(": ", 1).trimmed().isEmpty());
         EXPECT_EQ(rez.importate, 1);
+    }
+    faraFacturiPeJumatate();
+}
+
+TEST_F(RanduriMagazin, CodulFiscalAlUneiFirmeSeVerificaInainteSaAjungaLaClient) {
+    const struct {
+        const char* cif;
+        bool primit;
+    } cazuri[] = {
+        {"X'OR'1'='1", false}, {"RO123", false},  {"124abc", false}, {"RO 124; drop", false},
+        {"1'='1", false},      {"ro 124", true},  {"124", true},     {"", true},
+    };
+    int id = 0;
+    for (const auto& c : cazuri) {
+        SCOPED_TRACE(c.cif);
+        ++id;
+        modImportMagazin::RandBrut r = rand(id, "A");
+        r["company"] = QStringLiteral("Firma %1 SRL").arg(id);
+        r["CIF"] = QString::fromUtf8(c.cif);
+        r["id_customer"] = 2000 + id;
+        r["phone_mobile"] = QStringLiteral("0744%1").arg(id, 6, 10, QChar('0'));
+        const auto rez = modImportMagazin::importaRanduri(p, {r});
+        EXPECT_EQ(rez.importate, c.primit ? 1 : 0);
+        if (!c.primit) {
+            ASSERT_EQ(rez.refuzate.size(), 1);
+            EXPECT_TRUE(rez.refuzate[0].startsWith(QStringLiteral("comanda %1: codul fiscal").arg(id)))
+                << rez.refuzate[0].toStdString();
+            EXPECT_EQ(bd::scalar("select count(*) from clienti where cif=?", {QString::fromUtf8(c.cif).toUpper()})
+                          .toInt(),
+                      0);
+        }
     }
     faraFacturiPeJumatate();
 }

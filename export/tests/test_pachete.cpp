@@ -133,13 +133,15 @@ TEST_F(ExportPachete, OpririleRulariiNuScriuNimic) {
     EXPECT_FALSE(QFile::exists(cale("_EXPORT/WinMentorINCASARI-1.ZIP")));
 }
 
-TEST_F(ExportPachete, UnButonFaraDateleInstalariiSpuneCeLipseste) {
+TEST_F(ExportPachete, UnButonFaraDateleInstalariiSpuneCeLipsesteSiUndeSeCompleteaza) {
     tabelsetari::ExportWinMentorRulariIesire.scrieText("");
     tabelsetari::ExportWinMentorTipCompensare.scrieText("trei");
     frmExportWinMentor f;
     f.show();
     f.cmdExportaFacturiIesire->click();
     EXPECT_TRUE(raspunsuri->ultimulText().contains("ExportWinMentorRulariIesire"));
+    EXPECT_TRUE(raspunsuri->ultimulText().contains("\"Facturi iesire"));
+    EXPECT_TRUE(raspunsuri->ultimulText().contains("Optiuni, pagina \"Export documente\""));
     f.cmdExportCompensari->click();
     EXPECT_TRUE(raspunsuri->ultimulText().contains("ExportWinMentorTipCompensare"));
     EXPECT_FALSE(QDir(folderExport(Iesire)).exists());
@@ -193,4 +195,135 @@ TEST_F(ExportPachete, ArhivaEsuataPastreazaFolderulSiNuAnuntaExportul) {
     EXPECT_TRUE(QFile::exists(cale("_EXPORT/WinMentorINCASARI-1.ZIP")));
 }
 
+
+TEST_F(ExportPachete, OIncasareEsuataNuIntraInArhivaNiciNuPrimesteAltPachet) {
+    // the run of the first account stops midway, at a client whose name has no place in the code page
+    const QString numeBun = "Alfa SRL", numeRau = QString::fromUtf8("Alfa 株式会社");
+    bd::executa("update clienti set denumire=? where id=2", {numeRau});
+    const Configuratie c = configuratie();
+    EXPECT_EQ(exportaIncasari(c, {1, "RO11BANK1"}, {2024, 3, 1}, {2024, 3, 31}), Rezultat::Esuat);
+    EXPECT_TRUE(raspunsuri->ultimulText().startsWith("Exportul incasarilor firmei 1, contul RO11BANK1 nu s-a facut"))
+        << raspunsuri->ultimulText().toStdString();
+    // the next account's run packs its own file only
+    EXPECT_EQ(exportaIncasari(c, {1, "RO22BANK2"}, {2024, 3, 1}, {2024, 3, 31}), Rezultat::Exportat);
+    auto p = arhiva("WinMentorINCASARI-1");
+    EXPECT_EQ(QStringList(p.keys()), (QStringList{"INCASARI-RO22BANK2.txt", "INCASARI.txt"}));
+    // the failed account again, once mended: a whole file, not a second package after the cut one
+    bd::executa("update clienti set denumire=? where id=2", {numeBun});
+    EXPECT_EQ(exportaIncasari(c, {1, "RO11BANK1"}, {2024, 3, 1}, {2024, 3, 31}), Rezultat::Exportat);
+    p = arhiva("WinMentorINCASARI-1");
+    EXPECT_EQ(p.value("INCASARI-RO11BANK1.txt"), asteptat("INCASARI/INCASARI-RO11BANK1.txt"));
+    EXPECT_EQ(p.value("INCASARI-RO22BANK2.txt"), asteptat("INCASARI/INCASARI-RO22BANK2.txt"));
+
+    // a failed sales run leaves nothing the next run of another series would pack
+    bd::executa("update clienti set denumire=? where id=4", {numeRau});
+    EXPECT_EQ(exportaFacturi(c, {Iesire, 1, "AB", 0}, {2024, 3, 1}, {2024, 3, 31}, true), Rezultat::Esuat);
+    EXPECT_TRUE(raspunsuri->ultimulText().startsWith("Exportul WinMentorIESIRE ID Furnizor1"));
+    EXPECT_EQ(exportaFacturi(c, {Iesire, 1, "XY", 0}, {2024, 3, 1}, {2024, 3, 31}, true), Rezultat::Exportat);
+    const auto xy = arhiva("WinMentorIESIRE ID Furnizor1 - ID Client - Serie Document XY");
+    EXPECT_FALSE(xy.value("FACTURI IESIRE.txt").contains("Factura_2"));
+    EXPECT_FALSE(xy.value("PARTNER.txt").contains("ParteneriNoi_1]"));
+}
+
+TEST_F(ExportPachete, ValorileCuSemneDeSintaxaNuMutaCampurileSiControaleleDispar) {
+    // a code, a unit and a fiscal code that hold the file's own signs; names with control characters
+    bd::executa("update facturiproduse set codprodus='C;1=]', produsum='b;[c]' where id=1014");
+    bd::executa("update clienti set cif='RO[1]=2;', denumire=? where id=2",
+                {QString::fromUtf8("Alfa\x01\tSRL\x7f") + QChar(0x81) + QChar(0x200B)});
+    ASSERT_EQ(exportaFacturi(configuratie(), {Iesire, 1, "XY", 0}, {2024, 3, 1}, {2024, 3, 31}, true),
+              Rezultat::Exportat);
+    const auto p = arhiva("WinMentorIESIRE ID Furnizor1 - ID Client - Serie Document XY");
+    EXPECT_EQ(verificapachet::verificaPachet(p), QStringList());
+    EXPECT_TRUE(p.value("FACTURI IESIRE.txt").contains("Item_1=C 1  ;b  c ;1;1\r\n"));
+    EXPECT_TRUE(p.value("FACTURI IESIRE.txt").contains("CodClient=RO 1  2 \r\n"));
+    EXPECT_TRUE(p.value("ARTICOLE.txt").contains("[ArticoleNoi_C 1  ]\r\n"));
+    EXPECT_TRUE(p.value("PARTNER.txt").contains("[ParteneriNoi_RO 1  2 ]\r\nDenumire=AlfaSRL\r\n"));
+}
+
+TEST_F(ExportPachete, VerificatorulPrindeFisiereStricate) {
+    const QByteArray bun = asteptat("IESIRE/FACTURI IESIRE.txt");
+    const auto pachet = [&](const QByteArray& facturi, const QByteArray& articole) {
+        return QMap<QString, QByteArray>{{"PARTNER.txt", asteptat("IESIRE/PARTNER.txt")},
+                                         {"ARTICOLE.txt", articole},
+                                         {"FACTURI IESIRE.txt", facturi}};
+    };
+    const QByteArray articole = asteptat("IESIRE/ARTICOLE.txt");
+    ASSERT_EQ(verificapachet::verificaPachet(pachet(bun, articole)), QStringList());
+    const struct {
+        QByteArray inainte, dupa;
+        bool inArticole;
+    } stricari[] = {
+        {"Item_1=9780975229804;buc;2;50;CARTI\r\n", "Item_1=9780975229804;b;uc;2;50;CARTI\r\n", false},
+        {"Item_1=9780975229804;buc;2;50;CARTI\r\n", "Item_1=9780975229804;buc;2;x;CARTI\r\n", false},
+        {"[ArticoleNoi_9780975229804]", "[ArticoleNoi_97809]75229804]", true},
+        {"Denumire=Carte buna", "Denumire=Carte\x01 buna", true},
+        {"Denumire=Carte buna", "Denumire=Carte\x81 buna", true},
+        {"MarcaAgent=\r\n", "Marca Agent=\r\n", false},
+    };
+    for (const auto& s : stricari) {
+        QByteArray f = bun, a = articole;
+        QByteArray& tinta = s.inArticole ? a : f;
+        ASSERT_TRUE(tinta.contains(s.inainte)) << s.inainte.constData();
+        tinta.replace(s.inainte, s.dupa);
+        EXPECT_FALSE(verificapachet::verificaPachet(pachet(f, a)).isEmpty()) << s.dupa.constData();
+    }
+}
+
+TEST_F(ExportPachete, FacturaInEuroIeseInLeiIarIncasareaFolosesteCodulPartenerului) {
+    const int eur = bd::scalar("select idmoneda from monezi where nume='EUR'").toInt();
+    factura(120, 1, 1, "EU", 1, "2024-03-20", 3);
+    bd::executa("update facturi set idmoneda=?, curs=5 where id=120", {eur});
+    linie(1200, 120, "Consultanta", "CONS", "ora", 2, 10.5, 4, 19);
+    // a purchase in euro keeps its amounts and says its currency
+    bd::executa("update facturi set idmoneda=?, curs=5 where id=202", {eur});
+    const Configuratie c = configuratie();
+    ASSERT_EQ(exportaFacturi(c, {Iesire, 1, "EU", 0}, {2024, 3, 1}, {2024, 3, 31}, true), Rezultat::Exportat);
+    const auto v = arhiva("WinMentorIESIRE ID Furnizor1 - ID Client - Serie Document EU");
+    EXPECT_TRUE(v.value("FACTURI IESIRE.txt").contains("Item_1=CONS;ora;2;52,5\r\nItem_1_TVA=20\r\n"))
+        << v.value("FACTURI IESIRE.txt").constData();
+    ASSERT_EQ(exportaFacturi(c, {Intrare, 2, "INT", 6}, {2024, 3, 1}, {2024, 3, 31}, true), Rezultat::Exportat);
+    const auto i = arhiva("WinMentorINTRARE ID Furnizor2 - ID Client6 - Serie Document INT");
+    EXPECT_TRUE(i.value("FACTURI INTRARE.txt").contains("MONEDA=EUR\r\nCURS=5\r\n"));
+    EXPECT_TRUE(i.value("FACTURI INTRARE.txt").contains("Item_1=H1;top;5;20\r\n"));
+
+    // the client stored as "ro123" is "RO123" in the collections as in PARTNER.txt
+    plata(20, "OP20", "2024-03-21", 60, 2);
+    alocare(20, 20, 120, 60);
+    ASSERT_EQ(exportaIncasari(c, {1, "RO11BANK1"}, {2024, 3, 1}, {2024, 3, 31}), Rezultat::Exportat);
+    const QByteArray incasari = arhiva("WinMentorINCASARI-1").value("INCASARI-RO11BANK1.txt");
+    EXPECT_TRUE(incasari.contains("CodClient=RO123\r\n"));
+    EXPECT_FALSE(incasari.contains("CodClient=ro123"));
+    EXPECT_TRUE(v.value("PARTNER.txt").contains("[ParteneriNoi_RO123]"));
+}
+
+TEST_F(ExportPachete, CaractereleFaraLocDevinEchivalenteSiSuntAnuntate) {
+    bd::executa("update facturiproduse set produsdenumire=?, produsum=? where id=1014",
+                {QString::fromUtf8("Tabl\u0103 2 m\u00b2 \u201Fx\u201F \u2015 \u00bd"), QString::fromUtf8("m\u00b2")});
+    ASSERT_EQ(exportaFacturi(configuratie(), {Iesire, 1, "XY", 0}, {2024, 3, 1}, {2024, 3, 31}, true),
+              Rezultat::Exportat);
+    const auto p = arhiva("WinMentorIESIRE ID Furnizor1 - ID Client - Serie Document XY");
+    EXPECT_TRUE(p.value("ARTICOLE.txt").contains("Denumire=Tabl\xE3 2 m2 \"x\" - 1/2\r\n"))
+        << p.value("ARTICOLE.txt").constData();
+    EXPECT_TRUE(p.value("FACTURI IESIRE.txt").contains(";m2;1;1\r\n"));
+    const QString m = raspunsuri->ultimulText();
+    for (const char* parte : {"\"\u00b2\" ca \"2\"", "\"\u2015\" ca \"-\"", "\"\u00bd\" ca \"1/2\""})
+        EXPECT_TRUE(m.contains(QString::fromUtf8(parte))) << parte << "\n" << m.toStdString();
+    EXPECT_TRUE(m.contains("articolul")) << "where it was";
+}
+
+TEST_F(ExportPachete, DocumenteleAlbeSeScriuFaraClient) {
+    // a blank number, then one cancelled: no client, no lines
+    factura(130, 1, 1, "XY", 7, "2024-03-11", -1);
+    factura(131, 1, 1, "XY", 8, "2024-03-12", -1, nullptr, 0, 1);
+    ASSERT_EQ(exportaFacturi(configuratie(), {Iesire, 1, "XY", 0}, {2024, 3, 1}, {2024, 3, 31}, true),
+              Rezultat::Exportat);
+    const auto p = arhiva("WinMentorIESIRE ID Furnizor1 - ID Client - Serie Document XY");
+    const QByteArray f = p.value("FACTURI IESIRE.txt");
+    EXPECT_TRUE(f.contains("TotalFacturi=3\r\n"));
+    EXPECT_TRUE(f.contains("[Factura_3]\r\nNrDoc=8\r\nSerieCarnet=XY\r\nData=12.03.2024\r\nMarcaAgent=\r\nCodClient=\r\n"
+                           "Localitate=\r\nOperat=D\r\nScadenta=\r\nMajorari=0\r\nANULAT=D\r\nTotalArticole=0\r\n"
+                           "[Items_3]\r\n\r\n"))
+        << f.constData();
+    EXPECT_FALSE(p.value("PARTNER.txt").contains("[ParteneriNoi_]"));
+}
 }  // namespace

@@ -32,7 +32,8 @@ QList<Sectiune> sectiuni(const QString& numeFisier, const QByteArray& b, QString
     for (const QString& linie : text.split(QStringLiteral("\r\n"))) {
         if (linie.isEmpty()) continue;
         if (linie.startsWith('[')) {
-            if (!linie.endsWith(']')) erori << numeFisier + ": section line " + linie;
+            static const QRegularExpression antet("^\\[[^\\[\\]]+\\]$");
+            if (!antet.match(linie).hasMatch()) erori << numeFisier + ": section line " + linie;
             const QString nume = linie.mid(1, linie.size() - 2);
             if (vazute.contains(nume)) erori << numeFisier + ": section twice: " + nume;
             vazute.insert(nume);
@@ -40,13 +41,35 @@ QList<Sectiune> sectiuni(const QString& numeFisier, const QByteArray& b, QString
             continue;
         }
         const int egal = int(linie.indexOf('='));
-        if (egal <= 0 || r.isEmpty()) {
+        static const QRegularExpression cheie("^[A-Za-z][A-Za-z0-9_]*$");
+        if (egal <= 0 || r.isEmpty() || !cheie.match(linie.left(egal)).hasMatch()) {
             erori << numeFisier + ": line outside a section or without key: " + linie;
             continue;
         }
         r.last().valori.append({linie.left(egal), linie.mid(egal + 1)});
     }
     return r;
+}
+
+bool numar(const QString& v) {
+    static const QRegularExpression n("^-?\\d+([.,]\\d+)?$");
+    return n.match(v).hasMatch();
+}
+
+// An item line's fields: key;unit;quantity;price, then nothing, a warehouse, a warehouse and three empty
+// fields, or a warehouse, "0" and three empty fields; key and unit never empty, quantity and price numbers.
+QStringList verificaItem(const QString& unde, const QString& v) {
+    const QStringList f = v.split(';');
+    const qsizetype n = f.size();
+    if (n != 4 && n != 5 && n != 8 && n != 9) return {unde + ": " + QString::number(n) + " fields: " + v};
+    QStringList e;
+    if (f[0].isEmpty() || f[1].isEmpty()) e << unde + ": empty key or unit: " + v;
+    if (!numar(f[2]) || !numar(f[3])) e << unde + ": quantity or price no number: " + v;
+    if (n >= 5 && f[4].isEmpty()) e << unde + ": empty warehouse: " + v;
+    const QStringList coada = f.mid(5);
+    if (!coada.isEmpty() && coada != (n == 8 ? QStringList{"", "", ""} : QStringList{"0", "", "", ""}))
+        e << unde + ": fields after the warehouse: " + v;
+    return e;
 }
 
 QString fisierFacturi(const QMap<QString, QByteArray>& p) {
@@ -85,7 +108,7 @@ QStringList verificaText(const QString& nume, const QByteArray& b) {
     QStringList e;
     for (qsizetype i = 0; i < b.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(b[i]);
-        if (c == 0x81 || c == 0x83 || c == 0x88 || c == 0x90 || c == 0x98)
+        if (c == 0x81 || c == 0x83 || c == 0x88 || c == 0x90 || c == 0x98 || c == 0x7F)
             e << nume + QStringLiteral(": byte %1 undefined in windows-1250 at %2").arg(c, 0, 16).arg(i);
         if (c == '?') e << nume + QStringLiteral(": \"?\" at %1").arg(i);
         if (c == '\n' && (i == 0 || b[i - 1] != '\r')) e << nume + QStringLiteral(": LF alone at %1").arg(i);
@@ -107,7 +130,7 @@ QStringList verificaFacturi(const QMap<QString, QByteArray>& p, const QString& t
     const QList<Sectiune> facturi = sectiuni(numeFacturi, p.value(numeFacturi), e);
     QSet<QString> chei, coduri;
     for (const Sectiune& s : parteneri) {
-        if (!s.nume.startsWith("ParteneriNoi_")) e << "PARTNER.txt: section " + s.nume;
+        if (!s.nume.startsWith("ParteneriNoi_") || s.nume.size() == 13) e << "PARTNER.txt: section " + s.nume;
         chei.insert(s.nume.mid(13));
         const bool pf = s.valoare("PersoanaFizica") == "Da";
         if (!pf && s.valoare("CodFiscal") != s.nume.mid(13)) e << "PARTNER.txt: CodFiscal of " + s.nume;
@@ -117,7 +140,7 @@ QStringList verificaFacturi(const QMap<QString, QByteArray>& p, const QString& t
         if (gasite != asteptate) e << "PARTNER.txt: keys of " + s.nume + ": " + gasite.join(',');
     }
     for (const Sectiune& s : articole) {
-        if (!s.nume.startsWith("ArticoleNoi_")) e << "ARTICOLE.txt: section " + s.nume;
+        if (!s.nume.startsWith("ArticoleNoi_") || s.nume.size() == 12) e << "ARTICOLE.txt: section " + s.nume;
         coduri.insert(s.nume.mid(12));
         if (s.valori.isEmpty() || s.valori[0].first != "Denumire") e << "ARTICOLE.txt: Denumire of " + s.nume;
         const QString serviciu = s.valoare("Serviciu");
@@ -145,7 +168,9 @@ QStringList verificaFacturi(const QMap<QString, QByteArray>& p, const QString& t
             break;
         }
         const QString partener = f.valoare(codPartener);
-        if (f.numara(codPartener) != 1 || !chei.contains(partener))
+        // a blank document (no client, no lines) names no partner
+        const bool alb = partener.isEmpty() && f.valoare("TotalArticole") == "0";
+        if (f.numara(codPartener) != 1 || (!alb && !chei.contains(partener)))
             e << numeFacturi + ": " + f.nume + " " + codPartener + "=" + partener + " not in PARTNER.txt";
         if ((tip == "IESIRE") != (f.numara("ANULAT") == 1)) e << numeFacturi + ": ANULAT of " + f.nume;
         if (tip == "INVOICE") {
@@ -177,10 +202,11 @@ QStringList verificaFacturi(const QMap<QString, QByteArray>& p, const QString& t
                 const QString cheie = v.section(';', 0, 0);
                 if (!coduri.contains(cheie))
                     e << numeFacturi + ": " + items.nume + " " + c + " key " + cheie + " not in ARTICOLE.txt";
-                if (v.count(';') < 3) e << numeFacturi + ": " + items.nume + " " + c + "=" + v;
+                e << verificaItem(numeFacturi + ": " + items.nume + " " + c, v);
             } else {
                 ++tva;
                 if (m.captured(1).toInt() != articoleFactura) e << numeFacturi + ": " + c + " not after its item";
+                if (!numar(v)) e << numeFacturi + ": " + items.nume + " " + c + "=" + v;
             }
         }
         if (f.valoare("TotalArticole").toInt() != articoleFactura || f.numara("TotalArticole") != 1)
@@ -214,6 +240,8 @@ QStringList verificaIncasari(const QMap<QString, QByteArray>& p) {
             int j = 0;
             while (i < s.size() && s[i].nume.startsWith(doc + "-Incasare")) {
                 ++j;
+                if (s[i].valoare("CodClient").isEmpty() || !numar(s[i].valoare("ValIncasata")))
+                    e << it.key() + ": CodClient or ValIncasata of " + s[i].nume;
                 if (s[i].nume != doc + "-Incasare" + QString::number(j))
                     e << it.key() + ": " + s[i].nume + " out of order";
                 ++i;
