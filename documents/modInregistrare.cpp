@@ -21,9 +21,8 @@ namespace modInregistrare {
 // Another workstation's registration got in the way: the whole transaction is tried again.
 bool esteConflict(const EroareBd& e) {
     const QString t = e.descriere.toLower();
-    return e.numar == -913 || e.numar == -803 || t.contains(QStringLiteral("deadlock")) ||
-           t.contains(QStringLiteral("update conflicts")) || t.contains(QStringLiteral("lock conflict")) ||
-           t.contains(QStringLiteral("unique key")) || t.contains(QStringLiteral("primary or unique"));
+    return bd::esteConflictActualizare(e) || e.numar == -803 || t.contains(QStringLiteral("unique key")) ||
+           t.contains(QStringLiteral("primary or unique"));
 }
 
 namespace {
@@ -133,6 +132,11 @@ QString mesajStocInsuficient(const QString& produs) {
 
 }  // namespace
 
+QString mesajIncasataIntreTimp() {
+    return QStringLiteral("Documentul a fost incasat de pe alt calculator dupa ce a fost deschis pentru modificare "
+                          "(chitanta sau plata)! Modificarea nu a fost inregistrata.");
+}
+
 QString textIntrebareDelegat(compus::Tip tip) {
     return QStringLiteral("Nu ati introdus date despre delegat. Doriti sa inregistrati ") +
            (tip == compus::Tip::Aviz ? QStringLiteral("aviz") : QStringLiteral("factura")) +
@@ -230,6 +234,22 @@ std::optional<QString> blocarePierduta(QSqlDatabase db, const DocumentCompus& d)
            blocari::numeUtilizator(db, detinator) + QStringLiteral("!!!\nOperatia curenta nu se mai poate efectua!");
 }
 
+// A modification replaces the row: a receipt or payment allocated to it since it was loaded (on another
+// workstation) would be left pointing at no document. The row is held until the end of the transaction, so
+// one allocated meanwhile conflicts and the registration reads again.
+bool alocariNoi(QSqlDatabase db, const DocumentCompus& d) {
+    if (d.incarcat.id <= 0) return false;
+    bd::Interogare tinut(db, QStringLiteral("select id from facturi where id=? with lock"), {d.incarcat.id});
+    tinut.next();
+    const int alocari = bd::scalar(db,
+                                   QStringLiteral("select (select count(*) from chitantefacturi where idfactura=?) + "
+                                                  "(select count(*) from platifacturi where idfactura=?) "
+                                                  "from rdb$database"),
+                                   {d.incarcat.id, d.incarcat.id})
+                            .toInt();
+    return alocari > d.incarcat.alocari;
+}
+
 // The reversed invoice: the recorded id, else the origin's own series, number and year.
 int idOrigine(QSqlDatabase db, const DocumentCompus& d) {
     const compus::Origine& o = d.incarcat.origine;
@@ -268,6 +288,10 @@ Scriere scrieDocument(const DocumentCompus& d, const OptiuniScriere& o, QSqlData
         if (const auto mesaj = blocarePierduta(db, d)) {
             r.stare = Scriere::BlocareExpirata;
             r.mesajBlocare = *mesaj;
+            return r;
+        }
+        if (d.mod == Mod::Modificare && alocariNoi(db, d)) {
+            r.stare = Scriere::IncasataIntreTimp;
             return r;
         }
         // one registration of this numbering at a time; a later one conflicts and starts again
@@ -502,11 +526,16 @@ Conversie scrieConversieProforma(int idFactura, int idFurnizor, const QString& s
         QVariant numarProforma, dataProforma, text, gestiune;
         {
             bd::Interogare q(db,
-                             QStringLiteral("select numar,data,alteinfo,idgestiune from facturi where id=? and tip=? "
-                                            "and idfurnizor=?"),
+                             QStringLiteral("select numar,data,alteinfo,idgestiune,coalesce(anulat,0) as anulat from "
+                                            "facturi where id=? and tip=? and idfurnizor=?"),
                              {idFactura, CodTipAct::Proforma, idFurnizor});
             if (!q.next()) {
                 r.stare = Conversie::NuMaiEsteProforma;
+                return r;
+            }
+            // cancelled on another workstation since the list showed it
+            if (q.intreg(QStringLiteral("anulat")) != 0) {
+                r.stare = Conversie::Anulata;
                 return r;
             }
             numarProforma = q.valoare(0);
@@ -519,7 +548,7 @@ Conversie scrieConversieProforma(int idFactura, int idFurnizor, const QString& s
         const int n = bd::executa(
             db,
             QStringLiteral("update facturi set serie=?, tip=?, nrprovenienta=?, dataprovenienta=?, data=?, numar=?, "
-                           "alteinfo=? where id=? and tip=?"),
+                           "alteinfo=? where id=? and tip=? and coalesce(anulat,0)=0"),
             {serie, CodTipAct::FacturaDinProforma, numarProforma, dataProforma, dataSql(data), r.numar,
              txt(alteInfo(text.isNull() ? QString() : text.toString())), idFactura, CodTipAct::Proforma});
         if (n != 1) {
@@ -806,6 +835,8 @@ Rezultat inregistreaza(const DocumentCompus& d, const Optiuni& o) {
             return refuza(s.mesajStoc, Icon::Critic);
         case Scriere::BlocareExpirata:
             return refuza(s.mesajBlocare, Icon::Critic);
+        case Scriere::IncasataIntreTimp:
+            return refuza(mesajIncasataIntreTimp(), Icon::Critic);
         case Scriere::Scris:
             break;
     }
