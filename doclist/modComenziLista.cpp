@@ -69,16 +69,6 @@ int idFacturaPeriodica(int idFactura, QSqlDatabase db) {
     return v.isValid() && !v.isNull() ? v.toInt() : -1;
 }
 
-// The document's row held by this transaction until its end, its state read there: another workstation's
-// command on it waits, or conflicts when it changed the row after this transaction began. Nothing when the
-// row is gone; else its `anulat`.
-std::optional<int> tineDocument(int idFactura, QSqlDatabase db) {
-    bd::Interogare q(db, QStringLiteral("select coalesce(anulat,0) as anulat from facturi where id=? with lock"),
-                     {idFactura});
-    if (!q.next()) return std::nullopt;
-    return int(q.intreg(QStringLiteral("anulat")));
-}
-
 // A unit of work of the list: another workstation's change met on the way is the list's message, never the
 // engine's text; the transaction is undone whole.
 std::optional<Refuz> faraConflict(const std::function<std::optional<Refuz>()>& lucru) {
@@ -181,7 +171,7 @@ std::optional<Refuz> anuleaza(const Rand& r, bool anulare, QSqlDatabase db) {
         const int dinainte = anulare ? 0 : 1;
         bd::Tranzactie t(db);
         // what the list showed may be stale: the state and every refusal are read again under the row's hold
-        const std::optional<int> anulat = tineDocument(idFactura, db);
+        const std::optional<int> anulat = modFacturi::tineDocument(idFactura, db);
         if (!anulat) return refuz(inexistent, Icon::Atentie, Dupa::Reincarca);
         if ((*anulat != 0) != (dinainte != 0)) return refuzSchimbat();
         if (auto x = verificaStareAnulare(r, anulare, db)) return x;
@@ -282,7 +272,7 @@ std::optional<Refuz> sterge(const Rand& r, QSqlDatabase db) {
         const int idFactura = r.id;
         bd::Tranzactie t(db);
         // gone meanwhile: nothing left to delete
-        const std::optional<int> anulat = tineDocument(idFactura, db);
+        const std::optional<int> anulat = modFacturi::tineDocument(idFactura, db);
         if (!anulat) return std::nullopt;
         if (auto x = verificaStergere(r, db)) return x;
         if (modFacturi::esteFacturaDinAvize(idFactura, db)) {

@@ -14,6 +14,7 @@
 #include "core/numere.h"
 #include "core/tabelsetari.h"
 #include "documents/modFacturi.h"
+#include "documents/modStareFacturi.h"
 #include "partners/modFurnizori.h"
 
 namespace modInregistrare {
@@ -239,8 +240,7 @@ std::optional<QString> blocarePierduta(QSqlDatabase db, const DocumentCompus& d)
 // one allocated meanwhile conflicts and the registration reads again.
 bool alocariNoi(QSqlDatabase db, const DocumentCompus& d) {
     if (d.incarcat.id <= 0) return false;
-    bd::Interogare tinut(db, QStringLiteral("select id from facturi where id=? with lock"), {d.incarcat.id});
-    tinut.next();
+    modFacturi::tineDocument(d.incarcat.id, db);
     const int alocari = bd::scalar(db,
                                    QStringLiteral("select (select count(*) from chitantefacturi where idfactura=?) + "
                                                   "(select count(*) from platifacturi where idfactura=?) "

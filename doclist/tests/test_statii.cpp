@@ -177,6 +177,7 @@ protected:
         i.alocari = {{id, 50}};
         i.cuChitanta = cuChitanta;
         i.serie = QStringLiteral("CH");
+        i.numarChitanta = ++chitante;
         i.idClient = client_;
         i.document = cuChitanta ? 1 : 2;
         i.numarPlata = QStringLiteral("OP1");
@@ -206,7 +207,7 @@ protected:
     RaspunsCuActiune* actiuni = nullptr;
     std::unique_ptr<StatieSecundara> statia2;
     Invarianti invarianti;
-    int gestiune = 0, surub = 0, idMoneda = 0;
+    int gestiune = 0, surub = 0, idMoneda = 0, chitante = 0;
 };
 
 // Two lists loaded before either acted: the second "Anuleaza" (or "Inregistreaza") finds the document already
@@ -376,6 +377,7 @@ TEST_F(DouaStatii, ConflictulCuAltaStatieEsteMesajulListei) {
         (f.*caz.comanda)();
         alta.asteapta();
         EXPECT_EQ(alta.eroare, "");
+        EXPECT_TRUE(alta.aVazutAsteptarea) << "this workstation waited on the other's change";
         EXPECT_TRUE(actiuni->aAfisat(schimbat)) << actiuni->ultimulText().toStdString();
         EXPECT_FALSE(actiuni->aAfisat("deadlock") || actiuni->aAfisat("update conflicts"));
         EXPECT_EQ(randuri::numara("select count(*) from facturi where id=?", {id}), caz.ramasDupa);
