@@ -18,6 +18,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <limits>
 #include "catalogue/modCursBNR.h"
 #include "catalogue/modStoc.h"
 #include "core/ceas.h"

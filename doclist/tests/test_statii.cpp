@@ -133,7 +133,7 @@ protected:
 
     // A document of `tip` (1 invoice, 3 proforma) numbered `numar`, dated 01/06/2024: `suruburi` screws at 10
     // (none: one service at 100).
-    int document(int tip, int numar, double suruburi) {
+    compus::DocumentCompus compune(int tip, int numar, double suruburi) {
         compus::DocumentCompus d;
         d.tip = tip == CodTipAct::Proforma ? compus::Tip::Proforma : compus::Tip::Factura;
         d.automat = true;
@@ -161,9 +161,13 @@ protected:
         d.totalValoare = l.valoare;
         d.totalTva = l.tva;
         d.totalDePlata = l.valoare + l.tva;
+        return d;
+    }
+    // The same through the registration's writer.
+    int document(int tip, int numar, double suruburi) {
         modInregistrare::OptiuniScriere o;
         o.cuDelegatNou = false;
-        const Scriere s = modInregistrare::scrieDocument(d, o);
+        const Scriere s = modInregistrare::scrieDocument(compune(tip, numar, suruburi), o);
         EXPECT_EQ(s.stare, Scriere::Scris);
         return s.idFactura;
     }
@@ -296,33 +300,8 @@ TEST_F(DouaStatii, CeaVerificatInainteDeIntrebareSeVerificaDinNouDupaDa) {
 // at the replaced row: the writer refuses it and writes nothing.
 TEST_F(DouaStatii, ModificareaDupaIncasarePeAltaStatieEsteRefuzata) {
     const int id = document(CodTipAct::Factura, 7, 3);
-    compus::DocumentCompus d;
-    d.tip = compus::Tip::Factura;
+    compus::DocumentCompus d = compune(CodTipAct::Factura, 7, 5);
     d.mod = compus::Mod::Modificare;
-    d.automat = true;
-    d.idFurnizor = firma_;
-    d.firmaPlatitoare = true;
-    d.idClient = client_;
-    d.serie = QStringLiteral("AB");
-    d.numar = 7;
-    d.data = QDate(2024, 6, 1);
-    d.cotaTva = 19;
-    d.idMoneda = idMoneda;
-    d.gestiuneActiva = true;
-    d.idGestiune = gestiune;
-    compus::Linie l;
-    l.produs = QStringLiteral("Surub");
-    l.idProdus = surub;
-    l.tipProdus = CodTipProdus::Marfa;
-    l.cantitate = 5;
-    l.pret = 10;
-    l.valoare = 50;
-    l.cotaTva = 19;
-    l.tva = 9.5;
-    d.linii = {l};
-    d.totalValoare = 50;
-    d.totalTva = 9.5;
-    d.totalDePlata = 59.5;
     d.incarcat.id = id;
     d.incarcat.tipStocat = CodTipAct::Factura;
     d.incarcat.loturi = modStoc::getLoturiFactura(id);
