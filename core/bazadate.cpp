@@ -31,6 +31,14 @@ namespace {
 }
 }  // namespace
 
+bool esteConflictActualizare(const std::exception& e) {
+    const auto* b = dynamic_cast<const EroareBd*>(&e);
+    if (!b) return false;
+    const QString t = b->descriere.toLower();
+    return b->numar == -913 || t.contains(QStringLiteral("deadlock")) || t.contains(QStringLiteral("update conflicts")) ||
+           t.contains(QStringLiteral("lock conflict"));
+}
+
 QSqlDatabase conexiune() {
     if (!QSqlDatabase::contains(numeConexiune))
         return QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), numeConexiune);

@@ -60,6 +60,10 @@ private:
     mutable bool areColoane_ = false;
 };
 
+// Another workstation changed a row this transaction writes or locks (an update conflict, a deadlock, a
+// lock conflict): what was read is stale and the transaction is lost. A unique-key violation is not one.
+bool esteConflictActualizare(const std::exception& e);
+
 int executa(const QString& sql, const QVariantList& valori = {});      // rows affected
 QVariant scalar(const QString& sql, const QVariantList& valori = {});  // first column of first row; invalid when none
 qlonglong insereaza(const QString& sqlReturning, const QVariantList& valori = {});  // INSERT ... RETURNING id

@@ -14,9 +14,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <limits>
 #include "catalogue/modCursBNR.h"
 #include "catalogue/modStoc.h"
 #include "core/ceas.h"
@@ -398,7 +400,14 @@ std::optional<Filtru> frmFacturi::filtru() {
         }
         f.idMoneda = id;
     }
-    f.numar = txtNumar->text().toInt();
+    // a number too long even for 64 bits is still a number no document carries
+    const QString numar = txtNumar->text().trimmed();
+    bool ok = false;
+    f.numar = numar.toLongLong(&ok);
+    if (!ok) {
+        static const QRegularExpression cifre(QStringLiteral("^\\+?[0-9]+$"));
+        f.numar = cifre.match(numar).hasMatch() ? std::numeric_limits<qint64>::max() : 0;
+    }
     if (cmbGestiune->currentIndex() > 0) f.idGestiune = cmbGestiune->currentData().toInt();
     f.tip = tipAles(&f.mentiune);
     f.stare = StareDocumente(std::max(0, cmbStareDoc->currentIndex()));
@@ -642,7 +651,9 @@ void frmFacturi::txtNumar_LostFocus() {
     while (i < t.size() && t[i].isDigit()) ++i;
     bool ok = false;
     const long long n = t.left(i).toLongLong(&ok);
-    txtNumar->setText(QString::number(ok && n >= INT_MIN && n <= INT_MAX ? n : 0));
+    // a number past 32 bits stays as typed: it finds nothing
+    const bool cifre = i > 0 && t[i - 1].isDigit();
+    txtNumar->setText(ok ? QString::number(n) : cifre ? t.left(i) : QStringLiteral("0"));
     incarcaFacturi();
 }
 

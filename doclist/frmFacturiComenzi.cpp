@@ -57,7 +57,7 @@ void frmFacturi::cmdAnuleaza_Click() {
             std::optional<Refuz> lipsa;
             {
                 const Clepsidra c;
-                lipsa = anuleaza(r.id, anulare);
+                lipsa = anuleaza(r, anulare);
             }
             if (lipsa) return aplicaRefuz(*lipsa);
             facut = true;
@@ -107,7 +107,7 @@ void frmFacturi::cmdSterge_Click() {
                 const BlocareComanda blocare(r);
                 if (blocare.refuz()) return modComenziLista::arata(*blocare.refuz());
                 const Clepsidra c;
-                sterge(r.id);
+                if (const auto x = sterge(r)) return modComenziLista::arata(*x);
             }
         },
         eroareComanda, mesaje::Icon::Critic);

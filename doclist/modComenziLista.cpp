@@ -1,4 +1,5 @@
 #include "doclist/modComenziLista.h"
+#include <functional>
 #include "catalogue/modCursBNR.h"
 #include "catalogue/modStoc.h"
 #include "core/blocari.h"
@@ -27,8 +28,8 @@ struct Chitanta {
     QString serie, numar;
 };
 // The first receipt linked to the document.
-std::optional<Chitanta> chitantaFactura(int idFactura) {
-    bd::Interogare q(QStringLiteral("select first 1 c.serie, c.numar from chitante c join chitantefacturi cf on "
+std::optional<Chitanta> chitantaFactura(int idFactura, QSqlDatabase db = bd::conexiune()) {
+    bd::Interogare q(db, QStringLiteral("select first 1 c.serie, c.numar from chitante c join chitantefacturi cf on "
                                     "cf.idchitanta=c.id where cf.idfactura=? order by c.id"),
                      {idFactura});
     if (!q.next()) return std::nullopt;
@@ -62,13 +63,30 @@ const QString nir = QStringLiteral("generarea unui NIR");
 const QString facturi = QStringLiteral("generarea unei facturi");
 const QString inexistent = QStringLiteral("Documentul selectat nu mai exista in baza de date");
 
-int idFacturaPeriodica(int idFactura) {
+int idFacturaPeriodica(int idFactura, QSqlDatabase db) {
     const QVariant v = bd::scalar(
-        QStringLiteral("select first 1 id from facturiperiodice where idfactura=? order by id"), {idFactura});
+        db, QStringLiteral("select first 1 id from facturiperiodice where idfactura=? order by id"), {idFactura});
     return v.isValid() && !v.isNull() ? v.toInt() : -1;
 }
 
+// A unit of work of the list: another workstation's change met on the way is the list's message, never the
+// engine's text; the transaction is undone whole.
+std::optional<Refuz> faraConflict(const std::function<std::optional<Refuz>()>& lucru) {
+    try {
+        return lucru();
+    } catch (const std::exception& e) {
+        if (!bd::esteConflictActualizare(e)) throw;
+        return refuzSchimbat();
+    }
+}
+
 }  // namespace
+
+Refuz refuzSchimbat() {
+    return refuz(QStringLiteral("Documentul a fost modificat intre timp de pe alt calculator! Lista documentelor va "
+                                "fi reincarcata."),
+                 Icon::Atentie, Dupa::Reincarca);
+}
 
 void arata(const Refuz& r) { mesaje::arata(r.mesaj, mesaje::Butoane::Ok, r.icon, r.titlu); }
 
@@ -122,16 +140,20 @@ std::optional<Refuz> verificaAnulare(const Rand& r, bool anulare) {
         return refuz(QStringLiteral("Trebuie sa selectati o factura/un aviz din tabel pentru a ") + verb,
                      Icon::Informatie);
     if (!existaDocument(r.id)) return refuz(inexistent, Icon::Atentie, Dupa::Reincarca);
-    if (modFacturi::existaNIRFactura(r.id))
+    return verificaStareAnulare(r, anulare, bd::conexiune());
+}
+
+std::optional<Refuz> verificaStareAnulare(const Rand& r, bool anulare, QSqlDatabase db) {
+    if (modFacturi::existaNIRFactura(r.id, db))
         return refuzAviz(r, QStringLiteral("Avizul  cu seria "), nir, QStringLiteral("anula"));
-    if (modFacturi::suntAvizeFacturate({r.id}))
+    if (modFacturi::suntAvizeFacturate({r.id}, db))
         return refuzAviz(r, QStringLiteral("Avizul cu seria "), facturi, QStringLiteral("anula"));
-    if (modFacturi::esteFacturaDinAvize(r.id)) return refuzDinAvize(r, QStringLiteral("anula"));
+    if (modFacturi::esteFacturaDinAvize(r.id, db)) return refuzDinAvize(r, QStringLiteral("anula"));
     if (anulare) {
-        if (const auto c = chitantaFactura(r.id))
+        if (const auto c = chitantaFactura(r.id, db))
             return refuzChitanta(r, *c, QStringLiteral("anula"), QStringLiteral("Factura/avizul"));
-        if (modFacturi::getIncasat(r.id) > 0) return refuzIncasata(r, QStringLiteral("anula"), false);
-    } else if (modFacturi::esteStorno(r.id)) {
+        if (modFacturi::getIncasat(r.id, db) > 0) return refuzIncasata(r, QStringLiteral("anula"), false);
+    } else if (modFacturi::esteStorno(r.id, db)) {
         return refuz(QStringLiteral("Nu se poate reinregistra o factura storno anulata!"), Icon::Critic);
     }
     return std::nullopt;
@@ -143,34 +165,45 @@ QString intrebareAnulare(const Rand& r, bool anulare) {
            QStringLiteral(" din ") + r.data + QStringLiteral("?");
 }
 
-std::optional<Refuz> anuleaza(int idFactura, bool anulare) {
-    bd::Tranzactie t;
-    if (anulare && modFacturi::esteStorno(idFactura)) modFacturi::corecteazaIncasatOriginal(idFactura);
-    if (modFacturi::getTipDocument(idFactura) != CodTipAct::Proforma) {
-        const int gestiune = modStoc::getGestiuneFactura(idFactura).id;
-        const QList<modStoc::LotStoc> loturi = modStoc::getLoturiFactura(idFactura);
-        if (gestiune > 0 && !loturi.isEmpty()) {
-            if (anulare) {
-                QList<modStoc::LotStoc> inapoi = loturi;
-                modStoc::aplicaMiscareStoc(inapoi, gestiune, false);
-            } else {
-                // taken out again only as far as the stock holds them; the first lot it lacks stops all
-                for (const modStoc::LotStoc& lot : loturi) {
-                    QList<modStoc::LotStoc> unul{lot};
-                    try {
-                        modStoc::aplicaMiscareStoc(unul, gestiune, true);
-                    } catch (const modStoc::EroareStoc&) {
-                        return refuz(QStringLiteral("Cantitate stoc insuficienta pentru produsul ") +
-                                         lot.produs.denumire + QStringLiteral("!"),
-                                     Icon::Critic);
+std::optional<Refuz> anuleaza(const Rand& r, bool anulare, QSqlDatabase db) {
+    return faraConflict([&]() -> std::optional<Refuz> {
+        const int idFactura = r.id;
+        const int dinainte = anulare ? 0 : 1;
+        bd::Tranzactie t(db);
+        // what the list showed may be stale: the state and every refusal are read again under the row's hold
+        const std::optional<int> anulat = modFacturi::tineDocument(idFactura, db);
+        if (!anulat) return refuz(inexistent, Icon::Atentie, Dupa::Reincarca);
+        if ((*anulat != 0) != (dinainte != 0)) return refuzSchimbat();
+        if (auto x = verificaStareAnulare(r, anulare, db)) return x;
+        if (anulare && modFacturi::esteStorno(idFactura, db)) modFacturi::corecteazaIncasatOriginal(idFactura, db);
+        if (modFacturi::getTipDocument(idFactura, db) != CodTipAct::Proforma) {
+            const int gestiune = modStoc::getGestiuneFactura(idFactura, db).id;
+            const QList<modStoc::LotStoc> loturi = modStoc::getLoturiFactura(idFactura, db);
+            if (gestiune > 0 && !loturi.isEmpty()) {
+                if (anulare) {
+                    QList<modStoc::LotStoc> inapoi = loturi;
+                    modStoc::aplicaMiscareStoc(inapoi, gestiune, false, db);
+                } else {
+                    // taken out again only as far as the stock holds them; the first lot it lacks stops all
+                    for (const modStoc::LotStoc& lot : loturi) {
+                        QList<modStoc::LotStoc> unul{lot};
+                        try {
+                            modStoc::aplicaMiscareStoc(unul, gestiune, true, db);
+                        } catch (const modStoc::EroareStoc&) {
+                            return refuz(QStringLiteral("Cantitate stoc insuficienta pentru produsul ") +
+                                             lot.produs.denumire + QStringLiteral("!"),
+                                         Icon::Critic);
+                        }
                     }
                 }
             }
         }
-    }
-    bd::executa(QStringLiteral("update facturi set incasat=0, anulat=? where id=?"), {anulare ? 1 : 0, idFactura});
-    t.commit();
-    return std::nullopt;
+        if (bd::executa(db, QStringLiteral("update facturi set incasat=0, anulat=? where id=? and coalesce(anulat,0)=?"),
+                        {anulare ? 1 : 0, idFactura, dinainte}) != 1)
+            return refuzSchimbat();
+        t.commit();
+        return std::nullopt;
+    });
 }
 
 // ---- modify
@@ -214,13 +247,13 @@ std::optional<Refuz> verificaStergereInceput(const Rand& curent) {
     return std::nullopt;
 }
 
-std::optional<Refuz> verificaStergere(const Rand& r) {
-    if (const auto c = chitantaFactura(r.id))
+std::optional<Refuz> verificaStergere(const Rand& r, QSqlDatabase db) {
+    if (const auto c = chitantaFactura(r.id, db))
         return refuzChitanta(r, *c, QStringLiteral("sterge"), QStringLiteral("Factura"));
-    if (modFacturi::getIncasat(r.id) > 0) return refuzIncasata(r, QStringLiteral("sterge"));
-    if (modFacturi::existaNIRFactura(r.id))
+    if (modFacturi::getIncasat(r.id, db) > 0) return refuzIncasata(r, QStringLiteral("sterge"));
+    if (modFacturi::existaNIRFactura(r.id, db))
         return refuzAviz(r, QStringLiteral("Avizul  cu seria "), nir, QStringLiteral("sterge"));
-    if (modFacturi::suntAvizeFacturate({r.id}))
+    if (modFacturi::suntAvizeFacturate({r.id}, db))
         return refuzAviz(r, QStringLiteral("Avizul  cu seria "), facturi, QStringLiteral("sterge"));
     return std::nullopt;
 }
@@ -234,22 +267,30 @@ QString intrebareStergere(const Rand& r) {
            QStringLiteral(" din ") + r.data + QStringLiteral("?");
 }
 
-void sterge(int idFactura) {
-    bd::Tranzactie t;
-    if (modFacturi::esteFacturaDinAvize(idFactura)) {
-        modFacturi::elibereazaAvize(idFactura);
-    } else {
-        const int tip = modFacturi::getTipDocument(idFactura);
-        if (!modFacturi::esteAnulata(idFactura) && tip != CodTipAct::Proforma && tip != CodTipAct::FacturaPeriodica) {
-            const int gestiune = modStoc::getGestiuneFactura(idFactura).id;
-            QList<modStoc::LotStoc> loturi = modStoc::getLoturiFactura(idFactura);
-            if (gestiune > 0 && !loturi.isEmpty()) modStoc::aplicaMiscareStoc(loturi, gestiune, false);
+std::optional<Refuz> sterge(const Rand& r, QSqlDatabase db) {
+    return faraConflict([&]() -> std::optional<Refuz> {
+        const int idFactura = r.id;
+        bd::Tranzactie t(db);
+        // gone meanwhile: nothing left to delete
+        const std::optional<int> anulat = modFacturi::tineDocument(idFactura, db);
+        if (!anulat) return std::nullopt;
+        if (auto x = verificaStergere(r, db)) return x;
+        if (modFacturi::esteFacturaDinAvize(idFactura, db)) {
+            modFacturi::elibereazaAvize(idFactura, db);
+        } else {
+            const int tip = modFacturi::getTipDocument(idFactura, db);
+            if (*anulat == 0 && tip != CodTipAct::Proforma && tip != CodTipAct::FacturaPeriodica) {
+                const int gestiune = modStoc::getGestiuneFactura(idFactura, db).id;
+                QList<modStoc::LotStoc> loturi = modStoc::getLoturiFactura(idFactura, db);
+                if (gestiune > 0 && !loturi.isEmpty()) modStoc::aplicaMiscareStoc(loturi, gestiune, false, db);
+            }
         }
-    }
-    // a cancelled reversal was corrected when it was cancelled: the helper leaves it alone
-    if (modFacturi::esteStorno(idFactura)) modFacturi::corecteazaIncasatOriginal(idFactura);
-    modFacturi::stergeDocument(idFactura, idFacturaPeriodica(idFactura));
-    t.commit();
+        // a cancelled reversal was corrected when it was cancelled: the helper leaves it alone
+        if (modFacturi::esteStorno(idFactura, db)) modFacturi::corecteazaIncasatOriginal(idFactura, db);
+        modFacturi::stergeDocument(idFactura, idFacturaPeriodica(idFactura, db), db);
+        t.commit();
+        return std::nullopt;
+    });
 }
 
 // ---- reversal

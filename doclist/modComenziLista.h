@@ -31,6 +31,8 @@ struct Refuz {
 };
 // Shows the refusal; the window then does what `dupa` says.
 void arata(const Refuz& r);
+// The document changed on another workstation since the list showed it: nothing was done, the list reloads.
+Refuz refuzSchimbat();
 
 bool existaDocument(int idFactura, QSqlDatabase db = bd::conexiune());
 
@@ -58,11 +60,15 @@ private:
 
 // Cancel (anulare) or register again: the refusals before the question, in order; the question.
 std::optional<Refuz> verificaAnulare(const Rand& r, bool anulare);
+// The refusals that hang on the stored document (notes, receipts, collected amount, reversal), on `db`.
+std::optional<Refuz> verificaStareAnulare(const Rand& r, bool anulare, QSqlDatabase db);
 QString intrebareAnulare(const Rand& r, bool anulare);
-// One transaction: a cancelled reversal's correction of its invoice, the stock given back (cancel) or
-// taken out again (only when the stock holds every lot, else the shortage message and nothing
-// changes), anulat and incasat 0. A proforma moves no stock.
-std::optional<Refuz> anuleaza(int idFactura, bool anulare);
+// One transaction on `db`: the row held, its state checked again (a document already cancelled or
+// registered again, or changed on another workstation meanwhile, gives `refuzSchimbat`; the refusals of
+// verificaStareAnulare as they stand now), a cancelled reversal's correction of its invoice, the stock given
+// back (cancel) or taken out again (only when the stock holds every lot, else the shortage message and
+// nothing changes), anulat and incasat 0 by an update that must find the old state. A proforma moves no stock.
+std::optional<Refuz> anuleaza(const Rand& r, bool anulare, QSqlDatabase db = bd::conexiune());
 
 // Modify: the refusals before the lock check (steps of the permission, selection, existence, state,
 // receipt, collected amount, goods-receipt note) and those after it (billed note, invoice from notes).
@@ -73,9 +79,11 @@ std::optional<Refuz> verificaModificareDupaBlocare(const Rand& r);
 // work of one document (notes freed or stock given back, the reversed invoice corrected, the rows
 // deleted) in one transaction.
 std::optional<Refuz> verificaStergereInceput(const Rand& curent);
-std::optional<Refuz> verificaStergere(const Rand& r);
+std::optional<Refuz> verificaStergere(const Rand& r, QSqlDatabase db = bd::conexiune());
 QString intrebareStergere(const Rand& r);
-void sterge(int idFactura);
+// The row held and verificaStergere asked again inside the transaction; a document gone meanwhile deletes
+// nothing. A change met from another workstation gives `refuzSchimbat`.
+std::optional<Refuz> sterge(const Rand& r, QSqlDatabase db = bd::conexiune());
 
 // Reversal: the refusals before the question, and the question.
 std::optional<Refuz> verificaStornare(const Rand& r);

@@ -1,4 +1,5 @@
 #include "doclist/modListaDocumente.h"
+#include <limits>
 #include "core/numere.h"
 
 namespace modListaDocumente {
@@ -139,9 +140,11 @@ Interogare construiesteInterogare(const Filtru& f) {
         s += QStringLiteral(" and z.idmoneda=?");
         v << *f.idMoneda;
     }
-    if (f.numar > 0) {
+    if (f.numar > std::numeric_limits<qint32>::max()) {
+        s += QStringLiteral(" and 1=0");  // no document carries a number past 32 bits
+    } else if (f.numar > 0) {
         s += QStringLiteral(" and x.numar=?");
-        v << f.numar;
+        v << int(f.numar);
     }
     if (f.idGestiune) {
         s += QStringLiteral(" and x.idgestiune=?");
@@ -163,11 +166,16 @@ Interogare construiesteInterogare(const Filtru& f) {
     if (!ordineProprie || f.doar100) s += QStringLiteral(" order by x.idfurnizor desc, x.data desc, x.numar desc");
     if (ordineProprie) {
         const Ordine& o = ordini[*f.coloanaOrdine];
+        // equal keys keep the list's own order, newest first; by date, one day's numbers follow the direction
+        const bool dupaData = *f.coloanaOrdine == ColData;
+        const QString egale = dupaData ? QStringLiteral(", numar") + sens + QStringLiteral(", id") + sens
+                                       : QStringLiteral(", data desc, numar desc, id desc");
         if (f.doar100)  // the newest 100, then in the asked order
             s = QStringLiteral("select * from (") + s + QStringLiteral(") order by ") + QLatin1String(o.alias) + sens +
-                QStringLiteral(", id") + sens;
+                egale;
         else
-            s += QStringLiteral(" order by ") + QLatin1String(o.expresie) + sens + QStringLiteral(", x.id") + sens;
+            s += QStringLiteral(" order by ") + QLatin1String(o.expresie) + sens +
+                 QString(egale).replace(QStringLiteral(", "), QStringLiteral(", x."));
     }
     return r;
 }

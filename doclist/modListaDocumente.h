@@ -65,7 +65,7 @@ struct Filtru {
     Perioada perioada = Perioada::DataDocumentelor;
     std::optional<QDate> dataInitiala, dataFinala;  // the period applies only when both are given
     std::optional<int> idMoneda;
-    int numar = 0;  // above 0: that number
+    qint64 numar = 0;  // above 0: that number (past 32 bits: no document)
     std::optional<int> idGestiune;
     TipDocumente tip = TipDocumente::Toate;
     QString mentiune;  // for AvizeMentiune

@@ -55,6 +55,9 @@ struct Incarcat {
     QList<modStoc::LotStoc> loturi;  // the lots it consumed: a modification or reversal gives them back
     bool arePlanificare = false;     // a template with at least one month and one day
     bool subBlocare = false;         // loaded under the session user's edit lock: checked at the write
+    // its receipt links and payment allocations when loaded (the list hands over none): a modification that
+    // finds more at the write is refused
+    int alocari = 0;
 };
 
 struct DocumentCompus {

@@ -32,6 +32,10 @@ bool transformaProforma(const QString& serie, int idFactura) {
             mesaje::arata(QStringLiteral("Factura proforma a fost deja transformata sau stearsa!"), mesaje::Butoane::Ok,
                           mesaje::Icon::Critic);
             return false;
+        case modInregistrare::Conversie::Anulata:
+            mesaje::arata(QStringLiteral("Documentul a fost anulat! Nu se poate transforma!"), mesaje::Butoane::Ok,
+                          mesaje::Icon::Atentie);
+            return false;
         case modInregistrare::Conversie::StocInsuficient:
             mesaje::arata(c.mesajStoc, mesaje::Butoane::Ok, mesaje::Icon::Critic);
             return false;

@@ -115,8 +115,8 @@ void stergeDocument(int idFactura, int idFacturaPeriodica, QSqlDatabase db) {
     bd::executa(db, QStringLiteral("delete from facturi where id=?"), {idFactura});
 }
 
-int getTipDocument(int idFactura) {
-    const QVariant v = primul(bd::conexiune(), QStringLiteral("select tip from facturi where id=?"), {idFactura});
+int getTipDocument(int idFactura, QSqlDatabase db) {
+    const QVariant v = primul(db, QStringLiteral("select tip from facturi where id=?"), {idFactura});
     return v.isValid() && !v.isNull() ? v.toInt() : -1;
 }
 

@@ -32,7 +32,7 @@ int getIdUltimulDocument();
 QString getSerieCurenta(const QString& tip, int idFurnizor, QSqlDatabase db = bd::conexiune());
 // Deletes the document and every row hanging on it (not receipts, payments or stock).
 void stergeDocument(int idFactura, int idFacturaPeriodica, QSqlDatabase db = bd::conexiune());
-int getTipDocument(int idFactura);  // -1 when missing
+int getTipDocument(int idFactura, QSqlDatabase db = bd::conexiune());  // -1 when missing
 
 // ---- Blank numbered documents: facturi rows without client, lines or amounts ----
 // The firm already has a document of the numbering family of `tip` (3 proformas, 5 delivery notes, any

@@ -14,6 +14,7 @@
 #include "core/numere.h"
 #include "core/tabelsetari.h"
 #include "documents/modFacturi.h"
+#include "documents/modStareFacturi.h"
 #include "partners/modFurnizori.h"
 
 namespace modInregistrare {
@@ -21,9 +22,8 @@ namespace modInregistrare {
 // Another workstation's registration got in the way: the whole transaction is tried again.
 bool esteConflict(const EroareBd& e) {
     const QString t = e.descriere.toLower();
-    return e.numar == -913 || e.numar == -803 || t.contains(QStringLiteral("deadlock")) ||
-           t.contains(QStringLiteral("update conflicts")) || t.contains(QStringLiteral("lock conflict")) ||
-           t.contains(QStringLiteral("unique key")) || t.contains(QStringLiteral("primary or unique"));
+    return bd::esteConflictActualizare(e) || e.numar == -803 || t.contains(QStringLiteral("unique key")) ||
+           t.contains(QStringLiteral("primary or unique"));
 }
 
 namespace {
@@ -133,6 +133,11 @@ QString mesajStocInsuficient(const QString& produs) {
 
 }  // namespace
 
+QString mesajIncasataIntreTimp() {
+    return QStringLiteral("Documentul a fost incasat de pe alt calculator dupa ce a fost deschis pentru modificare "
+                          "(chitanta sau plata)! Modificarea nu a fost inregistrata.");
+}
+
 QString textIntrebareDelegat(compus::Tip tip) {
     return QStringLiteral("Nu ati introdus date despre delegat. Doriti sa inregistrati ") +
            (tip == compus::Tip::Aviz ? QStringLiteral("aviz") : QStringLiteral("factura")) +
@@ -241,6 +246,21 @@ std::optional<QString> blocarePierduta(QSqlDatabase db, const DocumentCompus& d)
            blocari::numeUtilizator(db, detinator) + QStringLiteral("!!!\nOperatia curenta nu se mai poate efectua!");
 }
 
+// A modification replaces the row: a receipt or payment allocated to it since it was loaded (on another
+// workstation) would be left pointing at no document. The row is held until the end of the transaction, so
+// one allocated meanwhile conflicts and the registration reads again.
+bool alocariNoi(QSqlDatabase db, const DocumentCompus& d) {
+    if (d.incarcat.id <= 0) return false;
+    modFacturi::tineDocument(d.incarcat.id, db);
+    const int alocari = bd::scalar(db,
+                                   QStringLiteral("select (select count(*) from chitantefacturi where idfactura=?) + "
+                                                  "(select count(*) from platifacturi where idfactura=?) "
+                                                  "from rdb$database"),
+                                   {d.incarcat.id, d.incarcat.id})
+                            .toInt();
+    return alocari > d.incarcat.alocari;
+}
+
 // The reversed invoice: the recorded id, else the origin's own series, number and year.
 int idOrigine(QSqlDatabase db, const DocumentCompus& d) {
     const compus::Origine& o = d.incarcat.origine;
@@ -279,6 +299,10 @@ Scriere scrieDocument(const DocumentCompus& d, const OptiuniScriere& o, QSqlData
         if (const auto mesaj = blocarePierduta(db, d)) {
             r.stare = Scriere::BlocareExpirata;
             r.mesajBlocare = *mesaj;
+            return r;
+        }
+        if (d.mod == Mod::Modificare && alocariNoi(db, d)) {
+            r.stare = Scriere::IncasataIntreTimp;
             return r;
         }
         // one registration of this numbering at a time; a later one conflicts and starts again
@@ -513,11 +537,16 @@ Conversie scrieConversieProforma(int idFactura, int idFurnizor, const QString& s
         QVariant numarProforma, dataProforma, text, gestiune;
         {
             bd::Interogare q(db,
-                             QStringLiteral("select numar,data,alteinfo,idgestiune from facturi where id=? and tip=? "
-                                            "and idfurnizor=?"),
+                             QStringLiteral("select numar,data,alteinfo,idgestiune,coalesce(anulat,0) as anulat from "
+                                            "facturi where id=? and tip=? and idfurnizor=?"),
                              {idFactura, CodTipAct::Proforma, idFurnizor});
             if (!q.next()) {
                 r.stare = Conversie::NuMaiEsteProforma;
+                return r;
+            }
+            // cancelled on another workstation since the list showed it
+            if (q.intreg(QStringLiteral("anulat")) != 0) {
+                r.stare = Conversie::Anulata;
                 return r;
             }
             numarProforma = q.valoare(0);
@@ -530,7 +559,7 @@ Conversie scrieConversieProforma(int idFactura, int idFurnizor, const QString& s
         const int n = bd::executa(
             db,
             QStringLiteral("update facturi set serie=?, tip=?, nrprovenienta=?, dataprovenienta=?, data=?, numar=?, "
-                           "alteinfo=? where id=? and tip=?"),
+                           "alteinfo=? where id=? and tip=? and coalesce(anulat,0)=0"),
             {serie, CodTipAct::FacturaDinProforma, numarProforma, dataProforma, dataSql(data), r.numar,
              txt(alteInfo(text.isNull() ? QString() : text.toString())), idFactura, CodTipAct::Proforma});
         if (n != 1) {
@@ -811,6 +840,8 @@ Rezultat inregistreaza(const DocumentCompus& d, const Optiuni& o) {
             return refuza(s.mesajStoc, Icon::Critic);
         case Scriere::BlocareExpirata:
             return refuza(s.mesajBlocare, Icon::Critic);
+        case Scriere::IncasataIntreTimp:
+            return refuza(mesajIncasataIntreTimp(), Icon::Critic);
         case Scriere::Scris:
             break;
     }

@@ -42,7 +42,16 @@ bool avertizeazaFaraGestiune(const DocumentCompus& d, const QList<modStoc::Linie
 
 // The writing transaction and its answer.
 struct Scriere {
-    enum Stare { Scris, NumarExistent, StornoPozitiv, StornoPreaMare, StocInsuficient, BlocareExpirata } stare = Scris;
+    // IncasataIntreTimp: a modification of a document that gained a receipt or payment since it was loaded
+    enum Stare {
+        Scris,
+        NumarExistent,
+        StornoPozitiv,
+        StornoPreaMare,
+        StocInsuficient,
+        BlocareExpirata,
+        IncasataIntreTimp
+    } stare = Scris;
     int idFactura = 0;
     QDate dataExistenta;  // NumarExistent: the stored document's date
     QString mesajStoc;
@@ -65,6 +74,7 @@ struct OptiuniScriere {
     int tipCopiat = 0;
     std::optional<modFacturiPeriodice::Memorat> sablonCopiat;
 };
+QString mesajIncasataIntreTimp();
 // Writes the document in one transaction on `db` (joined when the caller holds one), retried while
 // another workstation's registration conflicts with it: numbering, the row (INSERT ... RETURNING),
 // its lines, consumed lots, stock, a paid document's payment. Stock moves on `db` too.
@@ -72,11 +82,11 @@ Scriere scrieDocument(const DocumentCompus& d, const OptiuniScriere& o = {}, QSq
 
 // A proforma turned in place into an invoice made from a proforma (kind 4), on the program's connection,
 // in one transaction (joined when the caller holds one): the row claimed by an update that must still
-// find it a proforma, numbered next in `serie` for the year of `data` under the registration's
+// find it a proforma not cancelled, numbered next in `serie` for the year of `data` under the registration's
 // numbering, its provenance its own number and date, its extra text `alteInfo`; its goods allocated
 // oldest lot first in its warehouse, their lots recorded and taken out of stock.
 struct Conversie {
-    enum Stare { Transformat, NuMaiEsteProforma, StocInsuficient } stare = Transformat;
+    enum Stare { Transformat, NuMaiEsteProforma, Anulata, StocInsuficient } stare = Transformat;
     int numar = 0;
     QString mesajStoc;
 };

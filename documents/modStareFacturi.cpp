@@ -16,6 +16,16 @@ bool esteAnulata(int idFactura, QSqlDatabase db) {
     return !v.isValid() || v.toInt() > 0;
 }
 
+std::optional<int> tineDocument(int idFactura, QSqlDatabase db) {
+    const QString sql = QStringLiteral("select coalesce(anulat,0) from facturi where id=? with lock");
+    bd::Interogare q(db, sql, {idFactura});
+    if (q.next()) return q.valoare(0).toInt();
+    // the row is locked as it is fetched: a conflict shows there, not at the statement
+    const QSqlError e = q.eroare();
+    if (e.type() != QSqlError::NoError) throw EroareBd(e.nativeErrorCode().toLong(), e.databaseText(), sql);
+    return std::nullopt;
+}
+
 bool esteFaraClient(int idFactura, QSqlDatabase db) {
     const QVariant v = primul(db, QStringLiteral("select idclient from facturi where id=?"), {idFactura});
     return !v.isValid() || v.isNull();

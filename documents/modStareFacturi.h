@@ -1,6 +1,7 @@
 #pragma once
 #include <QList>
 #include <QSqlDatabase>
+#include <optional>
 #include "core/bazadate.h"
 
 // The status questions the document list asks before each command, and the two links it undoes when a
@@ -9,6 +10,10 @@
 namespace modFacturi {
 
 bool esteAnulata(int idFactura, QSqlDatabase db = bd::conexiune());     // anulat > 0, or missing
+// The document's row held by the caller's transaction until its end (another workstation's command on it
+// waits), its `anulat` read there; nothing when the row is gone. A change another workstation made to it
+// since this transaction began throws (bd::esteConflictActualizare).
+std::optional<int> tineDocument(int idFactura, QSqlDatabase db = bd::conexiune());
 bool esteFaraClient(int idFactura, QSqlDatabase db = bd::conexiune());  // no client (blank), or missing
 // A reversal: an origin number and a value of 0 or less; false when missing.
 bool esteStorno(int idFactura, QSqlDatabase db = bd::conexiune());

@@ -11,7 +11,8 @@
 // What every finished command on the documents leaves true:
 //  - the stock of each product and warehouse is the starting stock less what the documents not cancelled
 //    consumed (their facturiprodusestoc rows in the document's warehouse; a reversal's rows are negative);
-//  - each invoice's collected amount is its allocations plus the value of its live reversals;
+//  - each invoice's collected amount is its allocations plus the value of its live reversals, and no
+//    allocation (receipt link or payment allocation) points at no document;
 //  - this workstation holds no edit lock.
 class Invarianti {
 public:
@@ -54,6 +55,17 @@ public:
                                .arg(stornat);
         }
 
+        for (const char* tabel : {"chitantefacturi", "platifacturi"}) {
+            bd::Interogare o(QStringLiteral("select a.idfactura, count(*) from %1 a where not exists (select 1 from "
+                                            "facturi f where f.id=a.idfactura) group by a.idfactura")
+                                 .arg(QLatin1String(tabel)));
+            while (o.next())
+                abateri << QStringLiteral("%1: %2 randuri catre factura inexistenta %3")
+                               .arg(QLatin1String(tabel))
+                               .arg(o.valoare(1).toInt())
+                               .arg(o.valoare(0).toInt());
+        }
+
         const int blocari = bd::scalar(QStringLiteral("select count(*) from blocari where idutilizator=?"),
                                        {blocari::utilizatorCurent()})
                                 .toInt();
@@ -82,6 +94,7 @@ public:
         randuri("linie", "select idfactura,nrcrt,produsdenumire,cantitate,pret from facturiproduse order by 1,2", 5);
         randuri("lot", "select idfactura,idprodus,cantitate,pretstoc from facturiprodusestoc order by 1,2,3,4", 4);
         randuri("alocare", "select idplata,idfactura,suma from platifacturi order by 1,2", 3);
+        randuri("chitanta", "select idchitanta,idfactura from chitantefacturi order by 1,2", 2);
         return r;
     }
 

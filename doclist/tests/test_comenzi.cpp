@@ -242,7 +242,7 @@ TEST_F(ComenziTest, AnulareaSiReinregistrareaMutaStoculIntr_oTranzactie) {
     EXPECT_EQ(camp(id, "anulat").toInt(), 1);
     EXPECT_EQ(stoc(surub, gestiune), 1);
 
-    anuleaza(alta, true);
+    anuleaza(rand(alta), true);
     ASSERT_EQ(stoc(surub, gestiune), 20);
     raspunsuri->raspuns(mesaje::Yes);
     f.cmdAnuleaza_Click();
@@ -267,7 +267,7 @@ TEST_F(ComenziTest, AnulareaUneiProformeSiAUnuiStorno) {
     const int proforma = inregistreazaDocument(1, 5, {suruburi(3)});
     ASSERT_EQ(stoc(surub, gestiune), 20);
     ASSERT_FALSE(verificaAnulare(rand(proforma), true));
-    anuleaza(proforma, true);
+    anuleaza(rand(proforma), true);
     EXPECT_EQ(stoc(surub, gestiune), 20) << "a proforma moves no stock";
 
     // a reversal cancelled gives its invoice's collected amount back; registering it again is refused
@@ -277,7 +277,7 @@ TEST_F(ComenziTest, AnulareaUneiProformeSiAUnuiStorno) {
     const int storno = bd::scalar(QStringLiteral("select id from facturi where idprovenienta=?"), {id}).toInt();
     ASSERT_DOUBLE_EQ(camp(id, "incasat").toDouble(), 35.7);
     ASSERT_FALSE(verificaAnulare(rand(storno), true));
-    anuleaza(storno, true);
+    anuleaza(rand(storno), true);
     EXPECT_DOUBLE_EQ(camp(id, "incasat").toDouble(), 0);
     EXPECT_EQ(verificaAnulare(rand(storno), false)->mesaj, "Nu se poate reinregistra o factura storno anulata!");
 }
@@ -337,7 +337,7 @@ TEST_F(ComenziTest, StergereaFacturiiDinAvizeSiAModelului) {
     const int factura = inregistreazaDocument(0, 5, {montaj()});
     bd::executa(QStringLiteral("update facturi set avizfacturat=? where id=?"), {factura, aviz});
     const double inainte = stoc(surub, gestiune);
-    sterge(factura);
+    sterge(rand(factura));
     EXPECT_EQ(camp(aviz, "avizfacturat").toInt(), 0) << "the note is free again";
     EXPECT_EQ(stoc(surub, gestiune), inainte);
 
@@ -360,7 +360,7 @@ TEST_F(ComenziTest, StergereaFacturiiDinAvizeSiAModelului) {
     Rand r = rand(model);
     r.numar = QStringLiteral("periodic");
     EXPECT_EQ(intrebareStergere(r), "Confirmati stergerea definitiva a facturii nr periodic din 10/03/2024?");
-    sterge(model);
+    sterge(rand(model));
     for (const char* tabel : {"facturiperiodice", "planificariperiodice", "suspendariperiodice"})
         EXPECT_EQ(randuri::numara(QStringLiteral("select count(*) from %1").arg(QLatin1String(tabel))), 0) << tabel;
     EXPECT_EQ(randuri::numara(QStringLiteral("select count(*) from facturiperiodiceemise")), 0);

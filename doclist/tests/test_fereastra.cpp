@@ -140,7 +140,16 @@ TEST_F(FereastraTest, NumarulDatelePerioadeiSiMonedaNecunoscuta) {
         const char* text;
         const char* ramas;
         QStringList randuri;
-    } numere[] = {{"12abc", "12", {}}, {"3x", "3", {"f4"}}, {"-3", "-3", toate}, {"abc", "0", toate}, {"", "0", toate}};
+    } numere[] = {{"12abc", "12", {}},
+                  {"3x", "3", {"f4"}},
+                  {"-3", "-3", toate},
+                  {"abc", "0", toate},
+                  {"", "0", toate},
+                  // past 32 bits: no document, the text as typed
+                  {"4294967297", "4294967297", {}},
+                  {"4294967299x", "4294967299", {}},
+                  {"99999999999999999999999", "99999999999999999999999", {}},
+                  {"-4294967297", "-4294967297", toate}};
     for (const auto& n : numere) {
         f.txtNumar->setText(n.text);
         f.txtNumar_LostFocus();
@@ -288,4 +297,25 @@ TEST_F(FereastraTest, ListaLungaVineInPagini) {
     EXPECT_EQ(f.idCurent(), ultimul) << "selected once its page came";
     f.selecteazaFacturaInGrid(999999);
     EXPECT_EQ(f.grdFacturi->currentIndex().row(), 0);
+}
+
+// The order asked by a header click holds through the refresh and every filter change; within one client the
+// documents keep the list's own order, newest first.
+TEST_F(FereastraTest, OrdineaAleasaRamaneLaReincarcare) {
+    frmFacturi f;
+    const QStringList dupaClient{"alb", "anulat", "a2", "f2", "a1", "f4", "p1", "f1", "m3", "m1"};
+    f.grdFacturi->horizontalHeader()->sectionClicked(ColBeneficiar);
+    EXPECT_EQ(nume(f, d), dupaClient);
+    f.cmdRefresh_Click();
+    EXPECT_EQ(nume(f, d), dupaClient);
+    f.cmbStareDoc->setCurrentIndex(2);
+    EXPECT_EQ(nume(f, d), QStringList({"alb", "a2", "f2", "a1", "f4", "f1", "m3", "m1"}));
+    f.txtNumar->setText("1");
+    f.txtNumar_LostFocus();
+    EXPECT_EQ(nume(f, d), QStringList({"a1", "f1"}));
+    f.txtNumar->setText("");
+    f.txtNumar_LostFocus();
+    f.cmbStareDoc->setCurrentIndex(0);
+    f.chkDoar100->click();
+    EXPECT_EQ(nume(f, d), dupaClient);
 }

@@ -232,7 +232,9 @@ TEST_F(ScenariiTest, ComenzileOpriteNuSchimbaNimic) {
     plata.numarPlata = QStringLiteral("OP1");
     ASSERT_EQ(modInregistrare::scrieIncasare(plata).stare, modInregistrare::ScriereIncasare::Scris);
     const int c = inregistreazaDocument(0, 7, {suruburi(10)});
-    ASSERT_FALSE(modComenziLista::anuleaza(c, true));
+    modComenziLista::Rand randC;
+    randC.id = c;
+    ASSERT_FALSE(modComenziLista::anuleaza(randC, true));
     inregistreazaDocument(0, 8, {suruburi(15)});  // the screws c took went to another invoice
     const int p = inregistreazaDocument(1, 5, {suruburi(5)});
     ASSERT_EQ(stoc(surub, gestiune), 2);
