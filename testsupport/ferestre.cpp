@@ -14,6 +14,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTreeView>
+#include "ui/grila.h"
 #include "ui/txtdata.h"
 
 namespace ferestre {
@@ -145,7 +146,6 @@ QStringList legendeTaiate(const QWidget* fereastra) {
                 if (!text.isEmpty()) verifica(t, text, h->sectionSize(c) - margine, aldin);
             }
             // dates and amounts in the cells are never cut (names may be: they end in "...")
-            static const QRegularExpression valoare(QStringLiteral("^[-+]?[0-9][0-9.,/: %-]*$"));
             const int margineCelula = 2 * (t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1);
             for (int r = 0; r < std::min(t->model()->rowCount(), 200); ++r) {
                 if (t->isRowHidden(r)) continue;
@@ -153,7 +153,7 @@ QStringList legendeTaiate(const QWidget* fereastra) {
                     if (t->isColumnHidden(c) || t->columnWidth(c) <= 0) continue;
                     const QModelIndex i = t->model()->index(r, c);
                     const QString text = i.data(Qt::DisplayRole).toString();
-                    if (!valoare.match(text).hasMatch()) continue;
+                    if (!modGeneral::esteDataSauSuma(text)) continue;
                     QFont f = t->font();
                     if (const QVariant fv = i.data(Qt::FontRole); fv.canConvert<QFont>()) f = fv.value<QFont>();
                     verifica(t, text, t->columnWidth(c) - margineCelula, f);

@@ -219,12 +219,11 @@ namespace {
 int margineCelula(const QTableView* g) {
     return 2 * (g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1) + 2;
 }
-// The widest date or amount among a column's cells (names may be cut: they end in "...").
+// The widest date or amount among a column's cells.
 int latimeValori(const QTableWidget* g, int coloana) {
-    static const QRegularExpression valoare(QStringLiteral("^[-+]?[0-9][0-9.,/: %-]*$"));
     int m = 0;
     for (int r = 0; r < std::min(g->rowCount(), 500); ++r)
-        if (const QTableWidgetItem* it = g->item(r, coloana); it && valoare.match(it->text()).hasMatch()) {
+        if (const QTableWidgetItem* it = g->item(r, coloana); it && esteDataSauSuma(it->text())) {
             const QVariant font = it->data(Qt::FontRole);
             const QFontMetrics fm(font.canConvert<QFont>() ? font.value<QFont>() : g->font());
             m = std::max(m, fm.horizontalAdvance(it->text()) + margineCelula(g));
@@ -232,6 +231,11 @@ int latimeValori(const QTableWidget* g, int coloana) {
     return m;
 }
 }  // namespace
+
+bool esteDataSauSuma(const QString& text) {
+    static const QRegularExpression valoare(QStringLiteral("^[-+]?[0-9][0-9.,/: %-]*$"));
+    return valoare.match(text).hasMatch();
+}
 
 int latimeData(const QTableView* g) {
     return g->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000")) + margineCelula(g);

@@ -46,6 +46,8 @@ void seteazaLatimiColoane(QTableWidget* grila, const QList<double>& latimi);
 int latimeAntet(const QTableView* grila, int coloana);
 // The pixels a cell needs to show a whole date ("dd/MM/yyyy") in the grid's font.
 int latimeData(const QTableView* grila);
+// A cell text a column never cuts: a date, an amount, a rate or a percentage (names may end in "...").
+bool esteDataSauSuma(const QString& text);
 
 // Every data cell gets culoare1, every second data row from the second on culoare2; the first cell
 // becomes current and the selection colour is set.

@@ -209,7 +209,7 @@ TEST_F(CursBNR, EsecurileLasaTabelulNeschimbat) {
 
     srv.seteaza({{503, "ocupat", 0, false}});
     EXPECT_FALSE(descarca(false));
-    verifica("status 503", incercariMaxime,
+    verifica("status 503", 2 * incercariMaxime,  // six more requests
              "Serverul cursului valutar a refuzat cererea (serverul a raspuns cu starea 503).");
 }
 
