@@ -59,6 +59,13 @@ bool codValid(const QString& cod) {
     return trei.match(cod).hasMatch();
 }
 
+// The reasons of a failed download as the log keeps them; textEroareCurs tells the user each in words.
+const QString motivFaraInternet = QStringLiteral("calculatorul nu este conectat la internet");
+const QString motivFaraAdresa = QStringLiteral("adresa cursului valutar (AdresaCursBNR) nu este setata");
+const QString motivStareServer = QStringLiteral("serverul a raspuns cu starea ");
+const QString motivRaspunsEronat = QStringLiteral("raspuns eronat: ");
+const QString motivScriere = QStringLiteral("scrierea cursurilor a esuat: ");
+
 bool refuza(QString* motiv, const QString& text) {
     if (motiv) *motiv = text;
     return false;
@@ -72,7 +79,7 @@ bool descarca(const QString& adresa, QByteArray& corp, QString& motiv) {
     o.cuEvenimente = true;
     const http::Raspuns r = http::get(adresa, o);
     if (!r.ok()) {
-        motiv = r.primit() ? QStringLiteral("serverul a raspuns cu starea %1").arg(r.stare) : r.eroare;
+        motiv = r.primit() ? motivStareServer + QString::number(r.stare) : r.eroare;
         return false;
     }
     corp = r.corp;
@@ -80,6 +87,30 @@ bool descarca(const QString& adresa, QByteArray& corp, QString& motiv) {
 }
 
 }  // namespace
+
+QString textEroareCurs(const QString& motiv) {
+    QString cauza;
+    if (motiv == motivFaraInternet)
+        cauza = QStringLiteral("Calculatorul nu este conectat la internet.");
+    else if (motiv == http::eroareTimp)
+        cauza = QStringLiteral("Serverul cursului valutar nu a raspuns in timp util.");
+    else if (motiv.startsWith(motivFaraAdresa))
+        cauza = QStringLiteral("Adresa de la care se descarca cursul valutar nu este setata.");
+    else if (motiv.startsWith(motivStareServer))
+        cauza = QStringLiteral("Serverul cursului valutar a refuzat cererea (") + motiv + QStringLiteral(").");
+    else if (motiv.startsWith(motivRaspunsEronat))
+        cauza = QStringLiteral("Serverul cursului valutar a trimis un raspuns care nu poate fi citit (") +
+                motiv.mid(motivRaspunsEronat.size()) + QStringLiteral(").");
+    else if (motiv.startsWith(motivScriere))
+        cauza = QStringLiteral("Cursurile nu au putut fi scrise in baza de date (") +
+                motiv.mid(motivScriere.size()) + QStringLiteral(").");
+    else
+        cauza = QStringLiteral("Nu s-a putut face legatura cu serverul cursului valutar (") + motiv +
+                QStringLiteral(").");
+    return QStringLiteral("Eroare incarcare curs valutar!\r\n") + cauza +
+           QStringLiteral("\r\nCursul se poate introduce manual in fereastra \"Moneda curenta\" "
+                          "(clic pe moneda curenta din fereastra principala).");
+}
 
 bool parseazaCursuri(const QByteArray& xml, DocumentCursuri& rezultat, QString* motiv, int capacitate,
                      const std::function<void(const QString&)>& urma) {
@@ -183,14 +214,14 @@ void actualizeazaCursBNR(bool silent, bool doarMonezileMele, bool jurnal, bool& 
         reusit = false;
         modErrorHandling::scrieEroare(QString::number(eroareMoneda), motiv, QStringLiteral("actualizeazaCursBNR(...)"),
                                       adresaFeed());
-        mesaje::arata(QStringLiteral("Eroare incarcare curs valutar!"), mesaje::Butoane::Ok, mesaje::Icon::Critic);
+        mesaje::arata(textEroareCurs(motiv), mesaje::Butoane::Ok, mesaje::Icon::Critic);
     };
     urma(QStringLiteral("start"), true);
     const bool online = verificareInstalata() ? verificareInstalata()() : modGeneral::esteConectatInternet();
     const QString adresa = adresaFeed();
     urma(QStringLiteral("1"));
-    if (!online) return esec(QStringLiteral("calculatorul nu este conectat la internet"));
-    if (adresa.isEmpty()) return esec(QStringLiteral("adresa cursului valutar (AdresaCursBNR) nu este setata"));
+    if (!online) return esec(motivFaraInternet);
+    if (adresa.isEmpty()) return esec(motivFaraAdresa);
 
     urma(QStringLiteral("2"));
     DocumentCursuri doc;
@@ -208,6 +239,7 @@ void actualizeazaCursBNR(bool silent, bool doarMonezileMele, bool jurnal, bool& 
         QByteArray corp;
         if (!descarca(adresa, corp, motiv)) continue;
         bun = parseazaCursuri(corp, doc, &motiv, cursuriMaxime, [&](const QString& t) { urma(t); });
+        if (!bun) motiv = motivRaspunsEronat + motiv;
     }
     urma(QStringLiteral("3"));
     if (!bun) return esec(motiv);
@@ -231,7 +263,7 @@ void actualizeazaCursBNR(bool silent, bool doarMonezileMele, bool jurnal, bool& 
         }
         t.commit();
     } catch (const std::exception& e) {
-        return esec(QStringLiteral("scrierea cursurilor a esuat: ") + modErrorHandling::descriereEroare(e));
+        return esec(motivScriere + modErrorHandling::descriereEroare(e));
     }
     ultimulDocument() = doc;
 

@@ -54,8 +54,12 @@ void seteazaPauzaIntreIncercari(int ms);
 // page, else + "/cursbnr.php"; empty when the setting holds only blanks.
 QString adresaFeed();
 
+// The message of a failed download: "Eroare incarcare curs valutar!", the reason in the user's words (from
+// the reason the log keeps) and where a rate can be typed instead.
+QString textEroareCurs(const QString& motiv);
+
 // The download: up to six attempts, then every rate written in one transaction. On any failure (offline,
-// no host, nothing parsable, a database error while writing) "Eroare incarcare curs valutar!" is shown,
+// no host, nothing parsable, a database error while writing) textEroareCurs is shown,
 // the table is left as it was and reusit is false. doarMonezileMele: update only the currencies already
 // in the table; else add the others. jurnal: the trace "timestamp.txt" beside the program.
 // Not silent: the working currency is taken again from the table, the editor's product row refreshed and

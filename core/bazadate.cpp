@@ -1,5 +1,7 @@
 #include "core/bazadate.h"
 #include <firebird/Interface.h>
+#include <ibase.h>
+#include <iberror.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -514,6 +516,34 @@ bool deschideConexiune(const QString& sir) {
     return true;
 }
 
+bool bazaLocalaFolositaDeAltProces(const QString& sir) {
+    const PartiConexiune p = parseaza(sir);
+    if (p.server || !QFileInfo::exists(p.cale)) return false;
+    using namespace Firebird;
+    IMaster* master = fb_get_master_interface();
+    CheckStatusWrapper st(master->getStatus());
+    IXpbBuilder* dpb = master->getUtilInterface()->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0);
+    bool folosita = false;
+    if (!(st.getState() & IStatus::STATE_ERRORS)) {
+        dpb->insertString(&st, isc_dpb_user_name, "SYSDBA");
+        IProvider* prov = master->getDispatcher();
+        const QByteArray cale = p.cale.toUtf8();
+        IAttachment* att = prov->attachDatabase(&st, cale.constData(), dpb->getBufferLength(&st), dpb->getBuffer(&st));
+        if (att) {
+            att->detach(&st);
+        } else if (st.getState() & IStatus::STATE_ERRORS) {
+            // the status vector: pairs of an argument kind and its value, ended by isc_arg_end
+            const ISC_STATUS* v = st.getErrors();
+            for (int i = 0; v[i] != isc_arg_end; i += 2)
+                if (v[i] == isc_arg_gds && v[i + 1] == isc_already_opened) folosita = true;
+        }
+        prov->release();
+    }
+    if (dpb) dpb->dispose();
+    st.dispose();
+    return folosita;
+}
+
 bool inchideConexiune() {
     if (!QSqlDatabase::contains(bd::numeConexiune)) {
         conexiuneDeschisa = false;
@@ -582,6 +612,10 @@ void conecteazaLaPornire() {
     if (tabelsetari::ModLucru.text() == QLatin1String("Local")) sirConexiune = getConexiuneDateReale();
     if (!deschideConexiune(sirConexiune)) {
         jurnalizeazaConectare(QString());
+        if (bazaLocalaFolositaDeAltProces(sirConexiune)) {
+            mesaje::arata(mesajProgramPornit, mesaje::Butoane::Ok, mesaje::Icon::Atentie);
+            iesire::terminaProgram(1);
+        }
         const QString intrebare = QStringLiteral(
             "Eroare conectare la baza de date!\r\n"
             "Apasati Yes daca doriti sa treceti la modul de lucru local, \r\n"

@@ -44,6 +44,10 @@ const QList<QPair<QString, QString>>& valoriInitiale() {
         // the first invoice opens in the preview, its amount in words with blanks
         {tabelsetari::TiparireDupaInregistrare.numeSetare(), QStringLiteral("True")},
         {tabelsetari::SumaInLitereCuSpatii.numeSetare(), QStringLiteral("True")},
+        // one invoice per page, as the options show it until the user picks another layout
+        {tabelsetari::TiparireFacturaSimpla.numeSetare(), QStringLiteral("True")},
+        {tabelsetari::TiparireFacturaChitanta.numeSetare(), QStringLiteral("False")},
+        {tabelsetari::TiparireFacturaFactura.numeSetare(), QStringLiteral("False")},
     };
     return v;
 }

@@ -193,8 +193,9 @@ frmFacturi::frmFacturi(QWidget* parent) : FereastraLista(QSize(913, 703), parent
     const QList<double> latimi = {650, 1100, 940, 4400, 1400, 1400, 850, 1600, 800};
     for (int c = 0; c < NrColoane; ++c) {
         if (c < latimi.size())
-            grdFacturi->setColumnWidth(
-                c, std::max(modGeneral::twipsInPixeli(latimi[c]), modGeneral::latimeAntet(grdFacturi, c)));
+            grdFacturi->setColumnWidth(c, std::max({modGeneral::twipsInPixeli(latimi[c]),
+                                                    modGeneral::latimeAntet(grdFacturi, c),
+                                                    c == ColData ? modGeneral::latimeData(grdFacturi) : 0}));
         else
             grdFacturi->setColumnHidden(c, true);
     }

@@ -89,8 +89,8 @@ constexpr Ordine ordini[] = {
     {"x.numar", "numar"},
     {"x.data", "data"},
     {"upper(coalesce(y.denumire,''))", "upper(denumire)"},
-    {"x.totalvaloare", "totalvaloare"},
-    {"x.totaltva", "totaltva"},
+    {"x.totalvaloare+iif(x.discountprocent=0,x.discountvaloare,0)", "totalvaloare"},
+    {"x.totaltva+iif(x.discountprocent=0,x.discounttva,0)", "totaltva"},
     {"x.discountprocent", "discountprocent"},
     {"x.totalvaloare+x.totaltva+x.discountvaloare+x.discounttva", "totalplata"},
     {"z.nume", "moneda"},
@@ -114,7 +114,11 @@ Interogare construiesteInterogare(const Filtru& f) {
     QVariantList& v = r.valori;
     s = f.doar100 ? QStringLiteral("select first 100 ") : QStringLiteral("select ");
     s += QStringLiteral(
-        "x.serie,x.numar,x.data,iif(y.denumire is null,'',y.denumire) as denumire,x.totalvaloare,x.totaltva,"
+        "x.serie,x.numar,x.data,iif(y.denumire is null,'',y.denumire) as denumire,"
+        // the value and VAT as the printout shows them: net of the lines' own discounts, so that with
+        // them value plus VAT is the total to pay; a whole-document discount stays apart in its column
+        "x.totalvaloare+iif(x.discountprocent=0,x.discountvaloare,0) as totalvaloare,"
+        "x.totaltva+iif(x.discountprocent=0,x.discounttva,0) as totaltva,"
         "x.discountprocent,x.totalvaloare+x.totaltva+x.discountvaloare+x.discounttva as totalplata,"
         "z.nume as moneda,x.tip,x.anulat,x.id"
         // the documents drive the statement, so the firm's index gives them newest first without a sort

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include "ui/controale.h"
 #include "ui/txtdata.h"
 
 QWidget* SocluEditor::zonaEditor(QWidget* parinte) {
@@ -89,6 +90,7 @@ void SocluEditor::afiseazaMonede(const QString& codEmitere, const QString& codCu
     auto picteaza = [](QLineEdit* caseta, const QString& text, const QString& cod) {
         if (!caseta) return;
         caseta->setText(text + cod);
+        caseta->setMinimumWidth(controale::latimePentruText(caseta, caseta->text()));
         QPalette p = caseta->palette();
         p.setColor(QPalette::Text, cod == QLatin1String("RON") ? QColor(128, 128, 128) : QColor(192, 0, 0));
         caseta->setPalette(p);

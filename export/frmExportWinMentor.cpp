@@ -98,6 +98,7 @@ frmExportWinMentor::frmExportWinMentor(QWidget* parinte) : QDialog(parinte) {
     Command2 = buton(QStringLiteral("Trimite SMS"), "Command2");
     Label1 = new QLabel(QStringLiteral("Label1"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->hide();  // its first caption is a placeholder: it shows with the sending's progress
     radacina->addWidget(Label1);
     auto* nota = new QLabel(QStringLiteral("Firmele comparate sunt cele fixate in setarile programului."), this);
     nota->setWordWrap(true);
@@ -296,7 +297,10 @@ void frmExportWinMentor::Command1_Click() {
 void frmExportWinMentor::Command2_Click() {
     Dezactivare d([this](bool da) { activeaza(da); });
     modSMS::Optiuni o;
-    o.progres = [this](int i, int n) { Label1->setText(QStringLiteral("%1/%2").arg(i).arg(n)); };
+    o.progres = [this](int i, int n) {
+        Label1->setText(QStringLiteral("%1/%2").arg(i).arg(n));
+        Label1->show();
+    };
     modSMS::trimiteSMSFelicitare(o);
 }
 

@@ -96,7 +96,13 @@ frmOptiuni::frmOptiuni(QWidget* parinte) : QDialog(parinte) {
     TreeView1 = nou<QTreeWidget>(this, "TreeView1");
     TreeView1->setHeaderHidden(true);
     TreeView1->setRootIsDecorated(false);
-    TreeView1->setFixedWidth(190);
+    {
+        // as wide as its longest node in the window's font, the item's padding and the frame added
+        int latime = 0;
+        for (const Nod& n : noduri)
+            latime = std::max(latime, TreeView1->fontMetrics().horizontalAdvance(QString::fromLatin1(n.text)));
+        TreeView1->setFixedWidth(std::max(190, latime + 12 + 2 * TreeView1->frameWidth()));
+    }
     pagini = nou<QStackedWidget>(this, "pagini");
     for (int i = 0; i < 17; ++i) {
         fraOptiuni[i] = new QGroupBox(pagini);

@@ -100,7 +100,11 @@ Valori citeste() {
     v.salvariSiguranta = SalvariSiguranta.da();
     v.frecventa = pozitie(FrecventaSalvari, 3);
     v.destinatieSalvari = DestinatieSalvari.text();
-    v.modelFactura = TiparireFacturaSimpla.da() ? 0 : TiparireFacturaChitanta.da() ? 1 : 2;
+    // two invoices on a page only when stored so: a layout never saved reads as one invoice per page
+    v.modelFactura = TiparireFacturaSimpla.da()     ? 0
+                     : TiparireFacturaChitanta.da() ? 1
+                     : TiparireFacturaFactura.da()  ? 2
+                                                    : 0;
     {
         const double l = LimbaDocument.numar();
         v.limba = (l == std::floor(l) && l >= 0 && l <= 2) ? int(l) : -1;

@@ -215,6 +215,7 @@ void frmEditarePlati::randCurent() {
     }
     modGeneral::coloreazaRanduri(grdFacturi);
     modGeneral::seteazaFormatAntet(grdFacturi, antetFacturi);
+    modGeneral::seteazaLatimiColoane(grdFacturi, latimiFacturi);  // the dates now in its cells shown whole
 }
 
 void frmEditarePlati::grdFacturi_DblClick(int r) {

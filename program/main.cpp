@@ -4,6 +4,7 @@
 #include "core/mesaje.h"
 #include "core/sesiune.h"
 #include "program/inregistrare.h"
+#include "program/traduceri.h"
 #include "shell/frmPornire.h"
 #include "ui/aplicatie.h"
 #include "ui/dialoguri.h"
@@ -11,6 +12,7 @@
 int main(int argc, char** argv) {
     AplicatieTarvelo app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarvelo"));
+    incarcaTraducerileQt(QCoreApplication::applicationDirPath() + QStringLiteral("/translations"));
     Sesiune sesiuneProgram;
     instaleazaSesiune(&sesiuneProgram);
     mesaje::instaleazaDialoguriReale();
@@ -23,6 +25,7 @@ int main(int argc, char** argv) {
         iesire::terminaProgram(1);
     }
     inregistreazaSubsistemele();
+    modMain::terminaLaSemnal();
     modMain::Main();
     const int rez = app.exec();
     instaleazaSesiune(nullptr);

@@ -6,11 +6,14 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <utility>
 #include "core/clepsidra.h"
 #include "core/jurnal.h"
 #include "core/mesaje.h"
 #include "core/numere.h"
 #include "core/tabelsetari.h"
+#include "ui/grila.h"
 #include "ui/socluri.h"
 
 namespace {
@@ -89,10 +92,9 @@ frmPeriodice::frmPeriodice(QWidget* parinte, modFacturiPeriodice::TrimiteMail ma
     grdFacturi->setSelectionMode(QAbstractItemView::SingleSelection);
     grdFacturi->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdFacturi->verticalHeader()->hide();
-    grdFacturi->setColumnWidth(Selectare, 70);
-    grdFacturi->setColumnWidth(Furnizor, 220);
-    grdFacturi->setColumnWidth(Client, 220);
-    grdFacturi->setColumnWidth(Suma, 120);
+    // never narrower than the bold header of a selected row
+    for (const auto& [coloana, latime] : {std::pair{Selectare, 70}, {Furnizor, 220}, {Client, 220}, {Suma, 120}})
+        grdFacturi->setColumnWidth(coloana, std::max(latime, modGeneral::latimeAntet(grdFacturi, coloana)));
     auto* label1 = new QLabel(QStringLiteral("Continut factura:"), this);
     label1->setFont(ingrosat(font()));
     grdContinutFactura = new QTableWidget(0, 7, this);

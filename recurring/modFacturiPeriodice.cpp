@@ -354,7 +354,11 @@ Emitere emiteFacturaPeriodica(int idFacturaPeriodica, int idFactura, const QDate
 }
 
 void arataRezumat(const Rulare& r) {
-    if (!r.rezumat.isEmpty() && !r.trimisMail) mesaje::arata(r.rezumat, mesaje::Butoane::Ok, mesaje::Icon::Informatie);
+    if (!r.rezumat.isEmpty() && !r.trimisMail)
+        mesaje::arata(r.rezumat, mesaje::Butoane::Ok,
+                      r.faraMail.isEmpty() ? mesaje::Icon::Informatie : mesaje::Icon::Atentie);
+    else if (!r.faraMail.isEmpty())
+        mesaje::arata(r.faraMail.join(QStringLiteral("\r\n")), mesaje::Butoane::Ok, mesaje::Icon::Atentie);
 }
 
 Rulare emiteFacturiPeriodice(const QList<int>& idSabloane, bool cuMail, const TrimiteMail& mail, QSqlDatabase db) {
@@ -380,13 +384,28 @@ Rulare emiteFacturiPeriodice(const QList<int>& idSabloane, bool cuMail, const Tr
                     }
                     if (e.stare != Emitere::Emisa) continue;
                     ++r.emise;
-                    // a template's mail template of any id above 0 is mailed (0: none)
-                    if (cuMail && idModel > 0 && mail && mail(e.idFactura, idFurnizor, idModel)) r.trimisMail = true;
+                    const QString document = QStringLiteral("factura") +
+                                             (tip == 3 ? QStringLiteral(" proforma") : QString()) +
+                                             QStringLiteral(" periodica nr. ") + QString::number(e.numar);
                     if (!r.rezumat.isEmpty()) r.rezumat += QStringLiteral("\r\n");
-                    r.rezumat += furnizor + QStringLiteral(": S-a emis factura") +
-                                 (tip == 3 ? QStringLiteral(" proforma") : QString()) +
-                                 QStringLiteral(" periodica nr. ") + QString::number(e.numar) +
-                                 QStringLiteral(" pentru clientul ") + client + QStringLiteral("!");
+                    r.rezumat += furnizor + QStringLiteral(": S-a emis ") + document + QStringLiteral(" pentru clientul ") +
+                                 client + QStringLiteral("!");
+                    if (!cuMail) continue;
+                    // a template's mail template of any id above 0 is mailed (0: none)
+                    QString nuTrimisa;
+                    if (idModel <= 0)
+                        nuTrimisa = QStringLiteral("sablonul nu are ales un model de email");
+                    else if (!mail || !mail(e.idFactura, idFurnizor, idModel))
+                        nuTrimisa = QStringLiteral("trimiterea nu a putut fi pornita");
+                    else
+                        r.trimisMail = true;
+                    if (nuTrimisa.isEmpty()) continue;
+                    const QString nota = furnizor + QStringLiteral(": ") + document.left(1).toUpper() +
+                                         document.mid(1) + QStringLiteral(" pentru clientul ") + client +
+                                         QStringLiteral(" nu a fost trimisa prin email: ") + nuTrimisa +
+                                         QStringLiteral("!");
+                    r.faraMail << nota;
+                    r.rezumat += QStringLiteral("\r\n") + nota;
                 }
             }
         } catch (const std::exception& err) {

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include "core/bazadate.h"
 #include "recurring/planificare/planificare.h"
@@ -58,9 +59,10 @@ struct Rulare {
     QString rezumat;  // one line per issued document
     int emise = 0;
     bool trimisMail = false;
+    QStringList faraMail;  // the issued documents a mail was asked for but not sent, and why
 };
 // Issues everything due of the chosen templates, in their order. The caller shows the summary unless
-// a mail went (`arataRezumat`).
+// a mail went (`arataRezumat`); what was not mailed as asked is always shown.
 Rulare emiteFacturiPeriodice(const QList<int>& idSabloane, bool cuMail, const TrimiteMail& mail = {},
                              QSqlDatabase db = bd::conexiune());
 

@@ -1,6 +1,8 @@
 #include "reports/frmTiparireActe.h"
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -187,6 +189,12 @@ void frmTiparireActe::cmdTiparire_Click() {
         mesaje::arata(QStringLiteral("Actele urmatoare nu au putut fi tiparite:\r\n") +
                           ultimaRulare.esecuri.join(QStringLiteral("\r\n")),
                       mesaje::Butoane::Ok, mesaje::Icon::Critic);
+    // the files go where the export setting says (the program folder when never set): the user is told
+    if (a.pdf && ultimaRulare.tiparite > 0)
+        mesaje::arata(QStringLiteral("Actele au fost salvate in format PDF in folderul:\r\n") +
+                          QDir::toNativeSeparators(
+                              QFileInfo(tabelsetari::caleExportPdf() + QStringLiteral("x")).absolutePath()),
+                      mesaje::Butoane::Ok, mesaje::Icon::Informatie);
 }
 
 void frmTiparireActe::cmdExportMentor_Click() {

@@ -23,7 +23,9 @@
 #include "shell/modMain.h"
 #include "shell/modUpdateBd.h"
 #include "shell/modUtilizatori.h"
+#include "shell/semnale.h"
 #include "ui/comenzi.h"
+#include "ui/interfatamain.h"
 #include "ui/socluri.h"
 #include "ui/tastatura.h"
 
@@ -47,9 +49,29 @@ public:
     }
 };
 
+bool terminareLaSemnal = false;
+
+void inchideLaSemnal() {
+    // the dialogs open over each other, top first; each exec() returns as cancelled once the loop turns
+    for (int i = 0; i < 100; ++i) {
+        QWidget* m = QApplication::activeModalWidget();
+        if (!m) break;
+        if (auto* d = qobject_cast<QDialog*>(m))
+            d->done(QDialog::Rejected);
+        else
+            m->hide();
+    }
+    QWidget* w = socluri::principalaVizibila() ? socluri::principala().fereastra() : nullptr;
+    if (!w) iesire::terminaProgram(0);  // still starting: it ends as a start-up the operator left does
+    w->close();
+    QCoreApplication::exit(0);
+}
+
 }  // namespace
 
 namespace modMain {
+
+void terminaLaSemnal() { terminareLaSemnal = true; }
 
 void inregistreazaFerestreShell() {
     comenzi::inregistreazaFereastra(comenzi::OptiuniUtilizatori, [](QWidget* parinte) {
@@ -121,6 +143,7 @@ frmMain* Main() {
     frmMain* w = nullptr;
     try {
         modBazaDate::conecteazaLaPornire();
+        if (terminareLaSemnal) semnale::instaleaza(&inchideLaSemnal);
         if (pasi().verificaVersiuneBd) pasi().verificaVersiuneBd();
         socluri::parteneri().incarcaJudete();
 

@@ -18,6 +18,11 @@ void arataLogin(QWidget* fereastraPrincipala);
 // The whole login step: arataLogin when a login is needed, else the silent login of the
 // administrator. Both first replace any plain stored password by its hash.
 void autentificare(QWidget* fereastraPrincipala);
+// The program asks for it before Main(): once the engine has attached, a session's ending signal (SIGTERM
+// at a log-out or shutdown, SIGINT, SIGHUP) ends the program as its main window's close does, asking
+// nothing; an open dialog is cancelled first, as Esc would, without its question. Tests leave it off.
+void terminaLaSemnal();
+
 // The shell's own windows (users, the upgrade's progress window), registered once at start.
 void inregistreazaFerestreShell();
 

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -12,6 +13,9 @@
 #include <QStyleOption>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTreeView>
+#include "ui/grila.h"
+#include "ui/txtdata.h"
 
 namespace ferestre {
 
@@ -100,9 +104,36 @@ QStringList legendeTaiate(const QWidget* fereastra) {
             if (!qobject_cast<const QPushButton*>(b) && e == QStyle::SE_PushButtonContents) continue;
             verifica(b, b->text(), b->style()->subElementRect(e, &o, b).width(), b->font());
         } else if (const auto* l = qobject_cast<const QLabel*>(w)) {
-            if (l->wordWrap() || l->text().isEmpty() || Qt::mightBeRichText(l->text())) continue;
+            if (l->text().isEmpty() || Qt::mightBeRichText(l->text())) continue;
             const int loc = l->contentsRect().width() - 2 * l->margin() - std::max(0, l->indent());
-            verifica(l, l->text(), loc, l->font());
+            if (!l->wordWrap()) {
+                verifica(l, l->text(), loc, l->font());
+                continue;
+            }
+            // a wrapped caption breaks between words, never inside one
+            static const QRegularExpression spatii(QStringLiteral("\\s+"));
+            for (const QString& cuvant : l->text().split(spatii, Qt::SkipEmptyParts)) verifica(l, cuvant, loc, l->font());
+        } else if (const auto* e = qobject_cast<const QLineEdit*>(w)) {
+            // a box that shows a value the user does not type (a caption, a date) shows it whole
+            if (e->text().isEmpty() || e->echoMode() != QLineEdit::Normal) continue;
+            if (!e->isReadOnly() && !qobject_cast<const CasetaData*>(e)) continue;
+            const int cadru = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, e) : 0;
+            const QMargins m = e->textMargins();
+            const int loc = e->contentsRect().width() - 2 * cadru - m.left() - m.right() - 2 * 2 - 1;
+            verifica(e, e->text(), loc, e->font());
+        } else if (const auto* tv = qobject_cast<const QTreeView*>(w); tv && tv->model()) {
+            const QAbstractItemModel* model = tv->model();
+            const int indentare = tv->indentation();
+            std::function<void(const QModelIndex&, int)> ramura = [&](const QModelIndex& parinte, int nivel) {
+                for (int r = 0; r < model->rowCount(parinte); ++r) {
+                    const QModelIndex i = model->index(r, 0, parinte);
+                    const QString text = i.data(Qt::DisplayRole).toString();
+                    const int loc = tv->columnWidth(0) - (nivel + (tv->rootIsDecorated() ? 1 : 0)) * indentare - 8;
+                    if (!text.isEmpty() && tv->columnWidth(0) > 0) verifica(tv, text, loc, tv->font());
+                    if (tv->isExpanded(i)) ramura(i, nivel + 1);
+                }
+            };
+            ramura(tv->rootIndex(), 0);
         } else if (const auto* t = qobject_cast<const QTableView*>(w); t && t->model()) {
             const QHeaderView* h = t->horizontalHeader();
             if (!h->isVisibleTo(fereastra)) continue;
@@ -113,6 +144,20 @@ QStringList legendeTaiate(const QWidget* fereastra) {
                 if (h->isSectionHidden(c) || h->sectionSize(c) <= 0) continue;
                 const QString text = t->model()->headerData(c, Qt::Horizontal).toString();
                 if (!text.isEmpty()) verifica(t, text, h->sectionSize(c) - margine, aldin);
+            }
+            // dates and amounts in the cells are never cut (names may be: they end in "...")
+            const int margineCelula = 2 * (t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1);
+            for (int r = 0; r < std::min(t->model()->rowCount(), 200); ++r) {
+                if (t->isRowHidden(r)) continue;
+                for (int c = 0; c < t->model()->columnCount(); ++c) {
+                    if (t->isColumnHidden(c) || t->columnWidth(c) <= 0) continue;
+                    const QModelIndex i = t->model()->index(r, c);
+                    const QString text = i.data(Qt::DisplayRole).toString();
+                    if (!modGeneral::esteDataSauSuma(text)) continue;
+                    QFont f = t->font();
+                    if (const QVariant fv = i.data(Qt::FontRole); fv.canConvert<QFont>()) f = fv.value<QFont>();
+                    verifica(t, text, t->columnWidth(c) - margineCelula, f);
+                }
             }
         }
     }

@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTextEdit>
 #include "core/mesaje.h"
 
@@ -23,6 +24,13 @@ void puneFundal(QComboBox* combo, const QColor* culoare) {
     QPalette p = combo->palette();
     p.setColor(QPalette::Base, *culoare);
     combo->setPalette(p);
+}
+
+int latimePentruText(const QLineEdit* caseta, const QString& text) {
+    const int cadru = caseta->hasFrame() ? caseta->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, caseta) : 0;
+    const QMargins m = caseta->textMargins();
+    // the box's own inner margin (2 a side) and its cursor's pixel
+    return QFontMetrics(caseta->font()).horizontalAdvance(text) + 2 * cadru + m.left() + m.right() + 2 * 2 + 1;
 }
 
 QLineEdit* caseta(QWidget* parinte, const char* nume, int lungime) {

@@ -24,6 +24,10 @@ QLineEdit* casetaDreapta(QWidget* parinte, const char* nume, int lungime = 0);
 // A multi-line box named `nume` of the given height in which Tab moves on; lungime > 0 bounds its
 // text (cut at the end as it is typed or pasted).
 QPlainTextEdit* casetaMultipla(QWidget* parinte, const char* nume, int inaltime, int lungime = 0);
+// The least width at which a box shows `text` whole in its font (frame and margins by its style): for the
+// boxes that show a value the user does not type, a date or a caption.
+int latimePentruText(const QLineEdit* caseta, const QString& text);
+
 // A button named `nume` that Enter does not press by default; aldin makes its caption bold.
 QPushButton* buton(QWidget* parinte, const QString& text, const char* nume, bool aldin = false);
 

@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSqlRecord>
@@ -214,6 +215,32 @@ int latimeAntet(const QTableView* g, int coloana) {
            2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h) + 2;
 }
 
+namespace {
+int margineCelula(const QTableView* g) {
+    return 2 * (g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1) + 2;
+}
+// The widest date or amount among a column's cells.
+int latimeValori(const QTableWidget* g, int coloana) {
+    int m = 0;
+    for (int r = 0; r < std::min(g->rowCount(), 500); ++r)
+        if (const QTableWidgetItem* it = g->item(r, coloana); it && esteDataSauSuma(it->text())) {
+            const QVariant font = it->data(Qt::FontRole);
+            const QFontMetrics fm(font.canConvert<QFont>() ? font.value<QFont>() : g->font());
+            m = std::max(m, fm.horizontalAdvance(it->text()) + margineCelula(g));
+        }
+    return m;
+}
+}  // namespace
+
+bool esteDataSauSuma(const QString& text) {
+    static const QRegularExpression valoare(QStringLiteral("^[-+]?[0-9][0-9.,/: %-]*$"));
+    return valoare.match(text).hasMatch();
+}
+
+int latimeData(const QTableView* g) {
+    return g->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000")) + margineCelula(g);
+}
+
 void golesteGrila(QTableWidget* g) {
     const QSignalBlocker b(g);
     g->clearContents();
@@ -254,7 +281,7 @@ void seteazaLatimiColoane(QTableWidget* g, const QList<double>& latimi) {
     for (int i = 0; i < latimi.size() && i < g->columnCount(); ++i) {
         const int pixeli = qRound(double(qRound(latimi[i])) / twipsPePixel);
         g->setColumnHidden(i, pixeli <= 0);
-        if (pixeli > 0) g->setColumnWidth(i, std::max(pixeli, latimeAntet(g, i)));
+        if (pixeli > 0) g->setColumnWidth(i, std::max({pixeli, latimeAntet(g, i), latimeValori(g, i)}));
     }
 }
 

@@ -40,10 +40,14 @@ void incarcaGrila(QTableWidget* grila, bd::Interogare& q);
 void golesteGrila(QTableWidget* grila);
 
 // Column i gets width latimi[i] (twips, 15 to a pixel), widened where its header caption needs more
-// (latimeAntet); width 0 hides the column. Widths past the grid's last column are ignored.
+// (latimeAntet) or a date or amount in its cells would be cut; width 0 hides the column. Widths past the grid's last column are ignored.
 void seteazaLatimiColoane(QTableWidget* grila, const QList<double>& latimi);
 // The pixels column `coloana`'s header caption needs, bold as a selected row shows it; 0 without one.
 int latimeAntet(const QTableView* grila, int coloana);
+// The pixels a cell needs to show a whole date ("dd/MM/yyyy") in the grid's font.
+int latimeData(const QTableView* grila);
+// A cell text a column never cuts: a date, an amount, a rate or a percentage (names may end in "...").
+bool esteDataSauSuma(const QString& text);
 
 // Every data cell gets culoare1, every second data row from the second on culoare2; the first cell
 // becomes current and the selection colour is set.

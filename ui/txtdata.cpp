@@ -2,15 +2,23 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTimer>
+#include <algorithm>
 #include "core/ceas.h"
 #include "core/date.h"
 #include "core/mesaje.h"
 #include "core/sistem.h"
+#include "ui/controale.h"
 #include "ui/tastatura.h"
 
 CasetaData::CasetaData(QWidget* parinte) : QLineEdit(parinte) {
     setInputMask(QStringLiteral("00/00/0000; "));
     setProperty(modGeneral::proprietateEnterPropriu, true);
+}
+
+QSize CasetaData::minimumSizeHint() const {
+    QSize s = QLineEdit::minimumSizeHint();
+    s.setWidth(std::max(s.width(), controale::latimePentruText(this, QStringLiteral("00/00/0000"))));
+    return s;
 }
 
 void CasetaData::seteazaTextData(const QString& text) { setText(text); }

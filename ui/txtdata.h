@@ -20,6 +20,9 @@ public:
     // Enter moves the focus to the next field after the completion (on by default).
     bool mutaLaEnter = true;
 
+    // Never narrower than a whole date in its font: a layout never cuts the year.
+    QSize minimumSizeHint() const override;
+
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;

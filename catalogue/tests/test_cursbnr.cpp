@@ -13,6 +13,13 @@ namespace ct = catalogtest;
 
 namespace {
 
+// A failed download's message with its reason in the user's words.
+QString mesajEsec(const char* cauza) {
+    return QStringLiteral("Eroare incarcare curs valutar!\r\n") + QString::fromUtf8(cauza) +
+           QStringLiteral("\r\nCursul se poate introduce manual in fereastra \"Moneda curenta\" (clic pe moneda "
+                          "curenta din fereastra principala).");
+}
+
 struct Rata {
     const char* moneda;
     const char* valoare;
@@ -168,18 +175,19 @@ TEST_F(CursBNR, LaCerereaOperatoruluiMesajSiMonedaCurenta) {
     EXPECT_TRUE(pasi.contains("3.0"));
 }
 
-// Every failure: the message, reusit false and the table as it was.
+// Every failure: the message naming its reason and where a rate can be typed, reusit false and the
+// table as it was.
 TEST_F(CursBNR, EsecurileLasaTabelulNeschimbat) {
     const QMap<QString, double> inainte = tabel();
-    auto verifica = [&](const char* caz, qsizetype cereriAsteptate) {
-        EXPECT_EQ(raspunsuri->ultimulText(), "Eroare incarcare curs valutar!") << caz;
+    auto verifica = [&](const char* caz, qsizetype cereriAsteptate, const char* cauza) {
+        EXPECT_EQ(raspunsuri->ultimulText(), mesajEsec(cauza)) << caz;
         EXPECT_EQ(tabel(), inainte) << caz;
         EXPECT_EQ(srv.cereri().size(), cereriAsteptate) << caz;
         raspunsuri->afisate.clear();
     };
     seteazaVerificareConexiune([] { return false; });
     EXPECT_FALSE(descarca());
-    verifica("offline", 0);
+    verifica("offline", 0, "Calculatorul nu este conectat la internet.");
     seteazaVerificareConexiune([] { return true; });
 
     // a fresh installation reads the national bank's daily feed; a host alone gets the page
@@ -191,18 +199,26 @@ TEST_F(CursBNR, EsecurileLasaTabelulNeschimbat) {
     EXPECT_EQ(adresaFeed(), "http://127.0.0.1:8080/curs/azi.xml");
     ASSERT_TRUE(tabelsetari::AdresaCursBNR.scrieText("  "));
     EXPECT_FALSE(descarca());
-    verifica("no host", 0);
+    verifica("no host", 0, "Adresa de la care se descarca cursul valutar nu este setata.");
     ASSERT_TRUE(tabelsetari::AdresaCursBNR.scrieText(srv.adresa()));
 
     srv.seteaza(documentBnr(multeRate(52)));
     EXPECT_FALSE(descarca(false));
-    verifica("more than 51 rates", incercariMaxime);
+    verifica("more than 51 rates", incercariMaxime,
+             "Serverul cursului valutar a trimis un raspuns care nu poate fi citit (mai mult de 51 cursuri).");
+
+    srv.seteaza({{503, "ocupat", 0, false}});
+    EXPECT_FALSE(descarca(false));
+    verifica("status 503", 2 * incercariMaxime,  // six more requests
+             "Serverul cursului valutar a refuzat cererea (serverul a raspuns cu starea 503).");
 }
 
 TEST_F(CursBNR, OConexiuneRefuzataEsteUnEsec) {
     ASSERT_TRUE(tabelsetari::AdresaCursBNR.scrieText("http://127.0.0.1:1"));
     EXPECT_FALSE(descarca());
-    EXPECT_EQ(raspunsuri->ultimulText(), "Eroare incarcare curs valutar!");
+    EXPECT_TRUE(raspunsuri->ultimulText().startsWith(
+        "Eroare incarcare curs valutar!\r\nNu s-a putut face legatura cu serverul cursului valutar ("))
+        << raspunsuri->ultimulText().toStdString();
 }
 
 // A broken reply or a server error: the next attempt asks again and succeeds.
@@ -240,7 +256,7 @@ TEST_F(CursBNR, FaraRaspuns) {
     EXPECT_GE(ceas.elapsed(), incercariMaxime * limita + (incercariMaxime - 1) * pauza)
         << "every attempt waits its time limit, and the pause comes between attempts";
     EXPECT_EQ(srv.cereri().size(), incercariMaxime);
-    EXPECT_EQ(raspunsuri->ultimulText(), "Eroare incarcare curs valutar!");
+    EXPECT_EQ(raspunsuri->ultimulText(), mesajEsec("Serverul cursului valutar nu a raspuns in timp util."));
     EXPECT_DOUBLE_EQ(tabel()["EUR"], 4.9);
 }
 
@@ -250,7 +266,9 @@ TEST_F(CursBNR, ScriereaEsuataLaJumatateSeAnuleaza) {
     srv.seteaza(documentBnr({{"EUR", "4.97"}, {"USD", "4.5"}, {"ZZZ", "1.1"}}));
     const QMap<QString, double> inainte = tabel();
     EXPECT_FALSE(descarca(false));
-    EXPECT_EQ(raspunsuri->ultimulText(), "Eroare incarcare curs valutar!");
+    EXPECT_TRUE(raspunsuri->ultimulText().startsWith(
+        "Eroare incarcare curs valutar!\r\nCursurile nu au putut fi scrise in baza de date ("))
+        << raspunsuri->ultimulText().toStdString();
     EXPECT_EQ(tabel(), inainte);
     QFile jurnal(cale("error.log"));
     ASSERT_TRUE(jurnal.open(QIODevice::ReadOnly));

@@ -113,7 +113,9 @@ TEST_F(FuzzDescarcare, RatelePastrateLaDocumenteRefuzate) {
     bool reusit = true;
     actualizeazaCursBNR(true, false, false, reusit);
     EXPECT_FALSE(reusit);
-    EXPECT_EQ(raspunsuri->ultimulText(), "Eroare incarcare curs valutar!");
+    EXPECT_TRUE(raspunsuri->ultimulText().startsWith(
+        "Eroare incarcare curs valutar!\r\nServerul cursului valutar a trimis un raspuns care nu poate fi citit"))
+        << raspunsuri->ultimulText().toStdString();
     EXPECT_EQ(bd::scalar("select count(*) from monezi").toInt(), 2);
     EXPECT_DOUBLE_EQ(bd::scalar("select curs from monezi where nume='EUR'").toDouble(), 4.9);
 }

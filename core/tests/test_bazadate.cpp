@@ -715,13 +715,17 @@ TEST_F(Pornire, ServerRetea) {
     QDir(folderServer).removeRecursively();
 }
 
-// A new installation opens its first invoice in the preview with the amount in words spaced; an
+// A new installation opens its first invoice in the preview with the amount in words spaced and prints
+// one invoice per page; an
 // installation that has its settings keeps them.
 TEST_F(Pornire, InstalareNouaSemneazaSetarileDeTiparire) {
     ASSERT_FALSE(setari::exista());
     instalare::initializeaza();
     EXPECT_EQ(tabelsetari::TiparireDupaInregistrare.text(), "True");
     EXPECT_EQ(tabelsetari::SumaInLitereCuSpatii.text(), "True");
+    EXPECT_EQ(tabelsetari::TiparireFacturaSimpla.text(), "True");
+    EXPECT_EQ(tabelsetari::TiparireFacturaChitanta.text(), "False");
+    EXPECT_EQ(tabelsetari::TiparireFacturaFactura.text(), "False");
     EXPECT_TRUE(tabelsetari::TiparireDupaInregistrare.da());
     tabelsetari::TiparireDupaInregistrare.scrieText("False");
     tabelsetari::SumaInLitereCuSpatii.scrieText("");

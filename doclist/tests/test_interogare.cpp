@@ -170,3 +170,37 @@ TEST_F(InterogareLista, RandurileSiListeleFiltrelor) {
     EXPECT_TRUE(eCategorieAvizMentiuni("Avize D'ale casei"));
     EXPECT_FALSE(eCategorieAvizMentiuni("Avize nefacturate"));
 }
+
+// The value and VAT columns show what the printout shows: net of the lines' own discounts (so value plus
+// VAT is the total to pay), gross beside a whole-document discount, which its own column names.
+TEST_F(InterogareLista, TotalurileCaPeTiparitura) {
+    struct CazTotal {
+        const char* nume;
+        double valoare, tva, procent, discountValoare, discountTva;
+        const char *asteptatValoare, *asteptatTva, *asteptatPlata;
+    };
+    const CazTotal cazuri[] = {
+        {"fara discount", 100, 19, 0, 0, 0, "100.00", "19.00", "119.00"},
+        {"discount pe linii", 1260.76, 262.17, 0, -60.48, -12.71, "1200.28", "249.46", "1449.74"},
+        {"stornarea ei", -1139.80, -236.75, 0, -60.48, -12.71, "-1200.28", "-249.46", "-1449.74"},
+        {"discount pe document", 200, 38, 10, -20, -3.8, "200.00", "38.00", "214.20"},
+    };
+    int numar = 100;
+    for (const CazTotal& c : cazuri) {
+        const int id = doc(1, "ZZ", ++numar, "2024-03-01", c1,
+                           {{"totalvaloare", c.valoare},
+                            {"totaltva", c.tva},
+                            {"discountprocent", c.procent},
+                            {"discountvaloare", c.discountValoare},
+                            {"discounttva", c.discountTva}});
+        Filtru f = filtru();
+        f.numar = numar;
+        const auto randuri = toateRandurile(f);
+        ASSERT_EQ(randuri.size(), 1) << c.nume;
+        const RandDocument& r = randuri.first();
+        EXPECT_EQ(r.id, id) << c.nume;
+        EXPECT_EQ(r.text(ColTotalValoare), c.asteptatValoare) << c.nume;
+        EXPECT_EQ(r.text(ColTotalTva), c.asteptatTva) << c.nume;
+        EXPECT_EQ(r.text(ColTotalPlata), c.asteptatPlata) << c.nume;
+    }
+}

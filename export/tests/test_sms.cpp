@@ -148,6 +148,7 @@ TEST_F(SMS, ButonulTrimiteCuSetarileSiArataProgresul) {
     frmExportWinMentor f;
     f.show();
     EXPECT_EQ(f.Label1->text(), "Label1");
+    EXPECT_FALSE(f.Label1->isVisible()) << "the placeholder caption is not shown";
     f.Command2->click();
     EXPECT_TRUE(raspunsuri->aAfisat("Lipsesc setarile: SMSGazda, SMSCont, SMSParola, SMSFirmaFelicitare"));
     EXPECT_TRUE(server.cereri().isEmpty());
@@ -159,6 +160,7 @@ TEST_F(SMS, ButonulTrimiteCuSetarileSiArataProgresul) {
     f.Command2->click();
     EXPECT_EQ(server.cereri().size(), 2);
     EXPECT_EQ(f.Label1->text(), "2/2");
+    EXPECT_TRUE(f.Label1->isVisible());
     EXPECT_TRUE(raspunsuri->aAfisat("SMS trimise: 2, esuate: 0"));
     EXPECT_TRUE(f.Command2->isEnabled());
 }

@@ -304,9 +304,12 @@ TEST_F(FereastraOptiuni, DeschisSiSalvatNeschimbatSiNormalizarileLaParasire) {
     {
         frmOptiuni f;
         f.show();
+        EXPECT_TRUE(f.optFactura->isChecked()) << "a layout never saved shows one invoice per page";
         f.cmdSalveaza->click();
         EXPECT_EQ(f.result(), QDialog::Accepted);
     }
+    EXPECT_EQ(TiparireFacturaSimpla.text(), "True");
+    EXPECT_EQ(TiparireFacturaFactura.text(), "False") << "an untouched save keeps one invoice per page";
     EXPECT_EQ(RaportMargineSus.text(), "851");
     EXPECT_EQ(ZileScadenta.text(), "30");
     EXPECT_EQ(MailPort.text(), "587");

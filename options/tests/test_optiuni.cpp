@@ -113,8 +113,9 @@ TEST_F(Optiuni, DeschisSiSalvatFaraModificariPastreazaInteleselesiNormalizeaza) 
                   {&ServerAutentificare, "False"},  // absent reads as no for the mail
                   {&NomenclatorProduse, "True"},
                   {&ProgramCasaMarcatVersiune, ""},
-                  {&TiparireFacturaSimpla, "False"},
-                  {&TiparireFacturaFactura, "True"},
+                  {&TiparireFacturaSimpla, "True"},  // a layout never saved: one invoice per page
+                  {&TiparireFacturaChitanta, "False"},
+                  {&TiparireFacturaFactura, "False"},
                   {&ImprimantaNume, "Birou"},
                   {&ImprimantaCopies, "2"},
                   {&ConnectionString, conexiuneLocala}};
@@ -126,6 +127,23 @@ TEST_F(Optiuni, DeschisSiSalvatFaraModificariPastreazaInteleselesiNormalizeaza) 
     const auto inainte = toateSetarile();
     ASSERT_TRUE(modOptiuni::salveaza(modOptiuni::citeste(), imprimanta()).salvat);
     EXPECT_EQ(toateSetarile(), inainte);
+}
+
+// The invoice layout the options show: the stored one, and one invoice per page where none was ever
+// saved or the stored texts name none (so that saving them untouched never puts two on a page).
+TEST_F(Optiuni, ModelulFacturiiCitit) {
+    struct Caz {
+        const char *simpla, *chitanta, *dubla;
+        int model;
+    };
+    for (const Caz& c : {Caz{"", "", "", 0}, Caz{"False", "False", "False", 0}, Caz{"True", "False", "False", 0},
+                         Caz{"False", "True", "False", 1}, Caz{"False", "False", "True", 2},
+                         Caz{"", "", "True", 2}, Caz{"True", "", "True", 0}}) {
+        TiparireFacturaSimpla.scrieText(c.simpla);
+        TiparireFacturaChitanta.scrieText(c.chitanta);
+        TiparireFacturaFactura.scrieText(c.dubla);
+        EXPECT_EQ(modOptiuni::citeste().modelFactura, c.model) << c.simpla << "/" << c.chitanta << "/" << c.dubla;
+    }
 }
 
 TEST_F(Optiuni, RegulileDeScriere) {

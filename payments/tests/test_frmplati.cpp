@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTest>
+#include <utility>
 #include "core/blocari.h"
 #include "core/ceas.h"
 #include "core/globale.h"
@@ -366,4 +368,38 @@ TEST_F(FereastraPlati, DubluClicPeFacturaPlatitaOArata) {
     l.grdFacturi_DblClick(0);
     l.grdFacturi_DblClick(-1);
     EXPECT_EQ(vizualizator.documente.size(), 2);
+}
+
+// "Total incasat:" adds the amounts of the payments selected by the mouse, a shift-click extending the
+// rows, and shows the sum whole at 1366x768.
+TEST_F(FereastraPlati, TotalIncasatAlPlatilorSelectate) {
+    for (const auto& [numar, suma] : {std::pair{"OP 7", "120"}, {"OP 8", "30.5"}}) {
+        frmPlati p;
+        alegeClient(p, client);
+        p.cmbDocument->setCurrentIndex(p.cmbDocument->findText("Ordin de plata"));
+        p.txtNumar->setText(numar);
+        p.txtSuma->setText(suma);
+        p.cmdEstimare->click();
+        raspunsuri->raspuns(mesaje::Yes);
+        p.cmdInregistreaza->click();
+    }
+    ASSERT_EQ(randuri::numara("select count(*) from plati"), 2);
+    frmEditarePlati l;
+    l.resize(1366 - 16, 728 - 38);
+    l.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&l));
+    QTableWidget* g = l.grdDocumente;
+    ASSERT_EQ(g->rowCount(), 2);
+    auto clic = [&](int rand, Qt::KeyboardModifiers taste = {}) {
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, taste, g->visualRect(g->model()->index(rand, 1)).center());
+        QCoreApplication::processEvents();
+    };
+    clic(1);
+    EXPECT_EQ(l.lblTotalIncasat->text(), ferestre::celula(g, 1, 4));
+    clic(0);
+    EXPECT_EQ(l.lblTotalIncasat->text(), ferestre::celula(g, 0, 4));
+    clic(1, Qt::ShiftModifier);
+    EXPECT_EQ(l.lblTotalIncasat->text(), "150.50");
+    EXPECT_TRUE(l.lblTotalIncasat->isVisible());
+    EXPECT_EQ(ferestre::legendeTaiate(&l), QStringList());
 }

@@ -1,5 +1,6 @@
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QPushButton>
 #include "core/bazadate.h"
@@ -87,7 +88,11 @@ TEST_F(TiparireActeInProgram, LotulDinListaFirmelorDevineFisierePdf) {
     const QStringList unu = {"Aviz-AV - Nr 3.pdf", "Chitanta-CH - Nr 7.pdf", "Factura-.._x - Nr 6.pdf",
                              "Factura-AB - Nr 5.pdf"};
     EXPECT_EQ(fisiere(), unu) << raspunsuri->ultimulText().toStdString();
-    EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
+    // the run says where the files went
+    ASSERT_EQ(raspunsuri->afisate.size(), 1) << raspunsuri->ultimulText().toStdString();
+    EXPECT_EQ(raspunsuri->afisate[0].text,
+              "Actele au fost salvate in format PDF in folderul:\r\n" + QDir::toNativeSeparators(cale("lot")));
+    EXPECT_EQ(raspunsuri->afisate[0].icon, mesaje::Icon::Informatie);
     const QString factura = textPdf(cale("lot/Factura-AB - Nr 5.pdf"));
     EXPECT_TRUE(factura.contains("Produs tiparit")) << factura.toStdString();
     EXPECT_TRUE(factura.contains("Client Unu SRL"));
@@ -103,4 +108,12 @@ TEST_F(TiparireActeInProgram, LotulDinListaFirmelorDevineFisierePdf) {
     raspunsuri->afisate.clear();
     ruleaza(2);
     EXPECT_EQ(raspunsuri->ultimulText(), "Nu s-au gasit acte de tipul selectat din perioada data!");
+
+    // never set: the program folder, and the run names it
+    tabelsetari::CaleExportPdf.scrieText("");
+    raspunsuri->afisate.clear();
+    ruleaza(1);
+    EXPECT_TRUE(QFileInfo::exists(cale("Factura-AB - Nr 5.pdf")));
+    EXPECT_EQ(raspunsuri->ultimulText(),
+              "Actele au fost salvate in format PDF in folderul:\r\n" + QDir::toNativeSeparators(folder()));
 }

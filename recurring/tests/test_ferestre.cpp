@@ -234,3 +234,51 @@ TEST_F(FrmPeriodiceTest, MarcajeSortareSiCurs) {
     EXPECT_TRUE(raspunsuri->aAfisat(QStringLiteral("Cantitate stoc insuficienta pentru produsul Surub")));
     EXPECT_EQ(randuri::numara("select count(*) from facturi where tip in (1,3)"), 0);
 }
+
+// Mail asked for the run: a template without a mail template still issues its invoice, and the run says
+// that it went unmailed, even when another template's invoice went by mail (which hides the summary).
+TEST_F(FrmPeriodiceTest, MailCerutFaraModelDeEmailSeSpune) {
+    compus::DocumentCompus faraModel = sablon({0}, {1}, QDate(2024, 5, 1));
+    faraModel.idModelEmail = 0;
+    const int a = registreaza(faraModel);
+    compus::DocumentCompus cuModel = sablon({0}, {1}, QDate(2024, 5, 1));
+    cuModel.idModelEmail = 3;
+    const int b = registreaza(cuModel);
+    laData(QDate(2024, 5, 2));
+    QList<int> modeleTrimise;
+    const auto mail = [&](int, int, int idModel) {
+        modeleTrimise << idModel;
+        return true;
+    };
+    const QString nota = QStringLiteral(" pentru clientul Client Unu nu a fost trimisa prin email: sablonul nu are "
+                                        "ales un model de email!");
+    {
+        frmPeriodice f(nullptr, mail);
+        ASSERT_TRUE(f.incarcaFacturiPeriodiceDeEmis());
+        ASSERT_EQ(f.getSabloaneSelectate().size(), 2);
+        ASSERT_TRUE(f.chkTrimitePeEmail->isChecked());
+        f.cmdEmite->click();
+    }
+    EXPECT_EQ(modeleTrimise, QList<int>{3});
+    EXPECT_EQ(emise(a).size(), 1);
+    EXPECT_EQ(emise(b).size(), 1);
+    ASSERT_EQ(raspunsuri->afisate.size(), 1);
+    const int numar = bd::scalar(QStringLiteral("select f.numar from facturiperiodiceemise e join facturi f on "
+                                                "f.id=e.idfactura join facturiperiodice fp on "
+                                                "fp.id=e.idfacturaperiodica where fp.idfactura=?"),
+                                 {a})
+                          .toInt();
+    EXPECT_EQ(raspunsuri->afisate[0].text, QStringLiteral("Alfa: Factura periodica nr. %1").arg(numar) + nota);
+    EXPECT_EQ(raspunsuri->afisate[0].icon, mesaje::Icon::Atentie);
+
+    // the mail box cleared: nothing is asked, the summary alone
+    raspunsuri->afisate.clear();
+    laData(QDate(2024, 6, 2));
+    frmPeriodice f(nullptr, mail);
+    ASSERT_TRUE(f.incarcaFacturiPeriodiceDeEmis());
+    f.chkTrimitePeEmail->setChecked(false);
+    f.cmdEmite->click();
+    ASSERT_EQ(raspunsuri->afisate.size(), 1);
+    EXPECT_FALSE(raspunsuri->afisate[0].text.contains(QStringLiteral("nu a fost trimisa")));
+    EXPECT_EQ(raspunsuri->afisate[0].icon, mesaje::Icon::Informatie);
+}

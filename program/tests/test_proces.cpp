@@ -1,0 +1,150 @@
+#include <signal.h>
+#include <unistd.h>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QProcess>
+#include <cstdio>
+#include "core/bazadate.h"
+#include "core/folderprogram.h"
+#include "core/iesire.h"
+#include "core/instalare.h"
+#include "core/sesiune.h"
+#include "core/setari.h"
+#include "core/tabelsetari.h"
+#include "program/inregistrare.h"
+#include "shell/frmMain.h"
+#include "shell/frmPornire.h"
+#include "testsupport/mediutest.h"
+
+// The program as a process of its own: the test binary started again on one case that runs the program's
+// start-up over the parent's folder (TARVELO_PROGRAM_FOLDER), with the ending signals handled as the
+// program has them, and reports on its output.
+namespace {
+
+const char* const variabilaFolder = "TARVELO_PROGRAM_FOLDER";
+
+// One start of the program in a child process; its output lines as they come.
+class Program {
+public:
+    explicit Program(const QString& folder) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLatin1(variabilaFolder), folder);
+        p_.setProcessEnvironment(env);
+        p_.setProcessChannelMode(QProcess::SeparateChannels);
+        p_.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=ProgramCopil.Porneste")});
+    }
+    ~Program() {
+        if (p_.state() != QProcess::NotRunning) {
+            p_.kill();
+            p_.waitForFinished(10000);
+        }
+    }
+    // Waits (bounded) for a line beginning with `inceput`; the line, or "" when the process ended first.
+    QString asteaptaLinia(const QString& inceput, int ms = 90000) {
+        const QDeadlineTimer limita(ms);
+        while (!limita.hasExpired()) {
+            while (p_.canReadLine()) {
+                const QString l = QString::fromUtf8(p_.readLine()).trimmed();
+                iesire_ << l;
+                if (l.startsWith(inceput)) return l;
+            }
+            if (p_.state() == QProcess::NotRunning) return {};
+            p_.waitForReadyRead(100);
+        }
+        return {};
+    }
+    bool termina(int ms = 60000) { return p_.waitForFinished(ms); }
+    QProcess& proces() { return p_; }
+    QString jurnal() {
+        return iesire_.join(u'\n') + QString::fromUtf8(p_.readAllStandardOutput()) +
+               QString::fromUtf8(p_.readAllStandardError());
+    }
+
+private:
+    QProcess p_;
+    QStringList iesire_;
+};
+
+class ProcesProgram : public MediuTest {
+protected:
+    void SetUp() override {
+        MediuTest::SetUp();
+        // an installation with one firm, its notice read, no rate download (no network here)
+        ASSERT_NO_THROW(instalare::initializeaza());
+        ASSERT_TRUE(modBazaDate::deschideConexiune(instalare::conexiuneImplicita));
+        const qlonglong id = bd::insereaza(QStringLiteral(
+            "insert into furnizori(denumire, cif, sediu, telefon, capitalsocial) values('Firma Proces SRL', 'RO123', "
+            "'Cluj', '0264', 200) returning id"));
+        modBazaDate::inchideConexiune();
+        tabelsetari::UltimFurnizor.scrieText(QString::number(id));
+        tabelsetari::AmCititNotificareaAbonamet.scrieText(QStringLiteral("True"));
+        tabelsetari::ActualizareAutomataCurs.scrieDaNu(false);
+    }
+};
+
+}  // namespace
+
+// The child's side: skipped unless started by one of the tests below.
+TEST(ProgramCopil, Porneste) {
+    const QString folder = qEnvironmentVariable(variabilaFolder);
+    if (folder.isEmpty()) GTEST_SKIP() << "started by the process tests only";
+    folderprogram::seteaza(folder);
+    frmMain::seteazaDimensiuneEcranTest(QSize(1366, 768));
+    Sesiune sesiuneProgram;
+    instaleazaSesiune(&sesiuneProgram);
+    // a box would wait for an answer nobody gives: they are answered by default and written out
+    mesaje::RaspunsScriptat raspunsuri;
+    iesire::seteazaHandler([](int cod) { throw iesire::ProgramTerminat(cod); });
+    auto scrieMesajele = [&] {
+        for (const mesaje::Mesaj& m : raspunsuri.afisate)
+            std::printf("mesaj %s\n", qPrintable(QString(m.text).replace(QStringLiteral("\r\n"), QStringLiteral(" | "))));
+    };
+    instalare::pregatesteFirebird();
+    inregistreazaSubsistemele();
+    modMain::terminaLaSemnal();
+    int cod = 0;
+    try {
+        if (!modMain::Main()) cod = 2;
+        scrieMesajele();
+        std::printf("pornit\n");
+        std::fflush(stdout);
+        raspunsuri.afisate.clear();
+        cod = QCoreApplication::exec();
+        std::printf("inchis %d conexiune %d\n", cod, int(modBazaDate::conexiuneDeschisa));
+    } catch (const iesire::ProgramTerminat& t) {
+        scrieMesajele();
+        std::printf("terminat %d\n", t.cod);
+        cod = t.cod;
+    }
+    std::fflush(stdout);
+    _exit(cod);  // the process ends here, as the program's main() returns
+}
+
+// SIGTERM (a log-out, a shutdown, kill) ends a running program as its own close does: the main window's
+// close runs, the database is closed, the process exits with 0 and the database is free again.
+TEST_F(ProcesProgram, SemnalulDeTerminareInchideProgramul) {
+    Program p(folder());
+    ASSERT_FALSE(p.asteaptaLinia(QStringLiteral("pornit")).isEmpty()) << p.jurnal().toStdString();
+    ::kill(pid_t(p.proces().processId()), SIGTERM);
+    ASSERT_TRUE(p.termina()) << "the program stays on after SIGTERM";
+    EXPECT_EQ(p.proces().exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.proces().exitCode(), 0) << p.jurnal().toStdString();
+    EXPECT_TRUE(p.jurnal().contains(QStringLiteral("inchis 0 conexiune 0"))) << p.jurnal().toStdString();
+    EXPECT_FALSE(modBazaDate::bazaLocalaFolositaDeAltProces(instalare::conexiuneImplicita));
+}
+
+// A second start while the program runs over the same local database says so and ends; it does not
+// offer the connection choices.
+TEST_F(ProcesProgram, APorniriNuDeschideAceeasiBazaLocala) {
+    Program primul(folder());
+    ASSERT_FALSE(primul.asteaptaLinia(QStringLiteral("pornit")).isEmpty()) << primul.jurnal().toStdString();
+    Program alDoilea(folder());
+    EXPECT_EQ(alDoilea.asteaptaLinia(QStringLiteral("mesaj")),
+              QStringLiteral("mesaj ") + QString(modBazaDate::mesajProgramPornit).replace("\r\n", " | "))
+        << alDoilea.jurnal().toStdString();
+    ASSERT_TRUE(alDoilea.termina());
+    EXPECT_EQ(alDoilea.proces().exitCode(), 1);
+    ::kill(pid_t(primul.proces().processId()), SIGTERM);
+    EXPECT_TRUE(primul.termina());
+}
