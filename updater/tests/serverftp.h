@@ -9,8 +9,9 @@ class ServerFtpTest {
 public:
     ServerFtpTest();
     ~ServerFtpTest();
-    // python3 with pyftpdlib is there; without it the tests skip.
+    // The test servers' interpreter has pyftpdlib; without it the tests give TARVELO_FARA_SERVER(lipsa()).
     static bool disponibil();
+    static QString lipsa();
     // "" when started (now or before), else what went wrong.
     QString porneste();
     // Empties the served folder, so that one server serves a whole suite of tests.
