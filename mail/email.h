@@ -50,7 +50,9 @@ public:
     // no blanks, controls or angle brackets.
     static bool adresaValida(const QString& adresa);
     // Implicit TLS on the SMTPS port; STARTTLS, required, on every other port.
-    static bool tlsImplicit(int port) { return port == 465; }
+    static bool tlsImplicit(int port) { return port == portSmtps; }
+    // 465; a test's server stands for it on a free port (binding 465 needs root).
+    static inline int portSmtps = 465;
 
     // The status texts.
     static inline const QString trimis = QStringLiteral("eMail-ul a fost trimis!");

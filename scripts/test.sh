@@ -22,5 +22,9 @@ bash scripts/mariadb.sh start "$SERV/mariadb"
 export TARVELO_MYSQL_HOST=127.0.0.1 TARVELO_MYSQL_PORT=$MYSQL_PORT
 export TARVELO_MYSQL_USER=$MYSQL_TEST_USER TARVELO_MYSQL_PASSWORD=$MYSQL_TEST_PASSWORD
 export XDG_RUNTIME_DIR="$SERV/xdg"; mkdir -m 0700 -p "$XDG_RUNTIME_DIR"
+# the Python test servers run with the interpreter that has the packages pachete.sh installs, whatever
+# python3 comes first on the PATH; with every server started, a case that finds one missing fails
+export TARVELO_PYTHON=${TARVELO_PYTHON:-/usr/bin/python3}
+export TARVELO_TEST_COMPLET=1
 cd build
 ctest --output-on-failure --parallel "$(nproc)" --timeout 300

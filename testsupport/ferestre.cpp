@@ -25,7 +25,9 @@ SoferModal::SoferModal(std::function<void(QWidget*)> actiune, int limitaMs)
     connect(&cronometru_, &QTimer::timeout, this, [this] {
         ramas_ -= 10;
         QWidget* w = QApplication::activeModalWidget();
-        if (w && w->isVisible()) {
+        // as a user meets it: shown and active, its focus in place (the platform activates a window a moment
+        // after showing it, and some controls act differently with the focus)
+        if (w && w->isVisible() && w->isActiveWindow()) {
             cronometru_.stop();
             aRulat_ = true;
             titlu_ = w->windowTitle();

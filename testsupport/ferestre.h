@@ -14,7 +14,7 @@ class QTableWidget;
 namespace ferestre {
 
 // Watches for the next modal window (QApplication::activeModalWidget) and runs `actiune` on it once
-// it shows, e.g. to fill it and close it; set it up before the click that opens the window.
+// it shows and is active, e.g. to fill it and close it; set it up before the click that opens the window.
 // Gives up after limitaMs; aRulat() tells whether it met the window.
 class SoferModal : public QObject {
 public:

@@ -17,6 +17,12 @@ int main(int argc, char** argv) {
             qunsetenv("GTEST_TOTAL_SHARDS");
             qunsetenv("GTEST_SHARD_INDEX");
         }
+    // CTest's share of the binary: a run whose cases passed but some skipped answers with the code CTest
+    // shows as skipped, so that a run that lost cases does not look whole. Not passed on to child processes.
+    const int codSarite = qEnvironmentVariableIntValue("TARVELO_COD_SARITE");
+    qunsetenv("TARVELO_COD_SARITE");
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int rc = RUN_ALL_TESTS();
+    if (rc == 0 && codSarite > 0 && ::testing::UnitTest::GetInstance()->skipped_test_count() > 0) return codSarite;
+    return rc;
 }

@@ -144,6 +144,13 @@ void BazaTest::TearDown() {
     MediuTest::TearDown();
 }
 
+bool MediuTest::testComplet() { return qEnvironmentVariable("TARVELO_TEST_COMPLET") == QLatin1String("1"); }
+
+QString MediuTest::python() {
+    const QString p = qEnvironmentVariable("TARVELO_PYTHON");
+    return p.isEmpty() ? QStringLiteral("/usr/bin/python3") : p;
+}
+
 ServerTest ServerTest::dinMediu() {
     ServerTest s;
     s.host = qEnvironmentVariable("TARVELO_FB_HOST");
@@ -229,7 +236,7 @@ QSqlDatabase ServerTest::deschide(const QString& cale, const QString& nume) cons
 void ServerBazaTest::SetUp() {
     MediuTest::SetUp();
     srv_ = ServerTest::dinMediu();
-    if (!srv_.disponibil()) GTEST_SKIP() << "no test Firebird server";
+    if (!srv_.disponibil()) TARVELO_FARA_SERVER("no test Firebird server (TARVELO_FB_HOST)");
     cale_ = srv_.bazaNoua(QStringLiteral("retea-"), folder());
     ASSERT_FALSE(cale_.isEmpty());
     folderServer_ = QFileInfo(cale_).path();

@@ -21,6 +21,11 @@ class MediuTest : public ::testing::Test {
 public:
     // Makes both template databases, so the tests that follow only copy them.
     static bool pregatesteSabloane();
+    // Run by the README's test command (TARVELO_TEST_COMPLET=1), which starts every local server.
+    static bool testComplet();
+    // The interpreter that runs the Python test servers (TARVELO_PYTHON, Debian's /usr/bin/python3 otherwise:
+    // another python3 first on the PATH may lack the packages scripts/pachete.sh installs).
+    static QString python();
 
 protected:
     void SetUp() override;
@@ -36,6 +41,14 @@ protected:
     std::unique_ptr<QTemporaryDir> dir_;
     std::unique_ptr<mesaje::RaspunsScriptat> raspunsuri;
 };
+
+// A local server the case needs is missing or did not start: under the README's test command that is a failure
+// with its reason, run by hand without the servers the case skips. Returns, as GTEST_SKIP.
+#define TARVELO_FARA_SERVER(motiv)                                                                     \
+    return GTEST_MESSAGE_AT_(__FILE__, __LINE__, MediuTest::testComplet() ? "Failed" : "",              \
+                             MediuTest::testComplet() ? ::testing::TestPartResult::kFatalFailure        \
+                                                      : ::testing::TestPartResult::kSkip)               \
+        << (motiv)
 
 // As MediuTest, with a fresh "date.fdb" in the folder, opened as `conexiune`, and the seeded
 // settings written (ConnectionString local, ModLucru Local).
@@ -70,10 +83,10 @@ struct ServerTest {
                   const std::function<void(int statie, QSqlDatabase& db)>& lucru) const;
 };
 
-// As MediuTest, with a new database `cale_` on the test Firebird server (the test is skipped when there is
-// none; a fixture deriving from it returns when IsSkipped()), held open for the whole test by a connection of
-// its own: workstations attaching at the same moment to a database the server has not opened yet wait about
-// a second. The database's folder is removed afterwards.
+// As MediuTest, with a new database `cale_` on the test Firebird server (TARVELO_FARA_SERVER when there is
+// none; a fixture deriving from it returns when IsSkipped() or HasFatalFailure()), held open for the whole
+// test by a connection of its own: workstations attaching at the same moment to a database the server has not
+// opened yet wait about a second. The database's folder is removed afterwards.
 class ServerBazaTest : public MediuTest {
 protected:
     void SetUp() override;

@@ -687,7 +687,7 @@ TEST_F(Pornire, CancelIese) {
 // Network mode against the Firebird server started by the test script
 TEST_F(Pornire, ServerRetea) {
     const ServerTest s = ServerTest::dinMediu();
-    if (!s.disponibil()) GTEST_SKIP() << "no test Firebird server";
+    if (!s.disponibil()) TARVELO_FARA_SERVER("no test Firebird server (TARVELO_FB_HOST)");
     const QString folderServer = QDir(s.folder).filePath(QFileInfo(folder()).fileName());
     ASSERT_TRUE(QDir().mkpath(folderServer));
     QFile::setPermissions(folderServer, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther |

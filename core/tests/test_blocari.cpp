@@ -27,7 +27,7 @@ protected:
     void SetUp() override {
         MediuTest::SetUp();
         srv_ = ServerTest::dinMediu();
-        if (!srv_.disponibil()) GTEST_SKIP() << "no test Firebird server";
+        if (!srv_.disponibil()) TARVELO_FARA_SERVER("no test Firebird server (TARVELO_FB_HOST)");
         folderServer_ = QDir(srv_.folder).filePath("blocari-" + QFileInfo(folder()).fileName());
         ASSERT_TRUE(QDir().mkpath(folderServer_));
         caleServer_ = QDir(folderServer_).filePath("date.fdb");

@@ -90,6 +90,26 @@ TEST_F(InterogareLista, FiltreleDauDocumenteleInOrdine) {
     }
 }
 
+// With three warehouses each holding documents, a warehouse gives exactly its own documents: none of a
+// warehouse numbered below or above it, none without a warehouse.
+TEST_F(InterogareLista, GestiuneaDaExactDocumenteleEi) {
+    for (int g : {1, 2, 3})
+        bd::executa(QStringLiteral("insert into gestiuni(id,denumire,tip,idfurnizor) values(?,?,1,?)"),
+                    {g, QStringLiteral("Depozit %1").arg(g), firma});
+    d["g2a"] = doc(1, "AB", 20, "2024-02-01", c1, {{"idgestiune", 2}});
+    d["g3"] = doc(1, "AB", 21, "2024-02-02", c2, {{"idgestiune", 3}});
+    d["g2b"] = doc(5, "ABA", 20, "2024-02-03", c1, {{"idgestiune", 2}});
+    d["g1"] = doc(1, "AB", 22, "2024-02-04", c1, {{"idgestiune", 1}});
+    d["beta2"] = doc(1, "BE", 20, "2024-02-05", {}, {{"idfurnizor", firma2}, {"idgestiune", 2}});
+    const QList<QPair<int, QStringList>> cazuri = {
+        {1, {"g1", "f1"}}, {2, {"g2b", "g2a"}}, {3, {"g3"}}, {4, {}}, {0, {}}};
+    for (const auto& [gestiune, asteptate] : cazuri) {
+        Filtru f = filtru();
+        f.idGestiune = gestiune;
+        EXPECT_EQ(nume(f), asteptate) << "gestiunea " << gestiune;
+    }
+}
+
 TEST_F(InterogareLista, ValorileSuntLegateIarFragmenteleFixe) {
     Filtru f = filtru();
     f.tip = TipDocumente::AvizeMentiune;

@@ -131,8 +131,9 @@ DocumentCompus facturaCuStoc(int firma, int client, int gestiune, int p1, int p2
 }
 }  // namespace
 
-// The child: registers invoices on the database it is given until it is killed.
-TEST(InregistrareCopil, InregistreazaPanaEOprit) {
+// The child: registers invoices on the database it is given until it is killed (disabled: only the kill test
+// runs it, so that an ordinary run does not count it as skipped).
+TEST(InregistrareCopil, DISABLED_InregistreazaPanaEOprit) {
     const QString cale = qEnvironmentVariable(envCopil);
     if (cale.isEmpty()) GTEST_SKIP() << "run by the kill test only";
     QSqlDatabase db = bd::conexiune();
@@ -194,7 +195,8 @@ TEST_F(OprireBrusca, NiciunDocumentPeJumatateStoculConsecvent) {
                 copil.setProcessEnvironment(env);
                 copil.setProcessChannelMode(QProcess::MergedChannels);
                 copil.start(QCoreApplication::applicationFilePath(),
-                            {QStringLiteral("--gtest_filter=InregistrareCopil.*")});
+                            {QStringLiteral("--gtest_filter=InregistrareCopil.*"),
+                             QStringLiteral("--gtest_also_run_disabled_tests")});
                 if (!copil.waitForStarted(5000)) {
                     ADD_FAILURE() << "the child did not start";
                     return;

@@ -34,7 +34,7 @@ protected:
         if (auto m = MagazinTest::creeaza(eroare)) magazin.emplace(std::move(*m));
         if (!magazin) {
             ASSERT_TRUE(eroare.isEmpty()) << eroare.toStdString();
-            GTEST_SKIP() << "no MariaDB server (TARVELO_MYSQL_HOST)";
+            TARVELO_FARA_SERVER("no MariaDB server (TARVELO_MYSQL_HOST)");
         }
         firma = randuri::firma("Saltele SRL", "RO777", "DOR");
         seteaza(tabelsetari::MagazinDormelia, "19", "");

@@ -182,7 +182,7 @@ namespace {
 // The second database as the installation has it: on a Firebird server.
 TEST_F(VerificareStoc, ADouaBazaPeServer) {
     const ServerTest s = ServerTest::dinMediu();
-    if (!s.disponibil()) GTEST_SKIP() << "no test Firebird server";
+    if (!s.disponibil()) TARVELO_FARA_SERVER("no test Firebird server (TARVELO_FB_HOST)");
     QSqlDatabase::database("doi").close();
     const QString folderServer = QDir(s.folder).filePath("verificare-" + QFileInfo(folder()).fileName());
     ASSERT_TRUE(QDir().mkpath(folderServer));

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <memory>
+#include <string>
 #include "testsupport/mediutest.h"
 
 struct SurseMail : MediuTest {
@@ -37,7 +38,7 @@ public:
         if (!o.parola.isEmpty()) a << QStringLiteral("--parola") << o.parola;
         if (o.port) a << QStringLiteral("--port") << QString::number(o.port);
         p_.setProcessChannelMode(QProcess::SeparateChannels);
-        p_.start(QStringLiteral("/usr/bin/python3"), a);
+        p_.start(MediuTest::python(), a);
         // the ready line is read at the first question, so that servers made one after another start together
     }
     ~ServerSmtpTest() {
@@ -59,6 +60,12 @@ public:
         return ca_;
     }
     QString eroare() { return QString::fromLocal8Bit(p_.readAllStandardError()); }
+    // Why the server is not there, for TARVELO_FARA_SERVER.
+    std::string motiv() {
+        return QStringLiteral("the SMTP test server did not start (%1, TARVELO_PYTHON): %2")
+            .arg(MediuTest::python(), eroare())
+            .toStdString();
+    }
     // The stored messages in arrival order (the server numbers them on across goleste()).
     QList<QJsonObject> mesaje() const {
         QList<QJsonObject> r;

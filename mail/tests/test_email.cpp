@@ -5,7 +5,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
-#include <QTcpServer>
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -26,6 +25,7 @@ protected:
     void TearDown() override {
         email::fisierCA.clear();
         email::secundeRaspuns = 60;
+        email::portSmtps = 465;
         MediuTest::TearDown();
     }
     // A server of the suite, started by the first test that asks and kept for the next ones, with no stored
@@ -106,7 +106,7 @@ TEST_F(Email, DestinatariiSeImpartLaPunctSiVirgula) {
 
 TEST_F(Email, MesajulAjungeIntregInUtf8CuAtasamentulOctetCuOctet) {
     ServerSmtpTest& s = ServerSimpluComun::server();
-    ASSERT_TRUE(s.pornit()) << s.eroare().toStdString();
+    if (!s.pornit()) TARVELO_FARA_SERVER(s.motiv());
     email m = mesaj(s);
     m.send();
     EXPECT_TRUE(m.getSucces()) << m.getStatus().toStdString();
@@ -129,7 +129,7 @@ TEST_F(Email, MesajulAjungeIntregInUtf8CuAtasamentulOctetCuOctet) {
 
 TEST_F(Email, AutentificareaDoarCandEstePornita) {
     ServerSmtpTest& s = server(auth_, QStringLiteral("auth"));
-    ASSERT_TRUE(s.pornit()) << s.eroare().toStdString();
+    if (!s.pornit()) TARVELO_FARA_SERVER(s.motiv());
     struct Caz {
         const char* ce;
         bool auth;
@@ -160,8 +160,8 @@ TEST_F(Email, AutentificareaDoarCandEstePornita) {
 TEST_F(Email, StarttlsCuVerificareaCertificatului) {
     ServerSmtpTest& s = server(starttls_, QStringLiteral("starttls"));
     ServerSmtpTest& altNume = server(altNume_, QStringLiteral("starttls"), QStringLiteral("altul.test"));
-    ASSERT_TRUE(s.pornit()) << s.eroare().toStdString();
-    ASSERT_TRUE(altNume.pornit()) << altNume.eroare().toStdString();
+    if (!s.pornit()) TARVELO_FARA_SERVER(s.motiv());
+    if (!altNume.pornit()) TARVELO_FARA_SERVER(altNume.motiv());
 
     email m = mesaj(s);
     m.setServer(QStringLiteral("localhost"));
@@ -191,12 +191,12 @@ TEST_F(Email, StarttlsCuVerificareaCertificatului) {
 }
 
 TEST_F(Email, TlsImplicitPePortul465) {
-    // the SMTPS port needs the right to bind it and nobody else on it
-    QTcpServer proba;
-    if (!proba.listen(QHostAddress::LocalHost, 465)) GTEST_SKIP() << "port 465 is not available here";
-    proba.close();
-    ServerSmtpTest s(QStringLiteral("tls"), {}, {}, QStringLiteral("localhost"), 465);
-    ASSERT_TRUE(s.pornit()) << s.eroare().toStdString();
+    EXPECT_TRUE(email::tlsImplicit(465));
+    for (int port : {25, 587, 2525}) EXPECT_FALSE(email::tlsImplicit(port)) << port;
+    // binding 465 needs root and nobody else on it: the server's free port stands for it
+    ServerSmtpTest s(QStringLiteral("tls"), {}, {}, QStringLiteral("localhost"));
+    if (!s.pornit()) TARVELO_FARA_SERVER(s.motiv());
+    email::portSmtps = s.port();
     email::fisierCA = s.ca();
     email m = mesaj(s);
     m.setServer(QStringLiteral("localhost"));
@@ -208,7 +208,7 @@ TEST_F(Email, TlsImplicitPePortul465) {
 
 TEST_F(Email, PrimulEsecOpresteTrimiterea) {
     ServerSmtpTest& s = ServerSimpluComun::server();
-    ASSERT_TRUE(s.pornit()) << s.eroare().toStdString();
+    if (!s.pornit()) TARVELO_FARA_SERVER(s.motiv());
     struct Caz {
         const char* ce;
         std::function<void(email&)> strica;
@@ -244,7 +244,7 @@ TEST_F(Email, PrimulEsecOpresteTrimiterea) {
 
 TEST_F(Email, AntetulNuPoateFiSpartDeSubiect) {
     ServerSmtpTest& s = ServerSimpluComun::server();
-    ASSERT_TRUE(s.pornit()) << s.eroare().toStdString();
+    if (!s.pornit()) TARVELO_FARA_SERVER(s.motiv());
     email m = mesaj(s);
     m.setSubject(QStringLiteral("Factura\r\nBcc: altcineva@rau.test"));
     m.send();

@@ -20,7 +20,7 @@ protected:
     void SetUp() override {
         BazaTest::SetUp();
         server = &ServerSimpluComun::server();
-        ASSERT_TRUE(server->pornit()) << server->eroare().toStdString();
+        if (!server->pornit()) TARVELO_FARA_SERVER(server->motiv());
         MailServer.scrieText(QStringLiteral("127.0.0.1"));
         MailPort.scrieText(QString::number(server->port()));
         MailUsername.scrieText(QStringLiteral("u"));

@@ -23,7 +23,7 @@ protected:
     void SetUp() override {
         BazaTest::SetUp();
         server = comun.get();
-        ASSERT_TRUE(server->pornit()) << server->eroare().toStdString();
+        if (!server->pornit()) TARVELO_FARA_SERVER(server->motiv());
         server->goleste();
         MailServer.scrieText(QStringLiteral("127.0.0.1"));
         MailPort.scrieText(QString::number(server->port()));
@@ -148,7 +148,7 @@ TEST_F(Mail, CopieFaraAdresaTrimiteCelorlalti) {
 // A server without authentication: no user name or password is read, needed or sent.
 TEST_F(Mail, FaraAutentificareNuSeCereNiciSeTrimiteLogin) {
     server = &ServerSimpluComun::server();
-    ASSERT_TRUE(server->pornit()) << server->eroare().toStdString();
+    if (!server->pornit()) TARVELO_FARA_SERVER(server->motiv());
     MailPort.scrieText(QString::number(server->port()));
     ServerAutentificare.scrieDaNu(false);
     MailUsername.scrieText({});

@@ -319,7 +319,7 @@ class SalvariRetea : public MediuTest {};
 
 TEST_F(SalvariRetea, CopiaBazeiDePeServerSeRestaureaza) {
     const ServerTest s = ServerTest::dinMediu();
-    if (!s.disponibil()) GTEST_SKIP() << "no test Firebird server";
+    if (!s.disponibil()) TARVELO_FARA_SERVER("no test Firebird server (TARVELO_FB_HOST)");
     const QString folderServer = QDir(s.folder).filePath("salvare-" + QFileInfo(folder()).fileName());
     ASSERT_TRUE(QDir().mkpath(folderServer));
     const QString caleServer = QDir(folderServer).filePath("date.fdb");

@@ -372,7 +372,7 @@ class ActualizareBdRetea : public MediuTest {};
 
 TEST_F(ActualizareBdRetea, CopiaBazeiDePeServer) {
     const ServerTest s = ServerTest::dinMediu();
-    if (!s.disponibil()) GTEST_SKIP() << "no test Firebird server";
+    if (!s.disponibil()) TARVELO_FARA_SERVER("no test Firebird server (TARVELO_FB_HOST)");
     const QString folderServer = QDir(s.folder).filePath("copie-" + QFileInfo(folder()).fileName());
     ASSERT_TRUE(QDir().mkpath(folderServer));
     const QString caleServer = QDir(folderServer).filePath("date.fdb");

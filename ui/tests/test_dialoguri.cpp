@@ -1,7 +1,9 @@
+#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -90,10 +92,10 @@ TEST_F(Dialoguri, DialogulDeFisiereInRomanaSiExtensiaFiltrului) {
     ASSERT_EQ(d->selectedFiles().size(), 1);
     EXPECT_EQ(QFileInfo(d->selectedFiles().first()).fileName(), "Factura 7.pdf")
         << "the proposed name with its extension";
+    d->hide();  // a shown dialog's name box with the focus keeps what is in it: selectFile leaves it alone
     d->selectFile("raport");
     ASSERT_EQ(d->selectedFiles().size(), 1);
     EXPECT_EQ(QFileInfo(d->selectedFiles().first()).fileName(), "raport.pdf");
-    d->hide();
 
     mesaje::CerereFisier deschide;
     deschide.titlu = "Import";
@@ -101,13 +103,17 @@ TEST_F(Dialoguri, DialogulDeFisiereInRomanaSiExtensiaFiltrului) {
     const std::unique_ptr<QFileDialog> o(mesaje::dialogFisier(deschide));
     EXPECT_EQ(o->labelText(QFileDialog::Accept), "&Deschide");
     EXPECT_EQ(o->acceptMode(), QFileDialog::AcceptOpen);
-    // the real answerer goes through the same dialog
+    // the real answerer goes through the same dialog; the user types over the proposed name and presses Enter
     ferestre::SoferModal sofer([](QWidget* w) {
         auto* f = qobject_cast<QFileDialog*>(w);
         ASSERT_NE(f, nullptr);
         EXPECT_EQ(f->labelText(QFileDialog::Accept), "&Salveaza");
-        f->selectFile("scris");
-        QMetaObject::invokeMethod(f, "accept");
+        auto* nume = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(nume, nullptr) << "the dialog opens with the focus in the name box";
+        EXPECT_EQ(nume->text(), "Factura 7.pdf");
+        QTest::keyClick(nume, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(nume, "scris");
+        QTest::keyClick(nume, Qt::Key_Return);
     });
     const QString ales = mesaje::alegeFisier(c);
     EXPECT_TRUE(sofer.aRulat());

@@ -6,19 +6,18 @@
 #include "testsupport/mediutest.h"
 
 namespace {
-// Debian's interpreter first: another python3 on PATH may not see python3-pyftpdlib.
-QString python() {
-    for (const QString& p : {QStringLiteral("/usr/bin/python3"), QStringLiteral("python3")}) {
-        QProcess t;
-        t.start(p, {QStringLiteral("-c"), QStringLiteral("import pyftpdlib")});
-        if (t.waitForFinished(20000) && t.exitStatus() == QProcess::NormalExit && t.exitCode() == 0) return p;
-    }
-    return {};
-}
-
 struct Surse : MediuTest {
     using MediuTest::surse;
 };
+
+// The test servers' interpreter, when it has pyftpdlib.
+QString python() {
+    const QString p = MediuTest::python();
+    QProcess t;
+    t.start(p, {QStringLiteral("-c"), QStringLiteral("import pyftpdlib")});
+    if (t.waitForFinished(20000) && t.exitStatus() == QProcess::NormalExit && t.exitCode() == 0) return p;
+    return {};
+}
 
 QString dinMediu(const char* nume, const char* implicit) {
     const QString v = qEnvironmentVariable(nume);
@@ -32,6 +31,8 @@ bool ServerFtpTest::disponibil() {
     static const bool da = !python().isEmpty();
     return da;
 }
+
+QString ServerFtpTest::lipsa() { return MediuTest::python() + QStringLiteral(" cannot import pyftpdlib (TARVELO_PYTHON)"); }
 
 ServerFtpTest::~ServerFtpTest() {
     if (proces_.state() != QProcess::NotRunning) {
@@ -63,7 +64,7 @@ void ServerFtpTest::goleste() const {
 QString ServerFtpTest::porneste() {
     if (port_ > 0 && proces_.state() == QProcess::Running) return {};
     static const QString py = python();
-    if (py.isEmpty()) return QStringLiteral("python3 with pyftpdlib is not installed");
+    if (py.isEmpty()) return lipsa();
     const QString script = QDir(Surse::surse()).filePath(QStringLiteral("updater/tests/serverftp.py"));
     proces_.setProcessChannelMode(QProcess::SeparateChannels);
     QStringList argumente{script,

@@ -10,8 +10,9 @@ public:
     // `optiuni`: what makes the server hostile (see serverftp.py); none by default.
     explicit ServerFtpTest(const QString& optiuni = {});
     ~ServerFtpTest();
-    // python3 with pyftpdlib is there; without it the tests skip.
+    // The test servers' interpreter has pyftpdlib; without it the tests give TARVELO_FARA_SERVER(lipsa()).
     static bool disponibil();
+    static QString lipsa();
     // "" when started (now or before), else what went wrong.
     QString porneste();
     // Empties the served folder, so that one server serves a whole suite of tests.

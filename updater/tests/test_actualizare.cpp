@@ -8,6 +8,7 @@
 #include "core/mesaje.h"
 #include "core/parolamail.h"
 #include "core/tabelsetari.h"
+#include "chei.h"
 #include "serverftp.h"
 #include "testsupport/mediutest.h"
 #include "updater/frmUPDATE.h"
@@ -57,20 +58,6 @@ QByteArray scriptKit(Kit k, const QString& versiune) {
     return s;
 }
 
-struct Chei {
-    unsigned char pk[crypto_sign_PUBLICKEYBYTES];
-    unsigned char sk[crypto_sign_SECRETKEYBYTES];
-    Chei() { crypto_sign_keypair(pk, sk); }
-    QString publica() const { return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(pk), 32).toHex()); }
-    QByteArray semneaza(const QString& versiune, const QByteArray& kit) const {
-        const QByteArray m = semnatura::continutSemnat(versiune, kit);
-        unsigned char s[crypto_sign_BYTES];
-        crypto_sign_detached(s, nullptr, reinterpret_cast<const unsigned char*>(m.constData()),
-                             static_cast<unsigned long long>(m.size()), sk);
-        return QByteArray(reinterpret_cast<const char*>(s), crypto_sign_BYTES).toHex() + "\r\n";
-    }
-};
-
 // What a scenario puts on the server and in the program folder.
 struct Scenariu {
     const char* nume;
@@ -106,7 +93,7 @@ protected:
     void SetUp() override {
         MediuTest::SetUp();
         ASSERT_GE(sodium_init(), 0);
-        if (!ServerFtpTest::disponibil()) GTEST_SKIP() << "python3 with pyftpdlib is not installed";
+        if (!ServerFtpTest::disponibil()) TARVELO_FARA_SERVER(ServerFtpTest::lipsa().toStdString());
     }
     void scrieLocal(const QString& nume, const QByteArray& continut, bool executabil = false) {
         QFile f(cale(nume));

@@ -30,7 +30,7 @@ protected:
     static void TearDownTestSuite() { comun.reset(); }
     void SetUp() override {
         MediuTest::SetUp();
-        if (!ServerFtpTest::disponibil()) GTEST_SKIP() << "python3 with pyftpdlib is not installed";
+        if (!ServerFtpTest::disponibil()) TARVELO_FARA_SERVER(ServerFtpTest::lipsa().toStdString());
         const QString e = server.porneste();
         ASSERT_TRUE(e.isEmpty()) << e.toStdString();
         server.goleste();
