@@ -1,4 +1,5 @@
 #include "core/bazadate.h"
+#include "core/conflictbd.h"
 #include <firebird/Interface.h>
 #include <QDir>
 #include <QFile>
@@ -251,6 +252,12 @@ qlonglong insereaza(QSqlDatabase db, const QString& sqlReturning, const QVariant
     Interogare q(db, sqlReturning, valori);
     if (!q.next()) throw EroareBd(eroare::FaraNumar, QStringLiteral("Inserarea nu a intors cheia noua"), sqlReturning);
     return q.valoare(0).toLongLong();
+}
+
+bool esteConflictActualizare(const EroareBd& e) {
+    const QString t = e.descriere.toLower();
+    return e.numar == -913 || t.contains(QStringLiteral("update conflicts")) || t.contains(QStringLiteral("deadlock")) ||
+           t.contains(QStringLiteral("lock conflict"));
 }
 
 bool tranzactieDeschisa(QSqlDatabase db) {
