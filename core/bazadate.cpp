@@ -1,5 +1,4 @@
 #include "core/bazadate.h"
-#include "core/conflictbd.h"
 #include <firebird/Interface.h>
 #include <QDir>
 #include <QFile>

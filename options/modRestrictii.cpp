@@ -1,5 +1,4 @@
 #include "options/modRestrictii.h"
-#include "core/conflictbd.h"
 #include "core/cautari.h"
 #include "core/parole.h"
 

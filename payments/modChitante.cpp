@@ -1,5 +1,4 @@
 #include "payments/modChitante.h"
-#include "core/conflictbd.h"
 #include "core/mesaje.h"
 #include "catalogue/modCursBNR.h"
 #include "core/coduri.h"
