@@ -465,7 +465,12 @@ TEST_F(CursaScriereIncasari, AnulareaConcurentaSpuneCeS_aIntamplat) {
         QSqlDatabase::removeDatabase(QStringLiteral("anulareB"));
     });
     while (!tine) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    const bool anulata = modPlati::anuleazaPlata(idPlata);
+    bool anulata = true;
+    try {
+        anulata = modPlati::anuleazaPlata(idPlata);
+    } catch (const std::exception& e) {
+        ADD_FAILURE() << "the engine's error reached the caller: " << e.what();
+    }
     alta.join();
     EXPECT_FALSE(anulata);
     EXPECT_EQ(raspunsuriPas_->ultimulText(), modChitante::mesajConflict);
