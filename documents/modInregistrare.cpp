@@ -647,15 +647,22 @@ ScriereIncasare scrieIncasare(const Incasare& inc, QSqlDatabase db) {
                 // the row stays locked until the end: nobody collects it meanwhile
                 bd::Interogare q(db,
                                  QStringLiteral("select totalvaloare+totaltva+discountvaloare+discounttva-incasat "
-                                                "as rest from facturi where id=? with lock"),
+                                                "as rest,anulat from facturi where id=? with lock"),
                                  {a.idFactura});
                 if (!q.next()) {
                     r.stare = ScriereIncasare::FacturaLipsa;
                     r.idFactura = a.idFactura;
                     return r;
                 }
+                // cancelled after the window listed it
+                if (q.intreg(QStringLiteral("anulat")) != 0) {
+                    r.stare = ScriereIncasare::FacturaAnulata;
+                    r.idFactura = a.idFactura;
+                    return r;
+                }
                 const double rest = bani(q.numar(QStringLiteral("rest")));
-                if (bani(a.suma) > rest + 0.001) {
+                // a negative allocation (typed by hand) gives back, it never goes beyond the remainder
+                if (bani(a.suma) > 0 && bani(a.suma) > rest + 0.001) {
                     r.stare = ScriereIncasare::PesteRest;
                     r.idFactura = a.idFactura;
                     r.rest = rest;

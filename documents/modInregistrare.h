@@ -115,17 +115,18 @@ struct Incasare {
     int numarChitanta = 0;  // 0: the next number of the series in the year of `data`
     int idClient = 0;
     QString dela, adresa, reprezentand;
-    // each allocation is checked against what remains of its invoice, read under the row's lock
+    // each allocation is checked against what remains of its invoice, read under the row's lock; a
+    // cancelled invoice is refused
     bool faraDepasireRest = false;
     // run inside the transaction before anything is written (an edit lock still held); it throws to refuse
     std::function<void(QSqlDatabase)> verificaInTranzactie;
 };
 struct ScriereIncasare {
-    enum Stare { Scris, NumarExistent, FacturaLipsa, PesteRest } stare = Scris;
+    enum Stare { Scris, NumarExistent, FacturaLipsa, FacturaAnulata, PesteRest } stare = Scris;
     int idChitanta = 0, idPlata = 0, numarChitanta = 0;
     QString serie;
     QDate dataExistenta;  // NumarExistent: the date of the receipt holding the number
-    int idFactura = 0;    // FacturaLipsa, PesteRest: the invoice refused
+    int idFactura = 0;    // FacturaLipsa, FacturaAnulata, PesteRest: the invoice refused
     double rest = 0;      // PesteRest: what remains of it
 };
 // One transaction on `db` (joined when the caller holds one), under the numbering row of the firm's receipt

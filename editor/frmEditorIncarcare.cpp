@@ -428,4 +428,6 @@ void frmEditor::genereazaFacturaDinAvize(const QList<int>& idAvize) {
     reafiseazaLinii();
     blocheazaMoneda(!f.linii.isEmpty());
     cautaPretNul();
+    // notes without prices: the price of the first such line is typed next (focus kept for when the list closes)
+    if (txtPret->isEnabled() && valoare(txtPret->text()) == 0) txtPret->setFocus();
 }

@@ -193,10 +193,15 @@ void frmSecuritate::cmdSalveaza_Click() {
         mesaje::arata(*refuz, mesaje::Butoane::Ok, mesaje::Icon::Critic);
         return;
     }
+    std::optional<QString> refuz;
     const bool salvat = modErrorHandling::incearca(
-        QStringLiteral("cmdSalveaza_Click"), [&] { modRestrictii::salveaza(c); },
+        QStringLiteral("cmdSalveaza_Click"), [&] { refuz = modRestrictii::salveaza(c); },
         QStringLiteral("Eroare salvare setari siguranta: "), mesaje::Icon::Nimic, QStringLiteral("frmSecuritate"));
     if (!salvat) return;
+    if (refuz) {
+        mesaje::arata(*refuz, mesaje::Butoane::Ok, mesaje::Icon::Critic);
+        return;
+    }
     if (c.activ)
         mesaje::arata(QStringLiteral("Setari siguranta activate!"), mesaje::Butoane::Ok, mesaje::Icon::Informatie,
                       QStringLiteral("Tarvelo"));

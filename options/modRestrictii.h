@@ -33,7 +33,9 @@ struct Cerere {
 };
 // The refusal for a save, as the window shows it; nothing when the save may go on.
 std::optional<QString> verifica(const Cerere& c);
-// Writes the lock (update of the row in force, or a new row) and loads the permissions again.
-void salveaza(const Cerere& c);
+// Writes the lock (update of the row in force, or a new row) and loads the permissions again. The lock in
+// force is read again inside the transaction: when it is no longer the one the window opened with (another
+// workstation saved meanwhile) nothing is written and the refusal is returned.
+std::optional<QString> salveaza(const Cerere& c);
 
 }  // namespace modRestrictii

@@ -1,4 +1,5 @@
 #include "partners/frmClient.h"
+#include "core/cautari.h"
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -362,6 +363,13 @@ bool frmClient::eventFilter(QObject* o, QEvent* e) {
 
 void frmClient::cmdOK_Click() {
     const bool adaugare = modAdaugare();
+    // whichever window opened it, the change-protection lock may have been set since: read it now
+    if (!adaugare && !modGeneral::permiteModificareAcum()) {
+        mesaje::arata(QStringLiteral("Modificarea datelor este protejata prin parola. Nu aveti dreptul sa modificati "
+                                     "clientul!"),
+                      mesaje::Butoane::Ok, mesaje::Icon::Atentie);
+        return;
+    }
     if (txtDenumire->text().trimmed().isEmpty()) {
         mesaje::arata(QStringLiteral("Numele clientului este obligatoriu"), mesaje::Butoane::Ok,
                       mesaje::Icon::Informatie);

@@ -291,8 +291,10 @@ void frmEditarePlati::cmdSalvare_Click() {
     if (!modErrorHandling::incearca(
             QStringLiteral("cmdSalvare_Click"),
             [&] {
+                // a conflict has shown its own message
                 exista =
-                    modPlati::modificaPlata(m_id.toInt(), cmbDocument->currentData().toInt(), txtNumar->text(), *d);
+                    modPlati::modificaPlata(m_id.toInt(), cmbDocument->currentData().toInt(), txtNumar->text(), *d)
+                        .value_or(true);
             },
             QStringLiteral("Eroare salvare: "), mesaje::Icon::Critic))
         return;

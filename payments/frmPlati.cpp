@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -207,6 +208,11 @@ frmPlati::frmPlati(QWidget* parinte) : FereastraLista(QSize(1140, 600), parinte)
         if (const auto id = modAlocare::idComanda(t)) incarcaComanda(*id);
     });
     connect(grdFacturi, &QTableWidget::cellClicked, this, [this](int r, int) { deschideEditor(r); });
+    // the keyboard moves the current cell too: the editor follows it (a click is handled above)
+    connect(grdFacturi, &QTableWidget::currentCellChanged, this, [this](int r, int, int, int) {
+        if (r >= 0 && !m_sortare && grdFacturi->hasFocus() && QGuiApplication::mouseButtons() == Qt::NoButton)
+            deschideEditor(r);
+    });
     connect(grdFacturi->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int col) { grdFacturi_SortareAntet(col); });
     connect(grdFacturi->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
@@ -326,6 +332,11 @@ void frmPlati::incarcaComanda(qint64 idComanda) {
     f.ceaMaiMare = optSumaRestanta->isChecked();
     modErrorHandling::incearca(QStringLiteral("incarcaComanda"), [&] { m_facturi = modAlocare::incarcaFacturi(f); });
     arataFacturi();
+    // an order's invoices are held as the client's are: by their one client's lock
+    if (const int client = clientComanda(); client > 0) {
+        const int i = cmbClient->findData(client);
+        iaBlocareClient(client, i >= 0 ? cmbClient->itemText(i) : QString());
+    }
 }
 
 void frmPlati::seteazaCelula(int r, int c, const QString& text, bool rosu, bool aldin) {
@@ -453,6 +464,7 @@ void frmPlati::cmdEstimare_Click() {
 void frmPlati::grdFacturi_SortareAntet(int col) {
     const int randCurent = grdFacturi->currentRow(), coloanaCurenta = grdFacturi->currentColumn();
     const int idEditor = m_randEditor >= 0 && m_randEditor < m_facturi.size() ? m_facturi[m_randEditor].id : 0;
+    const QScopedValueRollback<bool> sortare(m_sortare, true);
     modGeneral::sorteazaGrid(col, grdFacturi, false);
     // the rows moved whole: the invoices, with what was loaded for each, follow them by their id
     QHash<int, modAlocare::Factura> dupaId;
@@ -558,7 +570,11 @@ void frmPlati::cmbClient_Validate() {
         }
         return;
     }
-    if (id == m_idClientBlocat && m_blocare->activa()) return;
+    if (!iaBlocareClient(id, cmbClient->currentText())) cmbClient->setFocus();
+}
+
+bool frmPlati::iaBlocareClient(int id, const QString& nume) {
+    if (id == m_idClientBlocat && m_blocare->activa()) return true;
     bool luata = false;
     modErrorHandling::incearca(QStringLiteral("cmbClient_Validate"), [&] {
         blocari::stergeBlocariExpirate(30);
@@ -566,7 +582,7 @@ void frmPlati::cmbClient_Validate() {
     });
     if (luata) {
         m_idClientBlocat = id;
-        return;
+        return true;
     }
     // the other lock was let go with this one's attempt
     m_blocare->elibereaza();
@@ -575,12 +591,21 @@ void frmPlati::cmbClient_Validate() {
     modErrorHandling::incearca(QStringLiteral("cmbClient_Validate"), [&] {
         detinator = blocari::verificaBlocare(id, CodOperatieBlocare::PlatiClient).value_or(QString());
     });
-    mesaje::arata(QStringLiteral("Platile pentru clientul ") + cmbClient->currentText() +
+    mesaje::arata(QStringLiteral("Platile pentru clientul ") + nume +
                       QStringLiteral(" sunt in curs de modificare de catre utilizatorul ") + detinator +
                       QStringLiteral("!!!") + crlf +
                       QStringLiteral("Va rugam sa asteptati pana cand utilizatorul termina de operat!"),
                   mesaje::Butoane::Ok, mesaje::Icon::Critic);
-    cmbClient->setFocus();
+    return false;
+}
+
+int frmPlati::clientComanda() const {
+    int id = 0;
+    for (const modAlocare::Factura& f : m_facturi) {
+        if (id != 0 && f.idClient != id) return 0;
+        id = f.idClient;
+    }
+    return id;
 }
 
 void frmPlati::TimerLock_Timer() {
@@ -608,7 +633,7 @@ void frmPlati::cmdInregistreaza_Click() {
         const auto& f = m_facturi[r];
         c.randuri.append({f.id, f.serie, f.numar, f.idClient, grdFacturi->item(r, colAlocare)->text()});
     }
-    const int client = c.idClient;
+    const int client = modAlocare::idComanda(txtIDComanda->text()) ? clientComanda() : c.idClient;
     if (client > 0)
         c.verificaBlocare = [this, client](QSqlDatabase) {
             int detinator = 0;
@@ -620,9 +645,14 @@ void frmPlati::cmdInregistreaza_Click() {
         r = modPlati::inregistreaza(c);
     } catch (const BlocarePierduta& e) {
         QString cine;
-        modErrorHandling::incearca(QStringLiteral("cmdInregistreaza_Click"),
-                                   [&] { cine = blocari::numeUtilizator(bd::conexiune(), e.detinator); });
-        mesaje::arata(QStringLiteral("Platile pentru clientul ") + cmbClient->currentText() +
+        modErrorHandling::incearca(QStringLiteral("cmdInregistreaza_Click"), [&] {
+            // never held here (refused when listed): the holder is the lock's
+            cine = e.detinator != 0
+                       ? blocari::numeUtilizator(bd::conexiune(), e.detinator)
+                       : blocari::verificaBlocare(client, CodOperatieBlocare::PlatiClient).value_or(QString());
+        });
+        const int i = cmbClient->findData(client);
+        mesaje::arata(QStringLiteral("Platile pentru clientul ") + (i >= 0 ? cmbClient->itemText(i) : QString()) +
                           QStringLiteral(" sunt in curs de modificare de catre utilizatorul ") + cine +
                           QStringLiteral("!!!") + crlf +
                           QStringLiteral("Va rugam sa asteptati pana cand utilizatorul termina de operat!"),
@@ -650,6 +680,7 @@ void frmPlati::cmdInregistreaza_Click() {
         case Camp::Niciunul:
             break;
     }
+    if (r.reincarca) reincarca();
     if (r.stare != modPlati::Rezultat::Inregistrat) return;
     txtSuma->clear();
     m_sumaAnterioara = 0;

@@ -72,6 +72,9 @@ private:
     void seteazaCelula(int r, int c, const QString& text, bool rosu, bool aldin);
     double valoareCelula(int r, int c) const;
     void verificaRestTotal();
+    // Takes client id's payments lock; refused (naming the holder) when another workstation holds it.
+    bool iaBlocareClient(int id, const QString& nume);
+    int clientComanda() const;  // the one client of the listed invoices; 0 when none or several
     bool eventFilter(QObject* o, QEvent* e) override;
     QList<modAlocare::Factura> m_facturi;
     std::unique_ptr<BlocareEditare> m_blocare;
@@ -80,4 +83,5 @@ private:
     int m_randEditor = -1;
     double m_sumaAnterioara = 0;
     bool m_incarcare = false;
+    bool m_sortare = false;  // the rows move under a header click: no editor follows
 };

@@ -1,4 +1,5 @@
 #include "payments/modChitante.h"
+#include "core/mesaje.h"
 #include "catalogue/modCursBNR.h"
 #include "core/coduri.h"
 #include "core/eroare.h"
@@ -186,17 +187,43 @@ void restaureaza(int idPlata, QSqlDatabase db) {
 
 void restaureazaValoareaIncasata(int idChitanta, QSqlDatabase db) { restaureaza(idPlataChitanta(idChitanta, db), db); }
 
-void stergeChitanta(int idChitanta, QSqlDatabase db) {
-    bd::Tranzactie t(db);
-    const int idPlata = idPlataChitanta(idChitanta, db);
-    restaureaza(idPlata, db);
-    bd::executa(db, QStringLiteral("delete from chitantefacturi where idchitanta=?"), {idChitanta});
-    if (idPlata > 0) {
-        bd::executa(db, QStringLiteral("delete from platifacturi where idplata=?"), {idPlata});
-        bd::executa(db, QStringLiteral("delete from plati where id=?"), {idPlata});
+bool stergeChitanta(int idChitanta, QSqlDatabase db) {
+    return faraConflict([&] {
+        bd::Tranzactie t(db);
+        const int idPlata = idPlataChitanta(idChitanta, db);
+        restaureaza(idPlata, db);
+        bd::executa(db, QStringLiteral("delete from chitantefacturi where idchitanta=?"), {idChitanta});
+        if (idPlata > 0) {
+            bd::executa(db, QStringLiteral("delete from platifacturi where idplata=?"), {idPlata});
+            bd::executa(db, QStringLiteral("delete from plati where id=?"), {idPlata});
+        }
+        bd::executa(db, QStringLiteral("delete from chitante where id=?"), {idChitanta});
+        t.commit();
+    });
+}
+
+QString textIncadrat(const QString& prefix, const QStringList& bucati, const QString& separator) {
+    const QString tot = prefix + bucati.join(separator);
+    if (tot.size() <= lungimeReprezentand) return tot;
+    const QString final = QStringLiteral(" ... (total %1 facturi)").arg(bucati.size());
+    QString text = prefix;
+    for (qsizetype i = 0; i < bucati.size(); ++i) {
+        const QString bucata = (i > 0 ? separator : QString()) + bucati[i];
+        if (text.size() + bucata.size() + final.size() > lungimeReprezentand) break;
+        text += bucata;
     }
-    bd::executa(db, QStringLiteral("delete from chitante where id=?"), {idChitanta});
-    t.commit();
+    return text + final;
+}
+
+bool faraConflict(const std::function<void()>& scrie) {
+    try {
+        scrie();
+        return true;
+    } catch (const EroareBd& e) {
+        if (!bd::esteConflictActualizare(e)) throw;
+        mesaje::arata(mesajConflict, mesaje::Butoane::Ok, mesaje::Icon::Atentie);
+        return false;
+    }
 }
 
 }  // namespace modChitante

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <QDate>
 #include <QList>
 #include <QSqlDatabase>
@@ -71,6 +72,23 @@ int idPlataChitanta(int idChitanta, QSqlDatabase db = bd::conexiune());
 // Lowers each invoice's incasat by exactly what the receipt's own payment allocated to it.
 void restaureazaValoareaIncasata(int idChitanta, QSqlDatabase db = bd::conexiune());
 // In one transaction: the collected amounts back, the links, the receipt's payment, the receipt.
-void stergeChitanta(int idChitanta, QSqlDatabase db = bd::conexiune());
+// false when another workstation changed the receipt or its invoices meanwhile (mesajConflict shown,
+// nothing deleted)
+bool stergeChitanta(int idChitanta, QSqlDatabase db = bd::conexiune());
+
+// The longest text a receipt keeps (`chitante.reprezentand`): the widest text column the engine allows
+// over the program's UTF-8 connection.
+inline constexpr int lungimeReprezentand = 8191;
+// `prefix` and the pieces joined by `separator`; when that is longer than a receipt keeps, the pieces
+// that fit followed by how many invoices the receipt covers.
+QString textIncadrat(const QString& prefix, const QStringList& bucati, const QString& separator);
+
+// A write of the collections that met another workstation's change of the same rows: its transaction is
+// rolled back whole and the operator is told to look again, never shown the engine's text.
+inline const QString mesajConflict =
+    QStringLiteral("Documentul a fost modificat intre timp de pe alt calculator. Operatia nu a fost facuta." "\r\n"
+                   "Reincarcati lista si incercati din nou.");
+// Runs `scrie` (one transaction of its own); an update conflict shows mesajConflict and answers false.
+bool faraConflict(const std::function<void()>& scrie);
 
 }  // namespace modChitante

@@ -1,4 +1,5 @@
 #include "payments/modGenerareChitanta.h"
+#include "payments/modChitante.h"
 #include "catalogue/modCursBNR.h"
 #include "core/coduri.h"
 #include "core/eroare.h"
@@ -116,7 +117,7 @@ QString textChitanta(const QList<RandFactura>& selectate, double suma) {
         prefix = QStringLiteral("contravaloarea facturii ");
     else
         prefix = QStringLiteral("incasare partiala pentru factura ");
-    return prefix + bucati.join(QStringLiteral(", "));
+    return modChitante::textIncadrat(prefix, bucati, QStringLiteral(", "));
 }
 
 Rezultat genereaza(const Cerere& c) {
@@ -252,12 +253,16 @@ Rezultat genereaza(const Cerere& c) {
                     gata->numarPropus = modInregistrare::getNumarChitantaUrmator(c.data.year(), c.idFurnizor);
                     return;
                 case modInregistrare::ScriereIncasare::FacturaLipsa:
+                case modInregistrare::ScriereIncasare::FacturaAnulata:
                 case modInregistrare::ScriereIncasare::PesteRest: {
                     RandFactura f = fc;
                     for (const RandFactura& x : c.selectate)
                         if (x.id == s.idFactura) f = x;
                     if (s.stare == modInregistrare::ScriereIncasare::FacturaLipsa)
                         gata = refuza(numeFactura(f) + QStringLiteral(" nu mai exista in baza de date"), Icon::Atentie);
+                    else if (s.stare == modInregistrare::ScriereIncasare::FacturaAnulata)
+                        gata = refuza(numeFactura(f) + QStringLiteral(" este anulata! Nu se poate genera chitanta!"),
+                                      Icon::Critic);
                     else if (s.rest <= 0)
                         gata = refuza(
                             numeFactura(f) + QStringLiteral(" e achitata integral! Nu se poate genera chitanta! "),

@@ -56,7 +56,7 @@ QString textChitanta(const QList<RandAlocare>& randuri) {
     for (const RandAlocare& r : randuri)
         if (bani(valoare(r.alocare)) != 0)
             bucati.append(QStringLiteral("seria ") + r.serie + QStringLiteral(" nr. ") + QString::number(r.numar));
-    return QStringLiteral("contravaloarea fact. ") + bucati.join(QLatin1Char(','));
+    return modChitante::textIncadrat(QStringLiteral("contravaloarea fact. "), bucati, QStringLiteral(","));
 }
 
 bool valideazaTxtNumar(const QString& tip, const QString& numar, const std::optional<QDate>& data, int idFurnizor) {
@@ -185,11 +185,29 @@ Rezultat inregistreaza(const Cerere& c) {
         inc.adresa = are(sediu) ? sediu.toString() : QString();
         inc.reprezentand = textChitanta(parte);
     }
+    inc.faraDepasireRest = true;
     const modInregistrare::ScriereIncasare s = modInregistrare::scrieIncasare(inc);
-    if (s.stare == modInregistrare::ScriereIncasare::NumarExistent)
+    using S = modInregistrare::ScriereIncasare;
+    if (s.stare == S::NumarExistent)
         return refuza(QStringLiteral("Chitanta cu seria ") + s.serie + QStringLiteral(" nr. ") + c.numar.trimmed() +
                           QStringLiteral(" exista deja !"),
                       Icon::Critic, Camp::Numar);
+    if (s.stare != S::Scris) {
+        QString factura = QStringLiteral("Factura");
+        for (const RandAlocare& x : parte)
+            if (x.idFactura == s.idFactura)
+                factura += QStringLiteral(" ") + x.serie + QString::number(x.numar);
+        const QString motiv = s.stare == S::FacturaLipsa     ? QStringLiteral(" nu mai exista in baza de date!")
+                              : s.stare == S::FacturaAnulata ? QStringLiteral(" a fost anulata!")
+                                                             : QStringLiteral(" mai are de incasat doar ") +
+                                                                   modGeneral::formateazaNumar(s.rest, 2) +
+                                                                   QStringLiteral("!");
+        refuza(factura + motiv + crlf +
+                   QStringLiteral("Incasarea nu a fost inregistrata. Verificati alocarile si incercati din nou."),
+               Icon::Critic, Camp::Niciunul);
+        r.reincarca = true;
+        return r;
+    }
     r.stare = Rezultat::Inregistrat;
     r.idPlata = s.idPlata;
     r.idChitanta = s.idChitanta;
@@ -276,29 +294,36 @@ int idChitantaPlata(int idPlata, QSqlDatabase db) {
     return are(v) ? v.toInt() : 0;
 }
 
-void anuleazaPlata(int idPlata) {
-    QSqlDatabase db = bd::conexiune();
-    bd::Tranzactie t(db);
-    QList<QPair<int, double>> alocari;
-    {
-        bd::Interogare q(db, QStringLiteral("select idfactura,suma from platifacturi where idplata=?"), {idPlata});
-        while (q.next())
-            alocari.append({int(q.intreg(QStringLiteral("idfactura"))), bani(q.numar(QStringLiteral("suma")))});
-    }
-    for (const auto& [idFactura, suma] : alocari)
-        bd::executa(db, QStringLiteral("update facturi set incasat=incasat-? where id=?"), {suma, idFactura});
-    if (const int idChitanta = idChitantaPlata(idPlata, db); idChitanta > 0) {
-        bd::executa(db, QStringLiteral("delete from chitantefacturi where idchitanta=?"), {idChitanta});
-        bd::executa(db, QStringLiteral("delete from chitante where id=?"), {idChitanta});
-    }
-    bd::executa(db, QStringLiteral("delete from platifacturi where idplata=?"), {idPlata});
-    bd::executa(db, QStringLiteral("delete from plati where id=?"), {idPlata});
-    t.commit();
+bool anuleazaPlata(int idPlata) {
+    return modChitante::faraConflict([&] {
+        QSqlDatabase db = bd::conexiune();
+        bd::Tranzactie t(db);
+        QList<QPair<int, double>> alocari;
+        {
+            bd::Interogare q(db, QStringLiteral("select idfactura,suma from platifacturi where idplata=?"), {idPlata});
+            while (q.next())
+                alocari.append({int(q.intreg(QStringLiteral("idfactura"))), bani(q.numar(QStringLiteral("suma")))});
+        }
+        for (const auto& [idFactura, suma] : alocari)
+            bd::executa(db, QStringLiteral("update facturi set incasat=incasat-? where id=?"), {suma, idFactura});
+        if (const int idChitanta = idChitantaPlata(idPlata, db); idChitanta > 0) {
+            bd::executa(db, QStringLiteral("delete from chitantefacturi where idchitanta=?"), {idChitanta});
+            bd::executa(db, QStringLiteral("delete from chitante where id=?"), {idChitanta});
+        }
+        bd::executa(db, QStringLiteral("delete from platifacturi where idplata=?"), {idPlata});
+        bd::executa(db, QStringLiteral("delete from plati where id=?"), {idPlata});
+        t.commit();
+    });
 }
 
-bool modificaPlata(int idPlata, int idTip, const QString& numar, const QDate& data) {
-    return bd::executa(QStringLiteral("update plati set document=?,numar=?,data=? where id=?"),
-                       {idTip, numar, data, idPlata}) > 0;
+std::optional<bool> modificaPlata(int idPlata, int idTip, const QString& numar, const QDate& data) {
+    bool exista = false;
+    if (!modChitante::faraConflict([&] {
+            exista = bd::executa(QStringLiteral("update plati set document=?,numar=?,data=? where id=?"),
+                                 {idTip, numar, data, idPlata}) > 0;
+        }))
+        return std::nullopt;
+    return exista;
 }
 
 }  // namespace modPlati

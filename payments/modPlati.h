@@ -49,8 +49,11 @@ struct Rezultat {
     enum Stare { Inregistrat, Refuzat, Renuntat } stare = Refuzat;
     enum class Camp { Niciunul, Tip, Numar, Data, Suma } camp = Camp::Niciunul;
     int idPlata = 0, idChitanta = 0;
+    bool reincarca = false;  // an invoice changed since it was listed: the list is read again
 };
-// The checks in their order with their messages, the confirmation, then one transaction.
+// The checks in their order with their messages, the confirmation, then one transaction in which each
+// allocation is checked against what remains of its invoice under the row's lock: an invoice cancelled,
+// gone or collected meanwhile refuses the whole payment.
 Rezultat inregistreaza(const Cerere& c);
 // The receipt-number check of a "Chitanta" payment (true for every other type); shows its message.
 bool valideazaTxtNumar(const QString& tip, const QString& numar, const std::optional<QDate>& data, int idFurnizor);
@@ -81,8 +84,10 @@ QList<FacturaPlatita> facturiPlata(int idPlata);
 int idChitantaPlata(int idPlata, QSqlDatabase db = bd::conexiune());
 // One transaction: each invoice loses exactly its allocation, the payment's own receipt goes, then the
 // allocations and the payment.
-void anuleazaPlata(int idPlata);
-// Type, number and date of a payment that is not a receipt; false when the payment is gone.
-bool modificaPlata(int idPlata, int idTip, const QString& numar, const QDate& data);
+// False when another workstation changed it meanwhile (its message shown, nothing changed).
+bool anuleazaPlata(int idPlata);
+// Type, number and date of a payment that is not a receipt; false when the payment is gone, nothing when
+// another workstation changed it meanwhile (its message shown).
+std::optional<bool> modificaPlata(int idPlata, int idTip, const QString& numar, const QDate& data);
 
 }  // namespace modPlati

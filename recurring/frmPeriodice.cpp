@@ -203,6 +203,8 @@ bool frmPeriodice::incarcaFacturiPeriodiceDeEmis() {
         if (s.proforma)
             for (int c = Furnizor; c <= Id; ++c) grdFacturi->item(r, c)->setForeground(rosuProforma);
     }
+    // nothing due: one blank row, which takes no mark and has no contents
+    if (randuri.isEmpty()) grdFacturi->setRowCount(1);
     coloreazaRanduri(grdFacturi);
     grdFacturi->setSortingEnabled(true);
     if (grdFacturi->rowCount() > 0) grdFacturi->setCurrentCell(0, Furnizor);

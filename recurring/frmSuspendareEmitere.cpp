@@ -16,6 +16,7 @@
 #include "core/mesaje.h"
 #include "recurring/modSuspendari.h"
 #include "ui/controale.h"
+#include "ui/grila.h"
 #include "ui/txtdata.h"
 
 namespace {
@@ -106,6 +107,8 @@ frmSuspendareEmitere::frmSuspendareEmitere(int idFactura, QWidget* parinte) : QD
     });
     connect(cmdSterge, &QPushButton::clicked, this, [this] { cmdSterge_Click(); });
     connect(grdSuspendari, &QTableWidget::cellDoubleClicked, this, [this](int r, int) { deschideRand(r); });
+    // a header click sorts by that column, the two date columns as dates
+    modGeneral::conecteazaSortare(grdSuspendari, true);
 
     incarcaSuspendari();
     seteazaEditare(false);

@@ -16,6 +16,12 @@ namespace modPenalizari {
 namespace {
 int precizie() { return std::clamp(sesiune().precizie(), 2, 6); }
 double rotunjit(double v) { return modGeneral::formateazaNumar(v, precizie()).toDouble(); }
+// the invoice's total is what its stored lines add up to, not the rounding of their unrounded sum
+double totalLiniiRotunjite(const QList<LiniePenalizare>& linii) {
+    double s = 0;
+    for (const LiniePenalizare& l : linii) s += rotunjit(l.suma);
+    return rotunjit(s);
+}
 }  // namespace
 
 bool esteFacturaPenalizare(int idFactura, QSqlDatabase db) {
@@ -75,7 +81,7 @@ int inregistreazaFacturaPenalizare(int idFurnizor, int idClient, int idDelegat, 
         x.valoare = x.pret;
         d.linii.append(x);
     }
-    d.totalValoare = rotunjit(getTotalPenalizari(linii));
+    d.totalValoare = totalLiniiRotunjite(linii);
     d.totalDePlata = d.totalValoare;
     modInregistrare::OptiuniScriere o;
     o.cuDelegatNou = false;
@@ -178,7 +184,7 @@ QString emiteFacturiPenalizare(int idFurnizor, QSqlDatabase db) {
                 linii.append(l);
             }
             // an invoice of nothing would only spend a number
-            if (linii.isEmpty() || rotunjit(getTotalPenalizari(linii)) <= 0) continue;
+            if (linii.isEmpty() || totalLiniiRotunjite(linii) <= 0) continue;
             if (inregistreazaFacturaPenalizare(idFurnizor, c.id, idDelegat, moneda, linii, db) <= 0) continue;
             if (!raport.isEmpty()) raport += QStringLiteral("\r\n");
             raport += firma + QStringLiteral(": S-a emis factura de penalizare pentru clientul ") + c.denumire +

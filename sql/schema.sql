@@ -174,7 +174,7 @@ CREATE TABLE chitante (
   dela VARCHAR(200) DEFAULT '',
   adresa VARCHAR(300) DEFAULT '',
   suma NUMERIC(15,2) DEFAULT 0,
-  reprezentand VARCHAR(500) DEFAULT '',
+  reprezentand VARCHAR(8191) DEFAULT '',
   idfurnizor INTEGER NOT NULL,
   anulat SMALLINT DEFAULT 0,
   idmoneda INTEGER,

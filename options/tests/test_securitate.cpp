@@ -10,6 +10,7 @@
 #include "options/frmSecuritate.h"
 #include "options/modRestrictii.h"
 #include "testsupport/mediutest.h"
+#include "testsupport/statie.h"
 
 namespace {
 
@@ -176,6 +177,36 @@ TEST_F(Securitate, RefuzurileSalvarii) {
     EXPECT_EQ(bd::scalar("select count(*) from restrictii").toInt(), 0);
     EXPECT_TRUE(f.txtParola->maxLength() == 50 && f.txtConfirmare->maxLength() == 50);
     EXPECT_EQ(f.txtParola->echoMode(), QLineEdit::Password);
+}
+
+// Two workstations open the window with no lock; the other one saves first. This one's save reads the lock
+// in force in its transaction: refused, the other's rule stays the one active row.
+TEST_F(Securitate, SalvareaCitesteBlocareaInVigoareInTranzactie) {
+    frmSecuritate f;
+    f.chkParola->setChecked(true);
+    f.chkModificare->setChecked(true);
+    parolaNoua(f, "parola1", "parola1");
+    {
+        StatieSecundara statia2;
+        ASSERT_TRUE(statia2.deschisa()) << statia2.eroare().toStdString();
+        bd::executa(statia2.db(), "insert into restrictii(parola, activ, modificare, stergere) values (?, 1, 0, 1)",
+                    {parole::pentruStocare("alta parola")});
+    }
+    f.cmdSalveaza_Click();
+    EXPECT_EQ(raspunsuri->ultimulText(), "Protectia la modificare a fost schimbata intre timp de pe alt calculator. "
+                                         "Redeschideti fereastra si incercati din nou.");
+    EXPECT_EQ(bd::scalar("select count(*) from restrictii where activ=1").toInt(), 1);
+    EXPECT_EQ(randActiv().mid(1), (QVariantList{0, 1}));
+    // a window opened now, with the other's password, changes that one row
+    frmSecuritate g;
+    parolaCurenta(g, "alta parola");
+    g.chkParola->setChecked(true);
+    g.chkModificare->setChecked(true);
+    g.chkStergere->setChecked(true);
+    g.cmdSalveaza_Click();
+    EXPECT_EQ(raspunsuri->ultimulText(), "Setari siguranta activate!");
+    EXPECT_EQ(bd::scalar("select count(*) from restrictii where activ=1").toInt(), 1);
+    EXPECT_EQ(randActiv().mid(1), (QVariantList{1, 1}));
 }
 
 TEST_F(Securitate, ParolaVecheInClarEsteAcceptataOdataSiInlocuita) {

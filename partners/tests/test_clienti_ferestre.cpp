@@ -807,3 +807,24 @@ TEST_F(ListaClienti, BlocareaDeLaAltaStatieRefuzaComenzileListeiDeschise) {
     EXPECT_EQ(raspunsuri->afisate.size(), 2) << "nothing asked before the refusal";
     EXPECT_EQ(coloana(f.grdClienti, 0), QStringList({"Alfa SRL", "Beta SRL"}));
 }
+
+// The client editor opened from the document editor (not from the list) reads the lock when it saves:
+// a lock set meanwhile on another workstation refuses the change and writes nothing.
+TEST_F(ListaClienti, EditorulDeschisDinAltaFereastraCitesteBlocareaLaSalvare) {
+    const int id = bd::scalar("select id from clienti where denumire='Alfa SRL'").toInt();
+    frmClient f;
+    ASSERT_TRUE(f.incarcaClient(id));
+    f.txtDenumire->setText("Alfa Schimbat SRL");
+    {
+        StatieSecundara statia2;
+        ASSERT_TRUE(statia2.deschisa()) << statia2.eroare().toStdString();
+        bd::executa(statia2.db(), "insert into restrictii(parola, activ, modificare, stergere) values ('h', 1, 1, 0)");
+    }
+    f.cmdOK_Click();
+    EXPECT_EQ(raspunsuri->ultimulText(),
+              "Modificarea datelor este protejata prin parola. Nu aveti dreptul sa modificati clientul!");
+    EXPECT_EQ(bd::scalar("select denumire from clienti where id=?", {id}).toString(), "Alfa SRL");
+    bd::executa("delete from restrictii");
+    f.cmdOK_Click();
+    EXPECT_EQ(bd::scalar("select denumire from clienti where id=?", {id}).toString(), "Alfa Schimbat SRL");
+}

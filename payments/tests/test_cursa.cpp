@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -11,14 +12,21 @@
 #include <functional>
 #include <memory>
 #include <thread>
+#include <utility>
 #include "core/bazadate.h"
 #include "core/coduri.h"
 #include "core/globale.h"
 #include "core/instalare.h"
 #include "core/sesiune.h"
+#include "doclist/tests/invarianti.h"
 #include "documents/modInregistrare.h"
+#include "payments/modChitante.h"
+#include "payments/modGenerareChitanta.h"
+#include "payments/modPlati.h"
 #include "payments/frmPlati.h"
 #include "testsupport/mediutest.h"
+#include "testsupport/randuri.h"
+#include "testsupport/statie.h"
 
 using modInregistrare::Incasare;
 using modInregistrare::ScriereIncasare;
@@ -286,4 +294,220 @@ TEST_F(CursaBlocarePlati, OFereastraIntarziataDeRandulNeconfirmatAlAlteiStatii) 
     EXPECT_EQ(raspunsuri->ultimulText(), refuz("ana"));
     EXPECT_EQ(b.idClientBlocat(), 0);
     EXPECT_EQ(randuri(client_), 1);
+}
+
+namespace {
+// The scripted answers, and at the first question whose text starts with `intrebare` the other
+// workstation's step runs (while this one's question is open).
+struct RaspunsCuPas : mesaje::RaspunsScriptat {
+    QString intrebare;
+    std::function<void()> pas;
+    mesaje::Raspuns raspunde(const mesaje::Mesaj& m) override {
+        if (pas && m.text.startsWith(intrebare)) std::exchange(pas, {})();
+        return mesaje::RaspunsScriptat::raspunde(m);
+    }
+};
+}  // namespace
+
+// The collections' writers on the test Firebird server: this workstation (the program's connection) and a
+// second one (StatieSecundara) that acts while this one's question is open.
+class CursaScriereIncasari : public ServerBazaTest {
+protected:
+    void SetUp() override {
+        ServerBazaTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        ASSERT_TRUE(modBazaDate::deschideConexiune(srv_.sirConexiune(cale_)))
+            << modBazaDate::ultimaEroareDescriere.toStdString();
+        firma_ = randuri::firma(QStringLiteral("Alfa"));
+        randuri::serie(firma_, QStringLiteral("ABC"), CodTipSerie::Chitante);
+        client_ = randuri::client(QStringLiteral("Client Unu"), firma_);
+        ron_ = bd::scalar("select idmoneda from monezi where nume='RON'").toInt();
+        for (int i = 1; i <= 2; ++i)
+            facturi_.append(int(bd::insereaza(
+                "insert into facturi(tip,idfurnizor,idclient,numar,data,serie,totalvaloare,totaltva,incasat,"
+                "idmoneda,anulat) values(1,?,?,?,'2024-02-03','AB',100,0,0,?,0) returning id",
+                {firma_, client_, i, ron_})));
+        sesiune().seteazaFirma(Sesiune::Firma{firma_, QStringLiteral("Alfa"), true, false});
+        sesiune().seteazaMonedaCurenta(ron_, 1.0);
+        statia2_ = std::make_unique<StatieSecundara>();
+        ASSERT_TRUE(statia2_->deschisa()) << statia2_->eroare().toStdString();
+        raspunsuriPas_ = std::make_unique<RaspunsCuPas>();
+    }
+    void TearDown() override {
+        raspunsuriPas_.reset();
+        if (raspunsuri) mesaje::instaleazaRaspunzator(raspunsuri.get());
+        statia2_.reset();
+        sesiune().golesteFirma();
+        modBazaDate::inchideConexiune();
+        ServerBazaTest::TearDown();
+    }
+    // The other workstation registers a receipt of `suma` on invoice `idFactura`.
+    void chitantaPeStatia2(int idFactura, double suma, int numar) const {
+        Incasare i;
+        i.idFurnizor = firma_;
+        i.data = QDate(2024, 3, 5);
+        i.idMoneda = ron_;
+        i.suma = suma;
+        i.alocari = {{idFactura, suma}};
+        i.serie = QStringLiteral("ABC");
+        i.numarChitanta = numar;
+        i.idClient = client_;
+        i.reprezentand = QStringLiteral("contravaloarea facturii");
+        i.faraDepasireRest = true;
+        ASSERT_EQ(modInregistrare::scrieIncasare(i, statia2_->db()).stare, ScriereIncasare::Scris);
+    }
+    static int numara(const char* sql) { return bd::scalar(sql).toInt(); }
+    static double incasat(int id) { return bd::scalar("select incasat from facturi where id=?", {id}).toDouble(); }
+    int firma_ = 0, client_ = 0, ron_ = 0;
+    QList<int> facturi_;
+    std::unique_ptr<StatieSecundara> statia2_;
+    std::unique_ptr<RaspunsCuPas> raspunsuriPas_;
+};
+
+// A receipt window listed the invoice; the other workstation cancels it before the confirmation is answered.
+TEST_F(CursaScriereIncasari, ChitantaPeFacturaAnulataIntreTimpEsteRefuzata) {
+    modGenerareChitanta::RandFactura f;
+    f.serie = "AB";
+    f.numar = 1;
+    f.data = QDate(2024, 2, 3);
+    f.client = "Client Unu";
+    f.totalDePlata = f.rest = 100;
+    f.id = facturi_[0];
+    f.idClient = client_;
+    f.idMoneda = ron_;
+    modGenerareChitanta::Cerere c{firma_, {f}, 0, 1, QDate(2024, 3, 5), 100};
+    raspunsuriPas_->intrebare = "Confirmati inregistrarea chitantei";
+    raspunsuriPas_->pas = [&] { bd::executa(statia2_->db(), "update facturi set anulat=1 where id=?", {facturi_[0]}); };
+    raspunsuriPas_->raspuns(mesaje::Yes);
+    const auto r = modGenerareChitanta::genereaza(c);
+    EXPECT_EQ(r.stare, modGenerareChitanta::Rezultat::Refuzat);
+    EXPECT_TRUE(r.reincarcaLista);
+    EXPECT_EQ(raspunsuriPas_->ultimulText(),
+              "Factura cu seria AB nr 1 din 03/02/2024 este anulata! Nu se poate genera chitanta!");
+    EXPECT_EQ(numara("select count(*) from chitante"), 0);
+    EXPECT_EQ(numara("select count(*) from plati"), 0);
+    EXPECT_EQ(incasat(facturi_[0]), 0);
+}
+
+// A payment's allocation is checked against what remains of its invoice when it is written: the other
+// workstation's receipt of 30 written while this one confirms 100 refuses the whole payment.
+TEST_F(CursaScriereIncasari, PlataPesteRestulLasatDeAltaStatieEsteRefuzataIntreaga) {
+    modPlati::Cerere c;
+    c.idFurnizor = firma_;
+    c.tip = modPlati::TipPlata{bd::scalar("select first 1 id from tipuridocplati where denumire<>'Chitanta'").toInt(),
+                               "OP"};
+    c.numar = "12";
+    c.data = QDate(2024, 3, 5);
+    c.suma = "150";
+    c.idMoneda = ron_;
+    c.idClient = client_;
+    c.numeClient = "Client Unu";
+    c.randuri = {{facturi_[0], "AB", 1, client_, "100"}, {facturi_[1], "AB", 2, client_, "50"}};
+    raspunsuriPas_->intrebare = "Ati operat urmatoarea incasare:";
+    raspunsuriPas_->pas = [&] { chitantaPeStatia2(facturi_[0], 30, 1); };
+    raspunsuriPas_->raspuns(mesaje::Yes);
+    const modPlati::Rezultat r = modPlati::inregistreaza(c);
+    EXPECT_EQ(r.stare, modPlati::Rezultat::Refuzat);
+    EXPECT_TRUE(r.reincarca);
+    EXPECT_EQ(raspunsuriPas_->ultimulText(), "Factura AB1 mai are de incasat doar 70.00!\r\nIncasarea nu a fost "
+                                            "inregistrata. Verificati alocarile si incercati din nou.");
+    EXPECT_EQ(numara("select count(*) from plati"), 1) << "only the other workstation's";
+    EXPECT_EQ(incasat(facturi_[0]), 30);
+    EXPECT_EQ(incasat(facturi_[1]), 0) << "nothing of the refused payment stays";
+    EXPECT_TRUE(Invarianti().verifica());
+    // the list read again, the same payment over what remains goes through
+    c.suma = "120";
+    c.randuri = {{facturi_[0], "AB", 1, client_, "70"}, {facturi_[1], "AB", 2, client_, "50"}};
+    raspunsuriPas_->raspuns(mesaje::Yes);
+    EXPECT_EQ(modPlati::inregistreaza(c).stare, modPlati::Rezultat::Inregistrat);
+    EXPECT_EQ(incasat(facturi_[0]), 100);
+    EXPECT_EQ(incasat(facturi_[1]), 50);
+    EXPECT_TRUE(Invarianti().verifica());
+}
+
+// The other workstation is cancelling the same payment (its transaction holds the invoice's row) when
+// this one cancels it: this one is told in plain words, and its own transaction leaves nothing done.
+TEST_F(CursaScriereIncasari, AnulareaConcurentaSpuneCeS_aIntamplat) {
+    chitantaPeStatia2(facturi_[0], 40, 1);
+    const int idPlata = bd::scalar("select max(id) from plati").toInt();
+    std::atomic<bool> tine{false};
+    const ServerTest srv = srv_;
+    const QString cale = cale_;
+    const int factura = facturi_[0];
+    std::thread alta([&] {
+        {
+            QSqlDatabase db = srv.deschide(cale, QStringLiteral("anulareB"));
+            QSqlDatabase monitor = srv.deschide(cale, QStringLiteral("anulareBmonitor"));
+            if (db.isOpen() && monitor.isOpen() && db.transaction()) {
+                QSqlQuery q(db);
+                q.prepare("update facturi set incasat=incasat-40 where id=?");
+                q.addBindValue(factura);
+                q.exec();
+                tine = true;
+                // committed once this workstation's update waits on the row, or after five seconds
+                QElapsedTimer asteptare;
+                asteptare.start();
+                while (asteptare.elapsed() < 5000) {
+                    QSqlQuery m(monitor);
+                    if (m.exec("select count(*) from mon$statements s where s.mon$state<>0 and s.mon$sql_text "
+                               "containing 'update facturi set incasat=incasat-?'") &&
+                        m.next() && m.value(0).toInt() > 0)
+                        break;
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                }
+                db.commit();
+            }
+            tine = true;
+            monitor.close();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("anulareBmonitor"));
+        QSqlDatabase::removeDatabase(QStringLiteral("anulareB"));
+    });
+    while (!tine) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    bool anulata = true;
+    try {
+        anulata = modPlati::anuleazaPlata(idPlata);
+    } catch (const std::exception& e) {
+        ADD_FAILURE() << "the engine's error reached the caller: " << e.what();
+    }
+    alta.join();
+    EXPECT_FALSE(anulata);
+    EXPECT_EQ(raspunsuriPas_->ultimulText(), modChitante::mesajConflict);
+    EXPECT_FALSE(raspunsuriPas_->ultimulText().contains("deadlock"));
+    EXPECT_EQ(numara("select count(*) from plati"), 1) << "the payment stays whole";
+    EXPECT_EQ(numara("select count(*) from platifacturi"), 1);
+    EXPECT_EQ(numara("select count(*) from chitante"), 1);
+    EXPECT_EQ(incasat(facturi_[0]), 0) << "only the other workstation's change";
+}
+
+// An order's invoices are held by their client's lock, as the client's own list is.
+TEST_F(CursaBlocarePlati, ComandaIaBlocareaClientului) {
+    bd::executa("update facturi set idimport=77 where idclient=?", {client_});
+    utilizator(ana_, "ana");
+    auto a = std::make_unique<frmPlati>();
+    a->seteazaConexiuneBlocare(statiaA_);
+    a->txtIDComanda->setText("77");
+    ASSERT_FALSE(a->emptyTable());
+    EXPECT_EQ(a->idClientBlocat(), client_);
+    EXPECT_EQ(randuri(client_), 1);
+    utilizator(ion_, "ion");
+    frmPlati b;
+    raspunsuri->afisate.clear();
+    b.txtIDComanda->setText("77");
+    EXPECT_EQ(raspunsuri->ultimulText(), refuz("ana"));
+    EXPECT_EQ(b.idClientBlocat(), 0);
+    // B's registration on that order is refused while A holds the client
+    b.cmbDocument->setCurrentIndex(b.cmbDocument->findText("Chitanta") == 0 ? 1 : 0);
+    b.txtNumar->setText("5");
+    b.txtSuma->setText("100");
+    b.deschideEditor(0);
+    b.txtEdit->setText("100");
+    ASSERT_TRUE(b.txtEdit_Enter());
+    raspunsuri->raspuns(mesaje::Yes);
+    b.cmdInregistreaza_Click();
+    EXPECT_EQ(raspunsuri->ultimulText(), refuz("ana"));
+    EXPECT_EQ(bd::scalar("select count(*) from plati").toInt(), 0);
+    a.reset();
+    EXPECT_EQ(randuri(client_), 0);
 }

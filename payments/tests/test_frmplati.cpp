@@ -403,3 +403,29 @@ TEST_F(FereastraPlati, TotalIncasatAlPlatilorSelectate) {
     EXPECT_TRUE(l.lblTotalIncasat->isVisible());
     EXPECT_EQ(ferestre::legendeTaiate(&l), QStringList());
 }
+
+// The keyboard moves the current cell: the allocation editor opens over the new row, as a click opens it.
+TEST_F(FereastraPlati, EditorulDeAlocareUrmeazaTastatura) {
+    frmPlati f;
+    alegeClient(f, client);
+    f.txtSuma->setText("100");
+    f.show();
+    QApplication::setActiveWindow(&f);
+    f.grdFacturi->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.grdFacturi->hasFocus(); }));
+    ASSERT_EQ(f.grdFacturi->currentRow(), 0);
+    EXPECT_TRUE(f.txtEdit->isHidden()) << "the list's own load opens nothing";
+    QTest::keyClick(f.grdFacturi, Qt::Key_Down);
+    ASSERT_FALSE(f.txtEdit->isHidden());
+    EXPECT_EQ(f.txtEdit->geometry(), f.grdFacturi->visualItemRect(f.grdFacturi->item(1, 6)));
+    // typed and confirmed without the mouse
+    QTest::keyClicks(f.txtEdit, "20");
+    f.txtEdit_KeyUp();
+    ASSERT_TRUE(f.txtEdit_Enter());
+    EXPECT_EQ(ferestre::celula(f.grdFacturi, 1, 6), "20");
+    EXPECT_EQ(f.lblIncasat->text(), "20.00");
+    // a header click moves rows, not the operator: no editor
+    f.grdFacturi->setFocus();
+    emit f.grdFacturi->horizontalHeader()->sectionClicked(2);
+    EXPECT_TRUE(f.txtEdit->isHidden());
+}

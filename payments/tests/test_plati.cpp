@@ -227,12 +227,12 @@ TEST_F(PlatiTest, ModificareaUneiPlati) {
     raspunsuri->raspuns(mesaje::Yes);
     const Rezultat r = modPlati::inregistreaza(cerere("Ordin de plata", "OP 4", "100", {{a, "100"}}));
     ASSERT_EQ(r.stare, Rezultat::Inregistrat);
-    EXPECT_TRUE(modPlati::modificaPlata(r.idPlata, tip("CEC").id, "", QDate(2024, 4, 1)));
+    EXPECT_EQ(modPlati::modificaPlata(r.idPlata, tip("CEC").id, "", QDate(2024, 4, 1)), std::optional<bool>(true));
     bd::Interogare q("select * from plati where id=?", {r.idPlata});
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.text("numar"), "");
     EXPECT_EQ(q.valoare("data").toDate(), QDate(2024, 4, 1));
     EXPECT_EQ(q.intreg("document"), 3);
     modPlati::anuleazaPlata(r.idPlata);
-    EXPECT_FALSE(modPlati::modificaPlata(r.idPlata, 3, "x", QDate(2024, 4, 1)));
+    EXPECT_EQ(modPlati::modificaPlata(r.idPlata, 3, "x", QDate(2024, 4, 1)), std::optional<bool>(false));
 }

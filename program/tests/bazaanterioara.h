@@ -1,5 +1,5 @@
 #pragma once
-// A database made with an earlier release's scripts (program/tests/fixtures/release-1 or release-1.1, the
+// A database made with an earlier release's scripts (program/tests/fixtures/release-1, release-1.1 or release-1.2, the
 // sql/ folder as that release shipped it), open, with the shipped "update.dat" in the program folder so the program's
 // own upgrade can bring it up to date.
 #include <QCoreApplication>
@@ -17,7 +17,7 @@
 
 class BazaReleaseAnterior : public MediuTest {
 protected:
-    // The folder of the release whose scripts make the database: release-1 (1.0) or release-1.1.
+    // The folder of the release whose scripts make the database: release-1 (1.0), release-1.1 or release-1.2.
     virtual QString release() const { return "release-1"; }
     void SetUp() override {
         MediuTest::SetUp();
@@ -84,7 +84,7 @@ private:
     }
 };
 
-// The release just before this one.
+// Release 1.1.
 class BazaRelease11 : public BazaReleaseAnterior {
 protected:
     QString release() const override { return "release-1.1"; }

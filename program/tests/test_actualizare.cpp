@@ -11,6 +11,7 @@
 #include "partners/modImportClienti.h"
 #include "partners/modSerii.h"
 #include "partners/tests/test_mainfals.h"
+#include "payments/modChitante.h"
 #include "program/tests/bazaanterioara.h"
 #include "shell/modUpdateBd.h"
 #include "spreadsheet/foaiecalcul.h"
@@ -159,4 +160,36 @@ TEST_F(BazaVersiunea11, ActualizareaLaVersiuneaCurenta) {
     bd::executa("insert into penalizarizilnice(idfurnizor,idclient,idmoneda,data) values(1,2,1,'2024-03-11')");
     EXPECT_ANY_THROW(
         bd::executa("insert into penalizarizilnice(idfurnizor,idclient,idmoneda,data) values(1,2,1,'2024-03-11')"));
+}
+
+// A database of release 1.2 (program/tests/fixtures/release-1.2) brought up to this release.
+class BazaVersiunea12 : public BazaReleaseAnterior {
+protected:
+    QString release() const override { return "release-1.2"; }
+};
+
+TEST_F(BazaVersiunea12, ActualizareaLargesteTextulChitantei) {
+    ASSERT_TRUE(modUpdateBd::esteActualizareNecesara());
+    const int firma = randuri::firma("Alfa");
+    bd::executa("insert into chitante(numar,data,idfurnizor,serie,reprezentand) values(1,'2024-01-10',?,'C','vechi')",
+                {firma});
+    modUpdateBd::verificaVersiuneBd();
+    EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
+    EXPECT_EQ(bd::scalar("select versiunebd from software").toString(), TARVELO_VERSIUNE);
+    EXPECT_EQ(bd::scalar("select reprezentand from chitante where numar=1").toString(), "vechi") << "kept";
+    // a receipt from 200 invoices of a 20-letter series and 10-digit numbers: as its writer makes it, whole
+    // when it fits, and the widest text the column takes
+    QStringList bucati;
+    for (int i = 0; i < 200; ++i)
+        bucati.append(QStringLiteral("seria %1 nr %2 din 03/02/2024").arg(QString(20, QChar(u'Ș'))).arg(2147483447 + i));
+    const QString lung = modChitante::textIncadrat("contravaloarea facturilor ", bucati, ", ");
+    const QString intreg = modChitante::textIncadrat("contravaloarea facturilor ", bucati.mid(0, 130), ", ");
+    for (const QString& text : {lung, intreg, QString(modChitante::lungimeReprezentand, QChar(u'ă'))}) {
+        bd::executa("delete from chitante where numar=2");
+        bd::executa("insert into chitante(numar,data,idfurnizor,serie,reprezentand) values(2,'2024-01-10',?,'C',?)",
+                    {firma, text});
+        EXPECT_EQ(bd::scalar("select reprezentand from chitante where numar=2").toString(), text);
+    }
+    EXPECT_TRUE(lung.endsWith(" ... (total 200 facturi)"));
+    EXPECT_FALSE(intreg.contains("total")) << "130 such invoices fit whole";
 }

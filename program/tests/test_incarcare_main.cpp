@@ -292,6 +292,21 @@ TEST_F(IncarcareInMain, FacturaDinAvizeInEditor) {
     EXPECT_TRUE(ed().incarcat().avize.isEmpty());
 }
 
+// Notes that carried no price for a line: that line is open for its price, and the price box has the focus
+// the editor's window gets back when the list closes.
+TEST_F(IncarcareInMain, FacturaDinAvizeFaraPretDuceLaPret) {
+    const int a = int(bd::insereaza(
+        "insert into facturi(tip,idfurnizor,idclient,numar,data,idmoneda,curs) values (5,?,?,101,?,?,1) returning id",
+        {idFirma, idClient, QDate(2026, 3, 2), ron}));
+    linie(a, 1, "Ciment", 3, 10, 0, {});
+    linie(a, 2, "Var", 1, 0, 0, {});
+    socluri::editor().genereazaFacturaDinAvize({a});
+    QLineEdit* pret = ed().controale().txtPret;
+    ASSERT_TRUE(pret->isEnabled());
+    EXPECT_EQ(pret->text().toDouble(), 0);
+    EXPECT_EQ(pret->window()->focusWidget(), pret);
+}
+
 TEST_F(IncarcareInMain, FiecareTipSeIncarcaCuFelulSauSiButonulDeValidare) {
     setari::scrie("ValoareAviz", "False");
     struct Caz {

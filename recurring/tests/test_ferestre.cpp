@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -162,6 +163,27 @@ TEST_F(FrmSuspendare, SalvareaRefuzataDeBazaEsteAnulataSiRaportata) {
 
 // ---- The due window ----
 
+// A header click sorts the suspensions, the date columns as dates (a text sort would put 01/07 before 15/06).
+TEST_F(FrmSuspendare, SortareaDupaAntetCuDateleCaDate) {
+    frmSuspendareEmitere f(sablonId);
+    introdu(f, "01/07/2024", "02/07/2024", "b");
+    introdu(f, "15/06/2024", "20/06/2024", "a");
+    introdu(f, "20/05/2025", "21/05/2025", "c");
+    const auto coloana1 = [&] {
+        QStringList r;
+        for (int i = 0; i < f.grdSuspendari->rowCount(); ++i) r.append(f.grdSuspendari->item(i, 1)->text());
+        return r;
+    };
+    EXPECT_EQ(coloana1(), (QStringList{"15/06/2024", "01/07/2024", "20/05/2025"}));
+    emit f.grdSuspendari->horizontalHeader()->sectionClicked(1);
+    EXPECT_EQ(coloana1(), (QStringList{"15/06/2024", "01/07/2024", "20/05/2025"}));
+    emit f.grdSuspendari->horizontalHeader()->sectionClicked(1);
+    EXPECT_EQ(coloana1(), (QStringList{"20/05/2025", "01/07/2024", "15/06/2024"}));
+    emit f.grdSuspendari->horizontalHeader()->sectionClicked(3);
+    EXPECT_EQ(randuriGrid(f.grdSuspendari).first(), "15/06/2024|20/06/2024|a") << "rows stay whole";
+    EXPECT_EQ(f.grdSuspendari->currentRow(), 0);
+}
+
 class FrmPeriodiceTest : public PeriodiceTest {
 protected:
     void SetUp() override {
@@ -281,4 +303,17 @@ TEST_F(FrmPeriodiceTest, MailCerutFaraModelDeEmailSeSpune) {
     ASSERT_EQ(raspunsuri->afisate.size(), 1);
     EXPECT_FALSE(raspunsuri->afisate[0].text.contains(QStringLiteral("nu a fost trimisa")));
     EXPECT_EQ(raspunsuri->afisate[0].icon, mesaje::Icon::Informatie);
+}
+
+// Nothing due: the list shows its one blank row, which takes no mark, and "Emite" issues nothing.
+TEST_F(FrmPeriodiceTest, NimicDeEmisLasaUnRandGol) {
+    frmPeriodice f;
+    ASSERT_TRUE(f.incarcaFacturiPeriodiceDeEmis());
+    ASSERT_EQ(f.grdFacturi->rowCount(), 1);
+    EXPECT_EQ(randuriGrid(f.grdFacturi), QStringList{"|||||"});
+    f.marcheazaToate(true);
+    EXPECT_TRUE(f.getSabloaneSelectate().isEmpty());
+    f.cmdEmite->click();
+    EXPECT_EQ(raspunsuri->ultimulText(), "Nu ati selectat nici un sablon pentru emitere!");
+    EXPECT_EQ(f.grdContinutFactura->rowCount(), 0);
 }

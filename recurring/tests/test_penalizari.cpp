@@ -138,6 +138,26 @@ TEST_F(PenalizariTest, CeSeTaxeaza) {
     EXPECT_EQ(raspunsuri->ultimulText(), QString()) << "the run shows nothing itself";
 }
 
+// Each line is rounded on its own: the invoice's total is the sum of its stored lines (11 x 17.73), not
+// the rounding of the unrounded sum (11 x 17.734 = 195.074).
+TEST_F(PenalizariTest, TotalulEsteSumaLiniilorRotunjite) {
+    Doc d;
+    d.total = 1773.40;  // 10 days at 0.1%: 17.734 a line
+    for (int n = 1; n <= 11; ++n) {
+        d.numar = n;
+        doc(d);
+    }
+    ruleaza(QDate(2024, 3, 11));
+    bd::Interogare q("select f.totalvaloare, f.totaltva, (select sum(l.cantitate*l.pret+l.tva) from facturiproduse l where "
+                     "l.idfactura=f.id), (select count(*) from facturiproduse l where l.idfactura=f.id) from facturi f "
+                     "join facturipenalizari p on p.idfactura=f.id");
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.valoare(3).toInt(), 11);
+    EXPECT_NEAR(q.valoare(0).toDouble(), 195.03, 1e-9);
+    EXPECT_NEAR(q.valoare(0).toDouble() + q.valoare(1).toDouble(), q.valoare(2).toDouble(), 1e-9);
+    EXPECT_FALSE(q.next());
+}
+
 // Two currencies give two invoices and two report lines; the delegate is the last overdue row's.
 TEST_F(PenalizariTest, DouaMoneziSiDelegatul) {
     const int eur = int(bd::insereaza("insert into monezi(nume,curs) values('EUR',4.97) returning idmoneda"));
