@@ -264,12 +264,6 @@ qlonglong insereaza(QSqlDatabase db, const QString& sqlReturning, const QVariant
     return q.valoare(0).toLongLong();
 }
 
-bool esteConflictActualizare(const EroareBd& e) {
-    const QString t = e.descriere.toLower();
-    return e.numar == -913 || t.contains(QStringLiteral("update conflicts")) || t.contains(QStringLiteral("deadlock")) ||
-           t.contains(QStringLiteral("lock conflict"));
-}
-
 bool tranzactieDeschisa(QSqlDatabase db) {
     Deschise& d = deschise();
     QMutexLocker l(&d.m);

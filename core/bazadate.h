@@ -71,9 +71,6 @@ qlonglong insereaza(const QString& sqlReturning, const QVariantList& valori = {}
 int executa(QSqlDatabase db, const QString& sql, const QVariantList& valori = {});
 QVariant scalar(QSqlDatabase db, const QString& sql, const QVariantList& valori = {});
 qlonglong insereaza(QSqlDatabase db, const QString& sqlReturning, const QVariantList& valori = {});
-// The engine refused a write because another connection changed or holds the same row (an update
-// conflict, a deadlock, a lock conflict): the caller's picture of that row is out of date.
-bool esteConflictActualizare(const EroareBd& e);
 
 // Begins a transaction on the connection (`conexiune` by default); rolls back on destruction unless
 // committed. Prepare statements after the guard exists: they then run inside it.
