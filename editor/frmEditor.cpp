@@ -385,9 +385,10 @@ QWidget* frmEditor::construiesteClient() {
     e->addWidget(new QLabel(QStringLiteral("nr.:"), FrameDateExpeditie), 1, 2);
     e->addWidget(txtBINumar, 1, 3);
     e->addWidget(new QLabel(QStringLiteral("Mijloc transport:"), FrameDateExpeditie), 2, 0);
-    e->addWidget(txtMijlocTransport, 2, 1);
-    e->addWidget(new QLabel(QStringLiteral("Data expedierii:"), FrameDateExpeditie), 2, 2);
-    e->addWidget(txtDataExpediere, 2, 3);
+    e->addWidget(txtMijlocTransport, 2, 1, 1, 3);
+    // a row of its own: beside the transport it made the frame too wide for the wide editor at 1366 pixels
+    e->addWidget(new QLabel(QStringLiteral("Data expedierii:"), FrameDateExpeditie), 3, 0);
+    e->addWidget(txtDataExpediere, 3, 1);
     e->setVerticalSpacing(2);
     v->addWidget(FrameDateExpeditie);
 

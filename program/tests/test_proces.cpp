@@ -32,7 +32,8 @@ public:
         env.insert(QString::fromLatin1(variabilaFolder), folder);
         p_.setProcessEnvironment(env);
         p_.setProcessChannelMode(QProcess::SeparateChannels);
-        p_.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=ProgramCopil.Porneste")});
+        p_.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=ProgramCopil.DISABLED_Porneste"),
+                                                           QStringLiteral("--gtest_also_run_disabled_tests")});
     }
     ~Program() {
         if (p_.state() != QProcess::NotRunning) {
@@ -85,8 +86,8 @@ protected:
 
 }  // namespace
 
-// The child's side: skipped unless started by one of the tests below.
-TEST(ProgramCopil, Porneste) {
+// The child's side, run only by the tests below (disabled, so an ordinary run neither runs nor skips it).
+TEST(ProgramCopil, DISABLED_Porneste) {
     const QString folder = qEnvironmentVariable(variabilaFolder);
     if (folder.isEmpty()) GTEST_SKIP() << "started by the process tests only";
     folderprogram::seteaza(folder);
