@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <atomic>
 #include "core/citirenativa.h"
+#include "core/observatorbd.h"
 #include "core/eroare.h"
 #include "core/folderprogram.h"
 #include "core/iesire.h"

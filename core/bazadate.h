@@ -6,7 +6,6 @@
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
-#include <functional>
 #include <memory>
 #include "core/eroare.h"
 
@@ -60,11 +59,6 @@ private:
     mutable QSqlRecord coloane_;
     mutable bool areColoane_ = false;
 };
-
-// Every statement run through Interogare (and the helpers below) on any connection is told to the
-// observer first, text and values; an empty one removes it. Tests count what a path runs.
-using ObservatorInstructiuni = std::function<void(const QString& sql, const QVariantList& valori)>;
-void seteazaObservatorInstructiuni(ObservatorInstructiuni observator);
 
 int executa(const QString& sql, const QVariantList& valori = {});      // rows affected
 QVariant scalar(const QString& sql, const QVariantList& valori = {});  // first column of first row; invalid when none

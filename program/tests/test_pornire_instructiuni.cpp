@@ -3,7 +3,9 @@
 #include <QTest>
 #include <QVariantList>
 #include <cstdio>
+#include <functional>
 #include "core/bazadate.h"
+#include "core/observatorbd.h"
 #include "core/setari.h"
 #include "program/tests/editormain.h"
 
@@ -45,4 +47,61 @@ TEST_F(InstructiuniPornire, FiecareInterogareOSinguraData) {
     EXPECT_TRUE(repetate.isEmpty()) << repetate.join("\n").toStdString();
     EXPECT_EQ(numere, 1) << "the next number is computed once";
     EXPECT_LE(rulate.size(), 1000);
+}
+
+// A catalogue larger than the box's first page: the start reads that page only; the box's first use
+// brings the whole catalogue, and a product past the first page is found by typing and Enter.
+TEST_F(InstructiuniPornire, CasetaProduselorCitesteCatalogulLaPrimaFolosire) {
+    setari::scrie("NomenclatorProduse", "True");
+    constexpr int produse = 700;
+    bd::executa("execute block (n integer = ?) as declare i integer = 0; begin while (i < n) do begin "
+                "insert into produse(denumire,cod,tip,um,pret,idmoneda,cotatva) values ('Produs ' || "
+                "lpad(cast(:i as varchar(10)), 4, '0'), 'P' || :i, 0, 'buc', 10, 1, 19); i = i + 1; end end",
+                {produse});
+    observa();
+    porneste();
+    bd::seteazaObservatorInstructiuni({});
+    QComboBox* caseta = ed().controale().cmbProdus;
+    for (const Instructiune& i : rulate)
+        EXPECT_FALSE(i.sql.startsWith("select id,denumire,cod,tip from produse")) << "the whole catalogue at start";
+    ASSERT_GT(caseta->count(), 0);
+    ASSERT_LT(caseta->count(), produse) << "the first page only";
+
+    struct Caz {
+        const char* cum;
+        std::function<void()> fa;
+        QString gasit;
+    };
+    const QList<Caz> cazuri = {
+        {"typed and Enter",
+         [&] {
+             caseta->lineEdit()->setFocus();
+             QTest::keyClicks(caseta->lineEdit(), "Produs 0650");
+             QTest::keyClick(caseta->lineEdit(), Qt::Key_Return);
+         },
+         "Produs 0650"},
+        {"the code typed and Enter",
+         [&] {
+             caseta->lineEdit()->setFocus();
+             caseta->lineEdit()->clear();
+             QTest::keyClicks(caseta->lineEdit(), "P699");
+             QTest::keyClick(caseta->lineEdit(), Qt::Key_Return);
+         },
+         "Produs 0699"},
+    };
+    for (const Caz& c : cazuri) {
+        c.fa();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(caseta->currentText(), c.gasit) << c.cum;
+        EXPECT_EQ(ed().controale().txtUM->text(), "buc") << c.cum << ": the pick fills the line";
+    }
+    EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
+
+    // back to the whole list after a line: every product is there
+    socluri::catalog().cautaProdusComboMain();
+    ed().controale().txtCantitate->setFocus();
+    caseta->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(caseta->count(), produse) << "the first use reads the rest";
+    EXPECT_GE(caseta->findText("Produs 0699"), 0);
 }
