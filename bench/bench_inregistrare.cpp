@@ -319,7 +319,15 @@ int main(int argc, char** argv) {
     for (int runda = 0; runda < runde; ++runda)
         for (const int n : marimi) {
             for (int i = 0; i < peRunda; ++i) {
-                const double a = inregistrare(n), b = podeaPregatite(n);
+                // each goes first every other time
+                double a = 0, b = 0;
+                if (i % 2 == 0) {
+                    a = inregistrare(n);
+                    b = podeaPregatite(n);
+                } else {
+                    b = podeaPregatite(n);
+                    a = inregistrare(n);
+                }
                 if (a < 0 || b < 0) {
                     std::fprintf(stderr, "Inregistrare esuata (%d linii)\n", n);
                     return 1;
