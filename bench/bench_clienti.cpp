@@ -79,16 +79,9 @@ benchcautare::Masura masura() {
                 return combo->count();
             },
             [] {
-                QSqlQuery q(bd::conexiune());
-                q.setForwardOnly(true);
-                q.prepare(QStringLiteral("select id,denumire from clienti where denumire starting with ? and "
-                                         "idfurnizor=? order by denumire"));
-                q.bindValue(0, QStringLiteral("SC Zorilor"));
-                q.bindValue(1, idFurnizor);
-                q.exec();
-                std::vector<std::pair<int, QString>> lista;
-                while (q.next()) lista.emplace_back(q.value(0).toInt(), q.value(1).toString());
-                return int(lista.size());
+                return benchcautare::citireBruta(QStringLiteral("select id,denumire from clienti where denumire "
+                                                                "starting with ? and idfurnizor=? order by denumire"),
+                                                 {QStringLiteral("SC Zorilor"), idFurnizor});
             }};
 }
 

@@ -68,15 +68,9 @@ benchcautare::Masura masura() {
                 return combo->count();
             },
             [] {
-                QSqlQuery q(bd::conexiune());
-                q.setForwardOnly(true);
-                q.prepare(QStringLiteral("select id,denumire,cod,tip from produse where denumire starting with ? "
-                                         "order by denumire"));
-                q.bindValue(0, QStringLiteral("Zorilor"));
-                q.exec();
-                std::vector<std::pair<int, QString>> lista;
-                while (q.next()) lista.emplace_back(q.value(0).toInt(), q.value(1).toString());
-                return int(lista.size());
+                return benchcautare::citireBruta(QStringLiteral("select id,denumire,cod,tip from produse where "
+                                                                "denumire starting with ? order by denumire"),
+                                                 {QStringLiteral("Zorilor")});
             }};
 }
 

@@ -5,6 +5,7 @@
 // with their medians, means and 95th percentiles and the ratio against the goal.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QSqlQuery>
 #include <QString>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -22,6 +23,18 @@ struct Masura {
     std::function<int()> caseta;  // the box's search; how many rows the box holds
     std::function<int()> podea;   // the raw indexed read; how many rows it read
 };
+
+// The floor's read: the statement through the driver alone, every row's id and name taken; the rows read.
+inline int citireBruta(const QString& sql, const QVariantList& valori) {
+    QSqlQuery q(bd::conexiune());
+    q.setForwardOnly(true);
+    q.prepare(sql);
+    for (int i = 0; i < valori.size(); ++i) q.bindValue(i, valori[i]);
+    q.exec();
+    std::vector<std::pair<int, QString>> lista;
+    while (q.next()) lista.emplace_back(q.value(0).toInt(), q.value(1).toString());
+    return int(lista.size());
+}
 
 inline double centila(std::vector<double> v, double p) {
     if (v.empty()) return 0;
