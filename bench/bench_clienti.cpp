@@ -68,7 +68,11 @@ bool pregatesteBaza(const QString& folder) {
     }
     for (int i = 0; i < 2000; ++i)
         if (!insereaza(QStringLiteral("SC Zorilor Alta %1").arg(i), altaFirma, numarClienti + i)) return false;
-    t.c// Enter in a client box, against the same firm's clients whose name starts with the fragment read by the
+    t.commit();
+    return true;
+}
+
+// Enter in a client box, against the same firm's clients whose name starts with the fragment read by the
 // name index: about the rows the search finds, without its search copy.
 benchcautare::Masura masura() {
     auto combo = std::make_shared<QComboBox>();
@@ -84,8 +88,6 @@ benchcautare::Masura masura() {
                                                  {QStringLiteral("SC Zorilor"), idFurnizor});
             }};
 }
-
-Millisecond)->MinTime(2.0);
 
 }  // namespace
 

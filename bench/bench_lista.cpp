@@ -144,7 +144,6 @@ int main(int argc, char** argv) {
     const auto filtru = lista->filtru();
     const auto sql = modListaDocumente::construiesteInterogare(*filtru);
     std::vector<double> brut, ecran;
-    QElapsedTimer t;
     for (int rep = 0; rep < 7; ++rep) {
         t.restart();
         {

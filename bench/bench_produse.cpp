@@ -56,7 +56,11 @@ bool pregatesteBaza(const QString& folder) {
         q.bindValue(2, 1.0 + i % 97);
         if (!q.exec()) return false;
     }
-    t.commit(// Enter in a product box, against the products whose name starts with the fragment read by the name index:
+    t.commit();
+    return true;
+}
+
+// Enter in a product box, against the products whose name starts with the fragment read by the name index:
 // the rows the search finds, without its search copy.
 benchcautare::Masura masura() {
     auto combo = std::make_shared<QComboBox>();
@@ -73,8 +77,6 @@ benchcautare::Masura masura() {
                                                  {QStringLiteral("Zorilor")});
             }};
 }
-
-econd)->MinTime(2.0);
 
 }  // namespace
 
