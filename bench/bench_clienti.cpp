@@ -1,6 +1,5 @@
 // Client search of a client box over 100,000 clients of one firm: the time from the search call to a
-// filled list, against the raw SQL of the same search in the same run.
-#include <benchmark/benchmark.h>
+// filled list, against a raw indexed read of about the same rows in the same run (cautarecaseta.h).
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -12,6 +11,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <random>
 #include "bench/cautarecaseta.h"
 #include "core/bazadate.h"
@@ -72,36 +72,25 @@ bool pregatesteBaza(const QString& folder) {
     return true;
 }
 
-// The search's own SQL, run and read to the last row.
-void BM_SqlBrut(benchmark::State& st) {
-    size_t randuri = 0;
-    for (auto _ : st) {
-        bd::Interogare q(modClienti::sqlCautareDenumire(false, false), {fragment, idFurnizor});
-        std::vector<std::pair<int, QString>> lista;
-        while (q.next()) lista.emplace_back(q.valoare(0).toInt(), q.valoare(1).toString());
-        randuri = lista.size();
-        benchmark::DoNotOptimize(lista.data());
-    }
-    st.counters["clienti"] = double(randuri);
+// Enter in a client box, against the same firm's clients whose name starts with the fragment read by the
+// name index: about the rows the search finds, without its search copy.
+benchcautare::Masura masura() {
+    auto combo = std::make_shared<QComboBox>();
+    combo->setEditable(true);
+    return {[combo] {
+                combo->setEditText(fragment);
+                cautareClient::cautaClientCombo(combo.get(), idFurnizor, 13, true);
+                return combo->count();
+            },
+            [] {
+                return benchcautare::citireBruta(QStringLiteral("select id,denumire from clienti where denumire "
+                                                                "starting with ? and idfurnizor=? order by denumire"),
+                                                 {QStringLiteral("SC Zorilor"), idFurnizor});
+            }};
 }
-
-// Enter in a client box: from the search call to the box holding the hits.
-void BM_CautareCaseta(benchmark::State& st) {
-    QComboBox combo;
-    combo.setEditable(true);
-    for (auto _ : st) {
-        combo.setEditText(fragment);
-        cautareClient::cautaClientCombo(&combo, idFurnizor, 13, true);
-        benchmark::DoNotOptimize(combo.count());
-    }
-    st.counters["clienti"] = combo.count();
-}
-
-BENCHMARK(BM_SqlBrut)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_CautareCaseta)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    return benchcautare::ruleaza(argc, argv, "clienti inserati", numarClienti, pregatesteBaza);
+    return benchcautare::ruleaza(argc, argv, "clienti inserati", numarClienti, pregatesteBaza, masura);
 }

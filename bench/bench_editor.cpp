@@ -1,6 +1,7 @@
 // The document editor of the real main window on a 500-line document, over a catalogue of 50,000 products:
-// - adding one line by the editor's add command, as the operator does it: a product picked from the catalogue
-//   box (NomenclatorProduse "True"), or a name typed freely, then the add button;
+// - adding one line by the editor's add command, as the operator does it: goods in stock in the document's
+//   warehouse picked from the catalogue box (NomenclatorProduse "True"), so the stock checks run, or a name
+//   typed freely, then the add button;
 // - the floor, measured in the same run: the same kind of line put straight into the editor's document, with
 //   the totals recomputed and the grid brought up to date (no checks, no reads, no box to reset);
 // - changing the VAT mode of the document (totals and grid).
@@ -8,6 +9,7 @@
 #include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QComboBox>
+#include <QDate>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
@@ -68,10 +70,16 @@ bool pregatesteBaza(const QString& folder) {
     for (int i = 0; i < produse; ++i) {
         const int id = int(bd::insereaza(
             QStringLiteral("insert into produse(denumire,cod,tip,um,pret,idmoneda,cotatva) "
-                           "values(?,?,0,'buc',10,1,19) returning id"),
+                           "values(?,?,1,'buc',10,1,19) returning id"),
             {QStringLiteral("Catalog %1").arg(i, 5, 10, QLatin1Char('0')), QStringLiteral("C%1").arg(i)}));
         if (i == produse * 4 / 5) idProdusAles = id;
     }
+    // the picked goods in the firm's warehouse, in three lots
+    bd::executa(QStringLiteral("insert into gestiuni(id,denumire,tip,idfurnizor) values(1,'Depozit',1,?)"), {firma});
+    for (int lot = 0; lot < 3; ++lot)
+        bd::executa(QStringLiteral("insert into stoc(id,idgestiune,cantitate,pretstoc,pretachizitie,dataintrare,"
+                                   "idprodus) values(gen_id(gen_stoc_id,1),1,1000000,8,7,?,?)"),
+                    {QDate(2024, 1, 1).addDays(lot), idProdusAles});
     t.commit();
     tabelsetari::UltimFurnizor.scrieText(QString::number(firma));
     setari::scrie(QStringLiteral("ZileScadenta"), QStringLiteral("30"));
@@ -100,6 +108,8 @@ struct Mediu {
         QApplication::setActiveWindow(main.get());
         editor = socluEditor().zona();
         editor->controale().cmbTipAct->setCurrentIndex(0);
+        editor->incarcaGestiuni();
+        editor->selecteazaGestiune(1);
         for (int i = 0; i < linii; ++i) editor->adaugaLinie(linie(i));
         QCoreApplication::processEvents();
         raspunsuri.afisate.clear();  // the start-up's own notes (no printer here); a line must show none
@@ -112,7 +122,12 @@ struct Mediu {
     void modCatalog(bool catalog) {
         setari::scrie(QStringLiteral("NomenclatorProduse"), catalog ? QStringLiteral("True") : QStringLiteral("False"));
         editor->seteazaNomenclator();
-        if (catalog && editor->controale().cmbProdus->count() < produse) socluri::catalog().cautaProdusComboMain();
+        if (catalog && editor->controale().cmbProdus->count() < produse) {
+            socluri::catalog().cautaProdusComboMain();
+            // the operator's first use of the box: it enters it
+            editor->controale().cmbProdus->setFocus();
+            QCoreApplication::processEvents();
+        }
         indexProdus = editor->controale().cmbProdus->findData(idProdusAles);
         QCoreApplication::processEvents();
     }

@@ -1,10 +1,13 @@
 // An "IESIRE" export run over 20,000 documents with 100,000 lines (partners, articles, invoices,
 // packed into its archive), against the floor of the same run's raw reads (the documents and their
 // lines, every column the run reads) and the same bytes written as plain files, in the same process.
-// The goal: median at most 3 times the floor.
+// The goal: median at most 3 times the floor. The run goes the window's way: with the progress callback
+// the export window passes (its progress bar set, the events processed at every step).
 //
 // Rounds: --ture=N (default 3).
-#include <QCoreApplication>
+#include <ibase.h>
+#include <QApplication>
+#include <QProgressBar>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -109,7 +112,9 @@ double mediana(std::vector<double> v) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     int ture = 3;
     for (const QString& a : app.arguments())
         if (a.startsWith(QLatin1String("--ture="))) ture = std::max(1, a.mid(7).toInt());
@@ -133,11 +138,21 @@ int main(int argc, char** argv) {
     const Configuratie c = configuratie();
     const RulareFacturi r{Iesire, 1, QStringLiteral("AB"), 0};
     std::vector<double> rulari, podele;
+    QProgressBar bara;
+    bara.show();
+    const Progres progres = [&bara](int valoare, int maxim) {
+        bara.setMaximum(maxim);
+        bara.setValue(std::min(valoare, maxim));
+        QApplication::processEvents();
+    };
     for (int i = 0; i < ture; ++i) {
         QFile::remove(folderArhive() + QLatin1Char('/') + numeArhivaFacturi(r) + QStringLiteral(".ZIP"));
         t.restart();
-        if (exportaFacturi(c, r, QDate(2024, 3, 1), QDate(2024, 3, 31), true) != Rezultat::Exportat) {
+        if (exportaFacturi(c, r, QDate(2024, 3, 1), QDate(2024, 3, 31), true, progres) != Rezultat::Exportat) {
             std::printf("the run failed\n");
+            modBazaDate::inchideConexiune();
+            QSqlDatabase::removeDatabase(bd::numeConexiune);
+            fb_shutdown(0, fb_shutrsn_app_stopped);
             return 1;
         }
         rulari.push_back(t.elapsed() / 1000.0);
@@ -154,6 +169,12 @@ int main(int argc, char** argv) {
                     podele.back());
     }
     const double m = mediana(rulari), p = mediana(podele);
-    std::printf("mediane: rulare %.2f s, podea %.2f s, raport %.2f (tinta <= 3)\n", m, p, m / p);
+    std::printf("mediane: rulare %.2f s, podea %.2f s, raport %.2f (tinta <= 3) %s\n", m, p, m / p,
+                m / p <= 3 ? "ATINSA" : "RATATA");
+    std::fflush(stdout);
+    // the engine stops before its lock folder, inside the temporary folder, goes: otherwise it aborts at exit
+    modBazaDate::inchideConexiune();
+    QSqlDatabase::removeDatabase(bd::numeConexiune);
+    fb_shutdown(0, fb_shutrsn_app_stopped);
     return 0;
 }

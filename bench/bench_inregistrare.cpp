@@ -1,11 +1,14 @@
 // Registering an invoice of goods (numbering, the number check, the document, its lines, the stock check,
 // the lots and the stock taken out, committed) of 5, 50 and 500 lines, against two floors measured in the
-// same run on the same database:
+// same run on the same database, interleaved with it (program, floor, program, floor...) so that the disk's
+// drift over the run weighs on both alike:
 // - the same statements, each prepared once per registration and run for every line, in one transaction,
 //   through the same driver (the goal: the 50-line registration at most 3 times this, p95 under 50 ms);
-// - the same writes in one EXECUTE BLOCK committed by isql-fb, on a copy of the database.
+// - the same writes in one EXECUTE BLOCK committed by isql-fb, on a copy of the database, one isql-fb run
+//   between each round of the others.
 // The cost of one more line is the slope between the 5- and the 500-line registrations (goal: 0.3 ms).
-#include <benchmark/benchmark.h>
+//
+// bench_inregistrare [--runde N]   (default 5 rounds of 20 registrations of each size)
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -15,6 +18,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -91,33 +95,31 @@ compus::DocumentCompus factura(int linii) {
     return d;
 }
 
-std::map<int, std::vector<double>> timpiInregistrare;  // ms of every registration, by lines
-
-void BM_Inregistrare(benchmark::State& st) {
-    compus::DocumentCompus d = factura(int(st.range(0)));
-    for (auto _ : st) {
-        d.numar = ++numar;
-        QElapsedTimer ceas;
-        ceas.start();
-        const auto r = modInregistrare::scrieDocument(d);
-        const double ms = double(ceas.nsecsElapsed()) / 1e6;
-        st.SetIterationTime(ms / 1000.0);
-        timpiInregistrare[int(st.range(0))].push_back(ms);
-        if (r.stare != modInregistrare::Scriere::Scris) st.SkipWithError("not stored");
-    }
+// Milliseconds of one registration of `linii` lines by the program's writer; negative when not stored.
+double inregistrare(int linii) {
+    compus::DocumentCompus d = factura(linii);
+    d.numar = ++numar;
+    QElapsedTimer ceas;
+    ceas.start();
+    const auto r = modInregistrare::scrieDocument(d);
+    const double ms = double(ceas.nsecsElapsed()) / 1e6;
+    return r.stare == modInregistrare::Scriere::Scris ? ms : -1;
 }
 
 // The registration's statements, each prepared once in the transaction and run for every line.
-void BM_PodeaPregatite(benchmark::State& st) {
-    const int linii = int(st.range(0));
+// Milliseconds of it; negative on a failure.
+double podeaPregatite(int linii) {
     QSqlDatabase db = bd::conexiune();
-    for (auto _ : st) {
+    QElapsedTimer ceas;
+    ceas.start();
+    bool ok = true;
+    {
         const int n = ++numar;
-        if (!db.transaction()) st.SkipWithError("no transaction");
+        if (!db.transaction()) return -1;
         auto pregateste = [&](const char* sql) {
             QSqlQuery q(db);
             q.setForwardOnly(true);
-            if (!q.prepare(QString::fromLatin1(sql))) st.SkipWithError("prepare");
+            if (!q.prepare(QString::fromLatin1(sql))) ok = false;
             return q;
         };
         QSqlQuery numerotare = pregateste(
@@ -185,32 +187,16 @@ void BM_PodeaPregatite(benchmark::State& st) {
             lot.exec();
             scade.bindValue(0, randuriStoc[i]);
             scade.exec();
-            if (scade.numRowsAffected() != 1) st.SkipWithError("stock");
+            if (scade.numRowsAffected() != 1) ok = false;
         }
         goale.exec();
         numerotare.clear(), verifica.clear(), delegat.clear(), antet.clear(), stoc.clear(), produs.clear();
         loturi.clear(), linie.clear(), lot.clear(), scade.clear(), goale.clear();
-        if (!db.commit()) st.SkipWithError("commit");
+        if (!db.commit()) ok = false;
     }
+    const double ms = double(ceas.nsecsElapsed()) / 1e6;
+    return ok ? ms : -1;
 }
-
-BENCHMARK(BM_Inregistrare)
-    ->Arg(5)
-    ->Arg(50)
-    ->Arg(500)
-    ->Unit(benchmark::kMillisecond)
-    ->UseManualTime()
-    ->MinTime(1.0)
-    ->Repetitions(3)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_PodeaPregatite)
-    ->Arg(5)
-    ->Arg(50)
-    ->Arg(500)
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(1.0)
-    ->Repetitions(3)
-    ->ReportAggregatesOnly(true);
 
 // The same writes for document `n` as EXECUTE BLOCKs of at most 50 lines each (a block may name at most 256
 // tables), the document's id handed on in a context variable of the one transaction, then one commit.
@@ -280,51 +266,31 @@ double p95(std::vector<double> v) {
     return v[std::min(v.size() - 1, size_t(double(v.size()) * 0.95))];
 }
 
-// Per registration of `linii` lines: the blocks' run less a run of as many empty commits (start and attach
-// of isql-fb).
-double podeaIsql(const QString& folder, int linii) {
+// Per registration of `linii` lines, one isql-fb run of `blocuri` registrations: the blocks' run less a run of
+// as many empty commits (start and attach of isql-fb).
+double podeaIsql(const QString& folder, int linii, int runda) {
     const QString baza = QDir(folder).filePath(QStringLiteral("podea.fdb"));
     const QString cuBlocuri = QDir(folder).filePath(QStringLiteral("blocuri.sql")),
                   gol = QDir(folder).filePath(QStringLiteral("gol.sql"));
-    std::vector<double> masurat, baza0;
-    for (int runda = 0; runda < 5; ++runda) {
-        QFile a(cuBlocuri), b(gol);
-        if (!a.open(QIODevice::WriteOnly) || !b.open(QIODevice::WriteOnly)) return 0;
-        a.write("set term ^ ;\n");
-        b.write("set term ^ ;\n");
-        for (int i = 0; i < blocuri; ++i) {
-            // numbers of their own for every size: a number already stored would skip the document
-            a.write(bloc(100000 + linii * 1000 + runda * blocuri + i, linii).toUtf8());
-            b.write("execute block as begin end^\ncommit^\n");
-        }
-        a.close();
-        b.close();
-        baza0.push_back(ruleazaIsql(gol, baza));
-        masurat.push_back(ruleazaIsql(cuBlocuri, baza));
+    QFile a(cuBlocuri), b(gol);
+    if (!a.open(QIODevice::WriteOnly) || !b.open(QIODevice::WriteOnly)) return 0;
+    a.write("set term ^ ;\n");
+    b.write("set term ^ ;\n");
+    for (int i = 0; i < blocuri; ++i) {
+        // numbers of their own for every size: a number already stored would skip the document
+        a.write(bloc(100000 + linii * 1000 + runda * blocuri + i, linii).toUtf8());
+        b.write("execute block as begin end^\ncommit^\n");
     }
-    return (mediana(masurat) - mediana(baza0)) / blocuri;
+    a.close();
+    b.close();
+    const double gol0 = ruleazaIsql(gol, baza);
+    return (ruleazaIsql(cuBlocuri, baza) - gol0) / blocuri;
 }
-
-// The median of the repetitions, by benchmark and lines.
-class Raportor : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median") {
-                std::string nume = r.run_name.function_name;
-                const int linii = std::stoi(r.run_name.args);
-                mediane[nume][linii] = r.GetAdjustedRealTime();
-            }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, std::map<int, double>> mediane;  // ms
-};
 
 }  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
     QTemporaryDir dir;
     folderprogram::seteaza(dir.path());
     instalare::pregatesteFirebird();
@@ -338,32 +304,62 @@ int main(int argc, char** argv) {
                 QDir(dir.path()).filePath(QStringLiteral("podea.fdb")));
     if (!modBazaDate::deschideConexiune(instalare::conexiuneImplicita)) return 1;
 
-    Raportor r;
-    benchmark::RunSpecifiedBenchmarks(&r);
+    int runde = 5;
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], "--runde") == 0) runde = std::max(1, std::atoi(argv[i + 1]));
+    constexpr int peRunda = 20;
+    const int marimi[] = {5, 50, 500};
+    std::map<int, std::vector<double>> program, pregatite, isql;  // ms per registration, by lines
+    // one of each first, so that both start on a warm cache
+    for (const int n : marimi)
+        if (inregistrare(n) < 0 || podeaPregatite(n) < 0) {
+            std::fprintf(stderr, "Inregistrarea de proba a esuat\n");
+            return 1;
+        }
+    for (int runda = 0; runda < runde; ++runda)
+        for (const int n : marimi) {
+            for (int i = 0; i < peRunda; ++i) {
+                // each goes first every other time
+                double a = 0, b = 0;
+                if (i % 2 == 0) {
+                    a = inregistrare(n);
+                    b = podeaPregatite(n);
+                } else {
+                    b = podeaPregatite(n);
+                    a = inregistrare(n);
+                }
+                if (a < 0 || b < 0) {
+                    std::fprintf(stderr, "Inregistrare esuata (%d linii)\n", n);
+                    return 1;
+                }
+                program[n].push_back(a);
+                pregatite[n].push_back(b);
+            }
+            // isql-fb on its copy: the file of the program's database is closed meanwhile
+            modBazaDate::inchideConexiune();
+            isql[n].push_back(podeaIsql(dir.path(), n, runda));
+            if (!modBazaDate::deschideConexiune(instalare::conexiuneImplicita)) return 1;
+        }
     modBazaDate::inchideConexiune();
-    const auto& inreg = r.mediane["BM_Inregistrare"];
-    const auto& pregatite = r.mediane["BM_PodeaPregatite"];
-    std::printf("\nInregistrare (mediana) fata de podele, masurate acum pe aceeasi baza:\n");
-    std::printf("%7s %14s %20s %18s %8s %10s\n", "linii", "inregistrare", "podea pregatite o", "podea isql-fb",
-                "raport", "p95");
-    for (const int n : {5, 50, 500}) {
-        const double t = inreg.count(n) ? inreg.at(n) : 0, p = pregatite.count(n) ? pregatite.at(n) : 0;
-        const double b = podeaIsql(dir.path(), n);
-        std::printf("%7d %11.2f ms %17.2f ms %15.2f ms %8.2f %7.2f ms\n", n, t, p, b, p > 0 ? t / p : 0,
-                    p95(timpiInregistrare[n]));
+    std::printf("Inregistrare (mediana, %d runde de %d) fata de podele masurate intercalat, pe aceeasi baza:\n", runde,
+                peRunda);
+    std::printf("%7s %14s %20s %18s %8s %10s %10s\n", "linii", "inregistrare", "podea pregatite o", "podea isql-fb",
+                "raport", "raport isql", "p95");
+    std::map<int, double> mp, mf;
+    for (const int n : marimi) {
+        mp[n] = mediana(program[n]);
+        mf[n] = mediana(pregatite[n]);
+        const double b = mediana(isql[n]);
+        std::printf("%7d %11.2f ms %17.2f ms %15.2f ms %8.2f %10.2f %7.2f ms\n", n, mp[n], mf[n], b,
+                    mf[n] > 0 ? mp[n] / mf[n] : 0, b > 0 ? mp[n] / b : 0, p95(program[n]));
     }
-    if (inreg.count(5) && inreg.count(50) && inreg.count(500) && pregatite.count(50)) {
-        const double raport = inreg.at(50) / pregatite.at(50), varf = p95(timpiInregistrare[50]);
-        const double perLinie = (inreg.at(500) - inreg.at(5)) / 495.0;
-        const double perLiniePodea =
-            pregatite.count(500) && pregatite.count(5) ? (pregatite.at(500) - pregatite.at(5)) / 495.0 : 0;
-        std::printf(
-            "50 de linii: %.2f ms fata de podeaua pregatita o data %.2f ms, raport %.2f (tinta: cel mult 3), "
-            "p95 %.2f ms (tinta: sub 50 ms) %s\n",
-            inreg.at(50), pregatite.at(50), raport, varf, raport <= 3.0 && varf < 50.0 ? "ATINSA" : "RATATA");
-        std::printf("O linie in plus: %.3f ms (podea %.3f ms; tinta: cel mult 0.3 ms) %s\n", perLinie, perLiniePodea,
-                    perLinie <= 0.3 ? "ATINSA" : "RATATA");
-    }
-    benchmark::Shutdown();
+    const double raport = mf[50] > 0 ? mp[50] / mf[50] : 0, varf = p95(program[50]);
+    const double perLinie = (mp[500] - mp[5]) / 495.0, perLiniePodea = (mf[500] - mf[5]) / 495.0;
+    std::printf(
+        "50 de linii: %.2f ms fata de podeaua pregatita o data %.2f ms, raport %.2f (tinta: cel mult 3), "
+        "p95 %.2f ms (tinta: sub 50 ms) %s\n",
+        mp[50], mf[50], raport, varf, raport <= 3.0 && varf < 50.0 ? "ATINSA" : "RATATA");
+    std::printf("O linie in plus: %.3f ms (podea %.3f ms; tinta: cel mult 0.3 ms) %s\n", perLinie, perLiniePodea,
+                perLinie <= 0.3 ? "ATINSA" : "RATATA");
     return 0;
 }

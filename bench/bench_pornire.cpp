@@ -5,7 +5,8 @@
 // the process is started to the moment the window is on screen at full opacity, alternately, and their
 // medians compared.
 //
-// bench_pornire [--porniri N]   (default 15 starts of each)
+// bench_pornire [--porniri N] [--produse N]   (default 15 starts of each; with --produse, a catalogue of N
+// products and the editor's catalogue box on)
 #include <time.h>
 #include <unistd.h>
 #include <QApplication>
@@ -108,7 +109,7 @@ int pornireProgram(int argc, char** argv, const QString& folder, qint64 t0) {
 
 // A program folder as an installation leaves it, with one firm, the last one worked on, and the
 // support notice acknowledged; no rate update at start (no network here).
-bool pregatesteFolder(const QString& f) {
+bool pregatesteFolder(const QString& f, int produse) {
     folderprogram::seteaza(f);
     const QDir surse(QStringLiteral(TARVELO_SURSE));
     modGeneral::copiazaFolder(surse.filePath(QStringLiteral("sql")), QDir(f).filePath(QStringLiteral("sql")));
@@ -120,6 +121,14 @@ bool pregatesteFolder(const QString& f) {
     const qlonglong id =
         bd::insereaza(QStringLiteral("insert into furnizori(denumire, cif, sediu, telefon, capitalsocial) "
                                      "values('Firma Bench SRL', 'RO123', 'Cluj', '0264', 200) returning id"));
+    if (produse > 0) {
+        bd::executa(QStringLiteral("execute block (n integer = ?) as declare i integer = 0; begin while (i < n) do "
+                                   "begin insert into produse(denumire,cod,tip,um,pret,idmoneda,cotatva) values "
+                                   "('Produs ' || lpad(cast(:i as varchar(10)), 6, '0'), 'P' || :i, 1, 'buc', 10, "
+                                   "1, 19); i = i + 1; end end"),
+                    {produse});
+        tabelsetari::NomenclatorProduse.scrieDaNu(true);
+    }
     modBazaDate::inchideConexiune();
     tabelsetari::UltimFurnizor.scrieText(QString::number(id));
     tabelsetari::AmCititNotificareaAbonamet.scrieText(QStringLiteral("True"));
@@ -167,14 +176,16 @@ int main(int argc, char** argv) {
         int argcCopil = 1;
         return pornireProgram(argcCopil, argv, QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toLongLong());
     }
-    int porniri = 15;
-    for (int i = 1; i + 1 < argc; ++i)
+    int porniri = 15, produse = 0;
+    for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], "--porniri") == 0) porniri = std::max(3, std::atoi(argv[i + 1]));
+        if (std::strcmp(argv[i], "--produse") == 0) produse = std::max(0, std::atoi(argv[i + 1]));
+    }
 
     QTemporaryDir dir;
     {
         QCoreApplication app(argc, argv);
-        if (!dir.isValid() || !pregatesteFolder(dir.path())) {
+        if (!dir.isValid() || !pregatesteFolder(dir.path(), produse)) {
             std::fprintf(stderr, "Folderul programului nu a putut fi pregatit\n");
             return 1;
         }
@@ -193,8 +204,9 @@ int main(int argc, char** argv) {
             podea.push_back(b);
         }
         const double mp = mediana(program), mf = mediana(podea);
-        std::printf("Pornire pana la fereastra principala (%d porniri, mediana): %.1f ms [min %.1f, max %.1f]\n",
-                    porniri, mp, *std::min_element(program.begin(), program.end()),
+        std::printf("Pornire pana la fereastra principala (%d porniri, %d produse, mediana): %.1f ms [min %.1f, "
+                    "max %.1f]\n",
+                    porniri, produse, mp, *std::min_element(program.begin(), program.end()),
                     *std::max_element(program.begin(), program.end()));
         std::printf("Podea: fereastra Qt goala + atasare Firebird (mediana): %.1f ms [min %.1f, max %.1f]\n", mf,
                     *std::min_element(podea.begin(), podea.end()), *std::max_element(podea.begin(), podea.end()));

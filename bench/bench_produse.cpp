@@ -1,6 +1,5 @@
 // Product search of a product box over 50,000 products: the time from Enter to a filled list, against
-// the raw SQL of the same search in the same run.
-#include <benchmark/benchmark.h>
+// a raw indexed read of the same rows in the same run (cautarecaseta.h).
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -9,6 +8,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <random>
 #include "bench/cautarecaseta.h"
 #include "catalogue/frmCautareProdus.h"
@@ -60,37 +60,26 @@ bool pregatesteBaza(const QString& folder) {
     return true;
 }
 
-// The search's own statement over the codes and the names, run and read to the last row.
-void BM_SqlBrut(benchmark::State& st) {
-    size_t randuri = 0;
-    for (auto _ : st) {
-        std::vector<std::pair<int, QString>> lista;
-        bd::Interogare q(modProduse::sqlCautareCodSiDenumire(), {fragment, fragment, fragment});
-        while (q.next()) lista.emplace_back(q.valoare(0).toInt(), q.valoare(1).toString());
-        randuri = lista.size();
-        benchmark::DoNotOptimize(lista.data());
-    }
-    st.counters["produse"] = double(randuri);
+// Enter in a product box, against the products whose name starts with the fragment read by the name index:
+// the rows the search finds, without its search copy.
+benchcautare::Masura masura() {
+    auto combo = std::make_shared<QComboBox>();
+    combo->setEditable(true);
+    return {[combo] {
+                combo->setEditText(fragment);
+                bool dupaCod = true;
+                modProduse::cautaProdusCombo(combo.get(), 13, true, dupaCod);
+                return combo->count();
+            },
+            [] {
+                return benchcautare::citireBruta(QStringLiteral("select id,denumire,cod,tip from produse where "
+                                                                "denumire starting with ? order by denumire"),
+                                                 {QStringLiteral("Zorilor")});
+            }};
 }
-
-// Enter in a product box: from the search call to the box holding the hits.
-void BM_CautareCaseta(benchmark::State& st) {
-    QComboBox combo;
-    combo.setEditable(true);
-    for (auto _ : st) {
-        combo.setEditText(fragment);
-        bool dupaCod = true;
-        modProduse::cautaProdusCombo(&combo, 13, true, dupaCod);
-        benchmark::DoNotOptimize(combo.count());
-    }
-    st.counters["produse"] = combo.count();
-}
-
-BENCHMARK(BM_SqlBrut)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_CautareCaseta)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    return benchcautare::ruleaza(argc, argv, "produse inserate", numarProduse, pregatesteBaza);
+    return benchcautare::ruleaza(argc, argv, "produse inserate", numarProduse, pregatesteBaza, masura);
 }

@@ -1,41 +1,61 @@
 #pragma once
-// The frame shared by the box-search benchmarks: a scratch database, the two benchmarks BM_SqlBrut and
-// BM_CautareCaseta registered by the caller, and the ratio between them against the goal.
-#include <benchmark/benchmark.h>
+// The frame shared by the box-search benchmarks: a scratch database, then the box's search (from the
+// search call to the box holding its hits) and its floor (a raw indexed read of the same rows through the
+// driver, no search copy, no box) timed alternately in the same run, each call on its own clock; printed
+// with their medians, means and 95th percentiles and the ratio against the goal.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QSqlQuery>
 #include <QString>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
-#include <map>
-#include <string>
+#include <cstring>
+#include <functional>
+#include <numeric>
+#include <vector>
 #include "core/bazadate.h"
 #include "core/instalare.h"
 
 namespace benchcautare {
 
-// Remembers each benchmark's mean time per iteration for the ratio printed at the end.
-class Raportor : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) {
-            if (r.run_type != Run::RT_Iteration) continue;
-            std::string nume = r.benchmark_name();
-            nume = nume.substr(0, nume.find('/'));
-            timpi[nume] = r.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> timpi;  // milliseconds
+struct Masura {
+    std::function<int()> caseta;  // the box's search; how many rows the box holds
+    std::function<int()> podea;   // the raw indexed read; how many rows it read
 };
 
-// Prepares the database with `pregatesteBaza` in a scratch folder, runs the benchmarks and prints the
-// box search against the raw SQL (goal: at most 3 times and under 50 ms).
-inline int ruleaza(int argc, char** argv, const char* ce, int numar, bool (*pregatesteBaza)(const QString&)) {
+// The floor's read: the statement through the driver alone, every row's id and name taken; the rows read.
+inline int citireBruta(const QString& sql, const QVariantList& valori) {
+    QSqlQuery q(bd::conexiune());
+    q.setForwardOnly(true);
+    q.prepare(sql);
+    for (int i = 0; i < valori.size(); ++i) q.bindValue(i, valori[i]);
+    q.exec();
+    std::vector<std::pair<int, QString>> lista;
+    while (q.next()) lista.emplace_back(q.value(0).toInt(), q.value(1).toString());
+    return int(lista.size());
+}
+
+inline double centila(std::vector<double> v, double p) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[std::min(v.size() - 1, size_t(double(v.size()) * p))];
+}
+inline double medie(const std::vector<double>& v) {
+    return v.empty() ? 0 : std::accumulate(v.begin(), v.end(), 0.0) / double(v.size());
+}
+
+// Prepares the database with `pregatesteBaza` in a scratch folder, then times the box against its floor
+// (goal: the box's median at most 3 times the floor's, and its p95 under 50 ms).
+// <program> [--repetari N]   (default 200 of each)
+inline int ruleaza(int argc, char** argv, const char* ce, int numar, bool (*pregatesteBaza)(const QString&),
+                   const std::function<Masura()>& masura) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
+    int repetari = 200;
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], "--repetari") == 0) repetari = std::max(5, std::atoi(argv[i + 1]));
     instalare::pregatesteFirebird();
     QTemporaryDir dir;
     QElapsedTimer ceas;
@@ -44,17 +64,30 @@ inline int ruleaza(int argc, char** argv, const char* ce, int numar, bool (*preg
         std::fprintf(stderr, "Baza de test nu a putut fi pregatita\n");
         return 1;
     }
-    std::printf("%d %s in %.1f s\n", numar, ce, ceas.elapsed() / 1000.0);
-    Raportor r;
-    benchmark::RunSpecifiedBenchmarks(&r);
-    const auto brut = r.timpi.find("BM_SqlBrut"), caseta = r.timpi.find("BM_CautareCaseta");
-    if (brut != r.timpi.end() && caseta != r.timpi.end() && brut->second > 0) {
-        const double raport = caseta->second / brut->second;
-        std::printf("Cautare in caseta: %.2f ms, SQL brut: %.2f ms, raport %.2f (tinta: cel mult 3 si sub 50 ms) %s\n",
-                    caseta->second, brut->second, raport, raport <= 3.0 && caseta->second < 50.0 ? "ATINSA" : "RATATA");
+    std::printf("%d %s in %.1f s\n", numar, ce, double(ceas.elapsed()) / 1000.0);
+    {
+        const Masura m = masura();
+        std::vector<double> caseta, podea;
+        int randuriCaseta = m.caseta(), randuriPodea = m.podea();  // one of each first: a warm cache for both
+        for (int i = 0; i < repetari; ++i) {
+            ceas.start();
+            randuriCaseta = m.caseta();
+            caseta.push_back(double(ceas.nsecsElapsed()) / 1e6);
+            ceas.start();
+            randuriPodea = m.podea();
+            podea.push_back(double(ceas.nsecsElapsed()) / 1e6);
+        }
+        const double mc = centila(caseta, 0.5), mp = centila(podea, 0.5), p95 = centila(caseta, 0.95);
+        std::printf("Cautare in caseta (%d randuri): mediana %.2f ms, medie %.2f ms, p95 %.2f ms\n", randuriCaseta, mc,
+                    medie(caseta), p95);
+        std::printf("Podea, citire bruta pe index (%d randuri): mediana %.2f ms, medie %.2f ms, p95 %.2f ms\n",
+                    randuriPodea, mp, medie(podea), centila(podea, 0.95));
+        const double raport = mp > 0 ? mc / mp : 0;
+        std::printf("Raport caseta / podea (mediane, %d repetari intercalate): %.2f (tinta: cel mult 3, p95 sub "
+                    "50 ms) %s\n",
+                    repetari, raport, raport <= 3.0 && p95 < 50.0 ? "ATINSA" : "RATATA");
     }
     modBazaDate::inchideConexiune();
-    benchmark::Shutdown();
     return 0;
 }
 

@@ -18,20 +18,28 @@ namespace modProduse {
 
 namespace {
 
+void completeazaLista(QComboBox* combo);
+
 class CautareProdus : public QObject {
 public:
     explicit CautareProdus(QComboBox* combo) : QObject(combo), combo_(combo) {}
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::FocusIn && o == combo_) {
+        const QEvent::Type t = e->type();
+        // the first use of a box that holds only the catalogue's first page reads the rest (Enter reads
+        // what it searches for itself)
+        const bool enter = t == QEvent::KeyPress && (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Return ||
+                                                     static_cast<QKeyEvent*>(e)->key() == Qt::Key_Enter);
+        if ((t == QEvent::FocusIn || t == QEvent::MouseButtonPress || t == QEvent::KeyPress) && !enter)
+            completeazaLista(combo_);
+        if (t == QEvent::FocusIn && o == combo_) {
             QTimer::singleShot(0, combo_, [c = combo_] {
                 if (c->hasFocus() && c->lineEdit()) c->lineEdit()->selectAll();
             });
             return false;
         }
-        if (e->type() != QEvent::KeyPress) return false;
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) return false;
-        if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier)) return false;
+        if (!enter) return false;
+        const Qt::KeyboardModifiers m = static_cast<QKeyEvent*>(e)->modifiers();
+        if (m & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier)) return false;
         bool dupaCod = true;
         cautaProdusCombo(combo_, modGeneral::tasta::Enter, false, dupaCod);
         return true;
@@ -49,7 +57,9 @@ public:
         : QObject(combo), toate(new QStandardItemModel(this)), gasite(new QStandardItemModel(this)) {
         // a change made to it from outside (the editor puts one loaded line's product in the box)
         auto invalideaza = [this] {
-            if (!umple_) complet = false;
+            if (umple_) return;
+            complet = false;
+            deCompletat = false;  // what the owner put in the box stays until it asks for the catalogue again
         };
         connect(toate, &QAbstractItemModel::rowsInserted, this, invalideaza);
         connect(toate, &QAbstractItemModel::rowsRemoved, this, invalideaza);
@@ -64,6 +74,7 @@ public:
     // The box shows an empty finds list; the catalogue list stays unless a whole-catalogue read replaces it.
     void golesteAfisarea(QComboBox* combo, bool reciteste) {
         if (reciteste) complet = false;
+        deCompletat = false;
         gasite->clear();
         if (combo->model() != gasite) combo->setModel(gasite);
     }
@@ -85,19 +96,15 @@ public:
     QStandardItemModel* toate;
     QStandardItemModel* gasite;
     bool complet = false;  // `toate` holds the whole catalogue as last read
+    // `toate` holds the catalogue's first page; the box's first use reads the whole
+    bool deCompletat = false;
 
 private:
     bool umple_ = false;
 };
 
-}  // namespace
-
-void cautaProdusCombo(QComboBox* combo, int tasta, bool silent, bool& dupaCod) {
-    if (!combo || tasta != modGeneral::tasta::Enter) return;
-    const QString text = combo->currentText().trimmed();
-    combo->setEditText(text);
-    const RezultatCautare r = cautaProduse(text, dupaCod);
-    if (text.isEmpty()) dupaCod = false;
+// A search's finds in the box (an empty text's: the whole catalogue): one is picked, several listed.
+void arataGasite(QComboBox* combo, const QString& text, const RezultatCautare& r, bool silent) {
     ListeProduse* liste = ListeProduse::pentru(combo);
     {
         const QSignalBlocker b(combo);
@@ -138,6 +145,35 @@ void cautaProdusCombo(QComboBox* combo, int tasta, bool silent, bool& dupaCod) {
     }
 }
 
+void completeazaLista(QComboBox* combo) {
+    ListeProduse* liste = ListeProduse::pentru(combo);
+    if (!liste->deCompletat) return;
+    liste->deCompletat = false;
+    if (combo->model() != liste->toate) return;
+    const QList<DateProdus> produse = getListaProduse();
+    // what the operator sees stays: the text typed and the product picked
+    const QString text = combo->currentText();
+    const QVariant ales = combo->currentIndex() >= 0 ? combo->currentData() : QVariant();
+    const QSignalBlocker b(combo);
+    liste->umple(combo, liste->toate, produse);
+    combo->setCurrentIndex(ales.isValid() ? combo->findData(ales) : -1);
+    combo->setEditText(text);
+}
+
+// How many products the main window's box reads when it is (re)filled; the rest at its first use.
+constexpr int primaPagina = 500;
+
+}  // namespace
+
+void cautaProdusCombo(QComboBox* combo, int tasta, bool silent, bool& dupaCod) {
+    if (!combo || tasta != modGeneral::tasta::Enter) return;
+    const QString text = combo->currentText().trimmed();
+    combo->setEditText(text);
+    const RezultatCautare r = cautaProduse(text, dupaCod);
+    if (text.isEmpty()) dupaCod = false;
+    arataGasite(combo, text, r, silent);
+}
+
 void ataseazaCautareProdus(QComboBox* combo) {
     static const char* const marcaj = "tarveloCautareProdus";
     if (!combo || combo->property(marcaj).toBool()) return;
@@ -157,8 +193,25 @@ void cautaProdusComboMain() {
     if (!combo) return;
     ataseazaCautareProdus(combo);
     combo->clearEditText();
-    bool dupaCod = true;
-    cautaProdusCombo(combo, modGeneral::tasta::Enter, true, dupaCod);
+    // A large catalogue is not read whole here (at start, after each document): its first page shows,
+    // the rest comes at the box's first use. A small one is whole in that page and shown as before.
+    RezultatCautare r;
+    r.produse = getListaProduse(primaPagina + 1);
+    ListeProduse* liste = ListeProduse::pentru(combo);
+    if (r.produse.size() <= primaPagina) return arataGasite(combo, QString(), r, true);
+    r.produse.removeLast();
+    {
+        const QSignalBlocker b(combo);
+        liste->golesteAfisarea(combo, true);
+        liste->umple(combo, liste->toate, r.produse);
+        liste->complet = false;
+        liste->deCompletat = true;
+        combo->setCurrentIndex(-1);
+        combo->clearEditText();
+    }
+    controale::puneFundal(combo, nullptr);
+    // a box already in use (focused) is in its first use now
+    if (combo->hasFocus()) completeazaLista(combo);
 }
 
 void reafiseazaProdusComboMain() {

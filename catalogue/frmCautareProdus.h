@@ -13,7 +13,8 @@ void cautaProdusCombo(QComboBox* combo, int tasta, bool silent, bool& dupaCod);
 // Enter in `combo` runs the search, codes first.
 void ataseazaCautareProdus(QComboBox* combo);
 // The editor's product box (the Editor socket's comboProdus): emptied and refilled silently with the
-// whole catalogue.
+// whole catalogue; a large one with its first page, and the rest at the box's first use (focus, a key,
+// a click).
 void cautaProdusComboMain();
 // The editor's product box back to the whole catalogue after a line: the list it holds is shown again and
 // nothing is read, unless it no longer holds the whole catalogue (then as cautaProdusComboMain).

@@ -167,14 +167,25 @@ QString sqlCautare(Coloana coloana) {
            QStringLiteral(" order by p.denumire||''");
 }
 
-QList<DateProdus> getListaProduse() {
+namespace {
+QList<DateProdus> listaProduse(const QString& sql, const QVariantList& valori) {
     try {
-        return citesteLista(QStringLiteral("select id,denumire,cod,tip from produse order by denumire"), {});
+        return citesteLista(sql, valori);
     } catch (const std::exception& e) {
         modErrorHandling::raporteaza(QStringLiteral("Eroare afisare produse: "), e,
                                      QStringLiteral("getListaProduse(...)"), QString());
         return {};
     }
+}
+}  // namespace
+
+QList<DateProdus> getListaProduse() {
+    return listaProduse(QStringLiteral("select id,denumire,cod,tip from produse order by denumire"), {});
+}
+
+QList<DateProdus> getListaProduse(int primele) {
+    return listaProduse(QStringLiteral("select first ? id,denumire,cod,tip from produse order by denumire"),
+                        {qMax(primele, 0)});
 }
 
 QList<DateProdus> getProduseByDenumire(const QString& text, Coloana coloana) {

@@ -40,6 +40,8 @@ DateProdus cautaDateProdus(const QString& denumire, const QString& cod);
 // Lists hold id, denumire, cod and tip; they are as long as the rows actually read. A trapped
 // database error (logged and shown) gives an empty list.
 QList<DateProdus> getListaProduse();
+// The first `primele` products of that list, by name (a box's first page).
+QList<DateProdus> getListaProduse(int primele);
 QList<DateProdus> getProduseByDenumire(const QString& text, Coloana coloana);
 
 // What a product box shows after Enter: the products found, and whether the code search found nothing

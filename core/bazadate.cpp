@@ -10,7 +10,9 @@
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QStringList>
+#include <atomic>
 #include "core/citirenativa.h"
+#include "core/observatorbd.h"
 #include "core/eroare.h"
 #include "core/fisierobisnuit.h"
 #include "core/folderprogram.h"
@@ -138,6 +140,35 @@ std::shared_ptr<InterogarePregatita> pregatitaDinTranzactie(QSqlDatabase db, con
 
 Interogare::Interogare(const QString& sql, const QVariantList& valori) : Interogare(conexiune(), sql, valori) {}
 
+namespace {
+struct Observator {
+    QMutex m;
+    ObservatorInstructiuni f;
+    std::atomic<bool> activ{false};  // the usual case, none, takes no lock
+};
+Observator& observator() {
+    static Observator o;
+    return o;
+}
+void anuntaInstructiunea(const QString& sql, const QVariantList& valori) {
+    Observator& o = observator();
+    if (!o.activ.load(std::memory_order_relaxed)) return;
+    ObservatorInstructiuni f;
+    {
+        QMutexLocker l(&o.m);
+        f = o.f;
+    }
+    if (f) f(sql, valori);
+}
+}  // namespace
+
+void seteazaObservatorInstructiuni(ObservatorInstructiuni f) {
+    Observator& o = observator();
+    QMutexLocker l(&o.m);
+    o.activ = bool(f);
+    o.f = std::move(f);
+}
+
 void declaraTranzactieDriver(QSqlDatabase db, bool deschisa) {
     Deschise& d = deschise();
     QMutexLocker l(&d.m);
@@ -155,6 +186,7 @@ bool faraTranzactie(QSqlDatabase db) {
 }  // namespace
 
 Interogare::Interogare(QSqlDatabase db, const QString& sql, const QVariantList& valori) : sql_(sql) {
+    anuntaInstructiunea(sql, valori);
     if (faraTranzactie(db)) {
         nativ_ = CitireNativa::deschide(db, sql, valori);
         if (nativ_) {

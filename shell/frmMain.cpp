@@ -303,6 +303,7 @@ void frmMain::Form_Load() {
     auto& ed = socluri::editor();
     bool cursActualizat = false;
     bool notificareAratata = false;
+    m_inIncarcare = true;
     pas([&] {
         m_primaActivare = true;
         m_gataRedimensionare = true;
@@ -396,6 +397,7 @@ void frmMain::Form_Load() {
 
 void frmMain::incarcaFinal(bool cursActualizat) {
     m_cursActualizat = cursActualizat;
+    m_inIncarcare = false;
     pas([&] {
         mesajIncarcare(QStringLiteral("Executare salvari siguranta..."));
         socluri::salvari().verificaSalvareAutomata();
@@ -710,7 +712,10 @@ void frmMain::selecteazaFurnizor(int idFurnizor) {
             Label3->setText(Label2->text());
             ed.golesteClienti();
             ed.cmbClient_Click();
-            ed.seteazaNumar(textNumarUrmator(socluri::parteneri().getNumarUrmatorFactura(idFurnizor, dataDocument())));
+            // at start the number is shown once the automatic invoices are issued
+            if (!m_inIncarcare)
+                ed.seteazaNumar(
+                    textNumarUrmator(socluri::parteneri().getNumarUrmatorFactura(idFurnizor, dataDocument())));
             ed.initializeazaGrid(f->platitorTva);
             ed.calculeazaTotal();
             socluri::parteneri().cautaClientComboMain(idFurnizor);

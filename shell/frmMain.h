@@ -156,6 +156,7 @@ private:
 
     int m_idFactCrt = -1;
     bool m_incarcat = false;
+    bool m_inIncarcare = false;  // between Form_Load and incarcaFinal
     bool m_inchis = false;
     bool m_cursActualizat = false;  // the rates were really downloaded at this start
 };

@@ -117,7 +117,6 @@ TEST_F(Shell, IncarcareaCuFurnizorSiCursActualizat) {
                                   "seteazaDiscount",
                                   "incarcaCoteTVAProdus",
                                   "incarcaComboMonezi",
-                                  "getNumarUrmator(" + sid + ")",
                                   "initializeazaGrid(1)",
                                   "cautaClientCombo(" + sid + ")",
                                   "cautaProdusComboMain",

@@ -1,0 +1,104 @@
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+#include <QVariantList>
+#include <functional>
+#include "core/bazadate.h"
+#include "core/observatorbd.h"
+#include "core/setari.h"
+#include "program/tests/editormain.h"
+
+// The statements the main window's start-up runs, counted through the database's observer.
+class InstructiuniPornire : public EditorInMainActiv {
+protected:
+    struct Instructiune {
+        QString sql;
+        QVariantList valori;
+        bool operator==(const Instructiune&) const = default;
+    };
+    void TearDown() override {
+        bd::seteazaObservatorInstructiuni({});
+        EditorInMainActiv::TearDown();
+    }
+    void observa() {
+        bd::seteazaObservatorInstructiuni(
+            [this](const QString& sql, const QVariantList& valori) { rulate.append({sql, valori}); });
+    }
+    QList<Instructiune> rulate;
+};
+
+// One firm, a few products: the start runs a bounded number of statements, neither the whole catalogue nor
+// the shell's own second computation of the next number among them. The figures are today's: a start
+// that needs more has crept back.
+TEST_F(InstructiuniPornire, NumarulDeInstructiuniAlPornirii) {
+    setari::scrie("NomenclatorProduse", "True");
+    for (const char* p : {"Dulap", "Masa", "Scaun"})
+        bd::executa("insert into produse(denumire,cod,tip,um,pret,idmoneda,cotatva) values(?,?,0,'buc',10,1,19)",
+                    {p, QString(p).left(3)});
+    observa();
+    porneste();
+    bd::seteazaObservatorInstructiuni({});
+    int numere = 0;
+    for (const Instructiune& i : rulate)
+        if (i.sql.startsWith("select max(numar) from facturi")) ++numere;
+    EXPECT_LE(numere, 5) << "the next number: four by the editor's kind steps, once by the shell";
+    EXPECT_LE(rulate.size(), 42) << "the firm's row and the start's statements";
+    EXPECT_EQ(ed().controale().txtNumar->text(), "1");
+}
+
+// A catalogue larger than the box's first page: the start reads that page only; the box's first use
+// brings the whole catalogue, and a product past the first page is found by typing and Enter.
+TEST_F(InstructiuniPornire, CasetaProduselorCitesteCatalogulLaPrimaFolosire) {
+    setari::scrie("NomenclatorProduse", "True");
+    constexpr int produse = 700;
+    bd::executa("execute block (n integer = ?) as declare i integer = 0; begin while (i < n) do begin "
+                "insert into produse(denumire,cod,tip,um,pret,idmoneda,cotatva) values ('Produs ' || "
+                "lpad(cast(:i as varchar(10)), 4, '0'), 'P' || :i, 0, 'buc', 10, 1, 19); i = i + 1; end end",
+                {produse});
+    observa();
+    porneste();
+    bd::seteazaObservatorInstructiuni({});
+    QComboBox* caseta = ed().controale().cmbProdus;
+    for (const Instructiune& i : rulate)
+        EXPECT_FALSE(i.sql.startsWith("select id,denumire,cod,tip from produse")) << "the whole catalogue at start";
+    ASSERT_GT(caseta->count(), 0);
+    ASSERT_LT(caseta->count(), produse) << "the first page only";
+
+    struct Caz {
+        const char* cum;
+        std::function<void()> fa;
+        QString gasit;
+    };
+    const QList<Caz> cazuri = {
+        {"typed and Enter",
+         [&] {
+             caseta->lineEdit()->setFocus();
+             QTest::keyClicks(caseta->lineEdit(), "Produs 0650");
+             QTest::keyClick(caseta->lineEdit(), Qt::Key_Return);
+         },
+         "Produs 0650"},
+        {"the code typed and Enter",
+         [&] {
+             caseta->lineEdit()->setFocus();
+             caseta->lineEdit()->clear();
+             QTest::keyClicks(caseta->lineEdit(), "P699");
+             QTest::keyClick(caseta->lineEdit(), Qt::Key_Return);
+         },
+         "Produs 0699"},
+    };
+    for (const Caz& c : cazuri) {
+        c.fa();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(caseta->currentText(), c.gasit) << c.cum;
+        EXPECT_EQ(ed().controale().txtUM->text(), "buc") << c.cum << ": the pick fills the line";
+    }
+    EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
+
+    // back to the whole list after a line: every product is there
+    socluri::catalog().cautaProdusComboMain();
+    ed().controale().txtCantitate->setFocus();
+    caseta->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(caseta->count(), produse) << "the first use reads the rest";
+    EXPECT_GE(caseta->findText("Produs 0699"), 0);
+}
