@@ -38,7 +38,7 @@ TEST(Http, RaspunsLentPesteTimpulLimita) {
     QElapsedTimer t;
     t.start();
     const http::Raspuns r = http::get(s.adresa(), scurt(300));
-    EXPECT_LT(t.elapsed(), 2000);
+    EXPECT_LT(t.elapsed(), lent.intarziereMs) << "the reply is not waited for";
     EXPECT_EQ(r.eroare, http::eroareTimp);
     EXPECT_TRUE(r.corp.isEmpty());
     EXPECT_EQ(r.stare, 0);

@@ -259,7 +259,7 @@ TEST_F(PredareBon, AsteptareaReala) {
     t.start();
     const Rezultat r = preda("ELTRADE", a);
     EXPECT_GE(t.elapsed(), 14 * a.pauzaMs - 10);
-    EXPECT_LT(t.elapsed(), 28 * a.pauzaMs) << "not twice the checks' time, even on a loaded machine";
+    EXPECT_LT(t.elapsed(), 14 * asteptareImplicita().pauzaMs) << "the pause given is the one waited, not the program's";
     EXPECT_FALSE(r.tiparit);
     EXPECT_EQ(r.motiv, textEroriBon);
 }

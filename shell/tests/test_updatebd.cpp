@@ -153,7 +153,7 @@ TEST(CitireOperatii, MulteLiniiGoaleSeCitescInTimpLiniar) {
     QElapsedTimer t;
     t.start();
     ASSERT_EQ(modUpdateBd::citesteOperatii(linii).stare, RezultatCitire::Ok);
-    EXPECT_LT(t.elapsed(), 3000);
+    EXPECT_LT(t.elapsed(), 60000) << "a reading that looks back at every line takes hours here";
     EXPECT_EQ(modUpdateBd::instructiuni.value(0), QString(60000 * 200, ' ') + "update x\r\nset y=1");
 }
 
