@@ -267,7 +267,7 @@ TEST_F(CursaBlocarePlati, OFereastraIntarziataDeRandulNeconfirmatAlAlteiStatii) 
                 // or after two seconds
                 QElapsedTimer asteptare;
                 asteptare.start();
-                while (asteptare.elapsed() < 2000) {
+                while (asteptare.elapsed() < 60000) {  // a watchdog: it ends once the other station waits
                     QSqlQuery m(monitor);
                     m.prepare(
                         "select count(*) from mon$statements s where s.mon$state<>0 and s.mon$attachment_id not in "
@@ -447,7 +447,7 @@ TEST_F(CursaScriereIncasari, AnulareaConcurentaSpuneCeS_aIntamplat) {
                 // committed once this workstation's update waits on the row, or after five seconds
                 QElapsedTimer asteptare;
                 asteptare.start();
-                while (asteptare.elapsed() < 5000) {
+                while (asteptare.elapsed() < 60000) {  // a watchdog: it ends once the other station waits
                     QSqlQuery m(monitor);
                     if (m.exec("select count(*) from mon$statements s where s.mon$state<>0 and s.mon$sql_text "
                                "containing 'update facturi set incasat=incasat-?'") &&
