@@ -925,3 +925,9 @@ void frmOptiuni::cmdSetariServer_Click() {
     txtPort->setText(s->port);
     txtCale->setText(s->cale);
 }
+
+QLineEdit* frmOptiuni::casetaExport(const tabelsetari::Setare& s) const {
+    for (qsizetype i = 0; i < txtDateExport.size(); ++i)
+        if (tabelsetari::campuriExport[i].setare == &s) return txtDateExport[i];
+    return nullptr;
+}

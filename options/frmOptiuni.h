@@ -105,6 +105,8 @@ public:
     // 12, 13
     QCheckBox *chkExportWinMentor, *chkMajuscule;
     QList<QLineEdit*> txtDateExport;  // one per tabelsetari::campuriExport, named after its setting
+    // the box of one export setting (nullptr for a setting the page does not show)
+    QLineEdit* casetaExport(const tabelsetari::Setare& s) const;
     QCheckBox* chkPenalizari;
     QLineEdit* txtPenalizari;
     // 14

@@ -87,7 +87,7 @@ TEST_F(LunaExport, SetariDinOptiuniApoiExportulLuniiCuNumereAlbeEuroSiMetriPatra
         o.resize(1366, 768);
         o.show();
         o.arataPagina(12);
-        auto* rulari = o.findChild<QLineEdit*>("txtExportWinMentorRulariIesire");
+        auto* rulari = o.casetaExport(tabelsetari::ExportWinMentorRulariIesire);
         ASSERT_NE(rulari, nullptr);
         EXPECT_TRUE(rulari->isVisible());
         rulari->setText("1,AB");
