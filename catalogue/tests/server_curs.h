@@ -55,6 +55,16 @@ public:
         std::lock_guard<std::mutex> l(m_);
         return cereri_;
     }
+    // Connections accepted: a client that gives up before its request is whole still connected, so
+    // this counts attempts whatever the machine's load did to the request itself.
+    int conexiuni() const { return conexiuni_; }
+    // Waits (a watchdog, not a measure) until the server has taken n connections off its queue.
+    bool asteaptaConexiuni(int n, int msMaxim = 60000) const {
+        const auto limita = std::chrono::steady_clock::now() + std::chrono::milliseconds(msMaxim);
+        while (conexiuni_ < n && std::chrono::steady_clock::now() < limita)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return conexiuni_ >= n;
+    }
 
 private:
     bool asteapta(int s, int ms) {  // true when the socket can be read (data or the peer closed)
@@ -71,6 +81,7 @@ private:
             if (!asteapta(fd_, 50)) continue;
             const int s = ::accept(fd_, nullptr, nullptr);
             if (s < 0) continue;
+            ++conexiuni_;
             serveste(s);
             ::close(s);
         }
@@ -114,6 +125,7 @@ private:
     int fd_ = -1;
     int port_ = 0;
     std::atomic<bool> opreste_{false};
+    std::atomic<int> conexiuni_{0};
     std::thread fir_;
     mutable std::mutex m_;
     QList<Raspuns> raspunsuri_;

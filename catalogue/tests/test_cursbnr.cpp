@@ -255,7 +255,10 @@ TEST_F(CursBNR, FaraRaspuns) {
     EXPECT_LT(ceas.elapsed(), 15000) << "six bounded attempts";
     EXPECT_GE(ceas.elapsed(), incercariMaxime * limita + (incercariMaxime - 1) * pauza)
         << "every attempt waits its time limit, and the pause comes between attempts";
-    EXPECT_EQ(srv.cereri().size(), incercariMaxime);
+    // counted by connection: under load a client may give up before its request is whole
+    EXPECT_TRUE(srv.asteaptaConexiuni(incercariMaxime)) << srv.conexiuni();
+    EXPECT_EQ(srv.conexiuni(), incercariMaxime);
+    EXPECT_LE(srv.cereri().size(), incercariMaxime);
     EXPECT_EQ(raspunsuri->ultimulText(), mesajEsec("Serverul cursului valutar nu a raspuns in timp util."));
     EXPECT_DOUBLE_EQ(tabel()["EUR"], 4.9);
 }
