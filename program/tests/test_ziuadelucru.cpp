@@ -133,6 +133,7 @@ protected:
             [&](QWidget* w) {
                 auto* f = dynamic_cast<F*>(w);
                 EXPECT_NE(f, nullptr) << cheie.toStdString() << ": " << w->metaObject()->className();
+                legendeIntregi(w);
                 if (f) {
                     gasita = true;
                     actiune(*f);
@@ -143,6 +144,11 @@ protected:
         fereastra().dispecer(cheie);
         EXPECT_TRUE(gasita) << cheie.toStdString();
     }
+    // The captions of a window the walk meets, with the day's data in it, fit their controls on the screen.
+    static void legendeIntregi(QWidget* w) {
+        QCoreApplication::processEvents();
+        EXPECT_EQ(ferestre::legendeTaiate(w), QStringList()) << w->windowTitle().toStdString();
+    }
     // A window left open is closed; one that asks before closing is hidden, which ends its modal loop.
     static void inchide(QWidget* w) {
         if (w->isVisible()) w->close();
@@ -150,14 +156,26 @@ protected:
     }
     // The modal window the next call opens, handed to `actiune` as it shows.
     static std::unique_ptr<ferestre::SoferModal> laFereastra(const std::function<void(QWidget*)>& actiune) {
-        return std::make_unique<ferestre::SoferModal>(actiune, asteptareFereastra);
+        return std::make_unique<ferestre::SoferModal>(
+            [actiune](QWidget* w) {
+                legendeIntregi(w);
+                actiune(w);
+            },
+            asteptareFereastra);
+    }
+
+    // The main window as large as a 1366x768 screen lets it (a taskbar of 40 pixels, the title bar and borders).
+    void arataPeEcran() {
+        fereastra().showNormal();
+        fereastra().resize(1366 - 16, 728 - 38);
+        QCoreApplication::processEvents();
     }
 
     // The first start on the empty database: it asks for a firm and offers nothing else.
     void primaPornire() {
         inregistreazaSubsistemele();
         fereastra().Form_Load();
-        fereastra().show();
+        arataPeEcran();
         fereastra().activateWindow();
         QApplication::setActiveWindow(&fereastra());
         QCoreApplication::processEvents();
@@ -295,6 +313,7 @@ protected:
         }
         EXPECT_FALSE(ed().modificareInCurs());
         EXPECT_TRUE(c().cmbTipAct->isEnabled());
+        legendeIntregi(&fereastra());
     }
 
     // The list's rows agree with what is stored: each document's total, and nothing more or less.
@@ -400,6 +419,7 @@ TEST_F(ZiuaDeLucru, DeLaInstalarePanaLaExportulLunii) {
     alegeClient(alfa);
     linie(ciment, "10");
     linie(transport, "50");
+    legendeIntregi(&fereastra());
     inregistreaza();
     const int f1 = ultimul();
     ASSERT_GT(f1, 0) << mesajele();
@@ -584,8 +604,7 @@ TEST_F(ZiuaDeLucru, DeLaInstalarePanaLaExportulLunii) {
         fereastra().Form_Load();
         EXPECT_TRUE(periodice->aRulat());
     }
-    fereastra().show();
-    QCoreApplication::processEvents();
+    arataPeEcran();
     const int emisa = bd::scalar("select max(id) from facturi where tip=1 and idclient=?", {gama}).toInt();
     ASSERT_GT(emisa, 0) << mesajele();
     EXPECT_EQ(bd::scalar("select data from facturi where id=?", {emisa}).toDate(), QDate(2026, 4, 1));
