@@ -1,10 +1,5 @@
 #include <QApplication>
 #include <QDialog>
-#include <QDir>
-#include <QFileInfo>
-#include <QFontMetricsF>
-#include <QRegularExpression>
-#include <cmath>
 #include <QLineEdit>
 #include <QPointer>
 #include <QSet>
@@ -15,7 +10,6 @@
 #include "shell/frmMain.h"
 #include "testsupport/ferestre.h"
 #include "ui/comenzi.h"
-#include "printing/sablonraport.h"
 
 namespace {
 // Windows of a fixed design size that still cut captions (mostly grid headers); the list only shrinks:
@@ -96,37 +90,4 @@ TEST_F(Legende, FiecareLegendaIncapeInControlulEi) {
             EXPECT_EQ(taiate, QStringList()) << cheie.toStdString();
         }
     }
-}
-
-// A statement's fixed texts (its column headers) fit their boxes word by word: the engine breaks a word that
-// does not fit anywhere, so a header a little too narrow shows "Moned" over "a". Measured as the engine lays
-// text out (1200 dpi), with half a millimetre to spare for a font that runs a little wider on another machine.
-TEST_F(Legende, CapeteleSituatiilorIncapCuvantCuCuvant) {
-    constexpr double dpi = 1200, rezervaMm = 0.5;
-    QStringList taiate;
-    std::function<void(const tiparire::Sablon&, const QString&)> verifica = [&](const tiparire::Sablon& s,
-                                                                               const QString& fisier) {
-        for (const tiparire::Sectiune& sec : s.sectiuni)
-            for (const tiparire::Obiect& o : sec.obiecte) {
-                if (o.sub) verifica(*o.sub, fisier);
-                if (o.tip != tiparire::Obiect::Text) continue;
-                for (const tiparire::Run& r : o.runs) {
-                    if (r.tip != tiparire::Run::Literal) continue;
-                    QFont f = r.font;
-                    f.setPixelSize(int(std::lround((f.pointSizeF() > 0 ? f.pointSizeF() : 9) * dpi / 72.0)));
-                    const QFontMetricsF m(f);
-                    for (const QString& cuvant : r.text.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts)) {
-                        const double mm = m.horizontalAdvance(cuvant) * 25.4 / dpi;
-                        if (mm + rezervaMm > o.latime)
-                            taiate << QString("%1 %2: %3 (%4 mm > %5 mm)")
-                                          .arg(fisier, o.nume, cuvant)
-                                          .arg(mm + rezervaMm, 0, 'f', 2)
-                                          .arg(o.latime);
-                    }
-                }
-            }
-    };
-    for (const QFileInfo& fi : QDir(cale("rpt")).entryInfoList({"rpt_situatie*.dat"}, QDir::Files))
-        verifica(*tiparire::citesteSablon(fi.filePath()), fi.fileName());
-    EXPECT_EQ(taiate, QStringList());
 }

@@ -322,13 +322,10 @@ protected:
         f.incarcaFacturi();
         f.incarcaTot();
         const ModelListaDocumente& m = f.model();
-        int coloanaTotal = -1, coloanaId = -1;
-        for (int i = 0; i < m.columnCount(); ++i) {
-            const QString antet = m.headerData(i, Qt::Horizontal).toString();
-            if (antet == "Total de Plata") coloanaTotal = i;
-        }
+        int coloanaTotal = -1;
+        for (int i = 0; i < m.columnCount(); ++i)
+            if (m.headerData(i, Qt::Horizontal).toString() == "Total de Plata") coloanaTotal = i;
         ASSERT_GE(coloanaTotal, 0);
-        (void)coloanaId;
         QStringList dinLista, dinBaza;
         for (int r = 0; r < m.rowCount(); ++r) dinLista << m.index(r, coloanaTotal).data().toString();
         bd::Interogare q("select totalvaloare+totaltva from facturi where idfurnizor=? order by id", {idFirma});
