@@ -20,6 +20,7 @@
 #include "core/ceas.h"
 #include "core/folderprogram.h"
 #include "core/tabelsetari.h"
+#include "options/frmOptiuni.h"
 #include "options/frmSalvari.h"
 #include "options/modSalvari.h"
 #include "options/socluriOptiuni.h"
@@ -469,6 +470,23 @@ TEST_F(Salvari, SalvareaInFundalEsuataSeRaporteaza) {
     EXPECT_FALSE(reusita);
     EXPECT_TRUE(raspunsuri->ultimulText().startsWith("Eroare salvare de siguranta: \r\n"));
     EXPECT_TRUE(ramasite().isEmpty()) << ramasite().join(",").toStdString();
+}
+
+// "Salveaza acum baza de date" runs the copy in its own window, owned by the main window, so that it
+// goes on after the options window closed.
+TEST_F(Salvari, SalvareaAcumDinOptiuniContinuaDupaInchidere) {
+    QWidget principala;
+    raspunsuri->fisier(cale("acum.zip"));
+    frmSalvari* s = nullptr;
+    {
+        frmOptiuni o(&principala);
+        o.cmdSalveazaAcum->click();
+        s = principala.findChild<frmSalvari*>();
+    }
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(asteaptaSfarsitul(*s), modGeneral::SalvareInFundal::Reusita);
+    verificaArhiva(cale("acum.zip"));
+    EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
 }
 
 // The scheduled copy at start-up runs in its window; the day is recorded once it succeeded.
