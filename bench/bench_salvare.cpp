@@ -61,6 +61,8 @@ double ruleaza(const QString& program, const QStringList& argumente) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    // each figure as it comes, also into a file
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     qint64 mb = qEnvironmentVariableIntValue("TARVELO_BENCH_MB");
     int ture = 1;
     for (const QString& a : app.arguments()) {

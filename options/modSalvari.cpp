@@ -97,7 +97,7 @@ QString folderSalvari() {
 namespace {
 
 // The weights of the steps in the progress, by their measured share of the time.
-constexpr int pondereCopie = 10, pondereRestaurare = 50;
+constexpr int pondereCopie = 20, pondereRestaurare = 55;
 
 QString arhiveazaCuProgres(const QString& sursa, const QString& destinatie, const std::function<bool(double)>& progres) {
     const QString tinta = QFileInfo(cuExtensie(faraSeparatoriWindows(destinatie))).absoluteFilePath();
