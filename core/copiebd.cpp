@@ -64,14 +64,16 @@ public:
     // Reads the service's output to its end; every data block goes to `f` when given. The service is
     // asked at least once a second, and `continua` between answers: false stops the copy.
     void citesteIesirea(QFile* f, const std::function<bool()>& continua) {
-        // a backup to a file says nothing until it ends: ask line by line with a timeout
+        // a backup to a file says nothing until it ends: ask line by line with a timeout; a stream's
+        // blocks come one after another
         const unsigned char articol = f ? isc_info_svc_to_eof : isc_info_svc_line;
         const unsigned char trimite[] = {isc_info_svc_timeout, 1, 0, 0, 0};
+        const unsigned lungTrimite = f ? 0 : sizeof trimite;
         const unsigned char cerere[] = {articol};
         std::vector<unsigned char> buf(64000);
         for (;;) {
             if (continua && !continua()) throw copiebd::Oprita();
-            svc_->query(st_, sizeof trimite, trimite, sizeof cerere, cerere, static_cast<unsigned>(buf.size()),
+            svc_->query(st_, lungTrimite, f ? nullptr : trimite, sizeof cerere, cerere, static_cast<unsigned>(buf.size()),
                         buf.data());
             verifica();
             const unsigned char* p = buf.data();
