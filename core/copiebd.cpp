@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QTemporaryDir>
+#include <QThread>
 #include <functional>
 #include "core/bazadate.h"
 #include "core/eroare.h"
@@ -61,20 +62,15 @@ public:
         svc_->start(st_, start->getBufferLength(st_), start->getBuffer(st_));
         verifica();
     }
-    // Reads the service's output to its end; every data block goes to `f` when given. The service is
-    // asked at least once a second, and `continua` between answers: false stops the copy.
-    void citesteIesirea(QFile* f, const std::function<bool()>& continua) {
-        // a backup to a file says nothing until it ends: ask line by line with a timeout; a stream's
-        // blocks come one after another
-        const unsigned char articol = f ? isc_info_svc_to_eof : isc_info_svc_line;
-        const unsigned char trimite[] = {isc_info_svc_timeout, 1, 0, 0, 0};
-        const unsigned lungTrimite = f ? 0 : sizeof trimite;
+    // Reads the service's output to its end; every data block goes to `f` when given, and `continua`
+    // is asked between blocks: false stops the copy.
+    void citesteIesirea(QFile* f, const std::function<bool()>& continua = {}) {
+        const unsigned char articol = isc_info_svc_to_eof;
         const unsigned char cerere[] = {articol};
         std::vector<unsigned char> buf(64000);
         for (;;) {
             if (continua && !continua()) throw copiebd::Oprita();
-            svc_->query(st_, lungTrimite, f ? nullptr : trimite, sizeof cerere, cerere, static_cast<unsigned>(buf.size()),
-                        buf.data());
+            svc_->query(st_, 0, nullptr, sizeof cerere, cerere, static_cast<unsigned>(buf.size()), buf.data());
             verifica();
             const unsigned char* p = buf.data();
             const unsigned char* sf = buf.data() + buf.size();
@@ -108,6 +104,33 @@ public:
             }
             if (terminat && !maiEste) return;
         }
+    }
+
+    // Awaits a service that writes no output while it works (a backup to a file, a restore), asking
+    // `continua` a few times a second. The in-process service runs on after its client leaves and has
+    // no stop of its own, so a stop is heard at once but the service is still awaited: nothing of it is
+    // at work when Oprita is thrown.
+    void asteapta(const std::function<bool()>& continua) {
+        bool oprita = false;
+        for (;;) {
+            if (!oprita && continua && !continua()) oprita = true;
+            const unsigned char cerere[] = {isc_info_svc_running};
+            unsigned char buf[16] = {};
+            svc_->query(st_, 0, nullptr, sizeof cerere, cerere, sizeof buf, buf);
+            if (oprita && (st_->getState() & IStatus::STATE_ERRORS)) throw copiebd::Oprita();
+            verifica();
+            if (buf[0] != isc_info_svc_running)
+                throw Eroare(eroare::FaraNumar, QStringLiteral("Raspuns neasteptat de la serviciul bazei de date"));
+            if ((buf[1] | buf[2] | buf[3] | buf[4]) == 0) break;
+            QThread::msleep(200);
+        }
+        // its end and its failure, if any (after a stop only the stop counts)
+        try {
+            citesteIesirea(nullptr);
+        } catch (const Eroare&) {
+            if (!oprita) throw;
+        }
+        if (oprita) throw copiebd::Oprita();
     }
 
 private:
@@ -184,7 +207,10 @@ void copiaza(const QString& tinta, const Sursa& sursa, const Progres& progres) {
             start->insertString(&st, isc_spb_bkp_file, local ? QFile::encodeName(fbk).constData() : "stdout");
             s.porneste(start);
             start->dispose();
-            s.citesteIesirea(local ? nullptr : &f, urmareste(Etapa::Copie, fbk, local ? nullptr : &f));
+            if (local)
+                s.asteapta(urmareste(Etapa::Copie, fbk, nullptr));
+            else
+                s.citesteIesirea(&f, urmareste(Etapa::Copie, fbk, &f));
             if (!local) {
                 if (!f.flush()) throw Eroare(eroare::FaraNumar, QStringLiteral("Nu pot scrie ") + fbk);
                 f.close();
@@ -202,7 +228,7 @@ void copiaza(const QString& tinta, const Sursa& sursa, const Progres& progres) {
             start->insertInt(&st, isc_spb_options, isc_spb_res_create);
             s.porneste(start);
             start->dispose();
-            s.citesteIesirea(nullptr, urmareste(Etapa::Restaurare, tinta, nullptr));
+            s.asteapta(urmareste(Etapa::Restaurare, tinta, nullptr));
         }
         if (!QFileInfo::exists(tinta))
             throw Eroare(eroare::FaraNumar, QStringLiteral("Restaurarea nu a produs fisierul ") + tinta);
