@@ -3,6 +3,7 @@
 // - the same work: gbak backing up to a file and restoring it into "date.fdb", then zip of that at the
 //   archive's compression level (the goal: at most 1.2 times this);
 // - a copy without the restore: gbak backing up to a file, then zip of the backup at the same level.
+// Then the restored file zipped by the program's zip helper at a few levels, size and time, to choose one.
 //
 // Size: --mb=N or TARVELO_BENCH_MB (default 500); rounds: --ture=N (default 1).
 #include <QCoreApplication>
@@ -16,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
+#include "core/arhivazip.h"
 #include "core/bazadate.h"
 #include "core/folderprogram.h"
 #include "core/instalare.h"
@@ -25,8 +27,8 @@
 
 namespace {
 
-// The compression level libzip uses when the archive names none (zlib's best).
-constexpr int nivelZip = 9;
+// The archive's own level, so that the floor compresses as much.
+constexpr int nivelZip = modGeneral::nivelCompresie;
 
 qint64 marime(const QString& f) { return QFileInfo(f).size(); }
 
@@ -59,6 +61,8 @@ double ruleaza(const QString& program, const QStringList& argumente) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    // each figure as it comes, also into a file
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     qint64 mb = qEnvironmentVariableIntValue("TARVELO_BENCH_MB");
     int ture = 1;
     for (const QString& a : app.arguments()) {
@@ -116,6 +120,18 @@ int main(int argc, char** argv) {
                     podeaFaraRestaurare.back(), b, nivelZip, zb, marime(zipPodea) / 1048576.0);
         if (!modBazaDate::deschideConexiune(instalare::conexiuneImplicita)) return 1;
     }
+    // the level: the same restored file at a few levels
+    for (const int nivel : {1, 6, 9}) {
+        const QString z = QDir(folder).filePath(QStringLiteral("nivel%1.zip").arg(nivel));
+        t.restart();
+        modZip::arhiveazaUnFisier(restaurata, z, nivel);
+        std::printf("nivel %d: %.2f s, arhiva %.1f MB\n", nivel, t.elapsed() / 1000.0, marime(z) / 1048576.0);
+        QFile::remove(z);
+    }
+    QProcess uptime;
+    uptime.start(QStringLiteral("uptime"), {});
+    uptime.waitForFinished();
+    std::printf("incarcare: %s", uptime.readAllStandardOutput().constData());
     auto mediana = [](std::vector<double> v) {
         std::sort(v.begin(), v.end());
         return v[v.size() / 2];

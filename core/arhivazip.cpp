@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QSet>
 #include <QTemporaryFile>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -170,6 +171,55 @@ void primesteMesajZip(const QString& text) {
 }
 
 QString mesaj() { return mesajCurent; }
+
+void arhiveazaUnFisier(const QString& sursa, const QString& arhiva, int nivel, const std::function<bool(double)>& progres) {
+    const QByteArray caleArhiva = QFile::encodeName(arhiva);
+    int err = 0;
+    zip_t* z = zip_open(caleArhiva.constData(), ZIP_CREATE | ZIP_EXCL, &err);
+    if (!z) {
+        zip_error_t ze;
+        zip_error_init_with_code(&ze, err);
+        const QString t = QString::fromUtf8(zip_error_strerror(&ze));
+        zip_error_fini(&ze);
+        throw Eroare(ZE_CREAT, QStringLiteral("zip error: ") + t + QStringLiteral(" (") + arhiva + QLatin1Char(')'));
+    }
+    auto renunta = [&](long cod, const QString& text) {
+        zip_discard(z);
+        QFile::remove(arhiva);
+        throw Eroare(cod, text);
+    };
+    const QByteArray nume = QFileInfo(sursa).fileName().toUtf8();
+    zip_source_t* src = zip_source_file(z, QFile::encodeName(sursa).constData(), 0, -1);
+    zip_int64_t index = src ? zip_file_add(z, nume.constData(), src, ZIP_FL_ENC_UTF_8) : -1;
+    if (index < 0) {
+        const QString t = QString::fromUtf8(zip_strerror(z));
+        if (src) zip_source_free(src);
+        renunta(ZE_OPEN, QStringLiteral("zip error: ") + t + QStringLiteral(" (") + sursa + QLatin1Char(')'));
+    }
+    if (zip_set_file_compression(z, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE,
+                                 static_cast<zip_uint32_t>(std::clamp(nivel, 1, 9))) < 0)
+        renunta(ZE_PARMS, QStringLiteral("zip error: ") + QString::fromUtf8(zip_strerror(z)));
+    // the progress at each hundredth; the stop is asked for there and honoured while writing
+    struct Stare {
+        const std::function<bool(double)>* progres;
+        bool opreste = false;
+    } stare{&progres};
+    if (progres) {
+        zip_register_progress_callback_with_state(
+            z, 0.01,
+            [](zip_t*, double f, void* p) {
+                auto* st = static_cast<Stare*>(p);
+                if (!(*st->progres)(f)) st->opreste = true;
+            },
+            nullptr, &stare);
+        zip_register_cancel_callback_with_state(
+            z, [](zip_t*, void* p) { return static_cast<Stare*>(p)->opreste ? 1 : 0; }, nullptr, &stare);
+    }
+    if (zip_close(z) < 0) {
+        const QString t = QString::fromUtf8(zip_strerror(z));
+        renunta(ZE_WRITE, QStringLiteral("zip I/O error: ") + t + QStringLiteral(" (") + arhiva + QLatin1Char(')'));
+    }
+}
 
 long arhiveazaFisiere(const QString& arhiva, const QStringList& nume, const Optiuni& o) {
     mesajCurent.clear();

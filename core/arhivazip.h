@@ -2,6 +2,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include "core/eroare.h"
 
 // An error of the zip-list class, with the member that raised it ("CGZip::AddFile").
@@ -80,6 +81,12 @@ struct Optiuni {
 
 // One archive run; 0 on success. The message text is emptied first and collects what the run says.
 long arhiveazaFisiere(const QString& arhiva, const QStringList& nume, const Optiuni& o);
+// One file under its bare name into a new archive at `arhiva` (which must not exist), deflated at `nivel`
+// (1 fastest … 9 smallest). Touches no shared state, so it runs on any thread. `progres` gets the fraction
+// written and returns false to stop. Throws Eroare with the library's message; a stopped or failed run
+// leaves nothing at `arhiva`.
+void arhiveazaUnFisier(const QString& sursa, const QString& arhiva, int nivel,
+                       const std::function<bool(double)>& progres = {});
 // Appends to the message text and lets pending window events run.
 void primesteMesajZip(const QString& text);
 QString mesaj();

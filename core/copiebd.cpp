@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QTemporaryDir>
+#include <QThread>
+#include <functional>
 #include "core/bazadate.h"
 #include "core/eroare.h"
 
@@ -20,10 +22,10 @@ QString textStatus(IMaster* master, IStatus* st) {
 
 // The service manager that serves the same database as the connection: in-process for a local
 // file, the server's own for a host.
-QString numeServiciu(const QSqlDatabase& db) {
-    if (db.hostName().isEmpty()) return QStringLiteral("service_mgr");
-    QString s = db.hostName();
-    if (db.port() > 0) s += QLatin1Char('/') + QString::number(db.port());
+QString numeServiciu(const copiebd::Sursa& b) {
+    if (b.gazda.isEmpty()) return QStringLiteral("service_mgr");
+    QString s = b.gazda;
+    if (b.port > 0) s += QLatin1Char('/') + QString::number(b.port);
     return s + QStringLiteral(":service_mgr");
 }
 
@@ -60,11 +62,14 @@ public:
         svc_->start(st_, start->getBufferLength(st_), start->getBuffer(st_));
         verifica();
     }
-    // Reads the service's output to its end; every data block goes to `f` when given.
-    void citesteIesirea(QFile* f) {
-        const unsigned char cerere[] = {isc_info_svc_to_eof};
+    // Reads the service's output to its end; every data block goes to `f` when given, and `continua`
+    // is asked between blocks: false stops the copy.
+    void citesteIesirea(QFile* f, const std::function<bool()>& continua = {}) {
+        const unsigned char articol = isc_info_svc_to_eof;
+        const unsigned char cerere[] = {articol};
         std::vector<unsigned char> buf(64000);
         for (;;) {
+            if (continua && !continua()) throw copiebd::Oprita();
             svc_->query(st_, 0, nullptr, sizeof cerere, cerere, static_cast<unsigned>(buf.size()), buf.data());
             verifica();
             const unsigned char* p = buf.data();
@@ -73,7 +78,7 @@ public:
             bool terminat = false;
             while (p < sf && *p != isc_info_end) {
                 const unsigned char tag = *p++;
-                if (tag == isc_info_svc_to_eof) {
+                if (tag == articol) {
                     if (p + 2 > sf)
                         throw Eroare(eroare::FaraNumar,
                                      QStringLiteral("Raspuns incomplet de la serviciul bazei de date"));
@@ -99,6 +104,33 @@ public:
             }
             if (terminat && !maiEste) return;
         }
+    }
+
+    // Awaits a service that writes no output while it works (a backup to a file, a restore), asking
+    // `continua` a few times a second. The in-process service runs on after its client leaves and has
+    // no stop of its own, so a stop is heard at once but the service is still awaited: nothing of it is
+    // at work when Oprita is thrown.
+    void asteapta(const std::function<bool()>& continua) {
+        bool oprita = false;
+        for (;;) {
+            if (!oprita && continua && !continua()) oprita = true;
+            const unsigned char cerere[] = {isc_info_svc_running};
+            unsigned char buf[16] = {};
+            svc_->query(st_, 0, nullptr, sizeof cerere, cerere, sizeof buf, buf);
+            if (oprita && (st_->getState() & IStatus::STATE_ERRORS)) throw copiebd::Oprita();
+            verifica();
+            if (buf[0] != isc_info_svc_running)
+                throw Eroare(eroare::FaraNumar, QStringLiteral("Raspuns neasteptat de la serviciul bazei de date"));
+            if ((buf[1] | buf[2] | buf[3] | buf[4]) == 0) break;
+            QThread::msleep(200);
+        }
+        // its end and its failure, if any (after a stop only the stop counts)
+        try {
+            citesteIesirea(nullptr);
+        } catch (const Eroare&) {
+            if (!oprita) throw;
+        }
+        if (oprita) throw copiebd::Oprita();
     }
 
 private:
@@ -137,37 +169,52 @@ void verificaDeschidere(IMaster* master, const QString& cale) {
 
 namespace copiebd {
 
-void copiaza(const QString& tinta) {
+Sursa sursaConexiunii() {
     QSqlDatabase db = bd::conexiune();
     if (!db.isOpen()) throw Eroare(eroare::FaraNumar, QStringLiteral("Conexiunea la baza de date nu este deschisa"));
+    return {db.databaseName(), db.hostName(), db.port(),
+            db.userName().isEmpty() ? QStringLiteral("SYSDBA") : db.userName(), db.password()};
+}
+
+void copiaza(const QString& tinta, const Sursa& sursa, const Progres& progres) {
     if (QFileInfo::exists(tinta)) throw Eroare(eroare::FaraNumar, QStringLiteral("Fisierul exista deja: ") + tinta);
     // the backup file sits beside the target: the same disk, which was chosen to hold copies
     QTemporaryDir lucru(QDir(QFileInfo(tinta).absolutePath()).filePath(QStringLiteral(".copie-XXXXXX")));
     if (!lucru.isValid())
         throw Eroare(eroare::FaraNumar, QStringLiteral("Nu pot crea un folder temporar langa ") + tinta);
     const QString fbk = lucru.filePath(QStringLiteral("copie.fbk"));
+    auto urmareste = [&](Etapa e, const QString& fisier, const QFile* flux) -> std::function<bool()> {
+        if (!progres) return {};
+        return [&progres, e, fisier, flux] { return progres(e, flux ? flux->pos() : QFileInfo(fisier).size()); };
+    };
 
     IMaster* master = fb_get_master_interface();
     CheckStatusWrapper st(master->getStatus());
     try {
         IUtil* util = master->getUtilInterface();
         {
-            // backup of the database in use, streamed here
+            // the embedded engine writes its backup to the file itself, far quicker than through the
+            // service's output; a server's file would be on the server, so its backup is streamed here
+            const bool local = sursa.gazda.isEmpty();
             QFile f(fbk);
-            if (!f.open(QIODevice::WriteOnly))
+            if (!local && !f.open(QIODevice::WriteOnly))
                 throw Eroare(eroare::FaraNumar,
                              QStringLiteral("Nu pot scrie ") + fbk + QStringLiteral(": ") + f.errorString());
-            Serviciu s(master, &st, numeServiciu(db),
-                       db.userName().isEmpty() ? QStringLiteral("SYSDBA") : db.userName(), db.password());
+            Serviciu s(master, &st, numeServiciu(sursa), sursa.utilizator, sursa.parola);
             IXpbBuilder* start = util->getXpbBuilder(&st, IXpbBuilder::SPB_START, nullptr, 0);
             start->insertTag(&st, isc_action_svc_backup);
-            start->insertString(&st, isc_spb_dbname, db.databaseName().toUtf8().constData());
-            start->insertString(&st, isc_spb_bkp_file, "stdout");
+            start->insertString(&st, isc_spb_dbname, sursa.baza.toUtf8().constData());
+            start->insertString(&st, isc_spb_bkp_file, local ? QFile::encodeName(fbk).constData() : "stdout");
             s.porneste(start);
             start->dispose();
-            s.citesteIesirea(&f);
-            if (!f.flush()) throw Eroare(eroare::FaraNumar, QStringLiteral("Nu pot scrie ") + fbk);
-            f.close();
+            if (local)
+                s.asteapta(urmareste(Etapa::Copie, fbk, nullptr));
+            else
+                s.citesteIesirea(&f, urmareste(Etapa::Copie, fbk, &f));
+            if (!local) {
+                if (!f.flush()) throw Eroare(eroare::FaraNumar, QStringLiteral("Nu pot scrie ") + fbk);
+                f.close();
+            }
             if (QFileInfo(fbk).size() == 0)
                 throw Eroare(eroare::FaraNumar, QStringLiteral("Copia de siguranta a iesit goala"));
         }
@@ -181,7 +228,7 @@ void copiaza(const QString& tinta) {
             start->insertInt(&st, isc_spb_options, isc_spb_res_create);
             s.porneste(start);
             start->dispose();
-            s.citesteIesirea(nullptr);
+            s.asteapta(urmareste(Etapa::Restaurare, tinta, nullptr));
         }
         if (!QFileInfo::exists(tinta))
             throw Eroare(eroare::FaraNumar, QStringLiteral("Restaurarea nu a produs fisierul ") + tinta);

@@ -1,13 +1,37 @@
 #pragma once
 #include <QString>
+#include <functional>
+#include "core/eroare.h"
 
 // A consistent copy of the database `conexiune` is open on, taken with Firebird's own backup
-// (streamed from the engine or the server, so it also works for a remote server) and restored here
-// as a database file that opens. Used for the safety copy before a schema upgrade.
+// and restored here as a database file that opens. The embedded engine writes its backup straight to
+// a file; a server's backup is streamed from the server, so it also works for a remote one.
 namespace copiebd {
 
+// What a copy is taken from: the connection's parameters, read on the thread that owns the connection,
+// so that the copy itself may run on another.
+struct Sursa {
+    QString baza;
+    QString gazda;  // empty: the embedded engine
+    int port = 0;
+    QString utilizator;
+    QString parola;
+};
+// Throws Eroare when the connection is not open.
+Sursa sursaConexiunii();
+
+enum class Etapa { Copie, Restaurare };
+// Called again and again with the step and the bytes it has written so far; false stops the copy.
+using Progres = std::function<bool(Etapa, qint64)>;
+// A copy stopped by its Progres.
+struct Oprita : Eroare {
+    Oprita() : Eroare(eroare::FaraNumar, QStringLiteral("Copia a fost oprita")) {}
+};
+
 // Writes the copy to `tinta` (a local path that must not exist yet) and checks that it opens.
-// Throws Eroare with the engine's message when any step fails; nothing is left at `tinta` then.
-void copiaza(const QString& tinta);
+// Throws Eroare with the engine's message when any step fails, Oprita when stopped; nothing is left at
+// `tinta` then. Runs on any thread: it opens service connections of its own.
+void copiaza(const QString& tinta, const Sursa& sursa, const Progres& progres = {});
+inline void copiaza(const QString& tinta) { copiaza(tinta, sursaConexiunii()); }
 
 }  // namespace copiebd

@@ -12,6 +12,7 @@
 #include "catalogue/modCursBNR.h"
 #include "catalogue/modProduse.h"
 #include "core/blocari.h"
+#include "core/ceas.h"
 #include "core/coduri.h"
 #include "core/globale.h"
 #include "core/jurnal.h"
@@ -184,7 +185,7 @@ void frmEditor::aplicaDocument(const modIncarcare::DocumentStocat& d, bool storn
     // 9. number and series
     const QString numar =
         storn
-            ? QString::number(modFurnizori::getNumarUrmator(sesiune().idFirma(), 0, 0, QString(), QDate::currentDate()))
+            ? QString::number(modFurnizori::getNumarUrmator(sesiune().idFirma(), 0, 0, QString(), ceas::azi()))
             : QString::number(d.numar);
     txtNumar->setText(numar);
     if (!d.serie)
@@ -217,7 +218,7 @@ void frmEditor::aplicaDocument(const modIncarcare::DocumentStocat& d, bool storn
                            ? d.observatii.value_or(QString())
                            : QString());
     // 14. 15. date and origin
-    txtData->seteazaData(storn || !d.data ? QDate::currentDate() : *d.data);
+    txtData->seteazaData(storn || !d.data ? ceas::azi() : *d.data);
     // a modification keeps the accounting import's id; a reversal is a new document
     idimport = storn ? 0 : d.idImport;
     if (storn && automat) {
@@ -272,7 +273,7 @@ void frmEditor::aplicaDocument(const modIncarcare::DocumentStocat& d, bool storn
     // 21. 22.
     txtIntocmitNume->setText(d.intocmitNume);
     txtIntocmitCNP->setText(d.intocmitCnp);
-    txtDataExpediere->seteazaData(!storn && d.expediere ? *d.expediere : QDate::currentDate());
+    txtDataExpediere->seteazaData(!storn && d.expediere ? *d.expediere : ceas::azi());
     // 23. delegate
     if (d.biSeria) txtBISeria->setText(*d.biSeria);
     if (d.biNumar) txtBINumar->setText(*d.biNumar);
@@ -395,7 +396,7 @@ void frmEditor::genereazaFacturaDinAvize(const QList<int>& idAvize) {
     const bool platitor = firmaPlatitoare();
     cmbTipAct->setEnabled(false);
     modFacturaDinAvize::Parametri p;
-    p.dataDocument = txtData->data().value_or(QDate::currentDate());
+    p.dataDocument = txtData->data().value_or(ceas::azi());
     p.platitor = platitor;
     p.tvaPerProdus = platitor && tabelsetari::TVAPerProdus.da();
     p.cotaTvaDocument = valoare(txtCotaTVA->text());

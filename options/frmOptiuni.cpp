@@ -1,4 +1,5 @@
 #include "options/frmOptiuni.h"
+#include "options/frmSalvari.h"
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -887,7 +888,11 @@ void frmOptiuni::cmdSchimbaImprimanta_Click() {
     lblImprimanta->setText(*nume);
 }
 
-void frmOptiuni::cmdSalveazaAcum_Click() { modGeneral::salveazaAcum(); }
+void frmOptiuni::cmdSalveazaAcum_Click() {
+    // the copy runs beside the program, its window owned by the main window so that it outlives this one
+    const QString ales = modGeneral::alegeDestinatie();
+    if (!ales.isEmpty()) frmSalvari::porneste(ales, true, parentWidget());
+}
 
 void frmOptiuni::cmdBrowse_Click() {
     mesaje::CerereFisier c;

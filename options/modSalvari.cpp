@@ -6,8 +6,11 @@
 #include <QRegularExpression>
 #include <QSysInfo>
 #include <QTemporaryDir>
+#include <QThread>
+#include <algorithm>
 #include <cstdio>
 #include "core/arhivazip.h"
+#include "core/bazadate.h"
 #include "core/ceas.h"
 #include "core/clepsidra.h"
 #include "core/copiebd.h"
@@ -91,24 +94,38 @@ QString folderSalvari() {
     return rezerva;
 }
 
-QString arhiveaza(const QString& sursa, const QString& destinatie) {
+namespace {
+
+// The weights of the steps in the progress, by their measured share of the time.
+constexpr int pondereCopie = 20, pondereRestaurare = 55;
+
+QString arhiveazaCuProgres(const QString& sursa, const QString& destinatie, const std::function<bool(double)>& progres) {
     const QString tinta = QFileInfo(cuExtensie(faraSeparatoriWindows(destinatie))).absoluteFilePath();
     if (QFileInfo(tinta).isDir())
         throw Eroare(eroare::AccesFisier, QStringLiteral("Destinatia este un folder: ") + tinta);
-    Clepsidra clepsidra;
-    CGZipFiles z;
-    z.setZipFileName(tinta);
-    z.setUpdatingZip(false);
-    z.AddFile(sursa);
-    const long rez = z.MakeZipFile();
-    if (rez != 0) throw Eroare(rez, z.GetLastMessage().trimmed());
+    // written whole under a private name beside the target, then put in its place in one step
+    QTemporaryDir lucru(QFileInfo(tinta).absolutePath() + QStringLiteral("/.arhiva-XXXXXX"));
+    if (!lucru.isValid())
+        throw Eroare(eroare::AccesFisier, QStringLiteral("Nu pot scrie in folderul ") +
+                                              QDir::toNativeSeparators(QFileInfo(tinta).absolutePath()));
+    const QString temp = lucru.filePath(QFileInfo(tinta).fileName());
+    modZip::arhiveazaUnFisier(sursa, temp, nivelCompresie, progres);
     // the archive holds every record of every firm
-    if (!QFile::setPermissions(tinta, QFile::ReadOwner | QFile::WriteOwner))
+    if (!QFile::setPermissions(temp, QFile::ReadOwner | QFile::WriteOwner))
         throw Eroare(eroare::AccesFisier, QStringLiteral("Nu pot restrange drepturile arhivei ") + tinta);
+    if (std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(tinta).constData()) != 0)
+        throw Eroare(eroare::AccesFisier, QStringLiteral("Nu pot scrie arhiva ") + QDir::toNativeSeparators(tinta));
     return tinta;
 }
 
-QString salveazaBazaDate(const QString& numeFisier, bool caleExplicita) {
+}  // namespace
+
+QString arhiveaza(const QString& sursa, const QString& destinatie) {
+    Clepsidra clepsidra;
+    return arhiveazaCuProgres(sursa, destinatie, {});
+}
+
+PregatireSalvare pregatesteSalvare(const QString& numeFisier, bool caleExplicita) {
     QString tinta;
     if (caleExplicita) {
         tinta = faraSeparatoriWindows(numeFisier);
@@ -125,7 +142,26 @@ QString salveazaBazaDate(const QString& numeFisier, bool caleExplicita) {
         throw Eroare(eroare::AccesCale, QStringLiteral("Folderul nu exista: ") + QDir::toNativeSeparators(folderTinta));
     if (QFileInfo(tinta).isDir())
         throw Eroare(eroare::AccesFisier, QStringLiteral("Destinatia este un folder: ") + tinta);
-    Clepsidra clepsidra;
+    PregatireSalvare p;
+    p.tinta = tinta;
+    p.sursa = copiebd::sursaConexiunii();
+    p.numeFisier = numeFisier;
+    // the pages in use; the progress only needs an order of size
+    p.marime = bd::scalar(QStringLiteral("select mon$page_size * mon$pages from mon$database")).toLongLong();
+    return p;
+}
+
+QString executaSalvare(const PregatireSalvare& p, const ProgresSalvare& progres) {
+    const QString& tinta = p.tinta;
+    const QString folderTinta = QFileInfo(tinta).absolutePath();
+    const double marime = static_cast<double>(std::max<qint64>(p.marime, 1));
+    auto raporteaza = [&](int procent, const QString& etapa) {
+        if (progres && !progres(std::clamp(procent, 0, 100), etapa)) throw SalvareAnulata();
+    };
+    const QString textCopie = QStringLiteral("Copierea bazei de date..."),
+                  textRestaurare = QStringLiteral("Verificarea copiei..."),
+                  textArhivare = QStringLiteral("Arhivarea copiei...");
+    raporteaza(0, textCopie);
     // a run that was killed left its whole copy here
     curataSalvariNeterminate(folderTinta);
     // the restored copy and the archive being written wait, private, on the target's disk in a folder
@@ -140,12 +176,107 @@ QString salveazaBazaDate(const QString& numeFisier, bool caleExplicita) {
         throw Eroare(eroare::AccesFisier,
                      QStringLiteral("Nu pot scrie in folderul ") + QDir::toNativeSeparators(folderTinta));
     const QString copie = lucru.filePath(QStringLiteral("date.fdb"));
-    copiebd::copiaza(copie);
-    const QString arhiva = arhiveaza(copie, lucru.filePath(QStringLiteral("arhiva.zip")));
+    try {
+        copiebd::copiaza(copie, p.sursa, [&](copiebd::Etapa e, qint64 scrisi) {
+            const double f = std::min(scrisi / marime, 1.0);
+            if (e == copiebd::Etapa::Copie)
+                raporteaza(static_cast<int>(f * pondereCopie), textCopie);
+            else
+                raporteaza(pondereCopie + static_cast<int>(f * pondereRestaurare), textRestaurare);
+            return true;
+        });
+    } catch (const copiebd::Oprita&) {
+        throw SalvareAnulata();
+    }
+    const int inainteArhivare = pondereCopie + pondereRestaurare;
+    raporteaza(inainteArhivare, textArhivare);
+    bool oprita = false;
+    QString arhiva;
+    try {
+        arhiva = arhiveazaCuProgres(copie, lucru.filePath(QStringLiteral("arhiva.zip")), [&](double f) {
+            try {
+                raporteaza(inainteArhivare + static_cast<int>(f * (100 - inainteArhivare)), textArhivare);
+                return true;
+            } catch (const SalvareAnulata&) {
+                oprita = true;
+                return false;
+            }
+        });
+    } catch (const Eroare&) {
+        if (oprita) throw SalvareAnulata();
+        throw;
+    }
+    // the last moment a stop is heard: after this the archive is in place
+    raporteaza(100, textArhivare);
     // rename(2) replaces an older archive in one step
     if (std::rename(QFile::encodeName(arhiva).constData(), QFile::encodeName(tinta).constData()) != 0)
         throw Eroare(eroare::AccesFisier, QStringLiteral("Nu pot scrie arhiva ") + QDir::toNativeSeparators(tinta));
     return tinta;
+}
+
+QString salveazaBazaDate(const QString& numeFisier, bool caleExplicita) {
+    const PregatireSalvare p = pregatesteSalvare(numeFisier, caleExplicita);
+    Clepsidra clepsidra;
+    return executaSalvare(p);
+}
+
+void raporteazaEsec(const std::exception& e, const QString& numeFisier) {
+    modErrorHandling::raporteaza(
+        QStringLiteral("Eroare salvare de siguranta: "), e, QStringLiteral("salveazaBazaDate"),
+        QStringLiteral("destinatie: ") + (numeFisier.isEmpty() ? QStringLiteral("(implicita)") : numeFisier));
+}
+
+void anuntaAnulare() {
+    mesaje::arata(QStringLiteral("Salvarea de siguranta a fost anulata. Nu s-a scris nicio arhiva."),
+                  mesaje::Butoane::Ok, mesaje::Icon::Informatie, QStringLiteral("Salvare baza de date..."));
+}
+
+SalvareInFundal::SalvareInFundal(const QString& numeFisier, bool caleExplicita, QObject* parinte)
+    : QObject(parinte), pregatire_(pregatesteSalvare(numeFisier, caleExplicita)) {}
+
+SalvareInFundal::~SalvareInFundal() {
+    anuleaza();
+    if (fir_) {
+        fir_->wait();
+        delete fir_;
+    }
+}
+
+bool SalvareInFundal::ruleaza() const { return fir_ && !fir_->isFinished(); }
+
+void SalvareInFundal::anuleaza() { anulata_ = true; }
+
+void SalvareInFundal::porneste() {
+    if (fir_) return;
+    fir_ = QThread::create([this] {
+        int rezultat = Esuata;
+        QString arhiva, descriere;
+        long numar = 0;
+        try {
+            arhiva = executaSalvare(pregatire_, [this](int procent, const QString& etapa) {
+                if (anulata_) return false;
+                if (observator) observator(procent, etapa);
+                if (procent == ultimulProcent_ && etapa == ultimaEtapa_) return !anulata_;
+                ultimulProcent_ = procent;
+                ultimaEtapa_ = etapa;
+                QMetaObject::invokeMethod(this, [this, procent, etapa] { emit progres(procent, etapa); },
+                                          Qt::QueuedConnection);
+                return !anulata_;
+            });
+            rezultat = Reusita;
+        } catch (const SalvareAnulata&) {
+            rezultat = Anulata;
+        } catch (const Eroare& e) {
+            numar = e.numar;
+            descriere = e.descriere;
+        } catch (const std::exception& e) {
+            descriere = QString::fromUtf8(e.what());
+        }
+        QMetaObject::invokeMethod(
+            this, [this, rezultat, arhiva, numar, descriere] { emit terminata(rezultat, arhiva, numar, descriere); },
+            Qt::QueuedConnection);
+    });
+    fir_->start();
 }
 
 bool salveazaBazaDateCuMesaj(const QString& numeFisier, bool caleExplicita) {
@@ -153,9 +284,7 @@ bool salveazaBazaDateCuMesaj(const QString& numeFisier, bool caleExplicita) {
         salveazaBazaDate(numeFisier, caleExplicita);
         return true;
     } catch (const std::exception& e) {
-        modErrorHandling::raporteaza(
-            QStringLiteral("Eroare salvare de siguranta: "), e, QStringLiteral("salveazaBazaDate"),
-            QStringLiteral("destinatie: ") + (numeFisier.isEmpty() ? QStringLiteral("(implicita)") : numeFisier));
+        raporteazaEsec(e, numeFisier);
         return false;
     }
 }
@@ -178,13 +307,15 @@ bool salvareScadenta(const QDate& azi) {
     }
 }
 
+void inregistreazaSalvareProgramata(const QDate& zi) { tabelsetari::UltimaSalvare.scrieText(zi.toString(formatZi)); }
+
 void verificaSalvareAutomata() {
     const QDate azi = ceas::azi();
     if (!salvareScadenta(azi)) return;
-    if (salveazaBazaDateCuMesaj()) tabelsetari::UltimaSalvare.scrieText(azi.toString(formatZi));
+    if (salveazaBazaDateCuMesaj()) inregistreazaSalvareProgramata(azi);
 }
 
-bool salveazaAcum() {
+QString alegeDestinatie() {
     mesaje::CerereFisier c;
     c.tip = mesaje::CerereFisier::Salveaza;
     c.titlu = QStringLiteral("Alegeti destinatia salvarii de siguranta...");
@@ -193,8 +324,12 @@ bool salveazaAcum() {
     const QString setare = tabelsetari::DestinatieSalvari.text().trimmed();
     c.folderInitial = existaDirector(setare) ? faraSeparatoriWindows(setare) : folderprogram::cale();
     const QString ales = mesaje::alegeFisier(c);
-    if (ales.trimmed().isEmpty()) return false;
-    return salveazaBazaDateCuMesaj(ales, true);
+    return ales.trimmed().isEmpty() ? QString() : ales;
+}
+
+bool salveazaAcum() {
+    const QString ales = alegeDestinatie();
+    return !ales.isEmpty() && salveazaBazaDateCuMesaj(ales, true);
 }
 
 }  // namespace modGeneral

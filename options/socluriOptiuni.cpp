@@ -3,7 +3,10 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include "core/ceas.h"
+#include "options/frmSalvari.h"
 #include "options/modSalvari.h"
+#include "ui/interfatamain.h"
 
 namespace {
 
@@ -80,7 +83,14 @@ std::optional<modImprimanta::Imprimanta> ServiciuImprimanteQt::dialog(const modI
     return r;
 }
 
-void SocluSalvari::verificaSalvareAutomata() { modGeneral::verificaSalvareAutomata(); }
+void SocluSalvari::verificaSalvareAutomata() {
+    // the scheduled copy runs beside the program; the day is written only after it succeeded
+    const QDate azi = ceas::azi();
+    if (!modGeneral::salvareScadenta(azi)) return;
+    frmSalvari::porneste({}, false, socluri::principala().fereastra(), [azi](bool reusita) {
+        if (reusita) modGeneral::inregistreazaSalvareProgramata(azi);
+    });
+}
 
 void TiparireCuImprimanta::incarcaModeleMail() {
     if (baza) baza->incarcaModeleMail();

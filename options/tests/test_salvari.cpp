@@ -1,5 +1,10 @@
 #include <sys/stat.h>
+#include <QApplication>
 #include <QDir>
+#include <QEventLoop>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -15,7 +20,10 @@
 #include "core/ceas.h"
 #include "core/folderprogram.h"
 #include "core/tabelsetari.h"
+#include "options/frmOptiuni.h"
+#include "options/frmSalvari.h"
 #include "options/modSalvari.h"
+#include "options/socluriOptiuni.h"
 #include "testsupport/mediutest.h"
 #include "testsupport/statie.h"
 
@@ -49,6 +57,36 @@ QStringList citesteDinCopie(const QString& arhiva, const QString& sql) {
     }
     QSqlDatabase::removeDatabase("copie");
     return rez;
+}
+
+// The archive passes an ordinary unzip's test and Python's zipfile's.
+void verificaArhiva(const QString& arhiva) {
+    QProcess u;
+    u.start("unzip", {"-tq", arhiva});
+    ASSERT_TRUE(u.waitForFinished(-1));
+    EXPECT_EQ(u.exitCode(), 0) << u.readAllStandardOutput().toStdString();
+    QProcess py;
+    py.start(MediuTest::python(), {"-c",
+                                   "import sys, zipfile\n"
+                                   "z = zipfile.ZipFile(sys.argv[1])\n"
+                                   "assert z.testzip() is None\n"
+                                   "print(','.join(i.filename + ':' + str(i.compress_type) for i in z.infolist()))",
+                                   arhiva});
+    ASSERT_TRUE(py.waitForFinished(-1));
+    EXPECT_EQ(py.exitCode(), 0) << py.readAllStandardError().toStdString();
+    EXPECT_EQ(py.readAllStandardOutput().trimmed(), "date.fdb:8") << "date.fdb alone, deflated";
+}
+
+// Runs the event loop until the window's copy ends; its result.
+int asteaptaSfarsitul(frmSalvari& f) {
+    int rezultat = -1;
+    QEventLoop bucla;
+    QObject::connect(&f, &frmSalvari::incheiata, &bucla, [&](int r) {
+        rezultat = r;
+        bucla.quit();
+    });
+    bucla.exec();
+    return rezultat;
 }
 
 class Salvari : public BazaTest {
@@ -312,6 +350,162 @@ TEST_F(Salvari, SalvareaProgramataSeReiaDupaEsec) {
     QFile::remove(zi);
     modGeneral::verificaSalvareAutomata();
     EXPECT_FALSE(QFileInfo::exists(zi));
+}
+
+// The copy runs on its own thread: the window's event loop turns while it is under way, and the archive
+// it leaves is an ordinary zip that restores.
+TEST_F(Salvari, SalvareaInFundalLasaProgramulSaLucreze) {
+    bd::executa("insert into traduceri (nume, nrlimba, traducere) values (?, 1, ?)", {"zzFundal", "da"});
+    auto s = std::make_unique<modGeneral::SalvareInFundal>(cale("salvari/fundal.zip"), true);
+    // the copy waits, part-way through its restore, until the window's loop has turned
+    std::atomic<bool> buclaAMers{false};
+    s->observator = [&](int, const QString& etapa) {
+        if (etapa == "Verificarea copiei...") buclaAMers.wait(false);
+    };
+    frmSalvari f(std::move(s));
+    std::vector<int> procente;
+    QObject::connect(&f.salvare(), &modGeneral::SalvareInFundal::progres, [&](int p) { procente.push_back(p); });
+    bool ruleazaInTimpulBuclei = false;
+    QTimer::singleShot(0, &f, [&] {
+        ruleazaInTimpulBuclei = f.salvare().ruleaza();
+        buclaAMers = true;
+        buclaAMers.notify_all();
+    });
+    f.show();
+    f.salvare().porneste();
+    EXPECT_EQ(asteaptaSfarsitul(f), modGeneral::SalvareInFundal::Reusita);
+    EXPECT_TRUE(ruleazaInTimpulBuclei);
+    EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << "no message after a copy that worked";
+    ASSERT_FALSE(procente.empty());
+    EXPECT_TRUE(std::is_sorted(procente.begin(), procente.end()));
+    EXPECT_EQ(procente.back(), 100);
+    const QString a = cale("salvari/fundal.zip");
+    verificaArhiva(a);
+    EXPECT_EQ(citesteDinCopie(a, "select traducere from traduceri where nume='zzFundal'"), QStringList{"da"});
+    EXPECT_TRUE(ramasite().isEmpty()) << ramasite().join(",").toStdString();
+}
+
+// "Anuleaza" at any step: no archive (an older one of that name stays whole), nothing left behind, the
+// notice shown, the program's connection and settings as they were.
+TEST_F(Salvari, AnulareaNuLasaNimicInUrma) {
+    struct Caz {
+        const char* etapa;
+        int aCata;  // the step's call at which the operator cancels
+    };
+    const Caz cazuri[] = {
+        {"Copierea bazei de date...", 2},  // the engine's backup under way
+        {"Verificarea copiei...", 1},
+        {"Arhivarea copiei...", 2},
+    };
+    const QString a = cale("salvari/anulata.zip");
+    {
+        QFile veche(a);
+        ASSERT_TRUE(veche.open(QIODevice::WriteOnly));
+        veche.write("arhiva veche");
+    }
+    tabelsetari::UltimaSalvare.scrieText("20240101");
+    for (const Caz& c : cazuri) {
+        SCOPED_TRACE(c.etapa);
+        raspunsuri->afisate.clear();
+        auto s = std::make_unique<modGeneral::SalvareInFundal>(a, true);
+        frmSalvari f(std::move(s));
+        std::atomic<bool> apasat{false};
+        int apeluri = 0;
+        f.salvare().observator = [&](int, const QString& etapa) {
+            if (etapa != c.etapa || ++apeluri != c.aCata) return;
+            QMetaObject::invokeMethod(
+                &f,
+                [&] {
+                    f.cmdAnuleaza->click();
+                    apasat = true;
+                    apasat.notify_all();
+                },
+                Qt::QueuedConnection);
+            apasat.wait(false);
+        };
+        f.show();
+        f.salvare().porneste();
+        EXPECT_EQ(asteaptaSfarsitul(f), modGeneral::SalvareInFundal::Anulata);
+        EXPECT_EQ(apeluri >= c.aCata, true);
+        ASSERT_EQ(raspunsuri->afisate.size(), 1);
+        EXPECT_EQ(raspunsuri->ultimulText(), "Salvarea de siguranta a fost anulata. Nu s-a scris nicio arhiva.");
+        QFile veche(a);
+        ASSERT_TRUE(veche.open(QIODevice::ReadOnly));
+        EXPECT_EQ(veche.readAll(), "arhiva veche");
+        EXPECT_TRUE(ramasite().isEmpty()) << ramasite().join(",").toStdString();
+    }
+    EXPECT_EQ(bd::scalar("select count(*) from rdb$database").toInt(), 1) << "the program's connection works";
+    EXPECT_EQ(tabelsetari::UltimaSalvare.text(), "20240101");
+    // and the next copy goes through
+    auto s = std::make_unique<modGeneral::SalvareInFundal>(a, true);
+    frmSalvari f(std::move(s));
+    f.salvare().porneste();
+    EXPECT_EQ(asteaptaSfarsitul(f), modGeneral::SalvareInFundal::Reusita);
+    verificaArhiva(a);
+}
+
+// A copy that fails is shown as the failure it is, never as a success, whether at its preparation or
+// on its way.
+TEST_F(Salvari, SalvareaInFundalEsuataSeRaporteaza) {
+    // the target folder gone once the copy was prepared
+    const QString dus = cale("salvari/dus");
+    ASSERT_TRUE(QDir().mkpath(dus));
+    auto s = std::make_unique<modGeneral::SalvareInFundal>(dus + "/x.zip", true);
+    ASSERT_TRUE(QDir(dus).removeRecursively());
+    bool reusita = true;
+    frmSalvari f(std::move(s), [&](bool r) { reusita = r; });
+    f.salvare().porneste();
+    EXPECT_EQ(asteaptaSfarsitul(f), modGeneral::SalvareInFundal::Esuata);
+    EXPECT_FALSE(reusita);
+    ASSERT_EQ(raspunsuri->afisate.size(), 1);
+    EXPECT_TRUE(raspunsuri->ultimulText().startsWith("Eroare salvare de siguranta: \r\n"))
+        << raspunsuri->ultimulText().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(dus + "/x.zip"));
+
+    // a folder in the archive's place: refused before any thread starts
+    raspunsuri->afisate.clear();
+    ASSERT_TRUE(QDir().mkpath(cale("salvari/blocat.zip")));
+    reusita = true;
+    EXPECT_EQ(frmSalvari::porneste(cale("salvari/blocat.zip"), true, nullptr, [&](bool r) { reusita = r; }), nullptr);
+    EXPECT_FALSE(reusita);
+    EXPECT_TRUE(raspunsuri->ultimulText().startsWith("Eroare salvare de siguranta: \r\n"));
+    EXPECT_TRUE(ramasite().isEmpty()) << ramasite().join(",").toStdString();
+}
+
+// "Salveaza acum baza de date" runs the copy in its own window, owned by the main window, so that it
+// goes on after the options window closed.
+TEST_F(Salvari, SalvareaAcumDinOptiuniContinuaDupaInchidere) {
+    QWidget principala;
+    raspunsuri->fisier(cale("acum.zip"));
+    frmSalvari* s = nullptr;
+    {
+        frmOptiuni o(&principala);
+        o.cmdSalveazaAcum->click();
+        s = principala.findChild<frmSalvari*>();
+    }
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(asteaptaSfarsitul(*s), modGeneral::SalvareInFundal::Reusita);
+    verificaArhiva(cale("acum.zip"));
+    EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
+}
+
+// The scheduled copy at start-up runs in its window; the day is recorded once it succeeded.
+TEST_F(Salvari, SalvareaProgramataRuleazaInFundal) {
+    tabelsetari::SalvariSiguranta.scrieText("True");
+    tabelsetari::FrecventaSalvari.scrieText("1");
+    tabelsetari::UltimaSalvare.scrieText("20240303");
+    ceas::seteaza(QDateTime(QDate(2024, 3, 4), QTime(8, 0)));
+    SocluSalvari soclu;
+    soclu.verificaSalvareAutomata();
+    frmSalvari* f = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* g = qobject_cast<frmSalvari*>(w)) f = g;
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(asteaptaSfarsitul(*f), modGeneral::SalvareInFundal::Reusita);
+    verificaArhiva(QDir(salvari_).filePath("20240304.zip"));
+    EXPECT_EQ(tabelsetari::UltimaSalvare.text(), "20240304");
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // In network mode the copy is the server's database, taken through the server.
