@@ -504,7 +504,7 @@ struct Banda {
 // it is shaped again from its value when drawn).
 struct Plasare : Element {
     std::shared_ptr<QTextLayout> l;
-    int text = 0, lungime = 0;    // in the page's texte
+    int text = 0, lungime = 0;     // in the page's texte
     int bucati = 0, nrBucati = 0;  // in the page's bucati
 };
 
@@ -654,8 +654,9 @@ public:
     };
     Stare stare() const {
         const PaginaAsezata& pg = pagini.last();
-        return {pagini.size(),   pg.elemente.size(),   pg.texte.size(), pg.bucati.size(),
-                neplasate.size(), suprapuse.size(), y,             yInceput_};
+        return {
+            pagini.size(), pg.elemente.size(), pg.texte.size(), pg.bucati.size(), neplasate.size(), suprapuse.size(), y,
+            yInceput_};
     }
     void revino(const Stare& s) {
         pagini.resize(s.pagini);

@@ -819,6 +819,9 @@ TEST_F(Situatii, SituatieMareSeAseazaOdataCuToateRandurile) {
     r.exportaPdf(cale("doua zile.pdf"));
     EXPECT_EQ(tiparire::Raport::asezari() - inainte, 2);
     const QString doua = textPdf(cale("doua zile.pdf"));
-    EXPECT_TRUE(doua.contains(QRegularExpression(QStringLiteral("^\\s*DM\\s+2\\s"), QRegularExpression::MultilineOption)));
-    EXPECT_FALSE(doua.contains(QRegularExpression(QStringLiteral("^\\s*DM\\s+3\\s"), QRegularExpression::MultilineOption)));
+    const auto randul = [](int numar) {
+        return QRegularExpression(QStringLiteral("^\\s*DM\\s+%1\\s").arg(numar), QRegularExpression::MultilineOption);
+    };
+    EXPECT_TRUE(doua.contains(randul(2)));
+    EXPECT_FALSE(doua.contains(randul(3)));
 }
