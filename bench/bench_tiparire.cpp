@@ -3,8 +3,9 @@
 // draws the same texts at the same places straight onto a QPdfWriter page (the program's own PDF's text
 // layer, read once by pdftotext: every line of text in its box and size; no template, no SQL), the two
 // timed alternately in the same run. Then a real statement (the client statement of modSituatii) of
-// 10,000 invoices exported to PDF from its viewer: the memory the export adds to the peak resident size
-// (the peak is reset before it) against the size of the PDF.
+// 10,000 invoices, previewed and exported to PDF from its viewer: the memory the whole request adds to
+// the peak resident size (the peak is reset before it) against the size of the PDF, and how many times
+// the report was laid out (once: the PDF draws the preview's pages).
 //
 // bench_tiparire [--repetari N]   (default 15 of each)
 #include <malloc.h>
@@ -258,6 +259,10 @@ int main(int argc, char** argv) {
         facturaPdf();
         QFile::remove(iesire);
     });
+    if (tabelsetari::TiparireModelFactura.exista()) {
+        std::fprintf(stderr, "Modelul facturii nu este cel implicit\n");
+        return 1;
+    }
     const double mp = mediana(program), mf = mediana(floor);
     const double raport = mf > 0 ? mp / mf : 0;
     std::printf(
@@ -266,15 +271,23 @@ int main(int argc, char** argv) {
         "raport %.2f (tinta: cel mult 2) %s; memorie adaugata la varf: %.0f KB\n",
         repetari, mp, linii, pagini.size(), mf, raport, raport <= 2.0 ? "ATINSA" : "RATATA", memFactura);
 
-    // the client statement of 10,000 invoices, exported from its viewer
+    // the client statement of 10,000 invoices, previewed, then exported from its viewer
     const QString lista = QDir(folder).filePath(QStringLiteral("situatie.pdf"));
-    double memorie = -1;
+    bool exportat = false;
+    const int asezariInainte = tiparire::Raport::asezari();
     laVizualizator([&](frmVizualizareRaport& f) {
-        if (f.raport) memorie = memorieAdaugataKb([&] { f.raport->exportaPdf(lista); });
+        if (f.raport) {
+            f.raport->exportaPdf(lista);
+            exportat = true;
+        }
         f.close();
     });
-    frmVizualizareRaport::Arata(1, QStringLiteral("situatie_client"),
-                                {idFurnizor, 2, QStringLiteral("2024-01-01"), QStringLiteral("2024-12-31"), 1, QString()});
+    const double memorie = memorieAdaugataKb([&] {
+        frmVizualizareRaport::Arata(
+            1, QStringLiteral("situatie_client"),
+            {idFurnizor, 2, QStringLiteral("2024-01-01"), QStringLiteral("2024-12-31"), 1, QString()});
+    });
+    const int asezari = tiparire::Raport::asezari() - asezariInainte;
     int paginiLista = 0;
     QProcess info;
     info.start(QStringLiteral("pdfinfo"), {lista});
@@ -283,14 +296,16 @@ int main(int argc, char** argv) {
         if (l.startsWith(QLatin1String("Pages:"))) paginiLista = l.mid(6).trimmed().toInt();
     const double kb = double(QFileInfo(lista).size()) / 1024;
     pastreaza(lista);
-    if (memorie < 0 || paginiLista == 0) {
+    if (!exportat || paginiLista == 0) {
         std::fprintf(stderr, "Situatia client nu a fost exportata\n");
         return 1;
     }
+    const double mb = memorie / 1024;
     std::printf(
-        "Situatie client de %d facturi: %d pagini, PDF %.0f KB, memorie adaugata la export %.0f KB (tinta: sub de "
-        "doua ori PDF-ul) %s\n",
-        randuriSituatie, paginiLista, kb, memorie, memorie < 2 * kb ? "ATINSA" : "RATATA");
+        "Situatie client de %d facturi: %d pagini, PDF %.0f KB; previzualizare si export PDF: memorie adaugata la "
+        "varf %.1f MB (tinta: cel mult 32 MB) %s, raport fata de PDF %.1f; asezari in pagina: %d (tinta: 1) %s\n",
+        randuriSituatie, paginiLista, kb, mb, mb <= 32 ? "ATINSA" : "RATATA", kb > 0 ? memorie / kb : 0, asezari,
+        asezari == 1 ? "ATINSA" : "RATATA");
     modBazaDate::inchideConexiune();
     return 0;
 }

@@ -168,6 +168,8 @@ void frmVizualizareRaport::finalizeaza(const Cerere& c, modRapoarte::Fel fel, co
     using modRapoarte::Fel;
     if (!raport) throw Eroare(0, QStringLiteral("Raportul nu a fost deschis"));
     modRapoarte::seteazaTiparireRaport(*raport);
+    // laid out once: the preview's pages are those its PDF and its print draw
+    raport->pastreazaAsezarea();
     // a runner that named its document keeps that name; the others go by their caption
     if (raport->sablon().titlu.isEmpty()) raport->seteazaTitlu(titluFereastra);
     const int mod = fel == Fel::Situatie ? 1 : c.mod;

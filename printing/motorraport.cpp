@@ -368,6 +368,10 @@ constexpr double luMm = dpiAsezare / 25.4;  // layout units per millimetre
 constexpr double eps = 0.01;                // mm
 constexpr double atingere = 0.5;            // mm two boxes of a layout may overlap and still stand one under the other
 constexpr int paginiMaxime = 5000;
+// texts whose shaped lines a layout keeps; past them only their text, shaped again when drawn: a long
+// report keeps what its pages show, not every line's glyphs
+constexpr int texteCuLiniiMaxime = 1000;
+int asezariFacute = 0;
 
 QFont fontAsezare(const QFont& f) {
     QFont r = f;
@@ -376,55 +380,36 @@ QFont fontAsezare(const QFont& f) {
     return r;
 }
 
-struct TextAsezat {
-    std::shared_ptr<QTextLayout> l;
-    double inaltime = 0;  // mm the text needs
-    QRectF cerneala;      // mm, relative to the box: where the letters stand
-    QString text;
+// A text's pieces: each run's value is shaped on its own range, in its own font.
+struct Bucata {
+    int start, length;
+    const QFont* font;
 };
 
-// The runs of a text object broken into lines at the box width (at a word, else anywhere).
-TextAsezat aseazaText(const Obiect& o, const Context& c, double latime) {
-    TextAsezat t;
-    QString s;
-    // each run is shaped on its own, as its own range; a text of one run needs no formats at all
-    struct Bucata {
-        int start, length;
-        const QFont* font;
-    };
-    QVarLengthArray<Bucata, 8> bucati;
-    for (const auto& run : o.runs) {
-        QString v = c.run(run);
-        v.remove(u'\r');
-        v.replace(u'\n', QChar::LineSeparator);
-        if (v.isEmpty()) continue;
-        bucati.append({int(s.size()), int(v.size()), &run.font});
-        s += v;
-    }
-    // blank lines at the end carry nothing
-    qsizetype n = s.size();
-    while (n > 0 && s[n - 1].isSpace()) --n;
-    if (n < s.size()) {
-        s.truncate(n);
-        while (!bucati.isEmpty() && bucati.last().start >= n) bucati.removeLast();
-        if (!bucati.isEmpty()) bucati.last().length = std::min(bucati.last().length, int(n) - bucati.last().start);
-    }
-    t.text = s;
-    if (s.isEmpty()) return t;
+struct TextAsezat {
+    std::shared_ptr<QTextLayout> l;
+    QString text;
+    QVarLengthArray<Bucata, 1> bucati;
+    double inaltime = 0;  // mm the text needs
+    QRectF cerneala;      // mm, relative to the box: where the letters stand
+};
+
+// The lines of a text broken at the box width (at a word, else anywhere), from its text and pieces.
+void aseazaLinii(TextAsezat& t, const Obiect& o, const Context& c, double latime) {
     auto font = [&c](const QFont* f) {
         const auto it = c.fonturiAsezare.constFind(f);
         return it != c.fonturiAsezare.constEnd() ? *it : *c.fonturiAsezare.insert(f, fontAsezare(*f));
     };
-    auto l = std::make_shared<QTextLayout>(s, font(bucati.first().font));
-    if (bucati.size() > 1) {
+    auto l = std::make_shared<QTextLayout>(t.text, font(t.bucati.first().font));
+    if (t.bucati.size() > 1) {
         QList<QTextLayout::FormatRange> formate;
-        formate.reserve(bucati.size());
-        for (const Bucata& b : bucati) {
+        formate.reserve(t.bucati.size());
+        for (const Bucata& b : t.bucati) {
             QTextLayout::FormatRange f;
             f.start = b.start;
             f.length = b.length;
             // a format is costly to fill: the run before's is taken again when the font is the same
-            if (!formate.isEmpty() && *b.font == *bucati[formate.size() - 1].font)
+            if (!formate.isEmpty() && *b.font == *t.bucati[formate.size() - 1].font)
                 f.format = formate.last().format;
             else
                 f.format.setFont(font(b.font));
@@ -456,6 +441,32 @@ TextAsezat aseazaText(const Obiect& o, const Context& c, double latime) {
     t.inaltime = y / luMm;
     t.cerneala = QRectF(cerneala.x() / luMm, cerneala.y() / luMm, cerneala.width() / luMm, cerneala.height() / luMm);
     t.l = std::move(l);
+}
+
+// The runs of a text object with their values, laid out at the box width.
+TextAsezat aseazaText(const Obiect& o, const Context& c, double latime) {
+    TextAsezat t;
+    QString s;
+    auto& bucati = t.bucati;
+    for (const auto& run : o.runs) {
+        QString v = c.run(run);
+        v.remove(u'\r');
+        v.replace(u'\n', QChar::LineSeparator);
+        if (v.isEmpty()) continue;
+        bucati.append({int(s.size()), int(v.size()), &run.font});
+        s += v;
+    }
+    // blank lines at the end carry nothing
+    qsizetype n = s.size();
+    while (n > 0 && s[n - 1].isSpace()) --n;
+    if (n < s.size()) {
+        s.truncate(n);
+        while (!bucati.isEmpty() && bucati.last().start >= n) bucati.removeLast();
+        if (!bucati.isEmpty()) bucati.last().length = std::min(bucati.last().length, int(n) - bucati.last().start);
+    }
+    t.text = s;
+    if (s.isEmpty()) return t;
+    aseazaLinii(t, o, c, latime);
     return t;
 }
 
@@ -465,19 +476,47 @@ bool depindeDePagina(const Obiect& o) {
     return false;
 }
 
-struct Plasare {
+// The detail row a band was laid out with, kept only for what reads it again when drawn.
+struct RandPastrat {
+    Rand rand;
+    QString sursa;
+};
+
+struct Element {
     const Obiect* o = nullptr;
     std::shared_ptr<Context> c;
-    std::shared_ptr<const Rand> rand;
-    QString sursaRand, sectiune;
+    std::shared_ptr<const RandPastrat> rand;
     QRectF r;  // mm; a line goes from the top-left to the bottom-right corner
+};
+
+struct ElementBanda : Element {
+    const Sectiune* sectiune = nullptr;
     TextAsezat text;
-    int banda = 0;
 };
 
 struct Banda {
-    QList<Plasare> elemente;  // relative to the band
+    QList<ElementBanda> elemente;  // relative to the band
     double inaltime = 0;
+};
+
+// One object placed on a page: all a drawing needs, nothing of the rows it came from. A text keeps its
+// value and pieces in its page's pools, and its shaped lines only while a report has few texts (else
+// it is shaped again from its value when drawn).
+struct Plasare : Element {
+    std::shared_ptr<QTextLayout> l;
+    int text = 0, lungime = 0;     // in the page's texte
+    int bucati = 0, nrBucati = 0;  // in the page's bucati
+};
+
+struct PaginaAsezata {
+    QList<Plasare> elemente;
+    QString texte;
+    QList<Bucata> bucati;
+    void squeeze() {
+        elemente.squeeze();
+        texte.squeeze();
+        bucati.squeeze();
+    }
 };
 
 // One band of a section: its objects (positions taken from y0), each text grown to what it needs,
@@ -486,7 +525,12 @@ Banda masoara(const Sectiune& sec, const std::shared_ptr<Context>& c, const QLis
               double inaltime) {
     Banda b;
     b.inaltime = inaltime;
-    std::shared_ptr<const Rand> rand = c->rand ? std::make_shared<const Rand>(*c->rand) : nullptr;
+    // the row is kept only for what reads it again when drawn (a picture, a text with the page number):
+    // the others hold their laid-out text, so a long report keeps no rows
+    bool cuRand = false;
+    for (const Obiect* o : obiecte) cuRand = cuRand || o->tip == Obiect::Imagine || depindeDePagina(*o);
+    std::shared_ptr<const RandPastrat> rand =
+        c->rand && cuRand ? std::make_shared<const RandPastrat>(RandPastrat{*c->rand, c->sursaRand}) : nullptr;
     struct Cel {
         const Obiect* o = nullptr;
         double y = 0, h = 0, ny = 0, nh = 0;
@@ -540,12 +584,11 @@ Banda masoara(const Sectiune& sec, const std::shared_ptr<Context>& c, const QLis
     }
     b.inaltime = inaltime + crestere;
     for (auto& x : cele) {
-        Plasare p;
+        ElementBanda p;
         p.o = x.o;
         p.c = c;
         p.rand = rand;
-        p.sursaRand = c->sursaRand;
-        p.sectiune = sec.nume;
+        p.sectiune = &sec;
         p.r = QRectF(x.o->x, x.ny, x.o->latime, x.nh);
         p.text = std::move(x.t);
         b.elemente.append(std::move(p));
@@ -555,10 +598,11 @@ Banda masoara(const Sectiune& sec, const std::shared_ptr<Context>& c, const QLis
 
 class Asezator {
 public:
-    explicit Asezator(double inaltimePagina) : inaltimePagina_(inaltimePagina) { pagini.append(QList<Plasare>()); }
+    explicit Asezator(double inaltimePagina) : inaltimePagina_(inaltimePagina) { pagini.append(PaginaAsezata()); }
 
-    QList<QList<Plasare>> pagini;
+    QList<PaginaAsezata> pagini;
     QList<Neplasat> neplasate;
+    QList<Neplasat> suprapuse;  // listed after the others, in page order
     double y = 0;
     // the headers repeated at the top of every page: the report's, then those of the subreports
     // that continue there
@@ -578,7 +622,7 @@ public:
             if (!plin_) {
                 Neplasat n;
                 n.motiv = Neplasat::RandNedesenat;
-                n.sectiune = b.elemente.isEmpty() ? QString() : b.elemente.first().sectiune;
+                n.sectiune = b.elemente.isEmpty() ? QString() : b.elemente.first().sectiune->nume;
                 n.raport = b.elemente.isEmpty() ? QString() : b.elemente.first().c->s.nume;
                 n.pagina = int(pagini.size());
                 neplasate << n;
@@ -592,7 +636,8 @@ public:
 
     void paginaNoua() {
         puneSubsoluri();
-        pagini.append(QList<Plasare>());
+        pagini.last().squeeze();
+        pagini.append(PaginaAsezata());
         y = 0;
         for (const auto& n : std::as_const(niveluri))
             for (const auto& b : n.antete) {
@@ -604,14 +649,23 @@ public:
 
     // The state before a subreport, to lay it out again from a fresh page.
     struct Stare {
-        qsizetype pagini, elemente, neplasate;
+        qsizetype pagini, elemente, texte, bucati, neplasate, suprapuse;
         double y, yInceput;
     };
-    Stare stare() const { return {pagini.size(), pagini.last().size(), neplasate.size(), y, yInceput_}; }
+    Stare stare() const {
+        const PaginaAsezata& pg = pagini.last();
+        return {
+            pagini.size(), pg.elemente.size(), pg.texte.size(), pg.bucati.size(), neplasate.size(), suprapuse.size(), y,
+            yInceput_};
+    }
     void revino(const Stare& s) {
         pagini.resize(s.pagini);
-        pagini.last().resize(s.elemente);
+        PaginaAsezata& pg = pagini.last();
+        pg.elemente.resize(s.elemente);
+        pg.texte.truncate(s.texte);
+        pg.bucati.resize(s.bucati);
         neplasate.resize(s.neplasate);
+        suprapuse.resize(s.suprapuse);
         y = s.y;
         yInceput_ = s.yInceput;
     }
@@ -627,31 +681,63 @@ public:
 
 private:
     void adauga(const Banda& b, double x, double y0, bool verifica) {
-        ++benzi_;
+        cautaSuprapuneri(b, QPointF(x, y0));
         auto& pg = pagini.last();
-        for (auto e : b.elemente) {
+        for (const ElementBanda& eb : b.elemente) {
+            Plasare e;
+            static_cast<Element&>(e) = eb;
             e.r.translate(x, y0);
-            e.banda = benzi_;
+            if (eb.text.l && ++texteCuLinii_ <= texteCuLiniiMaxime) e.l = eb.text.l;
+            e.text = int(pg.texte.size());
+            e.lungime = int(eb.text.text.size());
+            pg.texte += eb.text.text;
+            e.bucati = int(pg.bucati.size());
+            e.nrBucati = int(eb.text.bucati.size());
+            for (const Bucata& x : eb.text.bucati) pg.bucati.append(x);
             const double jos = std::max(e.r.top(), e.r.bottom());
-            if (verifica && jos > limita() + eps && e.o->tip == Obiect::Text && !e.text.text.isEmpty()) {
+            if (verifica && jos > limita() + eps && e.o->tip == Obiect::Text && !eb.text.text.isEmpty()) {
                 Neplasat n;
                 n.motiv = Neplasat::Taiat;
                 n.raport = e.c->s.nume;
-                n.sectiune = e.sectiune;
+                n.sectiune = eb.sectiune->nume;
                 n.obiect = e.o->nume;
-                n.text = e.text.text.left(80);
+                n.text = eb.text.text.left(80);
                 n.pagina = int(pagini.size());
                 n.necesar = e.r.height();
                 n.primit = std::max(0.0, limita() - e.r.top());
                 neplasate << n;
             }
-            pg.append(std::move(e));
+            pg.elemente.append(std::move(e));
+        }
+    }
+
+    // Two texts of one band whose letters touch or overlap (columns run into each other).
+    void cautaSuprapuneri(const Banda& b, QPointF la) {
+        const auto& l = b.elemente;
+        for (qsizetype i = 0; i < l.size(); ++i) {
+            const auto& p = l[i];
+            if (p.o->tip != Obiect::Text || p.text.text.isEmpty()) continue;
+            const QRectF a = p.text.cerneala.translated(p.r.topLeft() + la).adjusted(-0.3, 0, 0.3, 0);
+            for (qsizetype j = i + 1; j < l.size(); ++j) {
+                const auto& q = l[j];
+                if (q.o->tip != Obiect::Text || q.text.text.isEmpty()) continue;
+                const QRectF comun = a.intersected(q.text.cerneala.translated(q.r.topLeft() + la));
+                if (comun.width() <= 0 || comun.height() <= 0.5) continue;
+                Neplasat n;
+                n.motiv = Neplasat::Suprapus;
+                n.raport = p.c->s.nume;
+                n.sectiune = p.sectiune->nume;
+                n.obiect = p.o->nume + QStringLiteral(" / ") + q.o->nume;
+                n.text = p.text.text.left(40) + QStringLiteral(" / ") + q.text.text.left(40);
+                n.pagina = int(pagini.size());
+                suprapuse << n;
+            }
         }
     }
 
     double inaltimePagina_;
     double yInceput_ = 0;
-    int benzi_ = 0;
+    int texteCuLinii_ = 0;
     bool plin_ = false;
 };
 
@@ -778,39 +864,13 @@ void aseazaRaport(Asezator& a, const std::shared_ptr<Context>& c, double x, int 
     a.niveluri.removeLast();
 }
 
-// Two texts of one band whose letters touch or overlap (columns run into each other).
-void cautaSuprapuneri(const QList<QList<Plasare>>& pagini, QList<Neplasat>& neplasate) {
-    for (qsizetype pg = 0; pg < pagini.size(); ++pg) {
-        const auto& l = pagini[pg];
-        for (qsizetype i = 0; i < l.size(); ++i) {
-            const auto& p = l[i];
-            if (p.o->tip != Obiect::Text || p.text.text.isEmpty()) continue;
-            const QRectF a = p.text.cerneala.translated(p.r.topLeft()).adjusted(-0.3, 0, 0.3, 0);
-            for (qsizetype j = i + 1; j < l.size() && l[j].banda == p.banda; ++j) {
-                const auto& q = l[j];
-                if (q.o->tip != Obiect::Text || q.text.text.isEmpty()) continue;
-                const QRectF b = q.text.cerneala.translated(q.r.topLeft());
-                const QRectF comun = a.intersected(b);
-                if (comun.width() <= 0 || comun.height() <= 0.5) continue;
-                Neplasat n;
-                n.motiv = Neplasat::Suprapus;
-                n.raport = p.c->s.nume;
-                n.sectiune = p.sectiune;
-                n.obiect = p.o->nume + QStringLiteral(" / ") + q.o->nume;
-                n.text = p.text.text.left(40) + QStringLiteral(" / ") + q.text.text.left(40);
-                n.pagina = int(pg + 1);
-                neplasate << n;
-            }
-        }
-    }
-}
-
 struct RaportAsezat {
-    QList<QList<Plasare>> pagini;
+    QList<PaginaAsezata> pagini;
     QList<Neplasat> neplasate;
 };
 
 RaportAsezat aseaza(const Sablon& s, double inaltimePagina) {
+    ++asezariFacute;
     auto c = std::make_shared<Context>(s);
     Asezator a(inaltimePagina);
     for (const auto& sec : s.sectiuni) {
@@ -820,24 +880,31 @@ RaportAsezat aseaza(const Sablon& s, double inaltimePagina) {
     }
     aseazaRaport(a, c, 0, 0);
     a.puneSubsoluri();
-    RaportAsezat r{std::move(a.pagini), std::move(a.neplasate)};
-    cautaSuprapuneri(r.pagini, r.neplasate);
-    return r;
+    a.pagini.last().squeeze();
+    return RaportAsezat{std::move(a.pagini), a.neplasate + a.suprapuse};
 }
 
-void deseneazaPagina(QPainter& p, const QList<Plasare>& pagina, int nr, int total) {
-    for (const auto& e : pagina) {
+void deseneazaPagina(QPainter& p, const PaginaAsezata& pagina, int nr, int total) {
+    for (const auto& e : pagina.elemente) {
         Context& c = *e.c;
         c.pagina = nr;
         c.pagini = total;
-        c.rand = e.rand.get();
-        c.sursaRand = e.sursaRand;
+        c.rand = e.rand ? &e.rand->rand : nullptr;
+        c.sursaRand = e.rand ? e.rand->sursa : QString();
         const QRectF r(e.r.x() * luMm, e.r.y() * luMm, e.r.width() * luMm, e.r.height() * luMm);
         QPen pen(Qt::black);
         pen.setWidthF(std::max(0.0, e.o->grosime) * luMm);
         switch (e.o->tip) {
             case Obiect::Text: {
-                const TextAsezat t = depindeDePagina(*e.o) ? aseazaText(*e.o, c, e.r.width()) : e.text;
+                TextAsezat t;
+                if (depindeDePagina(*e.o)) {
+                    t = aseazaText(*e.o, c, e.r.width());
+                } else {
+                    t.l = e.l;
+                    t.text = pagina.texte.mid(e.text, e.lungime);
+                    t.bucati.append(pagina.bucati.constData() + e.bucati, e.nrBucati);
+                }
+                if (!t.l && !t.text.isEmpty()) aseazaLinii(t, *e.o, c, e.r.width());
                 if (t.l) {
                     p.setPen(Qt::black);
                     t.l->draw(&p, r.topLeft());
@@ -902,6 +969,22 @@ QPageSize::PageSizeId idHartie(const QString& h) {
 }
 
 }  // namespace
+
+// The pages of one layout, with the template they point into.
+struct Asezare {
+    std::shared_ptr<const Sablon> sablon;
+    double inaltimePagina = 0;
+    RaportAsezat r;
+};
+
+int Raport::asezari() { return asezariFacute; }
+
+std::shared_ptr<const Asezare> Raport::asezareaPentru(double inaltimePagina) const {
+    if (asezare_ && std::fabs(asezare_->inaltimePagina - inaltimePagina) < eps) return asezare_;
+    auto a = std::make_shared<const Asezare>(Asezare{s_, inaltimePagina, aseaza(*s_, inaltimePagina)});
+    if (pastreaza_) asezare_ = a;
+    return a;
+}
 
 // ---------- operations ----------
 
@@ -993,6 +1076,7 @@ QString Raport::numeParametru(int i) const {
 
 void Raport::stergeValoare(int i) {
     numeParametru(i);
+    asezare_.reset();
     auto& p = s_->parametri[i];
     p.areValoare = false;
     p.valoare = {};
@@ -1002,6 +1086,7 @@ void Raport::stergeValoare(int i) {
 
 void Raport::adaugaValoare(int i, const QVariant& valoare) {
     numeParametru(i);
+    asezare_.reset();
     auto& p = s_->parametri[i];
     bool ok = false;
     QVariant v = converteste(p.tip, valoare, &ok);
@@ -1018,6 +1103,7 @@ void Raport::adaugaValoare(int i, const QVariant& valoare) {
 
 void Raport::adaugaFragment(int i, const Fragment& f) {
     numeParametru(i);
+    asezare_.reset();
     auto& p = s_->parametri[i];
     if (p.lista.isEmpty() || !fragmentPermis(p.lista, f.sql) || f.sql.count(u'?') != f.valori.size())
         eroare(QStringLiteral("Valoarea parametrului %1 nu este permisa").arg(p.nume));
@@ -1044,6 +1130,7 @@ QVariant Raport::valoareParametru(const QString& nume) const {
 }
 
 Raport Raport::subraport(const QString& nume) {
+    asezare_.reset();
     for (auto& s : s_->sectiuni)
         for (auto& o : s.obiecte)
             if (o.tip == Obiect::Subraport && !o.acelasi && o.nume == nume) return Raport(o.sub);
@@ -1071,16 +1158,19 @@ Obiect& gasesteObiect(Sablon& s, const QString& sectiune, const QString& obiect)
 }  // namespace
 
 void Raport::seteazaSuprimat(const QString& sectiune, const QString& obiect, bool suprimat) {
+    asezare_.reset();
     gasesteObiect(*s_, sectiune, obiect).suprimat = suprimat;
 }
 
 ObiectText Raport::obiectText(const QString& sectiune, const QString& obiect) {
+    asezare_.reset();
     Obiect& o = gasesteObiect(*s_, sectiune, obiect);
     if (o.tip != Obiect::Text) eroare(QStringLiteral("Obiectul %1 nu este un text").arg(obiect));
     return ObiectText(&o);
 }
 
 void Raport::seteazaFormula(const QString& nume, const QString& text) {
+    asezare_.reset();
     for (auto& f : s_->formule)
         if (f.nume == nume) {
             f.eticheta = text;
@@ -1090,6 +1180,7 @@ void Raport::seteazaFormula(const QString& nume, const QString& text) {
 }
 
 void Raport::seteazaMargini(int sus, int jos, int stanga, int dreapta) {
+    asezare_.reset();
     auto& p = s_->pagina;
     p.sus = std::clamp(sus, 0, 20000);
     p.jos = std::clamp(jos, 0, 20000);
@@ -1103,6 +1194,7 @@ void Raport::seteazaHartie(const QString& hartie) {
         {QStringLiteral("A3"), {297, 420}}, {QStringLiteral("Letter"), {215.9, 279.4}},
         {QStringLiteral("DL"), {110, 220}}, {QStringLiteral("C5"), {162, 229}}};
     if (!hartii.contains(hartie)) eroare(QStringLiteral("Hartie necunoscuta: %1").arg(hartie));
+    asezare_.reset();
     s_->pagina.hartie = hartie;
     s_->pagina.latime = hartii[hartie].width();
     s_->pagina.inaltime = hartii[hartie].height();
@@ -1131,7 +1223,8 @@ int Raport::deseneaza(QPagedPaintDevice& dev, QList<Neplasat>* neplasate) const 
         eroare(QStringLiteral("Asezarea in pagina a raportului %1 nu poate fi aplicata").arg(s_->fisier));
     CitireFaraScriere tranzactie;
     const double inaltimePagina = dev.pageLayout().paintRect(QPageLayout::Millimeter).height();
-    const RaportAsezat asezat = aseaza(*s_, inaltimePagina);
+    const auto asezare = asezareaPentru(inaltimePagina);
+    const RaportAsezat& asezat = asezare->r;
     if (neplasate) *neplasate = asezat.neplasate;
     QPainter p;
     if (!p.begin(&dev)) eroare(QStringLiteral("Raportul %1 nu poate fi desenat").arg(s_->fisier));
@@ -1150,7 +1243,7 @@ int Raport::deseneaza(QPagedPaintDevice& dev, QList<Neplasat>* neplasate) const 
 QList<Neplasat> Raport::neplasate() const {
     CitireFaraScriere tranzactie;
     const double inaltimePagina = asezarePagina().paintRect(QPageLayout::Millimeter).height();
-    return aseaza(*s_, inaltimePagina).neplasate;
+    return asezareaPentru(inaltimePagina)->r.neplasate;
 }
 
 QString Neplasat::descriere() const {

@@ -64,6 +64,8 @@ struct Neplasat {
     QString descriere() const;
 };
 
+struct Asezare;  // a report laid out on pages
+
 class Raport {
 public:
     // Operation 1: opens a template file (read once into memory; the file is not kept open).
@@ -74,7 +76,10 @@ public:
     QString nume() const { return s_->nume; }
 
     // Operation 2: the connection text. The data always come through the program's connection.
-    void seteazaConexiune(const QString& conexiune) { s_->conexiune = conexiune; }
+    void seteazaConexiune(const QString& conexiune) {
+        asezare_.reset();
+        s_->conexiune = conexiune;
+    }
 
     // Operation 3: parameter fields by position.
     int numarParametri() const { return int(s_->parametri.size()); }
@@ -99,7 +104,10 @@ public:
 
     // Operation 6: page setup.
     Orientare orientare() const { return s_->pagina.orientare; }
-    void seteazaOrientare(Orientare o) { s_->pagina.orientare = o; }
+    void seteazaOrientare(Orientare o) {
+        asezare_.reset();
+        s_->pagina.orientare = o;
+    }
     void seteazaMargini(int susTwips, int josTwips, int stangaTwips, int dreaptaTwips);
     void seteazaImprimanta(const QString& nume) { s_->imprimanta = nume; }
     QString imprimanta() const { return s_->imprimanta; }
@@ -119,8 +127,19 @@ public:
     // Operation 8: export to a PDF file, without asking; throws on failure.
     void exportaPdf(const QString& fisier, QList<Neplasat>* neplasate = nullptr) const;
 
+    // From now on the report keeps the pages it lays out: the preview, then its PDF and its print draw
+    // them again, neither reading nor laying out anew, while the page height stays the same. A change
+    // made through the report drops them.
+    void pastreazaAsezarea() { pastreaza_ = true; }
+    // Layouts made in this process (a drawing of kept pages makes none).
+    static int asezari();
+
 private:
+    std::shared_ptr<const Asezare> asezareaPentru(double inaltimePagina) const;
+
     std::shared_ptr<Sablon> s_;
+    bool pastreaza_ = false;
+    mutable std::shared_ptr<const Asezare> asezare_;
 };
 
 }  // namespace tiparire

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPrintPreviewWidget>
 #include <QRegularExpression>
 #include <QTimer>
 #include "core/eroare.h"
@@ -741,4 +742,86 @@ TEST_F(SituatiiMartie, ProduseleDupaDiscounturi) {
                                           << t[i].toStdString();
         EXPECT_FALSE(t[i].contains("discount")) << cereri[i].first.toStdString() << "\n" << t[i].toStdString();
     }
+}
+
+// A statement of thousands of rows: every row on the pages in order, the pages numbered "Pagina i din n"
+// with n the PDF's pages, the total that of all rows, nothing left unplaced; the preview lays it out
+// once and its PDF (and its unplaced check) draw the same pages. A change to the report lays it out anew.
+TEST_F(Situatii, SituatieMareSeAseazaOdataCuToateRandurile) {
+    constexpr int n = 2500;
+    const int delta = randuri::client(QStringLiteral("Delta Mare SRL"), firma);
+    bd::executa(
+        "execute block (f integer = ?, c integer = ?, n integer = ?) as declare i integer = 0; begin while (i < n) "
+        "do begin insert into facturi (id, tip, idfurnizor, idclient, serie, numar, data, scadenta, totalvaloare, "
+        "totaltva, incasat, idmoneda, curs) values (1000 + :i, 1, :f, :c, 'DM', :i + 1, dateadd(mod(:i, 360) day to "
+        "date '2024-01-01'), dateadd(mod(:i, 360) + 30 day to date '2024-01-01'), 100 + mod(:i, 50), 19, 0, "
+        "null, 1); i = i + 1; end end",
+        {firma, delta, n});
+    double total = 0;
+    for (int i = 0; i < n; ++i) total += 100 + i % 50 + 19;
+
+    const int asezariInainte = tiparire::Raport::asezari();
+    const QString pdf = cale("mare.pdf");
+    int paginiPrevizualizare = 0;
+    QList<tiparire::Neplasat> neplasate{tiparire::Neplasat()};
+    auto activ = std::make_shared<bool>(true);
+    laFereastraModala(activ, [&](frmVizualizareRaport& f) {
+        paginiPrevizualizare = f.crviewer->pageCount();
+        f.raport->exportaPdf(pdf);
+        neplasate = f.raport->neplasate();
+        f.close();
+    });
+    frmVizualizareRaport::Arata(1, "situatie_client", {firma, delta, "2024-01-01", "2024-12-31", 1, ""});
+    *activ = false;
+    EXPECT_EQ(tiparire::Raport::asezari() - asezariInainte, 1) << "the PDF draws the preview's pages";
+    EXPECT_TRUE(neplasate.isEmpty()) << (neplasate.isEmpty() ? QString() : neplasate[0].descriere()).toStdString();
+
+    const int pagini = paginiPdf(pdf);
+    EXPECT_EQ(pagini, paginiPrevizualizare);
+    const QStringList parti = textPdf(pdf).split(u'\f');
+    ASSERT_EQ(parti.size(), pagini + 1);
+    static const QRegularExpression rand(QStringLiteral("^\\s*DM\\s+(\\d+)\\s"), QRegularExpression::MultilineOption);
+    QList<int> numere, randuriPePagina;
+    for (int p = 0; p < pagini; ++p) {
+        EXPECT_TRUE(parti[p].contains(QStringLiteral("Pagina %1 din %2").arg(p + 1).arg(pagini))) << p + 1;
+        int randuri = 0;
+        for (auto it = rand.globalMatch(parti[p]); it.hasNext(); ++randuri) numere << it.next().captured(1).toInt();
+        randuriPePagina << randuri;
+    }
+    ASSERT_EQ(numere.size(), n);
+    // by date, then number
+    QList<int> asteptate;
+    for (int i = 0; i < n; ++i) asteptate << i + 1;
+    std::stable_sort(asteptate.begin(), asteptate.end(), [](int a, int b) { return (a - 1) % 360 < (b - 1) % 360; });
+    EXPECT_EQ(numere, asteptate) << "every row, once, in order";
+    ASSERT_GE(pagini, 3);
+    for (int p = 1; p + 1 < pagini; ++p) EXPECT_EQ(randuriPePagina[p], randuriPePagina[1]) << "full pages alike";
+    EXPECT_GT(randuriPePagina[1], 40);
+    EXPECT_EQ(pagini, 1 + (n - randuriPePagina[0] + randuriPePagina[1] - 1) / randuriPePagina[1]);
+    EXPECT_TRUE(parti[pagini - 1].contains(QRegularExpression(
+        QStringLiteral("Total \\(lei\\)\\s+") + QRegularExpression::escape(modGeneral::formateazaNumar(total, 2)))))
+        << parti[pagini - 1].right(300).toStdString();
+
+    // a report that keeps its layout: drawn again without one, a change through it lays out anew
+    tiparire::Raport r = modRapoarte::deschideSablon(QStringLiteral("rpt/rpt_situatie_client.dat"));
+    modRapoarte::completeazaCampuri(r,
+                                    {{QStringLiteral("{?idfurnizor}"), firma},
+                                     {QStringLiteral("{?idclient}"), delta},
+                                     {QStringLiteral("{?dataini}"), QDate(2024, 1, 1)},
+                                     {QStringLiteral("{?datasf}"), QDate(2024, 1, 31)}},
+                                    false);
+    r.pastreazaAsezarea();
+    const int inainte = tiparire::Raport::asezari();
+    EXPECT_TRUE(r.neplasate().isEmpty());
+    r.exportaPdf(cale("ianuarie.pdf"));
+    EXPECT_EQ(tiparire::Raport::asezari() - inainte, 1);
+    r.seteazaParametru(QStringLiteral("{?datasf}"), QDate(2024, 1, 2));
+    r.exportaPdf(cale("doua zile.pdf"));
+    EXPECT_EQ(tiparire::Raport::asezari() - inainte, 2);
+    const QString doua = textPdf(cale("doua zile.pdf"));
+    const auto randul = [](int numar) {
+        return QRegularExpression(QStringLiteral("^\\s*DM\\s+%1\\s").arg(numar), QRegularExpression::MultilineOption);
+    };
+    EXPECT_TRUE(doua.contains(randul(2)));
+    EXPECT_FALSE(doua.contains(randul(3)));
 }
