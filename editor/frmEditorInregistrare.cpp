@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <cmath>
 #include "core/blocari.h"
+#include "core/ceas.h"
 #include "core/coduri.h"
 #include "core/globale.h"
 #include "core/mesaje.h"
@@ -85,7 +86,7 @@ compus::DocumentCompus frmEditor::documentCompus() const {
     d.serie = txtSerie->text();
     d.numar = d.tip == compus::Tip::BonFiscal ? numarExact(txtNumar->text()) : numarDocument(txtNumar->text());
     d.data = txtData->data().value_or(QDate());
-    if (d.bonFiscal() && !d.data.isValid()) d.data = QDate::currentDate();
+    if (d.bonFiscal() && !d.data.isValid()) d.data = ceas::azi();
     d.scadenta = txtScadenta->data().value_or(QDate());
     d.dataExpediere = txtDataExpediere->data().value_or(QDate());
     if (d.tip == compus::Tip::FacturaBon) d.numarBon = numarExact(txtNrBon->text());

@@ -7,6 +7,7 @@
 #include "catalogue/modProduse.h"
 #include "core/bazadate.h"
 #include "core/cautari.h"
+#include "core/ceas.h"
 #include "core/coduri.h"
 #include "core/folderprogram.h"
 #include "core/jurnal.h"
@@ -380,7 +381,7 @@ Rezultat inregistreaza(const DocumentCompus& d, const modCasaMarcat::Asteptare& 
         r.camp = Camp::Numar;
         return r;
     }
-    const QDate data = d.data.isValid() ? d.data : QDate::currentDate();
+    const QDate data = d.data.isValid() ? d.data : ceas::azi();
     if (const auto gasit = bonExistent(d.idFurnizor, data.year(), QString::number(d.numar))) {
         spune(QStringLiteral("Exista bonul fiscal cu numarul ") + QString::number(d.numar) +
                   QStringLiteral(" inregistrat in data ") + gasit->toString(QStringLiteral("dd/MM/yyyy")) +
