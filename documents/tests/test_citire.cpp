@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
 #include "documents/citire.h"
 #include "documents/tests/fixtura_documente.h"
 
@@ -76,4 +80,27 @@ TEST_F(DocumenteTest, CititorulDeosebesteNulDeGolSiLipsa) {
     EXPECT_TRUE(c->linii[0].cod.isNull());
     EXPECT_DOUBLE_EQ(c->linii[0].valoare, 15);
     EXPECT_FALSE(compus::citeste(id + 1000));
+}
+
+// The house rule held by the sources: no production file but the writer inserts document rows or changes what an
+// invoice has collected (an INSERT of its own would skip the numbering row, the lock check and the stock).
+TEST(ScriitorulUnic, NumaiScriitorulScrieFacturiSiIncasat) {
+    const QDir radacina(MediuTest::surse());
+    const QRegularExpression interzis(
+        QStringLiteral("insert\\s+into\\s+(facturi|facturiproduse|facturiprodusestoc|facturipenalizari)\\s*\\(|set\\s+incasat\\s*="),
+        QRegularExpression::CaseInsensitiveOption);
+    QStringList gasite;
+    QDirIterator it(radacina.path(), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString cale = radacina.relativeFilePath(it.next());
+        if (cale.startsWith(QLatin1String("build")) || cale.contains(QLatin1String("/tests/")) ||
+            cale.startsWith(QLatin1String("bench/")) || cale.startsWith(QLatin1String("testsupport/")) ||
+            cale == QLatin1String("documents/modInregistrare.cpp"))
+            continue;
+        QFile f(it.filePath());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << cale.toStdString();
+        if (interzis.match(QString::fromUtf8(f.readAll())).hasMatch()) gasite << cale;
+    }
+    EXPECT_TRUE(gasite.isEmpty()) << gasite.join(u' ').toStdString();
 }
