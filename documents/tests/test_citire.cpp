@@ -84,11 +84,14 @@ TEST_F(DocumenteTest, CititorulDeosebesteNulDeGolSiLipsa) {
 
 // The house rule held by the sources: no production file but the writer inserts document rows or changes what an
 // invoice has collected (an INSERT of its own would skip the numbering row, the lock check and the stock).
-TEST(ScriitorulUnic, NumaiScriitorulScrieFacturiSiIncasat) {
-    const QDir radacina(MediuTest::surse());
-    const QRegularExpression interzis(
-        QStringLiteral("insert\\s+into\\s+(facturi|facturiproduse|facturiprodusestoc|facturipenalizari)\\s*\\(|set\\s+incasat\\s*="),
-        QRegularExpression::CaseInsensitiveOption);
+class ScriitorulUnic : public MediuTest {};
+
+TEST_F(ScriitorulUnic, NumaiScriitorulScrieFacturiSiIncasat) {
+    const QDir radacina(surse());
+    ASSERT_TRUE(QFile::exists(radacina.filePath(QStringLiteral("documents/modInregistrare.cpp"))));
+    const QRegularExpression interzis(QStringLiteral("insert\\s+into\\s+(facturi|facturiproduse|facturiprodusestoc|"
+                                                     "facturipenalizari)\\s*\\(|set\\s+incasat\\s*="),
+                                      QRegularExpression::CaseInsensitiveOption);
     QStringList gasite;
     QDirIterator it(radacina.path(), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
                     QDirIterator::Subdirectories);
