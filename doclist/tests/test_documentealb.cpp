@@ -65,6 +65,7 @@ protected:
         d.numar = numar;
         d.data = QDate::fromString(data, Qt::ISODate);
         d.idMoneda = bd::scalar(QStringLiteral("select min(idmoneda) from monezi")).toInt();
+        d.linii.clear();  // the tests count the blank documents' lines among all lines
         return d.scrie();
     }
     // The numbers of the blank documents of a kind, ascending.
