@@ -50,12 +50,17 @@ constexpr int CuTva = 2;
 
 // Shared SQL conditions; `x` is the alias of facturi where a query joins it.
 namespace conditiiSql {
-inline const QString facturiPropriu = QStringLiteral("tip<>3 and tip<5");
-inline const QString facturiPropriuX = QStringLiteral(" and x.tip<>3 and x.tip<5");
-inline const QString facturiIncasabile = QStringLiteral(" and x.tip<>3 and x.tip<5  and anulat=0");
-inline const QString conditieVanzari = QStringLiteral(
-    "(((x.tip<>3 and x.tip<5 and avizfacturat=0) or x.tip=11) or (x.id in (select id from facturi where tip=5 and "
-    "avizfacturat=0))) and x.anulat=0");
+// The firm's own invoices (no proforma, delivery note, template or receipt), over the kind column `tip`
+// ("x.tip" where a query joins facturi as x).
+inline QString facturiPropriu(const QString& tip = QStringLiteral("tip")) {
+    return tip + QStringLiteral("<>3 and ") + tip + QStringLiteral("<5");
+}
+inline const QString facturiPropriuX = QStringLiteral(" and ") + facturiPropriu(QStringLiteral("x.tip"));
+inline const QString facturiIncasabile = facturiPropriuX + QStringLiteral("  and anulat=0");
+inline const QString conditieVanzari = QStringLiteral("(((") + facturiPropriu(QStringLiteral("x.tip")) +
+                                       QStringLiteral(
+                                           " and avizfacturat=0) or x.tip=11) or (x.id in (select id from facturi "
+                                           "where tip=5 and avizfacturat=0))) and x.anulat=0");
 inline const QString avizeNefacturate = QStringLiteral(" and x.tip=5 and avizfacturat=0");
 inline const QString toateDocumentele = QStringLiteral(" and x.tip<7");
 QString sabloaneDupaTip(

@@ -6,6 +6,7 @@
 #include "core/cautari.h"
 #include "core/coduri.h"
 #include "documents/modFacturi.h"
+#include "documents/modInregistrare.h"
 #include "documents/modStareFacturi.h"
 #include "partners/modClienti.h"
 
@@ -198,9 +199,7 @@ std::optional<Refuz> anuleaza(const Rand& r, bool anulare, QSqlDatabase db) {
                 }
             }
         }
-        if (bd::executa(db, QStringLiteral("update facturi set incasat=0, anulat=? where id=? and coalesce(anulat,0)=?"),
-                        {anulare ? 1 : 0, idFactura, dinainte}) != 1)
-            return refuzSchimbat();
+        if (!modInregistrare::scrieAnulare(idFactura, anulare, db)) return refuzSchimbat();
         t.commit();
         return std::nullopt;
     });

@@ -9,10 +9,11 @@
 #include "core/mesaje.h"
 #include "core/numere.h"
 #include "core/tabelsetari.h"
+#include "documents/citire.h"
 #include "documents/modInregistrare.h"
 #include "documents/modStareFacturi.h"
+#include "documents/planificare.h"
 #include "partners/modFurnizori.h"
-#include "recurring/planificare/planificare.h"
 
 namespace modCopiere {
 
@@ -30,116 +31,27 @@ QString mesajStoc(const QString& produs) {
     return QStringLiteral("Cantitate stoc insuficienta pentru produsul ") + produs + QStringLiteral("!");
 }
 
-// The stored document a copy or a reversal repeats.
-struct Sursa {
-    int id = 0, tip = 1, idClient = -1, idFurnizor = 0, idGestiune = -1, idDelegat = -1, idMoneda = 1;
-    int precizie = 2;
-    bool areTva = false, anulat = false;
-    QString serie, alteInfo, observatii, modPlata, contract, intocmitNume, intocmitCnp, delegat;
-    qint32 numar = 0, nrProvenienta = 0;
-    QDate data, dataProvenienta;
-    double incasat = 0, cotaTva = 0, totalValoare = 0, totalTva = 0, discountProcent = 0, discountValoare = 0,
-           discountTva = 0, curs = 1;
-    QList<compus::Linie> linii;
-    bool penalizare = false;
-
-    double total() const { return totalValoare + totalTva + discountValoare + discountTva; }
-};
-
-std::optional<Sursa> citesteSursa(QSqlDatabase db, int id) {
-    Sursa s;
-    {
-        bd::Interogare q(db, QStringLiteral("select * from facturi where id=?"), {id});
-        if (!q.next()) return std::nullopt;
-        s.id = id;
-        s.tip = int(q.intreg(QStringLiteral("tip")));
-        s.idClient = q.esteNull(QStringLiteral("idclient")) ? -1 : int(q.intreg(QStringLiteral("idclient")));
-        s.idFurnizor = int(q.intreg(QStringLiteral("idfurnizor")));
-        s.idGestiune = q.esteNull(QStringLiteral("idgestiune")) ? -1 : int(q.intreg(QStringLiteral("idgestiune")));
-        s.idDelegat = q.esteNull(QStringLiteral("iddelegat")) ? -1 : int(q.intreg(QStringLiteral("iddelegat")));
-        s.idMoneda = q.esteNull(QStringLiteral("idmoneda")) ? 1 : int(q.intreg(QStringLiteral("idmoneda")));
-        s.precizie = q.esteNull(QStringLiteral("precizie")) ? 2 : int(q.intreg(QStringLiteral("precizie")));
-        s.areTva = q.intreg(QStringLiteral("aretva")) > 0;
-        s.anulat = q.intreg(QStringLiteral("anulat")) > 0;
-        s.serie = q.text(QStringLiteral("serie"));
-        s.alteInfo = q.text(QStringLiteral("alteinfo"));
-        s.observatii = q.text(QStringLiteral("observatii"));
-        s.modPlata = q.text(QStringLiteral("modplata"));
-        s.contract = q.text(QStringLiteral("contract"));
-        s.intocmitNume = q.text(QStringLiteral("intocmitnume"));
-        s.intocmitCnp = q.text(QStringLiteral("intocmitcnp"));
-        s.numar = qint32(q.intreg(QStringLiteral("numar")));
-        s.data = q.valoare(QStringLiteral("data")).toDate();
-        if (!q.esteNull(QStringLiteral("nrprovenienta"))) {
-            s.nrProvenienta = qint32(q.intreg(QStringLiteral("nrprovenienta")));
-            s.dataProvenienta = q.valoare(QStringLiteral("dataprovenienta")).toDate();
-        }
-        s.incasat = q.numar(QStringLiteral("incasat"));
-        s.cotaTva = q.numar(QStringLiteral("cotatva"));
-        s.totalValoare = q.numar(QStringLiteral("totalvaloare"));
-        s.totalTva = q.numar(QStringLiteral("totaltva"));
-        s.discountProcent = q.numar(QStringLiteral("discountprocent"));
-        s.discountValoare = q.numar(QStringLiteral("discountvaloare"));
-        s.discountTva = q.numar(QStringLiteral("discounttva"));
-        s.curs = q.esteNull(QStringLiteral("curs")) ? 1 : q.numar(QStringLiteral("curs"));
-    }
-    if (s.idDelegat > 0) {
-        const QVariant nume = bd::scalar(db, QStringLiteral("select nume from delegati where id=?"), {s.idDelegat});
-        s.delegat = nume.isValid() && !nume.isNull() ? nume.toString() : QString();
-    }
-    {
-        bd::Interogare q(
-            db,
-            QStringLiteral("select nrcrt,produsdenumire,codprodus,tipprodus,produsum,cantitate,pret,tva,"
-                           "cotatva,idexplicatietva from facturiproduse where idfactura=? order by nrcrt,id"),
-            {id});
-        while (q.next()) {
-            compus::Linie l;
-            l.produs = q.text(QStringLiteral("produsdenumire"));
-            l.cod = q.text(QStringLiteral("codprodus"));
-            l.tipProdus = int(q.intreg(QStringLiteral("tipprodus")));
-            l.um = q.text(QStringLiteral("produsum"));
-            l.cantitate = q.numar(QStringLiteral("cantitate"));
-            l.pret = q.numar(QStringLiteral("pret"));
-            l.tva = q.numar(QStringLiteral("tva"));
-            l.cotaTva = q.numar(QStringLiteral("cotatva"));
-            l.idExplicatie = int(q.intreg(QStringLiteral("idexplicatietva")));
-            l.valoare = modGeneral::rotunjeste(l.cantitate * l.pret, 2);
-            s.linii.append(l);
-        }
-    }
-    s.penalizare =
-        bd::scalar(db, QStringLiteral("select first 1 1 from facturipenalizari where idfactura=?"), {id}).isValid();
-    return s;
-}
+// The stored document a copy or a reversal repeats, as the reader finds it.
+using Sursa = compus::DocumentCompus;
+std::optional<Sursa> citesteSursa(QSqlDatabase db, int id) { return compus::citeste(id, db); }
+int tipStocat(const Sursa& s) { return s.incarcat.tipStocat; }
 
 // The source as a new document dated today, for `idClient`, in `serie`: nothing recomputed.
 compus::DocumentCompus documentNou(const Sursa& s, int idClient, const QString& serie) {
     compus::DocumentCompus d;
-    switch (s.tip) {
-        case CodTipAct::Proforma:
-            d.tip = compus::Tip::Proforma;
-            break;
-        case CodTipAct::Aviz:
-            d.tip = compus::Tip::Aviz;
-            break;
-        case CodTipAct::FacturaPeriodica:  // a proforma template is told by its own row
-            d.tip = compus::Tip::FacturaPeriodica;
-            break;
-        default:
-            d.tip = compus::Tip::Factura;
-    }
-    d.taxareInversa = s.tip == CodTipAct::FacturaTaxareInversa;
+    // the source's kind, a proforma template told by its own row; a fiscal receipt is no kind a copy takes
+    d.tip = s.tip == compus::Tip::BonFiscal ? compus::Tip::Factura : s.tip;
+    d.taxareInversa = s.taxareInversa;
     d.automat = true;
     d.idFurnizor = s.idFurnizor;
-    d.firmaPlatitoare = s.areTva;
+    d.firmaPlatitoare = s.firmaPlatitoare;
     d.idClient = idClient;
     d.linii = s.linii;
     d.totalValoare = s.totalValoare;
     d.totalTva = s.totalTva;
     d.discountValoare = s.discountValoare;
     d.discountTva = s.discountTva;
-    d.totalDePlata = s.total();
+    d.totalDePlata = s.totalDePlata;
     d.serie = serie;
     d.data = ceas::azi();
     d.scadenta = d.data.addDays(tabelsetari::ZileScadenta.intreg());
@@ -163,9 +75,9 @@ compus::DocumentCompus documentNou(const Sursa& s, int idClient, const QString& 
     d.curs = s.curs;
     d.precizie = s.precizie;  // the prices keep their decimals
     d.anulat = s.anulat;
-    if (s.nrProvenienta != 0 && s.dataProvenienta.isValid()) {
-        d.incarcat.origine.numar = s.nrProvenienta;
-        d.incarcat.origine.data = s.dataProvenienta;
+    if (s.incarcat.origine.are()) {
+        d.incarcat.origine.numar = s.incarcat.origine.numar;
+        d.incarcat.origine.data = s.incarcat.origine.data;
     }
     return d;
 }
@@ -282,52 +194,28 @@ Copie copiazaFactura(int idSursa, int idClient, const QString& serie, QSqlDataba
         compus::DocumentCompus d = documentNou(*s, idClient, serie);
         modInregistrare::OptiuniScriere o;
         o.cuDelegatNou = false;
-        o.tipCopiat = s->tip;
+        o.tipCopiat = tipStocat(*s);
         // the goods the source consumed, per product, allocated afresh oldest lot first in its warehouse
-        o.cuStoc = false;
-        if (s->tip != CodTipAct::Proforma && s->tip != CodTipAct::FacturaPeriodica && s->idGestiune >= 0) {
-            const QList<modStoc::LinieStoc> linii = liniiStoc(modStoc::getLoturiFactura(idSursa, db), s->idGestiune);
-            if (!linii.isEmpty()) {
-                double disponibil = 0;
-                const QString lipsa = modStoc::verificaStocInsuficient(linii, disponibil, db);
-                if (!lipsa.isEmpty()) {
-                    r.stare = Copie::StocInsuficient;
-                    r.mesaj = mesajStoc(lipsa);
-                    return r;
-                }
-                try {
-                    modStoc::alocaLoturi(linii, o.loturiGata, {}, db);
-                } catch (const modStoc::EroareStoc& e) {
-                    r.stare = Copie::StocInsuficient;
-                    r.mesaj = e.descriere;
-                    return r;
-                }
-            }
-        }
-        if (s->tip == CodTipAct::FacturaPeriodica) {
-            d.tip = modFacturiPeriodice::getTipFacturaPeriodica(idSursa, db) == 3 ? compus::Tip::ProformaPeriodica
-                                                                                  : compus::Tip::FacturaPeriodica;
+        if (s->idGestiune >= 0) o.stocDeAlocat = liniiStoc(s->incarcat.loturi, s->idGestiune);
+        o.cuPenalizare = s->incarcat.penalizare;
+        if (tipStocat(*s) == CodTipAct::FacturaPeriodica) {
             modFacturiPeriodice::Memorat m = modFacturiPeriodice::memoreaza(db, idSursa);
             m.emise.clear();  // the copy has issued nothing yet
             o.sablonCopiat = m;
             d.numar = 0;
         } else {
-            d.numar = modFurnizori::getNumarUrmator(s->idFurnizor, s->tip == CodTipAct::Proforma ? 1 : 0,
-                                                    s->tip == CodTipAct::Aviz ? 1 : 0, serie, d.data, db);
+            d.numar = modFurnizori::getNumarUrmator(s->idFurnizor, tipStocat(*s) == CodTipAct::Proforma ? 1 : 0,
+                                                    tipStocat(*s) == CodTipAct::Aviz ? 1 : 0, serie, d.data, db);
         }
         const modInregistrare::Scriere w = modInregistrare::scrieDocument(d, o, db);
         if (w.stare == modInregistrare::Scriere::NumarExistent) numarLuat();
+        if (w.stare == modInregistrare::Scriere::StocInsuficient) {
+            r.stare = Copie::StocInsuficient;
+            r.mesaj = w.mesajStoc;
+            return r;
+        }
         if (w.stare != modInregistrare::Scriere::Scris)
             throw Eroare(eroare::FaraNumar, QStringLiteral("Copia documentului nu a putut fi inregistrata"));
-        if (!o.loturiGata.isEmpty()) {
-            QList<modStoc::LotStoc> miscare = o.loturiGata;
-            modStoc::aplicaMiscareStoc(miscare, s->idGestiune, true, db);
-        }
-        if (s->penalizare)
-            bd::executa(db,
-                        QStringLiteral(
-                            "insert into facturipenalizari(id,idfactura) values(gen_id(gen_facturipenalizari_id,1),?)"),
-                        {w.idFactura});
         t.commit();
         r.stare = Copie::Copiat;
         r.idFactura = w.idFactura;
@@ -354,7 +242,7 @@ Storno storneazaFactura(int idFactura, const QString& serieStorno, QSqlDatabase 
     Storno r;
     const std::optional<Sursa> s = citesteSursa(db, idFactura);
     if (!s) return r;
-    if (s->incasat != 0) {
+    if (s->incarcat.incasat != 0) {
         r.stare = Storno::Incasata;
         r.mesaj =
             QStringLiteral("Factura cu seria ") + s->serie + QStringLiteral(" nr. ") + QString::number(s->numar) +
@@ -376,10 +264,10 @@ Storno storneazaFactura(int idFactura, const QString& serieStorno, QSqlDatabase 
     d.totalTva = -s->totalTva;
     d.discountValoare = -s->discountValoare;
     d.discountTva = -s->discountTva;
-    d.totalDePlata = -bani(s->total());
+    d.totalDePlata = -bani(s->totalDePlata);
     if (s->idGestiune >= 0) {
         // the lots come back to their warehouse through the writer
-        d.incarcat.loturi = modStoc::getLoturiFactura(idFactura, db);
+        d.incarcat.loturi = s->incarcat.loturi;
         const QList<modStoc::LinieStoc> linii = liniiStoc(d.incarcat.loturi, s->idGestiune);
         double disponibil = 0;
         const QString lipsa = linii.isEmpty() ? QString() : modStoc::verificaStocInsuficient(linii, disponibil, db);
@@ -418,7 +306,7 @@ StornareCopiere storneazaSiCopiaza(int idFactura, const QString& serieStorno, QS
             }
             const QString factura = QStringLiteral(" cu seria ") + s->serie + QStringLiteral(" nr. ") +
                                     QString::number(s->numar) + QStringLiteral(" din ") + textData(s->data);
-            if (s->incasat != 0) {
+            if (s->incarcat.incasat != 0) {
                 mesaje::arata(QStringLiteral("Factura") + factura +
                                   QStringLiteral(" a fost incasata  (total sau partial) sau a fost stornata! "
                                                  "Nu se poate storna factura!"),

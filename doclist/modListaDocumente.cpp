@@ -1,5 +1,6 @@
 #include "doclist/modListaDocumente.h"
 #include <limits>
+#include "core/coduri.h"
 #include "core/numere.h"
 
 namespace modListaDocumente {
@@ -57,7 +58,7 @@ QString conditieTip(TipDocumente tip) {
         case TipDocumente::Toate:
             return QStringLiteral(" and x.tip<7");
         case TipDocumente::FacturiNormale:
-            return QStringLiteral(" and x.tip<>3 and x.tip<5");
+            return conditiiSql::facturiPropriuX;
         case TipDocumente::FacturiProforme:
             return QStringLiteral(" and x.tip=3");
         case TipDocumente::DocumenteInAlb:

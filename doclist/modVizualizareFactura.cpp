@@ -1,12 +1,13 @@
 #include "doclist/modVizualizareFactura.h"
 #include "core/bazadate.h"
+#include "core/coduri.h"
 
 namespace modVizualizareFactura {
 
 QString filtruFamilie(int tipSerie) {
     if (tipSerie == 3) return QStringLiteral("tip=3");
     if (tipSerie == 5) return QStringLiteral("tip=5");
-    return QStringLiteral("tip<>3 and tip<5");
+    return conditiiSql::facturiPropriu();
 }
 
 int gasesteDocument(const QString& serie, qint64 numar, int an, int idFurnizor, int tipSerie) {

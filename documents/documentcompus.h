@@ -2,9 +2,10 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <optional>
 #include "catalogue/modStoc.h"
 #include "documents/document.h"
-#include "recurring/planificare/planificare.h"
+#include "documents/planificare.h"
 
 // The composed document as every subsystem hands it to the registration: typed header fields, lines
 // with numbers, and what a loaded document brings with it. The editor fills one from its own lines
@@ -58,6 +59,16 @@ struct Incarcat {
     // its receipt links and payment allocations when loaded (the list hands over none): a modification that
     // finds more at the write is refused
     int alocari = 0;
+    // its stored state, as the reader (documents/citire.h) finds it
+    double incasat = 0;
+    bool penalizare = false;  // a penalty invoice (facturipenalizari)
+    QString moneda;           // its currency's name; null when the currency is missing
+    struct Sablon {           // a recurring template's own row (facturiperiodice)
+        int tipFactura = 1;   // 1 invoice, else proforma
+        int zileScadenta = 0;
+        int idMonedaEmitere = 0;  // 0 none
+    };
+    std::optional<Sablon> sablon;
 };
 
 struct DocumentCompus {
@@ -100,9 +111,9 @@ struct DocumentCompus {
     QString alteInfo;
     int idMoneda = 1;
     double curs = 1;
-    int precizie = 2;        // decimals of unit prices
-    qlonglong idImport = 0;  // an imported document's origin id, on its row and on its lines
-    bool anulat = false;     // stored cancelled (an imported order cancelled at its source)
+    int precizie = 2;                              // decimals of unit prices
+    qlonglong idImport = 0;                        // an imported document's origin id, on its row and on its lines
+    bool anulat = false;                           // stored cancelled (an imported order cancelled at its source)
     modFacturiPeriodice::Planificare planificare;  // a recurring template's schedule
 
     bool bonFiscal() const { return tip == Tip::BonFiscal || tip == Tip::FacturaBon; }

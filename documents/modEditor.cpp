@@ -2,6 +2,7 @@
 #include <QHash>
 #include "core/bazadate.h"
 #include "core/cautari.h"
+#include "core/coduri.h"
 #include "core/numere.h"
 
 namespace modEditor {
@@ -98,7 +99,7 @@ void salveazaIntocmitCnp(int idFurnizor, const QString& cnp) {
 std::optional<QDate> dataDocumentExistent(const QString& serie, int an, int familie, int idFurnizor, qlonglong numar) {
     const QString filtru = familie == 1   ? QStringLiteral(" tip=3 and tip<5")
                            : familie == 2 ? QStringLiteral(" tip<>3 and tip=5")
-                                          : QStringLiteral(" tip<>3 and tip<5");
+                                          : u' ' + conditiiSql::facturiPropriu();
     bd::Interogare q(
         QStringLiteral("select first 1 data from facturi where serie=? and extract(year from data)=? and") + filtru +
             QStringLiteral(" and idfurnizor=? and numar=?"),

@@ -125,7 +125,7 @@ namespace {
 QString conditieFamilie(int tip) {
     if (tip == CodTipAct::Proforma) return QStringLiteral("tip=3");
     if (tip == CodTipAct::Aviz) return QStringLiteral("tip=5");
-    return QStringLiteral("tip<>3 and tip<5");
+    return conditiiSql::facturiPropriu();
 }
 }  // namespace
 

@@ -133,9 +133,19 @@ QString mesajStocInsuficient(const QString& produs) {
 
 }  // namespace
 
+void schimbaIncasat(int idFactura, double suma, QSqlDatabase db) {
+    bd::executa(db, QStringLiteral("update facturi set incasat=incasat+? where id=?"), {bani(suma), idFactura});
+}
+
+bool scrieAnulare(int idFactura, bool anulare, QSqlDatabase db) {
+    return bd::executa(db, QStringLiteral("update facturi set incasat=0, anulat=? where id=? and coalesce(anulat,0)=?"),
+                       {anulare ? 1 : 0, idFactura, anulare ? 0 : 1}) == 1;
+}
+
 QString mesajIncasataIntreTimp() {
-    return QStringLiteral("Documentul a fost incasat de pe alt calculator dupa ce a fost deschis pentru modificare "
-                          "(chitanta sau plata)! Modificarea nu a fost inregistrata.");
+    return QStringLiteral(
+        "Documentul a fost incasat de pe alt calculator dupa ce a fost deschis pentru modificare "
+        "(chitanta sau plata)! Modificarea nu a fost inregistrata.");
 }
 
 QString textIntrebareDelegat(compus::Tip tip) {
@@ -227,7 +237,8 @@ bool avertizeazaFaraGestiune(const DocumentCompus& d, const QList<modStoc::Linie
     if (linii.isEmpty() || cuGestiune(d)) return false;
     mesaje::arata(QStringLiteral("Atentie! Operatia curenta nu va altera stocul deoarece documentul curent nu are o "
                                  "gestiune atasata!") +
-                      crlf + QStringLiteral("Pentru a schimba stocul, modificati stocul initial din programul Morvana!"),
+                      crlf +
+                      QStringLiteral("Pentru a schimba stocul, modificati stocul initial din programul Morvana!"),
                   mesaje::Butoane::Ok, mesaje::Icon::Atentie);
     return true;
 }
@@ -279,8 +290,86 @@ void scrieLoturi(QSqlDatabase db, int idFactura, const QList<modStoc::LotStoc>& 
              modGeneral::rotunjeste(lot.pretAchizitie, 6), modGeneral::rotunjeste(lot.pretStoc, 6)});
 }
 
+QString insertNumit(const QString& tabel, const QList<Coloana>& coloane, bool cuId) {
+    QStringList nume, semne;
+    for (const Coloana& c : coloane) {
+        nume << QString::fromLatin1(c.nume);
+        semne << QStringLiteral("?");
+    }
+    return QStringLiteral("insert into ") + tabel + u'(' + nume.join(u',') + QStringLiteral(") values(") +
+           semne.join(u',') + u')' + (cuId ? QStringLiteral(" returning id") : QString());
+}
+
+QVariantList valoriNumite(const QList<Coloana>& coloane) {
+    QVariantList v;
+    v.reserve(coloane.size());
+    for (const Coloana& c : coloane) v.append(c.valoare);
+    return v;
+}
+
 }  // namespace
 
+QList<Coloana> coloaneFactura(const DocumentCompus& d, int tipDocument, bool cuTva, double incasat,
+                              const QVariant& idDelegat, int idProvenienta) {
+    const bool aviz = tipDocument == CodTipAct::Aviz;
+    const compus::Origine& origine = d.incarcat.origine;
+    const bool cuProvenienta = origine.are();
+    const QVariant faraData(QMetaType(QMetaType::QDate));
+    return {
+        {"idimport", d.idImport == 0 ? QVariant(0) : QVariant(d.idImport)},
+        {"idmodelemail", d.idModelEmail},
+        {"penalizari", modGeneral::rotunjeste(d.penalizare, 4)},
+        {"aretva", cuTva ? 1 : 0},
+        {"incasat", bani(incasat)},
+        {"alteinfo", txt(textAlteInfo(d, tipDocument))},
+        {"avizfacturat", 0},
+        {"observatii", txt(d.observatii)},
+        {"tip", tipDocument},
+        {"idclient", d.idClient > 0 ? QVariant(d.idClient) : nul()},
+        {"idfurnizor", d.idFurnizor},
+        {"numar", d.numar},
+        {"data", dataSql(d.data)},
+        {"cotatva", std::isnan(d.cotaTva) ? 0.0 : modGeneral::rotunjeste(d.cotaTva, 2)},
+        {"scadenta", dataSql(d.scadenta)},
+        {"totalvaloare", bani(d.totalValoare)},
+        {"totaltva", aviz ? 0.0 : bani(d.totalTva)},
+        {"expedieredata", dataSql(d.dataExpediere)},
+        {"iddelegat", idDelegat},
+        {"discountprocent", modGeneral::rotunjeste(d.discountProcent, 2)},
+        {"discountvaloare", bani(d.discountValoare)},
+        {"discounttva", aviz ? 0.0 : bani(d.discountTva)},
+        {"modplata", txt(d.modPlata)},
+        {"contract", txt(d.contract)},
+        {"intocmitnume", txt(d.intocmitNume)},
+        {"intocmitcnp", txt(d.intocmitCnp)},
+        {"anulat", d.anulat ? 1 : 0},
+        {"idmoneda", d.idMoneda},
+        {"curs", modGeneral::rotunjeste(d.curs, 4)},
+        {"serie", txt(d.serie)},
+        {"nrprovenienta", cuProvenienta ? QVariant(origine.numar) : nul()},
+        {"dataprovenienta", cuProvenienta ? dataSql(origine.data) : faraData},
+        {"idgestiune", d.idGestiune >= 0 ? QVariant(d.idGestiune) : nul()},
+        {"precizie", d.precizie},
+        {"idprovenienta", idProvenienta > 0 ? QVariant(idProvenienta) : nul()},
+    };
+}
+
+QList<Coloana> coloaneLinie(const DocumentCompus& d, const compus::Linie& l, int idFactura, int nrcrt, bool cuTva) {
+    return {
+        {"idfactura", idFactura},
+        {"nrcrt", nrcrt},
+        {"produsdenumire", txt(l.produs)},
+        {"codprodus", txt(l.cod)},
+        {"tipprodus", l.tipProdus},
+        {"produsum", txt(l.um)},
+        {"cantitate", modGeneral::rotunjeste(l.cantitate, 6)},
+        {"pret", modGeneral::rotunjeste(l.pret, d.precizie)},
+        {"tva", modGeneral::rotunjeste(l.tva, d.precizie)},
+        {"cotatva", cuTva ? modGeneral::rotunjeste(l.cotaTva, 2) : 0.0},
+        {"idexplicatietva", l.idExplicatie != 0 ? QVariant(l.idExplicatie) : nul()},
+        {"idimport", d.idImport != 0 ? QVariant(d.idImport) : QVariant(QMetaType(QMetaType::LongLong))},
+    };
+}
 Scriere scrieDocument(const DocumentCompus& d, const OptiuniScriere& o, QSqlDatabase db) {
     const int tipDocument = o.tipCopiat > 0 ? o.tipCopiat : compus::codStocat(d);
     const QString serie = d.serie;
@@ -290,7 +379,6 @@ Scriere scrieDocument(const DocumentCompus& d, const OptiuniScriere& o, QSqlData
     const bool stornoCuOrigine = d.incarcat.stornoCuOrigine;
     const bool stornare = d.mod == Mod::Stornare || stornoCuOrigine;
     const bool cuStoc = o.cuStoc && !d.incarcat.dinAvize && !d.bonFiscal() && areStoc(tipDocument) && d.idGestiune >= 0;
-    const bool faraScadenta = !d.scadenta.isValid();
 
     const auto scrie = [&](int incercare) -> Scriere {
         Scriere r;
@@ -377,12 +465,10 @@ Scriere scrieDocument(const DocumentCompus& d, const OptiuniScriere& o, QSqlData
                     r.stare = Scriere::StornoPreaMare;
                     return r;
                 }
-                bd::executa(db, QStringLiteral("update facturi set incasat=incasat+? where id=?"),
-                            {bani(d.incarcat.totalInitial), origine});
+                schimbaIncasat(origine, d.incarcat.totalInitial, db);
             }
             const int invers = stornoCuOrigine ? origine : idFactCrt;
-            bd::executa(db, QStringLiteral("update facturi set incasat=incasat+? where id=?"),
-                        {bani(std::fabs(total)), invers});
+            schimbaIncasat(invers, std::fabs(total), db);
             if (invers > 0) idProvenienta = invers;
         }
         if (o.platitCuBon || o.incasatIntegral) incasat = bani(total);
@@ -391,7 +477,7 @@ Scriere scrieDocument(const DocumentCompus& d, const OptiuniScriere& o, QSqlData
         QList<modStoc::LotStoc> loturi;
         if (!o.cuStoc) loturi = o.loturiGata;
         if (cuStoc) {
-            const QList<modStoc::LinieStoc> linii = colecteazaLiniiStoc(d);
+            const QList<modStoc::LinieStoc> linii = o.stocDeAlocat ? *o.stocDeAlocat : colecteazaLiniiStoc(d);
             const bool redaInitial = d.mod == Mod::Modificare || d.automat;
             if (redaInitial && !d.incarcat.loturi.isEmpty()) {
                 QList<modStoc::LotStoc> inapoi = d.incarcat.loturi;
@@ -424,70 +510,13 @@ Scriere scrieDocument(const DocumentCompus& d, const OptiuniScriere& o, QSqlData
         }
 
         const QVariant idDelegat = scrieDelegat(db, d, o.cuDelegatNou);
-        const bool tip5 = tipDocument == CodTipAct::Aviz;
-        const compus::Origine& origine = d.incarcat.origine;
-        const bool cuProvenienta = origine.are();
-        const QVariantList valori{
-            d.idImport == 0 ? QVariant(0) : QVariant(d.idImport),
-            d.idModelEmail,
-            modGeneral::rotunjeste(d.penalizare, 4),
-            cuTva ? 1 : 0,
-            bani(incasat),
-            txt(textAlteInfo(d, tipDocument)),
-            txt(d.observatii),
-            tipDocument,
-            d.idClient > 0 ? QVariant(d.idClient) : nul(),
-            d.idFurnizor,
-            d.numar,
-            dataSql(d.data),
-            std::isnan(d.cotaTva) ? 0.0 : modGeneral::rotunjeste(d.cotaTva, 2),
-            faraScadenta ? QVariant(QMetaType(QMetaType::QDate)) : dataSql(d.scadenta),
-            bani(d.totalValoare),
-            tip5 ? 0.0 : bani(d.totalTva),
-            dataSql(d.dataExpediere),
-            idDelegat,
-            modGeneral::rotunjeste(d.discountProcent, 2),
-            bani(d.discountValoare),
-            tip5 ? 0.0 : bani(d.discountTva),
-            txt(d.modPlata),
-            txt(d.contract),
-            txt(d.intocmitNume),
-            txt(d.intocmitCnp),
-            d.anulat ? 1 : 0,
-            d.idMoneda,
-            modGeneral::rotunjeste(d.curs, 4),
-            txt(serie),
-            cuProvenienta ? QVariant(origine.numar) : nul(),
-            cuProvenienta ? dataSql(origine.data) : QVariant(QMetaType(QMetaType::QDate)),
-            d.idGestiune >= 0 ? QVariant(d.idGestiune) : nul(),
-            d.precizie,
-            idProvenienta > 0 ? QVariant(idProvenienta) : nul(),
-        };
-        const int idFactura = int(bd::insereaza(
-            db,
-            QStringLiteral(
-                "insert into "
-                "facturi(idimport,idmodelemail,penalizari,aretva,incasat,alteinfo,avizfacturat,observatii,tip,"
-                "idclient,idfurnizor,numar,data,cotatva,scadenta,totalvaloare,totaltva,expedieredata,iddelegat,"
-                "discountprocent,discountvaloare,discounttva,modplata,contract,intocmitnume,intocmitcnp,anulat,"
-                "idmoneda,"
-                "curs,serie,nrprovenienta,dataprovenienta,idgestiune,precizie,idprovenienta) "
-                "values(?,?,?,?,?,?,0,?,?,?,?,?,?,?,?,?,?,?,?,"
-                "?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?) returning id"),
-            valori));
+        const QList<Coloana> coloane = coloaneFactura(d, tipDocument, cuTva, incasat, idDelegat, idProvenienta);
+        const int idFactura =
+            int(bd::insereaza(db, insertNumit(QStringLiteral("facturi"), coloane, true), valoriNumite(coloane)));
 
         for (int i = 0; i < d.linii.size(); ++i) {
-            const compus::Linie& l = d.linii.at(i);
-            bd::executa(
-                db,
-                QStringLiteral(
-                    "insert into facturiproduse(idfactura,nrcrt,produsdenumire,codprodus,tipprodus,produsum,cantitate,"
-                    "pret,tva,cotatva,idexplicatietva,idimport) values(?,?,?,?,?,?,?,?,?,?,?,?)"),
-                {idFactura, i + 1, txt(l.produs), txt(l.cod), l.tipProdus, txt(l.um),
-                 modGeneral::rotunjeste(l.cantitate, 6), modGeneral::rotunjeste(l.pret, d.precizie),
-                 modGeneral::rotunjeste(l.tva, d.precizie), cuTva ? modGeneral::rotunjeste(l.cotaTva, 2) : 0.0,
-                 l.idExplicatie != 0 ? QVariant(l.idExplicatie) : nul(),
-                 d.idImport != 0 ? QVariant(d.idImport) : QVariant(QMetaType(QMetaType::LongLong))});
+            const QList<Coloana> linie = coloaneLinie(d, d.linii.at(i), idFactura, i + 1, cuTva);
+            bd::executa(db, insertNumit(QStringLiteral("facturiproduse"), linie, false), valoriNumite(linie));
         }
 
         scrieLoturi(db, idFactura, loturi);
@@ -500,7 +529,7 @@ Scriere scrieDocument(const DocumentCompus& d, const OptiuniScriere& o, QSqlData
             modFacturiPeriodice::restaureaza(db, *o.sablonCopiat, idFactura, nullptr, 0);
         else if (d.periodic() || d.mod == Mod::Modificare)
             scriePlanificare(db, d, periodic, idFactura);
-        if (penalizare)
+        if (penalizare || o.cuPenalizare)
             bd::executa(db,
                         QStringLiteral(
                             "insert into facturipenalizari(id,idfactura) values(gen_id(gen_facturipenalizari_id,1),?)"),
@@ -695,8 +724,7 @@ ScriereIncasare scrieIncasare(const Incasare& inc, QSqlDatabase db) {
                         QStringLiteral("insert into platifacturi(id,idplata,idfactura,suma) "
                                        "values(gen_id(gen_platifacturi_id,1),?,?,?)"),
                         {r.idPlata, a.idFactura, bani(a.suma)});
-            bd::executa(db, QStringLiteral("update facturi set incasat=incasat+? where id=?"),
-                        {bani(a.suma), a.idFactura});
+            schimbaIncasat(a.idFactura, a.suma, db);
         }
         t.commit();
         return r;

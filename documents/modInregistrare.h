@@ -60,10 +60,10 @@ struct Scriere {
 };
 // What the writing function is told beyond the document.
 struct OptiuniScriere {
-    bool cuDelegatNou = true;             // a typed delegate name becomes the client's delegate
-    modStoc::AlegereLoturi alegere;       // the products whose lots the operator chose by hand, and those lots
-    bool cuStoc = true;                   // false: the caller moved the stock itself (fiscal receipt)
-    QList<modStoc::LotStoc> loturiGata;   // with cuStoc false: the consumed lots to record
+    bool cuDelegatNou = true;            // a typed delegate name becomes the client's delegate
+    modStoc::AlegereLoturi alegere;      // the products whose lots the operator chose by hand, and those lots
+    bool cuStoc = true;                  // false: the caller moved the stock itself (fiscal receipt)
+    QList<modStoc::LotStoc> loturiGata;  // with cuStoc false: the consumed lots to record
     // a document paid at once by fiscal receipt: its payment and incasat = the amount
     bool platitCuBon = false;
     bool incasatIntegral = false;  // a fiscal receipt alone: paid, with no payment row
@@ -73,7 +73,23 @@ struct OptiuniScriere {
     // parameters written as they were
     int tipCopiat = 0;
     std::optional<modFacturiPeriodice::Memorat> sablonCopiat;
+    // the goods allocated oldest lot first, recorded and taken out of the document's warehouse in place of its
+    // goods lines (a copy: what its source consumed); short of stock the write answers StocInsuficient
+    std::optional<QList<modStoc::LinieStoc>> stocDeAlocat;
+    bool cuPenalizare = false;  // stored as a penalty invoice (facturipenalizari): one, or a copy of one
 };
+// One stored column and the value the composed document gives it: the column list, the placeholders and the
+// bound values of the writer's INSERT all come from one such table, so a new header field is one row of it.
+struct Coloana {
+    const char* nume;
+    QVariant valoare;
+};
+// The row of facturi: every header field of the composed document and what the transaction decided (its
+// stored kind code, whether it carries VAT, what it has collected, its delegate and reversed invoice).
+QList<Coloana> coloaneFactura(const DocumentCompus& d, int tipDocument, bool cuTva, double incasat,
+                              const QVariant& idDelegat, int idProvenienta);
+// One row of facturiproduse.
+QList<Coloana> coloaneLinie(const DocumentCompus& d, const compus::Linie& l, int idFactura, int nrcrt, bool cuTva);
 QString mesajIncasataIntreTimp();
 // Writes the document in one transaction on `db` (joined when the caller holds one), retried while
 // another workstation's registration conflicts with it: numbering, the row (INSERT ... RETURNING),
@@ -133,6 +149,12 @@ struct ScriereIncasare {
 // series, retried while another workstation's registration conflicts with it; nothing is written unless
 // it answers Scris.
 ScriereIncasare scrieIncasare(const Incasare& i, QSqlDatabase db = bd::conexiune());
+// facturi.incasat changes only here and in the writes above: `suma` added to the invoice's (negative: a payment
+// or receipt deleted gives its allocation back; a reversal cancelled returns its total to its origin).
+void schimbaIncasat(int idFactura, double suma, QSqlDatabase db = bd::conexiune());
+// A document cancelled (its incasat cleared) or restored, only while its row still has the other state;
+// whether it changed (false: another workstation got there first).
+bool scrieAnulare(int idFactura, bool anulare, QSqlDatabase db = bd::conexiune());
 // Another workstation's registration got in the way: a caller holding its own transaction rolls it back
 // and starts again.
 bool esteConflict(const EroareBd& e);

@@ -1,5 +1,7 @@
 #include "documents/modStareFacturi.h"
+#include "core/coduri.h"
 #include "core/numere.h"
+#include "documents/modInregistrare.h"
 
 namespace modFacturi {
 
@@ -80,15 +82,15 @@ void corecteazaIncasatOriginal(int idFactura, QSqlDatabase db) {
         if (q.esteNull(QStringLiteral("dataprovenienta"))) return;
         idOriginal = primul(db,
                             QStringLiteral("select first 1 id from facturi where idfurnizor=? and serie=? and "
-                                           "numar=? and data=? and tip<>3 and tip<5 and id<>? order by id"),
+                                           "numar=? and data=? and ") +
+                                conditiiSql::facturiPropriu() + QStringLiteral(" and id<>? order by id"),
                             {q.valoare(QStringLiteral("idfurnizor")), q.valoare(QStringLiteral("serie")),
                              q.valoare(QStringLiteral("nrprovenienta")), q.valoare(QStringLiteral("dataprovenienta")),
                              idFactura})
                          .toInt();
     }
     if (idOriginal <= 0) return;
-    bd::executa(db, QStringLiteral("update facturi set incasat=incasat+? where id=?"),
-                {modGeneral::rotunjeste(q.numar(QStringLiteral("total")), 2), idOriginal});
+    modInregistrare::schimbaIncasat(idOriginal, q.numar(QStringLiteral("total")), db);
 }
 
 }  // namespace modFacturi

@@ -12,10 +12,6 @@
 #include "partners/modClienti.h"
 #include "ui/socluri.h"
 
-namespace modIncarcare {
-struct DocumentStocat;
-}
-
 class BlocareEditare;
 class CasetaData;
 class CTooltip;
@@ -329,7 +325,7 @@ private:
     void dupaInregistrare(const compus::DocumentCompus& d);
     void hoverMoneda(QObject* o, bool intra);
     bool iaBlocare(int idf);
-    void aplicaDocument(const modIncarcare::DocumentStocat& d, bool storn);
+    void aplicaDocument(const compus::DocumentCompus& d, bool storn);
     void golesteStareIncarcare();
     void iesiDinIncarcare();
     void documentNouDupaIncarcare();

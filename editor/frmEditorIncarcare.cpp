@@ -131,16 +131,17 @@ bool frmEditor::modificaFactura(int idf, bool storn) {
     return incarcat;
 }
 
-void frmEditor::aplicaDocument(const modIncarcare::DocumentStocat& d, bool storn) {
+void frmEditor::aplicaDocument(const compus::DocumentCompus& d, bool storn) {
     const bool platitor = firmaPlatitoare();
     const bool automat = globale::inregistrareAutomata;
+    const int tip = d.incarcat.tipStocat;
     if (sesiune().monedaSalvata() == 0) sesiune().seteazaMonedaSalvata(sesiune().idMonedaCurenta());
 
     // 1. the loaded state
     m_modificareInCurs = true;
-    m_incarcat.id = d.id;
-    m_incarcat.tipStocat = d.tip;
-    m_incarcat.loturi = d.loturi;
+    m_incarcat.id = d.incarcat.id;
+    m_incarcat.tipStocat = tip;
+    m_incarcat.loturi = d.incarcat.loturi;
     incarcaSetariImplicite();
     scadentaAutomata = false;
     const QString buton = storn ? butonStornare : butonModificare;
@@ -156,23 +157,23 @@ void frmEditor::aplicaDocument(const modIncarcare::DocumentStocat& d, bool storn
     selecteazaGestiune(d.idGestiune);
     // 5.
     sesiune().seteazaPrecizie(d.precizie);
-    initializeazaGrid(d.areTva);
+    initializeazaGrid(d.firmaPlatitoare);
     txtContract->setText(d.contract);
-    txtCotaTVA->setText(d.cotaTva);
-    txtPenalizare->setText(d.penalizari);
+    txtCotaTVA->setText(modIncarcare::text(d.cotaTva));
+    txtPenalizare->setText(modIncarcare::text(d.penalizare));
     // 6. 7. the VAT controls and the price label
     const bool perProdus = platitor && tabelsetari::TVAPerProdus.da();
-    if (!d.areTva) {
+    if (!d.firmaPlatitoare) {
         QString zero = QStringLiteral("0");
         selecteazaCotaTVAProdus(zero);
     } else if (perProdus) {
         cmbCotaTVAProdus->setEnabled(true);
         lblCota->setEnabled(true);
     } else {
-        QString c = d.cotaTva;
+        QString c = modIncarcare::text(d.cotaTva);
         selecteazaCotaTVAProdus(c);
     }
-    const bool fara = !d.areTva || tabelsetari::PreturiFaraTva.text() == QLatin1String("True");
+    const bool fara = !d.firmaPlatitoare || tabelsetari::PreturiFaraTva.text() == QLatin1String("True");
     {
         QFont f = lblFaraTva->font();
         f.setBold(!fara);
@@ -184,22 +185,21 @@ void frmEditor::aplicaDocument(const modIncarcare::DocumentStocat& d, bool storn
     textAlteInfo = d.alteInfo;
     // 9. number and series
     const QString numar =
-        storn
-            ? QString::number(modFurnizori::getNumarUrmator(sesiune().idFirma(), 0, 0, QString(), ceas::azi()))
-            : QString::number(d.numar);
+        storn ? QString::number(modFurnizori::getNumarUrmator(sesiune().idFirma(), 0, 0, QString(), ceas::azi()))
+              : QString::number(d.numar);
     txtNumar->setText(numar);
-    if (!d.serie)
+    if (d.serie.isNull())
         txtSerie->clear();
     else if (!storn)
-        txtSerie->setText(*d.serie);
+        txtSerie->setText(d.serie);
     // 10. to 12. the kind
     int index = 0;
-    if (d.tip == CodTipAct::Proforma) index = 1;
-    if (d.tip == CodTipAct::Aviz) index = 2;
-    if (d.tip == CodTipAct::FacturaPeriodica) index = d.sablon && d.sablon->tipFactura == 1 ? 5 : 6;
+    if (tip == CodTipAct::Proforma) index = 1;
+    if (tip == CodTipAct::Aviz) index = 2;
+    if (tip == CodTipAct::FacturaPeriodica) index = d.incarcat.sablon && d.incarcat.sablon->tipFactura == 1 ? 5 : 6;
     cmbTipAct->setCurrentIndex(index);
     bool valoriAviz = true;
-    if (d.tip == CodTipAct::Aviz) {
+    if (tip == CodTipAct::Aviz) {
         modAviz(true);
         QString zero = QStringLiteral("0");
         selecteazaCotaTVAProdus(zero);
@@ -210,60 +210,57 @@ void frmEditor::aplicaDocument(const modIncarcare::DocumentStocat& d, bool storn
                               mesaje::Butoane::YesNo, mesaje::Icon::Intrebare) == mesaje::Yes;
         }
         incarcaMentiuniAvize();
-        if (d.observatii) cmbObs->setEditText(*d.observatii);
+        if (!d.observatii.isNull()) cmbObs->setEditText(d.observatii);
     }
     // 13.
-    txtNrAviz->setText(d.tip == CodTipAct::Factura || d.tip == CodTipAct::FacturaTaxareInversa ||
-                               d.tip == CodTipAct::FacturaDinProforma
-                           ? d.observatii.value_or(QString())
+    txtNrAviz->setText(tip == CodTipAct::Factura || tip == CodTipAct::FacturaTaxareInversa ||
+                               tip == CodTipAct::FacturaDinProforma
+                           ? d.observatii
                            : QString());
     // 14. 15. date and origin
-    txtData->seteazaData(storn || !d.data ? ceas::azi() : *d.data);
+    txtData->seteazaData(storn || !d.data.isValid() ? ceas::azi() : d.data);
     // a modification keeps the accounting import's id; a reversal is a new document
     idimport = storn ? 0 : d.idImport;
     if (storn && automat) {
         // the list's reversal: the origin is the invoice being reversed
-        m_incarcat.origine.serie = d.serie.value_or(QString());
-        m_incarcat.origine.numar = qint32(d.numar);
-        m_incarcat.origine.data = d.data.value_or(QDate());
-        m_incarcat.origine.idProvenienta = d.id;
+        m_incarcat.origine.serie = d.serie;
+        m_incarcat.origine.numar = d.numar;
+        m_incarcat.origine.data = d.data;
+        m_incarcat.origine.idProvenienta = d.incarcat.id;
         m_incarcat.stornoCuOrigine = false;
     } else if (!automat) {
-        m_incarcat.origine.serie = d.serieProvenienta;
-        m_incarcat.origine.numar = d.nrProvenienta;
-        m_incarcat.origine.data = d.dataProvenienta.value_or(QDate());
-        m_incarcat.origine.idProvenienta = d.idProvenienta;
-        m_incarcat.stornoCuOrigine = d.dataProvenienta.has_value();
+        m_incarcat.origine = d.incarcat.origine;
+        m_incarcat.stornoCuOrigine = d.incarcat.origine.data.isValid();
     }
-    if (d.tip == CodTipAct::FacturaDinProforma) m_incarcat.stornoCuOrigine = false;
+    if (tip == CodTipAct::FacturaDinProforma) m_incarcat.stornoCuOrigine = false;
     // 16. due date
     if (automat) {
         txtScadenta->seteazaTextData(txtData->textData());
         faraScadenta = false;
-    } else if (d.scadenta) {
-        txtScadenta->seteazaData(*d.scadenta);
+    } else if (d.scadenta.isValid()) {
+        txtScadenta->seteazaData(d.scadenta);
         faraScadenta = false;
     } else {
         txtScadenta->seteazaTextData(mascaGoala);
         faraScadenta = true;
     }
     // 17. discount and the document's currency, not saved
-    txtDiscount->setText(d.discountProcent);
-    socluri::catalog().seteazaMonedaCurenta(d.idMoneda, d.curs, true, false);
+    txtDiscount->setText(modIncarcare::text(d.discountProcent));
+    socluri::catalog().seteazaMonedaCurenta(d.idMoneda, d.curs > 0 ? d.curs : 1, true, false);
     seteazaMoneda(d.idMoneda);
     // 18. payment mode
     cmbModPlata->setCurrentIndex(cmbModPlata->findText(d.modPlata, Qt::MatchExactly));
     if (cmbModPlata->currentIndex() < 0) cmbModPlata->setEditText(QString());
     // 19. reverse charge
-    if (d.tip == CodTipAct::Factura) chkTaxareInversa->setChecked(false);
-    if (d.tip == CodTipAct::FacturaTaxareInversa) chkTaxareInversa->setChecked(true);
+    if (tip == CodTipAct::Factura) chkTaxareInversa->setChecked(false);
+    if (tip == CodTipAct::FacturaTaxareInversa) chkTaxareInversa->setChecked(true);
     // 20. client: a name no longer in the list is added with its stored id
     {
         const QSignalBlocker b(cmbClient);
         cmbClient->setCurrentIndex(-1);
-        int i = d.numeClient ? cmbClient->findText(*d.numeClient, Qt::MatchExactly) : -1;
-        if (i < 0 && d.numeClient && d.idClient > 0) {
-            cmbClient->addItem(*d.numeClient, d.idClient);
+        int i = !d.numeClient.isNull() ? cmbClient->findText(d.numeClient, Qt::MatchExactly) : -1;
+        if (i < 0 && !d.numeClient.isNull() && d.idClient > 0) {
+            cmbClient->addItem(d.numeClient, d.idClient);
             i = cmbClient->count() - 1;
         }
         cmbClient->setCurrentIndex(i);
@@ -273,21 +270,21 @@ void frmEditor::aplicaDocument(const modIncarcare::DocumentStocat& d, bool storn
     // 21. 22.
     txtIntocmitNume->setText(d.intocmitNume);
     txtIntocmitCNP->setText(d.intocmitCnp);
-    txtDataExpediere->seteazaData(!storn && d.expediere ? *d.expediere : ceas::azi());
+    txtDataExpediere->seteazaData(!storn && d.dataExpediere.isValid() ? d.dataExpediere : ceas::azi());
     // 23. delegate
-    if (d.biSeria) txtBISeria->setText(*d.biSeria);
-    if (d.biNumar) txtBINumar->setText(*d.biNumar);
-    if (d.mijlocTransport) txtMijlocTransport->setText(*d.mijlocTransport);
+    if (!d.biSeria.isNull()) txtBISeria->setText(d.biSeria);
+    if (!d.biNumar.isNull()) txtBINumar->setText(d.biNumar);
+    if (!d.mijlocTransport.isNull()) txtMijlocTransport->setText(d.mijlocTransport);
     cmbDelegat->setCurrentIndex(d.idDelegat > 0 ? cmbDelegat->findData(d.idDelegat) : -1);
     // 24. to 27. the VAT box
-    txtCotaTVA->setReadOnly(!d.areTva);
-    if (!perProdus && d.tip < CodTipAct::Aviz && modIncarcare::areCoteTvaMultiple(d)) {
+    txtCotaTVA->setReadOnly(!d.firmaPlatitoare);
+    if (!perProdus && tip < CodTipAct::Aviz && modIncarcare::areCoteTvaMultiple(d)) {
         cmbCotaTVAProdus->setEnabled(true);
         lblCota->setEnabled(true);
     }
     txtCotaTVA->setEnabled(false);
     // 28. 29. the lines; discount lines bring their sums along
-    const QList<Linie> linii = modIncarcare::liniiEditor(d, storn, d.areTva, [](const QString& cod) {
+    const QList<Linie> linii = modIncarcare::liniiEditor(d, storn, d.firmaPlatitoare, [](const QString& cod) {
         const int id = modProduse::getDateProdusDupaCod(cod).id;
         return id > 0 ? id : -1;
     });
@@ -300,7 +297,7 @@ void frmEditor::aplicaDocument(const modIncarcare::DocumentStocat& d, bool storn
         else
             seteazaDiscount();
         m_stornareInCurs = storn;
-        m_incarcat.totalInitial = d.totalInitial;
+        m_incarcat.totalInitial = d.incarcat.totalInitial;
     }
     // 30. 31. the kind's layout, then what the load set for the document put back
     calculeazaTotal();
@@ -316,16 +313,16 @@ void frmEditor::aplicaDocument(const modIncarcare::DocumentStocat& d, bool storn
     txtNumar->setEnabled(false);
     cmbTipAct->setEnabled(false);
     if (!storn) txtSerie->setText(serie);
-    if (d.tip == CodTipAct::FacturaPeriodica) {
+    if (tip == CodTipAct::FacturaPeriodica) {
         // a template has no number; its due days, e-mail template and issue currency are its own
         txtNumar->setText(QStringLiteral("0"));
-        txtZileScadenta->setText(QString::number(d.sablon ? d.sablon->zileScadenta : 0));
-        m_planificare = modFacturiPeriodice::incarcaPlanificare(d.id);
+        txtZileScadenta->setText(QString::number(d.incarcat.sablon ? d.incarcat.sablon->zileScadenta : 0));
+        m_planificare = modFacturiPeriodice::incarcaPlanificare(d.incarcat.id);
         cmbModel->setCurrentIndex(d.idModelEmail > 0 ? cmbModel->findData(d.idModelEmail) : -1);
-        if (d.sablon && d.sablon->idMonedaEmitere > 0)
-            socluri::catalog().seteazaMonedaCurenta(d.sablon->idMonedaEmitere, 0, true, true);
+        if (d.incarcat.sablon && d.incarcat.sablon->idMonedaEmitere > 0)
+            socluri::catalog().seteazaMonedaCurenta(d.incarcat.sablon->idMonedaEmitere, 0, true, true);
     }
-    if (d.tip == CodTipAct::Aviz) {
+    if (tip == CodTipAct::Aviz) {
         for (Coloana c : {Coloana::Pret, Coloana::Valoare})
             if (const int k = coloana(c); k >= 0) grdProduse->setColumnHidden(k, !valoriAviz);
         txtPret->setEnabled(valoriAviz);

@@ -8,6 +8,7 @@
 #include <QUuid>
 #include <memory>
 #include <mutex>
+#include "core/ceas.h"
 
 namespace {
 
@@ -169,7 +170,7 @@ void email::send() {
 
         const QString domeniu = sursa.mid(sursa.lastIndexOf(u'@') + 1);
         const QList<QByteArray> antete = {
-            "Date: " + QDateTime::currentDateTime().toString(Qt::RFC2822Date).toLatin1(),
+            "Date: " + ceas::acum().toString(Qt::RFC2822Date).toLatin1(),
             "From: " + faraLinii(sursa),
             "To: " + faraLinii(catre.join(QStringLiteral(", "))),
             "Subject: " + cuvinteCodate(QString::fromUtf8(faraLinii(subject_))),

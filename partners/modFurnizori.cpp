@@ -83,7 +83,7 @@ int getNumarUrmator(int idFurnizor, int proforma, int aviz, const QString& serie
             maxim = qMax(maxim, q.intreg(QStringLiteral("nrmaxproforma")));
     } else {
         QString sql = QStringLiteral("select max(numar) from facturi where ") +
-                      (esteAviz ? QStringLiteral("tip=5") : conditiiSql::facturiPropriu) +
+                      (esteAviz ? QStringLiteral("tip=5") : conditiiSql::facturiPropriu()) +
                       QStringLiteral(" and idfurnizor=? and serie=?");
         QVariantList valori{idFurnizor, serieFolosita};
         if (tabelsetari::ResetareNumerotare.da()) {

@@ -23,7 +23,7 @@ QString conditieDocumente(int tip) {
         case CodTipSerie::Avize:
             return QStringLiteral(" and tip=5");
         default:
-            return QStringLiteral(" and tip<>3 and tip<5");
+            return QStringLiteral(" and ") + conditiiSql::facturiPropriu();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "payments/modAlocare.h"
 #include "core/bazadate.h"
+#include "core/coduri.h"
 #include "core/numere.h"
 
 namespace modAlocare {
@@ -46,8 +47,9 @@ QList<Factura> incarcaFacturi(const Filtru& f) {
         valori.append(f.idClient);
     }
     // the condition comes from a fixed list: nothing typed reaches the statement
-    sql += QStringLiteral(" and anulat=0 and ") + conditie(f.tip) +
-           QStringLiteral(" and tip<>3 and tip<5 and idmoneda=? and idfurnizor=? order by scadenta asc,deincasat ") +
+    sql += QStringLiteral(" and anulat=0 and ") + conditie(f.tip) + QStringLiteral(" and ") +
+           conditiiSql::facturiPropriu() +
+           QStringLiteral(" and idmoneda=? and idfurnizor=? order by scadenta asc,deincasat ") +
            (f.ceaMaiMare ? QStringLiteral("desc") : QStringLiteral("asc")) + QStringLiteral(",data");
     valori.append(f.idMoneda);
     valori.append(f.idFurnizor);

@@ -179,8 +179,7 @@ void restaureaza(int idPlata, QSqlDatabase db) {
             alocari.append({int(q.intreg(QStringLiteral("idfactura"))),
                             modGeneral::rotunjeste(q.numar(QStringLiteral("suma")), 2)});
     }
-    for (const auto& [idFactura, suma] : alocari)
-        bd::executa(db, QStringLiteral("update facturi set incasat=incasat-? where id=?"), {suma, idFactura});
+    for (const auto& [idFactura, suma] : alocari) modInregistrare::schimbaIncasat(idFactura, -suma, db);
 }
 
 }  // namespace

@@ -31,7 +31,8 @@ QList<RandFactura> incarcaFacturi(const FiltruFacturi& f) {
             "as discount,x.totalvaloare+x.totaltva+x.discountvaloare+x.discounttva as total,"
             "x.totalvaloare+x.totaltva+x.discountvaloare+x.discounttva-x.incasat as rest,x.id,x.idclient,"
             "x.idmoneda,m.nume as moneda from facturi x inner join clienti y on x.idclient=y.id left join monezi m "
-            "on m.idmoneda=x.idmoneda where x.idfurnizor=? and x.tip<>3 and x.tip<5 and x.anulat=0");
+            "on m.idmoneda=x.idmoneda where x.idfurnizor=?") +
+        conditiiSql::facturiPropriuX + QStringLiteral(" and x.anulat=0");
     QVariantList valori{f.idFurnizor};
     if (f.idClient >= 0) {
         sql += QStringLiteral(" and x.idclient=?");
@@ -81,8 +82,8 @@ QList<RandFactura> incarcaFacturi(const FiltruFacturi& f) {
 
 QStringList monezi(int idFurnizor) {
     QStringList r{QStringLiteral("Toate")};
-    bd::Interogare q(QStringLiteral("select nume from monezi where idmoneda in(select idmoneda from facturi where "
-                                    "tip<>3 and tip<5 and idfurnizor=?) order by nume"),
+    bd::Interogare q(QStringLiteral("select nume from monezi where idmoneda in(select idmoneda from facturi where ") +
+                         conditiiSql::facturiPropriu() + QStringLiteral(" and idfurnizor=?) order by nume"),
                      {idFurnizor});
     while (q.next()) r.append(q.text(QStringLiteral("nume")));
     if (r.size() == 1) r.append(QStringLiteral("RON"));

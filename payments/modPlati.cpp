@@ -224,11 +224,13 @@ double getSumaPlataFactura(int idPlata, int idFactura) {
 }
 
 QList<RandPlata> listaPlati(int idFurnizor, int idClient) {
-    QString sql = QStringLiteral(
-        "select distinct t.denumire as document,p.numar,p.data,c.denumire as client,p.suma,m.nume as moneda,p.id "
-        "from plati p join tipuridocplati t on t.id=p.document left join monezi m on m.idmoneda=p.idmoneda "
-        "join platifacturi a on a.idplata=p.id join facturi f on f.id=a.idfactura join clienti c on "
-        "c.id=f.idclient where p.idfurnizor=? and f.tip<>3 and f.tip<5");
+    QString sql =
+        QStringLiteral(
+            "select distinct t.denumire as document,p.numar,p.data,c.denumire as client,p.suma,m.nume as moneda,p.id "
+            "from plati p join tipuridocplati t on t.id=p.document left join monezi m on m.idmoneda=p.idmoneda "
+            "join platifacturi a on a.idplata=p.id join facturi f on f.id=a.idfactura join clienti c on "
+            "c.id=f.idclient where p.idfurnizor=? and ") +
+        conditiiSql::facturiPropriu(QStringLiteral("f.tip"));
     QVariantList valori{idFurnizor};
     if (idClient >= 0) {
         sql += QStringLiteral(" and f.idclient=?");
@@ -304,8 +306,7 @@ bool anuleazaPlata(int idPlata) {
             while (q.next())
                 alocari.append({int(q.intreg(QStringLiteral("idfactura"))), bani(q.numar(QStringLiteral("suma")))});
         }
-        for (const auto& [idFactura, suma] : alocari)
-            bd::executa(db, QStringLiteral("update facturi set incasat=incasat-? where id=?"), {suma, idFactura});
+        for (const auto& [idFactura, suma] : alocari) modInregistrare::schimbaIncasat(idFactura, -suma, db);
         if (const int idChitanta = idChitantaPlata(idPlata, db); idChitanta > 0) {
             bd::executa(db, QStringLiteral("delete from chitantefacturi where idchitanta=?"), {idChitanta});
             bd::executa(db, QStringLiteral("delete from chitante where id=?"), {idChitanta});

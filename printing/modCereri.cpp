@@ -1,4 +1,5 @@
 #include "printing/modCereri.h"
+#include "core/coduri.h"
 #include "core/date.h"
 #include "core/eroare.h"
 #include "printing/sablonraport.h"
@@ -173,7 +174,7 @@ struct Convertor {
 QString filtruDocumente(rapoarte::Documente d, int tip) {
     switch (d) {
         case Documente::Facturi:
-            return QStringLiteral("tip<>3 and tip<5");
+            return conditiiSql::facturiPropriu();
         case Documente::FacturiSiProforme:
             return QStringLiteral("tip<5");
         case Documente::Proforme:
@@ -210,7 +211,8 @@ QString textFiltruFacturi(rapoarte::FiltruFacturi f) {
 }
 
 QString filtruTipTop(bool cuAvizeNefacturate) {
-    const QString vanzari = QStringLiteral("((x.tip<>3 and x.tip<5 and avizfacturat=0) or x.tip=11)");
+    const QString vanzari = QStringLiteral("((") + conditiiSql::facturiPropriu(QStringLiteral("x.tip")) +
+                            QStringLiteral(" and avizfacturat=0) or x.tip=11)");
     const QString f =
         cuAvizeNefacturate
             ? u'(' + vanzari + QStringLiteral(" or (x.id in (select id from facturi where tip=5 and avizfacturat=0))) ")
@@ -222,7 +224,8 @@ QString filtruTipProfit(bool cuAvizeNefacturate) {
     // the engine takes the kind filter only in the fixed forms it lists; the one with delivery notes has
     // no blank after its opening bracket
     if (cuAvizeNefacturate) return filtruTipTop(true);
-    return QStringLiteral(" ((x.tip<>3 and x.tip<5 and avizfacturat=0) or x.tip=11) and x.anulat=0 ");
+    return QStringLiteral(" ((") + conditiiSql::facturiPropriu(QStringLiteral("x.tip")) +
+           QStringLiteral(" and avizfacturat=0) or x.tip=11) and x.anulat=0 ");
 }
 
 Apel apel(const rapoarte::Cerere& c) { return std::visit(Convertor{}, c); }

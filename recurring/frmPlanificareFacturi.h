@@ -1,7 +1,7 @@
 #pragma once
 #include <QDialog>
 #include <QStringList>
-#include "recurring/planificare/planificare.h"
+#include "documents/planificare.h"
 
 class QCheckBox;
 class QLabel;

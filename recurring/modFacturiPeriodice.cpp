@@ -3,14 +3,15 @@
 #include <cmath>
 #include "catalogue/modProduse.h"
 #include "catalogue/modStoc.h"
-#include "core/sesiune.h"
 #include "core/ceas.h"
 #include "core/coduri.h"
 #include "core/globale.h"
 #include "core/jurnal.h"
 #include "core/mesaje.h"
 #include "core/numere.h"
+#include "core/sesiune.h"
 #include "core/tabelsetari.h"
+#include "documents/citire.h"
 #include "documents/modInregistrare.h"
 #include "partners/modFurnizori.h"
 
@@ -195,51 +196,45 @@ compus::DocumentCompus documentEmis(QSqlDatabase db, int idFactura, int idFactur
                                     int tipFactura, bool& gasit) {
     compus::DocumentCompus d;
     gasit = false;
-    bd::Interogare f(db,
-                     QStringLiteral("select f.*, c.denumire as client, dl.nume as delegat from facturi f "
-                                    "left join clienti c on c.id=f.idclient left join delegati dl on dl.id=f.iddelegat "
-                                    "where f.id=?"),
-                     {idFactura});
-    if (!f.next()) return d;
+    const std::optional<compus::DocumentCompus> f = compus::citeste(idFactura, db);
+    if (!f) return d;
     const QDate azi = ceas::azi();
-    const int idMoneda = f.esteNull(QStringLiteral("idmoneda")) ? 1 : int(f.intreg(QStringLiteral("idmoneda")));
+    const int idMoneda = f->idMoneda;
     const int idEmitere = getMonedaEmitereSablon(idFactura, db);
     const int zecimale = precizie();
     d.tip = tipFactura == 3 ? compus::Tip::Proforma : compus::Tip::Factura;
     d.automat = true;
-    d.idFurnizor = int(f.intreg(QStringLiteral("idfurnizor")));
-    d.firmaPlatitoare = f.intreg(QStringLiteral("aretva")) != 0;
-    d.idClient = f.esteNull(QStringLiteral("idclient")) ? -1 : int(f.intreg(QStringLiteral("idclient")));
-    d.numeClient = f.text(QStringLiteral("client"));
-    d.serie = f.text(QStringLiteral("serie"));
+    d.idFurnizor = f->idFurnizor;
+    d.firmaPlatitoare = f->firmaPlatitoare;
+    d.idClient = f->idClient;
+    d.numeClient = f->numeClient;
+    d.serie = f->serie.isNull() ? QStringLiteral("") : f->serie;
     d.data = azi;
     d.dataExpediere = azi;
     d.scadenta = azi.addDays(getZileScadentaSablon(idFactura, db));
-    if (!f.esteNull(QStringLiteral("idgestiune"))) {
-        d.gestiuneActiva = true;
-        d.idGestiune = int(f.intreg(QStringLiteral("idgestiune")));
+    d.gestiuneActiva = f->gestiuneActiva;
+    d.idGestiune = f->idGestiune;
+    if (f->idDelegat >= 0) {
+        d.idDelegat = f->idDelegat;
+        d.delegat = f->delegat;
     }
-    if (!f.esteNull(QStringLiteral("iddelegat"))) {
-        d.idDelegat = int(f.intreg(QStringLiteral("iddelegat")));
-        d.delegat = f.text(QStringLiteral("delegat"));
-    }
-    d.cotaTva = f.numar(QStringLiteral("cotatva"));
-    d.discountProcent = f.numar(QStringLiteral("discountprocent"));
-    d.modPlata = f.text(QStringLiteral("modplata"));
-    d.contract = f.text(QStringLiteral("contract"));
-    d.intocmitNume = f.text(QStringLiteral("intocmitnume"));
-    d.intocmitCnp = f.text(QStringLiteral("intocmitcnp"));
-    d.observatii = f.text(QStringLiteral("observatii"));
-    d.alteInfo = f.text(QStringLiteral("alteinfo"));
-    d.idModelEmail = int(f.intreg(QStringLiteral("idmodelemail")));
+    d.cotaTva = f->cotaTva;
+    d.discountProcent = f->discountProcent;
+    d.modPlata = f->modPlata;
+    d.contract = f->contract;
+    d.intocmitNume = f->intocmitNume;
+    d.intocmitCnp = f->intocmitCnp;
+    d.observatii = f->observatii;
+    d.alteInfo = f->alteInfo;
+    d.idModelEmail = f->idModelEmail;
     d.idMoneda = idEmitere;
     d.curs = cursMoneda(db, idEmitere);
     if (d.curs <= 0) d.curs = 1;
     d.precizie = zecimale;
-    d.totalValoare = converteste(db, f.numar(QStringLiteral("totalvaloare")), idMoneda, idEmitere, zecimale);
-    d.totalTva = converteste(db, f.numar(QStringLiteral("totaltva")), idMoneda, idEmitere, zecimale);
-    d.discountValoare = converteste(db, f.numar(QStringLiteral("discountvaloare")), idMoneda, idEmitere, zecimale);
-    d.discountTva = converteste(db, f.numar(QStringLiteral("discounttva")), idMoneda, idEmitere, zecimale);
+    d.totalValoare = converteste(db, f->totalValoare, idMoneda, idEmitere, zecimale);
+    d.totalTva = converteste(db, f->totalTva, idMoneda, idEmitere, zecimale);
+    d.discountValoare = converteste(db, f->discountValoare, idMoneda, idEmitere, zecimale);
+    d.discountTva = converteste(db, f->discountTva, idMoneda, idEmitere, zecimale);
     d.totalDePlata = d.totalValoare + d.totalTva + d.discountValoare + d.discountTva;
 
     QStringList coduriMonezi;
@@ -247,22 +242,19 @@ compus::DocumentCompus documentEmis(QSqlDatabase db, int idFactura, int idFactur
         bd::Interogare m(db, QStringLiteral("select nume from monezi"));
         while (m.next()) coduriMonezi.append(m.text(QStringLiteral("nume")));
     }
-    bd::Interogare l(db, QStringLiteral("select * from facturiproduse where idfactura=? order by nrcrt, id"),
-                     {idFactura});
-    while (l.next()) {
+    for (const compus::Linie& sursa : f->linii) {
         compus::Linie x;
-        const double pret = l.numar(QStringLiteral("pret"));
-        x.produs = modGeneral::eliminaNotaCurs(
-                       modProduse::inlocuiesteLunaAn(l.text(QStringLiteral("produsdenumire")), dataUrm), coduriMonezi) +
+        const double pret = sursa.pret;
+        x.produs = modGeneral::eliminaNotaCurs(modProduse::inlocuiesteLunaAn(sursa.produs, dataUrm), coduriMonezi) +
                    QStringLiteral(" ") + notaCurs(pret, idMoneda, idEmitere, db);
-        x.cod = l.text(QStringLiteral("codprodus"));
-        x.tipProdus = int(l.intreg(QStringLiteral("tipprodus")));
-        x.um = l.text(QStringLiteral("produsum"));
-        x.cantitate = l.numar(QStringLiteral("cantitate"));
+        x.cod = sursa.cod.isNull() ? QStringLiteral("") : sursa.cod;
+        x.tipProdus = sursa.tipProdus;
+        x.um = sursa.um;
+        x.cantitate = sursa.cantitate;
         x.pret = converteste(db, pret, idMoneda, idEmitere, zecimale);
-        x.tva = converteste(db, l.numar(QStringLiteral("tva")), idMoneda, idEmitere, zecimale);
-        x.cotaTva = l.numar(QStringLiteral("cotatva"));
-        x.idExplicatie = int(l.intreg(QStringLiteral("idexplicatietva")));
+        x.tva = converteste(db, sursa.tva, idMoneda, idEmitere, zecimale);
+        x.cotaTva = sursa.cotaTva;
+        x.idExplicatie = sursa.idExplicatie;
         if (x.tipProdus == CodTipProdus::Marfa && !x.cod.isEmpty())
             x.idProdus = modProduse::getDateProdusDupaCod(x.cod).id;
         d.linii.append(x);

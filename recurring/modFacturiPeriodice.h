@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <functional>
 #include "core/bazadate.h"
-#include "recurring/planificare/planificare.h"
+#include "documents/planificare.h"
 
 // The issue of due recurring templates: the start-up test, the due list and the run, one document per
 // due date, each in its own transaction that first claims its schedule row.

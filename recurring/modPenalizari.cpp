@@ -4,6 +4,7 @@
 #include <algorithm>
 #include "core/sesiune.h"
 #include "core/ceas.h"
+#include "core/coduri.h"
 #include "core/globale.h"
 #include "core/numere.h"
 #include "core/tabelsetari.h"
@@ -85,6 +86,7 @@ int inregistreazaFacturaPenalizare(int idFurnizor, int idClient, int idDelegat, 
     d.totalDePlata = d.totalValoare;
     modInregistrare::OptiuniScriere o;
     o.cuDelegatNou = false;
+    o.cuPenalizare = true;
 
     constexpr int maxIncercari = 100;
     for (int incercare = 1;; ++incercare) {
@@ -119,10 +121,6 @@ int inregistreazaFacturaPenalizare(int idFurnizor, int idClient, int idDelegat, 
                 throw EroareBd(-803, QStringLiteral("unique key: the number was taken"), {});
             if (s.stare != modInregistrare::Scriere::Scris)
                 throw Eroare(eroare::FaraNumar, QStringLiteral("Factura de penalizare nu a putut fi inregistrata"));
-            bd::executa(db,
-                        QStringLiteral(
-                            "insert into facturipenalizari(id,idfactura) values(gen_id(gen_facturipenalizari_id,1),?)"),
-                        {s.idFactura});
             t.commit();
             return s.idFactura;
         } catch (const EroareBd& e) {
@@ -169,7 +167,8 @@ QString emiteFacturiPenalizare(int idFurnizor, QSqlDatabase db) {
                                "totalvaloare+totaltva+discountvaloare+discounttva as total,iddelegat from facturi "
                                "where idfurnizor=? and idclient=? and scadenta<? and "
                                "incasat<totalvaloare+totaltva+discountvaloare+discounttva and idmoneda=? and "
-                               "penalizari>0 and tip<>3 and tip<5 and coalesce(anulat,0)=0 order by scadenta, id"),
+                               "penalizari>0 and ") +
+                    conditiiSql::facturiPropriu() + QStringLiteral(" and coalesce(anulat,0)=0 order by scadenta, id"),
                 {idFurnizor, c.id, azi, moneda});
             while (q.next()) {
                 const QDate scadenta = q.valoare(QStringLiteral("scadenta")).toDate();

@@ -21,6 +21,7 @@
 #include "doclist/modelListaDocumente.h"
 #include "documents/modStareFacturi.h"
 #include "documents/tests/fixtura_documente.h"
+#include "testsupport/documenttest.h"
 #include "testsupport/ferestre.h"
 
 using modComenziLista::Dupa;
@@ -617,17 +618,12 @@ protected:
                 db, "insert into furnizori(denumire,seriefacturi,platitortva) values('Alfa','AB',1) returning id"));
             client_ = int(bd::insereaza(db, "insert into clienti(denumire,idfurnizor) values('Client',?) returning id",
                                         {firma_}));
-            sursa_ =
-                int(bd::insereaza(db,
-                                  "insert into facturi(tip,serie,numar,data,idclient,idfurnizor,idmoneda,totalvaloare,"
-                                  "totaltva,aretva,cotatva,anulat,incasat) values(1,'AB',1,'2024-03-10',?,?,1,100,19,1,"
-                                  "19,0,0) returning id",
-                                  {client_, firma_}));
-            bd::executa(
-                db,
-                "insert into facturiproduse(idfactura,nrcrt,produsdenumire,produsum,cantitate,pret,tva,cotatva) "
-                "values(?,1,'Abonament','luna',1,100,19,19)",
-                {sursa_});
+            documenttest::Document d;
+            d.idFurnizor = firma_;
+            d.idClient = client_;
+            d.data = QDate(2024, 3, 10);
+            d.linii = {{QStringLiteral("Abonament"), 1, 100, {}, -1, CodTipProdus::Serviciu, QStringLiteral("luna")}};
+            sursa_ = d.scrie(db);
         }));
         ceas::seteaza(QDateTime(QDate(2024, 6, 15), QTime(10, 0)));
     }

@@ -16,6 +16,7 @@
 #include "core/tabelsetari.h"
 #include "doclist/frmDocumenteAlb.h"
 #include "documents/modFacturi.h"
+#include "testsupport/documenttest.h"
 #include "testsupport/mediutest.h"
 #include "testsupport/randuri.h"
 #include "ui/comenzi.h"
@@ -56,10 +57,16 @@ protected:
     }
     // A document of the firm with a client, as the editor would have stored it.
     int document(int tip, const QString& serie, int numar, const QString& data) {
-        return int(bd::insereaza(QStringLiteral("insert into facturi(tip,serie,numar,data,idfurnizor,idclient,idmoneda,"
-                                                "totalvaloare,totaltva,anulat,incasat) values(?,?,?,?,?,?,(select "
-                                                "min(idmoneda) from monezi),100,19,0,0) returning id"),
-                                 {tip, serie, numar, data, firma, randuri::client(QStringLiteral("C"), firma)}));
+        documenttest::Document d;
+        d.tip = tip == CodTipAct::Aviz ? compus::Tip::Aviz : compus::Tip::Factura;
+        d.idFurnizor = firma;
+        d.idClient = randuri::client(QStringLiteral("C"), firma);
+        d.serie = serie;
+        d.numar = numar;
+        d.data = QDate::fromString(data, Qt::ISODate);
+        d.idMoneda = bd::scalar(QStringLiteral("select min(idmoneda) from monezi")).toInt();
+        d.linii.clear();  // the tests count the blank documents' lines among all lines
+        return d.scrie();
     }
     // The numbers of the blank documents of a kind, ascending.
     QList<int> albe(int tip) {

@@ -13,6 +13,7 @@
 #include "doclist/modComenziLista.h"
 #include "doclist/modelListaDocumente.h"
 #include "doclist/tests/fixtura_comenzi.h"
+#include "testsupport/documenttest.h"
 #include "testsupport/mediutest.h"
 #include "testsupport/randuri.h"
 #include "testsupport/statie.h"
@@ -22,11 +23,13 @@ TEST_F(ListaRetea, DocumentulAltelStatiiApareDupaReimprospatare) {
     EXPECT_TRUE(f.model().esteGol());
     StatieSecundara statia2;
     ASSERT_TRUE(statia2.deschisa()) << statia2.eroare().toStdString();
-    const int id = int(bd::insereaza(statia2.db(),
-                                     "insert into facturi(tip,idfurnizor,idclient,numar,data,serie,idmoneda) "
-                                     "values(1,?,?,7,current_date,'AB',(select min(idmoneda) from monezi)) "
-                                     "returning id",
-                                     {firma_, client_}));
+    documenttest::Document d;
+    d.idFurnizor = firma_;
+    d.idClient = client_;
+    d.numar = 7;
+    d.data = ceas::azi();
+    d.idMoneda = bd::scalar(statia2.db(), QStringLiteral("select min(idmoneda) from monezi")).toInt();
+    const int id = d.scrie(statia2.db());
     EXPECT_TRUE(f.model().esteGol()) << "the list shows the database as it was loaded";
     f.cmdRefresh_Click();
     ASSERT_EQ(f.model().randuri().size(), 1);
@@ -39,11 +42,14 @@ TEST_F(ListaRetea, DocumentulAltelStatiiApareDupaReimprospatare) {
 TEST_F(ListaRetea, DocumentulInModificarePeAltaStatieEsteRefuzatPanaExpiraBlocarea) {
     using namespace modComenziLista;
     ceas::seteaza(QDateTime(QDate(2024, 6, 15), QTime(10, 0)));
-    const int id =
-        int(bd::insereaza("insert into facturi(tip,idfurnizor,idclient,numar,data,serie,idmoneda,"
-                          "totalvaloare,totaltva,anulat,incasat) values(3,?,?,7,'2024-06-01','AB',"
-                          "(select min(idmoneda) from monezi),100,19,0,0) returning id",
-                          {firma_, client_}));
+    documenttest::Document proforma;
+    proforma.tip = compus::Tip::Proforma;
+    proforma.idFurnizor = firma_;
+    proforma.idClient = client_;
+    proforma.numar = 7;
+    proforma.data = QDate(2024, 6, 1);
+    proforma.idMoneda = bd::scalar(QStringLiteral("select min(idmoneda) from monezi")).toInt();
+    const int id = proforma.scrie();
     const int maria = randuri::utilizator("maria");
     StatieSecundara statia2;
     ASSERT_TRUE(statia2.deschisa()) << statia2.eroare().toStdString();

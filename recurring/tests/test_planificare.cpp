@@ -1,5 +1,5 @@
 #include <gtest/gtest.h>
-#include "recurring/planificare/planificare.h"
+#include "documents/planificare.h"
 #include "recurring/tests/fixtura_periodice.h"
 
 using namespace modFacturiPeriodice;

@@ -1,4 +1,4 @@
-#include "recurring/planificare/planificare.h"
+#include "documents/planificare.h"
 #include "core/ceas.h"
 #include "core/eroare.h"
 

@@ -1,0 +1,17 @@
+#pragma once
+#include <QSqlDatabase>
+#include <optional>
+#include "core/bazadate.h"
+#include "documents/documentcompus.h"
+
+// The one reader of a stored document: its row, client, delegate, currency and lines become the composed
+// document, with what a loaded document brings (`Incarcat`: id, stored kind, origin, consumed lots, total,
+// what it has collected, a penalty invoice's mark, a template's own row). The editor's load, the copy, the
+// reversal and the recurring issue start from it; each changes what its new document changes.
+namespace compus {
+
+// A text column that is NULL reads as a null QString, an empty one as an empty text. Nothing when the
+// document is not there.
+std::optional<DocumentCompus> citeste(int idFactura, QSqlDatabase db = bd::conexiune());
+
+}  // namespace compus

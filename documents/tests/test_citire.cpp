@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include "documents/citire.h"
+#include "documents/tests/fixtura_documente.h"
+
+namespace {
+
+void expectAceleasiColoane(const QList<modInregistrare::Coloana>& scrise,
+                           const QList<modInregistrare::Coloana>& citite) {
+    ASSERT_EQ(scrise.size(), citite.size());
+    for (int i = 0; i < scrise.size(); ++i) EXPECT_EQ(scrise[i].valoare, citite[i].valoare) << scrise[i].nume;
+}
+
+}  // namespace
+
+// Every column the writer stores comes back through the one reader: the writer's named table of the document
+// read back is the table of the one written, so a header field the reader forgets fails here.
+TEST_F(DocumenteTest, CititorulRedaFiecareColoanaScrisa) {
+    compus::DocumentCompus d = factura();
+    d.automat = true;
+    d.observatii = QStringLiteral("Livrare la poarta");
+    d.contract = QStringLiteral("C-7");
+    d.intocmitNume = QStringLiteral("Ana Pop");
+    d.intocmitCnp = QStringLiteral("2800101123456");
+    d.alteInfo = QStringLiteral("Alte informatii");
+    d.idModelEmail = 3;
+    d.penalizare = 0.25;
+    d.discountProcent = 5;
+    d.idMoneda = 2;
+    d.curs = 4.9731;
+    d.precizie = 3;
+    d.idImport = 77;
+    d.incarcat.origine = {QStringLiteral("AB"), 2, QDate(2024, 1, 5), 0};
+    const modInregistrare::Scriere s = modInregistrare::scrieDocument(d);
+    ASSERT_EQ(s.stare, modInregistrare::Scriere::Scris);
+
+    const std::optional<compus::DocumentCompus> c = compus::citeste(s.idFactura);
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->incarcat.id, s.idFactura);
+    EXPECT_EQ(c->incarcat.tipStocat, CodTipAct::Factura);
+    EXPECT_EQ(c->tip, compus::Tip::Factura);
+    EXPECT_EQ(c->numeClient, QStringLiteral("Client Unu"));
+    EXPECT_EQ(c->delegat, QStringLiteral("Ion Pop"));
+    EXPECT_EQ(c->biNumar, QStringLiteral("123456"));
+    EXPECT_EQ(c->incarcat.loturi.size(), 1) << "the screws came out of their oldest lot";
+    EXPECT_DOUBLE_EQ(c->incarcat.totalInitial, d.totalDePlata);
+    EXPECT_FALSE(c->incarcat.penalizare);
+    const int tip = compus::codStocat(d);
+    expectAceleasiColoane(modInregistrare::coloaneFactura(d, tip, true, 0, {}, 0),
+                          modInregistrare::coloaneFactura(*c, c->incarcat.tipStocat, true, 0, {}, 0));
+    ASSERT_EQ(c->linii.size(), d.linii.size());
+    for (int i = 0; i < d.linii.size(); ++i)
+        expectAceleasiColoane(modInregistrare::coloaneLinie(d, d.linii[i], s.idFactura, i + 1, true),
+                              modInregistrare::coloaneLinie(*c, c->linii[i], s.idFactura, i + 1, true));
+}
+
+// What the editor tells apart: a NULL text is a null string, an empty one an empty string; no row, nothing.
+TEST_F(DocumenteTest, CititorulDeosebesteNulDeGolSiLipsa) {
+    const int id =
+        int(bd::insereaza(QStringLiteral("insert into facturi(tip,idfurnizor,numar,data,serie,observatii,idmoneda) "
+                                         "values(1,?,9,'2024-03-10',null,'',999) returning id"),
+                          {firma}));
+    bd::executa(QStringLiteral("insert into facturiproduse(idfactura,nrcrt,produsdenumire,codprodus,cantitate,pret) "
+                               "values(?,1,'Montaj',null,2,7.5)"),
+                {id});
+    const std::optional<compus::DocumentCompus> c = compus::citeste(id);
+    ASSERT_TRUE(c);
+    EXPECT_TRUE(c->serie.isNull());
+    EXPECT_FALSE(c->observatii.isNull());
+    EXPECT_TRUE(c->observatii.isEmpty());
+    EXPECT_TRUE(c->numeClient.isNull()) << "no client";
+    EXPECT_EQ(c->idClient, -1);
+    EXPECT_EQ(c->idGestiune, -1);
+    EXPECT_FALSE(c->scadenta.isValid());
+    EXPECT_TRUE(c->incarcat.moneda.isNull()) << "a currency no longer listed";
+    ASSERT_EQ(c->linii.size(), 1);
+    EXPECT_TRUE(c->linii[0].cod.isNull());
+    EXPECT_DOUBLE_EQ(c->linii[0].valoare, 15);
+    EXPECT_FALSE(compus::citeste(id + 1000));
+}
+
+// The house rule held by the sources: no production file but the writer inserts document rows or changes what an
+// invoice has collected (an INSERT of its own would skip the numbering row, the lock check and the stock).
+class ScriitorulUnic : public MediuTest {};
+
+TEST_F(ScriitorulUnic, NumaiScriitorulScrieFacturiSiIncasat) {
+    const QDir radacina(surse());
+    ASSERT_TRUE(QFile::exists(radacina.filePath(QStringLiteral("documents/modInregistrare.cpp"))));
+    const QRegularExpression interzis(QStringLiteral("insert\\s+into\\s+(facturi|facturiproduse|facturiprodusestoc|"
+                                                     "facturipenalizari)\\s*\\(|set\\s+incasat\\s*="),
+                                      QRegularExpression::CaseInsensitiveOption);
+    QStringList gasite;
+    QDirIterator it(radacina.path(), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString cale = radacina.relativeFilePath(it.next());
+        if (cale.startsWith(QLatin1String("build")) || cale.contains(QLatin1String("/tests/")) ||
+            cale.startsWith(QLatin1String("bench/")) || cale.startsWith(QLatin1String("testsupport/")) ||
+            cale == QLatin1String("documents/modInregistrare.cpp"))
+            continue;
+        QFile f(it.filePath());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << cale.toStdString();
+        if (interzis.match(QString::fromUtf8(f.readAll())).hasMatch()) gasite << cale;
+    }
+    EXPECT_TRUE(gasite.isEmpty()) << gasite.join(u' ').toStdString();
+}
