@@ -22,6 +22,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include "bench/paznicui.h"
 #include "core/bazadate.h"
 #include "core/folderprogram.h"
 #include "core/instalare.h"
@@ -93,31 +94,21 @@ int main(int argc, char** argv) {
 
     // The UI thread's longest silence during one action: the action's own synchronous part, then every
     // late tick of a 10 ms timer until its list has loaded whole.
-    QElapsedTimer ceas;
-    ceas.start();
-    QTimer paznic;
-    paznic.setInterval(10);
-    qint64 ultima = 0;
-    double intarziere = 0;
-    QObject::connect(&paznic, &QTimer::timeout, [&] {
-        const qint64 acum = ceas.elapsed();
-        intarziere = std::max(intarziere, double(acum - ultima - 10));
-        ultima = acum;
-    });
+    benchcautare::PaznicUi paznic;
+    QElapsedTimer& ceas = paznic.ceas;
     std::unique_ptr<frmFacturi> lista;
     bool toateTrecute = true;
     auto actiune = [&](const char* nume, const std::function<void()>& fa) {
-        paznic.stop();
-        ultima = ceas.elapsed();
-        intarziere = 0;
-        paznic.start();
+        paznic.blocaj = 0;
+        paznic.porneste();
         const qint64 inceput = ceas.elapsed();
         fa();
-        intarziere = std::max(intarziere, double(ceas.elapsed() - inceput));
+        paznic.blocaj = std::max(paznic.blocaj, double(ceas.elapsed() - inceput));
         while (lista && lista->seIncarca()) app.processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         app.processEvents();
         const double total = double(ceas.elapsed() - inceput);
-        paznic.stop();
+        paznic.opreste();
+        const double intarziere = paznic.blocaj;
         const bool trece = intarziere <= 100;
         toateTrecute = toateTrecute && trece;
         std::printf("%-44s blocaj maxim %6.0f ms (limita 100) %s; lista completa in %.0f ms, %lld randuri\n", nume,

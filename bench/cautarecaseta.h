@@ -9,13 +9,13 @@
 #include <QSqlQuery>
 #include <QString>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <functional>
 #include <numeric>
 #include <vector>
+#include "bench/paznicui.h"
 #include "core/bazadate.h"
 #include "core/instalare.h"
 
@@ -75,27 +75,14 @@ inline int ruleaza(int argc, char** argv, const char* ce, int numar, bool (*preg
         std::vector<double> caseta, podea;
         int randuriCaseta = m.caseta(), randuriPodea = m.podea();  // one of each first: a warm cache for both
         // the UI thread's longest silence during a box's search: every late tick of a 10 ms timer
-        QElapsedTimer ui;
-        ui.start();
-        QTimer paznic;
-        paznic.setInterval(10);
-        qint64 ultima = 0;
-        double blocaj = 0;
-        QObject::connect(&paznic, &QTimer::timeout, [&] {
-            const qint64 acum = ui.elapsed();
-            blocaj = std::max(blocaj, double(acum - ultima - 10));
-            ultima = acum;
-        });
+        PaznicUi paznic;
         for (int i = 0; i < repetari; ++i) {
             app.processEvents();
-            ultima = ui.elapsed();
-            paznic.start();
+            paznic.porneste();
             ceas.start();
             randuriCaseta = m.caseta();
             caseta.push_back(double(ceas.nsecsElapsed()) / 1e6);
-            // the tail of the search's last silence, as the next tick would see it
-            blocaj = std::max(blocaj, double(ui.elapsed() - ultima - 10));
-            paznic.stop();
+            paznic.opreste();
             ceas.start();
             randuriPodea = m.podea();
             podea.push_back(double(ceas.nsecsElapsed()) / 1e6);
@@ -109,8 +96,8 @@ inline int ruleaza(int argc, char** argv, const char* ce, int numar, bool (*preg
         std::printf("Raport caseta / podea (mediane, %d repetari intercalate): %.2f (tinta: cel mult 3, p95 sub "
                     "50 ms) %s\n",
                     repetari, raport, raport <= 3.0 && p95 < 50.0 ? "ATINSA" : "RATATA");
-        std::printf("Blocaj maxim al interfetei in cautare: %.0f ms (limita 100) %s\n", blocaj,
-                    blocaj <= 100 ? "PASS" : "FAIL");
+        std::printf("Blocaj maxim al interfetei in cautare: %.0f ms (limita 100) %s\n", paznic.blocaj,
+                    paznic.blocaj <= 100 ? "PASS" : "FAIL");
     }
     modBazaDate::inchideConexiune();
     return 0;
