@@ -29,7 +29,7 @@ int idFurnizor = 0;
 // A fragment found in about one name in a thousand, as a typed part of a name is.
 const QString fragment = QStringLiteral("zorilor");
 
-bool pregatesteBaza(const QString& folder) {
+bool pregatesteBaza(const QString& folder, int numar) {
     folderprogram::seteaza(folder);
     modGeneral::copiazaFolder(QDir(QStringLiteral(TARVELO_SURSE)).filePath(QStringLiteral("sql")),
                               QDir(folder).filePath(QStringLiteral("sql")));
@@ -58,7 +58,7 @@ bool pregatesteBaza(const QString& folder) {
         q.bindValue(3, firma);
         return q.exec();
     };
-    for (int i = 0; i < numarClienti; ++i) {
+    for (int i = 0; i < numar; ++i) {
         QString nume =
             QStringLiteral("SC %1 %2 SRL %3")
                 .arg(QString::fromLatin1(cuvinte[cuvant(aleator)]), QString::fromLatin1(cuvinte[cuvant(aleator)]))
@@ -67,7 +67,7 @@ bool pregatesteBaza(const QString& folder) {
         if (!insereaza(nume, idFurnizor, i)) return false;
     }
     for (int i = 0; i < 2000; ++i)
-        if (!insereaza(QStringLiteral("SC Zorilor Alta %1").arg(i), altaFirma, numarClienti + i)) return false;
+        if (!insereaza(QStringLiteral("SC Zorilor Alta %1").arg(i), altaFirma, numar + i)) return false;
     t.commit();
     return true;
 }

@@ -4,7 +4,8 @@
 // most 3 times the raw query plus 30 ms. Every action of the user is watched from its start (the window's
 // opening included) until its list has loaded whole, by a 10 ms timer that measures how late the UI thread
 // answers; each is held to 100 ms (PASS/FAIL): the opening, the whole list with the period over all, a
-// header click on "Data", and the product filter.
+// header click on "Data", and the product filter. The first screen is timed on a window opened afresh, in
+// the list's own order. <program> [--documente N]   (default 100,000)
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -19,6 +20,9 @@
 #include <algorithm>
 #include <functional>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include "bench/paznicui.h"
 #include "core/bazadate.h"
 #include "core/folderprogram.h"
 #include "core/instalare.h"
@@ -31,7 +35,7 @@
 
 namespace {
 
-constexpr int documente = 100000;
+int documente = 100000;
 constexpr int randuriEcran = 200;  // what the first screen reads
 int firma = 0;
 
@@ -76,6 +80,8 @@ double median(std::vector<double> v) {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], "--documente") == 0) documente = std::max(1000, std::atoi(argv[i + 1]));
     QTemporaryDir dir;
     QElapsedTimer t;
     t.start();
@@ -88,31 +94,21 @@ int main(int argc, char** argv) {
 
     // The UI thread's longest silence during one action: the action's own synchronous part, then every
     // late tick of a 10 ms timer until its list has loaded whole.
-    QElapsedTimer ceas;
-    ceas.start();
-    QTimer paznic;
-    paznic.setInterval(10);
-    qint64 ultima = 0;
-    double intarziere = 0;
-    QObject::connect(&paznic, &QTimer::timeout, [&] {
-        const qint64 acum = ceas.elapsed();
-        intarziere = std::max(intarziere, double(acum - ultima - 10));
-        ultima = acum;
-    });
+    benchcautare::PaznicUi paznic;
+    QElapsedTimer& ceas = paznic.ceas;
     std::unique_ptr<frmFacturi> lista;
     bool toateTrecute = true;
     auto actiune = [&](const char* nume, const std::function<void()>& fa) {
-        paznic.stop();
-        ultima = ceas.elapsed();
-        intarziere = 0;
-        paznic.start();
+        paznic.blocaj = 0;
+        paznic.porneste();
         const qint64 inceput = ceas.elapsed();
         fa();
-        intarziere = std::max(intarziere, double(ceas.elapsed() - inceput));
-        while (lista && lista->seIncarca()) app.processEvents(QEventLoop::AllEvents, 5);
+        paznic.blocaj = std::max(paznic.blocaj, double(ceas.elapsed() - inceput));
+        while (lista && lista->seIncarca()) app.processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         app.processEvents();
         const double total = double(ceas.elapsed() - inceput);
-        paznic.stop();
+        paznic.opreste();
+        const double intarziere = paznic.blocaj;
         const bool trece = intarziere <= 100;
         toateTrecute = toateTrecute && trece;
         std::printf("%-44s blocaj maxim %6.0f ms (limita 100) %s; lista completa in %.0f ms, %lld randuri\n", nume,
@@ -140,7 +136,12 @@ int main(int argc, char** argv) {
         lista->chkProdus->click();  // unticked: the list again without the filter
     });
 
-    // the first screen against the raw statement, alternately
+    // the first screen against the raw statement, alternately, in the list's own order
+    lista = std::make_unique<frmFacturi>();
+    lista->show();
+    lista->chkDoar100->setChecked(false);
+    lista->txtDataInitiala->seteazaTextData(QStringLiteral("01/01/2000"));
+    lista->txtDataFinala->seteazaTextData(QStringLiteral("31/12/2030"));
     const auto filtru = lista->filtru();
     const auto sql = modListaDocumente::construiesteInterogare(*filtru);
     std::vector<double> brut, ecran;
@@ -167,7 +168,7 @@ int main(int argc, char** argv) {
             std::printf("primul ecran este gresit\n");
             return 1;
         }
-        while (lista->seIncarca()) app.processEvents(QEventLoop::AllEvents, 5);
+        while (lista->seIncarca()) app.processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
     const double b = median(brut), e = median(ecran);
     std::printf("interogarea bruta, primele %d randuri: %.1f ms (mediana din 7)\n", randuriEcran, b);

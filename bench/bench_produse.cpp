@@ -26,7 +26,7 @@ constexpr int numarProduse = 50000;
 // searches the codes first, then the names.
 const QString fragment = QStringLiteral("zorilor");
 
-bool pregatesteBaza(const QString& folder) {
+bool pregatesteBaza(const QString& folder, int numar) {
     folderprogram::seteaza(folder);
     modGeneral::copiazaFolder(QDir(QStringLiteral(TARVELO_SURSE)).filePath(QStringLiteral("sql")),
                               QDir(folder).filePath(QStringLiteral("sql")));
@@ -45,7 +45,7 @@ bool pregatesteBaza(const QString& folder) {
     QSqlQuery q(bd::conexiune());
     q.prepare(
         QStringLiteral("insert into produse(denumire,cod,tip,um,pret,idmoneda,cotatva) values(?,?,1,'buc',?,1,19)"));
-    for (int i = 0; i < numarProduse; ++i) {
+    for (int i = 0; i < numar; ++i) {
         QString nume =
             QStringLiteral("%1 %2 %3 mm")
                 .arg(QString::fromLatin1(cuvinte[cuvant(aleator)]), QString::fromLatin1(cuvinte[cuvant(aleator)]))

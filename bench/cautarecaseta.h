@@ -2,7 +2,8 @@
 // The frame shared by the box-search benchmarks: a scratch database, then the box's search (from the
 // search call to the box holding its hits) and its floor (a raw indexed read of the same rows through the
 // driver, no search copy, no box) timed alternately in the same run, each call on its own clock; printed
-// with their medians, means and 95th percentiles and the ratio against the goal.
+// with their medians, means and 95th percentiles and the ratio against the goal. A 10 ms timer watches how
+// late the UI thread answers during the box's searches: each search is held to a 100 ms stall (PASS/FAIL).
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QSqlQuery>
@@ -14,6 +15,7 @@
 #include <functional>
 #include <numeric>
 #include <vector>
+#include "bench/paznicui.h"
 #include "core/bazadate.h"
 #include "core/instalare.h"
 
@@ -47,20 +49,23 @@ inline double medie(const std::vector<double>& v) {
 
 // Prepares the database with `pregatesteBaza` in a scratch folder, then times the box against its floor
 // (goal: the box's median at most 3 times the floor's, and its p95 under 50 ms).
-// <program> [--repetari N]   (default 200 of each)
-inline int ruleaza(int argc, char** argv, const char* ce, int numar, bool (*pregatesteBaza)(const QString&),
+// <program> [--repetari N] [--numar N]   (default 200 of each; `numar` rows made, the bench's own default)
+inline int ruleaza(int argc, char** argv, const char* ce, int numar, bool (*pregatesteBaza)(const QString&, int),
                    const std::function<Masura()>& masura) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     int repetari = 200;
     for (int i = 1; i + 1 < argc; ++i)
-        if (std::strcmp(argv[i], "--repetari") == 0) repetari = std::max(5, std::atoi(argv[i + 1]));
+        if (std::strcmp(argv[i], "--repetari") == 0)
+            repetari = std::max(5, std::atoi(argv[i + 1]));
+        else if (std::strcmp(argv[i], "--numar") == 0)
+            numar = std::max(1000, std::atoi(argv[i + 1]));
     instalare::pregatesteFirebird();
     QTemporaryDir dir;
     QElapsedTimer ceas;
     ceas.start();
-    if (!dir.isValid() || !pregatesteBaza(dir.path())) {
+    if (!dir.isValid() || !pregatesteBaza(dir.path(), numar)) {
         std::fprintf(stderr, "Baza de test nu a putut fi pregatita\n");
         return 1;
     }
@@ -69,10 +74,15 @@ inline int ruleaza(int argc, char** argv, const char* ce, int numar, bool (*preg
         const Masura m = masura();
         std::vector<double> caseta, podea;
         int randuriCaseta = m.caseta(), randuriPodea = m.podea();  // one of each first: a warm cache for both
+        // the UI thread's longest silence during a box's search: every late tick of a 10 ms timer
+        PaznicUi paznic;
         for (int i = 0; i < repetari; ++i) {
+            app.processEvents();
+            paznic.porneste();
             ceas.start();
             randuriCaseta = m.caseta();
             caseta.push_back(double(ceas.nsecsElapsed()) / 1e6);
+            paznic.opreste();
             ceas.start();
             randuriPodea = m.podea();
             podea.push_back(double(ceas.nsecsElapsed()) / 1e6);
@@ -86,6 +96,8 @@ inline int ruleaza(int argc, char** argv, const char* ce, int numar, bool (*preg
         std::printf("Raport caseta / podea (mediane, %d repetari intercalate): %.2f (tinta: cel mult 3, p95 sub "
                     "50 ms) %s\n",
                     repetari, raport, raport <= 3.0 && p95 < 50.0 ? "ATINSA" : "RATATA");
+        std::printf("Blocaj maxim al interfetei in cautare: %.0f ms (limita 100) %s\n", paznic.blocaj,
+                    paznic.blocaj <= 100 ? "PASS" : "FAIL");
     }
     modBazaDate::inchideConexiune();
     return 0;

@@ -7,7 +7,9 @@
 #include <QSignalBlocker>
 #include <QStandardItemModel>
 #include <QTimer>
+#include <memory>
 #include "catalogue/modProduse.h"
+#include "core/fundal.h"
 #include "ui/controale.h"
 #include "ui/grila.h"
 #include "ui/interfatamain.h"
@@ -169,9 +171,17 @@ void cautaProdusCombo(QComboBox* combo, int tasta, bool silent, bool& dupaCod) {
     if (!combo || tasta != modGeneral::tasta::Enter) return;
     const QString text = combo->currentText().trimmed();
     combo->setEditText(text);
-    const RezultatCautare r = cautaProduse(text, dupaCod);
+    // read on a worker: a long search leaves the window alive, and a newer one in the same box replaces it
+    auto r = std::make_shared<RezultatCautare>();
+    try {
+        if (!bd::executaInFundal(combo, [r, text, dupaCod](QSqlDatabase db) { *r = cautaProduse(text, dupaCod, db); }))
+            return;
+    } catch (const std::exception& e) {
+        raporteazaCautare(text, e);
+        *r = RezultatCautare{};
+    }
     if (text.isEmpty()) dupaCod = false;
-    arataGasite(combo, text, r, silent);
+    arataGasite(combo, text, *r, silent);
 }
 
 void ataseazaCautareProdus(QComboBox* combo) {

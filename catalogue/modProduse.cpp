@@ -56,9 +56,9 @@ DateProdus elementLista(const bd::Interogare& q) {
     return p;
 }
 
-QList<DateProdus> citesteLista(const QString& sql, const QVariantList& valori) {
+QList<DateProdus> citesteLista(const QString& sql, const QVariantList& valori, QSqlDatabase db = bd::conexiune()) {
     QList<DateProdus> lista;
-    bd::Interogare q(sql, valori);
+    bd::Interogare q(db, sql, valori);
     while (q.next()) lista.append(elementLista(q));
     return lista;
 }
@@ -188,18 +188,23 @@ QList<DateProdus> getListaProduse(int primele) {
                         {qMax(primele, 0)});
 }
 
-QList<DateProdus> getProduseByDenumire(const QString& text, Coloana coloana) {
+namespace {
+// An equal value is the only hit; other products that merely contain the text are not listed.
+QList<DateProdus> cautaInColoana(QSqlDatabase db, const QString& text, Coloana coloana) {
     const QString c = numeColoana(coloana);
+    QList<DateProdus> exact = citesteLista(
+        QStringLiteral("select first 1 id,denumire,cod,tip from produse where ") + c + QStringLiteral("=") + valoareText,
+        {text}, db);
+    if (!exact.isEmpty()) return exact;
+    // No value is longer than its column: a longer text finds nothing (and would not fit the search's key).
+    if (text.toUcs4().size() > (coloana == Coloana::Cod ? lungimeCod : lungimeDenumire)) return {};
+    return citesteLista(sqlCautare(coloana), {text}, db);
+}
+}  // namespace
+
+QList<DateProdus> getProduseByDenumire(const QString& text, Coloana coloana) {
     try {
-        // An equal value is the only hit; other products that merely contain the text are not listed.
-        QList<DateProdus> exact =
-            citesteLista(QStringLiteral("select first 1 id,denumire,cod,tip from produse where ") + c +
-                             QStringLiteral("=") + valoareText,
-                         {text});
-        if (!exact.isEmpty()) return exact;
-        // No value is longer than its column: a longer text finds nothing (and would not fit the search's key).
-        if (text.toUcs4().size() > (coloana == Coloana::Cod ? lungimeCod : lungimeDenumire)) return {};
-        return citesteLista(sqlCautare(coloana), {text});
+        return cautaInColoana(bd::conexiune(), text, coloana);
     } catch (const std::exception& e) {
         modErrorHandling::raporteaza(QStringLiteral("Eroare cautare produse: "), e,
                                      QStringLiteral("getProduseByDenumire(...)"),
@@ -219,39 +224,51 @@ QString sqlCautareCodSiDenumire() {
                " order by p.denumire||''");
 }
 
-RezultatCautare cautaProduse(const QString& text, bool dupaCod) {
+RezultatCautare cautaProduse(const QString& text, bool dupaCod, QSqlDatabase db) {
     RezultatCautare r;
     if (text.isEmpty()) {
-        r.produse = getListaProduse();
+        r.produse = citesteLista(QStringLiteral("select id,denumire,cod,tip from produse order by denumire"), {}, db);
         return r;
     }
     const qsizetype lungime = text.toUcs4().size();
     if (!dupaCod || lungime > lungimeCod) {
-        r.produse = getProduseByDenumire(text, Coloana::Denumire);
+        r.produse = cautaInColoana(db, text, Coloana::Denumire);
         return r;
     }
-    try {
-        // Codes first: an equal code alone, else the codes that contain the text; the names only when no
-        // code holds it. One pass over the search copy answers both containment tests.
-        r.dupaCod = true;
-        r.produse = citesteLista(
-            QStringLiteral("select first 1 id,denumire,cod,tip from produse where cod=") + valoareText, {text});
-        if (!r.produse.isEmpty()) return r;
-        QList<DateProdus> dupaNume;
-        bd::Interogare q(sqlCautareCodSiDenumire(), {text, text, text});
-        while (q.next()) (q.intreg(QStringLiteral("dupacod")) == 1 ? r.produse : dupaNume).append(elementLista(q));
-        if (!r.produse.isEmpty()) return r;
-        r.dupaCod = false;
-        r.produse = citesteLista(
-            QStringLiteral("select first 1 id,denumire,cod,tip from produse where denumire=") + valoareText, {text});
-        if (r.produse.isEmpty()) r.produse = dupaNume;
-    } catch (const std::exception& e) {
+    // Codes first: an equal code alone, else the codes that contain the text; the names only when no
+    // code holds it. One pass over the search copy answers both containment tests.
+    r.dupaCod = true;
+    r.produse = citesteLista(QStringLiteral("select first 1 id,denumire,cod,tip from produse where cod=") + valoareText,
+                             {text}, db);
+    if (!r.produse.isEmpty()) return r;
+    QList<DateProdus> dupaNume;
+    bd::Interogare q(db, sqlCautareCodSiDenumire(), {text, text, text});
+    while (q.next()) (q.intreg(QStringLiteral("dupacod")) == 1 ? r.produse : dupaNume).append(elementLista(q));
+    if (!r.produse.isEmpty()) return r;
+    r.dupaCod = false;
+    r.produse = citesteLista(
+        QStringLiteral("select first 1 id,denumire,cod,tip from produse where denumire=") + valoareText, {text}, db);
+    if (r.produse.isEmpty()) r.produse = dupaNume;
+    return r;
+}
+
+void raporteazaCautare(const QString& text, const std::exception& e) {
+    if (text.isEmpty())
+        modErrorHandling::raporteaza(QStringLiteral("Eroare afisare produse: "), e,
+                                     QStringLiteral("getListaProduse(...)"), QString());
+    else
         modErrorHandling::raporteaza(QStringLiteral("Eroare cautare produse: "), e,
                                      QStringLiteral("getProduseByDenumire(...)"),
                                      QStringLiteral("string cautat: ") + text);
-        r = RezultatCautare{};
+}
+
+RezultatCautare cautaProduse(const QString& text, bool dupaCod) {
+    try {
+        return cautaProduse(text, dupaCod, bd::conexiune());
+    } catch (const std::exception& e) {
+        raporteazaCautare(text, e);
+        return {};
     }
-    return r;
 }
 
 bool existaProdus(const QString& denumire) {

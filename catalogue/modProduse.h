@@ -1,6 +1,8 @@
 #pragma once
 #include <QDate>
 #include <QList>
+#include <QSqlDatabase>
+#include <exception>
 #include <QString>
 #include <optional>
 
@@ -53,6 +55,10 @@ struct RezultatCautare {
 // Empty text: every product (and the by-code choice is dropped). A code that matches nothing is
 // searched again as part of a name.
 RezultatCautare cautaProduse(const QString& text, bool dupaCod);
+// The same search on the given connection (a worker's); it throws, and raporteazaCautare logs and shows the
+// failure as the search above does.
+RezultatCautare cautaProduse(const QString& text, bool dupaCod, QSqlDatabase db);
+void raporteazaCautare(const QString& text, const std::exception& e);
 
 // The statement of the substring search in one column (one value: the typed text).
 QString sqlCautare(Coloana coloana);

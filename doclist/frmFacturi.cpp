@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGroupBox>
@@ -421,9 +422,11 @@ std::optional<Filtru> frmFacturi::filtru() {
 void frmFacturi::oprireIncarcare() {
     pagini_.stop();
     cititor_.reset();
+    fundal_.renunta();
+    asteaptaPrimaPagina_ = false;
 }
 
-bool frmFacturi::seIncarca() const { return static_cast<bool>(cititor_); }
+bool frmFacturi::seIncarca() const { return static_cast<bool>(cititor_) || fundal_.activ(); }
 
 void frmFacturi::incarcaFacturi() {
     std::optional<Filtru> f;
@@ -431,6 +434,10 @@ void frmFacturi::incarcaFacturi() {
         Clepsidra c;
         // the currency's lookup may fail like the statement: logged and shown, the window as it was
         if (!modErrorHandling::incearca(QStringLiteral("incarcaFacturi"), [&] { f = filtru(); }) || !f) return;
+        if (cereFundal(*f)) {
+            pornesteFundal(*f);
+            return;
+        }
         std::unique_ptr<Cititor> nou;
         QList<RandDocument> prima;
         const bool ok = modErrorHandling::incearca(
@@ -450,6 +457,36 @@ void frmFacturi::incarcaFacturi() {
         }
     }
     dupaPrimaPagina();
+    if (!seIncarca()) emit incarcat();
+}
+
+void frmFacturi::pornesteFundal(const Filtru& f) {
+    oprireIncarcare();
+    asteaptaPrimaPagina_ = true;
+    citesteInFundal(
+        fundal_, this, f, [this](const QList<RandDocument>& r) { paginaFundal(r); },
+        [this](std::exception_ptr e) {
+            asteaptaPrimaPagina_ = false;
+            // as a failed read on this thread: logged and shown, the rows as they were
+            if (e)
+                modErrorHandling::incearca(
+                    QStringLiteral("incarcaFacturi"), [&] { std::rethrow_exception(e); },
+                    QStringLiteral("Eroare la incarcarea listei de documente: "), mesaje::Icon::Critic);
+            emit incarcat();
+        });
+}
+
+void frmFacturi::paginaFundal(const QList<RandDocument>& r) {
+    if (asteaptaPrimaPagina_) {
+        asteaptaPrimaPagina_ = false;
+        model_->goleste();
+        model_->adauga(r);
+        dupaPrimaPagina();
+        if (idDeSelectat_ > 0 && model_->randDocument(idDeSelectat_) >= 0) selecteazaFacturaInGrid(idDeSelectat_);
+        return;
+    }
+    model_->adauga(r);
+    if (idDeSelectat_ > 0 && model_->randDocument(idDeSelectat_) >= 0) selecteazaFacturaInGrid(idDeSelectat_);
 }
 
 void frmFacturi::urmatoareaPagina() {
@@ -464,12 +501,18 @@ void frmFacturi::urmatoareaPagina() {
         },
         QStringLiteral("Eroare la incarcarea listei de documente: "), mesaje::Icon::Critic);
     model_->adauga(r);
-    if (!ok || cititor_->terminat()) oprireIncarcare();
+    const bool sfarsit = !ok || cititor_->terminat();
+    if (sfarsit) oprireIncarcare();
     if (idDeSelectat_ > 0 && model_->randDocument(idDeSelectat_) >= 0) selecteazaFacturaInGrid(idDeSelectat_);
+    if (sfarsit) emit incarcat();
 }
 
 void frmFacturi::incarcaTot() {
     while (cititor_) urmatoareaPagina();
+    if (!fundal_.activ()) return;
+    QEventLoop asteptare;
+    connect(this, &frmFacturi::incarcat, &asteptare, &QEventLoop::quit);
+    asteptare.exec();
 }
 
 void frmFacturi::dupaPrimaPagina() {
@@ -489,9 +532,11 @@ void frmFacturi::selecteazaRand(int rand) {
 }
 
 void frmFacturi::selecteazaFacturaInGrid(int idf) {
-    const int rand = model_->randDocument(idf);
+    // the rows shown may be those the worker's answer replaces
+    const int rand = asteaptaPrimaPagina_ ? -1 : model_->randDocument(idf);
     // a row not read yet is selected when its page comes
     idDeSelectat_ = rand < 0 && seIncarca() ? idf : 0;
+    if (asteaptaPrimaPagina_) return;
     selecteazaRand(rand < 0 ? 0 : rand);
     if (rand >= 0) grdFacturi->scrollTo(model_->index(rand, 0));
 }

@@ -36,10 +36,16 @@ public:
     static void inregistreazaComanda(Comanda c, Actiune a);
     static bool areComanda(Comanda c);
 
-    // Reloads the list with the current filters: the first page shows at once, the rest follows.
+    // Reloads the list with the current filters: the first page shows at once, the rest follows. A statement
+    // the index cannot answer at once (a product searched, a column's order over every row) is read on a
+    // worker: the list shows what it showed until the answer's first page comes, a newer reload drops it.
     void incarcaFacturi();
-    bool seIncarca() const;  // pages still to come
+    bool seIncarca() const;  // an answer or pages still to come
     void incarcaTot();       // waits for the remaining pages (tests, commands)
+signals:
+    void incarcat();  // a reload's rows have all come, or it failed
+
+public:
     void selecteazaFacturaInGrid(int idf);
     void incarcaContinut();
     // The filters of the boxes; nothing (after the message) when the chosen currency is unknown.
@@ -119,6 +125,8 @@ private:
     void incarcaGestiuni();
     void urmatoareaPagina();
     void oprireIncarcare();
+    void pornesteFundal(const modListaDocumente::Filtru& f);
+    void paginaFundal(const QList<modListaDocumente::RandDocument>& r);
     void dupaPrimaPagina();
     void randSchimbat();
     void seteazaTitluri();
@@ -136,6 +144,8 @@ private:
     ModelListaDocumente* model_;
     std::unique_ptr<modListaDocumente::Cititor> cititor_;
     QTimer pagini_;
+    bd::LucruFundal fundal_;
+    bool asteaptaPrimaPagina_ = false;  // the worker's answer has not shown yet
     int idDeSelectat_ = 0;
     bool faraContinut_ = false;
     std::optional<int> coloanaOrdine_;

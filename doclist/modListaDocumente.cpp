@@ -186,6 +186,8 @@ Interogare construiesteInterogare(const Filtru& f) {
 }
 
 namespace {
+constexpr int randuriPrimaPagina = 200;
+constexpr int randuriPePagina = 2000;
 QString bani(double x) { return QString::number(x, 'f', 2); }
 }  // namespace
 
@@ -268,6 +270,28 @@ QList<RandDocument> toateRandurile(const Filtru& f) {
     QList<RandDocument> r;
     while (!c.terminat()) r += c.urmatoarele(1000);
     return r;
+}
+
+bool cereFundal(const Filtru& f) {
+    const bool ordineProprie = f.coloanaOrdine && *f.coloanaOrdine >= 0 && *f.coloanaOrdine < int(std::size(ordini));
+    return !f.produs.trimmed().isEmpty() || (ordineProprie && !f.doar100);
+}
+
+void citesteInFundal(bd::LucruFundal& lucru, QObject* receptor, const Filtru& f,
+                     std::function<void(const QList<RandDocument>&)> pagina, bd::LucruFundal::Gata gata) {
+    lucru.porneste(
+        receptor,
+        [f, pagina](bd::LucruFundal::Context& c) {
+            Cititor cititor(f, c.db);
+            // the first screen at once, then pages big enough that handing them over costs the UI little
+            QList<RandDocument> r = cititor.urmatoarele(randuriPrimaPagina);
+            c.trimite([pagina, r] { pagina(r); });
+            while (!cititor.terminat() && !c.renuntat()) {
+                r = cititor.urmatoarele(randuriPePagina);
+                if (!r.isEmpty()) c.trimite([pagina, r] { pagina(r); });
+            }
+        },
+        std::move(gata));
 }
 
 bd::Interogare continutFactura(int idFactura) {

@@ -5,9 +5,11 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <functional>
 #include <memory>
 #include <optional>
 #include "core/bazadate.h"
+#include "core/fundal.h"
 
 // The register of the working firm's documents without windows: the list statement built from the
 // filters (fragments from fixed lists, every value bound), its rows read page by page, the lines of
@@ -114,6 +116,15 @@ private:
 };
 // Every row at once (small lists, tests).
 QList<RandDocument> toateRandurile(const Filtru& f);
+
+// A statement the list's index cannot give in its order from the first rows on (a product's lines searched,
+// every row sorted by a column): read on a worker, never on the caller's thread.
+bool cereFundal(const Filtru& f);
+// Reads the list of f on a worker (`lucru`, which a newer read or its end drops): `pagina` gets the rows on
+// the receiver's thread, the first page (maybe empty) as soon as it is read, then the rest in pages; `gata`
+// the end or the failure. Nothing arrives after the request was dropped.
+void citesteInFundal(bd::LucruFundal& lucru, QObject* receptor, const Filtru& f,
+                     std::function<void(const QList<RandDocument>&)> pagina, bd::LucruFundal::Gata gata);
 
 // The lines of a document as the lines grid shows them.
 bd::Interogare continutFactura(int idFactura);

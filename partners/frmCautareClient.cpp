@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QTimer>
+#include <memory>
+#include "core/fundal.h"
 #include "core/numere.h"
 #include "core/sesiune.h"
 #include "core/tabelsetari.h"
@@ -57,7 +59,19 @@ void cautaClientCombo(QComboBox* combo, int idFurnizor, int tasta, bool silent) 
     if (!combo || tasta != modGeneral::tasta::Enter) return;
     const QString text = combo->currentText().trimmed();
     combo->setEditText(text);
-    const QList<DateClient> lista = modClienti::getClientiByDenumire(text, idFurnizor);
+    // read on a worker: a long search leaves the window alive, and a newer one in the same box replaces it
+    auto gasiti = std::make_shared<QList<DateClient>>();
+    try {
+        const bool global = modClienti::clientiGlobali();
+        if (!bd::executaInFundal(combo, [gasiti, text, idFurnizor, global](QSqlDatabase db) {
+                *gasiti = modClienti::cautaClienti(text, idFurnizor, global, db);
+            }))
+            return;
+    } catch (const std::exception& e) {
+        modClienti::raporteazaCautare(text, e);
+        gasiti->clear();
+    }
+    const QList<DateClient>& lista = *gasiti;
     {
         const QSignalBlocker b(combo);
         combo->clear();

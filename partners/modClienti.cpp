@@ -76,48 +76,54 @@ QString sqlCautareDenumire(bool global, bool toti) {
     return sql + QStringLiteral(" order by c.denumire||''");
 }
 
-QList<DateClient> getClientiByDenumire(const QString& text, int idFurnizor) {
+QList<DateClient> cautaClienti(const QString& text, int idFurnizor, bool global, QSqlDatabase db) {
     QList<DateClient> lista;
-    try {
-        // No name is longer than its column: a longer text finds nothing (and would not fit the search's key).
-        if (text.toUcs4().size() > lungimeDenumire) return lista;
-        const bool global = clientiGlobali();
-        QVariantList valori{text};
-        if (!global) valori << idFurnizor;
-        // the search copy holds the names without their diacritics: so does the typed text
-        QVariantList valoriCopie{faraDiacritice(text)};
-        if (!global) valoriCopie << idFurnizor;
-        // A name equal to the text is the only hit. An empty text lists every client, as Enter in an
-        // empty box should, even beside a client stored without a name.
-        if (!text.isEmpty()) {
-            // the name index alone finds it ("+0": the firm's index would only add a list of all its clients)
-            const QString firmaExact = global ? QString() : QStringLiteral(" and idfurnizor+0=?");
-            bd::Interogare exact(
-                QStringLiteral("select first 1 id,denumire from clienti where denumire=") + valoareText + firmaExact,
-                valori);
-            if (exact.next()) {
-                DateClient c;
-                c.id = exact.valoare(0).toInt();
-                c.denumire = faraNull(exact.valoare(1));
-                lista.append(c);
-                return lista;
-            }
-        }
-        // The hits are sorted once found: walking the name index in order would visit every client.
-        bd::Interogare q(sqlCautareDenumire(global, text.isEmpty()), valoriCopie);
-        while (q.next()) {
+    // No name is longer than its column: a longer text finds nothing (and would not fit the search's key).
+    if (text.toUcs4().size() > lungimeDenumire) return lista;
+    QVariantList valori{text};
+    if (!global) valori << idFurnizor;
+    // the search copy holds the names without their diacritics: so does the typed text
+    QVariantList valoriCopie{faraDiacritice(text)};
+    if (!global) valoriCopie << idFurnizor;
+    // A name equal to the text is the only hit. An empty text lists every client, as Enter in an
+    // empty box should, even beside a client stored without a name.
+    if (!text.isEmpty()) {
+        // the name index alone finds it ("+0": the firm's index would only add a list of all its clients)
+        const QString firmaExact = global ? QString() : QStringLiteral(" and idfurnizor+0=?");
+        bd::Interogare exact(
+            db, QStringLiteral("select first 1 id,denumire from clienti where denumire=") + valoareText + firmaExact,
+            valori);
+        if (exact.next()) {
             DateClient c;
-            c.id = q.valoare(0).toInt();
-            c.denumire = faraNull(q.valoare(1));
+            c.id = exact.valoare(0).toInt();
+            c.denumire = faraNull(exact.valoare(1));
             lista.append(c);
+            return lista;
         }
-    } catch (const std::exception& e) {
-        modErrorHandling::raporteaza(QStringLiteral("Eroare cautare client: "), e,
-                                     QStringLiteral("getClientiByDenumire(...)"),
-                                     QStringLiteral("string cautat: ") + text);
-        lista.clear();
+    }
+    // The hits are sorted once found: walking the name index in order would visit every client.
+    bd::Interogare q(db, sqlCautareDenumire(global, text.isEmpty()), valoriCopie);
+    while (q.next()) {
+        DateClient c;
+        c.id = q.valoare(0).toInt();
+        c.denumire = faraNull(q.valoare(1));
+        lista.append(c);
     }
     return lista;
+}
+
+void raporteazaCautare(const QString& text, const std::exception& e) {
+    modErrorHandling::raporteaza(QStringLiteral("Eroare cautare client: "), e, QStringLiteral("getClientiByDenumire(...)"),
+                                 QStringLiteral("string cautat: ") + text);
+}
+
+QList<DateClient> getClientiByDenumire(const QString& text, int idFurnizor) {
+    try {
+        return cautaClienti(text, idFurnizor, clientiGlobali(), bd::conexiune());
+    } catch (const std::exception& e) {
+        raporteazaCautare(text, e);
+        return {};
+    }
 }
 
 DateClient getDateClient(int id) {

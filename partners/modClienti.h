@@ -1,5 +1,6 @@
 #pragma once
 #include <QList>
+#include <exception>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -58,6 +59,10 @@ QString faraDiacritice(const QString& text);
 // the only hit. Only id and name are filled. A database failure is logged and shown
 // ("Eroare cautare client: ") and gives the empty list.
 QList<DateClient> getClientiByDenumire(const QString& text, int idFurnizor);
+// The same search on the given connection (a worker's), with the firms' setting read beforehand; it throws,
+// and raporteazaCautare logs and shows the failure as the search above does.
+QList<DateClient> cautaClienti(const QString& text, int idFurnizor, bool global, QSqlDatabase db);
+void raporteazaCautare(const QString& text, const std::exception& e);
 // The search statement: values the text, then the firm unless the clients are global; `toti` for an
 // empty text (every client).
 QString sqlCautareDenumire(bool global, bool toti);

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QHeaderView>
 #include <QTableView>
+#include <QtCore/qtestsupport_core.h>
 #include "core/ceas.h"
 #include "doclist/frmFacturi.h"
 #include "doclist/modelListaDocumente.h"
@@ -37,6 +38,10 @@ protected:
         socluri::inregistreaza(static_cast<socluri::Editor*>(nullptr));
         ceas::reseteaza();
         ListaTest::TearDown();
+    }
+    // A reload read on a worker: its answer waited for (the bound only catches a hang).
+    static void asteapta(const frmFacturi& f) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !f.seIncarca(); }, 60000));
     }
     // The ids of the list's rows, by fixture name.
     static QStringList nume(const frmFacturi& f, const QMap<QString, int>& d) {

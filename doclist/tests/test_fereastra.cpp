@@ -6,6 +6,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QSqlDatabase>
+#include <memory>
+#include "core/fundal.h"
 #include "doclist/tests/fixtura_fereastra.h"
 #include "ui/txtdata.h"
 
@@ -183,6 +186,7 @@ TEST_F(FereastraTest, InstructiuneaEsuataLasaFereastraCumEra) {
     f.chkProdus->click();
     f.txtProdus->setText("surub");
     f.txtProdus_LostFocus();
+    asteapta(f);
     ASSERT_FALSE(raspunsuri->afisate.isEmpty());
     EXPECT_TRUE(raspunsuri->ultimulText().startsWith("Eroare la incarcarea listei de documente: "))
         << raspunsuri->ultimulText().toStdString();
@@ -206,6 +210,7 @@ TEST_F(FereastraTest, ClientulSiProdusul) {
     EXPECT_TRUE(f.txtProdus->isEnabled());
     f.txtProdus->setText("  SURUB ");
     f.txtProdus_LostFocus();
+    asteapta(f);
     EXPECT_EQ(nume(f, d), QStringList({"f4", "f1"}));
     f.chkProdus->click();
     EXPECT_FALSE(f.txtProdus->isEnabled());
@@ -317,5 +322,57 @@ TEST_F(FereastraTest, OrdineaAleasaRamaneLaReincarcare) {
     f.txtNumar_LostFocus();
     f.cmbStareDoc->setCurrentIndex(0);
     f.chkDoar100->click();
+    asteapta(f);
     EXPECT_EQ(nume(f, d), dupaClient);
+}
+
+// Two reloads read on the worker one after the other: the first one's answer never reaches the list, the
+// second one's does, with its first row current.
+TEST_F(FereastraTest, RaspunsulDepasitNuAjungeInLista) {
+    frmFacturi f;
+    QList<int> sosite;
+    QObject::connect(&f.model(), &QAbstractItemModel::rowsInserted, [&](const QModelIndex&, int prim, int ultim) {
+        for (int r = prim; r <= ultim; ++r) sosite << f.model().randuri()[r].id;
+    });
+    QObject::connect(&f.model(), &QAbstractItemModel::modelReset, [&] {
+        for (const RandDocument& r : f.model().randuri()) sosite << r.id;
+    });
+    f.chkProdus->click();
+    f.txtProdus->setText("surub");
+    f.txtProdus_LostFocus();
+    EXPECT_TRUE(f.seIncarca());
+    EXPECT_EQ(nume(f, d), toate) << "the rows shown stay until the answer";
+    f.txtProdus->setText("piulita");
+    f.txtProdus_LostFocus();
+    asteapta(f);
+    EXPECT_EQ(nume(f, d), QStringList({"a1", "f1"}));
+    QStringList aratate;
+    for (int id : sosite) aratate << d.key(id);
+    EXPECT_EQ(aratate, QStringList({"a1", "f1"}));
+    EXPECT_EQ(f.idCurent(), d["a1"]);
+    // a reload of the index's own order drops a worker's answer still to come
+    f.txtProdus->setText("surub");
+    f.txtProdus_LostFocus();
+    f.chkProdus->click();
+    EXPECT_FALSE(f.seIncarca());
+    EXPECT_EQ(nume(f, d), toate);
+    EXPECT_TRUE(QTest::qWaitFor([] { return bd::LucruFundal::inCurs() == 0; }, 60000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(nume(f, d), toate);
+}
+
+// The window closed while its statement runs on the worker: the statement is dropped, its connection closed,
+// nothing is delivered to the window that went.
+TEST_F(FereastraTest, InchidereaCuCitireaInCurs) {
+    const QStringList conexiuni = QSqlDatabase::connectionNames();
+    {
+        auto f = std::make_unique<frmFacturi>();
+        f->chkDoar100->click();
+        f->sorteazaDupa(ColBeneficiar);
+        EXPECT_TRUE(f->seIncarca());
+    }
+    ASSERT_TRUE(QTest::qWaitFor([] { return bd::LucruFundal::inCurs() == 0; }, 60000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QSqlDatabase::connectionNames(), conexiuni);
+    EXPECT_TRUE(raspunsuri->afisate.isEmpty());
 }

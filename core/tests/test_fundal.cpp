@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+#include <QCoreApplication>
+#include <QObject>
+#include <QTimer>
+#include <QSqlDatabase>
+#include <QtCore/qtestsupport_core.h>
+#include <atomic>
+#include <memory>
+#include "core/bazadate.h"
+#include "core/eroare.h"
+#include "core/fundal.h"
+#include "testsupport/mediutest.h"
+
+namespace {
+
+class FundalTest : public BazaTest {
+protected:
+    void TearDown() override {
+        EXPECT_TRUE(QTest::qWaitFor([] { return bd::LucruFundal::inCurs() == 0; }, 60000));
+        QCoreApplication::processEvents();
+        BazaTest::TearDown();
+    }
+};
+
+// A statement that runs far longer than any test: it only ends by being cancelled.
+const QString lunga = QStringLiteral(
+    "execute block returns (n bigint) as begin n = 0; while (n < 4000000000) do n = n + 1; suspend; end");
+
+}  // namespace
+
+// The work runs on its own connection and sees what the program's connection committed; its pieces and its
+// end come in order on the receiver's thread.
+TEST_F(FundalTest, RaspunsulVineInOrdinePeFirulCeluiCeACerut) {
+    bd::executa(QStringLiteral("insert into monezi(nume) values('XYZ')"));
+    QObject receptor;
+    bd::LucruFundal l;
+    QStringList primite;
+    bool gata = false;
+    l.porneste(
+        &receptor,
+        [&primite](bd::LucruFundal::Context& c) {
+            bd::Interogare q(c.db, QStringLiteral("select nume from monezi where nume='XYZ'"));
+            const QString nume = q.next() ? q.valoare(0).toString() : QString();
+            c.trimite([&primite, nume] { primite << nume; });
+            c.trimite([&primite, n = c.db.connectionName()] { primite << n; });
+        },
+        [&](std::exception_ptr e) {
+            EXPECT_FALSE(e);
+            gata = true;
+        });
+    EXPECT_TRUE(l.activ());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gata; }, 60000));
+    EXPECT_FALSE(l.activ());
+    ASSERT_EQ(primite.size(), 2);
+    EXPECT_EQ(primite[0], "XYZ");
+    EXPECT_NE(primite[1], bd::conexiune().connectionName());
+    QString citit;
+    ASSERT_TRUE(bd::executaInFundal(&receptor, [&](QSqlDatabase db) {
+        citit = bd::Interogare(db, QStringLiteral("select nume from monezi where nume='XYZ'")).next() ? "da" : "nu";
+    }));
+    EXPECT_EQ(citit, "da");
+}
+
+// A failure on the worker comes back as the exception the statement raised.
+TEST_F(FundalTest, EroareaLucruluiAjungeLaCelCeACerut) {
+    QObject receptor;
+    try {
+        bd::executaInFundal(&receptor, [](QSqlDatabase db) { bd::Interogare(db, QStringLiteral("select x from nuexista")); });
+        FAIL() << "no failure came back";
+    } catch (const EroareBd& e) {
+        EXPECT_TRUE(e.sql.contains("nuexista"));
+    }
+}
+
+// A request dropped while its statement runs: the statement is cancelled, the worker ends, nothing arrives.
+TEST_F(FundalTest, CerereaLasataIsiOpresteInstructiunea) {
+    QObject receptor;
+    auto terminata = std::make_shared<std::atomic<bool>>(false);
+    auto inceputa = std::make_shared<std::atomic<bool>>(false);
+    bool livrat = false;
+    {
+        bd::LucruFundal l;
+        l.porneste(
+            &receptor,
+            [terminata, inceputa](bd::LucruFundal::Context& c) {
+                *inceputa = true;
+                try {
+                    bd::Interogare q(c.db, lunga);
+                    if (q.next()) *terminata = true;
+                } catch (const std::exception&) {
+                }
+            },
+            [&](std::exception_ptr) { livrat = true; });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return inceputa->load(); }, 60000));
+    }
+    ASSERT_TRUE(QTest::qWaitFor([] { return bd::LucruFundal::inCurs() == 0; }, 60000)) << "the statement ran on";
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(*terminata);
+    EXPECT_FALSE(livrat);
+}
+
+// The receiver gone during a long wait: the wait ends at once, with nothing to hand over.
+TEST_F(FundalTest, ReceptorulDisparutInAsteptare) {
+    auto receptor = std::make_unique<QObject>();
+    QObject* r = receptor.get();
+    QTimer::singleShot(100, [&] { receptor.reset(); });
+    bool rezultat = true;
+    try {
+        rezultat = bd::executaInFundal(r, [](QSqlDatabase db) {
+            bd::Interogare q(db, lunga);
+            q.next();
+        });
+    } catch (const std::exception&) {
+    }
+    EXPECT_FALSE(rezultat);
+    EXPECT_FALSE(receptor);
+}
