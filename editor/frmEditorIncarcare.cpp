@@ -140,7 +140,7 @@ void frmEditor::aplicaDocument(const modIncarcare::DocumentStocat& d, bool storn
     m_incarcat.id = d.id;
     m_incarcat.tipStocat = d.tip;
     m_incarcat.loturi = d.loturi;
-    incarcaSetariImplicite();
+    incarcaSetariImplicite(false);  // the number is the document's, set below
     scadentaAutomata = false;
     const QString buton = storn ? butonStornare : butonModificare;
     cmdInregistreaza->setText(buton);
