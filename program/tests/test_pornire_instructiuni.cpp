@@ -29,8 +29,8 @@ protected:
 };
 
 // One firm, a few products: the start runs a bounded number of statements, neither the whole catalogue nor
-// a second computation of the next number among them (the editor's kind steps leave it to the shell). The figures are
-// today's: a start that needs more has crept back.
+// a second computation of the next number among them (the editor's kind steps leave it to the shell). The
+// figures are today's: a start that needs more has crept back.
 TEST_F(InstructiuniPornire, NumarulDeInstructiuniAlPornirii) {
     setari::scrie("NomenclatorProduse", "True");
     for (const char* p : {"Dulap", "Masa", "Scaun"})
