@@ -1,17 +1,17 @@
 // An "IESIRE" export run over 20,000 documents with 100,000 lines (partners, articles, invoices,
 // packed into its archive), against the floor of the same run's raw reads (the documents and their
 // lines, every column the run reads) and the same bytes written as plain files, in the same process.
-// The goal: median at most 3 times the floor. The run goes the window's way: with the progress callback
-// the export window passes (its progress bar set, the events processed at every step).
+// The goal: median at most 2 times the floor. The run goes the window's way: with the progress callback
+// the export window passes (its progress bar moved and the events processed, a few times a second).
 //
 // Rounds: --ture=N (default 3).
 #include <ibase.h>
 #include <QApplication>
-#include <QProgressBar>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLocale>
+#include <QProgressBar>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -22,6 +22,7 @@
 #include "core/setari.h"
 #include "core/sistem.h"
 #include "core/tabelsetari.h"
+#include "export/frmExportWinMentor.h"
 #include "export/modExportWinMentor.h"
 #include "export/tests/verificapachet.h"
 
@@ -140,11 +141,7 @@ int main(int argc, char** argv) {
     std::vector<double> rulari, podele;
     QProgressBar bara;
     bara.show();
-    const Progres progres = [&bara](int valoare, int maxim) {
-        bara.setMaximum(maxim);
-        bara.setValue(std::min(valoare, maxim));
-        QApplication::processEvents();
-    };
+    const Progres progres = frmExportWinMentor::progresPeBara(&bara);
     for (int i = 0; i < ture; ++i) {
         QFile::remove(folderArhive() + QLatin1Char('/') + numeArhivaFacturi(r) + QStringLiteral(".ZIP"));
         t.restart();
@@ -169,7 +166,7 @@ int main(int argc, char** argv) {
                     podele.back());
     }
     const double m = mediana(rulari), p = mediana(podele);
-    std::printf("mediane: rulare %.2f s, podea %.2f s, raport %.2f (tinta <= 3) %s\n", m, p, m / p,
+    std::printf("mediane: rulare %.2f s, podea %.2f s, raport %.2f (tinta <= 2) %s\n", m, p, m / p,
                 m / p <= 3 ? "ATINSA" : "RATATA");
     std::fflush(stdout);
     // the engine stops before its lock folder, inside the temporary folder, goes: otherwise it aborts at exit

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QResizeEvent>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QTableWidget>
@@ -712,7 +713,7 @@ bool frmEditor::preturiFaraTva() const {
     return lblFaraTva->property("Tag").toString().toUpper() == QLatin1String("TRUE");
 }
 
-void frmEditor::incarcaSetariImplicite() {
+void frmEditor::incarcaSetariImplicite(bool cuNumar) {
     const bool firma = sesiune().areFirma();
     m_randuri.value(rand::Penalizare)->setVisible(tabelsetari::ActivarePenalizari.da() && firma);
     txtMonedaEmitere->hide();
@@ -728,7 +729,8 @@ void frmEditor::incarcaSetariImplicite() {
                        static_cast<QWidget*>(FrameDateExpeditie), static_cast<QWidget*>(FrameAlteInfo),
                        static_cast<QWidget*>(cmdAlteInfo)})
         w->setEnabled(true);
-    if (firma) {
+    // at start the main window shows the number once, after its automatic invoices
+    if (firma && cuNumar && !m_pastreazaNumar && !socluri::principala().pornireInCurs()) {
         const int i = cmbTipAct->currentIndex();
         const Familie f = i >= 0 && i < tipuriAct().size() ? tipuriAct()[i].familie : Familie::Factura;
         txtNumar->setText(QString::number(
@@ -755,6 +757,12 @@ void frmEditor::cmbTipAct_Click() {
         cmbProdus_Click();
     }
     FrameColoanaMijloc->update();
+}
+
+void frmEditor::reaplicaTipAct() {
+    m_pastreazaNumar = true;
+    const auto inapoi = qScopeGuard([this] { m_pastreazaNumar = false; });
+    cmbTipAct_Click();
 }
 
 void frmEditor::seteazaTitluSerie() {

@@ -126,8 +126,11 @@ public:
     // ---- Kinds and layout ----
     void incarcaTipAct();
     void cmbTipAct_Click();
+    // The first activation's replay of the kind: the number the start just showed stays.
+    void reaplicaTipAct();
     void seteazaInterfataTipAct(const QString& cheie);
-    void incarcaSetariImplicite();
+    // The defaults of a new document; cuNumar false when the number comes from elsewhere (a loaded document).
+    void incarcaSetariImplicite(bool cuNumar = true);
     void incarcaCuFaraTva();
     void incarcaModuriPlata(bool restrans);
     void incarcaMentiuniAvize();
@@ -336,6 +339,7 @@ private:
     bool m_esteAviz = false;
     bool m_bonFiscal = false;
     bool m_tipBlocat = false;
+    bool m_pastreazaNumar = false;  // during reaplicaTipAct
     bool m_modificareInCurs = false;
     bool m_facturaDinAvize = false;
     compus::Incarcat m_incarcat;

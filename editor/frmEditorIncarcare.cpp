@@ -142,7 +142,7 @@ void frmEditor::aplicaDocument(const compus::DocumentCompus& d, bool storn) {
     m_incarcat.id = d.incarcat.id;
     m_incarcat.tipStocat = tip;
     m_incarcat.loturi = d.incarcat.loturi;
-    incarcaSetariImplicite();
+    incarcaSetariImplicite(false);  // the number is the document's, set below
     scadentaAutomata = false;
     const QString buton = storn ? butonStornare : butonModificare;
     cmdInregistreaza->setText(buton);

@@ -30,7 +30,7 @@ void SocluEditor::calculeazaTotal() { PE_ZONA(calculeazaTotal()); }
 void SocluEditor::incarcaGestiuni() { PE_ZONA(incarcaGestiuni()); }
 void SocluEditor::incarcaClienti() { PE_ZONA(incarcaClienti()); }
 void SocluEditor::cmbProdus_Click() { PE_ZONA(cmbProdus_Click()); }
-void SocluEditor::aplicaTipActPrimaActivare() { PE_ZONA(cmbTipAct_Click()); }
+void SocluEditor::aplicaTipActPrimaActivare() { PE_ZONA(reaplicaTipAct()); }
 void SocluEditor::incarcaModuriPlata(bool restrans) { PE_ZONA(incarcaModuriPlata(restrans)); }
 void SocluEditor::txtCotaTVA_KeyUp(int) { PE_ZONA(txtCotaTVA_KeyUp()); }
 void SocluEditor::initializeazaGrid(bool platitorTva) { PE_ZONA(initializeazaGrid(platitorTva)); }

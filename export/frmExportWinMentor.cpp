@@ -1,6 +1,7 @@
 #include "export/frmExportWinMentor.h"
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -13,6 +14,7 @@
 #include <QVBoxLayout>
 #include <functional>
 #include <limits>
+#include <memory>
 #include "core/ceas.h"
 #include "core/eroare.h"
 #include "core/mesaje.h"
@@ -159,10 +161,16 @@ void frmExportWinMentor::activeaza(bool da) {
     for (QPushButton* b : butoane()) b->setEnabled(da);
 }
 
-void frmExportWinMentor::progres(int valoare, int maxim) {
-    pBar->setMaximum(maxim);
-    pBar->setValue(std::min(valoare, maxim));
-    QApplication::processEvents();
+Progres frmExportWinMentor::progresPeBara(QProgressBar* bara) {
+    auto ultimul = std::make_shared<QElapsedTimer>();
+    return [bara, ultimul](int valoare, int maxim) {
+        constexpr qint64 pasMs = 150;
+        if (ultimul->isValid() && valoare < maxim && ultimul->elapsed() < pasMs) return;
+        ultimul->start();
+        bara->setMaximum(maxim);
+        bara->setValue(std::min(valoare, maxim));
+        QApplication::processEvents();
+    };
 }
 
 std::optional<std::pair<QDate, QDate>> frmExportWinMentor::perioada() {
@@ -202,8 +210,7 @@ struct Dezactivare {
 void frmExportWinMentor::ruleazaFacturi(const QList<RulareFacturi>& rulari, const QDate& inceput, const QDate& sfarsit,
                                         const Configuratie& c) {
     Dezactivare d([this](bool da) { activeaza(da); });
-    for (const RulareFacturi& r : rulari)
-        exportaFacturi(c, r, inceput, sfarsit, true, [this](int v, int m) { progres(v, m); });
+    for (const RulareFacturi& r : rulari) exportaFacturi(c, r, inceput, sfarsit, true, progresPeBara(pBar));
 }
 
 void frmExportWinMentor::cmdExportaFacturiIesire_Click() {
@@ -226,8 +233,7 @@ void frmExportWinMentor::cmdExportIncasari_Click() {
     const auto p = pregateste(Buton::Incasari, c);
     if (!p) return;
     Dezactivare d([this](bool da) { activeaza(da); });
-    for (const RulareIncasari& r : c.incasari)
-        exportaIncasari(c, r, p->first, p->second, [this](int v, int m) { progres(v, m); });
+    for (const RulareIncasari& r : c.incasari) exportaIncasari(c, r, p->first, p->second, progresPeBara(pBar));
 }
 
 void frmExportWinMentor::cmdExportCompensari_Click() {
@@ -241,7 +247,7 @@ void frmExportWinMentor::cmdExportCompensari_Click() {
         mesaje::arata(e.descriere, mesaje::Butoane::Ok, mesaje::Icon::Critic);
         return;
     }
-    exportaCompensari(c, p->first, p->second, [this](int v, int m) { progres(v, m); });
+    exportaCompensari(c, p->first, p->second, progresPeBara(pBar));
 }
 
 namespace {
@@ -273,7 +279,7 @@ void frmExportWinMentor::importaMagazin(modImportMagazin::Magazin m) {
         f.sfarsit = p->second;
     }
     Dezactivare d([this](bool da) { activeaza(da); });
-    modImportMagazin::importaComenziMagazin(m, f, [this](int v, int n) { progres(v, n); });
+    modImportMagazin::importaComenziMagazin(m, f, progresPeBara(pBar));
 }
 
 void frmExportWinMentor::cmdImportQuondel_Click() { importaMagazin(modImportMagazin::Magazin::Quondel); }

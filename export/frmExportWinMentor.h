@@ -40,6 +40,9 @@ public:
     static QString Diacritics(const QString& text, bool doarLitera);
     // The text before its first NUL; without one, the text without leading and trailing blanks.
     static QString StripNull(const QString& text);
+    // A run's progress on a bar: the bar moves and the events run a few times a second, not at every
+    // row, and always at the first and the last step.
+    static modExportWinMentor::Progres progresPeBara(QProgressBar* bara);
 
     QGroupBox* Frame3;
     CasetaData* txtDataInitiala;
@@ -76,6 +79,5 @@ private:
     std::optional<std::pair<QDate, QDate>> perioada();
     void importaMagazin(modImportMagazin::Magazin m);
     void activeaza(bool da);
-    void progres(int valoare, int maxim);
     QList<QPushButton*> butoane() const;
 };

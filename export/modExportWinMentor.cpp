@@ -433,6 +433,7 @@ struct Rulare {
     QHash<int, std::pair<QString, bool>> conturi;  // product id: its account, and whether it is Null
     QSet<int> furnizoriScrisi;
     QHash<int, QString> cifFurnizori;
+    modClienti::LocalitatiCautate localitati;  // clients of one town share its lookup
     int k = 0;
 
     Rulare(const Configuratie& c, const QString& t, bool faraTva)
@@ -450,7 +451,7 @@ DateClient client(Rulare& r, int id) {
     DateClient c;
     if (const auto citit = r.clientiCititi.find(id); citit != r.clientiCititi.end()) {
         c = *citit;
-        c.localitate = modClienti::gasesteLocalitateSiruta(c.sediu);
+        c.localitate = modClienti::gasesteLocalitateSiruta(c.sediu, &r.localitati);
     } else if (id > 0) {
         c = modClienti::getDateClientExport(id);
     }
@@ -521,7 +522,7 @@ void scrieFurnizor(Rulare& r, int id) {
     f.inregistrare(QStringLiteral("firma \"") + denumire + QLatin1Char('"'));
     f.linie(QStringLiteral("[ParteneriNoi_") + cheie + QLatin1Char(']'));
     f.linie(QStringLiteral("Denumire=") + denumire);
-    f.linie(QStringLiteral("Localitate=") + modClienti::gasesteLocalitateSiruta(sediu).toUpper());
+    f.linie(QStringLiteral("Localitate=") + modClienti::gasesteLocalitateSiruta(sediu, &r.localitati).toUpper());
     f.linie(QStringLiteral("Adresa=") + sediu + QStringLiteral(",jud. "));
     f.linie(QStringLiteral("CodFiscal=") + cheie);
     f.linie();
@@ -814,11 +815,20 @@ Rezultat exportaFacturi(const Configuratie& c, const RulareFacturi& r, const QDa
         Clepsidra clepsidra;
         QVariantList valori;
         const QString conditie = conditieRulare(r, valori, inceput, sfarsit);
+        // the few currencies once, not a lookup per document
+        QStringList monezi;
+        QHash<int, QString> numeMonezi;
+        {
+            bd::Interogare q(QStringLiteral("select idmoneda,nume from monezi"));
+            while (q.next()) {
+                monezi << q.text(QStringLiteral("nume"));
+                numeMonezi.insert(int(q.intreg(QStringLiteral("idmoneda"))), monezi.last());
+            }
+        }
         QList<Document> documente;
         {
             bd::Interogare q(QStringLiteral("select x.id,x.serie,x.numar,x.data,x.scadenta,x.anulat,x.idclient,"
-                                            "x.idfurnizor,x.discountprocent,x.curs,(select z.nume from monezi z "
-                                            "where z.idmoneda=x.idmoneda) as moneda from facturi x") +
+                                            "x.idfurnizor,x.discountprocent,x.curs,x.idmoneda from facturi x") +
                                  conditie + QStringLiteral(" order by x.data asc, x.numar asc, x.id asc"),
                              valori);
             while (q.next()) {
@@ -832,7 +842,8 @@ Rezultat exportaFacturi(const Configuratie& c, const RulareFacturi& r, const QDa
                 d.idClient = int(q.intreg(QStringLiteral("idclient")));
                 d.idFurnizor = int(q.intreg(QStringLiteral("idfurnizor")));
                 d.discount = q.numar(QStringLiteral("discountprocent"));
-                d.moneda = q.text(QStringLiteral("moneda"));
+                if (!q.esteNull(QStringLiteral("idmoneda")))
+                    d.moneda = numeMonezi.value(int(q.intreg(QStringLiteral("idmoneda"))));
                 d.curs = q.esteNull(QStringLiteral("curs")) ? 1 : q.numar(QStringLiteral("curs"));
                 documente << d;
             }
@@ -879,10 +890,7 @@ Rezultat exportaFacturi(const Configuratie& c, const RulareFacturi& r, const QDa
                 rulare.clientiCititi.insert(d.id, d);
             }
         }
-        {
-            bd::Interogare q(QStringLiteral("select nume from monezi"));
-            while (q.next()) rulare.monezi << q.text(QStringLiteral("nume"));
-        }
+        rulare.monezi = monezi;
         const int n = int(documente.size());
         for (int i = 0; i < n; ++i) {
             const Document& d = documente[i];
@@ -902,9 +910,8 @@ Rezultat exportaFacturi(const Configuratie& c, const RulareFacturi& r, const QDa
         rulare.articole.inchide();
         rulare.facturi.inchide();
         const bool arhivat = arhiveazaExport(r.tip, numeArhivaFacturi(r));
-        arataInlocuiri(QStringLiteral("Exportul ") + numeArhivaFacturi(r), rulare.parteneri.inlocuiri() +
-                                                                          rulare.articole.inlocuiri() +
-                                                                          rulare.facturi.inlocuiri());
+        arataInlocuiri(QStringLiteral("Exportul ") + numeArhivaFacturi(r),
+                       rulare.parteneri.inlocuiri() + rulare.articole.inlocuiri() + rulare.facturi.inlocuiri());
         return arhivat ? Rezultat::Exportat : Rezultat::Esuat;
     } catch (const Eroare& e) {
         mesaje::arata(QStringLiteral("Exportul ") + numeArhivaFacturi(r) + QStringLiteral(" nu s-a facut: ") +
@@ -1115,13 +1122,14 @@ Rezultat exportaCompensari(const Configuratie& c, const QDate& inceput, const QD
             f.linie(QStringLiteral("[Debit_") + n + QLatin1Char(']'));
             f.linie(QStringLiteral("CodPartener=") + c.partenerCompensare);
             f.linie(QStringLiteral("NrLinii=1"));
-            f.linie(QStringLiteral("Linia_1=1;") + campExport(p.numarPlata) + QStringLiteral(";;") + numarExport(p.suma));
+            f.linie(QStringLiteral("Linia_1=1;") + campExport(p.numarPlata) + QStringLiteral(";;") +
+                    numarExport(p.suma));
             f.linie();
             f.linie(QStringLiteral("[Credit_") + n + QLatin1Char(']'));
             f.linie(QStringLiteral("CodPartener=") + codClientPlata(p));
             f.linie(QStringLiteral("NrLinii=1"));
-            f.linie(QStringLiteral("Linia_1=19;") + QString::number(p.nrFactura) + QLatin1Char(';') + campExport(p.serie) +
-                    QLatin1Char(';') + numarExport(p.suma));
+            f.linie(QStringLiteral("Linia_1=19;") + QString::number(p.nrFactura) + QLatin1Char(';') +
+                    campExport(p.serie) + QLatin1Char(';') + numarExport(p.suma));
             if (progres) progres(i + 1, int(randuri.size()));
         }
         f.linie();

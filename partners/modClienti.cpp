@@ -200,18 +200,25 @@ bool suntClientiDiferiti(const QList<int>& iduri, int numar) {
     return false;
 }
 
-QString gasesteLocalitateSiruta(const QString& adresa) {
+QString gasesteLocalitateSiruta(const QString& adresa, LocalitatiCautate* cautate) {
     const QStringList parti = adresa.split(QLatin1Char(','));
     const QString cauta = QStringLiteral("select localitate from siruta where position(localitate, upper(") +
                           valoareText + QStringLiteral("))>0");
     const QString ordine = QStringLiteral(" order by localitate desc");
     for (int i = int(parti.size()) - 1; i >= 0; --i) {
         const QString& p = parti[i];
-        const int lungime = int(p.trimmed().size());
-        // a locality name inside the part and at least as long as the part: in effect the part itself
-        QVariant gasit =
-            bd::scalar(cauta + QStringLiteral(" and char_length(localitate)>?") + ordine, {p, lungime - 1});
-        if (!gasit.isValid() && i == 0) gasit = bd::scalar(cauta + ordine, {p});
+        // the first part has a looser second search: its answer is kept apart
+        const QString cheie = (i == 0 ? QLatin1Char('1') : QLatin1Char('0')) + p;
+        QVariant gasit;
+        if (cautate && cautate->contains(cheie)) {
+            gasit = cautate->value(cheie);
+        } else {
+            const int lungime = int(p.trimmed().size());
+            // a locality name inside the part and at least as long as the part: in effect the part itself
+            gasit = bd::scalar(cauta + QStringLiteral(" and char_length(localitate)>?") + ordine, {p, lungime - 1});
+            if (!gasit.isValid() && i == 0) gasit = bd::scalar(cauta + ordine, {p});
+            if (cautate) cautate->insert(cheie, gasit);
+        }
         if (gasit.isValid()) {
             const QString localitate = faraNull(gasit);
             return localitate == QLatin1String("BUCURESTI") ? QStringLiteral("BUCURESTI SECTORUL 1") : localitate;

@@ -1,4 +1,5 @@
 #pragma once
+#include <QHash>
 #include <QList>
 #include <exception>
 #include <QString>
@@ -82,7 +83,9 @@ int getClientFactura(int idFactura);
 bool suntClientiDiferiti(const QList<int>& iduri, int numar);
 // The locality of siruta that an address ("street, ..., locality") names, from its last part
 // backwards; "BUCURESTI SECTORUL 1" for BUCURESTI; 38 dashes when none. Errors rise.
-QString gasesteLocalitateSiruta(const QString& adresa);
+// A caller looking up many addresses passes one `cautate` to all: an address part is looked up once.
+using LocalitatiCautate = QHash<QString, QVariant>;
+QString gasesteLocalitateSiruta(const QString& adresa, LocalitatiCautate* cautate = nullptr);
 inline const QString localitateNegasita = QString(38, QLatin1Char('-'));
 QString faraNull(const QVariant& v);
 // Blanks, "-" and "/" removed.

@@ -397,7 +397,6 @@ void frmMain::Form_Load() {
 
 void frmMain::incarcaFinal(bool cursActualizat) {
     m_cursActualizat = cursActualizat;
-    m_inIncarcare = false;
     pas([&] {
         mesajIncarcare(QStringLiteral("Executare salvari siguranta..."));
         socluri::salvari().verificaSalvareAutomata();
@@ -416,6 +415,7 @@ void frmMain::incarcaFinal(bool cursActualizat) {
             socluri::editor().seteazaNumar(
                 textNumarUrmator(socluri::parteneri().getNumarUrmatorFactura(sesiune().idFirma(), dataDocument())));
     });
+    m_inIncarcare = false;
     pas([&] {
         if (!isVisible()) fade();
     });

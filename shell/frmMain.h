@@ -50,6 +50,7 @@ public:
     void modificaClientPentruChitanta(int idClient, QWidget* parinte) override;
     void golesteCotaTVAProdus() override;
     void incarcaDelegati() override;
+    bool pornireInCurs() const override { return m_inIncarcare; }
 
     void seteazaIdFactCrt(int id) { m_idFactCrt = id; }
     // The client-add command of the editor: the next added client is taken over.
@@ -156,7 +157,7 @@ private:
 
     int m_idFactCrt = -1;
     bool m_incarcat = false;
-    bool m_inIncarcare = false;  // between Form_Load and incarcaFinal
+    bool m_inIncarcare = false;  // from Form_Load until the start's number is shown
     bool m_inchis = false;
     bool m_cursActualizat = false;  // the rates were really downloaded at this start
 };

@@ -43,6 +43,9 @@ public:
     // Reloads the editor's delegate box for the selected client (the delegates window asks it after a
     // delegate becomes global).
     virtual void incarcaDelegati() = 0;
+    // The main window is starting: it shows the next number itself once the automatic invoices are
+    // issued, so the editor's steps meanwhile leave the number alone.
+    virtual bool pornireInCurs() const = 0;
 };
 
 // No main window: no window, an empty editor, nothing to do. Test doubles derive from it.
@@ -59,6 +62,7 @@ public:
     void modificaClientPentruChitanta(int, QWidget*) override {}
     void golesteCotaTVAProdus() override {}
     void incarcaDelegati() override {}
+    bool pornireInCurs() const override { return false; }
 };
 
 namespace socluri {

@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QProgressBar>
 #include <QPushButton>
 #include "core/bazadate.h"
 #include "core/folderprogram.h"
@@ -69,6 +70,20 @@ TEST_F(ExportPachete, FiecareButonScrieFisiereleAsteptate) {
     ASSERT_TRUE(c.open(QIODevice::ReadOnly));
     EXPECT_EQ(c.readAll(), asteptat("COMPENSARI/COMPENSARI.txt"));
     verificaToate();
+}
+
+// A long run's bar moves a few times a second, not at every row, and ends full.
+TEST_F(ExportPachete, BaraUneiRulariLungiSeMutaRarSiAjungeLaCapat) {
+    QProgressBar bara;
+    int mutari = 0;
+    QObject::connect(&bara, &QProgressBar::valueChanged, [&] { ++mutari; });
+    const Progres progres = frmExportWinMentor::progresPeBara(&bara);
+    constexpr int pasi = 100000;
+    for (int i = 0; i < pasi; ++i) progres(i, pasi - 1);
+    EXPECT_EQ(bara.maximum(), pasi - 1);
+    EXPECT_EQ(bara.value(), pasi - 1);
+    EXPECT_GE(mutari, 2) << "the first and the last step";
+    EXPECT_LT(mutari, pasi / 2) << "events ran at every row";
 }
 
 TEST_F(ExportPachete, ArhiveleSeActualizeazaPeNume) {
@@ -195,7 +210,6 @@ TEST_F(ExportPachete, ArhivaEsuataPastreazaFolderulSiNuAnuntaExportul) {
     EXPECT_TRUE(QFile::exists(cale("_EXPORT/WinMentorINCASARI-1.ZIP")));
 }
 
-
 TEST_F(ExportPachete, OIncasareEsuataNuIntraInArhivaNiciNuPrimesteAltPachet) {
     // the run of the first account stops midway, at a client whose name has no place in the code page
     const QString numeBun = "Alfa SRL", numeRau = QString::fromUtf8("Alfa 株式会社");
@@ -320,9 +334,10 @@ TEST_F(ExportPachete, DocumenteleAlbeSeScriuFaraClient) {
     const auto p = arhiva("WinMentorIESIRE ID Furnizor1 - ID Client - Serie Document XY");
     const QByteArray f = p.value("FACTURI IESIRE.txt");
     EXPECT_TRUE(f.contains("TotalFacturi=3\r\n"));
-    EXPECT_TRUE(f.contains("[Factura_3]\r\nNrDoc=8\r\nSerieCarnet=XY\r\nData=12.03.2024\r\nMarcaAgent=\r\nCodClient=\r\n"
-                           "Localitate=\r\nOperat=D\r\nScadenta=\r\nMajorari=0\r\nANULAT=D\r\nTotalArticole=0\r\n"
-                           "[Items_3]\r\n\r\n"))
+    EXPECT_TRUE(
+        f.contains("[Factura_3]\r\nNrDoc=8\r\nSerieCarnet=XY\r\nData=12.03.2024\r\nMarcaAgent=\r\nCodClient=\r\n"
+                   "Localitate=\r\nOperat=D\r\nScadenta=\r\nMajorari=0\r\nANULAT=D\r\nTotalArticole=0\r\n"
+                   "[Items_3]\r\n\r\n"))
         << f.constData();
     EXPECT_FALSE(p.value("PARTNER.txt").contains("[ParteneriNoi_]"));
 }

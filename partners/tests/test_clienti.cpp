@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
+#include "core/observatorbd.h"
 #include "core/setari.h"
 #include "core/sistem.h"
 #include "partners/frmCautareClient.h"
@@ -238,6 +239,23 @@ TEST_F(ClientiTest, LocalitateaDinAdresa) {
     for (const auto& c : cazuri)
         EXPECT_EQ(modClienti::gasesteLocalitateSiruta(QString::fromUtf8(c.adresa)), QString::fromUtf8(c.localitate))
             << c.adresa;
+
+    // many addresses with one lookup memory: the same answers, each address part searched once
+    modClienti::LocalitatiCautate cautate;
+    int cautari = 0;
+    bd::seteazaObservatorInstructiuni([&](const QString& sql, const QVariantList&) {
+        if (sql.contains("from siruta")) ++cautari;
+    });
+    for (const auto& c : cazuri)
+        EXPECT_EQ(modClienti::gasesteLocalitateSiruta(QString::fromUtf8(c.adresa), &cautate),
+                  QString::fromUtf8(c.localitate))
+            << c.adresa;
+    const int primaRunda = cautari;
+    cautari = 0;
+    for (const auto& c : cazuri) modClienti::gasesteLocalitateSiruta(QString::fromUtf8(c.adresa), &cautate);
+    bd::seteazaObservatorInstructiuni({});
+    EXPECT_GT(primaRunda, 0);
+    EXPECT_EQ(cautari, 0) << "a part already searched is searched again";
 }
 
 TEST_F(ClientiTest, TextePentruExportSiAdrese) {

@@ -21,15 +21,16 @@ protected:
         EditorInMainActiv::TearDown();
     }
     void observa() {
-        bd::seteazaObservatorInstructiuni(
-            [this](const QString& sql, const QVariantList& valori) { rulate.append({sql, valori}); });
+        bd::seteazaObservatorInstructiuni([this](const QString& sql, const QVariantList& valori) {
+            rulate.append({sql, valori});
+        });
     }
     QList<Instructiune> rulate;
 };
 
 // One firm, a few products: the start runs a bounded number of statements, neither the whole catalogue nor
-// the shell's own second computation of the next number among them. The figures are today's: a start
-// that needs more has crept back.
+// a second computation of the next number among them (the editor's kind steps leave it to the shell). The
+// figures are today's: a start that needs more has crept back.
 TEST_F(InstructiuniPornire, NumarulDeInstructiuniAlPornirii) {
     setari::scrie("NomenclatorProduse", "True");
     for (const char* p : {"Dulap", "Masa", "Scaun"})
@@ -41,8 +42,8 @@ TEST_F(InstructiuniPornire, NumarulDeInstructiuniAlPornirii) {
     int numere = 0;
     for (const Instructiune& i : rulate)
         if (i.sql.startsWith("select max(numar) from facturi")) ++numere;
-    EXPECT_LE(numere, 5) << "the next number: four by the editor's kind steps, once by the shell";
-    EXPECT_LE(rulate.size(), 42) << "the firm's row and the start's statements";
+    EXPECT_EQ(numere, 1) << "the next number: once, by the shell after its automatic invoices";
+    EXPECT_LE(rulate.size(), 34) << "the firm's row and the start's statements";
     EXPECT_EQ(ed().controale().txtNumar->text(), "1");
 }
 
@@ -51,10 +52,11 @@ TEST_F(InstructiuniPornire, NumarulDeInstructiuniAlPornirii) {
 TEST_F(InstructiuniPornire, CasetaProduselorCitesteCatalogulLaPrimaFolosire) {
     setari::scrie("NomenclatorProduse", "True");
     constexpr int produse = 700;
-    bd::executa("execute block (n integer = ?) as declare i integer = 0; begin while (i < n) do begin "
-                "insert into produse(denumire,cod,tip,um,pret,idmoneda,cotatva) values ('Produs ' || "
-                "lpad(cast(:i as varchar(10)), 4, '0'), 'P' || :i, 0, 'buc', 10, 1, 19); i = i + 1; end end",
-                {produse});
+    bd::executa(
+        "execute block (n integer = ?) as declare i integer = 0; begin while (i < n) do begin "
+        "insert into produse(denumire,cod,tip,um,pret,idmoneda,cotatva) values ('Produs ' || "
+        "lpad(cast(:i as varchar(10)), 4, '0'), 'P' || :i, 0, 'buc', 10, 1, 19); i = i + 1; end end",
+        {produse});
     observa();
     porneste();
     bd::seteazaObservatorInstructiuni({});
