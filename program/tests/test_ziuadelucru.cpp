@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QTableWidget>
+#include <QPointer>
 #include <QTimer>
 #include <QListWidget>
 #include <QItemSelectionModel>
@@ -41,6 +43,7 @@
 #include "doclist/frmCopiereSablon.h"
 #include "editor/socluriEditor.h"
 #include "options/frmOptiuni.h"
+#include "options/frmSalvari.h"
 #include "partners/frmClient.h"
 #include "partners/frmFurnizor.h"
 #include "partners/frmImportClienti.h"
@@ -568,11 +571,20 @@ TEST_F(ZiuaDeLucru, DeLaInstalarePanaLaExportulLunii) {
     // a safety copy from the options
     utilizator().fisier(cale("salvari/31-03-2026.zip"));
     QDir().mkpath(cale("salvari"));
-    inFereastra<frmOptiuni>(comenzi::OptiuniOptiuni, [](frmOptiuni& o) {
+    QPointer<frmSalvari> salvare;
+    inFereastra<frmOptiuni>(comenzi::OptiuniOptiuni, [&](frmOptiuni& o) {
         o.arataPagina(9);
         o.cmdSalveazaAcum->click();
+        for (QWidget* w : QApplication::allWidgets())
+            if (auto* f = qobject_cast<frmSalvari*>(w)) salvare = f;
         o.cmdAnuleaza->click();
     });
+    // the copy runs in a window of its own, which closes when the copy has ended; the day goes on meanwhile
+    const QDeadlineTimer paznic(120000);
+    while (salvare && salvare->isVisible() && !paznic.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(salvare.isNull() || !salvare->isVisible()) << "the copy did not end";
     EXPECT_TRUE(QFile::exists(cale("salvari/31-03-2026.zip"))) << mesajele();
 
     // month end: the export's data through the options, then the run from the firm list's batch printing
