@@ -7,6 +7,7 @@
 #include "core/arhivazip.h"
 #include "core/bazadate.h"
 #include "core/clepsidra.h"
+#include "core/coduri.h"
 #include "core/eroare.h"
 #include "core/folderprogram.h"
 #include "core/mesaje.h"
@@ -948,8 +949,9 @@ QList<Plata> plati(const QString& conditii, const QVariantList& valori) {
                                     "join platifacturi pf on p.id=pf.idplata "
                                     "join facturi f on f.id=pf.idfactura "
                                     "join clienti c on f.idclient=c.id "
-                                    "where p.idfurnizor=? and f.tip<>3 and f.tip<5 ") +
-                         conditii + QStringLiteral(" order by p.data desc, p.numar desc, pf.id"),
+                                    "where p.idfurnizor=? and ") +
+                         conditiiSql::facturiPropriu(QStringLiteral("f.tip")) + QStringLiteral(" ") + conditii +
+                         QStringLiteral(" order by p.data desc, p.numar desc, pf.id"),
                      valori);
     while (q.next()) {
         Plata p;

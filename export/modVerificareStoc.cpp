@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include "core/bazadate.h"
+#include "core/coduri.h"
 #include "core/eroare.h"
 #include "core/mesaje.h"
 #include "core/tabelsetari.h"
@@ -17,9 +18,11 @@ namespace {
 const QString tabela = QStringLiteral("XVERIFICARE");
 
 // The shared sale condition on the document alias x.
-const QString conditieVanzari = QStringLiteral(
-    "(((x.tip<>3 and x.tip<5 and x.avizfacturat=0) or x.tip=11) or "
-    "(x.id in (select id from facturi where tip=5 and avizfacturat=0))) and x.anulat=0");
+const QString conditieVanzari =
+    QStringLiteral("(((") + conditiiSql::facturiPropriu(QStringLiteral("x.tip")) +
+    QStringLiteral(
+        " and x.avizfacturat=0) or x.tip=11) or "
+        "(x.id in (select id from facturi where tip=5 and avizfacturat=0))) and x.anulat=0");
 
 // Quantities carry up to six decimals; rounding each step keeps binary noise out of the balance.
 double rotunjit(double v) { return std::round(v * 1e6) / 1e6; }
