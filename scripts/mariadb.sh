@@ -9,13 +9,14 @@ SOCK="$D/mysqld.sock"
 case $cmd in
 start)
   if (exec 3<>/dev/tcp/127.0.0.1/$PORT) 2>/dev/null; then echo "port $PORT is already in use" >&2; exit 1; fi
-  mkdir -p "$D"
+  # its own temporary folder: bootstraps and servers of other runs share nothing in /tmp with this one
+  mkdir -p "$D/tmp"
   if [ ! -d "$D/data/mysql" ]; then
-    mariadb-install-db --no-defaults --datadir="$D/data" --user="$(id -un)" \
+    mariadb-install-db --no-defaults --datadir="$D/data" --tmpdir="$D/tmp" --user="$(id -un)" \
       --auth-root-authentication-method=normal --skip-test-db >"$D/install.out" 2>&1 \
       || { cat "$D/install.out" >&2; exit 1; }
   fi
-  /usr/sbin/mariadbd --no-defaults --datadir="$D/data" --socket="$SOCK" --pid-file="$D/mysqld.pid" \
+  /usr/sbin/mariadbd --no-defaults --datadir="$D/data" --tmpdir="$D/tmp" --socket="$SOCK" --pid-file="$D/mysqld.pid" \
     --port="$PORT" --bind-address=127.0.0.1 --skip-name-resolve --user="$(id -un)" \
     --character-set-server=utf8mb4 --collation-server=utf8mb4_unicode_ci --skip-log-bin \
     --innodb-buffer-pool-size=32M --log-error="$D/server.err" >"$D/server.out" 2>&1 &
