@@ -7,6 +7,7 @@
 #include <QUrl>
 #include <QXmlStreamReader>
 #include <cmath>
+#include <optional>
 #include "core/bazadate.h"
 #include "core/eroare.h"
 #include "core/folderprogram.h"
@@ -342,9 +343,11 @@ bool suntMoneziDiferite(const QList<int>& iduri, int numar) {
     return false;
 }
 
-void asiguraMonedaRON() {
-    if (getIdMoneda(QStringLiteral("RON")) < 0)
-        bd::executa(QStringLiteral("insert into monezi(nume,curs) values('RON',1)"));
+int asiguraMonedaRON() {
+    const int ron = getIdMoneda(QStringLiteral("RON"));
+    if (ron >= 0) return ron;
+    bd::executa(QStringLiteral("insert into monezi(nume,curs) values('RON',1)"));
+    return getIdMoneda(QStringLiteral("RON"));
 }
 
 bool esteMonedaFolositaInProduse(int id) {
@@ -360,27 +363,38 @@ bool esteMonedaFolositaInDocumente(int id) {
 void reseteazaCursRON() { bd::executa(QStringLiteral("update monezi set curs=1 where nume='RON'")); }
 
 void seteazaMonedaCurenta(int idMoneda, double curs, bool nuSalva, bool emitere) {
+    std::optional<QString> nume;
     if (emitere) {
         sesiune().seteazaMonedaEmitere(idMoneda);
     } else {
-        if (getNumeMoneda(idMoneda).isEmpty()) {
+        nume = getNumeMoneda(idMoneda);
+        if (nume->isEmpty()) {
             const int ron = getIdMoneda(QStringLiteral("RON"));
             if (ron >= 0 && ron != idMoneda) return seteazaMonedaCurenta(ron, 0, false, false);
         }
         if (!nuSalva) tabelsetari::MonedaCurenta.scrieNumar(idMoneda);
         sesiune().seteazaMonedaCurenta(idMoneda, curs > 0 ? curs : getCursMoneda(idMoneda));
     }
-    if (afisare().monede)
-        afisare().monede(getNumeMoneda(sesiune().idMonedaEmitere()), getNumeMoneda(sesiune().idMonedaCurenta()));
+    if (!afisare().monede) return;
+    // the name just read serves both labels when they show the same currency; 0 is no currency yet
+    const auto numele = [&](int id) {
+        if (id <= 0) return QString();
+        if (nume && id == idMoneda) return *nume;
+        nume = getNumeMoneda(id);
+        idMoneda = id;
+        return *nume;
+    };
+    const QString codEmitere = numele(sesiune().idMonedaEmitere());
+    afisare().monede(codEmitere, numele(sesiune().idMonedaCurenta()));
 }
 
 void initializeazaMonedaCurenta() {
-    asiguraMonedaRON();
+    const int ron = asiguraMonedaRON();
     const QString stocat = tabelsetari::MonedaCurenta.text();
     if (!stocat.isEmpty())
         seteazaMonedaCurenta(int(std::floor(modGeneral::numarDinInceput(stocat))), 0, true, false);
     else
-        seteazaMonedaCurenta(getIdMoneda(QStringLiteral("RON")), 0, false, false);
+        seteazaMonedaCurenta(ron, 0, false, false);
 }
 
 }  // namespace modCursBNR

@@ -78,7 +78,7 @@ std::optional<int> getIdMonedaFactura(int idFactura);  // nothing when the docum
 QString getMonedaChitanta(int idChitanta);             // "" when none
 // ids from position 1 (position 0 unused), as the document list passes them.
 bool suntMoneziDiferite(const QList<int>& iduri, int numar);
-void asiguraMonedaRON();
+int asiguraMonedaRON();  // the lei's id, added when missing
 bool esteMonedaFolositaInProduse(int id);
 bool esteMonedaFolositaInDocumente(int id);
 void reseteazaCursRON();

@@ -332,7 +332,7 @@ void frmMain::Form_Load() {
         bool ok = false;
         const int c = cota.trimmed().toInt(&ok);
         if (!ok) throw Eroare(13, QStringLiteral("Type mismatch: CotaTVA"));
-        if (modGeneral::existaCotaTVA(c)) ed.seteazaCotaTva(cota);
+        if (cotaExista(c)) ed.seteazaCotaTva(cota);
     });
     pas([&] { ed.txtCotaTVA_KeyUp(39); });
     pas([&] {
@@ -416,6 +416,7 @@ void frmMain::incarcaFinal(bool cursActualizat) {
                 textNumarUrmator(socluri::parteneri().getNumarUrmatorFactura(sesiune().idFirma(), dataDocument())));
     });
     m_inIncarcare = false;
+    m_cotaPornire.reset();
     pas([&] {
         if (!isVisible()) fade();
     });
@@ -701,7 +702,7 @@ void frmMain::selecteazaFurnizor(int idFurnizor) {
                 const QString cota = tabelsetari::CotaTVA.text();
                 bool ok = false;
                 const int c = cota.trimmed().toInt(&ok);
-                ed.seteazaCotaTva(ok && modGeneral::existaCotaTVA(c) ? cota : QString());
+                ed.seteazaCotaTva(ok && cotaExista(c) ? cota : QString());
                 ed.txtCotaTVA_KeyUp(39);
                 ed.permiteCotaTva(true);
                 m_cotaTvaModificabila = true;
@@ -795,6 +796,13 @@ void frmMain::cmbFurnizor_LostFocus() {
     } else {
         cmbFurnizor->hide();
     }
+}
+
+// The start checks the default VAT rate once: no window can change the rates before it ends.
+bool frmMain::cotaExista(int cota) {
+    if (!m_inIncarcare) return modGeneral::existaCotaTVA(cota);
+    if (!m_cotaPornire || m_cotaPornire->first != cota) m_cotaPornire = {cota, modGeneral::existaCotaTVA(cota)};
+    return m_cotaPornire->second;
 }
 
 void frmMain::incarcaFurnizorUltim() {

@@ -3,6 +3,8 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <functional>
+#include <optional>
+#include <utility>
 #include "ui/interfatamain.h"
 
 class QAction;
@@ -39,6 +41,7 @@ public:
     void selecteazaFurnizor(int idFurnizor) override;
     void alegereFurnizor() override;
     void incarcaFurnizorUltim();
+    bool cotaExista(int cota);
     QWidget* fereastra() override { return this; }
 
     // InterfataMain
@@ -158,6 +161,7 @@ private:
     int m_idFactCrt = -1;
     bool m_incarcat = false;
     bool m_inIncarcare = false;  // from Form_Load until the start's number is shown
+    std::optional<std::pair<int, bool>> m_cotaPornire;  // the start's VAT rate check, dropped when it ends
     bool m_inchis = false;
     bool m_cursActualizat = false;  // the rates were really downloaded at this start
 };

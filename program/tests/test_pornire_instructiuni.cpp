@@ -43,7 +43,7 @@ TEST_F(InstructiuniPornire, NumarulDeInstructiuniAlPornirii) {
     for (const Instructiune& i : rulate)
         if (i.sql.startsWith("select max(numar) from facturi")) ++numere;
     EXPECT_EQ(numere, 1) << "the next number: once, by the shell after its automatic invoices";
-    EXPECT_LE(rulate.size(), 34) << "the firm's row and the start's statements";
+    EXPECT_LE(rulate.size(), 29) << "the firm's row and the start's statements";
     EXPECT_EQ(ed().controale().txtNumar->text(), "1");
 }
 
