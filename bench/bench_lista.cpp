@@ -3,8 +3,8 @@
 // against the raw list statement fetching the same rows, in the same run, interleaved: the goal is at
 // most 3 times the raw query plus 30 ms. Every action of the user is watched from its start (the window's
 // opening included) until its list has loaded whole, by a 10 ms timer that measures how late the UI thread
-// answers; each is held to 100 ms (PASS/FAIL): the opening, the whole list with the period over all, a
-// header click on "Data", and the product filter. The first screen is timed on a window opened afresh, in
+// answers; each is held to 100 ms (PASS/FAIL): the opening, the types box's first use, the whole list with
+// the period over all, a header click on "Data", and the product filter. The first screen is timed on a window opened afresh, in
 // the list's own order. <program> [--documente N]   (default 100,000)
 #include <QApplication>
 #include <QCheckBox>
@@ -119,6 +119,8 @@ int main(int argc, char** argv) {
         lista = std::make_unique<frmFacturi>();
         lista->show();
     });
+    // the delivery notes' mentions are read on the box's first use, not with the window
+    actiune("prima folosire a \"Tipul documentelor\"", [&] { lista->incarcaMentiuni(); });
     actiune("toata perioada, fara \"doar 100 facturi\"", [&] {
         lista->chkDoar100->setChecked(false);
         lista->txtDataInitiala->seteazaTextData(QStringLiteral("01/01/2000"));

@@ -277,7 +277,8 @@ frmFacturi::frmFacturi(QWidget* parent) : FereastraLista(QSize(913, 703), parent
     connect(cmbTipDocumente, &QComboBox::currentIndexChanged, this, [this] { cmbTipDocumente_Click(); });
     connect(chkDoar100, &QCheckBox::clicked, this, [this] { laSchimbare(); });
     connect(chkProdus, &QCheckBox::clicked, this, [this] { chkProdus_Click(); });
-    for (QWidget* w : std::initializer_list<QWidget*>{txtNumar, txtDataInitiala, txtDataFinala, txtProdus, cmbClient})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{txtNumar, txtDataInitiala, txtDataFinala, txtProdus, cmbClient, cmbTipDocumente})
         w->installEventFilter(this);
     connect(grdFacturi->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { sorteazaDupa(c); });
     connect(grdFacturi->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { randSchimbat(); });
@@ -336,11 +337,21 @@ void frmFacturi::incarcaTipDocumente() {
     const QSignalBlocker b(cmbTipDocumente);
     cmbTipDocumente->clear();
     for (TipDocumente t : ordineTipuri()) cmbTipDocumente->addItem(tipuriDocumente()[int(t)]);
-    QStringList mentiuni;
-    modErrorHandling::incearca(QStringLiteral("incarcaTipDocumente"),
-                               [&] { mentiuni = getMentiuniAvize(sesiune().idFirma()); });
-    for (const QString& m : mentiuni) cmbTipDocumente->addItem(prefixMentiune + m);
     cmbTipDocumente->setCurrentIndex(0);
+    mentiuniIncarcate_ = false;
+}
+
+void frmFacturi::incarcaMentiuni() {
+    if (mentiuniIncarcate_) return;
+    mentiuniIncarcate_ = true;
+    QStringList mentiuni;
+    {
+        Clepsidra c;
+        modErrorHandling::incearca(QStringLiteral("incarcaTipDocumente"),
+                                   [&] { mentiuni = getMentiuniAvize(sesiune().idFirma()); });
+    }
+    const QSignalBlocker b(cmbTipDocumente);
+    for (const QString& m : mentiuni) cmbTipDocumente->addItem(prefixMentiune + m);
 }
 
 TipDocumente frmFacturi::tipAles(QString* mentiune) const {
@@ -635,6 +646,10 @@ void frmFacturi::Form_Activate() {
 void frmFacturi::cmdRefresh_Click() { incarcaFacturi(); }
 
 bool frmFacturi::eventFilter(QObject* o, QEvent* e) {
+    // whatever reaches the box's items: its list opened by mouse, by key, or the wheel over it
+    if (o == cmbTipDocumente && (e->type() == QEvent::FocusIn || e->type() == QEvent::MouseButtonPress ||
+                                 e->type() == QEvent::KeyPress || e->type() == QEvent::Wheel))
+        incarcaMentiuni();
     if (e->type() == QEvent::FocusOut) {
         if (o == txtNumar)
             txtNumar_LostFocus();

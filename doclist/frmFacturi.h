@@ -94,6 +94,9 @@ public:
     void txtProdus_LostFocus();
     void chkProdus_Click();
     void cmbTipDocumente_Click();
+    // The delivery notes' mentions join the types on the box's first use: reading them means reading every
+    // delivery note of the firm, too slow for the window's opening.
+    void incarcaMentiuni();
     void sorteazaDupa(int coloana);  // the list's header click
     // The commands of this window.
     void cmdTiparire_Click();
@@ -148,6 +151,7 @@ private:
     bool asteaptaPrimaPagina_ = false;  // the worker's answer has not shown yet
     int idDeSelectat_ = 0;
     bool faraContinut_ = false;
+    bool mentiuniIncarcate_ = false;
     std::optional<int> coloanaOrdine_;
     bool descrescator_ = false;
 };

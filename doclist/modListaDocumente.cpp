@@ -1,5 +1,7 @@
 #include "doclist/modListaDocumente.h"
+#include <QSemaphore>
 #include <limits>
+#include <memory>
 #include "core/coduri.h"
 #include "core/numere.h"
 
@@ -279,16 +281,29 @@ bool cereFundal(const Filtru& f) {
 
 void citesteInFundal(bd::LucruFundal& lucru, QObject* receptor, const Filtru& f,
                      std::function<void(const QList<RandDocument>&)> pagina, bd::LucruFundal::Gata gata) {
+    // A page is sent once the UI took the one before: pages piling up in its queue would all be handled in
+    // one pass of its events, a stall as long as all of them.
+    auto libere = std::make_shared<QSemaphore>(1);
     lucru.porneste(
         receptor,
-        [f, pagina](bd::LucruFundal::Context& c) {
+        [f, pagina, libere](bd::LucruFundal::Context& c) {
             Cititor cititor(f, c.db);
+            auto trimite = [&](const QList<RandDocument>& r) {
+                while (!libere->tryAcquire(1, 20))
+                    if (c.renuntat()) return;
+                c.trimite([pagina, r, libere] {
+                    struct Libera {
+                        QSemaphore& s;
+                        ~Libera() { s.release(); }
+                    } libera{*libere};
+                    pagina(r);
+                });
+            };
             // the first screen at once, then pages big enough that handing them over costs the UI little
-            QList<RandDocument> r = cititor.urmatoarele(randuriPrimaPagina);
-            c.trimite([pagina, r] { pagina(r); });
+            trimite(cititor.urmatoarele(randuriPrimaPagina));
             while (!cititor.terminat() && !c.renuntat()) {
-                r = cititor.urmatoarele(randuriPePagina);
-                if (!r.isEmpty()) c.trimite([pagina, r] { pagina(r); });
+                const QList<RandDocument> r = cititor.urmatoarele(randuriPePagina);
+                if (!r.isEmpty()) trimite(r);
             }
         },
         std::move(gata));

@@ -1,6 +1,8 @@
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -38,10 +40,17 @@ TEST_F(FereastraTest, ValorileLaDeschidere) {
     EXPECT_FALSE(f.txtProdus->isEnabled());
     EXPECT_TRUE(f.cmdCopiereStornare->isHidden());
     EXPECT_EQ(intrari(f.cmbMoneda), QStringList({"Toate", "EUR", "RON"}));
-    EXPECT_EQ(intrari(f.cmbTipDocumente),
-              QStringList({"Toate", "Facturi normale", "Facturi proforme", "Documente in alb", "Facturi periodice",
-                           "Facturi proforme periodice", "Avize", "Avize nefacturate", "Avize D'ale casei",
-                           "Avize Fara factura"}));
+    const QStringList tipuri{"Toate",          "Facturi normale",           "Facturi proforme",
+                             "Documente in alb", "Facturi periodice",         "Facturi proforme periodice",
+                             "Avize",          "Avize nefacturate"};
+    // the mentions come with the box's first use, not with the window
+    EXPECT_EQ(intrari(f.cmbTipDocumente), tipuri);
+    QFocusEvent intrare(QEvent::FocusIn);
+    QCoreApplication::sendEvent(f.cmbTipDocumente, &intrare);
+    EXPECT_EQ(intrari(f.cmbTipDocumente), tipuri + QStringList({"Avize D'ale casei", "Avize Fara factura"}));
+    QCoreApplication::sendEvent(f.cmbTipDocumente, &intrare);
+    EXPECT_EQ(f.cmbTipDocumente->count(), 10) << "read once";
+    EXPECT_EQ(f.cmbTipDocumente->currentText(), "Toate");
     EXPECT_EQ(intrari(f.cmbSerie), QStringList({"Toate", "AB", "ABA", "ABP", "ZZ"}));
     EXPECT_EQ(nume(f, d), toate);
     EXPECT_EQ(f.idCurent(), d["anulat"]) << "the first row is current";
@@ -72,6 +81,7 @@ TEST_F(FereastraTest, ValorileLaDeschidere) {
 
 TEST_F(FereastraTest, SchimbareaTipuluiSeriileDataSiTitlurile) {
     frmFacturi f;
+    f.incarcaMentiuni();
     f.cmbTipDocumente->setCurrentIndex(2);  // proformas
     EXPECT_EQ(intrari(f.cmbSerie), QStringList({"Toate", "ABP"}));
     EXPECT_EQ(nume(f, d), QStringList({"p1"}));
