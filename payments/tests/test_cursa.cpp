@@ -439,6 +439,10 @@ TEST_F(CursaScriereIncasari, AnulareaConcurentaSpuneCeS_aIntamplat) {
             QSqlDatabase db = srv.deschide(cale, QStringLiteral("anulareB"));
             QSqlDatabase monitor = srv.deschide(cale, QStringLiteral("anulareBmonitor"));
             if (db.isOpen() && monitor.isOpen() && db.transaction()) {
+                QSqlQuery eu(db);
+                const QVariant statia = eu.exec("select current_connection from rdb$database") && eu.next()
+                                            ? eu.value(0)
+                                            : QVariant(0);
                 QSqlQuery q(db);
                 q.prepare("update facturi set incasat=incasat-40 where id=?");
                 q.addBindValue(factura);
@@ -448,11 +452,13 @@ TEST_F(CursaScriereIncasari, AnulareaConcurentaSpuneCeS_aIntamplat) {
                 QElapsedTimer asteptare;
                 asteptare.start();
                 while (asteptare.elapsed() < 60000) {  // a watchdog: it ends once the other station waits
+                    // neither the monitor's own query (its text names the statement) nor this station's update
                     QSqlQuery m(monitor);
-                    if (m.exec("select count(*) from mon$statements s where s.mon$state<>0 and s.mon$sql_text "
-                               "containing 'update facturi set incasat=incasat-?'") &&
-                        m.next() && m.value(0).toInt() > 0)
-                        break;
+                    m.prepare(
+                        "select count(*) from mon$statements s where s.mon$state<>0 and s.mon$attachment_id not in "
+                        "(?, current_connection) and s.mon$sql_text containing 'update facturi set incasat=incasat'");
+                    m.addBindValue(statia);
+                    if (m.exec() && m.next() && m.value(0).toInt() > 0) break;
                     std::this_thread::sleep_for(std::chrono::milliseconds(5));
                 }
                 db.commit();
