@@ -92,6 +92,14 @@ TEST_F(FundalTest, CerereaLasataIsiOpresteInstructiunea) {
             },
             [&](std::exception_ptr) { livrat = true; });
         ASSERT_TRUE(QTest::qWaitFor([&] { return inceputa->load(); }, 60000));
+        // dropped once the engine shows the statement running (not the monitoring query itself)
+        ASSERT_TRUE(QTest::qWaitFor(
+            [] {
+                return bd::scalar("select count(*) from mon$statements where mon$state=1 and "
+                                  "mon$attachment_id<>current_connection and mon$sql_text containing '4000000000'")
+                           .toInt() > 0;
+            },
+            60000));
     }
     ASSERT_TRUE(QTest::qWaitFor([] { return bd::LucruFundal::inCurs() == 0; }, 60000)) << "the statement ran on";
     QCoreApplication::processEvents();
