@@ -34,7 +34,6 @@
 #include "core/sistem.h"
 #include "core/tabelsetari.h"
 #include "printing/frmVizualizareRaport.h"
-#include "printing/inregistraresituatii.h"
 #include "printing/inregistraretiparire.h"
 #include "printing/modRapoarte.h"
 #include "printing/motorraport.h"
@@ -87,7 +86,6 @@ bool pregatesteBaza(const QString& f) {
     QDir(f).mkpath(QStringLiteral("lot"));
     frmVizualizareRaport::folderExportPdf = QDir(f).filePath(QStringLiteral("lot"));
     inregistreazaTiparire();
-    inregistreazaSituatii();
     return true;
 }
 

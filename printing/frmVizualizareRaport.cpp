@@ -20,10 +20,6 @@
 
 namespace {
 frmVizualizareRaport* fereastra = nullptr;
-QHash<QString, frmVizualizareRaport::Runner>& runneri() {
-    static QHash<QString, frmVizualizareRaport::Runner> r;
-    return r;
-}
 constexpr double pxTwip = 96.0 / 1440.0;
 }  // namespace
 
@@ -102,29 +98,73 @@ void frmVizualizareRaport::descarca() {
     fereastra = nullptr;
 }
 
-void frmVizualizareRaport::inregistreazaRunner(const QString& numeRaport, Runner r) {
-    runneri().insert(numeRaport, std::move(r));
-}
-bool frmVizualizareRaport::areRunner(const QString& numeRaport) { return runneri().contains(numeRaport); }
+namespace {
 
-void frmVizualizareRaport::Arata(int soArat, const QString& numeRaport, const QVariantList& param, int idModelMail) {
-    const auto* d = modRapoarte::gaseste(numeRaport);
-    if (!d) return;
-    Cerere c;
-    c.valori = modRapoarte::convertesteParametri(*d, param);
-    c.mod = soArat;
-    c.idModelMail = soArat >= 2 ? (idModelMail > 0 ? idModelMail : soArat) : 0;
-    c.nume = numeRaport;
-    c.cuTva = !numeRaport.endsWith(u'N');
-    c.toti = numeRaport == QLatin1String("situatie_partener_toti");
+using Fel = modRapoarte::Fel;
+
+// One runner per request type; std::visit needs every one of them, so a new type without its runner
+// does not build.
+struct Rulare {
+    frmVizualizareRaport& f;
+
+    void operator()(const rapoarte::CerereDocument& c) const { f.tiparesteFactura(c); }
+    void operator()(const rapoarte::CerereChitanta& c) const { f.tiparesteChitanta(c); }
+    void operator()(const rapoarte::CererePlic& c) const {
+        f.tiparesteSituatie(modSituatii::pregateste(c), Fel::Plic, {c.mod, 0});
+    }
+    void operator()(const rapoarte::CerereOferta& c) const {
+        f.tiparesteSituatie(modSituatii::pregateste(c), Fel::Oferta, {c.mod, 0});
+    }
+    void operator()(const rapoarte::CerereVenituri& c) const { situatie(c); }
+    void operator()(const rapoarte::CerereFacturiAnulate& c) const { situatie(c); }
+    void operator()(const rapoarte::CerereClienti& c) const { situatie(c); }
+    void operator()(const rapoarte::CerereIncasari& c) const { situatie(c); }
+    void operator()(const rapoarte::CerereParteneri& c) const { situatie(c); }
+    void operator()(const rapoarte::CerereTopProduse& c) const { situatie(c); }
+    void operator()(const rapoarte::CerereProfitProduse& c) const { situatie(c); }
+    void operator()(const rapoarte::CerereClientiProdus& c) const { situatie(c); }
+    void operator()(const rapoarte::CerereProduseClient& c) const { situatie(c); }
+
+private:
+    template <typename T>
+    void situatie(const T& c) const {
+        f.tiparesteSituatie(modSituatii::pregateste(c), Fel::Situatie, {});
+    }
+};
+
+// the mode of the requests that carry one; the statements are always previewed
+rapoarte::Mod modul(const rapoarte::Cerere& c) {
+    return std::visit(
+        [](const auto& x) {
+            if constexpr (requires { x.mod; })
+                return x.mod;
+            else
+                return rapoarte::Mod::Previzualizare;
+        },
+        c);
+}
+
+}  // namespace
+
+void frmVizualizareRaport::arata(const rapoarte::Cerere& c) {
+    // a batch document is printed or saved with the window unloaded after it, also when it fails
+    const bool lot = Iesire{modul(c)}.lot();
+    struct Lot {
+        bool activ;
+        ~Lot() {
+            if (activ) descarca();
+        }
+    } descarcaLaSfarsit{lot};
+    executa([&c](frmVizualizareRaport& f) { std::visit(Rulare{f}, c); });
+}
+
+void frmVizualizareRaport::executa(const std::function<void(frmVizualizareRaport&)>& runner) {
     auto& f = instanta();
     f.esteFactura = false;
     f.inchisa_ = false;
-    const auto it = runneri().constFind(numeRaport);
-    if (it == runneri().constEnd()) return;
     f.clepsidra.emplace();
     try {
-        (*it)(f, c);
+        runner(f);
     } catch (...) {
         if (incarcat()) {
             fereastra->clepsidra.reset();
@@ -163,7 +203,7 @@ void frmVizualizareRaport::tiparesteOCopie(const tiparire::Raport& r, QList<tipa
     r.deseneaza(p, neplasate);
 }
 
-void frmVizualizareRaport::finalizeaza(const Cerere& c, modRapoarte::Fel fel, const QString& titluFereastra,
+void frmVizualizareRaport::finalizeaza(const Iesire& c, modRapoarte::Fel fel, const QString& titluFereastra,
                                        const QString& fisierLot) {
     using modRapoarte::Fel;
     if (!raport) throw Eroare(0, QStringLiteral("Raportul nu a fost deschis"));
@@ -172,9 +212,9 @@ void frmVizualizareRaport::finalizeaza(const Cerere& c, modRapoarte::Fel fel, co
     raport->pastreazaAsezarea();
     // a runner that named its document keeps that name; the others go by their caption
     if (raport->sablon().titlu.isEmpty()) raport->seteazaTitlu(titluFereastra);
-    const int mod = fel == Fel::Situatie ? 1 : c.mod;
+    const bool previzualizare = fel == Fel::Situatie || c.previzualizare();
     neplasate.clear();
-    if (mod == 1) {
+    if (previzualizare) {
         construiesteControale();
         eroareDesen_ = nullptr;
         crviewer->updatePreview();
@@ -192,12 +232,12 @@ void frmVizualizareRaport::finalizeaza(const Cerere& c, modRapoarte::Fel fel, co
         raport.reset();
         return;
     }
-    if (mod == 0) {
-        if (exportActePdf && (fel == Fel::Factura || fel == Fel::Chitanta) && !fisierLot.isEmpty())
+    if (c.tiparire()) {
+        if (c.pdfLot() && (fel == Fel::Factura || fel == Fel::Chitanta) && !fisierLot.isEmpty())
             raport->exportaPdf(fisierLot, &neplasate);
         else
             tiparesteOCopie(*raport, &neplasate);
-    } else if (mod >= 2 && fel == Fel::Factura) {
+    } else if (fel == Fel::Factura) {
         if (sendMail) sendMail(*this, false, c.idModelMail, 0);
     }
     raport.reset();

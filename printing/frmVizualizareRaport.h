@@ -1,77 +1,68 @@
 #pragma once
 #include <QDialog>
-#include <QHash>
 #include <QString>
-#include <QVariantList>
 #include <exception>
 #include <functional>
 #include <optional>
 #include "core/clepsidra.h"
 #include "printing/modRapoarte.h"
+#include "printing/modSituatii.h"
 #include "printing/motorraport.h"
+#include "ui/rapoarte.h"
 
 class QAction;
 class QPrintPreviewWidget;
 class QPrinter;
 class QPushButton;
 
-// The report viewer: the one road by which documents and reports leave the program. A request names
-// a report, a mode and its parameters; the report's runner prepares it and the window previews it
+// The report viewer: the one road by which documents and reports leave the program. A typed request
+// goes to the runner of its type, which fills the template's parameters by name; the window previews it
 // modally, prints it without a dialog, exports it or mails it. The window stays loaded, hidden, with
 // the texts of the last report, until it is unloaded.
 class frmVizualizareRaport : public QDialog {
     Q_OBJECT
 public:
-    // What a runner gets: the request's mode, the converted parameters, the VAT-layout flag (false for
-    // an "N" name) and the all-partners flag.
-    struct Cerere {
-        int mod = 1;
+    // How a request leaves, as its runner hands it on: previewed, printed (a batch one perhaps as its
+    // batch PDF file) or mailed with its template.
+    struct Iesire {
+        rapoarte::Mod mod = rapoarte::Mod::Previzualizare;
         int idModelMail = 0;
-        QString nume;
-        QVariantList valori;
-        bool cuTva = true;
-        bool toti = false;
+        bool previzualizare() const { return mod == rapoarte::Mod::Previzualizare; }
+        bool tiparire() const { return !previzualizare() && mod != rapoarte::Mod::Mail; }
+        bool pdfLot() const { return mod == rapoarte::Mod::PdfLot; }
+        bool lot() const { return mod == rapoarte::Mod::TiparireLot || pdfLot(); }
     };
-    using Runner = std::function<void(frmVizualizareRaport&, const Cerere&)>;
 
-    // The report request. soArat: 1 preview, 0 print (or the batch PDF), 2 or more mail; the mail
-    // template is idModelMail, or soArat when that is 0. An unknown name does nothing; missing or
-    // unconvertible parameters throw Eroare before anything opens; any error of the runner goes
-    // back to the caller.
-    static void Arata(int soArat, const QString& numeRaport, const QVariantList& param = {}, int idModelMail = 0);
+    // A typed request run by the runner of its type (std::visit: a type without one does not build).
+    // Errors of the runner go back to the caller; a batch document unloads the window after it.
+    static void arata(const rapoarte::Cerere& c);
 
     // The loaded window (made on first use), whether one is loaded, and its unloading.
     static frmVizualizareRaport& instanta();
     static bool incarcat();
     static void descarca();
 
-    // The runner of a report name (the printout subsystems register theirs); none: the request is
-    // converted and then does nothing.
-    static void inregistreazaRunner(const QString& numeRaport, Runner r);
-    static bool areRunner(const QString& numeRaport);
-
     // The mail of the shown report (compose window on or off, mail template, the compose window's
     // current template); nothing until mail is built.
     static inline std::function<void(frmVizualizareRaport&, bool cuFereastra, int idModel, int idModelCurent)> sendMail;
 
-    // The batch printing window's "Exporta actele in PDF": invoices and receipts in print mode go to
-    // a PDF file in this folder instead of the printer.
-    static inline bool exportActePdf = false;
+    // The folder of the batch PDF files (empty: the setting's).
     static inline QString folderExportPdf;
     // A PDF printer for tests: print mode writes this file instead of the real printer.
     static inline QString iesireImprimanta;
 
     // What every runner does after filling its fields: the print settings, then by mode preview
     // (caption), print (or the batch PDF file fisierLot), mail, or nothing. Statements always preview.
-    void finalizeaza(const Cerere& c, modRapoarte::Fel fel, const QString& titluFereastra,
+    void finalizeaza(const Iesire& c, modRapoarte::Fel fel, const QString& titluFereastra,
                      const QString& fisierLot = {});
     // Print one copy, all pages, without a dialog, on the report's printer.
     static void tiparesteOCopie(const tiparire::Raport& r, QList<tiparire::Neplasat>* neplasate = nullptr);
 
-    // The runners of the invoice ("factura", "facturaN": c.cuTva tells them apart) and of the receipt
-    // ("chitanta"); registered by inregistreazaTiparire.
-    void tiparesteFactura(const Cerere& c);
-    void tiparesteChitanta(const Cerere& c);
+    // The runners: the invoice (VAT layout or not by the request), the receipt, and a statement, envelope
+    // or offer as modSituatii prepared it.
+    void tiparesteFactura(const rapoarte::CerereDocument& c);
+    void tiparesteChitanta(const rapoarte::CerereChitanta& c);
+    void tiparesteSituatie(const modSituatii::Pregatire& p, modRapoarte::Fel fel, const Iesire& c);
     // The lines some layouts hide (models 3 to 5 without VAT; model 4 over a background picture).
     static void ascundeLinii(tiparire::Raport& r, int model, bool ascunde);
     static void ascundeLiniiBlob(tiparire::Raport& r, bool platitorTVA, bool ascunde);
@@ -108,6 +99,7 @@ protected:
 
 private:
     frmVizualizareRaport();
+    static void executa(const std::function<void(frmVizualizareRaport&)>& runner);
     void construiesteControale();
     void deseneaza(QPrinter* p);
     std::exception_ptr eroareDesen_;

@@ -6,6 +6,7 @@
 #include "core/sistem.h"
 #include "core/tabelsetari.h"
 #include "printing/frmVizualizareRaport.h"
+#include "printing/modCereri.h"
 #include "printing/modLimba.h"
 #include "printing/modRapoarte.h"
 #include "printing/modTiparire.h"
@@ -37,18 +38,19 @@ void frmVizualizareRaport::convertLanguageChitanta(tiparire::Raport& r, int limb
     modLimba::convertLanguageChitanta(r, limba, numeSubraport);
 }
 
-void frmVizualizareRaport::tiparesteFactura(const Cerere& c) {
+void frmVizualizareRaport::tiparesteFactura(const rapoarte::CerereDocument& c) {
+    if (c.mod == rapoarte::Mod::Mail && c.idModelMail <= 0)
+        throw Eroare(0, QStringLiteral("Documentul nu are sablon de e-mail"));
+    const QString filtru = modCereri::filtruDocumente(c.documente, c.tip);
     esteFactura = true;
     const bool tva = c.cuTva;
-    const qint64 idFactura = c.valori.value(0).toLongLong();
-    const qint64 idFurnizor = c.valori.value(1).toLongLong();
-    const QString filtru = c.valori.value(2).toString();
-    const int tvaPerProdus = tva ? c.valori.value(3).toInt() : 0;
-    const QString preferential = c.valori.value(tva ? 4 : 3).toString();
+    const qint64 idFactura = c.idFactura;
+    const qint64 idFurnizor = c.idFurnizor;
+    const int tvaPerProdus = tva && c.tvaPerProdus ? 1 : 0;
+    const QString& preferential = c.textPreferential;
 
     // a model named in the request (a blank document's) goes before the options' one
-    const QVariant modelCerut = c.valori.value(tva ? 5 : 4);
-    int model = modelCerut.isValid() ? modelCerut.toInt() : int(tabelsetari::TiparireModelFactura.intreg());
+    int model = c.model ? *c.model : int(tabelsetari::TiparireModelFactura.intreg());
     if (model < 1 || model > 5) model = 1;
     const QString literal =
         model <= 3
@@ -64,7 +66,7 @@ void frmVizualizareRaport::tiparesteFactura(const Cerere& c) {
     emailClient = doc->adreseClient;
     idDocument = doc->id;
     // a batch goes on without stopping at every document: the warning belongs to the preview
-    if (doc->serie.isEmpty() && c.mod == 1) {
+    if (doc->serie.isEmpty() && c.mod == rapoarte::Mod::Previzualizare) {
         mesaje::arata(QStringLiteral("Atentie! Factura nu are serie!"), mesaje::Butoane::Ok, mesaje::Icon::Critic);
     }
     const QString numar = QString::number(doc->numar);
@@ -152,16 +154,17 @@ void frmVizualizareRaport::tiparesteFactura(const Cerere& c) {
     const QString titlu = titluRaport + QStringLiteral(" seria: ") + doc->serie + QStringLiteral(" nr: ") + numar +
                           (tva ? QStringLiteral(" din data: ") : QStringLiteral(" din ")) +
                           doc->data.toString(QStringLiteral("dd/MM/yyyy"));
-    const QString lot = exportActePdf
-                            ? modRapoarte::numeFisierLot(folderLot(), titluRaport, doc->serie, numar, doc->data.year())
-                            : QString();
-    finalizeaza(c, modRapoarte::Fel::Factura, titlu, lot);
+    const Iesire iesire{c.mod, c.idModelMail};
+    const QString lot =
+        iesire.pdfLot() ? modRapoarte::numeFisierLot(folderLot(), titluRaport, doc->serie, numar, doc->data.year())
+                        : QString();
+    finalizeaza(iesire, modRapoarte::Fel::Factura, titlu, lot);
     raportCurent.reset();
 }
 
-void frmVizualizareRaport::tiparesteChitanta(const Cerere& c) {
-    const qint64 idChitanta = c.valori.value(0).toLongLong();
-    const qint64 idFurnizor = c.valori.value(1).toLongLong();
+void frmVizualizareRaport::tiparesteChitanta(const rapoarte::CerereChitanta& c) {
+    const qint64 idChitanta = c.idChitanta;
+    const qint64 idFurnizor = c.idFurnizor;
     const bool doua = esteTrue(tabelsetari::TiparireChitantaChitanta);
     const QString literal =
         doua ? QStringLiteral("rpt/rpt_ChitantaChitanta.dat") : QStringLiteral("rpt/rpt_Chitanta.dat");
@@ -200,9 +203,10 @@ void frmVizualizareRaport::tiparesteChitanta(const Cerere& c) {
     raport->seteazaTitlu(titluRaport + QStringLiteral(" seria ") + ch->serie + QStringLiteral(" nr. ") + numar);
     const QString titlu = QStringLiteral("Chitanta seria ") + ch->serie + QStringLiteral(" nr: ") + numar +
                           QStringLiteral(" din ") + ch->data.toString(QStringLiteral("dd/MM/yyyy"));
-    const QString lot = exportActePdf
-                            ? modRapoarte::numeFisierLot(folderLot(), titluRaport, ch->serie, numar, ch->data.year())
-                            : QString();
-    finalizeaza(c, modRapoarte::Fel::Chitanta, titlu, lot);
+    const Iesire iesire{c.mod};
+    const QString lot =
+        iesire.pdfLot() ? modRapoarte::numeFisierLot(folderLot(), titluRaport, ch->serie, numar, ch->data.year())
+                        : QString();
+    finalizeaza(iesire, modRapoarte::Fel::Chitanta, titlu, lot);
     raportCurent.reset();
 }

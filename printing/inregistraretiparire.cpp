@@ -1,5 +1,4 @@
 #include "printing/inregistraretiparire.h"
-#include "printing/frmVizualizareRaport.h"
 #include "printing/socluriRapoarte.h"
 #include "ui/socluri.h"
 
@@ -19,10 +18,4 @@ void inregistreazaTiparire() {
     // every other subsystem's report requests (ui/rapoarte.h) reach the viewer here
     static SocluRapoarte vizualizator;
     rapoarte::inregistreaza(&vizualizator);
-    auto factura = [](frmVizualizareRaport& f, const frmVizualizareRaport::Cerere& c) { f.tiparesteFactura(c); };
-    frmVizualizareRaport::inregistreazaRunner(QStringLiteral("factura"), factura);
-    frmVizualizareRaport::inregistreazaRunner(QStringLiteral("facturaN"), factura);
-    frmVizualizareRaport::inregistreazaRunner(
-        QStringLiteral("chitanta"),
-        [](frmVizualizareRaport& f, const frmVizualizareRaport::Cerere& c) { f.tiparesteChitanta(c); });
 }

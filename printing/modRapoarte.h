@@ -5,30 +5,12 @@
 #include <QVariantList>
 #include "printing/motorraport.h"
 
-// Report requests: the table of report names and their parameters, and what every runner applies
-// to a report before it is shown, printed or exported.
+// What every runner applies to a report before it is shown, printed or exported.
 namespace modRapoarte {
 
-enum class TipValoare { Numar, Intreg, Data, Text };
 // Which modes a report honours: invoices print, export and mail; receipts, envelopes and offers
 // print; statements are always previewed.
 enum class Fel { Factura, Chitanta, Situatie, Plic, Oferta };
-
-struct DefinitieRaport {
-    QString nume;
-    Fel fel;
-    QList<TipValoare> parametri;
-    int optionale = 0;  // the last ones that a request may leave out
-};
-
-// The report names in request order; compared exactly, letter case included.
-const QList<DefinitieRaport>& tabelRapoarte();
-const DefinitieRaport* gaseste(const QString& numeRaport);  // nullptr: no such report
-
-// The listed parameters converted to their kinds (32-bit number, 16-bit integer, date, text);
-// a missing one (an optional one aside) or one that does not convert throws Eroare. Further values are ignored.
-// A text may also come as a tiparire::Fragment (a fixed SQL fragment with its bound values).
-QVariantList convertesteParametri(const DefinitieRaport& d, const QVariantList& param);
 
 // The printer reports go to: the one the options chose, else the setting ImprimantaNume, else the
 // system's default (empty).

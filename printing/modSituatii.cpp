@@ -1,19 +1,16 @@
 #include "printing/modSituatii.h"
-#include <QRegularExpression>
 #include "core/bazadate.h"
 #include "core/eroare.h"
 #include "core/sesiune.h"
 #include "core/tabelsetari.h"
+#include "printing/modCereri.h"
 #include "printing/sablonraport.h"
 
 namespace modSituatii {
 
 namespace {
 
-bool optDataClienti = true;
-bool optDataParteneri = true;
-
-using Campuri = QList<QPair<QString, QVariant>>;
+using namespace rapoarte;
 
 QString numeFirma() {
     const auto& f = sesiune().firma();
@@ -27,19 +24,17 @@ QString numeClient(int idClient) {
     return q.next() ? q.text(QStringLiteral("denumire")) : QString();
 }
 
-// The fixed filter whose one value the dialog wrote between apostrophes (or bare, for a number).
-QVariant fragment(const QVariant& v, const QList<QPair<QRegularExpression, QString>>& forme, const QString& ce) {
-    if (v.typeId() == qMetaTypeId<tiparire::Fragment>()) return v;
-    const QString t = v.toString();
-    if (t.trimmed().isEmpty()) return QString();
-    for (const auto& [re, sql] : forme) {
-        const auto m = re.match(t);
-        if (!m.hasMatch()) continue;
-        QString valoare = m.captured(1);
-        valoare.replace(QStringLiteral("''"), QStringLiteral("'"));
-        return QVariant::fromValue(tiparire::Fragment{sql, {valoare}});
-    }
-    throw Eroare(0, QStringLiteral("Filtrul %1 nu este valid: %2").arg(ce, t.left(80)));
+QVariant fragment(const QString& sql, const QVariant& valoare) {
+    return QVariant::fromValue(tiparire::Fragment{sql, {valoare}});
+}
+
+// The dates go to the templates as they are: one that is not a date is refused before anything opens.
+void verificaData(const QDate& d) {
+    if (!d.isValid()) throw Eroare(0, QStringLiteral("Data raportului nu este valida"));
+}
+void verificaPerioada(const Perioada& p) {
+    verificaData(p.inceput);
+    verificaData(p.sfarsit);
 }
 
 Pregatire perioadaSimpla(const QString& baza, bool cuTva, const QString& titlu, const QString& prefix, const QDate& a,
@@ -55,24 +50,6 @@ Pregatire perioadaSimpla(const QString& baza, bool cuTva, const QString& titlu, 
 
 }  // namespace
 
-QStringList rapoarte() {
-    QStringList r;
-    for (const char* n : {"situatie_venituri", "situatie_facturi_anulate", "situatie_clienti_toti", "situatie_client",
-                          "situatie_incasari"}) {
-        r << QString::fromLatin1(n) << QString::fromLatin1(n) + u'N';
-    }
-    r << QStringLiteral("situatie_partener") << QStringLiteral("situatie_partener_toti")
-      << QStringLiteral("situatie_TopProduse") << QStringLiteral("situatie_ProfitProduse")
-      << QStringLiteral("SituatieVanzariProduseP") << QStringLiteral("SituatieVanzariProduseC")
-      << QStringLiteral("plicC7") << QStringLiteral("oferta");
-    return r;
-}
-
-bool esteSituatie(const QString& numeRaport) {
-    return numeRaport != QLatin1String("plicC7") && numeRaport != QLatin1String("oferta") &&
-           rapoarte().contains(numeRaport);
-}
-
 QString dataBara(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
 QString dataScurta(const QDate& d) { return d.toString(QStringLiteral("dd.MM.yyyy")); }
 QString perioada(const QDate& inceput, const QDate& sfarsit) {
@@ -80,255 +57,236 @@ QString perioada(const QDate& inceput, const QDate& sfarsit) {
            sfarsit.toString(QStringLiteral("dd.MM.yyyy"));
 }
 
-void seteazaOptiuneDataClienti(bool dupaData) { optDataClienti = dupaData; }
-void seteazaOptiuneDataParteneri(bool dupaData) { optDataParteneri = dupaData; }
-bool optiuneDataClienti() { return optDataClienti; }
-bool optiuneDataParteneri() { return optDataParteneri; }
-
-OptiuneDataCerere::OptiuneDataCerere(const QString& numeRaport, bool dupaData)
-    : parteneri_(numeRaport.startsWith(QLatin1String("situatie_partener"))) {
-    parteneri_ ? seteazaOptiuneDataParteneri(dupaData) : seteazaOptiuneDataClienti(dupaData);
-}
-OptiuneDataCerere::~OptiuneDataCerere() {
-    parteneri_ ? seteazaOptiuneDataParteneri(true) : seteazaOptiuneDataClienti(true);
-}
-
-QVariant fragmentJudet(const QVariant& v) {
-    static const QList<QPair<QRegularExpression, QString>> forme = {
-        {QRegularExpression(QStringLiteral("^\\s*where\\s+judet\\s*=\\s*'((?:[^']|'')*)'\\s*$")),
-         QStringLiteral("where judet=?")},
-        {QRegularExpression(QStringLiteral("^\\s*and\\s+judet\\s*=\\s*'((?:[^']|'')*)'\\s*$")),
-         QStringLiteral("and judet=?")}};
-    return fragment(v, forme, QStringLiteral("judet"));
+Pregatire pregateste(const CerereVenituri& c) {
+    verificaPerioada(c.perioada);
+    const auto& [a, b] = c.perioada;
+    Pregatire p = perioadaSimpla(QStringLiteral("situatie_venituri"), c.cuTva, QStringLiteral("Situatie venituri"),
+                                 QStringLiteral("Situatia veniturilor facturate pe perioada: "), a, b, false);
+    p.campuri = {{QStringLiteral("{?numefurnizor}"), numeFirma()},
+                 {QStringLiteral("{?idfurnizor}"), c.idFurnizor},
+                 {QStringLiteral("{?dataini}"), a},
+                 {QStringLiteral("{?datasf}"), b},
+                 {QStringLiteral("{?tiparireLogo}"), logo()}};
+    return p;
 }
 
-QVariant fragmentProdus(const QVariant& v) {
-    static const QList<QPair<QRegularExpression, QString>> forme = {
-        {QRegularExpression(QStringLiteral("^\\s*and\\s+p\\.id\\s*=\\s*'?\\s*(-?\\d{1,10})\\s*'?\\s*$")),
-         QStringLiteral(" and p.id=?")}};
-    QVariant r = fragment(v, forme, QStringLiteral("produs"));
-    if (r.typeId() == qMetaTypeId<tiparire::Fragment>()) {
-        auto f = r.value<tiparire::Fragment>();
-        for (auto& x : f.valori) x = x.toString().toInt();
-        r = QVariant::fromValue(f);
+Pregatire pregateste(const CerereFacturiAnulate& c) {
+    verificaPerioada(c.perioada);
+    const auto& [a, b] = c.perioada;
+    Pregatire p;
+    const QVariant exista = bd::scalar(
+        QStringLiteral("select first 1 id from facturi where idfurnizor=? and anulat=1 and data between ? and ?"),
+        {c.idFurnizor, a, b});
+    if (!exista.isValid()) {
+        p.renunta = true;
+        p.nota = QStringLiteral("Nu exista facturi anulate in perioada selectata");
+        p.icon = mesaje::Icon::Critic;
+        return p;
     }
-    return r;
+    p = perioadaSimpla(QStringLiteral("situatie_facturi_anulate"), c.cuTva, QStringLiteral("Situatie facturi anulate"),
+                       QStringLiteral("Lista de facturi anulate din perioada "), a, b, true);
+    p.stergeIntai = true;
+    p.campuri = {{QStringLiteral("{?furn}"), c.idFurnizor},
+                 {QStringLiteral("{?DataInc}"), a},
+                 {QStringLiteral("{?DataSf}"), b},
+                 {QStringLiteral("{?tiparireLogo}"), logo()}};
+    return p;
 }
 
-QVariant fragmentGestiune(const QVariant& v) {
-    static const QList<QPair<QRegularExpression, QString>> forme = {
-        {QRegularExpression(QStringLiteral("^\\s*and\\s+idgestiune\\s*=\\s*'?\\s*(-?\\d{1,10})\\s*'?\\s*$")),
-         QStringLiteral(" and idgestiune=?")}};
-    QVariant r = fragment(v, forme, QStringLiteral("gestiune"));
-    if (r.typeId() == qMetaTypeId<tiparire::Fragment>()) {
-        auto f = r.value<tiparire::Fragment>();
-        for (auto& x : f.valori) x = x.toString().toInt();
-        r = QVariant::fromValue(f);
+Pregatire pregateste(const CerereClienti& c) {
+    verificaPerioada(c.perioada);
+    const auto& [a, b] = c.perioada;
+    const bool unul = c.idClient.has_value();
+    Pregatire p = perioadaSimpla(unul ? QStringLiteral("situatie_client") : QStringLiteral("situatie_clienti_toti"),
+                                 c.cuTva, unul ? QStringLiteral("Situatie client") : QStringLiteral("Situatie clienti"),
+                                 unul ? QStringLiteral("Situatia clientului pe perioada: ")
+                                      : QStringLiteral("Situatia clientilor pe perioada: "),
+                                 a, b, false);
+    if (unul) p.descriere = numeClient(*c.idClient) + u' ' + p.descriere;
+    p.campuri = {{QStringLiteral("{?numefurnizor}"), numeFirma()},
+                 {QStringLiteral("{?idfurnizor}"), c.idFurnizor},
+                 {QStringLiteral("{?dataini}"), a},
+                 {QStringLiteral("{?datasf}"), b},
+                 {QStringLiteral("{?op}"), modCereri::coloanaData(c.campData)},
+                 {QStringLiteral("{?cuIncasari}"), c.cuIncasari ? 1 : 0},
+                 {QStringLiteral("{?optFacturi}"), modCereri::textFiltruFacturi(c.filtru)},
+                 {QStringLiteral("{?tiparireLogo}"), logo()}};
+    if (unul) p.campuri.append({QStringLiteral("{?idclient}"), *c.idClient});
+    return p;
+}
+
+Pregatire pregateste(const CerereIncasari& c) {
+    verificaPerioada(c.perioada);
+    const auto& [a, b] = c.perioada;
+    Pregatire p = perioadaSimpla(QStringLiteral("situatie_incasari"), c.cuTva, QStringLiteral("Situatie incasari"),
+                                 QStringLiteral("Situatia incasarilor pe perioada: "), a, b, false);
+    // the VAT template takes the county as its clients' where clause, the other as one more condition
+    const QVariant judet =
+        c.judet.isEmpty()
+            ? QVariant(QString())
+            : fragment(c.cuTva ? QStringLiteral("where judet=?") : QStringLiteral("and judet=?"), c.judet);
+    p.campuri = {{QStringLiteral("{?numefurnizor}"), numeFirma()},
+                 {QStringLiteral("{?idfurnizor}"), c.idFurnizor},
+                 {QStringLiteral("{?dataini}"), a},
+                 {QStringLiteral("{?datasf}"), b},
+                 {QStringLiteral("{?optData}"), modCereri::coloanaData(c.campData)},
+                 {QStringLiteral("{?optFacturi}"), modCereri::filtruNeincasate(c.doarNeincasate)},
+                 {QStringLiteral("{?optOrder}"), modCereri::ordineIncasari(c.ordine)},
+                 {QStringLiteral("{?optWhere}"), judet},
+                 {QStringLiteral("{?tiparireLogo}"), logo()}};
+    return p;
+}
+
+Pregatire pregateste(const CerereParteneri& c) {
+    verificaPerioada(c.perioada);
+    const auto& [a, b] = c.perioada;
+    const bool toti = !c.idClient;
+    Pregatire p;
+    p.sablon = QStringLiteral("rpt/rpt_situatie_partener") + (toti ? QStringLiteral("_toti") : QString()) +
+               QStringLiteral(".dat");
+    p.titlu = toti ? QStringLiteral("Situatie parteneri") : QStringLiteral("Situatie partener");
+    p.descriere = perioada(a, b);
+    if (!toti) p.descriere = numeClient(*c.idClient) + u' ' + p.descriere;
+    p.titluFereastra = (toti ? QStringLiteral("Situatia partenerilor pe perioada: ")
+                             : QStringLiteral("Situatia partenerului pe perioada: ")) +
+                       dataScurta(a) + QStringLiteral(" - ") + dataScurta(b);
+    p.stergeIntai = true;
+    p.campuri = {{QStringLiteral("{?numefurnizor}"), numeFirma()},
+                 {QStringLiteral("{?idfurnizor}"), c.idFurnizor},
+                 {QStringLiteral("{?IDClient}"), c.idClient.value_or(-1)},
+                 {QStringLiteral("{?dataini}"), a},
+                 {QStringLiteral("{?datasf}"), b},
+                 {QStringLiteral("{?optOrder}"), modCereri::ordineParteneri(c)},
+                 {QStringLiteral("{?IDMoneda}"), c.idMoneda},
+                 {QStringLiteral("{?tiparireLogo}"), logo()},
+                 {QStringLiteral("{?optData}"), QStringLiteral("x.") + modCereri::coloanaData(c.campData)}};
+    return p;
+}
+
+Pregatire pregateste(const CerereTopProduse& c) {
+    verificaPerioada(c.perioada);
+    const auto& [a, b] = c.perioada;
+    Pregatire p;
+    p.sablon = QStringLiteral("rpt/rpt_situatie_topProduse.dat");
+    p.titlu = QStringLiteral("Top ") + QString::number(c.numarProduse) + QStringLiteral(" produse vandute");
+    p.descriere = p.titlu + u' ' + perioada(a, b);
+    p.titluFereastra =
+        QStringLiteral("Top produse vandute pe perioada: ") + dataScurta(a) + QStringLiteral(" - ") + dataScurta(b);
+    p.stergeIntai = true;
+    p.campuri = {{QStringLiteral("{?numefurnizor}"), numeFirma()},
+                 {QStringLiteral("{?idfurnizor}"), c.idFurnizor},
+                 {QStringLiteral("{?nrProduse}"), c.numarProduse},
+                 {QStringLiteral("{?dataini}"), a},
+                 {QStringLiteral("{?datasf}"), b},
+                 {QStringLiteral("{?optOrder}"), modCereri::ordineTop(c.ordine)},
+                 {QStringLiteral("{?idmoneda}"), c.idMoneda},
+                 {QStringLiteral("{?optTip}"), modCereri::filtruTipTop(c.cuAvizeNefacturate)},
+                 {QStringLiteral("{?tiparireLogo}"), logo()}};
+    return p;
+}
+
+Pregatire pregateste(const CerereProfitProduse& c) {
+    verificaPerioada(c.perioada);
+    const auto& [a, b] = c.perioada;
+    Pregatire p;
+    p.sablon = QStringLiteral("rpt/rpt_situatie_ProfitProduse.dat");
+    p.titlu = QStringLiteral("Profit produse vandute");
+    p.descriere = p.titlu + u' ' + perioada(a, b);
+    p.titluFereastra =
+        QStringLiteral("Profit produse pe perioada: ") + dataScurta(a) + QStringLiteral(" - ") + dataScurta(b);
+    p.stergeIntai = true;
+    p.campuri = {
+        {QStringLiteral("{?numefurnizor}"), numeFirma()},
+        {QStringLiteral("{?idfurnizor}"), c.idFurnizor},
+        {QStringLiteral("{?dataini}"), a},
+        {QStringLiteral("{?datasf}"), b},
+        {QStringLiteral("{?optOrder}"), modCereri::ordineProfit(c.ordine, c.inversa)},
+        {QStringLiteral("{?idmoneda}"), c.idMoneda},
+        {QStringLiteral("{?optTip}"), modCereri::filtruTipProfit(c.cuAvizeNefacturate)},
+        {QStringLiteral("{?tiparireLogo}"), logo()},
+        {QStringLiteral("{?optProdus}"),
+         c.idProdus ? fragment(QStringLiteral(" and p.id=?"), *c.idProdus) : QVariant(QString())},
+        {QStringLiteral("{?optGestiune}"),
+         c.idGestiune ? fragment(QStringLiteral(" and idgestiune=?"), *c.idGestiune) : QVariant(QString())}};
+    return p;
+}
+
+Pregatire pregateste(const CerereClientiProdus& c) {
+    verificaPerioada(c.perioada);
+    const auto& [a, b] = c.perioada;
+    Pregatire p;
+    p.sablon = QStringLiteral("rpt/rpt_SituatieVanzariProduseP.dat");
+    p.titlu = QStringLiteral("Situatie Vanzari Produse");
+    p.descriere = perioada(a, b);
+    p.titluFereastra = QStringLiteral("Clienti care au cumparat un anumit produs in perioada ") + dataBara(a) +
+                       QStringLiteral(" - ") + dataBara(b);
+    p.stergeIntai = true;
+    p.campuri = {{QStringLiteral("{?codProdus}"), c.codProdus},   {QStringLiteral("{?denumireProdus}"), c.denumireProdus},
+                 {QStringLiteral("{?idFurnizor}"), c.idFurnizor}, {QStringLiteral("{?dataInc}"), a},
+                 {QStringLiteral("{?dataSf}"), b},                {QStringLiteral("{?tiparireLogo}"), logo()}};
+    return p;
+}
+
+Pregatire pregateste(const CerereProduseClient& c) {
+    verificaPerioada(c.perioada);
+    const auto& [a, b] = c.perioada;
+    Pregatire p;
+    p.sablon = QStringLiteral("rpt/rpt_SituatieVanzariProduseC.dat");
+    p.titlu = QStringLiteral("Situatie Vanzari Produse Client");
+    p.descriere = perioada(a, b);
+    p.titluFereastra =
+        QStringLiteral("Produse cumparate in perioada ") + dataBara(a) + QStringLiteral(" - ") + dataBara(b);
+    p.stergeIntai = true;
+    p.campuri = {{QStringLiteral("{?idClient}"), c.idClient},
+                 {QStringLiteral("{?idFurnizor}"), c.idFurnizor},
+                 {QStringLiteral("{?dataInc}"), a},
+                 {QStringLiteral("{?dataSf}"), b},
+                 {QStringLiteral("{?tiparireLogo}"), logo()}};
+    return p;
+}
+
+Pregatire pregateste(const CererePlic& c) {
+    Pregatire p;
+    bd::Interogare q(QStringLiteral("select x.idfurnizor, x.idclient, x.serie, x.numar, c.denumire from facturi x "
+                                    "left join clienti c on c.id=x.idclient where x.id=?"),
+                     {c.idFactura});
+    if (!q.next()) {
+        p.renunta = true;
+        p.nota =
+            QStringLiteral("Documentul %1 nu mai exista in baza de date: plicul nu se tipareste.").arg(c.idFactura);
+        return p;
     }
-    return r;
+    const QString document = (q.text(QStringLiteral("serie")) + u' ' + q.text(QStringLiteral("numar"))).trimmed();
+    // a blank numbered document has no client to address
+    if (q.esteNull(QStringLiteral("idclient")) || q.esteNull(QStringLiteral("denumire"))) {
+        p.renunta = true;
+        p.nota = QStringLiteral("Documentul ") + document + QStringLiteral(" nu are client: plicul nu se tipareste.");
+        return p;
+    }
+    p.sablon = QStringLiteral("rpt/rpt_plicC7.dat");
+    p.titlu = QStringLiteral("Plic");
+    p.descriere = q.text(QStringLiteral("denumire")) + u' ' + document;
+    p.titluFereastra = QStringLiteral("Plic");
+    p.stergeIntai = true;
+    p.hartie = QStringLiteral("DL");
+    p.campuri = {{QStringLiteral("{?idfurnizor}"), int(q.intreg(QStringLiteral("idfurnizor")))},
+                 {QStringLiteral("{?idclient}"), int(q.intreg(QStringLiteral("idclient")))}};
+    return p;
 }
 
-Pregatire pregateste(const QString& numeRaport, const QVariantList& v, bool cuTva, bool toti) {
-    const QString baza = numeRaport.endsWith(u'N') && numeRaport.startsWith(QLatin1String("situatie_"))
-                             ? numeRaport.chopped(1)
-                             : numeRaport;
-    auto data = [&](int i) { return v.value(i).toDate(); };
+Pregatire pregateste(const CerereOferta& c) {
+    verificaData(c.data);
     const QString firma = numeFirma();
-
-    if (baza == QLatin1String("situatie_venituri")) {
-        Pregatire p =
-            perioadaSimpla(baza, cuTva, QStringLiteral("Situatie venituri"),
-                           QStringLiteral("Situatia veniturilor facturate pe perioada: "), data(1), data(2), false);
-        p.campuri = {{QStringLiteral("{?numefurnizor}"), firma},
-                     {QStringLiteral("{?idfurnizor}"), v[0]},
-                     {QStringLiteral("{?dataini}"), v[1]},
-                     {QStringLiteral("{?datasf}"), v[2]},
-                     {QStringLiteral("{?tiparireLogo}"), logo()}};
-        return p;
-    }
-    if (baza == QLatin1String("situatie_facturi_anulate")) {
-        Pregatire p;
-        const QVariant exista = bd::scalar(
-            QStringLiteral("select first 1 id from facturi where idfurnizor=? and anulat=1 and data between ? and ?"),
-            {v[0], v[1], v[2]});
-        if (!exista.isValid()) {
-            p.renunta = true;
-            p.nota = QStringLiteral("Nu exista facturi anulate in perioada selectata");
-            return p;
-        }
-        p = perioadaSimpla(baza, cuTva, QStringLiteral("Situatie facturi anulate"),
-                           QStringLiteral("Lista de facturi anulate din perioada "), data(1), data(2), true);
-        p.stergeIntai = true;
-        p.campuri = {{QStringLiteral("{?furn}"), v[0]},
-                     {QStringLiteral("{?DataInc}"), v[1]},
-                     {QStringLiteral("{?DataSf}"), v[2]},
-                     {QStringLiteral("{?tiparireLogo}"), logo()}};
-        return p;
-    }
-    if (baza == QLatin1String("situatie_clienti_toti") || baza == QLatin1String("situatie_client")) {
-        const bool unul = baza == QLatin1String("situatie_client");
-        const int o = unul ? 1 : 0;  // the client id comes second
-        Pregatire p =
-            perioadaSimpla(baza, cuTva, unul ? QStringLiteral("Situatie client") : QStringLiteral("Situatie clienti"),
-                           unul ? QStringLiteral("Situatia clientului pe perioada: ")
-                                : QStringLiteral("Situatia clientilor pe perioada: "),
-                           data(1 + o), data(2 + o), false);
-        if (unul) p.descriere = numeClient(v[1].toInt()) + u' ' + p.descriere;
-        p.campuri = {{QStringLiteral("{?numefurnizor}"), firma},
-                     {QStringLiteral("{?idfurnizor}"), v[0]},
-                     {QStringLiteral("{?dataini}"), v[1 + o]},
-                     {QStringLiteral("{?datasf}"), v[2 + o]},
-                     {QStringLiteral("{?op}"), optDataClienti ? QStringLiteral("data") : QStringLiteral("scadenta")},
-                     {QStringLiteral("{?cuIncasari}"), v[3 + o]},
-                     {QStringLiteral("{?optFacturi}"), v[4 + o]},
-                     {QStringLiteral("{?tiparireLogo}"), logo()}};
-        if (unul) p.campuri.append({QStringLiteral("{?idclient}"), v[1]});
-        return p;
-    }
-    if (baza == QLatin1String("situatie_incasari")) {
-        Pregatire p =
-            perioadaSimpla(baza, cuTva, QStringLiteral("Situatie incasari"),
-                           QStringLiteral("Situatia incasarilor pe perioada: "), data(1), data(2), false);
-        p.campuri = {{QStringLiteral("{?numefurnizor}"), firma}, {QStringLiteral("{?idfurnizor}"), v[0]},
-                     {QStringLiteral("{?dataini}"), v[1]},       {QStringLiteral("{?datasf}"), v[2]},
-                     {QStringLiteral("{?optData}"), v[3]},       {QStringLiteral("{?optFacturi}"), v[4]},
-                     {QStringLiteral("{?optOrder}"), v[5]},      {QStringLiteral("{?optWhere}"), fragmentJudet(v[6])},
-                     {QStringLiteral("{?tiparireLogo}"), logo()}};
-        return p;
-    }
-    if (baza == QLatin1String("situatie_partener") || baza == QLatin1String("situatie_partener_toti")) {
-        Pregatire p;
-        p.sablon = QStringLiteral("rpt/rpt_situatie_partener") + (toti ? QStringLiteral("_toti") : QString()) +
-                   QStringLiteral(".dat");
-        p.titlu = toti ? QStringLiteral("Situatie parteneri") : QStringLiteral("Situatie partener");
-        p.descriere = perioada(data(2), data(3));
-        if (!toti) p.descriere = numeClient(v[1].toInt()) + u' ' + p.descriere;
-        p.titluFereastra = (toti ? QStringLiteral("Situatia partenerilor pe perioada: ")
-                                 : QStringLiteral("Situatia partenerului pe perioada: ")) +
-                           dataScurta(data(2)) +
-                           QStringLiteral(" - ") + dataScurta(data(3));
-        p.stergeIntai = true;
-        p.campuri = {
-            {QStringLiteral("{?numefurnizor}"), firma},
-            {QStringLiteral("{?idfurnizor}"), v[0]},
-            {QStringLiteral("{?IDClient}"), v[1]},
-            {QStringLiteral("{?dataini}"), v[2]},
-            {QStringLiteral("{?datasf}"), v[3]},
-            {QStringLiteral("{?optOrder}"), v[4]},
-            {QStringLiteral("{?IDMoneda}"), v[5]},
-            {QStringLiteral("{?tiparireLogo}"), logo()},
-            {QStringLiteral("{?optData}"), optDataParteneri ? QStringLiteral("x.data") : QStringLiteral("x.scadenta")}};
-        return p;
-    }
-    if (baza == QLatin1String("situatie_TopProduse")) {
-        Pregatire p;
-        p.sablon = QStringLiteral("rpt/rpt_situatie_topProduse.dat");
-        p.titlu = QStringLiteral("Top ") + QString::number(v[4].toInt()) + QStringLiteral(" produse vandute");
-        p.descriere = p.titlu + u' ' + perioada(data(1), data(2));
-        p.titluFereastra = QStringLiteral("Top produse vandute pe perioada: ") + dataScurta(data(1)) +
-                           QStringLiteral(" - ") + dataScurta(data(2));
-        p.stergeIntai = true;
-        p.campuri = {{QStringLiteral("{?numefurnizor}"), firma},
-                     {QStringLiteral("{?idfurnizor}"), v[0]},
-                     {QStringLiteral("{?nrProduse}"), v[4].toInt()},
-                     {QStringLiteral("{?dataini}"), v[1]},
-                     {QStringLiteral("{?datasf}"), v[2]},
-                     {QStringLiteral("{?optOrder}"), v[5]},
-                     {QStringLiteral("{?idmoneda}"), v[3]},
-                     {QStringLiteral("{?optTip}"), v[6]},
-                     {QStringLiteral("{?tiparireLogo}"), logo()}};
-        return p;
-    }
-    if (baza == QLatin1String("situatie_ProfitProduse")) {
-        Pregatire p;
-        p.sablon = QStringLiteral("rpt/rpt_situatie_ProfitProduse.dat");
-        p.titlu = QStringLiteral("Profit produse vandute");
-        p.descriere = p.titlu + u' ' + perioada(data(1), data(2));
-        p.titluFereastra = QStringLiteral("Profit produse pe perioada: ") + dataScurta(data(1)) +
-                           QStringLiteral(" - ") + dataScurta(data(2));
-        p.stergeIntai = true;
-        p.campuri = {{QStringLiteral("{?numefurnizor}"), firma},
-                     {QStringLiteral("{?idfurnizor}"), v[0]},
-                     {QStringLiteral("{?dataini}"), v[1]},
-                     {QStringLiteral("{?datasf}"), v[2]},
-                     {QStringLiteral("{?optOrder}"), v[4]},
-                     {QStringLiteral("{?idmoneda}"), v[3]},
-                     {QStringLiteral("{?optTip}"), v[5]},
-                     {QStringLiteral("{?tiparireLogo}"), logo()},
-                     {QStringLiteral("{?optProdus}"), fragmentProdus(v[6])},
-                     {QStringLiteral("{?optGestiune}"), fragmentGestiune(v[7])}};
-        return p;
-    }
-    if (baza == QLatin1String("SituatieVanzariProduseP")) {
-        Pregatire p;
-        p.sablon = QStringLiteral("rpt/rpt_SituatieVanzariProduseP.dat");
-        p.titlu = QStringLiteral("Situatie Vanzari Produse");
-        p.descriere = perioada(data(3), data(4));
-        p.titluFereastra = QStringLiteral("Clienti care au cumparat un anumit produs in perioada ") +
-                           dataBara(data(3)) + QStringLiteral(" - ") + dataBara(data(4));
-        p.stergeIntai = true;
-        p.campuri = {{QStringLiteral("{?codProdus}"), v[0]},  {QStringLiteral("{?denumireProdus}"), v[1]},
-                     {QStringLiteral("{?idFurnizor}"), v[2]}, {QStringLiteral("{?dataInc}"), v[3]},
-                     {QStringLiteral("{?dataSf}"), v[4]},     {QStringLiteral("{?tiparireLogo}"), logo()}};
-        return p;
-    }
-    if (baza == QLatin1String("SituatieVanzariProduseC")) {
-        Pregatire p;
-        p.sablon = QStringLiteral("rpt/rpt_SituatieVanzariProduseC.dat");
-        p.titlu = QStringLiteral("Situatie Vanzari Produse Client");
-        p.descriere = perioada(data(2), data(3));
-        p.titluFereastra = QStringLiteral("Produse cumparate in perioada ") + dataBara(data(2)) +
-                           QStringLiteral(" - ") + dataBara(data(3));
-        p.stergeIntai = true;
-        p.campuri = {{QStringLiteral("{?idClient}"), v[0]},
-                     {QStringLiteral("{?idFurnizor}"), v[1]},
-                     {QStringLiteral("{?dataInc}"), v[2]},
-                     {QStringLiteral("{?dataSf}"), v[3]},
-                     {QStringLiteral("{?tiparireLogo}"), logo()}};
-        return p;
-    }
-    if (baza == QLatin1String("plicC7")) {
-        Pregatire p;
-        bd::Interogare q(QStringLiteral("select x.idfurnizor, x.idclient, x.serie, x.numar, c.denumire from facturi x "
-                                        "left join clienti c on c.id=x.idclient where x.id=?"),
-                         {v[0]});
-        if (!q.next()) {
-            p.renunta = true;
-            p.nota = QStringLiteral("Documentul %1 nu mai exista in baza de date: plicul nu se tipareste.")
-                         .arg(v[0].toInt());
-            return p;
-        }
-        const QString document = (q.text(QStringLiteral("serie")) + u' ' + q.text(QStringLiteral("numar"))).trimmed();
-        // a blank numbered document has no client to address
-        if (q.esteNull(QStringLiteral("idclient")) || q.esteNull(QStringLiteral("denumire"))) {
-            p.renunta = true;
-            p.nota =
-                QStringLiteral("Documentul ") + document + QStringLiteral(" nu are client: plicul nu se tipareste.");
-            return p;
-        }
-        p.sablon = QStringLiteral("rpt/rpt_plicC7.dat");
-        p.titlu = QStringLiteral("Plic");
-        p.descriere = q.text(QStringLiteral("denumire")) + u' ' + document;
-        p.titluFereastra = QStringLiteral("Plic");
-        p.stergeIntai = true;
-        p.hartie = QStringLiteral("DL");
-        p.campuri = {{QStringLiteral("{?idfurnizor}"), int(q.intreg(QStringLiteral("idfurnizor")))},
-                     {QStringLiteral("{?idclient}"), int(q.intreg(QStringLiteral("idclient")))}};
-        return p;
-    }
-    if (baza == QLatin1String("oferta")) {
-        Pregatire p;
-        p.sablon = QStringLiteral("rpt/rpt_oferta.dat");
-        p.titlu = QStringLiteral("Oferta preturi");
-        p.descriere = (firma.isEmpty() ? QString() : firma + u' ') + data(1).toString(QStringLiteral("dd.MM.yyyy"));
-        p.titluFereastra = QStringLiteral("Oferta preturi");
-        p.stergeIntai = true;
-        p.campuri = {{QStringLiteral("{?idfurnizor}"), v[0]},
-                     {QStringLiteral("{?data}"), v[1]},
-                     {QStringLiteral("{?tiparireLogo}"), logo()}};
-        return p;
-    }
-    throw Eroare(0, QStringLiteral("Raport necunoscut: %1").arg(numeRaport));
+    Pregatire p;
+    p.sablon = QStringLiteral("rpt/rpt_oferta.dat");
+    p.titlu = QStringLiteral("Oferta preturi");
+    p.descriere = (firma.isEmpty() ? QString() : firma + u' ') + c.data.toString(QStringLiteral("dd.MM.yyyy"));
+    p.titluFereastra = QStringLiteral("Oferta preturi");
+    p.stergeIntai = true;
+    p.campuri = {{QStringLiteral("{?idfurnizor}"), c.idFurnizor},
+                 {QStringLiteral("{?data}"), c.data},
+                 {QStringLiteral("{?tiparireLogo}"), logo()}};
+    return p;
 }
 
 }  // namespace modSituatii

@@ -17,7 +17,6 @@
 #include "payments/inregistrareincasari.h"
 #include "recurring/inregistrareRecurente.h"
 #include "printing/frmVizualizareRaport.h"
-#include "printing/inregistraresituatii.h"
 #include "printing/inregistraretiparire.h"
 #include "program/socluribon.h"
 #include "reports/inregistraresituatiidialog.h"
@@ -49,7 +48,6 @@ void inregistreazaSubsistemele() {
     inregistreazaCatalog();
     inregistreazaParteneri();
     inregistreazaTiparire();
-    inregistreazaSituatii();
     // after printing: the mail wraps the printing socket
     inregistreazaMail();
     frmVizualizareRaport::sendMail = mailRaport;
