@@ -37,6 +37,10 @@ public:
     // Errors of the runner go back to the caller; a batch document unloads the window after it.
     static void arata(const rapoarte::Cerere& c);
 
+    // The frame every runner runs in: the loaded window, the busy pointer, and after it (also when it
+    // throws) the report released and a closed preview unloaded. Tests run runners of their own in it.
+    static void executa(const std::function<void(frmVizualizareRaport&)>& runner);
+
     // The loaded window (made on first use), whether one is loaded, and its unloading.
     static frmVizualizareRaport& instanta();
     static bool incarcat();
@@ -99,7 +103,6 @@ protected:
 
 private:
     frmVizualizareRaport();
-    static void executa(const std::function<void(frmVizualizareRaport&)>& runner);
     void construiesteControale();
     void deseneaza(QPrinter* p);
     std::exception_ptr eroareDesen_;

@@ -15,7 +15,25 @@ using namespace tiparire;
 
 namespace {
 
-const QString filtruFacturi = QStringLiteral("tip<>3 and tip<5");
+// The kinds a printout admits, as a request names them.
+struct Tipuri {
+    rapoarte::Documente documente = rapoarte::Documente::Facturi;
+    int tip = 0;
+};
+const Tipuri facturi{rapoarte::Documente::Facturi}, avize{rapoarte::Documente::Avize};
+Tipuri unTip(int tip) { return {rapoarte::Documente::UnTip, tip}; }
+constexpr bool cuTva = true, faraTva = false;
+
+rapoarte::CerereDocument document(bool tva, int id, Tipuri t = facturi, rapoarte::Mod mod = rapoarte::Mod::PdfLot) {
+    rapoarte::CerereDocument d;
+    d.mod = mod;
+    d.idFactura = id;
+    d.idFurnizor = 1;
+    d.documente = t.documente;
+    d.tip = t.tip;
+    d.cuTva = tva;
+    return d;
+}
 
 // the text as read by pdftotext, ligatures undone and runs of blanks folded
 QString citeste(const QString& pdf) {
@@ -89,20 +107,18 @@ protected:
             {ron});
         bd::executa("insert into chitantefacturi (idfactura, idchitanta) values (1, 1)");
         tabelsetari::SumaInLitereCuSpatii.scrieText("True");
-        frmVizualizareRaport::exportActePdf = true;
         frmVizualizareRaport::folderExportPdf = cale("lot");
         QDir().mkpath(cale("lot"));
     }
     void TearDown() override {
         frmVizualizareRaport::descarca();
-        frmVizualizareRaport::exportActePdf = false;
         frmVizualizareRaport::folderExportPdf.clear();
         BazaTest::TearDown();
     }
-    // prints a document to the batch PDF and gives back its text (the file removed)
-    QString tipareste(const QString& nume, int id, const QString& fisier, const QString& filtru = filtruFacturi) {
-        const QVariantList p = nume == "factura" ? QVariantList{id, 1, filtru, 0, ""} : QVariantList{id, 1, filtru, ""};
-        frmVizualizareRaport::Arata(0, nume, p);
+    // prints a document to the batch PDF and gives back its text (the file removed); the runner is called
+    // on the window itself, which stays loaded for the test to read
+    QString tipareste(bool tva, int id, const QString& fisier, Tipuri tipuri = facturi) {
+        frmVizualizareRaport::instanta().tiparesteFactura(document(tva, id, tipuri));
         const QString pdf = cale("lot/" + fisier);
         if (!QFile::exists(pdf)) {
             ADD_FAILURE() << "lipseste " << fisier.toStdString();
@@ -114,9 +130,8 @@ protected:
     }
     // prints a document to the batch PDF and moves the file aside under a name of its own, to be read
     // with the others at once
-    QString pastreaza(const QString& nume, int id, const QString& fisier, const QString& filtru = filtruFacturi) {
-        const QVariantList p = nume == "factura" ? QVariantList{id, 1, filtru, 0, ""} : QVariantList{id, 1, filtru, ""};
-        frmVizualizareRaport::Arata(0, nume, p);
+    QString pastreaza(bool tva, int id, const QString& fisier, Tipuri tipuri = facturi) {
+        frmVizualizareRaport::instanta().tiparesteFactura(document(tva, id, tipuri));
         QDir().mkpath(cale("pastrate"));
         const QString pastrat = cale(QStringLiteral("pastrate/%1.pdf").arg(++pastrate));
         if (!QFile::rename(cale("lot/" + fisier), pastrat)) ADD_FAILURE() << "lipseste " << fisier.toStdString();
@@ -124,9 +139,9 @@ protected:
     }
     int pastrate = 0;
     // prints now; `verifica` gets the text (as tipareste gives it) once the test reads its batch
-    void tiparesteApoi(const QString& nume, int id, const QString& fisier, std::function<void(const QString&)> verifica,
-                       const QString& filtru = filtruFacturi) {
-        lot.adauga(pastreaza(nume, id, fisier, filtru), [verifica](const QString& text) {
+    void tiparesteApoi(bool tva, int id, const QString& fisier, std::function<void(const QString&)> verifica,
+                       Tipuri tipuri = facturi) {
+        lot.adauga(pastreaza(tva, id, fisier, tipuri), [verifica](const QString& text) {
             verifica(QString(text)
                          .replace(QChar(0xFB01), QLatin1String("fi"))
                          .replace(QChar(0xFB02), QLatin1String("fl"))
@@ -135,7 +150,7 @@ protected:
     }
     LotPdf lot;
     // previews a request and gives back the viewer's caption, closing it once it shows
-    QString previzualizeaza(const QString& nume, const QVariantList& param) {
+    QString previzualizeaza(const rapoarte::Cerere& c) {
         QString caption;
         QTimer::singleShot(0, [&] {
             std::function<void()> inchide = [&] {
@@ -149,11 +164,11 @@ protected:
             };
             inchide();
         });
-        frmVizualizareRaport::Arata(1, nume, param);
+        frmVizualizareRaport::arata(c);
         return caption;
     }
     QString chitanta() {
-        frmVizualizareRaport::Arata(0, "chitanta", {1, 1});
+        frmVizualizareRaport::instanta().tiparesteChitanta({rapoarte::Mod::PdfLot, 1, 1});
         const QString pdf = cale("lot/Chitanta-CH - Nr 5.pdf");
         const QString t = QFile::exists(pdf) ? citeste(pdf) : QString();
         QFile::remove(pdf);
@@ -168,10 +183,10 @@ TEST_F(Documente, FiecareModelSeTiparesteCuPartiLiniiTotaluri) {
     QStringList fisiere;
     for (int model = 1; model <= 5; ++model) {
         tabelsetari::TiparireModelFactura.scrieText(QString::number(model));
-        fisiere << pastreaza("factura", 1, "Factura-AB - Nr 17.pdf")
-                << pastreaza("facturaN", 1, "Factura-AB - Nr 17.pdf")
-                << pastreaza("factura", 2, "Factura-AB - Nr 18.pdf")
-                << pastreaza("facturaN", 3, "Aviz-AV - Nr 3.pdf", "tip<>3 and tip=5");
+        fisiere << pastreaza(cuTva, 1, "Factura-AB - Nr 17.pdf")
+                << pastreaza(faraTva, 1, "Factura-AB - Nr 17.pdf")
+                << pastreaza(cuTva, 2, "Factura-AB - Nr 18.pdf")
+                << pastreaza(faraTva, 3, "Aviz-AV - Nr 3.pdf", avize);
     }
     const QStringList texte = citesteToate(fisiere);
     for (int model = 1; model <= 5; ++model) {
@@ -208,13 +223,13 @@ TEST_F(Documente, FiecareModelInEnglezaSiFranceza) {
     tabelsetari::LimbaDocument.scrieText("1");
     for (int model = 1; model <= 5; ++model) {
         tabelsetari::TiparireModelFactura.scrieText(QString::number(model));
-        fisiere << pastreaza("factura", 1, "Factura-AB - Nr 17.pdf")
-                << pastreaza("facturaN", 1, "Factura-AB - Nr 17.pdf")
-                << pastreaza("factura", 2, "Factura-AB - Nr 18.pdf");
+        fisiere << pastreaza(cuTva, 1, "Factura-AB - Nr 17.pdf")
+                << pastreaza(faraTva, 1, "Factura-AB - Nr 17.pdf")
+                << pastreaza(cuTva, 2, "Factura-AB - Nr 18.pdf");
     }
     tabelsetari::LimbaDocument.scrieText("2");
     tabelsetari::TiparireModelFactura.scrieText("2");
-    fisiere << pastreaza("factura", 1, "Factura-AB - Nr 17.pdf");
+    fisiere << pastreaza(cuTva, 1, "Factura-AB - Nr 17.pdf");
     const QStringList texte = citesteToate(fisiere);
     for (int model = 1; model <= 5; ++model) {
         const std::string m = "model " + std::to_string(model);
@@ -261,13 +276,13 @@ TEST_F(Documente, FiecareModelInEnglezaSiFranceza) {
 TEST_F(Documente, ChitantaPePaginaFacturiiSiDouaCopii) {
     tabelsetari::TiparireModelFactura.scrieText("1");
     tabelsetari::TiparireFacturaChitanta.scrieText("True");
-    tiparesteApoi("factura", 1, "Factura-AB - Nr 17.pdf", [](const QString& t) {
+    tiparesteApoi(cuTva, 1, "Factura-AB - Nr 17.pdf", [](const QString& t) {
         EXPECT_TRUE(t.contains("Am primit de la: Client Unu SRL")) << t.toStdString();
         EXPECT_TRUE(t.contains("Chitanta serie CH nr. 5 din 02/02/2024")) << t.toStdString();
         EXPECT_TRUE(t.contains("Adica: o suta nouasprezece lei si zero bani"));
     });
     // no receipt linked: the container asks for it, the part stays empty
-    tiparesteApoi("facturaN", 5, "Factura- - Nr 19.pdf", [](const QString& t) {
+    tiparesteApoi(faraTva, 5, "Factura- - Nr 19.pdf", [](const QString& t) {
         EXPECT_TRUE(t.contains("Client Unu SRL"));
         EXPECT_FALSE(t.contains("Am primit de la")) << t.toStdString();
         EXPECT_FALSE(t.contains("Casier"));
@@ -278,7 +293,7 @@ TEST_F(Documente, ChitantaPePaginaFacturiiSiDouaCopii) {
         "insert into chitante (id, idclient, serie, numar, data, dela, suma, idfurnizor) values (2, 1, 'CH', 6, "
         "'2024-02-03', 'Altcineva', 1, 1)");
     bd::executa("insert into chitantefacturi (idfactura, idchitanta) values (1, 2)");
-    tiparesteApoi("factura", 1, "Factura-AB - Nr 17.pdf", [](const QString& t) {
+    tiparesteApoi(cuTva, 1, "Factura-AB - Nr 17.pdf", [](const QString& t) {
         EXPECT_TRUE(t.contains("Client Unu SRL"));
         EXPECT_FALSE(t.contains("Am primit de la")) << t.toStdString();
     });
@@ -286,7 +301,7 @@ TEST_F(Documente, ChitantaPePaginaFacturiiSiDouaCopii) {
 
     // in English the receipt inside the invoice is translated too
     tabelsetari::LimbaDocument.scrieText("1");
-    tiparesteApoi("factura", 1, "Factura-AB - Nr 17.pdf", [](const QString& t) {
+    tiparesteApoi(cuTva, 1, "Factura-AB - Nr 17.pdf", [](const QString& t) {
         EXPECT_TRUE(t.contains("Received from: Client Unu SRL")) << t.toStdString();
         EXPECT_TRUE(t.contains("Receipt series CH")) << t.toStdString();
     });
@@ -295,29 +310,31 @@ TEST_F(Documente, ChitantaPePaginaFacturiiSiDouaCopii) {
     tabelsetari::TiparireFacturaChitanta.scrieText("False");
     tabelsetari::TiparireFacturaFactura.scrieText("True");
     tabelsetari::TiparireModelFactura.scrieText("2");
-    tiparesteApoi("factura", 1, "Factura-AB - Nr 17.pdf", [](const QString& t) {
+    tiparesteApoi(cuTva, 1, "Factura-AB - Nr 17.pdf", [](const QString& t) {
         EXPECT_EQ(t.count("Client Unu SRL"), 2) << t.toStdString();
         EXPECT_FALSE(t.contains("Am primit de la"));
     });
     tabelsetari::TiparireFacturaFactura.scrieText("False");
-    tiparesteApoi("factura", 1, "Factura-AB - Nr 17.pdf",
+    tiparesteApoi(cuTva, 1, "Factura-AB - Nr 17.pdf",
                   [](const QString& t) { EXPECT_EQ(t.count("Client Unu SRL"), 1); });
     lot.verifica();
 }
 
 TEST_F(Documente, DocumentInexistentSiFaraSerie) {
     tabelsetari::TiparireModelFactura.scrieText("4");
-    frmVizualizareRaport::Arata(0, "factura", {4, 1, filtruFacturi, 0, ""});
+    frmVizualizareRaport::arata(document(cuTva, 4));
     EXPECT_EQ(raspunsuri->ultimulText(), "Document inexistent!");
     EXPECT_TRUE(QDir(cale("lot")).isEmpty());
-    EXPECT_THROW(frmVizualizareRaport::Arata(0, "factura", {1, 1, "1=1 or tip>0", 0, ""}), Eroare);
+    EXPECT_THROW(frmVizualizareRaport::arata(document(cuTva, 1, unTip(8))), Eroare);
+    // a filter outside the engine's list never reaches SQL
+    EXPECT_THROW(modTiparire::citesteDocument("1=1 or tip>0", 1), Eroare);
 
     // a batch does not stop at a document without series; the preview warns
     raspunsuri->afisate.clear();
-    const QString t = tipareste("factura", 5, "Factura- - Nr 19.pdf");
+    const QString t = tipareste(cuTva, 5, "Factura- - Nr 19.pdf");
     EXPECT_TRUE(t.contains("Client Unu SRL"));
     EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
-    const QString titlu = previzualizeaza("factura", {5, 1, filtruFacturi, 0, ""});
+    const QString titlu = previzualizeaza(document(cuTva, 5, facturi, rapoarte::Mod::Previzualizare));
     EXPECT_TRUE(raspunsuri->aAfisat("Atentie! Factura nu are serie!"));
     EXPECT_EQ(titlu, "Factura seria:  nr: 19 din data: 01/02/2024");
 }
@@ -329,39 +346,39 @@ TEST_F(Documente, TitluDupaTipSiAnulareFaraClient) {
         tabelsetari::TiparireModelFactura.scrieText(QString::number(model));
         tabelsetari::LimbaDocument.scrieText("0");
         tiparesteApoi(
-            "factura", 4, "Proforma-PF - Nr 4.pdf",
+            cuTva, 4, "Proforma-PF - Nr 4.pdf",
             [](const QString& t) {
                 EXPECT_TRUE(t.contains("Proforma")) << t.toStdString();
                 EXPECT_TRUE(t.contains("ANULAT"));
                 EXPECT_FALSE(t.contains("Client Unu"));
             },
-            "tip=3");
+            unTip(3));
         auto& f = frmVizualizareRaport::instanta();
         EXPECT_EQ(f.descriereRaport, "PF nr.4 01.02.2024 ");
         EXPECT_EQ(f.emailClient, "");
         tabelsetari::LimbaDocument.scrieText("1");
         tiparesteApoi(
-            "factura", 4, "Proforma-PF - Nr 4.pdf",
+            cuTva, 4, "Proforma-PF - Nr 4.pdf",
             [model](const QString& t) {
                 EXPECT_TRUE(t.contains("Proforma invoice cancelled")) << model << t.toStdString();
                 EXPECT_FALSE(t.contains("Factura")) << t.toStdString();
             },
-            "tip=3");
+            unTip(3));
         tiparesteApoi(
-            "facturaN", 3, "Aviz-AV - Nr 3.pdf",
-            [](const QString& t) { EXPECT_TRUE(t.contains("Delivery note")) << t.toStdString(); }, "tip=5");
+            faraTva, 3, "Aviz-AV - Nr 3.pdf",
+            [](const QString& t) { EXPECT_TRUE(t.contains("Delivery note")) << t.toStdString(); }, unTip(5));
     }
     lot.verifica();
 }
 
 TEST_F(Documente, AdreseleClientuluiSuntDespartiteVerificateOData) {
     tabelsetari::TiparireModelFactura.scrieText("5");
-    pastreaza("factura", 1, "Factura-AB - Nr 17.pdf");
+    pastreaza(cuTva, 1, "Factura-AB - Nr 17.pdf");
     auto& f = frmVizualizareRaport::instanta();
     EXPECT_EQ(f.emailClient, "a@x.ro;b@y.ro;");
     EXPECT_EQ(f.titluRaport, "Factura");
     EXPECT_EQ(f.descriereRaport, "AB nr.17 01.02.2024 Client Unu SRL");
-    pastreaza("facturaN", 3, "Aviz-AV - Nr 3.pdf", "tip=5");
+    pastreaza(faraTva, 3, "Aviz-AV - Nr 3.pdf", unTip(5));
     EXPECT_EQ(f.emailClient, "c@z.ro;");  // from the other-data column when the e-mail column is empty
     EXPECT_EQ(modTiparire::adreseDinText(" x@y.ro;;x@y.ro,  bad@, @no.ro z@w.com\t"), "x@y.ro;z@w.com;");
 }
@@ -399,22 +416,27 @@ TEST_F(Documente, LiniileAscunseDupaModelSiFundal) {
     frmVizualizareRaport::sendMail = [&](frmVizualizareRaport& f, bool, int, int) {
         ascunse << suprimat(*f.raport, "PHa", "Line20") << suprimat(*f.raport, "PHa", "Line22");
     };
-    frmVizualizareRaport::Arata(2, "factura", {1, 1, filtruFacturi, 0, ""});
-    frmVizualizareRaport::Arata(2, "facturaN", {1, 1, filtruFacturi, ""});
+    auto mail = [](bool tva) {
+        rapoarte::CerereDocument d = document(tva, 1, facturi, rapoarte::Mod::Mail);
+        d.idModelMail = 2;
+        frmVizualizareRaport::arata(d);
+    };
+    mail(cuTva);
+    mail(faraTva);
     bd::executa("update furnizori set fundal = null where id = 1");
-    frmVizualizareRaport::Arata(2, "factura", {1, 1, filtruFacturi, 0, ""});
+    mail(cuTva);
     frmVizualizareRaport::sendMail = nullptr;
     EXPECT_EQ(ascunse, (QList<bool>{true, true, false, true, false, false}));
 
     // a delivery note without values hides the price columns and their heading
     tabelsetari::TiparireModelFactura.scrieText("3");
-    QString t = tipareste("facturaN", 3, "Aviz-AV - Nr 3.pdf", "tip=5");
+    QString t = tipareste(faraTva, 3, "Aviz-AV - Nr 3.pdf", unTip(5));
     EXPECT_TRUE(t.contains("Produs 1"));
     EXPECT_FALSE(t.contains("Pret unitar")) << t.toStdString();
     EXPECT_FALSE(t.contains("Total")) << t.toStdString();
     EXPECT_FALSE(t.contains("lei")) << t.toStdString();
     tabelsetari::ValoareAviz.scrieText("True");
-    t = tipareste("facturaN", 3, "Aviz-AV - Nr 3.pdf", "tip=5");
+    t = tipareste(faraTva, 3, "Aviz-AV - Nr 3.pdf", unTip(5));
     EXPECT_TRUE(t.contains("Pret unitar")) << t.toStdString();
 }
 
@@ -423,7 +445,7 @@ TEST_F(Documente, CampurileCopieiDupaSetari) {
     tabelsetari::TiparireCodProdus.scrieText("True");
     tabelsetari::TiparireOra.scrieText("True");
     bd::executa("update facturi set precizie = 4 where id = 1");
-    tiparesteApoi("factura", 1, "Factura-AB - Nr 17.pdf", [](const QString& t) {
+    tiparesteApoi(cuTva, 1, "Factura-AB - Nr 17.pdf", [](const QString& t) {
         EXPECT_TRUE(t.contains("C1 Produs 1")) << t.toStdString();
         EXPECT_TRUE(t.contains("25.0000"));
         EXPECT_TRUE(QRegularExpression("Ora tiparirii: [0-2][0-9]:[0-5][0-9]").match(t).hasMatch()) << t.toStdString();
@@ -431,14 +453,14 @@ TEST_F(Documente, CampurileCopieiDupaSetari) {
     auto& f = frmVizualizareRaport::instanta();
     EXPECT_EQ(f.numeSubraport, "rpt_facturaM4.dat");
     bd::executa("update facturi set precizie = 1 where id = 1");
-    tiparesteApoi("factura", 1, "Factura-AB - Nr 17.pdf", [](const QString& t) { EXPECT_TRUE(t.contains("25.00 ")); });
+    tiparesteApoi(cuTva, 1, "Factura-AB - Nr 17.pdf", [](const QString& t) { EXPECT_TRUE(t.contains("25.00 ")); });
 
     // a firm without share capital has no capital line, in Romanian or translated
     bd::executa("update furnizori set capitalsocial = 0");
-    tiparesteApoi("factura", 1, "Factura-AB - Nr 17.pdf",
+    tiparesteApoi(cuTva, 1, "Factura-AB - Nr 17.pdf",
                   [](const QString& t) { EXPECT_FALSE(t.contains("Capital social")); });
     tabelsetari::LimbaDocument.scrieText("1");
-    tiparesteApoi("factura", 1, "Factura-AB - Nr 17.pdf",
+    tiparesteApoi(cuTva, 1, "Factura-AB - Nr 17.pdf",
                   [](const QString& t) { EXPECT_FALSE(t.contains("Share capital")); });
 
     // a document in another currency: the rate line and the words in that currency
@@ -449,7 +471,7 @@ TEST_F(Documente, CampurileCopieiDupaSetari) {
         "totaltva = 1.55 where id = 1");
     for (const char* limba : {"0", "1"}) {
         tabelsetari::LimbaDocument.scrieText(limba);
-        tiparesteApoi("factura", 1, "Factura-AB - Nr 17.pdf", [limba](const QString& e) {
+        tiparesteApoi(cuTva, 1, "Factura-AB - Nr 17.pdf", [limba](const QString& e) {
             EXPECT_TRUE(e.contains(QString(limba) == "0" ? "Curs de schimb: 1 EUR = 4.9765 RON"
                                                          : "Exchange rate: 1 EUR = 4.9765 RON"))
                 << e.toStdString();
@@ -481,7 +503,7 @@ TEST_F(Documente, ChitantaUnaSauDouaPePagina) {
     tabelsetari::TiparireModelFactura.scrieText("3");
     t = chitanta();
     EXPECT_TRUE(t.contains("osutanouasprezeceleisizerobani")) << t.toStdString();
-    frmVizualizareRaport::Arata(0, "chitanta", {9, 1});
+    frmVizualizareRaport::arata(rapoarte::CerereChitanta{rapoarte::Mod::PdfLot, 9, 1});
     EXPECT_EQ(raspunsuri->ultimulText(), "Chitanta inexistenta.");
 }
 
@@ -573,18 +595,16 @@ TEST(SablonCitire, FuzzContainerCuCopiiRepetate) {
 // (the program's folder when none is set); the mail mode hands the client's addresses to the mail.
 TEST_F(Documente, ImprimantaLotulSiMailul) {
     tabelsetari::TiparireModelFactura.scrieText("1");
-    frmVizualizareRaport::exportActePdf = false;
     frmVizualizareRaport::iesireImprimanta = cale("imprimanta.pdf");
-    frmVizualizareRaport::Arata(0, "factura", {1, 1, filtruFacturi, 0, ""});
+    frmVizualizareRaport::arata(document(cuTva, 1, facturi, rapoarte::Mod::Tiparire));
     EXPECT_TRUE(citeste(cale("imprimanta.pdf")).contains("Client Unu SRL"));
-    frmVizualizareRaport::Arata(0, "chitanta", {1, 1});
+    frmVizualizareRaport::arata(rapoarte::CerereChitanta{rapoarte::Mod::TiparireLot, 1, 1});
     EXPECT_TRUE(citeste(cale("imprimanta.pdf")).contains("Am primit de la: Client Unu SRL"));
     EXPECT_TRUE(QDir(cale("lot")).isEmpty());
     frmVizualizareRaport::iesireImprimanta.clear();
 
-    frmVizualizareRaport::exportActePdf = true;
     frmVizualizareRaport::folderExportPdf.clear();
-    frmVizualizareRaport::Arata(0, "chitanta", {1, 1});
+    frmVizualizareRaport::arata(rapoarte::CerereChitanta{rapoarte::Mod::PdfLot, 1, 1});
     EXPECT_TRUE(QFile::exists(cale("Chitanta-CH - Nr 5.pdf")));
 
     QStringList adrese;
@@ -594,8 +614,10 @@ TEST_F(Documente, ImprimantaLotulSiMailul) {
         adrese << f.emailClient;
         EXPECT_TRUE(f.raport.has_value());
     };
-    frmVizualizareRaport::Arata(7, "factura", {1, 1, filtruFacturi, 0, ""});
-    frmVizualizareRaport::Arata(7, "chitanta", {1, 1});  // a receipt is never mailed from here
+    rapoarte::CerereDocument mail = document(cuTva, 1, facturi, rapoarte::Mod::Mail);
+    mail.idModelMail = 7;
+    frmVizualizareRaport::arata(mail);
+    frmVizualizareRaport::arata(rapoarte::CerereChitanta{rapoarte::Mod::Mail, 1, 1});  // a receipt is never mailed from here
     frmVizualizareRaport::sendMail = nullptr;
     EXPECT_EQ(adrese, QStringList{"a@x.ro;b@y.ro;"});
 }
@@ -624,14 +646,14 @@ TEST_F(Documente, CotaTvaUnicaEsteALiniilor) {
     for (int model = 1; model <= 5; ++model) {
         tabelsetari::TiparireModelFactura.scrieText(QString::number(model));
         tiparesteApoi(
-            "factura", 4, "Proforma-PF - Nr 4.pdf",
+            cuTva, 4, "Proforma-PF - Nr 4.pdf",
             [model](const QString& t) {
                 EXPECT_TRUE(t.contains("Cota TVA: 11 %")) << model << t.toStdString();
                 EXPECT_FALSE(t.contains("21 %")) << model << t.toStdString();
             },
-            "tip=3");
+            unTip(3));
         for (const auto& [id, fisier] : {std::pair{5, "Factura- - Nr 19.pdf"}, std::pair{1, "Factura-AB - Nr 17.pdf"}})
-            tiparesteApoi("factura", id, fisier, [model](const QString& t) {
+            tiparesteApoi(cuTva, id, fisier, [model](const QString& t) {
                 EXPECT_FALSE(t.contains("Cota TVA:")) << model << t.toStdString();
                 EXPECT_FALSE(t.contains("21 %")) << model << t.toStdString();
             });
@@ -642,23 +664,29 @@ TEST_F(Documente, CotaTvaUnicaEsteALiniilor) {
 // The preview names the kind it shows and the PDF carries the document's name.
 TEST_F(Documente, TitlulPrevizualizariiSiAlPdfului) {
     struct Caz {
-        QString nume;
-        QVariantList param;
+        rapoarte::Cerere cerere;
         QString caption, fisier, titlu;
     };
     const QList<Caz> cazuri = {
-        {"factura", {1, 1, filtruFacturi, 0, ""}, "Factura seria: AB nr: 17 din data: 01/02/2024",
+        {document(cuTva, 1), "Factura seria: AB nr: 17 din data: 01/02/2024",
          "Factura-AB - Nr 17.pdf", "Factura seria AB nr. 17"},
-        {"factura", {4, 1, "tip=3", 0, ""}, "Proforma seria: PF nr: 4 din data: 01/02/2024", "Proforma-PF - Nr 4.pdf",
+        {document(cuTva, 4, unTip(3)), "Proforma seria: PF nr: 4 din data: 01/02/2024", "Proforma-PF - Nr 4.pdf",
          "Proforma seria PF nr. 4"},
-        {"facturaN", {3, 1, "tip=5", ""}, "Aviz seria: AV nr: 3 din 01/02/2024", "Aviz-AV - Nr 3.pdf",
+        {document(faraTva, 3, unTip(5)), "Aviz seria: AV nr: 3 din 01/02/2024", "Aviz-AV - Nr 3.pdf",
          "Aviz seria AV nr. 3"},
-        {"chitanta", {1, 1}, "Chitanta seria CH nr: 5 din 02/02/2024", "Chitanta-CH - Nr 5.pdf",
+        {rapoarte::CerereChitanta{rapoarte::Mod::PdfLot, 1, 1}, "Chitanta seria CH nr: 5 din 02/02/2024", "Chitanta-CH - Nr 5.pdf",
          "Chitanta seria CH nr. 5"}};
     for (const auto& c : cazuri) {
         SCOPED_TRACE(c.caption.toStdString());
-        EXPECT_EQ(previzualizeaza(c.nume, c.param), c.caption);
-        frmVizualizareRaport::Arata(0, c.nume, c.param);
+        // the same request previewed, then saved as its batch file
+        rapoarte::Cerere previzualizare = c.cerere;
+        std::visit(
+            [](auto& x) {
+                if constexpr (requires { x.mod; }) x.mod = rapoarte::Mod::Previzualizare;
+            },
+            previzualizare);
+        EXPECT_EQ(previzualizeaza(previzualizare), c.caption);
+        frmVizualizareRaport::arata(c.cerere);
         EXPECT_EQ(titluPdf(cale("lot/" + c.fisier)), c.titlu);
     }
 }

@@ -4,7 +4,6 @@
 #include "core/numere.h"
 #include "core/tabelsetari.h"
 #include "printing/frmVizualizareRaport.h"
-#include "printing/inregistraresituatii.h"
 #include "printing/inregistraretiparire.h"
 #include "printing/modRapoarte.h"
 #include "printing/tests/ajutor.h"
@@ -53,7 +52,6 @@ protected:
     void SetUp() override {
         BazaTest::SetUp();
         inregistreazaTiparire();
-        inregistreazaSituatii();
         bd::executa(
             "insert into furnizori (id, denumire, cif, nrregcom, sediu, punctlucru, banca, cont, telefon, fax, email, "
             "paginaweb, altedate, capitalsocial, platitortva, tvalaincasare) values (1, ?, 'RO12345678', "
@@ -131,13 +129,11 @@ protected:
         }
         tabelsetari::SumaInLitereCuSpatii.scrieText("True");
         tabelsetari::PreturiRON.scrieText("True");  // an invoice in euro has its lei under every line
-        frmVizualizareRaport::exportActePdf = true;
         frmVizualizareRaport::folderExportPdf = cale("lot");
         QDir().mkpath(cale("lot"));
     }
     void TearDown() override {
         frmVizualizareRaport::descarca();
-        frmVizualizareRaport::exportActePdf = false;
         frmVizualizareRaport::folderExportPdf.clear();
         BazaTest::TearDown();
     }
@@ -199,10 +195,23 @@ protected:
         QList<tiparire::Neplasat> neplasate;
     };
     // prints through the batch PDF and moves the file to `pdf`; gives what was left unplaced
-    QList<tiparire::Neplasat> tiparesteIn(const QString& nume, const QVariantList& p, const QString& pdf) {
+    static rapoarte::CerereDocument document(bool tva, int id) {
+        rapoarte::CerereDocument d;
+        d.mod = rapoarte::Mod::PdfLot;
+        d.idFactura = id;
+        d.idFurnizor = 1;
+        d.cuTva = tva;
+        return d;
+    }
+    // the runner called on the window itself, which stays loaded with what it could not place
+    QList<tiparire::Neplasat> tiparesteIn(const rapoarte::Cerere& c, const QString& pdf) {
         QDir d(cale("lot"));
         for (const auto& f : d.entryList({QStringLiteral("*.pdf")})) d.remove(f);
-        frmVizualizareRaport::Arata(0, nume, p);
+        auto& fereastra = frmVizualizareRaport::instanta();
+        if (const auto* document = std::get_if<rapoarte::CerereDocument>(&c))
+            fereastra.tiparesteFactura(*document);
+        else
+            fereastra.tiparesteChitanta(std::get<rapoarte::CerereChitanta>(c));
         const auto scrise = d.entryList({QStringLiteral("*.pdf")});
         if (scrise.size() != 1) {
             ADD_FAILURE() << "PDF-uri: " << scrise.join(u',').toStdString();
@@ -228,9 +237,9 @@ protected:
         return t;
     }
     // prints now; `verifica` gets the printout once the test reads its batch (lot.verifica())
-    void tipareste(const QString& nume, const QVariantList& p, std::function<void(const Tiparit&)> verifica) {
+    void tipareste(const rapoarte::Cerere& c, std::function<void(const Tiparit&)> verifica) {
         const QString pdf = cale(QStringLiteral("tiparit%1.pdf").arg(++tiparite));
-        const auto neplasate = tiparesteIn(nume, p, pdf);
+        const auto neplasate = tiparesteIn(c, pdf);
         lot.adauga(pdf, [neplasate, verifica](const QString& text) { verifica(tiparit(text, neplasate)); });
     }
     LotPdf lot;
@@ -277,8 +286,7 @@ TEST_F(Paginare, FiecareModelTiparesteTotCeAreFactura) {
         tabelsetari::TiparireFacturaChitanta.scrieText(c.chitanta ? "True" : "False");
         tabelsetari::LimbaDocument.scrieText(QString::number(c.limba));
         fisiere << cale(QStringLiteral("cazuri/%1.pdf").arg(k));
-        neplasate << (c.tva ? tiparesteIn("factura", {f.id, 1, "tip<>3 and tip<5", 0, ""}, fisiere.last())
-                            : tiparesteIn("facturaN", {f.id, 1, "tip<>3 and tip<5", ""}, fisiere.last()));
+        neplasate << tiparesteIn(document(c.tva, f.id), fisiere.last());
     }
     const QStringList texte = textePdf(fisiere);
     ASSERT_EQ(texte.size(), cazuri.size());
@@ -321,7 +329,7 @@ TEST_F(Paginare, FacturiLungiPeModelulImplicit) {
         tabelsetari::TiparireFacturaFactura.scrieText(copii == 2 ? "True" : "False");
         for (int id : {3, 4}) {
             const FacturaTest& f = facturi[id - 1];
-            tipareste("factura", {id, 1, "tip<>3 and tip<5", 0, ""}, [&f, id, copii](const Tiparit& t) {
+            tipareste(document(true, id), [&f, id, copii](const Tiparit& t) {
                 EXPECT_TRUE(t.neplasate.isEmpty()) << descriere(t.neplasate).toStdString();
                 // in text order: every copy has its lines, then its totals, then its signatures
                 QRegularExpression ordine(QStringLiteral("L001X.*L%1X.*Total de plata.*Semnatura de primire")
@@ -343,7 +351,7 @@ TEST_F(Paginare, FacturiLungiPeModelulImplicit) {
 TEST_F(Paginare, MentiunileFacturii) {
     tabelsetari::TiparireModelFactura.scrieText("1");
     const auto text = [&](int id, std::function<void(const QString&)> verifica) {
-        tipareste("factura", {id, 1, "tip<>3 and tip<5", 0, ""},
+        tipareste(document(true, id),
                   [verifica](const Tiparit& t) { verifica(t.text.simplified()); });
     };
     const FacturaTest& euro = facturi[4];
@@ -407,9 +415,9 @@ TEST_F(Paginare, LeiPeLinieSiMentiuniTraduse) {
     const auto text = [&](int id, bool tva, std::function<void(const QString&)> verifica) {
         const auto v = [verifica](const Tiparit& t) { verifica(t.text.simplified()); };
         if (tva)
-            tipareste("factura", {id, 1, "tip<>3 and tip<5", 0, ""}, v);
+            tipareste(document(true, id), v);
         else
-            tipareste("facturaN", {id, 1, "tip<>3 and tip<5", ""}, v);
+            tipareste(document(false, id), v);
     };
     const double curs = 4.9765;
     const auto n = [](double v, int z = 2) { return modGeneral::formateazaNumar(v, z); };
@@ -478,7 +486,7 @@ TEST_F(Paginare, ChitanteSiPlicIntregi) {
                 tabelsetari::LimbaDocument.scrieText(QString::number(limba));
                 const std::string caz = std::string(doua ? "doua chitante" : "o chitanta") + " model " + model +
                                         " limba " + std::to_string(limba);
-                tipareste("chitanta", {1, 1}, [&, caz, doua, limba](const Tiparit& t) {
+                tipareste(rapoarte::CerereChitanta{rapoarte::Mod::PdfLot, 1, 1}, [&, caz, doua, limba](const Tiparit& t) {
                     EXPECT_TRUE(t.neplasate.isEmpty()) << caz << "\n" << descriere(t.neplasate).toStdString();
                     const QString s = QString(t.text).simplified();
                     const int copii = doua ? 2 : 1;
@@ -496,7 +504,7 @@ TEST_F(Paginare, ChitanteSiPlicIntregi) {
 
     // the envelope: a two-line client name and address on a DL envelope
     frmVizualizareRaport::iesireImprimanta = cale("plic.pdf");
-    frmVizualizareRaport::Arata(0, "plicC7", {1});
+    frmVizualizareRaport::arata(rapoarte::CererePlic{rapoarte::Mod::Tiparire, 1});
     frmVizualizareRaport::iesireImprimanta.clear();
     const bool tiparit = raspunsuri->afisate.isEmpty();
     if (tiparit)

@@ -9,13 +9,14 @@
 #include "core/sesiune.h"
 #include "core/tabelsetari.h"
 #include "printing/frmVizualizareRaport.h"
-#include "printing/inregistraresituatii.h"
+#include "printing/modCereri.h"
 #include "printing/modSituatii.h"
 #include "printing/tests/ajutor.h"
 #include "testsupport/mutatii.h"
 #include "testsupport/randuri.h"
 
 using V = QVariantList;
+using namespace rapoarte;
 
 namespace {
 
@@ -49,7 +50,6 @@ class Situatii : public BazaTest {
 protected:
     void SetUp() override {
         BazaTest::SetUp();
-        inregistreazaSituatii();
         firma = randuri::firma(QStringLiteral("Alfa Comert SRL"), QStringLiteral("RO123456"));
         bd::executa("update furnizori set sediu='Str. Morii 4, Cluj-Napoca', telefon='0264 111 222' where id=?",
                     {firma});
@@ -88,8 +88,6 @@ protected:
         frmVizualizareRaport::descarca();
         frmVizualizareRaport::iesireImprimanta.clear();
         sesiune().golesteFirma();
-        modSituatii::seteazaOptiuneDataClienti(true);
-        modSituatii::seteazaOptiuneDataParteneri(true);
         BazaTest::TearDown();
     }
 
@@ -129,7 +127,7 @@ protected:
 
     // Runs a request and, when the viewer shows, exports what it shows to `pdf` and closes it; the text
     // is read at once unless the caller reads several files together.
-    Aratat cere(int mod, const QString& nume, const V& param, const QString& pdf = {}) {
+    Aratat cere(const Cerere& c, const QString& pdf = {}) {
         Aratat a;
         auto activ = std::make_shared<bool>(true);
         laFereastraModala(activ, [&a, &pdf, this](frmVizualizareRaport& f) {
@@ -147,7 +145,7 @@ protected:
             f.close();
         });
         try {
-            frmVizualizareRaport::Arata(mod, nume, param);
+            frmVizualizareRaport::arata(c);
         } catch (...) {
             *activ = false;
             throw;
@@ -156,6 +154,10 @@ protected:
         return a;
     }
 
+    static Perioada perioada(const char* a, const char* b) {
+        return {QDate::fromString(QString::fromLatin1(a), Qt::ISODate), QDate::fromString(QString::fromLatin1(b), Qt::ISODate)};
+    }
+    const Perioada ian = perioada("2024-01-01", "2024-01-31");
     int firma = 0, ron = 0, eur = 0, beta = 0, gamma = 0, laptop = 0, mouse = 0, f1 = 0, faraClient = 0;
     int idFactura = 0, idLinie = 0, idStoc = 0;
 };
@@ -163,139 +165,141 @@ protected:
 // Every statement previews from believable data: the template, its fields, the viewer's texts and the
 // caption; what each one lists and leaves out is read back from the exported PDF.
 TEST_F(Situatii, FiecareSituatieSePrevizualizeazaSiSeExporta) {
-    const QString ian = QStringLiteral("01.01.2024 - 31.01.2024");
+    const QString luna = QStringLiteral("01.01.2024 - 31.01.2024");
     // captions in Romanian dates, whatever the system's locale
-    const QString scurt = ian;
+    const QString scurt = luna;
     const QString bara = QStringLiteral("01/01/2024 - 31/01/2024");
     const QString vanzari = "((x.tip<>3 and x.tip<5 and avizfacturat=0) or x.tip=11) and x.anulat=0 ";
     const QString cuAvize = "(" + vanzari.left(vanzari.indexOf(" and x.anulat")) +
                             " or (x.id in (select id from facturi where tip=5 and avizfacturat=0))) " +
                             " and x.anulat=0 ";
+    // the sales filters the requests' flags choose are the dialogs' texts
+    EXPECT_EQ(modCereri::filtruTipTop(false), vanzari);
+    EXPECT_EQ(modCereri::filtruTipTop(true), cuAvize);
+    EXPECT_EQ(modCereri::filtruTipProfit(false), " " + vanzari);
     struct Caz {
         QString nume;
-        V param;
+        Cerere cerere;
         QString titlu, descriere, caption;
         QStringList contine, lipseste;
     };
     const QList<Caz> cazuri = {
         {"situatie_venituri",
-         {firma, "2024-01-01", "2024-01-31"},
+         CerereVenituri{firma, ian, true},
          "Situatie venituri",
-         ian,
+         luna,
          "Situatia veniturilor facturate pe perioada: " + scurt,
          {"Beta Distributie SRL", "Gamma Service SRL", "9817.50"},
          {}},
         {"situatie_venituriN",
-         {firma, "2024-01-01", "2024-01-31"},
+         CerereVenituri{firma, ian, false},
          "Situatie venituri",
-         ian,
+         luna,
          "Situatia veniturilor facturate pe perioada: " + scurt,
          {"Beta Distributie SRL"},
          {}},
         {"situatie_facturi_anulate",
-         {firma, "2024-01-01", "2024-01-31"},
+         CerereFacturiAnulate{firma, ian, true},
          "Situatie facturi anulate",
-         ian,
+         luna,
          "Lista de facturi anulate din perioada " + bara,
          {"Lista facturilor anulate", "103", "4000.00", "4760.00"},
          {"101", "Gamma"}},
         {"situatie_facturi_anulateN",
-         {firma, "2024-01-01", "2024-01-31"},
+         CerereFacturiAnulate{firma, ian, false},
          "Situatie facturi anulate",
-         ian,
+         luna,
          "Lista de facturi anulate din perioada " + bara,
          {"103", "Beta Distributie SRL"},
          {"4760.00"}},
         {"situatie_clienti_toti",
-         {firma, "2024-01-01", "2024-01-31", 1, ""},
+         CerereClienti{firma, std::nullopt, ian, CampData::Data, true, FiltruFacturi::Toate, true},
          "Situatie clienti",
-         ian,
+         luna,
          "Situatia clientilor pe perioada: " + scurt,
          {"Beta Distributie SRL", "Gamma Service SRL"},
          {}},
         {"situatie_client",
-         {firma, beta, "2024-01-01", "2024-01-31", 1, ""},
+         CerereClienti{firma, beta, ian, CampData::Data, true, FiltruFacturi::Toate, true},
          "Situatie client",
-         "Beta Distributie SRL " + ian,
+         "Beta Distributie SRL " + luna,
          "Situatia clientului pe perioada: " + scurt,
          {"Beta Distributie SRL", "101"},
          {"102"}},
         {"situatie_clientN",
-         {firma, gamma, "2024-01-01", "2024-01-31", 0, " and incasat=0"},
+         CerereClienti{firma, gamma, ian, CampData::Data, false, FiltruFacturi::Neincasate, false},
          "Situatie client",
-         "Gamma Service SRL " + ian,
+         "Gamma Service SRL " + luna,
          "Situatia clientului pe perioada: " + scurt,
          {"102"},
          {"9817.50"}},
         {"situatie_incasari",
-         {firma, "2024-01-01", "2024-01-31", "data", "", " " + totalFactura + "-incasat desc", "where judet='Cluj'"},
+         CerereIncasari{firma, ian, CampData::Data, false, OrdineIncasari::SumaDeIncasat, "Cluj", true},
          "Situatie incasari",
-         ian,
+         luna,
          "Situatia incasarilor pe perioada: " + scurt,
          {"Situatia incasarilor", "Beta Distributie SRL", "9817.50"},
          {"Gamma"}},
         {"situatie_incasariN",
-         {firma, "2024-01-01", "2024-01-31", "data", " and incasat<" + totalFactura, " scadenta asc",
-          "and judet='Iasi'"},
+         CerereIncasari{firma, ian, CampData::Data, true, OrdineIncasari::Termen, "Iasi", false},
          "Situatie incasari",
-         ian,
+         luna,
          "Situatia incasarilor pe perioada: " + scurt,
          {"Gamma Service SRL", "102", "5027.16"},
          {"Beta", "9817.50"}},
         {"situatie_partener_toti",
-         {firma, -1, "2024-01-01", "2024-01-31", " y.denumire asc", ron},
+         CerereParteneri{firma, std::nullopt, ian, CampData::Data, OrdineIncasari::Cronologica, ron},
          "Situatie parteneri",
-         ian,
+         luna,
          "Situatia partenerilor pe perioada: " + scurt,
          {"Situatia partenerilor", "Beta Distributie SRL", "Gamma Service SRL", "101", "102", "RON"},
          {"104", "103"}},
         {"situatie_partener",
-         {firma, gamma, "2024-01-01", "2024-01-31", " x.data,x.numar asc", eur},
+         CerereParteneri{firma, gamma, ian, CampData::Data, OrdineIncasari::Cronologica, eur},
          "Situatie partener",
-         "Gamma Service SRL " + ian,
+         "Gamma Service SRL " + luna,
          "Situatia partenerului pe perioada: " + scurt,
          {"104", "EUR", "1011.50"},
          {"102", "Beta"}},
         {"situatie_TopProduse",
-         {firma, "2024-01-01", "2024-01-31", ron, 2, "valoare", vanzari},
+         CerereTopProduse{firma, ian, ron, 2, OrdineTop::Valorica, false},
          "Top 2 produse vandute",
-         "Top 2 produse vandute " + ian,
+         "Top 2 produse vandute " + luna,
          "Top produse vandute pe perioada: " + scurt,
          {"Laptop Pro 14", "12224.50", "Mouse optic", "750.00"},
          {"Servicii instalare"}},
         {"situatie_TopProduse",
-         {firma, "2024-01-01", "2024-01-31", eur, 100, "cantitatetotala", cuAvize},
+         CerereTopProduse{firma, ian, eur, 100, OrdineTop::Cantitativa, true},
          "Top 100 produse vandute",
-         "Top 100 produse vandute " + ian,
+         "Top 100 produse vandute " + luna,
          "Top produse vandute pe perioada: " + scurt,
          {"Mouse optic", "Servicii instalare", "2459.66", "EUR"},
          {}},
         {"situatie_ProfitProduse",
-         {firma, "2024-01-01", "2024-01-31", ron, "profit desc", " " + vanzari, "", ""},
+         CerereProfitProduse{firma, ian, ron, OrdineProfit::Valorica, true, false, std::nullopt, std::nullopt},
          "Profit produse vandute",
-         "Profit produse vandute " + ian,
+         "Profit produse vandute " + luna,
          "Profit produse pe perioada: " + scurt,
          {"Laptop Pro 14", "3224.50", "Mouse optic", "300.00", "3524.50"},
          {"Servicii instalare"}},
         {"situatie_ProfitProduse",
-         {firma, "2024-01-01", "2024-01-31", ron, "produsdenumire", " " + vanzari,
-          QString(" and p.id='%1'").arg(laptop), " and idgestiune=1"},
+         CerereProfitProduse{firma, ian, ron, OrdineProfit::Alfabetica, false, false, laptop, 1},
          "Profit produse vandute",
-         "Profit produse vandute " + ian,
+         "Profit produse vandute " + luna,
          "Profit produse pe perioada: " + scurt,
          {"Laptop Pro 14", "3224.50"},
          {"Mouse optic"}},
         {"SituatieVanzariProduseP",
-         {"LP14", "Laptop Pro 14", firma, "2024-01-01", "2024-01-31"},
+         CerereClientiProdus{"LP14", "Laptop Pro 14", firma, ian},
          "Situatie Vanzari Produse",
-         ian,
+         luna,
          "Clienti care au cumparat un anumit produs in perioada " + bara,
          {"Beta Distributie SRL", "Gamma Service SRL", "LP14 Laptop Pro 14"},
          {}},
         {"SituatieVanzariProduseC",
-         {beta, firma, "2024-01-01", "2024-01-31"},
+         CerereProduseClient{beta, firma, ian},
          "Situatie Vanzari Produse Client",
-         ian,
+         luna,
          "Produse cumparate in perioada " + bara,
          {"Beta Distributie SRL", "Laptop Pro 14", "Mouse optic", "8250.00"},
          {"Servicii instalare"}},
@@ -304,8 +308,7 @@ TEST_F(Situatii, FiecareSituatieSePrevizualizeazaSiSeExporta) {
     QList<Aratat> aratate;
     QStringList fisiere;
     for (const auto& c : cazuri) {
-        // the mode is not used: statements always preview
-        aratate << cere(0, c.nume, c.param, cale(QStringLiteral("afisat%1.pdf").arg(aratate.size())));
+        aratate << cere(c.cerere, cale(QStringLiteral("afisat%1.pdf").arg(aratate.size())));
         ASSERT_TRUE(aratate.last().aratat) << c.nume.toStdString() << " " << c.titlu.toStdString();
         fisiere << aratate.last().pdf;
     }
@@ -332,24 +335,22 @@ TEST_F(Situatii, FiecareSituatieSePrevizualizeazaSiSeExporta) {
 
 TEST_F(Situatii, OptiuneaDataDinDialogAlegeColoanaPerioadei) {
     // invoice 101 is due on 9 February: by due date it belongs to February
-    modSituatii::seteazaOptiuneDataClienti(false);
-    Aratat a = cere(1, "situatie_client", {firma, beta, "2024-02-01", "2024-02-29", 1, ""});
+    const Perioada feb = perioada("2024-02-01", "2024-02-29");
+    Aratat a = cere(CerereClienti{firma, beta, feb, CampData::Scadenta, true, FiltruFacturi::Toate, true});
     EXPECT_TRUE(a.text.contains("101")) << a.text.toStdString();
-    modSituatii::seteazaOptiuneDataClienti(true);
-    a = cere(1, "situatie_client", {firma, beta, "2024-02-01", "2024-02-29", 1, ""});
+    a = cere(CerereClienti{firma, beta, feb, CampData::Data, true, FiltruFacturi::Toate, true});
     EXPECT_FALSE(a.text.contains("101"));
 
-    modSituatii::seteazaOptiuneDataParteneri(false);
-    a = cere(1, "situatie_partener_toti", {firma, -1, "2024-02-01", "2024-02-29", " x.scadenta asc", ron});
+    a = cere(CerereParteneri{firma, std::nullopt, feb, CampData::Scadenta, OrdineIncasari::Termen, ron});
     EXPECT_TRUE(a.text.contains("Beta Distributie SRL")) << a.text.toStdString();
 }
 
 TEST_F(Situatii, FaraFacturiAnulateDoarMesajul) {
     // an offer sent to the printer leaves the viewer loaded with its texts
-    Aratat a = cere(0, "oferta", {firma, "2024-03-05"});
+    Aratat a = cere(CerereOferta{Mod::Tiparire, firma, QDate(2024, 3, 5)});
     ASSERT_FALSE(a.aratat);
     ASSERT_EQ(frmVizualizareRaport::instanta().titluRaport, "Oferta preturi");
-    a = cere(1, "situatie_facturi_anulate", {firma, "2024-02-01", "2024-02-29"});
+    a = cere(CerereFacturiAnulate{firma, perioada("2024-02-01", "2024-02-29"), true});
     EXPECT_FALSE(a.aratat);
     ASSERT_EQ(raspunsuri->afisate.size(), 1);
     EXPECT_EQ(raspunsuri->afisate[0].text, "Nu exista facturi anulate in perioada selectata");
@@ -359,43 +360,35 @@ TEST_F(Situatii, FaraFacturiAnulateDoarMesajul) {
     EXPECT_EQ(frmVizualizareRaport::instanta().descriereRaport, "Alfa Comert SRL 05.03.2024");
     // a cancelled document of any kind opens the report
     bd::executa("update facturi set anulat=1, data='2024-02-03' where tip=3");
-    a = cere(1, "situatie_facturi_anulate", {firma, "2024-02-01", "2024-02-29"});
+    a = cere(CerereFacturiAnulate{firma, perioada("2024-02-01", "2024-02-29"), true});
     EXPECT_TRUE(a.aratat);
 }
 
-// The county, product and warehouse filters reach the template only as bound values: a text that is
-// not one filter is refused before anything opens.
-TEST_F(Situatii, FiltreleDinTextSuntValoriLegate) {
-    Aratat a = cere(1, "situatie_incasari",
-                    {firma, "2024-01-01", "2024-01-31", "data", "", " data,numar asc", "where judet='Cluj''s'"});
+// The county, product and warehouse reach the template only as bound values: a county written as SQL
+// is a county no client has.
+TEST_F(Situatii, FiltreleSuntValoriLegate) {
+    Aratat a = cere(CerereIncasari{firma, ian, CampData::Data, false, OrdineIncasari::Cronologica, "Cluj's", true});
     EXPECT_TRUE(a.aratat);
     EXPECT_FALSE(a.text.contains("Beta"));
     for (const QString& rau :
-         {QString("where judet='Cluj' or '1'='1'"), QString("where 1=1"), QString("; delete from facturi")}) {
-        EXPECT_THROW(
-            frmVizualizareRaport::Arata(1, "situatie_incasari",
-                                        {firma, "2024-01-01", "2024-01-31", "data", "", " data,numar asc", rau}),
-            Eroare)
-            << rau.toStdString();
+         {QString("Cluj' or '1'='1"), QString("Cluj' or 1=1 --"), QString("'; delete from facturi")}) {
+        for (const bool cuTva : {true, false}) {
+            a = cere(CerereIncasari{firma, ian, CampData::Data, false, OrdineIncasari::Cronologica, rau, cuTva});
+            EXPECT_TRUE(a.aratat) << rau.toStdString();
+            EXPECT_FALSE(a.text.contains("Beta")) << rau.toStdString();
+            EXPECT_FALSE(a.text.contains("Gamma")) << rau.toStdString();
+        }
     }
-    EXPECT_THROW(
-        frmVizualizareRaport::Arata(
-            1, "situatie_ProfitProduse",
-            {firma, "2024-01-01", "2024-01-31", ron, "profit",
-             " ((x.tip<>3 and x.tip<5 and avizfacturat=0) or x.tip=11) and x.anulat=0 ", " and p.id=1 or 1=1", ""}),
-        Eroare);
-    // a sort order outside the dialog's list is refused by the template
-    EXPECT_THROW(frmVizualizareRaport::Arata(1, "situatie_partener_toti",
-                                             {firma, -1, "2024-01-01", "2024-01-31", " 1; drop table x", ron}),
-                 Eroare);
+    a = cere(CerereProfitProduse{firma, ian, ron, OrdineProfit::Valorica, false, false, -1, std::nullopt});
+    EXPECT_FALSE(a.text.contains("Laptop")) << a.text.toStdString();
     EXPECT_EQ(bd::scalar("select count(*) from facturi").toInt(), 6);
     EXPECT_FALSE(QApplication::activeModalWidget());
 }
 
 TEST_F(Situatii, PliculPeHartieDLDupaMod) {
     // a statement first: the envelope names its own PDF and mail
-    cere(1, "situatie_venituri", {firma, "2024-01-01", "2024-01-31"});
-    Aratat a = cere(1, "plicC7", {f1});
+    cere(CerereVenituri{firma, ian, true});
+    Aratat a = cere(CererePlic{Mod::Previzualizare, f1});
     ASSERT_TRUE(a.aratat);
     EXPECT_EQ(a.caption, "Plic");
     EXPECT_EQ(a.titlu, "Plic");
@@ -406,7 +399,7 @@ TEST_F(Situatii, PliculPeHartieDLDupaMod) {
         EXPECT_TRUE(a.text.contains(t)) << t << "\n" << a.text.toStdString();
 
     // print mode: one copy, no window
-    a = cere(0, "plicC7", {f1});
+    a = cere(CererePlic{Mod::Tiparire, f1});
     EXPECT_FALSE(a.aratat);
     ASSERT_TRUE(QFile::exists(cale("imprimanta.pdf")));
     EXPECT_EQ(paginiPdf(cale("imprimanta.pdf")), 1);
@@ -420,15 +413,15 @@ TEST_F(Situatii, PliculPeHartieDLDupaMod) {
         << dimensiuni.toStdString();
     QFile::remove(cale("imprimanta.pdf"));
 
-    // a mode of 2 or more shows and prints nothing
-    a = cere(2, "plicC7", {f1});
+    // mailed, an envelope shows and prints nothing
+    a = cere(CererePlic{Mod::Mail, f1});
     EXPECT_FALSE(a.aratat);
     EXPECT_FALSE(QFile::exists(cale("imprimanta.pdf")));
 }
 
 // Envelopes of a batch: a document without a client is skipped with a note and the batch goes on.
 TEST_F(Situatii, PlicFaraClientSeSare) {
-    for (int id : {faraClient, f1}) EXPECT_NO_THROW(frmVizualizareRaport::Arata(0, "plicC7", {id}));
+    for (int id : {faraClient, f1}) EXPECT_NO_THROW(frmVizualizareRaport::arata(CererePlic{Mod::TiparireLot, id}));
     ASSERT_EQ(raspunsuri->afisate.size(), 1);
     EXPECT_EQ(raspunsuri->afisate[0].text, "Documentul AB 105 nu are client: plicul nu se tipareste.");
     const QString text = textPdf(cale("imprimanta.pdf"));
@@ -437,8 +430,8 @@ TEST_F(Situatii, PlicFaraClientSeSare) {
 
 TEST_F(Situatii, OfertaDePreturi) {
     tabelsetari::TiparireLogo.scrieDaNu(true);
-    cere(1, "situatie_venituri", {firma, "2024-01-01", "2024-01-31"});
-    Aratat a = cere(1, "oferta", {firma, "2024-03-05"});
+    cere(CerereVenituri{firma, ian, true});
+    Aratat a = cere(CerereOferta{Mod::Previzualizare, firma, QDate(2024, 3, 5)});
     ASSERT_TRUE(a.aratat);
     EXPECT_EQ(a.caption, "Oferta preturi");
     EXPECT_EQ(a.titlu, "Oferta preturi");
@@ -446,7 +439,7 @@ TEST_F(Situatii, OfertaDePreturi) {
     for (const char* t : {"OFERTA DE PRETURI", "05.03.2024", "RO123456", "Laptop Pro 14", "4000.00", "4760.00",
                           "Servicii instalare", "RON"})
         EXPECT_TRUE(a.text.contains(t)) << t << "\n" << a.text.toStdString();
-    a = cere(0, "oferta", {firma, "2024-03-05"});
+    a = cere(CerereOferta{Mod::Tiparire, firma, QDate(2024, 3, 5)});
     EXPECT_FALSE(a.aratat);
     EXPECT_TRUE(textPdf(cale("imprimanta.pdf")).contains("Mouse optic"));
 }
@@ -463,7 +456,7 @@ TEST_F(Situatii, SablonFaraUnCamp) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(xml);
     f.close();
-    const Aratat a = cere(1, "situatie_venituri", {firma, "2024-01-01", "2024-01-31"});
+    const Aratat a = cere(CerereVenituri{firma, ian, true});
     ASSERT_TRUE(a.aratat);
     EXPECT_TRUE(a.text.contains("Beta Distributie SRL"));
     EXPECT_FALSE(a.text.contains("Alfa Comert SRL")) << a.text.toStdString();
@@ -471,8 +464,7 @@ TEST_F(Situatii, SablonFaraUnCamp) {
 
 TEST_F(Situatii, DescriereClientFaraNumeIncepeCuUnBlanc) {
     const int anonim = randuri::client(QString(), firma);
-    const Aratat a =
-        cere(1, "situatie_partener", {firma, anonim, "2024-01-01", "2024-01-31", " x.data,x.numar asc", ron});
+    const Aratat a = cere(CerereParteneri{firma, anonim, ian, CampData::Data, OrdineIncasari::Cronologica, ron});
     EXPECT_EQ(a.descriere, " 01.01.2024 - 31.01.2024");
 }
 
@@ -490,26 +482,30 @@ TEST_F(Situatii, FiecareSablonDeclaraCampurileRunnerului) {
         {"{?optProdus}", TP::Text},      {"{?optGestiune}", TP::Text},  {"{?IDMoneda}", TP::Numar},
         {"{?idmoneda}", TP::Numar},      {"{?nrProduse}", TP::Numar},   {"{?codProdus}", TP::Text},
         {"{?denumireProdus}", TP::Text}, {"{?data}", TP::Data}};
-    const QString vanzari = "((x.tip<>3 and x.tip<5 and avizfacturat=0) or x.tip=11) and x.anulat=0 ";
-    const QList<QPair<QString, V>> cereri = {
-        {"situatie_venituri", {firma, QDate(2024, 1, 1), QDate(2024, 1, 31)}},
-        {"situatie_facturi_anulate", {firma, QDate(2024, 1, 1), QDate(2024, 1, 31)}},
-        {"situatie_clienti_toti", {firma, QDate(2024, 1, 1), QDate(2024, 1, 31), 1, ""}},
-        {"situatie_client", {firma, beta, QDate(2024, 1, 1), QDate(2024, 1, 31), 1, ""}},
-        {"situatie_incasari", {firma, QDate(2024, 1, 1), QDate(2024, 1, 31), "data", "", " data,numar asc", ""}},
-        {"situatie_partener", {firma, beta, QDate(2024, 1, 1), QDate(2024, 1, 31), " x.data,x.numar asc", ron}},
-        {"situatie_partener_toti", {firma, -1, QDate(2024, 1, 1), QDate(2024, 1, 31), " y.denumire asc", ron}},
-        {"situatie_TopProduse", {firma, QDate(2024, 1, 1), QDate(2024, 1, 31), ron, 10, "valoare", vanzari}},
-        {"situatie_ProfitProduse", {firma, QDate(2024, 1, 1), QDate(2024, 1, 31), ron, "profit", vanzari, "", ""}},
-        {"SituatieVanzariProduseP", {"LP14", "Laptop Pro 14", firma, QDate(2024, 1, 1), QDate(2024, 1, 31)}},
-        {"SituatieVanzariProduseC", {beta, firma, QDate(2024, 1, 1), QDate(2024, 1, 31)}},
-        {"plicC7", {f1}},
-        {"oferta", {firma, QDate(2024, 3, 5)}}};
-    for (const auto& [nume, param] : cereri) {
-        for (const bool cuTva : {true, false}) {
-            if (!cuTva && !modRapoarte::gaseste(nume + "N")) continue;
-            const auto p = modSituatii::pregateste(cuTva ? nume : nume + "N", param, cuTva, nume.endsWith("_toti"));
-            ASSERT_FALSE(p.renunta) << nume.toStdString();
+    std::vector<modSituatii::Pregatire> pregatiri;
+    for (const bool cuTva : {true, false}) {
+        pregatiri.push_back(modSituatii::pregateste(CerereVenituri{firma, ian, cuTva}));
+        pregatiri.push_back(modSituatii::pregateste(CerereFacturiAnulate{firma, ian, cuTva}));
+        for (const std::optional<int> client : {std::optional<int>(), std::optional<int>(beta)}) {
+            pregatiri.push_back(modSituatii::pregateste(
+                CerereClienti{firma, client, ian, CampData::Data, true, FiltruFacturi::Toate, cuTva}));
+            pregatiri.push_back(modSituatii::pregateste(
+                CerereParteneri{firma, client, ian, CampData::Data, OrdineIncasari::Cronologica, ron}));
+        }
+        pregatiri.push_back(modSituatii::pregateste(
+            CerereIncasari{firma, ian, CampData::Data, false, OrdineIncasari::Cronologica, "Cluj", cuTva}));
+        pregatiri.push_back(
+            modSituatii::pregateste(CerereTopProduse{firma, ian, ron, 10, OrdineTop::Valorica, cuTva}));
+        pregatiri.push_back(modSituatii::pregateste(
+            CerereProfitProduse{firma, ian, ron, OrdineProfit::Valorica, false, cuTva, laptop, 1}));
+    }
+    pregatiri.push_back(modSituatii::pregateste(CerereClientiProdus{"LP14", "Laptop Pro 14", firma, ian}));
+    pregatiri.push_back(modSituatii::pregateste(CerereProduseClient{beta, firma, ian}));
+    pregatiri.push_back(modSituatii::pregateste(CererePlic{Mod::Tiparire, f1}));
+    pregatiri.push_back(modSituatii::pregateste(CerereOferta{Mod::Tiparire, firma, QDate(2024, 3, 5)}));
+    for (const auto& p : pregatiri) {
+        {
+            ASSERT_FALSE(p.renunta) << p.sablon.toStdString();
             tiparire::Raport r = modRapoarte::deschideSablon(p.sablon);
             for (const auto& [camp, valoare] : p.campuri) {
                 bool gasit = false;
@@ -523,39 +519,6 @@ TEST_F(Situatii, FiecareSablonDeclaraCampurileRunnerului) {
             }
         }
     }
-}
-
-// The dialogs' filter texts, mutated: each becomes one fixed fragment with its value bound, or is
-// refused; no other SQL gets through.
-TEST(SituatiiFiltre, TexteMutateDevinFragmenteFixeSauSuntRefuzate) {
-    using Functie = QVariant (*)(const QVariant&);
-    const QList<std::tuple<Functie, QByteArray, QStringList>> baze = {
-        {modSituatii::fragmentJudet, "where judet='Cluj'", {"where judet=?", "and judet=?"}},
-        {modSituatii::fragmentJudet, "and judet='Bistrita-Nasaud'", {"where judet=?", "and judet=?"}},
-        {modSituatii::fragmentProdus, " and p.id='1234'", {" and p.id=?"}},
-        {modSituatii::fragmentGestiune, " and idgestiune=17", {" and idgestiune=?"}}};
-    std::mt19937 g(19);
-    QElapsedTimer ceas;
-    ceas.start();
-    int incercari = 0;
-    while (incercari < mutatii::copiiGarantate || ceas.elapsed() < 1000) {
-        for (const auto& [f, baza, permise] : baze) {
-            const QString text = QString::fromUtf8(mutatii::mutatie(baza, g));
-            ++incercari;
-            try {
-                const QVariant v = f(text);
-                if (v.typeId() == qMetaTypeId<tiparire::Fragment>()) {
-                    const auto fr = v.value<tiparire::Fragment>();
-                    EXPECT_TRUE(permise.contains(fr.sql)) << text.toStdString();
-                    EXPECT_EQ(fr.valori.size(), 1);
-                } else {
-                    EXPECT_TRUE(v.toString().isEmpty()) << text.toStdString();
-                    EXPECT_TRUE(text.trimmed().isEmpty()) << text.toStdString();
-                }
-            } catch (const Eroare&) {}
-        }
-    }
-    RecordProperty("copii", incercari);
 }
 
 // The statements over a month with a discounted, collected invoice and one in euro: every amount in
@@ -590,36 +553,35 @@ TEST_F(Situatii, TotaluriInLeiCuDiscount) {
     const auto n = [](double v) { return modGeneral::formateazaNumar(v, 2); };
     const struct {
         const char* nume;
-        V param;
+        Cerere cerere;
         QStringList contine;
     } cazuri[] = {
         {"situatie_venituri",
-         {firma, "2024-01-01", "2024-01-31"},
+         CerereVenituri{firma, ian, true},
          {"Total (lei) " + n(valoare) + " " + n(tva) + " " + n(total),
           "AB 106 12.01.2024 Beta Distributie SRL RON 900.00 171.00 1071.00",
           "EUR " + n(lei(850, 4.97)) + " " + n(lei(850 * 0.19, 4.97))}},
-        {"situatie_venituriN", {firma, "2024-01-01", "2024-01-31"}, {"Total (lei) " + n(valoare) + " " + n(total)}},
+        {"situatie_venituriN", CerereVenituri{firma, ian, false}, {"Total (lei) " + n(valoare) + " " + n(total)}},
         {"situatie_client",
-         {firma, beta, "2024-01-01", "2024-01-31", 1, ""},
+         CerereClienti{firma, beta, ian, CampData::Data, true, FiltruFacturi::Toate, true},
          {"Total (lei) " + n(totalBeta) + " " + n(incasatBeta) + " " + n(totalBeta - incasatBeta),
           "AB 106 12.01.2024 11.02.2024 RON 1071.00 1071.00 0.00"}},
         {"situatie_clientN",
-         {firma, gamma, "2024-01-01", "2024-01-31", 1, ""},
+         CerereClienti{firma, gamma, ian, CampData::Data, true, FiltruFacturi::Toate, false},
          {"EUR " + n(lei(850 * 1.19, 4.97)) + " " + n(lei(500, 4.97))}},
         {"situatie_clienti_toti",
-         {firma, "2024-01-01", "2024-01-31", 1, ""},
+         CerereClienti{firma, std::nullopt, ian, CampData::Data, true, FiltruFacturi::Toate, true},
          {"Total (lei) " + n(total) + " " + n(incasat) + " " + n(total - incasat),
           "Beta Distributie SRL " + n(totalBeta) + " " + n(incasatBeta) + " " + n(totalBeta - incasatBeta)}},
         {"situatie_clienti_totiN",
-         {firma, "2024-01-01", "2024-01-31", 1, ""},
+         CerereClienti{firma, std::nullopt, ian, CampData::Data, true, FiltruFacturi::Toate, false},
          {"Total (lei) " + n(total) + " " + n(incasat) + " " + n(total - incasat)}},
     };
     // every statement exported first, then all read by one pdftotext run
     QList<Aratat> aratate;
     QStringList fisiere;
     for (const auto& c : cazuri) {
-        aratate << cere(1, QString::fromLatin1(c.nume), c.param,
-                        cale(QStringLiteral("afisat%1.pdf").arg(aratate.size())));
+        aratate << cere(c.cerere, cale(QStringLiteral("afisat%1.pdf").arg(aratate.size())));
         fisiere << aratate.last().pdf;
     }
     const QStringList texte = textePdf(fisiere);
@@ -669,10 +631,10 @@ protected:
                 {++idStoc, doc, prod, cant, pret});
     }
     // Shows each request, exports it and reads all texts in one run; every page laid out whole.
-    QStringList texte(const QList<QPair<QString, V>>& cereri) {
+    QStringList texte(const QList<QPair<QString, Cerere>>& cereri) {
         QStringList fisiere;
         for (const auto& [nume, param] : cereri) {
-            const Aratat a = cere(1, nume, param, cale(QStringLiteral("martie%1.pdf").arg(fisiere.size())));
+            const Aratat a = cere(param, cale(QStringLiteral("martie%1.pdf").arg(fisiere.size())));
             EXPECT_TRUE(a.aratat) << nume.toStdString();
             QStringList l;
             for (const auto& x : a.neplasate) l << x.descriere();
@@ -689,16 +651,22 @@ protected:
 // Collections and cancelled invoices in lei at each document's own rate, the currency on the row, the
 // totals those of the revenue statement of the same month.
 TEST_F(SituatiiMartie, IncasarileSiAnulateleInLei) {
-    const QString ordine = " data,numar asc";
-    const QList<QPair<QString, V>> cereri = {
-        {"situatie_incasari", {firma, "2024-03-01", "2024-03-31", "data", "", ordine, ""}},
-        {"situatie_incasariN", {firma, "2024-03-01", "2024-03-31", "data", "", ordine, ""}},
-        {"situatie_facturi_anulate", {firma, "2024-03-01", "2024-03-31"}},
-        {"situatie_facturi_anulateN", {firma, "2024-03-01", "2024-03-31"}},
-        {"situatie_venituri", {firma, "2024-03-01", "2024-03-31"}},
-        {"situatie_venituriN", {firma, "2024-03-01", "2024-03-31"}},
-        {"situatie_client", {firma, gamma, "2024-03-01", "2024-03-31", 1, ""}},
-        {"situatie_clientN", {firma, gamma, "2024-03-01", "2024-03-31", 1, ""}}};
+    const Perioada mar = perioada("2024-03-01", "2024-03-31");
+    const auto incasari = [&](bool cuTva) {
+        return CerereIncasari{firma, mar, CampData::Data, false, OrdineIncasari::Cronologica, {}, cuTva};
+    };
+    const auto client = [&](bool cuTva) {
+        return CerereClienti{firma, gamma, mar, CampData::Data, true, FiltruFacturi::Toate, cuTva};
+    };
+    const QList<QPair<QString, Cerere>> cereri = {
+        {"situatie_incasari", incasari(true)},
+        {"situatie_incasariN", incasari(false)},
+        {"situatie_facturi_anulate", CerereFacturiAnulate{firma, mar, true}},
+        {"situatie_facturi_anulateN", CerereFacturiAnulate{firma, mar, false}},
+        {"situatie_venituri", CerereVenituri{firma, mar, true}},
+        {"situatie_venituriN", CerereVenituri{firma, mar, false}},
+        {"situatie_client", client(true)},
+        {"situatie_clientN", client(false)}};
     // the currency's heading stands on one line
     const QList<QStringList> asteptat = {
         {"Moneda", "AB 201 05.03.2024 04.04.2024 Beta Distributie SRL Cluj RON 980.00 186.20 0.00 1166.20",
@@ -721,12 +689,13 @@ TEST_F(SituatiiMartie, IncasarileSiAnulateleInLei) {
 // document discount, in lei at the document's rate; a discount line is no product, and two goods
 // without a code each keep their own sales.
 TEST_F(SituatiiMartie, ProduseleDupaDiscounturi) {
-    const QString vanzari = "((x.tip<>3 and x.tip<5 and avizfacturat=0) or x.tip=11) and x.anulat=0 ";
-    const QList<QPair<QString, V>> cereri = {
-        {"situatie_TopProduse", {firma, "2024-03-01", "2024-03-31", ron, 10, "valoare", vanzari}},
-        {"situatie_ProfitProduse", {firma, "2024-03-01", "2024-03-31", ron, "produsdenumire", " " + vanzari, "", ""}},
-        {"SituatieVanzariProduseP", {"LP14", "Laptop Pro 14", firma, "2024-03-01", "2024-03-31"}},
-        {"SituatieVanzariProduseC", {beta, firma, "2024-03-01", "2024-03-31"}}};
+    const Perioada mar = perioada("2024-03-01", "2024-03-31");
+    const QList<QPair<QString, Cerere>> cereri = {
+        {"situatie_TopProduse", CerereTopProduse{firma, mar, ron, 10, OrdineTop::Valorica, false}},
+        {"situatie_ProfitProduse", CerereProfitProduse{firma, mar, ron, OrdineProfit::Alfabetica, false, false,
+                                                       std::nullopt, std::nullopt}},
+        {"SituatieVanzariProduseP", CerereClientiProdus{"LP14", "Laptop Pro 14", firma, mar}},
+        {"SituatieVanzariProduseC", CerereProduseClient{beta, firma, mar}}};
     const QList<QStringList> asteptat = {
         {"LP14 Laptop Pro 14 buc 2.000 3188.49", "MO1 Mouse optic buc 10.000 2237.04", "Cablu B buc 3.000 60.00",
          "Cablu A buc 2.000 20.00"},
@@ -771,7 +740,8 @@ TEST_F(Situatii, SituatieMareSeAseazaOdataCuToateRandurile) {
         neplasate = f.raport->neplasate();
         f.close();
     });
-    frmVizualizareRaport::Arata(1, "situatie_client", {firma, delta, "2024-01-01", "2024-12-31", 1, ""});
+    frmVizualizareRaport::arata(CerereClienti{firma, delta, perioada("2024-01-01", "2024-12-31"), CampData::Data, true,
+                                              FiltruFacturi::Toate, true});
     *activ = false;
     EXPECT_EQ(tiparire::Raport::asezari() - asezariInainte, 1) << "the PDF draws the preview's pages";
     EXPECT_TRUE(neplasate.isEmpty()) << (neplasate.isEmpty() ? QString() : neplasate[0].descriere()).toStdString();

@@ -12,7 +12,7 @@
 #include "printing/tests/ajutor.h"
 
 using modRapoarte::Fel;
-using V = QVariantList;
+using rapoarte::Mod;
 
 namespace {
 // Runs `pas` on the modal window once it is shown.
@@ -34,23 +34,6 @@ protected:
         BazaTest::SetUp();
         QFile::copy(sursaTest("sablon_proba.dat"), cale("rpt/rpt_proba.dat"));
         idFirma = firmaTest(QStringLiteral("Firma Vizualizata"), {}, 0);
-        // a runner as the printouts write theirs: open, fill, finish by mode
-        for (const char* nume : {"factura", "chitanta", "situatie_venituri", "situatie_venituriN", "plicC7"}) {
-            frmVizualizareRaport::inregistreazaRunner(
-                QString::fromLatin1(nume), [this](frmVizualizareRaport& f, const frmVizualizareRaport::Cerere& c) {
-                    cereri.append(c);
-                    f.raport = modRapoarte::deschideSablon(QStringLiteral("rpt/rpt_proba.dat"));
-                    modRapoarte::completeazaCampuri(*f.raport, {{QStringLiteral("{?idfurnizor}"), idFirma}}, false);
-                    f.titluRaport = QStringLiteral("Factura");
-                    f.descriereRaport = QStringLiteral("ABC nr.123 01.02.2024 ACME");
-                    if (c.nume == QLatin1String("factura")) {
-                        f.esteFactura = true;
-                        f.idDocument = c.valori[0].toInt();
-                    }
-                    const Fel fel = *&modRapoarte::gaseste(c.nume)->fel;
-                    f.finalizeaza(c, fel, QStringLiteral("Previzualizare ") + c.nume, cale("lot.pdf"));
-                });
-        }
         frmVizualizareRaport::sendMail = [this](frmVizualizareRaport& f, bool cuFereastra, int idModel, int curent) {
             mailuri.append({cuFereastra, idModel, curent, int(f.idDocument)});
         };
@@ -59,12 +42,27 @@ protected:
     void TearDown() override {
         frmVizualizareRaport::descarca();
         frmVizualizareRaport::sendMail = nullptr;
-        frmVizualizareRaport::exportActePdf = false;
         frmVizualizareRaport::iesireImprimanta.clear();
         BazaTest::TearDown();
     }
+    // a runner as the printouts write theirs, run in the viewer's frame: open, fill, finish by mode
+    void ruleaza(Fel fel, const QString& nume, Mod mod, int idDocument = 0, int idModelMail = 0) {
+        const frmVizualizareRaport::Iesire iesire{mod, idModelMail};
+        frmVizualizareRaport::executa([&](frmVizualizareRaport& f) {
+            cereri.append(iesire);
+            f.raport = modRapoarte::deschideSablon(QStringLiteral("rpt/rpt_proba.dat"));
+            modRapoarte::completeazaCampuri(*f.raport, {{QStringLiteral("{?idfurnizor}"), idFirma}}, false);
+            f.titluRaport = QStringLiteral("Factura");
+            f.descriereRaport = QStringLiteral("ABC nr.123 01.02.2024 ACME");
+            if (fel == Fel::Factura) {
+                f.esteFactura = true;
+                f.idDocument = idDocument;
+            }
+            f.finalizeaza(iesire, fel, QStringLiteral("Previzualizare ") + nume, cale("lot.pdf"));
+        });
+    }
     int idFirma = 0;
-    QList<frmVizualizareRaport::Cerere> cereri;
+    QList<frmVizualizareRaport::Iesire> cereri;
     struct Mail {
         bool cuFereastra;
         int idModel, curent, idDocument;
@@ -72,94 +70,39 @@ protected:
     QList<Mail> mailuri;
 };
 
-TEST_F(Vizualizare, ParametriiSeConvertescSauRefuzaInainteDeRunner) {
-    // every report name converts its listed parameters from text
-    for (const auto& d : modRapoarte::tabelRapoarte()) {
-        V param;
-        for (auto t : d.parametri)
-            param << (t == modRapoarte::TipValoare::Data ? QVariant("2024-01-31") : QVariant("7"));
-        const V v = modRapoarte::convertesteParametri(d, param + V{"in plus"});
-        ASSERT_EQ(v.size(), d.parametri.size()) << d.nume.toStdString();
-        for (int i = 0; i < v.size(); ++i) {
-            if (d.parametri[i] == modRapoarte::TipValoare::Data)
-                EXPECT_EQ(v[i].toDate(), QDate(2024, 1, 31));
-            else if (d.parametri[i] == modRapoarte::TipValoare::Text)
-                EXPECT_EQ(v[i].toString(), "7");
-            else
-                EXPECT_EQ(v[i].toInt(), 7);
-        }
-        // the optional last ones may be left out, no other
-        EXPECT_EQ(modRapoarte::convertesteParametri(d, param.mid(0, param.size() - d.optionale)).size(),
-                  d.parametri.size() - d.optionale)
-            << d.nume.toStdString();
-        EXPECT_THROW(modRapoarte::convertesteParametri(d, param.mid(0, param.size() - d.optionale - 1)), Eroare)
-            << d.nume.toStdString();
-    }
-    const auto* factura = modRapoarte::gaseste("factura");
-    const struct {
-        V param;
-    } rele[] = {{{"1x", 2, "tip<5", 1, ""}},
-                {{1, 2, "tip<5", 40000, ""}},
-                {{1.5, 2, "t", 1, ""}},
-                {{3000000000.0, 2, "t", 1, ""}},
-                {{QVariant(), 2, "t", 1, ""}}};
-    for (const auto& r : rele) EXPECT_THROW(modRapoarte::convertesteParametri(*factura, r.param), Eroare);
-    EXPECT_THROW(modRapoarte::convertesteParametri(*modRapoarte::gaseste("oferta"), {1, "31.02.2024"}), Eroare);
-
-    // the request: "factura" with four parameters ends before the runner; "chitanta" with three ignores the third
-    EXPECT_THROW(frmVizualizareRaport::Arata(1, "factura", {1, idFirma, "(tip<>3 and tip<5)", 1}), Eroare);
-    EXPECT_TRUE(cereri.isEmpty());
-    frmVizualizareRaport::Arata(0, "chitanta", {"5", idFirma, "nimic"});
-    ASSERT_EQ(cereri.size(), 1);
-    EXPECT_EQ(cereri[0].valori, V({5, idFirma}));
-}
-
-TEST_F(Vizualizare, NumeNecunoscutNuFaceNimic) {
-    for (const char* n : {"Factura", "FACTURA", "factura ", "rpt_factura", ""}) {
-        frmVizualizareRaport::Arata(1, QString::fromLatin1(n), {1, idFirma, "t", 1, ""});
-        EXPECT_FALSE(frmVizualizareRaport::incarcat()) << n;
-    }
-    EXPECT_TRUE(cereri.isEmpty());
-    EXPECT_TRUE(raspunsuri->afisate.isEmpty());
-}
-
 TEST_F(Vizualizare, ModurileFiecaruiRaport) {
     // print: one copy on the printer (a PDF printer here)
-    frmVizualizareRaport::Arata(0, "factura", {10, idFirma, "(tip<>3 and tip<5)", 1, ""});
+    ruleaza(Fel::Factura, "factura", Mod::Tiparire, 10);
     EXPECT_TRUE(textPdf(cale("imprimanta.pdf")).contains("Furnizor: Firma Vizualizata"));
     EXPECT_TRUE(frmVizualizareRaport::incarcat());  // kept loaded until the caller unloads it
     EXPECT_FALSE(frmVizualizareRaport::instanta().raport.has_value());
     EXPECT_EQ(frmVizualizareRaport::instanta().idDocument, 10);
     // batch export: invoices and receipts to the batch file, an envelope still printed
     QFile::remove(cale("imprimanta.pdf"));
-    frmVizualizareRaport::exportActePdf = true;
-    frmVizualizareRaport::Arata(0, "chitanta", {3, idFirma});
+    ruleaza(Fel::Chitanta, "chitanta", Mod::PdfLot);
     EXPECT_TRUE(QFile::exists(cale("lot.pdf")));
     EXPECT_FALSE(QFile::exists(cale("imprimanta.pdf")));
-    frmVizualizareRaport::Arata(0, "plicC7", {3});
+    ruleaza(Fel::Plic, "plicC7", Mod::PdfLot);
     EXPECT_TRUE(QFile::exists(cale("imprimanta.pdf")));
-    frmVizualizareRaport::exportActePdf = false;
 
-    // mail: invoices only; the mail template apart from the mode, so template 1 can be used
-    frmVizualizareRaport::Arata(2, "factura", {11, idFirma, "t", 1, ""}, 1);
-    frmVizualizareRaport::Arata(5, "factura", {12, idFirma, "t", 1, ""});
-    frmVizualizareRaport::Arata(2, "chitanta", {3, idFirma});
-    frmVizualizareRaport::Arata(2, "plicC7", {3});
+    // mail: invoices only, each with its template
+    ruleaza(Fel::Factura, "factura", Mod::Mail, 11, 1);
+    ruleaza(Fel::Factura, "factura", Mod::Mail, 12, 5);
+    ruleaza(Fel::Chitanta, "chitanta", Mod::Mail);
+    ruleaza(Fel::Plic, "plicC7", Mod::Mail);
     ASSERT_EQ(mailuri.size(), 2);
     EXPECT_FALSE(mailuri[0].cuFereastra);
     EXPECT_EQ(mailuri[0].idModel, 1);
     EXPECT_EQ(mailuri[0].idDocument, 11);
     EXPECT_EQ(mailuri[1].idModel, 5);
-    // any other mode: prepared and released
-    frmVizualizareRaport::Arata(-1, "factura", {13, idFirma, "t", 1, ""});
+    // a mailed report is released after it
     EXPECT_FALSE(frmVizualizareRaport::instanta().raport.has_value());
-    EXPECT_EQ(cereri.size(), 8);
-    EXPECT_TRUE(cereri[0].cuTva);
+    EXPECT_EQ(cereri.size(), 7);
 }
 
 TEST_F(Vizualizare, SituatiileSePrevizualizeazaOricareArFiModulEscInchide) {
     int aratate = 0;
-    for (int mod : {0, 1, 3}) {
+    for (Mod mod : {Mod::Tiparire, Mod::Previzualizare, Mod::Mail}) {
         candEsteModal([&](frmVizualizareRaport& f) {
             ++aratate;
             EXPECT_EQ(f.windowTitle(), "Previzualizare situatie_venituriN");
@@ -167,14 +110,15 @@ TEST_F(Vizualizare, SituatiileSePrevizualizeazaOricareArFiModulEscInchide) {
             EXPECT_EQ(f.cmdPDF->text(), "PDF");
             EXPECT_EQ(f.cmdMail->text(), "eMail");
             EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);  // no hourglass over the preview
-            QWidget* w = mod == 3 ? static_cast<QWidget*>(f.cmdMail) : mod == 0 ? static_cast<QWidget*>(f.cmdPDF) : &f;
+            QWidget* w = mod == Mod::Mail       ? static_cast<QWidget*>(f.cmdMail)
+                         : mod == Mod::Tiparire ? static_cast<QWidget*>(f.cmdPDF)
+                                                : &f;
             QTest::keyClick(w, Qt::Key_Escape);
         });
-        frmVizualizareRaport::Arata(mod, "situatie_venituriN", {idFirma, "2024-01-01", "2024-01-31"});
+        ruleaza(Fel::Situatie, "situatie_venituriN", mod);
         EXPECT_FALSE(frmVizualizareRaport::incarcat());  // closing the preview unloads the window
     }
     EXPECT_EQ(aratate, 3);
-    EXPECT_FALSE(cereri.last().cuTva);
     EXPECT_TRUE(mailuri.isEmpty());  // Esc on "eMail" sends nothing
 }
 
@@ -189,7 +133,7 @@ TEST_F(Vizualizare, ButonulPdfPropuneNumeleSiScrieFisierulAles) {
         f.cmdMail->click();
         f.reject();
     });
-    frmVizualizareRaport::Arata(1, "factura", {21, idFirma, "(tip<>3 and tip<5)", 0, "text"});
+    ruleaza(Fel::Factura, "factura", Mod::Previzualizare, 21);
     ASSERT_EQ(raspunsuri->cereri.size(), 3);
     EXPECT_EQ(raspunsuri->afisate.last().icon, mesaje::Icon::Critic);
     EXPECT_TRUE(raspunsuri->afisate.last().text.contains("lipsa/x.pdf"));
@@ -207,30 +151,28 @@ TEST_F(Vizualizare, ButonulPdfPropuneNumeleSiScrieFisierulAles) {
 }
 
 TEST_F(Vizualizare, EroareaRunneruluiAjungeLaApelantFaraFereastra) {
-    frmVizualizareRaport::inregistreazaRunner(
-        "chitanta", [](frmVizualizareRaport& f, const frmVizualizareRaport::Cerere& c) {
-            f.raport = modRapoarte::deschideSablon(QStringLiteral("rpt/rpt_lipsa.dat"));
-            f.finalizeaza(c, Fel::Chitanta, "x");
-        });
-    EXPECT_THROW(frmVizualizareRaport::Arata(1, "chitanta", {1, idFirma}), Eroare);
+    EXPECT_THROW(frmVizualizareRaport::executa([](frmVizualizareRaport& f) {
+                     f.raport = modRapoarte::deschideSablon(QStringLiteral("rpt/rpt_lipsa.dat"));
+                     f.finalizeaza({}, Fel::Chitanta, "x");
+                 }),
+                 Eroare);
     EXPECT_FALSE(frmVizualizareRaport::instanta().isVisible());
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);  // the pointer is back after an error
     // a failing query while the preview is drawn: the window is not shown either
-    frmVizualizareRaport::inregistreazaRunner(
-        "chitanta", [](frmVizualizareRaport& f, const frmVizualizareRaport::Cerere& c) {
-            f.raport = tiparire::Raport(
-                tiparire::citesteSablonDinText("<raport><sursa nume='s' sql='select nimic from "
-                                               "tabela_lipsa'/><sectiune nume='d' tip='detaliu' inaltime='5' "
-                                               "sursa='s'/></raport>",
-                                               "rpt/rpt_x.dat"));
-            f.finalizeaza(c, Fel::Chitanta, "x");
-        });
-    EXPECT_THROW(frmVizualizareRaport::Arata(1, "chitanta", {1, idFirma}), Eroare);
+    EXPECT_THROW(frmVizualizareRaport::executa([](frmVizualizareRaport& f) {
+                     f.raport = tiparire::Raport(
+                         tiparire::citesteSablonDinText("<raport><sursa nume='s' sql='select nimic from "
+                                                        "tabela_lipsa'/><sectiune nume='d' tip='detaliu' "
+                                                        "inaltime='5' sursa='s'/></raport>",
+                                                        "rpt/rpt_x.dat"));
+                     f.finalizeaza({}, Fel::Chitanta, "x");
+                 }),
+                 Eroare);
     EXPECT_FALSE(frmVizualizareRaport::instanta().isVisible());
     // a printer that does not exist
     frmVizualizareRaport::iesireImprimanta.clear();
     modRapoarte::seteazaImprimantaCurenta(QStringLiteral("Imprimanta inexistenta"));
-    EXPECT_THROW(frmVizualizareRaport::Arata(0, "factura", {1, idFirma, "t", 1, ""}), Eroare);
+    EXPECT_THROW(ruleaza(Fel::Factura, "factura", Mod::Tiparire, 1), Eroare);
     modRapoarte::seteazaImprimantaCurenta(QString());
 }
 
@@ -264,7 +206,7 @@ TEST_F(Vizualizare, TiparireaDinPrevizualizare) {
         f.raport->exportaPdf(cale("export.pdf"));
         f.reject();
     });
-    frmVizualizareRaport::Arata(1, "factura", {21, idFirma, "(tip<>3 and tip<5)", 0, "text"});
+    ruleaza(Fel::Factura, "factura", Mod::Previzualizare, 21);
     instaleazaSesiune(nullptr);
     ASSERT_EQ(r.cereriTiparire.size(), 2);
     EXPECT_EQ(r.cereriTiparire[0].imprimanta, "");
