@@ -281,9 +281,9 @@ int main(int argc, char** argv) {
         f.close();
     });
     const double memorie = memorieAdaugataKb([&] {
-        frmVizualizareRaport::Arata(
-            1, QStringLiteral("situatie_client"),
-            {idFurnizor, 2, QStringLiteral("2024-01-01"), QStringLiteral("2024-12-31"), 1, QString()});
+        frmVizualizareRaport::arata(rapoarte::CerereClienti{idFurnizor, 2, {QDate(2024, 1, 1), QDate(2024, 12, 31)},
+                                                            rapoarte::CampData::Data, true,
+                                                            rapoarte::FiltruFacturi::Toate, true});
     });
     const int asezari = tiparire::Raport::asezari() - asezariInainte;
     int paginiLista = 0;

@@ -8,7 +8,7 @@
 #include "doclist/frmFacturi.h"
 #include "doclist/modelListaDocumente.h"
 #include "doclist/tests/fixtura_lista.h"
-#include "printing/socluriRapoarte.h"
+#include "printing/tests/cereredescrisa.h"
 #include "testsupport/ferestre.h"
 #include "ui/rapoarte.h"
 #include "ui/socluneutre.h"
@@ -60,7 +60,8 @@ protected:
     EditorFals editor;
     QList<CerereInregistrata> cereri;
     // the typed requests as the viewer gets them
-    SocluRapoarte vizualizator{[this](int mod, const QString& nume, const QVariantList& p) {
-        cereri.append({mod, nume, p});
+    VizualizatorInregistrat vizualizator{[this](const rapoarte::Cerere& c) {
+        const CerereDescrisa d = descrieCerere(c);
+        cereri.append({d.mod, d.nume, d.valori});
     }};
 };

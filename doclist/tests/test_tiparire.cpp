@@ -130,7 +130,11 @@ TEST_F(TiparireLista, DocumentInAlbPrinMotorulReal) {
     // the same document as the options' model 1 lays it out
     const QString pdf1 = cale("model1.pdf");
     frmVizualizareRaport::iesireImprimanta = pdf1;
-    frmVizualizareRaport::Arata(0, "factura", {d["alb"], firma, "tip<>3 and tip<5", 0, ""});
+    rapoarte::CerereDocument model1;
+    model1.mod = rapoarte::Mod::Tiparire;
+    model1.idFactura = d["alb"];
+    model1.idFurnizor = firma;
+    frmVizualizareRaport::arata(model1);
     frmVizualizareRaport::iesireImprimanta.clear();
     frmVizualizareRaport::descarca();
     auto text = [](const QString& fisier) {

@@ -117,7 +117,7 @@ struct Descriere {
                 : fragment(c.cuTva ? QStringLiteral("where judet=?") : QStringLiteral("and judet=?"), c.judet);
         return situatie(numeTva("situatie_incasari", c.cuTva),
                         {c.idFurnizor, data(c.perioada.inceput), data(c.perioada.sfarsit), modCereri::coloanaData(c.campData),
-                         c.doarNeincasate ? QStringLiteral(" and incasat<") + totalFactura : QString(),
+                         modCereri::filtruNeincasate(c.doarNeincasate),
                          modCereri::ordineIncasari(c.ordine), judet});
     }
     CerereDescrisa operator()(const CerereParteneri& c) const {

@@ -12,7 +12,7 @@
 #include "documents/socluriDocumente.h"
 #include "editor/socluriEditor.h"
 #include "fiscal/modBonFiscal.h"
-#include "printing/socluriRapoarte.h"
+#include "printing/tests/cereredescrisa.h"
 #include "program/inregistrare.h"
 #include "shell/tests/mediumain.h"
 #include "testsupport/randuri.h"
@@ -201,8 +201,10 @@ TEST_F(FacturaBonInMain, FacturaCuBonulEiSePlatesteCuBonul) {
 TEST_F(FacturaBonInMain, PrevizualizareaDupaInregistrare) {
     tabelsetari::TiparireDupaInregistrare.scrieText("True");
     QStringList aratate;
-    SocluRapoarte vizualizator(
-        [&](int, const QString& r, const QVariantList& p) { aratate << r + ":" + p.value(0).toString(); });
+    VizualizatorInregistrat vizualizator([&](const rapoarte::Cerere& c) {
+        const CerereDescrisa d = descrieCerere(c);
+        aratate << d.nume + ":" + d.valori.value(0).toString();
+    });
     rapoarte::Vizualizator* vechi = &rapoarte::vizualizator();
     rapoarte::inregistreaza(&vizualizator);
     compune();

@@ -8,7 +8,7 @@
 #include "core/tabelsetari.h"
 #include "documents/socluriDocumente.h"
 #include "editor/socluriEditor.h"
-#include "printing/socluriRapoarte.h"
+#include "printing/tests/cereredescrisa.h"
 #include "program/inregistrare.h"
 #include "shell/tests/mediumain.h"
 #include "testsupport/randuri.h"
@@ -102,10 +102,11 @@ TEST_F(InregistrareInMain, PrevizualizareaDupaInregistrare) {
     QStringList nume;
     QList<QVariantList> parametri;
     QList<int> moduri;
-    SocluRapoarte vizualizator([&](int mod, const QString& r, const QVariantList& p) {
-        moduri << mod;
-        nume << r;
-        parametri << p;
+    VizualizatorInregistrat vizualizator([&](const rapoarte::Cerere& c) {
+        const CerereDescrisa d = descrieCerere(c);
+        moduri << d.mod;
+        nume << d.nume;
+        parametri << d.valori;
     });
     rapoarte::Vizualizator* vechi = &rapoarte::vizualizator();
     rapoarte::inregistreaza(&vizualizator);

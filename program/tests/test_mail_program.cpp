@@ -43,23 +43,25 @@ protected:
         EXPECT_TRUE(
             QFile::copy(surse() + QStringLiteral("/printing/tests/sablon_proba.dat"), cale("rpt/rpt_proba.dat")));
         inregistreazaSubsistemele();
-        frmVizualizareRaport::inregistreazaRunner(
-            "factura", [](frmVizualizareRaport& f, const frmVizualizareRaport::Cerere& c) {
-                f.raport = modRapoarte::deschideSablon(QStringLiteral("rpt/rpt_proba.dat"));
-                modRapoarte::completeazaCampuri(*f.raport, {{QStringLiteral("{?idfurnizor}"), 1}}, false);
-                f.titluRaport = QStringLiteral("Factura");
-                f.descriereRaport = QStringLiteral("ABC nr.123 01.02.2024 ACME");
-                f.esteFactura = true;
-                f.emailClient = QStringLiteral("client@acme.test;");
-                f.idDocument = c.valori[0].toInt();
-                f.finalizeaza(c, modRapoarte::Fel::Factura, QStringLiteral("Factura"));
-            });
         return idModel;
+    }
+    // An invoice runner over the sample template, run in the viewer's frame.
+    static void factura(rapoarte::Mod mod, int idDocument, int idModelMail = 0) {
+        const frmVizualizareRaport::Iesire iesire{mod, idModelMail};
+        frmVizualizareRaport::executa([&](frmVizualizareRaport& f) {
+            f.raport = modRapoarte::deschideSablon(QStringLiteral("rpt/rpt_proba.dat"));
+            modRapoarte::completeazaCampuri(*f.raport, {{QStringLiteral("{?idfurnizor}"), 1}}, false);
+            f.titluRaport = QStringLiteral("Factura");
+            f.descriereRaport = QStringLiteral("ABC nr.123 01.02.2024 ACME");
+            f.esteFactura = true;
+            f.emailClient = QStringLiteral("client@acme.test;");
+            f.idDocument = idDocument;
+            f.finalizeaza(iesire, modRapoarte::Fel::Factura, QStringLiteral("Factura"));
+        });
     }
     void TearDown() override {
         frmVizualizareRaport::descarca();
         MainTest::TearDown();
-        inregistreazaSubsistemele();  // the real runners back for the tests that follow
     }
 };
 
@@ -68,8 +70,8 @@ TEST_F(MailInProgram, FacturaPrevizualizataPleacaPeMailCuModelul) {
     ASSERT_TRUE(server.pornit()) << server.eroare().toStdString();
     const int idModel = pregateste(server);
     ASSERT_GE(idModel, 1);
-    // the mail mode of a request: the template apart from the mode, without the compose window
-    frmVizualizareRaport::Arata(2, QStringLiteral("factura"), {10, 1, "t", 1, ""}, idModel);
+    // the mail mode of a request: its template, without the compose window
+    factura(rapoarte::Mod::Mail, 10, idModel);
 
     const auto primite = server.mesaje();
     ASSERT_EQ(primite.size(), 1) << raspunsuri->ultimulText().toStdString();
@@ -97,6 +99,12 @@ TEST_F(MailInProgram, FacturaPeriodicaEmisaPleacaPeMailCuModelulSablonului) {
     ASSERT_TRUE(server.pornit()) << server.eroare().toStdString();
     const int idModel = pregateste(server);
     ASSERT_EQ(idModel, 1) << "the first mail template: the id the old request took for a preview";
+    // an issued invoice to a client with an address, printed by the real runner
+    bd::executa(QStringLiteral("insert into clienti (id, denumire, email, idfurnizor) values (1, 'ACME', "
+                               "'client@acme.test', 1)"));
+    bd::executa(QStringLiteral("insert into facturi (id, tip, idfurnizor, idclient, serie, numar, data, scadenta, "
+                               "totalvaloare, totaltva, precizie) values (10, 1, 1, 1, 'ABC', 123, '2024-02-01', "
+                               "'2024-03-01', 100, 19, 2)"));
     auto* soclu = dynamic_cast<SocluFacturareAutomata*>(&socluri::facturareAutomata());
     ASSERT_TRUE(soclu && soclu->trimiteMail);
     EXPECT_TRUE(soclu->trimiteMail(10, 1, idModel));
@@ -132,7 +140,7 @@ TEST_F(MailInProgram, ButonulEmailAlPrevizualizariiDeschideFereastraCuModelulFac
         v->cmdMail->click();
         v->reject();
     });
-    frmVizualizareRaport::Arata(1, QStringLiteral("factura"), {10, 1, "t", 1, ""});
+    factura(rapoarte::Mod::Previzualizare, 10);
     EXPECT_TRUE(compus);
     const auto primite = server.mesaje();
     ASSERT_EQ(primite.size(), 1) << raspunsuri->ultimulText().toStdString();

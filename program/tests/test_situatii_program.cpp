@@ -4,14 +4,12 @@
 #include "catalogue/frmNomenclator.h"
 #include "core/bazadate.h"
 #include "printing/frmVizualizareRaport.h"
-#include "printing/modSituatii.h"
 #include "program/inregistrare.h"
 #include "shell/tests/mediumain.h"
 #include "testsupport/randuri.h"
 #include "ui/rapoarte.h"
 
-// The statements and the offer as the program wires them: every report name has its runner, and the
-// catalogue's offer reaches the viewer.
+// The statements and the offer as the program wires them: the catalogue's offer reaches the viewer.
 class SituatiiInProgram : public MainTest {
 protected:
     void TearDown() override {
@@ -31,8 +29,6 @@ protected:
 
 TEST_F(SituatiiInProgram, OfertaDinNomenclatorAjungeLaVizualizare) {
     inregistreazaSubsistemele();
-    for (const QString& nume : modSituatii::rapoarte())
-        EXPECT_TRUE(frmVizualizareRaport::areRunner(nume)) << nume.toStdString();
 
     const int firma = randuri::firma(QStringLiteral("Alfa Comert SRL"));
     sesiune_.seteazaFirma({firma, QStringLiteral("Alfa Comert SRL"), true, false});

@@ -97,7 +97,6 @@ TEST_F(TiparireActeInProgram, LotulDinListaFirmelorDevineFisierePdf) {
     EXPECT_TRUE(factura.contains("Produs tiparit")) << factura.toStdString();
     EXPECT_TRUE(factura.contains("Client Unu SRL"));
     EXPECT_FALSE(frmVizualizareRaport::incarcat()) << "the viewer is unloaded after each document";
-    EXPECT_FALSE(frmVizualizareRaport::exportActePdf) << "the batch's PDF choice ends with it";
 
     // a second run overwrites nothing: the year goes into the names
     ruleaza(1);

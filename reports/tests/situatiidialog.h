@@ -14,8 +14,7 @@
 #include "partners/modJudete.h"
 #include "printing/modSituatii.h"
 #include "printing/sablonraport.h"
-#include "printing/socluriRapoarte.h"
-#include "printing/tests/parametriraport.h"
+#include "printing/tests/cereredescrisa.h"
 #include "testsupport/mediutest.h"
 #include "testsupport/randuri.h"
 #include "ui/rapoarte.h"
@@ -25,7 +24,7 @@ struct CerereInregistrata {
     int mod = 0;
     QString nume;
     QStringList parametri;
-    bool dataClienti = true, dataParteneri = true;  // the runners' date option during the request
+    bool dataClienti = true, dataParteneri = true;  // the request's date column: true for the document date
 };
 
 struct ParteneriCautare : socluri::ParteneriNeutru {
@@ -115,10 +114,9 @@ protected:
     int firma = 0, ron = 0;
     QList<CerereInregistrata> cereri;
     // the dialogs' typed requests as the viewer gets them
-    SocluRapoarte vizualizator{[this](int mod, const QString& nume, const QVariantList& p) {
-        CerereInregistrata c{mod, nume, {}, modSituatii::optiuneDataClienti(), modSituatii::optiuneDataParteneri()};
-        for (const auto& v : p) c.parametri << descrie(v);
-        cereri << c;
+    VizualizatorInregistrat vizualizator{[this](const rapoarte::Cerere& c) {
+        const CerereDescrisa d = descrieCerere(c);
+        cereri << CerereInregistrata{d.mod, d.nume, d.parametri(), d.dataClienti, d.dataParteneri};
     }};
     ParteneriCautare parteneri;
     CatalogCautare catalog;

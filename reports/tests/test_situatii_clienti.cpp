@@ -75,12 +75,11 @@ TEST_F(SituatieClienti, CerereaUnuiClientSauAToturorDupaOptiuni) {
     EXPECT_TRUE(cereri[0].dataClienti);
     EXPECT_EQ(cereri[1].nume, "situatie_clienti_totiN");
     EXPECT_EQ(cereri[1].parametri, QStringList({f, "s:2024-02-01", "s:2024-02-28", "i:1", "s: and incasat=0"}));
-    EXPECT_FALSE(cereri[1].dataClienti);  // the runner reads "scadenta" during this request
+    EXPECT_FALSE(cereri[1].dataClienti);  // the request selects by "scadenta"
     EXPECT_EQ(cereri[2].nume, "situatie_client");
     EXPECT_EQ(cereri[2].parametri, QStringList({f, QStringLiteral("i:%1").arg(gamma), "s:2024-03-15", "s:2024-12-31",
                                                 "i:1", "s: and incasat=0"}));
     EXPECT_TRUE(cereri[2].dataClienti);
-    EXPECT_TRUE(modSituatii::optiuneDataClienti());  // back to the document date after the request
     EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
 }
 

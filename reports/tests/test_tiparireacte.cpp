@@ -7,8 +7,7 @@
 #include "core/ceas.h"
 #include "core/eroare.h"
 #include "core/tabelsetari.h"
-#include "printing/frmVizualizareRaport.h"
-#include "printing/socluriRapoarte.h"
+#include "printing/tests/cereredescrisa.h"
 #include "reports/frmTiparireActe.h"
 #include "reports/modTiparireActe.h"
 #include "testsupport/mediutest.h"
@@ -68,10 +67,13 @@ protected:
     QList<QVariantList> parametri;
     QString esueaza;
     // the batch's typed requests as the viewer gets them: print mode, the batch PDF flag set for each
-    SocluRapoarte vizualizator{[this](int mod, const QString& r, const QVariantList& p) {
+    VizualizatorInregistrat vizualizator{[this](const rapoarte::Cerere& c) {
+        const CerereDescrisa d = descrieCerere(c);
+        const QString& r = d.nume;
+        const QVariantList& p = d.valori;
         if (r == esueaza) throw Eroare(0, "imprimanta oprita");
-        cereri << r + ":" + p.value(0).toString() + (frmVizualizareRaport::exportActePdf ? ":pdf" : "") +
-                      (mod != 0 ? ":mod" + QString::number(mod) : "");
+        cereri << r + ":" + p.value(0).toString() + (d.pdf ? ":pdf" : "") +
+                      (d.mod != 0 ? ":mod" + QString::number(d.mod) : "");
         if (r != "chitanta") parametri << p;
     }};
 };
