@@ -1,9 +1,9 @@
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QPrintPreviewWidget>
 #include <QRegularExpression>
 #include <QTimer>
+#include <set>
 #include "core/eroare.h"
 #include "core/numere.h"
 #include "core/sesiune.h"
@@ -12,7 +12,7 @@
 #include "printing/modCereri.h"
 #include "printing/modSituatii.h"
 #include "printing/tests/ajutor.h"
-#include "testsupport/mutatii.h"
+#include "printing/tests/parametriraport.h"
 #include "testsupport/randuri.h"
 
 using V = QVariantList;
@@ -794,4 +794,109 @@ TEST_F(Situatii, SituatieMareSeAseazaOdataCuToateRandurile) {
     };
     EXPECT_TRUE(doua.contains(randul(2)));
     EXPECT_FALSE(doua.contains(randul(3)));
+}
+
+// A request's fields reach its template by the parameters' names: the fixed fragments its enums choose,
+// the values it carries bound, the dates as dates.
+TEST_F(Situatii, CerereaDevineParametriNumiti) {
+    const QString total = totalFactura;
+    struct Caz {
+        Cerere cerere;
+        QString sablon;
+        QStringList campuri;  // "name=value" as descrie writes the value
+    };
+    const QList<Caz> cazuri = {
+        {CerereVenituri{firma, ian, false},
+         "rpt/rpt_situatie_venituriN.dat",
+         {"{?idfurnizor}=i:" + QString::number(firma), "{?dataini}=D:2024-01-01", "{?datasf}=D:2024-01-31"}},
+        {CerereClienti{firma, beta, ian, CampData::Scadenta, true, FiltruFacturi::Neincasate, true},
+         "rpt/rpt_situatie_client.dat",
+         {"{?idclient}=i:" + QString::number(beta), "{?op}=s:scadenta", "{?cuIncasari}=i:1",
+          "{?optFacturi}=s: and incasat=0"}},
+        {CerereClienti{firma, std::nullopt, ian, CampData::Data, false, FiltruFacturi::Toate, false},
+         "rpt/rpt_situatie_clienti_totiN.dat",
+         {"{?op}=s:data", "{?cuIncasari}=i:0", "{?optFacturi}=s:"}},
+        {CerereIncasari{firma, ian, CampData::Scadenta, true, OrdineIncasari::Termen, "Cluj", true},
+         "rpt/rpt_situatie_incasari.dat",
+         {"{?optData}=s:scadenta", "{?optFacturi}=s: and incasat<" + total, "{?optOrder}=s: scadenta asc",
+          "{?optWhere}=f:where judet=?|s:Cluj"}},
+        {CerereIncasari{firma, ian, CampData::Data, false, OrdineIncasari::Cronologica, {}, false},
+         "rpt/rpt_situatie_incasariN.dat",
+         {"{?optFacturi}=s:", "{?optOrder}=s: data,numar asc", "{?optWhere}=s:"}},
+        {CerereIncasari{firma, ian, CampData::Data, false, OrdineIncasari::Cronologica, "Iasi", false},
+         "rpt/rpt_situatie_incasariN.dat",
+         {"{?optWhere}=f:and judet=?|s:Iasi"}},
+        {CerereParteneri{firma, std::nullopt, ian, CampData::Scadenta, OrdineIncasari::Termen, ron},
+         "rpt/rpt_situatie_partener_toti.dat",
+         {"{?IDClient}=i:-1", "{?optOrder}=s: y.denumire asc", "{?optData}=s:x.scadenta",
+          "{?IDMoneda}=i:" + QString::number(ron)}},
+        {CerereParteneri{firma, gamma, ian, CampData::Data, OrdineIncasari::SumaDeIncasat, eur},
+         "rpt/rpt_situatie_partener.dat",
+         {"{?IDClient}=i:" + QString::number(gamma), "{?optOrder}=s: " + total + "-incasat desc",
+          "{?optData}=s:x.data"}},
+        {CerereTopProduse{firma, ian, ron, 25, OrdineTop::Valorica, false},
+         "rpt/rpt_situatie_topProduse.dat",
+         {"{?nrProduse}=i:25", "{?optOrder}=s:valoare", "{?optTip}=s:" + modCereri::filtruTipTop(false)}},
+        {CerereProfitProduse{firma, ian, ron, OrdineProfit::Valorica, true, false, 12, 3},
+         "rpt/rpt_situatie_ProfitProduse.dat",
+         {"{?optOrder}=s:profit desc", "{?optTip}=s:" + modCereri::filtruTipProfit(false),
+          "{?optProdus}=f: and p.id=?|i:12", "{?optGestiune}=f: and idgestiune=?|i:3"}},
+        {CerereClientiProdus{"S-6", "Surub", firma, ian},
+         "rpt/rpt_SituatieVanzariProduseP.dat",
+         {"{?codProdus}=s:S-6", "{?denumireProdus}=s:Surub", "{?dataInc}=D:2024-01-01"}},
+        {CerereProduseClient{beta, firma, ian},
+         "rpt/rpt_SituatieVanzariProduseC.dat",
+         {"{?idClient}=i:" + QString::number(beta), "{?idFurnizor}=i:" + QString::number(firma)}},
+        {CerereOferta{Mod::Tiparire, firma, QDate(2024, 3, 5)}, "rpt/rpt_oferta.dat", {"{?data}=D:2024-03-05"}},
+    };
+    for (const auto& c : cazuri) {
+        SCOPED_TRACE(c.sablon.toStdString());
+        const modSituatii::Pregatire p = std::visit(
+            [](const auto& x) -> modSituatii::Pregatire {
+                if constexpr (requires { modSituatii::pregateste(x); })
+                    return modSituatii::pregateste(x);
+                else
+                    return {};
+            },
+            c.cerere);
+        EXPECT_EQ(p.sablon, c.sablon);
+        QStringList campuri;
+        for (const auto& [nume, valoare] : p.campuri) campuri << nume + u'=' + descrie(valoare);
+        for (const auto& asteptat : c.campuri) EXPECT_TRUE(campuri.contains(asteptat)) << asteptat.toStdString();
+    }
+}
+
+// Every request type reaches a runner that shows it: a type added to the request without one does not
+// build, and one missing from this list fails here.
+TEST_F(Situatii, FiecareTipDeCerereAreUnRunnerCareOArata) {
+    bd::executa(
+        "insert into chitante (id, idclient, serie, numar, data, dela, adresa, suma, reprezentand, idfurnizor, "
+        "idmoneda) values (1, ?, 'CH', 5, '2024-01-12', 'Beta Distributie SRL', 'Cluj', 100, 'AB 101', ?, ?)",
+        {beta, firma, ron});
+    CerereDocument document;
+    document.idFactura = f1;
+    document.idFurnizor = firma;
+    const std::vector<Cerere> cereri = {
+        document,
+        CerereChitanta{Mod::Previzualizare, 1, firma},
+        CererePlic{Mod::Previzualizare, f1},
+        CerereOferta{Mod::Previzualizare, firma, QDate(2024, 3, 5)},
+        CerereVenituri{firma, ian, true},
+        CerereFacturiAnulate{firma, ian, true},
+        CerereClienti{firma, beta, ian, CampData::Data, true, FiltruFacturi::Toate, true},
+        CerereIncasari{firma, ian, CampData::Data, false, OrdineIncasari::Cronologica, {}, true},
+        CerereParteneri{firma, std::nullopt, ian, CampData::Data, OrdineIncasari::Cronologica, ron},
+        CerereTopProduse{firma, ian, ron, 10, OrdineTop::Valorica, true},
+        CerereProfitProduse{firma, ian, ron, OrdineProfit::Alfabetica, false, true, std::nullopt, std::nullopt},
+        CerereClientiProdus{"LP14", "Laptop Pro 14", firma, ian},
+        CerereProduseClient{beta, firma, ian},
+    };
+    std::set<std::size_t> tipuri;
+    for (const Cerere& c : cereri) {
+        tipuri.insert(c.index());
+        const Aratat a = cere(c, cale(QStringLiteral("tip%1.pdf").arg(c.index())));
+        EXPECT_TRUE(a.aratat) << c.index() << " " << raspunsuri->ultimulText().toStdString();
+        EXPECT_TRUE(a.neplasate.isEmpty()) << c.index();
+    }
+    EXPECT_EQ(tipuri.size(), std::variant_size_v<Cerere>);
 }
