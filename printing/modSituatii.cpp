@@ -37,14 +37,30 @@ void verificaPerioada(const Perioada& p) {
     verificaData(p.sfarsit);
 }
 
+QString interval(const Perioada& p, QString (*data)(const QDate&)) {
+    return data(p.inceput) + QStringLiteral(" - ") + data(p.sfarsit);
+}
+
 Pregatire perioadaSimpla(const QString& baza, bool cuTva, const QString& titlu, const QString& prefix, const QDate& a,
                          const QDate& b, bool bara) {
     Pregatire p;
     p.sablon = QStringLiteral("rpt/rpt_") + baza + (cuTva ? QString() : QStringLiteral("N")) + QStringLiteral(".dat");
     p.titlu = titlu;
     p.descriere = perioada(a, b);
-    p.titluFereastra =
-        prefix + (bara ? dataBara(a) : dataScurta(a)) + QStringLiteral(" - ") + (bara ? dataBara(b) : dataScurta(b));
+    p.titluFereastra = prefix + interval({a, b}, bara ? dataBara : dataScurta);
+    return p;
+}
+
+// A statement over a period whose fields are cleared first: its template, title and caption; the
+// description is the period.
+Pregatire peste(const Perioada& per, const QString& sablon, const QString& titlu, const QString& titluFereastra) {
+    verificaPerioada(per);
+    Pregatire p;
+    p.sablon = sablon;
+    p.titlu = titlu;
+    p.descriere = perioada(per.inceput, per.sfarsit);
+    p.titluFereastra = titluFereastra;
+    p.stergeIntai = true;
     return p;
 }
 
@@ -138,19 +154,16 @@ Pregatire pregateste(const CerereIncasari& c) {
 }
 
 Pregatire pregateste(const CerereParteneri& c) {
-    verificaPerioada(c.perioada);
     const auto& [a, b] = c.perioada;
     const bool toti = !c.idClient;
-    Pregatire p;
-    p.sablon = QStringLiteral("rpt/rpt_situatie_partener") + (toti ? QStringLiteral("_toti") : QString()) +
-               QStringLiteral(".dat");
-    p.titlu = toti ? QStringLiteral("Situatie parteneri") : QStringLiteral("Situatie partener");
-    p.descriere = perioada(a, b);
+    Pregatire p = peste(c.perioada,
+                        QStringLiteral("rpt/rpt_situatie_partener") + (toti ? QStringLiteral("_toti") : QString()) +
+                            QStringLiteral(".dat"),
+                        toti ? QStringLiteral("Situatie parteneri") : QStringLiteral("Situatie partener"),
+                        (toti ? QStringLiteral("Situatia partenerilor pe perioada: ")
+                              : QStringLiteral("Situatia partenerului pe perioada: ")) +
+                            interval(c.perioada, dataScurta));
     if (!toti) p.descriere = numeClient(*c.idClient) + u' ' + p.descriere;
-    p.titluFereastra = (toti ? QStringLiteral("Situatia partenerilor pe perioada: ")
-                             : QStringLiteral("Situatia partenerului pe perioada: ")) +
-                       dataScurta(a) + QStringLiteral(" - ") + dataScurta(b);
-    p.stergeIntai = true;
     p.campuri = {{QStringLiteral("{?numefurnizor}"), numeFirma()},
                  {QStringLiteral("{?idfurnizor}"), c.idFurnizor},
                  {QStringLiteral("{?IDClient}"), c.idClient.value_or(-1)},
@@ -164,15 +177,11 @@ Pregatire pregateste(const CerereParteneri& c) {
 }
 
 Pregatire pregateste(const CerereTopProduse& c) {
-    verificaPerioada(c.perioada);
     const auto& [a, b] = c.perioada;
-    Pregatire p;
-    p.sablon = QStringLiteral("rpt/rpt_situatie_topProduse.dat");
-    p.titlu = QStringLiteral("Top ") + QString::number(c.numarProduse) + QStringLiteral(" produse vandute");
-    p.descriere = p.titlu + u' ' + perioada(a, b);
-    p.titluFereastra =
-        QStringLiteral("Top produse vandute pe perioada: ") + dataScurta(a) + QStringLiteral(" - ") + dataScurta(b);
-    p.stergeIntai = true;
+    Pregatire p = peste(c.perioada, QStringLiteral("rpt/rpt_situatie_topProduse.dat"),
+                        QStringLiteral("Top ") + QString::number(c.numarProduse) + QStringLiteral(" produse vandute"),
+                        QStringLiteral("Top produse vandute pe perioada: ") + interval(c.perioada, dataScurta));
+    p.descriere = p.titlu + u' ' + p.descriere;
     p.campuri = {{QStringLiteral("{?numefurnizor}"), numeFirma()},
                  {QStringLiteral("{?idfurnizor}"), c.idFurnizor},
                  {QStringLiteral("{?nrProduse}"), c.numarProduse},
@@ -186,15 +195,11 @@ Pregatire pregateste(const CerereTopProduse& c) {
 }
 
 Pregatire pregateste(const CerereProfitProduse& c) {
-    verificaPerioada(c.perioada);
     const auto& [a, b] = c.perioada;
-    Pregatire p;
-    p.sablon = QStringLiteral("rpt/rpt_situatie_ProfitProduse.dat");
-    p.titlu = QStringLiteral("Profit produse vandute");
-    p.descriere = p.titlu + u' ' + perioada(a, b);
-    p.titluFereastra =
-        QStringLiteral("Profit produse pe perioada: ") + dataScurta(a) + QStringLiteral(" - ") + dataScurta(b);
-    p.stergeIntai = true;
+    Pregatire p = peste(c.perioada, QStringLiteral("rpt/rpt_situatie_ProfitProduse.dat"),
+                        QStringLiteral("Profit produse vandute"),
+                        QStringLiteral("Profit produse pe perioada: ") + interval(c.perioada, dataScurta));
+    p.descriere = p.titlu + u' ' + p.descriere;
     p.campuri = {
         {QStringLiteral("{?numefurnizor}"), numeFirma()},
         {QStringLiteral("{?idfurnizor}"), c.idFurnizor},
@@ -212,15 +217,11 @@ Pregatire pregateste(const CerereProfitProduse& c) {
 }
 
 Pregatire pregateste(const CerereClientiProdus& c) {
-    verificaPerioada(c.perioada);
     const auto& [a, b] = c.perioada;
-    Pregatire p;
-    p.sablon = QStringLiteral("rpt/rpt_SituatieVanzariProduseP.dat");
-    p.titlu = QStringLiteral("Situatie Vanzari Produse");
-    p.descriere = perioada(a, b);
-    p.titluFereastra = QStringLiteral("Clienti care au cumparat un anumit produs in perioada ") + dataBara(a) +
-                       QStringLiteral(" - ") + dataBara(b);
-    p.stergeIntai = true;
+    Pregatire p = peste(c.perioada, QStringLiteral("rpt/rpt_SituatieVanzariProduseP.dat"),
+                        QStringLiteral("Situatie Vanzari Produse"),
+                        QStringLiteral("Clienti care au cumparat un anumit produs in perioada ") +
+                            interval(c.perioada, dataBara));
     p.campuri = {{QStringLiteral("{?codProdus}"), c.codProdus},   {QStringLiteral("{?denumireProdus}"), c.denumireProdus},
                  {QStringLiteral("{?idFurnizor}"), c.idFurnizor}, {QStringLiteral("{?dataInc}"), a},
                  {QStringLiteral("{?dataSf}"), b},                {QStringLiteral("{?tiparireLogo}"), logo()}};
@@ -228,15 +229,10 @@ Pregatire pregateste(const CerereClientiProdus& c) {
 }
 
 Pregatire pregateste(const CerereProduseClient& c) {
-    verificaPerioada(c.perioada);
     const auto& [a, b] = c.perioada;
-    Pregatire p;
-    p.sablon = QStringLiteral("rpt/rpt_SituatieVanzariProduseC.dat");
-    p.titlu = QStringLiteral("Situatie Vanzari Produse Client");
-    p.descriere = perioada(a, b);
-    p.titluFereastra =
-        QStringLiteral("Produse cumparate in perioada ") + dataBara(a) + QStringLiteral(" - ") + dataBara(b);
-    p.stergeIntai = true;
+    Pregatire p = peste(c.perioada, QStringLiteral("rpt/rpt_SituatieVanzariProduseC.dat"),
+                        QStringLiteral("Situatie Vanzari Produse Client"),
+                        QStringLiteral("Produse cumparate in perioada ") + interval(c.perioada, dataBara));
     p.campuri = {{QStringLiteral("{?idClient}"), c.idClient},
                  {QStringLiteral("{?idFurnizor}"), c.idFurnizor},
                  {QStringLiteral("{?dataInc}"), a},
