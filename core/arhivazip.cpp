@@ -11,7 +11,11 @@
 #include <cstdio>
 
 namespace {
-QString mesajCurent;
+// What a run says, as the archive tool prints it; the window's events run meanwhile.
+void adaugaMesaj(QString& mesaj, const QString& text) {
+    mesaj += text;
+    QCoreApplication::processEvents();
+}
 
 struct Intrare {
     QString cale;  // file on disk
@@ -48,26 +52,26 @@ void fisiereDinFolder(const QString& folder, const QString& masca, bool recursiv
 void progres(zip_t*, double, void*) { QCoreApplication::processEvents(); }
 
 // Writes the archive under a temporary name in the target's folder; true with *tinta replaced.
-long scrieArhiva(const QString& arhiva, const QList<Intrare>& intrari, const modZip::Optiuni& o) {
+long scrieArhiva(const QString& arhiva, const QList<Intrare>& intrari, const modZip::Optiuni& o, QString& mesaj) {
     const QFileInfo fiArhiva(arhiva);
     QDir folder = fiArhiva.absoluteDir();
     if (!folder.exists()) {
-        modZip::primesteMesajZip(QStringLiteral("zip error: Could not create output file (") + arhiva +
-                                 QStringLiteral(")\n"));
+        adaugaMesaj(mesaj,
+                    QStringLiteral("zip error: Could not create output file (") + arhiva + QStringLiteral(")\n"));
         return modZip::ZE_CREAT;
     }
     QTemporaryFile temp(folder.filePath(QStringLiteral(".") + fiArhiva.fileName() + QStringLiteral(".XXXXXX")));
     temp.setAutoRemove(false);
     if (!temp.open()) {
-        modZip::primesteMesajZip(QStringLiteral("zip error: Could not create output file (") + arhiva +
-                                 QStringLiteral(")\n"));
+        adaugaMesaj(mesaj,
+                    QStringLiteral("zip error: Could not create output file (") + arhiva + QStringLiteral(")\n"));
         return modZip::ZE_CREAT;
     }
     const QString caleTemp = temp.fileName();
     temp.close();
     auto renunta = [&](long cod, const QString& text) {
         QFile::remove(caleTemp);
-        modZip::primesteMesajZip(text);
+        adaugaMesaj(mesaj, text);
         return cod;
     };
 
@@ -107,7 +111,7 @@ long scrieArhiva(const QString& arhiva, const QList<Intrare>& intrari, const mod
             return renunta(modZip::ZE_OPEN,
                            QStringLiteral("zip error: ") + t + QStringLiteral(" (") + in.cale + QStringLiteral(")\n"));
         }
-        modZip::primesteMesajZip(QStringLiteral("  adding: ") + in.nume + QStringLiteral("\n"));
+        adaugaMesaj(mesaj, QStringLiteral("  adding: ") + in.nume + QStringLiteral("\n"));
         ++adaugate;
     }
     if (adaugate == 0 && !peExistenta) {
@@ -158,19 +162,12 @@ long CGZipFiles::MakeZipFile() {
     o.recursiv = recurse_;
     o.actualizare = updating_;
     o.radacina = root_;
-    return modZip::arhiveazaFisiere(zipFileName_, fisiere_, o);
+    return modZip::arhiveazaFisiere(zipFileName_, fisiere_, o, mesaj_);
 }
 
-QString CGZipFiles::GetLastMessage() const { return modZip::mesaj(); }
+QString CGZipFiles::GetLastMessage() const { return mesaj_; }
 
 namespace modZip {
-
-void primesteMesajZip(const QString& text) {
-    mesajCurent += text;
-    QCoreApplication::processEvents();
-}
-
-QString mesaj() { return mesajCurent; }
 
 void arhiveazaUnFisier(const QString& sursa, const QString& arhiva, int nivel, const std::function<bool(double)>& progres) {
     const QByteArray caleArhiva = QFile::encodeName(arhiva);
@@ -221,10 +218,10 @@ void arhiveazaUnFisier(const QString& sursa, const QString& arhiva, int nivel, c
     }
 }
 
-long arhiveazaFisiere(const QString& arhiva, const QStringList& nume, const Optiuni& o) {
-    mesajCurent.clear();
+long arhiveazaFisiere(const QString& arhiva, const QStringList& nume, const Optiuni& o, QString& mesaj) {
+    mesaj.clear();
     if (arhiva.trimmed().isEmpty()) {
-        primesteMesajZip(QStringLiteral("zip error: Invalid command arguments (no zip file name)\n"));
+        adaugaMesaj(mesaj, QStringLiteral("zip error: Invalid command arguments (no zip file name)\n"));
         return ZE_PARMS;
     }
     QString radacina = separatoriUnix(o.radacina);
@@ -243,15 +240,15 @@ long arhiveazaFisiere(const QString& arhiva, const QStringList& nume, const Opti
             if (masca == QLatin1String("*.*")) masca = QStringLiteral("*");  // every file, with or without a dot
             if (fi.dir().exists()) fisiereDinFolder(fi.path(), masca, o.recursiv, gasite);
             if (gasite.isEmpty())
-                primesteMesajZip(QStringLiteral("zip warning: name not matched: ") + n0 + QStringLiteral("\n"));
+                adaugaMesaj(mesaj, QStringLiteral("zip warning: name not matched: ") + n0 + QStringLiteral("\n"));
         } else if (fi.isDir()) {
             if (o.recursiv) fisiereDinFolder(n, QStringLiteral("*"), true, gasite);
             if (gasite.isEmpty())
-                primesteMesajZip(QStringLiteral("zip warning: name not matched: ") + n0 + QStringLiteral("\n"));
+                adaugaMesaj(mesaj, QStringLiteral("zip warning: name not matched: ") + n0 + QStringLiteral("\n"));
         } else {
             if (!fi.isFile() || !fi.isReadable()) {
-                primesteMesajZip(QStringLiteral("zip warning: could not open for reading: ") + n0 +
-                                 QStringLiteral("\n"));
+                adaugaMesaj(mesaj,
+                            QStringLiteral("zip warning: could not open for reading: ") + n0 + QStringLiteral("\n"));
                 return ZE_OPEN;
             }
             gasite.append(fi.absoluteFilePath());
@@ -259,9 +256,9 @@ long arhiveazaFisiere(const QString& arhiva, const QStringList& nume, const Opti
         for (const QString& g : gasite) {
             const QString ni = numeInArhiva(g, o);
             if (numeVazute.contains(ni)) {
-                primesteMesajZip(
-                    QStringLiteral("zip error: Invalid command arguments (cannot repeat names in zip file): ") + ni +
-                    QStringLiteral("\n"));
+                adaugaMesaj(mesaj,
+                            QStringLiteral("zip error: Invalid command arguments (cannot repeat names in zip file): ") +
+                                ni + QStringLiteral("\n"));
                 return ZE_PARMS;
             }
             numeVazute.insert(ni);
@@ -269,10 +266,10 @@ long arhiveazaFisiere(const QString& arhiva, const QStringList& nume, const Opti
         }
     }
     if (intrari.isEmpty()) {
-        primesteMesajZip(QStringLiteral("zip error: Nothing to do! (") + arhiva + QStringLiteral(")\n"));
+        adaugaMesaj(mesaj, QStringLiteral("zip error: Nothing to do! (") + arhiva + QStringLiteral(")\n"));
         return ZE_NONE;
     }
-    return scrieArhiva(separatoriUnix(arhiva), intrari, o);
+    return scrieArhiva(separatoriUnix(arhiva), intrari, o, mesaj);
 }
 
 }  // namespace modZip

@@ -56,6 +56,7 @@ private:
     bool includeSystem_ = false;
     QString root_ = QStringLiteral("\\");
     bool updating_ = false;
+    QString mesaj_;  // what the last MakeZipFile said
 };
 
 namespace modZip {
@@ -79,16 +80,13 @@ struct Optiuni {
     QString radacina;           // folder relative names are resolved against
 };
 
-// One archive run; 0 on success. The message text is emptied first and collects what the run says.
-long arhiveazaFisiere(const QString& arhiva, const QStringList& nume, const Optiuni& o);
+// One archive run; 0 on success. `mesaj` is emptied first and collects what the run says.
+long arhiveazaFisiere(const QString& arhiva, const QStringList& nume, const Optiuni& o, QString& mesaj);
 // One file under its bare name into a new archive at `arhiva` (which must not exist), deflated at `nivel`
 // (1 fastest … 9 smallest). Touches no shared state, so it runs on any thread. `progres` gets the fraction
 // written and returns false to stop. Throws Eroare with the library's message; a stopped or failed run
 // leaves nothing at `arhiva`.
 void arhiveazaUnFisier(const QString& sursa, const QString& arhiva, int nivel,
                        const std::function<bool(double)>& progres = {});
-// Appends to the message text and lets pending window events run.
-void primesteMesajZip(const QString& text);
-QString mesaj();
 
 }  // namespace modZip

@@ -367,10 +367,11 @@ bool arhiveazaExport(const QString& tip, const QString& nume, QString* mesaj) {
     } else {
         modZip::Optiuni o;
         o.actualizare = true;  // the entries of the same name are replaced, the others kept
+        QString mesajZip;
         const long r = modZip::arhiveazaFisiere(folderArhive() + QLatin1Char('/') + nume + QStringLiteral(".ZIP"),
-                                                {folderExport(tip) + QStringLiteral("/*.*")}, o);
+                                                {folderExport(tip) + QStringLiteral("/*.*")}, o, mesajZip);
         ok = r == modZip::ZE_OK;
-        if (!ok) m = QStringLiteral("Arhiva ") + nume + QStringLiteral(".ZIP nu a putut fi scrisa: ") + modZip::mesaj();
+        if (!ok) m = QStringLiteral("Arhiva ") + nume + QStringLiteral(".ZIP nu a putut fi scrisa: ") + mesajZip;
     }
     if (ok) {
         QDir(folderExport(tip)).removeRecursively();

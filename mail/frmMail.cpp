@@ -16,7 +16,7 @@
 #include "ui/controale.h"
 #include "ui/tastatura.h"
 
-frmMail::frmMail(QWidget* parinte) : QDialog(parinte) {
+frmMail::frmMail(email& mesaj, int idModelCurent, QWidget* parinte) : QDialog(parinte), mesaj_(mesaj) {
     setObjectName(QStringLiteral("frmMail"));
     setWindowTitle(QStringLiteral("Trimitere eMail"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -72,7 +72,8 @@ frmMail::frmMail(QWidget* parinte) : QDialog(parinte) {
             [this] { modErrorHandling::incearca(QStringLiteral("frmMail.trimiteMesaj"), [this] { trimiteMesaj(); }); });
 
     // the opening: the current template selected fills the fields
-    modErrorHandling::incearca(QStringLiteral("frmMail.Form_Load"), [this] { incarcaModele(idModelCurent, cmbModel); });
+    modErrorHandling::incearca(QStringLiteral("frmMail.Form_Load"),
+                               [this, idModelCurent] { incarcaModele(idModelCurent, cmbModel); });
 }
 
 bool frmMail::eventFilter(QObject* o, QEvent* e) {
@@ -83,13 +84,11 @@ bool frmMail::eventFilter(QObject* o, QEvent* e) {
     return QDialog::eventFilter(o, e);
 }
 
-void frmMail::sendMail(const modMail::RaportMail& r, bool cuFereastra, int idModel, int idModelCurent_,
+void frmMail::sendMail(const modMail::RaportMail& r, bool cuFereastra, int idModel, int idModelCurent,
                        QWidget* parinte) {
     email m = modMail::mesajDinSetari(r.esteFactura, r.emailClient);
-    modMail::MesajInPregatire inPregatire(&m);
     if (cuFereastra) {
-        idModelCurent = idModelCurent_;
-        frmMail f(parinte);
+        frmMail f(m, idModelCurent, parinte);
         f.exec();
     } else {
         m.setSource(modMail::getSursaDinModel(idModel));
@@ -138,10 +137,8 @@ void frmMail::modificaModel(int idModel, QWidget* parinte, const std::function<v
         mesaje::arata(QStringLiteral("Nu ati selectat un model!"), mesaje::Butoane::Ok, mesaje::Icon::Critic);
         return;
     }
-    idModelCurent = idModel;
-    frmModelMail f(idModelCurent, parinte);
+    frmModelMail f(idModel, parinte);
     QObject::connect(&f, &frmModelMail::modelSalvat, &f, [salvat](int id) {
-        idModelCurent = id;
         if (salvat) salvat(id);
     });
     f.incarcaModel();
@@ -149,10 +146,8 @@ void frmMail::modificaModel(int idModel, QWidget* parinte, const std::function<v
 }
 
 void frmMail::adaugaModel(QWidget* parinte, const std::function<void(int)>& salvat) {
-    idModelCurent = 0;
     frmModelMail f(0, parinte);
     QObject::connect(&f, &frmModelMail::modelSalvat, &f, [salvat](int id) {
-        idModelCurent = id;
         if (salvat) salvat(id);
     });
     f.exec();
@@ -181,9 +176,7 @@ void frmMail::completeazaDinModel(int id) {
     if (txtDestinatar->text().isEmpty()) txtDestinatar->setText(m->destinatie);
 }
 
-void frmMail::preiaDestinatar() {
-    if (const email* m = modMail::mesajInPregatire()) txtDestinatar->setText(m->getDestination());
-}
+void frmMail::preiaDestinatar() { txtDestinatar->setText(mesaj_.getDestination()); }
 
 void frmMail::trimiteMesaj() {
     if (txtDestinatar->text().isEmpty()) {
@@ -198,15 +191,13 @@ void frmMail::trimiteMesaj() {
         return;
     }
     transferaCampuri();
-    if (const email* m = modMail::mesajInPregatire(); m && m->getActiv()) accept();
+    if (mesaj_.getActiv()) accept();
 }
 
 void frmMail::transferaCampuri() {
-    email* m = modMail::mesajInPregatire();
-    if (!m) return;
-    m->setDestination(txtDestinatar->text());
-    m->setSource(txtSursa->text());
-    m->setSubject(txtSubiect->text());
-    m->setText(txtText->toPlainText());
-    modMail::itsOKgoMail(*m);
+    mesaj_.setDestination(txtDestinatar->text());
+    mesaj_.setSource(txtSursa->text());
+    mesaj_.setSubject(txtSubiect->text());
+    mesaj_.setText(txtText->toPlainText());
+    modMail::itsOKgoMail(mesaj_);
 }

@@ -14,15 +14,13 @@ class QPushButton;
 class frmMail : public QDialog {
     Q_OBJECT
 public:
-    explicit frmMail(QWidget* parinte = nullptr);
+    // The compose window of the message `mesaj`, which it fills; the template idModelCurent preselected.
+    frmMail(email& mesaj, int idModelCurent, QWidget* parinte = nullptr);
 
     // The mail of the report on show: compose window on (the template idModelCurent preselected) or
     // off (the template idModel gives the sender, subject and text).
     static void sendMail(const modMail::RaportMail& r, bool cuFereastra, int idModel, int idModelCurent,
                          QWidget* parinte = nullptr);
-
-    // The template the template editor works on; 0 or less: a new one.
-    static inline int idModelCurent = 0;
 
     // Template lists (a combo box of names with the ids as item data) of any window.
     static void incarcaModele(int idPrecedent, QComboBox* cmbModel);
@@ -54,6 +52,7 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    email& mesaj_;
     void cmbModel_Click();
     void transferaCampuri();
 };

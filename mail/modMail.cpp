@@ -15,8 +15,6 @@
 namespace modMail {
 
 namespace {
-email* mesaj = nullptr;
-
 QString coloana(int idModel, const char* camp) {
     const auto m = citesteModel(idModel);
     if (!m) return {};
@@ -59,10 +57,6 @@ int salveazaModel(const ModelEmail& m) {
 QString getSursaDinModel(int idModel) { return coloana(idModel, "sursa"); }
 QString getSubiectDinModel(int idModel) { return coloana(idModel, "subiect"); }
 QString getTextDinModel(int idModel) { return coloana(idModel, "text"); }
-
-email* mesajInPregatire() { return mesaj; }
-MesajInPregatire::MesajInPregatire(email* m) : anterior_(mesaj) { mesaj = m; }
-MesajInPregatire::~MesajInPregatire() { mesaj = anterior_; }
 
 email mesajDinSetari(bool esteFactura, const QString& emailClient) {
     using namespace tabelsetari;

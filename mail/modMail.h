@@ -27,20 +27,6 @@ QString getSursaDinModel(int idModel);
 QString getSubiectDinModel(int idModel);
 QString getTextDinModel(int idModel);
 
-// The message in preparation while a report is being mailed (nullptr otherwise); the compose window
-// reads and fills it.
-email* mesajInPregatire();
-class MesajInPregatire {
-public:
-    explicit MesajInPregatire(email* m);
-    ~MesajInPregatire();
-    MesajInPregatire(const MesajInPregatire&) = delete;
-    MesajInPregatire& operator=(const MesajInPregatire&) = delete;
-
-private:
-    email* anterior_;
-};
-
 // A message from the mail settings: server, user, password, first destination, sender, subject and
 // text, port (a port below 1 or above 65535 writes "25" back and keeps 25) and encryption; not activ.
 // An invoice whose client has addresses goes to them.

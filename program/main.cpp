@@ -25,8 +25,7 @@ int main(int argc, char** argv) {
         iesire::terminaProgram(1);
     }
     inregistreazaSubsistemele();
-    modMain::terminaLaSemnal();
-    modMain::Main();
+    modMain::Main(true);
     const int rez = app.exec();
     instaleazaSesiune(nullptr);
     return rez;

@@ -49,8 +49,6 @@ public:
     }
 };
 
-bool terminareLaSemnal = false;
-
 void inchideLaSemnal() {
     // the dialogs open over each other, top first; each exec() returns as cancelled once the loop turns
     for (int i = 0; i < 100; ++i) {
@@ -70,8 +68,6 @@ void inchideLaSemnal() {
 }  // namespace
 
 namespace modMain {
-
-void terminaLaSemnal() { terminareLaSemnal = true; }
 
 void inregistreazaFerestreShell() {
     comenzi::inregistreazaFereastra(comenzi::OptiuniUtilizatori, [](QWidget* parinte) {
@@ -125,7 +121,7 @@ bool asteaptaIncarcarea(frmMain* w) {
     return terminat && fereastra;
 }
 
-frmMain* Main() {
+frmMain* Main(bool terminaLaSemnal) {
     globale::versiuneProgram = QStringLiteral(TARVELO_VERSIUNE);
     globale::conectatInternet = esteConectatInternet();
     modBazaDate::conexiuneDeschisa = false;
@@ -143,7 +139,7 @@ frmMain* Main() {
     frmMain* w = nullptr;
     try {
         modBazaDate::conecteazaLaPornire();
-        if (terminareLaSemnal) semnale::instaleaza(&inchideLaSemnal);
+        if (terminaLaSemnal) semnale::instaleaza(&inchideLaSemnal);
         if (pasi().verificaVersiuneBd) pasi().verificaVersiuneBd();
         socluri::parteneri().incarcaJudete();
 

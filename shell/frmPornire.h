@@ -8,7 +8,10 @@ namespace modMain {
 
 // The start-up procedure: splash, connection, schema check, counties, main window, login.
 // Returns the main window (shown, its load finished, the user logged in).
-frmMain* Main();
+// With terminaLaSemnal (the program's own start; tests leave it off), once the engine has attached, a
+// session's ending signal (SIGTERM at a log-out or shutdown, SIGINT, SIGHUP) ends the program as its main
+// window's close does, asking nothing; an open dialog is cancelled first, as Esc would, without its question.
+frmMain* Main(bool terminaLaSemnal = false);
 // The wait for the main window's load to finish (it ends on a timer after the support notice); false when
 // the window closed or went before.
 bool asteaptaIncarcarea(frmMain* w);
@@ -18,10 +21,6 @@ void arataLogin(QWidget* fereastraPrincipala);
 // The whole login step: arataLogin when a login is needed, else the silent login of the
 // administrator. Both first replace any plain stored password by its hash.
 void autentificare(QWidget* fereastraPrincipala);
-// The program asks for it before Main(): once the engine has attached, a session's ending signal (SIGTERM
-// at a log-out or shutdown, SIGINT, SIGHUP) ends the program as its main window's close does, asking
-// nothing; an open dialog is cancelled first, as Esc would, without its question. Tests leave it off.
-void terminaLaSemnal();
 
 // The shell's own windows (users, the upgrade's progress window), registered once at start.
 void inregistreazaFerestreShell();

@@ -20,11 +20,6 @@
 
 namespace modUpdateBd {
 
-int nrOperatii = 0;
-QStringList conditii;
-QStringList instructiuni;
-QStringList instructiuniSuplimentare;
-
 namespace {
 
 const QString crlf = QStringLiteral("\r\n");
@@ -35,10 +30,10 @@ bool esteMarcaj(const QString& linie) {
     return i < linie.size() && linie[i] == QLatin1Char('#');
 }
 
-QStringList& sectiune(int s) {
-    if (s == 0) return conditii;
-    if (s == 1) return instructiuni;
-    return instructiuniSuplimentare;
+QStringList& sectiune(Operatii& o, int s) {
+    if (s == 0) return o.conditii;
+    if (s == 1) return o.instructiuni;
+    return o.instructiuniSuplimentare;
 }
 
 QString versiuneProgram() {
@@ -102,11 +97,8 @@ QStringList imparteInLinii(const QByteArray& continut) {
     return linii;
 }
 
-RezultatCitire citesteOperatii(const QStringList& linii) {
-    nrOperatii = 0;
-    conditii.clear();
-    instructiuni.clear();
-    instructiuniSuplimentare.clear();
+RezultatCitire citesteOperatii(const QStringList& linii, Operatii& o) {
+    o = {};
     int s = 2;  // as if inside an extra-statements section
     int n = 0;
     bool cuText[3] = {false, false, false};  // the current operation's sections hold more than blanks
@@ -116,7 +108,7 @@ RezultatCitire citesteOperatii(const QStringList& linii) {
     for (;;) {
         if (sfarsit()) {
             if (s == 2) {
-                nrOperatii = n;
+                o.nrOperatii = n;
                 return {};
             }
             return {RezultatCitire::EroareCitire, {}};
@@ -124,12 +116,12 @@ RezultatCitire citesteOperatii(const QStringList& linii) {
         QString linie = linii[i++];
         if (esteMarcaj(linie)) {
             if (s == 2) {
-                if (n > 0 && instructiuni[n - 1].isEmpty()) return {RezultatCitire::EroareIncarcare, {}};
+                if (n > 0 && o.instructiuni[n - 1].isEmpty()) return {RezultatCitire::EroareIncarcare, {}};
                 ++n;
                 cuText[0] = cuText[1] = cuText[2] = false;
-                conditii.append(QString());
-                instructiuni.append(QString());
-                instructiuniSuplimentare.append(QString());
+                o.conditii.append(QString());
+                o.instructiuni.append(QString());
+                o.instructiuniSuplimentare.append(QString());
                 s = 0;
             } else {
                 ++s;
@@ -142,7 +134,7 @@ RezultatCitire citesteOperatii(const QStringList& linii) {
             }
         }
         if (n == 0) return {RezultatCitire::EroareIncarcare, QStringLiteral("Subscript out of range")};
-        QString& text = sectiune(s)[n - 1];
+        QString& text = sectiune(o, s)[n - 1];
         // whether the text so far is blank is kept, not recomputed: looking at the whole text at every
         // line made a long statement, or a long run of blank lines, cost the square of its length
         bool& areText = cuText[s];
@@ -151,7 +143,7 @@ RezultatCitire citesteOperatii(const QStringList& linii) {
     }
 }
 
-void incarcaOperatii() {
+Operatii incarcaOperatii() {
     const QString cale = QDir(folderprogram::cale()).filePath(numeFisier);
     QFile f(folderprogram::rezolva(numeFisier));
     // a pipe or a device in its place would never end (a pipe not even open), a huge file would fill the memory
@@ -167,13 +159,15 @@ void incarcaOperatii() {
     if (continut.size() > marimeMaximaFisier) eroareIncarcare(7, preaMare);
     if (const QString motiv = verificaText(continut); !motiv.isEmpty())
         eroareIncarcare(57, cale + QStringLiteral(": ") + motiv);
-    const RezultatCitire r = citesteOperatii(imparteInLinii(continut));
+    Operatii o;
+    const RezultatCitire r = citesteOperatii(imparteInLinii(continut), o);
     if (r.stare == RezultatCitire::EroareCitire) {
         mesaje::arata(QStringLiteral("Eroare fatala citire fisier actualizare baza de date!"), mesaje::Butoane::Ok,
                       mesaje::Icon::Critic);
         iesire::terminaProgram(1);
     }
     if (r.stare == RezultatCitire::EroareIncarcare) eroareIncarcare(0, r.descriere);
+    return o;
 }
 
 QString folderSalvari() { return modGeneral::folderSalvari(); }
@@ -197,16 +191,16 @@ void faUpdateBd() {
         iesire::terminaProgram(1);
     }
 
-    incarcaOperatii();
+    const Operatii o = incarcaOperatii();
 
     QString comanda;
     std::optional<bd::Tranzactie> tranzactie;
     try {
-        for (int j = 0; j < nrOperatii; ++j) {
+        for (int j = 0; j < o.nrOperatii; ++j) {
             bool deFacut = true;
-            if (!conditii[j].trimmed().isEmpty()) {
-                comanda = conditii[j];
-                bd::Interogare q(conditii[j]);
+            if (!o.conditii[j].trimmed().isEmpty()) {
+                comanda = o.conditii[j];
+                bd::Interogare q(o.conditii[j]);
                 deFacut = false;
                 if (q.next()) {
                     bool ok = false;
@@ -216,13 +210,13 @@ void faUpdateBd() {
             }
             if (!deFacut) continue;
             tranzactie.emplace();
-            const QStringList bucati = instructiuni[j].split(QStringLiteral("$$"));
+            const QStringList bucati = o.instructiuni[j].split(QStringLiteral("$$"));
             for (const QString& b : bucati) {
                 comanda = b;
                 bd::executa(b);
             }
-            if (!instructiuniSuplimentare[j].trimmed().isEmpty()) {
-                const QStringList suplimentare = instructiuniSuplimentare[j].split(QStringLiteral("$$"));
+            if (!o.instructiuniSuplimentare[j].trimmed().isEmpty()) {
+                const QStringList suplimentare = o.instructiuniSuplimentare[j].split(QStringLiteral("$$"));
                 for (const QString& b : suplimentare) {
                     comanda = b;
                     bd::executa(b);

@@ -14,10 +14,12 @@
 namespace modUpdateBd {
 
 // The operations read, index 0 = the first operation.
-extern int nrOperatii;
-extern QStringList conditii;
-extern QStringList instructiuni;
-extern QStringList instructiuniSuplimentare;
+struct Operatii {
+    int nrOperatii = 0;
+    QStringList conditii;
+    QStringList instructiuni;
+    QStringList instructiuniSuplimentare;
+};
 
 inline const QString numeFisier = QStringLiteral("update.dat");
 inline const QString numeCopieSiguranta = QStringLiteral("inainteUpdate");
@@ -32,8 +34,8 @@ struct RezultatCitire {
 constexpr qint64 marimeMaximaFisier = 64ll * 1024 * 1024;
 // Why the file's bytes are no text of statements (a NUL byte, bytes that are no UTF-8), or "" when they are.
 QString verificaText(const QByteArray& continut);
-// Fills the three lists from the file's lines (no line ends).
-RezultatCitire citesteOperatii(const QStringList& linii);
+// Fills the three lists of `o` from the file's lines (no line ends).
+RezultatCitire citesteOperatii(const QStringList& linii, Operatii& o);
 // The file's bytes as lines: CR LF (or LF) ends a line; no empty line after the last line end.
 QStringList imparteInLinii(const QByteArray& continut);
 
@@ -42,7 +44,7 @@ QStringList imparteInLinii(const QByteArray& continut);
 void seteazaFereastraAsteptare(std::function<void(bool arata)> f);
 
 // Reads "update.dat"; a missing or malformed file ends the program after its message.
-void incarcaOperatii();
+Operatii incarcaOperatii();
 // The safety copy, then every due operation in its own transaction. Returns only when all committed;
 // any failure (the safety copy included) ends the program after its messages.
 void faUpdateBd();

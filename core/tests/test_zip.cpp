@@ -96,6 +96,26 @@ TEST(Zip, UnFisierSubNumeleLui) {
     EXPECT_TRUE(fisiereTemporare(d.path()).isEmpty());
 }
 
+TEST(Zip, MesajulRamaneAlRulariiSale) {
+    // a run on another archive, later, neither empties nor extends the first one's messages
+    QTemporaryDir d;
+    CGZipFiles rea, buna;
+    rea.setZipFileName(d.filePath("rea.zip"));
+    rea.AddFile(d.filePath("lipsa.txt"));
+    EXPECT_NE(rea.MakeZipFile(), 0);
+    const QString mesajRea = rea.GetLastMessage();
+    EXPECT_TRUE(mesajRea.contains("lipsa.txt")) << mesajRea.toStdString();
+    buna.setZipFileName(d.filePath("buna.zip"));
+    buna.AddFile(scrie(d.filePath("Date.FDB"), "x"));
+    ASSERT_EQ(buna.MakeZipFile(), 0) << buna.GetLastMessage().toStdString();
+    EXPECT_EQ(rea.GetLastMessage(), mesajRea);
+    EXPECT_FALSE(buna.GetLastMessage().contains("lipsa.txt"));
+    QString mesaj = QStringLiteral("vechi");
+    EXPECT_EQ(modZip::arhiveazaFisiere(QString(), {}, {}, mesaj), modZip::ZE_PARMS);
+    EXPECT_TRUE(mesaj.startsWith("zip error: Invalid command arguments")) << mesaj.toStdString();
+    EXPECT_EQ(rea.GetLastMessage(), mesajRea);
+}
+
 TEST(Zip, FolderCuMasca) {
     QTemporaryDir d;
     const QString f = d.filePath("export");

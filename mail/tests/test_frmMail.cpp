@@ -150,7 +150,11 @@ TEST_F(FereastraMail, ModelNouDinFereastraSeSelecteazaSiCompleteaza) {
         EXPECT_EQ(f.cmbModel->currentText(), "C nou 'citat'");
         EXPECT_EQ(f.txtSursa->text(), "nou@firma.test");
         EXPECT_EQ(f.txtDestinatar->text(), "nou@client.test");
-        EXPECT_EQ(frmMail::idModelCurent, f.cmbModel->currentData().toInt());
+        // the template just saved is the current one
+        EXPECT_EQ(
+            bd::scalar(QStringLiteral("select id from modelemail where nume = ?"), {QStringLiteral("C nou 'citat'")})
+                .toInt(),
+            f.cmbModel->currentData().toInt());
     });
     EXPECT_EQ(bd::scalar(QStringLiteral("select count(*) from modelemail")).toInt(), 3);
 }

@@ -103,10 +103,9 @@ TEST(ProgramCopil, DISABLED_Porneste) {
     };
     instalare::pregatesteFirebird();
     inregistreazaSubsistemele();
-    modMain::terminaLaSemnal();
     int cod = 0;
     try {
-        if (!modMain::Main()) cod = 2;
+        if (!modMain::Main(true)) cod = 2;
         scrieMesajele();
         std::printf("pornit\n");
         std::fflush(stdout);

@@ -54,8 +54,9 @@ TEST(CitireOperatii, InstructiuneLunga) {
     for (int i = 0; i < 120000; ++i) linii << QStringLiteral("x");
     linii << "#"
           << "";
-    ASSERT_EQ(modUpdateBd::citesteOperatii(linii).stare, modUpdateBd::RezultatCitire::Ok);
-    const QString& s = modUpdateBd::instructiuni.at(0);
+    modUpdateBd::Operatii o;
+    ASSERT_EQ(modUpdateBd::citesteOperatii(linii, o).stare, modUpdateBd::RezultatCitire::Ok);
+    const QString& s = o.instructiuni.at(0);
     EXPECT_EQ(s.size(), 120000 + 2 * 119999);
     EXPECT_TRUE(s.startsWith("x\r\nx"));
 }

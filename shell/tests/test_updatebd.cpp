@@ -121,17 +121,19 @@ TEST(CitireOperatii, Sectiuni) {
          {}},
     };
     for (const auto& c : cazuri) {
-        const RezultatCitire r = modUpdateBd::citesteOperatii(c.linii);
+        modUpdateBd::Operatii o;
+        const RezultatCitire r = modUpdateBd::citesteOperatii(c.linii, o);
         EXPECT_EQ(r.stare, c.stare) << c.ce;
         if (c.stare != RezultatCitire::Ok || r.stare != RezultatCitire::Ok) continue;
-        EXPECT_EQ(modUpdateBd::nrOperatii, c.conditii.size()) << c.ce;
-        EXPECT_EQ(modUpdateBd::conditii, c.conditii) << c.ce;
-        EXPECT_EQ(modUpdateBd::instructiuni, c.instructiuni) << c.ce;
-        EXPECT_EQ(modUpdateBd::instructiuniSuplimentare, c.suplimentare) << c.ce;
+        EXPECT_EQ(o.nrOperatii, c.conditii.size()) << c.ce;
+        EXPECT_EQ(o.conditii, c.conditii) << c.ce;
+        EXPECT_EQ(o.instructiuni, c.instructiuni) << c.ce;
+        EXPECT_EQ(o.instructiuniSuplimentare, c.suplimentare) << c.ce;
     }
     // an operation without statements is reported with an empty description
+    modUpdateBd::Operatii o;
     EXPECT_TRUE(
-        modUpdateBd::citesteOperatii({"#", "", "#", "", "#", "", "#", "", "#", "s", "#", ""}).descriere.isEmpty());
+        modUpdateBd::citesteOperatii({"#", "", "#", "", "#", "", "#", "", "#", "s", "#", ""}, o).descriere.isEmpty());
 }
 
 TEST(CitireOperatii, Linii) {
@@ -152,9 +154,10 @@ TEST(CitireOperatii, MulteLiniiGoaleSeCitescInTimpLiniar) {
           << "";
     QElapsedTimer t;
     t.start();
-    ASSERT_EQ(modUpdateBd::citesteOperatii(linii).stare, RezultatCitire::Ok);
+    modUpdateBd::Operatii o;
+    ASSERT_EQ(modUpdateBd::citesteOperatii(linii, o).stare, RezultatCitire::Ok);
     EXPECT_LT(t.elapsed(), 60000) << "a reading that looks back at every line takes hours here";
-    EXPECT_EQ(modUpdateBd::instructiuni.value(0), QString(60000 * 200, ' ') + "update x\r\nset y=1");
+    EXPECT_EQ(o.instructiuni.value(0), QString(60000 * 200, ' ') + "update x\r\nset y=1");
 }
 
 // Mutated operations files: the bytes are refused as text, or read into a sound list of operations.
@@ -166,12 +169,13 @@ TEST_F(CitireOperatiiAlterate, FisiereAlterateLaIntamplare) {
     int citite = 0;
     const int n = mutatii::ruleaza(mostre, 1021, 5000, 1500, [&](const QByteArray& b, int i) {
         if (!modUpdateBd::verificaText(b).isEmpty()) return;
-        const RezultatCitire r = modUpdateBd::citesteOperatii(modUpdateBd::imparteInLinii(b));
+        modUpdateBd::Operatii o;
+        const RezultatCitire r = modUpdateBd::citesteOperatii(modUpdateBd::imparteInLinii(b), o);
         if (r.stare != RezultatCitire::Ok) return;
         ++citite;
-        EXPECT_EQ(modUpdateBd::conditii.size(), modUpdateBd::nrOperatii) << "copia " << i;
-        EXPECT_EQ(modUpdateBd::instructiuni.size(), modUpdateBd::nrOperatii) << "copia " << i;
-        EXPECT_EQ(modUpdateBd::instructiuniSuplimentare.size(), modUpdateBd::nrOperatii) << "copia " << i;
+        EXPECT_EQ(o.conditii.size(), o.nrOperatii) << "copia " << i;
+        EXPECT_EQ(o.instructiuni.size(), o.nrOperatii) << "copia " << i;
+        EXPECT_EQ(o.instructiuniSuplimentare.size(), o.nrOperatii) << "copia " << i;
     });
     RecordProperty("copii", n);
     EXPECT_GT(citite, 0);
