@@ -26,7 +26,8 @@ Linie produs(const QString& nume, const QString& valoare, const QString& tva, qi
 }
 
 QStringList randuri(const Totaluri& t) {
-    return {t.total.valoare, t.total.tva, t.discount.valoare, t.discount.tva, t.dePlata.valoare, t.dePlata.tva};
+    return {t.total.valoare.text(), t.total.tva.text(),   t.discount.valoare.text(),
+            t.discount.tva.text(),   t.dePlata.valoare.text(), t.dePlata.tva.text()};
 }
 
 }  // namespace
@@ -102,9 +103,9 @@ TEST(DocumentLinii, LiniaDeDiscountAProdusului) {
     EXPECT_EQ(disc.produs, "discount Masa (mare) (10%)");
     EXPECT_EQ(disc.cantitate, "-1");
     EXPECT_EQ(disc.um, "buc");
-    EXPECT_DOUBLE_EQ(modGeneral::numarDinInceput(disc.pret), 10);
-    EXPECT_DOUBLE_EQ(modGeneral::numarDinInceput(disc.valoare), -10);
-    EXPECT_DOUBLE_EQ(modGeneral::numarDinInceput(disc.tva), -1.9);
+    EXPECT_DOUBLE_EQ(disc.pret.numar(), 10);
+    EXPECT_DOUBLE_EQ(disc.valoare.numar(), -10);
+    EXPECT_DOUBLE_EQ(disc.tva.numar(), -1.9);
     EXPECT_EQ(disc.tip, TipLinie::Discount);
     d.adauga(disc);
     EXPECT_DOUBLE_EQ(d.totalDiscountProdus(), 10);

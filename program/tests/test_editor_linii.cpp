@@ -166,7 +166,7 @@ TEST_F(LiniiInMain, LiniaScrisaComasareaSiStareaPentruAlteFerestre) {
     EXPECT_TRUE(ed().controale().cmbGestiune->isEnabled());
 
     // gross entry at 19 %: 119 a unit
-    ASSERT_EQ(ed().controale().lblFaraTva->property("Tag").toString(), "False");
+    ASSERT_FALSE(ed().preturiFaraTva());
     linie("Masa", "buc", "2", "119");
     ASSERT_EQ(ed().controale().grdProduse->rowCount(), 4);
     EXPECT_EQ(rand(0),
