@@ -32,6 +32,34 @@ QStringList randuri(const Totaluri& t) {
 
 }  // namespace
 
+// An amount counts for what its text shows: built from a number or read from a typed text.
+TEST(DocumentSuma, NumarulEsteCeArataTextul) {
+    struct Caz {
+        const char* nume;
+        Suma s;
+        QString text;
+        double numar;
+    };
+    const QList<Caz> cazuri = {
+        {"virgula", Suma("1,5"), "1,5", 1.5},
+        {"gol", Suma(""), "", 0},
+        {"text dupa numar", Suma("12.50 lei"), "12.50 lei", 12.5},
+        {"rotunjit la doua", Suma::cu(2.675, 2), "2.68", 2.68},
+        {"negativ fara zecimale", Suma::cu(-1, 0), "-1", -1},
+        {"zecimale pastrate", Suma::cu(12.5, 4), "12.5000", 12.5},
+        {"forma scurta", Suma::simplu(0.1 + 0.2), "0.3", 0.3},
+        {"forma scurta intreaga", Suma::simplu(3), "3", 3},
+        {"minus zero", Suma::simplu(-1e-12), "0", 0},
+    };
+    for (const Caz& c : cazuri) {
+        EXPECT_EQ(c.s.text(), c.text) << c.nume;
+        EXPECT_DOUBLE_EQ(c.s.numar(), c.numar) << c.nume;
+        EXPECT_EQ(c.s.numar(), Suma(c.s.text()).numar()) << c.nume << ": the text reads back as the number";
+    }
+    EXPECT_TRUE(Suma().isEmpty());
+    EXPECT_FALSE(Suma::cu(0, 2).isEmpty());
+}
+
 TEST(DocumentTotaluri, CazurileDeTotal) {
     struct Caz {
         const char* nume;
