@@ -1,6 +1,7 @@
 #include "documents/document.h"
 #include <cmath>
 #include "core/numere.h"
+#include "documents/pret.h"
 
 namespace editor {
 
@@ -22,16 +23,8 @@ Suma Suma::cu(double x, int zecimale) {
     return {r, modGeneral::formateazaNumar(r, zecimale)};
 }
 
-Suma Suma::simplu(double x) {
-    // the shortest form drops only zeros: ten decimals are what it keeps
-    QString t = modGeneral::formateazaNumar(x, 10);
-    if (t.contains(QLatin1Char('.'))) {
-        while (t.endsWith(QLatin1Char('0'))) t.chop(1);
-        if (t.endsWith(QLatin1Char('.'))) t.chop(1);
-    }
-    if (t == QLatin1String("-0")) t = QStringLiteral("0");
-    return {modGeneral::rotunjeste(x, 10), t};
-}
+// the shortest form drops only zeros: ten decimals are what it keeps
+Suma Suma::simplu(double x) { return {modGeneral::rotunjeste(x, 10), numarSimplu(x)}; }
 
 QList<DefinitieColoana> coloane(bool platitor) {
     QList<DefinitieColoana> c;

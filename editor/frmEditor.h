@@ -235,7 +235,7 @@ public:
 
     // ---- State read by other windows ----
     struct Stare {
-        int tipAct = -1;      // the kind index, 0 to 6
+        std::optional<compus::Tip> tip;  // the chosen kind, none before the first
         int idFurnizor = 0;   // the working firm, 0 none
         int idClient = -1;    // the chosen client, -1 none
         QString client;       // the client box's text

@@ -147,7 +147,7 @@ InterfataMain::StareEditor frmEditor::stareEditor() const {
 
 frmEditor::Stare frmEditor::stare() const {
     Stare s;
-    s.tipAct = ComboTip::rand(cmbTipAct->tip());
+    s.tip = cmbTipAct->tip();
     s.idFurnizor = sesiune().areFirma() ? sesiune().idFirma() : 0;
     const bool clientAles =
         cmbClient->currentIndex() >= 0 && cmbClient->currentText() == cmbClient->itemText(cmbClient->currentIndex());

@@ -260,7 +260,7 @@ TEST(PretLinie, CazurileDePret) {
         int n = c.precizie;
         bool ridicata = false;
         const CeluleLinie r = calculeazaLinie(c.p, c.q, c.c, c.faraTva, c.textPret, n, &ridicata);
-        EXPECT_EQ((QStringList{r.pret, r.valoare, r.tva, r.tvaUnitar}), c.celule) << c.nume;
+        EXPECT_EQ((QStringList{r.pret.text(), r.valoare.text(), r.tva.text(), r.tvaUnitar.text()}), c.celule) << c.nume;
         EXPECT_EQ(n, c.precizieDupa) << c.nume;
         EXPECT_EQ(ridicata, c.precizieDupa > c.precizie) << c.nume;
     }
@@ -268,10 +268,12 @@ TEST(PretLinie, CazurileDePret) {
 
 TEST(PretLinie, TaxaDeStatiuneNuRidicaPrecizia) {
     const CeluleLinie n = calculeazaTaxaStatiune(1, 150, 2, true, 2);
-    EXPECT_EQ((QStringList{n.pret, n.valoare, n.tva, n.tvaUnitar}), (QStringList{"1.5", "3.00", "0", "0.00"}));
+    EXPECT_EQ((QStringList{n.pret.text(), n.valoare.text(), n.tva.text(), n.tvaUnitar.text()}),
+              (QStringList{"1.5", "3.00", "0", "0.00"}));
     // gross entry: a tax that would need more decimals is rounded to the document's own
     const CeluleLinie b = calculeazaTaxaStatiune(1.5, 1.310924, 1000, false, 2);
-    EXPECT_EQ((QStringList{b.pret, b.valoare, b.tva, b.tvaUnitar}), (QStringList{"0.02", "20.00", "0.00", "0.000000"}));
+    EXPECT_EQ((QStringList{b.pret.text(), b.valoare.text(), b.tva.text(), b.tvaUnitar.text()}),
+              (QStringList{"0.02", "20.00", "0.00", "0.000000"}));
     const CeluleLinie c = calculeazaTaxaStatiune(1, 84.03, 3, false, 4);
     EXPECT_EQ(c.pret, "0.8403");
     EXPECT_EQ(c.valoare, "2.52");
