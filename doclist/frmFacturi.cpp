@@ -584,23 +584,41 @@ void frmFacturi::randSchimbat() {
     incarcaContinut();
 }
 
+void frmFacturi::seteazaComenzi(ComandaAnulare anulare, ComandaStornare stornare) {
+    comandaAnulare_ = anulare;
+    comandaStornare_ = stornare;
+    cmdAnuleaza->setText(anulare == ComandaAnulare::Inregistreaza ? QStringLiteral("Inregistreaza")
+                                                                  : QStringLiteral("Anuleaza"));
+    switch (stornare) {
+        case ComandaStornare::Storneaza:
+            return cmdStornare->setText(QStringLiteral("Storneaza"));
+        case ComandaStornare::Transforma:
+            return cmdStornare->setText(QStringLiteral("Transforma"));
+        case ComandaStornare::GenereazaFactura:
+            return cmdStornare->setText(QStringLiteral("Genereaza factura"));
+        case ComandaStornare::SuspendaEmitere:
+            return cmdStornare->setText(QStringLiteral("Suspenda emitere"));
+    }
+}
+
 void frmFacturi::seteazaTitluri() {
     const int r = grdFacturi->currentIndex().row();
     if (r < 0 || r >= model_->randuri().size()) {
-        cmdStornare->setText(tipAles() == TipDocumente::FacturiPeriodice ? QStringLiteral("Suspenda emitere")
-                                                                         : QStringLiteral("Storneaza"));
+        // no row: the cancel button keeps what it last offered
+        seteazaComenzi(comandaAnulare_, tipAles() == TipDocumente::FacturiPeriodice ? ComandaStornare::SuspendaEmitere
+                                                                                     : ComandaStornare::Storneaza);
         return;
     }
     const RandDocument& d = model_->randuri()[r];
-    cmdAnuleaza->setText(d.anulat == 1 ? QStringLiteral("Inregistreaza") : QStringLiteral("Anuleaza"));
+    const ComandaAnulare anulare = d.anulat == 1 ? ComandaAnulare::Inregistreaza : ComandaAnulare::Anuleaza;
     if (d.tip == 3)
-        cmdStornare->setText(QStringLiteral("Transforma"));
+        seteazaComenzi(anulare, ComandaStornare::Transforma);
     else if (d.tip == 5)
-        cmdStornare->setText(QStringLiteral("Genereaza factura"));
+        seteazaComenzi(anulare, ComandaStornare::GenereazaFactura);
     else if (d.periodic)
-        cmdStornare->setText(QStringLiteral("Suspenda emitere"));
+        seteazaComenzi(anulare, ComandaStornare::SuspendaEmitere);
     else
-        cmdStornare->setText(QStringLiteral("Storneaza"));
+        seteazaComenzi(anulare, ComandaStornare::Storneaza);
 }
 
 void frmFacturi::incarcaContinut() {

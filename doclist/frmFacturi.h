@@ -143,8 +143,14 @@ private:
     void stornare(const modComenziLista::Rand& r);
     void transformare(const modComenziLista::Rand& r);
     void facturaDinAvize();
+    // What the two row-dependent buttons do for the current row; their captions follow.
+    enum class ComandaAnulare { Anuleaza, Inregistreaza };
+    enum class ComandaStornare { Storneaza, Transforma, GenereazaFactura, SuspendaEmitere };
+    void seteazaComenzi(ComandaAnulare anulare, ComandaStornare stornare);
 
     ModelListaDocumente* model_;
+    ComandaAnulare comandaAnulare_ = ComandaAnulare::Anuleaza;
+    ComandaStornare comandaStornare_ = ComandaStornare::Storneaza;
     std::unique_ptr<modListaDocumente::Cititor> cititor_;
     QTimer pagini_;
     bd::LucruFundal fundal_;

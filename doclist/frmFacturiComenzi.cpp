@@ -44,7 +44,7 @@ void frmFacturi::aplicaRefuz(const Refuz& r) {
 }
 
 void frmFacturi::cmdAnuleaza_Click() {
-    const bool anulare = cmdAnuleaza->text() == QLatin1String("Anuleaza");
+    const bool anulare = comandaAnulare_ == ComandaAnulare::Anuleaza;
     const Rand r = randCurent();
     bool facut = false;
     modErrorHandling::incearca(
@@ -114,21 +114,22 @@ void frmFacturi::cmdSterge_Click() {
 }
 
 void frmFacturi::cmdStornare_Click() {
-    const QString comanda = cmdStornare->text();
     const Rand r = randCurent();
-    if (comanda == QLatin1String("Storneaza")) {
-        stornare(r);
-    } else if (comanda == QLatin1String("Transforma")) {
-        transformare(r);
-    } else if (comanda == QLatin1String("Suspenda emitere")) {
-        if (r.id > 0)
-            socluri::facturareAutomata().arataSuspendari(this, r.id);
-        else
-            mesaje::arata(
-                QStringLiteral("Trebuie sa selectati o factura periodica din tabel pentru a suspenda emiterea!"),
-                mesaje::Butoane::Ok, mesaje::Icon::Atentie);
-    } else {
-        facturaDinAvize();
+    switch (comandaStornare_) {
+        case ComandaStornare::Storneaza:
+            return stornare(r);
+        case ComandaStornare::Transforma:
+            return transformare(r);
+        case ComandaStornare::SuspendaEmitere:
+            if (r.id > 0)
+                socluri::facturareAutomata().arataSuspendari(this, r.id);
+            else
+                mesaje::arata(
+                    QStringLiteral("Trebuie sa selectati o factura periodica din tabel pentru a suspenda emiterea!"),
+                    mesaje::Butoane::Ok, mesaje::Icon::Atentie);
+            return;
+        case ComandaStornare::GenereazaFactura:
+            return facturaDinAvize();
     }
 }
 

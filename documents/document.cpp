@@ -1,18 +1,30 @@
 #include "documents/document.h"
 #include <cmath>
 #include "core/numere.h"
+#include "documents/pret.h"
 
 namespace editor {
 
 namespace {
-// A cell's amount: its leading number, "," read as "."; an empty cell is 0.
-double suma(const QString& text) {
+// A typed amount: its leading number, "," read as "."; an empty text is 0.
+double citeste(const QString& text) {
     QString t = text;
     t.replace(QLatin1Char(','), QLatin1Char('.'));
     return modGeneral::numarDinInceput(t);
 }
-QString f2(double x) { return modGeneral::formateazaNumar(x, 2); }
+Suma f2(double x) { return Suma::cu(x, 2); }
 }  // namespace
+
+Suma::Suma(const QString& text) : m_numar(citeste(text)), m_text(text) {}
+
+Suma Suma::cu(double x, int zecimale) {
+    // the text shows the rounded number exactly: its decimals are all there
+    const double r = modGeneral::rotunjeste(x, zecimale);
+    return {r, modGeneral::formateazaNumar(r, zecimale)};
+}
+
+// the shortest form drops only zeros: ten decimals are what it keeps
+Suma Suma::simplu(double x) { return {modGeneral::rotunjeste(x, 10), numarSimplu(x)}; }
 
 QList<DefinitieColoana> coloane(bool platitor) {
     QList<DefinitieColoana> c;
@@ -44,39 +56,37 @@ QString celula(const Linie& l, Coloana c, int nrCrt) {
         case Coloana::Tip:
             return QString::number(l.tipProdus);
         case Coloana::CotaTva:
-            return l.cota;
+            return l.cota.text();
         case Coloana::Um:
             return l.um;
         case Coloana::Cantitate:
-            return l.cantitate;
+            return l.cantitate.text();
         case Coloana::Pret:
-            return l.pret;
+            return l.pret.text();
         case Coloana::Valoare:
-            return l.valoare;
+            return l.valoare.text();
         case Coloana::Tva:
-            return l.tva;
+            return l.tva.text();
         case Coloana::TvaUnitar:
-            return l.tvaUnitar;
+            return l.tvaUnitar.text();
     }
     return {};
 }
 
-Linie liniaDiscount(const Linie& produs, const QString& procentText, bool platitor, const QString& cota,
+Linie liniaDiscount(const Linie& produs, const QString& procentText, bool platitor, const Suma& cota,
                     const QStringList& monezi) {
-    QString t = procentText;
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    const double d = modGeneral::numarDinInceput(t);
-    const double valoare = modGeneral::rotunjeste(d * suma(produs.valoare) / 100.0, 2);
-    const double tva = modGeneral::rotunjeste(d * suma(produs.tva) / 100.0, 2);
+    const double d = citeste(procentText);
+    const double valoare = modGeneral::rotunjeste(d * produs.valoare.numar() / 100.0, 2);
+    const double tva = modGeneral::rotunjeste(d * produs.tva.numar() / 100.0, 2);
     Linie l;
     l.tip = TipLinie::Discount;
     l.produs = QStringLiteral("discount ") + modGeneral::eliminaNotaCurs(produs.produs, monezi) + QStringLiteral(" (") +
                procentText + QStringLiteral("%)");
-    l.cota = platitor ? cota : QString();
+    l.cota = platitor ? cota : Suma();
     l.tipProdus = 0;
     l.idProdus = -1;
     l.um = QStringLiteral("buc");
-    l.cantitate = QStringLiteral("-1");
+    l.cantitate = Suma::cu(-1, 0);
     l.pret = f2(valoare);
     l.valoare = f2(-valoare);
     l.tva = f2(-tva);
@@ -98,8 +108,8 @@ int Document::adauga(const Linie& l, bool platitor) {
 void Document::insereaza(int i, const Linie& l, bool platitor) {
     m_linii.insert(i, l);
     if (l.tip == TipLinie::Discount) {
-        m_discount += std::fabs(suma(l.valoare));
-        if (platitor) m_discountTva += std::fabs(suma(l.tva));
+        m_discount += std::fabs(l.valoare.numar());
+        if (platitor) m_discountTva += std::fabs(l.tva.numar());
     }
 }
 
@@ -111,9 +121,7 @@ int Document::discountAl(int i) const {
 double Document::getDiscountProdus(int i) const {
     const int d = discountAl(i);
     if (d < 0) return 0;
-    QString t = m_linii.at(d).procentDiscount;
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    return modGeneral::numarDinInceput(t);
+    return citeste(m_linii.at(d).procentDiscount);
 }
 
 bool Document::scoateDiscount(int i) {
@@ -130,8 +138,8 @@ int Document::sterge(int i) {
     if (d >= 0) scoase += sterge(d);  // a product's discount goes with it
     const Linie& l = m_linii.at(i);
     if (l.tip == TipLinie::Discount) {
-        if (m_discount > 0) m_discount = std::max(0.0, m_discount - std::fabs(suma(l.valoare)));
-        if (m_discountTva > 0) m_discountTva = std::max(0.0, m_discountTva - std::fabs(suma(l.tva)));
+        if (m_discount > 0) m_discount = std::max(0.0, m_discount - std::fabs(l.valoare.numar()));
+        if (m_discountTva > 0) m_discountTva = std::max(0.0, m_discountTva - std::fabs(l.tva.numar()));
         // sums of amounts with two decimals: clear the float residue of the last subtraction
         m_discount = modGeneral::rotunjeste(m_discount, 2);
         m_discountTva = modGeneral::rotunjeste(m_discountTva, 2);
@@ -145,25 +153,25 @@ int Document::cautaLinieIdentica(const QString& cod, const QString& denumire, do
     for (int i = 0; i < numar(); ++i) {
         const Linie& l = m_linii.at(i);
         if (l.tip != TipLinie::Produs) continue;
-        if (l.cod != cod || l.produs != denumire || suma(l.pret) != pret) continue;
-        if (platitor && suma(l.cota) != cota) continue;
+        if (l.cod != cod || l.produs != denumire || l.pret.numar() != pret) continue;
+        if (platitor && l.cota.numar() != cota) continue;
         if (um && l.um != *um) continue;
-        cantitate = suma(l.cantitate);
+        cantitate = l.cantitate.numar();
         return i;
     }
     return -1;
 }
 
 void Document::reformateazaPreturi(int precizie) {
-    for (Linie& l : m_linii) l.pret = modGeneral::formateazaNumar(suma(l.pret), precizie);
+    for (Linie& l : m_linii) l.pret = Suma::cu(l.pret.numar(), precizie);
 }
 
 Totaluri Document::totaluri(const ContextTotal& c) const {
     Totaluri t;
     double sv = 0, st = 0;
     for (const Linie& l : m_linii) {
-        sv += suma(l.valoare);
-        st += suma(l.tva);
+        sv += l.valoare.numar();
+        st += l.tva.numar();
     }
     double dv, dt;
     if (c.discountFactura > 0) {
@@ -181,7 +189,7 @@ Totaluri Document::totaluri(const ContextTotal& c) const {
     t.dePlata.eticheta = QStringLiteral("TOTAL DE PLATA");
     if (c.aviz) {
         t.dePlata.valoare = f2(sv + dv);
-        t.dePlata.tva = QStringLiteral("0");
+        t.dePlata.tva = Suma::cu(0, 0);
     } else {
         t.dePlata.tva = f2(sv + st + dv + dt);
     }

@@ -5,11 +5,36 @@
 #include <optional>
 
 // The document being composed in the editor: its lines with their kind, their VAT explanation and
-// the texts of their cells, and the discount sums kept beside them. The grid only shows it; the totals
-// are computed from it, never from the database.
+// their amounts, and the discount sums kept beside them. The grid only shows it; the totals are computed
+// from its numbers, never from the grid's text nor from the database.
 namespace editor {
 
 enum class TipLinie { Produs, Discount, TaxaStatiune };
+
+// An amount of a line or a total: the number it counts for and the text that shows it. The number is
+// always what the text reads, so the totals add what the operator sees. A text is read once, where it
+// comes in (a box, a stored row): its leading number, "," as "."; an empty one is 0 and shows empty.
+class Suma {
+public:
+    Suma() = default;
+    Suma(const QString& text);  // NOLINT(google-explicit-constructor): a typed amount is its text
+    Suma(const char* text) : Suma(QString::fromUtf8(text)) {}  // NOLINT(google-explicit-constructor)
+    // x rounded to `zecimale`, shown with them all ("12.50")
+    static Suma cu(double x, int zecimale);
+    // x in its shortest plain form ("1.5", "3")
+    static Suma simplu(double x);
+
+    double numar() const { return m_numar; }
+    const QString& text() const { return m_text; }
+    bool isEmpty() const { return m_text.isEmpty(); }
+    void clear() { *this = Suma(); }
+    friend bool operator==(const Suma& a, const Suma& b) { return a.m_text == b.m_text; }
+
+private:
+    Suma(double numar, QString text) : m_numar(numar), m_text(std::move(text)) {}
+    double m_numar = 0;
+    QString m_text;
+};
 
 struct Linie {
     TipLinie tip = TipLinie::Produs;
@@ -17,13 +42,13 @@ struct Linie {
     QString cod;
     int idProdus = -1;  // -1: not a catalogue product
     int tipProdus = 0;  // 0 service, 1 goods, 2 accommodation
-    QString cota;       // whole percent; empty on a document without VAT
+    Suma cota;  // whole percent; empty on a document without VAT
     QString um;
-    QString cantitate;
-    QString pret;
-    QString valoare;
-    QString tva;
-    QString tvaUnitar;
+    Suma cantitate;
+    Suma pret;
+    Suma valoare;
+    Suma tva;
+    Suma tvaUnitar;
     qint32 idExplicatie = 0;  // explicatiitva.id, 0 none
     QString procentDiscount;  // discount lines: the percentage as typed
 };
@@ -43,11 +68,11 @@ QList<DefinitieColoana> coloane(bool platitor);
 // The text of a line's cell; NrCrt is the row number (1-based).
 QString celula(const Linie& l, Coloana c, int nrCrt);
 
-// The three total rows: "TOTAL", "DISCOUNT", "TOTAL DE PLATA"; value and VAT texts.
+// The three total rows: "TOTAL", "DISCOUNT", "TOTAL DE PLATA"; value and VAT.
 struct RandTotal {
     QString eticheta;
-    QString valoare;
-    QString tva;
+    Suma valoare;
+    Suma tva;
 };
 struct Totaluri {
     RandTotal total, discount, dePlata;
@@ -62,7 +87,7 @@ struct ContextTotal {
 
 // The amounts of a discount line below a product line: d percent of its value and of its VAT.
 // `monezi`: the currency codes, to take the exchange-rate note off the product's name.
-Linie liniaDiscount(const Linie& produs, const QString& procentText, bool platitor, const QString& cota,
+Linie liniaDiscount(const Linie& produs, const QString& procentText, bool platitor, const Suma& cota,
                     const QStringList& monezi = {});
 
 class Document {

@@ -12,7 +12,6 @@ namespace modFacturaDinAvize {
 
 namespace {
 
-double valoareCelula(const QString& text) { return modGeneral::numarDinInceput(text); }
 QString text(double v) { return modGeneral::textNumar(v); }
 QString doua(double v) { return modGeneral::textNumar(modGeneral::rotunjeste(v, 2)); }
 
@@ -37,7 +36,7 @@ int cautaProdusGrid(const QList<editor::Linie>& linii, const QString& denumire, 
                     int precizie) {
     auto cauta = [&](double p) {
         for (int i = 0; i < linii.size(); ++i)
-            if (valoareCelula(linii[i].pret) == p && linii[i].produs == denumire) return i;
+            if (linii[i].pret.numar() == p && linii[i].produs == denumire) return i;
         return -1;
     };
     const int r = cauta(pret);
@@ -76,8 +75,8 @@ Factura genereazaFacturaDinAvize(const QList<int>& idAvize, const Parametri& p) 
                 f.linii.append(editor::Linie{});
                 rand = int(f.linii.size()) - 1;
             } else {
-                cantitateAnterioara = valoareCelula(f.linii[rand].cantitate);
-                tvaAnterior = valoareCelula(f.linii[rand].tva);
+                cantitateAnterioara = f.linii[rand].cantitate.numar();
+                tvaAnterior = f.linii[rand].tva.numar();
             }
             editor::Linie& l = f.linii[rand];
             if (!q.esteNull(QStringLiteral("idexplicatietva")))

@@ -14,10 +14,10 @@ CeluleLinie calculeazaLinie(double p, double q, double cota, bool faraTva, const
     if (ridicata) *ridicata = false;
     if (faraTva) {
         c.net = p;
-        c.pret = textPret;
-        c.valoare = formateazaNumar(p * q, 2);
-        c.tva = formateazaNumar(rotunjeste(p * q, 2) * cota / 100.0, 2);
-        c.tvaUnitar = formateazaNumar(rotunjeste(p, 2) * cota / 100.0, 2);
+        c.pret = Suma(textPret);
+        c.valoare = Suma::cu(p * q, 2);
+        c.tva = Suma::cu(rotunjeste(p * q, 2) * cota / 100.0, 2);
+        c.tvaUnitar = Suma::cu(rotunjeste(p, 2) * cota / 100.0, 2);
         return c;
     }
     const int d = modGeneral::calculeazaZecimalePret(q, p, cota);
@@ -30,10 +30,10 @@ CeluleLinie calculeazaLinie(double p, double q, double cota, bool faraTva, const
     const double u = rotunjeste(p - net, n);
     const double v = rotunjeste(net * q, n);
     c.net = net;
-    c.pret = formateazaNumar(net, n);
-    c.valoare = formateazaNumar(v, 2);
-    c.tva = formateazaNumar(q * u, 2);
-    c.tvaUnitar = formateazaNumar(u, 6);
+    c.pret = Suma::cu(net, n);
+    c.valoare = Suma::cu(v, 2);
+    c.tva = Suma::cu(q * u, 2);
+    c.tvaUnitar = Suma::cu(u, 6);
     return c;
 }
 
@@ -42,17 +42,17 @@ CeluleLinie calculeazaTaxaStatiune(double procent, double net, double q, bool fa
     const double t = rotunjeste(procent * net / 100.0, precizie);
     if (faraTva) {
         c.net = t;
-        c.pret = numarSimplu(t);
-        c.valoare = formateazaNumar(t * q, 2);
-        c.tva = QStringLiteral("0");
-        c.tvaUnitar = formateazaNumar(0, precizie);
+        c.pret = Suma::simplu(t);
+        c.valoare = Suma::cu(t * q, 2);
+        c.tva = Suma::cu(0, 0);
+        c.tvaUnitar = Suma::cu(0, precizie);
         return c;
     }
     c.net = t;
-    c.pret = formateazaNumar(t, precizie);
-    c.valoare = formateazaNumar(rotunjeste(t * q, precizie), 2);
-    c.tva = formateazaNumar(0, 2);
-    c.tvaUnitar = formateazaNumar(0, 6);
+    c.pret = Suma::cu(t, precizie);
+    c.valoare = Suma::cu(rotunjeste(t * q, precizie), 2);
+    c.tva = Suma::cu(0, 2);
+    c.tvaUnitar = Suma::cu(0, 6);
     return c;
 }
 

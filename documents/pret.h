@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <optional>
+#include "documents/document.h"
 
 // The price and VAT of a document line: the unit price typed with or without VAT turned into the
 // line's unit price, value, VAT and unit VAT, the raise of the document's price decimals, the
@@ -8,7 +9,7 @@
 namespace editor {
 
 struct CeluleLinie {
-    QString pret, valoare, tva, tvaUnitar;
+    Suma pret, valoare, tva, tvaUnitar;
     double net = 0;  // the unit price without VAT the cells were made from
 };
 

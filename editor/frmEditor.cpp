@@ -184,7 +184,10 @@ QWidget* frmEditor::construiesteMijloc() {
     };
     auto procent = [p] { return new QLabel(QStringLiteral("%"), p); };
 
-    cmbTipAct = lista("cmbTipAct", false);
+    cmbTipAct = new ComboTip(p);
+    cmbTipAct->setObjectName(QStringLiteral("cmbTipAct"));
+    cmbTipAct->setEditable(false);
+    cmbTipAct->setInsertPolicy(QComboBox::NoInsert);
     cmbTipAct->installEventFilter(this);
     txtSerie = caseta("txtSerie");
     txtSerie->hide();
@@ -242,7 +245,7 @@ QWidget* frmEditor::construiesteMijloc() {
     rand(rand::ModelEmail, {eticheta("lblEmail", "Model email:"), cmbModel});
     rand(rand::ButoaneModel, {cmdAdaugaModel, cmdModificaModel});
     stivuiesteRanduri(m_ordineRanduri);
-    for (QComboBox* c : {cmbTipAct, cmbModPlata, cmbObs, cmbModel}) c->setMinimumWidth(150);
+    for (QComboBox* c : {static_cast<QComboBox*>(cmbTipAct), cmbModPlata, cmbObs, cmbModel}) c->setMinimumWidth(150);
 
     cmdInregistreaza = new QPushButton(QStringLiteral("&Inregistreaza Factura"), FrameColoanaMijloc);
     cmdInregistreaza->setObjectName(QStringLiteral("cmdInregistreaza"));
@@ -531,7 +534,6 @@ QWidget* frmEditor::construiesteProduse() {
     txtCantitate->setFixedWidth(60);
     lblFaraTva = new QLabel(QStringLiteral("Pret unitar:"), Frame4);
     lblFaraTva->setObjectName(QStringLiteral("lblFaraTva"));
-    lblFaraTva->setProperty("Tag", QStringLiteral("True"));
     txtPret = caseta("txtPret");
     txtPret->setAlignment(Qt::AlignRight);
     txtPret->setFixedWidth(80);
@@ -686,12 +688,39 @@ void frmEditor::coloreaza(QWidget* w, bool roz) {
 
 // ---- Kinds and layout ----
 
-void frmEditor::incarcaTipAct() {
-    const QSignalBlocker b(cmbTipAct);
-    cmbTipAct->clear();
-    for (const TipAct& t : tipuriAct()) cmbTipAct->addItem(t.intrare);
-    cmbTipAct->setCurrentIndex(-1);
+namespace {
+// The combo's rows, top to bottom; tipuriAct() describes them in the same order.
+constexpr compus::Tip randuriTip[] = {compus::Tip::Factura,          compus::Tip::Proforma,
+                                      compus::Tip::Aviz,             compus::Tip::BonFiscal,
+                                      compus::Tip::FacturaBon,       compus::Tip::FacturaPeriodica,
+                                      compus::Tip::ProformaPeriodica};
+}  // namespace
+
+void ComboTip::incarca() {
+    const QSignalBlocker b(this);
+    clear();
+    for (compus::Tip t : randuriTip) addItem(descriere(t).intrare);
+    setCurrentIndex(-1);
 }
+
+std::optional<compus::Tip> ComboTip::tipLaRand(int rand) {
+    if (rand < 0 || rand >= int(std::size(randuriTip))) return std::nullopt;
+    return randuriTip[rand];
+}
+
+int ComboTip::rand(std::optional<compus::Tip> t) {
+    if (!t) return -1;
+    const auto it = std::find(std::begin(randuriTip), std::end(randuriTip), *t);
+    return it == std::end(randuriTip) ? -1 : int(it - std::begin(randuriTip));
+}
+
+const TipAct& ComboTip::descriere(compus::Tip t) { return tipuriAct().at(rand(t)); }
+
+std::optional<compus::Tip> ComboTip::tip() const { return tipLaRand(currentIndex()); }
+
+void ComboTip::seteazaTip(std::optional<compus::Tip> t) { setCurrentIndex(rand(t)); }
+
+void frmEditor::incarcaTipAct() { cmbTipAct->incarca(); }
 
 bool frmEditor::firmaPlatitoare() const { return sesiune().areFirma() && sesiune().firma()->platitorTva; }
 
@@ -709,8 +738,14 @@ bool frmEditor::documentCuTva() const {
     return firmaPlatitoare();
 }
 
-bool frmEditor::preturiFaraTva() const {
-    return lblFaraTva->property("Tag").toString().toUpper() == QLatin1String("TRUE");
+bool frmEditor::preturiFaraTva() const { return m_preturiFaraTva; }
+
+void frmEditor::seteazaPreturiFaraTva(bool fara) {
+    m_preturiFaraTva = fara;
+    QFont f = lblFaraTva->font();
+    f.setBold(!fara);
+    lblFaraTva->setFont(f);
+    lblFaraTva->setText(fara ? QStringLiteral("Pret unitar:") : QStringLiteral("Pret CU TVA:"));
 }
 
 void frmEditor::incarcaSetariImplicite(bool cuNumar) {
@@ -731,8 +766,8 @@ void frmEditor::incarcaSetariImplicite(bool cuNumar) {
         w->setEnabled(true);
     // at start the main window shows the number once, after its automatic invoices
     if (firma && cuNumar && !m_pastreazaNumar && !socluri::principala().pornireInCurs()) {
-        const int i = cmbTipAct->currentIndex();
-        const Familie f = i >= 0 && i < tipuriAct().size() ? tipuriAct()[i].familie : Familie::Factura;
+        const auto tip = cmbTipAct->tip();
+        const Familie f = tip ? ComboTip::descriere(*tip).familie : Familie::Factura;
         txtNumar->setText(QString::number(
             modFurnizori::getNumarUrmator(sesiune().idFirma(), f == Familie::Proforma ? 1 : 0,
                                           f == Familie::Aviz ? 1 : 0, QString(), txtData->data().value_or(QDate()))));
@@ -750,9 +785,8 @@ void frmEditor::cmbTipAct_Click() {
         m_bonFiscal = false;
         incarcaModuriPlata(false);
         seteazaDiscount();
-        const int i = cmbTipAct->currentIndex();
-        if (i >= 0 && i < tipuriAct().size()) seteazaInterfataTipAct(tipuriAct()[i].cheie);
-        FrameColoanaMijloc->setProperty("Tag", txtSerie->text());
+        if (const auto tip = cmbTipAct->tip()) seteazaInterfataTipAct(ComboTip::descriere(*tip).cheie);
+        m_serieTip = txtSerie->text();
         seteazaTitluSerie();
         cmbProdus_Click();
     }
@@ -766,7 +800,7 @@ void frmEditor::reaplicaTipAct() {
 }
 
 void frmEditor::seteazaTitluSerie() {
-    FrameColoanaMijloc->setTitle(titluSerie(FrameColoanaMijloc->property("Tag").toString(), m_bonFiscal, m_esteAviz));
+    FrameColoanaMijloc->setTitle(titluSerie(m_serieTip, m_bonFiscal, m_esteAviz));
 }
 
 void frmEditor::stivuiesteRanduri(const QStringList& randuri) {
@@ -804,22 +838,15 @@ void frmEditor::aseazaRanduri() {
 }
 
 void frmEditor::seteazaInterfataTipAct(const QString& cheie) {
-    const int index = cmbTipAct->currentIndex();
     ContextAranjare ctx;
     ctx.activarePenalizari = tabelsetari::ActivarePenalizari.da();
     ctx.areFirma = sesiune().areFirma();
     ctx.avizeCuValoare = tabelsetari::ValoareAviz.da();
-    const Aranjare a = aranjeaza(cheie, index, ctx);
+    const Aranjare a = aranjeaza(cheie, ComboTip::rand(cmbTipAct->tip()), ctx);
     if (!a.valida) return;
     txtSerie->setText(a.serie.isEmpty() ? QString() : modEditor::getSerieCurenta(a.serie, sesiune().idFirma()));
     if (a.recalculeazaTva) incarcaCuFaraTva();
-    if (a.forteazaFaraTva && !preturiFaraTva()) {
-        QFont f = lblFaraTva->font();
-        f.setBold(false);
-        lblFaraTva->setFont(f);
-        lblFaraTva->setText(QStringLiteral("Pret unitar:"));
-        lblFaraTva->setProperty("Tag", QStringLiteral("True"));
-    }
+    if (a.forteazaFaraTva && !preturiFaraTva()) seteazaPreturiFaraTva(true);
     modAviz(a.modAviz);
     txtPret->setEnabled(a.pretActiv);
     lblFaraTva->setEnabled(a.pretActiv);
@@ -892,7 +919,7 @@ void frmEditor::incarcaCuFaraTva() {
         const int id = idFactCrtIncarcat() > 0 ? idFactCrtIncarcat() : idFactCrtMain();
         fara = id > 0 ? !documentCuTva() : !firmaPlatitoare();
     }
-    const bool aviz = cmbTipAct->currentIndex() == indexAviz;
+    const bool aviz = cmbTipAct->este(compus::Tip::Aviz);
     const StareTva s = stareTva(fara, tabelsetari::TVAPerProdus.da(), aviz, tabelsetari::PreturiFaraTva.da(),
                                 tabelsetari::CotaTVA.text());
     cmbCotaTVAProdus->setEnabled(s.cotaProdusActiva);
@@ -910,11 +937,7 @@ void frmEditor::incarcaCuFaraTva() {
         chkTVALaIncasare->setEnabled(s.tvaIncasareActiv);
         chkTaxareInversa->setEnabled(s.taxareInversaActiva);
     }
-    QFont f = lblFaraTva->font();
-    f.setBold(!s.preturiFaraTva);
-    lblFaraTva->setFont(f);
-    lblFaraTva->setText(s.preturiFaraTva ? QStringLiteral("Pret unitar:") : QStringLiteral("Pret CU TVA:"));
-    lblFaraTva->setProperty("Tag", s.preturiFaraTva ? QStringLiteral("True") : QStringLiteral("False"));
+    seteazaPreturiFaraTva(s.preturiFaraTva);
     txtProdus->setMinimumWidth(cmbProdus->minimumWidth());
 }
 
@@ -962,7 +985,7 @@ void frmEditor::txtCotaTVA_KeyUp() {
 
 bool frmEditor::cautaPretNul() {
     for (int i = 0; i < m_doc.numar(); ++i) {
-        if (valoareText(m_doc.linie(i).valoare) != 0) continue;
+        if (m_doc.linie(i).valoare.numar() != 0) continue;
         grdProduse->setCurrentCell(i, 1);
         mnuModificaProdus_Click();
         const QString nume = cmbProdus->currentText();
@@ -1037,7 +1060,7 @@ void frmEditor::calculeazaTotal() {
     if (grdProduse->rowCount() != n + 3) grdProduse->setRowCount(n + 3);
     ContextTotal ctx;
     ctx.cuTva = documentCuTva();
-    ctx.aviz = cmbTipAct->currentIndex() == indexAviz;
+    ctx.aviz = cmbTipAct->este(compus::Tip::Aviz);
     ctx.cotaBlocata = txtCotaTVA->isReadOnly();
     ctx.discountFactura = valoareText(txtDiscount->text());
     const Totaluri t = m_doc.totaluri(ctx);
@@ -1053,8 +1076,8 @@ void frmEditor::calculeazaTotal() {
         const int r = n + k;
         scrieCelula(r, cNr, QString(), Qt::AlignHCenter | Qt::AlignVCenter);
         scrieCelula(r, cProdus, randuri[k]->eticheta, Qt::AlignLeft | Qt::AlignVCenter);
-        scrieCelula(r, cVal, randuri[k]->valoare, dreapta);
-        scrieCelula(r, cTva, randuri[k]->tva, dreapta);
+        scrieCelula(r, cVal, randuri[k]->valoare.text(), dreapta);
+        scrieCelula(r, cTva, randuri[k]->tva.text(), dreapta);
         for (int c : {cProdus, cVal, cTva}) seteazaBold(r, c, true);
     }
 }
@@ -1062,7 +1085,7 @@ void frmEditor::calculeazaTotal() {
 void frmEditor::refreshGridProduse() {
     m_doc.reformateazaPreturi(sesiune().precizie());
     const int c = coloana(Coloana::Pret);
-    for (int i = 0; i < m_doc.numar(); ++i) scrieCelula(i, c, m_doc.linie(i).pret, Qt::AlignRight | Qt::AlignVCenter);
+    for (int i = 0; i < m_doc.numar(); ++i) scrieCelula(i, c, m_doc.linie(i).pret.text(), Qt::AlignRight | Qt::AlignVCenter);
 }
 
 void frmEditor::blocheazaMoneda(bool da) {
@@ -1166,18 +1189,18 @@ void frmEditor::mnuModificaProdus_Click() {
     }
     if (l.idProdus != -1 && txtProdus->isHidden()) cmbProdus_Click();
     txtUM->setText(l.um);
-    txtCantitate->setText(l.cantitate);
+    txtCantitate->setText(l.cantitate.text());
     if (l.idExplicatie != 0) selecteazaExplicatie(l.idExplicatie);
     if (preturiFaraTva())
-        txtPret->setText(l.pret);
+        txtPret->setText(l.pret.text());
     else
-        txtPret->setText(modGeneral::formateazaNumar(std::fabs(valoareText(l.tvaUnitar)) + valoareText(l.pret),
-                                                     sesiune().precizie()));
+        txtPret->setText(
+            modGeneral::formateazaNumar(std::fabs(l.tvaUnitar.numar()) + l.pret.numar(), sesiune().precizie()));
     m_idMonedaLinie = 1;
     seteazaMoneda(sesiune().idMonedaCurenta());
     seteazaRandModificat(s);
     if (cmbCotaTVAProdus->currentText() != QLatin1String("0") && !l.cota.isEmpty()) {
-        QString c = QString::number(int(valoareText(l.cota)));
+        QString c = QString::number(int(l.cota.numar()));
         selecteazaCotaTVAProdus(c);
     }
     if (!m_facturaDinAvize) (!txtProdus->isHidden() ? static_cast<QWidget*>(txtProdus) : cmbProdus)->setFocus();
@@ -1236,7 +1259,7 @@ void frmEditor::incarcaDateProdus(int id) {
     txtUM->setText(p.um);
     const bool perProdus = tabelsetari::TVAPerProdus.da();
     QString cota;
-    if (v && cmbTipAct->currentIndex() != indexAviz)
+    if (v && !cmbTipAct->este(compus::Tip::Aviz))
         cota = perProdus
                    ? modGeneral::formateazaNumar(p.cotaTVA, 2).remove(QRegularExpression(QStringLiteral("\\.?0+$")))
                    : txtCotaTVA->text();
@@ -1291,7 +1314,7 @@ void frmEditor::cmbCotaTVAProdus_Click() {
     if (!sesiune().areFirma()) return;
     // an explanation goes only with a zero rate on a VAT document that is no delivery note
     const bool activa = cmbCotaTVAProdus->currentText() == QLatin1String("0") && documentCuTva() &&
-                        cmbTipAct->currentIndex() != indexAviz;
+                        !cmbTipAct->este(compus::Tip::Aviz);
     cmbExplicatieTVA->setEnabled(activa);
     lblExplicatieTVA->setEnabled(activa);
     if (!activa) cmbExplicatieTVA->setCurrentIndex(-1);

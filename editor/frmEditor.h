@@ -1,4 +1,5 @@
 #pragma once
+#include <QComboBox>
 #include <QDate>
 #include <QHash>
 #include <QList>
@@ -9,6 +10,7 @@
 #include <optional>
 #include "documents/document.h"
 #include "documents/documentcompus.h"
+#include "documents/tipuri.h"
 #include "partners/modClienti.h"
 #include "ui/socluri.h"
 
@@ -30,6 +32,22 @@ class QGridLayout;
 class QResizeEvent;
 class QVBoxLayout;
 
+// The kind combo: its rows are the document kinds in one fixed order, and the one map between the two.
+// The editor reads and sets kinds only; the row is the combo's own business.
+class ComboTip : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+    void incarca();  // every kind's entry, none chosen
+    std::optional<compus::Tip> tip() const;
+    compus::Tip tipSauFactura() const { return tip().value_or(compus::Tip::Factura); }
+    void seteazaTip(std::optional<compus::Tip> t);
+    bool este(compus::Tip t) const { return tip() == t; }
+    // The kind's entry, layout key, series and numbering family.
+    static const editor::TipAct& descriere(compus::Tip t);
+    static std::optional<compus::Tip> tipLaRand(int rand);
+    static int rand(std::optional<compus::Tip> t);  // -1 for none
+};
+
 // The document editor's area of the main window: the middle frame with the document's header, the
 // client and shipping frames, the product entry row and the grid of lines with its totals. The document
 // itself lives in `document()`; the grid shows it.
@@ -45,7 +63,7 @@ public:
     struct Controale {
         QGroupBox*& FrameColoanaMijloc;
         QWidget*& picFundalColoanaMijloc;
-        QComboBox*& cmbTipAct;
+        ComboTip*& cmbTipAct;
         QLineEdit*& txtSerie;
         QLineEdit*& txtNumar;
         CasetaData*& txtData;
@@ -141,7 +159,7 @@ public:
     bool tipBlocat() const { return m_tipBlocat; }
     bool esteAviz() const { return m_esteAviz; }
     bool bonFiscal() const { return m_bonFiscal; }
-    bool preturiFaraTva() const;  // the price label's Tag reads "True"
+    bool preturiFaraTva() const;  // prices are typed without VAT
     void seteazaModificareInCurs(bool da) { m_modificareInCurs = da; }
 
     // ---- Grid and totals ----
@@ -217,7 +235,7 @@ public:
 
     // ---- State read by other windows ----
     struct Stare {
-        int tipAct = -1;      // the kind index, 0 to 6
+        std::optional<compus::Tip> tip;  // the chosen kind, none before the first
         int idFurnizor = 0;   // the working firm, 0 none
         int idClient = -1;    // the chosen client, -1 none
         QString client;       // the client box's text
@@ -293,6 +311,7 @@ private:
     void aseazaRanduri();  // places the rows of m_randuriStivuite in the columns, their visibility kept
     void modAviz(bool intra);
     bool documentCuTva() const;
+    void seteazaPreturiFaraTva(bool fara);  // the flag and the price label that shows it
     bool firmaPlatitoare() const;
     int coloana(editor::Coloana c) const;  // grid column of a key, -1 when absent
     void scrieRand(int rand);
@@ -332,6 +351,7 @@ private:
     void golesteStareIncarcare();
     void iesiDinIncarcare();
     void documentNouDupaIncarcare();
+    void facturaNoua(std::optional<compus::Tip> tip);  // a new document of that kind (none chosen: nullopt)
 
     editor::Document m_doc;
     QList<editor::DefinitieColoana> m_coloane;
@@ -339,6 +359,9 @@ private:
     bool m_esteAviz = false;
     bool m_bonFiscal = false;
     bool m_tipBlocat = false;
+    bool m_preturiFaraTva = true;  // the entry row's prices are typed without VAT
+    QString m_serieTip;            // the kind's series, as its layout proposed it
+    bool m_faraCotaTva = false;    // a firm that is no VAT payer: the document's rate box stays off
     bool m_pastreazaNumar = false;  // during reaplicaTipAct
     bool m_modificareInCurs = false;
     bool m_facturaDinAvize = false;
@@ -387,7 +410,7 @@ private:
     // Controls
     QGroupBox* FrameColoanaMijloc;
     QWidget* picFundalColoanaMijloc;
-    QComboBox* cmbTipAct;
+    ComboTip* cmbTipAct;
     QLineEdit* txtSerie;
     QLineEdit* txtNumar;
     CasetaData* txtData;

@@ -52,7 +52,9 @@ int zileScadenta() { return int(std::floor(modGeneral::numarDinInceput(tabelseta
 
 // ---- New document ----
 
-void frmEditor::facturaNoua(int precedent) {
+void frmEditor::facturaNoua(int precedent) { facturaNoua(ComboTip::tipLaRand(precedent)); }
+
+void frmEditor::facturaNoua(std::optional<compus::Tip> tip) {
     m_doc.seteazaDiscountProdus(0, 0);
     inregistrareConfirmata = false;
     globale::dataInitialaPlanificare = ceas::azi();
@@ -65,9 +67,9 @@ void frmEditor::facturaNoua(int precedent) {
     const QDate azi = ceas::azi();
     txtData->seteazaData(azi);
     txtScadenta->seteazaData(azi.addDays(zileScadenta()));
-    txtCotaTVA->setEnabled(txtCotaTVA->property("Tag").toString() != QLatin1String("0"));
+    txtCotaTVA->setEnabled(!m_faraCotaTva);
     txtCotaTVA->setReadOnly(!firmaPlatitoare());
-    txtSerie->setText(FrameColoanaMijloc->property("Tag").toString());
+    txtSerie->setText(m_serieTip);
     txtDiscount->setText(QStringLiteral("0"));
     txtPenalizare->setText(QStringLiteral("0"));
     txtDiscountProdus->setText(QStringLiteral("0"));
@@ -87,7 +89,7 @@ void frmEditor::facturaNoua(int precedent) {
     seteazaRandModificat(-1);
     incarcaTipAct();
     socluri::tiparire().incarcaModeleMail();
-    cmbTipAct->setCurrentIndex(precedent);  // the kind switch lays the kind out
+    cmbTipAct->seteazaTip(tip);  // the kind switch lays the kind out
     if (sesiune().monedaSalvata() != 0) {
         socluri::catalog().seteazaMonedaCurenta(sesiune().monedaSalvata(), 0, false, false);
         sesiune().seteazaMonedaSalvata(0);
@@ -109,7 +111,7 @@ void frmEditor::facturaNoua(int precedent) {
     cmbProdus->setEditText(QString());
     socluri::catalog().cautaProdusComboMain();
     QCoreApplication::processEvents();
-    if (precedent != 5 && precedent != 6 && !m_facturaDinAvize && !globale::inregistrareAutomata) txtData->setFocus();
+    if (tip != compus::Tip::FacturaPeriodica && tip != compus::Tip::ProformaPeriodica && !m_facturaDinAvize && !globale::inregistrareAutomata) txtData->setFocus();
     scadentaAutomata = true;
     if (sesiune().areFirma()) {
         if (const auto i = modEditor::intocmitor(sesiune().idFirma())) {
@@ -145,7 +147,7 @@ InterfataMain::StareEditor frmEditor::stareEditor() const {
 
 frmEditor::Stare frmEditor::stare() const {
     Stare s;
-    s.tipAct = cmbTipAct->currentIndex();
+    s.tip = cmbTipAct->tip();
     s.idFurnizor = sesiune().areFirma() ? sesiune().idFirma() : 0;
     const bool clientAles =
         cmbClient->currentIndex() >= 0 && cmbClient->currentText() == cmbClient->itemText(cmbClient->currentIndex());
@@ -155,7 +157,7 @@ frmEditor::Stare frmEditor::stare() const {
     s.numarLinii = m_doc.numar();
     ContextTotal ctx;
     ctx.cuTva = documentCuTva();
-    ctx.aviz = cmbTipAct->currentIndex() == indexAviz;
+    ctx.aviz = cmbTipAct->este(compus::Tip::Aviz);
     ctx.cotaBlocata = txtCotaTVA->isReadOnly();
     QString d = txtDiscount->text();
     d.replace(QLatin1Char(','), QLatin1Char('.'));
@@ -251,8 +253,8 @@ void frmEditor::txtNumar_LostFocus() {
         if (inFata) txtNumar->setFocus();
         return;
     }
-    const int tip = cmbTipAct->currentIndex();
-    const int familie = tip == 1 ? 1 : tip == indexAviz ? 2 : 0;
+    const bool proforma = cmbTipAct->este(compus::Tip::Proforma), aviz = cmbTipAct->este(compus::Tip::Aviz);
+    const int familie = proforma ? 1 : aviz ? 2 : 0;
     const int an = int(modGeneral::numarDinInceput(txtData->textData().right(4)));
     const auto gasit =
         modEditor::dataDocumentExistent(txtSerie->text(), an, familie, sesiune().idFirma(), qlonglong(v));
@@ -264,7 +266,7 @@ void frmEditor::txtNumar_LostFocus() {
     if (!inFata) return;
     txtNumar->setFocus();
     txtNumar->setText(
-        QString::number(modFurnizori::getNumarUrmator(sesiune().idFirma(), tip == 1 ? 1 : 0, tip == indexAviz ? 1 : 0,
+        QString::number(modFurnizori::getNumarUrmator(sesiune().idFirma(), proforma ? 1 : 0, aviz ? 1 : 0,
                                                       QString(), txtData->data().value_or(QDate()))));
 }
 

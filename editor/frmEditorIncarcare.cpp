@@ -174,13 +174,7 @@ void frmEditor::aplicaDocument(const compus::DocumentCompus& d, bool storn) {
         selecteazaCotaTVAProdus(c);
     }
     const bool fara = !d.firmaPlatitoare || tabelsetari::PreturiFaraTva.text() == QLatin1String("True");
-    {
-        QFont f = lblFaraTva->font();
-        f.setBold(!fara);
-        lblFaraTva->setFont(f);
-        lblFaraTva->setText(fara ? QStringLiteral("Pret unitar:") : QStringLiteral("Pret CU TVA:"));
-        lblFaraTva->setProperty("Tag", fara ? QStringLiteral("True") : QStringLiteral("False"));
-    }
+    seteazaPreturiFaraTva(fara);
     // 8.
     textAlteInfo = d.alteInfo;
     // 9. number and series
@@ -193,11 +187,13 @@ void frmEditor::aplicaDocument(const compus::DocumentCompus& d, bool storn) {
     else if (!storn)
         txtSerie->setText(d.serie);
     // 10. to 12. the kind
-    int index = 0;
-    if (tip == CodTipAct::Proforma) index = 1;
-    if (tip == CodTipAct::Aviz) index = 2;
-    if (tip == CodTipAct::FacturaPeriodica) index = d.incarcat.sablon && d.incarcat.sablon->tipFactura == 1 ? 5 : 6;
-    cmbTipAct->setCurrentIndex(index);
+    compus::Tip tipEditor = compus::Tip::Factura;
+    if (tip == CodTipAct::Proforma) tipEditor = compus::Tip::Proforma;
+    if (tip == CodTipAct::Aviz) tipEditor = compus::Tip::Aviz;
+    if (tip == CodTipAct::FacturaPeriodica)
+        tipEditor = d.incarcat.sablon && d.incarcat.sablon->tipFactura == 1 ? compus::Tip::FacturaPeriodica
+                                                                             : compus::Tip::ProformaPeriodica;
+    cmbTipAct->seteazaTip(tipEditor);
     bool valoriAviz = true;
     if (tip == CodTipAct::Aviz) {
         modAviz(true);
@@ -301,12 +297,8 @@ void frmEditor::aplicaDocument(const compus::DocumentCompus& d, bool storn) {
     }
     // 30. 31. the kind's layout, then what the load set for the document put back
     calculeazaTotal();
-    const QString chei[] = {
-        QStringLiteral("Factura"),         QStringLiteral("FacturaProforma"), QStringLiteral("Aviz"),
-        QStringLiteral("BonFiscal"),       QStringLiteral("FacturaBon"),      QStringLiteral("FacturaPeriodica"),
-        QStringLiteral("FacturaPeriodica")};
     const QString serie = txtSerie->text();
-    seteazaInterfataTipAct(chei[std::clamp(cmbTipAct->currentIndex(), 0, 6)]);
+    seteazaInterfataTipAct(ComboTip::descriere(cmbTipAct->tipSauFactura()).cheie);
     cmdInregistreaza->setText(buton);
     m_mod = storn ? compus::Mod::Stornare : compus::Mod::Modificare;
     txtNumar->setText(numar);
@@ -328,7 +320,7 @@ void frmEditor::aplicaDocument(const compus::DocumentCompus& d, bool storn) {
         txtPret->setEnabled(valoriAviz);
         lblFaraTva->setEnabled(valoriAviz);
     }
-    FrameColoanaMijloc->setProperty("Tag", txtSerie->text());
+    m_serieTip = txtSerie->text();
     FrameColoanaMijloc->setTitle(QStringLiteral("Factura seria ") + txtSerie->text());
     blocheazaMoneda(true);
 }
@@ -361,14 +353,14 @@ void frmEditor::documentNouDupaIncarcare() {
         txtCotaTVA_KeyUp();
         txtCotaTVA->setReadOnly(false);
         txtCotaTVA->setEnabled(true);
-        txtCotaTVA->setProperty("Tag", QStringLiteral("1"));
+        m_faraCotaTva = false;
         txtCotaTVA_KeyUp();
         cmbCotaTVAProdus->setEnabled(true);
     } else {
         txtCotaTVA->setText(QStringLiteral("0"));
         txtCotaTVA->setReadOnly(true);
         txtCotaTVA->setEnabled(false);
-        txtCotaTVA->setProperty("Tag", QStringLiteral("0"));
+        m_faraCotaTva = true;
     }
     // 8. 9.
     incarcaCuFaraTva();
@@ -380,14 +372,14 @@ void frmEditor::documentNouDupaIncarcare() {
     // 14. the entry row emptied before the reset, which fills the product box with the catalogue again
     golesteIntrare();
     // 13. a new document of the selected kind; the working currency from before the load comes back
-    facturaNoua(std::max(0, cmbTipAct->currentIndex()));
+    facturaNoua(cmbTipAct->tipSauFactura());
 }
 
 void frmEditor::genereazaFacturaDinAvize(const QList<int>& idAvize) {
     if (idAvize.isEmpty() || !sesiune().areFirma()) return;
     // 1. 2. before the reset, so that it leaves the focus alone
     m_facturaDinAvize = true;
-    facturaNoua(0);
+    facturaNoua(compus::Tip::Factura);
     m_facturaDinAvize = true;
     // 3.
     const bool platitor = firmaPlatitoare();

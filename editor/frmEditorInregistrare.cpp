@@ -42,7 +42,7 @@ qint32 numarExact(const QString& text) {
 
 compus::DocumentCompus frmEditor::documentCompus() const {
     compus::DocumentCompus d;
-    d.tip = compus::Tip(std::clamp(cmbTipAct->currentIndex(), 0, 6));
+    d.tip = cmbTipAct->tipSauFactura();
     d.taxareInversa = chkTaxareInversa->isChecked();
     d.mod = m_mod;
     d.incarcat = m_incarcat;
@@ -67,21 +67,21 @@ compus::DocumentCompus frmEditor::documentCompus() const {
         b.idProdus = l.tip == TipLinie::Discount ? -1 : l.idProdus;
         b.tipProdus = l.tipProdus;
         b.um = l.um;
-        b.cantitate = numar(l.cantitate);
-        b.pret = numar(l.pret);
-        b.valoare = numar(l.valoare);
-        b.tva = numar(l.tva);
-        b.tvaUnitar = numar(l.tvaUnitar);
-        b.cotaTva = numar(l.cota);
+        b.cantitate = l.cantitate.numar();
+        b.pret = l.pret.numar();
+        b.valoare = l.valoare.numar();
+        b.tva = l.tva.numar();
+        b.tvaUnitar = l.tvaUnitar.numar();
+        b.cotaTva = l.cota.numar();
         b.idExplicatie = l.idExplicatie;
         d.linii.append(b);
     }
     const Totaluri t = stare().totaluri;
-    d.totalValoare = numar(t.total.valoare);
-    d.totalTva = numar(t.total.tva);
-    d.discountValoare = numar(t.discount.valoare);
-    d.discountTva = numar(t.discount.tva);
-    d.totalDePlata = d.tip == compus::Tip::Aviz ? numar(t.dePlata.valoare) : numar(t.dePlata.tva);
+    d.totalValoare = t.total.valoare.numar();
+    d.totalTva = t.total.tva.numar();
+    d.discountValoare = t.discount.valoare.numar();
+    d.discountTva = t.discount.tva.numar();
+    d.totalDePlata = d.tip == compus::Tip::Aviz ? t.dePlata.valoare.numar() : t.dePlata.tva.numar();
 
     d.serie = txtSerie->text();
     d.numar = d.tip == compus::Tip::BonFiscal ? numarExact(txtNumar->text()) : numarDocument(txtNumar->text());
@@ -162,7 +162,7 @@ void frmEditor::cmdInregistreaza_Click() {
         // what was issued, also for an operator who does not preview it
         const int numar = r.idFactura > 0 ? modFacturi::getNumarDocument(r.idFactura) : -1;
         if (numar >= 0) {
-            const QString fel = tipuriAct().value(cmbTipAct->currentIndex()).intrare;
+            const QString fel = cmbTipAct->tip() ? ComboTip::descriere(*cmbTipAct->tip()).intrare : QString();
             const QString serie = d.serie.trimmed();
             mesaje::arataStare(QStringLiteral("Inregistrat: ") + fel + QLatin1Char(' ') +
                                (serie.isEmpty() ? QString() : serie + QLatin1Char(' ')) + QStringLiteral("nr. ") +
@@ -185,14 +185,14 @@ void frmEditor::dupaInregistrare(const compus::DocumentCompus& d) {
     if (d.tip == compus::Tip::BonFiscal) {
         // the next receipt, with the next number proposed
         initializeazaGrid(firmaPlatitoare());
-        facturaNoua(std::max(0, cmbTipAct->currentIndex()));
+        facturaNoua(cmbTipAct->tipSauFactura());
         cmbTipAct_Click();
         m_incarcat = {};
         return;
     }
     if (d.tip == compus::Tip::FacturaBon) {
         initializeazaGrid(d.firmaPlatitoare);
-        facturaNoua(4);
+        facturaNoua(compus::Tip::FacturaBon);
         cmbTipAct_Click();
         return;
     }

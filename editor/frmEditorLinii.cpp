@@ -68,7 +68,7 @@ void frmEditor::reafiseazaLinii() {
 
 QString frmEditor::getNotaCurs(double pret, const QString& moneda, double curs) const {
     if (pret <= 0 || cmbMoneda->currentData().toInt() == sesiune().idMonedaCurenta() ||
-        cmbTipAct->currentIndex() == 5 || !tabelsetari::ExplicatiiProdus.da())
+        cmbTipAct->este(compus::Tip::FacturaPeriodica) || !tabelsetari::ExplicatiiProdus.da())
         return {};
     const QString p = modGeneral::formateazaNumar(pret, sesiune().precizie());
     const QString w = modCursBNR::getNumeMoneda(sesiune().idMonedaCurenta());
@@ -116,7 +116,7 @@ void frmEditor::cmdAdauga_Click() {
     double p = valoare(txtPret->text());
     const double q = valoare(txtCantitate->text());
     const bool faraTva = preturiFaraTva();
-    const int tip = cmbTipAct->currentIndex();
+    const std::optional<compus::Tip> tip = cmbTipAct->tip();
     if (m_bonFiscal && modCursBNR::getIdMoneda(QStringLiteral("RON")) != sesiune().idMonedaCurenta()) {
         spune(QStringLiteral("Nu se pot emite bonuri fiscale decat in RON!"), mesaje::Icon::Critic);
         return;
@@ -129,7 +129,7 @@ void frmEditor::cmdAdauga_Click() {
               mesaje::Icon::Critic);
         return;
     }
-    if (m_bonFiscal && lblFaraTva->property("Tag").toString() == QLatin1String("False") &&
+    if (m_bonFiscal && !preturiFaraTva() &&
         p != modGeneral::rotunjeste(p, 2)) {
         spune(QStringLiteral("Pe bonul fiscal preturile trebuie sa aiba maxim doua zecimale!"), mesaje::Icon::Critic);
         txtPret->setFocus();
@@ -181,7 +181,7 @@ void frmEditor::cmdAdauga_Click() {
     // 2. stock, except on proformas and recurring invoices
     const int idMonedaLinie =
         cmbMoneda->currentIndex() >= 0 ? cmbMoneda->currentData().toInt() : sesiune().idMonedaCurenta();
-    if (tip != 1 && tip != 5) {
+    if (tip != compus::Tip::Proforma && tip != compus::Tip::FacturaPeriodica) {
         if (cmbGestiune->currentIndex() < 0 && cmbGestiune->isEnabled()) {
             spune(QStringLiteral("Nu ati selectat o gestiune de lucru!"), mesaje::Icon::Critic);
             cmbGestiune->setFocus();
@@ -199,7 +199,7 @@ void frmEditor::cmdAdauga_Click() {
                 for (int i = 0; i < m_doc.numar(); ++i) {
                     const Linie& l = m_doc.linie(i);
                     if (l.tip == TipLinie::Produs && l.idProdus == produs.id && !(modificare && i == randModificat))
-                        total += valoare(l.cantitate);
+                        total += l.cantitate.numar();
                 }
                 ls.cantitate = total;
                 const double s = modStoc::getCantitateStoc(ls, g);
@@ -275,7 +275,7 @@ void frmEditor::cmdAdauga_Click() {
         cod = produs.cod;
         tipProdus = produs.tip;
         if (produs.cotaTVA != valoare(txtCotaTVA->text()) && !tabelsetari::TVAPerProdus.da() && cuTva &&
-            tip != indexAviz) {
+            tip != compus::Tip::Aviz) {
             spune(QStringLiteral("Atentie! cota tva a produsului din nomenclator (") + numarSimplu(produs.cotaTVA) +
                       QStringLiteral("%) e diferita de cota unica de pe factura (") + txtCotaTVA->text() +
                       QStringLiteral(")%!"),
@@ -285,7 +285,8 @@ void frmEditor::cmdAdauga_Click() {
         nume += getNotaCurs(netInainte, codMoneda, cursLinie);
     }
     const QString numeLinie = txtProdus->isHidden() ? nume : txtProdus->text() + nume;
-    const QString numeScris = (tip == 5 || tip == 6) ? numeLinie : modProduse::inlocuiesteLunaAn(numeLinie);
+    const QString numeScris = (tip == compus::Tip::FacturaPeriodica || tip == compus::Tip::ProformaPeriodica)
+                                  ? numeLinie : modProduse::inlocuiesteLunaAn(numeLinie);
 
     // 7. an identical line: same code, name, price, rate and unit of measure
     int n = sesiune().precizie();
@@ -297,7 +298,7 @@ void frmEditor::cmdAdauga_Click() {
                                            cantitateExistenta, &um);
 
     // 8. writing the line
-    const QString cotaText = cuTva ? QString::number(int(c)) : QString();
+    const Suma cotaLinie = cuTva ? Suma::cu(int(c), 0) : Suma();
     const int idExplicatie = explicatieAleasa ? cmbExplicatieTVA->currentData().toInt() : 0;
     int r = -1;
     double qScris = q;
@@ -306,9 +307,9 @@ void frmEditor::cmdAdauga_Click() {
         r = randModificat;
         Linie l = m_doc.linie(r);
         l.produs = numeScris;
-        l.cota = cotaText;
+        l.cota = cotaLinie;
         l.um = um;
-        l.cantitate = numarSimplu(q);
+        l.cantitate = Suma::simplu(q);
         l.idExplicatie = cmbCotaTVAProdus->currentText() == QLatin1String("0") && explicatieAleasa ? idExplicatie : 0;
         m_doc.inlocuieste(r, l);
         if (m_doc.discountAl(r) >= 0) m_doc.scoateDiscount(r);
@@ -319,9 +320,9 @@ void frmEditor::cmdAdauga_Click() {
         l.cod = cod;
         l.idProdus = ales ? produs.id : -1;
         l.tipProdus = tipProdus;
-        l.cota = cotaText;
+        l.cota = cotaLinie;
         l.um = um;
-        l.cantitate = numarSimplu(q);
+        l.cantitate = Suma::simplu(q);
         if (explicatieAleasa && tabelsetari::TVAPerProdus.da()) l.idExplicatie = idExplicatie;
         r = m_doc.adauga(l, m_platitorGrid);
         if (tipProdus == 2) {
@@ -329,9 +330,9 @@ void frmEditor::cmdAdauga_Click() {
             t.tip = TipLinie::TaxaStatiune;
             t.produs = taxaStatiune;
             t.idProdus = -1;
-            t.cota = cuTva ? QStringLiteral("0") : QString();
+            t.cota = cuTva ? Suma::cu(0, 0) : Suma();
             t.um = um;
-            t.cantitate = numarSimplu(q);
+            t.cantitate = Suma::simplu(q);
             m_doc.adauga(t, m_platitorGrid);
         }
     } else {
@@ -346,7 +347,7 @@ void frmEditor::cmdAdauga_Click() {
             if (cuTaxa) m_doc.sterge(r);
             faraLinie = true;
         } else {
-            l.cantitate = numarSimplu(qScris);
+            l.cantitate = Suma::simplu(qScris);
             m_doc.inlocuieste(r, l);
         }
     }
@@ -376,10 +377,10 @@ void frmEditor::cmdAdauga_Click() {
         if (tipProdus == 2 && r + 1 < m_doc.numar() && m_doc.linie(r + 1).produs == taxaStatiune) {
             Linie t = m_doc.linie(r + 1);
             if (modificare) {
-                t.cota = cuTva ? QStringLiteral("0") : QString();
+                t.cota = cuTva ? Suma::cu(0, 0) : Suma();
                 t.um = um;
             }
-            t.cantitate = numarSimplu(qScris);
+            t.cantitate = Suma::simplu(qScris);
             // the tax line carries no VAT: it never raises the document's price decimals
             const double netTaxa = faraTva ? p : cel.net;  // cel.net: the catalogue's own on an unchanged pick
             const CeluleLinie ct = calculeazaTaxaStatiune(produs.procentTaxa, netTaxa, qScris, faraTva, n);
@@ -415,7 +416,7 @@ void frmEditor::cmdAdauga_Click() {
     if (!faraLinie && procentDiscount > 0) {
         const QString salvat = txtDiscountProdus->text();
         txtDiscountProdus->setText(textDiscount);
-        adaugaDiscountProdus(numeScris, valoare(m_doc.linie(r).valoare), valoare(m_doc.linie(r).tva), r + 2);
+        adaugaDiscountProdus(numeScris, m_doc.linie(r).valoare.numar(), m_doc.linie(r).tva.numar(), r + 2);
         txtDiscountProdus->setText(salvat);
         txtDiscount->setEnabled(false);
     }
@@ -460,15 +461,15 @@ void frmEditor::cmdAdauga_Click() {
 void frmEditor::adaugaDiscountProdus(const QString& produs, double valoareLinie, double tvaLinie, int rand) {
     Linie baza;
     baza.produs = produs;
-    baza.valoare = modGeneral::formateazaNumar(valoareLinie, 2);
-    baza.tva = modGeneral::formateazaNumar(tvaLinie, 2);
+    baza.valoare = Suma::cu(valoareLinie, 2);
+    baza.tva = Suma::cu(tvaLinie, 2);
     const bool platitor = firmaPlatitoare();
-    const QString cota = platitor ? QString::number(int(valoare(cmbCotaTVAProdus->currentText()))) : QString();
+    const Suma cota = platitor ? Suma::cu(int(valoare(cmbCotaTVAProdus->currentText())), 0) : Suma();
     Linie l = liniaDiscount(baza, txtDiscountProdus->text(), platitor, cota, coduriMonezi());
     // the amounts in their shortest form
-    l.pret = numarSimplu(valoare(l.pret));
-    l.valoare = numarSimplu(valoare(l.valoare));
-    l.tva = numarSimplu(valoare(l.tva));
+    l.pret = Suma::simplu(l.pret.numar());
+    l.valoare = Suma::simplu(l.valoare.numar());
+    l.tva = Suma::simplu(l.tva.numar());
     if (rand < 1 || rand > m_doc.numar())
         m_doc.adauga(l, platitor);
     else
@@ -495,7 +496,7 @@ void frmEditor::faLocGrid(int rand) {
 void frmEditor::eliminaDiscountZero() {
     for (int i = 0; i < m_doc.numar();) {
         const Linie& l = m_doc.linie(i);
-        if (l.produs.contains(QLatin1String("discount")) && valoare(l.valoare) == 0)
+        if (l.produs.contains(QLatin1String("discount")) && l.valoare.numar() == 0)
             m_doc.sterge(i);
         else
             ++i;
@@ -505,7 +506,7 @@ void frmEditor::eliminaDiscountZero() {
 
 void frmEditor::seteazaDiscount(std::optional<bool> fortat) {
     txtDiscount->setEnabled(fortat ? *fortat : !tabelsetari::DiscountPerProdus.da());
-    const bool produs = !txtDiscount->isEnabled() && cmbTipAct->currentIndex() != indexAviz;
+    const bool produs = !txtDiscount->isEnabled() && !cmbTipAct->este(compus::Tip::Aviz);
     txtDiscountProdus->setEnabled(produs);
     lblDiscountProdus->setEnabled(produs);
 }

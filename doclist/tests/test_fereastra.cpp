@@ -99,6 +99,9 @@ TEST_F(FereastraTest, SchimbareaTipuluiSeriileDataSiTitlurile) {
     f.txtNumar_LostFocus();
     EXPECT_TRUE(f.model().esteGol());
     EXPECT_EQ(f.cmdStornare->text(), "Suspenda emitere") << "an empty list of templates";
+    f.cmdStornare_Click();
+    EXPECT_EQ(raspunsuri->ultimulText(),
+              "Trebuie sa selectati o factura periodica din tabel pentru a suspenda emiterea!");
     f.txtNumar->setText("");
     f.txtNumar_LostFocus();
 

@@ -26,10 +26,39 @@ Linie produs(const QString& nume, const QString& valoare, const QString& tva, qi
 }
 
 QStringList randuri(const Totaluri& t) {
-    return {t.total.valoare, t.total.tva, t.discount.valoare, t.discount.tva, t.dePlata.valoare, t.dePlata.tva};
+    return {t.total.valoare.text(), t.total.tva.text(),   t.discount.valoare.text(),
+            t.discount.tva.text(),   t.dePlata.valoare.text(), t.dePlata.tva.text()};
 }
 
 }  // namespace
+
+// An amount counts for what its text shows: built from a number or read from a typed text.
+TEST(DocumentSuma, NumarulEsteCeArataTextul) {
+    struct Caz {
+        const char* nume;
+        Suma s;
+        QString text;
+        double numar;
+    };
+    const QList<Caz> cazuri = {
+        {"virgula", Suma("1,5"), "1,5", 1.5},
+        {"gol", Suma(""), "", 0},
+        {"text dupa numar", Suma("12.50 lei"), "12.50 lei", 12.5},
+        {"rotunjit la doua", Suma::cu(2.675, 2), "2.68", 2.68},
+        {"negativ fara zecimale", Suma::cu(-1, 0), "-1", -1},
+        {"zecimale pastrate", Suma::cu(12.5, 4), "12.5000", 12.5},
+        {"forma scurta", Suma::simplu(0.1 + 0.2), "0.3", 0.3},
+        {"forma scurta intreaga", Suma::simplu(3), "3", 3},
+        {"minus zero", Suma::simplu(-1e-12), "0", 0},
+    };
+    for (const Caz& c : cazuri) {
+        EXPECT_EQ(c.s.text(), c.text) << c.nume;
+        EXPECT_DOUBLE_EQ(c.s.numar(), c.numar) << c.nume;
+        EXPECT_EQ(c.s.numar(), Suma(c.s.text()).numar()) << c.nume << ": the text reads back as the number";
+    }
+    EXPECT_TRUE(Suma().isEmpty());
+    EXPECT_FALSE(Suma::cu(0, 2).isEmpty());
+}
 
 TEST(DocumentTotaluri, CazurileDeTotal) {
     struct Caz {
@@ -102,9 +131,9 @@ TEST(DocumentLinii, LiniaDeDiscountAProdusului) {
     EXPECT_EQ(disc.produs, "discount Masa (mare) (10%)");
     EXPECT_EQ(disc.cantitate, "-1");
     EXPECT_EQ(disc.um, "buc");
-    EXPECT_DOUBLE_EQ(modGeneral::numarDinInceput(disc.pret), 10);
-    EXPECT_DOUBLE_EQ(modGeneral::numarDinInceput(disc.valoare), -10);
-    EXPECT_DOUBLE_EQ(modGeneral::numarDinInceput(disc.tva), -1.9);
+    EXPECT_DOUBLE_EQ(disc.pret.numar(), 10);
+    EXPECT_DOUBLE_EQ(disc.valoare.numar(), -10);
+    EXPECT_DOUBLE_EQ(disc.tva.numar(), -1.9);
     EXPECT_EQ(disc.tip, TipLinie::Discount);
     d.adauga(disc);
     EXPECT_DOUBLE_EQ(d.totalDiscountProdus(), 10);
@@ -231,7 +260,7 @@ TEST(PretLinie, CazurileDePret) {
         int n = c.precizie;
         bool ridicata = false;
         const CeluleLinie r = calculeazaLinie(c.p, c.q, c.c, c.faraTva, c.textPret, n, &ridicata);
-        EXPECT_EQ((QStringList{r.pret, r.valoare, r.tva, r.tvaUnitar}), c.celule) << c.nume;
+        EXPECT_EQ((QStringList{r.pret.text(), r.valoare.text(), r.tva.text(), r.tvaUnitar.text()}), c.celule) << c.nume;
         EXPECT_EQ(n, c.precizieDupa) << c.nume;
         EXPECT_EQ(ridicata, c.precizieDupa > c.precizie) << c.nume;
     }
@@ -239,10 +268,12 @@ TEST(PretLinie, CazurileDePret) {
 
 TEST(PretLinie, TaxaDeStatiuneNuRidicaPrecizia) {
     const CeluleLinie n = calculeazaTaxaStatiune(1, 150, 2, true, 2);
-    EXPECT_EQ((QStringList{n.pret, n.valoare, n.tva, n.tvaUnitar}), (QStringList{"1.5", "3.00", "0", "0.00"}));
+    EXPECT_EQ((QStringList{n.pret.text(), n.valoare.text(), n.tva.text(), n.tvaUnitar.text()}),
+              (QStringList{"1.5", "3.00", "0", "0.00"}));
     // gross entry: a tax that would need more decimals is rounded to the document's own
     const CeluleLinie b = calculeazaTaxaStatiune(1.5, 1.310924, 1000, false, 2);
-    EXPECT_EQ((QStringList{b.pret, b.valoare, b.tva, b.tvaUnitar}), (QStringList{"0.02", "20.00", "0.00", "0.000000"}));
+    EXPECT_EQ((QStringList{b.pret.text(), b.valoare.text(), b.tva.text(), b.tvaUnitar.text()}),
+              (QStringList{"0.02", "20.00", "0.00", "0.000000"}));
     const CeluleLinie c = calculeazaTaxaStatiune(1, 84.03, 3, false, 4);
     EXPECT_EQ(c.pret, "0.8403");
     EXPECT_EQ(c.valoare, "2.52");

@@ -54,4 +54,49 @@ TEST_F(GrilaFaraBaza, TotaluriSiPreturiDinLiniileEditorului) {
     e.controale().txtDiscount->setText("10");
     EXPECT_EQ(text(4, 9), "-7.50");
     EXPECT_EQ(text(5, 10), "80.32");  // 75 + 14.25 - 7.50 - 1.43 (each discount rounded on its own)
+    // the amounts are the lines' numbers: a cell's text changed under them counts for nothing
+    g->item(0, 9)->setText(QStringLiteral("999.00"));
+    e.calculeazaTotal();
+    EXPECT_EQ(text(3, 9), "75.00");
+    const compus::DocumentCompus d = e.documentCompus();
+    ASSERT_EQ(d.linii.size(), 3);
+    EXPECT_DOUBLE_EQ(d.linii[0].valoare, 25);
+    EXPECT_DOUBLE_EQ(d.linii[0].cantitate, 2);
+    EXPECT_DOUBLE_EQ(d.totalValoare, 75);
+    EXPECT_DOUBLE_EQ(d.discountTva, -1.43);
+    EXPECT_DOUBLE_EQ(d.totalDePlata, 80.32);
+}
+
+// The kind combo's rows and the kinds: one map, the entries the operator sees in their order.
+TEST(ComboTip, FiecareRandEsteUnTipSiInapoi) {
+    ComboTip c;
+    c.incarca();
+    EXPECT_EQ(c.currentIndex(), -1);
+    EXPECT_EQ(c.tip(), std::nullopt) << "none chosen";
+    EXPECT_EQ(c.tipSauFactura(), compus::Tip::Factura);
+    const QList<QPair<compus::Tip, QString>> tipuri = {
+        {compus::Tip::Factura, "Factura"},
+        {compus::Tip::Proforma, "Factura proforma"},
+        {compus::Tip::Aviz, "Aviz de insotire"},
+        {compus::Tip::BonFiscal, "Bon fiscal"},
+        {compus::Tip::FacturaBon, "Factura + Bon fiscal"},
+        {compus::Tip::FacturaPeriodica, "Factura periodica"},
+        {compus::Tip::ProformaPeriodica, "Factura proforma periodica"},
+    };
+    ASSERT_EQ(c.count(), tipuri.size());
+    for (int i = 0; i < tipuri.size(); ++i) {
+        const auto& [tip, intrare] = tipuri[i];
+        EXPECT_EQ(c.itemText(i), intrare);
+        c.seteazaTip(tip);
+        EXPECT_EQ(c.currentIndex(), i) << intrare.toStdString();
+        EXPECT_EQ(c.tip(), tip) << intrare.toStdString();
+        EXPECT_TRUE(c.este(tip));
+        EXPECT_EQ(ComboTip::descriere(tip).intrare, intrare);
+    }
+    EXPECT_EQ(ComboTip::descriere(compus::Tip::ProformaPeriodica).serie, "proforme");
+    EXPECT_EQ(ComboTip::descriere(compus::Tip::FacturaPeriodica).serie, "facturi");
+    c.seteazaTip(std::nullopt);
+    EXPECT_EQ(c.currentIndex(), -1);
+    EXPECT_EQ(ComboTip::tipLaRand(7), std::nullopt);
+    EXPECT_EQ(ComboTip::tipLaRand(-1), std::nullopt);
 }

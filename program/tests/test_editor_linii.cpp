@@ -158,7 +158,7 @@ TEST_F(LiniiInMain, LiniaScrisaComasareaSiStareaPentruAlteFerestre) {
     ed().incarcaGestiuni();
     ed().selecteazaGestiune(1);
     frmEditor::Stare s = ed().stare();
-    EXPECT_EQ(s.tipAct, 0);
+    EXPECT_EQ(s.tip, compus::Tip::Factura);
     EXPECT_EQ(s.idFurnizor, idFirma);
     EXPECT_EQ(s.idClient, client);
     EXPECT_EQ(s.numarLinii, 0);
@@ -166,7 +166,7 @@ TEST_F(LiniiInMain, LiniaScrisaComasareaSiStareaPentruAlteFerestre) {
     EXPECT_TRUE(ed().controale().cmbGestiune->isEnabled());
 
     // gross entry at 19 %: 119 a unit
-    ASSERT_EQ(ed().controale().lblFaraTva->property("Tag").toString(), "False");
+    ASSERT_FALSE(ed().preturiFaraTva());
     linie("Masa", "buc", "2", "119");
     ASSERT_EQ(ed().controale().grdProduse->rowCount(), 4);
     EXPECT_EQ(rand(0),
@@ -352,7 +352,7 @@ TEST_F(LiniiInMain, DocumentNouPastreazaTipulSiClientul) {
     bd::executa("update monezi set idmoneda=50 where nume='RON'");  // RON found by its code, not as id 1
     ed().facturaNoua(1);
     const frmEditor::Stare s = ed().stare();
-    EXPECT_EQ(s.tipAct, 1);
+    EXPECT_EQ(s.tip, compus::Tip::Proforma);
     EXPECT_EQ(ed().controale().FrameColoanaMijloc->title(), "Factura seria ABP");
     EXPECT_EQ(s.idClient, client);
     EXPECT_EQ(s.numarLinii, 0);
@@ -377,7 +377,7 @@ TEST_F(LiniiInMain, DocumentNouPastreazaTipulSiClientul) {
     QTest::mouseClick(ed().controale().cmdAnuleaza, Qt::LeftButton);
     EXPECT_EQ(raspunsuri->ultimulText(), "Sunteti sigur ca doriti sa anulati modificarile?");
     EXPECT_EQ(ed().controale().grdProduse->rowCount(), 3);
-    EXPECT_EQ(ed().stare().tipAct, 1);
+    EXPECT_EQ(ed().stare().tip, compus::Tip::Proforma);
     EXPECT_EQ(ed().stare().idClient, client);
     EXPECT_FALSE(ed().cmbMoneda_Locked);
 }

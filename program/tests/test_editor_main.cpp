@@ -199,7 +199,7 @@ TEST_F(EditorInMain, AvizulSiIntoarcereaLaFacturaMutaTotalulDePlata) {
     // a recurring template after a delivery note: the invoice's VAT and price-entry mode
     ed().controale().cmbTipAct->setCurrentIndex(2);
     ed().controale().cmbTipAct->setCurrentIndex(5);
-    EXPECT_EQ(ed().controale().lblFaraTva->property("Tag").toString(), "False");
+    EXPECT_FALSE(ed().preturiFaraTva());
     EXPECT_EQ(ed().controale().lblFaraTva->text(), "Pret CU TVA:");
     EXPECT_TRUE(ed().controale().txtPret->isEnabled());
     EXPECT_FALSE(g->isColumnHidden(cVal));
@@ -482,7 +482,7 @@ TEST_F(EditorInMain, OfertaDeRotunjireSiExplicatiaNoua) {
     setari::scrie("ForteazaRotunjirePret", "True");
     porneste();
     ed().controale().cmbTipAct->setCurrentIndex(0);
-    ASSERT_EQ(ed().controale().lblFaraTva->property("Tag").toString(), "False");
+    ASSERT_FALSE(ed().preturiFaraTva());
     sesiune().seteazaPrecizie(2);
     ed().controale().txtPret->setText("10.99");
     raspunsuri->raspuns(mesaje::Yes);
