@@ -295,9 +295,10 @@ QList<RandMoneda> listaMonezi() {
     bd::Interogare q(QStringLiteral("select nume,curs,idmoneda from monezi order by nume"));
     QList<RandMoneda> r;
     while (q.next())
-        r.append({q.text(QStringLiteral("nume")),
-                  q.esteNull(QStringLiteral("curs")) ? std::nullopt : std::optional<double>(q.numar(QStringLiteral("curs"))),
-                  int(q.intreg(QStringLiteral("idmoneda")))});
+        r.append(
+            {q.text(QStringLiteral("nume")),
+             q.esteNull(QStringLiteral("curs")) ? std::nullopt : std::optional<double>(q.numar(QStringLiteral("curs"))),
+             int(q.intreg(QStringLiteral("idmoneda")))});
     return r;
 }
 

@@ -10,9 +10,10 @@ QString textTip(int tip) {
 }
 
 QList<RandProdus> listaProduse() {
-    bd::Interogare q(QStringLiteral("select p.denumire, p.cod, p.cotatva, p.um, p.pret, m.nume as moneda, p.tip, "
-                                    "p.cont, p.id from produse p left join monezi m on m.idmoneda=p.idmoneda "
-                                    "order by p.denumire"));
+    bd::Interogare q(
+        QStringLiteral("select p.denumire, p.cod, p.cotatva, p.um, p.pret, m.nume as moneda, p.tip, "
+                       "p.cont, p.id from produse p left join monezi m on m.idmoneda=p.idmoneda "
+                       "order by p.denumire"));
     auto numar = [&q](const QString& c) { return q.esteNull(c) ? std::nullopt : std::optional<double>(q.numar(c)); };
     QList<RandProdus> r;
     while (q.next())

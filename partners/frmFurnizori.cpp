@@ -121,13 +121,15 @@ void frmFurnizori::incarcaFurnizori() {
     const bool incarcat = modErrorHandling::incearca(
         QStringLiteral("incarcaFurnizori"),
         [&] {
-            modGeneral::incarcaGrila(grdFurnizori, modFurnizori::listaFurnizori(), 6,
-                                     [](const modFurnizori::RandFurnizor& f) {
-                                         return QStringList{f.denumire, f.cif, f.nrregcom, f.sediu,
-                                                            f.platitorTva ? QStringLiteral("platitor")
-                                                                          : QStringLiteral("neplatitor"),
-                                                            QString::number(f.id)};
-                                     });
+            modGeneral::incarcaGrila(
+                grdFurnizori, modFurnizori::listaFurnizori(), 6, [](const modFurnizori::RandFurnizor& f) {
+                    return QStringList{f.denumire,
+                                       f.cif,
+                                       f.nrregcom,
+                                       f.sediu,
+                                       f.platitorTva ? QStringLiteral("platitor") : QStringLiteral("neplatitor"),
+                                       QString::number(f.id)};
+                });
         },
         QStringLiteral("Eroare incarcare lista furnizori: "));
     if (!incarcat) {

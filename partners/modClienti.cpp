@@ -338,8 +338,9 @@ QList<RandListaClienti> randuriClienti(bd::Interogare& q) {
 QList<DateDelegat> randuriDelegati(bd::Interogare& q) {
     QList<DateDelegat> r;
     while (q.next())
-        r.append({int(q.intreg(QStringLiteral("id"))), q.text(QStringLiteral("nume")), q.text(QStringLiteral("binumar")),
-                  q.text(QStringLiteral("biseria")), q.text(QStringLiteral("mijloctransport"))});
+        r.append({int(q.intreg(QStringLiteral("id"))), q.text(QStringLiteral("nume")),
+                  q.text(QStringLiteral("binumar")), q.text(QStringLiteral("biseria")),
+                  q.text(QStringLiteral("mijloctransport"))});
     return r;
 }
 }  // namespace
@@ -370,8 +371,9 @@ QList<DateDelegat> listaDelegatiClient(int idClient) {
 }
 
 QList<DateDelegat> listaDelegatiGlobali() {
-    bd::Interogare q(QStringLiteral("select nume,biseria,binumar,mijloctransport,id from delegati where "
-                                    "delegati.\"GLOBAL\"=1 order by nume"));
+    bd::Interogare q(
+        QStringLiteral("select nume,biseria,binumar,mijloctransport,id from delegati where "
+                       "delegati.\"GLOBAL\"=1 order by nume"));
     return randuriDelegati(q);
 }
 

@@ -145,7 +145,8 @@ void scoate(int idFurnizor, const QString& cale, Imagine tip) {
 }  // namespace
 
 QList<RandFurnizor> listaFurnizori() {
-    bd::Interogare q(QStringLiteral("select denumire,cif,nrregcom,sediu,platitortva,id from furnizori order by denumire"));
+    bd::Interogare q(
+        QStringLiteral("select denumire,cif,nrregcom,sediu,platitortva,id from furnizori order by denumire"));
     QList<RandFurnizor> r;
     while (q.next())
         r.append({q.text(QStringLiteral("denumire")), q.text(QStringLiteral("cif")), q.text(QStringLiteral("nrregcom")),

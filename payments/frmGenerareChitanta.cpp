@@ -259,9 +259,13 @@ void frmGenerareChitanta::incarcaContinut() {
         modGeneral::incarcaGrila(grdContinutFactura, modGenerareChitanta::continut(id.toInt()), 7,
                                  [](const modGenerareChitanta::LinieContinut& l) {
                                      using modGeneral::textCelula;
-                                     return QStringList{l.nrcrt ? QString::number(*l.nrcrt) : QString(), l.denumire,
-                                                        textCelula(l.cotaTva), l.um, textCelula(l.cantitate),
-                                                        textCelula(l.pret), textCelula(l.valoare)};
+                                     return QStringList{l.nrcrt ? QString::number(*l.nrcrt) : QString(),
+                                                        l.denumire,
+                                                        textCelula(l.cotaTva),
+                                                        l.um,
+                                                        textCelula(l.cantitate),
+                                                        textCelula(l.pret),
+                                                        textCelula(l.valoare)};
                                  });
         modGeneral::coloreazaRanduri(grdContinutFactura);
         modGeneral::seteazaFormatAntet(grdContinutFactura, antetContinut);

@@ -260,9 +260,7 @@ void incarcaGrila(QTableWidget* g, bd::Interogare& q) {
     incarcaGrila(g, randuri, coloane);
 }
 
-QString textCelula(std::optional<double> numar) {
-    return numar ? textValoare(QVariant(*numar)) : QString();
-}
+QString textCelula(std::optional<double> numar) { return numar ? textValoare(QVariant(*numar)) : QString(); }
 
 void incarcaGrila(QTableWidget* g, const QList<QStringList>& randuri, int coloane) {
     g->setUpdatesEnabled(false);

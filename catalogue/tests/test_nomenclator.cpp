@@ -204,8 +204,9 @@ TEST_F(Nomenclator, ListaArataValorileStocate) {
     p.pret = 12.345;
     p.cotatva = 9;
     const int fractii = ct::produs(p);
-    bd::executa("insert into produse(denumire,um,pret,cotatva,tip,cont,idmoneda) values('Goluri','kg',null,null,null,"
-                "'371',1)");
+    bd::executa(
+        "insert into produse(denumire,um,pret,cotatva,tip,cont,idmoneda) values('Goluri','kg',null,null,null,"
+        "'371',1)");
     frmNomenclator f;
     for (QTableWidget* g : {f.grdProduse, f.grdProdusePreferentiale}) {
         auto rand = [g](const QString& denumire) {
@@ -215,8 +216,8 @@ TEST_F(Nomenclator, ListaArataValorileStocate) {
                     for (int c = 0; c < 9; ++c) r << ferestre::celula(g, i, c);
             return r;
         };
-        EXPECT_EQ(rand("Fractii"), QStringList({"Fractii", "", "9", "buc", "12.345", "RON", "Marfa", "",
-                                                QString::number(fractii)}));
+        EXPECT_EQ(rand("Fractii"),
+                  QStringList({"Fractii", "", "9", "buc", "12.345", "RON", "Marfa", "", QString::number(fractii)}));
         const QStringList goluri = rand("Goluri");
         ASSERT_EQ(goluri.size(), 9);
         EXPECT_EQ(goluri.mid(0, 8), QStringList({"Goluri", "", "", "kg", "", "RON", "Serviciu cazare", "371"}));

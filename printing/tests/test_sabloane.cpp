@@ -251,7 +251,8 @@ TEST(TabelSectiuni, SabloaneleSiTraducereaUrmeazaAcelasiTabel) {
         ASSERT_EQ(s.size(), layouturi.size()) << g.toStdString();
         for (int i = 0; i < s.size(); ++i) {
             const QString layout = QStringLiteral("rpt_factura") + layouturi[i].toString();
-            EXPECT_EQ(modLimba::sectiuneFactura(g, layout), s[i]) << g.toStdString() << " " << layout.toStdString();
+            EXPECT_EQ(modLimba::sectiuneFactura(g, layout).toStdString(), s[i].toStdString())
+                << g.toStdString() << " " << layout.toStdString();
         }
     }
     EXPECT_EQ(modLimba::sectiuneFactura(QStringLiteral("cap"), QStringLiteral("rpt_facturaM9")), QString());
