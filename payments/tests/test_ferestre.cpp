@@ -48,6 +48,7 @@ TEST_F(IncasariTest, GenerareDouaRanduriSelectateBlocheazaSuma) {
 // The selected invoice's lines as stored: rate, quantity and price with their own digits, the value to
 // two decimals, an empty column left empty.
 TEST_F(IncasariTest, GenerareArataLiniileFacturiiSelectate) {
+    ceas::seteaza(QDateTime(QDate(2024, 3, 5), QTime(10, 0)));
     const int a = factura(5, 100);
     bd::executa(QStringLiteral("insert into facturiproduse(idfactura,nrcrt,produsdenumire,cotatva,produsum,cantitate,"
                                "pret) values(?,1,'Surub',19,'buc',2,12.5)"),
