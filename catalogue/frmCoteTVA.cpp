@@ -74,8 +74,9 @@ frmCoteTVA::~frmCoteTVA() {
 
 void frmCoteTVA::incarcaCoteTVA() {
     try {
-        bd::Interogare q = modCoteTVA::listaCote();
-        modGeneral::incarcaGrila(grdCoteTVA, q);
+        modGeneral::incarcaGrila(grdCoteTVA, modCoteTVA::listaCote(), 2, [](const modCoteTVA::RandCota& c) {
+            return QStringList{modGeneral::textCelula(c.cota), QString::number(c.id)};
+        });
     } catch (const std::exception& e) {
         modGeneral::golesteGrila(grdCoteTVA);
         modErrorHandling::raporteaza(QStringLiteral("Eroare incarcare cote TVA: "), e, QStringLiteral("incarcaCoteTVA"),

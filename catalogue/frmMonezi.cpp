@@ -134,8 +134,9 @@ QString frmMonezi::celula(int coloana) const {
 
 void frmMonezi::incarcaMoneziTabel() {
     try {
-        bd::Interogare q = modCursBNR::listaMonezi();
-        modGeneral::incarcaGrila(grdMonezi, q);
+        modGeneral::incarcaGrila(grdMonezi, modCursBNR::listaMonezi(), 3, [](const modCursBNR::RandMoneda& m) {
+            return QStringList{m.nume, modGeneral::textCelula(m.curs), QString::number(m.id)};
+        });
     } catch (const std::exception& e) {
         modGeneral::golesteGrila(grdMonezi);
         modErrorHandling::raporteaza(QStringLiteral("Eroare: "), e, QStringLiteral("incarcaMoneziTabel"), {});

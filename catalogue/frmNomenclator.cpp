@@ -314,10 +314,14 @@ QString frmNomenclator::celula(int rand, int coloana) const {
 void frmNomenclator::incarcaProduse() {
     Clepsidra c;
     try {
-        bd::Interogare q(modNomenclator::sqlLista());
-        modGeneral::incarcaGrila(grdProduse, q);
-        bd::Interogare qp(modNomenclator::sqlLista());
-        modGeneral::incarcaGrila(grdProdusePreferentiale, qp);
+        const QList<modNomenclator::RandProdus> produse = modNomenclator::listaProduse();
+        auto celule = [](const modNomenclator::RandProdus& p) {
+            using modGeneral::textCelula;
+            return QStringList{p.denumire, p.cod,  textCelula(p.cotaTva), p.um, textCelula(p.pret), p.moneda,
+                               p.tip,      p.cont, QString::number(p.id)};
+        };
+        modGeneral::incarcaGrila(grdProduse, produse, 9, celule);
+        modGeneral::incarcaGrila(grdProdusePreferentiale, produse, 9, celule);
     } catch (const std::exception& e) {
         modGeneral::golesteGrila(grdProduse);
         modGeneral::golesteGrila(grdProdusePreferentiale);

@@ -3,7 +3,12 @@
 
 namespace modCoteTVA {
 
-bd::Interogare listaCote() { return bd::Interogare(QStringLiteral("select cota,id from cotetva order by cota asc")); }
+QList<RandCota> listaCote() {
+    bd::Interogare q(QStringLiteral("select cota,id from cotetva order by cota asc"));
+    QList<RandCota> r;
+    while (q.next()) r.append({q.numar(QStringLiteral("cota")), int(q.intreg(QStringLiteral("id")))});
+    return r;
+}
 
 bool existaCota(double cota) {
     bd::Interogare q(QStringLiteral("select first 1 id from cotetva where cota=?"), {cota});

@@ -1,4 +1,5 @@
 #pragma once
+#include <QList>
 #include <QString>
 #include "core/bazadate.h"
 
@@ -11,7 +12,12 @@ namespace modCoteTVA {
 constexpr int cotaMaxima = 99;
 
 bool existaCota(double cota);
-bd::Interogare listaCote();  // the rate window's grid: rate, id
+// The rate window's grid, lowest rate first.
+struct RandCota {
+    double cota = 0;
+    int id = 0;
+};
+QList<RandCota> listaCote();
 
 // What uses a rate, checked in this order; Nefolosita when nothing does.
 enum class Folosire { Nefolosita, Produse, Documente, LiniiDocumente };

@@ -291,8 +291,15 @@ double convertesteSuma(double suma, int idMonedaDin, int idMonedaIn) {
     return suma * din / in;
 }
 
-bd::Interogare listaMonezi() {
-    return bd::Interogare(QStringLiteral("select nume,curs,idmoneda from monezi order by nume"));
+QList<RandMoneda> listaMonezi() {
+    bd::Interogare q(QStringLiteral("select nume,curs,idmoneda from monezi order by nume"));
+    QList<RandMoneda> r;
+    while (q.next())
+        r.append(
+            {q.text(QStringLiteral("nume")),
+             q.esteNull(QStringLiteral("curs")) ? std::nullopt : std::optional<double>(q.numar(QStringLiteral("curs"))),
+             int(q.intreg(QStringLiteral("idmoneda")))});
+    return r;
 }
 
 int getIdMoneda(const QString& cod) {

@@ -69,7 +69,13 @@ void actualizeazaCursBNR(bool silent, bool doarMonezileMele, bool jurnal, bool& 
 // amount x rate(from) / rate(to). Throws Eroare when either currency has no row (never a silent 0).
 double convertesteSuma(double suma, int idMonedaDin, int idMonedaIn);
 
-bd::Interogare listaMonezi();                          // the currency window's grid: name, rate, id
+// The currency window's grid, in name order.
+struct RandMoneda {
+    QString nume;
+    std::optional<double> curs;
+    int id = 0;
+};
+QList<RandMoneda> listaMonezi();
 int getIdMoneda(const QString& cod);                   // -1 when not in the table
 QString getNumeMoneda(int id);                         // "" when not in the table
 double getCursMoneda(int id);                          // -1 when not in the table

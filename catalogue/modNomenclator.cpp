@@ -3,17 +3,25 @@
 
 namespace modNomenclator {
 
-QString sqlLista() {
-    return QStringLiteral(
-        "select p.denumire, p.cod, p.cotatva, p.um, p.pret, m.nume as moneda, "
-        "trim(iif(p.tip=1,'Marfa',iif(p.tip=0,'Serviciu','Serviciu cazare'))) as tip, p.cont, p.id "
-        "from produse p left join monezi m on m.idmoneda=p.idmoneda order by p.denumire");
-}
-
 QString textTip(int tip) {
     if (tip == 1) return QStringLiteral("Marfa");
     if (tip == 0) return QStringLiteral("Serviciu");
     return QStringLiteral("Serviciu cazare");
+}
+
+QList<RandProdus> listaProduse() {
+    bd::Interogare q(
+        QStringLiteral("select p.denumire, p.cod, p.cotatva, p.um, p.pret, m.nume as moneda, p.tip, "
+                       "p.cont, p.id from produse p left join monezi m on m.idmoneda=p.idmoneda "
+                       "order by p.denumire"));
+    auto numar = [&q](const QString& c) { return q.esteNull(c) ? std::nullopt : std::optional<double>(q.numar(c)); };
+    QList<RandProdus> r;
+    while (q.next())
+        r.append({q.text(QStringLiteral("denumire")), q.text(QStringLiteral("cod")), numar(QStringLiteral("cotatva")),
+                  q.text(QStringLiteral("um")), numar(QStringLiteral("pret")), q.text(QStringLiteral("moneda")),
+                  textTip(q.esteNull(QStringLiteral("tip")) ? -1 : int(q.intreg(QStringLiteral("tip")))),
+                  q.text(QStringLiteral("cont")), int(q.intreg(QStringLiteral("id")))});
+    return r;
 }
 
 static QVariant nulSau(const std::optional<int>& v) { return v ? QVariant(*v) : QVariant(QMetaType(QMetaType::Int)); }

@@ -1,4 +1,5 @@
 #pragma once
+#include <QList>
 #include <QString>
 #include <optional>
 
@@ -7,10 +8,22 @@
 // prices. Errors rise to the window, which logs and shows them.
 namespace modNomenclator {
 
-// The product list of the window: name, code, rate, unit, net price, currency, kind as text, account,
-// id. A product whose currency row is missing still shows, with an empty currency.
-QString sqlLista();
 QString textTip(int tip);  // "Marfa" 1, "Serviciu" 0, "Serviciu cazare" any other
+
+// The product list of the window, in name order. A product whose currency row is missing still shows,
+// with an empty currency.
+struct RandProdus {
+    QString denumire;
+    QString cod;
+    std::optional<double> cotaTva;
+    QString um;
+    std::optional<double> pret;  // net
+    QString moneda;
+    QString tip;  // textTip
+    QString cont;
+    int id = 0;
+};
+QList<RandProdus> listaProduse();
 
 struct ProdusEditat {
     int id = 0;  // 0: a new product

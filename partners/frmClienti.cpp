@@ -146,11 +146,14 @@ modClienti::FiltruClienti frmClienti::filtru() const {
     return f;
 }
 
+QStringList celuleClient(const modClienti::RandListaClienti& c) {
+    return {c.denumire, c.cif, c.nrregcom, c.sediu, QString::number(c.id)};
+}
+
 void frmClienti::incarcaClienti() {
     const bool fizice = cmbTipClienti2->currentText() == persoaneFizice;
     try {
-        bd::Interogare q = modClienti::listaClienti(filtru(), false);
-        modGeneral::incarcaGrila(grdClienti, q);
+        modGeneral::incarcaGrila(grdClienti, modClienti::listaClienti(filtru()), 5, celuleClient);
     } catch (const std::exception& e) {
         modGeneral::golesteGrila(grdClienti);
         modErrorHandling::raporteaza(QStringLiteral("Eroare incarcare lista clienti: "), e,

@@ -9,6 +9,9 @@ class QLineEdit;
 class QPushButton;
 class QTableWidget;
 
+// A client's cells in the client grids: name, fiscal code, register number, address, id.
+QStringList celuleClient(const modClienti::RandListaClienti& c);
+
 // "Lista Clienti": the clients of the working firm or of every firm, of one person kind, narrowed by a
 // fragment of the name; add, modify, delete, export to a workbook and import.
 class frmClienti : public FereastraLista {

@@ -13,6 +13,7 @@
 #include "core/mesaje.h"
 #include "core/numere.h"
 #include "core/sistem.h"
+#include "partners/frmClienti.h"
 #include "partners/modClienti.h"
 #include "ui/controale.h"
 #include "ui/grila.h"
@@ -25,6 +26,10 @@ const QString captionModifica = QStringLiteral("Modifica");
 const QString formatDelegati = QStringLiteral("<Nume|<Serie CI|<Numar CI|<Mijloc transport|ID");
 const QList<double> latimiDelegati{1900, 1000, 1000, 1500, 0};
 constexpr int coloanaId = 4;
+
+QStringList celuleDelegat(const DateDelegat& d) {
+    return {d.nume, d.biseria, d.binumar, d.mijloctransport, QString::number(d.id)};
+}
 
 QString textEroare(const std::exception& e) {
     if (const auto* b = dynamic_cast<const EroareBd*>(&e)) return b->sql;
@@ -155,8 +160,7 @@ void frmDelegati::pregatesteGrilaDelegati(QTableWidget* g) {
 void frmDelegati::incarcaClienti() {
     m_seIncarca = true;
     try {
-        bd::Interogare q = modClienti::listaClientiDelegati();
-        modGeneral::incarcaGrila(grdClienti, q);
+        modGeneral::incarcaGrila(grdClienti, modClienti::listaClientiDelegati(), 5, celuleClient);
     } catch (const std::exception& e) {
         modGeneral::golesteGrila(grdClienti);
         modErrorHandling::raporteaza(QStringLiteral("Eroare incarcare lista clienti: "), e,
@@ -176,8 +180,7 @@ void frmDelegati::incarcaDelegati() {
     const QString idClient = celulaCurenta(grdClienti, coloanaId);
     try {
         if (areClient && !idClient.isEmpty()) {
-            bd::Interogare q = modClienti::listaDelegatiClient(idClient.toInt());
-            modGeneral::incarcaGrila(grdDelegati, q);
+            modGeneral::incarcaGrila(grdDelegati, modClienti::listaDelegatiClient(idClient.toInt()), 5, celuleDelegat);
             lblDelegati->setText(QStringLiteral("Lista delegati pentru ") + celulaCurenta(grdClienti, 0) +
                                  QStringLiteral(":"));
         } else {
@@ -195,8 +198,7 @@ void frmDelegati::incarcaDelegati() {
 
 void frmDelegati::incarcaDelegatiGlobali() {
     try {
-        bd::Interogare q = modClienti::listaDelegatiGlobali();
-        modGeneral::incarcaGrila(grdDelegatiGlobali, q);
+        modGeneral::incarcaGrila(grdDelegatiGlobali, modClienti::listaDelegatiGlobali(), 5, celuleDelegat);
     } catch (const std::exception& e) {
         modGeneral::golesteGrila(grdDelegatiGlobali);
         modErrorHandling::raporteaza(QStringLiteral("Eroare cautare delegati: "), e, QStringLiteral("Delegati globali"),

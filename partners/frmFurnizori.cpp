@@ -121,8 +121,15 @@ void frmFurnizori::incarcaFurnizori() {
     const bool incarcat = modErrorHandling::incearca(
         QStringLiteral("incarcaFurnizori"),
         [&] {
-            bd::Interogare q = modFurnizori::listaFurnizori();
-            modGeneral::incarcaGrila(grdFurnizori, q);
+            modGeneral::incarcaGrila(
+                grdFurnizori, modFurnizori::listaFurnizori(), 6, [](const modFurnizori::RandFurnizor& f) {
+                    return QStringList{f.denumire,
+                                       f.cif,
+                                       f.nrregcom,
+                                       f.sediu,
+                                       f.platitorTva ? QStringLiteral("platitor") : QStringLiteral("neplatitor"),
+                                       QString::number(f.id)};
+                });
         },
         QStringLiteral("Eroare incarcare lista furnizori: "));
     if (!incarcat) {

@@ -327,28 +327,54 @@ QString sqlListaClienti(const FiltruClienti& f, bool cuTelefon, QVariantList& va
     return sql;
 }
 
-bd::Interogare listaClienti(const FiltruClienti& f, bool cuTelefon) {
+namespace {
+QList<RandListaClienti> randuriClienti(bd::Interogare& q) {
+    QList<RandListaClienti> r;
+    while (q.next())
+        r.append({q.text(QStringLiteral("denumire")), q.text(QStringLiteral("cif")), q.text(QStringLiteral("nrregcom")),
+                  q.text(QStringLiteral("sediu")), int(q.intreg(QStringLiteral("id")))});
+    return r;
+}
+QList<DateDelegat> randuriDelegati(bd::Interogare& q) {
+    QList<DateDelegat> r;
+    while (q.next())
+        r.append({int(q.intreg(QStringLiteral("id"))), q.text(QStringLiteral("nume")),
+                  q.text(QStringLiteral("binumar")), q.text(QStringLiteral("biseria")),
+                  q.text(QStringLiteral("mijloctransport"))});
+    return r;
+}
+}  // namespace
+
+QList<RandListaClienti> listaClienti(const FiltruClienti& f) {
     QVariantList valori;
-    const QString sql = sqlListaClienti(f, cuTelefon, valori);
-    return bd::Interogare(sql, valori);
+    const QString sql = sqlListaClienti(f, false, valori);
+    bd::Interogare q(sql, valori);
+    return randuriClienti(q);
 }
 
-bool existaClienti(const FiltruClienti& f) { return listaClienti(f, true).next(); }
-
-bd::Interogare listaClientiDelegati() {
-    return bd::Interogare(QStringLiteral("select denumire,cif,nrregcom,sediu,id from clienti order by denumire"));
+bool existaClienti(const FiltruClienti& f) {
+    QVariantList valori;
+    const QString sql = sqlListaClienti(f, true, valori);
+    return bd::Interogare(sql, valori).next();
 }
 
-bd::Interogare listaDelegatiClient(int idClient) {
-    return bd::Interogare(
+QList<RandListaClienti> listaClientiDelegati() {
+    bd::Interogare q(QStringLiteral("select denumire,cif,nrregcom,sediu,id from clienti order by denumire"));
+    return randuriClienti(q);
+}
+
+QList<DateDelegat> listaDelegatiClient(int idClient) {
+    bd::Interogare q(
         QStringLiteral("select nume,biseria,binumar,mijloctransport,id from delegati where idclient=? order by nume"),
         {idClient});
+    return randuriDelegati(q);
 }
 
-bd::Interogare listaDelegatiGlobali() {
-    return bd::Interogare(
+QList<DateDelegat> listaDelegatiGlobali() {
+    bd::Interogare q(
         QStringLiteral("select nume,biseria,binumar,mijloctransport,id from delegati where "
                        "delegati.\"GLOBAL\"=1 order by nume"));
+    return randuriDelegati(q);
 }
 
 int exportaClienti(const FiltruClienti& f, const QString& cale) {

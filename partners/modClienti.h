@@ -125,8 +125,16 @@ struct FiltruClienti {
     int idFurnizor = -1;
     QString cautare;
 };
+// A row of the client grids.
+struct RandListaClienti {
+    QString denumire;
+    QString cif;
+    QString nrregcom;
+    QString sediu;
+    int id = 0;
+};
 QString sqlListaClienti(const FiltruClienti& f, bool cuTelefon, QVariantList& valori);
-bd::Interogare listaClienti(const FiltruClienti& f, bool cuTelefon);
+QList<RandListaClienti> listaClienti(const FiltruClienti& f);
 bool existaClienti(const FiltruClienti& f);
 // Writes the clients of the filter to a new .xlsx workbook at cale, one client a row from row 1:
 // name, fiscal code, trade-register number, address, telephone. Returns the number of clients; 0 and
@@ -145,9 +153,9 @@ bool stergeClient(int idClient, QString* motiv = nullptr);
 // Delegates window. Errors rise.
 // Its grids: every client (denumire,cif,nrregcom,sediu,id in name order); the client's own
 // delegates and the global ones (nume,biseria,binumar,mijloctransport,id in name order).
-bd::Interogare listaClientiDelegati();
-bd::Interogare listaDelegatiClient(int idClient);
-bd::Interogare listaDelegatiGlobali();
+QList<RandListaClienti> listaClientiDelegati();
+QList<DateDelegat> listaDelegatiClient(int idClient);
+QList<DateDelegat> listaDelegatiGlobali();
 bool existaDelegat(int id);
 int adaugaDelegat(int idClient, const DateDelegat& d);
 void modificaDelegat(int id, const DateDelegat& d);

@@ -144,10 +144,15 @@ void scoate(int idFurnizor, const QString& cale, Imagine tip) {
 }
 }  // namespace
 
-bd::Interogare listaFurnizori() {
-    return bd::Interogare(
-        QStringLiteral("select denumire,cif,nrregcom,sediu,trim(case when coalesce(platitortva,0)<>0 then "
-                       "'platitor' else 'neplatitor' end) as platitor,id from furnizori order by denumire"));
+QList<RandFurnizor> listaFurnizori() {
+    bd::Interogare q(
+        QStringLiteral("select denumire,cif,nrregcom,sediu,platitortva,id from furnizori order by denumire"));
+    QList<RandFurnizor> r;
+    while (q.next())
+        r.append({q.text(QStringLiteral("denumire")), q.text(QStringLiteral("cif")), q.text(QStringLiteral("nrregcom")),
+                  q.text(QStringLiteral("sediu")), q.intreg(QStringLiteral("platitortva")) != 0,
+                  int(q.intreg(QStringLiteral("id")))});
+    return r;
 }
 
 std::optional<DateFurnizor> citesteFurnizor(int idFurnizor) {

@@ -54,9 +54,16 @@ void puneImagineFundal(int idFurnizor, const QString& cale);
 void scoateAntetFurnizor(int idFurnizor, const QString& cale);
 void scoateFundalFurnizor(int idFurnizor, const QString& cale);
 
-// The firm list's rows: name, fiscal code, register number, address, "platitor"/"neplatitor", id;
-// in name order. Errors rise.
-bd::Interogare listaFurnizori();
+// The firm list's rows, in name order. Errors rise.
+struct RandFurnizor {
+    QString denumire;
+    QString cif;
+    QString nrregcom;
+    QString sediu;
+    bool platitorTva = false;
+    int id = 0;
+};
+QList<RandFurnizor> listaFurnizori();
 
 // ---- Firm editor ----
 struct DateFurnizor {

@@ -256,8 +256,17 @@ void frmGenerareChitanta::incarcaContinut() {
     }
     modErrorHandling::incearca(QStringLiteral("incarcaContinut"), [&] {
         const Clepsidra clepsidra;
-        bd::Interogare q = modGenerareChitanta::continut(id.toInt());
-        modGeneral::incarcaGrila(grdContinutFactura, q);
+        modGeneral::incarcaGrila(grdContinutFactura, modGenerareChitanta::continut(id.toInt()), 7,
+                                 [](const modGenerareChitanta::LinieContinut& l) {
+                                     using modGeneral::textCelula;
+                                     return QStringList{l.nrcrt ? QString::number(*l.nrcrt) : QString(),
+                                                        l.denumire,
+                                                        textCelula(l.cotaTva),
+                                                        l.um,
+                                                        textCelula(l.cantitate),
+                                                        textCelula(l.pret),
+                                                        textCelula(l.valoare)};
+                                 });
         modGeneral::coloreazaRanduri(grdContinutFactura);
         modGeneral::seteazaFormatAntet(grdContinutFactura, antetContinut);
         modGeneral::seteazaLatimiColoane(grdContinutFactura, latimiContinut);

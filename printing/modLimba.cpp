@@ -1,10 +1,14 @@
 #include "printing/modLimba.h"
 #include <QFont>
 #include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include "core/bazadate.h"
 #include "core/eroare.h"
 #include "core/numere.h"
 #include "core/tabelsetari.h"
+#include "printing/tabelsectiuni.h"
 
 namespace modGeneral {
 QString traduce(const QString& nume, int nrlimba) {
@@ -100,35 +104,25 @@ private:
     QHash<QString, QString> cache_;
 };
 
-const QStringList layouturi = {QStringLiteral("rpt_facturaM1"), QStringLiteral("rpt_facturaNM1"),
-                               QStringLiteral("rpt_facturaM2"), QStringLiteral("rpt_facturaNM2"),
-                               QStringLiteral("rpt_facturaM3"), QStringLiteral("rpt_facturaNM3"),
-                               QStringLiteral("rpt_facturaM4"), QStringLiteral("rpt_facturaNM4"),
-                               QStringLiteral("rpt_facturaM5"), QStringLiteral("rpt_facturaNM5")};
-
-// The sections of the rewritten objects, by layout in the order above ("-": the layout has none).
-const QHash<QString, QStringList>& sectiuni() {
-    static const QHash<QString, QStringList> s = {
-        {QStringLiteral("cota"), QStringList{"RHe", "-", "RHe", "-", "RHe", "-", "RHd", "-", "RHd", "-"}},
-        {QStringLiteral("aviz"), QStringList{"RHe", "-", "RHh", "-", "RHh", "-", "RHg", "-", "RHg", "-"}},
-        {QStringLiteral("cap"), QStringList{"RHe", "RHf", "RHi", "RHh", "RHi", "RHh", "PHa", "PHa", "PHa", "PHa"}},
-        {QStringLiteral("cap2"), QStringList{"-", "RHg", "-", "RHi", "-", "RHi", "-", "PHb", "-", "PHb"}},
-        {QStringLiteral("total"), QStringList{"RFa", "RFa", "RFa", "RFa", "RFa", "RFa", "RFa", "RFa", "RFa", "RFb"}},
-        {QStringLiteral("discount"), QStringList{"RFc", "RFc", "RFc", "RFc", "RFc", "RFc", "RFc", "RFc", "RFc", "RFd"}},
-        {QStringLiteral("totalPlata"),
-         QStringList{"RFg", "RFe", "RFg", "RFe", "RFg", "RFe", "RFg", "RFe", "RFg", "RFf"}},
-        {QStringLiteral("scadenta"), QStringList{"RFg", "RFg", "RFg", "RFg", "RFg", "RFg", "RFg", "RFg", "RFj", "RFi"}},
-        {QStringLiteral("semnaturi"),
-         QStringList{"RFk", "RFk", "RFk", "RFk", "RFk", "RFk", "RFk", "RFk", "RFm", "RFl"}},
-        {QStringLiteral("modPlata"), QStringList{"RFh", "RFh", "RFh", "RFh", "RFh", "RFh", "RFh", "RFh", "RFk", "RFj"}},
-        {QStringLiteral("contract"), QStringList{"RFi", "RFi", "RFi", "RFi", "RFi", "RFi", "RFi", "RFi", "RFl", "RFk"}},
-        {QStringLiteral("provenienta"),
-         QStringList{"RHd", "RHe", "RHd", "RHe", "RHd", "RHe", "RHc", "RHd", "RHc", "RHd"}},
-        {QStringLiteral("curs"), QStringList{"RHd", "RHe", "RHf", "RHf", "RHf", "RHf", "RHe", "RHe", "RHe", "RHe"}},
-    };
-    return s;
+// The invoice layouts in the table's order, and the sections of the rewritten objects by layout in that
+// order ("-": the layout has none): the table the template generator writes the layouts from.
+struct TabelSectiuni {
+    QStringList layouturi;
+    QHash<QString, QStringList> sectiuni;
+};
+const TabelSectiuni& tabel() {
+    static const TabelSectiuni t = [] {
+        TabelSectiuni r;
+        const QJsonObject o = QJsonDocument::fromJson(QByteArray(tabelSectiuniJson)).object();
+        for (const QJsonValue v : o.value(QLatin1String("layouturi")).toArray())
+            r.layouturi << QStringLiteral("rpt_factura") + v.toString();
+        const QJsonObject s = o.value(QLatin1String("sectiuni")).toObject();
+        for (auto it = s.begin(); it != s.end(); ++it)
+            r.sectiuni.insert(it.key(), it.value().toString().simplified().split(u' ', Qt::SkipEmptyParts));
+        return r;
+    }();
+    return t;
 }
-
 bool existaFirma(const QString& coloana, qint64 id) {
     return modBazaDate::existaValoare(coloana, QStringLiteral("furnizori"), QStringLiteral("id=?"), {id});
 }
@@ -138,11 +132,18 @@ bool existaClient(const QString& coloana, qint64 id) {
 
 }  // namespace
 
+QString sectiuneFactura(const QString& grup, const QString& layout) {
+    const qsizetype poz = tabel().layouturi.indexOf(layout);
+    return poz < 0 ? QString() : tabel().sectiuni.value(grup).value(poz);
+}
+
+QStringList grupuriSectiuni() { return tabel().sectiuni.keys(); }
+
 QString layoutFactura(const QString& numeSubraport) {
     QString n = numeSubraport;
     if (n.endsWith(QLatin1String(".dat_2"))) n.chop(6);
     if (n.endsWith(QLatin1String(".dat"))) n.chop(4);
-    return layouturi.contains(n) ? n : QString();
+    return tabel().layouturi.contains(n) ? n : QString();
 }
 
 void convertLanguageFactura(Raport& r, int limba, qint64 idDocument, const QString& numeSubraport) {
@@ -160,11 +161,11 @@ void convertLanguageFactura(Raport& r, int limba, qint64 idDocument, const QStri
     }
     const QString layout = layoutFactura(numeSubraport);
     if (layout.isEmpty()) throw Eroare(0, QStringLiteral("Macheta necunoscuta: %1").arg(numeSubraport));
-    const int poz = int(layouturi.indexOf(layout));
+    const int poz = int(tabel().layouturi.indexOf(layout));
     const bool cuTva = !layout.startsWith(QLatin1String("rpt_facturaN"));
     const int model = layout.right(1).toInt();
     const bool m34 = model == 3 || model == 4, m5 = model == 5;
-    auto sec = [&](const char* grup) { return sectiuni().value(QString::fromLatin1(grup)).value(poz); };
+    auto sec = [&](const char* grup) { return tabel().sectiuni.value(QString::fromLatin1(grup)).value(poz); };
 
     const QFont b8 = tahoma(8, true), n8 = tahoma(8, false), b12 = tahoma(12, true), b10 = tahoma(10, true),
                 b9 = tahoma(9, true);

@@ -15,6 +15,10 @@ namespace modLimba {
 // The invoice layouts by name ("rpt_facturaM1" .. "rpt_facturaNM5", the ".dat"/".dat_2" ending
 // dropped); empty for a name that is none of them.
 QString layoutFactura(const QString& numeSubraport);
+// The section of a group of rewritten objects ("cota", "cap", ...) in an invoice layout, "-" when the
+// layout has none; empty for an unknown group or layout. The groups, in no order.
+QString sectiuneFactura(const QString& grup, const QString& layout);
+QStringList grupuriSectiuni();
 
 // Rewrites the captions of one invoice layout (idDocument: the facturi row printed) and of one
 // receipt layout (numeSubraport empty for the one-receipt page). A layout that lacks a named object

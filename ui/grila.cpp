@@ -250,13 +250,19 @@ void golesteGrila(QTableWidget* g) {
 
 void incarcaGrila(QTableWidget* g, bd::Interogare& q) {
     const int coloane = q.coloane().count();
-    std::vector<QStringList> randuri;
+    QList<QStringList> randuri;
     while (q.next()) {
         QStringList rand;
         rand.reserve(coloane);
         for (int c = 0; c < coloane; ++c) rand << textValoare(q.valoare(c));
-        randuri.push_back(std::move(rand));
+        randuri.append(std::move(rand));
     }
+    incarcaGrila(g, randuri, coloane);
+}
+
+QString textCelula(std::optional<double> numar) { return numar ? textValoare(QVariant(*numar)) : QString(); }
+
+void incarcaGrila(QTableWidget* g, const QList<QStringList>& randuri, int coloane) {
     g->setUpdatesEnabled(false);
     {
         const QSignalBlocker b(g);
@@ -272,7 +278,7 @@ void incarcaGrila(QTableWidget* g, bd::Interogare& q) {
         const QSignalBlocker b(g);
         g->setRowCount(int(randuri.size()));
         for (int r = 0; r < int(randuri.size()); ++r)
-            for (int c = 0; c < coloane; ++c) celula(g, r, c)->setText(randuri[r][c]);
+            for (int c = 0; c < coloane; ++c) celula(g, r, c)->setText(randuri[r].value(c));
     }
     g->setUpdatesEnabled(true);
 }

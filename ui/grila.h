@@ -2,6 +2,8 @@
 #include <QColor>
 #include <QList>
 #include <QString>
+#include <QStringList>
+#include <optional>
 
 class QAbstractItemView;
 class QTableView;
@@ -36,6 +38,17 @@ void seteazaFormatAntet(QTableWidget* grila, const QString& format);
 // The query's rows as text cells (dates "dd/MM/yyyy", numbers with a point and no trailing zeros,
 // NULL empty), one column per field. An empty result leaves one empty row, as the list windows expect.
 void incarcaGrila(QTableWidget* grila, bd::Interogare& q);
+// Typed rows a module returned, each turned into its `coloane` cell texts as the query above shows them.
+void incarcaGrila(QTableWidget* grila, const QList<QStringList>& randuri, int coloane);
+template <class Rand, class Celule>
+void incarcaGrila(QTableWidget* grila, const QList<Rand>& randuri, int coloane, Celule celule) {
+    QList<QStringList> texte;
+    texte.reserve(randuri.size());
+    for (const Rand& r : randuri) texte.append(celule(r));
+    incarcaGrila(grila, texte, coloane);
+}
+// A number's cell text as a query's numeric field shows it (six decimals at most, no trailing zeros); NULL empty.
+QString textCelula(std::optional<double> numar);
 // Header kept, one empty row.
 void golesteGrila(QTableWidget* grila);
 

@@ -196,6 +196,34 @@ TEST_F(Nomenclator, ProdusFaraMonedaApareInLista) {
     EXPECT_EQ(ferestre::celula(f.grdProduse, r, 6), "Marfa");
 }
 
+// Both grids show a stored product's columns as stored: an empty price, rate or kind stays empty (a
+// kind without a value reads as the accommodation service), a fraction keeps its digits and no more.
+TEST_F(Nomenclator, ListaArataValorileStocate) {
+    ct::Produs p;
+    p.denumire = "Fractii";
+    p.pret = 12.345;
+    p.cotatva = 9;
+    const int fractii = ct::produs(p);
+    bd::executa(
+        "insert into produse(denumire,um,pret,cotatva,tip,cont,idmoneda) values('Goluri','kg',null,null,null,"
+        "'371',1)");
+    frmNomenclator f;
+    for (QTableWidget* g : {f.grdProduse, f.grdProdusePreferentiale}) {
+        auto rand = [g](const QString& denumire) {
+            QStringList r;
+            for (int i = 0; i < g->rowCount(); ++i)
+                if (ferestre::celula(g, i, 0) == denumire)
+                    for (int c = 0; c < 9; ++c) r << ferestre::celula(g, i, c);
+            return r;
+        };
+        EXPECT_EQ(rand("Fractii"),
+                  QStringList({"Fractii", "", "9", "buc", "12.345", "RON", "Marfa", "", QString::number(fractii)}));
+        const QStringList goluri = rand("Goluri");
+        ASSERT_EQ(goluri.size(), 9);
+        EXPECT_EQ(goluri.mid(0, 8), QStringList({"Goluri", "", "", "kg", "", "RON", "Serviciu cazare", "371"}));
+    }
+}
+
 TEST_F(Nomenclator, StergereaCuVerificari) {
     frmNomenclator gol;
     EXPECT_TRUE(gol.emptyTable());

@@ -40,9 +40,8 @@ TEST_F(CautareClienti, FaraDiacriticeGasesteNumeleCuDiacritice) {
         modClienti::FiltruClienti f;
         f.idFurnizor = 1;
         f.cautare = text;
-        bd::Interogare q = modClienti::listaClienti(f, false);
         QStringList r;
-        while (q.next()) r << q.text("denumire");
+        for (const auto& c : modClienti::listaClienti(f)) r << c.denumire;
         return r;
     };
     for (const char* n : {"Mureș Impex SRL", "Ştefan şi Fiii", "Ion Țăranu", "Ördög Kft", "Stefan Plain"})

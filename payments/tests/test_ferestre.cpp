@@ -45,6 +45,32 @@ TEST_F(IncasariTest, GenerareDouaRanduriSelectateBlocheazaSuma) {
     EXPECT_TRUE(f.fraDateGenerale->toolTip().isEmpty());
 }
 
+// The selected invoice's lines as stored: rate, quantity and price with their own digits, the value to
+// two decimals, an empty column left empty.
+TEST_F(IncasariTest, GenerareArataLiniileFacturiiSelectate) {
+    ceas::seteaza(QDateTime(QDate(2024, 3, 5), QTime(10, 0)));
+    const int a = factura(5, 100);
+    bd::executa(QStringLiteral("insert into facturiproduse(idfactura,nrcrt,produsdenumire,cotatva,produsum,cantitate,"
+                               "pret) values(?,1,'Surub',19,'buc',2,12.5)"),
+                {a});
+    bd::executa(QStringLiteral("insert into facturiproduse(idfactura,nrcrt,produsdenumire,cotatva,produsum,cantitate,"
+                               "pret) values(?,null,'Manopera',null,'ora',3,0.3333)"),
+                {a});
+    frmGenerareChitanta f;
+    ASSERT_EQ(ferestre::celula(f.grdFacturi, 0, 1), "5");
+    f.grdFacturi->setCurrentCell(0, 0);
+    f.incarcaContinut();
+    ASSERT_EQ(f.grdContinutFactura->rowCount(), 2);
+    QList<QStringList> randuri;
+    for (int r = 0; r < 2; ++r) {
+        QStringList celule;
+        for (int c = 0; c < 7; ++c) celule << ferestre::celula(f.grdContinutFactura, r, c);
+        randuri << celule;
+    }
+    EXPECT_TRUE(randuri.contains(QStringList({"1", "Surub", "19", "buc", "2", "12.5", "25"})));
+    EXPECT_TRUE(randuri.contains(QStringList({"", "Manopera", "", "ora", "3", "0.3333", "1"})));
+}
+
 TEST_F(IncasariTest, GenerareDinFereastraSiStergereDinLista) {
     ceas::seteaza(QDateTime(QDate(2024, 3, 5), QTime(10, 0)));
     const int a = factura(5, 100);

@@ -1,35 +1,22 @@
 #!/usr/bin/env python3
 """Writes the invoice and receipt templates of rpt/ (python3 printing/sabloane/genereaza.py).
-The section of every object the second-language pass rewrites follows the table SECTIUNI."""
+The section of every object the second-language pass rewrites follows the table SECTIUNI of sectiuni.json."""
+import json
 import os
+import sys
 from xml.sax.saxutils import quoteattr, escape
 
 AICI = os.path.dirname(os.path.abspath(__file__))
-RPT = os.path.join(os.path.dirname(os.path.dirname(AICI)), "rpt")
-LAYOUTURI = ["M1", "NM1", "M2", "NM2", "M3", "NM3", "M4", "NM4", "M5", "NM5"]
-SECTIUNI = {
-    "cota": "RHe - RHe - RHe - RHd - RHd -",
-    "aviz": "RHe - RHh - RHh - RHg - RHg -",
-    "cap": "RHe RHf RHi RHh RHi RHh PHa PHa PHa PHa",
-    "cap2": "- RHg - RHi - RHi - PHb - PHb",
-    "total": "RFa RFa RFa RFa RFa RFa RFa RFa RFa RFb",
-    "discount": "RFc RFc RFc RFc RFc RFc RFc RFc RFc RFd",
-    "totalPlata": "RFg RFe RFg RFe RFg RFe RFg RFe RFg RFf",
-    "scadenta": "RFg RFg RFg RFg RFg RFg RFg RFg RFj RFi",
-    "semnaturi": "RFk RFk RFk RFk RFk RFk RFk RFk RFm RFl",
-    "modPlata": "RFh RFh RFh RFh RFh RFh RFh RFh RFk RFj",
-    "contract": "RFi RFi RFi RFi RFi RFi RFi RFi RFl RFk",
-    "provenienta": "RHd RHe RHd RHe RHd RHe RHc RHd RHc RHd",
-    "curs": "RHd RHe RHf RHf RHf RHf RHe RHe RHe RHe",
-}
-# the lines the printouts hide, by layout and section; the first two are the heading's borders
-LINII = {
-    "NM3": {"RHh": ["Line13", "Line14", "Line9", "Line12", "Line10", "Line15"]},
-    "M4": {"PHa": ["Line20", "Line21", "Line22", "Line23", "Line24", "Line25", "Line26", "Line27"]},
-    "NM4": {"PHa": ["Line20", "Line21", "Line22", "Line23", "Line24", "Line25", "Line26", "Line27"], "PHb": ["Line28", "Line29"]},
-    "M5": {"PHa": ["Line20", "Line21", "Line4", "Line8", "Line23", "Line24", "Line25"]},
-    "NM5": {"PHa": ["Line20", "Line21", "Line4", "Line8", "Line23", "Line24", "Line25"]},
-}
+# the folder written: rpt/ unless another is named
+RPT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.dirname(AICI)), "rpt")
+# The section of every rewritten object by layout ("-": the layout has none) and the lines the printouts
+# hide by layout and section (the first two are the heading's borders): one table, which the program
+# compiles in for its second-language pass.
+with open(os.path.join(AICI, "sectiuni.json"), encoding="utf-8") as _f:
+    _TABEL = json.load(_f)
+LAYOUTURI = _TABEL["layouturi"]
+SECTIUNI = _TABEL["sectiuni"]
+LINII = _TABEL["linii"]
 # the rate column: when asked, and always when the lines carry more than one rate
 COLOANA_COTA = "{?TVAperProdus}=1 | {date_generale.MAICOTE}=1"
 # the detail sections other than the lines, with their sources; shown only when the lines call for them

@@ -1,7 +1,11 @@
 #include <QDirIterator>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPrinter>
 #include "core/eroare.h"
 #include "printing/frmVizualizareRaport.h"
+#include "printing/modLimba.h"
 #include "printing/modRapoarte.h"
 #include "printing/tests/ajutor.h"
 
@@ -210,4 +214,46 @@ TEST_F(Sabloane, FiecareSablonSeTiparesteSiSeExporta) {
     const QString& t = texte.last();
     EXPECT_TRUE(t.contains("Produs 3"));
     EXPECT_TRUE(t.contains("Serie: AB") && t.contains("Din: 01/02/2024")) << t.toStdString();
+}
+
+// The invoice templates and the second-language pass take their sections from one table: the generator,
+// run on it, writes the shipped templates byte for byte, and the pass uses the table as it stands.
+TEST(TabelSectiuni, SabloaneleSiTraducereaUrmeazaAcelasiTabel) {
+    const QString sabloane = SurseTest::surse() + QStringLiteral("/printing/sabloane");
+    QTemporaryDir scrise;
+    ASSERT_TRUE(scrise.isValid());
+    QProcess p;
+    p.start(MediuTest::python(), {sabloane + QStringLiteral("/genereaza.py"), scrise.path()});
+    ASSERT_TRUE(p.waitForFinished(120000));
+    ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    const QStringList fisiere = QDir(scrise.path()).entryList(QDir::Files);
+    EXPECT_TRUE(fisiere.contains(QStringLiteral("rpt_facturaChitantaM1.dat")));
+    EXPECT_TRUE(fisiere.contains(QStringLiteral("rpt_facturaNM5.dat")));
+    for (const QString& f : fisiere) {
+        QFile nou(scrise.filePath(f)), livrat(SurseTest::surse() + QStringLiteral("/rpt/") + f);
+        ASSERT_TRUE(nou.open(QIODevice::ReadOnly));
+        ASSERT_TRUE(livrat.open(QIODevice::ReadOnly)) << f.toStdString();
+        EXPECT_TRUE(nou.readAll() == livrat.readAll()) << f.toStdString() << " differs from its generator";
+    }
+
+    QFile json(sabloane + QStringLiteral("/sectiuni.json"));
+    ASSERT_TRUE(json.open(QIODevice::ReadOnly));
+    const QJsonObject tabel = QJsonDocument::fromJson(json.readAll()).object();
+    const QJsonArray layouturi = tabel.value(QStringLiteral("layouturi")).toArray();
+    const QJsonObject sectiuni = tabel.value(QStringLiteral("sectiuni")).toObject();
+    ASSERT_EQ(layouturi.size(), 10);
+    QStringList grupuri = sectiuni.keys(), compilate = modLimba::grupuriSectiuni();
+    grupuri.sort();
+    compilate.sort();
+    EXPECT_EQ(compilate, grupuri);
+    for (const QString& g : grupuri) {
+        const QStringList s = sectiuni.value(g).toString().split(u' ', Qt::SkipEmptyParts);
+        ASSERT_EQ(s.size(), layouturi.size()) << g.toStdString();
+        for (int i = 0; i < s.size(); ++i) {
+            const QString layout = QStringLiteral("rpt_factura") + layouturi[i].toString();
+            EXPECT_EQ(modLimba::sectiuneFactura(g, layout).toStdString(), s[i].toStdString())
+                << g.toStdString() << " " << layout.toStdString();
+        }
+    }
+    EXPECT_EQ(modLimba::sectiuneFactura(QStringLiteral("cap"), QStringLiteral("rpt_facturaM9")), QString());
 }
