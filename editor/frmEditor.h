@@ -143,6 +143,9 @@ public:
     bool bonFiscal() const { return m_bonFiscal; }
     bool preturiFaraTva() const;  // the price label's Tag reads "True"
     void seteazaModificareInCurs(bool da) { m_modificareInCurs = da; }
+    // The document list's reversal: its load and register command ask nothing of their own meanwhile.
+    void seteazaInregistrareAutomata(bool da) { m_inregistrareAutomata = da; }
+    bool inregistrareAutomata() const { return m_inregistrareAutomata; }
 
     // ---- Grid and totals ----
     void initializeazaGrid(bool platitor);
@@ -341,6 +344,7 @@ private:
     bool m_tipBlocat = false;
     bool m_pastreazaNumar = false;  // during reaplicaTipAct
     bool m_modificareInCurs = false;
+    bool m_inregistrareAutomata = false;
     bool m_facturaDinAvize = false;
     compus::Incarcat m_incarcat;
     modFacturiPeriodice::Planificare m_planificare;  // the recurring template's schedule

@@ -109,7 +109,7 @@ void frmEditor::facturaNoua(int precedent) {
     cmbProdus->setEditText(QString());
     socluri::catalog().cautaProdusComboMain();
     QCoreApplication::processEvents();
-    if (precedent != 5 && precedent != 6 && !m_facturaDinAvize && !globale::inregistrareAutomata) txtData->setFocus();
+    if (precedent != 5 && precedent != 6 && !m_facturaDinAvize && !m_inregistrareAutomata) txtData->setFocus();
     scadentaAutomata = true;
     if (sesiune().areFirma()) {
         if (const auto i = modEditor::intocmitor(sesiune().idFirma())) {
