@@ -69,7 +69,7 @@ void frmCoteTVA::reject() {
 
 frmCoteTVA::~frmCoteTVA() {
     modMouseWheel::detaseazaRotita(grdCoteTVA);
-    socluri::editor().incarcaCoteTVAProdus();
+    socluri::editor().coteTvaSchimbate();
 }
 
 void frmCoteTVA::incarcaCoteTVA() {

@@ -16,13 +16,11 @@
 #include "core/sesiune.h"
 #include "ui/interfatamain.h"
 
-bool frmMoneda::monedaEmitere = false;
-
-frmMoneda::frmMoneda(QWidget* parent) : QDialog(parent) {
+frmMoneda::frmMoneda(bool emitere, QWidget* parent) : QDialog(parent), m_emitere(emitere) {
     setObjectName(QStringLiteral("frmMoneda"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setModal(true);
-    const QString titlu = monedaEmitere ? QStringLiteral("Moneda de emitere") : QStringLiteral("Moneda curenta");
+    const QString titlu = m_emitere ? QStringLiteral("Moneda de emitere") : QStringLiteral("Moneda curenta");
     setWindowTitle(titlu);
 
     auto* l = new QVBoxLayout(this);
@@ -53,7 +51,7 @@ frmMoneda::frmMoneda(QWidget* parent) : QDialog(parent) {
     l->addLayout(b);
 
     if (sesiune().idMonedaEmitere() <= 0) sesiune().seteazaMonedaEmitere(1);
-    const int idAles = monedaEmitere ? sesiune().idMonedaEmitere() : sesiune().idMonedaCurenta();
+    const int idAles = m_emitere ? sesiune().idMonedaEmitere() : sesiune().idMonedaCurenta();
     modErrorHandling::incearca(QStringLiteral("frmMoneda"), [&] {
         for (const modGeneral::Moneda& m : modGeneral::monezi()) cmbMoneda->addItem(m.nume, m.id);
     });
@@ -65,7 +63,7 @@ frmMoneda::frmMoneda(QWidget* parent) : QDialog(parent) {
     cmbMoneda->setCurrentIndex(cmbMoneda->findData(idAles));
     m_primaSelectie = false;
 
-    if (!monedaEmitere) {
+    if (!m_emitere) {
         const InterfataMain::StareEditor s = socluri::principala().stareEditor();
         m_blocata = s.documentCuLinii || s.documentInModificare;
         if (m_blocata) {
@@ -89,7 +87,7 @@ void frmMoneda::cmbMoneda_Click() {
         txtCurs->setText(QString::number(modCursBNR::getCursMoneda(id), 'g', 15));
         if (m_primaSelectie)  // only repaints the main window's labels
             modCursBNR::seteazaMonedaCurenta(sesiune().idMonedaEmitere(), 0, true, true);
-        else if (monedaEmitere)
+        else if (m_emitere)
             modCursBNR::seteazaMonedaCurenta(id, 0, true, true);
         else
             modCursBNR::seteazaMonedaCurenta(id, 0, false, false);

@@ -12,10 +12,8 @@ class QPushButton;
 class frmMoneda : public QDialog {
     Q_OBJECT
 public:
-    explicit frmMoneda(QWidget* parent = nullptr);
-
-    // Set by the opener before showing; kept from one opening to the next.
-    static bool monedaEmitere;
+    // `emitere`: the issue currency, else the working one.
+    explicit frmMoneda(bool emitere, QWidget* parent = nullptr);
 
     void cmbMoneda_Click();
     void cmdMonezi_Click();
@@ -29,6 +27,7 @@ public:
     QPushButton* cmdInchide;
 
 private:
+    bool m_emitere = false;
     bool m_primaSelectie = false;
     bool m_blocata = false;
 };

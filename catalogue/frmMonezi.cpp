@@ -123,7 +123,7 @@ frmMonezi::frmMonezi(QWidget* parent) : FereastraLista(QSize(520, 430), parent) 
 
 frmMonezi::~frmMonezi() {
     modMouseWheel::detaseazaRotita(grdMonezi);
-    socluri::editor().incarcaComboMonezi();
+    socluri::editor().moneziSchimbate();
 }
 
 QString frmMonezi::celula(int coloana) const {
@@ -282,7 +282,7 @@ void frmMonezi::cmdSalvare_Click() {
             }
             if (scris) {
                 modCursBNR::initializeazaMonedaCurenta();
-                if (modificare && id == sesiune().idMonedaCurenta()) socluri::editor().cmbProdus_Click();
+                if (modificare && id == sesiune().idMonedaCurenta()) socluri::editor().produsSchimbat();
             }
         },
         QStringLiteral("Eroare salvare moneda: "), Icon::Critic, QStringLiteral("moneda: ") + cod);

@@ -463,7 +463,7 @@ bool frmNomenclator::eventFilter(QObject* o, QEvent* e) {
             if (!text.trimmed().isEmpty())
                 modErrorHandling::incearca(QStringLiteral("adaugaExplicatieTVA"), [&] {
                     modGeneral::adaugaExplicatieTVA(text, true, nullptr, cmbExplicatieTVA);
-                    socluri::editor().incarcaExplicatiiTVA();
+                    socluri::editor().explicatiiTvaSchimbate();
                 });
         }
     } else if (e->type() == QEvent::KeyPress && o == cmbClient->lineEdit()) {

@@ -15,8 +15,7 @@ void inregistreazaCatalog() {
         f.exec();
     });
     comenzi::inregistreazaFereastra(comenzi::OptiuniMoneda, [](QWidget* parinte) {
-        frmMoneda::monedaEmitere = false;  // the working currency, whoever opened the issue currency last
-        frmMoneda f(parinte);
+        frmMoneda f(false, parinte);
         f.exec();
     });
     comenzi::inregistreazaFereastra(comenzi::ProduseNomenclator, [](QWidget* parinte) {

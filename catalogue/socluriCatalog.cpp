@@ -33,6 +33,6 @@ void instaleazaAfisareMonede() {
     a.monede = [](const QString& emitere, const QString& curenta) {
         socluri::editor().afiseazaMonede(emitere, curenta);
     };
-    a.produsReimprospatat = [] { socluri::editor().cmbProdus_Click(); };
+    a.produsReimprospatat = [] { socluri::editor().produsSchimbat(); };
     modCursBNR::seteazaAfisare(std::move(a));
 }

@@ -8,6 +8,4 @@ QString mesajIncarcare;
 bool versiuneFinala = true;
 QDate dataInitialaPlanificare;
 QDate dataFinalaPlanificare;
-bool inregistrareAutomata = false;
-bool clientDinChitanta = false;
 }  // namespace globale

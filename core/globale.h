@@ -12,8 +12,6 @@ extern bool versiuneFinala;
 
 extern QDate dataInitialaPlanificare;
 extern QDate dataFinalaPlanificare;
-extern bool inregistrareAutomata;
-extern bool clientDinChitanta;
 
 struct DateUtilizator {
     int id = 0;

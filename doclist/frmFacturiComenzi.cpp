@@ -134,11 +134,6 @@ void frmFacturi::cmdStornare_Click() {
 }
 
 void frmFacturi::stornare(const Rand& r) {
-    // the editor's load and register command ask nothing of their own while this runs
-    struct Automat {
-        Automat() { globale::inregistrareAutomata = true; }
-        ~Automat() { globale::inregistrareAutomata = false; }
-    } automat;
     enum { Nimic, Partial, Integral } rezultat = Nimic;
     modErrorHandling::incearca(
         QStringLiteral("cmdStornare_Click"),
@@ -147,12 +142,12 @@ void frmFacturi::stornare(const Rand& r) {
             if (mesaje::intreaba(intrebareStornare(r)) != mesaje::Yes) return;
             if (const auto x = verificaBlocareDocument(r)) return aplicaRefuz(*x);
             // the editor takes the lock in one step; from here on the reversal is the editor's
-            if (!socluri::editor().modificaFactura(r.id, true)) return;
+            if (!socluri::editor().stornareAutomata(r.id)) return;
             if (mesaje::intreaba(intrebareStornareIntegrala()) != mesaje::Yes) {
                 rezultat = Partial;
                 return;
             }
-            socluri::editor().inregistreazaDocument();
+            socluri::editor().inregistreazaAutomat();
             rezultat = Integral;
         },
         eroareComanda, mesaje::Icon::Critic);

@@ -780,7 +780,7 @@ void frmEditor::cmbTipAct_Click() {
         return;
     }
     m_tipBlocat = false;
-    if (!(m_modificareInCurs && !globale::inregistrareAutomata)) {
+    if (!(m_modificareInCurs && !m_inregistrareAutomata)) {
         incarcaSetariImplicite();
         m_bonFiscal = false;
         incarcaModuriPlata(false);
@@ -1395,7 +1395,7 @@ void frmEditor::cmbClient_Click() {
     incarcaDelegati();
     const QString produs = cmbProdus->currentText();
     if (!produs.isEmpty() && modProduse::existaProdus(produs)) incarcaDateProdus(modProduse::getIdProdus(produs));
-    if (!m_modificareInCurs && !globale::clientDinChitanta) afiseazaBalonClient();
+    if (!m_modificareInCurs) afiseazaBalonClient();
 }
 
 void frmEditor::cmbClient_LostFocus() {
@@ -1468,18 +1468,13 @@ void frmEditor::cmdAdaugaClient_Click() {
         return;
     }
     m_idClientDeAdaugat = -1;
-    const int anterior = cmbClient->currentIndex() >= 0 ? cmbClient->currentData().toInt() : -1;
     if (auto f = comenzi::fereastra(comenzi::ClientiAdauga)) f(window());
     if (m_idClientDeAdaugat > 0) {
         const int nou = m_idClientDeAdaugat;
         incarcaClienti();
-        if (globale::clientDinChitanta) {
-            if (anterior > 0) selecteazaClient(anterior);
-        } else {
-            (!txtProdus->isHidden() ? static_cast<QWidget*>(txtProdus) : cmbProdus)->setFocus();
-            selecteazaClient(nou);
-        }
-    } else if (!globale::clientDinChitanta) {
+        (!txtProdus->isHidden() ? static_cast<QWidget*>(txtProdus) : cmbProdus)->setFocus();
+        selecteazaClient(nou);
+    } else {
         cmbClient->setFocus();
     }
     m_idClientDeAdaugat = -2;
@@ -1489,14 +1484,13 @@ void frmEditor::cmdModificaClient_Click() {
     if (cmbClient->currentIndex() < 0) {
         mesaje::arata(QStringLiteral("Trebuie sa selectati un client pentru a-i modifica datele"), mesaje::Butoane::Ok,
                       mesaje::Icon::Informatie);
-        if (!globale::clientDinChitanta) cmbClient->setFocus();
+        cmbClient->setFocus();
         return;
     }
     const int id = cmbClient->currentData().toInt();
     // the client editor takes the client's lock itself and refuses when another holds it
     socluri::parteneri().modificaClient(window(), id);
     cmbClient_Click();
-    if (globale::clientDinChitanta) return;
     // a save reloaded the list and dropped the selection: the client comes back with its new data
     (!txtProdus->isHidden() ? static_cast<QWidget*>(txtProdus) : cmbProdus)->setFocus();
     selecteazaClient(id);

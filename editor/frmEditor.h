@@ -161,6 +161,9 @@ public:
     bool bonFiscal() const { return m_bonFiscal; }
     bool preturiFaraTva() const;  // prices are typed without VAT
     void seteazaModificareInCurs(bool da) { m_modificareInCurs = da; }
+    // The document list's reversal: its load and register command ask nothing of their own meanwhile.
+    void seteazaInregistrareAutomata(bool da) { m_inregistrareAutomata = da; }
+    bool inregistrareAutomata() const { return m_inregistrareAutomata; }
 
     // ---- Grid and totals ----
     void initializeazaGrid(bool platitor);
@@ -364,6 +367,7 @@ private:
     bool m_faraCotaTva = false;    // a firm that is no VAT payer: the document's rate box stays off
     bool m_pastreazaNumar = false;  // during reaplicaTipAct
     bool m_modificareInCurs = false;
+    bool m_inregistrareAutomata = false;
     bool m_facturaDinAvize = false;
     compus::Incarcat m_incarcat;
     modFacturiPeriodice::Planificare m_planificare;  // the recurring template's schedule

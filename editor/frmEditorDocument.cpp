@@ -111,7 +111,7 @@ void frmEditor::facturaNoua(std::optional<compus::Tip> tip) {
     cmbProdus->setEditText(QString());
     socluri::catalog().cautaProdusComboMain();
     QCoreApplication::processEvents();
-    if (tip != compus::Tip::FacturaPeriodica && tip != compus::Tip::ProformaPeriodica && !m_facturaDinAvize && !globale::inregistrareAutomata) txtData->setFocus();
+    if (tip != compus::Tip::FacturaPeriodica && tip != compus::Tip::ProformaPeriodica && !m_facturaDinAvize && !m_inregistrareAutomata) txtData->setFocus();
     scadentaAutomata = true;
     if (sesiune().areFirma()) {
         if (const auto i = modEditor::intocmitor(sesiune().idFirma())) {

@@ -133,7 +133,7 @@ bool frmEditor::modificaFactura(int idf, bool storn) {
 
 void frmEditor::aplicaDocument(const compus::DocumentCompus& d, bool storn) {
     const bool platitor = firmaPlatitoare();
-    const bool automat = globale::inregistrareAutomata;
+    const bool automat = m_inregistrareAutomata;
     const int tip = d.incarcat.tipStocat;
     if (sesiune().monedaSalvata() == 0) sesiune().seteazaMonedaSalvata(sesiune().idMonedaCurenta());
 
@@ -336,7 +336,7 @@ void frmEditor::anuleazaModificari(bool intreaba) {
         return;
     // 3. 4. the lock goes at once
     golesteStareIncarcare();
-    globale::inregistrareAutomata = false;
+    m_inregistrareAutomata = false;
     documentNouDupaIncarcare();
 }
 

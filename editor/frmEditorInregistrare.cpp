@@ -49,7 +49,7 @@ compus::DocumentCompus frmEditor::documentCompus() const {
     d.incarcat.subBlocare =
         m_incarcat.id > 0 && m_blocare && m_blocare->activa() && m_blocare->idOperand() == m_incarcat.id;
     d.numarCorectat = m_numarCorectat;
-    d.automat = globale::inregistrareAutomata;
+    d.automat = m_inregistrareAutomata;
 
     const Sesiune& s = sesiune();
     d.idFurnizor = s.idFirma();

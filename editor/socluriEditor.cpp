@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QSignalBlocker>
 #include "ui/controale.h"
 #include "ui/txtdata.h"
@@ -17,34 +18,107 @@ QWidget* SocluEditor::zonaEditor(QWidget* parinte) {
 #define PE_ZONA(apel) \
     if (m_zona) m_zona->apel
 
-void SocluEditor::incarcaCoteTVAProdus() { PE_ZONA(incarcaCoteTVAProdus()); }
-void SocluEditor::incarcaComboMonezi() { PE_ZONA(incarcaComboMonezi()); }
-void SocluEditor::incarcaSetariImplicite() { PE_ZONA(incarcaSetariImplicite()); }
-void SocluEditor::incarcaCuFaraTva() { PE_ZONA(incarcaCuFaraTva()); }
-void SocluEditor::incarcaTipAct() { PE_ZONA(incarcaTipAct()); }
-void SocluEditor::incarcaExplicatiiTVA() { PE_ZONA(incarcaExplicatiiTVA()); }
-void SocluEditor::seteazaNomenclator() { PE_ZONA(seteazaNomenclator()); }
-void SocluEditor::cmbTipAct_Click() { PE_ZONA(cmbTipAct_Click()); }
-void SocluEditor::cmbClient_Click() { PE_ZONA(cmbClient_Click()); }
-void SocluEditor::calculeazaTotal() { PE_ZONA(calculeazaTotal()); }
-void SocluEditor::incarcaGestiuni() { PE_ZONA(incarcaGestiuni()); }
-void SocluEditor::incarcaClienti() { PE_ZONA(incarcaClienti()); }
-void SocluEditor::cmbProdus_Click() { PE_ZONA(cmbProdus_Click()); }
-void SocluEditor::aplicaTipActPrimaActivare() { PE_ZONA(reaplicaTipAct()); }
-void SocluEditor::incarcaModuriPlata(bool restrans) { PE_ZONA(incarcaModuriPlata(restrans)); }
-void SocluEditor::txtCotaTVA_KeyUp(int) { PE_ZONA(txtCotaTVA_KeyUp()); }
-void SocluEditor::initializeazaGrid(bool platitorTva) { PE_ZONA(initializeazaGrid(platitorTva)); }
-void SocluEditor::seteazaTitluSerie() { PE_ZONA(seteazaTitluSerie()); }
-void SocluEditor::clientAdaugat(int idClient) { PE_ZONA(clientAdaugat(idClient)); }
-void SocluEditor::incarcaDelegati() { PE_ZONA(incarcaDelegati()); }
-void SocluEditor::incarcaIntocmitor() { PE_ZONA(incarcaIntocmitor()); }
-void SocluEditor::afiseazaBalonGestiune() { PE_ZONA(afiseazaBalonGestiune()); }
-void SocluEditor::afiseazaBalonClient() { PE_ZONA(afiseazaBalonClient()); }
-void SocluEditor::seteazaDiscount() { PE_ZONA(seteazaDiscount()); }
-void SocluEditor::facturaNoua(int precedent) { PE_ZONA(facturaNoua(precedent)); }
-void SocluEditor::activeazaIntroducereProduse(bool activ) { PE_ZONA(activeazaIntroducereProduse(activ)); }
-void SocluEditor::selecteazaGestiune(int idGestiune) { PE_ZONA(selecteazaGestiune(idGestiune)); }
-bool SocluEditor::monedaBlocata() { return m_zona && m_zona->cmbMoneda_Locked; }
+void SocluEditor::initializeaza(const Pornire& p) {
+    frmEditor* e = m_zona;
+    if (!e) return;
+    if (p.data) e->txtData->seteazaData(*p.data);
+    if (p.scadenta) e->txtScadenta->seteazaData(*p.scadenta);
+    if (p.expediere) e->txtDataExpediere->seteazaData(*p.expediere);
+    e->txtCotaTVA->setText(p.cotaTva);
+    e->txtCotaTVA_KeyUp();
+    e->txtDiscount->setText(p.discount);
+    e->seteazaDiscount();
+    e->incarcaCoteTVAProdus();
+    e->incarcaComboMonezi();
+}
+
+void SocluEditor::pornireTerminata(bool tvaLaIncasare) {
+    frmEditor* e = m_zona;
+    if (!e) return;
+    if (tvaLaIncasare) e->chkTVALaIncasare->setChecked(true);
+    e->incarcaSetariImplicite();
+    e->incarcaCuFaraTva();
+    e->incarcaTipAct();
+    e->cmbGestiune->show();
+    e->lblGestiune->show();
+    if (e->cmbTipAct->count() > 0) e->cmbTipAct->setCurrentIndex(0);
+    e->incarcaModuriPlata(false);
+    e->incarcaExplicatiiTVA();
+    e->seteazaNomenclator();
+    e->cmbProdus->setCurrentIndex(-1);
+}
+
+void SocluEditor::firmaSchimbata(const Firma& f) {
+    frmEditor* e = m_zona;
+    if (!e) return;
+    e->txtSerie->setText(f.serie);
+    e->chkTaxareInversa->setChecked(false);
+    e->txtCotaTVA->setText(f.cotaTva);
+    if (f.platitorTva) e->txtCotaTVA_KeyUp();
+    e->txtCotaTVA->setReadOnly(!f.platitorTva);
+    e->txtCotaTVA->setEnabled(f.platitorTva);
+    if (f.platitorTva) {
+        e->cmbCotaTVAProdus->setEnabled(true);
+        e->txtCotaTVA_KeyUp();
+    }
+    e->incarcaIntocmitor();
+    e->cmbClient->clear();
+    // the marks of a missing choice go with the firm
+    e->cmbClient->setPalette(QApplication::palette(e->cmbClient));
+    e->cmbProdus->setPalette(QApplication::palette(e->cmbProdus));
+    e->cmbClient_Click();
+    if (f.numar) e->txtNumar->setText(*f.numar);
+    e->initializeazaGrid(f.platitorTva);
+    e->calculeazaTotal();
+}
+
+void SocluEditor::firmaIncarcata() {
+    frmEditor* e = m_zona;
+    if (!e) return;
+    e->cmbTipAct_Click();
+    e->seteazaTitluSerie();
+    e->incarcaGestiuni();
+}
+
+void SocluEditor::seteazaNumar(const QString& numar) { PE_ZONA(txtNumar->setText(numar)); }
+void SocluEditor::documentReasezat() { PE_ZONA(cmbTipAct_Click()); }
+void SocluEditor::regimTvaSchimbat() { PE_ZONA(incarcaCuFaraTva()); }
+
+void SocluEditor::optiuniSchimbate(bool clientiGlobaliSchimbati) {
+    frmEditor* e = m_zona;
+    if (!e) return;
+    const int client = e->cmbClient->currentIndex();
+    if (clientiGlobaliSchimbati) e->incarcaClienti();
+    e->seteazaNomenclator();
+    e->incarcaCuFaraTva();
+    e->cmbProdus_Click();
+    if (client < e->cmbClient->count()) e->cmbClient->setCurrentIndex(client);
+    e->seteazaDiscount();
+    e->cmbTipAct_Click();
+}
+
+void SocluEditor::clientiSchimbati() { PE_ZONA(incarcaClienti()); }
+
+void SocluEditor::clientAdaugat(int idClient, bool pentruChitanta) {
+    // the receipt's client is the receipt's: the editor keeps its own
+    if (!pentruChitanta) PE_ZONA(clientAdaugat(idClient));
+}
+
+void SocluEditor::delegatiSchimbati() { PE_ZONA(incarcaDelegati()); }
+void SocluEditor::coteTvaSchimbate() { PE_ZONA(incarcaCoteTVAProdus()); }
+void SocluEditor::moneziSchimbate() { PE_ZONA(incarcaComboMonezi()); }
+void SocluEditor::explicatiiTvaSchimbate() { PE_ZONA(incarcaExplicatiiTVA()); }
+void SocluEditor::produsSchimbat() { PE_ZONA(cmbProdus_Click()); }
+void SocluEditor::golesteProdus() { PE_ZONA(cmbProdus->setCurrentIndex(-1)); }
+void SocluEditor::golesteCotaTVAProdus() { PE_ZONA(cmbCotaTVAProdus->setCurrentIndex(-1)); }
+
+void SocluEditor::fereastraActivata(bool prima) {
+    frmEditor* e = m_zona;
+    if (!e) return;
+    if (prima) e->reaplicaTipAct();
+    e->afiseazaBalonGestiune();
+}
+
 std::optional<bool> SocluEditor::preturiFaraTva() {
     if (!m_zona) return std::nullopt;
     return m_zona->preturiFaraTva();
@@ -57,22 +131,27 @@ std::optional<InterfataMain::StareEditor> SocluEditor::stare() {
     return m_zona->stareEditor();
 }
 
-bool SocluEditor::documentCompus(compus::DocumentCompus& d) {
-    if (!m_zona) return false;
-    d = m_zona->documentCompus();
-    return true;
-}
-
-void SocluEditor::documentInregistrat() {
-    if (m_zona) m_zona->documentInregistrat();
-}
 bool SocluEditor::modificaFactura(int idFactura, bool storn) {
     return m_zona && m_zona->modificaFactura(idFactura, storn);
 }
-void SocluEditor::anuleazaModificari(bool intreaba) { PE_ZONA(anuleazaModificari(intreaba)); }
-void SocluEditor::genereazaFacturaDinAvize(const QList<int>& idAvize) { PE_ZONA(genereazaFacturaDinAvize(idAvize)); }
-bool SocluEditor::inregistreazaDocument() {
+
+bool SocluEditor::stornareAutomata(int idFactura) {
     if (!m_zona) return false;
+    m_zona->seteazaInregistrareAutomata(true);
+    const auto inapoi = qScopeGuard([z = m_zona] {
+        if (z) z->seteazaInregistrareAutomata(false);
+    });
+    return m_zona->modificaFactura(idFactura, true);
+}
+
+void SocluEditor::genereazaFacturaDinAvize(const QList<int>& idAvize) { PE_ZONA(genereazaFacturaDinAvize(idAvize)); }
+
+bool SocluEditor::inregistreazaAutomat() {
+    if (!m_zona) return false;
+    m_zona->seteazaInregistrareAutomata(true);
+    const auto inapoi = qScopeGuard([z = m_zona] {
+        if (z) z->seteazaInregistrareAutomata(false);
+    });
     const int inainte = m_zona->idFactCrtIncarcat();
     m_zona->cmdInregistreaza_Click();
     // a stored document lets go of the one it replaced or reversed
@@ -119,54 +198,6 @@ int SocluEditor::modelMailAles() {
 QComboBox* SocluEditor::comboProdus() { return m_zona ? m_zona->cmbProdus : nullptr; }
 QComboBox* SocluEditor::comboClient() { return m_zona ? m_zona->cmbClient : nullptr; }
 
-void SocluEditor::seteazaDate(std::optional<QDate> data, std::optional<QDate> scadenta,
-                              std::optional<QDate> expediere) {
-    if (!m_zona) return;
-    if (data) m_zona->txtData->seteazaData(*data);
-    if (scadenta) m_zona->txtScadenta->seteazaData(*scadenta);
-    if (expediere) m_zona->txtDataExpediere->seteazaData(*expediere);
-}
-
-void SocluEditor::seteazaCotaTva(const QString& cota) { PE_ZONA(txtCotaTVA->setText(cota)); }
-
-void SocluEditor::permiteCotaTva(bool da) {
-    if (!m_zona) return;
-    m_zona->txtCotaTVA->setReadOnly(!da);
-    m_zona->txtCotaTVA->setEnabled(da);
-    if (da) m_zona->cmbCotaTVAProdus->setEnabled(true);
-}
-
-void SocluEditor::seteazaDiscountDocument(const QString& discount) { PE_ZONA(txtDiscount->setText(discount)); }
-void SocluEditor::bifeazaTvaLaIncasare() { PE_ZONA(chkTVALaIncasare->setChecked(true)); }
-
-void SocluEditor::arataGestiunea() {
-    if (!m_zona) return;
-    m_zona->cmbGestiune->show();
-    m_zona->lblGestiune->show();
-}
-
-void SocluEditor::selecteazaPrimulTip() {
-    if (m_zona && m_zona->cmbTipAct->count() > 0) m_zona->cmbTipAct->setCurrentIndex(0);
-}
-
-void SocluEditor::golesteProdus() { PE_ZONA(cmbProdus->setCurrentIndex(-1)); }
-void SocluEditor::seteazaNumar(const QString& numar) { PE_ZONA(txtNumar->setText(numar)); }
-
-void SocluEditor::seteazaSerieFirma(const QString& serie) {
-    if (!m_zona) return;
-    m_zona->txtSerie->setText(serie);
-    m_zona->chkTaxareInversa->setChecked(false);
-}
-
-void SocluEditor::golesteClienti() {
-    if (!m_zona) return;
-    m_zona->cmbClient->clear();
-    // the marks of a missing choice go with the firm
-    m_zona->cmbClient->setPalette(QApplication::palette(m_zona->cmbClient));
-    m_zona->cmbProdus->setPalette(QApplication::palette(m_zona->cmbProdus));
-}
-
-void SocluEditor::golesteCotaTVAProdus() { PE_ZONA(cmbCotaTVAProdus->setCurrentIndex(-1)); }
 bool SocluEditor::planificare(modFacturiPeriodice::Planificare& p) {
     if (!m_zona) return false;
     p = m_zona->planificare();

@@ -432,7 +432,7 @@ void frmClient::cmdOK_Click() {
             QStringLiteral("client: ") + txtDenumire->text());
         return;
     }
-    socluri::editor().incarcaClienti();
+    socluri::editor().clientiSchimbati();
     accept();
 }
 

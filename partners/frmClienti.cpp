@@ -282,7 +282,7 @@ void frmClienti::cmdSterge_Click() {
     }
     incarcaClienti();
     if (grdClienti->isVisible()) selecteazaRand(0);
-    socluri::editor().incarcaClienti();
+    socluri::editor().clientiSchimbati();
 }
 
 void frmClienti::cmdExporta_Click() {

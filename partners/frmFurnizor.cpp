@@ -443,7 +443,7 @@ void frmFurnizor::cmdSerii_Click() {
                                      QStringLiteral("frmFurnizor.reincarcaSerii"),
                                      QStringLiteral("idFurnizor: ") + QString::number(idFurnizorEditat));
     }
-    socluri::editor().cmbTipAct_Click();
+    socluri::editor().documentReasezat();
 }
 
 // ---- Online lookup ----
@@ -619,7 +619,7 @@ void frmFurnizor::actualizeazaMain(bool adaugare) {
                 if (sesiune().areFirma() && sesiune().idFirma() == idFurnizorEditat) {
                     m->golesteCotaTVAProdus();
                     m->selecteazaFurnizor(idFurnizorEditat);
-                    socluri::editor().cmbTipAct_Click();
+                    socluri::editor().documentReasezat();
                 }
                 return;
             }

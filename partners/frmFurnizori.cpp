@@ -35,7 +35,7 @@ InterfataMain::StareEditor stare() { return socluri::principala().stareEditor();
 void faFurnizorDeLucru(int idFurnizor) {
     if (!socluri::arePrincipala()) return;
     socluri::principala().selecteazaFurnizor(idFurnizor);
-    socluri::editor().incarcaCuFaraTva();
+    socluri::editor().regimTvaSchimbat();
 }
 
 bool poateSchimbaFurnizorul() {

@@ -40,12 +40,6 @@ QLineEdit* caseta(QWidget* p, const char* nume, int lungime = 0) {
     return t;
 }
 
-// The flag lives only while one of the main window's client commands runs for this window.
-struct PentruChitanta {
-    PentruChitanta() { globale::clientDinChitanta = true; }
-    ~PentruChitanta() { globale::clientDinChitanta = false; }
-};
-
 }  // namespace
 
 frmEditareChitanta::frmEditareChitanta(QWidget* parinte) : QDialog(parinte) {
@@ -230,10 +224,7 @@ void frmEditareChitanta::cmdAdaugaClient_Click() {
     InterfataMain* m = socluri::arePrincipala() ? &socluri::principala() : nullptr;
     if (!m) return;
     int nou = -1;
-    {
-        const PentruChitanta pentru;
-        nou = m->adaugaClientPentruChitanta(this);
-    }
+    nou = m->adaugaClientPentruChitanta(this);
     if (nou <= 0) return;
     incarcaClienti();
     // the main window's list may be narrowed by a search: the new client is put in here
@@ -252,10 +243,8 @@ void frmEditareChitanta::cmdModificaClient_Click() {
                       mesaje::Butoane::Ok, mesaje::Icon::Atentie);
         return;
     }
-    if (InterfataMain* m = socluri::arePrincipala() ? &socluri::principala() : nullptr) {
-        const PentruChitanta pentru;
+    if (InterfataMain* m = socluri::arePrincipala() ? &socluri::principala() : nullptr)
         m->modificaClientPentruChitanta(id, this);
-    }
     incarcaClienti();
     selecteazaClient(id);
 }

@@ -59,12 +59,8 @@ void inregistreazaSubsistemele() {
     inregistreazaEditor();
     // The editor's issue-currency label (recurring documents); the working currency is the catalogue's own key.
     comenzi::inregistreazaFereastra(comenzi::OptiuniMonedaEmitere, [](QWidget* parinte) {
-        frmMoneda::monedaEmitere = true;
-        {
-            frmMoneda f(parinte);
-            f.exec();
-        }
-        frmMoneda::monedaEmitere = false;
+        frmMoneda f(true, parinte);
+        f.exec();
     });
     comenzi::inregistreazaFereastra(comenzi::FurnizoriSerii, [](QWidget* parinte) {
         frmSeriiDocumente f(parinte);

@@ -261,7 +261,7 @@ InterfataMain::StareEditor frmMain::stareEditor() const {
 QComboBox* frmMain::comboClient() { return socluri::editor().comboClient(); }
 
 void frmMain::clientAdaugat(int idClient) {
-    socluri::editor().clientAdaugat(idClient);
+    socluri::editor().clientAdaugat(idClient, m_adaugareClient == AdaugareClient::Asteptata);
     if (m_adaugareClient != AdaugareClient::Asteptata) return;
     m_idClientAdaugat = idClient;
     m_adaugareClient = AdaugareClient::Primita;
@@ -318,48 +318,32 @@ void frmMain::Form_Load() {
     pas([&] { mesajIncarcare(QStringLiteral("Initializare date aplicatie...")); });
     pas([&] { creazaMeniu(); });
     pas([&] { modMain::initializeazaAplicatia([] { socluri::catalog().seteazaMonedaCurenta(1, 0.0, false, true); }); });
-    pas([&] { ed.seteazaDate(ceas::azi(), std::nullopt, std::nullopt); });
+    // the start values: a setting that cannot be read is reported and leaves its value out
+    socluri::Editor::Pornire pornire;
     pas([&] {
+        pornire.data = pornire.expediere = ceas::azi();
         bool ok = false;
         const int zile = tabelsetari::ZileScadenta.text().trimmed().toInt(&ok);
         if (!ok) throw Eroare(13, QStringLiteral("Type mismatch: ZileScadenta"));
-        ed.seteazaDate(std::nullopt, ceas::azi().addDays(zile), std::nullopt);
+        pornire.scadenta = ceas::azi().addDays(zile);
     });
-    pas([&] { ed.seteazaDate(std::nullopt, std::nullopt, ceas::azi()); });
     pas([&] {
         const QString cota = tabelsetari::CotaTVA.text();
-        ed.seteazaCotaTva(QString());
         bool ok = false;
         const int c = cota.trimmed().toInt(&ok);
         if (!ok) throw Eroare(13, QStringLiteral("Type mismatch: CotaTVA"));
-        if (cotaExista(c)) ed.seteazaCotaTva(cota);
+        if (cotaExista(c)) pornire.cotaTva = cota;
     });
-    pas([&] { ed.txtCotaTVA_KeyUp(39); });
-    pas([&] {
-        ed.seteazaDiscountDocument(QStringLiteral("0"));
-        ed.seteazaDiscount();
-    });
-    pas([&] {
-        ed.incarcaCoteTVAProdus();
-        ed.incarcaComboMonezi();
-    });
+    pas([&] { ed.initializeaza(pornire); });
     pas([&] { incarcaFurnizorUltim(); });
+    // without a firm the catalogue fills the product box here; the editor's start leaves no product chosen
     pas([&] {
-        if (sesiune().areFirma() && socluri::parteneri().areTVALaIncasare(sesiune().idFirma()))
-            ed.bifeazaTvaLaIncasare();
+        if (!sesiune().areFirma()) socluri::catalog().cautaProdusComboMain();
     });
-    pas([&] {
-        ed.incarcaSetariImplicite();
-        ed.incarcaCuFaraTva();
-        ed.incarcaTipAct();
-    });
+    bool tvaLaIncasare = false;
+    pas([&] { tvaLaIncasare = sesiune().areFirma() && socluri::parteneri().areTVALaIncasare(sesiune().idFirma()); });
+    pas([&] { ed.pornireTerminata(tvaLaIncasare); });
     pas([&] { socluri::tiparire().incarcaModeleMail(); });
-    pas([&] { ed.arataGestiunea(); });
-    pas([&] {
-        ed.selecteazaPrimulTip();
-        ed.incarcaModuriPlata(false);
-        ed.incarcaExplicatiiTVA();
-    });
     pas([&] {
         if (!tabelsetari::ActualizareAutomataCurs.da()) return;
         mesajIncarcare(QStringLiteral("Actualizare curs BNR..."));
@@ -368,13 +352,8 @@ void frmMain::Form_Load() {
     pas([&] { mesajIncarcare(QStringLiteral("Incarcare fereastra principala...")); });
     pas([&] { socluri::catalog().initializeazaMonedaCurenta(); });
     pas([&] { m_adaugareClient = AdaugareClient::Nesolicitata; });
-    pas([&] {
-        if (!sesiune().areFirma()) socluri::catalog().cautaProdusComboMain();
-    });
-    pas([&] { ed.seteazaNomenclator(); });
     pas([&] { socluri::tiparire().incarcaImprimanta(); });
     pas([&] { modGeneral::incarcaRestrictii(); });
-    pas([&] { ed.golesteProdus(); });
     pas([&] { modGeneral::creeazaDelegatGlobal(); });
     pas([&] {
         dialogMonedaDeschis = false;
@@ -607,7 +586,7 @@ void frmMain::dispecer(const QString& cheie) {
         deschide(cheie);
         if (sesiune().areFirma() && sesiune().idFirma() != anterior) {
             selecteazaFurnizor(sesiune().idFirma());
-            ed.cmbTipAct_Click();
+            ed.documentReasezat();
         }
     } else if (cheie == comenzi::FurnizoriAlege) {
         alegereFurnizor();
@@ -617,20 +596,12 @@ void frmMain::dispecer(const QString& cheie) {
         socluri::catalog().cautaProdusComboMain();
     } else if (cheie == comenzi::FacturiAlb) {
         deschide(cheie);
-        ed.cmbTipAct_Click();
+        ed.documentReasezat();
     } else if (cheie == comenzi::OptiuniOptiuni) {
         // the on/off choice, not its stored text ("" and "False" are both off)
         const bool globaleInainte = tabelsetari::ClientiGlobali.da();
         deschide(cheie);
-        QComboBox* clienti = ed.comboClient();
-        const int index = clienti ? clienti->currentIndex() : -1;
-        if (tabelsetari::ClientiGlobali.da() != globaleInainte) ed.incarcaClienti();
-        ed.seteazaNomenclator();
-        ed.incarcaCuFaraTva();
-        ed.cmbProdus_Click();
-        if (clienti && index < clienti->count()) clienti->setCurrentIndex(index);
-        ed.seteazaDiscount();
-        ed.cmbTipAct_Click();
+        ed.optiuniSchimbate(tabelsetari::ClientiGlobali.da() != globaleInainte);
     } else if (cheie == comenzi::OptiuniUtilizatori) {
         if (!modMain::poateGestionaUtilizatori()) {
             mesaje::arata(QStringLiteral("Doar administratorul are drept sa gestioneze utilizatorii aplicatiei!"),
@@ -692,39 +663,25 @@ void frmMain::selecteazaFurnizor(int idFurnizor) {
             txtCapitalSocial->setText(f->capitalSocial);
             sesiune().seteazaFirma({f->id, f->denumire, f->platitorTva, f->tvaLaIncasare});
             m_serieFurnizor = f->serieFacturi;
-            auto& ed = socluri::editor();
-            ed.seteazaSerieFirma(f->serieFacturi);
-            if (!f->platitorTva) {
-                ed.seteazaCotaTva(QStringLiteral("0"));
-                ed.permiteCotaTva(false);
-                m_cotaTvaModificabila = false;
-            } else {
+            socluri::Editor::Firma firma{f->serieFacturi, f->platitorTva, QStringLiteral("0"), std::nullopt};
+            if (f->platitorTva) {
                 const QString cota = tabelsetari::CotaTVA.text();
                 bool ok = false;
                 const int c = cota.trimmed().toInt(&ok);
-                ed.seteazaCotaTva(ok && cotaExista(c) ? cota : QString());
-                ed.txtCotaTVA_KeyUp(39);
-                ed.permiteCotaTva(true);
-                m_cotaTvaModificabila = true;
-                ed.txtCotaTVA_KeyUp(39);
+                firma.cotaTva = ok && cotaExista(c) ? cota : QString();
             }
-            ed.incarcaIntocmitor();
+            m_cotaTvaModificabila = f->platitorTva;
             Label2->setText(QStringLiteral("Tarvelo - ") + txtDenumireFurnizor->text());
             Label3->setText(Label2->text());
-            ed.golesteClienti();
-            ed.cmbClient_Click();
             // at start the number is shown once the automatic invoices are issued
             if (!m_inIncarcare)
-                ed.seteazaNumar(
-                    textNumarUrmator(socluri::parteneri().getNumarUrmatorFactura(idFurnizor, dataDocument())));
-            ed.initializeazaGrid(f->platitorTva);
-            ed.calculeazaTotal();
+                firma.numar = textNumarUrmator(socluri::parteneri().getNumarUrmatorFactura(idFurnizor, dataDocument()));
+            auto& ed = socluri::editor();
+            ed.firmaSchimbata(firma);
             socluri::parteneri().cautaClientComboMain(idFurnizor);
             socluri::catalog().cautaProdusComboMain();
             tabelsetari::UltimFurnizor.scrieText(QString::number(idFurnizor));
-            ed.cmbTipAct_Click();
-            ed.seteazaTitluSerie();
-            ed.incarcaGestiuni();
+            ed.firmaIncarcata();
         },
         QStringLiteral("Eroare selectare furnizor: "), mesaje::Icon::Nimic,
         QStringLiteral("id furnizor: ") + QString::number(idFurnizor));
@@ -776,8 +733,8 @@ void frmMain::cmbFurnizor_Click() {
         [&] {
             if (cmbFurnizor->currentIndex() < 0) return;
             selecteazaFurnizor(cmbFurnizor->currentData().toInt());
-            socluri::editor().incarcaCuFaraTva();
-            socluri::editor().cmbTipAct_Click();
+            socluri::editor().regimTvaSchimbat();
+            socluri::editor().documentReasezat();
             // a firm gone meanwhile reopened the chooser without a choice: it stays for the operator
             if (cmbFurnizor->currentIndex() >= 0 || cmbFurnizor->count() == 0) cmbFurnizor->hide();
         },
@@ -822,11 +779,8 @@ void frmMain::incarcaFurnizorUltim() {
 
 void frmMain::Form_Activate() {
     if (cmbFurnizor->isVisible()) deschideAlegatorul();
-    if (m_primaActivare) {
-        socluri::editor().aplicaTipActPrimaActivare();
-        m_primaActivare = false;
-    }
-    socluri::editor().afiseazaBalonGestiune();
+    socluri::editor().fereastraActivata(m_primaActivare);
+    m_primaActivare = false;
     if (globale::versiuneFinala) Command1->hide();
 }
 
@@ -931,4 +885,4 @@ void frmMain::closeEvent(QCloseEvent* e) {
     e->accept();
 }
 
-void frmMain::incarcaDelegati() { socluri::editor().incarcaDelegati(); }
+void frmMain::incarcaDelegati() { socluri::editor().delegatiSchimbati(); }

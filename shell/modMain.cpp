@@ -161,8 +161,6 @@ void initializeazaAplicatia(const std::function<void()>& monedaImplicita) {
         for (const QString& r : rapoarteObligatorii())
             modGeneral::verificaFisierObligatoriu(QDir(folderprogram::cale()).filePath(r));
         modBazaDate::conecteazaLaPornire();
-        globale::inregistrareAutomata = false;
-        globale::clientDinChitanta = false;
         sesiune().seteazaMonedaSalvata(0);
         tabelsetari::Cale.scrieText(QDir::toNativeSeparators(folderprogram::cale()));
         sesiune().seteazaModLucru(tabelsetari::modLucru() == tabelsetari::Mod::Retea ? Sesiune::ModLucru::Retea

@@ -33,9 +33,8 @@ public:
     virtual QComboBox* comboClient() = 0;
     // A client was just added; the editor selects it when it asked for the addition.
     virtual void clientAdaugat(int idClient) = 0;
-    // The main window's client commands run for the free receipt (while globale::clientDinChitanta is
-    // set): the client editor opens over `parinte`, the editor keeps its own client and focus. The id of
-    // the client added, -1 when none.
+    // The main window's client commands run for the free receipt: the client editor opens over `parinte`,
+    // the editor keeps its own client and focus. The id of the client added, -1 when none.
     virtual int adaugaClientPentruChitanta(QWidget* parinte) = 0;
     virtual void modificaClientPentruChitanta(int idClient, QWidget* parinte) = 0;
     // The working firm's record changed: the editor forgets its product VAT choice.

@@ -7,79 +7,39 @@ namespace socluri {
 // editor area, no document, no number, false). Test doubles derive from these to answer only what they record.
 class EditorNeutru : public Editor {
 public:
-    void incarcaCoteTVAProdus() override {}
-    void incarcaComboMonezi() override {}
-    void incarcaSetariImplicite() override {}
-    void incarcaCuFaraTva() override {}
+    QWidget* zonaEditor(QWidget*) override { return nullptr; }
+    void initializeaza(const Pornire&) override {}
+    void pornireTerminata(bool) override {}
+    void firmaSchimbata(const Firma&) override {}
+    void firmaIncarcata() override {}
+    void seteazaNumar(const QString&) override {}
+    void documentReasezat() override {}
+    void regimTvaSchimbat() override {}
+    void optiuniSchimbate(bool) override {}
+    void clientiSchimbati() override {}
+    void clientAdaugat(int, bool) override {}
+    void delegatiSchimbati() override {}
+    void coteTvaSchimbate() override {}
+    void moneziSchimbate() override {}
+    void explicatiiTvaSchimbate() override {}
+    void produsSchimbat() override {}
+    void golesteProdus() override {}
+    void golesteCotaTVAProdus() override {}
+    void fereastraActivata(bool) override {}
     std::optional<bool> preturiFaraTva() override { return std::nullopt; }
-    void incarcaTipAct() override {}
-    void incarcaExplicatiiTVA() override {}
-    void seteazaNomenclator() override {}
-    void cmbTipAct_Click() override {}
-    void incarcaIntocmitor() override {}
-    void cmbClient_Click() override {}
-    void calculeazaTotal() override {}
-    void incarcaGestiuni() override {}
-    void incarcaClienti() override {}
-    void cmbProdus_Click() override {}
-    void afiseazaBalonGestiune() override {}
-    void aplicaTipActPrimaActivare() override {}
-    void incarcaModuriPlata(bool restrans) override { (void)restrans; }
-    void seteazaDiscount() override {}
-    void txtCotaTVA_KeyUp(int cheie) override { (void)cheie; }
-    void initializeazaGrid(bool platitorTva) override { (void)platitorTva; }
-    void seteazaTitluSerie() override {}
-    QWidget* zonaEditor(QWidget* parinte) override {
-        (void)parinte;
-        return nullptr;
-    }
-    void clientAdaugat(int idClient) override { (void)idClient; }
-    void incarcaDelegati() override {}
-    void facturaNoua(int precedent) override { (void)precedent; }
-    void afiseazaBalonClient() override {}
-    void activeazaIntroducereProduse(bool activ) override { (void)activ; }
-    void selecteazaGestiune(int idGestiune) override { (void)idGestiune; }
-    bool monedaBlocata() override { return false; }
     int idFactCrt() override { return -1; }
     std::optional<InterfataMain::StareEditor> stare() override { return std::nullopt; }
-    bool documentCompus(compus::DocumentCompus& d) override {
-        (void)d;
-        return false;
-    }
-    void documentInregistrat() override {}
-    bool modificaFactura(int idFactura, bool storn) override {
-        (void)idFactura, (void)storn;
-        return false;
-    }
-    void anuleazaModificari(bool intreaba) override { (void)intreaba; }
-    void genereazaFacturaDinAvize(const QList<int>& idAvize) override { (void)idAvize; }
-    bool inregistreazaDocument() override { return false; }
-    void afiseazaMonede(const QString& codEmitere, const QString& codCurenta) override {
-        (void)codEmitere, (void)codCurenta;
-    }
-    void afiseazaModeleMail(const QList<QPair<QString, int>>& modele, int idAles) override {
-        (void)modele, (void)idAles;
-    }
+    bool modificaFactura(int, bool) override { return false; }
+    bool stornareAutomata(int) override { return false; }
+    bool inregistreazaAutomat() override { return false; }
+    void genereazaFacturaDinAvize(const QList<int>&) override {}
+    bool planificare(modFacturiPeriodice::Planificare&) override { return false; }
+    void seteazaPlanificare(const modFacturiPeriodice::Planificare&) override {}
+    void afiseazaMonede(const QString&, const QString&) override {}
+    void afiseazaModeleMail(const QList<QPair<QString, int>>&, int) override {}
     int modelMailAles() override { return 0; }
     QComboBox* comboProdus() override { return nullptr; }
     QComboBox* comboClient() override { return nullptr; }
-    void seteazaDate(std::optional<QDate> data, std::optional<QDate> scadenta,
-                     std::optional<QDate> expediere) override {
-        (void)data, (void)scadenta, (void)expediere;
-    }
-    void seteazaCotaTva(const QString& cota) override { (void)cota; }
-    void permiteCotaTva(bool da) override { (void)da; }
-    void seteazaDiscountDocument(const QString& discount) override { (void)discount; }
-    void bifeazaTvaLaIncasare() override {}
-    void arataGestiunea() override {}
-    void selecteazaPrimulTip() override {}
-    void golesteProdus() override {}
-    void seteazaNumar(const QString& numar) override { (void)numar; }
-    void seteazaSerieFirma(const QString& serie) override { (void)serie; }
-    void golesteClienti() override {}
-    void golesteCotaTVAProdus() override {}
-    bool planificare(modFacturiPeriodice::Planificare& p) override { return (void)p, false; }
-    void seteazaPlanificare(const modFacturiPeriodice::Planificare& p) override { (void)p; }
 };
 
 class CatalogNeutru : public Catalog {

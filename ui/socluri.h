@@ -32,65 +32,92 @@ namespace socluri {
 class Editor {
 public:
     virtual ~Editor() = default;
-    virtual void incarcaCoteTVAProdus() = 0;
-    virtual void incarcaComboMonezi() = 0;
-    virtual void incarcaSetariImplicite() = 0;
-    virtual void incarcaCuFaraTva() = 0;
-    // The editor's price-entry mode: true when prices are typed without VAT; nothing without an editor.
-    virtual std::optional<bool> preturiFaraTva() = 0;
-    virtual void incarcaTipAct() = 0;
-    virtual void incarcaExplicatiiTVA() = 0;
-    virtual void seteazaNomenclator() = 0;
-    virtual void cmbTipAct_Click() = 0;
-    virtual void incarcaIntocmitor() = 0;
-    virtual void cmbClient_Click() = 0;
-    virtual void calculeazaTotal() = 0;
-    virtual void incarcaGestiuni() = 0;
-    virtual void incarcaClienti() = 0;
-    virtual void cmbProdus_Click() = 0;
-    virtual void afiseazaBalonGestiune() = 0;
-    virtual void aplicaTipActPrimaActivare() = 0;
-    virtual void incarcaModuriPlata(bool restrans) = 0;
-    virtual void seteazaDiscount() = 0;
-    virtual void txtCotaTVA_KeyUp(int cheie) = 0;
-    virtual void initializeazaGrid(bool platitorTva) = 0;
-    virtual void seteazaTitluSerie() = 0;
     // The editor's area of the main window, built under `parinte`; nullptr: the main window keeps its own.
     virtual QWidget* zonaEditor(QWidget* parinte) = 0;
-    // A client was just added (the editor takes it when its add button asked for it).
-    virtual void clientAdaugat(int idClient) = 0;
-    // Reloads the delegates of the selected client.
-    virtual void incarcaDelegati() = 0;
-    // A new, empty document of kind index `precedent` (0 to 6), keeping the client.
-    virtual void facturaNoua(int precedent) = 0;
-    virtual void afiseazaBalonClient() = 0;
-    // The entry row and the grid accept lines (false while an invoice is built from delivery notes).
-    virtual void activeazaIntroducereProduse(bool activ) = 0;
-    virtual void selecteazaGestiune(int idGestiune) = 0;
-    // The editor's currency is locked: the grid has lines or a stored document is loaded.
-    virtual bool monedaBlocata() = 0;
+
+    // ---- Start and working firm ----
+    // The start values the main window read from the settings before choosing the firm: the dates (nothing:
+    // left as they are), the document's VAT rate (empty when the setting names no rate) and discount.
+    struct Pornire {
+        std::optional<QDate> data, scadenta, expediere;
+        QString cotaTva;
+        QString discount = QStringLiteral("0");
+    };
+    // The editor takes its start values and loads its VAT rates and currencies.
+    virtual void initializeaza(const Pornire& p) = 0;
+    // The start's firm is chosen (or none): the editor loads its kinds, payment modes, VAT explanations and
+    // defaults for a new document; `tvaLaIncasare` ticks VAT on collection.
+    virtual void pornireTerminata(bool tvaLaIncasare) = 0;
+    // The working firm as the editor shows it: its series, whether it pays VAT, the document's VAT rate
+    // (empty when none) and the next number (nothing: left as it is, as while the program starts).
+    struct Firma {
+        QString serie;
+        bool platitorTva = false;
+        QString cotaTva;
+        std::optional<QString> numar;
+    };
+    // Another working firm was chosen: the editor clears its clients and lays out an empty document for it.
+    virtual void firmaSchimbata(const Firma& f) = 0;
+    // The firm's client and product lists are loaded: the kind is laid out again and its warehouses read.
+    virtual void firmaIncarcata() = 0;
+    // The next number, shown once the start issued its automatic invoices.
+    virtual void seteazaNumar(const QString& numar) = 0;
+
+    // ---- What changed elsewhere ----
+    // The working firm or its series changed: the new document is laid out again.
+    virtual void documentReasezat() = 0;
+    // The firm's VAT payer flag may have changed: prices are typed with or without VAT again.
+    virtual void regimTvaSchimbat() = 0;
+    // The options were saved; `clientiGlobaliSchimbati` when the choice of global clients changed.
+    virtual void optiuniSchimbate(bool clientiGlobaliSchimbati) = 0;
+    // The client list changed (a client saved).
+    virtual void clientiSchimbati() = 0;
+    // A client was just added: the editor selects it when its add button asked for it; one added for the
+    // free receipt (`pentruChitanta`) leaves the editor's client and focus alone.
+    virtual void clientAdaugat(int idClient, bool pentruChitanta) = 0;
+    // The selected client's delegates changed.
+    virtual void delegatiSchimbati() = 0;
+    // The VAT rates, the currencies or the VAT explanations changed.
+    virtual void coteTvaSchimbate() = 0;
+    virtual void moneziSchimbate() = 0;
+    virtual void explicatiiTvaSchimbate() = 0;
+    // The chosen product's data or rates changed: the entry row reads them again.
+    virtual void produsSchimbat() = 0;
+    // No product chosen (the catalogue is about to change under the box).
+    virtual void golesteProdus() = 0;
+    // The working firm's record changed: the editor forgets its product VAT choice.
+    virtual void golesteCotaTVAProdus() = 0;
+    // The main window was activated (`prima`: the first time, when the start's kind is laid out again).
+    virtual void fereastraActivata(bool prima) = 0;
+
+    // ---- What the editor holds ----
+    // The editor's price-entry mode: true when prices are typed without VAT; nothing without an editor.
+    virtual std::optional<bool> preturiFaraTva() = 0;
     // The stored document open for modification or reversal, -1 when none.
     virtual int idFactCrt() = 0;
     // What the editor holds at this moment (lines, a loaded document, the client, the date); nothing
     // without an editor.
     virtual std::optional<InterfataMain::StareEditor> stare() = 0;
-    // The document the editor holds, filled from its own lines; false without an editor.
-    virtual bool documentCompus(compus::DocumentCompus& d) = 0;
-    // The registration stored the document: the editor lets go of it (its lock and loaded state).
-    virtual void documentInregistrat() = 0;
+
+    // ---- Documents ----
     // Loads a stored document of the working firm for modification (storn false) or reversal, under its
     // edit lock; false when it was not loaded.
     virtual bool modificaFactura(int idFactura, bool storn) = 0;
-    // The cancel command: the loaded document given up (asking first when `intreaba`), a new one begun.
-    virtual void anuleazaModificari(bool intreaba) = 0;
+    // The document list's reversal: loaded as above, asking nothing of its own.
+    virtual bool stornareAutomata(int idFactura) = 0;
+    // The register command on what the editor holds, asking nothing of its own (a full reversal from the
+    // document list); true when the document it held was stored.
+    virtual bool inregistreazaAutomat() = 0;
     // A new invoice in the editor from the given delivery notes (checked by the caller).
     virtual void genereazaFacturaDinAvize(const QList<int>& idAvize) = 0;
-    // The register button's command on what the editor holds (a full reversal from the document list);
-    // true when the document it held was stored.
-    virtual bool inregistreazaDocument() = 0;
-    // What other subsystems show on the editor, as values: the codes of the issue and working
-    // currencies (the catalogue) and the mail templates as (name, id) with the one selected (0 none),
-    // and the template chosen in the editor's list (0 none) (mail).
+    // The schedule of the recurring template being composed (the schedule dialog reads and saves it);
+    // false without an editor.
+    virtual bool planificare(modFacturiPeriodice::Planificare& p) = 0;
+    virtual void seteazaPlanificare(const modFacturiPeriodice::Planificare& p) = 0;
+
+    // ---- What other subsystems show on the editor, as values ----
+    // The codes of the issue and working currencies (the catalogue) and the mail templates as (name, id)
+    // with the one selected (0 none), and the template chosen in the editor's list (0 none) (mail).
     virtual void afiseazaMonede(const QString& codEmitere, const QString& codCurenta) = 0;
     virtual void afiseazaModeleMail(const QList<QPair<QString, int>>& modele, int idAles) = 0;
     virtual int modelMailAles() = 0;
@@ -98,27 +125,6 @@ public:
     virtual QComboBox* comboProdus() = 0;
     // The editor's client box, where the client search runs; nullptr without an editor.
     virtual QComboBox* comboClient() = 0;
-    // What the main window sets on the document at start and when the working firm changes, as values:
-    // the dates (nothing: left as they are), the document's VAT rate and whether it may be typed, the
-    // document discount, VAT on collection ticked, the warehouse shown, the first kind, no product, the
-    // number, the firm's series (reverse charge unticked), the client list emptied, no product VAT rate.
-    virtual void seteazaDate(std::optional<QDate> data, std::optional<QDate> scadenta,
-                             std::optional<QDate> expediere) = 0;
-    virtual void seteazaCotaTva(const QString& cota) = 0;
-    virtual void permiteCotaTva(bool da) = 0;
-    virtual void seteazaDiscountDocument(const QString& discount) = 0;
-    virtual void bifeazaTvaLaIncasare() = 0;
-    virtual void arataGestiunea() = 0;
-    virtual void selecteazaPrimulTip() = 0;
-    virtual void golesteProdus() = 0;
-    virtual void seteazaNumar(const QString& numar) = 0;
-    virtual void seteazaSerieFirma(const QString& serie) = 0;
-    virtual void golesteClienti() = 0;
-    virtual void golesteCotaTVAProdus() = 0;
-    // The schedule of the recurring template being composed (the schedule dialog reads and saves it);
-    // false without an editor.
-    virtual bool planificare(modFacturiPeriodice::Planificare& p) = 0;
-    virtual void seteazaPlanificare(const modFacturiPeriodice::Planificare& p) = 0;
 };
 
 // Catalogue, currencies and rates.

@@ -147,9 +147,8 @@ TEST_F(Monezi, StergereaNumaiCandNimicNuFoloseste) {
 }
 
 TEST_F(Monezi, DialogulMonedeiCurenteSiDeEmitere) {
-    frmMoneda::monedaEmitere = false;
     {
-        frmMoneda f;
+        frmMoneda f(false);
         EXPECT_EQ(f.windowTitle(), "Moneda curenta");
         EXPECT_EQ(f.cmbMoneda->currentText(), "RON");
         EXPECT_EQ(f.txtCurs->text(), "1");
@@ -157,17 +156,15 @@ TEST_F(Monezi, DialogulMonedeiCurenteSiDeEmitere) {
         EXPECT_EQ(sesiune().idMonedaCurenta(), eur) << "the choice takes effect at once";
         EXPECT_EQ(f.txtCurs->text(), "4.97");
     }
-    frmMoneda::monedaEmitere = true;
     sesiune().seteazaMonedaEmitere(0);
     {
-        frmMoneda f;
+        frmMoneda f(true);
         EXPECT_EQ(f.windowTitle(), "Moneda de emitere");
         EXPECT_EQ(sesiune().idMonedaEmitere(), 1);
         f.cmbMoneda->setCurrentIndex(f.cmbMoneda->findText("USD"));
         EXPECT_EQ(sesiune().idMonedaEmitere(), usd);
         EXPECT_EQ(sesiune().idMonedaCurenta(), eur);
     }
-    frmMoneda::monedaEmitere = false;
 }
 
 namespace {
@@ -189,9 +186,8 @@ public:
 TEST_F(Monezi, CuLiniiPeDocumentMonedaCurentaEsteBlocata) {
     MainCuLinii m;
     socluri::inregistreazaPrincipala(&m);
-    frmMoneda::monedaEmitere = false;
     {
-        frmMoneda f;
+        frmMoneda f(false);
         EXPECT_TRUE(f.blocata());
         EXPECT_FALSE(f.cmbMoneda->isEnabled());
         EXPECT_EQ(f.cmbMoneda->toolTip(), "Nu se poate schimba moneda cat timp sunt produse pe factura");
@@ -199,12 +195,10 @@ TEST_F(Monezi, CuLiniiPeDocumentMonedaCurentaEsteBlocata) {
         f.cmdMonezi->click();
         EXPECT_EQ(raspunsuri->ultimulText(), "Nu se pot modifica monezi cat timp sunt produse pe factura");
     }
-    frmMoneda::monedaEmitere = true;
     {
-        frmMoneda f;
+        frmMoneda f(true);
         EXPECT_FALSE(f.blocata()) << "the issue currency is never locked";
     }
-    frmMoneda::monedaEmitere = false;
     socluri::inregistreazaPrincipala(nullptr);
 }
 

@@ -27,10 +27,14 @@ protected:
         int inregistrari = 0;
         bool modificaFactura(int id, bool storn) override {
             incarcate.append({id, storn});
-            automatLaIncarcare = globale::inregistrareAutomata;
             return blocari::adaugaBlocare(blocari::utilizatorCurent(), id, CodOperatieBlocare::Document);
         }
-        bool inregistreazaDocument() override {
+        bool stornareAutomata(int id) override {
+            const bool incarcat = modificaFactura(id, true);
+            automatLaIncarcare = true;
+            return incarcat;
+        }
+        bool inregistreazaAutomat() override {
             ++inregistrari;
             return t->storneazaIntegral(incarcate.last().first);
         }
@@ -376,7 +380,6 @@ TEST_F(ComenziTest, StornareaNuLaPrimaIntrebareSiIntegrala) {
     EXPECT_EQ(raspunsuri->ultimulText(), "Confirmati stornarea facturii cu seria AB nr. 5 din 10/03/2024?");
     EXPECT_TRUE(editor.incarcate.isEmpty());
     EXPECT_EQ(blocariRamase(), 0);
-    EXPECT_FALSE(globale::inregistrareAutomata);
 
     raspunsuri->raspuns(mesaje::Yes).raspuns(mesaje::Yes);
     f.cmdStornare_Click();
@@ -386,7 +389,6 @@ TEST_F(ComenziTest, StornareaNuLaPrimaIntrebareSiIntegrala) {
     EXPECT_EQ(editor.incarcate[0], qMakePair(id, true));
     EXPECT_TRUE(editor.automatLaIncarcare);
     EXPECT_EQ(editor.inregistrari, 1);
-    EXPECT_FALSE(globale::inregistrareAutomata);
     EXPECT_EQ(f.idCurent(), id) << "the reversed invoice stays selected";
     EXPECT_DOUBLE_EQ(camp(id, "incasat").toDouble(), 35.7);
     EXPECT_EQ(f.result(), 0) << "the list stays open";
@@ -402,7 +404,6 @@ TEST_F(ComenziTest, StornareaPartialaLasaEditorulCuStornarea) {
     EXPECT_EQ(editor.incarcate.size(), 1);
     EXPECT_EQ(editor.inregistrari, 0);
     EXPECT_EQ(f.result(), QDialog::Accepted);
-    EXPECT_FALSE(globale::inregistrareAutomata);
     EXPECT_EQ(blocariRamase(), 1) << "the editor holds the lock";
 }
 

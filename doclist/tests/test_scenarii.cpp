@@ -38,8 +38,9 @@ protected:
             storn = s;
             return true;
         }
+        bool stornareAutomata(int idFactura) override { return modificaFactura(idFactura, true); }
         // the full reversal the list asks for: every loaded line negated
-        bool inregistreazaDocument() override {
+        bool inregistreazaAutomat() override {
             QList<compus::Linie> linii;
             bd::Interogare q(QStringLiteral("select produsdenumire,codprodus,cantitate,pret,tipprodus from "
                                             "facturiproduse where idfactura=? order by nrcrt"),
@@ -52,7 +53,7 @@ protected:
                 linii << linie(produs, idProdus, int(q.intreg(QStringLiteral("tipprodus"))),
                                -q.numar(QStringLiteral("cantitate")), q.numar(QStringLiteral("pret")));
             }
-            return t->inregistreazaInEditor(linii).stare == Scriere::Scris;
+            return t->inregistreazaInEditor(linii, true).stare == Scriere::Scris;
         }
         int idFactCrt() override { return id; }
         // the editor closed without registering
@@ -70,8 +71,8 @@ protected:
     }
 
     // What the editor registers for the document it holds: a modification keeps its series, number and
-    // date; a reversal is numbered on in `serieStorno`, dated today.
-    Scriere inregistreazaInEditor(const QList<compus::Linie>& linii) {
+    // date; a reversal is numbered on in `serieStorno`, dated today (`automat`: the list's full reversal).
+    Scriere inregistreazaInEditor(const QList<compus::Linie>& linii, bool automat = false) {
         const int id = editor.id;
         bd::Interogare q(QStringLiteral("select tip,serie,numar,data from facturi where id=?"), {id});
         EXPECT_TRUE(q.next());
@@ -84,7 +85,7 @@ protected:
         d.incarcat.subBlocare = true;
         if (editor.storn) {
             d.mod = compus::Mod::Stornare;
-            d.automat = globale::inregistrareAutomata;  // as the editor reads it when it registers
+            d.automat = automat;  // as the editor reads it when it registers
             d.serie = serieStorno;
             d.numar =
                 bd::scalar(QStringLiteral("select coalesce(max(numar),0)+1 from facturi where serie=?"), {serieStorno})

@@ -67,7 +67,7 @@ class EditorFals : public socluri::EditorNeutru {
 public:
     EditorFals() { socluri::inregistreaza(this); }
     ~EditorFals() override { socluri::inregistreaza(static_cast<socluri::Editor*>(nullptr)); }
-    void incarcaClienti() override { ++clientiReincarcati; }
-    void cmbTipAct_Click() override { ++tipActReaplicat; }
+    void clientiSchimbati() override { ++clientiReincarcati; }
+    void documentReasezat() override { ++tipActReaplicat; }
     int clientiReincarcati = 0, tipActReaplicat = 0;
 };

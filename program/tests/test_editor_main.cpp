@@ -561,9 +561,9 @@ TEST_F(EditorInMain, DocumentInModificareSiPreturiFaraTva) {
     ed().controale().cmbTipAct->setCurrentIndex(2);
     EXPECT_EQ(ed().controale().FrameColoanaMijloc->title(), "Factura seria AB");
     EXPECT_EQ(ed().controale().cmdInregistreaza->text(), "&Inregistreaza Factura");
-    globale::inregistrareAutomata = true;  // a reversal registering itself lays the kind out
+    ed().seteazaInregistrareAutomata(true);  // a reversal registering itself lays the kind out
     ed().cmbTipAct_Click();
-    globale::inregistrareAutomata = false;
+    ed().seteazaInregistrareAutomata(false);
     EXPECT_EQ(ed().controale().FrameColoanaMijloc->title(), "Aviz seria ABA");
     ed().seteazaModificareInCurs(false);
 }

@@ -240,7 +240,7 @@ TEST_F(IncarcareInMain, ReinnoireaBlocariiNuIntraInTranzactiaInregistrarii) {
     EXPECT_EQ(randuriBlocare(idf), 2);
     EXPECT_FALSE(ed().blocare()->reinnoireEsuata());
     // the registration clearing the loaded id releases the lock and leaves the loaded state
-    socluri::editor().documentInregistrat();
+    ed().documentInregistrat();
     EXPECT_EQ(randuriBlocare(idf), 0);
     EXPECT_FALSE(ed().blocare()->seReinnoieste());
     EXPECT_FALSE(ed().modificareInCurs());
@@ -409,15 +409,15 @@ TEST_F(IncarcareInMain, StornareaIntegralaDinListaNumesteFacturaStornata) {
     raspunsuri->raspuns(mesaje::Yes);
     ed().controale().cmdAnuleaza->click();
 
-    globale::inregistrareAutomata = true;
-    ASSERT_TRUE(socluri::editor().modificaFactura(idf, true));
+    ASSERT_TRUE(socluri::editor().stornareAutomata(idf));
+    EXPECT_FALSE(ed().inregistrareAutomata()) << "the automatic state ends with the load";
     EXPECT_EQ(ed().idimport, 0);
     EXPECT_EQ(ed().incarcat().origine.serie, "XY");
     EXPECT_EQ(ed().incarcat().origine.numar, 41);
     EXPECT_EQ(ed().incarcat().origine.data, QDate(2026, 3, 2));
     EXPECT_EQ(ed().incarcat().origine.idProvenienta, idf);
-    const bool stocat = socluri::editor().inregistreazaDocument();
-    globale::inregistrareAutomata = false;
+    const bool stocat = socluri::editor().inregistreazaAutomat();
+    EXPECT_FALSE(ed().inregistrareAutomata()) << "and with the registration";
     ASSERT_TRUE(stocat) << raspunsuri->ultimulText().toStdString();
     bd::Interogare q("select nrprovenienta, dataprovenienta, totalvaloare from facturi where idprovenienta=?", {idf});
     ASSERT_TRUE(q.next());

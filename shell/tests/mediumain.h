@@ -27,31 +27,31 @@ struct SocluriTest {
     struct Editor : socluri::EditorNeutru {
         QStringList* j;
         void n(const QString& s) { *j << s; }
-        void incarcaCoteTVAProdus() override { n("incarcaCoteTVAProdus"); }
-        void incarcaComboMonezi() override { n("incarcaComboMonezi"); }
-        void incarcaSetariImplicite() override { n("incarcaSetariImplicite"); }
-        void incarcaCuFaraTva() override { n("incarcaCuFaraTva"); }
-        void incarcaTipAct() override { n("incarcaTipAct"); }
-        void incarcaExplicatiiTVA() override { n("incarcaExplicatiiTVA"); }
-        void seteazaNomenclator() override { n("seteazaNomenclator"); }
-        void cmbTipAct_Click() override { n("cmbTipAct_Click"); }
-        void seteazaDiscount() override { n("seteazaDiscount"); }
-        void incarcaClienti() override { n("incarcaClienti"); }
-        void incarcaModuriPlata(bool r) override { n(QString("incarcaModuriPlata(%1)").arg(r)); }
-        void initializeazaGrid(bool p) override { n(QString("initializeazaGrid(%1)").arg(p)); }
         // what the main window set on the document, and the state the editor answers with
         std::optional<QDate> data, scadenta;
         QString cota, numar, serie;
         std::optional<bool> cotaModificabila;
         std::optional<InterfataMain::StareEditor> stareTest;
-        void seteazaDate(std::optional<QDate> d, std::optional<QDate> s, std::optional<QDate>) override {
-            if (d) data = d;
-            if (s) scadenta = s;
+        void initializeaza(const Pornire& p) override {
+            n("initializeaza");
+            if (p.data) data = p.data;
+            if (p.scadenta) scadenta = p.scadenta;
+            cota = p.cotaTva;
         }
-        void seteazaCotaTva(const QString& c) override { cota = c; }
-        void permiteCotaTva(bool da) override { cotaModificabila = da; }
+        void pornireTerminata(bool) override { n("pornireTerminata"); }
+        void firmaSchimbata(const Firma& f) override {
+            n(QString("firmaSchimbata(%1)").arg(f.platitorTva));
+            serie = f.serie;
+            cota = f.cotaTva;
+            cotaModificabila = f.platitorTva;
+            if (f.numar) numar = *f.numar;
+        }
+        void firmaIncarcata() override { n("firmaIncarcata"); }
+        void documentReasezat() override { n("documentReasezat"); }
+        void optiuniSchimbate(bool clienti) override { n(QString("optiuniSchimbate(%1)").arg(clienti)); }
         void seteazaNumar(const QString& nr) override { numar = nr; }
-        void seteazaSerieFirma(const QString& s) override { serie = s; }
+        QList<QPair<int, bool>> clientiAdaugati;  // (id, for the receipt)
+        void clientAdaugat(int id, bool pentruChitanta) override { clientiAdaugati.append({id, pentruChitanta}); }
         std::optional<InterfataMain::StareEditor> stare() override { return stareTest; }
     } editor;
 

@@ -71,18 +71,11 @@ TEST_F(Shell, IncarcareaFaraFurnizor) {
     fereastra().Form_Load();
     const QStringList asteptat = {"seteazaMonedaCurenta(1,1)",
                                   "stergeBlocariExpirate(30)",
-                                  "seteazaDiscount",
-                                  "incarcaCoteTVAProdus",
-                                  "incarcaComboMonezi",
-                                  "incarcaSetariImplicite",
-                                  "incarcaCuFaraTva",
-                                  "incarcaTipAct",
+                                  "initializeaza",
+                                  "pornireTerminata",
                                   "incarcaModeleMail",
-                                  "incarcaModuriPlata(0)",
-                                  "incarcaExplicatiiTVA",
                                   "initializeazaMonedaCurenta",
                                   "cautaProdusComboMain",
-                                  "seteazaNomenclator",
                                   "incarcaImprimanta",
                                   "verificaSalvareAutomata",
                                   "existaFacturiPeriodiceDeEmis",
@@ -114,22 +107,15 @@ TEST_F(Shell, IncarcareaCuFurnizorSiCursActualizat) {
     const QString sid = QString::number(id);
     const QStringList asteptat = {"seteazaMonedaCurenta(1,1)",
                                   "stergeBlocariExpirate(30)",
-                                  "seteazaDiscount",
-                                  "incarcaCoteTVAProdus",
-                                  "incarcaComboMonezi",
-                                  "initializeazaGrid(1)",
+                                  "initializeaza",
+                                  "firmaSchimbata(1)",
                                   "cautaClientCombo(" + sid + ")",
                                   "cautaProdusComboMain",
-                                  "cmbTipAct_Click",
-                                  "incarcaSetariImplicite",
-                                  "incarcaCuFaraTva",
-                                  "incarcaTipAct",
+                                  "firmaIncarcata",
+                                  "pornireTerminata",
                                   "incarcaModeleMail",
-                                  "incarcaModuriPlata(0)",
-                                  "incarcaExplicatiiTVA",
                                   "actualizeazaCursBNR",
                                   "initializeazaMonedaCurenta",
-                                  "seteazaNomenclator",
                                   "incarcaImprimanta",
                                   "verificaSalvareAutomata",
                                   "existaFacturiPeriodiceDeEmis",
@@ -142,7 +128,7 @@ TEST_F(Shell, IncarcareaCuFurnizorSiCursActualizat) {
     // the currency starts from the downloaded rates; the number shown counts the penalty invoices
     EXPECT_TRUE(inainte("actualizeazaCursBNR", "initializeazaMonedaCurenta"));
     EXPECT_TRUE(inainte("emiteFacturiPenalizare(" + sid + ")", "getNumarUrmator(" + sid + ")"));
-    EXPECT_TRUE(inainte("cautaClientCombo(" + sid + ")", "incarcaSetariImplicite"))
+    EXPECT_TRUE(inainte("cautaClientCombo(" + sid + ")", "pornireTerminata"))
         << "the firm is selected before the editor's defaults are loaded";
     EXPECT_TRUE(raspunsuri->afisate.isEmpty());
     EXPECT_EQ(sesiune_.idFirma(), id);
@@ -443,7 +429,7 @@ TEST_F(Shell, OptiunileReincarcaClientiiDoarCandSeSchimbaAlegerea) {
         scrie = c.dupa;
         jurnalPasi.clear();
         f.dispecer("OPTIUNI:OPTIUNI");
-        EXPECT_EQ(jurnalPasi.count("incarcaClienti"), c.reincarcari) << c.inainte << " -> " << c.dupa;
+        EXPECT_EQ(jurnalPasi.count("optiuniSchimbate(1)"), c.reincarcari) << c.inainte << " -> " << c.dupa;
     }
 }
 
@@ -499,7 +485,9 @@ TEST_F(Shell, ListaFurnizorilorSchimbaFurnizorul) {
     jurnalPasi.clear();
     f.dispecer("FURNIZORI:LISTA");
     EXPECT_EQ(sesiune_.idFirma(), b);
-    EXPECT_EQ(jurnalPasi.count("cmbTipAct_Click"), 3);  // once per selection, once more after the list
+    // once per selection, once more after the list
+    EXPECT_EQ(jurnalPasi.count("firmaIncarcata"), 2);
+    EXPECT_EQ(jurnalPasi.count("documentReasezat"), 1);
 }
 
 TEST_F(Shell, TitluIntunecatLaDubluClic) {
@@ -563,6 +551,8 @@ TEST_F(Shell, ClientulAdaugatEstePreluatDoarLaCerere) {
     m.clientAdaugat(9);  // only the first add after the request
     EXPECT_EQ(f.adaugareClient(), frmMain::AdaugareClient::Primita);
     EXPECT_EQ(f.idClientAdaugat(), 7);
+    // the editor hears every add, the receipt's one marked so that it keeps its own client
+    EXPECT_EQ(socluri_.editor.clientiAdaugati, (QList<QPair<int, bool>>{{5, false}, {7, true}, {9, false}}));
 }
 
 TEST_F(Shell, StareaEditoruluiPentruAlteFerestre) {
