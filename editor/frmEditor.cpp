@@ -734,8 +734,7 @@ void frmEditor::incarcaSetariImplicite(bool cuNumar) {
         const int i = cmbTipAct->currentIndex();
         const Familie f = i >= 0 && i < tipuriAct().size() ? tipuriAct()[i].familie : Familie::Factura;
         txtNumar->setText(QString::number(
-            modFurnizori::getNumarUrmator(sesiune().idFirma(), f == Familie::Proforma ? 1 : 0,
-                                          f == Familie::Aviz ? 1 : 0, QString(), txtData->data().value_or(QDate()))));
+            modFurnizori::getNumarUrmator(sesiune().idFirma(), f, QString(), txtData->data().value_or(QDate()))));
     }
 }
 

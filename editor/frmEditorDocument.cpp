@@ -252,7 +252,7 @@ void frmEditor::txtNumar_LostFocus() {
         return;
     }
     const int tip = cmbTipAct->currentIndex();
-    const int familie = tip == 1 ? 1 : tip == indexAviz ? 2 : 0;
+    const Familie familie = tip >= 0 && tip < tipuriAct().size() ? tipuriAct()[tip].familie : Familie::Factura;
     const int an = int(modGeneral::numarDinInceput(txtData->textData().right(4)));
     const auto gasit =
         modEditor::dataDocumentExistent(txtSerie->text(), an, familie, sesiune().idFirma(), qlonglong(v));
@@ -263,9 +263,8 @@ void frmEditor::txtNumar_LostFocus() {
           mesaje::Icon::Informatie);
     if (!inFata) return;
     txtNumar->setFocus();
-    txtNumar->setText(
-        QString::number(modFurnizori::getNumarUrmator(sesiune().idFirma(), tip == 1 ? 1 : 0, tip == indexAviz ? 1 : 0,
-                                                      QString(), txtData->data().value_or(QDate()))));
+    txtNumar->setText(QString::number(
+        modFurnizori::getNumarUrmator(sesiune().idFirma(), familie, QString(), txtData->data().value_or(QDate()))));
 }
 
 void frmEditor::txtData_LostFocus() {
