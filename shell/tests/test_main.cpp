@@ -411,20 +411,8 @@ TEST_F(Shell, DispecerulSiGardaFurnizorului) {
     const QStringList cuGarda = {"CLIENTI:ADAUGA", "CLIENTI:LISTA",   "CLIENTI:DELEGATI",  "FACTURI:VIZUALIZARE",
                                  "FACTURI:LISTA",  "FACTURI:ALB",     "CHITANTE:GENERARE", "CHITANTE:EDITARE",
                                  "CHITANTE:LISTA", "INCASARI:ADAUGA", "INCASARI:LISTA",    "OPTIUNI:OPTIUNI"};
-    const QStringList faraGarda = {"FURNIZORI:ADAUGA",
-                                   "FURNIZORI:LISTA",
-                                   "PRODUSE:NOMENCLATOR",
-                                   "SITUATII:VENITURI",
-                                   "SITUATII:CLIENTI",
-                                   "SITUATII:INCASARI",
-                                   "SITUATII:SITUATIEPARTENERI",
-                                   "SITUATII:SITUATIEANULARI",
-                                   "SITUATII:SITUATIETOPPRODUSE",
-                                   "SITUATII:SITUATIEVANZARIPRODUSE",
-                                   "SITUATII:SITUATIEPROFITPRODUSE",
-                                   "OPTIUNI:MONEDA",
-                                   "OPTIUNI:COTATVA",
-                                   "OPTIUNI:SECURITATE"};
+    const QStringList faraGarda = QStringList{"FURNIZORI:ADAUGA", "FURNIZORI:LISTA", "PRODUSE:NOMENCLATOR"} +
+                                  cheiSituatii + QStringList{"OPTIUNI:MONEDA", "OPTIUNI:COTATVA", "OPTIUNI:SECURITATE"};
     QStringList deschise;
     for (const QString& k : cuGarda + faraGarda + QStringList{"OPTIUNI:UTILIZATORI"})
         comenzi::inregistreazaFereastra(k, [&deschise, k](QWidget* p) {
