@@ -45,7 +45,9 @@ QString sqlVerificaNumar() {
                " || '|' || idfurnizor || '|' || nullif(serie, '') || '|' || extract(year from data) || "
                "'|' || numar) = ?");
 }
-QString cheieNumar(int n) { return QStringLiteral("1|%1|AB|2024|%2").arg(firma).arg(n); }
+// the family of the invoices the bench writes (tip 1)
+int familieFactura() { return int(compus::familieNumerotare(CodTipAct::Factura)); }
+QString cheieNumar(int n) { return QStringLiteral("%1|%2|AB|2024|%3").arg(familieFactura()).arg(firma).arg(n); }
 
 bool pregatesteBaza(const QString& folder) {
     folderprogram::seteaza(folder);
@@ -122,9 +124,12 @@ double podeaPregatite(int linii) {
             if (!q.prepare(QString::fromLatin1(sql))) ok = false;
             return q;
         };
-        QSqlQuery numerotare = pregateste(
-            "update or insert into numerotare (idfurnizor, familie, serie) values (?, 1, 'AB') "
-            "matching (idfurnizor, familie, serie)");
+        QSqlQuery numerotare =
+            pregateste(QStringLiteral("update or insert into numerotare (idfurnizor, familie, serie) "
+                                      "values (?, %1, 'AB') matching (idfurnizor, familie, serie)")
+                           .arg(familieFactura())
+                           .toLatin1()
+                           .constData());
         QSqlQuery verifica = pregateste(sqlVerificaNumar().toLatin1().constData());
         QSqlQuery delegat = pregateste("select first 1 id from delegati where nume='' order by id");
         QSqlQuery antet = pregateste(
@@ -203,7 +208,7 @@ double podeaPregatite(int linii) {
 QString bloc(int n, int linii) {
     QString s = QStringLiteral(
                     "execute block as declare id integer; begin\n"
-                    "update or insert into numerotare (idfurnizor, familie, serie) values (%1, 1, 'AB') "
+                    "update or insert into numerotare (idfurnizor, familie, serie) values (%1, %6, 'AB') "
                     "matching (idfurnizor, familie, serie);\n"
                     "if (exists (select first 1 data from facturi where (%4 || '|' || idfurnizor || '|' || "
                     "nullif(serie, '') || '|' || extract(year from data) || '|' || numar) = '%5')) then exit;\n"
@@ -216,7 +221,8 @@ QString bloc(int n, int linii) {
                     .arg(firma)
                     .arg(n)
                     .arg(client)
-                    .arg(compus::sqlFamilieNumerotare(), cheieNumar(n));
+                    .arg(compus::sqlFamilieNumerotare(), cheieNumar(n))
+                    .arg(familieFactura());
     for (int inceput = 0; inceput < linii; inceput += 50) {
         s += QStringLiteral(
             "execute block as declare id integer; begin\n"

@@ -144,8 +144,7 @@ void frmDocumenteAlb::propuneNumere() {
     const int tip = getTipDocument();
     const QDate data = txtData->data().value_or(ceas::azi());
     try {
-        const int numar = modFurnizori::getNumarUrmator(idFurnizor_, tip == CodTipAct::Proforma ? 1 : 0,
-                                                        tip == CodTipAct::Aviz ? 1 : 0, QString(), data);
+        const int numar = modFurnizori::getNumarUrmator(idFurnizor_, numerotare::familie(tip), QString(), data);
         txtNumarInitial->setText(QString::number(numar));
         txtNumarFinal->setText(txtNumarInitial->text());
     } catch (const modFurnizori::NumarMaximAtins& e) {

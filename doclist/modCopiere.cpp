@@ -204,8 +204,8 @@ Copie copiazaFactura(int idSursa, int idClient, const QString& serie, QSqlDataba
             o.sablonCopiat = m;
             d.numar = 0;
         } else {
-            d.numar = modFurnizori::getNumarUrmator(s->idFurnizor, tipStocat(*s) == CodTipAct::Proforma ? 1 : 0,
-                                                    tipStocat(*s) == CodTipAct::Aviz ? 1 : 0, serie, d.data, db);
+            d.numar =
+                modFurnizori::getNumarUrmator(s->idFurnizor, numerotare::familie(tipStocat(*s)), serie, d.data, db);
         }
         const modInregistrare::Scriere w = modInregistrare::scrieDocument(d, o, db);
         if (w.stare == modInregistrare::Scriere::NumarExistent) numarLuat();
@@ -277,7 +277,7 @@ Storno storneazaFactura(int idFactura, const QString& serieStorno, QSqlDatabase 
             return r;
         }
     }
-    d.numar = modFurnizori::getNumarUrmator(s->idFurnizor, 0, 0, serieStorno, d.data, db);
+    d.numar = modFurnizori::getNumarUrmator(s->idFurnizor, numerotare::Familie::Factura, serieStorno, d.data, db);
     modInregistrare::OptiuniScriere o;
     o.cuDelegatNou = false;
     const modInregistrare::Scriere w = modInregistrare::scrieDocument(d, o, db);

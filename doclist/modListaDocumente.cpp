@@ -4,6 +4,7 @@
 #include <memory>
 #include "core/coduri.h"
 #include "core/numere.h"
+#include "core/numerotare.h"
 
 namespace modListaDocumente {
 
@@ -54,15 +55,20 @@ const QStringList& perioade() {
 
 namespace {
 
+// The kinds of a numbering family, on the list's documents.
+QString familie(numerotare::Familie f) {
+    return QStringLiteral(" and ") + numerotare::conditie(f, QStringLiteral("x.tip"));
+}
+
 // The condition each type adds; fixed texts only.
 QString conditieTip(TipDocumente tip) {
     switch (tip) {
         case TipDocumente::Toate:
             return QStringLiteral(" and x.tip<7");
         case TipDocumente::FacturiNormale:
-            return conditiiSql::facturiPropriuX;
+            return familie(numerotare::Familie::Factura);
         case TipDocumente::FacturiProforme:
-            return QStringLiteral(" and x.tip=3");
+            return familie(numerotare::Familie::Proforma);
         case TipDocumente::DocumenteInAlb:
             return QStringLiteral(" and y.denumire is null");
         case TipDocumente::FacturiPeriodice:
@@ -72,11 +78,11 @@ QString conditieTip(TipDocumente tip) {
             return QStringLiteral(
                 " and x.tip=6 and x.id in (select idfactura from facturiperiodice where tipfactura=3)");
         case TipDocumente::Avize:
-            return QStringLiteral(" and x.tip=5");
+            return familie(numerotare::Familie::Aviz);
         case TipDocumente::AvizeNefacturate:
-            return QStringLiteral(" and x.tip=5 and x.avizfacturat=0");
+            return familie(numerotare::Familie::Aviz) + QStringLiteral(" and x.avizfacturat=0");
         case TipDocumente::AvizeMentiune:
-            return QStringLiteral(" and x.tip=5 and x.observatii=?");
+            return familie(numerotare::Familie::Aviz) + QStringLiteral(" and x.observatii=?");
     }
     return QStringLiteral(" and x.tip<7");
 }

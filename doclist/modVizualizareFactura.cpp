@@ -1,14 +1,11 @@
 #include "doclist/modVizualizareFactura.h"
 #include "core/bazadate.h"
 #include "core/coduri.h"
+#include "core/numerotare.h"
 
 namespace modVizualizareFactura {
 
-QString filtruFamilie(int tipSerie) {
-    if (tipSerie == 3) return QStringLiteral("tip=3");
-    if (tipSerie == 5) return QStringLiteral("tip=5");
-    return conditiiSql::facturiPropriu();
-}
+QString filtruFamilie(int tipSerie) { return numerotare::conditie(numerotare::dupaSerie(tipSerie)); }
 
 int gasesteDocument(const QString& serie, qint64 numar, int an, int idFurnizor, int tipSerie) {
     if (numar < INT_MIN || numar > INT_MAX) return 0;

@@ -4,6 +4,7 @@
 #include <QString>
 #include <optional>
 #include "catalogue/modStoc.h"
+#include "core/numerotare.h"
 #include "documents/document.h"
 #include "documents/planificare.h"
 
@@ -16,9 +17,8 @@ namespace compus {
 enum class Tip { Factura, Proforma, Aviz, BonFiscal, FacturaBon, FacturaPeriodica, ProformaPeriodica };
 enum class Mod { Nou, Modificare, Stornare };
 
-// Numbers are unique per firm, family, series and year; a template has no number, and fiscal receipts
-// count on the firm's receipt counter, without series.
-enum class FamilieNumerotare { Niciuna = 0, Factura = 1, Proforma = 3, Aviz = 5, BonFiscal = 11 };
+// The numbering families (core/numerotare.h, the one rule, below every subsystem that asks for numbers).
+using FamilieNumerotare = numerotare::Familie;
 
 // The header field a refusal is about: the editor gives the focus to its own control for it.
 enum class Camp : int { Niciunul, Client, Produs, Numar, NumarBon, Scadenta, Gestiune, Penalizare, Delegat };
@@ -125,9 +125,8 @@ int codStocat(Tip tip, bool taxareInversa);
 // facturi.tip the document is stored with: a modification keeps the code it was loaded with.
 int codStocat(const DocumentCompus& d);
 // The numbering family of a stored kind code.
-FamilieNumerotare familieNumerotare(int codStocat);
-// The same rule in SQL over facturi.tip, as the unique index ux_facturi_numar computes it (its
-// families with numbers checked across the series: invoices, proformas, delivery notes).
-QString sqlFamilieNumerotare();
+inline FamilieNumerotare familieNumerotare(int codStocat) { return numerotare::familie(codStocat); }
+// The same rule in SQL over facturi.tip, as the unique index ux_facturi_numar computes it.
+inline QString sqlFamilieNumerotare() { return numerotare::sqlFamilie(); }
 
 }  // namespace compus

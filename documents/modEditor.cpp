@@ -96,13 +96,13 @@ void salveazaIntocmitCnp(int idFurnizor, const QString& cnp) {
     bd::executa(QStringLiteral("update furnizori set intocmitcnp=? where id=?"), {cnp, idFurnizor});
 }
 
-std::optional<QDate> dataDocumentExistent(const QString& serie, int an, int familie, int idFurnizor, qlonglong numar) {
-    const QString filtru = familie == 1   ? QStringLiteral(" tip=3 and tip<5")
-                           : familie == 2 ? QStringLiteral(" tip<>3 and tip=5")
-                                          : u' ' + conditiiSql::facturiPropriu();
+std::optional<QDate> dataDocumentExistent(const QString& serie, int an, numerotare::Familie familie, int idFurnizor,
+                                          qlonglong numar) {
+    using F = numerotare::Familie;
+    const F f = familie == F::Proforma || familie == F::Aviz ? familie : F::Factura;
     bd::Interogare q(
-        QStringLiteral("select first 1 data from facturi where serie=? and extract(year from data)=? and") + filtru +
-            QStringLiteral(" and idfurnizor=? and numar=?"),
+        QStringLiteral("select first 1 data from facturi where serie=? and extract(year from data)=? and ") +
+            numerotare::conditie(f) + QStringLiteral(" and idfurnizor=? and numar=?"),
         {serie, an, idFurnizor, numar});
     if (!q.next()) return std::nullopt;
     return q.valoare(QStringLiteral("data")).toDate();

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include "core/numerotare.h"
 
 // What the editor reads from the database: series and numbers, the VAT lists, the currencies and the
 // delivery-note mentions. Errors rise to the caller's handler.
@@ -43,8 +44,9 @@ void salveazaIntocmitNume(int idFurnizor, const QString& nume);
 void salveazaIntocmitCnp(int idFurnizor, const QString& cnp);
 
 // The date of a document of the firm with this series, year, kind family and number; nothing when none.
-// `familie`: 1 proformas, 2 delivery notes, anything else the invoices proper.
-std::optional<QDate> dataDocumentExistent(const QString& serie, int an, int familie, int idFurnizor, qlonglong numar);
+// `familie`: proformas, delivery notes, any other the invoices proper.
+std::optional<QDate> dataDocumentExistent(const QString& serie, int an, numerotare::Familie familie, int idFurnizor,
+                                          qlonglong numar);
 
 // The client's latest document of the firm with its lines, for the client hint.
 struct LinieRezumat {

@@ -2,6 +2,7 @@
 #include <cmath>
 #include "core/coduri.h"
 #include "core/numere.h"
+#include "core/numerotare.h"
 #include "core/tabelsetari.h"
 #include "documents/modInregistrare.h"
 
@@ -121,11 +122,11 @@ int getTipDocument(int idFactura, QSqlDatabase db) {
 }
 
 namespace {
-// The numbering family of a blank range's kind, as a condition on facturi.tip.
+// The numbering family of a blank range's kind, as a condition on facturi.tip; a kind with no number
+// checks the invoices.
 QString conditieFamilie(int tip) {
-    if (tip == CodTipAct::Proforma) return QStringLiteral("tip=3");
-    if (tip == CodTipAct::Aviz) return QStringLiteral("tip=5");
-    return conditiiSql::facturiPropriu();
+    const numerotare::Familie f = numerotare::familie(tip);
+    return numerotare::conditie(f == numerotare::Familie::Niciuna ? numerotare::Familie::Factura : f);
 }
 }  // namespace
 

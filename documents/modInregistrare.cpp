@@ -401,10 +401,9 @@ Scriere scrieDocument(const DocumentCompus& d, const OptiuniScriere& o, QSqlData
             QString sql;
             QVariantList valori;
             if (familie == compus::FamilieNumerotare::BonFiscal) {
-                sql = QStringLiteral(
-                    "select first 1 data from facturi where tip=? and idfurnizor=? and extract(year from data)=? "
-                    "and numar=?");
-                valori = {tipDocument, d.idFurnizor, d.data.year(), d.numar};
+                sql = QStringLiteral("select first 1 data from facturi where ") + numerotare::conditie(familie) +
+                      QStringLiteral(" and idfurnizor=? and extract(year from data)=? and numar=?");
+                valori = {d.idFurnizor, d.data.year(), d.numar};
             } else if (familie != compus::FamilieNumerotare::Niciuna) {
                 sql = QStringLiteral("select first 1 data from facturi where (") + compus::sqlFamilieNumerotare() +
                       QStringLiteral(
@@ -583,7 +582,7 @@ Conversie scrieConversieProforma(int idFactura, int idFurnizor, const QString& s
             text = q.valoare(2);
             gestiune = q.valoare(3);
         }
-        r.numar = modFurnizori::getNumarUrmator(idFurnizor, 0, 0, serie, data);
+        r.numar = modFurnizori::getNumarUrmator(idFurnizor, compus::FamilieNumerotare::Factura, serie, data);
         // the claim: a second conversion (another window or workstation) finds no proforma left
         const int n = bd::executa(
             db,
@@ -862,8 +861,8 @@ Rezultat inregistreaza(const DocumentCompus& d, const Optiuni& o) {
             r.numarCorectat = true;
             // the next free number of the same series
             modErrorHandling::incearca(QStringLiteral("cmdInregistreaza"), [&] {
-                r.numarPropus = modFurnizori::getNumarUrmator(d.idFurnizor, d.tip == compus::Tip::Proforma ? 1 : 0,
-                                                              d.tip == compus::Tip::Aviz ? 1 : 0, d.serie, d.data);
+                r.numarPropus = modFurnizori::getNumarUrmator(
+                    d.idFurnizor, compus::familieNumerotare(compus::codStocat(d)), d.serie, d.data);
             });
             return r;
         }

@@ -1,6 +1,7 @@
 #include "documents/modStareFacturi.h"
 #include "core/coduri.h"
 #include "core/numere.h"
+#include "core/numerotare.h"
 #include "documents/modInregistrare.h"
 
 namespace modFacturi {
@@ -80,10 +81,11 @@ void corecteazaIncasatOriginal(int idFactura, QSqlDatabase db) {
         // stored before the reversal kept the id: the series says nothing sure when the reversal was
         // numbered in another one, so only an exact match of an invoice proper counts
         if (q.esteNull(QStringLiteral("dataprovenienta"))) return;
+        const QString factura = numerotare::conditie(numerotare::Familie::Factura);
         idOriginal = primul(db,
                             QStringLiteral("select first 1 id from facturi where idfurnizor=? and serie=? and "
                                            "numar=? and data=? and ") +
-                                conditiiSql::facturiPropriu() + QStringLiteral(" and id<>? order by id"),
+                                factura + QStringLiteral(" and id<>? order by id"),
                             {q.valoare(QStringLiteral("idfurnizor")), q.valoare(QStringLiteral("serie")),
                              q.valoare(QStringLiteral("nrprovenienta")), q.valoare(QStringLiteral("dataprovenienta")),
                              idFactura})

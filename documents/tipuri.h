@@ -2,13 +2,14 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include "core/numerotare.h"
 
 // The seven document kinds of the editor and what each lays out: rows of the middle frame, captions,
 // series, payment modes, the price-entry mode and the VAT controls. Decisions only; the editor's
 // window applies them.
 namespace editor {
 
-enum class Familie { Factura, Proforma, Aviz };
+using Familie = numerotare::Familie;
 
 struct TipAct {
     QString intrare;  // the kind combo's entry

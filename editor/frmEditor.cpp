@@ -769,8 +769,7 @@ void frmEditor::incarcaSetariImplicite(bool cuNumar) {
         const auto tip = cmbTipAct->tip();
         const Familie f = tip ? ComboTip::descriere(*tip).familie : Familie::Factura;
         txtNumar->setText(QString::number(
-            modFurnizori::getNumarUrmator(sesiune().idFirma(), f == Familie::Proforma ? 1 : 0,
-                                          f == Familie::Aviz ? 1 : 0, QString(), txtData->data().value_or(QDate()))));
+            modFurnizori::getNumarUrmator(sesiune().idFirma(), f, QString(), txtData->data().value_or(QDate()))));
     }
 }
 

@@ -254,7 +254,7 @@ void frmEditor::txtNumar_LostFocus() {
         return;
     }
     const bool proforma = cmbTipAct->este(compus::Tip::Proforma), aviz = cmbTipAct->este(compus::Tip::Aviz);
-    const int familie = proforma ? 1 : aviz ? 2 : 0;
+    const Familie familie = proforma ? Familie::Proforma : aviz ? Familie::Aviz : Familie::Factura;
     const int an = int(modGeneral::numarDinInceput(txtData->textData().right(4)));
     const auto gasit =
         modEditor::dataDocumentExistent(txtSerie->text(), an, familie, sesiune().idFirma(), qlonglong(v));
@@ -265,9 +265,8 @@ void frmEditor::txtNumar_LostFocus() {
           mesaje::Icon::Informatie);
     if (!inFata) return;
     txtNumar->setFocus();
-    txtNumar->setText(
-        QString::number(modFurnizori::getNumarUrmator(sesiune().idFirma(), proforma ? 1 : 0, aviz ? 1 : 0,
-                                                      QString(), txtData->data().value_or(QDate()))));
+    txtNumar->setText(QString::number(
+        modFurnizori::getNumarUrmator(sesiune().idFirma(), familie, QString(), txtData->data().value_or(QDate()))));
 }
 
 void frmEditor::txtData_LostFocus() {

@@ -178,9 +178,9 @@ void frmEditor::aplicaDocument(const compus::DocumentCompus& d, bool storn) {
     // 8.
     textAlteInfo = d.alteInfo;
     // 9. number and series
-    const QString numar =
-        storn ? QString::number(modFurnizori::getNumarUrmator(sesiune().idFirma(), 0, 0, QString(), ceas::azi()))
-              : QString::number(d.numar);
+    const QString numar = storn ? QString::number(modFurnizori::getNumarUrmator(sesiune().idFirma(), Familie::Factura,
+                                                                                QString(), ceas::azi()))
+                                : QString::number(d.numar);
     txtNumar->setText(numar);
     if (d.serie.isNull())
         txtSerie->clear();

@@ -164,10 +164,10 @@ std::optional<Refuz> verifica(const DocumentCompus& d) {
 std::optional<QDate> bonExistent(int idFurnizor, int an, const QString& numar) {
     const auto n = numarIntreg(numar);
     if (!n) return std::nullopt;
-    bd::Interogare q(
-        QStringLiteral("select data from facturi where tip=? and extract(year from data)=? and idfurnizor=? "
-                       "and numar=?"),
-        {CodTipAct::BonFiscal, an, idFurnizor, *n});
+    bd::Interogare q(QStringLiteral("select data from facturi where ") +
+                         numerotare::conditie(numerotare::Familie::BonFiscal) +
+                         QStringLiteral(" and extract(year from data)=? and idfurnizor=? and numar=?"),
+                     {an, idFurnizor, *n});
     if (!q.next()) return std::nullopt;
     return q.valoare("data").toDate();
 }
@@ -327,7 +327,8 @@ Rezultat facturaCuBon(const DocumentCompus& d, const modCasaMarcat::Asteptare& a
     if (const auto refuz = verifica(d)) return refuza(refuz->mesaj, refuz->icon, refuz->camp);
     // the invoice number, before the print: a number taken is refused now, not after it
     if (d.data.isValid())
-        if (const auto existenta = modEditor::dataDocumentExistent(d.serie, d.data.year(), 0, d.idFurnizor, d.numar))
+        if (const auto existenta = modEditor::dataDocumentExistent(
+                d.serie, d.data.year(), compus::FamilieNumerotare::Factura, d.idFurnizor, d.numar))
             return refuza(QStringLiteral("Exista factura cu numarul ") + QString::number(d.numar) +
                               QStringLiteral(" inregistrata in data ") +
                               existenta->toString(QStringLiteral("dd/MM/yyyy")) +

@@ -64,28 +64,26 @@ void transferaClientiComuni(int idFurnizor) {
 
 // ---- Next document number ----
 
-int getNumarUrmator(int idFurnizor, int proforma, int aviz, const QString& serie, const QDate& data, QSqlDatabase db) {
-    const bool estePro = proforma == 1;
-    const bool esteAviz = !estePro && aviz == 1;
+int getNumarUrmator(int idFurnizor, numerotare::Familie familie, const QString& serie, const QDate& data,
+                    QSqlDatabase db) {
+    const bool estePro = familie == numerotare::Familie::Proforma;
+    const bool esteAviz = familie == numerotare::Familie::Aviz;
+    const numerotare::Familie f = estePro || esteAviz ? familie : numerotare::Familie::Factura;
     const int tipSerie = estePro ? CodTipSerie::Proforme : esteAviz ? CodTipSerie::Avize : CodTipSerie::Facturi;
     const QString serieFolosita = serie.isEmpty() ? modSerii::getSerieImplicita(idFurnizor, tipSerie) : serie;
 
     qint64 maxim = 0;
+    QString sql = QStringLiteral("select max(numar) from facturi where ") + numerotare::conditie(f) +
+                  QStringLiteral(" and idfurnizor=? and serie=?");
+    QVariantList valori{idFurnizor, serieFolosita};
     if (estePro) {
-        maxim =
-            bd::scalar(db, QStringLiteral("select max(numar) from facturi where tip=3 and idfurnizor=? and serie=?"),
-                       {idFurnizor, serieFolosita})
-                .toLongLong();
+        maxim = bd::scalar(db, sql, valori).toLongLong();
         // the firm's counter keeps the numbers of deleted proformas of its current series
         bd::Interogare q(db, QStringLiteral("select nrmaxproforma,serieproforme from furnizori where id=?"),
                          {idFurnizor});
         if (q.next() && q.text(QStringLiteral("serieproforme")) == serieFolosita)
             maxim = qMax(maxim, q.intreg(QStringLiteral("nrmaxproforma")));
     } else {
-        QString sql = QStringLiteral("select max(numar) from facturi where ") +
-                      (esteAviz ? QStringLiteral("tip=5") : conditiiSql::facturiPropriu()) +
-                      QStringLiteral(" and idfurnizor=? and serie=?");
-        QVariantList valori{idFurnizor, serieFolosita};
         if (tabelsetari::ResetareNumerotare.da()) {
             const QDate zi = data.isValid() ? data : ceas::azi();
             sql += QStringLiteral(" and extract(year from data)=?");

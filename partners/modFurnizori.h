@@ -6,6 +6,7 @@
 #include <optional>
 #include "core/bazadate.h"
 #include "core/eroare.h"
+#include "core/numerotare.h"
 
 class BlocareEditare;
 
@@ -31,13 +32,13 @@ constexpr qint64 numarMaxim = 2147483647;
 struct NumarMaximAtins : Eroare {
     using Eroare::Eroare;
 };
-// The next number of an invoice (both flags 0), a proforma (proforma 1) or a delivery note (aviz 1)
+// The next number of the family `familie` (proformas, delivery notes; any other the invoices)
 // in `serie` ("" for the firm's current series of the family), for a document dated `data` (an invalid
 // date counts as today). With ResetareNumerotare "True" invoices and delivery notes restart each
 // calendar year of the document's date; otherwise a series goes on from the highest number it ever
 // used. Proformas never restart: the current proforma series also counts the firm's proforma counter.
 // A series that reached numarMaxim throws NumarMaximAtins with a message for the operator.
-int getNumarUrmator(int idFurnizor, int proforma, int aviz, const QString& serie, const QDate& data,
+int getNumarUrmator(int idFurnizor, numerotare::Familie familie, const QString& serie, const QDate& data,
                     QSqlDatabase db = bd::conexiune());  // on `db` when the series is given
 
 // ---- Pictures (JPEG bytes in furnizori.antet and furnizori.fundal) ----

@@ -2,6 +2,7 @@
 #include "core/bazadate.h"
 #include "core/coduri.h"
 #include "core/eroare.h"
+#include "core/numerotare.h"
 
 namespace modSerii {
 
@@ -17,14 +18,7 @@ void verificaTip(int tip) {
 
 // The documents of a kind that carry its series, as a condition on facturi.
 QString conditieDocumente(int tip) {
-    switch (tip) {
-        case CodTipSerie::Proforme:
-            return QStringLiteral(" and tip=3");
-        case CodTipSerie::Avize:
-            return QStringLiteral(" and tip=5");
-        default:
-            return QStringLiteral(" and ") + conditiiSql::facturiPropriu();
-    }
+    return QStringLiteral(" and ") + numerotare::conditie(numerotare::dupaSerie(tip));
 }
 
 // Column names only from the fixed list of the code sets.

@@ -13,7 +13,7 @@ void SocluParteneri::incarcaJudete() { modClienti::incarcaJudete(); }
 
 long SocluParteneri::getNumarUrmatorFactura(int idFurnizor, const QDate& data) {
     try {
-        return modFurnizori::getNumarUrmator(idFurnizor, 0, 0, QString(), data);
+        return modFurnizori::getNumarUrmator(idFurnizor, numerotare::Familie::Factura, QString(), data);
     } catch (const modFurnizori::NumarMaximAtins& e) {
         modErrorHandling::scrieEroare(QString::number(e.numar), e.descriere, QStringLiteral("getNumarUrmatorFactura"),
                                       QStringLiteral("id furnizor: ") + QString::number(idFurnizor));

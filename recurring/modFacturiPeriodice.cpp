@@ -303,8 +303,8 @@ Emitere emiteFacturaPeriodica(int idFacturaPeriodica, int idFactura, const QDate
                             break;
                         }
                 if (!oprire) {
-                    d.numar =
-                        modFurnizori::getNumarUrmator(d.idFurnizor, tipFactura == 3 ? 1 : 0, 0, d.serie, d.data, db);
+                    d.numar = modFurnizori::getNumarUrmator(d.idFurnizor, numerotare::familie(tipFactura), d.serie,
+                                                            d.data, db);
                     modInregistrare::OptiuniScriere o;
                     o.cuDelegatNou = false;
                     const modInregistrare::Scriere s = modInregistrare::scrieDocument(d, o, db);

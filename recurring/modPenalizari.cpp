@@ -115,7 +115,7 @@ int inregistreazaFacturaPenalizare(int idFurnizor, int idClient, int idDelegat, 
                 throw;
             }
             d.serie = modFacturi::getSerieCurenta(QStringLiteral("facturi"), idFurnizor, db);
-            d.numar = modFurnizori::getNumarUrmator(idFurnizor, 0, 0, d.serie, azi, db);
+            d.numar = modFurnizori::getNumarUrmator(idFurnizor, numerotare::Familie::Factura, d.serie, azi, db);
             const modInregistrare::Scriere s = modInregistrare::scrieDocument(d, o, db);
             if (s.stare == modInregistrare::Scriere::NumarExistent)
                 throw EroareBd(-803, QStringLiteral("unique key: the number was taken"), {});

@@ -6,27 +6,47 @@
 #include "reports/frmSituatieTopProduse.h"
 #include "reports/frmSituatieVanzariProduse.h"
 #include "reports/frmSituatieVenituri.h"
-#include "ui/comenzi.h"
+
+namespace situatii {
 
 namespace {
-
-template <typename Fereastra>
-void inregistreaza(const QString& cheie) {
-    comenzi::inregistreazaFereastra(cheie, [](QWidget* parinte) {
-        Fereastra f(parinte);
-        f.exec();
-    });
+template <typename D>
+Dialog dialog(const QString& cheie, const QString& eticheta) {
+    return {cheie, eticheta, &D::staticMetaObject, [](QWidget* parinte) {
+                D f(parinte);
+                f.exec();
+            }};
 }
-
 }  // namespace
 
+const QList<Dialog>& dialoguri() {
+    static const QList<Dialog> d = {
+        dialog<frmSituatieVenituri>(QStringLiteral("SITUATII:VENITURI"), QStringLiteral("Situatii Venituri")),
+        dialog<frmSituatieClienti>(QStringLiteral("SITUATII:CLIENTI"), QStringLiteral("Situatii Clienti")),
+        dialog<frmSituatieIncasari>(QStringLiteral("SITUATII:INCASARI"), QStringLiteral("Situatii Incasari")),
+        dialog<frmSituatieParteneri>(QStringLiteral("SITUATII:SITUATIEPARTENERI"),
+                                     QStringLiteral("Situatii Parteneri")),
+        dialog<frmSituatieFactAnulate>(QStringLiteral("SITUATII:SITUATIEANULARI"),
+                                       QStringLiteral("Situatie Facturi Anulate")),
+        dialog<frmSituatieTopProduse>(QStringLiteral("SITUATII:SITUATIETOPPRODUSE"),
+                                      QStringLiteral("Situatie Top Produse")),
+        dialog<frmSituatieVanzariProduse>(QStringLiteral("SITUATII:SITUATIEVANZARIPRODUSE"),
+                                          QStringLiteral("Situatii Vanzari Produse")),
+        dialog<frmSituatieProfitProduse>(QStringLiteral("SITUATII:SITUATIEPROFITPRODUSE"),
+                                         QStringLiteral("Situatie Profit Produse")),
+    };
+    return d;
+}
+
+QString cheie(const QMetaObject* tip) {
+    for (const Dialog& d : dialoguri())
+        if (d.tip == tip) return d.cheie;
+    return {};
+}
+
+}  // namespace situatii
+
 void inregistreazaDialoguriSituatii() {
-    inregistreaza<frmSituatieVenituri>(comenzi::SituatiiVenituri);
-    inregistreaza<frmSituatieFactAnulate>(comenzi::SituatiiAnulari);
-    inregistreaza<frmSituatieClienti>(comenzi::SituatiiClienti);
-    inregistreaza<frmSituatieParteneri>(comenzi::SituatiiParteneri);
-    inregistreaza<frmSituatieIncasari>(comenzi::SituatiiIncasari);
-    inregistreaza<frmSituatieTopProduse>(comenzi::SituatiiTopProduse);
-    inregistreaza<frmSituatieProfitProduse>(comenzi::SituatiiProfitProduse);
-    inregistreaza<frmSituatieVanzariProduse>(comenzi::SituatiiVanzariProduse);
+    for (const situatii::Dialog& d : situatii::dialoguri())
+        comenzi::inregistreazaInMeniu(comenzi::MeniuSituatii, d.cheie, d.eticheta, d.deschide);
 }

@@ -505,16 +505,7 @@ const QList<Bara>& bare() {
          QStringLiteral(" Incasari "),
          {{IncasariAdauga, QStringLiteral("Adauga incasare factura")},
           {IncasariLista, QStringLiteral("Lista incasari inregistrate")}}},
-        {QStringLiteral("SITUATII"),
-         QStringLiteral(" Situatii "),
-         {{SituatiiVenituri, QStringLiteral("Situatii Venituri")},
-          {SituatiiClienti, QStringLiteral("Situatii Clienti")},
-          {SituatiiIncasari, QStringLiteral("Situatii Incasari")},
-          {SituatiiParteneri, QStringLiteral("Situatii Parteneri")},
-          {SituatiiAnulari, QStringLiteral("Situatie Facturi Anulate")},
-          {SituatiiTopProduse, QStringLiteral("Situatie Top Produse")},
-          {SituatiiVanzariProduse, QStringLiteral("Situatii Vanzari Produse")},
-          {SituatiiProfitProduse, QStringLiteral("Situatie Profit Produse")}}},
+        {MeniuSituatii, QStringLiteral(" Situatii "), {}},  // the report dialogs register their entries
         {QStringLiteral("OPTIUNI"),
          QStringLiteral(" Optiuni "),
          {{OptiuniOptiuni, QStringLiteral("Setari program")},
@@ -548,7 +539,9 @@ void frmMain::creazaMeniu() {
         m->setObjectName(cuPrefix ? QStringLiteral("MENIU") + b.nume : b.nume);
         m->menuAction()->setObjectName(b.nume);
         m->menuAction()->setData(b.nume);
-        for (const Intrare& i : b.intrari) {
+        QList<Intrare> intrari = b.intrari;
+        for (const comenzi::IntrareMeniu& i : comenzi::intrariMeniu(b.nume)) intrari.append({i.cheie, i.eticheta});
+        for (const Intrare& i : intrari) {
             if (i.cheie.isEmpty()) {
                 QAction* s = m->addSeparator();
                 s->setObjectName(b.nume + QStringLiteral(":SEPARATOR"));

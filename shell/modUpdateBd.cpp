@@ -12,6 +12,7 @@
 #include "core/iesire.h"
 #include "core/jurnal.h"
 #include "core/mesaje.h"
+#include "core/numerotare.h"
 #include "core/setari.h"
 #include "core/sistem.h"
 #include "core/tabelsetari.h"
@@ -249,8 +250,9 @@ void recalculeazaNrMaxProforma() {
         while (q.next()) firme.append(q.intreg(QStringLiteral("id")));
     }
     for (const qlonglong id : firme) {
-        const QVariant v =
-            bd::scalar(QStringLiteral("select max(numar) from facturi where idfurnizor=? and tip=3"), {id});
+        const QVariant v = bd::scalar(QStringLiteral("select max(numar) from facturi where idfurnizor=? and ") +
+                                          numerotare::conditie(numerotare::Familie::Proforma),
+                                      {id});
         const int maxim = (v.isValid() && !v.isNull()) ? v.toInt() : 0;
         bd::executa(QStringLiteral("update furnizori set nrmaxproforma=? where id=?"), {maxim, id});
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -26,14 +27,7 @@ inline const QString ChitanteEditare = QStringLiteral("CHITANTE:EDITARE");
 inline const QString ChitanteLista = QStringLiteral("CHITANTE:LISTA");
 inline const QString IncasariAdauga = QStringLiteral("INCASARI:ADAUGA");
 inline const QString IncasariLista = QStringLiteral("INCASARI:LISTA");
-inline const QString SituatiiVenituri = QStringLiteral("SITUATII:VENITURI");
-inline const QString SituatiiClienti = QStringLiteral("SITUATII:CLIENTI");
-inline const QString SituatiiIncasari = QStringLiteral("SITUATII:INCASARI");
-inline const QString SituatiiParteneri = QStringLiteral("SITUATII:SITUATIEPARTENERI");
-inline const QString SituatiiAnulari = QStringLiteral("SITUATII:SITUATIEANULARI");
-inline const QString SituatiiTopProduse = QStringLiteral("SITUATII:SITUATIETOPPRODUSE");
-inline const QString SituatiiVanzariProduse = QStringLiteral("SITUATII:SITUATIEVANZARIPRODUSE");
-inline const QString SituatiiProfitProduse = QStringLiteral("SITUATII:SITUATIEPROFITPRODUSE");
+inline const QString MeniuSituatii = QStringLiteral("SITUATII");  // the report dialogs' menu
 inline const QString OptiuniOptiuni = QStringLiteral("OPTIUNI:OPTIUNI");
 inline const QString OptiuniMoneda = QStringLiteral("OPTIUNI:MONEDA");
 inline const QString OptiuniMonedaEmitere =
@@ -50,13 +44,25 @@ inline const QString ExportWinMentor = QStringLiteral("EXPORT:WINMENTOR");  // h
 inline const QString TiparireActe = QStringLiteral("TIPARIRE:ACTE");        // the firm list's batch printing
 inline const QString SuportDedicat = QStringLiteral("SUPORT DEDICAT");
 
-// Every key that opens a window of a subsystem (the main window's own commands aside).
-const QStringList& cuFereastra();
+// Every key that opens a window of a subsystem (the main window's own commands aside), those registered
+// with their menu entry included.
+QStringList cuFereastra();
 
 // The windows opened by key.
 using Fereastra = std::function<void(QWidget* parinte)>;
 void inregistreazaFereastra(const QString& cheie, Fereastra f);
 Fereastra fereastra(const QString& cheie);  // empty while the key has no window
 bool areFereastra(const QString& cheie);
+
+// A command that brings its own entry in a menu of the main window (`meniu`: the menu's name, e.g.
+// "SITUATII"): its key, caption and window registered at once, so none of the three can be left out.
+// The menu lists these entries after its fixed ones, in the order registered; registering a key again
+// replaces its entry in place.
+struct IntrareMeniu {
+    QString cheie;
+    QString eticheta;
+};
+void inregistreazaInMeniu(const QString& meniu, const QString& cheie, const QString& eticheta, Fereastra f);
+QList<IntrareMeniu> intrariMeniu(const QString& meniu);
 
 }  // namespace comenzi

@@ -231,6 +231,24 @@ TEST_F(Inregistrare, TipulSiFiltrulNumarului) {
     }
 }
 
+// The SQL forms of the rule hold exactly the kinds the rule gives each family, known codes and unknown alike.
+TEST_F(Inregistrare, FamiliileDinSqlSuntCeleDinRegula) {
+    using F = numerotare::Familie;
+    const QString dinTip = QStringLiteral(" from (select cast(? as integer) as tip from rdb$database)");
+    for (int cod = 0; cod <= 12; ++cod) {
+        const F f = numerotare::familie(cod);
+        const QVariant index = bd::scalar(QStringLiteral("select ") + compus::sqlFamilieNumerotare() + dinTip, {cod});
+        EXPECT_EQ(index.isNull() ? 0 : index.toInt(), f == F::BonFiscal ? 0 : int(f)) << cod;
+        for (F g : {F::Factura, F::Proforma, F::Aviz, F::BonFiscal, F::Niciuna}) {
+            const int gasit = bd::scalar(QStringLiteral("select count(*)") + dinTip + QStringLiteral(" where ") +
+                                             numerotare::conditie(g),
+                                         {cod})
+                                  .toInt();
+            EXPECT_EQ(gasit, f == g && g != F::Niciuna ? 1 : 0) << cod << " in " << int(g);
+        }
+    }
+}
+
 // ---- Registration of each kind ----
 
 namespace {

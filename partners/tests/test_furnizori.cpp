@@ -14,10 +14,11 @@ class Furnizori : public FurnizoriTest {};
 // ---- Next number ----
 
 namespace {
+using F = numerotare::Familie;
 struct CazNumar {
     const char* caz;
     bool resetare;
-    int proforma, aviz;
+    numerotare::Familie familie;
     const char* serie;
     QDate data;
     int asteptat;
@@ -45,58 +46,58 @@ TEST_F(Furnizori, NumarUrmatorDupaTipSerieAnSiResetare) {
     const QDate d23(2023, 7, 1), d24(2024, 7, 1), d25(2025, 7, 1);
     const CazNumar cazuri[] = {
         // continuous numbering: one above the highest the series ever used, whatever the date
-        {"factura AB 2024", false, 0, 0, "AB", d24, 58},
-        {"factura AB, anul fara documente AB", false, 0, 0, "AB", d25, 58},
-        {"factura AB datata in urma", false, 0, 0, "AB", d23, 58},
-        {"seria curenta", false, 0, 0, "", d25, 58},
-        {"alta serie", false, 0, 0, "CD", d24, 11},
-        {"serie nefolosita", false, 0, 0, "ZZ", d24, 1},
-        {"aviz in seria lui", false, 0, 1, "", d25, 8},
-        {"aviz in seria facturilor", false, 0, 1, "AB", d24, 100},
-        {"proforma seria curenta: contorul firmei", false, 1, 0, "", d24, 42},
-        {"proforma alta serie", false, 1, 0, "XP", d24, 13},
-        {"data invalida", false, 0, 0, "AB", QDate(), 58},
+        {"factura AB 2024", false, F::Factura, "AB", d24, 58},
+        {"factura AB, anul fara documente AB", false, F::Factura, "AB", d25, 58},
+        {"factura AB datata in urma", false, F::Factura, "AB", d23, 58},
+        {"seria curenta", false, F::Factura, "", d25, 58},
+        {"alta serie", false, F::Factura, "CD", d24, 11},
+        {"serie nefolosita", false, F::Factura, "ZZ", d24, 1},
+        {"aviz in seria lui", false, F::Aviz, "", d25, 8},
+        {"aviz in seria facturilor", false, F::Aviz, "AB", d24, 100},
+        {"proforma seria curenta: contorul firmei", false, F::Proforma, "", d24, 42},
+        {"proforma alta serie", false, F::Proforma, "XP", d24, 13},
+        {"data invalida", false, F::Factura, "AB", QDate(), 58},
         // yearly restart: the document's own year
-        {"resetare 2024", true, 0, 0, "AB", d24, 58},
-        {"resetare 2025", true, 0, 0, "AB", d25, 1},
-        {"resetare 2023", true, 0, 0, "AB", d23, 6},
-        {"resetare CD 2025", true, 0, 0, "CD", d25, 11},
-        {"resetare aviz 2024", true, 0, 1, "ABA", d24, 8},
-        {"resetare aviz 2025", true, 0, 1, "ABA", d25, 1},
-        {"resetare: proformele nu se reiau", true, 1, 0, "ABP", d25, 42},
+        {"resetare 2024", true, F::Factura, "AB", d24, 58},
+        {"resetare 2025", true, F::Factura, "AB", d25, 1},
+        {"resetare 2023", true, F::Factura, "AB", d23, 6},
+        {"resetare CD 2025", true, F::Factura, "CD", d25, 11},
+        {"resetare aviz 2024", true, F::Aviz, "ABA", d24, 8},
+        {"resetare aviz 2025", true, F::Aviz, "ABA", d25, 1},
+        {"resetare: proformele nu se reiau", true, F::Proforma, "ABP", d25, 42},
     };
     for (const CazNumar& c : cazuri) {
         setari::scrie("ResetareNumerotare", c.resetare ? "True" : "False");
-        EXPECT_EQ(modFurnizori::getNumarUrmator(id, c.proforma, c.aviz, c.serie, c.data), c.asteptat) << c.caz;
+        EXPECT_EQ(modFurnizori::getNumarUrmator(id, c.familie, c.serie, c.data), c.asteptat) << c.caz;
     }
     // a setting that is not exactly "True" keeps numbering continuous
     setari::scrie("ResetareNumerotare", "true");
-    EXPECT_EQ(modFurnizori::getNumarUrmator(id, 0, 0, "AB", d25), 58);
+    EXPECT_EQ(modFurnizori::getNumarUrmator(id, F::Factura, "AB", d25), 58);
 
     const int goala = firma("Gama", "", "GG", QVariant());
-    EXPECT_EQ(modFurnizori::getNumarUrmator(goala, 0, 0, "", d24), 1);
-    EXPECT_EQ(modFurnizori::getNumarUrmator(goala, 1, 0, "", d24), 1);
+    EXPECT_EQ(modFurnizori::getNumarUrmator(goala, F::Factura, "", d24), 1);
+    EXPECT_EQ(modFurnizori::getNumarUrmator(goala, F::Proforma, "", d24), 1);
 }
 
 TEST_F(Furnizori, NumarUrmatorProformaPesteContor) {
     const int id = firma("Alfa", "", "AB", 3);
     document(id, CodTipAct::Proforma, "ABP", 20, QDate(2024, 1, 1));
-    EXPECT_EQ(modFurnizori::getNumarUrmator(id, 1, 0, "", QDate(2024, 1, 1)), 21);
+    EXPECT_EQ(modFurnizori::getNumarUrmator(id, F::Proforma, "", QDate(2024, 1, 1)), 21);
 }
 
 TEST_F(Furnizori, NumarMaximEsteRefuzatNuReluatDeLa1) {
     const int id = firma("Alfa", "", "AB", 2147483647);
     document(id, CodTipAct::Factura, "AB", 2147483647, QDate(2024, 1, 1));
     try {
-        modFurnizori::getNumarUrmator(id, 0, 0, "", QDate(2024, 5, 1));
+        modFurnizori::getNumarUrmator(id, F::Factura, "", QDate(2024, 5, 1));
         FAIL() << "no refusal";
     } catch (const modFurnizori::NumarMaximAtins& e) {
         EXPECT_TRUE(e.descriere.contains("'AB'")) << e.descriere.toStdString();
     }
-    EXPECT_THROW(modFurnizori::getNumarUrmator(id, 1, 0, "", QDate(2024, 5, 1)), modFurnizori::NumarMaximAtins);
+    EXPECT_THROW(modFurnizori::getNumarUrmator(id, F::Proforma, "", QDate(2024, 5, 1)), modFurnizori::NumarMaximAtins);
     // a yearly restart does not reach the full year's series
     setari::scrie("ResetareNumerotare", "True");
-    EXPECT_EQ(modFurnizori::getNumarUrmator(id, 0, 0, "", QDate(2025, 5, 1)), 1);
+    EXPECT_EQ(modFurnizori::getNumarUrmator(id, F::Factura, "", QDate(2025, 5, 1)), 1);
 }
 
 // ---- Lookups ----

@@ -109,7 +109,8 @@ TEST_F(CampuriInMain, NumarulFolositSiDataDocumentului) {
         "Exista factura/avizul cu numarul 5 inregistrata in data 01/02/2026.\r\nVerificati numarul documentului!");
     EXPECT_EQ(focus(), "txtNumar");
     EXPECT_EQ(ed().controale().txtNumar->text(),
-              QString::number(modFurnizori::getNumarUrmator(idFirma, 0, 0, QString(), QDate(2026, 3, 5))))
+              QString::number(
+                  modFurnizori::getNumarUrmator(idFirma, numerotare::Familie::Factura, QString(), QDate(2026, 3, 5))))
         << "the next free number";
     EXPECT_NE(ed().controale().txtNumar->text(), "5");
     const int mesaje = int(raspunsuri->afisate.size());

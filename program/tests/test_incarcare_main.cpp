@@ -136,7 +136,8 @@ TEST_F(IncarcareInMain, ModificareaSiStornareaApoiAnulareaElibereazaBlocareaFara
     EXPECT_EQ(randuriBlocare(idf), 1);
 
     // reversal of the same document (the first load is given up): negatives, today, the next number
-    const long urmator = modFurnizori::getNumarUrmator(idFirma, 0, 0, QString(), QDate::currentDate());
+    const long urmator =
+        modFurnizori::getNumarUrmator(idFirma, numerotare::Familie::Factura, QString(), QDate::currentDate());
     ASSERT_TRUE(socluri::editor().modificaFactura(idf, true));
     EXPECT_EQ(ed().controale().cmdInregistreaza->text(), "&Valideaza stornare");
     EXPECT_EQ(ed().controale().txtNumar->text(), QString::number(urmator));

@@ -18,8 +18,8 @@
 #include "reports/frmSituatieTopProduse.h"
 #include "reports/frmSituatieVanzariProduse.h"
 #include "reports/frmSituatieVenituri.h"
+#include "reports/inregistraresituatiidialog.h"
 #include "testsupport/ferestre.h"
-#include "ui/comenzi.h"
 #include "ui/rapoarte.h"
 
 // Each report dialog opened by its command key from the running main window, filled, run, and its
@@ -112,11 +112,12 @@ protected:
         bool dialog = false, vizualizare = false;
         QString titluDialog, caption, text;
     };
-    // Runs the key from the command bar; `completeaza` fills the dialog, then "&Genereaza Situatie"; the
-    // viewer's report is exported to PDF and the viewer and the dialog closed.
+    // Runs the dialog D from its entry in the command bar; `completeaza` fills the dialog, then "&Genereaza Situatie";
+    // the viewer's report is exported to PDF and the viewer and the dialog closed.
     template <typename D>
-    Rezultat ruleaza(const QString& cheie, const std::function<void(D&)>& completeaza) {
+    Rezultat ruleaza(const std::function<void(D&)>& completeaza) {
         Rezultat r;
+        const QString cheie = situatii::cheie<D>();
         const QString pdf = cale(QStringLiteral("raport.pdf"));
         QFile::remove(pdf);
         QAction* a = fereastra().actiune(cheie);
@@ -160,9 +161,8 @@ protected:
 
 TEST_F(DialoguriSituatiiInMain, VenituriAnulateClientiSiParteneriDinBaraDeComenzi) {
     // revenue with VAT documents in January, and the layout without VAT for a firm that has none in February
-    Rezultat r = ruleaza<frmSituatieVenituri>(comenzi::SituatiiVenituri, [](auto& w) {
-        perioada(w.txtDataInitiala, w.txtDataFinala, "01/01/2024", "31/01/2024");
-    });
+    Rezultat r = ruleaza<frmSituatieVenituri>(
+        [](auto& w) { perioada(w.txtDataInitiala, w.txtDataFinala, "01/01/2024", "31/01/2024"); });
     EXPECT_EQ(r.titluDialog, "Situatie Venituri");
     ASSERT_TRUE(r.vizualizare);
     EXPECT_TRUE(r.caption.startsWith("Situatia veniturilor facturate pe perioada: ")) << r.caption.toStdString();
@@ -170,30 +170,27 @@ TEST_F(DialoguriSituatiiInMain, VenituriAnulateClientiSiParteneriDinBaraDeComenz
     EXPECT_TRUE(r.text.contains("Beta Distributie SRL")) << r.text.toStdString();
     EXPECT_TRUE(r.text.contains("TVA")) << r.text.toStdString();
     bd::executa("update facturi set aretva=0");
-    r = ruleaza<frmSituatieVenituri>(comenzi::SituatiiVenituri, [](auto& w) {
-        perioada(w.txtDataInitiala, w.txtDataFinala, "01/01/2024", "31/01/2024");
-    });
+    r = ruleaza<frmSituatieVenituri>(
+        [](auto& w) { perioada(w.txtDataInitiala, w.txtDataFinala, "01/01/2024", "31/01/2024"); });
     ASSERT_TRUE(r.vizualizare);
     EXPECT_TRUE(r.text.contains("Gamma Service SRL")) << r.text.toStdString();
     EXPECT_FALSE(r.text.contains("TVA")) << r.text.toStdString();  // the "N" layout
     bd::executa("update facturi set aretva=1");
 
-    r = ruleaza<frmSituatieFactAnulate>(comenzi::SituatiiAnulari, [](auto& w) {
-        perioada(w.txtDataInitiala, w.txtDataFinala, "01/01/2024", "31/01/2024");
-    });
+    r = ruleaza<frmSituatieFactAnulate>(
+        [](auto& w) { perioada(w.txtDataInitiala, w.txtDataFinala, "01/01/2024", "31/01/2024"); });
     EXPECT_EQ(r.titluDialog, "Facturi anulate");
     ASSERT_TRUE(r.vizualizare);
     EXPECT_TRUE(r.caption.startsWith("Lista de facturi anulate din perioada 01/01/2024 - 31/01/2024"));
     EXPECT_TRUE(r.text.contains("Beta Distributie SRL")) << r.text.toStdString();
     raspunsuri->afisate.clear();
-    r = ruleaza<frmSituatieFactAnulate>(comenzi::SituatiiAnulari, [](auto& w) {
-        perioada(w.txtDataInitiala, w.txtDataFinala, "01/02/2024", "29/02/2024");
-    });
+    r = ruleaza<frmSituatieFactAnulate>(
+        [](auto& w) { perioada(w.txtDataInitiala, w.txtDataFinala, "01/02/2024", "29/02/2024"); });
     EXPECT_TRUE(r.dialog);
     EXPECT_FALSE(r.vizualizare);
     EXPECT_TRUE(raspunsuri->aAfisat("Nu exista facturi anulate in perioada selectata"));
 
-    r = ruleaza<frmSituatieClienti>(comenzi::SituatiiClienti, [this](auto& w) {
+    r = ruleaza<frmSituatieClienti>([this](auto& w) {
         w.optUnul->click();
         auto* cmb = w.cmbClient;
         cmb->setCurrentIndex(cmb->findData(beta));
@@ -205,9 +202,8 @@ TEST_F(DialoguriSituatiiInMain, VenituriAnulateClientiSiParteneriDinBaraDeComenz
     EXPECT_TRUE(r.caption.startsWith("Situatia clientului pe perioada: "));
     EXPECT_TRUE(r.text.contains("Beta Distributie SRL")) << r.text.toStdString();
 
-    r = ruleaza<frmSituatieParteneri>(comenzi::SituatiiParteneri, [](auto& w) {
-        perioada(w.txtDataInitiala1, w.txtDataFinala1, "01/01/2024", "31/01/2024");
-    });
+    r = ruleaza<frmSituatieParteneri>(
+        [](auto& w) { perioada(w.txtDataInitiala1, w.txtDataFinala1, "01/01/2024", "31/01/2024"); });
     EXPECT_EQ(r.titluDialog, "Situatie parteneri");
     ASSERT_TRUE(r.vizualizare);
     EXPECT_TRUE(r.text.contains("Beta Distributie SRL") && r.text.contains("Gamma Service SRL"))
@@ -216,7 +212,7 @@ TEST_F(DialoguriSituatiiInMain, VenituriAnulateClientiSiParteneriDinBaraDeComenz
 
 TEST_F(DialoguriSituatiiInMain, IncasariTopProfitSiVanzariDinBaraDeComenzi) {
     modClienti::incarcaJudete();
-    Rezultat r = ruleaza<frmSituatieIncasari>(comenzi::SituatiiIncasari, [](auto& w) {
+    Rezultat r = ruleaza<frmSituatieIncasari>([](auto& w) {
         perioada(w.txtDataInitiala1, w.txtDataFinala1, "01/01/2024", "31/01/2024");
         w.cmbJudet->setEditText("Iasi");
     });
@@ -225,7 +221,7 @@ TEST_F(DialoguriSituatiiInMain, IncasariTopProfitSiVanzariDinBaraDeComenzi) {
     EXPECT_TRUE(r.text.contains("Gamma Service SRL")) << r.text.toStdString();
     EXPECT_FALSE(r.text.contains("Beta Distributie SRL")) << r.text.toStdString();
 
-    r = ruleaza<frmSituatieTopProduse>(comenzi::SituatiiTopProduse, [](auto& w) {
+    r = ruleaza<frmSituatieTopProduse>([](auto& w) {
         perioada(w.txtDataInitiala, w.txtDataFinala, "01/01/2024", "31/01/2024");
         w.cmbSortare->setCurrentIndex(1);
         w.txtNrProduse->setText("1");
@@ -249,7 +245,7 @@ TEST_F(DialoguriSituatiiInMain, IncasariTopProfitSiVanzariDinBaraDeComenzi) {
             .toDouble();
     ASSERT_DOUBLE_EQ(vanzari, 8000);
     ASSERT_DOUBLE_EQ(cost, 6200);
-    r = ruleaza<frmSituatieProfitProduse>(comenzi::SituatiiProfitProduse, [this](auto& w) {
+    r = ruleaza<frmSituatieProfitProduse>([this](auto& w) {
         perioada(w.txtDataInitiala, w.txtDataFinala, "01/01/2024", "31/01/2024");
         w.optUnProdus->click();
         auto* p = w.cmbProdus;
@@ -267,7 +263,7 @@ TEST_F(DialoguriSituatiiInMain, IncasariTopProfitSiVanzariDinBaraDeComenzi) {
     }
     EXPECT_FALSE(r.text.contains("Mouse optic")) << r.text.toStdString();
 
-    r = ruleaza<frmSituatieVanzariProduse>(comenzi::SituatiiVanzariProduse, [this](auto& w) {
+    r = ruleaza<frmSituatieVanzariProduse>([this](auto& w) {
         perioada(w.txtDataInitiala1, w.txtDataFinala1, "01/01/2024", "31/01/2024");
         auto* p = w.cmbProdus;
         p->setCurrentIndex(p->findData(mouse));
@@ -276,7 +272,7 @@ TEST_F(DialoguriSituatiiInMain, IncasariTopProfitSiVanzariDinBaraDeComenzi) {
     ASSERT_TRUE(r.vizualizare);
     EXPECT_TRUE(r.text.contains("Beta Distributie SRL") && r.text.contains("Gamma Service SRL"))
         << r.text.toStdString();
-    r = ruleaza<frmSituatieVanzariProduse>(comenzi::SituatiiVanzariProduse, [this](auto& w) {
+    r = ruleaza<frmSituatieVanzariProduse>([this](auto& w) {
         perioada(w.txtDataInitiala1, w.txtDataFinala1, "01/01/2024", "31/01/2024");
         w.optClient->click();
         auto* cl = w.cmbClient;

@@ -9,15 +9,15 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
 #include <QTableWidget>
-#include <QPointer>
 #include <QTimer>
-#include <QListWidget>
-#include <QItemSelectionModel>
 #include <functional>
 #include <optional>
 #include "catalogue/frmNomenclator.h"
@@ -27,28 +27,30 @@
 #include "core/numere.h"
 #include "core/setari.h"
 #include "core/tabelsetari.h"
+#include "doclist/frmCopiereSablon.h"
 #include "doclist/frmFacturi.h"
 #include "doclist/modelListaDocumente.h"
 #include "doclist/tests/invarianti.h"
+#include "editor/socluriEditor.h"
 #include "export/frmExportWinMentor.h"
 #include "export/tests/verificapachet.h"
-#include "partners/frmClienti.h"
-#include "partners/frmFurnizori.h"
-#include "payments/frmGenerareChitanta.h"
-#include "payments/frmPlati.h"
-#include "recurring/frmPeriodice.h"
-#include "recurring/frmPlanificareFacturi.h"
-#include "reports/frmSituatie.h"
-#include "reports/frmTiparireActe.h"
-#include "doclist/frmCopiereSablon.h"
-#include "editor/socluriEditor.h"
 #include "options/frmOptiuni.h"
 #include "options/frmSalvari.h"
 #include "partners/frmClient.h"
+#include "partners/frmClienti.h"
 #include "partners/frmFurnizor.h"
+#include "partners/frmFurnizori.h"
 #include "partners/frmImportClienti.h"
+#include "payments/frmGenerareChitanta.h"
+#include "payments/frmPlati.h"
 #include "printing/frmVizualizareRaport.h"
 #include "program/inregistrare.h"
+#include "recurring/frmPeriodice.h"
+#include "recurring/frmPlanificareFacturi.h"
+#include "reports/frmSituatie.h"
+#include "reports/frmSituatieVenituri.h"
+#include "reports/frmTiparireActe.h"
+#include "reports/inregistraresituatiidialog.h"
 #include "shell/tests/mediumain.h"
 #include "testsupport/ferestre.h"
 #include "testsupport/randuri.h"
@@ -565,7 +567,7 @@ TEST_F(ZiuaDeLucru, DeLaInstalarePanaLaExportulLunii) {
 
     // a report of the day's sales
     const qsizetype inainte = previzualizari.size();
-    inFereastra<frmSituatie>(comenzi::SituatiiVenituri, [](frmSituatie& s) { s.cmdGenereaza->click(); });
+    inFereastra<frmSituatie>(situatii::cheie<frmSituatieVenituri>(), [](frmSituatie& s) { s.cmdGenereaza->click(); });
     EXPECT_EQ(previzualizari.size(), inainte + 1) << mesajele();
 
     // a safety copy from the options

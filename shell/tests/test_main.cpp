@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <functional>
 #include "core/bazadate.h"
 #include "core/ceas.h"
 #include "core/eroare.h"
@@ -30,6 +31,24 @@
 #include "ui/txtdata.h"
 
 namespace {
+
+// The report dialogs' keys, registered with their menu entries as the reports subsystem does; a test
+// gives each its window.
+const QStringList cheiSituatii = {"SITUATII:VENITURI",
+                                  "SITUATII:CLIENTI",
+                                  "SITUATII:INCASARI",
+                                  "SITUATII:SITUATIEPARTENERI",
+                                  "SITUATII:SITUATIEANULARI",
+                                  "SITUATII:SITUATIETOPPRODUSE",
+                                  "SITUATII:SITUATIEVANZARIPRODUSE",
+                                  "SITUATII:SITUATIEPROFITPRODUSE"};
+void inregistreazaMeniuSituatii(const std::function<void(const QString&)>& deschide = {}) {
+    for (const QString& k : cheiSituatii)
+        comenzi::inregistreazaInMeniu(comenzi::MeniuSituatii, k, k, [deschide, k](QWidget* p) {
+            EXPECT_NE(p, nullptr);
+            if (deschide) deschide(k);
+        });
+}
 
 QStringList sortat(QStringList l) {
     l.sort();
@@ -357,6 +376,7 @@ TEST_F(Shell, AlegereaCuDocumentInLucruCereConfirmare) {
 }
 
 TEST_F(Shell, BaraDeComenzi) {
+    inregistreazaMeniuSituatii();
     auto& f = fereastra();
     f.creazaMeniu();
     const auto meniuri = ctl<QMenuBar>(f, "mnuMeniu")->actions();
@@ -377,26 +397,15 @@ TEST_F(Shell, DispecerulSiGardaFurnizorului) {
     const QStringList cuGarda = {"CLIENTI:ADAUGA", "CLIENTI:LISTA",   "CLIENTI:DELEGATI",  "FACTURI:VIZUALIZARE",
                                  "FACTURI:LISTA",  "FACTURI:ALB",     "CHITANTE:GENERARE", "CHITANTE:EDITARE",
                                  "CHITANTE:LISTA", "INCASARI:ADAUGA", "INCASARI:LISTA",    "OPTIUNI:OPTIUNI"};
-    const QStringList faraGarda = {"FURNIZORI:ADAUGA",
-                                   "FURNIZORI:LISTA",
-                                   "PRODUSE:NOMENCLATOR",
-                                   "SITUATII:VENITURI",
-                                   "SITUATII:CLIENTI",
-                                   "SITUATII:INCASARI",
-                                   "SITUATII:SITUATIEPARTENERI",
-                                   "SITUATII:SITUATIEANULARI",
-                                   "SITUATII:SITUATIETOPPRODUSE",
-                                   "SITUATII:SITUATIEVANZARIPRODUSE",
-                                   "SITUATII:SITUATIEPROFITPRODUSE",
-                                   "OPTIUNI:MONEDA",
-                                   "OPTIUNI:COTATVA",
-                                   "OPTIUNI:SECURITATE"};
+    const QStringList faraGarda = QStringList{"FURNIZORI:ADAUGA", "FURNIZORI:LISTA", "PRODUSE:NOMENCLATOR"} +
+                                  cheiSituatii + QStringList{"OPTIUNI:MONEDA", "OPTIUNI:COTATVA", "OPTIUNI:SECURITATE"};
     QStringList deschise;
     for (const QString& k : cuGarda + faraGarda + QStringList{"OPTIUNI:UTILIZATORI"})
         comenzi::inregistreazaFereastra(k, [&deschise, k](QWidget* p) {
             EXPECT_NE(p, nullptr);
             deschise << k;
         });
+    inregistreazaMeniuSituatii([&deschise](const QString& k) { deschise << k; });
     auto& f = fereastra();
     f.creazaMeniu();
     for (const QString& k : cuGarda + faraGarda) f.actiune(k)->trigger();
@@ -412,6 +421,7 @@ TEST_F(Shell, DispecerulSiGardaFurnizorului) {
     for (const QString& k : cuGarda) f.dispecer(k);
     EXPECT_EQ(deschise, cuGarda);
     EXPECT_TRUE(raspunsuri->afisate.isEmpty());
+    inregistreazaMeniuSituatii();  // no window left holding this test's list
 }
 
 TEST_F(Shell, OptiunileReincarcaClientiiDoarCandSeSchimbaAlegerea) {
