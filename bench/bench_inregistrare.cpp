@@ -86,9 +86,6 @@ compus::DocumentCompus factura(int linii) {
     for (int i = 0; i < linii; ++i)
         d.linii.append({editor::TipLinie::Produs, QStringLiteral("Produs %1").arg(i), QStringLiteral("P%1").arg(i),
                         produse[i], CodTipProdus::Marfa, QStringLiteral("buc"), 1, 10, 10, 1.9, 1.9, 19});
-    d.totalValoare = 10.0 * linii;
-    d.totalTva = 1.9 * linii;
-    d.totalDePlata = d.totalValoare + d.totalTva;
     d.serie = QStringLiteral("AB");
     d.data = QDate(2024, 3, 10);
     d.idGestiune = 1;

@@ -38,43 +38,51 @@ int tipStocat(const Sursa& s) { return s.incarcat.tipStocat; }
 
 // The source as a new document dated today, for `idClient`, in `serie`: nothing recomputed.
 compus::DocumentCompus documentNou(const Sursa& s, int idClient, const QString& serie) {
-    compus::DocumentCompus d;
+    const QDate azi = ceas::azi();
+    // the source's delegate goes with its own client only; another client gets the blank one
+    const bool delegat = idClient == s.idClient && s.idDelegat > 0;
+    compus::DocumentCompus d(compus::Antet{
+        .idFurnizor = s.idFurnizor,
+        .firmaPlatitoare = s.firmaPlatitoare,
+        .idClient = idClient,
+        .numeClient = {},
+        .serie = serie,
+        .numar = 0,  // the caller numbers it
+        .data = azi,
+        .scadenta = azi.addDays(tabelsetari::ZileScadenta.intreg()),
+        .dataExpediere = azi,
+        .numarBon = 0,
+        .gestiuneActiva = s.idGestiune >= 0,
+        .idGestiune = s.idGestiune,
+        .cuPenalizare = false,
+        .penalizare = 0,
+        .delegat = delegat ? s.delegat : QString(),
+        .idDelegat = delegat ? s.idDelegat : -1,
+        .biSeria = {},
+        .biNumar = {},
+        .mijlocTransport = {},
+        .cotaTva = s.cotaTva,
+        .discountProcent = s.discountProcent,
+        .modPlata = s.modPlata,
+        .contract = s.contract,
+        .intocmitNume = s.intocmitNume,
+        .intocmitCnp = s.intocmitCnp,
+        .observatii = s.observatii,
+        .idModelEmail = 0,
+        .tvaLaIncasare = false,
+        .alteInfo = s.alteInfo,  // as stored: VAT on collection is not asked again
+        .idMoneda = s.idMoneda,
+        .curs = s.curs,
+        .precizie = s.precizie,  // the prices keep their decimals
+        .idImport = 0,
+        .anulat = s.anulat,
+    });
     // the source's kind, a proforma template told by its own row; a fiscal receipt is no kind a copy takes
     d.tip = s.tip == compus::Tip::BonFiscal ? compus::Tip::Factura : s.tip;
     d.taxareInversa = s.taxareInversa;
     d.automat = true;
-    d.idFurnizor = s.idFurnizor;
-    d.firmaPlatitoare = s.firmaPlatitoare;
-    d.idClient = idClient;
     d.linii = s.linii;
-    d.totalValoare = s.totalValoare;
-    d.totalTva = s.totalTva;
-    d.discountValoare = s.discountValoare;
-    d.discountTva = s.discountTva;
-    d.totalDePlata = s.totalDePlata;
-    d.serie = serie;
-    d.data = ceas::azi();
-    d.scadenta = d.data.addDays(tabelsetari::ZileScadenta.intreg());
-    d.dataExpediere = d.data;
-    d.idGestiune = s.idGestiune;
-    d.gestiuneActiva = s.idGestiune >= 0;
-    // the source's delegate goes with its own client only; another client gets the blank one
-    if (idClient == s.idClient && s.idDelegat > 0) {
-        d.delegat = s.delegat;
-        d.idDelegat = s.idDelegat;
-    }
-    d.cotaTva = s.cotaTva;
-    d.discountProcent = s.discountProcent;
-    d.modPlata = s.modPlata;
-    d.contract = s.contract;
-    d.intocmitNume = s.intocmitNume;
-    d.intocmitCnp = s.intocmitCnp;
-    d.observatii = s.observatii;
-    d.alteInfo = s.alteInfo;  // as stored: VAT on collection is not asked again
-    d.idMoneda = s.idMoneda;
-    d.curs = s.curs;
-    d.precizie = s.precizie;  // the prices keep their decimals
-    d.anulat = s.anulat;
+    d.totaluriStocate = compus::totaluri(s);
     if (s.incarcat.origine.are()) {
         d.incarcat.origine.numar = s.incarcat.origine.numar;
         d.incarcat.origine.data = s.incarcat.origine.data;
@@ -260,11 +268,8 @@ Storno storneazaFactura(int idFactura, const QString& serieStorno, QSqlDatabase 
         l.valoare = -l.valoare;
         l.tva = -l.tva;
     }
-    d.totalValoare = -s->totalValoare;
-    d.totalTva = -s->totalTva;
-    d.discountValoare = -s->discountValoare;
-    d.discountTva = -s->discountTva;
-    d.totalDePlata = -bani(s->totalDePlata);
+    const compus::Totaluri t = compus::totaluri(*s);
+    d.totaluriStocate = compus::Totaluri{-t.valoare, -t.tva, -t.discountValoare, -t.discountTva, -bani(t.dePlata)};
     if (s->idGestiune >= 0) {
         // the lots come back to their warehouse through the writer
         d.incarcat.loturi = s->incarcat.loturi;

@@ -55,44 +55,50 @@ std::optional<DocumentCompus> citeste(int idFactura, QSqlDatabase db) {
         i.incasat = q.numar(QStringLiteral("incasat"));
         i.moneda = textNul(q, QStringLiteral("numemoneda"));
         d.taxareInversa = i.tipStocat == CodTipAct::FacturaTaxareInversa;
-        d.idFurnizor = int(q.intreg(QStringLiteral("idfurnizor")));
-        d.firmaPlatitoare = q.intreg(QStringLiteral("aretva")) == 1;
-        d.idClient = idSau(q, QStringLiteral("idclient"), -1);
-        d.numeClient = textNul(q, QStringLiteral("numeclient"));
-        d.totalValoare = q.numar(QStringLiteral("totalvaloare"));
-        d.totalTva = q.numar(QStringLiteral("totaltva"));
-        d.discountValoare = q.numar(QStringLiteral("discountvaloare"));
-        d.discountTva = q.numar(QStringLiteral("discounttva"));
-        d.totalDePlata = d.totalValoare + d.totalTva + d.discountValoare + d.discountTva;
-        i.totalInitial = d.totalDePlata;
-        d.serie = textNul(q, QStringLiteral("serie"));
-        d.numar = qint32(q.intreg(QStringLiteral("numar")));
-        d.data = data(q, QStringLiteral("data"));
-        d.scadenta = data(q, QStringLiteral("scadenta"));
-        d.dataExpediere = data(q, QStringLiteral("expedieredata"));
-        d.idGestiune = idSau(q, QStringLiteral("idgestiune"), -1);
-        d.gestiuneActiva = d.idGestiune >= 0;
-        d.penalizare = q.numar(QStringLiteral("penalizari"));
-        d.idDelegat = idSau(q, QStringLiteral("iddelegat"), -1);
-        d.delegat = textNul(q, QStringLiteral("numedelegat"));
-        d.biSeria = textNul(q, QStringLiteral("biseria"));
-        d.biNumar = textNul(q, QStringLiteral("binumar"));
-        d.mijlocTransport = textNul(q, QStringLiteral("mijloctransport"));
-        d.cotaTva = q.numar(QStringLiteral("cotatva"));
-        d.discountProcent = q.numar(QStringLiteral("discountprocent"));
-        d.modPlata = q.text(QStringLiteral("modplata"));
-        d.contract = q.text(QStringLiteral("contract"));
-        d.intocmitNume = q.text(QStringLiteral("intocmitnume"));
-        d.intocmitCnp = q.text(QStringLiteral("intocmitcnp"));
-        d.observatii = textNul(q, QStringLiteral("observatii"));
-        d.idModelEmail = int(q.intreg(QStringLiteral("idmodelemail")));
-        d.alteInfo = q.text(QStringLiteral("alteinfo"));
-        d.idMoneda = idSau(q, QStringLiteral("idmoneda"), 1);
-        d.curs = q.esteNull(QStringLiteral("curs")) ? 1 : q.numar(QStringLiteral("curs"));
-        d.precizie =
-            q.esteNull(QStringLiteral("precizie")) ? 2 : std::clamp(int(q.intreg(QStringLiteral("precizie"))), 2, 6);
-        d.idImport = q.esteNull(QStringLiteral("idimport")) ? 0 : q.intreg(QStringLiteral("idimport"));
-        d.anulat = q.intreg(QStringLiteral("anulat")) > 0;
+        const int idGestiune = idSau(q, QStringLiteral("idgestiune"), -1);
+        d.antet() = Antet{
+            .idFurnizor = int(q.intreg(QStringLiteral("idfurnizor"))),
+            .firmaPlatitoare = q.intreg(QStringLiteral("aretva")) == 1,
+            .idClient = idSau(q, QStringLiteral("idclient"), -1),
+            .numeClient = textNul(q, QStringLiteral("numeclient")),
+            .serie = textNul(q, QStringLiteral("serie")),
+            .numar = qint32(q.intreg(QStringLiteral("numar"))),
+            .data = data(q, QStringLiteral("data")),
+            .scadenta = data(q, QStringLiteral("scadenta")),
+            .dataExpediere = data(q, QStringLiteral("expedieredata")),
+            .numarBon = 0,  // a stored receipt's number is the document's
+            .gestiuneActiva = idGestiune >= 0,
+            .idGestiune = idGestiune,
+            .cuPenalizare = false,  // the editor's box, not read back; the stored percent below
+            .penalizare = q.numar(QStringLiteral("penalizari")),
+            .delegat = textNul(q, QStringLiteral("numedelegat")),
+            .idDelegat = idSau(q, QStringLiteral("iddelegat"), -1),
+            .biSeria = textNul(q, QStringLiteral("biseria")),
+            .biNumar = textNul(q, QStringLiteral("binumar")),
+            .mijlocTransport = textNul(q, QStringLiteral("mijloctransport")),
+            .cotaTva = q.numar(QStringLiteral("cotatva")),
+            .discountProcent = q.numar(QStringLiteral("discountprocent")),
+            .modPlata = q.text(QStringLiteral("modplata")),
+            .contract = q.text(QStringLiteral("contract")),
+            .intocmitNume = q.text(QStringLiteral("intocmitnume")),
+            .intocmitCnp = q.text(QStringLiteral("intocmitcnp")),
+            .observatii = textNul(q, QStringLiteral("observatii")),
+            .idModelEmail = int(q.intreg(QStringLiteral("idmodelemail"))),
+            .tvaLaIncasare = false,  // not read back
+            .alteInfo = q.text(QStringLiteral("alteinfo")),
+            .idMoneda = idSau(q, QStringLiteral("idmoneda"), 1),
+            .curs = q.esteNull(QStringLiteral("curs")) ? 1 : q.numar(QStringLiteral("curs")),
+            .precizie = q.esteNull(QStringLiteral("precizie"))
+                            ? 2
+                            : std::clamp(int(q.intreg(QStringLiteral("precizie"))), 2, 6),
+            .idImport = q.esteNull(QStringLiteral("idimport")) ? 0 : q.intreg(QStringLiteral("idimport")),
+            .anulat = q.intreg(QStringLiteral("anulat")) > 0,
+        };
+        Totaluri t{q.numar(QStringLiteral("totalvaloare")), q.numar(QStringLiteral("totaltva")),
+                   q.numar(QStringLiteral("discountvaloare")), q.numar(QStringLiteral("discounttva")), 0};
+        t.dePlata = t.suma();
+        d.totaluriStocate = t;
+        i.totalInitial = t.dePlata;
         // the origin's own series; a document stored before the origin's id was kept names none
         i.origine.numar = qint32(q.intreg(QStringLiteral("nrprovenienta")));
         i.origine.data = data(q, QStringLiteral("dataprovenienta"));

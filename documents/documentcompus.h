@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <optional>
+#include <utility>
 #include "catalogue/modStoc.h"
 #include "core/numerotare.h"
 #include "documents/document.h"
@@ -32,6 +33,14 @@ struct Linie {
     QString um;
     double cantitate = 0, pret = 0, valoare = 0, tva = 0, tvaUnitar = 0, cotaTva = 0;
     int idExplicatie = 0;  // explicatiitva.id, 0 none
+};
+
+// A document's totals: its goods' value and VAT before the discount, the discount (negative) and what is paid.
+struct Totaluri {
+    double valoare = 0, tva = 0, discountValoare = 0, discountTva = 0;
+    double dePlata = 0;
+    // the four added, as a stored document comes to (a delivery note stores no VAT)
+    double suma() const { return valoare + tva + discountValoare + discountTva; }
 };
 
 // The invoice a reversal reverses.
@@ -71,7 +80,57 @@ struct Incarcat {
     std::optional<Sablon> sablon;
 };
 
-struct DocumentCompus {
+// A header field left out where a document is built is an error in every file that builds one.
+#pragma GCC diagnostic error "-Wmissing-field-initializers"
+
+// The header: what a document says of itself beyond its kind and lines. Its fields have no defaults and
+// every place that builds a document from stored or typed data (the reader, the editor, the receipt, the
+// copy, the recurring and penalty issues, the blank numbers) fills it by designated initialisation, so a
+// new field is a build error (missing-field-initializers) at each of them until it says what goes there.
+struct Antet {
+    int idFurnizor;  // 0: no working firm
+    bool firmaPlatitoare;
+    int idClient;  // -1: none
+    QString numeClient;
+
+    QString serie;
+    qint32 numar;  // 0 or below: none or not a number
+    QDate data;
+    QDate scadenta;  // null: no due date
+    QDate dataExpediere;
+    qint32 numarBon;  // "Factura + Bon fiscal": the receipt's number
+    bool gestiuneActiva;
+    int idGestiune;  // -1 none chosen
+    bool cuPenalizare;
+    double penalizare;  // percent
+
+    QString delegat;
+    int idDelegat;  // the chosen entry of the delegate list, -1 a typed name
+    QString biSeria, biNumar, mijlocTransport;
+
+    double cotaTva;
+    double discountProcent;
+    QString modPlata, contract, intocmitNume, intocmitCnp, observatii;
+    int idModelEmail;
+    bool tvaLaIncasare;
+    QString alteInfo;
+    int idMoneda;
+    double curs;
+    int precizie;        // decimals of unit prices
+    qlonglong idImport;  // an imported document's origin id, on its row and on its lines
+    bool anulat;         // stored cancelled (an imported order cancelled at its source)
+};
+
+// The header of a document nobody filled yet: no firm, client, warehouse or delegate, RON at rate 1,
+// prices with 2 decimals.
+Antet antetGol();
+
+struct DocumentCompus : Antet {
+    DocumentCompus() : Antet(antetGol()) {}
+    explicit DocumentCompus(Antet antet) : Antet(std::move(antet)) {}
+    Antet& antet() { return *this; }
+    const Antet& antet() const { return *this; }
+
     Tip tip = Tip::Factura;
     bool taxareInversa = false;
     Mod mod = Mod::Nou;
@@ -79,46 +138,20 @@ struct DocumentCompus {
     bool numarCorectat = false;  // a duplicate number was refused and corrected: no second confirmation
     bool automat = false;        // registered with no questions (recurring issue, conversion)
 
-    int idFurnizor = 0;  // 0: no working firm
-    bool firmaPlatitoare = false;
-    int idClient = -1;  // -1: none
-    QString numeClient;
-
     QList<Linie> linii;
-    double totalValoare = 0, totalTva = 0, discountValoare = 0, discountTva = 0;
-    double totalDePlata = 0;
+    // Totals a document brings instead of those of its lines (`totaluri`): a stored document as read, whose
+    // discount lines read back as goods, and a copy, reversal or recurring issue repeating or converting them.
+    std::optional<Totaluri> totaluriStocate;
 
-    QString serie;
-    qint32 numar = 0;  // 0 or below: none or not a number
-    QDate data;
-    QDate scadenta;  // null: no due date
-    QDate dataExpediere;
-    qint32 numarBon = 0;  // "Factura + Bon fiscal": the receipt's number
-    bool gestiuneActiva = false;
-    int idGestiune = -1;  // -1 none chosen
-    bool cuPenalizare = false;
-    double penalizare = 0;  // percent
-
-    QString delegat;
-    int idDelegat = -1;  // the chosen entry of the delegate list, -1 a typed name
-    QString biSeria, biNumar, mijlocTransport;
-
-    double cotaTva = 0;
-    double discountProcent = 0;
-    QString modPlata, contract, intocmitNume, intocmitCnp, observatii;
-    int idModelEmail = 0;
-    bool tvaLaIncasare = false;
-    QString alteInfo;
-    int idMoneda = 1;
-    double curs = 1;
-    int precizie = 2;                              // decimals of unit prices
-    qlonglong idImport = 0;                        // an imported document's origin id, on its row and on its lines
-    bool anulat = false;                           // stored cancelled (an imported order cancelled at its source)
     modFacturiPeriodice::Planificare planificare;  // a recurring template's schedule
 
     bool bonFiscal() const { return tip == Tip::BonFiscal || tip == Tip::FacturaBon; }
     bool periodic() const { return tip == Tip::FacturaPeriodica || tip == Tip::ProformaPeriodica; }
 };
+
+// The totals it is stored with: those it brings, else its lines' as the editor adds them (per line, the
+// discount lines' or the invoice discount's share, each rounded to cents).
+Totaluri totaluri(const DocumentCompus& d);
 
 // facturi.tip of a new document of this kind.
 int codStocat(Tip tip, bool taxareInversa);

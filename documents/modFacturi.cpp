@@ -151,19 +151,46 @@ DocumentAlb inregistreazaDocumentAlb(int idFurnizor, int numar, const QString& s
         estePlatitorTva(primul(db, QStringLiteral("select platitortva from furnizori where id=?"), {idFurnizor}));
     const QVariant ron =
         primul(db, QStringLiteral("select first 1 idmoneda from monezi where nume=?"), {QStringLiteral("RON")});
-    compus::DocumentCompus d;
+    // a number and nothing else: no client, lines, dates beyond its own or texts
+    compus::DocumentCompus d(compus::Antet{
+        .idFurnizor = idFurnizor,
+        .firmaPlatitoare = platitor,
+        .idClient = -1,  // no client: what marks a blank document everywhere
+        .numeClient = {},
+        .serie = serie,
+        .numar = numar,
+        .data = data,
+        .scadenta = {},
+        .dataExpediere = {},
+        .numarBon = 0,
+        .gestiuneActiva = false,
+        .idGestiune = -1,
+        .cuPenalizare = false,
+        .penalizare = 0,
+        .delegat = {},
+        .idDelegat = -1,
+        .biSeria = {},
+        .biNumar = {},
+        .mijlocTransport = {},
+        .cotaTva = platitor ? cotaTva : 0,
+        .discountProcent = 0,
+        .modPlata = {},
+        .contract = {},
+        .intocmitNume = {},
+        .intocmitCnp = {},
+        .observatii = {},
+        .idModelEmail = 0,
+        .tvaLaIncasare = false,
+        .alteInfo = {},
+        .idMoneda = ron.isValid() && !ron.isNull() ? ron.toInt() : -1,
+        .curs = 1,
+        .precizie = 2,
+        .idImport = 0,
+        .anulat = false,
+    });
     d.tip = tip == CodTipAct::Proforma ? compus::Tip::Proforma
             : tip == CodTipAct::Aviz   ? compus::Tip::Aviz
                                        : compus::Tip::Factura;
-    d.idFurnizor = idFurnizor;
-    d.firmaPlatitoare = platitor;
-    d.idClient = -1;  // no client: what marks a blank document everywhere
-    d.serie = serie;
-    d.numar = numar;
-    d.data = data;
-    d.cotaTva = platitor ? cotaTva : 0;
-    d.idMoneda = ron.isValid() && !ron.isNull() ? ron.toInt() : -1;
-    d.curs = 1;
     modInregistrare::OptiuniScriere o;
     o.cuDelegatNou = false;
     o.cuStoc = false;

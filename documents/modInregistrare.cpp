@@ -180,7 +180,7 @@ std::optional<Refuz> valideaza(const DocumentCompus& d, int tipDocument, bool& i
                      {}};
     if (d.gestiuneActiva && d.idGestiune < 0)
         return Refuz{QStringLiteral("Nu ati selectat o gestiune de lucru"), Icon::Critic, Camp::Gestiune};
-    if (std::fabs(d.totalValoare) > 2147483647.0)
+    if (std::fabs(compus::totaluri(d).valoare) > 2147483647.0)
         return Refuz{
             QStringLiteral(
                 "Valoarea facturii este prea mare! Valoarea maxima admisa este 2147483647.\r\nCorectati sumele!"),
@@ -314,6 +314,7 @@ QList<Coloana> coloaneFactura(const DocumentCompus& d, int tipDocument, bool cuT
     const bool aviz = tipDocument == CodTipAct::Aviz;
     const compus::Origine& origine = d.incarcat.origine;
     const bool cuProvenienta = origine.are();
+    const compus::Totaluri total = compus::totaluri(d);
     const QVariant faraData(QMetaType(QMetaType::QDate));
     return {
         {"idimport", d.idImport == 0 ? QVariant(0) : QVariant(d.idImport)},
@@ -331,13 +332,13 @@ QList<Coloana> coloaneFactura(const DocumentCompus& d, int tipDocument, bool cuT
         {"data", dataSql(d.data)},
         {"cotatva", std::isnan(d.cotaTva) ? 0.0 : modGeneral::rotunjeste(d.cotaTva, 2)},
         {"scadenta", dataSql(d.scadenta)},
-        {"totalvaloare", bani(d.totalValoare)},
-        {"totaltva", aviz ? 0.0 : bani(d.totalTva)},
+        {"totalvaloare", bani(total.valoare)},
+        {"totaltva", aviz ? 0.0 : bani(total.tva)},
         {"expedieredata", dataSql(d.dataExpediere)},
         {"iddelegat", idDelegat},
         {"discountprocent", modGeneral::rotunjeste(d.discountProcent, 2)},
-        {"discountvaloare", bani(d.discountValoare)},
-        {"discounttva", aviz ? 0.0 : bani(d.discountTva)},
+        {"discountvaloare", bani(total.discountValoare)},
+        {"discounttva", aviz ? 0.0 : bani(total.discountTva)},
         {"modplata", txt(d.modPlata)},
         {"contract", txt(d.contract)},
         {"intocmitnume", txt(d.intocmitNume)},
@@ -449,7 +450,7 @@ Scriere scrieDocument(const DocumentCompus& d, const OptiuniScriere& o, QSqlData
             if (provenienta.isValid() && !provenienta.isNull()) idProvenienta = provenienta.toInt();
             modFacturi::stergeDocument(idFactCrt, periodic.are ? periodic.id : -1, db);
         }
-        const double total = bani(d.totalDePlata);
+        const double total = bani(compus::totaluri(d).dePlata);
         if (total < 0) incasat = total;
         if (stornare) {
             incasat = total;
@@ -883,7 +884,7 @@ Rezultat inregistreaza(const DocumentCompus& d, const Optiuni& o) {
     r.idFactura = s.idFactura;
 
     // the receipt of a new cash invoice, in RON against the legal cash limit
-    const double dePlata = bani(d.totalDePlata);
+    const double dePlata = bani(compus::totaluri(d).dePlata);
     if (d.mod == Mod::Nou && d.tip == compus::Tip::Factura && d.modPlata.toUpper() == QStringLiteral("NUMERAR") &&
         dePlata > 0 &&
         mesaje::intreaba(QStringLiteral("Doriti generarea chitantei pentru factura curenta?")) == mesaje::Yes) {

@@ -41,23 +41,70 @@ qint32 numarExact(const QString& text) {
 }  // namespace
 
 compus::DocumentCompus frmEditor::documentCompus() const {
-    compus::DocumentCompus d;
-    d.tip = cmbTipAct->tipSauFactura();
-    d.taxareInversa = chkTaxareInversa->isChecked();
+    const compus::Tip tip = cmbTipAct->tipSauFactura();
+    const bool taxareInversa = chkTaxareInversa->isChecked();
+    const bool bonFiscal = tip == compus::Tip::BonFiscal || tip == compus::Tip::FacturaBon;
+    const Sesiune& s = sesiune();
+    int idClient = -1;
+    QString numeClient;
+    if (const int i = cmbClient->currentIndex(); i >= 0 && cmbClient->currentText() == cmbClient->itemText(i)) {
+        idClient = cmbClient->currentData().toInt();
+        numeClient = cmbClient->currentText();
+    }
+    QDate data = txtData->data().value_or(QDate());
+    if (bonFiscal && !data.isValid()) data = ceas::azi();
+    const QString delegat = cmbDelegat->currentText();
+    int idDelegat = -1;
+    if (const int i = cmbDelegat->currentIndex(); i >= 0 && cmbDelegat->itemText(i) == delegat)
+        idDelegat = cmbDelegat->itemData(i).toInt();
+    const bool faraModel = cmbModel->currentText().trimmed().isEmpty() || cmbModel->currentIndex() < 0 ||
+                           compus::codStocat(tip, taxareInversa) == CodTipAct::Aviz;
+
+    compus::DocumentCompus d(compus::Antet{
+        .idFurnizor = s.idFirma(),
+        .firmaPlatitoare = firmaPlatitoare(),
+        .idClient = idClient,
+        .numeClient = numeClient,
+        .serie = txtSerie->text(),
+        .numar = tip == compus::Tip::BonFiscal ? numarExact(txtNumar->text()) : numarDocument(txtNumar->text()),
+        .data = data,
+        .scadenta = txtScadenta->data().value_or(QDate()),
+        .dataExpediere = txtDataExpediere->data().value_or(QDate()),
+        .numarBon = tip == compus::Tip::FacturaBon ? numarExact(txtNrBon->text()) : 0,
+        .gestiuneActiva = cmbGestiune->isEnabled() && cmbGestiune->count() > 0,  // no warehouses: no stock
+        .idGestiune = cmbGestiune->currentIndex() >= 0 ? cmbGestiune->currentData().toInt() : -1,
+        .cuPenalizare = txtPenalizare->isVisibleTo(this),
+        .penalizare = numar(txtPenalizare->text()),
+        .delegat = delegat,
+        .idDelegat = idDelegat,
+        .biSeria = txtBISeria->text(),
+        .biNumar = txtBINumar->text(),
+        .mijlocTransport = txtMijlocTransport->text(),
+        // an empty rate box is no rate (the receipt refuses it), not a rate of 0
+        .cotaTva = txtCotaTVA->text().trimmed().isEmpty() ? qQNaN() : numar(txtCotaTVA->text()),
+        .discountProcent = numar(txtDiscount->text()),
+        .modPlata = cmbModPlata->currentText(),
+        .contract = txtContract->text(),
+        .intocmitNume = txtIntocmitNume->text(),
+        .intocmitCnp = txtIntocmitCNP->text(),
+        .observatii = tip == compus::Tip::Aviz ? cmbObs->currentText() : txtNrAviz->text(),
+        .idModelEmail = faraModel ? 0 : cmbModel->currentData().toInt(),
+        .tvaLaIncasare = chkTVALaIncasare->isChecked(),
+        .alteInfo = textAlteInfo,
+        .idMoneda = s.idMonedaCurenta() > 0 ? s.idMonedaCurenta() : 1,
+        .curs = s.cursCurent() > 0 ? s.cursCurent() : 1,
+        .precizie = s.precizie() >= 2 ? s.precizie() : 2,
+        .idImport = qlonglong(idimport),
+        .anulat = false,
+    });
+    d.tip = tip;
+    d.taxareInversa = taxareInversa;
     d.mod = m_mod;
     d.incarcat = m_incarcat;
     d.incarcat.subBlocare =
         m_incarcat.id > 0 && m_blocare && m_blocare->activa() && m_blocare->idOperand() == m_incarcat.id;
     d.numarCorectat = m_numarCorectat;
     d.automat = m_inregistrareAutomata;
-
-    const Sesiune& s = sesiune();
-    d.idFurnizor = s.idFirma();
-    d.firmaPlatitoare = firmaPlatitoare();
-    if (const int i = cmbClient->currentIndex(); i >= 0 && cmbClient->currentText() == cmbClient->itemText(i)) {
-        d.idClient = cmbClient->currentData().toInt();
-        d.numeClient = cmbClient->currentText();
-    }
 
     for (const Linie& l : m_doc.linii()) {
         compus::Linie b;
@@ -76,54 +123,11 @@ compus::DocumentCompus frmEditor::documentCompus() const {
         b.idExplicatie = l.idExplicatie;
         d.linii.append(b);
     }
-    const Totaluri t = stare().totaluri;
-    d.totalValoare = t.total.valoare.numar();
-    d.totalTva = t.total.tva.numar();
-    d.discountValoare = t.discount.valoare.numar();
-    d.discountTva = t.discount.tva.numar();
-    d.totalDePlata = d.tip == compus::Tip::Aviz ? t.dePlata.valoare.numar() : t.dePlata.tva.numar();
-
-    d.serie = txtSerie->text();
-    d.numar = d.tip == compus::Tip::BonFiscal ? numarExact(txtNumar->text()) : numarDocument(txtNumar->text());
-    d.data = txtData->data().value_or(QDate());
-    if (d.bonFiscal() && !d.data.isValid()) d.data = ceas::azi();
-    d.scadenta = txtScadenta->data().value_or(QDate());
-    d.dataExpediere = txtDataExpediere->data().value_or(QDate());
-    if (d.tip == compus::Tip::FacturaBon) d.numarBon = numarExact(txtNrBon->text());
-    d.gestiuneActiva = cmbGestiune->isEnabled() && cmbGestiune->count() > 0;  // no warehouses: no stock
-    d.idGestiune = cmbGestiune->currentIndex() >= 0 ? cmbGestiune->currentData().toInt() : -1;
-    d.cuPenalizare = txtPenalizare->isVisibleTo(this);
-    d.penalizare = numar(txtPenalizare->text());
-
-    d.delegat = cmbDelegat->currentText();
-    if (const int i = cmbDelegat->currentIndex(); i >= 0 && cmbDelegat->itemText(i) == d.delegat)
-        d.idDelegat = cmbDelegat->itemData(i).toInt();
-    d.biSeria = txtBISeria->text();
-    d.biNumar = txtBINumar->text();
-    d.mijlocTransport = txtMijlocTransport->text();
-
-    // an empty rate box is no rate (the receipt refuses it), not a rate of 0
-    d.cotaTva = txtCotaTVA->text().trimmed().isEmpty() ? qQNaN() : numar(txtCotaTVA->text());
-    d.discountProcent = numar(txtDiscount->text());
-    d.modPlata = cmbModPlata->currentText();
-    d.contract = txtContract->text();
-    d.intocmitNume = txtIntocmitNume->text();
-    d.intocmitCnp = txtIntocmitCNP->text();
-    d.observatii = d.tip == compus::Tip::Aviz ? cmbObs->currentText() : txtNrAviz->text();
-    const bool faraModel = cmbModel->currentText().trimmed().isEmpty() || cmbModel->currentIndex() < 0 ||
-                           compus::codStocat(d.tip, d.taxareInversa) == CodTipAct::Aviz;
-    d.idModelEmail = faraModel ? 0 : cmbModel->currentData().toInt();
-    d.tvaLaIncasare = chkTVALaIncasare->isChecked();
-    d.alteInfo = textAlteInfo;
-    d.idMoneda = sesiune().idMonedaCurenta() > 0 ? sesiune().idMonedaCurenta() : 1;
-    d.curs = sesiune().cursCurent() > 0 ? sesiune().cursCurent() : 1;
-    d.precizie = sesiune().precizie() >= 2 ? sesiune().precizie() : 2;
-    d.idImport = qlonglong(idimport);
     if (d.periodic()) {
         d.planificare = m_planificare;
         d.planificare.definita = true;
         d.planificare.zileScadenta = int(modGeneral::numarDinInceput(txtZileScadenta->text()));
-        d.planificare.idMonedaEmitere = sesiune().idMonedaEmitere() > 0 ? sesiune().idMonedaEmitere() : 1;
+        d.planificare.idMonedaEmitere = s.idMonedaEmitere() > 0 ? s.idMonedaEmitere() : 1;
         d.incarcat.arePlanificare = m_planificare.areLuniSiZile();
     }
     return d;

@@ -168,11 +168,6 @@ Soarta importaComanda(const ParametriMagazin& p, const QList<Rand>& randuri, QSt
                          cotaZero ? 0 : r.cantitate * (r.pretCuTVA - r.pretFaraTVA),
                          redusaRand ? p.cotaTVAMagazin : 19);
     }
-    for (const compus::Linie& l : d.linii) {
-        d.totalValoare += l.valoare;
-        d.totalTva += l.tva;
-    }
-    d.totalDePlata = d.totalValoare + d.totalTva;
 
     const modInregistrare::Scriere s = modInregistrare::scrieDocument(d);
     if (s.stare == modInregistrare::Scriere::NumarExistent) {

@@ -93,26 +93,42 @@ DocumentCompus documentBon(const DocumentCompus& d) {
     b.tip = compus::Tip::BonFiscal;
     b.mod = compus::Mod::Nou;
     b.incarcat = {};
-    b.serie.clear();
-    b.idClient = -1;
-    b.numeClient.clear();
-    b.delegat.clear();
-    b.idDelegat = -1;
-    b.scadenta = b.data;
-    b.dataExpediere = b.data;
-    b.cuPenalizare = false;
-    b.penalizare = 0;
-    b.modPlata.clear();
-    b.contract.clear();
-    b.intocmitNume.clear();
-    b.intocmitCnp.clear();
-    b.observatii.clear();
-    b.alteInfo.clear();
-    b.tvaLaIncasare = false;
-    b.idModelEmail = 0;
-    b.idImport = 0;
-    b.totalDePlata = totalBon(d);
-    if (b.idGestiune <= 0) b.idGestiune = -1;
+    b.antet() = compus::Antet{
+        .idFurnizor = d.idFurnizor,
+        .firmaPlatitoare = d.firmaPlatitoare,
+        .idClient = -1,
+        .numeClient = {},
+        .serie = {},
+        .numar = d.numar,
+        .data = d.data,
+        .scadenta = d.data,
+        .dataExpediere = d.data,
+        .numarBon = d.numarBon,
+        .gestiuneActiva = d.gestiuneActiva,
+        .idGestiune = d.idGestiune <= 0 ? -1 : d.idGestiune,
+        .cuPenalizare = false,
+        .penalizare = 0,
+        .delegat = {},
+        .idDelegat = -1,
+        .biSeria = d.biSeria,
+        .biNumar = d.biNumar,
+        .mijlocTransport = d.mijlocTransport,
+        .cotaTva = d.cotaTva,
+        .discountProcent = d.discountProcent,
+        .modPlata = {},
+        .contract = {},
+        .intocmitNume = {},
+        .intocmitCnp = {},
+        .observatii = {},
+        .idModelEmail = 0,
+        .tvaLaIncasare = false,
+        .alteInfo = {},
+        .idMoneda = d.idMoneda,
+        .curs = d.curs,
+        .precizie = d.precizie,
+        .idImport = 0,
+        .anulat = d.anulat,
+    };
     return b;
 }
 
@@ -172,7 +188,7 @@ std::optional<QDate> bonExistent(int idFurnizor, int an, const QString& numar) {
     return q.valoare("data").toDate();
 }
 
-double totalBon(const DocumentCompus& d) { return d.totalValoare + d.totalTva + d.discountValoare + d.discountTva; }
+double totalBon(const DocumentCompus& d) { return compus::totaluri(d).suma(); }
 
 modCasaMarcat::Bon construiesteBon(const DocumentCompus& d) {
     const QString tip = tabelsetari::CasaMarcat.text();

@@ -202,40 +202,56 @@ compus::DocumentCompus documentEmis(QSqlDatabase db, int idFactura, int idFactur
     const int idMoneda = f->idMoneda;
     const int idEmitere = getMonedaEmitereSablon(idFactura, db);
     const int zecimale = precizie();
+    const bool cuDelegat = f->idDelegat >= 0;
+    const double curs = cursMoneda(db, idEmitere);
+    d.antet() = compus::Antet{
+        .idFurnizor = f->idFurnizor,
+        .firmaPlatitoare = f->firmaPlatitoare,
+        .idClient = f->idClient,
+        .numeClient = f->numeClient,
+        .serie = f->serie.isNull() ? QStringLiteral("") : f->serie,
+        .numar = 0,  // numbered when written
+        .data = azi,
+        .scadenta = azi.addDays(getZileScadentaSablon(idFactura, db)),
+        .dataExpediere = azi,
+        .numarBon = 0,
+        .gestiuneActiva = f->gestiuneActiva,
+        .idGestiune = f->idGestiune,
+        .cuPenalizare = false,
+        .penalizare = 0,
+        .delegat = cuDelegat ? f->delegat : QString(),
+        .idDelegat = cuDelegat ? f->idDelegat : -1,
+        .biSeria = {},
+        .biNumar = {},
+        .mijlocTransport = {},
+        .cotaTva = f->cotaTva,
+        .discountProcent = f->discountProcent,
+        .modPlata = f->modPlata,
+        .contract = f->contract,
+        .intocmitNume = f->intocmitNume,
+        .intocmitCnp = f->intocmitCnp,
+        .observatii = f->observatii,
+        .idModelEmail = f->idModelEmail,
+        .tvaLaIncasare = false,
+        .alteInfo = f->alteInfo,
+        .idMoneda = idEmitere,
+        .curs = curs > 0 ? curs : 1,
+        .precizie = zecimale,
+        .idImport = 0,
+        .anulat = false,
+    };
     d.tip = tipFactura == 3 ? compus::Tip::Proforma : compus::Tip::Factura;
     d.automat = true;
-    d.idFurnizor = f->idFurnizor;
-    d.firmaPlatitoare = f->firmaPlatitoare;
-    d.idClient = f->idClient;
-    d.numeClient = f->numeClient;
-    d.serie = f->serie.isNull() ? QStringLiteral("") : f->serie;
-    d.data = azi;
-    d.dataExpediere = azi;
-    d.scadenta = azi.addDays(getZileScadentaSablon(idFactura, db));
-    d.gestiuneActiva = f->gestiuneActiva;
-    d.idGestiune = f->idGestiune;
-    if (f->idDelegat >= 0) {
-        d.idDelegat = f->idDelegat;
-        d.delegat = f->delegat;
+    {
+        // the template's stored totals, each converted: not its converted lines added again
+        const compus::Totaluri t = compus::totaluri(*f);
+        compus::Totaluri c{converteste(db, t.valoare, idMoneda, idEmitere, zecimale),
+                           converteste(db, t.tva, idMoneda, idEmitere, zecimale),
+                           converteste(db, t.discountValoare, idMoneda, idEmitere, zecimale),
+                           converteste(db, t.discountTva, idMoneda, idEmitere, zecimale), 0};
+        c.dePlata = c.suma();
+        d.totaluriStocate = c;
     }
-    d.cotaTva = f->cotaTva;
-    d.discountProcent = f->discountProcent;
-    d.modPlata = f->modPlata;
-    d.contract = f->contract;
-    d.intocmitNume = f->intocmitNume;
-    d.intocmitCnp = f->intocmitCnp;
-    d.observatii = f->observatii;
-    d.alteInfo = f->alteInfo;
-    d.idModelEmail = f->idModelEmail;
-    d.idMoneda = idEmitere;
-    d.curs = cursMoneda(db, idEmitere);
-    if (d.curs <= 0) d.curs = 1;
-    d.precizie = zecimale;
-    d.totalValoare = converteste(db, f->totalValoare, idMoneda, idEmitere, zecimale);
-    d.totalTva = converteste(db, f->totalTva, idMoneda, idEmitere, zecimale);
-    d.discountValoare = converteste(db, f->discountValoare, idMoneda, idEmitere, zecimale);
-    d.discountTva = converteste(db, f->discountTva, idMoneda, idEmitere, zecimale);
-    d.totalDePlata = d.totalValoare + d.totalTva + d.discountValoare + d.discountTva;
 
     QStringList coduriMonezi;
     {

@@ -55,24 +55,51 @@ QString textLinie(const LiniePenalizare& l) {
 int inregistreazaFacturaPenalizare(int idFurnizor, int idClient, int idDelegat, int idMoneda,
                                    const QList<LiniePenalizare>& linii, QSqlDatabase db) {
     const QDate azi = ceas::azi();
-    compus::DocumentCompus d;
-    d.tip = compus::Tip::Factura;
-    d.automat = true;
-    d.idFurnizor = idFurnizor;
-    d.idClient = idClient;
-    d.data = azi;
-    d.dataExpediere = azi;
-    // an empty due term is due the same day
-    d.scadenta = azi.addDays(tabelsetari::ZileScadenta.intreg());
-    d.idMoneda = idMoneda;
-    d.precizie = precizie();
+    QString delegat;
     if (idDelegat > 0) {
         const QVariant nume = bd::scalar(db, QStringLiteral("select nume from delegati where id=?"), {idDelegat});
-        if (nume.isValid() && !nume.toString().trimmed().isEmpty()) {
-            d.idDelegat = idDelegat;
-            d.delegat = nume.toString();
-        }
+        if (nume.isValid() && !nume.toString().trimmed().isEmpty()) delegat = nume.toString();
     }
+    // the client's overdue amounts: no series, warehouse, VAT or texts; the rate is read when written
+    compus::DocumentCompus d(compus::Antet{
+        .idFurnizor = idFurnizor,
+        .firmaPlatitoare = false,
+        .idClient = idClient,
+        .numeClient = {},
+        .serie = {},
+        .numar = 0,
+        .data = azi,
+        // an empty due term is due the same day
+        .scadenta = azi.addDays(tabelsetari::ZileScadenta.intreg()),
+        .dataExpediere = azi,
+        .numarBon = 0,
+        .gestiuneActiva = false,
+        .idGestiune = -1,
+        .cuPenalizare = false,
+        .penalizare = 0,
+        .delegat = delegat,
+        .idDelegat = delegat.isEmpty() ? -1 : idDelegat,
+        .biSeria = {},
+        .biNumar = {},
+        .mijlocTransport = {},
+        .cotaTva = 0,
+        .discountProcent = 0,
+        .modPlata = {},
+        .contract = {},
+        .intocmitNume = {},
+        .intocmitCnp = {},
+        .observatii = {},
+        .idModelEmail = 0,
+        .tvaLaIncasare = false,
+        .alteInfo = {},
+        .idMoneda = idMoneda,
+        .curs = 1,
+        .precizie = precizie(),
+        .idImport = 0,
+        .anulat = false,
+    });
+    d.tip = compus::Tip::Factura;
+    d.automat = true;
     for (const LiniePenalizare& l : linii) {
         compus::Linie x;
         x.produs = textLinie(l);
@@ -82,8 +109,6 @@ int inregistreazaFacturaPenalizare(int idFurnizor, int idClient, int idDelegat, 
         x.valoare = x.pret;
         d.linii.append(x);
     }
-    d.totalValoare = totalLiniiRotunjite(linii);
-    d.totalDePlata = d.totalValoare;
     modInregistrare::OptiuniScriere o;
     o.cuDelegatNou = false;
     o.cuPenalizare = true;

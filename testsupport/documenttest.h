@@ -41,26 +41,46 @@ struct Document {
     bool anulat = false;
     QList<Linie> linii{Linie{}};
 
-    // The composed document: each line's value and VAT at the document's rate, the totals their sums.
+    // The composed document: each line's value and VAT at the document's rate, the totals following.
     compus::DocumentCompus compus() const {
-        compus::DocumentCompus d;
+        compus::DocumentCompus d(compus::Antet{
+            .idFurnizor = idFurnizor,
+            .firmaPlatitoare = platitor,
+            .idClient = idClient,
+            .numeClient = {},
+            .serie = serie,
+            .numar = numar,
+            .data = data,
+            .scadenta = scadenta,
+            .dataExpediere = data,
+            .numarBon = 0,
+            .gestiuneActiva = idGestiune >= 0,
+            .idGestiune = idGestiune,
+            .cuPenalizare = false,
+            .penalizare = 0,
+            .delegat = {},
+            .idDelegat = -1,
+            .biSeria = {},
+            .biNumar = {},
+            .mijlocTransport = {},
+            .cotaTva = cotaTva,
+            .discountProcent = 0,
+            .modPlata = {},
+            .contract = {},
+            .intocmitNume = {},
+            .intocmitCnp = {},
+            .observatii = observatii,
+            .idModelEmail = 0,
+            .tvaLaIncasare = false,
+            .alteInfo = {},
+            .idMoneda = idMoneda,
+            .curs = curs,
+            .precizie = 2,
+            .idImport = 0,
+            .anulat = anulat,
+        });
         d.tip = tip;
         d.automat = true;
-        d.idFurnizor = idFurnizor;
-        d.firmaPlatitoare = platitor;
-        d.idClient = idClient;
-        d.serie = serie;
-        d.numar = numar;
-        d.data = data;
-        d.scadenta = scadenta;
-        d.dataExpediere = data;
-        d.cotaTva = cotaTva;
-        d.idMoneda = idMoneda;
-        d.curs = curs;
-        d.idGestiune = idGestiune;
-        d.gestiuneActiva = idGestiune >= 0;
-        d.observatii = observatii;
-        d.anulat = anulat;
         const double cota = platitor ? cotaTva : 0;
         for (const Linie& l : linii) {
             compus::Linie x;
@@ -76,10 +96,7 @@ struct Document {
             x.tvaUnitar = l.cantitate != 0 ? x.tva / l.cantitate : 0;
             x.cotaTva = cota;
             d.linii.append(x);
-            d.totalValoare += x.valoare;
-            d.totalTva += x.tva;
         }
-        d.totalDePlata = d.totalValoare + d.totalTva;
         return d;
     }
 

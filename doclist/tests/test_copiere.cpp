@@ -414,9 +414,6 @@ TEST_F(CopiereTest, StornoSiCopieInAceeasiSerieFaraGestiune) {
     d.idGestiune = -1;
     d.gestiuneActiva = false;
     d.discountProcent = 10;
-    d.discountValoare = -13;
-    d.discountTva = -2.47;
-    d.totalDePlata = d.totalValoare + d.totalTva + d.discountValoare + d.discountTva;
     const int id = inregistreaza(d);
     bd::executa(QStringLiteral("insert into facturipenalizari(id,idfactura) values(gen_id(gen_facturipenalizari_id,1),"
                                "?)"),

@@ -352,9 +352,6 @@ protected:
         l.tva = pret * 0.19;
         l.cotaTva = 19;
         d.linii = {l};
-        d.totalValoare = pret;
-        d.totalTva = l.tva;
-        d.totalDePlata = pret + l.tva;
         if (id > 0) {
             d.mod = compus::Mod::Modificare;
             d.incarcat.id = id;

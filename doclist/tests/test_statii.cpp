@@ -158,9 +158,6 @@ protected:
         l.cotaTva = 19;
         l.tva = l.valoare * 0.19;
         d.linii = {l};
-        d.totalValoare = l.valoare;
-        d.totalTva = l.tva;
-        d.totalDePlata = l.valoare + l.tva;
         return d;
     }
     // The same through the registration's writer.

@@ -11,13 +11,10 @@ inline compus::DocumentCompus facturaServicii(int firma, int client, const QDate
     compus::Linie l;
     l.produs = QStringLiteral("Abonament");
     l.cantitate = 1;
-    l.pret = 100;
+    l.pret = l.valoare = 100;
     l.tva = 19;
     l.cotaTva = 19;
     d.linii = {l};
-    d.totalValoare = 100;
-    d.totalTva = 19;
-    d.totalDePlata = 119;
     d.serie = QStringLiteral("AB");
     d.data = data;
     return d;

@@ -41,16 +41,9 @@ protected:
         l.tva = modGeneral::rotunjeste(cantitate * pret * cota / 100, 2);
         return l;
     }
-    // The totals as the editor shows them, from the lines.
+    // Each line's value as the editor shows it, from its quantity and price: the totals follow from them.
     static void totaluri(compus::DocumentCompus& d) {
-        d.totalValoare = d.totalTva = 0;
-        for (int i = 0; i < d.linii.size(); ++i) {
-            d.totalValoare += modGeneral::rotunjeste(d.linii[i].cantitate * d.linii[i].pret, 2);
-            d.totalTva += d.linii[i].tva;
-        }
-        d.totalValoare = modGeneral::rotunjeste(d.totalValoare, 2);
-        d.totalTva = modGeneral::rotunjeste(d.totalTva, 2);
-        d.totalDePlata = d.tip == compus::Tip::Aviz ? d.totalValoare : d.totalValoare + d.totalTva;
+        for (compus::Linie& l : d.linii) l.valoare = modGeneral::rotunjeste(l.cantitate * l.pret, 2);
     }
     // An invoice of 3 screws at 10 and one service at 100, number 5, dated 10/03/2024.
     compus::DocumentCompus factura(int indexTip = 0) const {

@@ -46,7 +46,7 @@ TEST_F(DocumenteTest, CititorulRedaFiecareColoanaScrisa) {
     EXPECT_EQ(c->delegat, QStringLiteral("Ion Pop"));
     EXPECT_EQ(c->biNumar, QStringLiteral("123456"));
     EXPECT_EQ(c->incarcat.loturi.size(), 1) << "the screws came out of their oldest lot";
-    EXPECT_DOUBLE_EQ(c->incarcat.totalInitial, d.totalDePlata);
+    EXPECT_DOUBLE_EQ(c->incarcat.totalInitial, compus::totaluri(d).dePlata);
     EXPECT_FALSE(c->incarcat.penalizare);
     const int tip = compus::codStocat(d);
     expectAceleasiColoane(modInregistrare::coloaneFactura(d, tip, true, 0, {}, 0),

@@ -117,6 +117,7 @@ DocumentCompus facturaCuStoc(int firma, int client, int gestiune, int p1, int p2
         l.tipProdus = CodTipProdus::Marfa;
         l.cantitate = cantitate;
         l.pret = pret;
+        l.valoare = cantitate * pret;
         l.cotaTva = 19;
         l.tva = modGeneral::rotunjeste(cantitate * pret * 0.19, 2);
         return l;
@@ -124,9 +125,6 @@ DocumentCompus facturaCuStoc(int firma, int client, int gestiune, int p1, int p2
     d.linii.append(marfa(p1, "Surub", 2, 10));
     d.linii.append(marfa(p2, "Piulita", 1, 5));
     d.linii.append(marfa(p1, "Surub", 1, 10));
-    d.totalValoare = 100 + 20 + 5 + 10;
-    d.totalTva = 19 + 3.8 + 0.95 + 1.9;
-    d.totalDePlata = d.totalValoare + d.totalTva;
     return d;
 }
 }  // namespace

@@ -2,6 +2,7 @@
 #include <cmath>
 #include "core/numere.h"
 #include "documents/document.h"
+#include "documents/documentcompus.h"
 #include "documents/pret.h"
 #include "testsupport/mediutest.h"
 
@@ -297,4 +298,56 @@ TEST(PretLinie, OfertaDeRotunjire) {
     EXPECT_EQ(numarSimplu(1.5), "1.5");
     EXPECT_EQ(numarSimplu(3), "3");
     EXPECT_EQ(numarSimplu(-0.25), "-0.25");
+}
+
+// The composed document's totals, computed from its lines, are those the editor shows for the same lines.
+TEST(DocumentTotaluri, DocumentulCompusAdunaCaEditorul) {
+    struct Caz {
+        const char* nume;
+        QList<Linie> linii;
+        QString discountProdus;  // on the first line, "" none
+        compus::Tip tip;
+        bool platitor;
+        double discountFactura;
+    };
+    const Linie l100 = produs("Masa", "100.00", "19.00");
+    const QList<Caz> cazuri = {
+        {"discount pe produs", {l100, produs("Scaun", "33.33", "6.33")}, "15", compus::Tip::Factura, true, 0},
+        {"discount pe factura", {l100, produs("Scaun", "33.33", "6.33")}, "", compus::Tip::Factura, true, 7.5},
+        {"aviz cu discount pe produs", {l100}, "10", compus::Tip::Aviz, true, 0},
+        {"aviz cu discount pe factura", {l100}, "", compus::Tip::Aviz, true, 10},
+        {"neplatitor cu discount pe produs", {produs("Masa", "100.00", "0.00")}, "10", compus::Tip::Factura, false, 0},
+        {"sume nerotunjite", {produs("A", "0.333", "0.063"), produs("B", "0.333", "0.063")}, "",
+         compus::Tip::BonFiscal, true, 0},
+    };
+    const auto numar = [](const QString& t) { return t.isEmpty() ? 0.0 : t.toDouble(); };
+    for (const Caz& c : cazuri) {
+        Document e;
+        for (const Linie& l : c.linii) e.adauga(l, c.platitor);
+        if (!c.discountProdus.isEmpty())
+            e.insereaza(1, liniaDiscount(e.linie(0), c.discountProdus, c.platitor, "19"), c.platitor);
+        const Totaluri t = e.totaluri({c.platitor, c.tip == compus::Tip::Aviz, !c.platitor, c.discountFactura});
+        compus::DocumentCompus d;
+        d.tip = c.tip;
+        d.firmaPlatitoare = c.platitor;
+        d.discountProcent = c.discountFactura;
+        for (const Linie& l : e.linii()) {
+            compus::Linie x;
+            x.tip = l.tip;
+            x.valoare = numar(l.valoare);
+            x.tva = numar(l.tva);
+            d.linii.append(x);
+        }
+        const compus::Totaluri s = compus::totaluri(d);
+        EXPECT_DOUBLE_EQ(s.valoare, numar(t.total.valoare)) << c.nume;
+        EXPECT_DOUBLE_EQ(s.tva, numar(t.total.tva)) << c.nume;
+        EXPECT_DOUBLE_EQ(s.discountValoare, numar(t.discount.valoare)) << c.nume;
+        EXPECT_DOUBLE_EQ(s.discountTva, numar(t.discount.tva)) << c.nume;
+        EXPECT_DOUBLE_EQ(s.dePlata, numar(c.tip == compus::Tip::Aviz ? t.dePlata.valoare : t.dePlata.tva)) << c.nume;
+
+        // totals a document brings are its own, whatever its lines add up to
+        d.totaluriStocate = compus::Totaluri{1, 2, -3, -4, -4};
+        EXPECT_DOUBLE_EQ(compus::totaluri(d).valoare, 1) << c.nume;
+        EXPECT_DOUBLE_EQ(compus::totaluri(d).dePlata, -4) << c.nume;
+    }
 }

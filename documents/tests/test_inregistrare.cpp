@@ -84,7 +84,7 @@ TEST_F(Inregistrare, VerificarileInOrdineCuMesajeleLor) {
          "", ""},
         {"valoare prea mare",
          [](DocumentCompus& d) {
-             d.totalValoare = 2147483648.0;
+             d.linii[0].valoare = 2147483648.0;
              d.numar = 0;
          },
          "Valoarea facturii este prea mare! Valoarea maxima admisa este 2147483647.\r\nCorectati sumele!", ""},
@@ -549,7 +549,7 @@ TEST_F(Inregistrare, StornareaIntoarceMarfaDinLoturileFacturii) {
     EXPECT_DOUBLE_EQ(stoc(surub, gestiune), 17) << "2 pieces back from the invoice's lots";
     EXPECT_DOUBLE_EQ(
         bd::scalar("select sum(cantitate) from facturiprodusestoc where idfactura=?", {rs.idFactura}).toDouble(), -2);
-    EXPECT_DOUBLE_EQ(antet(rs.idFactura).incasat, modGeneral::rotunjeste(s.totalDePlata, 2));
+    EXPECT_DOUBLE_EQ(antet(rs.idFactura).incasat, modGeneral::rotunjeste(compus::totaluri(s).dePlata, 2));
     EXPECT_DOUBLE_EQ(modFacturi::getIncasat(r.idFactura), 23.8)
         << "the reversed invoice counts the reversal as collected";
     EXPECT_LT(modFacturi::getIncasat(r.idFactura), totalOrigine);

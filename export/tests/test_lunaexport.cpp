@@ -55,9 +55,6 @@ protected:
         const double tva = pret * 0.19;
         d.linii.append({editor::TipLinie::Produs, produs, {}, -1, CodTipProdus::Serviciu, um, 1, pret, pret, tva, tva,
                         19});
-        d.totalValoare = pret;
-        d.totalTva = tva;
-        d.totalDePlata = pret + tva;
         modInregistrare::OptiuniScriere o;
         o.cuStoc = false;
         ASSERT_EQ(modInregistrare::scrieDocument(d, o).stare, modInregistrare::Scriere::Scris);

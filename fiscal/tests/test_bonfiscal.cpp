@@ -64,6 +64,7 @@ protected:
         l.um = "buc";
         l.cantitate = 2;
         l.pret = 5;
+        l.valoare = 10;
         l.tva = 1.9;
         l.tvaUnitar = 0.95;
         l.cotaTva = 19;
@@ -72,13 +73,10 @@ protected:
         ds.tip = editor::TipLinie::Discount;
         ds.cantitate = -1;
         ds.pret = 1;
+        ds.valoare = -1;
         ds.tva = -0.19;
         ds.tvaUnitar = 0;
         d.linii = {l, ds};
-        d.totalValoare = 10;
-        d.totalTva = 1.9;
-        d.discountValoare = -1;
-        d.discountTva = -0.19;
         return d;
     }
     // The same goods on an invoice numbered AB 7 with its receipt 105.
@@ -89,7 +87,6 @@ protected:
         d.numar = 7;
         d.serie = "AB";
         d.scadenta = d.data;
-        d.totalDePlata = totalBon(d);
         return d;
     }
     int documente() { return randuri::numara("select count(*) from facturi where tip=11"); }

@@ -119,11 +119,12 @@ TEST_F(DocumentCompusInMain, DocumentulEsteCelDinGrila) {
             EXPECT_EQ(l.idExplicatie, ed().document().linie(r).idExplicatie) << r;
         }
         const int t = ed().controale().grdProduse->rowCount() - 3;
-        EXPECT_DOUBLE_EQ(d.totalValoare, n(celula(t, "VALOARE")));
-        EXPECT_DOUBLE_EQ(d.totalTva, n(celula(t, "TVA")));
-        EXPECT_DOUBLE_EQ(d.discountValoare, n(celula(t + 1, "VALOARE")));
-        EXPECT_DOUBLE_EQ(d.discountTva, n(celula(t + 1, "TVA")));
-        EXPECT_DOUBLE_EQ(d.totalDePlata, n(celula(t + 2, c.tip == 2 ? "VALOARE" : "TVA")));
+        const compus::Totaluri total = compus::totaluri(d);
+        EXPECT_DOUBLE_EQ(total.valoare, n(celula(t, "VALOARE")));
+        EXPECT_DOUBLE_EQ(total.tva, n(celula(t, "TVA")));
+        EXPECT_DOUBLE_EQ(total.discountValoare, n(celula(t + 1, "VALOARE")));
+        EXPECT_DOUBLE_EQ(total.discountTva, n(celula(t + 1, "TVA")));
+        EXPECT_DOUBLE_EQ(total.dePlata, n(celula(t + 2, c.tip == 2 ? "VALOARE" : "TVA")));
         EXPECT_DOUBLE_EQ(d.discountProcent, n(c.discountDocument));
         EXPECT_EQ(d.idMoneda, c.moneda > 0 ? c.moneda : sesiune().idMonedaCurenta());
         if (c.moneda > 0) {
