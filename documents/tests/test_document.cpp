@@ -320,7 +320,7 @@ TEST(DocumentTotaluri, DocumentulCompusAdunaCaEditorul) {
         {"sume nerotunjite", {produs("A", "0.333", "0.063"), produs("B", "0.333", "0.063")}, "",
          compus::Tip::BonFiscal, true, 0},
     };
-    const auto numar = [](const QString& t) { return t.isEmpty() ? 0.0 : t.toDouble(); };
+    const auto numar = [](const Suma& t) { return t.numar(); };
     for (const Caz& c : cazuri) {
         Document e;
         for (const Linie& l : c.linii) e.adauga(l, c.platitor);

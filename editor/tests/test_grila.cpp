@@ -62,9 +62,10 @@ TEST_F(GrilaFaraBaza, TotaluriSiPreturiDinLiniileEditorului) {
     ASSERT_EQ(d.linii.size(), 3);
     EXPECT_DOUBLE_EQ(d.linii[0].valoare, 25);
     EXPECT_DOUBLE_EQ(d.linii[0].cantitate, 2);
-    EXPECT_DOUBLE_EQ(d.totalValoare, 75);
-    EXPECT_DOUBLE_EQ(d.discountTva, -1.43);
-    EXPECT_DOUBLE_EQ(d.totalDePlata, 80.32);
+    const compus::Totaluri t = compus::totaluri(d);
+    EXPECT_DOUBLE_EQ(t.valoare, 75);
+    EXPECT_DOUBLE_EQ(t.discountTva, -1.43);
+    EXPECT_DOUBLE_EQ(t.dePlata, 80.32);
 }
 
 // The kind combo's rows and the kinds: one map, the entries the operator sees in their order.
