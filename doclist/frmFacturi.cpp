@@ -13,12 +13,14 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <limits>
 #include "catalogue/modCursBNR.h"
 #include "catalogue/modStoc.h"
@@ -344,14 +346,20 @@ void frmFacturi::incarcaTipDocumente() {
 void frmFacturi::incarcaMentiuni() {
     if (mentiuniIncarcate_) return;
     mentiuniIncarcate_ = true;
-    QStringList mentiuni;
+    // every delivery note of the firm is read: on a worker, the window answering meanwhile
+    auto mentiuni = std::make_shared<QStringList>();
+    bool primite = false;
     {
         Clepsidra c;
-        modErrorHandling::incearca(QStringLiteral("incarcaTipDocumente"),
-                                   [&] { mentiuni = getMentiuniAvize(sesiune().idFirma()); });
+        modErrorHandling::incearca(QStringLiteral("incarcaTipDocumente"), [&] {
+            primite = bd::executaInFundal(this, [mentiuni, firma = sesiune().idFirma()](QSqlDatabase db) {
+                *mentiuni = getMentiuniAvize(firma, db);
+            });
+        });
     }
+    if (!primite) return;  // the window went meanwhile, or the read failed (shown)
     const QSignalBlocker b(cmbTipDocumente);
-    for (const QString& m : mentiuni) cmbTipDocumente->addItem(prefixMentiune + m);
+    for (const QString& m : *mentiuni) cmbTipDocumente->addItem(prefixMentiune + m);
 }
 
 TipDocumente frmFacturi::tipAles(QString* mentiune) const {
@@ -493,11 +501,18 @@ void frmFacturi::paginaFundal(const QList<RandDocument>& r) {
         model_->goleste();
         model_->adauga(r);
         dupaPrimaPagina();
-        if (idDeSelectat_ > 0 && model_->randDocument(idDeSelectat_) >= 0) selecteazaFacturaInGrid(idDeSelectat_);
+        selecteazaDacaASosit(r);
         return;
     }
     model_->adauga(r);
-    if (idDeSelectat_ > 0 && model_->randDocument(idDeSelectat_) >= 0) selecteazaFacturaInGrid(idDeSelectat_);
+    selecteazaDacaASosit(r);
+}
+
+void frmFacturi::selecteazaDacaASosit(const QList<RandDocument>& pagina) {
+    // only the page's rows: the earlier ones were searched when they came
+    if (idDeSelectat_ > 0 &&
+        std::any_of(pagina.cbegin(), pagina.cend(), [id = idDeSelectat_](const RandDocument& d) { return d.id == id; }))
+        selecteazaFacturaInGrid(idDeSelectat_);
 }
 
 void frmFacturi::urmatoareaPagina() {
@@ -514,7 +529,7 @@ void frmFacturi::urmatoareaPagina() {
     model_->adauga(r);
     const bool sfarsit = !ok || cititor_->terminat();
     if (sfarsit) oprireIncarcare();
-    if (idDeSelectat_ > 0 && model_->randDocument(idDeSelectat_) >= 0) selecteazaFacturaInGrid(idDeSelectat_);
+    selecteazaDacaASosit(r);
     if (sfarsit) emit incarcat();
 }
 
@@ -648,8 +663,12 @@ void frmFacturi::cmdRefresh_Click() { incarcaFacturi(); }
 bool frmFacturi::eventFilter(QObject* o, QEvent* e) {
     // whatever reaches the box's items: its list opened by mouse, by key, or the wheel over it
     if (o == cmbTipDocumente && (e->type() == QEvent::FocusIn || e->type() == QEvent::MouseButtonPress ||
-                                 e->type() == QEvent::KeyPress || e->type() == QEvent::Wheel))
+                                 e->type() == QEvent::KeyPress || e->type() == QEvent::Wheel)) {
+        // the read hands the thread to its events meanwhile: the window may be gone after it
+        const QPointer<frmFacturi> paza(this);
         incarcaMentiuni();
+        if (!paza) return true;
+    }
     if (e->type() == QEvent::FocusOut) {
         if (o == txtNumar)
             txtNumar_LostFocus();

@@ -95,7 +95,8 @@ public:
     void chkProdus_Click();
     void cmbTipDocumente_Click();
     // The delivery notes' mentions join the types on the box's first use: reading them means reading every
-    // delivery note of the firm, too slow for the window's opening.
+    // delivery note of the firm, too slow for the window's opening, so a worker reads them while the window
+    // keeps answering (the window may be gone when it returns).
     void incarcaMentiuni();
     void sorteazaDupa(int coloana);  // the list's header click
     // The commands of this window.
@@ -130,6 +131,8 @@ private:
     void oprireIncarcare();
     void pornesteFundal(const modListaDocumente::Filtru& f);
     void paginaFundal(const QList<modListaDocumente::RandDocument>& r);
+    // the row the list waits for, when this page brought it
+    void selecteazaDacaASosit(const QList<modListaDocumente::RandDocument>& pagina);
     void dupaPrimaPagina();
     void randSchimbat();
     void seteazaTitluri();
