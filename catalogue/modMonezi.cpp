@@ -1,5 +1,6 @@
 #include "catalogue/modMonezi.h"
 #include "core/bazadate.h"
+#include "core/sesiune.h"
 #include "core/numere.h"
 
 namespace modMonezi {
@@ -63,6 +64,7 @@ void stergeMoneda(int idMoneda) {
     bd::Tranzactie t;
     bd::executa(QStringLiteral("delete from monezi where idmoneda=?"), {idMoneda});
     t.commit();
+    sesiune().uitaCodMoneda(idMoneda);
 }
 
 }  // namespace modMonezi
