@@ -362,26 +362,12 @@ bool esteMonedaFolositaInDocumente(int id) {
 
 void reseteazaCursRON() { bd::executa(QStringLiteral("update monezi set curs=1 where nume='RON'")); }
 
-namespace {
-// a currency's code, read once a session
-QString codRetinut(int id) {
-    const QSqlDatabase db = bd::conexiune();
-    const QString baza = db.hostName() + u'|' + QString::number(db.port()) + u'|' + db.databaseName();
-    QString c = sesiune().codMoneda(baza, id);
-    if (c.isEmpty()) {
-        c = getNumeMoneda(id);
-        if (!c.isEmpty()) sesiune().retineCodMoneda(baza, id, c);
-    }
-    return c;
-}
-}  // namespace
-
 void seteazaMonedaCurenta(int idMoneda, double curs, bool nuSalva, bool emitere) {
     std::optional<QString> nume;
     if (emitere) {
         sesiune().seteazaMonedaEmitere(idMoneda);
     } else {
-        nume = codRetinut(idMoneda);
+        nume = getNumeMoneda(idMoneda);
         if (nume->isEmpty()) {
             const int ron = getIdMoneda(QStringLiteral("RON"));
             if (ron >= 0 && ron != idMoneda) return seteazaMonedaCurenta(ron, 0, false, false);
@@ -394,7 +380,7 @@ void seteazaMonedaCurenta(int idMoneda, double curs, bool nuSalva, bool emitere)
     const auto numele = [&](int id) {
         if (id <= 0) return QString();
         if (nume && id == idMoneda) return *nume;
-        nume = codRetinut(id);
+        nume = getNumeMoneda(id);
         idMoneda = id;
         return *nume;
     };

@@ -1,6 +1,5 @@
 #include "catalogue/modMonezi.h"
 #include "core/bazadate.h"
-#include "core/sesiune.h"
 #include "core/numere.h"
 
 namespace modMonezi {
@@ -64,7 +63,6 @@ void stergeMoneda(int idMoneda) {
     bd::Tranzactie t;
     bd::executa(QStringLiteral("delete from monezi where idmoneda=?"), {idMoneda});
     t.commit();
-    sesiune().uitaCodMoneda(idMoneda);
 }
 
 }  // namespace modMonezi

@@ -1,5 +1,4 @@
 #pragma once
-#include <QHash>
 #include <QObject>
 #include <QString>
 #include <optional>
@@ -47,17 +46,6 @@ public:
     int idMonedaEmitere() const { return idMonedaEmitere_; }
     void seteazaMonedaCurenta(int id, double curs);
     void seteazaMonedaEmitere(int id);
-    // The codes of the currencies read this session from the database `baza` (a code never changes); ""
-    // when not read yet.
-    QString codMoneda(const QString& baza, int id) const {
-        return baza == bazaCoduri_ ? coduriMonede_.value(id) : QString();
-    }
-    void retineCodMoneda(const QString& baza, int id, const QString& cod) {
-        if (baza != bazaCoduri_) coduriMonede_.clear();
-        bazaCoduri_ = baza;
-        coduriMonede_.insert(id, cod);
-    }
-    void uitaCodMoneda(int id) { coduriMonede_.remove(id); }
     // The working currency put aside while a loaded document shows its own; 0 when none is.
     int monedaSalvata() const { return monedaSalvata_; }
     void seteazaMonedaSalvata(int id) { monedaSalvata_ = id; }
@@ -87,8 +75,6 @@ private:
     ModLucru mod_ = ModLucru::Local;
     QString imprimanta_;
     int idMonedaCurenta_ = 0;
-    QString bazaCoduri_;
-    QHash<int, QString> coduriMonede_;
     double cursCurent_ = 1;
     int idMonedaEmitere_ = 1;
     int monedaSalvata_ = 0;
