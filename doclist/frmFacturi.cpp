@@ -13,7 +13,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -346,20 +345,14 @@ void frmFacturi::incarcaTipDocumente() {
 void frmFacturi::incarcaMentiuni() {
     if (mentiuniIncarcate_) return;
     mentiuniIncarcate_ = true;
-    // every delivery note of the firm is read: on a worker, the window answering meanwhile
-    auto mentiuni = std::make_shared<QStringList>();
-    bool primite = false;
+    QStringList mentiuni;
     {
         Clepsidra c;
-        modErrorHandling::incearca(QStringLiteral("incarcaTipDocumente"), [&] {
-            primite = bd::executaInFundal(this, [mentiuni, firma = sesiune().idFirma()](QSqlDatabase db) {
-                *mentiuni = getMentiuniAvize(firma, db);
-            });
-        });
+        modErrorHandling::incearca(QStringLiteral("incarcaTipDocumente"),
+                                   [&] { mentiuni = getMentiuniAvize(sesiune().idFirma()); });
     }
-    if (!primite) return;  // the window went meanwhile, or the read failed (shown)
     const QSignalBlocker b(cmbTipDocumente);
-    for (const QString& m : *mentiuni) cmbTipDocumente->addItem(prefixMentiune + m);
+    for (const QString& m : mentiuni) cmbTipDocumente->addItem(prefixMentiune + m);
 }
 
 TipDocumente frmFacturi::tipAles(QString* mentiune) const {
@@ -663,12 +656,8 @@ void frmFacturi::cmdRefresh_Click() { incarcaFacturi(); }
 bool frmFacturi::eventFilter(QObject* o, QEvent* e) {
     // whatever reaches the box's items: its list opened by mouse, by key, or the wheel over it
     if (o == cmbTipDocumente && (e->type() == QEvent::FocusIn || e->type() == QEvent::MouseButtonPress ||
-                                 e->type() == QEvent::KeyPress || e->type() == QEvent::Wheel)) {
-        // the read hands the thread to its events meanwhile: the window may be gone after it
-        const QPointer<frmFacturi> paza(this);
+                                 e->type() == QEvent::KeyPress || e->type() == QEvent::Wheel))
         incarcaMentiuni();
-        if (!paza) return true;
-    }
     if (e->type() == QEvent::FocusOut) {
         if (o == txtNumar)
             txtNumar_LostFocus();

@@ -95,8 +95,7 @@ public:
     void chkProdus_Click();
     void cmbTipDocumente_Click();
     // The delivery notes' mentions join the types on the box's first use: reading them means reading every
-    // delivery note of the firm, too slow for the window's opening, so a worker reads them while the window
-    // keeps answering (the window may be gone when it returns).
+    // delivery note of the firm, too slow for the window's opening.
     void incarcaMentiuni();
     void sorteazaDupa(int coloana);  // the list's header click
     // The commands of this window.
