@@ -48,22 +48,45 @@ struct LucruFundal::Stare {
     QPointer<QObject> receptor;  // read only on the receiver's thread
     bool livrat = false;         // the end was delivered (receiver's thread)
     QMutex m;                    // guards the attachment's handle against its close
+    QWaitCondition eliberat;     // the worker let go of the attachment
     isc_db_handle handle = 0;
+    bool repetaAnularea = false;
 
-    // Stops the statement the worker runs: its fetch fails at once and the worker ends.
-    void anuleaza() {
+    // Stops the statement the worker runs: its fetch fails at once and the worker ends. The engine forgets a
+    // cancel that finds no statement running, so one dropped before its statement started would run to its
+    // end: the cancel is repeated, off the caller's thread, until the worker lets go of the attachment.
+    void anuleaza(const std::shared_ptr<Stare>& eu) {
         renuntat = true;
         QMutexLocker l(&m);
-        if (!handle) return;
-        ISC_STATUS_ARRAY st;
-        fb_cancel_operation(st, &handle, fb_cancel_raise);
+        if (!handle || repetaAnularea) return;
+        repetaAnularea = true;
+        {
+            QMutexLocker ll(&lucratori().m);
+            ++lucratori().n;
+        }
+        QThread* t = QThread::create([eu] {
+            {
+                QMutexLocker l(&eu->m);
+                while (eu->handle) {
+                    ISC_STATUS_ARRAY st;
+                    fb_cancel_operation(st, &eu->handle, fb_cancel_raise);
+                    eu->eliberat.wait(&eu->m, QDeadlineTimer(intervalAnulare));
+                }
+            }
+            QMutexLocker ll(&lucratori().m);
+            --lucratori().n;
+            lucratori().gata.wakeAll();
+        });
+        QObject::connect(t, &QThread::finished, t, &QObject::deleteLater);
+        t->start();
     }
+    static constexpr int intervalAnulare = 20;  // ms between cancels while the statement has not started
 };
 
 LucruFundal::~LucruFundal() { renunta(); }
 
 void LucruFundal::renunta() {
-    if (s_) s_->anuleaza();
+    if (s_) s_->anuleaza(s_);
     s_.reset();
 }
 
@@ -130,6 +153,7 @@ void LucruFundal::porneste(QObject* receptor, Lucru lucru, Gata gata) {
             {
                 QMutexLocker l(&s->m);
                 s->handle = 0;
+                s->eliberat.wakeAll();
             }
             db.close();
         }

@@ -32,7 +32,8 @@ public:
     void renunta();
     bool activ() const;  // started and its end not yet delivered
 
-    // Worker threads still running, dropped ones included (a dropped statement ends at its next fetch).
+    // Worker threads still running, dropped ones and their cancels included (a dropped statement ends at its
+    // next fetch).
     static int inCurs();
     // Waits up to ms for every worker to end; false when some still run.
     static bool asteaptaToate(int ms);

@@ -19,6 +19,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <limits>
 #include "catalogue/modCursBNR.h"
 #include "catalogue/modStoc.h"
@@ -493,11 +494,18 @@ void frmFacturi::paginaFundal(const QList<RandDocument>& r) {
         model_->goleste();
         model_->adauga(r);
         dupaPrimaPagina();
-        if (idDeSelectat_ > 0 && model_->randDocument(idDeSelectat_) >= 0) selecteazaFacturaInGrid(idDeSelectat_);
+        selecteazaDacaASosit(r);
         return;
     }
     model_->adauga(r);
-    if (idDeSelectat_ > 0 && model_->randDocument(idDeSelectat_) >= 0) selecteazaFacturaInGrid(idDeSelectat_);
+    selecteazaDacaASosit(r);
+}
+
+void frmFacturi::selecteazaDacaASosit(const QList<RandDocument>& pagina) {
+    // only the page's rows: the earlier ones were searched when they came
+    if (idDeSelectat_ > 0 &&
+        std::any_of(pagina.cbegin(), pagina.cend(), [id = idDeSelectat_](const RandDocument& d) { return d.id == id; }))
+        selecteazaFacturaInGrid(idDeSelectat_);
 }
 
 void frmFacturi::urmatoareaPagina() {
@@ -514,7 +522,7 @@ void frmFacturi::urmatoareaPagina() {
     model_->adauga(r);
     const bool sfarsit = !ok || cititor_->terminat();
     if (sfarsit) oprireIncarcare();
-    if (idDeSelectat_ > 0 && model_->randDocument(idDeSelectat_) >= 0) selecteazaFacturaInGrid(idDeSelectat_);
+    selecteazaDacaASosit(r);
     if (sfarsit) emit incarcat();
 }
 

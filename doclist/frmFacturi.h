@@ -130,6 +130,8 @@ private:
     void oprireIncarcare();
     void pornesteFundal(const modListaDocumente::Filtru& f);
     void paginaFundal(const QList<modListaDocumente::RandDocument>& r);
+    // the row the list waits for, when this page brought it
+    void selecteazaDacaASosit(const QList<modListaDocumente::RandDocument>& pagina);
     void dupaPrimaPagina();
     void randSchimbat();
     void seteazaTitluri();

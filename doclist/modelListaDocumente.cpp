@@ -1,6 +1,8 @@
 #include "doclist/modelListaDocumente.h"
 #include <QColor>
 #include <QFont>
+#include <QThreadPool>
+#include <memory>
 
 using namespace modListaDocumente;
 
@@ -85,9 +87,19 @@ QVariant ModelListaDocumente::headerData(int s, Qt::Orientation o, int rol) cons
     return {};
 }
 
+void RanduriDocumente::goleste() {
+    if (r_.size() < 5000) {
+        r_.clear();
+        return;
+    }
+    auto vechi = std::make_shared<std::deque<Rand>>(std::move(r_));
+    r_ = {};
+    QThreadPool::globalInstance()->start([v = std::move(vechi)]() mutable { v.reset(); });
+}
+
 void ModelListaDocumente::goleste() {
     beginResetModel();
-    randuri_.clear();
+    randuri_.goleste();
     endResetModel();
 }
 
@@ -96,17 +108,17 @@ void ModelListaDocumente::adauga(const QList<RandDocument>& randuri) {
     if (randuri_.isEmpty()) {
         // the empty row becomes the first row of the list
         beginResetModel();
-        randuri_ = randuri;
+        randuri_.adauga(randuri);
         endResetModel();
         return;
     }
     beginInsertRows({}, int(randuri_.size()), int(randuri_.size() + randuri.size() - 1));
-    randuri_ += randuri;
+    randuri_.adauga(randuri);
     endInsertRows();
 }
 
 int ModelListaDocumente::randDocument(int idFactura) const {
-    for (int i = 0; i < randuri_.size(); ++i)
+    for (int i = 0; i < int(randuri_.size()); ++i)
         if (randuri_[i].id == idFactura) return i;
     return -1;
 }

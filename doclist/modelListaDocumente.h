@@ -2,7 +2,25 @@
 #include <QAbstractTableModel>
 #include <QColor>
 #include <QList>
+#include <deque>
 #include "doclist/modListaDocumente.h"
+
+// The rows of a list that may reach a million: a growing list never moves the rows it holds, and one
+// read in full is let go of on a worker (freeing its texts is what costs).
+class RanduriDocumente {
+public:
+    using Rand = modListaDocumente::RandDocument;
+    qsizetype size() const { return qsizetype(r_.size()); }
+    bool isEmpty() const { return r_.empty(); }
+    const Rand& operator[](qsizetype i) const { return r_[size_t(i)]; }
+    auto begin() const { return r_.cbegin(); }
+    auto end() const { return r_.cend(); }
+    void adauga(const QList<Rand>& r) { r_.insert(r_.end(), r.cbegin(), r.cend()); }
+    void goleste();
+
+private:
+    std::deque<Rand> r_;
+};
 
 // The rows of the document list as the list grid shows them: its headers and alignments, the marks of
 // cancelled, blank, proforma, converted and delivery-note rows, and the grey stripe of every second row.
@@ -19,7 +37,7 @@ public:
 
     void goleste();
     void adauga(const QList<modListaDocumente::RandDocument>& randuri);
-    const QList<modListaDocumente::RandDocument>& randuri() const { return randuri_; }
+    const RanduriDocumente& randuri() const { return randuri_; }
     bool esteGol() const { return randuri_.isEmpty(); }
     // The row of a document, -1 when it is not (yet) in the list.
     int randDocument(int idFactura) const;
@@ -33,5 +51,5 @@ public:
     static Marcaj marcaj(const modListaDocumente::RandDocument& r);
 
 private:
-    QList<modListaDocumente::RandDocument> randuri_;
+    RanduriDocumente randuri_;
 };

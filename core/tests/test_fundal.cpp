@@ -2,6 +2,7 @@
 #include <QCoreApplication>
 #include <QObject>
 #include <QTimer>
+#include <QSemaphore>
 #include <QSqlDatabase>
 #include <QtCore/qtestsupport_core.h>
 #include <atomic>
@@ -105,6 +106,44 @@ TEST_F(FundalTest, CerereaLasataIsiOpresteInstructiunea) {
     QCoreApplication::processEvents();
     EXPECT_FALSE(*terminata);
     EXPECT_FALSE(livrat);
+}
+
+// A request dropped after its worker attached but before its statement started: the cancel still stops the
+// statement once it runs, instead of letting it run to its end in the background.
+TEST_F(FundalTest, CerereaLasataInainteDeInstructiuneOOpresteCandPorneste) {
+    QObject receptor;
+    auto inceputa = std::make_shared<QSemaphore>();
+    auto drumLiber = std::make_shared<QSemaphore>();
+    auto rezultat = std::make_shared<std::atomic<int>>(0);  // 1 ran to its end, 2 stopped
+    {
+        bd::LucruFundal l;
+        l.porneste(
+            &receptor,
+            [inceputa, drumLiber, rezultat](bd::LucruFundal::Context& c) {
+                inceputa->release();
+                drumLiber->acquire();
+                try {
+                    bd::Interogare q(c.db, lunga);
+                    *rezultat = q.next() ? 1 : 2;
+                } catch (const std::exception&) {
+                    *rezultat = 2;
+                }
+            },
+            [](std::exception_ptr) {});
+        ASSERT_TRUE(inceputa->tryAcquire(1, 60000));
+    }
+    drumLiber->release();
+    // the statement shows running on the worker's attachment, then goes
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return rezultat->load() != 0 ||
+                   bd::scalar("select count(*) from mon$statements where mon$state=1 and "
+                              "mon$attachment_id<>current_connection and mon$sql_text containing '4000000000'")
+                           .toInt() > 0;
+        },
+        60000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return bd::LucruFundal::inCurs() == 0; }, 60000)) << "the statement ran on";
+    EXPECT_EQ(rezultat->load(), 2);
 }
 
 // The receiver gone during a long wait: the wait ends at once, with nothing to hand over.
