@@ -18,6 +18,7 @@
 #include <thread>
 #include "core/bazadate.h"
 #include "core/ceas.h"
+#include "core/copiebd.h"
 #include "core/folderprogram.h"
 #include "core/tabelsetari.h"
 #include "options/frmOptiuni.h"
@@ -442,6 +443,35 @@ TEST_F(Salvari, AnulareaNuLasaNimicInUrma) {
     f.salvare().porneste();
     EXPECT_EQ(asteaptaSfarsitul(f), modGeneral::SalvareInFundal::Reusita);
     verificaArhiva(a);
+}
+
+// A copy stopped once its restored file is on the disk, and another started at once: nothing of the
+// stopped one is left, and the next one, whose file may take the freed one's place, goes through.
+TEST_F(Salvari, CopiaOpritaLaVerificareNuIncurcaUrmatoarea) {
+    const copiebd::Sursa sursa = copiebd::sursaConexiunii();
+    {
+        QTemporaryDir d(cale("salvari/oprita-XXXXXX"));
+        ASSERT_TRUE(d.isValid());
+        const QString t = d.filePath("date.fdb");
+        bool laVedere = false;
+        EXPECT_THROW(copiebd::copiaza(t, sursa,
+                                      [&](copiebd::Etapa e, qint64) {
+                                          if (e == copiebd::Etapa::Restaurare && QFileInfo::exists(t)) laVedere = true;
+                                          return !laVedere;
+                                      }),
+                     copiebd::Oprita);
+        EXPECT_TRUE(laVedere) << "stopped while the restored file was there";
+        EXPECT_FALSE(QFileInfo::exists(t));
+        EXPECT_EQ(QDir(d.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{});
+    }
+    QTemporaryDir d(cale("salvari/urmatoarea-XXXXXX"));
+    ASSERT_TRUE(d.isValid());
+    try {
+        copiebd::copiaza(d.filePath("date.fdb"), sursa);
+    } catch (const Eroare& e) {
+        FAIL() << e.what();
+    }
+    EXPECT_TRUE(QFileInfo::exists(d.filePath("date.fdb")));
 }
 
 // A copy that fails is shown as the failure it is, never as a success, whether at its preparation or
