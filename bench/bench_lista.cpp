@@ -104,7 +104,7 @@ int main(int argc, char** argv) {
         const qint64 inceput = ceas.elapsed();
         fa();
         paznic.blocaj = std::max(paznic.blocaj, double(ceas.elapsed() - inceput));
-        while (lista && lista->seIncarca()) app.processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        while (lista && (lista->seIncarca() || lista->seIncarcaMentiuni())) app.processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         app.processEvents();
         const double total = double(ceas.elapsed() - inceput);
         paznic.opreste();

@@ -21,6 +21,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <limits>
+#include <memory>
+#include <utility>
 #include "catalogue/modCursBNR.h"
 #include "catalogue/modStoc.h"
 #include "core/ceas.h"
@@ -345,15 +347,24 @@ void frmFacturi::incarcaTipDocumente() {
 void frmFacturi::incarcaMentiuni() {
     if (mentiuniIncarcate_) return;
     mentiuniIncarcate_ = true;
-    QStringList mentiuni;
-    {
-        Clepsidra c;
-        modErrorHandling::incearca(QStringLiteral("incarcaTipDocumente"),
-                                   [&] { mentiuni = getMentiuniAvize(sesiune().idFirma()); });
-    }
-    const QSignalBlocker b(cmbTipDocumente);
-    for (const QString& m : mentiuni) cmbTipDocumente->addItem(prefixMentiune + m);
+    auto mentiuni = std::make_shared<QStringList>();
+    fundalMentiuni_.porneste(
+        this,
+        [mentiuni, idFirma = sesiune().idFirma()](bd::LucruFundal::Context& c) {
+            *mentiuni = getMentiuniAvize(idFirma, c.db);
+        },
+        [this, mentiuni](std::exception_ptr e) {
+            // as a failed read on this thread: logged and shown, the box with its types only
+            if (e) {
+                modErrorHandling::incearca(QStringLiteral("incarcaTipDocumente"), [&] { std::rethrow_exception(e); });
+                return;
+            }
+            const QSignalBlocker b(cmbTipDocumente);
+            for (const QString& m : std::as_const(*mentiuni)) cmbTipDocumente->addItem(prefixMentiune + m);
+        });
 }
+
+bool frmFacturi::seIncarcaMentiuni() const { return fundalMentiuni_.activ(); }
 
 TipDocumente frmFacturi::tipAles(QString* mentiune) const {
     const int i = cmbTipDocumente->currentIndex();

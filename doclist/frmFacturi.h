@@ -95,8 +95,10 @@ public:
     void chkProdus_Click();
     void cmbTipDocumente_Click();
     // The delivery notes' mentions join the types on the box's first use: reading them means reading every
-    // delivery note of the firm, too slow for the window's opening.
+    // delivery note of the firm, too slow for the window's opening and for the UI thread, so they are read on a
+    // worker and added to the box when they come.
     void incarcaMentiuni();
+    bool seIncarcaMentiuni() const;  // asked for, not come yet
     void sorteazaDupa(int coloana);  // the list's header click
     // The commands of this window.
     void cmdTiparire_Click();
@@ -156,6 +158,7 @@ private:
     std::unique_ptr<modListaDocumente::Cititor> cititor_;
     QTimer pagini_;
     bd::LucruFundal fundal_;
+    bd::LucruFundal fundalMentiuni_;
     bool asteaptaPrimaPagina_ = false;  // the worker's answer has not shown yet
     int idDeSelectat_ = 0;
     bool faraContinut_ = false;

@@ -327,9 +327,9 @@ std::optional<QDate> getDataFactura(int idFactura) {
     return q.valoare(0).toDate();
 }
 
-QStringList getMentiuniAvize(int idFurnizor) {
+QStringList getMentiuniAvize(int idFurnizor, QSqlDatabase db) {
     QStringList r;
-    bd::Interogare q(QStringLiteral("select distinct observatii from facturi where observatii is not null and "
+    bd::Interogare q(db, QStringLiteral("select distinct observatii from facturi where observatii is not null and "
                                     "observatii<>'' and tip=5 and idfurnizor=? order by 1 asc"),
                      {idFurnizor});
     while (q.next()) r << q.valoare(0).toString();

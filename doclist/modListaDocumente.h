@@ -131,7 +131,7 @@ bd::Interogare continutFactura(int idFactura);
 std::optional<QDate> getDataFactura(int idFactura);
 
 // The fillers of the filter boxes.
-QStringList getMentiuniAvize(int idFurnizor);   // distinct, non-empty, in order
+QStringList getMentiuniAvize(int idFurnizor, QSqlDatabase db = bd::conexiune());  // distinct, non-empty, in order
 QStringList getMonediFurnizor(int idFurnizor);  // codes of the currencies the firm's documents use
 // The firm's series of a kind (getTipSerie: -1 every kind, 0 none), in order.
 QStringList getSerii(int idFurnizor, int tipSerie);

@@ -43,6 +43,9 @@ protected:
     static void asteapta(const frmFacturi& f) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return !f.seIncarca(); }, 60000));
     }
+    static void asteaptaMentiunile(const frmFacturi& f) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !f.seIncarcaMentiuni(); }, 60000));
+    }
     // The ids of the list's rows, by fixture name.
     static QStringList nume(const frmFacturi& f, const QMap<QString, int>& d) {
         QStringList r;

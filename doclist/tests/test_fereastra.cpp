@@ -47,8 +47,13 @@ TEST_F(FereastraTest, ValorileLaDeschidere) {
     EXPECT_EQ(intrari(f.cmbTipDocumente), tipuri);
     QFocusEvent intrare(QEvent::FocusIn);
     QCoreApplication::sendEvent(f.cmbTipDocumente, &intrare);
+    // read on a worker: the UI thread goes on, the mentions join the box when they come
+    EXPECT_TRUE(f.seIncarcaMentiuni());
+    EXPECT_EQ(intrari(f.cmbTipDocumente), tipuri);
+    asteaptaMentiunile(f);
     EXPECT_EQ(intrari(f.cmbTipDocumente), tipuri + QStringList({"Avize D'ale casei", "Avize Fara factura"}));
     QCoreApplication::sendEvent(f.cmbTipDocumente, &intrare);
+    EXPECT_FALSE(f.seIncarcaMentiuni()) << "read once";
     EXPECT_EQ(f.cmbTipDocumente->count(), 10) << "read once";
     EXPECT_EQ(f.cmbTipDocumente->currentText(), "Toate");
     EXPECT_EQ(intrari(f.cmbSerie), QStringList({"Toate", "AB", "ABA", "ABP", "ZZ"}));
@@ -82,6 +87,7 @@ TEST_F(FereastraTest, ValorileLaDeschidere) {
 TEST_F(FereastraTest, SchimbareaTipuluiSeriileDataSiTitlurile) {
     frmFacturi f;
     f.incarcaMentiuni();
+    asteaptaMentiunile(f);
     f.cmbTipDocumente->setCurrentIndex(2);  // proformas
     EXPECT_EQ(intrari(f.cmbSerie), QStringList({"Toate", "ABP"}));
     EXPECT_EQ(nume(f, d), QStringList({"p1"}));
@@ -383,6 +389,20 @@ TEST_F(FereastraTest, InchidereaCuCitireaInCurs) {
         f->chkDoar100->click();
         f->sorteazaDupa(ColBeneficiar);
         EXPECT_TRUE(f->seIncarca());
+    }
+    ASSERT_TRUE(QTest::qWaitFor([] { return bd::LucruFundal::inCurs() == 0; }, 60000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QSqlDatabase::connectionNames(), conexiuni);
+    EXPECT_TRUE(raspunsuri->afisate.isEmpty());
+}
+
+// The same for the types box's mentions asked for and not come yet.
+TEST_F(FereastraTest, InchidereaCuMentiunileInCurs) {
+    const QStringList conexiuni = QSqlDatabase::connectionNames();
+    {
+        frmFacturi f;
+        f.incarcaMentiuni();
+        EXPECT_TRUE(f.seIncarcaMentiuni());
     }
     ASSERT_TRUE(QTest::qWaitFor([] { return bd::LucruFundal::inCurs() == 0; }, 60000));
     QCoreApplication::processEvents();
