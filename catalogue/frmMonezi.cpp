@@ -115,8 +115,8 @@ frmMonezi::frmMonezi(QWidget* parent) : FereastraLista(QSize(520, 430), parent) 
     incarcaMoneziTabel();
     copiazaRandSelectat();
     incarcaComboMonezi();
-    lblInfoConexiune->setText(globale::conectatInternet ? QString()
-                                                        : QStringLiteral("Nu exista conexiune valida la internet!"));
+    lblInfoConexiune->setText(sesiune().conectatInternet() ? QString()
+                                                           : QStringLiteral("Nu exista conexiune valida la internet!"));
     modMouseWheel::ataseazaRotita(grdMonezi);
     modGeneral::aplicaObiceiuriTastatura(this);
 }

@@ -454,9 +454,6 @@ QStringList scripturiSchema(bool cuTabeleGestiune) {
 namespace modBazaDate {
 
 bool conexiuneDeschisa = false;
-QString sirConexiune;
-long ultimaEroareNumar = 0;
-QString ultimaEroareDescriere;
 
 namespace {
 const QString clientDll = QStringLiteral(";CLIENT=fbclient.dll");
@@ -470,15 +467,16 @@ QString capDbname(const QString& sir) {
     return sir.left(p + 7);
 }
 
-void jurnalizeazaConectare(const QString& context) {
-    modErrorHandling::scrieEroare(QString::number(ultimaEroareNumar), ultimaEroareDescriere,
-                                  QStringLiteral("conecteazaLaPornire"), context);
+// never the connection string: it holds the password
+void jurnalizeazaConectare(const RezultatConectare& r) {
+    modErrorHandling::scrieEroare(QString::number(r.numar), r.descriere, QStringLiteral("conecteazaLaPornire"),
+                                  QString());
 }
 
-void afiseazaEroareConectare() {
-    jurnalizeazaConectare(QString());  // never the connection string: it holds the password
+void afiseazaEroareConectare(const RezultatConectare& r) {
+    jurnalizeazaConectare(r);
     mesaje::arata(QStringLiteral("Eroare conectare la baza de date!") + QStringLiteral("\r\n") +
-                      QString::number(ultimaEroareNumar) + ':' + ultimaEroareDescriere,
+                      QString::number(r.numar) + ':' + r.descriere,
                   mesaje::Butoane::Ok, mesaje::Icon::Critic);
 }
 }  // namespace
@@ -515,7 +513,7 @@ PartiConexiune parseaza(const QString& sir) {
     return p;
 }
 
-bool deschideConexiune(const QString& sir) {
+RezultatConectare deschideConexiune(const QString& sir) {
     QSqlDatabase db = bd::conexiune();
     if (db.isOpen()) db.close();
     const PartiConexiune p = parseaza(sir);
@@ -529,23 +527,19 @@ bool deschideConexiune(const QString& sir) {
         db.setHostName(QString());
         db.setPort(-1);
         if (!QFileInfo::exists(p.cale)) {
-            ultimaEroareNumar = 335544344;  // Firebird's I/O error code
-            ultimaEroareDescriere = QStringLiteral("Fisierul bazei de date nu exista: ") + p.cale;
-            return false;
+            return {false, 335544344 /* Firebird's I/O error code */,
+                    QStringLiteral("Fisierul bazei de date nu exista: ") + p.cale};
         }
     }
     db.setDatabaseName(p.cale);
     if (!db.open()) {
         const QSqlError e = db.lastError();
         bool ok = false;
-        ultimaEroareNumar = e.nativeErrorCode().toLong(&ok);
-        if (!ok) ultimaEroareNumar = -1;
-        ultimaEroareDescriere = e.databaseText().isEmpty() ? e.text() : e.databaseText();
-        ultimaEroareDescriere = ultimaEroareDescriere.trimmed();
-        return false;
+        const long numar = e.nativeErrorCode().toLong(&ok);
+        return {false, ok ? numar : -1, (e.databaseText().isEmpty() ? e.text() : e.databaseText()).trimmed()};
     }
     conexiuneDeschisa = true;
-    return true;
+    return {true, 0, {}};
 }
 
 bool bazaLocalaFolositaDeAltProces(const QString& sir) {
@@ -640,10 +634,10 @@ QString getConexiuneRaport() { return conexiuneRaport(tabelsetari::ConnectionStr
 
 void conecteazaLaPornire() {
     if (conexiuneDeschisa) return;
-    sirConexiune = tabelsetari::ConnectionString.text();
+    QString sirConexiune = tabelsetari::ConnectionString.text();
     if (tabelsetari::ModLucru.text() == QLatin1String("Local")) sirConexiune = getConexiuneDateReale();
-    if (!deschideConexiune(sirConexiune)) {
-        jurnalizeazaConectare(QString());
+    if (const RezultatConectare esec = deschideConexiune(sirConexiune); !esec) {
+        jurnalizeazaConectare(esec);
         if (bazaLocalaFolositaDeAltProces(sirConexiune)) {
             mesaje::arata(mesajProgramPornit, mesaje::Butoane::Ok, mesaje::Icon::Atentie);
             iesire::terminaProgram(1);
@@ -657,8 +651,8 @@ void conecteazaLaPornire() {
         const auto r = mesaje::arata(intrebare, mesaje::Butoane::YesNoCancel, mesaje::Icon::Critic);
         if (r == mesaje::Yes) {
             sirConexiune = getConexiuneDateReale();
-            if (!deschideConexiune(sirConexiune)) {
-                afiseazaEroareConectare();
+            if (const RezultatConectare iar = deschideConexiune(sirConexiune); !iar) {
+                afiseazaEroareConectare(iar);
                 iesire::terminaProgram(1);
             }
             tabelsetari::ConnectionString.scrieText(sirConexiune);
@@ -688,8 +682,8 @@ void conecteazaLaPornire() {
             while (linii.size() < 3) linii.append(QString());
             salveazaSetariConexiune(true, linii[0], linii[1], linii[2]);
             sirConexiune = tabelsetari::ConnectionString.text();
-            if (!deschideConexiune(sirConexiune)) {
-                afiseazaEroareConectare();
+            if (const RezultatConectare iar = deschideConexiune(sirConexiune); !iar) {
+                afiseazaEroareConectare(iar);
                 iesire::terminaProgram(1);
             }
         } else {

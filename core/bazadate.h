@@ -127,12 +127,17 @@ PartiConexiune parseaza(const QString& sir);
 QString valoareCheie(const QString& sir, const QString& cheie);  // "" when the key is absent
 
 extern bool conexiuneDeschisa;
-extern QString sirConexiune;
-extern long ultimaEroareNumar;
-extern QString ultimaEroareDescriere;
+
+// The outcome of opening the connection: true, or the engine's error number and its description.
+struct RezultatConectare {
+    bool reusita = false;
+    long numar = 0;
+    QString descriere;
+    explicit operator bool() const { return reusita; }
+};
 
 void conecteazaLaPornire();
-bool deschideConexiune(const QString& sir);
+RezultatConectare deschideConexiune(const QString& sir);
 // A local database that the embedded engine of another process holds open (a second start of the
 // program over the same folder): the engine's own refusal of an attach. False for a server's database.
 bool bazaLocalaFolositaDeAltProces(const QString& sir);

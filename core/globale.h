@@ -1,17 +1,13 @@
 #pragma once
 #include <QDate>
 #include <QString>
+#include "core/versiune.h"
 
-// Process-wide state set up at start-up and read by every subsystem.
+// The program's version constants and the user record, shared by every subsystem.
 namespace globale {
-extern QString versiuneProgram;           // "major.minor"
-extern QString versiuneMinimaBdGestiune;  // lowest stock-program schema marker accepted
-extern bool conectatInternet;             // online test at start-up, never refreshed
-extern QString mesajIncarcare;            // current start-up status line
-extern bool versiuneFinala;
-
-extern QDate dataInitialaPlanificare;
-extern QDate dataFinalaPlanificare;
+inline const QString versiuneProgram = QStringLiteral(TARVELO_VERSIUNE);  // "major.minor"
+inline const QString versiuneMinimaBdGestiune = QStringLiteral("1.3");    // lowest stock-program schema marker accepted
+inline constexpr bool versiuneFinala = true;  // false shows the test button on the main window
 
 struct DateUtilizator {
     int id = 0;

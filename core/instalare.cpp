@@ -21,8 +21,7 @@ void pregatesteFirebird() {
 void creeazaBazaLocala(const QString& cale, bool cuTabeleGestiune) {
     bd::creeazaBazaDate(cale, QStringLiteral("SYSDBA"), {});
     const QString sir = QStringLiteral("UID=SYSDBA;DBNAME=") + cale;
-    if (!modBazaDate::deschideConexiune(sir))
-        throw Eroare(modBazaDate::ultimaEroareNumar, modBazaDate::ultimaEroareDescriere);
+    if (const auto r = modBazaDate::deschideConexiune(sir); !r) throw Eroare(r.numar, r.descriere);
     try {
         for (const QString& s : bd::scripturiSchema(cuTabeleGestiune)) bd::ruleazaScript(s);
         // the schema version is the program's own, kept only in the build

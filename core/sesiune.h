@@ -55,6 +55,10 @@ public:
     double pasRotunjire() const;
     void seteazaPrecizie(int zecimale);
 
+    // Whether the online test at start-up found a connection; never refreshed.
+    bool conectatInternet() const { return conectatInternet_; }
+    void seteazaConectatInternet(bool da) { conectatInternet_ = da; }
+
     ModLucru modLucru() const { return mod_; }
     bool esteRetea() const { return mod_ == ModLucru::Retea; }
     void seteazaModLucru(ModLucru m);
@@ -79,6 +83,7 @@ private:
     int idMonedaEmitere_ = 1;
     int monedaSalvata_ = 0;
     int precizie_ = 2;
+    bool conectatInternet_ = false;
 };
 
 // The installed session. Until the shell (or a test) installs one, a process-wide default serves.

@@ -57,8 +57,6 @@ void frmEditor::facturaNoua(int precedent) { facturaNoua(ComboTip::tipLaRand(pre
 void frmEditor::facturaNoua(std::optional<compus::Tip> tip) {
     m_doc.seteazaDiscountProdus(0, 0);
     inregistrareConfirmata = false;
-    globale::dataInitialaPlanificare = ceas::azi();
-    globale::dataFinalaPlanificare = QDate(2099, 1, 1);
     m_planificare = {};
     m_planificare.dataInitiala = ceas::azi();
     m_modificareInCurs = false;

@@ -2,10 +2,10 @@
 #include <QStringDecoder>
 #include <QUrlQuery>
 #include "core/clepsidra.h"
-#include "core/globale.h"
 #include "core/http.h"
 #include "core/mesaje.h"
 #include "core/numere.h"
+#include "core/sesiune.h"
 #include "core/sistem.h"
 #include "core/tabelsetari.h"
 
@@ -130,7 +130,7 @@ DateClient preiaDateFirma(QString& cod, int c) {
     cod = cifreCod(cod);
     DateClient gol;
     // No code, no connection found at start-up, or a lookup still waiting: nothing is sent or said.
-    if (cod.isEmpty() || !globale::conectatInternet || inCurs()) return gol;
+    if (cod.isEmpty() || !sesiune().conectatInternet() || inCurs()) return gol;
     const QUrl url = adresaCerere(tabelsetari::AdresaFirmaOnline.text(), cod, c);
     if (url.isEmpty()) {
         mesaje::arata(

@@ -294,8 +294,7 @@ void frmMain::pas(const std::function<void()>& f) {
 }
 
 void frmMain::mesajIncarcare(const QString& text) {
-    globale::mesajIncarcare = text;
-    if (m_splash) m_splash->refreshStatusIncarcare();
+    if (m_splash) m_splash->refreshStatusIncarcare(text);
     QCoreApplication::processEvents();
 }
 
@@ -455,7 +454,7 @@ void frmMain::deschideHelp() {
 
 void frmMain::deschidePaginaSuport() {
     if (socluri::parteneri().cautareOnlineInCurs()) return;  // the shared web client is still busy
-    if (globale::conectatInternet)
+    if (sesiune().conectatInternet())
         QDesktopServices::openUrl(QUrl(tabelsetari::paginaSuport()));
     else
         mesaje::arata(QStringLiteral("Eroare conexiune la internet!"), mesaje::Butoane::Ok, mesaje::Icon::Critic);

@@ -9,13 +9,12 @@
 #include <QVBoxLayout>
 #include <memory>
 #include "core/bazadate.h"
-#include "core/globale.h"
 #include "core/iesire.h"
 #include "core/jurnal.h"
 #include "core/mesaje.h"
+#include "core/sesiune.h"
 #include "core/sistem.h"
 #include "core/tabelsetari.h"
-#include "core/versiune.h"
 #include "shell/frmLogin.h"
 #include "shell/frmMain.h"
 #include "shell/frmSplash.h"
@@ -122,17 +121,14 @@ bool asteaptaIncarcarea(frmMain* w) {
 }
 
 frmMain* Main(bool terminaLaSemnal) {
-    globale::versiuneProgram = QStringLiteral(TARVELO_VERSIUNE);
-    globale::conectatInternet = esteConectatInternet();
+    sesiune().seteazaConectatInternet(esteConectatInternet());
     modBazaDate::conexiuneDeschisa = false;
     auto* splash = new frmSplash;
     splash->cmdIesire->hide();
     splash->show();
     modGeneral::traseazaOperatii = false;
-    globale::versiuneFinala = true;
     splash->seteazaInterfata();
-    globale::mesajIncarcare = QStringLiteral("Initializare interfata...");
-    splash->refreshStatusIncarcare();
+    splash->refreshStatusIncarcare(QStringLiteral("Initializare interfata..."));
     QCoreApplication::processEvents();
 
     // From here on a failure no step handles ends the program with its description.

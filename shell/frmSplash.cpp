@@ -77,12 +77,11 @@ void frmSplash::seteazaInterfata() {
                          QStringLiteral("\nProgram de facturare"));
 }
 
-void frmSplash::refreshStatusIncarcare() {
+void frmSplash::refreshStatusIncarcare(const QString& mesaj) {
     if (txtStatusIncarcare->toPlainText().isEmpty())
-        txtStatusIncarcare->setPlainText(globale::mesajIncarcare);
+        txtStatusIncarcare->setPlainText(mesaj);
     else
-        txtStatusIncarcare->setPlainText(txtStatusIncarcare->toPlainText() + QStringLiteral("OK!\n") +
-                                         globale::mesajIncarcare);
+        txtStatusIncarcare->setPlainText(txtStatusIncarcare->toPlainText() + QStringLiteral("OK!\n") + mesaj);
 }
 
 void frmSplash::arataCaDespre() {

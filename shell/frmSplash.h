@@ -10,7 +10,7 @@ class frmSplash : public QWidget {
     Q_OBJECT
 public:
     explicit frmSplash(QWidget* parent = nullptr);
-    void refreshStatusIncarcare();  // "OK!" after the last line, then globale::mesajIncarcare
+    void refreshStatusIncarcare(const QString& mesaj);  // "OK!" after the last line, then mesaj
     void seteazaInterfata();
     void arataCaDespre();  // about box: "X" shown, status box hidden, content shown
 

@@ -173,8 +173,6 @@ void initializeazaAplicatia(const std::function<void()>& monedaImplicita) {
         if (sesiune().precizie() != n) tabelsetari::NrZecimale.scrieNumar(sesiune().precizie());
         if (!tabelsetari::TiparireLogo.exista()) tabelsetari::TiparireLogo.scrieDaNu(true);
         verificaCompatibilitateStoc();
-        globale::dataInitialaPlanificare = ceas::azi();
-        globale::dataFinalaPlanificare = QDate(2099, 1, 1);
         sesiune().seteazaMonedaEmitere(1);
         if (monedaImplicita) monedaImplicita();
         if (pasi().stergeBlocariExpirate) pasi().stergeBlocariExpirate(30);

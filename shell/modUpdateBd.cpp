@@ -16,7 +16,6 @@
 #include "core/setari.h"
 #include "core/sistem.h"
 #include "core/tabelsetari.h"
-#include "core/versiune.h"
 #include "options/modSalvari.h"
 
 namespace modUpdateBd {
@@ -35,10 +34,6 @@ QStringList& sectiune(Operatii& o, int s) {
     if (s == 0) return o.conditii;
     if (s == 1) return o.instructiuni;
     return o.instructiuniSuplimentare;
-}
-
-QString versiuneProgram() {
-    return globale::versiuneProgram.isEmpty() ? QStringLiteral(TARVELO_VERSIUNE) : globale::versiuneProgram;
 }
 
 [[noreturn]] void eroareIncarcare(long numar, const QString& descriere) {
@@ -265,7 +260,7 @@ bool esteActualizareNecesara() {
                                       "RDB$RELATION_NAME = 'SOFTWARE'"));
         if (n.toLongLong() > 0) {
             const QVariant v = bd::scalar(QStringLiteral("select first 1 versiunebd from software"));
-            if (v.isValid() && !v.isNull() && v.toString() == versiuneProgram()) return false;
+            if (v.isValid() && !v.isNull() && v.toString() == globale::versiuneProgram) return false;
         }
     } catch (const std::exception&) {
         // unreadable version: the upgrade runs

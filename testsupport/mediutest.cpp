@@ -135,8 +135,8 @@ void BazaTest::SetUp() {
     ASSERT_TRUE(copiazaBazaNoua(cale("date.fdb"), cuTabeleGestiune()));
     ASSERT_TRUE(setari::scrie("ConnectionString", instalare::conexiuneImplicita));
     ASSERT_TRUE(setari::scrie("ModLucru", "Local"));
-    ASSERT_TRUE(modBazaDate::deschideConexiune(instalare::conexiuneImplicita))
-        << modBazaDate::ultimaEroareDescriere.toStdString();
+    const auto conectare = modBazaDate::deschideConexiune(instalare::conexiuneImplicita);
+    ASSERT_TRUE(conectare) << conectare.descriere.toStdString();
 }
 
 void BazaTest::TearDown() {

@@ -700,7 +700,7 @@ TEST_F(Pornire, ServerRetea) {
                                           s.host + "/" + s.port + ":" + numeServer + ";CLIENT=fbclient.dll");
     setari::scrie("ModLucru", "Retea");
     modBazaDate::conecteazaLaPornire();
-    ASSERT_TRUE(modBazaDate::conexiuneDeschisa) << modBazaDate::ultimaEroareDescriere.toStdString();
+    ASSERT_TRUE(modBazaDate::conexiuneDeschisa) << raspunsuri->ultimulText().toStdString();
     EXPECT_EQ(bd::scalar("select rdb$get_context('SYSTEM','NETWORK_PROTOCOL') from rdb$database").toString().left(3),
               "TCP");
     for (const QString& sc : bd::scripturiSchema()) bd::ruleazaScript(sc);

@@ -34,7 +34,8 @@ protected:
         ASSERT_TRUE(copiazaBazaNoua(caleServer_));
         QFile::setPermissions(caleServer_, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup |
                                                QFile::ReadOther | QFile::WriteOther);
-        ASSERT_TRUE(modBazaDate::deschideConexiune(sirConexiune())) << modBazaDate::ultimaEroareDescriere.toStdString();
+        const auto conectare = modBazaDate::deschideConexiune(sirConexiune());
+        ASSERT_TRUE(conectare) << conectare.descriere.toStdString();
         statiaA_ = deschide(QStringLiteral("statiaA"));
         ASSERT_TRUE(statiaA_.isOpen()) << statiaA_.lastError().text().toStdString();
         ana_ =

@@ -40,8 +40,8 @@ protected:
     void SetUp() override {
         ServerBazaTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        ASSERT_TRUE(modBazaDate::deschideConexiune(srv_.sirConexiune(cale_)))
-            << modBazaDate::ultimaEroareDescriere.toStdString();
+        const auto conectare = modBazaDate::deschideConexiune(srv_.sirConexiune(cale_));
+        ASSERT_TRUE(conectare) << conectare.descriere.toStdString();
         tabelsetari::ModLucru.scrieText("Retea");
         sesiune().seteazaModLucru(Sesiune::ModLucru::Retea);
         firma_ = randuri::firma("Alfa");

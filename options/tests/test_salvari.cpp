@@ -549,8 +549,8 @@ TEST_F(SalvariRetea, CopiaBazeiDePeServerSeRestaureaza) {
     const QString caleServer = QDir(folderServer).filePath("date.fdb");
     ASSERT_TRUE(copiazaBazaNoua(caleServer));
     QFile::setPermissions(caleServer, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther);
-    ASSERT_TRUE(modBazaDate::deschideConexiune(s.sirConexiune(caleServer)))
-        << modBazaDate::ultimaEroareDescriere.toStdString();
+    const auto conectare = modBazaDate::deschideConexiune(s.sirConexiune(caleServer));
+    ASSERT_TRUE(conectare) << conectare.descriere.toStdString();
     bd::executa("insert into traduceri (nume, nrlimba, traducere) values ('zzserver', 1, '')");
     tabelsetari::DestinatieSalvari.scrieText(folder());
     const QString a = modGeneral::salveazaBazaDate("retea");

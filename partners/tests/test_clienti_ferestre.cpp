@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTimer>
 #include "core/blocari.h"
+#include "core/sesiune.h"
 #include "core/setari.h"
 #include "core/sistem.h"
 #include "core/tabelsetari.h"
@@ -448,7 +449,7 @@ TEST_F(Editor, ClientulNouAjungeInFereastraPrincipala) {
 TEST_F(Editor, ButonulNetCompleteazaDoarLaGasire) {
     ServerHttpTest srv;
     ASSERT_TRUE(tabelsetari::AdresaFirmaOnline.scrieText(srv.adresa()));
-    globale::conectatInternet = true;
+    sesiune().seteazaConectatInternet(true);
     struct Caz {
         const char* ce;
         int stare;
@@ -489,7 +490,7 @@ TEST_F(Editor, ButonulNetCompleteazaDoarLaGasire) {
             EXPECT_EQ(f.cmbJudet->currentText(), "Alba") << c.ce;
         }
     }
-    globale::conectatInternet = false;
+    sesiune().seteazaConectatInternet(false);
 }
 
 class ListaClienti : public ClientiTest {

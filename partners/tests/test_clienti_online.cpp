@@ -1,7 +1,7 @@
 #include <QTimer>
 #include <QUrlQuery>
 #include <memory>
-#include "core/globale.h"
+#include "core/sesiune.h"
 #include "core/setari.h"
 #include "core/tabelsetari.h"
 #include "partners/modClienti.h"
@@ -17,11 +17,11 @@ protected:
     void SetUp() override {
         MediuTest::SetUp();
         ASSERT_TRUE(tabelsetari::AdresaFirmaOnline.scrieText(srv.adresa()));
-        globale::conectatInternet = true;
+        sesiune().seteazaConectatInternet(true);
         modFirmaOnline::seteazaTimpLimita(3000);
     }
     void TearDown() override {
-        globale::conectatInternet = false;
+        sesiune().seteazaConectatInternet(false);
         modFirmaOnline::seteazaTimpLimita(0);
         MediuTest::TearDown();
     }
@@ -129,10 +129,10 @@ TEST_F(FirmaOnline, EsecurileRetelei) {
 
 TEST_F(FirmaOnline, FaraConexiuneFaraAdresaSauInCursNuSeTrimiteNimic) {
     srv.seteaza(200, "xxA<br>xxB<br>xxC<br>xxD<br>xxE<br>xxDA<br>");
-    globale::conectatInternet = false;
+    sesiune().seteazaConectatInternet(false);
     EXPECT_TRUE(gol(cauta("123")));
     EXPECT_TRUE(raspunsuri->afisate.isEmpty());
-    globale::conectatInternet = true;
+    sesiune().seteazaConectatInternet(true);
     EXPECT_TRUE(gol(cauta("RO")));
     EXPECT_TRUE(srv.cereri().isEmpty()) << "a code without digits sends nothing";
 

@@ -155,8 +155,8 @@ protected:
     void SetUp() override {
         ServerBazaTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        ASSERT_TRUE(modBazaDate::deschideConexiune(srv_.sirConexiune(cale_)))
-            << modBazaDate::ultimaEroareDescriere.toStdString();
+        const auto conectare = modBazaDate::deschideConexiune(srv_.sirConexiune(cale_));
+        ASSERT_TRUE(conectare) << conectare.descriere.toStdString();
         firma_ = int(bd::insereaza(
             "insert into furnizori(denumire,seriefacturi,seriechitante,platitortva) values('Alfa','AB','ABC',1) "
             "returning id"));
@@ -316,8 +316,8 @@ protected:
     void SetUp() override {
         ServerBazaTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        ASSERT_TRUE(modBazaDate::deschideConexiune(srv_.sirConexiune(cale_)))
-            << modBazaDate::ultimaEroareDescriere.toStdString();
+        const auto conectare = modBazaDate::deschideConexiune(srv_.sirConexiune(cale_));
+        ASSERT_TRUE(conectare) << conectare.descriere.toStdString();
         firma_ = randuri::firma(QStringLiteral("Alfa"));
         randuri::serie(firma_, QStringLiteral("ABC"), CodTipSerie::Chitante);
         client_ = randuri::client(QStringLiteral("Client Unu"), firma_);

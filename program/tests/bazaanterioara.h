@@ -12,7 +12,6 @@
 #include "core/globale.h"
 #include "core/instalare.h"
 #include "core/setari.h"
-#include "core/versiune.h"
 #include "testsupport/mediutest.h"
 
 class BazaReleaseAnterior : public MediuTest {
@@ -34,16 +33,14 @@ protected:
             QFile::remove(temp);
             if (copiaza(cale("date.fdb"), temp) && !QFile::rename(temp, sablon)) QFile::remove(temp);
         }
-        ASSERT_TRUE(modBazaDate::deschideConexiune(instalare::conexiuneImplicita))
-            << modBazaDate::ultimaEroareDescriere.toStdString();
-        globale::versiuneProgram = TARVELO_VERSIUNE;
+        const auto conectare = modBazaDate::deschideConexiune(instalare::conexiuneImplicita);
+        ASSERT_TRUE(conectare) << conectare.descriere.toStdString();
         ASSERT_TRUE(QDir().mkpath(cale("salvari")));
         ASSERT_TRUE(setari::scrie("DestinatieSalvari", cale("salvari")));
         ASSERT_TRUE(QFile::copy(cale("sql/update.dat"), cale("update.dat")));
     }
     void TearDown() override {
         modBazaDate::inchideConexiune();
-        globale::versiuneProgram.clear();
         MediuTest::TearDown();
     }
 
@@ -54,8 +51,8 @@ private:
     void faBazaDinScripturi() {
         bd::creeazaBazaDate(cale("date.fdb"), "SYSDBA", {});
         faraAsteptareaDiscului(cale("date.fdb"));
-        ASSERT_TRUE(modBazaDate::deschideConexiune(instalare::conexiuneImplicita))
-            << modBazaDate::ultimaEroareDescriere.toStdString();
+        const auto conectare = modBazaDate::deschideConexiune(instalare::conexiuneImplicita);
+        ASSERT_TRUE(conectare) << conectare.descriere.toStdString();
         const QDir vechi(scripturi());
         for (const char* s : {"schema.sql", "gestiune.sql", "date_initiale.sql"}) bd::ruleazaScript(vechi.filePath(s));
         ASSERT_TRUE(modBazaDate::inchideConexiune());

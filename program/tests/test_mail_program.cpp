@@ -179,7 +179,6 @@ TEST_F(MailInProgram, ActualizareaAduceTabelaModelelor) {
     bd::executa(QStringLiteral("drop table modelemail"));
     bd::executa(QStringLiteral("drop generator gen_modelemail_id"));
     bd::executa(QStringLiteral("update software set versiunebd='0.9'"));
-    globale::versiuneProgram = QStringLiteral(TARVELO_VERSIUNE);
     ASSERT_TRUE(QDir().mkpath(cale("salvari")));
     ASSERT_TRUE(setari::scrie("DestinatieSalvari", cale("salvari")));
     ASSERT_TRUE(QFile::copy(cale("sql/update.dat"), cale("update.dat")));

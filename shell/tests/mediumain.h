@@ -5,7 +5,6 @@
 #include <memory>
 #include "core/globale.h"
 #include "core/sesiune.h"
-#include "core/versiune.h"
 #include "shell/frmMain.h"
 #include "shell/modMain.h"
 #include "testsupport/mediutest.h"
@@ -131,7 +130,6 @@ protected:
         BazaTest::SetUp();
         instaleazaSesiune(&sesiune_);
         SocluriTest::scoate();
-        globale::versiuneProgram = TARVELO_VERSIUNE;
         modMain::seteazaPrescurtareTaraTest("ROU");
         modMain::seteazaTestOnline([] { return false; });
         frmMain::seteazaDimensiuneEcranTest(QSize(1280, 1024));

@@ -533,8 +533,7 @@ TEST_F(Shell, SplashStatus) {
     frmSplash s;
     for (const char* m :
          {"Initializare interfata...", "Initializare date aplicatie...", "Emitere facturi penalizare..."}) {
-        globale::mesajIncarcare = m;
-        s.refreshStatusIncarcare();
+        s.refreshStatusIncarcare(m);
     }
     EXPECT_EQ(s.txtStatusIncarcare->toPlainText(),
               "Initializare interfata...OK!\nInitializare date aplicatie...OK!\nEmitere facturi penalizare...");
@@ -543,7 +542,7 @@ TEST_F(Shell, SplashStatus) {
 TEST_F(Shell, PaginaDeSuportAsteaptaCautareaOnline) {
     bool ocupat = true;
     socluri_.parteneri.inCurs = [&ocupat] { return ocupat; };
-    globale::conectatInternet = false;
+    sesiune().seteazaConectatInternet(false);
     fereastra().dispecer("SUPORT DEDICAT");
     EXPECT_TRUE(raspunsuri->afisate.isEmpty());  // nothing while the lookup runs
     ocupat = false;

@@ -3,7 +3,6 @@
 #include "core/bazadate.h"
 #include "core/globale.h"
 #include "core/setari.h"
-#include "core/versiune.h"
 #include "shell/modUpdateBd.h"
 #include "testsupport/mediutest.h"
 
@@ -39,7 +38,6 @@ TEST_F(RegistruLocalitati, ActualizareaIlCompleteaza) {
     bd::executa("delete from siruta");
     bd::executa("insert into siruta(localitate, judet) values('CLUJ-NAPOCA', 'Cluj')");
     bd::executa("update software set versiunebd='0.9'");
-    globale::versiuneProgram = QStringLiteral(TARVELO_VERSIUNE);
     ASSERT_TRUE(QDir().mkpath(cale("salvari")));
     ASSERT_TRUE(setari::scrie("DestinatieSalvari", cale("salvari")));
     ASSERT_TRUE(QFile::copy(cale("sql/update.dat"), cale("update.dat")));

@@ -191,7 +191,6 @@ class ActualizareBd : public BazaTest {
 protected:
     void SetUp() override {
         BazaTest::SetUp();
-        globale::versiuneProgram = versiune;
         salvari_ = cale("salvari");
         ASSERT_TRUE(QDir().mkpath(salvari_));
         ASSERT_TRUE(setari::scrie("DestinatieSalvari", salvari_));
@@ -382,8 +381,8 @@ TEST_F(ActualizareBdRetea, CopiaBazeiDePeServer) {
     const QString caleServer = QDir(folderServer).filePath("date.fdb");
     ASSERT_TRUE(copiazaBazaNoua(caleServer));
     QFile::setPermissions(caleServer, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther);
-    ASSERT_TRUE(modBazaDate::deschideConexiune(s.sirConexiune(caleServer)))
-        << modBazaDate::ultimaEroareDescriere.toStdString();
+    const auto conectare = modBazaDate::deschideConexiune(s.sirConexiune(caleServer));
+    ASSERT_TRUE(conectare) << conectare.descriere.toStdString();
     bd::executa("update software set versiunebd='pe server'");
     ASSERT_TRUE(setari::scrie("DestinatieSalvari", folder()));
     const QString a = modUpdateBd::faCopieSiguranta();
