@@ -30,15 +30,6 @@ QString sabloaneDupaTip(int tipFactura) {
     return QStringLiteral(" and x.tip=6 and x.id in (select idfactura from facturiperiodice where tipfactura=%1)")
         .arg(tipFactura == 3 ? 3 : 1);
 }
-
-QString grupTip(int tipAct) {
-    if (tipAct == CodTipAct::BonFiscal) return QStringLiteral("tip=11");
-    const QString prima = tipAct == CodTipAct::Proforma ? QStringLiteral("tip=3") : QStringLiteral("tip<>3");
-    const QString adoua = tipAct == CodTipAct::Aviz ? QStringLiteral(" and tip=5") : QStringLiteral(" and tip<5");
-    return prima + adoua;
-}
-
-bool grupFaraSerie(int tipAct) { return tipAct == CodTipAct::BonFiscal; }
 }  // namespace conditiiSql
 
 #include <QVariant>

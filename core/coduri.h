@@ -65,10 +65,6 @@ inline const QString avizeNefacturate = QStringLiteral(" and x.tip=5 and avizfac
 inline const QString toateDocumentele = QStringLiteral(" and x.tip<7");
 QString sabloaneDupaTip(
     int tipFactura);  // " and x.tip=6 and x.id in (select idfactura from facturiperiodice where tipfactura=N)"
-// The kind group of the duplicate-number check and the next number, for a document kind.
-// A fiscal receipt checks "tip=11" alone (and without series).
-QString grupTip(int tipAct);
-bool grupFaraSerie(int tipAct);
 }  // namespace conditiiSql
 
 // One rule for a firm's VAT status everywhere: only a stored non-zero value makes it a payer
