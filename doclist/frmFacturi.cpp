@@ -647,8 +647,16 @@ void frmFacturi::incarcaContinut() {
     } else {
         Clepsidra c;
         const bool ok = modErrorHandling::incearca(QStringLiteral("incarcaContinut"), [&] {
-            bd::Interogare q = continutFactura(id);
-            modGeneral::incarcaGrila(grdContinutFactura, q);
+            modGeneral::incarcaGrila(grdContinutFactura, continutFactura(id), 7, [](const RandContinut& l) {
+                using modGeneral::textCelula;
+                return QStringList{l.nrCrt ? QString::number(*l.nrCrt) : QString(),
+                                   l.produs,
+                                   textCelula(l.cotaTva),
+                                   l.um,
+                                   textCelula(l.cantitate),
+                                   textCelula(l.pret),
+                                   textCelula(l.valoare)};
+            });
             // the current row's own date, also for a document without lines
             const auto data = getDataFactura(id);
             dataFacturaSelectata = data ? data->toString(QStringLiteral("dd/MM/yyyy")) : QString();

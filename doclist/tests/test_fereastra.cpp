@@ -84,6 +84,17 @@ TEST_F(FereastraTest, ValorileLaDeschidere) {
     EXPECT_EQ(g.grdContinutFactura->rowCount(), 1);
 }
 
+// A line stored with NULLs (an older release's, a hand-made import) shows empty cells, never a zero.
+TEST_F(FereastraTest, LiniaCuValoriNuleAreCeluleGoale) {
+    bd::executa("insert into facturiproduse(idfactura,nrcrt,produsdenumire,produsum,cantitate,pret,cotatva) "
+                "values(?,null,'Cui',null,2.5,null,null)",
+                {d["f2"]});
+    frmFacturi f;
+    alegeRand(f, nume(f, d).indexOf("f2"));
+    ASSERT_EQ(f.grdContinutFactura->rowCount(), 1);
+    EXPECT_EQ(ferestre::rand(f.grdContinutFactura, 0), QStringList({"", "Cui", "", "", "2.5", "", ""}));
+}
+
 TEST_F(FereastraTest, SchimbareaTipuluiSeriileDataSiTitlurile) {
     frmFacturi f;
     f.incarcaMentiuni();
