@@ -8,6 +8,7 @@
 #include <QXmlStreamReader>
 #include <cmath>
 #include <optional>
+#include <utility>
 #include "core/bazadate.h"
 #include "core/eroare.h"
 #include "core/folderprogram.h"
@@ -383,13 +384,16 @@ void seteazaMonedaCurenta(int idMoneda, double curs, bool nuSalva, bool emitere)
         sesiune().seteazaMonedaCurenta(idMoneda, curs > 0 ? curs : getCursMoneda(idMoneda));
     }
     if (!afisare().monede) return;
-    // the name just read serves both labels when they show the same currency; 0 is no currency yet
+    // each name is read once: the one just checked serves its label, a currency on both labels is read once;
+    // 0 is no currency yet
+    QList<std::pair<int, QString>> citite;
+    if (nume) citite.append({idMoneda, *nume});
     const auto numele = [&](int id) {
         if (id <= 0) return QString();
-        if (nume && id == idMoneda) return *nume;
-        nume = getNumeMoneda(id);
-        idMoneda = id;
-        return *nume;
+        for (const auto& [i, n] : citite)
+            if (i == id) return n;
+        citite.append({id, getNumeMoneda(id)});
+        return citite.last().second;
     };
     const QString codEmitere = numele(sesiune().idMonedaEmitere());
     afisare().monede(codEmitere, numele(sesiune().idMonedaCurenta()));

@@ -4,6 +4,7 @@
 #include "catalogue/tests/catalog_comun.h"
 #include "catalogue/tests/server_curs.h"
 #include "core/bazadate.h"
+#include "core/observatorbd.h"
 #include "core/sesiune.h"
 #include "core/tabelsetari.h"
 #include "testsupport/mediutest.h"
@@ -354,4 +355,43 @@ TEST_F(CursBNR, MonedaCurentaSiDeEmitere) {
     EXPECT_EQ(sesiune().idMonedaEmitere(), usd);
     EXPECT_EQ(sesiune().idMonedaCurenta(), usd);
     EXPECT_EQ(tabelsetari::MonedaCurenta.text(), QString::number(ron)) << "nuSalva";
+}
+
+// Start-up sets the issue currency, then the working one from the setting: the working one's name, read to
+// check it still exists, also serves its label; a deleted one still falls back to RON.
+TEST_F(CursBNR, MonedaCurentaLaPornireCitesteNumeleOData) {
+    const int ron = getIdMoneda("RON");
+    const int usd = ct::moneda("USD", 4.5);
+    struct Curata {
+        ~Curata() {
+            bd::seteazaObservatorInstructiuni({});
+            seteazaAfisare({});
+        }
+    } curata;
+    QStringList etichete;
+    Afisare a;
+    a.monede = [&](const QString& e, const QString& c) { etichete << e + u'/' + c; };
+    seteazaAfisare(a);
+    struct Caz {
+        int stocata;
+        bool stearsa;
+        const char* eticheta;
+        int curenta;
+    };
+    for (const Caz& c : {Caz{eur, false, "RON/EUR", eur}, Caz{usd, true, "RON/RON", ron}}) {
+        ASSERT_TRUE(tabelsetari::MonedaCurenta.scrieNumar(c.stocata));
+        if (c.stearsa) bd::executa("delete from monezi where idmoneda=?", {c.stocata});
+        seteazaMonedaCurenta(ron, 0, false, true);
+        QMap<int, int> nume;  // reads of a currency's name, by id
+        bd::seteazaObservatorInstructiuni([&](const QString& sql, const QVariantList& v) {
+            if (sql.startsWith("select nume from monezi where idmoneda=")) ++nume[v.value(0).toInt()];
+        });
+        initializeazaMonedaCurenta();
+        bd::seteazaObservatorInstructiuni({});
+        ASSERT_FALSE(etichete.isEmpty());
+        EXPECT_EQ(etichete.last(), c.eticheta);
+        EXPECT_EQ(sesiune().idMonedaCurenta(), c.curenta);
+        for (auto it = nume.begin(); it != nume.end(); ++it)
+            EXPECT_EQ(it.value(), 1) << c.eticheta << ": the name of " << it.key();
+    }
 }
