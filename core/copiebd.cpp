@@ -78,7 +78,8 @@ bool inchideAtasarile(const copiebd::Sursa& b, const QString& eticheta) {
 
 class Serviciu {
 public:
-    // `eticheta` names the service's attachments to its database; `opreste` ends them.
+    // `eticheta`, when given, names the service's attachments to its database (the in-process engine takes
+    // it as their address; a server puts the client's own there), and `opreste` ends them.
     Serviciu(IMaster* m, CheckStatusWrapper* st, const QString& nume, const QString& utilizator, const QString& parola,
              const QString& eticheta, std::function<void()> opreste)
         : master_(m), st_(st), opreste_(std::move(opreste)) {
@@ -87,8 +88,7 @@ public:
         verifica();
         spb->insertString(st, isc_spb_user_name, utilizator.toUtf8().constData());
         if (!parola.isEmpty()) spb->insertString(st, isc_spb_password, parola.toUtf8().constData());
-        spb->insertString(st, isc_spb_process_name, eticheta.toUtf8().constData());
-        {
+        if (!eticheta.isEmpty()) {
             QByteArray adresa, cale;
             const QByteArray e = eticheta.toUtf8();
             adresa.append(char(isc_dpb_addr_endpoint)).append(char(e.size())).append(e);
@@ -120,27 +120,15 @@ public:
         verifica();
     }
     // Reads the service's output to its end; every data block goes to `f` when given, and `continua`
-    // is asked between blocks: false stops the copy. A stopped service is ended and its output read to
-    // its end, so that nothing of it is at work when Oprita is thrown.
+    // is asked between blocks: false stops the copy. This is a server's service, which a client cannot
+    // end: when stopped it is left, writing to nobody, and finishes on the server.
     void citesteIesirea(QFile* f, const std::function<bool()>& continua = {}) {
         const unsigned char articol = isc_info_svc_to_eof;
         const unsigned char cerere[] = {articol};
         std::vector<unsigned char> buf(64000);
-        bool oprita = false;
-        QElapsedTimer dupaOprire;
         for (;;) {
-            if (!oprita && continua && !continua()) {
-                oprita = true;
-                f = nullptr;
-            }
-            // again until the end, since its attachment may come after the stop
-            if (oprita && (!dupaOprire.isValid() || dupaOprire.hasExpired(pauzaOprire))) {
-                opreste_();
-                dupaOprire.start();
-            }
+            if (continua && !continua()) throw copiebd::Oprita();
             svc_->query(st_, 0, nullptr, sizeof cerere, cerere, static_cast<unsigned>(buf.size()), buf.data());
-            // a stopped service ends in the failure its stop caused
-            if (oprita && (st_->getState() & IStatus::STATE_ERRORS)) break;
             verifica();
             const unsigned char* p = buf.data();
             const unsigned char* sf = buf.data() + buf.size();
@@ -172,9 +160,8 @@ public:
                     throw Eroare(eroare::FaraNumar, QStringLiteral("Raspuns neasteptat de la serviciul bazei de date"));
                 }
             }
-            if (terminat && !maiEste) break;
+            if (terminat && !maiEste) return;
         }
-        if (oprita) throw copiebd::Oprita();
     }
 
     // Awaits a service that writes no output while it works (a backup to a file, a restore), asking
@@ -187,7 +174,7 @@ public:
         for (;;) {
             if (!oprita && continua && !continua()) oprita = true;
             // again at every round until the end, since its attachment may come after the stop
-            if (oprita) opreste_();
+            if (oprita && opreste_) opreste_();
             const unsigned char cerere[] = {isc_info_svc_running};
             unsigned char buf[16] = {};
             svc_->query(st_, 0, nullptr, sizeof cerere, cerere, sizeof buf, buf);
@@ -307,8 +294,9 @@ void copiaza(const QString& tinta, const Sursa& sursa, const Progres& progres) {
             if (!local && !f.open(QIODevice::WriteOnly))
                 throw Eroare(eroare::FaraNumar,
                              QStringLiteral("Nu pot scrie ") + fbk + QStringLiteral(": ") + f.errorString());
-            Serviciu s(master, &st, numeServiciu(sursa), sursa.utilizator, sursa.parola, eticheta,
-                       [&] { inchideAtasarile(sursa, eticheta); });
+            Serviciu s(master, &st, numeServiciu(sursa), sursa.utilizator, sursa.parola,
+                       local ? eticheta : QString(),
+                       local ? std::function<void()>([&] { inchideAtasarile(sursa, eticheta); }) : nullptr);
             IXpbBuilder* start = util->getXpbBuilder(&st, IXpbBuilder::SPB_START, nullptr, 0);
             start->insertTag(&st, isc_action_svc_backup);
             start->insertString(&st, isc_spb_dbname, sursa.baza.toUtf8().constData());

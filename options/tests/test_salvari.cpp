@@ -679,12 +679,4 @@ TEST_F(SalvariRetea, CopiaBazeiDePeServerSeRestaureaza) {
     EXPECT_EQ(citesteDinCopie(a, "select nume from traduceri where nume starting with 'zz'"), QStringList{"zzserver"});
 }
 
-// The server's backup, streamed here, is ended on the server too.
-TEST_F(SalvariRetea, AnulareaOpresteCopiaPeServer) {
-    pregatesteBlocaj(bd::conexiune());
-    QTemporaryDir d(cale("oprita-XXXXXX"));
-    ASSERT_TRUE(d.isValid());
-    verificaOprireaInEtapa(copiebd::sursaConexiunii(), d.path());
-}
-
 }  // namespace
