@@ -36,11 +36,10 @@ QString numeServiciu(const copiebd::Sursa& b) {
 }
 
 // Ends, from a connection of its own, the attachments that the copy marked `eticheta` holds to the
-// database `b`. False when the database could not be reached (not made yet, or gone).
-bool inchideAtasarile(const copiebd::Sursa& b, const QString& eticheta) {
+// database `b`; nothing when that cannot be reached (not made yet, or gone).
+void inchideAtasarile(const copiebd::Sursa& b, const QString& eticheta) {
     static std::atomic<int> numar{0};
     const QString nume = QStringLiteral("copiebd-oprire-%1").arg(++numar);
-    bool ajunsa = false;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), nume);
         db.setDatabaseName(b.baza);
@@ -51,7 +50,6 @@ bool inchideAtasarile(const copiebd::Sursa& b, const QString& eticheta) {
         db.setUserName(b.utilizator);
         db.setPassword(b.parola);
         if (db.open()) {
-            ajunsa = true;
             {
                 QList<qlonglong> ale;
                 QSqlQuery q(db);
@@ -73,7 +71,6 @@ bool inchideAtasarile(const copiebd::Sursa& b, const QString& eticheta) {
         }
     }
     QSqlDatabase::removeDatabase(nume);
-    return ajunsa;
 }
 
 class Serviciu {
