@@ -452,6 +452,26 @@ TEST_F(Salvari, AnulareaNuLasaNimicInUrma) {
     verificaArhiva(a);
 }
 
+// The engine's locks on this process's databases lie in a folder of the process's own, never in the one the
+// machine's processes share, where a killed process's locks would meet a later database given their inode.
+TEST_F(Salvari, BlocarileBazelorSuntAleProcesului) {
+    if (!qEnvironmentVariableIsEmpty("FIREBIRD_LOCK")) GTEST_SKIP() << "a lock folder chosen by whoever ran the tests";
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(cale("date.fdb")).constData(), &st), 0);
+    // named by the engine after the file's device and inode, eight bytes each, lowest first
+    QByteArray id;
+    for (quint64 v : {quint64(st.st_dev), quint64(st.st_ino)})
+        for (int i = 0; i < 8; ++i) id.append(char((v >> (8 * i)) & 0xff));
+    const QString nume = "fb_lock_" + QString::fromLatin1(id.toHex());
+    EXPECT_FALSE(QFileInfo::exists("/tmp/firebird/" + nume));
+    const QDir tmp(QDir::tempPath());
+    QStringList unde;
+    for (const QString& d : tmp.entryList({"tarvelo-fblock-*"}, QDir::Dirs))
+        if (QFileInfo::exists(tmp.filePath(d + "/" + nume))) unde << d;
+    // (a killed process's folder may hold an old one of the same name too)
+    EXPECT_FALSE(unde.isEmpty()) << "the open database's locks, in the process's own folder";
+}
+
 // A copy stopped once its restored file is on the disk, and another started at once: nothing of the
 // stopped one is left, and the next one, whose file may take the freed one's place, goes through.
 TEST_F(Salvari, CopiaOpritaLaVerificareNuIncurcaUrmatoarea) {
