@@ -1,11 +1,17 @@
 #include "core/copiebd.h"
 #include <firebird/Interface.h>
+#include <sys/stat.h>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QUuid>
+#include <algorithm>
+#include <atomic>
 #include <functional>
 #include "core/bazadate.h"
 #include "core/eroare.h"
@@ -29,15 +35,63 @@ QString numeServiciu(const copiebd::Sursa& b) {
     return s + QStringLiteral(":service_mgr");
 }
 
+// Ends, from a connection of its own, the attachments that the copy marked `eticheta` holds to the
+// database `b`; nothing when that cannot be reached (not made yet, or gone).
+void inchideAtasarile(const copiebd::Sursa& b, const QString& eticheta) {
+    static std::atomic<int> numar{0};
+    const QString nume = QStringLiteral("copiebd-oprire-%1").arg(++numar);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), nume);
+        db.setDatabaseName(b.baza);
+        if (!b.gazda.isEmpty()) {
+            db.setHostName(b.gazda);
+            if (b.port > 0) db.setPort(b.port);
+        }
+        db.setUserName(b.utilizator);
+        db.setPassword(b.parola);
+        if (db.open()) {
+            {
+                QList<qlonglong> ale;
+                QSqlQuery q(db);
+                q.prepare(QStringLiteral("select mon$attachment_id from mon$attachments "
+                                         "where mon$remote_address = ? and mon$attachment_id <> current_connection"));
+                q.addBindValue(eticheta);
+                if (q.exec())
+                    while (q.next()) ale << q.value(0).toLongLong();
+                q.finish();
+                QSqlQuery d(db);
+                d.prepare(QStringLiteral("delete from mon$attachments where mon$attachment_id = ?"));
+                for (const qlonglong id : ale) {
+                    d.addBindValue(id);
+                    d.exec();
+                }
+            }
+            // the statements are gone first: a connection with a transaction open would not detach
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(nume);
+}
+
 class Serviciu {
 public:
-    Serviciu(IMaster* m, CheckStatusWrapper* st, const QString& nume, const QString& utilizator, const QString& parola)
-        : master_(m), st_(st) {
+    // `eticheta`, when given, names the service's attachments to its database (the in-process engine takes
+    // it as their address; a server puts the client's own there), and `opreste` ends them.
+    Serviciu(IMaster* m, CheckStatusWrapper* st, const QString& nume, const QString& utilizator, const QString& parola,
+             const QString& eticheta, std::function<void()> opreste)
+        : master_(m), st_(st), opreste_(std::move(opreste)) {
         IUtil* util = m->getUtilInterface();
         IXpbBuilder* spb = util->getXpbBuilder(st, IXpbBuilder::SPB_ATTACH, nullptr, 0);
         verifica();
         spb->insertString(st, isc_spb_user_name, utilizator.toUtf8().constData());
         if (!parola.isEmpty()) spb->insertString(st, isc_spb_password, parola.toUtf8().constData());
+        if (!eticheta.isEmpty()) {
+            QByteArray adresa, cale;
+            const QByteArray e = eticheta.toUtf8();
+            adresa.append(char(isc_dpb_addr_endpoint)).append(char(e.size())).append(e);
+            cale.append(char(isc_dpb_address)).append(char(adresa.size())).append(adresa);
+            spb->insertBytes(st, isc_spb_address_path, cale.constData(), cale.size());
+        }
         prov_ = m->getDispatcher();
         svc_ = prov_->attachServiceManager(st, nume.toUtf8().constData(), spb->getBufferLength(st), spb->getBuffer(st));
         spb->dispose();
@@ -63,7 +117,8 @@ public:
         verifica();
     }
     // Reads the service's output to its end; every data block goes to `f` when given, and `continua`
-    // is asked between blocks: false stops the copy.
+    // is asked between blocks: false stops the copy. This is a server's service, which a client cannot
+    // end: when stopped it is left, writing to nobody, and finishes on the server.
     void citesteIesirea(QFile* f, const std::function<bool()>& continua = {}) {
         const unsigned char articol = isc_info_svc_to_eof;
         const unsigned char cerere[] = {articol};
@@ -107,22 +162,30 @@ public:
     }
 
     // Awaits a service that writes no output while it works (a backup to a file, a restore), asking
-    // `continua` a few times a second. The in-process service runs on after its client leaves and has
-    // no stop of its own, so a stop is heard at once but the service is still awaited: nothing of it is
-    // at work when Oprita is thrown.
+    // `continua` a few times a second. The service runs on after its client leaves and has no stop of its
+    // own: a stop ends its attachment, and the service is awaited to its end, so that nothing of it is at
+    // work when Oprita is thrown. A status that cannot be read is a failure, never taken for that end.
     void asteapta(const std::function<bool()>& continua) {
         bool oprita = false;
+        int eroriDupaOprire = 0;
         for (;;) {
             if (!oprita && continua && !continua()) oprita = true;
+            // again at every round until the end, since its attachment may come after the stop
+            if (oprita && opreste_) opreste_();
             const unsigned char cerere[] = {isc_info_svc_running};
             unsigned char buf[16] = {};
             svc_->query(st_, 0, nullptr, sizeof cerere, cerere, sizeof buf, buf);
-            if (oprita && (st_->getState() & IStatus::STATE_ERRORS)) throw copiebd::Oprita();
+            // a stopped service's failure comes here once; its end is still awaited, unless the status
+            // cannot be read at all
+            if (oprita && (st_->getState() & IStatus::STATE_ERRORS) && ++eroriDupaOprire < 100) {
+                QThread::msleep(pauzaOprire);
+                continue;
+            }
             verifica();
             if (buf[0] != isc_info_svc_running)
                 throw Eroare(eroare::FaraNumar, QStringLiteral("Raspuns neasteptat de la serviciul bazei de date"));
             if ((buf[1] | buf[2] | buf[3] | buf[4]) == 0) break;
-            QThread::msleep(200);
+            QThread::msleep(oprita ? pauzaOprire : 200);
         }
         // its end and its failure, if any (after a stop only the stop counts)
         try {
@@ -134,14 +197,40 @@ public:
     }
 
 private:
+    static constexpr int pauzaOprire = 50;  // ms between the tries to end a stopped service's attachment
     void verifica() {
         if (st_->getState() & IStatus::STATE_ERRORS) throw Eroare(st_->getErrors()[1], textStatus(master_, st_));
     }
     IMaster* master_;
     CheckStatusWrapper* st_;
+    std::function<void()> opreste_;
     IProvider* prov_ = nullptr;
     IService* svc_ = nullptr;
 };
+
+// Whether this process, whose engine does the copy's work, still has the file open.
+bool deschisInProces(const QString& cale) {
+    struct stat f {};
+    if (::stat(QFile::encodeName(cale).constData(), &f) != 0) return false;
+    const QDir fd(QStringLiteral("/proc/self/fd"));
+    for (const QString& n : fd.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        struct stat e {};
+        if (::stat(QFile::encodeName(fd.filePath(n)).constData(), &e) == 0 && e.st_dev == f.st_dev &&
+            e.st_ino == f.st_ino)
+            return true;
+    }
+    return false;
+}
+
+// An attachment the copy's stop ended is closed by the engine on a thread of its own, after the service
+// already ended: its files are removed only once the engine let them go, so that a later file given the
+// same place on the disk never meets the closing database's locks. Bounded: a file held longer is removed
+// all the same.
+void asteaptaEliberarea(const QStringList& fisiere) {
+    QElapsedTimer t;
+    t.start();
+    while (std::any_of(fisiere.begin(), fisiere.end(), deschisInProces) && !t.hasExpired(30000)) QThread::msleep(20);
+}
 
 void verificaDeschidere(IMaster* master, const QString& cale) {
     CheckStatusWrapper st(master->getStatus());
@@ -188,6 +277,8 @@ void copiaza(const QString& tinta, const Sursa& sursa, const Progres& progres) {
         return [&progres, e, fisier, flux] { return progres(e, flux ? flux->pos() : QFileInfo(fisier).size()); };
     };
 
+    // this copy's mark on its services' attachments, so that a stop ends these and no other copy's
+    const QString eticheta = prefixProces + QUuid::createUuid().toString(QUuid::Id128);
     IMaster* master = fb_get_master_interface();
     CheckStatusWrapper st(master->getStatus());
     try {
@@ -200,7 +291,9 @@ void copiaza(const QString& tinta, const Sursa& sursa, const Progres& progres) {
             if (!local && !f.open(QIODevice::WriteOnly))
                 throw Eroare(eroare::FaraNumar,
                              QStringLiteral("Nu pot scrie ") + fbk + QStringLiteral(": ") + f.errorString());
-            Serviciu s(master, &st, numeServiciu(sursa), sursa.utilizator, sursa.parola);
+            Serviciu s(master, &st, numeServiciu(sursa), sursa.utilizator, sursa.parola,
+                       local ? eticheta : QString(),
+                       local ? std::function<void()>([&] { inchideAtasarile(sursa, eticheta); }) : nullptr);
             IXpbBuilder* start = util->getXpbBuilder(&st, IXpbBuilder::SPB_START, nullptr, 0);
             start->insertTag(&st, isc_action_svc_backup);
             start->insertString(&st, isc_spb_dbname, sursa.baza.toUtf8().constData());
@@ -220,7 +313,9 @@ void copiaza(const QString& tinta, const Sursa& sursa, const Progres& progres) {
         }
         {
             // restored here by the in-process engine, into a file that opens
-            Serviciu s(master, &st, QStringLiteral("service_mgr"), QStringLiteral("SYSDBA"), QString());
+            const Sursa copie{tinta, {}, 0, QStringLiteral("SYSDBA"), {}};
+            Serviciu s(master, &st, QStringLiteral("service_mgr"), copie.utilizator, copie.parola, eticheta,
+                       [&] { inchideAtasarile(copie, eticheta); });
             IXpbBuilder* start = util->getXpbBuilder(&st, IXpbBuilder::SPB_START, nullptr, 0);
             start->insertTag(&st, isc_action_svc_restore);
             start->insertString(&st, isc_spb_bkp_file, QFile::encodeName(fbk).constData());
@@ -235,6 +330,7 @@ void copiaza(const QString& tinta, const Sursa& sursa, const Progres& progres) {
         verificaDeschidere(master, tinta);
     } catch (...) {
         st.dispose();
+        asteaptaEliberarea({tinta, fbk});
         QFile::remove(tinta);
         throw;
     }

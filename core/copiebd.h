@@ -23,6 +23,11 @@ Sursa sursaConexiunii();
 enum class Etapa { Copie, Restaurare };
 // Called again and again with the step and the bytes it has written so far; false stops the copy.
 using Progres = std::function<bool(Etapa, qint64)>;
+// The in-process engine's service attachments carry this, followed by a mark of the copy, as their address
+// (mon$remote_address): a stop deletes them from mon$attachments, since services have no stop of their own.
+// A server's backup, streamed here, cannot be marked so: stopped, it is left to finish on the server.
+inline const QString prefixProces = QStringLiteral("tarvelo-copie-");
+
 // A copy stopped by its Progres.
 struct Oprita : Eroare {
     Oprita() : Eroare(eroare::FaraNumar, QStringLiteral("Copia a fost oprita")) {}
@@ -30,7 +35,8 @@ struct Oprita : Eroare {
 
 // Writes the copy to `tinta` (a local path that must not exist yet) and checks that it opens.
 // Throws Eroare with the engine's message when any step fails, Oprita when stopped; nothing is left at
-// `tinta` then. Runs on any thread: it opens service connections of its own.
+// `tinta` then, and the in-process engine's step was ended, not awaited. Runs on any thread: it opens
+// service connections of its own.
 void copiaza(const QString& tinta, const Sursa& sursa, const Progres& progres = {});
 inline void copiaza(const QString& tinta) { copiaza(tinta, sursaConexiunii()); }
 

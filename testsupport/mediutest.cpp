@@ -21,6 +21,9 @@
 #include "core/sistem.h"
 #include "core/versiune.h"
 
+// The engine's lock folder, read from the environment at its first use (the client library's own entry).
+extern "C" void gds__prefix_lock(char* cale, const char* nume);
+
 namespace {
 // Test databases write without waiting for the disk at each commit: what a test writes lives no longer
 // than its run, and the commits' flushes were most of the database tests' time. A killed process still
@@ -47,6 +50,25 @@ void scrieAsincron(const QString& cale, const QString& parola = {}) {
     if (dpb) dpb->dispose();
     if (prov) prov->release();
     st.dispose();
+}
+
+// Firebird names a database's lock files after the file's place on the disk (device and inode), in one folder
+// shared by every process on the machine: a test process that was killed, or never detached, leaves its locks
+// there, and a later database of another process given the same inode meets them ("object DATABASE is in
+// use"). Each test process keeps a folder of its own. The engine reads the variable once, at its first use, so
+// it is taken out again after: the programs a test starts choose theirs as before.
+void lockPropriu() {
+    static const bool gata = [] {
+        if (!qEnvironmentVariableIsEmpty("FIREBIRD_LOCK")) return true;  // chosen by whoever started the tests
+        static QTemporaryDir dir(QDir(QDir::tempPath()).filePath(QStringLiteral("tarvelo-fblock-XXXXXX")));
+        if (!dir.isValid()) return false;
+        qputenv("FIREBIRD_LOCK", QFile::encodeName(dir.path()));
+        char prefix[4096];
+        gds__prefix_lock(prefix, "");
+        qunsetenv("FIREBIRD_LOCK");
+        return true;
+    }();
+    (void)gata;
 }
 
 // The fixture's files are copied without waiting for the disk (QFile::copy syncs every file): a test's
@@ -98,6 +120,7 @@ bool MediuTest::copiazaBazaNoua(const QString& tinta, bool cuTabeleGestiune) {
 }
 
 bool MediuTest::pregatesteSabloane() {
+    lockPropriu();
     QTemporaryDir dir;  // a program folder of its own, as a test has
     if (!dir.isValid()) return false;
     folderprogram::seteaza(dir.path());
@@ -113,6 +136,7 @@ QString MediuTest::surse() {
 QString MediuTest::cale(const QString& relativ) const { return QDir(folder()).filePath(relativ); }
 
 void MediuTest::SetUp() {
+    lockPropriu();
     dir_ = std::make_unique<QTemporaryDir>();
     ASSERT_TRUE(dir_->isValid());
     folderprogram::seteaza(dir_->path());

@@ -14,7 +14,10 @@
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 #include <thread>
 #include "core/bazadate.h"
 #include "core/ceas.h"
@@ -50,9 +53,13 @@ QStringList citesteDinCopie(const QString& arhiva, const QString& sql) {
         db.setUserName("SYSDBA");
         if (db.open()) {
             rez.clear();
-            QSqlQuery q(db);
-            q.exec(sql);
-            while (q.next()) rez << q.value(0).toString();
+            {
+                QSqlQuery q(db);
+                q.exec(sql);
+                while (q.next()) rez << q.value(0).toString();
+            }
+            // only once the query and its transaction are gone: with one open the connection would not
+            // detach, and the file would be removed under it
             db.close();
         }
     }
@@ -445,6 +452,26 @@ TEST_F(Salvari, AnulareaNuLasaNimicInUrma) {
     verificaArhiva(a);
 }
 
+// The engine's locks on this process's databases lie in a folder of the process's own, never in the one the
+// machine's processes share, where a killed process's locks would meet a later database given their inode.
+TEST_F(Salvari, BlocarileBazelorSuntAleProcesului) {
+    if (!qEnvironmentVariableIsEmpty("FIREBIRD_LOCK")) GTEST_SKIP() << "a lock folder chosen by whoever ran the tests";
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(cale("date.fdb")).constData(), &st), 0);
+    // named by the engine after the file's device and inode, eight bytes each, lowest first
+    QByteArray id;
+    for (quint64 v : {quint64(st.st_dev), quint64(st.st_ino)})
+        for (int i = 0; i < 8; ++i) id.append(char((v >> (8 * i)) & 0xff));
+    const QString nume = "fb_lock_" + QString::fromLatin1(id.toHex());
+    EXPECT_FALSE(QFileInfo::exists("/tmp/firebird/" + nume));
+    const QDir tmp(QDir::tempPath());
+    QStringList unde;
+    for (const QString& d : tmp.entryList({"tarvelo-fblock-*"}, QDir::Dirs))
+        if (QFileInfo::exists(tmp.filePath(d + "/" + nume))) unde << d;
+    // (a killed process's folder may hold an old one of the same name too)
+    EXPECT_FALSE(unde.isEmpty()) << "the open database's locks, in the process's own folder";
+}
+
 // A copy stopped once its restored file is on the disk, and another started at once: nothing of the
 // stopped one is left, and the next one, whose file may take the freed one's place, goes through.
 TEST_F(Salvari, CopiaOpritaLaVerificareNuIncurcaUrmatoarea) {
@@ -472,6 +499,110 @@ TEST_F(Salvari, CopiaOpritaLaVerificareNuIncurcaUrmatoarea) {
         FAIL() << e.what();
     }
     EXPECT_TRUE(QFileInfo::exists(d.filePath("date.fdb")));
+}
+
+// A trigger on connecting makes every attachment of a copy's service wait on the row of zzblocaj.
+void pregatesteBlocaj(QSqlDatabase db) {
+    bd::executa(db, "create table zzblocaj (x integer, prefix varchar(60))");
+    bd::executa(db, "insert into zzblocaj values (0, ?)", {copiebd::prefixProces});
+    bd::executa(db, "create trigger zzla_conectare on connect as begin "
+                    "if (exists(select 1 from zzblocaj where rdb$get_context('SYSTEM', 'CLIENT_ADDRESS') "
+                    "starting with prefix)) then update zzblocaj set x = x + 1; end");
+}
+
+// The row of zzblocaj held by a transaction on a thread of its own, so that the copy's service cannot go on
+// while it is held; let go by elibereaza or, should that never come, after a bound.
+class RandTinut {
+public:
+    explicit RandTinut(const copiebd::Sursa& s)
+        : fir_([this, s] {
+              bool tinut = false;
+              {
+                  QSqlDatabase db = QSqlDatabase::addDatabase("QIBASE", "tinator");
+                  db.setDatabaseName(s.baza);
+                  db.setHostName(s.gazda);
+                  if (s.port > 0) db.setPort(s.port);
+                  db.setUserName(s.utilizator);
+                  db.setPassword(s.parola);
+                  if (db.open() && db.transaction()) {
+                      {
+                          QSqlQuery q(db);
+                          tinut = q.exec("update zzblocaj set x = x + 1");
+                      }
+                      if (tinut) {
+                          std::unique_lock l(m_);
+                          stare_ = Tinut;
+                          cv_.notify_all();
+                          if (!cv_.wait_for(l, std::chrono::minutes(2), [this] { return stare_ == Eliberat; }))
+                              stare_ = Expirat;
+                      }
+                      db.rollback();
+                  }
+                  db.close();
+              }
+              QSqlDatabase::removeDatabase("tinator");
+              std::lock_guard l(m_);
+              if (!tinut) stare_ = Esuat;
+              cv_.notify_all();
+          }) {}
+    ~RandTinut() {
+        elibereaza();
+        fir_.join();
+    }
+    bool tinut() {
+        std::unique_lock l(m_);
+        cv_.wait(l, [this] { return stare_ != Pornit; });
+        return stare_ == Tinut;
+    }
+    // True when the row was held until now.
+    bool elibereaza() {
+        std::lock_guard l(m_);
+        const bool tinut = stare_ == Tinut;
+        if (tinut) stare_ = Eliberat;
+        cv_.notify_all();
+        return tinut;
+    }
+
+private:
+    std::mutex m_;
+    std::condition_variable cv_;
+    enum { Pornit, Tinut, Eliberat, Expirat, Esuat } stare_ = Pornit;
+    std::thread fir_;
+};
+
+int atasariCopie() {
+    return bd::scalar("select count(*) from mon$attachments where mon$remote_address starting with ?",
+                      {copiebd::prefixProces})
+        .toInt();
+}
+
+// The copy's service held at its start by the row; stopped once its attachment waits there, it returns as
+// stopped while the row is still held (the step could not have ended on its own), its attachment gone,
+// nothing left in `folder`; and the next copy goes through.
+void verificaOprireaInEtapa(const copiebd::Sursa& sursa, const QString& folder) {
+    RandTinut rand(sursa);
+    ASSERT_TRUE(rand.tinut());
+    bool vazuta = false;
+    EXPECT_THROW(copiebd::copiaza(QDir(folder).filePath("date.fdb"), sursa,
+                                  [&](copiebd::Etapa e, qint64) {
+                                      if (e == copiebd::Etapa::Copie && !vazuta) vazuta = atasariCopie() > 0;
+                                      return !vazuta;
+                                  }),
+                 copiebd::Oprita);
+    EXPECT_TRUE(rand.elibereaza()) << "the copy returned only once the row was let go";
+    EXPECT_TRUE(vazuta);
+    EXPECT_EQ(atasariCopie(), 0);
+    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{});
+    const QString urmatoarea = QDir(folder).filePath("urmatoarea.fdb");
+    EXPECT_NO_THROW(copiebd::copiaza(urmatoarea, sursa));
+    EXPECT_TRUE(QFileInfo::exists(urmatoarea));
+}
+
+TEST_F(Salvari, AnulareaOpresteMotorulInMijloculEtapei) {
+    pregatesteBlocaj(bd::conexiune());
+    QTemporaryDir d(cale("salvari/oprita-XXXXXX"));
+    ASSERT_TRUE(d.isValid());
+    verificaOprireaInEtapa(copiebd::sursaConexiunii(), d.path());
 }
 
 // A copy that fails is shown as the failure it is, never as a success, whether at its preparation or
@@ -539,24 +670,33 @@ TEST_F(Salvari, SalvareaProgramataRuleazaInFundal) {
 }
 
 // In network mode the copy is the server's database, taken through the server.
-class SalvariRetea : public MediuTest {};
+class SalvariRetea : public MediuTest {
+protected:
+    void SetUp() override {
+        MediuTest::SetUp();
+        const ServerTest s = ServerTest::dinMediu();
+        if (!s.disponibil()) TARVELO_FARA_SERVER("no test Firebird server (TARVELO_FB_HOST)");
+        folderServer_ = QDir(s.folder).filePath("salvare-" + QFileInfo(folder()).fileName());
+        ASSERT_TRUE(QDir().mkpath(folderServer_));
+        const QString caleServer = QDir(folderServer_).filePath("date.fdb");
+        ASSERT_TRUE(copiazaBazaNoua(caleServer));
+        QFile::setPermissions(caleServer, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther);
+        const auto conectare = modBazaDate::deschideConexiune(s.sirConexiune(caleServer));
+        ASSERT_TRUE(conectare) << conectare.descriere.toStdString();
+    }
+    void TearDown() override {
+        modBazaDate::inchideConexiune();
+        if (!folderServer_.isEmpty()) QDir(folderServer_).removeRecursively();
+        MediuTest::TearDown();
+    }
+    QString folderServer_;
+};
 
 TEST_F(SalvariRetea, CopiaBazeiDePeServerSeRestaureaza) {
-    const ServerTest s = ServerTest::dinMediu();
-    if (!s.disponibil()) TARVELO_FARA_SERVER("no test Firebird server (TARVELO_FB_HOST)");
-    const QString folderServer = QDir(s.folder).filePath("salvare-" + QFileInfo(folder()).fileName());
-    ASSERT_TRUE(QDir().mkpath(folderServer));
-    const QString caleServer = QDir(folderServer).filePath("date.fdb");
-    ASSERT_TRUE(copiazaBazaNoua(caleServer));
-    QFile::setPermissions(caleServer, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther);
-    const auto conectare = modBazaDate::deschideConexiune(s.sirConexiune(caleServer));
-    ASSERT_TRUE(conectare) << conectare.descriere.toStdString();
     bd::executa("insert into traduceri (nume, nrlimba, traducere) values ('zzserver', 1, '')");
     tabelsetari::DestinatieSalvari.scrieText(folder());
     const QString a = modGeneral::salveazaBazaDate("retea");
     EXPECT_EQ(citesteDinCopie(a, "select nume from traduceri where nume starting with 'zz'"), QStringList{"zzserver"});
-    modBazaDate::inchideConexiune();
-    QDir(folderServer).removeRecursively();
 }
 
 }  // namespace
