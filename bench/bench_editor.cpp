@@ -109,7 +109,7 @@ struct Mediu {
         editor = socluEditor().zona();
         editor->controale().cmbTipAct->setCurrentIndex(0);
         editor->incarcaGestiuni();
-        editor->selecteazaGestiune(1);
+        editor->antetEditor().selecteazaGestiune(1);
         for (int i = 0; i < linii; ++i) editor->adaugaLinie(linie(i));
         QCoreApplication::processEvents();
         raspunsuri.afisate.clear();  // the start-up's own notes (no printer here); a line must show none

@@ -48,8 +48,8 @@ void frmEditor::scrieLinie(int i) { scrieRand(i); }
 void frmEditor::blocheazaGestiune(bool da) {
     m_gestiuneBlocata = da;
     // a firm without warehouses sells without stock: nothing to choose
-    const bool activ = !da && cmbGestiune->count() > 0;
-    cmbGestiune->setEnabled(activ);
+    const bool activ = !da && m_antet.cmbGestiune->count() > 0;
+    m_antet.cmbGestiune->setEnabled(activ);
     lblGestiune->setEnabled(activ);
 }
 
@@ -68,7 +68,7 @@ void frmEditor::reafiseazaLinii() {
 
 QString frmEditor::getNotaCurs(double pret, const QString& moneda, double curs) const {
     if (pret <= 0 || cmbMoneda->currentData().toInt() == sesiune().idMonedaCurenta() ||
-        cmbTipAct->este(compus::Tip::FacturaPeriodica) || !tabelsetari::ExplicatiiProdus.da())
+        m_antet.cmbTipAct->este(compus::Tip::FacturaPeriodica) || !tabelsetari::ExplicatiiProdus.da())
         return {};
     const QString p = modGeneral::formateazaNumar(pret, sesiune().precizie());
     const QString w = modCursBNR::getNumeMoneda(sesiune().idMonedaCurenta());
@@ -116,7 +116,7 @@ void frmEditor::cmdAdauga_Click() {
     double p = valoare(txtPret->text());
     const double q = valoare(txtCantitate->text());
     const bool faraTva = preturiFaraTva();
-    const std::optional<compus::Tip> tip = cmbTipAct->tip();
+    const std::optional<compus::Tip> tip = m_antet.cmbTipAct->tip();
     if (m_bonFiscal && modCursBNR::getIdMoneda(QStringLiteral("RON")) != sesiune().idMonedaCurenta()) {
         spune(QStringLiteral("Nu se pot emite bonuri fiscale decat in RON!"), mesaje::Icon::Critic);
         return;
@@ -167,7 +167,7 @@ void frmEditor::cmdAdauga_Click() {
         txtPret->setFocus();
         return;
     }
-    if (txtSerie->text().isEmpty() && !m_bonFiscal) {
+    if (m_antet.txtSerie->text().isEmpty() && !m_bonFiscal) {
         spune(QStringLiteral("Nu este definita seria documentului! \rDefiniti o serie din meniul Furnizori->Lista "
                              "furnizori->Modifica"),
               mesaje::Icon::Critic);
@@ -182,14 +182,14 @@ void frmEditor::cmdAdauga_Click() {
     const int idMonedaLinie =
         cmbMoneda->currentIndex() >= 0 ? cmbMoneda->currentData().toInt() : sesiune().idMonedaCurenta();
     if (tip != compus::Tip::Proforma && tip != compus::Tip::FacturaPeriodica) {
-        if (cmbGestiune->currentIndex() < 0 && cmbGestiune->isEnabled()) {
+        if (m_antet.cmbGestiune->currentIndex() < 0 && m_antet.cmbGestiune->isEnabled()) {
             spune(QStringLiteral("Nu ati selectat o gestiune de lucru!"), mesaje::Icon::Critic);
-            cmbGestiune->setFocus();
+            m_antet.cmbGestiune->setFocus();
             return;
         }
         // a disabled box without a warehouse (a stored document without one) has no stock to check
-        if (produs.id > 0 && produs.tip > 0 && cmbGestiune->currentIndex() >= 0) {
-            const int g = cmbGestiune->currentData().toInt();
+        if (produs.id > 0 && produs.tip > 0 && m_antet.cmbGestiune->currentIndex() >= 0) {
+            const int g = m_antet.cmbGestiune->currentData().toInt();
             modStoc::LinieStoc ls;
             ls.idProdus = produs.id;
             ls.idGestiune = g;
@@ -209,7 +209,7 @@ void frmEditor::cmdAdauga_Click() {
                                   QLatin1Char(' ') + produs.um + QLatin1Char('!'),
                               mesaje::Icon::Critic);
                     else
-                        spune(QStringLiteral("Produsul nu se afla pe stoc in gestiunea ") + cmbGestiune->currentText() +
+                        spune(QStringLiteral("Produsul nu se afla pe stoc in gestiunea ") + m_antet.cmbGestiune->currentText() +
                                   QLatin1Char('!'),
                               mesaje::Icon::Critic);
                     return;
@@ -228,7 +228,7 @@ void frmEditor::cmdAdauga_Click() {
 
     // 3. preparation
     const double d = valoare(txtDiscountProdus->text());
-    if (d > 0) txtDiscount->setText(QStringLiteral("0"));
+    if (d > 0) m_antet.txtDiscount->setText(QStringLiteral("0"));
     const bool cuTva = documentCuTva();
     double net = pretNet(p, c, faraTva);
     // a catalogue price the operator left as the pick wrote it keeps its net price exactly; only a typed
@@ -274,10 +274,10 @@ void frmEditor::cmdAdauga_Click() {
     } else if (produs.id > 0) {
         cod = produs.cod;
         tipProdus = produs.tip;
-        if (produs.cotaTVA != valoare(txtCotaTVA->text()) && !tabelsetari::TVAPerProdus.da() && cuTva &&
+        if (produs.cotaTVA != valoare(m_antet.txtCotaTVA->text()) && !tabelsetari::TVAPerProdus.da() && cuTva &&
             tip != compus::Tip::Aviz) {
             spune(QStringLiteral("Atentie! cota tva a produsului din nomenclator (") + numarSimplu(produs.cotaTVA) +
-                      QStringLiteral("%) e diferita de cota unica de pe factura (") + txtCotaTVA->text() +
+                      QStringLiteral("%) e diferita de cota unica de pe factura (") + m_antet.txtCotaTVA->text() +
                       QStringLiteral(")%!"),
                   mesaje::Icon::Atentie);
             if (m_bonFiscal) return;
@@ -418,7 +418,7 @@ void frmEditor::cmdAdauga_Click() {
         txtDiscountProdus->setText(textDiscount);
         adaugaDiscountProdus(numeScris, m_doc.linie(r).valoare.numar(), m_doc.linie(r).tva.numar(), r + 2);
         txtDiscountProdus->setText(salvat);
-        txtDiscount->setEnabled(false);
+        m_antet.txtDiscount->setEnabled(false);
     }
 
     // 10. totals and reset; the currency and the warehouse stay as they are while the document has lines
@@ -448,12 +448,12 @@ void frmEditor::cmdAdauga_Click() {
     }
     cmbExplicatieTVA->setCurrentIndex(-1);
     if (areLinii) {
-        txtCotaTVA->setEnabled(false);
-        cmbTipAct->setEnabled(false);
+        m_antet.txtCotaTVA->setEnabled(false);
+        m_antet.cmbTipAct->setEnabled(false);
     } else {
         // a merge took the last line away: as after deleting it
-        txtCotaTVA->setEnabled(!tabelsetari::TVAPerProdus.da() && !txtCotaTVA->isReadOnly());
-        cmbTipAct->setEnabled(true);
+        m_antet.txtCotaTVA->setEnabled(!tabelsetari::TVAPerProdus.da() && !m_antet.txtCotaTVA->isReadOnly());
+        m_antet.cmbTipAct->setEnabled(true);
     }
     txtDiscountProdus->setText(QStringLiteral("0"));
 }
@@ -505,18 +505,10 @@ void frmEditor::eliminaDiscountZero() {
 }
 
 void frmEditor::seteazaDiscount(std::optional<bool> fortat) {
-    txtDiscount->setEnabled(fortat ? *fortat : !tabelsetari::DiscountPerProdus.da());
-    const bool produs = !txtDiscount->isEnabled() && !cmbTipAct->este(compus::Tip::Aviz);
+    m_antet.txtDiscount->setEnabled(fortat ? *fortat : !tabelsetari::DiscountPerProdus.da());
+    const bool produs = !m_antet.txtDiscount->isEnabled() && !m_antet.cmbTipAct->este(compus::Tip::Aviz);
     txtDiscountProdus->setEnabled(produs);
     lblDiscountProdus->setEnabled(produs);
-}
-
-void frmEditor::selecteazaGestiune(int id) {
-    const QSignalBlocker b(cmbGestiune);
-    cmbGestiune->setCurrentIndex(-1);
-    for (int i = 0; i < cmbGestiune->count(); ++i)
-        if (cmbGestiune->itemData(i).toInt() == id) cmbGestiune->setCurrentIndex(i);
-    if (cmbGestiune->currentIndex() < 0) cmbGestiune->setEditText(QString());
 }
 
 void frmEditor::activeazaIntroducereProduse(bool activ) {

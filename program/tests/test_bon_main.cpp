@@ -162,7 +162,7 @@ class FacturaBonInMain : public BonInMain {
 protected:
     void compune() {
         const int client = randuri::client("Client Unu", idFirma);
-        ed().incarcaClienti();
+        ed().antetEditor().incarcaClienti();
         ed().controale().cmbTipAct->setCurrentIndex(4);
         ed().controale().cmbClient->setCurrentIndex(ed().controale().cmbClient->findData(client));
         ed().cmbClient_Click();

@@ -187,7 +187,7 @@ TEST_F(CampuriInMain, BalonulClientuluiSiAlGestiunii) {
     linie(factura(alta, alfa, 1, 9, "2026-04-01", 99, 1), 1, "X");  // another firm's
     factura(idFirma, beta, 1, 1, "2026-01-01", 5, 1);               // a document without lines
 
-    ed().incarcaClienti();
+    ed().antetEditor().incarcaClienti();
     ed().selecteazaClient(alfa);
     ASSERT_NE(ed().balonClient(), nullptr);
     CTooltip* b = ed().balonClient();
@@ -201,7 +201,7 @@ TEST_F(CampuriInMain, BalonulClientuluiSiAlGestiunii) {
     ed().selecteazaClient(beta);
     EXPECT_EQ(ed().balonClient()->text(), "Eroare in baza de date!");
     const int gama = randuri::client("Gama", idFirma);
-    ed().incarcaClienti();
+    ed().antetEditor().incarcaClienti();
     ed().selecteazaClient(gama);
     EXPECT_EQ(ed().balonClient()->text(), "Nu exista facturi inregistrate pentru clientul selectat");
     EXPECT_EQ(ed().balonClient()->title(), "Ultima factura pt Gama");
@@ -333,7 +333,7 @@ TEST_F(CampuriInMain, DiscountulPeFacturaSauPeProdus) {
     ed().eliminaDiscountZero();
     EXPECT_EQ(ed().document().numar(), 5);
 
-    ed().selecteazaGestiune(99);
+    ed().antetEditor().selecteazaGestiune(99);
     EXPECT_EQ(ed().controale().cmbGestiune->currentIndex(), -1);
     ed().activeazaIntroducereProduse(false);
     EXPECT_FALSE(ed().controale().cmdAdauga->isEnabled());
@@ -350,7 +350,7 @@ TEST_F(CampuriInMain, BonFiscalSiProdusNouInNomenclator) {
     porneste();
     bd::executa("insert into gestiuni(id,denumire,tip,idfurnizor) values(1,'Depozit',1,?)", {idFirma});
     ed().incarcaGestiuni();
-    ed().selecteazaGestiune(1);
+    ed().antetEditor().selecteazaGestiune(1);
     auto scrie = [this](const QString& nume, const QString& pret) {
         ed().controale().cmbProdus->setEditText(nume);
         ed().controale().txtUM->setText("buc");
@@ -422,12 +422,12 @@ TEST_F(CampuriInMain, AlteInformatiiInFereastraSiInFisier) {
         QTest::mouseClick(f->cmdSalveaza, Qt::LeftButton);
     });
     QTest::mouseClick(ed().controale().cmdAlteInfo, Qt::LeftButton);
-    EXPECT_EQ(ed().textAlteInfo, "  Plata, \"urgent\"\r\nlinia a doua  ");
+    EXPECT_EQ(ed().antetEditor().alteInfo, "  Plata, \"urgent\"\r\nlinia a doua  ");
     QFile fis(frmAlteInfo::caleFisier());
     ASSERT_TRUE(fis.open(QIODevice::ReadOnly));
     EXPECT_EQ(fis.readAll(), QByteArray("  Plata, \"urgent\"\r\nlinia a doua  \r\n"));
     fis.close();
-    ed().textAlteInfo.clear();
+    ed().antetEditor().alteInfo.clear();
     QTimer::singleShot(0, [] {
         auto* f = qobject_cast<frmAlteInfo*>(QApplication::activeModalWidget());
         ASSERT_NE(f, nullptr);
@@ -436,7 +436,7 @@ TEST_F(CampuriInMain, AlteInformatiiInFereastraSiInFisier) {
         QTest::keyClick(f->txtAlteInfo, Qt::Key_Escape);
     });
     QTest::mouseClick(ed().controale().cmdAlteInfo, Qt::LeftButton);
-    EXPECT_EQ(ed().textAlteInfo, "Plata, \"urgent\"\r\nlinia a doua");
+    EXPECT_EQ(ed().antetEditor().alteInfo, "Plata, \"urgent\"\r\nlinia a doua");
     QFile::remove(frmAlteInfo::caleFisier());
 }
 

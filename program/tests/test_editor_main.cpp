@@ -295,7 +295,7 @@ TEST_F(EditorInMain, ClientulDelegatulSiGestiunea) {
         "insert into delegati(idclient,nume,biseria,binumar,mijloctransport) values(?,'Ion Pop','XB','123','B-1')",
         {b});
     bd::executa("update clienti set cif='RO123',judet='Cluj',tara='Romania' where id=?", {b});
-    ed().incarcaClienti();
+    ed().antetEditor().incarcaClienti();
     ASSERT_EQ(ed().controale().cmbClient->count(), 2);
     ed().selecteazaClient(b);
     EXPECT_EQ(ed().controale().cmbClient->currentText(), "Beta");
@@ -324,7 +324,7 @@ TEST_F(EditorInMain, ClientulDelegatulSiGestiunea) {
     EXPECT_EQ(ed().controale().cmbDelegat->itemText(2), "");
     // a client gone from the list selects nothing, never another client
     bd::executa("delete from clienti where id=?", {a});
-    ed().incarcaClienti();
+    ed().antetEditor().incarcaClienti();
     ed().selecteazaClient(b);
     ed().selecteazaClient(a);
     EXPECT_EQ(ed().controale().cmbClient->currentIndex(), -1);
@@ -411,7 +411,7 @@ TEST_F(EditorInMain, ProdusulAlesUmpleRandulDeIntrare) {
     EXPECT_EQ(socluri::editor().preturiFaraTva(), true);
     ed().cmbProdus_Click();
     EXPECT_EQ(ed().controale().txtPret->text(), "100.00");
-    ed().incarcaClienti();
+    ed().antetEditor().incarcaClienti();
     ed().selecteazaClient(client);
     EXPECT_EQ(ed().controale().txtPret->text(), "90.00") << "the client's preferential price";
     ed().controale().cmbTipAct->setCurrentIndex(2);  // the kind switch loads the product again
@@ -432,7 +432,7 @@ TEST_F(EditorInMain, PretulPreferentialRamaneInMonedaLui) {
     bd::executa("insert into preturidiferentiate(id,idclient,idprodus,idmoneda,pret) values(1,?,?,?,20)",
                 {client, id, eur});
     ed().controale().cmbTipAct->setCurrentIndex(0);
-    ed().incarcaClienti();
+    ed().antetEditor().incarcaClienti();
     ed().selecteazaClient(client);
     ed().controale().cmbProdus->setCurrentIndex(ed().controale().cmbProdus->findData(id));
     EXPECT_EQ(ed().controale().txtPret->text(), "20.00");

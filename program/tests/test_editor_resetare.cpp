@@ -30,7 +30,7 @@ protected:
         EditorInMainActiv::porneste();
         idClient = randuri::client("Client Unu", idFirma);
         ron = bd::scalar("select idmoneda from monezi where nume='RON'").toInt();
-        ed().incarcaClienti();
+        ed().antetEditor().incarcaClienti();
     }
     int document(int tip, int numar, const QString& observatii = {}) {
         const int id = int(bd::insereaza(

@@ -111,7 +111,7 @@ TEST_F(IncarcareInMain, ModificareaSiStornareaApoiAnulareaElibereazaBlocareaFara
     EXPECT_EQ(ed().controale().txtContract->text(), "");
     EXPECT_EQ(ed().controale().txtCotaTVA->text(), "0");
     EXPECT_EQ(ed().controale().txtIntocmitNume->text(), "");
-    EXPECT_EQ(ed().textAlteInfo, "");
+    EXPECT_EQ(ed().antetEditor().alteInfo, "");
     EXPECT_EQ(sesiune().precizie(), 3);
     EXPECT_EQ(sesiune().idMonedaCurenta(), eur);  // the document's currency at its own rate
     EXPECT_DOUBLE_EQ(sesiune().cursCurent(), 4.9);
@@ -406,13 +406,13 @@ TEST_F(IncarcareInMain, StornareaIntegralaDinListaNumesteFacturaStornata) {
     const int idf = factura();
     bd::executa("update facturi set idimport=77 where id=?", {idf});
     ASSERT_TRUE(socluri::editor().modificaFactura(idf, false));
-    EXPECT_EQ(ed().idimport, 77);
+    EXPECT_EQ(ed().antetEditor().idImport, 77);
     raspunsuri->raspuns(mesaje::Yes);
     ed().controale().cmdAnuleaza->click();
 
     ASSERT_TRUE(socluri::editor().stornareAutomata(idf));
     EXPECT_FALSE(ed().inregistrareAutomata()) << "the automatic state ends with the load";
-    EXPECT_EQ(ed().idimport, 0);
+    EXPECT_EQ(ed().antetEditor().idImport, 0);
     EXPECT_EQ(ed().incarcat().origine.serie, "XY");
     EXPECT_EQ(ed().incarcat().origine.numar, 41);
     EXPECT_EQ(ed().incarcat().origine.data, QDate(2026, 3, 2));

@@ -54,7 +54,7 @@ TEST_F(InregistrareInMain, ButonulInregistreazaSiGolesteEditorul) {
     ASSERT_EQ(ed().controale().cmdInregistreaza->text(), "&Inregistreaza Factura");
     bd::executa("insert into gestiuni(id,denumire,tip,idfurnizor) values(1,'Depozit',1,?)", {idFirma});
     ed().incarcaGestiuni();
-    ed().selecteazaGestiune(1);
+    ed().antetEditor().selecteazaGestiune(1);
     compune("7");
     ed().calculeazaTotal();
     ASSERT_FALSE(ed().controale().cmbTipAct->isEnabled());
@@ -130,10 +130,10 @@ TEST_F(InregistrareInMain, PrevizualizareaDupaInregistrare) {
 
 TEST_F(InregistrareInMain, TextulSuplimentarAlUnuiDocumentNouSeInregistreaza) {
     compune("9");
-    ed().textAlteInfo = QStringLiteral("Livrare la depozit");
+    ed().antetEditor().alteInfo = QStringLiteral("Livrare la depozit");
     raspunsuri->raspuns(mesaje::Yes).raspuns(mesaje::Yes);
     ed().controale().cmdInregistreaza->click();
     EXPECT_EQ(bd::scalar("select alteinfo from facturi where numar=9").toString(), "Livrare la depozit")
         << raspunsuri->ultimulText().toStdString();
-    EXPECT_EQ(ed().textAlteInfo, "") << "the next document starts without it";
+    EXPECT_EQ(ed().antetEditor().alteInfo, "") << "the next document starts without it";
 }

@@ -78,7 +78,7 @@ protected:
 TEST_F(StocPrinEditor, ModificareaSiStornareaDauInapoiLoturile) {
     ed().controale().cmbClient->setCurrentIndex(ed().controale().cmbClient->findData(idClient));
     ed().cmbClient_Click();
-    ed().selecteazaGestiune(gestiune);
+    ed().antetEditor().selecteazaGestiune(gestiune);
     ed().adaugaLinie(surubi(surub, 3));
     ed().controale().txtNumar->setText("5");
     ed().controale().txtData->setText("10/03/2024");
@@ -124,7 +124,7 @@ TEST_F(StocPrinEditor, ModificareaSiStornareaDauInapoiLoturile) {
 TEST_F(StocPrinEditor, BlocareaExpirataRefuzaSalvarea) {
     ed().controale().cmbClient->setCurrentIndex(ed().controale().cmbClient->findData(idClient));
     ed().cmbClient_Click();
-    ed().selecteazaGestiune(gestiune);
+    ed().antetEditor().selecteazaGestiune(gestiune);
     ed().adaugaLinie(surubi(surub, 3));
     ed().controale().txtNumar->setText("6");
     ed().controale().txtData->setText("10/03/2024");
@@ -151,7 +151,7 @@ TEST_F(StocPrinEditor, PreciziaRidicataRevineDupaInregistrare) {
     ASSERT_TRUE(setari::scrie("NrZecimale", "2"));
     ed().controale().cmbClient->setCurrentIndex(ed().controale().cmbClient->findData(idClient));
     ed().cmbClient_Click();
-    ed().selecteazaGestiune(gestiune);
+    ed().antetEditor().selecteazaGestiune(gestiune);
     ed().adaugaLinie(surubi(surub, 1));
     ed().controale().txtNumar->setText("8");
     ed().controale().txtData->setText("10/03/2024");
