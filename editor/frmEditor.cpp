@@ -59,9 +59,6 @@ double valoareText(const QString& text) {
     return modGeneral::numarDinInceput(t);
 }
 int idFactCrtMain() { return socluri::principala().idFactCrt(); }
-Qt::Alignment aliniere(int a) {
-    return (a == 2 ? Qt::AlignRight : a == 1 ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter;
-}
 }  // namespace
 
 namespace {
@@ -88,6 +85,20 @@ private:
 
 frmEditor::frmEditor(QWidget* parinte) : QWidget(parinte) {
     setObjectName(QStringLiteral("frmEditor"));
+    // the totals follow the header; a first line holds the currency, the kind and the VAT rate
+    m_linii.context = [this] {
+        ContextTotal ctx;
+        ctx.cuTva = documentCuTva();
+        ctx.aviz = m_antet.cmbTipAct->este(compus::Tip::Aviz);
+        ctx.cotaBlocata = m_antet.txtCotaTVA->isReadOnly();
+        ctx.discountFactura = valoareText(m_antet.txtDiscount->text());
+        return ctx;
+    };
+    m_linii.linieAdaugata = [this] {
+        blocheazaMoneda(true);
+        m_antet.cmbTipAct->setEnabled(false);
+        m_antet.txtCotaTVA->setEnabled(false);
+    };
     auto* l = new QGridLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
     l->addWidget(construiesteMijloc(), 0, 0, 2, 1);
@@ -99,8 +110,8 @@ frmEditor::frmEditor(QWidget* parinte) : QWidget(parinte) {
         c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         c->setMinimumContentsLength(8);
     }
-    initializeazaGrid(true);
-    calculeazaTotal();
+    m_linii.initializeaza(true);
+    m_linii.calculeazaTotal();
     m_antet.clientAles = [this] { cmbClient_Click(); };
     // the field rules: what entering and leaving each field does
     for (QWidget* w : std::initializer_list<QWidget*>{
@@ -242,7 +253,7 @@ QWidget* frmEditor::construiesteMijloc() {
         }
         cmdAnuleaza->click();
     });
-    connect(m_antet.txtDiscount, &QLineEdit::textChanged, this, [this] { calculeazaTotal(); });
+    connect(m_antet.txtDiscount, &QLineEdit::textChanged, this, [this] { m_linii.calculeazaTotal(); });
     connect(cmdInregistreaza, &QPushButton::clicked, this, [this] { cmdInregistreaza_Click(); });
     connect(cmdAnuleaza, &QPushButton::clicked, this,
             [this] { incearca(QStringLiteral("anuleazaModificari(): "), [this] { anuleazaModificari(true); }); });
@@ -527,17 +538,9 @@ QWidget* frmEditor::construiesteProduse() {
     v->addLayout(intrare);
     v->addLayout(intrare2);
 
-    grdProduse = new QTableWidget(Frame4);
-    grdProduse->setObjectName(QStringLiteral("grdProduse"));
-    grdProduse->setEditTriggers(QAbstractItemView::NoEditTriggers);  // lines change only through the entry row
-    grdProduse->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grdProduse->setSelectionMode(QAbstractItemView::SingleSelection);
-    grdProduse->verticalHeader()->hide();
-    grdProduse->verticalHeader()->setDefaultSectionSize(20);
-    grdProduse->setContextMenuPolicy(Qt::CustomContextMenu);
-    grdProduse->setMinimumHeight(100);  // the header and the totals rows
-    grdProduse->installEventFilter(this);
-    v->addWidget(grdProduse, 1);
+    m_linii.grdProduse->setParent(Frame4);
+    m_linii.grdProduse->installEventFilter(this);
+    v->addWidget(m_linii.grdProduse, 1);
 
     mnuPopup = new QMenu(this);
     mnuPopup->setObjectName(QStringLiteral("mnuPopup"));
@@ -548,11 +551,11 @@ QWidget* frmEditor::construiesteProduse() {
     mnuCopiaza = mnuPopup->addAction(QStringLiteral("Copiaza Text"));
     mnuCopiaza->setObjectName(QStringLiteral("mnuCopiaza"));
     connect(mnuModificaProdus, &QAction::triggered, this, [this] { mnuModificaProdus_Click(); });
-    connect(mnuSterge, &QAction::triggered, this, [this] { stergeRand(grdProduse->currentRow()); });
+    connect(mnuSterge, &QAction::triggered, this, [this] { stergeRand(m_linii.grdProduse->currentRow()); });
     connect(mnuCopiaza, &QAction::triggered, this, [this] { mnuCopiaza_Click(); });
-    connect(grdProduse, &QWidget::customContextMenuRequested, this, &frmEditor::arataMeniu);
-    connect(grdProduse, &QTableWidget::cellDoubleClicked, this, [this](int r, int) {
-        if (r < m_doc.numar()) mnuModificaProdus_Click();
+    connect(m_linii.grdProduse, &QWidget::customContextMenuRequested, this, &frmEditor::arataMeniu);
+    connect(m_linii.grdProduse, &QTableWidget::cellDoubleClicked, this, [this](int r, int) {
+        if (r < m_linii.document().numar()) mnuModificaProdus_Click();
     });
 
     connect(cmbProdus, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this](int i) {
@@ -585,8 +588,8 @@ bool frmEditor::eventFilter(QObject* o, QEvent* e) {
          (t == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() != Qt::Key_Tab &&
           static_cast<QKeyEvent*>(e)->key() != Qt::Key_Backtab && static_cast<QKeyEvent*>(e)->key() != Qt::Key_Return)))
         return true;  // locked: the operator cannot change the kind
-    if (o == grdProduse && t == QEvent::KeyRelease && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Delete) {
-        stergeRand(grdProduse->currentRow());
+    if (o == m_linii.grdProduse && t == QEvent::KeyRelease && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Delete) {
+        stergeRand(m_linii.grdProduse->currentRow());
         return true;
     }
     if (o == m_antet.cmbModPlata) {
@@ -713,7 +716,7 @@ void frmEditor::reaplicaTipAct() {
 }
 
 void frmEditor::seteazaTitluSerie() {
-    FrameColoanaMijloc->setTitle(titluSerie(m_serieTip, m_bonFiscal, m_esteAviz));
+    FrameColoanaMijloc->setTitle(titluSerie(m_serieTip, m_bonFiscal, m_linii.esteAviz()));
 }
 
 void frmEditor::stivuiesteRanduri(const QStringList& randuri) {
@@ -760,13 +763,13 @@ void frmEditor::seteazaInterfataTipAct(const QString& cheie) {
     m_antet.txtSerie->setText(a.serie.isEmpty() ? QString() : modEditor::getSerieCurenta(a.serie, sesiune().idFirma()));
     if (a.recalculeazaTva) incarcaCuFaraTva();
     if (a.forteazaFaraTva && !preturiFaraTva()) seteazaPreturiFaraTva(true);
-    modAviz(a.modAviz);
+    m_linii.modAviz(a.modAviz, firmaPlatitoare());
     txtPret->setEnabled(a.pretActiv);
     lblFaraTva->setEnabled(a.pretActiv);
-    if (const int c = coloana(Coloana::Pret); c >= 0) grdProduse->setColumnHidden(c, !a.pretActiv);
-    if (const int c = coloana(Coloana::Valoare); c >= 0) grdProduse->setColumnHidden(c, !a.pretActiv);
+    if (const int c = m_linii.coloana(Coloana::Pret); c >= 0) m_linii.grdProduse->setColumnHidden(c, !a.pretActiv);
+    if (const int c = m_linii.coloana(Coloana::Valoare); c >= 0) m_linii.grdProduse->setColumnHidden(c, !a.pretActiv);
     if (!a.pretActiv) txtPret->setText(QStringLiteral("0.00"));
-    calculeazaTotal();
+    m_linii.calculeazaTotal();
     if (a.taxareInversaDebifata) {
         m_antet.chkTaxareInversa->setChecked(false);
         m_antet.chkTaxareInversa->setEnabled(false);
@@ -807,23 +810,6 @@ void frmEditor::seteazaInterfataTipAct(const QString& cheie) {
     }
     m_randuri.value(rand::Penalizare)->setVisible(a.penalizare);
     stivuiesteRanduri(a.randuri);
-}
-
-void frmEditor::modAviz(bool intra) {
-    const int tva = coloana(Coloana::Tva), cota = coloana(Coloana::CotaTva);
-    if (intra) {
-        if (firmaPlatitoare()) {
-            if (tva >= 0) grdProduse->setColumnWidth(tva, 0), grdProduse->setColumnHidden(tva, true);
-            if (cota >= 0) grdProduse->setColumnHidden(cota, true);
-        }
-        m_esteAviz = true;
-        return;
-    }
-    if (firmaPlatitoare() && m_esteAviz) {
-        if (tva >= 0) grdProduse->setColumnHidden(tva, false), grdProduse->setColumnWidth(tva, 65);
-        if (cota >= 0) grdProduse->setColumnHidden(cota, false);
-    }
-    m_esteAviz = false;
 }
 
 void frmEditor::incarcaCuFaraTva() {
@@ -871,9 +857,9 @@ void frmEditor::incarcaExplicatiiTVA() {
 }
 
 bool frmEditor::cautaPretNul() {
-    for (int i = 0; i < m_doc.numar(); ++i) {
-        if (m_doc.linie(i).valoare.numar() != 0) continue;
-        grdProduse->setCurrentCell(i, 1);
+    for (int i = 0; i < m_linii.document().numar(); ++i) {
+        if (m_linii.document().linie(i).valoare.numar() != 0) continue;
+        m_linii.grdProduse->setCurrentCell(i, 1);
         mnuModificaProdus_Click();
         const QString nume = cmbProdus->currentText();
         if (modProduse::existaProdus(nume)) incarcaDateProdus(modProduse::getIdProdus(nume));
@@ -884,114 +870,12 @@ bool frmEditor::cautaPretNul() {
 
 // ---- Grid and totals ----
 
-int frmEditor::coloana(Coloana c) const {
-    for (int i = 0; i < m_coloane.size(); ++i)
-        if (m_coloane[i].coloana == c) return i;
-    return -1;
-}
-
-void frmEditor::initializeazaGrid(bool platitor) {
-    grdProduse->setUpdatesEnabled(false);
-    m_platitorGrid = platitor;
-    m_coloane = coloane(platitor);
-    m_doc.goleste();
-    m_esteAviz = false;
-    grdProduse->clear();
-    grdProduse->setRowCount(0);
-    grdProduse->setColumnCount(int(m_coloane.size()));
-    for (int i = 0; i < m_coloane.size(); ++i) {
-        const DefinitieColoana& d = m_coloane[i];
-        auto* h = new QTableWidgetItem(d.antet);
-        h->setData(Qt::UserRole, d.cheie);
-        h->setTextAlignment(aliniere(d.aliniere));
-        grdProduse->setHorizontalHeaderItem(i, h);
-        grdProduse->setColumnHidden(i, d.ascunsa);
-        grdProduse->setColumnWidth(i, d.latime);
-    }
-    grdProduse->setRowCount(3);
-    grdProduse->setUpdatesEnabled(true);
-}
-
-void frmEditor::scrieCelula(int rand, int col, const QString& text, Qt::Alignment a) {
-    QTableWidgetItem* it = grdProduse->item(rand, col);
-    if (!it) {
-        it = new QTableWidgetItem(text);
-        it->setTextAlignment(a);
-        grdProduse->setItem(rand, col, it);
-        return;
-    }
-    if (it->text() != text) it->setText(text);
-    if (Qt::Alignment(it->textAlignment()) != a) it->setTextAlignment(a);
-}
-
-void frmEditor::seteazaBold(int rand, int col, bool bold) {
-    QTableWidgetItem* it = grdProduse->item(rand, col);
-    if (!it) {
-        it = new QTableWidgetItem;
-        grdProduse->setItem(rand, col, it);
-    }
-    if (it->font().bold() == bold) return;
-    QFont f = it->font();
-    f.setBold(bold);
-    it->setFont(f);
-}
-
-void frmEditor::scrieRand(int rand) {
-    const Linie& l = m_doc.linie(rand);
-    for (int c = 0; c < m_coloane.size(); ++c)
-        scrieCelula(rand, c, celula(l, m_coloane[c].coloana, rand + 1), aliniere(m_coloane[c].aliniere));
-}
-
-void frmEditor::calculeazaTotal() {
-    const int n = m_doc.numar();
-    if (grdProduse->rowCount() != n + 3) grdProduse->setRowCount(n + 3);
-    ContextTotal ctx;
-    ctx.cuTva = documentCuTva();
-    ctx.aviz = m_antet.cmbTipAct->este(compus::Tip::Aviz);
-    ctx.cotaBlocata = m_antet.txtCotaTVA->isReadOnly();
-    ctx.discountFactura = valoareText(m_antet.txtDiscount->text());
-    const Totaluri t = m_doc.totaluri(ctx);
-    const int cNr = coloana(Coloana::NrCrt), cProdus = coloana(Coloana::Produs), cVal = coloana(Coloana::Valoare),
-              cTva = coloana(Coloana::Tva);
-    const Qt::Alignment dreapta = Qt::AlignRight | Qt::AlignVCenter;
-    for (int i = 0; i < n; ++i) {
-        scrieCelula(i, cNr, QString::number(i + 1), Qt::AlignHCenter | Qt::AlignVCenter);
-        for (int c : {cProdus, cVal, cTva}) seteazaBold(i, c, false);
-    }
-    const RandTotal* randuri[3] = {&t.total, &t.discount, &t.dePlata};
-    for (int k = 0; k < 3; ++k) {
-        const int r = n + k;
-        scrieCelula(r, cNr, QString(), Qt::AlignHCenter | Qt::AlignVCenter);
-        scrieCelula(r, cProdus, randuri[k]->eticheta, Qt::AlignLeft | Qt::AlignVCenter);
-        scrieCelula(r, cVal, randuri[k]->valoare.text(), dreapta);
-        scrieCelula(r, cTva, randuri[k]->tva.text(), dreapta);
-        for (int c : {cProdus, cVal, cTva}) seteazaBold(r, c, true);
-    }
-}
-
-void frmEditor::refreshGridProduse() {
-    m_doc.reformateazaPreturi(sesiune().precizie());
-    const int c = coloana(Coloana::Pret);
-    for (int i = 0; i < m_doc.numar(); ++i) scrieCelula(i, c, m_doc.linie(i).pret.text(), Qt::AlignRight | Qt::AlignVCenter);
-}
-
 void frmEditor::blocheazaMoneda(bool da) {
     cmbMoneda_Locked = da;
     cmbMoneda_ToolTipText =
         da ? QStringLiteral("Nu se poate schimba moneda cat timp sunt produse pe factura") : QString();
     txtCurs_ToolTipText =
         da ? QStringLiteral("Nu se poate schimba cursul de schimb cat timp sunt produse pe factura") : QString();
-}
-
-int frmEditor::adaugaLinie(const Linie& l) {
-    const int i = m_doc.adauga(l, m_platitorGrid);
-    grdProduse->insertRow(i);
-    scrieRand(i);
-    blocheazaMoneda(true);
-    m_antet.cmbTipAct->setEnabled(false);
-    m_antet.txtCotaTVA->setEnabled(false);
-    calculeazaTotal();
-    return i;
 }
 
 void frmEditor::seteazaRandModificat(int rand) {
@@ -1010,27 +894,23 @@ void frmEditor::golesteIntrare() {
 }
 
 void frmEditor::stergeRand(int rand) {
-    const int n = m_doc.numar();
+    const int n = m_linii.document().numar();
     if (rand < 0 || rand >= n) {
         mesaje::arata(QStringLiteral("Trebuie sa selectati un produs din tabel pentru a-l sterge"), mesaje::Butoane::Ok,
                       mesaje::Icon::Informatie);
         return;
     }
-    if (mesaje::intreabaImplicitNu(QStringLiteral("Confirmati stergerea produsului:\r\n") + m_doc.linie(rand).produs +
+    if (mesaje::intreabaImplicitNu(QStringLiteral("Confirmati stergerea produsului:\r\n") + m_linii.document().linie(rand).produs +
                                    QStringLiteral(" ?")) != mesaje::Yes)
         return;
     const int modificat = m_randModificat;
-    const int discount = m_doc.discountAl(rand);
+    const int discount = m_linii.document().discountAl(rand);
     const bool inModificare = modificat >= 0;
     if (inModificare && (modificat == rand || modificat == discount)) golesteIntrare();
-    const int scoase = m_doc.sterge(rand);
-    grdProduse->setUpdatesEnabled(false);
-    for (int k = 0; k < scoase; ++k) grdProduse->removeRow(rand);
-    grdProduse->setUpdatesEnabled(true);
+    const int scoase = m_linii.sterge(rand);
     // the line held by the entry row keeps its place number in step with the grid
     if (inModificare && modificat > rand) seteazaRandModificat(modificat - scoase);
-    calculeazaTotal();
-    if (m_doc.numar() == 0) {
+    if (m_linii.document().numar() == 0) {
         blocheazaMoneda(false);
         m_antet.txtCotaTVA->setEnabled(true);
         m_antet.cmbTipAct->setEnabled(true);
@@ -1044,23 +924,23 @@ QStringList frmEditor::coduriMonezi() const {
 }
 
 void frmEditor::mnuModificaProdus_Click() {
-    const int s = grdProduse->currentRow();
-    if (s < 0 || s >= m_doc.numar()) return;
+    const int s = m_linii.grdProduse->currentRow();
+    if (s < 0 || s >= m_linii.document().numar()) return;
     txtPret->setEnabled(!m_stornareInCurs);
-    if (m_doc.linie(s).tip == TipLinie::Discount) {
+    if (m_linii.document().linie(s).tip == TipLinie::Discount) {
         mesaje::arata(QStringLiteral("Nu se poate modifica discountul! Modificati produsul care are discount!"),
                       mesaje::Butoane::Ok, mesaje::Icon::Critic);
         return;
     }
-    const double d = m_doc.getDiscountProdus(s);
+    const double d = m_linii.document().getDiscountProdus(s);
     txtDiscountProdus->setText(modGeneral::formateazaNumar(d, 2).remove(QRegularExpression(QStringLiteral("\\.?0+$"))));
     if (d == 0) txtDiscountProdus->setText(QStringLiteral("0"));
     if (d > 0) {
         txtDiscountProdus->setEnabled(true);
-        if (m_doc.scoateDiscount(s)) grdProduse->removeRow(s + 1);
-        calculeazaTotal();
+        if (m_linii.document().scoateDiscount(s)) m_linii.grdProduse->removeRow(s + 1);
+        m_linii.calculeazaTotal();
     }
-    const Linie l = m_doc.linie(s);
+    const Linie l = m_linii.document().linie(s);
     const QString nume = modGeneral::eliminaNotaCurs(l.produs, coduriMonezi());
     if (!txtProdus->isHidden() || cmbProdus->isHidden()) txtProdus->setText(nume);
     if (txtProdus->isHidden()) {
@@ -1094,11 +974,11 @@ void frmEditor::mnuModificaProdus_Click() {
 }
 
 void frmEditor::mnuCopiaza_Click() {
-    const int r = grdProduse->currentRow();
+    const int r = m_linii.grdProduse->currentRow();
     if (r < 0) return;
     QStringList celule;
-    for (int c = 0; c + 1 < grdProduse->columnCount(); ++c) {
-        const QTableWidgetItem* it = grdProduse->item(r, c);
+    for (int c = 0; c + 1 < m_linii.grdProduse->columnCount(); ++c) {
+        const QTableWidgetItem* it = m_linii.grdProduse->item(r, c);
         celule << (it ? it->text() : QString());
     }
     QGuiApplication::clipboard()->clear();
@@ -1106,11 +986,11 @@ void frmEditor::mnuCopiaza_Click() {
 }
 
 void frmEditor::arataMeniu(const QPoint& p) {
-    const int r = grdProduse->currentRow(), c = grdProduse->currentColumn();
+    const int r = m_linii.grdProduse->currentRow(), c = m_linii.grdProduse->currentColumn();
     if (r < 0 || c < 0) return;
-    mnuModificaProdus->setEnabled(r < m_doc.numar());
-    mnuSterge->setEnabled(r < m_doc.numar());
-    mnuPopup->popup(grdProduse->viewport()->mapToGlobal(p));
+    mnuModificaProdus->setEnabled(r < m_linii.document().numar());
+    mnuSterge->setEnabled(r < m_linii.document().numar());
+    mnuPopup->popup(m_linii.grdProduse->viewport()->mapToGlobal(p));
 }
 
 // ---- Product pick ----
@@ -1434,6 +1314,6 @@ void frmEditor::cmbMoneda_Click() {
 
 QVariantList frmEditor::explicatiiTvaLinii() const {
     QVariantList r;
-    for (const editor::Linie& l : m_doc.linii()) r.append(l.idExplicatie);
+    for (const editor::Linie& l : m_linii.document().linii()) r.append(l.idExplicatie);
     return r;
 }

@@ -12,6 +12,7 @@
 #include "documents/documentcompus.h"
 #include "documents/tipuri.h"
 #include "editor/frmEditorAntet.h"
+#include "editor/frmEditorGrila.h"
 #include "partners/modClienti.h"
 #include "ui/socluri.h"
 
@@ -41,9 +42,6 @@ class frmEditor : public QWidget {
 public:
     explicit frmEditor(QWidget* parinte = nullptr);
 
-    editor::Document& document() { return m_doc; }
-    const editor::Document& document() const { return m_doc; }
-    QTableWidget* grila() const { return grdProduse; }
     // The editor's own controls, for its tests; nothing outside the editor reaches them.
     struct Controale {
         QGroupBox*& FrameColoanaMijloc;
@@ -126,6 +124,9 @@ public:
     // The header: its controls and the compus::Antet they say.
     editor::AntetEditor& antetEditor() { return m_antet; }
     const editor::AntetEditor& antetEditor() const { return m_antet; }
+    // The lines, their grid and totals.
+    editor::LiniiEditor& linii() { return m_linii; }
+    const editor::LiniiEditor& linii() const { return m_linii; }
     // The VAT explanation of each line, in grid order (0 none): the registration reads it by name.
     Q_INVOKABLE QVariantList explicatiiTvaLinii() const;
 
@@ -142,7 +143,7 @@ public:
     bool cautaPretNul();
     void seteazaTitluSerie();
     bool tipBlocat() const { return m_tipBlocat; }
-    bool esteAviz() const { return m_esteAviz; }
+    bool esteAviz() const { return m_linii.esteAviz(); }
     bool bonFiscal() const { return m_bonFiscal; }
     bool preturiFaraTva() const;  // prices are typed without VAT
     void seteazaModificareInCurs(bool da) { m_modificareInCurs = da; }
@@ -151,10 +152,6 @@ public:
     bool inregistrareAutomata() const { return m_inregistrareAutomata; }
 
     // ---- Grid and totals ----
-    void initializeazaGrid(bool platitor);
-    void calculeazaTotal();
-    void refreshGridProduse();
-    int adaugaLinie(const editor::Linie& l);  // appends a line, locks the currency and the kind, totals
     void stergeRand(int rand);                // rand: the grid row, from 0
     void mnuModificaProdus_Click();
     void mnuCopiaza_Click();
@@ -292,14 +289,9 @@ private:
     QWidget* construiesteProduse();
     void stivuiesteRanduri(const QStringList& randuri);
     void aseazaRanduri();  // places the rows of m_randuriStivuite in the columns, their visibility kept
-    void modAviz(bool intra);
     bool documentCuTva() const;
     void seteazaPreturiFaraTva(bool fara);  // the flag and the price label that shows it
     bool firmaPlatitoare() const;
-    int coloana(editor::Coloana c) const;  // grid column of a key, -1 when absent
-    void scrieRand(int rand);
-    void scrieCelula(int rand, int col, const QString& text, Qt::Alignment aliniere);
-    void seteazaBold(int rand, int col, bool bold);
     void golesteIntrare();
     void pretPentruAviz();
     QStringList coduriMonezi() const;
@@ -322,8 +314,6 @@ private:
     void txtCantitate_LostFocus();
     void txtPret_LostFocus();
     void blocheazaGestiune(bool da);
-    void scrieLinie(int i);
-    void reafiseazaLinii();
     bool esteRandModificat(int rand) const;
     void seteazaRandModificat(int rand);
     QWidget* controlCamp(compus::Camp c);
@@ -336,10 +326,6 @@ private:
     void documentNouDupaIncarcare();
     void facturaNoua(std::optional<compus::Tip> tip);  // a new document of that kind (none chosen: nullopt)
 
-    editor::Document m_doc;
-    QList<editor::DefinitieColoana> m_coloane;
-    bool m_platitorGrid = true;
-    bool m_esteAviz = false;
     bool m_bonFiscal = false;
     bool m_tipBlocat = false;
     bool m_preturiFaraTva = true;  // the entry row's prices are typed without VAT
@@ -431,13 +417,13 @@ private:
     QLabel* lblDiscountProdus;
     QLabel* lblExplicatieTVA;
     QPushButton* cmdAdauga;
-    QTableWidget* grdProduse;
     QMenu* mnuPopup;
     QAction* mnuModificaProdus;
     QAction* mnuSterge;
     QAction* mnuCopiaza;
 
     editor::AntetEditor m_antet{this};
+    editor::LiniiEditor m_linii{this};
 
     Controale m_controale{FrameColoanaMijloc,
                           picFundalColoanaMijloc,
@@ -509,7 +495,7 @@ private:
                           lblDiscountProdus,
                           lblExplicatieTVA,
                           cmdAdauga,
-                          grdProduse,
+                          m_linii.grdProduse,
                           mnuPopup,
                           mnuModificaProdus,
                           mnuSterge,

@@ -55,7 +55,7 @@ int zileScadenta() { return int(std::floor(modGeneral::numarDinInceput(tabelseta
 void frmEditor::facturaNoua(int precedent) { facturaNoua(ComboTip::tipLaRand(precedent)); }
 
 void frmEditor::facturaNoua(std::optional<compus::Tip> tip) {
-    m_doc.seteazaDiscountProdus(0, 0);
+    m_linii.document().seteazaDiscountProdus(0, 0);
     inregistrareConfirmata = false;
     m_planificare = {};
     m_planificare.dataInitiala = ceas::azi();
@@ -103,8 +103,8 @@ void frmEditor::facturaNoua(std::optional<compus::Tip> tip) {
     // warehouses the stock program made meanwhile are offered from the next document on
     incarcaGestiuni();
     blocheazaGestiune(false);
-    m_doc.goleste();
-    reafiseazaLinii();
+    m_linii.document().goleste();
+    m_linii.reafiseaza();
     m_antet.txtDataExpediere->seteazaData(azi);
     cmbProdus->setEditText(QString());
     socluri::catalog().cautaProdusComboMain();
@@ -135,7 +135,7 @@ void frmEditor::incarcaIntocmitor() {
 
 InterfataMain::StareEditor frmEditor::stareEditor() const {
     InterfataMain::StareEditor s;
-    s.documentCuLinii = m_doc.numar() > 0;
+    s.documentCuLinii = m_linii.document().numar() > 0;
     s.documentInModificare = idFactCrtIncarcat() > 0 || !m_antet.cmbTipAct->isEnabled();
     s.clientAles = m_antet.cmbClient->currentIndex() >= 0;  // the list has no blank first entry
     if (!s.clientAles) s.textClientNeales = m_antet.cmbClient->currentText();
@@ -152,7 +152,7 @@ frmEditor::Stare frmEditor::stare() const {
     s.idClient = clientAles ? m_antet.cmbClient->currentData().toInt() : -1;
     s.client = m_antet.cmbClient->currentText();
     s.idGestiune = m_antet.cmbGestiune->currentIndex() >= 0 ? m_antet.cmbGestiune->currentData().toInt() : -1;
-    s.numarLinii = m_doc.numar();
+    s.numarLinii = m_linii.document().numar();
     ContextTotal ctx;
     ctx.cuTva = documentCuTva();
     ctx.aviz = m_antet.cmbTipAct->este(compus::Tip::Aviz);
@@ -160,7 +160,7 @@ frmEditor::Stare frmEditor::stare() const {
     QString d = m_antet.txtDiscount->text();
     d.replace(QLatin1Char(','), QLatin1Char('.'));
     ctx.discountFactura = modGeneral::numarDinInceput(d);
-    s.totaluri = m_doc.totaluri(ctx);
+    s.totaluri = m_linii.document().totaluri(ctx);
     s.bonFiscal = m_bonFiscal;
     s.modificareInCurs = m_modificareInCurs;
     s.stornareInCurs = m_stornareInCurs;
@@ -300,7 +300,7 @@ void frmEditor::txtDiscount_LostFocus() {
     m_antet.txtDiscount->setText(modGeneral::formateazaNumar(v, 2));
     if (v >= 0 && v <= 100) {
         seteazaDiscount();
-        if (sesiune().areFirma()) calculeazaTotal();
+        if (sesiune().areFirma()) m_linii.calculeazaTotal();
         return;
     }
     spune(mesajDiscount, mesaje::Icon::Informatie);
@@ -410,7 +410,7 @@ void frmEditor::hoverMoneda(QObject* o, bool intra) {
         aspect(txtMoneda, false);
         aspect(txtMonedaEmitere, false);
         if (m_dialogMonedaDeschis) return;
-        txtMoneda->setCursor(m_doc.numar() == 0 ? Qt::UpArrowCursor : Qt::ForbiddenCursor);
+        txtMoneda->setCursor(m_linii.document().numar() == 0 ? Qt::UpArrowCursor : Qt::ForbiddenCursor);
         aspect(txtMoneda, true);
     } else {
         txtMonedaEmitere->setCursor(Qt::UpArrowCursor);

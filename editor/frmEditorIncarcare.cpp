@@ -150,12 +150,12 @@ void frmEditor::aplicaDocument(const compus::DocumentCompus& d, bool storn) {
     m_antet.chkTaxareInversa->setEnabled(false);
     blocheazaMoneda(true);
     // 2. no leftover delivery-note layout
-    modAviz(false);
+    m_linii.modAviz(false, firmaPlatitoare());
     // 3. warehouse
     blocheazaGestiune(true);
     // 5.
     sesiune().seteazaPrecizie(d.precizie);
-    initializeazaGrid(d.firmaPlatitoare);
+    m_linii.initializeaza(d.firmaPlatitoare);
     // 6. 7. the VAT controls and the price label
     const bool perProdus = platitor && tabelsetari::TVAPerProdus.da();
     if (!d.firmaPlatitoare) {
@@ -184,7 +184,7 @@ void frmEditor::aplicaDocument(const compus::DocumentCompus& d, bool storn) {
     m_antet.cmbTipAct->seteazaTip(tipEditor);
     bool valoriAviz = true;
     if (tip == CodTipAct::Aviz) {
-        modAviz(true);
+        m_linii.modAviz(true, firmaPlatitoare());
         QString zero = QStringLiteral("0");
         selecteazaCotaTVAProdus(zero);
         if (!tabelsetari::ValoareAviz.da()) {
@@ -252,10 +252,10 @@ void frmEditor::aplicaDocument(const compus::DocumentCompus& d, bool storn) {
         return id > 0 ? id : -1;
     });
     if (!linii.isEmpty()) {
-        m_doc.goleste();
-        for (const Linie& l : linii) m_doc.adauga(l, platitor);
-        reafiseazaLinii();
-        if (m_doc.totalDiscountProdus() > 0)
+        m_linii.document().goleste();
+        for (const Linie& l : linii) m_linii.document().adauga(l, platitor);
+        m_linii.reafiseaza();
+        if (m_linii.document().totalDiscountProdus() > 0)
             seteazaDiscount(false);
         else
             seteazaDiscount();
@@ -263,7 +263,7 @@ void frmEditor::aplicaDocument(const compus::DocumentCompus& d, bool storn) {
         m_incarcat.totalInitial = d.incarcat.totalInitial;
     }
     // 30. 31. the kind's layout, then what the load set for the document put back
-    calculeazaTotal();
+    m_linii.calculeazaTotal();
     const QString serie = m_antet.txtSerie->text();
     seteazaInterfataTipAct(ComboTip::descriere(m_antet.cmbTipAct->tipSauFactura()).cheie);
     cmdInregistreaza->setText(buton);
@@ -282,7 +282,7 @@ void frmEditor::aplicaDocument(const compus::DocumentCompus& d, bool storn) {
     }
     if (tip == CodTipAct::Aviz) {
         for (Coloana c : {Coloana::Pret, Coloana::Valoare})
-            if (const int k = coloana(c); k >= 0) grdProduse->setColumnHidden(k, !valoriAviz);
+            if (const int k = m_linii.coloana(c); k >= 0) m_linii.grdProduse->setColumnHidden(k, !valoriAviz);
         txtPret->setEnabled(valoriAviz);
         lblFaraTva->setEnabled(valoriAviz);
     }
@@ -312,7 +312,7 @@ void frmEditor::anuleazaModificari(bool intreaba) {
 void frmEditor::documentNouDupaIncarcare() {
     // 5. the lines and their VAT explanations go with the grid
     const bool platitor = firmaPlatitoare();
-    initializeazaGrid(platitor);
+    m_linii.initializeaza(platitor);
     // 7. the VAT box of a new document
     if (platitor) {
         m_antet.txtCotaTVA->setText(tabelsetari::CotaTVA.text());
@@ -331,7 +331,7 @@ void frmEditor::documentNouDupaIncarcare() {
     // 8. 9.
     incarcaCuFaraTva();
     activeazaIntroducereProduse(true);
-    initializeazaGrid(platitor);
+    m_linii.initializeaza(platitor);
     // 12. 15. (the precision before the reset, which writes the prices with it)
     m_facturaDinAvize = false;
     iesiDinIncarcare();
@@ -368,20 +368,20 @@ void frmEditor::genereazaFacturaDinAvize(const QList<int>& idAvize) {
         seteazaMoneda(f.idMoneda);
     }
     // 7. 8. the client
-    m_doc.goleste();
+    m_linii.document().goleste();
     selecteazaClient(f.idClient);
     // 9. 10.
     blocheazaGestiune(true);
     m_antet.selecteazaGestiune(f.idGestiune > 0 ? f.idGestiune : -1);
     activeazaIntroducereProduse(false);
     // 11. to 19.
-    for (const Linie& l : f.linii) m_doc.adauga(l, platitor);
+    for (const Linie& l : f.linii) m_linii.document().adauga(l, platitor);
     // 20.
     m_antet.txtNrAviz->setText(f.nrAviz);
     m_incarcat.dinAvize = true;
     for (const QString& id : f.listaAvize.split(u',', Qt::SkipEmptyParts)) m_incarcat.avize.append(id.toInt());
     // 21.
-    reafiseazaLinii();
+    m_linii.reafiseaza();
     blocheazaMoneda(!f.linii.isEmpty());
     cautaPretNul();
     // notes without prices: the price of the first such line is typed next (focus kept for when the list closes)

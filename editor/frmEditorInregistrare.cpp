@@ -33,7 +33,7 @@ compus::DocumentCompus frmEditor::documentCompus() const {
     d.numarCorectat = m_numarCorectat;
     d.automat = m_inregistrareAutomata;
 
-    for (const Linie& l : m_doc.linii()) {
+    for (const Linie& l : m_linii.document().linii()) {
         compus::Linie b;
         b.tip = l.tip;
         b.produs = l.produs;
@@ -115,14 +115,14 @@ void frmEditor::dupaInregistrare(const compus::DocumentCompus& d) {
     sesiune().seteazaPrecizie(ok ? std::clamp(zecimale, 2, 6) : 2);
     if (d.tip == compus::Tip::BonFiscal) {
         // the next receipt, with the next number proposed
-        initializeazaGrid(firmaPlatitoare());
+        m_linii.initializeaza(firmaPlatitoare());
         facturaNoua(m_antet.cmbTipAct->tipSauFactura());
         cmbTipAct_Click();
         m_incarcat = {};
         return;
     }
     if (d.tip == compus::Tip::FacturaBon) {
-        initializeazaGrid(d.firmaPlatitoare);
+        m_linii.initializeaza(d.firmaPlatitoare);
         facturaNoua(compus::Tip::FacturaBon);
         cmbTipAct_Click();
         return;
@@ -139,5 +139,5 @@ void frmEditor::dupaInregistrare(const compus::DocumentCompus& d) {
     // as after the cancel: nothing the last document locked or filled stays
     documentNouDupaIncarcare();
     cmbTipAct_Click();
-    calculeazaTotal();
+    m_linii.calculeazaTotal();
 }

@@ -68,8 +68,8 @@ void SocluEditor::firmaSchimbata(const Firma& f) {
     e->cmbProdus->setPalette(QApplication::palette(e->cmbProdus));
     e->cmbClient_Click();
     if (f.numar) e->m_antet.txtNumar->setText(*f.numar);
-    e->initializeazaGrid(f.platitorTva);
-    e->calculeazaTotal();
+    e->m_linii.initializeaza(f.platitorTva);
+    e->m_linii.calculeazaTotal();
 }
 
 void SocluEditor::firmaIncarcata() {

@@ -222,7 +222,7 @@ TEST_F(LiniiInMain, DiscountulPeLinieSiModificareaLiniei) {
     EXPECT_EQ(rand(1).mid(0, 11), (QStringList{"2", "discount Apa minerala (7.50%)", "", "", "0", "19", "buc", "-1",
                                                "15", "-15", "-2.85"}));
     EXPECT_EQ(ed().controale().txtDiscountProdus->text(), "0");
-    EXPECT_DOUBLE_EQ(ed().document().totalDiscountProdus(), 15);
+    EXPECT_DOUBLE_EQ(ed().linii().document().totalDiscountProdus(), 15);
 
     // the same line again: merged, still one discount line, for the new value
     ed().controale().txtProdus->setFocus();
@@ -235,7 +235,7 @@ TEST_F(LiniiInMain, DiscountulPeLinieSiModificareaLiniei) {
     EXPECT_EQ(celula(0, 7), "2");
     EXPECT_EQ(celula(1, 1), "discount Apa minerala (7.50%)");
     EXPECT_EQ(celula(1, 9), "-30");
-    EXPECT_DOUBLE_EQ(ed().document().totalDiscountProdus(), 30);
+    EXPECT_DOUBLE_EQ(ed().linii().document().totalDiscountProdus(), 30);
 
     linie("Paine", "buc", "4", "11.9");
     ASSERT_EQ(ed().controale().grdProduse->rowCount(), 6);
@@ -259,7 +259,7 @@ TEST_F(LiniiInMain, DiscountulPeLinieSiModificareaLiniei) {
     EXPECT_EQ(celula(2, 1), "Paine");
     EXPECT_EQ(celula(2, 7), "4");
     EXPECT_EQ(ed().controale().cmdAdauga->text(), "Adauga");
-    EXPECT_DOUBLE_EQ(ed().document().totalDiscountProdus(), 45);
+    EXPECT_DOUBLE_EQ(ed().linii().document().totalDiscountProdus(), 45);
 }
 
 TEST_F(LiniiInMain, StoculProdusuluiDinCatalogSiTaxaDeStatiune) {

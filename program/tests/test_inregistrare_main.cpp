@@ -42,7 +42,7 @@ protected:
         l.pret = "50.00";
         l.valoare = "100.00";
         l.tva = "19.00";
-        ed().adaugaLinie(l);
+        ed().linii().adauga(l);
         ed().controale().txtNumar->setText(numar);
         ed().controale().txtData->setText("10/03/2024");
         ed().controale().txtScadenta->setText("10/04/2024");
@@ -56,7 +56,7 @@ TEST_F(InregistrareInMain, ButonulInregistreazaSiGolesteEditorul) {
     ed().incarcaGestiuni();
     ed().antetEditor().selecteazaGestiune(1);
     compune("7");
-    ed().calculeazaTotal();
+    ed().linii().calculeazaTotal();
     ASSERT_FALSE(ed().controale().cmbTipAct->isEnabled());
     ASSERT_TRUE(ed().stare().monedaBlocata);
     raspunsuri->raspuns(mesaje::Yes).raspuns(mesaje::Yes);  // without a delegate; confirm

@@ -288,9 +288,9 @@ protected:
     void linie(int idProdus, const QString& cantitate) {
         c().cmbProdus->setCurrentIndex(c().cmbProdus->findData(idProdus));
         c().txtCantitate->setText(cantitate);
-        const int n = ed().document().numar();
+        const int n = ed().linii().document().numar();
         ed().cmdAdauga_Click();
-        EXPECT_EQ(ed().document().numar(), n + 1) << mesajele();
+        EXPECT_EQ(ed().linii().document().numar(), n + 1) << mesajele();
     }
     void alegeTip(const QString& tip) {
         c().cmbTipAct->setCurrentIndex(c().cmbTipAct->findText(tip));
