@@ -109,8 +109,8 @@ struct Mediu {
         editor = socluEditor().zona();
         editor->controale().cmbTipAct->setCurrentIndex(0);
         editor->incarcaGestiuni();
-        editor->selecteazaGestiune(1);
-        for (int i = 0; i < linii; ++i) editor->adaugaLinie(linie(i));
+        editor->antetEditor().selecteazaGestiune(1);
+        for (int i = 0; i < linii; ++i) editor->linii().adauga(linie(i));
         QCoreApplication::processEvents();
         raspunsuri.afisate.clear();  // the start-up's own notes (no printer here); a line must show none
     }
@@ -133,15 +133,15 @@ struct Mediu {
     }
     // The line the command added goes, so every round adds to 500 lines.
     void scoateUltima() {
-        editor->document().sterge(linii);
-        editor->grila()->removeRow(linii);
+        editor->linii().document().sterge(linii);
+        editor->linii().grdProduse->removeRow(linii);
     }
     bool verifica(benchmark::State& st) {
         if (!raspunsuri.afisate.isEmpty()) {
             st.SkipWithError(raspunsuri.ultimulText().toStdString().c_str());
             return false;
         }
-        if (editor->document().numar() != linii) {
+        if (editor->linii().document().numar() != linii) {
             st.SkipWithError("the document lost or kept lines");
             return false;
         }
@@ -195,7 +195,7 @@ void BM_ComandaAdaugaText(benchmark::State& st) {
 void BM_PodeaLinieInDocument(benchmark::State& st) {
     Mediu& m = mediu();
     for (auto _ : st) {
-        m.editor->adaugaLinie(linie(linii));
+        m.editor->linii().adauga(linie(linii));
         QCoreApplication::processEvents();
         st.PauseTiming();
         m.scoateUltima();
@@ -211,7 +211,7 @@ void BM_SchimbaModulTva(benchmark::State& st) {
         platitor = !platitor;
         m.sesiune.seteazaFirma({m.sesiune.idFirma(), QStringLiteral("Firma"), platitor, false});
         m.editor->incarcaCuFaraTva();
-        m.editor->calculeazaTotal();
+        m.editor->linii().calculeazaTotal();
         QCoreApplication::processEvents();
     }
 }

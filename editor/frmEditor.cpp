@@ -59,9 +59,6 @@ double valoareText(const QString& text) {
     return modGeneral::numarDinInceput(t);
 }
 int idFactCrtMain() { return socluri::principala().idFactCrt(); }
-Qt::Alignment aliniere(int a) {
-    return (a == 2 ? Qt::AlignRight : a == 1 ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter;
-}
 }  // namespace
 
 namespace {
@@ -88,6 +85,20 @@ private:
 
 frmEditor::frmEditor(QWidget* parinte) : QWidget(parinte) {
     setObjectName(QStringLiteral("frmEditor"));
+    // the totals follow the header; a first line holds the currency, the kind and the VAT rate
+    m_linii.context = [this] {
+        ContextTotal ctx;
+        ctx.cuTva = documentCuTva();
+        ctx.aviz = m_antet.cmbTipAct->este(compus::Tip::Aviz);
+        ctx.cotaBlocata = m_antet.txtCotaTVA->isReadOnly();
+        ctx.discountFactura = valoareText(m_antet.txtDiscount->text());
+        return ctx;
+    };
+    m_linii.linieAdaugata = [this] {
+        blocheazaMoneda(true);
+        m_antet.cmbTipAct->setEnabled(false);
+        m_antet.txtCotaTVA->setEnabled(false);
+    };
     auto* l = new QGridLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
     l->addWidget(construiesteMijloc(), 0, 0, 2, 1);
@@ -99,13 +110,14 @@ frmEditor::frmEditor(QWidget* parinte) : QWidget(parinte) {
         c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         c->setMinimumContentsLength(8);
     }
-    initializeazaGrid(true);
-    calculeazaTotal();
+    m_linii.initializeaza(true);
+    m_linii.calculeazaTotal();
+    m_antet.clientAles = [this] { cmbClient_Click(); };
     // the field rules: what entering and leaving each field does
     for (QWidget* w : std::initializer_list<QWidget*>{
-             txtNumar, txtData, txtScadenta, txtDataExpediere, txtZileScadenta, txtCotaTVA, txtDiscount,
-             txtDiscountProdus, txtPenalizare, txtContract, txtNrBon, txtIntocmitNume, txtIntocmitCNP,
-             txtMijlocTransport, txtBISeria, txtBINumar, txtProdus, txtUM, txtCantitate})
+             m_antet.txtNumar, m_antet.txtData, m_antet.txtScadenta, m_antet.txtDataExpediere, m_antet.txtZileScadenta, m_antet.txtCotaTVA, m_antet.txtDiscount,
+             txtDiscountProdus, m_antet.txtPenalizare, m_antet.txtContract, m_antet.txtNrBon, m_antet.txtIntocmitNume, m_antet.txtIntocmitCNP,
+             m_antet.txtMijlocTransport, m_antet.txtBISeria, m_antet.txtBINumar, txtProdus, txtUM, txtCantitate})
         w->installEventFilter(this);
     connect(cmdAlteInfo, &QPushButton::clicked, this, [this] { cmdAlteInfo_Click(); });
     FrameColoanaMijloc->installEventFilter(this);
@@ -140,13 +152,6 @@ QWidget* frmEditor::construiesteMijloc() {
         t->setObjectName(QString::fromLatin1(nume));
         if (max > 0) t->setMaxLength(max);
         return t;
-    };
-    auto lista = [p](const char* nume, bool editabil) {
-        auto* c = new QComboBox(p);
-        c->setObjectName(QString::fromLatin1(nume));
-        c->setEditable(editabil);
-        c->setInsertPolicy(QComboBox::NoInsert);
-        return c;
     };
     auto eticheta = [p](const char* nume, const char* text) {
         auto* e = new QLabel(QString::fromLatin1(text), p);
@@ -184,68 +189,42 @@ QWidget* frmEditor::construiesteMijloc() {
     };
     auto procent = [p] { return new QLabel(QStringLiteral("%"), p); };
 
-    cmbTipAct = new ComboTip(p);
-    cmbTipAct->setObjectName(QStringLiteral("cmbTipAct"));
-    cmbTipAct->setEditable(false);
-    cmbTipAct->setInsertPolicy(QComboBox::NoInsert);
-    cmbTipAct->installEventFilter(this);
-    txtSerie = caseta("txtSerie");
-    txtSerie->hide();
-    txtNumar = caseta("txtNumar");
-    txtData = new CasetaData(p);
-    txtData->setObjectName(QStringLiteral("txtData"));
+    // the header's controls are the header piece's; the rows below take them
+    m_antet.cmbTipAct->installEventFilter(this);
+    m_antet.txtSerie->setParent(p);
+    m_antet.txtSerie->hide();
     lblDataPlanificare = eticheta("lblDataPlanificare", "Data:");
     cmdPlanificareEmitere = new QPushButton(QStringLiteral("&Planificare emitere"), p);
     cmdPlanificareEmitere->setObjectName(QStringLiteral("cmdPlanificareEmitere"));
-    txtCotaTVA = caseta("txtCotaTVA");
-    txtCotaTVA->setFixedWidth(40);
-    chkTVALaIncasare = new QCheckBox(QStringLiteral("TVA la incasare"), p);
-    chkTVALaIncasare->setObjectName(QStringLiteral("chkTVALaIncasare"));
-    chkTaxareInversa = new QCheckBox(QStringLiteral("Taxare inversa"), p);
-    chkTaxareInversa->setObjectName(QStringLiteral("chkTaxareInversa"));
-    txtDiscount = caseta("txtDiscount");
-    txtDiscount->setFixedWidth(50);
-    txtScadenta = new CasetaData(p);
-    txtScadenta->setObjectName(QStringLiteral("txtScadenta"));
-    txtZileScadenta = caseta("txtZileScadenta");
-    txtZileScadenta->setFixedWidth(40);
-    txtPenalizare = caseta("txtPenalizare");
-    txtPenalizare->setFixedWidth(50);
-    cmbModPlata = lista("cmbModPlata", true);
-    cmbModPlata->installEventFilter(this);
-    txtContract = caseta("txtContract", 50);
-    txtNrBon = caseta("txtNrBon", 50);
-    txtNrAviz = caseta("txtNrAviz", 500);
+    m_antet.cmbModPlata->installEventFilter(this);
     txtNrAWB = caseta("txtNrAWB", 500);
-    cmbObs = lista("cmbObs", true);
-    cmbModel = lista("cmbModel", false);
     cmdAdaugaModel = new QPushButton(QStringLiteral("&Adauga"), p);
     cmdAdaugaModel->setObjectName(QStringLiteral("cmdAdaugaModel"));
     cmdModificaModel = new QPushButton(QStringLiteral("&Modifica"), p);
     cmdModificaModel->setObjectName(QStringLiteral("cmdModificaModel"));
 
-    rand(rand::Document, {eticheta("lblTipAct", "Document:"), cmbTipAct});
-    rand(rand::Numar, {eticheta("lblNumar", "Numar:"), txtNumar});
-    rand(rand::Data, {eticheta("lblData", "Data:"), txtData});
+    rand(rand::Document, {eticheta("lblTipAct", "Document:"), m_antet.cmbTipAct});
+    rand(rand::Numar, {eticheta("lblNumar", "Numar:"), m_antet.txtNumar});
+    rand(rand::Data, {eticheta("lblData", "Data:"), m_antet.txtData});
     rand(rand::Planificare, {lblDataPlanificare, cmdPlanificareEmitere});
     // the second check box on a line of its own: the row keeps to its column's width
-    rand(rand::CotaTva, {eticheta("lblCotaTVA", "Cota TVA:"), txtCotaTVA, procent(), chkTVALaIncasare},
-         {chkTaxareInversa});
-    rand(rand::Discount, {eticheta("lblDiscount", "Discount:"), txtDiscount, procent()});
-    rand(rand::Scadenta, {eticheta("lblScadenta", "Scadenta:"), txtScadenta});
+    rand(rand::CotaTva, {eticheta("lblCotaTVA", "Cota TVA:"), m_antet.txtCotaTVA, procent(), m_antet.chkTVALaIncasare},
+         {m_antet.chkTaxareInversa});
+    rand(rand::Discount, {eticheta("lblDiscount", "Discount:"), m_antet.txtDiscount, procent()});
+    rand(rand::Scadenta, {eticheta("lblScadenta", "Scadenta:"), m_antet.txtScadenta});
     rand(rand::ZileScadenta,
-         {eticheta("lblZileScadenta", "Scadenta in:"), txtZileScadenta, new QLabel(QStringLiteral("zile"), p)});
-    rand(rand::Penalizare, {eticheta("lblPenalizare", "Penalizare:"), txtPenalizare, procent()});
-    rand(rand::ModPlata, {eticheta("lblModPlata", "Mod plata:"), cmbModPlata});
-    rand(rand::Contract, {eticheta("lblContract", "Contract:"), txtContract});
-    rand(rand::NumarBon, {eticheta("lblNrBon", "Numar bon:"), txtNrBon});
-    rand(rand::NrAviz, {eticheta("lblNrAviz", "Nr. aviz:"), txtNrAviz});
+         {eticheta("lblZileScadenta", "Scadenta in:"), m_antet.txtZileScadenta, new QLabel(QStringLiteral("zile"), p)});
+    rand(rand::Penalizare, {eticheta("lblPenalizare", "Penalizare:"), m_antet.txtPenalizare, procent()});
+    rand(rand::ModPlata, {eticheta("lblModPlata", "Mod plata:"), m_antet.cmbModPlata});
+    rand(rand::Contract, {eticheta("lblContract", "Contract:"), m_antet.txtContract});
+    rand(rand::NumarBon, {eticheta("lblNrBon", "Numar bon:"), m_antet.txtNrBon});
+    rand(rand::NrAviz, {eticheta("lblNrAviz", "Nr. aviz:"), m_antet.txtNrAviz});
     rand(rand::NrAwb, {eticheta("lblNrAWB", "Nr. AWB:"), txtNrAWB});
-    rand(rand::Mentiuni, {eticheta("lblObs", "Mentiuni:"), cmbObs});
-    rand(rand::ModelEmail, {eticheta("lblEmail", "Model email:"), cmbModel});
+    rand(rand::Mentiuni, {eticheta("lblObs", "Mentiuni:"), m_antet.cmbObs});
+    rand(rand::ModelEmail, {eticheta("lblEmail", "Model email:"), m_antet.cmbModel});
     rand(rand::ButoaneModel, {cmdAdaugaModel, cmdModificaModel});
     stivuiesteRanduri(m_ordineRanduri);
-    for (QComboBox* c : {static_cast<QComboBox*>(cmbTipAct), cmbModPlata, cmbObs, cmbModel}) c->setMinimumWidth(150);
+    for (QComboBox* c : {static_cast<QComboBox*>(m_antet.cmbTipAct), m_antet.cmbModPlata, m_antet.cmbObs, m_antet.cmbModel}) c->setMinimumWidth(150);
 
     cmdInregistreaza = new QPushButton(QStringLiteral("&Inregistreaza Factura"), FrameColoanaMijloc);
     cmdInregistreaza->setObjectName(QStringLiteral("cmdInregistreaza"));
@@ -256,9 +235,9 @@ QWidget* frmEditor::construiesteMijloc() {
     butoane->addWidget(cmdAnuleaza);
     fl->addLayout(butoane);
 
-    connect(cmbTipAct, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+    connect(m_antet.cmbTipAct, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             [this] { incearca(QStringLiteral("cmbTipAct_Click(): "), [this] { cmbTipAct_Click(); }); });
-    connect(txtCotaTVA, &QLineEdit::textEdited, this, [this] { txtCotaTVA_KeyUp(); });
+    connect(m_antet.txtCotaTVA, &QLineEdit::textEdited, this, [this] { m_antet.cotaTvaTastata(); });
     // Esc on the main window cancels, as the window's cancel button
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     esc->setContext(Qt::WindowShortcut);
@@ -274,7 +253,7 @@ QWidget* frmEditor::construiesteMijloc() {
         }
         cmdAnuleaza->click();
     });
-    connect(txtDiscount, &QLineEdit::textChanged, this, [this] { calculeazaTotal(); });
+    connect(m_antet.txtDiscount, &QLineEdit::textChanged, this, [this] { m_linii.calculeazaTotal(); });
     connect(cmdInregistreaza, &QPushButton::clicked, this, [this] { cmdInregistreaza_Click(); });
     connect(cmdAnuleaza, &QPushButton::clicked, this,
             [this] { incearca(QStringLiteral("anuleazaModificari(): "), [this] { anuleazaModificari(true); }); });
@@ -300,13 +279,8 @@ QWidget* frmEditor::construiesteClient() {
         t->setReadOnly(true);
         return t;
     };
-    cmbClient = new QComboBox(FrameClient);
-    cmbClient->setObjectName(QStringLiteral("cmbClient"));
-    cmbClient->setEditable(true);
-    cmbClient->setInsertPolicy(QComboBox::NoInsert);
-    cmbClient->setToolTip(
-        QStringLiteral("Pentru a gasi mai usor un client scrieti denumirea lui partiala si apasati ENTER!"));
-    cmbClient->installEventFilter(this);
+    m_antet.cmbClient->setParent(FrameClient);
+    m_antet.cmbClient->installEventFilter(this);
     cmdAdaugaClient = new QPushButton(QStringLiteral("A&dauga"), FrameClient);
     cmdAdaugaClient->setObjectName(QStringLiteral("cmdAdaugaClient"));
     cmdModificaClient = new QPushButton(QStringLiteral("&Modifica"), FrameClient);
@@ -324,7 +298,7 @@ QWidget* frmEditor::construiesteClient() {
     txtAlteDateClient = citire("txtAlteDateClient");
     int r = 0;
     g->addWidget(new QLabel(QStringLiteral("Denumire:"), FrameClient), r, 0);
-    g->addWidget(cmbClient, r, 1);
+    g->addWidget(m_antet.cmbClient, r, 1);
     g->addWidget(cmdAdaugaClient, r, 2);
     g->addWidget(cmdModificaClient, r++, 3);
     g->addWidget(lblCIF, r, 0);
@@ -367,32 +341,21 @@ QWidget* frmEditor::construiesteClient() {
     FrameDateExpeditie = new QGroupBox(QStringLiteral("Date privind expeditia"), expeditie);
     FrameDateExpeditie->setObjectName(QStringLiteral("FrameDateExpeditie"));
     auto* e = new QGridLayout(FrameDateExpeditie);
-    cmbDelegat = new QComboBox(FrameDateExpeditie);
-    cmbDelegat->setObjectName(QStringLiteral("cmbDelegat"));
-    cmbDelegat->setEditable(true);
-    cmbDelegat->setInsertPolicy(QComboBox::NoInsert);
-    cmbDelegat->installEventFilter(this);
-    auto ed = [this](const char* nume) {
-        auto* t = new QLineEdit(FrameDateExpeditie);
-        t->setObjectName(QString::fromLatin1(nume));
-        return t;
-    };
-    txtBISeria = ed("txtBISeria");
-    txtBINumar = ed("txtBINumar");
-    txtMijlocTransport = ed("txtMijlocTransport");
-    txtDataExpediere = new CasetaData(FrameDateExpeditie);
-    txtDataExpediere->setObjectName(QStringLiteral("txtDataExpediere"));
+    m_antet.cmbDelegat->installEventFilter(this);
+    for (QWidget* w : std::initializer_list<QWidget*>{m_antet.cmbDelegat, m_antet.txtBISeria, m_antet.txtBINumar,
+                                                      m_antet.txtMijlocTransport, m_antet.txtDataExpediere})
+        w->setParent(FrameDateExpeditie);
     e->addWidget(new QLabel(QStringLiteral("Delegat:"), FrameDateExpeditie), 0, 0);
-    e->addWidget(cmbDelegat, 0, 1, 1, 3);
+    e->addWidget(m_antet.cmbDelegat, 0, 1, 1, 3);
     e->addWidget(new QLabel(QStringLiteral("B.I. seria:"), FrameDateExpeditie), 1, 0);
-    e->addWidget(txtBISeria, 1, 1);
+    e->addWidget(m_antet.txtBISeria, 1, 1);
     e->addWidget(new QLabel(QStringLiteral("nr.:"), FrameDateExpeditie), 1, 2);
-    e->addWidget(txtBINumar, 1, 3);
+    e->addWidget(m_antet.txtBINumar, 1, 3);
     e->addWidget(new QLabel(QStringLiteral("Mijloc transport:"), FrameDateExpeditie), 2, 0);
-    e->addWidget(txtMijlocTransport, 2, 1, 1, 3);
+    e->addWidget(m_antet.txtMijlocTransport, 2, 1, 1, 3);
     // a row of its own: beside the transport it made the frame too wide for the wide editor at 1366 pixels
     e->addWidget(new QLabel(QStringLiteral("Data expedierii:"), FrameDateExpeditie), 3, 0);
-    e->addWidget(txtDataExpediere, 3, 1);
+    e->addWidget(m_antet.txtDataExpediere, 3, 1);
     e->setVerticalSpacing(2);
     v->addWidget(FrameDateExpeditie);
 
@@ -402,23 +365,16 @@ QWidget* frmEditor::construiesteClient() {
     i->setVerticalSpacing(2);
     lblGestiune = new QLabel(QStringLiteral("Gestiune:"), FrameIntocmit);
     lblGestiune->setObjectName(QStringLiteral("lblGestiune"));
-    cmbGestiune = new QComboBox(FrameIntocmit);
-    cmbGestiune->setObjectName(QStringLiteral("cmbGestiune"));
-    cmbGestiune->setEditable(true);
-    cmbGestiune->setInsertPolicy(QComboBox::NoInsert);
-    cmbGestiune->installEventFilter(this);
-    txtIntocmitNume = new QLineEdit(FrameIntocmit);
-    txtIntocmitNume->setObjectName(QStringLiteral("txtIntocmitNume"));
-    txtIntocmitNume->setMaxLength(50);
-    txtIntocmitCNP = new QLineEdit(FrameIntocmit);
-    txtIntocmitCNP->setObjectName(QStringLiteral("txtIntocmitCNP"));
-    txtIntocmitCNP->setMaxLength(50);
+    m_antet.cmbGestiune->installEventFilter(this);
+    for (QWidget* w : {static_cast<QWidget*>(m_antet.cmbGestiune), static_cast<QWidget*>(m_antet.txtIntocmitNume),
+                       static_cast<QWidget*>(m_antet.txtIntocmitCNP)})
+        w->setParent(FrameIntocmit);
     i->addWidget(new QLabel(QStringLiteral("Nume:"), FrameIntocmit), 0, 0);
-    i->addWidget(txtIntocmitNume, 0, 1);
+    i->addWidget(m_antet.txtIntocmitNume, 0, 1);
     i->addWidget(new QLabel(QStringLiteral("CNP:"), FrameIntocmit), 0, 2);
-    i->addWidget(txtIntocmitCNP, 0, 3);
+    i->addWidget(m_antet.txtIntocmitCNP, 0, 3);
     i->addWidget(lblGestiune, 1, 0);
-    i->addWidget(cmbGestiune, 1, 1, 1, 3);
+    i->addWidget(m_antet.cmbGestiune, 1, 1, 1, 3);
     i->setColumnStretch(1, 1);
     v->addWidget(FrameIntocmit);
 
@@ -430,20 +386,20 @@ QWidget* frmEditor::construiesteClient() {
     a->addWidget(cmdAlteInfo);
     v->addWidget(FrameAlteInfo);
 
-    connect(cmbClient, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+    connect(m_antet.cmbClient, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             [this] { incearca(QStringLiteral("cmbClient_Click(): "), [this] { cmbClient_Click(); }); });
-    connect(cmbDelegat, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this](int i) {
+    connect(m_antet.cmbDelegat, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this](int i) {
         if (i < 0) return;
         if (i >= m_delegati.size()) {
             mesaje::arata(QStringLiteral("Eroare selectie delegat!"), mesaje::Butoane::Ok, mesaje::Icon::Nimic);
-            txtBINumar->clear();
-            txtBISeria->clear();
-            txtMijlocTransport->clear();
+            m_antet.txtBINumar->clear();
+            m_antet.txtBISeria->clear();
+            m_antet.txtMijlocTransport->clear();
             return;
         }
-        txtBINumar->setText(m_delegati.at(i).binumar);
-        txtBISeria->setText(m_delegati.at(i).biseria);
-        txtMijlocTransport->setText(m_delegati.at(i).mijloctransport);
+        m_antet.txtBINumar->setText(m_delegati.at(i).binumar);
+        m_antet.txtBISeria->setText(m_delegati.at(i).biseria);
+        m_antet.txtMijlocTransport->setText(m_delegati.at(i).mijloctransport);
     });
     connect(cmdAdaugaClient, &QPushButton::clicked, this, [this] { cmdAdaugaClient_Click(); });
     connect(cmdModificaClient, &QPushButton::clicked, this,
@@ -582,17 +538,9 @@ QWidget* frmEditor::construiesteProduse() {
     v->addLayout(intrare);
     v->addLayout(intrare2);
 
-    grdProduse = new QTableWidget(Frame4);
-    grdProduse->setObjectName(QStringLiteral("grdProduse"));
-    grdProduse->setEditTriggers(QAbstractItemView::NoEditTriggers);  // lines change only through the entry row
-    grdProduse->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grdProduse->setSelectionMode(QAbstractItemView::SingleSelection);
-    grdProduse->verticalHeader()->hide();
-    grdProduse->verticalHeader()->setDefaultSectionSize(20);
-    grdProduse->setContextMenuPolicy(Qt::CustomContextMenu);
-    grdProduse->setMinimumHeight(100);  // the header and the totals rows
-    grdProduse->installEventFilter(this);
-    v->addWidget(grdProduse, 1);
+    m_linii.grdProduse->setParent(Frame4);
+    m_linii.grdProduse->installEventFilter(this);
+    v->addWidget(m_linii.grdProduse, 1);
 
     mnuPopup = new QMenu(this);
     mnuPopup->setObjectName(QStringLiteral("mnuPopup"));
@@ -603,11 +551,11 @@ QWidget* frmEditor::construiesteProduse() {
     mnuCopiaza = mnuPopup->addAction(QStringLiteral("Copiaza Text"));
     mnuCopiaza->setObjectName(QStringLiteral("mnuCopiaza"));
     connect(mnuModificaProdus, &QAction::triggered, this, [this] { mnuModificaProdus_Click(); });
-    connect(mnuSterge, &QAction::triggered, this, [this] { stergeRand(grdProduse->currentRow()); });
+    connect(mnuSterge, &QAction::triggered, this, [this] { stergeRand(m_linii.grdProduse->currentRow()); });
     connect(mnuCopiaza, &QAction::triggered, this, [this] { mnuCopiaza_Click(); });
-    connect(grdProduse, &QWidget::customContextMenuRequested, this, &frmEditor::arataMeniu);
-    connect(grdProduse, &QTableWidget::cellDoubleClicked, this, [this](int r, int) {
-        if (r < m_doc.numar()) mnuModificaProdus_Click();
+    connect(m_linii.grdProduse, &QWidget::customContextMenuRequested, this, &frmEditor::arataMeniu);
+    connect(m_linii.grdProduse, &QTableWidget::cellDoubleClicked, this, [this](int r, int) {
+        if (r < m_linii.document().numar()) mnuModificaProdus_Click();
     });
 
     connect(cmbProdus, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this](int i) {
@@ -635,35 +583,35 @@ bool frmEditor::eventFilter(QObject* o, QEvent* e) {
     if (t == QEvent::Resize) {
         if (const QScrollArea* s = derulare(); s && o == s->viewport()) aseazaColoanaClient();
     }
-    if (o == cmbTipAct && m_tipBlocat &&
+    if (o == m_antet.cmbTipAct && m_tipBlocat &&
         (t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick || t == QEvent::Wheel ||
          (t == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() != Qt::Key_Tab &&
           static_cast<QKeyEvent*>(e)->key() != Qt::Key_Backtab && static_cast<QKeyEvent*>(e)->key() != Qt::Key_Return)))
         return true;  // locked: the operator cannot change the kind
-    if (o == grdProduse && t == QEvent::KeyRelease && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Delete) {
-        stergeRand(grdProduse->currentRow());
+    if (o == m_linii.grdProduse && t == QEvent::KeyRelease && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Delete) {
+        stergeRand(m_linii.grdProduse->currentRow());
         return true;
     }
-    if (o == cmbModPlata) {
+    if (o == m_antet.cmbModPlata) {
         if (t == QEvent::MouseButtonPress) m_deschideListaLaIntrare = false;
         if (t == QEvent::FocusOut) cmbModPlata_LostFocus();
     }
-    if (o == cmbDelegat) {
+    if (o == m_antet.cmbDelegat) {
         if (t == QEvent::MouseButtonPress) m_deschideListaLaIntrare = false;
-        if (t == QEvent::FocusIn && cmbDelegat->count() > 1 && m_deschideListaLaIntrare) cmbDelegat->showPopup();
+        if (t == QEvent::FocusIn && m_antet.cmbDelegat->count() > 1 && m_deschideListaLaIntrare) m_antet.cmbDelegat->showPopup();
         if (t == QEvent::FocusOut) cmbDelegat_LostFocus();
     }
-    if (o == cmbClient && t == QEvent::FocusOut) cmbClient_LostFocus();
+    if (o == m_antet.cmbClient && t == QEvent::FocusOut) cmbClient_LostFocus();
     if (o == cmbProdus && t == QEvent::FocusOut) cmbProdus_LostFocus();
     if (o == cmbExplicatieTVA && t == QEvent::FocusOut)
         incearca(QStringLiteral("cmbExplicatieTVA_LostFocus(): "), [this] { cmbExplicatieTVA_LostFocus(); });
     // entered from outside: its own list closing or the window coming back is no entry
-    if (o == cmbGestiune && t == QEvent::FocusIn && static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason &&
+    if (o == m_antet.cmbGestiune && t == QEvent::FocusIn && static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason &&
         static_cast<QFocusEvent*>(e)->reason() != Qt::ActiveWindowFocusReason)
         incearca(QStringLiteral("incarcaGestiuni(): "), [this] { incarcaGestiuni(); });
     if (o == cmbMoneda && t == QEvent::FocusIn) cmbMoneda_GotFocus();
     if (o == txtPret && t == QEvent::FocusIn) m_pretLaIntrareValid = false;  // a retyped price is the new base
-    if (o == cmbClient && t == QEvent::FocusOut) afiseazaBalonClient();
+    if (o == m_antet.cmbClient && t == QEvent::FocusOut) afiseazaBalonClient();
     if ((o == txtMoneda || o == txtMonedaEmitere)) {
         if (t == QEvent::Enter || t == QEvent::MouseMove) hoverMoneda(o, true);
         if (t == QEvent::Leave) hoverMoneda(o, false);
@@ -688,39 +636,8 @@ void frmEditor::coloreaza(QWidget* w, bool roz) {
 
 // ---- Kinds and layout ----
 
-namespace {
-// The combo's rows, top to bottom; tipuriAct() describes them in the same order.
-constexpr compus::Tip randuriTip[] = {compus::Tip::Factura,          compus::Tip::Proforma,
-                                      compus::Tip::Aviz,             compus::Tip::BonFiscal,
-                                      compus::Tip::FacturaBon,       compus::Tip::FacturaPeriodica,
-                                      compus::Tip::ProformaPeriodica};
-}  // namespace
 
-void ComboTip::incarca() {
-    const QSignalBlocker b(this);
-    clear();
-    for (compus::Tip t : randuriTip) addItem(descriere(t).intrare);
-    setCurrentIndex(-1);
-}
-
-std::optional<compus::Tip> ComboTip::tipLaRand(int rand) {
-    if (rand < 0 || rand >= int(std::size(randuriTip))) return std::nullopt;
-    return randuriTip[rand];
-}
-
-int ComboTip::rand(std::optional<compus::Tip> t) {
-    if (!t) return -1;
-    const auto it = std::find(std::begin(randuriTip), std::end(randuriTip), *t);
-    return it == std::end(randuriTip) ? -1 : int(it - std::begin(randuriTip));
-}
-
-const TipAct& ComboTip::descriere(compus::Tip t) { return tipuriAct().at(rand(t)); }
-
-std::optional<compus::Tip> ComboTip::tip() const { return tipLaRand(currentIndex()); }
-
-void ComboTip::seteazaTip(std::optional<compus::Tip> t) { setCurrentIndex(rand(t)); }
-
-void frmEditor::incarcaTipAct() { cmbTipAct->incarca(); }
+void frmEditor::incarcaTipAct() { m_antet.cmbTipAct->incarca(); }
 
 bool frmEditor::firmaPlatitoare() const { return sesiune().areFirma() && sesiune().firma()->platitorTva; }
 
@@ -754,7 +671,7 @@ void frmEditor::incarcaSetariImplicite(bool cuNumar) {
     txtMonedaEmitere->hide();
     for (const QString& r : {rand::ModPlata, rand::Contract, rand::Numar, rand::Data, rand::Scadenta})
         m_randuri.value(r)->show();
-    txtScadenta->setEnabled(true);
+    m_antet.txtScadenta->setEnabled(true);
     for (const QString& r :
          {rand::ZileScadenta, rand::Planificare, rand::ModelEmail, rand::ButoaneModel, rand::NumarBon})
         m_randuri.value(r)->hide();
@@ -766,10 +683,10 @@ void frmEditor::incarcaSetariImplicite(bool cuNumar) {
         w->setEnabled(true);
     // at start the main window shows the number once, after its automatic invoices
     if (firma && cuNumar && !m_pastreazaNumar && !socluri::principala().pornireInCurs()) {
-        const auto tip = cmbTipAct->tip();
+        const auto tip = m_antet.cmbTipAct->tip();
         const Familie f = tip ? ComboTip::descriere(*tip).familie : Familie::Factura;
-        txtNumar->setText(QString::number(
-            modFurnizori::getNumarUrmator(sesiune().idFirma(), f, QString(), txtData->data().value_or(QDate()))));
+        m_antet.txtNumar->setText(QString::number(
+            modFurnizori::getNumarUrmator(sesiune().idFirma(), f, QString(), m_antet.txtData->data().value_or(QDate()))));
     }
 }
 
@@ -782,10 +699,10 @@ void frmEditor::cmbTipAct_Click() {
     if (!(m_modificareInCurs && !m_inregistrareAutomata)) {
         incarcaSetariImplicite();
         m_bonFiscal = false;
-        incarcaModuriPlata(false);
+        m_antet.incarcaModuriPlata(false);
         seteazaDiscount();
-        if (const auto tip = cmbTipAct->tip()) seteazaInterfataTipAct(ComboTip::descriere(*tip).cheie);
-        m_serieTip = txtSerie->text();
+        if (const auto tip = m_antet.cmbTipAct->tip()) seteazaInterfataTipAct(ComboTip::descriere(*tip).cheie);
+        m_serieTip = m_antet.txtSerie->text();
         seteazaTitluSerie();
         cmbProdus_Click();
     }
@@ -799,7 +716,7 @@ void frmEditor::reaplicaTipAct() {
 }
 
 void frmEditor::seteazaTitluSerie() {
-    FrameColoanaMijloc->setTitle(titluSerie(m_serieTip, m_bonFiscal, m_esteAviz));
+    FrameColoanaMijloc->setTitle(titluSerie(m_serieTip, m_bonFiscal, m_linii.esteAviz()));
 }
 
 void frmEditor::stivuiesteRanduri(const QStringList& randuri) {
@@ -841,43 +758,43 @@ void frmEditor::seteazaInterfataTipAct(const QString& cheie) {
     ctx.activarePenalizari = tabelsetari::ActivarePenalizari.da();
     ctx.areFirma = sesiune().areFirma();
     ctx.avizeCuValoare = tabelsetari::ValoareAviz.da();
-    const Aranjare a = aranjeaza(cheie, ComboTip::rand(cmbTipAct->tip()), ctx);
+    const Aranjare a = aranjeaza(cheie, ComboTip::rand(m_antet.cmbTipAct->tip()), ctx);
     if (!a.valida) return;
-    txtSerie->setText(a.serie.isEmpty() ? QString() : modEditor::getSerieCurenta(a.serie, sesiune().idFirma()));
+    m_antet.txtSerie->setText(a.serie.isEmpty() ? QString() : modEditor::getSerieCurenta(a.serie, sesiune().idFirma()));
     if (a.recalculeazaTva) incarcaCuFaraTva();
     if (a.forteazaFaraTva && !preturiFaraTva()) seteazaPreturiFaraTva(true);
-    modAviz(a.modAviz);
+    m_linii.modAviz(a.modAviz, firmaPlatitoare());
     txtPret->setEnabled(a.pretActiv);
     lblFaraTva->setEnabled(a.pretActiv);
-    if (const int c = coloana(Coloana::Pret); c >= 0) grdProduse->setColumnHidden(c, !a.pretActiv);
-    if (const int c = coloana(Coloana::Valoare); c >= 0) grdProduse->setColumnHidden(c, !a.pretActiv);
+    if (const int c = m_linii.coloana(Coloana::Pret); c >= 0) m_linii.grdProduse->setColumnHidden(c, !a.pretActiv);
+    if (const int c = m_linii.coloana(Coloana::Valoare); c >= 0) m_linii.grdProduse->setColumnHidden(c, !a.pretActiv);
     if (!a.pretActiv) txtPret->setText(QStringLiteral("0.00"));
-    calculeazaTotal();
+    m_linii.calculeazaTotal();
     if (a.taxareInversaDebifata) {
-        chkTaxareInversa->setChecked(false);
-        chkTaxareInversa->setEnabled(false);
+        m_antet.chkTaxareInversa->setChecked(false);
+        m_antet.chkTaxareInversa->setEnabled(false);
     }
-    if (a.taxareInversaActiva) chkTaxareInversa->setEnabled(true);
+    if (a.taxareInversaActiva) m_antet.chkTaxareInversa->setEnabled(true);
     if (a.bonFiscal) m_bonFiscal = true;
     if (a.moduriRestranse) {
-        incarcaModuriPlata(true);
-        selecteazaModPlata(QStringLiteral("numerar"));
+        m_antet.incarcaModuriPlata(true);
+        m_antet.selecteazaModPlata(QStringLiteral("numerar"));
     }
     if (a.numar == Aranjare::Numar::Bon || a.numarBon) {
         const QString bon = QString::number(modEditor::getNumarBonUrmator(sesiune().idFirma()));
-        txtNrBon->setText(bon);
-        if (a.numar == Aranjare::Numar::Bon) txtNumar->setText(bon);
+        m_antet.txtNrBon->setText(bon);
+        if (a.numar == Aranjare::Numar::Bon) m_antet.txtNumar->setText(bon);
     }
     if (a.numarBon && cheie == QLatin1String("FacturaBon")) m_randuri.value(rand::NumarBon)->show();
-    if (a.numar == Aranjare::Numar::Zero) txtNumar->setText(QStringLiteral("0"));
+    if (a.numar == Aranjare::Numar::Zero) m_antet.txtNumar->setText(QStringLiteral("0"));
     if (!a.buton.isEmpty()) cmdInregistreaza->setText(a.buton);
-    if (a.golesteNrAviz) txtNrAviz->clear();
+    if (a.golesteNrAviz) m_antet.txtNrAviz->clear();
     if (a.discountInactiv) {
-        txtDiscount->setEnabled(false);
+        m_antet.txtDiscount->setEnabled(false);
         txtDiscountProdus->setEnabled(false);
         lblDiscountProdus->setEnabled(false);
     }
-    if (a.reincarcaMentiuni) incarcaMentiuniAvize();
+    if (a.reincarcaMentiuni) m_antet.incarcaMentiuniAvize();
     if (a.faraCotaProdus) {
         const QSignalBlocker b(cmbCotaTVAProdus);
         cmbCotaTVAProdus->setCurrentIndex(-1);
@@ -889,27 +806,10 @@ void frmEditor::seteazaInterfataTipAct(const QString& cheie) {
             w->setEnabled(false);
     if (a.periodic) {
         txtMonedaEmitere->show();
-        txtZileScadenta->setText(tabelsetari::ZileScadenta.text());
+        m_antet.txtZileScadenta->setText(tabelsetari::ZileScadenta.text());
     }
     m_randuri.value(rand::Penalizare)->setVisible(a.penalizare);
     stivuiesteRanduri(a.randuri);
-}
-
-void frmEditor::modAviz(bool intra) {
-    const int tva = coloana(Coloana::Tva), cota = coloana(Coloana::CotaTva);
-    if (intra) {
-        if (firmaPlatitoare()) {
-            if (tva >= 0) grdProduse->setColumnWidth(tva, 0), grdProduse->setColumnHidden(tva, true);
-            if (cota >= 0) grdProduse->setColumnHidden(cota, true);
-        }
-        m_esteAviz = true;
-        return;
-    }
-    if (firmaPlatitoare() && m_esteAviz) {
-        if (tva >= 0) grdProduse->setColumnHidden(tva, false), grdProduse->setColumnWidth(tva, 65);
-        if (cota >= 0) grdProduse->setColumnHidden(cota, false);
-    }
-    m_esteAviz = false;
 }
 
 void frmEditor::incarcaCuFaraTva() {
@@ -918,7 +818,7 @@ void frmEditor::incarcaCuFaraTva() {
         const int id = idFactCrtIncarcat() > 0 ? idFactCrtIncarcat() : idFactCrtMain();
         fara = id > 0 ? !documentCuTva() : !firmaPlatitoare();
     }
-    const bool aviz = cmbTipAct->este(compus::Tip::Aviz);
+    const bool aviz = m_antet.cmbTipAct->este(compus::Tip::Aviz);
     const StareTva s = stareTva(fara, tabelsetari::TVAPerProdus.da(), aviz, tabelsetari::PreturiFaraTva.da(),
                                 tabelsetari::CotaTVA.text());
     cmbCotaTVAProdus->setEnabled(s.cotaProdusActiva);
@@ -928,44 +828,24 @@ void frmEditor::incarcaCuFaraTva() {
     }
     lblCota->setEnabled(s.lblCotaActiv);
     if (tabelsetari::TVAPerProdus.da()) {
-        txtCotaTVA->setEnabled(false);
+        m_antet.txtCotaTVA->setEnabled(false);
         cmbProdus_Click();
     } else {
-        txtCotaTVA->setEnabled(s.cotaDocumentActiva);
+        m_antet.txtCotaTVA->setEnabled(s.cotaDocumentActiva);
         cmbExplicatieTVA->setEnabled(s.explicatieActiva);
-        chkTVALaIncasare->setEnabled(s.tvaIncasareActiv);
-        chkTaxareInversa->setEnabled(s.taxareInversaActiva);
+        m_antet.chkTVALaIncasare->setEnabled(s.tvaIncasareActiv);
+        m_antet.chkTaxareInversa->setEnabled(s.taxareInversaActiva);
     }
     seteazaPreturiFaraTva(s.preturiFaraTva);
     txtProdus->setMinimumWidth(cmbProdus->minimumWidth());
 }
 
-void frmEditor::incarcaModuriPlata(bool restrans) {
-    const QString text = cmbModPlata->currentText();
-    cmbModPlata->clear();
-    cmbModPlata->addItems(moduriPlata(restrans));
-    cmbModPlata->setCurrentIndex(-1);
-    cmbModPlata->setEditText(text);
-}
-
-void frmEditor::selecteazaModPlata(const QString& modPlata) {
-    for (int i = 0; i < cmbModPlata->count(); ++i)
-        if (cmbModPlata->itemText(i) == modPlata) cmbModPlata->setCurrentIndex(i);
-}
-
 void frmEditor::cmbModPlata_LostFocus() {
     m_deschideListaLaIntrare = true;
     // a cash document is due on its date
-    if (cmbModPlata->currentText().contains(QLatin1String("numerar")))
-        txtScadenta->seteazaTextData(txtData->textData());
-    if (cmbModPlata->currentText().size() > 40) cmbModPlata->setEditText(cmbModPlata->currentText().left(40));
-}
-
-void frmEditor::incarcaMentiuniAvize() {
-    cmbObs->clear();
-    cmbObs->addItems(
-        mentiuniAvize(sesiune().areFirma() ? modEditor::mentiuniStocate(sesiune().idFirma()) : QStringList()));
-    cmbObs->setCurrentIndex(-1);
+    if (m_antet.cmbModPlata->currentText().contains(QLatin1String("numerar")))
+        m_antet.txtScadenta->seteazaTextData(m_antet.txtData->textData());
+    if (m_antet.cmbModPlata->currentText().size() > 40) m_antet.cmbModPlata->setEditText(m_antet.cmbModPlata->currentText().left(40));
 }
 
 void frmEditor::incarcaExplicatiiTVA() {
@@ -976,16 +856,10 @@ void frmEditor::incarcaExplicatiiTVA() {
     cmbExplicatieTVA->setCurrentIndex(-1);
 }
 
-void frmEditor::txtCotaTVA_KeyUp() {
-    const bool zero = txtCotaTVA->text().trimmed() == QLatin1String("0");
-    if (!zero) chkTaxareInversa->setChecked(false);
-    chkTaxareInversa->setVisible(zero);
-}
-
 bool frmEditor::cautaPretNul() {
-    for (int i = 0; i < m_doc.numar(); ++i) {
-        if (m_doc.linie(i).valoare.numar() != 0) continue;
-        grdProduse->setCurrentCell(i, 1);
+    for (int i = 0; i < m_linii.document().numar(); ++i) {
+        if (m_linii.document().linie(i).valoare.numar() != 0) continue;
+        m_linii.grdProduse->setCurrentCell(i, 1);
         mnuModificaProdus_Click();
         const QString nume = cmbProdus->currentText();
         if (modProduse::existaProdus(nume)) incarcaDateProdus(modProduse::getIdProdus(nume));
@@ -996,114 +870,12 @@ bool frmEditor::cautaPretNul() {
 
 // ---- Grid and totals ----
 
-int frmEditor::coloana(Coloana c) const {
-    for (int i = 0; i < m_coloane.size(); ++i)
-        if (m_coloane[i].coloana == c) return i;
-    return -1;
-}
-
-void frmEditor::initializeazaGrid(bool platitor) {
-    grdProduse->setUpdatesEnabled(false);
-    m_platitorGrid = platitor;
-    m_coloane = coloane(platitor);
-    m_doc.goleste();
-    m_esteAviz = false;
-    grdProduse->clear();
-    grdProduse->setRowCount(0);
-    grdProduse->setColumnCount(int(m_coloane.size()));
-    for (int i = 0; i < m_coloane.size(); ++i) {
-        const DefinitieColoana& d = m_coloane[i];
-        auto* h = new QTableWidgetItem(d.antet);
-        h->setData(Qt::UserRole, d.cheie);
-        h->setTextAlignment(aliniere(d.aliniere));
-        grdProduse->setHorizontalHeaderItem(i, h);
-        grdProduse->setColumnHidden(i, d.ascunsa);
-        grdProduse->setColumnWidth(i, d.latime);
-    }
-    grdProduse->setRowCount(3);
-    grdProduse->setUpdatesEnabled(true);
-}
-
-void frmEditor::scrieCelula(int rand, int col, const QString& text, Qt::Alignment a) {
-    QTableWidgetItem* it = grdProduse->item(rand, col);
-    if (!it) {
-        it = new QTableWidgetItem(text);
-        it->setTextAlignment(a);
-        grdProduse->setItem(rand, col, it);
-        return;
-    }
-    if (it->text() != text) it->setText(text);
-    if (Qt::Alignment(it->textAlignment()) != a) it->setTextAlignment(a);
-}
-
-void frmEditor::seteazaBold(int rand, int col, bool bold) {
-    QTableWidgetItem* it = grdProduse->item(rand, col);
-    if (!it) {
-        it = new QTableWidgetItem;
-        grdProduse->setItem(rand, col, it);
-    }
-    if (it->font().bold() == bold) return;
-    QFont f = it->font();
-    f.setBold(bold);
-    it->setFont(f);
-}
-
-void frmEditor::scrieRand(int rand) {
-    const Linie& l = m_doc.linie(rand);
-    for (int c = 0; c < m_coloane.size(); ++c)
-        scrieCelula(rand, c, celula(l, m_coloane[c].coloana, rand + 1), aliniere(m_coloane[c].aliniere));
-}
-
-void frmEditor::calculeazaTotal() {
-    const int n = m_doc.numar();
-    if (grdProduse->rowCount() != n + 3) grdProduse->setRowCount(n + 3);
-    ContextTotal ctx;
-    ctx.cuTva = documentCuTva();
-    ctx.aviz = cmbTipAct->este(compus::Tip::Aviz);
-    ctx.cotaBlocata = txtCotaTVA->isReadOnly();
-    ctx.discountFactura = valoareText(txtDiscount->text());
-    const Totaluri t = m_doc.totaluri(ctx);
-    const int cNr = coloana(Coloana::NrCrt), cProdus = coloana(Coloana::Produs), cVal = coloana(Coloana::Valoare),
-              cTva = coloana(Coloana::Tva);
-    const Qt::Alignment dreapta = Qt::AlignRight | Qt::AlignVCenter;
-    for (int i = 0; i < n; ++i) {
-        scrieCelula(i, cNr, QString::number(i + 1), Qt::AlignHCenter | Qt::AlignVCenter);
-        for (int c : {cProdus, cVal, cTva}) seteazaBold(i, c, false);
-    }
-    const RandTotal* randuri[3] = {&t.total, &t.discount, &t.dePlata};
-    for (int k = 0; k < 3; ++k) {
-        const int r = n + k;
-        scrieCelula(r, cNr, QString(), Qt::AlignHCenter | Qt::AlignVCenter);
-        scrieCelula(r, cProdus, randuri[k]->eticheta, Qt::AlignLeft | Qt::AlignVCenter);
-        scrieCelula(r, cVal, randuri[k]->valoare.text(), dreapta);
-        scrieCelula(r, cTva, randuri[k]->tva.text(), dreapta);
-        for (int c : {cProdus, cVal, cTva}) seteazaBold(r, c, true);
-    }
-}
-
-void frmEditor::refreshGridProduse() {
-    m_doc.reformateazaPreturi(sesiune().precizie());
-    const int c = coloana(Coloana::Pret);
-    for (int i = 0; i < m_doc.numar(); ++i) scrieCelula(i, c, m_doc.linie(i).pret.text(), Qt::AlignRight | Qt::AlignVCenter);
-}
-
 void frmEditor::blocheazaMoneda(bool da) {
     cmbMoneda_Locked = da;
     cmbMoneda_ToolTipText =
         da ? QStringLiteral("Nu se poate schimba moneda cat timp sunt produse pe factura") : QString();
     txtCurs_ToolTipText =
         da ? QStringLiteral("Nu se poate schimba cursul de schimb cat timp sunt produse pe factura") : QString();
-}
-
-int frmEditor::adaugaLinie(const Linie& l) {
-    const int i = m_doc.adauga(l, m_platitorGrid);
-    grdProduse->insertRow(i);
-    scrieRand(i);
-    blocheazaMoneda(true);
-    cmbTipAct->setEnabled(false);
-    txtCotaTVA->setEnabled(false);
-    calculeazaTotal();
-    return i;
 }
 
 void frmEditor::seteazaRandModificat(int rand) {
@@ -1122,30 +894,26 @@ void frmEditor::golesteIntrare() {
 }
 
 void frmEditor::stergeRand(int rand) {
-    const int n = m_doc.numar();
+    const int n = m_linii.document().numar();
     if (rand < 0 || rand >= n) {
         mesaje::arata(QStringLiteral("Trebuie sa selectati un produs din tabel pentru a-l sterge"), mesaje::Butoane::Ok,
                       mesaje::Icon::Informatie);
         return;
     }
-    if (mesaje::intreabaImplicitNu(QStringLiteral("Confirmati stergerea produsului:\r\n") + m_doc.linie(rand).produs +
+    if (mesaje::intreabaImplicitNu(QStringLiteral("Confirmati stergerea produsului:\r\n") + m_linii.document().linie(rand).produs +
                                    QStringLiteral(" ?")) != mesaje::Yes)
         return;
     const int modificat = m_randModificat;
-    const int discount = m_doc.discountAl(rand);
+    const int discount = m_linii.document().discountAl(rand);
     const bool inModificare = modificat >= 0;
     if (inModificare && (modificat == rand || modificat == discount)) golesteIntrare();
-    const int scoase = m_doc.sterge(rand);
-    grdProduse->setUpdatesEnabled(false);
-    for (int k = 0; k < scoase; ++k) grdProduse->removeRow(rand);
-    grdProduse->setUpdatesEnabled(true);
+    const int scoase = m_linii.sterge(rand);
     // the line held by the entry row keeps its place number in step with the grid
     if (inModificare && modificat > rand) seteazaRandModificat(modificat - scoase);
-    calculeazaTotal();
-    if (m_doc.numar() == 0) {
+    if (m_linii.document().numar() == 0) {
         blocheazaMoneda(false);
-        txtCotaTVA->setEnabled(true);
-        cmbTipAct->setEnabled(true);
+        m_antet.txtCotaTVA->setEnabled(true);
+        m_antet.cmbTipAct->setEnabled(true);
     }
 }
 
@@ -1156,23 +924,23 @@ QStringList frmEditor::coduriMonezi() const {
 }
 
 void frmEditor::mnuModificaProdus_Click() {
-    const int s = grdProduse->currentRow();
-    if (s < 0 || s >= m_doc.numar()) return;
+    const int s = m_linii.grdProduse->currentRow();
+    if (s < 0 || s >= m_linii.document().numar()) return;
     txtPret->setEnabled(!m_stornareInCurs);
-    if (m_doc.linie(s).tip == TipLinie::Discount) {
+    if (m_linii.document().linie(s).tip == TipLinie::Discount) {
         mesaje::arata(QStringLiteral("Nu se poate modifica discountul! Modificati produsul care are discount!"),
                       mesaje::Butoane::Ok, mesaje::Icon::Critic);
         return;
     }
-    const double d = m_doc.getDiscountProdus(s);
+    const double d = m_linii.document().getDiscountProdus(s);
     txtDiscountProdus->setText(modGeneral::formateazaNumar(d, 2).remove(QRegularExpression(QStringLiteral("\\.?0+$"))));
     if (d == 0) txtDiscountProdus->setText(QStringLiteral("0"));
     if (d > 0) {
         txtDiscountProdus->setEnabled(true);
-        if (m_doc.scoateDiscount(s)) grdProduse->removeRow(s + 1);
-        calculeazaTotal();
+        if (m_linii.document().scoateDiscount(s)) m_linii.grdProduse->removeRow(s + 1);
+        m_linii.calculeazaTotal();
     }
-    const Linie l = m_doc.linie(s);
+    const Linie l = m_linii.document().linie(s);
     const QString nume = modGeneral::eliminaNotaCurs(l.produs, coduriMonezi());
     if (!txtProdus->isHidden() || cmbProdus->isHidden()) txtProdus->setText(nume);
     if (txtProdus->isHidden()) {
@@ -1206,11 +974,11 @@ void frmEditor::mnuModificaProdus_Click() {
 }
 
 void frmEditor::mnuCopiaza_Click() {
-    const int r = grdProduse->currentRow();
+    const int r = m_linii.grdProduse->currentRow();
     if (r < 0) return;
     QStringList celule;
-    for (int c = 0; c + 1 < grdProduse->columnCount(); ++c) {
-        const QTableWidgetItem* it = grdProduse->item(r, c);
+    for (int c = 0; c + 1 < m_linii.grdProduse->columnCount(); ++c) {
+        const QTableWidgetItem* it = m_linii.grdProduse->item(r, c);
         celule << (it ? it->text() : QString());
     }
     QGuiApplication::clipboard()->clear();
@@ -1218,11 +986,11 @@ void frmEditor::mnuCopiaza_Click() {
 }
 
 void frmEditor::arataMeniu(const QPoint& p) {
-    const int r = grdProduse->currentRow(), c = grdProduse->currentColumn();
+    const int r = m_linii.grdProduse->currentRow(), c = m_linii.grdProduse->currentColumn();
     if (r < 0 || c < 0) return;
-    mnuModificaProdus->setEnabled(r < m_doc.numar());
-    mnuSterge->setEnabled(r < m_doc.numar());
-    mnuPopup->popup(grdProduse->viewport()->mapToGlobal(p));
+    mnuModificaProdus->setEnabled(r < m_linii.document().numar());
+    mnuSterge->setEnabled(r < m_linii.document().numar());
+    mnuPopup->popup(m_linii.grdProduse->viewport()->mapToGlobal(p));
 }
 
 // ---- Product pick ----
@@ -1258,19 +1026,19 @@ void frmEditor::incarcaDateProdus(int id) {
     txtUM->setText(p.um);
     const bool perProdus = tabelsetari::TVAPerProdus.da();
     QString cota;
-    if (v && !cmbTipAct->este(compus::Tip::Aviz))
+    if (v && !m_antet.cmbTipAct->este(compus::Tip::Aviz))
         cota = perProdus
                    ? modGeneral::formateazaNumar(p.cotaTVA, 2).remove(QRegularExpression(QStringLiteral("\\.?0+$")))
-                   : txtCotaTVA->text();
+                   : m_antet.txtCotaTVA->text();
     else
         cota = QStringLiteral("0");
     if (cota.isEmpty()) cota = QStringLiteral("0");
     selecteazaCotaTVAProdus(cota);
     double pret = p.pret;
     int idMoneda = p.idmoneda;
-    if (cmbClient->currentIndex() >= 0) {
+    if (m_antet.cmbClient->currentIndex() >= 0) {
         // a client's price stays in the currency it was stored in
-        const auto pref = modPreturiPreferentiale::pretPreferential(p.id, cmbClient->currentData().toInt());
+        const auto pref = modPreturiPreferentiale::pretPreferential(p.id, m_antet.cmbClient->currentData().toInt());
         if (pref && pref->pret > 0) {
             pret = pref->pret;
             if (pref->idMoneda > 0) idMoneda = pref->idMoneda;
@@ -1279,7 +1047,7 @@ void frmEditor::incarcaDateProdus(int id) {
     if (preturiFaraTva()) {
         txtPret->setText(modGeneral::formateazaNumar(pret, sesiune().precizie()));
     } else {
-        const double r = valoareText(perProdus ? cmbCotaTVAProdus->currentText() : txtCotaTVA->text());
+        const double r = valoareText(perProdus ? cmbCotaTVAProdus->currentText() : m_antet.txtCotaTVA->text());
         txtPret->setText(modGeneral::formateazaNumar(pret * (1 + r / 100.0), 2));
         // the gross price shown is rounded: left unchanged, the line takes the stored net price
         m_pretCatalog = {p.id, txtPret->text(), pret, r, idMoneda, true};
@@ -1313,7 +1081,7 @@ void frmEditor::cmbCotaTVAProdus_Click() {
     if (!sesiune().areFirma()) return;
     // an explanation goes only with a zero rate on a VAT document that is no delivery note
     const bool activa = cmbCotaTVAProdus->currentText() == QLatin1String("0") && documentCuTva() &&
-                        !cmbTipAct->este(compus::Tip::Aviz);
+                        !m_antet.cmbTipAct->este(compus::Tip::Aviz);
     cmbExplicatieTVA->setEnabled(activa);
     lblExplicatieTVA->setEnabled(activa);
     if (!activa) cmbExplicatieTVA->setCurrentIndex(-1);
@@ -1343,22 +1111,8 @@ void frmEditor::verificaRotunjirePret() {
 
 // ---- Client, delegate, warehouse ----
 
-void frmEditor::incarcaClienti() {
-    const QSignalBlocker b(cmbClient);
-    cmbClient->clear();
-    const bool globali = tabelsetari::ClientiGlobali.da();
-    if (!sesiune().areFirma() && !globali) return;
-    for (const auto& c : modEditor::clienti(sesiune().idFirma(), globali)) cmbClient->addItem(c.text, c.id);
-    cmbClient->setCurrentIndex(-1);
-    cmbClient->setEditText(QString());
-}
-
 void frmEditor::selecteazaClient(int idClient) {
-    // a client no longer in the list selects nothing, never another client
-    {
-        const QSignalBlocker b(cmbClient);
-        cmbClient->setCurrentIndex(cmbClient->findData(idClient));
-    }
+    m_antet.selecteazaClient(idClient);
     cmbClient_Click();  // also when the same client is chosen again: its data may have changed
 }
 
@@ -1370,8 +1124,8 @@ void frmEditor::incarcaDateClient(int id) {
     const DateClient c = modClienti::getDateClient(id);
     if (c.id < 0) return;
     {
-        const QSignalBlocker b(cmbClient);
-        cmbClient->setEditText(c.denumire);
+        const QSignalBlocker b(m_antet.cmbClient);
+        m_antet.cmbClient->setEditText(c.denumire);
     }
     txtCIFClient->setText(c.cif);
     txtNrRegComClient->setText(c.nrregcom);
@@ -1390,7 +1144,7 @@ void frmEditor::cmbClient_Click() {
         auto* alegere = w->findChild<QComboBox*>(QStringLiteral("cmbFurnizor"));
         if (alegere && alegere->isVisible()) return;
     }
-    incarcaDateClient(cmbClient->currentIndex() >= 0 ? cmbClient->currentData().toInt() : -1);
+    incarcaDateClient(m_antet.cmbClient->currentIndex() >= 0 ? m_antet.cmbClient->currentData().toInt() : -1);
     incarcaDelegati();
     const QString produs = cmbProdus->currentText();
     if (!produs.isEmpty() && modProduse::existaProdus(produs)) incarcaDateProdus(modProduse::getIdProdus(produs));
@@ -1399,65 +1153,65 @@ void frmEditor::cmbClient_Click() {
 
 void frmEditor::cmbClient_LostFocus() {
     const bool ales =
-        cmbClient->currentIndex() >= 0 && cmbClient->currentText() == cmbClient->itemText(cmbClient->currentIndex());
+        m_antet.cmbClient->currentIndex() >= 0 && m_antet.cmbClient->currentText() == m_antet.cmbClient->itemText(m_antet.cmbClient->currentIndex());
     if (!ales) {
-        if (cmbClient->currentIndex() >= 0) {
-            const QSignalBlocker b(cmbClient);
-            const QString text = cmbClient->currentText();
-            cmbClient->setCurrentIndex(-1);
-            cmbClient->setEditText(text);
+        if (m_antet.cmbClient->currentIndex() >= 0) {
+            const QSignalBlocker b(m_antet.cmbClient);
+            const QString text = m_antet.cmbClient->currentText();
+            m_antet.cmbClient->setCurrentIndex(-1);
+            m_antet.cmbClient->setEditText(text);
         }
         incarcaDateClient(-1);
     }
-    coloreaza(cmbClient, !ales);
+    coloreaza(m_antet.cmbClient, !ales);
 }
 
 void frmEditor::incarcaDelegati() {
-    QSignalBlocker b(cmbDelegat);
-    cmbDelegat->clear();
-    txtBINumar->clear();
-    txtBISeria->clear();
-    txtMijlocTransport->clear();
-    if (cmbClient->currentIndex() < 0) return;
-    m_delegati = modClienti::getDelegatiClient(cmbClient->currentData().toInt());
+    QSignalBlocker b(m_antet.cmbDelegat);
+    m_antet.cmbDelegat->clear();
+    m_antet.txtBINumar->clear();
+    m_antet.txtBISeria->clear();
+    m_antet.txtMijlocTransport->clear();
+    if (m_antet.cmbClient->currentIndex() < 0) return;
+    m_delegati = modClienti::getDelegatiClient(m_antet.cmbClient->currentData().toInt());
     int cuNume = 0;
     for (const DateDelegat& d : m_delegati) {
-        cmbDelegat->addItem(d.nume, d.id);
+        m_antet.cmbDelegat->addItem(d.nume, d.id);
         if (!d.nume.isEmpty()) ++cuNume;
     }
-    cmbDelegat->setCurrentIndex(-1);
-    cmbDelegat->setEditText(QString());
+    m_antet.cmbDelegat->setCurrentIndex(-1);
+    m_antet.cmbDelegat->setEditText(QString());
     if (cuNume == 1) {
         // a single named delegate is preselected, whatever other blank rows there are
         b.unblock();
-        cmbDelegat->setCurrentIndex(0);
+        m_antet.cmbDelegat->setCurrentIndex(0);
     }
 }
 
 void frmEditor::cmbDelegat_LostFocus() {
-    if (cmbClient->currentIndex() < 0) {
-        txtBISeria->clear();
-        txtBINumar->clear();
-        txtMijlocTransport->clear();
+    if (m_antet.cmbClient->currentIndex() < 0) {
+        m_antet.txtBISeria->clear();
+        m_antet.txtBINumar->clear();
+        m_antet.txtMijlocTransport->clear();
     }
-    const QString t = modGeneral::schimbaMajuscule(cmbDelegat->currentText(), QStringLiteral("title")).left(100);
-    if (t != cmbDelegat->currentText()) {
-        const QSignalBlocker b(cmbDelegat);
-        cmbDelegat->setEditText(t);
+    const QString t = modGeneral::schimbaMajuscule(m_antet.cmbDelegat->currentText(), QStringLiteral("title")).left(100);
+    if (t != m_antet.cmbDelegat->currentText()) {
+        const QSignalBlocker b(m_antet.cmbDelegat);
+        m_antet.cmbDelegat->setEditText(t);
     }
     m_deschideListaLaIntrare = true;
 }
 
 void frmEditor::incarcaGestiuni() {
     if (!sesiune().areFirma()) return;
-    const QVariant ales = cmbGestiune->currentIndex() >= 0 ? cmbGestiune->currentData() : QVariant();
-    const QSignalBlocker b(cmbGestiune);
-    cmbGestiune->clear();
+    const QVariant ales = m_antet.cmbGestiune->currentIndex() >= 0 ? m_antet.cmbGestiune->currentData() : QVariant();
+    const QSignalBlocker b(m_antet.cmbGestiune);
+    m_antet.cmbGestiune->clear();
     for (const modStoc::GestiuneFurnizor& g : modStoc::getGestiuniFurnizor(sesiune().idFirma()))
-        cmbGestiune->addItem(g.denumire, g.id);
+        m_antet.cmbGestiune->addItem(g.denumire, g.id);
     // the chosen warehouse stays chosen while it is still there
-    cmbGestiune->setCurrentIndex(ales.isValid() ? cmbGestiune->findData(ales) : -1);
-    if (cmbGestiune->currentIndex() < 0) cmbGestiune->setEditText(QString());
+    m_antet.cmbGestiune->setCurrentIndex(ales.isValid() ? m_antet.cmbGestiune->findData(ales) : -1);
+    if (m_antet.cmbGestiune->currentIndex() < 0) m_antet.cmbGestiune->setEditText(QString());
     blocheazaGestiune(m_gestiuneBlocata);
 }
 
@@ -1470,23 +1224,23 @@ void frmEditor::cmdAdaugaClient_Click() {
     if (auto f = comenzi::fereastra(comenzi::ClientiAdauga)) f(window());
     if (m_idClientDeAdaugat > 0) {
         const int nou = m_idClientDeAdaugat;
-        incarcaClienti();
+        m_antet.incarcaClienti();
         (!txtProdus->isHidden() ? static_cast<QWidget*>(txtProdus) : cmbProdus)->setFocus();
         selecteazaClient(nou);
     } else {
-        cmbClient->setFocus();
+        m_antet.cmbClient->setFocus();
     }
     m_idClientDeAdaugat = -2;
 }
 
 void frmEditor::cmdModificaClient_Click() {
-    if (cmbClient->currentIndex() < 0) {
+    if (m_antet.cmbClient->currentIndex() < 0) {
         mesaje::arata(QStringLiteral("Trebuie sa selectati un client pentru a-i modifica datele"), mesaje::Butoane::Ok,
                       mesaje::Icon::Informatie);
-        cmbClient->setFocus();
+        m_antet.cmbClient->setFocus();
         return;
     }
-    const int id = cmbClient->currentData().toInt();
+    const int id = m_antet.cmbClient->currentData().toInt();
     // the client editor takes the client's lock itself and refuses when another holds it
     socluri::parteneri().modificaClient(window(), id);
     cmbClient_Click();
@@ -1560,6 +1314,6 @@ void frmEditor::cmbMoneda_Click() {
 
 QVariantList frmEditor::explicatiiTvaLinii() const {
     QVariantList r;
-    for (const editor::Linie& l : m_doc.linii()) r.append(l.idExplicatie);
+    for (const editor::Linie& l : m_linii.document().linii()) r.append(l.idExplicatie);
     return r;
 }

@@ -11,6 +11,8 @@
 #include "documents/document.h"
 #include "documents/documentcompus.h"
 #include "documents/tipuri.h"
+#include "editor/frmEditorAntet.h"
+#include "editor/frmEditorGrila.h"
 #include "partners/modClienti.h"
 #include "ui/socluri.h"
 
@@ -32,22 +34,6 @@ class QGridLayout;
 class QResizeEvent;
 class QVBoxLayout;
 
-// The kind combo: its rows are the document kinds in one fixed order, and the one map between the two.
-// The editor reads and sets kinds only; the row is the combo's own business.
-class ComboTip : public QComboBox {
-public:
-    using QComboBox::QComboBox;
-    void incarca();  // every kind's entry, none chosen
-    std::optional<compus::Tip> tip() const;
-    compus::Tip tipSauFactura() const { return tip().value_or(compus::Tip::Factura); }
-    void seteazaTip(std::optional<compus::Tip> t);
-    bool este(compus::Tip t) const { return tip() == t; }
-    // The kind's entry, layout key, series and numbering family.
-    static const editor::TipAct& descriere(compus::Tip t);
-    static std::optional<compus::Tip> tipLaRand(int rand);
-    static int rand(std::optional<compus::Tip> t);  // -1 for none
-};
-
 // The document editor's area of the main window: the middle frame with the document's header, the
 // client and shipping frames, the product entry row and the grid of lines with its totals. The document
 // itself lives in `document()`; the grid shows it.
@@ -56,9 +42,6 @@ class frmEditor : public QWidget {
 public:
     explicit frmEditor(QWidget* parinte = nullptr);
 
-    editor::Document& document() { return m_doc; }
-    const editor::Document& document() const { return m_doc; }
-    QTableWidget* grila() const { return grdProduse; }
     // The editor's own controls, for its tests; nothing outside the editor reaches them.
     struct Controale {
         QGroupBox*& FrameColoanaMijloc;
@@ -138,6 +121,12 @@ public:
         QAction*& mnuCopiaza;
     };
     const Controale& controale() const { return m_controale; }
+    // The header: its controls and the compus::Antet they say.
+    editor::AntetEditor& antetEditor() { return m_antet; }
+    const editor::AntetEditor& antetEditor() const { return m_antet; }
+    // The lines, their grid and totals.
+    editor::LiniiEditor& linii() { return m_linii; }
+    const editor::LiniiEditor& linii() const { return m_linii; }
     // The VAT explanation of each line, in grid order (0 none): the registration reads it by name.
     Q_INVOKABLE QVariantList explicatiiTvaLinii() const;
 
@@ -150,14 +139,11 @@ public:
     // The defaults of a new document; cuNumar false when the number comes from elsewhere (a loaded document).
     void incarcaSetariImplicite(bool cuNumar = true);
     void incarcaCuFaraTva();
-    void incarcaModuriPlata(bool restrans);
-    void incarcaMentiuniAvize();
     void incarcaExplicatiiTVA();
     bool cautaPretNul();
     void seteazaTitluSerie();
-    void txtCotaTVA_KeyUp();
     bool tipBlocat() const { return m_tipBlocat; }
-    bool esteAviz() const { return m_esteAviz; }
+    bool esteAviz() const { return m_linii.esteAviz(); }
     bool bonFiscal() const { return m_bonFiscal; }
     bool preturiFaraTva() const;  // prices are typed without VAT
     void seteazaModificareInCurs(bool da) { m_modificareInCurs = da; }
@@ -166,10 +152,6 @@ public:
     bool inregistrareAutomata() const { return m_inregistrareAutomata; }
 
     // ---- Grid and totals ----
-    void initializeazaGrid(bool platitor);
-    void calculeazaTotal();
-    void refreshGridProduse();
-    int adaugaLinie(const editor::Linie& l);  // appends a line, locks the currency and the kind, totals
     void stergeRand(int rand);                // rand: the grid row, from 0
     void mnuModificaProdus_Click();
     void mnuCopiaza_Click();
@@ -188,7 +170,6 @@ public:
     // Which discount boxes may be used; `fortat` enables the document discount as it says.
     void seteazaDiscount(std::optional<bool> fortat = std::nullopt);
     QString getNotaCurs(double pret, const QString& moneda, double curs) const;
-    void selecteazaGestiune(int id);
     void activeazaIntroducereProduse(bool activ);
     // The series window of the working firm, its current series registered first; the header follows.
     void deschideSeriiDocumente();
@@ -231,7 +212,6 @@ public:
 
     // ---- Extra document text ----
     void cmdAlteInfo_Click();
-    QString textAlteInfo;
 
     // ---- Currency labels ----
     void txtMoneda_Click(bool emitere);
@@ -256,7 +236,6 @@ public:
     Stare stare() const;
     // The same for the main window and the other folders (through the socket).
     InterfataMain::StareEditor stareEditor() const;
-    double idimport = 0;
     bool scadentaAutomata = true;
     bool faraScadenta = false;
     bool inregistrareConfirmata = false;
@@ -278,7 +257,6 @@ public:
     void verificaRotunjirePret();
 
     // ---- Client, delegate, warehouse ----
-    void incarcaClienti();
     void selecteazaClient(int idClient);
     void incarcaDateClient(int id);
     void cmbClient_Click();
@@ -290,7 +268,6 @@ public:
     const QList<DateDelegat>& delegati() const { return m_delegati; }
 
     // ---- Payment mode and currency ----
-    void selecteazaModPlata(const QString& modPlata);
     void incarcaComboMonezi();
     void seteazaMoneda(int idMoneda);
     void cmbMoneda_Click();  // the operator changed the entry row's currency
@@ -312,14 +289,9 @@ private:
     QWidget* construiesteProduse();
     void stivuiesteRanduri(const QStringList& randuri);
     void aseazaRanduri();  // places the rows of m_randuriStivuite in the columns, their visibility kept
-    void modAviz(bool intra);
     bool documentCuTva() const;
     void seteazaPreturiFaraTva(bool fara);  // the flag and the price label that shows it
     bool firmaPlatitoare() const;
-    int coloana(editor::Coloana c) const;  // grid column of a key, -1 when absent
-    void scrieRand(int rand);
-    void scrieCelula(int rand, int col, const QString& text, Qt::Alignment aliniere);
-    void seteazaBold(int rand, int col, bool bold);
     void golesteIntrare();
     void pretPentruAviz();
     QStringList coduriMonezi() const;
@@ -342,8 +314,6 @@ private:
     void txtCantitate_LostFocus();
     void txtPret_LostFocus();
     void blocheazaGestiune(bool da);
-    void scrieLinie(int i);
-    void reafiseazaLinii();
     bool esteRandModificat(int rand) const;
     void seteazaRandModificat(int rand);
     QWidget* controlCamp(compus::Camp c);
@@ -356,10 +326,6 @@ private:
     void documentNouDupaIncarcare();
     void facturaNoua(std::optional<compus::Tip> tip);  // a new document of that kind (none chosen: nullopt)
 
-    editor::Document m_doc;
-    QList<editor::DefinitieColoana> m_coloane;
-    bool m_platitorGrid = true;
-    bool m_esteAviz = false;
     bool m_bonFiscal = false;
     bool m_tipBlocat = false;
     bool m_preturiFaraTva = true;  // the entry row's prices are typed without VAT
@@ -414,47 +380,23 @@ private:
     // Controls
     QGroupBox* FrameColoanaMijloc;
     QWidget* picFundalColoanaMijloc;
-    ComboTip* cmbTipAct;
-    QLineEdit* txtSerie;
-    QLineEdit* txtNumar;
-    CasetaData* txtData;
     QLabel* lblDataPlanificare;
     QPushButton* cmdPlanificareEmitere;
-    QLineEdit* txtCotaTVA;
-    QCheckBox* chkTVALaIncasare;
-    QCheckBox* chkTaxareInversa;
-    QLineEdit* txtDiscount;
-    CasetaData* txtScadenta;
-    QLineEdit* txtZileScadenta;
-    QLineEdit* txtPenalizare;
-    QComboBox* cmbModPlata;
-    QLineEdit* txtContract;
-    QLineEdit* txtNrBon;
-    QLineEdit* txtNrAviz;
     QLineEdit* txtNrAWB;
-    QComboBox* cmbObs;
-    QComboBox* cmbModel;
     QPushButton* cmdAdaugaModel;
     QPushButton* cmdModificaModel;
     QPushButton* cmdInregistreaza;
     QPushButton* cmdAnuleaza;
 
     QGroupBox* FrameClient;
-    QComboBox* cmbClient;
     QPushButton* cmdAdaugaClient;
     QPushButton* cmdModificaClient;
     QLabel* lblCIF;
     QLineEdit *txtCIFClient, *txtNrRegComClient, *txtSediuClient, *txtPunctLucruClient, *txtJudetTaraClient,
         *txtBancaClient, *txtContClient, *txtEmailClient, *txtAlteDateClient;
     QGroupBox* FrameDateExpeditie;
-    QComboBox* cmbDelegat;
-    QLineEdit *txtBISeria, *txtBINumar, *txtMijlocTransport;
-    CasetaData* txtDataExpediere;
     QGroupBox* FrameIntocmit;
-    QLineEdit* txtIntocmitNume;
-    QLineEdit* txtIntocmitCNP;
     QLabel* lblGestiune;
-    QComboBox* cmbGestiune;
     QGroupBox* FrameAlteInfo;
     QPushButton* cmdAlteInfo;
 
@@ -475,40 +417,42 @@ private:
     QLabel* lblDiscountProdus;
     QLabel* lblExplicatieTVA;
     QPushButton* cmdAdauga;
-    QTableWidget* grdProduse;
     QMenu* mnuPopup;
     QAction* mnuModificaProdus;
     QAction* mnuSterge;
     QAction* mnuCopiaza;
 
+    editor::AntetEditor m_antet{this};
+    editor::LiniiEditor m_linii{this};
+
     Controale m_controale{FrameColoanaMijloc,
                           picFundalColoanaMijloc,
-                          cmbTipAct,
-                          txtSerie,
-                          txtNumar,
-                          txtData,
+                          m_antet.cmbTipAct,
+                          m_antet.txtSerie,
+                          m_antet.txtNumar,
+                          m_antet.txtData,
                           lblDataPlanificare,
                           cmdPlanificareEmitere,
-                          txtCotaTVA,
-                          chkTVALaIncasare,
-                          chkTaxareInversa,
-                          txtDiscount,
-                          txtScadenta,
-                          txtZileScadenta,
-                          txtPenalizare,
-                          cmbModPlata,
-                          txtContract,
-                          txtNrBon,
-                          txtNrAviz,
+                          m_antet.txtCotaTVA,
+                          m_antet.chkTVALaIncasare,
+                          m_antet.chkTaxareInversa,
+                          m_antet.txtDiscount,
+                          m_antet.txtScadenta,
+                          m_antet.txtZileScadenta,
+                          m_antet.txtPenalizare,
+                          m_antet.cmbModPlata,
+                          m_antet.txtContract,
+                          m_antet.txtNrBon,
+                          m_antet.txtNrAviz,
                           txtNrAWB,
-                          cmbObs,
-                          cmbModel,
+                          m_antet.cmbObs,
+                          m_antet.cmbModel,
                           cmdAdaugaModel,
                           cmdModificaModel,
                           cmdInregistreaza,
                           cmdAnuleaza,
                           FrameClient,
-                          cmbClient,
+                          m_antet.cmbClient,
                           cmdAdaugaClient,
                           cmdModificaClient,
                           lblCIF,
@@ -522,16 +466,16 @@ private:
                           txtEmailClient,
                           txtAlteDateClient,
                           FrameDateExpeditie,
-                          cmbDelegat,
-                          txtBISeria,
-                          txtBINumar,
-                          txtMijlocTransport,
-                          txtDataExpediere,
+                          m_antet.cmbDelegat,
+                          m_antet.txtBISeria,
+                          m_antet.txtBINumar,
+                          m_antet.txtMijlocTransport,
+                          m_antet.txtDataExpediere,
                           FrameIntocmit,
-                          txtIntocmitNume,
-                          txtIntocmitCNP,
+                          m_antet.txtIntocmitNume,
+                          m_antet.txtIntocmitCNP,
                           lblGestiune,
-                          cmbGestiune,
+                          m_antet.cmbGestiune,
                           FrameAlteInfo,
                           cmdAlteInfo,
                           Frame4,
@@ -551,7 +495,7 @@ private:
                           lblDiscountProdus,
                           lblExplicatieTVA,
                           cmdAdauga,
-                          grdProduse,
+                          m_linii.grdProduse,
                           mnuPopup,
                           mnuModificaProdus,
                           mnuSterge,

@@ -55,39 +55,39 @@ int zileScadenta() { return int(std::floor(modGeneral::numarDinInceput(tabelseta
 void frmEditor::facturaNoua(int precedent) { facturaNoua(ComboTip::tipLaRand(precedent)); }
 
 void frmEditor::facturaNoua(std::optional<compus::Tip> tip) {
-    m_doc.seteazaDiscountProdus(0, 0);
+    m_linii.document().seteazaDiscountProdus(0, 0);
     inregistrareConfirmata = false;
     m_planificare = {};
     m_planificare.dataInitiala = ceas::azi();
     m_modificareInCurs = false;
-    idimport = 0;
+    m_antet.idImport = 0;
     seteazaDiscount();
     const QDate azi = ceas::azi();
-    txtData->seteazaData(azi);
-    txtScadenta->seteazaData(azi.addDays(zileScadenta()));
-    txtCotaTVA->setEnabled(!m_faraCotaTva);
-    txtCotaTVA->setReadOnly(!firmaPlatitoare());
-    txtSerie->setText(m_serieTip);
-    txtDiscount->setText(QStringLiteral("0"));
-    txtPenalizare->setText(QStringLiteral("0"));
+    m_antet.txtData->seteazaData(azi);
+    m_antet.txtScadenta->seteazaData(azi.addDays(zileScadenta()));
+    m_antet.txtCotaTVA->setEnabled(!m_faraCotaTva);
+    m_antet.txtCotaTVA->setReadOnly(!firmaPlatitoare());
+    m_antet.txtSerie->setText(m_serieTip);
+    m_antet.txtDiscount->setText(QStringLiteral("0"));
+    m_antet.txtPenalizare->setText(QStringLiteral("0"));
     txtDiscountProdus->setText(QStringLiteral("0"));
-    txtZileScadenta->setText(tabelsetari::ZileScadenta.text());
-    cmbModPlata->setEditText(QString());
-    txtContract->clear();
+    m_antet.txtZileScadenta->setText(tabelsetari::ZileScadenta.text());
+    m_antet.cmbModPlata->setEditText(QString());
+    m_antet.txtContract->clear();
     txtPret->setEnabled(true);
     txtCantitate->clear();
     blocheazaGestiune(false);
     m_stornareInCurs = false;
     cmbClient_Click();
-    textAlteInfo.clear();
+    m_antet.alteInfo.clear();
     faraScadenta = false;
-    txtNumar->setEnabled(true);
-    cmbTipAct->setEnabled(true);
+    m_antet.txtNumar->setEnabled(true);
+    m_antet.cmbTipAct->setEnabled(true);
     // the entry row back to adding
     seteazaRandModificat(-1);
     incarcaTipAct();
     socluri::tiparire().incarcaModeleMail();
-    cmbTipAct->seteazaTip(tip);  // the kind switch lays the kind out
+    m_antet.cmbTipAct->seteazaTip(tip);  // the kind switch lays the kind out
     if (sesiune().monedaSalvata() != 0) {
         socluri::catalog().seteazaMonedaCurenta(sesiune().monedaSalvata(), 0, false, false);
         sesiune().seteazaMonedaSalvata(0);
@@ -97,78 +97,78 @@ void frmEditor::facturaNoua(std::optional<compus::Tip> tip) {
     if (ron > 0) socluri::catalog().seteazaMonedaCurenta(ron, 0, false, true);
     seteazaMoneda(sesiune().idMonedaCurenta());
     lblFaraTva->setText(preturiFaraTva() ? QStringLiteral("Pret unitar:") : QStringLiteral("Pret CU TVA:"));
-    incarcaMentiuniAvize();
+    m_antet.incarcaMentiuniAvize();
     blocheazaMoneda(false);
-    txtNrAviz->clear();
+    m_antet.txtNrAviz->clear();
     // warehouses the stock program made meanwhile are offered from the next document on
     incarcaGestiuni();
     blocheazaGestiune(false);
-    m_doc.goleste();
-    reafiseazaLinii();
-    txtDataExpediere->seteazaData(azi);
+    m_linii.document().goleste();
+    m_linii.reafiseaza();
+    m_antet.txtDataExpediere->seteazaData(azi);
     cmbProdus->setEditText(QString());
     socluri::catalog().cautaProdusComboMain();
     QCoreApplication::processEvents();
-    if (tip != compus::Tip::FacturaPeriodica && tip != compus::Tip::ProformaPeriodica && !m_facturaDinAvize && !m_inregistrareAutomata) txtData->setFocus();
+    if (tip != compus::Tip::FacturaPeriodica && tip != compus::Tip::ProformaPeriodica && !m_facturaDinAvize && !m_inregistrareAutomata) m_antet.txtData->setFocus();
     scadentaAutomata = true;
     if (sesiune().areFirma()) {
         if (const auto i = modEditor::intocmitor(sesiune().idFirma())) {
-            if (i->nume) txtIntocmitNume->setText(*i->nume);
-            if (i->cnp) txtIntocmitCNP->setText(*i->cnp);
+            if (i->nume) m_antet.txtIntocmitNume->setText(*i->nume);
+            if (i->cnp) m_antet.txtIntocmitCNP->setText(*i->cnp);
         }
     }
 }
 
 void frmEditor::incarcaIntocmitor() {
     if (!sesiune().areFirma()) {
-        txtIntocmitNume->clear();
-        txtIntocmitCNP->clear();
+        m_antet.txtIntocmitNume->clear();
+        m_antet.txtIntocmitCNP->clear();
         return;
     }
     QString nume, cnp;
     modFurnizori::getIntocmitor(sesiune().idFirma(), nume, cnp);
-    txtIntocmitNume->setText(nume);
-    txtIntocmitCNP->setText(cnp);
+    m_antet.txtIntocmitNume->setText(nume);
+    m_antet.txtIntocmitCNP->setText(cnp);
 }
 
 // ---- State read by other windows ----
 
 InterfataMain::StareEditor frmEditor::stareEditor() const {
     InterfataMain::StareEditor s;
-    s.documentCuLinii = m_doc.numar() > 0;
-    s.documentInModificare = idFactCrtIncarcat() > 0 || !cmbTipAct->isEnabled();
-    s.clientAles = cmbClient->currentIndex() >= 0;  // the list has no blank first entry
-    if (!s.clientAles) s.textClientNeales = cmbClient->currentText();
-    s.dataDocument = txtData->data();
+    s.documentCuLinii = m_linii.document().numar() > 0;
+    s.documentInModificare = idFactCrtIncarcat() > 0 || !m_antet.cmbTipAct->isEnabled();
+    s.clientAles = m_antet.cmbClient->currentIndex() >= 0;  // the list has no blank first entry
+    if (!s.clientAles) s.textClientNeales = m_antet.cmbClient->currentText();
+    s.dataDocument = m_antet.txtData->data();
     return s;
 }
 
 frmEditor::Stare frmEditor::stare() const {
     Stare s;
-    s.tip = cmbTipAct->tip();
+    s.tip = m_antet.cmbTipAct->tip();
     s.idFurnizor = sesiune().areFirma() ? sesiune().idFirma() : 0;
     const bool clientAles =
-        cmbClient->currentIndex() >= 0 && cmbClient->currentText() == cmbClient->itemText(cmbClient->currentIndex());
-    s.idClient = clientAles ? cmbClient->currentData().toInt() : -1;
-    s.client = cmbClient->currentText();
-    s.idGestiune = cmbGestiune->currentIndex() >= 0 ? cmbGestiune->currentData().toInt() : -1;
-    s.numarLinii = m_doc.numar();
+        m_antet.cmbClient->currentIndex() >= 0 && m_antet.cmbClient->currentText() == m_antet.cmbClient->itemText(m_antet.cmbClient->currentIndex());
+    s.idClient = clientAles ? m_antet.cmbClient->currentData().toInt() : -1;
+    s.client = m_antet.cmbClient->currentText();
+    s.idGestiune = m_antet.cmbGestiune->currentIndex() >= 0 ? m_antet.cmbGestiune->currentData().toInt() : -1;
+    s.numarLinii = m_linii.document().numar();
     ContextTotal ctx;
     ctx.cuTva = documentCuTva();
-    ctx.aviz = cmbTipAct->este(compus::Tip::Aviz);
-    ctx.cotaBlocata = txtCotaTVA->isReadOnly();
-    QString d = txtDiscount->text();
+    ctx.aviz = m_antet.cmbTipAct->este(compus::Tip::Aviz);
+    ctx.cotaBlocata = m_antet.txtCotaTVA->isReadOnly();
+    QString d = m_antet.txtDiscount->text();
     d.replace(QLatin1Char(','), QLatin1Char('.'));
     ctx.discountFactura = modGeneral::numarDinInceput(d);
-    s.totaluri = m_doc.totaluri(ctx);
+    s.totaluri = m_linii.document().totaluri(ctx);
     s.bonFiscal = m_bonFiscal;
     s.modificareInCurs = m_modificareInCurs;
     s.stornareInCurs = m_stornareInCurs;
     s.monedaBlocata = cmbMoneda_Locked;
-    s.idimport = idimport;
-    s.serie = txtSerie->text();
-    s.numar = txtNumar->text();
-    s.data = txtData->data();
+    s.idimport = m_antet.idImport;
+    s.serie = m_antet.txtSerie->text();
+    s.numar = m_antet.txtNumar->text();
+    s.data = m_antet.txtData->data();
     return s;
 }
 
@@ -183,33 +183,33 @@ void frmEditor::campParasit(QObject* o) {
         if (t->text() != v) t->setText(v);
     };
     auto pas = [this](const char* loc, const std::function<void()>& f) { incearca(QString::fromLatin1(loc), f); };
-    if (o == txtNumar)
+    if (o == m_antet.txtNumar)
         pas("txtNumar_LostFocus(): ", [this] { txtNumar_LostFocus(); });
-    else if (o == txtData)
+    else if (o == m_antet.txtData)
         pas("txtData_LostFocus(): ", [this] { txtData_LostFocus(); });
-    else if (o == txtScadenta) {
-        if (!txtScadenta->data()) {
+    else if (o == m_antet.txtScadenta) {
+        if (!m_antet.txtScadenta->data()) {
             spune(QStringLiteral("Verificati data introdusa!"), mesaje::Icon::Informatie);
-            txtScadenta->setFocus();
+            m_antet.txtScadenta->setFocus();
         }
-    } else if (o == txtDataExpediere)
-        modGeneral::valideazaData(txtDataExpediere);
-    else if (o == txtZileScadenta)
-        text(txtZileScadenta, parteIntreaga(txtZileScadenta->text()));
-    else if (o == txtCotaTVA)
+    } else if (o == m_antet.txtDataExpediere)
+        modGeneral::valideazaData(m_antet.txtDataExpediere);
+    else if (o == m_antet.txtZileScadenta)
+        text(m_antet.txtZileScadenta, parteIntreaga(m_antet.txtZileScadenta->text()));
+    else if (o == m_antet.txtCotaTVA)
         pas("txtCotaTVA_LostFocus(): ", [this] { txtCotaTVA_LostFocus(); });
-    else if (o == txtDiscount)
+    else if (o == m_antet.txtDiscount)
         txtDiscount_LostFocus();
     else if (o == txtDiscountProdus)
         txtDiscountProdus_LostFocus();
-    else if (o == txtPenalizare)
-        text(txtPenalizare,
-             modGeneral::formateazaNumar(modGeneral::numarDinInceput(cuPunct(txtPenalizare->text())), 2));
-    else if (o == txtContract)
-        text(txtContract, txtContract->text().trimmed().left(50));
-    else if (o == txtIntocmitNume || o == txtIntocmitCNP) {
-        const bool nume = o == txtIntocmitNume;
-        QLineEdit* t = nume ? txtIntocmitNume : txtIntocmitCNP;
+    else if (o == m_antet.txtPenalizare)
+        text(m_antet.txtPenalizare,
+             modGeneral::formateazaNumar(modGeneral::numarDinInceput(cuPunct(m_antet.txtPenalizare->text())), 2));
+    else if (o == m_antet.txtContract)
+        text(m_antet.txtContract, m_antet.txtContract->text().trimmed().left(50));
+    else if (o == m_antet.txtIntocmitNume || o == m_antet.txtIntocmitCNP) {
+        const bool nume = o == m_antet.txtIntocmitNume;
+        QLineEdit* t = nume ? m_antet.txtIntocmitNume : m_antet.txtIntocmitCNP;
         text(t, nume ? modGeneral::schimbaMajuscule(t->text(), QStringLiteral("title")).left(100)
                      : t->text().trimmed().left(13));
         if (sesiune().areFirma())
@@ -219,13 +219,13 @@ void frmEditor::campParasit(QObject* o) {
                 else
                     modEditor::salveazaIntocmitCnp(sesiune().idFirma(), t->text());
             });
-    } else if (o == txtMijlocTransport)
-        text(txtMijlocTransport,
-             modGeneral::schimbaMajuscule(txtMijlocTransport->text(), QStringLiteral("upper")).left(20));
-    else if (o == txtBISeria)
-        text(txtBISeria, modGeneral::schimbaMajuscule(txtBISeria->text(), QStringLiteral("upper")).left(4));
-    else if (o == txtBINumar)
-        text(txtBINumar, modGeneral::schimbaMajuscule(txtBINumar->text(), QStringLiteral("upper")).left(15));
+    } else if (o == m_antet.txtMijlocTransport)
+        text(m_antet.txtMijlocTransport,
+             modGeneral::schimbaMajuscule(m_antet.txtMijlocTransport->text(), QStringLiteral("upper")).left(20));
+    else if (o == m_antet.txtBISeria)
+        text(m_antet.txtBISeria, modGeneral::schimbaMajuscule(m_antet.txtBISeria->text(), QStringLiteral("upper")).left(4));
+    else if (o == m_antet.txtBINumar)
+        text(m_antet.txtBINumar, modGeneral::schimbaMajuscule(m_antet.txtBINumar->text(), QStringLiteral("upper")).left(15));
     else if (o == txtProdus)
         text(txtProdus, txtProdus->text().trimmed().left(250));
     else if (o == txtUM)
@@ -237,74 +237,74 @@ void frmEditor::campParasit(QObject* o) {
 }
 
 void frmEditor::txtNumar_LostFocus() {
-    const double v = std::floor(modGeneral::numarDinInceput(txtNumar->text()));
-    txtNumar->setText(QString::number(v, 'f', 0));
+    const double v = std::floor(modGeneral::numarDinInceput(m_antet.txtNumar->text()));
+    m_antet.txtNumar->setText(QString::number(v, 'f', 0));
     if (!sesiune().areFirma()) return;
     const bool inFata = window()->isActiveWindow() || QApplication::activeWindow() == nullptr;
     if (v > 2147483647.0) {
         spune(QStringLiteral("Numar factura prea mare! Numarul maxim admis e 2147483647"), mesaje::Icon::Critic);
-        if (inFata) txtNumar->setFocus();
+        if (inFata) m_antet.txtNumar->setFocus();
         return;
     }
     if (v <= 0) {
         spune(QStringLiteral("Numar incorect!"), mesaje::Icon::Critic);
-        if (inFata) txtNumar->setFocus();
+        if (inFata) m_antet.txtNumar->setFocus();
         return;
     }
-    const bool proforma = cmbTipAct->este(compus::Tip::Proforma), aviz = cmbTipAct->este(compus::Tip::Aviz);
+    const bool proforma = m_antet.cmbTipAct->este(compus::Tip::Proforma), aviz = m_antet.cmbTipAct->este(compus::Tip::Aviz);
     const Familie familie = proforma ? Familie::Proforma : aviz ? Familie::Aviz : Familie::Factura;
-    const int an = int(modGeneral::numarDinInceput(txtData->textData().right(4)));
+    const int an = int(modGeneral::numarDinInceput(m_antet.txtData->textData().right(4)));
     const auto gasit =
-        modEditor::dataDocumentExistent(txtSerie->text(), an, familie, sesiune().idFirma(), qlonglong(v));
+        modEditor::dataDocumentExistent(m_antet.txtSerie->text(), an, familie, sesiune().idFirma(), qlonglong(v));
     if (!gasit) return;
     spune(QStringLiteral("Exista factura/avizul cu numarul ") + QString::number(v, 'f', 0) +
               QStringLiteral(" inregistrata in data ") + gasit->toString(formatData) +
               QStringLiteral(".\r\nVerificati numarul documentului!"),
           mesaje::Icon::Informatie);
     if (!inFata) return;
-    txtNumar->setFocus();
-    txtNumar->setText(QString::number(
-        modFurnizori::getNumarUrmator(sesiune().idFirma(), familie, QString(), txtData->data().value_or(QDate()))));
+    m_antet.txtNumar->setFocus();
+    m_antet.txtNumar->setText(QString::number(
+        modFurnizori::getNumarUrmator(sesiune().idFirma(), familie, QString(), m_antet.txtData->data().value_or(QDate()))));
 }
 
 void frmEditor::txtData_LostFocus() {
-    const auto d = txtData->data();
+    const auto d = m_antet.txtData->data();
     if (!d) {
         spune(QStringLiteral("Verificati data introdusa!"), mesaje::Icon::Informatie);
-        txtData->setFocus();
+        m_antet.txtData->setFocus();
         return;
     }
-    if (scadentaAutomata) txtScadenta->seteazaData(d->addDays(zileScadenta()));
-    if (const auto e = txtDataExpediere->data(); e && *e != *d) txtDataExpediere->seteazaData(*d);
+    if (scadentaAutomata) m_antet.txtScadenta->seteazaData(d->addDays(zileScadenta()));
+    if (const auto e = m_antet.txtDataExpediere->data(); e && *e != *d) m_antet.txtDataExpediere->seteazaData(*d);
 }
 
 void frmEditor::txtCotaTVA_LostFocus() {
     // the locked box of a firm without VAT holds 0: passing through it must not make 0 the default rate
-    if (txtCotaTVA->isReadOnly()) return;
-    const double v = std::floor(modGeneral::numarDinInceput(txtCotaTVA->text()));
-    txtCotaTVA->setText(QString::number(v, 'f', 0));
+    if (m_antet.txtCotaTVA->isReadOnly()) return;
+    const double v = std::floor(modGeneral::numarDinInceput(m_antet.txtCotaTVA->text()));
+    m_antet.txtCotaTVA->setText(QString::number(v, 'f', 0));
     if (v >= 0 && v <= 100 && modGeneral::existaCotaTVA(int(v))) {
-        QString c = txtCotaTVA->text();
+        QString c = m_antet.txtCotaTVA->text();
         selecteazaCotaTVAProdus(c);
-        tabelsetari::CotaTVA.scrieText(txtCotaTVA->text());
+        tabelsetari::CotaTVA.scrieText(m_antet.txtCotaTVA->text());
         return;
     }
     spune(QStringLiteral("Cota TVA nu este valida. Verificati valoarea introdusa!"), mesaje::Icon::Informatie);
-    txtCotaTVA->setText(tabelsetari::CotaTVA.text());
-    txtCotaTVA_KeyUp();
+    m_antet.txtCotaTVA->setText(tabelsetari::CotaTVA.text());
+    m_antet.cotaTvaTastata();
 }
 
 void frmEditor::txtDiscount_LostFocus() {
     // a comma is no decimal point here: "2,5" reads as 2
-    const double v = modGeneral::numarDinInceput(txtDiscount->text());
-    txtDiscount->setText(modGeneral::formateazaNumar(v, 2));
+    const double v = modGeneral::numarDinInceput(m_antet.txtDiscount->text());
+    m_antet.txtDiscount->setText(modGeneral::formateazaNumar(v, 2));
     if (v >= 0 && v <= 100) {
         seteazaDiscount();
-        if (sesiune().areFirma()) calculeazaTotal();
+        if (sesiune().areFirma()) m_linii.calculeazaTotal();
         return;
     }
     spune(mesajDiscount, mesaje::Icon::Informatie);
-    txtDiscount->setText(QStringLiteral("0"));
+    m_antet.txtDiscount->setText(QStringLiteral("0"));
 }
 
 void frmEditor::txtDiscountProdus_LostFocus() {
@@ -357,10 +357,10 @@ CTooltip* balonNou(CTooltip*& vechi, QWidget* control, const QString& titlu, con
 }  // namespace
 
 void frmEditor::afiseazaBalonClient() {
-    if (fereastraBlocata(this) || !sesiune().areFirma() || cmbClient->currentIndex() < 0) return;
+    if (fereastraBlocata(this) || !sesiune().areFirma() || m_antet.cmbClient->currentIndex() < 0) return;
     QString text;
     try {
-        const auto f = modEditor::ultimaFacturaClient(sesiune().idFirma(), cmbClient->currentData().toInt());
+        const auto f = modEditor::ultimaFacturaClient(sesiune().idFirma(), m_antet.cmbClient->currentData().toInt());
         if (!f) {
             text = QStringLiteral("Nu exista facturi inregistrate pentru clientul selectat");
         } else if (f->linii.isEmpty()) {
@@ -379,12 +379,12 @@ void frmEditor::afiseazaBalonClient() {
     } catch (const std::exception&) {
         return;  // the hint attached before stays
     }
-    balonNou(m_balonClient, cmbClient, QStringLiteral("Ultima factura pt ") + cmbClient->currentText(), text, this);
+    balonNou(m_balonClient, m_antet.cmbClient, QStringLiteral("Ultima factura pt ") + m_antet.cmbClient->currentText(), text, this);
 }
 
 void frmEditor::afiseazaBalonGestiune() {
     if (fereastraBlocata(this)) return;
-    balonNou(m_balonGestiune, cmbGestiune, QStringLiteral("Selectati o gestiune din care se scade stocul"),
+    balonNou(m_balonGestiune, m_antet.cmbGestiune, QStringLiteral("Selectati o gestiune din care se scade stocul"),
              QStringLiteral("Selectati gestiunea din care se vor scadea produsele din stoc.\r\nGestiunile se pot "
                             "adauga/modifica din aplicatia Morvana.\r\n"),
              this);
@@ -410,7 +410,7 @@ void frmEditor::hoverMoneda(QObject* o, bool intra) {
         aspect(txtMoneda, false);
         aspect(txtMonedaEmitere, false);
         if (m_dialogMonedaDeschis) return;
-        txtMoneda->setCursor(m_doc.numar() == 0 ? Qt::UpArrowCursor : Qt::ForbiddenCursor);
+        txtMoneda->setCursor(m_linii.document().numar() == 0 ? Qt::UpArrowCursor : Qt::ForbiddenCursor);
         aspect(txtMoneda, true);
     } else {
         txtMonedaEmitere->setCursor(Qt::UpArrowCursor);
@@ -431,7 +431,7 @@ void frmEditor::txtMoneda_Click(bool emitere) {
 // ---- Extra document text ----
 
 void frmEditor::cmdAlteInfo_Click() {
-    frmAlteInfo f(textAlteInfo, window());
+    frmAlteInfo f(m_antet.alteInfo, window());
     f.exec();
-    textAlteInfo = f.text();
+    m_antet.alteInfo = f.text();
 }

@@ -32,7 +32,6 @@ using namespace editor;
 
 namespace {
 const QString formatData = QStringLiteral("dd/MM/yyyy");
-const QString mascaGoala = QStringLiteral("  /  /    ");
 const QString butonModificare = QStringLiteral("&Valideaza modificari");
 const QString butonStornare = QStringLiteral("&Valideaza stornare");
 const QString faraFirma =
@@ -52,7 +51,7 @@ double valoare(const QString& text) {
 void frmEditor::documentInregistrat() {
     const bool incarcat = idFactCrtIncarcat() > 0;
     m_incarcat = {};
-    textAlteInfo.clear();
+    m_antet.alteInfo.clear();
     if (incarcat && m_blocare && m_blocare->activa()) {
         m_blocare->elibereaza();
         iesiDinIncarcare();
@@ -63,8 +62,8 @@ void frmEditor::iesiDinIncarcare() {
     m_modificareInCurs = false;
     m_mod = compus::Mod::Nou;
     m_stornareInCurs = false;
-    txtNumar->setEnabled(true);
-    cmbTipAct->setEnabled(true);
+    m_antet.txtNumar->setEnabled(true);
+    m_antet.cmbTipAct->setEnabled(true);
     blocheazaGestiune(false);
     bool ok = false;
     const int zecimale = tabelsetari::NrZecimale.text().toInt(&ok);
@@ -146,21 +145,17 @@ void frmEditor::aplicaDocument(const compus::DocumentCompus& d, bool storn) {
     scadentaAutomata = false;
     const QString buton = storn ? butonStornare : butonModificare;
     cmdInregistreaza->setText(buton);
-    txtNumar->setEnabled(false);
-    cmbTipAct->setEnabled(false);
-    chkTaxareInversa->setEnabled(false);
+    m_antet.txtNumar->setEnabled(false);
+    m_antet.cmbTipAct->setEnabled(false);
+    m_antet.chkTaxareInversa->setEnabled(false);
     blocheazaMoneda(true);
     // 2. no leftover delivery-note layout
-    modAviz(false);
+    m_linii.modAviz(false, firmaPlatitoare());
     // 3. warehouse
     blocheazaGestiune(true);
-    selecteazaGestiune(d.idGestiune);
     // 5.
     sesiune().seteazaPrecizie(d.precizie);
-    initializeazaGrid(d.firmaPlatitoare);
-    txtContract->setText(d.contract);
-    txtCotaTVA->setText(modIncarcare::text(d.cotaTva));
-    txtPenalizare->setText(modIncarcare::text(d.penalizare));
+    m_linii.initializeaza(d.firmaPlatitoare);
     // 6. 7. the VAT controls and the price label
     const bool perProdus = platitor && tabelsetari::TVAPerProdus.da();
     if (!d.firmaPlatitoare) {
@@ -175,17 +170,10 @@ void frmEditor::aplicaDocument(const compus::DocumentCompus& d, bool storn) {
     }
     const bool fara = !d.firmaPlatitoare || tabelsetari::PreturiFaraTva.text() == QLatin1String("True");
     seteazaPreturiFaraTva(fara);
-    // 8.
-    textAlteInfo = d.alteInfo;
-    // 9. number and series
+    // 9. number
     const QString numar = storn ? QString::number(modFurnizori::getNumarUrmator(sesiune().idFirma(), Familie::Factura,
                                                                                 QString(), ceas::azi()))
                                 : QString::number(d.numar);
-    txtNumar->setText(numar);
-    if (d.serie.isNull())
-        txtSerie->clear();
-    else if (!storn)
-        txtSerie->setText(d.serie);
     // 10. to 12. the kind
     compus::Tip tipEditor = compus::Tip::Factura;
     if (tip == CodTipAct::Proforma) tipEditor = compus::Tip::Proforma;
@@ -193,10 +181,10 @@ void frmEditor::aplicaDocument(const compus::DocumentCompus& d, bool storn) {
     if (tip == CodTipAct::FacturaPeriodica)
         tipEditor = d.incarcat.sablon && d.incarcat.sablon->tipFactura == 1 ? compus::Tip::FacturaPeriodica
                                                                              : compus::Tip::ProformaPeriodica;
-    cmbTipAct->seteazaTip(tipEditor);
+    m_antet.cmbTipAct->seteazaTip(tipEditor);
     bool valoriAviz = true;
     if (tip == CodTipAct::Aviz) {
-        modAviz(true);
+        m_linii.modAviz(true, firmaPlatitoare());
         QString zero = QStringLiteral("0");
         selecteazaCotaTVAProdus(zero);
         if (!tabelsetari::ValoareAviz.da()) {
@@ -205,18 +193,9 @@ void frmEditor::aplicaDocument(const compus::DocumentCompus& d, bool storn) {
                 mesaje::arata(QStringLiteral("Avizul curent are valoare diferita de 0. Doriti afisarea valorii?"),
                               mesaje::Butoane::YesNo, mesaje::Icon::Intrebare) == mesaje::Yes;
         }
-        incarcaMentiuniAvize();
-        if (!d.observatii.isNull()) cmbObs->setEditText(d.observatii);
+        m_antet.incarcaMentiuniAvize();
     }
-    // 13.
-    txtNrAviz->setText(tip == CodTipAct::Factura || tip == CodTipAct::FacturaTaxareInversa ||
-                               tip == CodTipAct::FacturaDinProforma
-                           ? d.observatii
-                           : QString());
-    // 14. 15. date and origin
-    txtData->seteazaData(storn || !d.data.isValid() ? ceas::azi() : d.data);
-    // a modification keeps the accounting import's id; a reversal is a new document
-    idimport = storn ? 0 : d.idImport;
+    // 15. origin
     if (storn && automat) {
         // the list's reversal: the origin is the invoice being reversed
         m_incarcat.origine.serie = d.serie;
@@ -230,65 +209,53 @@ void frmEditor::aplicaDocument(const compus::DocumentCompus& d, bool storn) {
     }
     if (tip == CodTipAct::FacturaDinProforma) m_incarcat.stornoCuOrigine = false;
     // 16. due date
-    if (automat) {
-        txtScadenta->seteazaTextData(txtData->textData());
-        faraScadenta = false;
-    } else if (d.scadenta.isValid()) {
-        txtScadenta->seteazaData(d.scadenta);
-        faraScadenta = false;
-    } else {
-        txtScadenta->seteazaTextData(mascaGoala);
-        faraScadenta = true;
-    }
-    // 17. discount and the document's currency, not saved
-    txtDiscount->setText(modIncarcare::text(d.discountProcent));
+    faraScadenta = !automat && !d.scadenta.isValid();
+    // 17. the document's currency, not saved
     socluri::catalog().seteazaMonedaCurenta(d.idMoneda, d.curs > 0 ? d.curs : 1, true, false);
     seteazaMoneda(d.idMoneda);
-    // 18. payment mode
-    cmbModPlata->setCurrentIndex(cmbModPlata->findText(d.modPlata, Qt::MatchExactly));
-    if (cmbModPlata->currentIndex() < 0) cmbModPlata->setEditText(QString());
     // 19. reverse charge
-    if (tip == CodTipAct::Factura) chkTaxareInversa->setChecked(false);
-    if (tip == CodTipAct::FacturaTaxareInversa) chkTaxareInversa->setChecked(true);
-    // 20. client: a name no longer in the list is added with its stored id
+    if (tip == CodTipAct::Factura) m_antet.chkTaxareInversa->setChecked(false);
+    if (tip == CodTipAct::FacturaTaxareInversa) m_antet.chkTaxareInversa->setChecked(true);
+    // 20. to 23. the header as the load shows it: a reversal is a new document of today, in the series
+    // its kind proposes; a payment mode no longer offered, the e-mail template of a document that is no
+    // template and the VAT-on-collection box (not stored) stay as the editor has them
     {
-        const QSignalBlocker b(cmbClient);
-        cmbClient->setCurrentIndex(-1);
-        int i = !d.numeClient.isNull() ? cmbClient->findText(d.numeClient, Qt::MatchExactly) : -1;
-        if (i < 0 && !d.numeClient.isNull() && d.idClient > 0) {
-            cmbClient->addItem(d.numeClient, d.idClient);
-            i = cmbClient->count() - 1;
-        }
-        cmbClient->setCurrentIndex(i);
-        if (i < 0) cmbClient->setEditText(QString());
+        const compus::Antet acum = m_antet.antet();
+        compus::Antet a = d.antet();
+        if (storn && !d.serie.isNull()) a.serie = acum.serie;
+        a.numar = numar.toInt();
+        a.data = storn || !d.data.isValid() ? ceas::azi() : d.data;
+        if (automat) a.scadenta = a.data;
+        a.dataExpediere = !storn && d.dataExpediere.isValid() ? d.dataExpediere : ceas::azi();
+        a.numarBon = 0;
+        if (m_antet.cmbModPlata->findText(a.modPlata, Qt::MatchExactly) < 0) a.modPlata.clear();
+        if (tip != CodTipAct::Aviz && tip != CodTipAct::Factura && tip != CodTipAct::FacturaTaxareInversa &&
+            tip != CodTipAct::FacturaDinProforma)
+            a.observatii.clear();
+        if (tip != CodTipAct::FacturaPeriodica)
+            a.idModelEmail = m_antet.cmbModel->currentIndex() >= 0 ? m_antet.cmbModel->currentData().toInt() : 0;
+        a.tvaLaIncasare = acum.tvaLaIncasare;
+        // a modification keeps the accounting import's id; a reversal is a new document
+        if (storn) a.idImport = 0;
+        m_antet.arata(a);
     }
-    cmbClient_Click();
-    // 21. 22.
-    txtIntocmitNume->setText(d.intocmitNume);
-    txtIntocmitCNP->setText(d.intocmitCnp);
-    txtDataExpediere->seteazaData(!storn && d.dataExpediere.isValid() ? d.dataExpediere : ceas::azi());
-    // 23. delegate
-    if (!d.biSeria.isNull()) txtBISeria->setText(d.biSeria);
-    if (!d.biNumar.isNull()) txtBINumar->setText(d.biNumar);
-    if (!d.mijlocTransport.isNull()) txtMijlocTransport->setText(d.mijlocTransport);
-    cmbDelegat->setCurrentIndex(d.idDelegat > 0 ? cmbDelegat->findData(d.idDelegat) : -1);
     // 24. to 27. the VAT box
-    txtCotaTVA->setReadOnly(!d.firmaPlatitoare);
+    m_antet.txtCotaTVA->setReadOnly(!d.firmaPlatitoare);
     if (!perProdus && tip < CodTipAct::Aviz && modIncarcare::areCoteTvaMultiple(d)) {
         cmbCotaTVAProdus->setEnabled(true);
         lblCota->setEnabled(true);
     }
-    txtCotaTVA->setEnabled(false);
+    m_antet.txtCotaTVA->setEnabled(false);
     // 28. 29. the lines; discount lines bring their sums along
     const QList<Linie> linii = modIncarcare::liniiEditor(d, storn, d.firmaPlatitoare, [](const QString& cod) {
         const int id = modProduse::getDateProdusDupaCod(cod).id;
         return id > 0 ? id : -1;
     });
     if (!linii.isEmpty()) {
-        m_doc.goleste();
-        for (const Linie& l : linii) m_doc.adauga(l, platitor);
-        reafiseazaLinii();
-        if (m_doc.totalDiscountProdus() > 0)
+        m_linii.document().goleste();
+        for (const Linie& l : linii) m_linii.document().adauga(l, platitor);
+        m_linii.reafiseaza();
+        if (m_linii.document().totalDiscountProdus() > 0)
             seteazaDiscount(false);
         else
             seteazaDiscount();
@@ -296,32 +263,31 @@ void frmEditor::aplicaDocument(const compus::DocumentCompus& d, bool storn) {
         m_incarcat.totalInitial = d.incarcat.totalInitial;
     }
     // 30. 31. the kind's layout, then what the load set for the document put back
-    calculeazaTotal();
-    const QString serie = txtSerie->text();
-    seteazaInterfataTipAct(ComboTip::descriere(cmbTipAct->tipSauFactura()).cheie);
+    m_linii.calculeazaTotal();
+    const QString serie = m_antet.txtSerie->text();
+    seteazaInterfataTipAct(ComboTip::descriere(m_antet.cmbTipAct->tipSauFactura()).cheie);
     cmdInregistreaza->setText(buton);
     m_mod = storn ? compus::Mod::Stornare : compus::Mod::Modificare;
-    txtNumar->setText(numar);
-    txtNumar->setEnabled(false);
-    cmbTipAct->setEnabled(false);
-    if (!storn) txtSerie->setText(serie);
+    m_antet.txtNumar->setText(numar);
+    m_antet.txtNumar->setEnabled(false);
+    m_antet.cmbTipAct->setEnabled(false);
+    if (!storn) m_antet.txtSerie->setText(serie);
     if (tip == CodTipAct::FacturaPeriodica) {
         // a template has no number; its due days, e-mail template and issue currency are its own
-        txtNumar->setText(QStringLiteral("0"));
-        txtZileScadenta->setText(QString::number(d.incarcat.sablon ? d.incarcat.sablon->zileScadenta : 0));
+        m_antet.txtNumar->setText(QStringLiteral("0"));
+        m_antet.txtZileScadenta->setText(QString::number(d.incarcat.sablon ? d.incarcat.sablon->zileScadenta : 0));
         m_planificare = modFacturiPeriodice::incarcaPlanificare(d.incarcat.id);
-        cmbModel->setCurrentIndex(d.idModelEmail > 0 ? cmbModel->findData(d.idModelEmail) : -1);
         if (d.incarcat.sablon && d.incarcat.sablon->idMonedaEmitere > 0)
             socluri::catalog().seteazaMonedaCurenta(d.incarcat.sablon->idMonedaEmitere, 0, true, true);
     }
     if (tip == CodTipAct::Aviz) {
         for (Coloana c : {Coloana::Pret, Coloana::Valoare})
-            if (const int k = coloana(c); k >= 0) grdProduse->setColumnHidden(k, !valoriAviz);
+            if (const int k = m_linii.coloana(c); k >= 0) m_linii.grdProduse->setColumnHidden(k, !valoriAviz);
         txtPret->setEnabled(valoriAviz);
         lblFaraTva->setEnabled(valoriAviz);
     }
-    m_serieTip = txtSerie->text();
-    FrameColoanaMijloc->setTitle(QStringLiteral("Factura seria ") + txtSerie->text());
+    m_serieTip = m_antet.txtSerie->text();
+    FrameColoanaMijloc->setTitle(QStringLiteral("Factura seria ") + m_antet.txtSerie->text());
     blocheazaMoneda(true);
 }
 
@@ -346,33 +312,33 @@ void frmEditor::anuleazaModificari(bool intreaba) {
 void frmEditor::documentNouDupaIncarcare() {
     // 5. the lines and their VAT explanations go with the grid
     const bool platitor = firmaPlatitoare();
-    initializeazaGrid(platitor);
+    m_linii.initializeaza(platitor);
     // 7. the VAT box of a new document
     if (platitor) {
-        txtCotaTVA->setText(tabelsetari::CotaTVA.text());
-        txtCotaTVA_KeyUp();
-        txtCotaTVA->setReadOnly(false);
-        txtCotaTVA->setEnabled(true);
+        m_antet.txtCotaTVA->setText(tabelsetari::CotaTVA.text());
+        m_antet.cotaTvaTastata();
+        m_antet.txtCotaTVA->setReadOnly(false);
+        m_antet.txtCotaTVA->setEnabled(true);
         m_faraCotaTva = false;
-        txtCotaTVA_KeyUp();
+        m_antet.cotaTvaTastata();
         cmbCotaTVAProdus->setEnabled(true);
     } else {
-        txtCotaTVA->setText(QStringLiteral("0"));
-        txtCotaTVA->setReadOnly(true);
-        txtCotaTVA->setEnabled(false);
+        m_antet.txtCotaTVA->setText(QStringLiteral("0"));
+        m_antet.txtCotaTVA->setReadOnly(true);
+        m_antet.txtCotaTVA->setEnabled(false);
         m_faraCotaTva = true;
     }
     // 8. 9.
     incarcaCuFaraTva();
     activeazaIntroducereProduse(true);
-    initializeazaGrid(platitor);
+    m_linii.initializeaza(platitor);
     // 12. 15. (the precision before the reset, which writes the prices with it)
     m_facturaDinAvize = false;
     iesiDinIncarcare();
     // 14. the entry row emptied before the reset, which fills the product box with the catalogue again
     golesteIntrare();
     // 13. a new document of the selected kind; the working currency from before the load comes back
-    facturaNoua(cmbTipAct->tipSauFactura());
+    facturaNoua(m_antet.cmbTipAct->tipSauFactura());
 }
 
 void frmEditor::genereazaFacturaDinAvize(const QList<int>& idAvize) {
@@ -383,18 +349,18 @@ void frmEditor::genereazaFacturaDinAvize(const QList<int>& idAvize) {
     m_facturaDinAvize = true;
     // 3.
     const bool platitor = firmaPlatitoare();
-    cmbTipAct->setEnabled(false);
+    m_antet.cmbTipAct->setEnabled(false);
     modFacturaDinAvize::Parametri p;
-    p.dataDocument = txtData->data().value_or(ceas::azi());
+    p.dataDocument = m_antet.txtData->data().value_or(ceas::azi());
     p.platitor = platitor;
     p.tvaPerProdus = platitor && tabelsetari::TVAPerProdus.da();
-    p.cotaTvaDocument = valoare(txtCotaTVA->text());
+    p.cotaTvaDocument = valoare(m_antet.txtCotaTVA->text());
     p.zileScadenta = int(std::floor(modGeneral::numarDinInceput(tabelsetari::ZileScadenta.text())));
     p.precizie = sesiune().precizie();
     const modFacturaDinAvize::Factura f = modFacturaDinAvize::genereazaFacturaDinAvize(idAvize, p);
     // 4. 5.
-    txtScadenta->seteazaData(f.scadenta);
-    txtDiscount->setText(QString::number(f.discountProcent));
+    m_antet.txtScadenta->seteazaData(f.scadenta);
+    m_antet.txtDiscount->setText(QString::number(f.discountProcent));
     // 6. the first note's currency, at its rate, not saved
     if (sesiune().monedaSalvata() == 0) sesiune().seteazaMonedaSalvata(sesiune().idMonedaCurenta());
     if (f.idMoneda > 0) {
@@ -402,20 +368,20 @@ void frmEditor::genereazaFacturaDinAvize(const QList<int>& idAvize) {
         seteazaMoneda(f.idMoneda);
     }
     // 7. 8. the client
-    m_doc.goleste();
+    m_linii.document().goleste();
     selecteazaClient(f.idClient);
     // 9. 10.
     blocheazaGestiune(true);
-    selecteazaGestiune(f.idGestiune > 0 ? f.idGestiune : -1);
+    m_antet.selecteazaGestiune(f.idGestiune > 0 ? f.idGestiune : -1);
     activeazaIntroducereProduse(false);
     // 11. to 19.
-    for (const Linie& l : f.linii) m_doc.adauga(l, platitor);
+    for (const Linie& l : f.linii) m_linii.document().adauga(l, platitor);
     // 20.
-    txtNrAviz->setText(f.nrAviz);
+    m_antet.txtNrAviz->setText(f.nrAviz);
     m_incarcat.dinAvize = true;
     for (const QString& id : f.listaAvize.split(u',', Qt::SkipEmptyParts)) m_incarcat.avize.append(id.toInt());
     // 21.
-    reafiseazaLinii();
+    m_linii.reafiseaza();
     blocheazaMoneda(!f.linii.isEmpty());
     cautaPretNul();
     // notes without prices: the price of the first such line is typed next (focus kept for when the list closes)

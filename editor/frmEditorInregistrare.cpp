@@ -20,85 +20,12 @@
 
 using namespace editor;
 
-namespace {
-double numar(const QString& text) {
-    QString t = text;
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    return modGeneral::numarDinInceput(t);
-}
-// A document number as typed: its leading whole number, 0 when it is none or does not fit.
-qint32 numarDocument(const QString& text) {
-    const double n = modGeneral::numarDinInceput(text);
-    if (!(n > 0) || modGeneral::depasesteLong(text) || n > 2147483647.0) return 0;
-    return qint32(n);
-}
-// A receipt number: the whole box a positive 32-bit number, else 0.
-qint32 numarExact(const QString& text) {
-    bool ok = false;
-    const qlonglong n = text.trimmed().toLongLong(&ok);
-    return ok && n > 0 && n <= 2147483647LL ? qint32(n) : 0;
-}
-}  // namespace
-
 compus::DocumentCompus frmEditor::documentCompus() const {
-    const compus::Tip tip = cmbTipAct->tipSauFactura();
-    const bool taxareInversa = chkTaxareInversa->isChecked();
-    const bool bonFiscal = tip == compus::Tip::BonFiscal || tip == compus::Tip::FacturaBon;
+    const compus::Tip tip = m_antet.cmbTipAct->tipSauFactura();
     const Sesiune& s = sesiune();
-    int idClient = -1;
-    QString numeClient;
-    if (const int i = cmbClient->currentIndex(); i >= 0 && cmbClient->currentText() == cmbClient->itemText(i)) {
-        idClient = cmbClient->currentData().toInt();
-        numeClient = cmbClient->currentText();
-    }
-    QDate data = txtData->data().value_or(QDate());
-    if (bonFiscal && !data.isValid()) data = ceas::azi();
-    const QString delegat = cmbDelegat->currentText();
-    int idDelegat = -1;
-    if (const int i = cmbDelegat->currentIndex(); i >= 0 && cmbDelegat->itemText(i) == delegat)
-        idDelegat = cmbDelegat->itemData(i).toInt();
-    const bool faraModel = cmbModel->currentText().trimmed().isEmpty() || cmbModel->currentIndex() < 0 ||
-                           compus::codStocat(tip, taxareInversa) == CodTipAct::Aviz;
-
-    compus::DocumentCompus d(compus::Antet{
-        .idFurnizor = s.idFirma(),
-        .firmaPlatitoare = firmaPlatitoare(),
-        .idClient = idClient,
-        .numeClient = numeClient,
-        .serie = txtSerie->text(),
-        .numar = tip == compus::Tip::BonFiscal ? numarExact(txtNumar->text()) : numarDocument(txtNumar->text()),
-        .data = data,
-        .scadenta = txtScadenta->data().value_or(QDate()),
-        .dataExpediere = txtDataExpediere->data().value_or(QDate()),
-        .numarBon = tip == compus::Tip::FacturaBon ? numarExact(txtNrBon->text()) : 0,
-        .gestiuneActiva = cmbGestiune->isEnabled() && cmbGestiune->count() > 0,  // no warehouses: no stock
-        .idGestiune = cmbGestiune->currentIndex() >= 0 ? cmbGestiune->currentData().toInt() : -1,
-        .cuPenalizare = txtPenalizare->isVisibleTo(this),
-        .penalizare = numar(txtPenalizare->text()),
-        .delegat = delegat,
-        .idDelegat = idDelegat,
-        .biSeria = txtBISeria->text(),
-        .biNumar = txtBINumar->text(),
-        .mijlocTransport = txtMijlocTransport->text(),
-        // an empty rate box is no rate (the receipt refuses it), not a rate of 0
-        .cotaTva = txtCotaTVA->text().trimmed().isEmpty() ? qQNaN() : numar(txtCotaTVA->text()),
-        .discountProcent = numar(txtDiscount->text()),
-        .modPlata = cmbModPlata->currentText(),
-        .contract = txtContract->text(),
-        .intocmitNume = txtIntocmitNume->text(),
-        .intocmitCnp = txtIntocmitCNP->text(),
-        .observatii = tip == compus::Tip::Aviz ? cmbObs->currentText() : txtNrAviz->text(),
-        .idModelEmail = faraModel ? 0 : cmbModel->currentData().toInt(),
-        .tvaLaIncasare = chkTVALaIncasare->isChecked(),
-        .alteInfo = textAlteInfo,
-        .idMoneda = s.idMonedaCurenta() > 0 ? s.idMonedaCurenta() : 1,
-        .curs = s.cursCurent() > 0 ? s.cursCurent() : 1,
-        .precizie = s.precizie() >= 2 ? s.precizie() : 2,
-        .idImport = qlonglong(idimport),
-        .anulat = false,
-    });
+    compus::DocumentCompus d(m_antet.antet());
     d.tip = tip;
-    d.taxareInversa = taxareInversa;
+    d.taxareInversa = m_antet.chkTaxareInversa->isChecked();
     d.mod = m_mod;
     d.incarcat = m_incarcat;
     d.incarcat.subBlocare =
@@ -106,7 +33,7 @@ compus::DocumentCompus frmEditor::documentCompus() const {
     d.numarCorectat = m_numarCorectat;
     d.automat = m_inregistrareAutomata;
 
-    for (const Linie& l : m_doc.linii()) {
+    for (const Linie& l : m_linii.document().linii()) {
         compus::Linie b;
         b.tip = l.tip;
         b.produs = l.produs;
@@ -126,7 +53,7 @@ compus::DocumentCompus frmEditor::documentCompus() const {
     if (d.periodic()) {
         d.planificare = m_planificare;
         d.planificare.definita = true;
-        d.planificare.zileScadenta = int(modGeneral::numarDinInceput(txtZileScadenta->text()));
+        d.planificare.zileScadenta = int(modGeneral::numarDinInceput(m_antet.txtZileScadenta->text()));
         d.planificare.idMonedaEmitere = s.idMonedaEmitere() > 0 ? s.idMonedaEmitere() : 1;
         d.incarcat.arePlanificare = m_planificare.areLuniSiZile();
     }
@@ -137,21 +64,21 @@ QWidget* frmEditor::controlCamp(compus::Camp c) {
     using compus::Camp;
     switch (c) {
         case Camp::Client:
-            return cmbClient;
+            return m_antet.cmbClient;
         case Camp::Produs:
             return txtProdus->isVisibleTo(this) ? static_cast<QWidget*>(txtProdus) : cmbProdus;
         case Camp::Numar:
-            return txtNumar;
+            return m_antet.txtNumar;
         case Camp::NumarBon:
-            return txtNrBon;
+            return m_antet.txtNrBon;
         case Camp::Scadenta:
-            return txtScadenta;
+            return m_antet.txtScadenta;
         case Camp::Gestiune:
-            return cmbGestiune;
+            return m_antet.cmbGestiune;
         case Camp::Penalizare:
-            return txtPenalizare;
+            return m_antet.txtPenalizare;
         case Camp::Delegat:
-            return cmbDelegat;
+            return m_antet.cmbDelegat;
         case Camp::Niciunul:
             break;
     }
@@ -166,7 +93,7 @@ void frmEditor::cmdInregistreaza_Click() {
         // what was issued, also for an operator who does not preview it
         const int numar = r.idFactura > 0 ? modFacturi::getNumarDocument(r.idFactura) : -1;
         if (numar >= 0) {
-            const QString fel = cmbTipAct->tip() ? ComboTip::descriere(*cmbTipAct->tip()).intrare : QString();
+            const QString fel = m_antet.cmbTipAct->tip() ? ComboTip::descriere(*m_antet.cmbTipAct->tip()).intrare : QString();
             const QString serie = d.serie.trimmed();
             mesaje::arataStare(QStringLiteral("Inregistrat: ") + fel + QLatin1Char(' ') +
                                (serie.isEmpty() ? QString() : serie + QLatin1Char(' ')) + QStringLiteral("nr. ") +
@@ -177,7 +104,7 @@ void frmEditor::cmdInregistreaza_Click() {
     }
     if (r.numarCorectat) m_numarCorectat = true;
     if (r.numarPropus > 0)
-        (r.camp == compus::Camp::NumarBon ? txtNrBon : txtNumar)->setText(QString::number(r.numarPropus));
+        (r.camp == compus::Camp::NumarBon ? m_antet.txtNrBon : m_antet.txtNumar)->setText(QString::number(r.numarPropus));
     if (QWidget* w = controlCamp(r.camp)) w->setFocus();
 }
 
@@ -188,29 +115,29 @@ void frmEditor::dupaInregistrare(const compus::DocumentCompus& d) {
     sesiune().seteazaPrecizie(ok ? std::clamp(zecimale, 2, 6) : 2);
     if (d.tip == compus::Tip::BonFiscal) {
         // the next receipt, with the next number proposed
-        initializeazaGrid(firmaPlatitoare());
-        facturaNoua(cmbTipAct->tipSauFactura());
+        m_linii.initializeaza(firmaPlatitoare());
+        facturaNoua(m_antet.cmbTipAct->tipSauFactura());
         cmbTipAct_Click();
         m_incarcat = {};
         return;
     }
     if (d.tip == compus::Tip::FacturaBon) {
-        initializeazaGrid(d.firmaPlatitoare);
+        m_linii.initializeaza(d.firmaPlatitoare);
         facturaNoua(compus::Tip::FacturaBon);
         cmbTipAct_Click();
         return;
     }
     // the editor, empty, for the next document of the same kind and client
-    incarcaClienti();
+    m_antet.incarcaClienti();
     if (d.mod == compus::Mod::Nou &&
         (d.tip == compus::Tip::Factura || d.tip == compus::Tip::Proforma || d.tip == compus::Tip::Aviz)) {
-        const int i = cmbClient->findData(d.idClient);
-        cmbClient->setCurrentIndex(i);
+        const int i = m_antet.cmbClient->findData(d.idClient);
+        m_antet.cmbClient->setCurrentIndex(i);
         if (i >= 0) cmbClient_Click();
     }
     documentInregistrat();
     // as after the cancel: nothing the last document locked or filled stays
     documentNouDupaIncarcare();
     cmbTipAct_Click();
-    calculeazaTotal();
+    m_linii.calculeazaTotal();
 }

@@ -43,32 +43,18 @@ void spune(const QString& text, mesaje::Icon i) { mesaje::arata(text, mesaje::Bu
 
 bool frmEditor::esteRandModificat(int rand) const { return m_randModificat >= 0 && m_randModificat == rand; }
 
-void frmEditor::scrieLinie(int i) { scrieRand(i); }
-
 void frmEditor::blocheazaGestiune(bool da) {
     m_gestiuneBlocata = da;
     // a firm without warehouses sells without stock: nothing to choose
-    const bool activ = !da && cmbGestiune->count() > 0;
-    cmbGestiune->setEnabled(activ);
+    const bool activ = !da && m_antet.cmbGestiune->count() > 0;
+    m_antet.cmbGestiune->setEnabled(activ);
     lblGestiune->setEnabled(activ);
 }
 
 // Every line row rewritten from the document; the total rows below them rebuilt.
-void frmEditor::reafiseazaLinii() {
-    grdProduse->setUpdatesEnabled(false);
-    const int n = m_doc.numar();
-    grdProduse->setRowCount(n + 3);
-    for (int i = 0; i < n; ++i) scrieRand(i);
-    for (int r = n; r < n + 3; ++r)
-        for (int c = 0; c < grdProduse->columnCount(); ++c)
-            if (grdProduse->item(r, c)) grdProduse->item(r, c)->setText(QString());
-    calculeazaTotal();
-    grdProduse->setUpdatesEnabled(true);
-}
-
 QString frmEditor::getNotaCurs(double pret, const QString& moneda, double curs) const {
     if (pret <= 0 || cmbMoneda->currentData().toInt() == sesiune().idMonedaCurenta() ||
-        cmbTipAct->este(compus::Tip::FacturaPeriodica) || !tabelsetari::ExplicatiiProdus.da())
+        m_antet.cmbTipAct->este(compus::Tip::FacturaPeriodica) || !tabelsetari::ExplicatiiProdus.da())
         return {};
     const QString p = modGeneral::formateazaNumar(pret, sesiune().precizie());
     const QString w = modCursBNR::getNumeMoneda(sesiune().idMonedaCurenta());
@@ -116,7 +102,7 @@ void frmEditor::cmdAdauga_Click() {
     double p = valoare(txtPret->text());
     const double q = valoare(txtCantitate->text());
     const bool faraTva = preturiFaraTva();
-    const std::optional<compus::Tip> tip = cmbTipAct->tip();
+    const std::optional<compus::Tip> tip = m_antet.cmbTipAct->tip();
     if (m_bonFiscal && modCursBNR::getIdMoneda(QStringLiteral("RON")) != sesiune().idMonedaCurenta()) {
         spune(QStringLiteral("Nu se pot emite bonuri fiscale decat in RON!"), mesaje::Icon::Critic);
         return;
@@ -167,7 +153,7 @@ void frmEditor::cmdAdauga_Click() {
         txtPret->setFocus();
         return;
     }
-    if (txtSerie->text().isEmpty() && !m_bonFiscal) {
+    if (m_antet.txtSerie->text().isEmpty() && !m_bonFiscal) {
         spune(QStringLiteral("Nu este definita seria documentului! \rDefiniti o serie din meniul Furnizori->Lista "
                              "furnizori->Modifica"),
               mesaje::Icon::Critic);
@@ -176,28 +162,28 @@ void frmEditor::cmdAdauga_Click() {
     // the line being modified, when the row holds one: the modification acts on it whatever is selected meanwhile
     const int randModificat = m_randModificat;
     const bool modificare = randModificat >= 0;
-    if (modificare && (randModificat < 0 || randModificat >= m_doc.numar())) return;
+    if (modificare && (randModificat < 0 || randModificat >= m_linii.document().numar())) return;
 
     // 2. stock, except on proformas and recurring invoices
     const int idMonedaLinie =
         cmbMoneda->currentIndex() >= 0 ? cmbMoneda->currentData().toInt() : sesiune().idMonedaCurenta();
     if (tip != compus::Tip::Proforma && tip != compus::Tip::FacturaPeriodica) {
-        if (cmbGestiune->currentIndex() < 0 && cmbGestiune->isEnabled()) {
+        if (m_antet.cmbGestiune->currentIndex() < 0 && m_antet.cmbGestiune->isEnabled()) {
             spune(QStringLiteral("Nu ati selectat o gestiune de lucru!"), mesaje::Icon::Critic);
-            cmbGestiune->setFocus();
+            m_antet.cmbGestiune->setFocus();
             return;
         }
         // a disabled box without a warehouse (a stored document without one) has no stock to check
-        if (produs.id > 0 && produs.tip > 0 && cmbGestiune->currentIndex() >= 0) {
-            const int g = cmbGestiune->currentData().toInt();
+        if (produs.id > 0 && produs.tip > 0 && m_antet.cmbGestiune->currentIndex() >= 0) {
+            const int g = m_antet.cmbGestiune->currentData().toInt();
             modStoc::LinieStoc ls;
             ls.idProdus = produs.id;
             ls.idGestiune = g;
             if (q > 0) {
                 // the whole quantity the document takes of the product, this line's new quantity included
                 double total = q;
-                for (int i = 0; i < m_doc.numar(); ++i) {
-                    const Linie& l = m_doc.linie(i);
+                for (int i = 0; i < m_linii.document().numar(); ++i) {
+                    const Linie& l = m_linii.document().linie(i);
                     if (l.tip == TipLinie::Produs && l.idProdus == produs.id && !(modificare && i == randModificat))
                         total += l.cantitate.numar();
                 }
@@ -209,7 +195,7 @@ void frmEditor::cmdAdauga_Click() {
                                   QLatin1Char(' ') + produs.um + QLatin1Char('!'),
                               mesaje::Icon::Critic);
                     else
-                        spune(QStringLiteral("Produsul nu se afla pe stoc in gestiunea ") + cmbGestiune->currentText() +
+                        spune(QStringLiteral("Produsul nu se afla pe stoc in gestiunea ") + m_antet.cmbGestiune->currentText() +
                                   QLatin1Char('!'),
                               mesaje::Icon::Critic);
                     return;
@@ -228,7 +214,7 @@ void frmEditor::cmdAdauga_Click() {
 
     // 3. preparation
     const double d = valoare(txtDiscountProdus->text());
-    if (d > 0) txtDiscount->setText(QStringLiteral("0"));
+    if (d > 0) m_antet.txtDiscount->setText(QStringLiteral("0"));
     const bool cuTva = documentCuTva();
     double net = pretNet(p, c, faraTva);
     // a catalogue price the operator left as the pick wrote it keeps its net price exactly; only a typed
@@ -274,10 +260,10 @@ void frmEditor::cmdAdauga_Click() {
     } else if (produs.id > 0) {
         cod = produs.cod;
         tipProdus = produs.tip;
-        if (produs.cotaTVA != valoare(txtCotaTVA->text()) && !tabelsetari::TVAPerProdus.da() && cuTva &&
+        if (produs.cotaTVA != valoare(m_antet.txtCotaTVA->text()) && !tabelsetari::TVAPerProdus.da() && cuTva &&
             tip != compus::Tip::Aviz) {
             spune(QStringLiteral("Atentie! cota tva a produsului din nomenclator (") + numarSimplu(produs.cotaTVA) +
-                      QStringLiteral("%) e diferita de cota unica de pe factura (") + txtCotaTVA->text() +
+                      QStringLiteral("%) e diferita de cota unica de pe factura (") + m_antet.txtCotaTVA->text() +
                       QStringLiteral(")%!"),
                   mesaje::Icon::Atentie);
             if (m_bonFiscal) return;
@@ -294,7 +280,7 @@ void frmEditor::cmdAdauga_Click() {
     const QString um = txtUM->text();
     int identic = -1;
     if (!modificare)
-        identic = m_doc.cautaLinieIdentica(cod, numeLinie, modGeneral::rotunjeste(net, n), c, firmaPlatitoare(),
+        identic = m_linii.document().cautaLinieIdentica(cod, numeLinie, modGeneral::rotunjeste(net, n), c, firmaPlatitoare(),
                                            cantitateExistenta, &um);
 
     // 8. writing the line
@@ -305,14 +291,14 @@ void frmEditor::cmdAdauga_Click() {
     bool faraLinie = false;
     if (modificare) {
         r = randModificat;
-        Linie l = m_doc.linie(r);
+        Linie l = m_linii.document().linie(r);
         l.produs = numeScris;
         l.cota = cotaLinie;
         l.um = um;
         l.cantitate = Suma::simplu(q);
         l.idExplicatie = cmbCotaTVAProdus->currentText() == QLatin1String("0") && explicatieAleasa ? idExplicatie : 0;
-        m_doc.inlocuieste(r, l);
-        if (m_doc.discountAl(r) >= 0) m_doc.scoateDiscount(r);
+        m_linii.document().inlocuieste(r, l);
+        if (m_linii.document().discountAl(r) >= 0) m_linii.document().scoateDiscount(r);
         tipProdus = l.tipProdus;
     } else if (identic < 0) {
         Linie l;
@@ -324,7 +310,7 @@ void frmEditor::cmdAdauga_Click() {
         l.um = um;
         l.cantitate = Suma::simplu(q);
         if (explicatieAleasa && tabelsetari::TVAPerProdus.da()) l.idExplicatie = idExplicatie;
-        r = m_doc.adauga(l, m_platitorGrid);
+        r = m_linii.document().adauga(l, m_linii.platitor());
         if (tipProdus == 2) {
             Linie t;
             t.tip = TipLinie::TaxaStatiune;
@@ -333,22 +319,22 @@ void frmEditor::cmdAdauga_Click() {
             t.cota = cuTva ? Suma::cu(0, 0) : Suma();
             t.um = um;
             t.cantitate = Suma::simplu(q);
-            m_doc.adauga(t, m_platitorGrid);
+            m_linii.document().adauga(t, m_linii.platitor());
         }
     } else {
         r = identic;
         qScris = q + cantitateExistenta;
-        Linie l = m_doc.linie(r);
+        Linie l = m_linii.document().linie(r);
         tipProdus = l.tipProdus;
         if (qScris == 0) {
             // the quantities cancel out: the line goes, with its discount and tourist-tax lines
-            const bool cuTaxa = r + 1 < m_doc.numar() && m_doc.linie(r + 1).tip == TipLinie::TaxaStatiune;
-            m_doc.sterge(r);
-            if (cuTaxa) m_doc.sterge(r);
+            const bool cuTaxa = r + 1 < m_linii.document().numar() && m_linii.document().linie(r + 1).tip == TipLinie::TaxaStatiune;
+            m_linii.document().sterge(r);
+            if (cuTaxa) m_linii.document().sterge(r);
             faraLinie = true;
         } else {
             l.cantitate = Suma::simplu(qScris);
-            m_doc.inlocuieste(r, l);
+            m_linii.document().inlocuieste(r, l);
         }
     }
 
@@ -368,14 +354,14 @@ void frmEditor::cmdAdauga_Click() {
         } else {
             cel = calculeazaLinie(p, qScris, c, faraTva, txtPret->text(), n, &ridicata);
         }
-        Linie l = m_doc.linie(r);
+        Linie l = m_linii.document().linie(r);
         l.pret = cel.pret;
         l.valoare = cel.valoare;
         l.tva = cel.tva;
         l.tvaUnitar = cel.tvaUnitar;
-        m_doc.inlocuieste(r, l);
-        if (tipProdus == 2 && r + 1 < m_doc.numar() && m_doc.linie(r + 1).produs == taxaStatiune) {
-            Linie t = m_doc.linie(r + 1);
+        m_linii.document().inlocuieste(r, l);
+        if (tipProdus == 2 && r + 1 < m_linii.document().numar() && m_linii.document().linie(r + 1).produs == taxaStatiune) {
+            Linie t = m_linii.document().linie(r + 1);
             if (modificare) {
                 t.cota = cuTva ? Suma::cu(0, 0) : Suma();
                 t.um = um;
@@ -388,42 +374,42 @@ void frmEditor::cmdAdauga_Click() {
             t.valoare = ct.valoare;
             t.tva = ct.tva;
             t.tvaUnitar = ct.tvaUnitar;
-            m_doc.inlocuieste(r + 1, t);
+            m_linii.document().inlocuieste(r + 1, t);
         }
         if (ridicata) {
             sesiune().seteazaPrecizie(n);
-            m_doc.reformateazaPreturi(n);
+            m_linii.document().reformateazaPreturi(n);
             // the line just written keeps the price text of its own computation
-            Linie x = m_doc.linie(r);
+            Linie x = m_linii.document().linie(r);
             x.pret = cel.pret;
-            m_doc.inlocuieste(r, x);
+            m_linii.document().inlocuieste(r, x);
         }
         // a merged line keeps one discount line, recomputed for its new value
         if (identic >= 0) {
-            const double existent = m_doc.getDiscountProdus(r);
+            const double existent = m_linii.document().getDiscountProdus(r);
             if (existent > 0) {
                 if (procentDiscount <= 0) {
                     procentDiscount = existent;
-                    textDiscount = m_doc.linie(m_doc.discountAl(r)).procentDiscount;
+                    textDiscount = m_linii.document().linie(m_linii.document().discountAl(r)).procentDiscount;
                 }
-                m_doc.scoateDiscount(r);
+                m_linii.document().scoateDiscount(r);
             }
         }
     }
-    reafiseazaLinii();
+    m_linii.reafiseaza();
 
     // 9. the per-product discount: right below its line
     if (!faraLinie && procentDiscount > 0) {
         const QString salvat = txtDiscountProdus->text();
         txtDiscountProdus->setText(textDiscount);
-        adaugaDiscountProdus(numeScris, m_doc.linie(r).valoare.numar(), m_doc.linie(r).tva.numar(), r + 2);
+        adaugaDiscountProdus(numeScris, m_linii.document().linie(r).valoare.numar(), m_linii.document().linie(r).tva.numar(), r + 2);
         txtDiscountProdus->setText(salvat);
-        txtDiscount->setEnabled(false);
+        m_antet.txtDiscount->setEnabled(false);
     }
 
     // 10. totals and reset; the currency and the warehouse stay as they are while the document has lines
-    calculeazaTotal();
-    const bool areLinii = m_doc.numar() > 0;
+    m_linii.calculeazaTotal();
+    const bool areLinii = m_linii.document().numar() > 0;
     blocheazaMoneda(areLinii);
     blocheazaGestiune(areLinii);
     seteazaRandModificat(-1);
@@ -448,12 +434,12 @@ void frmEditor::cmdAdauga_Click() {
     }
     cmbExplicatieTVA->setCurrentIndex(-1);
     if (areLinii) {
-        txtCotaTVA->setEnabled(false);
-        cmbTipAct->setEnabled(false);
+        m_antet.txtCotaTVA->setEnabled(false);
+        m_antet.cmbTipAct->setEnabled(false);
     } else {
         // a merge took the last line away: as after deleting it
-        txtCotaTVA->setEnabled(!tabelsetari::TVAPerProdus.da() && !txtCotaTVA->isReadOnly());
-        cmbTipAct->setEnabled(true);
+        m_antet.txtCotaTVA->setEnabled(!tabelsetari::TVAPerProdus.da() && !m_antet.txtCotaTVA->isReadOnly());
+        m_antet.cmbTipAct->setEnabled(true);
     }
     txtDiscountProdus->setText(QStringLiteral("0"));
 }
@@ -470,58 +456,50 @@ void frmEditor::adaugaDiscountProdus(const QString& produs, double valoareLinie,
     l.pret = Suma::simplu(l.pret.numar());
     l.valoare = Suma::simplu(l.valoare.numar());
     l.tva = Suma::simplu(l.tva.numar());
-    if (rand < 1 || rand > m_doc.numar())
-        m_doc.adauga(l, platitor);
+    if (rand < 1 || rand > m_linii.document().numar())
+        m_linii.document().adauga(l, platitor);
     else
-        m_doc.insereaza(rand - 1, l, platitor);
-    reafiseazaLinii();
+        m_linii.document().insereaza(rand - 1, l, platitor);
+    m_linii.reafiseaza();
 }
 
 double frmEditor::getDiscountProdus(int rand) const {
-    if (rand < 1 || rand > m_doc.numar()) return 0;
-    return m_doc.getDiscountProdus(rand - 1);
+    if (rand < 1 || rand > m_linii.document().numar()) return 0;
+    return m_linii.document().getDiscountProdus(rand - 1);
 }
 
 void frmEditor::faLocGrid(int rand) {
     if (rand < 1) return;
     Linie gol;
     gol.idProdus = -1;
-    if (rand > m_doc.numar())
-        m_doc.adauga(gol, m_platitorGrid);
+    if (rand > m_linii.document().numar())
+        m_linii.document().adauga(gol, m_linii.platitor());
     else
-        m_doc.insereaza(rand - 1, gol, m_platitorGrid);
-    reafiseazaLinii();
+        m_linii.document().insereaza(rand - 1, gol, m_linii.platitor());
+    m_linii.reafiseaza();
 }
 
 void frmEditor::eliminaDiscountZero() {
-    for (int i = 0; i < m_doc.numar();) {
-        const Linie& l = m_doc.linie(i);
+    for (int i = 0; i < m_linii.document().numar();) {
+        const Linie& l = m_linii.document().linie(i);
         if (l.produs.contains(QLatin1String("discount")) && l.valoare.numar() == 0)
-            m_doc.sterge(i);
+            m_linii.document().sterge(i);
         else
             ++i;
     }
-    reafiseazaLinii();
+    m_linii.reafiseaza();
 }
 
 void frmEditor::seteazaDiscount(std::optional<bool> fortat) {
-    txtDiscount->setEnabled(fortat ? *fortat : !tabelsetari::DiscountPerProdus.da());
-    const bool produs = !txtDiscount->isEnabled() && !cmbTipAct->este(compus::Tip::Aviz);
+    m_antet.txtDiscount->setEnabled(fortat ? *fortat : !tabelsetari::DiscountPerProdus.da());
+    const bool produs = !m_antet.txtDiscount->isEnabled() && !m_antet.cmbTipAct->este(compus::Tip::Aviz);
     txtDiscountProdus->setEnabled(produs);
     lblDiscountProdus->setEnabled(produs);
 }
 
-void frmEditor::selecteazaGestiune(int id) {
-    const QSignalBlocker b(cmbGestiune);
-    cmbGestiune->setCurrentIndex(-1);
-    for (int i = 0; i < cmbGestiune->count(); ++i)
-        if (cmbGestiune->itemData(i).toInt() == id) cmbGestiune->setCurrentIndex(i);
-    if (cmbGestiune->currentIndex() < 0) cmbGestiune->setEditText(QString());
-}
-
 void frmEditor::activeazaIntroducereProduse(bool activ) {
     for (QWidget* w :
-         std::initializer_list<QWidget*>{cmdAdauga, grdProduse, cmbProdus, txtProdus, cmbCotaTVAProdus, txtUM,
+         std::initializer_list<QWidget*>{cmdAdauga, m_linii.grdProduse, cmbProdus, txtProdus, cmbCotaTVAProdus, txtUM,
                                          txtCantitate, txtPret, cmbMoneda, txtDiscountProdus, cmbExplicatieTVA})
         w->setEnabled(activ);
 }

@@ -21,12 +21,12 @@ QWidget* SocluEditor::zonaEditor(QWidget* parinte) {
 void SocluEditor::initializeaza(const Pornire& p) {
     frmEditor* e = m_zona;
     if (!e) return;
-    if (p.data) e->txtData->seteazaData(*p.data);
-    if (p.scadenta) e->txtScadenta->seteazaData(*p.scadenta);
-    if (p.expediere) e->txtDataExpediere->seteazaData(*p.expediere);
-    e->txtCotaTVA->setText(p.cotaTva);
-    e->txtCotaTVA_KeyUp();
-    e->txtDiscount->setText(p.discount);
+    if (p.data) e->m_antet.txtData->seteazaData(*p.data);
+    if (p.scadenta) e->m_antet.txtScadenta->seteazaData(*p.scadenta);
+    if (p.expediere) e->m_antet.txtDataExpediere->seteazaData(*p.expediere);
+    e->m_antet.txtCotaTVA->setText(p.cotaTva);
+    e->m_antet.cotaTvaTastata();
+    e->m_antet.txtDiscount->setText(p.discount);
     e->seteazaDiscount();
     e->incarcaCoteTVAProdus();
     e->incarcaComboMonezi();
@@ -35,14 +35,14 @@ void SocluEditor::initializeaza(const Pornire& p) {
 void SocluEditor::pornireTerminata(bool tvaLaIncasare) {
     frmEditor* e = m_zona;
     if (!e) return;
-    if (tvaLaIncasare) e->chkTVALaIncasare->setChecked(true);
+    if (tvaLaIncasare) e->m_antet.chkTVALaIncasare->setChecked(true);
     e->incarcaSetariImplicite();
     e->incarcaCuFaraTva();
     e->incarcaTipAct();
-    e->cmbGestiune->show();
+    e->m_antet.cmbGestiune->show();
     e->lblGestiune->show();
-    if (e->cmbTipAct->count() > 0) e->cmbTipAct->setCurrentIndex(0);
-    e->incarcaModuriPlata(false);
+    if (e->m_antet.cmbTipAct->count() > 0) e->m_antet.cmbTipAct->setCurrentIndex(0);
+    e->m_antet.incarcaModuriPlata(false);
     e->incarcaExplicatiiTVA();
     e->seteazaNomenclator();
     e->cmbProdus->setCurrentIndex(-1);
@@ -51,25 +51,25 @@ void SocluEditor::pornireTerminata(bool tvaLaIncasare) {
 void SocluEditor::firmaSchimbata(const Firma& f) {
     frmEditor* e = m_zona;
     if (!e) return;
-    e->txtSerie->setText(f.serie);
-    e->chkTaxareInversa->setChecked(false);
-    e->txtCotaTVA->setText(f.cotaTva);
-    if (f.platitorTva) e->txtCotaTVA_KeyUp();
-    e->txtCotaTVA->setReadOnly(!f.platitorTva);
-    e->txtCotaTVA->setEnabled(f.platitorTva);
+    e->m_antet.txtSerie->setText(f.serie);
+    e->m_antet.chkTaxareInversa->setChecked(false);
+    e->m_antet.txtCotaTVA->setText(f.cotaTva);
+    if (f.platitorTva) e->m_antet.cotaTvaTastata();
+    e->m_antet.txtCotaTVA->setReadOnly(!f.platitorTva);
+    e->m_antet.txtCotaTVA->setEnabled(f.platitorTva);
     if (f.platitorTva) {
         e->cmbCotaTVAProdus->setEnabled(true);
-        e->txtCotaTVA_KeyUp();
+        e->m_antet.cotaTvaTastata();
     }
     e->incarcaIntocmitor();
-    e->cmbClient->clear();
+    e->m_antet.cmbClient->clear();
     // the marks of a missing choice go with the firm
-    e->cmbClient->setPalette(QApplication::palette(e->cmbClient));
+    e->m_antet.cmbClient->setPalette(QApplication::palette(e->m_antet.cmbClient));
     e->cmbProdus->setPalette(QApplication::palette(e->cmbProdus));
     e->cmbClient_Click();
-    if (f.numar) e->txtNumar->setText(*f.numar);
-    e->initializeazaGrid(f.platitorTva);
-    e->calculeazaTotal();
+    if (f.numar) e->m_antet.txtNumar->setText(*f.numar);
+    e->m_linii.initializeaza(f.platitorTva);
+    e->m_linii.calculeazaTotal();
 }
 
 void SocluEditor::firmaIncarcata() {
@@ -80,24 +80,24 @@ void SocluEditor::firmaIncarcata() {
     e->incarcaGestiuni();
 }
 
-void SocluEditor::seteazaNumar(const QString& numar) { PE_ZONA(txtNumar->setText(numar)); }
+void SocluEditor::seteazaNumar(const QString& numar) { PE_ZONA(m_antet.txtNumar->setText(numar)); }
 void SocluEditor::documentReasezat() { PE_ZONA(cmbTipAct_Click()); }
 void SocluEditor::regimTvaSchimbat() { PE_ZONA(incarcaCuFaraTva()); }
 
 void SocluEditor::optiuniSchimbate(bool clientiGlobaliSchimbati) {
     frmEditor* e = m_zona;
     if (!e) return;
-    const int client = e->cmbClient->currentIndex();
-    if (clientiGlobaliSchimbati) e->incarcaClienti();
+    const int client = e->m_antet.cmbClient->currentIndex();
+    if (clientiGlobaliSchimbati) e->m_antet.incarcaClienti();
     e->seteazaNomenclator();
     e->incarcaCuFaraTva();
     e->cmbProdus_Click();
-    if (client < e->cmbClient->count()) e->cmbClient->setCurrentIndex(client);
+    if (client < e->m_antet.cmbClient->count()) e->m_antet.cmbClient->setCurrentIndex(client);
     e->seteazaDiscount();
     e->cmbTipAct_Click();
 }
 
-void SocluEditor::clientiSchimbati() { PE_ZONA(incarcaClienti()); }
+void SocluEditor::clientiSchimbati() { PE_ZONA(m_antet.incarcaClienti()); }
 
 void SocluEditor::clientAdaugat(int idClient, bool pentruChitanta) {
     // the receipt's client is the receipt's: the editor keeps its own
@@ -179,7 +179,7 @@ void SocluEditor::afiseazaMonede(const QString& codEmitere, const QString& codCu
 }
 
 void SocluEditor::afiseazaModeleMail(const QList<QPair<QString, int>>& modele, int idAles) {
-    QComboBox* c = m_zona ? m_zona->cmbModel : nullptr;
+    QComboBox* c = m_zona ? m_zona->m_antet.cmbModel : nullptr;
     if (!c) return;
     {
         const QSignalBlocker b(c);
@@ -191,12 +191,12 @@ void SocluEditor::afiseazaModeleMail(const QList<QPair<QString, int>>& modele, i
 }
 
 int SocluEditor::modelMailAles() {
-    QComboBox* c = m_zona ? m_zona->cmbModel : nullptr;
+    QComboBox* c = m_zona ? m_zona->m_antet.cmbModel : nullptr;
     return c && c->currentIndex() >= 0 ? c->currentData().toInt() : 0;
 }
 
 QComboBox* SocluEditor::comboProdus() { return m_zona ? m_zona->cmbProdus : nullptr; }
-QComboBox* SocluEditor::comboClient() { return m_zona ? m_zona->cmbClient : nullptr; }
+QComboBox* SocluEditor::comboClient() { return m_zona ? m_zona->m_antet.cmbClient : nullptr; }
 
 bool SocluEditor::planificare(modFacturiPeriodice::Planificare& p) {
     if (!m_zona) return false;

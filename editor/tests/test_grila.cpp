@@ -25,7 +25,7 @@ protected:
 TEST_F(GrilaFaraBaza, TotaluriSiPreturiDinLiniileEditorului) {
     ASSERT_FALSE(QSqlDatabase::database(bd::numeConexiune, false).isOpen());
     frmEditor e;
-    QTableWidget* g = e.grila();
+    QTableWidget* g = e.linii().grdProduse;
     EXPECT_EQ(g->columnCount(), 12);
     EXPECT_EQ(g->rowCount(), 3);
     auto text = [g](int r, int c) { return g->item(r, c) ? g->item(r, c)->text() : QString(); };
@@ -39,7 +39,7 @@ TEST_F(GrilaFaraBaza, TotaluriSiPreturiDinLiniileEditorului) {
         l.pret = "12.50";
         l.valoare = "25.00";
         l.tva = "4.75";
-        e.adaugaLinie(l);
+        e.linii().adauga(l);
     }
     ASSERT_EQ(g->rowCount(), 6);
     EXPECT_EQ(text(2, 0), "3");
@@ -47,7 +47,7 @@ TEST_F(GrilaFaraBaza, TotaluriSiPreturiDinLiniileEditorului) {
     EXPECT_EQ(text(3, 10), "14.25");
     EXPECT_EQ(text(5, 10), "89.25");
     sesiune().seteazaPrecizie(4);
-    e.refreshGridProduse();
+    e.linii().reformateazaPreturi();
     EXPECT_EQ(text(0, 8), "12.5000");
     sesiune().seteazaPrecizie(2);
     // the invoice discount box takes effect at once
@@ -56,7 +56,7 @@ TEST_F(GrilaFaraBaza, TotaluriSiPreturiDinLiniileEditorului) {
     EXPECT_EQ(text(5, 10), "80.32");  // 75 + 14.25 - 7.50 - 1.43 (each discount rounded on its own)
     // the amounts are the lines' numbers: a cell's text changed under them counts for nothing
     g->item(0, 9)->setText(QStringLiteral("999.00"));
-    e.calculeazaTotal();
+    e.linii().calculeazaTotal();
     EXPECT_EQ(text(3, 9), "75.00");
     const compus::DocumentCompus d = e.documentCompus();
     ASSERT_EQ(d.linii.size(), 3);
@@ -100,4 +100,49 @@ TEST(ComboTip, FiecareRandEsteUnTipSiInapoi) {
     EXPECT_EQ(c.currentIndex(), -1);
     EXPECT_EQ(ComboTip::tipLaRand(7), std::nullopt);
     EXPECT_EQ(ComboTip::tipLaRand(-1), std::nullopt);
+}
+
+// The lines piece alone: adding and removing lines keeps the rows and totals in step, a product's discount
+// line goes with it, and only an added line tells the editor to lock what lines hold.
+TEST_F(GrilaFaraBaza, LiniileSingureTinTotalurileLaZi) {
+    QWidget gazda;
+    editor::LiniiEditor l(&gazda);
+    int adaugate = 0;
+    l.linieAdaugata = [&] { ++adaugate; };
+    QTableWidget* g = l.grdProduse;
+    auto text = [g](int r, int c) { return g->item(r, c) ? g->item(r, c)->text() : QString(); };
+    auto linie = [](const char* produs, const char* valoare, const char* tva) {
+        editor::Linie x;
+        x.produs = QString::fromLatin1(produs);
+        x.cota = "19";
+        x.cantitate = "1";
+        x.pret = x.valoare = QString::fromLatin1(valoare);
+        x.tva = QString::fromLatin1(tva);
+        return x;
+    };
+    l.adauga(linie("Masa", "100.00", "19.00"));
+    l.adauga(editor::liniaDiscount(l.document().linie(0), "10", true, "19"));
+    l.adauga(linie("Scaun", "25.00", "4.75"));
+    ASSERT_EQ(l.document().numar(), 3);
+    EXPECT_EQ(adaugate, 3);
+    EXPECT_EQ(g->rowCount(), 6);
+    EXPECT_EQ(text(3, 9), "125.00") << "the goods, before their discount";
+    EXPECT_EQ(text(5, 10), "136.85");  // 125 + 23.75 - 10 - 1.90
+
+    EXPECT_EQ(l.sterge(0), 2) << "the product with its discount line";
+    ASSERT_EQ(g->rowCount(), 4);
+    EXPECT_EQ(text(0, 1), "Scaun");
+    EXPECT_EQ(text(0, 0), "1") << "the rows are numbered again";
+    EXPECT_EQ(text(1, 9), "25.00");
+    EXPECT_EQ(text(3, 10), "29.75");
+
+    // the header's invoice discount reaches the totals through the context
+    l.context = [] { return editor::ContextTotal{.cuTva = true, .discountFactura = 20}; };
+    l.calculeazaTotal();
+    EXPECT_EQ(text(2, 9), "-5.00");
+    EXPECT_EQ(text(3, 10), "23.80");
+    EXPECT_EQ(adaugate, 3);
+    l.initializeaza(true);
+    EXPECT_EQ(l.document().numar(), 0);
+    EXPECT_EQ(g->rowCount(), 3);
 }

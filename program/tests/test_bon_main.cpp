@@ -71,7 +71,7 @@ protected:
         l.valoare = "10.00";
         l.tva = "1.9";
         l.tvaUnitar = "0.95";
-        ed().adaugaLinie(l);
+        ed().linii().adauga(l);
     }
     frmEditor& ed() { return *socluEditor().zona(); }
     int arhivate() { return int(QDir(folder() + "/bonuri").entryList(QDir::Files).size()); }
@@ -89,7 +89,7 @@ TEST_F(BonInMain, BonulSeTiparesteSeInregistreazaSiUrmatorulEstePropus) {
     EXPECT_TRUE(raspunsuri->aAfisat("Bonul fiscal cu nr 105 a fost tiparit!"));
     EXPECT_EQ(randuri::numara("select count(*) from facturi where tip=11 and numar=105 and idfurnizor=?", {idFirma}),
               1);
-    EXPECT_EQ(ed().document().numar(), 0);
+    EXPECT_EQ(ed().linii().document().numar(), 0);
     EXPECT_EQ(ed().controale().cmbTipAct->currentIndex(), 3);
     EXPECT_EQ(ed().controale().txtNumar->text(), "106");
 
@@ -101,7 +101,7 @@ TEST_F(BonInMain, BonulSeTiparesteSeInregistreazaSiUrmatorulEstePropus) {
     EXPECT_TRUE(raspunsuri->aAfisat("Exista bonul fiscal cu numarul 105 inregistrat in data "));
     EXPECT_EQ(ed().controale().txtNumar->text(), "106");
     EXPECT_EQ(arhivate(), 1);
-    EXPECT_EQ(ed().document().numar(), 1);
+    EXPECT_EQ(ed().linii().document().numar(), 1);
 
     ed().controale().txtNumar->clear();
     ed().controale().cmdInregistreaza->click();
@@ -143,7 +143,7 @@ TEST_F(BonInMain, VirguliteleDevinSedile) {
     l.valoare = "5.00";
     l.tva = "0.95";
     l.tvaUnitar = "0.95";
-    ed().adaugaLinie(l);
+    ed().linii().adauga(l);
     ed().controale().cmdInregistreaza->click();
     ASSERT_TRUE(raspunsuri->aAfisat("a fost tiparit!")) << raspunsuri->ultimulText().toStdString();
     QFile f(folder() + "/schimb/../primit-partner.bon");
@@ -162,7 +162,7 @@ class FacturaBonInMain : public BonInMain {
 protected:
     void compune() {
         const int client = randuri::client("Client Unu", idFirma);
-        ed().incarcaClienti();
+        ed().antetEditor().incarcaClienti();
         ed().controale().cmbTipAct->setCurrentIndex(4);
         ed().controale().cmbClient->setCurrentIndex(ed().controale().cmbClient->findData(client));
         ed().cmbClient_Click();
@@ -192,7 +192,7 @@ TEST_F(FacturaBonInMain, FacturaCuBonulEiSePlatesteCuBonul) {
     EXPECT_EQ(bd::scalar("select nrmaxbon from furnizori where id=?", {idFirma}).toInt(), 105);
     EXPECT_EQ(randuri::numara("select count(*) from facturi where tip=11"), 0);
     EXPECT_EQ(arhivate(), 1);
-    EXPECT_EQ(ed().document().numar(), 0);
+    EXPECT_EQ(ed().linii().document().numar(), 0);
     EXPECT_EQ(ed().controale().txtNrBon->text(), "106");
     // paid by its receipt: the whole amount is cashed
     EXPECT_DOUBLE_EQ(bd::scalar("select incasat from facturi where id=?", {id}).toDouble(), 11.9);
@@ -227,7 +227,7 @@ TEST_F(FacturaBonInMain, BonulNetiparitNuScrieFacturaSiPastreazaEditorul) {
     EXPECT_EQ(randuri::numara("select count(*) from facturi where idfurnizor=?", {idFirma}), 0);
     EXPECT_EQ(randuri::numara("select count(*) from plati"), 0);
     EXPECT_EQ(bd::scalar("select nrmaxbon from furnizori where id=?", {idFirma}).toInt(), 104);
-    EXPECT_EQ(ed().document().numar(), 1);
+    EXPECT_EQ(ed().linii().document().numar(), 1);
 }
 
 TEST_F(FacturaBonInMain, RefuzulFacturiiVineInainteDeTiparire) {

@@ -70,40 +70,40 @@ TEST_F(DocumentCompusInMain, DocumentulEsteCelDinGrila) {
     } cazuri[] = {
         {"factura", 0, "0", 0,
          [](frmEditor& e) {
-             e.adaugaLinie(linie("Masa", "2", "100.00", "19"));
-             e.adaugaLinie(linie("Scaun", "3", "20.50", "9"));
+             e.linii().adauga(linie("Masa", "2", "100.00", "19"));
+             e.linii().adauga(linie("Scaun", "3", "20.50", "9"));
          }},
         {"discount pe linie", 0, "0", 0,
          [](frmEditor& e) {
-             e.adaugaLinie(linie("Masa", "2", "100.00", "19"));
-             e.adaugaLinie(editor::liniaDiscount(e.document().linie(0), "10", true, "19"));
+             e.linii().adauga(linie("Masa", "2", "100.00", "19"));
+             e.linii().adauga(editor::liniaDiscount(e.linii().document().linie(0), "10", true, "19"));
          }},
-        {"discount pe document", 0, "10", 0, [](frmEditor& e) { e.adaugaLinie(linie("Masa", "1", "80.00", "19")); }},
-        {"aviz", 2, "0", 0, [](frmEditor& e) { e.adaugaLinie(linie("Masa", "4", "10.00", "")); }},
-        {"proforma in euro", 1, "0", eur, [](frmEditor& e) { e.adaugaLinie(linie("Servicii", "1", "50.00", "19")); }},
+        {"discount pe document", 0, "10", 0, [](frmEditor& e) { e.linii().adauga(linie("Masa", "1", "80.00", "19")); }},
+        {"aviz", 2, "0", 0, [](frmEditor& e) { e.linii().adauga(linie("Masa", "4", "10.00", "")); }},
+        {"proforma in euro", 1, "0", eur, [](frmEditor& e) { e.linii().adauga(linie("Servicii", "1", "50.00", "19")); }},
         {"taxa de statiune", 0, "0", 0,
          [](frmEditor& e) {
              editor::Linie c = linie("Camera", "2", "150.00", "19");
              c.tipProdus = 2;
-             e.adaugaLinie(c);
+             e.linii().adauga(c);
              editor::Linie t = linie("Taxa statiune", "2", "1.5", "0");
              t.tip = editor::TipLinie::TaxaStatiune;
-             e.adaugaLinie(t);
+             e.linii().adauga(t);
          }},
         {"explicatie TVA", 0, "0", 0,
-         [explicatie](frmEditor& e) { e.adaugaLinie(linie("Carte", "1", "30.00", "0", explicatie)); }},
+         [explicatie](frmEditor& e) { e.linii().adauga(linie("Carte", "1", "30.00", "0", explicatie)); }},
     };
     for (const Caz& c : cazuri) {
         SCOPED_TRACE(c.caz);
         ed().controale().cmbTipAct->setCurrentIndex(c.tip);
         ed().cmbTipAct_Click();
-        ed().initializeazaGrid(true);
+        ed().linii().initializeaza(true);
         if (c.moneda > 0) {
             sesiune().seteazaMonedaCurenta(c.moneda, 4.97);
         }
         c.linii(ed());
         ed().controale().txtDiscount->setText(c.discountDocument);
-        ed().calculeazaTotal();
+        ed().linii().calculeazaTotal();
         const compus::DocumentCompus d = ed().documentCompus();
         EXPECT_EQ(int(d.tip), c.tip);
         ASSERT_EQ(d.linii.size(), ed().controale().grdProduse->rowCount() - 3);
@@ -115,8 +115,8 @@ TEST_F(DocumentCompusInMain, DocumentulEsteCelDinGrila) {
             EXPECT_DOUBLE_EQ(l.valoare, n(celula(r, "VALOARE"))) << r;
             EXPECT_DOUBLE_EQ(l.tva, n(celula(r, "TVA"))) << r;
             EXPECT_DOUBLE_EQ(l.cotaTva, n(celula(r, "COTATVA"))) << r;
-            EXPECT_EQ(l.tip, ed().document().linie(r).tip) << r;
-            EXPECT_EQ(l.idExplicatie, ed().document().linie(r).idExplicatie) << r;
+            EXPECT_EQ(l.tip, ed().linii().document().linie(r).tip) << r;
+            EXPECT_EQ(l.idExplicatie, ed().linii().document().linie(r).idExplicatie) << r;
         }
         const int t = ed().controale().grdProduse->rowCount() - 3;
         const compus::Totaluri total = compus::totaluri(d);

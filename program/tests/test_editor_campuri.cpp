@@ -145,7 +145,7 @@ TEST_F(CampuriInMain, CantitateaUneiStornari) {
     l.pret = "10.00";
     l.valoare = "-30.00";
     l.tva = "-5.70";
-    ed().adaugaLinie(l);
+    ed().linii().adauga(l);
     ed().seteazaStornareInCurs(true);
     ed().controale().grdProduse->setCurrentCell(0, 1);
     ed().mnuModificaProdus_Click();
@@ -187,7 +187,7 @@ TEST_F(CampuriInMain, BalonulClientuluiSiAlGestiunii) {
     linie(factura(alta, alfa, 1, 9, "2026-04-01", 99, 1), 1, "X");  // another firm's
     factura(idFirma, beta, 1, 1, "2026-01-01", 5, 1);               // a document without lines
 
-    ed().incarcaClienti();
+    ed().antetEditor().incarcaClienti();
     ed().selecteazaClient(alfa);
     ASSERT_NE(ed().balonClient(), nullptr);
     CTooltip* b = ed().balonClient();
@@ -201,7 +201,7 @@ TEST_F(CampuriInMain, BalonulClientuluiSiAlGestiunii) {
     ed().selecteazaClient(beta);
     EXPECT_EQ(ed().balonClient()->text(), "Eroare in baza de date!");
     const int gama = randuri::client("Gama", idFirma);
-    ed().incarcaClienti();
+    ed().antetEditor().incarcaClienti();
     ed().selecteazaClient(gama);
     EXPECT_EQ(ed().balonClient()->text(), "Nu exista facturi inregistrate pentru clientul selectat");
     EXPECT_EQ(ed().balonClient()->title(), "Ultima factura pt Gama");
@@ -266,9 +266,9 @@ TEST_F(CampuriInMain, NotaDeCursSiEtichetaMonedei) {
     ed().controale().txtCantitate->setText("1");
     ed().controale().txtPret->setText("100");
     ed().cmdAdauga_Click();
-    ASSERT_EQ(ed().document().numar(), 1);
-    EXPECT_EQ(ed().document().linie(0).produs, "Licenta (100.00 EUR | 1 EUR = 4.9 RON)");
-    EXPECT_EQ(ed().document().linie(0).pret, "490.00");
+    ASSERT_EQ(ed().linii().document().numar(), 1);
+    EXPECT_EQ(ed().linii().document().linie(0).produs, "Licenta (100.00 EUR | 1 EUR = 4.9 RON)");
+    EXPECT_EQ(ed().linii().document().linie(0).pret, "490.00");
 
     // the labels open the currency window through their keys
     QStringList deschise;
@@ -309,9 +309,9 @@ TEST_F(CampuriInMain, DiscountulPeFacturaSauPeProdus) {
         l.tva = "0.00";
         return l;
     };
-    ed().adaugaLinie(linie("Masa (10.00 EUR | 1 EUR = 5 RON)", "200.00"));
-    ed().adaugaLinie(linie("Scaun", "50.00"));
-    ed().adaugaLinie(linie("Dulap", "80.00"));
+    ed().linii().adauga(linie("Masa (10.00 EUR | 1 EUR = 5 RON)", "200.00"));
+    ed().linii().adauga(linie("Scaun", "50.00"));
+    ed().linii().adauga(linie("Dulap", "80.00"));
     ed().controale().txtDiscountProdus->setText("7.50");
     ed().adaugaDiscountProdus("Masa", 200, 38, 2);
     EXPECT_EQ(ed().controale().grdProduse->item(1, 1)->text(), "discount Masa (7.50%)");
@@ -322,18 +322,18 @@ TEST_F(CampuriInMain, DiscountulPeFacturaSauPeProdus) {
     EXPECT_DOUBLE_EQ(ed().getDiscountProdus(3), 0);
     // an empty row opened in the middle moves the lines below it down
     ed().faLocGrid(3);
-    ASSERT_EQ(ed().document().numar(), 5);
+    ASSERT_EQ(ed().linii().document().numar(), 5);
     EXPECT_EQ(ed().controale().grdProduse->item(2, 1)->text(), "");
     EXPECT_EQ(ed().controale().grdProduse->item(3, 1)->text(), "Scaun");
     EXPECT_EQ(ed().controale().grdProduse->item(5, 1)->text(), "TOTAL");
     // a discount line of value 0 goes
     ed().controale().txtDiscountProdus->setText("0.001");
     ed().adaugaDiscountProdus("Dulap", 80, 0, 6);
-    ASSERT_EQ(ed().document().numar(), 6);
+    ASSERT_EQ(ed().linii().document().numar(), 6);
     ed().eliminaDiscountZero();
-    EXPECT_EQ(ed().document().numar(), 5);
+    EXPECT_EQ(ed().linii().document().numar(), 5);
 
-    ed().selecteazaGestiune(99);
+    ed().antetEditor().selecteazaGestiune(99);
     EXPECT_EQ(ed().controale().cmbGestiune->currentIndex(), -1);
     ed().activeazaIntroducereProduse(false);
     EXPECT_FALSE(ed().controale().cmdAdauga->isEnabled());
@@ -350,7 +350,7 @@ TEST_F(CampuriInMain, BonFiscalSiProdusNouInNomenclator) {
     porneste();
     bd::executa("insert into gestiuni(id,denumire,tip,idfurnizor) values(1,'Depozit',1,?)", {idFirma});
     ed().incarcaGestiuni();
-    ed().selecteazaGestiune(1);
+    ed().antetEditor().selecteazaGestiune(1);
     auto scrie = [this](const QString& nume, const QString& pret) {
         ed().controale().cmbProdus->setEditText(nume);
         ed().controale().txtUM->setText("buc");
@@ -371,7 +371,7 @@ TEST_F(CampuriInMain, BonFiscalSiProdusNouInNomenclator) {
     ed().cmdAdauga_Click();
     EXPECT_EQ(raspunsuri->ultimulText(),
               "Atentie! cota tva a produsului din nomenclator (9%) e diferita de cota unica de pe factura (19)%!");
-    EXPECT_EQ(ed().document().numar(), 0) << "a receipt stops";
+    EXPECT_EQ(ed().linii().document().numar(), 0) << "a receipt stops";
     EXPECT_TRUE(ed().controale().cmbGestiune->isEnabledTo(ed().controale().FrameIntocmit))
         << "nothing written, nothing locked";
     EXPECT_FALSE(ed().cmbMoneda_Locked);
@@ -380,15 +380,15 @@ TEST_F(CampuriInMain, BonFiscalSiProdusNouInNomenclator) {
     ed().controale().txtCantitate->setText("1");
     ed().controale().txtPret->setText("10.90");
     ed().cmdAdauga_Click();
-    EXPECT_EQ(ed().document().numar(), 1) << "an invoice only warns";
+    EXPECT_EQ(ed().linii().document().numar(), 1) << "an invoice only warns";
 
     // a product typed that the catalogue lacks: offered for storing, the line keeps no id
     raspunsuri->raspuns(mesaje::Yes);
     scrie("Serviciu nou", "20");
     EXPECT_EQ(raspunsuri->ultimulText(),
               "Produsul introdus nu se regaseste in nomenclator. Doriti sa memorati acest produs?");
-    ASSERT_EQ(ed().document().numar(), 2);
-    EXPECT_EQ(ed().document().linie(1).idProdus, -1);
+    ASSERT_EQ(ed().linii().document().numar(), 2);
+    EXPECT_EQ(ed().linii().document().linie(1).idProdus, -1);
     bd::Interogare q("select tip,um,pret,cod from produse where denumire='Serviciu nou'");
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.intreg("tip"), 0);
@@ -422,12 +422,12 @@ TEST_F(CampuriInMain, AlteInformatiiInFereastraSiInFisier) {
         QTest::mouseClick(f->cmdSalveaza, Qt::LeftButton);
     });
     QTest::mouseClick(ed().controale().cmdAlteInfo, Qt::LeftButton);
-    EXPECT_EQ(ed().textAlteInfo, "  Plata, \"urgent\"\r\nlinia a doua  ");
+    EXPECT_EQ(ed().antetEditor().alteInfo, "  Plata, \"urgent\"\r\nlinia a doua  ");
     QFile fis(frmAlteInfo::caleFisier());
     ASSERT_TRUE(fis.open(QIODevice::ReadOnly));
     EXPECT_EQ(fis.readAll(), QByteArray("  Plata, \"urgent\"\r\nlinia a doua  \r\n"));
     fis.close();
-    ed().textAlteInfo.clear();
+    ed().antetEditor().alteInfo.clear();
     QTimer::singleShot(0, [] {
         auto* f = qobject_cast<frmAlteInfo*>(QApplication::activeModalWidget());
         ASSERT_NE(f, nullptr);
@@ -436,7 +436,7 @@ TEST_F(CampuriInMain, AlteInformatiiInFereastraSiInFisier) {
         QTest::keyClick(f->txtAlteInfo, Qt::Key_Escape);
     });
     QTest::mouseClick(ed().controale().cmdAlteInfo, Qt::LeftButton);
-    EXPECT_EQ(ed().textAlteInfo, "Plata, \"urgent\"\r\nlinia a doua");
+    EXPECT_EQ(ed().antetEditor().alteInfo, "Plata, \"urgent\"\r\nlinia a doua");
     QFile::remove(frmAlteInfo::caleFisier());
 }
 

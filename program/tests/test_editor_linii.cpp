@@ -153,10 +153,10 @@ TEST_F(LiniiInMain, LiniaScrisaComasareaSiStareaPentruAlteFerestre) {
     porneste();
     bd::executa("insert into gestiuni(id,denumire,tip,idfurnizor) values(1,'Depozit',1,?)", {idFirma});
     const int client = randuri::client("Alfa", idFirma);
-    ed().incarcaClienti();
+    ed().antetEditor().incarcaClienti();
     ed().selecteazaClient(client);
     ed().incarcaGestiuni();
-    ed().selecteazaGestiune(1);
+    ed().antetEditor().selecteazaGestiune(1);
     frmEditor::Stare s = ed().stare();
     EXPECT_EQ(s.tip, compus::Tip::Factura);
     EXPECT_EQ(s.idFurnizor, idFirma);
@@ -222,7 +222,7 @@ TEST_F(LiniiInMain, DiscountulPeLinieSiModificareaLiniei) {
     EXPECT_EQ(rand(1).mid(0, 11), (QStringList{"2", "discount Apa minerala (7.50%)", "", "", "0", "19", "buc", "-1",
                                                "15", "-15", "-2.85"}));
     EXPECT_EQ(ed().controale().txtDiscountProdus->text(), "0");
-    EXPECT_DOUBLE_EQ(ed().document().totalDiscountProdus(), 15);
+    EXPECT_DOUBLE_EQ(ed().linii().document().totalDiscountProdus(), 15);
 
     // the same line again: merged, still one discount line, for the new value
     ed().controale().txtProdus->setFocus();
@@ -235,7 +235,7 @@ TEST_F(LiniiInMain, DiscountulPeLinieSiModificareaLiniei) {
     EXPECT_EQ(celula(0, 7), "2");
     EXPECT_EQ(celula(1, 1), "discount Apa minerala (7.50%)");
     EXPECT_EQ(celula(1, 9), "-30");
-    EXPECT_DOUBLE_EQ(ed().document().totalDiscountProdus(), 30);
+    EXPECT_DOUBLE_EQ(ed().linii().document().totalDiscountProdus(), 30);
 
     linie("Paine", "buc", "4", "11.9");
     ASSERT_EQ(ed().controale().grdProduse->rowCount(), 6);
@@ -259,7 +259,7 @@ TEST_F(LiniiInMain, DiscountulPeLinieSiModificareaLiniei) {
     EXPECT_EQ(celula(2, 1), "Paine");
     EXPECT_EQ(celula(2, 7), "4");
     EXPECT_EQ(ed().controale().cmdAdauga->text(), "Adauga");
-    EXPECT_DOUBLE_EQ(ed().document().totalDiscountProdus(), 45);
+    EXPECT_DOUBLE_EQ(ed().linii().document().totalDiscountProdus(), 45);
 }
 
 TEST_F(LiniiInMain, StoculProdusuluiDinCatalogSiTaxaDeStatiune) {
@@ -279,7 +279,7 @@ TEST_F(LiniiInMain, StoculProdusuluiDinCatalogSiTaxaDeStatiune) {
     setari::scrie("PreturiFaraTva", "True");
     ed().incarcaCuFaraTva();
     ed().incarcaGestiuni();
-    ed().selecteazaGestiune(1);
+    ed().antetEditor().selecteazaGestiune(1);
     auto alege = [this](int id, const QString& cantitate) {
         ed().cmbProdus_Click();
         socluri::catalog().cautaProdusComboMain();
@@ -339,14 +339,14 @@ TEST_F(LiniiInMain, DocumentNouPastreazaTipulSiClientul) {
     const int client = randuri::client("Alfa", idFirma);
     bd::executa("update furnizori set intocmitnume=null,intocmitcnp='1800101' where id=?", {idFirma});
     bd::executa("insert into monezi(nume,curs) values('EUR',5)");
-    ed().incarcaClienti();
+    ed().antetEditor().incarcaClienti();
     ed().selecteazaClient(client);
     ed().controale().cmbTipAct->setCurrentIndex(1);
     ed().controale().txtIntocmitNume->setText("Ion");
     linie("Consultanta", "ora", "2", "50");
     ed().controale().txtDiscount->setText("5");
-    ed().idimport = 77;
-    ed().textAlteInfo = "nota";
+    ed().antetEditor().idImport = 77;
+    ed().antetEditor().alteInfo = "nota";
     ed().controale().txtContract->setText("C1");
     sesiune().seteazaMonedaEmitere(modCursBNR::getIdMoneda("EUR"));
     bd::executa("update monezi set idmoneda=50 where nume='RON'");  // RON found by its code, not as id 1
@@ -360,7 +360,7 @@ TEST_F(LiniiInMain, DocumentNouPastreazaTipulSiClientul) {
     EXPECT_EQ(s.totaluri.dePlata.tva, "0.00");
     EXPECT_FALSE(s.monedaBlocata);
     EXPECT_EQ(s.idimport, 0);
-    EXPECT_EQ(ed().textAlteInfo, "");
+    EXPECT_EQ(ed().antetEditor().alteInfo, "");
     EXPECT_EQ(ed().controale().txtContract->text(), "");
     EXPECT_EQ(ed().controale().txtDiscount->text(), "0");
     EXPECT_EQ(s.data, QDate::currentDate());
@@ -539,7 +539,7 @@ TEST_F(LiniiInMain, EscPeOListaDeschisaNuAnuleazaDocumentul) {
 TEST_F(LiniiInMain, ModificaClientulAlesSubBlocareaLuiSiIlAlegeDinNou) {
     porneste();
     const int client = randuri::client("Alfa", idFirma);
-    ed().incarcaClienti();
+    ed().antetEditor().incarcaClienti();
     ed().controale().cmdModificaClient->click();
     EXPECT_EQ(raspunsuri->ultimulText(), "Trebuie sa selectati un client pentru a-i modifica datele");
     EXPECT_EQ(focus(), "cmbClient");

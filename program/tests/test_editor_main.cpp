@@ -166,7 +166,7 @@ TEST_F(EditorInMain, FiecareTipIsiAranjeazaRandurileSiControalele) {
 TEST_F(EditorInMain, AvizulSiIntoarcereaLaFacturaMutaTotalulDePlata) {
     porneste();
     ed().controale().cmbTipAct->setCurrentIndex(0);
-    ed().adaugaLinie(linie("Masa", "100.00", "19.00"));
+    ed().linii().adauga(linie("Masa", "100.00", "19.00"));
     auto* g = ed().controale().grdProduse;
     const int cTva = g->columnCount() - 2, cVal = g->columnCount() - 3, cCota = 5;
     ASSERT_EQ(g->rowCount(), 4);
@@ -217,9 +217,9 @@ TEST_F(EditorInMain, FaraFirmaDeLucruTipulRamaneBlocat) {
 TEST_F(EditorInMain, StergereaUneiLiniiDinGrila) {
     porneste();
     ed().controale().cmbTipAct->setCurrentIndex(0);
-    ed().adaugaLinie(linie("Masa", "100.00", "19.00"));
-    ed().adaugaLinie(editor::liniaDiscount(ed().document().linie(0), "10", true, "19"));
-    ed().adaugaLinie(linie("discount special", "50.00", "9.50"));
+    ed().linii().adauga(linie("Masa", "100.00", "19.00"));
+    ed().linii().adauga(editor::liniaDiscount(ed().linii().document().linie(0), "10", true, "19"));
+    ed().linii().adauga(linie("discount special", "50.00", "9.50"));
     auto* g = ed().controale().grdProduse;
     const int cTva = g->columnCount() - 2;
     EXPECT_EQ(celula(5, cTva), "166.60");  // 100 + 19 - 10 - 1.90 + 50 + 9.50
@@ -245,7 +245,7 @@ TEST_F(EditorInMain, StergereaUneiLiniiDinGrila) {
     EXPECT_EQ(celula(0, 1), "discount special");
     EXPECT_EQ(celula(0, 0), "1");
     EXPECT_EQ(celula(3, cTva), "59.50");
-    EXPECT_DOUBLE_EQ(ed().document().totalDiscountProdus(), 0);
+    EXPECT_DOUBLE_EQ(ed().linii().document().totalDiscountProdus(), 0);
 
     raspunsuri->raspuns(mesaje::Yes);
     g->setCurrentCell(0, 1);
@@ -262,9 +262,9 @@ TEST_F(EditorInMain, ModificareaUneiLiniiOIncarcaInRandulDeIntrare) {
     editor::Linie l = linie("Masa", "10.0000", "1.90");
     l.tvaUnitar = "1.90";
     sesiune().seteazaPrecizie(4);
-    ed().adaugaLinie(l);
-    ed().adaugaLinie(editor::liniaDiscount(ed().document().linie(0), "10", true, "19"));
-    ed().adaugaLinie(linie("Scaun", "5.00", "0.95"));
+    ed().linii().adauga(l);
+    ed().linii().adauga(editor::liniaDiscount(ed().linii().document().linie(0), "10", true, "19"));
+    ed().linii().adauga(linie("Scaun", "5.00", "0.95"));
     auto* g = ed().controale().grdProduse;
     g->setCurrentCell(1, 1);
     ed().mnuModificaProdus_Click();
@@ -279,7 +279,7 @@ TEST_F(EditorInMain, ModificareaUneiLiniiOIncarcaInRandulDeIntrare) {
     EXPECT_EQ(ed().controale().cmdAdauga->text(), "Modifica");
     EXPECT_EQ(ed().randModificat(), 0);
     EXPECT_EQ(g->rowCount(), 5) << "the discount line leaves until the line is saved again";
-    EXPECT_DOUBLE_EQ(ed().document().totalDiscountProdus(), 0);
+    EXPECT_DOUBLE_EQ(ed().linii().document().totalDiscountProdus(), 0);
     // deleting the line held by the entry row empties the row
     raspunsuri->raspuns(mesaje::Yes);
     ed().stergeRand(0);
@@ -295,7 +295,7 @@ TEST_F(EditorInMain, ClientulDelegatulSiGestiunea) {
         "insert into delegati(idclient,nume,biseria,binumar,mijloctransport) values(?,'Ion Pop','XB','123','B-1')",
         {b});
     bd::executa("update clienti set cif='RO123',judet='Cluj',tara='Romania' where id=?", {b});
-    ed().incarcaClienti();
+    ed().antetEditor().incarcaClienti();
     ASSERT_EQ(ed().controale().cmbClient->count(), 2);
     ed().selecteazaClient(b);
     EXPECT_EQ(ed().controale().cmbClient->currentText(), "Beta");
@@ -324,7 +324,7 @@ TEST_F(EditorInMain, ClientulDelegatulSiGestiunea) {
     EXPECT_EQ(ed().controale().cmbDelegat->itemText(2), "");
     // a client gone from the list selects nothing, never another client
     bd::executa("delete from clienti where id=?", {a});
-    ed().incarcaClienti();
+    ed().antetEditor().incarcaClienti();
     ed().selecteazaClient(b);
     ed().selecteazaClient(a);
     EXPECT_EQ(ed().controale().cmbClient->currentIndex(), -1);
@@ -411,7 +411,7 @@ TEST_F(EditorInMain, ProdusulAlesUmpleRandulDeIntrare) {
     EXPECT_EQ(socluri::editor().preturiFaraTva(), true);
     ed().cmbProdus_Click();
     EXPECT_EQ(ed().controale().txtPret->text(), "100.00");
-    ed().incarcaClienti();
+    ed().antetEditor().incarcaClienti();
     ed().selecteazaClient(client);
     EXPECT_EQ(ed().controale().txtPret->text(), "90.00") << "the client's preferential price";
     ed().controale().cmbTipAct->setCurrentIndex(2);  // the kind switch loads the product again
@@ -432,7 +432,7 @@ TEST_F(EditorInMain, PretulPreferentialRamaneInMonedaLui) {
     bd::executa("insert into preturidiferentiate(id,idclient,idprodus,idmoneda,pret) values(1,?,?,?,20)",
                 {client, id, eur});
     ed().controale().cmbTipAct->setCurrentIndex(0);
-    ed().incarcaClienti();
+    ed().antetEditor().incarcaClienti();
     ed().selecteazaClient(client);
     ed().controale().cmbProdus->setCurrentIndex(ed().controale().cmbProdus->findData(id));
     EXPECT_EQ(ed().controale().txtPret->text(), "20.00");
@@ -520,7 +520,7 @@ TEST_F(EditorInMain, FirmaNeplatitoareSiCopiereaUneiLinii) {
     editor::Linie l = linie("Masa", "100.00", "19.00");
     l.cod = "M-1";
     l.idProdus = 4;
-    ed().adaugaLinie(l);
+    ed().linii().adauga(l);
     ed().controale().grdProduse->setCurrentCell(0, 1);
     ed().mnuCopiaza_Click();
     const QStringList celule = QGuiApplication::clipboard()->text().split('\t');
@@ -535,7 +535,7 @@ TEST_F(EditorInMain, FirmaNeplatitoareSiCopiereaUneiLinii) {
     EXPECT_EQ(g->columnCount(), 11);
     l.tva = "0.00";
     l.cota.clear();
-    ed().adaugaLinie(l);
+    ed().linii().adauga(l);
     EXPECT_EQ(celula(3, 8), "100.00");
     EXPECT_EQ(celula(3, 9), "100.00");
     EXPECT_EQ(g->columnWidth(9), 0);

@@ -30,7 +30,7 @@ protected:
         EditorInMainActiv::porneste();
         idClient = randuri::client("Client Unu", idFirma);
         ron = bd::scalar("select idmoneda from monezi where nume='RON'").toInt();
-        ed().incarcaClienti();
+        ed().antetEditor().incarcaClienti();
     }
     int document(int tip, int numar, const QString& observatii = {}) {
         const int id = int(bd::insereaza(
@@ -117,7 +117,7 @@ TEST_F(EditorDupaInregistrare, DocumentulUrmatorPorneste) {
         EXPECT_EQ(c.txtPenalizare->text(), "0");
         EXPECT_EQ(c.txtZileScadenta->text(), "45");
         EXPECT_EQ(c.cmbModPlata->currentText(), "");
-        EXPECT_EQ(ed().document().numar(), 0);
+        EXPECT_EQ(ed().linii().document().numar(), 0);
         if (d.acelasiClient) {
             EXPECT_EQ(c.cmbClient->currentData().toInt(), idClient);
         }

@@ -111,12 +111,12 @@ TEST_F(IncarcareInMain, ModificareaSiStornareaApoiAnulareaElibereazaBlocareaFara
     EXPECT_EQ(ed().controale().txtContract->text(), "");
     EXPECT_EQ(ed().controale().txtCotaTVA->text(), "0");
     EXPECT_EQ(ed().controale().txtIntocmitNume->text(), "");
-    EXPECT_EQ(ed().textAlteInfo, "");
+    EXPECT_EQ(ed().antetEditor().alteInfo, "");
     EXPECT_EQ(sesiune().precizie(), 3);
     EXPECT_EQ(sesiune().idMonedaCurenta(), eur);  // the document's currency at its own rate
     EXPECT_DOUBLE_EQ(sesiune().cursCurent(), 4.9);
     EXPECT_TRUE(ed().cmbMoneda_Locked);
-    ASSERT_EQ(ed().document().numar(), 2);
+    ASSERT_EQ(ed().linii().document().numar(), 2);
     EXPECT_EQ(celula(0, "CANTITATE"), "2");
     EXPECT_EQ(celula(0, "VALOARE"), "20.00");
     EXPECT_EQ(celula(0, "TVA"), "3.8");
@@ -163,7 +163,7 @@ TEST_F(IncarcareInMain, ModificareaSiStornareaApoiAnulareaElibereazaBlocareaFara
     EXPECT_FALSE(ed().stornareInCurs());
     EXPECT_FALSE(ed().modificareInCurs());
     EXPECT_FALSE(ed().cmbMoneda_Locked);
-    EXPECT_EQ(ed().document().numar(), 0);
+    EXPECT_EQ(ed().linii().document().numar(), 0);
     EXPECT_EQ(sesiune().precizie(), 2);
     EXPECT_EQ(sesiune().idMonedaCurenta(), monedaInainte);
     EXPECT_EQ(sesiune().monedaSalvata(), 0);
@@ -270,7 +270,7 @@ TEST_F(IncarcareInMain, FacturaDinAvizeInEditor) {
     linie(a2, 1, "Ciment", 2, 10, 0, {});
     linie(a2, 2, "Var", 1, 12, 0, {});
     socluri::editor().genereazaFacturaDinAvize({a1, a2});
-    ASSERT_EQ(ed().document().numar(), 2);
+    ASSERT_EQ(ed().linii().document().numar(), 2);
     EXPECT_EQ(celula(0, "PRODUS"), "Ciment");
     EXPECT_EQ(celula(0, "CANTITATE"), "5");
     EXPECT_EQ(celula(1, "PRODUS"), "Var");
@@ -289,7 +289,7 @@ TEST_F(IncarcareInMain, FacturaDinAvizeInEditor) {
     EXPECT_FALSE(ed().facturaDinAvize());
     EXPECT_TRUE(ed().controale().cmbTipAct->isEnabled());
     EXPECT_TRUE(ed().controale().cmdAdauga->isEnabled());
-    EXPECT_EQ(ed().document().numar(), 0);
+    EXPECT_EQ(ed().linii().document().numar(), 0);
     EXPECT_TRUE(ed().incarcat().avize.isEmpty());
 }
 
@@ -345,7 +345,7 @@ TEST_F(IncarcareInMain, FiecareTipSeIncarcaCuFelulSauSiButonulDeValidare) {
         EXPECT_EQ(ed().controale().cmdInregistreaza->text(), "&Valideaza modificari") << caz.toStdString();
         EXPECT_EQ(raspunsuri->aAfisat("Avizul curent are valoare diferita de 0. Doriti afisarea valorii?"), c.intrebare)
             << caz.toStdString();
-        const int pret = ed().document().numar() ? 8 : -1;  // PRET in the VAT layout
+        const int pret = ed().linii().document().numar() ? 8 : -1;  // PRET in the VAT layout
         EXPECT_EQ(!ed().controale().grdProduse->isColumnHidden(pret), c.pretVizibil) << caz.toStdString();
         EXPECT_EQ(ed().controale().txtNumar->text(), c.numar == "0" ? c.numar : QString::number(ultimNumar))
             << caz.toStdString();
@@ -371,15 +371,15 @@ TEST_F(IncarcareInMain, DiscountulPeLinieSiLiniileUnuiDocumentNeterminat) {
     l.cantitate = "1";
     l.pret = l.valoare = "3";
     l.tva = "0.57";
-    ed().adaugaLinie(l);
+    ed().linii().adauga(l);
     const int idf = factura();
     linie(idf, 3, "discount Ciment (10%)", -1, 2, -0.38, {});
     ASSERT_TRUE(socluri::editor().modificaFactura(idf, false));
-    ASSERT_EQ(ed().document().numar(), 3);
-    EXPECT_EQ(ed().document().linie(0).produs, "Ciment");
-    EXPECT_EQ(ed().document().linie(1).tip, editor::TipLinie::Produs);
-    EXPECT_EQ(ed().document().linie(2).tip, editor::TipLinie::Discount);
-    EXPECT_DOUBLE_EQ(ed().document().totalDiscountProdus(), 2);
+    ASSERT_EQ(ed().linii().document().numar(), 3);
+    EXPECT_EQ(ed().linii().document().linie(0).produs, "Ciment");
+    EXPECT_EQ(ed().linii().document().linie(1).tip, editor::TipLinie::Produs);
+    EXPECT_EQ(ed().linii().document().linie(2).tip, editor::TipLinie::Discount);
+    EXPECT_DOUBLE_EQ(ed().linii().document().totalDiscountProdus(), 2);
     EXPECT_FALSE(ed().controale().txtDiscount->isEnabled());
 }
 
@@ -406,13 +406,13 @@ TEST_F(IncarcareInMain, StornareaIntegralaDinListaNumesteFacturaStornata) {
     const int idf = factura();
     bd::executa("update facturi set idimport=77 where id=?", {idf});
     ASSERT_TRUE(socluri::editor().modificaFactura(idf, false));
-    EXPECT_EQ(ed().idimport, 77);
+    EXPECT_EQ(ed().antetEditor().idImport, 77);
     raspunsuri->raspuns(mesaje::Yes);
     ed().controale().cmdAnuleaza->click();
 
     ASSERT_TRUE(socluri::editor().stornareAutomata(idf));
     EXPECT_FALSE(ed().inregistrareAutomata()) << "the automatic state ends with the load";
-    EXPECT_EQ(ed().idimport, 0);
+    EXPECT_EQ(ed().antetEditor().idImport, 0);
     EXPECT_EQ(ed().incarcat().origine.serie, "XY");
     EXPECT_EQ(ed().incarcat().origine.numar, 41);
     EXPECT_EQ(ed().incarcat().origine.data, QDate(2026, 3, 2));

@@ -42,7 +42,7 @@ protected:
         l.pret = "50.00";
         l.valoare = "100.00";
         l.tva = "19.00";
-        ed().adaugaLinie(l);
+        ed().linii().adauga(l);
         ed().controale().txtNumar->setText(numar);
         ed().controale().txtData->setText("10/03/2024");
         ed().controale().txtScadenta->setText("10/04/2024");
@@ -54,9 +54,9 @@ TEST_F(InregistrareInMain, ButonulInregistreazaSiGolesteEditorul) {
     ASSERT_EQ(ed().controale().cmdInregistreaza->text(), "&Inregistreaza Factura");
     bd::executa("insert into gestiuni(id,denumire,tip,idfurnizor) values(1,'Depozit',1,?)", {idFirma});
     ed().incarcaGestiuni();
-    ed().selecteazaGestiune(1);
+    ed().antetEditor().selecteazaGestiune(1);
     compune("7");
-    ed().calculeazaTotal();
+    ed().linii().calculeazaTotal();
     ASSERT_FALSE(ed().controale().cmbTipAct->isEnabled());
     ASSERT_TRUE(ed().stare().monedaBlocata);
     raspunsuri->raspuns(mesaje::Yes).raspuns(mesaje::Yes);  // without a delegate; confirm
@@ -130,10 +130,10 @@ TEST_F(InregistrareInMain, PrevizualizareaDupaInregistrare) {
 
 TEST_F(InregistrareInMain, TextulSuplimentarAlUnuiDocumentNouSeInregistreaza) {
     compune("9");
-    ed().textAlteInfo = QStringLiteral("Livrare la depozit");
+    ed().antetEditor().alteInfo = QStringLiteral("Livrare la depozit");
     raspunsuri->raspuns(mesaje::Yes).raspuns(mesaje::Yes);
     ed().controale().cmdInregistreaza->click();
     EXPECT_EQ(bd::scalar("select alteinfo from facturi where numar=9").toString(), "Livrare la depozit")
         << raspunsuri->ultimulText().toStdString();
-    EXPECT_EQ(ed().textAlteInfo, "") << "the next document starts without it";
+    EXPECT_EQ(ed().antetEditor().alteInfo, "") << "the next document starts without it";
 }

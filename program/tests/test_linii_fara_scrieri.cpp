@@ -14,7 +14,7 @@ protected:
     static qlonglong paginiScrise() {
         return bd::scalar("select mon$page_writes from mon$io_stats where mon$stat_group = 0").toLongLong();
     }
-    int linii() { return ed().document().numar(); }
+    int linii() { return ed().linii().document().numar(); }
     void adaugaCantitate(const QString& cantitate) {
         ed().controale().txtCantitate->setText(cantitate);
         ed().controale().cmdAdauga->click();
@@ -78,7 +78,7 @@ TEST_F(LiniiFaraScrieri, CasetaProduselorIsiPastreazaCatalogul) {
     ASSERT_EQ(caseta()->currentText(), "Scaun");
     adaugaCantitate("1");
     ASSERT_EQ(linii(), 1);
-    EXPECT_EQ(ed().document().linie(0).produs, "Scaun");
+    EXPECT_EQ(ed().linii().document().linie(0).produs, "Scaun");
     EXPECT_EQ(caseta()->model(), catalogul) << "the catalogue list is the one the box kept";
     EXPECT_EQ(produseInCaseta(), (QStringList{"Dulap", "Masa", "Scaun"})) << "not read again after the line";
     EXPECT_EQ(caseta()->currentIndex(), -1);
@@ -88,7 +88,7 @@ TEST_F(LiniiFaraScrieri, CasetaProduselorIsiPastreazaCatalogul) {
     caseta()->setCurrentIndex(caseta()->findText("Masa"));
     adaugaCantitate("2");
     ASSERT_EQ(linii(), 2);
-    EXPECT_EQ(ed().document().linie(1).produs, "Masa");
+    EXPECT_EQ(ed().linii().document().linie(1).produs, "Masa");
     EXPECT_EQ(produseInCaseta(), (QStringList{"Dulap", "Masa", "Scaun"}));
 
     // a name the catalogue lacks, stored at the operator's yes: the box reads the catalogue again

@@ -54,8 +54,8 @@ protected:
     }
     // The editor's only goods line set to `cantitate`, as the entry row's modify command leaves it.
     void cantitate(double q) {
-        ed().document().goleste();
-        ed().adaugaLinie(surubi(surub, q));
+        ed().linii().document().goleste();
+        ed().linii().adauga(surubi(surub, q));
     }
     void inregistreaza() {
         raspunsuri->afisate.clear();
@@ -78,8 +78,8 @@ protected:
 TEST_F(StocPrinEditor, ModificareaSiStornareaDauInapoiLoturile) {
     ed().controale().cmbClient->setCurrentIndex(ed().controale().cmbClient->findData(idClient));
     ed().cmbClient_Click();
-    ed().selecteazaGestiune(gestiune);
-    ed().adaugaLinie(surubi(surub, 3));
+    ed().antetEditor().selecteazaGestiune(gestiune);
+    ed().linii().adauga(surubi(surub, 3));
     ed().controale().txtNumar->setText("5");
     ed().controale().txtData->setText("10/03/2024");
     ed().controale().txtScadenta->setText("10/04/2024");
@@ -124,8 +124,8 @@ TEST_F(StocPrinEditor, ModificareaSiStornareaDauInapoiLoturile) {
 TEST_F(StocPrinEditor, BlocareaExpirataRefuzaSalvarea) {
     ed().controale().cmbClient->setCurrentIndex(ed().controale().cmbClient->findData(idClient));
     ed().cmbClient_Click();
-    ed().selecteazaGestiune(gestiune);
-    ed().adaugaLinie(surubi(surub, 3));
+    ed().antetEditor().selecteazaGestiune(gestiune);
+    ed().linii().adauga(surubi(surub, 3));
     ed().controale().txtNumar->setText("6");
     ed().controale().txtData->setText("10/03/2024");
     inregistreaza();
@@ -151,8 +151,8 @@ TEST_F(StocPrinEditor, PreciziaRidicataRevineDupaInregistrare) {
     ASSERT_TRUE(setari::scrie("NrZecimale", "2"));
     ed().controale().cmbClient->setCurrentIndex(ed().controale().cmbClient->findData(idClient));
     ed().cmbClient_Click();
-    ed().selecteazaGestiune(gestiune);
-    ed().adaugaLinie(surubi(surub, 1));
+    ed().antetEditor().selecteazaGestiune(gestiune);
+    ed().linii().adauga(surubi(surub, 1));
     ed().controale().txtNumar->setText("8");
     ed().controale().txtData->setText("10/03/2024");
     sesiune().seteazaPrecizie(4);  // raised by a gross price of this document

@@ -288,9 +288,9 @@ protected:
     void linie(int idProdus, const QString& cantitate) {
         c().cmbProdus->setCurrentIndex(c().cmbProdus->findData(idProdus));
         c().txtCantitate->setText(cantitate);
-        const int n = ed().document().numar();
+        const int n = ed().linii().document().numar();
         ed().cmdAdauga_Click();
-        EXPECT_EQ(ed().document().numar(), n + 1) << mesajele();
+        EXPECT_EQ(ed().linii().document().numar(), n + 1) << mesajele();
     }
     void alegeTip(const QString& tip) {
         c().cmbTipAct->setCurrentIndex(c().cmbTipAct->findText(tip));
@@ -402,7 +402,7 @@ TEST_F(ZiuaDeLucru, DeLaInstalarePanaLaExportulLunii) {
     const int alfa = adaugaClient("Alfa Constructii SRL", "RO18547290");
     const int beta = adaugaClient("Beta Instal SRL", "RO6859662");
     const int gama = importaClient("Gama Trans SRL", "RO2816464");
-    ed().incarcaClienti();
+    ed().antetEditor().incarcaClienti();
     EXPECT_GE(c().cmbClient->findData(gama), 0) << "the imported client is offered in the editor";
     optiuniInitiale();
     const int ciment = adaugaProdus("Ciment 40kg", "C40", "Marfa", "sac", "30");
@@ -414,7 +414,7 @@ TEST_F(ZiuaDeLucru, DeLaInstalarePanaLaExportulLunii) {
                 {QDate(2026, 3, 2), ciment});
     invarianti.retineStocul();
     ed().incarcaGestiuni();
-    ed().selecteazaGestiune(1);
+    ed().antetEditor().selecteazaGestiune(1);
 
     // an invoice with goods and a service; the seeded option previews it after the registration
     alegeTip("Factura");

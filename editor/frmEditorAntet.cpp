@@ -1,0 +1,284 @@
+#include "editor/frmEditorAntet.h"
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include "core/ceas.h"
+#include "core/coduri.h"
+#include "core/numere.h"
+#include "core/sesiune.h"
+#include "core/tabelsetari.h"
+#include "documents/modEditor.h"
+#include "documents/modIncarcare.h"
+#include "ui/txtdata.h"
+
+using namespace editor;
+
+namespace {
+// The combo's rows, top to bottom; tipuriAct() describes them in the same order.
+constexpr compus::Tip randuriTip[] = {compus::Tip::Factura,          compus::Tip::Proforma,
+                                      compus::Tip::Aviz,             compus::Tip::BonFiscal,
+                                      compus::Tip::FacturaBon,       compus::Tip::FacturaPeriodica,
+                                      compus::Tip::ProformaPeriodica};
+
+const QString mascaGoala = QStringLiteral("  /  /    ");
+
+double numar(const QString& text) {
+    QString t = text;
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    return modGeneral::numarDinInceput(t);
+}
+// A document number as typed: its leading whole number, 0 when it is none or does not fit.
+qint32 numarDocument(const QString& text) {
+    const double n = modGeneral::numarDinInceput(text);
+    if (!(n > 0) || modGeneral::depasesteLong(text) || n > 2147483647.0) return 0;
+    return qint32(n);
+}
+// A receipt number: the whole box a positive 32-bit number, else 0.
+qint32 numarExact(const QString& text) {
+    bool ok = false;
+    const qlonglong n = text.trimmed().toLongLong(&ok);
+    return ok && n > 0 && n <= 2147483647LL ? qint32(n) : 0;
+}
+// The entry chosen by the list, -1 when the box holds a typed text.
+int ales(const QComboBox* c) {
+    const int i = c->currentIndex();
+    return i >= 0 && c->currentText() == c->itemText(i) ? i : -1;
+}
+void arataData(CasetaData* c, const QDate& d) {
+    if (d.isValid())
+        c->seteazaData(d);
+    else
+        c->seteazaTextData(mascaGoala);
+}
+void alegeDupaId(QComboBox* c, int id) {
+    const QSignalBlocker b(c);
+    c->setCurrentIndex(c->findData(id));
+    if (c->currentIndex() < 0) c->setEditText(QString());
+}
+}  // namespace
+
+void ComboTip::incarca() {
+    const QSignalBlocker b(this);
+    clear();
+    for (compus::Tip t : randuriTip) addItem(descriere(t).intrare);
+    setCurrentIndex(-1);
+}
+
+std::optional<compus::Tip> ComboTip::tipLaRand(int rand) {
+    if (rand < 0 || rand >= int(std::size(randuriTip))) return std::nullopt;
+    return randuriTip[rand];
+}
+
+int ComboTip::rand(std::optional<compus::Tip> t) {
+    if (!t) return -1;
+    const auto it = std::find(std::begin(randuriTip), std::end(randuriTip), *t);
+    return it == std::end(randuriTip) ? -1 : int(it - std::begin(randuriTip));
+}
+
+const TipAct& ComboTip::descriere(compus::Tip t) { return tipuriAct().at(rand(t)); }
+
+std::optional<compus::Tip> ComboTip::tip() const { return tipLaRand(currentIndex()); }
+
+void ComboTip::seteazaTip(std::optional<compus::Tip> t) { setCurrentIndex(rand(t)); }
+
+AntetEditor::AntetEditor(QWidget* gazda) : m_gazda(gazda) {
+    auto caseta = [gazda](const char* nume, int max = 0) {
+        auto* t = new QLineEdit(gazda);
+        t->setObjectName(QString::fromLatin1(nume));
+        if (max > 0) t->setMaxLength(max);
+        return t;
+    };
+    auto lista = [gazda](QComboBox* c, const char* nume, bool editabil) {
+        c->setObjectName(QString::fromLatin1(nume));
+        c->setEditable(editabil);
+        c->setInsertPolicy(QComboBox::NoInsert);
+        return c;
+    };
+    auto data = [gazda](const char* nume) {
+        auto* c = new CasetaData(gazda);
+        c->setObjectName(QString::fromLatin1(nume));
+        return c;
+    };
+    auto bifa = [gazda](const char* nume, const char* text) {
+        auto* c = new QCheckBox(QString::fromLatin1(text), gazda);
+        c->setObjectName(QString::fromLatin1(nume));
+        return c;
+    };
+    cmbTipAct = static_cast<ComboTip*>(lista(new ComboTip(gazda), "cmbTipAct", false));
+    txtSerie = caseta("txtSerie");
+    txtSerie->hide();
+    txtNumar = caseta("txtNumar");
+    txtData = data("txtData");
+    txtCotaTVA = caseta("txtCotaTVA");
+    txtCotaTVA->setFixedWidth(40);
+    chkTVALaIncasare = bifa("chkTVALaIncasare", "TVA la incasare");
+    chkTaxareInversa = bifa("chkTaxareInversa", "Taxare inversa");
+    txtDiscount = caseta("txtDiscount");
+    txtDiscount->setFixedWidth(50);
+    txtScadenta = data("txtScadenta");
+    txtZileScadenta = caseta("txtZileScadenta");
+    txtZileScadenta->setFixedWidth(40);
+    txtPenalizare = caseta("txtPenalizare");
+    txtPenalizare->setFixedWidth(50);
+    cmbModPlata = lista(new QComboBox(gazda), "cmbModPlata", true);
+    txtContract = caseta("txtContract", 50);
+    txtNrBon = caseta("txtNrBon", 50);
+    txtNrAviz = caseta("txtNrAviz", 500);
+    cmbObs = lista(new QComboBox(gazda), "cmbObs", true);
+    cmbModel = lista(new QComboBox(gazda), "cmbModel", false);
+    cmbClient = lista(new QComboBox(gazda), "cmbClient", true);
+    cmbClient->setToolTip(
+        QStringLiteral("Pentru a gasi mai usor un client scrieti denumirea lui partiala si apasati ENTER!"));
+    cmbDelegat = lista(new QComboBox(gazda), "cmbDelegat", true);
+    txtBISeria = caseta("txtBISeria");
+    txtBINumar = caseta("txtBINumar");
+    txtMijlocTransport = caseta("txtMijlocTransport");
+    txtDataExpediere = data("txtDataExpediere");
+    txtIntocmitNume = caseta("txtIntocmitNume", 50);
+    txtIntocmitCNP = caseta("txtIntocmitCNP", 50);
+    cmbGestiune = lista(new QComboBox(gazda), "cmbGestiune", true);
+}
+
+compus::Antet AntetEditor::antet() const {
+    const compus::Tip tip = cmbTipAct->tipSauFactura();
+    const bool bonFiscal = tip == compus::Tip::BonFiscal || tip == compus::Tip::FacturaBon;
+    const Sesiune& s = sesiune();
+    const int client = ales(cmbClient);
+    const int delegat = ales(cmbDelegat);
+    QDate data = txtData->data().value_or(QDate());
+    if (bonFiscal && !data.isValid()) data = ceas::azi();
+    const bool faraModel = cmbModel->currentText().trimmed().isEmpty() || cmbModel->currentIndex() < 0 ||
+                           compus::codStocat(tip, chkTaxareInversa->isChecked()) == CodTipAct::Aviz;
+    return compus::Antet{
+        .idFurnizor = s.idFirma(),
+        .firmaPlatitoare = s.areFirma() && s.firma()->platitorTva,
+        .idClient = client >= 0 ? cmbClient->itemData(client).toInt() : -1,
+        .numeClient = client >= 0 ? cmbClient->currentText() : QString(),
+        .serie = txtSerie->text(),
+        .numar = tip == compus::Tip::BonFiscal ? numarExact(txtNumar->text()) : numarDocument(txtNumar->text()),
+        .data = data,
+        .scadenta = txtScadenta->data().value_or(QDate()),
+        .dataExpediere = txtDataExpediere->data().value_or(QDate()),
+        .numarBon = tip == compus::Tip::FacturaBon ? numarExact(txtNrBon->text()) : 0,
+        .gestiuneActiva = cmbGestiune->isEnabled() && cmbGestiune->count() > 0,  // no warehouses: no stock
+        .idGestiune = cmbGestiune->currentIndex() >= 0 ? cmbGestiune->currentData().toInt() : -1,
+        .cuPenalizare = txtPenalizare->isVisibleTo(m_gazda),
+        .penalizare = numar(txtPenalizare->text()),
+        .delegat = cmbDelegat->currentText(),
+        .idDelegat = delegat >= 0 ? cmbDelegat->itemData(delegat).toInt() : -1,
+        .biSeria = txtBISeria->text(),
+        .biNumar = txtBINumar->text(),
+        .mijlocTransport = txtMijlocTransport->text(),
+        // an empty rate box is no rate (the receipt refuses it), not a rate of 0
+        .cotaTva = txtCotaTVA->text().trimmed().isEmpty() ? qQNaN() : numar(txtCotaTVA->text()),
+        .discountProcent = numar(txtDiscount->text()),
+        .modPlata = cmbModPlata->currentText(),
+        .contract = txtContract->text(),
+        .intocmitNume = txtIntocmitNume->text(),
+        .intocmitCnp = txtIntocmitCNP->text(),
+        .observatii = tip == compus::Tip::Aviz ? cmbObs->currentText() : txtNrAviz->text(),
+        .idModelEmail = faraModel ? 0 : cmbModel->currentData().toInt(),
+        .tvaLaIncasare = chkTVALaIncasare->isChecked(),
+        .alteInfo = alteInfo,
+        .idMoneda = s.idMonedaCurenta() > 0 ? s.idMonedaCurenta() : 1,
+        .curs = s.cursCurent() > 0 ? s.cursCurent() : 1,
+        .precizie = s.precizie() >= 2 ? s.precizie() : 2,
+        .idImport = idImport,
+        .anulat = false,
+    };
+}
+
+void AntetEditor::arata(const compus::Antet& a) {
+    {
+        const QSignalBlocker b(cmbClient);
+        int i = !a.numeClient.isNull() ? cmbClient->findText(a.numeClient, Qt::MatchExactly) : -1;
+        if (i < 0 && !a.numeClient.isNull() && a.idClient > 0) {
+            cmbClient->addItem(a.numeClient, a.idClient);
+            i = cmbClient->count() - 1;
+        }
+        cmbClient->setCurrentIndex(i);
+        if (i < 0) cmbClient->setEditText(QString());
+    }
+    if (clientAles) clientAles();
+    txtSerie->setText(a.serie);
+    txtNumar->setText(QString::number(a.numar));
+    arataData(txtData, a.data);
+    arataData(txtScadenta, a.scadenta);
+    arataData(txtDataExpediere, a.dataExpediere);
+    txtNrBon->setText(a.numarBon > 0 ? QString::number(a.numarBon) : QString());
+    selecteazaGestiune(a.idGestiune);
+    txtPenalizare->setText(modIncarcare::text(a.penalizare));
+    // the chosen delegate writes its own papers into the boxes
+    txtBISeria->setText(a.biSeria);
+    txtBINumar->setText(a.biNumar);
+    txtMijlocTransport->setText(a.mijlocTransport);
+    if (const int i = a.idDelegat > 0 ? cmbDelegat->findData(a.idDelegat) : -1; i >= 0) {
+        cmbDelegat->setCurrentIndex(i);
+    } else {
+        cmbDelegat->setCurrentIndex(-1);
+        cmbDelegat->setEditText(a.delegat);
+    }
+    txtCotaTVA->setText(std::isnan(a.cotaTva) ? QString() : modIncarcare::text(a.cotaTva));
+    txtDiscount->setText(modIncarcare::text(a.discountProcent));
+    cmbModPlata->setCurrentIndex(cmbModPlata->findText(a.modPlata, Qt::MatchExactly));
+    if (cmbModPlata->currentIndex() < 0) cmbModPlata->setEditText(a.modPlata);
+    txtContract->setText(a.contract);
+    txtIntocmitNume->setText(a.intocmitNume);
+    txtIntocmitCNP->setText(a.intocmitCnp);
+    if (cmbTipAct->este(compus::Tip::Aviz)) {
+        cmbObs->setEditText(a.observatii);
+        txtNrAviz->clear();
+    } else {
+        txtNrAviz->setText(a.observatii);
+    }
+    cmbModel->setCurrentIndex(a.idModelEmail > 0 ? cmbModel->findData(a.idModelEmail) : -1);
+    chkTVALaIncasare->setChecked(a.tvaLaIncasare);
+    alteInfo = a.alteInfo;
+    idImport = a.idImport;
+}
+
+void AntetEditor::incarcaClienti() {
+    const QSignalBlocker b(cmbClient);
+    cmbClient->clear();
+    const bool globali = tabelsetari::ClientiGlobali.da();
+    if (!sesiune().areFirma() && !globali) return;
+    for (const auto& c : modEditor::clienti(sesiune().idFirma(), globali)) cmbClient->addItem(c.text, c.id);
+    cmbClient->setCurrentIndex(-1);
+    cmbClient->setEditText(QString());
+}
+
+void AntetEditor::selecteazaClient(int idClient) {
+    const QSignalBlocker b(cmbClient);
+    cmbClient->setCurrentIndex(cmbClient->findData(idClient));
+}
+
+void AntetEditor::selecteazaGestiune(int id) { alegeDupaId(cmbGestiune, id); }
+
+void AntetEditor::incarcaModuriPlata(bool restrans) {
+    const QString text = cmbModPlata->currentText();
+    cmbModPlata->clear();
+    cmbModPlata->addItems(moduriPlata(restrans));
+    cmbModPlata->setCurrentIndex(-1);
+    cmbModPlata->setEditText(text);
+}
+
+void AntetEditor::selecteazaModPlata(const QString& modPlata) {
+    for (int i = 0; i < cmbModPlata->count(); ++i)
+        if (cmbModPlata->itemText(i) == modPlata) cmbModPlata->setCurrentIndex(i);
+}
+
+void AntetEditor::incarcaMentiuniAvize() {
+    cmbObs->clear();
+    cmbObs->addItems(
+        mentiuniAvize(sesiune().areFirma() ? modEditor::mentiuniStocate(sesiune().idFirma()) : QStringList()));
+    cmbObs->setCurrentIndex(-1);
+}
+
+void AntetEditor::cotaTvaTastata() {
+    const bool zero = txtCotaTVA->text().trimmed() == QLatin1String("0");
+    if (!zero) chkTaxareInversa->setChecked(false);
+    chkTaxareInversa->setVisible(zero);
+}

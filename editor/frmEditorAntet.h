@@ -1,0 +1,94 @@
+#pragma once
+#include <QComboBox>
+#include <QString>
+#include <functional>
+#include <optional>
+#include "documents/documentcompus.h"
+#include "documents/tipuri.h"
+
+class CasetaData;
+class QCheckBox;
+class QLineEdit;
+class QWidget;
+
+// The kind combo: its rows are the document kinds in one fixed order, and the one map between the two.
+// The editor reads and sets kinds only; the row is the combo's own business.
+class ComboTip : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+    void incarca();  // every kind's entry, none chosen
+    std::optional<compus::Tip> tip() const;
+    compus::Tip tipSauFactura() const { return tip().value_or(compus::Tip::Factura); }
+    void seteazaTip(std::optional<compus::Tip> t);
+    bool este(compus::Tip t) const { return tip() == t; }
+    // The kind's entry, layout key, series and numbering family.
+    static const editor::TipAct& descriere(compus::Tip t);
+    static std::optional<compus::Tip> tipLaRand(int rand);
+    static int rand(std::optional<compus::Tip> t);  // -1 for none
+};
+
+namespace editor {
+
+// The document's header: its controls (kind, series and number, dates, VAT rate, discount, due date,
+// payment mode, contract, the client and shipping boxes that say something of the document) and the one
+// map between them and a compus::Antet. A new header field is its control plus one line in `antet()` and
+// one in `arata()`. The editor lays the controls out and runs their rules.
+class AntetEditor {
+public:
+    // The controls, children of `gazda` until the editor places them.
+    explicit AntetEditor(QWidget* gazda);
+
+    // The header the controls say, with the session's firm, currency and precision.
+    compus::Antet antet() const;
+    // The controls made to say `a`. What is not a control's is left alone: the firm, currency and
+    // precision (the session's), whether a warehouse is in use and whether the penalty box shows (the
+    // layout's). A client missing from the list is added under its id. `clientAles` runs once the client
+    // is chosen, before the delegate, which the client's delegate list then holds.
+    void arata(const compus::Antet& a);
+    std::function<void()> clientAles;
+
+    // The header's part of the kind's rules.
+    void incarcaClienti();
+    void selecteazaClient(int idClient);  // a client no longer in the list selects nothing
+    void selecteazaGestiune(int id);
+    void incarcaModuriPlata(bool restrans);
+    void selecteazaModPlata(const QString& modPlata);
+    void incarcaMentiuniAvize();
+    // The reverse charge is offered only at a rate of 0.
+    void cotaTvaTastata();
+
+    ComboTip* cmbTipAct;
+    QLineEdit* txtSerie;  // hidden: the kind's series, read back by the registration
+    QLineEdit* txtNumar;
+    CasetaData* txtData;
+    QLineEdit* txtCotaTVA;
+    QCheckBox* chkTVALaIncasare;
+    QCheckBox* chkTaxareInversa;
+    QLineEdit* txtDiscount;
+    CasetaData* txtScadenta;
+    QLineEdit* txtZileScadenta;
+    QLineEdit* txtPenalizare;
+    QComboBox* cmbModPlata;
+    QLineEdit* txtContract;
+    QLineEdit* txtNrBon;
+    QLineEdit* txtNrAviz;
+    QComboBox* cmbObs;
+    QComboBox* cmbModel;
+    QComboBox* cmbClient;
+    QComboBox* cmbDelegat;
+    QLineEdit* txtBISeria;
+    QLineEdit* txtBINumar;
+    QLineEdit* txtMijlocTransport;
+    CasetaData* txtDataExpediere;
+    QLineEdit* txtIntocmitNume;
+    QLineEdit* txtIntocmitCNP;
+    QComboBox* cmbGestiune;
+
+    QString alteInfo;      // the extra document text, edited in its own window
+    qlonglong idImport = 0;  // an imported document's origin id
+
+private:
+    QWidget* m_gazda;
+};
+
+}  // namespace editor

@@ -1,0 +1,160 @@
+#include "editor/frmEditorGrila.h"
+#include <QHeaderView>
+#include <QTableWidget>
+#include "core/sesiune.h"
+
+using namespace editor;
+
+namespace {
+Qt::Alignment aliniere(int a) {
+    return (a == 2 ? Qt::AlignRight : a == 1 ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter;
+}
+}  // namespace
+
+LiniiEditor::LiniiEditor(QWidget* gazda) {
+    grdProduse = new QTableWidget(gazda);
+    grdProduse->setObjectName(QStringLiteral("grdProduse"));
+    grdProduse->setEditTriggers(QAbstractItemView::NoEditTriggers);  // lines change only through the entry row
+    grdProduse->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grdProduse->setSelectionMode(QAbstractItemView::SingleSelection);
+    grdProduse->verticalHeader()->hide();
+    grdProduse->verticalHeader()->setDefaultSectionSize(20);
+    grdProduse->setContextMenuPolicy(Qt::CustomContextMenu);
+    grdProduse->setMinimumHeight(100);  // the header and the totals rows
+    initializeaza(true);
+    calculeazaTotal();
+}
+
+int LiniiEditor::coloana(Coloana c) const {
+    for (int i = 0; i < m_coloane.size(); ++i)
+        if (m_coloane[i].coloana == c) return i;
+    return -1;
+}
+
+void LiniiEditor::initializeaza(bool platitor) {
+    grdProduse->setUpdatesEnabled(false);
+    m_platitor = platitor;
+    m_coloane = coloane(platitor);
+    m_doc.goleste();
+    m_esteAviz = false;
+    grdProduse->clear();
+    grdProduse->setRowCount(0);
+    grdProduse->setColumnCount(int(m_coloane.size()));
+    for (int i = 0; i < m_coloane.size(); ++i) {
+        const DefinitieColoana& d = m_coloane[i];
+        auto* h = new QTableWidgetItem(d.antet);
+        h->setData(Qt::UserRole, d.cheie);
+        h->setTextAlignment(aliniere(d.aliniere));
+        grdProduse->setHorizontalHeaderItem(i, h);
+        grdProduse->setColumnHidden(i, d.ascunsa);
+        grdProduse->setColumnWidth(i, d.latime);
+    }
+    grdProduse->setRowCount(3);
+    grdProduse->setUpdatesEnabled(true);
+}
+
+void LiniiEditor::scrieCelula(int rand, int col, const QString& text, Qt::Alignment a) {
+    QTableWidgetItem* it = grdProduse->item(rand, col);
+    if (!it) {
+        it = new QTableWidgetItem(text);
+        it->setTextAlignment(a);
+        grdProduse->setItem(rand, col, it);
+        return;
+    }
+    if (it->text() != text) it->setText(text);
+    if (Qt::Alignment(it->textAlignment()) != a) it->setTextAlignment(a);
+}
+
+void LiniiEditor::seteazaBold(int rand, int col, bool bold) {
+    QTableWidgetItem* it = grdProduse->item(rand, col);
+    if (!it) {
+        it = new QTableWidgetItem;
+        grdProduse->setItem(rand, col, it);
+    }
+    if (it->font().bold() == bold) return;
+    QFont f = it->font();
+    f.setBold(bold);
+    it->setFont(f);
+}
+
+void LiniiEditor::scrieRand(int rand) {
+    const Linie& l = m_doc.linie(rand);
+    for (int c = 0; c < m_coloane.size(); ++c)
+        scrieCelula(rand, c, celula(l, m_coloane[c].coloana, rand + 1), aliniere(m_coloane[c].aliniere));
+}
+
+int LiniiEditor::adauga(const Linie& l) {
+    const int i = m_doc.adauga(l, m_platitor);
+    grdProduse->insertRow(i);
+    scrieRand(i);
+    if (linieAdaugata) linieAdaugata();
+    calculeazaTotal();
+    return i;
+}
+
+int LiniiEditor::sterge(int rand) {
+    const int scoase = m_doc.sterge(rand);
+    grdProduse->setUpdatesEnabled(false);
+    for (int k = 0; k < scoase; ++k) grdProduse->removeRow(rand);
+    grdProduse->setUpdatesEnabled(true);
+    calculeazaTotal();
+    return scoase;
+}
+
+void LiniiEditor::reafiseaza() {
+    grdProduse->setUpdatesEnabled(false);
+    const int n = m_doc.numar();
+    grdProduse->setRowCount(n + 3);
+    for (int i = 0; i < n; ++i) scrieRand(i);
+    for (int r = n; r < n + 3; ++r)
+        for (int c = 0; c < grdProduse->columnCount(); ++c)
+            if (grdProduse->item(r, c)) grdProduse->item(r, c)->setText(QString());
+    calculeazaTotal();
+    grdProduse->setUpdatesEnabled(true);
+}
+
+void LiniiEditor::calculeazaTotal() {
+    const int n = m_doc.numar();
+    if (grdProduse->rowCount() != n + 3) grdProduse->setRowCount(n + 3);
+    const Totaluri t = m_doc.totaluri(context ? context() : ContextTotal{.cuTva = true});
+    const int cNr = coloana(Coloana::NrCrt), cProdus = coloana(Coloana::Produs), cVal = coloana(Coloana::Valoare),
+              cTva = coloana(Coloana::Tva);
+    const Qt::Alignment dreapta = Qt::AlignRight | Qt::AlignVCenter;
+    for (int i = 0; i < n; ++i) {
+        scrieCelula(i, cNr, QString::number(i + 1), Qt::AlignHCenter | Qt::AlignVCenter);
+        for (int c : {cProdus, cVal, cTva}) seteazaBold(i, c, false);
+    }
+    const RandTotal* randuri[3] = {&t.total, &t.discount, &t.dePlata};
+    for (int k = 0; k < 3; ++k) {
+        const int r = n + k;
+        scrieCelula(r, cNr, QString(), Qt::AlignHCenter | Qt::AlignVCenter);
+        scrieCelula(r, cProdus, randuri[k]->eticheta, Qt::AlignLeft | Qt::AlignVCenter);
+        scrieCelula(r, cVal, randuri[k]->valoare.text(), dreapta);
+        scrieCelula(r, cTva, randuri[k]->tva.text(), dreapta);
+        for (int c : {cProdus, cVal, cTva}) seteazaBold(r, c, true);
+    }
+}
+
+void LiniiEditor::reformateazaPreturi() {
+    m_doc.reformateazaPreturi(sesiune().precizie());
+    const int c = coloana(Coloana::Pret);
+    for (int i = 0; i < m_doc.numar(); ++i)
+        scrieCelula(i, c, m_doc.linie(i).pret.text(), Qt::AlignRight | Qt::AlignVCenter);
+}
+
+void LiniiEditor::modAviz(bool intra, bool firmaPlatitoare) {
+    const int tva = coloana(Coloana::Tva), cota = coloana(Coloana::CotaTva);
+    if (intra) {
+        if (firmaPlatitoare) {
+            if (tva >= 0) grdProduse->setColumnWidth(tva, 0), grdProduse->setColumnHidden(tva, true);
+            if (cota >= 0) grdProduse->setColumnHidden(cota, true);
+        }
+        m_esteAviz = true;
+        return;
+    }
+    if (firmaPlatitoare && m_esteAviz) {
+        if (tva >= 0) grdProduse->setColumnHidden(tva, false), grdProduse->setColumnWidth(tva, 65);
+        if (cota >= 0) grdProduse->setColumnHidden(cota, false);
+    }
+    m_esteAviz = false;
+}

@@ -1,0 +1,55 @@
+#pragma once
+#include <QList>
+#include <QString>
+#include <functional>
+#include "documents/document.h"
+
+class QTableWidget;
+class QWidget;
+
+namespace editor {
+
+// The document's lines: the lines themselves (every amount an editor::Suma), the grid that shows them and
+// the three total rows below them. The entry row and its rules stay with the editor, which tells the
+// totals what the header says (`context`) and what a first line locks (`linieAdaugata`).
+class LiniiEditor {
+public:
+    // The grid, a child of `gazda` until the editor places it; the columns of a VAT payer.
+    explicit LiniiEditor(QWidget* gazda);
+
+    Document& document() { return m_doc; }
+    const Document& document() const { return m_doc; }
+
+    // No lines, the columns of a VAT payer or not, none hidden for a delivery note.
+    void initializeaza(bool platitor);
+    bool platitor() const { return m_platitor; }
+    int coloana(Coloana c) const;  // grid column of a key, -1 when absent
+
+    // Appends a line and shows it with the totals; its index.
+    int adauga(const Linie& l);
+    // Removes a line with the discount line that follows it; how many went.
+    int sterge(int rand);
+    void scrieRand(int rand);
+    void reafiseaza();  // every line row from the document, then the totals
+    void calculeazaTotal();
+    void reformateazaPreturi();  // the prices with the session's decimals
+    // A delivery note's grid shows no VAT columns (a VAT payer's only: the others have none).
+    void modAviz(bool intra, bool firmaPlatitoare);
+    bool esteAviz() const { return m_esteAviz; }
+
+    std::function<ContextTotal()> context;  // none: with VAT, no invoice discount
+    std::function<void()> linieAdaugata;
+
+    QTableWidget* grdProduse;
+
+private:
+    void scrieCelula(int rand, int col, const QString& text, Qt::Alignment aliniere);
+    void seteazaBold(int rand, int col, bool bold);
+
+    Document m_doc;
+    QList<DefinitieColoana> m_coloane;
+    bool m_platitor = true;
+    bool m_esteAviz = false;
+};
+
+}  // namespace editor
