@@ -39,6 +39,9 @@ public:
     // The printer last chosen in a print dialog; empty until one is chosen.
     const QString& imprimantaAleasa() const { return imprimanta_; }
     void seteazaImprimantaAleasa(const QString& nume) { imprimanta_ = nume; }
+    // The station's printer made current by the printer options; nothing: the stored setting's.
+    const std::optional<QString>& imprimantaStatie() const { return imprimantaStatie_; }
+    void seteazaImprimantaStatie(std::optional<QString> nume) { imprimantaStatie_ = std::move(nume); }
 
     // The working currency (0 while none) at its rate in RON, and the issue currency (1 until chosen).
     int idMonedaCurenta() const { return idMonedaCurenta_; }
@@ -78,6 +81,7 @@ private:
     bool permiteStergere_ = true;
     ModLucru mod_ = ModLucru::Local;
     QString imprimanta_;
+    std::optional<QString> imprimantaStatie_;
     int idMonedaCurenta_ = 0;
     double cursCurent_ = 1;
     int idMonedaEmitere_ = 1;

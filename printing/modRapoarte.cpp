@@ -4,26 +4,19 @@
 #include "core/bazadate.h"
 #include "core/eroare.h"
 #include "core/folderprogram.h"
+#include "core/sesiune.h"
 #include "core/tabelsetari.h"
 
 namespace modRapoarte {
-
-namespace {
-QString imprimantaAleasa;
-bool imprimantaSetata = false;
-}  // namespace
 
 int modelMailDocument(int idDocument) {
     bd::Interogare q(QStringLiteral("select idmodelemail from facturi where id=?"), {idDocument});
     return q.next() ? int(q.intreg(QStringLiteral("idmodelemail"))) : 0;
 }
 
-QString imprimantaCurenta() { return imprimantaSetata ? imprimantaAleasa : tabelsetari::ImprimantaNume.text(); }
+QString imprimantaCurenta() { return sesiune().imprimantaStatie().value_or(tabelsetari::ImprimantaNume.text()); }
 
-void seteazaImprimantaCurenta(const QString& nume) {
-    imprimantaAleasa = nume;
-    imprimantaSetata = true;
-}
+void seteazaImprimantaCurenta(const QString& nume) { sesiune().seteazaImprimantaStatie(nume); }
 
 void seteazaTiparireRaport(tiparire::Raport& r) {
     const auto orientare = r.orientare();

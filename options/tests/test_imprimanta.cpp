@@ -1,4 +1,5 @@
 #include <QFile>
+#include "core/sesiune.h"
 #include "core/tabelsetari.h"
 #include "options/modImprimanta.h"
 #include "printing/modRapoarte.h"
@@ -55,7 +56,7 @@ protected:
     }
     void TearDown() override {
         modImprimanta::instaleazaServiciu(nullptr);
-        modRapoarte::seteazaImprimantaCurenta({});
+        sesiune().seteazaImprimantaStatie(std::nullopt);
         MediuTest::TearDown();
     }
     QStringList setari() const {
