@@ -349,8 +349,11 @@ QStringList getMentiuniAvize(int idFurnizor, QSqlDatabase db) {
 
 QStringList getMonediFurnizor(int idFurnizor) {
     QStringList r;
-    bd::Interogare q(QStringLiteral("select nume from monezi where idmoneda in (select idmoneda from facturi where "
-                                    "idfurnizor=?) order by nume"),
+    // One probe of the firm's currency index per currency, whatever the number of documents: walked in its
+    // order the index stops at the first entry, where a plain lookup would first gather every match.
+    bd::Interogare q(QStringLiteral("select m.nume from monezi m where exists (select first 1 1 from facturi f where "
+                                    "f.idfurnizor=? and f.idmoneda=m.idmoneda order by f.idfurnizor, f.idmoneda) "
+                                    "order by m.nume"),
                      {idFurnizor});
     while (q.next()) r << q.valoare(0).toString();
     return r;

@@ -193,3 +193,19 @@ TEST_F(BazaVersiunea12, ActualizareaLargesteTextulChitantei) {
     EXPECT_TRUE(lung.endsWith(" ... (total 200 facturi)"));
     EXPECT_FALSE(intreg.contains("total")) << "130 such invoices fit whole";
 }
+
+TEST_F(BazaVersiunea12, ActualizareaAduceIndexulMonedelorListei) {
+    ASSERT_EQ(bd::scalar("select count(*) from rdb$indices where rdb$index_name='IX_FACTURI_MONEDA'").toInt(), 0);
+    const int firma = randuri::firma("Alfa"), alta = randuri::firma("Beta");
+    for (const char* m : {"EUR", "USD", "GBP"}) bd::executa("insert into monezi(nume,curs) values(?,5)", {m});
+    int numar = 0;
+    for (const auto& [f, moneda] : {std::pair{firma, "EUR"}, std::pair{firma, "RON"}, std::pair{alta, "USD"}})
+        bd::executa("insert into facturi(tip,idfurnizor,numar,data,serie,idmoneda) values(1,?,?,'2024-01-10','AB',"
+                    "(select idmoneda from monezi where nume=?))",
+                    {f, ++numar, QString::fromLatin1(moneda)});
+    modUpdateBd::verificaVersiuneBd();
+    EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
+    EXPECT_EQ(bd::scalar("select count(*) from rdb$indices where rdb$index_name='IX_FACTURI_MONEDA'").toInt(), 1);
+    EXPECT_EQ(modListaDocumente::getMonediFurnizor(firma), QStringList({"EUR", "RON"}));
+    EXPECT_EQ(modListaDocumente::getMonediFurnizor(alta), QStringList({"USD"}));
+}
