@@ -1,7 +1,9 @@
 #include "documents/citire.h"
 #include <algorithm>
+#include <stdexcept>
 #include "core/coduri.h"
 #include "core/numere.h"
+#include "documents/coloaneantet.h"
 
 namespace compus {
 
@@ -18,6 +20,22 @@ QDate data(const bd::Interogare& q, const QString& camp) {
 }
 int idSau(const bd::Interogare& q, const QString& camp, int nul) {
     return q.esteNull(camp) ? nul : int(q.intreg(camp));
+}
+
+QString citit(const bd::Interogare& q, const ColoanaAntet& c, QString) {
+    return c.nulPastrat ? textNul(q, QString::fromLatin1(c.coloana)) : q.text(QString::fromLatin1(c.coloana));
+}
+QDate citit(const bd::Interogare& q, const ColoanaAntet& c, QDate) { return data(q, QString::fromLatin1(c.coloana)); }
+int citit(const bd::Interogare& q, const ColoanaAntet& c, int) { return int(q.intreg(QString::fromLatin1(c.coloana))); }
+
+// A header field of compus::coloaneAntet read back from its column there.
+template <class T>
+T citit(const bd::Interogare& q, T Antet::*camp) {
+    for (const ColoanaAntet& c : coloaneAntet) {
+        const auto* m = std::get_if<T Antet::*>(&c.camp);
+        if (m && *m == camp) return citit(q, c, T{});
+    }
+    throw std::logic_error("camp de antet fara coloana in coloaneAntet");
 }
 
 Tip tipDinCod(int cod, const std::optional<Incarcat::Sablon>& sablon) {
@@ -37,63 +55,70 @@ Tip tipDinCod(int cod, const std::optional<Incarcat::Sablon>& sablon) {
 
 }  // namespace
 
+QString selectAntet() {
+    return QStringLiteral(
+        "select f.*, c.denumire as numeclient, dl.nume as numedelegat, dl.biseria, dl.binumar, "
+        "dl.mijloctransport, m.nume as numemoneda, o.serie as serieprovenienta "
+        "from facturi f left join clienti c on c.id=f.idclient "
+        "left join delegati dl on dl.id=f.iddelegat left join monezi m on m.idmoneda=f.idmoneda "
+        "left join facturi o on o.id=f.idprovenienta ");
+}
+
+QString monedaCitita(const bd::Interogare& q) { return textNul(q, QStringLiteral("numemoneda")); }
+
+Antet citesteAntet(const bd::Interogare& q) {
+    const int idGestiune = idSau(q, QStringLiteral("idgestiune"), -1);
+    return Antet{
+        .idFurnizor = int(q.intreg(QStringLiteral("idfurnizor"))),
+        .firmaPlatitoare = q.intreg(QStringLiteral("aretva")) == 1,
+        .idClient = idSau(q, QStringLiteral("idclient"), -1),
+        .numeClient = textNul(q, QStringLiteral("numeclient")),
+        .serie = citit(q, &Antet::serie),
+        .numar = citit(q, &Antet::numar),
+        .data = citit(q, &Antet::data),
+        .scadenta = citit(q, &Antet::scadenta),
+        .dataExpediere = citit(q, &Antet::dataExpediere),
+        .numarBon = 0,  // a stored receipt's number is the document's
+        .gestiuneActiva = idGestiune >= 0,
+        .idGestiune = idGestiune,
+        .cuPenalizare = false,  // the editor's box, not read back; the stored percent below
+        .penalizare = q.numar(QStringLiteral("penalizari")),
+        .delegat = textNul(q, QStringLiteral("numedelegat")),
+        .idDelegat = idSau(q, QStringLiteral("iddelegat"), -1),
+        .biSeria = textNul(q, QStringLiteral("biseria")),
+        .biNumar = textNul(q, QStringLiteral("binumar")),
+        .mijlocTransport = textNul(q, QStringLiteral("mijloctransport")),
+        .cotaTva = q.numar(QStringLiteral("cotatva")),
+        .discountProcent = q.numar(QStringLiteral("discountprocent")),
+        .modPlata = citit(q, &Antet::modPlata),
+        .contract = citit(q, &Antet::contract),
+        .intocmitNume = citit(q, &Antet::intocmitNume),
+        .intocmitCnp = citit(q, &Antet::intocmitCnp),
+        .observatii = citit(q, &Antet::observatii),
+        .idModelEmail = citit(q, &Antet::idModelEmail),
+        .tvaLaIncasare = false,  // not read back
+        .alteInfo = q.text(QStringLiteral("alteinfo")),
+        .idMoneda = idSau(q, QStringLiteral("idmoneda"), 1),
+        .curs = q.esteNull(QStringLiteral("curs")) ? 1 : q.numar(QStringLiteral("curs")),
+        .precizie =
+            q.esteNull(QStringLiteral("precizie")) ? 2 : std::clamp(int(q.intreg(QStringLiteral("precizie"))), 2, 6),
+        .idImport = q.esteNull(QStringLiteral("idimport")) ? 0 : q.intreg(QStringLiteral("idimport")),
+        .anulat = q.intreg(QStringLiteral("anulat")) > 0,
+    };
+}
+
 std::optional<DocumentCompus> citeste(int idFactura, QSqlDatabase db) {
     DocumentCompus d;
     Incarcat& i = d.incarcat;
     {
-        bd::Interogare q(
-            db,
-            QStringLiteral("select f.*, c.denumire as numeclient, dl.nume as numedelegat, dl.biseria, dl.binumar, "
-                           "dl.mijloctransport, m.nume as numemoneda, o.serie as serieprovenienta "
-                           "from facturi f left join clienti c on c.id=f.idclient "
-                           "left join delegati dl on dl.id=f.iddelegat left join monezi m on m.idmoneda=f.idmoneda "
-                           "left join facturi o on o.id=f.idprovenienta where f.id=?"),
-            {idFactura});
+        bd::Interogare q(db, selectAntet() + QStringLiteral("where f.id=?"), {idFactura});
         if (!q.next()) return std::nullopt;
         i.id = idFactura;
         i.tipStocat = int(q.intreg(QStringLiteral("tip")));
         i.incasat = q.numar(QStringLiteral("incasat"));
-        i.moneda = textNul(q, QStringLiteral("numemoneda"));
+        i.moneda = monedaCitita(q);
         d.taxareInversa = i.tipStocat == CodTipAct::FacturaTaxareInversa;
-        const int idGestiune = idSau(q, QStringLiteral("idgestiune"), -1);
-        d.antet() = Antet{
-            .idFurnizor = int(q.intreg(QStringLiteral("idfurnizor"))),
-            .firmaPlatitoare = q.intreg(QStringLiteral("aretva")) == 1,
-            .idClient = idSau(q, QStringLiteral("idclient"), -1),
-            .numeClient = textNul(q, QStringLiteral("numeclient")),
-            .serie = textNul(q, QStringLiteral("serie")),
-            .numar = qint32(q.intreg(QStringLiteral("numar"))),
-            .data = data(q, QStringLiteral("data")),
-            .scadenta = data(q, QStringLiteral("scadenta")),
-            .dataExpediere = data(q, QStringLiteral("expedieredata")),
-            .numarBon = 0,  // a stored receipt's number is the document's
-            .gestiuneActiva = idGestiune >= 0,
-            .idGestiune = idGestiune,
-            .cuPenalizare = false,  // the editor's box, not read back; the stored percent below
-            .penalizare = q.numar(QStringLiteral("penalizari")),
-            .delegat = textNul(q, QStringLiteral("numedelegat")),
-            .idDelegat = idSau(q, QStringLiteral("iddelegat"), -1),
-            .biSeria = textNul(q, QStringLiteral("biseria")),
-            .biNumar = textNul(q, QStringLiteral("binumar")),
-            .mijlocTransport = textNul(q, QStringLiteral("mijloctransport")),
-            .cotaTva = q.numar(QStringLiteral("cotatva")),
-            .discountProcent = q.numar(QStringLiteral("discountprocent")),
-            .modPlata = q.text(QStringLiteral("modplata")),
-            .contract = q.text(QStringLiteral("contract")),
-            .intocmitNume = q.text(QStringLiteral("intocmitnume")),
-            .intocmitCnp = q.text(QStringLiteral("intocmitcnp")),
-            .observatii = textNul(q, QStringLiteral("observatii")),
-            .idModelEmail = int(q.intreg(QStringLiteral("idmodelemail"))),
-            .tvaLaIncasare = false,  // not read back
-            .alteInfo = q.text(QStringLiteral("alteinfo")),
-            .idMoneda = idSau(q, QStringLiteral("idmoneda"), 1),
-            .curs = q.esteNull(QStringLiteral("curs")) ? 1 : q.numar(QStringLiteral("curs")),
-            .precizie = q.esteNull(QStringLiteral("precizie"))
-                            ? 2
-                            : std::clamp(int(q.intreg(QStringLiteral("precizie"))), 2, 6),
-            .idImport = q.esteNull(QStringLiteral("idimport")) ? 0 : q.intreg(QStringLiteral("idimport")),
-            .anulat = q.intreg(QStringLiteral("anulat")) > 0,
-        };
+        d.antet() = citesteAntet(q);
         Totaluri t{q.numar(QStringLiteral("totalvaloare")), q.numar(QStringLiteral("totaltva")),
                    q.numar(QStringLiteral("discountvaloare")), q.numar(QStringLiteral("discounttva")), 0};
         t.dePlata = t.suma();

@@ -14,4 +14,12 @@ namespace compus {
 // document is not there.
 std::optional<DocumentCompus> citeste(int idFactura, QSqlDatabase db = bd::conexiune());
 
+// The reader's statement over `facturi f` with its client, delegate, currency and origin, for a caller that
+// reads many headers the same way: it appends its own "where ..." over f.
+QString selectAntet();
+// The header of the current row of a statement begun with selectAntet(), as citeste reads it.
+Antet citesteAntet(const bd::Interogare& q);
+// Its currency's name; null when the currency is missing.
+QString monedaCitita(const bd::Interogare& q);
+
 }  // namespace compus

@@ -85,8 +85,9 @@ struct Incarcat {
 
 // The header: what a document says of itself beyond its kind and lines. Its fields have no defaults and
 // every place that builds a document from stored or typed data (the reader, the editor, the receipt, the
-// copy, the recurring and penalty issues, the blank numbers) fills it by designated initialisation, so a
-// new field is a build error (missing-field-initializers) at each of them until it says what goes there.
+// copy, the recurring and penalty issues, the blank numbers, the shop import) fills it by designated
+// initialisation, so a new field is a build error (missing-field-initializers) at each of them until it says
+// what goes there.
 struct Antet {
     int idFurnizor;  // 0: no working firm
     bool firmaPlatitoare;

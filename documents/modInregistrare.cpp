@@ -13,6 +13,7 @@
 #include "core/jurnal.h"
 #include "core/numere.h"
 #include "core/tabelsetari.h"
+#include "documents/coloaneantet.h"
 #include "documents/modFacturi.h"
 #include "documents/modStareFacturi.h"
 #include "partners/modFurnizori.h"
@@ -37,6 +38,10 @@ QString txt(const QString& s) { return s.isNull() ? QStringLiteral("") : s; }
 
 QVariant dataSql(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDate)); }
 QVariant nul() { return QVariant(QMetaType(QMetaType::Int)); }
+// a header column of compus::coloaneAntet as it is written
+QVariant valoareScrisa(const QString& s) { return txt(s); }
+QVariant valoareScrisa(const QDate& d) { return dataSql(d); }
+QVariant valoareScrisa(int n) { return n; }
 QString textData(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
 QString cuvant(const DocumentCompus& d) {
     return d.tip == compus::Tip::Aviz ? QStringLiteral("aviz") : QStringLiteral("factura");
@@ -316,43 +321,35 @@ QList<Coloana> coloaneFactura(const DocumentCompus& d, int tipDocument, bool cuT
     const bool cuProvenienta = origine.are();
     const compus::Totaluri total = compus::totaluri(d);
     const QVariant faraData(QMetaType(QMetaType::QDate));
-    return {
+    QList<Coloana> r{
         {"idimport", d.idImport == 0 ? QVariant(0) : QVariant(d.idImport)},
-        {"idmodelemail", d.idModelEmail},
         {"penalizari", modGeneral::rotunjeste(d.penalizare, 4)},
         {"aretva", cuTva ? 1 : 0},
         {"incasat", bani(incasat)},
         {"alteinfo", txt(textAlteInfo(d, tipDocument))},
         {"avizfacturat", 0},
-        {"observatii", txt(d.observatii)},
         {"tip", tipDocument},
         {"idclient", d.idClient > 0 ? QVariant(d.idClient) : nul()},
         {"idfurnizor", d.idFurnizor},
-        {"numar", d.numar},
-        {"data", dataSql(d.data)},
         {"cotatva", std::isnan(d.cotaTva) ? 0.0 : modGeneral::rotunjeste(d.cotaTva, 2)},
-        {"scadenta", dataSql(d.scadenta)},
         {"totalvaloare", bani(total.valoare)},
         {"totaltva", aviz ? 0.0 : bani(total.tva)},
-        {"expedieredata", dataSql(d.dataExpediere)},
         {"iddelegat", idDelegat},
         {"discountprocent", modGeneral::rotunjeste(d.discountProcent, 2)},
         {"discountvaloare", bani(total.discountValoare)},
         {"discounttva", aviz ? 0.0 : bani(total.discountTva)},
-        {"modplata", txt(d.modPlata)},
-        {"contract", txt(d.contract)},
-        {"intocmitnume", txt(d.intocmitNume)},
-        {"intocmitcnp", txt(d.intocmitCnp)},
         {"anulat", d.anulat ? 1 : 0},
         {"idmoneda", d.idMoneda},
         {"curs", modGeneral::rotunjeste(d.curs, 4)},
-        {"serie", txt(d.serie)},
         {"nrprovenienta", cuProvenienta ? QVariant(origine.numar) : nul()},
         {"dataprovenienta", cuProvenienta ? dataSql(origine.data) : faraData},
         {"idgestiune", d.idGestiune >= 0 ? QVariant(d.idGestiune) : nul()},
         {"precizie", d.precizie},
         {"idprovenienta", idProvenienta > 0 ? QVariant(idProvenienta) : nul()},
     };
+    for (const compus::ColoanaAntet& c : compus::coloaneAntet)
+        r.append({c.coloana, std::visit([&](auto camp) { return valoareScrisa(d.*camp); }, c.camp)});
+    return r;
 }
 
 QList<Coloana> coloaneLinie(const DocumentCompus& d, const compus::Linie& l, int idFactura, int nrcrt, bool cuTva) {

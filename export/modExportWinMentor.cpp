@@ -14,6 +14,7 @@
 #include "core/numere.h"
 #include "core/sesiune.h"
 #include "core/tabelsetari.h"
+#include "documents/citire.h"
 #include "export/fisierexport.h"
 #include "partners/modClienti.h"
 #include "partners/modFurnizori.h"
@@ -396,17 +397,10 @@ struct Linie {
     double cantitate = 0, pret = 0, tva = 0, cotatva = 0;
 };
 
-struct Document {
+// The header as the document reader reads it, with its id and currency's name.
+struct Document : compus::Antet {
     int id = 0;
-    QString serie;
-    qint64 numar = 0;
-    QDate data, scadenta;
-    bool anulat = false;
-    int idClient = 0;
-    int idFurnizor = 0;
-    double discount = 0;
     QString moneda;  // the currency's name; "" or RON/LEI for lei
-    double curs = 1;
     bool inLei() const {
         const QString m = moneda.trimmed().toUpper();
         return m.isEmpty() || m == QLatin1String("RON") || m == QLatin1String("LEI");
@@ -687,7 +681,7 @@ void scrieLiniiFactura(Rulare& r, const Document& d, const QList<Linie>& linii) 
         const double pretNet = curs == 1 ? l.pret : modGeneral::rotunjeste(l.pret * curs, 4);
         const double tvaLinie = curs == 1 ? l.tva : modGeneral::rotunjeste(l.tva * curs, 2);
         const double pret = r.cuPretFaraTVA ? pretNet : pretNet + rotunjestePar2(pretNet * l.cotatva / 100);
-        const double cuDiscount = d.discount > 0 ? pret - pret * d.discount / 100 : pret;
+        const double cuDiscount = d.discountProcent > 0 ? pret - pret * d.discountProcent / 100 : pret;
         double valoare = cuDiscount;
         QString sufix;
         if (saltea && (r.tip == IntrareDormelia || r.tip == Iesire) && r.cfg.gestiuneSaltele.isEmpty())
@@ -781,15 +775,15 @@ void scrieFactura(Rulare& r, const Document& d, const QList<Linie>& linii, int t
 
 // The selection of a run: the firm's documents of the series in the period, of the kind's documents.
 QString conditieRulare(const RulareFacturi& r, QVariantList& valori, const QDate& inceput, const QDate& sfarsit) {
-    QString sql = QStringLiteral(" where x.idfurnizor=? and x.data>=? and x.data<=? and x.serie=? and ");
+    QString sql = QStringLiteral(" where f.idfurnizor=? and f.data>=? and f.data<=? and f.serie=? and ");
     valori << r.idFurnizor << inceput << sfarsit << r.serie;
     if (r.tip == Intrare || r.tip == Invoice)
-        sql += QStringLiteral("x.tip=7");
+        sql += QStringLiteral("f.tip=7");
     else
         // sales: no proformas, recurring templates or delivery notes already invoiced
-        sql += QStringLiteral("x.tip<7 and x.tip<>3 and x.tip<>6 and not (x.tip=5 and coalesce(x.avizfacturat,0)<>0)");
+        sql += QStringLiteral("f.tip<7 and f.tip<>3 and f.tip<>6 and not (f.tip=5 and coalesce(f.avizfacturat,0)<>0)");
     if (r.idClient > 0) {
-        sql += QStringLiteral(" and x.idclient=?");
+        sql += QStringLiteral(" and f.idclient=?");
         valori << r.idClient;
     }
     return sql;
@@ -817,38 +811,20 @@ Rezultat exportaFacturi(const Configuratie& c, const RulareFacturi& r, const QDa
         Clepsidra clepsidra;
         QVariantList valori;
         const QString conditie = conditieRulare(r, valori, inceput, sfarsit);
-        // the few currencies once, not a lookup per document
+        // the few currencies once, not a lookup per line
         QStringList monezi;
-        QHash<int, QString> numeMonezi;
         {
-            bd::Interogare q(QStringLiteral("select idmoneda,nume from monezi"));
-            while (q.next()) {
-                monezi << q.text(QStringLiteral("nume"));
-                numeMonezi.insert(int(q.intreg(QStringLiteral("idmoneda"))), monezi.last());
-            }
+            bd::Interogare q(QStringLiteral("select nume from monezi"));
+            while (q.next()) monezi << q.text(QStringLiteral("nume"));
         }
         QList<Document> documente;
         {
-            bd::Interogare q(QStringLiteral("select x.id,x.serie,x.numar,x.data,x.scadenta,x.anulat,x.idclient,"
-                                            "x.idfurnizor,x.discountprocent,x.curs,x.idmoneda from facturi x") +
-                                 conditie + QStringLiteral(" order by x.data asc, x.numar asc, x.id asc"),
-                             valori);
-            while (q.next()) {
-                Document d;
-                d.id = int(q.intreg(QStringLiteral("id")));
-                d.serie = q.text(QStringLiteral("serie"));
-                d.numar = q.intreg(QStringLiteral("numar"));
-                d.data = q.valoare(QStringLiteral("data")).toDate();
-                d.scadenta = q.valoare(QStringLiteral("scadenta")).toDate();
-                d.anulat = q.intreg(QStringLiteral("anulat")) == 1;
-                d.idClient = int(q.intreg(QStringLiteral("idclient")));
-                d.idFurnizor = int(q.intreg(QStringLiteral("idfurnizor")));
-                d.discount = q.numar(QStringLiteral("discountprocent"));
-                if (!q.esteNull(QStringLiteral("idmoneda")))
-                    d.moneda = numeMonezi.value(int(q.intreg(QStringLiteral("idmoneda"))));
-                d.curs = q.esteNull(QStringLiteral("curs")) ? 1 : q.numar(QStringLiteral("curs"));
-                documente << d;
-            }
+            bd::Interogare q(
+                compus::selectAntet() + conditie + QStringLiteral(" order by f.data asc, f.numar asc, f.id asc"),
+                valori);
+            while (q.next())
+                documente << Document{compus::citesteAntet(q), int(q.intreg(QStringLiteral("id"))),
+                                      compus::monedaCitita(q)};
         }
         if (documente.isEmpty()) {
             mesaje::arata(QStringLiteral("Nu exista acte selectate!"), mesaje::Butoane::Ok, mesaje::Icon::Informatie);
@@ -858,7 +834,7 @@ Rezultat exportaFacturi(const Configuratie& c, const RulareFacturi& r, const QDa
         {
             bd::Interogare l(QStringLiteral("select l.id,l.idfactura,l.produsdenumire,l.codprodus,l.produsum,"
                                             "l.cantitate,l.pret,l.tva,l.cotatva from facturiproduse l "
-                                            "join facturi x on x.id=l.idfactura") +
+                                            "join facturi f on f.id=l.idfactura") +
                                  conditie + QStringLiteral(" order by l.idfactura, l.id"),
                              valori);
             while (l.next()) {
@@ -878,7 +854,7 @@ Rezultat exportaFacturi(const Configuratie& c, const RulareFacturi& r, const QDa
         Rulare rulare(c, r.tip, cuPretFaraTVA);
         {
             bd::Interogare q(QStringLiteral("select id,denumire,cif,sediu,judet,pf from clienti where id in "
-                                            "(select x.idclient from facturi x") +
+                                            "(select f.idclient from facturi f") +
                                  conditie + QLatin1Char(')'),
                              valori);
             while (q.next()) {

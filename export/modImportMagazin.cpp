@@ -125,23 +125,45 @@ Soarta importaComanda(const ParametriMagazin& p, const QList<Rand>& randuri, QSt
     const bool cotaZero = p.cotaTVAMagazin == 0;
     const bool redusa = p.idTaxaRedusa && prim.idTax == p.idTaxaRedusa;
 
-    compus::DocumentCompus d;
+    const int idClient = modMagazin::getIDClientDin(int(prim.idCustomer), p.idFurnizor);
+    compus::DocumentCompus d(compus::Antet{
+        .idFurnizor = p.idFurnizor,
+        .firmaPlatitoare = !cotaZero,
+        .idClient = idClient > 0 ? idClient : -1,
+        .numeClient = {},
+        .serie = p.serie,
+        .numar = prim.numar,
+        .data = prim.data,
+        .scadenta = {},
+        .dataExpediere = {},
+        .numarBon = 0,
+        .gestiuneActiva = false,
+        .idGestiune = -1,
+        .cuPenalizare = false,
+        .penalizare = 0,
+        .delegat = {},
+        .idDelegat = -1,
+        .biSeria = {},
+        .biNumar = {},
+        .mijlocTransport = {},
+        .cotaTva = p.cotaTVAMagazin,
+        .discountProcent = 0,
+        .modPlata = {},
+        .contract = {},
+        .intocmitNume = {},
+        .intocmitCnp = {},
+        .observatii = {},
+        .idModelEmail = 0,
+        .tvaLaIncasare = false,
+        .alteInfo = {},
+        .idMoneda = 1,
+        .curs = 1,
+        .precizie = 6,
+        .idImport = prim.idComanda,
+        .anulat = prim.stare == p.stareAnulata,
+    });
     d.tip = compus::Tip::Factura;
     d.automat = true;
-    d.idFurnizor = p.idFurnizor;
-    d.firmaPlatitoare = !cotaZero;
-    const int idClient = modMagazin::getIDClientDin(int(prim.idCustomer), p.idFurnizor);
-    d.idClient = idClient > 0 ? idClient : -1;
-    d.numar = prim.numar;
-    d.data = prim.data;
-    d.cotaTva = p.cotaTVAMagazin;
-    d.anulat = prim.stare == p.stareAnulata;
-    d.serie = p.serie;
-    d.idMoneda = 1;
-    d.curs = 1;
-    d.precizie = 6;
-    d.idModelEmail = 0;
-    d.idImport = prim.idComanda;
 
     // the payment fee replaces the shipping cost, the two are not added
     const double transport = prim.taxaPlata > 0 ? prim.taxaPlata : prim.costTransport;

@@ -106,9 +106,14 @@ private:
 
 // The invoice layouts in the table's order, and the sections of the rewritten objects by layout in that
 // order ("-": the layout has none): the table the template generator writes the layouts from.
+// The header fields printed as "Label: value" on their own line: their section group, object, label and column.
+struct CampAntet {
+    QString sectiune, obiect, eticheta, coloana;
+};
 struct TabelSectiuni {
     QStringList layouturi;
     QHash<QString, QStringList> sectiuni;
+    QList<CampAntet> campuriAntet;
 };
 const TabelSectiuni& tabel() {
     static const TabelSectiuni t = [] {
@@ -119,6 +124,12 @@ const TabelSectiuni& tabel() {
         const QJsonObject s = o.value(QLatin1String("sectiuni")).toObject();
         for (auto it = s.begin(); it != s.end(); ++it)
             r.sectiuni.insert(it.key(), it.value().toString().simplified().split(u' ', Qt::SkipEmptyParts));
+        for (const QJsonValue v : o.value(QLatin1String("campuriAntet")).toArray()) {
+            const QJsonObject c = v.toObject();
+            r.campuriAntet.append(
+                {c.value(QLatin1String("sectiune")).toString(), c.value(QLatin1String("obiect")).toString(),
+                 c.value(QLatin1String("eticheta")).toString(), c.value(QLatin1String("coloana")).toString()});
+        }
         return r;
     }();
     return t;
@@ -389,9 +400,11 @@ void convertLanguageFactura(Raport& r, int limba, qint64 idDocument, const QStri
         Text m;
         m.t(e.L(QStringLiteral("mod de plata"))).c(QStringLiteral("{date_generale.MODPLATA}"), b8);
         m.scrie(r, sec("modPlata"), QStringLiteral("txtModPlata"), &n8, 1.1);
-        Text c;
-        c.t(e.L(QStringLiteral("conform contractului"))).c(QStringLiteral("{date_generale.CONTRACT}"), b8);
-        c.scrie(r, sec("contract"), QStringLiteral("txtContract"), &n8, 1.1);
+        for (const CampAntet& a : tabel().campuriAntet) {
+            Text c;
+            c.t(e.L(a.eticheta)).c(QStringLiteral("{date_generale.%1}").arg(a.coloana.toUpper()), b8);
+            c.scrie(r, tabel().sectiuni.value(a.sectiune).value(poz), a.obiect, &n8, 1.1);
+        }
         Text p;
         p.t(e.C(QStringLiteral("factura de provenienta")) + QStringLiteral(": "))
             .c(QStringLiteral("{date_generale.NRPROVENIENTA}"), n8)

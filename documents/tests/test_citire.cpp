@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include "documents/citire.h"
+#include "documents/coloaneantet.h"
 #include "documents/tests/fixtura_documente.h"
 
 namespace {
@@ -55,6 +56,26 @@ TEST_F(DocumenteTest, CititorulRedaFiecareColoanaScrisa) {
     for (int i = 0; i < d.linii.size(); ++i)
         expectAceleasiColoane(modInregistrare::coloaneLinie(d, d.linii[i], s.idFactura, i + 1, true),
                               modInregistrare::coloaneLinie(*c, c->linii[i], s.idFactura, i + 1, true));
+}
+
+// Each row of the header's column table, given a value of its own, is written and read back as it was: a
+// row needs nothing more at the writer or the reader.
+TEST_F(DocumenteTest, FiecareColoanaDinTabelulAntetuluiRevine) {
+    compus::DocumentCompus d = factura();
+    d.automat = true;
+    int i = 0;
+    for (const compus::ColoanaAntet& c : compus::coloaneAntet) {
+        ++i;
+        if (const auto* m = std::get_if<QString compus::Antet::*>(&c.camp)) d.*(*m) = QStringLiteral("v%1").arg(i);
+        if (const auto* m = std::get_if<QDate compus::Antet::*>(&c.camp)) d.*(*m) = QDate(2024, 3, i);
+        if (const auto* m = std::get_if<int compus::Antet::*>(&c.camp)) d.*(*m) = 100 + i;
+    }
+    const modInregistrare::Scriere s = modInregistrare::scrieDocument(d);
+    ASSERT_EQ(s.stare, modInregistrare::Scriere::Scris);
+    const std::optional<compus::DocumentCompus> citit = compus::citeste(s.idFactura);
+    ASSERT_TRUE(citit);
+    for (const compus::ColoanaAntet& c : compus::coloaneAntet)
+        std::visit([&](auto camp) { EXPECT_EQ((*citit).*camp, d.*camp) << c.coloana; }, c.camp);
 }
 
 // What the editor tells apart: a NULL text is a null string, an empty one an empty string; no row, nothing.
