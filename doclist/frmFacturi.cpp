@@ -32,6 +32,7 @@
 #include "core/sesiune.h"
 #include "doclist/cererirapoarte.h"
 #include "doclist/modelListaDocumente.h"
+#include "documents/citire.h"
 #include "partners/modClienti.h"
 #include "ui/grila.h"
 #include "ui/socluri.h"
@@ -647,7 +648,7 @@ void frmFacturi::incarcaContinut() {
     } else {
         Clepsidra c;
         const bool ok = modErrorHandling::incearca(QStringLiteral("incarcaContinut"), [&] {
-            modGeneral::incarcaGrila(grdContinutFactura, continutFactura(id), 7, [](const RandContinut& l) {
+            modGeneral::incarcaGrila(grdContinutFactura, compus::liniiAfisate(id), 7, [](const compus::LinieAfisata& l) {
                 using modGeneral::textCelula;
                 return QStringList{l.nrCrt ? QString::number(*l.nrCrt) : QString(),
                                    l.produs,

@@ -315,23 +315,6 @@ void citesteInFundal(bd::LucruFundal& lucru, QObject* receptor, const Filtru& f,
         std::move(gata));
 }
 
-QList<RandContinut> continutFactura(int idFactura) {
-    bd::Interogare q(QStringLiteral("select nrcrt,produsdenumire,cotatva,produsum,cantitate,pret,"
-                                    "cast(cantitate*pret as decimal(15,2)) from facturiproduse where idfactura=?"),
-                     {idFactura});
-    const auto numar = [&q](int c) -> std::optional<double> {
-        const QVariant v = q.valoare(c);
-        return v.isNull() ? std::nullopt : std::optional<double>(v.toDouble());
-    };
-    QList<RandContinut> r;
-    while (q.next()) {
-        const QVariant nrCrt = q.valoare(0);
-        r.append({nrCrt.isNull() ? std::nullopt : std::optional<int>(nrCrt.toInt()), q.valoare(1).toString(), numar(2),
-                  q.valoare(3).toString(), numar(4), numar(5), numar(6)});
-    }
-    return r;
-}
-
 std::optional<QDate> getDataFactura(int idFactura) {
     bd::Interogare q(QStringLiteral("select data from facturi where id=?"), {idFactura});
     if (!q.next() || q.valoare(0).isNull()) return std::nullopt;

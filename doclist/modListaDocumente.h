@@ -126,17 +126,6 @@ bool cereFundal(const Filtru& f);
 void citesteInFundal(bd::LucruFundal& lucru, QObject* receptor, const Filtru& f,
                      std::function<void(const QList<RandDocument>&)> pagina, bd::LucruFundal::Gata gata);
 
-// One line of a document as the lines grid shows it: a stored NULL stays empty.
-struct RandContinut {
-    std::optional<int> nrCrt;
-    QString produs;
-    std::optional<double> cotaTva;
-    QString um;
-    std::optional<double> cantitate, pret;
-    std::optional<double> valoare;  // quantity by price, to two decimals
-};
-// The lines of a document, in the order the database gives them.
-QList<RandContinut> continutFactura(int idFactura);
 std::optional<QDate> getDataFactura(int idFactura);
 
 // The fillers of the filter boxes.

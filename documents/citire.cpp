@@ -66,6 +66,23 @@ QString selectAntet() {
 
 QString monedaCitita(const bd::Interogare& q) { return textNul(q, QStringLiteral("numemoneda")); }
 
+QList<LinieAfisata> liniiAfisate(int idFactura) {
+    bd::Interogare q(QStringLiteral("select nrcrt,produsdenumire,cotatva,produsum,cantitate,pret,"
+                                    "cast(cantitate*pret as decimal(15,2)) from facturiproduse where idfactura=?"),
+                     {idFactura});
+    const auto numar = [&q](int c) -> std::optional<double> {
+        const QVariant v = q.valoare(c);
+        return v.isNull() ? std::nullopt : std::optional<double>(v.toDouble());
+    };
+    QList<LinieAfisata> r;
+    while (q.next()) {
+        const QVariant nrCrt = q.valoare(0);
+        r.append({nrCrt.isNull() ? std::nullopt : std::optional<int>(nrCrt.toInt()), q.valoare(1).toString(), numar(2),
+                  q.valoare(3).toString(), numar(4), numar(5), numar(6)});
+    }
+    return r;
+}
+
 Antet citesteAntet(const bd::Interogare& q) {
     const int idGestiune = idSau(q, QStringLiteral("idgestiune"), -1);
     return Antet{

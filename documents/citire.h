@@ -1,4 +1,5 @@
 #pragma once
+#include <QList>
 #include <QSqlDatabase>
 #include <optional>
 #include "core/bazadate.h"
@@ -21,5 +22,17 @@ QString selectAntet();
 Antet citesteAntet(const bd::Interogare& q);
 // Its currency's name; null when the currency is missing.
 QString monedaCitita(const bd::Interogare& q);
+
+// A stored line as the lines grids show it (the list's and the receipt window's): a NULL stays empty.
+struct LinieAfisata {
+    std::optional<int> nrCrt;
+    QString produs;
+    std::optional<double> cotaTva;
+    QString um;
+    std::optional<double> cantitate, pret;
+    std::optional<double> valoare;  // quantity by price, to two decimals
+};
+// The lines of a document, in the order the database gives them.
+QList<LinieAfisata> liniiAfisate(int idFactura);
 
 }  // namespace compus

@@ -19,6 +19,7 @@
 #include "core/mesaje.h"
 #include "core/numere.h"
 #include "core/sesiune.h"
+#include "documents/citire.h"
 #include "documents/modInregistrare.h"
 #include "payments/socluriIncasari.h"
 #include "ui/grila.h"
@@ -256,11 +257,11 @@ void frmGenerareChitanta::incarcaContinut() {
     }
     modErrorHandling::incearca(QStringLiteral("incarcaContinut"), [&] {
         const Clepsidra clepsidra;
-        modGeneral::incarcaGrila(grdContinutFactura, modGenerareChitanta::continut(id.toInt()), 7,
-                                 [](const modGenerareChitanta::LinieContinut& l) {
+        modGeneral::incarcaGrila(grdContinutFactura, compus::liniiAfisate(id.toInt()), 7,
+                                 [](const compus::LinieAfisata& l) {
                                      using modGeneral::textCelula;
-                                     return QStringList{l.nrcrt ? QString::number(*l.nrcrt) : QString(),
-                                                        l.denumire,
+                                     return QStringList{l.nrCrt ? QString::number(*l.nrCrt) : QString(),
+                                                        l.produs,
                                                         textCelula(l.cotaTva),
                                                         l.um,
                                                         textCelula(l.cantitate),

@@ -99,30 +99,6 @@ QStringList serii(int idFurnizor) {
     return r;
 }
 
-QList<LinieContinut> continut(int idFactura) {
-    bd::Interogare q(QStringLiteral("select nrcrt,produsdenumire,cotatva,produsum,cantitate,pret,"
-                                    "cast(cantitate*pret as decimal(15,2)) as valoare from facturiproduse "
-                                    "where idfactura=?"),
-                     {idFactura});
-    auto numar = [&q](const char* camp) {
-        const QString c = QString::fromLatin1(camp);
-        return q.esteNull(c) ? std::nullopt : std::optional<double>(q.numar(c));
-    };
-    QList<LinieContinut> r;
-    while (q.next()) {
-        LinieContinut l;
-        if (!q.esteNull(QStringLiteral("nrcrt"))) l.nrcrt = int(q.intreg(QStringLiteral("nrcrt")));
-        l.denumire = q.text(QStringLiteral("produsdenumire"));
-        l.cotaTva = numar("cotatva");
-        l.um = q.text(QStringLiteral("produsum"));
-        l.cantitate = numar("cantitate");
-        l.pret = numar("pret");
-        l.valoare = numar("valoare");
-        r.append(l);
-    }
-    return r;
-}
-
 QString textChitanta(const QList<RandFactura>& selectate, double suma) {
     QStringList bucati;
     for (const RandFactura& f : selectate)

@@ -34,16 +34,6 @@ struct RandFactura {
 QList<RandFactura> incarcaFacturi(const FiltruFacturi& f);
 QStringList monezi(int idFurnizor);  // "Toate", then the currencies of the firm's invoices (or "RON")
 QStringList serii(int idFurnizor);   // "Toate", then the firm's invoice series
-// An invoice's line as the receipt window shows it; a column left NULL stays empty.
-struct LinieContinut {
-    std::optional<int> nrcrt;
-    QString denumire;
-    std::optional<double> cotaTva;
-    QString um;
-    std::optional<double> cantitate, pret;
-    std::optional<double> valoare;  // quantity by price, 2 decimals
-};
-QList<LinieContinut> continut(int idFactura);
 
 // The receipt's text ("reprezentand") for the selection and the amount.
 QString textChitanta(const QList<RandFactura>& selectate, double suma);
