@@ -124,6 +124,7 @@ protected:
         seteazaVerificareConexiune({});
         seteazaTimpLimita(0);
         seteazaPauzaIntreIncercari(0);
+        uitaDocumentCursuri();
         BazaTest::TearDown();
     }
     QMap<QString, double> tabel() {
