@@ -20,6 +20,7 @@
 #include "core/setari.h"
 #include "core/sistem.h"
 #include "core/versiune.h"
+#include "ui/grila.h"
 
 namespace {
 // Test databases write without waiting for the disk at each commit: what a test writes lives no longer
@@ -84,6 +85,13 @@ QString sablonBaza(bool cuGestiune) {
     }
     return cale;
 }
+
+// The header-sort toggle is one for the whole process: a grid sorted by one test would turn the next
+// test's first click on the same column into a descending sort.
+void uitaSortarea() {
+    modGeneral::coloanaSortata = 0;
+    modGeneral::ordineSortare = 0;
+}
 }  // namespace
 
 void MediuTest::faraAsteptareaDiscului(const QString& cale) { scrieAsincron(cale); }
@@ -113,6 +121,7 @@ QString MediuTest::surse() {
 QString MediuTest::cale(const QString& relativ) const { return QDir(folder()).filePath(relativ); }
 
 void MediuTest::SetUp() {
+    uitaSortarea();
     dir_ = std::make_unique<QTemporaryDir>();
     ASSERT_TRUE(dir_->isValid());
     folderprogram::seteaza(dir_->path());
@@ -124,6 +133,7 @@ void MediuTest::SetUp() {
 }
 
 void MediuTest::TearDown() {
+    uitaSortarea();
     iesire::seteazaHandler({});
     raspunsuri.reset();
     ceas::reseteaza();
