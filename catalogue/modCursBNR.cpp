@@ -184,6 +184,7 @@ bool parseazaCursuri(const QByteArray& xml, DocumentCursuri& rezultat, QString* 
 }
 
 const std::optional<DocumentCursuri>& documentCursuri() { return ultimulDocument(); }
+void uitaDocumentCursuri() { ultimulDocument().reset(); }
 
 void seteazaTimpLimita(int ms) { timpLimita() = ms > 0 ? ms : timpLimitaImplicitMs; }
 void seteazaPauzaIntreIncercari(int ms) { pauzaIntreIncercari() = ms > 0 ? ms : pauzaIntreIncercariImplicitaMs; }

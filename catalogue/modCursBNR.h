@@ -41,6 +41,8 @@ bool parseazaCursuri(const QByteArray& xml, DocumentCursuri& rezultat, QString* 
 
 // The document of the last successful download since start (documentCursuri); empty before.
 const std::optional<DocumentCursuri>& documentCursuri();
+// Back to no download since start (tests: a downloaded document outlives the test that fetched it).
+void uitaDocumentCursuri();
 
 // The online check (tests replace it; an empty function restores the program's own).
 void seteazaVerificareConexiune(std::function<bool()> f);

@@ -13,11 +13,14 @@ opreste() {
   rm -rf "$SERV"
 }
 trap opreste EXIT
-export FB_PORT=${FB_PORT:-3051} FB_SYSDBA_PASSWORD=${FB_SYSDBA_PASSWORD:-masterkey}
+# a port not given is the first one from the default up that nothing listens on (a machine may run its own
+# database servers on the usual ports)
+port_liber() { local p=$1; while (exec 3<>"/dev/tcp/127.0.0.1/$p") 2>/dev/null; do p=$((p + 1)); done; echo "$p"; }
+export FB_PORT=${FB_PORT:-$(port_liber 3051)} FB_SYSDBA_PASSWORD=${FB_SYSDBA_PASSWORD:-masterkey}
 bash scripts/fbserver.sh start "$SERV/firebird"
 export TARVELO_FB_HOST=127.0.0.1 TARVELO_FB_PORT=$FB_PORT TARVELO_FB_PASSWORD=$FB_SYSDBA_PASSWORD
 export TARVELO_FB_DATA="$SERV/firebird/data"
-export MYSQL_PORT=${MYSQL_PORT:-3307} MYSQL_TEST_USER=${MYSQL_TEST_USER:-tarvelo} MYSQL_TEST_PASSWORD=${MYSQL_TEST_PASSWORD:-tarvelo}
+export MYSQL_PORT=${MYSQL_PORT:-$(port_liber 3307)} MYSQL_TEST_USER=${MYSQL_TEST_USER:-tarvelo} MYSQL_TEST_PASSWORD=${MYSQL_TEST_PASSWORD:-tarvelo}
 bash scripts/mariadb.sh start "$SERV/mariadb"
 export TARVELO_MYSQL_HOST=127.0.0.1 TARVELO_MYSQL_PORT=$MYSQL_PORT
 export TARVELO_MYSQL_USER=$MYSQL_TEST_USER TARVELO_MYSQL_PASSWORD=$MYSQL_TEST_PASSWORD

@@ -20,6 +20,7 @@
 #include "core/setari.h"
 #include "core/sistem.h"
 #include "core/versiune.h"
+#include "ui/grila.h"
 
 // The engine's lock folder, read from the environment at its first use (the client library's own entry).
 extern "C" void gds__prefix_lock(char* cale, const char* nume);
@@ -106,6 +107,13 @@ QString sablonBaza(bool cuGestiune) {
     }
     return cale;
 }
+
+// The header-sort toggle is one for the whole process: a grid sorted by one test would turn the next
+// test's first click on the same column into a descending sort.
+void uitaSortarea() {
+    modGeneral::coloanaSortata = 0;
+    modGeneral::ordineSortare = 0;
+}
 }  // namespace
 
 void MediuTest::faraAsteptareaDiscului(const QString& cale) { scrieAsincron(cale); }
@@ -137,6 +145,7 @@ QString MediuTest::cale(const QString& relativ) const { return QDir(folder()).fi
 
 void MediuTest::SetUp() {
     lockPropriu();
+    uitaSortarea();
     dir_ = std::make_unique<QTemporaryDir>();
     ASSERT_TRUE(dir_->isValid());
     folderprogram::seteaza(dir_->path());
@@ -148,6 +157,7 @@ void MediuTest::SetUp() {
 }
 
 void MediuTest::TearDown() {
+    uitaSortarea();
     iesire::seteazaHandler({});
     raspunsuri.reset();
     ceas::reseteaza();

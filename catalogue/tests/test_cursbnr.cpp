@@ -125,6 +125,7 @@ protected:
         seteazaVerificareConexiune({});
         seteazaTimpLimita(0);
         seteazaPauzaIntreIncercari(0);
+        uitaDocumentCursuri();
         BazaTest::TearDown();
     }
     QMap<QString, double> tabel() {

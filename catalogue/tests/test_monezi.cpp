@@ -30,6 +30,10 @@ protected:
         sesiune().seteazaMonedaCurenta(ron, sesiune().cursCurent());
         sesiune().seteazaMonedaEmitere(ron);
     }
+    void TearDown() override {
+        modCursBNR::uitaDocumentCursuri();  // a later test of this process chooses a currency with none
+        BazaTest::TearDown();
+    }
     int ron = 0, eur = 0, usd = 0;
 
     static void selecteaza(frmMonezi& f, const QString& cod) {

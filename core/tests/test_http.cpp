@@ -33,7 +33,7 @@ TEST(Http, RaspunsLentPesteTimpulLimita) {
     ServerHttpTest s;
     ServerHttpTest::Raspuns lent;
     lent.corp = "tarziu";
-    lent.intarziereMs = 3000;
+    lent.intarziereMs = 60000;  // far beyond the limit, so a loaded machine cannot make the two meet
     s.seteaza(lent);
     QElapsedTimer t;
     t.start();
@@ -103,7 +103,7 @@ TEST(Http, CuEvenimenteFereastraRamaneVie) {
     s.seteaza(lent);
     bool bataie = false;
     QTimer::singleShot(50, [&] { bataie = true; });
-    http::Optiuni o = scurt(3000);
+    http::Optiuni o = scurt(60000);  // the reply comes long before: the limit is only a watchdog
     o.cuEvenimente = true;
     const http::Raspuns r = http::get(s.adresa(), o);
     EXPECT_TRUE(r.ok());

@@ -113,7 +113,8 @@ private:
         citit_ = true;
         if (!p_.waitForStarted(10000)) return;
         QByteArray linie;
-        for (int i = 0; i < 200 && !linie.contains('\n'); ++i) {
+        // a minute at least: the interpreter and its packages start slowly on a loaded machine
+        for (int i = 0; i < 600 && !linie.contains('\n'); ++i) {
             p_.waitForReadyRead(100);
             linie += p_.readAllStandardOutput();
             if (p_.state() != QProcess::Running) break;

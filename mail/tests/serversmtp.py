@@ -23,12 +23,22 @@ o = a.parse_args()
 os.makedirs(o.folder, exist_ok=True)
 
 
-def port_liber():
+def ascultare(port):
+    # bound here and handed to the server: a free port looked up first could be taken before the server binds it
     s = socket.socket()
-    s.bind(("127.0.0.1", 0))
-    p = s.getsockname()[1]
-    s.close()
-    return p
+    s.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+    s.bind(("127.0.0.1", port))
+    s.listen(100)
+    return s
+
+
+class ControllerPeSocket(Controller):
+    def __init__(self, handler, sock, **kw):
+        super().__init__(handler, port=sock.getsockname()[1], **kw)
+        self._sock = sock
+
+    def _create_server(self):
+        return self.loop.create_server(self._factory_invoker, sock=self._sock, ssl=self.ssl_context)
 
 
 class Stocare:
@@ -96,9 +106,11 @@ def certificat():
     return ctx, cert
 
 
-port = o.port or port_liber()
-kw = dict(hostname="127.0.0.1", port=port, authenticator=autentificator, auth_require_tls=False,
-          auth_required=(o.mod == "auth"))
+sock = ascultare(o.port)
+port = sock.getsockname()[1]
+# a loaded machine may take more than the library's few seconds to bring the server up
+kw = dict(hostname="127.0.0.1", authenticator=autentificator, auth_require_tls=False,
+          auth_required=(o.mod == "auth"), ready_timeout=60)
 ca = ""
 if o.mod in ("tls", "starttls"):
     ctx, ca = certificat()
@@ -107,7 +119,7 @@ if o.mod in ("tls", "starttls"):
     else:
         kw["tls_context"] = ctx
         kw["require_starttls"] = True
-c = Controller(Stocare(), **kw)
+c = ControllerPeSocket(Stocare(), sock, **kw)
 c.start()
 print(json.dumps({"port": port, "ca": ca}), flush=True)
 stop = threading.Event()

@@ -671,6 +671,7 @@ TEST_F(ListaClienti, ComenzileDinBaraDeComenzi) {
     socluri::parteneri().cautaClientComboMain(firma1);
     EXPECT_EQ(m.cmbClient->count(), 4);
     socluri::inregistreaza(static_cast<socluri::Parteneri*>(nullptr));
+    comenzi::inregistreazaFereastra(comenzi::ClientiImport, {});  // it enables the client list's import button
 }
 
 class Delegati : public ClientiTest {

@@ -363,6 +363,7 @@ TEST_F(FereastraFurnizori, NumarulPropusUrmeazaDataDocumentului) {
     EXPECT_TRUE(comenzi::areFereastra(comenzi::FurnizoriLista));
     EXPECT_TRUE(comenzi::areFereastra(comenzi::FurnizoriAdauga));
     socluri::inregistreaza(static_cast<socluri::Parteneri*>(nullptr));
+    comenzi::inregistreazaFereastra(comenzi::ClientiImport, {});  // it enables the client list's import button
 }
 
 TEST_F(FereastraFurnizori, PrevizualizareaDinMemorie) {

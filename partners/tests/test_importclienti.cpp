@@ -657,6 +657,7 @@ TEST_F(ImportClienti, FereastraAplicaSiPastreazaAlegerileIntreRulari) {
 TEST_F(ImportClienti, FereastraInregistrataSubCheiaListeiDeClienti) {
     inregistreazaImportClienti();
     EXPECT_TRUE(comenzi::areFereastra(comenzi::ClientiImport));
+    comenzi::inregistreazaFereastra(comenzi::ClientiImport, {});  // the client list's tests start without it
 }
 
 }  // namespace

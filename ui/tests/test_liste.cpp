@@ -534,7 +534,7 @@ TEST_F(Liste, BalonPesteControl) {
     QEnterEvent intrare(QPointF(5, 5), QPointF(5, 5), txt->mapToGlobal(QPointF(5, 5)));
     QApplication::sendEvent(txt, &intrare);
     EXPECT_FALSE(t.fereastra()->isVisible());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return t.fereastra()->isVisible(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return t.fereastra()->isVisible(); }, 60000));
     const QPoint josCentru = txt->mapToGlobal(QPoint(txt->width() / 2, txt->height()));
     EXPECT_EQ(t.fereastra()->y(), josCentru.y());
     EXPECT_NEAR(t.fereastra()->x() + t.fereastra()->width() / 2, josCentru.x(), 1);
@@ -542,9 +542,20 @@ TEST_F(Liste, BalonPesteControl) {
     QApplication::sendEvent(txt, &iesireMouse);
     EXPECT_FALSE(t.fereastra()->isVisible());
 
-    // and it stays shown only for its time
+    // and it stays shown only for its time; its showing is counted, not looked for: a loaded machine may
+    // show and hide it within one pass of the event loop
+    struct Aratari : QObject {
+        int n = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Show) ++n;
+            return false;
+        }
+    } aratari;
+    t.fereastra()->installEventFilter(&aratari);
     t.seteazaIntarzieri(10, 50);
     QApplication::sendEvent(txt, &intrare);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return t.fereastra()->isVisible(); }, 2000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !t.fereastra()->isVisible(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return aratari.n > 0; }, 60000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !t.fereastra()->isVisible(); }, 60000));
+    EXPECT_EQ(aratari.n, 1);
+    t.fereastra()->removeEventFilter(&aratari);
 }

@@ -120,7 +120,7 @@ protected:
     QStringList porniri() {
         QElapsedTimer t;
         t.start();
-        while (t.elapsed() < 5000 && (tarveloInLucru() || !QFile::exists(cale("porniri.txt")))) QThread::msleep(5);
+        while (t.elapsed() < 60000 && (tarveloInLucru() || !QFile::exists(cale("porniri.txt")))) QThread::msleep(5);
         return QString::fromUtf8(citeste("porniri.txt")).split('\n', Qt::SkipEmptyParts);
     }
     static inline std::unique_ptr<ServerFtpTest> comun;
