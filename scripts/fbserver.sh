@@ -27,7 +27,7 @@ CONF
   fi
   /usr/sbin/firebird >"$D/server.out" 2>&1 &
   echo $! > "$D/server.pid"
-  for _ in $(seq 1 200); do (exec 3<>/dev/tcp/127.0.0.1/$PORT) 2>/dev/null && exit 0; sleep 0.05; done
+  for _ in $(seq 1 1200); do (exec 3<>/dev/tcp/127.0.0.1/$PORT) 2>/dev/null && exit 0; sleep 0.05; done
   echo "firebird did not start" >&2; exit 1 ;;
 stop)
   [ -f "$D/server.pid" ] || exit 0; pid=$(cat "$D/server.pid"); kill -TERM "$pid" 2>/dev/null || true
