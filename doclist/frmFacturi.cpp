@@ -2,7 +2,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QEvent>
 #include <QFocusEvent>
@@ -48,10 +47,7 @@ const QString formatContinut =
 const QList<double> latimiContinut = {1000, 5700, 1000, 1000, 1400, 1500, 1500};
 const QString comandaViitoare = QStringLiteral("Comanda va fi disponibila intr-o versiune urmatoare.");
 const QString mesajModel = QStringLiteral("Factura periodica este un model, nu se poate vizualiza sau tipari!");
-// a page is read for at most this long before the window handles its events again
-constexpr int msPePagina = 8;
 constexpr int randuriPrimaPagina = 200;
-constexpr int randuriPePas = 100;
 
 QHash<int, frmFacturi::Actiune>& comenzi() {
     static QHash<int, frmFacturi::Actiune> c;
@@ -299,8 +295,6 @@ frmFacturi::frmFacturi(QWidget* parent) : FereastraLista(QSize(913, 703), parent
         connect(b, &QPushButton::clicked, this, [this, c] {
             if (const Actiune a = comenzi().value(int(c))) a(*this);
         });
-    pagini_.setInterval(0);
-    connect(&pagini_, &QTimer::timeout, this, [this] { urmatoareaPagina(); });
 
     // Form_Load
     const QDate azi = ceas::azi();
@@ -444,13 +438,12 @@ std::optional<Filtru> frmFacturi::filtru() {
 }
 
 void frmFacturi::oprireIncarcare() {
-    pagini_.stop();
-    cititor_.reset();
     fundal_.renunta();
     asteaptaPrimaPagina_ = false;
+    aratateInPrimaPagina_.clear();
 }
 
-bool frmFacturi::seIncarca() const { return static_cast<bool>(cititor_) || fundal_.activ(); }
+bool frmFacturi::seIncarca() const { return fundal_.activ(); }
 
 void frmFacturi::incarcaFacturi() {
     std::optional<Filtru> f;
@@ -462,35 +455,37 @@ void frmFacturi::incarcaFacturi() {
             pornesteFundal(*f);
             return;
         }
-        std::unique_ptr<Cititor> nou;
+        // the first screen read in place, so it shows at once
         QList<RandDocument> prima;
+        bool terminat = false;
         const bool ok = modErrorHandling::incearca(
             QStringLiteral("incarcaFacturi"),
             [&] {
-                nou = std::make_unique<Cititor>(*f);
-                prima = nou->urmatoarele(randuriPrimaPagina);
+                Cititor c(*f);
+                prima = c.urmatoarele(randuriPrimaPagina);
+                terminat = c.terminat();
             },
             QStringLiteral("Eroare la incarcarea listei de documente: "), mesaje::Icon::Critic);
         if (!ok) return;
         oprireIncarcare();
         model_->goleste();
         model_->adauga(prima);
-        if (!nou->terminat()) {
-            cititor_ = std::move(nou);
-            pagini_.start();
-        }
+        // the rest on the worker: its fetches may wait for the disk as long as they like
+        if (!terminat) pornesteFundal(*f, prima);
     }
     dupaPrimaPagina();
     if (!seIncarca()) emit incarcat();
 }
 
-void frmFacturi::pornesteFundal(const Filtru& f) {
+void frmFacturi::pornesteFundal(const Filtru& f, const QList<RandDocument>& aratate) {
     oprireIncarcare();
-    asteaptaPrimaPagina_ = true;
+    asteaptaPrimaPagina_ = aratate.isEmpty();
+    for (const RandDocument& d : aratate) aratateInPrimaPagina_ << d.id;
     citesteInFundal(
         fundal_, this, f, [this](const QList<RandDocument>& r) { paginaFundal(r); },
         [this](std::exception_ptr e) {
             asteaptaPrimaPagina_ = false;
+            aratateInPrimaPagina_.clear();
             // as a failed read on this thread: logged and shown, the rows as they were
             if (e)
                 modErrorHandling::incearca(
@@ -501,6 +496,20 @@ void frmFacturi::pornesteFundal(const Filtru& f) {
 }
 
 void frmFacturi::paginaFundal(const QList<RandDocument>& r) {
+    if (!aratateInPrimaPagina_.isEmpty()) {
+        // the worker reads the list again from its start: the rows already shown are skipped, unless the list
+        // changed since they were read (another workstation's document), when its answer replaces them
+        const QList<int> aratate = std::exchange(aratateInPrimaPagina_, {});
+        bool aceleasi = r.size() >= aratate.size();
+        for (qsizetype i = 0; aceleasi && i < aratate.size(); ++i) aceleasi = r[i].id == aratate[i];
+        if (aceleasi) {
+            const QList<RandDocument> rest = r.mid(aratate.size());
+            model_->adauga(rest);
+            selecteazaDacaASosit(rest);
+            return;
+        }
+        asteaptaPrimaPagina_ = true;
+    }
     if (asteaptaPrimaPagina_) {
         asteaptaPrimaPagina_ = false;
         model_->goleste();
@@ -520,26 +529,7 @@ void frmFacturi::selecteazaDacaASosit(const QList<RandDocument>& pagina) {
         selecteazaFacturaInGrid(idDeSelectat_);
 }
 
-void frmFacturi::urmatoareaPagina() {
-    if (!cititor_) return;
-    QElapsedTimer t;
-    t.start();
-    QList<RandDocument> r;
-    const bool ok = modErrorHandling::incearca(
-        QStringLiteral("incarcaFacturi"),
-        [&] {
-            while (!cititor_->terminat() && t.elapsed() < msPePagina) r += cititor_->urmatoarele(randuriPePas);
-        },
-        QStringLiteral("Eroare la incarcarea listei de documente: "), mesaje::Icon::Critic);
-    model_->adauga(r);
-    const bool sfarsit = !ok || cititor_->terminat();
-    if (sfarsit) oprireIncarcare();
-    selecteazaDacaASosit(r);
-    if (sfarsit) emit incarcat();
-}
-
 void frmFacturi::incarcaTot() {
-    while (cititor_) urmatoareaPagina();
     if (!fundal_.activ()) return;
     QEventLoop asteptare;
     connect(this, &frmFacturi::incarcat, &asteptare, &QEventLoop::quit);

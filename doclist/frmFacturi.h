@@ -1,6 +1,5 @@
 #pragma once
 #include <QString>
-#include <QTimer>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -128,9 +127,9 @@ private:
     void incarcaTipDocumente();
     void incarcaSerii();
     void incarcaGestiuni();
-    void urmatoareaPagina();
     void oprireIncarcare();
-    void pornesteFundal(const modListaDocumente::Filtru& f);
+    // The read of f on the worker; `aratate`: the first rows, read in place and shown, that its answer goes on from.
+    void pornesteFundal(const modListaDocumente::Filtru& f, const QList<modListaDocumente::RandDocument>& aratate = {});
     void paginaFundal(const QList<modListaDocumente::RandDocument>& r);
     // the row the list waits for, when this page brought it
     void selecteazaDacaASosit(const QList<modListaDocumente::RandDocument>& pagina);
@@ -155,11 +154,10 @@ private:
     ModelListaDocumente* model_;
     ComandaAnulare comandaAnulare_ = ComandaAnulare::Anuleaza;
     ComandaStornare comandaStornare_ = ComandaStornare::Storneaza;
-    std::unique_ptr<modListaDocumente::Cititor> cititor_;
-    QTimer pagini_;
     bd::LucruFundal fundal_;
     bd::LucruFundal fundalMentiuni_;
     bool asteaptaPrimaPagina_ = false;  // the worker's answer has not shown yet
+    QList<int> aratateInPrimaPagina_;   // the rows read in place that the worker's first page should begin with
     int idDeSelectat_ = 0;
     bool faraContinut_ = false;
     bool mentiuniIncarcate_ = false;

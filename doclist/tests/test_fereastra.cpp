@@ -334,6 +334,35 @@ TEST_F(FereastraTest, ListaLungaVineInPagini) {
     EXPECT_EQ(f.grdFacturi->currentIndex().row(), 0);
 }
 
+// The first screen is read in place, the rest on the worker, which reads the list again from its start: a
+// document added in between shows once, in its place, and no row is lost or shown twice.
+TEST_F(FereastraTest, ListaSchimbataIntreCeleDouaCitiri) {
+    {
+        bd::Tranzactie t;
+        for (int i = 0; i < 700; ++i) doc(1, "ZZ", 1000 + i, "2023-09-01", c1);
+        t.commit();
+    }
+    frmFacturi f;
+    int nou = 0;
+    // the first page is shown before the worker starts: the newest document comes right then
+    const auto legatura = QObject::connect(&f.model(), &QAbstractItemModel::modelReset, [&] {
+        if (nou || f.model().randuri().isEmpty()) return;
+        bd::Tranzactie t;
+        nou = doc(1, "ZZ", 5000, "2024-06-01", c1);
+        t.commit();
+    });
+    f.chkDoar100->click();
+    QObject::disconnect(legatura);
+    ASSERT_GT(nou, 0);
+    asteapta(f);
+    QList<int> aratate, asteptate;
+    for (const RandDocument& r : f.model().randuri()) aratate << r.id;
+    for (const RandDocument& r : toateRandurile(*f.filtru())) asteptate << r.id;
+    EXPECT_EQ(aratate.size(), 711);
+    EXPECT_EQ(aratate, asteptate);
+    EXPECT_EQ(f.idCurent(), nou) << "the worker's answer shows as a reload";
+}
+
 // The order asked by a header click holds through the refresh and every filter change; within one client the
 // documents keep the list's own order, newest first.
 TEST_F(FereastraTest, OrdineaAleasaRamaneLaReincarcare) {
