@@ -176,10 +176,14 @@ std::optional<QString> verificaBlocare(int idOperand, int idOperatie) {
 }
 
 void stergeBlocariExpirate(QSqlDatabase db, int secunde) {
-    bd::executa(db,
-                QStringLiteral("delete from blocari where "
-                               "datediff(second from data to coalesce(cast(? as timestamp),current_timestamp)) >= ?"),
-                {momentBlocare(), secunde + 1});
+    static const QString expirate =
+        QStringLiteral(" from blocari where datediff(second from data to coalesce(cast(? as timestamp),"
+                       "current_timestamp)) >= ?");
+    const QVariantList valori = {momentBlocare(), secunde + 1};
+    // a read writes no page; the delete's commit would force a write to disk even with nothing to remove,
+    // and every start asks
+    if (!bd::scalar(db, QStringLiteral("select first 1 1") + expirate, valori).isValid()) return;
+    bd::executa(db, QStringLiteral("delete") + expirate, valori);
 }
 
 void stergeBlocariExpirate(int secunde) { stergeBlocariExpirate(bd::conexiune(), secunde); }

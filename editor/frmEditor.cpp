@@ -760,7 +760,11 @@ void frmEditor::seteazaInterfataTipAct(const QString& cheie) {
     ctx.avizeCuValoare = tabelsetari::ValoareAviz.da();
     const Aranjare a = aranjeaza(cheie, ComboTip::rand(m_antet.cmbTipAct->tip()), ctx);
     if (!a.valida) return;
-    m_antet.txtSerie->setText(a.serie.isEmpty() ? QString() : modEditor::getSerieCurenta(a.serie, sesiune().idFirma()));
+    // re-applying the kind shown keeps the series it read a moment ago
+    if (a.serie.isEmpty())
+        m_antet.txtSerie->clear();
+    else if (!m_pastreazaNumar)
+        m_antet.txtSerie->setText(modEditor::getSerieCurenta(a.serie, sesiune().idFirma()));
     if (a.recalculeazaTva) incarcaCuFaraTva();
     if (a.forteazaFaraTva && !preturiFaraTva()) seteazaPreturiFaraTva(true);
     m_linii.modAviz(a.modAviz, firmaPlatitoare());

@@ -340,7 +340,8 @@ void frmMain::Form_Load() {
         if (!sesiune().areFirma()) socluri::catalog().cautaProdusComboMain();
     });
     bool tvaLaIncasare = false;
-    pas([&] { tvaLaIncasare = sesiune().areFirma() && socluri::parteneri().areTVALaIncasare(sesiune().idFirma()); });
+    // read with the firm's row a moment ago
+    pas([&] { tvaLaIncasare = sesiune().areFirma() && sesiune().firma()->tvaLaIncasare; });
     pas([&] { ed.pornireTerminata(tvaLaIncasare); });
     pas([&] { socluri::tiparire().incarcaModeleMail(); });
     pas([&] {

@@ -1,9 +1,11 @@
 #include <QComboBox>
+#include <QDateTime>
 #include <QLineEdit>
 #include <QTest>
 #include <QVariantList>
 #include <functional>
 #include "core/bazadate.h"
+#include "core/blocari.h"
 #include "core/observatorbd.h"
 #include "core/setari.h"
 #include "program/tests/editormain.h"
@@ -103,4 +105,35 @@ TEST_F(InstructiuniPornire, CasetaProduselorCitesteCatalogulLaPrimaFolosire) {
     QCoreApplication::processEvents();
     EXPECT_EQ(caseta->count(), produse) << "the first use reads the rest";
     EXPECT_GE(caseta->findText("Produs 0699"), 0);
+}
+
+// What the start already holds is not read again: the firm's series of the kind shown once (the first
+// activation keeps it), the firm's cash-accounting mark from the firm's row, and no lock cleanup write
+// with nothing expired. An expired lock is still removed.
+TEST_F(InstructiuniPornire, PornireaNuCitesteDinNouCeStie) {
+    bd::executa("insert into blocari(id,idutilizator,idoperand,data,idoperatie,preluare) values(1,7,99,?,1,0)",
+                {QDateTime(QDate(2000, 1, 1), QTime(0, 0))});
+    observa();
+    porneste();
+    bd::seteazaObservatorInstructiuni({});
+    struct Caz {
+        const char* inceput;
+        int ori;
+    };
+    for (const Caz& c : {Caz{"select seriefacturi as seria from furnizori", 1},
+                         Caz{"select tvalaincasare from furnizori", 0}, Caz{"delete from blocari", 1}}) {
+        int n = 0;
+        for (const Instructiune& i : rulate)
+            if (i.sql.startsWith(QLatin1String(c.inceput))) ++n;
+        EXPECT_EQ(n, c.ori) << c.inceput;
+    }
+    EXPECT_EQ(bd::scalar("select count(*) from blocari").toInt(), 0);
+    EXPECT_EQ(ed().controale().txtSerie->text(), "AB");
+
+    // a second cleanup with nothing left to remove writes nothing
+    rulate.clear();
+    observa();
+    blocari::stergeBlocariExpirate(30);
+    bd::seteazaObservatorInstructiuni({});
+    for (const Instructiune& i : rulate) EXPECT_FALSE(i.sql.startsWith("delete")) << i.sql.toStdString();
 }
