@@ -132,7 +132,6 @@ public:
 
     // ---- Kinds and layout ----
     void incarcaTipAct();
-    void cmbTipAct_Click();
     // The first activation's replay of the kind: the number the start just showed stays.
     void reaplicaTipAct();
     void seteazaInterfataTipAct(const QString& cheie);
@@ -153,23 +152,14 @@ public:
 
     // ---- Grid and totals ----
     void stergeRand(int rand);                // rand: the grid row, from 0
-    void mnuModificaProdus_Click();
     void mnuCopiaza_Click();
 
     // ---- Adding and modifying a line ----
-    // The entry row's command: checks, writes the line (new, merged or modified), its tourist-tax and
-    // discount lines, and clears the row.
-    void cmdAdauga_Click();
-    // The discount line of a product line; `rand` the grid row it takes (1-based), below 1 after the last line.
-    void adaugaDiscountProdus(const QString& produs, double valoare, double tva, int rand);
-    // The percentage of the discount line following line `rand` (1-based); 0 when none.
-    double getDiscountProdus(int rand) const;
     // Opens an empty line at `rand` (1-based), moving the lines from there down.
     void faLocGrid(int rand);
     void eliminaDiscountZero();
     // Which discount boxes may be used; `fortat` enables the document discount as it says.
     void seteazaDiscount(std::optional<bool> fortat = std::nullopt);
-    QString getNotaCurs(double pret, const QString& moneda, double curs) const;
     void activeazaIntroducereProduse(bool activ);
     // The series window of the working firm, its current series registered first; the header follows.
     void deschideSeriiDocumente();
@@ -257,9 +247,7 @@ public:
     void verificaRotunjirePret();
 
     // ---- Client, delegate, warehouse ----
-    void selecteazaClient(int idClient);
     void incarcaDateClient(int id);
-    void cmbClient_Click();
     void incarcaDelegati();
     void incarcaGestiuni();
     void cmdAdaugaClient_Click();
@@ -268,8 +256,6 @@ public:
     const QList<DateDelegat>& delegati() const { return m_delegati; }
 
     // ---- Payment mode and currency ----
-    void incarcaComboMonezi();
-    void seteazaMoneda(int idMoneda);
     void cmbMoneda_Click();  // the operator changed the entry row's currency
     int idMonedaLinie() const { return m_idMonedaLinie; }
     bool cmbMoneda_Locked = false;
@@ -282,6 +268,18 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
+    // the kind combo's rule: the kind's layout and defaults (the socket replays it)
+    void cmbTipAct_Click();
+    void mnuModificaProdus_Click();
+    // The entry row's command: checks, writes the line (new, merged or modified), its tourist-tax and
+    // discount lines, and clears the row.
+    void cmdAdauga_Click();
+    // The discount line of a product line; `rand` the grid row it takes (1-based), below 1 after the last line.
+    void adaugaDiscountProdus(const QString& produs, double valoare, double tva, int rand);
+    QString getNotaCurs(double pret, const QString& moneda, double curs) const;
+    void cmbClient_Click();  // the client box's rule, also `AntetEditor::clientAles`
+    void incarcaComboMonezi();
+    void seteazaMoneda(int idMoneda);
     QWidget* construiesteMijloc();
     void aseazaColoanaClient();
     QScrollArea* derulare() const;  // the window's scrolled area holding the editor, if any

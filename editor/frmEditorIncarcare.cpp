@@ -369,7 +369,7 @@ void frmEditor::genereazaFacturaDinAvize(const QList<int>& idAvize) {
     }
     // 7. 8. the client
     m_linii.document().goleste();
-    selecteazaClient(f.idClient);
+    m_antet.alegeClient(f.idClient);
     // 9. 10.
     blocheazaGestiune(true);
     m_antet.selecteazaGestiune(f.idGestiune > 0 ? f.idGestiune : -1);
