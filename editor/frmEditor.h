@@ -13,6 +13,7 @@
 #include "documents/tipuri.h"
 #include "editor/frmEditorAntet.h"
 #include "editor/frmEditorGrila.h"
+#include "editor/frmEditorInregistrare.h"
 #include "partners/modClienti.h"
 #include "ui/socluri.h"
 
@@ -183,9 +184,6 @@ public:
     // ---- Registration ----
     // The document the editor holds, from its own lines and header.
     compus::DocumentCompus documentCompus() const;
-    // The register button: the document handed to the registration socket, then the editor reset for
-    // the next one, or the focus on the field a refusal names.
-    void cmdInregistreaza_Click();
     compus::Mod mod() const { return m_mod; }
     // The entry row's line being modified (0-based), -1 while it adds.
     int randModificat() const { return m_randModificat; }
@@ -268,6 +266,10 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
+    // The register button: the document handed to the registration socket, then the editor reset for
+    // the next one, or the focus on the field a refusal names.
+    void cmdInregistreaza_Click();
+    editor::Compunere compunere() const;  // what the editor adds to its header and lines
     // the kind combo's rule: the kind's layout and defaults (the socket replays it)
     void cmbTipAct_Click();
     void mnuModificaProdus_Click();
