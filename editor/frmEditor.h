@@ -198,12 +198,6 @@ public:
     CTooltip* balonClient() const { return m_balonClient; }
     CTooltip* balonGestiune() const { return m_balonGestiune; }
 
-    // ---- Extra document text ----
-    void cmdAlteInfo_Click();
-
-    // ---- Currency labels ----
-    void txtMoneda_Click(bool emitere);
-
     // ---- State read by other windows ----
     struct Stare {
         std::optional<compus::Tip> tip;  // the chosen kind, none before the first
@@ -239,8 +233,6 @@ public:
     void selecteazaCotaTVAProdus(QString& text);
     void selecteazaExplicatie(int idExplicatie);
     void incarcaCoteTVAProdus();
-    void cmbCotaTVAProdus_Click();
-    void cmbExplicatieTVA_LostFocus();
     // Offers to round a gross price that lies one unit of its last decimal from a rounder one.
     void verificaRotunjirePret();
 
@@ -248,8 +240,6 @@ public:
     void incarcaDateClient(int id);
     void incarcaDelegati();
     void incarcaGestiuni();
-    void cmdAdaugaClient_Click();
-    void cmdModificaClient_Click();  // the client editor on the chosen client, then the client chosen again
     void clientAdaugat(int idClient);
     const QList<DateDelegat>& delegati() const { return m_delegati; }
 
@@ -270,6 +260,12 @@ private:
     // the next one, or the focus on the field a refusal names.
     void cmdInregistreaza_Click();
     editor::Compunere compunere() const;  // what the editor adds to its header and lines
+    void cmdAlteInfo_Click();              // the extra document text
+    void txtMoneda_Click(bool emitere);    // the currency labels
+    void cmbCotaTVAProdus_Click();
+    void cmbExplicatieTVA_LostFocus();
+    void cmdAdaugaClient_Click();
+    void cmdModificaClient_Click();  // the client editor on the chosen client, then the client chosen again
     // the kind combo's rule: the kind's layout and defaults (the socket replays it)
     void cmbTipAct_Click();
     void mnuModificaProdus_Click();
