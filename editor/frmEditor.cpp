@@ -1115,11 +1115,6 @@ void frmEditor::verificaRotunjirePret() {
 
 // ---- Client, delegate, warehouse ----
 
-void frmEditor::selecteazaClient(int idClient) {
-    m_antet.selecteazaClient(idClient);
-    cmbClient_Click();  // also when the same client is chosen again: its data may have changed
-}
-
 void frmEditor::incarcaDateClient(int id) {
     for (QLineEdit* t : {txtCIFClient, txtNrRegComClient, txtSediuClient, txtPunctLucruClient, txtJudetTaraClient,
                          txtBancaClient, txtContClient, txtEmailClient, txtAlteDateClient})
@@ -1230,7 +1225,7 @@ void frmEditor::cmdAdaugaClient_Click() {
         const int nou = m_idClientDeAdaugat;
         m_antet.incarcaClienti();
         (!txtProdus->isHidden() ? static_cast<QWidget*>(txtProdus) : cmbProdus)->setFocus();
-        selecteazaClient(nou);
+        m_antet.alegeClient(nou);
     } else {
         m_antet.cmbClient->setFocus();
     }
@@ -1250,7 +1245,7 @@ void frmEditor::cmdModificaClient_Click() {
     cmbClient_Click();
     // a save reloaded the list and dropped the selection: the client comes back with its new data
     (!txtProdus->isHidden() ? static_cast<QWidget*>(txtProdus) : cmbProdus)->setFocus();
-    selecteazaClient(id);
+    m_antet.alegeClient(id);
 }
 
 void frmEditor::clientAdaugat(int idClient) {

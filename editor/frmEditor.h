@@ -13,6 +13,7 @@
 #include "documents/tipuri.h"
 #include "editor/frmEditorAntet.h"
 #include "editor/frmEditorGrila.h"
+#include "editor/frmEditorInregistrare.h"
 #include "partners/modClienti.h"
 #include "ui/socluri.h"
 
@@ -132,7 +133,6 @@ public:
 
     // ---- Kinds and layout ----
     void incarcaTipAct();
-    void cmbTipAct_Click();
     // The first activation's replay of the kind: the number the start just showed stays.
     void reaplicaTipAct();
     void seteazaInterfataTipAct(const QString& cheie);
@@ -153,23 +153,14 @@ public:
 
     // ---- Grid and totals ----
     void stergeRand(int rand);                // rand: the grid row, from 0
-    void mnuModificaProdus_Click();
     void mnuCopiaza_Click();
 
     // ---- Adding and modifying a line ----
-    // The entry row's command: checks, writes the line (new, merged or modified), its tourist-tax and
-    // discount lines, and clears the row.
-    void cmdAdauga_Click();
-    // The discount line of a product line; `rand` the grid row it takes (1-based), below 1 after the last line.
-    void adaugaDiscountProdus(const QString& produs, double valoare, double tva, int rand);
-    // The percentage of the discount line following line `rand` (1-based); 0 when none.
-    double getDiscountProdus(int rand) const;
     // Opens an empty line at `rand` (1-based), moving the lines from there down.
     void faLocGrid(int rand);
     void eliminaDiscountZero();
     // Which discount boxes may be used; `fortat` enables the document discount as it says.
     void seteazaDiscount(std::optional<bool> fortat = std::nullopt);
-    QString getNotaCurs(double pret, const QString& moneda, double curs) const;
     void activeazaIntroducereProduse(bool activ);
     // The series window of the working firm, its current series registered first; the header follows.
     void deschideSeriiDocumente();
@@ -193,9 +184,6 @@ public:
     // ---- Registration ----
     // The document the editor holds, from its own lines and header.
     compus::DocumentCompus documentCompus() const;
-    // The register button: the document handed to the registration socket, then the editor reset for
-    // the next one, or the focus on the field a refusal names.
-    void cmdInregistreaza_Click();
     compus::Mod mod() const { return m_mod; }
     // The entry row's line being modified (0-based), -1 while it adds.
     int randModificat() const { return m_randModificat; }
@@ -209,12 +197,6 @@ public:
     void afiseazaBalonGestiune();
     CTooltip* balonClient() const { return m_balonClient; }
     CTooltip* balonGestiune() const { return m_balonGestiune; }
-
-    // ---- Extra document text ----
-    void cmdAlteInfo_Click();
-
-    // ---- Currency labels ----
-    void txtMoneda_Click(bool emitere);
 
     // ---- State read by other windows ----
     struct Stare {
@@ -251,25 +233,17 @@ public:
     void selecteazaCotaTVAProdus(QString& text);
     void selecteazaExplicatie(int idExplicatie);
     void incarcaCoteTVAProdus();
-    void cmbCotaTVAProdus_Click();
-    void cmbExplicatieTVA_LostFocus();
     // Offers to round a gross price that lies one unit of its last decimal from a rounder one.
     void verificaRotunjirePret();
 
     // ---- Client, delegate, warehouse ----
-    void selecteazaClient(int idClient);
     void incarcaDateClient(int id);
-    void cmbClient_Click();
     void incarcaDelegati();
     void incarcaGestiuni();
-    void cmdAdaugaClient_Click();
-    void cmdModificaClient_Click();  // the client editor on the chosen client, then the client chosen again
     void clientAdaugat(int idClient);
     const QList<DateDelegat>& delegati() const { return m_delegati; }
 
     // ---- Payment mode and currency ----
-    void incarcaComboMonezi();
-    void seteazaMoneda(int idMoneda);
     void cmbMoneda_Click();  // the operator changed the entry row's currency
     int idMonedaLinie() const { return m_idMonedaLinie; }
     bool cmbMoneda_Locked = false;
@@ -282,6 +256,28 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
+    // The register button: the document handed to the registration socket, then the editor reset for
+    // the next one, or the focus on the field a refusal names.
+    void cmdInregistreaza_Click();
+    editor::Compunere compunere() const;  // what the editor adds to its header and lines
+    void cmdAlteInfo_Click();              // the extra document text
+    void txtMoneda_Click(bool emitere);    // the currency labels
+    void cmbCotaTVAProdus_Click();
+    void cmbExplicatieTVA_LostFocus();
+    void cmdAdaugaClient_Click();
+    void cmdModificaClient_Click();  // the client editor on the chosen client, then the client chosen again
+    // the kind combo's rule: the kind's layout and defaults (the socket replays it)
+    void cmbTipAct_Click();
+    void mnuModificaProdus_Click();
+    // The entry row's command: checks, writes the line (new, merged or modified), its tourist-tax and
+    // discount lines, and clears the row.
+    void cmdAdauga_Click();
+    // The discount line of a product line; `rand` the grid row it takes (1-based), below 1 after the last line.
+    void adaugaDiscountProdus(const QString& produs, double valoare, double tva, int rand);
+    QString getNotaCurs(double pret, const QString& moneda, double curs) const;
+    void cmbClient_Click();  // the client box's rule, also `AntetEditor::clientAles`
+    void incarcaComboMonezi();
+    void seteazaMoneda(int idMoneda);
     QWidget* construiesteMijloc();
     void aseazaColoanaClient();
     QScrollArea* derulare() const;  // the window's scrolled area holding the editor, if any

@@ -255,6 +255,11 @@ void AntetEditor::selecteazaClient(int idClient) {
     cmbClient->setCurrentIndex(cmbClient->findData(idClient));
 }
 
+void AntetEditor::alegeClient(int idClient) {
+    selecteazaClient(idClient);
+    if (clientAles) clientAles();
+}
+
 void AntetEditor::selecteazaGestiune(int id) { alegeDupaId(cmbGestiune, id); }
 
 void AntetEditor::incarcaModuriPlata(bool restrans) {

@@ -50,6 +50,9 @@ public:
     // The header's part of the kind's rules.
     void incarcaClienti();
     void selecteazaClient(int idClient);  // a client no longer in the list selects nothing
+    // The operator's choice: the client selected, then `clientAles` runs, also for the same client again
+    // (its data may have changed).
+    void alegeClient(int idClient);
     void selecteazaGestiune(int id);
     void incarcaModuriPlata(bool restrans);
     void selecteazaModPlata(const QString& modPlata);

@@ -1,7 +1,11 @@
 #include "editor/frmEditorGrila.h"
 #include <QHeaderView>
 #include <QTableWidget>
+#include "catalogue/modCursBNR.h"
+#include "core/numere.h"
 #include "core/sesiune.h"
+#include "core/tabelsetari.h"
+#include "documents/pret.h"
 
 using namespace editor;
 
@@ -157,4 +161,37 @@ void LiniiEditor::modAviz(bool intra, bool firmaPlatitoare) {
         if (cota >= 0) grdProduse->setColumnHidden(cota, false);
     }
     m_esteAviz = false;
+}
+
+void LiniiEditor::adaugaDiscount(const Linie& baza, const QString& procent, bool platitor, const Suma& cota,
+                                 const QStringList& monezi, int rand) {
+    Linie l = liniaDiscount(baza, procent, platitor, cota, monezi);
+    // the amounts in their shortest form
+    l.pret = Suma::simplu(l.pret.numar());
+    l.valoare = Suma::simplu(l.valoare.numar());
+    l.tva = Suma::simplu(l.tva.numar());
+    if (rand < 1 || rand > m_doc.numar())
+        m_doc.adauga(l, platitor);
+    else
+        m_doc.insereaza(rand - 1, l, platitor);
+    reafiseaza();
+}
+
+QString editor::notaCurs(double pret, const QString& moneda, double curs, bool inMonedaDocumentului,
+                         bool periodica) {
+    if (pret <= 0 || inMonedaDocumentului || periodica || !tabelsetari::ExplicatiiProdus.da()) return {};
+    const QString p = modGeneral::formateazaNumar(pret, sesiune().precizie());
+    const QString w = modCursBNR::getNumeMoneda(sesiune().idMonedaCurenta());
+    const double curent = sesiune().cursCurent();
+    if (curs != 1 && curent != 1) {
+        const double x = modGeneral::rotunjeste(curs / curent, 4);
+        if (x == 1) return {};
+        return QStringLiteral(" (") + p + QLatin1Char(' ') + moneda + QStringLiteral(" | 1 ") + moneda +
+               QStringLiteral(" = ") + numarSimplu(x) + QLatin1Char(' ') + w + QLatin1Char(')');
+    }
+    if (curs != 1)
+        return QStringLiteral(" (") + p + QLatin1Char(' ') + moneda + QStringLiteral(" | 1 ") + moneda +
+               QStringLiteral(" = ") + numarSimplu(curs) + QStringLiteral(" RON)");
+    return QStringLiteral(" (") + p + QLatin1Char(' ') + moneda + QStringLiteral(" | 1 RON = ") +
+           numarSimplu(modGeneral::rotunjeste(1.0 / curent, 4)) + QLatin1Char(' ') + w + QLatin1Char(')');
 }

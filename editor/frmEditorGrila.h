@@ -1,6 +1,7 @@
 #pragma once
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include "documents/document.h"
 
@@ -27,6 +28,11 @@ public:
 
     // Appends a line and shows it with the totals; its index.
     int adauga(const Linie& l);
+    // The discount line of `baza` (its product, value and VAT), `procent` percent at rate `cota`, taking
+    // line `rand` (1-based); below 1 or past the last line it is appended. `monezi`: the currency codes a
+    // product name's rate note may carry.
+    void adaugaDiscount(const Linie& baza, const QString& procent, bool platitor, const Suma& cota,
+                        const QStringList& monezi, int rand);
     // Removes a line with the discount line that follows it; how many went.
     int sterge(int rand);
     void scrieRand(int rand);
@@ -51,5 +57,10 @@ private:
     bool m_platitor = true;
     bool m_esteAviz = false;
 };
+
+// The note a line priced in another currency than the document's carries after its name: the price there
+// and the rate. None when the line is in the document's currency, on a recurring invoice template, or when
+// the setting keeps names bare.
+QString notaCurs(double pret, const QString& moneda, double curs, bool inMonedaDocumentului, bool periodica);
 
 }  // namespace editor

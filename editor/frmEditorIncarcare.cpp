@@ -24,6 +24,7 @@
 #include "documents/modIncarcare.h"
 #include "documents/tipuri.h"
 #include "editor/frmEditor.h"
+#include "editor/frmEditorIncarcare.h"
 #include "partners/modFurnizori.h"
 #include "ui/socluri.h"
 #include "ui/txtdata.h"
@@ -175,13 +176,7 @@ void frmEditor::aplicaDocument(const compus::DocumentCompus& d, bool storn) {
                                                                                 QString(), ceas::azi()))
                                 : QString::number(d.numar);
     // 10. to 12. the kind
-    compus::Tip tipEditor = compus::Tip::Factura;
-    if (tip == CodTipAct::Proforma) tipEditor = compus::Tip::Proforma;
-    if (tip == CodTipAct::Aviz) tipEditor = compus::Tip::Aviz;
-    if (tip == CodTipAct::FacturaPeriodica)
-        tipEditor = d.incarcat.sablon && d.incarcat.sablon->tipFactura == 1 ? compus::Tip::FacturaPeriodica
-                                                                             : compus::Tip::ProformaPeriodica;
-    m_antet.cmbTipAct->seteazaTip(tipEditor);
+    m_antet.cmbTipAct->seteazaTip(IncarcareEditor::tip(d));
     bool valoriAviz = true;
     if (tip == CodTipAct::Aviz) {
         m_linii.modAviz(true, firmaPlatitoare());
@@ -219,26 +214,7 @@ void frmEditor::aplicaDocument(const compus::DocumentCompus& d, bool storn) {
     // 20. to 23. the header as the load shows it: a reversal is a new document of today, in the series
     // its kind proposes; a payment mode no longer offered, the e-mail template of a document that is no
     // template and the VAT-on-collection box (not stored) stay as the editor has them
-    {
-        const compus::Antet acum = m_antet.antet();
-        compus::Antet a = d.antet();
-        if (storn && !d.serie.isNull()) a.serie = acum.serie;
-        a.numar = numar.toInt();
-        a.data = storn || !d.data.isValid() ? ceas::azi() : d.data;
-        if (automat) a.scadenta = a.data;
-        a.dataExpediere = !storn && d.dataExpediere.isValid() ? d.dataExpediere : ceas::azi();
-        a.numarBon = 0;
-        if (m_antet.cmbModPlata->findText(a.modPlata, Qt::MatchExactly) < 0) a.modPlata.clear();
-        if (tip != CodTipAct::Aviz && tip != CodTipAct::Factura && tip != CodTipAct::FacturaTaxareInversa &&
-            tip != CodTipAct::FacturaDinProforma)
-            a.observatii.clear();
-        if (tip != CodTipAct::FacturaPeriodica)
-            a.idModelEmail = m_antet.cmbModel->currentIndex() >= 0 ? m_antet.cmbModel->currentData().toInt() : 0;
-        a.tvaLaIncasare = acum.tvaLaIncasare;
-        // a modification keeps the accounting import's id; a reversal is a new document
-        if (storn) a.idImport = 0;
-        m_antet.arata(a);
-    }
+    IncarcareEditor(m_antet, m_linii).arataAntet(d, {storn, automat, numar.toInt()});
     // 24. to 27. the VAT box
     m_antet.txtCotaTVA->setReadOnly(!d.firmaPlatitoare);
     if (!perProdus && tip < CodTipAct::Aviz && modIncarcare::areCoteTvaMultiple(d)) {
@@ -247,14 +223,11 @@ void frmEditor::aplicaDocument(const compus::DocumentCompus& d, bool storn) {
     }
     m_antet.txtCotaTVA->setEnabled(false);
     // 28. 29. the lines; discount lines bring their sums along
-    const QList<Linie> linii = modIncarcare::liniiEditor(d, storn, d.firmaPlatitoare, [](const QString& cod) {
+    const bool cuLinii = IncarcareEditor(m_antet, m_linii).arataLinii(d, storn, platitor, [](const QString& cod) {
         const int id = modProduse::getDateProdusDupaCod(cod).id;
         return id > 0 ? id : -1;
     });
-    if (!linii.isEmpty()) {
-        m_linii.document().goleste();
-        for (const Linie& l : linii) m_linii.document().adauga(l, platitor);
-        m_linii.reafiseaza();
+    if (cuLinii) {
         if (m_linii.document().totalDiscountProdus() > 0)
             seteazaDiscount(false);
         else
@@ -369,7 +342,7 @@ void frmEditor::genereazaFacturaDinAvize(const QList<int>& idAvize) {
     }
     // 7. 8. the client
     m_linii.document().goleste();
-    selecteazaClient(f.idClient);
+    m_antet.alegeClient(f.idClient);
     // 9. 10.
     blocheazaGestiune(true);
     m_antet.selecteazaGestiune(f.idGestiune > 0 ? f.idGestiune : -1);
@@ -386,4 +359,50 @@ void frmEditor::genereazaFacturaDinAvize(const QList<int>& idAvize) {
     cautaPretNul();
     // notes without prices: the price of the first such line is typed next (focus kept for when the list closes)
     if (txtPret->isEnabled() && valoare(txtPret->text()) == 0) txtPret->setFocus();
+}
+
+compus::Tip IncarcareEditor::tip(const compus::DocumentCompus& d) {
+    switch (d.incarcat.tipStocat) {
+        case CodTipAct::Proforma:
+            return compus::Tip::Proforma;
+        case CodTipAct::Aviz:
+            return compus::Tip::Aviz;
+        case CodTipAct::FacturaPeriodica:
+            return d.incarcat.sablon && d.incarcat.sablon->tipFactura == 1 ? compus::Tip::FacturaPeriodica
+                                                                            : compus::Tip::ProformaPeriodica;
+        default:
+            return compus::Tip::Factura;
+    }
+}
+
+void IncarcareEditor::arataAntet(const compus::DocumentCompus& d, const FelIncarcare& fel) {
+    const int tip = d.incarcat.tipStocat;
+    const compus::Antet acum = m_antet.antet();
+    compus::Antet a = d.antet();
+    if (fel.storn && !d.serie.isNull()) a.serie = acum.serie;
+    a.numar = fel.numar;
+    a.data = fel.storn || !d.data.isValid() ? ceas::azi() : d.data;
+    if (fel.automat) a.scadenta = a.data;
+    a.dataExpediere = !fel.storn && d.dataExpediere.isValid() ? d.dataExpediere : ceas::azi();
+    a.numarBon = 0;
+    if (m_antet.cmbModPlata->findText(a.modPlata, Qt::MatchExactly) < 0) a.modPlata.clear();
+    if (tip != CodTipAct::Aviz && tip != CodTipAct::Factura && tip != CodTipAct::FacturaTaxareInversa &&
+        tip != CodTipAct::FacturaDinProforma)
+        a.observatii.clear();
+    if (tip != CodTipAct::FacturaPeriodica)
+        a.idModelEmail = m_antet.cmbModel->currentIndex() >= 0 ? m_antet.cmbModel->currentData().toInt() : 0;
+    a.tvaLaIncasare = acum.tvaLaIncasare;
+    // a modification keeps the accounting import's id; a reversal is a new document
+    if (fel.storn) a.idImport = 0;
+    m_antet.arata(a);
+}
+
+bool IncarcareEditor::arataLinii(const compus::DocumentCompus& d, bool storn, bool platitor,
+                                 const std::function<int(const QString&)>& idProdusDupaCod) {
+    const QList<Linie> linii = modIncarcare::liniiEditor(d, storn, d.firmaPlatitoare, idProdusDupaCod);
+    if (linii.isEmpty()) return false;
+    m_linii.document().goleste();
+    for (const Linie& l : linii) m_linii.document().adauga(l, platitor);
+    m_linii.reafiseaza();
+    return true;
 }

@@ -16,24 +16,21 @@
 #include "documents/modFacturi.h"
 #include "documents/tipuri.h"
 #include "editor/frmEditor.h"
+#include "editor/frmEditorInregistrare.h"
 #include "ui/txtdata.h"
 
 using namespace editor;
 
-compus::DocumentCompus frmEditor::documentCompus() const {
-    const compus::Tip tip = m_antet.cmbTipAct->tipSauFactura();
-    const Sesiune& s = sesiune();
-    compus::DocumentCompus d(m_antet.antet());
-    d.tip = tip;
-    d.taxareInversa = m_antet.chkTaxareInversa->isChecked();
-    d.mod = m_mod;
-    d.incarcat = m_incarcat;
-    d.incarcat.subBlocare =
-        m_incarcat.id > 0 && m_blocare && m_blocare->activa() && m_blocare->idOperand() == m_incarcat.id;
-    d.numarCorectat = m_numarCorectat;
-    d.automat = m_inregistrareAutomata;
-
-    for (const Linie& l : m_linii.document().linii()) {
+compus::DocumentCompus editor::documentCompus(const compus::Antet& antet, const Document& linii,
+                                              const Compunere& c) {
+    compus::DocumentCompus d(antet);
+    d.tip = c.tip;
+    d.taxareInversa = c.taxareInversa;
+    d.mod = c.mod;
+    d.incarcat = c.incarcat;
+    d.numarCorectat = c.numarCorectat;
+    d.automat = c.automat;
+    for (const Linie& l : linii.linii()) {
         compus::Linie b;
         b.tip = l.tip;
         b.produs = l.produs;
@@ -51,13 +48,39 @@ compus::DocumentCompus frmEditor::documentCompus() const {
         d.linii.append(b);
     }
     if (d.periodic()) {
-        d.planificare = m_planificare;
+        const Sesiune& s = sesiune();
+        d.planificare = c.planificare;
         d.planificare.definita = true;
-        d.planificare.zileScadenta = int(modGeneral::numarDinInceput(m_antet.txtZileScadenta->text()));
+        d.planificare.zileScadenta = c.zileScadenta;
         d.planificare.idMonedaEmitere = s.idMonedaEmitere() > 0 ? s.idMonedaEmitere() : 1;
-        d.incarcat.arePlanificare = m_planificare.areLuniSiZile();
+        d.incarcat.arePlanificare = c.planificare.areLuniSiZile();
     }
     return d;
+}
+
+Predare editor::inregistreaza(const compus::Antet& antet, const Document& linii, const Compunere& c) {
+    Predare p{documentCompus(antet, linii, c), {}};
+    p.rezultat = socluri::inregistrare().inregistreaza(p.document);
+    return p;
+}
+
+Compunere frmEditor::compunere() const {
+    Compunere c;
+    c.tip = m_antet.cmbTipAct->tipSauFactura();
+    c.taxareInversa = m_antet.chkTaxareInversa->isChecked();
+    c.mod = m_mod;
+    c.incarcat = m_incarcat;
+    c.incarcat.subBlocare =
+        m_incarcat.id > 0 && m_blocare && m_blocare->activa() && m_blocare->idOperand() == m_incarcat.id;
+    c.numarCorectat = m_numarCorectat;
+    c.automat = m_inregistrareAutomata;
+    c.planificare = m_planificare;
+    c.zileScadenta = int(modGeneral::numarDinInceput(m_antet.txtZileScadenta->text()));
+    return c;
+}
+
+compus::DocumentCompus frmEditor::documentCompus() const {
+    return editor::documentCompus(m_antet.antet(), m_linii.document(), compunere());
 }
 
 QWidget* frmEditor::controlCamp(compus::Camp c) {
@@ -86,8 +109,7 @@ QWidget* frmEditor::controlCamp(compus::Camp c) {
 }
 
 void frmEditor::cmdInregistreaza_Click() {
-    const compus::DocumentCompus d = documentCompus();
-    const socluri::RezultatInregistrare r = socluri::inregistrare().inregistreaza(d);
+    const auto [d, r] = editor::inregistreaza(m_antet.antet(), m_linii.document(), compunere());
     if (r.stare == socluri::RezultatInregistrare::Inregistrat) {
         m_numarCorectat = false;
         // what was issued, also for an operator who does not preview it

@@ -53,23 +53,8 @@ void frmEditor::blocheazaGestiune(bool da) {
 
 // Every line row rewritten from the document; the total rows below them rebuilt.
 QString frmEditor::getNotaCurs(double pret, const QString& moneda, double curs) const {
-    if (pret <= 0 || cmbMoneda->currentData().toInt() == sesiune().idMonedaCurenta() ||
-        m_antet.cmbTipAct->este(compus::Tip::FacturaPeriodica) || !tabelsetari::ExplicatiiProdus.da())
-        return {};
-    const QString p = modGeneral::formateazaNumar(pret, sesiune().precizie());
-    const QString w = modCursBNR::getNumeMoneda(sesiune().idMonedaCurenta());
-    const double curent = sesiune().cursCurent();
-    if (curs != 1 && curent != 1) {
-        const double x = modGeneral::rotunjeste(curs / curent, 4);
-        if (x == 1) return {};
-        return QStringLiteral(" (") + p + QLatin1Char(' ') + moneda + QStringLiteral(" | 1 ") + moneda +
-               QStringLiteral(" = ") + numarSimplu(x) + QLatin1Char(' ') + w + QLatin1Char(')');
-    }
-    if (curs != 1)
-        return QStringLiteral(" (") + p + QLatin1Char(' ') + moneda + QStringLiteral(" | 1 ") + moneda +
-               QStringLiteral(" = ") + numarSimplu(curs) + QStringLiteral(" RON)");
-    return QStringLiteral(" (") + p + QLatin1Char(' ') + moneda + QStringLiteral(" | 1 RON = ") +
-           numarSimplu(modGeneral::rotunjeste(1.0 / curent, 4)) + QLatin1Char(' ') + w + QLatin1Char(')');
+    return editor::notaCurs(pret, moneda, curs, cmbMoneda->currentData().toInt() == sesiune().idMonedaCurenta(),
+                            m_antet.cmbTipAct->este(compus::Tip::FacturaPeriodica));
 }
 
 void frmEditor::cmdAdauga_Click() {
@@ -451,21 +436,7 @@ void frmEditor::adaugaDiscountProdus(const QString& produs, double valoareLinie,
     baza.tva = Suma::cu(tvaLinie, 2);
     const bool platitor = firmaPlatitoare();
     const Suma cota = platitor ? Suma::cu(int(valoare(cmbCotaTVAProdus->currentText())), 0) : Suma();
-    Linie l = liniaDiscount(baza, txtDiscountProdus->text(), platitor, cota, coduriMonezi());
-    // the amounts in their shortest form
-    l.pret = Suma::simplu(l.pret.numar());
-    l.valoare = Suma::simplu(l.valoare.numar());
-    l.tva = Suma::simplu(l.tva.numar());
-    if (rand < 1 || rand > m_linii.document().numar())
-        m_linii.document().adauga(l, platitor);
-    else
-        m_linii.document().insereaza(rand - 1, l, platitor);
-    m_linii.reafiseaza();
-}
-
-double frmEditor::getDiscountProdus(int rand) const {
-    if (rand < 1 || rand > m_linii.document().numar()) return 0;
-    return m_linii.document().getDiscountProdus(rand - 1);
+    m_linii.adaugaDiscount(baza, txtDiscountProdus->text(), platitor, cota, coduriMonezi(), rand);
 }
 
 void frmEditor::faLocGrid(int rand) {

@@ -164,8 +164,7 @@ protected:
         const int client = randuri::client("Client Unu", idFirma);
         ed().antetEditor().incarcaClienti();
         ed().controale().cmbTipAct->setCurrentIndex(4);
-        ed().controale().cmbClient->setCurrentIndex(ed().controale().cmbClient->findData(client));
-        ed().cmbClient_Click();
+        ed().antetEditor().alegeClient(client);
         adaugaPaine();
         ed().controale().txtNumar->setText("7");
     }

@@ -96,7 +96,7 @@ TEST_F(DocumentCompusInMain, DocumentulEsteCelDinGrila) {
     for (const Caz& c : cazuri) {
         SCOPED_TRACE(c.caz);
         ed().controale().cmbTipAct->setCurrentIndex(c.tip);
-        ed().cmbTipAct_Click();
+        socluEditor().documentReasezat();
         ed().linii().initializeaza(true);
         if (c.moneda > 0) {
             sesiune().seteazaMonedaCurenta(c.moneda, 4.97);

@@ -148,7 +148,7 @@ TEST_F(CampuriInMain, CantitateaUneiStornari) {
     ed().linii().adauga(l);
     ed().seteazaStornareInCurs(true);
     ed().controale().grdProduse->setCurrentCell(0, 1);
-    ed().mnuModificaProdus_Click();
+    ed().controale().mnuModificaProdus->trigger();
     EXPECT_FALSE(ed().controale().txtPret->isEnabled()) << "a reversal keeps its price";
     for (const char* t : {"-4", "2"}) {
         tasteaza(ed().controale().txtCantitate, t);
@@ -188,7 +188,7 @@ TEST_F(CampuriInMain, BalonulClientuluiSiAlGestiunii) {
     factura(idFirma, beta, 1, 1, "2026-01-01", 5, 1);               // a document without lines
 
     ed().antetEditor().incarcaClienti();
-    ed().selecteazaClient(alfa);
+    ed().antetEditor().alegeClient(alfa);
     ASSERT_NE(ed().balonClient(), nullptr);
     CTooltip* b = ed().balonClient();
     EXPECT_EQ(b->title(), "Ultima factura pt Alfa");
@@ -198,16 +198,16 @@ TEST_F(CampuriInMain, BalonulClientuluiSiAlGestiunii) {
     EXPECT_EQ(b->style(), int(CTooltip::TTBalloon));
     EXPECT_TRUE(b->centered());
     EXPECT_EQ(b->backColor(), QColor(255, 255, 255));
-    ed().selecteazaClient(beta);
+    ed().antetEditor().alegeClient(beta);
     EXPECT_EQ(ed().balonClient()->text(), "Eroare in baza de date!");
     const int gama = randuri::client("Gama", idFirma);
     ed().antetEditor().incarcaClienti();
-    ed().selecteazaClient(gama);
+    ed().antetEditor().alegeClient(gama);
     EXPECT_EQ(ed().balonClient()->text(), "Nu exista facturi inregistrate pentru clientul selectat");
     EXPECT_EQ(ed().balonClient()->title(), "Ultima factura pt Gama");
     // a stored document being loaded does not rebuild it; leaving the box does
     ed().seteazaModificareInCurs(true);
-    ed().selecteazaClient(alfa);
+    ed().antetEditor().alegeClient(alfa);
     EXPECT_EQ(ed().balonClient()->title(), "Ultima factura pt Gama");
     ed().controale().cmbClient->setFocus();
     ed().controale().txtContract->setFocus();
@@ -228,7 +228,7 @@ TEST_F(CampuriInMain, NotaDeCursSiEtichetaMonedei) {
     porneste();
     bd::executa("insert into monezi(nume,curs) values('EUR',4.9)");
     bd::executa("insert into monezi(nume,curs) values('USD',4.9)");
-    ed().incarcaComboMonezi();
+    socluEditor().moneziSchimbate();
     const int ron = modCursBNR::getIdMoneda("RON"), eur = modCursBNR::getIdMoneda("EUR"),
               usd = modCursBNR::getIdMoneda("USD");
     struct Caz {
@@ -250,9 +250,9 @@ TEST_F(CampuriInMain, NotaDeCursSiEtichetaMonedei) {
     };
     for (const Caz& c : cazuri) {
         sesiune().seteazaMonedaCurenta(c.curenta, c.cursCurent);
-        ed().controale().cmbTipAct->setCurrentIndex(c.tip);
-        ed().seteazaMoneda(c.linie);
-        EXPECT_EQ(ed().getNotaCurs(100, c.moneda, c.curs), c.nota) << c.moneda << " " << c.tip;
+        const bool periodica = ComboTip::tipLaRand(c.tip) == compus::Tip::FacturaPeriodica;
+        EXPECT_EQ(editor::notaCurs(100, c.moneda, c.curs, c.linie == c.curenta, periodica), c.nota)
+            << c.moneda << " " << c.tip;
     }
     sesiune().seteazaMonedaCurenta(ron, 1);
     setari::scrie("PreturiFaraTva", "True");
@@ -260,12 +260,13 @@ TEST_F(CampuriInMain, NotaDeCursSiEtichetaMonedei) {
     ASSERT_TRUE(ed().preturiFaraTva());
 
     // a line priced in EUR is written in RON with the note; the currency box locks after it
-    ed().seteazaMoneda(eur);
+    ed().controale().cmbMoneda->setCurrentIndex(ed().controale().cmbMoneda->findData(eur));
+    ed().cmbMoneda_Click();
     ed().controale().txtProdus->setText("Licenta");
     ed().controale().txtUM->setText("buc");
     ed().controale().txtCantitate->setText("1");
     ed().controale().txtPret->setText("100");
-    ed().cmdAdauga_Click();
+    ed().controale().cmdAdauga->click();
     ASSERT_EQ(ed().linii().document().numar(), 1);
     EXPECT_EQ(ed().linii().document().linie(0).produs, "Licenta (100.00 EUR | 1 EUR = 4.9 RON)");
     EXPECT_EQ(ed().linii().document().linie(0).pret, "490.00");
@@ -312,14 +313,21 @@ TEST_F(CampuriInMain, DiscountulPeFacturaSauPeProdus) {
     ed().linii().adauga(linie("Masa (10.00 EUR | 1 EUR = 5 RON)", "200.00"));
     ed().linii().adauga(linie("Scaun", "50.00"));
     ed().linii().adauga(linie("Dulap", "80.00"));
-    ed().controale().txtDiscountProdus->setText("7.50");
-    ed().adaugaDiscountProdus("Masa", 200, 38, 2);
+    const QStringList monezi{"RON", "EUR"};
+    auto baza = [](const QString& produs, double valoare, double tva) {
+        editor::Linie l;
+        l.produs = produs;
+        l.valoare = editor::Suma::cu(valoare, 2);
+        l.tva = editor::Suma::cu(tva, 2);
+        return l;
+    };
+    ed().linii().adaugaDiscount(baza("Masa", 200, 38), "7.50", true, editor::Suma::cu(19, 0), monezi, 2);
     EXPECT_EQ(ed().controale().grdProduse->item(1, 1)->text(), "discount Masa (7.50%)");
     EXPECT_EQ(ed().controale().grdProduse->item(1, 8)->text(), "15");
     EXPECT_EQ(ed().controale().grdProduse->item(1, 10)->text(), "-2.85");
-    EXPECT_DOUBLE_EQ(ed().getDiscountProdus(1), 7.5) << "found although the line carries a rate note";
-    EXPECT_DOUBLE_EQ(ed().getDiscountProdus(4), 0) << "the last line: the next row is a total";
-    EXPECT_DOUBLE_EQ(ed().getDiscountProdus(3), 0);
+    EXPECT_DOUBLE_EQ(ed().linii().document().getDiscountProdus(0), 7.5) << "found although the line carries a rate note";
+    EXPECT_DOUBLE_EQ(ed().linii().document().getDiscountProdus(3), 0) << "the last line: the next row is a total";
+    EXPECT_DOUBLE_EQ(ed().linii().document().getDiscountProdus(2), 0);
     // an empty row opened in the middle moves the lines below it down
     ed().faLocGrid(3);
     ASSERT_EQ(ed().linii().document().numar(), 5);
@@ -327,8 +335,7 @@ TEST_F(CampuriInMain, DiscountulPeFacturaSauPeProdus) {
     EXPECT_EQ(ed().controale().grdProduse->item(3, 1)->text(), "Scaun");
     EXPECT_EQ(ed().controale().grdProduse->item(5, 1)->text(), "TOTAL");
     // a discount line of value 0 goes
-    ed().controale().txtDiscountProdus->setText("0.001");
-    ed().adaugaDiscountProdus("Dulap", 80, 0, 6);
+    ed().linii().adaugaDiscount(baza("Dulap", 80, 0), "0.001", true, editor::Suma::cu(19, 0), monezi, 6);
     ASSERT_EQ(ed().linii().document().numar(), 6);
     ed().eliminaDiscountZero();
     EXPECT_EQ(ed().linii().document().numar(), 5);
@@ -356,7 +363,7 @@ TEST_F(CampuriInMain, BonFiscalSiProdusNouInNomenclator) {
         ed().controale().txtUM->setText("buc");
         ed().controale().txtCantitate->setText("1");
         ed().controale().txtPret->setText(pret);
-        ed().cmdAdauga_Click();
+        ed().controale().cmdAdauga->click();
     };
     // a receipt: catalogue products only, two decimals, the catalogue's rate
     ed().controale().cmbTipAct->setCurrentIndex(3);
@@ -368,7 +375,7 @@ TEST_F(CampuriInMain, BonFiscalSiProdusNouInNomenclator) {
     ed().controale().cmbProdus->setCurrentIndex(ed().controale().cmbProdus->findData(masa));
     ed().controale().txtCantitate->setText("1");
     ed().controale().txtPret->setText("10.90");
-    ed().cmdAdauga_Click();
+    ed().controale().cmdAdauga->click();
     EXPECT_EQ(raspunsuri->ultimulText(),
               "Atentie! cota tva a produsului din nomenclator (9%) e diferita de cota unica de pe factura (19)%!");
     EXPECT_EQ(ed().linii().document().numar(), 0) << "a receipt stops";
@@ -379,7 +386,7 @@ TEST_F(CampuriInMain, BonFiscalSiProdusNouInNomenclator) {
     ed().controale().cmbProdus->setCurrentIndex(ed().controale().cmbProdus->findData(masa));
     ed().controale().txtCantitate->setText("1");
     ed().controale().txtPret->setText("10.90");
-    ed().cmdAdauga_Click();
+    ed().controale().cmdAdauga->click();
     EXPECT_EQ(ed().linii().document().numar(), 1) << "an invoice only warns";
 
     // a product typed that the catalogue lacks: offered for storing, the line keeps no id

@@ -121,7 +121,7 @@ TEST_F(LiniiInMain, RefuzurileInOrdineCuMesajeleLor) {
     EXPECT_EQ(
         raspunsuri->ultimulText(),
         "Nu este definita seria documentului! \rDefiniti o serie din meniul Furnizori->Lista furnizori->Modifica");
-    ed().cmbTipAct_Click();
+    socluEditor().documentReasezat();
     // an invoice of a firm with warehouses needs one, a proforma does not
     bd::executa("insert into gestiuni(id,denumire,tip,idfurnizor) values(1,'Depozit',1,?)", {idFirma});
     ed().incarcaGestiuni();
@@ -154,7 +154,7 @@ TEST_F(LiniiInMain, LiniaScrisaComasareaSiStareaPentruAlteFerestre) {
     bd::executa("insert into gestiuni(id,denumire,tip,idfurnizor) values(1,'Depozit',1,?)", {idFirma});
     const int client = randuri::client("Alfa", idFirma);
     ed().antetEditor().incarcaClienti();
-    ed().selecteazaClient(client);
+    ed().antetEditor().alegeClient(client);
     ed().incarcaGestiuni();
     ed().antetEditor().selecteazaGestiune(1);
     frmEditor::Stare s = ed().stare();
@@ -241,7 +241,7 @@ TEST_F(LiniiInMain, DiscountulPeLinieSiModificareaLiniei) {
     ASSERT_EQ(ed().controale().grdProduse->rowCount(), 6);
     // a modification acts on the line taken into the entry row, whatever row is selected meanwhile
     ed().controale().grdProduse->setCurrentCell(0, 1);
-    ed().mnuModificaProdus_Click();
+    ed().controale().mnuModificaProdus->trigger();
     EXPECT_EQ(ed().controale().cmdAdauga->text(), "Modifica");
     ed().controale().grdProduse->setCurrentCell(1, 1);  // Paine, once the discount line left
     EXPECT_EQ(focus(), "txtProdus");
@@ -340,7 +340,7 @@ TEST_F(LiniiInMain, DocumentNouPastreazaTipulSiClientul) {
     bd::executa("update furnizori set intocmitnume=null,intocmitcnp='1800101' where id=?", {idFirma});
     bd::executa("insert into monezi(nume,curs) values('EUR',5)");
     ed().antetEditor().incarcaClienti();
-    ed().selecteazaClient(client);
+    ed().antetEditor().alegeClient(client);
     ed().controale().cmbTipAct->setCurrentIndex(1);
     ed().controale().txtIntocmitNume->setText("Ion");
     linie("Consultanta", "ora", "2", "50");
@@ -544,7 +544,7 @@ TEST_F(LiniiInMain, ModificaClientulAlesSubBlocareaLuiSiIlAlegeDinNou) {
     EXPECT_EQ(raspunsuri->ultimulText(), "Trebuie sa selectati un client pentru a-i modifica datele");
     EXPECT_EQ(focus(), "cmbClient");
 
-    ed().selecteazaClient(client);
+    ed().antetEditor().alegeClient(client);
     raspunsuri->afisate.clear();
     int blocat = 0;
     ferestre::SoferModal sofer([&](QWidget* w) {

@@ -267,10 +267,10 @@ TEST_F(EditorInMain, ModificareaUneiLiniiOIncarcaInRandulDeIntrare) {
     ed().linii().adauga(linie("Scaun", "5.00", "0.95"));
     auto* g = ed().controale().grdProduse;
     g->setCurrentCell(1, 1);
-    ed().mnuModificaProdus_Click();
+    ed().controale().mnuModificaProdus->trigger();
     EXPECT_TRUE(raspunsuri->aAfisat("Nu se poate modifica discountul! Modificati produsul care are discount!"));
     g->setCurrentCell(0, 1);
-    ed().mnuModificaProdus_Click();
+    ed().controale().mnuModificaProdus->trigger();
     EXPECT_EQ(ed().controale().txtPret->text(), "11.9000") << "gross entry: price plus unit VAT";
     EXPECT_EQ(ed().controale().txtProdus->text(), "Masa") << "free-text mode: the name in the text box";
     EXPECT_EQ(ed().controale().txtUM->text(), "buc");
@@ -297,13 +297,13 @@ TEST_F(EditorInMain, ClientulDelegatulSiGestiunea) {
     bd::executa("update clienti set cif='RO123',judet='Cluj',tara='Romania' where id=?", {b});
     ed().antetEditor().incarcaClienti();
     ASSERT_EQ(ed().controale().cmbClient->count(), 2);
-    ed().selecteazaClient(b);
+    ed().antetEditor().alegeClient(b);
     EXPECT_EQ(ed().controale().cmbClient->currentText(), "Beta");
     EXPECT_EQ(ed().controale().txtCIFClient->text(), "RO123");
     EXPECT_EQ(ed().controale().txtJudetTaraClient->text(), "Cluj, Romania");
     // the same client chosen again shows its data as they are now
     bd::executa("update clienti set judet='',cif='RO124' where id=?", {b});
-    ed().selecteazaClient(b);
+    ed().antetEditor().alegeClient(b);
     EXPECT_EQ(ed().controale().txtCIFClient->text(), "RO124");
     EXPECT_EQ(ed().controale().txtJudetTaraClient->text(), "Romania");
     // one named delegate beside the blank global one: it is preselected with its papers
@@ -318,15 +318,15 @@ TEST_F(EditorInMain, ClientulDelegatulSiGestiunea) {
     EXPECT_EQ(ed().controale().cmbClient->lineEdit()->palette().color(QPalette::Base), QColor(0xFE, 0xD5, 0xD5));
     // two named delegates: no preselection, every entry offered
     bd::executa("insert into delegati(idclient,nume) values(?,'Ana Pop')", {b});
-    ed().selecteazaClient(b);
+    ed().antetEditor().alegeClient(b);
     EXPECT_EQ(ed().controale().cmbDelegat->currentIndex(), -1);
     EXPECT_EQ(ed().controale().cmbDelegat->count(), 3);
     EXPECT_EQ(ed().controale().cmbDelegat->itemText(2), "");
     // a client gone from the list selects nothing, never another client
     bd::executa("delete from clienti where id=?", {a});
     ed().antetEditor().incarcaClienti();
-    ed().selecteazaClient(b);
-    ed().selecteazaClient(a);
+    ed().antetEditor().alegeClient(b);
+    ed().antetEditor().alegeClient(a);
     EXPECT_EQ(ed().controale().cmbClient->currentIndex(), -1);
     EXPECT_EQ(ed().controale().txtCIFClient->text(), "");
     EXPECT_EQ(ed().controale().cmbDelegat->count(), 0);
@@ -357,10 +357,11 @@ TEST_F(EditorInMain, ModulDePlataSiMonedaPretului) {
 
     bd::executa("insert into monezi(nume,curs) values('EUR',3)");
     bd::executa("insert into monezi(nume,curs) values('USD',7)");
-    ed().incarcaComboMonezi();
+    socluEditor().moneziSchimbate();
     const int ron = ed().controale().cmbMoneda->findText("RON"), eur = ed().controale().cmbMoneda->findText("EUR"),
               usd = ed().controale().cmbMoneda->findText("USD");
-    ed().seteazaMoneda(ed().controale().cmbMoneda->itemData(ron).toInt());
+    ed().controale().cmbMoneda->setCurrentIndex(ron);
+    ed().cmbMoneda_Click();
     ed().controale().txtPret->setText("100");
     raspunsuri->raspuns(mesaje::Yes).raspuns(mesaje::Yes).raspuns(mesaje::Yes);
     ed().controale().cmbMoneda->setCurrentIndex(eur);
@@ -412,7 +413,7 @@ TEST_F(EditorInMain, ProdusulAlesUmpleRandulDeIntrare) {
     ed().cmbProdus_Click();
     EXPECT_EQ(ed().controale().txtPret->text(), "100.00");
     ed().antetEditor().incarcaClienti();
-    ed().selecteazaClient(client);
+    ed().antetEditor().alegeClient(client);
     EXPECT_EQ(ed().controale().txtPret->text(), "90.00") << "the client's preferential price";
     ed().controale().cmbTipAct->setCurrentIndex(2);  // the kind switch loads the product again
     EXPECT_EQ(ed().controale().cmbCotaTVAProdus->currentText(), "0") << "a delivery note carries no VAT";
@@ -433,7 +434,7 @@ TEST_F(EditorInMain, PretulPreferentialRamaneInMonedaLui) {
                 {client, id, eur});
     ed().controale().cmbTipAct->setCurrentIndex(0);
     ed().antetEditor().incarcaClienti();
-    ed().selecteazaClient(client);
+    ed().antetEditor().alegeClient(client);
     ed().controale().cmbProdus->setCurrentIndex(ed().controale().cmbProdus->findData(id));
     EXPECT_EQ(ed().controale().txtPret->text(), "20.00");
     EXPECT_EQ(ed().idMonedaLinie(), eur) << "the price is in the currency it was stored in, not the product's";
@@ -562,7 +563,7 @@ TEST_F(EditorInMain, DocumentInModificareSiPreturiFaraTva) {
     EXPECT_EQ(ed().controale().FrameColoanaMijloc->title(), "Factura seria AB");
     EXPECT_EQ(ed().controale().cmdInregistreaza->text(), "&Inregistreaza Factura");
     ed().seteazaInregistrareAutomata(true);  // a reversal registering itself lays the kind out
-    ed().cmbTipAct_Click();
+    socluEditor().documentReasezat();
     ed().seteazaInregistrareAutomata(false);
     EXPECT_EQ(ed().controale().FrameColoanaMijloc->title(), "Aviz seria ABA");
     ed().seteazaModificareInCurs(false);

@@ -87,8 +87,7 @@ TEST_F(EditorDupaInregistrare, DocumentulUrmatorPorneste) {
     };
     for (const Drum& d : drumuri) {
         SCOPED_TRACE(d.nume);
-        ed().controale().cmbClient->setCurrentIndex(ed().controale().cmbClient->findData(idClient));
-        ed().cmbClient_Click();
+        ed().antetEditor().alegeClient(idClient);
         d.compune();
         completeaza();
         ASSERT_TRUE(setari::scrie("ZileScadenta", "45"));  // the options changed while the program runs

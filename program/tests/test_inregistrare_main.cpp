@@ -32,8 +32,7 @@ protected:
     }
     frmEditor& ed() { return *socluEditor().zona(); }
     void compune(const QString& numar) {
-        ed().controale().cmbClient->setCurrentIndex(ed().controale().cmbClient->findData(idClient));
-        ed().cmbClient_Click();
+        ed().antetEditor().alegeClient(idClient);
         editor::Linie l;
         l.produs = "Consultanta";
         l.cota = "19";

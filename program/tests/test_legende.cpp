@@ -2,6 +2,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QSet>
 #include <QTableWidget>
 #include <QTimer>
@@ -73,7 +74,7 @@ TEST_F(Legende, FiecareLegendaIncapeInControlulEi) {
     ed().controale().txtUM->setText("ora");
     ed().controale().txtCantitate->setText("2");
     ed().controale().txtPret->setText("50");
-    ed().cmdAdauga_Click();
+    ed().controale().cmdAdauga->click();
     ASSERT_EQ(ed().controale().grdProduse->rowCount(), 4);
     ed().controale().grdProduse->selectRow(0);
     QCoreApplication::processEvents();

@@ -76,8 +76,7 @@ protected:
 };
 
 TEST_F(StocPrinEditor, ModificareaSiStornareaDauInapoiLoturile) {
-    ed().controale().cmbClient->setCurrentIndex(ed().controale().cmbClient->findData(idClient));
-    ed().cmbClient_Click();
+    ed().antetEditor().alegeClient(idClient);
     ed().antetEditor().selecteazaGestiune(gestiune);
     ed().linii().adauga(surubi(surub, 3));
     ed().controale().txtNumar->setText("5");
@@ -122,8 +121,7 @@ TEST_F(StocPrinEditor, ModificareaSiStornareaDauInapoiLoturile) {
 // Another workstation took the document after this one's lock lapsed: the save is refused with the
 // lock message and nothing is stored over the other's work.
 TEST_F(StocPrinEditor, BlocareaExpirataRefuzaSalvarea) {
-    ed().controale().cmbClient->setCurrentIndex(ed().controale().cmbClient->findData(idClient));
-    ed().cmbClient_Click();
+    ed().antetEditor().alegeClient(idClient);
     ed().antetEditor().selecteazaGestiune(gestiune);
     ed().linii().adauga(surubi(surub, 3));
     ed().controale().txtNumar->setText("6");
@@ -149,8 +147,7 @@ TEST_F(StocPrinEditor, BlocareaExpirataRefuzaSalvarea) {
 // stored precision.
 TEST_F(StocPrinEditor, PreciziaRidicataRevineDupaInregistrare) {
     ASSERT_TRUE(setari::scrie("NrZecimale", "2"));
-    ed().controale().cmbClient->setCurrentIndex(ed().controale().cmbClient->findData(idClient));
-    ed().cmbClient_Click();
+    ed().antetEditor().alegeClient(idClient);
     ed().antetEditor().selecteazaGestiune(gestiune);
     ed().linii().adauga(surubi(surub, 1));
     ed().controale().txtNumar->setText("8");

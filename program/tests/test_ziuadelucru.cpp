@@ -289,7 +289,7 @@ protected:
         c().cmbProdus->setCurrentIndex(c().cmbProdus->findData(idProdus));
         c().txtCantitate->setText(cantitate);
         const int n = ed().linii().document().numar();
-        ed().cmdAdauga_Click();
+        ed().controale().cmdAdauga->click();
         EXPECT_EQ(ed().linii().document().numar(), n + 1) << mesajele();
     }
     void alegeTip(const QString& tip) {
@@ -297,8 +297,7 @@ protected:
         ASSERT_EQ(c().cmbTipAct->currentText(), tip);
     }
     void alegeClient(int id) {
-        c().cmbClient->setCurrentIndex(c().cmbClient->findData(id));
-        ed().cmbClient_Click();
+        ed().antetEditor().alegeClient(id);
     }
     // The register button; a preview that opens after it is checked whole and closed.
     void inregistreaza() {
