@@ -401,6 +401,7 @@ struct Linie {
 struct Document : compus::Antet {
     int id = 0;
     QString moneda;  // the currency's name; "" or RON/LEI for lei
+    bool numarNul = false;
     bool inLei() const {
         const QString m = moneda.trimmed().toUpper();
         return m.isEmpty() || m == QLatin1String("RON") || m == QLatin1String("LEI");
@@ -568,8 +569,8 @@ int liniePeNume(Rulare& r, const QString& denumire) {
         r.liniiIncarcate = true;
         bd::Interogare q(QStringLiteral("select id,produsdenumire from facturiproduse order by id"));
         while (q.next()) {
-            const QString n = q.text(QStringLiteral("produsdenumire"));
-            if (!r.liniiDenumire.contains(n)) r.liniiDenumire.insert(n, int(q.intreg(QStringLiteral("id"))));
+            const QString n = q.valoare(1).toString();
+            if (!r.liniiDenumire.contains(n)) r.liniiDenumire.insert(n, int(q.valoare(0).toLongLong()));
         }
     }
     return r.liniiDenumire.value(denumire, 0);
@@ -819,12 +820,18 @@ Rezultat exportaFacturi(const Configuratie& c, const RulareFacturi& r, const QDa
         }
         QList<Document> documente;
         {
-            bd::Interogare q(
-                compus::selectAntet() + conditie + QStringLiteral(" order by f.data asc, f.numar asc, f.id asc"),
-                valori);
+            // ordered here, not by the engine: its sort would carry every wide header column of every row
+            bd::Interogare q(compus::selectAntet() + conditie, valori);
             while (q.next())
                 documente << Document{compus::citesteAntet(q), int(q.intreg(QStringLiteral("id"))),
-                                      compus::monedaCitita(q)};
+                                      compus::monedaCitita(q), q.esteNull(QStringLiteral("numar"))};
+            std::sort(documente.begin(), documente.end(), [](const Document& a, const Document& b) {
+                // date, number, id ascending; a missing date or number first, as the engine orders them
+                if (a.data != b.data) return a.data < b.data;
+                if (a.numarNul != b.numarNul) return a.numarNul;
+                if (a.numar != b.numar) return a.numar < b.numar;
+                return a.id < b.id;
+            });
         }
         if (documente.isEmpty()) {
             mesaje::arata(QStringLiteral("Nu exista acte selectate!"), mesaje::Butoane::Ok, mesaje::Icon::Informatie);
@@ -832,24 +839,29 @@ Rezultat exportaFacturi(const Configuratie& c, const RulareFacturi& r, const QDa
         }
         QHash<int, QList<Linie>> linii;
         {
+            // unordered: the engine would sort every wide line; each document's lines are put in id order here
             bd::Interogare l(QStringLiteral("select l.id,l.idfactura,l.produsdenumire,l.codprodus,l.produsum,"
                                             "l.cantitate,l.pret,l.tva,l.cotatva from facturiproduse l "
                                             "join facturi f on f.id=l.idfactura") +
-                                 conditie + QStringLiteral(" order by l.idfactura, l.id"),
+                                 conditie,
                              valori);
             while (l.next()) {
+                // by position, as selected: a name lookup per field and line costs more than the read
                 Linie x;
-                x.id = int(l.intreg(QStringLiteral("id")));
-                x.denumire = l.text(QStringLiteral("produsdenumire"));
-                x.codNull = l.esteNull(QStringLiteral("codprodus"));
-                x.cod = l.text(QStringLiteral("codprodus"));
-                x.um = l.text(QStringLiteral("produsum"));
-                x.cantitate = l.numar(QStringLiteral("cantitate"));
-                x.pret = l.numar(QStringLiteral("pret"));
-                x.tva = l.numar(QStringLiteral("tva"));
-                x.cotatva = l.numar(QStringLiteral("cotatva"));
-                linii[int(l.intreg(QStringLiteral("idfactura")))] << x;
+                x.id = int(l.valoare(0).toLongLong());
+                x.denumire = l.valoare(2).toString();
+                const QVariant cod = l.valoare(3);
+                x.codNull = cod.isNull();
+                x.cod = cod.toString();
+                x.um = l.valoare(4).toString();
+                x.cantitate = l.valoare(5).toDouble();
+                x.pret = l.valoare(6).toDouble();
+                x.tva = l.valoare(7).toDouble();
+                x.cotatva = l.valoare(8).toDouble();
+                linii[int(l.valoare(1).toLongLong())] << x;
             }
+            for (QList<Linie>& ld : linii)
+                std::sort(ld.begin(), ld.end(), [](const Linie& a, const Linie& b) { return a.id < b.id; });
         }
         Rulare rulare(c, r.tip, cuPretFaraTVA);
         {

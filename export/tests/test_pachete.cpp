@@ -341,4 +341,27 @@ TEST_F(ExportPachete, DocumenteleAlbeSeScriuFaraClient) {
         << f.constData();
     EXPECT_FALSE(p.value("PARTNER.txt").contains("[ParteneriNoi_]"));
 }
+TEST_F(ExportPachete, ActeleSiLiniileIesInOrdineaLorOricumAuFostScrise) {
+    // stored out of order: by date, then number (a missing one first), then id; a document's lines by id
+    factura(140, 1, 1, "OR", 30, "2024-03-20", 1);
+    factura(141, 1, 1, "OR", 31, "2024-03-10", 1);
+    factura(142, 1, 1, "OR", 29, "2024-03-10", 1);
+    factura(143, 1, 1, "OR", 28, "2024-03-10", 1);
+    bd::executa("update facturi set numar=null where id=143");
+    linie(1403, 140, "Consultanta", "C3", "ora", 1, 3, 0, 19);
+    linie(1401, 140, "Consultanta", "C1", "ora", 1, 1, 0, 19);
+    linie(1402, 140, "Consultanta", "C2", "ora", 1, 2, 0, 19);
+    ASSERT_EQ(exportaFacturi(configuratie(), {Iesire, 1, "OR", 0}, {2024, 3, 1}, {2024, 3, 31}, true),
+              Rezultat::Exportat);
+    const QByteArray f =
+        arhiva("WinMentorIESIRE ID Furnizor1 - ID Client - Serie Document OR").value("FACTURI IESIRE.txt");
+    qsizetype dupa = 0;
+    for (const char* urmatorul : {"[Factura_1]\r\nNrDoc=0\r\n", "[Factura_2]\r\nNrDoc=29\r\n",
+                                  "[Factura_3]\r\nNrDoc=31\r\n", "[Factura_4]\r\nNrDoc=30\r\n",
+                                  "Item_1=C1;ora;1;1\r\n", "Item_2=C2;ora;1;2\r\n", "Item_3=C3;ora;1;3\r\n"}) {
+        const qsizetype i = f.indexOf(urmatorul, dupa);
+        ASSERT_GE(i, dupa) << urmatorul << "\n" << f.constData();
+        dupa = i;
+    }
+}
 }  // namespace
