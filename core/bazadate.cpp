@@ -256,12 +256,14 @@ void Interogare::termina() {
 }
 
 QVariant Interogare::valoare(const QString& camp) const {
+    if (const auto gasit = indici_.constFind(camp); gasit != indici_.cend()) return valoare(*gasit);
     if (!areColoane_ && q_) {
         coloane_ = q_->record();
         areColoane_ = true;
     }
     const int i = coloane_.indexOf(camp);  // QSqlRecord matches names without regard to case
     if (i < 0) throw EroareBd(eroare::FaraNumar, QStringLiteral("Camp inexistent: ") + camp, sql_);
+    indici_.insert(camp, i);
     return valoare(i);
 }
 QVariant Interogare::valoare(int index) const {

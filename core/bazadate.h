@@ -1,4 +1,5 @@
 #pragma once
+#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -58,6 +59,8 @@ private:
     // the columns, read once: the driver describes every column again on each record()
     mutable QSqlRecord coloane_;
     mutable bool areColoane_ = false;
+    // a name's column, found once per statement: a reader asks the same names at every row
+    mutable QHash<QString, int> indici_;
 };
 
 // Another workstation changed a row this transaction writes or locks (an update conflict, a deadlock, a
