@@ -1,6 +1,9 @@
 #pragma once
 #include <QDate>
 #include <QString>
+#include <array>
+#include <cstddef>
+#include <iterator>
 #include <variant>
 #include "documents/documentcompus.h"
 
@@ -29,6 +32,38 @@ inline constexpr ColoanaAntet coloaneAntet[] = {
     {"observatii", &Antet::observatii, true},
     {"idmodelemail", &Antet::idModelEmail},
 };
+
+// The header fields that are no row above: the writer (`coloaneFactura`) and the reader (`citesteAntet`)
+// convert each on its own, or it is another table's column, or it is not stored.
+using CampAntet = std::variant<QString Antet::*, QDate Antet::*, int Antet::*, bool Antet::*, double Antet::*,
+                               qlonglong Antet::*>;
+inline constexpr CampAntet campuriCuConversie[] = {
+    &Antet::idFurnizor, &Antet::firmaPlatitoare, &Antet::idClient, &Antet::numeClient,
+    &Antet::numarBon, &Antet::gestiuneActiva, &Antet::idGestiune, &Antet::cuPenalizare, &Antet::penalizare,
+    &Antet::delegat, &Antet::idDelegat, &Antet::biSeria, &Antet::biNumar, &Antet::mijlocTransport,
+    &Antet::cotaTva, &Antet::discountProcent, &Antet::tvaLaIncasare, &Antet::alteInfo,
+    &Antet::idMoneda, &Antet::curs, &Antet::precizie, &Antet::idImport, &Antet::anulat,
+};
 // clang-format on
+
+namespace detaliu {
+// Every field named once in the two lists: a field counted twice would hide a field left out.
+consteval bool fiecareCampOData() {
+    std::array<CampAntet, std::size(coloaneAntet) + std::size(campuriCuConversie)> toate{};
+    std::size_t n = 0;
+    for (const ColoanaAntet& c : coloaneAntet) toate[n++] = std::visit([](auto m) -> CampAntet { return m; }, c.camp);
+    for (const CampAntet& c : campuriCuConversie) toate[n++] = c;
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t j = i + 1; j < n; ++j)
+            if (toate[i] == toate[j]) return false;
+    return true;
+}
+}  // namespace detaliu
+static_assert(detaliu::fiecareCampOData(),
+              "a field of compus::Antet is named twice in coloaneAntet and campuriCuConversie");
+static_assert(std::size(coloaneAntet) + std::size(campuriCuConversie) == numarCampuriAntet,
+              "a field of compus::Antet is in neither list: a column of facturi stored as the document says it is a "
+              "row of coloaneAntet (written and read back with no more code); else name it in campuriCuConversie "
+              "and write it in coloaneFactura, read it in citesteAntet");
 
 }  // namespace compus

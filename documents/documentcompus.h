@@ -2,6 +2,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <cstddef>
 #include <optional>
 #include <utility>
 #include "catalogue/modStoc.h"
@@ -121,6 +122,25 @@ struct Antet {
     qlonglong idImport;  // an imported document's origin id, on its row and on its lines
     bool anulat;         // stored cancelled (an imported order cancelled at its source)
 };
+
+namespace detaliu {
+// Converts to any member's type, so that `T{OriceCamp{}, ...}` counts the members of an aggregate.
+struct OriceCamp {
+    template <class T>
+    operator T() const;
+};
+template <class T, class... C>
+consteval std::size_t numarCampuri(C... c) {
+    if constexpr (requires { T{c..., OriceCamp{}}; })
+        return numarCampuri<T>(c..., OriceCamp{});
+    else
+        return sizeof...(C);
+}
+}  // namespace detaliu
+
+// The fields of Antet, counted by the compiler. A place that must handle every header field and is no
+// designated initialisation checks this count, so a new field stops the build there with what to do.
+inline constexpr std::size_t numarCampuriAntet = detaliu::numarCampuri<Antet>();
 
 // The header of a document nobody filled yet: no firm, client, warehouse or delegate, RON at rate 1,
 // prices with 2 decimals.

@@ -192,6 +192,8 @@ compus::Antet AntetEditor::antet() const {
 }
 
 void AntetEditor::arata(const compus::Antet& a) {
+    static_assert(compus::numarCampuriAntet == 34,
+                  "a new field of compus::Antet: show it here (antet() reads it back), then raise this count");
     {
         const QSignalBlocker b(cmbClient);
         int i = !a.numeClient.isNull() ? cmbClient->findText(a.numeClient, Qt::MatchExactly) : -1;

@@ -715,6 +715,9 @@ void scrieLiniiFactura(Rulare& r, const Document& d, const QList<Linie>& linii) 
 }
 
 void scrieFactura(Rulare& r, const Document& d, const QList<Linie>& linii, int totalFacturi) {
+    static_assert(compus::numarCampuriAntet == 34,
+                  "a new field of compus::Antet: write it in its [Factura_] key below if the import takes it, "
+                  "then raise this count");
     FisierExport& f = r.facturi;
     f.inregistrare(descriereDocument(d));
     if (r.k == 0) {

@@ -85,8 +85,6 @@ frmFurnizor::frmFurnizor(QWidget* parent) : QDialog(parent) {
 
     modGeneral::aplicaObiceiuriTastatura(this);
 
-    // Opening: a new firm starts with no pending series
-    modSerii::golesteSeriiNesalvate();
     idFurnizorEditat = -1;
     cmdOk->setText(textAdaugare);
     cmdNet->setEnabled(modGeneral::esteConectatInternet());
@@ -405,18 +403,24 @@ void frmFurnizor::reincarcaSerii() {
             if (*serii[i]) casete[i].first->setText(**serii[i]);
     } else {
         for (const auto& c : casete) {
-            const QString s = modSerii::serieCurentaNesalvata(c.second);
+            const QString s = m_seriiNesalvate.serieCurenta(c.second);
             if (!s.isEmpty()) c.first->setText(s);
         }
     }
 }
 
+modSerii::Firma frmFurnizor::firmaSerii() {
+    if (modAdaugare()) return modSerii::Firma(m_seriiNesalvate);
+    return modSerii::Firma(idFurnizorEditat);
+}
+
 void frmFurnizor::cmdSerii_Click() {
+    const modSerii::Firma firma = firmaSerii();
     try {
-        modSerii::adaugaSerie(idFurnizorEditat, txtSerieFacturi->text(), CodTipSerie::Facturi);
-        modSerii::adaugaSerie(idFurnizorEditat, txtSerieProforme->text(), CodTipSerie::Proforme);
-        modSerii::adaugaSerie(idFurnizorEditat, txtSerieAvize->text(), CodTipSerie::Avize);
-        modSerii::adaugaSerie(idFurnizorEditat, txtSerieChitante->text(), CodTipSerie::Chitante);
+        modSerii::adaugaSerie(firma, txtSerieFacturi->text(), CodTipSerie::Facturi);
+        modSerii::adaugaSerie(firma, txtSerieProforme->text(), CodTipSerie::Proforme);
+        modSerii::adaugaSerie(firma, txtSerieAvize->text(), CodTipSerie::Avize);
+        modSerii::adaugaSerie(firma, txtSerieChitante->text(), CodTipSerie::Chitante);
     } catch (const EroareBd& e) {
         modErrorHandling::raporteaza(QStringLiteral("Eroare serii documente: "), e,
                                      QStringLiteral("frmFurnizor.cmdSerii"),
@@ -429,8 +433,7 @@ void frmFurnizor::cmdSerii_Click() {
         mesaje::arata(e.descriere, mesaje::Butoane::Ok, mesaje::Icon::Atentie);
     }
     {
-        frmSeriiDocumente serii(this);
-        serii.idFurnizor = idFurnizorEditat;
+        frmSeriiDocumente serii(firma, this);
         serii.exec();
     }
     // the series the series window stored are no change of this form
@@ -594,7 +597,8 @@ void frmFurnizor::cmdOk_Click() {
         }
         idFurnizorEditat =
             modFurnizori::salveazaFurnizor(adaugare ? std::nullopt : std::optional<int>(idFurnizorEditat), d,
-                                           lblImagineAntet->text(), lblImagineFundal->text(), m_blocare);
+                                           lblImagineAntet->text(), lblImagineFundal->text(), m_blocare,
+                                           m_seriiNesalvate);
     } catch (const BlocarePierduta& e) {
         arataBlocarePierduta(e, QStringLiteral("Furnizorul"), idFurnizorEditat);
         return;

@@ -112,7 +112,11 @@ private:
     // The main window after a save: the working firm refreshed, or the new firm made the working one.
     void actualizeazaMain(bool adaugare);
 
+    // Whose series the series window edits: the stored firm, or the pending series of the one being added.
+    modSerii::Firma firmaSerii();
+
     Mod m_mod = Mod::Adaugare;
+    modSerii::SeriiNesalvate m_seriiNesalvate;  // the series of the firm being added, until its save
     QStringList m_valoriLaDeschidere;  // the form as shown: what a close compares
     BlocareEditare* m_blocare = nullptr;
 };

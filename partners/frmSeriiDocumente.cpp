@@ -17,7 +17,7 @@
 #include "ui/controale.h"
 #include "ui/tastatura.h"
 
-frmSeriiDocumente::frmSeriiDocumente(QWidget* parent) : QDialog(parent) {
+frmSeriiDocumente::frmSeriiDocumente(modSerii::Firma firma, QWidget* parent) : QDialog(parent), m_firma(firma) {
     setObjectName(QStringLiteral("frmSeriiDocumente"));
     setWindowTitle(QStringLiteral("Definire serii documente"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -120,21 +120,21 @@ QString frmSeriiDocumente::serieSelectata() const {
 
 void frmSeriiDocumente::raporteaza(const std::exception& e, const QString& procedura) {
     modErrorHandling::raporteaza(QStringLiteral("Eroare serii documente: "), e, procedura,
-                                 QStringLiteral("id furnizor: ") + QString::number(idFurnizor));
+                                 QStringLiteral("id furnizor: ") + QString::number(m_firma.id()));
 }
 
 void frmSeriiDocumente::incarcaSerii() {
     try {
         lstSerii->clear();
         const int tip = getTipDocument();
-        const QString curenta = modSerii::getSerieImplicita(idFurnizor, tip);
-        const QStringList serii = modSerii::listaSerii(idFurnizor, tip);
+        const QString curenta = modSerii::getSerieImplicita(m_firma, tip);
+        const QStringList serii = modSerii::listaSerii(m_firma, tip);
         lstSerii->addItems(serii);
         for (int i = 0; i < lstSerii->count(); ++i)
             if (lstSerii->item(i)->text() == curenta) lstSerii->setCurrentRow(i);
         if (lstSerii->count() == 1) {
             lstSerii->setCurrentRow(0);
-            if (curenta != serii.first()) modSerii::seteazaSerieImplicita(idFurnizor, serii.first(), tip);
+            if (curenta != serii.first()) modSerii::seteazaSerieImplicita(m_firma, serii.first(), tip);
         }
     } catch (const std::exception& e) {
         raporteaza(e, QStringLiteral("frmSeriiDocumente.incarcaSerii"));
@@ -188,12 +188,12 @@ void frmSeriiDocumente::cmdSterge_Click() {
     }
     try {
         const int tip = getTipDocument();
-        if (s == modSerii::getSerieImplicita(idFurnizor, tip)) {
+        if (s == modSerii::getSerieImplicita(m_firma, tip)) {
             mesaje::arata(QStringLiteral("Seria curenta nu se poate sterge!"), mesaje::Butoane::Ok,
                           mesaje::Icon::Critic);
             return;
         }
-        if (!modSerii::stergeSerie(idFurnizor, s, tip)) {
+        if (!modSerii::stergeSerie(m_firma, s, tip)) {
             mesaje::arata(QStringLiteral("Seria este folosita in documente, nu se poate sterge!"), mesaje::Butoane::Ok,
                           mesaje::Icon::Critic);
             return;
@@ -212,7 +212,7 @@ void frmSeriiDocumente::cmdImplicita_Click() {
         return;
     }
     try {
-        modSerii::seteazaSerieImplicita(idFurnizor, s, getTipDocument());
+        modSerii::seteazaSerieImplicita(m_firma, s, getTipDocument());
         mesaje::arata(QStringLiteral("Serie curenta schimbata!"), mesaje::Butoane::Ok, mesaje::Icon::Informatie);
         accept();
     } catch (const std::exception& e) {
@@ -233,7 +233,7 @@ void frmSeriiDocumente::cmdOK_Click() {
     try {
         switch (m_mod) {
             case Mod::Adaugare:
-                if (modSerii::adaugaSerie(idFurnizor, text, tip)) {
+                if (modSerii::adaugaSerie(m_firma, text, tip)) {
                     mesaje::arata(QStringLiteral("Serie adaugata!"), mesaje::Butoane::Ok, mesaje::Icon::Informatie);
                     arataEditare(false);
                     incarcaSerii();
@@ -247,14 +247,14 @@ void frmSeriiDocumente::cmdOK_Click() {
                 if (text == veche) {
                     arataEditare(false);
                     incarcaSerii();
-                } else if (modSerii::existaSerie(idFurnizor, tip, text)) {
+                } else if (modSerii::existaSerie(m_firma, tip, text)) {
                     mesaje::arata(QStringLiteral("Seria '") + text + QStringLiteral("' exista deja!"),
                                   mesaje::Butoane::Ok, mesaje::Icon::Atentie);
                     txtSerieNoua->setFocus();
                 } else if (mesaje::arata(QStringLiteral("Modificarea seriei va avea ca efect modificarea tuturor "
                                                         "documentelor cu aceasta serie. \r\nDoriti sa continuati?"),
                                          mesaje::Butoane::YesNo, mesaje::Icon::Intrebare) == mesaje::Yes) {
-                    if (!modSerii::redenumesteSerie(idFurnizor, veche, text, tip)) {
+                    if (!modSerii::redenumesteSerie(m_firma, veche, text, tip)) {
                         // another workstation stored the same series in the meantime
                         mesaje::arata(QStringLiteral("Seria '") + text + QStringLiteral("' exista deja!"),
                                       mesaje::Butoane::Ok, mesaje::Icon::Atentie);

@@ -1,6 +1,7 @@
 #pragma once
 #include <QDialog>
 #include <QStringList>
+#include "partners/modSerii.h"
 
 class QComboBox;
 class QGroupBox;
@@ -10,15 +11,13 @@ class QListWidget;
 class QPushButton;
 
 // "Definire serii documente": a firm's series per document kind, added, renamed, deleted and made
-// current through the series store. The opener sets idFurnizor (0 or less for a firm not yet saved)
-// before showing it and reads the current series back afterwards.
+// current through the series store. The opener names the firm (a firm not yet saved by the pending series
+// its editor owns) and reads the current series back afterwards.
 class frmSeriiDocumente : public QDialog {
     Q_OBJECT
 public:
-    explicit frmSeriiDocumente(QWidget* parent = nullptr);
+    explicit frmSeriiDocumente(modSerii::Firma firma, QWidget* parent = nullptr);
     void reject() override;  // Esc and the close box: asks when a series being typed was changed
-
-    int idFurnizor = 0;
 
     // Opening: the kinds listed, the first chosen, its series loaded (run once, when first shown).
     void Form_Load();
@@ -56,6 +55,7 @@ protected:
 private:
     QString serieSelectata() const;
     void raporteaza(const std::exception& e, const QString& procedura);
+    const modSerii::Firma m_firma;
     Mod m_mod = Mod::Niciunul;
     bool m_incarcat = false;
     QStringList m_formular;  // the series box as an add or rename opened it; empty when none is open

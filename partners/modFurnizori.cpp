@@ -277,7 +277,8 @@ ImaginePregatita pregatesteImagine(const QString& alegere, bool adaugare) {
 }  // namespace
 
 int salveazaFurnizor(std::optional<int> idFurnizor, const DateFurnizor& d, const QString& imagineAntet,
-                     const QString& imagineFundal, const BlocareEditare* blocare) {
+                     const QString& imagineFundal, const BlocareEditare* blocare,
+                     const modSerii::SeriiNesalvate& nesalvate) {
     const bool adaugare = !idFurnizor;
     // the files are read before anything is written: an unreadable file stops the save whole
     const ImaginePregatita antet = pregatesteImagine(imagineAntet, adaugare);
@@ -304,7 +305,7 @@ int salveazaFurnizor(std::optional<int> idFurnizor, const DateFurnizor& d, const
     }
     if (antet.schimba) scrieImagine(id, Imagine::Antet, antet.date);
     if (fundal.schimba) scrieImagine(id, Imagine::Fundal, fundal.date);
-    if (adaugare) modSerii::salveazaSeriiNesalvate(id);
+    if (adaugare) modSerii::salveazaSeriiNesalvate(nesalvate, id);
     bd::executa(QStringLiteral("update facturi set aretva=? where idfurnizor=? and tip=6"),
                 {d.platitorTva ? 1 : 0, id});
     modSerii::adaugaSerie(id, d.seriefacturi, CodTipSerie::Facturi);
@@ -312,7 +313,6 @@ int salveazaFurnizor(std::optional<int> idFurnizor, const DateFurnizor& d, const
     modSerii::adaugaSerie(id, d.serieavize, CodTipSerie::Avize);
     modSerii::adaugaSerie(id, d.seriechitante, CodTipSerie::Chitante);
     t.commit();
-    if (adaugare) modSerii::golesteSeriiNesalvate();
     return id;
 }
 

@@ -7,6 +7,7 @@
 #include "core/bazadate.h"
 #include "core/eroare.h"
 #include "core/numerotare.h"
+#include "partners/modSerii.h"
 
 class BlocareEditare;
 
@@ -80,12 +81,13 @@ struct DateFurnizor {
 inline const QString imagineStearsa = QStringLiteral("x");
 
 // Saves the firm in one transaction: the row (insert without idFurnizor), the pictures, the pending
-// series of a new firm, the VAT flag of the firm's recurring templates and its four current series.
-// A failure leaves nothing of it written. Returns the firm's id. The pending series are emptied
-// after the commit of an insert. With the editor's lock, a modification first checks in its
-// transaction that the lock is still the editor's (BlocarePierduta, nothing written).
+// series of a new firm (its editor's `nesalvate`), the VAT flag of the firm's recurring templates and its
+// four current series. A failure leaves nothing of it written. Returns the firm's id. With the editor's lock,
+// a modification first checks in its transaction that the lock is still the editor's (BlocarePierduta,
+// nothing written).
 int salveazaFurnizor(std::optional<int> idFurnizor, const DateFurnizor& d, const QString& imagineAntet,
-                     const QString& imagineFundal, const BlocareEditare* blocare = nullptr);
+                     const QString& imagineFundal, const BlocareEditare* blocare = nullptr,
+                     const modSerii::SeriiNesalvate& nesalvate = {});
 // The firm's row for the editor; nothing when there is no row. Errors rise.
 std::optional<DateFurnizor> citesteFurnizor(int idFurnizor);
 

@@ -8,7 +8,8 @@ namespace modSerii {
 
 namespace {
 
-bool esteNesalvat(int idFurnizor) { return idFurnizor <= 0; }
+// a firm with a row: its series are rows of serii
+bool areRand(const Firma& f) { return !f.nesalvate() && f.id() > 0; }
 
 void verificaTip(int tip) {
     if (tip != CodTipSerie::Chitante && tip != CodTipSerie::Facturi && tip != CodTipSerie::Proforme &&
@@ -37,36 +38,30 @@ bool esteSerieDublata(const EroareBd& e) {
 
 }  // namespace
 
-SeriiNesalvate& seriiNesalvate() {
-    static SeriiNesalvate s;
-    return s;
-}
-
-int nrSeriiNesalvate(int tipDocument) {
+int SeriiNesalvate::numar(int tipDocument) const {
     if (tipDocument < 0 || tipDocument > 5) return 0;
-    return int(seriiNesalvate().serii[tipDocument].size());
+    return int(serii[tipDocument].size());
 }
 
-QString serieCurentaNesalvata(int tipDocument) {
+QString SeriiNesalvate::serieCurenta(int tipDocument) const {
     if (tipDocument < 0 || tipDocument > 5) return {};
-    return seriiNesalvate().curenta[tipDocument];
+    return curenta[tipDocument];
 }
 
-void golesteSeriiNesalvate() { seriiNesalvate() = SeriiNesalvate{}; }
-
-bool existaSerie(int idFurnizor, int tipDocument, const QString& serie) {
+bool existaSerie(Firma firma, int tipDocument, const QString& serie) {
     verificaTip(tipDocument);
-    if (esteNesalvat(idFurnizor)) return seriiNesalvate().serii[tipDocument].contains(serie);
+    if (SeriiNesalvate* n = firma.nesalvate()) return n->serii[tipDocument].contains(serie);
+    if (!areRand(firma)) return false;
     return bd::scalar(QStringLiteral("select first 1 id from serii where idfurnizor=? and tipdocument=? and serie=?"),
-                      {idFurnizor, tipDocument, serie})
+                      {firma.id(), tipDocument, serie})
         .isValid();
 }
 
-bool adaugaSerie(int idFurnizor, const QString& serie, int tipDocument) {
+bool adaugaSerie(Firma firma, const QString& serie, int tipDocument) {
     verificaTip(tipDocument);
-    if (serie.isEmpty() || existaSerie(idFurnizor, tipDocument, serie)) return false;
-    if (esteNesalvat(idFurnizor)) {
-        QStringList& lista = seriiNesalvate().serii[tipDocument];
+    if (serie.isEmpty() || existaSerie(firma, tipDocument, serie)) return false;
+    if (SeriiNesalvate* n = firma.nesalvate()) {
+        QStringList& lista = n->serii[tipDocument];
         if (lista.size() >= maxSeriiNesalvate)
             throw Eroare(0, QStringLiteral("Se pot defini cel mult %1 serii de acelasi tip inainte de salvarea "
                                            "furnizorului. Salvati furnizorul si apoi adaugati seria.")
@@ -74,10 +69,11 @@ bool adaugaSerie(int idFurnizor, const QString& serie, int tipDocument) {
         lista.append(serie);
         return true;
     }
+    if (!areRand(firma)) return false;
     try {
         bd::executa(
             QStringLiteral("insert into serii(id,serie,tipdocument,idfurnizor) values (gen_id(GEN_SERII_ID,1),?,?,?)"),
-            {serie, tipDocument, idFurnizor});
+            {serie, tipDocument, firma.id()});
     } catch (const EroareBd& e) {
         if (esteSerieDublata(e)) return false;
         throw;
@@ -85,51 +81,56 @@ bool adaugaSerie(int idFurnizor, const QString& serie, int tipDocument) {
     return true;
 }
 
-bool esteSerieFolosita(int idFurnizor, const QString& serie, int tipDocument) {
+bool esteSerieFolosita(Firma firma, const QString& serie, int tipDocument) {
     verificaTip(tipDocument);
-    if (esteNesalvat(idFurnizor)) return false;
+    if (!areRand(firma)) return false;
     const QString sql = tipDocument == CodTipSerie::Chitante
                             ? QStringLiteral("select first 1 id from chitante where idfurnizor=? and serie=?")
                             : QStringLiteral("select first 1 id from facturi where idfurnizor=?") +
                                   conditieDocumente(tipDocument) + QStringLiteral(" and serie=?");
-    return bd::scalar(sql, {idFurnizor, serie}).isValid();
+    return bd::scalar(sql, {firma.id(), serie}).isValid();
 }
 
-bool stergeSerie(int idFurnizor, const QString& serie, int tipDocument) {
-    if (esteSerieFolosita(idFurnizor, serie, tipDocument)) return false;
-    if (esteNesalvat(idFurnizor)) {
-        seriiNesalvate().serii[tipDocument].removeOne(serie);
+bool stergeSerie(Firma firma, const QString& serie, int tipDocument) {
+    if (esteSerieFolosita(firma, serie, tipDocument)) return false;
+    if (SeriiNesalvate* n = firma.nesalvate()) {
+        n->serii[tipDocument].removeOne(serie);
         return true;
     }
+    if (!areRand(firma)) return false;
     bd::executa(QStringLiteral("delete from serii where idfurnizor=? and serie=? and tipdocument=?"),
-                {idFurnizor, serie, tipDocument});
+                {firma.id(), serie, tipDocument});
     return true;
 }
 
-void seteazaSerieImplicita(int idFurnizor, const QString& serie, int tipDocument) {
+void seteazaSerieImplicita(Firma firma, const QString& serie, int tipDocument) {
     const QString coloana = coloanaCurenta(tipDocument);
-    if (esteNesalvat(idFurnizor)) {
-        seriiNesalvate().curenta[tipDocument] = serie;
+    if (SeriiNesalvate* n = firma.nesalvate()) {
+        n->curenta[tipDocument] = serie;
         return;
     }
-    bd::executa(QStringLiteral("update furnizori set %1=? where id=?").arg(coloana), {serie, idFurnizor});
+    if (!areRand(firma)) return;
+    bd::executa(QStringLiteral("update furnizori set %1=? where id=?").arg(coloana), {serie, firma.id()});
 }
 
-QString getSerieImplicita(int idFurnizor, int tipDocument) {
+QString getSerieImplicita(Firma firma, int tipDocument) {
     const QString coloana = coloanaCurenta(tipDocument);
-    if (esteNesalvat(idFurnizor)) return seriiNesalvate().curenta[tipDocument];
-    return bd::scalar(QStringLiteral("select %1 from furnizori where id=?").arg(coloana), {idFurnizor}).toString();
+    if (const SeriiNesalvate* n = firma.nesalvate()) return n->curenta[tipDocument];
+    if (!areRand(firma)) return {};
+    return bd::scalar(QStringLiteral("select %1 from furnizori where id=?").arg(coloana), {firma.id()}).toString();
 }
 
-bool redenumesteSerie(int idFurnizor, const QString& serieVeche, const QString& serieNoua, int tipDocument) {
+bool redenumesteSerie(Firma firma, const QString& serieVeche, const QString& serieNoua, int tipDocument) {
     verificaTip(tipDocument);
-    const bool eraCurenta = getSerieImplicita(idFurnizor, tipDocument) == serieVeche;
-    if (esteNesalvat(idFurnizor)) {
-        for (QString& s : seriiNesalvate().serii[tipDocument])
+    const bool eraCurenta = getSerieImplicita(firma, tipDocument) == serieVeche;
+    if (SeriiNesalvate* n = firma.nesalvate()) {
+        for (QString& s : n->serii[tipDocument])
             if (s == serieVeche) s = serieNoua;
-        if (eraCurenta) seteazaSerieImplicita(idFurnizor, serieNoua, tipDocument);
+        if (eraCurenta) seteazaSerieImplicita(firma, serieNoua, tipDocument);
         return true;
     }
+    if (!areRand(firma)) return false;
+    const int idFurnizor = firma.id();
     bd::Tranzactie t;
     if (tipDocument == CodTipSerie::Chitante)
         bd::executa(QStringLiteral("update chitante set serie=? where serie=? and idfurnizor=?"),
@@ -146,25 +147,25 @@ bool redenumesteSerie(int idFurnizor, const QString& serieVeche, const QString& 
         throw;
     }
     // the current series follows the rename in the same transaction
-    if (eraCurenta) seteazaSerieImplicita(idFurnizor, serieNoua, tipDocument);
+    if (eraCurenta) seteazaSerieImplicita(firma, serieNoua, tipDocument);
     t.commit();
     return true;
 }
 
-QStringList listaSerii(int idFurnizor, int tipDocument) {
+QStringList listaSerii(Firma firma, int tipDocument) {
     verificaTip(tipDocument);
-    if (esteNesalvat(idFurnizor)) return seriiNesalvate().serii[tipDocument];
+    if (const SeriiNesalvate* n = firma.nesalvate()) return n->serii[tipDocument];
+    if (!areRand(firma)) return {};
     QStringList rez;
     bd::Interogare q(QStringLiteral("select serie from serii where idfurnizor=? and tipdocument=? order by serie"),
-                     {idFurnizor, tipDocument});
+                     {firma.id(), tipDocument});
     while (q.next()) rez.append(q.text(QStringLiteral("serie")));
     return rez;
 }
 
-void salveazaSeriiNesalvate(int idFurnizor) {
-    const SeriiNesalvate copie = seriiNesalvate();
+void salveazaSeriiNesalvate(const SeriiNesalvate& nesalvate, int idFurnizor) {
     for (int tip = 0; tip <= 5; ++tip)
-        for (const QString& s : copie.serii[tip]) adaugaSerie(idFurnizor, s, tip);
+        for (const QString& s : nesalvate.serii[tip]) adaugaSerie(idFurnizor, s, tip);
 }
 
 }  // namespace modSerii

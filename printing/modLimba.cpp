@@ -98,6 +98,12 @@ public:
     QString C(const QString& k) { return Cap(T(k)); }
     QString L(const QString& k) { return C(k) + QStringLiteral(": "); }
     QString L2(const QString& k) { return C(k) + QStringLiteral(":  "); }
+    // A header field's label: the stored translation, else the one its row of the table brings, so that a
+    // new field needs no translation rows.
+    QString L(const QString& k, const QHash<int, QString>& rezerva) {
+        const QString t = T(k);
+        return Cap(t.isEmpty() ? rezerva.value(limba_) : t) + QStringLiteral(": ");
+    }
 
 private:
     int limba_;
@@ -109,6 +115,7 @@ private:
 // The header fields printed as "Label: value" on their own line: their section group, object, label and column.
 struct CampAntet {
     QString sectiune, obiect, eticheta, coloana;
+    QHash<int, QString> traduceri;  // the label by language
 };
 struct TabelSectiuni {
     QStringList layouturi;
@@ -126,9 +133,13 @@ const TabelSectiuni& tabel() {
             r.sectiuni.insert(it.key(), it.value().toString().simplified().split(u' ', Qt::SkipEmptyParts));
         for (const QJsonValue v : o.value(QLatin1String("campuriAntet")).toArray()) {
             const QJsonObject c = v.toObject();
-            r.campuriAntet.append(
-                {c.value(QLatin1String("sectiune")).toString(), c.value(QLatin1String("obiect")).toString(),
-                 c.value(QLatin1String("eticheta")).toString(), c.value(QLatin1String("coloana")).toString()});
+            QHash<int, QString> traduceri;
+            const QJsonObject t = c.value(QLatin1String("traduceri")).toObject();
+            for (auto it = t.begin(); it != t.end(); ++it) traduceri.insert(it.key().toInt(), it.value().toString());
+            r.campuriAntet.append({c.value(QLatin1String("sectiune")).toString(),
+                                   c.value(QLatin1String("obiect")).toString(),
+                                   c.value(QLatin1String("eticheta")).toString(),
+                                   c.value(QLatin1String("coloana")).toString(), traduceri});
         }
         return r;
     }();
@@ -402,7 +413,7 @@ void convertLanguageFactura(Raport& r, int limba, qint64 idDocument, const QStri
         m.scrie(r, sec("modPlata"), QStringLiteral("txtModPlata"), &n8, 1.1);
         for (const CampAntet& a : tabel().campuriAntet) {
             Text c;
-            c.t(e.L(a.eticheta)).c(QStringLiteral("{date_generale.%1}").arg(a.coloana.toUpper()), b8);
+            c.t(e.L(a.eticheta, a.traduceri)).c(QStringLiteral("{date_generale.%1}").arg(a.coloana.toUpper()), b8);
             c.scrie(r, tabel().sectiuni.value(a.sectiune).value(poz), a.obiect, &n8, 1.1);
         }
         Text p;

@@ -63,8 +63,7 @@ void inregistreazaSubsistemele() {
         f.exec();
     });
     comenzi::inregistreazaFereastra(comenzi::FurnizoriSerii, [](QWidget* parinte) {
-        frmSeriiDocumente f(parinte);
-        f.idFurnizor = sesiune().areFirma() ? sesiune().idFirma() : 0;
+        frmSeriiDocumente f(sesiune().areFirma() ? sesiune().idFirma() : 0, parinte);
         f.exec();
     });
     // The editor's mail-template buttons: the template it chose and its list, through its socket.

@@ -2,6 +2,9 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include "documents/citire.h"
 #include "documents/coloaneantet.h"
@@ -76,6 +79,52 @@ TEST_F(DocumenteTest, FiecareColoanaDinTabelulAntetuluiRevine) {
     ASSERT_TRUE(citit);
     for (const compus::ColoanaAntet& c : compus::coloaneAntet)
         std::visit([&](auto camp) { EXPECT_EQ((*citit).*camp, d.*camp) << c.coloana; }, c.camp);
+}
+
+// Every header column stored as the document says it has its printing decided: a "Label: value" line of the
+// templates' table (printing/sabloane/sectiuni.json, its label translated there as in the initial data), or a
+// name below.
+class ColoaneAntet : public MediuTest {};
+
+TEST_F(ColoaneAntet, FiecareColoanaAreTiparireaHotarata) {
+    // printed by the templates' own objects, or not printed
+    const QStringList faraRand{"serie",    "numar",        "data",        "scadenta",   "expedieredata",
+                               "modplata", "intocmitnume", "intocmitcnp", "observatii", "idmodelemail"};
+    QFile json(MediuTest::surse() + QStringLiteral("/printing/sabloane/sectiuni.json"));
+    ASSERT_TRUE(json.open(QIODevice::ReadOnly));
+    QFile initiale(MediuTest::surse() + QStringLiteral("/sql/date_initiale.sql"));
+    ASSERT_TRUE(initiale.open(QIODevice::ReadOnly));
+    QHash<QPair<QString, int>, QString> traduceri;  // the initial data's, by label and language
+    const QRegularExpression rand(
+        QStringLiteral("INSERT INTO traduceri \\(nume, nrlimba, traducere\\) VALUES \\('((?:[^']|'')*)', (\\d+), "
+                       "'((?:[^']|'')*)'\\);"));
+    for (auto m = rand.globalMatch(QString::fromUtf8(initiale.readAll())); m.hasNext();) {
+        const QRegularExpressionMatch r = m.next();
+        traduceri.insert({r.captured(1).replace("''", "'"), r.captured(2).toInt()}, r.captured(3).replace("''", "'"));
+    }
+    ASSERT_FALSE(traduceri.isEmpty());
+
+    QStringList coloane;
+    for (const compus::ColoanaAntet& c : compus::coloaneAntet) coloane << QString::fromLatin1(c.coloana);
+    QStringList tiparite;
+    for (const QJsonValue v : QJsonDocument::fromJson(json.readAll()).object().value("campuriAntet").toArray()) {
+        const QJsonObject c = v.toObject();
+        const QString coloana = c.value("coloana").toString(), eticheta = c.value("eticheta").toString();
+        tiparite << coloana;
+        EXPECT_TRUE(coloane.contains(coloana)) << coloana.toStdString() << " is no column of compus::coloaneAntet";
+        for (int limba : {1, 2}) {
+            const QString t = c.value("traduceri").toObject().value(QString::number(limba)).toString();
+            EXPECT_FALSE(t.isEmpty()) << eticheta.toStdString() << " has no translation in language " << limba;
+            if (traduceri.contains({eticheta, limba})) {
+                EXPECT_EQ(t, traduceri.value({eticheta, limba})) << eticheta.toStdString() << " " << limba;
+            }
+        }
+    }
+    for (const QString& c : coloane)
+        EXPECT_TRUE(tiparite.contains(c) != faraRand.contains(c))
+            << c.toStdString()
+            << ": print it as a row of campuriAntet in printing/sabloane/sectiuni.json (then run its generator), "
+               "or name it in faraRand above; not both";
 }
 
 // What the editor tells apart: a NULL text is a null string, an empty one an empty string; no row, nothing.

@@ -238,14 +238,16 @@ TEST_F(Furnizori, SalvareaEsteOTranzactie) {
     ASSERT_TRUE(poza.open(QIODevice::WriteOnly));
     poza.write(QByteArray(1000, 'j'));
     poza.close();
-    modSerii::adaugaSerie(-1, QString(30, 'S'), CodTipSerie::Facturi);
-    EXPECT_THROW(modFurnizori::salveazaFurnizor(std::nullopt, dateFirma("Noua"), cale("antet.jpg"), ""), EroareBd);
+    modSerii::SeriiNesalvate nesalvate;
+    modSerii::adaugaSerie(nesalvate, QString(30, 'S'), CodTipSerie::Facturi);
+    EXPECT_THROW(
+        modFurnizori::salveazaFurnizor(std::nullopt, dateFirma("Noua"), cale("antet.jpg"), "", nullptr, nesalvate),
+        EroareBd);
     EXPECT_EQ(numara("select count(*) from furnizori"), 0);
     EXPECT_EQ(numara("select count(*) from serii"), 0);
-    EXPECT_EQ(modSerii::nrSeriiNesalvate(CodTipSerie::Facturi), 1);  // kept for another try
+    EXPECT_EQ(nesalvate.numar(CodTipSerie::Facturi), 1);  // kept for another try
 
     // a picture file that cannot be read stops the save before anything is written
-    modSerii::golesteSeriiNesalvate();
     EXPECT_THROW(modFurnizori::salveazaFurnizor(std::nullopt, dateFirma("Noua"), cale("lipsa.jpg"), ""), EroareFisier);
     EXPECT_EQ(numara("select count(*) from furnizori"), 0);
 

@@ -1,10 +1,12 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -21,9 +23,11 @@
 #include "partners/frmFurnizor.h"
 #include "partners/frmFurnizori.h"
 #include "partners/frmImagine.h"
+#include "partners/frmSeriiDocumente.h"
 #include "partners/inregistrareparteneri.h"
 #include "partners/modSerii.h"
 #include "partners/tests/test_furnizori_fixture.h"
+#include "testsupport/ferestre.h"
 #include "testsupport/statie.h"
 #include "ui/comenzi.h"
 
@@ -240,19 +244,70 @@ TEST_F(FereastraFurnizori, BlocareaSupravietuiestePurjariiCatTimpEditorulEDeschi
     EXPECT_TRUE(blocari::existaBlocare(id, CodOperatieBlocare::Furnizor)) << "the other workstation's lock stays";
 }
 
-TEST_F(FereastraFurnizori, FirmaNouaIncepeFaraSeriiNesalvate) {
-    modSerii::adaugaSerie(-1, "VECHE", CodTipSerie::Facturi);
-    modSerii::seteazaSerieImplicita(-1, "VECHE", CodTipSerie::Facturi);
-    frmFurnizor w;
-    stareEditor::ataseaza(w);
-    EXPECT_EQ(modSerii::nrSeriiNesalvate(CodTipSerie::Facturi), 0);
-    EXPECT_EQ(modSerii::serieCurentaNesalvata(CodTipSerie::Facturi), "");
-    // the series window's choice for the new firm comes back into the boxes
-    modSerii::adaugaSerie(-1, "NOUA", CodTipSerie::Facturi);
-    modSerii::seteazaSerieImplicita(-1, "NOUA", CodTipSerie::Facturi);
-    w.reincarcaSerii();
-    EXPECT_EQ(w.txtSerieFacturi->text(), "NOUA");
-    EXPECT_EQ(w.txtSerieAvize->text(), "");
+// The series a firm being added gets in the series window stay with its editor: stored with the firm at
+// its save, never seen by another editor open meanwhile or opened later.
+TEST_F(FereastraFurnizori, SeriileFirmeiNoiRamanCuEditorulEi) {
+    // in the series window the click opens: adds an invoice series and makes it current
+    const auto adaugaSerie = [](frmFurnizor& w, const QString& serie) {
+        ferestre::SoferModal sofer([serie](QWidget* d) {
+            auto* f = qobject_cast<frmSeriiDocumente*>(d);
+            ASSERT_TRUE(f);
+            f->cmbTipDocument->setCurrentText("Facturi");
+            f->cmdAdauga_Click();
+            f->txtSerieNoua->setText(serie);
+            f->cmdOK_Click();
+            const QList<QListWidgetItem*> gasite = f->lstSerii->findItems(serie, Qt::MatchExactly);
+            ASSERT_EQ(gasite.size(), 1);
+            f->lstSerii->setCurrentItem(gasite.first());
+            f->cmdImplicita_Click();
+        });
+        w.cmdSerii_Click();
+        EXPECT_TRUE(sofer.aRulat());
+    };
+    // the invoice series the series window lists
+    const auto serii = [](frmFurnizor& w) {
+        QStringList l;
+        ferestre::SoferModal sofer([&l](QWidget* d) {
+            auto* f = qobject_cast<frmSeriiDocumente*>(d);
+            ASSERT_TRUE(f);
+            f->cmbTipDocument->setCurrentText("Facturi");
+            for (int i = 0; i < f->lstSerii->count(); ++i) l << f->lstSerii->item(i)->text();
+            f->reject();
+        });
+        w.cmdSerii_Click();
+        EXPECT_TRUE(sofer.aRulat());
+        return l;
+    };
+
+    frmFurnizor a;
+    stareEditor::ataseaza(a);
+    completeaza(a, "Alfa SRL", "RO7");
+    adaugaSerie(a, "ALX");
+    EXPECT_EQ(a.txtSerieFacturi->text(), "ALX") << "the series window's choice comes back into the boxes";
+    {
+        frmFurnizor b;
+        stareEditor::ataseaza(b);
+        EXPECT_EQ(serii(b), QStringList());
+        adaugaSerie(b, "BET");
+        EXPECT_EQ(b.txtSerieFacturi->text(), "BET");
+    }  // closed unsaved
+    EXPECT_EQ(serii(a), QStringList({"ALF", "ALX"}));
+
+    raspunsuri->raspuns(mesaje::No);  // not the working firm
+    a.cmdOk_Click();
+    ASSERT_EQ(a.result(), QDialog::Accepted);
+    const int id = a.idFurnizorEditat;
+    QStringList scrise;
+    bd::Interogare q("select serie from serii where idfurnizor=? and tipdocument=? order by serie",
+                     {id, CodTipSerie::Facturi});
+    while (q.next()) scrise << q.text("serie");
+    EXPECT_EQ(scrise, QStringList({"ALF", "ALX"}));
+    EXPECT_EQ(bd::scalar("select seriefacturi from furnizori where id=?", {id}).toString(), "ALX");
+    EXPECT_EQ(numara("select count(*) from serii where serie='BET'"), 0);
+
+    frmFurnizor c;
+    stareEditor::ataseaza(c);
+    EXPECT_EQ(serii(c), QStringList()) << "a later editor starts with no pending series";
 }
 
 // Until the documents printout window exists its button is disabled and says why.

@@ -41,19 +41,14 @@ inline int numara(const QString& sql, const QVariantList& valori = {}) { return 
 
 }  // namespace fixtura
 
-// A fresh database with the pending series, permissions and current user reset.
+// A fresh database with the permissions and current user reset.
 class FurnizoriTest : public BazaTest {
 protected:
     void SetUp() override {
         BazaTest::SetUp();
-        modSerii::golesteSeriiNesalvate();
         globale::DateUtilizator u;
         u.id = 1;
         sesiune_->seteazaUtilizator(u);
-    }
-    void TearDown() override {
-        modSerii::golesteSeriiNesalvate();
-        BazaTest::TearDown();
     }
     SesiuneTest sesiune_;
 };

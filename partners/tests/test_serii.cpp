@@ -26,18 +26,19 @@ class Serii : public FurnizoriTest {};
 
 TEST_F(Serii, SeriiNesalvateAsteaptaSiSeScriuLaAdaugareaFirmei) {
     using modSerii::adaugaSerie;
-    EXPECT_TRUE(adaugaSerie(-1, "AB", CodTipSerie::Facturi));
-    EXPECT_TRUE(adaugaSerie(-1, "AX", CodTipSerie::Facturi));
-    EXPECT_FALSE(adaugaSerie(-1, "AB", CodTipSerie::Facturi));  // exact duplicate
-    EXPECT_FALSE(adaugaSerie(-1, "", CodTipSerie::Facturi));
-    EXPECT_TRUE(adaugaSerie(-1, "ab", CodTipSerie::Facturi));   // compared with case
-    EXPECT_TRUE(adaugaSerie(-1, "AB", CodTipSerie::Chitante));  // same text, other kind
-    EXPECT_TRUE(adaugaSerie(-1, "TMP", CodTipSerie::Proforme));
-    EXPECT_TRUE(modSerii::stergeSerie(-1, "ab", CodTipSerie::Facturi));
-    modSerii::redenumesteSerie(-1, "TMP", "PRO", CodTipSerie::Proforme);
-    modSerii::seteazaSerieImplicita(-1, "AX", CodTipSerie::Facturi);
-    EXPECT_EQ(modSerii::listaSerii(-1, CodTipSerie::Facturi), QStringList({"AB", "AX"}));
-    EXPECT_EQ(modSerii::getSerieImplicita(0, CodTipSerie::Facturi), "AX");
+    modSerii::SeriiNesalvate n;
+    EXPECT_TRUE(adaugaSerie(n, "AB", CodTipSerie::Facturi));
+    EXPECT_TRUE(adaugaSerie(n, "AX", CodTipSerie::Facturi));
+    EXPECT_FALSE(adaugaSerie(n, "AB", CodTipSerie::Facturi));  // exact duplicate
+    EXPECT_FALSE(adaugaSerie(n, "", CodTipSerie::Facturi));
+    EXPECT_TRUE(adaugaSerie(n, "ab", CodTipSerie::Facturi));   // compared with case
+    EXPECT_TRUE(adaugaSerie(n, "AB", CodTipSerie::Chitante));  // same text, other kind
+    EXPECT_TRUE(adaugaSerie(n, "TMP", CodTipSerie::Proforme));
+    EXPECT_TRUE(modSerii::stergeSerie(n, "ab", CodTipSerie::Facturi));
+    modSerii::redenumesteSerie(n, "TMP", "PRO", CodTipSerie::Proforme);
+    modSerii::seteazaSerieImplicita(n, "AX", CodTipSerie::Facturi);
+    EXPECT_EQ(modSerii::listaSerii(n, CodTipSerie::Facturi), QStringList({"AB", "AX"}));
+    EXPECT_EQ(modSerii::getSerieImplicita(n, CodTipSerie::Facturi), "AX");
     EXPECT_EQ(numara("select count(*) from serii"), 0);  // nothing written yet
 
     modFurnizori::DateFurnizor d;
@@ -49,27 +50,26 @@ TEST_F(Serii, SeriiNesalvateAsteaptaSiSeScriuLaAdaugareaFirmei) {
     d.serieproforme = "PRO";
     d.serieavize = "AXA";
     d.seriechitante = "AXC";
-    const int id = modFurnizori::salveazaFurnizor(std::nullopt, d, "", "");
+    const int id = modFurnizori::salveazaFurnizor(std::nullopt, d, "", "", nullptr, n);
 
     // pending ones kind by kind in the order added, then the boxes' series not yet there
     QStringList scrise;
     bd::Interogare q("select serie,tipdocument from serii where idfurnizor=? order by id", {id});
     while (q.next()) scrise << q.text("serie") + "/" + q.text("tipdocument");
     EXPECT_EQ(scrise, QStringList({"AB/0", "AB/1", "AX/1", "PRO/3", "AXA/5", "AXC/0"}));
-    EXPECT_EQ(modSerii::nrSeriiNesalvate(CodTipSerie::Facturi), 0);
     EXPECT_EQ(modSerii::getSerieImplicita(id, CodTipSerie::Facturi), "AX");
 }
 
 TEST_F(Serii, ASuta_SiDouaSerieNesalvataEsteRefuzataCuMesaj) {
+    modSerii::SeriiNesalvate n;
     for (int i = 0; i < modSerii::maxSeriiNesalvate; ++i)
-        ASSERT_TRUE(modSerii::adaugaSerie(-1, QString("S%1").arg(i), CodTipSerie::Facturi));
-    EXPECT_THROW(modSerii::adaugaSerie(-1, "PESTE", CodTipSerie::Facturi), Eroare);
-    EXPECT_EQ(modSerii::nrSeriiNesalvate(CodTipSerie::Facturi), modSerii::maxSeriiNesalvate);
+        ASSERT_TRUE(modSerii::adaugaSerie(n, QString("S%1").arg(i), CodTipSerie::Facturi));
+    EXPECT_THROW(modSerii::adaugaSerie(n, "PESTE", CodTipSerie::Facturi), Eroare);
+    EXPECT_EQ(n.numar(CodTipSerie::Facturi), modSerii::maxSeriiNesalvate);
     // the other kinds still have room
-    EXPECT_TRUE(modSerii::adaugaSerie(-1, "PESTE", CodTipSerie::Avize));
+    EXPECT_TRUE(modSerii::adaugaSerie(n, "PESTE", CodTipSerie::Avize));
 
-    frmSeriiDocumente f;
-    f.idFurnizor = -1;
+    frmSeriiDocumente f(n);
     f.Form_Load();
     f.cmdAdauga_Click();
     f.txtSerieNoua->setText("peste");
@@ -129,8 +129,7 @@ TEST_F(Serii, FereastraListeazaSelecteazaSiSchimba) {
     modSerii::adaugaSerie(id, "R1", CodTipSerie::Chitante);
     bd::executa("update furnizori set seriechitante=null where id=?", {id});
 
-    frmSeriiDocumente f;
-    f.idFurnizor = id;
+    frmSeriiDocumente f(id);
     f.Form_Load();
     EXPECT_EQ(listaFereastra(f), QStringList({"A", "B", "C"}));
     EXPECT_EQ(selectata(f), "B");
@@ -182,11 +181,11 @@ TEST_F(Serii, FereastraListeazaSelecteazaSiSchimba) {
 }
 
 TEST_F(Serii, FereastraPentruFirmaNesalvataPastreazaSeriaCurenta) {
-    modSerii::adaugaSerie(-1, "P1", CodTipSerie::Proforme);
-    modSerii::adaugaSerie(-1, "P2", CodTipSerie::Proforme);
+    modSerii::SeriiNesalvate n;
+    modSerii::adaugaSerie(n, "P1", CodTipSerie::Proforme);
+    modSerii::adaugaSerie(n, "P2", CodTipSerie::Proforme);
     {
-        frmSeriiDocumente f;
-        f.idFurnizor = -1;
+        frmSeriiDocumente f(n);
         f.Form_Load();
         f.cmbTipDocument->setCurrentText("Proforme");
         EXPECT_EQ(listaFereastra(f), QStringList({"P1", "P2"}));
@@ -196,12 +195,11 @@ TEST_F(Serii, FereastraPentruFirmaNesalvataPastreazaSeriaCurenta) {
         f.lstSerii->setCurrentRow(1);
         f.cmdImplicita_Click();
     }
-    frmSeriiDocumente f;
-    f.idFurnizor = -1;
+    frmSeriiDocumente f(n);
     f.Form_Load();
     f.cmbTipDocument->setCurrentText("Proforme");
     EXPECT_EQ(selectata(f), "P2");
-    EXPECT_EQ(modSerii::serieCurentaNesalvata(CodTipSerie::Proforme), "P2");
+    EXPECT_EQ(n.serieCurenta(CodTipSerie::Proforme), "P2");
 }
 
 // Two workstations add the same series at the same moment: both find it missing, only the first stores
@@ -222,8 +220,7 @@ TEST_F(Serii, AceeasiSerieDeLaDouaStatiiSeStocheazaOData) {
     }
     EXPECT_EQ(numara("select count(*) from serii where idfurnizor=? and serie='AB'", {id}), 1);
 
-    frmSeriiDocumente f;
-    f.idFurnizor = id;
+    frmSeriiDocumente f(id);
     f.Form_Load();
     {
         bd::Tranzactie t;

@@ -15,8 +15,7 @@ class SeriiTastatura : public FurnizoriTest {};
 TEST_F(SeriiTastatura, EnterPeOKAdaugaSeria) {
     const int id = firma("Alfa", "", "B");
     modSerii::adaugaSerie(id, "B", CodTipSerie::Facturi);
-    frmSeriiDocumente f;
-    f.idFurnizor = id;
+    frmSeriiDocumente f(id);
     f.show();
     f.cmdAdauga_Click();
     f.txtSerieNoua->setText("NOU");

@@ -17,7 +17,8 @@ with open(os.path.join(AICI, "sectiuni.json"), encoding="utf-8") as _f:
 LAYOUTURI = _TABEL["layouturi"]
 SECTIUNI = _TABEL["sectiuni"]
 LINII = _TABEL["linii"]
-# the header fields printed as "Label: value" on a line of their own, shown when filled: one row each
+# the header fields printed as "Label: value" on a line of their own, shown when filled: one row each (its
+# label's translations by language serve the second-language pass where the database has none)
 CAMPURI_ANTET = _TABEL["campuriAntet"]
 # the rate column: when asked, and always when the lines carry more than one rate
 COLOANA_COTA = "{?TVAperProdus}=1 | {date_generale.MAICOTE}=1"

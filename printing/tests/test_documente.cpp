@@ -272,6 +272,26 @@ TEST_F(Documente, FiecareModelInEnglezaSiFranceza) {
         EXPECT_TRUE(fr.contains(QString::fromUtf8(s))) << s << "\n" << fr.toStdString();
 }
 
+// A header field's "Label: value" line speaks the document's language: the stored translation, else the one
+// the templates' table brings for that field.
+TEST_F(Documente, CampulDinAntetInLimbaDocumentului) {
+    bd::executa("update facturi set contract = 'C-7' where id = 1");
+    tabelsetari::TiparireModelFactura.scrieText("1");
+    const auto contine = [](const char* s) {
+        return [s](const QString& t) { EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s << "\n" << t.toStdString(); };
+    };
+    tiparesteApoi(cuTva, 1, "Factura-AB - Nr 17.pdf", contine("Conform contractului: C-7"));
+    tabelsetari::LimbaDocument.scrieText("1");
+    tiparesteApoi(cuTva, 1, "Factura-AB - Nr 17.pdf", contine("According to contract: C-7"));
+    bd::executa("update traduceri set traducere = 'as agreed' where nume = 'conform contractului' and nrlimba = 1");
+    tiparesteApoi(cuTva, 1, "Factura-AB - Nr 17.pdf", contine("As agreed: C-7"));
+    bd::executa("delete from traduceri where nume = 'conform contractului'");
+    tiparesteApoi(cuTva, 1, "Factura-AB - Nr 17.pdf", contine("According to contract: C-7"));
+    tabelsetari::LimbaDocument.scrieText("2");
+    tiparesteApoi(cuTva, 1, "Factura-AB - Nr 17.pdf", contine("Selon le contrat: C-7"));
+    lot.verifica();
+}
+
 // The receipt on the invoice page appears only when it was filled; two copies print both.
 TEST_F(Documente, ChitantaPePaginaFacturiiSiDouaCopii) {
     tabelsetari::TiparireModelFactura.scrieText("1");

@@ -79,9 +79,7 @@ TEST_F(Renuntare, EditoareleIntreabaInainteSaPiardaModificarile) {
          [](QDialog& d) { ca<frmPlanificareFacturi>(d).lstZile->item(4)->setSelected(true); }, nullptr},
         {"serii",
          [this] {
-             auto f = std::make_unique<frmSeriiDocumente>();
-             f->idFurnizor = idFirma;
-             return f;
+             return std::make_unique<frmSeriiDocumente>(idFirma);
          },
          [](QDialog& d) {
              auto& f = ca<frmSeriiDocumente>(d);
@@ -162,8 +160,7 @@ TEST_F(Renuntare, AnulareaFormularuluiDinLista) {
     EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << "a picked product unchanged closes without a question";
 
     // Esc in a series being typed closes the box only once the operator agrees
-    frmSeriiDocumente serii;
-    serii.idFurnizor = idFirma;
+    frmSeriiDocumente serii(idFirma);
     serii.show();
     QCoreApplication::processEvents();
     serii.cmdAdauga_Click();
