@@ -595,10 +595,9 @@ void frmFurnizor::cmdOk_Click() {
             txtDenumire->setFocus();
             return;
         }
-        idFurnizorEditat =
-            modFurnizori::salveazaFurnizor(adaugare ? std::nullopt : std::optional<int>(idFurnizorEditat), d,
-                                           lblImagineAntet->text(), lblImagineFundal->text(), m_blocare,
-                                           m_seriiNesalvate);
+        idFurnizorEditat = modFurnizori::salveazaFurnizor(
+            adaugare ? std::nullopt : std::optional<int>(idFurnizorEditat), d, lblImagineAntet->text(),
+            lblImagineFundal->text(), m_blocare, m_seriiNesalvate);
     } catch (const BlocarePierduta& e) {
         arataBlocarePierduta(e, QStringLiteral("Furnizorul"), idFurnizorEditat);
         return;

@@ -63,7 +63,9 @@ void inregistreazaSubsistemele() {
         f.exec();
     });
     comenzi::inregistreazaFereastra(comenzi::FurnizoriSerii, [](QWidget* parinte) {
-        frmSeriiDocumente f(sesiune().areFirma() ? sesiune().idFirma() : 0, parinte);
+        modSerii::SeriiNesalvate faraFirma;  // no working firm: what is typed lasts as long as the window
+        frmSeriiDocumente f(sesiune().areFirma() ? modSerii::Firma(sesiune().idFirma()) : modSerii::Firma(faraFirma),
+                            parinte);
         f.exec();
     });
     // The editor's mail-template buttons: the template it chose and its list, through its socket.

@@ -77,10 +77,7 @@ TEST_F(Renuntare, EditoareleIntreabaInainteSaPiardaModificarile) {
          [](QDialog& d) { adaugaText(ca<frmEditareChitanta>(d).txtReprezentand); }, nullptr},
         {"planificare", [] { return std::make_unique<frmPlanificareFacturi>(planificare(), false); },
          [](QDialog& d) { ca<frmPlanificareFacturi>(d).lstZile->item(4)->setSelected(true); }, nullptr},
-        {"serii",
-         [this] {
-             return std::make_unique<frmSeriiDocumente>(idFirma);
-         },
+        {"serii", [this] { return std::make_unique<frmSeriiDocumente>(idFirma); },
          [](QDialog& d) {
              auto& f = ca<frmSeriiDocumente>(d);
              f.cmdAdauga_Click();  // a new series: its box opens empty
