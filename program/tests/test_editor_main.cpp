@@ -487,16 +487,16 @@ TEST_F(EditorInMain, OfertaDeRotunjireSiExplicatiaNoua) {
     sesiune().seteazaPrecizie(2);
     ed().controale().txtPret->setText("10.99");
     raspunsuri->raspuns(mesaje::Yes);
-    ed().verificaRotunjirePret();
+    ed().intrare().verificaRotunjirePret();
     EXPECT_EQ(raspunsuri->ultimulText(), "Rotunjesc pretul 10.99 la 11.00?");
     EXPECT_EQ(ed().controale().txtPret->text(), "11.00");
     const int intrebari = int(raspunsuri->afisate.size());
     ed().controale().txtPret->setText("10.97");
-    ed().verificaRotunjirePret();
+    ed().intrare().verificaRotunjirePret();
     EXPECT_EQ(raspunsuri->afisate.size(), intrebari);
     raspunsuri->raspuns(mesaje::No);
     ed().controale().txtPret->setText("10.91");
-    ed().verificaRotunjirePret();
+    ed().intrare().verificaRotunjirePret();
     EXPECT_EQ(ed().controale().txtPret->text(), "10.91");
 
     // a new explanation typed in is stored and selected; an existing name is not stored again, it is chosen
