@@ -157,7 +157,6 @@ public:
 
     // ---- Grid and totals ----
     void stergeRand(int rand);                // rand: the grid row, from 0
-    void mnuCopiaza_Click();
 
     // ---- Adding and modifying a line ----
     // Opens an empty line at `rand` (1-based), moving the lines from there down.
@@ -231,7 +230,6 @@ public:
     void seteazaFacturaDinAvize(bool da) { m_facturaDinAvize = da; }
 
     // ---- Product pick ----
-    void cmbProdus_Click() { m_intrare.reincarcaProdus(); }
     void seteazaNomenclator();
 
     // ---- Client, delegate, warehouse ----
@@ -242,7 +240,6 @@ public:
     const QList<DateDelegat>& delegati() const { return m_delegati; }
 
     // ---- Payment mode and currency ----
-    void cmbMoneda_Click() { m_intrare.alegeMoneda(m_intrare.cmbMoneda->currentData().toInt()); }
     bool cmbMoneda_Locked = false;
     QString cmbMoneda_ToolTipText;
     QString txtCurs_ToolTipText;
@@ -265,6 +262,7 @@ private:
     // the kind combo's rule: the kind's layout and defaults (the socket replays it)
     void cmbTipAct_Click();
     void mnuModificaProdus_Click();
+    void mnuCopiaza_Click();  // the grid's current row to the clipboard, its cells tab-separated
     void cmbClient_Click();  // the client box's rule, also `AntetEditor::clientAles`
     QWidget* construiesteMijloc();
     void aseazaColoanaClient();

@@ -36,7 +36,6 @@ double valoare(const QString& text) {
     t.replace(QLatin1Char(','), QLatin1Char('.'));
     return modGeneral::numarDinInceput(t);
 }
-double valoareText(const QString& text) { return valoare(text); }
 mesaje::Raspuns intreaba(const QString& text, mesaje::Butoane b, mesaje::Icon i) { return mesaje::arata(text, b, i); }
 // the decimals a stored price needs, at most 6
 int zecimaleNecesare(double x) {
@@ -598,7 +597,7 @@ void RandIntrare::incarcaDateProdus(int id) {
     if (m_preturiFaraTva) {
         txtPret->setText(modGeneral::formateazaNumar(pret, sesiune().precizie()));
     } else {
-        const double r = valoareText(perProdus ? cmbCotaTVAProdus->currentText() : m_antet.txtCotaTVA->text());
+        const double r = valoare(perProdus ? cmbCotaTVAProdus->currentText() : m_antet.txtCotaTVA->text());
         txtPret->setText(modGeneral::formateazaNumar(pret * (1 + r / 100.0), 2));
         // the gross price shown is rounded: left unchanged, the line takes the stored net price
         m_pretCatalog = {p.id, txtPret->text(), pret, r, idMoneda, true};
