@@ -695,7 +695,7 @@ void frmEditor::seteazaInterfataTipAct(const QString& cheie) {
     ctx.activarePenalizari = tabelsetari::ActivarePenalizari.da();
     ctx.areFirma = sesiune().areFirma();
     ctx.avizeCuValoare = tabelsetari::ValoareAviz.da();
-    const Aranjare a = aranjeaza(cheie, ComboTip::rand(m_antet.cmbTipAct->tip()), ctx);
+    const Aranjare a = aranjeaza(cheie, m_antet.cmbTipAct->tipSauFactura(), ctx);
     if (!a.valida) return;
     // re-applying the kind shown keeps the series it read a moment ago
     if (a.serie.isEmpty())
