@@ -1,55 +1,55 @@
 #include "documents/tipuri.h"
+#include "documents/documentcompus.h"
 
 namespace editor {
 
-const QList<TipAct>& tipuriAct() {
-    static const QList<TipAct> t = {
-        {QStringLiteral("Factura"), QStringLiteral("Factura"), QStringLiteral("facturi"), Familie::Factura},
-        {QStringLiteral("Factura proforma"), QStringLiteral("FacturaProforma"), QStringLiteral("proforme"),
-         Familie::Proforma},
-        {QStringLiteral("Aviz de insotire"), QStringLiteral("Aviz"), QStringLiteral("avize"), Familie::Aviz},
-        {QStringLiteral("Bon fiscal"), QStringLiteral("BonFiscal"), QString(), Familie::Factura},
-        {QStringLiteral("Factura + Bon fiscal"), QStringLiteral("FacturaBon"), QStringLiteral("facturi"),
-         Familie::Factura},
-        {QStringLiteral("Factura periodica"), QStringLiteral("FacturaPeriodica"), QStringLiteral("facturi"),
-         Familie::Factura},
-        {QStringLiteral("Factura proforma periodica"), QStringLiteral("FacturaPeriodica"), QStringLiteral("proforme"),
-         Familie::Factura},
-    };
-    return t;
-}
-
-int tipStocat(int index, bool taxareInversa) {
-    switch (index) {
-        case 0:
-        case 4:
-            return taxareInversa ? 2 : 1;
-        case 1:
-            return 3;
-        case 2:
-            return 5;
-        case 3:
-            return 11;
-        case 5:
-        case 6:
-            return 6;
-        default:
-            return 0;
+const TipAct& tipAct(compus::Tip t) {
+    using compus::Tip;
+    static const TipAct factura{QStringLiteral("Factura"), QStringLiteral("Factura"), QStringLiteral("facturi"),
+                                Familie::Factura},
+        proforma{QStringLiteral("Factura proforma"), QStringLiteral("FacturaProforma"), QStringLiteral("proforme"),
+                 Familie::Proforma},
+        aviz{QStringLiteral("Aviz de insotire"), QStringLiteral("Aviz"), QStringLiteral("avize"), Familie::Aviz},
+        bon{QStringLiteral("Bon fiscal"), QStringLiteral("BonFiscal"), QString(), Familie::Factura},
+        facturaBon{QStringLiteral("Factura + Bon fiscal"), QStringLiteral("FacturaBon"), QStringLiteral("facturi"),
+                   Familie::Factura},
+        periodica{QStringLiteral("Factura periodica"), QStringLiteral("FacturaPeriodica"), QStringLiteral("facturi"),
+                  Familie::Factura},
+        proformaPeriodica{QStringLiteral("Factura proforma periodica"), QStringLiteral("FacturaPeriodica"),
+                          QStringLiteral("proforme"), Familie::Factura};
+    switch (t) {
+        case Tip::Factura:
+            return factura;
+        case Tip::Proforma:
+            return proforma;
+        case Tip::Aviz:
+            return aviz;
+        case Tip::BonFiscal:
+            return bon;
+        case Tip::FacturaBon:
+            return facturaBon;
+        case Tip::FacturaPeriodica:
+            return periodica;
+        case Tip::ProformaPeriodica:
+            break;
     }
+    return proformaPeriodica;
 }
 
 QStringList randuriAranjare(const QString& cheie) {
     using namespace rand;
     if (cheie == QLatin1String("Factura"))
-        return {Document, Numar, Data, CotaTva, Discount, Scadenta, Penalizare, ModPlata, Contract, NrAviz, NrAwb};
+        return {rand::Document, Numar,    Data,     CotaTva, Discount, Scadenta,
+                Penalizare,     ModPlata, Contract, NrAviz,  NrAwb};
     if (cheie == QLatin1String("FacturaProforma"))
-        return {Document, Numar, Data, CotaTva, Discount, Scadenta, ModPlata, Contract};
-    if (cheie == QLatin1String("Aviz")) return {Document, Numar, Data, CotaTva, Discount, Scadenta, ModPlata, Mentiuni};
-    if (cheie == QLatin1String("BonFiscal")) return {Document, Numar, Data, CotaTva, Discount, ModPlata};
+        return {rand::Document, Numar, Data, CotaTva, Discount, Scadenta, ModPlata, Contract};
+    if (cheie == QLatin1String("Aviz"))
+        return {rand::Document, Numar, Data, CotaTva, Discount, Scadenta, ModPlata, Mentiuni};
+    if (cheie == QLatin1String("BonFiscal")) return {rand::Document, Numar, Data, CotaTva, Discount, ModPlata};
     if (cheie == QLatin1String("FacturaBon"))
-        return {Document, Numar, Data, CotaTva, Discount, NumarBon, Contract, NrAviz, ModPlata};
+        return {rand::Document, Numar, Data, CotaTva, Discount, NumarBon, Contract, NrAviz, ModPlata};
     if (cheie == QLatin1String("FacturaPeriodica"))
-        return {Document, Planificare,  CotaTva,    Discount,   Contract,
+        return {rand::Document, Planificare,  CotaTva,    Discount,   Contract,
                 ModPlata, ZileScadenta, Penalizare, ModelEmail, ButoaneModel};
     return {};
 }
@@ -88,7 +88,7 @@ StareTva stareTva(bool faraTva, bool tvaPerProdus, bool aviz, bool preturiFaraTv
     return s;
 }
 
-Aranjare aranjeaza(const QString& cheie, int index, const ContextAranjare& c) {
+Aranjare aranjeaza(const QString& cheie, compus::Tip tip, const ContextAranjare& c) {
     Aranjare a;
     a.randuri = randuriAranjare(cheie);
     if (a.randuri.isEmpty()) return a;
@@ -130,7 +130,7 @@ Aranjare aranjeaza(const QString& cheie, int index, const ContextAranjare& c) {
         a.numarBon = true;
         a.titluBon = true;
     } else {  // FacturaPeriodica
-        a.serie = index == 6 ? QStringLiteral("proforme") : QStringLiteral("facturi");
+        a.serie = tip == compus::Tip::ProformaPeriodica ? QStringLiteral("proforme") : QStringLiteral("facturi");
         // a template is an invoice: its VAT and price-entry mode never stay as a delivery note left them
         a.taxareInversaActiva = true;
         a.numar = Aranjare::Numar::Zero;

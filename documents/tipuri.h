@@ -4,6 +4,10 @@
 #include <QStringList>
 #include "core/numerotare.h"
 
+namespace compus {
+enum class Tip;  // documents/documentcompus.h
+}
+
 // The seven document kinds of the editor and what each lays out: rows of the middle frame, captions,
 // series, payment modes, the price-entry mode and the VAT controls. Decisions only; the editor's
 // window applies them.
@@ -17,11 +21,8 @@ struct TipAct {
     QString serie;    // argument of the firm's current series: "facturi", "proforme", "avize" or "" (none)
     Familie familie;  // numbering family of the proposed number
 };
-// Indices 0 to 6 in the kind combo's order.
-const QList<TipAct>& tipuriAct();
-inline constexpr int indexAviz = 2;
-// What registration stores in facturi.tip for the kind index.
-int tipStocat(int index, bool taxareInversa);
+// A kind's entry, layout key, series and numbering family.
+const TipAct& tipAct(compus::Tip t);
 
 // Rows of the middle frame, by name.
 namespace rand {
@@ -89,7 +90,7 @@ struct Aranjare {
     bool penalizare = false;
     bool titluBon = false;  // frame caption "Bon fiscal"
 };
-Aranjare aranjeaza(const QString& cheie, int index, const ContextAranjare& c);
+Aranjare aranjeaza(const QString& cheie, compus::Tip tip, const ContextAranjare& c);
 
 // The middle frame's caption for the series.
 QString titluSerie(const QString& serie, bool bonFiscal, bool aviz);

@@ -94,6 +94,11 @@ frmEditor::frmEditor(QWidget* parinte) : QWidget(parinte) {
         ctx.discountFactura = valoareText(m_antet.txtDiscount->text());
         return ctx;
     };
+    m_intrare.context = [this] { return RandIntrare::Context{m_bonFiscal, documentCuTva()}; };
+    m_intrare.liniiSchimbate = [this](bool areLinii) {
+        blocheazaMoneda(areLinii);
+        blocheazaGestiune(areLinii);
+    };
     m_linii.linieAdaugata = [this] {
         blocheazaMoneda(true);
         m_antet.cmbTipAct->setEnabled(false);
@@ -116,8 +121,8 @@ frmEditor::frmEditor(QWidget* parinte) : QWidget(parinte) {
     // the field rules: what entering and leaving each field does
     for (QWidget* w : std::initializer_list<QWidget*>{
              m_antet.txtNumar, m_antet.txtData, m_antet.txtScadenta, m_antet.txtDataExpediere, m_antet.txtZileScadenta, m_antet.txtCotaTVA, m_antet.txtDiscount,
-             txtDiscountProdus, m_antet.txtPenalizare, m_antet.txtContract, m_antet.txtNrBon, m_antet.txtIntocmitNume, m_antet.txtIntocmitCNP,
-             m_antet.txtMijlocTransport, m_antet.txtBISeria, m_antet.txtBINumar, txtProdus, txtUM, txtCantitate})
+             m_intrare.txtDiscountProdus, m_antet.txtPenalizare, m_antet.txtContract, m_antet.txtNrBon, m_antet.txtIntocmitNume, m_antet.txtIntocmitCNP,
+             m_antet.txtMijlocTransport, m_antet.txtBISeria, m_antet.txtBINumar, m_intrare.txtProdus, m_intrare.txtUM, m_intrare.txtCantitate})
         w->installEventFilter(this);
     connect(cmdAlteInfo, &QPushButton::clicked, this, [this] { cmdAlteInfo_Click(); });
     FrameColoanaMijloc->installEventFilter(this);
@@ -464,77 +469,30 @@ QWidget* frmEditor::construiesteProduse() {
     monezi->addWidget(txtMonedaEmitere);
 
     auto* intrare = new QHBoxLayout;
-    auto caseta = [this](const char* nume) {
-        auto* t = new QLineEdit(Frame4);
-        t->setObjectName(QString::fromLatin1(nume));
-        return t;
-    };
-    const QString sfatProdus =
-        QStringLiteral("Pentru a gasi mai usor un produs scrieti denumirea lui partiala si apasati ENTER!");
-    txtProdus = caseta("txtProdus");
-    txtProdus->setMaxLength(250);
-    txtProdus->setToolTip(sfatProdus);
-    cmbProdus = new QComboBox(Frame4);
-    cmbProdus->setObjectName(QStringLiteral("cmbProdus"));
-    cmbProdus->setEditable(true);
-    cmbProdus->setInsertPolicy(QComboBox::NoInsert);
-    cmbProdus->setToolTip(sfatProdus);
-    cmbProdus->installEventFilter(this);
-    txtProdus->hide();
-    for (QWidget* w : {static_cast<QWidget*>(txtProdus), static_cast<QWidget*>(cmbProdus)}) w->setMinimumWidth(220);
-    txtUM = caseta("txtUM");
-    txtUM->setMaxLength(10);
-    txtUM->setText(QStringLiteral("buc"));
-    txtUM->setFixedWidth(45);
-    txtCantitate = caseta("txtCantitate");
-    txtCantitate->setFixedWidth(60);
-    lblFaraTva = new QLabel(QStringLiteral("Pret unitar:"), Frame4);
-    lblFaraTva->setObjectName(QStringLiteral("lblFaraTva"));
-    txtPret = caseta("txtPret");
-    txtPret->setAlignment(Qt::AlignRight);
-    txtPret->setFixedWidth(80);
-    txtPret->installEventFilter(this);
-    cmbMoneda = new QComboBox(Frame4);
-    cmbMoneda->setObjectName(QStringLiteral("cmbMoneda"));
-    cmbMoneda->installEventFilter(this);
-    lblCota = new QLabel(QStringLiteral("TVA %:"), Frame4);
-    lblCota->setObjectName(QStringLiteral("lblCota"));
-    cmbCotaTVAProdus = new QComboBox(Frame4);
-    cmbCotaTVAProdus->setObjectName(QStringLiteral("cmbCotaTVAProdus"));
-    cmbExplicatieTVA = new QComboBox(Frame4);
-    cmbExplicatieTVA->setObjectName(QStringLiteral("cmbExplicatieTVA"));
-    cmbExplicatieTVA->setEditable(true);
-    cmbExplicatieTVA->setInsertPolicy(QComboBox::NoInsert);
-    cmbExplicatieTVA->installEventFilter(this);
-    txtDiscountProdus = caseta("txtDiscountProdus");
-    txtDiscountProdus->setFixedWidth(45);
-    cmdAdauga = new QPushButton(QStringLiteral("Adauga"), Frame4);
-    cmdAdauga->setObjectName(QStringLiteral("cmdAdauga"));
+    for (QWidget* w : std::initializer_list<QWidget*>{m_intrare.cmbProdus, m_intrare.txtPret, m_intrare.cmbMoneda,
+                                                      m_intrare.cmbExplicatieTVA})
+        w->installEventFilter(this);
     // the entry row in two lines, so that the editor keeps to the window's design width
     auto* intrare2 = new QHBoxLayout;
     intrare->addWidget(new QLabel(QStringLiteral("Produs:"), Frame4));
-    intrare->addWidget(txtProdus, 1);
-    intrare->addWidget(cmbProdus, 1);
+    intrare->addWidget(m_intrare.txtProdus, 1);
+    intrare->addWidget(m_intrare.cmbProdus, 1);
     intrare->addWidget(new QLabel(QStringLiteral("U/M:"), Frame4));
-    intrare->addWidget(txtUM);
+    intrare->addWidget(m_intrare.txtUM);
     intrare->addWidget(new QLabel(QStringLiteral("Cant.:"), Frame4));
-    intrare->addWidget(txtCantitate);
-    intrare->addWidget(lblFaraTva);
-    intrare->addWidget(txtPret);
+    intrare->addWidget(m_intrare.txtCantitate);
+    intrare->addWidget(m_intrare.lblFaraTva);
+    intrare->addWidget(m_intrare.txtPret);
     intrare->addLayout(monezi);  // the currencies at the end of the line: one line less above the grid
     intrare2->addWidget(new QLabel(QStringLiteral("Moneda:"), Frame4));
-    intrare2->addWidget(cmbMoneda);
-    intrare2->addWidget(lblCota);
-    intrare2->addWidget(cmbCotaTVAProdus);
-    lblExplicatieTVA = new QLabel(QStringLiteral("Explicatie TVA:"), Frame4);
-    lblExplicatieTVA->setObjectName(QStringLiteral("lblExplicatieTVA"));
-    lblDiscountProdus = new QLabel(QStringLiteral("Discount %:"), Frame4);
-    lblDiscountProdus->setObjectName(QStringLiteral("lblDiscountProdus"));
-    intrare2->addWidget(lblExplicatieTVA);
-    intrare2->addWidget(cmbExplicatieTVA, 1);
-    intrare2->addWidget(lblDiscountProdus);
-    intrare2->addWidget(txtDiscountProdus);
-    intrare2->addWidget(cmdAdauga);
+    intrare2->addWidget(m_intrare.cmbMoneda);
+    intrare2->addWidget(m_intrare.lblCota);
+    intrare2->addWidget(m_intrare.cmbCotaTVAProdus);
+    intrare2->addWidget(m_intrare.lblExplicatieTVA);
+    intrare2->addWidget(m_intrare.cmbExplicatieTVA, 1);
+    intrare2->addWidget(m_intrare.lblDiscountProdus);
+    intrare2->addWidget(m_intrare.txtDiscountProdus);
+    intrare2->addWidget(m_intrare.cmdAdauga);
     v->addLayout(intrare);
     v->addLayout(intrare2);
 
@@ -558,15 +516,6 @@ QWidget* frmEditor::construiesteProduse() {
         if (r < m_linii.document().numar()) mnuModificaProdus_Click();
     });
 
-    connect(cmbProdus, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this](int i) {
-        if (i >= 0) incearca(QStringLiteral("cmbProdus_Click(): "), [this] { cmbProdus_Click(); });
-    });
-    connect(cmbCotaTVAProdus, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            [this] { cmbCotaTVAProdus_Click(); });
-    connect(cmbMoneda, QOverload<int>::of(&QComboBox::activated), this,
-            [this] { incearca(QStringLiteral("cmbMoneda_Click(): "), [this] { cmbMoneda_Click(); }); });
-    connect(cmdAdauga, &QPushButton::clicked, this,
-            [this] { incearca(QStringLiteral("cmdAdauga_Click(): "), [this] { cmdAdauga_Click(); }); });
     for (QLineEdit* t : {txtMoneda, txtMonedaEmitere}) {
         t->installEventFilter(this);
         t->setMouseTracking(true);
@@ -602,15 +551,13 @@ bool frmEditor::eventFilter(QObject* o, QEvent* e) {
         if (t == QEvent::FocusOut) cmbDelegat_LostFocus();
     }
     if (o == m_antet.cmbClient && t == QEvent::FocusOut) cmbClient_LostFocus();
-    if (o == cmbProdus && t == QEvent::FocusOut) cmbProdus_LostFocus();
-    if (o == cmbExplicatieTVA && t == QEvent::FocusOut)
+    if (o == m_intrare.cmbProdus && t == QEvent::FocusOut) cmbProdus_LostFocus();
+    if (o == m_intrare.cmbExplicatieTVA && t == QEvent::FocusOut)
         incearca(QStringLiteral("cmbExplicatieTVA_LostFocus(): "), [this] { cmbExplicatieTVA_LostFocus(); });
     // entered from outside: its own list closing or the window coming back is no entry
     if (o == m_antet.cmbGestiune && t == QEvent::FocusIn && static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason &&
         static_cast<QFocusEvent*>(e)->reason() != Qt::ActiveWindowFocusReason)
         incearca(QStringLiteral("incarcaGestiuni(): "), [this] { incarcaGestiuni(); });
-    if (o == cmbMoneda && t == QEvent::FocusIn) cmbMoneda_GotFocus();
-    if (o == txtPret && t == QEvent::FocusIn) m_pretLaIntrareValid = false;  // a retyped price is the new base
     if (o == m_antet.cmbClient && t == QEvent::FocusOut) afiseazaBalonClient();
     if ((o == txtMoneda || o == txtMonedaEmitere)) {
         if (t == QEvent::Enter || t == QEvent::MouseMove) hoverMoneda(o, true);
@@ -655,16 +602,6 @@ bool frmEditor::documentCuTva() const {
     return firmaPlatitoare();
 }
 
-bool frmEditor::preturiFaraTva() const { return m_preturiFaraTva; }
-
-void frmEditor::seteazaPreturiFaraTva(bool fara) {
-    m_preturiFaraTva = fara;
-    QFont f = lblFaraTva->font();
-    f.setBold(!fara);
-    lblFaraTva->setFont(f);
-    lblFaraTva->setText(fara ? QStringLiteral("Pret unitar:") : QStringLiteral("Pret CU TVA:"));
-}
-
 void frmEditor::incarcaSetariImplicite(bool cuNumar) {
     const bool firma = sesiune().areFirma();
     m_randuri.value(rand::Penalizare)->setVisible(tabelsetari::ActivarePenalizari.da() && firma);
@@ -704,7 +641,7 @@ void frmEditor::cmbTipAct_Click() {
         if (const auto tip = m_antet.cmbTipAct->tip()) seteazaInterfataTipAct(ComboTip::descriere(*tip).cheie);
         m_serieTip = m_antet.txtSerie->text();
         seteazaTitluSerie();
-        cmbProdus_Click();
+        m_intrare.reincarcaProdus();
     }
     FrameColoanaMijloc->update();
 }
@@ -758,7 +695,7 @@ void frmEditor::seteazaInterfataTipAct(const QString& cheie) {
     ctx.activarePenalizari = tabelsetari::ActivarePenalizari.da();
     ctx.areFirma = sesiune().areFirma();
     ctx.avizeCuValoare = tabelsetari::ValoareAviz.da();
-    const Aranjare a = aranjeaza(cheie, ComboTip::rand(m_antet.cmbTipAct->tip()), ctx);
+    const Aranjare a = aranjeaza(cheie, m_antet.cmbTipAct->tipSauFactura(), ctx);
     if (!a.valida) return;
     // re-applying the kind shown keeps the series it read a moment ago
     if (a.serie.isEmpty())
@@ -766,13 +703,13 @@ void frmEditor::seteazaInterfataTipAct(const QString& cheie) {
     else if (!m_pastreazaNumar)
         m_antet.txtSerie->setText(modEditor::getSerieCurenta(a.serie, sesiune().idFirma()));
     if (a.recalculeazaTva) incarcaCuFaraTva();
-    if (a.forteazaFaraTva && !preturiFaraTva()) seteazaPreturiFaraTva(true);
+    if (a.forteazaFaraTva && !preturiFaraTva()) m_intrare.seteazaPreturiFaraTva(true);
     m_linii.modAviz(a.modAviz, firmaPlatitoare());
-    txtPret->setEnabled(a.pretActiv);
-    lblFaraTva->setEnabled(a.pretActiv);
+    m_intrare.txtPret->setEnabled(a.pretActiv);
+    m_intrare.lblFaraTva->setEnabled(a.pretActiv);
     if (const int c = m_linii.coloana(Coloana::Pret); c >= 0) m_linii.grdProduse->setColumnHidden(c, !a.pretActiv);
     if (const int c = m_linii.coloana(Coloana::Valoare); c >= 0) m_linii.grdProduse->setColumnHidden(c, !a.pretActiv);
-    if (!a.pretActiv) txtPret->setText(QStringLiteral("0.00"));
+    if (!a.pretActiv) m_intrare.txtPret->setText(QStringLiteral("0.00"));
     m_linii.calculeazaTotal();
     if (a.taxareInversaDebifata) {
         m_antet.chkTaxareInversa->setChecked(false);
@@ -795,13 +732,13 @@ void frmEditor::seteazaInterfataTipAct(const QString& cheie) {
     if (a.golesteNrAviz) m_antet.txtNrAviz->clear();
     if (a.discountInactiv) {
         m_antet.txtDiscount->setEnabled(false);
-        txtDiscountProdus->setEnabled(false);
-        lblDiscountProdus->setEnabled(false);
+        m_intrare.txtDiscountProdus->setEnabled(false);
+        m_intrare.lblDiscountProdus->setEnabled(false);
     }
     if (a.reincarcaMentiuni) m_antet.incarcaMentiuniAvize();
     if (a.faraCotaProdus) {
-        const QSignalBlocker b(cmbCotaTVAProdus);
-        cmbCotaTVAProdus->setCurrentIndex(-1);
+        const QSignalBlocker b(m_intrare.cmbCotaTVAProdus);
+        m_intrare.cmbCotaTVAProdus->setCurrentIndex(-1);
     }
     if (a.clientInactiv)
         for (QWidget* w : {static_cast<QWidget*>(FrameClient), static_cast<QWidget*>(FrameIntocmit),
@@ -825,23 +762,23 @@ void frmEditor::incarcaCuFaraTva() {
     const bool aviz = m_antet.cmbTipAct->este(compus::Tip::Aviz);
     const StareTva s = stareTva(fara, tabelsetari::TVAPerProdus.da(), aviz, tabelsetari::PreturiFaraTva.da(),
                                 tabelsetari::CotaTVA.text());
-    cmbCotaTVAProdus->setEnabled(s.cotaProdusActiva);
+    m_intrare.cmbCotaTVAProdus->setEnabled(s.cotaProdusActiva);
     if (!s.cotaDeSelectat.isEmpty()) {
         QString c = s.cotaDeSelectat;
-        selecteazaCotaTVAProdus(c);
+        m_intrare.selecteazaCota(c);
     }
-    lblCota->setEnabled(s.lblCotaActiv);
+    m_intrare.lblCota->setEnabled(s.lblCotaActiv);
     if (tabelsetari::TVAPerProdus.da()) {
         m_antet.txtCotaTVA->setEnabled(false);
-        cmbProdus_Click();
+        m_intrare.reincarcaProdus();
     } else {
         m_antet.txtCotaTVA->setEnabled(s.cotaDocumentActiva);
-        cmbExplicatieTVA->setEnabled(s.explicatieActiva);
+        m_intrare.cmbExplicatieTVA->setEnabled(s.explicatieActiva);
         m_antet.chkTVALaIncasare->setEnabled(s.tvaIncasareActiv);
         m_antet.chkTaxareInversa->setEnabled(s.taxareInversaActiva);
     }
-    seteazaPreturiFaraTva(s.preturiFaraTva);
-    txtProdus->setMinimumWidth(cmbProdus->minimumWidth());
+    m_intrare.seteazaPreturiFaraTva(s.preturiFaraTva);
+    m_intrare.txtProdus->setMinimumWidth(m_intrare.cmbProdus->minimumWidth());
 }
 
 void frmEditor::cmbModPlata_LostFocus() {
@@ -855,9 +792,9 @@ void frmEditor::cmbModPlata_LostFocus() {
 void frmEditor::incarcaExplicatiiTVA() {
     const auto l = modEditor::explicatiiTVA();
     if (l.isEmpty()) return;
-    cmbExplicatieTVA->clear();
-    for (const auto& e : l) cmbExplicatieTVA->addItem(e.text, e.id);
-    cmbExplicatieTVA->setCurrentIndex(-1);
+    m_intrare.cmbExplicatieTVA->clear();
+    for (const auto& e : l) m_intrare.cmbExplicatieTVA->addItem(e.text, e.id);
+    m_intrare.cmbExplicatieTVA->setCurrentIndex(-1);
 }
 
 bool frmEditor::cautaPretNul() {
@@ -865,8 +802,8 @@ bool frmEditor::cautaPretNul() {
         if (m_linii.document().linie(i).valoare.numar() != 0) continue;
         m_linii.grdProduse->setCurrentCell(i, 1);
         mnuModificaProdus_Click();
-        const QString nume = cmbProdus->currentText();
-        if (modProduse::existaProdus(nume)) incarcaDateProdus(modProduse::getIdProdus(nume));
+        const QString nume = m_intrare.cmbProdus->currentText();
+        if (modProduse::existaProdus(nume)) m_intrare.incarcaDateProdus(modProduse::getIdProdus(nume));
         return true;
     }
     return false;
@@ -882,21 +819,6 @@ void frmEditor::blocheazaMoneda(bool da) {
         da ? QStringLiteral("Nu se poate schimba cursul de schimb cat timp sunt produse pe factura") : QString();
 }
 
-void frmEditor::seteazaRandModificat(int rand) {
-    m_randModificat = rand < 0 ? -1 : rand;
-    cmdAdauga->setText(m_randModificat >= 0 ? QStringLiteral("Modifica") : QStringLiteral("Adauga"));
-}
-
-void frmEditor::golesteIntrare() {
-    txtProdus->clear();
-    cmbProdus->clear();
-    cmbProdus->setEditText(QString());
-    txtUM->clear();
-    txtCantitate->clear();
-    txtPret->clear();
-    seteazaRandModificat(-1);
-}
-
 void frmEditor::stergeRand(int rand) {
     const int n = m_linii.document().numar();
     if (rand < 0 || rand >= n) {
@@ -907,13 +829,13 @@ void frmEditor::stergeRand(int rand) {
     if (mesaje::intreabaImplicitNu(QStringLiteral("Confirmati stergerea produsului:\r\n") + m_linii.document().linie(rand).produs +
                                    QStringLiteral(" ?")) != mesaje::Yes)
         return;
-    const int modificat = m_randModificat;
+    const int modificat = m_intrare.randModificat();
     const int discount = m_linii.document().discountAl(rand);
     const bool inModificare = modificat >= 0;
-    if (inModificare && (modificat == rand || modificat == discount)) golesteIntrare();
+    if (inModificare && (modificat == rand || modificat == discount)) m_intrare.goleste();
     const int scoase = m_linii.sterge(rand);
     // the line held by the entry row keeps its place number in step with the grid
-    if (inModificare && modificat > rand) seteazaRandModificat(modificat - scoase);
+    if (inModificare && modificat > rand) m_intrare.seteazaRandModificat(modificat - scoase);
     if (m_linii.document().numar() == 0) {
         blocheazaMoneda(false);
         m_antet.txtCotaTVA->setEnabled(true);
@@ -921,60 +843,53 @@ void frmEditor::stergeRand(int rand) {
     }
 }
 
-QStringList frmEditor::coduriMonezi() const {
-    QStringList l;
-    for (int i = 0; i < cmbMoneda->count(); ++i) l << cmbMoneda->itemText(i);
-    return l;
-}
-
 void frmEditor::mnuModificaProdus_Click() {
     const int s = m_linii.grdProduse->currentRow();
     if (s < 0 || s >= m_linii.document().numar()) return;
-    txtPret->setEnabled(!m_stornareInCurs);
+    m_intrare.txtPret->setEnabled(!m_stornareInCurs);
     if (m_linii.document().linie(s).tip == TipLinie::Discount) {
         mesaje::arata(QStringLiteral("Nu se poate modifica discountul! Modificati produsul care are discount!"),
                       mesaje::Butoane::Ok, mesaje::Icon::Critic);
         return;
     }
     const double d = m_linii.document().getDiscountProdus(s);
-    txtDiscountProdus->setText(modGeneral::formateazaNumar(d, 2).remove(QRegularExpression(QStringLiteral("\\.?0+$"))));
-    if (d == 0) txtDiscountProdus->setText(QStringLiteral("0"));
+    m_intrare.txtDiscountProdus->setText(modGeneral::formateazaNumar(d, 2).remove(QRegularExpression(QStringLiteral("\\.?0+$"))));
+    if (d == 0) m_intrare.txtDiscountProdus->setText(QStringLiteral("0"));
     if (d > 0) {
-        txtDiscountProdus->setEnabled(true);
+        m_intrare.txtDiscountProdus->setEnabled(true);
         if (m_linii.document().scoateDiscount(s)) m_linii.grdProduse->removeRow(s + 1);
         m_linii.calculeazaTotal();
     }
     const Linie l = m_linii.document().linie(s);
-    const QString nume = modGeneral::eliminaNotaCurs(l.produs, coduriMonezi());
-    if (!txtProdus->isHidden() || cmbProdus->isHidden()) txtProdus->setText(nume);
-    if (txtProdus->isHidden()) {
-        const QSignalBlocker b(cmbProdus);
-        cmbProdus->clear();
+    const QString nume = modGeneral::eliminaNotaCurs(l.produs, m_intrare.coduriMonezi());
+    if (!m_intrare.txtProdus->isHidden() || m_intrare.cmbProdus->isHidden()) m_intrare.txtProdus->setText(nume);
+    if (m_intrare.txtProdus->isHidden()) {
+        const QSignalBlocker b(m_intrare.cmbProdus);
+        m_intrare.cmbProdus->clear();
         if (l.idProdus == -1) {
-            cmbProdus->setEditText(nume);
+            m_intrare.cmbProdus->setEditText(nume);
         } else {
-            cmbProdus->addItem(nume, l.idProdus);
-            cmbProdus->setCurrentIndex(0);
+            m_intrare.cmbProdus->addItem(nume, l.idProdus);
+            m_intrare.cmbProdus->setCurrentIndex(0);
         }
-        coloreaza(cmbProdus, false);
+        coloreaza(m_intrare.cmbProdus, false);
     }
-    if (l.idProdus != -1 && txtProdus->isHidden()) cmbProdus_Click();
-    txtUM->setText(l.um);
-    txtCantitate->setText(l.cantitate.text());
-    if (l.idExplicatie != 0) selecteazaExplicatie(l.idExplicatie);
+    if (l.idProdus != -1 && m_intrare.txtProdus->isHidden()) m_intrare.reincarcaProdus();
+    m_intrare.txtUM->setText(l.um);
+    m_intrare.txtCantitate->setText(l.cantitate.text());
+    if (l.idExplicatie != 0) m_intrare.selecteazaExplicatie(l.idExplicatie);
     if (preturiFaraTva())
-        txtPret->setText(l.pret.text());
+        m_intrare.txtPret->setText(l.pret.text());
     else
-        txtPret->setText(
+        m_intrare.txtPret->setText(
             modGeneral::formateazaNumar(std::fabs(l.tvaUnitar.numar()) + l.pret.numar(), sesiune().precizie()));
-    m_idMonedaLinie = 1;
-    seteazaMoneda(sesiune().idMonedaCurenta());
-    seteazaRandModificat(s);
-    if (cmbCotaTVAProdus->currentText() != QLatin1String("0") && !l.cota.isEmpty()) {
+    m_intrare.seteazaMoneda(sesiune().idMonedaCurenta(), 1);
+    m_intrare.seteazaRandModificat(s);
+    if (m_intrare.cmbCotaTVAProdus->currentText() != QLatin1String("0") && !l.cota.isEmpty()) {
         QString c = QString::number(int(l.cota.numar()));
-        selecteazaCotaTVAProdus(c);
+        m_intrare.selecteazaCota(c);
     }
-    if (!m_facturaDinAvize) (!txtProdus->isHidden() ? static_cast<QWidget*>(txtProdus) : cmbProdus)->setFocus();
+    if (!m_facturaDinAvize) (!m_intrare.txtProdus->isHidden() ? static_cast<QWidget*>(m_intrare.txtProdus) : m_intrare.cmbProdus)->setFocus();
 }
 
 void frmEditor::mnuCopiaza_Click() {
@@ -1001,116 +916,25 @@ void frmEditor::arataMeniu(const QPoint& p) {
 
 void frmEditor::seteazaNomenclator() {
     const bool catalog = tabelsetari::NomenclatorProduse.da();
-    cmbProdus->setVisible(catalog);
-    txtProdus->setVisible(!catalog);
-}
-
-void frmEditor::cmbProdus_Click() {
-    incarcaDateProdus(cmbProdus->currentIndex() >= 0 ? cmbProdus->currentData().toInt() : -1);
-    if (!txtPret->isEnabled()) txtPret->setText(QStringLiteral("0.00"));
+    m_intrare.cmbProdus->setVisible(catalog);
+    m_intrare.txtProdus->setVisible(!catalog);
 }
 
 void frmEditor::cmbProdus_LostFocus() {
-    if (cmbProdus->currentText().size() > 250) cmbProdus->setEditText(cmbProdus->currentText().left(250));
+    if (m_intrare.cmbProdus->currentText().size() > 250) m_intrare.cmbProdus->setEditText(m_intrare.cmbProdus->currentText().left(250));
     const bool ales =
-        cmbProdus->currentIndex() >= 0 && cmbProdus->currentText() == cmbProdus->itemText(cmbProdus->currentIndex());
-    coloreaza(cmbProdus, !ales);
-}
-
-void frmEditor::incarcaDateProdus(int id) {
-    txtUM->clear();
-    txtPret->clear();
-    m_pretCatalog = {};
-    if (!sesiune().areFirma()) return;
-    const bool v = documentCuTva();
-    if (id < 0) return;
-    m_idMonedaLinie = modCursBNR::getIdMoneda(QStringLiteral("RON"));
-    const modProduse::DateProdus p = modProduse::getDateProdus(id);
-    if (p.id <= 0) return;
-    txtUM->setText(p.um);
-    const bool perProdus = tabelsetari::TVAPerProdus.da();
-    QString cota;
-    if (v && !m_antet.cmbTipAct->este(compus::Tip::Aviz))
-        cota = perProdus
-                   ? modGeneral::formateazaNumar(p.cotaTVA, 2).remove(QRegularExpression(QStringLiteral("\\.?0+$")))
-                   : m_antet.txtCotaTVA->text();
-    else
-        cota = QStringLiteral("0");
-    if (cota.isEmpty()) cota = QStringLiteral("0");
-    selecteazaCotaTVAProdus(cota);
-    double pret = p.pret;
-    int idMoneda = p.idmoneda;
-    if (m_antet.cmbClient->currentIndex() >= 0) {
-        // a client's price stays in the currency it was stored in
-        const auto pref = modPreturiPreferentiale::pretPreferential(p.id, m_antet.cmbClient->currentData().toInt());
-        if (pref && pref->pret > 0) {
-            pret = pref->pret;
-            if (pref->idMoneda > 0) idMoneda = pref->idMoneda;
-        }
-    }
-    if (preturiFaraTva()) {
-        txtPret->setText(modGeneral::formateazaNumar(pret, sesiune().precizie()));
-    } else {
-        const double r = valoareText(perProdus ? cmbCotaTVAProdus->currentText() : m_antet.txtCotaTVA->text());
-        txtPret->setText(modGeneral::formateazaNumar(pret * (1 + r / 100.0), 2));
-        // the gross price shown is rounded: left unchanged, the line takes the stored net price
-        m_pretCatalog = {p.id, txtPret->text(), pret, r, idMoneda, true};
-    }
-    seteazaMoneda(idMoneda);
-    if (p.idexplicatieTVA > 0 && cmbExplicatieTVA->isEnabled())
-        selecteazaExplicatie(p.idexplicatieTVA);
-    else
-        cmbExplicatieTVA->setCurrentIndex(-1);
-}
-
-void frmEditor::selecteazaCotaTVAProdus(QString& text) {
-    text = text.trimmed();
-    for (int i = 0; i < cmbCotaTVAProdus->count(); ++i)
-        if (cmbCotaTVAProdus->itemText(i) == text) cmbCotaTVAProdus->setCurrentIndex(i);
-}
-
-void frmEditor::selecteazaExplicatie(int idExplicatie) {
-    for (int i = 0; i < cmbExplicatieTVA->count(); ++i)
-        if (cmbExplicatieTVA->itemData(i).toInt() == idExplicatie) cmbExplicatieTVA->setCurrentIndex(i);
-}
-
-void frmEditor::incarcaCoteTVAProdus() {
-    const QSignalBlocker b(cmbCotaTVAProdus);
-    cmbCotaTVAProdus->clear();
-    for (const auto& c : modEditor::coteTVA()) cmbCotaTVAProdus->addItem(c.text, c.id);
-    cmbCotaTVAProdus->setCurrentIndex(-1);
-}
-
-void frmEditor::cmbCotaTVAProdus_Click() {
-    if (!sesiune().areFirma()) return;
-    // an explanation goes only with a zero rate on a VAT document that is no delivery note
-    const bool activa = cmbCotaTVAProdus->currentText() == QLatin1String("0") && documentCuTva() &&
-                        !m_antet.cmbTipAct->este(compus::Tip::Aviz);
-    cmbExplicatieTVA->setEnabled(activa);
-    lblExplicatieTVA->setEnabled(activa);
-    if (!activa) cmbExplicatieTVA->setCurrentIndex(-1);
+        m_intrare.cmbProdus->currentIndex() >= 0 && m_intrare.cmbProdus->currentText() == m_intrare.cmbProdus->itemText(m_intrare.cmbProdus->currentIndex());
+    coloreaza(m_intrare.cmbProdus, !ales);
 }
 
 void frmEditor::cmbExplicatieTVA_LostFocus() {
-    QString text = cmbExplicatieTVA->currentText();
-    const int i = cmbExplicatieTVA->currentIndex();
-    if (text.isEmpty() || (i >= 0 && cmbExplicatieTVA->itemText(i) == text)) return;
-    const QSignalBlocker b(cmbExplicatieTVA);
-    cmbExplicatieTVA->setCurrentIndex(-1);
-    cmbExplicatieTVA->setEditText(text);
-    modGeneral::adaugaExplicatieTVA(text, false, cmbExplicatieTVA, nullptr);
-}
-
-void frmEditor::verificaRotunjirePret() {
-    if (preturiFaraTva() || !tabelsetari::ForteazaRotunjirePret.da()) return;
-    const int n = sesiune().precizie();
-    const auto r = ofertaRotunjire(modGeneral::numarDinInceput(txtPret->text()), n, sesiune().pasRotunjire());
-    if (!r) return;
-    const QString rotunjit = modGeneral::formateazaNumar(*r, n);
-    if (mesaje::arata(QStringLiteral("Rotunjesc pretul ") + txtPret->text() + QStringLiteral(" la ") + rotunjit +
-                          QStringLiteral("?"),
-                      mesaje::Butoane::YesNo, mesaje::Icon::Intrebare) == mesaje::Yes)
-        txtPret->setText(rotunjit);
+    QString text = m_intrare.cmbExplicatieTVA->currentText();
+    const int i = m_intrare.cmbExplicatieTVA->currentIndex();
+    if (text.isEmpty() || (i >= 0 && m_intrare.cmbExplicatieTVA->itemText(i) == text)) return;
+    const QSignalBlocker b(m_intrare.cmbExplicatieTVA);
+    m_intrare.cmbExplicatieTVA->setCurrentIndex(-1);
+    m_intrare.cmbExplicatieTVA->setEditText(text);
+    modGeneral::adaugaExplicatieTVA(text, false, m_intrare.cmbExplicatieTVA, nullptr);
 }
 
 // ---- Client, delegate, warehouse ----
@@ -1145,8 +969,8 @@ void frmEditor::cmbClient_Click() {
     }
     incarcaDateClient(m_antet.cmbClient->currentIndex() >= 0 ? m_antet.cmbClient->currentData().toInt() : -1);
     incarcaDelegati();
-    const QString produs = cmbProdus->currentText();
-    if (!produs.isEmpty() && modProduse::existaProdus(produs)) incarcaDateProdus(modProduse::getIdProdus(produs));
+    const QString produs = m_intrare.cmbProdus->currentText();
+    if (!produs.isEmpty() && modProduse::existaProdus(produs)) m_intrare.incarcaDateProdus(modProduse::getIdProdus(produs));
     if (!m_modificareInCurs) afiseazaBalonClient();
 }
 
@@ -1224,7 +1048,7 @@ void frmEditor::cmdAdaugaClient_Click() {
     if (m_idClientDeAdaugat > 0) {
         const int nou = m_idClientDeAdaugat;
         m_antet.incarcaClienti();
-        (!txtProdus->isHidden() ? static_cast<QWidget*>(txtProdus) : cmbProdus)->setFocus();
+        (!m_intrare.txtProdus->isHidden() ? static_cast<QWidget*>(m_intrare.txtProdus) : m_intrare.cmbProdus)->setFocus();
         m_antet.alegeClient(nou);
     } else {
         m_antet.cmbClient->setFocus();
@@ -1244,7 +1068,7 @@ void frmEditor::cmdModificaClient_Click() {
     socluri::parteneri().modificaClient(window(), id);
     cmbClient_Click();
     // a save reloaded the list and dropped the selection: the client comes back with its new data
-    (!txtProdus->isHidden() ? static_cast<QWidget*>(txtProdus) : cmbProdus)->setFocus();
+    (!m_intrare.txtProdus->isHidden() ? static_cast<QWidget*>(m_intrare.txtProdus) : m_intrare.cmbProdus)->setFocus();
     m_antet.alegeClient(id);
 }
 
@@ -1253,63 +1077,6 @@ void frmEditor::clientAdaugat(int idClient) {
 }
 
 // ---- Payment mode and currency ----
-
-void frmEditor::incarcaComboMonezi() {
-    const QSignalBlocker b(cmbMoneda);
-    cmbMoneda->clear();
-    for (const auto& m : modEditor::monezi()) cmbMoneda->addItem(m.text, m.id);
-    const int i = cmbMoneda->findData(sesiune().idMonedaCurenta());
-    cmbMoneda->setCurrentIndex(i >= 0 ? i : (cmbMoneda->count() ? 0 : -1));
-    if (cmbMoneda->currentIndex() >= 0) m_idMonedaLinie = cmbMoneda->currentData().toInt();
-}
-
-void frmEditor::seteazaMoneda(int idMoneda) {
-    const int i = cmbMoneda->findData(idMoneda);
-    const QSignalBlocker b(cmbMoneda);
-    if (i >= 0) {
-        cmbMoneda->setCurrentIndex(i);
-        m_idMonedaLinie = idMoneda;
-    } else if (cmbMoneda->count() > 0) {
-        cmbMoneda->setCurrentIndex(0);
-    }
-    m_pretLaIntrareValid = false;
-}
-
-void frmEditor::cmbMoneda_GotFocus() {
-    if (cmbMoneda->currentIndex() >= 0) m_idMonedaLinie = cmbMoneda->currentData().toInt();
-    m_pretLaIntrareValid = false;
-}
-
-void frmEditor::cmbMoneda_Click() {
-    const int noua = cmbMoneda->currentData().toInt();
-    const QString text = txtPret->text().trimmed();
-    const double pret = modGeneral::numarDinInceput(text);
-    if (text.isEmpty() || !(pret > 0)) {
-        m_idMonedaLinie = noua;
-        m_pretLaIntrareValid = false;
-        return;
-    }
-    if (!m_pretLaIntrareValid) {
-        // conversions start from the price as it was when the box was entered or last accepted
-        m_pretLaIntrare = pret;
-        m_monedaLaIntrare = m_idMonedaLinie;
-        m_pretLaIntrareValid = true;
-    }
-    if (mesaje::arata(QStringLiteral("Doriti sa transformam pretul unitar in noua moneda?"), mesaje::Butoane::YesNo,
-                      mesaje::Icon::Intrebare) == mesaje::Yes) {
-        try {
-            const double nou = modCursBNR::convertesteSuma(m_pretLaIntrare, m_monedaLaIntrare, noua);
-            txtPret->setText(modGeneral::formateazaNumar(nou, sesiune().precizie()));
-        } catch (const Eroare&) {
-            // a currency missing from the table leaves the price as it was
-        }
-    } else {
-        // the typed price is now taken to be in the new currency
-        m_pretLaIntrare = pret;
-        m_monedaLaIntrare = noua;
-    }
-    m_idMonedaLinie = noua;
-}
 
 QVariantList frmEditor::explicatiiTvaLinii() const {
     QVariantList r;

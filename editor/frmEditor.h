@@ -14,6 +14,7 @@
 #include "editor/frmEditorAntet.h"
 #include "editor/frmEditorGrila.h"
 #include "editor/frmEditorInregistrare.h"
+#include "editor/frmEditorIntrare.h"
 #include "partners/modClienti.h"
 #include "ui/socluri.h"
 
@@ -128,6 +129,10 @@ public:
     // The lines, their grid and totals.
     editor::LiniiEditor& linii() { return m_linii; }
     const editor::LiniiEditor& linii() const { return m_linii; }
+    // The product entry row.
+    editor::RandIntrare& intrare() { return m_intrare; }
+    bool preturiFaraTva() const { return m_intrare.preturiFaraTva(); }  // prices are typed without VAT
+    int idMonedaLinie() const { return m_intrare.idMonedaLinie(); }
     // The VAT explanation of each line, in grid order (0 none): the registration reads it by name.
     Q_INVOKABLE QVariantList explicatiiTvaLinii() const;
 
@@ -145,7 +150,6 @@ public:
     bool tipBlocat() const { return m_tipBlocat; }
     bool esteAviz() const { return m_linii.esteAviz(); }
     bool bonFiscal() const { return m_bonFiscal; }
-    bool preturiFaraTva() const;  // prices are typed without VAT
     void seteazaModificareInCurs(bool da) { m_modificareInCurs = da; }
     // The document list's reversal: its load and register command ask nothing of their own meanwhile.
     void seteazaInregistrareAutomata(bool da) { m_inregistrareAutomata = da; }
@@ -153,7 +157,6 @@ public:
 
     // ---- Grid and totals ----
     void stergeRand(int rand);                // rand: the grid row, from 0
-    void mnuCopiaza_Click();
 
     // ---- Adding and modifying a line ----
     // Opens an empty line at `rand` (1-based), moving the lines from there down.
@@ -186,7 +189,7 @@ public:
     compus::DocumentCompus documentCompus() const;
     compus::Mod mod() const { return m_mod; }
     // The entry row's line being modified (0-based), -1 while it adds.
-    int randModificat() const { return m_randModificat; }
+    int randModificat() const { return m_intrare.randModificat(); }
 
     // ---- New document ----
     void facturaNoua(int precedent);
@@ -228,13 +231,6 @@ public:
 
     // ---- Product pick ----
     void seteazaNomenclator();
-    void cmbProdus_Click();
-    void incarcaDateProdus(int id);
-    void selecteazaCotaTVAProdus(QString& text);
-    void selecteazaExplicatie(int idExplicatie);
-    void incarcaCoteTVAProdus();
-    // Offers to round a gross price that lies one unit of its last decimal from a rounder one.
-    void verificaRotunjirePret();
 
     // ---- Client, delegate, warehouse ----
     void incarcaDateClient(int id);
@@ -244,8 +240,6 @@ public:
     const QList<DateDelegat>& delegati() const { return m_delegati; }
 
     // ---- Payment mode and currency ----
-    void cmbMoneda_Click();  // the operator changed the entry row's currency
-    int idMonedaLinie() const { return m_idMonedaLinie; }
     bool cmbMoneda_Locked = false;
     QString cmbMoneda_ToolTipText;
     QString txtCurs_ToolTipText;
@@ -262,22 +256,14 @@ private:
     editor::Compunere compunere() const;  // what the editor adds to its header and lines
     void cmdAlteInfo_Click();              // the extra document text
     void txtMoneda_Click(bool emitere);    // the currency labels
-    void cmbCotaTVAProdus_Click();
     void cmbExplicatieTVA_LostFocus();
     void cmdAdaugaClient_Click();
     void cmdModificaClient_Click();  // the client editor on the chosen client, then the client chosen again
     // the kind combo's rule: the kind's layout and defaults (the socket replays it)
     void cmbTipAct_Click();
     void mnuModificaProdus_Click();
-    // The entry row's command: checks, writes the line (new, merged or modified), its tourist-tax and
-    // discount lines, and clears the row.
-    void cmdAdauga_Click();
-    // The discount line of a product line; `rand` the grid row it takes (1-based), below 1 after the last line.
-    void adaugaDiscountProdus(const QString& produs, double valoare, double tva, int rand);
-    QString getNotaCurs(double pret, const QString& moneda, double curs) const;
+    void mnuCopiaza_Click();  // the grid's current row to the clipboard, its cells tab-separated
     void cmbClient_Click();  // the client box's rule, also `AntetEditor::clientAles`
-    void incarcaComboMonezi();
-    void seteazaMoneda(int idMoneda);
     QWidget* construiesteMijloc();
     void aseazaColoanaClient();
     QScrollArea* derulare() const;  // the window's scrolled area holding the editor, if any
@@ -286,16 +272,12 @@ private:
     void stivuiesteRanduri(const QStringList& randuri);
     void aseazaRanduri();  // places the rows of m_randuriStivuite in the columns, their visibility kept
     bool documentCuTva() const;
-    void seteazaPreturiFaraTva(bool fara);  // the flag and the price label that shows it
     bool firmaPlatitoare() const;
-    void golesteIntrare();
     void pretPentruAviz();
-    QStringList coduriMonezi() const;
     void cmbModPlata_LostFocus();
     void cmbDelegat_LostFocus();
     void cmbClient_LostFocus();
     void cmbProdus_LostFocus();
-    void cmbMoneda_GotFocus();
     void coloreaza(QWidget* w, bool roz);
     void arataMeniu(const QPoint& p);
     void incearca(const QString& loc, const std::function<void()>& f);
@@ -310,8 +292,6 @@ private:
     void txtCantitate_LostFocus();
     void txtPret_LostFocus();
     void blocheazaGestiune(bool da);
-    bool esteRandModificat(int rand) const;
-    void seteazaRandModificat(int rand);
     QWidget* controlCamp(compus::Camp c);
     void dupaInregistrare(const compus::DocumentCompus& d);
     void hoverMoneda(QObject* o, bool intra);
@@ -324,7 +304,6 @@ private:
 
     bool m_bonFiscal = false;
     bool m_tipBlocat = false;
-    bool m_preturiFaraTva = true;  // the entry row's prices are typed without VAT
     QString m_serieTip;            // the kind's series, as its layout proposed it
     bool m_faraCotaTva = false;    // a firm that is no VAT payer: the document's rate box stays off
     bool m_pastreazaNumar = false;  // during reaplicaTipAct
@@ -334,24 +313,9 @@ private:
     compus::Incarcat m_incarcat;
     modFacturiPeriodice::Planificare m_planificare;  // the recurring template's schedule
     compus::Mod m_mod = compus::Mod::Nou;
-    int m_randModificat = -1;
     bool m_numarCorectat = false;  // a duplicate number was refused: the next try asks no confirmation
     bool m_stornareInCurs = false;
     bool m_gestiuneBlocata = false;  // the document's lines or its loading hold the warehouse
-    // The catalogue's net price behind a gross price the product pick wrote
-    struct PretCatalog {
-        int idProdus = 0;
-        QString text;  // the gross price as written
-        double net = 0;
-        double cota = 0;
-        int idMoneda = 0;
-        bool valid = false;
-    } m_pretCatalog;
-    int m_idMonedaLinie = 1;
-    // the price and its currency when the currency box was entered: conversions start from them
-    double m_pretLaIntrare = 0;
-    int m_monedaLaIntrare = 1;
-    bool m_pretLaIntrareValid = false;
     bool m_deschideListaLaIntrare = true;
     int m_idClientDeAdaugat = -2;
     QList<DateDelegat> m_delegati;
@@ -399,20 +363,6 @@ private:
     QGroupBox* Frame4;
     QLineEdit* txtMoneda;
     QLineEdit* txtMonedaEmitere;
-    QLineEdit* txtProdus;
-    QComboBox* cmbProdus;
-    QLineEdit* txtUM;
-    QLineEdit* txtCantitate;
-    QLabel* lblFaraTva;
-    QLineEdit* txtPret;
-    QComboBox* cmbMoneda;
-    QLabel* lblCota;
-    QComboBox* cmbCotaTVAProdus;
-    QComboBox* cmbExplicatieTVA;
-    QLineEdit* txtDiscountProdus;
-    QLabel* lblDiscountProdus;
-    QLabel* lblExplicatieTVA;
-    QPushButton* cmdAdauga;
     QMenu* mnuPopup;
     QAction* mnuModificaProdus;
     QAction* mnuSterge;
@@ -420,6 +370,7 @@ private:
 
     editor::AntetEditor m_antet{this};
     editor::LiniiEditor m_linii{this};
+    editor::RandIntrare m_intrare{this, m_antet, m_linii};
 
     Controale m_controale{FrameColoanaMijloc,
                           picFundalColoanaMijloc,
@@ -477,20 +428,20 @@ private:
                           Frame4,
                           txtMoneda,
                           txtMonedaEmitere,
-                          txtProdus,
-                          cmbProdus,
-                          txtUM,
-                          txtCantitate,
-                          lblFaraTva,
-                          txtPret,
-                          cmbMoneda,
-                          lblCota,
-                          cmbCotaTVAProdus,
-                          cmbExplicatieTVA,
-                          txtDiscountProdus,
-                          lblDiscountProdus,
-                          lblExplicatieTVA,
-                          cmdAdauga,
+                          m_intrare.txtProdus,
+                          m_intrare.cmbProdus,
+                          m_intrare.txtUM,
+                          m_intrare.txtCantitate,
+                          m_intrare.lblFaraTva,
+                          m_intrare.txtPret,
+                          m_intrare.cmbMoneda,
+                          m_intrare.lblCota,
+                          m_intrare.cmbCotaTVAProdus,
+                          m_intrare.cmbExplicatieTVA,
+                          m_intrare.txtDiscountProdus,
+                          m_intrare.lblDiscountProdus,
+                          m_intrare.lblExplicatieTVA,
+                          m_intrare.cmdAdauga,
                           m_linii.grdProduse,
                           mnuPopup,
                           mnuModificaProdus,

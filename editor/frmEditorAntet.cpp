@@ -17,7 +17,7 @@
 using namespace editor;
 
 namespace {
-// The combo's rows, top to bottom; tipuriAct() describes them in the same order.
+// The combo's rows, top to bottom.
 constexpr compus::Tip randuriTip[] = {compus::Tip::Factura,          compus::Tip::Proforma,
                                       compus::Tip::Aviz,             compus::Tip::BonFiscal,
                                       compus::Tip::FacturaBon,       compus::Tip::FacturaPeriodica,
@@ -78,7 +78,7 @@ int ComboTip::rand(std::optional<compus::Tip> t) {
     return it == std::end(randuriTip) ? -1 : int(it - std::begin(randuriTip));
 }
 
-const TipAct& ComboTip::descriere(compus::Tip t) { return tipuriAct().at(rand(t)); }
+const TipAct& ComboTip::descriere(compus::Tip t) { return tipAct(t); }
 
 std::optional<compus::Tip> ComboTip::tip() const { return tipLaRand(currentIndex()); }
 

@@ -70,12 +70,12 @@ void frmEditor::facturaNoua(std::optional<compus::Tip> tip) {
     m_antet.txtSerie->setText(m_serieTip);
     m_antet.txtDiscount->setText(QStringLiteral("0"));
     m_antet.txtPenalizare->setText(QStringLiteral("0"));
-    txtDiscountProdus->setText(QStringLiteral("0"));
+    m_intrare.txtDiscountProdus->setText(QStringLiteral("0"));
     m_antet.txtZileScadenta->setText(tabelsetari::ZileScadenta.text());
     m_antet.cmbModPlata->setEditText(QString());
     m_antet.txtContract->clear();
-    txtPret->setEnabled(true);
-    txtCantitate->clear();
+    m_intrare.txtPret->setEnabled(true);
+    m_intrare.txtCantitate->clear();
     blocheazaGestiune(false);
     m_stornareInCurs = false;
     cmbClient_Click();
@@ -84,7 +84,7 @@ void frmEditor::facturaNoua(std::optional<compus::Tip> tip) {
     m_antet.txtNumar->setEnabled(true);
     m_antet.cmbTipAct->setEnabled(true);
     // the entry row back to adding
-    seteazaRandModificat(-1);
+    m_intrare.seteazaRandModificat(-1);
     incarcaTipAct();
     socluri::tiparire().incarcaModeleMail();
     m_antet.cmbTipAct->seteazaTip(tip);  // the kind switch lays the kind out
@@ -95,8 +95,8 @@ void frmEditor::facturaNoua(std::optional<compus::Tip> tip) {
     // the issue currency: RON by its code, whatever id it carries
     const int ron = modCursBNR::getIdMoneda(QStringLiteral("RON"));
     if (ron > 0) socluri::catalog().seteazaMonedaCurenta(ron, 0, false, true);
-    seteazaMoneda(sesiune().idMonedaCurenta());
-    lblFaraTva->setText(preturiFaraTva() ? QStringLiteral("Pret unitar:") : QStringLiteral("Pret CU TVA:"));
+    m_intrare.seteazaMoneda(sesiune().idMonedaCurenta());
+    m_intrare.lblFaraTva->setText(preturiFaraTva() ? QStringLiteral("Pret unitar:") : QStringLiteral("Pret CU TVA:"));
     m_antet.incarcaMentiuniAvize();
     blocheazaMoneda(false);
     m_antet.txtNrAviz->clear();
@@ -106,7 +106,7 @@ void frmEditor::facturaNoua(std::optional<compus::Tip> tip) {
     m_linii.document().goleste();
     m_linii.reafiseaza();
     m_antet.txtDataExpediere->seteazaData(azi);
-    cmbProdus->setEditText(QString());
+    m_intrare.cmbProdus->setEditText(QString());
     socluri::catalog().cautaProdusComboMain();
     QCoreApplication::processEvents();
     if (tip != compus::Tip::FacturaPeriodica && tip != compus::Tip::ProformaPeriodica && !m_facturaDinAvize && !m_inregistrareAutomata) m_antet.txtData->setFocus();
@@ -175,7 +175,7 @@ frmEditor::Stare frmEditor::stare() const {
 // ---- Field rules ----
 
 void frmEditor::campIntrat(QObject* o) {
-    if (o == txtCantitate) m_cantitateLaIntrare = modGeneral::numarDinInceput(cuPunct(txtCantitate->text()));
+    if (o == m_intrare.txtCantitate) m_cantitateLaIntrare = modGeneral::numarDinInceput(cuPunct(m_intrare.txtCantitate->text()));
 }
 
 void frmEditor::campParasit(QObject* o) {
@@ -200,7 +200,7 @@ void frmEditor::campParasit(QObject* o) {
         pas("txtCotaTVA_LostFocus(): ", [this] { txtCotaTVA_LostFocus(); });
     else if (o == m_antet.txtDiscount)
         txtDiscount_LostFocus();
-    else if (o == txtDiscountProdus)
+    else if (o == m_intrare.txtDiscountProdus)
         txtDiscountProdus_LostFocus();
     else if (o == m_antet.txtPenalizare)
         text(m_antet.txtPenalizare,
@@ -226,13 +226,13 @@ void frmEditor::campParasit(QObject* o) {
         text(m_antet.txtBISeria, modGeneral::schimbaMajuscule(m_antet.txtBISeria->text(), QStringLiteral("upper")).left(4));
     else if (o == m_antet.txtBINumar)
         text(m_antet.txtBINumar, modGeneral::schimbaMajuscule(m_antet.txtBINumar->text(), QStringLiteral("upper")).left(15));
-    else if (o == txtProdus)
-        text(txtProdus, txtProdus->text().trimmed().left(250));
-    else if (o == txtUM)
-        text(txtUM, txtUM->text().trimmed().left(10));
-    else if (o == txtCantitate)
+    else if (o == m_intrare.txtProdus)
+        text(m_intrare.txtProdus, m_intrare.txtProdus->text().trimmed().left(250));
+    else if (o == m_intrare.txtUM)
+        text(m_intrare.txtUM, m_intrare.txtUM->text().trimmed().left(10));
+    else if (o == m_intrare.txtCantitate)
         txtCantitate_LostFocus();
-    else if (o == txtPret)
+    else if (o == m_intrare.txtPret)
         txtPret_LostFocus();
 }
 
@@ -285,7 +285,7 @@ void frmEditor::txtCotaTVA_LostFocus() {
     m_antet.txtCotaTVA->setText(QString::number(v, 'f', 0));
     if (v >= 0 && v <= 100 && modGeneral::existaCotaTVA(int(v))) {
         QString c = m_antet.txtCotaTVA->text();
-        selecteazaCotaTVAProdus(c);
+        m_intrare.selecteazaCota(c);
         tabelsetari::CotaTVA.scrieText(m_antet.txtCotaTVA->text());
         return;
     }
@@ -308,28 +308,28 @@ void frmEditor::txtDiscount_LostFocus() {
 }
 
 void frmEditor::txtDiscountProdus_LostFocus() {
-    const double v = modGeneral::numarDinInceput(cuPunct(txtDiscountProdus->text()));
-    txtDiscountProdus->setText(modGeneral::formateazaNumar(v, 2));
+    const double v = modGeneral::numarDinInceput(cuPunct(m_intrare.txtDiscountProdus->text()));
+    m_intrare.txtDiscountProdus->setText(modGeneral::formateazaNumar(v, 2));
     if (v >= 0 && v <= 100) return;
     spune(mesajDiscount, mesaje::Icon::Informatie);
-    txtDiscountProdus->setText(QStringLiteral("0"));
+    m_intrare.txtDiscountProdus->setText(QStringLiteral("0"));
 }
 
 void frmEditor::txtCantitate_LostFocus() {
-    const double v = modGeneral::rotunjeste(modGeneral::numarDinInceput(cuPunct(txtCantitate->text())), 3);
-    if (!txtCantitate->text().isEmpty())
-        txtCantitate->setText(v == std::floor(v) ? QString::number(v, 'f', 0) : modGeneral::formateazaNumar(v, 3));
-    if (m_randModificat >= 0 && m_stornareInCurs && (std::fabs(v) > std::fabs(m_cantitateLaIntrare) || v >= 0)) {
+    const double v = modGeneral::rotunjeste(modGeneral::numarDinInceput(cuPunct(m_intrare.txtCantitate->text())), 3);
+    if (!m_intrare.txtCantitate->text().isEmpty())
+        m_intrare.txtCantitate->setText(v == std::floor(v) ? QString::number(v, 'f', 0) : modGeneral::formateazaNumar(v, 3));
+    if (m_intrare.randModificat() >= 0 && m_stornareInCurs && (std::fabs(v) > std::fabs(m_cantitateLaIntrare) || v >= 0)) {
         spune(QStringLiteral("Cantitatea introdusa e mai mare decat cea permisa pentru stornare!"),
               mesaje::Icon::Critic);
-        txtCantitate->setText(numarSimplu(m_cantitateLaIntrare));
+        m_intrare.txtCantitate->setText(numarSimplu(m_cantitateLaIntrare));
     }
 }
 
 void frmEditor::txtPret_LostFocus() {
-    if (txtPret->text().isEmpty()) return;
-    const double v = modGeneral::numarDinInceput(cuPunct(txtPret->text()));
-    txtPret->setText(modGeneral::formateazaNumar(v, preturiFaraTva() ? sesiune().precizie() : 2));
+    if (m_intrare.txtPret->text().isEmpty()) return;
+    const double v = modGeneral::numarDinInceput(cuPunct(m_intrare.txtPret->text()));
+    m_intrare.txtPret->setText(modGeneral::formateazaNumar(v, preturiFaraTva() ? sesiune().precizie() : 2));
 }
 
 // ---- Balloon hints ----

@@ -161,16 +161,16 @@ void frmEditor::aplicaDocument(const compus::DocumentCompus& d, bool storn) {
     const bool perProdus = platitor && tabelsetari::TVAPerProdus.da();
     if (!d.firmaPlatitoare) {
         QString zero = QStringLiteral("0");
-        selecteazaCotaTVAProdus(zero);
+        m_intrare.selecteazaCota(zero);
     } else if (perProdus) {
-        cmbCotaTVAProdus->setEnabled(true);
-        lblCota->setEnabled(true);
+        m_intrare.cmbCotaTVAProdus->setEnabled(true);
+        m_intrare.lblCota->setEnabled(true);
     } else {
         QString c = modIncarcare::text(d.cotaTva);
-        selecteazaCotaTVAProdus(c);
+        m_intrare.selecteazaCota(c);
     }
     const bool fara = !d.firmaPlatitoare || tabelsetari::PreturiFaraTva.text() == QLatin1String("True");
-    seteazaPreturiFaraTva(fara);
+    m_intrare.seteazaPreturiFaraTva(fara);
     // 9. number
     const QString numar = storn ? QString::number(modFurnizori::getNumarUrmator(sesiune().idFirma(), Familie::Factura,
                                                                                 QString(), ceas::azi()))
@@ -181,7 +181,7 @@ void frmEditor::aplicaDocument(const compus::DocumentCompus& d, bool storn) {
     if (tip == CodTipAct::Aviz) {
         m_linii.modAviz(true, firmaPlatitoare());
         QString zero = QStringLiteral("0");
-        selecteazaCotaTVAProdus(zero);
+        m_intrare.selecteazaCota(zero);
         if (!tabelsetari::ValoareAviz.da()) {
             valoriAviz =
                 modIncarcare::arePreturiNenule(d) &&
@@ -207,7 +207,7 @@ void frmEditor::aplicaDocument(const compus::DocumentCompus& d, bool storn) {
     faraScadenta = !automat && !d.scadenta.isValid();
     // 17. the document's currency, not saved
     socluri::catalog().seteazaMonedaCurenta(d.idMoneda, d.curs > 0 ? d.curs : 1, true, false);
-    seteazaMoneda(d.idMoneda);
+    m_intrare.seteazaMoneda(d.idMoneda);
     // 19. reverse charge
     if (tip == CodTipAct::Factura) m_antet.chkTaxareInversa->setChecked(false);
     if (tip == CodTipAct::FacturaTaxareInversa) m_antet.chkTaxareInversa->setChecked(true);
@@ -218,8 +218,8 @@ void frmEditor::aplicaDocument(const compus::DocumentCompus& d, bool storn) {
     // 24. to 27. the VAT box
     m_antet.txtCotaTVA->setReadOnly(!d.firmaPlatitoare);
     if (!perProdus && tip < CodTipAct::Aviz && modIncarcare::areCoteTvaMultiple(d)) {
-        cmbCotaTVAProdus->setEnabled(true);
-        lblCota->setEnabled(true);
+        m_intrare.cmbCotaTVAProdus->setEnabled(true);
+        m_intrare.lblCota->setEnabled(true);
     }
     m_antet.txtCotaTVA->setEnabled(false);
     // 28. 29. the lines; discount lines bring their sums along
@@ -256,8 +256,8 @@ void frmEditor::aplicaDocument(const compus::DocumentCompus& d, bool storn) {
     if (tip == CodTipAct::Aviz) {
         for (Coloana c : {Coloana::Pret, Coloana::Valoare})
             if (const int k = m_linii.coloana(c); k >= 0) m_linii.grdProduse->setColumnHidden(k, !valoriAviz);
-        txtPret->setEnabled(valoriAviz);
-        lblFaraTva->setEnabled(valoriAviz);
+        m_intrare.txtPret->setEnabled(valoriAviz);
+        m_intrare.lblFaraTva->setEnabled(valoriAviz);
     }
     m_serieTip = m_antet.txtSerie->text();
     FrameColoanaMijloc->setTitle(QStringLiteral("Factura seria ") + m_antet.txtSerie->text());
@@ -294,7 +294,7 @@ void frmEditor::documentNouDupaIncarcare() {
         m_antet.txtCotaTVA->setEnabled(true);
         m_faraCotaTva = false;
         m_antet.cotaTvaTastata();
-        cmbCotaTVAProdus->setEnabled(true);
+        m_intrare.cmbCotaTVAProdus->setEnabled(true);
     } else {
         m_antet.txtCotaTVA->setText(QStringLiteral("0"));
         m_antet.txtCotaTVA->setReadOnly(true);
@@ -309,7 +309,7 @@ void frmEditor::documentNouDupaIncarcare() {
     m_facturaDinAvize = false;
     iesiDinIncarcare();
     // 14. the entry row emptied before the reset, which fills the product box with the catalogue again
-    golesteIntrare();
+    m_intrare.goleste();
     // 13. a new document of the selected kind; the working currency from before the load comes back
     facturaNoua(m_antet.cmbTipAct->tipSauFactura());
 }
@@ -338,7 +338,7 @@ void frmEditor::genereazaFacturaDinAvize(const QList<int>& idAvize) {
     if (sesiune().monedaSalvata() == 0) sesiune().seteazaMonedaSalvata(sesiune().idMonedaCurenta());
     if (f.idMoneda > 0) {
         socluri::catalog().seteazaMonedaCurenta(f.idMoneda, f.curs, true, false);
-        seteazaMoneda(f.idMoneda);
+        m_intrare.seteazaMoneda(f.idMoneda);
     }
     // 7. 8. the client
     m_linii.document().goleste();
@@ -358,7 +358,7 @@ void frmEditor::genereazaFacturaDinAvize(const QList<int>& idAvize) {
     blocheazaMoneda(!f.linii.isEmpty());
     cautaPretNul();
     // notes without prices: the price of the first such line is typed next (focus kept for when the list closes)
-    if (txtPret->isEnabled() && valoare(txtPret->text()) == 0) txtPret->setFocus();
+    if (m_intrare.txtPret->isEnabled() && valoare(m_intrare.txtPret->text()) == 0) m_intrare.txtPret->setFocus();
 }
 
 compus::Tip IncarcareEditor::tip(const compus::DocumentCompus& d) {

@@ -89,7 +89,7 @@ QWidget* frmEditor::controlCamp(compus::Camp c) {
         case Camp::Client:
             return m_antet.cmbClient;
         case Camp::Produs:
-            return txtProdus->isVisibleTo(this) ? static_cast<QWidget*>(txtProdus) : cmbProdus;
+            return m_intrare.txtProdus->isVisibleTo(this) ? static_cast<QWidget*>(m_intrare.txtProdus) : m_intrare.cmbProdus;
         case Camp::Numar:
             return m_antet.txtNumar;
         case Camp::NumarBon:

@@ -28,8 +28,8 @@ void SocluEditor::initializeaza(const Pornire& p) {
     e->m_antet.cotaTvaTastata();
     e->m_antet.txtDiscount->setText(p.discount);
     e->seteazaDiscount();
-    e->incarcaCoteTVAProdus();
-    e->incarcaComboMonezi();
+    e->m_intrare.incarcaCote();
+    e->m_intrare.incarcaMonezi();
 }
 
 void SocluEditor::pornireTerminata(bool tvaLaIncasare) {
@@ -45,7 +45,7 @@ void SocluEditor::pornireTerminata(bool tvaLaIncasare) {
     e->m_antet.incarcaModuriPlata(false);
     e->incarcaExplicatiiTVA();
     e->seteazaNomenclator();
-    e->cmbProdus->setCurrentIndex(-1);
+    e->m_intrare.cmbProdus->setCurrentIndex(-1);
 }
 
 void SocluEditor::firmaSchimbata(const Firma& f) {
@@ -58,14 +58,14 @@ void SocluEditor::firmaSchimbata(const Firma& f) {
     e->m_antet.txtCotaTVA->setReadOnly(!f.platitorTva);
     e->m_antet.txtCotaTVA->setEnabled(f.platitorTva);
     if (f.platitorTva) {
-        e->cmbCotaTVAProdus->setEnabled(true);
+        e->m_intrare.cmbCotaTVAProdus->setEnabled(true);
         e->m_antet.cotaTvaTastata();
     }
     e->incarcaIntocmitor();
     e->m_antet.cmbClient->clear();
     // the marks of a missing choice go with the firm
     e->m_antet.cmbClient->setPalette(QApplication::palette(e->m_antet.cmbClient));
-    e->cmbProdus->setPalette(QApplication::palette(e->cmbProdus));
+    e->m_intrare.cmbProdus->setPalette(QApplication::palette(e->m_intrare.cmbProdus));
     e->cmbClient_Click();
     if (f.numar) e->m_antet.txtNumar->setText(*f.numar);
     e->m_linii.initializeaza(f.platitorTva);
@@ -91,7 +91,7 @@ void SocluEditor::optiuniSchimbate(bool clientiGlobaliSchimbati) {
     if (clientiGlobaliSchimbati) e->m_antet.incarcaClienti();
     e->seteazaNomenclator();
     e->incarcaCuFaraTva();
-    e->cmbProdus_Click();
+    e->m_intrare.reincarcaProdus();
     if (client < e->m_antet.cmbClient->count()) e->m_antet.cmbClient->setCurrentIndex(client);
     e->seteazaDiscount();
     e->cmbTipAct_Click();
@@ -105,12 +105,12 @@ void SocluEditor::clientAdaugat(int idClient, bool pentruChitanta) {
 }
 
 void SocluEditor::delegatiSchimbati() { PE_ZONA(incarcaDelegati()); }
-void SocluEditor::coteTvaSchimbate() { PE_ZONA(incarcaCoteTVAProdus()); }
-void SocluEditor::moneziSchimbate() { PE_ZONA(incarcaComboMonezi()); }
+void SocluEditor::coteTvaSchimbate() { PE_ZONA(m_intrare.incarcaCote()); }
+void SocluEditor::moneziSchimbate() { PE_ZONA(m_intrare.incarcaMonezi()); }
 void SocluEditor::explicatiiTvaSchimbate() { PE_ZONA(incarcaExplicatiiTVA()); }
-void SocluEditor::produsSchimbat() { PE_ZONA(cmbProdus_Click()); }
-void SocluEditor::golesteProdus() { PE_ZONA(cmbProdus->setCurrentIndex(-1)); }
-void SocluEditor::golesteCotaTVAProdus() { PE_ZONA(cmbCotaTVAProdus->setCurrentIndex(-1)); }
+void SocluEditor::produsSchimbat() { PE_ZONA(m_intrare.reincarcaProdus()); }
+void SocluEditor::golesteProdus() { PE_ZONA(m_intrare.cmbProdus->setCurrentIndex(-1)); }
+void SocluEditor::golesteCotaTVAProdus() { PE_ZONA(m_intrare.cmbCotaTVAProdus->setCurrentIndex(-1)); }
 
 void SocluEditor::fereastraActivata(bool prima) {
     frmEditor* e = m_zona;
@@ -195,7 +195,7 @@ int SocluEditor::modelMailAles() {
     return c && c->currentIndex() >= 0 ? c->currentData().toInt() : 0;
 }
 
-QComboBox* SocluEditor::comboProdus() { return m_zona ? m_zona->cmbProdus : nullptr; }
+QComboBox* SocluEditor::comboProdus() { return m_zona ? m_zona->m_intrare.cmbProdus : nullptr; }
 QComboBox* SocluEditor::comboClient() { return m_zona ? m_zona->m_antet.cmbClient : nullptr; }
 
 bool SocluEditor::planificare(modFacturiPeriodice::Planificare& p) {

@@ -1,29 +1,30 @@
 #include <gtest/gtest.h>
+#include "documents/documentcompus.h"
 #include "documents/tipuri.h"
 #include "testsupport/mediutest.h"
 
 using namespace editor;
 
 TEST(TipuriAct, CeleSapteTipuriSiCeSeStocheaza) {
+    using compus::Tip;
     struct Caz {
-        int index;
+        Tip tip;
         const char* intrare;
         const char* cheie;
         int stocat, stocatInvers;
     };
-    const QList<Caz> cazuri = {{0, "Factura", "Factura", 1, 2},
-                               {1, "Factura proforma", "FacturaProforma", 3, 3},
-                               {2, "Aviz de insotire", "Aviz", 5, 5},
-                               {3, "Bon fiscal", "BonFiscal", 11, 11},
-                               {4, "Factura + Bon fiscal", "FacturaBon", 1, 2},
-                               {5, "Factura periodica", "FacturaPeriodica", 6, 6},
-                               {6, "Factura proforma periodica", "FacturaPeriodica", 6, 6}};
-    ASSERT_EQ(tipuriAct().size(), 7);
+    const QList<Caz> cazuri = {{Tip::Factura, "Factura", "Factura", 1, 2},
+                               {Tip::Proforma, "Factura proforma", "FacturaProforma", 3, 3},
+                               {Tip::Aviz, "Aviz de insotire", "Aviz", 5, 5},
+                               {Tip::BonFiscal, "Bon fiscal", "BonFiscal", 11, 11},
+                               {Tip::FacturaBon, "Factura + Bon fiscal", "FacturaBon", 1, 2},
+                               {Tip::FacturaPeriodica, "Factura periodica", "FacturaPeriodica", 6, 6},
+                               {Tip::ProformaPeriodica, "Factura proforma periodica", "FacturaPeriodica", 6, 6}};
     for (const Caz& c : cazuri) {
-        EXPECT_EQ(tipuriAct()[c.index].intrare, c.intrare);
-        EXPECT_EQ(tipuriAct()[c.index].cheie, c.cheie);
-        EXPECT_EQ(tipStocat(c.index, false), c.stocat) << c.index;
-        EXPECT_EQ(tipStocat(c.index, true), c.stocatInvers) << c.index;
+        EXPECT_EQ(tipAct(c.tip).intrare, c.intrare);
+        EXPECT_EQ(tipAct(c.tip).cheie, c.cheie);
+        EXPECT_EQ(compus::codStocat(c.tip, false), c.stocat) << c.intrare;
+        EXPECT_EQ(compus::codStocat(c.tip, true), c.stocatInvers) << c.intrare;
     }
 }
 
@@ -31,28 +32,28 @@ TEST(TipuriAct, AranjareaFiecaruiTip) {
     ContextAranjare ctx;
     ctx.activarePenalizari = true;
     ctx.areFirma = true;
-    const Aranjare f = aranjeaza("Factura", 0, ctx);
+    const Aranjare f = aranjeaza("Factura", compus::Tip::Factura, ctx);
     EXPECT_TRUE(f.penalizare);
     EXPECT_EQ(f.serie, "facturi");
-    const Aranjare a = aranjeaza("Aviz", 2, ctx);
+    const Aranjare a = aranjeaza("Aviz", compus::Tip::Aviz, ctx);
     EXPECT_TRUE(a.modAviz);
     EXPECT_FALSE(a.pretActiv);  // delivery notes without values
     EXPECT_EQ(a.buton, "&Inregistreaza aviz");
     EXPECT_TRUE(a.randuri.contains(rand::Mentiuni));
     ctx.avizeCuValoare = true;
-    EXPECT_TRUE(aranjeaza("Aviz", 2, ctx).pretActiv);
-    const Aranjare b = aranjeaza("BonFiscal", 3, ctx);
+    EXPECT_TRUE(aranjeaza("Aviz", compus::Tip::Aviz, ctx).pretActiv);
+    const Aranjare b = aranjeaza("BonFiscal", compus::Tip::BonFiscal, ctx);
     EXPECT_EQ(b.serie, "");
     EXPECT_TRUE(b.clientInactiv);
     EXPECT_TRUE(b.moduriRestranse);
     EXPECT_FALSE(b.randuri.contains(rand::Scadenta));
     EXPECT_FALSE(b.randuri.contains(rand::Contract));
-    EXPECT_EQ(aranjeaza("FacturaPeriodica", 5, ctx).serie, "facturi");
-    EXPECT_EQ(aranjeaza("FacturaPeriodica", 6, ctx).serie, "proforme");
+    EXPECT_EQ(aranjeaza("FacturaPeriodica", compus::Tip::FacturaPeriodica, ctx).serie, "facturi");
+    EXPECT_EQ(aranjeaza("FacturaPeriodica", compus::Tip::ProformaPeriodica, ctx).serie, "proforme");
     // a template recomputes the invoice's VAT and price-entry mode, whatever kind was shown before
-    EXPECT_TRUE(aranjeaza("FacturaPeriodica", 5, ctx).recalculeazaTva);
-    EXPECT_FALSE(aranjeaza("FacturaPeriodica", 5, ctx).forteazaFaraTva);
-    EXPECT_FALSE(aranjeaza("factura", 0, ctx).valida);
+    EXPECT_TRUE(aranjeaza("FacturaPeriodica", compus::Tip::FacturaPeriodica, ctx).recalculeazaTva);
+    EXPECT_FALSE(aranjeaza("FacturaPeriodica", compus::Tip::FacturaPeriodica, ctx).forteazaFaraTva);
+    EXPECT_FALSE(aranjeaza("factura", compus::Tip::Factura, ctx).valida);
     EXPECT_EQ(randuriAranjare("FacturaBon"), (QStringList{"Document", "Numar", "Data", "CotaTVA", "Discount",
                                                           "NumarBon", "Contract", "NrAviz", "ModPlata"}));
 }

@@ -260,8 +260,7 @@ TEST_F(CampuriInMain, NotaDeCursSiEtichetaMonedei) {
     ASSERT_TRUE(ed().preturiFaraTva());
 
     // a line priced in EUR is written in RON with the note; the currency box locks after it
-    ed().controale().cmbMoneda->setCurrentIndex(ed().controale().cmbMoneda->findData(eur));
-    ed().cmbMoneda_Click();
+    ed().intrare().alegeMoneda(eur);
     ed().controale().txtProdus->setText("Licenta");
     ed().controale().txtUM->setText("buc");
     ed().controale().txtCantitate->setText("1");

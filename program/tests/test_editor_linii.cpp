@@ -281,7 +281,7 @@ TEST_F(LiniiInMain, StoculProdusuluiDinCatalogSiTaxaDeStatiune) {
     ed().incarcaGestiuni();
     ed().antetEditor().selecteazaGestiune(1);
     auto alege = [this](int id, const QString& cantitate) {
-        ed().cmbProdus_Click();
+        ed().intrare().reincarcaProdus();
         socluri::catalog().cautaProdusComboMain();
         ed().controale().cmbProdus->setCurrentIndex(ed().controale().cmbProdus->findData(id));
         ed().controale().txtCantitate->setFocus();
@@ -394,7 +394,7 @@ TEST_F(LiniiInMain, FirmaFaraGestiuniVindeFaraStoc) {
     EXPECT_FALSE(ed().controale().cmbGestiune->isEnabled());
     EXPECT_FALSE(ed().controale().lblGestiune->isEnabled());
     auto alege = [this](int id, const QString& cantitate) {
-        ed().cmbProdus_Click();
+        ed().intrare().reincarcaProdus();
         socluri::catalog().cautaProdusComboMain();
         ed().controale().cmbProdus->setCurrentIndex(ed().controale().cmbProdus->findData(id));
         ed().controale().txtCantitate->setFocus();
@@ -457,7 +457,7 @@ TEST_F(LiniiInMain, PretulDinCatalogNeschimbatPastreazaPretulFaraTva) {
     ed().incarcaCuFaraTva();
     ASSERT_FALSE(ed().preturiFaraTva());
     auto alege = [this](int id, const QString& cantitate, const QString& pret = {}) {
-        ed().cmbProdus_Click();
+        ed().intrare().reincarcaProdus();
         socluri::catalog().cautaProdusComboMain();
         ed().controale().cmbProdus->setCurrentIndex(ed().controale().cmbProdus->findData(id));
         if (!pret.isEmpty()) ed().controale().txtPret->setText(pret);

@@ -360,33 +360,26 @@ TEST_F(EditorInMain, ModulDePlataSiMonedaPretului) {
     socluEditor().moneziSchimbate();
     const int ron = ed().controale().cmbMoneda->findText("RON"), eur = ed().controale().cmbMoneda->findText("EUR"),
               usd = ed().controale().cmbMoneda->findText("USD");
-    ed().controale().cmbMoneda->setCurrentIndex(ron);
-    ed().cmbMoneda_Click();
+    ed().intrare().alegeMoneda(ed().controale().cmbMoneda->itemData(ron).toInt());
     ed().controale().txtPret->setText("100");
     raspunsuri->raspuns(mesaje::Yes).raspuns(mesaje::Yes).raspuns(mesaje::Yes);
-    ed().controale().cmbMoneda->setCurrentIndex(eur);
-    ed().cmbMoneda_Click();
+    ed().intrare().alegeMoneda(ed().controale().cmbMoneda->itemData(eur).toInt());
     EXPECT_EQ(ed().controale().txtPret->text(), "33.33");
-    ed().controale().cmbMoneda->setCurrentIndex(usd);
-    ed().cmbMoneda_Click();
+    ed().intrare().alegeMoneda(ed().controale().cmbMoneda->itemData(usd).toInt());
     EXPECT_EQ(ed().controale().txtPret->text(), "14.29")
         << "from the price the box was entered with, not from 33.33 EUR";
-    ed().controale().cmbMoneda->setCurrentIndex(ron);
-    ed().cmbMoneda_Click();
+    ed().intrare().alegeMoneda(ed().controale().cmbMoneda->itemData(ron).toInt());
     EXPECT_EQ(ed().controale().txtPret->text(), "100.00");
     // No: the price is taken to be in the new currency from now on
     raspunsuri->raspuns(mesaje::No).raspuns(mesaje::Yes);
-    ed().controale().cmbMoneda->setCurrentIndex(eur);
-    ed().cmbMoneda_Click();
+    ed().intrare().alegeMoneda(ed().controale().cmbMoneda->itemData(eur).toInt());
     EXPECT_EQ(ed().controale().txtPret->text(), "100.00");
-    ed().controale().cmbMoneda->setCurrentIndex(ron);
-    ed().cmbMoneda_Click();
+    ed().intrare().alegeMoneda(ed().controale().cmbMoneda->itemData(ron).toInt());
     EXPECT_EQ(ed().controale().txtPret->text(), "300.00");
     // an empty price asks nothing
     const int intrebari = int(raspunsuri->afisate.size());
     ed().controale().txtPret->clear();
-    ed().controale().cmbMoneda->setCurrentIndex(usd);
-    ed().cmbMoneda_Click();
+    ed().intrare().alegeMoneda(ed().controale().cmbMoneda->itemData(usd).toInt());
     EXPECT_EQ(raspunsuri->afisate.size(), intrebari);
     EXPECT_EQ(ed().idMonedaLinie(), ed().controale().cmbMoneda->itemData(usd).toInt());
 }
@@ -410,7 +403,7 @@ TEST_F(EditorInMain, ProdusulAlesUmpleRandulDeIntrare) {
     setari::scrie("PreturiFaraTva", "True");
     ed().incarcaCuFaraTva();
     EXPECT_EQ(socluri::editor().preturiFaraTva(), true);
-    ed().cmbProdus_Click();
+    ed().intrare().reincarcaProdus();
     EXPECT_EQ(ed().controale().txtPret->text(), "100.00");
     ed().antetEditor().incarcaClienti();
     ed().antetEditor().alegeClient(client);
@@ -487,16 +480,16 @@ TEST_F(EditorInMain, OfertaDeRotunjireSiExplicatiaNoua) {
     sesiune().seteazaPrecizie(2);
     ed().controale().txtPret->setText("10.99");
     raspunsuri->raspuns(mesaje::Yes);
-    ed().verificaRotunjirePret();
+    ed().intrare().verificaRotunjirePret();
     EXPECT_EQ(raspunsuri->ultimulText(), "Rotunjesc pretul 10.99 la 11.00?");
     EXPECT_EQ(ed().controale().txtPret->text(), "11.00");
     const int intrebari = int(raspunsuri->afisate.size());
     ed().controale().txtPret->setText("10.97");
-    ed().verificaRotunjirePret();
+    ed().intrare().verificaRotunjirePret();
     EXPECT_EQ(raspunsuri->afisate.size(), intrebari);
     raspunsuri->raspuns(mesaje::No);
     ed().controale().txtPret->setText("10.91");
-    ed().verificaRotunjirePret();
+    ed().intrare().verificaRotunjirePret();
     EXPECT_EQ(ed().controale().txtPret->text(), "10.91");
 
     // a new explanation typed in is stored and selected; an existing name is not stored again, it is chosen
@@ -523,7 +516,7 @@ TEST_F(EditorInMain, FirmaNeplatitoareSiCopiereaUneiLinii) {
     l.idProdus = 4;
     ed().linii().adauga(l);
     ed().controale().grdProduse->setCurrentCell(0, 1);
-    ed().mnuCopiaza_Click();
+    ed().controale().mnuCopiaza->trigger();
     const QStringList celule = QGuiApplication::clipboard()->text().split('\t');
     EXPECT_EQ(celule.size(), 11);
     EXPECT_EQ(celule.mid(0, 6), (QStringList{"1", "Masa", "M-1", "4", "0", "19"}));
