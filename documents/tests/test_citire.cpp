@@ -78,6 +78,64 @@ TEST_F(DocumenteTest, FiecareColoanaDinTabelulAntetuluiRevine) {
         std::visit([&](auto camp) { EXPECT_EQ((*citit).*camp, d.*camp) << c.coloana; }, c.camp);
 }
 
+// A header read with only some groups reads what those carry as the whole read does, and the rest as an empty
+// header: every combination's statement names the columns its reading asks for.
+TEST_F(DocumenteTest, AntetulCititPeGrupeEsteAlAntetuluiIntreg) {
+    compus::DocumentCompus d = factura();
+    d.automat = true;
+    d.observatii = QStringLiteral("Livrare la poarta");
+    d.alteInfo = QStringLiteral("Alte informatii");
+    d.penalizare = 0.25;
+    d.discountProcent = 5;
+    d.idMoneda = 2;
+    d.curs = 4.9731;
+    d.precizie = 3;
+    d.idImport = 77;
+    const modInregistrare::Scriere s = modInregistrare::scrieDocument(d);
+    ASSERT_EQ(s.stare, modInregistrare::Scriere::Scris);
+    const auto citeste = [&](unsigned grupe) {
+        bd::Interogare q(compus::selectAntet(grupe) + QStringLiteral("where f.id=?"), {s.idFactura});
+        EXPECT_TRUE(q.next());
+        return std::pair{compus::citesteAntet(q, grupe), compus::monedaCitita(q)};
+    };
+    const auto [tot, moneda] = citeste(compus::Toate);
+    const compus::Antet gol = compus::antetGol();
+    for (unsigned g = 0; g <= compus::Toate; ++g) {
+        const auto [a, m] = citeste(g);
+        EXPECT_EQ(m, moneda) << g;
+        EXPECT_EQ(a.idFurnizor, tot.idFurnizor) << g;
+        EXPECT_EQ(a.idClient, tot.idClient) << g;
+        EXPECT_EQ(a.serie, tot.serie) << g;
+        EXPECT_EQ(a.numar, tot.numar) << g;
+        EXPECT_EQ(a.data, tot.data) << g;
+        EXPECT_EQ(a.scadenta, tot.scadenta) << g;
+        EXPECT_DOUBLE_EQ(a.discountProcent, tot.discountProcent) << g;
+        EXPECT_EQ(a.idMoneda, tot.idMoneda) << g;
+        EXPECT_DOUBLE_EQ(a.curs, tot.curs) << g;
+        EXPECT_EQ(a.anulat, tot.anulat) << g;
+        const compus::Antet& texte = g & compus::Texte ? tot : gol;
+        EXPECT_EQ(a.modPlata, texte.modPlata) << g;
+        EXPECT_EQ(a.observatii, texte.observatii) << g;
+        EXPECT_EQ(a.alteInfo, texte.alteInfo) << g;
+        const compus::Antet& detalii = g & compus::Detalii ? tot : gol;
+        EXPECT_EQ(a.firmaPlatitoare, detalii.firmaPlatitoare) << g;
+        EXPECT_EQ(a.idGestiune, detalii.idGestiune) << g;
+        EXPECT_DOUBLE_EQ(a.penalizare, detalii.penalizare) << g;
+        EXPECT_DOUBLE_EQ(a.cotaTva, detalii.cotaTva) << g;
+        EXPECT_EQ(a.dataExpediere, detalii.dataExpediere) << g;
+        EXPECT_EQ(a.precizie, detalii.precizie) << g;
+        EXPECT_EQ(a.idImport, detalii.idImport) << g;
+        const compus::Antet& legaturi = g & compus::Legaturi ? tot : gol;
+        EXPECT_EQ(a.numeClient, legaturi.numeClient) << g;
+        EXPECT_EQ(a.delegat, legaturi.delegat) << g;
+        EXPECT_EQ(a.biNumar, legaturi.biNumar) << g;
+    }
+    // the whole read is citeste's
+    EXPECT_EQ(tot.alteInfo, d.alteInfo);
+    EXPECT_EQ(tot.delegat, d.delegat);
+    EXPECT_EQ(tot.precizie, 3);
+}
+
 // What the editor tells apart: a NULL text is a null string, an empty one an empty string; no row, nothing.
 TEST_F(DocumenteTest, CititorulDeosebesteNulDeGolSiLipsa) {
     const int id =
