@@ -407,11 +407,30 @@ struct Linie {
     double cantitate = 0, pret = 0, tva = 0, cotatva = 0;
 };
 
-// The header as the document reader reads it, with its id and currency's name.
-struct Document : compus::Antet {
-    int id = 0;
-    QString moneda;  // the currency's name; "" or RON/LEI for lei
+// What the files say of a header the document reader read, with its id and currency's name: a run keeps
+// every document, so it keeps no more of each than this.
+struct Document {
+    int id = 0, idFurnizor = 0, idClient = -1;
+    QString serie;
+    qint32 numar = 0;
     bool numarNul = false;
+    QDate data, scadenta;
+    double discountProcent = 0, curs = 1;
+    bool anulat = false;
+    QString moneda;  // the currency's name; "" or RON/LEI for lei
+    Document(const compus::Antet& a, int idDocument, const QString& numeMoneda, bool faraNumar)
+        : id(idDocument),
+          idFurnizor(a.idFurnizor),
+          idClient(a.idClient),
+          serie(a.serie),
+          numar(a.numar),
+          numarNul(faraNumar),
+          data(a.data),
+          scadenta(a.scadenta),
+          discountProcent(a.discountProcent),
+          curs(a.curs),
+          anulat(a.anulat),
+          moneda(numeMoneda) {}
     bool inLei() const {
         const QString m = moneda.trimmed().toUpper();
         return m.isEmpty() || m == QLatin1String("RON") || m == QLatin1String("LEI");
@@ -841,9 +860,8 @@ Rezultat exportaFacturi(const Configuratie& c, const RulareFacturi& r, const QDa
             // joined rows would travel for every document
             bd::Interogare q(compus::selectAntet(compus::Esential) + conditie, valori);
             while (q.next())
-                documente.push_back(Document{compus::citesteAntet(q, compus::Esential),
-                                             int(q.intreg(QStringLiteral("id"))), compus::monedaCitita(q),
-                                             q.esteNull(QStringLiteral("numar"))});
+                documente.emplace_back(compus::citesteAntet(q, compus::Esential), int(q.intreg(QStringLiteral("id"))),
+                                       compus::monedaCitita(q), q.esteNull(QStringLiteral("numar")));
             std::sort(documente.begin(), documente.end(), [](const Document& a, const Document& b) {
                 // date, number, id ascending; a missing date or number first, as the engine orders them
                 if (a.data != b.data) return a.data < b.data;
