@@ -15,12 +15,8 @@ void expectAceleasiColoane(const QList<modInregistrare::Coloana>& scrise,
     for (int i = 0; i < scrise.size(); ++i) EXPECT_EQ(scrise[i].valoare, citite[i].valoare) << scrise[i].nume;
 }
 
-}  // namespace
-
-// Every column the writer stores comes back through the one reader: the writer's named table of the document
-// read back is the table of the one written, so a header field the reader forgets fails here.
-TEST_F(DocumenteTest, CititorulRedaFiecareColoanaScrisa) {
-    compus::DocumentCompus d = factura();
+// The document with every header field given a value of its own.
+compus::DocumentCompus antetPlin(compus::DocumentCompus d) {
     d.automat = true;
     d.observatii = QStringLiteral("Livrare la poarta");
     d.contract = QStringLiteral("C-7");
@@ -35,6 +31,15 @@ TEST_F(DocumenteTest, CititorulRedaFiecareColoanaScrisa) {
     d.precizie = 3;
     d.idImport = 77;
     d.incarcat.origine = {QStringLiteral("AB"), 2, QDate(2024, 1, 5), 0};
+    return d;
+}
+
+}  // namespace
+
+// Every column the writer stores comes back through the one reader: the writer's named table of the document
+// read back is the table of the one written, so a header field the reader forgets fails here.
+TEST_F(DocumenteTest, CititorulRedaFiecareColoanaScrisa) {
+    const compus::DocumentCompus d = antetPlin(factura());
     const modInregistrare::Scriere s = modInregistrare::scrieDocument(d);
     ASSERT_EQ(s.stare, modInregistrare::Scriere::Scris);
 
@@ -81,16 +86,7 @@ TEST_F(DocumenteTest, FiecareColoanaDinTabelulAntetuluiRevine) {
 // A header read with only some groups reads what those carry as the whole read does, and the rest as an empty
 // header: every combination's statement names the columns its reading asks for.
 TEST_F(DocumenteTest, AntetulCititPeGrupeEsteAlAntetuluiIntreg) {
-    compus::DocumentCompus d = factura();
-    d.automat = true;
-    d.observatii = QStringLiteral("Livrare la poarta");
-    d.alteInfo = QStringLiteral("Alte informatii");
-    d.penalizare = 0.25;
-    d.discountProcent = 5;
-    d.idMoneda = 2;
-    d.curs = 4.9731;
-    d.precizie = 3;
-    d.idImport = 77;
+    const compus::DocumentCompus d = antetPlin(factura());
     const modInregistrare::Scriere s = modInregistrare::scrieDocument(d);
     ASSERT_EQ(s.stare, modInregistrare::Scriere::Scris);
     const auto citeste = [&](unsigned grupe) {
