@@ -94,37 +94,30 @@ TEST_F(DocumenteTest, AntetulCititPeGrupeEsteAlAntetuluiIntreg) {
         EXPECT_TRUE(q.next());
         return std::pair{compus::citesteAntet(q, grupe), compus::monedaCitita(q)};
     };
+    // each group's fields, as values
+    const auto esential = [](const compus::Antet& a) {
+        return QVariantList{a.idFurnizor, a.idClient,        a.serie,    a.numar, a.data,
+                            a.scadenta,   a.discountProcent, a.idMoneda, a.curs,  a.anulat};
+    };
+    const auto texte = [](const compus::Antet& a) {
+        return QVariantList{a.modPlata, a.contract, a.intocmitNume, a.intocmitCnp, a.observatii, a.alteInfo};
+    };
+    const auto detalii = [](const compus::Antet& a) {
+        return QVariantList{a.firmaPlatitoare, a.idGestiune,   a.penalizare, a.cotaTva,
+                            a.dataExpediere,   a.idModelEmail, a.precizie,   a.idImport};
+    };
+    const auto legaturi = [](const compus::Antet& a) {
+        return QVariantList{a.numeClient, a.delegat, a.idDelegat, a.biSeria, a.biNumar, a.mijlocTransport};
+    };
     const auto [tot, moneda] = citeste(compus::Toate);
     const compus::Antet gol = compus::antetGol();
     for (unsigned g = 0; g <= compus::Toate; ++g) {
         const auto [a, m] = citeste(g);
         EXPECT_EQ(m, moneda) << g;
-        EXPECT_EQ(a.idFurnizor, tot.idFurnizor) << g;
-        EXPECT_EQ(a.idClient, tot.idClient) << g;
-        EXPECT_EQ(a.serie, tot.serie) << g;
-        EXPECT_EQ(a.numar, tot.numar) << g;
-        EXPECT_EQ(a.data, tot.data) << g;
-        EXPECT_EQ(a.scadenta, tot.scadenta) << g;
-        EXPECT_DOUBLE_EQ(a.discountProcent, tot.discountProcent) << g;
-        EXPECT_EQ(a.idMoneda, tot.idMoneda) << g;
-        EXPECT_DOUBLE_EQ(a.curs, tot.curs) << g;
-        EXPECT_EQ(a.anulat, tot.anulat) << g;
-        const compus::Antet& texte = g & compus::Texte ? tot : gol;
-        EXPECT_EQ(a.modPlata, texte.modPlata) << g;
-        EXPECT_EQ(a.observatii, texte.observatii) << g;
-        EXPECT_EQ(a.alteInfo, texte.alteInfo) << g;
-        const compus::Antet& detalii = g & compus::Detalii ? tot : gol;
-        EXPECT_EQ(a.firmaPlatitoare, detalii.firmaPlatitoare) << g;
-        EXPECT_EQ(a.idGestiune, detalii.idGestiune) << g;
-        EXPECT_DOUBLE_EQ(a.penalizare, detalii.penalizare) << g;
-        EXPECT_DOUBLE_EQ(a.cotaTva, detalii.cotaTva) << g;
-        EXPECT_EQ(a.dataExpediere, detalii.dataExpediere) << g;
-        EXPECT_EQ(a.precizie, detalii.precizie) << g;
-        EXPECT_EQ(a.idImport, detalii.idImport) << g;
-        const compus::Antet& legaturi = g & compus::Legaturi ? tot : gol;
-        EXPECT_EQ(a.numeClient, legaturi.numeClient) << g;
-        EXPECT_EQ(a.delegat, legaturi.delegat) << g;
-        EXPECT_EQ(a.biNumar, legaturi.biNumar) << g;
+        EXPECT_EQ(esential(a), esential(tot)) << g;
+        EXPECT_EQ(texte(a), texte(g & compus::Texte ? tot : gol)) << g;
+        EXPECT_EQ(detalii(a), detalii(g & compus::Detalii ? tot : gol)) << g;
+        EXPECT_EQ(legaturi(a), legaturi(g & compus::Legaturi ? tot : gol)) << g;
     }
     // the whole read is citeste's
     EXPECT_EQ(tot.alteInfo, d.alteInfo);
