@@ -912,19 +912,39 @@ Rezultat exportaFacturi(const Configuratie& c, const RulareFacturi& r, const QDa
         }
         Rulare rulare(c, r.tip, cuPretFaraTVA);
         {
-            bd::Interogare q(QStringLiteral("select id,denumire,cif,sediu,judet,pf from clienti where id in "
-                                            "(select f.idclient from facturi f") +
-                                 conditie + QLatin1Char(')'),
-                             valori);
-            while (q.next()) {
-                DateClient d;
-                d.id = int(q.intreg(QStringLiteral("id")));
-                d.denumire = q.text(QStringLiteral("denumire"));
-                d.cif = q.text(QStringLiteral("cif"));
-                d.sediu = q.text(QStringLiteral("sediu"));
-                d.judet = q.text(QStringLiteral("judet"));
-                d.pf = q.intreg(QStringLiteral("pf")) == 1;
-                rulare.clientiCititi.insert(d.id, d);
+            // the documents' clients by their keys, a few hundred to a statement: a sub-select of the documents
+            // would be run again for every client row
+            QList<int> idClienti;
+            {
+                QSet<int> vazuti;
+                for (const Document& d : documente)
+                    if (d.idClient > 0 && !vazuti.contains(d.idClient)) {
+                        vazuti.insert(d.idClient);
+                        idClienti << d.idClient;
+                    }
+            }
+            constexpr qsizetype peInstructiune = 500;
+            for (qsizetype start = 0; start < idClienti.size(); start += peInstructiune) {
+                const QList<int> parte = idClienti.mid(start, peInstructiune);
+                QStringList semne;
+                QVariantList chei;
+                for (int id : parte) {
+                    semne << QStringLiteral("?");
+                    chei << id;
+                }
+                bd::Interogare q(QStringLiteral("select id,denumire,cif,sediu,judet,pf from clienti where id in (") +
+                                     semne.join(QLatin1Char(',')) + QLatin1Char(')'),
+                                 chei);
+                while (q.next()) {
+                    DateClient d;
+                    d.id = int(q.intreg(QStringLiteral("id")));
+                    d.denumire = q.text(QStringLiteral("denumire"));
+                    d.cif = q.text(QStringLiteral("cif"));
+                    d.sediu = q.text(QStringLiteral("sediu"));
+                    d.judet = q.text(QStringLiteral("judet"));
+                    d.pf = q.intreg(QStringLiteral("pf")) == 1;
+                    rulare.clientiCititi.insert(d.id, d);
+                }
             }
         }
         rulare.monezi = monezi;
