@@ -1,6 +1,7 @@
 // An "IESIRE" export run over 20,000 documents with 100,000 lines (partners, articles, invoices,
 // packed into its archive), against the floor of the same run's raw reads (the documents and their
-// lines, every column the run reads) and the same bytes written as plain files, in the same process.
+// lines, every column the run reads, unordered as the run reads them: it orders them itself) and the
+// same bytes written as plain files, in the same process.
 // The goal: median at most 2 times the floor. The run goes the window's way: with the progress callback
 // the export window passes (its progress bar moved and the events processed, a few times a second).
 //
@@ -65,7 +66,8 @@ void genereaza() {
     t.commit();
 }
 
-// The floor: the run's two selections read column by column, and its bytes written as plain files.
+// The floor: the run's two selections read column by column, and its bytes written as plain files. No
+// engine sort: the run asks for none (a sort of the wide lines spills to disk and would dwarf the reads).
 double podea(const QList<qint64>& marimi) {
     QElapsedTimer t;
     t.start();
@@ -76,19 +78,20 @@ double podea(const QList<qint64>& marimi) {
     qint64 suma = 0;
     {
         bd::Interogare q(QStringLiteral("select x.id,x.serie,x.numar,x.data,x.scadenta,x.anulat,x.idclient,"
-                                        "x.idfurnizor,x.discountprocent from facturi x") +
-                             conditie + QStringLiteral(" order by x.data asc, x.numar asc, x.id asc"),
+                                        "x.idfurnizor,x.discountprocent,x.idmoneda,x.curs,m.nume from facturi x "
+                                        "left join monezi m on m.idmoneda=x.idmoneda") +
+                             conditie,
                          valori);
         while (q.next())
-            for (const char* c :
-                 {"id", "serie", "numar", "data", "scadenta", "anulat", "idclient", "idfurnizor", "discountprocent"})
+            for (const char* c : {"id", "serie", "numar", "data", "scadenta", "anulat", "idclient", "idfurnizor",
+                                  "discountprocent", "idmoneda", "curs", "nume"})
                 suma += q.valoare(QLatin1String(c)).toString().size();
     }
     {
         bd::Interogare l(QStringLiteral("select l.id,l.idfactura,l.produsdenumire,l.codprodus,l.produsum,"
                                         "l.cantitate,l.pret,l.tva,l.cotatva from facturiproduse l "
                                         "join facturi x on x.id=l.idfactura") +
-                             conditie + QStringLiteral(" order by l.idfactura, l.id"),
+                             conditie,
                          valori);
         while (l.next())
             for (const char* c :

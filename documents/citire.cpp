@@ -55,13 +55,28 @@ Tip tipDinCod(int cod, const std::optional<Incarcat::Sablon>& sablon) {
 
 }  // namespace
 
-QString selectAntet() {
-    return QStringLiteral(
-        "select f.*, c.denumire as numeclient, dl.nume as numedelegat, dl.biseria, dl.binumar, "
-        "dl.mijloctransport, m.nume as numemoneda, o.serie as serieprovenienta "
-        "from facturi f left join clienti c on c.id=f.idclient "
-        "left join delegati dl on dl.id=f.iddelegat left join monezi m on m.idmoneda=f.idmoneda "
-        "left join facturi o on o.id=f.idprovenienta ");
+QString selectAntet(unsigned grupe) {
+    const QString legaturi = QStringLiteral(
+        "left join clienti c on c.id=f.idclient left join delegati dl on dl.id=f.iddelegat "
+        "left join monezi m on m.idmoneda=f.idmoneda left join facturi o on o.id=f.idprovenienta ");
+    if (grupe == Toate)
+        return QStringLiteral("select f.*, c.denumire as numeclient, dl.nume as numedelegat, dl.biseria, dl.binumar, "
+                              "dl.mijloctransport, m.nume as numemoneda, o.serie as serieprovenienta from facturi f ") +
+               legaturi;
+    QString sql = QStringLiteral(
+        "select f.id,f.idfurnizor,f.idclient,f.serie,f.numar,f.data,f.scadenta,f.discountprocent,f.idmoneda,f.curs,"
+        "f.anulat,m.nume as numemoneda");
+    if (grupe & Texte) sql += QStringLiteral(",f.modplata,f.contract,f.intocmitnume,f.intocmitcnp,f.observatii,f.alteinfo");
+    if (grupe & Detalii)
+        sql += QStringLiteral(
+            ",f.aretva,f.idgestiune,f.penalizari,f.cotatva,f.expedieredata,f.idmodelemail,f.precizie,f.idimport");
+    if (grupe & Legaturi) {
+        sql += QStringLiteral(
+            ",c.denumire as numeclient,f.iddelegat,dl.nume as numedelegat,dl.biseria,dl.binumar,dl.mijloctransport,"
+            "o.serie as serieprovenienta from facturi f ");
+        return sql + legaturi;
+    }
+    return sql + QStringLiteral(" from facturi f left join monezi m on m.idmoneda=f.idmoneda ");
 }
 
 QString monedaCitita(const bd::Interogare& q) { return textNul(q, QStringLiteral("numemoneda")); }
@@ -83,43 +98,46 @@ QList<LinieAfisata> liniiAfisate(int idFactura) {
     return r;
 }
 
-Antet citesteAntet(const bd::Interogare& q) {
-    const int idGestiune = idSau(q, QStringLiteral("idgestiune"), -1);
+Antet citesteAntet(const bd::Interogare& q, unsigned grupe) {
+    // a group left out reads as in antetGol()
+    const bool texte = grupe & Texte, detalii = grupe & Detalii, legaturi = grupe & Legaturi;
+    const int idGestiune = detalii ? idSau(q, QStringLiteral("idgestiune"), -1) : -1;
     return Antet{
         .idFurnizor = int(q.intreg(QStringLiteral("idfurnizor"))),
-        .firmaPlatitoare = q.intreg(QStringLiteral("aretva")) == 1,
+        .firmaPlatitoare = detalii && q.intreg(QStringLiteral("aretva")) == 1,
         .idClient = idSau(q, QStringLiteral("idclient"), -1),
-        .numeClient = textNul(q, QStringLiteral("numeclient")),
+        .numeClient = legaturi ? textNul(q, QStringLiteral("numeclient")) : QString(),
         .serie = citit(q, &Antet::serie),
         .numar = citit(q, &Antet::numar),
         .data = citit(q, &Antet::data),
         .scadenta = citit(q, &Antet::scadenta),
-        .dataExpediere = citit(q, &Antet::dataExpediere),
+        .dataExpediere = detalii ? citit(q, &Antet::dataExpediere) : QDate(),
         .numarBon = 0,  // a stored receipt's number is the document's
         .gestiuneActiva = idGestiune >= 0,
         .idGestiune = idGestiune,
         .cuPenalizare = false,  // the editor's box, not read back; the stored percent below
-        .penalizare = q.numar(QStringLiteral("penalizari")),
-        .delegat = textNul(q, QStringLiteral("numedelegat")),
-        .idDelegat = idSau(q, QStringLiteral("iddelegat"), -1),
-        .biSeria = textNul(q, QStringLiteral("biseria")),
-        .biNumar = textNul(q, QStringLiteral("binumar")),
-        .mijlocTransport = textNul(q, QStringLiteral("mijloctransport")),
-        .cotaTva = q.numar(QStringLiteral("cotatva")),
+        .penalizare = detalii ? q.numar(QStringLiteral("penalizari")) : 0,
+        .delegat = legaturi ? textNul(q, QStringLiteral("numedelegat")) : QString(),
+        .idDelegat = legaturi ? idSau(q, QStringLiteral("iddelegat"), -1) : -1,
+        .biSeria = legaturi ? textNul(q, QStringLiteral("biseria")) : QString(),
+        .biNumar = legaturi ? textNul(q, QStringLiteral("binumar")) : QString(),
+        .mijlocTransport = legaturi ? textNul(q, QStringLiteral("mijloctransport")) : QString(),
+        .cotaTva = detalii ? q.numar(QStringLiteral("cotatva")) : 0,
         .discountProcent = q.numar(QStringLiteral("discountprocent")),
-        .modPlata = citit(q, &Antet::modPlata),
-        .contract = citit(q, &Antet::contract),
-        .intocmitNume = citit(q, &Antet::intocmitNume),
-        .intocmitCnp = citit(q, &Antet::intocmitCnp),
-        .observatii = citit(q, &Antet::observatii),
-        .idModelEmail = citit(q, &Antet::idModelEmail),
+        .modPlata = texte ? citit(q, &Antet::modPlata) : QString(),
+        .contract = texte ? citit(q, &Antet::contract) : QString(),
+        .intocmitNume = texte ? citit(q, &Antet::intocmitNume) : QString(),
+        .intocmitCnp = texte ? citit(q, &Antet::intocmitCnp) : QString(),
+        .observatii = texte ? citit(q, &Antet::observatii) : QString(),
+        .idModelEmail = detalii ? citit(q, &Antet::idModelEmail) : 0,
         .tvaLaIncasare = false,  // not read back
-        .alteInfo = q.text(QStringLiteral("alteinfo")),
+        .alteInfo = texte ? q.text(QStringLiteral("alteinfo")) : QString(),
         .idMoneda = idSau(q, QStringLiteral("idmoneda"), 1),
         .curs = q.esteNull(QStringLiteral("curs")) ? 1 : q.numar(QStringLiteral("curs")),
-        .precizie =
-            q.esteNull(QStringLiteral("precizie")) ? 2 : std::clamp(int(q.intreg(QStringLiteral("precizie"))), 2, 6),
-        .idImport = q.esteNull(QStringLiteral("idimport")) ? 0 : q.intreg(QStringLiteral("idimport")),
+        .precizie = !detalii || q.esteNull(QStringLiteral("precizie"))
+                        ? 2
+                        : std::clamp(int(q.intreg(QStringLiteral("precizie"))), 2, 6),
+        .idImport = !detalii || q.esteNull(QStringLiteral("idimport")) ? 0 : q.intreg(QStringLiteral("idimport")),
         .anulat = q.intreg(QStringLiteral("anulat")) > 0,
     };
 }

@@ -15,11 +15,23 @@ namespace compus {
 // document is not there.
 std::optional<DocumentCompus> citeste(int idFactura, QSqlDatabase db = bd::conexiune());
 
-// The reader's statement over `facturi f` with its client, delegate, currency and origin, for a caller that
-// reads many headers the same way: it appends its own "where ..." over f.
-QString selectAntet();
-// The header of the current row of a statement begun with selectAntet(), as citeste reads it.
-Antet citesteAntet(const bd::Interogare& q);
+// The parts of a header a read carries. The document's id, firm, client, series, number, dates, discount,
+// currency (with its name), rate and cancelled mark always; a caller reading many headers asks only for the
+// groups it uses, so that no wide column it leaves travels. Toate is what citeste reads: every column of f.
+enum GrupAntet : unsigned {
+    Esential = 0,
+    Texte = 1,     // payment, contract, issuer, remarks, other information (the widest)
+    Detalii = 2,   // VAT payer, warehouse, penalty, VAT rate, dispatch date, e-mail template, precision, import
+    Legaturi = 4,  // the client's name, the delegate, the origin's series
+    Toate = Texte | Detalii | Legaturi,
+};
+
+// The reader's statement over `facturi f` with its currency, and with its client, delegate and origin when
+// asked, for a caller that reads many headers the same way: it appends its own "where ..." over f.
+QString selectAntet(unsigned grupe = Toate);
+// The header of the current row of a statement begun with selectAntet(grupe), as citeste reads it; the
+// fields of the groups left out stay as in an empty header.
+Antet citesteAntet(const bd::Interogare& q, unsigned grupe = Toate);
 // Its currency's name; null when the currency is missing.
 QString monedaCitita(const bd::Interogare& q);
 

@@ -3,7 +3,10 @@
 #include <QFile>
 #include <QLocale>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <span>
+#include <vector>
 #include "core/arhivazip.h"
 #include "core/bazadate.h"
 #include "core/clepsidra.h"
@@ -163,7 +166,14 @@ QString getContProdus(const QString& denumire, const modProduse::DateProdus& p) 
 
 QString numarExport(double v) {
     if (v == 0 || !std::isfinite(v)) return QStringLiteral("0");
-    QString s = QString::number(v, 'g', 15);
+    // the usual amount the quick way: 15 digits that read back as the value itself are the value's own
+    // digits, with no tie that the two ways could round apart
+    char cifre[32];
+    const auto scris = std::to_chars(cifre, cifre + sizeof cifre, v, std::chars_format::general, 15);
+    double citit = 0;
+    const bool exact = scris.ec == std::errc() && std::find(cifre, scris.ptr, 'e') == scris.ptr &&
+                       std::from_chars(cifre, scris.ptr, citit).ec == std::errc() && citit == v;
+    QString s = exact ? QString::fromLatin1(cifre, scris.ptr - cifre) : QString::number(v, 'g', 15);
     if (s.contains(QLatin1Char('e'))) {
         s = QString::number(v, 'f', 10);
         if (s.contains(QLatin1Char('.'))) {
@@ -389,7 +399,7 @@ bool arhiveazaExport(const QString& tip, const QString& nume, QString* mesaj) {
 namespace {
 
 struct Linie {
-    int id = 0;
+    int idFactura = 0, id = 0;
     QString denumire;
     QString cod;
     bool codNull = false;
@@ -397,11 +407,33 @@ struct Linie {
     double cantitate = 0, pret = 0, tva = 0, cotatva = 0;
 };
 
-// The header as the document reader reads it, with its id and currency's name.
-struct Document : compus::Antet {
-    int id = 0;
-    QString moneda;  // the currency's name; "" or RON/LEI for lei
+// What the files say of a header the document reader read, with its id and currency's name: a run keeps
+// every document, so it keeps no more of each than this.
+static_assert(compus::numarCampuriAntet == 34,
+              "a new field of compus::Antet: if the import takes it, keep it in Document below (its column group "
+              "in compus::selectAntet) and write it in its [Factura_] key in scrieFactura; then raise this count");
+struct Document {
+    int id = 0, idFurnizor = 0, idClient = -1;
+    QString serie;
+    qint32 numar = 0;
     bool numarNul = false;
+    QDate data, scadenta;
+    double discountProcent = 0, curs = 1;
+    bool anulat = false;
+    QString moneda;  // the currency's name; "" or RON/LEI for lei
+    Document(const compus::Antet& a, int idDocument, const QString& numeMoneda, bool faraNumar)
+        : id(idDocument),
+          idFurnizor(a.idFurnizor),
+          idClient(a.idClient),
+          serie(a.serie),
+          numar(a.numar),
+          numarNul(faraNumar),
+          data(a.data),
+          scadenta(a.scadenta),
+          discountProcent(a.discountProcent),
+          curs(a.curs),
+          anulat(a.anulat),
+          moneda(numeMoneda) {}
     bool inLei() const {
         const QString m = moneda.trimmed().toUpper();
         return m.isEmpty() || m == QLatin1String("RON") || m == QLatin1String("LEI");
@@ -567,10 +599,16 @@ void incarcaCatalog(Rulare& r) {
 int liniePeNume(Rulare& r, const QString& denumire) {
     if (!r.liniiIncarcate) {
         r.liniiIncarcate = true;
-        bd::Interogare q(QStringLiteral("select id,produsdenumire from facturiproduse order by id"));
+        // in the table's own order, the smallest id kept: an index walk in id order costs more than the read
+        bd::Interogare q(QStringLiteral("select id,produsdenumire from facturiproduse"));
         while (q.next()) {
+            const int id = int(q.valoare(0).toLongLong());
             const QString n = q.valoare(1).toString();
-            if (!r.liniiDenumire.contains(n)) r.liniiDenumire.insert(n, int(q.valoare(0).toLongLong()));
+            const auto it = r.liniiDenumire.find(n);
+            if (it == r.liniiDenumire.end())
+                r.liniiDenumire.insert(n, id);
+            else if (id < *it)
+                *it = id;
         }
     }
     return r.liniiDenumire.value(denumire, 0);
@@ -655,7 +693,7 @@ void scrieArticol(Rulare& r, Articol& a) {
     r.articoleScrise.insert(antet);
 }
 
-void scrieLiniiFactura(Rulare& r, const Document& d, const QList<Linie>& linii) {
+void scrieLiniiFactura(Rulare& r, const Document& d, std::span<const Linie> linii) {
     FisierExport& f = r.facturi;
     f.linie(QStringLiteral("[Items_") + QString::number(r.k) + QLatin1Char(']'));
     int j = 1;
@@ -714,10 +752,7 @@ void scrieLiniiFactura(Rulare& r, const Document& d, const QList<Linie>& linii) 
     }
 }
 
-void scrieFactura(Rulare& r, const Document& d, const QList<Linie>& linii, int totalFacturi) {
-    static_assert(compus::numarCampuriAntet == 34,
-                  "a new field of compus::Antet: write it in its [Factura_] key below if the import takes it, "
-                  "then raise this count");
+void scrieFactura(Rulare& r, const Document& d, std::span<const Linie> linii, int totalFacturi) {
     FisierExport& f = r.facturi;
     f.inregistrare(descriereDocument(d));
     if (r.k == 0) {
@@ -821,13 +856,15 @@ Rezultat exportaFacturi(const Configuratie& c, const RulareFacturi& r, const QDa
             bd::Interogare q(QStringLiteral("select nume from monezi"));
             while (q.next()) monezi << q.text(QStringLiteral("nume"));
         }
-        QList<Document> documente;
+        std::vector<Document> documente;
         {
             // ordered here, not by the engine: its sort would carry every wide header column of every row
-            bd::Interogare q(compus::selectAntet() + conditie, valori);
+            // only what the files say of a header: its free texts (alteinfo alone is ~2400 characters) and
+            // joined rows would travel for every document
+            bd::Interogare q(compus::selectAntet(compus::Esential) + conditie, valori);
             while (q.next())
-                documente << Document{compus::citesteAntet(q), int(q.intreg(QStringLiteral("id"))),
-                                      compus::monedaCitita(q), q.esteNull(QStringLiteral("numar"))};
+                documente.emplace_back(compus::citesteAntet(q, compus::Esential), int(q.intreg(QStringLiteral("id"))),
+                                       compus::monedaCitita(q), q.esteNull(QStringLiteral("numar")));
             std::sort(documente.begin(), documente.end(), [](const Document& a, const Document& b) {
                 // date, number, id ascending; a missing date or number first, as the engine orders them
                 if (a.data != b.data) return a.data < b.data;
@@ -836,13 +873,15 @@ Rezultat exportaFacturi(const Configuratie& c, const RulareFacturi& r, const QDa
                 return a.id < b.id;
             });
         }
-        if (documente.isEmpty()) {
+        if (documente.empty()) {
             mesaje::arata(QStringLiteral("Nu exista acte selectate!"), mesaje::Butoane::Ok, mesaje::Icon::Informatie);
             return Rezultat::Nimic;
         }
-        QHash<int, QList<Linie>> linii;
+        // every line of the run in one list, each document's lines one stretch of it
+        std::vector<Linie> linii;
+        QHash<int, std::span<const Linie>> liniiPeDocument;
         {
-            // unordered: the engine would sort every wide line; each document's lines are put in id order here
+            // unordered: the engine would sort every wide line; they are put in document and id order here
             bd::Interogare l(QStringLiteral("select l.id,l.idfactura,l.produsdenumire,l.codprodus,l.produsum,"
                                             "l.cantitate,l.pret,l.tva,l.cotatva from facturiproduse l "
                                             "join facturi f on f.id=l.idfactura") +
@@ -852,6 +891,7 @@ Rezultat exportaFacturi(const Configuratie& c, const RulareFacturi& r, const QDa
                 // by position, as selected: a name lookup per field and line costs more than the read
                 Linie x;
                 x.id = int(l.valoare(0).toLongLong());
+                x.idFactura = int(l.valoare(1).toLongLong());
                 x.denumire = l.valoare(2).toString();
                 const QVariant cod = l.valoare(3);
                 x.codNull = cod.isNull();
@@ -861,33 +901,60 @@ Rezultat exportaFacturi(const Configuratie& c, const RulareFacturi& r, const QDa
                 x.pret = l.valoare(6).toDouble();
                 x.tva = l.valoare(7).toDouble();
                 x.cotatva = l.valoare(8).toDouble();
-                linii[int(l.valoare(1).toLongLong())] << x;
+                linii.push_back(std::move(x));
             }
-            for (QList<Linie>& ld : linii)
-                std::sort(ld.begin(), ld.end(), [](const Linie& a, const Linie& b) { return a.id < b.id; });
+            std::sort(linii.begin(), linii.end(), [](const Linie& a, const Linie& b) {
+                return a.idFactura != b.idFactura ? a.idFactura < b.idFactura : a.id < b.id;
+            });
+            for (auto i = linii.cbegin(); i != linii.cend();) {
+                const auto sfarsitDocument = std::find_if(
+                    i, linii.cend(), [id = i->idFactura](const Linie& x) { return x.idFactura != id; });
+                liniiPeDocument.insert(i->idFactura, std::span<const Linie>(i, sfarsitDocument));
+                i = sfarsitDocument;
+            }
         }
         Rulare rulare(c, r.tip, cuPretFaraTVA);
         {
-            bd::Interogare q(QStringLiteral("select id,denumire,cif,sediu,judet,pf from clienti where id in "
-                                            "(select f.idclient from facturi f") +
-                                 conditie + QLatin1Char(')'),
-                             valori);
-            while (q.next()) {
-                DateClient d;
-                d.id = int(q.intreg(QStringLiteral("id")));
-                d.denumire = q.text(QStringLiteral("denumire"));
-                d.cif = q.text(QStringLiteral("cif"));
-                d.sediu = q.text(QStringLiteral("sediu"));
-                d.judet = q.text(QStringLiteral("judet"));
-                d.pf = q.intreg(QStringLiteral("pf")) == 1;
-                rulare.clientiCititi.insert(d.id, d);
+            // the documents' clients by their keys, a few hundred to a statement: a sub-select of the documents
+            // would be run again for every client row
+            QList<int> idClienti;
+            {
+                QSet<int> vazuti;
+                for (const Document& d : documente)
+                    if (d.idClient > 0 && !vazuti.contains(d.idClient)) {
+                        vazuti.insert(d.idClient);
+                        idClienti << d.idClient;
+                    }
+            }
+            constexpr qsizetype peInstructiune = 500;
+            for (qsizetype start = 0; start < idClienti.size(); start += peInstructiune) {
+                const QList<int> parte = idClienti.mid(start, peInstructiune);
+                QStringList semne;
+                QVariantList chei;
+                for (int id : parte) {
+                    semne << QStringLiteral("?");
+                    chei << id;
+                }
+                bd::Interogare q(QStringLiteral("select id,denumire,cif,sediu,judet,pf from clienti where id in (") +
+                                     semne.join(QLatin1Char(',')) + QLatin1Char(')'),
+                                 chei);
+                while (q.next()) {
+                    DateClient d;
+                    d.id = int(q.intreg(QStringLiteral("id")));
+                    d.denumire = q.text(QStringLiteral("denumire"));
+                    d.cif = q.text(QStringLiteral("cif"));
+                    d.sediu = q.text(QStringLiteral("sediu"));
+                    d.judet = q.text(QStringLiteral("judet"));
+                    d.pf = q.intreg(QStringLiteral("pf")) == 1;
+                    rulare.clientiCititi.insert(d.id, d);
+                }
             }
         }
         rulare.monezi = monezi;
         const int n = int(documente.size());
         for (int i = 0; i < n; ++i) {
             const Document& d = documente[i];
-            const QList<Linie> liniiDocument = linii.value(d.id);
+            const std::span<const Linie> liniiDocument = liniiPeDocument.value(d.id);
             if (d.idClient > 0) scriePartener(rulare, client(rulare, d.idClient), d);
             if (r.tip == IntrareDormelia) scrieFurnizor(rulare, d.idFurnizor);
             for (const Linie& l : liniiDocument) {

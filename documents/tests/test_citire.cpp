@@ -18,12 +18,8 @@ void expectAceleasiColoane(const QList<modInregistrare::Coloana>& scrise,
     for (int i = 0; i < scrise.size(); ++i) EXPECT_EQ(scrise[i].valoare, citite[i].valoare) << scrise[i].nume;
 }
 
-}  // namespace
-
-// Every column the writer stores comes back through the one reader: the writer's named table of the document
-// read back is the table of the one written, so a header field the reader forgets fails here.
-TEST_F(DocumenteTest, CititorulRedaFiecareColoanaScrisa) {
-    compus::DocumentCompus d = factura();
+// The document with every header field given a value of its own.
+compus::DocumentCompus antetPlin(compus::DocumentCompus d) {
     d.automat = true;
     d.observatii = QStringLiteral("Livrare la poarta");
     d.contract = QStringLiteral("C-7");
@@ -38,6 +34,15 @@ TEST_F(DocumenteTest, CititorulRedaFiecareColoanaScrisa) {
     d.precizie = 3;
     d.idImport = 77;
     d.incarcat.origine = {QStringLiteral("AB"), 2, QDate(2024, 1, 5), 0};
+    return d;
+}
+
+}  // namespace
+
+// Every column the writer stores comes back through the one reader: the writer's named table of the document
+// read back is the table of the one written, so a header field the reader forgets fails here.
+TEST_F(DocumenteTest, CititorulRedaFiecareColoanaScrisa) {
+    const compus::DocumentCompus d = antetPlin(factura());
     const modInregistrare::Scriere s = modInregistrare::scrieDocument(d);
     ASSERT_EQ(s.stare, modInregistrare::Scriere::Scris);
 
@@ -125,6 +130,48 @@ TEST_F(ColoaneAntet, FiecareColoanaAreTiparireaHotarata) {
             << c.toStdString()
             << ": print it as a row of campuriAntet in printing/sabloane/sectiuni.json (then run its generator), "
                "or name it in faraRand above; not both";
+}
+
+// A header read with only some groups reads what those carry as the whole read does, and the rest as an empty
+// header: every combination's statement names the columns its reading asks for.
+TEST_F(DocumenteTest, AntetulCititPeGrupeEsteAlAntetuluiIntreg) {
+    const compus::DocumentCompus d = antetPlin(factura());
+    const modInregistrare::Scriere s = modInregistrare::scrieDocument(d);
+    ASSERT_EQ(s.stare, modInregistrare::Scriere::Scris);
+    const auto citeste = [&](unsigned grupe) {
+        bd::Interogare q(compus::selectAntet(grupe) + QStringLiteral("where f.id=?"), {s.idFactura});
+        EXPECT_TRUE(q.next());
+        return std::pair{compus::citesteAntet(q, grupe), compus::monedaCitita(q)};
+    };
+    // each group's fields, as values
+    const auto esential = [](const compus::Antet& a) {
+        return QVariantList{a.idFurnizor, a.idClient,        a.serie,    a.numar, a.data,
+                            a.scadenta,   a.discountProcent, a.idMoneda, a.curs,  a.anulat};
+    };
+    const auto texte = [](const compus::Antet& a) {
+        return QVariantList{a.modPlata, a.contract, a.intocmitNume, a.intocmitCnp, a.observatii, a.alteInfo};
+    };
+    const auto detalii = [](const compus::Antet& a) {
+        return QVariantList{a.firmaPlatitoare, a.idGestiune,   a.penalizare, a.cotaTva,
+                            a.dataExpediere,   a.idModelEmail, a.precizie,   a.idImport};
+    };
+    const auto legaturi = [](const compus::Antet& a) {
+        return QVariantList{a.numeClient, a.delegat, a.idDelegat, a.biSeria, a.biNumar, a.mijlocTransport};
+    };
+    const auto [tot, moneda] = citeste(compus::Toate);
+    const compus::Antet gol = compus::antetGol();
+    for (unsigned g = 0; g <= compus::Toate; ++g) {
+        const auto [a, m] = citeste(g);
+        EXPECT_EQ(m, moneda) << g;
+        EXPECT_EQ(esential(a), esential(tot)) << g;
+        EXPECT_EQ(texte(a), texte(g & compus::Texte ? tot : gol)) << g;
+        EXPECT_EQ(detalii(a), detalii(g & compus::Detalii ? tot : gol)) << g;
+        EXPECT_EQ(legaturi(a), legaturi(g & compus::Legaturi ? tot : gol)) << g;
+    }
+    // the whole read is citeste's
+    EXPECT_EQ(tot.alteInfo, d.alteInfo);
+    EXPECT_EQ(tot.delegat, d.delegat);
+    EXPECT_EQ(tot.precizie, 3);
 }
 
 // What the editor tells apart: a NULL text is a null string, an empty one an empty string; no row, nothing.

@@ -73,6 +73,13 @@ TEST(ExportAjutatoare, NumereSiNumeSigure) {
     EXPECT_EQ(numarExport(-0.0), "0");
     EXPECT_EQ(numarExport(0.000012), "0,000012");
     EXPECT_EQ(numarExport(19), "19");
+    // 15 significant digits at most; a value exactly halfway past them rounds up, as it always went out
+    EXPECT_EQ(numarExport(5707053319563.125), "5707053319563,13");
+    EXPECT_EQ(numarExport(-91916317907496.25), "-91916317907496,3");
+    EXPECT_EQ(numarExport(0.1 + 0.2), "0,3");
+    EXPECT_EQ(numarExport(-1234.5678), "-1234,5678");
+    EXPECT_EQ(numarExport(1e-7), "0,0000001") << "no exponent";
+    EXPECT_EQ(numarExport(1e20), "100000000000000000000");
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     EXPECT_EQ(numarExport(12.345678), "12.345678");
     EXPECT_EQ(numarExport(1e6), "1000000");
