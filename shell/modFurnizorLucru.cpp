@@ -44,8 +44,4 @@ QList<Intrare> lista() {
     return rez;
 }
 
-bool exista(int idFurnizor) {
-    return bd::scalar(QStringLiteral("select count(*) from furnizori where id=?"), {idFurnizor}).toLongLong() == 1;
-}
-
 }  // namespace modFurnizorLucru

@@ -241,8 +241,8 @@ TEST_F(Shell, CompatibilitateProgramStoc) {
     struct Caz {
         QVariant marcaj;
         bool mesaj;
-    } cazuri[] = {{"1.3", false}, {"2", false}, {"1.10", false},   {"1.2", true},
-                  {"", true},     {"x", true},  {QVariant(), true}};
+    } cazuri[] = {{"1.3", false}, {"2", false}, {"1.10", false}, {" 1.3 ", false}, {"1.2", true}, {"", true},
+                  {"x", true},     {"1.", true}, {"1..3", true},  {"1.3a", true},   {QVariant(), true}};
     for (const auto& c : cazuri) {
         raspunsuri->afisate.clear();
         bd::executa("update software set versiunebdgestiune=?", {c.marcaj});
@@ -254,6 +254,16 @@ TEST_F(Shell, CompatibilitateProgramStoc) {
     bd::executa("delete from software");
     modMain::verificaCompatibilitateStoc();  // an empty table ends the check silently
     EXPECT_TRUE(raspunsuri->afisate.isEmpty());
+
+    // a column of another shape, or no table at all, is a database the stock program did not make
+    bd::executa("insert into software(versiunebdgestiune) values('1.3')");
+    bd::executa("alter table software alter versiunebdgestiune type varchar(20) character set ascii");
+    modMain::verificaCompatibilitateStoc();
+    EXPECT_EQ(raspunsuri->afisate.size(), 1) << "VARCHAR(20)";
+    raspunsuri->afisate.clear();
+    bd::executa("drop table software");
+    modMain::verificaCompatibilitateStoc();
+    EXPECT_EQ(raspunsuri->afisate.size(), 1) << "no table";
 }
 
 // The kit leaves the new updater beside the installed one; the start puts it in its place, and the
