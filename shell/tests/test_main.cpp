@@ -331,6 +331,11 @@ TEST_F(Shell, SelectareFurnizor) {
     EXPECT_EQ(ctl<QPlainTextEdit>(f, "txtDateContactFurnizor")->toPlainText(),
               "Tel:0721  Email:a@b.ro  Web:www.x.ro\nIBAN 2");
     EXPECT_EQ(ctl<QLineEdit>(f, "txtCapitalSocial")->text(), "200 RON");
+    for (const auto& [capital, text] : {std::pair{1200.5, "1200.5 RON"}, std::pair{100.05, "100.05 RON"}}) {
+        bd::executa("update furnizori set capitalsocial=? where id=?", {capital, platitor});
+        f.selecteazaFurnizor(platitor);
+        EXPECT_EQ(ctl<QLineEdit>(f, "txtCapitalSocial")->text(), text);
+    }
     EXPECT_EQ(socluri_.editor.cota, "19");
     EXPECT_EQ(socluri_.editor.cotaModificabila, true);
     EXPECT_EQ(f.cotaTvaModificabila(), true);
