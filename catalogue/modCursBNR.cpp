@@ -376,13 +376,21 @@ void seteazaMonedaCurenta(int idMoneda, double curs, bool nuSalva, bool emitere)
     if (emitere) {
         sesiune().seteazaMonedaEmitere(idMoneda);
     } else {
-        nume = getNumeMoneda(idMoneda);
+        // name and rate in one read; no row is no name and the rate -1, as their own reads say
+        double cursCitit = -1.0;
+        bd::Interogare q(QStringLiteral("select nume, curs from monezi where idmoneda=?"), {idMoneda});
+        if (q.next()) {
+            nume = q.text(QStringLiteral("nume"));
+            cursCitit = q.numar(QStringLiteral("curs"));
+        } else {
+            nume = QString();
+        }
         if (nume->isEmpty()) {
             const int ron = getIdMoneda(QStringLiteral("RON"));
             if (ron >= 0 && ron != idMoneda) return seteazaMonedaCurenta(ron, 0, false, false);
         }
         if (!nuSalva) tabelsetari::MonedaCurenta.scrieNumar(idMoneda);
-        sesiune().seteazaMonedaCurenta(idMoneda, curs > 0 ? curs : getCursMoneda(idMoneda));
+        sesiune().seteazaMonedaCurenta(idMoneda, curs > 0 ? curs : cursCitit);
     }
     if (!afisare().monede) return;
     // each name is read once: the one just checked serves its label, a currency on both labels is read once;

@@ -7,6 +7,7 @@
 #include <QSignalBlocker>
 #include <QTimer>
 #include <memory>
+#include "core/bazadate.h"
 #include "core/fundal.h"
 #include "core/numere.h"
 #include "core/sesiune.h"
@@ -55,7 +56,11 @@ private:
 
 QColor culoareNegasit() { return modGeneral::culoareDinValoare(0xD5D5FE); }
 
-void cautaClientCombo(QComboBox* combo, int idFurnizor, int tasta, bool silent) {
+namespace {
+
+enum class Citire { Fundal, PeLoc };
+
+void cauta(QComboBox* combo, int idFurnizor, int tasta, bool silent, Citire citire) {
     if (!combo || tasta != modGeneral::tasta::Enter) return;
     const QString text = combo->currentText().trimmed();
     combo->setEditText(text);
@@ -63,9 +68,11 @@ void cautaClientCombo(QComboBox* combo, int idFurnizor, int tasta, bool silent) 
     auto gasiti = std::make_shared<QList<DateClient>>();
     try {
         const bool global = modClienti::clientiGlobali();
-        if (!bd::executaInFundal(combo, [gasiti, text, idFurnizor, global](QSqlDatabase db) {
-                *gasiti = modClienti::cautaClienti(text, idFurnizor, global, db);
-            }))
+        if (citire == Citire::PeLoc)  // on the window's own connection
+            *gasiti = modClienti::cautaClienti(text, idFurnizor, global, bd::conexiune());
+        else if (!bd::executaInFundal(combo, [gasiti, text, idFurnizor, global](QSqlDatabase db) {
+                     *gasiti = modClienti::cautaClienti(text, idFurnizor, global, db);
+                 }))
             return;
     } catch (const std::exception& e) {
         modClienti::raporteazaCautare(text, e);
@@ -110,6 +117,12 @@ void cautaClientCombo(QComboBox* combo, int idFurnizor, int tasta, bool silent) 
     }
 }
 
+}  // namespace
+
+void cautaClientCombo(QComboBox* combo, int idFurnizor, int tasta, bool silent) {
+    cauta(combo, idFurnizor, tasta, silent, Citire::Fundal);
+}
+
 void ataseazaCautareClient(QComboBox* combo, std::function<int()> idFurnizor) {
     static const char* const marcaj = "tarveloCautareClient";
     if (!combo || combo->property(marcaj).toBool()) return;
@@ -129,7 +142,10 @@ void cautaClientComboMain(int idFurnizor) {
     if (!combo) return;
     ataseazaCautareClient(combo, [] { return sesiune().faraFirmaActiva() == 1 ? -1 : sesiune().idFirma(); });
     combo->clearEditText();
-    cautaClientCombo(combo, idFurnizor, modGeneral::tasta::Enter, true);
+    // Before the main window shows (the start) there is no window to keep alive, and a worker's own
+    // attachment would cost more than the read.
+    cauta(combo, idFurnizor, modGeneral::tasta::Enter, true,
+          socluri::principalaVizibila() ? Citire::Fundal : Citire::PeLoc);
 }
 
 void incarcaComboJudete(QComboBox* cmbJudet, bool cuJudetImplicit) {

@@ -11,9 +11,9 @@
 
 void SocluParteneri::incarcaJudete() { modClienti::incarcaJudete(); }
 
-long SocluParteneri::getNumarUrmatorFactura(int idFurnizor, const QDate& data) {
+long SocluParteneri::getNumarUrmatorFactura(int idFurnizor, const QDate& data, const QString& serie) {
     try {
-        return modFurnizori::getNumarUrmator(idFurnizor, numerotare::Familie::Factura, QString(), data);
+        return modFurnizori::getNumarUrmator(idFurnizor, numerotare::Familie::Factura, serie, data);
     } catch (const modFurnizori::NumarMaximAtins& e) {
         modErrorHandling::scrieEroare(QString::number(e.numar), e.descriere, QStringLiteral("getNumarUrmatorFactura"),
                                       QStringLiteral("id furnizor: ") + QString::number(idFurnizor));

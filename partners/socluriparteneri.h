@@ -6,7 +6,7 @@
 class SocluParteneri : public socluri::Parteneri {
 public:
     void incarcaJudete() override;
-    long getNumarUrmatorFactura(int idFurnizor, const QDate& data) override;
+    long getNumarUrmatorFactura(int idFurnizor, const QDate& data, const QString& serie) override;
     bool areTVALaIncasare(int idFurnizor) override;
     void cautaClientComboMain(int idFurnizor) override;
     void cautaClientCombo(QComboBox* combo, int idFurnizor, bool silent) override;

@@ -389,10 +389,11 @@ void frmMain::incarcaFinal(bool cursActualizat) {
         mesajIncarcare(QStringLiteral("Emitere facturi penalizare..."));
         socluri::facturareAutomata().emiteFacturiPenalizare(sesiune().idFirma());
     });
+    // the series as the firm's row gave it at the selection a moment ago: nothing in the start changes it
     pas([&] {
         if (sesiune().areFirma())
-            socluri::editor().seteazaNumar(
-                textNumarUrmator(socluri::parteneri().getNumarUrmatorFactura(sesiune().idFirma(), dataDocument())));
+            socluri::editor().seteazaNumar(textNumarUrmator(
+                socluri::parteneri().getNumarUrmatorFactura(sesiune().idFirma(), dataDocument(), m_serieFurnizor)));
     });
     m_inIncarcare = false;
     m_cotaPornire.reset();
@@ -668,7 +669,8 @@ void frmMain::selecteazaFurnizor(int idFurnizor) {
             Label3->setText(Label2->text());
             // at start the number is shown once the automatic invoices are issued
             if (!m_inIncarcare)
-                firma.numar = textNumarUrmator(socluri::parteneri().getNumarUrmatorFactura(idFurnizor, dataDocument()));
+                firma.numar = textNumarUrmator(
+                    socluri::parteneri().getNumarUrmatorFactura(idFurnizor, dataDocument(), f->serieFacturi));
             auto& ed = socluri::editor();
             ed.firmaSchimbata(firma);
             socluri::parteneri().cautaClientComboMain(idFurnizor);
@@ -760,7 +762,8 @@ void frmMain::incarcaFurnizorUltim() {
     if (!ultim.isEmpty()) {
         bool ok = false;
         const int id = ultim.toInt(&ok);
-        if (ok && modFurnizorLucru::exista(id)) {
+        // a firm gone since lets the selection open the chooser
+        if (ok) {
             selecteazaFurnizor(id);
             return;
         }

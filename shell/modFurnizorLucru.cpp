@@ -1,5 +1,4 @@
 #include "shell/modFurnizorLucru.h"
-#include <QRegularExpression>
 #include "core/bazadate.h"
 #include "core/coduri.h"
 
@@ -21,10 +20,15 @@ std::optional<Firma> incarca(int idFurnizor) {
     adauga("paginaweb", QStringLiteral("Web:"), QString());
     adauga("altedate", QStringLiteral("\r\n"), QString());
     const QVariant capital = q.valoare(QStringLiteral("capitalsocial"));
-    if (!capital.isNull() && capital.toDouble() > 0)
-        f.capitalSocial =
-            QString::number(capital.toDouble(), 'f', 2).remove(QRegularExpression(QStringLiteral("\\.?0+$"))) +
-            QStringLiteral(" RON");
+    if (!capital.isNull() && capital.toDouble() > 0) {
+        // two decimals less their trailing zeros: "200.50" shows 200.5, "200.00" shows 200
+        QString suma = QString::number(capital.toDouble(), 'f', 2);
+        if (suma.contains(QLatin1Char('.'))) {
+            while (suma.endsWith(QLatin1Char('0'))) suma.chop(1);
+            if (suma.endsWith(QLatin1Char('.'))) suma.chop(1);
+        }
+        f.capitalSocial = suma + QStringLiteral(" RON");
+    }
     f.serieFacturi = q.text(QStringLiteral("seriefacturi"));
     f.platitorTva = estePlatitorTva(q.valoare(QStringLiteral("platitortva")));
     f.tvaLaIncasare = q.valoare(QStringLiteral("tvalaincasare")).toInt() == 1;
@@ -42,10 +46,6 @@ QList<Intrare> lista() {
     bd::Interogare q(QStringLiteral("select denumire,id from furnizori order by denumire"));
     while (q.next()) rez.append({q.text(QStringLiteral("denumire")), q.valoare(QStringLiteral("id")).toInt()});
     return rez;
-}
-
-bool exista(int idFurnizor) {
-    return bd::scalar(QStringLiteral("select count(*) from furnizori where id=?"), {idFurnizor}).toLongLong() == 1;
 }
 
 }  // namespace modFurnizorLucru

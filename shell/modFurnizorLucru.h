@@ -26,6 +26,5 @@ struct Intrare {
 std::optional<Firma> incarca(int idFurnizor);
 // Every firm by name, for the chooser.
 QList<Intrare> lista();
-bool exista(int idFurnizor);
 
 }  // namespace modFurnizorLucru

@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include "core/bazadate.h"
@@ -103,27 +103,30 @@ void inchideLaIesire() { modBazaDate::inchideConexiune(); }
 void verificaCompatibilitateStoc() {
     bool compatibil = false;
     try {
-        if (modBazaDate::existaTabela(QStringLiteral("SOFTWARE"))) {
-            const qlonglong n =
-                bd::scalar(
-                    QStringLiteral(
-                        "SELECT COUNT(*) FROM RDB$RELATION_FIELDS RF LEFT JOIN RDB$FIELDS F ON (F.RDB$FIELD_NAME = "
-                        "RF.RDB$FIELD_SOURCE)LEFT JOIN RDB$TYPES T ON (T.RDB$TYPE = F.RDB$FIELD_TYPE)WHERE "
-                        "RF.RDB$RELATION_NAME = 'SOFTWARE' AND T.RDB$FIELD_NAME = 'RDB$FIELD_TYPE' AND "
-                        "RF.RDB$FIELD_NAME = 'VERSIUNEBDGESTIUNE' AND T.RDB$TYPE_NAME = 'VARYING'AND "
-                        "F.RDB$FIELD_LENGTH = 10"))
-                    .toLongLong();
-            if (n > 0) {
-                bd::Interogare q(QStringLiteral("select first 1 versiunebdgestiune from software"));
-                if (!q.next()) return;  // an empty table ends the check silently
-                // compared by version components: "1.10" is newer than "1.3"
-                const QVariant v = q.valoare(0);
-                const QString marcaj = v.toString().trimmed();
-                static const QRegularExpression forma(QStringLiteral("^\\d+(\\.\\d+)*$"));
-                if (!v.isNull() && forma.match(marcaj).hasMatch() &&
-                    modGeneral::comparaVersiuni(marcaj, globale::versiuneMinimaBdGestiune) >= 0)
-                    compatibil = true;
-            }
+        // the column as the stock program's schema has it, VARCHAR (type 37) of 10 bytes; no table SOFTWARE
+        // has no such column either
+        bd::Interogare c(QStringLiteral(
+            "select f.rdb$field_type, f.rdb$field_length from rdb$relation_fields rf join rdb$fields f on "
+            "f.rdb$field_name = rf.rdb$field_source where rf.rdb$relation_name = 'SOFTWARE' and "
+            "rf.rdb$field_name = 'VERSIUNEBDGESTIUNE'"));
+        const bool coloanaPotrivita = c.next() && c.valoare(0).toInt() == 37 && c.valoare(1).toInt() == 10;
+        if (coloanaPotrivita) {
+            bd::Interogare q(QStringLiteral("select first 1 versiunebdgestiune from software"));
+            if (!q.next()) return;  // an empty table ends the check silently
+            // compared by version components: "1.10" is newer than "1.3"
+            const QVariant v = q.valoare(0);
+            const QString marcaj = v.toString().trimmed();
+            // digits in dot-separated groups ("1.3", "2"); anything else is no version
+            const auto forma = [](const QString& t) {
+                const QStringList parti = t.split(QLatin1Char('.'));
+                for (const QString& p : parti)
+                    if (p.isEmpty() || !std::all_of(p.begin(), p.end(), [](QChar ch) { return ch.isDigit(); }))
+                        return false;
+                return true;
+            };
+            if (!v.isNull() && forma(marcaj) &&
+                modGeneral::comparaVersiuni(marcaj, globale::versiuneMinimaBdGestiune) >= 0)
+                compatibil = true;
         }
     } catch (const EroareBd&) {
         return;

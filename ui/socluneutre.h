@@ -63,8 +63,8 @@ public:
 class ParteneriNeutru : public Parteneri {
 public:
     void incarcaJudete() override {}
-    long getNumarUrmatorFactura(int idFurnizor, const QDate& data) override {
-        (void)idFurnizor, (void)data;
+    long getNumarUrmatorFactura(int idFurnizor, const QDate& data, const QString& serie) override {
+        (void)idFurnizor, (void)data, (void)serie;
         return 0;
     }
     bool areTVALaIncasare(int idFurnizor) override {

@@ -151,8 +151,8 @@ public:
     virtual ~Parteneri() = default;
     virtual void incarcaJudete() = 0;
     // Next invoice number of the firm (invoice family, default series) for a document of `data`;
-    // 0 when unknown.
-    virtual long getNumarUrmatorFactura(int idFurnizor, const QDate& data) = 0;
+    // 0 when unknown. `serie` is that default series when the caller has just read it; empty, it is read.
+    virtual long getNumarUrmatorFactura(int idFurnizor, const QDate& data, const QString& serie) = 0;
     virtual bool areTVALaIncasare(int idFurnizor) = 0;
     virtual void cautaClientComboMain(int idFurnizor) = 0;  // reloads the main window's client list
     virtual bool cautareOnlineInCurs() = 0;                 // the company lookup is still waiting

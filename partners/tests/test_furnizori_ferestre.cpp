@@ -413,8 +413,8 @@ TEST_F(FereastraFurnizori, NumarulPropusUrmeazaDataDocumentului) {
     document(id, CodTipAct::Factura, "AB", 9, QDate(2024, 3, 1));
     setari::scrie("ResetareNumerotare", "True");
     ASSERT_TRUE(socluri::esteInregistrat("Parteneri"));
-    EXPECT_EQ(socluri::parteneri().getNumarUrmatorFactura(id, QDate(2024, 12, 1)), 10);
-    EXPECT_EQ(socluri::parteneri().getNumarUrmatorFactura(id, QDate(2025, 1, 2)), 1);
+    EXPECT_EQ(socluri::parteneri().getNumarUrmatorFactura(id, QDate(2024, 12, 1), QString()), 10);
+    EXPECT_EQ(socluri::parteneri().getNumarUrmatorFactura(id, QDate(2025, 1, 2), QString()), 1);
     EXPECT_TRUE(comenzi::areFereastra(comenzi::FurnizoriLista));
     EXPECT_TRUE(comenzi::areFereastra(comenzi::FurnizoriAdauga));
     socluri::inregistreaza(static_cast<socluri::Parteneri*>(nullptr));

@@ -1,6 +1,8 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QLineEdit>
+#include <QMutex>
+#include <QThread>
 #include <QTest>
 #include <QVariantList>
 #include <functional>
@@ -16,6 +18,7 @@ protected:
     struct Instructiune {
         QString sql;
         QVariantList valori;
+        bool peFirulFerestrei = true;  // run on the window's thread, on its own connection
         bool operator==(const Instructiune&) const = default;
     };
     void TearDown() override {
@@ -24,9 +27,12 @@ protected:
     }
     void observa() {
         bd::seteazaObservatorInstructiuni([this](const QString& sql, const QVariantList& valori) {
-            rulate.append({sql, valori});
+            const bool peFir = QThread::currentThread() == QCoreApplication::instance()->thread();
+            QMutexLocker l(&m);
+            rulate.append({sql, valori, peFir});
         });
     }
+    QMutex m;  // a worker's statements are told on its thread
     QList<Instructiune> rulate;
 };
 
@@ -108,8 +114,10 @@ TEST_F(InstructiuniPornire, CasetaProduselorCitesteCatalogulLaPrimaFolosire) {
 }
 
 // What the start already holds is not read again: the firm's series of the kind shown once (the first
-// activation keeps it), the firm's cash-accounting mark from the firm's row, and no lock cleanup write
-// with nothing expired. An expired lock is still removed.
+// activation keeps it) and not again for the next number, the firm's cash-accounting mark and its being
+// there from the firm's row, the table SOFTWARE looked up once, a currency's name and rate in one read, and
+// no lock cleanup write with nothing expired. An expired lock is still removed. Nothing runs on a worker's
+// attachment of its own: the client list is read in place before the window shows.
 TEST_F(InstructiuniPornire, PornireaNuCitesteDinNouCeStie) {
     bd::executa("insert into blocari(id,idutilizator,idoperand,data,idoperatie,preluare) values(1,7,99,?,1,0)",
                 {QDateTime(QDate(2000, 1, 1), QTime(0, 0))});
@@ -121,12 +129,17 @@ TEST_F(InstructiuniPornire, PornireaNuCitesteDinNouCeStie) {
         int ori;
     };
     for (const Caz& c : {Caz{"select seriefacturi as seria from furnizori", 1},
-                         Caz{"select tvalaincasare from furnizori", 0}, Caz{"delete from blocari", 1}}) {
+                         Caz{"select seriefacturi from furnizori", 0}, Caz{"select max(numar) from facturi", 1},
+                         Caz{"select tvalaincasare from furnizori", 0}, Caz{"select count(*) from furnizori", 0},
+                         Caz{"select rdb$relation_name from rdb$relations", 0},
+                         Caz{"select curs from monezi", 0}, Caz{"delete from blocari", 1}}) {
         int n = 0;
         for (const Instructiune& i : rulate)
-            if (i.sql.startsWith(QLatin1String(c.inceput))) ++n;
+            if (i.sql.startsWith(QLatin1String(c.inceput), Qt::CaseInsensitive)) ++n;
         EXPECT_EQ(n, c.ori) << c.inceput;
     }
+    for (const Instructiune& i : rulate) EXPECT_TRUE(i.peFirulFerestrei) << i.sql.toStdString();
+    EXPECT_EQ(ed().controale().txtNumar->text(), "1");
     EXPECT_EQ(bd::scalar("select count(*) from blocari").toInt(), 0);
     EXPECT_EQ(ed().controale().txtSerie->text(), "AB");
 

@@ -71,7 +71,7 @@ struct SocluriTest {
     struct Parteneri : socluri::ParteneriNeutru {
         QStringList* j;
         std::function<bool()> inCurs;
-        long getNumarUrmatorFactura(int id, const QDate&) override {
+        long getNumarUrmatorFactura(int id, const QDate&, const QString&) override {
             *j << QString("getNumarUrmator(%1)").arg(id);
             return 17;
         }

@@ -241,8 +241,8 @@ TEST_F(Shell, CompatibilitateProgramStoc) {
     struct Caz {
         QVariant marcaj;
         bool mesaj;
-    } cazuri[] = {{"1.3", false}, {"2", false}, {"1.10", false},   {"1.2", true},
-                  {"", true},     {"x", true},  {QVariant(), true}};
+    } cazuri[] = {{"1.3", false}, {"2", false}, {"1.10", false}, {" 1.3 ", false}, {"1.2", true}, {"", true},
+                  {"x", true},     {"1.", true}, {"1..3", true},  {"1.3a", true},   {QVariant(), true}};
     for (const auto& c : cazuri) {
         raspunsuri->afisate.clear();
         bd::executa("update software set versiunebdgestiune=?", {c.marcaj});
@@ -254,6 +254,16 @@ TEST_F(Shell, CompatibilitateProgramStoc) {
     bd::executa("delete from software");
     modMain::verificaCompatibilitateStoc();  // an empty table ends the check silently
     EXPECT_TRUE(raspunsuri->afisate.isEmpty());
+
+    // a column of another shape, or no table at all, is a database the stock program did not make
+    bd::executa("insert into software(versiunebdgestiune) values('1.3')");
+    bd::executa("alter table software alter versiunebdgestiune type varchar(20) character set ascii");
+    modMain::verificaCompatibilitateStoc();
+    EXPECT_EQ(raspunsuri->afisate.size(), 1) << "VARCHAR(20)";
+    raspunsuri->afisate.clear();
+    bd::executa("drop table software");
+    modMain::verificaCompatibilitateStoc();
+    EXPECT_EQ(raspunsuri->afisate.size(), 1) << "no table";
 }
 
 // The kit leaves the new updater beside the installed one; the start puts it in its place, and the
@@ -321,6 +331,11 @@ TEST_F(Shell, SelectareFurnizor) {
     EXPECT_EQ(ctl<QPlainTextEdit>(f, "txtDateContactFurnizor")->toPlainText(),
               "Tel:0721  Email:a@b.ro  Web:www.x.ro\nIBAN 2");
     EXPECT_EQ(ctl<QLineEdit>(f, "txtCapitalSocial")->text(), "200 RON");
+    for (const auto& [capital, text] : {std::pair{1200.5, "1200.5 RON"}, std::pair{100.05, "100.05 RON"}}) {
+        bd::executa("update furnizori set capitalsocial=? where id=?", {capital, platitor});
+        f.selecteazaFurnizor(platitor);
+        EXPECT_EQ(ctl<QLineEdit>(f, "txtCapitalSocial")->text(), text);
+    }
     EXPECT_EQ(socluri_.editor.cota, "19");
     EXPECT_EQ(socluri_.editor.cotaModificabila, true);
     EXPECT_EQ(f.cotaTvaModificabila(), true);
