@@ -198,13 +198,15 @@ ModCitire modCitire(QSqlDatabase db) {
     const QString nume = db.connectionName();
     QMutexLocker l(&d.m);
     if (d.esuata.contains(nume)) return {};
-    if (const auto c = d.citiri.constFind(nume); c != d.citiri.constEnd()) return {true, c->tranzactie};
+    // once a statement of the shared read ran on the driver, the reads after it see what it did
+    if (const auto c = d.citiri.constFind(nume); c != d.citiri.constEnd())
+        return c->driver ? ModCitire{} : ModCitire{true, c->tranzactie};
     if (d.driver.contains(nume)) return {};
     return {true, 0};
 }
 
 // A statement of a shared read that the native reader left to the driver runs in a driver transaction
-// begun once, rolled back with the read: nothing it might change stays.
+// begun then, rolled back with the read: nothing it might change stays.
 void driverPentruCitire(QSqlDatabase db) {
     Deschise& d = deschise();
     {

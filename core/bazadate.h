@@ -87,9 +87,9 @@ bool tranzactieDeschisa(QSqlDatabase db);
 void declaraTranzactieDriver(QSqlDatabase db, bool deschisa);
 
 // A run of reads (a report's drawing) in one read-only snapshot that writes nothing: while it is open and no
-// other transaction is, every SELECT on the connection reads in it, and a statement the native reader leaves
-// to the driver runs in a driver transaction rolled back at its end. Made while a transaction is open, it
-// leaves the reads to that one.
+// other transaction is, every SELECT on the connection reads in it. A statement the native reader leaves to
+// the driver begins a driver transaction, rolled back at the end, in which the statements after it run.
+// Made while a transaction is open, it leaves the reads to that one.
 class CitireComuna {
 public:
     explicit CitireComuna(QSqlDatabase db = conexiune());
