@@ -1,7 +1,8 @@
 // A 50-line invoice saved as PDF the way a print request makes it (a typed request in batch-PDF mode,
 // through the report viewer and the invoice's runner, the options' default model), against a floor that
 // draws the same texts at the same places straight onto a QPdfWriter page (the program's own PDF's text
-// layer, read once by pdftotext: every line of text in its box and size; no template, no SQL), the two
+// layer, read once by pdftohtml: every text at its place, in its size and its faces, regular or bold, so
+// that the floor embeds the same fonts the invoice needs; no template, no SQL), the two
 // timed alternately in the same run. Then a real statement (the client statement of modSituatii) of
 // 10,000 invoices, previewed and exported to PDF from its viewer: the memory the whole request adds to
 // the peak resident size (the peak is reset before it) against the size of the PDF, and how many times
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPdfWriter>
@@ -135,45 +137,64 @@ void facturaPdf() {
     rapoarte::arata(d);
 }
 
-// The floor's page: the program's PDF's text lines, each in its box (PDF points) and its height.
-struct LiniePagina {
-    QRectF cutie;
+// The floor's page: the program's PDF's texts, each at its place (PDF points) in its size, as runs of
+// the regular or the bold face it is drawn in.
+struct Bucata {
     QString text;
+    bool aldin = false;
+};
+struct LiniePagina {
+    QPointF loc;
+    double marime = 8;
+    std::vector<Bucata> bucati;
 };
 using Pagini = std::vector<std::vector<LiniePagina>>;
 
 Pagini citesteTextul(const QString& pdf) {
     QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox-layout"), pdf, QStringLiteral("-")});
+    p.start(QStringLiteral("pdftohtml"),
+            {QStringLiteral("-xml"), QStringLiteral("-i"), QStringLiteral("-stdout"), QStringLiteral("-zoom"),
+             QStringLiteral("1"), pdf});
     p.waitForFinished(60000);
     QXmlStreamReader x(p.readAllStandardOutput());
     Pagini pagini;
+    QHash<QString, double> marimi;  // the font sizes by id, declared as the pages need them
     LiniePagina linie;
     bool inLinie = false;
+    int aldin = 0;
     while (!x.atEnd()) {
         x.readNext();
-        if (x.isStartElement() && x.name() == QLatin1String("page")) pagini.emplace_back();
-        if (x.isStartElement() && x.name() == QLatin1String("line")) {
+        if (x.isStartElement()) {
             const auto a = x.attributes();
-            linie = {QRectF(QPointF(a.value("xMin").toDouble(), a.value("yMin").toDouble()),
-                            QPointF(a.value("xMax").toDouble(), a.value("yMax").toDouble())),
-                     QString()};
-            inLinie = true;
-        }
-        if (x.isStartElement() && x.name() == QLatin1String("word") && inLinie) {
-            const QString cuvant = x.readElementText();
-            linie.text += (linie.text.isEmpty() ? QString() : QStringLiteral(" ")) + cuvant;
-        }
-        if (x.isEndElement() && x.name() == QLatin1String("line") && !pagini.empty()) {
-            pagini.back().push_back(linie);
-            inLinie = false;
+            if (x.name() == QLatin1String("page")) pagini.emplace_back();
+            if (x.name() == QLatin1String("fontspec"))
+                marimi.insert(a.value("id").toString(), a.value("size").toDouble());
+            if (x.name() == QLatin1String("text")) {
+                linie = {QPointF(a.value("left").toDouble(), a.value("top").toDouble()),
+                         marimi.value(a.value("font").toString(), 8), {}};
+                inLinie = true;
+                aldin = 0;
+            }
+            if (x.name() == QLatin1String("b")) ++aldin;
+        } else if (x.isEndElement()) {
+            if (x.name() == QLatin1String("b")) --aldin;
+            if (x.name() == QLatin1String("text") && !pagini.empty()) {
+                pagini.back().push_back(linie);
+                inLinie = false;
+            }
+        } else if (x.isCharacters() && inLinie) {
+            const bool b = aldin > 0;
+            if (!linie.bucati.empty() && linie.bucati.back().aldin == b)
+                linie.bucati.back().text += x.text();
+            else
+                linie.bucati.push_back({x.text().toString(), b});
         }
     }
     return pagini;
 }
 
 // The floor: the same texts drawn at their places onto a QPdfWriter of the same resolution, in the
-// template's font at the size each line's height gives; no template, no SQL, no layout.
+// template's font, each run in the face the program draws it in; no template, no SQL, no layout.
 void podeaPdfWriter(const Pagini& pagini, const QString& iesire) {
     QPdfWriter w(iesire);
     w.setResolution(300);
@@ -185,11 +206,16 @@ void podeaPdfWriter(const Pagini& pagini, const QString& iesire) {
     for (size_t i = 0; i < pagini.size(); ++i) {
         if (i > 0) w.newPage();
         for (const LiniePagina& l : pagini[i]) {
-            font.setPointSizeF(std::max(4.0, l.cutie.height() * 0.8));
-            p.setFont(font);
-            p.drawText(QRectF(l.cutie.left() * pt, l.cutie.top() * pt, l.cutie.width() * pt * 1.2,
-                              l.cutie.height() * pt * 1.5),
-                       Qt::AlignLeft | Qt::AlignTop, l.text);
+            double x = l.loc.x() * pt;
+            for (const Bucata& b : l.bucati) {
+                font.setPointSizeF(l.marime);
+                font.setBold(b.aldin);
+                p.setFont(font);
+                QRectF ocupat;
+                p.drawText(QRectF(x, l.loc.y() * pt, 4000, l.marime * pt * 2), Qt::AlignLeft | Qt::AlignTop,
+                           b.text, &ocupat);
+                x += ocupat.width();
+            }
         }
     }
 }

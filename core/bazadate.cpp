@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QStringList>
@@ -55,6 +56,7 @@ QSqlDatabase conexiuneNoua(const QString& nume, QSqlDatabase sursa) {
         if (db.isOpen() && db.databaseName() == sursa.databaseName() && db.hostName() == sursa.hostName() &&
             db.port() == sursa.port())
             return db;
+        CitireNativa::uita(nume);
         db.close();
     } else {
         QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), nume);
@@ -73,6 +75,7 @@ QSqlDatabase conexiuneNoua(const QString& nume, QSqlDatabase sursa) {
 void inchideConexiuneNoua(const QString& nume) {
     {
         QSqlDatabase db = QSqlDatabase::database(nume, false);
+        CitireNativa::uita(nume);
         if (db.isOpen()) db.close();
     }
     QSqlDatabase::removeDatabase(nume);
@@ -86,6 +89,12 @@ struct Deschise {
     // per open transaction, its statements by text: they belong to it and go when it ends
     QHash<QString, QHash<QString, std::shared_ptr<InterogarePregatita>>> pregatite;
     QHash<QString, int> driver;  // transactions begun on the driver, by connection
+    // the shared reads open, by connection: their snapshot, and whether a driver transaction was begun for them
+    struct Citire {
+        CitireNativa::Tranzactie tranzactie = 0;
+        bool driver = false;
+    };
+    QHash<QString, Citire> citiri;
 };
 Deschise& deschise() {
     static Deschise d;
@@ -178,23 +187,88 @@ void declaraTranzactieDriver(QSqlDatabase db, bool deschisa) {
 }
 
 namespace {
-bool faraTranzactie(QSqlDatabase db) {
+// How a read on the connection runs: natively (in a shared read's snapshot, or one of its own), or through
+// the driver in the transaction open there.
+struct ModCitire {
+    bool nativ = false;
+    CitireNativa::Tranzactie tranzactie = 0;
+};
+ModCitire modCitire(QSqlDatabase db) {
     Deschise& d = deschise();
+    const QString nume = db.connectionName();
     QMutexLocker l(&d.m);
-    return !d.esuata.contains(db.connectionName()) && !d.driver.contains(db.connectionName());
+    if (d.esuata.contains(nume)) return {};
+    // once a statement of the shared read ran on the driver, the reads after it see what it did
+    if (const auto c = d.citiri.constFind(nume); c != d.citiri.constEnd())
+        return c->driver ? ModCitire{} : ModCitire{true, c->tranzactie};
+    if (d.driver.contains(nume)) return {};
+    return {true, 0};
+}
+
+// A statement of a shared read that the native reader left to the driver runs in a driver transaction
+// begun then, rolled back with the read: nothing it might change stays.
+void driverPentruCitire(QSqlDatabase db) {
+    Deschise& d = deschise();
+    {
+        QMutexLocker l(&d.m);
+        const auto c = d.citiri.find(db.connectionName());
+        if (c == d.citiri.end() || c->driver) return;
+        c->driver = true;
+    }
+    if (!db.transaction()) aruncaDin(db.lastError(), QStringLiteral("begin transaction"));
+    declaraTranzactieDriver(db, true);
+}
+
+// A change of the schema makes the statements kept for the connection stale.
+bool schimbaSchema(const QString& sql) {
+    static const QRegularExpression ddl(
+        QStringLiteral("^\\s*(create|alter|drop|recreate|execute\\s+block|comment|grant|revoke)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    return ddl.match(sql).hasMatch();
 }
 }  // namespace
 
+CitireComuna::CitireComuna(QSqlDatabase db) : db_(db) {
+    Deschise& d = deschise();
+    const QString nume = db_.connectionName();
+    {
+        QMutexLocker l(&d.m);
+        if (d.esuata.contains(nume) || d.driver.contains(nume) || d.citiri.contains(nume)) return;
+    }
+    const CitireNativa::Tranzactie t = CitireNativa::incepeCitire(db_);
+    if (!t) return;
+    QMutexLocker l(&d.m);
+    d.citiri.insert(nume, {t, false});
+    proprie_ = true;
+}
+
+CitireComuna::~CitireComuna() {
+    if (!proprie_) return;
+    Deschise& d = deschise();
+    Deschise::Citire c;
+    {
+        QMutexLocker l(&d.m);
+        c = d.citiri.take(db_.connectionName());
+    }
+    if (c.driver) {
+        db_.rollback();
+        declaraTranzactieDriver(db_, false);
+    }
+    CitireNativa::terminaCitire(c.tranzactie);
+}
+
 Interogare::Interogare(QSqlDatabase db, const QString& sql, const QVariantList& valori) : sql_(sql) {
     anuntaInstructiunea(sql, valori);
-    if (faraTranzactie(db)) {
-        nativ_ = CitireNativa::deschide(db, sql, valori);
+    if (const ModCitire m = modCitire(db); m.nativ) {
+        nativ_ = CitireNativa::deschide(db, sql, valori, m.tranzactie);
         if (nativ_) {
             coloane_ = nativ_->coloane();
             areColoane_ = true;
             return;
         }
+        if (m.tranzactie) driverPentruCitire(db);
     }
+    if (schimbaSchema(sql)) CitireNativa::uita(db.connectionName());
     pregatita_ = pregatitaDinTranzactie(db, sql);
     if (pregatita_) {
         q_ = &pregatita_->q;
@@ -436,6 +510,7 @@ void ruleazaScript(const QString& fisierScript) {
     QFile f(fisierScript);
     if (!f.open(QIODevice::ReadOnly)) throw Eroare(eroare::FaraNumar, QStringLiteral("Nu pot citi ") + fisierScript);
     const QStringList instructiuni = imparteScript(QString::fromUtf8(f.readAll()));
+    CitireNativa::uita(numeConexiune);
     for (const QString& s : instructiuni) {
         // each statement commits by itself: DDL must be committed before the rows that use it
         QSqlQuery q(conexiune());
@@ -517,6 +592,7 @@ PartiConexiune parseaza(const QString& sir) {
 
 RezultatConectare deschideConexiune(const QString& sir) {
     QSqlDatabase db = bd::conexiune();
+    bd::CitireNativa::uita(bd::numeConexiune);
     if (db.isOpen()) db.close();
     const PartiConexiune p = parseaza(sir);
     db.setUserName(p.utilizator.isEmpty() ? QStringLiteral("SYSDBA") : p.utilizator);
@@ -578,6 +654,7 @@ bool inchideConexiune() {
         return true;
     }
     QSqlDatabase db = bd::conexiune();
+    bd::CitireNativa::uita(bd::numeConexiune);
     db.close();
     conexiuneDeschisa = db.isOpen();
     return !conexiuneDeschisa;

@@ -86,6 +86,22 @@ bool tranzactieDeschisa(QSqlDatabase db);
 // declared open, reads on the connection run in it and not in a read-only transaction of their own.
 void declaraTranzactieDriver(QSqlDatabase db, bool deschisa);
 
+// A run of reads (a report's drawing) in one read-only snapshot that writes nothing: while it is open and no
+// other transaction is, every SELECT on the connection reads in it. A statement the native reader leaves to
+// the driver begins a driver transaction, rolled back at the end, in which the statements after it run.
+// Made while a transaction is open, it leaves the reads to that one.
+class CitireComuna {
+public:
+    explicit CitireComuna(QSqlDatabase db = conexiune());
+    ~CitireComuna();
+    CitireComuna(const CitireComuna&) = delete;
+    CitireComuna& operator=(const CitireComuna&) = delete;
+
+private:
+    QSqlDatabase db_;
+    bool proprie_ = false;
+};
+
 class Tranzactie {
 public:
     Tranzactie();

@@ -1,10 +1,12 @@
 #include "core/citirenativa.h"
 #include <ibase.h>
 #include <QDateTime>
+#include <QHash>
 #include <QSqlDriver>
 #include <QSqlField>
 #include <cmath>
 #include <cstring>
+#include <mutex>
 #include <vector>
 
 namespace bd {
@@ -196,21 +198,114 @@ QMetaType::Type tipColoana(const XSQLVAR& v) {
     }
 }
 
+// One statement prepared on an attachment, with its descriptions: run again in any later transaction.
+struct Pregatita {
+    isc_stmt_handle stmt = 0;
+    Descriere iesire, intrare;
+    QSqlRecord coloane;
+    bool ocupata = false;  // a reader runs it now: a nested read of the same text prepares its own
+    quint64 folosita = 0;
+
+    ~Pregatita() {
+        ISC_STATUS_ARRAY s{};
+        if (stmt) isc_dsql_free_statement(s, &stmt, DSQL_drop);
+    }
+};
+
+// The statements kept per connection (by name), each connection's for its current attachment only; the
+// least recently used goes first past the limit.
+struct Pastrate {
+    isc_db_handle db = 0;
+    QHash<QString, std::shared_ptr<Pregatita>> dupaText;
+};
+struct Pastrare {
+    std::mutex m;
+    QHash<QString, Pastrate> conexiuni;
+    quint64 ceas = 0;
+};
+Pastrare& pastrare() {
+    static Pastrare p;
+    return p;
+}
+constexpr int maxPastrate = 32;
+
+// The kept statement of the text, marked busy; null when none is kept or it is busy.
+std::shared_ptr<Pregatita> iaPastrata(const QString& conexiune, isc_db_handle db, const QString& sql) {
+    Pastrare& p = pastrare();
+    QHash<QString, std::shared_ptr<Pregatita>> vechi;  // another attachment's: let go outside the lock
+    std::lock_guard l(p.m);
+    Pastrate& c = p.conexiuni[conexiune];
+    if (c.db != db) {
+        vechi.swap(c.dupaText);
+        c.db = db;
+        return {};
+    }
+    const auto it = c.dupaText.constFind(sql);
+    if (it == c.dupaText.constEnd() || (*it)->ocupata) return {};
+    (*it)->ocupata = true;
+    (*it)->folosita = ++p.ceas;
+    return *it;
+}
+
+// A statement newly prepared, kept busy, unless its connection's list is full of busy ones.
+void pastreaza(const QString& conexiune, isc_db_handle db, const QString& sql, const std::shared_ptr<Pregatita>& x) {
+    Pastrare& p = pastrare();
+    std::shared_ptr<Pregatita> scos;
+    std::lock_guard l(p.m);
+    Pastrate& c = p.conexiuni[conexiune];
+    if (c.db != db || c.dupaText.contains(sql)) return;
+    if (c.dupaText.size() >= maxPastrate) {
+        auto vechi = c.dupaText.end();
+        for (auto it = c.dupaText.begin(); it != c.dupaText.end(); ++it)
+            if (!(*it)->ocupata && (vechi == c.dupaText.end() || (*it)->folosita < (*vechi)->folosita)) vechi = it;
+        if (vechi == c.dupaText.end()) return;
+        scos = *vechi;
+        c.dupaText.erase(vechi);
+    }
+    x->ocupata = true;
+    x->folosita = ++p.ceas;
+    c.dupaText.insert(sql, x);
+}
+
+// Its cursor closed, the statement goes back for the next reader; one that failed is not kept.
+void elibereaza(const QString& conexiune, const QString& sql, std::shared_ptr<Pregatita>& x, bool executata,
+                bool pastrabila) {
+    if (!x) return;
+    if (executata) {
+        ISC_STATUS_ARRAY s{};
+        isc_dsql_free_statement(s, &x->stmt, DSQL_close);
+    }
+    Pastrare& p = pastrare();
+    std::shared_ptr<Pregatita> ultima;
+    {
+        std::lock_guard l(p.m);
+        const auto c = p.conexiuni.find(conexiune);
+        if (c != p.conexiuni.end()) {
+            const auto it = c->dupaText.find(sql);
+            if (it != c->dupaText.end() && *it == x) {
+                if (pastrabila)
+                    x->ocupata = false;
+                else
+                    c->dupaText.erase(it);
+            }
+        }
+        ultima = std::move(x);
+    }
+}
+
 }  // namespace
 
 struct CitireNativa::Stare {
     ISC_STATUS_ARRAY st{};
     isc_db_handle db = 0;
     isc_tr_handle tr = 0;
-    isc_stmt_handle stmt = 0;
-    Descriere iesire, intrare;
+    bool trPropriu = true;  // begun for this read; else the caller's, left open
+    std::shared_ptr<Pregatita> p;
+    isc_stmt_handle stmt = 0;  // p's while its cursor is open
+    QString conexiune, sql;
+    bool pastrabila = true;
 
-    ~Stare() {
-        ISC_STATUS_ARRAY s{};
-        if (stmt) isc_dsql_free_statement(s, &stmt, DSQL_drop);
-        // nothing was written: commit and rollback end it alike
-        if (tr && isc_commit_transaction(s, &tr)) isc_rollback_transaction(s, &tr);
-    }
+    ~Stare() { inchide(); }
 
     QVariant blob(const char* id) {
         isc_blob_handle h = 0;
@@ -230,12 +325,12 @@ struct CitireNativa::Stare {
         return ba;
     }
 
-    // Ends the statement and the transaction: a reader that has all its rows holds no snapshot.
+    // Ends the cursor and a transaction of its own: a reader that has all its rows holds no snapshot.
     void inchide() {
-        ISC_STATUS_ARRAY s{};
-        if (stmt) isc_dsql_free_statement(s, &stmt, DSQL_drop);
+        elibereaza(conexiune, sql, p, stmt != 0, pastrabila);
         stmt = 0;
-        if (tr && isc_commit_transaction(s, &tr)) isc_rollback_transaction(s, &tr);
+        ISC_STATUS_ARRAY s{};
+        if (tr && trPropriu && isc_commit_transaction(s, &tr)) isc_rollback_transaction(s, &tr);
         tr = 0;
     }
 
@@ -254,11 +349,11 @@ struct CitireNativa::Stare {
     // false past the end or on a failure (then st holds it)
     bool aduce(QVariantList& rand) {
         if (!stmt) return false;
-        const ISC_STATUS r = isc_dsql_fetch(st, &stmt, dialect, iesire.da);
+        const ISC_STATUS r = isc_dsql_fetch(st, &stmt, dialect, p->iesire.da);
         if (r != 0) return false;
-        rand.resize(iesire.da->sqld);
-        for (int i = 0; i < iesire.da->sqld; ++i) {
-            const XSQLVAR& v = iesire.da->sqlvar[i];
+        rand.resize(p->iesire.da->sqld);
+        for (int i = 0; i < p->iesire.da->sqld; ++i) {
+            const XSQLVAR& v = p->iesire.da->sqlvar[i];
             if ((v.sqltype & 1) && *v.sqlind) {
                 rand[i] = QVariant(QMetaType(tipColoana(v)));
                 continue;
@@ -347,43 +442,98 @@ struct CitireNativa::Stare {
     }
 };
 
-std::unique_ptr<CitireNativa> CitireNativa::deschide(QSqlDatabase db, const QString& sql, const QVariantList& valori) {
-    if (!sql.trimmed().startsWith(QLatin1String("select"), Qt::CaseInsensitive)) return {};
-    if (!db.isOpen() || !db.driver() || db.driverName() != QLatin1String("QIBASE")) return {};
-    const QVariant h = db.driver()->handle();
-    if (!h.isValid() || !h.constData() || h.metaType().sizeOf() != int(sizeof(isc_db_handle))) return {};
-    std::unique_ptr<CitireNativa> c(new CitireNativa);
-    c->s_ = std::make_unique<Stare>();
-    Stare& s = *c->s_;
-    std::memcpy(&s.db, h.constData(), sizeof(isc_db_handle));
-    if (!s.db) return {};
+namespace {
 
-    // a snapshot, as the driver's own transaction, but read-only
-    static const char tpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_concurrency, isc_tpb_wait};
-    if (isc_start_transaction(s.st, &s.tr, 1, &s.db, short(sizeof tpb), tpb)) return {};
-    if (isc_dsql_allocate_statement(s.st, &s.db, &s.stmt)) return {};
-    s.iesire.aloca(20);
+// the attachment's handle the driver holds; 0 when it gives none
+isc_db_handle atasare(const QSqlDatabase& db) {
+    if (!db.isOpen() || !db.driver() || db.driverName() != QLatin1String("QIBASE")) return 0;
+    const QVariant h = db.driver()->handle();
+    if (!h.isValid() || !h.constData() || h.metaType().sizeOf() != int(sizeof(isc_db_handle))) return 0;
+    isc_db_handle d = 0;
+    std::memcpy(&d, h.constData(), sizeof(isc_db_handle));
+    return d;
+}
+
+// The text prepared on the attachment, described, with buffers for its values; null when it is no plain
+// read or uses a type left to the driver.
+std::shared_ptr<Pregatita> pregateste(ISC_STATUS* st, isc_db_handle& db, isc_tr_handle& tr, const QString& sql) {
+    auto x = std::make_shared<Pregatita>();
+    if (isc_dsql_allocate_statement(st, &db, &x->stmt)) return {};
+    x->iesire.aloca(20);
     const QByteArray text = sql.toUtf8();
-    if (isc_dsql_prepare(s.st, &s.tr, &s.stmt, 0, text.constData(), dialect, s.iesire.da)) return {};
+    if (isc_dsql_prepare(st, &tr, &x->stmt, 0, text.constData(), dialect, x->iesire.da)) return {};
     {
         char cerere = isc_info_sql_stmt_type, raspuns[16] = {};
-        if (isc_dsql_sql_info(s.st, &s.stmt, 1, &cerere, short(sizeof raspuns), raspuns)) return {};
+        if (isc_dsql_sql_info(st, &x->stmt, 1, &cerere, short(sizeof raspuns), raspuns)) return {};
         const short n = short(isc_vax_integer(raspuns + 1, 2));
         if (raspuns[0] != isc_info_sql_stmt_type || isc_vax_integer(raspuns + 3, n) != isc_info_sql_stmt_select)
             return {};
     }
-    if (s.iesire.da->sqld > s.iesire.da->sqln) {
-        s.iesire.aloca(s.iesire.da->sqld);
-        if (isc_dsql_describe(s.st, &s.stmt, dialect, s.iesire.da)) return {};
+    if (x->iesire.da->sqld > x->iesire.da->sqln) {
+        x->iesire.aloca(x->iesire.da->sqld);
+        if (isc_dsql_describe(st, &x->stmt, dialect, x->iesire.da)) return {};
     }
-    s.intrare.aloca(qMax(1, int(valori.size())));
-    if (isc_dsql_describe_bind(s.st, &s.stmt, dialect, s.intrare.da)) return {};
+    x->intrare.aloca(1);
+    if (isc_dsql_describe_bind(st, &x->stmt, dialect, x->intrare.da)) return {};
+    if (x->intrare.da->sqld > x->intrare.da->sqln) {
+        x->intrare.aloca(x->intrare.da->sqld);
+        if (isc_dsql_describe_bind(st, &x->stmt, dialect, x->intrare.da)) return {};
+    }
+    if (!x->iesire.buffere() || !x->intrare.buffere()) return {};
+    for (int i = 0; i < x->iesire.da->sqld; ++i) {
+        const XSQLVAR& v = x->iesire.da->sqlvar[i];
+        QSqlField f(QString::fromLatin1(v.aliasname, v.aliasname_length).simplified(), QMetaType(tipColoana(v)),
+                    QString::fromLatin1(v.relname, v.relname_length));
+        f.setLength(v.sqllen);
+        f.setPrecision(qAbs(v.sqlscale));
+        f.setRequiredStatus((v.sqltype & 1) == 0 ? QSqlField::Required : QSqlField::Optional);
+        f.setSqlType(v.sqltype);
+        x->coloane.append(f);
+    }
+    return x;
+}
+
+}  // namespace
+
+std::unique_ptr<CitireNativa> CitireNativa::deschide(QSqlDatabase db, const QString& sql, const QVariantList& valori,
+                                                     Tranzactie tranzactie) {
+    if (!sql.trimmed().startsWith(QLatin1String("select"), Qt::CaseInsensitive)) return {};
+    std::unique_ptr<CitireNativa> c(new CitireNativa);
+    c->s_ = std::make_unique<Stare>();
+    Stare& s = *c->s_;
+    s.db = atasare(db);
+    if (!s.db) return {};
+    s.conexiune = db.connectionName();
+    s.sql = sql;
+
+    if (tranzactie) {
+        static_assert(sizeof(isc_tr_handle) <= sizeof(Tranzactie));
+        s.tr = isc_tr_handle(tranzactie);
+        s.trPropriu = false;
+    } else {
+        // a snapshot, as the driver's own transaction, but read-only
+        static const char tpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_concurrency, isc_tpb_wait};
+        if (isc_start_transaction(s.st, &s.tr, 1, &s.db, short(sizeof tpb), tpb)) return {};
+    }
+    // prepared once per attachment: a later read of the same text, in any transaction, runs it again
+    s.p = iaPastrata(s.conexiune, s.db, sql);
+    if (!s.p) {
+        s.p = pregateste(s.st, s.db, s.tr, sql);
+        if (!s.p) return {};
+        pastreaza(s.conexiune, s.db, sql, s.p);
+    }
+    c->coloane_ = s.p->coloane;
+    Descriere& intrare = s.p->intrare;
     // every parameter given a value, no more: anything else is the driver's to refuse
-    if (s.intrare.da->sqld != valori.size()) return {};
-    if (!s.iesire.buffere() || !s.intrare.buffere()) return {};
+    if (intrare.da->sqld != valori.size()) return {};
     for (int i = 0; i < valori.size(); ++i)
-        if (!leaga(s.intrare.da->sqlvar[i], valori[i])) return {};
-    if (isc_dsql_execute(s.st, &s.tr, &s.stmt, dialect, valori.isEmpty() ? nullptr : s.intrare.da)) return {};
+        if (!leaga(intrare.da->sqlvar[i], valori[i])) return {};
+    if (isc_dsql_execute(s.st, &s.tr, &s.p->stmt, dialect, valori.isEmpty() ? nullptr : intrare.da)) {
+        // a kept statement its attachment no longer runs is prepared anew next time
+        s.pastrabila = false;
+        return {};
+    }
+    s.stmt = s.p->stmt;
     // the first row now: a failure before any row reached the reader is the driver's to report
     if (s.aduce(c->rand_))
         c->areRandInainte_ = true;
@@ -393,18 +543,37 @@ std::unique_ptr<CitireNativa> CitireNativa::deschide(QSqlDatabase db, const QStr
         c->sfarsit_ = true;
         s.inchide();
     }
-
-    for (int i = 0; i < s.iesire.da->sqld; ++i) {
-        const XSQLVAR& v = s.iesire.da->sqlvar[i];
-        QSqlField f(QString::fromLatin1(v.aliasname, v.aliasname_length).simplified(), QMetaType(tipColoana(v)),
-                    QString::fromLatin1(v.relname, v.relname_length));
-        f.setLength(v.sqllen);
-        f.setPrecision(qAbs(v.sqlscale));
-        f.setRequiredStatus((v.sqltype & 1) == 0 ? QSqlField::Required : QSqlField::Optional);
-        f.setSqlType(v.sqltype);
-        c->coloane_.append(f);
-    }
     return c;
+}
+
+CitireNativa::Tranzactie CitireNativa::incepeCitire(QSqlDatabase db) {
+    isc_db_handle d = atasare(db);
+    if (!d) return 0;
+    ISC_STATUS_ARRAY st{};
+    isc_tr_handle tr = 0;
+    static const char tpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_concurrency, isc_tpb_wait};
+    if (isc_start_transaction(st, &tr, 1, &d, short(sizeof tpb), tpb)) return 0;
+    return Tranzactie(tr);
+}
+
+void CitireNativa::terminaCitire(Tranzactie tranzactie) {
+    isc_tr_handle tr = isc_tr_handle(tranzactie);
+    ISC_STATUS_ARRAY s{};
+    // nothing was written: commit and rollback end it alike
+    if (tr && isc_commit_transaction(s, &tr)) isc_rollback_transaction(s, &tr);
+}
+
+void CitireNativa::uita(const QString& conexiune) {
+    QHash<QString, std::shared_ptr<Pregatita>> vechi;
+    {
+        Pastrare& p = pastrare();
+        std::lock_guard l(p.m);
+        const auto it = p.conexiuni.find(conexiune);
+        if (it == p.conexiuni.end()) return;
+        vechi.swap(it->dupaText);
+        p.conexiuni.erase(it);
+    }
+    // those a reader still runs go when it ends
 }
 
 CitireNativa::~CitireNativa() = default;

@@ -9,15 +9,26 @@
 
 namespace bd {
 
-// A plain SELECT read in a read-only snapshot transaction of its own, through the client library on the
-// connection's attachment. The driver starts a read-write transaction for every statement run outside a
-// transaction, and its commit writes database pages; a read-only one writes none.
+// A plain SELECT read in a read-only snapshot transaction (its own, or one the caller holds for many reads),
+// through the client library on the connection's attachment. The driver starts a read-write transaction for
+// every statement run outside a transaction, and its commit writes database pages; a read-only one writes none.
 // Values come back as the driver gives them (types, NULLs, numeric scale), so a reader cannot tell the two apart.
+// A text is prepared once per attachment and run again by later reads in any transaction; the statements
+// kept for a connection go when it closes or its tables change (uita).
 class CitireNativa {
 public:
+    using Tranzactie = quintptr;  // the client library's handle; 0 none
+
     // The statement run and its first row fetched; null when it is no plain read, uses a type left to the
     // driver, or fails (the caller then runs it through the driver, which reports the failure as always).
-    static std::unique_ptr<CitireNativa> deschide(QSqlDatabase db, const QString& sql, const QVariantList& valori);
+    // In `tranzactie` when given (begun by incepeCitire), else in one of its own.
+    static std::unique_ptr<CitireNativa> deschide(QSqlDatabase db, const QString& sql, const QVariantList& valori,
+                                                  Tranzactie tranzactie = 0);
+    // A read-only snapshot on the connection's attachment for many reads; 0 when it cannot begin.
+    static Tranzactie incepeCitire(QSqlDatabase db);
+    static void terminaCitire(Tranzactie tranzactie);
+    // The statements kept for the connection are let go (before it closes, or when its tables change).
+    static void uita(const QString& conexiune);
     ~CitireNativa();
     CitireNativa(const CitireNativa&) = delete;
     CitireNativa& operator=(const CitireNativa&) = delete;

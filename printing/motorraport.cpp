@@ -11,6 +11,7 @@
 #include <QTextLayout>
 #include <QVarLengthArray>
 #include <cmath>
+#include <optional>
 #include "core/bazadate.h"
 #include "core/eroare.h"
 #include "core/numere.h"
@@ -936,26 +937,22 @@ void deseneazaPagina(QPainter& p, const PaginaAsezata& pagina, int nr, int total
         c.sursaRand.clear();
     }
 }
-// The sources of one drawing run in one transaction that is always rolled back: nothing a template's
-// statement might change stays, and one drawing costs one transaction. Inside a caller's transaction
-// the statements run in that one.
+// The sources of one drawing read in one read-only snapshot: one drawing costs one transaction, and nothing
+// a template's statement might change stays (one the native reader leaves to the driver runs in a driver
+// transaction rolled back at the end). Inside a caller's transaction the statements run in that one.
 class CitireFaraScriere {
 public:
-    CitireFaraScriere() : proprie_(bd::conexiune().transaction()) {
-        if (proprie_) bd::declaraTranzactieDriver(bd::conexiune(), true);
-    }
+    CitireFaraScriere() = default;
     ~CitireFaraScriere() {
+        // the limit's pending cancellation is cleared before the snapshot ends
         limita_.opreste();
-        if (proprie_) {
-            bd::conexiune().rollback();
-            bd::declaraTranzactieDriver(bd::conexiune(), false);
-        }
+        citire_.reset();
     }
     CitireFaraScriere(const CitireFaraScriere&) = delete;
     CitireFaraScriere& operator=(const CitireFaraScriere&) = delete;
 
 private:
-    bool proprie_;
+    std::optional<bd::CitireComuna> citire_{std::in_place, bd::conexiune()};
     LimitaCitire limita_{bd::conexiune(), LimitaCitire::secundeDinSetari()};
 };
 

@@ -20,6 +20,18 @@ using modBazaDate::rescrieConexiune;
 
 namespace {
 const QString cap = "DRIVER=Firebird/InterBase(r) driver;UID=SYSDBA;PWD=masterkey;";
+const QString insSerie =
+    "insert into serii(id, serie, tipdocument, idfurnizor) values (gen_id(GEN_SERII_ID,1), ?, 1, 1)";
+
+// The statements of the main connection prepared with this text.
+int pregatite(const QString& text) {
+    return bd::scalar(
+               "select count(*) from mon$statements s join mon$attachments a "
+               "on a.mon$attachment_id = s.mon$attachment_id "
+               "where a.mon$attachment_id = current_connection and s.mon$sql_text = ?",
+               {text})
+        .toInt();
+}
 }  // namespace
 
 TEST(Conexiune, RescriereaSirului) {
@@ -536,17 +548,8 @@ TEST_F(Baza, CitireaFaraTranzactieCaDriverulSiFaraScrieri) {
 // Inside a transaction a statement is prepared once and run again for each use of its text; a use while
 // it still reads gets a statement of its own; the next transaction prepares its own again.
 TEST_F(Baza, InstructiuniPregatiteOdataPeTranzactie) {
-    const QString ins =
-        "insert into serii(id, serie, tipdocument, idfurnizor) values (gen_id(GEN_SERII_ID,1), ?, 1, 1)";
+    const QString& ins = insSerie;
     const QString sel = "select serie from serii where serie starting with ? order by serie";
-    auto pregatite = [](const QString& text) {
-        return bd::scalar(
-                   "select count(*) from mon$statements s join mon$attachments a "
-                   "on a.mon$attachment_id = s.mon$attachment_id "
-                   "where a.mon$attachment_id = current_connection and s.mon$sql_text = ?",
-                   {text})
-            .toInt();
-    };
     for (int runda = 0; runda < 2; ++runda) {
         bd::Tranzactie t;
         for (int i = 0; i < 5; ++i) bd::executa(ins, {QString("R%1-%2").arg(runda).arg(i)});
@@ -574,6 +577,77 @@ TEST_F(Baza, InstructiuniPregatiteOdataPeTranzactie) {
     }
     EXPECT_EQ(bd::scalar("select count(*) from serii").toInt(), 5) << "the second round was rolled back";
     EXPECT_EQ(pregatite(ins), 0) << "a transaction's statements go with it";
+}
+
+// A read prepares its text once per connection and runs it again in later transactions, each a snapshot
+// of its own time; a read of the same text still open, a change of the schema and a connection opened
+// again each get a statement that fits.
+TEST_F(Baza, CitirilePastreazaInstructiuneaPeConexiune) {
+    const QString sel = "select serie from serii where serie starting with ? order by serie";
+    bd::executa(insSerie, {"P-1"});
+    EXPECT_EQ(bd::scalar(sel, {"P"}).toString(), "P-1");
+    StatieSecundara a("statiaA");
+    ASSERT_TRUE(a.deschisa()) << a.eroare().toStdString();
+    bd::executa(a.db(), insSerie, {"P-0"});
+    EXPECT_EQ(bd::scalar(sel, {"P"}).toString(), "P-0") << "a later read sees what was committed since";
+    EXPECT_EQ(bd::scalar(sel, {"P-1"}).toString(), "P-1");
+    EXPECT_EQ(pregatite(sel), 1);
+    {
+        bd::Interogare x(sel, {"P"});
+        ASSERT_TRUE(x.next());
+        EXPECT_EQ(x.text("serie"), "P-0");
+        {
+            bd::Interogare y(sel, {"P-1"});
+            ASSERT_TRUE(y.next());
+            EXPECT_EQ(y.text("serie"), "P-1");
+            EXPECT_FALSE(y.next());
+        }
+        ASSERT_TRUE(x.next());
+        EXPECT_EQ(x.text("serie"), "P-1");
+    }
+    EXPECT_EQ(pregatite(sel), 1) << "the nested read's own statement went with it";
+
+    const QString stea = "select * from serii where serie = ?";
+    const int coloane = bd::Interogare(stea, {"P-0"}).coloane().count();
+    bd::executa("alter table serii add nota_test varchar(10)");
+    bd::executa("update serii set nota_test = 'n' where serie = ?", {"P-0"});
+    bd::Interogare cuNota(stea, {"P-0"});
+    ASSERT_TRUE(cuNota.next());
+    EXPECT_EQ(cuNota.coloane().count(), coloane + 1);
+    EXPECT_EQ(cuNota.text("nota_test"), "n");
+
+    // closed and opened again outside the helpers: the old attachment's statements are not used
+    bd::conexiune().close();
+    ASSERT_TRUE(bd::conexiune().open());
+    EXPECT_EQ(bd::scalar(sel, {"P-1"}).toString(), "P-1");
+    EXPECT_EQ(pregatite(sel), 1);
+}
+
+// A run of reads in one read-only snapshot: what another connection commits meanwhile stays unseen, a
+// statement left to the driver (a write) runs in a transaction rolled back at the end, and inside a
+// caller's transaction the reads are that transaction's.
+TEST_F(Baza, CitireComunaIntrUnInstantaneuFaraScrieri) {
+    StatieSecundara a("statiaA");
+    ASSERT_TRUE(a.deschisa()) << a.eroare().toStdString();
+    const QString numara = "select count(*) from serii";
+    {
+        bd::CitireComuna c;
+        EXPECT_EQ(bd::scalar(numara).toInt(), 0);
+        bd::executa(a.db(), insSerie, {"C-1"});
+        EXPECT_EQ(bd::scalar(numara).toInt(), 0) << "one snapshot for the whole run";
+        bd::executa(insSerie, {"C-2"});
+        EXPECT_EQ(bd::scalar("select count(*) from serii where serie = 'C-2'").toInt(), 1)
+            << "the reads after a write see it";
+    }
+    EXPECT_EQ(bd::scalar(numara).toInt(), 1) << "the write was rolled back";
+    EXPECT_EQ(bd::scalar("select serie from serii").toString(), "C-1");
+    {
+        bd::Tranzactie t;
+        bd::executa(insSerie, {"T-1"});
+        bd::CitireComuna c;
+        EXPECT_EQ(bd::scalar(numara).toInt(), 2);
+    }
+    EXPECT_EQ(bd::scalar(numara).toInt(), 1);
 }
 
 class BazaFaraGestiune : public BazaTest {
