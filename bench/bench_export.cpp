@@ -1,7 +1,8 @@
 // An "IESIRE" export run over 20,000 documents with 100,000 lines (partners, articles, invoices,
 // packed into its archive), against the floor of the same run's raw reads (the documents and their
-// lines, every column the run reads, unordered as the run reads them: it orders them itself) and the
-// same bytes written as plain files, in the same process.
+// lines, every column the run reads, unordered as the run reads them: it orders them itself; the clients
+// and the catalogue it looks up) and the same bytes written as plain files and packed into an archive at
+// the archive library's default level (zip -6), in the same process.
 // The goal: median at most 2 times the floor. The run goes the window's way: with the progress callback
 // the export window passes (its progress bar moved and the events processed, a few times a second).
 //
@@ -12,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLocale>
+#include <QProcess>
 #include <QProgressBar>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -66,9 +68,10 @@ void genereaza() {
     t.commit();
 }
 
-// The floor: the run's two selections read column by column, and its bytes written as plain files. No
-// engine sort: the run asks for none (a sort of the wide lines spills to disk and would dwarf the reads).
-double podea(const QList<qint64>& marimi) {
+// The floor: the run's selections read column by column, and its bytes written as plain files and packed
+// into an archive. No engine sort: the run asks for none (a sort of the wide lines spills to disk and would
+// dwarf the reads).
+double podea(const QList<QByteArray>& fisiere) {
     QElapsedTimer t;
     t.start();
     const QVariantList valori{1, QDate(2024, 3, 1), QDate(2024, 3, 31), QStringLiteral("AB")};
@@ -76,34 +79,35 @@ double podea(const QList<qint64>& marimi) {
         " where x.idfurnizor=? and x.data>=? and x.data<=? and x.serie=? and x.tip<7 and x.tip<>3 and x.tip<>6 "
         "and not (x.tip=5 and coalesce(x.avizfacturat,0)<>0)");
     qint64 suma = 0;
-    {
-        bd::Interogare q(QStringLiteral("select x.id,x.serie,x.numar,x.data,x.scadenta,x.anulat,x.idclient,"
-                                        "x.idfurnizor,x.discountprocent,x.idmoneda,x.curs,m.nume from facturi x "
-                                        "left join monezi m on m.idmoneda=x.idmoneda") +
-                             conditie,
-                         valori);
+    const auto citeste = [&suma](const QString& sql, const QVariantList& v, std::initializer_list<const char*> c) {
+        bd::Interogare q(sql, v);
         while (q.next())
-            for (const char* c : {"id", "serie", "numar", "data", "scadenta", "anulat", "idclient", "idfurnizor",
-                                  "discountprocent", "idmoneda", "curs", "nume"})
-                suma += q.valoare(QLatin1String(c)).toString().size();
-    }
-    {
-        bd::Interogare l(QStringLiteral("select l.id,l.idfactura,l.produsdenumire,l.codprodus,l.produsum,"
-                                        "l.cantitate,l.pret,l.tva,l.cotatva from facturiproduse l "
-                                        "join facturi x on x.id=l.idfactura") +
-                             conditie,
-                         valori);
-        while (l.next())
-            for (const char* c :
-                 {"id", "idfactura", "produsdenumire", "codprodus", "produsum", "cantitate", "pret", "tva", "cotatva"})
-                suma += l.valoare(QLatin1String(c)).toString().size();
-    }
-    const QByteArray linie("Item_1=P1234;buc;2,5;10,5\r\n");
-    for (int i = 0; i < marimi.size(); ++i) {
+            for (const char* n : c) suma += q.valoare(QLatin1String(n)).toString().size();
+    };
+    citeste(QStringLiteral("select x.id,x.serie,x.numar,x.data,x.scadenta,x.anulat,x.idclient,x.idfurnizor,"
+                           "x.discountprocent,x.idmoneda,x.curs,m.nume from facturi x left join monezi m on "
+                           "m.idmoneda=x.idmoneda") +
+                conditie,
+            valori,
+            {"id", "serie", "numar", "data", "scadenta", "anulat", "idclient", "idfurnizor", "discountprocent",
+             "idmoneda", "curs", "nume"});
+    citeste(QStringLiteral("select l.id,l.idfactura,l.produsdenumire,l.codprodus,l.produsum,l.cantitate,l.pret,"
+                           "l.tva,l.cotatva from facturiproduse l join facturi x on x.id=l.idfactura") +
+                conditie,
+            valori, {"id", "idfactura", "produsdenumire", "codprodus", "produsum", "cantitate", "pret", "tva", "cotatva"});
+    citeste(QStringLiteral("select id,denumire,cif,sediu,judet,pf from clienti where idfurnizor=?"), {1},
+            {"id", "denumire", "cif", "sediu", "judet", "pf"});
+    citeste(QStringLiteral("select id,denumire,cod,um,pret,cotatva,tip,procenttaxa,cont from produse"), {},
+            {"id", "denumire", "cod", "um", "pret", "cotatva", "tip", "procenttaxa", "cont"});
+    QStringList nume{QStringLiteral("-q"), QStringLiteral("-j"), QStringLiteral("-6"),
+                     folderprogram::cale() + QStringLiteral("/podea.zip")};
+    QFile::remove(nume.last());
+    for (int i = 0; i < fisiere.size(); ++i) {
         QFile f(folderprogram::cale() + QStringLiteral("/podea%1.txt").arg(i));
-        if (!f.open(QIODevice::WriteOnly)) return -1;
-        for (qint64 scris = 0; scris < marimi[i]; scris += linie.size()) f.write(linie);
+        if (!f.open(QIODevice::WriteOnly) || f.write(fisiere[i]) != fisiere[i].size()) return -1;
+        nume << f.fileName();
     }
+    if (QProcess::execute(QStringLiteral("zip"), nume) != 0) return -1;
     if (suma == 0) std::printf("nothing read\n");
     return t.elapsed() / 1000.0;
 }
@@ -158,13 +162,21 @@ int main(int argc, char** argv) {
         rulari.push_back(t.elapsed() / 1000.0);
         const auto pachet = verificapachet::citesteArhiva(folderArhive() + QLatin1Char('/') + numeArhivaFacturi(r) +
                                                           QStringLiteral(".ZIP"));
-        QList<qint64> marimi;
+        QList<QByteArray> fisiere;
         qint64 total = 0;
         for (const QByteArray& b : pachet) {
-            marimi << b.size();
+            fisiere << b;
             total += b.size();
         }
-        podele.push_back(podea(marimi));
+        const double p = podea(fisiere);
+        if (p < 0) {
+            std::printf("the floor could not write its files (zip installed?)\n");
+            modBazaDate::inchideConexiune();
+            QSqlDatabase::removeDatabase(bd::numeConexiune);
+            fb_shutdown(0, fb_shutrsn_app_stopped);
+            return 1;
+        }
+        podele.push_back(p);
         std::printf("rulare: %.2f s (%.1f MB scrisi), podea: %.2f s\n", rulari.back(), total / 1048576.0,
                     podele.back());
     }

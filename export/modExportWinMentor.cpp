@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <span>
 #include <vector>
 #include "core/arhivazip.h"
@@ -459,6 +460,7 @@ struct Rulare {
     bool catalogIncarcat = false, liniiIncarcate = false;
     QList<modProduse::DateProdus> catalog;
     QHash<QString, int> catalogCod, catalogDenumire, liniiDenumire;
+    std::optional<QSet<QString>> numeCautate;  // the names liniePeNume will be asked, when known beforehand
     QHash<int, std::pair<QString, bool>> conturi;  // product id: its account, and whether it is Null
     QSet<int> furnizoriScrisi;
     QHash<int, QString> cifFurnizori;
@@ -595,20 +597,44 @@ void incarcaCatalog(Rulare& r) {
     }
 }
 
-// The first stored line of a name: the names are read once, the line itself when one is asked for.
+// The first stored line of a name: the names are read once, the line itself when one is asked for. When the
+// run knows the names it will ask, the engine passes only lines of those names (a superset: it pads with
+// spaces when comparing), the exact match is kept here.
 int liniePeNume(Rulare& r, const QString& denumire) {
     if (!r.liniiIncarcate) {
         r.liniiIncarcate = true;
-        // in the table's own order, the smallest id kept: an index walk in id order costs more than the read
-        bd::Interogare q(QStringLiteral("select id,produsdenumire from facturiproduse"));
-        while (q.next()) {
-            const int id = int(q.valoare(0).toLongLong());
-            const QString n = q.valoare(1).toString();
-            const auto it = r.liniiDenumire.find(n);
-            if (it == r.liniiDenumire.end())
-                r.liniiDenumire.insert(n, id);
-            else if (id < *it)
-                *it = id;
+        const auto adauga = [&r](bd::Interogare& q) {
+            while (q.next()) {
+                const int id = int(q.valoare(0).toLongLong());
+                const QString n = q.valoare(1).toString();
+                if (r.numeCautate && !r.numeCautate->contains(n)) continue;
+                const auto it = r.liniiDenumire.find(n);
+                if (it == r.liniiDenumire.end())
+                    r.liniiDenumire.insert(n, id);
+                else if (id < *it)
+                    *it = id;
+            }
+        };
+        if (!r.numeCautate) {
+            // in the table's own order, the smallest id kept: an index walk in id order costs more than the read
+            bd::Interogare q(QStringLiteral("select id,produsdenumire from facturiproduse"));
+            adauga(q);
+        } else if (!r.numeCautate->isEmpty()) {
+            const QStringList nume(r.numeCautate->cbegin(), r.numeCautate->cend());
+            constexpr qsizetype peInstructiune = 500;
+            for (qsizetype start = 0; start < nume.size(); start += peInstructiune) {
+                const QStringList parte = nume.mid(start, peInstructiune);
+                QStringList semne;
+                QVariantList valori;
+                for (const QString& n : parte) {
+                    semne << QStringLiteral("?");
+                    valori << n;
+                }
+                bd::Interogare q(QStringLiteral("select id,produsdenumire from facturiproduse where produsdenumire in (") +
+                                     semne.join(QLatin1Char(',')) + QLatin1Char(')'),
+                                 valori);
+                adauga(q);
+            }
         }
     }
     return r.liniiDenumire.value(denumire, 0);
@@ -951,6 +977,20 @@ Rezultat exportaFacturi(const Configuratie& c, const RulareFacturi& r, const QDa
             }
         }
         rulare.monezi = monezi;
+        // the names without a code that no catalogue product answers: the only ones asked of the stored lines
+        QSet<QString> numeCautate;
+        for (const Document& d : documente)
+            for (const Linie& l : liniiPeDocument.value(d.id)) {
+                if (!l.codNull && !l.cod.isEmpty()) continue;
+                const QString denumire =
+                    l.codNull ? modGeneral::eliminaNotaCurs(l.denumire, rulare.monezi) : l.denumire;
+                if (r.tip == Iesire) {
+                    incarcaCatalog(rulare);
+                    if (rulare.catalogDenumire.contains(denumire)) continue;
+                }
+                numeCautate.insert(denumire);
+            }
+        rulare.numeCautate = std::move(numeCautate);
         const int n = int(documente.size());
         for (int i = 0; i < n; ++i) {
             const Document& d = documente[i];
