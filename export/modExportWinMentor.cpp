@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -597,44 +598,45 @@ void incarcaCatalog(Rulare& r) {
     }
 }
 
+// `select ... in (` followed by the values, a few hundred to a statement (bound, each its own marker); every
+// statement's rows go to `rand`.
+void citestePeParti(const QString& selectIn, const QVariantList& valori,
+                    const std::function<void(const bd::Interogare&)>& rand) {
+    constexpr qsizetype peInstructiune = 500;
+    for (qsizetype start = 0; start < valori.size(); start += peInstructiune) {
+        const QVariantList parte = valori.mid(start, peInstructiune);
+        QStringList semne;
+        for (qsizetype i = 0; i < parte.size(); ++i) semne << QStringLiteral("?");
+        bd::Interogare q(selectIn + semne.join(QLatin1Char(',')) + QLatin1Char(')'), parte);
+        while (q.next()) rand(q);
+    }
+}
+
 // The first stored line of a name: the names are read once, the line itself when one is asked for. When the
 // run knows the names it will ask, the engine passes only lines of those names (a superset: it pads with
 // spaces when comparing), the exact match is kept here.
 int liniePeNume(Rulare& r, const QString& denumire) {
     if (!r.liniiIncarcate) {
         r.liniiIncarcate = true;
-        const auto adauga = [&r](bd::Interogare& q) {
-            while (q.next()) {
-                const int id = int(q.valoare(0).toLongLong());
-                const QString n = q.valoare(1).toString();
-                if (r.numeCautate && !r.numeCautate->contains(n)) continue;
-                const auto it = r.liniiDenumire.find(n);
-                if (it == r.liniiDenumire.end())
-                    r.liniiDenumire.insert(n, id);
-                else if (id < *it)
-                    *it = id;
-            }
+        const auto adauga = [&r](const bd::Interogare& q) {
+            const int id = int(q.valoare(0).toLongLong());
+            const QString n = q.valoare(1).toString();
+            if (r.numeCautate && !r.numeCautate->contains(n)) return;
+            const auto it = r.liniiDenumire.find(n);
+            if (it == r.liniiDenumire.end())
+                r.liniiDenumire.insert(n, id);
+            else if (id < *it)
+                *it = id;
         };
         if (!r.numeCautate) {
             // in the table's own order, the smallest id kept: an index walk in id order costs more than the read
             bd::Interogare q(QStringLiteral("select id,produsdenumire from facturiproduse"));
-            adauga(q);
-        } else if (!r.numeCautate->isEmpty()) {
-            const QStringList nume(r.numeCautate->cbegin(), r.numeCautate->cend());
-            constexpr qsizetype peInstructiune = 500;
-            for (qsizetype start = 0; start < nume.size(); start += peInstructiune) {
-                const QStringList parte = nume.mid(start, peInstructiune);
-                QStringList semne;
-                QVariantList valori;
-                for (const QString& n : parte) {
-                    semne << QStringLiteral("?");
-                    valori << n;
-                }
-                bd::Interogare q(QStringLiteral("select id,produsdenumire from facturiproduse where produsdenumire in (") +
-                                     semne.join(QLatin1Char(',')) + QLatin1Char(')'),
-                                 valori);
-                adauga(q);
-            }
+            while (q.next()) adauga(q);
+        } else {
+            QVariantList nume;
+            for (const QString& n : *r.numeCautate) nume << n;
+            citestePeParti(QStringLiteral("select id,produsdenumire from facturiproduse where produsdenumire in ("),
+                           nume, adauga);
         }
     }
     return r.liniiDenumire.value(denumire, 0);
@@ -943,7 +945,7 @@ Rezultat exportaFacturi(const Configuratie& c, const RulareFacturi& r, const QDa
         {
             // the documents' clients by their keys, a few hundred to a statement: a sub-select of the documents
             // would be run again for every client row
-            QList<int> idClienti;
+            QVariantList idClienti;
             {
                 QSet<int> vazuti;
                 for (const Document& d : documente)
@@ -952,29 +954,17 @@ Rezultat exportaFacturi(const Configuratie& c, const RulareFacturi& r, const QDa
                         idClienti << d.idClient;
                     }
             }
-            constexpr qsizetype peInstructiune = 500;
-            for (qsizetype start = 0; start < idClienti.size(); start += peInstructiune) {
-                const QList<int> parte = idClienti.mid(start, peInstructiune);
-                QStringList semne;
-                QVariantList chei;
-                for (int id : parte) {
-                    semne << QStringLiteral("?");
-                    chei << id;
-                }
-                bd::Interogare q(QStringLiteral("select id,denumire,cif,sediu,judet,pf from clienti where id in (") +
-                                     semne.join(QLatin1Char(',')) + QLatin1Char(')'),
-                                 chei);
-                while (q.next()) {
-                    DateClient d;
-                    d.id = int(q.intreg(QStringLiteral("id")));
-                    d.denumire = q.text(QStringLiteral("denumire"));
-                    d.cif = q.text(QStringLiteral("cif"));
-                    d.sediu = q.text(QStringLiteral("sediu"));
-                    d.judet = q.text(QStringLiteral("judet"));
-                    d.pf = q.intreg(QStringLiteral("pf")) == 1;
-                    rulare.clientiCititi.insert(d.id, d);
-                }
-            }
+            citestePeParti(QStringLiteral("select id,denumire,cif,sediu,judet,pf from clienti where id in ("),
+                           idClienti, [&rulare](const bd::Interogare& q) {
+                               DateClient d;
+                               d.id = int(q.intreg(QStringLiteral("id")));
+                               d.denumire = q.text(QStringLiteral("denumire"));
+                               d.cif = q.text(QStringLiteral("cif"));
+                               d.sediu = q.text(QStringLiteral("sediu"));
+                               d.judet = q.text(QStringLiteral("judet"));
+                               d.pf = q.intreg(QStringLiteral("pf")) == 1;
+                               rulare.clientiCititi.insert(d.id, d);
+                           });
         }
         rulare.monezi = monezi;
         // the names without a code that no catalogue product answers: the only ones asked of the stored lines
