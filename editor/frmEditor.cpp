@@ -242,7 +242,7 @@ QWidget* frmEditor::construiesteMijloc() {
 
     connect(m_antet.cmbTipAct, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             [this] { incearca(QStringLiteral("cmbTipAct_Click(): "), [this] { cmbTipAct_Click(); }); });
-    connect(m_antet.txtCotaTVA, &QLineEdit::textEdited, this, [this] { m_antet.cotaTvaTastata(); });
+    connect(m_antet.txtCotaTVA, &QLineEdit::textEdited, this, [this] { m_antet.potrivesteTaxareaInversa(); });
     // Esc on the main window cancels, as the window's cancel button
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     esc->setContext(Qt::WindowShortcut);

@@ -284,7 +284,7 @@ void AntetEditor::incarcaMentiuniAvize() {
     cmbObs->setCurrentIndex(-1);
 }
 
-void AntetEditor::cotaTvaTastata() {
+void AntetEditor::potrivesteTaxareaInversa() {
     const bool zero = txtCotaTVA->text().trimmed() == QLatin1String("0");
     if (!zero) chkTaxareInversa->setChecked(false);
     chkTaxareInversa->setVisible(zero);

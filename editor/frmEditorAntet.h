@@ -58,7 +58,7 @@ public:
     void selecteazaModPlata(const QString& modPlata);
     void incarcaMentiuniAvize();
     // The reverse charge is offered only at a rate of 0.
-    void cotaTvaTastata();
+    void potrivesteTaxareaInversa();
 
     ComboTip* cmbTipAct;
     QLineEdit* txtSerie;  // hidden: the kind's series, read back by the registration

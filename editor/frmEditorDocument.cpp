@@ -291,7 +291,7 @@ void frmEditor::txtCotaTVA_LostFocus() {
     }
     spune(QStringLiteral("Cota TVA nu este valida. Verificati valoarea introdusa!"), mesaje::Icon::Informatie);
     m_antet.txtCotaTVA->setText(tabelsetari::CotaTVA.text());
-    m_antet.cotaTvaTastata();
+    m_antet.potrivesteTaxareaInversa();
 }
 
 void frmEditor::txtDiscount_LostFocus() {

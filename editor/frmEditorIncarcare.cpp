@@ -289,11 +289,11 @@ void frmEditor::documentNouDupaIncarcare() {
     // 7. the VAT box of a new document
     if (platitor) {
         m_antet.txtCotaTVA->setText(tabelsetari::CotaTVA.text());
-        m_antet.cotaTvaTastata();
+        m_antet.potrivesteTaxareaInversa();
         m_antet.txtCotaTVA->setReadOnly(false);
         m_antet.txtCotaTVA->setEnabled(true);
         m_faraCotaTva = false;
-        m_antet.cotaTvaTastata();
+        m_antet.potrivesteTaxareaInversa();
         m_intrare.cmbCotaTVAProdus->setEnabled(true);
     } else {
         m_antet.txtCotaTVA->setText(QStringLiteral("0"));

@@ -25,7 +25,7 @@ void SocluEditor::initializeaza(const Pornire& p) {
     if (p.scadenta) e->m_antet.txtScadenta->seteazaData(*p.scadenta);
     if (p.expediere) e->m_antet.txtDataExpediere->seteazaData(*p.expediere);
     e->m_antet.txtCotaTVA->setText(p.cotaTva);
-    e->m_antet.cotaTvaTastata();
+    e->m_antet.potrivesteTaxareaInversa();
     e->m_antet.txtDiscount->setText(p.discount);
     e->seteazaDiscount();
     e->m_intrare.incarcaCote();
@@ -54,12 +54,12 @@ void SocluEditor::firmaSchimbata(const Firma& f) {
     e->m_antet.txtSerie->setText(f.serie);
     e->m_antet.chkTaxareInversa->setChecked(false);
     e->m_antet.txtCotaTVA->setText(f.cotaTva);
-    if (f.platitorTva) e->m_antet.cotaTvaTastata();
+    if (f.platitorTva) e->m_antet.potrivesteTaxareaInversa();
     e->m_antet.txtCotaTVA->setReadOnly(!f.platitorTva);
     e->m_antet.txtCotaTVA->setEnabled(f.platitorTva);
     if (f.platitorTva) {
         e->m_intrare.cmbCotaTVAProdus->setEnabled(true);
-        e->m_antet.cotaTvaTastata();
+        e->m_antet.potrivesteTaxareaInversa();
     }
     e->incarcaIntocmitor();
     e->m_antet.cmbClient->clear();
