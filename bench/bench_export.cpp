@@ -94,7 +94,8 @@ double podea(const QList<QByteArray>& fisiere) {
     citeste(QStringLiteral("select l.id,l.idfactura,l.produsdenumire,l.codprodus,l.produsum,l.cantitate,l.pret,"
                            "l.tva,l.cotatva from facturiproduse l join facturi x on x.id=l.idfactura") +
                 conditie,
-            valori, {"id", "idfactura", "produsdenumire", "codprodus", "produsum", "cantitate", "pret", "tva", "cotatva"});
+            valori,
+            {"id", "idfactura", "produsdenumire", "codprodus", "produsum", "cantitate", "pret", "tva", "cotatva"});
     citeste(QStringLiteral("select id,denumire,cif,sediu,judet,pf from clienti where idfurnizor=?"), {1},
             {"id", "denumire", "cif", "sediu", "judet", "pf"});
     citeste(QStringLiteral("select id,denumire,cod,um,pret,cotatva,tip,procenttaxa,cont from produse"), {},

@@ -4,8 +4,8 @@
 // most 3 times the raw query plus 30 ms. Every action of the user is watched from its start (the window's
 // opening included) until its list has loaded whole, by a 10 ms timer that measures how late the UI thread
 // answers; each is held to 100 ms (PASS/FAIL): the opening, the types box's first use, the whole list with
-// the period over all, a header click on "Data", and the product filter. The first screen is timed on a window opened afresh, in
-// the list's own order. <program> [--documente N]   (default 100,000)
+// the period over all, a header click on "Data", and the product filter. The first screen is timed on a window opened
+// afresh, in the list's own order. <program> [--documente N]   (default 100,000)
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -16,12 +16,12 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <memory>
 #include <algorithm>
-#include <functional>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <memory>
 #include "bench/paznicui.h"
 #include "core/bazadate.h"
 #include "core/folderprogram.h"
@@ -104,7 +104,8 @@ int main(int argc, char** argv) {
         const qint64 inceput = ceas.elapsed();
         fa();
         paznic.blocaj = std::max(paznic.blocaj, double(ceas.elapsed() - inceput));
-        while (lista && (lista->seIncarca() || lista->seIncarcaMentiuni())) app.processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        while (lista && (lista->seIncarca() || lista->seIncarcaMentiuni()))
+            app.processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         app.processEvents();
         const double total = double(ceas.elapsed() - inceput);
         paznic.opreste();

@@ -204,10 +204,11 @@ int main(int argc, char** argv) {
             podea.push_back(b);
         }
         const double mp = mediana(program), mf = mediana(podea);
-        std::printf("Pornire pana la fereastra principala (%d porniri, %d produse, mediana): %.1f ms [min %.1f, "
-                    "max %.1f]\n",
-                    porniri, produse, mp, *std::min_element(program.begin(), program.end()),
-                    *std::max_element(program.begin(), program.end()));
+        std::printf(
+            "Pornire pana la fereastra principala (%d porniri, %d produse, mediana): %.1f ms [min %.1f, "
+            "max %.1f]\n",
+            porniri, produse, mp, *std::min_element(program.begin(), program.end()),
+            *std::max_element(program.begin(), program.end()));
         std::printf("Podea: fereastra Qt goala + atasare Firebird (mediana): %.1f ms [min %.1f, max %.1f]\n", mf,
                     *std::min_element(podea.begin(), podea.end()), *std::max_element(podea.begin(), podea.end()));
         const double raport = mf > 0 ? mp / mf : 0;

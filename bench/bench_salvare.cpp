@@ -137,9 +137,10 @@ int main(int argc, char** argv) {
         return v[v.size() / 2];
     };
     const double m = mediana(noi), p = mediana(podea), f = mediana(podeaFaraRestaurare);
-    std::printf("mediane: salvare %.2f s; podea gbak -b + gbak -c + zip %.2f s, raport %.3f (tinta <= 1.2) %s; "
-                "podea gbak -b + zip fara restaurare %.2f s, raport %.3f\n",
-                m, p, m / p, m / p <= 1.2 ? "ATINSA" : "RATATA", f, m / f);
+    std::printf(
+        "mediane: salvare %.2f s; podea gbak -b + gbak -c + zip %.2f s, raport %.3f (tinta <= 1.2) %s; "
+        "podea gbak -b + zip fara restaurare %.2f s, raport %.3f\n",
+        m, p, m / p, m / p <= 1.2 ? "ATINSA" : "RATATA", f, m / f);
     modBazaDate::inchideConexiune();
     return 0;
 }

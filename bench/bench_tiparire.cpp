@@ -16,8 +16,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
-#include <QHash>
 #include <QGuiApplication>
+#include <QHash>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QProcess>
@@ -74,8 +74,9 @@ bool pregatesteBaza(const QString& f) {
                                    "values (?, 1, ?, ?, 'buc', 2, 10, 3.8, 19)"),
                     {i, i, QStringLiteral("Produs de proba numarul %1").arg(i)});
     // the statement's client: 10,000 invoices over 2024
-    bd::executa(QStringLiteral("insert into clienti (id, denumire, cif, idfurnizor) values (2, 'Client Mare', 'RO8', ?)"),
-                {idFurnizor});
+    bd::executa(
+        QStringLiteral("insert into clienti (id, denumire, cif, idfurnizor) values (2, 'Client Mare', 'RO8', ?)"),
+        {idFurnizor});
     bd::executa(
         QStringLiteral("execute block (f integer = ?, n integer = ?) as declare i integer = 0; begin while (i < n) do "
                        "begin insert into facturi (id, tip, idfurnizor, idclient, serie, numar, data, scadenta, "
@@ -152,9 +153,8 @@ using Pagini = std::vector<std::vector<LiniePagina>>;
 
 Pagini citesteTextul(const QString& pdf) {
     QProcess p;
-    p.start(QStringLiteral("pdftohtml"),
-            {QStringLiteral("-xml"), QStringLiteral("-i"), QStringLiteral("-stdout"), QStringLiteral("-zoom"),
-             QStringLiteral("1"), pdf});
+    p.start(QStringLiteral("pdftohtml"), {QStringLiteral("-xml"), QStringLiteral("-i"), QStringLiteral("-stdout"),
+                                          QStringLiteral("-zoom"), QStringLiteral("1"), pdf});
     p.waitForFinished(60000);
     QXmlStreamReader x(p.readAllStandardOutput());
     Pagini pagini;
@@ -171,7 +171,8 @@ Pagini citesteTextul(const QString& pdf) {
                 marimi.insert(a.value("id").toString(), a.value("size").toDouble());
             if (x.name() == QLatin1String("text")) {
                 linie = {QPointF(a.value("left").toDouble(), a.value("top").toDouble()),
-                         marimi.value(a.value("font").toString(), 8), {}};
+                         marimi.value(a.value("font").toString(), 8),
+                         {}};
                 inLinie = true;
                 aldin = 0;
             }
@@ -212,8 +213,8 @@ void podeaPdfWriter(const Pagini& pagini, const QString& iesire) {
                 font.setBold(b.aldin);
                 p.setFont(font);
                 QRectF ocupat;
-                p.drawText(QRectF(x, l.loc.y() * pt, 4000, l.marime * pt * 2), Qt::AlignLeft | Qt::AlignTop,
-                           b.text, &ocupat);
+                p.drawText(QRectF(x, l.loc.y() * pt, 4000, l.marime * pt * 2), Qt::AlignLeft | Qt::AlignTop, b.text,
+                           &ocupat);
                 x += ocupat.width();
             }
         }
@@ -307,9 +308,13 @@ int main(int argc, char** argv) {
         f.close();
     });
     const double memorie = memorieAdaugataKb([&] {
-        frmVizualizareRaport::arata(rapoarte::CerereClienti{idFurnizor, 2, {QDate(2024, 1, 1), QDate(2024, 12, 31)},
-                                                            rapoarte::CampData::Data, true,
-                                                            rapoarte::FiltruFacturi::Toate, true});
+        frmVizualizareRaport::arata(rapoarte::CerereClienti{idFurnizor,
+                                                            2,
+                                                            {QDate(2024, 1, 1), QDate(2024, 12, 31)},
+                                                            rapoarte::CampData::Data,
+                                                            true,
+                                                            rapoarte::FiltruFacturi::Toate,
+                                                            true});
     });
     const int asezari = tiparire::Raport::asezari() - asezariInainte;
     int paginiLista = 0;

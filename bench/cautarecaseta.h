@@ -93,9 +93,10 @@ inline int ruleaza(int argc, char** argv, const char* ce, int numar, bool (*preg
         std::printf("Podea, citire bruta pe index (%d randuri): mediana %.2f ms, medie %.2f ms, p95 %.2f ms\n",
                     randuriPodea, mp, medie(podea), centila(podea, 0.95));
         const double raport = mp > 0 ? mc / mp : 0;
-        std::printf("Raport caseta / podea (mediane, %d repetari intercalate): %.2f (tinta: cel mult 3, p95 sub "
-                    "50 ms) %s\n",
-                    repetari, raport, raport <= 3.0 && p95 < 50.0 ? "ATINSA" : "RATATA");
+        std::printf(
+            "Raport caseta / podea (mediane, %d repetari intercalate): %.2f (tinta: cel mult 3, p95 sub "
+            "50 ms) %s\n",
+            repetari, raport, raport <= 3.0 && p95 < 50.0 ? "ATINSA" : "RATATA");
         std::printf("Blocaj maxim al interfetei in cautare: %.0f ms (limita 100) %s\n", paznic.blocaj,
                     paznic.blocaj <= 100 ? "PASS" : "FAIL");
     }

@@ -104,14 +104,15 @@ QString textEroareCurs(const QString& motiv) {
         cauza = QStringLiteral("Serverul cursului valutar a trimis un raspuns care nu poate fi citit (") +
                 motiv.mid(motivRaspunsEronat.size()) + QStringLiteral(").");
     else if (motiv.startsWith(motivScriere))
-        cauza = QStringLiteral("Cursurile nu au putut fi scrise in baza de date (") +
-                motiv.mid(motivScriere.size()) + QStringLiteral(").");
-    else
-        cauza = QStringLiteral("Nu s-a putut face legatura cu serverul cursului valutar (") + motiv +
+        cauza = QStringLiteral("Cursurile nu au putut fi scrise in baza de date (") + motiv.mid(motivScriere.size()) +
                 QStringLiteral(").");
+    else
+        cauza =
+            QStringLiteral("Nu s-a putut face legatura cu serverul cursului valutar (") + motiv + QStringLiteral(").");
     return QStringLiteral("Eroare incarcare curs valutar!\r\n") + cauza +
-           QStringLiteral("\r\nCursul se poate introduce manual in fereastra \"Moneda curenta\" "
-                          "(clic pe moneda curenta din fereastra principala).");
+           QStringLiteral(
+               "\r\nCursul se poate introduce manual in fereastra \"Moneda curenta\" "
+               "(clic pe moneda curenta din fereastra principala).");
 }
 
 bool parseazaCursuri(const QByteArray& xml, DocumentCursuri& rezultat, QString* motiv, int capacitate,

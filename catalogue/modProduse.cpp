@@ -192,9 +192,9 @@ namespace {
 // An equal value is the only hit; other products that merely contain the text are not listed.
 QList<DateProdus> cautaInColoana(QSqlDatabase db, const QString& text, Coloana coloana) {
     const QString c = numeColoana(coloana);
-    QList<DateProdus> exact = citesteLista(
-        QStringLiteral("select first 1 id,denumire,cod,tip from produse where ") + c + QStringLiteral("=") + valoareText,
-        {text}, db);
+    QList<DateProdus> exact = citesteLista(QStringLiteral("select first 1 id,denumire,cod,tip from produse where ") +
+                                               c + QStringLiteral("=") + valoareText,
+                                           {text}, db);
     if (!exact.isEmpty()) return exact;
     // No value is longer than its column: a longer text finds nothing (and would not fit the search's key).
     if (text.toUcs4().size() > (coloana == Coloana::Cod ? lungimeCod : lungimeDenumire)) return {};

@@ -2,8 +2,8 @@
 #include <QDate>
 #include <QList>
 #include <QSqlDatabase>
-#include <exception>
 #include <QString>
+#include <exception>
 #include <optional>
 
 // The product catalogue (table produse): the shared product record, its readers, the product lists

@@ -169,7 +169,8 @@ QString CGZipFiles::GetLastMessage() const { return mesaj_; }
 
 namespace modZip {
 
-void arhiveazaUnFisier(const QString& sursa, const QString& arhiva, int nivel, const std::function<bool(double)>& progres) {
+void arhiveazaUnFisier(const QString& sursa, const QString& arhiva, int nivel,
+                       const std::function<bool(double)>& progres) {
     const QByteArray caleArhiva = QFile::encodeName(arhiva);
     int err = 0;
     zip_t* z = zip_open(caleArhiva.constData(), ZIP_CREATE | ZIP_EXCL, &err);

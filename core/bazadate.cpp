@@ -13,13 +13,13 @@
 #include <QStringList>
 #include <atomic>
 #include "core/citirenativa.h"
-#include "core/observatorbd.h"
 #include "core/eroare.h"
 #include "core/fisierobisnuit.h"
 #include "core/folderprogram.h"
 #include "core/iesire.h"
 #include "core/jurnal.h"
 #include "core/mesaje.h"
+#include "core/observatorbd.h"
 #include "core/setari.h"
 #include "core/tabelsetari.h"
 
@@ -40,8 +40,8 @@ bool esteConflictActualizare(const std::exception& e) {
     const auto* b = dynamic_cast<const EroareBd*>(&e);
     if (!b) return false;
     const QString t = b->descriere.toLower();
-    return b->numar == -913 || t.contains(QStringLiteral("deadlock")) || t.contains(QStringLiteral("update conflicts")) ||
-           t.contains(QStringLiteral("lock conflict"));
+    return b->numar == -913 || t.contains(QStringLiteral("deadlock")) ||
+           t.contains(QStringLiteral("update conflicts")) || t.contains(QStringLiteral("lock conflict"));
 }
 
 QSqlDatabase conexiune() {

@@ -160,10 +160,10 @@ RezultatConectare deschideConexiune(const QString& sir);
 // A local database that the embedded engine of another process holds open (a second start of the
 // program over the same folder): the engine's own refusal of an attach. False for a server's database.
 bool bazaLocalaFolositaDeAltProces(const QString& sir);
-inline const QString mesajProgramPornit =
-    QStringLiteral("Tarvelo este deja pornit pe acest calculator!\r\n"
-                   "Baza de date locala este folosita de programul deschis. Reveniti la fereastra lui "
-                   "sau inchideti-l inainte de a-l porni din nou.");
+inline const QString mesajProgramPornit = QStringLiteral(
+    "Tarvelo este deja pornit pe acest calculator!\r\n"
+    "Baza de date locala este folosita de programul deschis. Reveniti la fereastra lui "
+    "sau inchideti-l inainte de a-l porni din nou.");
 bool inchideConexiune();
 void salveazaSetariConexiune(bool server, const QString& host, const QString& port, const QString& folder);
 void citesteSetariConexiune(QString& host, QString& port, QString& folder);

@@ -176,9 +176,9 @@ std::optional<QString> verificaBlocare(int idOperand, int idOperatie) {
 }
 
 void stergeBlocariExpirate(QSqlDatabase db, int secunde) {
-    static const QString expirate =
-        QStringLiteral(" from blocari where datediff(second from data to coalesce(cast(? as timestamp),"
-                       "current_timestamp)) >= ?");
+    static const QString expirate = QStringLiteral(
+        " from blocari where datediff(second from data to coalesce(cast(? as timestamp),"
+        "current_timestamp)) >= ?");
     const QVariantList valori = {momentBlocare(), secunde + 1};
     // a read writes no page; the delete's commit would force a write to disk even with nothing to remove,
     // and every start asks

@@ -53,8 +53,9 @@ void inchideAtasarile(const copiebd::Sursa& b, const QString& eticheta) {
             {
                 QList<qlonglong> ale;
                 QSqlQuery q(db);
-                q.prepare(QStringLiteral("select mon$attachment_id from mon$attachments "
-                                         "where mon$remote_address = ? and mon$attachment_id <> current_connection"));
+                q.prepare(
+                    QStringLiteral("select mon$attachment_id from mon$attachments "
+                                   "where mon$remote_address = ? and mon$attachment_id <> current_connection"));
                 q.addBindValue(eticheta);
                 if (q.exec())
                     while (q.next()) ale << q.value(0).toLongLong();
@@ -291,8 +292,7 @@ void copiaza(const QString& tinta, const Sursa& sursa, const Progres& progres) {
             if (!local && !f.open(QIODevice::WriteOnly))
                 throw Eroare(eroare::FaraNumar,
                              QStringLiteral("Nu pot scrie ") + fbk + QStringLiteral(": ") + f.errorString());
-            Serviciu s(master, &st, numeServiciu(sursa), sursa.utilizator, sursa.parola,
-                       local ? eticheta : QString(),
+            Serviciu s(master, &st, numeServiciu(sursa), sursa.utilizator, sursa.parola, local ? eticheta : QString(),
                        local ? std::function<void()>([&] { inchideAtasarile(sursa, eticheta); }) : nullptr);
             IXpbBuilder* start = util->getXpbBuilder(&st, IXpbBuilder::SPB_START, nullptr, 0);
             start->insertTag(&st, isc_action_svc_backup);

@@ -15,9 +15,9 @@ namespace bd {
 class LucruFundal {
 public:
     struct Context {
-        QSqlDatabase db;                                      // the worker's own connection
+        QSqlDatabase db;                                     // the worker's own connection
         std::function<void(std::function<void()>)> trimite;  // a piece of the answer, run on the receiver's thread
-        std::function<bool()> renuntat;                       // the answer is no longer wanted
+        std::function<bool()> renuntat;                      // the answer is no longer wanted
     };
     using Lucru = std::function<void(Context&)>;
     using Gata = std::function<void(std::exception_ptr)>;  // null when the work went well

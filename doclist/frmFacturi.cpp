@@ -2,8 +2,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QEvent>
+#include <QEventLoop>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -194,9 +194,9 @@ frmFacturi::frmFacturi(QWidget* parent) : FereastraLista(QSize(913, 703), parent
     const QList<double> latimi = {650, 1100, 940, 4400, 1400, 1400, 850, 1600, 800};
     for (int c = 0; c < NrColoane; ++c) {
         if (c < latimi.size())
-            grdFacturi->setColumnWidth(c, std::max({modGeneral::twipsInPixeli(latimi[c]),
-                                                    modGeneral::latimeAntet(grdFacturi, c),
-                                                    c == ColData ? modGeneral::latimeData(grdFacturi) : 0}));
+            grdFacturi->setColumnWidth(
+                c, std::max({modGeneral::twipsInPixeli(latimi[c]), modGeneral::latimeAntet(grdFacturi, c),
+                             c == ColData ? modGeneral::latimeData(grdFacturi) : 0}));
         else
             grdFacturi->setColumnHidden(c, true);
     }
@@ -277,8 +277,8 @@ frmFacturi::frmFacturi(QWidget* parent) : FereastraLista(QSize(913, 703), parent
     connect(cmbTipDocumente, &QComboBox::currentIndexChanged, this, [this] { cmbTipDocumente_Click(); });
     connect(chkDoar100, &QCheckBox::clicked, this, [this] { laSchimbare(); });
     connect(chkProdus, &QCheckBox::clicked, this, [this] { chkProdus_Click(); });
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{txtNumar, txtDataInitiala, txtDataFinala, txtProdus, cmbClient, cmbTipDocumente})
+    for (QWidget* w : std::initializer_list<QWidget*>{txtNumar, txtDataInitiala, txtDataFinala, txtProdus, cmbClient,
+                                                      cmbTipDocumente})
         w->installEventFilter(this);
     connect(grdFacturi->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { sorteazaDupa(c); });
     connect(grdFacturi->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { randSchimbat(); });
@@ -616,7 +616,7 @@ void frmFacturi::seteazaTitluri() {
     if (r < 0 || r >= model_->randuri().size()) {
         // no row: the cancel button keeps what it last offered
         seteazaComenzi(comandaAnulare_, tipAles() == TipDocumente::FacturiPeriodice ? ComandaStornare::SuspendaEmitere
-                                                                                     : ComandaStornare::Storneaza);
+                                                                                    : ComandaStornare::Storneaza);
         return;
     }
     const RandDocument& d = model_->randuri()[r];
@@ -638,16 +638,17 @@ void frmFacturi::incarcaContinut() {
     } else {
         Clepsidra c;
         const bool ok = modErrorHandling::incearca(QStringLiteral("incarcaContinut"), [&] {
-            modGeneral::incarcaGrila(grdContinutFactura, compus::liniiAfisate(id), 7, [](const compus::LinieAfisata& l) {
-                using modGeneral::textCelula;
-                return QStringList{l.nrCrt ? QString::number(*l.nrCrt) : QString(),
-                                   l.produs,
-                                   textCelula(l.cotaTva),
-                                   l.um,
-                                   textCelula(l.cantitate),
-                                   textCelula(l.pret),
-                                   textCelula(l.valoare)};
-            });
+            modGeneral::incarcaGrila(grdContinutFactura, compus::liniiAfisate(id), 7,
+                                     [](const compus::LinieAfisata& l) {
+                                         using modGeneral::textCelula;
+                                         return QStringList{l.nrCrt ? QString::number(*l.nrCrt) : QString(),
+                                                            l.produs,
+                                                            textCelula(l.cotaTva),
+                                                            l.um,
+                                                            textCelula(l.cantitate),
+                                                            textCelula(l.pret),
+                                                            textCelula(l.valoare)};
+                                     });
             // the current row's own date, also for a document without lines
             const auto data = getDataFactura(id);
             dataFacturaSelectata = data ? data->toString(QStringLiteral("dd/MM/yyyy")) : QString();

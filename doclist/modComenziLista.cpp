@@ -30,7 +30,8 @@ struct Chitanta {
 };
 // The first receipt linked to the document.
 std::optional<Chitanta> chitantaFactura(int idFactura, QSqlDatabase db = bd::conexiune()) {
-    bd::Interogare q(db, QStringLiteral("select first 1 c.serie, c.numar from chitante c join chitantefacturi cf on "
+    bd::Interogare q(db,
+                     QStringLiteral("select first 1 c.serie, c.numar from chitante c join chitantefacturi cf on "
                                     "cf.idchitanta=c.id where cf.idfactura=? order by c.id"),
                      {idFactura});
     if (!q.next()) return std::nullopt;

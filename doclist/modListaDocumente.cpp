@@ -323,7 +323,8 @@ std::optional<QDate> getDataFactura(int idFactura) {
 
 QStringList getMentiuniAvize(int idFurnizor, QSqlDatabase db) {
     QStringList r;
-    bd::Interogare q(db, QStringLiteral("select distinct observatii from facturi where observatii is not null and "
+    bd::Interogare q(db,
+                     QStringLiteral("select distinct observatii from facturi where observatii is not null and "
                                     "observatii<>'' and tip=5 and idfurnizor=? order by 1 asc"),
                      {idFurnizor});
     while (q.next()) r << q.valoare(0).toString();

@@ -60,13 +60,15 @@ QString selectAntet(unsigned grupe) {
         "left join clienti c on c.id=f.idclient left join delegati dl on dl.id=f.iddelegat "
         "left join monezi m on m.idmoneda=f.idmoneda left join facturi o on o.id=f.idprovenienta ");
     if (grupe == Toate)
-        return QStringLiteral("select f.*, c.denumire as numeclient, dl.nume as numedelegat, dl.biseria, dl.binumar, "
-                              "dl.mijloctransport, m.nume as numemoneda, o.serie as serieprovenienta from facturi f ") +
+        return QStringLiteral(
+                   "select f.*, c.denumire as numeclient, dl.nume as numedelegat, dl.biseria, dl.binumar, "
+                   "dl.mijloctransport, m.nume as numemoneda, o.serie as serieprovenienta from facturi f ") +
                legaturi;
     QString sql = QStringLiteral(
         "select f.id,f.idfurnizor,f.idclient,f.serie,f.numar,f.data,f.scadenta,f.discountprocent,f.idmoneda,f.curs,"
         "f.anulat,m.nume as numemoneda");
-    if (grupe & Texte) sql += QStringLiteral(",f.modplata,f.contract,f.intocmitnume,f.intocmitcnp,f.observatii,f.alteinfo");
+    if (grupe & Texte)
+        sql += QStringLiteral(",f.modplata,f.contract,f.intocmitnume,f.intocmitcnp,f.observatii,f.alteinfo");
     if (grupe & Detalii)
         sql += QStringLiteral(
             ",f.aretva,f.idgestiune,f.penalizari,f.cotatva,f.expedieredata,f.idmodelemail,f.precizie,f.idimport");

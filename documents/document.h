@@ -42,7 +42,7 @@ struct Linie {
     QString cod;
     int idProdus = -1;  // -1: not a catalogue product
     int tipProdus = 0;  // 0 service, 1 goods, 2 accommodation
-    Suma cota;  // whole percent; empty on a document without VAT
+    Suma cota;          // whole percent; empty on a document without VAT
     QString um;
     Suma cantitate;
     Suma pret;

@@ -9,7 +9,7 @@
 // they show nothing and let errors rise.
 namespace modFacturi {
 
-bool esteAnulata(int idFactura, QSqlDatabase db = bd::conexiune());     // anulat > 0, or missing
+bool esteAnulata(int idFactura, QSqlDatabase db = bd::conexiune());  // anulat > 0, or missing
 // The document's row held by the caller's transaction until its end (another workstation's command on it
 // waits), its `anulat` read there; nothing when the row is gone. A change another workstation made to it
 // since this transaction began throws (bd::esteConflictActualizare).

@@ -50,7 +50,7 @@ QStringList randuriAranjare(const QString& cheie) {
         return {rand::Document, Numar, Data, CotaTva, Discount, NumarBon, Contract, NrAviz, ModPlata};
     if (cheie == QLatin1String("FacturaPeriodica"))
         return {rand::Document, Planificare,  CotaTva,    Discount,   Contract,
-                ModPlata, ZileScadenta, Penalizare, ModelEmail, ButoaneModel};
+                ModPlata,       ZileScadenta, Penalizare, ModelEmail, ButoaneModel};
     return {};
 }
 

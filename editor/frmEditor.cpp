@@ -120,9 +120,11 @@ frmEditor::frmEditor(QWidget* parinte) : QWidget(parinte) {
     m_antet.clientAles = [this] { cmbClient_Click(); };
     // the field rules: what entering and leaving each field does
     for (QWidget* w : std::initializer_list<QWidget*>{
-             m_antet.txtNumar, m_antet.txtData, m_antet.txtScadenta, m_antet.txtDataExpediere, m_antet.txtZileScadenta, m_antet.txtCotaTVA, m_antet.txtDiscount,
-             m_intrare.txtDiscountProdus, m_antet.txtPenalizare, m_antet.txtContract, m_antet.txtNrBon, m_antet.txtIntocmitNume, m_antet.txtIntocmitCNP,
-             m_antet.txtMijlocTransport, m_antet.txtBISeria, m_antet.txtBINumar, m_intrare.txtProdus, m_intrare.txtUM, m_intrare.txtCantitate})
+             m_antet.txtNumar, m_antet.txtData, m_antet.txtScadenta, m_antet.txtDataExpediere, m_antet.txtZileScadenta,
+             m_antet.txtCotaTVA, m_antet.txtDiscount, m_intrare.txtDiscountProdus, m_antet.txtPenalizare,
+             m_antet.txtContract, m_antet.txtNrBon, m_antet.txtIntocmitNume, m_antet.txtIntocmitCNP,
+             m_antet.txtMijlocTransport, m_antet.txtBISeria, m_antet.txtBINumar, m_intrare.txtProdus, m_intrare.txtUM,
+             m_intrare.txtCantitate})
         w->installEventFilter(this);
     connect(cmdAlteInfo, &QPushButton::clicked, this, [this] { cmdAlteInfo_Click(); });
     FrameColoanaMijloc->installEventFilter(this);
@@ -229,7 +231,9 @@ QWidget* frmEditor::construiesteMijloc() {
     rand(rand::ModelEmail, {eticheta("lblEmail", "Model email:"), m_antet.cmbModel});
     rand(rand::ButoaneModel, {cmdAdaugaModel, cmdModificaModel});
     stivuiesteRanduri(m_ordineRanduri);
-    for (QComboBox* c : {static_cast<QComboBox*>(m_antet.cmbTipAct), m_antet.cmbModPlata, m_antet.cmbObs, m_antet.cmbModel}) c->setMinimumWidth(150);
+    for (QComboBox* c :
+         {static_cast<QComboBox*>(m_antet.cmbTipAct), m_antet.cmbModPlata, m_antet.cmbObs, m_antet.cmbModel})
+        c->setMinimumWidth(150);
 
     cmdInregistreaza = new QPushButton(QStringLiteral("&Inregistreaza Factura"), FrameColoanaMijloc);
     cmdInregistreaza->setObjectName(QStringLiteral("cmdInregistreaza"));
@@ -547,7 +551,8 @@ bool frmEditor::eventFilter(QObject* o, QEvent* e) {
     }
     if (o == m_antet.cmbDelegat) {
         if (t == QEvent::MouseButtonPress) m_deschideListaLaIntrare = false;
-        if (t == QEvent::FocusIn && m_antet.cmbDelegat->count() > 1 && m_deschideListaLaIntrare) m_antet.cmbDelegat->showPopup();
+        if (t == QEvent::FocusIn && m_antet.cmbDelegat->count() > 1 && m_deschideListaLaIntrare)
+            m_antet.cmbDelegat->showPopup();
         if (t == QEvent::FocusOut) cmbDelegat_LostFocus();
     }
     if (o == m_antet.cmbClient && t == QEvent::FocusOut) cmbClient_LostFocus();
@@ -555,7 +560,8 @@ bool frmEditor::eventFilter(QObject* o, QEvent* e) {
     if (o == m_intrare.cmbExplicatieTVA && t == QEvent::FocusOut)
         incearca(QStringLiteral("cmbExplicatieTVA_LostFocus(): "), [this] { cmbExplicatieTVA_LostFocus(); });
     // entered from outside: its own list closing or the window coming back is no entry
-    if (o == m_antet.cmbGestiune && t == QEvent::FocusIn && static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason &&
+    if (o == m_antet.cmbGestiune && t == QEvent::FocusIn &&
+        static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason &&
         static_cast<QFocusEvent*>(e)->reason() != Qt::ActiveWindowFocusReason)
         incearca(QStringLiteral("incarcaGestiuni(): "), [this] { incarcaGestiuni(); });
     if (o == m_antet.cmbClient && t == QEvent::FocusOut) afiseazaBalonClient();
@@ -582,7 +588,6 @@ void frmEditor::coloreaza(QWidget* w, bool roz) {
 }
 
 // ---- Kinds and layout ----
-
 
 void frmEditor::incarcaTipAct() { m_antet.cmbTipAct->incarca(); }
 
@@ -622,8 +627,8 @@ void frmEditor::incarcaSetariImplicite(bool cuNumar) {
     if (firma && cuNumar && !m_pastreazaNumar && !socluri::principala().pornireInCurs()) {
         const auto tip = m_antet.cmbTipAct->tip();
         const Familie f = tip ? ComboTip::descriere(*tip).familie : Familie::Factura;
-        m_antet.txtNumar->setText(QString::number(
-            modFurnizori::getNumarUrmator(sesiune().idFirma(), f, QString(), m_antet.txtData->data().value_or(QDate()))));
+        m_antet.txtNumar->setText(QString::number(modFurnizori::getNumarUrmator(
+            sesiune().idFirma(), f, QString(), m_antet.txtData->data().value_or(QDate()))));
     }
 }
 
@@ -786,7 +791,8 @@ void frmEditor::cmbModPlata_LostFocus() {
     // a cash document is due on its date
     if (m_antet.cmbModPlata->currentText().contains(QLatin1String("numerar")))
         m_antet.txtScadenta->seteazaTextData(m_antet.txtData->textData());
-    if (m_antet.cmbModPlata->currentText().size() > 40) m_antet.cmbModPlata->setEditText(m_antet.cmbModPlata->currentText().left(40));
+    if (m_antet.cmbModPlata->currentText().size() > 40)
+        m_antet.cmbModPlata->setEditText(m_antet.cmbModPlata->currentText().left(40));
 }
 
 void frmEditor::incarcaExplicatiiTVA() {
@@ -826,8 +832,8 @@ void frmEditor::stergeRand(int rand) {
                       mesaje::Icon::Informatie);
         return;
     }
-    if (mesaje::intreabaImplicitNu(QStringLiteral("Confirmati stergerea produsului:\r\n") + m_linii.document().linie(rand).produs +
-                                   QStringLiteral(" ?")) != mesaje::Yes)
+    if (mesaje::intreabaImplicitNu(QStringLiteral("Confirmati stergerea produsului:\r\n") +
+                                   m_linii.document().linie(rand).produs + QStringLiteral(" ?")) != mesaje::Yes)
         return;
     const int modificat = m_intrare.randModificat();
     const int discount = m_linii.document().discountAl(rand);
@@ -853,7 +859,8 @@ void frmEditor::mnuModificaProdus_Click() {
         return;
     }
     const double d = m_linii.document().getDiscountProdus(s);
-    m_intrare.txtDiscountProdus->setText(modGeneral::formateazaNumar(d, 2).remove(QRegularExpression(QStringLiteral("\\.?0+$"))));
+    m_intrare.txtDiscountProdus->setText(
+        modGeneral::formateazaNumar(d, 2).remove(QRegularExpression(QStringLiteral("\\.?0+$"))));
     if (d == 0) m_intrare.txtDiscountProdus->setText(QStringLiteral("0"));
     if (d > 0) {
         m_intrare.txtDiscountProdus->setEnabled(true);
@@ -889,7 +896,9 @@ void frmEditor::mnuModificaProdus_Click() {
         QString c = QString::number(int(l.cota.numar()));
         m_intrare.selecteazaCota(c);
     }
-    if (!m_facturaDinAvize) (!m_intrare.txtProdus->isHidden() ? static_cast<QWidget*>(m_intrare.txtProdus) : m_intrare.cmbProdus)->setFocus();
+    if (!m_facturaDinAvize)
+        (!m_intrare.txtProdus->isHidden() ? static_cast<QWidget*>(m_intrare.txtProdus) : m_intrare.cmbProdus)
+            ->setFocus();
 }
 
 void frmEditor::mnuCopiaza_Click() {
@@ -921,9 +930,11 @@ void frmEditor::seteazaNomenclator() {
 }
 
 void frmEditor::cmbProdus_LostFocus() {
-    if (m_intrare.cmbProdus->currentText().size() > 250) m_intrare.cmbProdus->setEditText(m_intrare.cmbProdus->currentText().left(250));
+    if (m_intrare.cmbProdus->currentText().size() > 250)
+        m_intrare.cmbProdus->setEditText(m_intrare.cmbProdus->currentText().left(250));
     const bool ales =
-        m_intrare.cmbProdus->currentIndex() >= 0 && m_intrare.cmbProdus->currentText() == m_intrare.cmbProdus->itemText(m_intrare.cmbProdus->currentIndex());
+        m_intrare.cmbProdus->currentIndex() >= 0 &&
+        m_intrare.cmbProdus->currentText() == m_intrare.cmbProdus->itemText(m_intrare.cmbProdus->currentIndex());
     coloreaza(m_intrare.cmbProdus, !ales);
 }
 
@@ -970,13 +981,15 @@ void frmEditor::cmbClient_Click() {
     incarcaDateClient(m_antet.cmbClient->currentIndex() >= 0 ? m_antet.cmbClient->currentData().toInt() : -1);
     incarcaDelegati();
     const QString produs = m_intrare.cmbProdus->currentText();
-    if (!produs.isEmpty() && modProduse::existaProdus(produs)) m_intrare.incarcaDateProdus(modProduse::getIdProdus(produs));
+    if (!produs.isEmpty() && modProduse::existaProdus(produs))
+        m_intrare.incarcaDateProdus(modProduse::getIdProdus(produs));
     if (!m_modificareInCurs) afiseazaBalonClient();
 }
 
 void frmEditor::cmbClient_LostFocus() {
     const bool ales =
-        m_antet.cmbClient->currentIndex() >= 0 && m_antet.cmbClient->currentText() == m_antet.cmbClient->itemText(m_antet.cmbClient->currentIndex());
+        m_antet.cmbClient->currentIndex() >= 0 &&
+        m_antet.cmbClient->currentText() == m_antet.cmbClient->itemText(m_antet.cmbClient->currentIndex());
     if (!ales) {
         if (m_antet.cmbClient->currentIndex() >= 0) {
             const QSignalBlocker b(m_antet.cmbClient);
@@ -1017,7 +1030,8 @@ void frmEditor::cmbDelegat_LostFocus() {
         m_antet.txtBINumar->clear();
         m_antet.txtMijlocTransport->clear();
     }
-    const QString t = modGeneral::schimbaMajuscule(m_antet.cmbDelegat->currentText(), QStringLiteral("title")).left(100);
+    const QString t =
+        modGeneral::schimbaMajuscule(m_antet.cmbDelegat->currentText(), QStringLiteral("title")).left(100);
     if (t != m_antet.cmbDelegat->currentText()) {
         const QSignalBlocker b(m_antet.cmbDelegat);
         m_antet.cmbDelegat->setEditText(t);
@@ -1048,7 +1062,8 @@ void frmEditor::cmdAdaugaClient_Click() {
     if (m_idClientDeAdaugat > 0) {
         const int nou = m_idClientDeAdaugat;
         m_antet.incarcaClienti();
-        (!m_intrare.txtProdus->isHidden() ? static_cast<QWidget*>(m_intrare.txtProdus) : m_intrare.cmbProdus)->setFocus();
+        (!m_intrare.txtProdus->isHidden() ? static_cast<QWidget*>(m_intrare.txtProdus) : m_intrare.cmbProdus)
+            ->setFocus();
         m_antet.alegeClient(nou);
     } else {
         m_antet.cmbClient->setFocus();

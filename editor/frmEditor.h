@@ -156,7 +156,7 @@ public:
     bool inregistrareAutomata() const { return m_inregistrareAutomata; }
 
     // ---- Grid and totals ----
-    void stergeRand(int rand);                // rand: the grid row, from 0
+    void stergeRand(int rand);  // rand: the grid row, from 0
 
     // ---- Adding and modifying a line ----
     // Opens an empty line at `rand` (1-based), moving the lines from there down.
@@ -204,11 +204,11 @@ public:
     // ---- State read by other windows ----
     struct Stare {
         std::optional<compus::Tip> tip;  // the chosen kind, none before the first
-        int idFurnizor = 0;   // the working firm, 0 none
-        int idClient = -1;    // the chosen client, -1 none
-        QString client;       // the client box's text
-        int idGestiune = -1;  // the chosen warehouse, -1 none
-        int numarLinii = 0;   // lines of the grid (product, discount and tax lines)
+        int idFurnizor = 0;              // the working firm, 0 none
+        int idClient = -1;               // the chosen client, -1 none
+        QString client;                  // the client box's text
+        int idGestiune = -1;             // the chosen warehouse, -1 none
+        int numarLinii = 0;              // lines of the grid (product, discount and tax lines)
         editor::Totaluri totaluri;
         bool bonFiscal = false;
         bool modificareInCurs = false;
@@ -254,8 +254,8 @@ private:
     // the next one, or the focus on the field a refusal names.
     void cmdInregistreaza_Click();
     editor::Compunere compunere() const;  // what the editor adds to its header and lines
-    void cmdAlteInfo_Click();              // the extra document text
-    void txtMoneda_Click(bool emitere);    // the currency labels
+    void cmdAlteInfo_Click();             // the extra document text
+    void txtMoneda_Click(bool emitere);   // the currency labels
     void cmbExplicatieTVA_LostFocus();
     void cmdAdaugaClient_Click();
     void cmdModificaClient_Click();  // the client editor on the chosen client, then the client chosen again
@@ -263,7 +263,7 @@ private:
     void cmbTipAct_Click();
     void mnuModificaProdus_Click();
     void mnuCopiaza_Click();  // the grid's current row to the clipboard, its cells tab-separated
-    void cmbClient_Click();  // the client box's rule, also `AntetEditor::clientAles`
+    void cmbClient_Click();   // the client box's rule, also `AntetEditor::clientAles`
     QWidget* construiesteMijloc();
     void aseazaColoanaClient();
     QScrollArea* derulare() const;  // the window's scrolled area holding the editor, if any
@@ -304,8 +304,8 @@ private:
 
     bool m_bonFiscal = false;
     bool m_tipBlocat = false;
-    QString m_serieTip;            // the kind's series, as its layout proposed it
-    bool m_faraCotaTva = false;    // a firm that is no VAT payer: the document's rate box stays off
+    QString m_serieTip;             // the kind's series, as its layout proposed it
+    bool m_faraCotaTva = false;     // a firm that is no VAT payer: the document's rate box stays off
     bool m_pastreazaNumar = false;  // during reaplicaTipAct
     bool m_modificareInCurs = false;
     bool m_inregistrareAutomata = false;

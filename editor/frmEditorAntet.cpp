@@ -18,10 +18,10 @@ using namespace editor;
 
 namespace {
 // The combo's rows, top to bottom.
-constexpr compus::Tip randuriTip[] = {compus::Tip::Factura,          compus::Tip::Proforma,
-                                      compus::Tip::Aviz,             compus::Tip::BonFiscal,
-                                      compus::Tip::FacturaBon,       compus::Tip::FacturaPeriodica,
-                                      compus::Tip::ProformaPeriodica};
+constexpr compus::Tip randuriTip[] = {
+    compus::Tip::Factura,          compus::Tip::Proforma,   compus::Tip::Aviz,
+    compus::Tip::BonFiscal,        compus::Tip::FacturaBon, compus::Tip::FacturaPeriodica,
+    compus::Tip::ProformaPeriodica};
 
 const QString mascaGoala = QStringLiteral("  /  /    ");
 

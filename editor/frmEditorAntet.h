@@ -87,7 +87,7 @@ public:
     QLineEdit* txtIntocmitCNP;
     QComboBox* cmbGestiune;
 
-    QString alteInfo;      // the extra document text, edited in its own window
+    QString alteInfo;        // the extra document text, edited in its own window
     qlonglong idImport = 0;  // an imported document's origin id
 
 private:

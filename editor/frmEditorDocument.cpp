@@ -109,7 +109,9 @@ void frmEditor::facturaNoua(std::optional<compus::Tip> tip) {
     m_intrare.cmbProdus->setEditText(QString());
     socluri::catalog().cautaProdusComboMain();
     QCoreApplication::processEvents();
-    if (tip != compus::Tip::FacturaPeriodica && tip != compus::Tip::ProformaPeriodica && !m_facturaDinAvize && !m_inregistrareAutomata) m_antet.txtData->setFocus();
+    if (tip != compus::Tip::FacturaPeriodica && tip != compus::Tip::ProformaPeriodica && !m_facturaDinAvize &&
+        !m_inregistrareAutomata)
+        m_antet.txtData->setFocus();
     scadentaAutomata = true;
     if (sesiune().areFirma()) {
         if (const auto i = modEditor::intocmitor(sesiune().idFirma())) {
@@ -148,7 +150,8 @@ frmEditor::Stare frmEditor::stare() const {
     s.tip = m_antet.cmbTipAct->tip();
     s.idFurnizor = sesiune().areFirma() ? sesiune().idFirma() : 0;
     const bool clientAles =
-        m_antet.cmbClient->currentIndex() >= 0 && m_antet.cmbClient->currentText() == m_antet.cmbClient->itemText(m_antet.cmbClient->currentIndex());
+        m_antet.cmbClient->currentIndex() >= 0 &&
+        m_antet.cmbClient->currentText() == m_antet.cmbClient->itemText(m_antet.cmbClient->currentIndex());
     s.idClient = clientAles ? m_antet.cmbClient->currentData().toInt() : -1;
     s.client = m_antet.cmbClient->currentText();
     s.idGestiune = m_antet.cmbGestiune->currentIndex() >= 0 ? m_antet.cmbGestiune->currentData().toInt() : -1;
@@ -175,7 +178,8 @@ frmEditor::Stare frmEditor::stare() const {
 // ---- Field rules ----
 
 void frmEditor::campIntrat(QObject* o) {
-    if (o == m_intrare.txtCantitate) m_cantitateLaIntrare = modGeneral::numarDinInceput(cuPunct(m_intrare.txtCantitate->text()));
+    if (o == m_intrare.txtCantitate)
+        m_cantitateLaIntrare = modGeneral::numarDinInceput(cuPunct(m_intrare.txtCantitate->text()));
 }
 
 void frmEditor::campParasit(QObject* o) {
@@ -223,9 +227,11 @@ void frmEditor::campParasit(QObject* o) {
         text(m_antet.txtMijlocTransport,
              modGeneral::schimbaMajuscule(m_antet.txtMijlocTransport->text(), QStringLiteral("upper")).left(20));
     else if (o == m_antet.txtBISeria)
-        text(m_antet.txtBISeria, modGeneral::schimbaMajuscule(m_antet.txtBISeria->text(), QStringLiteral("upper")).left(4));
+        text(m_antet.txtBISeria,
+             modGeneral::schimbaMajuscule(m_antet.txtBISeria->text(), QStringLiteral("upper")).left(4));
     else if (o == m_antet.txtBINumar)
-        text(m_antet.txtBINumar, modGeneral::schimbaMajuscule(m_antet.txtBINumar->text(), QStringLiteral("upper")).left(15));
+        text(m_antet.txtBINumar,
+             modGeneral::schimbaMajuscule(m_antet.txtBINumar->text(), QStringLiteral("upper")).left(15));
     else if (o == m_intrare.txtProdus)
         text(m_intrare.txtProdus, m_intrare.txtProdus->text().trimmed().left(250));
     else if (o == m_intrare.txtUM)
@@ -251,7 +257,8 @@ void frmEditor::txtNumar_LostFocus() {
         if (inFata) m_antet.txtNumar->setFocus();
         return;
     }
-    const bool proforma = m_antet.cmbTipAct->este(compus::Tip::Proforma), aviz = m_antet.cmbTipAct->este(compus::Tip::Aviz);
+    const bool proforma = m_antet.cmbTipAct->este(compus::Tip::Proforma),
+               aviz = m_antet.cmbTipAct->este(compus::Tip::Aviz);
     const Familie familie = proforma ? Familie::Proforma : aviz ? Familie::Aviz : Familie::Factura;
     const int an = int(modGeneral::numarDinInceput(m_antet.txtData->textData().right(4)));
     const auto gasit =
@@ -263,8 +270,8 @@ void frmEditor::txtNumar_LostFocus() {
           mesaje::Icon::Informatie);
     if (!inFata) return;
     m_antet.txtNumar->setFocus();
-    m_antet.txtNumar->setText(QString::number(
-        modFurnizori::getNumarUrmator(sesiune().idFirma(), familie, QString(), m_antet.txtData->data().value_or(QDate()))));
+    m_antet.txtNumar->setText(QString::number(modFurnizori::getNumarUrmator(
+        sesiune().idFirma(), familie, QString(), m_antet.txtData->data().value_or(QDate()))));
 }
 
 void frmEditor::txtData_LostFocus() {
@@ -318,8 +325,10 @@ void frmEditor::txtDiscountProdus_LostFocus() {
 void frmEditor::txtCantitate_LostFocus() {
     const double v = modGeneral::rotunjeste(modGeneral::numarDinInceput(cuPunct(m_intrare.txtCantitate->text())), 3);
     if (!m_intrare.txtCantitate->text().isEmpty())
-        m_intrare.txtCantitate->setText(v == std::floor(v) ? QString::number(v, 'f', 0) : modGeneral::formateazaNumar(v, 3));
-    if (m_intrare.randModificat() >= 0 && m_stornareInCurs && (std::fabs(v) > std::fabs(m_cantitateLaIntrare) || v >= 0)) {
+        m_intrare.txtCantitate->setText(v == std::floor(v) ? QString::number(v, 'f', 0)
+                                                           : modGeneral::formateazaNumar(v, 3));
+    if (m_intrare.randModificat() >= 0 && m_stornareInCurs &&
+        (std::fabs(v) > std::fabs(m_cantitateLaIntrare) || v >= 0)) {
         spune(QStringLiteral("Cantitatea introdusa e mai mare decat cea permisa pentru stornare!"),
               mesaje::Icon::Critic);
         m_intrare.txtCantitate->setText(numarSimplu(m_cantitateLaIntrare));
@@ -379,7 +388,8 @@ void frmEditor::afiseazaBalonClient() {
     } catch (const std::exception&) {
         return;  // the hint attached before stays
     }
-    balonNou(m_balonClient, m_antet.cmbClient, QStringLiteral("Ultima factura pt ") + m_antet.cmbClient->currentText(), text, this);
+    balonNou(m_balonClient, m_antet.cmbClient, QStringLiteral("Ultima factura pt ") + m_antet.cmbClient->currentText(),
+             text, this);
 }
 
 void frmEditor::afiseazaBalonGestiune() {

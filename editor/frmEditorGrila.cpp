@@ -177,8 +177,7 @@ void LiniiEditor::adaugaDiscount(const Linie& baza, const QString& procent, bool
     reafiseaza();
 }
 
-QString editor::notaCurs(double pret, const QString& moneda, double curs, bool inMonedaDocumentului,
-                         bool periodica) {
+QString editor::notaCurs(double pret, const QString& moneda, double curs, bool inMonedaDocumentului, bool periodica) {
     if (pret <= 0 || inMonedaDocumentului || periodica || !tabelsetari::ExplicatiiProdus.da()) return {};
     const QString p = modGeneral::formateazaNumar(pret, sesiune().precizie());
     const QString w = modCursBNR::getNumeMoneda(sesiune().idMonedaCurenta());

@@ -1,5 +1,6 @@
 // A stored document back in the editor for modification or reversal, its edit lock, the cancel of a
 // modification, and the invoice built from delivery notes.
+#include "editor/frmEditorIncarcare.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -24,7 +25,6 @@
 #include "documents/modIncarcare.h"
 #include "documents/tipuri.h"
 #include "editor/frmEditor.h"
-#include "editor/frmEditorIncarcare.h"
 #include "partners/modFurnizori.h"
 #include "ui/socluri.h"
 #include "ui/txtdata.h"
@@ -369,7 +369,7 @@ compus::Tip IncarcareEditor::tip(const compus::DocumentCompus& d) {
             return compus::Tip::Aviz;
         case CodTipAct::FacturaPeriodica:
             return d.incarcat.sablon && d.incarcat.sablon->tipFactura == 1 ? compus::Tip::FacturaPeriodica
-                                                                            : compus::Tip::ProformaPeriodica;
+                                                                           : compus::Tip::ProformaPeriodica;
         default:
             return compus::Tip::Factura;
     }

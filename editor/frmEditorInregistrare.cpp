@@ -1,5 +1,6 @@
 // The register command: the editor's document as a DocumentCompus, handed to the registration socket,
 // and what the editor does with the answer.
+#include "editor/frmEditorInregistrare.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -16,13 +17,11 @@
 #include "documents/modFacturi.h"
 #include "documents/tipuri.h"
 #include "editor/frmEditor.h"
-#include "editor/frmEditorInregistrare.h"
 #include "ui/txtdata.h"
 
 using namespace editor;
 
-compus::DocumentCompus editor::documentCompus(const compus::Antet& antet, const Document& linii,
-                                              const Compunere& c) {
+compus::DocumentCompus editor::documentCompus(const compus::Antet& antet, const Document& linii, const Compunere& c) {
     compus::DocumentCompus d(antet);
     d.tip = c.tip;
     d.taxareInversa = c.taxareInversa;
@@ -89,7 +88,8 @@ QWidget* frmEditor::controlCamp(compus::Camp c) {
         case Camp::Client:
             return m_antet.cmbClient;
         case Camp::Produs:
-            return m_intrare.txtProdus->isVisibleTo(this) ? static_cast<QWidget*>(m_intrare.txtProdus) : m_intrare.cmbProdus;
+            return m_intrare.txtProdus->isVisibleTo(this) ? static_cast<QWidget*>(m_intrare.txtProdus)
+                                                          : m_intrare.cmbProdus;
         case Camp::Numar:
             return m_antet.txtNumar;
         case Camp::NumarBon:
@@ -115,7 +115,8 @@ void frmEditor::cmdInregistreaza_Click() {
         // what was issued, also for an operator who does not preview it
         const int numar = r.idFactura > 0 ? modFacturi::getNumarDocument(r.idFactura) : -1;
         if (numar >= 0) {
-            const QString fel = m_antet.cmbTipAct->tip() ? ComboTip::descriere(*m_antet.cmbTipAct->tip()).intrare : QString();
+            const QString fel =
+                m_antet.cmbTipAct->tip() ? ComboTip::descriere(*m_antet.cmbTipAct->tip()).intrare : QString();
             const QString serie = d.serie.trimmed();
             mesaje::arataStare(QStringLiteral("Inregistrat: ") + fel + QLatin1Char(' ') +
                                (serie.isEmpty() ? QString() : serie + QLatin1Char(' ')) + QStringLiteral("nr. ") +
@@ -126,7 +127,8 @@ void frmEditor::cmdInregistreaza_Click() {
     }
     if (r.numarCorectat) m_numarCorectat = true;
     if (r.numarPropus > 0)
-        (r.camp == compus::Camp::NumarBon ? m_antet.txtNrBon : m_antet.txtNumar)->setText(QString::number(r.numarPropus));
+        (r.camp == compus::Camp::NumarBon ? m_antet.txtNrBon : m_antet.txtNumar)
+            ->setText(QString::number(r.numarPropus));
     if (QWidget* w = controlCamp(r.camp)) w->setFocus();
 }
 

@@ -11,9 +11,9 @@ struct Compunere {
     compus::Tip tip = compus::Tip::Factura;
     bool taxareInversa = false;
     compus::Mod mod = compus::Mod::Nou;
-    compus::Incarcat incarcat;   // the loaded document, its lock as the editor holds it
-    bool numarCorectat = false;  // a duplicate number was refused: the next try asks nothing
-    bool automat = false;        // the document list's reversal registering itself
+    compus::Incarcat incarcat;                     // the loaded document, its lock as the editor holds it
+    bool numarCorectat = false;                    // a duplicate number was refused: the next try asks nothing
+    bool automat = false;                          // the document list's reversal registering itself
     modFacturiPeriodice::Planificare planificare;  // a recurring template's schedule
     int zileScadenta = 0;                          // a recurring template's days to its due date
 };

@@ -50,8 +50,7 @@ void incearca(const QString& loc, const std::function<void()>& f) {
 }
 }  // namespace
 
-RandIntrare::RandIntrare(QWidget* gazda, AntetEditor& antet, LiniiEditor& linii)
-    : m_antet(antet), m_linii(linii) {
+RandIntrare::RandIntrare(QWidget* gazda, AntetEditor& antet, LiniiEditor& linii) : m_antet(antet), m_linii(linii) {
     auto caseta = [gazda](const char* nume) {
         auto* t = new QLineEdit(gazda);
         t->setObjectName(QString::fromLatin1(nume));
@@ -191,8 +190,7 @@ void RandIntrare::adauga() {
               mesaje::Icon::Critic);
         return;
     }
-    if (bonFiscal && !m_preturiFaraTva &&
-        p != modGeneral::rotunjeste(p, 2)) {
+    if (bonFiscal && !m_preturiFaraTva && p != modGeneral::rotunjeste(p, 2)) {
         spune(QStringLiteral("Pe bonul fiscal preturile trebuie sa aiba maxim doua zecimale!"), mesaje::Icon::Critic);
         txtPret->setFocus();
         return;
@@ -271,8 +269,8 @@ void RandIntrare::adauga() {
                                   QLatin1Char(' ') + produs.um + QLatin1Char('!'),
                               mesaje::Icon::Critic);
                     else
-                        spune(QStringLiteral("Produsul nu se afla pe stoc in gestiunea ") + m_antet.cmbGestiune->currentText() +
-                                  QLatin1Char('!'),
+                        spune(QStringLiteral("Produsul nu se afla pe stoc in gestiunea ") +
+                                  m_antet.cmbGestiune->currentText() + QLatin1Char('!'),
                               mesaje::Icon::Critic);
                     return;
                 }
@@ -348,7 +346,8 @@ void RandIntrare::adauga() {
     }
     const QString numeLinie = txtProdus->isHidden() ? nume : txtProdus->text() + nume;
     const QString numeScris = (tip == compus::Tip::FacturaPeriodica || tip == compus::Tip::ProformaPeriodica)
-                                  ? numeLinie : modProduse::inlocuiesteLunaAn(numeLinie);
+                                  ? numeLinie
+                                  : modProduse::inlocuiesteLunaAn(numeLinie);
 
     // 7. an identical line: same code, name, price, rate and unit of measure
     int n = sesiune().precizie();
@@ -357,7 +356,7 @@ void RandIntrare::adauga() {
     int identic = -1;
     if (!modificare)
         identic = m_linii.document().cautaLinieIdentica(cod, numeLinie, modGeneral::rotunjeste(net, n), c, platitor(),
-                                           cantitateExistenta, &um);
+                                                        cantitateExistenta, &um);
 
     // 8. writing the line
     const Suma cotaLinie = cuTva ? Suma::cu(int(c), 0) : Suma();
@@ -404,7 +403,8 @@ void RandIntrare::adauga() {
         tipProdus = l.tipProdus;
         if (qScris == 0) {
             // the quantities cancel out: the line goes, with its discount and tourist-tax lines
-            const bool cuTaxa = r + 1 < m_linii.document().numar() && m_linii.document().linie(r + 1).tip == TipLinie::TaxaStatiune;
+            const bool cuTaxa =
+                r + 1 < m_linii.document().numar() && m_linii.document().linie(r + 1).tip == TipLinie::TaxaStatiune;
             m_linii.document().sterge(r);
             if (cuTaxa) m_linii.document().sterge(r);
             faraLinie = true;
@@ -436,7 +436,8 @@ void RandIntrare::adauga() {
         l.tva = cel.tva;
         l.tvaUnitar = cel.tvaUnitar;
         m_linii.document().inlocuieste(r, l);
-        if (tipProdus == 2 && r + 1 < m_linii.document().numar() && m_linii.document().linie(r + 1).produs == taxaStatiune) {
+        if (tipProdus == 2 && r + 1 < m_linii.document().numar() &&
+            m_linii.document().linie(r + 1).produs == taxaStatiune) {
             Linie t = m_linii.document().linie(r + 1);
             if (modificare) {
                 t.cota = cuTva ? Suma::cu(0, 0) : Suma();
@@ -478,7 +479,8 @@ void RandIntrare::adauga() {
     if (!faraLinie && procentDiscount > 0) {
         const QString salvat = txtDiscountProdus->text();
         txtDiscountProdus->setText(textDiscount);
-        adaugaDiscountProdus(numeScris, m_linii.document().linie(r).valoare.numar(), m_linii.document().linie(r).tva.numar(), r + 2);
+        adaugaDiscountProdus(numeScris, m_linii.document().linie(r).valoare.numar(),
+                             m_linii.document().linie(r).tva.numar(), r + 2);
         txtDiscountProdus->setText(salvat);
         m_antet.txtDiscount->setEnabled(false);
     }

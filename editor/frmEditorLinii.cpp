@@ -61,9 +61,10 @@ void frmEditor::seteazaDiscount(std::optional<bool> fortat) {
 }
 
 void frmEditor::activeazaIntroducereProduse(bool activ) {
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{m_intrare.cmdAdauga, m_linii.grdProduse, m_intrare.cmbProdus, m_intrare.txtProdus, m_intrare.cmbCotaTVAProdus, m_intrare.txtUM,
-                                         m_intrare.txtCantitate, m_intrare.txtPret, m_intrare.cmbMoneda, m_intrare.txtDiscountProdus, m_intrare.cmbExplicatieTVA})
+    for (QWidget* w : std::initializer_list<QWidget*>{m_intrare.cmdAdauga, m_linii.grdProduse, m_intrare.cmbProdus,
+                                                      m_intrare.txtProdus, m_intrare.cmbCotaTVAProdus, m_intrare.txtUM,
+                                                      m_intrare.txtCantitate, m_intrare.txtPret, m_intrare.cmbMoneda,
+                                                      m_intrare.txtDiscountProdus, m_intrare.cmbExplicatieTVA})
         w->setEnabled(activ);
 }
 

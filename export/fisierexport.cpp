@@ -130,8 +130,9 @@ QString campExport(const QString& text) {
 QString descriereInlocuiri(const QList<Inlocuire>& inlocuiri) {
     if (inlocuiri.isEmpty()) return {};
     constexpr int maxim = 30;
-    QString r = QStringLiteral("Caractere care nu exista in fisierele WinMentor (windows-1250), scrise prin "
-                               "echivalentul lor:");
+    QString r = QStringLiteral(
+        "Caractere care nu exista in fisierele WinMentor (windows-1250), scrise prin "
+        "echivalentul lor:");
     for (qsizetype i = 0; i < inlocuiri.size() && i < maxim; ++i) {
         const Inlocuire& x = inlocuiri[i];
         r += QStringLiteral("\r\n\"") + x.caracter + QStringLiteral("\" ca \"") + x.cu + QStringLiteral("\" la ") +

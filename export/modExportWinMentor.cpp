@@ -461,7 +461,7 @@ struct Rulare {
     bool catalogIncarcat = false, liniiIncarcate = false;
     QList<modProduse::DateProdus> catalog;
     QHash<QString, int> catalogCod, catalogDenumire, liniiDenumire;
-    std::optional<QSet<QString>> numeCautate;  // the names liniePeNume will be asked, when known beforehand
+    std::optional<QSet<QString>> numeCautate;      // the names liniePeNume will be asked, when known beforehand
     QHash<int, std::pair<QString, bool>> conturi;  // product id: its account, and whether it is Null
     QSet<int> furnizoriScrisi;
     QHash<int, QString> cifFurnizori;
@@ -935,8 +935,8 @@ Rezultat exportaFacturi(const Configuratie& c, const RulareFacturi& r, const QDa
                 return a.idFactura != b.idFactura ? a.idFactura < b.idFactura : a.id < b.id;
             });
             for (auto i = linii.cbegin(); i != linii.cend();) {
-                const auto sfarsitDocument = std::find_if(
-                    i, linii.cend(), [id = i->idFactura](const Linie& x) { return x.idFactura != id; });
+                const auto sfarsitDocument =
+                    std::find_if(i, linii.cend(), [id = i->idFactura](const Linie& x) { return x.idFactura != id; });
                 liniiPeDocument.insert(i->idFactura, std::span<const Linie>(i, sfarsitDocument));
                 i = sfarsitDocument;
             }

@@ -1,5 +1,4 @@
 #include "options/frmOptiuni.h"
-#include "options/frmSalvari.h"
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,6 +20,7 @@
 #include "core/jurnal.h"
 #include "core/mesaje.h"
 #include "core/sesiune.h"
+#include "options/frmSalvari.h"
 #include "options/modImprimanta.h"
 #include "options/modSalvari.h"
 #include "options/socluriOptiuni.h"

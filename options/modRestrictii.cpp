@@ -49,8 +49,9 @@ std::optional<QString> salveaza(const Cerere& c) {
             // the lock in force now, not the one the window saw: another workstation may have saved meanwhile
             const std::optional<Blocare> inVigoare = blocareActiva();
             if ((inVigoare ? std::optional<int>(inVigoare->id) : std::nullopt) != c.idBlocare)
-                return QStringLiteral("Protectia la modificare a fost schimbata intre timp de pe alt calculator. "
-                                      "Redeschideti fereastra si incercati din nou.");
+                return QStringLiteral(
+                    "Protectia la modificare a fost schimbata intre timp de pe alt calculator. "
+                    "Redeschideti fereastra si incercati din nou.");
             if (c.idBlocare && !c.parolaNoua.isEmpty())
                 bd::executa(
                     QStringLiteral("update restrictii set parola=?, modificare=?, stergere=?, activ=? where id=?"),
@@ -59,9 +60,8 @@ std::optional<QString> salveaza(const Cerere& c) {
                 bd::executa(QStringLiteral("update restrictii set modificare=?, stergere=?, activ=? where id=?"),
                             {m, s, a, *c.idBlocare});
             else
-                bd::executa(
-                    QStringLiteral("insert into restrictii(parola,activ,modificare,stergere) values (?,?,?,?)"),
-                    {parole::pentruStocare(c.parolaNoua), a, m, s});
+                bd::executa(QStringLiteral("insert into restrictii(parola,activ,modificare,stergere) values (?,?,?,?)"),
+                            {parole::pentruStocare(c.parolaNoua), a, m, s});
             t.commit();
             break;
         } catch (const EroareBd& e) {

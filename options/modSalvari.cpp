@@ -99,7 +99,8 @@ namespace {
 // The weights of the steps in the progress, by their measured share of the time.
 constexpr int pondereCopie = 20, pondereRestaurare = 55;
 
-QString arhiveazaCuProgres(const QString& sursa, const QString& destinatie, const std::function<bool(double)>& progres) {
+QString arhiveazaCuProgres(const QString& sursa, const QString& destinatie,
+                           const std::function<bool(double)>& progres) {
     const QString tinta = QFileInfo(cuExtensie(faraSeparatoriWindows(destinatie))).absoluteFilePath();
     if (QFileInfo(tinta).isDir())
         throw Eroare(eroare::AccesFisier, QStringLiteral("Destinatia este un folder: ") + tinta);
@@ -259,8 +260,8 @@ void SalvareInFundal::porneste() {
                 if (procent == ultimulProcent_ && etapa == ultimaEtapa_) return !anulata_;
                 ultimulProcent_ = procent;
                 ultimaEtapa_ = etapa;
-                QMetaObject::invokeMethod(this, [this, procent, etapa] { emit progres(procent, etapa); },
-                                          Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    this, [this, procent, etapa] { emit progres(procent, etapa); }, Qt::QueuedConnection);
                 return !anulata_;
             });
             rezultat = Reusita;

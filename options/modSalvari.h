@@ -48,7 +48,7 @@ struct SalvareAnulata : Eroare {
 struct PregatireSalvare {
     QString tinta;  // the archive's whole path
     copiebd::Sursa sursa;
-    qint64 marime = 0;  // the database's size, for the progress
+    qint64 marime = 0;   // the database's size, for the progress
     QString numeFisier;  // as asked, for the log
 };
 // Picks the target as salveazaBazaDate does (the missing-folder message included) and reads the
@@ -93,9 +93,9 @@ private:
     QString ultimaEtapa_;
 };
 
-// One safety copy, on the calling thread; returns the archive written. numeFisier empty: today's "yyyyMMdd.zip" in the backup
-// folder; otherwise a file name in that folder, or with caleExplicita the whole target path.
-// Throws Eroare on any failure; nothing half-written is left at the target.
+// One safety copy, on the calling thread; returns the archive written. numeFisier empty: today's "yyyyMMdd.zip" in the
+// backup folder; otherwise a file name in that folder, or with caleExplicita the whole target path. Throws Eroare on
+// any failure; nothing half-written is left at the target.
 QString salveazaBazaDate(const QString& numeFisier = {}, bool caleExplicita = false);
 
 // As salveazaBazaDate, with a failure logged and shown as "Eroare salvare de siguranta: " and its reason.

@@ -1,5 +1,4 @@
 #include "partners/frmClient.h"
-#include "core/cautari.h"
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -14,6 +13,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include "core/blocari.h"
+#include "core/cautari.h"
 #include "core/coduri.h"
 #include "core/jurnal.h"
 #include "core/mesaje.h"

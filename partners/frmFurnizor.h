@@ -117,6 +117,6 @@ private:
 
     Mod m_mod = Mod::Adaugare;
     modSerii::SeriiNesalvate m_seriiNesalvate;  // the series of the firm being added, until its save
-    QStringList m_valoriLaDeschidere;  // the form as shown: what a close compares
+    QStringList m_valoriLaDeschidere;           // the form as shown: what a close compares
     BlocareEditare* m_blocare = nullptr;
 };

@@ -113,8 +113,8 @@ QList<DateClient> cautaClienti(const QString& text, int idFurnizor, bool global,
 }
 
 void raporteazaCautare(const QString& text, const std::exception& e) {
-    modErrorHandling::raporteaza(QStringLiteral("Eroare cautare client: "), e, QStringLiteral("getClientiByDenumire(...)"),
-                                 QStringLiteral("string cautat: ") + text);
+    modErrorHandling::raporteaza(QStringLiteral("Eroare cautare client: "), e,
+                                 QStringLiteral("getClientiByDenumire(...)"), QStringLiteral("string cautat: ") + text);
 }
 
 QList<DateClient> getClientiByDenumire(const QString& text, int idFurnizor) {

@@ -1,10 +1,10 @@
 #pragma once
 #include <QHash>
 #include <QList>
-#include <exception>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
+#include <exception>
 #include "core/bazadate.h"
 
 class BlocareEditare;

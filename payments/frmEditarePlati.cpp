@@ -292,9 +292,8 @@ void frmEditarePlati::cmdSalvare_Click() {
             QStringLiteral("cmdSalvare_Click"),
             [&] {
                 // a conflict has shown its own message
-                exista =
-                    modPlati::modificaPlata(m_id.toInt(), cmbDocument->currentData().toInt(), txtNumar->text(), *d)
-                        .value_or(true);
+                exista = modPlati::modificaPlata(m_id.toInt(), cmbDocument->currentData().toInt(), txtNumar->text(), *d)
+                             .value_or(true);
             },
             QStringLiteral("Eroare salvare: "), mesaje::Icon::Critic))
         return;

@@ -1,8 +1,8 @@
 #include "payments/modChitante.h"
-#include "core/mesaje.h"
 #include "catalogue/modCursBNR.h"
 #include "core/coduri.h"
 #include "core/eroare.h"
+#include "core/mesaje.h"
 #include "core/numere.h"
 #include "documents/modInregistrare.h"
 

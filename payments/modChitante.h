@@ -1,10 +1,10 @@
 #pragma once
-#include <functional>
 #include <QDate>
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include "core/bazadate.h"
 
@@ -85,9 +85,10 @@ QString textIncadrat(const QString& prefix, const QStringList& bucati, const QSt
 
 // A write of the collections that met another workstation's change of the same rows: its transaction is
 // rolled back whole and the operator is told to look again, never shown the engine's text.
-inline const QString mesajConflict =
-    QStringLiteral("Documentul a fost modificat intre timp de pe alt calculator. Operatia nu a fost facuta." "\r\n"
-                   "Reincarcati lista si incercati din nou.");
+inline const QString mesajConflict = QStringLiteral(
+    "Documentul a fost modificat intre timp de pe alt calculator. Operatia nu a fost facuta."
+    "\r\n"
+    "Reincarcati lista si incercati din nou.");
 // Runs `scrie` (one transaction of its own); an update conflict shows mesajConflict and answers false.
 bool faraConflict(const std::function<void()>& scrie);
 

@@ -1,5 +1,4 @@
 #include "payments/modGenerareChitanta.h"
-#include "payments/modChitante.h"
 #include "catalogue/modCursBNR.h"
 #include "core/coduri.h"
 #include "core/eroare.h"
@@ -8,6 +7,7 @@
 #include "core/numere.h"
 #include "documents/modInregistrare.h"
 #include "partners/modSerii.h"
+#include "payments/modChitante.h"
 
 namespace modGenerareChitanta {
 

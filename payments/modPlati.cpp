@@ -195,13 +195,12 @@ Rezultat inregistreaza(const Cerere& c) {
     if (s.stare != S::Scris) {
         QString factura = QStringLiteral("Factura");
         for (const RandAlocare& x : parte)
-            if (x.idFactura == s.idFactura)
-                factura += QStringLiteral(" ") + x.serie + QString::number(x.numar);
-        const QString motiv = s.stare == S::FacturaLipsa     ? QStringLiteral(" nu mai exista in baza de date!")
-                              : s.stare == S::FacturaAnulata ? QStringLiteral(" a fost anulata!")
-                                                             : QStringLiteral(" mai are de incasat doar ") +
-                                                                   modGeneral::formateazaNumar(s.rest, 2) +
-                                                                   QStringLiteral("!");
+            if (x.idFactura == s.idFactura) factura += QStringLiteral(" ") + x.serie + QString::number(x.numar);
+        const QString motiv = s.stare == S::FacturaLipsa ? QStringLiteral(" nu mai exista in baza de date!")
+                              : s.stare == S::FacturaAnulata
+                                  ? QStringLiteral(" a fost anulata!")
+                                  : QStringLiteral(" mai are de incasat doar ") +
+                                        modGeneral::formateazaNumar(s.rest, 2) + QStringLiteral("!");
         refuza(factura + motiv + crlf +
                    QStringLiteral("Incasarea nu a fost inregistrata. Verificati alocarile si incercati din nou."),
                Icon::Critic, Camp::Niciunul);

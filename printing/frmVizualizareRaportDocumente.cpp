@@ -155,9 +155,9 @@ void frmVizualizareRaport::tiparesteFactura(const rapoarte::CerereDocument& c) {
                           (tva ? QStringLiteral(" din data: ") : QStringLiteral(" din ")) +
                           doc->data.toString(QStringLiteral("dd/MM/yyyy"));
     const Iesire iesire{c.mod, c.idModelMail};
-    const QString lot =
-        iesire.pdfLot() ? modRapoarte::numeFisierLot(folderLot(), titluRaport, doc->serie, numar, doc->data.year())
-                        : QString();
+    const QString lot = iesire.pdfLot()
+                            ? modRapoarte::numeFisierLot(folderLot(), titluRaport, doc->serie, numar, doc->data.year())
+                            : QString();
     finalizeaza(iesire, modRapoarte::Fel::Factura, titlu, lot);
     raportCurent.reset();
 }
@@ -204,9 +204,9 @@ void frmVizualizareRaport::tiparesteChitanta(const rapoarte::CerereChitanta& c) 
     const QString titlu = QStringLiteral("Chitanta seria ") + ch->serie + QStringLiteral(" nr: ") + numar +
                           QStringLiteral(" din ") + ch->data.toString(QStringLiteral("dd/MM/yyyy"));
     const Iesire iesire{c.mod};
-    const QString lot =
-        iesire.pdfLot() ? modRapoarte::numeFisierLot(folderLot(), titluRaport, ch->serie, numar, ch->data.year())
-                        : QString();
+    const QString lot = iesire.pdfLot()
+                            ? modRapoarte::numeFisierLot(folderLot(), titluRaport, ch->serie, numar, ch->data.year())
+                            : QString();
     finalizeaza(iesire, modRapoarte::Fel::Chitanta, titlu, lot);
     raportCurent.reset();
 }

@@ -200,31 +200,32 @@ Pregatire pregateste(const CerereProfitProduse& c) {
                         QStringLiteral("Profit produse vandute"),
                         QStringLiteral("Profit produse pe perioada: ") + interval(c.perioada, dataScurta));
     p.descriere = p.titlu + u' ' + p.descriere;
-    p.campuri = {
-        {QStringLiteral("{?numefurnizor}"), numeFirma()},
-        {QStringLiteral("{?idfurnizor}"), c.idFurnizor},
-        {QStringLiteral("{?dataini}"), a},
-        {QStringLiteral("{?datasf}"), b},
-        {QStringLiteral("{?optOrder}"), modCereri::ordineProfit(c.ordine, c.inversa)},
-        {QStringLiteral("{?idmoneda}"), c.idMoneda},
-        {QStringLiteral("{?optTip}"), modCereri::filtruTipProfit(c.cuAvizeNefacturate)},
-        {QStringLiteral("{?tiparireLogo}"), logo()},
-        {QStringLiteral("{?optProdus}"),
-         c.idProdus ? fragment(QStringLiteral(" and p.id=?"), *c.idProdus) : QVariant(QString())},
-        {QStringLiteral("{?optGestiune}"),
-         c.idGestiune ? fragment(QStringLiteral(" and idgestiune=?"), *c.idGestiune) : QVariant(QString())}};
+    p.campuri = {{QStringLiteral("{?numefurnizor}"), numeFirma()},
+                 {QStringLiteral("{?idfurnizor}"), c.idFurnizor},
+                 {QStringLiteral("{?dataini}"), a},
+                 {QStringLiteral("{?datasf}"), b},
+                 {QStringLiteral("{?optOrder}"), modCereri::ordineProfit(c.ordine, c.inversa)},
+                 {QStringLiteral("{?idmoneda}"), c.idMoneda},
+                 {QStringLiteral("{?optTip}"), modCereri::filtruTipProfit(c.cuAvizeNefacturate)},
+                 {QStringLiteral("{?tiparireLogo}"), logo()},
+                 {QStringLiteral("{?optProdus}"),
+                  c.idProdus ? fragment(QStringLiteral(" and p.id=?"), *c.idProdus) : QVariant(QString())},
+                 {QStringLiteral("{?optGestiune}"),
+                  c.idGestiune ? fragment(QStringLiteral(" and idgestiune=?"), *c.idGestiune) : QVariant(QString())}};
     return p;
 }
 
 Pregatire pregateste(const CerereClientiProdus& c) {
     const auto& [a, b] = c.perioada;
-    Pregatire p = peste(c.perioada, QStringLiteral("rpt/rpt_SituatieVanzariProduseP.dat"),
-                        QStringLiteral("Situatie Vanzari Produse"),
-                        QStringLiteral("Clienti care au cumparat un anumit produs in perioada ") +
-                            interval(c.perioada, dataBara));
-    p.campuri = {{QStringLiteral("{?codProdus}"), c.codProdus},   {QStringLiteral("{?denumireProdus}"), c.denumireProdus},
-                 {QStringLiteral("{?idFurnizor}"), c.idFurnizor}, {QStringLiteral("{?dataInc}"), a},
-                 {QStringLiteral("{?dataSf}"), b},                {QStringLiteral("{?tiparireLogo}"), logo()}};
+    Pregatire p = peste(
+        c.perioada, QStringLiteral("rpt/rpt_SituatieVanzariProduseP.dat"), QStringLiteral("Situatie Vanzari Produse"),
+        QStringLiteral("Clienti care au cumparat un anumit produs in perioada ") + interval(c.perioada, dataBara));
+    p.campuri = {{QStringLiteral("{?codProdus}"), c.codProdus},
+                 {QStringLiteral("{?denumireProdus}"), c.denumireProdus},
+                 {QStringLiteral("{?idFurnizor}"), c.idFurnizor},
+                 {QStringLiteral("{?dataInc}"), a},
+                 {QStringLiteral("{?dataSf}"), b},
+                 {QStringLiteral("{?tiparireLogo}"), logo()}};
     return p;
 }
 

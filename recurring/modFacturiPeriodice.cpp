@@ -396,8 +396,8 @@ Rulare emiteFacturiPeriodice(const QList<int>& idSabloane, bool cuMail, const Tr
                                              (tip == 3 ? QStringLiteral(" proforma") : QString()) +
                                              QStringLiteral(" periodica nr. ") + QString::number(e.numar);
                     if (!r.rezumat.isEmpty()) r.rezumat += QStringLiteral("\r\n");
-                    r.rezumat += furnizor + QStringLiteral(": S-a emis ") + document + QStringLiteral(" pentru clientul ") +
-                                 client + QStringLiteral("!");
+                    r.rezumat += furnizor + QStringLiteral(": S-a emis ") + document +
+                                 QStringLiteral(" pentru clientul ") + client + QStringLiteral("!");
                     if (!cuMail) continue;
                     // a template's mail template of any id above 0 is mailed (0: none)
                     QString nuTrimisa;

@@ -2,11 +2,11 @@
 #include <QLocale>
 #include <QThread>
 #include <algorithm>
-#include "core/sesiune.h"
 #include "core/ceas.h"
 #include "core/coduri.h"
 #include "core/globale.h"
 #include "core/numere.h"
+#include "core/sesiune.h"
 #include "core/tabelsetari.h"
 #include "documents/modFacturi.h"
 #include "documents/modInregistrare.h"

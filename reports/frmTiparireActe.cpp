@@ -191,10 +191,10 @@ void frmTiparireActe::cmdTiparire_Click() {
                       mesaje::Butoane::Ok, mesaje::Icon::Critic);
     // the files go where the export setting says (the program folder when never set): the user is told
     if (a.pdf && ultimaRulare.tiparite > 0)
-        mesaje::arata(QStringLiteral("Actele au fost salvate in format PDF in folderul:\r\n") +
-                          QDir::toNativeSeparators(
-                              QFileInfo(tabelsetari::caleExportPdf() + QStringLiteral("x")).absolutePath()),
-                      mesaje::Butoane::Ok, mesaje::Icon::Informatie);
+        mesaje::arata(
+            QStringLiteral("Actele au fost salvate in format PDF in folderul:\r\n") +
+                QDir::toNativeSeparators(QFileInfo(tabelsetari::caleExportPdf() + QStringLiteral("x")).absolutePath()),
+            mesaje::Butoane::Ok, mesaje::Icon::Informatie);
 }
 
 void frmTiparireActe::cmdExportMentor_Click() {

@@ -2,7 +2,7 @@
 # Installs the Debian 12 packages Tarvelo needs to build, run and test. Used by run.sh and test.sh.
 set -euo pipefail
 PACHETE=(
-  build-essential cmake ninja-build pkg-config
+  build-essential cmake ninja-build pkg-config clang-format git
   qt6-base-dev libqt6sql6-ibase qt6-l10n-tools
   firebird3.0-server-core firebird3.0-utils libfbclient2 firebird-dev firebird3.0-server
   libzip-dev zlib1g-dev libcurl4-openssl-dev libxlsxwriter-dev libfreexl-dev libsodium-dev

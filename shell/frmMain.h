@@ -160,7 +160,7 @@ private:
 
     int m_idFactCrt = -1;
     bool m_incarcat = false;
-    bool m_inIncarcare = false;  // from Form_Load until the start's number is shown
+    bool m_inIncarcare = false;                         // from Form_Load until the start's number is shown
     std::optional<std::pair<int, bool>> m_cotaPornire;  // the start's VAT rate check, dropped when it ends
     bool m_inchis = false;
     bool m_cursActualizat = false;  // the rates were really downloaded at this start

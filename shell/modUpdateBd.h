@@ -55,8 +55,8 @@ bool esteActualizareNecesara();
 // The start-up check: when an upgrade is due, faUpdateBd and then recalculeazaNrMaxProforma.
 void verificaVersiuneBd();
 
-// The folder the safety copy goes to (modGeneral::folderSalvari): the setting DestinatieSalvari, or the program folder when the
-// setting is empty or names no folder (after saying so).
+// The folder the safety copy goes to (modGeneral::folderSalvari): the setting DestinatieSalvari, or the program folder
+// when the setting is empty or names no folder (after saying so).
 QString folderSalvari();
 // A consistent copy of the database in use, zipped as "date.fdb" into "inainteUpdate.zip" of the
 // backup folder; an earlier copy is replaced only by a complete new one. Throws Eroare on failure.

@@ -34,8 +34,7 @@ void instaleaza(std::function<void()> laSemnal) {
         auto* notificator = new QSocketNotifier(capete[1], QSocketNotifier::Read);
         QObject::connect(notificator, &QSocketNotifier::activated, notificator, [] {
             char buf[64];
-            while (::read(capete[1], buf, sizeof buf) > 0) {
-            }
+            while (::read(capete[1], buf, sizeof buf) > 0) {}
             if (actiune()) actiune()();
         });
     }

@@ -114,7 +114,8 @@ QStringList legendeTaiate(const QWidget* fereastra) {
             }
             // a wrapped caption breaks between words, never inside one
             static const QRegularExpression spatii(QStringLiteral("\\s+"));
-            for (const QString& cuvant : l->text().split(spatii, Qt::SkipEmptyParts)) verifica(l, cuvant, loc, l->font());
+            for (const QString& cuvant : l->text().split(spatii, Qt::SkipEmptyParts))
+                verifica(l, cuvant, loc, l->font());
         } else if (const auto* e = qobject_cast<const QLineEdit*>(w)) {
             // a box that shows a value the user does not type (a caption, a date) shows it whole
             if (e->text().isEmpty() || e->echoMode() != QLineEdit::Normal) continue;

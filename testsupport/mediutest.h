@@ -44,11 +44,11 @@ protected:
 
 // A local server the case needs is missing or did not start: under the README's test command that is a failure
 // with its reason, run by hand without the servers the case skips. Returns, as GTEST_SKIP.
-#define TARVELO_FARA_SERVER(motiv)                                                                     \
-    return GTEST_MESSAGE_AT_(__FILE__, __LINE__, MediuTest::testComplet() ? "Failed" : "",              \
-                             MediuTest::testComplet() ? ::testing::TestPartResult::kFatalFailure        \
-                                                      : ::testing::TestPartResult::kSkip)               \
-        << (motiv)
+#define TARVELO_FARA_SERVER(motiv)                                                                                     \
+    return GTEST_MESSAGE_AT_(                                                                                          \
+               __FILE__, __LINE__, MediuTest::testComplet() ? "Failed" : "",                                           \
+               MediuTest::testComplet() ? ::testing::TestPartResult::kFatalFailure : ::testing::TestPartResult::kSkip) \
+           << (motiv)
 
 // As MediuTest, with a fresh "date.fdb" in the folder, opened as `conexiune`, and the seeded
 // settings written (ConnectionString local, ModLucru Local).

@@ -27,7 +27,8 @@ void puneFundal(QComboBox* combo, const QColor* culoare) {
 }
 
 int latimePentruText(const QLineEdit* caseta, const QString& text) {
-    const int cadru = caseta->hasFrame() ? caseta->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, caseta) : 0;
+    const int cadru =
+        caseta->hasFrame() ? caseta->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, caseta) : 0;
     const QMargins m = caseta->textMargins();
     // the box's own inner margin (2 a side) and its cursor's pixel
     return QFontMetrics(caseta->font()).horizontalAdvance(text) + 2 * cadru + m.left() + m.right() + 2 * 2 + 1;

@@ -53,7 +53,8 @@ QString textCelula(std::optional<double> numar);
 void golesteGrila(QTableWidget* grila);
 
 // Column i gets width latimi[i] (twips, 15 to a pixel), widened where its header caption needs more
-// (latimeAntet) or a date or amount in its cells would be cut; width 0 hides the column. Widths past the grid's last column are ignored.
+// (latimeAntet) or a date or amount in its cells would be cut; width 0 hides the column. Widths past the grid's last
+// column are ignored.
 void seteazaLatimiColoane(QTableWidget* grila, const QList<double>& latimi);
 // The pixels column `coloana`'s header caption needs, bold as a selected row shows it; 0 without one.
 int latimeAntet(const QTableView* grila, int coloana);

@@ -18,11 +18,11 @@ enum class Mod { Previzualizare, Tiparire, TiparireLot, PdfLot, Mail };
 
 // Which stored kinds a document printout admits (a document of another kind is refused as missing).
 enum class Documente {
-    Facturi,   // every kind but proformas and delivery notes
+    Facturi,            // every kind but proformas and delivery notes
     FacturiSiProforme,  // every kind but delivery notes (an issued recurring document)
-    Proforme,  // kind 3
-    Avize,     // kind 5
-    UnTip      // exactly CerereDocument::tip (batch printing)
+    Proforme,           // kind 3
+    Avize,              // kind 5
+    UnTip               // exactly CerereDocument::tip (batch printing)
 };
 // The family of a stored kind: proformas, delivery notes, else invoices.
 inline Documente familieDocument(int tip) {

@@ -17,8 +17,9 @@ namespace {
 // A failed download's message with its reason in the user's words.
 QString mesajEsec(const char* cauza) {
     return QStringLiteral("Eroare incarcare curs valutar!\r\n") + QString::fromUtf8(cauza) +
-           QStringLiteral("\r\nCursul se poate introduce manual in fereastra \"Moneda curenta\" (clic pe moneda "
-                          "curenta din fereastra principala).");
+           QStringLiteral(
+               "\r\nCursul se poate introduce manual in fereastra \"Moneda curenta\" (clic pe moneda "
+               "curenta din fereastra principala).");
 }
 
 struct Rata {

@@ -1,10 +1,10 @@
+#include <QtCore/qtestsupport_core.h>
 #include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QObject>
-#include <QTimer>
 #include <QSemaphore>
 #include <QSqlDatabase>
-#include <QtCore/qtestsupport_core.h>
+#include <QTimer>
 #include <atomic>
 #include <memory>
 #include "core/bazadate.h"
@@ -66,7 +66,8 @@ TEST_F(FundalTest, RaspunsulVineInOrdinePeFirulCeluiCeACerut) {
 TEST_F(FundalTest, EroareaLucruluiAjungeLaCelCeACerut) {
     QObject receptor;
     try {
-        bd::executaInFundal(&receptor, [](QSqlDatabase db) { bd::Interogare(db, QStringLiteral("select x from nuexista")); });
+        bd::executaInFundal(&receptor,
+                            [](QSqlDatabase db) { bd::Interogare(db, QStringLiteral("select x from nuexista")); });
         FAIL() << "no failure came back";
     } catch (const EroareBd& e) {
         EXPECT_TRUE(e.sql.contains("nuexista"));
@@ -88,16 +89,16 @@ TEST_F(FundalTest, CerereaLasataIsiOpresteInstructiunea) {
                 try {
                     bd::Interogare q(c.db, lunga);
                     if (q.next()) *terminata = true;
-                } catch (const std::exception&) {
-                }
+                } catch (const std::exception&) {}
             },
             [&](std::exception_ptr) { livrat = true; });
         ASSERT_TRUE(QTest::qWaitFor([&] { return inceputa->load(); }, 60000));
         // dropped once the engine shows the statement running (not the monitoring query itself)
         ASSERT_TRUE(QTest::qWaitFor(
             [] {
-                return bd::scalar("select count(*) from mon$statements where mon$state=1 and "
-                                  "mon$attachment_id<>current_connection and mon$sql_text containing '4000000000'")
+                return bd::scalar(
+                           "select count(*) from mon$statements where mon$state=1 and "
+                           "mon$attachment_id<>current_connection and mon$sql_text containing '4000000000'")
                            .toInt() > 0;
             },
             60000));
@@ -137,8 +138,9 @@ TEST_F(FundalTest, CerereaLasataInainteDeInstructiuneOOpresteCandPorneste) {
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
             return rezultat->load() != 0 ||
-                   bd::scalar("select count(*) from mon$statements where mon$state=1 and "
-                              "mon$attachment_id<>current_connection and mon$sql_text containing '4000000000'")
+                   bd::scalar(
+                       "select count(*) from mon$statements where mon$state=1 and "
+                       "mon$attachment_id<>current_connection and mon$sql_text containing '4000000000'")
                            .toInt() > 0;
         },
         60000));
@@ -157,8 +159,7 @@ TEST_F(FundalTest, ReceptorulDisparutInAsteptare) {
             bd::Interogare q(db, lunga);
             q.next();
         });
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
     EXPECT_FALSE(rezultat);
     EXPECT_FALSE(receptor);
 }

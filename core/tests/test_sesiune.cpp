@@ -1,5 +1,5 @@
-#include <QSignalSpy>
 #include <gtest/gtest.h>
+#include <QSignalSpy>
 #include "core/sesiune.h"
 
 // The price precision stays within 2 to 6 decimals and its rounding step follows it; the currencies

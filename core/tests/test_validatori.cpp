@@ -6,10 +6,17 @@ using namespace modGeneral;
 
 TEST(Validatori, CodFiscal) {
     const std::pair<const char*, bool> cazuri[] = {
-        {"RO9876544", true}, {"9876544", true},      {"RO 09876544", true}, {"RO9876545", false}, {"0", false},
-        {"", false},         {"12345678901", false}, {"7", false},          {"98 76 544", false},  // a blank counts as
-                                                                                                   // a 0 digit and
-                                                                                                   // shifts the key
+        {"RO9876544", true},
+        {"9876544", true},
+        {"RO 09876544", true},
+        {"RO9876545", false},
+        {"0", false},
+        {"", false},
+        {"12345678901", false},
+        {"7", false},
+        {"98 76 544", false},  // a blank counts as
+                               // a 0 digit and
+                               // shifts the key
         {"RO", false},
     };
     for (const auto& [cod, valid] : cazuri) EXPECT_EQ(esteCIFValid(cod), valid) << cod;

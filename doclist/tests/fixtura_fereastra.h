@@ -1,9 +1,9 @@
 #pragma once
+#include <QtCore/qtestsupport_core.h>
 #include <QApplication>
 #include <QDateTime>
 #include <QHeaderView>
 #include <QTableView>
-#include <QtCore/qtestsupport_core.h>
 #include "core/ceas.h"
 #include "doclist/frmFacturi.h"
 #include "doclist/modelListaDocumente.h"

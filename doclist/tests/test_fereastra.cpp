@@ -7,8 +7,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
 #include <QSqlDatabase>
+#include <QTableWidget>
 #include <memory>
 #include "core/fundal.h"
 #include "doclist/tests/fixtura_fereastra.h"
@@ -40,9 +40,14 @@ TEST_F(FereastraTest, ValorileLaDeschidere) {
     EXPECT_FALSE(f.txtProdus->isEnabled());
     EXPECT_TRUE(f.cmdCopiereStornare->isHidden());
     EXPECT_EQ(intrari(f.cmbMoneda), QStringList({"Toate", "EUR", "RON"}));
-    const QStringList tipuri{"Toate",          "Facturi normale",           "Facturi proforme",
-                             "Documente in alb", "Facturi periodice",         "Facturi proforme periodice",
-                             "Avize",          "Avize nefacturate"};
+    const QStringList tipuri{"Toate",
+                             "Facturi normale",
+                             "Facturi proforme",
+                             "Documente in alb",
+                             "Facturi periodice",
+                             "Facturi proforme periodice",
+                             "Avize",
+                             "Avize nefacturate"};
     // the mentions come with the box's first use, not with the window
     EXPECT_EQ(intrari(f.cmbTipDocumente), tipuri);
     QFocusEvent intrare(QEvent::FocusIn);
@@ -86,9 +91,10 @@ TEST_F(FereastraTest, ValorileLaDeschidere) {
 
 // A line stored with NULLs (an older release's, a hand-made import) shows empty cells, never a zero.
 TEST_F(FereastraTest, LiniaCuValoriNuleAreCeluleGoale) {
-    bd::executa("insert into facturiproduse(idfactura,nrcrt,produsdenumire,produsum,cantitate,pret,cotatva) "
-                "values(?,null,'Cui',null,2.5,null,null)",
-                {d["f2"]});
+    bd::executa(
+        "insert into facturiproduse(idfactura,nrcrt,produsdenumire,produsum,cantitate,pret,cotatva) "
+        "values(?,null,'Cui',null,2.5,null,null)",
+        {d["f2"]});
     frmFacturi f;
     alegeRand(f, nume(f, d).indexOf("f2"));
     ASSERT_EQ(f.grdContinutFactura->rowCount(), 1);

@@ -79,8 +79,9 @@ private:
             ceas.start();
             while (!aVazutAsteptarea && ceas.elapsed() < 60000) {
                 QSqlQuery m(monitor);  // a transaction of its own: the monitoring tables as they are now
-                m.prepare(QStringLiteral("select count(*) from mon$statements where mon$attachment_id=? and "
-                                         "mon$state=1 and mon$sql_text containing 'facturi'"));
+                m.prepare(
+                    QStringLiteral("select count(*) from mon$statements where mon$attachment_id=? and "
+                                   "mon$state=1 and mon$sql_text containing 'facturi'"));
                 m.addBindValue(atasare_);
                 aVazutAsteptarea = m.exec() && m.next() && m.value(0).toInt() > 0;
                 if (!aVazutAsteptarea) QThread::msleep(2);

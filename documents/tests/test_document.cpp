@@ -27,8 +27,8 @@ Linie produs(const QString& nume, const QString& valoare, const QString& tva, qi
 }
 
 QStringList randuri(const Totaluri& t) {
-    return {t.total.valoare.text(), t.total.tva.text(),   t.discount.valoare.text(),
-            t.discount.tva.text(),   t.dePlata.valoare.text(), t.dePlata.tva.text()};
+    return {t.total.valoare.text(), t.total.tva.text(),       t.discount.valoare.text(),
+            t.discount.tva.text(),  t.dePlata.valoare.text(), t.dePlata.tva.text()};
 }
 
 }  // namespace
@@ -317,8 +317,12 @@ TEST(DocumentTotaluri, DocumentulCompusAdunaCaEditorul) {
         {"aviz cu discount pe produs", {l100}, "10", compus::Tip::Aviz, true, 0},
         {"aviz cu discount pe factura", {l100}, "", compus::Tip::Aviz, true, 10},
         {"neplatitor cu discount pe produs", {produs("Masa", "100.00", "0.00")}, "10", compus::Tip::Factura, false, 0},
-        {"sume nerotunjite", {produs("A", "0.333", "0.063"), produs("B", "0.333", "0.063")}, "",
-         compus::Tip::BonFiscal, true, 0},
+        {"sume nerotunjite",
+         {produs("A", "0.333", "0.063"), produs("B", "0.333", "0.063")},
+         "",
+         compus::Tip::BonFiscal,
+         true,
+         0},
     };
     const auto numar = [](const Suma& t) { return t.numar(); };
     for (const Caz& c : cazuri) {

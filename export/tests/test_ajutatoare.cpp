@@ -102,14 +102,16 @@ TEST(ExportAjutatoare, CodareaWindows1250) {
     EXPECT_EQ(b, "x  y") << "a value stays on its line";
     b.clear();
     // control characters, some of them bytes windows-1250 leaves undefined, and invisible marks: dropped
-    EXPECT_TRUE(codeazaAnsi(QString("a") + QChar(0) + "b\x01\t\x7f" + QChar(0x81) + QChar(0x9F) + QChar(0x200B) + "c", b));
+    EXPECT_TRUE(
+        codeazaAnsi(QString("a") + QChar(0) + "b\x01\t\x7f" + QChar(0x81) + QChar(0x9F) + QChar(0x200B) + "c", b));
     EXPECT_EQ(b, "abc");
     // what the code page lacks goes out as its plain equivalent, each listed once
     const struct {
         const char *text, *octeti;
     } echivalente[] = {
-        {"Piña", "Pina"},        {"5 m² și 2 m³", "5 m2 \xBAi 2 m3"}, {"x‟y‛z", "x\"y'z"},
-        {"a‐b‒c―d−e", "a-b-c-d-e"}, {"½ ﬁ №", "1/2 fi No"},         {"œuvre ǎ", "oeuvre a"},
+        {"Piña", "Pina"},       {"5 m² și 2 m³", "5 m2 \xBAi 2 m3"},
+        {"x‟y‛z", "x\"y'z"},    {"a‐b‒c―d−e", "a-b-c-d-e"},
+        {"½ ﬁ №", "1/2 fi No"}, {"œuvre ǎ", "oeuvre a"},
     };
     for (const auto& e : echivalente) {
         b.clear();
@@ -201,7 +203,8 @@ TEST(ExportAjutatoare, DiacriticeSiTextPanaLaNul) {
         {"€ 📚", true, "€ 📚"},
     };
     for (const auto& c : cazuri)
-        EXPECT_EQ(frmExportWinMentor::Diacritics(QString::fromUtf8(c.text), c.doarLitera), QString::fromUtf8(c.rezultat))
+        EXPECT_EQ(frmExportWinMentor::Diacritics(QString::fromUtf8(c.text), c.doarLitera),
+                  QString::fromUtf8(c.rezultat))
             << c.text << " " << c.doarLitera;
     EXPECT_EQ(frmExportWinMentor::StripNull(QString("ab") + QChar(0) + "cd  "), "ab");
     EXPECT_EQ(frmExportWinMentor::StripNull(QString(" ") + QChar(0)), " ");

@@ -579,8 +579,8 @@ TEST_F(RanduriMagazin, CodulFiscalAlUneiFirmeSeVerificaInainteSaAjungaLaClient) 
         const char* cif;
         bool primit;
     } cazuri[] = {
-        {"X'OR'1'='1", false}, {"RO123", false},  {"124abc", false}, {"RO 124; drop", false},
-        {"1'='1", false},      {"ro 124", true},  {"124", true},     {"", true},
+        {"X'OR'1'='1", false}, {"RO123", false}, {"124abc", false}, {"RO 124; drop", false},
+        {"1'='1", false},      {"ro 124", true}, {"124", true},     {"", true},
     };
     int id = 0;
     for (const auto& c : cazuri) {
@@ -597,9 +597,9 @@ TEST_F(RanduriMagazin, CodulFiscalAlUneiFirmeSeVerificaInainteSaAjungaLaClient) 
             ASSERT_EQ(rez.refuzate.size(), 1);
             EXPECT_TRUE(rez.refuzate[0].startsWith(QStringLiteral("comanda %1: codul fiscal").arg(id)))
                 << rez.refuzate[0].toStdString();
-            EXPECT_EQ(bd::scalar("select count(*) from clienti where cif=?", {QString::fromUtf8(c.cif).toUpper()})
-                          .toInt(),
-                      0);
+            EXPECT_EQ(
+                bd::scalar("select count(*) from clienti where cif=?", {QString::fromUtf8(c.cif).toUpper()}).toInt(),
+                0);
         }
     }
     faraFacturiPeJumatate();

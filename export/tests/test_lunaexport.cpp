@@ -24,10 +24,12 @@ protected:
     void SetUp() override {
         BazaTest::SetUp();
         ceas::seteaza(QDateTime(QDate(2024, 4, 10), QTime(9, 0)));
-        bd::executa("insert into furnizori (id, denumire, cif, sediu, platitortva) values (1, 'Firma SRL', 'RO124', "
-                    "'Iasi', 1)");
-        bd::executa("insert into clienti (id, denumire, cif, sediu, judet, pf, idfurnizor) values (1, 'Alfa SRL', "
-                    "'ro124', 'Str. Mare 1, Iasi', 'Iasi', 0, 1)");
+        bd::executa(
+            "insert into furnizori (id, denumire, cif, sediu, platitortva) values (1, 'Firma SRL', 'RO124', "
+            "'Iasi', 1)");
+        bd::executa(
+            "insert into clienti (id, denumire, cif, sediu, judet, pf, idfurnizor) values (1, 'Alfa SRL', "
+            "'ro124', 'Str. Mare 1, Iasi', 'Iasi', 0, 1)");
         bd::executa("insert into monezi (nume, curs) values ('EUR', 4.97)");
         eur = bd::scalar("select idmoneda from monezi where nume='EUR'").toInt();
         ron = bd::scalar("select idmoneda from monezi where nume='RON'").toInt();
@@ -38,8 +40,7 @@ protected:
         ceas::reseteaza();
         BazaTest::TearDown();
     }
-    void factura(qint32 numar, int zi, int moneda, double curs, const QString& produs, const QString& um,
-                 double pret) {
+    void factura(qint32 numar, int zi, int moneda, double curs, const QString& produs, const QString& um, double pret) {
         compus::DocumentCompus d;
         d.tip = compus::Tip::Factura;
         d.automat = true;
@@ -53,8 +54,8 @@ protected:
         d.idMoneda = moneda;
         d.curs = curs;
         const double tva = pret * 0.19;
-        d.linii.append({editor::TipLinie::Produs, produs, {}, -1, CodTipProdus::Serviciu, um, 1, pret, pret, tva, tva,
-                        19});
+        d.linii.append(
+            {editor::TipLinie::Produs, produs, {}, -1, CodTipProdus::Serviciu, um, 1, pret, pret, tva, tva, 19});
         modInregistrare::OptiuniScriere o;
         o.cuStoc = false;
         ASSERT_EQ(modInregistrare::scrieDocument(d, o).stare, modInregistrare::Scriere::Scris);

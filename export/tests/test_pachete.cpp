@@ -356,9 +356,9 @@ TEST_F(ExportPachete, ActeleSiLiniileIesInOrdineaLorOricumAuFostScrise) {
     const QByteArray f =
         arhiva("WinMentorIESIRE ID Furnizor1 - ID Client - Serie Document OR").value("FACTURI IESIRE.txt");
     qsizetype dupa = 0;
-    for (const char* urmatorul : {"[Factura_1]\r\nNrDoc=0\r\n", "[Factura_2]\r\nNrDoc=29\r\n",
-                                  "[Factura_3]\r\nNrDoc=31\r\n", "[Factura_4]\r\nNrDoc=30\r\n",
-                                  "Item_1=C1;ora;1;1\r\n", "Item_2=C2;ora;1;2\r\n", "Item_3=C3;ora;1;3\r\n"}) {
+    for (const char* urmatorul :
+         {"[Factura_1]\r\nNrDoc=0\r\n", "[Factura_2]\r\nNrDoc=29\r\n", "[Factura_3]\r\nNrDoc=31\r\n",
+          "[Factura_4]\r\nNrDoc=30\r\n", "Item_1=C1;ora;1;1\r\n", "Item_2=C2;ora;1;2\r\n", "Item_3=C3;ora;1;3\r\n"}) {
         const qsizetype i = f.indexOf(urmatorul, dupa);
         ASSERT_GE(i, dupa) << urmatorul << "\n" << f.constData();
         dupa = i;

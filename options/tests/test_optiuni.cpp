@@ -137,8 +137,8 @@ TEST_F(Optiuni, ModelulFacturiiCitit) {
         int model;
     };
     for (const Caz& c : {Caz{"", "", "", 0}, Caz{"False", "False", "False", 0}, Caz{"True", "False", "False", 0},
-                         Caz{"False", "True", "False", 1}, Caz{"False", "False", "True", 2},
-                         Caz{"", "", "True", 2}, Caz{"True", "", "True", 0}}) {
+                         Caz{"False", "True", "False", 1}, Caz{"False", "False", "True", 2}, Caz{"", "", "True", 2},
+                         Caz{"True", "", "True", 0}}) {
         TiparireFacturaSimpla.scrieText(c.simpla);
         TiparireFacturaChitanta.scrieText(c.chitanta);
         TiparireFacturaFactura.scrieText(c.dubla);

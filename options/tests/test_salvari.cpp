@@ -2,17 +2,17 @@
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
-#include <QProgressBar>
-#include <QPushButton>
-#include <QTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSysInfo>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -505,9 +505,10 @@ TEST_F(Salvari, CopiaOpritaLaVerificareNuIncurcaUrmatoarea) {
 void pregatesteBlocaj(QSqlDatabase db) {
     bd::executa(db, "create table zzblocaj (x integer, prefix varchar(60))");
     bd::executa(db, "insert into zzblocaj values (0, ?)", {copiebd::prefixProces});
-    bd::executa(db, "create trigger zzla_conectare on connect as begin "
-                    "if (exists(select 1 from zzblocaj where rdb$get_context('SYSTEM', 'CLIENT_ADDRESS') "
-                    "starting with prefix)) then update zzblocaj set x = x + 1; end");
+    bd::executa(db,
+                "create trigger zzla_conectare on connect as begin "
+                "if (exists(select 1 from zzblocaj where rdb$get_context('SYSTEM', 'CLIENT_ADDRESS') "
+                "starting with prefix)) then update zzblocaj set x = x + 1; end");
 }
 
 // The row of zzblocaj held by a transaction on a thread of its own, so that the copy's service cannot go on

@@ -193,8 +193,9 @@ TEST_F(Securitate, SalvareaCitesteBlocareaInVigoareInTranzactie) {
                     {parole::pentruStocare("alta parola")});
     }
     f.cmdSalveaza_Click();
-    EXPECT_EQ(raspunsuri->ultimulText(), "Protectia la modificare a fost schimbata intre timp de pe alt calculator. "
-                                         "Redeschideti fereastra si incercati din nou.");
+    EXPECT_EQ(raspunsuri->ultimulText(),
+              "Protectia la modificare a fost schimbata intre timp de pe alt calculator. "
+              "Redeschideti fereastra si incercati din nou.");
     EXPECT_EQ(bd::scalar("select count(*) from restrictii where activ=1").toInt(), 1);
     EXPECT_EQ(randActiv().mid(1), (QVariantList{0, 1}));
     // a window opened now, with the other's password, changes that one row

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 #include <QComboBox>
-#include <QLineEdit>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <atomic>
@@ -20,10 +20,10 @@
 #include "core/sesiune.h"
 #include "doclist/tests/invarianti.h"
 #include "documents/modInregistrare.h"
+#include "payments/frmPlati.h"
 #include "payments/modChitante.h"
 #include "payments/modGenerareChitanta.h"
 #include "payments/modPlati.h"
-#include "payments/frmPlati.h"
 #include "testsupport/mediutest.h"
 #include "testsupport/randuri.h"
 #include "testsupport/statie.h"
@@ -409,8 +409,9 @@ TEST_F(CursaScriereIncasari, PlataPesteRestulLasatDeAltaStatieEsteRefuzataIntrea
     const modPlati::Rezultat r = modPlati::inregistreaza(c);
     EXPECT_EQ(r.stare, modPlati::Rezultat::Refuzat);
     EXPECT_TRUE(r.reincarca);
-    EXPECT_EQ(raspunsuriPas_->ultimulText(), "Factura AB1 mai are de incasat doar 70.00!\r\nIncasarea nu a fost "
-                                            "inregistrata. Verificati alocarile si incercati din nou.");
+    EXPECT_EQ(raspunsuriPas_->ultimulText(),
+              "Factura AB1 mai are de incasat doar 70.00!\r\nIncasarea nu a fost "
+              "inregistrata. Verificati alocarile si incercati din nou.");
     EXPECT_EQ(numara("select count(*) from plati"), 1) << "only the other workstation's";
     EXPECT_EQ(incasat(facturi_[0]), 30);
     EXPECT_EQ(incasat(facturi_[1]), 0) << "nothing of the refused payment stays";
@@ -440,9 +441,8 @@ TEST_F(CursaScriereIncasari, AnulareaConcurentaSpuneCeS_aIntamplat) {
             QSqlDatabase monitor = srv.deschide(cale, QStringLiteral("anulareBmonitor"));
             if (db.isOpen() && monitor.isOpen() && db.transaction()) {
                 QSqlQuery eu(db);
-                const QVariant statia = eu.exec("select current_connection from rdb$database") && eu.next()
-                                            ? eu.value(0)
-                                            : QVariant(0);
+                const QVariant statia =
+                    eu.exec("select current_connection from rdb$database") && eu.next() ? eu.value(0) : QVariant(0);
                 QSqlQuery q(db);
                 q.prepare("update facturi set incasat=incasat-40 where id=?");
                 q.addBindValue(factura);

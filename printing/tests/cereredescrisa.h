@@ -100,12 +100,13 @@ struct Descriere {
     }
     CerereDescrisa operator()(const CerereClienti& c) const {
         const int incasari = c.cuIncasari ? 1 : 0;
-        CerereDescrisa a = c.idClient ? situatie(numeTva("situatie_client", c.cuTva),
-                                       {c.idFurnizor, *c.idClient, data(c.perioada.inceput), data(c.perioada.sfarsit),
-                                        incasari, modCereri::textFiltruFacturi(c.filtru)})
-                            : situatie(numeTva("situatie_clienti_toti", c.cuTva),
-                                       {c.idFurnizor, data(c.perioada.inceput), data(c.perioada.sfarsit), incasari,
-                                        modCereri::textFiltruFacturi(c.filtru)});
+        CerereDescrisa a = c.idClient
+                               ? situatie(numeTva("situatie_client", c.cuTva),
+                                          {c.idFurnizor, *c.idClient, data(c.perioada.inceput),
+                                           data(c.perioada.sfarsit), incasari, modCereri::textFiltruFacturi(c.filtru)})
+                               : situatie(numeTva("situatie_clienti_toti", c.cuTva),
+                                          {c.idFurnizor, data(c.perioada.inceput), data(c.perioada.sfarsit), incasari,
+                                           modCereri::textFiltruFacturi(c.filtru)});
         a.dataClienti = c.campData == CampData::Data;
         return a;
     }
@@ -115,15 +116,16 @@ struct Descriere {
             c.judet.isEmpty()
                 ? QVariant(QString())
                 : fragment(c.cuTva ? QStringLiteral("where judet=?") : QStringLiteral("and judet=?"), c.judet);
-        return situatie(numeTva("situatie_incasari", c.cuTva),
-                        {c.idFurnizor, data(c.perioada.inceput), data(c.perioada.sfarsit), modCereri::coloanaData(c.campData),
-                         modCereri::filtruNeincasate(c.doarNeincasate),
-                         modCereri::ordineIncasari(c.ordine), judet});
+        return situatie(
+            numeTva("situatie_incasari", c.cuTva),
+            {c.idFurnizor, data(c.perioada.inceput), data(c.perioada.sfarsit), modCereri::coloanaData(c.campData),
+             modCereri::filtruNeincasate(c.doarNeincasate), modCereri::ordineIncasari(c.ordine), judet});
     }
     CerereDescrisa operator()(const CerereParteneri& c) const {
-        CerereDescrisa a = situatie(c.idClient ? QStringLiteral("situatie_partener") : QStringLiteral("situatie_partener_toti"),
-                          {c.idFurnizor, c.idClient.value_or(-1), data(c.perioada.inceput), data(c.perioada.sfarsit),
-                           modCereri::ordineParteneri(c), c.idMoneda});
+        CerereDescrisa a =
+            situatie(c.idClient ? QStringLiteral("situatie_partener") : QStringLiteral("situatie_partener_toti"),
+                     {c.idFurnizor, c.idClient.value_or(-1), data(c.perioada.inceput), data(c.perioada.sfarsit),
+                      modCereri::ordineParteneri(c), c.idMoneda});
         a.dataParteneri = c.campData == CampData::Data;
         return a;
     }
@@ -155,7 +157,6 @@ struct Descriere {
                         {c.idClient, c.idFurnizor, data(c.perioada.inceput), data(c.perioada.sfarsit)});
     }
 };
-
 
 }  // namespace descriere
 

@@ -183,10 +183,8 @@ TEST_F(Documente, FiecareModelSeTiparesteCuPartiLiniiTotaluri) {
     QStringList fisiere;
     for (int model = 1; model <= 5; ++model) {
         tabelsetari::TiparireModelFactura.scrieText(QString::number(model));
-        fisiere << pastreaza(cuTva, 1, "Factura-AB - Nr 17.pdf")
-                << pastreaza(faraTva, 1, "Factura-AB - Nr 17.pdf")
-                << pastreaza(cuTva, 2, "Factura-AB - Nr 18.pdf")
-                << pastreaza(faraTva, 3, "Aviz-AV - Nr 3.pdf", avize);
+        fisiere << pastreaza(cuTva, 1, "Factura-AB - Nr 17.pdf") << pastreaza(faraTva, 1, "Factura-AB - Nr 17.pdf")
+                << pastreaza(cuTva, 2, "Factura-AB - Nr 18.pdf") << pastreaza(faraTva, 3, "Aviz-AV - Nr 3.pdf", avize);
     }
     const QStringList texte = citesteToate(fisiere);
     for (int model = 1; model <= 5; ++model) {
@@ -223,8 +221,7 @@ TEST_F(Documente, FiecareModelInEnglezaSiFranceza) {
     tabelsetari::LimbaDocument.scrieText("1");
     for (int model = 1; model <= 5; ++model) {
         tabelsetari::TiparireModelFactura.scrieText(QString::number(model));
-        fisiere << pastreaza(cuTva, 1, "Factura-AB - Nr 17.pdf")
-                << pastreaza(faraTva, 1, "Factura-AB - Nr 17.pdf")
+        fisiere << pastreaza(cuTva, 1, "Factura-AB - Nr 17.pdf") << pastreaza(faraTva, 1, "Factura-AB - Nr 17.pdf")
                 << pastreaza(cuTva, 2, "Factura-AB - Nr 18.pdf");
     }
     tabelsetari::LimbaDocument.scrieText("2");
@@ -637,7 +634,8 @@ TEST_F(Documente, ImprimantaLotulSiMailul) {
     rapoarte::CerereDocument mail = document(cuTva, 1, facturi, rapoarte::Mod::Mail);
     mail.idModelMail = 7;
     frmVizualizareRaport::arata(mail);
-    frmVizualizareRaport::arata(rapoarte::CerereChitanta{rapoarte::Mod::Mail, 1, 1});  // a receipt is never mailed from here
+    frmVizualizareRaport::arata(
+        rapoarte::CerereChitanta{rapoarte::Mod::Mail, 1, 1});  // a receipt is never mailed from here
     frmVizualizareRaport::sendMail = nullptr;
     EXPECT_EQ(adrese, QStringList{"a@x.ro;b@y.ro;"});
 }
@@ -688,14 +686,14 @@ TEST_F(Documente, TitlulPrevizualizariiSiAlPdfului) {
         QString caption, fisier, titlu;
     };
     const QList<Caz> cazuri = {
-        {document(cuTva, 1), "Factura seria: AB nr: 17 din data: 01/02/2024",
-         "Factura-AB - Nr 17.pdf", "Factura seria AB nr. 17"},
+        {document(cuTva, 1), "Factura seria: AB nr: 17 din data: 01/02/2024", "Factura-AB - Nr 17.pdf",
+         "Factura seria AB nr. 17"},
         {document(cuTva, 4, unTip(3)), "Proforma seria: PF nr: 4 din data: 01/02/2024", "Proforma-PF - Nr 4.pdf",
          "Proforma seria PF nr. 4"},
         {document(faraTva, 3, unTip(5)), "Aviz seria: AV nr: 3 din 01/02/2024", "Aviz-AV - Nr 3.pdf",
          "Aviz seria AV nr. 3"},
-        {rapoarte::CerereChitanta{rapoarte::Mod::PdfLot, 1, 1}, "Chitanta seria CH nr: 5 din 02/02/2024", "Chitanta-CH - Nr 5.pdf",
-         "Chitanta seria CH nr. 5"}};
+        {rapoarte::CerereChitanta{rapoarte::Mod::PdfLot, 1, 1}, "Chitanta seria CH nr: 5 din 02/02/2024",
+         "Chitanta-CH - Nr 5.pdf", "Chitanta seria CH nr. 5"}};
     for (const auto& c : cazuri) {
         SCOPED_TRACE(c.caption.toStdString());
         // the same request previewed, then saved as its batch file

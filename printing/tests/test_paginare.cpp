@@ -351,8 +351,7 @@ TEST_F(Paginare, FacturiLungiPeModelulImplicit) {
 TEST_F(Paginare, MentiunileFacturii) {
     tabelsetari::TiparireModelFactura.scrieText("1");
     const auto text = [&](int id, std::function<void(const QString&)> verifica) {
-        tipareste(document(true, id),
-                  [verifica](const Tiparit& t) { verifica(t.text.simplified()); });
+        tipareste(document(true, id), [verifica](const Tiparit& t) { verifica(t.text.simplified()); });
     };
     const FacturaTest& euro = facturi[4];
     const auto lei = [](double v) { return modGeneral::formateazaNumar(modGeneral::rotunjeste(v * 4.9765, 2), 2); };
@@ -486,19 +485,20 @@ TEST_F(Paginare, ChitanteSiPlicIntregi) {
                 tabelsetari::LimbaDocument.scrieText(QString::number(limba));
                 const std::string caz = std::string(doua ? "doua chitante" : "o chitanta") + " model " + model +
                                         " limba " + std::to_string(limba);
-                tipareste(rapoarte::CerereChitanta{rapoarte::Mod::PdfLot, 1, 1}, [&, caz, doua, limba](const Tiparit& t) {
-                    EXPECT_TRUE(t.neplasate.isEmpty()) << caz << "\n" << descriere(t.neplasate).toStdString();
-                    const QString s = QString(t.text).simplified();
-                    const int copii = doua ? 2 : 1;
-                    EXPECT_EQ(s.count(primit[limba]), copii) << caz << "\n" << t.text.toStdString();
-                    EXPECT_EQ(s.count(litere), copii) << caz << "\n" << t.text.toStdString();
-                    for (const char* parte : {"Compania Nationala", "Nume Lung SA", "sector 6, Bucuresti",
-                                              "plata in numerar", "Floresti", "250000"})
-                        EXPECT_EQ(s.count(QString::fromLatin1(parte)), copii) << caz << " " << parte;
-                    // the e-mail and the web address, broken where they may be
-                    EXPECT_EQ(s.count("integral.ro"), 2 * copii) << caz;
-                    EXPECT_EQ(t.pagini, 1) << caz;
-                });
+                tipareste(rapoarte::CerereChitanta{rapoarte::Mod::PdfLot, 1, 1},
+                          [&, caz, doua, limba](const Tiparit& t) {
+                              EXPECT_TRUE(t.neplasate.isEmpty()) << caz << "\n" << descriere(t.neplasate).toStdString();
+                              const QString s = QString(t.text).simplified();
+                              const int copii = doua ? 2 : 1;
+                              EXPECT_EQ(s.count(primit[limba]), copii) << caz << "\n" << t.text.toStdString();
+                              EXPECT_EQ(s.count(litere), copii) << caz << "\n" << t.text.toStdString();
+                              for (const char* parte : {"Compania Nationala", "Nume Lung SA", "sector 6, Bucuresti",
+                                                        "plata in numerar", "Floresti", "250000"})
+                                  EXPECT_EQ(s.count(QString::fromLatin1(parte)), copii) << caz << " " << parte;
+                              // the e-mail and the web address, broken where they may be
+                              EXPECT_EQ(s.count("integral.ro"), 2 * copii) << caz;
+                              EXPECT_EQ(t.pagini, 1) << caz;
+                          });
             }
     tabelsetari::LimbaDocument.scrieText("0");
 

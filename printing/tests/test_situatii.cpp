@@ -155,7 +155,8 @@ protected:
     }
 
     static Perioada perioada(const char* a, const char* b) {
-        return {QDate::fromString(QString::fromLatin1(a), Qt::ISODate), QDate::fromString(QString::fromLatin1(b), Qt::ISODate)};
+        return {QDate::fromString(QString::fromLatin1(a), Qt::ISODate),
+                QDate::fromString(QString::fromLatin1(b), Qt::ISODate)};
     }
     const Perioada ian = perioada("2024-01-01", "2024-01-31");
     int firma = 0, ron = 0, eur = 0, beta = 0, gamma = 0, laptop = 0, mouse = 0, f1 = 0, faraClient = 0;
@@ -494,8 +495,7 @@ TEST_F(Situatii, FiecareSablonDeclaraCampurileRunnerului) {
         }
         pregatiri.push_back(modSituatii::pregateste(
             CerereIncasari{firma, ian, CampData::Data, false, OrdineIncasari::Cronologica, "Cluj", cuTva}));
-        pregatiri.push_back(
-            modSituatii::pregateste(CerereTopProduse{firma, ian, ron, 10, OrdineTop::Valorica, cuTva}));
+        pregatiri.push_back(modSituatii::pregateste(CerereTopProduse{firma, ian, ron, 10, OrdineTop::Valorica, cuTva}));
         pregatiri.push_back(modSituatii::pregateste(
             CerereProfitProduse{firma, ian, ron, OrdineProfit::Valorica, false, cuTva, laptop, 1}));
     }
@@ -622,9 +622,12 @@ protected:
             {euro});
         const int anulata = factura(1, 203, "2024-03-20", beta, eur, 4.9712, {{"MO1", "Mouse optic", 2, 50}}, 0);
         bd::executa("update facturi set anulat=1 where id=?", {anulata});
-        for (const auto& [doc, prod, cant, pret] : QList<std::tuple<int, int, double, double>>{
-                 {lei, laptop, 1, 700}, {lei, cabluA, 2, 4}, {lei, cabluB, 3, 8}, {euro, mouse, 10, 30},
-                 {euro, laptop, 1, 300}, {anulata, mouse, 2, 30}})
+        for (const auto& [doc, prod, cant, pret] : QList<std::tuple<int, int, double, double>>{{lei, laptop, 1, 700},
+                                                                                               {lei, cabluA, 2, 4},
+                                                                                               {lei, cabluB, 3, 8},
+                                                                                               {euro, mouse, 10, 30},
+                                                                                               {euro, laptop, 1, 300},
+                                                                                               {anulata, mouse, 2, 30}})
             bd::executa(
                 "insert into facturiprodusestoc (id, idfactura, idprodus, cantitate, pretachizitie) values (?, ?, ?, "
                 "?, ?)",
@@ -670,8 +673,10 @@ TEST_F(SituatiiMartie, IncasarileSiAnulateleInLei) {
     // the currency's heading stands on one line
     const QList<QStringList> asteptat = {
         {"Moneda", "AB 201 05.03.2024 04.04.2024 Beta Distributie SRL Cluj RON 980.00 186.20 0.00 1166.20",
-         "AB 202 12.03.2024 11.04.2024 Gamma Service SRL Iasi EUR 4525.53 859.87 1491.36 3894.04", "Total (lei) 5505.53 1046.07 1491.36 5060.24"},
-        {"Moneda", "AB 202 12.03.2024 11.04.2024 Gamma Service SRL Iasi EUR 5385.40 1491.36 3894.04", "Total (lei) 6551.60 1491.36 5060.24"},
+         "AB 202 12.03.2024 11.04.2024 Gamma Service SRL Iasi EUR 4525.53 859.87 1491.36 3894.04",
+         "Total (lei) 5505.53 1046.07 1491.36 5060.24"},
+        {"Moneda", "AB 202 12.03.2024 11.04.2024 Gamma Service SRL Iasi EUR 5385.40 1491.36 3894.04",
+         "Total (lei) 6551.60 1491.36 5060.24"},
         {"Moneda", "Beta Distributie SRL EUR 497.12 94.45 591.57", "Total (lei) 497.12 94.45 591.57"},
         {"Moneda", "Beta Distributie SRL EUR 497.12", "Total (lei) 497.12"},
         {"Moneda", "Total (lei) 5505.53 1046.07 6551.60"},
@@ -692,8 +697,8 @@ TEST_F(SituatiiMartie, ProduseleDupaDiscounturi) {
     const Perioada mar = perioada("2024-03-01", "2024-03-31");
     const QList<QPair<QString, Cerere>> cereri = {
         {"situatie_TopProduse", CerereTopProduse{firma, mar, ron, 10, OrdineTop::Valorica, false}},
-        {"situatie_ProfitProduse", CerereProfitProduse{firma, mar, ron, OrdineProfit::Alfabetica, false, false,
-                                                       std::nullopt, std::nullopt}},
+        {"situatie_ProfitProduse",
+         CerereProfitProduse{firma, mar, ron, OrdineProfit::Alfabetica, false, false, std::nullopt, std::nullopt}},
         {"SituatieVanzariProduseP", CerereClientiProdus{"LP14", "Laptop Pro 14", firma, mar}},
         {"SituatieVanzariProduseC", CerereProduseClient{beta, firma, mar}}};
     const QList<QStringList> asteptat = {

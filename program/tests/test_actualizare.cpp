@@ -181,7 +181,8 @@ TEST_F(BazaVersiunea12, ActualizareaLargesteTextulChitantei) {
     // when it fits, and the widest text the column takes
     QStringList bucati;
     for (int i = 0; i < 200; ++i)
-        bucati.append(QStringLiteral("seria %1 nr %2 din 03/02/2024").arg(QString(20, QChar(u'Ș'))).arg(2147483447 + i));
+        bucati.append(
+            QStringLiteral("seria %1 nr %2 din 03/02/2024").arg(QString(20, QChar(u'Ș'))).arg(2147483447 + i));
     const QString lung = modChitante::textIncadrat("contravaloarea facturilor ", bucati, ", ");
     const QString intreg = modChitante::textIncadrat("contravaloarea facturilor ", bucati.mid(0, 130), ", ");
     for (const QString& text : {lung, intreg, QString(modChitante::lungimeReprezentand, QChar(u'ă'))}) {
@@ -200,9 +201,10 @@ TEST_F(BazaVersiunea12, ActualizareaAduceIndexulMonedelorListei) {
     for (const char* m : {"EUR", "USD", "GBP"}) bd::executa("insert into monezi(nume,curs) values(?,5)", {m});
     int numar = 0;
     for (const auto& [f, moneda] : {std::pair{firma, "EUR"}, std::pair{firma, "RON"}, std::pair{alta, "USD"}})
-        bd::executa("insert into facturi(tip,idfurnizor,numar,data,serie,idmoneda) values(1,?,?,'2024-01-10','AB',"
-                    "(select idmoneda from monezi where nume=?))",
-                    {f, ++numar, QString::fromLatin1(moneda)});
+        bd::executa(
+            "insert into facturi(tip,idfurnizor,numar,data,serie,idmoneda) values(1,?,?,'2024-01-10','AB',"
+            "(select idmoneda from monezi where nume=?))",
+            {f, ++numar, QString::fromLatin1(moneda)});
     modUpdateBd::verificaVersiuneBd();
     EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
     EXPECT_EQ(bd::scalar("select count(*) from rdb$indices where rdb$index_name='IX_FACTURI_MONEDA'").toInt(), 1);

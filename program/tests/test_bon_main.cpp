@@ -242,12 +242,14 @@ TEST_F(FacturaBonInMain, RefuzulFacturiiVineInainteDeTiparire) {
 // would be, without a stock check.
 TEST_F(BonInMain, MarfaFaraGestiuneSeTipareste) {
     ASSERT_EQ(randuri::numara("select count(*) from gestiuni"), 0);
-    const int id = int(bd::insereaza("insert into produse(denumire,cod,tip,um,pret,idmoneda,cotatva) "
-                                     "values('Paine','P1',1,'buc',5,1,19) returning id"));
+    const int id =
+        int(bd::insereaza("insert into produse(denumire,cod,tip,um,pret,idmoneda,cotatva) "
+                          "values('Paine','P1',1,'buc',5,1,19) returning id"));
     pornesteCasa();
     adaugaPaine(id);
     ed().controale().cmdInregistreaza->click();
-    EXPECT_TRUE(raspunsuri->aAfisat("Bonul fiscal cu nr 105 a fost tiparit!")) << raspunsuri->ultimulText().toStdString();
+    EXPECT_TRUE(raspunsuri->aAfisat("Bonul fiscal cu nr 105 a fost tiparit!"))
+        << raspunsuri->ultimulText().toStdString();
     EXPECT_FALSE(raspunsuri->aAfisat("Cantitate stoc insuficienta"));
     EXPECT_EQ(randuri::numara("select count(*) from facturi where tip=11 and numar=105"), 1);
 }

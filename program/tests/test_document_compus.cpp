@@ -80,7 +80,8 @@ TEST_F(DocumentCompusInMain, DocumentulEsteCelDinGrila) {
          }},
         {"discount pe document", 0, "10", 0, [](frmEditor& e) { e.linii().adauga(linie("Masa", "1", "80.00", "19")); }},
         {"aviz", 2, "0", 0, [](frmEditor& e) { e.linii().adauga(linie("Masa", "4", "10.00", "")); }},
-        {"proforma in euro", 1, "0", eur, [](frmEditor& e) { e.linii().adauga(linie("Servicii", "1", "50.00", "19")); }},
+        {"proforma in euro", 1, "0", eur,
+         [](frmEditor& e) { e.linii().adauga(linie("Servicii", "1", "50.00", "19")); }},
         {"taxa de statiune", 0, "0", 0,
          [](frmEditor& e) {
              editor::Linie c = linie("Camera", "2", "150.00", "19");

@@ -324,7 +324,8 @@ TEST_F(CampuriInMain, DiscountulPeFacturaSauPeProdus) {
     EXPECT_EQ(ed().controale().grdProduse->item(1, 1)->text(), "discount Masa (7.50%)");
     EXPECT_EQ(ed().controale().grdProduse->item(1, 8)->text(), "15");
     EXPECT_EQ(ed().controale().grdProduse->item(1, 10)->text(), "-2.85");
-    EXPECT_DOUBLE_EQ(ed().linii().document().getDiscountProdus(0), 7.5) << "found although the line carries a rate note";
+    EXPECT_DOUBLE_EQ(ed().linii().document().getDiscountProdus(0), 7.5)
+        << "found although the line carries a rate note";
     EXPECT_DOUBLE_EQ(ed().linii().document().getDiscountProdus(3), 0) << "the last line: the next row is a total";
     EXPECT_DOUBLE_EQ(ed().linii().document().getDiscountProdus(2), 0);
     // an empty row opened in the middle moves the lines below it down

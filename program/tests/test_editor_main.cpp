@@ -462,7 +462,8 @@ TEST_F(EditorInMain, FereastraIntreagaPeUnEcranDe1366Pe768) {
     const int mare = inaltimeGrila(QSize(1300, 1400));
     EXPECT_GE(mare - mica, 150) << mica << " -> " << mare;
     EXPECT_EQ(derulare->verticalScrollBar()->maximum(), 0) << "nothing scrolls in a window that holds it all";
-    const QPoint josGrila = ed().controale().grdProduse->mapTo(derulare->viewport(), QPoint(0, ed().controale().grdProduse->height()));
+    const QPoint josGrila =
+        ed().controale().grdProduse->mapTo(derulare->viewport(), QPoint(0, ed().controale().grdProduse->height()));
     EXPECT_LE(josGrila.y(), derulare->viewport()->height()) << "the totals rows are inside the window";
     fereastra().hide();
     frmMain::seteazaEcranDisponibilTest(QRect());

@@ -1,7 +1,7 @@
 #include <QComboBox>
-#include <functional>
 #include <QLineEdit>
 #include <QPushButton>
+#include <functional>
 #include "core/bazadate.h"
 #include "core/ceas.h"
 #include "core/setari.h"
@@ -104,7 +104,7 @@ TEST_F(EditorDupaInregistrare, DocumentulUrmatorPorneste) {
         EXPECT_FALSE(ed().modificareInCurs());
         EXPECT_EQ(c.cmdInregistreaza->text(), "&Inregistreaza Factura");
         for (QWidget* w : std::initializer_list<QWidget*>{c.cmdAdauga, c.cmbProdus, c.cmbMoneda, c.txtPret,
-                                                           c.txtCantitate, c.cmbTipAct, c.txtNumar})
+                                                          c.txtCantitate, c.cmbTipAct, c.txtNumar})
             EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
         EXPECT_FALSE(ed().stare().monedaBlocata);
         EXPECT_GE(c.cmbProdus->findText("Var"), 0) << "the catalogue in the product box";

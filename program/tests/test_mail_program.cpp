@@ -100,11 +100,13 @@ TEST_F(MailInProgram, FacturaPeriodicaEmisaPleacaPeMailCuModelulSablonului) {
     const int idModel = pregateste(server);
     ASSERT_EQ(idModel, 1) << "the first mail template: the id the old request took for a preview";
     // an issued invoice to a client with an address, printed by the real runner
-    bd::executa(QStringLiteral("insert into clienti (id, denumire, email, idfurnizor) values (1, 'ACME', "
-                               "'client@acme.test', 1)"));
-    bd::executa(QStringLiteral("insert into facturi (id, tip, idfurnizor, idclient, serie, numar, data, scadenta, "
-                               "totalvaloare, totaltva, precizie) values (10, 1, 1, 1, 'ABC', 123, '2024-02-01', "
-                               "'2024-03-01', 100, 19, 2)"));
+    bd::executa(
+        QStringLiteral("insert into clienti (id, denumire, email, idfurnizor) values (1, 'ACME', "
+                       "'client@acme.test', 1)"));
+    bd::executa(
+        QStringLiteral("insert into facturi (id, tip, idfurnizor, idclient, serie, numar, data, scadenta, "
+                       "totalvaloare, totaltva, precizie) values (10, 1, 1, 1, 'ABC', 123, '2024-02-01', "
+                       "'2024-03-01', 100, 19, 2)"));
     auto* soclu = dynamic_cast<SocluFacturareAutomata*>(&socluri::facturareAutomata());
     ASSERT_TRUE(soclu && soclu->trimiteMail);
     EXPECT_TRUE(soclu->trimiteMail(10, 1, idModel));

@@ -2,8 +2,8 @@
 #include <QDateTime>
 #include <QLineEdit>
 #include <QMutex>
-#include <QThread>
 #include <QTest>
+#include <QThread>
 #include <QVariantList>
 #include <functional>
 #include "core/bazadate.h"
@@ -128,11 +128,11 @@ TEST_F(InstructiuniPornire, PornireaNuCitesteDinNouCeStie) {
         const char* inceput;
         int ori;
     };
-    for (const Caz& c : {Caz{"select seriefacturi as seria from furnizori", 1},
-                         Caz{"select seriefacturi from furnizori", 0}, Caz{"select max(numar) from facturi", 1},
-                         Caz{"select tvalaincasare from furnizori", 0}, Caz{"select count(*) from furnizori", 0},
-                         Caz{"select rdb$relation_name from rdb$relations", 0},
-                         Caz{"select curs from monezi", 0}, Caz{"delete from blocari", 1}}) {
+    for (const Caz& c :
+         {Caz{"select seriefacturi as seria from furnizori", 1}, Caz{"select seriefacturi from furnizori", 0},
+          Caz{"select max(numar) from facturi", 1}, Caz{"select tvalaincasare from furnizori", 0},
+          Caz{"select count(*) from furnizori", 0}, Caz{"select rdb$relation_name from rdb$relations", 0},
+          Caz{"select curs from monezi", 0}, Caz{"delete from blocari", 1}}) {
         int n = 0;
         for (const Instructiune& i : rulate)
             if (i.sql.startsWith(QLatin1String(c.inceput), Qt::CaseInsensitive)) ++n;

@@ -32,8 +32,9 @@ public:
         env.insert(QString::fromLatin1(variabilaFolder), folder);
         p_.setProcessEnvironment(env);
         p_.setProcessChannelMode(QProcess::SeparateChannels);
-        p_.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=ProgramCopil.DISABLED_Porneste"),
-                                                           QStringLiteral("--gtest_also_run_disabled_tests")});
+        p_.start(QCoreApplication::applicationFilePath(),
+                 {QStringLiteral("--gtest_filter=ProgramCopil.DISABLED_Porneste"),
+                  QStringLiteral("--gtest_also_run_disabled_tests")});
     }
     ~Program() {
         if (p_.state() != QProcess::NotRunning) {
@@ -99,7 +100,8 @@ TEST(ProgramCopil, DISABLED_Porneste) {
     iesire::seteazaHandler([](int cod) { throw iesire::ProgramTerminat(cod); });
     auto scrieMesajele = [&] {
         for (const mesaje::Mesaj& m : raspunsuri.afisate)
-            std::printf("mesaj %s\n", qPrintable(QString(m.text).replace(QStringLiteral("\r\n"), QStringLiteral(" | "))));
+            std::printf("mesaj %s\n",
+                        qPrintable(QString(m.text).replace(QStringLiteral("\r\n"), QStringLiteral(" | "))));
     };
     instalare::pregatesteFirebird();
     inregistreazaSubsistemele();

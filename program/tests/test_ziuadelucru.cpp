@@ -92,8 +92,7 @@ protected:
         MainTest::SetUp();
         raspunsuri = std::make_unique<RaspunsDupaText>();
         // what the installation writes before the first start
-        for (const auto& [nume, valoare] : instalare::valoriInitiale())
-            ASSERT_TRUE(setari::scrie(nume, valoare));
+        for (const auto& [nume, valoare] : instalare::valoriInitiale()) ASSERT_TRUE(setari::scrie(nume, valoare));
         ceas::seteaza(QDateTime(QDate(2026, 3, 31), QTime(8, 30)));
         frmMain::seteazaDimensiuneEcranTest(QSize(1366, 768));
         frmMain::seteazaEcranDisponibilTest(QRect(0, 0, 1366, 728));
@@ -116,8 +115,9 @@ protected:
     // The stored documents, one a line, for a failure's message.
     static std::string documentele() {
         QStringList r;
-        bd::Interogare q("select id,tip,serie,numar,data,totalvaloare+totaltva,incasat,idclient,anulat,idprovenienta "
-                         "from facturi order by id");
+        bd::Interogare q(
+            "select id,tip,serie,numar,data,totalvaloare+totaltva,incasat,idclient,anulat,idprovenienta "
+            "from facturi order by id");
         while (q.next()) {
             QStringList v;
             for (int i = 0; i < 10; ++i) v << q.valoare(i).toString();
@@ -254,8 +254,7 @@ protected:
                 f->txtRandInceput->setText("1");
                 f->txtRandSfarsit->setText("1");
                 f->cmdStart->click();
-                EXPECT_EQ(f->ultimulRezultat().rezultat, modImportClienti::Rezultat::Importat)
-                    << mesajele();
+                EXPECT_EQ(f->ultimulRezultat().rezultat, modImportClienti::Rezultat::Importat) << mesajele();
                 inchide(f);
             });
             l.cmdImportaExcel->click();
@@ -296,9 +295,7 @@ protected:
         c().cmbTipAct->setCurrentIndex(c().cmbTipAct->findText(tip));
         ASSERT_EQ(c().cmbTipAct->currentText(), tip);
     }
-    void alegeClient(int id) {
-        ed().antetEditor().alegeClient(id);
-    }
+    void alegeClient(int id) { ed().antetEditor().alegeClient(id); }
     // The register button; a preview that opens after it is checked whole and closed.
     void inregistreaza() {
         utilizator().afisate.clear();
@@ -364,9 +361,7 @@ protected:
     double stoc(int idProdus) {
         return bd::scalar("select coalesce(sum(cantitate),0) from stoc where idprodus=?", {idProdus}).toDouble();
     }
-    double total(int id) {
-        return bd::scalar("select totalvaloare+totaltva from facturi where id=?", {id}).toDouble();
-    }
+    double total(int id) { return bd::scalar("select totalvaloare+totaltva from facturi where id=?", {id}).toDouble(); }
     // After each command: what stays true, and the list agreeing with the database.
     void verificaDupaComanda(const char* pas) {
         SCOPED_TRACE(pas);
@@ -408,9 +403,10 @@ TEST_F(ZiuaDeLucru, DeLaInstalarePanaLaExportulLunii) {
     const int transport = adaugaProdus("Transport", "T1", "Serviciu", "km", "2");
     // the warehouse and its stock come from the management program
     bd::executa("insert into gestiuni(id,denumire,tip,idfurnizor) values(1,'Depozit',1,?)", {idFirma});
-    bd::executa("insert into stoc(id,idgestiune,cantitate,pretstoc,pretachizitie,dataintrare,idprodus,tva) "
-                "values(gen_id(gen_stoc_id,1),1,100,20,20,?,?,0)",
-                {QDate(2026, 3, 2), ciment});
+    bd::executa(
+        "insert into stoc(id,idgestiune,cantitate,pretstoc,pretachizitie,dataintrare,idprodus,tva) "
+        "values(gen_id(gen_stoc_id,1),1,100,20,20,?,?,0)",
+        {QDate(2026, 3, 2), ciment});
     invarianti.retineStocul();
     ed().incarcaGestiuni();
     ed().antetEditor().selecteazaGestiune(1);
@@ -498,8 +494,8 @@ TEST_F(ZiuaDeLucru, DeLaInstalarePanaLaExportulLunii) {
             auto* s = dynamic_cast<frmCopiereSablon*>(w);
             ASSERT_NE(s, nullptr) << w->metaObject()->className();
             for (int i = 0; i < s->lstClienti->count(); ++i)
-                s->lstClienti->item(i)->setCheckState(s->lstClienti->item(i)->text().startsWith("Alfa") ? Qt::Checked
-                                                                                                       : Qt::Unchecked);
+                s->lstClienti->item(i)->setCheckState(
+                    s->lstClienti->item(i)->text().startsWith("Alfa") ? Qt::Checked : Qt::Unchecked);
             s->cmdCopiaza->click();
             inchide(s);
         });
@@ -548,7 +544,8 @@ TEST_F(ZiuaDeLucru, DeLaInstalarePanaLaExportulLunii) {
             auto* p = dynamic_cast<frmPlanificareFacturi*>(w);
             ASSERT_NE(p, nullptr) << w->metaObject()->className();
             p->chkFiecareLuna->setChecked(true);
-            for (int i = 0; i < p->lstZile->count(); ++i) p->lstZile->item(i)->setSelected(p->lstZile->item(i)->text() == "1");
+            for (int i = 0; i < p->lstZile->count(); ++i)
+                p->lstZile->item(i)->setSelected(p->lstZile->item(i)->text() == "1");
             p->txtDataInitiala->seteazaData(QDate(2026, 4, 1));
             p->chkNelimitat->setChecked(true);
             p->cmdSalveaza->click();
@@ -559,8 +556,7 @@ TEST_F(ZiuaDeLucru, DeLaInstalarePanaLaExportulLunii) {
     }
     inregistreaza();
     const int sablon = ultimul();
-    EXPECT_EQ(bd::scalar("select idclient from facturi where id=?", {sablon}).toInt(), gama)
-        << mesajele();
+    EXPECT_EQ(bd::scalar("select idclient from facturi where id=?", {sablon}).toInt(), gama) << mesajele();
     editorNou("Factura periodica", std::nullopt);  // a template has no number
     verificaDupaComanda("factura periodica");
 
@@ -645,8 +641,8 @@ TEST_F(ZiuaDeLucru, DeLaInstalarePanaLaExportulLunii) {
         EXPECT_TRUE(acte->aRulat());
     });
     QString eroare;
-    const QString arhiva = cale(QString("_EXPORT/WinMentorIESIRE ID Furnizor%1 - ID Client - Serie Document ZC.ZIP")
-                                    .arg(idFirma));
+    const QString arhiva =
+        cale(QString("_EXPORT/WinMentorIESIRE ID Furnizor%1 - ID Client - Serie Document ZC.ZIP").arg(idFirma));
     const auto pachet = verificapachet::citesteArhiva(arhiva, &eroare);
     ASSERT_TRUE(eroare.isEmpty()) << eroare.toStdString() << " " << mesajele();
     EXPECT_EQ(verificapachet::verificaPachet(pachet), QStringList());

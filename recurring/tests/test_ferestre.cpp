@@ -272,8 +272,9 @@ TEST_F(FrmPeriodiceTest, MailCerutFaraModelDeEmailSeSpune) {
         modeleTrimise << idModel;
         return true;
     };
-    const QString nota = QStringLiteral(" pentru clientul Client Unu nu a fost trimisa prin email: sablonul nu are "
-                                        "ales un model de email!");
+    const QString nota = QStringLiteral(
+        " pentru clientul Client Unu nu a fost trimisa prin email: sablonul nu are "
+        "ales un model de email!");
     {
         frmPeriodice f(nullptr, mail);
         ASSERT_TRUE(f.incarcaFacturiPeriodiceDeEmis());

@@ -148,9 +148,10 @@ TEST_F(PenalizariTest, TotalulEsteSumaLiniilorRotunjite) {
         doc(d);
     }
     ruleaza(QDate(2024, 3, 11));
-    bd::Interogare q("select f.totalvaloare, f.totaltva, (select sum(l.cantitate*l.pret+l.tva) from facturiproduse l where "
-                     "l.idfactura=f.id), (select count(*) from facturiproduse l where l.idfactura=f.id) from facturi f "
-                     "join facturipenalizari p on p.idfactura=f.id");
+    bd::Interogare q(
+        "select f.totalvaloare, f.totaltva, (select sum(l.cantitate*l.pret+l.tva) from facturiproduse l where "
+        "l.idfactura=f.id), (select count(*) from facturiproduse l where l.idfactura=f.id) from facturi f "
+        "join facturipenalizari p on p.idfactura=f.id");
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.valoare(3).toInt(), 11);
     EXPECT_NEAR(q.valoare(0).toDouble(), 195.03, 1e-9);

@@ -241,8 +241,8 @@ TEST_F(Shell, CompatibilitateProgramStoc) {
     struct Caz {
         QVariant marcaj;
         bool mesaj;
-    } cazuri[] = {{"1.3", false}, {"2", false}, {"1.10", false}, {" 1.3 ", false}, {"1.2", true}, {"", true},
-                  {"x", true},     {"1.", true}, {"1..3", true},  {"1.3a", true},   {QVariant(), true}};
+    } cazuri[] = {{"1.3", false}, {"2", false}, {"1.10", false}, {" 1.3 ", false}, {"1.2", true},     {"", true},
+                  {"x", true},    {"1.", true}, {"1..3", true},  {"1.3a", true},   {QVariant(), true}};
     for (const auto& c : cazuri) {
         raspunsuri->afisate.clear();
         bd::executa("update software set versiunebdgestiune=?", {c.marcaj});

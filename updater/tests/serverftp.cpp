@@ -32,7 +32,9 @@ bool ServerFtpTest::disponibil() {
     return da;
 }
 
-QString ServerFtpTest::lipsa() { return MediuTest::python() + QStringLiteral(" cannot import pyftpdlib (TARVELO_PYTHON)"); }
+QString ServerFtpTest::lipsa() {
+    return MediuTest::python() + QStringLiteral(" cannot import pyftpdlib (TARVELO_PYTHON)");
+}
 
 ServerFtpTest::~ServerFtpTest() {
     if (proces_.state() != QProcess::NotRunning) {

@@ -5,10 +5,10 @@
 #include <QFile>
 #include <QTcpServer>
 #include <QThread>
+#include "chei.h"
 #include "core/mesaje.h"
 #include "core/parolamail.h"
 #include "core/tabelsetari.h"
-#include "chei.h"
 #include "serverftp.h"
 #include "testsupport/mediutest.h"
 #include "updater/frmUPDATE.h"
