@@ -84,11 +84,7 @@ std::optional<Refuz> faraConflict(const std::function<std::optional<Refuz>()>& l
 
 }  // namespace
 
-Refuz refuzSchimbat() {
-    return refuz(QStringLiteral("Documentul a fost modificat intre timp de pe alt calculator! Lista documentelor va "
-                                "fi reincarcata."),
-                 Icon::Atentie, Dupa::Reincarca);
-}
+Refuz refuzSchimbat() { return refuz(modInregistrare::mesajSchimbat, Icon::Atentie, Dupa::Reincarca); }
 
 void arata(const Refuz& r) { mesaje::arata(r.mesaj, mesaje::Butoane::Ok, r.icon, r.titlu); }
 

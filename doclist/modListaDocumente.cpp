@@ -5,6 +5,7 @@
 #include "core/coduri.h"
 #include "core/numere.h"
 #include "core/numerotare.h"
+#include "documents/sumefactura.h"
 
 namespace modListaDocumente {
 
@@ -98,8 +99,8 @@ constexpr Ordine ordini[] = {
     {"x.numar", "numar"},
     {"x.data", "data"},
     {"upper(coalesce(y.denumire,''))", "upper(denumire)"},
-    {"x.totalvaloare+iif(x.discountprocent=0,x.discountvaloare,0)", "totalvaloare"},
-    {"x.totaltva+iif(x.discountprocent=0,x.discounttva,0)", "totaltva"},
+    {sumeFactura::valoareX, "totalvaloare"},
+    {sumeFactura::tvaX, "totaltva"},
     {"x.discountprocent", "discountprocent"},
     {"x.totalvaloare+x.totaltva+x.discountvaloare+x.discounttva", "totalplata"},
     {"z.nume", "moneda"},
@@ -122,17 +123,15 @@ Interogare construiesteInterogare(const Filtru& f) {
     QString& s = r.sql;
     QVariantList& v = r.valori;
     s = f.doar100 ? QStringLiteral("select first 100 ") : QStringLiteral("select ");
-    s += QStringLiteral(
-        "x.serie,x.numar,x.data,iif(y.denumire is null,'',y.denumire) as denumire,"
-        // the value and VAT as the printout shows them: net of the lines' own discounts, so that with
-        // them value plus VAT is the total to pay; a whole-document discount stays apart in its column
-        "x.totalvaloare+iif(x.discountprocent=0,x.discountvaloare,0) as totalvaloare,"
-        "x.totaltva+iif(x.discountprocent=0,x.discounttva,0) as totaltva,"
-        "x.discountprocent,x.totalvaloare+x.totaltva+x.discountvaloare+x.discounttva as totalplata,"
-        "z.nume as moneda,x.tip,x.anulat,x.id"
-        // the documents drive the statement, so the firm's index gives them newest first without a sort
-        " from facturi x left outer join clienti y on x.idclient=y.id left outer join monezi z on "
-        "x.idmoneda=z.idmoneda where x.idfurnizor=? and z.idmoneda is not null");
+    s += QStringLiteral("x.serie,x.numar,x.data,iif(y.denumire is null,'',y.denumire) as denumire,") +
+         QLatin1String(sumeFactura::valoareX) + QStringLiteral(" as totalvaloare,") + QLatin1String(sumeFactura::tvaX) +
+         QStringLiteral(
+             " as totaltva,"
+             "x.discountprocent,x.totalvaloare+x.totaltva+x.discountvaloare+x.discounttva as totalplata,"
+             "z.nume as moneda,x.tip,x.anulat,x.id"
+             // the documents drive the statement, so the firm's index gives them newest first without a sort
+             " from facturi x left outer join clienti y on x.idclient=y.id left outer join monezi z on "
+             "x.idmoneda=z.idmoneda where x.idfurnizor=? and z.idmoneda is not null");
     v << f.idFurnizor;
     const QString produs = f.produs.trimmed();
     if (!produs.isEmpty()) {

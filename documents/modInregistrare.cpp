@@ -1,5 +1,6 @@
 #include "documents/modInregistrare.h"
 #include <QHash>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QThread>
 #include <cmath>
@@ -671,11 +672,16 @@ ScriereIncasare scrieIncasare(const Incasare& inc, QSqlDatabase db) {
         if (inc.cuPlata && inc.faraDepasireRest) {
             for (const Incasare::Alocare& a : inc.alocari) {
                 // the row stays locked until the end: nobody collects it meanwhile
-                bd::Interogare q(db,
-                                 QStringLiteral("select totalvaloare+totaltva+discountvaloare+discounttva-incasat "
-                                                "as rest,anulat from facturi where id=? with lock"),
-                                 {a.idFactura});
+                const QString sql = QStringLiteral(
+                    "select totalvaloare+totaltva+discountvaloare+discounttva-incasat as rest,anulat from facturi "
+                    "where id=? with lock");
+                bd::Interogare q(db, sql, {a.idFactura});
                 if (!q.next()) {
+                    // the row is locked as it is fetched: another workstation's change of it shows here, and
+                    // the transaction starts again to read what that change left
+                    const QSqlError e = q.eroare();
+                    if (e.type() != QSqlError::NoError)
+                        throw EroareBd(e.nativeErrorCode().toLong(), e.databaseText(), sql);
                     r.stare = ScriereIncasare::FacturaLipsa;
                     r.idFactura = a.idFactura;
                     return r;

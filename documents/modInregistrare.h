@@ -158,6 +158,11 @@ bool scrieAnulare(int idFactura, bool anulare, QSqlDatabase db = bd::conexiune()
 // Another workstation's registration got in the way: a caller holding its own transaction rolls it back
 // and starts again.
 bool esteConflict(const EroareBd& e);
+// What the operator is told when a command on a listed document or collection met another workstation's change
+// of it: nothing was done, the list is read again, and the operator checks it and tries again.
+inline const QString mesajSchimbat = QStringLiteral(
+    "Documentul a fost modificat intre timp de pe alt calculator! Operatia nu a fost facuta. Lista va fi "
+    "reincarcata: verificati documentul si incercati din nou.");
 
 // The receipt of a cash invoice just stored, in its own transaction; returns the receipt's id.
 struct Chitanta {

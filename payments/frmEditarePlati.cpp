@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -90,7 +91,7 @@ frmEditarePlati::frmEditarePlati(QWidget* parinte) : FereastraLista(QSize(900, 6
     lblTotalIncasat = numit(new QLabel(fraDocumente), "lblTotalIncasat");
     lblTotalIncasat->setAlignment(Qt::AlignRight);
     total->addStretch();
-    total->addWidget(new QLabel(QStringLiteral("Total incasat:"), fraDocumente));
+    total->addWidget(new QLabel(QStringLiteral("Total incasat (lei):"), fraDocumente));
     total->addWidget(lblTotalIncasat);
     ld->addLayout(total);
     l->addWidget(fraDocumente, 3);
@@ -242,9 +243,12 @@ void frmEditarePlati::CalculeazaTotalIncasatSelectat() {
         sus = qMin(sus, s.topRow());
         jos = qMax(jos, s.bottomRow());
     }
+    // each payment in lei, found by its id whatever order the header gave the rows
+    QHash<int, double> inLei;
+    for (const modPlati::RandPlata& p : std::as_const(m_plati)) inLei.insert(p.id, p.sumaLei);
     double total = 0;
     for (int r = qMax(0, sus); r <= jos; ++r)
-        if (const QTableWidgetItem* it = grdDocumente->item(r, 4)) total += modGeneral::numarDinInceput(it->text());
+        if (const QTableWidgetItem* it = grdDocumente->item(r, 6)) total += inLei.value(it->text().toInt());
     lblTotalIncasat->setText(bani(total));
 }
 

@@ -563,13 +563,14 @@ void frmPlati::txtEdit_LostFocus() {
 
 void frmPlati::cmbClient_Validate() {
     const int id = cmbClient->currentIndex() >= 0 ? cmbClient->currentData().toInt() : 0;
-    if (id == 0 || emptyTable()) {
-        if (m_idClientBlocat != 0 && m_idClientBlocat != id) {
+    if (id == 0) {
+        if (m_idClientBlocat != 0) {
             m_blocare->elibereaza();
             m_idClientBlocat = 0;
         }
         return;
     }
+    // held from the choice, whatever the currency or kind lists now: the list may fill under another one
     if (!iaBlocareClient(id, cmbClient->currentText())) cmbClient->setFocus();
 }
 
@@ -634,34 +635,47 @@ void frmPlati::cmdInregistreaza_Click() {
         c.randuri.append({f.id, f.serie, f.numar, f.idClient, grdFacturi->item(r, colAlocare)->text()});
     }
     const int client = modAlocare::idComanda(txtIDComanda->text()) ? clientComanda() : c.idClient;
+    const int iClient = cmbClient->findData(client);
+    const QString numeClient = iClient >= 0 ? cmbClient->itemText(iClient) : QString();
+    // a client this window does not hold yet is taken now; another workstation's holder refuses by name
+    if (client > 0 && (m_idClientBlocat != client || !m_blocare->activa()) && !iaBlocareClient(client, numeClient))
+        return;
     if (client > 0)
         c.verificaBlocare = [this, client](QSqlDatabase) {
             int detinator = 0;
             if (m_idClientBlocat != client || !m_blocare->detinuta(&detinator)) throw BlocarePierduta(detinator);
         };
     modPlati::Rezultat r;
-    try {
-        const Clepsidra clepsidra;
-        r = modPlati::inregistreaza(c);
-    } catch (const BlocarePierduta& e) {
-        QString cine;
-        modErrorHandling::incearca(QStringLiteral("cmdInregistreaza_Click"), [&] {
-            // never held here (refused when listed): the holder is the lock's
-            cine = e.detinator != 0
-                       ? blocari::numeUtilizator(bd::conexiune(), e.detinator)
-                       : blocari::verificaBlocare(client, CodOperatieBlocare::PlatiClient).value_or(QString());
-        });
-        const int i = cmbClient->findData(client);
-        mesaje::arata(QStringLiteral("Platile pentru clientul ") + (i >= 0 ? cmbClient->itemText(i) : QString()) +
-                          QStringLiteral(" sunt in curs de modificare de catre utilizatorul ") + cine +
-                          QStringLiteral("!!!") + crlf +
-                          QStringLiteral("Va rugam sa asteptati pana cand utilizatorul termina de operat!"),
-                      mesaje::Butoane::Ok, mesaje::Icon::Critic);
-        return;
-    } catch (const std::exception& e) {
-        modErrorHandling::raporteaza(QStringLiteral("Eroare inregistrare plata: "), e,
-                                     QStringLiteral("cmdInregistreaza_Click"), {}, mesaje::Icon::Critic);
-        return;
+    for (int incercare = 1;; ++incercare) {
+        try {
+            const Clepsidra clepsidra;
+            r = modPlati::inregistreaza(c);
+            break;
+        } catch (const BlocarePierduta& e) {
+            QString cine;
+            modErrorHandling::incearca(QStringLiteral("cmdInregistreaza_Click"), [&] {
+                cine = e.detinator != 0
+                           ? blocari::numeUtilizator(bd::conexiune(), e.detinator)
+                           : blocari::verificaBlocare(client, CodOperatieBlocare::PlatiClient).value_or(QString());
+            });
+            // this window's own lock lapsed and nobody took it: taken again, the registration asked once more
+            if (cine.isEmpty() && incercare == 1) {
+                m_blocare->elibereaza();
+                m_idClientBlocat = 0;
+                if (iaBlocareClient(client, numeClient)) continue;
+                return;
+            }
+            mesaje::arata(QStringLiteral("Platile pentru clientul ") + numeClient +
+                              QStringLiteral(" sunt in curs de modificare de catre utilizatorul ") + cine +
+                              QStringLiteral("!!!") + crlf +
+                              QStringLiteral("Va rugam sa asteptati pana cand utilizatorul termina de operat!"),
+                          mesaje::Butoane::Ok, mesaje::Icon::Critic);
+            return;
+        } catch (const std::exception& e) {
+            modErrorHandling::raporteaza(QStringLiteral("Eroare inregistrare plata: "), e,
+                                         QStringLiteral("cmdInregistreaza_Click"), {}, mesaje::Icon::Critic);
+            return;
+        }
     }
     using Camp = modPlati::Rezultat::Camp;
     switch (r.camp) {

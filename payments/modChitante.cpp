@@ -220,7 +220,7 @@ bool faraConflict(const std::function<void()>& scrie) {
         return true;
     } catch (const EroareBd& e) {
         if (!bd::esteConflictActualizare(e)) throw;
-        mesaje::arata(mesajConflict, mesaje::Butoane::Ok, mesaje::Icon::Atentie);
+        mesaje::arata(modInregistrare::mesajSchimbat, mesaje::Butoane::Ok, mesaje::Icon::Atentie);
         return false;
     }
 }

@@ -72,7 +72,7 @@ int idPlataChitanta(int idChitanta, QSqlDatabase db = bd::conexiune());
 // Lowers each invoice's incasat by exactly what the receipt's own payment allocated to it.
 void restaureazaValoareaIncasata(int idChitanta, QSqlDatabase db = bd::conexiune());
 // In one transaction: the collected amounts back, the links, the receipt's payment, the receipt.
-// false when another workstation changed the receipt or its invoices meanwhile (mesajConflict shown,
+// false when another workstation changed the receipt or its invoices meanwhile (modInregistrare::mesajSchimbat shown,
 // nothing deleted)
 bool stergeChitanta(int idChitanta, QSqlDatabase db = bd::conexiune());
 
@@ -85,11 +85,8 @@ QString textIncadrat(const QString& prefix, const QStringList& bucati, const QSt
 
 // A write of the collections that met another workstation's change of the same rows: its transaction is
 // rolled back whole and the operator is told to look again, never shown the engine's text.
-inline const QString mesajConflict = QStringLiteral(
-    "Documentul a fost modificat intre timp de pe alt calculator. Operatia nu a fost facuta."
-    "\r\n"
-    "Reincarcati lista si incercati din nou.");
-// Runs `scrie` (one transaction of its own); an update conflict shows mesajConflict and answers false.
+// Runs `scrie` (one transaction of its own); an update conflict shows modInregistrare::mesajSchimbat and
+// answers false.
 bool faraConflict(const std::function<void()>& scrie);
 
 }  // namespace modChitante

@@ -6,6 +6,7 @@
 #include "core/mesaje.h"
 #include "core/numere.h"
 #include "documents/modInregistrare.h"
+#include "documents/sumefactura.h"
 #include "partners/modSerii.h"
 #include "payments/modChitante.h"
 
@@ -26,9 +27,12 @@ QString numeFactura(const RandFactura& f) {
 QList<RandFactura> incarcaFacturi(const FiltruFacturi& f) {
     QString sql =
         QStringLiteral("select ") + (f.doar100 ? QStringLiteral("first 100 ") : QString()) +
+        // value and VAT as the printout and the document list show them
+        QStringLiteral("x.serie,x.numar,x.data,y.denumire,y.sediu,") + QLatin1String(sumeFactura::valoareX) +
+        QStringLiteral(" as totalvaloare,") + QLatin1String(sumeFactura::tvaX) + QStringLiteral(" as totaltva,") +
+        QLatin1String(sumeFactura::discountDocumentX) +
         QStringLiteral(
-            "x.serie,x.numar,x.data,y.denumire,y.sediu,x.totalvaloare,x.totaltva,x.discountvaloare+x.discounttva "
-            "as discount,x.totalvaloare+x.totaltva+x.discountvaloare+x.discounttva as total,"
+            " as discount,x.totalvaloare+x.totaltva+x.discountvaloare+x.discounttva as total,"
             "x.totalvaloare+x.totaltva+x.discountvaloare+x.discounttva-x.incasat as rest,x.id,x.idclient,"
             "x.idmoneda,m.nume as moneda from facturi x inner join clienti y on x.idclient=y.id left join monezi m "
             "on m.idmoneda=x.idmoneda where x.idfurnizor=?") +
@@ -262,7 +266,9 @@ Rezultat genereaza(const Cerere& c) {
                             numeFactura(f) + QStringLiteral(" e achitata integral! Nu se poate genera chitanta! "),
                             Icon::Critic);
                     else
-                        gata = refuza(QStringLiteral("Suma introdusa este mai mare decat valoarea de incasat!"),
+                        gata = refuza(numeFactura(f) + QStringLiteral(" mai are de incasat doar ") +
+                                          modGeneral::formateazaNumar(s.rest, 2) +
+                                          QStringLiteral("! Nu se poate genera chitanta!"),
                                       Icon::Critic);
                     gata->reincarcaLista = true;
                     return;

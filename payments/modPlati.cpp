@@ -198,7 +198,7 @@ Rezultat inregistreaza(const Cerere& c) {
             if (x.idFactura == s.idFactura) factura += QStringLiteral(" ") + x.serie + QString::number(x.numar);
         const QString motiv = s.stare == S::FacturaLipsa ? QStringLiteral(" nu mai exista in baza de date!")
                               : s.stare == S::FacturaAnulata
-                                  ? QStringLiteral(" a fost anulata!")
+                                  ? QStringLiteral(" este anulata!")
                                   : QStringLiteral(" mai are de incasat doar ") +
                                         modGeneral::formateazaNumar(s.rest, 2) + QStringLiteral("!");
         refuza(factura + motiv + crlf +
@@ -225,8 +225,12 @@ double getSumaPlataFactura(int idPlata, int idFactura) {
 QList<RandPlata> listaPlati(int idFurnizor, int idClient) {
     QString sql =
         QStringLiteral(
-            "select distinct t.denumire as document,p.numar,p.data,c.denumire as client,p.suma,m.nume as moneda,p.id "
-            "from plati p join tipuridocplati t on t.id=p.document left join monezi m on m.idmoneda=p.idmoneda "
+            "select distinct t.denumire as document,p.numar,p.data,c.denumire as client,p.suma,m.nume as moneda,p.id,"
+            // in lei at the stored rate of the invoices it pays, as the statements convert them
+            "iif(m.nume is null or m.nume='RON',p.suma,(select sum(cast(b.suma*iif(coalesce(g.curs,0)=0,1,g.curs) "
+            "as numeric(18,2))) from platifacturi b join facturi g on g.id=b.idfactura where b.idplata=p.id)) "
+            "as sumalei from plati p join tipuridocplati t on t.id=p.document left join monezi m on "
+            "m.idmoneda=p.idmoneda "
             "join platifacturi a on a.idplata=p.id join facturi f on f.id=a.idfactura join clienti c on "
             "c.id=f.idclient where p.idfurnizor=? and ") +
         conditiiSql::facturiPropriu(QStringLiteral("f.tip"));
@@ -247,6 +251,7 @@ QList<RandPlata> listaPlati(int idFurnizor, int idClient) {
         x.suma = bani(q.numar(QStringLiteral("suma")));
         x.moneda = q.text(QStringLiteral("moneda"));
         x.id = int(q.intreg(QStringLiteral("id")));
+        x.sumaLei = bani(q.numar(QStringLiteral("sumalei")));
         r.append(x);
     }
     return r;

@@ -68,6 +68,7 @@ struct RandPlata {
     double suma = 0;
     QString moneda;
     int id = 0;
+    double sumaLei = 0;  // in lei at the stored rate of the invoices it pays
 };
 // The firm's payments with an allocation to an invoice proper, one row per payment and client, newest first.
 QList<RandPlata> listaPlati(int idFurnizor, int idClient = -1);

@@ -38,7 +38,10 @@ struct RaspunsCuActiune : mesaje::RaspunsScriptat {
     }
 };
 
-const QString schimbat = QStringLiteral("modificat intre timp de pe alt calculator");
+// the one text of the list and the collections, with what the operator does next
+const QString schimbat = QStringLiteral(
+    "Documentul a fost modificat intre timp de pe alt calculator! Operatia nu a fost facuta. Lista va fi "
+    "reincarcata: verificati documentul si incercati din nou.");
 
 // The other workstation on a thread and connection of its own: it changes the document's row in a transaction
 // it holds open until this workstation's statement on `facturi` is seen waiting in the server's monitoring

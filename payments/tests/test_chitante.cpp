@@ -238,7 +238,8 @@ TEST_F(GenerareChitanta, FacturaIncasataDupaIncarcareaListeiNuEsteDepasita) {
     auto r = modGenerareChitanta::genereaza(c);
     EXPECT_EQ(r.stare, modGenerareChitanta::Rezultat::Refuzat);
     EXPECT_TRUE(r.reincarcaLista);
-    EXPECT_EQ(raspunsuri->ultimulText(), "Suma introdusa este mai mare decat valoarea de incasat!");
+    EXPECT_EQ(raspunsuri->ultimulText(),
+              "Factura cu seria A nr 5 din 03/02/2024 mai are de incasat doar 70.00! Nu se poate genera chitanta!");
     raspunsuri->raspuns(mesaje::Yes);
     EXPECT_EQ(modGenerareChitanta::genereaza(una).stare, modGenerareChitanta::Rezultat::Refuzat);
     EXPECT_DOUBLE_EQ(incasat(a), 30);

@@ -148,6 +148,75 @@ TEST_F(CursaChitante, OFacturaNuEsteIncasataPesteTotal) {
     });
 }
 
+// A payment of 30 and a receipt of 50 on one invoice of 100, registered at the same moment by two
+// workstations, round after round: both fit, so both are stored, whichever locks the invoice first.
+TEST_F(CursaChitante, PlataSiChitantaSimultanePeOFacturaAmandouaIntra) {
+    constexpr int runde = 40;
+    QList<int> facturi;
+    int op = 0;
+    verifica([&](QSqlDatabase db) {
+        op = bd::scalar(db, "select id from tipuridocplati where denumire='Ordin de plata'").toInt();
+        for (int i = 0; i < runde; ++i)
+            facturi.append(int(bd::insereaza(db,
+                                             "insert into facturi(tip,idfurnizor,idclient,numar,data,serie,"
+                                             "totalvaloare,totaltva,incasat,anulat) values(1,?,?,?,'2024-02-03',"
+                                             "'AB',100,0,0,0) returning id",
+                                             {firma_, client_, 100 + i})));
+    });
+    ASSERT_GT(op, 0);
+    std::atomic<int> sosiri{0};
+    QList<ScriereIncasare::Stare> stari[2];
+    QStringList erori[2];
+    std::vector<std::thread> fire;
+    for (int s = 0; s < 2; ++s)
+        fire.emplace_back([&, s] {
+            const QString nume = QStringLiteral("simultan%1").arg(s);
+            {
+                QSqlDatabase db = srv_.deschide(cale_, nume);
+                for (int k = 0; k < runde; ++k) {
+                    // both start each round together
+                    ++sosiri;
+                    while (sosiri.load() < 2 * (k + 1)) std::this_thread::yield();
+                    if (!db.isOpen()) {
+                        erori[s] << db.lastError().text();
+                        continue;
+                    }
+                    Incasare i = incasare(facturi[k], s == 0 ? 30 : 50, k + 1);
+                    if (s == 0) {
+                        i.cuChitanta = false;
+                        i.document = op;
+                        i.numarPlata = QStringLiteral("OP %1").arg(k);
+                    }
+                    try {
+                        stari[s] << modInregistrare::scrieIncasare(i, db).stare;
+                    } catch (const std::exception& e) {
+                        erori[s] << QString::fromUtf8(e.what());
+                    }
+                }
+                db.close();
+            }
+            QSqlDatabase::removeDatabase(nume);
+        });
+    for (auto& f : fire) f.join();
+    for (int s = 0; s < 2; ++s) {
+        EXPECT_TRUE(erori[s].isEmpty()) << erori[s].join('\n').toStdString();
+        EXPECT_EQ(stari[s], QList<ScriereIncasare::Stare>(runde, ScriereIncasare::Scris))
+            << (s == 0 ? "the payment" : "the receipt");
+    }
+    verifica([&](QSqlDatabase db) {
+        for (int k = 0; k < runde; ++k)
+            EXPECT_DOUBLE_EQ(bd::scalar(db, "select incasat from facturi where id=?", {facturi[k]}).toDouble(), 80)
+                << k;
+        EXPECT_EQ(bd::scalar(db, "select count(*) from plati").toInt(), 2 * runde);
+        EXPECT_EQ(bd::scalar(db, "select count(*) from chitante").toInt(), runde);
+    });
+    // what every collection leaves true, read on the program's connection to the same database
+    const auto conectare = modBazaDate::deschideConexiune(srv_.sirConexiune(cale_));
+    ASSERT_TRUE(conectare) << conectare.descriere.toStdString();
+    EXPECT_TRUE(Invarianti().verifica());
+    modBazaDate::inchideConexiune();
+}
+
 // Two payments windows on the test Firebird server, each workstation with its own connection, go for
 // the same client's payments.
 class CursaBlocarePlati : public ServerBazaTest {
@@ -479,7 +548,7 @@ TEST_F(CursaScriereIncasari, AnulareaConcurentaSpuneCeS_aIntamplat) {
     }
     alta.join();
     EXPECT_FALSE(anulata);
-    EXPECT_EQ(raspunsuriPas_->ultimulText(), modChitante::mesajConflict);
+    EXPECT_EQ(raspunsuriPas_->ultimulText(), modInregistrare::mesajSchimbat);
     EXPECT_FALSE(raspunsuriPas_->ultimulText().contains("deadlock"));
     EXPECT_EQ(numara("select count(*) from plati"), 1) << "the payment stays whole";
     EXPECT_EQ(numara("select count(*) from platifacturi"), 1);

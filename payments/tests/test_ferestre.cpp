@@ -45,6 +45,35 @@ TEST_F(IncasariTest, GenerareDouaRanduriSelectateBlocheazaSuma) {
     EXPECT_TRUE(f.fraDateGenerale->toolTip().isEmpty());
 }
 
+// Value and VAT net of the lines' discounts, as the printout shows them; a whole-document discount apart.
+TEST_F(IncasariTest, GenerareArataValoareaSiTvaDupaDiscounturi) {
+    struct Caz {
+        double valoare, tva, procent, discountValoare, discountTva;
+        QStringList celule;  // value, VAT, discount, total to pay
+    } cazuri[] = {
+        {2000, 420, 0, -100, -21, {"1900.00", "399.00", "0.00", "2299.00"}},
+        {1000, 210, 10, -100, -21, {"1000.00", "210.00", "-121.00", "1089.00"}},
+        {500, 95, 0, 0, 0, {"500.00", "95.00", "0.00", "595.00"}},
+    };
+    for (int i = 0; i < int(std::size(cazuri)); ++i) {
+        const Caz& k = cazuri[i];
+        const int id = factura(i + 1, k.valoare, 0, 0, 0, QDate(2024, 2, 10 - i));
+        bd::executa("update facturi set totaltva=?,discountprocent=?,discountvaloare=?,discounttva=? where id=?",
+                    {k.tva, k.procent, k.discountValoare, k.discountTva, id});
+    }
+    frmGenerareChitanta f;
+    f.chkDoar100->setChecked(false);
+    f.txtDataInitiala->seteazaData(QDate(2024, 1, 1));
+    f.txtDataFinala->seteazaData(QDate(2024, 12, 31));
+    f.incarcaFacturi();
+    ASSERT_EQ(f.grdFacturi->rowCount(), int(std::size(cazuri)));
+    for (int r = 0; r < f.grdFacturi->rowCount(); ++r) {
+        QStringList celule;
+        for (int c = 5; c <= 8; ++c) celule << ferestre::celula(f.grdFacturi, r, c);
+        EXPECT_EQ(celule, cazuri[r].celule);
+    }
+}
+
 // The selected invoice's lines as stored: rate, quantity and price with their own digits, the value to
 // two decimals, an empty column left empty.
 TEST_F(IncasariTest, GenerareArataLiniileFacturiiSelectate) {

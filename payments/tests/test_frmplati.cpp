@@ -14,6 +14,7 @@
 #include "core/globale.h"
 #include "core/sesiune.h"
 #include "core/tabelsetari.h"
+#include "documents/modInregistrare.h"
 #include "payments/frmEditarePlati.h"
 #include "payments/frmPlati.h"
 #include "payments/tests/fixtura_incasari.h"
@@ -243,6 +244,66 @@ TEST_F(FereastraPlati, BlocareaClientuluiPeDouaStatii) {
     EXPECT_EQ(randuri::numara("select count(*) from plati"), 0);
 }
 
+// The client is chosen while the currency lists none of its invoices; the currency changed then lists them.
+// The window holds the client from its choice: its own payment goes through; a second workstation
+// holding the client refuses it by name.
+TEST_F(FereastraPlati, ClientulAlesInAltaMonedaRamaneAlFerestrei) {
+    const int ana = randuri::utilizator("ana");
+    globale::DateUtilizator eu;
+    eu.id = randuri::utilizator("ion");
+    eu.numeUtilizator = "ion";
+    sesiune().seteazaUtilizator(eu);
+    struct Revine {
+        ~Revine() { sesiune().seteazaUtilizator({}); }
+    } revine;
+    StatieSecundara statie;
+    ASSERT_TRUE(statie.deschisa()) << statie.eroare().toStdString();
+    const QString refuz =
+        "Platile pentru clientul Client Unu sunt in curs de modificare de catre utilizatorul ana!!!"
+        "\r\nVa rugam sa asteptati pana cand utilizatorul termina de operat!";
+    for (const bool altaStatie : {false, true}) {
+        SCOPED_TRACE(altaStatie);
+        if (altaStatie) {
+            ASSERT_TRUE(blocari::adaugaBlocare(statie.db(), ana, client, CodOperatieBlocare::PlatiClient));
+        }
+        const int platiInainte = randuri::numara("select count(*) from plati");
+        {
+            frmPlati f;
+            f.cmbMoneda->setCurrentIndex(f.cmbMoneda->findData(eur));
+            raspunsuri->afisate.clear();
+            alegeClient(f, client);
+            ASSERT_TRUE(f.emptyTable());
+            EXPECT_EQ(f.idClientBlocat(), altaStatie ? 0 : client);
+            if (altaStatie) {
+                EXPECT_EQ(raspunsuri->ultimulText(), refuz);
+            }
+            f.cmbMoneda->setCurrentIndex(f.cmbMoneda->findData(ron));
+            ASSERT_FALSE(f.emptyTable());
+            f.cmbDocument->setCurrentIndex(f.cmbDocument->findText("Ordin de plata"));
+            f.txtNumar->setText("OP 3");
+            f.txtSuma->setText("120");
+            f.cmdEstimare->click();
+            for (int i = 0; i < 2; ++i) {  // refused every try while the other holds it
+                raspunsuri->afisate.clear();
+                raspunsuri->raspuns(mesaje::Yes);
+                f.cmdInregistreaza->click();
+                if (altaStatie) {
+                    EXPECT_EQ(raspunsuri->ultimulText(), refuz);
+                } else {
+                    EXPECT_FALSE(raspunsuri->aAfisat("sunt in curs de modificare"))
+                        << raspunsuri->ultimulText().toStdString();
+                    break;
+                }
+            }
+            EXPECT_EQ(randuri::numara("select count(*) from plati"), platiInainte + (altaStatie ? 0 : 1));
+        }
+        EXPECT_EQ(blocari::existaBlocare(client, CodOperatieBlocare::PlatiClient), altaStatie)
+            << "the window let go of its own lock only";
+    }
+    EXPECT_DOUBLE_EQ(incasat(a), 100);
+    EXPECT_DOUBLE_EQ(incasat(b), 20);
+}
+
 TEST_F(FereastraPlati, ListaIncasarilorAnuleaza) {
     frmPlati p;
     alegeClient(p, client);
@@ -402,6 +463,45 @@ TEST_F(FereastraPlati, TotalIncasatAlPlatilorSelectate) {
     EXPECT_EQ(l.lblTotalIncasat->text(), "150.50");
     EXPECT_TRUE(l.lblTotalIncasat->isVisible());
     EXPECT_EQ(ferestre::legendeTaiate(&l), QStringList());
+}
+
+// Payments in two currencies selected together: the total is in lei, each at its invoices' stored rate.
+TEST_F(FereastraPlati, TotalIncasatInLeiLaCursulFiecareiPlati) {
+    const int euro = factura(20, 1000, 0, 0, eur);
+    bd::executa("update facturi set curs=5 where id=?", {euro});
+    const int op = bd::scalar("select id from tipuridocplati where denumire='Ordin de plata'").toInt();
+    const auto plata = [&](int idFactura, double suma, int idMoneda, const QDate& data) {
+        modInregistrare::Incasare i;
+        i.idFurnizor = firma;
+        i.data = data;
+        i.idMoneda = idMoneda;
+        i.suma = suma;
+        i.alocari = {{idFactura, suma}};
+        i.cuChitanta = false;
+        i.document = op;
+        i.numarPlata = "OP";
+        ASSERT_EQ(modInregistrare::scrieIncasare(i).stare, modInregistrare::ScriereIncasare::Scris);
+    };
+    plata(a, 100, ron, QDate(2024, 3, 3));
+    plata(euro, 459.80, eur, QDate(2024, 3, 2));
+    plata(b, 42, ron, QDate(2024, 3, 1));
+    frmEditarePlati l;
+    ASSERT_EQ(l.grdDocumente->rowCount(), 3);
+    EXPECT_EQ(ferestre::celula(l.grdDocumente, 1, 4), "459.80");
+    l.grdDocumente->setRangeSelected(QTableWidgetSelectionRange(0, 0, 2, 5), true);
+    EXPECT_EQ(l.lblTotalIncasat->text(), "2441.00");
+    bool legenda = false;
+    for (const QLabel* e : l.findChildren<QLabel*>()) legenda = legenda || e->text() == "Total incasat (lei):";
+    EXPECT_TRUE(legenda);
+    // the header's order moves the rows: the euro payment is still counted in lei
+    emit l.grdDocumente->horizontalHeader()->sectionClicked(4);
+    int randEuro = -1;
+    for (int r = 0; r < 3; ++r)
+        if (ferestre::celula(l.grdDocumente, r, 4) == "459.80") randEuro = r;
+    ASSERT_GE(randEuro, 0);
+    ASSERT_NE(randEuro, 1) << "the order moved it";
+    l.grdDocumente->setCurrentCell(randEuro, 0);
+    EXPECT_EQ(l.lblTotalIncasat->text(), "2299.00");
 }
 
 // The keyboard moves the current cell: the allocation editor opens over the new row, as a click opens it.

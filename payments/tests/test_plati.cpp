@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
+#include <utility>
 #include "core/eroare.h"
+#include "doclist/tests/invarianti.h"
+#include "documents/modInregistrare.h"
 #include "payments/modChitante.h"
 #include "payments/modPlati.h"
 #include "payments/tests/fixtura_incasari.h"
+#include "testsupport/statie.h"
 
 using modPlati::Cerere;
 using modPlati::RandAlocare;
@@ -167,7 +171,83 @@ TEST_F(PlatiTest, BlocareaPierdutaRefuzaFaraSaScrie) {
     EXPECT_DOUBLE_EQ(incasat(a), 0);
 }
 
+// Another workstation changes the invoice after this payment's transaction began and before its locked read:
+// the payment reads what that change left and is judged on it.
+TEST_F(PlatiTest, SchimbareaAlteiStatiiInTimpulScrieriiEsteCititaNuLuataDreptLipsa) {
+    StatieSecundara statie;
+    ASSERT_TRUE(statie.deschisa()) << statie.eroare().toStdString();
+    const int op = tip("Ordin de plata").id;
+    const auto plata = [&](int idFactura, double suma) {
+        return [&, idFactura, suma] {
+            modInregistrare::Incasare i;
+            i.idFurnizor = firma;
+            i.data = QDate(2024, 3, 4);
+            i.idMoneda = ron;
+            i.suma = suma;
+            i.alocari = {{idFactura, suma}};
+            i.cuChitanta = false;
+            i.document = op;
+            i.numarPlata = "OP 9";
+            i.faraDepasireRest = true;
+            ASSERT_EQ(modInregistrare::scrieIncasare(i, statie.db()).stare, modInregistrare::ScriereIncasare::Scris);
+        };
+    };
+    const QString nuInregistrata =
+        crlf + "Incasarea nu a fost inregistrata. Verificati alocarile si incercati din nou.";
+    struct Caz {
+        int numar;
+        std::function<void(int)> alta;
+        bool trece;
+        QString mesaj;
+        double incasatDupa;
+    } cazuri[] = {
+        {12, [&](int id) { plata(id, 30)(); }, true, "", 60},
+        {13, [&](int id) { plata(id, 80)(); }, false, "Factura A13 mai are de incasat doar 20.00!" + nuInregistrata,
+         80},
+        {14, [&](int id) { bd::executa(statie.db(), "update facturi set anulat=1 where id=?", {id}); }, false,
+         "Factura A14 este anulata!" + nuInregistrata, 0},
+        {15, [&](int id) { bd::executa(statie.db(), "delete from facturi where id=?", {id}); }, false,
+         "Factura A15 nu mai exista in baza de date!" + nuInregistrata, 0},
+    };
+    for (const Caz& caz : cazuri) {
+        SCOPED_TRACE(caz.numar);
+        const int id = factura(caz.numar, 100);
+        Cerere c = cerere("Ordin de plata", "OP 1", "30", {{id, "30"}});
+        std::function<void()> pas = [&] { caz.alta(id); };
+        c.verificaBlocare = [&](QSqlDatabase) {
+            if (pas) std::exchange(pas, {})();
+        };
+        raspunsuri->afisate.clear();
+        raspunsuri->raspuns(mesaje::Yes);
+        const Rezultat r = modPlati::inregistreaza(c);
+        EXPECT_FALSE(pas) << "the other workstation acted inside this payment's transaction";
+        if (caz.trece) {
+            EXPECT_EQ(r.stare, Rezultat::Inregistrat) << raspunsuri->ultimulText().toStdString();
+        } else {
+            EXPECT_EQ(r.stare, Rezultat::Refuzat);
+            EXPECT_EQ(raspunsuri->ultimulText(), caz.mesaj);
+        }
+        if (caz.numar != 15) {
+            EXPECT_DOUBLE_EQ(incasat(id), caz.incasatDupa);
+        }
+        EXPECT_TRUE(Invarianti().verifica());
+    }
+}
+
 // ---- The collections list and cancellation ----
+
+// Another workstation's change met by a cancel, delete or edit: the document list's text, with the action.
+TEST_F(PlatiTest, ConflictulSpuneCaListaDocumentelorCeSaFaca) {
+    raspunsuri->afisate.clear();
+    EXPECT_FALSE(modChitante::faraConflict(
+        [] { throw EroareBd(-913, "deadlock update conflicts with concurrent update", "update facturi"); }));
+    EXPECT_EQ(raspunsuri->ultimulText(),
+              "Documentul a fost modificat intre timp de pe alt calculator! Operatia nu a fost facuta. Lista va fi "
+              "reincarcata: verificati documentul si incercati din nou.");
+    // any other failure is not one
+    EXPECT_THROW(modChitante::faraConflict([] { throw EroareBd(-803, "violation of PRIMARY or UNIQUE KEY", ""); }),
+                 EroareBd);
+}
 
 TEST_F(PlatiTest, AnulareaScadeExactAlocarea) {
     const int a = factura(12, 100, 60);
