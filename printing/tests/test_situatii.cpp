@@ -482,7 +482,7 @@ TEST_F(Situatii, FiecareSablonDeclaraCampurileRunnerului) {
         {"{?optOrder}", TP::Text},       {"{?optWhere}", TP::Text},     {"{?optTip}", TP::Text},
         {"{?optProdus}", TP::Text},      {"{?optGestiune}", TP::Text},  {"{?IDMoneda}", TP::Numar},
         {"{?idmoneda}", TP::Numar},      {"{?nrProduse}", TP::Numar},   {"{?codProdus}", TP::Text},
-        {"{?denumireProdus}", TP::Text}, {"{?data}", TP::Data}};
+        {"{?denumireProdus}", TP::Text}, {"{?data}", TP::Data},         {"{?numeFaraNota}", TP::Text}};
     std::vector<modSituatii::Pregatire> pregatiri;
     for (const bool cuTva : {true, false}) {
         pregatiri.push_back(modSituatii::pregateste(CerereVenituri{firma, ian, cuTva}));
