@@ -83,10 +83,9 @@ compus::DocumentCompus documentNou(const Sursa& s, int idClient, const QString& 
     d.automat = true;
     d.linii = s.linii;
     d.totaluriStocate = compus::totaluri(s);
-    if (s.incarcat.origine.are()) {
-        d.incarcat.origine.numar = s.incarcat.origine.numar;
-        d.incarcat.origine.data = s.incarcat.origine.data;
-    }
+    // no origin: the source's proforma or reversed invoice is no document of the copy's client, and a
+    // copy of a reversal would reverse that invoice a second time
+    d.incarcat.origine = {};
     return d;
 }
 

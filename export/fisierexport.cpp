@@ -157,7 +157,20 @@ FisierExport::~FisierExport() {
     }
 }
 
-void FisierExport::linie(const QString& text) {
+void FisierExport::sectiune(const QString& nume) { scrie(QLatin1Char('[') + campExport(nume) + QLatin1Char(']')); }
+
+void FisierExport::camp(const QString& cheie, const QString& valoare) {
+    scrie(cheie + QLatin1Char('=') + campExport(valoare));
+}
+
+void FisierExport::campuri(const QString& cheie, const QStringList& valori) {
+    QStringList v;
+    v.reserve(valori.size());
+    for (const QString& x : valori) v << campExport(x);
+    scrie(cheie + QLatin1Char('=') + v.join(QLatin1Char(';')));
+}
+
+void FisierExport::scrie(const QString& text) {
     QString lipsa;
     QList<Inlocuire> noi;
     const bool bun = codeazaAnsi(text, tampon_, &lipsa, &noi);

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // A character the code page lacks written as its plain equivalent, and the record it was in.
 struct Inlocuire {
@@ -25,8 +26,16 @@ public:
 
     // What the lines that follow belong to ("partenerul \"X\""), for the error of a missing character.
     void inregistrare(const QString& descriere) { inregistrare_ = descriere; }
-    // One line; a line break inside a value becomes a blank, so every value stays on its line.
-    void linie(const QString& text = {});
+    // Every value goes through campExport, so none can close a section name, start a key or shift a field;
+    // a line break inside a value becomes a blank, so every value stays on its line.
+    // "[name]".
+    void sectiune(const QString& nume);
+    // "key=value".
+    void camp(const QString& cheie, const QString& valoare = {});
+    // "key=v1;v2;...".
+    void campuri(const QString& cheie, const QStringList& valori);
+    // An empty line.
+    void linie() { scrie({}); }
     // True while nothing was written to the file, before or during this run.
     bool gol() const { return lungimeInitiala_ == 0 && tampon_.isEmpty() && scrise_ == 0; }
     // Writes what is buffered and closes the file. Errors rise.
@@ -36,6 +45,7 @@ public:
     const QList<Inlocuire>& inlocuiri() const { return inlocuiri_; }
 
 private:
+    void scrie(const QString& text);
     void goleste();
     QFile f_;
     QByteArray tampon_;

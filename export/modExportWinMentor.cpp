@@ -517,11 +517,14 @@ void scriePartener(Rulare& r, DateClient c, const Document& d) {
     if (r.parteneriScrisi.contains(cheie)) return;
     FisierExport& f = r.parteneri;
     f.inregistrare(QStringLiteral("clientul \"") + c.denumire + QLatin1Char('"'));
-    f.linie(QStringLiteral("[ParteneriNoi_") + cheie + QLatin1Char(']'));
-    f.linie(QStringLiteral("Denumire=") + c.denumire);
-    f.linie(QStringLiteral("Localitate=") + c.localitate.toUpper());
-    f.linie(QStringLiteral("Adresa=") + c.sediu + QStringLiteral(",jud. ") + c.judet);
-    f.linie(c.pf ? QStringLiteral("PersoanaFizica=Da") : QStringLiteral("CodFiscal=") + cheie);
+    f.sectiune(QStringLiteral("ParteneriNoi_") + cheie);
+    f.camp(QStringLiteral("Denumire"), c.denumire);
+    f.camp(QStringLiteral("Localitate"), c.localitate.toUpper());
+    f.camp(QStringLiteral("Adresa"), c.sediu + QStringLiteral(",jud. ") + c.judet);
+    if (c.pf)
+        f.camp(QStringLiteral("PersoanaFizica"), QStringLiteral("Da"));
+    else
+        f.camp(QStringLiteral("CodFiscal"), cheie);
     f.linie();
     r.parteneriScrisi.insert(cheie);
 }
@@ -552,11 +555,11 @@ void scrieFurnizor(Rulare& r, int id) {
     if (r.parteneriScrisi.contains(cheie)) return;
     FisierExport& f = r.parteneri;
     f.inregistrare(QStringLiteral("firma \"") + denumire + QLatin1Char('"'));
-    f.linie(QStringLiteral("[ParteneriNoi_") + cheie + QLatin1Char(']'));
-    f.linie(QStringLiteral("Denumire=") + denumire);
-    f.linie(QStringLiteral("Localitate=") + modClienti::gasesteLocalitateSiruta(sediu, &r.localitati).toUpper());
-    f.linie(QStringLiteral("Adresa=") + sediu + QStringLiteral(",jud. "));
-    f.linie(QStringLiteral("CodFiscal=") + cheie);
+    f.sectiune(QStringLiteral("ParteneriNoi_") + cheie);
+    f.camp(QStringLiteral("Denumire"), denumire);
+    f.camp(QStringLiteral("Localitate"), modClienti::gasesteLocalitateSiruta(sediu, &r.localitati).toUpper());
+    f.camp(QStringLiteral("Adresa"), sediu + QStringLiteral(",jud. "));
+    f.camp(QStringLiteral("CodFiscal"), cheie);
     f.linie();
     r.parteneriScrisi.insert(cheie);
 }
@@ -694,28 +697,28 @@ void scrieArticol(Rulare& r, Articol& a) {
     if (r.articoleScrise.contains(antet)) return;
     FisierExport& f = r.articole;
     f.inregistrare(QStringLiteral("articolul \"") + p.denumire + QLatin1Char('"'));
-    f.linie(QStringLiteral("[ArticoleNoi_") + antet + QLatin1Char(']'));
-    f.linie(QStringLiteral("Denumire=") + p.denumire);
+    f.sectiune(QStringLiteral("ArticoleNoi_") + antet);
+    f.camp(QStringLiteral("Denumire"), p.denumire);
     if (p.cod.size() == 13) {
-        f.linie(QStringLiteral("GestiuneImplicita=CARTI"));
-        f.linie(QStringLiteral("TipContabil=CARTI"));
+        f.camp(QStringLiteral("GestiuneImplicita"), QStringLiteral("CARTI"));
+        f.camp(QStringLiteral("TipContabil"), QStringLiteral("CARTI"));
     }
     const bool marfa = p.denumire.toUpper().contains(QStringLiteral("SALTEA")) || r.tip == Intrare ||
                        r.tip == IntrareDormelia || p.tip == 1;
     if (marfa) {
-        f.linie(QStringLiteral("Serviciu=N"));
-        f.linie(QStringLiteral("ContServiciu="));
-        f.linie(QStringLiteral("ProcTVA=") +
-                (r.tip == Invoice && p.procentTaxa == 0 ? QStringLiteral("5") : numarExport(p.cotaTVA)));
+        f.camp(QStringLiteral("Serviciu"), QStringLiteral("N"));
+        f.camp(QStringLiteral("ContServiciu"));
+        f.camp(QStringLiteral("ProcTVA"),
+               r.tip == Invoice && p.procentTaxa == 0 ? QStringLiteral("5") : numarExport(p.cotaTVA));
     } else {
         // a stored line is no catalogue product: its id names no row of produse
         modProduse::DateProdus faraProdus;
         faraProdus.id = 0;
-        f.linie(QStringLiteral("Serviciu=D"));
-        f.linie(QStringLiteral("ContServiciu=") +
-                (a.dinCatalog ? contCatalog(r, p) : getContProdus(p.denumire, faraProdus)));
-        f.linie(QStringLiteral("ProcTVA=") + numarExport(p.cotaTVA));
-        if (p.procentTaxa == 0) f.linie(QStringLiteral("ZeroCuDeducere=D"));
+        f.camp(QStringLiteral("Serviciu"), QStringLiteral("D"));
+        f.camp(QStringLiteral("ContServiciu"),
+               a.dinCatalog ? contCatalog(r, p) : getContProdus(p.denumire, faraProdus));
+        f.camp(QStringLiteral("ProcTVA"), numarExport(p.cotaTVA));
+        if (p.procentTaxa == 0) f.camp(QStringLiteral("ZeroCuDeducere"), QStringLiteral("D"));
     }
     f.linie();
     r.articoleScrise.insert(antet);
@@ -723,7 +726,7 @@ void scrieArticol(Rulare& r, Articol& a) {
 
 void scrieLiniiFactura(Rulare& r, const Document& d, std::span<const Linie> linii) {
     FisierExport& f = r.facturi;
-    f.linie(QStringLiteral("[Items_") + QString::number(r.k) + QLatin1Char(']'));
+    f.sectiune(QStringLiteral("Items_") + QString::number(r.k));
     int j = 1;
     const QString document = descriereDocument(d) + QStringLiteral(", linia \"");
     for (const Linie& l : linii) {
@@ -750,7 +753,7 @@ void scrieLiniiFactura(Rulare& r, const Document& d, std::span<const Linie> lini
         const double pret = r.cuPretFaraTVA ? pretNet : pretNet + rotunjestePar2(pretNet * l.cotatva / 100);
         const double cuDiscount = d.discountProcent > 0 ? pret - pret * d.discountProcent / 100 : pret;
         double valoare = cuDiscount;
-        QString sufix;
+        QStringList sufix;
         if (saltea && (r.tip == IntrareDormelia || r.tip == Iesire) && r.cfg.gestiuneSaltele.isEmpty())
             throw Eroare(eroare::FaraNumar, QStringLiteral("Exportul s-a oprit la ") + document + l.denumire +
                                                 QStringLiteral("\": lipseste ") +
@@ -758,24 +761,23 @@ void scrieLiniiFactura(Rulare& r, const Document& d, std::span<const Linie> lini
                                                 QStringLiteral(". ") + undeSeCompleteaza);
         if (r.tip == IntrareDormelia && saltea) {
             valoare = pret;
-            sufix = QLatin1Char(';') + campExport(r.cfg.gestiuneSaltele) + QStringLiteral(";0;;;");
+            sufix = {r.cfg.gestiuneSaltele, QStringLiteral("0"), {}, {}, {}};
         } else if (r.tip == Iesire && saltea) {
             valoare = pret;
-            sufix = QLatin1Char(';') + campExport(r.cfg.gestiuneSaltele);
+            sufix = {r.cfg.gestiuneSaltele};
         } else if (carte) {
             valoare = pret;
-            sufix = QStringLiteral(";CARTI");
+            sufix = {QStringLiteral("CARTI")};
         } else if (r.tip != Invoice || p.tip != 1) {
             valoare = cuDiscount;
         } else {
             valoare = cuDiscount;
-            sufix = QStringLiteral(";CARTI;;;");
+            sufix = {QStringLiteral("CARTI"), {}, {}, {}};
         }
         f.inregistrare(document + l.denumire + QLatin1Char('"'));
         const QString item = QStringLiteral("Item_") + QString::number(j);
-        f.linie(item + QLatin1Char('=') + cheie + QLatin1Char(';') + campExport(l.um) + QLatin1Char(';') +
-                numarExport(l.cantitate) + QLatin1Char(';') + numarExport(valoare) + sufix);
-        if (r.cuPretFaraTVA && r.tip != Invoice) f.linie(item + QStringLiteral("_TVA=") + numarExport(tvaLinie));
+        f.campuri(item, QStringList{cheie, l.um, numarExport(l.cantitate), numarExport(valoare)} + sufix);
+        if (r.cuPretFaraTVA && r.tip != Invoice) f.camp(item + QStringLiteral("_TVA"), numarExport(tvaLinie));
         ++j;
     }
 }
@@ -784,55 +786,55 @@ void scrieFactura(Rulare& r, const Document& d, std::span<const Linie> linii, in
     FisierExport& f = r.facturi;
     f.inregistrare(descriereDocument(d));
     if (r.k == 0) {
-        f.linie(QStringLiteral("[InfoPachet]"));
-        f.linie(QStringLiteral("AnLucru=") + d.data.toString(QStringLiteral("yyyy")));
-        f.linie(QStringLiteral("LunaLucru=") + d.data.toString(QStringLiteral("MM")));
-        f.linie(QStringLiteral("Tipdocument=") + (r.tip == Invoice ? r.tip : QStringLiteral("FACTURA ") + r.tip));
-        f.linie(QStringLiteral("TotalFacturi=") + QString::number(totalFacturi));
+        f.sectiune(QStringLiteral("InfoPachet"));
+        f.camp(QStringLiteral("AnLucru"), d.data.toString(QStringLiteral("yyyy")));
+        f.camp(QStringLiteral("LunaLucru"), d.data.toString(QStringLiteral("MM")));
+        f.camp(QStringLiteral("Tipdocument"), (r.tip == Invoice ? r.tip : QStringLiteral("FACTURA ") + r.tip));
+        f.camp(QStringLiteral("TotalFacturi"), QString::number(totalFacturi));
         f.linie();
         r.k = 1;
     }
     DateClient c = client(r, d.idClient);
     const QString k = QString::number(r.k);
-    f.linie(QStringLiteral("[Factura_") + k + QLatin1Char(']'));
-    f.linie(QStringLiteral("NrDoc=") + QString::number(d.numar));
-    f.linie(QStringLiteral("SerieCarnet=") + d.serie.trimmed());
-    f.linie(QStringLiteral("Data=") + data(d.data));
+    f.sectiune(QStringLiteral("Factura_") + k);
+    f.camp(QStringLiteral("NrDoc"), QString::number(d.numar));
+    f.camp(QStringLiteral("SerieCarnet"), d.serie.trimmed());
+    f.camp(QStringLiteral("Data"), data(d.data));
     if (r.tip == Iesire) {
-        f.linie(QStringLiteral("MarcaAgent="));
+        f.camp(QStringLiteral("MarcaAgent"));
         // a blank document has no client: no code, nothing to look up
-        f.linie(QStringLiteral("CodClient=") + (d.idClient > 0 ? codPartener(c) : QString()));
-        f.linie(QStringLiteral("Localitate=") + c.judet);
-        f.linie(QStringLiteral("Operat=D"));
+        f.camp(QStringLiteral("CodClient"), (d.idClient > 0 ? codPartener(c) : QString()));
+        f.camp(QStringLiteral("Localitate"), c.judet);
+        f.camp(QStringLiteral("Operat"), QStringLiteral("D"));
     } else if (r.tip == Invoice) {
-        f.linie(QStringLiteral("Lohn=N"));
-        f.linie(QStringLiteral("CodFurnizor=") + codPartener(c));
-        f.linie(QStringLiteral("Moneda=") + (d.inLei() ? QStringLiteral("GBP") : campExport(d.moneda.trimmed())));
+        f.camp(QStringLiteral("Lohn"), QStringLiteral("N"));
+        f.camp(QStringLiteral("CodFurnizor"), codPartener(c));
+        f.camp(QStringLiteral("Moneda"), d.inLei() ? QStringLiteral("GBP") : d.moneda.trimmed());
     } else {
-        f.linie(QStringLiteral("NrNIR="));
-        f.linie(QStringLiteral("CodFurnizor=") + (r.tip == Intrare ? codPartener(c) : cifFurnizor(r, d.idFurnizor)));
-        f.linie(QStringLiteral("TVAIncasare=N"));
-        f.linie(QStringLiteral("PRORATA=N"));
-        f.linie(QStringLiteral("MONEDA=") + (d.inLei() ? QStringLiteral("Lei") : d.moneda.trimmed()));
-        f.linie(QStringLiteral("CURS=") + (d.inLei() ? QString() : numarExport(d.curs)));
+        f.camp(QStringLiteral("NrNIR"));
+        f.camp(QStringLiteral("CodFurnizor"), (r.tip == Intrare ? codPartener(c) : cifFurnizor(r, d.idFurnizor)));
+        f.camp(QStringLiteral("TVAIncasare"), QStringLiteral("N"));
+        f.camp(QStringLiteral("PRORATA"), QStringLiteral("N"));
+        f.camp(QStringLiteral("MONEDA"), (d.inLei() ? QStringLiteral("Lei") : d.moneda.trimmed()));
+        f.camp(QStringLiteral("CURS"), (d.inLei() ? QString() : numarExport(d.curs)));
     }
-    f.linie(QStringLiteral("Scadenta=") + (d.scadenta.isValid() ? data(d.scadenta) : QString()));
-    f.linie(QStringLiteral("Majorari=0"));
-    if (r.tip == Iesire) f.linie(d.anulat ? QStringLiteral("ANULAT=D") : QStringLiteral("ANULAT=N"));
-    f.linie(QStringLiteral("TotalArticole=") + QString::number(linii.size()));
+    f.camp(QStringLiteral("Scadenta"), (d.scadenta.isValid() ? data(d.scadenta) : QString()));
+    f.camp(QStringLiteral("Majorari"), QStringLiteral("0"));
+    if (r.tip == Iesire) f.camp(QStringLiteral("ANULAT"), d.anulat ? QStringLiteral("D") : QStringLiteral("N"));
+    f.camp(QStringLiteral("TotalArticole"), QString::number(linii.size()));
     if (r.tip == Invoice) {
-        f.linie(QStringLiteral("TaxareInversa=D"));
-        f.linie(QStringLiteral("[DVI_") + k + QLatin1Char(']'));
-        f.linie(QStringLiteral("NrDoc=") + QString::number(d.numar));
-        f.linie(QStringLiteral("Data=") + data(d.data));
-        f.linie(QStringLiteral("CodVama="));
-        f.linie(QStringLiteral("Curs=1"));
+        f.camp(QStringLiteral("TaxareInversa"), QStringLiteral("D"));
+        f.sectiune(QStringLiteral("DVI_") + k);
+        f.camp(QStringLiteral("NrDoc"), QString::number(d.numar));
+        f.camp(QStringLiteral("Data"), data(d.data));
+        f.camp(QStringLiteral("CodVama"));
+        f.camp(QStringLiteral("Curs"), QStringLiteral("1"));
         for (const char* sectiune : {"Transport", "Asigurare"}) {
-            f.linie(QLatin1Char('[') + QLatin1String(sectiune) + QLatin1Char('_') + k + QLatin1Char(']'));
-            f.linie(QStringLiteral("Nrdoc="));
-            f.linie(QLatin1String(sectiune[0] == 'T' ? "CodTransportator=" : "CodAsigurator="));
-            for (const char* cheie : {"Moneda=", "Curs=", "Valoare=", "Scadenta=", "Majorari="})
-                f.linie(QLatin1String(cheie));
+            f.sectiune(QLatin1String(sectiune) + QLatin1Char('_') + k);
+            f.camp(QStringLiteral("Nrdoc"));
+            f.camp(QLatin1String(sectiune[0] == 'T' ? "CodTransportator" : "CodAsigurator"));
+            for (const char* cheie : {"Moneda", "Curs", "Valoare", "Scadenta", "Majorari"})
+                f.camp(QLatin1String(cheie));
         }
     }
     scrieLiniiFactura(r, d, linii);
@@ -1110,10 +1112,10 @@ Rezultat exportaIncasari(const Configuratie& c, const RulareIncasari& r, const Q
             FisierExport f(folderExport(Incasari) + QStringLiteral("/INCASARI-") + numeSigur(r.cont) +
                            QStringLiteral(".txt"));
             f.inregistrare(QStringLiteral("incasarile firmei ") + QString::number(r.idFurnizor));
-            f.linie(QStringLiteral("[InfoPachet]"));
-            f.linie(QStringLiteral("AnLucru=") + zile[0].toString(QStringLiteral("yyyy")));
-            f.linie(QStringLiteral("LunaLucru=") + zile[0].toString(QStringLiteral("MM")));
-            f.linie(QStringLiteral("TotalDocumente=") + QString::number(zile.size()));
+            f.sectiune(QStringLiteral("InfoPachet"));
+            f.camp(QStringLiteral("AnLucru"), zile[0].toString(QStringLiteral("yyyy")));
+            f.camp(QStringLiteral("LunaLucru"), zile[0].toString(QStringLiteral("MM")));
+            f.camp(QStringLiteral("TotalDocumente"), QString::number(zile.size()));
             for (int i = 0; i < zile.size(); ++i) {
                 QVariantList valori{r.idFurnizor};
                 valori += valoriTip;
@@ -1122,36 +1124,35 @@ Rezultat exportaIncasari(const Configuratie& c, const RulareIncasari& r, const Q
                 const QString doc = QStringLiteral("Document") + QString::number(i + 1);
                 f.inregistrare(QStringLiteral("incasarile din ") + data(zile[i]));
                 f.linie();
-                f.linie(QLatin1Char('[') + doc + QLatin1Char(']'));
-                f.linie(QStringLiteral("Sursa=BANCA"));
+                f.sectiune(doc);
+                f.camp(QStringLiteral("Sursa"), QStringLiteral("BANCA"));
                 if (banca) {
-                    f.linie(QStringLiteral("NumeBanca=") + banca->numeBanca);
-                    f.linie(QStringLiteral("SimbolBanca=") + banca->simbolBanca);
-                    f.linie(QStringLiteral("NumeCont=") + banca->numeCont);
-                    f.linie(QStringLiteral("LocalitateCont=") + banca->localitateCont);
-                    f.linie(QStringLiteral("NrCont=") + banca->nrCont);
+                    f.camp(QStringLiteral("NumeBanca"), banca->numeBanca);
+                    f.camp(QStringLiteral("SimbolBanca"), banca->simbolBanca);
+                    f.camp(QStringLiteral("NumeCont"), banca->numeCont);
+                    f.camp(QStringLiteral("LocalitateCont"), banca->localitateCont);
+                    f.camp(QStringLiteral("NrCont"), banca->nrCont);
                 }
-                f.linie(QStringLiteral("MonedaBanca=lei"));
-                f.linie(QStringLiteral("TipTranzactie=CURENTA"));
-                f.linie(QStringLiteral("ZiuaIncasarii=") + zile[i].toString(QStringLiteral("dd")));
-                f.linie(QStringLiteral("TotalIncasari=") + QString::number(randuri.size()));
+                f.camp(QStringLiteral("MonedaBanca"), QStringLiteral("lei"));
+                f.camp(QStringLiteral("TipTranzactie"), QStringLiteral("CURENTA"));
+                f.camp(QStringLiteral("ZiuaIncasarii"), zile[i].toString(QStringLiteral("dd")));
+                f.camp(QStringLiteral("TotalIncasari"), QString::number(randuri.size()));
                 f.linie();
                 for (int j = 0; j < randuri.size(); ++j) {
                     const Plata& p = randuri[j];
                     f.inregistrare(QStringLiteral("incasarea ") + p.numarPlata + QStringLiteral(" de la \"") +
                                    p.denumire + QLatin1Char('"'));
-                    f.linie(QLatin1Char('[') + doc + QStringLiteral("-Incasare") + QString::number(j + 1) +
-                            QLatin1Char(']'));
-                    f.linie(QStringLiteral("DocIncasare=EX"));
-                    f.linie(QStringLiteral("NrDocument=1"));
-                    f.linie(QStringLiteral("Reprezinta=INCASARE FACTURA"));
-                    f.linie(QStringLiteral("NrFactura=") + QString::number(p.nrFactura));
-                    f.linie(QStringLiteral("SerieCarnet=") + p.serie.toUpper());
-                    f.linie(QStringLiteral("TipFactura=INTERNA"));
-                    f.linie(QStringLiteral("Client=") + p.denumire.toUpper());
-                    f.linie(QStringLiteral("CodClient=") + codClientPlata(p));
-                    f.linie(QStringLiteral("ValIncasata=") + suma(p.suma));
-                    f.linie(QStringLiteral("TVAIncasat=0"));
+                    f.sectiune(doc + QStringLiteral("-Incasare") + QString::number(j + 1));
+                    f.camp(QStringLiteral("DocIncasare"), QStringLiteral("EX"));
+                    f.camp(QStringLiteral("NrDocument"), QStringLiteral("1"));
+                    f.camp(QStringLiteral("Reprezinta"), QStringLiteral("INCASARE FACTURA"));
+                    f.camp(QStringLiteral("NrFactura"), QString::number(p.nrFactura));
+                    f.camp(QStringLiteral("SerieCarnet"), p.serie.toUpper());
+                    f.camp(QStringLiteral("TipFactura"), QStringLiteral("INTERNA"));
+                    f.camp(QStringLiteral("Client"), p.denumire.toUpper());
+                    f.camp(QStringLiteral("CodClient"), codClientPlata(p));
+                    f.camp(QStringLiteral("ValIncasata"), suma(p.suma));
+                    f.camp(QStringLiteral("TVAIncasat"), QStringLiteral("0"));
                 }
                 if (progres) progres(i + 1, int(zile.size()));
             }
@@ -1195,32 +1196,31 @@ Rezultat exportaCompensari(const Configuratie& c, const QDate& inceput, const QD
         const int zi = std::min(30, luna.daysInMonth());
         FisierExport f(folderExport(Compensari) + QStringLiteral("/COMPENSARI.txt"));
         f.inregistrare(QStringLiteral("compensarile"));
-        f.linie(QStringLiteral("[InfoPachet]"));
-        f.linie(QStringLiteral("AnLucru=") + QString::number(luna.year()));
-        f.linie(QStringLiteral("LunaLucru=") + QString::number(luna.month()));
-        f.linie(QStringLiteral("Tipdocument=COMPENSARE"));
-        f.linie(QStringLiteral("TotalCompensari=") + QString::number(randuri.size()));
+        f.sectiune(QStringLiteral("InfoPachet"));
+        f.camp(QStringLiteral("AnLucru"), QString::number(luna.year()));
+        f.camp(QStringLiteral("LunaLucru"), QString::number(luna.month()));
+        f.camp(QStringLiteral("Tipdocument"), QStringLiteral("COMPENSARE"));
+        f.camp(QStringLiteral("TotalCompensari"), QString::number(randuri.size()));
         for (int i = 0; i < randuri.size(); ++i) {
             const Plata& p = randuri[i];
             const QString n = QString::number(i + 1);
             f.inregistrare(QStringLiteral("plata ") + p.numarPlata + QStringLiteral(" de la \"") + p.denumire +
                            QLatin1Char('"'));
             f.linie();
-            f.linie(QStringLiteral("[Compensare_") + n + QLatin1Char(']'));
-            f.linie(QStringLiteral("NrDoc=") + n);
-            f.linie(QStringLiteral("Zi=") + QString::number(zi));
+            f.sectiune(QStringLiteral("Compensare_") + n);
+            f.camp(QStringLiteral("NrDoc"), n);
+            f.camp(QStringLiteral("Zi"), QString::number(zi));
             f.linie();
-            f.linie(QStringLiteral("[Debit_") + n + QLatin1Char(']'));
-            f.linie(QStringLiteral("CodPartener=") + c.partenerCompensare);
-            f.linie(QStringLiteral("NrLinii=1"));
-            f.linie(QStringLiteral("Linia_1=1;") + campExport(p.numarPlata) + QStringLiteral(";;") +
-                    numarExport(p.suma));
+            f.sectiune(QStringLiteral("Debit_") + n);
+            f.camp(QStringLiteral("CodPartener"), c.partenerCompensare);
+            f.camp(QStringLiteral("NrLinii"), QStringLiteral("1"));
+            f.campuri(QStringLiteral("Linia_1"), {QStringLiteral("1"), p.numarPlata, {}, numarExport(p.suma)});
             f.linie();
-            f.linie(QStringLiteral("[Credit_") + n + QLatin1Char(']'));
-            f.linie(QStringLiteral("CodPartener=") + codClientPlata(p));
-            f.linie(QStringLiteral("NrLinii=1"));
-            f.linie(QStringLiteral("Linia_1=19;") + QString::number(p.nrFactura) + QLatin1Char(';') +
-                    campExport(p.serie) + QLatin1Char(';') + numarExport(p.suma));
+            f.sectiune(QStringLiteral("Credit_") + n);
+            f.camp(QStringLiteral("CodPartener"), codClientPlata(p));
+            f.camp(QStringLiteral("NrLinii"), QStringLiteral("1"));
+            f.campuri(QStringLiteral("Linia_1"),
+                      {QStringLiteral("19"), QString::number(p.nrFactura), p.serie, numarExport(p.suma)});
             if (progres) progres(i + 1, int(randuri.size()));
         }
         f.linie();

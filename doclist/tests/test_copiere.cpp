@@ -284,7 +284,7 @@ TEST_F(CopiereTest, SerieNeoferitaSiNiciunClientBifat) {
     EXPECT_EQ(documente(), inainte + 1);
 }
 
-TEST_F(CopiereTest, TipulProvenientaSiContorulProformelorPastrate) {
+TEST_F(CopiereTest, TipulSiContorulProformelorPastrate) {
     const int sursa = inregistreaza(factura());
     bd::executa(QStringLiteral("update facturi set tip=4, nrprovenienta=12, dataprovenienta='2024-02-01', "
                                "precizie=4 where id=?"),
@@ -294,9 +294,6 @@ TEST_F(CopiereTest, TipulProvenientaSiContorulProformelorPastrate) {
     const modCopiere::Copie c = modCopiere::copiazaFactura(sursa, client, QStringLiteral("AB"));
     ASSERT_EQ(c.stare, modCopiere::Copie::Copiat);
     EXPECT_EQ(camp(c.idFactura, "tip").toInt(), 4);
-    EXPECT_EQ(camp(c.idFactura, "nrprovenienta").toInt(), 12);
-    EXPECT_EQ(camp(c.idFactura, "dataprovenienta").toDate(), QDate(2024, 2, 1));
-    EXPECT_TRUE(camp(c.idFactura, "idprovenienta").isNull());
     EXPECT_EQ(linii(c.idFactura), linii(sursa)) << "the prices keep their decimals";
 
     // a proforma: no stock; the firm's counter moves up with the current series, never down
@@ -321,6 +318,33 @@ TEST_F(CopiereTest, TipulProvenientaSiContorulProformelorPastrate) {
     EXPECT_EQ(modCopiere::copiazaFactura(99999, client, QStringLiteral("AB")).stare, modCopiere::Copie::Lipsa);
     EXPECT_EQ(documente(), inainte);
     EXPECT_TRUE(raspunsuri->afisate.isEmpty());
+}
+
+// A copy has no origin: the proforma an invoice was converted from is no document of the copy's client, and
+// a copy of a reversal is no second reversal of the invoice the reversal reversed.
+TEST_F(CopiereTest, CopiaNuPoartaProvenientaSursei) {
+    const int dinProforma = inregistreaza(factura());
+    bd::executa(QStringLiteral("update facturi set tip=4, nrprovenienta=1, dataprovenienta='2024-02-01' where id=?"),
+                {dinProforma});
+    compus::DocumentCompus d = factura();
+    d.numar = 6;
+    d.idGestiune = -1;
+    d.gestiuneActiva = false;
+    const int id = inregistreaza(d);
+    raspunsuri->raspuns(mesaje::Yes);
+    const auto r = modCopiere::storneazaSiCopiaza(id, QStringLiteral("AB"));
+    ASSERT_EQ(r.stare, modCopiere::StornareCopiere::Facut);
+    ASSERT_TRUE(modFacturi::esteStorno(r.idStorno));
+    const double incasat = camp(id, "incasat").toDouble();
+
+    for (const int sursa : {dinProforma, r.idStorno}) {
+        const modCopiere::Copie c = modCopiere::copiazaFactura(sursa, client2, QStringLiteral("AB"));
+        ASSERT_EQ(c.stare, modCopiere::Copie::Copiat) << sursa;
+        for (const char* k : {"nrprovenienta", "dataprovenienta", "idprovenienta"})
+            EXPECT_TRUE(camp(c.idFactura, k).isNull()) << sursa << " " << k;
+        EXPECT_FALSE(modFacturi::esteStorno(c.idFactura)) << sursa;
+    }
+    EXPECT_DOUBLE_EQ(camp(id, "incasat").toDouble(), incasat);
 }
 
 TEST_F(CopiereTest, ComenzileListeiRefuzaInOrdine) {

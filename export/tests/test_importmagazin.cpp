@@ -1,6 +1,7 @@
 #include <QSet>
 #include <cmath>
 #include "core/bazadate.h"
+#include "core/parolamail.h"
 #include "core/tabelsetari.h"
 #include "export/modImportMagazin.h"
 #include "export/tests/magazintest.h"
@@ -440,6 +441,14 @@ TEST_F(ImportMagazin, MagazinulDeNeatinsOpresteRulareaFaraSaArateParola) {
     EXPECT_TRUE(raspunsuri->ultimulText().startsWith("Nu ma pot conecta la magazin"));
 }
 
+// The shop's account password opens the shop when the settings file holds only its sealed form.
+TEST_F(ImportMagazin, ParolaSigilataDeschideMagazinul) {
+    ASSERT_TRUE(modGeneral::scrieSecret(tabelsetari::MagazinDormelia.parola, magazin->parola));
+    EXPECT_TRUE(importa(martie()).citit);
+    EXPECT_GT(randuri::numara("select count(*) from facturi"), 0);
+    EXPECT_FALSE(tabelsetari::MagazinDormelia.parola.text().contains(magazin->parola));
+}
+
 TEST_F(ImportMagazin, SetarileLipsaSuntNumite) {
     ASSERT_TRUE(tabelsetari::MagazinQuondel.serie.scrieText(""));
     const auto c = modImportMagazin::citesteConfigurare(Magazin::Quondel);
@@ -665,6 +674,29 @@ TEST_F(RanduriMagazin, FereastraOpresteTexteleCareNuSuntNumereInainteDeMagazin) 
     raspunsuri->afisate.clear();
     f.Command1->click();  // start above stop: nothing, not even a missing setting
     EXPECT_TRUE(raspunsuri->afisate.isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// Each shop's read gives its password in clear from the sealed form, and a password set in clear by hand is
+// sealed at that reading.
+class ParolaMagazin : public MediuTest {};
+
+TEST_F(ParolaMagazin, SeCitesteDinFormaSigilataSiNuRamaneInClar) {
+    const QString parola = QStringLiteral("Hy[w^&Qpa(7s");
+    for (const Magazin m : {Magazin::Quondel, Magazin::Dormelia}) {
+        const tabelsetari::SetariMagazin& s =
+            m == Magazin::Quondel ? tabelsetari::MagazinQuondel : tabelsetari::MagazinDormelia;
+        for (const bool sigilata : {true, false}) {
+            SCOPED_TRACE(s.parola.numeSetare().toStdString() + (sigilata ? " sealed" : " in clear"));
+            ASSERT_TRUE(sigilata ? modGeneral::scrieSecret(s.parola, parola) : s.parola.scrieText(parola));
+            EXPECT_EQ(modImportMagazin::citesteConfigurare(m).p.parola, parola);
+            EXPECT_TRUE(s.parola.text().startsWith(modGeneral::prefixParolaCriptata));
+            EXPECT_FALSE(s.parola.text().contains(parola));
+        }
+    }
 }
 
 }  // namespace

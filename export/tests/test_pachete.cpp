@@ -239,19 +239,69 @@ TEST_F(ExportPachete, OIncasareEsuataNuIntraInArhivaNiciNuPrimesteAltPachet) {
     EXPECT_FALSE(xy.value("PARTNER.txt").contains("ParteneriNoi_1]"));
 }
 
+// The file's own signs in every kind of value: a section name, an item or payment field, a value of its own
+// (names, places, addresses, counties, accounts, currencies, bank blocks, payment numbers); control
+// characters in names.
 TEST_F(ExportPachete, ValorileCuSemneDeSintaxaNuMutaCampurileSiControaleleDispar) {
-    // a code, a unit and a fiscal code that hold the file's own signs; names with control characters
+    const QString semne = QStringLiteral(";=]");
     bd::executa("update facturiproduse set codprodus='C;1=]', produsum='b;[c]' where id=1014");
     bd::executa("update clienti set cif='RO[1]=2;', denumire=? where id=2",
                 {QString::fromUtf8("Alfa\x01\tSRL\x7f") + QChar(0x81) + QChar(0x200B)});
+    bd::executa("update clienti set sediu=sediu || ?, judet=judet || ? where id in (1, 2, 4, 5, 6, 7)", {semne, semne});
+    bd::executa("update clienti set denumire=denumire || ? where id in (1, 4, 6)", {semne});
+    bd::executa("update furnizori set denumire=denumire || ?, sediu=sediu || ?", {semne, semne});
+    bd::executa("update produse set denumire=denumire || ?, cont=? where id in (12, 14)", {semne, "704;=]"});
+    bd::executa("update facturiproduse set produsdenumire=produsdenumire || ? where id in (2001, 2003, 3002)", {semne});
+    bd::executa("update monezi set nume='E;U=R' where nume='EUR'");
+    bd::executa("update facturi set idmoneda=(select idmoneda from monezi where nume='E;U=R'), curs=5 where id=201");
+    bd::executa("update plati set numar=numar || ?", {semne});
+    using namespace tabelsetari;
+    // the bank block's own separators are ";" and "|": the rest of the signs go in its values
+    ASSERT_TRUE(ExportWinMentorBanci.scrieText(
+        "1|RO11BANK1|Banca=Unu]|B[U|Cont=Unu|Ia]si|RO11=BANK1;1|*|Banca Grup|BG|Grup-{cont6}|Cluj|{cont}"));
+    ASSERT_TRUE(ExportWinMentorPartenerCompensare.scrieText("RO;9=9]"));
+    frmExportWinMentor f;
+    f.show();
+    f.cmdExportaFacturiIesire->click();
+    f.cmdExportaFacturiIntrareExterne->click();
+    f.cmdExportaFacturiIntrare->click();
+    f.cmdExportIncasari->click();
+    perioada(f, "15/02/2024", "15/03/2024");
+    f.cmdExportCompensari->click();
+    EXPECT_EQ(raspunsuri->ultimulText(), "Am terminat!");
     ASSERT_EQ(exportaFacturi(configuratie(), {Iesire, 1, "XY", 0}, {2024, 3, 1}, {2024, 3, 31}, true),
               Rezultat::Exportat);
-    const auto p = arhiva("WinMentorIESIRE ID Furnizor1 - ID Client - Serie Document XY");
-    EXPECT_EQ(verificapachet::verificaPachet(p), QStringList());
-    EXPECT_TRUE(p.value("FACTURI IESIRE.txt").contains("Item_1=C 1  ;b  c ;1;1\r\n"));
-    EXPECT_TRUE(p.value("FACTURI IESIRE.txt").contains("CodClient=RO 1  2 \r\n"));
-    EXPECT_TRUE(p.value("ARTICOLE.txt").contains("[ArticoleNoi_C 1  ]\r\n"));
-    EXPECT_TRUE(p.value("PARTNER.txt").contains("[ParteneriNoi_RO 1  2 ]\r\nDenumire=AlfaSRL\r\n"));
+
+    const QStringList arhive = QDir(cale("_EXPORT")).entryList(QDir::Files);
+    EXPECT_GE(arhive.size(), 6);
+    QMap<QString, QByteArray> toate;
+    for (const QString& a : arhive) {
+        const auto p = verificapachet::citesteArhiva(cale("_EXPORT/" + a));
+        EXPECT_EQ(verificapachet::verificaPachet(p), QStringList()) << a.toStdString();
+        for (auto it = p.begin(); it != p.end(); ++it) toate[a + "/" + it.key()] = it.value();
+    }
+    QFile compensari(cale("WinMentorCOMPENSARI/COMPENSARI.txt"));
+    ASSERT_TRUE(compensari.open(QIODevice::ReadOnly));
+    toate["COMPENSARI.txt"] = compensari.readAll();
+    EXPECT_EQ(verificapachet::verificaText("COMPENSARI.txt", toate["COMPENSARI.txt"]), QStringList());
+    for (auto it = toate.begin(); it != toate.end(); ++it) {
+        SCOPED_TRACE(it.key().toStdString());
+        for (const QByteArray& l : it.value().split('\n')) {
+            if (l.startsWith('[') || !l.contains('=')) continue;  // the checker holds the section lines
+            const QByteArray valoare = l.mid(l.indexOf('=') + 1);
+            const bool campuri = l.startsWith("Item_") || l.startsWith("Linia_");
+            EXPECT_FALSE(valoare.contains('=') || valoare.contains('[') || valoare.contains(']') ||
+                         (!campuri && valoare.contains(';')))
+                << l.constData();
+        }
+    }
+    const auto xy = arhiva("WinMentorIESIRE ID Furnizor1 - ID Client - Serie Document XY");
+    EXPECT_TRUE(xy.value("FACTURI IESIRE.txt").contains("Item_1=C 1  ;b  c ;1;1\r\n"));
+    EXPECT_TRUE(xy.value("FACTURI IESIRE.txt").contains("CodClient=RO 1  2 \r\nLocalitate=Cluj   \r\n"));
+    EXPECT_TRUE(xy.value("ARTICOLE.txt").contains("[ArticoleNoi_C 1  ]\r\n"));
+    EXPECT_TRUE(xy.value("PARTNER.txt").contains("[ParteneriNoi_RO 1  2 ]\r\nDenumire=AlfaSRL\r\n"));
+    EXPECT_TRUE(toate["COMPENSARI.txt"].contains("Linia_1=1;C1   ;;75\r\n"));
+    EXPECT_TRUE(toate["COMPENSARI.txt"].contains("CodPartener=RO 9 9 \r\n"));
 }
 
 TEST_F(ExportPachete, VerificatorulPrindeFisiereStricate) {
@@ -273,6 +323,8 @@ TEST_F(ExportPachete, VerificatorulPrindeFisiereStricate) {
         {"Denumire=Carte buna", "Denumire=Carte\x01 buna", true},
         {"Denumire=Carte buna", "Denumire=Carte\x81 buna", true},
         {"MarcaAgent=\r\n", "Marca Agent=\r\n", false},
+        {"SerieCarnet=AB\r\n", "SerieCarnet=A;B\r\n", false},
+        {"SerieCarnet=AB\r\n", "SerieCarnet=A=B]\r\n", false},
     };
     for (const auto& s : stricari) {
         QByteArray f = bun, a = articole;

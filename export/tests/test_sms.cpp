@@ -1,6 +1,7 @@
 #include <QUrl>
 #include <QUrlQuery>
 #include "core/bazadate.h"
+#include "core/parolamail.h"
 #include "core/tabelsetari.h"
 #include "export/modSMS.h"
 #include "testsupport/mediutest.h"
@@ -120,6 +121,25 @@ TEST_F(SMS, SetarileLipsaSuntNumite) {
     EXPECT_EQ(r2.trimise, 1);
     ASSERT_EQ(server.cereri().size(), 1);
     EXPECT_EQ(valoare(server.cereri().first(), "destination"), "0744000003");
+}
+
+// The gateway gets the password in clear whichever form the settings file holds it in, and the file never
+// keeps it in clear past that first reading.
+TEST_F(SMS, ParolaDinSetariAjungeLaGatewayIarFisierulORetineSigilata) {
+    ASSERT_TRUE(tabelsetari::SMSGazda.scrieText(gateway.gazda));
+    ASSERT_TRUE(tabelsetari::SMSCont.scrieText(gateway.cont));
+    ASSERT_TRUE(tabelsetari::SMSFirmaFelicitare.scrieText("2"));
+    for (const bool sigilata : {true, false}) {
+        SCOPED_TRACE(sigilata ? "sealed" : "in clear");
+        ASSERT_TRUE(sigilata ? modGeneral::scrieSecret(tabelsetari::SMSParola, gateway.parola)
+                             : tabelsetari::SMSParola.scrieText(gateway.parola));
+        const qsizetype inainte = server.cereri().size();
+        EXPECT_EQ(modSMS::trimiteSMSFelicitare(optiuni).trimise, 1);
+        ASSERT_EQ(server.cereri().size(), inainte + 1);
+        EXPECT_EQ(valoare(server.cereri().last(), "password"), gateway.parola);
+        EXPECT_TRUE(tabelsetari::SMSParola.text().startsWith(modGeneral::prefixParolaCriptata));
+        EXPECT_FALSE(tabelsetari::SMSParola.text().contains(gateway.parola));
+    }
 }
 
 TEST(AdresaSMS, GazdaSiNumarul) {

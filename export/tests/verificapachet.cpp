@@ -46,7 +46,12 @@ QList<Sectiune> sectiuni(const QString& numeFisier, const QByteArray& b, QString
             erori << numeFisier + ": line outside a section or without key: " + linie;
             continue;
         }
-        r.last().valori.append({linie.left(egal), linie.mid(egal + 1)});
+        // a value holds none of the file's signs; ";" only separates the fields of an item or payment line
+        static const QRegularExpression semne("[\\[\\]=]"), campuri("^(Item|Linia)_\\d+$");
+        const QString valoare = linie.mid(egal + 1);
+        if (valoare.contains(semne) || (valoare.contains(';') && !campuri.match(linie.left(egal)).hasMatch()))
+            erori << numeFisier + ": a value with the file's signs: " + linie;
+        r.last().valori.append({linie.left(egal), valoare});
     }
     return r;
 }

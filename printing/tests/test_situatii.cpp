@@ -482,7 +482,7 @@ TEST_F(Situatii, FiecareSablonDeclaraCampurileRunnerului) {
         {"{?optOrder}", TP::Text},       {"{?optWhere}", TP::Text},     {"{?optTip}", TP::Text},
         {"{?optProdus}", TP::Text},      {"{?optGestiune}", TP::Text},  {"{?IDMoneda}", TP::Numar},
         {"{?idmoneda}", TP::Numar},      {"{?nrProduse}", TP::Numar},   {"{?codProdus}", TP::Text},
-        {"{?denumireProdus}", TP::Text}, {"{?data}", TP::Data}};
+        {"{?denumireProdus}", TP::Text}, {"{?data}", TP::Data},         {"{?numeFaraNota}", TP::Text}};
     std::vector<modSituatii::Pregatire> pregatiri;
     for (const bool cuTva : {true, false}) {
         pregatiri.push_back(modSituatii::pregateste(CerereVenituri{firma, ian, cuTva}));
@@ -716,6 +716,18 @@ TEST_F(SituatiiMartie, ProduseleDupaDiscounturi) {
                                           << t[i].toStdString();
         EXPECT_FALSE(t[i].contains("discount")) << cereri[i].first.toStdString() << "\n" << t[i].toStdString();
     }
+}
+
+// A line of a good without a code sold in another currency carries the rate note in its name: it is still
+// that good's sale, at the document's rate.
+TEST_F(SituatiiMartie, ProfitulRecunoasteProdusulFaraCodDupaNotaCursului) {
+    factura(1, 204, "2024-03-25", gamma, eur, 4.9712, {{"", "Cablu A (2.00 EUR | 1 EUR = 4.9712 RON)", 1, 2}}, 0);
+    const Perioada mar = perioada("2024-03-01", "2024-03-31");
+    const QStringList t =
+        texte({{"situatie_ProfitProduse", CerereProfitProduse{firma, mar, ron, OrdineProfit::Alfabetica, false, false,
+                                                              std::nullopt, std::nullopt}}});
+    EXPECT_TRUE(t[0].contains("Cablu A buc 3.000 29.94 8.00 21.94")) << t[0].toStdString();
+    EXPECT_TRUE(t[0].contains("5515.47 1332.00 4183.47")) << t[0].toStdString();
 }
 
 // A statement of thousands of rows: every row on the pages in order, the pages numbered "Pagina i din n"

@@ -71,7 +71,8 @@ struct Scenariu {
     bool alteChei = false;     // signed with another key
     QString versiuneSemnata;   // signed for another version
     bool online = true;
-    bool parolaInClar = false;  // the account's password set by hand in the settings file
+    bool parolaInClar = false;    // the account's password set by hand in the settings file
+    bool parolaSigilata = false;  // the settings file holds the password's sealed form only
     bool serverOprit = false;
     // the run's waits (log, program, version, pause): short, since only the scenarios that time out wait them out
     modUpdate::Limite limite{3000, 100, 50, 5, {}};
@@ -172,6 +173,9 @@ TEST_P(ActualizareTest, Scenariu) {
     if (s.parolaInClar) {
         ASSERT_TRUE(tabelsetari::ParolaActualizare.scrieText(ServerFtpTest::parola));
     }
+    if (s.parolaSigilata) {
+        ASSERT_TRUE(modGeneral::scrieSecret(tabelsetari::ParolaActualizare, ServerFtpTest::parola));
+    }
 
     modUpdate::Optiuni o;
     o.esteOnline = [&] { return s.online; };
@@ -213,7 +217,7 @@ TEST_P(ActualizareTest, Scenariu) {
     }
     EXPECT_EQ(QFile::exists(cale("version.ver")), s.versionVerRamane);
     EXPECT_FALSE(QFile::exists(cale(numeKit + ".sig"))) << "the signature served its check only";
-    if (s.parolaInClar) {
+    if (s.parolaInClar || s.parolaSigilata) {
         EXPECT_TRUE(tabelsetari::ParolaActualizare.text().startsWith(modGeneral::prefixParolaCriptata));
         EXPECT_FALSE(tabelsetari::ParolaActualizare.text().contains(ServerFtpTest::parola));
     }
@@ -292,6 +296,12 @@ INSTANTIATE_TEST_SUITE_P(
                       sc("ParolaSalvataInClar",
                          [](Scenariu& s) {
                              s.parolaInClar = true;
+                             s.fereastra = s.kitRulat = true;
+                             s.versiuneFinala = "3.6";
+                         }),
+                      sc("ParolaSigilata",
+                         [](Scenariu& s) {
+                             s.parolaSigilata = true;
                              s.fereastra = s.kitRulat = true;
                              s.versiuneFinala = "3.6";
                          }),

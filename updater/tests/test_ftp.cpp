@@ -204,7 +204,7 @@ TEST(ListaFisiere, CheieDublataEsteEroare) {
 class FtpOstil : public MediuTest {};
 
 TEST_F(FtpOstil, DescarcarileAuMarginiDeMarimeSiTimp) {
-    if (!ServerFtpTest::disponibil()) GTEST_SKIP() << "python3 with pyftpdlib is not installed";
+    if (!ServerFtpTest::disponibil()) TARVELO_FARA_SERVER(ServerFtpTest::lipsa().toStdString());
     ServerFtpTest picura("viteza=2"), lent("viteza=8192"), mincinos("marime=1000"), cinstit;
     for (ServerFtpTest* s : {&picura, &lent, &mincinos, &cinstit}) {
         const QString e = s->porneste();
