@@ -55,13 +55,10 @@ const QMap<QString, QString>& randuriScriseDeMana() {
          "duplicate numbers in an older release's database, which the upgrade must refuse"},
         {"program/tests/test_editor_campuri.cpp", "lines stored out of their numbers' order"},
         {"program/tests/test_incarcare_main.cpp", "a stored invoice with NULL text columns and lines without a code"},
-        {"program/tests/test_mail_program.cpp", "a bare row under a fixed key, which the preview's request names"},
         {"program/tests/test_situatii_dialoguri.cpp",
          "documents, lines and lots under keys the statement computes, the lots copied from stock rows, for the "
          "reports' figures"},
-        {"program/tests/test_tiparireacte_program.cpp", "documents under fixed keys, which the printed requests name"},
-        {"reports/tests/test_tiparireacte.cpp",
-         "documents under fixed keys, which the batch's requests name, and a line at another rate"},
+        {"reports/tests/test_tiparireacte.cpp", "a line at another rate added to a stored document"},
         {"shell/tests/test_updatebd.cpp",
          "proformas whose firm's counter an older release never raised, for the upgrade to set it"},
     };

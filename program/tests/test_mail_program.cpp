@@ -129,8 +129,7 @@ TEST_F(MailInProgram, ButonulEmailAlPrevizualizariiDeschideFereastraCuModelulFac
     ServerSmtpTest server;
     ASSERT_TRUE(server.pornit()) << server.eroare().toStdString();
     const int idModel = pregateste(server);
-    bd::executa(QStringLiteral("insert into facturi (id, tip, idfurnizor, idmodelemail) values (10, 1, 1, ?)"),
-                {idModel});
+    const int id = documenttest::Document{.idFurnizor = 1, .idModelEmail = idModel}.scrie();
     bool compus = false;
     ferestre::SoferModal previzualizare([&](QWidget* w) {
         auto* v = qobject_cast<frmVizualizareRaport*>(w);
@@ -146,7 +145,7 @@ TEST_F(MailInProgram, ButonulEmailAlPrevizualizariiDeschideFereastraCuModelulFac
         v->cmdMail->click();
         v->reject();
     });
-    factura(rapoarte::Mod::Previzualizare, 10);
+    factura(rapoarte::Mod::Previzualizare, id);
     EXPECT_TRUE(compus);
     const auto primite = server.mesaje();
     ASSERT_EQ(primite.size(), 1) << raspunsuri->ultimulText().toStdString();
