@@ -353,9 +353,8 @@ TEST_F(CopiereTest, ComenzileListeiRefuzaInOrdine) {
     d.numar = 6;
     const int anulata = inregistreaza(d);
     bd::executa(QStringLiteral("update facturi set anulat=1 where id=?"), {anulata});
-    const int alb = int(bd::insereaza(QStringLiteral("insert into facturi(tip,serie,numar,data,idfurnizor,anulat) "
-                                                     "values(1,'AB',7,'2024-03-10',?,0) returning id"),
-                                      {firma}));
+    const int alb =
+        documenttest::Document{.idFurnizor = firma, .numar = 7, .data = QDate(2024, 3, 10), .linii = {}}.scrie();
     d.numar = 8;
     const int storno = inregistreaza(d);
     bd::executa(QStringLiteral("update facturi set nrprovenienta=5, dataprovenienta='2024-03-10', totalvaloare=-30, "
@@ -367,9 +366,14 @@ TEST_F(CopiereTest, ComenzileListeiRefuzaInOrdine) {
     ASSERT_TRUE(blocari::adaugaBlocare(utilizator, blocata, CodOperatieBlocare::Document));
     d = factura(1);
     const int proforma = inregistreaza(d);
-    const int bon = int(bd::insereaza(QStringLiteral("insert into facturi(tip,serie,numar,data,idclient,idfurnizor,"
-                                                     "anulat) values(11,'',3,'2024-03-10',?,?,0) returning id"),
-                                      {client, firma}));
+    const int bon = documenttest::Document{
+        .idFurnizor = firma,
+        .idClient = client,
+        .serie = {},
+        .numar = 3,
+        .data = QDate(2024, 3, 10),
+        .cod = CodTipAct::BonFiscal,
+        .linii = {}}.scrie();
     Rand gol, disparut = rand(f1);
     disparut.id = 99999;
     const QString lock = QStringLiteral(

@@ -1,17 +1,26 @@
 #include "core/coduri.h"
 #include "documents/modFacturi.h"
 #include "documents/tests/fixtura_documente.h"
+#include "testsupport/documenttest.h"
 
 class ModFacturi : public DocumenteTest {
 protected:
     int document(int tip, int numar, const QString& data = "2024-03-10", double discount = 0,
                  const QString& serie = "AB") {
-        return int(bd::insereaza(
-            "insert into facturi(tip,idfurnizor,idclient,numar,data,serie,discountprocent,totalvaloare,totaltva,"
-            "discountvaloare,discounttva,incasat,aretva,cotatva) values(?,?,?,?,?,?,?,100,19,-10,-1.9,5.5,1,19) "
-            "returning id",
-            {tip, firma, client, numar, data, serie, discount}));
+        // no lines; 100 + 19 less a discount of 10 + 1.9, collected 5.5
+        return documenttest::Document{.idFurnizor = firma,
+                                      .idClient = client,
+                                      .serie = serie,
+                                      .numar = numar,
+                                      .data = QDate::fromString(data, Qt::ISODate),
+                                      .discountProcent = discount,
+                                      .cod = tip,
+                                      .incasat = 5.5,
+                                      .linii = {},
+                                      .totaluri = compus::Totaluri{100, 19, -10, -1.9, 107.1}}
+            .scrie();
     }
+    // a line as an older release stored it: a price and a rate, perhaps none
     void linie(int idFactura, double pret, const QVariant& cota) {
         bd::executa("insert into facturiproduse(idfactura,pret,cotatva) values(?,?,?)", {idFactura, pret, cota});
     }

@@ -1,5 +1,6 @@
 #include "documents/modStareFacturi.h"
 #include "documents/tests/fixtura_documente.h"
+#include "testsupport/documenttest.h"
 
 class StareFacturi : public DocumenteTest {
 protected:
@@ -76,7 +77,7 @@ protected:
 
 TEST_F(StareFacturiFaraGestiune, FaraTabelaNirRaspundeNu) {
     const int firma = randuri::firma("Alfa");
-    const int f = int(bd::insereaza("insert into facturi(tip,idfurnizor,numar) values(1,?,1) returning id", {firma}));
+    const int f = documenttest::Document{.idFurnizor = firma}.scrie();
     EXPECT_FALSE(modFacturi::existaNIRFactura(f));
 }
 

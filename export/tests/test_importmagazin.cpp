@@ -5,6 +5,7 @@
 #include "core/tabelsetari.h"
 #include "export/modImportMagazin.h"
 #include "export/tests/magazintest.h"
+#include "testsupport/documenttest.h"
 #include "testsupport/mediutest.h"
 #include "testsupport/mutatii.h"
 #include "testsupport/randuri.h"
@@ -389,10 +390,9 @@ TEST_F(ImportMagazin, UnAlDoileaImportNuSchimbaNimic) {
 
 TEST_F(ImportMagazin, NumarOcupatInSerieRefuzaDoarComandaEiSiONumeste) {
     // an invoice of the firm already has number 1002 in the series
-    bd::executa(
-        "insert into facturi (id, tip, idfurnizor, serie, numar, data) values (900, 1, ?, 'DOR', 1002, "
-        "'2024-01-10')",
-        {firma});
+    documenttest::Document{
+        .idFurnizor = firma, .serie = QStringLiteral("DOR"), .numar = 1002, .data = QDate(2024, 1, 10), .linii = {}}
+        .scrie();
     const auto r = importa(martie());
     EXPECT_EQ(r.importate, 6);
     ASSERT_EQ(r.refuzate.size(), 1);

@@ -2,6 +2,7 @@
 #include "core/bazadate.h"
 #include "core/tabelsetari.h"
 #include "export/modVerificareStoc.h"
+#include "testsupport/documenttest.h"
 #include "testsupport/mediutest.h"
 
 namespace {
@@ -59,6 +60,7 @@ protected:
         QSqlDatabase::removeDatabase("doi");
         BazaTest::TearDown();
     }
+    // a row of the supplier's database, which its own program writes
     void act(QSqlDatabase db, int& id, const char* cod, double cant, double pret, const char* data, int tip, int anulat,
              int moneda, int firma, int client) {
         ++id;
@@ -73,7 +75,18 @@ protected:
     }
     void iesire(const char* cod, double cant, double pret, const char* data, int tip = 1, int anulat = 0,
                 int moneda = 1) {
-        act(bd::conexiune(), idAici, cod, cant, pret, data, tip, anulat, moneda, 1, 3);
+        documenttest::Document{.idFurnizor = 1,
+                               .idClient = 3,
+                               .numar = ++idAici,
+                               .data = QDate::fromString(data, Qt::ISODate),
+                               .idMoneda = moneda,
+                               .anulat = anulat != 0,
+                               .cod = tip,
+                               .linii = {{.produs = QStringLiteral("Produs ") + cod,
+                                          .cantitate = cant,
+                                          .pret = pret,
+                                          .cod = QString::fromLatin1(cod)}}}
+            .scrie();
     }
     void intrare(const char* cod, double cant, double pret, const char* data) {
         act(QSqlDatabase::database("doi"), idAcolo, cod, cant, pret, data, 1, 0, 1, 2, 7);

@@ -9,6 +9,7 @@
 #include "partners/modClienti.h"
 #include "partners/modJudete.h"
 #include "partners/tests/test_mainfals.h"
+#include "testsupport/documenttest.h"
 #include "testsupport/mediutest.h"
 #include "ui/socluri.h"
 
@@ -65,11 +66,14 @@ protected:
                           {idClient, nume, global ? 1 : 0}));
     }
     static int document(int idClient, int idFurnizor, int tip, int idDelegat = 0, int numar = 7) {
-        return int(
-            bd::insereaza(QStringLiteral("insert into facturi(tip,idclient,idfurnizor,numar,data,serie,iddelegat) "
-                                         "values(?,?,?,?,?,'FCT',?) returning id"),
-                          {tip, idClient, idFurnizor, numar, QDate(2024, 3, 5),
-                           idDelegat > 0 ? QVariant(idDelegat) : QVariant(QMetaType(QMetaType::Int))}));
+        return documenttest::Document{.idFurnizor = idFurnizor,
+                                      .idClient = idClient,
+                                      .serie = QStringLiteral("FCT"),
+                                      .numar = numar,
+                                      .data = QDate(2024, 3, 5),
+                                      .idDelegat = idDelegat > 0 ? idDelegat : -1,
+                                      .cod = tip}
+            .scrie();
     }
 
     // The main window, with the firm as the working firm (none for 0).

@@ -82,6 +82,8 @@ TEST_F(Furnizori, NumarUrmatorDupaTipSerieAnSiResetare) {
 TEST_F(Furnizori, NumarUrmatorProformaPesteContor) {
     const int id = firma("Alfa", "", "AB", 3);
     document(id, CodTipAct::Proforma, "ABP", 20, QDate(2024, 1, 1));
+    // the counter behind its documents, as a database of an older release may hold it
+    bd::executa("update furnizori set nrmaxproforma=3 where id=?", {id});
     EXPECT_EQ(modFurnizori::getNumarUrmator(id, F::Proforma, "", QDate(2024, 1, 1)), 21);
 }
 

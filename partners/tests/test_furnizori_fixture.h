@@ -5,6 +5,7 @@
 #include "core/globale.h"
 #include "partners/modSerii.h"
 #include "partners/tests/test_mainfals.h"
+#include "testsupport/documenttest.h"
 #include "testsupport/mediutest.h"
 
 // Rows of a small database of firms, documents and clients.
@@ -21,9 +22,13 @@ inline int firma(const QString& nume, const QString& cif = QString(),
 
 inline int document(int idFurnizor, int tip, const QString& serie, int numar, const QDate& data,
                     const QVariant& idClient = QVariant()) {
-    return int(bd::insereaza(QStringLiteral("insert into facturi(tip,idfurnizor,serie,numar,data,idclient) "
-                                            "values (?,?,?,?,?,?) returning id"),
-                             {tip, idFurnizor, serie, numar, data, idClient}));
+    return documenttest::Document{.idFurnizor = idFurnizor,
+                                  .idClient = idClient.isValid() ? idClient.toInt() : -1,
+                                  .serie = serie,
+                                  .numar = numar,
+                                  .data = data,
+                                  .cod = tip}
+        .scrie();
 }
 
 inline int client(const QVariant& idFurnizor, const QString& nume) {

@@ -13,6 +13,7 @@
 #include "partners/modImportClienti.h"
 #include "partners/tests/test_mainfals.h"
 #include "spreadsheet/foaiecalcul.h"
+#include "testsupport/documenttest.h"
 #include "testsupport/mediutest.h"
 #include "ui/comenzi.h"
 
@@ -101,8 +102,10 @@ protected:
         return int(bd::insereaza("insert into delegati(idclient,nume) values(?,?) returning id", {idClient, nume}));
     }
     static void factura(int idClient, int idDelegat = 0) {
-        bd::executa("insert into facturi(tip,idclient,idfurnizor,iddelegat) values(1,?,?,?)",
-                    {idClient, firma, idDelegat ? QVariant(idDelegat) : QVariant(QMetaType(QMetaType::Int))});
+        const int numar = bd::scalar("select count(*)+1 from facturi").toInt();
+        documenttest::Document{
+            .idFurnizor = firma, .idClient = idClient, .numar = numar, .idDelegat = idDelegat ? idDelegat : -1}
+            .scrie();
     }
     static void chitanta(int idClient) {
         bd::executa("insert into chitante(idclient,idfurnizor) values(?,?)", {idClient, firma});

@@ -3,6 +3,7 @@
 #include "core/bazadate.h"
 #include "core/coduri.h"
 #include "core/sesiune.h"
+#include "testsupport/documenttest.h"
 #include "testsupport/mediutest.h"
 #include "testsupport/randuri.h"
 #include "ui/rapoarte.h"
@@ -38,10 +39,17 @@ protected:
     // An invoice of the firm, total `total` (no VAT), already collected `incasat`.
     int factura(int numar, double total, double incasat = 0, int idClient = 0, int idMoneda = 0,
                 const QDate& data = QDate(2024, 2, 3), const QString& serie = QStringLiteral("A")) {
-        return int(bd::insereaza(
-            QStringLiteral("insert into facturi(tip,idfurnizor,idclient,numar,data,serie,totalvaloare,totaltva,"
-                           "incasat,idmoneda,anulat) values(1,?,?,?,?,?,?,0,?,?,0) returning id"),
-            {firma, idClient ? idClient : client, numar, data, serie, total, incasat, idMoneda ? idMoneda : ron}));
+        return documenttest::Document{.idFurnizor = firma,
+                                      .idClient = idClient ? idClient : client,
+                                      .serie = serie,
+                                      .numar = numar,
+                                      .data = data,
+                                      .platitor = false,
+                                      .idMoneda = idMoneda ? idMoneda : ron,
+                                      .incasat = incasat,
+                                      .linii = {},
+                                      .totaluri = documenttest::Document::total(total)}
+            .scrie();
     }
     static double incasat(int idFactura) {
         return bd::scalar(QStringLiteral("select incasat from facturi where id=?"), {idFactura}).toDouble();

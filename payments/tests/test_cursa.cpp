@@ -24,12 +24,28 @@
 #include "payments/modChitante.h"
 #include "payments/modGenerareChitanta.h"
 #include "payments/modPlati.h"
+#include "testsupport/documenttest.h"
 #include "testsupport/mediutest.h"
 #include "testsupport/randuri.h"
 #include "testsupport/statie.h"
 
 using modInregistrare::Incasare;
 using modInregistrare::ScriereIncasare;
+
+namespace {
+// An invoice AB `numar` of 03/02/2024 to collect: 100 without VAT.
+int factura(int firma, int client, int numar, int moneda, QSqlDatabase db = bd::conexiune()) {
+    return documenttest::Document{.idFurnizor = firma,
+                                  .idClient = client,
+                                  .numar = numar,
+                                  .data = QDate(2024, 2, 3),
+                                  .platitor = false,
+                                  .idMoneda = moneda,
+                                  .linii = {},
+                                  .totaluri = documenttest::Document::total(100)}
+        .scrie(db);
+}
+}  // namespace
 
 // Four workstations on the test Firebird server register receipts at the same moment.
 class CursaChitante : public ServerBazaTest {
@@ -45,13 +61,7 @@ protected:
                 "returning id"));
             client_ = int(bd::insereaza(db, "insert into clienti(denumire,idfurnizor) values('Client',?) returning id",
                                         {firma_}));
-            for (int i = 0; i < statii; ++i)
-                facturi_.append(
-                    int(bd::insereaza(db,
-                                      "insert into facturi(tip,idfurnizor,idclient,numar,data,serie,"
-                                      "totalvaloare,totaltva,incasat,anulat) values(1,?,?,?,'2024-02-03','AB',"
-                                      "100,0,0,0) returning id",
-                                      {firma_, client_, i + 1})));
+            for (int i = 0; i < statii; ++i) facturi_.append(factura(firma_, client_, i + 1, 1, db));
         }));
     }
     Incasare incasare(int idFactura, double suma, int numar) const {
@@ -232,11 +242,7 @@ protected:
         client_ = int(
             bd::insereaza("insert into clienti(denumire,idfurnizor) values('Client Unu',?) returning id", {firma_}));
         const int ron = bd::scalar("select idmoneda from monezi where nume='RON'").toInt();
-        for (int i = 1; i <= 2; ++i)
-            bd::executa(
-                "insert into facturi(tip,idfurnizor,idclient,numar,data,serie,totalvaloare,totaltva,incasat,"
-                "idmoneda,anulat) values(1,?,?,?,'2024-02-03','AB',100,0,0,?,0)",
-                {firma_, client_, i, ron});
+        for (int i = 1; i <= 2; ++i) factura(firma_, client_, i, ron);
         ana_ =
             int(bd::insereaza("insert into utilizatori(id,numeutilizator,parola) "
                               "values(gen_id(GEN_UTILIZATORI_ID,1),'ana','') returning id"));
@@ -391,11 +397,7 @@ protected:
         randuri::serie(firma_, QStringLiteral("ABC"), CodTipSerie::Chitante);
         client_ = randuri::client(QStringLiteral("Client Unu"), firma_);
         ron_ = bd::scalar("select idmoneda from monezi where nume='RON'").toInt();
-        for (int i = 1; i <= 2; ++i)
-            facturi_.append(int(bd::insereaza(
-                "insert into facturi(tip,idfurnizor,idclient,numar,data,serie,totalvaloare,totaltva,incasat,"
-                "idmoneda,anulat) values(1,?,?,?,'2024-02-03','AB',100,0,0,?,0) returning id",
-                {firma_, client_, i, ron_})));
+        for (int i = 1; i <= 2; ++i) facturi_.append(factura(firma_, client_, i, ron_));
         sesiune().seteazaFirma(Sesiune::Firma{firma_, QStringLiteral("Alfa"), true, false});
         sesiune().seteazaMonedaCurenta(ron_, 1.0);
         statia2_ = std::make_unique<StatieSecundara>();

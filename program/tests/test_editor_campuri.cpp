@@ -24,6 +24,7 @@
 #include "program/inregistrare.h"
 #include "program/tests/editormain.h"
 #include "shell/tests/mediumain.h"
+#include "testsupport/documenttest.h"
 #include "testsupport/mutatii.h"
 #include "testsupport/randuri.h"
 #include "ui/balon.h"
@@ -100,9 +101,10 @@ TEST_F(CampuriInMain, RegulileCampurilorLaParasire) {
 TEST_F(CampuriInMain, NumarulFolositSiDataDocumentului) {
     porneste();
     ed().controale().txtData->seteazaData(QDate(2026, 3, 5));
-    bd::executa("insert into facturi(tip,idfurnizor,serie,numar,data) values(1,?,'AB',5,'2026-02-01')", {idFirma});
-    bd::executa("insert into facturi(tip,idfurnizor,serie,numar,data) values(3,?,'AB',6,'2026-02-01')", {idFirma});
-    bd::executa("insert into facturi(tip,idfurnizor,serie,numar,data) values(1,?,'AB',7,'2025-02-01')", {idFirma});
+    documenttest::Document{.idFurnizor = idFirma, .numar = 5, .data = QDate(2026, 2, 1)}.scrie();
+    documenttest::Document{.idFurnizor = idFirma, .numar = 6, .data = QDate(2026, 2, 1), .cod = CodTipAct::Proforma}
+        .scrie();
+    documenttest::Document{.idFurnizor = idFirma, .numar = 7, .data = QDate(2025, 2, 1)}.scrie();
     tasteaza(ed().controale().txtNumar, "5");
     EXPECT_EQ(
         raspunsuri->ultimulText(),
@@ -169,11 +171,18 @@ TEST_F(CampuriInMain, BalonulClientuluiSiAlGestiunii) {
     bd::executa("insert into monezi(nume,curs) values('EUR',5)");
     const int eur = modCursBNR::getIdMoneda("EUR");
     auto factura = [&](int firma, int client, int tip, int numar, const char* data, double total, int moneda) {
-        return int(
-            bd::insereaza("insert into facturi(tip,idfurnizor,idclient,serie,numar,data,totalvaloare,idmoneda) "
-                          "values(?,?,?,'AB',?,?,?,?) returning id",
-                          {tip, firma, client, numar, QString(data), total, moneda}));
+        return documenttest::Document{.idFurnizor = firma,
+                                      .idClient = client,
+                                      .numar = numar,
+                                      .data = QDate::fromString(QString::fromLatin1(data), Qt::ISODate),
+                                      .platitor = false,
+                                      .idMoneda = moneda,
+                                      .cod = tip,
+                                      .linii = {},
+                                      .totaluri = documenttest::Document::total(total)}
+            .scrie();
     };
+    // lines stored out of their numbers' order, as an older release may have left them
     auto linie = [](int idFactura, int nr, const char* nume) {
         bd::executa("insert into facturiproduse(idfactura,nrcrt,produsdenumire,cantitate,pret) values(?,?,?,1,1)",
                     {idFactura, nr, QString(nume)});

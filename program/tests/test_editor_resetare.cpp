@@ -8,6 +8,7 @@
 #include "editor/socluriEditor.h"
 #include "program/tests/editormain.h"
 #include "shell/frmMain.h"
+#include "testsupport/documenttest.h"
 #include "ui/txtdata.h"
 
 // What the editor holds after a document is registered: the next one starts as a new document starts,
@@ -33,15 +34,21 @@ protected:
         ed().antetEditor().incarcaClienti();
     }
     int document(int tip, int numar, const QString& observatii = {}) {
-        const int id = int(bd::insereaza(
-            "insert into facturi(tip,idfurnizor,idclient,numar,data,scadenta,serie,aretva,cotatva,idmoneda,curs,"
-            "precizie,totalvaloare,totaltva,observatii) values (?,?,?,?,?,?,'AB',1,'19',?,1,2,30,5.7,?) returning id",
-            {tip, idFirma, idClient, numar, QDate(2026, 3, 2), QDate(2026, 4, 1), ron, observatii}));
-        bd::executa(
-            "insert into facturiproduse(id,idfactura,nrcrt,produsdenumire,codprodus,tipprodus,produsum,cantitate,"
-            "pret,tva,cotatva) values (gen_id(seq_facturiproduse_id,1),?,1,'Ciment','C1',1,'buc',3,10,5.7,19)",
-            {id});
-        return id;
+        // 3 x 10 of goods at 19 %: 30 + 5.7
+        return documenttest::Document{.idFurnizor = idFirma,
+                                      .idClient = idClient,
+                                      .numar = numar,
+                                      .data = QDate(2026, 3, 2),
+                                      .scadenta = QDate(2026, 4, 1),
+                                      .idMoneda = ron,
+                                      .observatii = observatii,
+                                      .cod = tip,
+                                      .linii = {{.produs = QStringLiteral("Ciment"),
+                                                 .cantitate = 3,
+                                                 .pret = 10,
+                                                 .cod = QStringLiteral("C1"),
+                                                 .tipProdus = CodTipProdus::Marfa}}}
+            .scrie();
     }
     // The document's own fields, typed as an operator would before registering.
     void completeaza() {

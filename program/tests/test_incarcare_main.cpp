@@ -16,6 +16,7 @@
 #include "partners/modFurnizori.h"
 #include "program/inregistrare.h"
 #include "shell/tests/mediumain.h"
+#include "testsupport/documenttest.h"
 #include "testsupport/randuri.h"
 #include "ui/socluneutre.h"
 #include "ui/txtdata.h"
@@ -62,6 +63,22 @@ protected:
             "insert into facturiproduse(id,idfactura,nrcrt,produsdenumire,codprodus,tipprodus,produsum,cantitate,"
             "pret,tva,cotatva) values (gen_id(seq_facturiproduse_id,1),?,?,?,?,1,'buc',?,?,?,19)",
             {idf, nr, nume, cod.isValid() ? cod : QVariant(QMetaType(QMetaType::QString)), cant, pret, tva});
+    }
+    // A delivery note of the working firm's client of 02/03/2026, its goods as given.
+    int aviz(int numar, double discount, const QList<documenttest::Linie>& linii) {
+        return documenttest::Document{.idFurnizor = idFirma,
+                                      .idClient = idClient,
+                                      .numar = numar,
+                                      .data = QDate(2026, 3, 2),
+                                      .idMoneda = ron,
+                                      .discountProcent = discount,
+                                      .cod = CodTipAct::Aviz,
+                                      .linii = linii}
+            .scrie();
+    }
+    static documenttest::Linie marfa(const char* nume, double cantitate, double pret) {
+        return {
+            .produs = QString::fromUtf8(nume), .cantitate = cantitate, .pret = pret, .tipProdus = CodTipProdus::Marfa};
     }
     int randuriBlocare(int idf) {
         return randuri::numara("select count(*) from blocari where idoperand=? and idoperatie=1", {idf});
@@ -198,8 +215,7 @@ TEST_F(IncarcareInMain, DocumentBlocatDeAltUtilizatorNuSeIncarca) {
     // another firm's document is not loaded either
     const int alta = randuri::firma("Alta");
     const int strain =
-        int(bd::insereaza("insert into facturi(tip,idfurnizor,numar,data,idmoneda) values (1,?,1,?,?) returning id",
-                          {alta, QDate(2026, 1, 5), ron}));
+        documenttest::Document{.idFurnizor = alta, .numar = 1, .data = QDate(2026, 1, 5), .idMoneda = ron}.scrie();
     EXPECT_FALSE(socluri::editor().modificaFactura(strain, false));
     EXPECT_EQ(randuriBlocare(strain), 0);
 }
@@ -259,16 +275,8 @@ TEST_F(IncarcareInMain, UnClientDisparutDinListaSeAdaugaCuIdulLui) {
 }
 
 TEST_F(IncarcareInMain, FacturaDinAvizeInEditor) {
-    const auto aviz = [&](int numar) {
-        return int(
-            bd::insereaza("insert into facturi(tip,idfurnizor,idclient,numar,data,idmoneda,curs,discountprocent) "
-                          "values (5,?,?,?,?,?,1,5) returning id",
-                          {idFirma, idClient, numar, QDate(2026, 3, 2), ron}));
-    };
-    const int a1 = aviz(101), a2 = aviz(102);
-    linie(a1, 1, "Ciment", 3, 10, 0, {});
-    linie(a2, 1, "Ciment", 2, 10, 0, {});
-    linie(a2, 2, "Var", 1, 12, 0, {});
+    const int a1 = aviz(101, 5, {marfa("Ciment", 3, 10)});
+    const int a2 = aviz(102, 5, {marfa("Ciment", 2, 10), marfa("Var", 1, 12)});
     socluri::editor().genereazaFacturaDinAvize({a1, a2});
     ASSERT_EQ(ed().linii().document().numar(), 2);
     EXPECT_EQ(celula(0, "PRODUS"), "Ciment");
@@ -296,11 +304,7 @@ TEST_F(IncarcareInMain, FacturaDinAvizeInEditor) {
 // Notes that carried no price for a line: that line is open for its price, and the price box has the focus
 // the editor's window gets back when the list closes.
 TEST_F(IncarcareInMain, FacturaDinAvizeFaraPretDuceLaPret) {
-    const int a = int(bd::insereaza(
-        "insert into facturi(tip,idfurnizor,idclient,numar,data,idmoneda,curs) values (5,?,?,101,?,?,1) returning id",
-        {idFirma, idClient, QDate(2026, 3, 2), ron}));
-    linie(a, 1, "Ciment", 3, 10, 0, {});
-    linie(a, 2, "Var", 1, 0, 0, {});
+    const int a = aviz(101, 0, {marfa("Ciment", 3, 10), marfa("Var", 1, 0)});
     socluri::editor().genereazaFacturaDinAvize({a});
     QLineEdit* pret = ed().controale().txtPret;
     ASSERT_TRUE(pret->isEnabled());

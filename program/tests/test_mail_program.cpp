@@ -19,6 +19,7 @@
 #include "recurring/socluriRecurente.h"
 #include "shell/modUpdateBd.h"
 #include "shell/tests/mediumain.h"
+#include "testsupport/documenttest.h"
 #include "testsupport/ferestre.h"
 #include "ui/comenzi.h"
 #include "ui/socluri.h"
@@ -103,14 +104,17 @@ TEST_F(MailInProgram, FacturaPeriodicaEmisaPleacaPeMailCuModelulSablonului) {
     bd::executa(
         QStringLiteral("insert into clienti (id, denumire, email, idfurnizor) values (1, 'ACME', "
                        "'client@acme.test', 1)"));
-    bd::executa(
-        QStringLiteral("insert into facturi (id, tip, idfurnizor, idclient, serie, numar, data, scadenta, "
-                       "totalvaloare, totaltva, precizie) values (10, 1, 1, 1, 'ABC', 123, '2024-02-01', "
-                       "'2024-03-01', 100, 19, 2)"));
+    const int id = documenttest::Document{.idFurnizor = 1,
+                                          .idClient = 1,
+                                          .serie = QStringLiteral("ABC"),
+                                          .numar = 123,
+                                          .data = QDate(2024, 2, 1),
+                                          .scadenta = QDate(2024, 3, 1)}
+                       .scrie();  // 100 + 19
     auto* soclu = dynamic_cast<SocluFacturareAutomata*>(&socluri::facturareAutomata());
     ASSERT_TRUE(soclu && soclu->trimiteMail);
-    EXPECT_TRUE(soclu->trimiteMail(10, 1, idModel));
-    EXPECT_FALSE(soclu->trimiteMail(10, 1, 0)) << "0: the template mails nothing";
+    EXPECT_TRUE(soclu->trimiteMail(id, 1, idModel));
+    EXPECT_FALSE(soclu->trimiteMail(id, 1, 0)) << "0: the template mails nothing";
 
     const auto primite = server.mesaje();
     ASSERT_EQ(primite.size(), 1) << raspunsuri->ultimulText().toStdString();
@@ -125,8 +129,7 @@ TEST_F(MailInProgram, ButonulEmailAlPrevizualizariiDeschideFereastraCuModelulFac
     ServerSmtpTest server;
     ASSERT_TRUE(server.pornit()) << server.eroare().toStdString();
     const int idModel = pregateste(server);
-    bd::executa(QStringLiteral("insert into facturi (id, tip, idfurnizor, idmodelemail) values (10, 1, 1, ?)"),
-                {idModel});
+    const int id = documenttest::Document{.idFurnizor = 1, .idModelEmail = idModel}.scrie();
     bool compus = false;
     ferestre::SoferModal previzualizare([&](QWidget* w) {
         auto* v = qobject_cast<frmVizualizareRaport*>(w);
@@ -142,7 +145,7 @@ TEST_F(MailInProgram, ButonulEmailAlPrevizualizariiDeschideFereastraCuModelulFac
         v->cmdMail->click();
         v->reject();
     });
-    factura(rapoarte::Mod::Previzualizare, 10);
+    factura(rapoarte::Mod::Previzualizare, id);
     EXPECT_TRUE(compus);
     const auto primite = server.mesaje();
     ASSERT_EQ(primite.size(), 1) << raspunsuri->ultimulText().toStdString();

@@ -4,6 +4,7 @@
 #include "editor/socluriEditor.h"
 #include "program/inregistrare.h"
 #include "shell/tests/mediumain.h"
+#include "testsupport/documenttest.h"
 
 // The partners registered as in the program, proposing the number in the real main window.
 class NumarInMain : public MainTest {};
@@ -13,7 +14,9 @@ TEST_F(NumarInMain, SeriaLaNumarulMaximLasaCasetaGoala) {
         int(bd::insereaza("insert into furnizori(denumire,platitortva,seriefacturi) values('Plina SRL',1,'PL') "
                           "returning id"));
     bd::executa("insert into serii(id,serie,tipdocument,idfurnizor) values(gen_id(GEN_SERII_ID,1),'PL',1,?)", {id});
-    bd::executa("insert into facturi(tip,idfurnizor,serie,numar,data) values(1,?,'PL',2147483647,current_date)", {id});
+    documenttest::Document{
+        .idFurnizor = id, .serie = QStringLiteral("PL"), .numar = 2147483647, .data = QDate::currentDate()}
+        .scrie();
     setari::scrie("UltimFurnizor", QString::number(id));
     inregistreazaSubsistemele();
     fereastra().Form_Load();

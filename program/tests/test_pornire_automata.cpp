@@ -11,6 +11,7 @@
 #include "program/inregistrare.h"
 #include "recurring/frmPeriodice.h"
 #include "shell/tests/mediumain.h"
+#include "testsupport/documenttest.h"
 #include "testsupport/ferestre.h"
 #include "testsupport/randuri.h"
 
@@ -33,11 +34,17 @@ protected:
         const int ron = bd::scalar("select idmoneda from monezi where nume='RON'").toInt();
         int numar = 0;
         for (const int client : {clientA, clientB})
-            bd::executa(
-                "insert into facturi(tip,idfurnizor,idclient,numar,data,scadenta,totalvaloare,totaltva,"
-                "incasat,penalizari,idmoneda,serie,anulat) values(1,?,?,?,'2024-05-01','2024-05-31',1000,0,0,"
-                "0.1,?,'AB',0)",
-                {idFirma, client, ++numar, ron});
+            documenttest::Document{.idFurnizor = idFirma,
+                                   .idClient = client,
+                                   .numar = ++numar,
+                                   .data = QDate(2024, 5, 1),
+                                   .scadenta = QDate(2024, 5, 31),
+                                   .platitor = false,
+                                   .idMoneda = ron,
+                                   .penalizare = 0.1,
+                                   .linii = {},
+                                   .totaluri = documenttest::Document::total(1000)}
+                .scrie();
         // a template issued every day, due since yesterday
         compus::DocumentCompus d = facturaServicii(idFirma, clientA, QDate(2024, 6, 1));
         d.tip = compus::Tip::FacturaPeriodica;

@@ -10,6 +10,7 @@
 #include "printing/frmVizualizareRaport.h"
 #include "program/inregistrare.h"
 #include "reports/frmTiparireActe.h"
+#include "testsupport/documenttest.h"
 #include "testsupport/ferestre.h"
 #include "testsupport/mediutest.h"
 
@@ -27,16 +28,25 @@ protected:
                 {f, QStringLiteral("Firma %1 SRL").arg(f)});
         bd::executa("insert into clienti (id, denumire, cif, idfurnizor) values (1, 'Client Unu SRL', 'RO2', 1)");
         const int ron = bd::scalar("select idmoneda from monezi where nume='RON'").toInt();
+        // 4 x 25 with its VAT at 19 %, or none
         auto act = [&](int id, int tip, const char* serie, int numar, double tva) {
-            bd::executa(
-                "insert into facturi (id, tip, idfurnizor, idclient, serie, numar, data, scadenta, totalvaloare, "
-                "totaltva, cotatva, aretva, idmoneda, precizie, modplata) values (?, ?, 1, 1, ?, ?, '2024-03-01', "
-                "'2024-03-31', 100, ?, ?, ?, ?, 2, 'Numerar')",
-                {id, tip, serie, numar, tva, tva > 0 ? 19 : 0, tva > 0 ? 1 : 0, ron});
-            bd::executa(
-                "insert into facturiproduse (idfactura, nrcrt, produsdenumire, codprodus, produsum, cantitate, pret, "
-                "tva, cotatva) values (?, 1, 'Produs tiparit', 'C1', 'buc', 4, 25, ?, ?)",
-                {id, tva, tva > 0 ? 19 : 0});
+            const int scris = documenttest::Document{.idFurnizor = 1,
+                                                     .idClient = 1,
+                                                     .serie = QString::fromUtf8(serie),
+                                                     .numar = numar,
+                                                     .data = QDate(2024, 3, 1),
+                                                     .scadenta = QDate(2024, 3, 31),
+                                                     .platitor = tva > 0,
+                                                     .cotaTva = tva > 0 ? 19.0 : 0.0,
+                                                     .idMoneda = ron,
+                                                     .modPlata = QStringLiteral("Numerar"),
+                                                     .cod = tip,
+                                                     .linii = {{.produs = QStringLiteral("Produs tiparit"),
+                                                                .cantitate = 4,
+                                                                .pret = 25,
+                                                                .cod = QStringLiteral("C1")}}}
+                                  .scrie();
+            ASSERT_EQ(scris, id) << "the keys the printed files are named by";
         };
         act(1, 1, "AB", 5, 19);
         act(2, 5, "AV", 3, 0);

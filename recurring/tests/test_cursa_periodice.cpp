@@ -8,6 +8,7 @@
 #include "documents/tests/facturaservicii.h"
 #include "recurring/modPenalizari.h"
 #include "recurring/tests/fixtura_periodice.h"
+#include "testsupport/documenttest.h"
 
 using namespace modFacturiPeriodice;
 
@@ -83,11 +84,17 @@ TEST_F(CursaPeriodice, DouaStatiiOPenalizarePeClientSiMonedaPeZi) {
                 int(bd::insereaza(db, "insert into clienti(denumire,idfurnizor) values(?,?) returning id",
                                   {QStringLiteral("Client %1").arg(c), firma}));
             for (const int moneda : {ron, eur})
-                bd::executa(db,
-                            "insert into facturi(tip,idfurnizor,idclient,numar,data,scadenta,totalvaloare,totaltva,"
-                            "incasat,penalizari,idmoneda,serie,anulat) values(1,?,?,?,'2024-05-01','2024-05-31',"
-                            "1000,0,0,0.1,?,'AB',0)",
-                            {firma, client, ++numar, moneda});
+                documenttest::Document{.idFurnizor = firma,
+                                       .idClient = client,
+                                       .numar = ++numar,
+                                       .data = QDate(2024, 5, 1),
+                                       .scadenta = QDate(2024, 5, 31),
+                                       .platitor = false,
+                                       .idMoneda = moneda,
+                                       .penalizare = 0.1,
+                                       .linii = {},
+                                       .totaluri = documenttest::Document::total(1000)}
+                    .scrie(db);
         }
     }));
     tabelsetari::ActivarePenalizari.scrieDaNu(true);

@@ -3,6 +3,7 @@
 #include "core/tabelsetari.h"
 #include "recurring/modPenalizari.h"
 #include "recurring/tests/fixtura_periodice.h"
+#include "testsupport/documenttest.h"
 
 using namespace modPenalizari;
 
@@ -36,12 +37,22 @@ protected:
     }
     int doc(const Doc& d, int idClient = 0, int idFirma = 0) {
         const double valoare = modGeneral::rotunjeste(d.total / 1.19, 2);
-        return int(bd::insereaza(
-            "insert into facturi(tip,idfurnizor,idclient,numar,data,scadenta,totalvaloare,totaltva,incasat,penalizari,"
-            "idmoneda,serie,anulat,iddelegat) values(?,?,?,?,?,?,?,?,?,?,?,'AB',?,?) returning id",
-            {d.tip, idFirma ? idFirma : firma, idClient ? idClient : client, d.numar, d.data, d.scadenta, valoare,
-             modGeneral::rotunjeste(d.total - valoare, 2), d.incasat, d.procent, d.idMoneda, d.anulat,
-             d.idDelegat ? QVariant(d.idDelegat) : QVariant(QMetaType(QMetaType::Int))}));
+        const double tva = modGeneral::rotunjeste(d.total - valoare, 2);
+        return documenttest::Document{.idFurnizor = idFirma ? idFirma : firma,
+                                      .idClient = idClient ? idClient : client,
+                                      .numar = d.numar,
+                                      .data = d.data,
+                                      .scadenta = d.scadenta,
+                                      .platitor = false,
+                                      .idMoneda = d.idMoneda,
+                                      .anulat = d.anulat != 0,
+                                      .idDelegat = d.idDelegat ? d.idDelegat : -1,
+                                      .cod = d.tip,
+                                      .incasat = d.incasat,
+                                      .penalizare = d.procent,
+                                      .linii = {},
+                                      .totaluri = compus::Totaluri{valoare, tva, 0, 0, valoare + tva}}
+            .scrie();
     }
     QString ruleaza(const QDate& zi) {
         laData(zi);

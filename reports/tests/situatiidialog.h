@@ -15,6 +15,7 @@
 #include "printing/modSituatii.h"
 #include "printing/sablonraport.h"
 #include "printing/tests/cereredescrisa.h"
+#include "testsupport/documenttest.h"
 #include "testsupport/mediutest.h"
 #include "testsupport/randuri.h"
 #include "ui/rapoarte.h"
@@ -78,12 +79,16 @@ protected:
 
     // A document of the firm (or another) with its kind, date, VAT flag and cancelled flag.
     int document(int tip, const char* data, int aretva, int anulat = 0, int idFurnizor = 0) {
-        return int(bd::insereaza(
-            "insert into facturi (id, tip, idfurnizor, numar, data, scadenta, aretva, anulat) values "
-            "((select coalesce(max(id), 0) + 1 from facturi), ?, ?, (select coalesce(max(id), 0) + 1 from facturi), "
-            "?, ?, ?, ?) returning id",
-            {tip, idFurnizor ? idFurnizor : firma, QString::fromLatin1(data), QString::fromLatin1(data), aretva,
-             anulat}));
+        const QDate ziua = QDate::fromString(QString::fromLatin1(data), Qt::ISODate);
+        return documenttest::Document{.idFurnizor = idFurnizor ? idFurnizor : firma,
+                                      .numar = bd::scalar("select count(*)+1 from facturi").toInt(),
+                                      .data = ziua,
+                                      .scadenta = ziua,
+                                      .platitor = aretva != 0,
+                                      .anulat = anulat != 0,
+                                      .cod = tip,
+                                      .linii = {}}
+            .scrie();
     }
     int produs(const QString& denumire, const QString& cod, int tip) {
         return int(

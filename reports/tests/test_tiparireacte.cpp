@@ -10,6 +10,7 @@
 #include "printing/tests/cereredescrisa.h"
 #include "reports/frmTiparireActe.h"
 #include "reports/modTiparireActe.h"
+#include "testsupport/documenttest.h"
 #include "testsupport/mediutest.h"
 #include "ui/comenzi.h"
 #include "ui/rapoarte.h"
@@ -49,10 +50,17 @@ protected:
         BazaTest::TearDown();
     }
     void act(int id, int tip, const char* serie, int numar, const char* data, int tva, int anulat = 0, int firma = 1) {
-        bd::executa(
-            "insert into facturi (id, tip, idfurnizor, idclient, serie, numar, data, aretva, anulat, cotatva) "
-            "values (?, ?, ?, 1, ?, ?, ?, ?, ?, 19)",
-            {id, tip, firma, serie, numar, QDate::fromString(data, Qt::ISODate), tva, anulat});
+        const int scris = documenttest::Document{
+            .idFurnizor = firma,
+            .idClient = 1,
+            .serie = QString::fromUtf8(serie),
+            .numar = numar,
+            .data = QDate::fromString(data, Qt::ISODate),
+            .platitor = tva != 0,
+            .anulat = anulat != 0,
+            .cod = tip,
+            .linii = {}}.scrie();
+        ASSERT_EQ(scris, id) << "the keys the requests name";
     }
     void chitanta(int id, int numar, const char* data, int anulat = 0, int firma = 1) {
         bd::executa(
