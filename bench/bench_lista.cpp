@@ -110,6 +110,7 @@ double median(std::vector<double> v) {
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);  // each action's line as it ends, also into a file
     QApplication app(argc, argv);
     QString folder;
     for (int i = 1; i + 1 < argc; ++i)

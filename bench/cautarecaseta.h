@@ -59,6 +59,7 @@ inline int ruleaza(int argc, char** argv, const char* ce, int numar, bool (*preg
                    const std::function<Masura()>& masura) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);  // each line as it comes, also into a file
     QApplication app(argc, argv);
     int repetari = 200;
     const int numarImplicit = numar;
