@@ -73,8 +73,9 @@ Rezerva& rezerva() {
 }
 // idle workers kept at most: the list's reload, a box's search and the types box may overlap
 constexpr int maxLibere = 3;
-// how long a new request waits for a worker on its way back
-constexpr int msIntoarcere = 50;
+// how long at most a new request waits for a worker on its way back: its way is a few locks, so only a thread
+// the machine leaves unscheduled takes long
+constexpr int msIntoarcere = 250;
 
 // Back in the reserve after a request that may be followed by another; false (the worker ends) when it may
 // not, when the program's connection changed meanwhile or when the reserve is full.
