@@ -86,7 +86,8 @@ benchcautare::Masura masura() {
                 return benchcautare::citireBruta(QStringLiteral("select id,denumire from clienti where denumire "
                                                                 "starting with ? and idfurnizor=? order by denumire"),
                                                  {QStringLiteral("SC Zorilor"), idFurnizor});
-            }};
+            },
+            [] { return int(modClienti::cautaClienti(fragment, idFurnizor, false, bd::conexiune()).size()); }};
 }
 
 }  // namespace

@@ -1,16 +1,21 @@
-// The document list over 100,000 documents of one firm, "doar 100 facturi" unticked and a period over
-// them all. The first screen (the first page of rows with their marks, row 1 current and its lines)
-// against the raw list statement fetching the same rows, in the same run, interleaved: the goal is at
-// most 3 times the raw query plus 30 ms. Every action of the user is watched from its start (the window's
-// opening included) until its list has loaded whole, by a 10 ms timer that measures how late the UI thread
-// answers; each is held to 100 ms (PASS/FAIL): the opening, the types box's first use, the whole list with
-// the period over all, a header click on "Data", and the product filter. The first screen is timed on a window opened
-// afresh, in the list's own order. <program> [--documente N]   (default 100,000)
+// The document list over 100,000 documents of one firm, dated over the ten years up to today, so the window's
+// own view (the last year) holds rows. Every action of the user is watched from its start (the window's opening
+// included) until its list has loaded whole, by a 10 ms timer that measures how late the UI thread answers;
+// each is held to 100 ms (PASS/FAIL): the opening, the types box's first use, the number box in the window's
+// view and over the whole list (and cleared again), the whole list with the period over all, a click on every
+// sortable header through the header itself, and the product filter. Then the first screen (the first page of
+// rows with their marks, row 1 current and its lines) against the raw list statement fetching the same rows, on
+// a window opened afresh, in the list's own order, interleaved: at most 3 times the raw query plus 30 ms.
+// <program> [--documente N] [--baza <folder>]   (default 100,000; the folder keeps the database, made once and
+// used again by the runs asking for as many documents; remove it after a schema change)
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTableView>
@@ -24,6 +29,7 @@
 #include <memory>
 #include "bench/paznicui.h"
 #include "core/bazadate.h"
+#include "core/ceas.h"
 #include "core/folderprogram.h"
 #include "core/instalare.h"
 #include "core/sesiune.h"
@@ -39,11 +45,21 @@ int documente = 100000;
 constexpr int randuriEcran = 200;  // what the first screen reads
 int firma = 0;
 
-bool pregatesteBaza(const QString& folder) {
+// The database of the folder: used again when it holds the documents asked for, else made anew.
+bool pregatesteBaza(const QString& folder, bool refolosita) {
     folderprogram::seteaza(folder);
+    const QString cale = QDir(folder).filePath(QStringLiteral("date.fdb"));
+    if (refolosita && QFileInfo::exists(cale)) {
+        if (!modBazaDate::deschideConexiune(instalare::conexiuneImplicita)) return false;
+        firma = bd::scalar(QStringLiteral("select min(id) from furnizori")).toInt();
+        if (bd::scalar(QStringLiteral("select count(*) from facturi where idfurnizor=?"), {firma}).toInt() == documente)
+            return true;
+        modBazaDate::inchideConexiune();
+        QFile::remove(cale);
+    }
     modGeneral::copiazaFolder(QDir(QStringLiteral(TARVELO_SURSE)).filePath(QStringLiteral("sql")),
                               QDir(folder).filePath(QStringLiteral("sql")));
-    instalare::creeazaBazaLocala(QDir(folder).filePath(QStringLiteral("date.fdb")));
+    instalare::creeazaBazaLocala(cale);
     setari::scrie(QStringLiteral("ConnectionString"), instalare::conexiuneImplicita);
     if (!modBazaDate::deschideConexiune(instalare::conexiuneImplicita)) return false;
     bd::Tranzactie t;
@@ -52,22 +68,37 @@ bool pregatesteBaza(const QString& folder) {
     for (int i = 0; i < 50; ++i)
         bd::executa(QStringLiteral("insert into clienti(denumire,idfurnizor) values(?,?)"),
                     {QStringLiteral("Client %1").arg(i), firma});
-    // kinds 1, 3 and 5 in turn, over ten years, two lines each
+    // kinds 1, 3 and 5 in turn, over the ten years up to today, two lines each
     bd::executa(
-        QStringLiteral("execute block (f integer = ?, n integer = ?) as declare i integer = 0; declare id integer; "
-                       "declare c integer; begin select min(id) from clienti into :c; while (i < n) do begin "
+        QStringLiteral("execute block (f integer = ?, n integer = ?, azi date = ?) as declare i integer = 0; "
+                       "declare id integer; declare c integer; begin select min(id) from clienti into :c; "
+                       "while (i < n) do begin "
                        "insert into facturi(tip,idfurnizor,idclient,numar,data,serie,totalvaloare,totaltva,aretva,"
                        "cotatva,anulat,idmoneda,discountprocent,discountvaloare,discounttva) values "
                        "(iif(mod(:i,3)=0,3,iif(mod(:i,3)=1,5,1)),:f,:c+mod(:i,50),:i+1,dateadd(-mod(:i,3650) day to "
-                       "date '2024-12-31'),iif(mod(:i,3)=0,'ABP',iif(mod(:i,3)=1,'ABA','AB')),100,19,1,19,"
+                       ":azi),iif(mod(:i,3)=0,'ABP',iif(mod(:i,3)=1,'ABA','AB')),100+mod(:i,997),19,1,19,"
                        "iif(mod(:i,17)=0,1,0),1,0,0,0) returning id into :id; "
                        "insert into facturiproduse(idfactura,nrcrt,produsdenumire,produsum,cantitate,pret,cotatva) "
                        "values(:id,1,'Surub','buc',2,10,19); "
                        "insert into facturiproduse(idfactura,nrcrt,produsdenumire,produsum,cantitate,pret,cotatva) "
                        "values(:id,2,'Piulita','buc',1,5,19); i = i + 1; end end"),
-        {firma, documente});
+        {firma, documente, ceas::azi()});
     t.commit();
     return true;
+}
+
+// A left click on a header section, as the mouse gives it: the header's own press and release.
+bool clicAntet(QHeaderView* h, int coloana) {
+    int clicuri = 0;
+    const auto c = QObject::connect(h, &QHeaderView::sectionClicked, [&](int s) { clicuri += s == coloana; });
+    const QPoint p(h->sectionViewportPosition(coloana) + h->sectionSize(coloana) / 2, h->height() / 2);
+    const QPoint g = h->viewport()->mapToGlobal(p);
+    QMouseEvent apasare(QEvent::MouseButtonPress, p, g, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(h->viewport(), &apasare);
+    QMouseEvent eliberare(QEvent::MouseButtonRelease, p, g, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(h->viewport(), &eliberare);
+    QObject::disconnect(c);
+    return clicuri == 1;
 }
 
 double median(std::vector<double> v) {
@@ -79,14 +110,23 @@ double median(std::vector<double> v) {
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);  // each action's line as it ends, also into a file
     QApplication app(argc, argv);
+    QString folder;
     for (int i = 1; i + 1 < argc; ++i)
-        if (std::strcmp(argv[i], "--documente") == 0) documente = std::max(1000, std::atoi(argv[i + 1]));
+        if (std::strcmp(argv[i], "--documente") == 0)
+            documente = std::max(1000, std::atoi(argv[i + 1]));
+        else if (std::strcmp(argv[i], "--baza") == 0)
+            folder = QString::fromLocal8Bit(argv[i + 1]);
     QTemporaryDir dir;
+    if (!folder.isEmpty() && !QDir().mkpath(folder)) return 1;
     QElapsedTimer t;
     t.start();
-    if (!pregatesteBaza(dir.path())) return 1;
-    std::printf("database of %d documents made in %.1f s\n", documente, t.elapsed() / 1000.0);
+    if (!pregatesteBaza(folder.isEmpty() ? dir.path() : QFileInfo(folder).absoluteFilePath(), !folder.isEmpty()))
+        return 1;
+    std::printf("baza de %d documente gata in %.1f s\n", documente, t.elapsed() / 1000.0);
+    std::printf("incarcare: %s\n", qPrintable(benchcautare::incarcare()));
+    std::printf("tinta: nicio actiune nu blocheaza interfata peste 100 ms; primul ecran cel mult 3 x bruta + 30 ms\n");
     Sesiune::Firma f;
     f.id = firma;
     f.denumire = QStringLiteral("Firma");
@@ -116,20 +156,41 @@ int main(int argc, char** argv) {
                     intarziere, trece ? "PASS" : "FAIL", total, lista ? qlonglong(lista->model().randuri().size()) : 0);
     };
 
+    // a number of the window's own view (the last year) and one of the year before it
+    const QString numarRecent = QString::number(101), numarVechi = QString::number(501);
+    auto cautaNumar = [&](const QString& n) {
+        lista->txtNumar->setText(n);
+        lista->txtNumar_LostFocus();
+    };
+    auto gasite = [&] { return lista->model().randuri().size(); };
     actiune("deschiderea ferestrei", [&] {
         lista = std::make_unique<frmFacturi>();
         lista->show();
     });
+    const auto randuriImplicite = gasite();
     // the delivery notes' mentions are read on the box's first use, not with the window
     actiune("prima folosire a \"Tipul documentelor\"", [&] { lista->incarcaMentiuni(); });
+    actiune("\"Numar\" in perioada implicita", [&] { cautaNumar(numarRecent); });
+    const bool gasitRecent = gasite() == 1;
+    actiune("\"Numar\" sters", [&] { cautaNumar(QString()); });
     actiune("toata perioada, fara \"doar 100 facturi\"", [&] {
         lista->chkDoar100->setChecked(false);
         lista->txtDataInitiala->seteazaTextData(QStringLiteral("01/01/2000"));
-        lista->txtDataFinala->seteazaTextData(QStringLiteral("31/12/2030"));
+        lista->txtDataFinala->seteazaTextData(QStringLiteral("31/12/2099"));
         lista->incarcaFacturi();
     });
-    const auto randuri = lista->model().randuri().size();
-    actiune("clic pe antetul \"Data\"", [&] { lista->sorteazaDupa(modListaDocumente::ColData); });
+    const auto randuri = gasite();
+    actiune("\"Numar\" in toata lista", [&] { cautaNumar(numarVechi); });
+    const bool gasitVechi = gasite() == 1;
+    actiune("\"Numar\" sters in toata lista", [&] { cautaNumar(QString()); });
+    QHeaderView* antet = lista->grdFacturi->horizontalHeader();
+    bool clicuriPrimite = true;
+    for (int c = 0; c <= modListaDocumente::ColMoneda; ++c) {
+        if (lista->grdFacturi->isColumnHidden(c)) continue;
+        const QString nume =
+            QStringLiteral("clic pe antetul \"%1\"").arg(lista->model().headerData(c, Qt::Horizontal).toString());
+        actiune(nume.toUtf8().constData(), [&] { clicuriPrimite = clicAntet(antet, c) && clicuriPrimite; });
+    }
     actiune("filtru dupa produs (\"Piulita\")", [&] {
         lista->chkProdus->click();  // ticked: the box opens for the text
         lista->txtProdus->setText(QStringLiteral("Piulita"));
@@ -138,13 +199,17 @@ int main(int argc, char** argv) {
     actiune("filtru dupa produs scos", [&] {
         lista->chkProdus->click();  // unticked: the list again without the filter
     });
+    std::printf("perioada implicita: %lld randuri; \"Numar\" %s gasit %s, %s gasit %s; clicuri pe antet: %s\n",
+                qlonglong(randuriImplicite), qPrintable(numarRecent), gasitRecent ? "da" : "NU", qPrintable(numarVechi),
+                gasitVechi ? "da" : "NU", clicuriPrimite ? "primite" : "PIERDUTE");
+    if (randuriImplicite == 0 || !gasitRecent || !gasitVechi || !clicuriPrimite) toateTrecute = false;
 
     // the first screen against the raw statement, alternately, in the list's own order
     lista = std::make_unique<frmFacturi>();
     lista->show();
     lista->chkDoar100->setChecked(false);
     lista->txtDataInitiala->seteazaTextData(QStringLiteral("01/01/2000"));
-    lista->txtDataFinala->seteazaTextData(QStringLiteral("31/12/2030"));
+    lista->txtDataFinala->seteazaTextData(QStringLiteral("31/12/2099"));
     const auto filtru = lista->filtru();
     const auto sql = modListaDocumente::construiesteInterogare(*filtru);
     std::vector<double> brut, ecran;
@@ -179,6 +244,7 @@ int main(int argc, char** argv) {
                 e <= 3 * b + 30 ? "PASS" : "FAIL");
     std::printf("lista completa: %lld randuri din %d; toate actiunile sub 100 ms: %s\n", qlonglong(randuri), documente,
                 toateTrecute ? "PASS" : "FAIL");
+    std::printf("incarcare: %s\n", qPrintable(benchcautare::incarcare()));
     lista.reset();
     sesiune().golesteFirma();
     modBazaDate::inchideConexiune();

@@ -75,7 +75,8 @@ benchcautare::Masura masura() {
                 return benchcautare::citireBruta(QStringLiteral("select id,denumire,cod,tip from produse where "
                                                                 "denumire starting with ? order by denumire"),
                                                  {QStringLiteral("Zorilor")});
-            }};
+            },
+            [] { return int(modProduse::cautaProduse(fragment, true, bd::conexiune()).produse.size()); }};
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "core/eroare.h"
 #include "core/fisierobisnuit.h"
 #include "core/folderprogram.h"
+#include "core/fundal.h"
 #include "core/iesire.h"
 #include "core/jurnal.h"
 #include "core/mesaje.h"
@@ -590,7 +591,13 @@ PartiConexiune parseaza(const QString& sir) {
     return p;
 }
 
+namespace {
+// the workers' kept attachments let go of the database before the program's connection closes or changes
+constexpr int limitaInchidereFundal = 30000;
+}  // namespace
+
 RezultatConectare deschideConexiune(const QString& sir) {
+    bd::LucruFundal::inchidePastrate(limitaInchidereFundal);
     QSqlDatabase db = bd::conexiune();
     bd::CitireNativa::uita(bd::numeConexiune);
     if (db.isOpen()) db.close();
@@ -649,6 +656,7 @@ bool bazaLocalaFolositaDeAltProces(const QString& sir) {
 }
 
 bool inchideConexiune() {
+    bd::LucruFundal::inchidePastrate(limitaInchidereFundal);
     if (!QSqlDatabase::contains(bd::numeConexiune)) {
         conexiuneDeschisa = false;
         return true;

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
+#include <QList>
 #include <QMutex>
 #include <QPointer>
 #include <QSqlDriver>
@@ -12,6 +13,7 @@
 #include <atomic>
 #include <cstring>
 #include "core/bazadate.h"
+#include "core/citirenativa.h"
 #include "core/eroare.h"
 
 namespace bd {
@@ -22,6 +24,7 @@ namespace {
 struct Parametri {
     QString host, baza, utilizator, parola, optiuni;
     int port = 0;
+    bool operator==(const Parametri&) const = default;
 };
 
 Parametri parametri() {
@@ -29,7 +32,7 @@ Parametri parametri() {
     return {db.hostName(), db.databaseName(), db.userName(), db.password(), db.connectOptions(), db.port()};
 }
 
-// The workers running, for the waits of the process's end and of tests.
+// The requests running, for the waits of the process's end and of tests.
 struct Lucratori {
     QMutex m;
     QWaitCondition gata;
@@ -41,6 +44,152 @@ Lucratori& lucratori() {
 }
 std::atomic<int> numarConexiune{0};
 
+// A worker thread that keeps its attachment between requests: a search pays neither a thread nor an attach.
+// It serves one request at a time; between them it waits, idle, in the reserve.
+struct Pastrat {
+    QMutex m;
+    QWaitCondition cond;
+    std::function<bool(QSqlDatabase&)> sarcina;  // the request; true when the attachment may serve again
+    bool iesire = false;
+    Parametri p;
+    quint64 generatie = 0;
+    bool terminat = false;  // its thread ended (reserve's lock)
+};
+
+// The idle workers, and the generation of the program's connection: a close or reopen of it lets go of every
+// kept attachment, so none holds a database the program has let go (a restore, another file).
+struct Rezerva {
+    QMutex m;
+    QWaitCondition terminat;
+    QWaitCondition intors;  // a worker left its request: back in the reserve or gone
+    QList<std::shared_ptr<Pastrat>> libere;
+    int intoarceri = 0;  // workers whose request's work ended, on their way back
+    quint64 generatie = 0;
+    int atasari = 0;  // attachments the workers opened, in the process's life
+};
+Rezerva& rezerva() {
+    static Rezerva r;
+    return r;
+}
+// idle workers kept at most: the list's reload, a box's search and the types box may overlap
+constexpr int maxLibere = 3;
+// how long at most a new request waits for a worker on its way back: its way is a few locks, so only a thread
+// the machine leaves unscheduled takes long
+constexpr int msIntoarcere = 250;
+
+// Back in the reserve after a request that may be followed by another; false (the worker ends) when it may
+// not, when the program's connection changed meanwhile or when the reserve is full.
+bool intoarce(const std::shared_ptr<Pastrat>& w, bool pastreaza) {
+    Rezerva& r = rezerva();
+    QMutexLocker l(&r.m);
+    --r.intoarceri;
+    r.intors.wakeAll();
+    if (!pastreaza || w->generatie != r.generatie || r.libere.size() >= maxLibere) return false;
+    r.libere.append(w);
+    return true;
+}
+// A request's work ended: its worker is on its way back.
+void seIntoarce() {
+    QMutexLocker l(&rezerva().m);
+    ++rezerva().intoarceri;
+}
+
+// A request is over: back in the reserve, or its attachment closed.
+void cerereTerminata() {
+    QMutexLocker l(&lucratori().m);
+    --lucratori().n;
+    lucratori().gata.wakeAll();
+}
+
+void bucla(const std::shared_ptr<Pastrat>& w) {
+    const QString nume = QStringLiteral("fundal-%1").arg(++numarConexiune);
+    bool datorat = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), nume);
+        db.setHostName(w->p.host);
+        db.setPort(w->p.port);
+        db.setDatabaseName(w->p.baza);
+        db.setUserName(w->p.utilizator);
+        db.setPassword(w->p.parola);
+        db.setConnectOptions(w->p.optiuni);
+        for (;;) {
+            std::function<bool(QSqlDatabase&)> s;
+            {
+                QMutexLocker l(&w->m);
+                while (!w->sarcina && !w->iesire) w->cond.wait(&w->m);
+                if (!w->sarcina) break;
+                s = std::move(w->sarcina);
+                w->sarcina = nullptr;
+            }
+            const bool deschisa = db.isOpen();
+            const bool pastreaza = s(db);
+            if (!deschisa && db.isOpen()) {
+                QMutexLocker l(&rezerva().m);
+                ++rezerva().atasari;
+            }
+            s = nullptr;  // what the request holds goes before the worker waits again
+            if (!intoarce(w, pastreaza && db.isOpen())) {
+                datorat = true;
+                break;
+            }
+            cerereTerminata();
+        }
+        CitireNativa::uita(nume);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(nume);
+    // the request whose attachment went ends with it: a wait for every request finds the database let go
+    if (datorat) cerereTerminata();
+    Rezerva& r = rezerva();
+    QMutexLocker l(&r.m);
+    w->terminat = true;
+    r.terminat.wakeAll();
+}
+
+// A worker for the current connection: an idle one, else a new thread.
+std::shared_ptr<Pastrat> iaLucrator(const Parametri& p) {
+    Rezerva& r = rezerva();
+    {
+        // a worker whose last request has just handed its answer over is back in a moment: a search that
+        // follows another takes it rather than a new attachment
+        QMutexLocker l(&r.m);
+        QDeadlineTimer limita(msIntoarcere);
+        for (;;) {
+            for (qsizetype i = r.libere.size() - 1; i >= 0; --i)
+                if (r.libere[i]->p == p) return r.libere.takeAt(i);
+            if (r.intoarceri == 0 || !r.intors.wait(&r.m, limita)) break;
+        }
+    }
+    auto w = std::make_shared<Pastrat>();
+    w->p = p;
+    {
+        QMutexLocker l(&r.m);
+        w->generatie = r.generatie;
+    }
+    QThread* t = QThread::create([w] { bucla(w); });
+    QObject::connect(t, &QThread::finished, t, &QObject::deleteLater);
+    t->start();
+    return w;
+}
+
+// Ends the idle workers and waits up to ms for their attachments to close.
+bool inchideLibere(int ms) {
+    Rezerva& r = rezerva();
+    QMutexLocker l(&r.m);
+    ++r.generatie;
+    const QList<std::shared_ptr<Pastrat>> libere = std::exchange(r.libere, {});
+    for (const auto& w : libere) {
+        QMutexLocker lw(&w->m);
+        w->iesire = true;
+        w->cond.wakeAll();
+    }
+    QDeadlineTimer limita(ms);
+    for (const auto& w : libere)
+        while (!w->terminat)
+            if (!r.terminat.wait(&r.m, limita)) return false;
+    return true;
+}
+
 }  // namespace
 
 struct LucruFundal::Stare {
@@ -51,10 +200,12 @@ struct LucruFundal::Stare {
     QWaitCondition eliberat;     // the worker let go of the attachment
     isc_db_handle handle = 0;
     bool repetaAnularea = false;
+    bool anulat = false;    // a cancel reached the attachment: it does not serve another request
+    bool terminat = false;  // the work ended and the worker is on its way back
 
     // Stops the statement the worker runs: its fetch fails at once and the worker ends. The engine forgets a
     // cancel that finds no statement running, so one dropped before its statement started would run to its
-    // end: the cancel is repeated, off the caller's thread, until the worker lets go of the attachment.
+    // end: the cancel is repeated, off the caller's thread, until the request lets go of the attachment.
     void anuleaza(const std::shared_ptr<Stare>& eu) {
         renuntat = true;
         QMutexLocker l(&m);
@@ -70,6 +221,7 @@ struct LucruFundal::Stare {
                 while (eu->handle) {
                     ISC_STATUS_ARRAY st;
                     fb_cancel_operation(st, &eu->handle, fb_cancel_raise);
+                    eu->anulat = true;
                     eu->eliberat.wait(&eu->m, QDeadlineTimer(intervalAnulare));
                 }
             }
@@ -90,7 +242,21 @@ void LucruFundal::renunta() {
     s_.reset();
 }
 
+void LucruFundal::lasa() {
+    if (s_) s_->renuntat = true;
+    s_.reset();
+}
+
 bool LucruFundal::activ() const { return s_ && !s_->livrat; }
+
+bool LucruFundal::asteapta(int ms) {
+    if (!s_) return false;
+    QMutexLocker l(&s_->m);
+    QDeadlineTimer limita(ms);
+    while (!s_->terminat)
+        if (!s_->eliberat.wait(&s_->m, limita)) break;
+    return s_->terminat;
+}
 
 void LucruFundal::porneste(QObject* receptor, Lucru lucru, Gata gata) {
     renunta();
@@ -100,8 +266,12 @@ void LucruFundal::porneste(QObject* receptor, Lucru lucru, Gata gata) {
     const Parametri p = parametri();
     {
         static const bool laSfarsit = [] {
-            // the process's end waits for the workers, so none outlives the database engine
-            qAddPostRoutine([] { asteaptaToate(60000); });
+            // the process's end waits for the workers and closes the kept attachments, so none outlives the
+            // database engine
+            qAddPostRoutine([] {
+                asteaptaToate(60000);
+                inchideLibere(60000);
+            });
             return true;
         }();
         Q_UNUSED(laSfarsit);
@@ -120,54 +290,49 @@ void LucruFundal::porneste(QObject* receptor, Lucru lucru, Gata gata) {
             },
             Qt::QueuedConnection);
     };
-    QThread* t = QThread::create([s, p, trimite, lucru = std::move(lucru), gata = std::move(gata)]() mutable {
-        const QString nume = QStringLiteral("fundal-%1").arg(++numarConexiune);
+    std::shared_ptr<Pastrat> w = iaLucrator(p);
+    auto sarcina = [s, trimite, lucru = std::move(lucru), gata = std::move(gata)](QSqlDatabase& db) mutable {
         std::exception_ptr eroare;
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), nume);
-            db.setHostName(p.host);
-            db.setPort(p.port);
-            db.setDatabaseName(p.baza);
-            db.setUserName(p.utilizator);
-            db.setPassword(p.parola);
-            db.setConnectOptions(p.optiuni);
-            try {
-                if (!s->renuntat) {
-                    if (!db.open()) {
-                        const QSqlError e = db.lastError();
-                        throw EroareBd(e.nativeErrorCode().toLong(),
-                                       (e.databaseText().isEmpty() ? e.text() : e.databaseText()).trimmed(),
-                                       QStringLiteral("connect"));
-                    }
-                    const QVariant h = db.driver()->handle();
-                    if (h.isValid() && h.constData() && h.metaType().sizeOf() == int(sizeof(isc_db_handle))) {
-                        QMutexLocker l(&s->m);
-                        std::memcpy(&s->handle, h.constData(), sizeof(isc_db_handle));
-                    }
-                    Context c{db, trimite, [s] { return s->renuntat.load(); }};
-                    if (!s->renuntat) lucru(c);
+        try {
+            if (!s->renuntat) {
+                if (!db.isOpen() && !db.open()) {
+                    const QSqlError e = db.lastError();
+                    throw EroareBd(e.nativeErrorCode().toLong(),
+                                   (e.databaseText().isEmpty() ? e.text() : e.databaseText()).trimmed(),
+                                   QStringLiteral("connect"));
                 }
-            } catch (...) {
-                eroare = std::current_exception();
+                const QVariant h = db.driver()->handle();
+                if (h.isValid() && h.constData() && h.metaType().sizeOf() == int(sizeof(isc_db_handle))) {
+                    QMutexLocker l(&s->m);
+                    std::memcpy(&s->handle, h.constData(), sizeof(isc_db_handle));
+                }
+                Context c{db, trimite, [s] { return s->renuntat.load(); }};
+                if (!s->renuntat) lucru(c);
             }
-            {
-                QMutexLocker l(&s->m);
-                s->handle = 0;
-                s->eliberat.wakeAll();
-            }
-            db.close();
+        } catch (...) {
+            eroare = std::current_exception();
         }
-        QSqlDatabase::removeDatabase(nume);
+        seIntoarce();
+        bool anulat = false;
+        {
+            QMutexLocker l(&s->m);
+            s->handle = 0;
+            anulat = s->anulat;
+            s->terminat = true;
+            s->eliberat.wakeAll();
+        }
         trimite([s, eroare, gata = std::move(gata)] {
             s->livrat = true;
             gata(eroare);
         });
-        QMutexLocker l(&lucratori().m);
-        --lucratori().n;
-        lucratori().gata.wakeAll();
-    });
-    QObject::connect(t, &QThread::finished, t, &QObject::deleteLater);
-    t->start();
+        lucru = nullptr;
+        // a failed or cancelled request's attachment goes: whatever it left (a pending cancel, a broken link)
+        // stays with it
+        return !eroare && !anulat;
+    };
+    QMutexLocker l(&w->m);
+    w->sarcina = std::move(sarcina);
+    w->cond.wakeAll();
 }
 
 int LucruFundal::inCurs() {
@@ -183,6 +348,13 @@ bool LucruFundal::asteaptaToate(int ms) {
     return lucratori().n == 0;
 }
 
+bool LucruFundal::inchidePastrate(int ms) { return inchideLibere(ms); }
+
+int LucruFundal::atasariDeschise() {
+    QMutexLocker l(&rezerva().m);
+    return rezerva().atasari;
+}
+
 namespace {
 // a wait this short keeps the caller's thread; past it the thread handles its events while the read goes on
 constexpr int msInPlace = 40;
@@ -194,7 +366,6 @@ bool executaInFundal(QObject* receptor, const std::function<void(QSqlDatabase)>&
     receptor->setProperty(cheie, numar);
     struct Sfarsit {
         QMutex m;
-        QWaitCondition cond;
         bool gata = false;
         std::exception_ptr eroare;
     };
@@ -214,13 +385,10 @@ bool executaInFundal(QObject* receptor, const std::function<void(QSqlDatabase)>&
             QMutexLocker ml(&s->m);
             s->eroare = e;
             s->gata = true;
-            s->cond.wakeAll();
         },
         [&bucla](std::exception_ptr) { bucla.quit(); });
-    {
-        QMutexLocker ml(&s->m);
-        if (!s->gata) s->cond.wait(&s->m, QDeadlineTimer(msInPlace));
-    }
+    // the worker's end, not only the answer's: the next search finds it back in the reserve
+    l.asteapta(msInPlace);
     bool gata = false;
     {
         QMutexLocker ml(&s->m);
@@ -230,6 +398,12 @@ bool executaInFundal(QObject* receptor, const std::function<void(QSqlDatabase)>&
         QObject::connect(receptor, &QObject::destroyed, &bucla, &QEventLoop::quit);
         bucla.exec();
     }
+    {
+        QMutexLocker ml(&s->m);
+        gata = s->gata;
+    }
+    // the work ended: its answer is taken here, and its attachment serves the next request uncancelled
+    if (gata) l.lasa();
     if (!paza || paza->property(cheie).toULongLong() != numar) return false;
     QMutexLocker ml(&s->m);
     if (!s->gata) return false;

@@ -5,11 +5,13 @@
 #include <functional>
 #include <memory>
 
-// Reads that run on a thread of their own, on their own attachment to the database `conexiune` has open,
-// so the UI thread never waits for them (a QSqlDatabase serves only the thread that made it). The pieces
-// of the answer and its end come back on the receiver's thread, in order, unless the request was dropped
-// meanwhile (a newer one superseded it, its owner went): then its statement is cancelled and nothing
-// more arrives.
+// Reads that run on a worker thread, on its own attachment to the database `conexiune` has open, so the UI
+// thread never waits for them (a QSqlDatabase serves only the thread that made it). The pieces of the answer
+// and its end come back on the receiver's thread, in order, unless the request was dropped meanwhile (a newer
+// one superseded it, its owner went): then its statement is cancelled and nothing more arrives.
+// A worker keeps its thread and attachment for the next request, so a quick read costs about what it costs
+// on the program's connection; an attachment whose request failed or was cancelled goes, and every kept one
+// closes when the program's connection closes or opens again (modBazaDate) and at the process's end.
 namespace bd {
 
 class LucruFundal {
@@ -30,13 +32,22 @@ public:
     // Drops the previous request, then starts this one; called on the receiver's thread, which owns `conexiune`.
     void porneste(QObject* receptor, Lucru lucru, Gata gata);
     void renunta();
+    // Lets go of a request whose work has ended, its answer no longer wanted, without cancelling anything.
+    void lasa();
     bool activ() const;  // started and its end not yet delivered
+    // Waits up to ms, on the caller's thread, for the work to end on the worker; false when it goes on.
+    bool asteapta(int ms);
 
-    // Worker threads still running, dropped ones and their cancels included (a dropped statement ends at its
-    // next fetch).
+    // Requests still running, dropped ones and their cancels included (a dropped statement ends at its next
+    // fetch), and attachments of ended requests still closing.
     static int inCurs();
     // Waits up to ms for every worker to end; false when some still run.
     static bool asteaptaToate(int ms);
+    // Closes the idle workers' kept attachments, waiting up to ms for them; busy ones close when their request
+    // ends. False when some were still open at the bound.
+    static bool inchidePastrate(int ms);
+    // The attachments the workers opened in the process's life (tests).
+    static int atasariDeschise();
 
 private:
     struct Stare;

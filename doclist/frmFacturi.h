@@ -36,8 +36,8 @@ public:
     static bool areComanda(Comanda c);
 
     // Reloads the list with the current filters: the first page shows at once, the rest follows. A statement
-    // the index cannot answer at once (a product searched, a column's order over every row) is read on a
-    // worker: the list shows what it showed until the answer's first page comes, a newer reload drops it.
+    // the index cannot answer at once (a product searched, a column's order over every row, a number) is read on
+    // a worker: the list shows what it showed until the answer's first page comes, a newer reload drops it.
     void incarcaFacturi();
     bool seIncarca() const;  // an answer or pages still to come
     void incarcaTot();       // waits for the remaining pages (tests, commands)

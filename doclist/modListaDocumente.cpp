@@ -57,35 +57,36 @@ const QStringList& perioade() {
 namespace {
 
 // The kinds of a numbering family, on the list's documents.
-QString familie(numerotare::Familie f) {
-    return QStringLiteral(" and ") + numerotare::conditie(f, QStringLiteral("x.tip"));
+QString familie(numerotare::Familie f, const QString& tip) {
+    return QStringLiteral(" and ") + numerotare::conditie(f, tip);
 }
 
-// The condition each type adds; fixed texts only.
-QString conditieTip(TipDocumente tip) {
+// The condition each type adds, on the kind's column `t` (x.tip, or an expression of it that no index serves);
+// fixed texts only.
+QString conditieTip(TipDocumente tip, const QString& t) {
     switch (tip) {
         case TipDocumente::Toate:
-            return QStringLiteral(" and x.tip<7");
+            return QStringLiteral(" and ") + t + QStringLiteral("<7");
         case TipDocumente::FacturiNormale:
-            return familie(numerotare::Familie::Factura);
+            return familie(numerotare::Familie::Factura, t);
         case TipDocumente::FacturiProforme:
-            return familie(numerotare::Familie::Proforma);
+            return familie(numerotare::Familie::Proforma, t);
         case TipDocumente::DocumenteInAlb:
             return QStringLiteral(" and y.denumire is null");
         case TipDocumente::FacturiPeriodice:
-            return QStringLiteral(
-                " and x.tip=6 and x.id in (select idfactura from facturiperiodice where tipfactura=1)");
+            return QStringLiteral(" and ") + t +
+                   QStringLiteral("=6 and x.id in (select idfactura from facturiperiodice where tipfactura=1)");
         case TipDocumente::FacturiProformePeriodice:
-            return QStringLiteral(
-                " and x.tip=6 and x.id in (select idfactura from facturiperiodice where tipfactura=3)");
+            return QStringLiteral(" and ") + t +
+                   QStringLiteral("=6 and x.id in (select idfactura from facturiperiodice where tipfactura=3)");
         case TipDocumente::Avize:
-            return familie(numerotare::Familie::Aviz);
+            return familie(numerotare::Familie::Aviz, t);
         case TipDocumente::AvizeNefacturate:
-            return familie(numerotare::Familie::Aviz) + QStringLiteral(" and x.avizfacturat=0");
+            return familie(numerotare::Familie::Aviz, t) + QStringLiteral(" and x.avizfacturat=0");
         case TipDocumente::AvizeMentiune:
-            return familie(numerotare::Familie::Aviz) + QStringLiteral(" and x.observatii=?");
+            return familie(numerotare::Familie::Aviz, t) + QStringLiteral(" and x.observatii=?");
     }
-    return QStringLiteral(" and x.tip<7");
+    return QStringLiteral(" and ") + t + QStringLiteral("<7");
 }
 
 // The orders a header click may ask for: the column's expression in the statement and its name in the
@@ -116,6 +117,9 @@ QString faraMetacaractere(const QString& text) {
     return r;
 }
 
+// One number asked for, which some document may carry.
+bool cuNumar(const Filtru& f) { return f.numar > 0 && f.numar <= std::numeric_limits<qint32>::max(); }
+
 }  // namespace
 
 Interogare construiesteInterogare(const Filtru& f) {
@@ -139,17 +143,23 @@ Interogare construiesteInterogare(const Filtru& f) {
             " and x.id in (select idfactura from facturiproduse where upper(produsdenumire) like ? escape '\\')");
         v << QStringLiteral("%") + faraMetacaractere(produs.toUpper()) + QStringLiteral("%");
     }
+    // With a number, the number's index alone finds the rows: the other conditions are written so that no other
+    // index of the firm (kind and date, date, currency) is taken as better, which would read the firm's range.
+    const bool numar = cuNumar(f);
+    const auto coloana = [numar](const char* c) {
+        return QLatin1String(c) + (numar ? QStringLiteral("+0") : QString());
+    };
     if (f.idClient) {
-        s += QStringLiteral(" and x.idclient=?");
+        s += QStringLiteral(" and ") + coloana("x.idclient") + QStringLiteral("=?");
         v << *f.idClient;
     }
     if (f.dataInitiala && f.dataFinala && f.dataInitiala->isValid() && f.dataFinala->isValid()) {
-        s += f.perioada == Perioada::DataScadentei ? QStringLiteral(" and x.scadenta>=? and x.scadenta<=?")
-                                                   : QStringLiteral(" and x.data>=? and x.data<=?");
+        const QString data = coloana(f.perioada == Perioada::DataScadentei ? "x.scadenta" : "x.data");
+        s += QStringLiteral(" and ") + data + QStringLiteral(">=? and ") + data + QStringLiteral("<=?");
         v << *f.dataInitiala << *f.dataFinala;
     }
     if (f.idMoneda) {
-        s += QStringLiteral(" and z.idmoneda=?");
+        s += QStringLiteral(" and ") + coloana("z.idmoneda") + QStringLiteral("=?");
         v << *f.idMoneda;
     }
     if (f.numar > std::numeric_limits<qint32>::max()) {
@@ -162,7 +172,7 @@ Interogare construiesteInterogare(const Filtru& f) {
         s += QStringLiteral(" and x.idgestiune=?");
         v << *f.idGestiune;
     }
-    s += conditieTip(f.tip);
+    s += conditieTip(f.tip, coloana("x.tip"));
     if (f.tip == TipDocumente::AvizeMentiune) v << f.mentiune;
     if (f.stare == StareDocumente::Anulate)
         s += QStringLiteral(" and x.anulat=1");
@@ -174,8 +184,12 @@ Interogare construiesteInterogare(const Filtru& f) {
     }
     const bool ordineProprie = f.coloanaOrdine && *f.coloanaOrdine >= 0 && *f.coloanaOrdine < int(std::size(ordini));
     const QString sens = f.descrescator ? QStringLiteral(" desc") : QStringLiteral(" asc");
-    // the firm is one: naming it first lets the index on (idfurnizor, data, numar) give the order
-    if (!ordineProprie || f.doar100) s += QStringLiteral(" order by x.idfurnizor desc, x.data desc, x.numar desc");
+    // the firm is one: naming it first lets the index on (idfurnizor, data, numar) give the order. A number's few
+    // documents are found by the index on (idfurnizor, numar) and sorted: walking the list's index in its order
+    // would visit every document of the firm to find them.
+    if (!ordineProprie || f.doar100)
+        s += numar ? QStringLiteral(" order by x.data+0 desc, x.numar desc")
+                   : QStringLiteral(" order by x.idfurnizor desc, x.data desc, x.numar desc");
     if (ordineProprie) {
         const Ordine& o = ordini[*f.coloanaOrdine];
         // equal keys keep the list's own order, newest first; by date, one day's numbers follow the direction
@@ -281,7 +295,9 @@ QList<RandDocument> toateRandurile(const Filtru& f) {
 
 bool cereFundal(const Filtru& f) {
     const bool ordineProprie = f.coloanaOrdine && *f.coloanaOrdine >= 0 && *f.coloanaOrdine < int(std::size(ordini));
-    return !f.produs.trimmed().isEmpty() || (ordineProprie && !f.doar100);
+    // a number too: its documents come by their own index, not in the list's order, so no first screen shows
+    // before the statement has found them all
+    return !f.produs.trimmed().isEmpty() || (ordineProprie && !f.doar100) || cuNumar(f);
 }
 
 void citesteInFundal(bd::LucruFundal& lucru, QObject* receptor, const Filtru& f,

@@ -118,7 +118,7 @@ private:
 QList<RandDocument> toateRandurile(const Filtru& f);
 
 // A statement the list's index cannot give in its order from the first rows on (a product's lines searched,
-// every row sorted by a column): read on a worker, never on the caller's thread.
+// every row sorted by a column, one number's documents): read on a worker, never on the caller's thread.
 bool cereFundal(const Filtru& f);
 // Reads the list of f on a worker (`lucru`, which a newer read or its end drops): `pagina` gets the rows on
 // the receiver's thread, the first page (maybe empty) as soon as it is read, then the rest in pages; `gata`

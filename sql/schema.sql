@@ -74,6 +74,8 @@ CREATE INDEX ix_facturi_client ON facturi (idclient);
 CREATE DESCENDING INDEX ix_facturi_lista ON facturi (idfurnizor, data, numar);
 -- the list's currency box: whether a firm has documents in a currency, without reading them
 CREATE INDEX ix_facturi_moneda ON facturi (idfurnizor, idmoneda);
+-- the list's number box: a firm's documents of one number, without walking the list's index
+CREATE INDEX ix_facturi_numere ON facturi (idfurnizor, numar);
 -- one number per firm, numbering family (invoices 1,2,4; proformas; delivery notes), series and year;
 -- a document without a series is in no numbering
 CREATE UNIQUE INDEX ux_facturi_numar ON facturi COMPUTED BY

@@ -10,6 +10,7 @@
 #include "core/bazadate.h"
 #include "core/eroare.h"
 #include "core/fundal.h"
+#include "core/instalare.h"
 #include "testsupport/mediutest.h"
 
 namespace {
@@ -162,4 +163,83 @@ TEST_F(FundalTest, ReceptorulDisparutInAsteptare) {
     } catch (const std::exception&) {}
     EXPECT_FALSE(rezultat);
     EXPECT_FALSE(receptor);
+}
+
+namespace {
+// The attachment a request ran on, as the engine numbers it.
+qlonglong atasareFundal(QObject* receptor) {
+    qlonglong id = 0;
+    EXPECT_TRUE(bd::executaInFundal(receptor, [&](QSqlDatabase db) {
+        bd::Interogare q(db, QStringLiteral("select current_connection from rdb$database"));
+        if (q.next()) id = q.valoare(0).toLongLong();
+    }));
+    return id;
+}
+qlonglong atasariDeschise(qlonglong id) {
+    return bd::scalar("select count(*) from mon$attachments where mon$attachment_id=?", {id}).toLongLong();
+}
+}  // namespace
+
+// Requests one after the other run on one kept attachment: no thread and no attach per search. A failed statement
+// and a cancelled one leave the next request a sound connection.
+TEST_F(FundalTest, LucratorulIsiPastreazaAtasareaIntreCereri) {
+    QObject receptor;
+    const qlonglong prima = atasareFundal(&receptor);
+    ASSERT_GT(prima, 0);
+    const int deschise = bd::LucruFundal::atasariDeschise();
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(atasareFundal(&receptor), prima);
+    EXPECT_EQ(bd::LucruFundal::atasariDeschise(), deschise) << "a request attached again";
+    EXPECT_NE(prima, bd::scalar("select current_connection from rdb$database").toLongLong());
+
+    EXPECT_THROW(
+        bd::executaInFundal(&receptor, [](QSqlDatabase db) { bd::Interogare(db, QStringLiteral("select x from nu")); }),
+        EroareBd);
+    bd::executa(QStringLiteral("insert into monezi(nume) values('XYZ')"));
+    QString citit;
+    ASSERT_TRUE(bd::executaInFundal(&receptor, [&](QSqlDatabase db) {
+        bd::Interogare q(db, QStringLiteral("select nume from monezi where nume='XYZ'"));
+        if (q.next()) citit = q.valoare(0).toString();
+    }));
+    EXPECT_EQ(citit, "XYZ") << "the read after a failure sees the committed row";
+
+    // a request superseded while its statement runs: cancelled, and the next request still answers
+    {
+        bd::LucruFundal l;
+        auto inceputa = std::make_shared<std::atomic<bool>>(false);
+        l.porneste(
+            &receptor,
+            [inceputa](bd::LucruFundal::Context& c) {
+                *inceputa = true;
+                bd::Interogare q(c.db, lunga);
+                q.next();
+            },
+            [](std::exception_ptr) {});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return inceputa->load(); }, 60000));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [] {
+                return bd::scalar(
+                           "select count(*) from mon$statements where mon$state=1 and "
+                           "mon$attachment_id<>current_connection and mon$sql_text containing '4000000000'")
+                           .toInt() > 0;
+            },
+            60000));
+    }
+    ASSERT_TRUE(QTest::qWaitFor([] { return bd::LucruFundal::inCurs() == 0; }, 60000));
+    for (int i = 0; i < 3; ++i) EXPECT_GT(atasareFundal(&receptor), 0) << "request " << i << " after the cancel";
+}
+
+// The program's connection closed and opened again: the kept attachment goes with it, and the next request
+// attaches afresh to the database now open.
+TEST_F(FundalTest, ConexiuneaRedeschisaInchideAtasarileLucratorilor) {
+    QObject receptor;
+    const qlonglong inainte = atasareFundal(&receptor);
+    ASSERT_GT(inainte, 0);
+    ASSERT_EQ(atasariDeschise(inainte), 1);
+    ASSERT_TRUE(modBazaDate::inchideConexiune());
+    ASSERT_TRUE(modBazaDate::deschideConexiune(instalare::conexiuneImplicita));
+    EXPECT_EQ(atasariDeschise(inainte), 0) << "the kept attachment outlived the program's connection";
+    const qlonglong dupa = atasareFundal(&receptor);
+    EXPECT_GT(dupa, 0);
+    EXPECT_NE(dupa, inainte);
+    EXPECT_EQ(atasariDeschise(dupa), 1);
 }

@@ -120,6 +120,7 @@ TEST_F(FereastraTest, SchimbareaTipuluiSeriileDataSiTitlurile) {
     EXPECT_EQ(f.cmdStornare->text(), "Suspenda emitere");
     f.txtNumar->setText("77");
     f.txtNumar_LostFocus();
+    asteapta(f);
     EXPECT_TRUE(f.model().esteGol());
     EXPECT_EQ(f.cmdStornare->text(), "Suspenda emitere") << "an empty list of templates";
     f.cmdStornare_Click();
@@ -127,6 +128,7 @@ TEST_F(FereastraTest, SchimbareaTipuluiSeriileDataSiTitlurile) {
               "Trebuie sa selectati o factura periodica din tabel pentru a suspenda emiterea!");
     f.txtNumar->setText("");
     f.txtNumar_LostFocus();
+    asteapta(f);
 
     f.cmbTipDocumente->setCurrentIndex(6);  // delivery notes
     EXPECT_EQ(f.txtDataInitiala->textData(), "01/01/2024") << "the start date typed before";
@@ -141,6 +143,7 @@ TEST_F(FereastraTest, SchimbareaTipuluiSeriileDataSiTitlurile) {
     f.cmbTipDocumente->setCurrentIndex(0);
     f.txtNumar->setText("77");
     f.txtNumar_LostFocus();
+    asteapta(f);
     EXPECT_TRUE(f.model().esteGol());
     EXPECT_EQ(f.cmdStornare->text(), "Storneaza");
     EXPECT_EQ(f.numarCurent(), "");
@@ -192,6 +195,7 @@ TEST_F(FereastraTest, NumarulDatelePerioadeiSiMonedaNecunoscuta) {
     for (const auto& n : numere) {
         f.txtNumar->setText(n.text);
         f.txtNumar_LostFocus();
+        asteapta(f);
         EXPECT_EQ(f.txtNumar->text(), n.ramas) << n.text;
         EXPECT_EQ(nume(f, d), n.randuri) << n.text;
     }
@@ -382,9 +386,11 @@ TEST_F(FereastraTest, OrdineaAleasaRamaneLaReincarcare) {
     EXPECT_EQ(nume(f, d), QStringList({"alb", "a2", "f2", "a1", "f4", "f1", "m3", "m1"}));
     f.txtNumar->setText("1");
     f.txtNumar_LostFocus();
+    asteapta(f);
     EXPECT_EQ(nume(f, d), QStringList({"a1", "f1"}));
     f.txtNumar->setText("");
     f.txtNumar_LostFocus();
+    asteapta(f);
     f.cmbStareDoc->setCurrentIndex(0);
     f.chkDoar100->click();
     asteapta(f);
@@ -438,6 +444,8 @@ TEST_F(FereastraTest, InchidereaCuCitireaInCurs) {
     }
     ASSERT_TRUE(QTest::qWaitFor([] { return bd::LucruFundal::inCurs() == 0; }, 60000));
     QCoreApplication::processEvents();
+    // no connection beyond the workers' kept ones, which go with the program's
+    ASSERT_TRUE(bd::LucruFundal::inchidePastrate(60000));
     EXPECT_EQ(QSqlDatabase::connectionNames(), conexiuni);
     EXPECT_TRUE(raspunsuri->afisate.isEmpty());
 }
@@ -452,6 +460,8 @@ TEST_F(FereastraTest, InchidereaCuMentiunileInCurs) {
     }
     ASSERT_TRUE(QTest::qWaitFor([] { return bd::LucruFundal::inCurs() == 0; }, 60000));
     QCoreApplication::processEvents();
+    // no connection beyond the workers' kept ones, which go with the program's
+    ASSERT_TRUE(bd::LucruFundal::inchidePastrate(60000));
     EXPECT_EQ(QSqlDatabase::connectionNames(), conexiuni);
     EXPECT_TRUE(raspunsuri->afisate.isEmpty());
 }

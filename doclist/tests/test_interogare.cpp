@@ -87,6 +87,17 @@ TEST_F(InterogareLista, FiltreleDauDocumenteleInOrdine) {
         Filtru f = filtru();
         c.filtre(f);
         EXPECT_EQ(nume(f), c.asteptate) << c.nume;
+        // a number with every filter: the same rows that carry it, in the same order (its statement takes another
+        // index and sorts)
+        for (int numar : {1, 2, 3, 5}) {
+            QStringList cuNumarul;
+            for (const RandDocument& rd : toateRandurile(f))
+                if (rd.numar == numar) cuNumarul << d.key(rd.id, QStringLiteral("?%1").arg(rd.id));
+            Filtru n = f;
+            if (n.numar > 0) continue;
+            n.numar = numar;
+            EXPECT_EQ(nume(n), cuNumarul) << c.nume << ", numarul " << numar;
+        }
     }
 }
 

@@ -111,6 +111,7 @@ TEST_F(TiparireLista, BlocCuUnModelLaMijlocSiPlicuri) {
     EXPECT_EQ(raspunsuri->ultimulText(), "Factura periodica este un model, nu se poate vizualiza sau tipari!");
     f.txtNumar->setText("999");
     f.txtNumar_LostFocus();
+    asteapta(f);
     f.cmdTiparire->click();
     EXPECT_EQ(raspunsuri->ultimulText(), "Trebuie sa selectati factura/facturile pe care doriti sa le printati!");
     f.cmdVizualizare->click();

@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <tuple>
 #include "core/bazadate.h"
 #include "core/globale.h"
 #include "core/instalare.h"
@@ -210,4 +211,23 @@ TEST_F(BazaVersiunea12, ActualizareaAduceIndexulMonedelorListei) {
     EXPECT_EQ(bd::scalar("select count(*) from rdb$indices where rdb$index_name='IX_FACTURI_MONEDA'").toInt(), 1);
     EXPECT_EQ(modListaDocumente::getMonediFurnizor(firma), QStringList({"EUR", "RON"}));
     EXPECT_EQ(modListaDocumente::getMonediFurnizor(alta), QStringList({"USD"}));
+}
+
+TEST_F(BazaVersiunea12, ActualizareaAduceIndexulNumerelorListei) {
+    ASSERT_EQ(bd::scalar("select count(*) from rdb$indices where rdb$index_name='IX_FACTURI_NUMERE'").toInt(), 0);
+    const int firma = randuri::firma("Alfa"), alta = randuri::firma("Beta");
+    for (const auto& [f, serie, numar, data] :
+         {std::tuple{firma, "AB", 7, "2024-01-10"}, std::tuple{firma, "AB", 8, "2024-01-11"},
+          std::tuple{firma, "AB", 7, "2023-05-02"}, std::tuple{alta, "BE", 7, "2024-02-01"}})
+        bd::executa("insert into facturi(tip,idfurnizor,numar,data,serie,idmoneda) values(1,?,?,?,?,1)",
+                    {f, numar, QString::fromLatin1(data), QString::fromLatin1(serie)});
+    modUpdateBd::verificaVersiuneBd();
+    EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
+    EXPECT_EQ(bd::scalar("select count(*) from rdb$indices where rdb$index_name='IX_FACTURI_NUMERE'").toInt(), 1);
+    modListaDocumente::Filtru f;
+    f.idFurnizor = firma;
+    f.numar = 7;
+    QStringList gasite;
+    for (const auto& r : modListaDocumente::toateRandurile(f)) gasite << r.data.toString(Qt::ISODate);
+    EXPECT_EQ(gasite, QStringList({"2024-01-10", "2023-05-02"})) << "the firm's number 7, newest first";
 }
