@@ -166,12 +166,7 @@ TEST_F(CursaChitante, PlataSiChitantaSimultanePeOFacturaAmandouaIntra) {
     int op = 0;
     verifica([&](QSqlDatabase db) {
         op = bd::scalar(db, "select id from tipuridocplati where denumire='Ordin de plata'").toInt();
-        for (int i = 0; i < runde; ++i)
-            facturi.append(int(bd::insereaza(db,
-                                             "insert into facturi(tip,idfurnizor,idclient,numar,data,serie,"
-                                             "totalvaloare,totaltva,incasat,anulat) values(1,?,?,?,'2024-02-03',"
-                                             "'AB',100,0,0,0) returning id",
-                                             {firma_, client_, 100 + i})));
+        for (int i = 0; i < runde; ++i) facturi.append(factura(firma_, client_, 100 + i, 1, db));
     });
     ASSERT_GT(op, 0);
     std::atomic<int> sosiri{0};
