@@ -278,9 +278,8 @@ protected:
 // A column or index added to sql/schema.sql without its step, or a step left out of an upgrade because the
 // schema version stayed that of the release, shows here as what one database has and the other lacks.
 TEST_F(BazaUltimaVersiune, ActualizareaDaSchemaUneiBazeNoi) {
-    ASSERT_TRUE(modUpdateBd::esteActualizareNecesara())
-        << "a step added since the release is run only once the schema version moves past "
-        << "1.3";
+    EXPECT_TRUE(modUpdateBd::esteActualizareNecesara())
+        << "a step added since the release is run only once the schema version moves past 1.3";
     modUpdateBd::verificaVersiuneBd();
     EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
     const QStringList actualizata = schema();
