@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <cmath>
 #include "catalogue/modCursBNR.h"
@@ -129,7 +130,13 @@ void frmEditor::arataAntetNou() {
     a.data = azi;
     a.scadenta = *m_scadentaPropusa;
     a.dataExpediere = azi;
+    const QString clientScris = m_antet.cmbClient->currentText();
     m_antet.arata(a);
+    if (a.idClient < 0 && !clientScris.isEmpty()) {
+        // a client's name typed and not chosen stays in the box, as a chosen one stays chosen
+        const QSignalBlocker b(m_antet.cmbClient);
+        m_antet.cmbClient->setEditText(clientScris);
+    }
     incarcaDelegati();  // as the client's reload leaves them, not as the last document had them
 }
 

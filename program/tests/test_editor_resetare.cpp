@@ -239,6 +239,7 @@ TEST_F(EditorDupaInregistrare, AntetulNouNuPastreazaNimicDinDocumentulAnterior) 
     };
     ed().antetEditor().arata(ultimul);
     ASSERT_EQ(ed().antetEditor().antet().contract, "C-9");
+    ASSERT_EQ(ed().antetEditor().antet().observatii, "101, 102");
     ed().facturaNoua(0);
     const compus::Antet dupa = ed().antetEditor().antet();
     auto text = [](const auto& v) { return QVariant::fromValue(v).toString().toStdString(); };
@@ -249,4 +250,19 @@ TEST_F(EditorDupaInregistrare, AntetulNouNuPastreazaNimicDinDocumentulAnterior) 
         std::visit([&](auto m) { EXPECT_EQ(text(dupa.*m), text(nou.*m)) << "campuriCuConversie[" << i << "]"; }, c);
         ++i;
     }
+}
+
+// A client's name typed and not chosen from the list stays in the box of the next document, as a chosen client
+// stays chosen.
+TEST_F(EditorDupaInregistrare, ClientulScrisRamaneInCaseta) {
+    porneste();
+    const auto& c = ed().controale();
+    c.cmbClient->setCurrentIndex(-1);
+    c.cmbClient->setEditText("Client Nou SRL");
+    ed().facturaNoua(0);
+    EXPECT_EQ(c.cmbClient->currentText(), "Client Nou SRL");
+    EXPECT_EQ(c.cmbClient->currentIndex(), -1);
+    ed().antetEditor().alegeClient(idClient);
+    ed().facturaNoua(0);
+    EXPECT_EQ(c.cmbClient->currentData().toInt(), idClient);
 }
