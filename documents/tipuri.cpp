@@ -1,4 +1,5 @@
 #include "documents/tipuri.h"
+#include <algorithm>
 #include "documents/documentcompus.h"
 
 namespace editor {
@@ -37,21 +38,24 @@ const TipAct& tipAct(compus::Tip t) {
 }
 
 QStringList randuriAranjare(const QString& cheie) {
-    using namespace rand;
-    if (cheie == QLatin1String("Factura"))
-        return {rand::Document, Numar,    Data,     CotaTva, Discount, Scadenta,
-                Penalizare,     ModPlata, Contract, NrAviz,  NrAwb};
-    if (cheie == QLatin1String("FacturaProforma"))
-        return {rand::Document, Numar, Data, CotaTva, Discount, Scadenta, ModPlata, Contract};
-    if (cheie == QLatin1String("Aviz"))
-        return {rand::Document, Numar, Data, CotaTva, Discount, Scadenta, ModPlata, Mentiuni};
-    if (cheie == QLatin1String("BonFiscal")) return {rand::Document, Numar, Data, CotaTva, Discount, ModPlata};
-    if (cheie == QLatin1String("FacturaBon"))
-        return {rand::Document, Numar, Data, CotaTva, Discount, NumarBon, Contract, NrAviz, ModPlata};
-    if (cheie == QLatin1String("FacturaPeriodica"))
-        return {rand::Document, Planificare,  CotaTva,    Discount,   Contract,
-                ModPlata,       ZileScadenta, Penalizare, ModelEmail, ButoaneModel};
-    return {};
+    const auto* k = std::find_if(std::begin(cheiAranjare), std::end(cheiAranjare),
+                                 [&](const char* c) { return cheie == QLatin1String(c); });
+    if (k == std::end(cheiAranjare)) return {};
+    const auto i = std::size_t(k - std::begin(cheiAranjare));
+    QList<const RandAntet*> randuri;
+    for (const RandAntet& r : randuriAntet)
+        if (r.loc[i] > 0) randuri << &r;
+    std::stable_sort(randuri.begin(), randuri.end(),
+                     [i](const RandAntet* a, const RandAntet* b) { return a->loc[i] < b->loc[i]; });
+    QStringList l;
+    for (const RandAntet* r : randuri) l << QString::fromLatin1(r->cheie);
+    return l;
+}
+
+const RandAntet* randAntet(const QString& cheie) {
+    for (const RandAntet& r : randuriAntet)
+        if (cheie == QLatin1String(r.cheie)) return &r;
+    return nullptr;
 }
 
 QStringList moduriPlata(bool restrans) {

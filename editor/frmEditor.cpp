@@ -166,8 +166,7 @@ QWidget* frmEditor::construiesteMijloc() {
         e->setFixedWidth(80);
         return e;
     };
-    auto rand = [&](const QString& cheie, std::initializer_list<QWidget*> w,
-                    std::initializer_list<QWidget*> dedesubt = {}) {
+    auto rand = [&](const QString& cheie, const QList<QWidget*>& w, const QList<QWidget*>& dedesubt) {
         auto* r = new QWidget(p);
         r->setObjectName(QStringLiteral("rand") + cheie);
         auto* v = new QVBoxLayout(r);
@@ -181,7 +180,7 @@ QWidget* frmEditor::construiesteMijloc() {
             h->addWidget(x);
         }
         h->addStretch();
-        if (dedesubt.size() > 0) {
+        if (!dedesubt.isEmpty()) {
             auto* d = new QHBoxLayout;
             d->addSpacing(80 + h->spacing());  // under the field, past the label
             for (QWidget* x : dedesubt) {
@@ -204,32 +203,34 @@ QWidget* frmEditor::construiesteMijloc() {
     cmdPlanificareEmitere = new QPushButton(QStringLiteral("&Planificare emitere"), p);
     cmdPlanificareEmitere->setObjectName(QStringLiteral("cmdPlanificareEmitere"));
     m_antet.cmbModPlata->installEventFilter(this);
-    txtNrAWB = caseta("txtNrAWB", 500);
+    txtNrAWB = caseta("txtNrAWB", randAntet(rand::NrAwb)->lungime);
     cmdAdaugaModel = new QPushButton(QStringLiteral("&Adauga"), p);
     cmdAdaugaModel->setObjectName(QStringLiteral("cmdAdaugaModel"));
     cmdModificaModel = new QPushButton(QStringLiteral("&Modifica"), p);
     cmdModificaModel->setObjectName(QStringLiteral("cmdModificaModel"));
 
-    rand(rand::Document, {eticheta("lblTipAct", "Document:"), m_antet.cmbTipAct});
-    rand(rand::Numar, {eticheta("lblNumar", "Numar:"), m_antet.txtNumar});
-    rand(rand::Data, {eticheta("lblData", "Data:"), m_antet.txtData});
-    rand(rand::Planificare, {lblDataPlanificare, cmdPlanificareEmitere});
-    // the second check box on a line of its own: the row keeps to its column's width
-    rand(rand::CotaTva, {eticheta("lblCotaTVA", "Cota TVA:"), m_antet.txtCotaTVA, procent(), m_antet.chkTVALaIncasare},
-         {m_antet.chkTaxareInversa});
-    rand(rand::Discount, {eticheta("lblDiscount", "Discount:"), m_antet.txtDiscount, procent()});
-    rand(rand::Scadenta, {eticheta("lblScadenta", "Scadenta:"), m_antet.txtScadenta});
-    rand(rand::ZileScadenta,
-         {eticheta("lblZileScadenta", "Scadenta in:"), m_antet.txtZileScadenta, new QLabel(QStringLiteral("zile"), p)});
-    rand(rand::Penalizare, {eticheta("lblPenalizare", "Penalizare:"), m_antet.txtPenalizare, procent()});
-    rand(rand::ModPlata, {eticheta("lblModPlata", "Mod plata:"), m_antet.cmbModPlata});
-    rand(rand::Contract, {eticheta("lblContract", "Contract:"), m_antet.txtContract});
-    rand(rand::NumarBon, {eticheta("lblNrBon", "Numar bon:"), m_antet.txtNrBon});
-    rand(rand::NrAviz, {eticheta("lblNrAviz", "Nr. aviz:"), m_antet.txtNrAviz});
-    rand(rand::NrAwb, {eticheta("lblNrAWB", "Nr. AWB:"), txtNrAWB});
-    rand(rand::Mentiuni, {eticheta("lblObs", "Mentiuni:"), m_antet.cmbObs});
-    rand(rand::ModelEmail, {eticheta("lblEmail", "Model email:"), m_antet.cmbModel});
-    rand(rand::ButoaneModel, {cmdAdaugaModel, cmdModificaModel});
+    // the rows of the table, each its label and its box, or the editor's own controls
+    const QHash<QString, std::pair<QList<QWidget*>, QList<QWidget*>>> proprii = {
+        {rand::Planificare, {{lblDataPlanificare, cmdPlanificareEmitere}, {}}},
+        // the second check box on a line of its own: the row keeps to its column's width
+        {rand::CotaTva, {{m_antet.txtCotaTVA, procent(), m_antet.chkTVALaIncasare}, {m_antet.chkTaxareInversa}}},
+        {rand::Discount, {{m_antet.txtDiscount, procent()}, {}}},
+        {rand::ZileScadenta, {{m_antet.txtZileScadenta, new QLabel(QStringLiteral("zile"), p)}, {}}},
+        {rand::Penalizare, {{m_antet.txtPenalizare, procent()}, {}}},
+        {rand::NrAwb, {{txtNrAWB}, {}}},
+        {rand::ButoaneModel, {{cmdAdaugaModel, cmdModificaModel}, {}}},
+    };
+    for (const RandAntet& r : randuriAntet) {
+        const QString cheie = QString::fromLatin1(r.cheie);
+        QList<QWidget*> w;
+        if (*r.eticheta) w << eticheta(r.numeEticheta, r.eticheta);
+        const auto it = proprii.constFind(cheie);
+        if (it != proprii.cend())
+            w << it->first;
+        else
+            w << m_antet.controlRand(cheie);
+        rand(cheie, w, it != proprii.cend() ? it->second : QList<QWidget*>{});
+    }
     stivuiesteRanduri(m_ordineRanduri);
     for (QComboBox* c :
          {static_cast<QComboBox*>(m_antet.cmbTipAct), m_antet.cmbModPlata, m_antet.cmbObs, m_antet.cmbModel})

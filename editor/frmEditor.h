@@ -301,6 +301,9 @@ private:
     void iesiDinIncarcare();
     void documentNouDupaIncarcare();
     void facturaNoua(std::optional<compus::Tip> tip);  // a new document of that kind (none chosen: nullopt)
+    void arataAntetNou();  // the header of a new document, through the header's one way of showing one
+    // The due days saved in the options: a new document whose due date is still the proposed one follows them.
+    void zileScadentaSchimbate();
 
     bool m_bonFiscal = false;
     bool m_tipBlocat = false;
@@ -313,7 +316,8 @@ private:
     compus::Incarcat m_incarcat;
     modFacturiPeriodice::Planificare m_planificare;  // the recurring template's schedule
     compus::Mod m_mod = compus::Mod::Nou;
-    bool m_numarCorectat = false;  // a duplicate number was refused: the next try asks no confirmation
+    std::optional<QDate> m_scadentaPropusa;  // the due date the editor proposed from the document date
+    bool m_numarCorectat = false;            // a duplicate number was refused: the next try asks no confirmation
     bool m_stornareInCurs = false;
     bool m_gestiuneBlocata = false;  // the document's lines or its loading hold the warehouse
     bool m_deschideListaLaIntrare = true;

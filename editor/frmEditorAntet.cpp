@@ -124,9 +124,9 @@ AntetEditor::AntetEditor(QWidget* gazda) : m_gazda(gazda) {
     txtPenalizare = caseta("txtPenalizare");
     txtPenalizare->setFixedWidth(50);
     cmbModPlata = lista(new QComboBox(gazda), "cmbModPlata", true);
-    txtContract = caseta("txtContract", 50);
-    txtNrBon = caseta("txtNrBon", 50);
-    txtNrAviz = caseta("txtNrAviz", 500);
+    txtContract = caseta("txtContract");
+    txtNrBon = caseta("txtNrBon");
+    txtNrAviz = caseta("txtNrAviz");
     cmbObs = lista(new QComboBox(gazda), "cmbObs", true);
     cmbModel = lista(new QComboBox(gazda), "cmbModel", false);
     cmbClient = lista(new QComboBox(gazda), "cmbClient", true);
@@ -140,6 +140,47 @@ AntetEditor::AntetEditor(QWidget* gazda) : m_gazda(gazda) {
     txtIntocmitNume = caseta("txtIntocmitNume", 50);
     txtIntocmitCNP = caseta("txtIntocmitCNP", 50);
     cmbGestiune = lista(new QComboBox(gazda), "cmbGestiune", true);
+
+    // the middle frame's rows: the boxes above, a text box for a field with none of its own
+    m_controaleRanduri = {{rand::Document, cmbTipAct},
+                          {rand::Numar, txtNumar},
+                          {rand::Data, txtData},
+                          {rand::CotaTva, txtCotaTVA},
+                          {rand::Discount, txtDiscount},
+                          {rand::Scadenta, txtScadenta},
+                          {rand::ZileScadenta, txtZileScadenta},
+                          {rand::Penalizare, txtPenalizare},
+                          {rand::ModPlata, cmbModPlata},
+                          {rand::Contract, txtContract},
+                          {rand::NumarBon, txtNrBon},
+                          {rand::NrAviz, txtNrAviz},
+                          {rand::Mentiuni, cmbObs},
+                          {rand::ModelEmail, cmbModel}};
+    for (const RandAntet& r : randuriAntet) {
+        const QString cheie = QString::fromLatin1(r.cheie);
+        QWidget* c = m_controaleRanduri.value(cheie);
+        if (!c && r.camp) m_controaleRanduri.insert(cheie, c = caseta(("txt" + cheie).toLatin1().constData()));
+        if (auto* t = qobject_cast<QLineEdit*>(c); t && r.lungime > 0) t->setMaxLength(r.lungime);
+    }
+}
+
+QWidget* AntetEditor::control(const compus::CampAntet& camp) const {
+    for (const RandAntet& r : randuriAntet)
+        if (r.camp == camp) return controlRand(QString::fromLatin1(r.cheie));
+    return nullptr;
+}
+
+QString AntetEditor::text(const compus::CampAntet& camp) const {
+    QWidget* c = control(camp);
+    if (auto* t = qobject_cast<QLineEdit*>(c)) return t->text();
+    if (auto* l = qobject_cast<QComboBox*>(c)) return l->currentText();
+    return {};
+}
+
+void AntetEditor::seteazaText(const compus::CampAntet& camp, const QString& text) {
+    QWidget* c = control(camp);
+    if (auto* t = qobject_cast<QLineEdit*>(c)) t->setText(text);
+    if (auto* l = qobject_cast<QComboBox*>(c)) l->setEditText(text);
 }
 
 compus::Antet AntetEditor::antet() const {
@@ -193,10 +234,14 @@ compus::Antet AntetEditor::antet() const {
 
 void AntetEditor::arata(const compus::Antet& a) {
     static_assert(compus::numarCampuriAntet == 34,
-                  "a new field of compus::Antet: show it here (antet() reads it back), then raise this count");
+                  "a new field of compus::Antet: show it here (a text row of editor::randuriAntet: seteazaText), "
+                  "antet() reads it back (text), then raise this count");
     {
         const QSignalBlocker b(cmbClient);
-        int i = !a.numeClient.isNull() ? cmbClient->findText(a.numeClient, Qt::MatchExactly) : -1;
+        // by its id while its name is the same: two clients may share a name
+        int i = a.idClient > 0 ? cmbClient->findData(a.idClient) : -1;
+        if (i >= 0 && cmbClient->itemText(i) != a.numeClient) i = -1;
+        if (i < 0 && !a.numeClient.isNull()) i = cmbClient->findText(a.numeClient, Qt::MatchExactly);
         if (i < 0 && !a.numeClient.isNull() && a.idClient > 0) {
             cmbClient->addItem(a.numeClient, a.idClient);
             i = cmbClient->count() - 1;
@@ -265,11 +310,11 @@ void AntetEditor::alegeClient(int idClient) {
 void AntetEditor::selecteazaGestiune(int id) { alegeDupaId(cmbGestiune, id); }
 
 void AntetEditor::incarcaModuriPlata(bool restrans) {
-    const QString text = cmbModPlata->currentText();
+    // a kind's own list with none chosen: a receipt's "numerar" never passes to the next kind
     cmbModPlata->clear();
     cmbModPlata->addItems(moduriPlata(restrans));
     cmbModPlata->setCurrentIndex(-1);
-    cmbModPlata->setEditText(text);
+    cmbModPlata->setEditText(QString());
 }
 
 void AntetEditor::selecteazaModPlata(const QString& modPlata) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <QComboBox>
+#include <QHash>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -31,8 +32,10 @@ namespace editor {
 
 // The document's header: its controls (kind, series and number, dates, VAT rate, discount, due date,
 // payment mode, contract, the client and shipping boxes that say something of the document) and the one
-// map between them and a compus::Antet. A new header field is its control plus one line in `antet()` and
-// one in `arata()`. The editor lays the controls out and runs their rules.
+// map between them and a compus::Antet. A new header field of the middle frame is a row of
+// `editor::randuriAntet` (which gives it a text box) plus one line in `antet()` and one in `arata()`; the
+// new-document reset shows the empty header through `arata()`. The editor lays the controls out and runs
+// their rules.
 class AntetEditor {
 public:
     // The controls, children of `gazda` until the editor places them.
@@ -90,8 +93,17 @@ public:
     QString alteInfo;        // the extra document text, edited in its own window
     qlonglong idImport = 0;  // an imported document's origin id
 
+    // The box of a middle-frame row (`editor::randuriAntet`), null for a row with none of the header's.
+    QWidget* controlRand(const QString& cheie) const { return m_controaleRanduri.value(cheie); }
+    // The box of the first row showing a header field, null for none.
+    QWidget* control(const compus::CampAntet& camp) const;
+    // The text of a field's box (a text box or an editable list), and the box made to say one.
+    QString text(const compus::CampAntet& camp) const;
+    void seteazaText(const compus::CampAntet& camp, const QString& text);
+
 private:
     QWidget* m_gazda;
+    QHash<QString, QWidget*> m_controaleRanduri;
 };
 
 }  // namespace editor

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <cmath>
 #include "catalogue/modCursBNR.h"
@@ -60,26 +61,16 @@ void frmEditor::facturaNoua(std::optional<compus::Tip> tip) {
     m_planificare = {};
     m_planificare.dataInitiala = ceas::azi();
     m_modificareInCurs = false;
-    m_antet.idImport = 0;
     seteazaDiscount();
-    const QDate azi = ceas::azi();
-    m_antet.txtData->seteazaData(azi);
-    m_antet.txtScadenta->seteazaData(azi.addDays(zileScadenta()));
     m_antet.txtCotaTVA->setEnabled(!m_faraCotaTva);
     m_antet.txtCotaTVA->setReadOnly(!firmaPlatitoare());
-    m_antet.txtSerie->setText(m_serieTip);
-    m_antet.txtDiscount->setText(QStringLiteral("0"));
-    m_antet.txtPenalizare->setText(QStringLiteral("0"));
+    arataAntetNou();
     m_intrare.txtDiscountProdus->setText(QStringLiteral("0"));
     m_antet.txtZileScadenta->setText(tabelsetari::ZileScadenta.text());
-    m_antet.cmbModPlata->setEditText(QString());
-    m_antet.txtContract->clear();
     m_intrare.txtPret->setEnabled(true);
     m_intrare.txtCantitate->clear();
     blocheazaGestiune(false);
     m_stornareInCurs = false;
-    cmbClient_Click();
-    m_antet.alteInfo.clear();
     faraScadenta = false;
     m_antet.txtNumar->setEnabled(true);
     m_antet.cmbTipAct->setEnabled(true);
@@ -99,13 +90,11 @@ void frmEditor::facturaNoua(std::optional<compus::Tip> tip) {
     m_intrare.lblFaraTva->setText(preturiFaraTva() ? QStringLiteral("Pret unitar:") : QStringLiteral("Pret CU TVA:"));
     m_antet.incarcaMentiuniAvize();
     blocheazaMoneda(false);
-    m_antet.txtNrAviz->clear();
     // warehouses the stock program made meanwhile are offered from the next document on
     incarcaGestiuni();
     blocheazaGestiune(false);
     m_linii.document().goleste();
     m_linii.reafiseaza();
-    m_antet.txtDataExpediere->seteazaData(azi);
     m_intrare.cmbProdus->setEditText(QString());
     socluri::catalog().cautaProdusComboMain();
     QCoreApplication::processEvents();
@@ -119,6 +108,44 @@ void frmEditor::facturaNoua(std::optional<compus::Tip> tip) {
             if (i->cnp) m_antet.txtIntocmitCNP->setText(*i->cnp);
         }
     }
+}
+
+void frmEditor::arataAntetNou() {
+    // Every header field as a document nobody filled says it, but what a new document keeps: the client
+    // (reloaded, with its delegates), the warehouse, the VAT rate and regime, the prepared-by person (the
+    // firm's row may replace it below), the kind's series and the number (the kind switch proposes the next).
+    const compus::Antet acum = m_antet.antet();
+    const QDate azi = ceas::azi();
+    m_scadentaPropusa = azi.addDays(zileScadenta());
+    compus::Antet a = compus::antetGol();
+    a.idClient = acum.idClient;
+    a.numeClient = acum.numeClient;
+    a.idGestiune = acum.idGestiune;
+    a.cotaTva = acum.cotaTva;
+    a.tvaLaIncasare = acum.tvaLaIncasare;
+    a.intocmitNume = acum.intocmitNume;
+    a.intocmitCnp = acum.intocmitCnp;
+    a.serie = m_serieTip;
+    a.numar = acum.numar;
+    a.data = azi;
+    a.scadenta = *m_scadentaPropusa;
+    a.dataExpediere = azi;
+    const QString clientScris = m_antet.cmbClient->currentText();
+    m_antet.arata(a);
+    if (a.idClient < 0 && !clientScris.isEmpty()) {
+        // a client's name typed and not chosen stays in the box, as a chosen one stays chosen
+        const QSignalBlocker b(m_antet.cmbClient);
+        m_antet.cmbClient->setEditText(clientScris);
+    }
+    incarcaDelegati();  // as the client's reload leaves them, not as the last document had them
+}
+
+void frmEditor::zileScadentaSchimbate() {
+    if (m_incarcat.id > 0 || m_modificareInCurs || !scadentaAutomata) return;
+    const auto data = m_antet.txtData->data();
+    if (!data || !m_scadentaPropusa || m_antet.txtScadenta->data() != m_scadentaPropusa) return;
+    m_scadentaPropusa = data->addDays(zileScadenta());
+    m_antet.txtScadenta->seteazaData(*m_scadentaPropusa);
 }
 
 void frmEditor::incarcaIntocmitor() {
@@ -281,7 +308,10 @@ void frmEditor::txtData_LostFocus() {
         m_antet.txtData->setFocus();
         return;
     }
-    if (scadentaAutomata) m_antet.txtScadenta->seteazaData(d->addDays(zileScadenta()));
+    if (scadentaAutomata) {
+        m_scadentaPropusa = d->addDays(zileScadenta());
+        m_antet.txtScadenta->seteazaData(*m_scadentaPropusa);
+    }
     if (const auto e = m_antet.txtDataExpediere->data(); e && *e != *d) m_antet.txtDataExpediere->seteazaData(*d);
 }
 

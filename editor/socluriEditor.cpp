@@ -22,7 +22,10 @@ void SocluEditor::initializeaza(const Pornire& p) {
     frmEditor* e = m_zona;
     if (!e) return;
     if (p.data) e->m_antet.txtData->seteazaData(*p.data);
-    if (p.scadenta) e->m_antet.txtScadenta->seteazaData(*p.scadenta);
+    if (p.scadenta) {
+        e->m_antet.txtScadenta->seteazaData(*p.scadenta);
+        e->m_scadentaPropusa = p.scadenta;
+    }
     if (p.expediere) e->m_antet.txtDataExpediere->seteazaData(*p.expediere);
     e->m_antet.txtCotaTVA->setText(p.cotaTva);
     e->m_antet.potrivesteTaxareaInversa();
@@ -95,6 +98,7 @@ void SocluEditor::optiuniSchimbate(bool clientiGlobaliSchimbati) {
     if (client < e->m_antet.cmbClient->count()) e->m_antet.cmbClient->setCurrentIndex(client);
     e->seteazaDiscount();
     e->cmbTipAct_Click();
+    e->zileScadentaSchimbate();
 }
 
 void SocluEditor::clientiSchimbati() { PE_ZONA(m_antet.incarcaClienti()); }

@@ -163,6 +163,31 @@ TEST_F(EditorInMain, FiecareTipIsiAranjeazaRandurileSiControalele) {
     EXPECT_EQ(ed().controale().FrameColoanaMijloc->title(), "Aviz seria ABA");
 }
 
+// Every row of the header's table stands in the middle frame with its label, and a row that shows a header field
+// holds that field's box: what a field typed there says is what the header reads back.
+TEST_F(EditorInMain, FiecareRandAlAntetuluiIsiAreCaseta) {
+    porneste();
+    for (const editor::RandAntet& r : editor::randuriAntet) {
+        SCOPED_TRACE(r.cheie);
+        const auto* rand = ed().findChild<QWidget*>(QStringLiteral("rand") + QString::fromLatin1(r.cheie));
+        ASSERT_NE(rand, nullptr);
+        if (*r.eticheta) {
+            const auto* e = rand->findChild<QLabel*>(QString::fromLatin1(r.numeEticheta));
+            ASSERT_NE(e, nullptr);
+            EXPECT_EQ(e->text(), r.eticheta);
+        }
+        if (!r.camp) continue;
+        QWidget* c = ed().antetEditor().controlRand(QString::fromLatin1(r.cheie));
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(c->parentWidget(), rand);
+    }
+    // a text field's box, found by its field
+    ed().antetEditor().seteazaText(&compus::Antet::contract, "C-12");
+    EXPECT_EQ(ed().controale().txtContract->text(), "C-12");
+    EXPECT_EQ(ed().antetEditor().antet().contract, "C-12");
+    EXPECT_EQ(ed().controale().txtContract->maxLength(), 50);
+}
+
 TEST_F(EditorInMain, AvizulSiIntoarcereaLaFacturaMutaTotalulDePlata) {
     porneste();
     ed().controale().cmbTipAct->setCurrentIndex(0);

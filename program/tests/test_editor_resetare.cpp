@@ -2,9 +2,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <functional>
+#include <variant>
 #include "core/bazadate.h"
 #include "core/ceas.h"
 #include "core/setari.h"
+#include "documents/coloaneantet.h"
+#include "documents/tipuri.h"
 #include "editor/socluriEditor.h"
 #include "program/tests/editormain.h"
 #include "shell/frmMain.h"
@@ -129,4 +132,144 @@ TEST_F(EditorDupaInregistrare, DocumentulUrmatorPorneste) {
         }
         setari::scrie("ZileScadenta", "30");
     }
+}
+
+// Each kind offers its own payment modes with none chosen, except the receipts' "numerar": a delivery note
+// or invoice made after a fiscal receipt never says it was paid in cash.
+TEST_F(EditorDupaInregistrare, ModulDePlataEsteAlFeluluiNou) {
+    porneste();
+    const auto& c = ed().controale();
+    auto intrari = [&] {
+        QStringList l;
+        for (int i = 0; i < c.cmbModPlata->count(); ++i) l << c.cmbModPlata->itemText(i);
+        return l;
+    };
+    struct Pas {
+        compus::Tip tip;
+        bool restrans;
+        const char* ales;
+    };
+    const Pas pasi[] = {{compus::Tip::BonFiscal, true, "numerar"},
+                        {compus::Tip::Aviz, false, ""},
+                        {compus::Tip::Factura, false, ""},
+                        {compus::Tip::FacturaBon, true, "numerar"},
+                        {compus::Tip::Proforma, false, ""}};
+    for (const Pas& p : pasi) {
+        SCOPED_TRACE(ComboTip::descriere(p.tip).intrare.toStdString());
+        // the kind chosen in its box, then the new document that follows a registration of it
+        c.cmbTipAct->seteazaTip(p.tip);
+        EXPECT_EQ(intrari(), editor::moduriPlata(p.restrans));
+        EXPECT_EQ(c.cmbModPlata->currentText(), QString::fromLatin1(p.ales));
+        ed().facturaNoua(ComboTip::rand(p.tip));
+        EXPECT_EQ(intrari(), editor::moduriPlata(p.restrans));
+        EXPECT_EQ(c.cmbModPlata->currentText(), QString::fromLatin1(p.ales));
+        EXPECT_EQ(c.cmbModPlata->currentIndex(), c.cmbModPlata->findText(p.ales));
+    }
+}
+
+// The due days saved in the options reach a new document at once, while its due date is still the one the
+// editor proposed; a due date the operator typed, or a loaded document's, stays.
+TEST_F(EditorDupaInregistrare, ZileleDeScadentaDinOptiuniAjungLaDocumentulNou) {
+    porneste();
+    const auto& c = ed().controale();
+    auto salveaza = [](const char* zile) {
+        ASSERT_TRUE(setari::scrie("ZileScadenta", zile));
+        socluri::editor().optiuniSchimbate(false);
+    };
+    ASSERT_EQ(c.txtScadenta->data(), QDate(2026, 6, 19));
+    salveaza("45");
+    EXPECT_EQ(c.txtScadenta->data(), QDate(2026, 7, 4));
+    EXPECT_EQ(ed().documentCompus().scadenta, QDate(2026, 7, 4)) << "what the registration is handed";
+
+    c.txtScadenta->setText("01/09/2026");  // typed
+    salveaza("10");
+    EXPECT_EQ(c.txtScadenta->data(), QDate(2026, 9, 1));
+
+    ed().facturaNoua(0);
+    EXPECT_EQ(c.txtScadenta->data(), QDate(2026, 5, 30));
+    const int idf = document(1, 8);
+    ASSERT_TRUE(socluri::editor().modificaFactura(idf, false));
+    salveaza("20");
+    EXPECT_EQ(c.txtScadenta->data(), QDate(2026, 4, 1)) << "the stored document's own";
+    setari::scrie("ZileScadenta", "30");
+}
+
+// Every header field the last document had goes with it: the new document's header is the one a new document
+// starts with, whatever field the header has (the fields walked are every field of the header).
+TEST_F(EditorDupaInregistrare, AntetulNouNuPastreazaNimicDinDocumentulAnterior) {
+    porneste();
+    const int gestiune = 1;
+    bd::executa("insert into gestiuni(id,denumire,tip,idfurnizor) values(1,'Depozit',1,?)", {idFirma});
+    ed().incarcaGestiuni();
+    ed().antetEditor().selecteazaGestiune(gestiune);
+    ed().antetEditor().alegeClient(idClient);
+    ed().facturaNoua(0);
+    const compus::Antet nou = ed().antetEditor().antet();
+    ASSERT_EQ(nou.idClient, idClient);
+    ASSERT_EQ(nou.idGestiune, gestiune);
+    // the last document: every field typed, but what a new document keeps (client, warehouse, rate, issuer)
+    const compus::Antet ultimul{
+        .idFurnizor = nou.idFurnizor,
+        .firmaPlatitoare = nou.firmaPlatitoare,
+        .idClient = nou.idClient,
+        .numeClient = nou.numeClient,
+        .serie = "ZZ",
+        .numar = 77,
+        .data = QDate(2026, 3, 10),
+        .scadenta = QDate(2026, 4, 10),
+        .dataExpediere = QDate(2026, 3, 11),
+        .numarBon = 12,
+        .gestiuneActiva = nou.gestiuneActiva,
+        .idGestiune = nou.idGestiune,
+        .cuPenalizare = nou.cuPenalizare,
+        .penalizare = 5,
+        .delegat = "Ion Pop",
+        .idDelegat = -1,
+        .biSeria = "XB",
+        .biNumar = "123456",
+        .mijlocTransport = "B-01-ABC",
+        .cotaTva = nou.cotaTva,
+        .discountProcent = 7,
+        .modPlata = "CEC",
+        .contract = "C-9",
+        .intocmitNume = nou.intocmitNume,
+        .intocmitCnp = nou.intocmitCnp,
+        .observatii = "101, 102",
+        .idModelEmail = 0,
+        .tvaLaIncasare = nou.tvaLaIncasare,
+        .alteInfo = "Alte informatii",
+        .idMoneda = nou.idMoneda,
+        .curs = nou.curs,
+        .precizie = nou.precizie,
+        .idImport = 4242,
+        .anulat = false,
+    };
+    ed().antetEditor().arata(ultimul);
+    ASSERT_EQ(ed().antetEditor().antet().contract, "C-9");
+    ASSERT_EQ(ed().antetEditor().antet().observatii, "101, 102");
+    ed().facturaNoua(0);
+    const compus::Antet dupa = ed().antetEditor().antet();
+    auto text = [](const auto& v) { return QVariant::fromValue(v).toString().toStdString(); };
+    for (const compus::ColoanaAntet& c : compus::coloaneAntet)
+        std::visit([&](auto m) { EXPECT_EQ(text(dupa.*m), text(nou.*m)) << c.coloana; }, c.camp);
+    int i = 0;
+    for (const compus::CampAntet& c : compus::campuriCuConversie) {
+        std::visit([&](auto m) { EXPECT_EQ(text(dupa.*m), text(nou.*m)) << "campuriCuConversie[" << i << "]"; }, c);
+        ++i;
+    }
+}
+
+// A client's name typed and not chosen from the list stays in the box of the next document, as a chosen client
+// stays chosen.
+TEST_F(EditorDupaInregistrare, ClientulScrisRamaneInCaseta) {
+    porneste();
+    const auto& c = ed().controale();
+    c.cmbClient->setCurrentIndex(-1);
+    c.cmbClient->setEditText("Client Nou SRL");
+    ed().facturaNoua(0);
+    EXPECT_EQ(c.cmbClient->currentText(), "Client Nou SRL");
+    EXPECT_EQ(c.cmbClient->currentIndex(), -1);
+    ed().antetEditor().alegeClient(idClient);
+    ed().facturaNoua(0);
+    EXPECT_EQ(c.cmbClient->currentData().toInt(), idClient);
 }
