@@ -767,6 +767,23 @@ void conecteazaLaPornire() {
             QStringList linii = QString::fromUtf8(*b).split('\n');
             for (QString& l : linii) l = l.remove('\r').trimmed();
             while (linii.size() < 3) linii.append(QString());
+            // a ";" would end the value inside the connection string and an empty host names no server: either
+            // would make the connection a local path, so such a file is refused as it stands
+            const QString setariServer[3] = {QStringLiteral("adresa serverului (randul 1)"),
+                                             QStringLiteral("portul (randul 2)"),
+                                             QStringLiteral("calea bazei de date (randul 3)")};
+            QString refuz;
+            for (int i = 2; i >= 0; --i)
+                if (linii[i].contains(QLatin1Char(';'))) refuz = setariServer[i] + QStringLiteral(" contine ';'");
+            if (refuz.isEmpty() && linii[0].isEmpty()) refuz = setariServer[0] + QStringLiteral(" lipseste");
+            if (!refuz.isEmpty()) {
+                modErrorHandling::scrieEroare(QString::number(eroare::AccesFisier), refuz + QLatin1Char(' ') + fisier,
+                                              QStringLiteral("conecteazaLaPornire"), QString());
+                mesaje::arata(
+                    QStringLiteral("Fisierul setari server Tarvelo.ini nu este valid: ") + refuz + QLatin1Char('!'),
+                    mesaje::Butoane::Ok, mesaje::Icon::Critic);
+                iesire::terminaProgram(1);
+            }
             salveazaSetariConexiune(true, linii[0], linii[1], linii[2]);
             sirConexiune = tabelsetari::ConnectionString.text();
             if (const RezultatConectare iar = deschideConexiune(sirConexiune); !iar) {

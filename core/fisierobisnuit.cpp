@@ -7,18 +7,15 @@
 #include <unistd.h>
 #endif
 
-std::optional<QByteArray> citesteFisierObisnuit(const QString& cale, qint64 maxim, bool faraLegaturi, QString* motiv,
-                                                bool* intreg) {
-    auto refuza = [&](const QString& m) -> std::optional<QByteArray> {
+bool deschideFisierObisnuit(QFile& f, const QString& cale, bool faraLegaturi, QString* motiv) {
+    auto refuza = [&](const QString& m) {
         if (motiv) *motiv = m;
-        return std::nullopt;
+        return false;
     };
-    if (intreg) *intreg = false;
     const QFileInfo fi(cale);
     if (faraLegaturi && fi.isSymLink()) return refuza(QStringLiteral("este o legatura simbolica"));
     if (!fi.exists()) return refuza(QStringLiteral("nu exista"));
     if (!fi.isFile()) return refuza(QStringLiteral("nu este un fisier obisnuit"));
-    QFile f;
 #ifdef Q_OS_UNIX
     // checked again on what was opened: the name may have been replaced meanwhile, and opening a
     // FIFO without O_NONBLOCK would wait for a writer
@@ -38,8 +35,19 @@ std::optional<QByteArray> citesteFisierObisnuit(const QString& cale, qint64 maxi
     f.setFileName(cale);
     if (!f.open(QIODevice::ReadOnly)) return refuza(f.errorString());
 #endif
+    return true;
+}
+
+std::optional<QByteArray> citesteFisierObisnuit(const QString& cale, qint64 maxim, bool faraLegaturi, QString* motiv,
+                                                bool* intreg) {
+    if (intreg) *intreg = false;
+    QFile f;
+    if (!deschideFisierObisnuit(f, cale, faraLegaturi, motiv)) return std::nullopt;
     QByteArray b = citestePanaLa(f, maxim);
-    if (f.error() != QFileDevice::NoError) return refuza(f.errorString());
+    if (f.error() != QFileDevice::NoError) {
+        if (motiv) *motiv = f.errorString();
+        return std::nullopt;
+    }
     const bool tot = b.size() <= maxim;
     if (!tot) b.truncate(maxim);
     if (intreg) *intreg = tot;

@@ -3,6 +3,7 @@
 #include <QString>
 #include <optional>
 
+class QFile;
 class QIODevice;
 
 // Reads a file that must be an ordinary file: a FIFO, a device or a folder is refused without
@@ -11,6 +12,10 @@ class QIODevice;
 // in *motiv.
 std::optional<QByteArray> citesteFisierObisnuit(const QString& cale, qint64 maxim, bool faraLegaturi,
                                                 QString* motiv = nullptr, bool* intreg = nullptr);
+
+// Opens for reading a file that must be an ordinary file, with the same refusals as citesteFisierObisnuit and
+// without waiting on a FIFO; false with the reason in *motiv. The caller reads what it needs from `f`.
+bool deschideFisierObisnuit(QFile& f, const QString& cale, bool faraLegaturi, QString* motiv = nullptr);
 
 // Reads from an open device at most `maxim` + 1 bytes, so the caller can tell a file past its limit;
 // the buffer grows with what the device gives, never to the limit up front.

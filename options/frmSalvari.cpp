@@ -5,8 +5,8 @@
 #include <QVBoxLayout>
 
 frmSalvari::frmSalvari(std::unique_ptr<modGeneral::SalvareInFundal> salvare, std::function<void(bool)> dupa,
-                       QWidget* parinte)
-    : QDialog(parinte), salvare_(std::move(salvare)), dupa_(std::move(dupa)) {
+                       QWidget* parinte, bool programata)
+    : QDialog(parinte), salvare_(std::move(salvare)), dupa_(std::move(dupa)), programata_(programata) {
     setObjectName(QStringLiteral("frmSalvari"));
     setWindowTitle(QStringLiteral("Salvare baza de date..."));
     setModal(false);
@@ -19,6 +19,12 @@ frmSalvari::frmSalvari(std::unique_ptr<modGeneral::SalvareInFundal> salvare, std
     prgSalvare->setMinimumWidth(360);
     cmdAnuleaza = new QPushButton(QStringLiteral("&Anuleaza"), this);
     cmdAnuleaza->setObjectName(QStringLiteral("cmdAnuleaza"));
+    // the window opens while the start's messages are answered: an Enter or Space meant for one of them must
+    // not stop the copy, so the button is no default and takes no keyboard focus (a focused button takes
+    // Enter in every window); a click, its mnemonic and Esc still cancel
+    cmdAnuleaza->setAutoDefault(false);
+    cmdAnuleaza->setDefault(false);
+    cmdAnuleaza->setFocusPolicy(Qt::NoFocus);
     l->addWidget(lblEtapa);
     l->addWidget(prgSalvare);
     l->addWidget(cmdAnuleaza, 0, Qt::AlignRight);
@@ -36,7 +42,7 @@ frmSalvari::frmSalvari(std::unique_ptr<modGeneral::SalvareInFundal> salvare, std
 frmSalvari::~frmSalvari() = default;
 
 frmSalvari* frmSalvari::porneste(const QString& numeFisier, bool caleExplicita, QWidget* parinte,
-                                 std::function<void(bool)> dupa) {
+                                 std::function<void(bool)> dupa, bool programata) {
     std::unique_ptr<modGeneral::SalvareInFundal> s;
     try {
         s = std::make_unique<modGeneral::SalvareInFundal>(numeFisier, caleExplicita);
@@ -45,7 +51,7 @@ frmSalvari* frmSalvari::porneste(const QString& numeFisier, bool caleExplicita, 
         if (dupa) dupa(false);
         return nullptr;
     }
-    auto* f = new frmSalvari(std::move(s), std::move(dupa), parinte);
+    auto* f = new frmSalvari(std::move(s), std::move(dupa), parinte, programata);
     f->setAttribute(Qt::WA_DeleteOnClose);
     f->show();
     f->salvare_->porneste();
@@ -71,7 +77,7 @@ void frmSalvari::laSfarsit(int rezultat, long numar, const QString& descriere) {
     gata_ = true;
     hide();
     if (rezultat == modGeneral::SalvareInFundal::Anulata)
-        modGeneral::anuntaAnulare();
+        modGeneral::anuntaAnulare(programata_);
     else if (rezultat == modGeneral::SalvareInFundal::Esuata)
         modGeneral::raporteazaEsec(Eroare(numar, descriere), salvare_->pregatire().numeFisier);
     if (dupa_) dupa_(rezultat == modGeneral::SalvareInFundal::Reusita);

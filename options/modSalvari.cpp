@@ -227,9 +227,14 @@ void raporteazaEsec(const std::exception& e, const QString& numeFisier) {
         QStringLiteral("destinatie: ") + (numeFisier.isEmpty() ? QStringLiteral("(implicita)") : numeFisier));
 }
 
-void anuntaAnulare() {
-    mesaje::arata(QStringLiteral("Salvarea de siguranta a fost anulata. Nu s-a scris nicio arhiva."),
-                  mesaje::Butoane::Ok, mesaje::Icon::Informatie, QStringLiteral("Salvare baza de date..."));
+void anuntaAnulare(bool programata) {
+    QString text = QStringLiteral("Salvarea de siguranta a fost anulata. Nu s-a scris nicio arhiva.");
+    if (programata) {
+        modErrorHandling::scrieEroare(QString::number(eroare::FaraNumar), QStringLiteral("Salvare programata anulata"),
+                                      QStringLiteral("verificaSalvareAutomata"), QString());
+        text += QStringLiteral("\r\nSalvarea programata se va face la urmatoarea pornire a programului.");
+    }
+    mesaje::arata(text, mesaje::Butoane::Ok, mesaje::Icon::Informatie, QStringLiteral("Salvare baza de date..."));
 }
 
 SalvareInFundal::SalvareInFundal(const QString& numeFisier, bool caleExplicita, QObject* parinte)

@@ -59,8 +59,9 @@ PregatireSalvare pregatesteSalvare(const QString& numeFisier = {}, bool caleExpl
 QString executaSalvare(const PregatireSalvare& p, const ProgresSalvare& progres = {});
 // Logs a failed copy and shows "Eroare salvare de siguranta: " and its reason.
 void raporteazaEsec(const std::exception& e, const QString& numeFisier);
-// The message of a copy the operator stopped.
-void anuntaAnulare();
+// The message of a copy the operator stopped. A scheduled copy stays due: the message says it is made at the
+// next start, and a line in the log keeps the cancel even when the message went by unread.
+void anuntaAnulare(bool programata = false);
 
 // One copy on a thread of its own, the window free meanwhile. Prepared at construction, on the calling
 // thread (which throws Eroare as pregatesteSalvare); signals arrive on the thread that made it.

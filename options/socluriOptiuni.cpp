@@ -87,9 +87,12 @@ void SocluSalvari::verificaSalvareAutomata() {
     // the scheduled copy runs beside the program; the day is written only after it succeeded
     const QDate azi = ceas::azi();
     if (!modGeneral::salvareScadenta(azi)) return;
-    frmSalvari::porneste({}, false, socluri::principala().fereastra(), [azi](bool reusita) {
-        if (reusita) modGeneral::inregistreazaSalvareProgramata(azi);
-    });
+    frmSalvari::porneste(
+        {}, false, socluri::principala().fereastra(),
+        [azi](bool reusita) {
+            if (reusita) modGeneral::inregistreazaSalvareProgramata(azi);
+        },
+        true);
 }
 
 void TiparireCuImprimanta::incarcaModeleMail() {

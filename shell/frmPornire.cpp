@@ -59,9 +59,18 @@ void inchideLaSemnal() {
             m->hide();
     }
     QWidget* w = socluri::principalaVizibila() ? socluri::principala().fereastra() : nullptr;
-    if (!w) iesire::terminaProgram(0);  // still starting: it ends as a start-up the operator left does
+    if (!w) iesire::terminaProgram(0);  // no main window to close: the program ends at once
     w->close();
     QCoreApplication::exit(0);
+}
+
+// While the start runs, its steps stand on the stack under whatever message is open: answering that message
+// would let them go on over a closed connection. The start ends here instead, as a close does: the main window
+// (hidden or not) closes, the connection with it, and the program ends.
+void terminaPornireaLaSemnal() {
+    if (QWidget* w = socluri::principala().fereastra()) w->close();
+    modMain::inchideLaIesire();
+    iesire::terminaProgram(0);
 }
 
 }  // namespace
@@ -135,7 +144,7 @@ frmMain* Main(bool terminaLaSemnal) {
     frmMain* w = nullptr;
     try {
         modBazaDate::conecteazaLaPornire();
-        if (terminaLaSemnal) semnale::instaleaza(&inchideLaSemnal);
+        if (terminaLaSemnal) semnale::instaleaza(&terminaPornireaLaSemnal);
         if (pasi().verificaVersiuneBd) pasi().verificaVersiuneBd();
         socluri::parteneri().incarcaJudete();
 
@@ -166,6 +175,8 @@ frmMain* Main(bool terminaLaSemnal) {
         } else if (pasi().autentificaAdministrator) {
             pasi().autentificaAdministrator();
         }
+        // the start is over: from here a signal closes the running program through its event loop
+        if (terminaLaSemnal) semnale::instaleaza(&inchideLaSemnal);
     } catch (const std::exception& e) {
         modErrorHandling::scrieEroare(QString::number(modErrorHandling::numarEroare(e)),
                                       modErrorHandling::descriereEroare(e), QStringLiteral("Main()"), QString());

@@ -1,4 +1,6 @@
 #include "shell/modMain.h"
+#include <elf.h>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -6,10 +8,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include "core/bazadate.h"
 #include "core/blocari.h"
 #include "core/ceas.h"
 #include "core/coduri.h"
+#include "core/fisierobisnuit.h"
 #include "core/folderprogram.h"
 #include "core/globale.h"
 #include "core/iesire.h"
@@ -139,6 +143,59 @@ void verificaCompatibilitateStoc() {
                       mesaje::Butoane::Ok, mesaje::Icon::Critic);
 }
 
+namespace {
+
+// The ELF header of a file, read from its start; nothing for a shorter one.
+template <typename Antet>
+std::optional<Antet> antetElf(QFile& f) {
+    Antet a{};
+    if (!f.seek(0) || f.read(reinterpret_cast<char*>(&a), sizeof a) != qint64(sizeof a)) return std::nullopt;
+    return a;
+}
+
+// Whether every table and loaded segment that the headers name lies within the file: a file cut short loses
+// its section headers, which stand at its end.
+template <typename Antet, typename Segment>
+bool executabilIntreg(QFile& f, const Antet& a) {
+    const quint64 marime = quint64(f.size());
+    const auto inFisier = [marime](quint64 inceput, quint64 lungime) {
+        return inceput <= marime && lungime <= marime - inceput;
+    };
+    if (a.e_type != ET_EXEC && a.e_type != ET_DYN) return false;
+    if (a.e_phentsize != sizeof(Segment) || a.e_phnum == 0) return false;
+    if (!inFisier(a.e_phoff, quint64(a.e_phnum) * sizeof(Segment))) return false;
+    if (a.e_shnum > 0 && !inFisier(a.e_shoff, quint64(a.e_shnum) * a.e_shentsize)) return false;
+    if (!f.seek(qint64(a.e_phoff))) return false;
+    bool interpretor = false;
+    for (int i = 0; i < a.e_phnum; ++i) {
+        Segment s{};
+        if (f.read(reinterpret_cast<char*>(&s), sizeof s) != qint64(sizeof s)) return false;
+        if (s.p_type == PT_INTERP) interpretor = true;
+        if ((s.p_type == PT_LOAD || s.p_type == PT_INTERP) && !inFisier(s.p_offset, s.p_filesz)) return false;
+    }
+    // a library is no program: a position-independent program names its loader
+    return a.e_type == ET_EXEC || interpretor;
+}
+
+// A program for this machine, whole: the same ELF class, byte order and machine as the running program, its
+// headers and segments within the file.
+bool esteExecutabilIntreg(const QString& cale) {
+    QFile nou, propriu;
+    if (!deschideFisierObisnuit(nou, cale, true)) return false;
+    if (!deschideFisierObisnuit(propriu, QCoreApplication::applicationFilePath(), false)) return false;
+    const QByteArray id = nou.read(EI_NIDENT), idPropriu = propriu.read(EI_NIDENT);
+    if (id.size() != EI_NIDENT || !id.startsWith(QByteArray(ELFMAG, SELFMAG))) return false;
+    if (id.left(EI_DATA + 1) != idPropriu.left(EI_DATA + 1)) return false;  // magic, class, byte order
+    const auto verifica = [&]<typename Antet, typename Segment>() {
+        const auto a = antetElf<Antet>(nou), p = antetElf<Antet>(propriu);
+        return a && p && a->e_machine == p->e_machine && executabilIntreg<Antet, Segment>(nou, *a);
+    };
+    return id[EI_CLASS] == ELFCLASS64 ? verifica.operator()<Elf64_Ehdr, Elf64_Phdr>()
+                                      : verifica.operator()<Elf32_Ehdr, Elf32_Phdr>();
+}
+
+}  // namespace
+
 void inlocuiesteActualizator() {
     const QDir d(folderprogram::cale());
     const QString nou = d.filePath(numeActualizatorNou);
@@ -146,8 +203,21 @@ void inlocuiesteActualizator() {
     // what the kit delivered is a file; a link would make the updater whatever it points at
     if (!fi.isFile() || fi.isSymLink()) return;
     const QString instalat = d.filePath(numeActualizator);
-    if (QFileInfo(instalat).isDir()) return;
-    QFile::setPermissions(nou, QFile::permissions(nou) | QFile::ExeOwner | QFile::ExeUser);
+    const QFileInfo fiInstalat(instalat);
+    if (fiInstalat.isDir()) return;
+    // an empty, cut short or foreign file would leave no updater that can run: the installed one stays, and
+    // a later start takes the delivery once it is whole
+    if (!esteExecutabilIntreg(nou)) return;
+    // the installed one's rights; without one, runnable by whoever may read it
+    QFile::Permissions drepturi = QFile::permissions(nou);
+    if (fiInstalat.isFile()) {
+        drepturi = QFile::permissions(instalat);
+    } else {
+        if (drepturi & QFile::ReadOwner) drepturi |= QFile::ExeOwner | QFile::ExeUser;
+        if (drepturi & QFile::ReadGroup) drepturi |= QFile::ExeGroup;
+        if (drepturi & QFile::ReadOther) drepturi |= QFile::ExeOther;
+    }
+    if (!QFile::setPermissions(nou, drepturi)) return;
     // rename(2) puts it in the installed one's place in one step; on failure both stay as they were and
     // the next start tries again
     std::rename(QFile::encodeName(nou).constData(), QFile::encodeName(instalat).constData());

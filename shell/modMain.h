@@ -15,7 +15,9 @@ void initializeazaAplicatia(const std::function<void()>& monedaImplicita = {});
 void inchideLaIesire();
 void verificaCompatibilitateStoc();
 // The updater is installed as numeActualizator; a setup kit delivers a new one beside it as
-// numeActualizatorNou, which takes its place at the next start (nothing shown when it cannot).
+// numeActualizatorNou (written under another name and renamed to this one once whole), which takes its place at
+// the next start with the installed one's rights. Only a whole program for this machine is taken: an empty, cut
+// short or foreign file leaves the installed one (nothing shown either way).
 inline const QString numeActualizator = QStringLiteral("TarveloUpdate");
 inline const QString numeActualizatorNou = QStringLiteral("TarveloUpdate.nou");
 void inlocuiesteActualizator();

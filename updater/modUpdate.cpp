@@ -104,7 +104,11 @@ void Actualizare::pasi() {
     bool descarcat = false;
     {
         Clepsidra c;
+        cFTP::Limite l = o_.limite.ftp;
+        l.marimeMaxima = std::min(l.marimeMaxima, marimeMaximaVersiune);
+        ftp.SetLimite(l);
         descarcat = conecteaza(ftp) && ftp.FTPDownloadFile(versiuneVer, fisierVersiuneServer);
+        ftp.SetLimite(o_.limite.ftp);
     }
     if (!descarcat) return;
 

@@ -16,6 +16,8 @@ inline const QString numeProgram = QStringLiteral("Tarvelo");
 inline const QString fisierVersiuneServer = QStringLiteral("revanta.txt");
 inline const QString fisierVersiuneLocal = QStringLiteral("version.ver");
 inline const QString jurnalKit = QStringLiteral("setup.log");
+// The version file is three short lines; one larger than this is no version file and is not downloaded.
+inline constexpr qint64 marimeMaximaVersiune = 64 * 1024;
 
 // Line 1 of the version file: digits, a point and digits, with blanks around at most. Anything else names
 // no kit.

@@ -1,6 +1,7 @@
 #include "updater/semnatura.h"
 #include <sodium.h>
 #include <QFile>
+#include "core/fisierobisnuit.h"
 
 namespace semnatura {
 
@@ -33,14 +34,17 @@ bool verificaKit(const QString& caleKit, const QString& versiune, const QString&
     if (!gata) return false;
     const auto k = cheie(cheiePublica);
     if (!k) return false;
-    QFile fs(caleSemnatura);
-    if (!fs.open(QIODevice::ReadOnly) || fs.size() > marimeMaxima) return false;
-    const auto s = citeste(fs.read(marimeMaxima));
+    // both files lie where a download put them: what is no ordinary file there (a FIFO, a device) is refused
+    // without waiting on it
+    bool intreaga = false;
+    const auto textSemnatura = citesteFisierObisnuit(caleSemnatura, marimeMaxima, false, nullptr, &intreaga);
+    if (!textSemnatura || !intreaga) return false;
+    const auto s = citeste(*textSemnatura);
     if (!s) return false;
     // Pure Ed25519 hashes the whole message inside the check, so it is held once, read straight into place
     // behind the version, and never past the ceiling
-    QFile fk(caleKit);
-    if (!fk.open(QIODevice::ReadOnly) || fk.isSequential()) return false;
+    QFile fk;
+    if (!deschideFisierObisnuit(fk, caleKit, false)) return false;
     const qint64 marime = fk.size();
     if (marime < 0 || marime > marimeMaximaKit) return false;
     QByteArray mesaj = continutSemnat(versiune, {});

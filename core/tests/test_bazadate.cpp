@@ -751,6 +751,38 @@ TEST_F(Pornire, NuCuFisierulServeruluiFifoSeRefuzaFaraAsteptare) {
     EXPECT_EQ(setari::citeste("ConnectionString"), serverMort);
 }
 
+// A ";" in any of the three lines, or no server address, would make the connection a local path: the file is
+// refused naming the line, the stored connection left as it was.
+TEST_F(Pornire, NuCuFisierulServeruluiCareFaceDinConexiuneOCaleLocala) {
+    struct Caz {
+        QByteArray continut;
+        QString motiv;
+    };
+    const Caz cazuri[] = {
+        {"srv\r\n03;1\r\n/srv/baze\r\n", "portul (randul 2) contine ';'"},
+        {"\r\n3050\r\n/srv/baze\r\n", "adresa serverului (randul 1) lipseste"},
+        {"  \r\n3050\r\n/srv/baze\r\n", "adresa serverului (randul 1) lipseste"},
+        {"srv;DBNAME=x\r\n3050\r\n/srv/baze\r\n", "adresa serverului (randul 1) contine ';'"},
+        {"srv\r\n3050\r\n/srv/a;b\r\n", "calea bazei de date (randul 3) contine ';'"},
+    };
+    for (const Caz& c : cazuri) {
+        SCOPED_TRACE(c.continut.toStdString());
+        setari::scrie("ConnectionString", serverMort);
+        setari::scrie("ModLucru", "Retea");
+        QFile f(cale("setari server Tarvelo.ini"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.continut);
+        f.close();
+        raspunsuri->afisate.clear();
+        raspunsuri->raspuns(mesaje::No);
+        EXPECT_THROW(modBazaDate::conecteazaLaPornire(), iesire::ProgramTerminat);
+        EXPECT_EQ(raspunsuri->ultimulText(), "Fisierul setari server Tarvelo.ini nu este valid: " + c.motiv + "!");
+        EXPECT_EQ(raspunsuri->afisate.last().icon, mesaje::Icon::Critic);
+        EXPECT_EQ(setari::citeste("ConnectionString"), serverMort);
+        EXPECT_FALSE(modBazaDate::conexiuneDeschisa);
+    }
+}
+
 TEST_F(Pornire, CancelIese) {
     setari::scrie("ConnectionString", serverMort);
     raspunsuri->raspuns(mesaje::Cancel);

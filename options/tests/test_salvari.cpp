@@ -12,6 +12,7 @@
 #include <QSqlQuery>
 #include <QSysInfo>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <atomic>
 #include <chrono>
@@ -667,6 +668,65 @@ TEST_F(Salvari, SalvareaProgramataRuleazaInFundal) {
     EXPECT_EQ(asteaptaSfarsitul(*f), modGeneral::SalvareInFundal::Reusita);
     verificaArhiva(QDir(salvari_).filePath("20240304.zip"));
     EXPECT_EQ(tabelsetari::UltimaSalvare.text(), "20240304");
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The scheduled copy's window opens while the start's messages are still answered: an Enter (or Space) meant
+// for one of them, reaching the window, does not stop the copy. Stopped on purpose, a scheduled copy says
+// it stays due, leaves a line in the log and the day unwritten, and the next start makes it.
+TEST_F(Salvari, SalvareaProgramataNuSeOpresteLaEnterSiAnulataRamaneDatorata) {
+    tabelsetari::SalvariSiguranta.scrieText("True");
+    tabelsetari::FrecventaSalvari.scrieText("1");
+    tabelsetari::UltimaSalvare.scrieText("20240303");
+    ceas::seteaza(QDateTime(QDate(2024, 3, 4), QTime(8, 0)));
+    const QString zi = QDir(salvari_).filePath("20240304.zip");
+    // the copy's service waits at its start while the row is held, so each key lands on a copy under way
+    pregatesteBlocaj(bd::conexiune());
+    const auto fereastra = []() -> frmSalvari* {
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* g = qobject_cast<frmSalvari*>(w); g && g->isVisible()) return g;
+        return nullptr;
+    };
+    SocluSalvari soclu;
+    {
+        RandTinut rand(copiebd::sursaConexiunii());
+        ASSERT_TRUE(rand.tinut());
+        soclu.verificaSalvareAutomata();
+        frmSalvari* f = fereastra();
+        ASSERT_NE(f, nullptr);
+        // a key reaches the window's focused control, else the window
+        for (Qt::Key k : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space})
+            QTest::keyClick(f->focusWidget() ? f->focusWidget() : f, k);
+        EXPECT_TRUE(f->cmdAnuleaza->isEnabled()) << "Enter stopped the copy";
+        rand.elibereaza();
+        EXPECT_EQ(asteaptaSfarsitul(*f), modGeneral::SalvareInFundal::Reusita);
+    }
+    verificaArhiva(zi);
+    EXPECT_EQ(tabelsetari::UltimaSalvare.text(), "20240304");
+    EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
+
+    // the next day's copy, stopped by its button
+    ceas::seteaza(QDateTime(QDate(2024, 3, 5), QTime(8, 0)));
+    {
+        RandTinut rand(copiebd::sursaConexiunii());
+        ASSERT_TRUE(rand.tinut());
+        soclu.verificaSalvareAutomata();
+        frmSalvari* f = fereastra();
+        ASSERT_NE(f, nullptr);
+        f->cmdAnuleaza->click();
+        EXPECT_EQ(asteaptaSfarsitul(*f), modGeneral::SalvareInFundal::Anulata);
+    }
+    ASSERT_EQ(raspunsuri->afisate.size(), 1);
+    EXPECT_EQ(raspunsuri->ultimulText(),
+              "Salvarea de siguranta a fost anulata. Nu s-a scris nicio arhiva.\r\n"
+              "Salvarea programata se va face la urmatoarea pornire a programului.");
+    EXPECT_FALSE(QFileInfo::exists(QDir(salvari_).filePath("20240305.zip")));
+    EXPECT_EQ(tabelsetari::UltimaSalvare.text(), "20240304");
+    EXPECT_TRUE(modGeneral::salvareScadenta(ceas::azi()));
+    QFile jurnal(cale("error.log"));
+    ASSERT_TRUE(jurnal.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(jurnal.readAll().contains("Salvare programata anulata"));
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

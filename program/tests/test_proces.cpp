@@ -3,7 +3,10 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
+#include <QMessageBox>
 #include <QProcess>
+#include <QTimer>
 #include <cstdio>
 #include "core/bazadate.h"
 #include "core/folderprogram.h"
@@ -23,13 +26,36 @@
 namespace {
 
 const char* const variabilaFolder = "TARVELO_PROGRAM_FOLDER";
+// The start of a message the child shows as a real box, left open until something ends it.
+const char* const variabilaMesajDeschis = "TARVELO_MESAJ_DESCHIS";
+
+// Answers as the scripted answerer does, except the one message the test names: a real modal box that stays
+// open, announced on the output once it shows.
+class RaspunsCuMesajDeschis : public mesaje::RaspunsScriptat {
+public:
+    explicit RaspunsCuMesajDeschis(QString inceput) : inceput_(std::move(inceput)) {}
+    mesaje::Raspuns raspunde(const mesaje::Mesaj& m) override {
+        if (inceput_.isEmpty() || !m.text.startsWith(inceput_)) return RaspunsScriptat::raspunde(m);
+        QMessageBox box(QMessageBox::Information, m.titlu, m.text, QMessageBox::Ok);
+        QTimer::singleShot(0, &box, [] {
+            std::printf("deschis\n");
+            std::fflush(stdout);
+        });
+        box.exec();
+        return mesaje::Ok;
+    }
+
+private:
+    QString inceput_;
+};
 
 // One start of the program in a child process; its output lines as they come.
 class Program {
 public:
-    explicit Program(const QString& folder) {
+    explicit Program(const QString& folder, const QString& mesajDeschis = {}) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QString::fromLatin1(variabilaFolder), folder);
+        if (!mesajDeschis.isEmpty()) env.insert(QString::fromLatin1(variabilaMesajDeschis), mesajDeschis);
         p_.setProcessEnvironment(env);
         p_.setProcessChannelMode(QProcess::SeparateChannels);
         p_.start(QCoreApplication::applicationFilePath(),
@@ -96,29 +122,30 @@ TEST(ProgramCopil, DISABLED_Porneste) {
     Sesiune sesiuneProgram;
     instaleazaSesiune(&sesiuneProgram);
     // a box would wait for an answer nobody gives: they are answered by default and written out
-    mesaje::RaspunsScriptat raspunsuri;
-    iesire::seteazaHandler([](int cod) { throw iesire::ProgramTerminat(cod); });
+    RaspunsCuMesajDeschis raspunsuri(qEnvironmentVariable(variabilaMesajDeschis));
     auto scrieMesajele = [&] {
         for (const mesaje::Mesaj& m : raspunsuri.afisate)
             std::printf("mesaj %s\n",
                         qPrintable(QString(m.text).replace(QStringLiteral("\r\n"), QStringLiteral(" | "))));
     };
+    // the program's own ending: at once, from wherever it is called (a signal's handler under an open message
+    // included), nothing unwound
+    iesire::seteazaHandler([&](int cod) {
+        scrieMesajele();
+        std::printf("terminat %d\n", cod);
+        std::fflush(stdout);
+        _exit(cod);
+    });
     instalare::pregatesteFirebird();
     inregistreazaSubsistemele();
     int cod = 0;
-    try {
-        if (!modMain::Main(true)) cod = 2;
-        scrieMesajele();
-        std::printf("pornit\n");
-        std::fflush(stdout);
-        raspunsuri.afisate.clear();
-        cod = QCoreApplication::exec();
-        std::printf("inchis %d conexiune %d\n", cod, int(modBazaDate::conexiuneDeschisa));
-    } catch (const iesire::ProgramTerminat& t) {
-        scrieMesajele();
-        std::printf("terminat %d\n", t.cod);
-        cod = t.cod;
-    }
+    if (!modMain::Main(true)) cod = 2;
+    scrieMesajele();
+    std::printf("pornit\n");
+    std::fflush(stdout);
+    raspunsuri.afisate.clear();
+    cod = QCoreApplication::exec();
+    std::printf("inchis %d conexiune %d\n", cod, int(modBazaDate::conexiuneDeschisa));
     std::fflush(stdout);
     _exit(cod);  // the process ends here, as the program's main() returns
 }
@@ -133,6 +160,29 @@ TEST_F(ProcesProgram, SemnalulDeTerminareInchideProgramul) {
     EXPECT_EQ(p.proces().exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(p.proces().exitCode(), 0) << p.jurnal().toStdString();
     EXPECT_TRUE(p.jurnal().contains(QStringLiteral("inchis 0 conexiune 0"))) << p.jurnal().toStdString();
+    EXPECT_FALSE(modBazaDate::bazaLocalaFolositaDeAltProces(instalare::conexiuneImplicita));
+}
+
+// SIGTERM while the first start's message waits for its answer ends the start there, as a close does: nothing
+// of the start runs on over a closed connection, nothing is logged, the process exits with 0 and the database
+// is free again.
+TEST_F(ProcesProgram, SemnalulInTimpulMesajuluiDePornireTerminaPornirea) {
+    // a fresh installation: no firm yet, so the start stops at its message
+    ASSERT_TRUE(modBazaDate::deschideConexiune(instalare::conexiuneImplicita));
+    bd::executa(QStringLiteral("delete from furnizori"));
+    modBazaDate::inchideConexiune();
+    tabelsetari::UltimFurnizor.scrieText(QString());
+    Program p(folder(), QStringLiteral("Nu exista furnizori inregistrati"));
+    ASSERT_FALSE(p.asteaptaLinia(QStringLiteral("deschis")).isEmpty()) << p.jurnal().toStdString();
+    ::kill(pid_t(p.proces().processId()), SIGTERM);
+    ASSERT_TRUE(p.termina()) << "the program stays on after SIGTERM";
+    const QString jurnal = p.jurnal();
+    EXPECT_EQ(p.proces().exitStatus(), QProcess::NormalExit) << jurnal.toStdString();
+    EXPECT_EQ(p.proces().exitCode(), 0) << jurnal.toStdString();
+    EXPECT_TRUE(jurnal.contains(QStringLiteral("terminat 0"))) << jurnal.toStdString();
+    EXPECT_FALSE(jurnal.contains(QStringLiteral("pornit"))) << "the start went on";
+    QFile erori(QDir(folder()).filePath(QStringLiteral("error.log")));
+    EXPECT_FALSE(erori.exists()) << (erori.open(QIODevice::ReadOnly) ? erori.readAll().toStdString() : "");
     EXPECT_FALSE(modBazaDate::bazaLocalaFolositaDeAltProces(instalare::conexiuneImplicita));
 }
 

@@ -1,3 +1,6 @@
+#include <dlfcn.h>
+#include <sys/stat.h>
+#include <zlib.h>
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
@@ -266,9 +269,19 @@ TEST_F(Shell, CompatibilitateProgramStoc) {
     EXPECT_EQ(raspunsuri->afisate.size(), 1) << "no table";
 }
 
-// The kit leaves the new updater beside the installed one; the start puts it in its place, and the
-// installed updater keeps its name whatever the start finds.
+namespace {
+// A small program of this machine, standing in for an updater a kit delivers.
+QByteArray programMic() {
+    QFile f(QStringLiteral("/bin/true"));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+}  // namespace
+
+// The kit leaves the new updater beside the installed one; the start puts it in its place with the installed
+// one's rights, and the installed updater keeps its name whatever the start finds.
 TEST_F(Shell, ActualizatorulLivratIlInlocuiestePeCelInstalat) {
+    const QByteArray program = programMic();
+    ASSERT_FALSE(program.isEmpty());
     auto scrie = [this](const QString& n, const QByteArray& c) {
         QFile f(cale(n));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -278,22 +291,90 @@ TEST_F(Shell, ActualizatorulLivratIlInlocuiestePeCelInstalat) {
         QFile f(cale(n));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(lipsa)");
     };
+    const auto drepturiInstalat = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser |
+                                  QFile::WriteUser | QFile::ExeUser | QFile::ReadGroup | QFile::ExeGroup |
+                                  QFile::ReadOther | QFile::ExeOther;
     scrie("TarveloUpdate", "instalat");
-    QFile::setPermissions(cale("TarveloUpdate"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    scrie("TarveloUpdate.nou", "nou");
+    QFile::setPermissions(cale("TarveloUpdate"), drepturiInstalat);
+    scrie("TarveloUpdate.nou", program);
+    QFile::setPermissions(cale("TarveloUpdate.nou"), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser |
+                                                         QFile::WriteUser | QFile::ReadGroup | QFile::ReadOther);
     setari::scrie("CotaTVA", "19");
     fereastra().Form_Load();
-    EXPECT_EQ(continut("TarveloUpdate"), "nou");
-    EXPECT_TRUE(QFileInfo(cale("TarveloUpdate")).isExecutable());
+    EXPECT_EQ(continut("TarveloUpdate"), program);
+    EXPECT_EQ(QFile::permissions(cale("TarveloUpdate")), drepturiInstalat) << "the installed one's rights";
     EXPECT_FALSE(QFileInfo::exists(cale("TarveloUpdate.nou")));
     EXPECT_FALSE(QFileInfo::exists(cale("TarveloUpdate.exe")));
     // later starts with nothing delivered, or a link delivered, leave the installed updater where it is
     modMain::inlocuiesteActualizator();
     ASSERT_TRUE(QFile::link(cale("altceva"), cale("TarveloUpdate.nou")));
-    scrie("altceva", "altceva");
+    scrie("altceva", program);
     modMain::inlocuiesteActualizator();
-    EXPECT_EQ(continut("TarveloUpdate"), "nou");
+    EXPECT_EQ(continut("TarveloUpdate"), program);
     EXPECT_FALSE(QFileInfo::exists(cale("TarveloUpdate.exe")));
+}
+
+// Only a whole program of this machine replaces the installed updater: an empty delivery, one cut short or
+// still being written, or anything that is no program leaves the installed one as it was (a FIFO without
+// waiting on it), and a later start takes the delivery once it is whole.
+TEST_F(Shell, ActualizatorulLivratNeterminatNuIlInlocuiestePeCelInstalat) {
+    const QByteArray program = programMic();
+    ASSERT_GT(program.size(), 4096);
+    QByteArray biblioteca;  // a library of this machine, the one the program zips with: no program
+    {
+        Dl_info info{};
+        ASSERT_NE(::dladdr(reinterpret_cast<void*>(&::zlibVersion), &info), 0);
+        QFile f(QFile::decodeName(info.dli_fname));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        biblioteca = f.readAll();
+    }
+    QByteArray strain = program;  // another machine's program
+    strain[18] = char(strain[18] ^ 0x40);
+    struct Caz {
+        const char* nume;
+        QByteArray continut;
+    };
+    const Caz cazuri[] = {
+        {"empty", {}},
+        {"the first bytes only", program.left(64)},
+        {"cut in the middle", program.left(program.size() / 2)},
+        {"one byte short", program.chopped(1)},
+        {"text", "nou\n"},
+        {"a script", "#!/bin/sh\nexit 0\n"},
+        {"another machine's program", strain},
+        {"a library", biblioteca},
+    };
+    const QString instalat = cale("TarveloUpdate"), nou = cale("TarveloUpdate.nou");
+    const auto scrie = [](const QString& cale, const QByteArray& c) {
+        QFile f(cale);
+        return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(c) == c.size();
+    };
+    const auto continut = [](const QString& cale) {
+        QFile f(cale);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(lipsa)");
+    };
+    const auto drepturi =
+        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
+    ASSERT_TRUE(scrie(instalat, "#!/bin/sh\n# instalat\n"));
+    ASSERT_TRUE(QFile::setPermissions(instalat, drepturi));
+    for (const Caz& c : cazuri) {
+        ASSERT_TRUE(scrie(nou, c.continut)) << c.nume;
+        modMain::inlocuiesteActualizator();
+        EXPECT_EQ(continut(instalat), "#!/bin/sh\n# instalat\n") << c.nume;
+        EXPECT_EQ(QFile::permissions(instalat), drepturi) << c.nume;
+        EXPECT_TRUE(QFileInfo::exists(nou)) << c.nume << ": left for a later start";
+    }
+    ASSERT_TRUE(QFile::remove(nou));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(nou).constData(), 0600), 0);  // nobody writes to it
+    modMain::inlocuiesteActualizator();
+    EXPECT_EQ(continut(instalat), "#!/bin/sh\n# instalat\n") << "a FIFO";
+    ASSERT_TRUE(QFile::remove(nou));
+    // the delivery once whole
+    ASSERT_TRUE(scrie(nou, program));
+    modMain::inlocuiesteActualizator();
+    EXPECT_EQ(continut(instalat), program);
+    EXPECT_EQ(QFile::permissions(instalat), drepturi);
+    EXPECT_FALSE(QFileInfo::exists(nou));
 }
 
 TEST_F(Shell, RezolutiaEcranului) {

@@ -63,6 +63,7 @@ struct Scenariu {
     const char* nume;
     QString instalata = QStringLiteral("3.5");  // empty: no version file
     QByteArray linia1 = "3.6";                  // empty: no "revanta.txt"
+    QByteArray linia2 = "necitita";             // never read
     Kit kit = Kit::Bun;
     bool kitPeServer = true;
     bool semnaturaPeServer = true;
@@ -156,7 +157,7 @@ TEST_P(ActualizareTest, Scenariu) {
     if (s.crc == Scenariu::CrcMic) linia3 = "00" + QByteArray::number(crc, 16).toLower();
     if (!s.linia1.isEmpty())
         server.scrie("revanta.txt",
-                     s.linia1 + "\r\nnecitita\r\n" + (s.crc == Scenariu::CrcLipsa ? "" : linia3 + "\r\n"));
+                     s.linia1 + "\r\n" + s.linia2 + "\r\n" + (s.crc == Scenariu::CrcLipsa ? "" : linia3 + "\r\n"));
     if (s.kitPeServer) server.scrie(numeKit, kit);
     if (s.semnaturaPeServer) server.scrie(numeKit + ".sig", sig);
 
@@ -355,6 +356,12 @@ INSTANTIATE_TEST_SUITE_P(
                              s.semnaturaPeServer = false;
                              s.fereastra = s.versionVerRamane = true;
                              s.mesaje = {mesajSemnatura, mesajTimeout};
+                         }),
+                      // a version file far past its size is not downloaded: the run ends as without one
+                      sc("FisierVersiunePreaMare",
+                         [](Scenariu& s) {
+                             s.linia2 = QByteArray(modUpdate::marimeMaximaVersiune, 'x');
+                             s.versiuneFinala = "3.5";
                          }),
                       sc("Linia1Cale",
                          [](Scenariu& s) {

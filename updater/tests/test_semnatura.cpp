@@ -1,6 +1,11 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sodium.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QFile>
+#include <chrono>
+#include <future>
 #include "chei.h"
 #include "testsupport/mediutest.h"
 #include "updater/semnatura.h"
@@ -84,6 +89,39 @@ TEST_F(SemnaturaKit, DoarKitulSiVersiuneaSemnateSubCheiaFurnizoruluiTrec) {
     ASSERT_TRUE(semnatura::verificaKit(k, versiune, s, chei.publica()));
     EXPECT_FALSE(semnatura::verificaKit(cale(QStringLiteral("lipsa.bin")), versiune, s, chei.publica()));
     EXPECT_FALSE(semnatura::verificaKit(k, versiune, cale(QStringLiteral("lipsa.sig")), chei.publica()));
+}
+
+// What lies in the kit's or the signature's place and is no ordinary file within its ceiling is refused at
+// once: a FIFO nobody writes to, an endless device, a file past the ceiling (sparse: no disk spent). A check
+// that waits on the FIFO is a failure, and the FIFO is then opened for writing so that it ends.
+TEST_F(SemnaturaKit, KitulSiSemnaturaDoarCaFisiereObisnuite) {
+    const Chei chei;
+    const QByteArray kit(3000, 'k');
+    const QString versiune = QStringLiteral("3.6");
+    const QString k = scrie(QStringLiteral("kit.bin"), kit),
+                  s = scrie(QStringLiteral("kit.bin.sig"), chei.semneaza(versiune, kit));
+    ASSERT_TRUE(semnatura::verificaKit(k, versiune, s, chei.publica()));
+    const QString fifo = cale(QStringLiteral("fifo")), mare = cale(QStringLiteral("mare.bin"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    {
+        QFile f(mare);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(semnatura::marimeMaximaKit + 1));
+    }
+    for (const QString& inLoc : {fifo, QStringLiteral("/dev/zero"), mare}) {
+        for (bool inLocDeKit : {true, false}) {
+            SCOPED_TRACE((inLocDeKit ? "kit: " : "signature: ") + inLoc.toStdString());
+            auto verificare = std::async(std::launch::async, [&] {
+                return semnatura::verificaKit(inLocDeKit ? inLoc : k, versiune, inLocDeKit ? s : inLoc, chei.publica());
+            });
+            if (verificare.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+                ADD_FAILURE() << "the check waits on what is in the file's place";
+                const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+                if (fd >= 0) ::close(fd);
+            }
+            EXPECT_FALSE(verificare.get());
+        }
+    }
 }
 
 }  // namespace
