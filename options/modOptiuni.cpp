@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <utility>
 #include "core/bazadate.h"
 #include "core/eroare.h"
 #include "core/fisierobisnuit.h"
@@ -226,6 +227,14 @@ QList<Scriere> scrieri(const Valori& v, const std::optional<modImprimanta::Impri
     pune(MailSSL, daNu(v.mailSSL));
     pune(MailPort, v.mailPort);
     pune(CopieMail, daNu(v.copieMail));
+    if (v.modLucru == moduriLucru[1]) {
+        // a ";" or a missing host would turn the server's address into a local path
+        if (v.ip.trimmed().isEmpty()) throw Eroare(eroare::FaraNumar, QStringLiteral("adresa serverului lipseste"));
+        for (const auto& [camp, valoare] :
+             {std::pair{QStringLiteral("adresa serverului"), v.ip}, std::pair{QStringLiteral("portul"), v.port},
+              std::pair{QStringLiteral("folderul bazei de date"), v.cale}})
+            if (valoare.contains(u';')) throw Eroare(eroare::FaraNumar, camp + QStringLiteral(" contine ';'"));
+    }
     pune(ConnectionString,
          modBazaDate::rescrieConexiune(ConnectionString.text(), v.modLucru == moduriLucru[1], v.ip, v.port, v.cale));
     return r;

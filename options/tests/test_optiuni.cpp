@@ -226,6 +226,32 @@ TEST_F(Optiuni, ReteaRescrieConexiuneaSiAnuntaRestartul) {
     EXPECT_FALSE(modOptiuni::salveaza(v, std::nullopt).reteaSchimbata);
 }
 
+// A server address, port or folder that would make the connection a local path is refused, naming the box.
+TEST_F(Optiuni, ReteaRefuzaOAdresaCareFaceDinConexiuneOCaleLocala) {
+    ConnectionString.scrieText(conexiuneLocala);
+    ModLucru.scrieText("Local");
+    struct Caz {
+        const char *ip, *port, *cale, *motiv;
+    } cazuri[] = {{"", "3050", "D:\\baze", "adresa serverului lipseste"},
+                  {"  ", "3050", "D:\\baze", "adresa serverului lipseste"},
+                  {"srv;x", "3050", "D:\\baze", "adresa serverului contine ';'"},
+                  {"srv", "03;1", "D:\\baze", "portul contine ';'"},
+                  {"srv", "3050", "D:\\baze;CLIENT=x", "folderul bazei de date contine ';'"}};
+    for (const Caz& c : cazuri) {
+        raspunsuri->afisate.clear();
+        auto v = modOptiuni::citeste();
+        v.modLucru = "Retea";
+        v.ip = c.ip;
+        v.port = c.port;
+        v.cale = c.cale;
+        const auto r = modOptiuni::salveaza(v, std::nullopt);
+        EXPECT_FALSE(r.salvat) << c.motiv;
+        EXPECT_TRUE(r.eroare.contains(c.motiv)) << r.eroare.toStdString();
+        EXPECT_EQ(ConnectionString.text(), conexiuneLocala) << c.motiv;
+        EXPECT_EQ(ModLucru.text(), "Local") << c.motiv;
+    }
+}
+
 TEST_F(Optiuni, OScriereEsuataLasaToateSetarileCaInainte) {
     NrZecimale.scrieText("2");
     ASSERT_TRUE(modGeneral::scrieParolaMail("secret"));
