@@ -163,6 +163,20 @@ protected:
                 QDate::fromString(QString::fromLatin1(b), Qt::ISODate)};
     }
     const Perioada ian = perioada("2024-01-01", "2024-01-31");
+    // the fixture's rows as the examples of every request take them
+    exemple::Date date() const {
+        exemple::Date d;
+        d.firma = firma;
+        d.client = beta;
+        d.factura = f1;
+        d.chitanta = 1;
+        d.moneda = ron;
+        d.produs = laptop;
+        d.codProdus = QStringLiteral("LP14");
+        d.denumireProdus = QStringLiteral("Laptop Pro 14");
+        d.perioada = ian;
+        return d;
+    }
     int firma = 0, ron = 0, eur = 0, beta = 0, gamma = 0, laptop = 0, mouse = 0, f1 = 0, faraClient = 0;
     int idFactura = 0, idLinie = 0, idStoc = 0;
 };
@@ -449,22 +463,31 @@ TEST_F(Situatii, OfertaDePreturi) {
     EXPECT_TRUE(textPdf(cale("imprimanta.pdf")).contains("Mouse optic"));
 }
 
-// A template that lacks one of the runner's fields opens; a field differing only by case is not set.
-TEST_F(Situatii, SablonFaraUnCamp) {
+// A template that lacks a field its runner names is refused with that field's name, never shown without it; a
+// field differing only by case is lacking.
+TEST_F(Situatii, SablonFaraUnCampSeRefuza) {
     QFile f(cale("rpt/rpt_situatie_venituri.dat"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    QByteArray xml = f.readAll();
+    const QByteArray original = f.readAll();
     f.close();
-    xml.replace("<parametru nume=\"{?tiparireLogo}\" tip=\"text\" implicit=\"\"/>", "");
-    xml.replace("vizibil=\"{?tiparireLogo}=True\"", "");
-    xml.replace("{?numefurnizor}", "{?NumeFurnizor}");
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(xml);
-    f.close();
-    const Aratat a = cere(CerereVenituri{firma, ian, true});
-    ASSERT_TRUE(a.aratat);
-    EXPECT_TRUE(a.text.contains("Beta Distributie SRL"));
-    EXPECT_FALSE(a.text.contains("Alfa Comert SRL")) << a.text.toStdString();
+    const QList<std::tuple<QByteArray, QByteArray, QString>> cazuri = {
+        {"{?numefurnizor}", "{?NumeFurnizor}", "{?numefurnizor}"},
+        {"<parametru nume=\"{?tiparireLogo}\" tip=\"text\" implicit=\"\"/>", "", "{?tiparireLogo}"}};
+    for (const auto& [din, in, camp] : cazuri) {
+        QByteArray xml = original;
+        xml.replace(din, in);
+        xml.replace("vizibil=\"{?tiparireLogo}=True\"", in.isEmpty() ? "" : "vizibil=\"{?tiparireLogo}=True\"");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(xml);
+        f.close();
+        try {
+            cere(CerereVenituri{firma, ian, true});
+            ADD_FAILURE() << camp.toStdString();
+        } catch (const Eroare& e) {
+            EXPECT_EQ(e.descriere, "Sablonul rpt_situatie_venituri nu are campul " + camp);
+        }
+        EXPECT_FALSE(QApplication::activeModalWidget());
+    }
 }
 
 TEST_F(Situatii, DescriereClientFaraNumeIncepeCuUnBlanc) {
@@ -488,25 +511,13 @@ TEST_F(Situatii, FiecareSablonDeclaraCampurileRunnerului) {
         {"{?idmoneda}", TP::Numar},      {"{?nrProduse}", TP::Numar},   {"{?codProdus}", TP::Text},
         {"{?denumireProdus}", TP::Text}, {"{?data}", TP::Data}};
     std::vector<modSituatii::Pregatire> pregatiri;
-    for (const bool cuTva : {true, false}) {
-        pregatiri.push_back(modSituatii::pregateste(CerereVenituri{firma, ian, cuTva}));
-        pregatiri.push_back(modSituatii::pregateste(CerereFacturiAnulate{firma, ian, cuTva}));
-        for (const std::optional<int> client : {std::optional<int>(), std::optional<int>(beta)}) {
-            pregatiri.push_back(modSituatii::pregateste(
-                CerereClienti{firma, client, ian, CampData::Data, true, FiltruFacturi::Toate, cuTva}));
-            pregatiri.push_back(modSituatii::pregateste(
-                CerereParteneri{firma, client, ian, CampData::Data, OrdineIncasari::Cronologica, ron}));
-        }
-        pregatiri.push_back(modSituatii::pregateste(
-            CerereIncasari{firma, ian, CampData::Data, false, OrdineIncasari::Cronologica, "Cluj", cuTva}));
-        pregatiri.push_back(modSituatii::pregateste(CerereTopProduse{firma, ian, ron, 10, OrdineTop::Valorica, cuTva}));
-        pregatiri.push_back(modSituatii::pregateste(
-            CerereProfitProduse{firma, ian, ron, OrdineProfit::Valorica, false, cuTva, laptop, 1}));
-    }
-    pregatiri.push_back(modSituatii::pregateste(CerereClientiProdus{"LP14", "Laptop Pro 14", firma, ian}));
-    pregatiri.push_back(modSituatii::pregateste(CerereProduseClient{beta, firma, ian}));
-    pregatiri.push_back(modSituatii::pregateste(CererePlic{Mod::Tiparire, f1}));
-    pregatiri.push_back(modSituatii::pregateste(CerereOferta{Mod::Tiparire, firma, QDate(2024, 3, 5)}));
+    exemple::fiecare(date(), [&](const Cerere& c) {
+        std::visit(
+            [&](const auto& x) {
+                if constexpr (requires { modSituatii::pregateste(x); }) pregatiri.push_back(modSituatii::pregateste(x));
+            },
+            c);
+    });
     for (const auto& p : pregatiri) {
         {
             ASSERT_FALSE(p.renunta) << p.sablon.toStdString();
@@ -875,38 +886,21 @@ TEST_F(Situatii, CerereaDevineParametriNumiti) {
     }
 }
 
-// Every request type reaches a runner that shows it: a type added to the request without one does not
-// build, and one missing from this list fails here.
+// Every request type, each of its layouts, reaches a runner that shows it whole: the types are the variant's own,
+// so a type added to the request without a runner or examples does not build.
 TEST_F(Situatii, FiecareTipDeCerereAreUnRunnerCareOArata) {
     bd::executa(
         "insert into chitante (id, idclient, serie, numar, data, dela, adresa, suma, reprezentand, idfurnizor, "
         "idmoneda) values (1, ?, 'CH', 5, '2024-01-12', 'Beta Distributie SRL', 'Cluj', 100, 'AB 101', ?, ?)",
         {beta, firma, ron});
-    CerereDocument document;
-    document.idFactura = f1;
-    document.idFurnizor = firma;
-    const std::vector<Cerere> cereri = {
-        document,
-        CerereChitanta{Mod::Previzualizare, 1, firma},
-        CererePlic{Mod::Previzualizare, f1},
-        CerereOferta{Mod::Previzualizare, firma, QDate(2024, 3, 5)},
-        CerereVenituri{firma, ian, true},
-        CerereFacturiAnulate{firma, ian, true},
-        CerereClienti{firma, beta, ian, CampData::Data, true, FiltruFacturi::Toate, true},
-        CerereIncasari{firma, ian, CampData::Data, false, OrdineIncasari::Cronologica, {}, true},
-        CerereParteneri{firma, std::nullopt, ian, CampData::Data, OrdineIncasari::Cronologica, ron},
-        CerereTopProduse{firma, ian, ron, 10, OrdineTop::Valorica, true},
-        CerereProfitProduse{firma, ian, ron, OrdineProfit::Alfabetica, false, true, std::nullopt, std::nullopt},
-        CerereClientiProdus{"LP14", "Laptop Pro 14", firma, ian},
-        CerereProduseClient{beta, firma, ian},
-    };
     std::set<std::size_t> tipuri;
-    for (const Cerere& c : cereri) {
+    int n = 0;
+    exemple::fiecare(date(), [&](const Cerere& c) {
         tipuri.insert(c.index());
-        const Aratat a = cere(c, cale(QStringLiteral("tip%1.pdf").arg(c.index())));
+        const Aratat a = cere(c, cale(QStringLiteral("tip%1.pdf").arg(++n)));
         EXPECT_TRUE(a.aratat) << c.index() << " " << raspunsuri->ultimulText().toStdString();
         EXPECT_TRUE(a.neplasate.isEmpty()) << c.index();
-    }
+    });
     EXPECT_EQ(tipuri.size(), std::variant_size_v<Cerere>);
 }
 
@@ -919,37 +913,38 @@ protected:
         const QString numeFirma = QStringLiteral("Intreprinderea de Distributie a Materialelor Constructii SA");
         bd::executa("update furnizori set denumire=? where id=?", {numeFirma, firma});
         sesiune().seteazaFirma({firma, numeFirma, true, false});
-        date.firma = firma;
-        date.moneda = ron;
-        date.perioada = perioada("2025-01-01", "2025-12-31");
-        date.client =
+        lungi.firma = firma;
+        lungi.moneda = ron;
+        lungi.perioada = perioada("2025-01-01", "2025-12-31");
+        lungi.client =
             randuri::client(QStringLiteral("Societatea Comerciala de Constructii si Instalatii Banat SRL"), firma);
         bd::executa(
             "update clienti set judet='Caras-Severin', cif='RO12345678', sediu='Str. Republicii 125, Resita' where "
             "id=?",
-            {date.client});
-        date.codProdus = QStringLiteral("CLM-2025-0001");
-        date.denumireProdus = QStringLiteral("Echipament de climatizare industriala cu recuperare de caldura");
-        date.produs = produs(date.denumireProdus.toUtf8().constData(), date.codProdus.toUtf8().constData(), 1, 8403.36);
+            {lungi.client});
+        lungi.codProdus = QStringLiteral("CLM-2025-0001");
+        lungi.denumireProdus = QStringLiteral("Echipament de climatizare industriala cu recuperare de caldura");
+        lungi.produs =
+            produs(lungi.denumireProdus.toUtf8().constData(), lungi.codProdus.toUtf8().constData(), 1, 8403.36);
         for (const int numar : {1234567890, 1234567891}) {
             const int id = ++idFactura;
             bd::executa(
                 "insert into facturi (id, tip, idfurnizor, idclient, serie, numar, data, scadenta, totalvaloare, "
                 "totaltva, incasat, idmoneda, curs, idgestiune, anulat) values (?, 1, ?, ?, 'FCTR', ?, '2025-06-30', "
                 "'2025-12-31', 8403361.34, 1596638.65, 4999999.99, ?, 1, 1, ?)",
-                {id, firma, date.client, numar, ron, numar == 1234567891 ? 1 : 0});
+                {id, firma, lungi.client, numar, ron, numar == 1234567891 ? 1 : 0});
             bd::executa(
                 "insert into facturiproduse (id, idfactura, nrcrt, produsdenumire, codprodus, produsum, cantitate, "
                 "pret, tva, cotatva) values (?, ?, 1, ?, ?, 'buc', 1000, 8403.36134, 1596638.65, 19)",
-                {++idLinie, id, date.denumireProdus, date.codProdus});
+                {++idLinie, id, lungi.denumireProdus, lungi.codProdus});
             bd::executa(
                 "insert into facturiprodusestoc (id, idfactura, idprodus, cantitate, pretachizitie) values (?, ?, ?, "
                 "1000, 4201.68)",
-                {++idStoc, id, date.produs});
-            if (numar == 1234567890) date.factura = id;
+                {++idStoc, id, lungi.produs});
+            if (numar == 1234567890) lungi.factura = id;
         }
     }
-    exemple::Date date;
+    exemple::Date lungi;
 };
 
 // Every statement laid out with long values shows each word whole in its box; no two texts of a page stand in
@@ -971,7 +966,7 @@ TEST_F(SituatiiLungi, FiecareCuvantIncapeInCasetaSaSiColoaneleNuSeAting) {
     };
     QStringList probleme;
     QSet<QString> sabloane;
-    exemple::fiecare(date, [&](const Cerere& c) {
+    exemple::fiecare(lungi, [&](const Cerere& c) {
         const modSituatii::Pregatire p = std::visit(
             [](const auto& x) -> modSituatii::Pregatire {
                 if constexpr (requires { modSituatii::pregateste(x); })
