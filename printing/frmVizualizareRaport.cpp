@@ -115,19 +115,9 @@ struct Rulare {
     void operator()(const rapoarte::CerereOferta& c) const {
         f.tiparesteSituatie(modSituatii::pregateste(c), Fel::Oferta, {c.mod, 0});
     }
-    void operator()(const rapoarte::CerereVenituri& c) const { situatie(c); }
-    void operator()(const rapoarte::CerereFacturiAnulate& c) const { situatie(c); }
-    void operator()(const rapoarte::CerereClienti& c) const { situatie(c); }
-    void operator()(const rapoarte::CerereIncasari& c) const { situatie(c); }
-    void operator()(const rapoarte::CerereParteneri& c) const { situatie(c); }
-    void operator()(const rapoarte::CerereTopProduse& c) const { situatie(c); }
-    void operator()(const rapoarte::CerereProfitProduse& c) const { situatie(c); }
-    void operator()(const rapoarte::CerereClientiProdus& c) const { situatie(c); }
-    void operator()(const rapoarte::CerereProduseClient& c) const { situatie(c); }
-
-private:
+    // a statement (a request with no mode of its own, always previewed) as its pregateste prepares it
     template <typename T>
-    void situatie(const T& c) const {
+    requires(!requires(const T& c) { c.mod; }) void operator()(const T& c) const {
         f.tiparesteSituatie(modSituatii::pregateste(c), Fel::Situatie, {});
     }
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include <tuple>
 #include "reports/frmSituatie.h"
 
 // The dialogs of one period: the revenue report and the cancelled invoices. Both ask the layout with
@@ -20,11 +21,13 @@ private:
 class frmSituatieVenituri : public frmSituatiePerioada {
     Q_OBJECT
 public:
+    using Cereri = std::tuple<rapoarte::CerereVenituri>;  // what it sends
     explicit frmSituatieVenituri(QWidget* parinte = nullptr);
 };
 
 class frmSituatieFactAnulate : public frmSituatiePerioada {
     Q_OBJECT
 public:
+    using Cereri = std::tuple<rapoarte::CerereFacturiAnulate>;  // what it sends
     explicit frmSituatieFactAnulate(QWidget* parinte = nullptr);
 };
