@@ -5,6 +5,7 @@
 #include "core/date.h"
 #include "printing/modCereri.h"
 #include "printing/tests/parametriraport.h"
+#include "printing/tests/vizualizatorinregistrat.h"
 #include "ui/rapoarte.h"
 
 // A typed report request as the tests read it: the viewer's mode (1 preview, 0 print, 2 mail), the name
@@ -161,13 +162,3 @@ struct Descriere {
 }  // namespace descriere
 
 inline CerereDescrisa descrieCerere(const rapoarte::Cerere& c) { return std::visit(descriere::Descriere{}, c); }
-
-// A viewer that only hands each request on (to record it, or to fail it).
-class VizualizatorInregistrat : public rapoarte::Vizualizator {
-public:
-    explicit VizualizatorInregistrat(std::function<void(const rapoarte::Cerere&)> f) : f_(std::move(f)) {}
-    void arata(const rapoarte::Cerere& c) override { f_(c); }
-
-private:
-    std::function<void(const rapoarte::Cerere&)> f_;
-};

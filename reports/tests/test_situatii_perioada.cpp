@@ -41,16 +41,15 @@ TEST_F(Situatie, VenituriSiAnulateCerLayoutulDupaDocumenteleFirmei) {
         bool anulate;
         const char* inceput;
         const char* sfarsit;
-        QString nume;
-        QStringList parametri;
+        rapoarte::Cerere asteptat;
     };
-    const QString f = QStringLiteral("i:%1").arg(firma);
+    using rapoarte::CerereFacturiAnulate, rapoarte::CerereVenituri;
     const QList<Caz> cazuri = {
-        {false, "01/01/2024", "31/01/2024", "situatie_venituri", {f, "s:2024-01-01", "s:2024-01-31"}},
-        {false, "01/02/2024", "29/02/2024", "situatie_venituriN", {f, "s:2024-02-01", "s:2024-02-29"}},
-        {false, "31/01/2024", "01/01/2024", "situatie_venituriN", {f, "s:2024-01-31", "s:2024-01-01"}},
-        {true, "20/01/2024", "20/01/2024", "situatie_facturi_anulate", {f, "s:2024-01-20", "s:2024-01-20"}},
-        {true, "01/02/2024", "29/02/2024", "situatie_facturi_anulateN", {f, "s:2024-02-01", "s:2024-02-29"}},
+        {false, "01/01/2024", "31/01/2024", CerereVenituri{firma, perioada("2024-01-01", "2024-01-31"), true}},
+        {false, "01/02/2024", "29/02/2024", CerereVenituri{firma, perioada("2024-02-01", "2024-02-29"), false}},
+        {false, "31/01/2024", "01/01/2024", CerereVenituri{firma, perioada("2024-01-31", "2024-01-01"), false}},
+        {true, "20/01/2024", "20/01/2024", CerereFacturiAnulate{firma, perioada("2024-01-20", "2024-01-20"), true}},
+        {true, "01/02/2024", "29/02/2024", CerereFacturiAnulate{firma, perioada("2024-02-01", "2024-02-29"), false}},
     };
     for (const auto& c : cazuri) {
         cereri.clear();
@@ -62,10 +61,9 @@ TEST_F(Situatie, VenituriSiAnulateCerLayoutulDupaDocumenteleFirmei) {
         d->txtDataInitiala->seteazaTextData(QString::fromLatin1(c.inceput));
         d->txtDataFinala->seteazaTextData(QString::fromLatin1(c.sfarsit));
         d->cmdGenereaza->click();
-        ASSERT_EQ(cereri.size(), 1) << c.nume.toStdString();
-        EXPECT_EQ(cereri[0].mod, 1);
-        EXPECT_EQ(cereri[0].nume, c.nume);
-        EXPECT_EQ(cereri[0].parametri, c.parametri);
+        // a statement is always previewed: its request has no mode
+        ASSERT_EQ(cereri.size(), 1) << c.inceput;
+        EXPECT_TRUE(cereri[0] == c.asteptat) << c.inceput;
         // a second run with the inputs as they stand
         d->cmdGenereaza->click();
         EXPECT_EQ(cereri.size(), 2);
