@@ -31,5 +31,5 @@ public:
 
 private:
     void genereaza(bool unul);
-    PerioadaDubla perioada_;
+    PerioadaDubla m_perioada;
 };

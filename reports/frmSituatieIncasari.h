@@ -24,5 +24,5 @@ public:
     void genereaza();
 
 private:
-    PerioadaDubla perioada_;
+    PerioadaDubla m_perioada;
 };

@@ -26,5 +26,5 @@ public:
     void incarcaMonezi();
 
 private:
-    PerioadaDubla perioada_;
+    PerioadaDubla m_perioada;
 };

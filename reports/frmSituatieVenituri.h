@@ -15,7 +15,7 @@ protected:
     frmSituatiePerioada(QWidget* parinte, const QString& titlu, const char* numeObiect, bool anulate);
 
 private:
-    bool anulate_;
+    bool m_anulate;
 };
 
 class frmSituatieVenituri : public frmSituatiePerioada {

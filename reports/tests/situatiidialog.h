@@ -50,10 +50,10 @@ class DialogSituatie : public BazaTest {
 protected:
     void SetUp() override {
         BazaTest::SetUp();
-        instaleazaSesiune(&sesiune_);
+        instaleazaSesiune(&m_sesiune);
         ceas::seteaza(QDateTime(QDate(2024, 3, 15), QTime(10, 0)));
         firma = randuri::firma(QStringLiteral("Alfa Comert SRL"));
-        sesiune_.seteazaFirma({firma, QStringLiteral("Alfa Comert SRL"), true, false});
+        m_sesiune.seteazaFirma({firma, QStringLiteral("Alfa Comert SRL"), true, false});
         ron = bd::scalar("select idmoneda from monezi where nume='RON'").toInt();
         modClienti::incarcaJudete();
         rapoarte::inregistreaza(&vizualizator);
@@ -103,7 +103,7 @@ protected:
         return l;
     }
 
-    Sesiune sesiune_;
+    Sesiune m_sesiune;
     int firma = 0, ron = 0;
     // the dialogs' typed requests as the viewer gets them
     QList<rapoarte::Cerere> cereri;

@@ -117,7 +117,7 @@ TEST_F(SituatieClienti, VerificarileInOrdineCuMesajeleSiFocusul) {
 }
 
 TEST_F(SituatieClienti, FaraFirmaMesajulLaDeschidereSiListaGoala) {
-    sesiune_.golesteFirma();
+    m_sesiune.golesteFirma();
     frmSituatieClienti d;
     EXPECT_EQ(mesajeAfisate(), QStringList{mesajFirma});
     EXPECT_EQ(d.cmbClient->count(), 0);
@@ -206,7 +206,7 @@ TEST_F(SituatieClienti, ParteneriiVerificariEnterSiDateFaraVerificareLaIesire) {
 }
 
 TEST_F(SituatieClienti, ParteneriiFaraFirmaMonedeleListateClientiiNu) {
-    sesiune_.golesteFirma();
+    m_sesiune.golesteFirma();
     frmSituatieParteneri d;
     EXPECT_EQ(mesajeAfisate(), QStringList{mesajFirma});
     EXPECT_GT(d.cmbMoneda->count(), 0);

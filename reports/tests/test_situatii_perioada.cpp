@@ -72,7 +72,7 @@ TEST_F(Situatie, VenituriSiAnulateCerLayoutulDupaDocumenteleFirmei) {
 }
 
 TEST_F(Situatie, FaraFirmaDeLucruDialogulSeDeschideCuPerioadaSiRefuzaLaGenerare) {
-    sesiune_.golesteFirma();
+    m_sesiune.golesteFirma();
     frmSituatieVenituri d;
     EXPECT_EQ(d.windowTitle(), "Situatie Venituri");
     EXPECT_EQ(d.txtDataInitiala->textData(), "15/03/2024");

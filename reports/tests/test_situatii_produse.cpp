@@ -57,7 +57,7 @@ TEST_F(SituatieProduse, IncasariCerereaDupaOptiuniCuJudetulValoareLegata) {
 }
 
 TEST_F(SituatieProduse, IncasariFaraFirmaDeschideNormalSiRefuzaLaGenerare) {
-    sesiune_.golesteFirma();
+    m_sesiune.golesteFirma();
     frmSituatieIncasari d;
     EXPECT_TRUE(raspunsuri->afisate.isEmpty());
     EXPECT_EQ(d.cmbJudet->count(), 43);
@@ -262,7 +262,7 @@ TEST_F(SituatieProduse, VanzariProduseRefuzurileSiFaraFirma) {
     EXPECT_EQ(d.txtDataInitiala1->textData(), "15/03/2024");
     EXPECT_TRUE(cereri.isEmpty());
 
-    sesiune_.golesteFirma();
+    m_sesiune.golesteFirma();
     raspunsuri->afisate.clear();
     frmSituatieVanzariProduse g;
     EXPECT_EQ(mesajeAfisate(), QStringList{mesajFirma});
