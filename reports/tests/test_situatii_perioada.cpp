@@ -1,6 +1,11 @@
+#include <QDir>
+#include <QFileInfo>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
 #include "documents/modDocumenteTVA.h"
 #include "reports/frmSituatieVenituri.h"
+#include "reports/inregistraresituatiidialog.h"
 #include "reports/tests/situatiidialog.h"
 
 using Situatie = DialogSituatie;
@@ -129,4 +134,25 @@ TEST_F(Situatie, CaseteleDeDataCompleteazaLaEnterSiVerificaLaIesire) {
     EXPECT_EQ(raspunsuri->afisate.last().icon, mesaje::Icon::Informatie);
     EXPECT_EQ(focus(), "txtDataInitiala");
     EXPECT_TRUE(cereri.isEmpty());
+}
+
+// Every dialog class of the folder has its row in the menu: the classes are read from the folder's headers (a class
+// another one derives from is a frame, not a dialog).
+TEST_F(Situatie, FiecareDialogAlDosaruluiAreRandulSau) {
+    static const QRegularExpression clasa(QStringLiteral("class (\\w+) : public (frmSituatie\\w*)"));
+    QSet<QString> clase, baze;
+    for (const QFileInfo& f : QDir(surse() + QStringLiteral("/reports")).entryInfoList({"*.h"}, QDir::Files)) {
+        QFile h(f.filePath());
+        ASSERT_TRUE(h.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(h.readAll());
+        for (auto it = clasa.globalMatch(text); it.hasNext();) {
+            const auto m = it.next();
+            clase << m.captured(1);
+            baze << m.captured(2);
+        }
+    }
+    QSet<QString> inregistrate;
+    for (const situatii::Dialog& d : situatii::dialoguri()) inregistrate << QString::fromLatin1(d.tip->className());
+    ASSERT_GE(clase.size(), 8);
+    EXPECT_EQ(clase - baze - inregistrate, QSet<QString>());
 }
