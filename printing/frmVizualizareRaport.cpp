@@ -115,19 +115,9 @@ struct Rulare {
     void operator()(const rapoarte::CerereOferta& c) const {
         f.tiparesteSituatie(modSituatii::pregateste(c), Fel::Oferta, {c.mod, 0});
     }
-    void operator()(const rapoarte::CerereVenituri& c) const { situatie(c); }
-    void operator()(const rapoarte::CerereFacturiAnulate& c) const { situatie(c); }
-    void operator()(const rapoarte::CerereClienti& c) const { situatie(c); }
-    void operator()(const rapoarte::CerereIncasari& c) const { situatie(c); }
-    void operator()(const rapoarte::CerereParteneri& c) const { situatie(c); }
-    void operator()(const rapoarte::CerereTopProduse& c) const { situatie(c); }
-    void operator()(const rapoarte::CerereProfitProduse& c) const { situatie(c); }
-    void operator()(const rapoarte::CerereClientiProdus& c) const { situatie(c); }
-    void operator()(const rapoarte::CerereProduseClient& c) const { situatie(c); }
-
-private:
+    // a statement (a request with no mode of its own, always previewed) as its pregateste prepares it
     template <typename T>
-    void situatie(const T& c) const {
+    requires(!requires(const T& c) { c.mod; }) void operator()(const T& c) const {
         f.tiparesteSituatie(modSituatii::pregateste(c), Fel::Situatie, {});
     }
 };
@@ -161,7 +151,7 @@ void frmVizualizareRaport::arata(const rapoarte::Cerere& c) {
 void frmVizualizareRaport::executa(const std::function<void(frmVizualizareRaport&)>& runner) {
     auto& f = instanta();
     f.esteFactura = false;
-    f.inchisa_ = false;
+    f.m_inchisa = false;
     f.clepsidra.emplace();
     try {
         runner(f);
@@ -170,12 +160,12 @@ void frmVizualizareRaport::executa(const std::function<void(frmVizualizareRaport
             fereastra->clepsidra.reset();
             fereastra->raport.reset();
             fereastra->raportCurent.reset();
-            if (fereastra->inchisa_) descarca();
+            if (fereastra->m_inchisa) descarca();
         }
         throw;
     }
     if (incarcat()) fereastra->clepsidra.reset();
-    if (incarcat() && fereastra->inchisa_) descarca();
+    if (incarcat() && fereastra->m_inchisa) descarca();
 }
 
 void frmVizualizareRaport::deseneaza(QPrinter* p) {
@@ -183,7 +173,7 @@ void frmVizualizareRaport::deseneaza(QPrinter* p) {
     try {
         raport->deseneaza(*p, &neplasate);
     } catch (...) {
-        eroareDesen_ = std::current_exception();
+        m_eroareDesen = std::current_exception();
     }
 }
 
@@ -216,11 +206,11 @@ void frmVizualizareRaport::finalizeaza(const Iesire& c, modRapoarte::Fel fel, co
     neplasate.clear();
     if (previzualizare) {
         construiesteControale();
-        eroareDesen_ = nullptr;
+        m_eroareDesen = nullptr;
         crviewer->updatePreview();
-        if (eroareDesen_) {
+        if (m_eroareDesen) {
             raport.reset();
-            std::rethrow_exception(std::exchange(eroareDesen_, nullptr));
+            std::rethrow_exception(std::exchange(m_eroareDesen, nullptr));
         }
         crviewer->fitToWidth();
         clepsidra.reset();
@@ -228,7 +218,7 @@ void frmVizualizareRaport::finalizeaza(const Iesire& c, modRapoarte::Fel fel, co
         setWindowState(windowState() | Qt::WindowMaximized);
         exec();
         // closing the preview unloads the window, once the runner is done with it
-        inchisa_ = true;
+        m_inchisa = true;
         raport.reset();
         return;
     }

@@ -105,6 +105,6 @@ private:
     frmVizualizareRaport();
     void construiesteControale();
     void deseneaza(QPrinter* p);
-    std::exception_ptr eroareDesen_;
-    bool inchisa_ = false;  // the preview was closed: unloaded when the request ends
+    std::exception_ptr m_eroareDesen;
+    bool m_inchisa = false;  // the preview was closed: unloaded when the request ends
 };

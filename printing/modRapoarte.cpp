@@ -37,6 +37,11 @@ tiparire::Raport deschideSablon(const QString& literal) {
 }
 
 void completeazaCampuri(tiparire::Raport& r, const QList<QPair<QString, QVariant>>& valori, bool stergeIntai) {
+    // a name the template does not declare is a misspelt field: refused before anything is set
+    QStringList declarate;
+    for (int i = 0; i < r.numarParametri(); ++i) declarate << r.numeParametru(i);
+    for (const auto& [n, v] : valori)
+        if (!declarate.contains(n)) throw Eroare(0, QStringLiteral("Sablonul %1 nu are campul %2").arg(r.nume(), n));
     for (int i = 0; i < r.numarParametri(); ++i) {
         if (stergeIntai) r.stergeValoare(i);
         const QString nume = r.numeParametru(i);

@@ -27,7 +27,8 @@ void seteazaTiparireRaport(tiparire::Raport& r);
 tiparire::Raport deschideSablon(const QString& literal);
 
 // Fills the fields a runner names: walks the template's fields in order and sets those whose name
-// matches exactly; with stergeIntai every field is cleared first. Names the template lacks are skipped.
+// matches exactly; with stergeIntai every field is cleared first. A name the template does not declare is
+// refused (Eroare naming the template and the field) before any field is set.
 void completeazaCampuri(tiparire::Raport& r, const QList<QPair<QString, QVariant>>& valori, bool stergeIntai);
 
 // The batch PDF file of a document: folder, the title, "-", the series, " - Nr ", the number, ".pdf".

@@ -1243,6 +1243,37 @@ QList<Neplasat> Raport::neplasate() const {
     return asezareaPentru(inaltimePagina)->r.neplasate;
 }
 
+QList<TextPlasat> Raport::textePlasate() const {
+    CitireFaraScriere tranzactie;
+    const double inaltimePagina = asezarePagina().paintRect(QPageLayout::Millimeter).height();
+    const auto asezare = asezareaPentru(inaltimePagina);
+    QList<TextPlasat> r;
+    for (qsizetype i = 0; i < asezare->r.pagini.size(); ++i) {
+        const PaginaAsezata& pg = asezare->r.pagini[i];
+        for (const Plasare& e : pg.elemente) {
+            if (e.o->tip != Obiect::Text || e.lungime == 0) continue;
+            TextAsezat t;
+            t.l = e.l;
+            t.text = pg.texte.mid(e.text, e.lungime);
+            t.bucati.append(pg.bucati.constData() + e.bucati, e.nrBucati);
+            if (!t.l) aseazaLinii(t, *e.o, *e.c, e.r.width());
+            TextPlasat p;
+            p.pagina = int(i) + 1;
+            p.raport = e.c->s.nume;
+            p.obiect = e.o->nume;
+            p.caseta = e.r.normalized();
+            p.aliniere = e.o->aliniere;
+            for (int k = 0; k < t.l->lineCount(); ++k) {
+                const QTextLine linie = t.l->lineAt(k);
+                p.linii << t.text.mid(linie.textStart(), linie.textLength());
+                p.latimi << linie.naturalTextWidth() / luMm;
+            }
+            r << p;
+        }
+    }
+    return r;
+}
+
 QString Neplasat::descriere() const {
     switch (motiv) {
         case Taiat:

@@ -3,7 +3,9 @@
 #include <QFont>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QRectF>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <memory>
 #include "printing/sablonraport.h"
@@ -62,6 +64,17 @@ struct Neplasat {
     int pagina = 0;
     double necesar = 0, primit = 0;  // mm
     QString descriere() const;
+};
+
+// A text as the layout placed it: its box on its page and its value as broken into lines, each line with
+// the width its letters take. For the checks of a template's columns.
+struct TextPlasat {
+    int pagina = 0;
+    QString raport, obiect;
+    QRectF caseta;  // mm on the page's printable area
+    Qt::Alignment aliniere;
+    QStringList linii;
+    QList<double> latimi;  // mm
 };
 
 struct Asezare;  // a report laid out on pages
@@ -124,6 +137,8 @@ public:
     int deseneaza(QPagedPaintDevice& dispozitiv, QList<Neplasat>* neplasate = nullptr) const;
     // The layout alone, on the report's own page: what it could not place (empty when all is shown).
     QList<Neplasat> neplasate() const;
+    // The texts of the layout on the report's own page, in page order.
+    QList<TextPlasat> textePlasate() const;
     // Operation 8: export to a PDF file, without asking; throws on failure.
     void exportaPdf(const QString& fisier, QList<Neplasat>* neplasate = nullptr) const;
 

@@ -34,14 +34,14 @@ frmSituatieClienti::frmSituatieClienti(QWidget* parinte)
     g->addWidget(cmbClient, 1, 1);
     v->addWidget(FrameClient);
 
-    perioada_ = perioadaDubla(continut, FelData::Completa);
-    optData = perioada_.optData;
-    optScadenta = perioada_.optScadenta;
-    txtDataInitiala1 = perioada_.txtDataInitiala1;
-    txtDataFinala1 = perioada_.txtDataFinala1;
-    txtDataInitiala2 = perioada_.txtDataInitiala2;
-    txtDataFinala2 = perioada_.txtDataFinala2;
-    v->addWidget(perioada_.cadru);
+    m_perioada = perioadaDubla(continut, FelData::Completa);
+    optData = m_perioada.optData;
+    optScadenta = m_perioada.optScadenta;
+    txtDataInitiala1 = m_perioada.txtDataInitiala1;
+    txtDataFinala1 = m_perioada.txtDataFinala1;
+    txtDataInitiala2 = m_perioada.txtDataInitiala2;
+    txtDataFinala2 = m_perioada.txtDataFinala2;
+    v->addWidget(m_perioada.cadru);
 
     auto* FrameIncasari = new QGroupBox(QStringLiteral("Incasari"), continut);
     chkIncasari = new QCheckBox(QStringLiteral("Afiseaza incasari facturi"), FrameIncasari);
@@ -107,7 +107,7 @@ void frmSituatieClienti::genereaza(bool unul) {
                           mesaje::Butoane::Ok, mesaje::Icon::Atentie);
             return;
         }
-        const auto p = perioadaAleasa(perioada_);
+        const auto p = perioadaAleasa(m_perioada);
         if (!p) return;
         Clepsidra clepsidra;
         rapoarte::CerereClienti c;

@@ -1,4 +1,5 @@
 #pragma once
+#include <tuple>
 #include "reports/frmSituatie.h"
 
 class QCheckBox;
@@ -8,6 +9,7 @@ class QCheckBox;
 class frmSituatieClienti : public frmSituatie {
     Q_OBJECT
 public:
+    using Cereri = std::tuple<rapoarte::CerereClienti>;  // what it sends
     explicit frmSituatieClienti(QWidget* parinte = nullptr);
 
     QRadioButton* optToti = nullptr;
@@ -29,5 +31,5 @@ public:
 
 private:
     void genereaza(bool unul);
-    PerioadaDubla perioada_;
+    PerioadaDubla m_perioada;
 };

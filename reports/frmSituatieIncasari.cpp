@@ -19,14 +19,14 @@ frmSituatieIncasari::frmSituatieIncasari(QWidget* parinte)
     auto* v = new QVBoxLayout(continut);
     v->setContentsMargins(0, 0, 0, 0);
 
-    perioada_ = perioadaDubla(continut, FelData::Completa);
-    optData = perioada_.optData;
-    optScadenta = perioada_.optScadenta;
-    txtDataInitiala1 = perioada_.txtDataInitiala1;
-    txtDataFinala1 = perioada_.txtDataFinala1;
-    txtDataInitiala2 = perioada_.txtDataInitiala2;
-    txtDataFinala2 = perioada_.txtDataFinala2;
-    v->addWidget(perioada_.cadru);
+    m_perioada = perioadaDubla(continut, FelData::Completa);
+    optData = m_perioada.optData;
+    optScadenta = m_perioada.optScadenta;
+    txtDataInitiala1 = m_perioada.txtDataInitiala1;
+    txtDataFinala1 = m_perioada.txtDataFinala1;
+    txtDataInitiala2 = m_perioada.txtDataInitiala2;
+    txtDataFinala2 = m_perioada.txtDataFinala2;
+    v->addWidget(m_perioada.cadru);
 
     auto optiune = [](QWidget* p, const char* nume, const QString& text) {
         auto* o = new QRadioButton(text, p);
@@ -65,7 +65,7 @@ void frmSituatieIncasari::genereaza() {
     ruleaza("genereaza", [this] {
         const auto firma = firmaActiva();
         if (!firma) return;
-        const auto p = perioadaAleasa(perioada_);
+        const auto p = perioadaAleasa(m_perioada);
         if (!p) return;
         Clepsidra clepsidra;
         rapoarte::CerereIncasari c;

@@ -1,4 +1,5 @@
 #pragma once
+#include <tuple>
 #include "reports/frmSituatie.h"
 
 // What the firm has to collect: its documents of a period by document or due date, all or only those
@@ -6,6 +7,7 @@
 class frmSituatieIncasari : public frmSituatie {
     Q_OBJECT
 public:
+    using Cereri = std::tuple<rapoarte::CerereIncasari>;  // what it sends
     explicit frmSituatieIncasari(QWidget* parinte = nullptr);
 
     QRadioButton* optData = nullptr;
@@ -22,5 +24,5 @@ public:
     void genereaza();
 
 private:
-    PerioadaDubla perioada_;
+    PerioadaDubla m_perioada;
 };

@@ -34,14 +34,14 @@ frmSituatieParteneri::frmSituatieParteneri(QWidget* parinte)
     g->addWidget(cmbMoneda, 2, 1, Qt::AlignLeft);
     v->addWidget(FrameDate);
 
-    perioada_ = perioadaDubla(continut, FelData::Simpla);
-    optData = perioada_.optData;
-    optScadenta = perioada_.optScadenta;
-    txtDataInitiala1 = perioada_.txtDataInitiala1;
-    txtDataFinala1 = perioada_.txtDataFinala1;
-    txtDataInitiala2 = perioada_.txtDataInitiala2;
-    txtDataFinala2 = perioada_.txtDataFinala2;
-    v->addWidget(perioada_.cadru);
+    m_perioada = perioadaDubla(continut, FelData::Simpla);
+    optData = m_perioada.optData;
+    optScadenta = m_perioada.optScadenta;
+    txtDataInitiala1 = m_perioada.txtDataInitiala1;
+    txtDataFinala1 = m_perioada.txtDataFinala1;
+    txtDataInitiala2 = m_perioada.txtDataInitiala2;
+    txtDataFinala2 = m_perioada.txtDataFinala2;
+    v->addWidget(m_perioada.cadru);
 
     auto* FrameSortare = new QGroupBox(QStringLiteral("Sortare"), continut);
     auto* s = new QVBoxLayout(FrameSortare);
@@ -100,7 +100,7 @@ void frmSituatieParteneri::genereaza() {
             return;
         }
         // the boxes check nothing on leave: the run checks the pair it uses
-        const auto p = perioadaAleasa(perioada_);
+        const auto p = perioadaAleasa(m_perioada);
         if (!p) return;
         rapoarte::CerereParteneri c;
         c.idFurnizor = *firma;

@@ -1,4 +1,5 @@
 #pragma once
+#include <tuple>
 #include "reports/frmSituatie.h"
 
 // The documents with one partner or with all partners, in one currency, by document or due date, in a
@@ -6,6 +7,7 @@
 class frmSituatieParteneri : public frmSituatie {
     Q_OBJECT
 public:
+    using Cereri = std::tuple<rapoarte::CerereParteneri>;  // what it sends
     explicit frmSituatieParteneri(QWidget* parinte = nullptr);
 
     QRadioButton* optToti = nullptr;
@@ -24,5 +26,5 @@ public:
     void incarcaMonezi();
 
 private:
-    PerioadaDubla perioada_;
+    PerioadaDubla m_perioada;
 };

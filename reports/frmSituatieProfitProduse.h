@@ -1,4 +1,5 @@
 #pragma once
+#include <tuple>
 #include "reports/frmSituatie.h"
 
 class QCheckBox;
@@ -8,6 +9,7 @@ class QCheckBox;
 class frmSituatieProfitProduse : public frmSituatie {
     Q_OBJECT
 public:
+    using Cereri = std::tuple<rapoarte::CerereProfitProduse>;  // what it sends
     explicit frmSituatieProfitProduse(QWidget* parinte = nullptr);
 
     CasetaData* txtDataInitiala = nullptr;

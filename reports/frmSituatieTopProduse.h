@@ -1,4 +1,5 @@
 #pragma once
+#include <tuple>
 #include "reports/frmSituatie.h"
 
 class QCheckBox;
@@ -8,6 +9,7 @@ class QLineEdit;
 class frmSituatieTopProduse : public frmSituatie {
     Q_OBJECT
 public:
+    using Cereri = std::tuple<rapoarte::CerereTopProduse>;  // what it sends
     explicit frmSituatieTopProduse(QWidget* parinte = nullptr);
 
     CasetaData* txtDataInitiala = nullptr;

@@ -1,4 +1,5 @@
 #pragma once
+#include <tuple>
 #include "reports/frmSituatie.h"
 
 class QLabel;
@@ -7,6 +8,7 @@ class QLabel;
 class frmSituatieVanzariProduse : public frmSituatie {
     Q_OBJECT
 public:
+    using Cereri = std::tuple<rapoarte::CerereClientiProdus, rapoarte::CerereProduseClient>;  // what it sends
     explicit frmSituatieVanzariProduse(QWidget* parinte = nullptr);
 
     QRadioButton* optProdus = nullptr;

@@ -7,7 +7,7 @@
 #include "documents/modDocumenteTVA.h"
 
 frmSituatiePerioada::frmSituatiePerioada(QWidget* parinte, const QString& titlu, const char* numeObiect, bool anulate)
-    : frmSituatie(parinte, titlu, numeObiect), anulate_(anulate) {
+    : frmSituatie(parinte, titlu, numeObiect), m_anulate(anulate) {
     auto* Frame1 = new QGroupBox(QStringLiteral("Perioada"), this);
     auto* g = new QGridLayout(Frame1);
     txtDataInitiala = casetaData(Frame1, "txtDataInitiala", FelData::Completa);
@@ -29,7 +29,7 @@ void frmSituatiePerioada::genereaza() {
         if (!p) return;
         Clepsidra clepsidra;
         const bool cuTva = modFacturi::existaDocumenteCuTVA(*firma, p->inceput, p->sfarsit);
-        if (anulate_)
+        if (m_anulate)
             trimite(rapoarte::CerereFacturiAnulate{*firma, *p, cuTva});
         else
             trimite(rapoarte::CerereVenituri{*firma, *p, cuTva});

@@ -1,4 +1,5 @@
 #pragma once
+#include <tuple>
 #include "reports/frmSituatie.h"
 
 // The dialogs of one period: the revenue report and the cancelled invoices. Both ask the layout with
@@ -14,17 +15,19 @@ protected:
     frmSituatiePerioada(QWidget* parinte, const QString& titlu, const char* numeObiect, bool anulate);
 
 private:
-    bool anulate_;
+    bool m_anulate;
 };
 
 class frmSituatieVenituri : public frmSituatiePerioada {
     Q_OBJECT
 public:
+    using Cereri = std::tuple<rapoarte::CerereVenituri>;  // what it sends
     explicit frmSituatieVenituri(QWidget* parinte = nullptr);
 };
 
 class frmSituatieFactAnulate : public frmSituatiePerioada {
     Q_OBJECT
 public:
+    using Cereri = std::tuple<rapoarte::CerereFacturiAnulate>;  // what it sends
     explicit frmSituatieFactAnulate(QWidget* parinte = nullptr);
 };

@@ -1,4 +1,8 @@
 #include "reports/inregistraresituatiidialog.h"
+#include <tuple>
+#include <type_traits>
+#include <utility>
+#include <variant>
 #include "reports/frmSituatieClienti.h"
 #include "reports/frmSituatieIncasari.h"
 #include "reports/frmSituatieParteneri.h"
@@ -10,9 +14,56 @@
 namespace situatii {
 
 namespace {
+// A row of the menu: the dialog's class, its command key and its caption.
 template <typename D>
-Dialog dialog(const QString& cheie, const QString& eticheta) {
-    return {cheie, eticheta, &D::staticMetaObject, [](QWidget* parinte) {
+struct Rand {
+    const char* cheie;
+    const char* eticheta;
+};
+
+// In the menu's order.
+constexpr std::tuple randuri{
+    Rand<frmSituatieVenituri>{"SITUATII:VENITURI", "Situatii Venituri"},
+    Rand<frmSituatieClienti>{"SITUATII:CLIENTI", "Situatii Clienti"},
+    Rand<frmSituatieIncasari>{"SITUATII:INCASARI", "Situatii Incasari"},
+    Rand<frmSituatieParteneri>{"SITUATII:SITUATIEPARTENERI", "Situatii Parteneri"},
+    Rand<frmSituatieFactAnulate>{"SITUATII:SITUATIEANULARI", "Situatie Facturi Anulate"},
+    Rand<frmSituatieTopProduse>{"SITUATII:SITUATIETOPPRODUSE", "Situatie Top Produse"},
+    Rand<frmSituatieVanzariProduse>{"SITUATII:SITUATIEVANZARIPRODUSE", "Situatii Vanzari Produse"},
+    Rand<frmSituatieProfitProduse>{"SITUATII:SITUATIEPROFITPRODUSE", "Situatie Profit Produse"},
+};
+
+// The requests the registered dialogs send (each dialog's Cereri).
+template <typename T>
+struct CereriDin;
+template <typename... D>
+struct CereriDin<std::tuple<Rand<D>...>> {
+    using Tip = decltype(std::tuple_cat(std::declval<typename D::Cereri>()...));
+};
+using Trimise = CereriDin<std::remove_cv_t<decltype(randuri)>>::Tip;
+
+template <typename T, typename Lista>
+constexpr bool contine = false;
+template <typename T, typename... U>
+constexpr bool contine<T, std::tuple<U...>> = (std::is_same_v<T, U> || ...);
+
+// A statement is a request without a mode of its own (always previewed), which only a report dialog sends.
+template <typename T>
+constexpr bool esteSituatie = !requires(const T& c) {
+    c.mod;
+};
+
+template <typename V>
+constexpr bool fiecareSituatieAreDialog = false;
+template <typename... T>
+constexpr bool fiecareSituatieAreDialog<std::variant<T...>> = ((!esteSituatie<T> || contine<T, Trimise>)&&...);
+
+static_assert(fiecareSituatieAreDialog<rapoarte::Cerere>,
+              "a statement request no registered dialog sends: add its dialog to randuri");
+
+template <typename D>
+Dialog dialog(const Rand<D>& r) {
+    return {QString::fromLatin1(r.cheie), QString::fromLatin1(r.eticheta), &D::staticMetaObject, [](QWidget* parinte) {
                 D f(parinte);
                 f.exec();
             }};
@@ -20,21 +71,7 @@ Dialog dialog(const QString& cheie, const QString& eticheta) {
 }  // namespace
 
 const QList<Dialog>& dialoguri() {
-    static const QList<Dialog> d = {
-        dialog<frmSituatieVenituri>(QStringLiteral("SITUATII:VENITURI"), QStringLiteral("Situatii Venituri")),
-        dialog<frmSituatieClienti>(QStringLiteral("SITUATII:CLIENTI"), QStringLiteral("Situatii Clienti")),
-        dialog<frmSituatieIncasari>(QStringLiteral("SITUATII:INCASARI"), QStringLiteral("Situatii Incasari")),
-        dialog<frmSituatieParteneri>(QStringLiteral("SITUATII:SITUATIEPARTENERI"),
-                                     QStringLiteral("Situatii Parteneri")),
-        dialog<frmSituatieFactAnulate>(QStringLiteral("SITUATII:SITUATIEANULARI"),
-                                       QStringLiteral("Situatie Facturi Anulate")),
-        dialog<frmSituatieTopProduse>(QStringLiteral("SITUATII:SITUATIETOPPRODUSE"),
-                                      QStringLiteral("Situatie Top Produse")),
-        dialog<frmSituatieVanzariProduse>(QStringLiteral("SITUATII:SITUATIEVANZARIPRODUSE"),
-                                          QStringLiteral("Situatii Vanzari Produse")),
-        dialog<frmSituatieProfitProduse>(QStringLiteral("SITUATII:SITUATIEPROFITPRODUSE"),
-                                         QStringLiteral("Situatie Profit Produse")),
-    };
+    static const QList<Dialog> d = std::apply([](const auto&... r) { return QList<Dialog>{dialog(r)...}; }, randuri);
     return d;
 }
 

@@ -6,7 +6,8 @@
 struct QMetaObject;
 
 // The report dialogs of the menu " Situatii " (comenzi::MeniuSituatii): one row each, from which the command key, the
-// menu entry and the window all come. A new report dialog is a row of `dialoguri()`.
+// menu entry and the window all come. A new report dialog is a row of `randuri` (inregistraresituatiidialog.cpp);
+// a statement request (rapoarte::Cerere) that no row's dialog declares in its Cereri stops the build.
 namespace situatii {
 
 struct Dialog {

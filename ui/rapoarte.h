@@ -41,27 +41,32 @@ struct CerereDocument {
     QString textPreferential;   // printed under the prices; empty: none
     std::optional<int> model;   // the invoice model (a blank document's own); nothing: the options' one
     int idModelMail = 0;        // Mod::Mail: the mail template it goes with, no compose window
+    bool operator==(const CerereDocument&) const = default;
 };
 struct CerereChitanta {
     Mod mod = Mod::Previzualizare;
     int idChitanta = 0;
     int idFurnizor = 0;
+    bool operator==(const CerereChitanta&) const = default;
 };
 // One C7 envelope addressed to a document's client.
 struct CererePlic {
     Mod mod = Mod::Tiparire;
     int idFactura = 0;
+    bool operator==(const CererePlic&) const = default;
 };
 // The working firm's price offer on a day.
 struct CerereOferta {
     Mod mod = Mod::Previzualizare;
     int idFurnizor = 0;
     QDate data;
+    bool operator==(const CerereOferta&) const = default;
 };
 
 // The statements (always previewed).
 struct Perioada {
     QDate inceput, sfarsit;
+    bool operator==(const Perioada&) const = default;
 };
 // The date column a statement selects by: the document date or the due date.
 enum class CampData { Data, Scadenta };
@@ -83,11 +88,13 @@ struct CerereVenituri {
     int idFurnizor = 0;
     Perioada perioada;
     bool cuTva = true;
+    bool operator==(const CerereVenituri&) const = default;
 };
 struct CerereFacturiAnulate {
     int idFurnizor = 0;
     Perioada perioada;
     bool cuTva = true;
+    bool operator==(const CerereFacturiAnulate&) const = default;
 };
 struct CerereClienti {
     int idFurnizor = 0;
@@ -97,6 +104,7 @@ struct CerereClienti {
     bool cuIncasari = false;
     FiltruFacturi filtru = FiltruFacturi::Toate;
     bool cuTva = true;
+    bool operator==(const CerereClienti&) const = default;
 };
 struct CerereIncasari {
     int idFurnizor = 0;
@@ -106,6 +114,7 @@ struct CerereIncasari {
     OrdineIncasari ordine = OrdineIncasari::Cronologica;
     QString judet;  // empty: every county
     bool cuTva = true;
+    bool operator==(const CerereIncasari&) const = default;
 };
 struct CerereParteneri {
     int idFurnizor = 0;
@@ -114,6 +123,7 @@ struct CerereParteneri {
     CampData campData = CampData::Data;
     OrdineIncasari ordine = OrdineIncasari::Cronologica;  // one partner only
     int idMoneda = 0;
+    bool operator==(const CerereParteneri&) const = default;
 };
 struct CerereTopProduse {
     int idFurnizor = 0;
@@ -122,6 +132,7 @@ struct CerereTopProduse {
     int numarProduse = 100;
     OrdineTop ordine = OrdineTop::Cantitativa;
     bool cuAvizeNefacturate = true;
+    bool operator==(const CerereTopProduse&) const = default;
 };
 struct CerereProfitProduse {
     int idFurnizor = 0;
@@ -132,16 +143,19 @@ struct CerereProfitProduse {
     bool cuAvizeNefacturate = true;
     std::optional<int> idProdus;    // nothing: all products
     std::optional<int> idGestiune;  // nothing: all warehouses
+    bool operator==(const CerereProfitProduse&) const = default;
 };
 struct CerereClientiProdus {
     QString codProdus, denumireProdus;
     int idFurnizor = 0;
     Perioada perioada;
+    bool operator==(const CerereClientiProdus&) const = default;
 };
 struct CerereProduseClient {
     int idClient = 0;
     int idFurnizor = 0;
     Perioada perioada;
+    bool operator==(const CerereProduseClient&) const = default;
 };
 
 using Cerere = std::variant<CerereDocument, CerereChitanta, CererePlic, CerereOferta, CerereVenituri,

@@ -8,7 +8,7 @@
 #include "doclist/frmFacturi.h"
 #include "doclist/modelListaDocumente.h"
 #include "doclist/tests/fixtura_lista.h"
-#include "printing/tests/cereredescrisa.h"
+#include "printing/tests/vizualizatorinregistrat.h"
 #include "testsupport/ferestre.h"
 #include "ui/rapoarte.h"
 #include "ui/socluneutre.h"
@@ -20,11 +20,6 @@ protected:
     struct EditorFals : socluri::EditorNeutru {
         int id = -1;
         int idFactCrt() override { return id; }
-    };
-    struct CerereInregistrata {
-        int mod;
-        QString raport;
-        QVariantList parametri;
     };
 
     void SetUp() override {
@@ -61,10 +56,12 @@ protected:
     }
 
     EditorFals editor;
-    QList<CerereInregistrata> cereri;
     // the typed requests as the viewer gets them
-    VizualizatorInregistrat vizualizator{[this](const rapoarte::Cerere& c) {
-        const CerereDescrisa d = descrieCerere(c);
-        cereri.append({d.mod, d.nume, d.valori});
-    }};
+    QList<rapoarte::Cerere> cereri;
+    VizualizatorInregistrat vizualizator{[this](const rapoarte::Cerere& c) { cereri.append(c); }};
+    // the i-th request, of the type it must be
+    template <typename T>
+    T cerere(qsizetype i) const {
+        return std::get<T>(cereri.at(i));
+    }
 };

@@ -36,23 +36,24 @@ protected:
 };
 
 TEST_F(TiparireLista, CerereaFiecaruiDocument) {
-    const QString normale = "tip<>3 and tip<5";
+    using rapoarte::Documente;
     struct Caz {
         const char* doc;
         bool plic, vizualizare;
-        const char* raport;
-        QVariantList parametri;  // after the id
+        Documente documente;  // the kinds the printout admits
+        bool cuTva, tvaPerProdus;
+        std::optional<int> model;
     } cazuri[] = {
-        {"f1", false, false, "factura", {firma, normale, 0, ""}},
-        {"f4", false, false, "factura", {firma, normale, 1, ""}},
-        {"f4", false, true, "factura", {firma, normale, 1, ""}},
-        {"p1", false, false, "factura", {firma, "tip=3 and tip<5", 0, ""}},
-        {"a1", false, false, "facturaN", {firma, "tip<>3 and tip=5", ""}},
-        {"f2", false, true, "facturaN", {firma, normale, ""}},
-        {"alb", false, false, "factura", {firma, normale, 0, "", 4}},
-        {"alb", false, true, "factura", {firma, normale, 0, "", 4}},
-        {"anulat", false, false, "factura", {firma, normale, 0, ""}},
-        {"a1", true, false, "plicC7", {}},
+        {"f1", false, false, Documente::Facturi, true, false, {}},
+        {"f4", false, false, Documente::Facturi, true, true, {}},
+        {"f4", false, true, Documente::Facturi, true, true, {}},
+        {"p1", false, false, Documente::Proforme, true, false, {}},
+        {"a1", false, false, Documente::Avize, false, false, {}},
+        {"f2", false, true, Documente::Facturi, false, false, {}},
+        {"alb", false, false, Documente::Facturi, true, false, 4},
+        {"alb", false, true, Documente::Facturi, true, false, 4},
+        {"anulat", false, false, Documente::Facturi, true, false, {}},
+        {"a1", true, false, Documente::Avize, false, false, {}},
     };
     frmFacturi f;
     for (const Caz& c : cazuri) {
@@ -65,9 +66,21 @@ TEST_F(TiparireLista, CerereaFiecaruiDocument) {
         else
             f.cmdTiparire->click();
         ASSERT_EQ(cereri.size(), 1) << c.doc;
-        EXPECT_EQ(cereri[0].mod, c.vizualizare ? 1 : 0) << c.doc;
-        EXPECT_EQ(cereri[0].raport, c.raport) << c.doc;
-        EXPECT_EQ(cereri[0].parametri, QVariantList{d[c.doc]} + c.parametri) << c.doc;
+        if (c.plic) {
+            EXPECT_TRUE(cerere<rapoarte::CererePlic>(0) == (rapoarte::CererePlic{rapoarte::Mod::Tiparire, d[c.doc]}));
+            continue;
+        }
+        const auto r = cerere<rapoarte::CerereDocument>(0);
+        EXPECT_EQ(r.mod, c.vizualizare ? rapoarte::Mod::Previzualizare : rapoarte::Mod::Tiparire) << c.doc;
+        EXPECT_EQ(r.idFactura, d[c.doc]) << c.doc;
+        EXPECT_EQ(r.idFurnizor, firma) << c.doc;
+        EXPECT_EQ(r.documente, c.documente) << c.doc;
+        EXPECT_EQ(r.cuTva, c.cuTva) << c.doc;
+        if (c.cuTva) {
+            EXPECT_EQ(r.tvaPerProdus, c.tvaPerProdus) << c.doc;
+        }
+        EXPECT_EQ(r.textPreferential, "") << c.doc;
+        EXPECT_EQ(r.model, c.model) << c.doc;
         if (c.vizualizare) {
             EXPECT_EQ(f.idCurent(), d[c.doc]) << "the viewed row stays current";
         }
@@ -80,7 +93,7 @@ TEST_F(TiparireLista, CerereaFiecaruiDocument) {
     f.chkPlic->setChecked(false);
     f.cmdTiparire->click();
     ASSERT_EQ(cereri.size(), 1);
-    EXPECT_EQ(cereri[0].parametri.value(3), "Pret special") << "facturaN: after the kind filter";
+    EXPECT_EQ(cerere<rapoarte::CerereDocument>(0).textPreferential, "Pret special");
 }
 
 TEST_F(TiparireLista, BlocCuUnModelLaMijlocSiPlicuri) {
@@ -90,8 +103,8 @@ TEST_F(TiparireLista, BlocCuUnModelLaMijlocSiPlicuri) {
     selecteazaBloc(f, 4, 8);
     f.cmdTiparire->click();
     ASSERT_EQ(cereri.size(), 2);
-    EXPECT_EQ(cereri[0].parametri.first(), d["f4"]);
-    EXPECT_EQ(cereri[1].parametri.first(), d["p1"]);
+    EXPECT_EQ(cerere<rapoarte::CerereDocument>(0).idFactura, d["f4"]);
+    EXPECT_EQ(cerere<rapoarte::CerereDocument>(1).idFactura, d["p1"]);
     EXPECT_EQ(raspunsuri->ultimulText(), "Factura periodica este un model, nu se poate vizualiza sau tipari!");
 
     cereri.clear();
@@ -100,8 +113,7 @@ TEST_F(TiparireLista, BlocCuUnModelLaMijlocSiPlicuri) {
     f.cmdTiparire->click();
     ASSERT_EQ(cereri.size(), 5);
     for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(cereri[i].raport, "plicC7");
-        EXPECT_EQ(cereri[i].parametri, QVariantList{f.model().randuri()[i].id}) << "in list order";
+        EXPECT_EQ(cerere<rapoarte::CererePlic>(i).idFactura, f.model().randuri()[i].id) << "in list order";
     }
 
     cereri.clear();

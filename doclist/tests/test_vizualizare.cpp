@@ -61,15 +61,16 @@ TEST_F(VizualizareFactura, FamiliaAleasaSiTVAulDocumentului) {
     const int aviz = doc(5, "S", 7, "2024-03-03", c1);
     bd::executa("update facturi set aretva=0 where id=?", {factura});
     frmVizualizareFactura f;
+    using rapoarte::Documente;
     struct {
         QRadioButton* optiune;
         int id;
-        const char* raport;
-        const char* filtru;
+        bool cuTva;
+        Documente documente;
     } cazuri[] = {
-        {f.optProforma, proforma, "factura", "tip=3 and tip<5"},
-        {f.optNormala, factura, "facturaN", "tip<>3 and tip<5"},  // issued without VAT: its own flag counts
-        {f.optAviz, aviz, "facturaN", "tip<>3 and tip=5"},
+        {f.optProforma, proforma, true, Documente::Proforme},
+        {f.optNormala, factura, false, Documente::Facturi},  // issued without VAT: its own flag counts
+        {f.optAviz, aviz, false, Documente::Avize},
     };
     for (const auto& c : cazuri) {
         cereri.clear();
@@ -77,12 +78,13 @@ TEST_F(VizualizareFactura, FamiliaAleasaSiTVAulDocumentului) {
         f.txtSerie->setText("S");
         f.txtNumar->setText("7");
         f.cmdVizualizare->click();
-        ASSERT_EQ(cereri.size(), 1) << c.filtru;
-        EXPECT_EQ(cereri[0].mod, 1);
-        EXPECT_EQ(cereri[0].raport, c.raport) << c.filtru;
-        EXPECT_EQ(cereri[0].parametri.value(0), c.id) << c.filtru;
-        EXPECT_EQ(cereri[0].parametri.value(1), firma);
-        EXPECT_EQ(cereri[0].parametri.value(2), c.filtru);
+        ASSERT_EQ(cereri.size(), 1) << c.id;
+        const auto r = cerere<rapoarte::CerereDocument>(0);
+        EXPECT_EQ(r.mod, rapoarte::Mod::Previzualizare);
+        EXPECT_EQ(r.cuTva, c.cuTva) << c.id;
+        EXPECT_EQ(r.idFactura, c.id);
+        EXPECT_EQ(r.idFurnizor, firma);
+        EXPECT_EQ(r.documente, c.documente) << c.id;
         EXPECT_EQ(f.txtNumar->text(), "7") << "the fields keep their texts";
     }
     // nothing of that kind, or a number past 32 bits: id 0, the engine says the document is missing
@@ -94,10 +96,10 @@ TEST_F(VizualizareFactura, FamiliaAleasaSiTVAulDocumentului) {
         f.cmdVizualizare->click();
     }
     ASSERT_EQ(cereri.size(), 2);
-    EXPECT_EQ(cereri[0].parametri.value(0), 0);
-    EXPECT_EQ(cereri[1].parametri.value(0), 0);
+    EXPECT_EQ(cerere<rapoarte::CerereDocument>(0).idFactura, 0);
+    EXPECT_EQ(cerere<rapoarte::CerereDocument>(1).idFactura, 0);
     f.txtAn->setText("2023");
     f.txtNumar->setText("7");
     f.cmdVizualizare->click();
-    EXPECT_EQ(cereri.last().parametri.value(0), 0) << "another year";
+    EXPECT_EQ(cerere<rapoarte::CerereDocument>(cereri.size() - 1).idFactura, 0) << "another year";
 }

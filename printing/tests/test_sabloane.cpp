@@ -180,6 +180,14 @@ TEST_F(Sabloane, FiecareSablonSeTiparesteSiSeExporta) {
                                                     {"{?strSumaInLitere}", "cincizeci lei"},
                                                     {"{?furn}", firma},
                                                     {"{?idFurnizor}", firma}};
+    // one list for every template: each takes the fields it declares
+    const auto completeaza = [&valori](Raport& r) {
+        QList<QPair<QString, QVariant>> ale;
+        for (const auto& v : valori)
+            for (int i = 0; i < r.numarParametri(); ++i)
+                if (r.numeParametru(i) == v.first) ale << v;
+        modRapoarte::completeazaCampuri(r, ale, false);
+    };
     QStringList livrate;
     for (QDirIterator it(cale("rpt"), {"*.dat"}, QDir::Files); it.hasNext();) livrate << it.next();
     // every template exported and printed first, then all read by one pdftotext run
@@ -187,10 +195,10 @@ TEST_F(Sabloane, FiecareSablonSeTiparesteSiSeExporta) {
     for (int i = 0; i < livrate.size(); ++i) {
         const QString& f = livrate[i];
         Raport r = Raport::deschide(f);
-        modRapoarte::completeazaCampuri(r, valori, false);
+        completeaza(r);
         for (const auto& s : r.subrapoarte()) {
             Raport sub = r.subraport(s);
-            modRapoarte::completeazaCampuri(sub, valori, false);
+            completeaza(sub);
         }
         modRapoarte::seteazaTiparireRaport(r);
         fisiere << cale(QStringLiteral("export%1.pdf").arg(i)) << cale(QStringLiteral("imprimanta%1.pdf").arg(i));
@@ -200,7 +208,7 @@ TEST_F(Sabloane, FiecareSablonSeTiparesteSiSeExporta) {
         frmVizualizareRaport::iesireImprimanta.clear();
     }
     Raport m4 = modRapoarte::deschideSablon("rpt/rpt_facturaM4.dat");
-    modRapoarte::completeazaCampuri(m4, valori, false);
+    completeaza(m4);
     m4.exportaPdf(cale("m4.pdf"));
     const QStringList texte = textePdf(fisiere << cale("m4.pdf"));
     ASSERT_EQ(texte.size(), 2 * livrate.size() + 1);

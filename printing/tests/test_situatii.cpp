@@ -1,7 +1,10 @@
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPrintPreviewWidget>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTimer>
 #include <set>
 #include "core/eroare.h"
@@ -12,6 +15,7 @@
 #include "printing/modCereri.h"
 #include "printing/modSituatii.h"
 #include "printing/tests/ajutor.h"
+#include "printing/tests/exemplecereri.h"
 #include "printing/tests/parametriraport.h"
 #include "testsupport/randuri.h"
 
@@ -159,6 +163,20 @@ protected:
                 QDate::fromString(QString::fromLatin1(b), Qt::ISODate)};
     }
     const Perioada ian = perioada("2024-01-01", "2024-01-31");
+    // the fixture's rows as the examples of every request take them
+    exemple::Date date() const {
+        exemple::Date d;
+        d.firma = firma;
+        d.client = beta;
+        d.factura = f1;
+        d.chitanta = 1;
+        d.moneda = ron;
+        d.produs = laptop;
+        d.codProdus = QStringLiteral("LP14");
+        d.denumireProdus = QStringLiteral("Laptop Pro 14");
+        d.perioada = ian;
+        return d;
+    }
     int firma = 0, ron = 0, eur = 0, beta = 0, gamma = 0, laptop = 0, mouse = 0, f1 = 0, faraClient = 0;
     int idFactura = 0, idLinie = 0, idStoc = 0;
 };
@@ -445,22 +463,31 @@ TEST_F(Situatii, OfertaDePreturi) {
     EXPECT_TRUE(textPdf(cale("imprimanta.pdf")).contains("Mouse optic"));
 }
 
-// A template that lacks one of the runner's fields opens; a field differing only by case is not set.
-TEST_F(Situatii, SablonFaraUnCamp) {
+// A template that lacks a field its runner names is refused with that field's name, never shown without it; a
+// field differing only by case is lacking.
+TEST_F(Situatii, SablonFaraUnCampSeRefuza) {
     QFile f(cale("rpt/rpt_situatie_venituri.dat"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    QByteArray xml = f.readAll();
+    const QByteArray original = f.readAll();
     f.close();
-    xml.replace("<parametru nume=\"{?tiparireLogo}\" tip=\"text\" implicit=\"\"/>", "");
-    xml.replace("vizibil=\"{?tiparireLogo}=True\"", "");
-    xml.replace("{?numefurnizor}", "{?NumeFurnizor}");
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(xml);
-    f.close();
-    const Aratat a = cere(CerereVenituri{firma, ian, true});
-    ASSERT_TRUE(a.aratat);
-    EXPECT_TRUE(a.text.contains("Beta Distributie SRL"));
-    EXPECT_FALSE(a.text.contains("Alfa Comert SRL")) << a.text.toStdString();
+    const QList<std::tuple<QByteArray, QByteArray, QString>> cazuri = {
+        {"{?numefurnizor}", "{?NumeFurnizor}", "{?numefurnizor}"},
+        {"<parametru nume=\"{?tiparireLogo}\" tip=\"text\" implicit=\"\"/>", "", "{?tiparireLogo}"}};
+    for (const auto& [din, in, camp] : cazuri) {
+        QByteArray xml = original;
+        xml.replace(din, in);
+        xml.replace("vizibil=\"{?tiparireLogo}=True\"", in.isEmpty() ? "" : "vizibil=\"{?tiparireLogo}=True\"");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(xml);
+        f.close();
+        try {
+            cere(CerereVenituri{firma, ian, true});
+            ADD_FAILURE() << camp.toStdString();
+        } catch (const Eroare& e) {
+            EXPECT_EQ(e.descriere, "Sablonul rpt_situatie_venituri nu are campul " + camp);
+        }
+        EXPECT_FALSE(QApplication::activeModalWidget());
+    }
 }
 
 TEST_F(Situatii, DescriereClientFaraNumeIncepeCuUnBlanc) {
@@ -484,25 +511,13 @@ TEST_F(Situatii, FiecareSablonDeclaraCampurileRunnerului) {
         {"{?idmoneda}", TP::Numar},      {"{?nrProduse}", TP::Numar},   {"{?codProdus}", TP::Text},
         {"{?denumireProdus}", TP::Text}, {"{?data}", TP::Data},         {"{?numeFaraNota}", TP::Text}};
     std::vector<modSituatii::Pregatire> pregatiri;
-    for (const bool cuTva : {true, false}) {
-        pregatiri.push_back(modSituatii::pregateste(CerereVenituri{firma, ian, cuTva}));
-        pregatiri.push_back(modSituatii::pregateste(CerereFacturiAnulate{firma, ian, cuTva}));
-        for (const std::optional<int> client : {std::optional<int>(), std::optional<int>(beta)}) {
-            pregatiri.push_back(modSituatii::pregateste(
-                CerereClienti{firma, client, ian, CampData::Data, true, FiltruFacturi::Toate, cuTva}));
-            pregatiri.push_back(modSituatii::pregateste(
-                CerereParteneri{firma, client, ian, CampData::Data, OrdineIncasari::Cronologica, ron}));
-        }
-        pregatiri.push_back(modSituatii::pregateste(
-            CerereIncasari{firma, ian, CampData::Data, false, OrdineIncasari::Cronologica, "Cluj", cuTva}));
-        pregatiri.push_back(modSituatii::pregateste(CerereTopProduse{firma, ian, ron, 10, OrdineTop::Valorica, cuTva}));
-        pregatiri.push_back(modSituatii::pregateste(
-            CerereProfitProduse{firma, ian, ron, OrdineProfit::Valorica, false, cuTva, laptop, 1}));
-    }
-    pregatiri.push_back(modSituatii::pregateste(CerereClientiProdus{"LP14", "Laptop Pro 14", firma, ian}));
-    pregatiri.push_back(modSituatii::pregateste(CerereProduseClient{beta, firma, ian}));
-    pregatiri.push_back(modSituatii::pregateste(CererePlic{Mod::Tiparire, f1}));
-    pregatiri.push_back(modSituatii::pregateste(CerereOferta{Mod::Tiparire, firma, QDate(2024, 3, 5)}));
+    exemple::fiecare(date(), [&](const Cerere& c) {
+        std::visit(
+            [&](const auto& x) {
+                if constexpr (requires { modSituatii::pregateste(x); }) pregatiri.push_back(modSituatii::pregateste(x));
+            },
+            c);
+    });
     for (const auto& p : pregatiri) {
         {
             ASSERT_FALSE(p.renunta) << p.sablon.toStdString();
@@ -670,12 +685,12 @@ TEST_F(SituatiiMartie, IncasarileSiAnulateleInLei) {
         {"situatie_venituriN", CerereVenituri{firma, mar, false}},
         {"situatie_client", client(true)},
         {"situatie_clientN", client(false)}};
-    // the currency's heading stands on one line
+    // the currency's heading stands on one line; the collections' county under the client
     const QList<QStringList> asteptat = {
-        {"Moneda", "AB 201 05.03.2024 04.04.2024 Beta Distributie SRL Cluj RON 980.00 186.20 0.00 1166.20",
-         "AB 202 12.03.2024 11.04.2024 Gamma Service SRL Iasi EUR 4525.53 859.87 1491.36 3894.04",
+        {"Moneda", "AB 201 05.03.2024 04.04.2024 Beta Distributie SRL RON 980.00 186.20 0.00 1166.20 Cluj",
+         "AB 202 12.03.2024 11.04.2024 Gamma Service SRL EUR 4525.53 859.87 1491.36 3894.04 Iasi",
          "Total (lei) 5505.53 1046.07 1491.36 5060.24"},
-        {"Moneda", "AB 202 12.03.2024 11.04.2024 Gamma Service SRL Iasi EUR 5385.40 1491.36 3894.04",
+        {"Moneda", "AB 202 12.03.2024 11.04.2024 Gamma Service SRL EUR 5385.40 1491.36 3894.04 Iasi",
          "Total (lei) 6551.60 1491.36 5060.24"},
         {"Moneda", "Beta Distributie SRL EUR 497.12 94.45 591.57", "Total (lei) 497.12 94.45 591.57"},
         {"Moneda", "Beta Distributie SRL EUR 497.12", "Total (lei) 497.12"},
@@ -883,37 +898,138 @@ TEST_F(Situatii, CerereaDevineParametriNumiti) {
     }
 }
 
-// Every request type reaches a runner that shows it: a type added to the request without one does not
-// build, and one missing from this list fails here.
+// Every request type, each of its layouts, reaches a runner that shows it whole: the types are the variant's own,
+// so a type added to the request without a runner or examples does not build.
 TEST_F(Situatii, FiecareTipDeCerereAreUnRunnerCareOArata) {
     bd::executa(
         "insert into chitante (id, idclient, serie, numar, data, dela, adresa, suma, reprezentand, idfurnizor, "
         "idmoneda) values (1, ?, 'CH', 5, '2024-01-12', 'Beta Distributie SRL', 'Cluj', 100, 'AB 101', ?, ?)",
         {beta, firma, ron});
-    CerereDocument document;
-    document.idFactura = f1;
-    document.idFurnizor = firma;
-    const std::vector<Cerere> cereri = {
-        document,
-        CerereChitanta{Mod::Previzualizare, 1, firma},
-        CererePlic{Mod::Previzualizare, f1},
-        CerereOferta{Mod::Previzualizare, firma, QDate(2024, 3, 5)},
-        CerereVenituri{firma, ian, true},
-        CerereFacturiAnulate{firma, ian, true},
-        CerereClienti{firma, beta, ian, CampData::Data, true, FiltruFacturi::Toate, true},
-        CerereIncasari{firma, ian, CampData::Data, false, OrdineIncasari::Cronologica, {}, true},
-        CerereParteneri{firma, std::nullopt, ian, CampData::Data, OrdineIncasari::Cronologica, ron},
-        CerereTopProduse{firma, ian, ron, 10, OrdineTop::Valorica, true},
-        CerereProfitProduse{firma, ian, ron, OrdineProfit::Alfabetica, false, true, std::nullopt, std::nullopt},
-        CerereClientiProdus{"LP14", "Laptop Pro 14", firma, ian},
-        CerereProduseClient{beta, firma, ian},
-    };
     std::set<std::size_t> tipuri;
-    for (const Cerere& c : cereri) {
+    int n = 0;
+    exemple::fiecare(date(), [&](const Cerere& c) {
         tipuri.insert(c.index());
-        const Aratat a = cere(c, cale(QStringLiteral("tip%1.pdf").arg(c.index())));
+        const Aratat a = cere(c, cale(QStringLiteral("tip%1.pdf").arg(++n)));
         EXPECT_TRUE(a.aratat) << c.index() << " " << raspunsuri->ultimulText().toStdString();
         EXPECT_TRUE(a.neplasate.isEmpty()) << c.index();
-    }
+    });
     EXPECT_EQ(tipuri.size(), std::variant_size_v<Cerere>);
+}
+
+// A year of long real values: a firm and a client of sixty letters in Caras-Severin, ten-digit numbers,
+// amounts of 9999999.99, a long product with its code.
+class SituatiiLungi : public Situatii {
+protected:
+    void SetUp() override {
+        Situatii::SetUp();
+        const QString numeFirma = QStringLiteral("Intreprinderea de Distributie a Materialelor Constructii SA");
+        bd::executa("update furnizori set denumire=? where id=?", {numeFirma, firma});
+        sesiune().seteazaFirma({firma, numeFirma, true, false});
+        lungi.firma = firma;
+        lungi.moneda = ron;
+        lungi.perioada = perioada("2025-01-01", "2025-12-31");
+        lungi.client =
+            randuri::client(QStringLiteral("Societatea Comerciala de Constructii si Instalatii Banat SRL"), firma);
+        bd::executa(
+            "update clienti set judet='Caras-Severin', cif='RO12345678', sediu='Str. Republicii 125, Resita' where "
+            "id=?",
+            {lungi.client});
+        lungi.codProdus = QStringLiteral("CLM-2025-0001");
+        lungi.denumireProdus = QStringLiteral("Echipament de climatizare industriala cu recuperare de caldura");
+        lungi.produs =
+            produs(lungi.denumireProdus.toUtf8().constData(), lungi.codProdus.toUtf8().constData(), 1, 8403.36);
+        for (const int numar : {1234567890, 1234567891}) {
+            const int id = ++idFactura;
+            bd::executa(
+                "insert into facturi (id, tip, idfurnizor, idclient, serie, numar, data, scadenta, totalvaloare, "
+                "totaltva, incasat, idmoneda, curs, idgestiune, anulat) values (?, 1, ?, ?, 'FCTR', ?, '2025-06-30', "
+                "'2025-12-31', 8403361.34, 1596638.65, 4999999.99, ?, 1, 1, ?)",
+                {id, firma, lungi.client, numar, ron, numar == 1234567891 ? 1 : 0});
+            bd::executa(
+                "insert into facturiproduse (id, idfactura, nrcrt, produsdenumire, codprodus, produsum, cantitate, "
+                "pret, tva, cotatva) values (?, ?, 1, ?, ?, 'buc', 1000, 8403.36134, 1596638.65, 19)",
+                {++idLinie, id, lungi.denumireProdus, lungi.codProdus});
+            bd::executa(
+                "insert into facturiprodusestoc (id, idfactura, idprodus, cantitate, pretachizitie) values (?, ?, ?, "
+                "1000, 4201.68)",
+                {++idStoc, id, lungi.produs});
+            if (numar == 1234567890) lungi.factura = id;
+        }
+    }
+    exemple::Date lungi;
+};
+
+// Every statement laid out with long values shows each word whole in its box; no two texts of a page stand in
+// each other's box, and the letters of texts side by side stay apart by more than a blank.
+TEST_F(SituatiiLungi, FiecareCuvantIncapeInCasetaSaSiColoaneleNuSeAting) {
+    constexpr double intreLitere = 1.5;  // mm
+    const QStringList modele = {QStringLiteral("rpt_situatie*.dat"), QStringLiteral("rpt_Situatie*.dat")};
+    // where a text's letters stand across its box, from its lines and its alignment
+    const auto cerneala = [](const tiparire::TextPlasat& t) {
+        double stanga = t.caseta.right(), dreapta = t.caseta.left();
+        for (const double w : t.latimi) {
+            const double x = t.aliniere & Qt::AlignRight     ? t.caseta.right() - w
+                             : t.aliniere & Qt::AlignHCenter ? t.caseta.center().x() - w / 2
+                                                             : t.caseta.left();
+            stanga = std::min(stanga, x);
+            dreapta = std::max(dreapta, x + w);
+        }
+        return std::pair{stanga, dreapta};
+    };
+    QStringList probleme;
+    QSet<QString> sabloane;
+    exemple::fiecare(lungi, [&](const Cerere& c) {
+        const modSituatii::Pregatire p = std::visit(
+            [](const auto& x) -> modSituatii::Pregatire {
+                if constexpr (requires { modSituatii::pregateste(x); })
+                    return modSituatii::pregateste(x);
+                else
+                    return {};
+            },
+            c);
+        if (!QDir::match(modele, QFileInfo(p.sablon).fileName())) return;
+        ASSERT_FALSE(p.renunta) << p.sablon.toStdString();
+        sabloane << QFileInfo(p.sablon).fileName();
+        tiparire::Raport r = modRapoarte::deschideSablon(p.sablon);
+        modRapoarte::completeazaCampuri(r, p.campuri, p.stergeIntai);
+        for (const auto& n : r.neplasate()) probleme << n.descriere();
+        const QList<tiparire::TextPlasat> texte = r.textePlasate();
+        for (const auto& t : texte) {
+            const QString unde = QStringLiteral("%1/%2 p%3").arg(t.raport, t.obiect).arg(t.pagina);
+            for (qsizetype k = 0; k < t.linii.size(); ++k) {
+                if (t.latimi[k] > t.caseta.width() + 0.01)
+                    probleme << QStringLiteral("%1: \"%2\" %3 mm in %4 mm")
+                                    .arg(unde, t.linii[k])
+                                    .arg(t.latimi[k], 0, 'f', 1)
+                                    .arg(t.caseta.width());
+                // a line ends between words, never inside one
+                if (k + 1 < t.linii.size() && !t.linii[k].isEmpty() && !t.linii[k + 1].isEmpty() &&
+                    !t.linii[k].back().isSpace() && !t.linii[k + 1].front().isSpace())
+                    probleme << QStringLiteral("%1: \"%2\" / \"%3\"").arg(unde, t.linii[k], t.linii[k + 1]);
+            }
+        }
+        for (qsizetype i = 0; i < texte.size(); ++i)
+            for (qsizetype j = i + 1; j < texte.size(); ++j) {
+                const auto &a = texte[i], &b = texte[j];
+                if (a.pagina != b.pagina) continue;
+                // boxes one under the other may share the engine's half millimetre
+                if (std::min(a.caseta.bottom(), b.caseta.bottom()) - std::max(a.caseta.top(), b.caseta.top()) <= 0.5)
+                    continue;
+                const QString care =
+                    QStringLiteral("%1 p%2: %3 / %4").arg(a.raport).arg(a.pagina).arg(a.obiect, b.obiect);
+                const double intreCasete =
+                    std::max(b.caseta.left() - a.caseta.right(), a.caseta.left() - b.caseta.right());
+                if (intreCasete < -0.01) probleme << care + QStringLiteral(": casetele se suprapun");
+                const auto [sa, da] = cerneala(a);
+                const auto [sb, db] = cerneala(b);
+                const double spatiu = std::max(sb - da, sa - db);
+                if (spatiu < intreLitere)
+                    probleme << care + QStringLiteral(": literele la %1 mm").arg(spatiu, 0, 'f', 1);
+            }
+    });
+    EXPECT_EQ(probleme, QStringList()) << probleme.join(u'\n').toStdString();
+    // every statement's template was laid out
+    QSet<QString> situatii;
+    for (const QString& f : QDir(cale("rpt")).entryList(modele, QDir::Files)) situatii << f;
+    EXPECT_EQ(situatii - sabloane, QSet<QString>());
 }

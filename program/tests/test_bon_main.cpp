@@ -12,7 +12,7 @@
 #include "documents/socluriDocumente.h"
 #include "editor/socluriEditor.h"
 #include "fiscal/modBonFiscal.h"
-#include "printing/tests/cereredescrisa.h"
+#include "printing/tests/vizualizatorinregistrat.h"
 #include "program/inregistrare.h"
 #include "shell/tests/mediumain.h"
 #include "testsupport/randuri.h"
@@ -200,9 +200,10 @@ TEST_F(FacturaBonInMain, FacturaCuBonulEiSePlatesteCuBonul) {
 TEST_F(FacturaBonInMain, PrevizualizareaDupaInregistrare) {
     tabelsetari::TiparireDupaInregistrare.scrieText("True");
     QStringList aratate;
+    // the invoice's layout (with VAT or without) and its key
     VizualizatorInregistrat vizualizator([&](const rapoarte::Cerere& c) {
-        const CerereDescrisa d = descrieCerere(c);
-        aratate << d.nume + ":" + d.valori.value(0).toString();
+        const auto& d = std::get<rapoarte::CerereDocument>(c);
+        aratate << (d.cuTva ? "factura:" : "facturaN:") + QString::number(d.idFactura);
     });
     rapoarte::Vizualizator* vechi = &rapoarte::vizualizator();
     rapoarte::inregistreaza(&vizualizator);

@@ -8,7 +8,7 @@
 #include "core/tabelsetari.h"
 #include "documents/socluriDocumente.h"
 #include "editor/socluriEditor.h"
-#include "printing/tests/cereredescrisa.h"
+#include "printing/tests/vizualizatorinregistrat.h"
 #include "program/inregistrare.h"
 #include "shell/tests/mediumain.h"
 #include "testsupport/randuri.h"
@@ -98,15 +98,8 @@ TEST_F(InregistrareInMain, ButonulInregistreazaSiGolesteEditorul) {
 }
 
 TEST_F(InregistrareInMain, PrevizualizareaDupaInregistrare) {
-    QStringList nume;
-    QList<QVariantList> parametri;
-    QList<int> moduri;
-    VizualizatorInregistrat vizualizator([&](const rapoarte::Cerere& c) {
-        const CerereDescrisa d = descrieCerere(c);
-        moduri << d.mod;
-        nume << d.nume;
-        parametri << d.valori;
-    });
+    QList<rapoarte::Cerere> cereri;
+    VizualizatorInregistrat vizualizator([&](const rapoarte::Cerere& c) { cereri << c; });
     rapoarte::Vizualizator* vechi = &rapoarte::vizualizator();
     rapoarte::inregistreaza(&vizualizator);
     ASSERT_TRUE(setari::scrie("TiparireDupaInregistrare", "True"));
@@ -120,11 +113,15 @@ TEST_F(InregistrareInMain, PrevizualizareaDupaInregistrare) {
     ASSERT_GT(id, 0) << raspunsuri->ultimulText().toStdString();
     const int chitanta = bd::scalar("select idchitanta from chitantefacturi where idfactura=?", {id}).toInt();
     ASSERT_GT(chitanta, 0);
-    EXPECT_EQ(nume, (QStringList{"factura", "chitanta"}));
-    EXPECT_EQ(parametri.value(0), (QVariantList{id, idFirma, "tip<>3 and tip<5", 0, QString()}));
-    EXPECT_EQ(parametri.value(1), (QVariantList{chitanta, idFirma}));
-    EXPECT_EQ(moduri, (QList<int>{1, 1})) << "both previewed";
-    EXPECT_EQ(parametri.value(1), (QVariantList{chitanta, QString::number(idFirma)}));
+    // the invoice with VAT, then its receipt, both previewed
+    ASSERT_EQ(cereri.size(), 2);
+    rapoarte::CerereDocument factura;
+    factura.idFactura = id;
+    factura.idFurnizor = idFirma;
+    factura.documente = rapoarte::Documente::Facturi;
+    EXPECT_TRUE(std::get<rapoarte::CerereDocument>(cereri[0]) == factura);
+    EXPECT_TRUE(std::get<rapoarte::CerereChitanta>(cereri[1]) ==
+                (rapoarte::CerereChitanta{rapoarte::Mod::Previzualizare, chitanta, idFirma}));
 }
 
 TEST_F(InregistrareInMain, TextulSuplimentarAlUnuiDocumentNouSeInregistreaza) {

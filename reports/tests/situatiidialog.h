@@ -14,19 +14,12 @@
 #include "partners/modJudete.h"
 #include "printing/modSituatii.h"
 #include "printing/sablonraport.h"
-#include "printing/tests/cereredescrisa.h"
+#include "printing/tests/vizualizatorinregistrat.h"
 #include "testsupport/documenttest.h"
 #include "testsupport/mediutest.h"
 #include "testsupport/randuri.h"
 #include "ui/rapoarte.h"
 #include "ui/socluneutre.h"
-
-struct CerereInregistrata {
-    int mod = 0;
-    QString nume;
-    QStringList parametri;
-    bool dataClienti = true, dataParteneri = true;  // the request's date column: true for the document date
-};
 
 struct ParteneriCautare : socluri::ParteneriNeutru {
     QList<bool> silentioase;
@@ -58,10 +51,10 @@ class DialogSituatie : public BazaTest {
 protected:
     void SetUp() override {
         BazaTest::SetUp();
-        instaleazaSesiune(&sesiune_);
+        instaleazaSesiune(&m_sesiune);
         ceas::seteaza(QDateTime(QDate(2024, 3, 15), QTime(10, 0)));
         firma = randuri::firma(QStringLiteral("Alfa Comert SRL"));
-        sesiune_.seteazaFirma({firma, QStringLiteral("Alfa Comert SRL"), true, false});
+        m_sesiune.seteazaFirma({firma, QStringLiteral("Alfa Comert SRL"), true, false});
         ron = bd::scalar("select idmoneda from monezi where nume='RON'").toInt();
         modClienti::incarcaJudete();
         rapoarte::inregistreaza(&vizualizator);
@@ -115,17 +108,24 @@ protected:
         return l;
     }
 
-    Sesiune sesiune_;
+    Sesiune m_sesiune;
     int firma = 0, ron = 0;
-    QList<CerereInregistrata> cereri;
     // the dialogs' typed requests as the viewer gets them
-    VizualizatorInregistrat vizualizator{[this](const rapoarte::Cerere& c) {
-        const CerereDescrisa d = descrieCerere(c);
-        cereri << CerereInregistrata{d.mod, d.nume, d.parametri(), d.dataClienti, d.dataParteneri};
-    }};
+    QList<rapoarte::Cerere> cereri;
+    VizualizatorInregistrat vizualizator{[this](const rapoarte::Cerere& c) { cereri << c; }};
+    // the i-th request, of the type it must be
+    template <typename T>
+    T cerere(qsizetype i) const {
+        return std::get<T>(cereri.at(i));
+    }
     ParteneriCautare parteneri;
     CatalogCautare catalog;
 };
+
+inline rapoarte::Perioada perioada(const char* inceput, const char* sfarsit) {
+    return {QDate::fromString(QString::fromLatin1(inceput), Qt::ISODate),
+            QDate::fromString(QString::fromLatin1(sfarsit), Qt::ISODate)};
+}
 
 inline const QString mesajData =
     QStringLiteral("Data invalida. Verificati ca data introdusa sa fie in formatul zz/ll/aaaa");

@@ -1,9 +1,12 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include "printing/modCereri.h"
 #include "reports/frmSituatieClienti.h"
 #include "reports/frmSituatieParteneri.h"
 #include "reports/tests/situatiidialog.h"
+
+using namespace rapoarte;
 
 namespace {
 const QString total = QStringLiteral("totalvaloare+totaltva+discountvaloare+discounttva");
@@ -25,15 +28,16 @@ TEST_F(SituatieClienti, FiltrulFacturilorPentruFiecareCombinatie) {
     struct Caz {
         bool incasate, partial, neincasate;
         QString text;
+        FiltruFacturi filtru;
     };
     const QList<Caz> cazuri = {
-        {true, true, true, ""},
-        {true, true, false, " and incasat>0 and incasat<=" + total},
-        {false, true, true, " and incasat<" + total},
-        {false, true, false, " and incasat<" + total + " and incasat>0"},
-        {true, false, true, " and (incasat=" + total + " or incasat=0)"},
-        {true, false, false, " and incasat=" + total},
-        {false, false, true, " and incasat=0"},
+        {true, true, true, "", FiltruFacturi::Toate},
+        {true, true, false, " and incasat>0 and incasat<=" + total, FiltruFacturi::IncasateSiPartial},
+        {false, true, true, " and incasat<" + total, FiltruFacturi::PartialSiNeincasate},
+        {false, true, false, " and incasat<" + total + " and incasat>0", FiltruFacturi::Partial},
+        {true, false, true, " and (incasat=" + total + " or incasat=0)", FiltruFacturi::IncasateSiNeincasate},
+        {true, false, false, " and incasat=" + total, FiltruFacturi::Incasate},
+        {false, false, true, " and incasat=0", FiltruFacturi::Neincasate},
     };
     for (const auto& c : cazuri) {
         cereri.clear();
@@ -43,7 +47,7 @@ TEST_F(SituatieClienti, FiltrulFacturilorPentruFiecareCombinatie) {
         EXPECT_EQ(d.getOptFacturi(), c.text);
         d.cmdGenereaza->click();
         ASSERT_EQ(cereri.size(), 1);
-        EXPECT_EQ(cereri[0].parametri.value(4), "s:" + c.text);
+        EXPECT_EQ(cerere<CerereClienti>(0).filtru, c.filtru) << c.text.toStdString();
     }
 }
 
@@ -56,7 +60,6 @@ TEST_F(SituatieClienti, CerereaUnuiClientSauAToturorDupaOptiuni) {
     EXPECT_FALSE(d.cmbClient->isEnabled());
     EXPECT_FALSE(d.txtDataInitiala2->isEnabled());
     d.chkNeincasate->setChecked(true);
-    const QString f = QStringLiteral("i:%1").arg(firma);
 
     d.cmdGenereaza->click();
     d.chkIncasari->setChecked(true);
@@ -70,16 +73,15 @@ TEST_F(SituatieClienti, CerereaUnuiClientSauAToturorDupaOptiuni) {
     d.cmdGenereaza->click();
 
     ASSERT_EQ(cereri.size(), 3);
-    EXPECT_EQ(cereri[0].nume, "situatie_clienti_toti");
-    EXPECT_EQ(cereri[0].parametri, QStringList({f, "s:2024-03-15", "s:2024-12-31", "i:0", "s: and incasat=0"}));
-    EXPECT_TRUE(cereri[0].dataClienti);
-    EXPECT_EQ(cereri[1].nume, "situatie_clienti_totiN");
-    EXPECT_EQ(cereri[1].parametri, QStringList({f, "s:2024-02-01", "s:2024-02-28", "i:1", "s: and incasat=0"}));
-    EXPECT_FALSE(cereri[1].dataClienti);  // the request selects by "scadenta"
-    EXPECT_EQ(cereri[2].nume, "situatie_client");
-    EXPECT_EQ(cereri[2].parametri, QStringList({f, QStringLiteral("i:%1").arg(gamma), "s:2024-03-15", "s:2024-12-31",
-                                                "i:1", "s: and incasat=0"}));
-    EXPECT_TRUE(cereri[2].dataClienti);
+    // all clients, by document date, with VAT (a VAT document in the period)
+    EXPECT_TRUE(cerere<CerereClienti>(0) == (CerereClienti{firma, std::nullopt, perioada("2024-03-15", "2024-12-31"),
+                                                           CampData::Data, false, FiltruFacturi::Neincasate, true}));
+    // by due date ("scadenta"), a period without VAT documents
+    EXPECT_TRUE(cerere<CerereClienti>(1) ==
+                (CerereClienti{firma, std::nullopt, perioada("2024-02-01", "2024-02-28"), CampData::Scadenta, true,
+                               FiltruFacturi::Neincasate, false}));
+    EXPECT_TRUE(cerere<CerereClienti>(2) == (CerereClienti{firma, gamma, perioada("2024-03-15", "2024-12-31"),
+                                                           CampData::Data, true, FiltruFacturi::Neincasate, true}));
     EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
 }
 
@@ -115,7 +117,7 @@ TEST_F(SituatieClienti, VerificarileInOrdineCuMesajeleSiFocusul) {
 }
 
 TEST_F(SituatieClienti, FaraFirmaMesajulLaDeschidereSiListaGoala) {
-    sesiune_.golesteFirma();
+    m_sesiune.golesteFirma();
     frmSituatieClienti d;
     EXPECT_EQ(mesajeAfisate(), QStringList{mesajFirma});
     EXPECT_EQ(d.cmbClient->count(), 0);
@@ -132,8 +134,6 @@ TEST_F(SituatieClienti, ParteneriiCerereaDupaOptiuni) {
     EXPECT_EQ(d.windowTitle(), "Situatie parteneri");
     EXPECT_EQ(d.cmbMoneda->currentText(), "RON");
     EXPECT_FALSE(d.optTermen->isEnabled());
-    const QString f = QStringLiteral("i:%1").arg(firma);
-    const QString r = QStringLiteral("i:%1").arg(ron);
 
     d.optTermen->setChecked(true);  // shown selected, but all partners sort by name
     d.cmdGenereaza->click();
@@ -150,17 +150,21 @@ TEST_F(SituatieClienti, ParteneriiCerereaDupaOptiuni) {
     d.cmdGenereaza->click();
 
     ASSERT_EQ(cereri.size(), 4);
-    const QString b = QStringLiteral("i:%1").arg(beta);
-    EXPECT_EQ(cereri[0].nume, "situatie_partener_toti");
-    EXPECT_EQ(cereri[0].parametri, QStringList({f, "i:-1", "s:2024-03-15", "s:2024-12-31", "s: y.denumire asc", r}));
-    EXPECT_EQ(cereri[1].nume, "situatie_partener");
-    EXPECT_EQ(cereri[1].parametri, QStringList({f, b, "s:2024-03-15", "s:2024-12-31", "s: x.scadenta asc", r}));
-    EXPECT_EQ(cereri[2].parametri, QStringList({f, b, "s:2024-03-15", "s:2024-12-31", "s: " + total + "-incasat desc",
-                                                QStringLiteral("i:%1").arg(eur)}));
-    EXPECT_FALSE(cereri[2].dataParteneri);
-    EXPECT_TRUE(cereri[2].dataClienti);
-    EXPECT_EQ(cereri[3].parametri.value(4), "s: x.data,x.numar asc");
-    EXPECT_TRUE(cereri[3].dataParteneri);
+    const Perioada an = perioada("2024-03-15", "2024-12-31");
+    // all partners: no client, and they sort by name whatever order is shown
+    const auto toti = cerere<CerereParteneri>(0);
+    EXPECT_EQ(toti.idFurnizor, firma);
+    EXPECT_EQ(toti.idClient, std::nullopt);
+    EXPECT_TRUE(toti.perioada == an);
+    EXPECT_EQ(toti.campData, CampData::Data);
+    EXPECT_EQ(toti.idMoneda, ron);
+    EXPECT_EQ(modCereri::ordineParteneri(toti), " y.denumire asc");
+    EXPECT_TRUE(cerere<CerereParteneri>(1) ==
+                (CerereParteneri{firma, beta, an, CampData::Data, OrdineIncasari::Termen, ron}));
+    EXPECT_TRUE(cerere<CerereParteneri>(2) ==
+                (CerereParteneri{firma, beta, an, CampData::Scadenta, OrdineIncasari::SumaDeIncasat, eur}));
+    EXPECT_TRUE(cerere<CerereParteneri>(3) ==
+                (CerereParteneri{firma, beta, an, CampData::Data, OrdineIncasari::Cronologica, eur}));
     EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
 }
 
@@ -202,7 +206,7 @@ TEST_F(SituatieClienti, ParteneriiVerificariEnterSiDateFaraVerificareLaIesire) {
 }
 
 TEST_F(SituatieClienti, ParteneriiFaraFirmaMonedeleListateClientiiNu) {
-    sesiune_.golesteFirma();
+    m_sesiune.golesteFirma();
     frmSituatieParteneri d;
     EXPECT_EQ(mesajeAfisate(), QStringList{mesajFirma});
     EXPECT_GT(d.cmbMoneda->count(), 0);

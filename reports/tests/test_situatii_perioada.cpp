@@ -1,6 +1,11 @@
+#include <QDir>
+#include <QFileInfo>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
 #include "documents/modDocumenteTVA.h"
 #include "reports/frmSituatieVenituri.h"
+#include "reports/inregistraresituatiidialog.h"
 #include "reports/tests/situatiidialog.h"
 
 using Situatie = DialogSituatie;
@@ -41,16 +46,15 @@ TEST_F(Situatie, VenituriSiAnulateCerLayoutulDupaDocumenteleFirmei) {
         bool anulate;
         const char* inceput;
         const char* sfarsit;
-        QString nume;
-        QStringList parametri;
+        rapoarte::Cerere asteptat;
     };
-    const QString f = QStringLiteral("i:%1").arg(firma);
+    using rapoarte::CerereFacturiAnulate, rapoarte::CerereVenituri;
     const QList<Caz> cazuri = {
-        {false, "01/01/2024", "31/01/2024", "situatie_venituri", {f, "s:2024-01-01", "s:2024-01-31"}},
-        {false, "01/02/2024", "29/02/2024", "situatie_venituriN", {f, "s:2024-02-01", "s:2024-02-29"}},
-        {false, "31/01/2024", "01/01/2024", "situatie_venituriN", {f, "s:2024-01-31", "s:2024-01-01"}},
-        {true, "20/01/2024", "20/01/2024", "situatie_facturi_anulate", {f, "s:2024-01-20", "s:2024-01-20"}},
-        {true, "01/02/2024", "29/02/2024", "situatie_facturi_anulateN", {f, "s:2024-02-01", "s:2024-02-29"}},
+        {false, "01/01/2024", "31/01/2024", CerereVenituri{firma, perioada("2024-01-01", "2024-01-31"), true}},
+        {false, "01/02/2024", "29/02/2024", CerereVenituri{firma, perioada("2024-02-01", "2024-02-29"), false}},
+        {false, "31/01/2024", "01/01/2024", CerereVenituri{firma, perioada("2024-01-31", "2024-01-01"), false}},
+        {true, "20/01/2024", "20/01/2024", CerereFacturiAnulate{firma, perioada("2024-01-20", "2024-01-20"), true}},
+        {true, "01/02/2024", "29/02/2024", CerereFacturiAnulate{firma, perioada("2024-02-01", "2024-02-29"), false}},
     };
     for (const auto& c : cazuri) {
         cereri.clear();
@@ -62,10 +66,9 @@ TEST_F(Situatie, VenituriSiAnulateCerLayoutulDupaDocumenteleFirmei) {
         d->txtDataInitiala->seteazaTextData(QString::fromLatin1(c.inceput));
         d->txtDataFinala->seteazaTextData(QString::fromLatin1(c.sfarsit));
         d->cmdGenereaza->click();
-        ASSERT_EQ(cereri.size(), 1) << c.nume.toStdString();
-        EXPECT_EQ(cereri[0].mod, 1);
-        EXPECT_EQ(cereri[0].nume, c.nume);
-        EXPECT_EQ(cereri[0].parametri, c.parametri);
+        // a statement is always previewed: its request has no mode
+        ASSERT_EQ(cereri.size(), 1) << c.inceput;
+        EXPECT_TRUE(cereri[0] == c.asteptat) << c.inceput;
         // a second run with the inputs as they stand
         d->cmdGenereaza->click();
         EXPECT_EQ(cereri.size(), 2);
@@ -74,7 +77,7 @@ TEST_F(Situatie, VenituriSiAnulateCerLayoutulDupaDocumenteleFirmei) {
 }
 
 TEST_F(Situatie, FaraFirmaDeLucruDialogulSeDeschideCuPerioadaSiRefuzaLaGenerare) {
-    sesiune_.golesteFirma();
+    m_sesiune.golesteFirma();
     frmSituatieVenituri d;
     EXPECT_EQ(d.windowTitle(), "Situatie Venituri");
     EXPECT_EQ(d.txtDataInitiala->textData(), "15/03/2024");
@@ -131,4 +134,25 @@ TEST_F(Situatie, CaseteleDeDataCompleteazaLaEnterSiVerificaLaIesire) {
     EXPECT_EQ(raspunsuri->afisate.last().icon, mesaje::Icon::Informatie);
     EXPECT_EQ(focus(), "txtDataInitiala");
     EXPECT_TRUE(cereri.isEmpty());
+}
+
+// Every dialog class of the folder has its row in the menu: the classes are read from the folder's headers (a class
+// another one derives from is a frame, not a dialog).
+TEST_F(Situatie, FiecareDialogAlDosaruluiAreRandulSau) {
+    static const QRegularExpression clasa(QStringLiteral("class (\\w+) : public (frmSituatie\\w*)"));
+    QSet<QString> clase, baze;
+    for (const QFileInfo& f : QDir(surse() + QStringLiteral("/reports")).entryInfoList({"*.h"}, QDir::Files)) {
+        QFile h(f.filePath());
+        ASSERT_TRUE(h.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(h.readAll());
+        for (auto it = clasa.globalMatch(text); it.hasNext();) {
+            const auto m = it.next();
+            clase << m.captured(1);
+            baze << m.captured(2);
+        }
+    }
+    QSet<QString> inregistrate;
+    for (const situatii::Dialog& d : situatii::dialoguri()) inregistrate << QString::fromLatin1(d.tip->className());
+    ASSERT_GE(clase.size(), 8);
+    EXPECT_EQ(clase - baze - inregistrate, QSet<QString>());
 }

@@ -10,12 +10,9 @@
 #include "reports/modSituatiiDialog.h"
 #include "reports/tests/situatiidialog.h"
 
-namespace {
-const QString total = QStringLiteral("totalvaloare+totaltva+discountvaloare+discounttva");
-const QString vanzari = QStringLiteral("((x.tip<>3 and x.tip<5 and avizfacturat=0) or x.tip=11)");
-const QString avize = QStringLiteral(" or (x.id in (select id from facturi where tip=5 and avizfacturat=0))) ");
-}  // namespace
+namespace {}  // namespace
 
+using namespace rapoarte;
 using SituatieProduse = DialogSituatie;
 
 TEST_F(SituatieProduse, IncasariCerereaDupaOptiuniCuJudetulValoareLegata) {
@@ -25,7 +22,6 @@ TEST_F(SituatieProduse, IncasariCerereaDupaOptiuniCuJudetulValoareLegata) {
     EXPECT_EQ(d.cmbJudet->currentText(), "Alege judetul");
     EXPECT_EQ(d.cmbJudet->count(), 43);
     EXPECT_EQ(d.cmbJudet->itemText(42), "");
-    const QString f = QStringLiteral("i:%1").arg(firma);
 
     d.cmdGenereaza->click();
     d.cmbJudet->setCurrentIndex(d.cmbJudet->findText("Cluj"));
@@ -45,22 +41,23 @@ TEST_F(SituatieProduse, IncasariCerereaDupaOptiuniCuJudetulValoareLegata) {
     }
 
     ASSERT_EQ(cereri.size(), 7);
-    EXPECT_EQ(cereri[0].nume, "situatie_incasari");
-    EXPECT_EQ(cereri[0].parametri,
-              QStringList({f, "s:2024-03-15", "s:2024-12-31", "s:data", "s:", "s: data,numar asc", "s:"}));
-    EXPECT_EQ(cereri[1].parametri, QStringList({f, "s:2024-03-15", "s:2024-12-31", "s:data", "s: and incasat<" + total,
-                                                "s: " + total + "-incasat desc", "f:where judet=?|s:Cluj"}));
-    EXPECT_EQ(cereri[2].nume, "situatie_incasariN");
-    EXPECT_EQ(cereri[2].parametri, QStringList({f, "s:2024-02-01", "s:2024-02-29", "s:scadenta",
-                                                "s: and incasat<" + total, "s: scadenta asc", "f:and judet=?|s:Cluj"}));
+    const Perioada an = perioada("2024-03-15", "2024-12-31");
+    EXPECT_TRUE(cerere<CerereIncasari>(0) ==
+                (CerereIncasari{firma, an, CampData::Data, false, OrdineIncasari::Cronologica, {}, true}));
+    EXPECT_TRUE(cerere<CerereIncasari>(1) ==
+                (CerereIncasari{firma, an, CampData::Data, true, OrdineIncasari::SumaDeIncasat, "Cluj", true}));
+    EXPECT_TRUE(cerere<CerereIncasari>(2) ==
+                (CerereIncasari{firma, perioada("2024-02-01", "2024-02-29"), CampData::Scadenta, true,
+                                OrdineIncasari::Termen, "Cluj", false}));
     // a typed text stays a value, whatever it holds
-    EXPECT_EQ(cereri[3].parametri.value(6), "f:and judet=?|s:Cluj' or '1'='1");
-    for (int i = 4; i < 7; ++i) EXPECT_EQ(cereri[i].parametri.value(6), "s:") << i;
+    EXPECT_EQ(cerere<CerereIncasari>(3).judet, "Cluj' or '1'='1");
+    EXPECT_FALSE(cerere<CerereIncasari>(3).cuTva);
+    for (int i = 4; i < 7; ++i) EXPECT_EQ(cerere<CerereIncasari>(i).judet, "") << i;
     EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
 }
 
 TEST_F(SituatieProduse, IncasariFaraFirmaDeschideNormalSiRefuzaLaGenerare) {
-    sesiune_.golesteFirma();
+    m_sesiune.golesteFirma();
     frmSituatieIncasari d;
     EXPECT_TRUE(raspunsuri->afisate.isEmpty());
     EXPECT_EQ(d.cmbJudet->count(), 43);
@@ -77,8 +74,6 @@ TEST_F(SituatieProduse, TopProduseCerereaSiRefuzurile) {
     EXPECT_EQ(d.cmbSortare->currentText(), "Cantitativa");
     EXPECT_EQ(d.cmbMoneda->currentText(), "RON");
     EXPECT_EQ(d.txtDataInitiala->textData(), "15/03/2024");
-    const QString f = QStringLiteral("i:%1").arg(firma);
-    const QString r = QStringLiteral("i:%1").arg(ron);
 
     d.cmdGenereaza->click();
     d.chkAvizeNefacturate->setChecked(false);
@@ -86,11 +81,9 @@ TEST_F(SituatieProduse, TopProduseCerereaSiRefuzurile) {
     d.txtNrProduse->setText("25");
     d.cmdGenereaza->click();
     ASSERT_EQ(cereri.size(), 2);
-    EXPECT_EQ(cereri[0].nume, "situatie_TopProduse");
-    EXPECT_EQ(cereri[0].parametri, QStringList({f, "s:2024-03-15", "s:2024-12-31", r, "d:100", "s:cantitatetotala",
-                                                "s:(" + vanzari + avize + " and x.anulat=0 "}));
-    EXPECT_EQ(cereri[1].parametri, QStringList({f, "s:2024-03-15", "s:2024-12-31", r, "d:25", "s:valoare",
-                                                "s:" + vanzari + " and x.anulat=0 "}));
+    const Perioada an = perioada("2024-03-15", "2024-12-31");
+    EXPECT_TRUE(cerere<CerereTopProduse>(0) == (CerereTopProduse{firma, an, ron, 100, OrdineTop::Cantitativa, true}));
+    EXPECT_TRUE(cerere<CerereTopProduse>(1) == (CerereTopProduse{firma, an, ron, 25, OrdineTop::Valorica, false}));
 
     // leaving the count keeps its whole part, rounded down
     for (const auto& [scris, ramas] :
@@ -142,9 +135,6 @@ TEST_F(SituatieProduse, ProfitProduseCerereaCuProdusulSiGestiuneaValoriLegate) {
     EXPECT_EQ(d.cmbProdus->itemText(0), "Ciocan");
     EXPECT_EQ(d.cmbGestiuni->count(), 1);
     EXPECT_EQ(d.cmbSortare->currentText(), "Alfabetica");
-    const QString f = QStringLiteral("i:%1").arg(firma);
-    const QString r = QStringLiteral("i:%1").arg(ron);
-    const QString cuAvize = "s:(" + vanzari + avize + " and x.anulat=0 ";
 
     d.cmdGenereaza->click();
     d.optUnProdus->click();
@@ -163,15 +153,14 @@ TEST_F(SituatieProduse, ProfitProduseCerereaCuProdusulSiGestiuneaValoriLegate) {
     d.cmdGenereaza->click();
 
     ASSERT_EQ(cereri.size(), 3);
-    EXPECT_EQ(cereri[0].nume, "situatie_ProfitProduse");
-    EXPECT_EQ(cereri[0].parametri,
-              QStringList({f, "s:2024-03-15", "s:2024-12-31", r, "s:produsdenumire", cuAvize, "s:", "s:"}));
-    EXPECT_EQ(cereri[1].parametri,
-              QStringList({f, "s:2024-03-15", "s:2024-12-31", r, "s:produsdenumire desc",
-                           "s: " + vanzari + " and x.anulat=0 ", QStringLiteral("f: and p.id=?|i:%1").arg(cui),
-                           QStringLiteral("f: and idgestiune=?|i:%1").arg(g1)}));
-    EXPECT_EQ(cereri[2].parametri.value(4), "s:profit");
-    EXPECT_EQ(cereri[2].parametri.value(6), QStringLiteral("f: and p.id=?|i:%1").arg(montaj));
+    const Perioada an = perioada("2024-03-15", "2024-12-31");
+    EXPECT_TRUE(cerere<CerereProfitProduse>(0) == (CerereProfitProduse{firma, an, ron, OrdineProfit::Alfabetica, false,
+                                                                       true, std::nullopt, std::nullopt}));
+    EXPECT_TRUE(cerere<CerereProfitProduse>(1) ==
+                (CerereProfitProduse{firma, an, ron, OrdineProfit::Alfabetica, true, false, cui, g1}));
+    EXPECT_EQ(cerere<CerereProfitProduse>(2).ordine, OrdineProfit::Valorica);
+    EXPECT_FALSE(cerere<CerereProfitProduse>(2).inversa);
+    EXPECT_EQ(cerere<CerereProfitProduse>(2).idProdus, montaj);
 }
 
 TEST_F(SituatieProduse, ProfitProduseRefuzaInOrdineGestiuneProdusMoneda) {
@@ -210,7 +199,7 @@ TEST_F(ProfitFaraGestiuni, OBazaFaraGestiuniDaListaGoalaFaraEroare) {
     EXPECT_TRUE(d.optToateGestiunile->isChecked());
     d.cmdGenereaza->click();
     ASSERT_EQ(cereri.size(), 1);
-    EXPECT_EQ(cereri[0].parametri.value(7), "s:");
+    EXPECT_EQ(cerere<CerereProfitProduse>(0).idGestiune, std::nullopt);
 }
 
 TEST_F(SituatieProduse, VanzariProduseCriteriulSchimbatGolesteCelalaltCombo) {
@@ -225,7 +214,6 @@ TEST_F(SituatieProduse, VanzariProduseCriteriulSchimbatGolesteCelalaltCombo) {
     EXPECT_EQ(d.cmbProdus->count(), 2);
     EXPECT_EQ(d.cmbProdus->currentIndex(), -1);
     EXPECT_FALSE(d.cmbClient->isEnabled());
-    const QString f = QStringLiteral("i:%1").arg(firma);
 
     d.cmbProdus->setCurrentIndex(d.cmbProdus->findText("Cui 50"));
     d.cmdGenereaza->click();
@@ -245,11 +233,12 @@ TEST_F(SituatieProduse, VanzariProduseCriteriulSchimbatGolesteCelalaltCombo) {
     d.cmdGenereaza->click();
 
     ASSERT_EQ(cereri.size(), 3);
-    EXPECT_EQ(cereri[0].nume, "SituatieVanzariProduseP");
-    EXPECT_EQ(cereri[0].parametri, QStringList({"s:C50", "s:Cui 50", f, "s:2024-01-01", "s:2024-03-15"}));
-    EXPECT_EQ(cereri[1].nume, "SituatieVanzariProduseC");
-    EXPECT_EQ(cereri[1].parametri, QStringList({QStringLiteral("i:%1").arg(beta), f, "s:2024-01-01", "s:2024-03-15"}));
-    EXPECT_EQ(cereri[2].parametri.mid(0, 2), QStringList({"s:", "s:Ciocan"}));  // no code: an empty text
+    const Perioada p = perioada("2024-01-01", "2024-03-15");
+    EXPECT_TRUE(cerere<CerereClientiProdus>(0) == (CerereClientiProdus{"C50", "Cui 50", firma, p}));
+    EXPECT_TRUE(cerere<CerereProduseClient>(1) == (CerereProduseClient{beta, firma, p}));
+    // no code: an empty text
+    EXPECT_EQ(cerere<CerereClientiProdus>(2).codProdus, "");
+    EXPECT_EQ(cerere<CerereClientiProdus>(2).denumireProdus, "Ciocan");
     (void)cui;
 }
 
@@ -273,7 +262,7 @@ TEST_F(SituatieProduse, VanzariProduseRefuzurileSiFaraFirma) {
     EXPECT_EQ(d.txtDataInitiala1->textData(), "15/03/2024");
     EXPECT_TRUE(cereri.isEmpty());
 
-    sesiune_.golesteFirma();
+    m_sesiune.golesteFirma();
     raspunsuri->afisate.clear();
     frmSituatieVanzariProduse g;
     EXPECT_EQ(mesajeAfisate(), QStringList{mesajFirma});

@@ -7,7 +7,7 @@
 #include "core/ceas.h"
 #include "core/eroare.h"
 #include "core/tabelsetari.h"
-#include "printing/tests/cereredescrisa.h"
+#include "printing/tests/vizualizatorinregistrat.h"
 #include "reports/frmTiparireActe.h"
 #include "reports/modTiparireActe.h"
 #include "testsupport/documenttest.h"
@@ -72,17 +72,23 @@ protected:
         bd::executa("insert into chitantefacturi (idfactura, idchitanta) values (?, ?)", {factura, chitanta});
     }
     QStringList cereri;
-    QList<QVariantList> parametri;
+    QList<rapoarte::CerereDocument> documente;
     QString esueaza;
-    // the batch's typed requests as the viewer gets them: print mode, the batch PDF flag set for each
+    // the batch's typed requests as the viewer gets them, one line each: the layout (with VAT or without) or the
+    // receipt, the key, the batch PDF mode and any mode other than a batch's
     VizualizatorInregistrat vizualizator{[this](const rapoarte::Cerere& c) {
-        const CerereDescrisa d = descrieCerere(c);
-        const QString& r = d.nume;
-        const QVariantList& p = d.valori;
+        using rapoarte::Mod;
+        const auto* d = std::get_if<rapoarte::CerereDocument>(&c);
+        const auto* ch = std::get_if<rapoarte::CerereChitanta>(&c);
+        ASSERT_TRUE(d || ch);
+        const QString r = d ? (d->cuTva ? "factura" : "facturaN") : "chitanta";
+        const Mod mod = d ? d->mod : ch->mod;
         if (r == esueaza) throw Eroare(0, "imprimanta oprita");
-        cereri << r + ":" + p.value(0).toString() + (d.pdf ? ":pdf" : "") +
-                      (d.mod != 0 ? ":mod" + QString::number(d.mod) : "");
-        if (r != "chitanta") parametri << p;
+        cereri << r + ":" + QString::number(d ? d->idFactura : ch->idChitanta) + (mod == Mod::PdfLot ? ":pdf" : "") +
+                      (mod == Mod::Previzualizare ? ":mod1"
+                       : mod == Mod::Mail         ? ":mod2"
+                                                  : "");
+        if (d) documente << *d;
     }};
 };
 
@@ -163,10 +169,23 @@ TEST_F(TiparireActe, ParametriiCereriiSiPdf) {
     f.chkPDF->setChecked(true);
     f.cmdTiparire->click();
     EXPECT_EQ(cereri, (QStringList{"facturaN:2:pdf", "factura:1:pdf", "factura:4:pdf", "facturaN:5:pdf"}));
-    ASSERT_EQ(parametri.size(), 4);
-    EXPECT_EQ(parametri[0], (QVariantList{2, 1, "tip=5", "Pret preferential"}));
-    EXPECT_EQ(parametri[1], (QVariantList{1, 1, "tip=1", 1, "Pret preferential"})) << "a line at another rate";
-    EXPECT_EQ(parametri[2], (QVariantList{4, 1, "tip=2", 0, "Pret preferential"}));
+    ASSERT_EQ(documente.size(), 4);
+    // each of exactly its stored kind, with the preferential text
+    const auto document = [](int id, int tip, bool cuTva, bool tvaPerProdus) {
+        rapoarte::CerereDocument d;
+        d.mod = rapoarte::Mod::PdfLot;
+        d.idFactura = id;
+        d.idFurnizor = 1;
+        d.documente = rapoarte::Documente::UnTip;
+        d.tip = tip;
+        d.cuTva = cuTva;
+        d.tvaPerProdus = tvaPerProdus;
+        d.textPreferential = "Pret preferential";
+        return d;
+    };
+    EXPECT_TRUE(documente[0] == document(2, 5, false, false));
+    EXPECT_TRUE(documente[1] == document(1, 1, true, true)) << "a line at another rate";
+    EXPECT_TRUE(documente[2] == document(4, 2, true, false));
 }
 
 TEST_F(TiparireActe, NimicGasit) {
