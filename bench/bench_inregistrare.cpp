@@ -4,8 +4,8 @@
 // the same database, interleaved with it (program, floor, floor, program...) so that the disk's drift over the
 // run weighs on both alike:
 // - the same statements, each prepared once per registration and run for every line, in one transaction,
-//   through the same driver (the goal: the 50- and the 500-line registrations at most 1.5 times this, and the
-//   50-line one's p95 at most 30 ms);
+//   through the same driver, on goods and stock rows of its own alike (the goal: the 50- and the 500-line registrations
+//   at most 1.5 times this, and the 50-line one's p95 at most 30 ms);
 // - the same writes in one EXECUTE BLOCK and one commit per document, run by isql-fb on a copy of the database,
 //   one isql-fb run between each round of the others, less a run of isql-fb that only attaches.
 // The cost of one more line is the slope between the 5- and the 500-line registrations (goal: 0.3 ms).
@@ -38,7 +38,9 @@ namespace {
 constexpr int maxLinii = 500;
 constexpr int blocuri = 40;  // registrations in one isql-fb run
 int firma = 0, client = 0;
-QList<int> produse, randuriStoc;
+// the program's goods and their stock rows, and the floors' own: a registration after the other side's
+// leaves the other's old stock row versions to clean up, which either one would then pay for the other
+QList<int> produse, randuriStoc, produsePodea, randuriStocPodea;
 int numar = 0;
 
 // The registration's number check: one probe of the unique index ux_facturi_numar.
@@ -65,15 +67,16 @@ bool pregatesteBaza(const QString& folder) {
     client = int(bd::insereaza(
         QStringLiteral("insert into clienti(denumire,idfurnizor) values('Client',?) returning id"), {firma}));
     bd::executa(QStringLiteral("insert into gestiuni(id,denumire,tip,idfurnizor) values(1,'Depozit',1,?)"), {firma});
-    for (int i = 0; i < maxLinii; ++i) {
+    for (int i = 0; i < 2 * maxLinii; ++i) {
         const int p = int(bd::insereaza(QStringLiteral("insert into produse(denumire,cod,tip,pret,cotatva,um,idmoneda) "
                                                        "values(?,?,1,10,19,'buc',1) returning id"),
                                         {QStringLiteral("Produs %1").arg(i), QStringLiteral("P%1").arg(i)}));
-        produse.append(p);
-        randuriStoc.append(int(bd::insereaza(
+        const int r = int(bd::insereaza(
             QStringLiteral("insert into stoc(id,idgestiune,cantitate,pretstoc,pretachizitie,dataintrare,"
                            "idprodus) values(gen_id(gen_stoc_id,1),1,10000000,10,8,'2024-01-01',?) returning id"),
-            {p})));
+            {p}));
+        (i < maxLinii ? produse : produsePodea).append(p);
+        (i < maxLinii ? randuriStoc : randuriStocPodea).append(r);
     }
     t.commit();
     return true;
@@ -192,13 +195,13 @@ double podeaPregatite(int linii) {
         antet.next();
         const int id = antet.value(0).toInt();
         for (int i = 0; i < linii; ++i) {
-            stoc.bindValue(0, produse[i]);
+            stoc.bindValue(0, produsePodea[i]);
             stoc.exec();
             stoc.next();
-            produs.bindValue(0, produse[i]);
+            produs.bindValue(0, produsePodea[i]);
             produs.exec();
             produs.next();
-            loturi.bindValue(0, produse[i]);
+            loturi.bindValue(0, produsePodea[i]);
             loturi.exec();
             while (loturi.next()) {}
         }
@@ -211,9 +214,9 @@ double podeaPregatite(int linii) {
         }
         for (int i = 0; i < linii; ++i) {
             lot.bindValue(0, id);
-            lot.bindValue(1, produse[i]);
+            lot.bindValue(1, produsePodea[i]);
             lot.exec();
-            scade.bindValue(0, randuriStoc[i]);
+            scade.bindValue(0, randuriStocPodea[i]);
             scade.exec();
             if (scade.numRowsAffected() != 1) ok = false;
         }
@@ -261,8 +264,8 @@ QString bloc(int n, int linii) {
                      "update stoc set cantitate=cantitate-1 where id=%4 and cantitate>=1;\n")
                      .arg(i + 1)
                      .arg(i)
-                     .arg(produse[i])
-                     .arg(randuriStoc[i]);
+                     .arg(produsePodea[i])
+                     .arg(randuriStocPodea[i]);
         s += QStringLiteral("end^\n");
     }
     s += QStringLiteral("delete from stoc where cantitate=0^\ncommit^\n");
