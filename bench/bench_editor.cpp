@@ -1,24 +1,31 @@
-// The document editor of the real main window on a 500-line document, over a catalogue of 50,000 products:
+// The document editor of the real main window on a 500-line document, over a catalogue of a million products
+// (--produse N):
 // - adding one line by the editor's add command, as the operator does it: goods in stock in the document's
 //   warehouse picked from the catalogue box (NomenclatorProduse "True"), so the stock checks run, or a name
 //   typed freely, then the add button;
 // - the floor, measured in the same run: the same kind of line put straight into the editor's document, with
 //   the totals recomputed and the grid brought up to date (no checks, no reads, no box to reset);
 // - changing the VAT mode of the document (totals and grid).
-// The goal: one frame (16 ms) per line in either mode.
+// The goal: at most 5 ms per line in either mode, mean and p95 of every line added.
+//
+// bench_editor [--produse N] [benchmark's own options]
 #include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QComboBox>
 #include <QDate>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 #include "core/bazadate.h"
 #include "core/folderprogram.h"
 #include "core/instalare.h"
@@ -36,7 +43,11 @@
 namespace {
 
 constexpr int linii = 500;
-constexpr int produse = 50000;
+int produse = 1000000;
+constexpr double tintaMs = 5.0;
+
+// every timed round of each benchmark's last run, in ms
+std::map<std::string, std::vector<double>> esantioane;
 
 editor::Linie linie(int i) {
     editor::Linie l;
@@ -67,13 +78,15 @@ bool pregatesteBaza(const QString& folder) {
     const int firma = int(bd::insereaza(QStringLiteral(
         "insert into furnizori(denumire,cif,nrregcom,sediu,platitortva,seriefacturi,serieproforme,serieavize,"
         "seriechitante) values ('Firma','RO1','J1','Sediu',1,'AB','ABP','ABA','ABC') returning id")));
-    for (int i = 0; i < produse; ++i) {
-        const int id = int(bd::insereaza(
-            QStringLiteral("insert into produse(denumire,cod,tip,um,pret,idmoneda,cotatva) "
-                           "values(?,?,1,'buc',10,1,19) returning id"),
-            {QStringLiteral("Catalog %1").arg(i, 5, 10, QLatin1Char('0')), QStringLiteral("C%1").arg(i)}));
-        if (i == produse * 4 / 5) idProdusAles = id;
-    }
+    // the catalogue in one statement: a million inserts one by one would take minutes
+    bd::executa(QStringLiteral("execute block (n integer = ?) as declare i integer = 0; begin while (i < n) do begin "
+                               "insert into produse(denumire,cod,tip,um,pret,idmoneda,cotatva) values ('Catalog ' || "
+                               "lpad(cast(:i as varchar(10)), 7, '0'), 'C' || :i, 1, 'buc', 10, 1, 19); i = i + 1; "
+                               "end end"),
+                {produse});
+    idProdusAles =
+        bd::scalar(QStringLiteral("select id from produse where cod=?"), {QStringLiteral("C%1").arg(produse * 4 / 5)})
+            .toInt();
     // the picked goods in the firm's warehouse, in three lots
     bd::executa(QStringLiteral("insert into gestiuni(id,denumire,tip,idfurnizor) values(1,'Depozit',1,?)"), {firma});
     for (int lot = 0; lot < 3; ++lot)
@@ -160,11 +173,16 @@ void BM_ComandaAdaugaCatalog(benchmark::State& st) {
     m.modCatalog(true);
     const auto& c = m.editor->controale();
     if (m.indexProdus < 0) st.SkipWithError("the box lacks the product");
+    std::vector<double>& timpi = esantioane["BM_ComandaAdaugaCatalog"];
+    timpi.clear();
+    QElapsedTimer ceas;
     for (auto _ : st) {
+        ceas.start();
         c.cmbProdus->setCurrentIndex(m.indexProdus);  // the operator's pick from the list
         c.txtCantitate->setText(QStringLiteral("3"));
         c.cmdAdauga->click();
         QCoreApplication::processEvents();  // the grid repaints
+        timpi.push_back(double(ceas.nsecsElapsed()) / 1e6);
         st.PauseTiming();
         m.scoateUltima();
         st.ResumeTiming();
@@ -177,13 +195,18 @@ void BM_ComandaAdaugaText(benchmark::State& st) {
     Mediu& m = mediu();
     m.modCatalog(false);
     const auto& c = m.editor->controale();
+    std::vector<double>& timpi = esantioane["BM_ComandaAdaugaText"];
+    timpi.clear();
+    QElapsedTimer ceas;
     for (auto _ : st) {
+        ceas.start();
         c.txtProdus->setText(QStringLiteral("Serviciu nou"));
         c.txtUM->setText(QStringLiteral("ora"));
         c.txtCantitate->setText(QStringLiteral("2"));
         c.txtPret->setText(QStringLiteral("12.5"));
         c.cmdAdauga->click();
         QCoreApplication::processEvents();
+        timpi.push_back(double(ceas.nsecsElapsed()) / 1e6);
         st.PauseTiming();
         m.scoateUltima();
         st.ResumeTiming();
@@ -194,9 +217,14 @@ void BM_ComandaAdaugaText(benchmark::State& st) {
 // The floor: the line appended to the document straight, totals and grid included.
 void BM_PodeaLinieInDocument(benchmark::State& st) {
     Mediu& m = mediu();
+    std::vector<double>& timpi = esantioane["BM_PodeaLinieInDocument"];
+    timpi.clear();
+    QElapsedTimer ceas;
     for (auto _ : st) {
+        ceas.start();
         m.editor->linii().adauga(linie(linii));
         QCoreApplication::processEvents();
+        timpi.push_back(double(ceas.nsecsElapsed()) / 1e6);
         st.PauseTiming();
         m.scoateUltima();
         st.ResumeTiming();
@@ -207,24 +235,19 @@ void BM_PodeaLinieInDocument(benchmark::State& st) {
 void BM_SchimbaModulTva(benchmark::State& st) {
     Mediu& m = mediu();
     bool platitor = true;
+    std::vector<double>& timpi = esantioane["BM_SchimbaModulTva"];
+    timpi.clear();
+    QElapsedTimer ceas;
     for (auto _ : st) {
+        ceas.start();
         platitor = !platitor;
         m.sesiune.seteazaFirma({m.sesiune.idFirma(), QStringLiteral("Firma"), platitor, false});
         m.editor->incarcaCuFaraTva();
         m.editor->linii().calculeazaTotal();
         QCoreApplication::processEvents();
+        timpi.push_back(double(ceas.nsecsElapsed()) / 1e6);
     }
 }
-
-class Raportor : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration) timpi[r.run_name.function_name] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> timpi;  // ms
-};
 
 }  // namespace
 
@@ -233,29 +256,61 @@ BENCHMARK(BM_ComandaAdaugaCatalog)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_ComandaAdaugaText)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_SchimbaModulTva)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
+namespace {
+
+double medie(const std::vector<double>& v) {
+    double s = 0;
+    for (const double x : v) s += x;
+    return v.empty() ? 0 : s / double(v.size());
+}
+
+double p95(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[std::min(v.size() - 1, size_t(double(v.size()) * 0.95))];
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
+    // --produse N is ours; the rest goes to the benchmark library
+    std::vector<char*> argumente;
+    for (int i = 0; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--produse") == 0 && i + 1 < argc) {
+            produse = std::max(1000, std::atoi(argv[++i]));
+            continue;
+        }
+        argumente.push_back(argv[i]);
+    }
+    int n = int(argumente.size());
+    QApplication app(n, argumente.data());
+    benchmark::Initialize(&n, argumente.data());
     instalare::pregatesteFirebird();
     QTemporaryDir dir;
     if (!dir.isValid() || !pregatesteBaza(dir.path())) {
         std::fprintf(stderr, "Baza de test nu a putut fi pregatita\n");
         return 1;
     }
-    Raportor r;
-    benchmark::RunSpecifiedBenchmarks(&r);
-    const double podea = r.timpi["BM_PodeaLinieInDocument"];
+    benchmark::RunSpecifiedBenchmarks();
+    const std::vector<double>& podea = esantioane["BM_PodeaLinieInDocument"];
+    bool toate = true;
     for (const auto& [nume, eticheta] :
          {std::pair<std::string, const char*>{"BM_ComandaAdaugaCatalog", "caseta catalog"},
           {"BM_ComandaAdaugaText", "text liber"}}) {
-        const auto it = r.timpi.find(nume);
-        if (it == r.timpi.end() || it->second <= 0) continue;
+        const std::vector<double>& v = esantioane[nume];
+        if (v.empty()) continue;
+        const bool trece = medie(v) <= tintaMs && p95(v) <= tintaMs;
+        toate = toate && trece;
         std::printf(
-            "Comanda Adauga pe %d linii, %d produse, %s: %.2f ms; podea (linia pusa direct in document, "
-            "totaluri si grila) %.2f ms; tinta: cel mult 16 ms %s\n",
-            linii, produse, eticheta, it->second, podea, it->second <= 16.0 ? "ATINSA" : "RATATA");
+            "Comanda Adauga pe %d linii, %d produse, %s: medie %.2f ms, p95 %.2f ms (%zu linii); podea (linia pusa "
+            "direct in document, totaluri si grila) medie %.2f ms, p95 %.2f ms; tinta: cel mult %.0f ms %s\n",
+            linii, produse, eticheta, medie(v), p95(v), v.size(), medie(podea), p95(podea), tintaMs,
+            trece ? "PASS" : "FAIL");
     }
+    const std::vector<double>& tva = esantioane["BM_SchimbaModulTva"];
+    std::printf("Schimbarea modului TVA pe %d linii: medie %.2f ms, p95 %.2f ms\n", linii, medie(tva), p95(tva));
+    std::printf("Editor: %s\n", toate ? "PASS" : "FAIL");
     mediu_.reset();
     modBazaDate::inchideConexiune();
     benchmark::Shutdown();

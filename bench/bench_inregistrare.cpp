@@ -1,11 +1,13 @@
-// Registering an invoice of goods (numbering, the number check, the document, its lines, the stock check,
-// the lots and the stock taken out, committed) of 5, 50 and 500 lines, against two floors measured in the
-// same run on the same database, interleaved with it (program, floor, program, floor...) so that the disk's
-// drift over the run weighs on both alike:
+// Registering an invoice of goods by the register command's own call (the checks, the stock probe, the
+// questions answered Yes, then numbering, the number check, the document, its lines, the stock check, the lots
+// and the stock taken out, committed) of 5, 50 and 500 lines, against two floors measured in the same run on
+// the same database, interleaved with it (program, floor, floor, program...) so that the disk's drift over the
+// run weighs on both alike:
 // - the same statements, each prepared once per registration and run for every line, in one transaction,
-//   through the same driver (the goal: the 50-line registration at most 3 times this, p95 under 50 ms);
-// - the same writes in one EXECUTE BLOCK committed by isql-fb, on a copy of the database, one isql-fb run
-//   between each round of the others.
+//   through the same driver, on goods and stock rows of its own alike (the goal: the 50- and the 500-line registrations
+//   at most 1.5 times this, and the 50-line one's p95 at most 30 ms);
+// - the same writes in one EXECUTE BLOCK and one commit per document, run by isql-fb on a copy of the database,
+//   one isql-fb run between each round of the others, less a run of isql-fb that only attaches.
 // The cost of one more line is the slope between the 5- and the 500-line registrations (goal: 0.3 ms).
 //
 // bench_inregistrare [--runde N]   (default 5 rounds of 20 registrations of each size)
@@ -26,6 +28,7 @@
 #include "core/coduri.h"
 #include "core/folderprogram.h"
 #include "core/instalare.h"
+#include "core/mesaje.h"
 #include "core/setari.h"
 #include "core/sistem.h"
 #include "documents/modInregistrare.h"
@@ -35,7 +38,9 @@ namespace {
 constexpr int maxLinii = 500;
 constexpr int blocuri = 40;  // registrations in one isql-fb run
 int firma = 0, client = 0;
-QList<int> produse, randuriStoc;
+// the program's goods and their stock rows, and the floors' own: a registration after the other side's
+// leaves the other's old stock row versions to clean up, which either one would then pay for the other
+QList<int> produse, randuriStoc, produsePodea, randuriStocPodea;
 int numar = 0;
 
 // The registration's number check: one probe of the unique index ux_facturi_numar.
@@ -62,15 +67,16 @@ bool pregatesteBaza(const QString& folder) {
     client = int(bd::insereaza(
         QStringLiteral("insert into clienti(denumire,idfurnizor) values('Client',?) returning id"), {firma}));
     bd::executa(QStringLiteral("insert into gestiuni(id,denumire,tip,idfurnizor) values(1,'Depozit',1,?)"), {firma});
-    for (int i = 0; i < maxLinii; ++i) {
+    for (int i = 0; i < 2 * maxLinii; ++i) {
         const int p = int(bd::insereaza(QStringLiteral("insert into produse(denumire,cod,tip,pret,cotatva,um,idmoneda) "
                                                        "values(?,?,1,10,19,'buc',1) returning id"),
                                         {QStringLiteral("Produs %1").arg(i), QStringLiteral("P%1").arg(i)}));
-        produse.append(p);
-        randuriStoc.append(int(bd::insereaza(
+        const int r = int(bd::insereaza(
             QStringLiteral("insert into stoc(id,idgestiune,cantitate,pretstoc,pretachizitie,dataintrare,"
                            "idprodus) values(gen_id(gen_stoc_id,1),1,10000000,10,8,'2024-01-01',?) returning id"),
-            {p})));
+            {p}));
+        (i < maxLinii ? produse : produsePodea).append(p);
+        (i < maxLinii ? randuriStoc : randuriStocPodea).append(r);
     }
     t.commit();
     return true;
@@ -94,21 +100,44 @@ compus::DocumentCompus factura(int linii) {
     return d;
 }
 
-// Milliseconds of one registration of `linii` lines by the program's writer; negative when not stored.
+// The write calls of this process so far (the engine is in it: its page writes, each synchronous while the
+// database's writes are forced, and its log's).
+qint64 scrieri() {
+    QFile f(QStringLiteral("/proc/self/io"));
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& l : f.readAll().split('\n'))
+        if (l.startsWith("syscw:")) return l.mid(6).trimmed().toLongLong();
+    return 0;
+}
+std::map<int, qint64> scrieriProgram, scrieriPodea;  // by lines, over the measured registrations
+
+// Milliseconds of one registration of `linii` lines by the register command, its questions (no delegate,
+// the confirmation) answered Yes; negative when not stored or when it asked other than those.
 double inregistrare(int linii) {
     compus::DocumentCompus d = factura(linii);
+    d.automat = false;
     d.numar = ++numar;
+    mesaje::RaspunsScriptat raspunsuri;
+    raspunsuri.raspuns(mesaje::Yes).raspuns(mesaje::Yes);
+    const qint64 w0 = scrieri();
     QElapsedTimer ceas;
     ceas.start();
-    const auto r = modInregistrare::scrieDocument(d);
+    const auto r = modInregistrare::inregistreaza(d);
     const double ms = double(ceas.nsecsElapsed()) / 1e6;
-    return r.stare == modInregistrare::Scriere::Scris ? ms : -1;
+    scrieriProgram[linii] += scrieri() - w0;
+    const bool confirmat = raspunsuri.aAfisat(QStringLiteral("Confirmati inregistrarea definitiva"));
+    if (r.stare != modInregistrare::Rezultat::Inregistrat || !confirmat || raspunsuri.afisate.size() != 2) {
+        std::fprintf(stderr, "inregistreaza: %s\n", qPrintable(raspunsuri.ultimulText()));
+        return -1;
+    }
+    return ms;
 }
 
 // The registration's statements, each prepared once in the transaction and run for every line.
 // Milliseconds of it; negative on a failure.
 double podeaPregatite(int linii) {
     QSqlDatabase db = bd::conexiune();
+    const qint64 w0 = scrieri();
     QElapsedTimer ceas;
     ceas.start();
     bool ok = true;
@@ -166,13 +195,13 @@ double podeaPregatite(int linii) {
         antet.next();
         const int id = antet.value(0).toInt();
         for (int i = 0; i < linii; ++i) {
-            stoc.bindValue(0, produse[i]);
+            stoc.bindValue(0, produsePodea[i]);
             stoc.exec();
             stoc.next();
-            produs.bindValue(0, produse[i]);
+            produs.bindValue(0, produsePodea[i]);
             produs.exec();
             produs.next();
-            loturi.bindValue(0, produse[i]);
+            loturi.bindValue(0, produsePodea[i]);
             loturi.exec();
             while (loturi.next()) {}
         }
@@ -185,9 +214,9 @@ double podeaPregatite(int linii) {
         }
         for (int i = 0; i < linii; ++i) {
             lot.bindValue(0, id);
-            lot.bindValue(1, produse[i]);
+            lot.bindValue(1, produsePodea[i]);
             lot.exec();
-            scade.bindValue(0, randuriStoc[i]);
+            scade.bindValue(0, randuriStocPodea[i]);
             scade.exec();
             if (scade.numRowsAffected() != 1) ok = false;
         }
@@ -197,6 +226,7 @@ double podeaPregatite(int linii) {
         if (!db.commit()) ok = false;
     }
     const double ms = double(ceas.nsecsElapsed()) / 1e6;
+    scrieriPodea[linii] += scrieri() - w0;
     return ok ? ms : -1;
 }
 
@@ -234,8 +264,8 @@ QString bloc(int n, int linii) {
                      "update stoc set cantitate=cantitate-1 where id=%4 and cantitate>=1;\n")
                      .arg(i + 1)
                      .arg(i)
-                     .arg(produse[i])
-                     .arg(randuriStoc[i]);
+                     .arg(produsePodea[i])
+                     .arg(randuriStocPodea[i]);
         s += QStringLiteral("end^\n");
     }
     s += QStringLiteral("delete from stoc where cantitate=0^\ncommit^\n");
@@ -269,8 +299,8 @@ double p95(std::vector<double> v) {
     return v[std::min(v.size() - 1, size_t(double(v.size()) * 0.95))];
 }
 
-// Per registration of `linii` lines, one isql-fb run of `blocuri` registrations: the blocks' run less a run of
-// as many empty commits (start and attach of isql-fb).
+// Per registration of `linii` lines, one isql-fb run of `blocuri` registrations, each committed: the run less a
+// run of isql-fb that attaches and does nothing (its start and attach are no registration's).
 double podeaIsql(const QString& folder, int linii, int runda) {
     const QString baza = QDir(folder).filePath(QStringLiteral("podea.fdb"));
     const QString cuBlocuri = QDir(folder).filePath(QStringLiteral("blocuri.sql")),
@@ -279,15 +309,18 @@ double podeaIsql(const QString& folder, int linii, int runda) {
     if (!a.open(QIODevice::WriteOnly) || !b.open(QIODevice::WriteOnly)) return 0;
     a.write("set term ^ ;\n");
     b.write("set term ^ ;\n");
-    for (int i = 0; i < blocuri; ++i) {
+    for (int i = 0; i < blocuri; ++i)
         // numbers of their own for every size: a number already stored would skip the document
         a.write(bloc(100000 + linii * 1000 + runda * blocuri + i, linii).toUtf8());
-        b.write("execute block as begin end^\ncommit^\n");
-    }
     a.close();
     b.close();
     const double gol0 = ruleazaIsql(gol, baza);
     return (ruleazaIsql(cuBlocuri, baza) - gol0) / blocuri;
+}
+
+QByteArray incarcare() {
+    QFile f(QStringLiteral("/proc/loadavg"));
+    return f.open(QIODevice::ReadOnly) ? f.readAll().trimmed() : QByteArray("?");
 }
 
 }  // namespace
@@ -307,6 +340,7 @@ int main(int argc, char** argv) {
                 QDir(dir.path()).filePath(QStringLiteral("podea.fdb")));
     if (!modBazaDate::deschideConexiune(instalare::conexiuneImplicita)) return 1;
 
+    const QByteArray incarcareInceput = incarcare();
     int runde = 5;
     for (int i = 1; i + 1 < argc; ++i)
         if (std::strcmp(argv[i], "--runde") == 0) runde = std::max(1, std::atoi(argv[i + 1]));
@@ -319,6 +353,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "Inregistrarea de proba a esuat\n");
             return 1;
         }
+    scrieriProgram.clear(), scrieriPodea.clear();
     for (int runda = 0; runda < runde; ++runda)
         for (const int n : marimi) {
             for (int i = 0; i < peRunda; ++i) {
@@ -344,25 +379,38 @@ int main(int argc, char** argv) {
             if (!modBazaDate::deschideConexiune(instalare::conexiuneImplicita)) return 1;
         }
     modBazaDate::inchideConexiune();
-    std::printf("Inregistrare (mediana, %d runde de %d) fata de podele masurate intercalat, pe aceeasi baza:\n", runde,
-                peRunda);
-    std::printf("%7s %14s %20s %18s %8s %10s %10s\n", "linii", "inregistrare", "podea pregatite o", "podea isql-fb",
-                "raport", "raport isql", "p95");
+    std::printf(
+        "Inregistrare prin comanda (mediana, %d runde de %d) fata de podele masurate intercalat, pe aceeasi "
+        "baza; incarcare la inceput %s, la sfarsit %s:\n",
+        runde, peRunda, incarcareInceput.constData(), incarcare().constData());
+    std::printf("%7s %14s %20s %18s %8s %10s %10s %10s\n", "linii", "inregistrare", "podea pregatite o",
+                "podea isql-fb", "raport", "raport isql", "p95", "p95 podea");
     std::map<int, double> mp, mf;
     for (const int n : marimi) {
         mp[n] = mediana(program[n]);
         mf[n] = mediana(pregatite[n]);
         const double b = mediana(isql[n]);
-        std::printf("%7d %11.2f ms %17.2f ms %15.2f ms %8.2f %10.2f %7.2f ms\n", n, mp[n], mf[n], b,
-                    mf[n] > 0 ? mp[n] / mf[n] : 0, b > 0 ? mp[n] / b : 0, p95(program[n]));
+        std::printf("%7d %11.2f ms %17.2f ms %15.2f ms %8.2f %10.2f %7.2f ms %7.2f ms\n", n, mp[n], mf[n], b,
+                    mf[n] > 0 ? mp[n] / mf[n] : 0, b > 0 ? mp[n] / b : 0, p95(program[n]), p95(pregatite[n]));
     }
-    const double raport = mf[50] > 0 ? mp[50] / mf[50] : 0, varf = p95(program[50]);
+    for (const int n : marimi)
+        std::printf("%d linii: apeluri de scriere pe inregistrare %.1f, podea %.1f\n", n,
+                    double(scrieriProgram[n]) / double(program[n].size()),
+                    double(scrieriPodea[n]) / double(pregatite[n].size()));
+    bool toate = true;
+    for (const int n : {50, 500}) {
+        const double raport = mf[n] > 0 ? mp[n] / mf[n] : 0, varf = p95(program[n]);
+        const bool trece = raport <= 1.5 && (n != 50 || varf <= 30.0);
+        toate = toate && trece;
+        std::printf("%d de linii: %.2f ms fata de podeaua pregatita o data %.2f ms, raport %.2f (tinta: cel mult 1.5)",
+                    n, mp[n], mf[n], raport);
+        if (n == 50) std::printf(", p95 %.2f ms (tinta: cel mult 30 ms)", varf);
+        std::printf(" %s\n", trece ? "PASS" : "FAIL");
+    }
     const double perLinie = (mp[500] - mp[5]) / 495.0, perLiniePodea = (mf[500] - mf[5]) / 495.0;
-    std::printf(
-        "50 de linii: %.2f ms fata de podeaua pregatita o data %.2f ms, raport %.2f (tinta: cel mult 3), "
-        "p95 %.2f ms (tinta: sub 50 ms) %s\n",
-        mp[50], mf[50], raport, varf, raport <= 3.0 && varf < 50.0 ? "ATINSA" : "RATATA");
     std::printf("O linie in plus: %.3f ms (podea %.3f ms; tinta: cel mult 0.3 ms) %s\n", perLinie, perLiniePodea,
-                perLinie <= 0.3 ? "ATINSA" : "RATATA");
+                perLinie <= 0.3 ? "PASS" : "FAIL");
+    toate = toate && perLinie <= 0.3;
+    std::printf("Inregistrare: %s\n", toate ? "PASS" : "FAIL");
     return 0;
 }

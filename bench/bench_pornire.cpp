@@ -7,6 +7,7 @@
 //
 // bench_pornire [--porniri N] [--produse N]   (default 15 starts of each; with --produse, a catalogue of N
 // products and the editor's catalogue box on)
+#include <sys/resource.h>
 #include <time.h>
 #include <unistd.h>
 #include <QApplication>
@@ -31,6 +32,7 @@
 #include "core/tabelsetari.h"
 #include "options/modImprimanta.h"
 #include "program/inregistrare.h"
+#include "program/traduceri.h"
 #include "shell/frmMain.h"
 #include "shell/frmPornire.h"
 #include "shell/modMain.h"
@@ -45,10 +47,14 @@ qint64 acumNs() {
     return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
 }
 
-// The child's answer: the milliseconds since its parent started it, on stdout; then it leaves at once
-// (its tear-down is no part of the start-up).
+// The child's answer: the milliseconds since its parent started it and the processor milliseconds it spent
+// (user and system), on stdout; then it leaves at once (its tear-down is no part of the start-up).
 [[noreturn]] void raspunde(qint64 t0) {
-    std::printf("%.3f\n", double(acumNs() - t0) / 1e6);
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    const double cpu =
+        double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
+    std::printf("%.3f %.3f\n", double(acumNs() - t0) / 1e6, cpu);
     std::fflush(stdout);
     _exit(0);
 }
@@ -89,6 +95,11 @@ int pornireProgram(int argc, char** argv, const QString& folder, qint64 t0) {
     folderprogram::seteaza(folder);
     AplicatieTarvelo app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarvelo"));
+    // Qt's own texts in Romanian, as the program loads them from the "translations" beside it
+    if (!incarcaTraducerileQt(QStringLiteral(TARVELO_TRADUCERI))) {
+        std::fprintf(stderr, "traducerile Qt lipsesc din %s\n", TARVELO_TRADUCERI);
+        _exit(4);
+    }
     pazaBlocare();
     // the offscreen screen is 800x600: it would stop at the low-resolution warning
     if (ecranPreaMic()) frmMain::seteazaDimensiuneEcranTest(QSize(1366, 768));
@@ -136,8 +147,12 @@ bool pregatesteFolder(const QString& f, int produse) {
     return true;
 }
 
+struct Pornire {
+    double ms = -1, cpu = -1;
+};
+
 // The floor is a program of its own beside this one, linked with Qt Widgets and Sql only.
-double porneste(const QString& mod, const QString& folder, QString* eroare) {
+Pornire porneste(const QString& mod, const QString& folder, QString* eroare) {
     QProcess p;
     p.setProcessChannelMode(QProcess::SeparateChannels);
     const QString program =
@@ -150,15 +165,21 @@ double porneste(const QString& mod, const QString& folder, QString* eroare) {
         p.kill();
         p.waitForFinished();
         *eroare = mod + QStringLiteral(": fara raspuns in 120 s");
-        return -1;
+        return {};
     }
-    bool ok = false;
-    const double ms = QString::fromLatin1(p.readAllStandardOutput()).trimmed().toDouble(&ok);
-    if (!ok || p.exitCode() != 0) {
+    const QStringList parti = QString::fromLatin1(p.readAllStandardOutput()).trimmed().split(QLatin1Char(' '));
+    bool ok = parti.size() == 2, okCpu = false;
+    Pornire r{ok ? parti[0].toDouble(&ok) : -1, ok ? parti[1].toDouble(&okCpu) : -1};
+    if (!ok || !okCpu || p.exitCode() != 0) {
         *eroare = mod + QStringLiteral(": ") + QString::fromUtf8(p.readAllStandardError()).trimmed();
-        return -1;
+        return {};
     }
-    return ms;
+    return r;
+}
+
+QByteArray incarcare() {
+    QFile f(QStringLiteral("/proc/loadavg"));
+    return f.open(QIODevice::ReadOnly) ? f.readAll().trimmed() : QByteArray("?");
 }
 
 double mediana(std::vector<double> v) {
@@ -189,31 +210,44 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "Folderul programului nu a putut fi pregatit\n");
             return 1;
         }
-        std::vector<double> program, podea;
+        std::vector<double> program, podea, cpuProgram, cpuPodea;
         QString eroare;
-        // one start of each first, to warm the disk cache the same way for both
+        const QByteArray incarcareInceput = incarcare();
+        // one start of each first, to warm the disk cache the same way for both; then each goes first every
+        // other time
         for (int i = 0; i <= porniri; ++i) {
-            const double a = porneste(QStringLiteral("--program"), dir.path(), &eroare);
-            const double b = porneste(QStringLiteral("--podea"), dir.path(), &eroare);
-            if (a < 0 || b < 0) {
+            Pornire a, b;
+            if (i % 2 == 0) {
+                a = porneste(QStringLiteral("--program"), dir.path(), &eroare);
+                b = porneste(QStringLiteral("--podea"), dir.path(), &eroare);
+            } else {
+                b = porneste(QStringLiteral("--podea"), dir.path(), &eroare);
+                a = porneste(QStringLiteral("--program"), dir.path(), &eroare);
+            }
+            if (a.ms < 0 || b.ms < 0) {
                 std::fprintf(stderr, "%s\n", qPrintable(eroare));
                 return 1;
             }
             if (i == 0) continue;
-            program.push_back(a);
-            podea.push_back(b);
+            program.push_back(a.ms);
+            podea.push_back(b.ms);
+            cpuProgram.push_back(a.cpu);
+            cpuPodea.push_back(b.cpu);
         }
         const double mp = mediana(program), mf = mediana(podea);
+        std::printf("Incarcare: la inceput %s, la sfarsit %s\n", incarcareInceput.constData(), incarcare().constData());
         std::printf(
-            "Pornire pana la fereastra principala (%d porniri, %d produse, mediana): %.1f ms [min %.1f, "
-            "max %.1f]\n",
+            "Pornire pana la fereastra principala, cu traducerile Qt (%d porniri, %d produse, mediana): %.1f ms "
+            "[min %.1f, max %.1f], procesor %.1f ms\n",
             porniri, produse, mp, *std::min_element(program.begin(), program.end()),
-            *std::max_element(program.begin(), program.end()));
-        std::printf("Podea: fereastra Qt goala + atasare Firebird (mediana): %.1f ms [min %.1f, max %.1f]\n", mf,
-                    *std::min_element(podea.begin(), podea.end()), *std::max_element(podea.begin(), podea.end()));
-        const double raport = mf > 0 ? mp / mf : 0;
-        std::printf("Raport pornire / podea: %.2f (tinta: cel mult 2) %s\n", raport,
-                    raport <= 2.0 ? "ATINSA" : "RATATA");
+            *std::max_element(program.begin(), program.end()), mediana(cpuProgram));
+        std::printf(
+            "Podea: fereastra Qt goala + atasare Firebird (mediana): %.1f ms [min %.1f, max %.1f], procesor %.1f ms\n",
+            mf, *std::min_element(podea.begin(), podea.end()), *std::max_element(podea.begin(), podea.end()),
+            mediana(cpuPodea));
+        const double raport = mf > 0 ? mp / mf : 0, raportCpu = mediana(cpuProgram) / mediana(cpuPodea);
+        std::printf("Raport pornire / podea: %.2f (tinta: cel mult 2) %s; pe timpul de procesor %.2f\n", raport,
+                    raport <= 2.0 ? "PASS" : "FAIL", raportCpu);
     }
     return 0;
 }

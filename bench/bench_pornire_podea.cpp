@@ -1,7 +1,9 @@
 // The floor of the start-up benchmark (bench_pornire starts it): a bare Qt main window of the main
 // window's size shown, and the program's database attached the way the program attaches it (embedded
-// Firebird, its own lock folder). Prints the milliseconds since the moment its parent started it.
+// Firebird, its own lock folder). Prints the milliseconds since the moment its parent started it and the
+// processor milliseconds it spent (user and system), which the machine's load does not stretch.
 // bench_pornire_podea --podea <program folder> <start, CLOCK_MONOTONIC ns>
+#include <sys/resource.h>
 #include <time.h>
 #include <unistd.h>
 #include <QApplication>
@@ -38,7 +40,11 @@ int main(int argc, char** argv) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     timespec t{};
     clock_gettime(CLOCK_MONOTONIC, &t);
-    std::printf("%.3f\n", double(qint64(t.tv_sec) * 1000000000 + t.tv_nsec - t0) / 1e6);
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    const double cpu =
+        double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
+    std::printf("%.3f %.3f\n", double(qint64(t.tv_sec) * 1000000000 + t.tv_nsec - t0) / 1e6, cpu);
     std::fflush(stdout);
     _exit(0);
 }

@@ -1,11 +1,15 @@
 // A safety copy of a large database (the Firebird backup of the database in use, restored as
-// "date.fdb", zipped), against two floors by the stock tools in the same run, round by round:
+// "date.fdb", zipped), against two floors by the stock tools in the same run, round by round, each going
+// first every other round:
 // - the same work: gbak backing up to a file and restoring it into "date.fdb", then zip of that at the
-//   archive's compression level (the goal: at most 1.2 times this);
+//   archive's compression level (the goal: the median at most 1.2 times this);
 // - a copy without the restore: gbak backing up to a file, then zip of the backup at the same level.
+// The program's steps (copy, restore, archive) are timed by its own progress beside the floor's.
 // Then the restored file zipped by the program's zip helper at a few levels, size and time, to choose one.
 //
-// Size: --mb=N or TARVELO_BENCH_MB (default 500); rounds: --ture=N (default 1).
+// The database is made once in a folder kept between runs and used again while it is large enough:
+// --baza=DIR (default "bench-salvare-baza" in the current folder). Size: --mb=N or TARVELO_BENCH_MB
+// (default 500); rounds: --ture=N (default 3).
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -57,6 +61,37 @@ double ruleaza(const QString& program, const QStringList& argumente) {
     return t.elapsed() / 1000.0;
 }
 
+QByteArray incarcare() {
+    QFile f(QStringLiteral("/proc/loadavg"));
+    return f.open(QIODevice::ReadOnly) ? f.readAll().trimmed() : QByteArray("?");
+}
+
+// The program's safety copy with the seconds of each of its steps, told by its progress.
+struct Salvare {
+    double total = 0;
+    std::vector<std::pair<QString, double>> etape;
+    QString arhiva;
+};
+
+Salvare salveazaProgram() {
+    Salvare r;
+    QElapsedTimer t, etapa;
+    t.start();
+    etapa.start();
+    const modGeneral::PregatireSalvare p = modGeneral::pregatesteSalvare(QStringLiteral("noi"));
+    QString curenta;
+    r.arhiva = modGeneral::executaSalvare(p, [&](int, const QString& e) {
+        if (e != curenta) {
+            if (!curenta.isEmpty()) r.etape.push_back({curenta, etapa.restart() / 1000.0});
+            curenta = e;
+        }
+        return true;
+    });
+    r.etape.push_back({curenta, etapa.elapsed() / 1000.0});
+    r.total = t.elapsed() / 1000.0;
+    return r;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -64,40 +99,50 @@ int main(int argc, char** argv) {
     // each figure as it comes, also into a file
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     qint64 mb = qEnvironmentVariableIntValue("TARVELO_BENCH_MB");
-    int ture = 1;
+    int ture = 3;
+    QString folder = QDir(QDir::currentPath()).filePath(QStringLiteral("bench-salvare-baza"));
     for (const QString& a : app.arguments()) {
         if (a.startsWith(QLatin1String("--mb="))) mb = a.mid(5).toLongLong();
         if (a.startsWith(QLatin1String("--ture="))) ture = std::max(1, a.mid(7).toInt());
+        if (a.startsWith(QLatin1String("--baza="))) folder = QDir(a.mid(7)).absolutePath();
     }
     if (mb <= 0) mb = 500;
 
-    QTemporaryDir dir(QDir(QDir::currentPath()).filePath(QStringLiteral("bench-salvare-XXXXXX")));
-    const QString folder = dir.path();
+    // the copies and the floor's files on the same disk as the database, gone at the end
+    QDir().mkpath(folder);
+    QTemporaryDir lucru(QDir(QFileInfo(folder).absolutePath()).filePath(QStringLiteral("bench-salvare-XXXXXX")));
+    if (!lucru.isValid()) return 1;
     folderprogram::seteaza(folder);
     instalare::pregatesteFirebird();
     modGeneral::copiazaFolder(QDir(QStringLiteral(TARVELO_SURSE)).filePath(QStringLiteral("sql")),
                               QDir(folder).filePath(QStringLiteral("sql")));
     const QString baza = QDir(folder).filePath(QStringLiteral("date.fdb"));
-    instalare::creeazaBazaLocala(baza);
+    const bool refolosita = QFileInfo::exists(baza);
+    if (!refolosita) instalare::creeazaBazaLocala(baza);
     setari::scrie(QStringLiteral("ConnectionString"), instalare::conexiuneImplicita);
-    setari::scrie(QStringLiteral("DestinatieSalvari"), folder);
+    setari::scrie(QStringLiteral("DestinatieSalvari"), lucru.path());
     if (!modBazaDate::deschideConexiune(instalare::conexiuneImplicita)) return 1;
     QElapsedTimer t;
     t.start();
     umple(baza, mb * 1024 * 1024);
-    std::printf("baza: %.1f MB in %.1f s\n", marime(baza) / 1048576.0, t.elapsed() / 1000.0);
+    std::printf("baza: %.1f MB (%s) in %.1f s\n", marime(baza) / 1048576.0, refolosita ? "refolosita" : "noua",
+                t.elapsed() / 1000.0);
 
     std::vector<double> noi, podea, podeaFaraRestaurare;
-    const QString fbk = QDir(folder).filePath(QStringLiteral("podea.fbk"));
-    const QString restaurata = QDir(folder).filePath(QStringLiteral("podea/date.fdb"));
-    const QString zipPodea = QDir(folder).filePath(QStringLiteral("podea.zip"));
+    const QString fbk = QDir(lucru.path()).filePath(QStringLiteral("podea.fbk"));
+    const QString restaurata = QDir(lucru.path()).filePath(QStringLiteral("podea/date.fdb"));
+    const QString zipPodea = QDir(lucru.path()).filePath(QStringLiteral("podea.zip"));
     QDir().mkpath(QFileInfo(restaurata).absolutePath());
-    for (int i = 0; i < ture; ++i) {
-        t.restart();
-        const QString arhiva = modGeneral::salveazaBazaDate(QStringLiteral("noi"));
-        noi.push_back(t.elapsed() / 1000.0);
-        std::printf("salvare:  %.2f s, arhiva %.1f MB\n", noi.back(), marime(arhiva) / 1048576.0);
-
+    auto program = [&] {
+        const Salvare s = salveazaProgram();
+        noi.push_back(s.total);
+        std::printf("salvare:  %.2f s (", s.total);
+        for (size_t k = 0; k < s.etape.size(); ++k)
+            std::printf("%s%s %.2f", k ? ", " : "", qPrintable(s.etape[k].first), s.etape[k].second);
+        std::printf("), arhiva %.1f MB\n", marime(s.arhiva) / 1048576.0);
+        QFile::remove(s.arhiva);
+    };
+    auto floor = [&] {
         // the floor on the same file, the program's connection closed so gbak has it alone
         modBazaDate::inchideConexiune();
         QFile::remove(fbk);
@@ -118,29 +163,38 @@ int main(int argc, char** argv) {
         podeaFaraRestaurare.push_back(b + zb);
         std::printf("podea fara restaurare: %.2f s (gbak -b %.2f, zip -%d al copiei %.2f), arhiva %.1f MB\n",
                     podeaFaraRestaurare.back(), b, nivelZip, zb, marime(zipPodea) / 1048576.0);
-        if (!modBazaDate::deschideConexiune(instalare::conexiuneImplicita)) return 1;
+        QFile::remove(zipPodea);
+        QFile::remove(fbk);
+        return modBazaDate::deschideConexiune(instalare::conexiuneImplicita);
+    };
+    for (int i = 0; i < ture; ++i) {
+        std::printf("tura %d, incarcare %s\n", i + 1, incarcare().constData());
+        if (i % 2 == 0) {
+            program();
+            if (!floor()) return 1;
+        } else {
+            if (!floor()) return 1;
+            program();
+        }
     }
     // the level: the same restored file at a few levels
     for (const int nivel : {1, 6, 9}) {
-        const QString z = QDir(folder).filePath(QStringLiteral("nivel%1.zip").arg(nivel));
+        const QString z = QDir(lucru.path()).filePath(QStringLiteral("nivel%1.zip").arg(nivel));
         t.restart();
         modZip::arhiveazaUnFisier(restaurata, z, nivel);
         std::printf("nivel %d: %.2f s, arhiva %.1f MB\n", nivel, t.elapsed() / 1000.0, marime(z) / 1048576.0);
         QFile::remove(z);
     }
-    QProcess uptime;
-    uptime.start(QStringLiteral("uptime"), {});
-    uptime.waitForFinished();
-    std::printf("incarcare: %s", uptime.readAllStandardOutput().constData());
+    std::printf("incarcare la sfarsit: %s\n", incarcare().constData());
     auto mediana = [](std::vector<double> v) {
         std::sort(v.begin(), v.end());
         return v[v.size() / 2];
     };
     const double m = mediana(noi), p = mediana(podea), f = mediana(podeaFaraRestaurare);
     std::printf(
-        "mediane: salvare %.2f s; podea gbak -b + gbak -c + zip %.2f s, raport %.3f (tinta <= 1.2) %s; "
-        "podea gbak -b + zip fara restaurare %.2f s, raport %.3f\n",
-        m, p, m / p, m / p <= 1.2 ? "ATINSA" : "RATATA", f, m / f);
+        "mediane din %d ture: salvare %.2f s; podea gbak -b + gbak -c + zip %.2f s, raport %.3f (tinta: cel mult 1.2) "
+        "%s; podea gbak -b + zip fara restaurare %.2f s, raport %.3f\n",
+        ture, m, p, m / p, m / p <= 1.2 ? "PASS" : "FAIL", f, m / f);
     modBazaDate::inchideConexiune();
     return 0;
 }

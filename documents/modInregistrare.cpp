@@ -793,8 +793,18 @@ Rezultat inregistreaza(const DocumentCompus& d, const Optiuni& o) {
             QString lipsa;
             bool deAles = false;
             try {
-                bd::Tranzactie proba;  // never committed: the give-back only counts for the check
-                if ((d.mod == Mod::Modificare || d.automat) && areStoc(tipDocument) && !d.incarcat.loturi.isEmpty()) {
+                // a give-back only counts for the check: it goes in a transaction never committed; without one
+                // the check only reads, in a read-only snapshot, which makes fewer of the engine's synchronous
+                // page writes
+                const bool daInapoi =
+                    (d.mod == Mod::Modificare || d.automat) && areStoc(tipDocument) && !d.incarcat.loturi.isEmpty();
+                std::optional<bd::Tranzactie> proba;
+                std::optional<bd::CitireComuna> citire;
+                if (daInapoi)
+                    proba.emplace();
+                else
+                    citire.emplace();
+                if (daInapoi) {
                     QList<modStoc::LotStoc> inapoi = d.incarcat.loturi;
                     modStoc::aplicaMiscareStoc(inapoi, d.idGestiune, false);
                 }
