@@ -173,6 +173,8 @@ qlonglong atasareFundal(QObject* receptor) {
         bd::Interogare q(db, QStringLiteral("select current_connection from rdb$database"));
         if (q.next()) id = q.valoare(0).toLongLong();
     }));
+    // its worker back in the reserve: on a loaded machine the way back may outlast the next request's short wait
+    EXPECT_TRUE(QTest::qWaitFor([] { return bd::LucruFundal::inCurs() == 0; }, 60000));
     return id;
 }
 qlonglong atasariDeschise(qlonglong id) {
