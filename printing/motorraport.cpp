@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSizeF>
 #include <QSqlRecord>
 #include <QTextLayout>
@@ -500,13 +501,27 @@ struct Banda {
     double inaltime = 0;
 };
 
-// One object placed on a page: all a drawing needs, nothing of the rows it came from. A text keeps its
-// value and pieces in its page's pools, and its shaped lines only while a report has few texts (else
-// it is shaped again from its value when drawn).
-struct Plasare : Element {
-    std::shared_ptr<QTextLayout> l;
-    int text = 0, lungime = 0;     // in the page's texte
-    int bucati = 0, nrBucati = 0;  // in the page's bucati
+// One object placed on a page: all a drawing needs, nothing of the rows it came from. A long report has
+// one for every text of every row, so it is kept small: what it shares (its report's context, the row a
+// picture or a page number reads, a text's shaped lines) is owned by the layout and only pointed at here.
+// A text keeps its value and pieces in its page's pools, and its shaped lines only while a report has few
+// texts (else it is shaped again from its value when drawn).
+struct Plasare {
+    const Obiect* o = nullptr;
+    Context* c = nullptr;
+    const RandPastrat* rand = nullptr;
+    float x = 0, y = 0, latime = 0, inaltime = 0;  // mm; a line goes from the top-left to the bottom-right corner
+    int linii = -1;                                // in the layout's linii; -1: shaped again when drawn
+    int text = 0, lungime = 0;                     // in the page's texte
+    int bucati = 0, nrBucati = 0;                  // in the page's bucati
+    QRectF r() const { return QRectF(x, y, latime, inaltime); }
+};
+
+// What the placed objects of a layout point at, owned once for all its pages.
+struct Comune {
+    std::vector<std::shared_ptr<Context>> contexte;
+    std::vector<std::shared_ptr<const RandPastrat>> randuri;
+    std::vector<std::shared_ptr<QTextLayout>> linii;
 };
 
 struct PaginaAsezata {
@@ -602,6 +617,7 @@ public:
     explicit Asezator(double inaltimePagina) : inaltimePagina_(inaltimePagina) { pagini.append(PaginaAsezata()); }
 
     QList<PaginaAsezata> pagini;
+    Comune comune;
     QList<Neplasat> neplasate;
     QList<Neplasat> suprapuse;  // listed after the others, in page order
     double y = 0;
@@ -686,16 +702,35 @@ private:
         auto& pg = pagini.last();
         for (const ElementBanda& eb : b.elemente) {
             Plasare e;
-            static_cast<Element&>(e) = eb;
-            e.r.translate(x, y0);
-            if (eb.text.l && ++texteCuLinii_ <= texteCuLiniiMaxime) e.l = eb.text.l;
+            e.o = eb.o;
+            e.c = eb.c.get();
+            if (e.c != ultimulContext_ && !contexteVazute_.contains(e.c)) {
+                contexteVazute_.insert(e.c);
+                comune.contexte.push_back(eb.c);
+            }
+            ultimulContext_ = e.c;
+            e.rand = eb.rand.get();
+            if (e.rand && e.rand != ultimulRand_ && !randuriVazute_.contains(e.rand)) {
+                randuriVazute_.insert(e.rand);
+                comune.randuri.push_back(eb.rand);
+            }
+            if (e.rand) ultimulRand_ = e.rand;
+            const QRectF r = eb.r.translated(x, y0);
+            e.x = float(r.x());
+            e.y = float(r.y());
+            e.latime = float(r.width());
+            e.inaltime = float(r.height());
+            if (eb.text.l && ++texteCuLinii_ <= texteCuLiniiMaxime) {
+                e.linii = int(comune.linii.size());
+                comune.linii.push_back(eb.text.l);
+            }
             e.text = int(pg.texte.size());
             e.lungime = int(eb.text.text.size());
             pg.texte += eb.text.text;
             e.bucati = int(pg.bucati.size());
             e.nrBucati = int(eb.text.bucati.size());
             for (const Bucata& x : eb.text.bucati) pg.bucati.append(x);
-            const double jos = std::max(e.r.top(), e.r.bottom());
+            const double jos = std::max(r.top(), r.bottom());
             if (verifica && jos > limita() + eps && e.o->tip == Obiect::Text && !eb.text.text.isEmpty()) {
                 Neplasat n;
                 n.motiv = Neplasat::Taiat;
@@ -704,8 +739,8 @@ private:
                 n.obiect = e.o->nume;
                 n.text = eb.text.text.left(80);
                 n.pagina = int(pagini.size());
-                n.necesar = e.r.height();
-                n.primit = std::max(0.0, limita() - e.r.top());
+                n.necesar = r.height();
+                n.primit = std::max(0.0, limita() - r.top());
                 neplasate << n;
             }
             pg.elemente.append(std::move(e));
@@ -739,6 +774,10 @@ private:
     double inaltimePagina_;
     double yInceput_ = 0;
     int texteCuLinii_ = 0;
+    const Context* ultimulContext_ = nullptr;
+    const RandPastrat* ultimulRand_ = nullptr;
+    QSet<const Context*> contexteVazute_;
+    QSet<const RandPastrat*> randuriVazute_;
     bool plin_ = false;
 };
 
@@ -867,6 +906,7 @@ void aseazaRaport(Asezator& a, const std::shared_ptr<Context>& c, double x, int 
 
 struct RaportAsezat {
     QList<PaginaAsezata> pagini;
+    Comune comune;
     QList<Neplasat> neplasate;
 };
 
@@ -882,30 +922,30 @@ RaportAsezat aseaza(const Sablon& s, double inaltimePagina) {
     aseazaRaport(a, c, 0, 0);
     a.puneSubsoluri();
     a.pagini.last().squeeze();
-    return RaportAsezat{std::move(a.pagini), a.neplasate + a.suprapuse};
+    return RaportAsezat{std::move(a.pagini), std::move(a.comune), a.neplasate + a.suprapuse};
 }
 
-void deseneazaPagina(QPainter& p, const PaginaAsezata& pagina, int nr, int total) {
+void deseneazaPagina(QPainter& p, const PaginaAsezata& pagina, const Comune& comune, int nr, int total) {
     for (const auto& e : pagina.elemente) {
         Context& c = *e.c;
         c.pagina = nr;
         c.pagini = total;
         c.rand = e.rand ? &e.rand->rand : nullptr;
         c.sursaRand = e.rand ? e.rand->sursa : QString();
-        const QRectF r(e.r.x() * luMm, e.r.y() * luMm, e.r.width() * luMm, e.r.height() * luMm);
+        const QRectF r(e.x * luMm, e.y * luMm, e.latime * luMm, e.inaltime * luMm);
         QPen pen(Qt::black);
         pen.setWidthF(std::max(0.0, e.o->grosime) * luMm);
         switch (e.o->tip) {
             case Obiect::Text: {
                 TextAsezat t;
                 if (depindeDePagina(*e.o)) {
-                    t = aseazaText(*e.o, c, e.r.width());
+                    t = aseazaText(*e.o, c, e.latime);
                 } else {
-                    t.l = e.l;
+                    if (e.linii >= 0) t.l = comune.linii[size_t(e.linii)];
                     t.text = pagina.texte.mid(e.text, e.lungime);
                     t.bucati.append(pagina.bucati.constData() + e.bucati, e.nrBucati);
                 }
-                if (!t.l && !t.text.isEmpty()) aseazaLinii(t, *e.o, c, e.r.width());
+                if (!t.l && !t.text.isEmpty()) aseazaLinii(t, *e.o, c, e.latime);
                 if (t.l) {
                     p.setPen(Qt::black);
                     t.l->draw(&p, r.topLeft());
@@ -1231,7 +1271,7 @@ int Raport::deseneaza(QPagedPaintDevice& dev, QList<Neplasat>* neplasate) const 
         if (i > 0 && !dev.newPage()) eroare(QStringLiteral("Pagina noua nu poate fi adaugata"));
         p.resetTransform();
         p.scale(scala, scala);
-        deseneazaPagina(p, asezat.pagini[i], i + 1, total);
+        deseneazaPagina(p, asezat.pagini[i], asezat.comune, i + 1, total);
     }
     p.end();
     return total;
