@@ -23,6 +23,7 @@
 #include <QPdfWriter>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QXmlStreamReader>
 #include <algorithm>
@@ -401,6 +402,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::printf("Incarcare la inceput (/proc/loadavg): %s\n", qPrintable(incarcare()));
+    // the settings file was just written: the program keeps it in memory only once it has settled (2 s), as
+    // a user's has long before printing; until then every setting read would read the file again
+    QThread::msleep(2200);
     if (alese.isEmpty() && !masoaraFactura(repetari)) return 1;
     if (doarFactura) return 0;
 
@@ -433,6 +437,9 @@ int main(int argc, char** argv) {
         {"parteneri (toti)", rapoarte::CerereParteneri{idFurnizor, std::nullopt, an2025, rapoarte::CampData::Data,
                                                        rapoarte::OrdineIncasari::Cronologica, 1}},
     };
+    // one statement of a day's rows first: the viewer's controls and the fonts are set up once a process,
+    // so that each figure below is what its rows add
+    masoaraSituatia(rapoarte::CerereVenituri{idFurnizor, {QDate(2024, 1, 1), QDate(2024, 1, 1)}, true}, 0);
     int esecuri = 0;
     int nr = 0;
     for (const Situatie& s : situatii) {

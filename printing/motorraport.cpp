@@ -225,42 +225,79 @@ struct Context {
         return p ? valoareCurenta(*p) : QVariant();
     }
 
-    bool vizibil(const QString& conditie) const {
-        if (conditie.isEmpty()) return true;
-        if (conditie.contains(u'|')) {
-            for (const auto& parte : conditie.split(u'|'))
-                if (vizibilUna(parte)) return true;
-            return false;
-        }
-        for (const auto& parte : conditie.split(u'&'))
-            if (!vizibilUna(parte)) return false;
-        return true;
-    }
+    // A visibility condition's parts, parsed once per layout: a report asks the same few conditions of
+    // every row.
+    struct Parte {
+        bool oricand = false;  // no reference: always true
+        bool nega = false, param = false;
+        QString ref, sursa, camp;
+        enum { Adevarat, Egal, Diferit } op = Adevarat;
+        QString valoare;
+    };
+    struct Conditie {
+        bool sau = false;
+        std::vector<Parte> parti;
+    };
+    mutable QHash<QString, Conditie> conditii;
 
-    bool vizibilUna(const QString& conditie) const {
+    static Parte parte(const QString& conditie) {
+        Parte p;
         QString c = conditie.trimmed();
-        bool nega = c.startsWith(u'!');
-        if (nega) c = c.mid(1).trimmed();
+        p.nega = c.startsWith(u'!');
+        if (p.nega) c = c.mid(1).trimmed();
         const qsizetype capat = c.indexOf(u'}');
-        if (capat < 0) return true;
-        const QString ref = c.left(capat + 1);
-        QVariant v;
-        if (ref.startsWith(QLatin1String("{?")))
-            v = parametru(ref);
-        else {
-            const QString interior = ref.mid(1, ref.size() - 2);
+        if (capat < 0) {
+            p.oricand = true;
+            return p;
+        }
+        p.ref = c.left(capat + 1);
+        p.param = p.ref.startsWith(QLatin1String("{?"));
+        if (!p.param) {
+            const QString interior = p.ref.mid(1, p.ref.size() - 2);
             const qsizetype punct = interior.indexOf(u'.');
-            v = camp(interior.left(punct), interior.mid(punct + 1));
+            p.sursa = interior.left(punct);
+            p.camp = interior.mid(punct + 1);
         }
         const QString rest = c.mid(capat + 1).trimmed();
+        if (rest.startsWith(QLatin1String("<>"))) {
+            p.op = Parte::Diferit;
+            p.valoare = rest.mid(2).trimmed();
+        } else if (rest.startsWith(u'=')) {
+            p.op = Parte::Egal;
+            p.valoare = rest.mid(1).trimmed();
+        }
+        return p;
+    }
+
+    bool vizibil(const QString& conditie) const {
+        if (conditie.isEmpty()) return true;
+        auto it = conditii.constFind(conditie);
+        if (it == conditii.constEnd()) {
+            Conditie c;
+            c.sau = conditie.contains(u'|');
+            for (const auto& x : conditie.split(c.sau ? u'|' : u'&')) c.parti.push_back(parte(x));
+            it = conditii.insert(conditie, std::move(c));
+        }
+        for (const Parte& p : it->parti)
+            if (adevarata(p) == it->sau) return it->sau;
+        return !it->sau;
+    }
+
+    bool adevarata(const Parte& p) const {
+        if (p.oricand) return true;
+        const QVariant v = p.param ? parametru(p.ref) : camp(p.sursa, p.camp);
         bool r;
-        if (rest.startsWith(QLatin1String("<>")))
-            r = text(v) != rest.mid(2).trimmed();
-        else if (rest.startsWith(u'='))
-            r = text(v) == rest.mid(1).trimmed();
-        else
-            r = v.typeId() == QMetaType::Bool ? v.toBool() : !(text(v).isEmpty() || text(v) == QLatin1String("0"));
-        return nega ? !r : r;
+        switch (p.op) {
+            case Parte::Diferit:
+                r = text(v) != p.valoare;
+                break;
+            case Parte::Egal:
+                r = text(v) == p.valoare;
+                break;
+            default:
+                r = v.typeId() == QMetaType::Bool ? v.toBool() : !(text(v).isEmpty() || text(v) == QLatin1String("0"));
+        }
+        return p.nega ? !r : r;
     }
 
     static QString text(const QVariant& v) {
@@ -941,9 +978,13 @@ void deseneazaPagina(QPainter& p, const PaginaAsezata& pagina, const Comune& com
                 if (depindeDePagina(*e.o)) {
                     t = aseazaText(*e.o, c, e.latime);
                 } else {
-                    if (e.linii >= 0) t.l = comune.linii[size_t(e.linii)];
-                    t.text = pagina.texte.mid(e.text, e.lungime);
-                    t.bucati.append(pagina.bucati.constData() + e.bucati, e.nrBucati);
+                    if (e.linii >= 0) {
+                        t.l = comune.linii[size_t(e.linii)];
+                    } else {
+                        // shaped again from its value
+                        t.text = pagina.texte.mid(e.text, e.lungime);
+                        t.bucati.append(pagina.bucati.constData() + e.bucati, e.nrBucati);
+                    }
                 }
                 if (!t.l && !t.text.isEmpty()) aseazaLinii(t, *e.o, c, e.latime);
                 if (t.l) {

@@ -69,6 +69,57 @@ TEST_F(Motor, ParametriCampuriFormuleSiImagineInPdf) {
     EXPECT_FALSE(t2.contains("Platitor de TVA"));  // visibility over a parameter
 }
 
+// A condition shows its object by parameters and fields, negated, compared, all of them joined by "&" or any
+// by "|"; a detail row's condition is asked of every row with that row's values.
+TEST_F(Motor, ConditiileDeVizibilitateSeEvalueazaPeFiecareRand) {
+    struct Caz {
+        const char* conditie;
+        bool vizibil;
+    };
+    const Caz cazuri[] = {{"{?a}", true},
+                          {"!{?a}", false},
+                          {"{?a}=x", true},
+                          {"{?a}&lt;&gt;x", false},
+                          {"{?n}", false},
+                          {"{?n} | {Doc.tip}=2", true},
+                          {"{?a}=x &amp; {doc.TIP}=3", false},
+                          {"!{?n} &amp; {Doc.serie}=AB", true},
+                          {"{?a}=y | {Doc.tip}&lt;&gt;2", false},
+                          {"{?gol}", false},
+                          {"!{?gol} &amp; {?a}", true}};
+    QByteArray xml =
+        "<raport nume='conditii'><parametru nume='{?a}' tip='text' implicit='x'/>"
+        "<parametru nume='{?n}' tip='intreg' implicit='0'/><parametru nume='{?gol}' tip='text'/>"
+        "<sursa nume='Doc' sql=\"select 2 as tip, cast('AB' as varchar(5)) as serie from rdb$database\"/>"
+        "<sursa nume='randuri' sql=\"select 1 as k from rdb$database union all select 2 from rdb$database "
+        "union all select 3 from rdb$database\"/><sectiune nume='s' tip='antetRaport' inaltime='60'>";
+    int i = 0;
+    for (const Caz& c : cazuri) {
+        xml += QStringLiteral(
+                   "<text nume='T%1' x='0' y='%2' latime='80' inaltime='5' vizibil='%3'><lit>Caz%1."
+                   "</lit></text>")
+                   .arg(i)
+                   .arg(i * 5)
+                   .arg(QLatin1String(c.conditie))
+                   .toUtf8();
+        ++i;
+    }
+    xml +=
+        "</sectiune><sectiune nume='d' tip='detaliu' inaltime='5' sursa='randuri'>"
+        "<text nume='R' x='0' y='0' latime='80' inaltime='5' vizibil='{randuri.k}&lt;&gt;2'><lit>Rand</lit>"
+        "<camp nume='k'/></text></sectiune></raport>";
+    const Raport r(citesteSablonDinText(xml, QStringLiteral("conditii.dat")));
+    const QString t = pdf(r);
+    i = 0;
+    for (const Caz& c : cazuri) {
+        EXPECT_EQ(t.contains(QStringLiteral("Caz%1.").arg(i)), c.vizibil) << c.conditie << t.toStdString();
+        ++i;
+    }
+    EXPECT_TRUE(t.contains("Rand1")) << t.toStdString();
+    EXPECT_FALSE(t.contains("Rand2"));
+    EXPECT_TRUE(t.contains("Rand3"));
+}
+
 TEST_F(Motor, ValoriCeNuSeConvertescSuntRefuzate) {
     Raport r = proba();
     const struct {
