@@ -431,11 +431,12 @@ int main(int argc, char** argv) {
         {"top produse", top},
         {"vanzari produse (clientii unui produs)",
          rapoarte::CerereClientiProdus{QStringLiteral("P00001"), QStringLiteral("Produs 00001"), idFurnizor, an2025}},
-        {"profit produse", profit},
         {"produsele unui client", rapoarte::CerereProduseClient{2, idFurnizor, an2024}},
         {"clienti (toti)", rapoarte::CerereClienti{idFurnizor, std::nullopt, an2025}},
         {"parteneri (toti)", rapoarte::CerereParteneri{idFurnizor, std::nullopt, an2025, rapoarte::CampData::Data,
                                                        rapoarte::OrdineIncasari::Cronologica, 1}},
+        // last: its stock costs are read product by product, minutes over 10,000 products
+        {"profit produse", profit},
     };
     // one statement of a day's rows first: the viewer's controls and the fonts are set up once a process,
     // so that each figure below is what its rows add
