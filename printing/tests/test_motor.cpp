@@ -1,9 +1,11 @@
 #include <QBuffer>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QImage>
 #include <QPdfWriter>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QThread>
 #include "core/eroare.h"
 #include "core/folderprogram.h"
 #include "core/tabelsetari.h"
@@ -253,6 +255,29 @@ TEST_F(Motor, SablonulRedeschisEsteAlLuiSiCititDinNouCandFisierulSeSchimba) {
     EXPECT_EQ(proba().obiectText(QStringLiteral("RHa"), QStringLiteral("Text2")).text(), "Emitent:  {firma.denumire}");
     scrie(QByteArray(continut).replace("<raport nume=", "<rapoar nume="));
     EXPECT_THROW(proba(), Eroare);
+}
+
+// A settled template is taken from memory without reading it, yet a rewrite of the same size that puts the
+// old modification time back is read anew.
+TEST_F(Motor, SablonulNeschimbatDinMemorieRescrisCuAceeasiDataCititDinNou) {
+    const QString fisier = cale("rpt/rpt_Proba.dat");
+    QFile f(fisier);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QByteArray continut = f.readAll();
+    f.close();
+    const QDateTime modificat = QFileInfo(fisier).lastModified();
+    QThread::msleep(2100);  // the file settles
+    EXPECT_EQ(proba().valoareParametru(QStringLiteral("{?titlu}")).toString(), "Titlu implicit");
+    EXPECT_EQ(proba().valoareParametru(QStringLiteral("{?titlu}")).toString(), "Titlu implicit");
+    ASSERT_TRUE(continut.contains("Titlu implicit"));
+    continut.replace("Titlu implicit", "Titlu explicit");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(continut);
+    ASSERT_TRUE(f.flush());
+    ASSERT_TRUE(f.setFileTime(modificat, QFileDevice::FileModificationTime));
+    f.close();
+    ASSERT_EQ(QFileInfo(fisier).lastModified(), modificat);
+    EXPECT_EQ(proba().valoareParametru(QStringLiteral("{?titlu}")).toString(), "Titlu explicit");
 }
 
 TEST_F(Motor, FragmenteDoarDinListaLorCuValorileLegate) {
