@@ -3,12 +3,13 @@
 // draws the same texts at the same places straight onto a QPdfWriter page (the program's own PDF's text
 // layer, read once by pdftohtml: every text at its place, in its size and its faces, regular or bold, so
 // that the floor embeds the same fonts the invoice needs; no template, no SQL), the two
-// timed alternately in the same run. Then a real statement (the client statement of modSituatii) of
-// 10,000 invoices, previewed and exported to PDF from its viewer: the memory the whole request adds to
-// the peak resident size (the peak is reset before it) against the size of the PDF, and how many times
-// the report was laid out (once: the PDF draws the preview's pages).
+// timed alternately in the same run (goal: at most 1.3 times the floor). Then every statement kind of
+// 10,000 rows of a firm's documents (with their lines, receipts and stock costs; cancelled invoices for
+// theirs), each previewed and exported to PDF from its viewer: the memory the whole request adds to the
+// peak resident size (the peak is reset before it; goal: at most 32 MB) and how many times the report was
+// laid out (goal: once, the PDF draws the preview's pages).
 //
-// bench_tiparire [--repetari N]   (default 15 of each)
+// bench_tiparire [--repetari N] (default 15 of each) [--doar-factura] [--situatii 1,3]
 #include <malloc.h>
 #include <QApplication>
 #include <QDir>
@@ -22,6 +23,7 @@
 #include <QPdfWriter>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QXmlStreamReader>
 #include <algorithm>
@@ -48,7 +50,7 @@ constexpr int randuriSituatie = 10000;
 int idFurnizor = 0;
 QString folder;
 
-bool pregatesteBaza(const QString& f) {
+bool pregatesteBaza(const QString& f, bool cuSituatii) {
     folder = f;
     folderprogram::seteaza(f);
     const QDir surse(QStringLiteral(TARVELO_SURSE));
@@ -73,21 +75,72 @@ bool pregatesteBaza(const QString& f) {
                                    "cantitate, pret, tva, cotatva) "
                                    "values (?, 1, ?, ?, 'buc', 2, 10, 3.8, 19)"),
                     {i, i, QStringLiteral("Produs de proba numarul %1").arg(i)});
-    // the statement's client: 10,000 invoices over 2024
-    bd::executa(
-        QStringLiteral("insert into clienti (id, denumire, cif, idfurnizor) values (2, 'Client Mare', 'RO8', ?)"),
-        {idFurnizor});
-    bd::executa(
-        QStringLiteral("execute block (f integer = ?, n integer = ?) as declare i integer = 0; begin while (i < n) do "
-                       "begin insert into facturi (id, tip, idfurnizor, idclient, serie, numar, data, scadenta, "
-                       "totalvaloare, totaltva, incasat, idmoneda, curs) values (100 + :i, 1, :f, 2, 'CM', :i + 1, "
-                       "dateadd(mod(:i, 365) day to date '2024-01-01'), dateadd(mod(:i, 365) + 30 day to date "
-                       "'2024-01-01'), 100 + mod(:i, 50), 19, iif(mod(:i, 3) = 0, 119, 0), 1, 1); i = i + 1; end end"),
-        {idFurnizor, randuriSituatie});
+    if (cuSituatii) {
+        // a firm's year of documents for the statements, 10,000 rows each:
+        // - 2024: 10,000 invoices of one client (id 2), each with two lines of the catalogue's 10,000 products
+        //   (products k and k+1), their stock costs, and a receipt for every third one (paid) or a part of it
+        // - 2025: 10,000 invoices of 10,000 clients, each with a line of product 1 among others
+        // - 2023: 10,000 cancelled invoices of the client
+        bd::executa(QStringLiteral("insert into clienti (id, denumire, cif, judet, idfurnizor) "
+                                   "values (2, 'Client Mare', 'RO8', 'Cluj', ?)"),
+                    {idFurnizor});
+        bd::executa(QStringLiteral("execute block (f integer = ?, n integer = ?) as declare i integer = 0; begin "
+                                   "while (i < n) do begin "
+                                   "insert into clienti (id, denumire, cif, sediu, judet, idfurnizor) values (10 + :i, "
+                                   "'Client ' || lpad(:i, 5, '0') || ' SRL', 'RO' || (1000 + :i), 'Str. Lunga ' || :i, "
+                                   "iif(mod(:i, 3) = 0, 'Cluj', iif(mod(:i, 3) = 1, 'Bihor', 'Alba')), :f); "
+                                   "insert into produse (id, tip, denumire, cod, um, pret, cotatva) values (1 + :i, 1, "
+                                   "'Produs ' || lpad(:i + 1, 5, '0'), 'P' || lpad(:i + 1, 5, '0'), 'buc', 10, 19); "
+                                   "i = i + 1; end end"),
+                    {idFurnizor, randuriSituatie});
+        bd::executa(
+            QStringLiteral(
+                "execute block (f integer = ?, n integer = ?) as declare i integer = 0; declare p integer; begin "
+                "while (i < n) do begin "
+                // 2024, the client's
+                "insert into facturi (id, tip, idfurnizor, idclient, serie, numar, data, scadenta, totalvaloare, "
+                "totaltva, incasat, idmoneda, curs) values (100 + :i, 1, :f, 2, 'CM', :i + 1, "
+                "dateadd(mod(:i, 365) day to date '2024-01-01'), dateadd(mod(:i, 365) + 30 day to date '2024-01-01'), "
+                "100 + mod(:i, 50), 19, iif(mod(:i, 3) = 0, 119 + mod(:i, 50), iif(mod(:i, 3) = 1, 50, 0)), 1, 1); "
+                "p = mod(:i + 1, n) + 1; "
+                "insert into facturiproduse (id, idfactura, nrcrt, produsdenumire, codprodus, produsum, cantitate, "
+                "pret, "
+                "tva, cotatva) values (100000 + 2 * :i, 100 + :i, 1, 'Produs ' || lpad(:i + 1, 5, '0'), "
+                "'P' || lpad(:i + 1, 5, '0'), 'buc', 2, 30, 11.4, 19); "
+                "insert into facturiproduse (id, idfactura, nrcrt, produsdenumire, codprodus, produsum, cantitate, "
+                "pret, "
+                "tva, cotatva) values (100001 + 2 * :i, 100 + :i, 2, 'Produs ' || lpad(:p, 5, '0'), "
+                "'P' || lpad(:p, 5, '0'), 'buc', 1, 40 + mod(:i, 50), 7.6, 19); "
+                "insert into facturiprodusestoc (id, idfactura, idprodus, cantitate, pretachizitie, pretstoc) "
+                "values (100000 + 2 * :i, 100 + :i, :i + 1, 2, 20, 20); "
+                "insert into facturiprodusestoc (id, idfactura, idprodus, cantitate, pretachizitie, pretstoc) "
+                "values (100001 + 2 * :i, 100 + :i, :p, 1, 25, 25); "
+                "if (mod(:i, 3) < 2) then begin "
+                "insert into chitante (id, idclient, numar, data, suma, reprezentand, idfurnizor, idmoneda, serie) "
+                "values (100 + :i, 2, :i + 1, dateadd(mod(:i, 365) + 5 day to date '2024-01-01'), "
+                "iif(mod(:i, 3) = 0, 119 + mod(:i, 50), 50), 'Factura CM ' || (:i + 1), :f, 1, 'CH'); "
+                "insert into chitantefacturi (idfactura, idchitanta) values (100 + :i, 100 + :i); end "
+                // 2025, one invoice a client, product 1 on each
+                "insert into facturi (id, tip, idfurnizor, idclient, serie, numar, data, scadenta, totalvaloare, "
+                "totaltva, incasat, idmoneda, curs) values (20000 + :i, 1, :f, 10 + :i, 'CN', :i + 1, "
+                "dateadd(mod(:i, 365) day to date '2025-01-01'), dateadd(mod(:i, 365) + 30 day to date '2025-01-01'), "
+                "60, 11.4, 0, 1, 1); "
+                "insert into facturiproduse (id, idfactura, nrcrt, produsdenumire, codprodus, produsum, cantitate, "
+                "pret, "
+                "tva, cotatva) values (200000 + :i, 20000 + :i, 1, 'Produs 00001', 'P00001', 'buc', 3, 20, 11.4, 19); "
+                // 2023, cancelled
+                "insert into facturi (id, tip, idfurnizor, idclient, serie, numar, data, totalvaloare, totaltva, "
+                "anulat, idmoneda, curs) values (40000 + :i, 1, :f, 2, 'AN', :i + 1, "
+                "dateadd(mod(:i, 365) day to date '2023-01-01'), 80, 15.2, 1, 1, 1); "
+                "i = i + 1; end end"),
+            {idFurnizor, randuriSituatie});
+    }
     t.commit();
     // the options' model is left as a new installation has it: the default one; the PDF into the batch folder
     QDir(f).mkpath(QStringLiteral("lot"));
     frmVizualizareRaport::folderExportPdf = QDir(f).filePath(QStringLiteral("lot"));
+    // the profit statement's stock costs are read product by product: more than the default limit
+    tabelsetari::RaportLimitaCitire.scrieNumar(3600);
     inregistreazaTiparire();
     return true;
 }
@@ -236,21 +289,50 @@ double mediana(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
+using rapoarte::Perioada;
+
+struct Situatie {
+    const char* nume;
+    rapoarte::Cerere cerere;
+};
+
+struct Masura {
+    double kb = 0, pdfKb = 0;
+    int asezari = 0, pagini = 0;
+};
+
+// One statement the user's way: the request reaches the viewer, which previews it; its PDF button's
+// export is taken from the open preview. The memory it adds to the peak, its layouts, its PDF's pages.
+Masura masoaraSituatia(const rapoarte::Cerere& c, int nr) {
+    const QString pdf = QDir(folder).filePath(QStringLiteral("situatie-%1.pdf").arg(nr));
+    QFile::remove(pdf);
+    Masura m;
+    const int asezariInainte = tiparire::Raport::asezari();
+    laVizualizator([&](frmVizualizareRaport& f) {
+        if (f.raport) f.raport->exportaPdf(pdf);
+        f.close();
+    });
+    m.kb = memorieAdaugataKb([&] { frmVizualizareRaport::arata(c); });
+    m.asezari = tiparire::Raport::asezari() - asezariInainte;
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {pdf});
+    info.waitForFinished();
+    for (const auto& l : QString::fromUtf8(info.readAllStandardOutput()).split(u'\n'))
+        if (l.startsWith(QLatin1String("Pages:"))) m.pagini = l.mid(6).trimmed().toInt();
+    m.pdfKb = double(QFileInfo(pdf).size()) / 1024;
+    pastreaza(pdf);
+    return m;
+}
+
+QString incarcare() {
+    QFile f(QStringLiteral("/proc/loadavg"));
+    return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()).trimmed() : QString();
+}
+
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    int repetari = 15;
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::strcmp(argv[i], "--repetari") == 0) repetari = std::max(3, std::atoi(argv[i + 1]));
-    instalare::pregatesteFirebird();
-    QTemporaryDir dir;
-    if (!dir.isValid() || !pregatesteBaza(dir.path())) {
-        std::fprintf(stderr, "Baza de test nu a putut fi pregatita\n");
-        return 1;
-    }
+// The invoice's time against its floor's, interleaved; false when a PDF was not written.
+bool masoaraFactura(int repetari) {
     // the invoice: the program's PDF, once to read its text layer for the floor
     const QString iesire = QDir(folder).filePath(QStringLiteral("lot/Factura-AB - Nr 17.pdf"));
     const QString podea = QDir(folder).filePath(QStringLiteral("podea.pdf"));
@@ -260,7 +342,7 @@ int main(int argc, char** argv) {
     for (const auto& pg : pagini) linii += pg.size();
     if (!QFile::remove(iesire) || linii == 0) {
         std::fprintf(stderr, "PDF-ul facturii nu a fost scris sau nu are text\n");
-        return 1;
+        return false;
     }
     podeaPdfWriter(pagini, podea);
     std::vector<double> program, floor;
@@ -273,7 +355,7 @@ int main(int argc, char** argv) {
         // the batch never overwrites: the next run writes the same name again
         if (!QFile::remove(iesire)) {
             std::fprintf(stderr, "PDF-ul facturii nu a fost scris\n");
-            return 1;
+            return false;
         }
         ceas.start();
         podeaPdfWriter(pagini, podea);
@@ -286,55 +368,100 @@ int main(int argc, char** argv) {
     });
     if (tabelsetari::TiparireModelFactura.exista()) {
         std::fprintf(stderr, "Modelul facturii nu este cel implicit\n");
-        return 1;
+        return false;
     }
     const double mp = mediana(program), mf = mediana(floor);
     const double raport = mf > 0 ? mp / mf : 0;
     std::printf(
         "Factura de 50 de linii, modelul implicit, salvata PDF prin cererea de tiparire (mediana din %d): %.2f ms; "
         "podea (aceleasi %zu linii de text pe %zu pagini desenate direct cu QPdfWriter, intercalat): %.2f ms; "
-        "raport %.2f (tinta: cel mult 2) %s; memorie adaugata la varf: %.0f KB\n",
-        repetari, mp, linii, pagini.size(), mf, raport, raport <= 2.0 ? "ATINSA" : "RATATA", memFactura);
+        "raport %.2f (tinta: cel mult 1.3) %s; memorie adaugata la varf: %.0f KB\n",
+        repetari, mp, linii, pagini.size(), mf, raport, raport <= 1.3 ? "PASS" : "FAIL", memFactura);
+    std::fflush(stdout);
+    return true;
+}
 
-    // the client statement of 10,000 invoices, previewed, then exported from its viewer
-    const QString lista = QDir(folder).filePath(QStringLiteral("situatie.pdf"));
-    bool exportat = false;
-    const int asezariInainte = tiparire::Raport::asezari();
-    laVizualizator([&](frmVizualizareRaport& f) {
-        if (f.raport) {
-            f.raport->exportaPdf(lista);
-            exportat = true;
-        }
-        f.close();
-    });
-    const double memorie = memorieAdaugataKb([&] {
-        frmVizualizareRaport::arata(rapoarte::CerereClienti{idFurnizor,
-                                                            2,
-                                                            {QDate(2024, 1, 1), QDate(2024, 12, 31)},
-                                                            rapoarte::CampData::Data,
-                                                            true,
-                                                            rapoarte::FiltruFacturi::Toate,
-                                                            true});
-    });
-    const int asezari = tiparire::Raport::asezari() - asezariInainte;
-    int paginiLista = 0;
-    QProcess info;
-    info.start(QStringLiteral("pdfinfo"), {lista});
-    info.waitForFinished();
-    for (const auto& l : QString::fromUtf8(info.readAllStandardOutput()).split(u'\n'))
-        if (l.startsWith(QLatin1String("Pages:"))) paginiLista = l.mid(6).trimmed().toInt();
-    const double kb = double(QFileInfo(lista).size()) / 1024;
-    pastreaza(lista);
-    if (!exportat || paginiLista == 0) {
-        std::fprintf(stderr, "Situatia client nu a fost exportata\n");
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    int repetari = 15;
+    QString doar;  // --situatii 3,6: only those statements (1-based), without the invoice
+    bool doarFactura = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--doar-factura") == 0) doarFactura = true;
+        if (i + 1 == argc) break;
+        if (std::strcmp(argv[i], "--repetari") == 0) repetari = std::max(3, std::atoi(argv[i + 1]));
+        if (std::strcmp(argv[i], "--situatii") == 0) doar = QString::fromLocal8Bit(argv[i + 1]);
+    }
+    const QStringList alese = doar.split(u',', Qt::SkipEmptyParts);
+    instalare::pregatesteFirebird();
+    QTemporaryDir dir;
+    if (!dir.isValid() || !pregatesteBaza(dir.path(), !doarFactura)) {
+        std::fprintf(stderr, "Baza de test nu a putut fi pregatita\n");
         return 1;
     }
-    const double mb = memorie / 1024;
-    std::printf(
-        "Situatie client de %d facturi: %d pagini, PDF %.0f KB; previzualizare si export PDF: memorie adaugata la "
-        "varf %.1f MB (tinta: cel mult 32 MB) %s, raport fata de PDF %.1f; asezari in pagina: %d (tinta: 1) %s\n",
-        randuriSituatie, paginiLista, kb, mb, mb <= 32 ? "ATINSA" : "RATATA", kb > 0 ? memorie / kb : 0, asezari,
-        asezari == 1 ? "ATINSA" : "RATATA");
+    std::printf("Incarcare la inceput (/proc/loadavg): %s\n", qPrintable(incarcare()));
+    // the settings file was just written: the program keeps it in memory only once it has settled (2 s), as
+    // a user's has long before printing; until then every setting read would read the file again
+    QThread::msleep(2200);
+    if (alese.isEmpty() && !masoaraFactura(repetari)) return 1;
+    if (doarFactura) return 0;
+
+    // every statement of 10,000 rows, previewed, then exported from its viewer
+    const Perioada an2023{QDate(2023, 1, 1), QDate(2023, 12, 31)}, an2024{QDate(2024, 1, 1), QDate(2024, 12, 31)},
+        an2025{QDate(2025, 1, 1), QDate(2025, 12, 31)};
+    rapoarte::CerereTopProduse top{idFurnizor, an2024, 1};
+    top.numarProduse = randuriSituatie;
+    rapoarte::CerereIncasari incasari;
+    incasari.idFurnizor = idFurnizor;
+    incasari.perioada = an2024;
+    rapoarte::CerereProfitProduse profit;
+    profit.idFurnizor = idFurnizor;
+    profit.perioada = an2024;
+    profit.idMoneda = 1;
+    const Situatie situatii[] = {
+        {"venituri", rapoarte::CerereVenituri{idFurnizor, an2024}},
+        {"clienti (un client)", rapoarte::CerereClienti{idFurnizor, 2, an2024, rapoarte::CampData::Data, true,
+                                                        rapoarte::FiltruFacturi::Toate}},
+        {"incasari", incasari},
+        {"parteneri (un partener)", rapoarte::CerereParteneri{idFurnizor, 2, an2024, rapoarte::CampData::Data,
+                                                              rapoarte::OrdineIncasari::Cronologica, 1}},
+        {"facturi anulate", rapoarte::CerereFacturiAnulate{idFurnizor, an2023}},
+        {"top produse", top},
+        {"vanzari produse (clientii unui produs)",
+         rapoarte::CerereClientiProdus{QStringLiteral("P00001"), QStringLiteral("Produs 00001"), idFurnizor, an2025}},
+        {"produsele unui client", rapoarte::CerereProduseClient{2, idFurnizor, an2024}},
+        {"clienti (toti)", rapoarte::CerereClienti{idFurnizor, std::nullopt, an2025}},
+        {"parteneri (toti)", rapoarte::CerereParteneri{idFurnizor, std::nullopt, an2025, rapoarte::CampData::Data,
+                                                       rapoarte::OrdineIncasari::Cronologica, 1}},
+        // last: its stock costs are read product by product, minutes over 10,000 products
+        {"profit produse", profit},
+    };
+    // one statement of a day's rows first: the viewer's controls and the fonts are set up once a process,
+    // so that each figure below is what its rows add
+    masoaraSituatia(rapoarte::CerereVenituri{idFurnizor, {QDate(2024, 1, 1), QDate(2024, 1, 1)}, true}, 0);
+    int esecuri = 0;
+    int nr = 0;
+    for (const Situatie& s : situatii) {
+        ++nr;
+        if (!alese.isEmpty() && !alese.contains(QString::number(nr))) continue;
+        const Masura m = masoaraSituatia(s.cerere, nr);
+        if (m.pagini == 0) {
+            std::fprintf(stderr, "Situatia %s nu a fost exportata\n", s.nume);
+            return 1;
+        }
+        const double mb = m.kb / 1024;
+        const bool inMemorie = mb <= 32, oAsezare = m.asezari == 1;
+        esecuri += !inMemorie + !oAsezare;
+        std::printf(
+            "Situatie %s: %d pagini, PDF %.0f KB; previzualizare si export PDF: memorie adaugata la varf "
+            "%.1f MB (tinta: cel mult 32 MB) %s; asezari in pagina: %d (tinta: 1) %s\n",
+            s.nume, m.pagini, m.pdfKb, mb, inMemorie ? "PASS" : "FAIL", m.asezari, oAsezare ? "PASS" : "FAIL");
+        std::fflush(stdout);
+    }
+    std::printf("Incarcare la sfarsit (/proc/loadavg): %s\n", qPrintable(incarcare()));
+    std::printf("Situatii: %s\n", esecuri == 0 ? "PASS" : "FAIL");
     modBazaDate::inchideConexiune();
     return 0;
 }

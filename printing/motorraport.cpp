@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSizeF>
 #include <QSqlRecord>
 #include <QTextLayout>
@@ -224,42 +225,79 @@ struct Context {
         return p ? valoareCurenta(*p) : QVariant();
     }
 
-    bool vizibil(const QString& conditie) const {
-        if (conditie.isEmpty()) return true;
-        if (conditie.contains(u'|')) {
-            for (const auto& parte : conditie.split(u'|'))
-                if (vizibilUna(parte)) return true;
-            return false;
-        }
-        for (const auto& parte : conditie.split(u'&'))
-            if (!vizibilUna(parte)) return false;
-        return true;
-    }
+    // A visibility condition's parts, parsed once per layout: a report asks the same few conditions of
+    // every row.
+    struct Parte {
+        bool oricand = false;  // no reference: always true
+        bool nega = false, param = false;
+        QString ref, sursa, camp;
+        enum { Adevarat, Egal, Diferit } op = Adevarat;
+        QString valoare;
+    };
+    struct Conditie {
+        bool sau = false;
+        std::vector<Parte> parti;
+    };
+    mutable QHash<QString, Conditie> conditii;
 
-    bool vizibilUna(const QString& conditie) const {
+    static Parte parte(const QString& conditie) {
+        Parte p;
         QString c = conditie.trimmed();
-        bool nega = c.startsWith(u'!');
-        if (nega) c = c.mid(1).trimmed();
+        p.nega = c.startsWith(u'!');
+        if (p.nega) c = c.mid(1).trimmed();
         const qsizetype capat = c.indexOf(u'}');
-        if (capat < 0) return true;
-        const QString ref = c.left(capat + 1);
-        QVariant v;
-        if (ref.startsWith(QLatin1String("{?")))
-            v = parametru(ref);
-        else {
-            const QString interior = ref.mid(1, ref.size() - 2);
+        if (capat < 0) {
+            p.oricand = true;
+            return p;
+        }
+        p.ref = c.left(capat + 1);
+        p.param = p.ref.startsWith(QLatin1String("{?"));
+        if (!p.param) {
+            const QString interior = p.ref.mid(1, p.ref.size() - 2);
             const qsizetype punct = interior.indexOf(u'.');
-            v = camp(interior.left(punct), interior.mid(punct + 1));
+            p.sursa = interior.left(punct);
+            p.camp = interior.mid(punct + 1);
         }
         const QString rest = c.mid(capat + 1).trimmed();
+        if (rest.startsWith(QLatin1String("<>"))) {
+            p.op = Parte::Diferit;
+            p.valoare = rest.mid(2).trimmed();
+        } else if (rest.startsWith(u'=')) {
+            p.op = Parte::Egal;
+            p.valoare = rest.mid(1).trimmed();
+        }
+        return p;
+    }
+
+    bool vizibil(const QString& conditie) const {
+        if (conditie.isEmpty()) return true;
+        auto it = conditii.constFind(conditie);
+        if (it == conditii.constEnd()) {
+            Conditie c;
+            c.sau = conditie.contains(u'|');
+            for (const auto& x : conditie.split(c.sau ? u'|' : u'&')) c.parti.push_back(parte(x));
+            it = conditii.insert(conditie, std::move(c));
+        }
+        for (const Parte& p : it->parti)
+            if (adevarata(p) == it->sau) return it->sau;
+        return !it->sau;
+    }
+
+    bool adevarata(const Parte& p) const {
+        if (p.oricand) return true;
+        const QVariant v = p.param ? parametru(p.ref) : camp(p.sursa, p.camp);
         bool r;
-        if (rest.startsWith(QLatin1String("<>")))
-            r = text(v) != rest.mid(2).trimmed();
-        else if (rest.startsWith(u'='))
-            r = text(v) == rest.mid(1).trimmed();
-        else
-            r = v.typeId() == QMetaType::Bool ? v.toBool() : !(text(v).isEmpty() || text(v) == QLatin1String("0"));
-        return nega ? !r : r;
+        switch (p.op) {
+            case Parte::Diferit:
+                r = text(v) != p.valoare;
+                break;
+            case Parte::Egal:
+                r = text(v) == p.valoare;
+                break;
+            default:
+                r = v.typeId() == QMetaType::Bool ? v.toBool() : !(text(v).isEmpty() || text(v) == QLatin1String("0"));
+        }
+        return p.nega ? !r : r;
     }
 
     static QString text(const QVariant& v) {
@@ -500,13 +538,27 @@ struct Banda {
     double inaltime = 0;
 };
 
-// One object placed on a page: all a drawing needs, nothing of the rows it came from. A text keeps its
-// value and pieces in its page's pools, and its shaped lines only while a report has few texts (else
-// it is shaped again from its value when drawn).
-struct Plasare : Element {
-    std::shared_ptr<QTextLayout> l;
-    int text = 0, lungime = 0;     // in the page's texte
-    int bucati = 0, nrBucati = 0;  // in the page's bucati
+// One object placed on a page: all a drawing needs, nothing of the rows it came from. A long report has
+// one for every text of every row, so it is kept small: what it shares (its report's context, the row a
+// picture or a page number reads, a text's shaped lines) is owned by the layout and only pointed at here.
+// A text keeps its value and pieces in its page's pools, and its shaped lines only while a report has few
+// texts (else it is shaped again from its value when drawn).
+struct Plasare {
+    const Obiect* o = nullptr;
+    Context* c = nullptr;
+    const RandPastrat* rand = nullptr;
+    float x = 0, y = 0, latime = 0, inaltime = 0;  // mm; a line goes from the top-left to the bottom-right corner
+    int linii = -1;                                // in the layout's linii; -1: shaped again when drawn
+    int text = 0, lungime = 0;                     // in the page's texte
+    int bucati = 0, nrBucati = 0;                  // in the page's bucati
+    QRectF r() const { return QRectF(x, y, latime, inaltime); }
+};
+
+// What the placed objects of a layout point at, owned once for all its pages.
+struct Comune {
+    std::vector<std::shared_ptr<Context>> contexte;
+    std::vector<std::shared_ptr<const RandPastrat>> randuri;
+    std::vector<std::shared_ptr<QTextLayout>> linii;
 };
 
 struct PaginaAsezata {
@@ -602,6 +654,7 @@ public:
     explicit Asezator(double inaltimePagina) : inaltimePagina_(inaltimePagina) { pagini.append(PaginaAsezata()); }
 
     QList<PaginaAsezata> pagini;
+    Comune comune;
     QList<Neplasat> neplasate;
     QList<Neplasat> suprapuse;  // listed after the others, in page order
     double y = 0;
@@ -686,16 +739,35 @@ private:
         auto& pg = pagini.last();
         for (const ElementBanda& eb : b.elemente) {
             Plasare e;
-            static_cast<Element&>(e) = eb;
-            e.r.translate(x, y0);
-            if (eb.text.l && ++texteCuLinii_ <= texteCuLiniiMaxime) e.l = eb.text.l;
+            e.o = eb.o;
+            e.c = eb.c.get();
+            if (e.c != ultimulContext_ && !contexteVazute_.contains(e.c)) {
+                contexteVazute_.insert(e.c);
+                comune.contexte.push_back(eb.c);
+            }
+            ultimulContext_ = e.c;
+            e.rand = eb.rand.get();
+            if (e.rand && e.rand != ultimulRand_ && !randuriVazute_.contains(e.rand)) {
+                randuriVazute_.insert(e.rand);
+                comune.randuri.push_back(eb.rand);
+            }
+            if (e.rand) ultimulRand_ = e.rand;
+            const QRectF r = eb.r.translated(x, y0);
+            e.x = float(r.x());
+            e.y = float(r.y());
+            e.latime = float(r.width());
+            e.inaltime = float(r.height());
+            if (eb.text.l && ++texteCuLinii_ <= texteCuLiniiMaxime) {
+                e.linii = int(comune.linii.size());
+                comune.linii.push_back(eb.text.l);
+            }
             e.text = int(pg.texte.size());
             e.lungime = int(eb.text.text.size());
             pg.texte += eb.text.text;
             e.bucati = int(pg.bucati.size());
             e.nrBucati = int(eb.text.bucati.size());
             for (const Bucata& x : eb.text.bucati) pg.bucati.append(x);
-            const double jos = std::max(e.r.top(), e.r.bottom());
+            const double jos = std::max(r.top(), r.bottom());
             if (verifica && jos > limita() + eps && e.o->tip == Obiect::Text && !eb.text.text.isEmpty()) {
                 Neplasat n;
                 n.motiv = Neplasat::Taiat;
@@ -704,8 +776,8 @@ private:
                 n.obiect = e.o->nume;
                 n.text = eb.text.text.left(80);
                 n.pagina = int(pagini.size());
-                n.necesar = e.r.height();
-                n.primit = std::max(0.0, limita() - e.r.top());
+                n.necesar = r.height();
+                n.primit = std::max(0.0, limita() - r.top());
                 neplasate << n;
             }
             pg.elemente.append(std::move(e));
@@ -739,6 +811,10 @@ private:
     double inaltimePagina_;
     double yInceput_ = 0;
     int texteCuLinii_ = 0;
+    const Context* ultimulContext_ = nullptr;
+    const RandPastrat* ultimulRand_ = nullptr;
+    QSet<const Context*> contexteVazute_;
+    QSet<const RandPastrat*> randuriVazute_;
     bool plin_ = false;
 };
 
@@ -867,6 +943,7 @@ void aseazaRaport(Asezator& a, const std::shared_ptr<Context>& c, double x, int 
 
 struct RaportAsezat {
     QList<PaginaAsezata> pagini;
+    Comune comune;
     QList<Neplasat> neplasate;
 };
 
@@ -882,30 +959,34 @@ RaportAsezat aseaza(const Sablon& s, double inaltimePagina) {
     aseazaRaport(a, c, 0, 0);
     a.puneSubsoluri();
     a.pagini.last().squeeze();
-    return RaportAsezat{std::move(a.pagini), a.neplasate + a.suprapuse};
+    return RaportAsezat{std::move(a.pagini), std::move(a.comune), a.neplasate + a.suprapuse};
 }
 
-void deseneazaPagina(QPainter& p, const PaginaAsezata& pagina, int nr, int total) {
+void deseneazaPagina(QPainter& p, const PaginaAsezata& pagina, const Comune& comune, int nr, int total) {
     for (const auto& e : pagina.elemente) {
         Context& c = *e.c;
         c.pagina = nr;
         c.pagini = total;
         c.rand = e.rand ? &e.rand->rand : nullptr;
         c.sursaRand = e.rand ? e.rand->sursa : QString();
-        const QRectF r(e.r.x() * luMm, e.r.y() * luMm, e.r.width() * luMm, e.r.height() * luMm);
+        const QRectF r(e.x * luMm, e.y * luMm, e.latime * luMm, e.inaltime * luMm);
         QPen pen(Qt::black);
         pen.setWidthF(std::max(0.0, e.o->grosime) * luMm);
         switch (e.o->tip) {
             case Obiect::Text: {
                 TextAsezat t;
                 if (depindeDePagina(*e.o)) {
-                    t = aseazaText(*e.o, c, e.r.width());
+                    t = aseazaText(*e.o, c, e.latime);
                 } else {
-                    t.l = e.l;
-                    t.text = pagina.texte.mid(e.text, e.lungime);
-                    t.bucati.append(pagina.bucati.constData() + e.bucati, e.nrBucati);
+                    if (e.linii >= 0) {
+                        t.l = comune.linii[size_t(e.linii)];
+                    } else {
+                        // shaped again from its value
+                        t.text = pagina.texte.mid(e.text, e.lungime);
+                        t.bucati.append(pagina.bucati.constData() + e.bucati, e.nrBucati);
+                    }
                 }
-                if (!t.l && !t.text.isEmpty()) aseazaLinii(t, *e.o, c, e.r.width());
+                if (!t.l && !t.text.isEmpty()) aseazaLinii(t, *e.o, c, e.latime);
                 if (t.l) {
                     p.setPen(Qt::black);
                     t.l->draw(&p, r.topLeft());
@@ -1231,7 +1312,7 @@ int Raport::deseneaza(QPagedPaintDevice& dev, QList<Neplasat>* neplasate) const 
         if (i > 0 && !dev.newPage()) eroare(QStringLiteral("Pagina noua nu poate fi adaugata"));
         p.resetTransform();
         p.scale(scala, scala);
-        deseneazaPagina(p, asezat.pagini[i], i + 1, total);
+        deseneazaPagina(p, asezat.pagini[i], asezat.comune, i + 1, total);
     }
     p.end();
     return total;

@@ -1,4 +1,5 @@
 #include "printing/sablonraport.h"
+#include <QDateTime>
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
@@ -6,6 +7,10 @@
 #include <QXmlStreamReader>
 #include <cmath>
 #include <mutex>
+#include <optional>
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 #include "core/eroare.h"
 
 namespace tiparire {
@@ -463,39 +468,85 @@ std::shared_ptr<Sablon> copie(const Sablon& s, QHash<const Sablon*, std::shared_
 }
 
 // Templates read before, by file and content: an invoice printed again is not parsed again. The bytes
-// are read every time and compared whole, so a changed file is always read anew.
+// are read and compared whole, so a changed file is always read anew; only a file whose identity, size and
+// change times are those it had when read, and that has not changed for two seconds (a time stamp's tick
+// may hide a change made within it), is taken from memory without reading it.
+struct Amprenta {
+    qint64 dispozitiv = 0, nod = 0, marime = 0, modificat = 0, schimbat = 0;  // times in ns
+    bool operator==(const Amprenta&) const = default;
+};
+
+std::optional<Amprenta> amprenta(const QString& fisier) {
+#ifdef Q_OS_UNIX
+    struct stat st {};
+    if (::stat(QFile::encodeName(fisier).constData(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    return Amprenta{qint64(st.st_dev), qint64(st.st_ino), qint64(st.st_size),
+                    qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
+                    qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec};
+#else
+    Q_UNUSED(fisier);
+    return std::nullopt;
+#endif
+}
+
 struct SablonCitit {
     QByteArray continut;
     std::shared_ptr<const Sablon> sablon;
+    std::optional<Amprenta> amprenta;  // as it was before the bytes were read
 };
 
-std::shared_ptr<const Sablon> sablonCitit(const QString& fisier, const QByteArray& continut) {
+std::mutex& mutexCitite() {
     static std::mutex m;
-    static QHash<QString, SablonCitit> citite;
+    return m;
+}
+QHash<QString, SablonCitit>& citite() {
+    static QHash<QString, SablonCitit> h;
+    return h;
+}
+
+// The template kept for an unchanged, settled file; null otherwise.
+std::shared_ptr<const Sablon> sablonNeschimbat(const QString& fisier, const std::optional<Amprenta>& a) {
+    if (!a) return nullptr;
+    const qint64 acum = QDateTime::currentMSecsSinceEpoch() * 1000000;
+    if (acum - std::max(a->modificat, a->schimbat) <= 2000000000LL) return nullptr;
+    std::lock_guard g(mutexCitite());
+    const auto it = citite().constFind(fisier);
+    return it != citite().constEnd() && it->amprenta == a ? it->sablon : nullptr;
+}
+
+std::shared_ptr<const Sablon> sablonCitit(const QString& fisier, const QByteArray& continut,
+                                          const std::optional<Amprenta>& a) {
     {
-        std::lock_guard g(m);
-        const auto it = citite.constFind(fisier);
-        if (it != citite.constEnd() && it->continut == continut) return it->sablon;
+        std::lock_guard g(mutexCitite());
+        const auto it = citite().find(fisier);
+        if (it != citite().end() && it->continut == continut) {
+            it->amprenta = a;
+            return it->sablon;
+        }
     }
     std::shared_ptr<const Sablon> s = citesteSablonDinText(continut, fisier);
     if (continut.size() > 1024 * 1024) return s;
-    std::lock_guard g(m);
-    if (citite.size() >= 64) citite.clear();
-    citite.insert(fisier, {continut, s});
+    std::lock_guard g(mutexCitite());
+    if (citite().size() >= 64) citite().clear();
+    citite().insert(fisier, {continut, s, a});
     return s;
 }
 
 }  // namespace
 
 std::shared_ptr<Sablon> citesteSablon(const QString& fisier) {
+    QHash<const Sablon*, std::shared_ptr<Sablon>> copiate;
+    const std::optional<Amprenta> a = amprenta(fisier);
+    if (const auto s = sablonNeschimbat(fisier, a)) return copie(*s, copiate);
     QFile f(fisier);
     if (!f.open(QIODevice::ReadOnly))
         throw Eroare(0, QStringLiteral("Sablonul %1 nu poate fi deschis: %2").arg(fisier, f.errorString()));
     if (f.size() > marimeMaxima)
         throw Eroare(0, QStringLiteral("Sablonul %1 nu poate fi folosit: fisier prea mare").arg(fisier));
     const QByteArray continut = f.readAll();
-    QHash<const Sablon*, std::shared_ptr<Sablon>> copiate;
-    return copie(*sablonCitit(fisier, continut), copiate);
+    // a file changed while it was read is compared by its bytes again next time
+    const std::optional<Amprenta> dupa = amprenta(fisier);
+    return copie(*sablonCitit(fisier, continut, dupa == a ? a : std::nullopt), copiate);
 }
 
 namespace {

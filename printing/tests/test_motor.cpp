@@ -1,9 +1,11 @@
 #include <QBuffer>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QImage>
 #include <QPdfWriter>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QThread>
 #include "core/eroare.h"
 #include "core/folderprogram.h"
 #include "core/tabelsetari.h"
@@ -67,6 +69,57 @@ TEST_F(Motor, ParametriCampuriFormuleSiImagineInPdf) {
     EXPECT_FALSE(t2.contains("Titlu implicit"));
     EXPECT_TRUE(t2.contains("Data: 24/12/2025"));
     EXPECT_FALSE(t2.contains("Platitor de TVA"));  // visibility over a parameter
+}
+
+// A condition shows its object by parameters and fields, negated, compared, all of them joined by "&" or any
+// by "|"; a detail row's condition is asked of every row with that row's values.
+TEST_F(Motor, ConditiileDeVizibilitateSeEvalueazaPeFiecareRand) {
+    struct Caz {
+        const char* conditie;
+        bool vizibil;
+    };
+    const Caz cazuri[] = {{"{?a}", true},
+                          {"!{?a}", false},
+                          {"{?a}=x", true},
+                          {"{?a}&lt;&gt;x", false},
+                          {"{?n}", false},
+                          {"{?n} | {Doc.tip}=2", true},
+                          {"{?a}=x &amp; {doc.TIP}=3", false},
+                          {"!{?n} &amp; {Doc.serie}=AB", true},
+                          {"{?a}=y | {Doc.tip}&lt;&gt;2", false},
+                          {"{?gol}", false},
+                          {"!{?gol} &amp; {?a}", true}};
+    QByteArray xml =
+        "<raport nume='conditii'><parametru nume='{?a}' tip='text' implicit='x'/>"
+        "<parametru nume='{?n}' tip='intreg' implicit='0'/><parametru nume='{?gol}' tip='text'/>"
+        "<sursa nume='Doc' sql=\"select 2 as tip, cast('AB' as varchar(5)) as serie from rdb$database\"/>"
+        "<sursa nume='randuri' sql=\"select 1 as k from rdb$database union all select 2 from rdb$database "
+        "union all select 3 from rdb$database\"/><sectiune nume='s' tip='antetRaport' inaltime='60'>";
+    int i = 0;
+    for (const Caz& c : cazuri) {
+        xml += QStringLiteral(
+                   "<text nume='T%1' x='0' y='%2' latime='80' inaltime='5' vizibil='%3'><lit>Caz%1."
+                   "</lit></text>")
+                   .arg(i)
+                   .arg(i * 5)
+                   .arg(QLatin1String(c.conditie))
+                   .toUtf8();
+        ++i;
+    }
+    xml +=
+        "</sectiune><sectiune nume='d' tip='detaliu' inaltime='5' sursa='randuri'>"
+        "<text nume='R' x='0' y='0' latime='80' inaltime='5' vizibil='{randuri.k}&lt;&gt;2'><lit>Rand</lit>"
+        "<camp nume='k'/></text></sectiune></raport>";
+    const Raport r(citesteSablonDinText(xml, QStringLiteral("conditii.dat")));
+    const QString t = pdf(r);
+    i = 0;
+    for (const Caz& c : cazuri) {
+        EXPECT_EQ(t.contains(QStringLiteral("Caz%1.").arg(i)), c.vizibil) << c.conditie << t.toStdString();
+        ++i;
+    }
+    EXPECT_TRUE(t.contains("Rand1")) << t.toStdString();
+    EXPECT_FALSE(t.contains("Rand2"));
+    EXPECT_TRUE(t.contains("Rand3"));
 }
 
 TEST_F(Motor, ValoriCeNuSeConvertescSuntRefuzate) {
@@ -202,6 +255,29 @@ TEST_F(Motor, SablonulRedeschisEsteAlLuiSiCititDinNouCandFisierulSeSchimba) {
     EXPECT_EQ(proba().obiectText(QStringLiteral("RHa"), QStringLiteral("Text2")).text(), "Emitent:  {firma.denumire}");
     scrie(QByteArray(continut).replace("<raport nume=", "<rapoar nume="));
     EXPECT_THROW(proba(), Eroare);
+}
+
+// A settled template is taken from memory without reading it, yet a rewrite of the same size that puts the
+// old modification time back is read anew.
+TEST_F(Motor, SablonulNeschimbatDinMemorieRescrisCuAceeasiDataCititDinNou) {
+    const QString fisier = cale("rpt/rpt_Proba.dat");
+    QFile f(fisier);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QByteArray continut = f.readAll();
+    f.close();
+    const QDateTime modificat = QFileInfo(fisier).lastModified();
+    QThread::msleep(2100);  // the file settles
+    EXPECT_EQ(proba().valoareParametru(QStringLiteral("{?titlu}")).toString(), "Titlu implicit");
+    EXPECT_EQ(proba().valoareParametru(QStringLiteral("{?titlu}")).toString(), "Titlu implicit");
+    ASSERT_TRUE(continut.contains("Titlu implicit"));
+    continut.replace("Titlu implicit", "Titlu explicit");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(continut);
+    ASSERT_TRUE(f.flush());
+    ASSERT_TRUE(f.setFileTime(modificat, QFileDevice::FileModificationTime));
+    f.close();
+    ASSERT_EQ(QFileInfo(fisier).lastModified(), modificat);
+    EXPECT_EQ(proba().valoareParametru(QStringLiteral("{?titlu}")).toString(), "Titlu explicit");
 }
 
 TEST_F(Motor, FragmenteDoarDinListaLorCuValorileLegate) {
