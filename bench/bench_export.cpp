@@ -183,7 +183,7 @@ int main(int argc, char** argv) {
     }
     const double m = mediana(rulari), p = mediana(podele);
     std::printf("mediane: rulare %.2f s, podea %.2f s, raport %.2f (tinta <= 2) %s\n", m, p, m / p,
-                m / p <= 2 ? "ATINSA" : "RATATA");
+                m / p <= 2 ? "PASS" : "FAIL");
     std::fflush(stdout);
     // the engine stops before its lock folder, inside the temporary folder, goes: otherwise it aborts at exit
     modBazaDate::inchideConexiune();
