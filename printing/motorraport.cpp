@@ -1334,15 +1334,15 @@ QList<TextPlasat> Raport::textePlasate() const {
         for (const Plasare& e : pg.elemente) {
             if (e.o->tip != Obiect::Text || e.lungime == 0) continue;
             TextAsezat t;
-            t.l = e.l;
+            if (e.linii >= 0) t.l = asezare->r.comune.linii[size_t(e.linii)];
             t.text = pg.texte.mid(e.text, e.lungime);
             t.bucati.append(pg.bucati.constData() + e.bucati, e.nrBucati);
-            if (!t.l) aseazaLinii(t, *e.o, *e.c, e.r.width());
+            if (!t.l) aseazaLinii(t, *e.o, *e.c, e.latime);
             TextPlasat p;
             p.pagina = int(i) + 1;
             p.raport = e.c->s.nume;
             p.obiect = e.o->nume;
-            p.caseta = e.r.normalized();
+            p.caseta = e.r().normalized();
             p.aliniere = e.o->aliniere;
             for (int k = 0; k < t.l->lineCount(); ++k) {
                 const QTextLine linie = t.l->lineAt(k);
