@@ -46,7 +46,22 @@ protected:
         for (int i = 0; i < f.grdFacturi->rowCount(); ++i) r.append(ferestre::celula(f.grdFacturi, i, c));
         return r;
     }
+    // "ion" works at this workstation until the test ends; returns the id of "ana", another workstation's user
+    int lucreazaIon() {
+        const int ana = randuri::utilizator("ana");
+        globale::DateUtilizator eu;
+        eu.id = randuri::utilizator("ion");
+        eu.numeUtilizator = "ion";
+        sesiune().seteazaUtilizator(eu);
+        m_utilizatorSchimbat = true;
+        return ana;
+    }
+    void TearDown() override {
+        if (m_utilizatorSchimbat) sesiune().seteazaUtilizator({});
+        IncasariTest::TearDown();
+    }
     int a = 0, b = 0, c = 0;
+    bool m_utilizatorSchimbat = false;
 };
 
 TEST_F(FereastraPlati, EstimareaPeFereastra) {
@@ -186,14 +201,7 @@ TEST_F(FereastraPlati, AutoInregistreazaRestulListat) {
 }
 
 TEST_F(FereastraPlati, BlocareaClientuluiPeDouaStatii) {
-    const int ana = randuri::utilizator("ana");
-    globale::DateUtilizator eu;
-    eu.id = randuri::utilizator("ion");
-    eu.numeUtilizator = "ion";
-    sesiune().seteazaUtilizator(eu);
-    struct Revine {
-        ~Revine() { sesiune().seteazaUtilizator({}); }
-    } revine;
+    const int ana = lucreazaIon();
     StatieSecundara statie;
     ASSERT_TRUE(statie.deschisa()) << statie.eroare().toStdString();
     ASSERT_TRUE(blocari::adaugaBlocare(statie.db(), ana, client, CodOperatieBlocare::PlatiClient));
@@ -248,14 +256,7 @@ TEST_F(FereastraPlati, BlocareaClientuluiPeDouaStatii) {
 // The window holds the client from its choice: its own payment goes through; a second workstation
 // holding the client refuses it by name.
 TEST_F(FereastraPlati, ClientulAlesInAltaMonedaRamaneAlFerestrei) {
-    const int ana = randuri::utilizator("ana");
-    globale::DateUtilizator eu;
-    eu.id = randuri::utilizator("ion");
-    eu.numeUtilizator = "ion";
-    sesiune().seteazaUtilizator(eu);
-    struct Revine {
-        ~Revine() { sesiune().seteazaUtilizator({}); }
-    } revine;
+    const int ana = lucreazaIon();
     StatieSecundara statie;
     ASSERT_TRUE(statie.deschisa()) << statie.eroare().toStdString();
     const QString refuz =
