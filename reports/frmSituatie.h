@@ -55,6 +55,16 @@ protected:
         CasetaData *txtDataInitiala2 = nullptr, *txtDataFinala2 = nullptr;
     };
     PerioadaDubla perioadaDubla(QWidget* parinte, FelData fel);
+    // A dialog's own members for the pair's controls (its tests reach them by these names) set from the pair.
+    template <typename D>
+    static void preiaPerioada(D& d, const PerioadaDubla& p) {
+        d.optData = p.optData;
+        d.optScadenta = p.optScadenta;
+        d.txtDataInitiala1 = p.txtDataInitiala1;
+        d.txtDataFinala1 = p.txtDataFinala1;
+        d.txtDataInitiala2 = p.txtDataInitiala2;
+        d.txtDataFinala2 = p.txtDataFinala2;
+    }
     // The chosen pair of a PerioadaDubla, checked.
     static std::optional<rapoarte::Perioada> perioadaAleasa(const PerioadaDubla& p);
     // The item data of the entry picked from a list; nothing when none is (also a typed text that is

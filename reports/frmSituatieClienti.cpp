@@ -35,12 +35,7 @@ frmSituatieClienti::frmSituatieClienti(QWidget* parinte)
     v->addWidget(FrameClient);
 
     m_perioada = perioadaDubla(continut, FelData::Completa);
-    optData = m_perioada.optData;
-    optScadenta = m_perioada.optScadenta;
-    txtDataInitiala1 = m_perioada.txtDataInitiala1;
-    txtDataFinala1 = m_perioada.txtDataFinala1;
-    txtDataInitiala2 = m_perioada.txtDataInitiala2;
-    txtDataFinala2 = m_perioada.txtDataFinala2;
+    preiaPerioada(*this, m_perioada);
     v->addWidget(m_perioada.cadru);
 
     auto* FrameIncasari = new QGroupBox(QStringLiteral("Incasari"), continut);

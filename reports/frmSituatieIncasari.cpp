@@ -20,12 +20,7 @@ frmSituatieIncasari::frmSituatieIncasari(QWidget* parinte)
     v->setContentsMargins(0, 0, 0, 0);
 
     m_perioada = perioadaDubla(continut, FelData::Completa);
-    optData = m_perioada.optData;
-    optScadenta = m_perioada.optScadenta;
-    txtDataInitiala1 = m_perioada.txtDataInitiala1;
-    txtDataFinala1 = m_perioada.txtDataFinala1;
-    txtDataInitiala2 = m_perioada.txtDataInitiala2;
-    txtDataFinala2 = m_perioada.txtDataFinala2;
+    preiaPerioada(*this, m_perioada);
     v->addWidget(m_perioada.cadru);
 
     auto optiune = [](QWidget* p, const char* nume, const QString& text) {

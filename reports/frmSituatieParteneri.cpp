@@ -35,12 +35,7 @@ frmSituatieParteneri::frmSituatieParteneri(QWidget* parinte)
     v->addWidget(FrameDate);
 
     m_perioada = perioadaDubla(continut, FelData::Simpla);
-    optData = m_perioada.optData;
-    optScadenta = m_perioada.optScadenta;
-    txtDataInitiala1 = m_perioada.txtDataInitiala1;
-    txtDataFinala1 = m_perioada.txtDataFinala1;
-    txtDataInitiala2 = m_perioada.txtDataInitiala2;
-    txtDataFinala2 = m_perioada.txtDataFinala2;
+    preiaPerioada(*this, m_perioada);
     v->addWidget(m_perioada.cadru);
 
     auto* FrameSortare = new QGroupBox(QStringLiteral("Sortare"), continut);
