@@ -435,7 +435,7 @@ int main(int argc, char** argv) {
         {"clienti (toti)", rapoarte::CerereClienti{idFurnizor, std::nullopt, an2025}},
         {"parteneri (toti)", rapoarte::CerereParteneri{idFurnizor, std::nullopt, an2025, rapoarte::CampData::Data,
                                                        rapoarte::OrdineIncasari::Cronologica, 1}},
-        // last: its stock costs are read product by product, minutes over 10,000 products
+        // last: its stock costs are read product by product
         {"profit produse", profit},
     };
     // one statement of a day's rows first: the viewer's controls and the fonts are set up once a process,

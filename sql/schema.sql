@@ -117,6 +117,7 @@ CREATE TABLE facturiprodusestoc (
   pretstoc NUMERIC(18,6) DEFAULT 0
 );
 CREATE INDEX ix_facturiprodusestoc_factura ON facturiprodusestoc (idfactura);
+CREATE INDEX ix_facturiprodusestoc_produs ON facturiprodusestoc (idprodus);
 
 CREATE TABLE facturipenalizari (
   id INTEGER NOT NULL PRIMARY KEY,
