@@ -223,7 +223,11 @@ QWidget* frmEditor::construiesteMijloc() {
     for (const RandAntet& r : randuriAntet) {
         const QString cheie = QString::fromLatin1(r.cheie);
         QList<QWidget*> w;
-        if (*r.eticheta) w << eticheta(r.numeEticheta, r.eticheta);
+        if (*r.eticheta) {
+            QLabel* e = eticheta(r.numeEticheta, r.eticheta);
+            m_etichete.insert(cheie, e);
+            w << e;
+        }
         const auto it = proprii.constFind(cheie);
         if (it != proprii.cend())
             w << it->first;

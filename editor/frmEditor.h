@@ -123,6 +123,12 @@ public:
         QAction*& mnuCopiaza;
     };
     const Controale& controale() const { return m_controale; }
+    // A middle-frame row of `editor::randuriAntet` by its key, with its label (both null for an unknown key).
+    struct RandAfisat {
+        const QWidget* rand = nullptr;
+        const QLabel* eticheta = nullptr;
+    };
+    RandAfisat randAfisat(const QString& cheie) const { return {m_randuri.value(cheie), m_etichete.value(cheie)}; }
     // The header: its controls and the compus::Antet they say.
     editor::AntetEditor& antetEditor() { return m_antet; }
     const editor::AntetEditor& antetEditor() const { return m_antet; }
@@ -324,6 +330,7 @@ private:
     int m_idClientDeAdaugat = -2;
     QList<DateDelegat> m_delegati;
     QHash<QString, QWidget*> m_randuri;
+    QHash<QString, QLabel*> m_etichete;     // the rows' labels, by the same keys
     QGridLayout* m_stiva = nullptr;         // the document's rows in two columns
     QStringList m_ordineRanduri;            // every row's key, in the order they were built
     QBoxLayout* m_coloanaClient = nullptr;  // the client box and the shipping boxes

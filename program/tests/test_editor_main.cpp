@@ -169,11 +169,11 @@ TEST_F(EditorInMain, FiecareRandAlAntetuluiIsiAreCaseta) {
     porneste();
     for (const editor::RandAntet& r : editor::randuriAntet) {
         SCOPED_TRACE(r.cheie);
-        const auto* rand = ed().findChild<QWidget*>(QStringLiteral("rand") + QString::fromLatin1(r.cheie));
+        const auto [rand, e] = ed().randAfisat(QString::fromLatin1(r.cheie));
         ASSERT_NE(rand, nullptr);
         if (*r.eticheta) {
-            const auto* e = rand->findChild<QLabel*>(QString::fromLatin1(r.numeEticheta));
             ASSERT_NE(e, nullptr);
+            EXPECT_EQ(e->parentWidget(), rand);
             EXPECT_EQ(e->text(), r.eticheta);
         }
         if (!r.camp) continue;
