@@ -27,6 +27,13 @@ protected:
 // A statement that runs far longer than any test: it only ends by being cancelled.
 const QString lunga = QStringLiteral(
     "execute block returns (n bigint) as begin n = 0; while (n < 4000000000) do n = n + 1; suspend; end");
+// The long statement runs on a worker, as the engine shows it (not the monitoring query itself).
+bool lungaRuleaza() {
+    return bd::scalar(
+               "select count(*) from mon$statements where mon$state=1 and "
+               "mon$attachment_id<>current_connection and mon$sql_text containing '4000000000'")
+               .toInt() > 0;
+}
 
 }  // namespace
 
@@ -95,14 +102,7 @@ TEST_F(FundalTest, CerereaLasataIsiOpresteInstructiunea) {
             [&](std::exception_ptr) { livrat = true; });
         ASSERT_TRUE(QTest::qWaitFor([&] { return inceputa->load(); }, 60000));
         // dropped once the engine shows the statement running (not the monitoring query itself)
-        ASSERT_TRUE(QTest::qWaitFor(
-            [] {
-                return bd::scalar(
-                           "select count(*) from mon$statements where mon$state=1 and "
-                           "mon$attachment_id<>current_connection and mon$sql_text containing '4000000000'")
-                           .toInt() > 0;
-            },
-            60000));
+        ASSERT_TRUE(QTest::qWaitFor(lungaRuleaza, 60000));
     }
     ASSERT_TRUE(QTest::qWaitFor([] { return bd::LucruFundal::inCurs() == 0; }, 60000)) << "the statement ran on";
     QCoreApplication::processEvents();
@@ -136,15 +136,7 @@ TEST_F(FundalTest, CerereaLasataInainteDeInstructiuneOOpresteCandPorneste) {
     }
     drumLiber->release();
     // the statement shows running on the worker's attachment, then goes
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            return rezultat->load() != 0 ||
-                   bd::scalar(
-                       "select count(*) from mon$statements where mon$state=1 and "
-                       "mon$attachment_id<>current_connection and mon$sql_text containing '4000000000'")
-                           .toInt() > 0;
-        },
-        60000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rezultat->load() != 0 || lungaRuleaza(); }, 60000));
     ASSERT_TRUE(QTest::qWaitFor([] { return bd::LucruFundal::inCurs() == 0; }, 60000)) << "the statement ran on";
     EXPECT_EQ(rezultat->load(), 2);
 }
@@ -217,14 +209,7 @@ TEST_F(FundalTest, LucratorulIsiPastreazaAtasareaIntreCereri) {
             },
             [](std::exception_ptr) {});
         ASSERT_TRUE(QTest::qWaitFor([&] { return inceputa->load(); }, 60000));
-        ASSERT_TRUE(QTest::qWaitFor(
-            [] {
-                return bd::scalar(
-                           "select count(*) from mon$statements where mon$state=1 and "
-                           "mon$attachment_id<>current_connection and mon$sql_text containing '4000000000'")
-                           .toInt() > 0;
-            },
-            60000));
+        ASSERT_TRUE(QTest::qWaitFor(lungaRuleaza, 60000));
     }
     ASSERT_TRUE(QTest::qWaitFor([] { return bd::LucruFundal::inCurs() == 0; }, 60000));
     for (int i = 0; i < 3; ++i) EXPECT_GT(atasareFundal(&receptor), 0) << "request " << i << " after the cancel";

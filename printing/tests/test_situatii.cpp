@@ -23,6 +23,17 @@ using V = QVariantList;
 using namespace rapoarte;
 
 namespace {
+// What the statements' preparation makes of a request; empty for a request it does not prepare.
+modSituatii::Pregatire pregatire(const rapoarte::Cerere& c) {
+    return std::visit(
+        [](const auto& x) -> modSituatii::Pregatire {
+            if constexpr (requires { modSituatii::pregateste(x); })
+                return modSituatii::pregateste(x);
+            else
+                return {};
+        },
+        c);
+}
 
 // What the modal viewer showed: its caption, the viewer's texts and the report exported to PDF.
 struct Aratat {
@@ -512,11 +523,7 @@ TEST_F(Situatii, FiecareSablonDeclaraCampurileRunnerului) {
         {"{?denumireProdus}", TP::Text}, {"{?data}", TP::Data},         {"{?numeFaraNota}", TP::Text}};
     std::vector<modSituatii::Pregatire> pregatiri;
     exemple::fiecare(date(), [&](const Cerere& c) {
-        std::visit(
-            [&](const auto& x) {
-                if constexpr (requires { modSituatii::pregateste(x); }) pregatiri.push_back(modSituatii::pregateste(x));
-            },
-            c);
+        if (modSituatii::Pregatire p = pregatire(c); !p.sablon.isEmpty()) pregatiri.push_back(p);
     });
     for (const auto& p : pregatiri) {
         {
@@ -883,14 +890,7 @@ TEST_F(Situatii, CerereaDevineParametriNumiti) {
     };
     for (const auto& c : cazuri) {
         SCOPED_TRACE(c.sablon.toStdString());
-        const modSituatii::Pregatire p = std::visit(
-            [](const auto& x) -> modSituatii::Pregatire {
-                if constexpr (requires { modSituatii::pregateste(x); })
-                    return modSituatii::pregateste(x);
-                else
-                    return {};
-            },
-            c.cerere);
+        const modSituatii::Pregatire p = pregatire(c.cerere);
         EXPECT_EQ(p.sablon, c.sablon);
         QStringList campuri;
         for (const auto& [nume, valoare] : p.campuri) campuri << nume + u'=' + descrie(valoare);
@@ -979,14 +979,7 @@ TEST_F(SituatiiLungi, FiecareCuvantIncapeInCasetaSaSiColoaneleNuSeAting) {
     QStringList probleme;
     QSet<QString> sabloane;
     exemple::fiecare(lungi, [&](const Cerere& c) {
-        const modSituatii::Pregatire p = std::visit(
-            [](const auto& x) -> modSituatii::Pregatire {
-                if constexpr (requires { modSituatii::pregateste(x); })
-                    return modSituatii::pregateste(x);
-                else
-                    return {};
-            },
-            c);
+        const modSituatii::Pregatire p = pregatire(c);
         if (!QDir::match(modele, QFileInfo(p.sablon).fileName())) return;
         ASSERT_FALSE(p.renunta) << p.sablon.toStdString();
         sabloane << QFileInfo(p.sablon).fileName();
