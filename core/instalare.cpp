@@ -16,6 +16,20 @@ void pregatesteFirebird() {
         QDir().mkpath(lock);
         qputenv("FIREBIRD_LOCK", QFile::encodeName(lock));
     }
+    // The embedded engine lives in this process: a sort keeps at most 8 MB of its runs in memory, as an
+    // engine of one connection does, and writes the rest to temporary files, where the shared server's
+    // default would hold up to 64 MB in the program's memory for one statement (a statement of products
+    // or clients groups and orders by their names, fixed-width in the sort).
+    if (qEnvironmentVariableIsEmpty("FIREBIRD")) {
+        const QString radacina = QDir(folderprogram::cale()).filePath(QStringLiteral(".fbconf"));
+        const QByteArray configurare = QByteArrayLiteral("TempCacheLimit = 8M\nUdfAccess = None\n");
+        QFile f(QDir(radacina).filePath(QStringLiteral("firebird.conf")));
+        const bool laZi = f.open(QIODevice::ReadOnly) && f.readAll() == configurare;
+        f.close();
+        if (laZi || (QDir().mkpath(radacina) && f.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                     f.write(configurare) == configurare.size() && f.flush()))
+            qputenv("FIREBIRD", QFile::encodeName(radacina));
+    }
 }
 
 void creeazaBazaLocala(const QString& cale, bool cuTabeleGestiune) {

@@ -14,7 +14,9 @@ inline const QString conexiuneImplicita =
 // term and VAT rate (so that the first start has what the document editor fills its boxes from).
 const QList<QPair<QString, QString>>& valoriInitiale();
 
-// Gives the embedded engine a lock folder of the installation's own unless one is set.
+// Gives the embedded engine a lock folder of the installation's own unless one is set, and its own
+// configuration root (".fbconf": a sort's memory held as a one-connection engine holds it) unless
+// FIREBIRD names one.
 void pregatesteFirebird();
 // On a fresh installation (no settings file yet) writes the seeded settings and, for the local
 // mode, creates "date.fdb" from the scripts when it is missing. Throws Eroare on failure.
