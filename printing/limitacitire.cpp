@@ -79,10 +79,13 @@ struct Vegheator {
         if (x->termen_ < trezire) cv.notify_one();
     }
 
-    void scoate(LimitaCitire* x) {
+    // false when it was not on the list (no limit, or taken off already)
+    bool scoate(LimitaCitire* x) {
         std::lock_guard l(m);
+        if (x->oprita_) return false;
         std::erase(limite, x);
         x->oprita_ = true;
+        return true;
     }
 
     void vegheaza() {
@@ -126,12 +129,8 @@ LimitaCitire::LimitaCitire(QSqlDatabase db, double secunde)
 LimitaCitire::~LimitaCitire() { opreste(); }
 
 void LimitaCitire::opreste() {
-    {
-        std::lock_guard l(Vegheator::instanta().m);
-        if (oprita_) return;
-    }
     // once off the watcher's list nothing cancels for this limit any more
-    Vegheator::instanta().scoate(this);
+    if (!Vegheator::instanta().scoate(this)) return;
     {
         std::lock_guard l(mutexActive());
         if (active().value(db_.connectionName()) == this) active().remove(db_.connectionName());
