@@ -7,7 +7,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
+#include <thread>
+#include <vector>
 #include "core/eroare.h"
 #include "core/tabelsetari.h"
 
@@ -46,6 +50,66 @@ QHash<QString, const LimitaCitire*>& active() {
 
 }  // namespace
 
+// The process's one watcher thread, started with the first limit: it sleeps until the earliest limit's
+// time, cancels the statements of the limits past their time, and sleeps again. A drawing only adds and
+// takes off its limit under the lock (a thread started and joined per drawing cost milliseconds of waiting
+// for another core). Never destroyed: its thread, detached, may still wait on it at exit.
+struct Vegheator {
+    using Ceas = std::chrono::steady_clock;
+
+    std::mutex m;
+    std::condition_variable cv;
+    std::vector<LimitaCitire*> limite;
+    bool pornit = false;
+    Ceas::time_point trezire = Ceas::time_point::max();  // when the thread wakes next
+
+    static Vegheator& instanta() {
+        static auto* v = new Vegheator;
+        return *v;
+    }
+
+    void adauga(LimitaCitire* x) {
+        std::lock_guard l(m);
+        limite.push_back(x);
+        if (!pornit) {
+            std::thread([this] { vegheaza(); }).detach();
+            pornit = true;
+        }
+        // a thread asleep until a later time is woken to take the new one in
+        if (x->termen_ < trezire) cv.notify_one();
+    }
+
+    // false when it was not on the list (no limit, or taken off already)
+    bool scoate(LimitaCitire* x) {
+        std::lock_guard l(m);
+        if (x->oprita_) return false;
+        std::erase(limite, x);
+        x->oprita_ = true;
+        return true;
+    }
+
+    void vegheaza() {
+        std::unique_lock l(m);
+        for (;;) {
+            const auto acum = Ceas::now();
+            trezire = Ceas::time_point::max();
+            for (LimitaCitire* x : limite) {
+                if (x->termen_ <= acum) {
+                    x->depasita_ = true;
+                    anuleaza(x->handle_, fb_cancel_raise);
+                    // a statement between two fetches is not running: cancel again until the reader stops
+                    x->termen_ = acum + std::chrono::milliseconds(200);
+                }
+                trezire = std::min(trezire, x->termen_);
+            }
+            if (trezire == Ceas::time_point::max())
+                cv.wait(l);
+            else
+                cv.wait_until(l, trezire);
+        }
+    }
+};
+
 LimitaCitire::LimitaCitire(QSqlDatabase db, double secunde)
     : db_(db), handle_(secunde > 0 ? handleConexiune(db) : 0), secunde_(secunde) {
     if (secunde_ <= 0 || !handle_) {
@@ -56,31 +120,17 @@ LimitaCitire::LimitaCitire(QSqlDatabase db, double secunde)
         std::lock_guard l(mutexActive());
         active().insert(db_.connectionName(), this);
     }
-    fir_ = std::thread([this] { vegheaza(); });
+    // a year at most: a larger time would overflow the clock
+    termen_ = std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                     std::chrono::duration<double>(std::min(secunde_, 3.0e7)));
+    Vegheator::instanta().adauga(this);
 }
 
 LimitaCitire::~LimitaCitire() { opreste(); }
 
-void LimitaCitire::vegheaza() {
-    std::unique_lock l(m_);
-    // a year at most: a larger wait would overflow the clock
-    const std::chrono::duration<double> limita(std::min(secunde_, 3.0e7));
-    if (cv_.wait_for(l, limita, [this] { return oprita_; })) return;
-    depasita_ = true;
-    const quintptr h = handle_;
-    // a statement between two fetches is not running: cancel again until the reader stops
-    do anuleaza(h, fb_cancel_raise);
-    while (!cv_.wait_for(l, std::chrono::milliseconds(200), [this] { return oprita_; }));
-}
-
 void LimitaCitire::opreste() {
-    {
-        std::lock_guard l(m_);
-        if (oprita_ && !fir_.joinable()) return;
-        oprita_ = true;
-    }
-    cv_.notify_all();
-    if (fir_.joinable()) fir_.join();
+    // once off the watcher's list nothing cancels for this limit any more
+    if (!Vegheator::instanta().scoate(this)) return;
     {
         std::lock_guard l(mutexActive());
         if (active().value(db_.connectionName()) == this) active().remove(db_.connectionName());
@@ -94,7 +144,7 @@ void LimitaCitire::opreste() {
 }
 
 bool LimitaCitire::depasita() const {
-    std::lock_guard l(m_);
+    std::lock_guard l(Vegheator::instanta().m);
     return depasita_;
 }
 

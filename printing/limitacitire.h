@@ -1,16 +1,15 @@
 #pragma once
 #include <QSqlDatabase>
 #include <QString>
-#include <condition_variable>
+#include <chrono>
 #include <exception>
-#include <mutex>
-#include <thread>
 
 class QSqlError;
 
 // A time limit for what one report drawing reads from a connection. Firebird 3 has no statement
 // timeout: past the limit a watcher thread cancels the connection's running statement (and the next
-// one, should none run at that moment), and the drawing stops with a message that says so.
+// one, should none run at that moment), and the drawing stops with a message that says so. The one
+// watcher of the process serves every limit: a drawing starts and ends no thread of its own.
 class LimitaCitire {
 public:
     // secunde <= 0: no limit; a fraction of a second counts.
@@ -39,14 +38,13 @@ public:
     static void verificaSfarsit(const QSqlDatabase& db, const QSqlError& e);
 
 private:
-    void vegheaza();
+    friend struct Vegheator;
 
     QSqlDatabase db_;
     quintptr handle_ = 0;  // the attachment's handle, read once on the program's thread
     double secunde_;
-    mutable std::mutex m_;
-    std::condition_variable cv_;
+    // the watcher's fields, under its lock: when it cancels next, whether it has cancelled
+    std::chrono::steady_clock::time_point termen_;
     bool oprita_ = false;
     bool depasita_ = false;
-    std::thread fir_;
 };

@@ -386,6 +386,43 @@ TEST_F(Motor, CitireaPreaLungaEsteOprita) {
     tabelsetari::RaportLimitaCitire.scrieText(QString());
 }
 
+// The limits of all drawings share one watcher: a short limit after a drawing under the default one (the
+// watcher asleep until that one's time) still stops its own drawing near its time, and a drawing ended
+// within its limit leaves nothing that cancels the statements after it.
+TEST_F(Motor, LimiteleDesenelorSuccesiveSuntAleFiecaruia) {
+    const auto raport = [](const QString& sql) {
+        return Raport(citesteSablonDinText(QStringLiteral("<raport nume='r'><sursa nume='s' sql='%1'/>"
+                                                          "<sectiune nume='D' tip='detaliu' inaltime='5' sursa='s'>"
+                                                          "<text nume='t' x='0' y='0' latime='50' inaltime='5'>"
+                                                          "<camp nume='nr'/></text></sectiune></raport>")
+                                               .arg(sql)
+                                               .toUtf8(),
+                                           QStringLiteral("rpt/rpt_r.dat")));
+    };
+    const Raport scurt = raport(QStringLiteral("select 1 as nr from rdb$database"));
+    tabelsetari::RaportLimitaCitire.scrieText(QString());
+    ASSERT_NO_THROW(scurt.exportaPdf(cale("implicit.pdf")));
+    tabelsetari::RaportLimitaCitire.scrieText(QStringLiteral("0.3"));
+    ASSERT_NO_THROW(scurt.exportaPdf(cale("scurt.pdf")));
+    QThread::msleep(700);  // past the ended drawing's limit, twice its repeat
+    EXPECT_GT(bd::scalar("select count(*) from rdb$fields a cross join rdb$fields b").toInt(), 0);
+    EXPECT_NO_THROW(scurt.exportaPdf(cale("scurt2.pdf")));
+    const Raport lung = raport(QStringLiteral(
+        "select count(*) as nr from rdb$fields a cross join rdb$fields b cross join rdb$fields c cross join "
+        "rdb$fields d"));
+    QElapsedTimer t;
+    t.start();
+    try {
+        lung.exportaPdf(cale("lung.pdf"));
+        ADD_FAILURE() << "drawn whole";
+    } catch (const Eroare& e) {
+        EXPECT_EQ(e.descriere, LimitaCitire::mesaj(0.3)) << e.descriere.toStdString();
+    }
+    EXPECT_LT(t.elapsed(), 60000) << "stopped near its own limit, not at the default one's";
+    EXPECT_EQ(bd::scalar("select count(*) from rdb$database").toInt(), 1);
+    tabelsetari::RaportLimitaCitire.scrieText(QString());
+}
+
 TEST_F(Motor, SablonulSeGasesteFaraPrivireLaLitere) {
     EXPECT_NO_THROW(modRapoarte::deschideSablon(QStringLiteral("rpt/RPT_PROBA.dat")));
     EXPECT_THROW(modRapoarte::deschideSablon(QStringLiteral("rpt/rpt_lipsa.dat")), Eroare);
