@@ -229,14 +229,14 @@ bool schimbaSchema(const QString& sql) {
 }
 }  // namespace
 
-CitireComuna::CitireComuna(QSqlDatabase db) : db_(db) {
+CitireComuna::CitireComuna(QSqlDatabase db, VedereCitire vedere) : db_(db), pastrata_(vedere == VedereCitire::Comis) {
     Deschise& d = deschise();
     const QString nume = db_.connectionName();
     {
         QMutexLocker l(&d.m);
         if (d.esuata.contains(nume) || d.driver.contains(nume) || d.citiri.contains(nume)) return;
     }
-    const CitireNativa::Tranzactie t = CitireNativa::incepeCitire(db_);
+    const CitireNativa::Tranzactie t = pastrata_ ? CitireNativa::citireComisa(db_) : CitireNativa::incepeCitire(db_);
     if (!t) return;
     QMutexLocker l(&d.m);
     d.citiri.insert(nume, {t, false});
@@ -255,7 +255,7 @@ CitireComuna::~CitireComuna() {
         db_.rollback();
         declaraTranzactieDriver(db_, false);
     }
-    CitireNativa::terminaCitire(c.tranzactie);
+    if (!pastrata_) CitireNativa::terminaCitire(c.tranzactie);
 }
 
 Interogare::Interogare(QSqlDatabase db, const QString& sql, const QVariantList& valori) : sql_(sql) {

@@ -90,9 +90,12 @@ void declaraTranzactieDriver(QSqlDatabase db, bool deschisa);
 // other transaction is, every SELECT on the connection reads in it. A statement the native reader leaves to
 // the driver begins a driver transaction, rolled back at the end, in which the statements after it run.
 // Made while a transaction is open, it leaves the reads to that one.
+// `Comis`: each read sees what is committed as it runs, in the transaction kept on the attachment for it
+// (CitireNativa::citireComisa): a check that the writing transaction repeats begins no transaction of its own.
+enum class VedereCitire { Instantaneu, Comis };
 class CitireComuna {
 public:
-    explicit CitireComuna(QSqlDatabase db = conexiune());
+    explicit CitireComuna(QSqlDatabase db = conexiune(), VedereCitire vedere = VedereCitire::Instantaneu);
     ~CitireComuna();
     CitireComuna(const CitireComuna&) = delete;
     CitireComuna& operator=(const CitireComuna&) = delete;
@@ -100,6 +103,7 @@ public:
 private:
     QSqlDatabase db_;
     bool proprie_ = false;
+    bool pastrata_ = false;  // the attachment's kept transaction: it stays open
 };
 
 class Tranzactie {

@@ -217,6 +217,7 @@ struct Pregatita {
 struct Pastrate {
     isc_db_handle db = 0;
     QHash<QString, std::shared_ptr<Pregatita>> dupaText;
+    isc_tr_handle comisa = 0;  // the attachment's kept read-committed transaction (citireComisa), 0 none
 };
 struct Pastrare {
     std::mutex m;
@@ -230,14 +231,37 @@ Pastrare& pastrare() {
 constexpr int maxPastrate = 32;
 
 // The kept statement of the text, marked busy; null when none is kept or it is busy.
+// Ends a transaction that read only; one of an attachment already gone fails harmlessly.
+void terminaTranzactie(isc_tr_handle tr) {
+    ISC_STATUS_ARRAY s{};
+    // nothing was written: commit and rollback end it alike
+    if (tr && isc_commit_transaction(s, &tr)) isc_rollback_transaction(s, &tr);
+}
+
+// What a connection kept for an attachment it no longer has; let go outside the lock.
+struct Vechi {
+    QHash<QString, std::shared_ptr<Pregatita>> dupaText;
+    isc_tr_handle comisa = 0;
+    ~Vechi() { terminaTranzactie(comisa); }
+};
+// The connection's entry, emptied into `vechi` when its attachment changed.
+Pastrate& pentruAtasare(Pastrare& p, const QString& conexiune, isc_db_handle db, Vechi& vechi) {
+    Pastrate& c = p.conexiuni[conexiune];
+    if (c.db != db) {
+        vechi.dupaText.swap(c.dupaText);
+        std::swap(vechi.comisa, c.comisa);
+        c.db = db;
+    }
+    return c;
+}
+
 std::shared_ptr<Pregatita> iaPastrata(const QString& conexiune, isc_db_handle db, const QString& sql) {
     Pastrare& p = pastrare();
-    QHash<QString, std::shared_ptr<Pregatita>> vechi;  // another attachment's: let go outside the lock
+    Vechi vechi;  // declared before the lock: let go after it
     std::lock_guard l(p.m);
     Pastrate& c = p.conexiuni[conexiune];
     if (c.db != db) {
-        vechi.swap(c.dupaText);
-        c.db = db;
+        pentruAtasare(p, conexiune, db, vechi);
         return {};
     }
     const auto it = c.dupaText.constFind(sql);
@@ -556,24 +580,41 @@ CitireNativa::Tranzactie CitireNativa::incepeCitire(QSqlDatabase db) {
     return Tranzactie(tr);
 }
 
-void CitireNativa::terminaCitire(Tranzactie tranzactie) {
-    isc_tr_handle tr = isc_tr_handle(tranzactie);
-    ISC_STATUS_ARRAY s{};
-    // nothing was written: commit and rollback end it alike
-    if (tr && isc_commit_transaction(s, &tr)) isc_rollback_transaction(s, &tr);
+void CitireNativa::terminaCitire(Tranzactie tranzactie) { terminaTranzactie(isc_tr_handle(tranzactie)); }
+
+CitireNativa::Tranzactie CitireNativa::citireComisa(QSqlDatabase db) {
+    const isc_db_handle d = atasare(db);
+    if (!d) return 0;
+    Pastrare& p = pastrare();
+    Vechi vechi;
+    std::lock_guard l(p.m);
+    Pastrate& c = pentruAtasare(p, db.connectionName(), d, vechi);
+    if (!c.comisa) {
+        // read-only read committed: the engine counts it committed from its start, so it holds back no
+        // garbage collection however long it stays open, and reads the last committed versions without waiting
+        static const char tpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed, isc_tpb_rec_version,
+                                   isc_tpb_wait};
+        ISC_STATUS_ARRAY st{};
+        isc_db_handle atasat = d;
+        isc_tr_handle tr = 0;
+        if (isc_start_transaction(st, &tr, 1, &atasat, short(sizeof tpb), tpb)) return 0;
+        c.comisa = tr;
+    }
+    return Tranzactie(c.comisa);
 }
 
 void CitireNativa::uita(const QString& conexiune) {
-    QHash<QString, std::shared_ptr<Pregatita>> vechi;
+    Vechi vechi;
     {
         Pastrare& p = pastrare();
         std::lock_guard l(p.m);
         const auto it = p.conexiuni.find(conexiune);
         if (it == p.conexiuni.end()) return;
-        vechi.swap(it->dupaText);
+        vechi.dupaText.swap(it->dupaText);
+        vechi.comisa = it->comisa;
         p.conexiuni.erase(it);
     }
-    // those a reader still runs go when it ends
+    // those a reader still runs go when it ends; the kept transaction ends now, before the connection closes
 }
 
 CitireNativa::~CitireNativa() = default;

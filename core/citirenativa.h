@@ -27,7 +27,12 @@ public:
     // A read-only snapshot on the connection's attachment for many reads; 0 when it cannot begin.
     static Tranzactie incepeCitire(QSqlDatabase db);
     static void terminaCitire(Tranzactie tranzactie);
-    // The statements kept for the connection are let go (before it closes, or when its tables change).
+    // A read-only read-committed transaction kept on the connection's attachment, begun at its first use: each
+    // read in it sees what is committed as it runs. Beginning no transaction per run of reads, it makes the
+    // engine write no header page for one. It ends with uita. 0 when it cannot begin.
+    static Tranzactie citireComisa(QSqlDatabase db);
+    // The statements kept for the connection are let go, and its kept transaction ended (before it closes, or
+    // when its tables change).
     static void uita(const QString& conexiune);
     ~CitireNativa();
     CitireNativa(const CitireNativa&) = delete;

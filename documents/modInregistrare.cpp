@@ -794,8 +794,9 @@ Rezultat inregistreaza(const DocumentCompus& d, const Optiuni& o) {
             bool deAles = false;
             try {
                 // a give-back only counts for the check: it goes in a transaction never committed; without one
-                // the check only reads, in a read-only snapshot, which makes fewer of the engine's synchronous
-                // page writes
+                // the check only reads, in the read-committed transaction kept on the attachment: a transaction
+                // begun here would have the engine write its header page once more before the registration's
+                // own (the check is repeated inside that one)
                 const bool daInapoi =
                     (d.mod == Mod::Modificare || d.automat) && areStoc(tipDocument) && !d.incarcat.loturi.isEmpty();
                 std::optional<bd::Tranzactie> proba;
@@ -803,7 +804,7 @@ Rezultat inregistreaza(const DocumentCompus& d, const Optiuni& o) {
                 if (daInapoi)
                     proba.emplace();
                 else
-                    citire.emplace();
+                    citire.emplace(bd::conexiune(), bd::VedereCitire::Comis);
                 if (daInapoi) {
                     QList<modStoc::LotStoc> inapoi = d.incarcat.loturi;
                     modStoc::aplicaMiscareStoc(inapoi, d.idGestiune, false);

@@ -650,6 +650,36 @@ TEST_F(Baza, CitireComunaIntrUnInstantaneuFaraScrieri) {
     EXPECT_EQ(bd::scalar(numara).toInt(), 1);
 }
 
+// The kept read-committed reads: each sees what another connection has committed since, and the kept
+// transaction ends before the connection closes, so the attachment goes with it.
+TEST_F(Baza, CitireComisaVedeComiterileSiSeIncheieLaInchidere) {
+    const QString numara = "select count(*) from serii";
+    {
+        StatieSecundara a("statiaA");
+        ASSERT_TRUE(a.deschisa()) << a.eroare().toStdString();
+        bd::CitireComuna c(bd::conexiune(), bd::VedereCitire::Comis);
+        EXPECT_EQ(bd::scalar(numara).toInt(), 0);
+        bd::executa(a.db(), insSerie, {"C-1"});
+        EXPECT_EQ(bd::scalar(numara).toInt(), 1) << "the last committed rows at every read";
+    }
+    {
+        bd::CitireComuna c(bd::conexiune(), bd::VedereCitire::Comis);
+        EXPECT_EQ(bd::scalar(numara).toInt(), 1);
+    }
+    const QSqlDatabase inchisa = bd::conexiune();
+    ASSERT_TRUE(modBazaDate::inchideConexiune());
+    {
+        QSqlDatabase martor = bd::conexiuneNoua("martor", inchisa);
+        EXPECT_EQ(bd::scalar(martor,
+                             "select count(*) from mon$attachments where mon$system_flag = 0 and "
+                             "mon$attachment_id <> current_connection")
+                      .toInt(),
+                  0)
+            << "the program's attachment was let go";
+    }
+    bd::inchideConexiuneNoua("martor");
+}
+
 class BazaFaraGestiune : public BazaTest {
 protected:
     bool cuTabeleGestiune() const override { return false; }

@@ -476,6 +476,36 @@ TEST_F(Inregistrare, StocInsuficientSiFaraGestiune) {
     EXPECT_EQ(randuri::numara("select count(*) from facturiprodusestoc"), 0);
 }
 
+// The stock check before the confirmation reads what is committed at that moment, and a registration begins
+// one transaction of its own: the check's reads run in the attachment's kept read-committed transaction.
+TEST_F(Inregistrare, VerificareaStoculuiVedeUltimaComitereFaraTranzactieProprie) {
+    const auto tranzactiaCurenta = [] {
+        return bd::scalar("select current_transaction from rdb$database").toLongLong();
+    };
+    raspunsuri->raspuns(mesaje::Yes);
+    ASSERT_EQ(inregistreaza(factura()).stare, Rezultat::Inregistrat);
+
+    DocumentCompus d = factura();
+    d.numar = 6;
+    raspunsuri->raspuns(mesaje::Yes);
+    const qlonglong inainte = tranzactiaCurenta();
+    ASSERT_EQ(inregistreaza(d).stare, Rezultat::Inregistrat) << raspunsuri->ultimulText().toStdString();
+    EXPECT_EQ(tranzactiaCurenta() - inainte - 1, 1) << "the writing one only";
+    ASSERT_DOUBLE_EQ(stoc(surub, gestiune), 14);
+
+    // another workstation empties the lots after the kept transaction began
+    {
+        StatieSecundara a;
+        ASSERT_TRUE(a.deschisa()) << a.eroare().toStdString();
+        bd::executa(a.db(), "update stoc set cantitate=1 where idprodus=?", {surub});
+    }
+    d.numar = 7;
+    raspunsuri->afisate.clear();
+    EXPECT_EQ(inregistreaza(d).stare, Rezultat::Refuzat);
+    EXPECT_EQ(raspunsuri->ultimulText(), "Cantitate stoc insuficienta pentru produsul Surub!");
+    EXPECT_EQ(raspunsuri->afisate.size(), 1) << "refused before the confirmation";
+}
+
 TEST_F(Inregistrare, ModificareaRedaStoculInTranzactie) {
     DocumentCompus d = factura();
     d.linii[0].cantitate = 5;
