@@ -439,6 +439,7 @@ std::optional<Filtru> frmFacturi::filtru() {
 
 void frmFacturi::oprireIncarcare() {
     fundal_.renunta();
+    model_->seteazaIncomplet(false);
     asteaptaPrimaPagina_ = false;
     aratateInPrimaPagina_.clear();
 }
@@ -479,11 +480,13 @@ void frmFacturi::incarcaFacturi() {
 
 void frmFacturi::pornesteFundal(const Filtru& f, const QList<RandDocument>& aratate) {
     oprireIncarcare();
+    model_->seteazaIncomplet(true);
     asteaptaPrimaPagina_ = aratate.isEmpty();
     for (const RandDocument& d : aratate) aratateInPrimaPagina_ << d.id;
     citesteInFundal(
         fundal_, this, f, [this](const QList<RandDocument>& r) { paginaFundal(r); },
         [this](std::exception_ptr e) {
+            model_->seteazaIncomplet(false);
             asteaptaPrimaPagina_ = false;
             aratateInPrimaPagina_.clear();
             // as a failed read on this thread: logged and shown, the rows as they were
@@ -547,7 +550,10 @@ void frmFacturi::dupaPrimaPagina() {
 }
 
 void frmFacturi::selecteazaRand(int rand) {
-    if (rand < 0 || rand >= model_->rowCount()) return;
+    if (rand < 0) return;
+    // a row the grid does not show yet (a document chosen far down a long list)
+    if (rand < model_->randuri().size()) model_->aratePanaLa(rand);
+    if (rand >= model_->rowCount()) return;
     const QModelIndex i = model_->index(rand, 0);
     grdFacturi->selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }

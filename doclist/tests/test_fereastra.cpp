@@ -344,6 +344,47 @@ TEST_F(FereastraTest, ListaLungaVineInPagini) {
     EXPECT_EQ(f.grdFacturi->currentIndex().row(), 0);
 }
 
+// A long list sorted through the header comes in pages and the grid gets its rows a step at a time, as it is
+// scrolled to the end of what it shows: the rows keep the header's order, and a document chosen while the
+// answer comes, far past the first step, is current once its page came.
+TEST_F(FereastraTest, ListaLungaSortataVinePeBucati) {
+    {
+        bd::Tranzactie t;
+        for (int i = 0; i < 2500; ++i)
+            doc(1, "ZZ", 1000 + i, qPrintable(QDate(2023, 7, 1).addDays(i % 300).toString(Qt::ISODate)), c1);
+        t.commit();
+    }
+    frmFacturi f;
+    f.show();
+    f.chkDoar100->click();
+    asteapta(f);
+    f.grdFacturi->horizontalHeader()->sectionClicked(ColData);
+    ASSERT_TRUE(f.seIncarca());
+    QList<int> asteptate;
+    for (const RandDocument& r : toateRandurile(*f.filtru())) asteptate << r.id;
+    ASSERT_EQ(asteptate.size(), 2510);
+    const int ales = 1500;
+    f.selecteazaFacturaInGrid(asteptate[ales]);
+    asteapta(f);
+    QList<int> aratate;
+    for (const RandDocument& r : f.model().randuri()) aratate << r.id;
+    EXPECT_EQ(aratate, asteptate);
+    EXPECT_EQ(f.idCurent(), asteptate[ales]);
+    EXPECT_EQ(f.grdFacturi->currentIndex().row(), ales);
+    EXPECT_LT(f.model().rowCount(), 2510) << "the grid has not been scrolled to the end";
+    for (int i = 0; i < 10 && f.model().rowCount() < 2510; ++i) {
+        f.grdFacturi->scrollToBottom();
+        QCoreApplication::processEvents();
+    }
+    ASSERT_EQ(f.model().rowCount(), 2510);
+    QDate inainte;
+    for (int r = 0; r < 2510; ++r) {
+        const QDate data = QDate::fromString(celula(f, r, ColData), QStringLiteral("dd/MM/yyyy"));
+        ASSERT_TRUE(data.isValid() && (!inainte.isValid() || inainte <= data)) << r;
+        inainte = data;
+    }
+}
+
 // The first screen is read in place, the rest on the worker, which reads the list again from its start: a
 // document added in between shows once, in its place, and no row is lost or shown twice.
 TEST_F(FereastraTest, ListaSchimbataIntreCeleDouaCitiri) {
