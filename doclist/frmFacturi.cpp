@@ -280,6 +280,7 @@ frmFacturi::frmFacturi(QWidget* parent) : FereastraLista(QSize(913, 703), parent
     for (QWidget* w : std::initializer_list<QWidget*>{txtNumar, txtDataInitiala, txtDataFinala, txtProdus, cmbClient,
                                                       cmbTipDocumente})
         w->installEventFilter(this);
+    grdFacturi->installEventFilter(this);
     connect(grdFacturi->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { sorteazaDupa(c); });
     connect(grdFacturi->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { randSchimbat(); });
     connect(grdFacturi, &QTableView::doubleClicked, this, [this] { cmdVizualizare_Click(); });
@@ -689,6 +690,13 @@ void frmFacturi::Form_Activate() {
 void frmFacturi::cmdRefresh_Click() { incarcaFacturi(); }
 
 bool frmFacturi::eventFilter(QObject* o, QEvent* e) {
+    // to the list's end or over all of it: the grid first gets every row read, not only those it shows
+    if (o == grdFacturi && e->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if (k->matches(QKeySequence::SelectAll) || k->matches(QKeySequence::MoveToEndOfDocument) ||
+            k->matches(QKeySequence::SelectEndOfDocument))
+            model_->aratePanaLa(int(model_->randuri().size()) - 1);
+    }
     // whatever reaches the box's items: its list opened by mouse, by key, or the wheel over it
     if (o == cmbTipDocumente && (e->type() == QEvent::FocusIn || e->type() == QEvent::MouseButtonPress ||
                                  e->type() == QEvent::KeyPress || e->type() == QEvent::Wheel))

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -345,8 +346,8 @@ TEST_F(FereastraTest, ListaLungaVineInPagini) {
 }
 
 // A long list sorted through the header comes in pages and the grid gets its rows a step at a time, as it is
-// scrolled to the end of what it shows: the rows keep the header's order, and a document chosen while the
-// answer comes, far past the first step, is current once its page came.
+// scrolled to the end of what it shows: the rows keep the header's order, a document chosen while the answer
+// comes, far past the first step, is current once its page came, and the select-all key takes every row read.
 TEST_F(FereastraTest, ListaLungaSortataVinePeBucati) {
     {
         bd::Tranzactie t;
@@ -372,6 +373,14 @@ TEST_F(FereastraTest, ListaLungaSortataVinePeBucati) {
     EXPECT_EQ(f.idCurent(), asteptate[ales]);
     EXPECT_EQ(f.grdFacturi->currentIndex().row(), ales);
     EXPECT_LT(f.model().rowCount(), 2510) << "the grid has not been scrolled to the end";
+    // the whole list selected by its key: every row read, also those the grid did not show yet
+    QKeyEvent tasta(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier);
+    QApplication::sendEvent(f.grdFacturi, &tasta);
+    EXPECT_EQ(f.randuriSelectate().size(), 2510);
+    // reloaded, the grid shows the first step; scrolled to its end each time, it gets the rest
+    f.cmdRefresh_Click();
+    asteapta(f);
+    EXPECT_EQ(f.model().rowCount(), ModelListaDocumente::pasAratare);
     for (int i = 0; i < 10 && f.model().rowCount() < 2510; ++i) {
         f.grdFacturi->scrollToBottom();
         QCoreApplication::processEvents();
