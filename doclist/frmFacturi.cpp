@@ -280,6 +280,7 @@ frmFacturi::frmFacturi(QWidget* parent) : FereastraLista(QSize(913, 703), parent
     for (QWidget* w : std::initializer_list<QWidget*>{txtNumar, txtDataInitiala, txtDataFinala, txtProdus, cmbClient,
                                                       cmbTipDocumente})
         w->installEventFilter(this);
+    grdFacturi->installEventFilter(this);
     connect(grdFacturi->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { sorteazaDupa(c); });
     connect(grdFacturi->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { randSchimbat(); });
     connect(grdFacturi, &QTableView::doubleClicked, this, [this] { cmdVizualizare_Click(); });
@@ -439,6 +440,7 @@ std::optional<Filtru> frmFacturi::filtru() {
 
 void frmFacturi::oprireIncarcare() {
     fundal_.renunta();
+    model_->seteazaIncomplet(false);
     asteaptaPrimaPagina_ = false;
     aratateInPrimaPagina_.clear();
 }
@@ -479,11 +481,13 @@ void frmFacturi::incarcaFacturi() {
 
 void frmFacturi::pornesteFundal(const Filtru& f, const QList<RandDocument>& aratate) {
     oprireIncarcare();
+    model_->seteazaIncomplet(true);
     asteaptaPrimaPagina_ = aratate.isEmpty();
     for (const RandDocument& d : aratate) aratateInPrimaPagina_ << d.id;
     citesteInFundal(
         fundal_, this, f, [this](const QList<RandDocument>& r) { paginaFundal(r); },
         [this](std::exception_ptr e) {
+            model_->seteazaIncomplet(false);
             asteaptaPrimaPagina_ = false;
             aratateInPrimaPagina_.clear();
             // as a failed read on this thread: logged and shown, the rows as they were
@@ -547,7 +551,10 @@ void frmFacturi::dupaPrimaPagina() {
 }
 
 void frmFacturi::selecteazaRand(int rand) {
-    if (rand < 0 || rand >= model_->rowCount()) return;
+    if (rand < 0) return;
+    // a row the grid does not show yet (a document chosen far down a long list)
+    if (rand < model_->randuri().size()) model_->aratePanaLa(rand);
+    if (rand >= model_->rowCount()) return;
     const QModelIndex i = model_->index(rand, 0);
     grdFacturi->selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
@@ -683,6 +690,13 @@ void frmFacturi::Form_Activate() {
 void frmFacturi::cmdRefresh_Click() { incarcaFacturi(); }
 
 bool frmFacturi::eventFilter(QObject* o, QEvent* e) {
+    // to the list's end or over all of it: the grid first gets every row read, not only those it shows
+    if (o == grdFacturi && e->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if (k->matches(QKeySequence::SelectAll) || k->matches(QKeySequence::MoveToEndOfDocument) ||
+            k->matches(QKeySequence::SelectEndOfDocument))
+            model_->aratePanaLa(int(model_->randuri().size()) - 1);
+    }
     // whatever reaches the box's items: its list opened by mouse, by key, or the wheel over it
     if (o == cmbTipDocumente && (e->type() == QEvent::FocusIn || e->type() == QEvent::MouseButtonPress ||
                                  e->type() == QEvent::KeyPress || e->type() == QEvent::Wheel))

@@ -2,7 +2,9 @@
 #include <QColor>
 #include <QFont>
 #include <QThreadPool>
+#include <algorithm>
 #include <memory>
+#include <utility>
 
 using namespace modListaDocumente;
 
@@ -28,7 +30,36 @@ Qt::Alignment aliniere(int col) {
 
 int ModelListaDocumente::rowCount(const QModelIndex& p) const {
     if (p.isValid()) return 0;
-    return randuri_.isEmpty() ? 1 : int(randuri_.size());
+    return randuri_.isEmpty() ? 1 : aratate_;
+}
+
+bool ModelListaDocumente::canFetchMore(const QModelIndex& p) const {
+    return !p.isValid() && (aratate_ < randuri_.size() || incomplet_);
+}
+
+void ModelListaDocumente::fetchMore(const QModelIndex& p) {
+    if (p.isValid()) return;
+    if (aratate_ < randuri_.size())
+        arata(aratate_ + pasAratare);
+    else
+        cereMaiMult_ = incomplet_;  // shown when the next page comes
+}
+
+void ModelListaDocumente::seteazaIncomplet(bool incomplet) {
+    incomplet_ = incomplet;
+    if (!incomplet_) cereMaiMult_ = false;
+}
+
+void ModelListaDocumente::aratePanaLa(int rand) {
+    if (rand >= aratate_) arata(rand + 1);
+}
+
+void ModelListaDocumente::arata(int pana) {
+    pana = int(std::min<qsizetype>(pana, randuri_.size()));
+    if (pana <= aratate_) return;
+    beginInsertRows({}, aratate_, pana - 1);
+    aratate_ = pana;
+    endInsertRows();
 }
 
 int ModelListaDocumente::columnCount(const QModelIndex& p) const { return p.isValid() ? 0 : NrColoane; }
@@ -57,7 +88,7 @@ QVariant ModelListaDocumente::data(const QModelIndex& i, int rol) const {
         default:
             break;
     }
-    if (rand < 0 || rand >= randuri_.size()) return rol == Qt::DisplayRole ? QVariant(QString()) : QVariant();
+    if (rand < 0 || rand >= aratate_) return rol == Qt::DisplayRole ? QVariant(QString()) : QVariant();
     const RandDocument& r = randuri_[rand];
     switch (rol) {
         case Qt::DisplayRole:
@@ -100,6 +131,8 @@ void RanduriDocumente::goleste() {
 void ModelListaDocumente::goleste() {
     beginResetModel();
     randuri_.goleste();
+    aratate_ = 0;
+    cereMaiMult_ = false;
     endResetModel();
 }
 
@@ -109,12 +142,16 @@ void ModelListaDocumente::adauga(const QList<RandDocument>& randuri) {
         // the empty row becomes the first row of the list
         beginResetModel();
         randuri_.adauga(randuri);
+        aratate_ = int(std::min<qsizetype>(pasAratare, randuri_.size()));
         endResetModel();
         return;
     }
-    beginInsertRows({}, int(randuri_.size()), int(randuri_.size() + randuri.size() - 1));
     randuri_.adauga(randuri);
-    endInsertRows();
+    // the views see the first step whole, then more only as they ask
+    if (aratate_ < pasAratare)
+        arata(pasAratare);
+    else if (std::exchange(cereMaiMult_, false))
+        arata(aratate_ + pasAratare);
 }
 
 int ModelListaDocumente::randDocument(int idFactura) const {

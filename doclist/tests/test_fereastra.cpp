@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -342,6 +343,55 @@ TEST_F(FereastraTest, ListaLungaVineInPagini) {
     EXPECT_EQ(f.idCurent(), ultimul) << "selected once its page came";
     f.selecteazaFacturaInGrid(999999);
     EXPECT_EQ(f.grdFacturi->currentIndex().row(), 0);
+}
+
+// A long list sorted through the header comes in pages and the grid gets its rows a step at a time, as it is
+// scrolled to the end of what it shows: the rows keep the header's order, a document chosen while the answer
+// comes, far past the first step, is current once its page came, and the select-all key takes every row read.
+TEST_F(FereastraTest, ListaLungaSortataVinePeBucati) {
+    {
+        bd::Tranzactie t;
+        for (int i = 0; i < 2500; ++i)
+            doc(1, "ZZ", 1000 + i, qPrintable(QDate(2023, 7, 1).addDays(i % 300).toString(Qt::ISODate)), c1);
+        t.commit();
+    }
+    frmFacturi f;
+    f.show();
+    f.chkDoar100->click();
+    asteapta(f);
+    f.grdFacturi->horizontalHeader()->sectionClicked(ColData);
+    ASSERT_TRUE(f.seIncarca());
+    QList<int> asteptate;
+    for (const RandDocument& r : toateRandurile(*f.filtru())) asteptate << r.id;
+    ASSERT_EQ(asteptate.size(), 2510);
+    const int ales = 1500;
+    f.selecteazaFacturaInGrid(asteptate[ales]);
+    asteapta(f);
+    QList<int> aratate;
+    for (const RandDocument& r : f.model().randuri()) aratate << r.id;
+    EXPECT_EQ(aratate, asteptate);
+    EXPECT_EQ(f.idCurent(), asteptate[ales]);
+    EXPECT_EQ(f.grdFacturi->currentIndex().row(), ales);
+    EXPECT_LT(f.model().rowCount(), 2510) << "the grid has not been scrolled to the end";
+    // the whole list selected by its key: every row read, also those the grid did not show yet
+    QKeyEvent tasta(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier);
+    QApplication::sendEvent(f.grdFacturi, &tasta);
+    EXPECT_EQ(f.randuriSelectate().size(), 2510);
+    // reloaded, the grid shows the first step; scrolled to its end each time, it gets the rest
+    f.cmdRefresh_Click();
+    asteapta(f);
+    EXPECT_EQ(f.model().rowCount(), ModelListaDocumente::pasAratare);
+    for (int i = 0; i < 10 && f.model().rowCount() < 2510; ++i) {
+        f.grdFacturi->scrollToBottom();
+        QCoreApplication::processEvents();
+    }
+    ASSERT_EQ(f.model().rowCount(), 2510);
+    QDate inainte;
+    for (int r = 0; r < 2510; ++r) {
+        const QDate data = QDate::fromString(celula(f, r, ColData), QStringLiteral("dd/MM/yyyy"));
+        ASSERT_TRUE(data.isValid() && (!inainte.isValid() || inainte <= data)) << r;
+        inainte = data;
+    }
 }
 
 // The first screen is read in place, the rest on the worker, which reads the list again from its start: a
