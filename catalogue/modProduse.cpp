@@ -171,6 +171,7 @@ constexpr int pragTrigrama = 3000;
 QString testColoana(Coloana c) { return c == Coloana::Cod ? testCod : testDenumire; }
 
 QByteArray cheieCautata(QSqlDatabase db, const QString& text) {
+    if (auto cheie = trigrame::cheieAscii(text)) return *cheie;
     return bd::scalar(db, QStringLiteral("select ") + cheieDenumire + QStringLiteral(" from rdb$database"), {text})
         .toByteArray();
 }

@@ -15,6 +15,10 @@ namespace trigrame {
 // The three bytes at `i` as one number: b1 * 65536 + b2 * 256 + b3.
 int trigrama(const QByteArray& cheie, qsizetype i);
 
+// The search key of a text of plain ASCII, as the database's UPPER makes it; nothing for any other text (the
+// database's own UPPER then answers).
+std::optional<QByteArray> cheieAscii(const QString& text);
+
 // The typed text's distinct trigrams by the class of their start modulo `pas`: a key holding the text has
 // every trigram of one class at a kept start. Empty when the text is too short for every class to hold one.
 QList<QList<int>> peClase(const QByteArray& text, int pas);

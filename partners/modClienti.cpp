@@ -122,14 +122,15 @@ QList<DateClient> cautaClienti(const QString& text, int idFurnizor, bool global,
     // trigram few names hold reads those names alone.
     std::optional<QList<int>> trigrame;
     if (!text.isEmpty()) {
-        const QByteArray cheie =
-            bd::scalar(db, QStringLiteral("select ") + cheieText + QStringLiteral(" from rdb$database"),
-                       {valoriCopie.first()})
-                .toByteArray();
+        std::optional<QByteArray> cheie = trigrame::cheieAscii(valoriCopie.first().toString());
+        if (!cheie)
+            cheie = bd::scalar(db, QStringLiteral("select ") + cheieText + QStringLiteral(" from rdb$database"),
+                               {valoriCopie.first()})
+                        .toByteArray();
         QVariantList firma;
         if (!global) firma << idFurnizor;
         trigrame = trigrame::celeMaiRare(
-            cheie, 1, pragTrigrama,
+            *cheie, 1, pragTrigrama,
             {db,
              QStringLiteral("select count(*) from (select first ? 1 x from clienticautaretrigrame where trigrama=?") +
                  (global ? QString() : QStringLiteral(" and idfurnizor=?")) + QStringLiteral(")"),
