@@ -120,7 +120,7 @@ QList<DateClient> cautaClienti(const QString& text, int idFurnizor, bool global,
     }
     // The hits are sorted once found: walking the name index in order would visit every client. A text with a
     // trigram few names hold reads those names alone.
-    std::optional<QList<int>> trigrame;
+    std::optional<QList<int>> alese;
     if (!text.isEmpty()) {
         std::optional<QByteArray> cheie = trigrame::cheieAscii(valoriCopie.first().toString());
         if (!cheie)
@@ -129,17 +129,16 @@ QList<DateClient> cautaClienti(const QString& text, int idFurnizor, bool global,
                         .toByteArray();
         QVariantList firma;
         if (!global) firma << idFurnizor;
-        trigrame = trigrame::celeMaiRare(
+        alese = trigrame::celeMaiRare(
             *cheie, 1, pragTrigrama,
             {db,
              QStringLiteral("select count(*) from (select first ? 1 x from clienticautaretrigrame where trigrama=?") +
                  (global ? QString() : QStringLiteral(" and idfurnizor=?")) + QStringLiteral(")"),
              firma});
     }
-    if (trigrame) valoriCopie.prepend(trigrame->first());
-    if (trigrame && !global) valoriCopie.insert(1, idFurnizor);
-    bd::Interogare q(db, trigrame ? sqlCautareTrigrama(global) : sqlCautareDenumire(global, text.isEmpty()),
-                     valoriCopie);
+    if (alese) valoriCopie.prepend(alese->first());
+    if (alese && !global) valoriCopie.insert(1, idFurnizor);
+    bd::Interogare q(db, alese ? sqlCautareTrigrama(global) : sqlCautareDenumire(global, text.isEmpty()), valoriCopie);
     while (q.next()) {
         DateClient c;
         c.id = q.valoare(0).toInt();
