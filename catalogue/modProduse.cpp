@@ -4,6 +4,7 @@
 #include "core/ceas.h"
 #include "core/eroare.h"
 #include "core/jurnal.h"
+#include "core/trigrame.h"
 
 namespace modProduse {
 
@@ -153,18 +154,58 @@ DateProdus cautaDateProdus(const QString& denumire, const QString& cod) {
     return p;
 }
 
+namespace {
+// The typed text as the search copy holds the names and codes, and the tests on the copy.
+const QString cheieDenumire =
+    QStringLiteral("cast(upper(cast(? as varchar(300))) as varchar(1200) character set octets)");
+const QString testDenumire = QStringLiteral("k.cheiedenumire containing ") + cheieDenumire;
+const QString testCod =
+    QStringLiteral("k.cheiecod containing cast(upper(cast(? as varchar(50))) as varchar(200) character set octets)");
+// equal names in the order they were added, whichever way they were found
+const QString ordineCautare = QStringLiteral(" order by p.denumire||'',p.id");
+// The index keeps the trigrams at every other byte of a name and a code (name: trigram * 2, code: * 2 + 1).
+constexpr int pasTrigrame = 2;
+// A trigram in this many products (or more) is read no faster than the scan.
+constexpr int pragTrigrama = 3000;
+
+QString testColoana(Coloana c) { return c == Coloana::Cod ? testCod : testDenumire; }
+
+QByteArray cheieCautata(QSqlDatabase db, const QString& text) {
+    if (auto cheie = trigrame::cheieAscii(text)) return *cheie;
+    return bd::scalar(db, QStringLiteral("select ") + cheieDenumire + QStringLiteral(" from rdb$database"), {text})
+        .toByteArray();
+}
+
+// The index's trigrams whose rows hold every product whose column holds the key; nothing when the scan is as good.
+std::optional<QList<int>> trigrameCautate(QSqlDatabase db, const QByteArray& cheie, Coloana coloana) {
+    const int semn = coloana == Coloana::Cod ? 1 : 0;
+    std::optional<QList<int>> alese =
+        trigrame::celeMaiRare(cheie, pasTrigrame, pragTrigrama,
+                              {db,
+                               QStringLiteral("select count(*) from (select first ? 1 x from produsecautaretrigrame "
+                                              "where trigrama=cast(? as integer)*2+?)"),
+                               {semn}});
+    if (alese)
+        for (int& t : *alese) t = t * 2 + semn;
+    return alese;
+}
+
+// The products holding one of `n` trigrams, each once, with their copy: the search reads these alone.
+QString candidati(qsizetype n) {
+    QStringList unul;
+    for (qsizetype i = 0; i < n; ++i) unul << QStringLiteral("select id from produsecautaretrigrame where trigrama=?");
+    return QStringLiteral(" from (") + unul.join(QStringLiteral(" union ")) +
+           QStringLiteral(") t join produsecautare k on k.id=t.id join produse p on p.id=k.id where ");
+}
+}  // namespace
+
 QString sqlCautare(Coloana coloana) {
     // CONTAINING on the narrow upper-cased copy: the same case-insensitive substring test, with no
     // wildcards in the typed text, several times faster than on the product rows. The hits are sorted
     // once found: walking the name index in order would visit every product.
-    const bool cod = coloana == Coloana::Cod;
     return QStringLiteral(
                "select p.id,p.denumire,p.cod,p.tip from produsecautare k join produse p on p.id=k.id where ") +
-           (cod ? QStringLiteral(
-                      "k.cheiecod containing cast(upper(cast(? as varchar(50))) as varchar(200) character set octets)")
-                : QStringLiteral("k.cheiedenumire containing cast(upper(cast(? as varchar(300))) as varchar(1200) "
-                                 "character set octets)")) +
-           QStringLiteral(" order by p.denumire||''");
+           testColoana(coloana) + ordineCautare;
 }
 
 namespace {
@@ -198,6 +239,14 @@ QList<DateProdus> cautaInColoana(QSqlDatabase db, const QString& text, Coloana c
     if (!exact.isEmpty()) return exact;
     // No value is longer than its column: a longer text finds nothing (and would not fit the search's key).
     if (text.toUcs4().size() > (coloana == Coloana::Cod ? lungimeCod : lungimeDenumire)) return {};
+    if (const auto t = trigrameCautate(db, cheieCautata(db, text), coloana)) {
+        QVariantList valori;
+        for (const int x : *t) valori << x;
+        valori << text;
+        return citesteLista(QStringLiteral("select p.id,p.denumire,p.cod,p.tip") + candidati(t->size()) +
+                                testColoana(coloana) + ordineCautare,
+                            valori, db);
+    }
     return citesteLista(sqlCautare(coloana), {text}, db);
 }
 }  // namespace
@@ -214,14 +263,9 @@ QList<DateProdus> getProduseByDenumire(const QString& text, Coloana coloana) {
 }
 
 QString sqlCautareCodSiDenumire() {
-    const QString cod = QStringLiteral(
-        "k.cheiecod containing cast(upper(cast(? as varchar(50))) as varchar(200) character set octets)");
-    return QStringLiteral("select p.id,p.denumire,p.cod,p.tip,iif(") + cod +
-           QStringLiteral(",1,0) as dupacod from produsecautare k join produse p on p.id=k.id where ") + cod +
-           QStringLiteral(
-               " or k.cheiedenumire containing cast(upper(cast(? as varchar(300))) as varchar(1200) character set "
-               "octets)"
-               " order by p.denumire||''");
+    return QStringLiteral("select p.id,p.denumire,p.cod,p.tip,iif(") + testCod +
+           QStringLiteral(",1,0) as dupacod from produsecautare k join produse p on p.id=k.id where ") + testCod +
+           QStringLiteral(" or ") + testDenumire + ordineCautare;
 }
 
 RezultatCautare cautaProduse(const QString& text, bool dupaCod, QSqlDatabase db) {
@@ -242,7 +286,25 @@ RezultatCautare cautaProduse(const QString& text, bool dupaCod, QSqlDatabase db)
                              {text}, db);
     if (!r.produse.isEmpty()) return r;
     QList<DateProdus> dupaNume;
-    bd::Interogare q(db, sqlCautareCodSiDenumire(), {text, text, text});
+    // the products of the code's rarest trigrams and of the name's, when both are rare enough
+    const QByteArray cheie = cheieCautata(db, text);
+    std::optional<QList<int>> t = trigrameCautate(db, cheie, Coloana::Cod);
+    if (t) {
+        if (const auto nume = trigrameCautate(db, cheie, Coloana::Denumire))
+            *t += *nume;
+        else
+            t.reset();
+    }
+    QVariantList valori{text};  // the code's test in the columns comes before the trigrams
+    if (t)
+        for (const int x : *t) valori << x;
+    valori << text << text;
+    bd::Interogare q(db,
+                     t ? QStringLiteral("select p.id,p.denumire,p.cod,p.tip,iif(") + testCod +
+                             QStringLiteral(",1,0) as dupacod") + candidati(t->size()) + testCod +
+                             QStringLiteral(" or ") + testDenumire + ordineCautare
+                       : sqlCautareCodSiDenumire(),
+                     valori);
     while (q.next()) (q.intreg(QStringLiteral("dupacod")) == 1 ? r.produse : dupaNume).append(elementLista(q));
     if (!r.produse.isEmpty()) return r;
     r.dupaCod = false;

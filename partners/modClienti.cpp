@@ -6,6 +6,7 @@
 #include "core/jurnal.h"
 #include "core/numere.h"
 #include "core/tabelsetari.h"
+#include "core/trigrame.h"
 #include "spreadsheet/foaiecalcul.h"
 
 namespace modClienti {
@@ -17,6 +18,13 @@ namespace {
 const QString valoareText = QStringLiteral("cast(? as varchar(8000))");
 // clienti.denumire, in characters
 constexpr int lungimeDenumire = 200;
+// The typed text as the search copy holds its names (after faraDiacritice), and the test on the copy.
+const QString cheieText = QStringLiteral("cast(upper(cast(? as varchar(200))) as varchar(800) character set octets)");
+const QString cheieCautata = QStringLiteral("k.cheie containing ") + cheieText;
+// equal names in the order they were added, whichever way they were found
+const QString ordineCautare = QStringLiteral(" order by c.denumire||'',c.id");
+// A trigram in this many of the clients searched (or more) is read no faster than the scan.
+constexpr int pragTrigrama = 3000;
 
 // The letters the search key writes plain, and their plain letters: the same two lists as the
 // database's cheie_cautare (sql/schema.sql, sql/update.dat).
@@ -68,13 +76,22 @@ QString sqlCautareDenumire(bool global, bool toti) {
     // order would visit every client.
     QString sql =
         toti ? QStringLiteral("select c.id,c.denumire from clienti c where c.denumire containing ") + valoareText
-             : QStringLiteral(
-                   "select c.id,c.denumire from clienticautare k join clienti c on c.id=k.id where "
-                   "k.cheie containing cast(upper(cast(? as varchar(200))) as varchar(800) character "
-                   "set octets)");
+             : QStringLiteral("select c.id,c.denumire from clienticautare k join clienti c on c.id=k.id where ") +
+                   cheieCautata;
     if (!global) sql += toti ? QStringLiteral(" and c.idfurnizor=?") : QStringLiteral(" and k.idfurnizor=?");
-    return sql + QStringLiteral(" order by c.denumire||''");
+    return sql + ordineCautare;
 }
+
+namespace {
+QString sqlCautareTrigrama(bool global) {
+    // the rows of the one trigram first (its index), then the same test as the scan on each
+    return QStringLiteral(
+               "select c.id,c.denumire from clienticautaretrigrame t join clienticautare k on k.id=t.id "
+               "join clienti c on c.id=k.id where t.trigrama=?") +
+           (global ? QString() : QStringLiteral(" and t.idfurnizor=?")) + QStringLiteral(" and ") + cheieCautata +
+           (global ? QString() : QStringLiteral(" and k.idfurnizor+0=?")) + ordineCautare;
+}
+}  // namespace
 
 QList<DateClient> cautaClienti(const QString& text, int idFurnizor, bool global, QSqlDatabase db) {
     QList<DateClient> lista;
@@ -101,8 +118,27 @@ QList<DateClient> cautaClienti(const QString& text, int idFurnizor, bool global,
             return lista;
         }
     }
-    // The hits are sorted once found: walking the name index in order would visit every client.
-    bd::Interogare q(db, sqlCautareDenumire(global, text.isEmpty()), valoriCopie);
+    // The hits are sorted once found: walking the name index in order would visit every client. A text with a
+    // trigram few names hold reads those names alone.
+    std::optional<QList<int>> alese;
+    if (!text.isEmpty()) {
+        std::optional<QByteArray> cheie = trigrame::cheieAscii(valoriCopie.first().toString());
+        if (!cheie)
+            cheie = bd::scalar(db, QStringLiteral("select ") + cheieText + QStringLiteral(" from rdb$database"),
+                               {valoriCopie.first()})
+                        .toByteArray();
+        QVariantList firma;
+        if (!global) firma << idFurnizor;
+        alese = trigrame::celeMaiRare(
+            *cheie, 1, pragTrigrama,
+            {db,
+             QStringLiteral("select count(*) from (select first ? 1 x from clienticautaretrigrame where trigrama=?") +
+                 (global ? QString() : QStringLiteral(" and idfurnizor=?")) + QStringLiteral(")"),
+             firma});
+    }
+    if (alese) valoriCopie.prepend(alese->first());
+    if (alese && !global) valoriCopie.insert(1, idFurnizor);
+    bd::Interogare q(db, alese ? sqlCautareTrigrama(global) : sqlCautareDenumire(global, text.isEmpty()), valoriCopie);
     while (q.next()) {
         DateClient c;
         c.id = q.valoare(0).toInt();

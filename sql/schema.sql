@@ -428,6 +428,24 @@ CREATE TABLE produsecautare (
   cheiecod VARCHAR(200) CHARACTER SET OCTETS
 );
 
+-- The substring index of the search copies: each key's distinct byte trigrams (trigrame_cheie) as integers,
+-- so a search reads the rows holding its rarest trigram instead of every key. Clients: every trigram of the
+-- name. Products: the trigrams starting at every other byte of the name (trigram * 2) and of the code
+-- (trigram * 2 + 1), half the rows of a large catalogue; a text of 4 bytes or more still holds one of them
+-- wherever it lies. Kept by the triggers below.
+CREATE TABLE clienticautaretrigrame (
+  trigrama INTEGER NOT NULL,
+  idfurnizor INTEGER,
+  id INTEGER NOT NULL
+);
+CREATE INDEX ix_clienticautaretrigrame ON clienticautaretrigrame (trigrama, idfurnizor, id);
+
+CREATE TABLE produsecautaretrigrame (
+  trigrama INTEGER NOT NULL,
+  id INTEGER NOT NULL
+);
+CREATE INDEX ix_produsecautaretrigrame ON produsecautaretrigrame (trigrama, id);
+
 SET TERM ^ ;
 -- The search key of a client name: upper case, the accented letters as their plain letter ("Ș" and "ş"
 -- as "S"). The program folds the typed text with the same two lists.
@@ -452,6 +470,33 @@ BEGIN
     i = i + 1;
   END
   RETURN CAST(r AS VARCHAR(800) CHARACTER SET OCTETS);
+END^
+
+-- The distinct trigrams of a search key starting at bytes 1, 1 + pas, 1 + 2 * pas ..., each as
+-- b1 * 65536 + b2 * 256 + b3 (the program reads a typed text's trigrams the same way).
+CREATE PROCEDURE trigrame_cheie (cheie VARCHAR(1200) CHARACTER SET OCTETS, pas SMALLINT)
+RETURNS (trigrama INTEGER)
+AS
+DECLARE i INTEGER = 3;
+DECLARE n INTEGER;
+DECLARE p INTEGER;
+BEGIN
+  n = OCTET_LENGTH(cheie);
+  IF (n < 3) THEN EXIT;
+  trigrama = ASCII_VAL(SUBSTRING(cheie FROM 1 FOR 1)) * 256 + ASCII_VAL(SUBSTRING(cheie FROM 2 FOR 1));
+  WHILE (i <= n) DO
+  BEGIN
+    trigrama = MOD(trigrama, 65536) * 256 + ASCII_VAL(SUBSTRING(cheie FROM i FOR 1));
+    IF (MOD(i - 3, pas) = 0) THEN
+    BEGIN
+      -- given once: only when no earlier kept start holds the same three bytes
+      p = POSITION(SUBSTRING(cheie FROM i - 2 FOR 3), cheie);
+      WHILE (p < i - 2 AND MOD(p - 1, pas) <> 0) DO
+        p = POSITION(SUBSTRING(cheie FROM i - 2 FOR 3), cheie, p + 1);
+      IF (p = i - 2) THEN SUSPEND;
+    END
+    i = i + 1;
+  END
 END^
 SET TERM ; ^
 
@@ -524,5 +569,83 @@ END^
 CREATE TRIGGER produse_cautare_ad FOR produse ACTIVE AFTER DELETE POSITION 0 AS
 BEGIN
   DELETE FROM produsecautare WHERE id = OLD.id;
+END^
+-- The trigrams follow the copies (position 1: a client's new key is read from the copy just written); a change
+-- that leaves the name (and code) alone leaves them alone.
+CREATE TRIGGER clienti_trigrame_ai FOR clienti ACTIVE AFTER INSERT POSITION 1 AS
+DECLARE k VARCHAR(800) CHARACTER SET OCTETS;
+BEGIN
+  SELECT cheie FROM clienticautare WHERE id = NEW.id INTO :k;
+  INSERT INTO clienticautaretrigrame (trigrama, idfurnizor, id)
+  SELECT trigrama, NEW.idfurnizor, NEW.id FROM trigrame_cheie(:k, 1);
+END^
+CREATE TRIGGER clienti_trigrame_au FOR clienti ACTIVE AFTER UPDATE POSITION 1 AS
+DECLARE k VARCHAR(800) CHARACTER SET OCTETS;
+DECLARE t INTEGER;
+BEGIN
+  IF (NEW.id IS DISTINCT FROM OLD.id OR NEW.idfurnizor IS DISTINCT FROM OLD.idfurnizor
+      OR CAST(NEW.denumire AS VARCHAR(800) CHARACTER SET OCTETS)
+         IS DISTINCT FROM CAST(OLD.denumire AS VARCHAR(800) CHARACTER SET OCTETS)) THEN
+  BEGIN
+    FOR SELECT trigrama FROM trigrame_cheie(cheie_cautare(OLD.denumire), 1) INTO :t DO
+      IF (OLD.idfurnizor IS NULL) THEN
+        DELETE FROM clienticautaretrigrame WHERE trigrama = :t AND idfurnizor IS NULL AND id = OLD.id;
+      ELSE
+        DELETE FROM clienticautaretrigrame WHERE trigrama = :t AND idfurnizor = OLD.idfurnizor AND id = OLD.id;
+    SELECT cheie FROM clienticautare WHERE id = NEW.id INTO :k;
+    INSERT INTO clienticautaretrigrame (trigrama, idfurnizor, id)
+    SELECT trigrama, NEW.idfurnizor, NEW.id FROM trigrame_cheie(:k, 1);
+  END
+END^
+CREATE TRIGGER clienti_trigrame_ad FOR clienti ACTIVE AFTER DELETE POSITION 1 AS
+DECLARE t INTEGER;
+BEGIN
+  FOR SELECT trigrama FROM trigrame_cheie(cheie_cautare(OLD.denumire), 1) INTO :t DO
+    IF (OLD.idfurnizor IS NULL) THEN
+      DELETE FROM clienticautaretrigrame WHERE trigrama = :t AND idfurnizor IS NULL AND id = OLD.id;
+    ELSE
+      DELETE FROM clienticautaretrigrame WHERE trigrama = :t AND idfurnizor = OLD.idfurnizor AND id = OLD.id;
+END^
+CREATE TRIGGER produse_trigrame_ai FOR produse ACTIVE AFTER INSERT POSITION 1 AS
+DECLARE d VARCHAR(1200) CHARACTER SET OCTETS;
+DECLARE c VARCHAR(200) CHARACTER SET OCTETS;
+BEGIN
+  d = CAST(UPPER(COALESCE(NEW.denumire, '')) AS VARCHAR(1200) CHARACTER SET OCTETS);
+  c = CAST(UPPER(COALESCE(NEW.cod, '')) AS VARCHAR(200) CHARACTER SET OCTETS);
+  INSERT INTO produsecautaretrigrame (trigrama, id) SELECT trigrama * 2, NEW.id FROM trigrame_cheie(:d, 2);
+  INSERT INTO produsecautaretrigrame (trigrama, id) SELECT trigrama * 2 + 1, NEW.id FROM trigrame_cheie(:c, 2);
+END^
+CREATE TRIGGER produse_trigrame_au FOR produse ACTIVE AFTER UPDATE POSITION 1 AS
+DECLARE d VARCHAR(1200) CHARACTER SET OCTETS;
+DECLARE c VARCHAR(200) CHARACTER SET OCTETS;
+DECLARE t INTEGER;
+BEGIN
+  IF (NEW.id IS DISTINCT FROM OLD.id
+      OR CAST(NEW.denumire AS VARCHAR(1200) CHARACTER SET OCTETS)
+         IS DISTINCT FROM CAST(OLD.denumire AS VARCHAR(1200) CHARACTER SET OCTETS)
+      OR CAST(NEW.cod AS VARCHAR(200) CHARACTER SET OCTETS)
+         IS DISTINCT FROM CAST(OLD.cod AS VARCHAR(200) CHARACTER SET OCTETS)) THEN
+  BEGIN
+    d = CAST(UPPER(COALESCE(OLD.denumire, '')) AS VARCHAR(1200) CHARACTER SET OCTETS);
+    c = CAST(UPPER(COALESCE(OLD.cod, '')) AS VARCHAR(200) CHARACTER SET OCTETS);
+    FOR SELECT trigrama * 2 FROM trigrame_cheie(:d, 2) UNION SELECT trigrama * 2 + 1 FROM trigrame_cheie(:c, 2)
+      INTO :t DO
+      DELETE FROM produsecautaretrigrame WHERE trigrama = :t AND id = OLD.id;
+    d = CAST(UPPER(COALESCE(NEW.denumire, '')) AS VARCHAR(1200) CHARACTER SET OCTETS);
+    c = CAST(UPPER(COALESCE(NEW.cod, '')) AS VARCHAR(200) CHARACTER SET OCTETS);
+    INSERT INTO produsecautaretrigrame (trigrama, id) SELECT trigrama * 2, NEW.id FROM trigrame_cheie(:d, 2);
+    INSERT INTO produsecautaretrigrame (trigrama, id) SELECT trigrama * 2 + 1, NEW.id FROM trigrame_cheie(:c, 2);
+  END
+END^
+CREATE TRIGGER produse_trigrame_ad FOR produse ACTIVE AFTER DELETE POSITION 1 AS
+DECLARE d VARCHAR(1200) CHARACTER SET OCTETS;
+DECLARE c VARCHAR(200) CHARACTER SET OCTETS;
+DECLARE t INTEGER;
+BEGIN
+  d = CAST(UPPER(COALESCE(OLD.denumire, '')) AS VARCHAR(1200) CHARACTER SET OCTETS);
+  c = CAST(UPPER(COALESCE(OLD.cod, '')) AS VARCHAR(200) CHARACTER SET OCTETS);
+  FOR SELECT trigrama * 2 FROM trigrame_cheie(:d, 2) UNION SELECT trigrama * 2 + 1 FROM trigrame_cheie(:c, 2)
+    INTO :t DO
+    DELETE FROM produsecautaretrigrame WHERE trigrama = :t AND id = OLD.id;
 END^
 SET TERM ; ^

@@ -215,3 +215,68 @@ TEST_F(Produse, ActualizareaAdaugaCopiaDeCautare) {
     EXPECT_EQ(modProduse::cautaProduse("lac", false).produse.size(), 1);
     EXPECT_EQ(ruleaza(), 1) << "only the version step is due again";
 }
+
+// The search reads the products of the text's rarest trigrams (of the names, of the codes), then tests each as
+// the scan does: for every text the rows the scan of the search copy finds, in its order, the codes still first.
+TEST_F(Produse, TrigrameleGasescCaScanarea) {
+    const std::pair<const char*, const char*> produse[] = {{"Zorilor vopsea alba", "ZV-100"},
+                                                           {"Vopsea alba", "VA1"},
+                                                           {"Țesătură fină", "ȚS-1"},
+                                                           {"Surub M6 zincat", "SR-M6"},
+                                                           {"Surub M6 zincat", "SR-M7"},
+                                                           {"Piulita M6", "P100200"},
+                                                           {"Lac incolor ", "L-1"},
+                                                           {"AAAAAA", nullptr},
+                                                           {"Abab abab", "ABAB"},
+                                                           {"Diblu", "100200"}};
+    for (const auto& [d, c] : produse) ct::produs(QString::fromUtf8(d), c ? QString::fromUtf8(c) : QString());
+    // trigrams too common to read by the index, in 3,000 names and codes
+    bd::executa(
+        "execute block as declare i integer = 0; begin while (i < 3000) do begin insert into produse"
+        "(denumire,cod,tip,um,pret,idmoneda,cotatva) values ('Produs ' || :i, "
+        "'C ' || :i, 1, 'buc', 1, 1, 19); i = i + 1; end end");
+    auto id = [](const QList<DateProdus>& l) {
+        QList<int> r;
+        for (const auto& p : l) r << p.id;
+        return r;
+    };
+    auto scanare = [](const QString& sql, const QVariantList& v, QList<int>* dupaNume = nullptr) {
+        QList<int> r;
+        bd::Interogare q(sql, v);
+        while (q.next()) (dupaNume && q.intreg("dupacod") == 0 ? *dupaNume : r) << int(q.intreg("id"));
+        return r;
+    };
+    const QStringList texte{"zor",   "zori",  "zorilor v", "vopsea", "opsea a",      "ALBA",    "țesă",   "ȚS-",
+                            "ș-1",   "m6",    "m6 z",      "sr-m",   "100",          "1002",    "0020",   "p100",
+                            "aaaa",  "aaaaa", "abab",      "bab ",   "lac incolor ", "odus 12", "produs", "c 1",
+                            "c 299", "%",     "nimic",     "olor",   "ncolor "};
+    for (const QString& t : texte) {
+        EXPECT_EQ(id(getProduseByDenumire(t, Coloana::Denumire)), scanare(sqlCautare(Coloana::Denumire), {t}))
+            << t.toStdString();
+        EXPECT_EQ(id(getProduseByDenumire(t, Coloana::Cod)), scanare(sqlCautare(Coloana::Cod), {t})) << t.toStdString();
+        QList<int> dupaNume;
+        QList<int> dupaCod = scanare(sqlCautareCodSiDenumire(), {t, t, t}, &dupaNume);
+        const RezultatCautare r = cautaProduse(t, true);
+        EXPECT_EQ(id(r.produse), dupaCod.isEmpty() ? dupaNume : dupaCod) << t.toStdString();
+        EXPECT_EQ(r.dupaCod, !dupaCod.isEmpty()) << t.toStdString();
+    }
+    EXPECT_EQ(id(cautaProduse("zorilor v", true).produse).size(), 1);
+    EXPECT_TRUE(getProduseByDenumire(QString(301, 'a'), Coloana::Denumire).isEmpty());
+
+    // the index follows a rename, a new code and a delete: the old name and code are no longer found
+    const int zv = getIdProdus("Zorilor vopsea alba");
+    bd::executa("update produse set denumire='Lac rosu mat', cod='LRM-9' where id=?", {zv});
+    EXPECT_TRUE(cautaProduse("zorilor", true).produse.isEmpty());
+    EXPECT_TRUE(cautaProduse("zv-1", true).produse.isEmpty());
+    EXPECT_EQ(id(cautaProduse("rosu m", true).produse), QList<int>{zv});
+    EXPECT_EQ(id(cautaProduse("lrm-", true).produse), QList<int>{zv});
+    bd::executa("update produse set pret=3 where id=?", {zv});
+    EXPECT_EQ(id(cautaProduse("rosu m", true).produse), QList<int>{zv}) << "a change of another column keeps it";
+    bd::executa("delete from produse where id=?", {zv});
+    EXPECT_TRUE(cautaProduse("rosu m", true).produse.isEmpty());
+    EXPECT_EQ(bd::scalar("select count(*) from produsecautaretrigrame where id=?", {zv}).toInt(), 0);
+    // what is found is read through the index: a product whose trigrams are gone is not found by it
+    const int vopsea = getIdProdus("Vopsea alba");
+    bd::executa("delete from produsecautaretrigrame where id=?", {vopsea});
+    EXPECT_TRUE(cautaProduse("vopsea", true).produse.isEmpty());
+}

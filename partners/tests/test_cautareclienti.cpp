@@ -82,3 +82,69 @@ TEST_F(CautareClienti, CheiaBazeiSiAProgramuluiSuntAceleasi) {
     EXPECT_EQ(QString::fromUtf8(dinBaza), modClienti::faraDiacritice(litere).toUpper());
     EXPECT_EQ(modClienti::faraDiacritice(litere).toUpper(), modClienti::faraDiacritice(litere.toUpper()));
 }
+
+// The search reads the clients of the text's rarest trigram, then tests each as the scan does: for every text it
+// finds the rows the scan of the search copy finds, in the same order, for the firm, another firm and all firms.
+TEST_F(CautareClienti, TrigrameleGasescCaScanarea) {
+    const QStringList nume{"SC Zorilor Impex SRL",
+                           "Zorilor Trans",
+                           "Țesătoria Ștefan SRL",
+                           "Ştefan şi Fiii",
+                           "AAAA Construct",
+                           "Alfa SRL",
+                           "Alfa SRL",
+                           "Ab",
+                           "Beta 50% _x",
+                           "Prodcom ZORILOR ",
+                           "Mureș Impex SRL",
+                           "Ördög Kft"};
+    for (int i = 0; i < nume.size(); ++i)
+        bd::executa("insert into clienti(denumire, idfurnizor) values (?, ?)", {nume[i], i % 3 == 2 ? 2 : 1});
+    bd::executa("insert into clienti(denumire, idfurnizor) values (null, 1)");
+    bd::executa("insert into clienti(denumire, idfurnizor) values ('Zorilor fara firma', null)");
+    // a trigram too common to read by the index: "SRL" in 3,000 names of the firm
+    bd::executa(
+        "execute block as declare i integer = 0; begin while (i < 3000) do begin "
+        "insert into clienti(denumire, idfurnizor) values ('Firma ' || :i || ' SRL', 1); i = i + 1; end end");
+    auto cuIndex = [](const QString& text, int firma, bool global) {
+        QList<int> r;
+        for (const auto& c : modClienti::cautaClienti(text, firma, global, bd::conexiune())) r << c.id;
+        return r;
+    };
+    auto scanare = [](const QString& text, int firma, bool global) {
+        QVariantList v{modClienti::faraDiacritice(text)};
+        if (!global) v << firma;
+        QList<int> r;
+        bd::Interogare q(modClienti::sqlCautareDenumire(global, text.isEmpty()), v);
+        while (q.next()) r << q.valoare(0).toInt();
+        return r;
+    };
+    const QStringList texte{"zor",    "ZORILOR", "zorilor ", "rilor t", "ștef",   "stefan", "si f", "AAA",
+                            "aaaa c", "alfa",    "ab",       "a",       "50%",    "% _",    "srl",  "0 srl",
+                            "1234 ",  "impex",   "ordog",    "mures i", "nimeni", "lor "};
+    for (const QString& t : texte)
+        for (const auto& [firma, global] : {std::pair{1, false}, std::pair{2, false}, std::pair{1, true}})
+            EXPECT_EQ(cuIndex(t, firma, global), scanare(t, firma, global))
+                << t.toStdString() << " firma " << firma << (global ? " global" : "");
+    EXPECT_TRUE(cuIndex(QString(201, 'z'), 1, true).isEmpty()) << "longer than the column";
+    EXPECT_EQ(cuIndex("zorilor", 1, false).size(), 3);
+    EXPECT_EQ(cuIndex("zorilor", 1, true).size(), 4);
+
+    // the index follows a rename, a move to another firm and a delete: the old name is no longer found
+    const int id = bd::scalar("select id from clienti where denumire='Zorilor Trans'").toInt();
+    bd::executa("update clienti set denumire=? where id=?", {QString::fromUtf8("Dâmbovița Trans"), id});
+    EXPECT_TRUE(cuIndex("zorilor t", 1, false).isEmpty());
+    EXPECT_EQ(cuIndex("dambovita", 1, false), QList<int>{id});
+    bd::executa("update clienti set idfurnizor=2 where id=?", {id});
+    EXPECT_TRUE(cuIndex("dambovita", 1, false).isEmpty());
+    EXPECT_EQ(cuIndex("dambovita", 2, false), QList<int>{id});
+    bd::executa("update clienti set telefon='0721' where id=?", {id});
+    EXPECT_EQ(cuIndex("dambovita", 2, false), QList<int>{id}) << "a change of another column keeps the index";
+    bd::executa("delete from clienti where id=?", {id});
+    EXPECT_TRUE(cuIndex("dambovita", 2, true).isEmpty());
+    EXPECT_EQ(bd::scalar("select count(*) from clienticautaretrigrame where id=?", {id}).toInt(), 0);
+    // what is found is read through the index: a client whose trigrams are gone is not found by it
+    const int zorilor = bd::scalar("select id from clienti where denumire='SC Zorilor Impex SRL'").toInt();
+    bd::executa("delete from clienticautaretrigrame where id=?", {zorilor});
+    EXPECT_FALSE(cuIndex("zorilor", 1, false).contains(zorilor));
+}

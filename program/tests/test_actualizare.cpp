@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QFile>
 #include <tuple>
+#include "catalogue/modProduse.h"
 #include "core/bazadate.h"
 #include "core/globale.h"
 #include "core/instalare.h"
@@ -320,4 +321,37 @@ TEST_F(BazaUltimaVersiune, ActualizareaDaSchemaUneiBazeNoi) {
     EXPECT_TRUE(lipsa.isEmpty()) << "the upgraded database lacks:\n" << lipsa.join("\n").toStdString();
     EXPECT_TRUE(inPlus.isEmpty()) << "the upgraded database has what a new one lacks:\n"
                                   << inPlus.join("\n").toStdString();
+}
+
+// The clients and products of a database of the last release are found after the upgrade through the substring
+// index the upgrade fills, and the index follows them afterwards.
+TEST_F(BazaUltimaVersiune, ActualizareaIndexeazaClientiiSiProduseleExistente) {
+    const int firma = randuri::firma("Alfa");
+    bd::executa("insert into clienti(denumire,idfurnizor) values(?,?)",
+                {QString::fromUtf8("Zorilor Mureș SRL"), firma});
+    bd::executa("insert into produse(denumire,cod,tip,um,pret,idmoneda,cotatva) values(?,'ZV-100',1,'buc',1,1,19)",
+                {QString::fromUtf8("Vopsea Zorilor")});
+    modUpdateBd::verificaVersiuneBd();
+    EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
+    ASSERT_GT(bd::scalar("select count(*) from clienticautaretrigrame").toInt(), 0);
+    ASSERT_GT(bd::scalar("select count(*) from produsecautaretrigrame").toInt(), 0);
+    auto clienti = [&](const QString& text) {
+        QStringList r;
+        for (const DateClient& c : modClienti::getClientiByDenumire(text, firma)) r << c.denumire;
+        return r;
+    };
+    auto produse = [](const QString& text) {
+        QStringList r;
+        for (const auto& p : modProduse::cautaProduse(text, true).produse) r << p.denumire;
+        return r;
+    };
+    EXPECT_EQ(clienti("mures s"), QStringList{QString::fromUtf8("Zorilor Mureș SRL")});
+    EXPECT_EQ(produse("zorilor"), QStringList{"Vopsea Zorilor"});
+    EXPECT_EQ(produse("zv-1"), QStringList{"Vopsea Zorilor"});
+    bd::executa("update clienti set denumire='Carpati SA' where idfurnizor=?", {firma});
+    bd::executa("update produse set denumire='Lac Carpati' where cod='ZV-100'");
+    EXPECT_TRUE(clienti("zorilor").isEmpty());
+    EXPECT_TRUE(produse("zorilor").isEmpty());
+    EXPECT_EQ(clienti("carpati"), QStringList{"Carpati SA"});
+    EXPECT_EQ(produse("carpati"), QStringList{"Lac Carpati"});
 }

@@ -1,0 +1,38 @@
+#pragma once
+#include <QByteArray>
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariantList>
+#include <optional>
+
+// The substring index of the search copies (clienticautaretrigrame, produsecautaretrigrame): a key's
+// distinct byte trigrams, as the database's trigrame_cheie writes them, at the starts 1, 1 + pas, ... of
+// the key. A search reads the rows of its rarest trigram instead of every key, then confirms each with the
+// same containment test as the scan, so both give the same rows.
+namespace trigrame {
+
+// The three bytes at `i` as one number: b1 * 65536 + b2 * 256 + b3.
+int trigrama(const QByteArray& cheie, qsizetype i);
+
+// The search key of a text of plain ASCII, as the database's UPPER makes it; nothing for any other text (the
+// database's own UPPER then answers).
+std::optional<QByteArray> cheieAscii(const QString& text);
+
+// The typed text's distinct trigrams by the class of their start modulo `pas`: a key holding the text has
+// every trigram of one class at a kept start. Empty when the text is too short for every class to hold one.
+QList<QList<int>> peClase(const QByteArray& text, int pas);
+
+// How the rows of one trigram are counted: a statement of two values, the limit then the trigram, whose
+// first column is the count (further values after them, e.g. the firm).
+struct Numarare {
+    QSqlDatabase db;
+    QString sql;
+    QVariantList valoriSuplimentare;
+};
+
+// The trigram with the fewest rows in each class (each counted up to `prag`), or nothing when the text is
+// too short or a class holds only trigrams found in `prag` rows or more: then the scan costs no more.
+std::optional<QList<int>> celeMaiRare(const QByteArray& text, int pas, int prag, const Numarare& numarare);
+
+}  // namespace trigrame
