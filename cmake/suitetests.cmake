@@ -1,16 +1,15 @@
 # Run after a test binary is built: lists its test cases and writes CTest tests that each run a share of
 # them (gtest's sharding) in one process. A process pays the embedded engine's start once, so a binary
-# runs in a few processes of about two dozen cases, enough for the machine's cores to share the work.
+# runs in as few processes as its cost allows (PROCESE, from TARVELO_PROCESE_TESTE in CMakeLists.txt).
 # A share whose cases passed but some skipped exits with 77 (testsupport/main.cpp), which CTest reports as
 # skipped rather than passed; a failure still fails it. (A skip pattern on the output would hide a failure
 # of the same share.)
-# In: EXE, OUT, NAME, ENVIRONMENT (a ;-list passed with | for ;), TIMEOUT.
+# In: EXE, OUT, NAME, PROCESE, ENVIRONMENT (a ;-list passed with | for ;), TIMEOUT.
 execute_process(COMMAND "${EXE}" --gtest_list_tests
   OUTPUT_VARIABLE _lista RESULT_VARIABLE _rc ERROR_VARIABLE _err TIMEOUT 60)
 if(NOT _rc EQUAL 0)
   message(FATAL_ERROR "${EXE} --gtest_list_tests failed (${_rc}): ${_err}")
 endif()
-set(_pe_proces 25)
 string(REPLACE "|" ";" _env "${ENVIRONMENT}")
 string(REPLACE "\n" ";" _linii "${_lista}")
 set(_cazuri 0)
@@ -19,7 +18,10 @@ foreach(_l IN LISTS _linii)
     math(EXPR _cazuri "${_cazuri} + 1")
   endif()
 endforeach()
-math(EXPR _procese "(${_cazuri} + ${_pe_proces} - 1) / ${_pe_proces}")
+set(_procese ${PROCESE})
+if(_procese GREATER _cazuri)
+  set(_procese ${_cazuri})
+endif()
 if(_procese LESS 1)
   set(_procese 1)
 endif()

@@ -98,7 +98,9 @@ class ProcesProgram : public MediuTest {
 protected:
     void SetUp() override {
         MediuTest::SetUp();
-        // an installation with one firm, its notice read, no rate download (no network here)
+        // an installation with one firm, its notice read, no rate download (no network here); its database
+        // is the one the installation makes, copied from the template made once
+        ASSERT_TRUE(copiazaBazaNoua(cale("date.fdb")));
         ASSERT_NO_THROW(instalare::initializeaza());
         ASSERT_TRUE(modBazaDate::deschideConexiune(instalare::conexiuneImplicita));
         const qlonglong id = bd::insereaza(QStringLiteral(
