@@ -194,6 +194,7 @@ QString numarExport(double v) {
         }
     }
     if (s == QLatin1String("-0")) return QStringLiteral("0");
+    if (!s.contains(QLatin1Char('.'))) return s;  // a whole number: no locale to ask
     return s.replace(QLatin1Char('.'), QLocale().decimalPoint());
 }
 
@@ -753,6 +754,8 @@ void scrieLiniiFactura(Rulare& r, const Document& d, std::span<const Linie> lini
     f.sectiune(QStringLiteral("Items_") + QString::number(r.k));
     int j = 1;
     const QString document = descriereDocument(d) + QStringLiteral(", linia \"");
+    // the sales file names no currency: a foreign-currency invoice goes out in lei at its own rate
+    const double curs = r.tip == Iesire && !d.inLei() && d.curs > 0 ? d.curs : 1;
     for (const Linie& l : linii) {
         const QString denumire = modGeneral::eliminaNotaCurs(l.denumire, r.monezi);
         Articol a = cautaArticol(r, denumire, l.cod);
@@ -770,8 +773,6 @@ void scrieLiniiFactura(Rulare& r, const Document& d, std::span<const Linie> lini
         const QString cheie = campExport(p.cod.isEmpty() ? p.codArticol : p.cod);
         const bool saltea = esteSaltea(p.denumire);
         const bool carte = !p.cod.isEmpty() && p.cod.right(1) == calculeazaCifraControl(p.cod.left(13));
-        // the sales file names no currency: a foreign-currency invoice goes out in lei at its own rate
-        const double curs = r.tip == Iesire && !d.inLei() && d.curs > 0 ? d.curs : 1;
         const double pretNet = curs == 1 ? l.pret : modGeneral::rotunjeste(l.pret * curs, 4);
         const double tvaLinie = curs == 1 ? l.tva : modGeneral::rotunjeste(l.tva * curs, 2);
         const double pret = r.cuPretFaraTVA ? pretNet : pretNet + rotunjestePar2(pretNet * l.cotatva / 100);
