@@ -104,12 +104,20 @@ long scrieArhiva(const QString& arhiva, const QList<Intrare>& intrari, const mod
         const QByteArray nume = in.nume.toUtf8();
         if (o.improspatare && zip_name_locate(z, nume.constData(), ZIP_FL_ENC_UTF_8) < 0) continue;
         zip_source_t* src = zip_source_file(z, QFile::encodeName(in.cale).constData(), 0, -1);
-        if (!src || zip_file_add(z, nume.constData(), src, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) < 0) {
+        const zip_int64_t index =
+            src ? zip_file_add(z, nume.constData(), src, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) : -1;
+        if (index < 0) {
             const QString t = QString::fromUtf8(zip_strerror(z));
             if (src) zip_source_free(src);
             zip_discard(z);
             return renunta(modZip::ZE_OPEN,
                            QStringLiteral("zip error: ") + t + QStringLiteral(" (") + in.cale + QStringLiteral(")\n"));
+        }
+        if (o.nivel > 0 && zip_set_file_compression(z, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE,
+                                                    static_cast<zip_uint32_t>(std::clamp(o.nivel, 1, 9))) < 0) {
+            const QString t = QString::fromUtf8(zip_strerror(z));
+            zip_discard(z);
+            return renunta(modZip::ZE_PARMS, QStringLiteral("zip error: ") + t + QStringLiteral("\n"));
         }
         adaugaMesaj(mesaj, QStringLiteral("  adding: ") + in.nume + QStringLiteral("\n"));
         ++adaugate;

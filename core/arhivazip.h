@@ -78,6 +78,7 @@ struct Optiuni {
     bool actualizare = false;   // update an existing archive
     bool improspatare = false;  // freshen: only replace entries already in the archive
     QString radacina;           // folder relative names are resolved against
+    int nivel = 0;              // deflate level, 1 fastest … 9 smallest; 0 the library's own (its smallest)
 };
 
 // One archive run; 0 on success. `mesaj` is emptied first and collects what the run says.

@@ -1,5 +1,6 @@
 #include "export/fisierexport.h"
 #include <QHash>
+#include <algorithm>
 #include "core/eroare.h"
 #include "core/numere.h"
 
@@ -65,7 +66,17 @@ QString echivalent(const QString& caracter) {
 }  // namespace
 
 bool codeazaAnsi(const QString& text, QByteArray& iesire, QString* lipsa, QList<Inlocuire>* inlocuiri) {
-    for (qsizetype i = 0; i < text.size(); ++i) {
+    // the plain printable start of the text (most texts whole) goes across byte for byte
+    qsizetype simplu = 0;
+    const QChar* const sursa = text.constData();
+    while (simplu < text.size() && sursa[simplu].unicode() >= 32 && sursa[simplu].unicode() < 127) ++simplu;
+    if (simplu > 0) {
+        const qsizetype inceput = iesire.size();
+        iesire.resize(inceput + simplu);
+        char* o = iesire.data() + inceput;
+        for (qsizetype i = 0; i < simplu; ++i) o[i] = char(sursa[i].unicode());
+    }
+    for (qsizetype i = simplu; i < text.size(); ++i) {
         const QChar c = text[i];
         const char16_t u = c.unicode();
         if (u == '\r' || u == '\n' || u == 0x2028 || u == 0x2029 || u == 0x0085) {
@@ -119,11 +130,18 @@ bool codeazaAnsi(const QString& text, QByteArray& iesire, QString* lipsa, QList<
     return true;
 }
 
+namespace {
+bool semnCamp(QChar c) {
+    return c == QLatin1Char('[') || c == QLatin1Char(']') || c == QLatin1Char(';') || c == QLatin1Char('=');
+}
+}  // namespace
+
 QString campExport(const QString& text) {
+    // most values hold none of the signs: they go out shared, uncopied
+    if (std::none_of(text.cbegin(), text.cend(), semnCamp)) return text;
     QString r = text;
     for (QChar& c : r)
-        if (c == QLatin1Char('[') || c == QLatin1Char(']') || c == QLatin1Char(';') || c == QLatin1Char('='))
-            c = QLatin1Char(' ');
+        if (semnCamp(c)) c = QLatin1Char(' ');
     return r;
 }
 
@@ -146,7 +164,7 @@ FisierExport::FisierExport(const QString& cale) : f_(cale) {
         throw Eroare(eroare::AccesFisier,
                      QStringLiteral("Nu se poate scrie fisierul ") + cale + QStringLiteral(": ") + f_.errorString());
     lungimeInitiala_ = f_.size();
-    tampon_.reserve(1 << 16);
+    tampon_.reserve((1 << 16) + 4096);  // a block and the line that crosses its end
 }
 
 FisierExport::~FisierExport() {
@@ -164,10 +182,21 @@ void FisierExport::camp(const QString& cheie, const QString& valoare) {
 }
 
 void FisierExport::campuri(const QString& cheie, const QStringList& valori) {
-    QStringList v;
-    v.reserve(valori.size());
-    for (const QString& x : valori) v << campExport(x);
-    scrie(cheie + QLatin1Char('=') + v.join(QLatin1Char(';')));
+    qsizetype lungime = cheie.size() + 1 + valori.size();
+    for (const QString& x : valori) lungime += x.size();
+    QString linie;
+    linie.reserve(lungime);
+    linie += cheie;
+    linie += QLatin1Char('=');
+    for (qsizetype i = 0; i < valori.size(); ++i) {
+        if (i > 0) linie += QLatin1Char(';');
+        const qsizetype inceput = linie.size();
+        linie += valori[i];
+        QChar* const d = linie.data();
+        for (qsizetype j = inceput; j < linie.size(); ++j)
+            if (semnCamp(d[j])) d[j] = QLatin1Char(' ');
+    }
+    scrie(linie);
 }
 
 void FisierExport::scrie(const QString& text) {
@@ -198,7 +227,7 @@ void FisierExport::goleste() {
         throw Eroare(eroare::AccesFisier, QStringLiteral("Nu se poate scrie fisierul ") + f_.fileName() +
                                               QStringLiteral(": ") + f_.errorString());
     scrise_ += tampon_.size();
-    tampon_.clear();
+    tampon_.resize(0);  // keeps its room: clear() would give it back and the next block grow it again
 }
 
 void FisierExport::inchide() {

@@ -51,7 +51,17 @@ void arataInlocuiri(const QString& rulare, const QList<Inlocuire>& inlocuiri) {
         mesaje::arata(rulare + QStringLiteral(": ") + text, mesaje::Butoane::Ok, mesaje::Icon::Informatie);
 }
 
-QString data(const QDate& d) { return d.toString(QStringLiteral("dd.MM.yyyy")); }
+// "dd.MM.yyyy"; written by hand for the years of four digits, a run writes several for every document
+QString data(const QDate& d) {
+    int an = 0, luna = 0, zi = 0;
+    d.getDate(&an, &luna, &zi);
+    if (!d.isValid() || an < 1000 || an > 9999) return d.toString(QStringLiteral("dd.MM.yyyy"));
+    const char16_t t[10] = {char16_t(u'0' + zi / 10),   char16_t(u'0' + zi % 10),       u'.',
+                            char16_t(u'0' + luna / 10), char16_t(u'0' + luna % 10),     u'.',
+                            char16_t(u'0' + an / 1000), char16_t(u'0' + an / 100 % 10), char16_t(u'0' + an / 10 % 10),
+                            char16_t(u'0' + an % 10)};
+    return QString(reinterpret_cast<const QChar*>(t), 10);
+}
 
 // Half to even at 2 decimals, judged on the printed digits.
 double rotunjestePar2(double v) {
@@ -184,6 +194,7 @@ QString numarExport(double v) {
         }
     }
     if (s == QLatin1String("-0")) return QStringLiteral("0");
+    if (!s.contains(QLatin1Char('.'))) return s;  // a whole number: no locale to ask
     return s.replace(QLatin1Char('.'), QLocale().decimalPoint());
 }
 
@@ -380,6 +391,7 @@ bool arhiveazaExport(const QString& tip, const QString& nume, QString* mesaj) {
     } else {
         modZip::Optiuni o;
         o.actualizare = true;  // the entries of the same name are replaced, the others kept
+        o.nivel = 6;           // the zip tools' usual level: the library's own is its slowest
         QString mesajZip;
         const long r = modZip::arhiveazaFisiere(folderArhive() + QLatin1Char('/') + nume + QStringLiteral(".ZIP"),
                                                 {folderExport(tip) + QStringLiteral("/*.*")}, o, mesajZip);
@@ -408,6 +420,13 @@ struct Linie {
     QString um;
     double cantitate = 0, pret = 0, tva = 0, cotatva = 0;
 };
+
+}  // namespace
+}  // namespace modExportWinMentor
+// moved as bytes: a run's list of every line grows in place instead of being copied at each step
+Q_DECLARE_TYPEINFO(modExportWinMentor::Linie, Q_RELOCATABLE_TYPE);
+namespace modExportWinMentor {
+namespace {
 
 // What the files say of a header the document reader read, with its id and currency's name: a run keeps
 // every document, so it keeps no more of each than this.
@@ -441,6 +460,13 @@ struct Document {
         return m.isEmpty() || m == QLatin1String("RON") || m == QLatin1String("LEI");
     }
 };
+
+// A mattress by its name, upper-cased in full; a plain ASCII name is asked without building its upper case.
+bool esteSaltea(const QString& denumire) {
+    if (std::all_of(denumire.cbegin(), denumire.cend(), [](QChar c) { return c.unicode() < 128; }))
+        return denumire.contains(QLatin1String("SALTEA"), Qt::CaseInsensitive);
+    return denumire.toUpper().contains(QStringLiteral("SALTEA"));
+}
 
 struct Articol {
     modProduse::DateProdus p;
@@ -494,7 +520,7 @@ DateClient client(Rulare& r, int id) {
 
 QString descriereDocument(const Document& d) {
     return QStringLiteral("documentul ") + d.serie + QLatin1Char(' ') + QString::number(d.numar) +
-           QStringLiteral(" din ") + d.data.toString(QStringLiteral("dd.MM.yyyy"));
+           QStringLiteral(" din ") + data(d.data);
 }
 
 // The code under which a client is known in the package: a natural person by its id, a firm by its
@@ -703,8 +729,7 @@ void scrieArticol(Rulare& r, Articol& a) {
         f.camp(QStringLiteral("GestiuneImplicita"), QStringLiteral("CARTI"));
         f.camp(QStringLiteral("TipContabil"), QStringLiteral("CARTI"));
     }
-    const bool marfa = p.denumire.toUpper().contains(QStringLiteral("SALTEA")) || r.tip == Intrare ||
-                       r.tip == IntrareDormelia || p.tip == 1;
+    const bool marfa = esteSaltea(p.denumire) || r.tip == Intrare || r.tip == IntrareDormelia || p.tip == 1;
     if (marfa) {
         f.camp(QStringLiteral("Serviciu"), QStringLiteral("N"));
         f.camp(QStringLiteral("ContServiciu"));
@@ -729,6 +754,8 @@ void scrieLiniiFactura(Rulare& r, const Document& d, std::span<const Linie> lini
     f.sectiune(QStringLiteral("Items_") + QString::number(r.k));
     int j = 1;
     const QString document = descriereDocument(d) + QStringLiteral(", linia \"");
+    // the sales file names no currency: a foreign-currency invoice goes out in lei at its own rate
+    const double curs = r.tip == Iesire && !d.inLei() && d.curs > 0 ? d.curs : 1;
     for (const Linie& l : linii) {
         const QString denumire = modGeneral::eliminaNotaCurs(l.denumire, r.monezi);
         Articol a = cautaArticol(r, denumire, l.cod);
@@ -744,10 +771,8 @@ void scrieLiniiFactura(Rulare& r, const Document& d, std::span<const Linie> lini
         scrieArticol(r, a);
         const modProduse::DateProdus& p = a.p;
         const QString cheie = campExport(p.cod.isEmpty() ? p.codArticol : p.cod);
-        const bool saltea = p.denumire.toUpper().contains(QStringLiteral("SALTEA"));
+        const bool saltea = esteSaltea(p.denumire);
         const bool carte = !p.cod.isEmpty() && p.cod.right(1) == calculeazaCifraControl(p.cod.left(13));
-        // the sales file names no currency: a foreign-currency invoice goes out in lei at its own rate
-        const double curs = r.tip == Iesire && !d.inLei() && d.curs > 0 ? d.curs : 1;
         const double pretNet = curs == 1 ? l.pret : modGeneral::rotunjeste(l.pret * curs, 4);
         const double tvaLinie = curs == 1 ? l.tva : modGeneral::rotunjeste(l.tva * curs, 2);
         const double pret = r.cuPretFaraTVA ? pretNet : pretNet + rotunjestePar2(pretNet * l.cotatva / 100);
@@ -908,7 +933,7 @@ Rezultat exportaFacturi(const Configuratie& c, const RulareFacturi& r, const QDa
             return Rezultat::Nimic;
         }
         // every line of the run in one list, each document's lines one stretch of it
-        std::vector<Linie> linii;
+        QList<Linie> linii;
         QHash<int, std::span<const Linie>> liniiPeDocument;
         {
             // unordered: the engine would sort every wide line; they are put in document and id order here
@@ -919,7 +944,7 @@ Rezultat exportaFacturi(const Configuratie& c, const RulareFacturi& r, const QDa
                              valori);
             while (l.next()) {
                 // by position, as selected: a name lookup per field and line costs more than the read
-                Linie x;
+                Linie& x = linii.emplaceBack();
                 x.id = int(l.valoare(0).toLongLong());
                 x.idFactura = int(l.valoare(1).toLongLong());
                 x.denumire = l.valoare(2).toString();
@@ -931,14 +956,16 @@ Rezultat exportaFacturi(const Configuratie& c, const RulareFacturi& r, const QDa
                 x.pret = l.valoare(6).toDouble();
                 x.tva = l.valoare(7).toDouble();
                 x.cotatva = l.valoare(8).toDouble();
-                linii.push_back(std::move(x));
             }
-            std::sort(linii.begin(), linii.end(), [](const Linie& a, const Linie& b) {
+            const auto inainte = [](const Linie& a, const Linie& b) {
                 return a.idFactura != b.idFactura ? a.idFactura < b.idFactura : a.id < b.id;
-            });
-            for (auto i = linii.cbegin(); i != linii.cend();) {
-                const auto sfarsitDocument =
-                    std::find_if(i, linii.cend(), [id = i->idFactura](const Linie& x) { return x.idFactura != id; });
+            };
+            // the engine mostly hands them over in that order already
+            if (!std::is_sorted(linii.cbegin(), linii.cend(), inainte)) std::sort(linii.begin(), linii.end(), inainte);
+            const Linie* const sfarsit = linii.constData() + linii.size();
+            for (const Linie* i = linii.constData(); i != sfarsit;) {
+                const Linie* const sfarsitDocument =
+                    std::find_if(i, sfarsit, [id = i->idFactura](const Linie& x) { return x.idFactura != id; });
                 liniiPeDocument.insert(i->idFactura, std::span<const Linie>(i, sfarsitDocument));
                 i = sfarsitDocument;
             }

@@ -261,3 +261,32 @@ TEST(Zip, ActualizareaUneiArhiveAlterate) {
     RecordProperty("copii", n);
     EXPECT_GT(refuzate, 0);
 }
+
+// The level asked for reaches every entry; 0 leaves the library's own, its smallest.
+TEST(Zip, NivelulAlesAjungeLaIntrari) {
+    QTemporaryDir d;
+    QByteArray text;
+    for (int i = 0; i < 20000; ++i)
+        text += "Item_" + QByteArray::number(i % 97) + "=P" + QByteArray::number(i * 7919 % 1013) + ";buc\r\n";
+    const QString sursa = scrie(d.filePath("in/FACTURI.txt"), text);
+    const auto comprimat = [&](int nivel) -> zip_uint64_t {
+        const QString arhiva = d.filePath(QStringLiteral("n%1.zip").arg(nivel));
+        modZip::Optiuni o;
+        o.nivel = nivel;
+        QString mesaj;
+        EXPECT_EQ(modZip::arhiveazaFisiere(arhiva, {sursa}, o, mesaj), modZip::ZE_OK) << mesaj.toStdString();
+        EXPECT_EQ(extrage(arhiva, "FACTURI.txt"), text) << nivel;
+        int err = 0;
+        zip_t* z = zip_open(QFile::encodeName(arhiva).constData(), ZIP_RDONLY, &err);
+        zip_stat_t st;
+        zip_stat_init(&st);
+        EXPECT_TRUE(z && zip_stat_index(z, 0, 0, &st) == 0);
+        if (z) zip_discard(z);
+        EXPECT_EQ(st.comp_method, ZIP_CM_DEFLATE);
+        return st.comp_size;
+    };
+    const zip_uint64_t rapid = comprimat(1), mediu = comprimat(6), implicit = comprimat(0), mic = comprimat(9);
+    EXPECT_GT(rapid, mediu);
+    EXPECT_GE(mediu, mic);
+    EXPECT_EQ(implicit, mic);
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <QLocale>
+#include <QTemporaryDir>
 #include "core/bazadate.h"
 #include "core/tabelsetari.h"
 #include "export/fisierexport.h"
@@ -131,6 +132,27 @@ TEST(ExportAjutatoare, CodareaWindows1250) {
     EXPECT_EQ(lipsa, QString::fromUtf8("📚"));
     EXPECT_FALSE(codeazaAnsi(QString::fromUtf8("€ ok, ∑ no"), b, &lipsa));
     EXPECT_EQ(lipsa, QString::fromUtf8("∑"));
+}
+
+// Signs that would close a section name, start a key or shift a field are blanks in every value; the
+// separators the writer puts stay.
+TEST(ExportAjutatoare, SemneleDinValoriDevinBlancuri) {
+    QTemporaryDir d;
+    const QString cale = d.filePath("f.txt");
+    {
+        FisierExport f(cale);
+        f.sectiune("ParteneriNoi_A]B[C");
+        f.camp("Denumire", "X=1;[2]");
+        f.camp("Gol");
+        f.campuri("Item_1", {"P;1", "buc", "", "2=3", "[s]"});
+        f.campuri("Item_2", {});
+        f.campuri("Item_3", {QString::fromUtf8("Saltea ș;ț")});
+        f.inchide();
+    }
+    QFile f(cale);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("[ParteneriNoi_A B C]\r\nDenumire=X 1  2 \r\nGol=\r\n"
+                                      "Item_1=P 1;buc;;2 3; s \r\nItem_2=\r\nItem_3=Saltea \xBA \xFE\r\n"));
 }
 
 class ExportCont : public BazaTest {};
