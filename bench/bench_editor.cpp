@@ -74,16 +74,19 @@ bool pregatesteBaza(const QString& folder) {
     instalare::creeazaBazaLocala(QDir(folder).filePath(QStringLiteral("date.fdb")));
     setari::scrie(QStringLiteral("ConnectionString"), instalare::conexiuneImplicita);
     if (!modBazaDate::deschideConexiune(instalare::conexiuneImplicita)) return false;
-    bd::Tranzactie t;
-    const int firma = int(bd::insereaza(QStringLiteral(
-        "insert into furnizori(denumire,cif,nrregcom,sediu,platitortva,seriefacturi,serieproforme,serieavize,"
-        "seriechitante) values ('Firma','RO1','J1','Sediu',1,'AB','ABP','ABA','ABC') returning id")));
-    // the catalogue in one statement: a million inserts one by one would take minutes
+    // the catalogue in one statement: a million inserts one by one would take minutes; the names' trigram
+    // index is built once after it, as the upgrade builds it, not row by row (the same rows, minutes less)
+    bd::executa(QStringLiteral("alter index ix_produsecautaretrigrame inactive"));
     bd::executa(QStringLiteral("execute block (n integer = ?) as declare i integer = 0; begin while (i < n) do begin "
                                "insert into produse(denumire,cod,tip,um,pret,idmoneda,cotatva) values ('Catalog ' || "
                                "lpad(cast(:i as varchar(10)), 7, '0'), 'C' || :i, 1, 'buc', 10, 1, 19); i = i + 1; "
                                "end end"),
                 {produse});
+    bd::executa(QStringLiteral("alter index ix_produsecautaretrigrame active"));
+    bd::Tranzactie t;
+    const int firma = int(bd::insereaza(QStringLiteral(
+        "insert into furnizori(denumire,cif,nrregcom,sediu,platitortva,seriefacturi,serieproforme,serieavize,"
+        "seriechitante) values ('Firma','RO1','J1','Sediu',1,'AB','ABP','ABA','ABC') returning id")));
     idProdusAles =
         bd::scalar(QStringLiteral("select id from produse where cod=?"), {QStringLiteral("C%1").arg(produse * 4 / 5)})
             .toInt();
