@@ -170,11 +170,7 @@ constexpr int pragTrigrama = 3000;
 
 QString testColoana(Coloana c) { return c == Coloana::Cod ? testCod : testDenumire; }
 
-QByteArray cheieCautata(QSqlDatabase db, const QString& text) {
-    if (auto cheie = trigrame::cheieAscii(text)) return *cheie;
-    return bd::scalar(db, QStringLiteral("select ") + cheieDenumire + QStringLiteral(" from rdb$database"), {text})
-        .toByteArray();
-}
+QByteArray cheieCautata(QSqlDatabase db, const QString& text) { return trigrame::cheie(db, text, cheieDenumire); }
 
 // The index's trigrams whose rows hold every product whose column holds the key; nothing when the scan is as good.
 std::optional<QList<int>> trigrameCautate(QSqlDatabase db, const QByteArray& cheie, Coloana coloana) {
@@ -190,6 +186,9 @@ std::optional<QList<int>> trigrameCautate(QSqlDatabase db, const QByteArray& che
     return alese;
 }
 
+// Every product with its copy: the scan.
+const QString toate = QStringLiteral(" from produsecautare k join produse p on p.id=k.id where ");
+
 // The products holding one of `n` trigrams, each once, with their copy: the search reads these alone.
 QString candidati(qsizetype n) {
     QStringList unul;
@@ -197,15 +196,25 @@ QString candidati(qsizetype n) {
     return QStringLiteral(" from (") + unul.join(QStringLiteral(" union ")) +
            QStringLiteral(") t join produsecautare k on k.id=t.id join produse p on p.id=k.id where ");
 }
+
+// The products of `din` whose column holds the text, sorted.
+QString sqlColoana(Coloana coloana, const QString& din) {
+    return QStringLiteral("select p.id,p.denumire,p.cod,p.tip") + din + testColoana(coloana) + ordineCautare;
+}
+
+// The products of `din` whose code or name holds the text, sorted, marked when the code holds it (values: the
+// text for the mark, then those of `din`, then the text twice).
+QString sqlCodSiDenumire(const QString& din) {
+    return QStringLiteral("select p.id,p.denumire,p.cod,p.tip,iif(") + testCod + QStringLiteral(",1,0) as dupacod") +
+           din + testCod + QStringLiteral(" or ") + testDenumire + ordineCautare;
+}
 }  // namespace
 
 QString sqlCautare(Coloana coloana) {
     // CONTAINING on the narrow upper-cased copy: the same case-insensitive substring test, with no
     // wildcards in the typed text, several times faster than on the product rows. The hits are sorted
     // once found: walking the name index in order would visit every product.
-    return QStringLiteral(
-               "select p.id,p.denumire,p.cod,p.tip from produsecautare k join produse p on p.id=k.id where ") +
-           testColoana(coloana) + ordineCautare;
+    return sqlColoana(coloana, toate);
 }
 
 namespace {
@@ -243,9 +252,7 @@ QList<DateProdus> cautaInColoana(QSqlDatabase db, const QString& text, Coloana c
         QVariantList valori;
         for (const int x : *t) valori << x;
         valori << text;
-        return citesteLista(QStringLiteral("select p.id,p.denumire,p.cod,p.tip") + candidati(t->size()) +
-                                testColoana(coloana) + ordineCautare,
-                            valori, db);
+        return citesteLista(sqlColoana(coloana, candidati(t->size())), valori, db);
     }
     return citesteLista(sqlCautare(coloana), {text}, db);
 }
@@ -262,11 +269,7 @@ QList<DateProdus> getProduseByDenumire(const QString& text, Coloana coloana) {
     }
 }
 
-QString sqlCautareCodSiDenumire() {
-    return QStringLiteral("select p.id,p.denumire,p.cod,p.tip,iif(") + testCod +
-           QStringLiteral(",1,0) as dupacod from produsecautare k join produse p on p.id=k.id where ") + testCod +
-           QStringLiteral(" or ") + testDenumire + ordineCautare;
-}
+QString sqlCautareCodSiDenumire() { return sqlCodSiDenumire(toate); }
 
 RezultatCautare cautaProduse(const QString& text, bool dupaCod, QSqlDatabase db) {
     RezultatCautare r;
@@ -299,12 +302,7 @@ RezultatCautare cautaProduse(const QString& text, bool dupaCod, QSqlDatabase db)
     if (t)
         for (const int x : *t) valori << x;
     valori << text << text;
-    bd::Interogare q(db,
-                     t ? QStringLiteral("select p.id,p.denumire,p.cod,p.tip,iif(") + testCod +
-                             QStringLiteral(",1,0) as dupacod") + candidati(t->size()) + testCod +
-                             QStringLiteral(" or ") + testDenumire + ordineCautare
-                       : sqlCautareCodSiDenumire(),
-                     valori);
+    bd::Interogare q(db, sqlCodSiDenumire(t ? candidati(t->size()) : toate), valori);
     while (q.next()) (q.intreg(QStringLiteral("dupacod")) == 1 ? r.produse : dupaNume).append(elementLista(q));
     if (!r.produse.isEmpty()) return r;
     r.dupaCod = false;

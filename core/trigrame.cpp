@@ -21,6 +21,12 @@ std::optional<QByteArray> cheieAscii(const QString& text) {
     return text.toLatin1().toUpper();
 }
 
+QByteArray cheie(QSqlDatabase db, const QString& text, const QString& expresie) {
+    if (auto c = cheieAscii(text)) return *c;
+    return bd::scalar(db, QStringLiteral("select ") + expresie + QStringLiteral(" from rdb$database"), {text})
+        .toByteArray();
+}
+
 QList<QList<int>> peClase(const QByteArray& text, int pas) {
     QList<QList<int>> clase;
     if (pas < 1 || text.size() < 2 + pas) return clase;

@@ -19,6 +19,9 @@ int trigrama(const QByteArray& cheie, qsizetype i);
 // database's own UPPER then answers).
 std::optional<QByteArray> cheieAscii(const QString& text);
 
+// The search key of a text: cheieAscii's, or else the database's `expresie` (one value, the text) for it.
+QByteArray cheie(QSqlDatabase db, const QString& text, const QString& expresie);
+
 // The typed text's distinct trigrams by the class of their start modulo `pas`: a key holding the text has
 // every trigram of one class at a kept start. Empty when the text is too short for every class to hold one.
 QList<QList<int>> peClase(const QByteArray& text, int pas);

@@ -122,15 +122,11 @@ QList<DateClient> cautaClienti(const QString& text, int idFurnizor, bool global,
     // trigram few names hold reads those names alone.
     std::optional<QList<int>> alese;
     if (!text.isEmpty()) {
-        std::optional<QByteArray> cheie = trigrame::cheieAscii(valoriCopie.first().toString());
-        if (!cheie)
-            cheie = bd::scalar(db, QStringLiteral("select ") + cheieText + QStringLiteral(" from rdb$database"),
-                               {valoriCopie.first()})
-                        .toByteArray();
+        const QByteArray cheie = trigrame::cheie(db, valoriCopie.first().toString(), cheieText);
         QVariantList firma;
         if (!global) firma << idFurnizor;
         alese = trigrame::celeMaiRare(
-            *cheie, 1, pragTrigrama,
+            cheie, 1, pragTrigrama,
             {db,
              QStringLiteral("select count(*) from (select first ? 1 x from clienticautaretrigrame where trigrama=?") +
                  (global ? QString() : QStringLiteral(" and idfurnizor=?")) + QStringLiteral(")"),
