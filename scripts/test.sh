@@ -30,4 +30,6 @@ export XDG_RUNTIME_DIR="$SERV/xdg"; mkdir -m 0700 -p "$XDG_RUNTIME_DIR"
 export TARVELO_PYTHON=${TARVELO_PYTHON:-/usr/bin/python3}
 export TARVELO_TEST_COMPLET=1
 cd build
-ctest --output-on-failure --parallel "$(nproc)" --timeout 300
+# twice as many test processes as cores: a share waiting on a server, a child process or a time limit leaves
+# its core to another
+ctest --output-on-failure --parallel "$(( $(nproc) * 2 ))" --timeout 300

@@ -3,6 +3,9 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTcpServer>
+#include <iterator>
+#include <thread>
+#include <vector>
 #include "core/eroare.h"
 #include "serverftp.h"
 #include "testsupport/mediutest.h"
@@ -223,25 +226,47 @@ TEST_F(FtpOstil, DescarcarileAuMarginiDeMarimeSiTimp) {
         {"more than announced", &mincinos, 3 << 20, {}, " error code: (63|18) "},
         {"above the ceiling", &cinstit, 5000, {4096, 600, 1, 600}, "FtpOpenFile:GetFile error code: 63 "},
     };
+    // each refusal waits out a limit of seconds: the eight downloads wait side by side, each with its own
+    // client and file
+    struct Rezultat {
+        bool descarcat = true;
+        QString eroare;
+        bool lasat = true;
+    };
+    Rezultat rezultate[std::size(cazuri)][2];
     mutatii::ruleaza(
         {QByteArray("unul")}, 1, 1, 0,
         [&](const QByteArray&, int) {
-            for (const Caz& c : cazuri) {
-                SCOPED_TRACE(c.nume);
-                c.server->scrie("kit.bin", octeti(c.marime));
-                cFTP ftp;
-                ftp.SetLimite(c.limite);
-                ASSERT_TRUE(ftp.OpenConnection(c.server->adresa(), ServerFtpTest::utilizator, ServerFtpTest::parola));
-                for (bool binar : {true, false}) {
-                    binar ? ftp.SetTransferBinary() : ftp.SetTransferASCII();
-                    EXPECT_FALSE(ftp.FTPDownloadFile(cale("kit.bin"), "kit.bin"));
-                    EXPECT_TRUE(ftp.GetLastErrorMessage().contains(QRegularExpression(c.eroare)))
-                        << ftp.GetLastErrorMessage().toStdString();
-                    EXPECT_FALSE(QFile::exists(cale("kit.bin")));
-                }
-            }
+            for (const Caz& c : cazuri) c.server->scrie("kit.bin", octeti(c.marime));
+            std::vector<std::thread> fire;
+            for (size_t i = 0; i < std::size(cazuri); ++i)
+                for (int binar : {1, 0})
+                    fire.emplace_back([&, i, binar] {
+                        const Caz& c = cazuri[i];
+                        const QString tinta = cale(QString("kit-%1-%2.bin").arg(i).arg(binar));
+                        Rezultat& r = rezultate[i][binar];
+                        cFTP ftp;
+                        ftp.SetLimite(c.limite);
+                        if (!ftp.OpenConnection(c.server->adresa(), ServerFtpTest::utilizator, ServerFtpTest::parola)) {
+                            r.eroare = "<conectare> " + ftp.GetLastErrorMessage();
+                            return;
+                        }
+                        binar ? ftp.SetTransferBinary() : ftp.SetTransferASCII();
+                        r.descarcat = ftp.FTPDownloadFile(tinta, "kit.bin");
+                        r.eroare = ftp.GetLastErrorMessage();
+                        r.lasat = QFile::exists(tinta);
+                    });
+            for (std::thread& f : fire) f.join();
         },
         120000);
+    for (size_t i = 0; i < std::size(cazuri); ++i)
+        for (int binar : {1, 0}) {
+            SCOPED_TRACE(std::string(cazuri[i].nume) + (binar ? ", binary" : ", ASCII"));
+            const Rezultat& r = rezultate[i][binar];
+            EXPECT_FALSE(r.descarcat);
+            EXPECT_TRUE(r.eroare.contains(QRegularExpression(cazuri[i].eroare))) << r.eroare.toStdString();
+            EXPECT_FALSE(r.lasat);
+        }
     // an honest server within the bounds still serves the whole file
     cinstit.scrie("kit.bin", octeti(4096));
     cFTP ftp;
