@@ -464,13 +464,20 @@ TEST_F(Salvari, BlocarileBazelorSuntAleProcesului) {
     for (quint64 v : {quint64(st.st_dev), quint64(st.st_ino)})
         for (int i = 0; i < 8; ++i) id.append(char((v >> (8 * i)) & 0xff));
     const QString nume = "fb_lock_" + QString::fromLatin1(id.toHex());
-    EXPECT_FALSE(QFileInfo::exists("/tmp/firebird/" + nume));
+    // the engine maps the lock files it uses: the shared folder may hold another process's file of the same
+    // name (a database given the same inode), but none mapped here
+    QFile harta("/proc/self/maps");
+    ASSERT_TRUE(harta.open(QIODevice::ReadOnly));
+    QStringList mapate;
+    for (const QByteArray& rand : harta.readAll().split('\n'))
+        if (rand.contains("/fb_lock_")) mapate << QString::fromLocal8Bit(rand.mid(rand.indexOf('/')));
+    for (const QString& f : mapate) EXPECT_FALSE(f.startsWith("/tmp/firebird/")) << f.toStdString();
     const QDir tmp(QDir::tempPath());
     QStringList unde;
     for (const QString& d : tmp.entryList({"tarvelo-fblock-*"}, QDir::Dirs))
-        if (QFileInfo::exists(tmp.filePath(d + "/" + nume))) unde << d;
-    // (a killed process's folder may hold an old one of the same name too)
-    EXPECT_FALSE(unde.isEmpty()) << "the open database's locks, in the process's own folder";
+        if (mapate.contains(QFileInfo(tmp.filePath(d)).canonicalFilePath() + "/" + nume)) unde << d;
+    EXPECT_FALSE(unde.isEmpty()) << "the open database's locks, in the process's own folder: "
+                                 << mapate.join(",").toStdString();
 }
 
 // A copy stopped once its restored file is on the disk, and another started at once: nothing of the

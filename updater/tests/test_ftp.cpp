@@ -226,36 +226,38 @@ TEST_F(FtpOstil, DescarcarileAuMarginiDeMarimeSiTimp) {
         {"more than announced", &mincinos, 3 << 20, {}, " error code: (63|18) "},
         {"above the ceiling", &cinstit, 5000, {4096, 600, 1, 600}, "FtpOpenFile:GetFile error code: 63 "},
     };
-    // each refusal waits out a limit of seconds: the eight downloads wait side by side, each with its own
-    // client and file
+    // the first two refusals each wait out a limit of seconds: their four downloads wait side by side (each
+    // with its own client and file) while the other two, which move megabytes, run one after the other
     struct Rezultat {
         bool descarcat = true;
         QString eroare;
         bool lasat = true;
     };
     Rezultat rezultate[std::size(cazuri)][2];
+    const auto descarca = [&](size_t i, int binar) {
+        const Caz& c = cazuri[i];
+        const QString tinta = cale(QString("kit-%1-%2.bin").arg(i).arg(binar));
+        Rezultat& r = rezultate[i][binar];
+        cFTP ftp;
+        ftp.SetLimite(c.limite);
+        if (!ftp.OpenConnection(c.server->adresa(), ServerFtpTest::utilizator, ServerFtpTest::parola)) {
+            r.eroare = "<conectare> " + ftp.GetLastErrorMessage();
+            return;
+        }
+        binar ? ftp.SetTransferBinary() : ftp.SetTransferASCII();
+        r.descarcat = ftp.FTPDownloadFile(tinta, "kit.bin");
+        r.eroare = ftp.GetLastErrorMessage();
+        r.lasat = QFile::exists(tinta);
+    };
     mutatii::ruleaza(
         {QByteArray("unul")}, 1, 1, 0,
         [&](const QByteArray&, int) {
             for (const Caz& c : cazuri) c.server->scrie("kit.bin", octeti(c.marime));
             std::vector<std::thread> fire;
-            for (size_t i = 0; i < std::size(cazuri); ++i)
-                for (int binar : {1, 0})
-                    fire.emplace_back([&, i, binar] {
-                        const Caz& c = cazuri[i];
-                        const QString tinta = cale(QString("kit-%1-%2.bin").arg(i).arg(binar));
-                        Rezultat& r = rezultate[i][binar];
-                        cFTP ftp;
-                        ftp.SetLimite(c.limite);
-                        if (!ftp.OpenConnection(c.server->adresa(), ServerFtpTest::utilizator, ServerFtpTest::parola)) {
-                            r.eroare = "<conectare> " + ftp.GetLastErrorMessage();
-                            return;
-                        }
-                        binar ? ftp.SetTransferBinary() : ftp.SetTransferASCII();
-                        r.descarcat = ftp.FTPDownloadFile(tinta, "kit.bin");
-                        r.eroare = ftp.GetLastErrorMessage();
-                        r.lasat = QFile::exists(tinta);
-                    });
+            for (size_t i = 0; i < 2; ++i)
+                for (int binar : {1, 0}) fire.emplace_back(descarca, i, binar);
+            for (size_t i = 2; i < std::size(cazuri); ++i)
+                for (int binar : {1, 0}) descarca(i, binar);
             for (std::thread& f : fire) f.join();
         },
         120000);
