@@ -230,7 +230,6 @@ Pastrare& pastrare() {
 }
 constexpr int maxPastrate = 32;
 
-// The kept statement of the text, marked busy; null when none is kept or it is busy.
 // Ends a transaction that read only; one of an attachment already gone fails harmlessly.
 void terminaTranzactie(isc_tr_handle tr) {
     ISC_STATUS_ARRAY s{};
@@ -255,15 +254,13 @@ Pastrate& pentruAtasare(Pastrare& p, const QString& conexiune, isc_db_handle db,
     return c;
 }
 
+// The kept statement of the text, marked busy; null when none is kept (none is, for a new attachment) or it
+// is busy.
 std::shared_ptr<Pregatita> iaPastrata(const QString& conexiune, isc_db_handle db, const QString& sql) {
     Pastrare& p = pastrare();
     Vechi vechi;  // declared before the lock: let go after it
     std::lock_guard l(p.m);
-    Pastrate& c = p.conexiuni[conexiune];
-    if (c.db != db) {
-        pentruAtasare(p, conexiune, db, vechi);
-        return {};
-    }
+    Pastrate& c = pentruAtasare(p, conexiune, db, vechi);
     const auto it = c.dupaText.constFind(sql);
     if (it == c.dupaText.constEnd() || (*it)->ocupata) return {};
     (*it)->ocupata = true;
