@@ -5,7 +5,8 @@
 // run weighs on both alike:
 // - the same statements, each prepared once per registration and run for every line, in one transaction,
 //   through the same driver, on goods and stock rows of its own alike (the goal: the 50- and the 500-line registrations
-//   at most 1.5 times this, and the 50-line one's p95 at most 30 ms);
+//   at most 1.5 times this, and the 50-line one's p95 at most 10 ms above this floor's p95 in the same run: the
+//   disk's own p95 moves by tens of milliseconds between runs);
 // - the same writes in one EXECUTE BLOCK and one commit per document, run by isql-fb on a copy of the database,
 //   one isql-fb run between each round of the others, less a run of isql-fb that only attaches.
 // The cost of one more line is the slope between the 5- and the 500-line registrations (goal: 0.3 ms).
@@ -399,12 +400,13 @@ int main(int argc, char** argv) {
                     double(scrieriPodea[n]) / double(pregatite[n].size()));
     bool toate = true;
     for (const int n : {50, 500}) {
-        const double raport = mf[n] > 0 ? mp[n] / mf[n] : 0, varf = p95(program[n]);
-        const bool trece = raport <= 1.5 && (n != 50 || varf <= 30.0);
+        const double raport = mf[n] > 0 ? mp[n] / mf[n] : 0, varf = p95(program[n]), varfPodea = p95(pregatite[n]);
+        const bool trece = raport <= 1.5 && (n != 50 || varf <= varfPodea + 10.0);
         toate = toate && trece;
         std::printf("%d de linii: %.2f ms fata de podeaua pregatita o data %.2f ms, raport %.2f (tinta: cel mult 1.5)",
                     n, mp[n], mf[n], raport);
-        if (n == 50) std::printf(", p95 %.2f ms (tinta: cel mult 30 ms)", varf);
+        if (n == 50)
+            std::printf(", p95 %.2f ms fata de p95 al podelei %.2f ms (tinta: cel mult 10 ms peste)", varf, varfPodea);
         std::printf(" %s\n", trece ? "PASS" : "FAIL");
     }
     const double perLinie = (mp[500] - mp[5]) / 495.0, perLiniePodea = (mf[500] - mf[5]) / 495.0;

@@ -1,10 +1,10 @@
 // The embedded engine finds its ICU libraries by asking the loader for a long list of versions by bare name
 // (libicuuc.so.5, libicuuc.so.5_19, ...), once per process. Each miss maps and unmaps the loader's cache,
 // and on a virtual machine every unmapping stops each core the process has run on: about half a second of
-// processor time at the start of every test process. Here a bare ICU name that is in none of the folders
-// the ICU already loaded (Qt's) or LD_LIBRARY_PATH name is asked for in the first of those folders, which
-// fails at once with the loader's own error; every other name is loaded as asked. The engine goes on to the
-// version that is installed, as it would have.
+// processor time at the start of every process that attaches (the program, its tests, the start-up's floor).
+// Here a bare ICU name that is in none of the folders the ICU already loaded (Qt's) or LD_LIBRARY_PATH name is
+// asked for in the first of those folders, which fails at once with the loader's own error; every other name
+// is loaded as asked. The engine goes on to the version that is installed, as it would have.
 #include <dlfcn.h>
 #include <link.h>
 #include <sys/stat.h>
