@@ -144,6 +144,7 @@ bool devineSemn(QStringView caracter) {
     if (caracter.size() == 1) {
         const QChar c = caracter[0];
         if (c.unicode() < 128) return semnCamp(c);
+        if (c.unicode() >= 0x0218 && c.unicode() <= 0x021B) return false;  // ș ț Ș Ț, written as ş ţ Ş Ţ
         if (!c.isSurrogate()) {
             const int cod = modGeneral::codAnsi(c);
             if (cod != 63) return semnOctet(char(cod));
