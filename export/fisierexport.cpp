@@ -134,15 +134,49 @@ namespace {
 bool semnCamp(QChar c) {
     return c == QLatin1Char('[') || c == QLatin1Char(']') || c == QLatin1Char(';') || c == QLatin1Char('=');
 }
+
+// A byte that would close a section name, start a key, shift a field or end the line.
+bool semnOctet(char b) { return b == '[' || b == ']' || b == ';' || b == '=' || b == '\r' || b == '\n'; }
+
+// The character (one, or a surrogate pair) goes out as one of the file's signs, itself or through the
+// equivalent the code page writes for it: "；" "＝" "［" "﹔" "⩵" become ";" "=" "[" ";" "==".
+bool devineSemn(QStringView caracter) {
+    if (caracter.size() == 1) {
+        const QChar c = caracter[0];
+        if (c.unicode() < 128) return semnCamp(c);
+        if (c.unicode() >= 0x0218 && c.unicode() <= 0x021B) return false;  // ș ț Ș Ț, written as ş ţ Ş Ţ
+        if (!c.isSurrogate()) {
+            const int cod = modGeneral::codAnsi(c);
+            if (cod != 63) return semnOctet(char(cod));
+        }
+    }
+    QByteArray b;
+    codeazaAnsi(caracter.toString(), b);
+    return std::any_of(b.cbegin(), b.cend(), semnOctet);
+}
 }  // namespace
 
 QString campExport(const QString& text) {
+    QString r;
+    bool schimbat = false;
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype n = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
+        const QStringView caracter = QStringView(text).mid(i, n);
+        const bool semn = devineSemn(caracter);
+        if (semn && !schimbat) {
+            r = text.left(i);
+            schimbat = true;
+        }
+        if (schimbat) {
+            if (semn)
+                r += QLatin1Char(' ');
+            else
+                r += caracter;
+        }
+        i += n;
+    }
     // most values hold none of the signs: they go out shared, uncopied
-    if (std::none_of(text.cbegin(), text.cend(), semnCamp)) return text;
-    QString r = text;
-    for (QChar& c : r)
-        if (semnCamp(c)) c = QLatin1Char(' ');
-    return r;
+    return schimbat ? r : text;
 }
 
 QString descriereInlocuiri(const QList<Inlocuire>& inlocuiri) {
@@ -175,31 +209,46 @@ FisierExport::~FisierExport() {
     }
 }
 
-void FisierExport::sectiune(const QString& nume) { scrie(QLatin1Char('[') + campExport(nume) + QLatin1Char(']')); }
+void FisierExport::sectiune(const QString& nume) {
+    tampon_ += '[';
+    scrieValoare(nume);
+    tampon_ += ']';
+    termina();
+}
 
 void FisierExport::camp(const QString& cheie, const QString& valoare) {
-    scrie(cheie + QLatin1Char('=') + campExport(valoare));
+    codeaza(cheie);
+    tampon_ += '=';
+    scrieValoare(valoare);
+    termina();
 }
 
 void FisierExport::campuri(const QString& cheie, const QStringList& valori) {
-    qsizetype lungime = cheie.size() + 1 + valori.size();
-    for (const QString& x : valori) lungime += x.size();
-    QString linie;
-    linie.reserve(lungime);
-    linie += cheie;
-    linie += QLatin1Char('=');
+    codeaza(cheie);
+    tampon_ += '=';
     for (qsizetype i = 0; i < valori.size(); ++i) {
-        if (i > 0) linie += QLatin1Char(';');
-        const qsizetype inceput = linie.size();
-        linie += valori[i];
-        QChar* const d = linie.data();
-        for (qsizetype j = inceput; j < linie.size(); ++j)
-            if (semnCamp(d[j])) d[j] = QLatin1Char(' ');
+        if (i > 0) tampon_ += ';';
+        scrieValoare(valori[i]);
     }
-    scrie(linie);
+    termina();
 }
 
 void FisierExport::scrie(const QString& text) {
+    codeaza(text);
+    termina();
+}
+
+void FisierExport::scrieValoare(const QString& text) {
+    // campExport blanks the look-alikes before they could be listed as written through an equivalent; the
+    // bytes the code page wrote are still what decides: whatever went out as a sign turns blank
+    const qsizetype inceput = tampon_.size();
+    codeaza(campExport(text));
+    char* const o = tampon_.data();
+    for (qsizetype i = inceput; i < tampon_.size(); ++i)
+        if (semnOctet(o[i])) o[i] = ' ';
+}
+
+void FisierExport::codeaza(const QString& text) {
     QString lipsa;
     QList<Inlocuire> noi;
     const bool bun = codeazaAnsi(text, tampon_, &lipsa, &noi);
@@ -217,6 +266,9 @@ void FisierExport::scrie(const QString& text) {
                                                            "WinMentor (windows-1250). Corectati textul si "
                                                            "exportati din nou."));
     }
+}
+
+void FisierExport::termina() {
     tampon_ += "\r\n";
     if (tampon_.size() >= (1 << 16)) goleste();
 }

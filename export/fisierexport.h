@@ -26,8 +26,9 @@ public:
 
     // What the lines that follow belong to ("partenerul \"X\""), for the error of a missing character.
     void inregistrare(const QString& descriere) { inregistrare_ = descriere; }
-    // Every value goes through campExport, so none can close a section name, start a key or shift a field;
-    // a line break inside a value becomes a blank, so every value stays on its line.
+    // In every value the bytes of "[", "]", ";", "=" and the line ends are blanks once the value is encoded
+    // (whatever character the code page wrote them for), so none can close a section name, start a key or
+    // shift a field, and every value stays on its line.
     // "[name]".
     void sectiune(const QString& nume);
     // "key=value".
@@ -45,7 +46,13 @@ public:
     const QList<Inlocuire>& inlocuiri() const { return inlocuiri_; }
 
 private:
+    // A fixed text of the line (a key, the empty line), encoded.
     void scrie(const QString& text);
+    void codeaza(const QString& text);
+    // A value, encoded, with every byte that is one of the file's signs or a line end made a blank.
+    void scrieValoare(const QString& text);
+    // Ends the line.
+    void termina();
     void goleste();
     QFile f_;
     QByteArray tampon_;
@@ -60,8 +67,9 @@ private:
 bool codeazaAnsi(const QString& text, QByteArray& iesire, QString* lipsa = nullptr,
                  QList<Inlocuire>* inlocuiri = nullptr);
 
-// A value that stands in a section name or in a ";"-separated field: "[", "]", ";" and "=" become blanks,
-// so the value can neither close the section name nor shift the fields after it.
+// A value that stands in a section name or in a ";"-separated field: "[", "]", ";" and "=", and every
+// character the code page writes as one of them ("；", "＝", "［", "﹔", ...), become blanks, so the value can
+// neither close the section name nor shift the fields after it.
 QString campExport(const QString& text);
 
 // The replacements of a run as the user reads them at its end; "" when there were none.

@@ -238,7 +238,8 @@ QString gasesteLocalitateSiruta(const QString& adresa, LocalitatiCautate* cautat
                           valoareText + QStringLiteral("))>0");
     const QString ordine = QStringLiteral(" order by localitate desc");
     for (int i = int(parti.size()) - 1; i >= 0; --i) {
-        const QString& p = parti[i];
+        // the register writes its names without diacritics: "Brașov" and "Brasov" name the same town
+        const QString p = faraDiacritice(parti[i]);
         // the first part has a looser second search: its answer is kept apart
         const QString cheie = (i == 0 ? QLatin1Char('1') : QLatin1Char('0')) + p;
         QVariant gasit;

@@ -82,7 +82,7 @@ int getClientFactura(int idFactura);
 // document without a client counts as client 0.
 bool suntClientiDiferiti(const QList<int>& iduri, int numar);
 // The locality of siruta that an address ("street, ..., locality") names, from its last part
-// backwards; "BUCURESTI SECTORUL 1" for BUCURESTI; 38 dashes when none. Errors rise.
+// backwards, diacritics ignored; "BUCURESTI SECTORUL 1" for BUCURESTI; 38 dashes when none. Errors rise.
 // A caller looking up many addresses passes one `cautate` to all: an address part is looked up once.
 using LocalitatiCautate = QHash<QString, QVariant>;
 QString gasesteLocalitateSiruta(const QString& adresa, LocalitatiCautate* cautate = nullptr);

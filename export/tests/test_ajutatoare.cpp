@@ -147,12 +147,67 @@ TEST(ExportAjutatoare, SemneleDinValoriDevinBlancuri) {
         f.campuri("Item_1", {"P;1", "buc", "", "2=3", "[s]"});
         f.campuri("Item_2", {});
         f.campuri("Item_3", {QString::fromUtf8("Saltea ș;ț")});
+        // look-alikes of the signs are blanks too, not equivalents listed to the user
+        f.camp("Item_4", QString::fromUtf8("A；B＝C［D］E⩵F"));
+        EXPECT_TRUE(f.inlocuiri().isEmpty());
         f.inchide();
     }
     QFile f(cale);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("[ParteneriNoi_A B C]\r\nDenumire=X 1  2 \r\nGol=\r\n"
-                                      "Item_1=P 1;buc;;2 3; s \r\nItem_2=\r\nItem_3=Saltea \xBA \xFE\r\n"));
+                                      "Item_1=P 1;buc;;2 3; s \r\nItem_2=\r\nItem_3=Saltea \xBA \xFE\r\n"
+                                      "Item_4=A B C D E F\r\n"));
+}
+
+// Characters the code page writes as one of the file's signs (fullwidth, small and vertical forms, the Greek
+// question mark, "⩵"): blanks as well, in a key formed by campExport and in every value the file writes, for
+// every code point there is.
+TEST(ExportAjutatoare, NiciUnCaracterNuDevineSemnOdataCodat) {
+    const auto areSemn = [](const QByteArray& b, qsizetype de = 0, qsizetype pana = -1) {
+        if (pana < 0) pana = b.size();
+        for (qsizetype i = de; i < pana; ++i)
+            if (b[i] == ';' || b[i] == '=' || b[i] == '[' || b[i] == ']' || b[i] == '\r' || b[i] == '\n') return true;
+        return false;
+    };
+    QList<char32_t> codabile, semne;
+    for (char32_t u = 0; u <= 0x10FFFF; ++u) {
+        if (u >= 0xD800 && u <= 0xDFFF) continue;
+        const QString c = QString::fromUcs4(&u, 1);
+        QByteArray b;
+        if (!codeazaAnsi(c, b)) continue;  // a character without any equivalent stops the run instead
+        codabile << u;
+        if (areSemn(b) && u >= 128) semne << u;
+        b.clear();
+        codeazaAnsi(campExport(c), b);
+        EXPECT_FALSE(areSemn(b)) << "U+" << QString::number(uint(u), 16).toStdString() << " " << b.toStdString();
+    }
+    for (char32_t u : {0x037E, 0xFE14, 0xFE54, 0xFE66, 0xFF1B, 0xFF1D, 0xFF3B, 0xFF3D, 0x2A75})
+        EXPECT_TRUE(semne.contains(u)) << "U+" << QString::number(uint(u), 16).toStdString();
+
+    QTemporaryDir d;
+    const QString cale = d.filePath("f.txt");
+    {
+        FisierExport f(cale);
+        for (char32_t u : codabile) {
+            const QString c = QString::fromUcs4(&u, 1);
+            f.sectiune("S_" + c);
+            f.camp("K", c);
+            f.campuri("Item_1", {"a", c, "b"});
+        }
+        f.inchide();
+    }
+    QFile f(cale);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> linii = f.readAll().split('\n');
+    ASSERT_EQ(linii.size(), 3 * codabile.size() + 1) << "a value ended its line";
+    for (qsizetype i = 0; i < codabile.size(); ++i) {
+        const QByteArray &s = linii[3 * i], &k = linii[3 * i + 1], &item = linii[3 * i + 2];
+        const std::string unde = "U+" + QString::number(uint(codabile[i]), 16).toStdString();
+        EXPECT_TRUE(s.startsWith("[S_") && s.endsWith("]\r") && !areSemn(s, 1, s.size() - 2)) << unde << s.data();
+        EXPECT_TRUE(k.startsWith("K=") && k.endsWith('\r') && !areSemn(k, 2, k.size() - 1)) << unde << k.data();
+        EXPECT_TRUE(item.startsWith("Item_1=a;") && item.endsWith(";b\r") && !areSemn(item, 9, item.size() - 3))
+            << unde << item.data();
+    }
 }
 
 class ExportCont : public BazaTest {};

@@ -241,12 +241,14 @@ TEST_F(ExportPachete, OIncasareEsuataNuIntraInArhivaNiciNuPrimesteAltPachet) {
 
 // The file's own signs in every kind of value: a section name, an item or payment field, a value of its own
 // (names, places, addresses, counties, accounts, currencies, bank blocks, payment numbers); control
-// characters in names.
+// characters in names. Look-alikes the code page writes as those signs ("；", "］", "﹔", "［") too.
 TEST_F(ExportPachete, ValorileCuSemneDeSintaxaNuMutaCampurileSiControaleleDispar) {
     const QString semne = QStringLiteral(";=]");
-    bd::executa("update facturiproduse set codprodus='C;1=]', produsum='b;[c]' where id=1014");
-    bd::executa("update clienti set cif='RO[1]=2;', denumire=? where id=2",
-                {QString::fromUtf8("Alfa\x01\tSRL\x7f") + QChar(0x81) + QChar(0x200B)});
+    bd::executa("update facturiproduse set codprodus=?, produsum='b;[c]' where id=1014",
+                {QString::fromUtf8("C;1=]\uFF1B\uFF3D")});
+    bd::executa("update clienti set cif=?, denumire=? where id=2",
+                {QString::fromUtf8("RO[1]=2;\uFE54\uFF3B"),
+                 QString::fromUtf8("Alfa\x01\tSRL\x7f") + QChar(0x81) + QChar(0x200B)});
     bd::executa("update clienti set sediu=sediu || ?, judet=judet || ? where id in (1, 2, 4, 5, 6, 7)", {semne, semne});
     bd::executa("update clienti set denumire=denumire || ? where id in (1, 4, 6)", {semne});
     bd::executa("update furnizori set denumire=denumire || ?, sediu=sediu || ?", {semne, semne});
@@ -296,10 +298,10 @@ TEST_F(ExportPachete, ValorileCuSemneDeSintaxaNuMutaCampurileSiControaleleDispar
         }
     }
     const auto xy = arhiva("WinMentorIESIRE ID Furnizor1 - ID Client - Serie Document XY");
-    EXPECT_TRUE(xy.value("FACTURI IESIRE.txt").contains("Item_1=C 1  ;b  c ;1;1\r\n"));
-    EXPECT_TRUE(xy.value("FACTURI IESIRE.txt").contains("CodClient=RO 1  2 \r\nLocalitate=Cluj   \r\n"));
-    EXPECT_TRUE(xy.value("ARTICOLE.txt").contains("[ArticoleNoi_C 1  ]\r\n"));
-    EXPECT_TRUE(xy.value("PARTNER.txt").contains("[ParteneriNoi_RO 1  2 ]\r\nDenumire=AlfaSRL\r\n"));
+    EXPECT_TRUE(xy.value("FACTURI IESIRE.txt").contains("Item_1=C 1    ;b  c ;1;1\r\n"));
+    EXPECT_TRUE(xy.value("FACTURI IESIRE.txt").contains("CodClient=RO 1  2   \r\nLocalitate=Cluj   \r\n"));
+    EXPECT_TRUE(xy.value("ARTICOLE.txt").contains("[ArticoleNoi_C 1    ]\r\n"));
+    EXPECT_TRUE(xy.value("PARTNER.txt").contains("[ParteneriNoi_RO 1  2   ]\r\nDenumire=AlfaSRL\r\n"));
     EXPECT_TRUE(toate["COMPENSARI.txt"].contains("Linia_1=1;C1   ;;75\r\n"));
     EXPECT_TRUE(toate["COMPENSARI.txt"].contains("CodPartener=RO 9 9 \r\n"));
 }

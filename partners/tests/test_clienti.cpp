@@ -258,6 +258,37 @@ TEST_F(ClientiTest, LocalitateaDinAdresa) {
     EXPECT_EQ(cautari, 0) << "a part already searched is searched again";
 }
 
+// The register holds its names without diacritics: an address names the same locality however its
+// letters are written (comma below or cedilla, lower or upper case).
+TEST_F(ClientiTest, LocalitateaCuDiacriticeEsteCeaFaraEle) {
+    EXPECT_EQ(modClienti::gasesteLocalitateSiruta(QString::fromUtf8("București, Bd. Unirii Nr. 7")),
+              "BUCURESTI SECTORUL 1");
+    EXPECT_EQ(modClienti::gasesteLocalitateSiruta(QString::fromUtf8("Reșița, Str. Libertății 12")), "RESITA");
+    EXPECT_EQ(modClienti::gasesteLocalitateSiruta(QString::fromUtf8("Str. Lungă 3, Târgu Mureș")), "TARGU MURES");
+    const struct {
+        const char *plain, *cuDiacritice;
+    } orase[] = {
+        {"Bucuresti", "București"},     {"Iasi", "Iași"},         {"Brasov", "Brașov"}, {"Timisoara", "Timișoara"},
+        {"Targu Mures", "Târgu Mureș"}, {"Pitesti", "Pitești"},   {"Resita", "Reșița"}, {"Galati", "Galați"},
+        {"Constanta", "Constanța"},     {"Bistrita", "Bistrița"},
+    };
+    const auto cuSedila = [](QString t) {
+        return t.replace(QChar(0x0219), QChar(0x015F)).replace(QChar(0x021B), QChar(0x0163));
+    };
+    for (const auto& o : orase) {
+        const QString plain = QString::fromUtf8(o.plain), virgula = QString::fromUtf8(o.cuDiacritice);
+        // the town as the last part, and as the first part (searched more loosely)
+        for (const QString& tipar : {QStringLiteral("Str. Lunga 5, %1"), QStringLiteral("%1, Str. Lunga 5")}) {
+            const QString asteptat = modClienti::gasesteLocalitateSiruta(tipar.arg(plain));
+            EXPECT_NE(asteptat, modClienti::localitateNegasita) << o.plain;
+            for (const QString& oras : {virgula, cuSedila(virgula), virgula.toUpper(), cuSedila(virgula).toUpper(),
+                                        virgula.toLower(), cuSedila(virgula).toLower()})
+                EXPECT_EQ(modClienti::gasesteLocalitateSiruta(tipar.arg(oras)), asteptat)
+                    << tipar.arg(oras).toStdString();
+        }
+    }
+}
+
 TEST_F(ClientiTest, TextePentruExportSiAdrese) {
     EXPECT_EQ(modClienti::curataTelefon("+40 (21) 123-45/67.8"), "+40(21)1234567.8");
     struct Caz {
