@@ -520,7 +520,7 @@ TEST_F(Situatii, FiecareSablonDeclaraCampurileRunnerului) {
         {"{?optOrder}", TP::Text},       {"{?optWhere}", TP::Text},     {"{?optTip}", TP::Text},
         {"{?optProdus}", TP::Text},      {"{?optGestiune}", TP::Text},  {"{?IDMoneda}", TP::Numar},
         {"{?idmoneda}", TP::Numar},      {"{?nrProduse}", TP::Numar},   {"{?codProdus}", TP::Text},
-        {"{?denumireProdus}", TP::Text}, {"{?data}", TP::Data},         {"{?numeFaraNota}", TP::Text}};
+        {"{?denumireProdus}", TP::Text}, {"{?data}", TP::Data}};
     std::vector<modSituatii::Pregatire> pregatiri;
     exemple::fiecare(date(), [&](const Cerere& c) {
         if (modSituatii::Pregatire p = pregatire(c); !p.sablon.isEmpty()) pregatiri.push_back(p);
@@ -750,6 +750,54 @@ TEST_F(SituatiiMartie, ProfitulRecunoasteProdusulFaraCodDupaNotaCursului) {
                                                               std::nullopt, std::nullopt}}});
     EXPECT_TRUE(t[0].contains("Cablu A buc 3.000 29.94 8.00 21.94")) << t[0].toStdString();
     EXPECT_TRUE(t[0].contains("5515.47 1332.00 4183.47")) << t[0].toStdString();
+}
+
+// A sold line without a code counts for the catalogue's good without a code whose name it has once the rate
+// note the writer appends is taken off: several notes of one good, both forms of the note, the good's own
+// parentheses, blanks around the name; a line with a code counts by its code, whatever its name.
+TEST_F(Situatii, ProfitulPotrivesteNumeleFaraNotaCursuluiCaScriitorul) {
+    bd::executa("insert into monezi (nume, curs) values ('USD', 4.52)");
+    produs("Cablu D", "", 1, 10);
+    produs("Cablu D (nou)", "", 1, 10);
+    produs("Șurub (M8) oțel", "", 1, 1);
+    produs("Şurub (M8) oţel", "", 1, 1);
+    produs("Teava", "TR1", 1, 50);
+    struct Caz {
+        const char *cod, *denumire;
+        double cantitate, pret;
+        const char* faraNota;  // the name the line is matched by
+    };
+    const QList<Caz> cazuri = {
+        {"", "Cablu D (2.00 EUR | 1 EUR = 4.9712 RON)", 1, 10, "Cablu D"},
+        {"", "Cablu D (3.00 EUR | 1 EUR = 4.98 RON)", 2, 15, "Cablu D"},
+        {"", "Cablu D", 1, 5, "Cablu D"},
+        {"", "Cablu D (4.00 USD | 1 RON = 0.2212 USD)", 1, 20, "Cablu D"},
+        {"", " Cablu D  (2.00 EUR | 1 EUR = 4.97 RON)", 1, 2, "Cablu D"},
+        {"", "Cablu D (nou) (2.00 EUR | 1 EUR = 4.97 RON)", 1, 8, "Cablu D (nou)"},
+        {"", "Șurub (M8) oțel (1.50 EUR | 1 EUR=4.97 RON)", 10, 1, "Șurub (M8) oțel"},
+        {"", "Şurub (M8) oţel (1.50 EUR | 1 EUR = 4.97 RON)", 4, 1, "Şurub (M8) oţel"},
+        {"TR1", "Teava (9.00 EUR | 1 EUR = 4.97 RON)", 2, 50, nullptr},
+        // not counted: a good with a code, no good of that name, no note, no parenthesis before the rate
+        {"", "Teava (9.00 EUR | 1 EUR = 4.97 RON)", 1, 1000, "Teava"},
+        {"", "Cablu Z (1.00 EUR | 1 EUR = 4.97 RON)", 1, 1000, "Cablu Z"},
+        {"", "Cablu D (rola)", 1, 1000, "Cablu D (rola)"},
+        {"", "Cablu D EUR = 4.97 (RON)", 1, 1000, "Cablu D EUR = 4.97 (RON)"},
+    };
+    QList<Linie> linii;
+    for (const Caz& c : cazuri) {
+        linii.append({c.cod, c.denumire, c.cantitate, c.pret});
+        if (c.faraNota) {
+            EXPECT_EQ(modGeneral::eliminaNotaCurs(QString::fromUtf8(c.denumire)), QString::fromUtf8(c.faraNota))
+                << c.denumire;
+        }
+    }
+    factura(1, 301, "2024-04-10", beta, ron, 1, linii, 0);
+    const Aratat a = cere(CerereProfitProduse{firma, perioada("2024-04-01", "2024-04-30"), ron,
+                                              OrdineProfit::Alfabetica, false, false, std::nullopt, std::nullopt});
+    for (const char* rand : {"Cablu D buc 6.000 67.00 0.00 67.00", "Cablu D (nou) buc 1.000 8.00 0.00 8.00",
+                             "Șurub (M8) oțel buc 10.000 10.00 0.00 10.00", "Şurub (M8) oţel buc 4.000 4.00 0.00 4.00",
+                             "TR1 Teava buc 2.000 100.00 0.00 100.00", "189.00 0.00 189.00"})
+        EXPECT_TRUE(a.text.simplified().contains(QString::fromUtf8(rand))) << rand << "\n" << a.text.toStdString();
 }
 
 // A statement of thousands of rows: every row on the pages in order, the pages numbered "Pagina i din n"
