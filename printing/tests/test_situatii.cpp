@@ -964,35 +964,37 @@ TEST_F(Situatii, FiecareTipDeCerereAreUnRunnerCareOArata) {
     EXPECT_EQ(tipuri.size(), std::variant_size_v<Cerere>);
 }
 
-// A year of long real values: a firm and a client of sixty letters in Caras-Severin, ten-digit numbers,
-// amounts of 9999999.99, a long product with its code.
+// A year of long real values: a firm and a client of sixty letters in Caraș-Severin, with the diacritics in both
+// forms, ten-digit numbers, rows of 9999999.99 and totals of 99999999.90, a long product with its code; as many
+// invoices cancelled.
 class SituatiiLungi : public Situatii {
 protected:
     void SetUp() override {
         Situatii::SetUp();
-        const QString numeFirma = QStringLiteral("Intreprinderea de Distributie a Materialelor Constructii SA");
+        const QString numeFirma = QStringLiteral("Întreprinderea de Distribuţie a Materialelor Construcţii SA");
         bd::executa("update furnizori set denumire=? where id=?", {numeFirma, firma});
         sesiune().seteazaFirma({firma, numeFirma, true, false});
         lungi.firma = firma;
         lungi.moneda = ron;
         lungi.perioada = perioada("2025-01-01", "2025-12-31");
         lungi.client =
-            randuri::client(QStringLiteral("Societatea Comerciala de Constructii si Instalatii Banat SRL"), firma);
+            randuri::client(QStringLiteral("Societatea Comercială de Construcții și Instalații Banat SRL"), firma);
         bd::executa(
-            "update clienti set judet='Caras-Severin', cif='RO12345678', sediu='Str. Republicii 125, Resita' where "
+            "update clienti set judet='Caraș-Severin', cif='RO12345678', sediu='Str. Republicii 125, Reşiţa' where "
             "id=?",
             {lungi.client});
         lungi.codProdus = QStringLiteral("CLM-2025-0001");
-        lungi.denumireProdus = QStringLiteral("Echipament de climatizare industriala cu recuperare de caldura");
+        lungi.denumireProdus = QStringLiteral("Echipament de climatizare industrială cu recuperare de căldură");
         lungi.produs =
             produs(lungi.denumireProdus.toUtf8().constData(), lungi.codProdus.toUtf8().constData(), 1, 8403.36);
-        for (const int numar : {1234567890, 1234567891}) {
-            const int id = ++idFactura;
+        for (int k = 0; k < 20; ++k) {
+            const int id = ++idFactura, numar = 1234567890 + k;
+            const bool anulata = k >= 10;
             bd::executa(
                 "insert into facturi (id, tip, idfurnizor, idclient, serie, numar, data, scadenta, totalvaloare, "
                 "totaltva, incasat, idmoneda, curs, idgestiune, anulat) values (?, 1, ?, ?, 'FCTR', ?, '2025-06-30', "
                 "'2025-12-31', 8403361.34, 1596638.65, 4999999.99, ?, 1, 1, ?)",
-                {id, firma, lungi.client, numar, ron, numar == 1234567891 ? 1 : 0});
+                {id, firma, lungi.client, numar, ron, anulata ? 1 : 0});
             bd::executa(
                 "insert into facturiproduse (id, idfactura, nrcrt, produsdenumire, codprodus, produsum, cantitate, "
                 "pret, tva, cotatva) values (?, ?, 1, ?, ?, 'buc', 1000, 8403.36134, 1596638.65, 19)",
@@ -1001,7 +1003,7 @@ protected:
                 "insert into facturiprodusestoc (id, idfactura, idprodus, cantitate, pretachizitie) values (?, ?, ?, "
                 "1000, 4201.68)",
                 {++idStoc, id, lungi.produs});
-            if (numar == 1234567890) lungi.factura = id;
+            if (k == 0) lungi.factura = id;
         }
     }
     exemple::Date lungi;
@@ -1025,7 +1027,9 @@ TEST_F(SituatiiLungi, FiecareCuvantIncapeInCasetaSaSiColoaneleNuSeAting) {
         return std::pair{stanga, dreapta};
     };
     QStringList probleme;
-    QSet<QString> sabloane;
+    QSet<QString> sabloane, cuSumeMari;
+    // an amount of 99999999.99's width: the totals' (bold) and, where a statement has none, a row's
+    static const QRegularExpression sumaMare(QStringLiteral("^\\d{8}\\.\\d\\d$"));
     exemple::fiecare(lungi, [&](const Cerere& c) {
         const modSituatii::Pregatire p = pregatire(c);
         if (!QDir::match(modele, QFileInfo(p.sablon).fileName())) return;
@@ -1037,6 +1041,7 @@ TEST_F(SituatiiLungi, FiecareCuvantIncapeInCasetaSaSiColoaneleNuSeAting) {
         const QList<tiparire::TextPlasat> texte = r.textePlasate();
         for (const auto& t : texte) {
             const QString unde = QStringLiteral("%1/%2 p%3").arg(t.raport, t.obiect).arg(t.pagina);
+            if (sumaMare.match(t.linii.join(QString())).hasMatch()) cuSumeMari << QFileInfo(p.sablon).fileName();
             for (qsizetype k = 0; k < t.linii.size(); ++k) {
                 if (t.latimi[k] > t.caseta.width() + 0.01)
                     probleme << QStringLiteral("%1: \"%2\" %3 mm in %4 mm")
@@ -1073,4 +1078,5 @@ TEST_F(SituatiiLungi, FiecareCuvantIncapeInCasetaSaSiColoaneleNuSeAting) {
     QSet<QString> situatii;
     for (const QString& f : QDir(cale("rpt")).entryList(modele, QDir::Files)) situatii << f;
     EXPECT_EQ(situatii - sabloane, QSet<QString>());
+    EXPECT_EQ(situatii - cuSumeMari, QSet<QString>());
 }
