@@ -7,7 +7,9 @@
 // 10,000 rows of a firm's documents (with their lines, receipts and stock costs; cancelled invoices for
 // theirs), each previewed and exported to PDF from its viewer: the memory the whole request adds to the
 // peak resident size (the peak is reset before it; goal: at most 32 MB) and how many times the report was
-// laid out (goal: once, the PDF draws the preview's pages).
+// laid out (goal: once, the PDF draws the preview's pages). The product profit of 10,000 lines without a code
+// whose 10,000 names carry the rate note is also timed against a floor that reads the same rows straight
+// (goal: at most 10 times it, its layout and PDF included).
 //
 // bench_tiparire [--repetari N] (default 15 of each) [--doar-factura] [--situatii 1,3]
 #include <malloc.h>
@@ -30,6 +32,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <vector>
 #include "core/bazadate.h"
 #include "core/folderprogram.h"
@@ -134,6 +137,29 @@ bool pregatesteBaza(const QString& f, bool cuSituatii) {
                 "dateadd(mod(:i, 365) day to date '2023-01-01'), 80, 15.2, 1, 1, 1); "
                 "i = i + 1; end end"),
             {idFurnizor, randuriSituatie});
+        // 2026: 10,000 invoices in euro, each with a line of one of 10,000 goods without a code whose name
+        // carries the rate note (its price and the day's rate: 10,000 names), and its stock cost
+        const int eur = int(
+            bd::insereaza(QStringLiteral("insert into monezi (nume, curs) values ('EUR', 4.97) returning idmoneda")));
+        bd::executa(
+            QStringLiteral(
+                "execute block (f integer = ?, m integer = ?, n integer = ?) as declare i integer = 0; "
+                "declare curs numeric(18, 4); begin while (i < n) do begin "
+                "curs = 4.9 + mod(:i, 1000) / 10000.0; "
+                "insert into produse (id, tip, denumire, cod, um, pret, cotatva) values (20001 + :i, 1, "
+                "'Marfa ' || lpad(:i + 1, 5, '0'), '', 'buc', 10, 19); "
+                "insert into facturi (id, tip, idfurnizor, idclient, serie, numar, data, scadenta, totalvaloare, "
+                "totaltva, incasat, idmoneda, curs) values (60000 + :i, 1, :f, 2, 'EU', :i + 1, "
+                "dateadd(mod(:i, 365) day to date '2026-01-01'), dateadd(mod(:i, 365) + 30 day to date "
+                "'2026-01-01'), 10 + mod(:i, 90), 1.9 + mod(:i, 90) * 0.19, 0, :m, :curs); "
+                "insert into facturiproduse (id, idfactura, nrcrt, produsdenumire, codprodus, produsum, cantitate, "
+                "pret, tva, cotatva) values (300000 + :i, 60000 + :i, 1, 'Marfa ' || lpad(:i + 1, 5, '0') || ' (' || "
+                "(10 + mod(:i, 90)) || '.00 EUR | 1 EUR = ' || :curs || ' RON)', '', 'buc', 1, 10 + mod(:i, 90), "
+                "1.9 + mod(:i, 90) * 0.19, 19); "
+                "insert into facturiprodusestoc (id, idfactura, idprodus, cantitate, pretachizitie, pretstoc) "
+                "values (300000 + :i, 60000 + :i, 20001 + :i, 1, 30, 30); "
+                "i = i + 1; end end"),
+            {idFurnizor, eur, randuriSituatie});
     }
     t.commit();
     // the options' model is left as a new installation has it: the default one; the PDF into the batch folder
@@ -294,10 +320,11 @@ using rapoarte::Perioada;
 struct Situatie {
     const char* nume;
     rapoarte::Cerere cerere;
+    std::optional<Perioada> podeaProfit = {};  // its time against the floor of its reads
 };
 
 struct Masura {
-    double kb = 0, pdfKb = 0;
+    double kb = 0, pdfKb = 0, ms = 0;
     int asezari = 0, pagini = 0;
 };
 
@@ -312,7 +339,10 @@ Masura masoaraSituatia(const rapoarte::Cerere& c, int nr) {
         if (f.raport) f.raport->exportaPdf(pdf);
         f.close();
     });
+    QElapsedTimer ceas;
+    ceas.start();
     m.kb = memorieAdaugataKb([&] { frmVizualizareRaport::arata(c); });
+    m.ms = double(ceas.nsecsElapsed()) / 1e6;
     m.asezari = tiparire::Raport::asezari() - asezariInainte;
     QProcess info;
     info.start(QStringLiteral("pdfinfo"), {pdf});
@@ -322,6 +352,38 @@ Masura masoaraSituatia(const rapoarte::Cerere& c, int nr) {
     m.pdfKb = double(QFileInfo(pdf).size()) / 1024;
     pastreaza(pdf);
     return m;
+}
+
+// The floor of the profit statement: the rows it reads, read straight as often as its two sources (rows and
+// totals) read them: the period's sold lines with their documents and their discount lines, the catalogue,
+// the period's stock costs. No matching of names, no grouping, no layout.
+double podeaCitiriProfit(const Perioada& p) {
+    QElapsedTimer ceas;
+    ceas.start();
+    double suma = 0;
+    for (int k = 0; k < 2; ++k) {
+        for (bd::Interogare q(
+                 QStringLiteral("select x.id, x.curs, x.discountprocent, x.discountvaloare, x.totalvaloare, fp.nrcrt, "
+                                "fp.codprodus, fp.produsdenumire, fp.cantitate, fp.pret, (select sum(d.pret) from "
+                                "facturiproduse d where d.idfactura = fp.idfactura and d.nrcrt = fp.nrcrt + 1) as "
+                                "discount from facturi x join facturiproduse fp on fp.idfactura = x.id where "
+                                "x.idfurnizor = ? and x.data between ? and ? and x.anulat = 0"),
+                 {idFurnizor, p.inceput, p.sfarsit});
+             q.next();)
+            suma +=
+                q.numar(QStringLiteral("cantitate")) * q.numar(QStringLiteral("pret")) +
+                double(q.text(QStringLiteral("produsdenumire")).size() + q.text(QStringLiteral("codprodus")).size());
+        for (bd::Interogare q(QStringLiteral("select id, denumire, cod, um from produse where tip = 1")); q.next();)
+            suma += double(q.text(QStringLiteral("denumire")).size() + q.text(QStringLiteral("cod")).size());
+        for (bd::Interogare q(QStringLiteral("select s.idprodus, s.cantitate, s.pretachizitie from facturiprodusestoc "
+                                             "s join facturi x on x.id = s.idfactura where x.idfurnizor = ? and "
+                                             "x.data between ? and ? and x.anulat = 0"),
+                              {idFurnizor, p.inceput, p.sfarsit});
+             q.next();)
+            suma += q.numar(QStringLiteral("cantitate")) * q.numar(QStringLiteral("pretachizitie"));
+    }
+    const double ms = double(ceas.nsecsElapsed()) / 1e6;
+    return suma > 0 ? ms : 0;
 }
 
 QString incarcare() {
@@ -410,7 +472,7 @@ int main(int argc, char** argv) {
 
     // every statement of 10,000 rows, previewed, then exported from its viewer
     const Perioada an2023{QDate(2023, 1, 1), QDate(2023, 12, 31)}, an2024{QDate(2024, 1, 1), QDate(2024, 12, 31)},
-        an2025{QDate(2025, 1, 1), QDate(2025, 12, 31)};
+        an2025{QDate(2025, 1, 1), QDate(2025, 12, 31)}, an2026{QDate(2026, 1, 1), QDate(2026, 12, 31)};
     rapoarte::CerereTopProduse top{idFurnizor, an2024, 1};
     top.numarProduse = randuriSituatie;
     rapoarte::CerereIncasari incasari;
@@ -420,6 +482,8 @@ int main(int argc, char** argv) {
     profit.idFurnizor = idFurnizor;
     profit.perioada = an2024;
     profit.idMoneda = 1;
+    rapoarte::CerereProfitProduse profitNote = profit;
+    profitNote.perioada = an2026;
     const Situatie situatii[] = {
         {"venituri", rapoarte::CerereVenituri{idFurnizor, an2024}},
         {"clienti (un client)", rapoarte::CerereClienti{idFurnizor, 2, an2024, rapoarte::CampData::Data, true,
@@ -437,6 +501,7 @@ int main(int argc, char** argv) {
                                                        rapoarte::OrdineIncasari::Cronologica, 1}},
         // last: its stock costs are read product by product
         {"profit produse", profit},
+        {"profit produse (10.000 linii fara cod cu nota cursului, 10.000 denumiri)", profitNote, an2026},
     };
     // one statement of a day's rows first: the viewer's controls and the fonts are set up once a process,
     // so that each figure below is what its rows add
@@ -458,6 +523,19 @@ int main(int argc, char** argv) {
             "Situatie %s: %d pagini, PDF %.0f KB; previzualizare si export PDF: memorie adaugata la varf "
             "%.1f MB (tinta: cel mult 32 MB) %s; asezari in pagina: %d (tinta: 1) %s\n",
             s.nume, m.pagini, m.pdfKb, mb, inMemorie ? "PASS" : "FAIL", m.asezari, oAsezare ? "PASS" : "FAIL");
+        if (s.podeaProfit) {
+            // the name matching grows with the lines: the statement stays within a few times its reads, the
+            // layout and the drawing of its pages included (a matching of every line against every name
+            // would take a hundred times them)
+            const double podea = podeaCitiriProfit(*s.podeaProfit);
+            const double raport = podea > 0 ? m.ms / podea : 0;
+            const bool inTimp = podea > 0 && raport <= 10;
+            esecuri += !inTimp;
+            std::printf(
+                "  timp %.0f ms; podea (aceleasi citiri, fara potrivirea numelor, fara asezare si PDF) "
+                "%.0f ms; raport %.1f (tinta: cel mult 10) %s\n",
+                m.ms, podea, raport, inTimp ? "PASS" : "FAIL");
+        }
         std::fflush(stdout);
     }
     std::printf("Incarcare la sfarsit (/proc/loadavg): %s\n", qPrintable(incarcare()));

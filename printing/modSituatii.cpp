@@ -1,7 +1,6 @@
 #include "printing/modSituatii.h"
 #include "core/bazadate.h"
 #include "core/eroare.h"
-#include "core/numere.h"
 #include "core/sesiune.h"
 #include "core/tabelsetari.h"
 #include "printing/modCereri.h"
@@ -63,26 +62,6 @@ Pregatire peste(const Perioada& per, const QString& sablon, const QString& titlu
     p.titluFereastra = titluFereastra;
     p.stergeIntai = true;
     return p;
-}
-
-// The period's names of lines without a code that carry a rate note, each with the name it has without it,
-// which the template compares with the catalogue: "\1name\2name without the note" pairs, ended by "\1".
-QString numeFaraNotaCurs(const CerereProfitProduse& c) {
-    QStringList monezi;
-    for (bd::Interogare q(QStringLiteral("select nume from monezi")); q.next();)
-        monezi << q.text(QStringLiteral("nume"));
-    bd::Interogare q(QStringLiteral("select distinct fp.produsdenumire from facturi x join facturiproduse fp on "
-                                    "fp.idfactura = x.id where x.idfurnizor = ? and x.data between ? and ? and "
-                                    "coalesce(fp.codprodus, '') = '' and fp.produsdenumire containing '('"),
-                     {c.idFurnizor, c.perioada.inceput, c.perioada.sfarsit});
-    QString r;
-    while (q.next()) {
-        const QString nume = q.text(QStringLiteral("produsdenumire"));
-        if (nume.contains(u'\1') || nume.contains(u'\2')) continue;
-        const QString faraNota = modGeneral::eliminaNotaCurs(nume, monezi);
-        if (faraNota != nume) r += u'\1' + nume + u'\2' + faraNota;
-    }
-    return r.isEmpty() ? r : r + u'\1';
 }
 
 }  // namespace
@@ -232,8 +211,7 @@ Pregatire pregateste(const CerereProfitProduse& c) {
                  {QStringLiteral("{?optProdus}"),
                   c.idProdus ? fragment(QStringLiteral(" and p.id=?"), *c.idProdus) : QVariant(QString())},
                  {QStringLiteral("{?optGestiune}"),
-                  c.idGestiune ? fragment(QStringLiteral(" and idgestiune=?"), *c.idGestiune) : QVariant(QString())},
-                 {QStringLiteral("{?numeFaraNota}"), numeFaraNotaCurs(c)}};
+                  c.idGestiune ? fragment(QStringLiteral(" and idgestiune=?"), *c.idGestiune) : QVariant(QString())}};
     return p;
 }
 

@@ -520,7 +520,7 @@ TEST_F(Situatii, FiecareSablonDeclaraCampurileRunnerului) {
         {"{?optOrder}", TP::Text},       {"{?optWhere}", TP::Text},     {"{?optTip}", TP::Text},
         {"{?optProdus}", TP::Text},      {"{?optGestiune}", TP::Text},  {"{?IDMoneda}", TP::Numar},
         {"{?idmoneda}", TP::Numar},      {"{?nrProduse}", TP::Numar},   {"{?codProdus}", TP::Text},
-        {"{?denumireProdus}", TP::Text}, {"{?data}", TP::Data},         {"{?numeFaraNota}", TP::Text}};
+        {"{?denumireProdus}", TP::Text}, {"{?data}", TP::Data}};
     std::vector<modSituatii::Pregatire> pregatiri;
     exemple::fiecare(date(), [&](const Cerere& c) {
         if (modSituatii::Pregatire p = pregatire(c); !p.sablon.isEmpty()) pregatiri.push_back(p);
@@ -752,6 +752,54 @@ TEST_F(SituatiiMartie, ProfitulRecunoasteProdusulFaraCodDupaNotaCursului) {
     EXPECT_TRUE(t[0].contains("5515.47 1332.00 4183.47")) << t[0].toStdString();
 }
 
+// A sold line without a code counts for the catalogue's good without a code whose name it has once the rate
+// note the writer appends is taken off: several notes of one good, both forms of the note, the good's own
+// parentheses, blanks around the name; a line with a code counts by its code, whatever its name.
+TEST_F(Situatii, ProfitulPotrivesteNumeleFaraNotaCursuluiCaScriitorul) {
+    bd::executa("insert into monezi (nume, curs) values ('USD', 4.52)");
+    produs("Cablu D", "", 1, 10);
+    produs("Cablu D (nou)", "", 1, 10);
+    produs("Șurub (M8) oțel", "", 1, 1);
+    produs("Şurub (M8) oţel", "", 1, 1);
+    produs("Teava", "TR1", 1, 50);
+    struct Caz {
+        const char *cod, *denumire;
+        double cantitate, pret;
+        const char* faraNota;  // the name the line is matched by
+    };
+    const QList<Caz> cazuri = {
+        {"", "Cablu D (2.00 EUR | 1 EUR = 4.9712 RON)", 1, 10, "Cablu D"},
+        {"", "Cablu D (3.00 EUR | 1 EUR = 4.98 RON)", 2, 15, "Cablu D"},
+        {"", "Cablu D", 1, 5, "Cablu D"},
+        {"", "Cablu D (4.00 USD | 1 RON = 0.2212 USD)", 1, 20, "Cablu D"},
+        {"", " Cablu D  (2.00 EUR | 1 EUR = 4.97 RON)", 1, 2, "Cablu D"},
+        {"", "Cablu D (nou) (2.00 EUR | 1 EUR = 4.97 RON)", 1, 8, "Cablu D (nou)"},
+        {"", "Șurub (M8) oțel (1.50 EUR | 1 EUR=4.97 RON)", 10, 1, "Șurub (M8) oțel"},
+        {"", "Şurub (M8) oţel (1.50 EUR | 1 EUR = 4.97 RON)", 4, 1, "Şurub (M8) oţel"},
+        {"TR1", "Teava (9.00 EUR | 1 EUR = 4.97 RON)", 2, 50, nullptr},
+        // not counted: a good with a code, no good of that name, no note, no parenthesis before the rate
+        {"", "Teava (9.00 EUR | 1 EUR = 4.97 RON)", 1, 1000, "Teava"},
+        {"", "Cablu Z (1.00 EUR | 1 EUR = 4.97 RON)", 1, 1000, "Cablu Z"},
+        {"", "Cablu D (rola)", 1, 1000, "Cablu D (rola)"},
+        {"", "Cablu D EUR = 4.97 (RON)", 1, 1000, "Cablu D EUR = 4.97 (RON)"},
+    };
+    QList<Linie> linii;
+    for (const Caz& c : cazuri) {
+        linii.append({c.cod, c.denumire, c.cantitate, c.pret});
+        if (c.faraNota) {
+            EXPECT_EQ(modGeneral::eliminaNotaCurs(QString::fromUtf8(c.denumire)), QString::fromUtf8(c.faraNota))
+                << c.denumire;
+        }
+    }
+    factura(1, 301, "2024-04-10", beta, ron, 1, linii, 0);
+    const Aratat a = cere(CerereProfitProduse{firma, perioada("2024-04-01", "2024-04-30"), ron,
+                                              OrdineProfit::Alfabetica, false, false, std::nullopt, std::nullopt});
+    for (const char* rand : {"Cablu D buc 6.000 67.00 0.00 67.00", "Cablu D (nou) buc 1.000 8.00 0.00 8.00",
+                             "Șurub (M8) oțel buc 10.000 10.00 0.00 10.00", "Şurub (M8) oţel buc 4.000 4.00 0.00 4.00",
+                             "TR1 Teava buc 2.000 100.00 0.00 100.00", "189.00 0.00 189.00"})
+        EXPECT_TRUE(a.text.simplified().contains(QString::fromUtf8(rand))) << rand << "\n" << a.text.toStdString();
+}
+
 // A statement of thousands of rows: every row on the pages in order, the pages numbered "Pagina i din n"
 // with n the PDF's pages, the total that of all rows, nothing left unplaced; the preview lays it out
 // once and its PDF (and its unplaced check) draw the same pages. A change to the report lays it out anew.
@@ -916,35 +964,37 @@ TEST_F(Situatii, FiecareTipDeCerereAreUnRunnerCareOArata) {
     EXPECT_EQ(tipuri.size(), std::variant_size_v<Cerere>);
 }
 
-// A year of long real values: a firm and a client of sixty letters in Caras-Severin, ten-digit numbers,
-// amounts of 9999999.99, a long product with its code.
+// A year of long real values: a firm and a client of sixty letters in Caraș-Severin, with the diacritics in both
+// forms, ten-digit numbers, rows of 9999999.99 and totals of 99999999.90, a long product with its code; as many
+// invoices cancelled.
 class SituatiiLungi : public Situatii {
 protected:
     void SetUp() override {
         Situatii::SetUp();
-        const QString numeFirma = QStringLiteral("Intreprinderea de Distributie a Materialelor Constructii SA");
+        const QString numeFirma = QStringLiteral("Întreprinderea de Distribuţie a Materialelor Construcţii SA");
         bd::executa("update furnizori set denumire=? where id=?", {numeFirma, firma});
         sesiune().seteazaFirma({firma, numeFirma, true, false});
         lungi.firma = firma;
         lungi.moneda = ron;
         lungi.perioada = perioada("2025-01-01", "2025-12-31");
         lungi.client =
-            randuri::client(QStringLiteral("Societatea Comerciala de Constructii si Instalatii Banat SRL"), firma);
+            randuri::client(QStringLiteral("Societatea Comercială de Construcții și Instalații Banat SRL"), firma);
         bd::executa(
-            "update clienti set judet='Caras-Severin', cif='RO12345678', sediu='Str. Republicii 125, Resita' where "
+            "update clienti set judet='Caraș-Severin', cif='RO12345678', sediu='Str. Republicii 125, Reşiţa' where "
             "id=?",
             {lungi.client});
         lungi.codProdus = QStringLiteral("CLM-2025-0001");
-        lungi.denumireProdus = QStringLiteral("Echipament de climatizare industriala cu recuperare de caldura");
+        lungi.denumireProdus = QStringLiteral("Echipament de climatizare industrială cu recuperare de căldură");
         lungi.produs =
             produs(lungi.denumireProdus.toUtf8().constData(), lungi.codProdus.toUtf8().constData(), 1, 8403.36);
-        for (const int numar : {1234567890, 1234567891}) {
-            const int id = ++idFactura;
+        for (int k = 0; k < 20; ++k) {
+            const int id = ++idFactura, numar = 1234567890 + k;
+            const bool anulata = k >= 10;
             bd::executa(
                 "insert into facturi (id, tip, idfurnizor, idclient, serie, numar, data, scadenta, totalvaloare, "
                 "totaltva, incasat, idmoneda, curs, idgestiune, anulat) values (?, 1, ?, ?, 'FCTR', ?, '2025-06-30', "
                 "'2025-12-31', 8403361.34, 1596638.65, 4999999.99, ?, 1, 1, ?)",
-                {id, firma, lungi.client, numar, ron, numar == 1234567891 ? 1 : 0});
+                {id, firma, lungi.client, numar, ron, anulata ? 1 : 0});
             bd::executa(
                 "insert into facturiproduse (id, idfactura, nrcrt, produsdenumire, codprodus, produsum, cantitate, "
                 "pret, tva, cotatva) values (?, ?, 1, ?, ?, 'buc', 1000, 8403.36134, 1596638.65, 19)",
@@ -953,7 +1003,7 @@ protected:
                 "insert into facturiprodusestoc (id, idfactura, idprodus, cantitate, pretachizitie) values (?, ?, ?, "
                 "1000, 4201.68)",
                 {++idStoc, id, lungi.produs});
-            if (numar == 1234567890) lungi.factura = id;
+            if (k == 0) lungi.factura = id;
         }
     }
     exemple::Date lungi;
@@ -977,7 +1027,9 @@ TEST_F(SituatiiLungi, FiecareCuvantIncapeInCasetaSaSiColoaneleNuSeAting) {
         return std::pair{stanga, dreapta};
     };
     QStringList probleme;
-    QSet<QString> sabloane;
+    QSet<QString> sabloane, cuSumeMari;
+    // an amount of 99999999.99's width: the totals' (bold) and, where a statement has none, a row's
+    static const QRegularExpression sumaMare(QStringLiteral("^\\d{8}\\.\\d\\d$"));
     exemple::fiecare(lungi, [&](const Cerere& c) {
         const modSituatii::Pregatire p = pregatire(c);
         if (!QDir::match(modele, QFileInfo(p.sablon).fileName())) return;
@@ -989,6 +1041,7 @@ TEST_F(SituatiiLungi, FiecareCuvantIncapeInCasetaSaSiColoaneleNuSeAting) {
         const QList<tiparire::TextPlasat> texte = r.textePlasate();
         for (const auto& t : texte) {
             const QString unde = QStringLiteral("%1/%2 p%3").arg(t.raport, t.obiect).arg(t.pagina);
+            if (sumaMare.match(t.linii.join(QString())).hasMatch()) cuSumeMari << QFileInfo(p.sablon).fileName();
             for (qsizetype k = 0; k < t.linii.size(); ++k) {
                 if (t.latimi[k] > t.caseta.width() + 0.01)
                     probleme << QStringLiteral("%1: \"%2\" %3 mm in %4 mm")
@@ -1025,4 +1078,5 @@ TEST_F(SituatiiLungi, FiecareCuvantIncapeInCasetaSaSiColoaneleNuSeAting) {
     QSet<QString> situatii;
     for (const QString& f : QDir(cale("rpt")).entryList(modele, QDir::Files)) situatii << f;
     EXPECT_EQ(situatii - sabloane, QSet<QString>());
+    EXPECT_EQ(situatii - cuSumeMari, QSet<QString>());
 }
