@@ -214,18 +214,22 @@ bool BlocareEditare::ia(int idOperand) {
     const int utilizator = blocari::utilizatorCurent();
     int detinator = 0;
     bool fortat = false;
+    detinatorRefuz_ = 0;
     if (blocari::existaBlocare(db, idOperand, idOperatie_, &detinator)) {
+        detinatorRefuz_ = detinator;
         if (!intreaba(detinator)) return false;
         fortat = true;
     }
     if (!blocari::adaugaBlocare(db, utilizator, idOperand, idOperatie_, fortat, &detinator)) {
         // taken by another workstation between the check and the take
+        detinatorRefuz_ = detinator;
         if (!intreaba(detinator)) return false;
         fortat = true;
         blocari::adaugaBlocare(db, utilizator, idOperand, idOperatie_, true);
     }
     idOperand_ = idOperand;
     idUtilizator_ = utilizator;
+    detinatorRefuz_ = 0;
     activa_ = true;
     fortata_ = fortat;
     reinnoireEsuata_ = false;

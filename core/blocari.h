@@ -88,6 +88,9 @@ public:
     bool activa() const { return activa_; }
     bool fortata() const { return fortata_; }  // taken with "continue anyway"
     int idOperand() const { return idOperand_; }
+    // The holder whose row refused the last ia() (0 after a take): named even when that row lapses
+    // before the refusal is shown.
+    int detinatorRefuz() const { return detinatorRefuz_; }
     // A renewal failed since the lock was taken: another may have taken the record meanwhile.
     bool reinnoireEsuata() const { return reinnoireEsuata_; }
     bool seReinnoieste() const { return cronometru_.isActive(); }
@@ -111,6 +114,7 @@ private:
     QTimer cronometru_;
     int idOperand_ = 0;
     int idUtilizator_ = 0;
+    int detinatorRefuz_ = 0;
     bool activa_ = false;
     bool fortata_ = false;
     bool reinnoireEsuata_ = false;

@@ -48,6 +48,16 @@ const QList<double> latimi{1000, 800, 1200, 1700, 1400, 1750, 1800, 0};
 constexpr int colRest = 3, colAlocare = 6, colId = 7;
 const QString crlf = QStringLiteral("\r\n");
 QString bani(double v) { return modGeneral::formateazaNumar(v, 2); }
+// The refusal of a client held elsewhere; a holder without a name (a user since deleted, a row gone
+// before it was read) is still said to be another workstation's.
+QString mesajClientBlocat(const QString& client, const QString& detinator) {
+    return QStringLiteral("Platile pentru clientul ") + client +
+           QStringLiteral(" sunt in curs de modificare de catre ") +
+           (detinator.isEmpty() ? QStringLiteral("alta statie de lucru")
+                                : QStringLiteral("utilizatorul ") + detinator) +
+           QStringLiteral("!!!") + crlf +
+           QStringLiteral("Va rugam sa asteptati pana cand utilizatorul termina de operat!");
+}
 double val(const QString& t) { return modGeneral::numarDinInceput(t); }
 
 }  // namespace
@@ -72,6 +82,7 @@ frmPlati::frmPlati(QWidget* parinte) : FereastraLista(QSize(1140, 600), parinte)
     cmbTipFacturi->setCurrentIndex(1);
     auto* fraOptiune =
         new QGroupBox(QStringLiteral("Optiune alocare in cazul facturilor cu aceeasi data scadenta"), fraSortari);
+    m_fraOptiune = fraOptiune;
     auto* ho = new QHBoxLayout(fraOptiune);
     optSumaRestanta =
         numit(new QRadioButton(QStringLiteral("cea mai mare suma restanta"), fraOptiune), "optSumaRestanta");
@@ -89,6 +100,7 @@ frmPlati::frmPlati(QWidget* parinte) : FereastraLista(QSize(1140, 600), parinte)
     l->addWidget(fraSortari);
 
     auto* fraFacturi = new QGroupBox(QStringLiteral("Facturile clientului:"), pctBackground);
+    m_fraFacturi = fraFacturi;
     auto* lf = new QVBoxLayout(fraFacturi);
     grdFacturi = numit(new QTableWidget(fraFacturi), "grdFacturi");
     modGeneral::pregatesteGrila(grdFacturi);
@@ -115,6 +127,7 @@ frmPlati::frmPlati(QWidget* parinte) : FereastraLista(QSize(1140, 600), parinte)
     l->addWidget(fraFacturi, 1);
 
     auto* fraDocument = new QGroupBox(QStringLiteral("Document plata"), pctBackground);
+    m_fraDocument = fraDocument;
     auto* gd = new QGridLayout(fraDocument);
     cmbDocument = numit(new QComboBox(fraDocument), "cmbDocument");
     cmbDocument->setEditable(true);
@@ -135,15 +148,17 @@ frmPlati::frmPlati(QWidget* parinte) : FereastraLista(QSize(1140, 600), parinte)
     gd->addWidget(new QLabel(QStringLiteral("Moneda:"), fraDocument), 1, 2);
     gd->addWidget(cmbMoneda, 1, 3);
     l->addWidget(fraDocument);
-    auto* butoane = new QHBoxLayout;
-    cmdEstimare = numit(new QPushButton(QStringLiteral("&Estimare Plata"), pctBackground), "cmdEstimare");
-    cmdAnuleaza = numit(new QPushButton(QStringLiteral("&Anuleaza Estimari"), pctBackground), "cmdAnuleaza");
-    cmdInregistreaza =
-        numit(new QPushButton(QStringLiteral("&Inregistreaza Plata"), pctBackground), "cmdInregistreaza");
-    cmdAuto = numit(new QPushButton(QStringLiteral("Auto"), pctBackground), "cmdAuto");
+    // the buttons in a frame of their own: disabled whole, each keeps its own state for when it is enabled again
+    m_fraButoane = new QWidget(pctBackground);
+    auto* butoane = new QHBoxLayout(m_fraButoane);
+    butoane->setContentsMargins(0, 0, 0, 0);
+    cmdEstimare = numit(new QPushButton(QStringLiteral("&Estimare Plata"), m_fraButoane), "cmdEstimare");
+    cmdAnuleaza = numit(new QPushButton(QStringLiteral("&Anuleaza Estimari"), m_fraButoane), "cmdAnuleaza");
+    cmdInregistreaza = numit(new QPushButton(QStringLiteral("&Inregistreaza Plata"), m_fraButoane), "cmdInregistreaza");
+    cmdAuto = numit(new QPushButton(QStringLiteral("Auto"), m_fraButoane), "cmdAuto");
     cmdAnuleaza->setEnabled(false);
     for (QPushButton* b : {cmdEstimare, cmdAnuleaza, cmdInregistreaza, cmdAuto}) butoane->addWidget(b);
-    l->addLayout(butoane);
+    l->addWidget(m_fraButoane);
     lblStatusBar = numit(new QLabel(pctBackground), "lblStatusBar");
     l->addWidget(lblStatusBar);
 
@@ -336,6 +351,8 @@ void frmPlati::incarcaComanda(qint64 idComanda) {
     if (const int client = clientComanda(); client > 0) {
         const int i = cmbClient->findData(client);
         iaBlocareClient(client, i >= 0 ? cmbClient->itemText(i) : QString());
+    } else {
+        dezactivareInterfata(false);
     }
 }
 
@@ -568,6 +585,7 @@ void frmPlati::cmbClient_Validate() {
             m_blocare->elibereaza();
             m_idClientBlocat = 0;
         }
+        dezactivareInterfata(false);
         return;
     }
     // held from the choice, whatever the currency or kind lists now: the list may fill under another one
@@ -583,21 +601,28 @@ bool frmPlati::iaBlocareClient(int id, const QString& nume) {
     });
     if (luata) {
         m_idClientBlocat = id;
+        dezactivareInterfata(false);
         return true;
     }
     // the other lock was let go with this one's attempt
     m_blocare->elibereaza();
     m_idClientBlocat = 0;
+    // the refused client stays listed, but nothing can be allotted or registered for it until a client is held
+    dezactivareInterfata(true);
     QString detinator;
-    modErrorHandling::incearca(QStringLiteral("cmbClient_Validate"), [&] {
-        detinator = blocari::verificaBlocare(id, CodOperatieBlocare::PlatiClient).value_or(QString());
-    });
-    mesaje::arata(QStringLiteral("Platile pentru clientul ") + nume +
-                      QStringLiteral(" sunt in curs de modificare de catre utilizatorul ") + detinator +
-                      QStringLiteral("!!!") + crlf +
-                      QStringLiteral("Va rugam sa asteptati pana cand utilizatorul termina de operat!"),
-                  mesaje::Butoane::Ok, mesaje::Icon::Critic);
+    modErrorHandling::incearca(QStringLiteral("cmbClient_Validate"),
+                               [&] { detinator = numeDetinator(m_blocare->detinatorRefuz(), id); });
+    mesaje::arata(mesajClientBlocat(nume, detinator), mesaje::Butoane::Ok, mesaje::Icon::Critic);
     return false;
+}
+
+QString frmPlati::numeDetinator(int idDetinator, int idClient) const {
+    if (idDetinator != 0) return blocari::numeUtilizator(bd::conexiune(), idDetinator);
+    return blocari::verificaBlocare(idClient, CodOperatieBlocare::PlatiClient).value_or(QString());
+}
+
+void frmPlati::dezactivareInterfata(bool val) {
+    for (QWidget* w : {m_fraDocument, m_fraButoane, m_fraFacturi, m_fraOptiune}) w->setEnabled(!val);
 }
 
 int frmPlati::clientComanda() const {
@@ -653,23 +678,18 @@ void frmPlati::cmdInregistreaza_Click() {
             break;
         } catch (const BlocarePierduta& e) {
             QString cine;
-            modErrorHandling::incearca(QStringLiteral("cmdInregistreaza_Click"), [&] {
-                cine = e.detinator != 0
-                           ? blocari::numeUtilizator(bd::conexiune(), e.detinator)
-                           : blocari::verificaBlocare(client, CodOperatieBlocare::PlatiClient).value_or(QString());
-            });
+            modErrorHandling::incearca(QStringLiteral("cmdInregistreaza_Click"),
+                                       [&] { cine = numeDetinator(e.detinator, client); });
+            m_blocare->elibereaza();
+            m_idClientBlocat = 0;
             // this window's own lock lapsed and nobody took it: taken again, the registration asked once more
             if (cine.isEmpty() && incercare == 1) {
-                m_blocare->elibereaza();
-                m_idClientBlocat = 0;
                 if (iaBlocareClient(client, numeClient)) continue;
                 return;
             }
-            mesaje::arata(QStringLiteral("Platile pentru clientul ") + numeClient +
-                              QStringLiteral(" sunt in curs de modificare de catre utilizatorul ") + cine +
-                              QStringLiteral("!!!") + crlf +
-                              QStringLiteral("Va rugam sa asteptati pana cand utilizatorul termina de operat!"),
-                          mesaje::Butoane::Ok, mesaje::Icon::Critic);
+            // held elsewhere now: refused as a choice of the client is
+            dezactivareInterfata(true);
+            mesaje::arata(mesajClientBlocat(numeClient, cine), mesaje::Butoane::Ok, mesaje::Icon::Critic);
             return;
         } catch (const std::exception& e) {
             modErrorHandling::raporteaza(QStringLiteral("Eroare inregistrare plata: "), e,

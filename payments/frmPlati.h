@@ -31,6 +31,9 @@ public:
     void restDePlata();
     bool emptyTable() const;
     void sareInOchi(bool pornit);
+    // Disables (true) or enables the payment document, the buttons, the invoices and the allocation option:
+    // disabled while the listed client's payments are held by another workstation.
+    void dezactivareInterfata(bool val);
     void cmdEstimare_Click();
     void cmdAnuleaza_Click();
     void cmdInregistreaza_Click();
@@ -74,10 +77,13 @@ private:
     void verificaRestTotal();
     // Takes client id's payments lock; refused (naming the holder) when another workstation holds it.
     bool iaBlocareClient(int id, const QString& nume);
+    // The user name of the lock's holder (idDetinator, or the first row's when 0); "" when none can be named.
+    QString numeDetinator(int idDetinator, int idClient) const;
     int clientComanda() const;  // the one client of the listed invoices; 0 when none or several
     bool eventFilter(QObject* o, QEvent* e) override;
     QList<modAlocare::Factura> m_facturi;
     std::unique_ptr<BlocareEditare> m_blocare;
+    QWidget *m_fraDocument = nullptr, *m_fraButoane = nullptr, *m_fraFacturi = nullptr, *m_fraOptiune = nullptr;
     int m_idClientBlocat = 0;
     bool m_clipeste[2] = {false, false};
     int m_randEditor = -1;

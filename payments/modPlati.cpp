@@ -223,23 +223,29 @@ double getSumaPlataFactura(int idPlata, int idFactura) {
 }
 
 QList<RandPlata> listaPlati(int idFurnizor, int idClient) {
-    QString sql =
+    // A payment's allocations to the firm's own invoices, of the chosen client when one is: one row per payment
+    // whatever the number of clients it pays, named after the client of its first such allocation.
+    QString alocari = QStringLiteral(
+                          "from platifacturi a join facturi f on f.id=a.idfactura join clienti c on c.id=f.idclient "
+                          "where a.idplata=p.id and ") +
+                      conditiiSql::facturiPropriu(QStringLiteral("f.tip"));
+    QVariantList client;
+    if (idClient >= 0) {
+        alocari += QStringLiteral(" and f.idclient=?");
+        client.append(idClient);
+    }
+    const QString sql =
+        QStringLiteral("select t.denumire as document,p.numar,p.data,(select first 1 c.denumire ") + alocari +
         QStringLiteral(
-            "select distinct t.denumire as document,p.numar,p.data,c.denumire as client,p.suma,m.nume as moneda,p.id,"
+            " order by a.id) as client,p.suma,"
+            "m.nume as moneda,p.id,"
             // in lei at the stored rate of the invoices it pays, as the statements convert them
             "iif(m.nume is null or m.nume='RON',p.suma,(select sum(cast(b.suma*iif(coalesce(g.curs,0)=0,1,g.curs) "
             "as numeric(18,2))) from platifacturi b join facturi g on g.id=b.idfactura where b.idplata=p.id)) "
             "as sumalei from plati p join tipuridocplati t on t.id=p.document left join monezi m on "
-            "m.idmoneda=p.idmoneda "
-            "join platifacturi a on a.idplata=p.id join facturi f on f.id=a.idfactura join clienti c on "
-            "c.id=f.idclient where p.idfurnizor=? and ") +
-        conditiiSql::facturiPropriu(QStringLiteral("f.tip"));
-    QVariantList valori{idFurnizor};
-    if (idClient >= 0) {
-        sql += QStringLiteral(" and f.idclient=?");
-        valori.append(idClient);
-    }
-    sql += QStringLiteral(" order by 3 desc, 2 desc");
+            "m.idmoneda=p.idmoneda where p.idfurnizor=? and exists(select 1 ") +
+        alocari + QStringLiteral(") order by 3 desc, 2 desc");
+    const QVariantList valori = client + QVariantList{idFurnizor} + client;
     QList<RandPlata> r;
     bd::Interogare q(sql, valori);
     while (q.next()) {

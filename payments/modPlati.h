@@ -70,7 +70,8 @@ struct RandPlata {
     int id = 0;
     double sumaLei = 0;  // in lei at the stored rate of the invoices it pays
 };
-// The firm's payments with an allocation to an invoice proper, one row per payment and client, newest first.
+// The firm's payments with an allocation to an invoice proper (of idClient when not -1), newest first: one row
+// per payment, named after the client of its first such allocation.
 QList<RandPlata> listaPlati(int idFurnizor, int idClient = -1);
 struct FacturaPlatita {
     QDate data;

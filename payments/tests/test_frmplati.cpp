@@ -254,7 +254,7 @@ TEST_F(FereastraPlati, BlocareaClientuluiPeDouaStatii) {
 
 // The client is chosen while the currency lists none of its invoices; the currency changed then lists them.
 // The window holds the client from its choice: its own payment goes through; a second workstation
-// holding the client refuses it by name.
+// holding the client refuses the choice by name, and the invoices then listed take no payment.
 TEST_F(FereastraPlati, ClientulAlesInAltaMonedaRamaneAlFerestrei) {
     const int ana = lucreazaIon();
     StatieSecundara statie;
@@ -283,19 +283,13 @@ TEST_F(FereastraPlati, ClientulAlesInAltaMonedaRamaneAlFerestrei) {
             f.cmbDocument->setCurrentIndex(f.cmbDocument->findText("Ordin de plata"));
             f.txtNumar->setText("OP 3");
             f.txtSuma->setText("120");
+            EXPECT_EQ(f.cmdEstimare->isEnabled(), !altaStatie);
+            EXPECT_EQ(f.cmdInregistreaza->isEnabled(), !altaStatie);
             f.cmdEstimare->click();
-            for (int i = 0; i < 2; ++i) {  // refused every try while the other holds it
-                raspunsuri->afisate.clear();
-                raspunsuri->raspuns(mesaje::Yes);
-                f.cmdInregistreaza->click();
-                if (altaStatie) {
-                    EXPECT_EQ(raspunsuri->ultimulText(), refuz);
-                } else {
-                    EXPECT_FALSE(raspunsuri->aAfisat("sunt in curs de modificare"))
-                        << raspunsuri->ultimulText().toStdString();
-                    break;
-                }
-            }
+            raspunsuri->afisate.clear();
+            raspunsuri->raspuns(mesaje::Yes);
+            f.cmdInregistreaza->click();
+            EXPECT_FALSE(raspunsuri->aAfisat("sunt in curs de modificare")) << raspunsuri->ultimulText().toStdString();
             EXPECT_EQ(randuri::numara("select count(*) from plati"), platiInainte + (altaStatie ? 0 : 1));
         }
         EXPECT_EQ(blocari::existaBlocare(client, CodOperatieBlocare::PlatiClient), altaStatie)
@@ -303,6 +297,103 @@ TEST_F(FereastraPlati, ClientulAlesInAltaMonedaRamaneAlFerestrei) {
     }
     EXPECT_DOUBLE_EQ(incasat(a), 100);
     EXPECT_DOUBLE_EQ(incasat(b), 20);
+}
+
+// A client held by another workstation: its choice is refused, the client stays chosen and listed, but no
+// amount can be typed, estimated or registered for it until the window holds a client again.
+TEST_F(FereastraPlati, ClientulRefuzatNuPrimesteIncasari) {
+    const int ana = lucreazaIon();
+    factura(9, 10, 0, client2);
+    StatieSecundara statie;
+    ASSERT_TRUE(statie.deschisa()) << statie.eroare().toStdString();
+    ASSERT_TRUE(blocari::adaugaBlocare(statie.db(), ana, client, CodOperatieBlocare::PlatiClient));
+    frmPlati f;
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    f.cmbDocument->setCurrentIndex(f.cmbDocument->findText("Ordin de plata"));
+    const QList<QWidget*> introducere{f.txtSuma, f.txtNumar,         f.cmbDocument, f.cmbMoneda,      f.cmdEstimare,
+                                      f.cmdAuto, f.cmdInregistreaza, f.grdFacturi,  f.optSumaRestanta};
+    const auto incercaPlata = [&] {
+        f.txtSuma->clear();
+        QTest::keyClicks(f.txtSuma, "120");
+        QTest::mouseClick(f.cmdEstimare, Qt::LeftButton);
+        QTest::mouseClick(f.cmdInregistreaza, Qt::LeftButton);
+    };
+    for (int runda = 0; runda < 2; ++runda) {  // refused again when chosen again after another client
+        SCOPED_TRACE(runda);
+        raspunsuri->afisate.clear();
+        alegeClient(f, client);
+        EXPECT_EQ(raspunsuri->ultimulText(),
+                  "Platile pentru clientul Client Unu sunt in curs de modificare de catre utilizatorul ana!!!\r\n"
+                  "Va rugam sa asteptati pana cand utilizatorul termina de operat!");
+        EXPECT_EQ(f.cmbClient->currentData().toInt(), client) << "the refused client stays chosen";
+        EXPECT_EQ(coloana(f, 2), QStringList({"1", "2", "3"})) << "and listed";
+        EXPECT_EQ(f.idClientBlocat(), 0);
+        for (const QWidget* w : introducere) EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+        EXPECT_TRUE(f.cmbClient->isEnabled());
+        EXPECT_TRUE(f.cmbTipFacturi->isEnabled());
+        incercaPlata();
+        EXPECT_EQ(f.txtSuma->text(), "");
+        EXPECT_EQ(coloana(f, 6), QStringList({"0", "0", "0"}));
+        EXPECT_EQ(randuri::numara("select count(*) from plati"), 0);
+        EXPECT_EQ(randuri::numara("select count(*) from blocari where idutilizator<>?", {ana}), 0);
+        // another client is held at once, and with it the entry comes back
+        alegeClient(f, client2);
+        EXPECT_EQ(f.idClientBlocat(), client2);
+        for (const QWidget* w : introducere) EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
+    }
+    // once the other workstation lets go, the client is taken and paid
+    blocari::stergeBlocare(statie.db(), ana, client, CodOperatieBlocare::PlatiClient);
+    alegeClient(f, client);
+    ASSERT_EQ(f.idClientBlocat(), client);
+    f.txtNumar->setText("OP 4");
+    raspunsuri->raspuns(mesaje::Yes);
+    incercaPlata();
+    EXPECT_EQ(randuri::numara("select count(*) from plati"), 1);
+    EXPECT_DOUBLE_EQ(incasat(a), 100);
+    EXPECT_DOUBLE_EQ(incasat(b), 20);
+}
+
+// The refusal names the holder as stored; a holder that cannot be named (a user since deleted) is
+// another workstation, both when the client is chosen and when a registration finds its lock taken.
+TEST_F(FereastraPlati, RefuzulNumesteDetinatorulSauAltaStatie) {
+    const int ana = lucreazaIon();
+    const int plecat = randuri::utilizator("plecat");
+    bd::executa("delete from utilizatori where id=?", {plecat});
+    StatieSecundara statie;
+    ASSERT_TRUE(statie.deschisa()) << statie.eroare().toStdString();
+    const std::pair<int, QString> cazuri[] = {{ana, "utilizatorul ana"}, {plecat, "alta statie de lucru"}};
+    for (const auto& [detinator, cine] : cazuri) {
+        SCOPED_TRACE(cine.toStdString());
+        const QString refuz = "Platile pentru clientul Client Unu sunt in curs de modificare de catre " + cine +
+                              "!!!\r\nVa rugam sa asteptati pana cand utilizatorul termina de operat!";
+        bd::executa("delete from blocari");
+        ASSERT_TRUE(blocari::adaugaBlocare(statie.db(), detinator, client, CodOperatieBlocare::PlatiClient));
+        {
+            frmPlati f;
+            raspunsuri->afisate.clear();
+            alegeClient(f, client);
+            EXPECT_EQ(raspunsuri->ultimulText(), refuz);
+        }
+        blocari::stergeBlocare(statie.db(), detinator, client, CodOperatieBlocare::PlatiClient);
+        frmPlati f;
+        alegeClient(f, client);
+        ASSERT_EQ(f.idClientBlocat(), client);
+        f.cmbDocument->setCurrentIndex(f.cmbDocument->findText("Ordin de plata"));
+        f.txtNumar->setText("OP 5");
+        f.txtSuma->setText("10");
+        f.cmdEstimare->click();
+        // the window's rows lapse and the other workstation takes the client
+        bd::executa("delete from blocari");
+        ASSERT_TRUE(blocari::adaugaBlocare(statie.db(), detinator, client, CodOperatieBlocare::PlatiClient));
+        raspunsuri->afisate.clear();
+        raspunsuri->raspuns(mesaje::Yes);
+        f.cmdInregistreaza->click();
+        EXPECT_EQ(raspunsuri->ultimulText(), refuz);
+        EXPECT_EQ(randuri::numara("select count(*) from plati"), 0);
+        EXPECT_FALSE(f.cmdInregistreaza->isEnabled());
+        EXPECT_EQ(f.idClientBlocat(), 0);
+    }
 }
 
 TEST_F(FereastraPlati, ListaIncasarilorAnuleaza) {
@@ -503,6 +594,30 @@ TEST_F(FereastraPlati, TotalIncasatInLeiLaCursulFiecareiPlati) {
     ASSERT_NE(randEuro, 1) << "the order moved it";
     l.grdDocumente->setCurrentCell(randEuro, 0);
     EXPECT_EQ(l.lblTotalIncasat->text(), "2299.00");
+}
+
+// 500 lei paid over invoices of two clients: the list shows the payment once and "Total incasat" counts
+// it once, whether the selection is the row or the whole list.
+TEST_F(FereastraPlati, PlataPeDoiClientiSeNumaraOdata) {
+    const int doi = factura(30, 300, 0, client2);
+    modInregistrare::Incasare i;
+    i.idFurnizor = firma;
+    i.data = QDate(2024, 3, 4);
+    i.idMoneda = ron;
+    i.suma = 500;
+    i.alocari = {{a, 100}, {doi, 300}, {c, 80}, {b, 20}};
+    i.cuChitanta = false;
+    i.document = bd::scalar("select id from tipuridocplati where denumire='Ordin de plata'").toInt();
+    i.numarPlata = "OP 9";
+    ASSERT_EQ(modInregistrare::scrieIncasare(i).stare, modInregistrare::ScriereIncasare::Scris);
+    frmEditarePlati l;
+    ASSERT_EQ(l.grdDocumente->rowCount(), 1);
+    EXPECT_EQ(ferestre::celula(l.grdDocumente, 0, 3), "Client Unu");
+    EXPECT_EQ(ferestre::celula(l.grdDocumente, 0, 4), "500.00");
+    EXPECT_EQ(l.grdFacturi->rowCount(), 4) << "every invoice it paid, of both clients";
+    l.grdDocumente->setRangeSelected(QTableWidgetSelectionRange(0, 0, 0, 5), false);
+    l.grdDocumente->selectAll();
+    EXPECT_EQ(l.lblTotalIncasat->text(), "500.00");
 }
 
 // The keyboard moves the current cell: the allocation editor opens over the new row, as a click opens it.

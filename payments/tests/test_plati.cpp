@@ -262,18 +262,27 @@ TEST_F(PlatiTest, AnulareaScadeExactAlocarea) {
     EXPECT_EQ(randuri::numara("select count(*) from platifacturi"), 0);
 }
 
-TEST_F(PlatiTest, PlataPeDoiClientiApareDeDouaOriSiSeAnuleazaIntreaga) {
+// A payment split over two clients' invoices is one row, counted once, under the client of its first
+// allocation (the filtered client's own name when the list is filtered); its cancellation reverses both.
+TEST_F(PlatiTest, PlataPeDoiClientiApareOdataSiSeAnuleazaIntreaga) {
     const int a = factura(12, 100), b = factura(13, 100, 0, client2);
-    Cerere c = cerere("Ordin de plata", "OP 3", "150", {{a, "100"}, {b, "50"}});
+    Cerere c = cerere("Ordin de plata", "OP 3", "150", {{b, "50"}, {a, "100"}});
     raspunsuri->raspuns(mesaje::Yes);
     const Rezultat r = modPlati::inregistreaza(c);
     ASSERT_EQ(r.stare, Rezultat::Inregistrat);
     const auto lista = modPlati::listaPlati(firma);
-    ASSERT_EQ(lista.size(), 2);
-    EXPECT_EQ(lista[0].id, lista[1].id);
-    EXPECT_EQ(modPlati::listaPlati(firma, client2).size(), 1);
+    ASSERT_EQ(lista.size(), 1);
+    EXPECT_EQ(lista[0].id, r.idPlata);
+    EXPECT_EQ(lista[0].client, "Client Doi");
+    EXPECT_DOUBLE_EQ(lista[0].suma, 150);
+    EXPECT_DOUBLE_EQ(lista[0].sumaLei, 150);
+    for (const auto& [idClient, nume] : {std::pair{client, "Client Unu"}, {client2, "Client Doi"}}) {
+        const auto filtrata = modPlati::listaPlati(firma, idClient);
+        ASSERT_EQ(filtrata.size(), 1) << nume;
+        EXPECT_EQ(filtrata[0].client, nume);
+    }
     EXPECT_EQ(modPlati::facturiPlata(r.idPlata).size(), 2);
-    modPlati::anuleazaPlata(lista[1].id);
+    modPlati::anuleazaPlata(lista[0].id);
     EXPECT_DOUBLE_EQ(incasat(a), 0);
     EXPECT_DOUBLE_EQ(incasat(b), 0);
     EXPECT_TRUE(modPlati::listaPlati(firma).isEmpty());
