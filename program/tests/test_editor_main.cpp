@@ -215,7 +215,7 @@ TEST_F(EditorInMain, AvizulSiIntoarcereaLaFacturaMutaTotalulDePlata) {
 
     ed().controale().cmbTipAct->setCurrentIndex(0);
     EXPECT_FALSE(g->isColumnHidden(cTva));
-    EXPECT_EQ(g->columnWidth(cTva), 65);
+    EXPECT_GE(g->columnWidth(cTva), 65) << "at least its width, wider where an amount to pay needs it";
     EXPECT_FALSE(g->isColumnHidden(cCota));
     EXPECT_EQ(celula(3, cTva), "119.00");
     EXPECT_EQ(celula(3, cVal), "");
