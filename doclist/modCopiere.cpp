@@ -35,6 +35,12 @@ QString mesajStoc(const QString& produs) {
 using Sursa = compus::DocumentCompus;
 std::optional<Sursa> citesteSursa(QSqlDatabase db, int id) { return compus::citeste(id, db); }
 int tipStocat(const Sursa& s) { return s.incarcat.tipStocat; }
+// The kind a copy is stored with: its source's, but a copy of an invoice made from a proforma carries no
+// origin on paper and is a plain invoice, for the list's colour, its filters and the statements alike.
+int tipCopie(const Sursa& s, const compus::DocumentCompus& copie) {
+    if (tipStocat(s) == CodTipAct::FacturaDinProforma && !copie.incarcat.origine.are()) return CodTipAct::Factura;
+    return tipStocat(s);
+}
 
 // The source as a new document dated today, for `idClient`, in `serie`: nothing recomputed.
 compus::DocumentCompus documentNou(const Sursa& s, int idClient, const QString& serie) {
@@ -201,7 +207,7 @@ Copie copiazaFactura(int idSursa, int idClient, const QString& serie, QSqlDataba
         compus::DocumentCompus d = documentNou(*s, idClient, serie);
         modInregistrare::OptiuniScriere o;
         o.cuDelegatNou = false;
-        o.tipCopiat = tipStocat(*s);
+        o.tipCopiat = tipCopie(*s, d);
         // the goods the source consumed, per product, allocated afresh oldest lot first in its warehouse
         if (s->idGestiune >= 0) o.stocDeAlocat = liniiStoc(s->incarcat.loturi, s->idGestiune);
         o.cuPenalizare = s->incarcat.penalizare;
@@ -211,8 +217,7 @@ Copie copiazaFactura(int idSursa, int idClient, const QString& serie, QSqlDataba
             o.sablonCopiat = m;
             d.numar = 0;
         } else {
-            d.numar =
-                modFurnizori::getNumarUrmator(s->idFurnizor, numerotare::familie(tipStocat(*s)), serie, d.data, db);
+            d.numar = modFurnizori::getNumarUrmator(s->idFurnizor, numerotare::familie(o.tipCopiat), serie, d.data, db);
         }
         const modInregistrare::Scriere w = modInregistrare::scrieDocument(d, o, db);
         if (w.stare == modInregistrare::Scriere::NumarExistent) numarLuat();

@@ -68,9 +68,9 @@ struct OptiuniScriere {
     bool platitCuBon = false;
     bool incasatIntegral = false;  // a fiscal receipt alone: paid, with no payment row
     double sumaPlatita = 0;
-    // a copy of a stored document: the kind code it is stored with (its source's, an invoice made from a
-    // proforma included) and, for a recurring template, the source's schedule, suspensions and issue
-    // parameters written as they were
+    // a copy of a stored document: the kind code it is stored with (its source's; a copy of an invoice made
+    // from a proforma, which carries no origin, a plain invoice's) and, for a recurring template, the source's
+    // schedule, suspensions and issue parameters written as they were
     int tipCopiat = 0;
     std::optional<modFacturiPeriodice::Memorat> sablonCopiat;
     // the goods allocated oldest lot first, recorded and taken out of the document's warehouse in place of its

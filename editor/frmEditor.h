@@ -307,7 +307,11 @@ private:
     void iesiDinIncarcare();
     void documentNouDupaIncarcare();
     void facturaNoua(std::optional<compus::Tip> tip);  // a new document of that kind (none chosen: nullopt)
-    void arataAntetNou();  // the header of a new document, through the header's one way of showing one
+    // The header of a new document, through the header's one way of showing one; for another working firm
+    // (`firmaNoua`) nothing of the last firm's document stays: no client, no warehouse, its own regime.
+    void arataAntetNou(bool firmaNoua = false);
+    // Another working firm: its VAT status, its empty header and an empty grid.
+    void firmaSchimbata(const socluri::Editor::Firma& f);
     // The due days saved in the options: a new document whose due date is still the proposed one follows them.
     void zileScadentaSchimbate();
 

@@ -110,34 +110,76 @@ void frmEditor::facturaNoua(std::optional<compus::Tip> tip) {
     }
 }
 
-void frmEditor::arataAntetNou() {
+void frmEditor::arataAntetNou(bool firmaNoua) {
     // Every header field as a document nobody filled says it, but what a new document keeps: the client
     // (reloaded, with its delegates), the warehouse, the VAT rate and regime, the prepared-by person (the
     // firm's row may replace it below), the kind's series and the number (the kind switch proposes the next).
+    // Another firm keeps the rate, the prepared-by person, the series and the number its selection wrote.
     const compus::Antet acum = m_antet.antet();
     const QDate azi = ceas::azi();
     m_scadentaPropusa = azi.addDays(zileScadenta());
     compus::Antet a = compus::antetGol();
-    a.idClient = acum.idClient;
-    a.numeClient = acum.numeClient;
-    a.idGestiune = acum.idGestiune;
+    if (firmaNoua) {
+        a.tvaLaIncasare = sesiune().areFirma() && sesiune().firma()->tvaLaIncasare;
+        a.serie = m_antet.txtSerie->text();
+    } else {
+        a.idClient = acum.idClient;
+        a.numeClient = acum.numeClient;
+        a.idGestiune = acum.idGestiune;
+        a.tvaLaIncasare = acum.tvaLaIncasare;
+        a.serie = m_serieTip;
+    }
     a.cotaTva = acum.cotaTva;
-    a.tvaLaIncasare = acum.tvaLaIncasare;
     a.intocmitNume = acum.intocmitNume;
     a.intocmitCnp = acum.intocmitCnp;
-    a.serie = m_serieTip;
     a.numar = acum.numar;
     a.data = azi;
     a.scadenta = *m_scadentaPropusa;
     a.dataExpediere = azi;
-    const QString clientScris = m_antet.cmbClient->currentText();
+    const QString clientScris = firmaNoua ? QString() : m_antet.cmbClient->currentText();
     m_antet.arata(a);
+    if (firmaNoua) {
+        // the firm chooser, still open, lets no client's choice load: the last firm's client goes all the same
+        incarcaDateClient(-1);
+        coloreaza(m_antet.cmbClient, false);
+    }
     if (a.idClient < 0 && !clientScris.isEmpty()) {
         // a client's name typed and not chosen stays in the box, as a chosen one stays chosen
         const QSignalBlocker b(m_antet.cmbClient);
         m_antet.cmbClient->setEditText(clientScris);
     }
     incarcaDelegati();  // as the client's reload leaves them, not as the last document had them
+}
+
+void frmEditor::firmaSchimbata(const socluri::Editor::Firma& f) {
+    m_antet.txtSerie->setText(f.serie);
+    m_antet.chkTaxareInversa->setChecked(false);
+    m_antet.txtCotaTVA->setText(f.cotaTva);
+    if (f.platitorTva) m_antet.potrivesteTaxareaInversa();
+    m_antet.txtCotaTVA->setReadOnly(!f.platitorTva);
+    m_antet.txtCotaTVA->setEnabled(f.platitorTva);
+    if (f.platitorTva) {
+        m_intrare.cmbCotaTVAProdus->setEnabled(true);
+        m_antet.potrivesteTaxareaInversa();
+    }
+    // the entry row's rate: the firm's default, until a product brings its own
+    {
+        QString cota = f.cotaTva;
+        m_intrare.cmbCotaTVAProdus->setCurrentIndex(-1);
+        m_intrare.selecteazaCota(cota);
+    }
+    incarcaIntocmitor();
+    {
+        const QSignalBlocker b(m_antet.cmbClient);
+        m_antet.cmbClient->clear();
+    }
+    m_intrare.cmbProdus->setPalette(QApplication::palette(m_intrare.cmbProdus));
+    // the firm's next number, or (at the start, before it is known) the box as it is, even empty
+    const QString numar = f.numar.value_or(m_antet.txtNumar->text());
+    arataAntetNou(true);
+    m_antet.txtNumar->setText(numar);
+    m_linii.initializeaza(f.platitorTva);
+    m_linii.calculeazaTotal();
 }
 
 void frmEditor::zileScadentaSchimbate() {

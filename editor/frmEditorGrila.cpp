@@ -6,6 +6,7 @@
 #include "core/sesiune.h"
 #include "core/tabelsetari.h"
 #include "documents/pret.h"
+#include "ui/grila.h"
 
 using namespace editor;
 
@@ -13,6 +14,10 @@ namespace {
 Qt::Alignment aliniere(int a) {
     return (a == 2 ? Qt::AlignRight : a == 1 ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter;
 }
+// The largest amount a line or a total shows whole, negative as a discount row has it.
+constexpr double sumaMaxima = -99999999.99;
+// Below this the name column gives the amounts nothing more.
+constexpr int latimeMinimaProdus = 200;
 }  // namespace
 
 LiniiEditor::LiniiEditor(QWidget* gazda) {
@@ -44,6 +49,7 @@ void LiniiEditor::initializeaza(bool platitor) {
     grdProduse->clear();
     grdProduse->setRowCount(0);
     grdProduse->setColumnCount(int(m_coloane.size()));
+    m_latimi.clear();
     for (int i = 0; i < m_coloane.size(); ++i) {
         const DefinitieColoana& d = m_coloane[i];
         auto* h = new QTableWidgetItem(d.antet);
@@ -51,10 +57,34 @@ void LiniiEditor::initializeaza(bool platitor) {
         h->setTextAlignment(aliniere(d.aliniere));
         grdProduse->setHorizontalHeaderItem(i, h);
         grdProduse->setColumnHidden(i, d.ascunsa);
-        grdProduse->setColumnWidth(i, d.latime);
+        m_latimi.append(d.latime);
     }
+    aseazaLatimi();
     grdProduse->setRowCount(3);
     grdProduse->setUpdatesEnabled(true);
+}
+
+void LiniiEditor::aseazaLatimi() {
+    // the total rows are bold: the widest amount is a bold one
+    QFont aldin = grdProduse->font();
+    aldin.setBold(true);
+    m_zecimaleLatimi = std::max(2, sesiune().precizie());
+    int luat = 0;
+    for (int i = 0; i < m_coloane.size(); ++i) {
+        const Coloana c = m_coloane[i].coloana;
+        int latime = m_latimi.value(i);
+        if (latime > 0 && (c == Coloana::Pret || c == Coloana::Valoare || c == Coloana::Tva)) {
+            // a unit price carries the session's decimals, every other amount two
+            const int zecimale = c == Coloana::Pret ? m_zecimaleLatimi : 2;
+            const int necesar =
+                modGeneral::latimeText(grdProduse, modGeneral::formateazaNumar(sumaMaxima, zecimale), aldin);
+            luat += std::max(0, necesar - latime);
+            latime = std::max(latime, necesar);
+        }
+        grdProduse->setColumnWidth(i, latime);
+    }
+    if (const int p = coloana(Coloana::Produs); p >= 0)
+        grdProduse->setColumnWidth(p, std::max(latimeMinimaProdus, m_latimi.value(p) - luat));
 }
 
 void LiniiEditor::scrieCelula(int rand, int col, const QString& text, Qt::Alignment a) {
@@ -118,6 +148,8 @@ void LiniiEditor::reafiseaza() {
 }
 
 void LiniiEditor::calculeazaTotal() {
+    // a price typed with more decimals raised the session's precision
+    if (std::max(2, sesiune().precizie()) != m_zecimaleLatimi) aseazaLatimi();
     const int n = m_doc.numar();
     if (grdProduse->rowCount() != n + 3) grdProduse->setRowCount(n + 3);
     const Totaluri t = m_doc.totaluri(context ? context() : ContextTotal{.cuTva = true});
@@ -144,21 +176,24 @@ void LiniiEditor::reformateazaPreturi() {
     const int c = coloana(Coloana::Pret);
     for (int i = 0; i < m_doc.numar(); ++i)
         scrieCelula(i, c, m_doc.linie(i).pret.text(), Qt::AlignRight | Qt::AlignVCenter);
+    aseazaLatimi();  // more decimals need more room
 }
 
 void LiniiEditor::modAviz(bool intra, bool firmaPlatitoare) {
     const int tva = coloana(Coloana::Tva), cota = coloana(Coloana::CotaTva);
     if (intra) {
         if (firmaPlatitoare) {
-            if (tva >= 0) grdProduse->setColumnWidth(tva, 0), grdProduse->setColumnHidden(tva, true);
+            if (tva >= 0) m_latimi[tva] = 0, grdProduse->setColumnHidden(tva, true);
             if (cota >= 0) grdProduse->setColumnHidden(cota, true);
+            aseazaLatimi();
         }
         m_esteAviz = true;
         return;
     }
     if (firmaPlatitoare && m_esteAviz) {
-        if (tva >= 0) grdProduse->setColumnHidden(tva, false), grdProduse->setColumnWidth(tva, 65);
+        if (tva >= 0) grdProduse->setColumnHidden(tva, false), m_latimi[tva] = 65;
         if (cota >= 0) grdProduse->setColumnHidden(cota, false);
+        aseazaLatimi();
     }
     m_esteAviz = false;
 }

@@ -51,9 +51,14 @@ public:
 private:
     void scrieCelula(int rand, int col, const QString& text, Qt::Alignment aliniere);
     void seteazaBold(int rand, int col, bool bold);
+    // Every column at its designed width, but an amount column shown (price, value, VAT) never narrower
+    // than its largest amount needs, the name column giving up what they took.
+    void aseazaLatimi();
 
     Document m_doc;
     QList<DefinitieColoana> m_coloane;
+    QList<int> m_latimi;       // each column's designed width, as the kind's layout last set it
+    int m_zecimaleLatimi = 0;  // the price decimals the widths were set for
     bool m_platitor = true;
     bool m_esteAviz = false;
 };

@@ -51,29 +51,7 @@ void SocluEditor::pornireTerminata(bool tvaLaIncasare) {
     e->m_intrare.cmbProdus->setCurrentIndex(-1);
 }
 
-void SocluEditor::firmaSchimbata(const Firma& f) {
-    frmEditor* e = m_zona;
-    if (!e) return;
-    e->m_antet.txtSerie->setText(f.serie);
-    e->m_antet.chkTaxareInversa->setChecked(false);
-    e->m_antet.txtCotaTVA->setText(f.cotaTva);
-    if (f.platitorTva) e->m_antet.potrivesteTaxareaInversa();
-    e->m_antet.txtCotaTVA->setReadOnly(!f.platitorTva);
-    e->m_antet.txtCotaTVA->setEnabled(f.platitorTva);
-    if (f.platitorTva) {
-        e->m_intrare.cmbCotaTVAProdus->setEnabled(true);
-        e->m_antet.potrivesteTaxareaInversa();
-    }
-    e->incarcaIntocmitor();
-    e->m_antet.cmbClient->clear();
-    // the marks of a missing choice go with the firm
-    e->m_antet.cmbClient->setPalette(QApplication::palette(e->m_antet.cmbClient));
-    e->m_intrare.cmbProdus->setPalette(QApplication::palette(e->m_intrare.cmbProdus));
-    e->cmbClient_Click();
-    if (f.numar) e->m_antet.txtNumar->setText(*f.numar);
-    e->m_linii.initializeaza(f.platitorTva);
-    e->m_linii.calculeazaTotal();
-}
+void SocluEditor::firmaSchimbata(const Firma& f) { PE_ZONA(firmaSchimbata(f)); }
 
 void SocluEditor::firmaIncarcata() {
     frmEditor* e = m_zona;

@@ -241,6 +241,10 @@ int latimeData(const QTableView* g) {
     return g->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000")) + margineCelula(g);
 }
 
+int latimeText(const QTableView* g, const QString& text, const QFont& font) {
+    return QFontMetrics(font).horizontalAdvance(text) + margineCelula(g);
+}
+
 void golesteGrila(QTableWidget* g) {
     const QSignalBlocker b(g);
     g->clearContents();

@@ -1,5 +1,6 @@
 #pragma once
 #include <QColor>
+#include <QFont>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -60,6 +61,8 @@ void seteazaLatimiColoane(QTableWidget* grila, const QList<double>& latimi);
 int latimeAntet(const QTableView* grila, int coloana);
 // The pixels a cell needs to show a whole date ("dd/MM/yyyy") in the grid's font.
 int latimeData(const QTableView* grila);
+// The pixels a cell needs to show `text` whole in `font` (the grid's own font, bold or not).
+int latimeText(const QTableView* grila, const QString& text, const QFont& font);
 // A cell text a column never cuts: a date, an amount, a rate or a percentage (names may end in "...").
 bool esteDataSauSuma(const QString& text);
 

@@ -293,7 +293,7 @@ TEST_F(CopiereTest, TipulSiContorulProformelorPastrate) {
     EXPECT_EQ(modCopiere::tipSerieCopie(sursa), CodTipSerie::Facturi);
     const modCopiere::Copie c = modCopiere::copiazaFactura(sursa, client, QStringLiteral("AB"));
     ASSERT_EQ(c.stare, modCopiere::Copie::Copiat);
-    EXPECT_EQ(camp(c.idFactura, "tip").toInt(), 4);
+    EXPECT_EQ(camp(c.idFactura, "tip").toInt(), CodTipAct::Factura) << "no origin: a plain invoice";
     EXPECT_EQ(linii(c.idFactura), linii(sursa)) << "the prices keep their decimals";
 
     // a proforma: no stock; the firm's counter moves up with the current series, never down
@@ -345,6 +345,40 @@ TEST_F(CopiereTest, CopiaNuPoartaProvenientaSursei) {
         EXPECT_FALSE(modFacturi::esteStorno(c.idFactura)) << sursa;
     }
     EXPECT_DOUBLE_EQ(camp(id, "incasat").toDouble(), incasat);
+}
+
+// A proforma converted to an invoice and copied to another client: the copy says no origin on paper and is
+// stored, listed and filtered as a plain invoice; the converted invoice stays what it was.
+TEST_F(CopiereTest, CopiaFacturiiDinProformaEsteOFacturaSimpla) {
+    const int proforma = inregistreaza(factura(1));
+    const auto conv = modInregistrare::scrieConversieProforma(proforma, firma, QStringLiteral("AB"), azi,
+                                                              [](const QString& t) { return t; });
+    ASSERT_EQ(conv.stare, modInregistrare::Conversie::Transformat);
+    ASSERT_EQ(camp(proforma, "tip").toInt(), CodTipAct::FacturaDinProforma);
+    const QVariant nrProvenienta = camp(proforma, "nrprovenienta");
+    ASSERT_FALSE(nrProvenienta.isNull());
+
+    const modCopiere::Copie c = modCopiere::copiazaFactura(proforma, client2, QStringLiteral("AB"));
+    ASSERT_EQ(c.stare, modCopiere::Copie::Copiat);
+    EXPECT_EQ(camp(c.idFactura, "tip").toInt(), CodTipAct::Factura);
+    EXPECT_TRUE(camp(c.idFactura, "nrprovenienta").isNull());
+    EXPECT_EQ(c.numar, conv.numar + 1) << "numbered among the invoices";
+    EXPECT_EQ(camp(proforma, "tip").toInt(), CodTipAct::FacturaDinProforma) << "the source as it was";
+    EXPECT_EQ(camp(proforma, "nrprovenienta"), nrProvenienta);
+
+    // the list: the copy among the plain invoices in the plain colour, the source in its own
+    modListaDocumente::Filtru f;
+    f.idFurnizor = firma;
+    f.doar100 = false;
+    f.tip = modListaDocumente::TipDocumente::FacturiNormale;
+    QMap<int, modListaDocumente::RandDocument> randuri;
+    for (const auto& r : modListaDocumente::toateRandurile(f)) randuri.insert(r.id, r);
+    ASSERT_TRUE(randuri.contains(c.idFactura));
+    ASSERT_TRUE(randuri.contains(proforma));
+    EXPECT_EQ(randuri[c.idFactura].tip, CodTipAct::Factura);
+    EXPECT_FALSE(ModelListaDocumente::marcaj(randuri[c.idFactura]).culoare.isValid()) << "a plain invoice's colour";
+    EXPECT_EQ(ModelListaDocumente::marcaj(randuri[proforma]).culoare, QColor(0, 0, 0x80))
+        << "\"Facturi provenite din proforma\"";
 }
 
 TEST_F(CopiereTest, ComenzileListeiRefuzaInOrdine) {

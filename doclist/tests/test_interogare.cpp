@@ -1,6 +1,7 @@
 #include <functional>
 #include "doclist/modListaDocumente.h"
 #include "doclist/tests/fixtura_lista.h"
+#include "testsupport/planinterogare.h"
 
 using namespace modListaDocumente;
 
@@ -233,5 +234,48 @@ TEST_F(InterogareLista, TotalurileCaPeTiparitura) {
         EXPECT_EQ(r.text(ColTotalValoare), c.asteptatValoare) << c.nume;
         EXPECT_EQ(r.text(ColTotalTva), c.asteptatTva) << c.nume;
         EXPECT_EQ(r.text(ColTotalPlata), c.asteptatPlata) << c.nume;
+    }
+}
+
+// The number box's statement, with whatever else the list's filters add, as the engine plans it: the firm's
+// documents of one number are found through the number's index on its whole key, never by reading the firm's
+// whole range (a number the engine cannot search by, "x.numar+0=?", still takes the index for the firm alone).
+TEST_F(InterogareLista, CautareaDupaNumarFolosesteIndexulNumerelor) {
+    const QList<std::pair<const char*, std::function<void(Filtru&)>>> cazuri = {
+        {"numarul singur", [](Filtru&) {}},
+        {"toate randurile", [](Filtru& f) { f.doar100 = false; }},
+        {"client", [this](Filtru& f) { f.idClient = c1; }},
+        {"perioada",
+         [](Filtru& f) {
+             f.dataInitiala = QDate(2024, 1, 1);
+             f.dataFinala = QDate(2024, 12, 31);
+         }},
+        {"scadenta",
+         [](Filtru& f) {
+             f.perioada = Perioada::DataScadentei;
+             f.dataInitiala = QDate(2024, 1, 1);
+             f.dataFinala = QDate(2024, 12, 31);
+         }},
+        {"moneda", [this](Filtru& f) { f.idMoneda = ron; }},
+        {"facturi normale", [](Filtru& f) { f.tip = TipDocumente::FacturiNormale; }},
+        {"avize", [](Filtru& f) { f.tip = TipDocumente::Avize; }},
+        {"inregistrate si serie",
+         [](Filtru& f) {
+             f.stare = StareDocumente::Inregistrate;
+             f.serie = "AB";
+         }},
+        {"produs", [](Filtru& f) { f.produs = "surub"; }},
+        {"ordonat dupa total", [](Filtru& f) { f.coloanaOrdine = ColTotalPlata; }},
+    };
+    for (const auto& [caz, filtre] : cazuri) {
+        Filtru f = filtru();
+        f.numar = 3;
+        filtre(f);
+        const QString plan = planInterogare(construiesteInterogare(f).sql, true);
+        ASSERT_FALSE(plan.isEmpty()) << caz << ": the statement prepares";
+        // the whole key, the firm and the number: a search on the firm alone reads its every document
+        EXPECT_TRUE(plan.contains(QLatin1String(R"(Index "IX_FACTURI_NUMERE" Range Scan (full match))")))
+            << caz << ":\n"
+            << plan.toStdString();
     }
 }

@@ -1,8 +1,11 @@
 #include <QApplication>
+#include <QFontMetrics>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTableWidget>
+#include "core/sesiune.h"
 #include "editor/socluriEditor.h"
 #include "program/tests/editormain.h"
 #include "shell/frmMain.h"
@@ -93,4 +96,69 @@ TEST_F(EditorPeEcran, SeDeschideLatPeUnEcranDe1366Pe768) {
     EXPECT_TRUE(vizibil(grila, derulare));
     const int ultim = grila->rowCount() - 1;
     EXPECT_LE(grila->rowViewportPosition(ultim) + grila->rowHeight(ultim), grila->viewport()->height());
+}
+
+// At the window's smallest size every amount cell of the grid shows its text whole, up to 99,999,999.99, in
+// the grid's own font (bold in the total rows): a line priced so that the total to pay is that, its invoice
+// discount, a unit price with four decimals, a delivery note and the invoice again.
+TEST_F(EditorPeEcran, SumeleDeOptCifreIncapIntregiLaDimensiuneaMinima) {
+    porneste();
+    fereastra().showNormal();
+    fereastra().resize(1, 1);  // held at its minimum
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    ASSERT_LE(fereastra().width(), 1025) << "no wider than its design";
+    QTableWidget* g = ed().controale().grdProduse;
+    const int margini =
+        2 * (g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1) + (g->showGrid() ? 1 : 0);
+    // each amount cell's shown text against its column's width; the number of cells read
+    auto verifica = [&](const char* cand) {
+        int citite = 0;
+        for (int c = 0; c < g->columnCount(); ++c) {
+            const QString cheie = g->horizontalHeaderItem(c)->data(Qt::UserRole).toString();
+            if (cheie != "PRET" && cheie != "VALOARE" && cheie != "TVA") continue;
+            if (g->isColumnHidden(c) || g->columnWidth(c) == 0) continue;
+            for (int r = 0; r < g->rowCount(); ++r) {
+                const QModelIndex i = g->model()->index(r, c);
+                const QString text = i.data(Qt::DisplayRole).toString();
+                if (text.isEmpty()) continue;
+                QFont font = g->font();
+                if (const QVariant f = i.data(Qt::FontRole); f.isValid()) font = f.value<QFont>().resolve(g->font());
+                EXPECT_LE(QFontMetrics(font).horizontalAdvance(text) + margini, g->columnWidth(c))
+                    << cand << ": " << cheie.toStdString() << " row " << r << " \"" << text.toStdString() << "\""
+                    << (font.bold() ? " bold" : "");
+                ++citite;
+            }
+        }
+        return citite;
+    };
+    editor::Linie l;
+    l.produs = QStringLiteral("Utilaj");
+    l.cota = "19";
+    l.um = "buc";
+    l.cantitate = "1";
+    l.pret = "84033613.44";
+    l.valoare = "84033613.44";
+    l.tva = "15966386.55";
+    ed().linii().adauga(l);
+    ASSERT_EQ(g->item(3, g->columnCount() - 2)->text(), "99999999.99") << "the total to pay in the VAT column";
+    EXPECT_GE(verifica("invoice"), 7);
+
+    ed().controale().txtDiscount->setText("100");
+    ASSERT_EQ(g->item(2, g->columnCount() - 3)->text(), "-84033613.44");
+    verifica("invoice discount");
+    ed().controale().txtDiscount->setText("0");
+
+    sesiune().seteazaPrecizie(4);
+    ed().linii().reformateazaPreturi();
+    ASSERT_EQ(g->item(0, g->columnCount() - 4)->text(), "84033613.4400");
+    verifica("four decimals");
+    sesiune().seteazaPrecizie(2);
+    ed().linii().reformateazaPreturi();
+
+    ed().controale().cmbTipAct->setCurrentIndex(2);
+    ASSERT_EQ(g->item(3, g->columnCount() - 3)->text(), "84033613.44") << "the delivery note's total in the values";
+    verifica("delivery note");
+    ed().controale().cmbTipAct->setCurrentIndex(0);
+    ASSERT_FALSE(g->isColumnHidden(g->columnCount() - 2));
+    verifica("invoice again");
 }

@@ -13,12 +13,14 @@
 #include <QTableWidget>
 #include <QTest>
 #include "core/bazadate.h"
+#include "core/ceas.h"
 #include "core/globale.h"
 #include "core/sesiune.h"
 #include "core/setari.h"
 #include "core/tabelsetari.h"
 #include "editor/socluriEditor.h"
 #include "program/inregistrare.h"
+#include "program/tests/editormain.h"
 #include "shell/tests/mediumain.h"
 #include "testsupport/randuri.h"
 #include "ui/socluri.h"
@@ -215,7 +217,7 @@ TEST_F(EditorInMain, AvizulSiIntoarcereaLaFacturaMutaTotalulDePlata) {
 
     ed().controale().cmbTipAct->setCurrentIndex(0);
     EXPECT_FALSE(g->isColumnHidden(cTva));
-    EXPECT_EQ(g->columnWidth(cTva), 65);
+    EXPECT_GE(g->columnWidth(cTva), 65) << "at least its width, wider where an amount to pay needs it";
     EXPECT_FALSE(g->isColumnHidden(cCota));
     EXPECT_EQ(celula(3, cTva), "119.00");
     EXPECT_EQ(celula(3, cVal), "");
@@ -586,4 +588,64 @@ TEST_F(EditorInMain, DocumentInModificareSiPreturiFaraTva) {
     ed().seteazaInregistrareAutomata(false);
     EXPECT_EQ(ed().controale().FrameColoanaMijloc->title(), "Aviz seria ABA");
     ed().seteazaModificareInCurs(false);
+}
+
+// A document's header composed for a client of one firm, then another working firm chosen through the chooser:
+// the editor shows the new firm's empty header (no client, none of the client's data, no warehouse, the new
+// firm's series and default rate) as a new document of that firm would, although the chooser is still on screen
+// when the firm is loaded, and the entry row's rate is the firm's default again.
+class SchimbareFirma : public EditorInMainActiv {};
+
+TEST_F(SchimbareFirma, AntetulGolAlNoiiFirmeSiCotaEi) {
+    setari::scrie("TVAPerProdus", "True");  // the entry row's rate is a product's, which a firm's VAT status sets
+    porneste();
+    const int alta = randuri::firma("Firma Doi", {}, "FD");
+    randuri::client("Alfa SRL", idFirma);
+    const int client = randuri::client("Beta SRL", idFirma);  // past the list's first entry: the document holds data
+    bd::executa(
+        "update clienti set cif='RO123',sediu='Str. Lunga 1',judet='Cluj',tara='Romania',banca='BT' "
+        "where id=?",
+        {client});
+    bd::executa("insert into gestiuni(id,denumire,tip,idfurnizor) values(1,'Depozit',1,?)", {idFirma});
+    const auto& c = ed().controale();
+    ed().antetEditor().incarcaClienti();
+    ed().antetEditor().alegeClient(client);
+    ASSERT_EQ(c.txtCIFClient->text(), "RO123");
+    ed().incarcaGestiuni();
+    ed().antetEditor().selecteazaGestiune(1);
+    c.txtDiscount->setText("5");
+    c.txtContract->setText("C-7");
+    c.cmbModPlata->setEditText("virament");
+    c.txtBISeria->setText("XB");
+    c.txtData->seteazaData(QDate(2024, 1, 2));
+    QString zero = QStringLiteral("0");
+    ed().intrare().selecteazaCota(zero);
+    ASSERT_EQ(c.cmbCotaTVAProdus->currentText(), "0") << "a product of rate 0 was picked";
+
+    // the operator's road: the chooser, the loss of the document confirmed, the other firm chosen
+    raspunsuri->raspuns(mesaje::Yes);
+    fereastra().alegereFurnizor();
+    auto* alegere = fereastra().findChild<QComboBox*>("cmbFurnizor");
+    ASSERT_TRUE(alegere && alegere->isVisible()) << raspunsuri->ultimulText().toStdString();
+    EXPECT_TRUE(raspunsuri->ultimulText().startsWith("Schimbarea furnizorului"));
+    alegere->setCurrentIndex(alegere->findData(alta));
+    emit alegere->activated(alegere->currentIndex());
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    ASSERT_EQ(sesiune().idFirma(), alta);
+
+    const compus::Antet a = ed().antetEditor().antet();
+    EXPECT_EQ(a.idClient, -1);
+    EXPECT_EQ(c.cmbClient->currentText(), "");
+    for (const QLineEdit* t : {c.txtCIFClient, c.txtSediuClient, c.txtJudetTaraClient, c.txtBancaClient})
+        EXPECT_EQ(t->text(), "") << t->objectName().toStdString() << ": the last firm's client's data";
+    EXPECT_EQ(a.idGestiune, -1);
+    EXPECT_EQ(a.discountProcent, 0);
+    EXPECT_EQ(a.contract, "");
+    EXPECT_EQ(a.modPlata, "");
+    EXPECT_EQ(a.biSeria, "");
+    EXPECT_EQ(a.data, ceas::azi());
+    EXPECT_EQ(a.scadenta, ceas::azi().addDays(30));
+    EXPECT_EQ(a.cotaTva, 19);
+    EXPECT_EQ(a.serie, "FD");
+    EXPECT_EQ(c.cmbCotaTVAProdus->currentText(), "19") << "the new firm's default rate";
 }
