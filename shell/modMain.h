@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <chrono>
 #include <functional>
 
 class QWidget;
@@ -16,10 +17,17 @@ void inchideLaIesire();
 void verificaCompatibilitateStoc();
 // The updater is installed as numeActualizator; a setup kit delivers a new one beside it as
 // numeActualizatorNou (written under another name and renamed to this one once whole), which takes its place at
-// the next start with the installed one's rights. Only a whole program for this machine is taken: an empty, cut
-// short or foreign file leaves the installed one (nothing shown either way).
+// the next start with the installed one's rights. Only an ordinary file with no other name is taken, through a
+// copy of our own (numeActualizatorVerificat) that is a whole program for this machine and, run once with
+// argumentVersiuneActualizator, answers with the updater's line "TarveloUpdate <major.minor>" and ends with 0
+// within timpMaximRaspunsActualizator; anything else leaves the installed one, with the reason in the error log
+// (nothing shown either way).
 inline const QString numeActualizator = QStringLiteral("TarveloUpdate");
 inline const QString numeActualizatorNou = QStringLiteral("TarveloUpdate.nou");
+inline const QString numeActualizatorVerificat = QStringLiteral("TarveloUpdate.verificat");
+inline const QString argumentVersiuneActualizator = QStringLiteral("--versiune");
+inline constexpr std::chrono::milliseconds timpMaximRaspunsActualizator{10000};
+inline constexpr qint64 marimeMaximaActualizator = 256ll * 1024 * 1024;
 void inlocuiesteActualizator();
 const QStringList& rapoarteObligatorii();
 

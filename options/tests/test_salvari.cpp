@@ -702,10 +702,17 @@ TEST_F(Salvari, SalvareaProgramataNuSeOpresteLaEnterSiAnulataRamaneDatorata) {
         soclu.verificaSalvareAutomata();
         frmSalvari* f = fereastra();
         ASSERT_NE(f, nullptr);
-        // a key reaches the window's focused control, else the window
-        for (Qt::Key k : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space})
-            QTest::keyClick(f->focusWidget() ? f->focusWidget() : f, k);
-        EXPECT_TRUE(f->cmdAnuleaza->isEnabled()) << "Enter stopped the copy";
+        // the window active as the user finds it, each key delivered where the application delivers it: to the
+        // focused control, else the active window
+        f->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+        EXPECT_NE(QApplication::focusWidget(), f->cmdAnuleaza) << "Anuleaza took the focus";
+        for (Qt::Key k : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+            QWidget* tinta = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+            ASSERT_NE(tinta, nullptr);
+            QTest::keyClick(tinta, k);
+            EXPECT_TRUE(f->cmdAnuleaza->isEnabled()) << "key " << k << " stopped the copy";
+        }
         rand.elibereaza();
         EXPECT_EQ(asteaptaSfarsitul(*f), modGeneral::SalvareInFundal::Reusita);
     }

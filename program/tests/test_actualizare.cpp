@@ -1,3 +1,4 @@
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <tuple>
@@ -118,6 +119,36 @@ TEST_F(BazaVersiuneaAnterioara, CopiaDeCautareFaraCheiaNouaEsteRefacuta) {
     bd::executa("insert into clienti(denumire,idfurnizor) values(?,1)", {QString::fromUtf8("Mureșeni SA")});
     EXPECT_EQ(nume("muresen", 1), QStringList{QString::fromUtf8("Mureșeni SA")});
     EXPECT_EQ(bd::scalar("select count(*) from clienticautare").toInt(), 2);
+}
+
+// The upgrade runs only when the database's schema version differs from the program's, so a step added to
+// "update.dat" without a new version never reaches a database already at this one. The file's digest (its
+// comments left out) is recorded with the version it belongs to.
+namespace {
+struct Surse : MediuTest {
+    using MediuTest::surse;
+};
+}  // namespace
+
+TEST(FisierulUpdateDat, SeSchimbaNumaiCuVersiuneaSchemei) {
+    // a release that changes "update.dat" raises the version (CMakeLists.txt and the last step) and records here
+    // the version with the digest this test prints
+    const char* const inregistrat[] = {"1.5", "038e51be277f37272a2ed9160bf21d0d61349aa08be2047731a30b5deedc4308"};
+    QFile f(QDir(Surse::surse()).filePath("sql/update.dat"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
+    QStringList linii = modUpdateBd::imparteInLinii(f.readAll());
+    for (QString& l : linii)
+        if (l.trimmed().startsWith(QLatin1Char('#'))) l = QStringLiteral("#");  // a marker's words change nothing
+    const QString amprenta = QString::fromLatin1(
+        QCryptographicHash::hash(linii.join(QLatin1Char('\n')).toUtf8(), QCryptographicHash::Sha256).toHex());
+    if (QLatin1String(inregistrat[0]) == QLatin1String(TARVELO_VERSIUNE))
+        EXPECT_EQ(amprenta, QLatin1String(inregistrat[1]))
+            << "sql/update.dat changed but the schema version " TARVELO_VERSIUNE
+               " did not: a database already at it never runs the new step. Raise the version in CMakeLists.txt "
+               "and in the last step of sql/update.dat; this test then prints what to record.";
+    else
+        ADD_FAILURE() << "the schema version is now " TARVELO_VERSIUNE ": record here {\"" TARVELO_VERSIUNE "\", \""
+                      << amprenta.toStdString() << "\"}.";
 }
 
 // A database of release 1.1 brought up to this release by the shipped "update.dat".

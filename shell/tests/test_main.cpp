@@ -1,5 +1,7 @@
 #include <dlfcn.h>
+#include <elf.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <zlib.h>
 #include <QAction>
 #include <QComboBox>
@@ -15,7 +17,9 @@
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <cstring>
 #include <functional>
+#include <vector>
 #include "core/bazadate.h"
 #include "core/ceas.h"
 #include "core/eroare.h"
@@ -270,111 +274,171 @@ TEST_F(Shell, CompatibilitateProgramStoc) {
 }
 
 namespace {
-// A small program of this machine, standing in for an updater a kit delivers.
-QByteArray programMic() {
-    QFile f(QStringLiteral("/bin/true"));
+// The updater this build made, standing in for the one a kit delivers.
+QByteArray actualizatorConstruit() {
+    QFile f(QStringLiteral(TARVELO_ACTUALIZATOR_CONSTRUIT));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+QByteArray continutFisier(const QString& cale) {
+    QFile f(cale);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(lipsa)");
+}
+bool scrieFisier(const QString& cale, const QByteArray& c) {
+    QFile f(cale);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(c) == c.size();
+}
+Elf64_Ehdr antetElf64(const QByteArray& b) {
+    Elf64_Ehdr a{};
+    std::memcpy(&a, b.constData(), sizeof a);
+    return a;
+}
+std::vector<Elf64_Phdr> segmenteElf64(const QByteArray& b) {
+    const Elf64_Ehdr a = antetElf64(b);
+    std::vector<Elf64_Phdr> s(a.e_phnum);
+    std::memcpy(s.data(), b.constData() + a.e_phoff, s.size() * sizeof(Elf64_Phdr));
+    return s;
 }
 }  // namespace
 
 // The kit leaves the new updater beside the installed one; the start puts it in its place with the installed
 // one's rights, and the installed updater keeps its name whatever the start finds.
 TEST_F(Shell, ActualizatorulLivratIlInlocuiestePeCelInstalat) {
-    const QByteArray program = programMic();
-    ASSERT_FALSE(program.isEmpty());
-    auto scrie = [this](const QString& n, const QByteArray& c) {
-        QFile f(cale(n));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(c);
-    };
-    auto continut = [this](const QString& n) {
-        QFile f(cale(n));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(lipsa)");
-    };
+    const QByteArray program = actualizatorConstruit();
+    ASSERT_FALSE(program.isEmpty()) << TARVELO_ACTUALIZATOR_CONSTRUIT;
     const auto drepturiInstalat = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser |
                                   QFile::WriteUser | QFile::ExeUser | QFile::ReadGroup | QFile::ExeGroup |
                                   QFile::ReadOther | QFile::ExeOther;
-    scrie("TarveloUpdate", "instalat");
+    ASSERT_TRUE(scrieFisier(cale("TarveloUpdate"), "instalat"));
     QFile::setPermissions(cale("TarveloUpdate"), drepturiInstalat);
-    scrie("TarveloUpdate.nou", program);
+    ASSERT_TRUE(scrieFisier(cale("TarveloUpdate.nou"), program));
     QFile::setPermissions(cale("TarveloUpdate.nou"), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser |
                                                          QFile::WriteUser | QFile::ReadGroup | QFile::ReadOther);
     setari::scrie("CotaTVA", "19");
     fereastra().Form_Load();
-    EXPECT_EQ(continut("TarveloUpdate"), program);
+    EXPECT_EQ(continutFisier(cale("TarveloUpdate")), program);
     EXPECT_EQ(QFile::permissions(cale("TarveloUpdate")), drepturiInstalat) << "the installed one's rights";
     EXPECT_FALSE(QFileInfo::exists(cale("TarveloUpdate.nou")));
+    EXPECT_FALSE(QFileInfo::exists(cale("TarveloUpdate.verificat")));
     EXPECT_FALSE(QFileInfo::exists(cale("TarveloUpdate.exe")));
-    // later starts with nothing delivered, or a link delivered, leave the installed updater where it is
+    // a later start with nothing delivered leaves the installed updater where it is
     modMain::inlocuiesteActualizator();
-    ASSERT_TRUE(QFile::link(cale("altceva"), cale("TarveloUpdate.nou")));
-    scrie("altceva", program);
-    modMain::inlocuiesteActualizator();
-    EXPECT_EQ(continut("TarveloUpdate"), program);
-    EXPECT_FALSE(QFileInfo::exists(cale("TarveloUpdate.exe")));
+    EXPECT_EQ(continutFisier(cale("TarveloUpdate")), program);
+    EXPECT_FALSE(continutFisier(cale("error.log")).contains("Actualizatorul livrat"));
 }
 
-// Only a whole program of this machine replaces the installed updater: an empty delivery, one cut short or
-// still being written, or anything that is no program leaves the installed one as it was (a FIFO without
-// waiting on it), and a later start takes the delivery once it is whole.
+// Only the updater itself replaces the installed one: an empty delivery, one cut short or still being written,
+// one that only looks whole (zeros where its end was to be written, a loader this machine lacks), another
+// program, a file with other names, a link or a FIFO leaves the installed one as it was and says why in the
+// error log; a later start takes the delivery once it is whole.
 TEST_F(Shell, ActualizatorulLivratNeterminatNuIlInlocuiestePeCelInstalat) {
-    const QByteArray program = programMic();
-    ASSERT_GT(program.size(), 4096);
+    const QByteArray program = actualizatorConstruit();
+    ASSERT_GT(program.size(), 256 * 1024) << TARVELO_ACTUALIZATOR_CONSTRUIT;
+    ASSERT_EQ(program[EI_CLASS], ELFCLASS64);
     QByteArray biblioteca;  // a library of this machine, the one the program zips with: no program
     {
         Dl_info info{};
         ASSERT_NE(::dladdr(reinterpret_cast<void*>(&::zlibVersion), &info), 0);
-        QFile f(QFile::decodeName(info.dli_fname));
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        biblioteca = f.readAll();
+        biblioteca = continutFisier(QFile::decodeName(info.dli_fname));
     }
     QByteArray strain = program;  // another machine's program
     strain[18] = char(strain[18] ^ 0x40);
+    // a write cut short over a file of the whole size
+    QByteArray zerouri = program.left(64 * 1024) + QByteArray(program.size() - 64 * 1024, '\0');
+    // the loader it names is missing here
+    QByteArray faraIncarcator = program;
+    for (const Elf64_Phdr& s : segmenteElf64(program))
+        if (s.p_type == PT_INTERP) {
+            const QByteArray lipsa("/lipsa/ld.so");
+            ASSERT_GT(s.p_filesz, quint64(lipsa.size()));
+            faraIncarcator.replace(qsizetype(s.p_offset), qsizetype(s.p_filesz),
+                                   lipsa + QByteArray(qsizetype(s.p_filesz) - lipsa.size(), '\0'));
+        }
+    ASSERT_NE(faraIncarcator, program);
+    // without a section table, so only its segments tell that it was cut: through its last loaded segment
+    QByteArray faraSectiuni = program;
+    {
+        Elf64_Ehdr a = antetElf64(program);
+        a.e_shoff = 0;
+        a.e_shnum = 0;
+        a.e_shstrndx = SHN_UNDEF;
+        faraSectiuni.replace(0, sizeof a, QByteArray(reinterpret_cast<const char*>(&a), sizeof a));
+    }
+    qsizetype taiere = 0;
+    for (const Elf64_Phdr& s : segmenteElf64(program))
+        if (s.p_type == PT_LOAD && s.p_filesz > 1) taiere = qsizetype(s.p_offset + s.p_filesz / 2);
+    ASSERT_GT(taiere, 64);
+    const QByteArray adevarat = continutFisier(QStringLiteral("/bin/true"));
+    ASSERT_TRUE(
+        adevarat.startsWith("\x7f"
+                            "ELF"));
     struct Caz {
         const char* nume;
         QByteArray continut;
+        const char* motiv;  // what the error log says
     };
     const Caz cazuri[] = {
-        {"empty", {}},
-        {"the first bytes only", program.left(64)},
-        {"cut in the middle", program.left(program.size() / 2)},
-        {"one byte short", program.chopped(1)},
-        {"text", "nou\n"},
-        {"a script", "#!/bin/sh\nexit 0\n"},
-        {"another machine's program", strain},
-        {"a library", biblioteca},
+        {"empty", {}, "nu este un program ELF"},
+        {"the first bytes only", program.left(64), "tabelul de segmente depaseste"},
+        {"cut in the middle", program.left(program.size() / 2), "depaseste sfarsitul fisierului"},
+        {"one byte short", program.chopped(1), "tabelul de sectiuni depaseste"},
+        {"no section table, cut in a loaded segment", faraSectiuni.left(taiere), "un segment incarcat depaseste"},
+        {"text", "nou\n", "nu este un program ELF"},
+        {"a script", "#!/bin/sh\nexit 0\n", "nu este un program ELF"},
+        {"another machine's program", strain, "este pentru alt calculator"},
+        {"a library", biblioteca, "este o biblioteca"},
+        {"zeros after the first 64 KiB", zerouri, ""},
+        {"a loader this machine lacks", faraIncarcator, "nu porneste"},
+        {"another program that ends with 0", adevarat, "nu s-a prezentat ca TarveloUpdate"},
     };
-    const QString instalat = cale("TarveloUpdate"), nou = cale("TarveloUpdate.nou");
-    const auto scrie = [](const QString& cale, const QByteArray& c) {
-        QFile f(cale);
-        return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(c) == c.size();
-    };
-    const auto continut = [](const QString& cale) {
-        QFile f(cale);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(lipsa)");
-    };
+    const QString instalat = cale("TarveloUpdate"), nou = cale("TarveloUpdate.nou"), jurnal = cale("error.log");
     const auto drepturi =
         QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
-    ASSERT_TRUE(scrie(instalat, "#!/bin/sh\n# instalat\n"));
+    ASSERT_TRUE(scrieFisier(instalat, "#!/bin/sh\n# instalat\n"));
     ASSERT_TRUE(QFile::setPermissions(instalat, drepturi));
+    // the installed one as it was, the delivery left for a later start, and one line in the log that says why
+    const auto verificaRefuzul = [&](const std::string& nume, const char* motiv) {
+        EXPECT_EQ(continutFisier(instalat), "#!/bin/sh\n# instalat\n") << nume;
+        EXPECT_EQ(QFile::permissions(instalat), drepturi) << nume;
+        EXPECT_TRUE(QFileInfo(nou).isSymLink() || QFileInfo::exists(nou)) << nume << ": left for a later start";
+        EXPECT_FALSE(QFileInfo::exists(cale("TarveloUpdate.verificat"))) << nume;
+        const QList<QByteArray> linii = continutFisier(jurnal).split('\n');
+        ASSERT_EQ(linii.size(), 2) << nume << ": " << continutFisier(jurnal).toStdString();
+        EXPECT_TRUE(linii[0].contains("Actualizatorul livrat nu a fost instalat: ")) << nume;
+        EXPECT_TRUE(linii[0].contains(motiv)) << nume << ": " << linii[0].toStdString();
+        EXPECT_TRUE(linii[0].contains("TarveloUpdate.nou")) << nume;
+        QFile::remove(jurnal);
+    };
     for (const Caz& c : cazuri) {
-        ASSERT_TRUE(scrie(nou, c.continut)) << c.nume;
+        ASSERT_TRUE(scrieFisier(nou, c.continut)) << c.nume;
+        ASSERT_TRUE(QFile::setPermissions(nou, drepturi)) << c.nume;
         modMain::inlocuiesteActualizator();
-        EXPECT_EQ(continut(instalat), "#!/bin/sh\n# instalat\n") << c.nume;
-        EXPECT_EQ(QFile::permissions(instalat), drepturi) << c.nume;
-        EXPECT_TRUE(QFileInfo::exists(nou)) << c.nume << ": left for a later start";
+        verificaRefuzul(c.nume, c.motiv);
     }
+    ASSERT_TRUE(QFile::remove(nou));
+    // the updater itself, under a second name too: the rights set for it would be the other name's as well
+    ASSERT_TRUE(scrieFisier(cale("alt_nume"), program));
+    ASSERT_TRUE(QFile::setPermissions(cale("alt_nume"), QFile::ReadOwner | QFile::WriteOwner));
+    const QFile::Permissions drepturiAltNume = QFile::permissions(cale("alt_nume"));
+    ASSERT_EQ(::link(QFile::encodeName(cale("alt_nume")).constData(), QFile::encodeName(nou).constData()), 0);
+    modMain::inlocuiesteActualizator();
+    verificaRefuzul("a hard link", "legatura fixa");
+    EXPECT_EQ(QFile::permissions(cale("alt_nume")), drepturiAltNume);
+    ASSERT_TRUE(QFile::remove(nou));
+    ASSERT_TRUE(QFile::link(cale("alt_nume"), nou));
+    modMain::inlocuiesteActualizator();
+    verificaRefuzul("a symbolic link", "legatura simbolica");
     ASSERT_TRUE(QFile::remove(nou));
     ASSERT_EQ(::mkfifo(QFile::encodeName(nou).constData(), 0600), 0);  // nobody writes to it
     modMain::inlocuiesteActualizator();
-    EXPECT_EQ(continut(instalat), "#!/bin/sh\n# instalat\n") << "a FIFO";
+    verificaRefuzul("a FIFO", "nu este un fisier obisnuit");
     ASSERT_TRUE(QFile::remove(nou));
-    // the delivery once whole
-    ASSERT_TRUE(scrie(nou, program));
+    // the delivery once whole, its section table still left out: only the cut kept the one above
+    ASSERT_TRUE(scrieFisier(nou, faraSectiuni));
     modMain::inlocuiesteActualizator();
-    EXPECT_EQ(continut(instalat), program);
+    EXPECT_EQ(continutFisier(instalat), faraSectiuni);
     EXPECT_EQ(QFile::permissions(instalat), drepturi);
     EXPECT_FALSE(QFileInfo::exists(nou));
+    EXPECT_FALSE(QFileInfo::exists(jurnal)) << continutFisier(jurnal).toStdString();
 }
 
 TEST_F(Shell, RezolutiaEcranului) {
