@@ -178,8 +178,8 @@ std::optional<QList<int>> trigrameCautate(QSqlDatabase db, const QByteArray& che
     std::optional<QList<int>> alese =
         trigrame::celeMaiRare(cheie, pasTrigrame, pragTrigrama,
                               {db,
-                               QStringLiteral("select count(*) from (select first ? 1 x from produsecautaretrigrame "
-                                              "where trigrama=cast(? as integer)*2+?)"),
+                               QStringLiteral(" from produsecautaretrigrame where trigrama=cast(? as integer)*2+? "
+                                              "order by trigrama,id"),
                                {semn}});
     if (alese)
         for (int& t : *alese) t = t * 2 + semn;
@@ -189,12 +189,13 @@ std::optional<QList<int>> trigrameCautate(QSqlDatabase db, const QByteArray& che
 // Every product with its copy: the scan.
 const QString toate = QStringLiteral(" from produsecautare k join produse p on p.id=k.id where ");
 
-// The products holding one of `n` trigrams, each once, with their copy: the search reads these alone.
+// The products holding one of `n` trigrams, each once, with their copy: the search reads these alone, and the
+// product's wide row only after the test on the copy ("+0").
 QString candidati(qsizetype n) {
     QStringList unul;
     for (qsizetype i = 0; i < n; ++i) unul << QStringLiteral("select id from produsecautaretrigrame where trigrama=?");
     return QStringLiteral(" from (") + unul.join(QStringLiteral(" union ")) +
-           QStringLiteral(") t join produsecautare k on k.id=t.id join produse p on p.id=k.id where ");
+           QStringLiteral(") t join produsecautare k on k.id=t.id join produse p on p.id=k.id+0 where ");
 }
 
 // The products of `din` whose column holds the text, sorted.

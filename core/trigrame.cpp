@@ -5,10 +5,14 @@
 namespace trigrame {
 
 namespace {
-// The rows every trigram is first counted up to.
-constexpr int primaNumarare = 64;
-// Counting every trigram of a long text costs more than it saves.
-constexpr int numarateMaxim = 8;
+// The rows of every trigram first read, in the index's order: fewer is an exact count, and the id of the last
+// tells how thinly the trigram's rows lie.
+constexpr int esantion = 32;
+// Sampling every trigram of a long text costs more than it saves.
+constexpr int numarateMaxim = 16;
+// count * deplasare + the last id (ids are positive 32-bit): the two answers of one sample in one value
+constexpr qint64 deplasare = qint64(1) << 32;
+const QString mostra = QStringLiteral("(select count(*)*4294967296+coalesce(max(id),0) from (");
 }  // namespace
 
 int trigrama(const QByteArray& cheie, qsizetype i) {
@@ -43,47 +47,63 @@ std::optional<QList<int>> celeMaiRare(const QByteArray& text, int pas, int prag,
     QList<QList<int>> clase = peClase(text, pas);
     if (clase.isEmpty()) return std::nullopt;
     for (QList<int>& c : clase) c.resize(std::min<qsizetype>(c.size(), numarateMaxim));
-    // First every trigram counted up to a few rows in one statement: a typed text usually holds a rare one.
+    // Every trigram's first rows in one statement: a typed text usually holds a rare one, counted exactly here.
+    const QString primele = QStringLiteral("select first ? id") + numarare.din;
     QString sql = QStringLiteral("select ");
     QVariantList valori;
     for (const QList<int>& c : clase)
         for (const int t : c) {
             if (!valori.isEmpty()) sql += QStringLiteral(",");
-            sql += QStringLiteral("(") + numarare.sql + QStringLiteral(")");
-            valori << primaNumarare << t;
+            sql += mostra + primele + QStringLiteral("))");
+            valori << esantion << t;
             valori += numarare.valoriSuplimentare;
         }
-    QList<int> numarate;
+    QList<qint64> mostre;
     {
         bd::Interogare q(numarare.db, sql + QStringLiteral(" from rdb$database"), valori);
         if (!q.next()) return std::nullopt;
-        for (int i = 0; i < q.coloane().count(); ++i) numarate << q.valoare(i).toInt();
+        for (int i = 0; i < q.coloane().count(); ++i) mostre << q.valoare(i).toLongLong();
     }
+    // Per class: the fewest rows among the trigrams sampled short; where every one filled its sample, the one
+    // whose sample reached the furthest id, its count still to be made.
     QList<int> alese;
+    QList<qsizetype> deNumarat;
     qsizetype k = 0;
     for (const QList<int>& clasa : clase) {
-        int cea = -1, randuri = prag;
+        int cea = -1, randuri = esantion;
+        qint64 ultimul = -1;
+        int rara = -1;
         for (const int t : clasa) {
-            const int n = numarate[k++];
-            if (n < std::min(randuri, primaNumarare)) {
+            const qint64 m = mostre[k++];
+            const int n = int(m / deplasare);
+            if (n < randuri) {
                 randuri = n;
                 cea = t;
+            } else if (n >= esantion && m % deplasare > ultimul) {
+                ultimul = m % deplasare;
+                rara = t;
             }
         }
-        // every trigram of the class in that many rows: counted further, each no further than the best so far
-        if (cea < 0)
-            for (const int t : clasa) {
-                QVariantList v{randuri, t};
-                v += numarare.valoriSuplimentare;
-                bd::Interogare q(numarare.db, numarare.sql, v);
-                const int n = q.next() ? q.valoare(0).toInt() : 0;
-                if (n < randuri) {
-                    randuri = n;
-                    cea = t;
-                }
-            }
-        if (cea < 0) return std::nullopt;
+        if (cea < 0) {
+            deNumarat << alese.size();
+            cea = rara;
+        }
         alese.append(cea);
+    }
+    if (!deNumarat.isEmpty()) {
+        // the sparsest trigrams counted, each up to prag, in one statement: more than that and the scan is as good
+        sql = QStringLiteral("select ");
+        valori.clear();
+        for (const qsizetype i : deNumarat) {
+            if (!valori.isEmpty()) sql += QStringLiteral(",");
+            sql += QStringLiteral("(select count(*) from (") + primele + QStringLiteral("))");
+            valori << prag << alese[i];
+            valori += numarare.valoriSuplimentare;
+        }
+        bd::Interogare q(numarare.db, sql + QStringLiteral(" from rdb$database"), valori);
+        if (!q.next()) return std::nullopt;
+        for (int i = 0; i < q.coloane().count(); ++i)
+            if (q.valoare(i).toInt() >= prag) return std::nullopt;
     }
     return alese;
 }

@@ -84,10 +84,11 @@ QString sqlCautareDenumire(bool global, bool toti) {
 
 namespace {
 QString sqlCautareTrigrama(bool global) {
-    // the rows of the one trigram first (its index), then the same test as the scan on each
+    // the rows of the one trigram first (its index), then the same test as the scan on each, and only then the
+    // client's wide row ("+0": not before the test)
     return QStringLiteral(
                "select c.id,c.denumire from clienticautaretrigrame t join clienticautare k on k.id=t.id "
-               "join clienti c on c.id=k.id where t.trigrama=?") +
+               "join clienti c on c.id=k.id+0 where t.trigrama=?") +
            (global ? QString() : QStringLiteral(" and t.idfurnizor=?")) + QStringLiteral(" and ") + cheieCautata +
            (global ? QString() : QStringLiteral(" and k.idfurnizor+0=?")) + ordineCautare;
 }
@@ -125,12 +126,12 @@ QList<DateClient> cautaClienti(const QString& text, int idFurnizor, bool global,
         const QByteArray cheie = trigrame::cheie(db, valoriCopie.first().toString(), cheieText);
         QVariantList firma;
         if (!global) firma << idFurnizor;
-        alese = trigrame::celeMaiRare(
-            cheie, 1, pragTrigrama,
-            {db,
-             QStringLiteral("select count(*) from (select first ? 1 x from clienticautaretrigrame where trigrama=?") +
-                 (global ? QString() : QStringLiteral(" and idfurnizor=?")) + QStringLiteral(")"),
-             firma});
+        alese = trigrame::celeMaiRare(cheie, 1, pragTrigrama,
+                                      {db,
+                                       QStringLiteral(" from clienticautaretrigrame where trigrama=?") +
+                                           (global ? QString() : QStringLiteral(" and idfurnizor=?")) +
+                                           QStringLiteral(" order by trigrama,idfurnizor,id"),
+                                       firma});
     }
     if (alese) valoriCopie.prepend(alese->first());
     if (alese && !global) valoriCopie.insert(1, idFurnizor);
