@@ -67,8 +67,8 @@ inline double centila(std::vector<double> v, double p) {
 
 // A small answer is held to its floor; every answer to the UI's stall.
 constexpr int randuriMici = 200;
-// A text's searches stop after this much of the box's time (at least `repetariMinime` of them): a text that
-// matches everything would otherwise take minutes.
+// A text's searches stop after this much of the box's time (at least `repetariMinime` of them, unless fewer were
+// asked for): a text that matches everything would otherwise take minutes.
 constexpr double timpPeText = 20000;
 constexpr int repetariMinime = 10;
 
@@ -88,7 +88,7 @@ inline int ruleaza(int argc, char** argv, const char* ce, int numar, bool (*preg
     QStringList alese;  // only these texts of the table
     for (int i = 1; i + 1 < argc; ++i)
         if (std::strcmp(argv[i], "--repetari") == 0)
-            repetari = std::max(5, std::atoi(argv[i + 1]));
+            repetari = std::max(1, std::atoi(argv[i + 1]));
         else if (std::strcmp(argv[i], "--numar") == 0)
             numar = std::max(1000, std::atoi(argv[i + 1]));
         else if (std::strcmp(argv[i], "--baza") == 0)
@@ -126,7 +126,7 @@ inline int ruleaza(int argc, char** argv, const char* ce, int numar, bool (*preg
             // the UI thread's longest silence during the box's searches: every late tick of a 10 ms timer
             PaznicUi paznic;
             double timp = 0;
-            for (int i = 0; i < repetari && (i < repetariMinime || timp < timpPeText); ++i) {
+            for (int i = 0; i < repetari && (i < std::min(repetari, repetariMinime) || timp < timpPeText); ++i) {
                 app.processEvents();
                 paznic.porneste();
                 ceas.start();

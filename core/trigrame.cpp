@@ -7,7 +7,7 @@ namespace trigrame {
 namespace {
 // The rows of every trigram first read, in the index's order: fewer is an exact count, and the id of the last
 // tells how thinly the trigram's rows lie.
-constexpr int esantion = 32;
+constexpr int esantion = 16;
 // Sampling every trigram of a long text costs more than it saves.
 constexpr int numarateMaxim = 16;
 // count * deplasare + the last id (ids are positive 32-bit): the two answers of one sample in one value
