@@ -180,7 +180,8 @@ std::optional<QList<int>> trigrameCautate(QSqlDatabase db, const QByteArray& che
                               {db,
                                QStringLiteral(" from produsecautaretrigrame where trigrama=cast(? as integer)*2+? "
                                               "order by trigrama,id"),
-                               {semn}});
+                               {semn},
+                               QStringLiteral("gen_id(seq_produse_id,0)")});
     if (alese)
         for (int& t : *alese) t = t * 2 + semn;
     return alese;

@@ -47,51 +47,66 @@ std::optional<QList<int>> celeMaiRare(const QByteArray& text, int pas, int prag,
     QList<QList<int>> clase = peClase(text, pas);
     if (clase.isEmpty()) return std::nullopt;
     for (QList<int>& c : clase) c.resize(std::min<qsizetype>(c.size(), numarateMaxim));
-    // Every trigram's first rows in one statement: a typed text usually holds a rare one, counted exactly here.
+    // Every trigram's first rows and its first id in one statement: a typed text usually holds a rare one, counted
+    // exactly here.
     const QString primele = QStringLiteral("select first ? id") + numarare.din;
     QString sql = QStringLiteral("select ");
     QVariantList valori;
     for (const QList<int>& c : clase)
         for (const int t : c) {
             if (!valori.isEmpty()) sql += QStringLiteral(",");
-            sql += mostra + primele + QStringLiteral("))");
+            sql += mostra + primele + QStringLiteral(")),(select first 1 id") + numarare.din + QStringLiteral(")");
             valori << esantion << t;
             valori += numarare.valoriSuplimentare;
+            valori << t;
+            valori += numarare.valoriSuplimentare;
         }
+    if (!numarare.idMaxim.isEmpty()) sql += QStringLiteral(",") + numarare.idMaxim;
     QList<qint64> mostre;
+    qint64 idMaxim = 0;
     {
         bd::Interogare q(numarare.db, sql + QStringLiteral(" from rdb$database"), valori);
         if (!q.next()) return std::nullopt;
         for (int i = 0; i < q.coloane().count(); ++i) mostre << q.valoare(i).toLongLong();
+        if (!numarare.idMaxim.isEmpty()) idMaxim = mostre.takeLast();
     }
-    // Per class: the fewest rows among the trigrams sampled short; where every one filled its sample, the one
-    // whose sample reached the furthest id, its count still to be made.
+    // Per class: the fewest rows among the trigrams sampled short; where every one filled its sample, the one whose
+    // sample spans the most ids (the rarest, rows being spread alike), counted unless its ids say it is far below
+    // prag.
     QList<int> alese;
     QList<qsizetype> deNumarat;
     qsizetype k = 0;
     for (const QList<int>& clasa : clase) {
         int cea = -1, randuri = esantion;
-        qint64 ultimul = -1;
         int rara = -1;
+        qint64 primul = 0, ultimul = 0;
+        double pasMaxim = -1;  // ids per row of the sparsest
         for (const int t : clasa) {
-            const qint64 m = mostre[k++];
+            const qint64 m = mostre[k], primulT = mostre[k + 1];
+            k += 2;
             const int n = int(m / deplasare);
+            const qint64 ultimulT = m % deplasare;
             if (n < randuri) {
                 randuri = n;
                 cea = t;
-            } else if (n >= esantion && m % deplasare > ultimul) {
-                ultimul = m % deplasare;
+            } else if (n >= esantion && double(ultimulT - primulT) / (esantion - 1) > pasMaxim) {
+                pasMaxim = double(ultimulT - primulT) / (esantion - 1);
                 rara = t;
+                primul = primulT;
+                ultimul = ultimulT;
             }
         }
         if (cea < 0) {
-            deNumarat << alese.size();
             cea = rara;
+            // the rows the sparsest would have at its spacing up to the largest id
+            const double estimate =
+                pasMaxim > 0 ? double(std::max(idMaxim, ultimul) - primul) / pasMaxim + 1 : double(prag);
+            if (idMaxim <= 0 || estimate * 4 > prag) deNumarat << alese.size();
         }
         alese.append(cea);
     }
     if (!deNumarat.isEmpty()) {
-        // the sparsest trigrams counted, each up to prag, in one statement: more than that and the scan is as good
+        // counted, each up to prag, in one statement: more than that and the scan is as good
         sql = QStringLiteral("select ");
         valori.clear();
         for (const qsizetype i : deNumarat) {

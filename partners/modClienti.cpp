@@ -131,7 +131,7 @@ QList<DateClient> cautaClienti(const QString& text, int idFurnizor, bool global,
                                        QStringLiteral(" from clienticautaretrigrame where trigrama=?") +
                                            (global ? QString() : QStringLiteral(" and idfurnizor=?")) +
                                            QStringLiteral(" order by trigrama,idfurnizor,id"),
-                                       firma});
+                                       firma, QStringLiteral("gen_id(seq_clienti_id,0)")});
     }
     if (alese) valoriCopie.prepend(alese->first());
     if (alese && !global) valoriCopie.insert(1, idFurnizor);

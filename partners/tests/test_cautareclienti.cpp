@@ -164,7 +164,8 @@ TEST_F(CautareClienti, DouaCuvinteComuneCitescTrigramulRarDinCoada) {
     const trigrame::Numarare numarare{
         bd::conexiune(),
         " from clienticautaretrigrame where trigrama=? and idfurnizor=? order by trigrama,idfurnizor,id",
-        {1}};
+        {1},
+        "gen_id(seq_clienti_id,0)"};
     const QByteArray cheie = "CARPATI DUNAREA";
     EXPECT_EQ(trigrame::celeMaiRare(cheie, 1, 3000, numarare), QList<int>{trigrame::trigrama("I D", 0)});
     EXPECT_EQ(trigrame::celeMaiRare(cheie, 1, 41, numarare), QList<int>{trigrame::trigrama("I D", 0)});
