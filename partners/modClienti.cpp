@@ -131,7 +131,8 @@ QList<DateClient> cautaClienti(const QString& text, int idFurnizor, bool global,
                                        QStringLiteral(" from clienticautaretrigrame where trigrama=?") +
                                            (global ? QString() : QStringLiteral(" and idfurnizor=?")) +
                                            QStringLiteral(" order by trigrama,idfurnizor,id"),
-                                       firma, QStringLiteral("gen_id(seq_clienti_id,0)")});
+                                       // a firm's rows lie in id order, all firms' do not
+                                       firma, global ? QString() : QStringLiteral("gen_id(seq_clienti_id,0)")});
     }
     if (alese) valoriCopie.prepend(alese->first());
     if (alese && !global) valoriCopie.insert(1, idFurnizor);
