@@ -39,6 +39,7 @@ const std::vector<benchcautare::Text> texte = {
     {QStringLiteral("carpati"), "un cuvant comun"},
     {QStringLiteral("sc"), "scurt, toti clientii"},
     {QStringLiteral("xyzw"), "absent"},
+    {QString(), "gol, toti clientii"},
 };
 
 bool pregatesteBaza(const QString& folder, int numar, bool existenta) {

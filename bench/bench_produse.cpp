@@ -27,10 +27,15 @@ constexpr int numarProduse = 50000;
 // Names are "<word> <word> <n> mm" of 24 words, one in a thousand "Zorilor ...", codes "P<100000 + n>": the box
 // searches the codes first, then the names.
 const std::vector<benchcautare::Text> texte = {
-    {QStringLiteral("zorilor"), "cuvant rar"},        {QStringLiteral("cablu vopsea"), "doua cuvinte comune"},
-    {QStringLiteral("1234 mm"), "fragment de numar"}, {QStringLiteral("teava r"), "cuvant si o litera"},
-    {QStringLiteral("a g"), "trei litere"},           {QStringLiteral("cablu"), "un cuvant comun"},
-    {QStringLiteral("mm"), "scurt, toate produsele"}, {QStringLiteral("xyzw"), "absent"},
+    {QStringLiteral("zorilor"), "cuvant rar"},
+    {QStringLiteral("cablu vopsea"), "doua cuvinte comune"},
+    {QStringLiteral("1234 mm"), "fragment de numar"},
+    {QStringLiteral("teava r"), "cuvant si o litera"},
+    {QStringLiteral("a g"), "trei litere"},
+    {QStringLiteral("cablu"), "un cuvant comun"},
+    {QStringLiteral("mm"), "scurt, toate produsele"},
+    {QStringLiteral("xyzw"), "absent"},
+    {QString(), "gol, tot catalogul"},
 };
 
 bool pregatesteBaza(const QString& folder, int numar, bool existenta) {
