@@ -165,7 +165,7 @@ const QString testCod =
 const QString ordineCautare = QStringLiteral(" order by p.denumire||'',p.id");
 // The index keeps the trigrams at every other byte of a name and a code (name: trigram * 2, code: * 2 + 1).
 constexpr int pasTrigrame = 2;
-// A trigram in this many products (or more) is read no faster than the scan.
+// A trigram in this many products (or more) is read no faster than the scan (a larger catalogue raises it).
 constexpr int pragTrigrama = 3000;
 
 QString testColoana(Coloana c) { return c == Coloana::Cod ? testCod : testDenumire; }

@@ -12,6 +12,8 @@ constexpr int esantion = 16;
 constexpr int numarateMaxim = 16;
 // count * deplasare + the last id (ids are positive 32-bit): the two answers of one sample in one value
 constexpr qint64 deplasare = qint64(1) << 32;
+// The limit is at least one row in this many of the table's ids.
+constexpr qint64 randuriPePrag = 33;
 const QString mostra = QStringLiteral("(select count(*)*4294967296+coalesce(max(id),0) from (");
 }  // namespace
 
@@ -70,6 +72,8 @@ std::optional<QList<int>> celeMaiRare(const QByteArray& text, int pas, int prag,
         for (int i = 0; i < q.coloane().count(); ++i) mostre << q.valoare(i).toLongLong();
         if (!numarare.idMaxim.isEmpty()) idMaxim = mostre.takeLast();
     }
+    // the scan's cost grows with the table: so does the limit past which it is as good
+    prag = int(std::max<qint64>(prag, idMaxim / randuriPePrag));
     // Per class: the fewest rows among the trigrams sampled short; where every one filled its sample, the one whose
     // sample spans the most ids (the rarest, rows being spread alike), counted unless its ids say it is far below
     // prag.

@@ -41,7 +41,8 @@ struct Numarare {
 // trigrams found in `prag` rows or more: then the scan costs no more. Common trigrams are never counted to their
 // end: every trigram's first rows are read at once, and where all have that many, the one whose rows lie the
 // sparsest among the ids (the rarest, rows being spread alike) is taken, counted up to `prag` unless its spacing
-// up to `idMaxim` puts it far below.
+// up to `idMaxim` puts it far below. With `idMaxim`, the limit is at least a 33rd of it: the scan costs more in a
+// larger table.
 std::optional<QList<int>> celeMaiRare(const QByteArray& text, int pas, int prag, const Numarare& numarare);
 
 }  // namespace trigrame

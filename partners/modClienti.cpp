@@ -23,7 +23,7 @@ const QString cheieText = QStringLiteral("cast(upper(cast(? as varchar(200))) as
 const QString cheieCautata = QStringLiteral("k.cheie containing ") + cheieText;
 // equal names in the order they were added, whichever way they were found
 const QString ordineCautare = QStringLiteral(" order by c.denumire||'',c.id");
-// A trigram in this many of the clients searched (or more) is read no faster than the scan.
+// A trigram in this many of the clients searched (or more) is read no faster than the scan (a larger table raises it).
 constexpr int pragTrigrama = 3000;
 
 // The letters the search key writes plain, and their plain letters: the same two lists as the
