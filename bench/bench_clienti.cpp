@@ -1,5 +1,6 @@
-// Client search of a client box over 100,000 clients of one firm: the time from the search call to a
-// filled list, against a raw indexed read of about the same rows in the same run (cautarecaseta.h).
+// Client search of a client box over 100,000 clients of one firm, for the kinds of text people type: the time
+// from the search call to a filled list, against a raw read of as many rows by the name index in the same run
+// (cautarecaseta.h).
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <vector>
 #include "bench/cautarecaseta.h"
 #include "core/bazadate.h"
 #include "core/folderprogram.h"
@@ -26,11 +28,28 @@ namespace {
 
 constexpr int numarClienti = 100000;
 int idFurnizor = 0;
-// A fragment found in about one name in a thousand, as a typed part of a name is.
-const QString fragment = QStringLiteral("zorilor");
 
-bool pregatesteBaza(const QString& folder, int numar) {
+// Names are "SC <word> <word> SRL <n>" of 24 words, one in a thousand "SC Zorilor ...".
+const std::vector<benchcautare::Text> texte = {
+    {QStringLiteral("zorilor"), "cuvant rar"},
+    {QStringLiteral("carpati dunarea"), "doua cuvinte comune"},
+    {QStringLiteral("srl 1234"), "fragment de numar"},
+    {QStringLiteral("ilfov n"), "judet si o litera"},
+    {QStringLiteral("a g"), "trei litere"},
+    {QStringLiteral("carpati"), "un cuvant comun"},
+    {QStringLiteral("sc"), "scurt, toti clientii"},
+    {QStringLiteral("xyzw"), "absent"},
+    {QString(), "gol, toti clientii"},
+};
+
+bool pregatesteBaza(const QString& folder, int numar, bool existenta) {
     folderprogram::seteaza(folder);
+    if (existenta) {
+        setari::scrie(QStringLiteral("ConnectionString"), instalare::conexiuneImplicita);
+        if (!modBazaDate::deschideConexiune(instalare::conexiuneImplicita)) return false;
+        idFurnizor = bd::scalar(QStringLiteral("select id from furnizori where denumire='Firma'")).toInt();
+        return idFurnizor > 0;
+    }
     modGeneral::copiazaFolder(QDir(QStringLiteral(TARVELO_SURSE)).filePath(QStringLiteral("sql")),
                               QDir(folder).filePath(QStringLiteral("sql")));
     instalare::creeazaBazaLocala(QDir(folder).filePath(QStringLiteral("date.fdb")));
@@ -72,26 +91,27 @@ bool pregatesteBaza(const QString& folder, int numar) {
     return true;
 }
 
-// Enter in a client box, against the same firm's clients whose name starts with the fragment read by the
-// name index: about the rows the search finds, without its search copy.
+// Enter in a client box, against as many of the firm's clients read by the name index.
 benchcautare::Masura masura() {
     auto combo = std::make_shared<QComboBox>();
     combo->setEditable(true);
-    return {[combo] {
-                combo->setEditText(fragment);
+    return {[combo](const QString& text) {
+                combo->setEditText(text);
                 cautareClient::cautaClientCombo(combo.get(), idFurnizor, 13, true);
-                return combo->count();
+                return benchcautare::randuriCaseta(combo.get());
             },
-            [] {
-                return benchcautare::citireBruta(QStringLiteral("select id,denumire from clienti where denumire "
-                                                                "starting with ? and idfurnizor=? order by denumire"),
-                                                 {QStringLiteral("SC Zorilor"), idFurnizor});
+            [](int randuri) {
+                return benchcautare::citireBruta(
+                    QStringLiteral("select first ? id,denumire from clienti where idfurnizor+0=? order by denumire"),
+                    {randuri, idFurnizor});
             },
-            [] { return int(modClienti::cautaClienti(fragment, idFurnizor, false, bd::conexiune()).size()); }};
+            [](const QString& text) {
+                return int(modClienti::cautaClienti(text, idFurnizor, false, bd::conexiune()).size());
+            }};
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    return benchcautare::ruleaza(argc, argv, "clienti inserati", numarClienti, pregatesteBaza, masura);
+    return benchcautare::ruleaza(argc, argv, "clienti inserati", numarClienti, pregatesteBaza, masura, texte);
 }

@@ -1,5 +1,5 @@
-// Product search of a product box over 50,000 products: the time from Enter to a filled list, against
-// a raw indexed read of the same rows in the same run (cautarecaseta.h).
+// Product search of a product box over 50,000 products, for the kinds of text people type: the time from Enter
+// to a filled list, against a raw read of as many rows by the name index in the same run (cautarecaseta.h).
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <vector>
 #include "bench/cautarecaseta.h"
 #include "catalogue/frmCautareProdus.h"
 #include "catalogue/modProduse.h"
@@ -22,12 +23,27 @@
 namespace {
 
 constexpr int numarProduse = 50000;
-// A fragment found in about one name in a thousand and in no code, as a typed part of a name is: the box
-// searches the codes first, then the names.
-const QString fragment = QStringLiteral("zorilor");
 
-bool pregatesteBaza(const QString& folder, int numar) {
+// Names are "<word> <word> <n> mm" of 24 words, one in a thousand "Zorilor ...", codes "P<100000 + n>": the box
+// searches the codes first, then the names.
+const std::vector<benchcautare::Text> texte = {
+    {QStringLiteral("zorilor"), "cuvant rar"},
+    {QStringLiteral("cablu vopsea"), "doua cuvinte comune"},
+    {QStringLiteral("1234 mm"), "fragment de numar"},
+    {QStringLiteral("teava r"), "cuvant si o litera"},
+    {QStringLiteral("a g"), "trei litere"},
+    {QStringLiteral("cablu"), "un cuvant comun"},
+    {QStringLiteral("mm"), "scurt, toate produsele"},
+    {QStringLiteral("xyzw"), "absent"},
+    {QString(), "gol, tot catalogul"},
+};
+
+bool pregatesteBaza(const QString& folder, int numar, bool existenta) {
     folderprogram::seteaza(folder);
+    if (existenta) {
+        setari::scrie(QStringLiteral("ConnectionString"), instalare::conexiuneImplicita);
+        return bool(modBazaDate::deschideConexiune(instalare::conexiuneImplicita));
+    }
     modGeneral::copiazaFolder(QDir(QStringLiteral(TARVELO_SURSE)).filePath(QStringLiteral("sql")),
                               QDir(folder).filePath(QStringLiteral("sql")));
     instalare::creeazaBazaLocala(QDir(folder).filePath(QStringLiteral("date.fdb")));
@@ -60,27 +76,26 @@ bool pregatesteBaza(const QString& folder, int numar) {
     return true;
 }
 
-// Enter in a product box, against the products whose name starts with the fragment read by the name index:
-// the rows the search finds, without its search copy.
+// Enter in a product box, against as many products read by the name index.
 benchcautare::Masura masura() {
     auto combo = std::make_shared<QComboBox>();
     combo->setEditable(true);
-    return {[combo] {
-                combo->setEditText(fragment);
-                bool dupaCod = true;
-                modProduse::cautaProdusCombo(combo.get(), 13, true, dupaCod);
-                return combo->count();
-            },
-            [] {
-                return benchcautare::citireBruta(QStringLiteral("select id,denumire,cod,tip from produse where "
-                                                                "denumire starting with ? order by denumire"),
-                                                 {QStringLiteral("Zorilor")});
-            },
-            [] { return int(modProduse::cautaProduse(fragment, true, bd::conexiune()).produse.size()); }};
+    return {
+        [combo](const QString& text) {
+            combo->setEditText(text);
+            bool dupaCod = true;
+            modProduse::cautaProdusCombo(combo.get(), 13, true, dupaCod);
+            return benchcautare::randuriCaseta(combo.get());
+        },
+        [](int randuri) {
+            return benchcautare::citireBruta(
+                QStringLiteral("select first ? id,denumire,cod,tip from produse order by denumire"), {randuri});
+        },
+        [](const QString& text) { return int(modProduse::cautaProduse(text, true, bd::conexiune()).produse.size()); }};
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    return benchcautare::ruleaza(argc, argv, "produse inserate", numarProduse, pregatesteBaza, masura);
+    return benchcautare::ruleaza(argc, argv, "produse inserate", numarProduse, pregatesteBaza, masura, texte);
 }

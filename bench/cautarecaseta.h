@@ -1,14 +1,18 @@
 #pragma once
-// The frame shared by the box-search benchmarks: a scratch database, then the box's search (from the
-// search call to the box holding its hits) and its floor (a raw indexed read of the same rows through the
-// driver, no search copy, no box) timed alternately in the same run, each call on its own clock; printed
-// with their medians, means and 95th percentiles and the ratio against the goal (at the bench's own number of
-// rows: the box's median at most 3 times the floor's, its p95 at most 50 ms). A 10 ms timer watches how late the
-// UI thread answers during the box's searches: each search is held to a 100 ms stall at any size (PASS/FAIL).
+// The frame shared by the box-search benchmarks: a scratch database, then for each text of a table the box's
+// search (from the search call to the box holding its hits) and its floor (a raw read of as many rows by the
+// name index, through the driver, no search copy, no box) timed alternately in the same run, each call on its own
+// clock; printed with their medians and 95th percentiles, the ratio and the UI thread's longest stall. Goals (at
+// the bench's own number of rows): a text whose answer is at most 200 rows, the box's median at most 3 times its
+// floor's and its p95 at most 50 ms; every text at any size, no stall of the UI thread over 100 ms. Each PASS/FAIL.
 #include <QApplication>
+#include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QSqlQuery>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -19,18 +23,25 @@
 #include "bench/paznicui.h"
 #include "core/bazadate.h"
 #include "core/instalare.h"
+#include "ui/modelcaseta.h"
 
 namespace benchcautare {
 
-struct Masura {
-    std::function<int()> caseta;  // the box's search; how many rows the box holds
-    std::function<int()> podea;   // the raw indexed read; how many rows it read
-    // the box's own statements on the program's connection, no worker and no box: what the worker adds (shown,
-    // not a goal)
-    std::function<int()> cautare;
+// One typed text of the table and what kind of text it is.
+struct Text {
+    QString text;
+    const char* fel;
 };
 
-// The floor's read: the statement through the driver alone, every row's id and name taken; the rows read.
+struct Masura {
+    std::function<int(const QString&)> caseta;  // the box's search of a text; how many rows the box holds
+    std::function<int(int)> podea;              // the raw read of that many rows by the name index; rows read
+    // the box's own statements on the program's connection, no worker and no box: what the worker and the box add
+    // (shown, not a goal)
+    std::function<int(const QString&)> cautare;
+};
+
+// The floor's read: the statement prepared and run through the driver alone, every row's id and name taken.
 inline int citireBruta(const QString& sql, const QVariantList& valori) {
     QSqlQuery q(bd::conexiune());
     q.setForwardOnly(true);
@@ -42,89 +53,114 @@ inline int citireBruta(const QString& sql, const QVariantList& valori) {
     return int(lista.size());
 }
 
+// The entries a box holds, those its list has not shown yet included.
+inline int randuriCaseta(QComboBox* combo) {
+    if (auto* m = dynamic_cast<ModelCaseta*>(combo->model())) return int(m->intrari().size());
+    return combo->count();
+}
+
 inline double centila(std::vector<double> v, double p) {
     if (v.empty()) return 0;
     std::sort(v.begin(), v.end());
     return v[std::min(v.size() - 1, size_t(double(v.size()) * p))];
 }
-inline double medie(const std::vector<double>& v) {
-    return v.empty() ? 0 : std::accumulate(v.begin(), v.end(), 0.0) / double(v.size());
-}
 
-// Prepares the database with `pregatesteBaza` in a scratch folder, then times the box against its floor
-// (goal: the box's median at most 3 times the floor's and its p95 at most 50 ms at `numar` rows, no stall of the UI
-// over 100 ms at any number).
-// <program> [--repetari N] [--numar N]   (default 200 of each; `numar` rows made, the bench's own default)
-inline int ruleaza(int argc, char** argv, const char* ce, int numar, bool (*pregatesteBaza)(const QString&, int),
-                   const std::function<Masura()>& masura) {
+// A small answer is held to its floor; every answer to the UI's stall.
+constexpr int randuriMici = 200;
+// A text's searches stop after this much of the box's time (at least `repetariMinime` of them, unless fewer were
+// asked for): a text that matches everything would otherwise take minutes.
+constexpr double timpPeText = 20000;
+constexpr int repetariMinime = 10;
+
+// Prepares the database with `pregatesteBaza` (a new one in a scratch folder, or the one `--baza DIR` made
+// before: then `pregatesteBaza` only opens it), then times each text's box against its floor.
+// <program> [--repetari N] [--numar N] [--baza DIR] [--text T]...   (default 200 searches of each text of the table,
+// or of the texts given; `numar` rows made)
+inline int ruleaza(int argc, char** argv, const char* ce, int numar, bool (*pregatesteBaza)(const QString&, int, bool),
+                   const std::function<Masura()>& masura, const std::vector<Text>& texte) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     std::setvbuf(stdout, nullptr, _IOLBF, 0);  // each line as it comes, also into a file
     QApplication app(argc, argv);
     int repetari = 200;
     const int numarImplicit = numar;
+    QString folderBaza;
+    QStringList alese;  // only these texts of the table
     for (int i = 1; i + 1 < argc; ++i)
         if (std::strcmp(argv[i], "--repetari") == 0)
-            repetari = std::max(5, std::atoi(argv[i + 1]));
+            repetari = std::max(1, std::atoi(argv[i + 1]));
         else if (std::strcmp(argv[i], "--numar") == 0)
             numar = std::max(1000, std::atoi(argv[i + 1]));
+        else if (std::strcmp(argv[i], "--baza") == 0)
+            folderBaza = QString::fromLocal8Bit(argv[i + 1]);
+        else if (std::strcmp(argv[i], "--text") == 0)
+            alese << QString::fromLocal8Bit(argv[i + 1]);
     instalare::pregatesteFirebird();
     std::printf("incarcare: %s\n", qPrintable(incarcare()));
     std::printf(
-        "tinta: mediana casetei cel mult 3 x podeaua si p95 cel mult 50 ms la %d randuri; niciun blocaj al "
-        "interfetei peste 100 ms\n",
-        numarImplicit);
-    QTemporaryDir dir;
+        "tinta: la %d randuri, un text cu cel mult %d randuri gasite: mediana casetei cel mult 3 x podeaua si p95 "
+        "cel mult 50 ms; orice text, la orice numar: niciun blocaj al interfetei peste 100 ms\n",
+        numarImplicit, randuriMici);
+    QTemporaryDir temporar;
+    const QString folder = folderBaza.isEmpty() ? temporar.path() : folderBaza;
+    const bool existenta = QFileInfo::exists(QDir(folder).filePath(QStringLiteral("date.fdb")));
+    if (!folderBaza.isEmpty()) QDir().mkpath(folder);
     QElapsedTimer ceas;
     ceas.start();
-    if (!dir.isValid() || !pregatesteBaza(dir.path(), numar)) {
+    if ((folderBaza.isEmpty() && !temporar.isValid()) || !pregatesteBaza(folder, numar, existenta)) {
         std::fprintf(stderr, "Baza de test nu a putut fi pregatita\n");
         return 1;
     }
-    std::printf("%d %s in %.1f s\n", numar, ce, double(ceas.elapsed()) / 1000.0);
+    if (!existenta) std::printf("%d %s in %.1f s\n", numar, ce, double(ceas.elapsed()) / 1000.0);
+    const bool cuTinta = numar <= numarImplicit;
+    bool toate = true;
     {
         const Masura m = masura();
-        std::vector<double> caseta, podea, cautare;
-        int randuriCaseta = m.caseta(), randuriPodea = m.podea();  // one of each first: a warm cache for both
-        // the UI thread's longest silence during a box's search: every late tick of a 10 ms timer
-        PaznicUi paznic;
-        for (int i = 0; i < repetari; ++i) {
-            app.processEvents();
-            paznic.porneste();
-            ceas.start();
-            randuriCaseta = m.caseta();
-            caseta.push_back(double(ceas.nsecsElapsed()) / 1e6);
-            paznic.opreste();
-            ceas.start();
-            randuriPodea = m.podea();
-            podea.push_back(double(ceas.nsecsElapsed()) / 1e6);
-            if (m.cautare) {
+        std::printf("%-18s %-24s %8s %24s %12s %8s %14s %s\n", "text", "fel", "randuri", "caseta mediana / p95",
+                    "podea med.", "raport", "blocaj maxim", "rezultat");
+        for (const Text& t : texte) {
+            if (!alese.isEmpty() && !alese.contains(t.text)) continue;
+            std::vector<double> caseta, podea, cautare;
+            int randuri = m.caseta(t.text);  // one of each first: a warm cache for both
+            m.podea(randuri);
+            // the UI thread's longest silence during the box's searches: every late tick of a 10 ms timer
+            PaznicUi paznic;
+            double timp = 0;
+            for (int i = 0; i < repetari && (i < std::min(repetari, repetariMinime) || timp < timpPeText); ++i) {
+                app.processEvents();
+                paznic.porneste();
                 ceas.start();
-                m.cautare();
-                cautare.push_back(double(ceas.nsecsElapsed()) / 1e6);
+                randuri = m.caseta(t.text);
+                caseta.push_back(double(ceas.nsecsElapsed()) / 1e6);
+                paznic.opreste();
+                timp += caseta.back();
+                ceas.start();
+                m.podea(randuri);
+                podea.push_back(double(ceas.nsecsElapsed()) / 1e6);
+                if (m.cautare) {
+                    ceas.start();
+                    m.cautare(t.text);
+                    cautare.push_back(double(ceas.nsecsElapsed()) / 1e6);
+                }
             }
+            const double mc = centila(caseta, 0.5), mp = centila(podea, 0.5), p95 = centila(caseta, 0.95);
+            const double raport = mp > 0 ? mc / mp : 0;
+            const bool mic = randuri <= randuriMici;
+            const bool timpBun = !mic || !cuTinta || (raport <= 3.0 && p95 <= 50.0);
+            const bool blocajBun = paznic.blocaj <= 100;
+            toate = toate && timpBun && blocajBun;
+            std::printf("%-18s %-24s %8d %11.2f / %8.2f ms %9.2f ms %8.2f %11.0f ms %s%s\n",
+                        qPrintable(QLatin1Char('"') + t.text + QLatin1Char('"')), t.fel, randuri, mc, p95, mp, raport,
+                        paznic.blocaj, timpBun && blocajBun ? "PASS" : "FAIL",
+                        mic && cuTinta ? "" : " (doar blocajul)");
+            if (!cautare.empty())
+                std::printf(
+                    "%-18s   aceeasi cautare pe conexiunea programului, fara fir si fara caseta: mediana "
+                    "%.2f ms, p95 %.2f ms; %zu repetari\n",
+                    "", centila(cautare, 0.5), centila(cautare, 0.95), caseta.size());
         }
-        const double mc = centila(caseta, 0.5), mp = centila(podea, 0.5), p95 = centila(caseta, 0.95);
-        std::printf("Cautare in caseta (%d randuri): mediana %.2f ms, medie %.2f ms, p95 %.2f ms\n", randuriCaseta, mc,
-                    medie(caseta), p95);
-        std::printf("Podea, citire bruta pe index (%d randuri): mediana %.2f ms, medie %.2f ms, p95 %.2f ms\n",
-                    randuriPodea, mp, medie(podea), centila(podea, 0.95));
-        if (!cautare.empty())
-            std::printf(
-                "Aceeasi cautare pe conexiunea programului, fara fir si fara caseta: mediana %.2f ms, p95 %.2f ms\n",
-                centila(cautare, 0.5), centila(cautare, 0.95));
-        const double raport = mp > 0 ? mc / mp : 0;
-        const bool timp = raport <= 3.0 && p95 <= 50.0, blocaj = paznic.blocaj <= 100;
-        std::printf(
-            "Raport caseta / podea (mediane, %d repetari intercalate): %.2f, p95 %.2f ms (tinta: cel mult 3 si "
-            "50 ms) %s\n",
-            repetari, raport, p95,
-            numar <= numarImplicit ? (timp ? "PASS" : "FAIL") : "(tinta se aplica la numarul implicit)");
-        std::printf("Blocaj maxim al interfetei in cautare: %.0f ms (limita 100) %s\n", paznic.blocaj,
-                    blocaj ? "PASS" : "FAIL");
-        std::printf("incarcare: %s; rezultat: %s\n", qPrintable(incarcare()),
-                    blocaj && (timp || numar > numarImplicit) ? "PASS" : "FAIL");
     }
+    std::printf("incarcare: %s; rezultat: %s\n", qPrintable(incarcare()), toate ? "PASS" : "FAIL");
     modBazaDate::inchideConexiune();
     return 0;
 }

@@ -13,6 +13,7 @@
 #include "ui/controale.h"
 #include "ui/grila.h"
 #include "ui/interfatamain.h"
+#include "ui/modelcaseta.h"
 #include "ui/socluri.h"
 #include "ui/tastatura.h"
 
@@ -51,12 +52,13 @@ private:
     QComboBox* combo_;
 };
 
-// The two lists a product box shows: the whole catalogue, kept once read, and the last search's finds.
-// A search shows its finds without touching the catalogue list, so going back to it reads nothing.
+// The two lists a product box shows: the whole catalogue, kept once read, and the last search's finds (every
+// find held, the view reading them as it shows them). A search shows its finds without touching the catalogue
+// list, so going back to it reads nothing.
 class ListeProduse : public QObject {
 public:
     explicit ListeProduse(QComboBox* combo)
-        : QObject(combo), toate(new QStandardItemModel(this)), gasite(new QStandardItemModel(this)) {
+        : QObject(combo), toate(new QStandardItemModel(this)), gasite(new ModelCaseta(this)) {
         // a change made to it from outside (the editor puts one loaded line's product in the box)
         auto invalideaza = [this] {
             if (umple_) return;
@@ -77,7 +79,7 @@ public:
     void golesteAfisarea(QComboBox* combo, bool reciteste) {
         if (reciteste) complet = false;
         deCompletat = false;
-        gasite->clear();
+        gasite->seteaza({});
         if (combo->model() != gasite) combo->setModel(gasite);
     }
     void umple(QComboBox* combo, QStandardItemModel* m, const QList<DateProdus>& produse) {
@@ -95,8 +97,12 @@ public:
         umple_ = false;
         if (m == toate) complet = true;
     }
+    void umpleGasite(QComboBox* combo, QList<ModelCaseta::Intrare> intrari) {
+        gasite->seteaza(std::move(intrari));
+        if (combo->model() != gasite) combo->setModel(gasite);
+    }
     QStandardItemModel* toate;
-    QStandardItemModel* gasite;
+    ModelCaseta* gasite;
     bool complet = false;  // `toate` holds the whole catalogue as last read
     // `toate` holds the catalogue's first page; the box's first use reads the whole
     bool deCompletat = false;
@@ -105,15 +111,25 @@ private:
     bool umple_ = false;
 };
 
-// A search's finds in the box (an empty text's: the whole catalogue): one is picked, several listed.
-void arataGasite(QComboBox* combo, const QString& text, const RezultatCautare& r, bool silent) {
+QList<ModelCaseta::Intrare> intrari(const QList<DateProdus>& produse) {
+    QList<ModelCaseta::Intrare> r;
+    r.reserve(produse.size());
+    for (const DateProdus& p : produse) r.append({p.denumire, p.id});
+    return r;
+}
+
+// A search's finds in the box (an empty text's: the whole catalogue, in `r`; a text's: `intrari`): one is picked,
+// several listed.
+void arataGasite(QComboBox* combo, const QString& text, const RezultatCautare& r, bool silent,
+                 QList<ModelCaseta::Intrare> intrari = {}) {
+    const qsizetype gasite = text.isEmpty() ? r.produse.size() : intrari.size();
     ListeProduse* liste = ListeProduse::pentru(combo);
     {
         const QSignalBlocker b(combo);
         liste->golesteAfisarea(combo, text.isEmpty());
         combo->clearEditText();
     }
-    if (r.produse.isEmpty()) {
+    if (gasite == 0) {
         // the text stays for the operator to correct; a failed list operation has said why already
         combo->setEditText(text);
         if (QLineEdit* l = combo->lineEdit()) {
@@ -129,11 +145,14 @@ void arataGasite(QComboBox* combo, const QString& text, const RezultatCautare& r
     controale::puneFundal(combo, nullptr);
     {
         const QSignalBlocker b(combo);
-        liste->umple(combo, text.isEmpty() ? liste->toate : liste->gasite, r.produse);
+        if (text.isEmpty())
+            liste->umple(combo, liste->toate, r.produse);
+        else
+            liste->umpleGasite(combo, std::move(intrari));
         combo->setCurrentIndex(-1);
         combo->clearEditText();
     }
-    if (r.produse.size() == 1) {
+    if (gasite == 1) {
         // as a user's pick: the owner hears of it the way it hears of a click
         combo->setCurrentIndex(0);
         emit combo->activated(0);
@@ -173,15 +192,21 @@ void cautaProdusCombo(QComboBox* combo, int tasta, bool silent, bool& dupaCod) {
     combo->setEditText(text);
     // read on a worker: a long search leaves the window alive, and a newer one in the same box replaces it
     auto r = std::make_shared<RezultatCautare>();
+    auto gasite = std::make_shared<QList<ModelCaseta::Intrare>>();  // a search's finds as the box lists them
     try {
-        if (!bd::executaInFundal(combo, [r, text, dupaCod](QSqlDatabase db) { *r = cautaProduse(text, dupaCod, db); }))
+        if (!bd::executaInFundal(combo, [r, gasite, text, dupaCod](QSqlDatabase db) {
+                *r = cautaProduse(text, dupaCod, db);
+                if (text.isEmpty()) return;
+                *gasite = intrari(r->produse);
+                r->produse.clear();  // a long list is freed here, not on the window's thread
+            }))
             return;
     } catch (const std::exception& e) {
         raporteazaCautare(text, e);
         *r = RezultatCautare{};
     }
     if (text.isEmpty()) dupaCod = false;
-    arataGasite(combo, text, *r, silent);
+    arataGasite(combo, text, *r, silent, std::move(*gasite));
 }
 
 void ataseazaCautareProdus(QComboBox* combo) {

@@ -165,7 +165,7 @@ const QString testCod =
 const QString ordineCautare = QStringLiteral(" order by p.denumire||'',p.id");
 // The index keeps the trigrams at every other byte of a name and a code (name: trigram * 2, code: * 2 + 1).
 constexpr int pasTrigrame = 2;
-// A trigram in this many products (or more) is read no faster than the scan.
+// A trigram in this many products (or more) is read no faster than the scan (a larger catalogue raises it).
 constexpr int pragTrigrama = 3000;
 
 QString testColoana(Coloana c) { return c == Coloana::Cod ? testCod : testDenumire; }
@@ -178,9 +178,10 @@ std::optional<QList<int>> trigrameCautate(QSqlDatabase db, const QByteArray& che
     std::optional<QList<int>> alese =
         trigrame::celeMaiRare(cheie, pasTrigrame, pragTrigrama,
                               {db,
-                               QStringLiteral("select count(*) from (select first ? 1 x from produsecautaretrigrame "
-                                              "where trigrama=cast(? as integer)*2+?)"),
-                               {semn}});
+                               QStringLiteral(" from produsecautaretrigrame where trigrama=cast(? as integer)*2+? "
+                                              "order by trigrama,id"),
+                               {semn},
+                               QStringLiteral("gen_id(seq_produse_id,0)")});
     if (alese)
         for (int& t : *alese) t = t * 2 + semn;
     return alese;
@@ -189,12 +190,13 @@ std::optional<QList<int>> trigrameCautate(QSqlDatabase db, const QByteArray& che
 // Every product with its copy: the scan.
 const QString toate = QStringLiteral(" from produsecautare k join produse p on p.id=k.id where ");
 
-// The products holding one of `n` trigrams, each once, with their copy: the search reads these alone.
+// The products holding one of `n` trigrams, each once, with their copy: the search reads these alone, and the
+// product's wide row only after the test on the copy ("+0").
 QString candidati(qsizetype n) {
     QStringList unul;
     for (qsizetype i = 0; i < n; ++i) unul << QStringLiteral("select id from produsecautaretrigrame where trigrama=?");
     return QStringLiteral(" from (") + unul.join(QStringLiteral(" union ")) +
-           QStringLiteral(") t join produsecautare k on k.id=t.id join produse p on p.id=k.id where ");
+           QStringLiteral(") t join produsecautare k on k.id=t.id join produse p on p.id=k.id+0 where ");
 }
 
 // The products of `din` whose column holds the text, sorted.

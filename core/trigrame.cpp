@@ -5,10 +5,16 @@
 namespace trigrame {
 
 namespace {
-// The rows every trigram is first counted up to.
-constexpr int primaNumarare = 64;
-// Counting every trigram of a long text costs more than it saves.
-constexpr int numarateMaxim = 8;
+// The rows of every trigram first read, in the index's order: fewer is an exact count, and the id of the last
+// tells how thinly the trigram's rows lie.
+constexpr int esantion = 16;
+// Sampling every trigram of a long text costs more than it saves.
+constexpr int numarateMaxim = 16;
+// count * deplasare + the last id (ids are positive 32-bit): the two answers of one sample in one value
+constexpr qint64 deplasare = qint64(1) << 32;
+// The limit is at least one row in this many of the table's ids.
+constexpr qint64 randuriPePrag = 33;
+const QString mostra = QStringLiteral("(select count(*)*4294967296+coalesce(max(id),0) from (");
 }  // namespace
 
 int trigrama(const QByteArray& cheie, qsizetype i) {
@@ -43,47 +49,80 @@ std::optional<QList<int>> celeMaiRare(const QByteArray& text, int pas, int prag,
     QList<QList<int>> clase = peClase(text, pas);
     if (clase.isEmpty()) return std::nullopt;
     for (QList<int>& c : clase) c.resize(std::min<qsizetype>(c.size(), numarateMaxim));
-    // First every trigram counted up to a few rows in one statement: a typed text usually holds a rare one.
+    // Every trigram's first rows and its first id in one statement: a typed text usually holds a rare one, counted
+    // exactly here.
+    const QString primele = QStringLiteral("select first ? id") + numarare.din;
     QString sql = QStringLiteral("select ");
     QVariantList valori;
     for (const QList<int>& c : clase)
         for (const int t : c) {
             if (!valori.isEmpty()) sql += QStringLiteral(",");
-            sql += QStringLiteral("(") + numarare.sql + QStringLiteral(")");
-            valori << primaNumarare << t;
+            sql += mostra + primele + QStringLiteral(")),(select first 1 id") + numarare.din + QStringLiteral(")");
+            valori << esantion << t;
+            valori += numarare.valoriSuplimentare;
+            valori << t;
             valori += numarare.valoriSuplimentare;
         }
-    QList<int> numarate;
+    if (!numarare.idMaxim.isEmpty()) sql += QStringLiteral(",") + numarare.idMaxim;
+    QList<qint64> mostre;
+    qint64 idMaxim = 0;
     {
         bd::Interogare q(numarare.db, sql + QStringLiteral(" from rdb$database"), valori);
         if (!q.next()) return std::nullopt;
-        for (int i = 0; i < q.coloane().count(); ++i) numarate << q.valoare(i).toInt();
+        for (int i = 0; i < q.coloane().count(); ++i) mostre << q.valoare(i).toLongLong();
+        if (!numarare.idMaxim.isEmpty()) idMaxim = mostre.takeLast();
     }
+    // the scan's cost grows with the table: so does the limit past which it is as good
+    prag = int(std::max<qint64>(prag, idMaxim / randuriPePrag));
+    // Per class: the fewest rows among the trigrams sampled short; where every one filled its sample, the one whose
+    // sample spans the most ids (the rarest, rows being spread alike), counted unless its ids say it is far below
+    // prag.
     QList<int> alese;
+    QList<qsizetype> deNumarat;
     qsizetype k = 0;
     for (const QList<int>& clasa : clase) {
-        int cea = -1, randuri = prag;
+        int cea = -1, randuri = esantion;
+        int rara = -1;
+        qint64 primul = 0, ultimul = 0;
+        double pasMaxim = -1;  // ids per row of the sparsest
         for (const int t : clasa) {
-            const int n = numarate[k++];
-            if (n < std::min(randuri, primaNumarare)) {
+            const qint64 m = mostre[k], primulT = mostre[k + 1];
+            k += 2;
+            const int n = int(m / deplasare);
+            const qint64 ultimulT = m % deplasare;
+            if (n < randuri) {
                 randuri = n;
                 cea = t;
+            } else if (n >= esantion && double(ultimulT - primulT) / (esantion - 1) > pasMaxim) {
+                pasMaxim = double(ultimulT - primulT) / (esantion - 1);
+                rara = t;
+                primul = primulT;
+                ultimul = ultimulT;
             }
         }
-        // every trigram of the class in that many rows: counted further, each no further than the best so far
-        if (cea < 0)
-            for (const int t : clasa) {
-                QVariantList v{randuri, t};
-                v += numarare.valoriSuplimentare;
-                bd::Interogare q(numarare.db, numarare.sql, v);
-                const int n = q.next() ? q.valoare(0).toInt() : 0;
-                if (n < randuri) {
-                    randuri = n;
-                    cea = t;
-                }
-            }
-        if (cea < 0) return std::nullopt;
+        if (cea < 0) {
+            cea = rara;
+            // the rows the sparsest would have at its spacing up to the largest id
+            const double estimate =
+                pasMaxim > 0 ? double(std::max(idMaxim, ultimul) - primul) / pasMaxim + 1 : double(prag);
+            if (idMaxim <= 0 || estimate * 4 > prag) deNumarat << alese.size();
+        }
         alese.append(cea);
+    }
+    if (!deNumarat.isEmpty()) {
+        // counted, each up to prag, in one statement: more than that and the scan is as good
+        sql = QStringLiteral("select ");
+        valori.clear();
+        for (const qsizetype i : deNumarat) {
+            if (!valori.isEmpty()) sql += QStringLiteral(",");
+            sql += QStringLiteral("(select count(*) from (") + primele + QStringLiteral("))");
+            valori << prag << alese[i];
+            valori += numarare.valoriSuplimentare;
+        }
+        bd::Interogare q(numarare.db, sql + QStringLiteral(" from rdb$database"), valori);
+        if (!q.next()) return std::nullopt;
+        for (int i = 0; i < q.coloane().count(); ++i)
+            if (q.valoare(i).toInt() >= prag) return std::nullopt;
     }
     return alese;
 }

@@ -26,16 +26,23 @@ QByteArray cheie(QSqlDatabase db, const QString& text, const QString& expresie);
 // every trigram of one class at a kept start. Empty when the text is too short for every class to hold one.
 QList<QList<int>> peClase(const QByteArray& text, int pas);
 
-// How the rows of one trigram are counted: a statement of two values, the limit then the trigram, whose
-// first column is the count (further values after them, e.g. the firm).
+// How the rows of one trigram are read in the index's order: `din` follows "select first ? id" and gives the rows of
+// the trigram that is its first value (further values after it, e.g. the firm), ordered as the index keeps them, e.g.
+// " from clienticautaretrigrame where trigrama=? and idfurnizor=? order by trigrama,idfurnizor,id".
+// `idMaxim`: an expression of about the largest id the rows may hold (the table's generator), or empty.
 struct Numarare {
     QSqlDatabase db;
-    QString sql;
+    QString din;
     QVariantList valoriSuplimentare;
+    QString idMaxim;
 };
 
-// The trigram with the fewest rows in each class (each counted up to `prag`), or nothing when the text is
-// too short or a class holds only trigrams found in `prag` rows or more: then the scan costs no more.
+// The trigram with the fewest rows in each class, or nothing when the text is too short or a class holds only
+// trigrams found in `prag` rows or more: then the scan costs no more. Common trigrams are never counted to their
+// end: every trigram's first rows are read at once, and where all have that many, the one whose rows lie the
+// sparsest among the ids (the rarest, rows being spread alike) is taken, counted up to `prag` unless its spacing
+// up to `idMaxim` puts it far below. With `idMaxim`, the limit is at least a 33rd of it: the scan costs more in a
+// larger table.
 std::optional<QList<int>> celeMaiRare(const QByteArray& text, int pas, int prag, const Numarare& numarare);
 
 }  // namespace trigrame

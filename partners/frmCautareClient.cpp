@@ -17,6 +17,7 @@
 #include "ui/controale.h"
 #include "ui/grila.h"
 #include "ui/interfatamain.h"
+#include "ui/modelcaseta.h"
 #include "ui/tastatura.h"
 
 namespace cautareClient {
@@ -60,31 +61,48 @@ namespace {
 
 enum class Citire { Fundal, PeLoc };
 
+// The box's list: every hit held, the view reading them as it shows them (a search may find every client).
+ModelCaseta* modelCaseta(QComboBox* combo) {
+    if (auto* m = dynamic_cast<ModelCaseta*>(combo->model())) return m;
+    auto* m = new ModelCaseta(combo);
+    combo->setModel(m);
+    return m;
+}
+
+QList<ModelCaseta::Intrare> intrari(const QList<DateClient>& lista) {
+    QList<ModelCaseta::Intrare> r;
+    r.reserve(lista.size());
+    for (const DateClient& c : lista) r.append({c.denumire, c.id});
+    return r;
+}
+
 void cauta(QComboBox* combo, int idFurnizor, int tasta, bool silent, Citire citire) {
     if (!combo || tasta != modGeneral::tasta::Enter) return;
     const QString text = combo->currentText().trimmed();
     combo->setEditText(text);
-    // read on a worker: a long search leaves the window alive, and a newer one in the same box replaces it
-    auto gasiti = std::make_shared<QList<DateClient>>();
+    // read on a worker: a long search leaves the window alive, and a newer one in the same box replaces it; the
+    // entries are made there too
+    auto gasiti = std::make_shared<QList<ModelCaseta::Intrare>>();
     try {
         const bool global = modClienti::clientiGlobali();
         if (citire == Citire::PeLoc)  // on the window's own connection
-            *gasiti = modClienti::cautaClienti(text, idFurnizor, global, bd::conexiune());
+            *gasiti = intrari(modClienti::cautaClienti(text, idFurnizor, global, bd::conexiune()));
         else if (!bd::executaInFundal(combo, [gasiti, text, idFurnizor, global](QSqlDatabase db) {
-                     *gasiti = modClienti::cautaClienti(text, idFurnizor, global, db);
+                     *gasiti = intrari(modClienti::cautaClienti(text, idFurnizor, global, db));
                  }))
             return;
     } catch (const std::exception& e) {
         modClienti::raporteazaCautare(text, e);
         gasiti->clear();
     }
-    const QList<DateClient>& lista = *gasiti;
+    const qsizetype gasite = gasiti->size();
+    ModelCaseta* model = modelCaseta(combo);
     {
         const QSignalBlocker b(combo);
-        combo->clear();
+        model->seteaza({});
         combo->clearEditText();
     }
-    if (lista.isEmpty()) {
+    if (gasite == 0) {
         combo->setEditText(text);
         if (QLineEdit* l = combo->lineEdit()) {
             l->deselect();
@@ -99,11 +117,11 @@ void cauta(QComboBox* combo, int idFurnizor, int tasta, bool silent, Citire citi
     controale::puneFundal(combo, nullptr);
     {
         const QSignalBlocker b(combo);
-        for (const DateClient& c : lista) combo->addItem(c.denumire, c.id);
+        model->seteaza(std::move(*gasiti));
         combo->setCurrentIndex(-1);  // filling an empty box would select its first entry
         combo->clearEditText();
     }
-    if (lista.size() == 1) {
+    if (gasite == 1) {
         // as a user's pick: the owner hears of it the way it hears of a click
         combo->setCurrentIndex(0);
         emit combo->activated(0);

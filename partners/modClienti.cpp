@@ -23,7 +23,7 @@ const QString cheieText = QStringLiteral("cast(upper(cast(? as varchar(200))) as
 const QString cheieCautata = QStringLiteral("k.cheie containing ") + cheieText;
 // equal names in the order they were added, whichever way they were found
 const QString ordineCautare = QStringLiteral(" order by c.denumire||'',c.id");
-// A trigram in this many of the clients searched (or more) is read no faster than the scan.
+// A trigram in this many of the clients searched (or more) is read no faster than the scan (a larger table raises it).
 constexpr int pragTrigrama = 3000;
 
 // The letters the search key writes plain, and their plain letters: the same two lists as the
@@ -84,10 +84,11 @@ QString sqlCautareDenumire(bool global, bool toti) {
 
 namespace {
 QString sqlCautareTrigrama(bool global) {
-    // the rows of the one trigram first (its index), then the same test as the scan on each
+    // the rows of the one trigram first (its index), then the same test as the scan on each, and only then the
+    // client's wide row ("+0": not before the test)
     return QStringLiteral(
                "select c.id,c.denumire from clienticautaretrigrame t join clienticautare k on k.id=t.id "
-               "join clienti c on c.id=k.id where t.trigrama=?") +
+               "join clienti c on c.id=k.id+0 where t.trigrama=?") +
            (global ? QString() : QStringLiteral(" and t.idfurnizor=?")) + QStringLiteral(" and ") + cheieCautata +
            (global ? QString() : QStringLiteral(" and k.idfurnizor+0=?")) + ordineCautare;
 }
@@ -125,12 +126,13 @@ QList<DateClient> cautaClienti(const QString& text, int idFurnizor, bool global,
         const QByteArray cheie = trigrame::cheie(db, valoriCopie.first().toString(), cheieText);
         QVariantList firma;
         if (!global) firma << idFurnizor;
-        alese = trigrame::celeMaiRare(
-            cheie, 1, pragTrigrama,
-            {db,
-             QStringLiteral("select count(*) from (select first ? 1 x from clienticautaretrigrame where trigrama=?") +
-                 (global ? QString() : QStringLiteral(" and idfurnizor=?")) + QStringLiteral(")"),
-             firma});
+        alese = trigrame::celeMaiRare(cheie, 1, pragTrigrama,
+                                      {db,
+                                       QStringLiteral(" from clienticautaretrigrame where trigrama=?") +
+                                           (global ? QString() : QStringLiteral(" and idfurnizor=?")) +
+                                           QStringLiteral(" order by trigrama,idfurnizor,id"),
+                                       // a firm's rows lie in id order, all firms' do not
+                                       firma, global ? QString() : QStringLiteral("gen_id(seq_clienti_id,0)")});
     }
     if (alese) valoriCopie.prepend(alese->first());
     if (alese && !global) valoriCopie.insert(1, idFurnizor);

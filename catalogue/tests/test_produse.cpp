@@ -280,3 +280,39 @@ TEST_F(Produse, TrigrameleGasescCaScanarea) {
     bd::executa("delete from produsecautaretrigrame where id=?", {vopsea});
     EXPECT_TRUE(cautaProduse("vopsea", true).produse.isEmpty());
 }
+
+// Two common words whose rare trigrams come late, found in more rows than the first read of each trigram takes, in
+// the names and in the codes: every text finds what the scan finds.
+TEST_F(Produse, DouaCuvinteComuneGasescCaScanarea) {
+    bd::executa(
+        "execute block as declare i integer = 0; begin while (i < 400) do begin "
+        "insert into produse(denumire,cod,tip,um,pret,idmoneda,cotatva) "
+        "values ('Cablu Rosu ' || :i, 'CR-' || :i, 1, 'buc', 1, 1, 19); "
+        "insert into produse(denumire,cod,tip,um,pret,idmoneda,cotatva) "
+        "values ('Verde Vopsea ' || :i, 'VV-' || :i, 1, 'buc', 1, 1, 19); "
+        "if (mod(i, 10) = 0) then insert into produse(denumire,cod,tip,um,pret,idmoneda,cotatva) "
+        "values ('Cablu Vopsea ' || :i, 'CR-VV-' || :i, 1, 'buc', 1, 1, 19); "
+        "i = i + 1; end end");
+    auto id = [](const QList<DateProdus>& l) {
+        QList<int> r;
+        for (const auto& p : l) r << p.id;
+        return r;
+    };
+    auto scanare = [](const QString& sql, const QVariantList& v, QList<int>* dupaNume = nullptr) {
+        QList<int> r;
+        bd::Interogare q(sql, v);
+        while (q.next()) (dupaNume && q.intreg("dupacod") == 0 ? *dupaNume : r) << int(q.intreg("id"));
+        return r;
+    };
+    for (const QString& t : QStringList{"cablu vopsea", "blu vop", "cablu v", "u vopsea 1", "vopsea 39", "cr-vv",
+                                        "r-vv-1", "vv-39", "rosu 3", "verde"}) {
+        EXPECT_EQ(id(getProduseByDenumire(t, Coloana::Denumire)), scanare(sqlCautare(Coloana::Denumire), {t}))
+            << t.toStdString();
+        EXPECT_EQ(id(getProduseByDenumire(t, Coloana::Cod)), scanare(sqlCautare(Coloana::Cod), {t})) << t.toStdString();
+        QList<int> dupaNume;
+        const QList<int> dupaCod = scanare(sqlCautareCodSiDenumire(), {t, t, t}, &dupaNume);
+        const RezultatCautare r = cautaProduse(t, true);
+        EXPECT_EQ(id(r.produse), dupaCod.isEmpty() ? dupaNume : dupaCod) << t.toStdString();
+    }
+    EXPECT_EQ(getProduseByDenumire("cablu vopsea", Coloana::Denumire).size(), 40);
+}

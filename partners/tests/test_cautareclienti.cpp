@@ -1,4 +1,5 @@
 #include "core/bazadate.h"
+#include "core/trigrame.h"
 #include "partners/modClienti.h"
 #include "testsupport/mediutest.h"
 
@@ -147,4 +148,48 @@ TEST_F(CautareClienti, TrigrameleGasescCaScanarea) {
     const int zorilor = bd::scalar("select id from clienti where denumire='SC Zorilor Impex SRL'").toInt();
     bd::executa("delete from clienticautaretrigrame where id=?", {zorilor});
     EXPECT_FALSE(cuIndex("zorilor", 1, false).contains(zorilor));
+}
+
+// Two common words whose one rare trigram comes late ("I D" of "carpati dunarea"), found in more rows than the
+// first read of each trigram takes: that trigram is the one read, up to the limit past which the scan is as good,
+// and every text finds what the scan finds.
+TEST_F(CautareClienti, DouaCuvinteComuneCitescTrigramulRarDinCoada) {
+    bd::executa(
+        "execute block as declare i integer = 0; begin while (i < 400) do begin "
+        "insert into clienti(denumire, idfurnizor) values ('SC Carpati Nord ' || :i || ' SRL', 1); "
+        "insert into clienti(denumire, idfurnizor) values ('SC Sud Dunarea ' || :i || ' SRL', mod(:i, 2) + 1); "
+        "if (mod(i, 10) = 0) then "
+        "insert into clienti(denumire, idfurnizor) values ('SC Carpati Dunarea ' || :i || ' SRL', 1); "
+        "i = i + 1; end end");
+    const trigrame::Numarare numarare{
+        bd::conexiune(),
+        " from clienticautaretrigrame where trigrama=? and idfurnizor=? order by trigrama,idfurnizor,id",
+        {1},
+        "gen_id(seq_clienti_id,0)"};
+    const QByteArray cheie = "CARPATI DUNAREA";
+    EXPECT_EQ(trigrame::celeMaiRare(cheie, 1, 3000, numarare), QList<int>{trigrame::trigrama("I D", 0)});
+    EXPECT_EQ(trigrame::celeMaiRare(cheie, 1, 41, numarare), QList<int>{trigrame::trigrama("I D", 0)});
+    EXPECT_FALSE(trigrame::celeMaiRare(cheie, 1, 40, numarare)) << "40 rows: the scan is as good";
+    EXPECT_EQ(trigrame::celeMaiRare("CARPATI DUNAREA 7", 1, 3000, numarare), QList<int>{trigrame::trigrama("A 7", 0)})
+        << "fewer rows than the first read: counted exactly";
+
+    auto cuIndex = [](const QString& text, int firma, bool global) {
+        QList<int> r;
+        for (const auto& c : modClienti::cautaClienti(text, firma, global, bd::conexiune())) r << c.id;
+        return r;
+    };
+    auto scanare = [](const QString& text, int firma, bool global) {
+        QVariantList v{text};
+        if (!global) v << firma;
+        QList<int> r;
+        bd::Interogare q(modClienti::sqlCautareDenumire(global, false), v);
+        while (q.next()) r << q.valoare(0).toInt();
+        return r;
+    };
+    for (const QString& t : QStringList{"carpati dunarea", "Carpati Dunarea 1", "ati dun", "sud dunarea 3", "dunarea",
+                                        "carpati n", "i d", "a 10 s", "dunarea 390 srl", "nord 39"})
+        for (const auto& [firma, global] : {std::pair{1, false}, std::pair{2, false}, std::pair{1, true}})
+            EXPECT_EQ(cuIndex(t, firma, global), scanare(t, firma, global))
+                << t.toStdString() << " firma " << firma << (global ? " global" : "");
+    EXPECT_EQ(cuIndex("carpati dunarea", 1, false).size(), 40);
 }

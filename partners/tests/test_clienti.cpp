@@ -11,6 +11,7 @@
 #include "partners/frmCautareClient.h"
 #include "partners/tests/test_clienti_comun.h"
 #include "spreadsheet/foaiecalcul.h"
+#include "ui/modelcaseta.h"
 #include "ui/tastatura.h"
 
 namespace {
@@ -465,3 +466,50 @@ TEST_F(ClientiTest, TabelulJudetelor) {
 }
 
 }  // namespace
+
+// A box that finds thousands of clients shows them a page at a time as its list scrolls, yet holds every one in the
+// search's order: what the view fetches, page after page, is the search's answer; the box's lookups and its clear
+// see every entry.
+TEST_F(Cautare, ORaspunsLungSeVedePePaginiSiLeTineInOrdinePeToate) {
+    bd::executa(
+        "execute block (f integer = ?) as declare i integer = 0; begin while (i < 5000) do begin "
+        "insert into clienti(denumire, idfurnizor) values ('Client ' || (5000 - :i) || ' SRL', :f); i = i + 1; "
+        "end end",
+        {firma1});
+    QStringList asteptat;
+    QList<int> iduri;
+    for (const DateClient& c : modClienti::cautaClienti(QString(), firma1, false, bd::conexiune())) {
+        asteptat << c.denumire;
+        iduri << c.id;
+    }
+    ASSERT_EQ(asteptat.size(), 5004);
+    Caseta k;
+    cautareClient::cautaClientCombo(k.combo, firma1, 13, true);
+    auto* model = dynamic_cast<ModelCaseta*>(k.combo->model());
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->intrari().size(), 5004);
+    // the view (and the box's completer, which asks for a page whenever its prefix is set) gets the first pages
+    EXPECT_LE(k.combo->count(), 2 * ModelCaseta::pas);
+    EXPECT_GE(k.combo->count(), ModelCaseta::pas);
+    EXPECT_EQ(k.combo->currentIndex(), -1);
+    EXPECT_EQ(k.combo->findData(iduri.last()), 5003) << "a lookup sees every entry";
+    EXPECT_EQ(k.combo->count(), 5004) << "and shows the pages up to the one it found";
+    cautareClient::cautaClientCombo(k.combo, firma1, 13, true);
+    EXPECT_LE(k.combo->count(), 2 * ModelCaseta::pas);
+    while (model->canFetchMore({})) model->fetchMore({});
+    EXPECT_EQ(intrari(k.combo), asteptat);
+    for (int i = 0; i < k.combo->count(); ++i) ASSERT_EQ(k.combo->itemData(i).toInt(), iduri[i]) << i;
+
+    // a new search and an owner's clear and additions work on the whole list
+    cautareClient::cautaClientCombo(k.combo, firma1, 13, true);
+    EXPECT_EQ(k.combo->findText(asteptat[4000]), 4000);
+    k.combo->clear();
+    EXPECT_EQ(k.combo->count(), 0);
+    EXPECT_TRUE(model->intrari().isEmpty());
+    k.combo->addItem("Adaugat", 7);
+    EXPECT_EQ(intrari(k.combo), QStringList{"Adaugat"});
+    EXPECT_EQ(k.combo->itemData(0).toInt(), 7);
+    k.combo->setEditText("srl");
+    cautareClient::cautaClientCombo(k.combo, firma1, 13, true);
+    EXPECT_EQ(model->intrari().size(), 5002);
+}
