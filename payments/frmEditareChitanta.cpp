@@ -23,6 +23,7 @@
 #include "payments/socluriIncasari.h"
 #include "ui/controale.h"
 #include "ui/interfatamain.h"
+#include "ui/modelcaseta.h"
 #include "ui/socluri.h"
 #include "ui/txtdata.h"
 
@@ -154,7 +155,17 @@ void frmEditareChitanta::incarcaClienti() {
     cmbClient->clear();
     InterfataMain* m = socluri::arePrincipala() ? &socluri::principala() : nullptr;
     if (QComboBox* main = m ? m->comboClient() : nullptr) {
-        for (int i = 0; i < main->count(); ++i) cmbClient->addItem(main->itemText(i), main->itemData(i));
+        // a searched box shows its entries a page at a time: the receipt's box takes every one of them
+        if (const auto* toate = dynamic_cast<const ModelCaseta*>(main->model())) {
+            auto* model = dynamic_cast<ModelCaseta*>(cmbClient->model());
+            if (!model) {
+                model = new ModelCaseta(cmbClient);
+                cmbClient->setModel(model);
+            }
+            model->seteaza(toate->intrari());
+        } else {
+            for (int i = 0; i < main->count(); ++i) cmbClient->addItem(main->itemText(i), main->itemData(i));
+        }
     } else {
         socluri::parteneri().cautaClientCombo(cmbClient, sesiune().idFirma(), true);
     }

@@ -14,6 +14,9 @@
 #include "payments/frmGenerareChitanta.h"
 #include "payments/tests/fixtura_incasari.h"
 #include "testsupport/ferestre.h"
+#include "ui/interfatamain.h"
+#include "ui/modelcaseta.h"
+#include "ui/socluri.h"
 #include "ui/txtdata.h"
 
 namespace {
@@ -168,4 +171,30 @@ TEST_F(IncasariTest, ChitantaLiberaSumaInLitere) {
     QFocusEvent iesire(QEvent::FocusOut);
     QApplication::sendEvent(f.txtSuma, &iesire);
     EXPECT_EQ(f.txtSuma->text(), "12.50");
+}
+
+// The main window's client box after a search shows its entries a page at a time; the receipt's box still takes
+// every client it found, and a client past the first page is chosen, not the last entry shown.
+TEST_F(IncasariTest, ChitantaLiberaIaTotiClientiiCasetei) {
+    struct Principala : InterfataMainNeutra {
+        QComboBox combo;
+        QComboBox* comboClient() override { return &combo; }
+    } principala;
+    auto* model = new ModelCaseta(&principala.combo);
+    principala.combo.setModel(model);
+    QList<ModelCaseta::Intrare> intrari;
+    const int n = 3 * ModelCaseta::pas + 7;
+    for (int i = 0; i < n; ++i) intrari.append({QStringLiteral("Client %1").arg(i, 5, 10, QLatin1Char('0')), i + 1});
+    model->seteaza(intrari);
+    ASSERT_LT(principala.combo.count(), n);  // the main box shows a page
+    socluri::inregistreazaPrincipala(&principala);
+    struct Inapoi {
+        ~Inapoi() { socluri::inregistreazaPrincipala(nullptr); }
+    } inapoi;
+    frmEditareChitanta f;
+    f.incarcaClienti();
+    EXPECT_GE(f.cmbClient->findData(n), 0);
+    f.selecteazaClient(n - 1);
+    EXPECT_EQ(f.idClientAles(), n - 1);
+    EXPECT_EQ(f.cmbClient->currentText(), QStringLiteral("Client %1").arg(n - 2, 5, 10, QLatin1Char('0')));
 }
