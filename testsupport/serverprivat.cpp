@@ -1,4 +1,5 @@
 #include "testsupport/serverprivat.h"
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QHostAddress>
@@ -6,7 +7,6 @@
 #include <QProcessEnvironment>
 #include <QTcpServer>
 #include <QTest>
-#include <unistd.h>
 #include "core/mesaje.h"
 
 namespace {

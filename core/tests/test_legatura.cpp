@@ -51,8 +51,9 @@ protected:
 // What an action whose statements all fail does: each step reports its failure as the program's windows do.
 void actiuneCuPasi(int pasi) {
     for (int i = 0; i < pasi; ++i)
-        modErrorHandling::incearca(QStringLiteral("pas"), [] { bd::scalar(QStringLiteral("select 1 from rdb$database")); },
-                                   QStringLiteral("Eroare la pas: "));
+        modErrorHandling::incearca(
+            QStringLiteral("pas"), [] { bd::scalar(QStringLiteral("select 1 from rdb$database")); },
+            QStringLiteral("Eroare la pas: "));
 }
 
 }  // namespace
@@ -102,8 +103,7 @@ TEST_F(LegaturaTest, OEroareObisnuitaNuEsteLegaturaPierduta) {
         bd::scalar(QStringLiteral("select x from nuexista"));
     } catch (const EroareConexiune&) {
         FAIL() << "an unknown table read as a broken attachment";
-    } catch (const EroareBd&) {
-    }
+    } catch (const EroareBd&) {}
     EXPECT_FALSE(bd::legaturaPierduta());
     EXPECT_GT(atasareaProgramului(), 0);
 }
@@ -171,8 +171,7 @@ TEST_F(RepornireServerTest, ConexiuneaProgramuluiSeRefaceDupaRepornire) {
     ASSERT_TRUE(srv_.reporneste()) << srv_.eroare().toStdString();
     EXPECT_THROW(
         {
-            while (q->next()) {
-            }
+            while (q->next()) {}
         },
         EroareConexiune);
     q.reset();
