@@ -2,6 +2,7 @@
 #include <QCoreApplication>
 #include <QThread>
 #include <QTimer>
+#include <algorithm>
 #include "core/eroare.h"
 
 namespace mesaje {
@@ -42,7 +43,9 @@ int neincheiate = 0;
 
 class SfarsitActiune : public QObject {
 public:
-    explicit SfarsitActiune(std::function<void()> f) : nivel_(QThread::currentThread()->loopLevel()), f_(std::move(f)) {
+    // before any event loop runs (the start-up), the first loop that handles the check ends the action
+    explicit SfarsitActiune(std::function<void()> f)
+        : nivel_(std::max(QThread::currentThread()->loopLevel(), 1)), f_(std::move(f)) {
         ++neincheiate;
         QMetaObject::invokeMethod(this, &SfarsitActiune::verifica, Qt::QueuedConnection);
     }
