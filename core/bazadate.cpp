@@ -2,16 +2,20 @@
 #include <firebird/Interface.h>
 #include <ibase.h>
 #include <iberror.h>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
 #include <QRegularExpression>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QStringList>
+#include <QThread>
 #include <atomic>
+#include <cstring>
 #include "core/citirenativa.h"
 #include "core/eroare.h"
 #include "core/fisierobisnuit.h"
@@ -27,13 +31,109 @@
 namespace bd {
 
 namespace {
-[[noreturn]] void aruncaDin(const QSqlError& e, const QString& sql) {
+long numarEroare(const QSqlError& e) {
     bool ok = false;
-    long n = e.nativeErrorCode().toLong(&ok);
-    if (!ok) n = static_cast<long>(e.type());
-    QString d = e.databaseText();
-    if (d.isEmpty()) d = e.text();
-    throw EroareBd(n, d.trimmed(), sql);
+    const long n = e.nativeErrorCode().toLong(&ok);
+    return ok ? n : static_cast<long>(e.type());
+}
+QString textEroare(const QSqlError& e) { return (e.databaseText().isEmpty() ? e.text() : e.databaseText()).trimmed(); }
+
+[[noreturn]] void aruncaDin(const QSqlError& e, const QString& sql) {
+    throw EroareBd(numarEroare(e), textEroare(e), sql);
+}
+
+bool peFirulPrincipal() {
+    const QCoreApplication* app = QCoreApplication::instance();
+    return !app || app->thread() == QThread::currentThread();
+}
+
+// The program's connection after its attachment broke: closed, and opened again (same parameters) by the next
+// action's first statement. The action that found the break attaches no more: the rest of its chain fails at
+// once instead of waiting for the server again at each step.
+struct Legatura {
+    std::atomic<bool> pierduta{false};
+    std::atomic<bool> blocata{false};  // the current action attaches no more
+};
+Legatura& legatura() {
+    static Legatura l;
+    return l;
+}
+void blocheazaActiunea() {
+    if (legatura().blocata.exchange(true)) return;
+    mesaje::laSfarsitulActiunii([] { legatura().blocata = false; });
+}
+
+// the attachment's handle the driver holds; 0 when it gives none
+isc_db_handle handleAtasare(const QSqlDatabase& db) {
+    if (!db.isOpen() || !db.driver() || db.driverName() != QLatin1String("QIBASE")) return 0;
+    const QVariant h = db.driver()->handle();
+    isc_db_handle r = 0;
+    if (h.isValid() && h.constData() && h.metaType().sizeOf() == int(sizeof r))
+        std::memcpy(&r, h.constData(), sizeof r);
+    return r;
+}
+
+// The engine's codes of a broken attachment: the link failed, the server went, an administrator ended it.
+bool codLegaturaPierduta(const ISC_STATUS* st) {
+    for (int i = 0; st[i] != isc_arg_end;) {
+        if (st[i] == isc_arg_gds) switch (st[i + 1]) {
+                case isc_network_error:
+                case isc_net_read_err:
+                case isc_net_write_err:
+                case isc_net_server_shutdown:
+                case isc_lost_db_connection:
+                case isc_conn_lost:
+                case isc_att_shutdown:
+                case isc_shutdown:
+                    return true;
+                default:
+                    break;
+            }
+        i += st[i] == isc_arg_cstring ? 3 : 2;  // a counted string has its length too
+    }
+    return false;
+}
+
+// The driver reports no more than the SQL code of a failure (the same -902 for a full disk and a lost link):
+// after a failure the attachment is asked a question only the server answers, whose status vector tells.
+bool atasareRupta(const QSqlDatabase& db) {
+    isc_db_handle h = handleAtasare(db);
+    if (!h) return false;
+    static const char cerere[] = {isc_info_reads, isc_info_end};
+    char raspuns[64];
+    ISC_STATUS_ARRAY st{};
+    if (!isc_database_info(st, &h, sizeof cerere, cerere, sizeof raspuns, raspuns)) return false;
+    return codLegaturaPierduta(st);
+}
+
+// The connection is closed after its attachment broke: what was prepared on it goes first.
+void inchideRupta(QSqlDatabase db);
+
+// The attachment of `db` broke: it is closed (the program's connection attaches again at the next action, a
+// worker's at its next request) and the statement fails with the operator's text.
+[[noreturn]] void pierdeLegatura(QSqlDatabase db, const QSqlError& e, const QString& sql) {
+    modErrorHandling::scrieEroare(QString::number(numarEroare(e)), textEroare(e), QStringLiteral("legatura pierduta"),
+                                  db.connectionName());
+    if (db.connectionName() == numeConexiune && peFirulPrincipal()) {
+        // the workers' kept attachments went with it: none serves another request
+        LucruFundal::inchidePastrate(0);
+        legatura().pierduta = true;
+        blocheazaActiunea();
+    }
+    inchideRupta(db);
+    throw EroareConexiune(eroare::LegaturaPierduta, mesajLegaturaPierduta, sql);
+}
+
+// The program's connection, closed after its attachment broke and not yet attached again.
+bool ramasaFaraLegatura(const QSqlDatabase& db) {
+    return legatura().pierduta && !db.isOpen() && db.connectionName() == numeConexiune;
+}
+
+// A failure on `db`: a broken attachment's is told as such, any other as the driver reported it.
+[[noreturn]] void aruncaDin(QSqlDatabase db, const QSqlError& e, const QString& sql) {
+    if (ramasaFaraLegatura(db)) throw EroareConexiune(eroare::LegaturaPierduta, mesajLegaturaPierduta, sql);
+    if (atasareRupta(db)) pierdeLegatura(db, e, sql);
+    aruncaDin(e, sql);
 }
 }  // namespace
 
@@ -48,8 +148,24 @@ bool esteConflictActualizare(const std::exception& e) {
 QSqlDatabase conexiune() {
     if (!QSqlDatabase::contains(numeConexiune))
         return QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), numeConexiune);
-    return QSqlDatabase::database(numeConexiune, false);
+    QSqlDatabase db = QSqlDatabase::database(numeConexiune, false);
+    Legatura& l = legatura();
+    if (l.pierduta && !l.blocata && peFirulPrincipal()) {
+        // the first statement of the action after the break attaches again, with the parameters it had
+        if (db.open()) {
+            l.pierduta = false;
+        } else {
+            const QSqlError e = db.lastError();
+            modErrorHandling::scrieEroare(QString::number(numarEroare(e)), textEroare(e),
+                                          QStringLiteral("legatura pierduta"), QStringLiteral("reatasare"));
+            blocheazaActiunea();
+        }
+    }
+    return db;
 }
+
+bool legaturaPierduta() { return legatura().pierduta; }
+void uitaLegaturaPierduta() { legatura().pierduta = false; }
 
 QSqlDatabase conexiuneNoua(const QString& nume, QSqlDatabase sursa) {
     if (QSqlDatabase::contains(nume)) {
@@ -111,6 +227,17 @@ void uitaPregatite(Deschise& d, const QString& conexiune, QMutexLocker<QMutex>& 
     vechi.clear();  // the driver frees them outside the lock
     l.relock();
 }
+
+void inchideRupta(QSqlDatabase db) {
+    const QString nume = db.connectionName();
+    CitireNativa::uita(nume);
+    {
+        Deschise& d = deschise();
+        QMutexLocker l(&d.m);
+        uitaPregatite(d, nume, l);
+    }
+    db.close();
+}
 }  // namespace
 
 struct InterogarePregatita {
@@ -140,7 +267,7 @@ std::shared_ptr<InterogarePregatita> pregatitaDinTranzactie(QSqlDatabase db, con
         if (lista.size() >= maxPregatite) return {};
     }
     auto p = std::make_shared<InterogarePregatita>(db);
-    if (!p->q.prepare(sql)) aruncaDin(p->q.lastError(), sql);
+    if (!p->q.prepare(sql)) aruncaDin(db, p->q.lastError(), sql);
     p->ocupata = true;
     QMutexLocker l(&d.m);
     if (d.esuata.contains(nume)) d.pregatite[nume].insert(sql, p);
@@ -216,7 +343,7 @@ void driverPentruCitire(QSqlDatabase db) {
         if (c == d.citiri.end() || c->driver) return;
         c->driver = true;
     }
-    if (!db.transaction()) aruncaDin(db.lastError(), QStringLiteral("begin transaction"));
+    if (!db.transaction()) aruncaDin(db, db.lastError(), QStringLiteral("begin transaction"));
     declaraTranzactieDriver(db, true);
 }
 
@@ -258,8 +385,9 @@ CitireComuna::~CitireComuna() {
     if (!pastrata_) CitireNativa::terminaCitire(c.tranzactie);
 }
 
-Interogare::Interogare(QSqlDatabase db, const QString& sql, const QVariantList& valori) : sql_(sql) {
+Interogare::Interogare(QSqlDatabase db, const QString& sql, const QVariantList& valori) : db_(db), sql_(sql) {
     anuntaInstructiunea(sql, valori);
+    if (ramasaFaraLegatura(db)) throw EroareConexiune(eroare::LegaturaPierduta, mesajLegaturaPierduta, sql);
     if (const ModCitire m = modCitire(db); m.nativ) {
         nativ_ = CitireNativa::deschide(db, sql, valori, m.tranzactie);
         if (nativ_) {
@@ -281,13 +409,13 @@ Interogare::Interogare(QSqlDatabase db, const QString& sql, const QVariantList& 
         propriu_ = std::make_unique<QSqlQuery>(db);
         q_ = propriu_.get();
         q_->setForwardOnly(true);
-        if (!q_->prepare(sql)) aruncaDin(q_->lastError(), sql);
+        if (!q_->prepare(sql)) aruncaDin(db, q_->lastError(), sql);
     }
     for (int i = 0; i < valori.size(); ++i) q_->bindValue(i, valori[i]);
     if (!q_->exec()) {
         const QSqlError e = q_->lastError();
         if (pregatita_) pregatita_->ocupata = false;
-        aruncaDin(e, sql);
+        aruncaDin(db, e, sql);
     }
 }
 
@@ -301,8 +429,13 @@ Interogare::~Interogare() {
 }
 
 bool Interogare::next() {
-    if (nativ_) return nativ_->next();
-    return q_ && q_->next();
+    const bool rand = nativ_ ? nativ_->next() : q_ && q_->next();
+    // a fetch that failed on a broken attachment is no end of the rows: the reader hears of it
+    if (!rand) {
+        if (const QSqlError e = eroare(); e.type() != QSqlError::NoError && atasareRupta(db_))
+            pierdeLegatura(db_, e, sql_);
+    }
+    return rand;
 }
 
 int Interogare::randuriAfectate() const {
@@ -391,7 +524,9 @@ Tranzactie::Tranzactie(QSqlDatabase db) : db_(db) {
             return;
         }
     }
-    if (!db_.transaction()) aruncaDin(db_.lastError(), QStringLiteral("begin transaction"));
+    if (ramasaFaraLegatura(db_))
+        throw EroareConexiune(eroare::LegaturaPierduta, mesajLegaturaPierduta, QStringLiteral("begin transaction"));
+    if (!db_.transaction()) aruncaDin(db_, db_.lastError(), QStringLiteral("begin transaction"));
     QMutexLocker l(&d.m);
     d.esuata.insert(db_.connectionName(), false);
     activa_ = true;
@@ -439,7 +574,7 @@ void Tranzactie::commit() {
     if (!db_.commit()) {
         const QSqlError e = db_.lastError();
         termina(false);
-        aruncaDin(e, QStringLiteral("commit"));
+        aruncaDin(db_, e, QStringLiteral("commit"));
     }
     termina(true);
 }
@@ -515,7 +650,7 @@ void ruleazaScript(const QString& fisierScript) {
     for (const QString& s : instructiuni) {
         // each statement commits by itself: DDL must be committed before the rows that use it
         QSqlQuery q(conexiune());
-        if (!q.exec(s)) aruncaDin(q.lastError(), s);
+        if (!q.exec(s)) aruncaDin(conexiune(), q.lastError(), s);
     }
 }
 
@@ -598,6 +733,7 @@ constexpr int limitaInchidereFundal = 30000;
 
 RezultatConectare deschideConexiune(const QString& sir) {
     bd::LucruFundal::inchidePastrate(limitaInchidereFundal);
+    bd::uitaLegaturaPierduta();
     QSqlDatabase db = bd::conexiune();
     bd::CitireNativa::uita(bd::numeConexiune);
     if (db.isOpen()) db.close();
@@ -657,6 +793,7 @@ bool bazaLocalaFolositaDeAltProces(const QString& sir) {
 
 bool inchideConexiune() {
     bd::LucruFundal::inchidePastrate(limitaInchidereFundal);
+    bd::uitaLegaturaPierduta();
     if (!QSqlDatabase::contains(bd::numeConexiune)) {
         conexiuneDeschisa = false;
         return true;

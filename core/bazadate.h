@@ -16,7 +16,15 @@
 namespace bd {
 
 inline const QString numeConexiune = QStringLiteral("conexiune");
+// The program's connection. A statement that finds its attachment broken (the server restarted, the network
+// dropped the link, an administrator ended it) closes it, lets the workers' kept attachments go and throws
+// EroareConexiune; the rest of that action fails at once, and the first call of the next action attaches again
+// with the same parameters. A statement on another connection that finds its attachment broken closes that one.
 QSqlDatabase conexiune();
+// The program's connection is closed after its attachment broke and not yet attached again.
+bool legaturaPierduta();
+// A connection opened or closed on purpose forgets the break.
+void uitaLegaturaPierduta();
 // A second connection named `nume` to the database `sursa` has open (same file or server, user and
 // options), opened: the editor's edit lock, a second workstation, tests. An open one of that name to
 // the same database is handed back as it is. Throws EroareBd when it does not open. Use it on the
@@ -38,7 +46,7 @@ public:
     ~Interogare();
     Interogare(const Interogare&) = delete;
     Interogare& operator=(const Interogare&) = delete;
-    bool next();
+    bool next();  // false past the last row; a fetch failing on a broken attachment throws EroareConexiune
     QVariant valoare(const QString& camp) const;  // case-insensitive field name
     QVariant valoare(int index) const;
     QString text(const QString& camp) const;      // NULL reads as ""
@@ -54,6 +62,7 @@ private:
     std::shared_ptr<InterogarePregatita> pregatita_;  // the transaction's statement, held while this one runs it
     std::unique_ptr<QSqlQuery> propriu_;              // a statement of its own otherwise
     std::unique_ptr<CitireNativa> nativ_;             // or a read outside any transaction
+    QSqlDatabase db_;
     QString sql_;
     QSqlQuery* q_ = nullptr;
     // the columns, read once: the driver describes every column again on each record()

@@ -15,6 +15,13 @@ struct EroareBd : Eroare {
     EroareBd(long n, const QString& d, const QString& s) : Eroare(n, d), sql(s) {}
 };
 
+// The attachment to the database broke: the server restarted or went, the network dropped the idle link, an
+// administrator ended it. The statement did not run (a transaction it was in is lost); the program's connection
+// attaches again at the next action. `descriere` is the operator's text, the driver's goes to the error log.
+struct EroareConexiune : EroareBd {
+    using EroareBd::EroareBd;
+};
+
 // The numbers the program's own errors carry (the log and the message boxes show them).
 namespace eroare {
 inline constexpr long FaraNumar = 0;                // a failure with no number of its own
@@ -25,4 +32,9 @@ inline constexpr long AccesFisier = 75;             // "Path/File access error"
 inline constexpr long AccesCale = 76;               // a folder that cannot be made
 inline constexpr long TranzactieIncompleta = 3001;  // a joined step ended uncommitted: nothing was written
 inline constexpr long CerereHttp = 3002;            // an outside request that failed
+inline constexpr long LegaturaPierduta = 3003;      // the database's attachment broke (EroareConexiune)
 }  // namespace eroare
+
+// What the operator is told, once per action, when the database's attachment broke.
+inline const QString mesajLegaturaPierduta = QStringLiteral(
+    "Legatura cu serverul de baze de date s-a pierdut. Verificati reteaua si serverul, apoi repetati operatia.");

@@ -15,6 +15,7 @@
 #include "core/bazadate.h"
 #include "core/citirenativa.h"
 #include "core/eroare.h"
+#include "core/jurnal.h"
 
 namespace bd {
 
@@ -293,24 +294,51 @@ void LucruFundal::porneste(QObject* receptor, Lucru lucru, Gata gata) {
     std::shared_ptr<Pastrat> w = iaLucrator(p);
     auto sarcina = [s, trimite, lucru = std::move(lucru), gata = std::move(gata)](QSqlDatabase& db) mutable {
         std::exception_ptr eroare;
-        try {
-            if (!s->renuntat) {
+        bool trimis = false;  // a piece of the answer went: the request is not run again
+        auto trimiteNumarat = [&trimis, trimite](std::function<void()> f) {
+            trimis = true;
+            trimite(std::move(f));
+        };
+        // A kept attachment may have broken while idle (the server restarted, the network dropped the link): the
+        // request runs once more on a fresh one, and fails only when that fails too.
+        for (bool reincearca = true;;) {
+            try {
+                if (s->renuntat) break;
                 if (!db.isOpen() && !db.open()) {
                     const QSqlError e = db.lastError();
-                    throw EroareBd(e.nativeErrorCode().toLong(),
-                                   (e.databaseText().isEmpty() ? e.text() : e.databaseText()).trimmed(),
-                                   QStringLiteral("connect"));
+                    const QString text = (e.databaseText().isEmpty() ? e.text() : e.databaseText()).trimmed();
+                    modErrorHandling::scrieEroare(e.nativeErrorCode(), text, QStringLiteral("legatura pierduta"),
+                                                  db.connectionName());
+                    // the program's own parameters: a server that cannot be reached now
+                    reincearca = false;
+                    throw EroareConexiune(::eroare::LegaturaPierduta, mesajLegaturaPierduta, QStringLiteral("connect"));
                 }
                 const QVariant h = db.driver()->handle();
                 if (h.isValid() && h.constData() && h.metaType().sizeOf() == int(sizeof(isc_db_handle))) {
                     QMutexLocker l(&s->m);
                     std::memcpy(&s->handle, h.constData(), sizeof(isc_db_handle));
                 }
-                Context c{db, trimite, [s] { return s->renuntat.load(); }};
+                Context c{db, trimiteNumarat, [s] { return s->renuntat.load(); }};
                 if (!s->renuntat) lucru(c);
+                break;
+            } catch (const EroareConexiune&) {
+                bool anulat = false;
+                {
+                    QMutexLocker l(&s->m);
+                    s->handle = 0;
+                    anulat = s->anulat;
+                }
+                if (!reincearca || trimis || anulat || s->renuntat) {
+                    eroare = std::current_exception();
+                    break;
+                }
+                reincearca = false;
+                CitireNativa::uita(db.connectionName());
+                if (db.isOpen()) db.close();
+            } catch (...) {
+                eroare = std::current_exception();
+                break;
             }
-        } catch (...) {
-            eroare = std::current_exception();
         }
         seIntoarce();
         bool anulat = false;
@@ -366,7 +394,6 @@ bool executaInFundal(QObject* receptor, const std::function<void(QSqlDatabase)>&
     receptor->setProperty(cheie, numar);
     struct Sfarsit {
         QMutex m;
-        bool gata = false;
         std::exception_ptr eroare;
     };
     auto s = std::make_shared<Sfarsit>();
@@ -376,37 +403,33 @@ bool executaInFundal(QObject* receptor, const std::function<void(QSqlDatabase)>&
     l.porneste(
         receptor,
         [s, lucru](LucruFundal::Context& c) {
-            std::exception_ptr e;
             try {
                 lucru(c.db);
             } catch (...) {
-                e = std::current_exception();
+                {
+                    QMutexLocker ml(&s->m);
+                    s->eroare = std::current_exception();
+                }
+                // the worker hears of it: a broken attachment is tried once more, a failed one does not serve again
+                throw;
             }
             QMutexLocker ml(&s->m);
-            s->eroare = e;
-            s->gata = true;
+            s->eroare = nullptr;
         },
         [&bucla](std::exception_ptr) { bucla.quit(); });
-    // the worker's end, not only the answer's: the next search finds it back in the reserve
-    l.asteapta(msInPlace);
-    bool gata = false;
-    {
-        QMutexLocker ml(&s->m);
-        gata = s->gata;
-    }
-    if (!gata) {
+    // the worker's end, not only the answer's: the next search finds it back in the reserve, and a request tried
+    // again on a fresh attachment has its last answer
+    bool terminat = l.asteapta(msInPlace);
+    if (!terminat) {
         QObject::connect(receptor, &QObject::destroyed, &bucla, &QEventLoop::quit);
         bucla.exec();
-    }
-    {
-        QMutexLocker ml(&s->m);
-        gata = s->gata;
+        terminat = l.asteapta(0);
     }
     // the work ended: its answer is taken here, and its attachment serves the next request uncancelled
-    if (gata) l.lasa();
+    if (terminat) l.lasa();
     if (!paza || paza->property(cheie).toULongLong() != numar) return false;
+    if (!terminat) return false;
     QMutexLocker ml(&s->m);
-    if (!s->gata) return false;
     if (s->eroare) {
         const std::exception_ptr e = s->eroare;
         ml.unlock();

@@ -11,7 +11,9 @@
 // one superseded it, its owner went): then its statement is cancelled and nothing more arrives.
 // A worker keeps its thread and attachment for the next request, so a quick read costs about what it costs
 // on the program's connection; an attachment whose request failed or was cancelled goes, and every kept one
-// closes when the program's connection closes or opens again (modBazaDate) and at the process's end.
+// closes when the program's connection closes, opens again (modBazaDate) or finds its attachment broken, and at
+// the process's end. A request whose kept attachment broke while idle (EroareConexiune: the server restarted, the
+// network dropped the link) runs once more on a fresh one, unless a piece of its answer went already.
 namespace bd {
 
 class LucruFundal {

@@ -1,4 +1,9 @@
 #include "core/mesaje.h"
+#include <QCoreApplication>
+#include <QThread>
+#include <QTimer>
+#include <algorithm>
+#include "core/eroare.h"
 
 namespace mesaje {
 namespace {
@@ -33,7 +38,47 @@ Raspunzator& activ() {
     return deBaza() ? *deBaza() : implicit();
 }
 
+// Waits for the action's end: a check posted to the event loop, repeated while a loop nested in the action runs it.
+int neincheiate = 0;
+
+class SfarsitActiune : public QObject {
+public:
+    // before any event loop runs (the start-up), the first loop that handles the check ends the action
+    explicit SfarsitActiune(std::function<void()> f)
+        : nivel_(std::max(QThread::currentThread()->loopLevel(), 1)), f_(std::move(f)) {
+        ++neincheiate;
+        QMetaObject::invokeMethod(this, &SfarsitActiune::verifica, Qt::QueuedConnection);
+    }
+
+private:
+    void verifica() {
+        if (QThread::currentThread()->loopLevel() > nivel_) {
+            QTimer::singleShot(intervalVerificare, this, &SfarsitActiune::verifica);
+            return;
+        }
+        const auto f = std::move(f_);
+        deleteLater();
+        --neincheiate;
+        f();
+    }
+    static constexpr int intervalVerificare = 50;  // ms, only while a nested loop of the action runs
+    int nivel_;
+    std::function<void()> f_;
+};
+
+bool legaturaSpusa = false;  // this action was told its database attachment broke
+
 }  // namespace
+
+void laSfarsitulActiunii(std::function<void()> f) {
+    if (!QCoreApplication::instance()) {
+        f();
+        return;
+    }
+    new SfarsitActiune(std::move(f));
+}
+
+int actiuniNeincheiate() { return neincheiate; }
 
 Raspuns raspunsImplicit(Butoane b) {
     switch (b) {
@@ -57,6 +102,12 @@ void seteazaTitlu(const QString& t) { titluCurent() = t; }
 QString titlu() { return titluCurent(); }
 
 Raspuns arata(const QString& text, Butoane b, Icon i, const QString& titluPropriu) {
+    if (text.contains(mesajLegaturaPierduta)) {
+        // one box for the failed action, however many of its steps report the broken attachment
+        if (legaturaSpusa) return raspunsImplicit(b);
+        legaturaSpusa = true;
+        laSfarsitulActiunii([] { legaturaSpusa = false; });
+    }
     Mesaj m{text, titluPropriu.isEmpty() ? titluCurent() : titluPropriu, b, i};
     return activ().raspunde(m);
 }

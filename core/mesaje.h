@@ -2,6 +2,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QWidget;
 
@@ -66,6 +67,13 @@ QString alegeFisier(const CerereFisier& c);
 AlegereTiparire alegeImprimanta(const CerereTiparire& c);
 // A line in the main window's status line, "" to clear it: what was done or what is awaited.
 void arataStare(const QString& text);
+
+// Runs f once the handler running now has returned to the event loop that called it, or to an outer one: the
+// action's chain of calls is over (a nested loop inside it, a box's or a wait's, does not end it).
+void laSfarsitulActiunii(std::function<void()> f);
+int actiuniNeincheiate();  // the waits above not yet run (tests: the next action begins after them)
+// A box telling the operator the database's attachment broke (its text holds mesajLegaturaPierduta) is shown once
+// per action: the later ones of the same action's chain are skipped, answered as raspunsImplicit.
 
 // nullptr restores the default: the real dialogs once the program installed them, else no box at all.
 void instaleazaRaspunzator(Raspunzator* r);

@@ -42,6 +42,9 @@ using namespace modListaDocumente;
 
 namespace {
 const QString toate = QStringLiteral("Toate");
+const QString textNecitita = QStringLiteral(
+    "Lista documentelor nu a putut fi citita din baza de date: documentele nu sunt afisate. "
+    "Reincarcati lista dupa ce legatura cu serverul revine.");
 const QString formatContinut =
     QStringLiteral("^Nr Crt|<Produs/Serviciu/Lucrare|^TVA(%)|^U/M|>Cantitate|>Pret|>Valoare");
 const QList<double> latimiContinut = {1000, 5700, 1000, 1000, 1400, 1500, 1500};
@@ -201,6 +204,19 @@ frmFacturi::frmFacturi(QWidget* parent) : FereastraLista(QSize(913, 703), parent
             grdFacturi->setColumnHidden(c, true);
     }
     l->addWidget(grdFacturi, 5);
+    // a read that failed leaves no empty grid that looks like a firm without documents
+    lblNecitita = numit(new QLabel(textNecitita, pctBackground), "lblNecitita");
+    lblNecitita->setWordWrap(true);
+    {
+        QPalette p = lblNecitita->palette();
+        p.setColor(QPalette::WindowText, Qt::red);
+        lblNecitita->setPalette(p);
+        QFont f = lblNecitita->font();
+        f.setBold(true);
+        lblNecitita->setFont(f);
+    }
+    lblNecitita->hide();
+    l->addWidget(lblNecitita);
 
     auto* rand4 = new QHBoxLayout;
     rand4->addWidget(aldin(new QLabel(QStringLiteral("Continut Document:"), pctBackground)));
@@ -468,10 +484,14 @@ void frmFacturi::incarcaFacturi() {
                 terminat = c.terminat();
             },
             QStringLiteral("Eroare la incarcarea listei de documente: "), mesaje::Icon::Critic);
-        if (!ok) return;
+        if (!ok) {
+            citireEsuata();
+            return;
+        }
         oprireIncarcare();
         model_->goleste();
         model_->adauga(prima);
+        lblNecitita->hide();
         // the rest on the worker: its fetches may wait for the disk as long as they like
         if (!terminat) pornesteFundal(*f, prima);
     }
@@ -490,14 +510,26 @@ void frmFacturi::pornesteFundal(const Filtru& f, const QList<RandDocument>& arat
             model_->seteazaIncomplet(false);
             asteaptaPrimaPagina_ = false;
             aratateInPrimaPagina_.clear();
-            // as a failed read on this thread: logged and shown, the rows as they were
-            if (e)
+            // as a failed read on this thread: logged and shown, the rows as they were, and the list says it could not
+            // be read
+            if (e) {
                 modErrorHandling::incearca(
                     QStringLiteral("incarcaFacturi"), [&] { std::rethrow_exception(e); },
                     QStringLiteral("Eroare la incarcarea listei de documente: "), mesaje::Icon::Critic);
+                citireEsuata();
+            } else {
+                lblNecitita->hide();
+            }
             emit incarcat();
         });
 }
+
+void frmFacturi::citireEsuata() {
+    // the rows as they were, or none at the window's opening: either way not what the database holds now
+    lblNecitita->show();
+}
+
+bool frmFacturi::listaNecitita() const { return !lblNecitita->isHidden(); }
 
 void frmFacturi::paginaFundal(const QList<RandDocument>& r) {
     if (!aratateInPrimaPagina_.isEmpty()) {

@@ -40,7 +40,10 @@ public:
     // a worker: the list shows what it showed until the answer's first page comes, a newer reload drops it.
     void incarcaFacturi();
     bool seIncarca() const;  // an answer or pages still to come
-    void incarcaTot();       // waits for the remaining pages (tests, commands)
+    // The last reload failed: lblNecitita says the list could not be read (the rows are those of the read before,
+    // none at the window's opening).
+    bool listaNecitita() const;
+    void incarcaTot();  // waits for the remaining pages (tests, commands)
 signals:
     void incarcat();  // a reload's rows have all come, or it failed
 
@@ -77,6 +80,7 @@ public:
     QCheckBox* chkDoar100;
     QLabel *lblAnulat, *lblProforma, *lblTransf, *lblAviz, *lblAlb;
     QTableView* grdFacturi;
+    QLabel* lblNecitita;
     QCheckBox* chkProdus;
     QLineEdit* txtProdus;
     QPushButton* cmdCopiereStornare;
@@ -128,6 +132,7 @@ private:
     void incarcaSerii();
     void incarcaGestiuni();
     void oprireIncarcare();
+    void citireEsuata();
     // The read of f on the worker; `aratate`: the first rows, read in place and shown, that its answer goes on from.
     void pornesteFundal(const modListaDocumente::Filtru& f, const QList<modListaDocumente::RandDocument>& aratate = {});
     void paginaFundal(const QList<modListaDocumente::RandDocument>& r);

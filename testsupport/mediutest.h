@@ -17,6 +17,7 @@ QT_END_NAMESPACE
 // program's ending turned into an iesire::ProgramTerminat exception.
 class MediuTest : public ::testing::Test {
     friend struct ServerTest;
+    friend class ServerPrivat;
 
 public:
     // Makes both template databases, so the tests that follow only copy them.

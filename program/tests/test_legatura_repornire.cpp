@@ -1,0 +1,241 @@
+#include <QtCore/qtestsupport_core.h>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include "core/bazadate.h"
+#include "core/ceas.h"
+#include "core/coduri.h"
+#include "core/fundal.h"
+#include "core/jurnal.h"
+#include "core/setari.h"
+#include "core/tabelsetari.h"
+#include "doclist/frmFacturi.h"
+#include "doclist/modelListaDocumente.h"
+#include "editor/socluriEditor.h"
+#include "partners/frmCautareClient.h"
+#include "payments/modPlati.h"
+#include "program/inregistrare.h"
+#include "shell/tests/mediumain.h"
+#include "testsupport/documenttest.h"
+#include "testsupport/randuri.h"
+#include "testsupport/serverprivat.h"
+#include "ui/tastatura.h"
+#include "ui/txtdata.h"
+
+// The program on a Firebird server of the test's own, restarted between two actions of each kind: the first
+// action after the restart is told once that the connection was lost, the next one works as before.
+class RepornireInProgram : public MainTest {
+protected:
+    void SetUp() override {
+        MainTest::SetUp();
+        if (HasFatalFailure()) return;
+        if (!ServerTest::dinMediu().disponibil()) TARVELO_FARA_SERVER("no test Firebird server (TARVELO_FB_HOST)");
+        ASSERT_TRUE(srv_.porneste()) << srv_.eroare().toStdString();
+        const QString cale = srv_.bazaNoua(QStringLiteral("program"));
+        ASSERT_FALSE(cale.isEmpty());
+        const auto r = modBazaDate::deschideConexiune(srv_.sirConexiune(cale));
+        ASSERT_TRUE(r) << r.descriere.toStdString();
+        idFirma = randuri::firma("Firma Test", {}, "AB");
+        bd::executa("update furnizori set platitortva=1 where id=?", {idFirma});
+        idClient = randuri::client("Client Unu", idFirma);
+        tabelsetari::UltimFurnizor.scrieText(QString::number(idFirma));
+        if (tabelsetari::ZileScadenta.text().isEmpty()) setari::scrie("ZileScadenta", "30");
+        if (tabelsetari::CotaTVA.text().isEmpty()) setari::scrie("CotaTVA", "19");
+        inregistreazaSubsistemele();
+        fereastra().Form_Load();
+        ASSERT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
+    }
+    void TearDown() override {
+        EXPECT_TRUE(QTest::qWaitFor([] { return bd::LucruFundal::inCurs() == 0; }, 60000));
+        EXPECT_TRUE(terminaActiunea());
+        MainTest::TearDown();
+        srv_.opreste();
+    }
+    // The server restarted under the program: every attachment it had is broken.
+    void reporneste() {
+        ASSERT_TRUE(srv_.reporneste()) << srv_.eroare().toStdString();
+        raspunsuri->afisate.clear();
+        raspunsuri->raspunsuri.clear();
+    }
+    // The action ended; the next one starts with no box shown and no answer queued.
+    void urmatoareaActiune() {
+        ASSERT_TRUE(terminaActiunea());
+        raspunsuri->afisate.clear();
+        raspunsuri->raspunsuri.clear();
+    }
+    int mesajeLegatura() const {
+        int n = 0;
+        for (const auto& m : raspunsuri->afisate) n += m.text.contains(mesajLegaturaPierduta);
+        return n;
+    }
+    frmEditor& ed() { return *socluEditor().zona(); }
+    void compune(const QString& numar) {
+        ed().antetEditor().alegeClient(idClient);
+        editor::Linie l;
+        l.produs = "Consultanta";
+        l.cota = "19";
+        l.um = "ora";
+        l.cantitate = "2";
+        l.pret = "50.00";
+        l.valoare = "100.00";
+        l.tva = "19.00";
+        ed().linii().adauga(l);
+        ed().controale().txtNumar->setText(numar);
+        ed().controale().txtData->setText("10/03/2024");
+        ed().controale().txtScadenta->setText("10/04/2024");
+        ed().linii().calculeazaTotal();
+    }
+    // What the operator typed: the header's boxes and every cell of the lines.
+    QStringList documentulEditorului() {
+        QStringList r{ed().controale().txtNumar->text(), ed().controale().txtData->text(),
+                      ed().controale().cmbClient->currentText()};
+        const QTableWidget* g = ed().controale().grdProduse;
+        for (int i = 0; i < g->rowCount(); ++i)
+            for (int j = 0; j < g->columnCount(); ++j) r << (g->item(i, j) ? g->item(i, j)->text() : QString());
+        return r;
+    }
+    void inregistreaza() {
+        raspunsuri->raspuns(mesaje::Yes).raspuns(mesaje::Yes);  // without a delegate; confirm
+        ed().controale().cmdInregistreaza->click();
+    }
+
+    ServerPrivat srv_;
+    int idFirma = 0, idClient = 0;
+};
+
+// An invoice composed while the server restarts: registering it fails with one box and leaves it in the
+// editor as typed; registered again, it is stored once.
+TEST_F(RepornireInProgram, InregistrareaPastreazaDocumentulSiSeFaceODataDupaRepornire) {
+    compune("7");
+    const QStringList compus = documentulEditorului();
+    reporneste();
+    inregistreaza();
+    EXPECT_EQ(mesajeLegatura(), 1) << raspunsuri->ultimulText().toStdString();
+    for (const auto& m : raspunsuri->afisate)
+        EXPECT_FALSE(m.text.contains("Error ")) << "the driver's text shown: " << m.text.toStdString();
+    EXPECT_EQ(documentulEditorului(), compus) << "the editor lost what was typed";
+
+    urmatoareaActiune();
+    inregistreaza();
+    EXPECT_EQ(mesajeLegatura(), 0) << raspunsuri->ultimulText().toStdString();
+    EXPECT_EQ(raspunsuri->stari.last(), "Inregistrat: Factura AB nr. 7");
+    EXPECT_EQ(randuri::numara("select count(*) from facturi where numar=7 and serie='AB'"), 1);
+    EXPECT_EQ(randuri::numara("select count(*) from facturiproduse fp join facturi f on f.id=fp.idfactura "
+                              "where f.numar=7 and fp.produsdenumire='Consultanta'"),
+              1);
+}
+
+// A reload after a restart, and the list window opened after one: told once that the list could not be read,
+// and the window shows it; the next reload reads the documents.
+TEST_F(RepornireInProgram, ListaDupaRepornireSpuneCaNuAPututFiCititaApoiCiteste) {
+    ceas::seteaza(QDateTime(QDate(2024, 6, 15), QTime(10, 0)));
+    const int id = documenttest::Document{.idFurnizor = idFirma, .idClient = idClient, .numar = 5}.scrie();
+    {
+        frmFacturi f;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !f.seIncarca(); }, 60000));
+        ASSERT_EQ(f.model().randuri().size(), 1);
+        EXPECT_FALSE(f.listaNecitita());
+        reporneste();
+        f.incarcaFacturi();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !f.seIncarca(); }, 60000));
+        EXPECT_EQ(mesajeLegatura(), 1);
+        EXPECT_TRUE(f.listaNecitita());
+        EXPECT_TRUE(f.lblNecitita->isVisibleTo(&f));
+        urmatoareaActiune();
+        f.incarcaFacturi();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !f.seIncarca(); }, 60000));
+        EXPECT_FALSE(f.listaNecitita());
+        ASSERT_EQ(f.model().randuri().size(), 1);
+        EXPECT_EQ(f.model().randuri()[0].id, id);
+    }
+    urmatoareaActiune();
+
+    // opened after the restart: the window's reads all fail, told in one box
+    reporneste();
+    {
+        frmFacturi f;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !f.seIncarca(); }, 60000));
+        EXPECT_EQ(mesajeLegatura(), 1);
+        EXPECT_EQ(raspunsuri->afisate.size(), 1) << raspunsuri->ultimulText().toStdString();
+        EXPECT_TRUE(f.listaNecitita());
+        EXPECT_TRUE(f.model().randuri().isEmpty());
+    }
+    urmatoareaActiune();
+    frmFacturi f;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.seIncarca(); }, 60000));
+    EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
+    EXPECT_FALSE(f.listaNecitita());
+    EXPECT_EQ(f.model().randuri().size(), 1);
+}
+
+// The client box's search on a worker: the one after the restart answers, with no box.
+TEST_F(RepornireInProgram, CautareaClientuluiRaspundeDupaRepornire) {
+    QComboBox box;
+    box.setEditable(true);
+    auto cauta = [&] {
+        box.clear();
+        box.setEditText("Client");
+        cautareClient::cautaClientCombo(&box, idFirma, modGeneral::tasta::Enter, true);
+        return box.currentData().toInt();
+    };
+    ASSERT_EQ(cauta(), idClient);
+    reporneste();
+    EXPECT_EQ(cauta(), idClient);
+    EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
+    EXPECT_EQ(cauta(), idClient);
+}
+
+// Payments after a restart: the first read is told once, then the list reads and a payment is registered; a
+// registration that is the first action after a restart is refused with the box and stored once when repeated.
+TEST_F(RepornireInProgram, IncasarileDupaRepornire) {
+    const int ron = bd::scalar("select idmoneda from monezi where nume='RON'").toInt();
+    auto factura = [&](int numar) {
+        return documenttest::Document{.idFurnizor = idFirma,
+                                      .idClient = idClient,
+                                      .serie = "A",
+                                      .numar = numar,
+                                      .platitor = false,
+                                      .idMoneda = ron,
+                                      .linii = {},
+                                      .totaluri = documenttest::Document::total(100)}
+            .scrie();
+    };
+    const int f1 = factura(12), f2 = factura(13);
+    auto cerere = [&](const QString& numar, int idFactura) {
+        modPlati::Cerere c;
+        c.idFurnizor = idFirma;
+        for (const auto& t : modPlati::tipuriPlata())
+            if (t.denumire == "Ordin de plata") c.tip = t;
+        c.numar = numar;
+        c.data = QDate(2024, 3, 5);
+        c.suma = "100";
+        c.idMoneda = ron;
+        c.idClient = idClient;
+        c.numeClient = "Client Unu";
+        c.randuri = {{idFactura, "A", idFactura == f1 ? 12 : 13, idClient, "100"}};
+        return c;
+    };
+    EXPECT_TRUE(modPlati::listaPlati(idFirma).isEmpty());
+    reporneste();
+    EXPECT_THROW(modPlati::listaPlati(idFirma), EroareConexiune);
+    urmatoareaActiune();
+    raspunsuri->raspuns(mesaje::Yes);
+    EXPECT_EQ(modPlati::inregistreaza(cerere("OP 1", f1)).stare, modPlati::Rezultat::Inregistrat)
+        << raspunsuri->ultimulText().toStdString();
+    EXPECT_EQ(modPlati::listaPlati(idFirma).size(), 1);
+
+    reporneste();
+    raspunsuri->raspuns(mesaje::Yes);
+    // reported as the payments window reports a failed registration
+    EXPECT_FALSE(modErrorHandling::incearca(
+        "cmdInregistreaza_Click", [&] { modPlati::inregistreaza(cerere("OP 2", f2)); }, "Eroare inregistrare plata: "));
+    EXPECT_EQ(mesajeLegatura(), 1) << raspunsuri->ultimulText().toStdString();
+    urmatoareaActiune();
+    raspunsuri->raspuns(mesaje::Yes);
+    EXPECT_EQ(modPlati::inregistreaza(cerere("OP 2", f2)).stare, modPlati::Rezultat::Inregistrat)
+        << raspunsuri->ultimulText().toStdString();
+    EXPECT_EQ(randuri::numara("select count(*) from plati where numar='OP 2'"), 1);
+    EXPECT_EQ(modPlati::listaPlati(idFirma).size(), 2);
+}

@@ -1,0 +1,96 @@
+#include "testsupport/serverprivat.h"
+#include <unistd.h>
+#include <QDir>
+#include <QFile>
+#include <QHostAddress>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTcpServer>
+#include <QTest>
+#include "core/mesaje.h"
+
+namespace {
+constexpr int msScript = 180000;  // the script's own bounds (a start, a stop) on a loaded machine
+const QString parola = QStringLiteral("masterkey");
+
+// A port nobody listens on now; the server takes it a moment later.
+int portLiber() {
+    QTcpServer s;
+    return s.listen(QHostAddress::LocalHost, 0) ? s.serverPort() : 0;
+}
+}  // namespace
+
+bool terminaActiunea() {
+    return QTest::qWaitFor([] { return mesaje::actiuniNeincheiate() == 0; }, 60000);
+}
+
+ServerPrivat::ServerPrivat() = default;
+
+ServerPrivat::~ServerPrivat() {
+    if (pornit_) opreste();
+}
+
+bool ServerPrivat::ruleaza(const QString& comanda) {
+    if (!dir_.isValid()) {
+        eroare_ = QStringLiteral("no scratch folder");
+        return false;
+    }
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("FB_PORT"), QString::number(port_));
+    env.insert(QStringLiteral("FB_SYSDBA_PASSWORD"), parola);
+    p.setProcessEnvironment(env);
+    // the server the script leaves running holds no pipe of this process, and is in a session of its own: no
+    // signal of its shutdown reaches the test's process group
+    p.setChildProcessModifier([] { ::setsid(); });
+    p.setStandardInputFile(QProcess::nullDevice());
+    p.setStandardOutputFile(QDir(dir_.path()).filePath(QStringLiteral("script.out")), QIODevice::Append);
+    p.setStandardErrorFile(QDir(dir_.path()).filePath(QStringLiteral("script.out")), QIODevice::Append);
+    p.start(QStringLiteral("bash"), {QDir(MediuTest::surse()).filePath(QStringLiteral("scripts/fbserver.sh")), comanda,
+                                     QDir(dir_.path()).filePath(QStringLiteral("server"))});
+    if (!p.waitForFinished(msScript) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        QFile f(QDir(dir_.path()).filePath(QStringLiteral("script.out")));
+        eroare_ = QStringLiteral("fbserver.sh %1 failed: ").arg(comanda) +
+                  (f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).right(2000) : p.errorString());
+        if (p.state() != QProcess::NotRunning) {
+            p.kill();
+            p.waitForFinished(msScript);
+        }
+        return false;
+    }
+    return true;
+}
+
+bool ServerPrivat::porneste() {
+    if (pornit_) return true;
+    // started again: on its port, which its clients' connections name
+    if (port_ != 0) {
+        pornit_ = ruleaza(QStringLiteral("start"));
+        return pornit_;
+    }
+    // a port taken between the look and the start: another one
+    for (int incercare = 0; incercare < 5 && !pornit_; ++incercare) {
+        port_ = portLiber();
+        if (port_ != 0) pornit_ = ruleaza(QStringLiteral("start"));
+        if (!pornit_ && !eroare_.contains(QStringLiteral("already in use"))) break;
+    }
+    return pornit_;
+}
+
+bool ServerPrivat::opreste() {
+    if (!pornit_) return true;
+    if (!ruleaza(QStringLiteral("stop"))) return false;
+    pornit_ = false;
+    return true;
+}
+
+ServerTest ServerPrivat::date() const {
+    ServerTest s;
+    s.host = QStringLiteral("127.0.0.1");
+    s.port = QString::number(port_);
+    s.parola = parola;
+    s.folder = QDir(dir_.path()).filePath(QStringLiteral("server/data"));
+    return s;
+}
+
+QString ServerPrivat::bazaNoua(const QString& nume) const { return date().bazaNoua(QString(), nume); }
