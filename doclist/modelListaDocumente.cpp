@@ -118,14 +118,25 @@ QVariant ModelListaDocumente::headerData(int s, Qt::Orientation o, int rol) cons
     return {};
 }
 
+const RanduriDocumente::Rand& RanduriDocumente::operator[](qsizetype i) const {
+    const auto p = std::upper_bound(inceputuri_.cbegin(), inceputuri_.cend(), i) - inceputuri_.cbegin() - 1;
+    return pagini_[size_t(p)].at(i - inceputuri_[size_t(p)]);
+}
+
+void RanduriDocumente::adauga(const Pagina& r) {
+    if (r.isEmpty()) return;
+    inceputuri_.push_back(n_);
+    pagini_.push_back(r);
+    n_ += r.size();
+}
+
 void RanduriDocumente::goleste() {
-    if (r_.size() < 5000) {
-        r_.clear();
-        return;
-    }
-    auto vechi = std::make_shared<std::deque<Rand>>(std::move(r_));
-    r_ = {};
-    QThreadPool::globalInstance()->start([v = std::move(vechi)]() mutable { v.reset(); });
+    const bool lunga = n_ >= 5000;
+    auto vechi = std::make_shared<std::vector<Pagina>>(std::move(pagini_));
+    pagini_ = {};
+    inceputuri_ = {};
+    n_ = 0;
+    if (lunga) QThreadPool::globalInstance()->start([v = std::move(vechi)]() mutable { v.reset(); });
 }
 
 void ModelListaDocumente::goleste() {
@@ -155,7 +166,10 @@ void ModelListaDocumente::adauga(const QList<RandDocument>& randuri) {
 }
 
 int ModelListaDocumente::randDocument(int idFactura) const {
-    for (int i = 0; i < int(randuri_.size()); ++i)
-        if (randuri_[i].id == idFactura) return i;
+    int i = 0;
+    for (const RandDocument& r : randuri_) {
+        if (r.id == idFactura) return i;
+        ++i;
+    }
     return -1;
 }
