@@ -1,6 +1,7 @@
 #include "doclist/modelListaDocumente.h"
 #include <QColor>
 #include <QFont>
+#include <QThread>
 #include <QThreadPool>
 #include <algorithm>
 #include <memory>
@@ -136,7 +137,16 @@ void RanduriDocumente::goleste() {
     pagini_ = {};
     inceputuri_ = {};
     n_ = 0;
-    if (lunga) QThreadPool::globalInstance()->start([v = std::move(vechi)]() mutable { v.reset(); });
+    if (!lunga) return;
+    QThreadPool::globalInstance()->start([v = std::move(vechi)]() mutable {
+        // a page at a time, the last first: the memory goes back to the system in small steps, each holding the
+        // process's memory map (which a page fault of the UI thread waits for) only briefly, where freeing the
+        // pages in their order hands back whole heaps of the reader at once
+        while (!v->empty()) {
+            v->pop_back();
+            QThread::yieldCurrentThread();
+        }
+    });
 }
 
 void ModelListaDocumente::goleste() {
