@@ -6,12 +6,15 @@
 // sortable header through the header itself, and the product filter. Then the first screen (the first page of
 // rows with their marks, row 1 current and its lines) against the raw list statement fetching the same rows, on
 // a window opened afresh, in the list's own order, interleaved: at most 3 times the raw query plus 30 ms.
+// Beside each action, its longest silence split as the kernel counts the UI thread's time: on a processor, and
+// waiting for one while the machine ran other work (the rest it slept, e.g. on a lock).
 // <program> [--documente N] [--baza <folder>]   (default 100,000; the folder keeps the database, made once and
 // used again by the runs asking for as many documents; remove it after a schema change)
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -101,6 +104,41 @@ bool clicAntet(QHeaderView* h, int coloana) {
     return clicuri == 1;
 }
 
+// The UI thread's time on a processor and waiting for one (the machine's other work), in ms, as the kernel
+// counts them: a silence is read against the part of it the thread spent waiting for a processor.
+struct TimpFir {
+    double cpu = 0, asteptare = 0;
+};
+TimpFir timpFir() {
+    QFile f(QStringLiteral("/proc/thread-self/schedstat"));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const QList<QByteArray> c = f.readLine().trimmed().split(' ');
+    if (c.size() < 2) return {};
+    return {c[0].toDouble() / 1e6, c[1].toDouble() / 1e6};
+}
+
+// The longest silence of the UI thread with what it did meanwhile: on a processor, waiting for one.
+struct Tacere {
+    double lunga = 0, cpu = 0, asteptare = 0;
+    double ultima = 0;
+    TimpFir fir;
+    void porneste(double acum) {
+        *this = {};
+        ultima = acum;
+        fir = timpFir();
+    }
+    void bifa(double acum, double interval) {
+        const TimpFir f = timpFir();
+        if (acum - ultima - interval > lunga) {
+            lunga = acum - ultima - interval;
+            cpu = f.cpu - fir.cpu;
+            asteptare = f.asteptare - fir.asteptare;
+        }
+        ultima = acum;
+        fir = f;
+    }
+};
+
 double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
@@ -136,24 +174,32 @@ int main(int argc, char** argv) {
     // late tick of a 10 ms timer until its list has loaded whole.
     benchcautare::PaznicUi paznic;
     QElapsedTimer& ceas = paznic.ceas;
+    Tacere tacere;
+    QObject::connect(&paznic.t, &QTimer::timeout, [&] { tacere.bifa(double(ceas.elapsed()), 10); });
     std::unique_ptr<frmFacturi> lista;
     bool toateTrecute = true;
     auto actiune = [&](const char* nume, const std::function<void()>& fa) {
         paznic.blocaj = 0;
         paznic.porneste();
         const qint64 inceput = ceas.elapsed();
+        tacere.porneste(double(inceput));
         fa();
         paznic.blocaj = std::max(paznic.blocaj, double(ceas.elapsed() - inceput));
+        tacere.bifa(double(ceas.elapsed()), 0);
         while (lista && (lista->seIncarca() || lista->seIncarcaMentiuni()))
             app.processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         app.processEvents();
         const double total = double(ceas.elapsed() - inceput);
         paznic.opreste();
+        tacere.bifa(double(ceas.elapsed()), 10);
         const double intarziere = paznic.blocaj;
         const bool trece = intarziere <= 100;
         toateTrecute = toateTrecute && trece;
-        std::printf("%-44s blocaj maxim %6.0f ms (limita 100) %s; lista completa in %.0f ms, %lld randuri\n", nume,
-                    intarziere, trece ? "PASS" : "FAIL", total, lista ? qlonglong(lista->model().randuri().size()) : 0);
+        std::printf(
+            "%-44s blocaj maxim %6.0f ms (limita 100) %s; lista completa in %.0f ms, %lld randuri; cea mai lunga "
+            "tacere %.0f ms: %.0f ms pe procesor, %.0f ms asteptand un procesor\n",
+            nume, intarziere, trece ? "PASS" : "FAIL", total, lista ? qlonglong(lista->model().randuri().size()) : 0,
+            tacere.lunga, tacere.cpu, tacere.asteptare);
     };
 
     // a number of the window's own view (the last year) and one of the year before it

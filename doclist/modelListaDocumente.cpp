@@ -1,6 +1,7 @@
 #include "doclist/modelListaDocumente.h"
 #include <QColor>
 #include <QFont>
+#include <QThread>
 #include <QThreadPool>
 #include <algorithm>
 #include <memory>
@@ -118,14 +119,34 @@ QVariant ModelListaDocumente::headerData(int s, Qt::Orientation o, int rol) cons
     return {};
 }
 
+const RanduriDocumente::Rand& RanduriDocumente::operator[](qsizetype i) const {
+    const auto p = std::upper_bound(inceputuri_.cbegin(), inceputuri_.cend(), i) - inceputuri_.cbegin() - 1;
+    return pagini_[size_t(p)].at(i - inceputuri_[size_t(p)]);
+}
+
+void RanduriDocumente::adauga(const Pagina& r) {
+    if (r.isEmpty()) return;
+    inceputuri_.push_back(n_);
+    pagini_.push_back(r);
+    n_ += r.size();
+}
+
 void RanduriDocumente::goleste() {
-    if (r_.size() < 5000) {
-        r_.clear();
-        return;
-    }
-    auto vechi = std::make_shared<std::deque<Rand>>(std::move(r_));
-    r_ = {};
-    QThreadPool::globalInstance()->start([v = std::move(vechi)]() mutable { v.reset(); });
+    const bool lunga = n_ >= 5000;
+    auto vechi = std::make_shared<std::vector<Pagina>>(std::move(pagini_));
+    pagini_ = {};
+    inceputuri_ = {};
+    n_ = 0;
+    if (!lunga) return;
+    QThreadPool::globalInstance()->start([v = std::move(vechi)]() mutable {
+        // a page at a time, the last first: the memory goes back to the system in small steps, each holding the
+        // process's memory map (which a page fault of the UI thread waits for) only briefly, where freeing the
+        // pages in their order hands back whole heaps of the reader at once
+        while (!v->empty()) {
+            v->pop_back();
+            QThread::yieldCurrentThread();
+        }
+    });
 }
 
 void ModelListaDocumente::goleste() {
@@ -155,7 +176,10 @@ void ModelListaDocumente::adauga(const QList<RandDocument>& randuri) {
 }
 
 int ModelListaDocumente::randDocument(int idFactura) const {
-    for (int i = 0; i < int(randuri_.size()); ++i)
-        if (randuri_[i].id == idFactura) return i;
+    int i = 0;
+    for (const RandDocument& r : randuri_) {
+        if (r.id == idFactura) return i;
+        ++i;
+    }
     return -1;
 }

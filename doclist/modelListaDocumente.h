@@ -2,24 +2,62 @@
 #include <QAbstractTableModel>
 #include <QColor>
 #include <QList>
-#include <deque>
+#include <iterator>
+#include <vector>
 #include "doclist/modListaDocumente.h"
 
-// The rows of a list that may reach a million: a growing list never moves the rows it holds, and one
-// read in full is let go of on a worker (freeing its texts is what costs).
+// The rows of a list that may reach a million, kept in the pages the reader made them in: taking a page
+// copies no row on the caller's thread, a growing list never moves the rows it holds, and one read in full
+// is let go of on a worker (freeing its texts is what costs), its memory never touched by the UI thread.
 class RanduriDocumente {
 public:
     using Rand = modListaDocumente::RandDocument;
-    qsizetype size() const { return qsizetype(r_.size()); }
-    bool isEmpty() const { return r_.empty(); }
-    const Rand& operator[](qsizetype i) const { return r_[size_t(i)]; }
-    auto begin() const { return r_.cbegin(); }
-    auto end() const { return r_.cend(); }
-    void adauga(const QList<Rand>& r) { r_.insert(r_.end(), r.cbegin(), r.cend()); }
+    using Pagina = QList<Rand>;
+    qsizetype size() const { return n_; }
+    bool isEmpty() const { return n_ == 0; }
+    const Rand& operator[](qsizetype i) const;
+
+    class const_iterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = Rand;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const Rand*;
+        using reference = const Rand&;
+        const_iterator() = default;
+        reference operator*() const { return (*pagini_)[size_t(p_)].at(i_); }
+        pointer operator->() const { return &**this; }
+        const_iterator& operator++() {
+            if (++i_ == (*pagini_)[size_t(p_)].size()) {
+                ++p_;
+                i_ = 0;
+            }
+            return *this;
+        }
+        const_iterator operator++(int) {
+            const_iterator t = *this;
+            ++*this;
+            return t;
+        }
+        bool operator==(const const_iterator& o) const { return p_ == o.p_ && i_ == o.i_; }
+
+    private:
+        friend class RanduriDocumente;
+        const_iterator(const std::vector<Pagina>* pagini, qsizetype p) : pagini_(pagini), p_(p) {}
+        const std::vector<Pagina>* pagini_ = nullptr;
+        qsizetype p_ = 0, i_ = 0;
+    };
+    const_iterator begin() const { return {&pagini_, 0}; }
+    const_iterator end() const { return {&pagini_, qsizetype(pagini_.size())}; }
+
+    // The page itself is kept (shared, not copied); an empty one adds nothing.
+    void adauga(const Pagina& r);
     void goleste();
 
 private:
-    std::deque<Rand> r_;
+    std::vector<Pagina> pagini_;         // none empty
+    std::vector<qsizetype> inceputuri_;  // the first row of each page
+    qsizetype n_ = 0;
 };
 
 // The rows of the document list as the list grid shows them: its headers and alignments, the marks of
