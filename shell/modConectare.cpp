@@ -34,9 +34,9 @@ void jurnalizeaza(const modBazaDate::RezultatConectare& r) {
 
 [[noreturn]] void eroareConectare(const modBazaDate::RezultatConectare& r) {
     jurnalizeaza(r);
-    mesaje::arata(QStringLiteral("Eroare conectare la baza de date!\r\n") + QString::number(r.numar) + ':' +
-                      r.descriere,
-                  mesaje::Butoane::Ok, mesaje::Icon::Critic);
+    mesaje::arata(
+        QStringLiteral("Eroare conectare la baza de date!\r\n") + QString::number(r.numar) + ':' + r.descriere,
+        mesaje::Butoane::Ok, mesaje::Icon::Critic);
     iesire::terminaProgram(1);
 }
 
@@ -87,17 +87,17 @@ QString dinFisierulServerului() {
     QString motiv;
     const auto b = citesteFisierObisnuit(fisier, 8 * 1024, false, &motiv);
     if (!b)
-        terminaCu(QStringLiteral("Fisierul setari server Tarvelo.ini nu poate fi citit: ") + motiv,
-                  eroare::AccesFisier, motiv + QLatin1Char(' ') + fisier);
+        terminaCu(QStringLiteral("Fisierul setari server Tarvelo.ini nu poate fi citit: ") + motiv, eroare::AccesFisier,
+                  motiv + QLatin1Char(' ') + fisier);
     QStringList linii = QString::fromUtf8(*b).split('\n');
     for (QString& l : linii) l = l.remove('\r').trimmed();
     while (linii.size() < 3) linii.append(QString());
     // a part that would move the others or name no server would open some other database than the file
     // names: such a file is refused as it stands, naming its line
-    const QString refuz = modBazaDate::refuzServer(
-        linii[0], linii[1], linii[2],
-        {QStringLiteral("adresa serverului (randul 1)"), QStringLiteral("portul (randul 2)"),
-         QStringLiteral("calea bazei de date (randul 3)")});
+    const QString refuz =
+        modBazaDate::refuzServer(linii[0], linii[1], linii[2],
+                                 {QStringLiteral("adresa serverului (randul 1)"), QStringLiteral("portul (randul 2)"),
+                                  QStringLiteral("calea bazei de date (randul 3)")});
     if (!refuz.isEmpty())
         terminaCu(QStringLiteral("Fisierul setari server Tarvelo.ini nu este valid: ") + refuz + QLatin1Char('!'),
                   eroare::AccesFisier, refuz + QLatin1Char(' ') + fisier);
@@ -112,16 +112,14 @@ void conecteazaLaPornire() {
     if (modBazaDate::conexiuneDeschisa) return;
     localAles = false;
     const bool modLocal = tabelsetari::ModLucru.text() == QLatin1String("Local");
-    QString sirConexiune =
-        modLocal ? modBazaDate::getConexiuneDateReale() : tabelsetari::ConnectionString.text();
+    QString sirConexiune = modLocal ? modBazaDate::getConexiuneDateReale() : tabelsetari::ConnectionString.text();
     if (const auto esec = modBazaDate::deschideConexiune(sirConexiune); !esec) {
         jurnalizeaza(esec);
         if (modBazaDate::bazaLocalaFolositaDeAltProces(sirConexiune)) {
             mesaje::arata(modBazaDate::mesajProgramPornit, mesaje::Butoane::Ok, mesaje::Icon::Atentie);
             iesire::terminaProgram(1);
         }
-        const auto r =
-            mesaje::arata(intrebare(sirConexiune, esec), mesaje::Butoane::YesNoCancel, mesaje::Icon::Critic);
+        const auto r = mesaje::arata(intrebare(sirConexiune, esec), mesaje::Butoane::YesNoCancel, mesaje::Icon::Critic);
         if (r == mesaje::Yes) {
             // the folder's own database, for this run: the stored server stays, so that the workstation
             // does not go on filing invoices apart from the server's once the server is back

@@ -111,7 +111,9 @@ TEST_F(Pornire, NuCuFisierulServeruluiCareFaceDinConexiuneOCaleLocala) {
         {"srv\r\n3050\r\n/srv/a;b\r\n", "calea bazei de date (randul 3) contine ';'"},
         {QByteArray("127.0.0.1\0\r\n3050\r\n/srv/baze\r\n", 26),
          "adresa serverului (randul 1) contine caractere de control"},
-        {"srv\x7f" "\r\n3050\r\n/srv/baze\r\n", "adresa serverului (randul 1) contine caractere de control"},
+        {"srv\x7f"
+         "\r\n3050\r\n/srv/baze\r\n",
+         "adresa serverului (randul 1) contine caractere de control"},
         {"srv/3179:\r\n3050\r\n/srv/baze\r\n", "adresa serverului (randul 1) contine '/'"},
         {"srv:3179\r\n3050\r\n/srv/baze\r\n", "adresa serverului (randul 1) contine ':'"},
         {"\\\\srv\r\n3050\r\n/srv/baze\r\n", "adresa serverului (randul 1) contine '\\'"},
@@ -122,7 +124,9 @@ TEST_F(Pornire, NuCuFisierulServeruluiCareFaceDinConexiuneOCaleLocala) {
         {"srv\r\nabc\r\n/srv/baze\r\n", "portul (randul 2) nu este un numar intre 1 si 65535"},
         {"srv\r\n-3050\r\n/srv/baze\r\n", "portul (randul 2) nu este un numar intre 1 si 65535"},
         {"srv\r\n3050\t1\r\n/srv/baze\r\n", "portul (randul 2) contine caractere de control"},
-        {"srv\r\n3050\r\n/srv/\x01" "baze\r\n", "calea bazei de date (randul 3) contine caractere de control"},
+        {"srv\r\n3050\r\n/srv/\x01"
+         "baze\r\n",
+         "calea bazei de date (randul 3) contine caractere de control"},
     };
     for (const Caz& c : cazuri) {
         SCOPED_TRACE(c.continut.toStdString());
@@ -180,7 +184,6 @@ TEST_F(Pornire, ServerRetea) {
     QDir(folderServer).removeRecursively();
 }
 
-
 // A workstation started while its server is down works on the folder's own database for that run only: the
 // question says why and that the local database is another one, the settings keep the server, and the next
 // start asks again instead of staying local.
@@ -237,7 +240,8 @@ TEST_F(PornireFaraServer, OConexiuneStocataRefuzataNuDeschideAltaBaza) {
         QString dbname, motiv;
     };
     const Caz cazuri[] = {
-        {QString("127.0.0.1") + QChar(0) + "/3050:/srv/baze/date.fdb", "adresa serverului contine caractere de control"},
+        {QString("127.0.0.1") + QChar(0) + "/3050:/srv/baze/date.fdb",
+         "adresa serverului contine caractere de control"},
         {"127.0.0.1/99999:/srv/baze/date.fdb", "portul nu este un numar intre 1 si 65535"},
         {"127.0.0.1/65536:/srv/baze/date.fdb", "portul nu este un numar intre 1 si 65535"},
         {"127.0.0.1/x:/srv/baze/date.fdb", "portul nu este un numar intre 1 si 65535"},
@@ -253,8 +257,8 @@ TEST_F(PornireFaraServer, OConexiuneStocataRefuzataNuDeschideAltaBaza) {
         EXPECT_THROW(modConectare::conecteazaLaPornire(), iesire::ProgramTerminat);
         ASSERT_EQ(raspunsuri->afisate.size(), 1);
         EXPECT_TRUE(raspunsuri->afisate[0].text.startsWith(
-            "Eroare conectare la baza de date!\r\nSetarea ConnectionString din Tarvelo.ini nu este valida: " +
-            c.motiv + ".\r\nApasati Da pentru a lucra doar acum pe baza de date locala"))
+            "Eroare conectare la baza de date!\r\nSetarea ConnectionString din Tarvelo.ini nu este valida: " + c.motiv +
+            ".\r\nApasati Da pentru a lucra doar acum pe baza de date locala"))
             << raspunsuri->afisate[0].text.toStdString();
         EXPECT_FALSE(modBazaDate::conexiuneDeschisa);
     }
