@@ -11,13 +11,12 @@
 #include "core/iesire.h"
 #include "core/jurnal.h"
 #include "core/mesaje.h"
+#include "core/sesiune.h"
 #include "core/tabelsetari.h"
 
 namespace modConectare {
 
 namespace {
-bool localAles = false;
-
 const QString procedura = QStringLiteral("conecteazaLaPornire");
 const QString numeFisierServer = QStringLiteral("setari server Tarvelo.ini");
 
@@ -106,11 +105,9 @@ QString dinFisierulServerului() {
 }
 }  // namespace
 
-bool localDoarInAceastaRulare() { return localAles; }
-
 void conecteazaLaPornire() {
     if (modBazaDate::conexiuneDeschisa) return;
-    localAles = false;
+    sesiune().seteazaLocalDoarInAceastaRulare(false);
     const bool modLocal = tabelsetari::ModLucru.text() == QLatin1String("Local");
     QString sirConexiune = modLocal ? modBazaDate::getConexiuneDateReale() : tabelsetari::ConnectionString.text();
     if (const auto esec = modBazaDate::deschideConexiune(sirConexiune); !esec) {
@@ -125,7 +122,7 @@ void conecteazaLaPornire() {
             // does not go on filing invoices apart from the server's once the server is back
             sirConexiune = modBazaDate::getConexiuneDateReale();
             if (const auto iar = modBazaDate::deschideConexiune(sirConexiune); !iar) eroareConectare(iar);
-            localAles = !modLocal;
+            sesiune().seteazaLocalDoarInAceastaRulare(!modLocal);
         } else if (r == mesaje::No) {
             sirConexiune = dinFisierulServerului();
             if (const auto iar = modBazaDate::deschideConexiune(sirConexiune); !iar) eroareConectare(iar);

@@ -7,11 +7,8 @@ namespace modConectare {
 
 // Returns at once while the connection is open. On a failed open it asks, naming the cause: Da opens the
 // program folder's own local database for this run only (the server's settings stay as stored, so the next
-// start tries the server again), Nu stores the server from "setari server Tarvelo.ini" and opens it, Anuleaza
-// ends the program; so do a refused server file and a second failure.
+// start tries the server again; the session records the choice), Nu stores the server from "setari server Tarvelo.ini"
+// and opens it, Anuleaza ends the program; so do a refused server file and a second failure.
 void conecteazaLaPornire();
-
-// This run works on the local database the operator chose at start-up although the settings name a server.
-bool localDoarInAceastaRulare();
 
 }  // namespace modConectare

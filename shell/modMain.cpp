@@ -238,8 +238,7 @@ void initializeazaAplicatia(const std::function<void()>& monedaImplicita) {
         sesiune().seteazaMonedaSalvata(0);
         tabelsetari::Cale.scrieText(QDir::toNativeSeparators(folderprogram::cale()));
         // a run on the local database chosen at start-up is local whatever the settings say
-        const bool retea =
-            tabelsetari::modLucru() == tabelsetari::Mod::Retea && !modConectare::localDoarInAceastaRulare();
+        const bool retea = tabelsetari::modLucru() == tabelsetari::Mod::Retea && !sesiune().localDoarInAceastaRulare();
         sesiune().seteazaModLucru(retea ? Sesiune::ModLucru::Retea : Sesiune::ModLucru::Local);
         // The whole part of NrZecimale's leading number ("+3", " 3", "3e0" are 3), kept within 2 to 6
         // decimals; only a value outside that range is written back.

@@ -5,6 +5,7 @@
 #include "core/bazadate.h"
 #include "core/iesire.h"
 #include "core/instalare.h"
+#include "core/sesiune.h"
 #include "core/setari.h"
 #include "core/tabelsetari.h"
 #include "shell/modConectare.h"
@@ -216,7 +217,7 @@ TEST_F(PornireFaraServer, DaLucreazaLocalDoarInAceastaRulare) {
     EXPECT_EQ(raspunsuri->afisate[0].icon, mesaje::Icon::Critic);
     EXPECT_EQ(bd::conexiune().hostName(), "");
     EXPECT_EQ(QFileInfo(bd::conexiune().databaseName()), QFileInfo(cale("date.fdb")));
-    EXPECT_TRUE(modConectare::localDoarInAceastaRulare());
+    EXPECT_TRUE(sesiune_.localDoarInAceastaRulare());
     EXPECT_FALSE(sesiune_.esteRetea());
     EXPECT_EQ(continut(setari::fisier()), setariInainte);
     EXPECT_EQ(setari::citeste("ConnectionString"), server);
