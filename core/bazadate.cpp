@@ -16,12 +16,11 @@
 #include <QThread>
 #include <atomic>
 #include <cstring>
+#include "core/adresaserver.h"
 #include "core/citirenativa.h"
 #include "core/eroare.h"
-#include "core/fisierobisnuit.h"
 #include "core/folderprogram.h"
 #include "core/fundal.h"
-#include "core/iesire.h"
 #include "core/jurnal.h"
 #include "core/mesaje.h"
 #include "core/observatorbd.h"
@@ -680,18 +679,6 @@ QString capDbname(const QString& sir) {
     return sir.left(p + 7);
 }
 
-// never the connection string: it holds the password
-void jurnalizeazaConectare(const RezultatConectare& r) {
-    modErrorHandling::scrieEroare(QString::number(r.numar), r.descriere, QStringLiteral("conecteazaLaPornire"),
-                                  QString());
-}
-
-void afiseazaEroareConectare(const RezultatConectare& r) {
-    jurnalizeazaConectare(r);
-    mesaje::arata(QStringLiteral("Eroare conectare la baza de date!") + QStringLiteral("\r\n") +
-                      QString::number(r.numar) + ':' + r.descriere,
-                  mesaje::Butoane::Ok, mesaje::Icon::Critic);
-}
 }  // namespace
 
 QString valoareCheie(const QString& sir, const QString& cheie) {
@@ -714,11 +701,16 @@ PartiConexiune parseaza(const QString& sir) {
     if (slash > 0 && colon > slash) {
         p.server = true;
         p.host = p.dbname.left(slash);
-        bool ok = false;
-        const int port = p.dbname.mid(slash + 1, colon - slash - 1).toInt(&ok);
-        p.port = ok ? port : 3050;
+        const QString port = p.dbname.mid(slash + 1, colon - slash - 1);
         p.cale = p.dbname.mid(colon + 1);
+        // a part the engine would read some other way (another port, a local file) is refused as it stands
+        p.refuz = refuzServer(
+            p.host, port, p.cale,
+            {QStringLiteral("adresa serverului"), QStringLiteral("portul"), QStringLiteral("calea bazei de date")});
+        p.port = p.refuz.isEmpty() ? portServer(port) : portImplicit;
     } else {
+        if (!refuzParteServer(ParteServer::Cale, p.dbname).isEmpty())
+            p.refuz = QStringLiteral("calea bazei de date ") + refuzParteServer(ParteServer::Cale, p.dbname);
         QString c = p.dbname;
         c.replace('\\', '/');
         p.cale = QDir::isAbsolutePath(c) ? c : QDir(folderprogram::cale()).filePath(c);
@@ -738,6 +730,9 @@ RezultatConectare deschideConexiune(const QString& sir) {
     bd::CitireNativa::uita(bd::numeConexiune);
     if (db.isOpen()) db.close();
     const PartiConexiune p = parseaza(sir);
+    if (!p.refuz.isEmpty())
+        return {false, eroare::FaraNumar,
+                QStringLiteral("Setarea ConnectionString din Tarvelo.ini nu este valida: ") + p.refuz};
     db.setUserName(p.utilizator.isEmpty() ? QStringLiteral("SYSDBA") : p.utilizator);
     db.setPassword(p.parola);
     db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
@@ -855,84 +850,6 @@ void citesteSetariConexiune(QString& host, QString& port, QString& folder) {
 QString getConexiuneDateReale() { return rescrieConexiune(tabelsetari::ConnectionString.text(), false, {}, {}, {}); }
 
 QString getConexiuneRaport() { return conexiuneRaport(tabelsetari::ConnectionString.text(), folderprogram::cale()); }
-
-void conecteazaLaPornire() {
-    if (conexiuneDeschisa) return;
-    QString sirConexiune = tabelsetari::ConnectionString.text();
-    if (tabelsetari::ModLucru.text() == QLatin1String("Local")) sirConexiune = getConexiuneDateReale();
-    if (const RezultatConectare esec = deschideConexiune(sirConexiune); !esec) {
-        jurnalizeazaConectare(esec);
-        if (bazaLocalaFolositaDeAltProces(sirConexiune)) {
-            mesaje::arata(mesajProgramPornit, mesaje::Butoane::Ok, mesaje::Icon::Atentie);
-            iesire::terminaProgram(1);
-        }
-        const QString intrebare = QStringLiteral(
-            "Eroare conectare la baza de date!\r\n"
-            "Apasati Yes daca doriti sa treceti la modul de lucru local, \r\n"
-            "No daca doriti sa incarcati setarile existente in fisierul Tarvelo\\"
-            "setari server Tarvelo.ini\r\n"
-            "sau Cancel pentru a iesi din aplicatie.");
-        const auto r = mesaje::arata(intrebare, mesaje::Butoane::YesNoCancel, mesaje::Icon::Critic);
-        if (r == mesaje::Yes) {
-            sirConexiune = getConexiuneDateReale();
-            if (const RezultatConectare iar = deschideConexiune(sirConexiune); !iar) {
-                afiseazaEroareConectare(iar);
-                iesire::terminaProgram(1);
-            }
-            tabelsetari::ConnectionString.scrieText(sirConexiune);
-            tabelsetari::ModLucru.scrieText(QStringLiteral("Local"));
-        } else if (r == mesaje::No) {
-            const QString fisier = QDir(folderprogram::cale()).filePath(QStringLiteral("setari server Tarvelo.ini"));
-            if (!QFileInfo::exists(fisier)) {
-                modErrorHandling::scrieEroare(QString::number(eroare::FisierNegasit),
-                                              QStringLiteral("lipsa fisier ") + fisier,
-                                              QStringLiteral("conecteazaLaPornire"), QString());
-                mesaje::arata(QStringLiteral("Fisierul setari server Tarvelo.ini nu exista in directorul aplicatiei!"),
-                              mesaje::Butoane::Ok, mesaje::Icon::Critic);
-                iesire::terminaProgram(1);
-            }
-            // a short text file: a FIFO or a device is refused without waiting, and the rest never read
-            QString motiv;
-            const auto b = citesteFisierObisnuit(fisier, 8 * 1024, false, &motiv);
-            if (!b) {
-                modErrorHandling::scrieEroare(QString::number(eroare::AccesFisier), motiv + QLatin1Char(' ') + fisier,
-                                              QStringLiteral("conecteazaLaPornire"), QString());
-                mesaje::arata(QStringLiteral("Fisierul setari server Tarvelo.ini nu poate fi citit: ") + motiv,
-                              mesaje::Butoane::Ok, mesaje::Icon::Critic);
-                iesire::terminaProgram(1);
-            }
-            QStringList linii = QString::fromUtf8(*b).split('\n');
-            for (QString& l : linii) l = l.remove('\r').trimmed();
-            while (linii.size() < 3) linii.append(QString());
-            // a ";" would end the value inside the connection string and an empty host names no server: either
-            // would make the connection a local path, so such a file is refused as it stands
-            const QString setariServer[3] = {QStringLiteral("adresa serverului (randul 1)"),
-                                             QStringLiteral("portul (randul 2)"),
-                                             QStringLiteral("calea bazei de date (randul 3)")};
-            QString refuz;
-            for (int i = 2; i >= 0; --i)
-                if (linii[i].contains(QLatin1Char(';'))) refuz = setariServer[i] + QStringLiteral(" contine ';'");
-            if (refuz.isEmpty() && linii[0].isEmpty()) refuz = setariServer[0] + QStringLiteral(" lipseste");
-            if (!refuz.isEmpty()) {
-                modErrorHandling::scrieEroare(QString::number(eroare::AccesFisier), refuz + QLatin1Char(' ') + fisier,
-                                              QStringLiteral("conecteazaLaPornire"), QString());
-                mesaje::arata(
-                    QStringLiteral("Fisierul setari server Tarvelo.ini nu este valid: ") + refuz + QLatin1Char('!'),
-                    mesaje::Butoane::Ok, mesaje::Icon::Critic);
-                iesire::terminaProgram(1);
-            }
-            salveazaSetariConexiune(true, linii[0], linii[1], linii[2]);
-            sirConexiune = tabelsetari::ConnectionString.text();
-            if (const RezultatConectare iar = deschideConexiune(sirConexiune); !iar) {
-                afiseazaEroareConectare(iar);
-                iesire::terminaProgram(1);
-            }
-        } else {
-            iesire::terminaProgram(1);
-        }
-    }
-    if (tabelsetari::ModLucru.text() == QLatin1String("Local")) tabelsetari::ConnectionString.scrieText(sirConexiune);
-}
 
 bool existaValoare(const QString& coloana, const QString& tabela, const QString& conditie, const QVariantList& valori) {
     bd::Interogare q(

@@ -153,7 +153,8 @@ struct PartiConexiune {
     bool server = false;
     QString host;
     int port = 3050;
-    QString cale;  // local: absolute path; server: the path on the server
+    QString cale;   // local: absolute path; server: the path on the server
+    QString refuz;  // why the string cannot be opened as it stands ("portul ..."), "" when it can
 };
 PartiConexiune parseaza(const QString& sir);
 QString valoareCheie(const QString& sir, const QString& cheie);  // "" when the key is absent
@@ -168,7 +169,6 @@ struct RezultatConectare {
     explicit operator bool() const { return reusita; }
 };
 
-void conecteazaLaPornire();
 RezultatConectare deschideConexiune(const QString& sir);
 // A local database that the embedded engine of another process holds open (a second start of the
 // program over the same folder): the engine's own refusal of an attach. False for a server's database.

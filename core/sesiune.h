@@ -65,6 +65,9 @@ public:
     ModLucru modLucru() const { return mod_; }
     bool esteRetea() const { return mod_ == ModLucru::Retea; }
     void seteazaModLucru(ModLucru m);
+    // The operator chose the folder's local database at start-up for this run, the settings naming a server.
+    bool localDoarInAceastaRulare() const { return localDoarAcum_; }
+    void seteazaLocalDoarInAceastaRulare(bool da) { localDoarAcum_ = da; }
 
 signals:
     void firmaSchimbata();
@@ -88,6 +91,7 @@ private:
     int monedaSalvata_ = 0;
     int precizie_ = 2;
     bool conectatInternet_ = false;
+    bool localDoarAcum_ = false;
 };
 
 // The installed session. Until the shell (or a test) installs one, a process-wide default serves.

@@ -831,6 +831,10 @@ void frmOptiuni::regulaPret() { chkForteazaRotunjirePret->setEnabled(platitorTva
 void frmOptiuni::regulaPlatitorTVA() {
     const auto& firma = sesiune().firma();
     platitorTva_ = !firma || firma->platitorTva;
+    // without a working firm its VAT status is unknown: the VAT and price pages stay as stored, shut, so that
+    // a new workstation can still reach the rest (the network page first of all)
+    fraOptiuni[7]->setEnabled(firma.has_value());
+    fraOptiuni[8]->setEnabled(firma.has_value());
     if (!platitorTva_) {
         optTVAperFactura->setChecked(true);
         // written at once: the editor lays out per-invoice VAT for this firm even if the dialog is cancelled

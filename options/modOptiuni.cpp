@@ -5,6 +5,7 @@
 #include <cmath>
 #include <iterator>
 #include <utility>
+#include "core/adresaserver.h"
 #include "core/bazadate.h"
 #include "core/eroare.h"
 #include "core/fisierobisnuit.h"
@@ -227,16 +228,15 @@ QList<Scriere> scrieri(const Valori& v, const std::optional<modImprimanta::Impri
     pune(MailSSL, daNu(v.mailSSL));
     pune(MailPort, v.mailPort);
     pune(CopieMail, daNu(v.copieMail));
+    const QString ip = v.ip.trimmed(), port = v.port.trimmed(), cale = v.cale.trimmed();
     if (v.modLucru == moduriLucru[1]) {
-        // a ";" or a missing host would turn the server's address into a local path
-        if (v.ip.trimmed().isEmpty()) throw Eroare(eroare::FaraNumar, QStringLiteral("adresa serverului lipseste"));
-        for (const auto& [camp, valoare] :
-             {std::pair{QStringLiteral("adresa serverului"), v.ip}, std::pair{QStringLiteral("portul"), v.port},
-              std::pair{QStringLiteral("folderul bazei de date"), v.cale}})
-            if (valoare.contains(u';')) throw Eroare(eroare::FaraNumar, camp + QStringLiteral(" contine ';'"));
+        // a part that would move the others (a ";", a "/" or ":" in the host, a control character) or a missing
+        // host would open some other database than the one typed
+        const QString refuz = modBazaDate::refuzServer(ip, port, cale, numeCaseteServer);
+        if (!refuz.isEmpty()) throw Eroare(eroare::FaraNumar, refuz);
     }
     pune(ConnectionString,
-         modBazaDate::rescrieConexiune(ConnectionString.text(), v.modLucru == moduriLucru[1], v.ip, v.port, v.cale));
+         modBazaDate::rescrieConexiune(ConnectionString.text(), v.modLucru == moduriLucru[1], ip, port, cale));
     return r;
 }
 
@@ -315,11 +315,11 @@ std::optional<Server> citesteServer(const QByteArray& continut, QString* motiv) 
         QStringDecoder utf8(QStringDecoder::Utf8);
         QString s = utf8(l);
         if (utf8.hasError()) s = QString::fromLatin1(l);  // an older file in a one-byte code page
-        for (QChar c : s)
-            if (c.category() == QChar::Other_Control || c == QChar::Null)
-                return refuz(QStringLiteral("Fisierul de setari server nu este un fisier text!"));
         t[i] = s.trimmed();
     }
+    // the same parts the boxes refuse, named by their line
+    if (const QString r = modBazaDate::refuzServer(t[0], t[1], t[2], numeRanduriServer); !r.isEmpty())
+        return refuz(QStringLiteral("Fisierul de setari server nu este valid: ") + r + QLatin1Char('!'));
     return Server{t[0], t[1], t[2]};
 }
 

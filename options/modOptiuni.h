@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <optional>
 #include "core/tabelsetari.h"
 #include "options/modImprimanta.h"
@@ -117,7 +118,15 @@ struct Rezultat {
 Rezultat salveaza(const Valori& v, const std::optional<modImprimanta::Imprimanta>& imprimanta,
                   Depozit* depozit = nullptr);
 
-// The server settings file: host, port and database folder on its first three lines.
+// The names of the server's three parts in a refusal: the boxes of the page "Retea", the lines of the file.
+inline const std::array<QString, 3> numeCaseteServer = {QStringLiteral("adresa serverului"), QStringLiteral("portul"),
+                                                        QStringLiteral("folderul bazei de date")};
+inline const std::array<QString, 3> numeRanduriServer = {QStringLiteral("adresa serverului (randul 1)"),
+                                                         QStringLiteral("portul (randul 2)"),
+                                                         QStringLiteral("calea bazei de date (randul 3)")};
+
+// The server settings file: host, port and database folder on its first three lines; a line the boxes would
+// refuse is refused, naming it.
 struct Server {
     QString ip, port, cale;
 };

@@ -521,12 +521,13 @@ const QList<Bara>& bare() {
     return b;
 }
 
-// Commands that need a working firm.
+// Commands that need a working firm. The options are not among them: a new workstation sets its server there
+// before it can see any firm (the dialog itself keeps the pages that depend on the firm shut).
 bool cuGarda(const QString& cheie) {
     using namespace comenzi;
     static const QStringList garda = {ClientiAdauga, ClientiLista,   ClientiDelegati,  FacturiVizualizare,
                                       FacturiLista,  FacturiAlb,     ChitanteGenerare, ChitanteEditare,
-                                      ChitanteLista, IncasariAdauga, IncasariLista,    OptiuniOptiuni};
+                                      ChitanteLista, IncasariAdauga, IncasariLista};
     return garda.contains(cheie);
 }
 }  // namespace

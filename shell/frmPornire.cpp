@@ -19,6 +19,7 @@
 #include "shell/frmMain.h"
 #include "shell/frmSplash.h"
 #include "shell/frmUtilizatori.h"
+#include "shell/modConectare.h"
 #include "shell/modMain.h"
 #include "shell/modUpdateBd.h"
 #include "shell/modUtilizatori.h"
@@ -143,7 +144,7 @@ frmMain* Main(bool terminaLaSemnal) {
     // From here on a failure no step handles ends the program with its description.
     frmMain* w = nullptr;
     try {
-        modBazaDate::conecteazaLaPornire();
+        modConectare::conecteazaLaPornire();
         if (terminaLaSemnal) semnale::instaleaza(&terminaPornireaLaSemnal);
         if (pasi().verificaVersiuneBd) pasi().verificaVersiuneBd();
         socluri::parteneri().incarcaJudete();

@@ -35,6 +35,7 @@
 #include "core/sistem.h"
 #include "core/tabelsetari.h"
 #include "core/versiune.h"
+#include "shell/modConectare.h"
 #include "shell/modUpdateBd.h"
 #include "shell/modUtilizatori.h"
 
@@ -360,11 +361,12 @@ void initializeazaAplicatia(const std::function<void()>& monedaImplicita) {
                 mesaje::Butoane::Ok, mesaje::Icon::Atentie, QStringLiteral("Setari regionale"));
         for (const QString& r : rapoarteObligatorii())
             modGeneral::verificaFisierObligatoriu(QDir(folderprogram::cale()).filePath(r));
-        modBazaDate::conecteazaLaPornire();
+        modConectare::conecteazaLaPornire();
         sesiune().seteazaMonedaSalvata(0);
         tabelsetari::Cale.scrieText(QDir::toNativeSeparators(folderprogram::cale()));
-        sesiune().seteazaModLucru(tabelsetari::modLucru() == tabelsetari::Mod::Retea ? Sesiune::ModLucru::Retea
-                                                                                     : Sesiune::ModLucru::Local);
+        // a run on the local database chosen at start-up is local whatever the settings say
+        const bool retea = tabelsetari::modLucru() == tabelsetari::Mod::Retea && !sesiune().localDoarInAceastaRulare();
+        sesiune().seteazaModLucru(retea ? Sesiune::ModLucru::Retea : Sesiune::ModLucru::Local);
         // The whole part of NrZecimale's leading number ("+3", " 3", "3e0" are 3), kept within 2 to 6
         // decimals; only a value outside that range is written back.
         const double zec = tabelsetari::NrZecimale.numar();

@@ -1,17 +1,14 @@
-#include <sys/stat.h>
 #include <QDir>
 #include <QFile>
 #include <QSqlQuery>
 #include "core/bazadate.h"
 #include "core/coduri.h"
 #include "core/folderprogram.h"
-#include "core/iesire.h"
 #include "core/instalare.h"
 #include "core/setari.h"
 #include "core/tabelsetari.h"
 #include "core/versiune.h"
 #include "testsupport/mediutest.h"
-#include "testsupport/mutatii.h"
 #include "testsupport/statie.h"
 
 using modBazaDate::conexiuneRaport;
@@ -691,170 +688,23 @@ TEST_F(BazaFaraGestiune, TabeleleProgramuluiDeStocLipsesc) {
     EXPECT_TRUE(modBazaDate::existaTabela("facturi"));
 }
 
-// The start-up connect and its fallbacks
-class Pornire : public MediuTest {
+// A new installation opens its first invoice in the preview with the amount in words spaced and prints
+// one invoice per page; an
+// installation that has its settings keeps them.
+// A new installation's folder with its database in place.
+class Instalare : public MediuTest {
 protected:
     void SetUp() override {
         MediuTest::SetUp();
-        modBazaDate::conexiuneDeschisa = false;
         ASSERT_TRUE(copiazaBazaNoua(cale("date.fdb")));
     }
     void TearDown() override {
         modBazaDate::inchideConexiune();
         MediuTest::TearDown();
     }
-    const QString serverMort = cap + "DBNAME=127.0.0.1/1:/nu/exista/date.fdb;CLIENT=fbclient.dll";
 };
 
-TEST_F(Pornire, LocalSeDeschideSiSeRescrie) {
-    setari::scrie("ConnectionString", cap + "DBNAME=srv/3050:C:\\x\\date.fdb;CLIENT=fbclient.dll");
-    setari::scrie("ModLucru", "Local");
-    modBazaDate::conecteazaLaPornire();
-    EXPECT_TRUE(modBazaDate::conexiuneDeschisa);
-    EXPECT_EQ(setari::citeste("ConnectionString"), cap + "DBNAME=date.fdb;CLIENT=fbclient.dll");
-    EXPECT_TRUE(raspunsuri->afisate.isEmpty());
-    modBazaDate::conecteazaLaPornire();  // already open: nothing happens
-    EXPECT_TRUE(raspunsuri->afisate.isEmpty());
-}
-
-TEST_F(Pornire, DaTreceLaLocal) {
-    setari::scrie("ConnectionString", serverMort);
-    setari::scrie("ModLucru", "Retea");
-    raspunsuri->raspuns(mesaje::Yes);
-    modBazaDate::conecteazaLaPornire();
-    EXPECT_TRUE(modBazaDate::conexiuneDeschisa);
-    ASSERT_EQ(raspunsuri->afisate.size(), 1);
-    EXPECT_EQ(raspunsuri->afisate[0].butoane, mesaje::Butoane::YesNoCancel);
-    EXPECT_EQ(raspunsuri->afisate[0].icon, mesaje::Icon::Critic);
-    EXPECT_EQ(raspunsuri->afisate[0].text,
-              "Eroare conectare la baza de date!\r\nApasati Yes daca doriti sa treceti la modul de lucru local, \r\n"
-              "No daca doriti sa incarcati setarile existente in fisierul Tarvelo\\setari server Tarvelo.ini\r\n"
-              "sau Cancel pentru a iesi din aplicatie.");
-    EXPECT_EQ(setari::citeste("ModLucru"), "Local");
-    EXPECT_EQ(setari::citeste("ConnectionString"), cap + "DBNAME=date.fdb;CLIENT=fbclient.dll");
-}
-
-TEST_F(Pornire, DaDarLocalulLipsesteSeTermina) {
-    QFile::remove(cale("date.fdb"));
-    setari::scrie("ConnectionString", cap + "DBNAME=date.fdb;CLIENT=fbclient.dll");
-    setari::scrie("ModLucru", "Local");
-    raspunsuri->raspuns(mesaje::Yes);
-    EXPECT_THROW(modBazaDate::conecteazaLaPornire(), iesire::ProgramTerminat);
-    ASSERT_EQ(raspunsuri->afisate.size(), 2);
-    EXPECT_TRUE(raspunsuri->afisate[1].text.startsWith("Eroare conectare la baza de date!\r\n"));
-    EXPECT_FALSE(modBazaDate::conexiuneDeschisa);
-}
-
-TEST_F(Pornire, NuFaraFisierulServerului) {
-    setari::scrie("ConnectionString", serverMort);
-    raspunsuri->raspuns(mesaje::No);
-    EXPECT_THROW(modBazaDate::conecteazaLaPornire(), iesire::ProgramTerminat);
-    EXPECT_EQ(raspunsuri->ultimulText(), "Fisierul setari server Tarvelo.ini nu exista in directorul aplicatiei!");
-    EXPECT_EQ(setari::citeste("ConnectionString"), serverMort);
-}
-
-TEST_F(Pornire, NuCuFisierulServeruluiCareNuRaspunde) {
-    setari::scrie("ConnectionString", serverMort);
-    setari::scrie("ModLucru", "Retea");
-    QFile f(cale("setari server Tarvelo.ini"));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("127.0.0.1\r\n2\r\n/srv/baze\r\nignorat\r\n");
-    f.close();
-    raspunsuri->raspuns(mesaje::No);
-    EXPECT_THROW(modBazaDate::conecteazaLaPornire(), iesire::ProgramTerminat);
-    EXPECT_EQ(setari::citeste("ConnectionString"), cap + "DBNAME=127.0.0.1/2:/srv/baze/date.fdb;CLIENT=fbclient.dll");
-    EXPECT_EQ(setari::citeste("ModLucru"), "Retea");
-    EXPECT_TRUE(raspunsuri->afisate.last().text.startsWith("Eroare conectare la baza de date!\r\n"));
-}
-
-// A settings file that is no ordinary file (a FIFO nobody writes) is refused at once; a watchdog ends the
-// binary should the reader wait on it.
-TEST_F(Pornire, NuCuFisierulServeruluiFifoSeRefuzaFaraAsteptare) {
-    setari::scrie("ConnectionString", serverMort);
-    ASSERT_EQ(::mkfifo(QFile::encodeName(cale("setari server Tarvelo.ini")).constData(), 0600), 0);
-    raspunsuri->raspuns(mesaje::No);
-    mutatii::ruleaza({QByteArray("fifo")}, 1, 1, 0, [&](const QByteArray&, int) {
-        EXPECT_THROW(modBazaDate::conecteazaLaPornire(), iesire::ProgramTerminat);
-    });
-    EXPECT_EQ(raspunsuri->ultimulText(),
-              "Fisierul setari server Tarvelo.ini nu poate fi citit: nu este un fisier obisnuit");
-    EXPECT_EQ(setari::citeste("ConnectionString"), serverMort);
-}
-
-// A ";" in any of the three lines, or no server address, would make the connection a local path: the file is
-// refused naming the line, the stored connection left as it was.
-TEST_F(Pornire, NuCuFisierulServeruluiCareFaceDinConexiuneOCaleLocala) {
-    struct Caz {
-        QByteArray continut;
-        QString motiv;
-    };
-    const Caz cazuri[] = {
-        {"srv\r\n03;1\r\n/srv/baze\r\n", "portul (randul 2) contine ';'"},
-        {"\r\n3050\r\n/srv/baze\r\n", "adresa serverului (randul 1) lipseste"},
-        {"  \r\n3050\r\n/srv/baze\r\n", "adresa serverului (randul 1) lipseste"},
-        {"srv;DBNAME=x\r\n3050\r\n/srv/baze\r\n", "adresa serverului (randul 1) contine ';'"},
-        {"srv\r\n3050\r\n/srv/a;b\r\n", "calea bazei de date (randul 3) contine ';'"},
-    };
-    for (const Caz& c : cazuri) {
-        SCOPED_TRACE(c.continut.toStdString());
-        setari::scrie("ConnectionString", serverMort);
-        setari::scrie("ModLucru", "Retea");
-        QFile f(cale("setari server Tarvelo.ini"));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(c.continut);
-        f.close();
-        raspunsuri->afisate.clear();
-        raspunsuri->raspuns(mesaje::No);
-        EXPECT_THROW(modBazaDate::conecteazaLaPornire(), iesire::ProgramTerminat);
-        EXPECT_EQ(raspunsuri->ultimulText(), "Fisierul setari server Tarvelo.ini nu este valid: " + c.motiv + "!");
-        EXPECT_EQ(raspunsuri->afisate.last().icon, mesaje::Icon::Critic);
-        EXPECT_EQ(setari::citeste("ConnectionString"), serverMort);
-        EXPECT_FALSE(modBazaDate::conexiuneDeschisa);
-    }
-}
-
-TEST_F(Pornire, CancelIese) {
-    setari::scrie("ConnectionString", serverMort);
-    raspunsuri->raspuns(mesaje::Cancel);
-    EXPECT_THROW(modBazaDate::conecteazaLaPornire(), iesire::ProgramTerminat);
-    EXPECT_EQ(raspunsuri->afisate.size(), 1);
-}
-
-// Network mode against the Firebird server started by the test script
-TEST_F(Pornire, ServerRetea) {
-    const ServerTest s = ServerTest::dinMediu();
-    if (!s.disponibil()) TARVELO_FARA_SERVER("no test Firebird server (TARVELO_FB_HOST)");
-    const QString folderServer = QDir(s.folder).filePath(QFileInfo(folder()).fileName());
-    ASSERT_TRUE(QDir().mkpath(folderServer));
-    QFile::setPermissions(folderServer, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther |
-                                            QFile::WriteOther | QFile::ExeOther | QFile::ReadGroup | QFile::WriteGroup |
-                                            QFile::ExeGroup);
-    const QString numeServer = QDir(folderServer).filePath("date.fdb");
-    bd::creeazaBazaDate(s.host + "/" + s.port + ":" + numeServer, "SYSDBA", s.parola);
-    s.faraAsteptareaDiscului(numeServer);
-    setari::scrie("ConnectionString", "DRIVER=Firebird/InterBase(r) driver;UID=SYSDBA;PWD=" + s.parola + ";DBNAME=" +
-                                          s.host + "/" + s.port + ":" + numeServer + ";CLIENT=fbclient.dll");
-    setari::scrie("ModLucru", "Retea");
-    modBazaDate::conecteazaLaPornire();
-    ASSERT_TRUE(modBazaDate::conexiuneDeschisa) << raspunsuri->ultimulText().toStdString();
-    EXPECT_EQ(bd::scalar("select rdb$get_context('SYSTEM','NETWORK_PROTOCOL') from rdb$database").toString().left(3),
-              "TCP");
-    for (const QString& sc : bd::scripturiSchema()) bd::ruleazaScript(sc);
-    const qlonglong id = bd::insereaza("insert into clienti(denumire) values (?) returning id", {"Client rețea"});
-    EXPECT_EQ(bd::scalar("select denumire from clienti where id=?", {id}).toString(), "Client rețea");
-    QString h, p, f;
-    modBazaDate::citesteSetariConexiune(h, p, f);
-    EXPECT_EQ(h, s.host);
-    EXPECT_EQ(p, s.port);
-    EXPECT_EQ(f, folderServer);
-    modBazaDate::inchideConexiune();
-    QDir(folderServer).removeRecursively();
-}
-
-// A new installation opens its first invoice in the preview with the amount in words spaced and prints
-// one invoice per page; an
-// installation that has its settings keeps them.
-TEST_F(Pornire, InstalareNouaSemneazaSetarileDeTiparire) {
+TEST_F(Instalare, InstalareNouaSemneazaSetarileDeTiparire) {
     ASSERT_FALSE(setari::exista());
     instalare::initializeaza();
     EXPECT_EQ(tabelsetari::TiparireDupaInregistrare.text(), "True");

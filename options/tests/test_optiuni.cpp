@@ -1,6 +1,7 @@
 #include <sys/stat.h>
 #include <QFile>
 #include <cmath>
+#include "core/bazadate.h"
 #include "core/parolamail.h"
 #include "core/sesiune.h"
 #include "core/setari.h"
@@ -236,7 +237,15 @@ TEST_F(Optiuni, ReteaRefuzaOAdresaCareFaceDinConexiuneOCaleLocala) {
                   {"  ", "3050", "D:\\baze", "adresa serverului lipseste"},
                   {"srv;x", "3050", "D:\\baze", "adresa serverului contine ';'"},
                   {"srv", "03;1", "D:\\baze", "portul contine ';'"},
-                  {"srv", "3050", "D:\\baze;CLIENT=x", "folderul bazei de date contine ';'"}};
+                  {"srv", "3050", "D:\\baze;CLIENT=x", "folderul bazei de date contine ';'"},
+                  {"srv\x01", "3050", "D:\\baze", "adresa serverului contine caractere de control"},
+                  {"srv/3179:", "3050", "D:\\baze", "adresa serverului contine '/'"},
+                  {"srv:3179", "3050", "D:\\baze", "adresa serverului contine ':'"},
+                  {"srv", "99999", "D:\\baze", "portul nu este un numar intre 1 si 65535"},
+                  {"srv", "65536", "D:\\baze", "portul nu este un numar intre 1 si 65535"},
+                  {"srv", "0", "D:\\baze", "portul nu este un numar intre 1 si 65535"},
+                  {"srv", "port", "D:\\baze", "portul nu este un numar intre 1 si 65535"},
+                  {"srv", "3050", "D:\\ba\x7Fze", "folderul bazei de date contine caractere de control"}};
     for (const Caz& c : cazuri) {
         raspunsuri->afisate.clear();
         auto v = modOptiuni::citeste();
@@ -249,6 +258,22 @@ TEST_F(Optiuni, ReteaRefuzaOAdresaCareFaceDinConexiuneOCaleLocala) {
         EXPECT_TRUE(r.eroare.contains(c.motiv)) << r.eroare.toStdString();
         EXPECT_EQ(ConnectionString.text(), conexiuneLocala) << c.motiv;
         EXPECT_EQ(ModLucru.text(), "Local") << c.motiv;
+    }
+    // what a server is really called still goes in, an empty port standing for the server's default
+    struct Bun {
+        const char *ip, *port, *dbname;
+    } bune[] = {{" srv.firma.ro ", " 3051 ", "srv.firma.ro/3051:D:\\baze\\date.fdb"},
+                {"10.0.0.7", "", "10.0.0.7/:D:\\baze\\date.fdb"},
+                {"[::1]", "65535", "[::1]/65535:D:\\baze\\date.fdb"}};
+    for (const Bun& b : bune) {
+        auto v = modOptiuni::citeste();
+        v.modLucru = "Retea";
+        v.ip = b.ip;
+        v.port = b.port;
+        v.cale = "D:\\baze";
+        ASSERT_TRUE(modOptiuni::salveaza(v, std::nullopt).salvat) << b.ip;
+        EXPECT_EQ(modBazaDate::valoareCheie(ConnectionString.text(), "DBNAME"), b.dbname);
+        EXPECT_EQ(modBazaDate::parseaza(ConnectionString.text()).refuz, "");
     }
 }
 
@@ -313,6 +338,18 @@ TEST(OptiuniServer, TreiRanduriSauUnRefuzClar) {
         } else {
             EXPECT_FALSE(motiv.isEmpty());
         }
+    }
+    // a line the boxes would refuse is refused naming it
+    const QList<QPair<QByteArray, QString>> refuzate = {
+        {QByteArray("127.0.0.1\0\n3050\n/b\n", 17), "adresa serverului (randul 1) contine caractere de control"},
+        {"srv/3179:\n3050\n/b\n", "adresa serverului (randul 1) contine '/'"},
+        {"srv\n99999\n/b\n", "portul (randul 2) nu este un numar intre 1 si 65535"},
+        {"srv\n65536\n/b\n", "portul (randul 2) nu este un numar intre 1 si 65535"},
+        {"srv\n3050\n/b;x\n", "calea bazei de date (randul 3) contine ';'"}};
+    for (const auto& [continut, parte] : refuzate) {
+        QString m;
+        EXPECT_FALSE(modOptiuni::citesteServer(continut, &m));
+        EXPECT_EQ(m, "Fisierul de setari server nu este valid: " + parte + "!");
     }
     QString motiv;
     EXPECT_FALSE(modOptiuni::citesteServer("srv\n3050\n", &motiv));

@@ -556,9 +556,11 @@ TEST_F(Shell, BaraDeComenzi) {
 TEST_F(Shell, DispecerulSiGardaFurnizorului) {
     const QStringList cuGarda = {"CLIENTI:ADAUGA", "CLIENTI:LISTA",   "CLIENTI:DELEGATI",  "FACTURI:VIZUALIZARE",
                                  "FACTURI:LISTA",  "FACTURI:ALB",     "CHITANTE:GENERARE", "CHITANTE:EDITARE",
-                                 "CHITANTE:LISTA", "INCASARI:ADAUGA", "INCASARI:LISTA",    "OPTIUNI:OPTIUNI"};
-    const QStringList faraGarda = QStringList{"FURNIZORI:ADAUGA", "FURNIZORI:LISTA", "PRODUSE:NOMENCLATOR"} +
-                                  cheiSituatii + QStringList{"OPTIUNI:MONEDA", "OPTIUNI:COTATVA", "OPTIUNI:SECURITATE"};
+                                 "CHITANTE:LISTA", "INCASARI:ADAUGA", "INCASARI:LISTA"};
+    // the options open without a firm: a new workstation sets its server there
+    const QStringList faraGarda =
+        QStringList{"FURNIZORI:ADAUGA", "FURNIZORI:LISTA", "PRODUSE:NOMENCLATOR"} + cheiSituatii +
+        QStringList{"OPTIUNI:OPTIUNI", "OPTIUNI:MONEDA", "OPTIUNI:COTATVA", "OPTIUNI:SECURITATE"};
     QStringList deschise;
     for (const QString& k : cuGarda + faraGarda + QStringList{"OPTIUNI:UTILIZATORI"})
         comenzi::inregistreazaFereastra(k, [&deschise, k](QWidget* p) {

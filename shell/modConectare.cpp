@@ -1,0 +1,137 @@
+#include "shell/modConectare.h"
+#include <QDir>
+#include <QFileInfo>
+#include <QStringList>
+#include <QTcpSocket>
+#include "core/adresaserver.h"
+#include "core/bazadate.h"
+#include "core/eroare.h"
+#include "core/fisierobisnuit.h"
+#include "core/folderprogram.h"
+#include "core/iesire.h"
+#include "core/jurnal.h"
+#include "core/mesaje.h"
+#include "core/sesiune.h"
+#include "core/tabelsetari.h"
+
+namespace modConectare {
+
+namespace {
+const QString procedura = QStringLiteral("conecteazaLaPornire");
+const QString numeFisierServer = QStringLiteral("setari server Tarvelo.ini");
+
+// never the connection string: it holds the password
+void jurnalizeaza(const modBazaDate::RezultatConectare& r) {
+    modErrorHandling::scrieEroare(QString::number(r.numar), r.descriere, procedura, QString());
+}
+
+[[noreturn]] void terminaCu(const QString& text, long numar, const QString& deJurnal) {
+    modErrorHandling::scrieEroare(QString::number(numar), deJurnal, procedura, QString());
+    mesaje::arata(text, mesaje::Butoane::Ok, mesaje::Icon::Critic);
+    iesire::terminaProgram(1);
+}
+
+[[noreturn]] void eroareConectare(const modBazaDate::RezultatConectare& r) {
+    jurnalizeaza(r);
+    mesaje::arata(
+        QStringLiteral("Eroare conectare la baza de date!\r\n") + QString::number(r.numar) + ':' + r.descriere,
+        mesaje::Butoane::Ok, mesaje::Icon::Critic);
+    iesire::terminaProgram(1);
+}
+
+// Whether anything takes a connection at the server's address and port: the engine's refusal alone does not
+// tell a server that is down from a database it cannot open.
+bool serverulRaspunde(const QString& host, int port) {
+    QTcpSocket s;
+    const QString h = host.startsWith(u'[') ? host.mid(1, host.size() - 2) : host;
+    s.connectToHost(h, quint16(port));
+    return s.waitForConnected(3000);
+}
+
+// The question after a failed open: what failed, then what each button does, named as the buttons read.
+QString intrebare(const QString& sir, const modBazaDate::RezultatConectare& esec) {
+    const modBazaDate::PartiConexiune p = modBazaDate::parseaza(sir);
+    QString cauza;
+    if (!p.refuz.isEmpty())
+        cauza = esec.descriere + QLatin1Char('.');
+    else if (p.server && !serverulRaspunde(p.host, p.port))
+        cauza = QStringLiteral("Serverul %1 nu a raspuns la portul %2.").arg(p.host).arg(p.port);
+    else if (p.server)
+        cauza = QStringLiteral("Baza de date de pe serverul %1 (portul %2) nu a putut fi deschisa: %3")
+                    .arg(p.host)
+                    .arg(p.port)
+                    .arg(esec.descriere);
+    else
+        cauza = QStringLiteral("Baza de date locala nu a putut fi deschisa: ") + esec.descriere;
+    const QString da =
+        p.server || !p.refuz.isEmpty()
+            ? QStringLiteral(
+                  "Apasati Da pentru a lucra doar acum pe baza de date locala din folderul programului. Aceasta este "
+                  "o alta baza de date decat cea de pe server: documentele emise in ea au numerotarea lor si nu "
+                  "ajung pe server. Setarile serverului raman neschimbate, iar la urmatoarea pornire programul "
+                  "incearca din nou serverul.")
+            : QStringLiteral("Apasati Da pentru a deschide din nou baza de date locala din folderul programului.");
+    return QStringLiteral("Eroare conectare la baza de date!\r\n") + cauza + QStringLiteral("\r\n") + da +
+           QStringLiteral("\r\nNu pentru a incarca setarile existente in fisierul Tarvelo\\") + numeFisierServer +
+           QStringLiteral("\r\nsau Anuleaza pentru a iesi din aplicatie.");
+}
+
+// "Nu": the server named by the settings file, stored and opened; the program ends when that cannot be done.
+QString dinFisierulServerului() {
+    const QString fisier = QDir(folderprogram::cale()).filePath(numeFisierServer);
+    if (!QFileInfo::exists(fisier))
+        terminaCu(QStringLiteral("Fisierul setari server Tarvelo.ini nu exista in directorul aplicatiei!"),
+                  eroare::FisierNegasit, QStringLiteral("lipsa fisier ") + fisier);
+    // a short text file: a FIFO or a device is refused without waiting, and the rest never read
+    QString motiv;
+    const auto b = citesteFisierObisnuit(fisier, 8 * 1024, false, &motiv);
+    if (!b)
+        terminaCu(QStringLiteral("Fisierul setari server Tarvelo.ini nu poate fi citit: ") + motiv, eroare::AccesFisier,
+                  motiv + QLatin1Char(' ') + fisier);
+    QStringList linii = QString::fromUtf8(*b).split('\n');
+    for (QString& l : linii) l = l.remove('\r').trimmed();
+    while (linii.size() < 3) linii.append(QString());
+    // a part that would move the others or name no server would open some other database than the file
+    // names: such a file is refused as it stands, naming its line
+    const QString refuz =
+        modBazaDate::refuzServer(linii[0], linii[1], linii[2],
+                                 {QStringLiteral("adresa serverului (randul 1)"), QStringLiteral("portul (randul 2)"),
+                                  QStringLiteral("calea bazei de date (randul 3)")});
+    if (!refuz.isEmpty())
+        terminaCu(QStringLiteral("Fisierul setari server Tarvelo.ini nu este valid: ") + refuz + QLatin1Char('!'),
+                  eroare::AccesFisier, refuz + QLatin1Char(' ') + fisier);
+    modBazaDate::salveazaSetariConexiune(true, linii[0], linii[1], linii[2]);
+    return tabelsetari::ConnectionString.text();
+}
+}  // namespace
+
+void conecteazaLaPornire() {
+    if (modBazaDate::conexiuneDeschisa) return;
+    sesiune().seteazaLocalDoarInAceastaRulare(false);
+    const bool modLocal = tabelsetari::ModLucru.text() == QLatin1String("Local");
+    QString sirConexiune = modLocal ? modBazaDate::getConexiuneDateReale() : tabelsetari::ConnectionString.text();
+    if (const auto esec = modBazaDate::deschideConexiune(sirConexiune); !esec) {
+        jurnalizeaza(esec);
+        if (modBazaDate::bazaLocalaFolositaDeAltProces(sirConexiune)) {
+            mesaje::arata(modBazaDate::mesajProgramPornit, mesaje::Butoane::Ok, mesaje::Icon::Atentie);
+            iesire::terminaProgram(1);
+        }
+        const auto r = mesaje::arata(intrebare(sirConexiune, esec), mesaje::Butoane::YesNoCancel, mesaje::Icon::Critic);
+        if (r == mesaje::Yes) {
+            // the folder's own database, for this run: the stored server stays, so that the workstation
+            // does not go on filing invoices apart from the server's once the server is back
+            sirConexiune = modBazaDate::getConexiuneDateReale();
+            if (const auto iar = modBazaDate::deschideConexiune(sirConexiune); !iar) eroareConectare(iar);
+            sesiune().seteazaLocalDoarInAceastaRulare(!modLocal);
+        } else if (r == mesaje::No) {
+            sirConexiune = dinFisierulServerului();
+            if (const auto iar = modBazaDate::deschideConexiune(sirConexiune); !iar) eroareConectare(iar);
+        } else {
+            iesire::terminaProgram(1);
+        }
+    }
+    // the local form is written back at every local start
+    if (tabelsetari::ModLucru.text() == QLatin1String("Local")) tabelsetari::ConnectionString.scrieText(sirConexiune);
+}
+
+}  // namespace modConectare

@@ -1,0 +1,14 @@
+#pragma once
+
+// The start-up connection: the stored database opened once, before any window but the splash, with the
+// operator's way out when it does not open (the local database for this run, the server settings file, or
+// quitting).
+namespace modConectare {
+
+// Returns at once while the connection is open. On a failed open it asks, naming the cause: Da opens the
+// program folder's own local database for this run only (the server's settings stay as stored, so the next
+// start tries the server again; the session records the choice), Nu stores the server from "setari server Tarvelo.ini"
+// and opens it, Anuleaza ends the program; so do a refused server file and a second failure.
+void conecteazaLaPornire();
+
+}  // namespace modConectare

@@ -1,0 +1,271 @@
+#include <sys/stat.h>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include "core/bazadate.h"
+#include "core/iesire.h"
+#include "core/instalare.h"
+#include "core/sesiune.h"
+#include "core/setari.h"
+#include "core/tabelsetari.h"
+#include "shell/modConectare.h"
+#include "shell/modMain.h"
+#include "shell/tests/mediumain.h"
+#include "testsupport/mediutest.h"
+#include "testsupport/mutatii.h"
+
+namespace {
+const QString cap = "DRIVER=Firebird/InterBase(r) driver;UID=SYSDBA;PWD=masterkey;";
+
+QByteArray continut(const QString& fisier) {
+    QFile f(fisier);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+}  // namespace
+
+// The start-up connect and its fallbacks
+class Pornire : public MediuTest {
+protected:
+    void SetUp() override {
+        MediuTest::SetUp();
+        modBazaDate::conexiuneDeschisa = false;
+        ASSERT_TRUE(copiazaBazaNoua(cale("date.fdb")));
+    }
+    void TearDown() override {
+        modBazaDate::inchideConexiune();
+        MediuTest::TearDown();
+    }
+    const QString serverMort = cap + "DBNAME=127.0.0.1/1:/nu/exista/date.fdb;CLIENT=fbclient.dll";
+};
+
+TEST_F(Pornire, LocalSeDeschideSiSeRescrie) {
+    setari::scrie("ConnectionString", cap + "DBNAME=srv/3050:C:\\x\\date.fdb;CLIENT=fbclient.dll");
+    setari::scrie("ModLucru", "Local");
+    modConectare::conecteazaLaPornire();
+    EXPECT_TRUE(modBazaDate::conexiuneDeschisa);
+    EXPECT_EQ(setari::citeste("ConnectionString"), cap + "DBNAME=date.fdb;CLIENT=fbclient.dll");
+    EXPECT_TRUE(raspunsuri->afisate.isEmpty());
+    modConectare::conecteazaLaPornire();  // already open: nothing happens
+    EXPECT_TRUE(raspunsuri->afisate.isEmpty());
+}
+
+TEST_F(Pornire, DaDarLocalulLipsesteSeTermina) {
+    QFile::remove(cale("date.fdb"));
+    setari::scrie("ConnectionString", cap + "DBNAME=date.fdb;CLIENT=fbclient.dll");
+    setari::scrie("ModLucru", "Local");
+    raspunsuri->raspuns(mesaje::Yes);
+    EXPECT_THROW(modConectare::conecteazaLaPornire(), iesire::ProgramTerminat);
+    ASSERT_EQ(raspunsuri->afisate.size(), 2);
+    EXPECT_TRUE(raspunsuri->afisate[1].text.startsWith("Eroare conectare la baza de date!\r\n"));
+    EXPECT_FALSE(modBazaDate::conexiuneDeschisa);
+}
+
+TEST_F(Pornire, NuFaraFisierulServerului) {
+    setari::scrie("ConnectionString", serverMort);
+    raspunsuri->raspuns(mesaje::No);
+    EXPECT_THROW(modConectare::conecteazaLaPornire(), iesire::ProgramTerminat);
+    EXPECT_EQ(raspunsuri->ultimulText(), "Fisierul setari server Tarvelo.ini nu exista in directorul aplicatiei!");
+    EXPECT_EQ(setari::citeste("ConnectionString"), serverMort);
+}
+
+TEST_F(Pornire, NuCuFisierulServeruluiCareNuRaspunde) {
+    setari::scrie("ConnectionString", serverMort);
+    setari::scrie("ModLucru", "Retea");
+    QFile f(cale("setari server Tarvelo.ini"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("127.0.0.1\r\n2\r\n/srv/baze\r\nignorat\r\n");
+    f.close();
+    raspunsuri->raspuns(mesaje::No);
+    EXPECT_THROW(modConectare::conecteazaLaPornire(), iesire::ProgramTerminat);
+    EXPECT_EQ(setari::citeste("ConnectionString"), cap + "DBNAME=127.0.0.1/2:/srv/baze/date.fdb;CLIENT=fbclient.dll");
+    EXPECT_EQ(setari::citeste("ModLucru"), "Retea");
+    EXPECT_TRUE(raspunsuri->afisate.last().text.startsWith("Eroare conectare la baza de date!\r\n"));
+}
+
+// A settings file that is no ordinary file (a FIFO nobody writes) is refused at once; a watchdog ends the
+// binary should the reader wait on it.
+TEST_F(Pornire, NuCuFisierulServeruluiFifoSeRefuzaFaraAsteptare) {
+    setari::scrie("ConnectionString", serverMort);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(cale("setari server Tarvelo.ini")).constData(), 0600), 0);
+    raspunsuri->raspuns(mesaje::No);
+    mutatii::ruleaza({QByteArray("fifo")}, 1, 1, 0, [&](const QByteArray&, int) {
+        EXPECT_THROW(modConectare::conecteazaLaPornire(), iesire::ProgramTerminat);
+    });
+    EXPECT_EQ(raspunsuri->ultimulText(),
+              "Fisierul setari server Tarvelo.ini nu poate fi citit: nu este un fisier obisnuit");
+    EXPECT_EQ(setari::citeste("ConnectionString"), serverMort);
+}
+
+// A line that would move the other parts (a ";", a control character, a '/' or ':' in the host, a port that is
+// no number 1 to 65535) or no server address would open another database than the file names: the file is
+// refused naming the line, the stored connection left as it was, and the program ends as for a missing file.
+TEST_F(Pornire, NuCuFisierulServeruluiCareFaceDinConexiuneOCaleLocala) {
+    struct Caz {
+        QByteArray continut;
+        QString motiv;
+    };
+    const Caz cazuri[] = {
+        {"srv\r\n03;1\r\n/srv/baze\r\n", "portul (randul 2) contine ';'"},
+        {"\r\n3050\r\n/srv/baze\r\n", "adresa serverului (randul 1) lipseste"},
+        {"  \r\n3050\r\n/srv/baze\r\n", "adresa serverului (randul 1) lipseste"},
+        {"srv;DBNAME=x\r\n3050\r\n/srv/baze\r\n", "adresa serverului (randul 1) contine ';'"},
+        {"srv\r\n3050\r\n/srv/a;b\r\n", "calea bazei de date (randul 3) contine ';'"},
+        {QByteArray("127.0.0.1\0\r\n3050\r\n/srv/baze\r\n", 26),
+         "adresa serverului (randul 1) contine caractere de control"},
+        {"srv\x7f"
+         "\r\n3050\r\n/srv/baze\r\n",
+         "adresa serverului (randul 1) contine caractere de control"},
+        {"srv/3179:\r\n3050\r\n/srv/baze\r\n", "adresa serverului (randul 1) contine '/'"},
+        {"srv:3179\r\n3050\r\n/srv/baze\r\n", "adresa serverului (randul 1) contine ':'"},
+        {"\\\\srv\r\n3050\r\n/srv/baze\r\n", "adresa serverului (randul 1) contine '\\'"},
+        {"s rv\r\n3050\r\n/srv/baze\r\n", "adresa serverului (randul 1) contine spatii"},
+        {"srv\r\n99999\r\n/srv/baze\r\n", "portul (randul 2) nu este un numar intre 1 si 65535"},
+        {"srv\r\n65536\r\n/srv/baze\r\n", "portul (randul 2) nu este un numar intre 1 si 65535"},
+        {"srv\r\n0\r\n/srv/baze\r\n", "portul (randul 2) nu este un numar intre 1 si 65535"},
+        {"srv\r\nabc\r\n/srv/baze\r\n", "portul (randul 2) nu este un numar intre 1 si 65535"},
+        {"srv\r\n-3050\r\n/srv/baze\r\n", "portul (randul 2) nu este un numar intre 1 si 65535"},
+        {"srv\r\n3050\t1\r\n/srv/baze\r\n", "portul (randul 2) contine caractere de control"},
+        {"srv\r\n3050\r\n/srv/\x01"
+         "baze\r\n",
+         "calea bazei de date (randul 3) contine caractere de control"},
+    };
+    for (const Caz& c : cazuri) {
+        SCOPED_TRACE(c.continut.toStdString());
+        setari::scrie("ConnectionString", serverMort);
+        setari::scrie("ModLucru", "Retea");
+        QFile f(cale("setari server Tarvelo.ini"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.continut);
+        f.close();
+        raspunsuri->afisate.clear();
+        raspunsuri->raspuns(mesaje::No);
+        EXPECT_THROW(modConectare::conecteazaLaPornire(), iesire::ProgramTerminat);
+        EXPECT_EQ(raspunsuri->ultimulText(), "Fisierul setari server Tarvelo.ini nu este valid: " + c.motiv + "!");
+        EXPECT_EQ(raspunsuri->afisate.last().icon, mesaje::Icon::Critic);
+        EXPECT_EQ(setari::citeste("ConnectionString"), serverMort);
+        EXPECT_FALSE(modBazaDate::conexiuneDeschisa);
+    }
+}
+
+TEST_F(Pornire, CancelIese) {
+    setari::scrie("ConnectionString", serverMort);
+    raspunsuri->raspuns(mesaje::Cancel);
+    EXPECT_THROW(modConectare::conecteazaLaPornire(), iesire::ProgramTerminat);
+    EXPECT_EQ(raspunsuri->afisate.size(), 1);
+}
+
+// Network mode against the Firebird server started by the test script
+TEST_F(Pornire, ServerRetea) {
+    const ServerTest s = ServerTest::dinMediu();
+    if (!s.disponibil()) TARVELO_FARA_SERVER("no test Firebird server (TARVELO_FB_HOST)");
+    const QString folderServer = QDir(s.folder).filePath(QFileInfo(folder()).fileName());
+    ASSERT_TRUE(QDir().mkpath(folderServer));
+    QFile::setPermissions(folderServer, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther |
+                                            QFile::WriteOther | QFile::ExeOther | QFile::ReadGroup | QFile::WriteGroup |
+                                            QFile::ExeGroup);
+    const QString numeServer = QDir(folderServer).filePath("date.fdb");
+    bd::creeazaBazaDate(s.host + "/" + s.port + ":" + numeServer, "SYSDBA", s.parola);
+    s.faraAsteptareaDiscului(numeServer);
+    setari::scrie("ConnectionString", "DRIVER=Firebird/InterBase(r) driver;UID=SYSDBA;PWD=" + s.parola + ";DBNAME=" +
+                                          s.host + "/" + s.port + ":" + numeServer + ";CLIENT=fbclient.dll");
+    setari::scrie("ModLucru", "Retea");
+    modConectare::conecteazaLaPornire();
+    ASSERT_TRUE(modBazaDate::conexiuneDeschisa) << raspunsuri->ultimulText().toStdString();
+    EXPECT_EQ(bd::scalar("select rdb$get_context('SYSTEM','NETWORK_PROTOCOL') from rdb$database").toString().left(3),
+              "TCP");
+    for (const QString& sc : bd::scripturiSchema()) bd::ruleazaScript(sc);
+    const qlonglong id = bd::insereaza("insert into clienti(denumire) values (?) returning id", {"Client rețea"});
+    EXPECT_EQ(bd::scalar("select denumire from clienti where id=?", {id}).toString(), "Client rețea");
+    QString h, p, f;
+    modBazaDate::citesteSetariConexiune(h, p, f);
+    EXPECT_EQ(h, s.host);
+    EXPECT_EQ(p, s.port);
+    EXPECT_EQ(f, folderServer);
+    modBazaDate::inchideConexiune();
+    QDir(folderServer).removeRecursively();
+}
+
+// A workstation started while its server is down works on the folder's own database for that run only: the
+// question says why and that the local database is another one, the settings keep the server, and the next
+// start asks again instead of staying local.
+class PornireFaraServer : public MainTest {};
+
+TEST_F(PornireFaraServer, DaLucreazaLocalDoarInAceastaRulare) {
+    const QString server = cap + "DBNAME=127.0.0.1/1:/srv/baze/date.fdb;CLIENT=fbclient.dll";
+    setari::scrie("ConnectionString", server);
+    setari::scrie("ModLucru", "Retea");
+    modMain::initializeazaAplicatia();  // with the fixture's connection open: writes what every start writes
+    const QByteArray setariInainte = continut(setari::fisier());
+    ASSERT_FALSE(setariInainte.isEmpty());
+    const QString intrebare =
+        "Eroare conectare la baza de date!\r\n"
+        "Serverul 127.0.0.1 nu a raspuns la portul 1.\r\n"
+        "Apasati Da pentru a lucra doar acum pe baza de date locala din folderul programului. Aceasta este o alta "
+        "baza de date decat cea de pe server: documentele emise in ea au numerotarea lor si nu ajung pe server. "
+        "Setarile serverului raman neschimbate, iar la urmatoarea pornire programul incearca din nou serverul.\r\n"
+        "Nu pentru a incarca setarile existente in fisierul Tarvelo\\setari server Tarvelo.ini\r\n"
+        "sau Anuleaza pentru a iesi din aplicatie.";
+
+    modBazaDate::inchideConexiune();
+    raspunsuri->afisate.clear();
+    raspunsuri->raspuns(mesaje::Yes);
+    modMain::initializeazaAplicatia();
+    ASSERT_TRUE(modBazaDate::conexiuneDeschisa);
+    ASSERT_EQ(raspunsuri->afisate.size(), 1);
+    EXPECT_EQ(raspunsuri->afisate[0].text, intrebare);
+    EXPECT_EQ(raspunsuri->afisate[0].butoane, mesaje::Butoane::YesNoCancel);
+    EXPECT_EQ(raspunsuri->afisate[0].icon, mesaje::Icon::Critic);
+    EXPECT_EQ(bd::conexiune().hostName(), "");
+    EXPECT_EQ(QFileInfo(bd::conexiune().databaseName()), QFileInfo(cale("date.fdb")));
+    EXPECT_TRUE(sesiune_.localDoarInAceastaRulare());
+    EXPECT_FALSE(sesiune_.esteRetea());
+    EXPECT_EQ(continut(setari::fisier()), setariInainte);
+    EXPECT_EQ(setari::citeste("ConnectionString"), server);
+    EXPECT_EQ(setari::citeste("ModLucru"), "Retea");
+
+    // the next start: the same question, and Anuleaza ends it
+    modBazaDate::inchideConexiune();
+    raspunsuri->afisate.clear();
+    raspunsuri->raspuns(mesaje::Cancel);
+    EXPECT_THROW(modMain::initializeazaAplicatia(), iesire::ProgramTerminat);
+    ASSERT_EQ(raspunsuri->afisate.size(), 1);
+    EXPECT_EQ(raspunsuri->afisate[0].text, intrebare);
+    EXPECT_FALSE(modBazaDate::conexiuneDeschisa);
+    EXPECT_EQ(continut(setari::fisier()), setariInainte);
+}
+
+// A stored ConnectionString whose server part the engine would read some other way is never opened: the start
+// says what is wrong in the question, and Da still opens the folder's own database for this run only.
+TEST_F(PornireFaraServer, OConexiuneStocataRefuzataNuDeschideAltaBaza) {
+    struct Caz {
+        QString dbname, motiv;
+    };
+    const Caz cazuri[] = {
+        {QString("127.0.0.1") + QChar(0) + "/3050:/srv/baze/date.fdb",
+         "adresa serverului contine caractere de control"},
+        {"127.0.0.1/99999:/srv/baze/date.fdb", "portul nu este un numar intre 1 si 65535"},
+        {"127.0.0.1/65536:/srv/baze/date.fdb", "portul nu este un numar intre 1 si 65535"},
+        {"127.0.0.1/x:/srv/baze/date.fdb", "portul nu este un numar intre 1 si 65535"},
+    };
+    for (const Caz& c : cazuri) {
+        SCOPED_TRACE(c.motiv.toStdString());
+        const QString sir = cap + "DBNAME=" + c.dbname + ";CLIENT=fbclient.dll";
+        ASSERT_TRUE(tabelsetari::ConnectionString.scrieText(sir));
+        setari::scrie("ModLucru", "Retea");
+        modBazaDate::inchideConexiune();
+        raspunsuri->afisate.clear();
+        raspunsuri->raspuns(mesaje::Cancel);
+        EXPECT_THROW(modConectare::conecteazaLaPornire(), iesire::ProgramTerminat);
+        ASSERT_EQ(raspunsuri->afisate.size(), 1);
+        EXPECT_TRUE(raspunsuri->afisate[0].text.startsWith(
+            "Eroare conectare la baza de date!\r\nSetarea ConnectionString din Tarvelo.ini nu este valida: " + c.motiv +
+            ".\r\nApasati Da pentru a lucra doar acum pe baza de date locala"))
+            << raspunsuri->afisate[0].text.toStdString();
+        EXPECT_FALSE(modBazaDate::conexiuneDeschisa);
+    }
+    raspunsuri->afisate.clear();
+    raspunsuri->raspuns(mesaje::Yes);
+    modConectare::conecteazaLaPornire();
+    EXPECT_TRUE(modBazaDate::conexiuneDeschisa);
+    EXPECT_EQ(setari::citeste("ModLucru"), "Retea");
+}
