@@ -10,6 +10,7 @@
 #include "editor/socluriEditor.h"
 #include "printing/tests/vizualizatorinregistrat.h"
 #include "program/inregistrare.h"
+#include "program/tests/facturaserviciu.h"
 #include "shell/tests/mediumain.h"
 #include "testsupport/randuri.h"
 #include "ui/txtdata.h"
@@ -31,21 +32,7 @@ protected:
         ASSERT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
     }
     frmEditor& ed() { return *socluEditor().zona(); }
-    void compune(const QString& numar) {
-        ed().antetEditor().alegeClient(idClient);
-        editor::Linie l;
-        l.produs = "Consultanta";
-        l.cota = "19";
-        l.um = "ora";
-        l.cantitate = "2";
-        l.pret = "50.00";
-        l.valoare = "100.00";
-        l.tva = "19.00";
-        ed().linii().adauga(l);
-        ed().controale().txtNumar->setText(numar);
-        ed().controale().txtData->setText("10/03/2024");
-        ed().controale().txtScadenta->setText("10/04/2024");
-    }
+    void compune(const QString& numar) { compuneFacturaServiciu(ed(), idClient, numar); }
     int idFirma = 0, idClient = 0;
 };
 

@@ -17,6 +17,7 @@
 #include "partners/frmCautareClient.h"
 #include "payments/modPlati.h"
 #include "program/inregistrare.h"
+#include "program/tests/facturaserviciu.h"
 #include "shell/tests/mediumain.h"
 #include "testsupport/documenttest.h"
 #include "testsupport/randuri.h"
@@ -72,19 +73,7 @@ protected:
     }
     frmEditor& ed() { return *socluEditor().zona(); }
     void compune(const QString& numar) {
-        ed().antetEditor().alegeClient(idClient);
-        editor::Linie l;
-        l.produs = "Consultanta";
-        l.cota = "19";
-        l.um = "ora";
-        l.cantitate = "2";
-        l.pret = "50.00";
-        l.valoare = "100.00";
-        l.tva = "19.00";
-        ed().linii().adauga(l);
-        ed().controale().txtNumar->setText(numar);
-        ed().controale().txtData->setText("10/03/2024");
-        ed().controale().txtScadenta->setText("10/04/2024");
+        compuneFacturaServiciu(ed(), idClient, numar);
         ed().linii().calculeazaTotal();
     }
     // What the operator typed: the header's boxes and every cell of the lines.
