@@ -218,6 +218,24 @@ TEST_F(Produse, ActualizareaAdaugaCopiaDeCautare) {
 
 // The search reads the products of the text's rarest trigrams (of the names, of the codes), then tests each as
 // the scan does: for every text the rows the scan of the search copy finds, in its order, the codes still first.
+namespace {
+
+QList<int> iduri(const QList<DateProdus>& l) {
+    QList<int> r;
+    for (const auto& p : l) r << p.id;
+    return r;
+}
+
+// What the plain scan finds; with dupaNume, the rows found by name alone (not by code) go there.
+QList<int> scanare(const QString& sql, const QVariantList& v, QList<int>* dupaNume = nullptr) {
+    QList<int> r;
+    bd::Interogare q(sql, v);
+    while (q.next()) (dupaNume && q.intreg("dupacod") == 0 ? *dupaNume : r) << int(q.intreg("id"));
+    return r;
+}
+
+}  // namespace
+
 TEST_F(Produse, TrigrameleGasescCaScanarea) {
     const std::pair<const char*, const char*> produse[] = {{"Zorilor vopsea alba", "ZV-100"},
                                                            {"Vopsea alba", "VA1"},
@@ -235,32 +253,22 @@ TEST_F(Produse, TrigrameleGasescCaScanarea) {
         "execute block as declare i integer = 0; begin while (i < 3000) do begin insert into produse"
         "(denumire,cod,tip,um,pret,idmoneda,cotatva) values ('Produs ' || :i, "
         "'C ' || :i, 1, 'buc', 1, 1, 19); i = i + 1; end end");
-    auto id = [](const QList<DateProdus>& l) {
-        QList<int> r;
-        for (const auto& p : l) r << p.id;
-        return r;
-    };
-    auto scanare = [](const QString& sql, const QVariantList& v, QList<int>* dupaNume = nullptr) {
-        QList<int> r;
-        bd::Interogare q(sql, v);
-        while (q.next()) (dupaNume && q.intreg("dupacod") == 0 ? *dupaNume : r) << int(q.intreg("id"));
-        return r;
-    };
     const QStringList texte{"zor",   "zori",  "zorilor v", "vopsea", "opsea a",      "ALBA",    "țesă",   "ȚS-",
                             "ș-1",   "m6",    "m6 z",      "sr-m",   "100",          "1002",    "0020",   "p100",
                             "aaaa",  "aaaaa", "abab",      "bab ",   "lac incolor ", "odus 12", "produs", "c 1",
                             "c 299", "%",     "nimic",     "olor",   "ncolor "};
     for (const QString& t : texte) {
-        EXPECT_EQ(id(getProduseByDenumire(t, Coloana::Denumire)), scanare(sqlCautare(Coloana::Denumire), {t}))
+        EXPECT_EQ(iduri(getProduseByDenumire(t, Coloana::Denumire)), scanare(sqlCautare(Coloana::Denumire), {t}))
             << t.toStdString();
-        EXPECT_EQ(id(getProduseByDenumire(t, Coloana::Cod)), scanare(sqlCautare(Coloana::Cod), {t})) << t.toStdString();
+        EXPECT_EQ(iduri(getProduseByDenumire(t, Coloana::Cod)), scanare(sqlCautare(Coloana::Cod), {t}))
+            << t.toStdString();
         QList<int> dupaNume;
         QList<int> dupaCod = scanare(sqlCautareCodSiDenumire(), {t, t, t}, &dupaNume);
         const RezultatCautare r = cautaProduse(t, true);
-        EXPECT_EQ(id(r.produse), dupaCod.isEmpty() ? dupaNume : dupaCod) << t.toStdString();
+        EXPECT_EQ(iduri(r.produse), dupaCod.isEmpty() ? dupaNume : dupaCod) << t.toStdString();
         EXPECT_EQ(r.dupaCod, !dupaCod.isEmpty()) << t.toStdString();
     }
-    EXPECT_EQ(id(cautaProduse("zorilor v", true).produse).size(), 1);
+    EXPECT_EQ(iduri(cautaProduse("zorilor v", true).produse).size(), 1);
     EXPECT_TRUE(getProduseByDenumire(QString(301, 'a'), Coloana::Denumire).isEmpty());
 
     // the index follows a rename, a new code and a delete: the old name and code are no longer found
@@ -268,10 +276,10 @@ TEST_F(Produse, TrigrameleGasescCaScanarea) {
     bd::executa("update produse set denumire='Lac rosu mat', cod='LRM-9' where id=?", {zv});
     EXPECT_TRUE(cautaProduse("zorilor", true).produse.isEmpty());
     EXPECT_TRUE(cautaProduse("zv-1", true).produse.isEmpty());
-    EXPECT_EQ(id(cautaProduse("rosu m", true).produse), QList<int>{zv});
-    EXPECT_EQ(id(cautaProduse("lrm-", true).produse), QList<int>{zv});
+    EXPECT_EQ(iduri(cautaProduse("rosu m", true).produse), QList<int>{zv});
+    EXPECT_EQ(iduri(cautaProduse("lrm-", true).produse), QList<int>{zv});
     bd::executa("update produse set pret=3 where id=?", {zv});
-    EXPECT_EQ(id(cautaProduse("rosu m", true).produse), QList<int>{zv}) << "a change of another column keeps it";
+    EXPECT_EQ(iduri(cautaProduse("rosu m", true).produse), QList<int>{zv}) << "a change of another column keeps it";
     bd::executa("delete from produse where id=?", {zv});
     EXPECT_TRUE(cautaProduse("rosu m", true).produse.isEmpty());
     EXPECT_EQ(bd::scalar("select count(*) from produsecautaretrigrame where id=?", {zv}).toInt(), 0);
@@ -293,26 +301,16 @@ TEST_F(Produse, DouaCuvinteComuneGasescCaScanarea) {
         "if (mod(i, 10) = 0) then insert into produse(denumire,cod,tip,um,pret,idmoneda,cotatva) "
         "values ('Cablu Vopsea ' || :i, 'CR-VV-' || :i, 1, 'buc', 1, 1, 19); "
         "i = i + 1; end end");
-    auto id = [](const QList<DateProdus>& l) {
-        QList<int> r;
-        for (const auto& p : l) r << p.id;
-        return r;
-    };
-    auto scanare = [](const QString& sql, const QVariantList& v, QList<int>* dupaNume = nullptr) {
-        QList<int> r;
-        bd::Interogare q(sql, v);
-        while (q.next()) (dupaNume && q.intreg("dupacod") == 0 ? *dupaNume : r) << int(q.intreg("id"));
-        return r;
-    };
     for (const QString& t : QStringList{"cablu vopsea", "blu vop", "cablu v", "u vopsea 1", "vopsea 39", "cr-vv",
                                         "r-vv-1", "vv-39", "rosu 3", "verde"}) {
-        EXPECT_EQ(id(getProduseByDenumire(t, Coloana::Denumire)), scanare(sqlCautare(Coloana::Denumire), {t}))
+        EXPECT_EQ(iduri(getProduseByDenumire(t, Coloana::Denumire)), scanare(sqlCautare(Coloana::Denumire), {t}))
             << t.toStdString();
-        EXPECT_EQ(id(getProduseByDenumire(t, Coloana::Cod)), scanare(sqlCautare(Coloana::Cod), {t})) << t.toStdString();
+        EXPECT_EQ(iduri(getProduseByDenumire(t, Coloana::Cod)), scanare(sqlCautare(Coloana::Cod), {t}))
+            << t.toStdString();
         QList<int> dupaNume;
         const QList<int> dupaCod = scanare(sqlCautareCodSiDenumire(), {t, t, t}, &dupaNume);
         const RezultatCautare r = cautaProduse(t, true);
-        EXPECT_EQ(id(r.produse), dupaCod.isEmpty() ? dupaNume : dupaCod) << t.toStdString();
+        EXPECT_EQ(iduri(r.produse), dupaCod.isEmpty() ? dupaNume : dupaCod) << t.toStdString();
     }
     EXPECT_EQ(getProduseByDenumire("cablu vopsea", Coloana::Denumire).size(), 40);
 }
