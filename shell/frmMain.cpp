@@ -723,6 +723,14 @@ void frmMain::deschideAlegatorul() {
         cmbFurnizor->view()->setCurrentIndex(cmbFurnizor->model()->index(0, cmbFurnizor->modelColumn()));
 }
 
+bool frmMain::alegeFurnizorDinLista(int idFurnizor) {
+    const int i = cmbFurnizor->isVisible() ? cmbFurnizor->findData(idFurnizor) : -1;
+    if (i < 0) return false;
+    cmbFurnizor->setCurrentIndex(i);
+    cmbFurnizor_Click();
+    return true;
+}
+
 void frmMain::cmbFurnizor_Click() {
     modErrorHandling::incearca(
         QStringLiteral("cmbFurnizor_Click(): "),

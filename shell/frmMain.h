@@ -40,6 +40,7 @@ public:
     // Working firm: loaded here and put into the session.
     void selecteazaFurnizor(int idFurnizor) override;
     void alegereFurnizor() override;
+    bool alegeFurnizorDinLista(int idFurnizor) override;
     void incarcaFurnizorUltim();
     bool cotaExista(int cota);
     QWidget* fereastra() override { return this; }

@@ -16,6 +16,9 @@ public:
     // The working firm: the main window loads it and puts it into the session.
     virtual void selecteazaFurnizor(int idFurnizor) = 0;
     virtual void alegereFurnizor() = 0;
+    // The operator picks this firm in the chooser alegereFurnizor opened, as a click on its entry; false when the
+    // chooser is not open or does not list it.
+    virtual bool alegeFurnizorDinLista(int idFurnizor) = 0;
     virtual QWidget* fereastra() = 0;
 
     // What the document editor holds at this moment.
@@ -52,6 +55,7 @@ class InterfataMainNeutra : public InterfataMain {
 public:
     void selecteazaFurnizor(int) override {}
     void alegereFurnizor() override {}
+    bool alegeFurnizorDinLista(int) override { return false; }
     QWidget* fereastra() override { return nullptr; }
     StareEditor stareEditor() const override { return {}; }
     int idFactCrt() const override { return -1; }

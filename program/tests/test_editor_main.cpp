@@ -23,6 +23,7 @@
 #include "program/tests/editormain.h"
 #include "shell/tests/mediumain.h"
 #include "testsupport/randuri.h"
+#include "ui/interfatamain.h"
 #include "ui/socluri.h"
 #include "ui/txtdata.h"
 
@@ -625,11 +626,8 @@ TEST_F(SchimbareFirma, AntetulGolAlNoiiFirmeSiCotaEi) {
     // the operator's road: the chooser, the loss of the document confirmed, the other firm chosen
     raspunsuri->raspuns(mesaje::Yes);
     fereastra().alegereFurnizor();
-    auto* alegere = fereastra().findChild<QComboBox*>("cmbFurnizor");
-    ASSERT_TRUE(alegere && alegere->isVisible()) << raspunsuri->ultimulText().toStdString();
     EXPECT_TRUE(raspunsuri->ultimulText().startsWith("Schimbarea furnizorului"));
-    alegere->setCurrentIndex(alegere->findData(alta));
-    emit alegere->activated(alegere->currentIndex());
+    ASSERT_TRUE(socluri::principala().alegeFurnizorDinLista(alta)) << raspunsuri->ultimulText().toStdString();
     for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
     ASSERT_EQ(sesiune().idFirma(), alta);
 
