@@ -17,6 +17,7 @@
 #include <atomic>
 #include <cstring>
 #include "core/adresaserver.h"
+#include "core/atasare.h"
 #include "core/citirenativa.h"
 #include "core/eroare.h"
 #include "core/folderprogram.h"
@@ -60,16 +61,6 @@ Legatura& legatura() {
 void blocheazaActiunea() {
     if (legatura().blocata.exchange(true)) return;
     mesaje::laSfarsitulActiunii([] { legatura().blocata = false; });
-}
-
-// the attachment's handle the driver holds; 0 when it gives none
-isc_db_handle handleAtasare(const QSqlDatabase& db) {
-    if (!db.isOpen() || !db.driver() || db.driverName() != QLatin1String("QIBASE")) return 0;
-    const QVariant h = db.driver()->handle();
-    isc_db_handle r = 0;
-    if (h.isValid() && h.constData() && h.metaType().sizeOf() == int(sizeof r))
-        std::memcpy(&r, h.constData(), sizeof r);
-    return r;
 }
 
 // The engine's codes of a broken attachment: the link failed, the server went, an administrator ended it.

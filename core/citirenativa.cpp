@@ -8,6 +8,7 @@
 #include <cstring>
 #include <mutex>
 #include <vector>
+#include "core/atasare.h"
 
 namespace bd {
 
@@ -463,10 +464,7 @@ struct CitireNativa::Stare {
     }
 };
 
-namespace {
-
-// the attachment's handle the driver holds; 0 when it gives none
-isc_db_handle atasare(const QSqlDatabase& db) {
+isc_db_handle handleAtasare(const QSqlDatabase& db) {
     if (!db.isOpen() || !db.driver() || db.driverName() != QLatin1String("QIBASE")) return 0;
     const QVariant h = db.driver()->handle();
     if (!h.isValid() || !h.constData() || h.metaType().sizeOf() != int(sizeof(isc_db_handle))) return 0;
@@ -474,6 +472,8 @@ isc_db_handle atasare(const QSqlDatabase& db) {
     std::memcpy(&d, h.constData(), sizeof(isc_db_handle));
     return d;
 }
+
+namespace {
 
 // The text prepared on the attachment, described, with buffers for its values; null when it is no plain
 // read or uses a type left to the driver.
@@ -522,7 +522,7 @@ std::unique_ptr<CitireNativa> CitireNativa::deschide(QSqlDatabase db, const QStr
     std::unique_ptr<CitireNativa> c(new CitireNativa);
     c->s_ = std::make_unique<Stare>();
     Stare& s = *c->s_;
-    s.db = atasare(db);
+    s.db = handleAtasare(db);
     if (!s.db) return {};
     s.conexiune = db.connectionName();
     s.sql = sql;
@@ -568,7 +568,7 @@ std::unique_ptr<CitireNativa> CitireNativa::deschide(QSqlDatabase db, const QStr
 }
 
 CitireNativa::Tranzactie CitireNativa::incepeCitire(QSqlDatabase db) {
-    isc_db_handle d = atasare(db);
+    isc_db_handle d = handleAtasare(db);
     if (!d) return 0;
     ISC_STATUS_ARRAY st{};
     isc_tr_handle tr = 0;
@@ -580,7 +580,7 @@ CitireNativa::Tranzactie CitireNativa::incepeCitire(QSqlDatabase db) {
 void CitireNativa::terminaCitire(Tranzactie tranzactie) { terminaTranzactie(isc_tr_handle(tranzactie)); }
 
 CitireNativa::Tranzactie CitireNativa::citireComisa(QSqlDatabase db) {
-    const isc_db_handle d = atasare(db);
+    const isc_db_handle d = handleAtasare(db);
     if (!d) return 0;
     Pastrare& p = pastrare();
     Vechi vechi;

@@ -1,17 +1,11 @@
 #include "testsupport/planinterogare.h"
-#include <ibase.h>
 #include <QByteArray>
-#include <QSqlDriver>
-#include <QVariant>
-#include <cstring>
 #include <vector>
+#include "core/atasare.h"
 
 QString planInterogare(const QString& sql, bool detaliat, QSqlDatabase db) {
-    if (!db.isOpen() || !db.driver() || db.driverName() != QLatin1String("QIBASE")) return {};
-    const QVariant h = db.driver()->handle();
-    if (!h.isValid() || !h.constData() || h.metaType().sizeOf() != int(sizeof(isc_db_handle))) return {};
-    isc_db_handle atasare = 0;
-    std::memcpy(&atasare, h.constData(), sizeof atasare);
+    isc_db_handle atasare = bd::handleAtasare(db);
+    if (!atasare) return {};
     ISC_STATUS_ARRAY st{};
     isc_tr_handle tr = 0;
     static const char tpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_concurrency, isc_tpb_wait};

@@ -1,23 +1,47 @@
 #pragma once
-// The editor composes a one-line service invoice to a client, numbered and dated, as the registration tests of
-// the main window register it.
+// The real main window on a working firm "Firma Test" (series "AB", a VAT payer) with one client, loaded as the
+// program starts it, and the one-line service invoice its registration tests compose.
 #include <QLineEdit>
 #include <QString>
+#include "core/bazadate.h"
+#include "core/setari.h"
+#include "core/tabelsetari.h"
 #include "editor/socluriEditor.h"
+#include "program/inregistrare.h"
+#include "shell/tests/mediumain.h"
+#include "testsupport/randuri.h"
 #include "ui/txtdata.h"
 
-inline void compuneFacturaServiciu(frmEditor& ed, int idClient, const QString& numar) {
-    ed.antetEditor().alegeClient(idClient);
-    editor::Linie l;
-    l.produs = "Consultanta";
-    l.cota = "19";
-    l.um = "ora";
-    l.cantitate = "2";
-    l.pret = "50.00";
-    l.valoare = "100.00";
-    l.tva = "19.00";
-    ed.linii().adauga(l);
-    ed.controale().txtNumar->setText(numar);
-    ed.controale().txtData->setText("10/03/2024");
-    ed.controale().txtScadenta->setText("10/04/2024");
-}
+class MainCuFirma : public MainTest {
+protected:
+    // On the connection the test opened.
+    void incarcaFirma() {
+        idFirma = randuri::firma("Firma Test", {}, "AB");
+        bd::executa("update furnizori set platitortva=1 where id=?", {idFirma});
+        idClient = randuri::client("Client Unu", idFirma);
+        tabelsetari::UltimFurnizor.scrieText(QString::number(idFirma));
+        if (tabelsetari::ZileScadenta.text().isEmpty()) setari::scrie("ZileScadenta", "30");
+        if (tabelsetari::CotaTVA.text().isEmpty()) setari::scrie("CotaTVA", "19");
+        inregistreazaSubsistemele();
+        fereastra().Form_Load();
+        ASSERT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
+    }
+    frmEditor& ed() { return *socluEditor().zona(); }
+    // Two hours of "Consultanta" to the client, numbered and dated.
+    void compune(const QString& numar) {
+        ed().antetEditor().alegeClient(idClient);
+        editor::Linie l;
+        l.produs = "Consultanta";
+        l.cota = "19";
+        l.um = "ora";
+        l.cantitate = "2";
+        l.pret = "50.00";
+        l.valoare = "100.00";
+        l.tva = "19.00";
+        ed().linii().adauga(l);
+        ed().controale().txtNumar->setText(numar);
+        ed().controale().txtData->setText("10/03/2024");
+        ed().controale().txtScadenta->setText("10/04/2024");
+    }
+    int idFirma = 0, idClient = 0;
+};

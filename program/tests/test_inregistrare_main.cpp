@@ -17,23 +17,12 @@
 
 // The editor's register button in the real main window: the document is stored and the editor is
 // emptied for the next one; a number already used is refused and the next one proposed.
-class InregistrareInMain : public MainTest {
+class InregistrareInMain : public MainCuFirma {
 protected:
     void SetUp() override {
-        MainTest::SetUp();
-        idFirma = randuri::firma("Firma Test", {}, "AB");
-        bd::executa("update furnizori set platitortva=1 where id=?", {idFirma});
-        idClient = randuri::client("Client Unu", idFirma);
-        tabelsetari::UltimFurnizor.scrieText(QString::number(idFirma));
-        if (tabelsetari::ZileScadenta.text().isEmpty()) setari::scrie("ZileScadenta", "30");
-        if (tabelsetari::CotaTVA.text().isEmpty()) setari::scrie("CotaTVA", "19");
-        inregistreazaSubsistemele();
-        fereastra().Form_Load();
-        ASSERT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
+        MainCuFirma::SetUp();
+        incarcaFirma();
     }
-    frmEditor& ed() { return *socluEditor().zona(); }
-    void compune(const QString& numar) { compuneFacturaServiciu(ed(), idClient, numar); }
-    int idFirma = 0, idClient = 0;
 };
 
 TEST_F(InregistrareInMain, ButonulInregistreazaSiGolesteEditorul) {

@@ -27,10 +27,10 @@
 
 // The program on a Firebird server of the test's own, restarted between two actions of each kind: the first
 // action after the restart is told once that the connection was lost, the next one works as before.
-class RepornireInProgram : public MainTest {
+class RepornireInProgram : public MainCuFirma {
 protected:
     void SetUp() override {
-        MainTest::SetUp();
+        MainCuFirma::SetUp();
         if (HasFatalFailure()) return;
         if (!ServerTest::dinMediu().disponibil()) TARVELO_FARA_SERVER("no test Firebird server (TARVELO_FB_HOST)");
         ASSERT_TRUE(srv_.porneste()) << srv_.eroare().toStdString();
@@ -38,20 +38,12 @@ protected:
         ASSERT_FALSE(cale.isEmpty());
         const auto r = modBazaDate::deschideConexiune(srv_.sirConexiune(cale));
         ASSERT_TRUE(r) << r.descriere.toStdString();
-        idFirma = randuri::firma("Firma Test", {}, "AB");
-        bd::executa("update furnizori set platitortva=1 where id=?", {idFirma});
-        idClient = randuri::client("Client Unu", idFirma);
-        tabelsetari::UltimFurnizor.scrieText(QString::number(idFirma));
-        if (tabelsetari::ZileScadenta.text().isEmpty()) setari::scrie("ZileScadenta", "30");
-        if (tabelsetari::CotaTVA.text().isEmpty()) setari::scrie("CotaTVA", "19");
-        inregistreazaSubsistemele();
-        fereastra().Form_Load();
-        ASSERT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
+        incarcaFirma();
     }
     void TearDown() override {
         EXPECT_TRUE(QTest::qWaitFor([] { return bd::LucruFundal::inCurs() == 0; }, 60000));
         EXPECT_TRUE(terminaActiunea());
-        MainTest::TearDown();
+        MainCuFirma::TearDown();
         srv_.opreste();
     }
     // The server restarted under the program: every attachment it had is broken.
@@ -71,9 +63,8 @@ protected:
         for (const auto& m : raspunsuri->afisate) n += m.text.contains(mesajLegaturaPierduta);
         return n;
     }
-    frmEditor& ed() { return *socluEditor().zona(); }
     void compune(const QString& numar) {
-        compuneFacturaServiciu(ed(), idClient, numar);
+        MainCuFirma::compune(numar);
         ed().linii().calculeazaTotal();
     }
     // What the operator typed: the header's boxes and every cell of the lines.
@@ -91,7 +82,6 @@ protected:
     }
 
     ServerPrivat srv_;
-    int idFirma = 0, idClient = 0;
 };
 
 // An invoice composed while the server restarts: registering it fails with one box and leaves it in the

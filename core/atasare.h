@@ -1,0 +1,8 @@
+#pragma once
+#include <ibase.h>
+#include <QSqlDatabase>
+
+namespace bd {
+// The attachment's handle the QIBASE driver holds, for the client library's own calls; 0 when it gives none.
+isc_db_handle handleAtasare(const QSqlDatabase& db);
+}  // namespace bd
