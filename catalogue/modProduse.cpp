@@ -1,4 +1,6 @@
 #include "catalogue/modProduse.h"
+#include <algorithm>
+#include <cstring>
 #include "catalogue/modPreturiPreferentiale.h"
 #include "core/bazadate.h"
 #include "core/ceas.h"
@@ -61,6 +63,63 @@ QList<DateProdus> citesteLista(const QString& sql, const QVariantList& valori, Q
     QList<DateProdus> lista;
     bd::Interogare q(db, sql, valori);
     while (q.next()) lista.append(elementLista(q));
+    return lista;
+}
+
+// The scan's order, "order by denumire||'', id", kept by the searches that read unsorted rows: the engine's
+// sort of a search's wide rows costs more than the search. A missing name comes first; names compare by their
+// UTF-8 bytes as if the shorter were padded with spaces, as the database compares them; equal names by id. A row
+// read twice is kept once.
+class Ordine {
+public:
+    void adauga(const bd::Interogare& q, QList<DateProdus>& lista) {
+        const bool nul = q.esteNull(QStringLiteral("denumire"));
+        lista.append(elementLista(q));
+        chei_.append(
+            {nul ? QByteArray() : lista.last().denumire.toUtf8(), nul, lista.last().id, &lista, lista.size() - 1});
+    }
+    // Each list given to adauga, in order.
+    void sorteaza() {
+        std::sort(chei_.begin(), chei_.end(), inainte);
+        QHash<QList<DateProdus>*, QList<DateProdus>> sortate;
+        for (qsizetype i = 0; i < chei_.size(); ++i) {
+            const Cheie& c = chei_[i];
+            if (i > 0 && chei_[i - 1].id == c.id && chei_[i - 1].lista == c.lista) continue;
+            sortate[c.lista].append(std::move((*c.lista)[c.index]));
+        }
+        for (auto i = sortate.begin(); i != sortate.end(); ++i) *i.key() = std::move(i.value());
+    }
+
+private:
+    struct Cheie {
+        QByteArray nume;
+        bool nul;
+        int id;
+        QList<DateProdus>* lista;
+        qsizetype index;
+    };
+    static int comparaNume(const QByteArray& a, const QByteArray& b) {
+        const qsizetype n = std::min(a.size(), b.size());
+        if (const int c = std::memcmp(a.constData(), b.constData(), size_t(n))) return c;
+        const QByteArray& lung = a.size() > b.size() ? a : b;
+        for (qsizetype i = n; i < lung.size(); ++i)
+            if (lung[i] != ' ') return (uchar(lung[i]) < uchar(' ')) == (&lung == &a) ? -1 : 1;
+        return 0;
+    }
+    static bool inainte(const Cheie& a, const Cheie& b) {
+        if (a.nul != b.nul) return a.nul;
+        if (const int c = comparaNume(a.nume, b.nume)) return c < 0;
+        return a.id < b.id;
+    }
+    QList<Cheie> chei_;
+};
+
+QList<DateProdus> citesteSortat(const QString& sql, const QVariantList& valori, QSqlDatabase db) {
+    QList<DateProdus> lista;
+    Ordine o;
+    bd::Interogare q(db, sql, valori);
+    while (q.next()) o.adauga(q, lista);
+    o.sorteaza();
     return lista;
 }
 
@@ -172,43 +231,55 @@ QString testColoana(Coloana c) { return c == Coloana::Cod ? testCod : testDenumi
 
 QByteArray cheieCautata(QSqlDatabase db, const QString& text) { return trigrame::cheie(db, text, cheieDenumire); }
 
-// The index's trigrams whose rows hold every product whose column holds the key; nothing when the scan is as good.
-std::optional<QList<int>> trigrameCautate(QSqlDatabase db, const QByteArray& cheie, Coloana coloana) {
-    const int semn = coloana == Coloana::Cod ? 1 : 0;
-    std::optional<QList<int>> alese =
-        trigrame::celeMaiRare(cheie, pasTrigrame, pragTrigrama,
-                              {db,
-                               QStringLiteral(" from produsecautaretrigrame where trigrama=cast(? as integer)*2+? "
-                                              "order by trigrama,id"),
-                               {semn},
-                               QStringLiteral("gen_id(seq_produse_id,0)")});
-    if (alese)
-        for (int& t : *alese) t = t * 2 + semn;
+// How the rows of one trigram of a column are counted.
+trigrame::Cerere cerereTrigrame(QSqlDatabase db, const QByteArray& cheie, Coloana coloana) {
+    return {cheie,
+            pasTrigrame,
+            pragTrigrama,
+            {db,
+             QStringLiteral(" from produsecautaretrigrame where trigrama=cast(? as integer)*2+? order by trigrama,id"),
+             {coloana == Coloana::Cod ? 1 : 0},
+             QStringLiteral("gen_id(seq_produse_id,0)")}};
+}
+
+// The index's trigrams whose rows hold every product whose column holds the key, of each column; nothing for a
+// column whose scan is as good.
+QList<std::optional<QList<int>>> trigrameCautate(QSqlDatabase db, const QByteArray& cheie,
+                                                 const QList<Coloana>& coloane) {
+    QList<trigrame::Cerere> cereri;
+    for (const Coloana c : coloane) cereri << cerereTrigrame(db, cheie, c);
+    QList<std::optional<QList<int>>> alese = trigrame::celeMaiRare(cereri);
+    for (qsizetype i = 0; i < alese.size(); ++i)
+        if (alese[i])
+            for (int& t : *alese[i]) t = t * 2 + (coloane[i] == Coloana::Cod ? 1 : 0);
     return alese;
 }
 
 // Every product with its copy: the scan.
 const QString toate = QStringLiteral(" from produsecautare k join produse p on p.id=k.id where ");
 
-// The products holding one of `n` trigrams, each once, with their copy: the search reads these alone, and the
-// product's wide row only after the test on the copy ("+0").
+// The products holding one of `n` trigrams, with their copy: the search reads these alone, and the product's wide
+// row only after the test on the copy ("+0"). A product under two of them comes twice (Ordine keeps it once): the
+// engine's sort of every row read would cost more.
 QString candidati(qsizetype n) {
     QStringList unul;
     for (qsizetype i = 0; i < n; ++i) unul << QStringLiteral("select id from produsecautaretrigrame where trigrama=?");
-    return QStringLiteral(" from (") + unul.join(QStringLiteral(" union ")) +
+    return QStringLiteral(" from (") + unul.join(QStringLiteral(" union all ")) +
            QStringLiteral(") t join produsecautare k on k.id=t.id join produse p on p.id=k.id+0 where ");
 }
 
-// The products of `din` whose column holds the text, sorted.
-QString sqlColoana(Coloana coloana, const QString& din) {
-    return QStringLiteral("select p.id,p.denumire,p.cod,p.tip") + din + testColoana(coloana) + ordineCautare;
+// The products of `din` whose column holds the text, sorted by the engine unless `sortate` is false (then Ordine
+// sorts them).
+QString sqlColoana(Coloana coloana, const QString& din, bool sortate = true) {
+    return QStringLiteral("select p.id,p.denumire,p.cod,p.tip") + din + testColoana(coloana) +
+           (sortate ? ordineCautare : QString());
 }
 
 // The products of `din` whose code or name holds the text, sorted, marked when the code holds it (values: the
 // text for the mark, then those of `din`, then the text twice).
-QString sqlCodSiDenumire(const QString& din) {
+QString sqlCodSiDenumire(const QString& din, bool sortate = true) {
     return QStringLiteral("select p.id,p.denumire,p.cod,p.tip,iif(") + testCod + QStringLiteral(",1,0) as dupacod") +
-           din + testCod + QStringLiteral(" or ") + testDenumire + ordineCautare;
+           din + testCod + QStringLiteral(" or ") + testDenumire + (sortate ? ordineCautare : QString());
 }
 }  // namespace
 
@@ -243,6 +314,8 @@ QList<DateProdus> getListaProduse(int primele) {
 namespace {
 // An equal value is the only hit; other products that merely contain the text are not listed.
 QList<DateProdus> cautaInColoana(QSqlDatabase db, const QString& text, Coloana coloana) {
+    // a search's reads in the attachment's kept read-only transaction: none begun for each of them
+    const bd::CitireComuna citire(db, bd::VedereCitire::Comis);
     const QString c = numeColoana(coloana);
     QList<DateProdus> exact = citesteLista(QStringLiteral("select first 1 id,denumire,cod,tip from produse where ") +
                                                c + QStringLiteral("=") + valoareText,
@@ -250,11 +323,11 @@ QList<DateProdus> cautaInColoana(QSqlDatabase db, const QString& text, Coloana c
     if (!exact.isEmpty()) return exact;
     // No value is longer than its column: a longer text finds nothing (and would not fit the search's key).
     if (text.toUcs4().size() > (coloana == Coloana::Cod ? lungimeCod : lungimeDenumire)) return {};
-    if (const auto t = trigrameCautate(db, cheieCautata(db, text), coloana)) {
+    if (const auto t = trigrameCautate(db, cheieCautata(db, text), {coloana}).first()) {
         QVariantList valori;
         for (const int x : *t) valori << x;
         valori << text;
-        return citesteLista(sqlColoana(coloana, candidati(t->size())), valori, db);
+        return citesteSortat(sqlColoana(coloana, candidati(t->size()), false), valori, db);
     }
     return citesteLista(sqlCautare(coloana), {text}, db);
 }
@@ -285,32 +358,51 @@ RezultatCautare cautaProduse(const QString& text, bool dupaCod, QSqlDatabase db)
         return r;
     }
     // Codes first: an equal code alone, else the codes that contain the text; the names only when no
-    // code holds it. One pass over the search copy answers both containment tests.
+    // code holds it, an equal name alone. One pass over the search copy answers both containment tests.
     r.dupaCod = true;
-    r.produse = citesteLista(QStringLiteral("select first 1 id,denumire,cod,tip from produse where cod=") + valoareText,
-                             {text}, db);
+    const bd::CitireComuna citire(db, bd::VedereCitire::Comis);
+    QList<DateProdus> numeEgal;
+    {
+        bd::Interogare q(
+            db,
+            QStringLiteral("select * from (select first 1 id,denumire,cod,tip,1 as dupacod from produse "
+                           "where cod=") +
+                valoareText +
+                QStringLiteral(") union all select * from (select first 1 id,denumire,cod,tip,0 as dupacod "
+                               "from produse where denumire=") +
+                valoareText + QStringLiteral(")"),
+            {text, text});
+        while (q.next()) (q.intreg(QStringLiteral("dupacod")) == 1 ? r.produse : numeEgal).append(elementLista(q));
+    }
     if (!r.produse.isEmpty()) return r;
     QList<DateProdus> dupaNume;
     // the products of the code's rarest trigrams and of the name's, when both are rare enough
     const QByteArray cheie = cheieCautata(db, text);
-    std::optional<QList<int>> t = trigrameCautate(db, cheie, Coloana::Cod);
-    if (t) {
-        if (const auto nume = trigrameCautate(db, cheie, Coloana::Denumire))
-            *t += *nume;
-        else
-            t.reset();
-    }
+    const QList<std::optional<QList<int>>> alese = trigrameCautate(db, cheie, {Coloana::Cod, Coloana::Denumire});
+    std::optional<QList<int>> t = alese[0];
+    if (t && alese[1])
+        *t += *alese[1];
+    else
+        t.reset();
     QVariantList valori{text};  // the code's test in the columns comes before the trigrams
     if (t)
         for (const int x : *t) valori << x;
     valori << text << text;
-    bd::Interogare q(db, sqlCodSiDenumire(t ? candidati(t->size()) : toate), valori);
-    while (q.next()) (q.intreg(QStringLiteral("dupacod")) == 1 ? r.produse : dupaNume).append(elementLista(q));
+    {
+        bd::Interogare q(db, sqlCodSiDenumire(t ? candidati(t->size()) : toate, !t), valori);
+        Ordine o;
+        while (q.next()) {
+            QList<DateProdus>& l = q.intreg(QStringLiteral("dupacod")) == 1 ? r.produse : dupaNume;
+            if (t)
+                o.adauga(q, l);
+            else
+                l.append(elementLista(q));
+        }
+        o.sorteaza();
+    }
     if (!r.produse.isEmpty()) return r;
     r.dupaCod = false;
-    r.produse = citesteLista(
-        QStringLiteral("select first 1 id,denumire,cod,tip from produse where denumire=") + valoareText, {text}, db);
-    if (r.produse.isEmpty()) r.produse = dupaNume;
+    r.produse = numeEgal.isEmpty() ? dupaNume : numeEgal;
     return r;
 }
 

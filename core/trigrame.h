@@ -41,8 +41,18 @@ struct Numarare {
 // trigrams found in `prag` rows or more: then the scan costs no more. Common trigrams are never counted to their
 // end: every trigram's first rows are read at once, and where all have that many, the one whose rows lie the
 // sparsest among the ids (the rarest, rows being spread alike) is taken, counted up to `prag` unless its spacing
-// up to `idMaxim` puts it far below. With `idMaxim`, the limit is at least a 33rd of it: the scan costs more in a
+// up to `idMaxim` puts it well below. With `idMaxim`, the limit is at least a 33rd of it: the scan costs more in a
 // larger table.
 std::optional<QList<int>> celeMaiRare(const QByteArray& text, int pas, int prag, const Numarare& numarare);
+
+// The same for several texts or columns at once, each answer in its request's place, the samples of all in one
+// statement (on the first request's connection).
+struct Cerere {
+    QByteArray text;
+    int pas;
+    int prag;
+    Numarare numarare;
+};
+QList<std::optional<QList<int>>> celeMaiRare(const QList<Cerere>& cereri);
 
 }  // namespace trigrame

@@ -3,6 +3,7 @@
 #include "catalogue/modProduse.h"
 #include "catalogue/tests/catalog_comun.h"
 #include "core/bazadate.h"
+#include "core/observatorbd.h"
 #include "testsupport/mediutest.h"
 
 using namespace modProduse;
@@ -313,4 +314,35 @@ TEST_F(Produse, DouaCuvinteComuneGasescCaScanarea) {
         EXPECT_EQ(iduri(r.produse), dupaCod.isEmpty() ? dupaNume : dupaCod) << t.toStdString();
     }
     EXPECT_EQ(getProduseByDenumire("cablu vopsea", Coloana::Denumire).size(), 40);
+}
+
+// The rows read through the index come in the scan's order, each once: a missing name first, names compared by
+// their bytes as if padded with spaces (a tab before the end, the two forms of ș apart, a character past the basic
+// plane after one inside it), equal names by id, and a name holding the text at both an even and an odd place (read
+// under both its trigrams) once.
+TEST_F(Produse, IndexulPastreazaOrdineaScanarii) {
+    for (const char* d :
+         {"xqzwv dublu", "Xqzwv", "xqzwv ", "xqzwv\t", "XQZWV!", "xqzwv qzwv", "Ășxqzwv", "Aşxqzwv", "Aș xqzwv",
+          "\xF0\x9D\x90\x80 xqzwv", "\xEF\xAC\x80xqzwv", "Ţxqzwv", "xqzwv dublu", "a xqzwv b", "xqzwv"})
+        ct::produs(QString::fromUtf8(d), QStringLiteral("K-%1").arg(bd::scalar("select gen_id(seq_produse_id,0) "
+                                                                               "from rdb$database")
+                                                                        .toInt()));
+    bd::executa(
+        "insert into produse(denumire,cod,tip,um,pret,idmoneda,cotatva) values (null,'XQZWV-1',1,'buc',1,1,19)");
+    bd::executa(
+        "insert into produse(denumire,cod,tip,um,pret,idmoneda,cotatva) values ('Zeta','xqzwv-2',1,'buc',1,1,19)");
+    QStringList citite;
+    bd::seteazaObservatorInstructiuni([&citite](const QString& sql, const QVariantList&) { citite << sql; });
+    for (const QString& t : QStringList{"qzwv", "QZWV!", "xqzwv q", "v d", "zwv"}) {
+        const QList<int> scan = scanare(sqlCautare(Coloana::Denumire), {t});
+        EXPECT_EQ(iduri(getProduseByDenumire(t, Coloana::Denumire)), scan) << t.toStdString();
+        EXPECT_EQ(QSet<int>(scan.begin(), scan.end()).size(), scan.size());
+        QList<int> dupaNume;
+        const QList<int> dupaCod = scanare(sqlCautareCodSiDenumire(), {t, t, t}, &dupaNume);
+        EXPECT_EQ(iduri(cautaProduse(t, true).produse), dupaCod.isEmpty() ? dupaNume : dupaCod) << t.toStdString();
+    }
+    bd::seteazaObservatorInstructiuni({});
+    EXPECT_TRUE(citite.filter("union all").size() >= 6) << "the names and codes were read through the index";
+    EXPECT_EQ(getProduseByDenumire("qzwv", Coloana::Denumire).size(), 15);
+    EXPECT_EQ(cautaProduse("xqzwv", true).produse.first().denumire, QString()) << "the code holding no name first";
 }
