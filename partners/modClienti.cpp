@@ -98,6 +98,8 @@ QList<DateClient> cautaClienti(const QString& text, int idFurnizor, bool global,
     QList<DateClient> lista;
     // No name is longer than its column: a longer text finds nothing (and would not fit the search's key).
     if (text.toUcs4().size() > lungimeDenumire) return lista;
+    // a search's reads in the attachment's kept read-only transaction: none begun for each of them
+    const bd::CitireComuna citire(db, bd::VedereCitire::Comis);
     QVariantList valori{text};
     if (!global) valori << idFurnizor;
     // the search copy holds the names without their diacritics: so does the typed text
