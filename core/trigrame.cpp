@@ -96,7 +96,6 @@ QList<std::optional<QList<int>>> celeMaiRare(const QList<Cerere>& cereri) {
         int prag;
     };
     QList<Numarat> deNumarat;
-    QList<QList<int>> alese(cereri.size());
     qsizetype k = 0;
     for (qsizetype r = 0; r < cereri.size(); ++r) {
         const Cerere& c = cereri[r];
@@ -107,6 +106,7 @@ QList<std::optional<QList<int>>> celeMaiRare(const QList<Cerere>& cereri) {
         // the scan's cost grows with the table: so does the limit past which it is as good
         const int prag = int(std::max<qint64>(c.prag, idMaxim / randuriPePrag));
         qsizetype j = inceput;
+        QList<int> alese;
         for (const QList<int>& clasa : clase[r]) {
             int cea = -1, randuri = esantion;
             int rara = -1;
@@ -134,9 +134,9 @@ QList<std::optional<QList<int>>> celeMaiRare(const QList<Cerere>& cereri) {
                     pasMaxim > 0 ? double(std::max(idMaxim, ultimul) - primul) / pasMaxim + 1 : double(prag);
                 if (idMaxim <= 0 || estimate * 2 > prag) deNumarat.append({r, cea, prag});
             }
-            alese[r].append(cea);
+            alese.append(cea);
         }
-        raspuns[r] = alese[r];
+        raspuns[r] = alese;
     }
     if (!deNumarat.isEmpty()) {
         // counted, each up to its limit, in one statement: more than that and the scan is as good
