@@ -16,6 +16,8 @@
 #include <QThread>
 #include <atomic>
 #include <cstring>
+#include <future>
+#include <optional>
 #include "core/adresaserver.h"
 #include "core/atasare.h"
 #include "core/citirenativa.h"
@@ -135,7 +137,26 @@ bool esteConflictActualizare(const std::exception& e) {
            t.contains(QStringLiteral("update conflicts")) || t.contains(QStringLiteral("lock conflict"));
 }
 
+namespace {
+// An open begun on a worker (modBazaDate::incepeDeschidereaConexiunii) not taken yet. Only the UI thread begins,
+// takes and drops it; until then the worker alone touches the program's connection.
+struct DeschidereInCurs {
+    QString sir;
+    std::future<bool> deschisa;
+};
+std::optional<DeschidereInCurs>& deschidereInCurs() {
+    static std::optional<DeschidereInCurs> d;
+    return d;
+}
+}  // namespace
+
 QSqlDatabase conexiune() {
+    if (deschidereInCurs() && peFirulPrincipal()) {
+        // a statement before the open was taken waits for it, and finds the connection as the open left it
+        const bool deschisa = deschidereInCurs()->deschisa.get();
+        deschidereInCurs().reset();
+        if (deschisa) modBazaDate::conexiuneDeschisa = true;
+    }
     if (!QSqlDatabase::contains(numeConexiune))
         return QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), numeConexiune);
     QSqlDatabase db = QSqlDatabase::database(numeConexiune, false);
@@ -714,16 +735,36 @@ namespace {
 constexpr int limitaInchidereFundal = 30000;
 }  // namespace
 
-RezultatConectare deschideConexiune(const QString& sir) {
+namespace {
+using bd::DeschidereInCurs;
+using bd::deschidereInCurs;
+
+// The open's result of the string begun, when `sir` is it; nothing otherwise (an open of another string, or none
+// begun). An attachment made for another string closes again.
+std::optional<bool> iaDeschidereaInCurs(const QString& sir) {
+    std::optional<DeschidereInCurs>& d = deschidereInCurs();
+    if (!d) return std::nullopt;
+    const bool deschisa = d->deschisa.get();
+    const bool aceeasi = d->sir == sir;
+    d.reset();
+    if (aceeasi) return deschisa;
+    QSqlDatabase db = bd::conexiune();
+    if (db.isOpen()) db.close();
+    return std::nullopt;
+}
+
+// What an open does before the engine attaches: the connection closed and set to the string's parameters. The
+// refusal of a string that cannot be opened as it stands, or of a local database that is not there.
+std::optional<RezultatConectare> pregatesteDeschiderea(QSqlDatabase& db, const QString& sir) {
     bd::LucruFundal::inchidePastrate(limitaInchidereFundal);
     bd::uitaLegaturaPierduta();
-    QSqlDatabase db = bd::conexiune();
+    db = bd::conexiune();
     bd::CitireNativa::uita(bd::numeConexiune);
     if (db.isOpen()) db.close();
     const PartiConexiune p = parseaza(sir);
     if (!p.refuz.isEmpty())
-        return {false, eroare::FaraNumar,
-                QStringLiteral("Setarea ConnectionString din Tarvelo.ini nu este valida: ") + p.refuz};
+        return RezultatConectare{false, eroare::FaraNumar,
+                                 QStringLiteral("Setarea ConnectionString din Tarvelo.ini nu este valida: ") + p.refuz};
     db.setUserName(p.utilizator.isEmpty() ? QStringLiteral("SYSDBA") : p.utilizator);
     db.setPassword(p.parola);
     db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
@@ -734,12 +775,16 @@ RezultatConectare deschideConexiune(const QString& sir) {
         db.setHostName(QString());
         db.setPort(-1);
         if (!QFileInfo::exists(p.cale)) {
-            return {false, 335544344 /* Firebird's I/O error code */,
-                    QStringLiteral("Fisierul bazei de date nu exista: ") + p.cale};
+            return RezultatConectare{false, 335544344 /* Firebird's I/O error code */,
+                                     QStringLiteral("Fisierul bazei de date nu exista: ") + p.cale};
         }
     }
     db.setDatabaseName(p.cale);
-    if (!db.open()) {
+    return std::nullopt;
+}
+
+RezultatConectare rezultatDeschidere(const QSqlDatabase& db, bool deschisa) {
+    if (!deschisa) {
         const QSqlError e = db.lastError();
         bool ok = false;
         const long numar = e.nativeErrorCode().toLong(&ok);
@@ -747,6 +792,23 @@ RezultatConectare deschideConexiune(const QString& sir) {
     }
     conexiuneDeschisa = true;
     return {true, 0, {}};
+}
+}  // namespace
+
+void incepeDeschidereaConexiunii(const QString& sir) {
+    iaDeschidereaInCurs({});
+    QSqlDatabase db;
+    if (pregatesteDeschiderea(db, sir)) return;  // the open that takes it reports the refusal
+    // the driver's open touches nothing but its own connection, which no one else uses until it is taken
+    deschidereInCurs() = DeschidereInCurs{sir, std::async(std::launch::async, [db]() mutable { return db.open(); })};
+}
+
+RezultatConectare deschideConexiune(const QString& sir) {
+    if (const std::optional<bool> deschisa = iaDeschidereaInCurs(sir))
+        return rezultatDeschidere(bd::conexiune(), *deschisa);
+    QSqlDatabase db;
+    if (const auto refuz = pregatesteDeschiderea(db, sir)) return *refuz;
+    return rezultatDeschidere(db, db.open());
 }
 
 bool bazaLocalaFolositaDeAltProces(const QString& sir) {
@@ -778,6 +840,7 @@ bool bazaLocalaFolositaDeAltProces(const QString& sir) {
 }
 
 bool inchideConexiune() {
+    iaDeschidereaInCurs({});
     bd::LucruFundal::inchidePastrate(limitaInchidereFundal);
     bd::uitaLegaturaPierduta();
     if (!QSqlDatabase::contains(bd::numeConexiune)) {

@@ -170,6 +170,10 @@ struct RezultatConectare {
 };
 
 RezultatConectare deschideConexiune(const QString& sir);
+// Begins the open of `sir` on a worker thread, so that the UI goes on meanwhile (the splash while the engine
+// attaches); the next deschideConexiune of the same string takes its result, and one of another string or
+// inchideConexiune lets it go first. Nothing touches the program's connection in between.
+void incepeDeschidereaConexiunii(const QString& sir);
 // A local database that the embedded engine of another process holds open (a second start of the
 // program over the same folder): the engine's own refusal of an attach. False for a server's database.
 bool bazaLocalaFolositaDeAltProces(const QString& sir);

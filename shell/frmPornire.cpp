@@ -131,8 +131,10 @@ bool asteaptaIncarcarea(frmMain* w) {
 }
 
 frmMain* Main(bool terminaLaSemnal) {
-    sesiune().seteazaConectatInternet(esteConectatInternet());
     modBazaDate::conexiuneDeschisa = false;
+    // the engine attaches on a worker while the splash and the main window are built
+    modConectare::incepeConectarea();
+    sesiune().seteazaConectatInternet(esteConectatInternet());
     auto* splash = new frmSplash;
     splash->cmdIesire->hide();
     splash->show();
@@ -144,13 +146,18 @@ frmMain* Main(bool terminaLaSemnal) {
     // From here on a failure no step handles ends the program with its description.
     frmMain* w = nullptr;
     try {
+        {
+            // the window loads once the database is open; until then the start's messages keep their title
+            const QString titlu = mesaje::titlu();
+            w = new frmMain;
+            w->setAttribute(Qt::WA_DeleteOnClose);
+            mesaje::seteazaTitlu(titlu);
+        }
         modConectare::conecteazaLaPornire();
         if (terminaLaSemnal) semnale::instaleaza(&terminaPornireaLaSemnal);
         if (pasi().verificaVersiuneBd) pasi().verificaVersiuneBd();
         socluri::parteneri().incarcaJudete();
 
-        w = new frmMain;
-        w->setAttribute(Qt::WA_DeleteOnClose);
         w->seteazaSplash(splash);
         bool terminat = false;
         QObject::connect(w, &frmMain::incarcareTerminata, [&terminat] { terminat = true; });

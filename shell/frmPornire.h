@@ -6,7 +6,8 @@ class QWidget;
 // The start-up steps that show windows.
 namespace modMain {
 
-// The start-up procedure: splash, connection, schema check, counties, main window, login.
+// The start-up procedure: splash, connection, schema check, counties, main window, login. The engine attaches on a
+// worker while the splash and the (hidden) main window are built; the window loads once the database is open.
 // Returns the main window (shown, its load finished, the user logged in).
 // With terminaLaSemnal (the program's own start; tests leave it off), once the engine has attached, a
 // session's ending signal (SIGTERM at a log-out or shutdown, SIGINT, SIGHUP) ends the program as its main

@@ -103,13 +103,23 @@ QString dinFisierulServerului() {
     modBazaDate::salveazaSetariConexiune(true, linii[0], linii[1], linii[2]);
     return tabelsetari::ConnectionString.text();
 }
+
+// The string a start opens: the folder's own database in local mode, the stored one otherwise.
+QString sirLaPornire(bool modLocal) {
+    return modLocal ? modBazaDate::getConexiuneDateReale() : tabelsetari::ConnectionString.text();
+}
 }  // namespace
+
+void incepeConectarea() {
+    if (modBazaDate::conexiuneDeschisa) return;
+    modBazaDate::incepeDeschidereaConexiunii(sirLaPornire(tabelsetari::ModLucru.text() == QLatin1String("Local")));
+}
 
 void conecteazaLaPornire() {
     if (modBazaDate::conexiuneDeschisa) return;
     sesiune().seteazaLocalDoarInAceastaRulare(false);
     const bool modLocal = tabelsetari::ModLucru.text() == QLatin1String("Local");
-    QString sirConexiune = modLocal ? modBazaDate::getConexiuneDateReale() : tabelsetari::ConnectionString.text();
+    QString sirConexiune = sirLaPornire(modLocal);
     if (const auto esec = modBazaDate::deschideConexiune(sirConexiune); !esec) {
         jurnalizeaza(esec);
         if (modBazaDate::bazaLocalaFolositaDeAltProces(sirConexiune)) {

@@ -10,5 +10,8 @@ namespace modConectare {
 // start tries the server again; the session records the choice), Nu stores the server from "setari server Tarvelo.ini"
 // and opens it, Anuleaza ends the program; so do a refused server file and a second failure.
 void conecteazaLaPornire();
+// Begins opening the stored database on a worker, for the splash to be built meanwhile; conecteazaLaPornire
+// takes the result (and asks, on a failure, as ever).
+void incepeConectarea();
 
 }  // namespace modConectare

@@ -633,6 +633,28 @@ TEST_F(Shell, PornireaSeTerminaCandUnPasDupaIncarcareEsueaza) {
     EXPECT_EQ(raspunsuri->afisate.last().icon, mesaje::Icon::Critic);
 }
 
+// The main window is built while the engine attaches: when the database does not open, the connection's
+// question keeps the start's title, and the window that was built stays hidden and goes with the start.
+TEST_F(Shell, ConectareaEsuataLaPornireNuArataFereastraPrincipala) {
+    setari::scrie("ModLucru", "Retea");
+    setari::scrie("ConnectionString",
+                  "DRIVER=Firebird/InterBase(r) driver;UID=SYSDBA;PWD=masterkey;DBNAME=127.0.0.1/1:/nu/exista/date.fdb;"
+                  "CLIENT=fbclient.dll");
+    mesaje::seteazaTitlu("Tarvelo");
+    raspunsuri->raspuns(mesaje::Cancel);
+    EXPECT_THROW(modMain::Main(), iesire::ProgramTerminat);
+    ASSERT_EQ(raspunsuri->afisate.size(), 1);
+    EXPECT_TRUE(raspunsuri->afisate[0].text.startsWith("Eroare conectare la baza de date!\r\n"));
+    EXPECT_EQ(raspunsuri->afisate[0].titlu, "Tarvelo");
+    EXPECT_FALSE(modBazaDate::conexiuneDeschisa);
+    if (socluri::arePrincipala()) {
+        auto* principala = dynamic_cast<frmMain*>(&socluri::principala());
+        ASSERT_NE(principala, nullptr);
+        EXPECT_FALSE(principala->isVisible());
+        delete principala;
+    }
+}
+
 TEST_F(Shell, PoartaUtilizatorilor) {
     int deschis = 0;
     comenzi::inregistreazaFereastra("OPTIUNI:UTILIZATORI", [&deschis](QWidget*) { ++deschis; });
