@@ -1,6 +1,7 @@
 // The floor of the start-up benchmark (bench_pornire starts it): a bare Qt main window of the main
-// window's size shown, and the program's database attached the way the program attaches it (embedded
-// Firebird, its own lock folder). Prints the milliseconds since the moment its parent started it and the
+// window's size shown and faded in as the main window fades in (from transparent to opaque by 4 of 255 a
+// millisecond: the same 64 ms on both sides), and the program's database attached the way the program attaches
+// it (embedded Firebird, its own lock folder). Prints the milliseconds since the moment its parent started it and the
 // processor milliseconds it spent (user and system), which the machine's load does not stretch.
 // bench_pornire_podea --podea <program folder> <start, CLOCK_MONOTONIC ns>
 #include <sys/resource.h>
@@ -8,11 +9,14 @@
 #include <unistd.h>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMainWindow>
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <cstdio>
 
 int main(int argc, char** argv) {
@@ -35,8 +39,19 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    w.setWindowOpacity(0);
     w.show();
-    while (!(w.windowHandle() && w.windowHandle()->isExposed()))
+    QElapsedTimer ceas;
+    ceas.start();
+    int opacitate = 0;
+    QTimer fade;
+    fade.setInterval(1);
+    QObject::connect(&fade, &QTimer::timeout, [&] {
+        opacitate = int(std::min<qint64>(std::max<qint64>(opacitate + 4, 4 * ceas.elapsed()), 255));
+        w.setWindowOpacity(opacitate / 255.0);
+    });
+    fade.start();
+    while (!(w.windowHandle() && w.windowHandle()->isExposed() && opacitate >= 255))
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     timespec t{};
     clock_gettime(CLOCK_MONOTONIC, &t);

@@ -18,8 +18,7 @@ protected:
         MediuTest::TearDown();
     }
     QString sir(const QString& fisier) const {
-        return "DRIVER=Firebird/InterBase(r) driver;UID=SYSDBA;PWD=masterkey;DBNAME=" + fisier +
-               ";CLIENT=fbclient.dll";
+        return "DRIVER=Firebird/InterBase(r) driver;UID=SYSDBA;PWD=masterkey;DBNAME=" + fisier + ";CLIENT=fbclient.dll";
     }
     static QString bazaDeschisa() { return QSqlDatabase::database(bd::numeConexiune, false).databaseName(); }
 };
