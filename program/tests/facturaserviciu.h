@@ -19,6 +19,10 @@ protected:
         idFirma = randuri::firma("Firma Test", {}, "AB");
         bd::executa("update furnizori set platitortva=1 where id=?", {idFirma});
         idClient = randuri::client("Client Unu", idFirma);
+        incarcaFereastra();
+    }
+    // The main window loaded on the firm idFirma, as the program starts it.
+    void incarcaFereastra() {
         tabelsetari::UltimFurnizor.scrieText(QString::number(idFirma));
         if (tabelsetari::ZileScadenta.text().isEmpty()) setari::scrie("ZileScadenta", "30");
         if (tabelsetari::CotaTVA.text().isEmpty()) setari::scrie("CotaTVA", "19");

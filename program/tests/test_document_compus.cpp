@@ -9,25 +9,20 @@
 #include "core/tabelsetari.h"
 #include "editor/socluriEditor.h"
 #include "program/inregistrare.h"
+#include "program/tests/facturaserviciu.h"
 #include "shell/tests/mediumain.h"
 #include "testsupport/randuri.h"
 
 // The document the editor hands to the registration is the one its grid shows: every line with its
 // numbers and VAT explanation, and the three total rows, for each kind.
-class DocumentCompusInMain : public MainTest {
+class DocumentCompusInMain : public MainCuFirma {
 protected:
     void SetUp() override {
         MainTest::SetUp();
         idFirma = randuri::firma("Firma Test", {}, "AB");
         bd::executa("update furnizori set platitortva=1 where id=?", {idFirma});
-        tabelsetari::UltimFurnizor.scrieText(QString::number(idFirma));
-        if (tabelsetari::ZileScadenta.text().isEmpty()) setari::scrie("ZileScadenta", "30");
-        if (tabelsetari::CotaTVA.text().isEmpty()) setari::scrie("CotaTVA", "19");
-        inregistreazaSubsistemele();
-        fereastra().Form_Load();
-        ASSERT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
+        incarcaFereastra();
     }
-    frmEditor& ed() { return *socluEditor().zona(); }
     // A grid cell by its column key; the header items carry the keys.
     QString celula(int rand, const QString& cheie) {
         QTableWidget* g = ed().controale().grdProduse;
@@ -53,7 +48,6 @@ protected:
         l.idExplicatie = idExplicatie;
         return l;
     }
-    int idFirma = 0;
 };
 
 TEST_F(DocumentCompusInMain, DocumentulEsteCelDinGrila) {

@@ -12,6 +12,7 @@
 #include "core/tabelsetari.h"
 #include "editor/socluriEditor.h"
 #include "program/inregistrare.h"
+#include "program/tests/facturaserviciu.h"
 #include "shell/tests/mediumain.h"
 #include "testsupport/randuri.h"
 #include "testsupport/statie.h"
@@ -19,7 +20,7 @@
 
 // A stored invoice loaded into the editor and validated from its register button: the lots it
 // consumed travel with it, so every modification and reversal leaves stock plus consumed as it was.
-class StocPrinEditor : public MainTest {
+class StocPrinEditor : public MainCuFirma {
 protected:
     void SetUp() override {
         MainTest::SetUp();
@@ -30,14 +31,8 @@ protected:
         surub = catalogtest::produs("Surub", "S1");
         catalogtest::lot(surub, gestiune, 6, 8, 10, QDate(2024, 1, 5));
         catalogtest::lot(surub, gestiune, 4, 9, 12, QDate(2024, 1, 10));
-        tabelsetari::UltimFurnizor.scrieText(QString::number(idFirma));
-        if (tabelsetari::ZileScadenta.text().isEmpty()) setari::scrie("ZileScadenta", "30");
-        if (tabelsetari::CotaTVA.text().isEmpty()) setari::scrie("CotaTVA", "19");
-        inregistreazaSubsistemele();
-        fereastra().Form_Load();
-        ASSERT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
+        incarcaFereastra();
     }
-    frmEditor& ed() { return *socluEditor().zona(); }
     static editor::Linie surubi(int id, double cantitate) {
         editor::Linie l;
         l.produs = "Surub";
@@ -72,7 +67,7 @@ protected:
                 .toDouble(),
             6);
     }
-    int idFirma = 0, idClient = 0, gestiune = 0, surub = 0;
+    int gestiune = 0, surub = 0;
 };
 
 TEST_F(StocPrinEditor, ModificareaSiStornareaDauInapoiLoturile) {
