@@ -217,9 +217,9 @@ namespace {
 // The typed text as the search copy holds the names and codes, and the tests on the copy.
 const QString cheieDenumire =
     QStringLiteral("cast(upper(cast(? as varchar(300))) as varchar(1200) character set octets)");
+const QString cheieCod = QStringLiteral("cast(upper(cast(? as varchar(50))) as varchar(200) character set octets)");
 const QString testDenumire = QStringLiteral("k.cheiedenumire containing ") + cheieDenumire;
-const QString testCod =
-    QStringLiteral("k.cheiecod containing cast(upper(cast(? as varchar(50))) as varchar(200) character set octets)");
+const QString testCod = QStringLiteral("k.cheiecod containing ") + cheieCod;
 // equal names in the order they were added, whichever way they were found
 const QString ordineCautare = QStringLiteral(" order by p.denumire||'',p.id");
 // The index keeps the trigrams at every other byte of a name and a code (name: trigram * 2, code: * 2 + 1).
@@ -258,28 +258,30 @@ QList<std::optional<QList<int>>> trigrameCautate(QSqlDatabase db, const QByteArr
 // Every product with its copy: the scan.
 const QString toate = QStringLiteral(" from produsecautare k join produse p on p.id=k.id where ");
 
-// The products holding one of `n` trigrams, with their copy: the search reads these alone, and the product's wide
-// row only after the test on the copy ("+0"). A product under two of them comes twice (Ordine keeps it once): the
-// engine's sort of every row read would cost more.
-QString candidati(qsizetype n) {
+// The products whose column holds the text, read from the index rows of one trigram of that column each (values:
+// each trigram, then the text). A row holds its column's key, so only the rows that hold the text reach the
+// product's wide row. Unsorted: a product under two of the trigrams comes twice (Ordine keeps it once), and the
+// engine's sort of every row read would cost more. `dupacod` is 1 for a code's row.
+QString sqlTrigrame(const QList<Coloana>& coloane) {
     QStringList unul;
-    for (qsizetype i = 0; i < n; ++i) unul << QStringLiteral("select id from produsecautaretrigrame where trigrama=?");
-    return QStringLiteral(" from (") + unul.join(QStringLiteral(" union all ")) +
-           QStringLiteral(") t join produsecautare k on k.id=t.id join produse p on p.id=k.id+0 where ");
+    for (const Coloana c : coloane)
+        unul << QStringLiteral("select id,") + (c == Coloana::Cod ? QStringLiteral("1") : QStringLiteral("0")) +
+                    QStringLiteral(" as dupacod from produsecautaretrigrame where trigrama=? and cheie containing ") +
+                    (c == Coloana::Cod ? cheieCod : cheieDenumire);
+    return QStringLiteral("select p.id,p.denumire,p.cod,p.tip,t.dupacod from (") +
+           unul.join(QStringLiteral(" union all ")) + QStringLiteral(") t join produse p on p.id=t.id");
 }
 
-// The products of `din` whose column holds the text, sorted by the engine unless `sortate` is false (then Ordine
-// sorts them).
-QString sqlColoana(Coloana coloana, const QString& din, bool sortate = true) {
-    return QStringLiteral("select p.id,p.denumire,p.cod,p.tip") + din + testColoana(coloana) +
-           (sortate ? ordineCautare : QString());
+// The values of sqlTrigrame: each trigram with the text.
+QVariantList valoriTrigrame(const QList<int>& trigrame, const QString& text) {
+    QVariantList valori;
+    for (const int t : trigrame) valori << t << text;
+    return valori;
 }
 
-// The products of `din` whose code or name holds the text, sorted, marked when the code holds it (values: the
-// text for the mark, then those of `din`, then the text twice).
-QString sqlCodSiDenumire(const QString& din, bool sortate = true) {
-    return QStringLiteral("select p.id,p.denumire,p.cod,p.tip,iif(") + testCod + QStringLiteral(",1,0) as dupacod") +
-           din + testCod + QStringLiteral(" or ") + testDenumire + (sortate ? ordineCautare : QString());
+// The products of `din` whose column holds the text, sorted.
+QString sqlColoana(Coloana coloana, const QString& din) {
+    return QStringLiteral("select p.id,p.denumire,p.cod,p.tip") + din + testColoana(coloana) + ordineCautare;
 }
 }  // namespace
 
@@ -323,12 +325,8 @@ QList<DateProdus> cautaInColoana(QSqlDatabase db, const QString& text, Coloana c
     if (!exact.isEmpty()) return exact;
     // No value is longer than its column: a longer text finds nothing (and would not fit the search's key).
     if (text.toUcs4().size() > (coloana == Coloana::Cod ? lungimeCod : lungimeDenumire)) return {};
-    if (const auto t = trigrameCautate(db, cheieCautata(db, text), {coloana}).first()) {
-        QVariantList valori;
-        for (const int x : *t) valori << x;
-        valori << text;
-        return citesteSortat(sqlColoana(coloana, candidati(t->size()), false), valori, db);
-    }
+    if (const auto t = trigrameCautate(db, cheieCautata(db, text), {coloana}).first())
+        return citesteSortat(sqlTrigrame(QList<Coloana>(t->size(), coloana)), valoriTrigrame(*t, text), db);
     return citesteLista(sqlCautare(coloana), {text}, db);
 }
 }  // namespace
@@ -344,7 +342,10 @@ QList<DateProdus> getProduseByDenumire(const QString& text, Coloana coloana) {
     }
 }
 
-QString sqlCautareCodSiDenumire() { return sqlCodSiDenumire(toate); }
+QString sqlCautareCodSiDenumire() {
+    return QStringLiteral("select p.id,p.denumire,p.cod,p.tip,iif(") + testCod + QStringLiteral(",1,0) as dupacod") +
+           toate + testCod + QStringLiteral(" or ") + testDenumire + ordineCautare;
+}
 
 RezultatCautare cautaProduse(const QString& text, bool dupaCod, QSqlDatabase db) {
     RezultatCautare r;
@@ -379,26 +380,16 @@ RezultatCautare cautaProduse(const QString& text, bool dupaCod, QSqlDatabase db)
     // the products of the code's rarest trigrams and of the name's, when both are rare enough
     const QByteArray cheie = cheieCautata(db, text);
     const QList<std::optional<QList<int>>> alese = trigrameCautate(db, cheie, {Coloana::Cod, Coloana::Denumire});
-    std::optional<QList<int>> t = alese[0];
-    if (t && alese[1])
-        *t += *alese[1];
-    else
-        t.reset();
-    QVariantList valori{text};  // the code's test in the columns comes before the trigrams
-    if (t)
-        for (const int x : *t) valori << x;
-    valori << text << text;
-    {
-        bd::Interogare q(db, sqlCodSiDenumire(t ? candidati(t->size()) : toate, !t), valori);
+    if (alese[0] && alese[1]) {
+        QList<Coloana> coloane(alese[0]->size(), Coloana::Cod);
+        coloane += QList<Coloana>(alese[1]->size(), Coloana::Denumire);
+        bd::Interogare q(db, sqlTrigrame(coloane), valoriTrigrame(*alese[0] + *alese[1], text));
         Ordine o;
-        while (q.next()) {
-            QList<DateProdus>& l = q.intreg(QStringLiteral("dupacod")) == 1 ? r.produse : dupaNume;
-            if (t)
-                o.adauga(q, l);
-            else
-                l.append(elementLista(q));
-        }
+        while (q.next()) o.adauga(q, q.intreg(QStringLiteral("dupacod")) == 1 ? r.produse : dupaNume);
         o.sorteaza();
+    } else {
+        bd::Interogare q(db, sqlCautareCodSiDenumire(), {text, text, text});
+        while (q.next()) (q.intreg(QStringLiteral("dupacod")) == 1 ? r.produse : dupaNume).append(elementLista(q));
     }
     if (!r.produse.isEmpty()) return r;
     r.dupaCod = false;

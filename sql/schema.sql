@@ -432,7 +432,8 @@ CREATE TABLE produsecautare (
 -- so a search reads the rows holding its rarest trigram instead of every key. Clients: every trigram of the
 -- name. Products: the trigrams starting at every other byte of the name (trigram * 2) and of the code
 -- (trigram * 2 + 1), half the rows of a large catalogue; a text of 4 bytes or more still holds one of them
--- wherever it lies. Kept by the triggers below.
+-- wherever it lies. A product's row also holds the key of its column: a search tests the rows it reads without
+-- looking up each one's copy. Kept by the triggers below.
 CREATE TABLE clienticautaretrigrame (
   trigrama INTEGER NOT NULL,
   idfurnizor INTEGER,
@@ -442,7 +443,8 @@ CREATE INDEX ix_clienticautaretrigrame ON clienticautaretrigrame (trigrama, idfu
 
 CREATE TABLE produsecautaretrigrame (
   trigrama INTEGER NOT NULL,
-  id INTEGER NOT NULL
+  id INTEGER NOT NULL,
+  cheie VARCHAR(1200) CHARACTER SET OCTETS
 );
 CREATE INDEX ix_produsecautaretrigrame ON produsecautaretrigrame (trigrama, id);
 
@@ -612,8 +614,8 @@ DECLARE c VARCHAR(200) CHARACTER SET OCTETS;
 BEGIN
   d = CAST(UPPER(COALESCE(NEW.denumire, '')) AS VARCHAR(1200) CHARACTER SET OCTETS);
   c = CAST(UPPER(COALESCE(NEW.cod, '')) AS VARCHAR(200) CHARACTER SET OCTETS);
-  INSERT INTO produsecautaretrigrame (trigrama, id) SELECT trigrama * 2, NEW.id FROM trigrame_cheie(:d, 2);
-  INSERT INTO produsecautaretrigrame (trigrama, id) SELECT trigrama * 2 + 1, NEW.id FROM trigrame_cheie(:c, 2);
+  INSERT INTO produsecautaretrigrame (trigrama, id, cheie) SELECT trigrama * 2, NEW.id, :d FROM trigrame_cheie(:d, 2);
+  INSERT INTO produsecautaretrigrame (trigrama, id, cheie) SELECT trigrama * 2 + 1, NEW.id, :c FROM trigrame_cheie(:c, 2);
 END^
 CREATE TRIGGER produse_trigrame_au FOR produse ACTIVE AFTER UPDATE POSITION 1 AS
 DECLARE d VARCHAR(1200) CHARACTER SET OCTETS;
@@ -633,8 +635,8 @@ BEGIN
       DELETE FROM produsecautaretrigrame WHERE trigrama = :t AND id = OLD.id;
     d = CAST(UPPER(COALESCE(NEW.denumire, '')) AS VARCHAR(1200) CHARACTER SET OCTETS);
     c = CAST(UPPER(COALESCE(NEW.cod, '')) AS VARCHAR(200) CHARACTER SET OCTETS);
-    INSERT INTO produsecautaretrigrame (trigrama, id) SELECT trigrama * 2, NEW.id FROM trigrame_cheie(:d, 2);
-    INSERT INTO produsecautaretrigrame (trigrama, id) SELECT trigrama * 2 + 1, NEW.id FROM trigrame_cheie(:c, 2);
+    INSERT INTO produsecautaretrigrame (trigrama, id, cheie) SELECT trigrama * 2, NEW.id, :d FROM trigrame_cheie(:d, 2);
+    INSERT INTO produsecautaretrigrame (trigrama, id, cheie) SELECT trigrama * 2 + 1, NEW.id, :c FROM trigrame_cheie(:c, 2);
   END
 END^
 CREATE TRIGGER produse_trigrame_ad FOR produse ACTIVE AFTER DELETE POSITION 1 AS

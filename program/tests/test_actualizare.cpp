@@ -133,7 +133,7 @@ struct Surse : MediuTest {
 TEST(FisierulUpdateDat, SeSchimbaNumaiCuVersiuneaSchemei) {
     // a release that changes "update.dat" raises the version (CMakeLists.txt and the last step) and records here
     // the version with the digest this test prints
-    const char* const inregistrat[] = {"1.5", "038e51be277f37272a2ed9160bf21d0d61349aa08be2047731a30b5deedc4308"};
+    const char* const inregistrat[] = {"1.6", "166b1a7b42b8681009e4e45862a8809840d7ef43fa8e58238ca20fad4337ba37"};
     QFile f(QDir(Surse::surse()).filePath("sql/update.dat"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
     QStringList linii = modUpdateBd::imparteInLinii(f.readAll());
@@ -264,20 +264,21 @@ TEST_F(BazaVersiunea12, ActualizareaAduceIndexulNumerelorListei) {
     EXPECT_EQ(gasite, QStringList({"2024-01-10", "2023-05-02"})) << "the firm's number 7, newest first";
 }
 
-// A database of the last release (program/tests/fixtures/release-1.3: its scripts, and the steps its first start
-// ran), brought up to this build by the shipped "update.dat", has the schema of a database this build makes new.
-class BazaUltimaVersiune : public BazaReleaseAnterior {
+// A database of the last release (program/tests/fixtures/release-1.5) or of an earlier one (release-1.3): its
+// scripts, and the steps its first start ran, brought up to this build by the shipped "update.dat", has the schema
+// of a database this build makes new.
+class BazaUltimaVersiune : public BazaReleaseAnterior, public ::testing::WithParamInterface<const char*> {
 protected:
-    QString release() const override { return "release-1.3"; }
+    QString release() const override { return QString::fromLatin1(GetParam()); }
     void SetUp() override {
         BazaReleaseAnterior::SetUp();
         if (HasFatalFailure()) return;
         // as that release's program left it at its first start
         ASSERT_TRUE(QFile::remove(cale("update.dat")));
-        ASSERT_TRUE(
-            QFile::copy(QDir(surse()).filePath("program/tests/fixtures/release-1.3/update.dat"), cale("update.dat")));
+        ASSERT_TRUE(QFile::copy(QDir(surse()).filePath("program/tests/fixtures/" + release() + "/update.dat"),
+                                cale("update.dat")));
         modUpdateBd::faUpdateBd();
-        ASSERT_EQ(bd::scalar("select versiunebd from software").toString(), "1.3");
+        ASSERT_EQ(bd::scalar("select versiunebd from software").toString(), release().mid(QString("release-").size()));
         ASSERT_TRUE(QFile::remove(cale("update.dat")));
         ASSERT_TRUE(QFile::copy(cale("sql/update.dat"), cale("update.dat")));
     }
@@ -329,9 +330,9 @@ protected:
 
 // A column or index added to sql/schema.sql without its step, or a step left out of an upgrade because the
 // schema version stayed that of the release, shows here as what one database has and the other lacks.
-TEST_F(BazaUltimaVersiune, ActualizareaDaSchemaUneiBazeNoi) {
+TEST_P(BazaUltimaVersiune, ActualizareaDaSchemaUneiBazeNoi) {
     EXPECT_TRUE(modUpdateBd::esteActualizareNecesara())
-        << "a step added since the release is run only once the schema version moves past 1.3";
+        << "a step added since the release is run only once the schema version moves past the release's";
     modUpdateBd::verificaVersiuneBd();
     EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
     const QStringList actualizata = schema();
@@ -354,9 +355,9 @@ TEST_F(BazaUltimaVersiune, ActualizareaDaSchemaUneiBazeNoi) {
                                   << inPlus.join("\n").toStdString();
 }
 
-// The clients and products of a database of the last release are found after the upgrade through the substring
-// index the upgrade fills, and the index follows them afterwards.
-TEST_F(BazaUltimaVersiune, ActualizareaIndexeazaClientiiSiProduseleExistente) {
+// The clients and products of a database of the release are found after the upgrade through the substring
+// index the upgrade fills (each product's row with its column's key), and the index follows them afterwards.
+TEST_P(BazaUltimaVersiune, ActualizareaIndexeazaClientiiSiProduseleExistente) {
     const int firma = randuri::firma("Alfa");
     bd::executa("insert into clienti(denumire,idfurnizor) values(?,?)",
                 {QString::fromUtf8("Zorilor Mureș SRL"), firma});
@@ -366,6 +367,10 @@ TEST_F(BazaUltimaVersiune, ActualizareaIndexeazaClientiiSiProduseleExistente) {
     EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
     ASSERT_GT(bd::scalar("select count(*) from clienticautaretrigrame").toInt(), 0);
     ASSERT_GT(bd::scalar("select count(*) from produsecautaretrigrame").toInt(), 0);
+    EXPECT_EQ(bd::scalar("select count(*) from produsecautaretrigrame t join produsecautare k on k.id=t.id "
+                         "where t.cheie is distinct from iif(mod(t.trigrama,2)=0,k.cheiedenumire,k.cheiecod)")
+                  .toInt(),
+              0);
     auto clienti = [&](const QString& text) {
         QStringList r;
         for (const DateClient& c : modClienti::getClientiByDenumire(text, firma)) r << c.denumire;
@@ -386,3 +391,5 @@ TEST_F(BazaUltimaVersiune, ActualizareaIndexeazaClientiiSiProduseleExistente) {
     EXPECT_EQ(clienti("carpati"), QStringList{"Carpati SA"});
     EXPECT_EQ(produse("carpati"), QStringList{"Lac Carpati"});
 }
+
+INSTANTIATE_TEST_SUITE_P(Release, BazaUltimaVersiune, ::testing::Values("release-1.5", "release-1.3"));
