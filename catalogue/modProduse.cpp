@@ -1,11 +1,11 @@
 #include "catalogue/modProduse.h"
 #include <algorithm>
-#include <cstring>
 #include "catalogue/modPreturiPreferentiale.h"
 #include "core/bazadate.h"
 #include "core/ceas.h"
 #include "core/eroare.h"
 #include "core/jurnal.h"
+#include "core/ordinescanare.h"
 #include "core/trigrame.h"
 
 namespace modProduse {
@@ -66,52 +66,36 @@ QList<DateProdus> citesteLista(const QString& sql, const QVariantList& valori, Q
     return lista;
 }
 
-// The scan's order, "order by denumire||'', id", kept by the searches that read unsorted rows: the engine's
-// sort of a search's wide rows costs more than the search. A missing name comes first; names compare by their
-// UTF-8 bytes as if the shorter were padded with spaces, as the database compares them; equal names by id. A row
-// read twice is kept once.
+// The hits of a search that reads them unsorted, each for its list, put in the scan's order once read
+// (core/ordinescanare.h). A product read more than once for a list is kept once.
 class Ordine {
 public:
     void adauga(const bd::Interogare& q, QList<DateProdus>& lista) {
-        const bool nul = q.esteNull(QStringLiteral("denumire"));
-        lista.append(elementLista(q));
-        chei_.append(
-            {nul ? QByteArray() : lista.last().denumire.toUtf8(), nul, lista.last().id, &lista, lista.size() - 1});
+        randuri_.append({elementLista(q), q.esteNull(QStringLiteral("denumire")), &lista});
     }
-    // Each list given to adauga, in order.
+    // Appends to each list given to adauga, in order.
     void sorteaza() {
-        std::sort(chei_.begin(), chei_.end(), inainte);
-        QHash<QList<DateProdus>*, QList<DateProdus>> sortate;
-        for (qsizetype i = 0; i < chei_.size(); ++i) {
-            const Cheie& c = chei_[i];
-            if (i > 0 && chei_[i - 1].id == c.id && chei_[i - 1].lista == c.lista) continue;
-            sortate[c.lista].append(std::move((*c.lista)[c.index]));
+        ordinescanare::sorteaza(randuri_, [](const Rand& r, qsizetype) {
+            return ordinescanare::Loc{r.nul ? QByteArray() : r.p.denumire.toUtf8(), r.nul, r.p.id};
+        });
+        QList<QList<DateProdus>*> primite;  // the lists the product of this run of equal ids went to
+        for (qsizetype i = 0; i < randuri_.size(); ++i) {
+            Rand& r = randuri_[i];
+            if (i == 0 || randuri_[i - 1].p.id != r.p.id) primite.clear();
+            if (primite.contains(r.lista)) continue;
+            primite.append(r.lista);
+            r.lista->append(std::move(r.p));
         }
-        for (auto i = sortate.begin(); i != sortate.end(); ++i) *i.key() = std::move(i.value());
+        randuri_.clear();
     }
 
 private:
-    struct Cheie {
-        QByteArray nume;
+    struct Rand {
+        DateProdus p;
         bool nul;
-        int id;
         QList<DateProdus>* lista;
-        qsizetype index;
     };
-    static int comparaNume(const QByteArray& a, const QByteArray& b) {
-        const qsizetype n = std::min(a.size(), b.size());
-        if (const int c = std::memcmp(a.constData(), b.constData(), size_t(n))) return c;
-        const QByteArray& lung = a.size() > b.size() ? a : b;
-        for (qsizetype i = n; i < lung.size(); ++i)
-            if (lung[i] != ' ') return (uchar(lung[i]) < uchar(' ')) == (&lung == &a) ? -1 : 1;
-        return 0;
-    }
-    static bool inainte(const Cheie& a, const Cheie& b) {
-        if (a.nul != b.nul) return a.nul;
-        if (const int c = comparaNume(a.nume, b.nume)) return c < 0;
-        return a.id < b.id;
-    }
-    QList<Cheie> chei_;
+    QList<Rand> randuri_;
 };
 
 QList<DateProdus> citesteSortat(const QString& sql, const QVariantList& valori, QSqlDatabase db) {

@@ -5,6 +5,7 @@
 #include "core/blocari.h"
 #include "core/jurnal.h"
 #include "core/numere.h"
+#include "core/ordinescanare.h"
 #include "core/tabelsetari.h"
 #include "core/trigrame.h"
 #include "spreadsheet/foaiecalcul.h"
@@ -85,12 +86,13 @@ QString sqlCautareDenumire(bool global, bool toti) {
 namespace {
 QString sqlCautareTrigrama(bool global) {
     // the rows of the one trigram first (its index), then the same test as the scan on each, and only then the
-    // client's wide row ("+0": not before the test)
+    // client's wide row ("+0": not before the test); unsorted: the engine's sort of the wide rows costs more than
+    // the search, so the few hits are put in the scan's order once read
     return QStringLiteral(
                "select c.id,c.denumire from clienticautaretrigrame t join clienticautare k on k.id=t.id "
                "join clienti c on c.id=k.id+0 where t.trigrama=?") +
            (global ? QString() : QStringLiteral(" and t.idfurnizor=?")) + QStringLiteral(" and ") + cheieCautata +
-           (global ? QString() : QStringLiteral(" and k.idfurnizor+0=?")) + ordineCautare;
+           (global ? QString() : QStringLiteral(" and k.idfurnizor+0=?"));
 }
 }  // namespace
 
@@ -139,12 +141,19 @@ QList<DateClient> cautaClienti(const QString& text, int idFurnizor, bool global,
     if (alese) valoriCopie.prepend(alese->first());
     if (alese && !global) valoriCopie.insert(1, idFurnizor);
     bd::Interogare q(db, alese ? sqlCautareTrigrama(global) : sqlCautareDenumire(global, text.isEmpty()), valoriCopie);
+    QList<bool> faraNume;  // of each hit read through the index
     while (q.next()) {
         DateClient c;
         c.id = q.valoare(0).toInt();
-        c.denumire = faraNull(q.valoare(1));
+        const QVariant nume = q.valoare(1);
+        c.denumire = faraNull(nume);
         lista.append(c);
+        if (alese) faraNume.append(nume.isNull());
     }
+    if (alese)
+        ordinescanare::sorteaza(lista, [&faraNume](const DateClient& c, qsizetype i) {
+            return ordinescanare::Loc{faraNume[i] ? QByteArray() : c.denumire.toUtf8(), faraNume[i], c.id};
+        });
     return lista;
 }
 

@@ -331,9 +331,13 @@ TEST_F(Produse, IndexulPastreazaOrdineaScanarii) {
         "insert into produse(denumire,cod,tip,um,pret,idmoneda,cotatva) values (null,'XQZWV-1',1,'buc',1,1,19)");
     bd::executa(
         "insert into produse(denumire,cod,tip,um,pret,idmoneda,cotatva) values ('Zeta','xqzwv-2',1,'buc',1,1,19)");
+    // the text in its code and twice in its name, at an even and an odd offset: read from three rows of the index
+    bd::executa(
+        "insert into produse(denumire,cod,tip,um,pret,idmoneda,cotatva) values ('xqzwv  xqzwv','xqzwv-3',1,'buc',1,1,"
+        "19)");
     QStringList citite;
     bd::seteazaObservatorInstructiuni([&citite](const QString& sql, const QVariantList&) { citite << sql; });
-    for (const QString& t : QStringList{"qzwv", "QZWV!", "xqzwv q", "v d", "zwv"}) {
+    for (const QString& t : QStringList{"qzwv", "QZWV!", "xqzwv q", "v d", "zwv", "xqzw"}) {
         const QList<int> scan = scanare(sqlCautare(Coloana::Denumire), {t});
         EXPECT_EQ(iduri(getProduseByDenumire(t, Coloana::Denumire)), scan) << t.toStdString();
         EXPECT_EQ(QSet<int>(scan.begin(), scan.end()).size(), scan.size());
@@ -343,6 +347,6 @@ TEST_F(Produse, IndexulPastreazaOrdineaScanarii) {
     }
     bd::seteazaObservatorInstructiuni({});
     EXPECT_TRUE(citite.filter("union all").size() >= 6) << "the names and codes were read through the index";
-    EXPECT_EQ(getProduseByDenumire("qzwv", Coloana::Denumire).size(), 15);
+    EXPECT_EQ(getProduseByDenumire("qzwv", Coloana::Denumire).size(), 16);
     EXPECT_EQ(cautaProduse("xqzwv", true).produse.first().denumire, QString()) << "the code holding no name first";
 }
