@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlQuery>
 #include <QString>
@@ -111,7 +112,16 @@ inline int ruleaza(int argc, char** argv, const char* ce, int numar, bool (*preg
         std::fprintf(stderr, "Baza de test nu a putut fi pregatita\n");
         return 1;
     }
-    if (!existenta) std::printf("%d %s in %.1f s\n", numar, ce, double(ceas.elapsed()) / 1000.0);
+    // a database made before is judged at the size it was made with, whatever --numar says now
+    QFile marime(QDir(folder).filePath(QStringLiteral("randuri.txt")));
+    if (!existenta) {
+        std::printf("%d %s in %.1f s\n", numar, ce, double(ceas.elapsed()) / 1000.0);
+        if (marime.open(QIODevice::WriteOnly)) marime.write(QByteArray::number(numar));
+    } else if (marime.open(QIODevice::ReadOnly)) {
+        bool ok = false;
+        if (const int n = marime.readAll().trimmed().toInt(&ok); ok) numar = n;
+        std::printf("baza facuta inainte: %d %s\n", numar, ce);
+    }
     const bool cuTinta = numar <= numarImplicit;
     bool toate = true;
     {
