@@ -2,26 +2,17 @@
 // LDAP, SSH…) it would cost every start its load time, though only a download, a mail or an update
 // needs it. These are the functions the program calls; each forwards to the library's own.
 #include <curl/curl.h>
-#include <dlfcn.h>
 #include <cstdarg>
+#include "core/bibliotecaintarziata.h"
 
 namespace {
 
-struct Curl {
-    void* biblioteca = nullptr;
-    template <typename F>
-    F functie(const char* nume) const {
-        return biblioteca ? reinterpret_cast<F>(dlsym(biblioteca, nume)) : nullptr;
-    }
-};
-
-const Curl& curl() {
-    static const Curl c{dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL)};
-    return c;
+const BibliotecaIntarziata& curl() {
+    static const BibliotecaIntarziata b("libcurl.so.4");
+    return b;
 }
 
-// The library's function `nume` of the type of ours, looked up once.
-#define CURL_REAL(nume) static const auto real = curl().functie<decltype(&::nume)>(#nume);
+#define CURL_REAL(nume) BIBLIOTECA_REAL(curl(), nume)
 
 }  // namespace
 

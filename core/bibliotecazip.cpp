@@ -1,29 +1,20 @@
 // libzip is loaded at its first use, not with the program: with libcrypto and libbz2 it would cost every start
 // its load time, though only a safety copy, an export package or a workbook needs it. These are the functions
 // the program calls; each forwards to the library's own.
-#include <dlfcn.h>
 #include <zip.h>
 #include <cstdarg>
+#include "core/bibliotecaintarziata.h"
 
 namespace {
 
-struct Zip {
-    void* biblioteca = nullptr;
-    template <typename F>
-    F functie(const char* nume) const {
-        return biblioteca ? reinterpret_cast<F>(dlsym(biblioteca, nume)) : nullptr;
-    }
-};
-
-const Zip& libzip() {
-    static const Zip z{dlopen("libzip.so.4", RTLD_NOW | RTLD_LOCAL)};
-    return z;
+const BibliotecaIntarziata& libzip() {
+    static const BibliotecaIntarziata b("libzip.so.4");
+    return b;
 }
 
 const char* const faraBiblioteca = "libzip nu a putut fi incarcat";
 
-// The library's function `nume` of the type of ours, looked up once.
-#define ZIP_REAL(nume) static const auto real = libzip().functie<decltype(&::nume)>(#nume);
+#define ZIP_REAL(nume) BIBLIOTECA_REAL(libzip(), nume)
 
 }  // namespace
 

@@ -1,26 +1,17 @@
 // libxlsxwriter is loaded at its first use, not with the program: with libcrypto and minizip it would cost every
 // start its load time, though only a workbook written needs it. These are the functions the program calls; each
 // forwards to the library's own.
-#include <dlfcn.h>
 #include <xlsxwriter.h>
+#include "core/bibliotecaintarziata.h"
 
 namespace {
 
-struct Xlsx {
-    void* biblioteca = nullptr;
-    template <typename F>
-    F functie(const char* nume) const {
-        return biblioteca ? reinterpret_cast<F>(dlsym(biblioteca, nume)) : nullptr;
-    }
-};
-
-const Xlsx& libxlsx() {
-    static const Xlsx x{dlopen("libxlsxwriter.so.4", RTLD_NOW | RTLD_LOCAL)};
-    return x;
+const BibliotecaIntarziata& libxlsx() {
+    static const BibliotecaIntarziata b("libxlsxwriter.so.4");
+    return b;
 }
 
-// The library's function `nume` of the type of ours, looked up once.
-#define XLSX_REAL(nume) static const auto real = libxlsx().functie<decltype(&::nume)>(#nume);
+#define XLSX_REAL(nume) BIBLIOTECA_REAL(libxlsx(), nume)
 
 }  // namespace
 
