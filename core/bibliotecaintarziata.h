@@ -17,5 +17,4 @@ private:
 };
 
 // `real`: the function `nume` of `biblioteca`, of the type of the program's own `nume`, looked up once.
-#define BIBLIOTECA_REAL(biblioteca, nume) \
-    static const auto real = (biblioteca).functie<decltype(&::nume)>(#nume);
+#define BIBLIOTECA_REAL(biblioteca, nume) static const auto real = (biblioteca).functie<decltype(&::nume)>(#nume);
