@@ -736,6 +736,9 @@ TEST_F(Documente, SumeleMariSeTiparescLaBan) {
     factura(6, 1, ron, 1, {{1, 99999999.99, 21000000.00}});
     factura(7, 2, ron, 1, {{2, 42500000, 17850000.00}});
     factura(8, 3, eur, 4.977123, {{1, 9999999.99, 2100000.00}});
+    // at 4.5 every lei amount falls on half a ban: 45,000,000.225 and 9,450,000.045 round away from zero
+    const int usd = int(bd::insereaza("insert into monezi (nume, curs) values ('USD', 4.5) returning idmoneda"));
+    factura(9, 4, usd, 4.5, {{1, 10000000.05, 2100000.01}});
     tabelsetari::PreturiRON.scrieText("True");
     struct Caz {
         int id;
@@ -750,7 +753,12 @@ TEST_F(Documente, SumeleMariSeTiparescLaBan) {
          "Factura-SM - Nr 3.pdf",
          {"9999999.99", "49771229.95 lei"},
          {"2100000.00", "10451958.30 lei", "12099999.99",
-          "valoare 49771229.95 lei, TVA 10451958.30 lei, total de plata 60223188.25 lei"}}};
+          "valoare 49771229.95 lei, TVA 10451958.30 lei, total de plata 60223188.25 lei"}},
+        {9,
+         "Factura-SM - Nr 4.pdf",
+         {"10000000.05", "45000000.23 lei 45000000.23 lei"},
+         {"2100000.01", "9450000.05 lei",
+          "valoare 45000000.23 lei, TVA 9450000.05 lei, total de plata 54450000.28 lei"}}};
     for (int model = 1; model <= 5; ++model) {
         tabelsetari::TiparireModelFactura.scrieText(QString::number(model));
         for (const bool tva : {cuTva, faraTva})
