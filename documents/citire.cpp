@@ -84,9 +84,13 @@ QString selectAntet(unsigned grupe) {
 QString monedaCitita(const bd::Interogare& q) { return textNul(q, QStringLiteral("numemoneda")); }
 
 QList<LinieAfisata> liniiAfisate(int idFactura) {
-    bd::Interogare q(QStringLiteral("select nrcrt,produsdenumire,cotatva,produsum,cantitate,pret,"
-                                    "cast(cantitate*pret as decimal(15,2)) from facturiproduse where idfactura=?"),
-                     {idFactura});
+    // the value as the editor and the printout make it: six decimals by six multiplied in the engine's integers
+    // would carry twelve, past its 64 bits from 9,223,372.04 on, so the product goes through a double
+    const QString sql = QStringLiteral(
+        "select nrcrt,produsdenumire,cotatva,produsum,cantitate,pret,"
+        "cast(cast(cast(cantitate as double precision)*pret as numeric(18,6)) as numeric(18,2)) "
+        "from facturiproduse where idfactura=?");
+    bd::Interogare q(sql, {idFactura});
     const auto numar = [&q](int c) -> std::optional<double> {
         const QVariant v = q.valoare(c);
         return v.isNull() ? std::nullopt : std::optional<double>(v.toDouble());
@@ -97,6 +101,9 @@ QList<LinieAfisata> liniiAfisate(int idFactura) {
         r.append({nrCrt.isNull() ? std::nullopt : std::optional<int>(nrCrt.toInt()), q.valoare(1).toString(), numar(2),
                   q.valoare(3).toString(), numar(4), numar(5), numar(6)});
     }
+    // rows that stopped on a failure are not the document's lines: the grid says so rather than show fewer
+    if (const QSqlError e = q.eroare(); e.type() != QSqlError::NoError)
+        throw EroareBd(e.nativeErrorCode().toLong(), e.databaseText().isEmpty() ? e.text() : e.databaseText(), sql);
     return r;
 }
 

@@ -248,14 +248,18 @@ void frmGenerareChitanta::incarcaContinut() {
     const int r = grdFacturi->currentRow();
     const QString id = r >= 0 && grdFacturi->item(r, 10) ? grdFacturi->item(r, 10)->text() : QString();
     const QString numar = r >= 0 && grdFacturi->item(r, 1) ? grdFacturi->item(r, 1)->text() : QString();
-    if (numar.isEmpty() || id.isEmpty()) {
+    const auto goleste = [this] {
         grdContinutFactura->clearContents();
         grdContinutFactura->setRowCount(1);
         modGeneral::seteazaFormatAntet(grdContinutFactura, antetContinut);
         modGeneral::seteazaLatimiColoane(grdContinutFactura, latimiContinut);
+    };
+    if (numar.isEmpty() || id.isEmpty()) {
+        goleste();
         return;
     }
-    modErrorHandling::incearca(QStringLiteral("incarcaContinut"), [&] {
+    // a read that failed was said; no lines of another invoice or half of these stay
+    const bool ok = modErrorHandling::incearca(QStringLiteral("incarcaContinut"), [&] {
         const Clepsidra clepsidra;
         modGeneral::incarcaGrila(grdContinutFactura, compus::liniiAfisate(id.toInt()), 7,
                                  [](const compus::LinieAfisata& l) {
@@ -272,6 +276,7 @@ void frmGenerareChitanta::incarcaContinut() {
         modGeneral::seteazaFormatAntet(grdContinutFactura, antetContinut);
         modGeneral::seteazaLatimiColoane(grdContinutFactura, latimiContinut);
     });
+    if (!ok) goleste();
 }
 
 QList<int> frmGenerareChitanta::randuriSelectate() const {

@@ -102,6 +102,38 @@ TEST_F(FereastraTest, LiniaCuValoriNuleAreCeluleGoale) {
     EXPECT_EQ(ferestre::rand(f.grdContinutFactura, 0), QStringList({"", "Cui", "", "", "2.5", "", ""}));
 }
 
+// The largest amounts the editor takes show to the ban: six decimals by six multiplied in the engine's integers
+// overflowed from 9,223,372.04 on and left the grid empty. A read that still fails (a hand-made line past what
+// the columns hold) says so and leaves no half-read lines.
+TEST_F(FereastraTest, LiniileMariSeArataLaBanSiCitireaEsuataSeSpune) {
+    const auto linie = [&](int nr, double cantitate, double pret) {
+        bd::executa(
+            "insert into facturiproduse(idfactura,nrcrt,produsdenumire,produsum,cantitate,pret,tva,cotatva) "
+            "values(?,?,'Utilaj','buc',?,?,0,21)",
+            {d["f2"], nr, cantitate, pret});
+    };
+    linie(1, 1, 99999999.99);
+    linie(2, 2, 42500000);
+    linie(3, 0.5, 17850000.01);
+    frmFacturi f;
+    const int f2 = nume(f, d).indexOf("f2");
+    alegeRand(f, f2);
+    ASSERT_EQ(f.grdContinutFactura->rowCount(), 3);
+    EXPECT_EQ(ferestre::rand(f.grdContinutFactura, 0),
+              QStringList({"1", "Utilaj", "21", "buc", "1", "99999999.99", "99999999.99"}));
+    EXPECT_EQ(ferestre::celula(f.grdContinutFactura, 1, 6), "85000000");
+    EXPECT_EQ(ferestre::celula(f.grdContinutFactura, 2, 6), "8925000.01") << "8,925,000.005 half away from zero";
+    EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
+
+    linie(4, 9000000, 9000000);  // 81e12: past the value's 18 digits
+    alegeRand(f, 0);
+    alegeRand(f, f2);
+    ASSERT_EQ(raspunsuri->afisate.size(), 1);
+    EXPECT_TRUE(raspunsuri->ultimulText().startsWith("Eroare: ")) << raspunsuri->ultimulText().toStdString();
+    EXPECT_EQ(f.grdContinutFactura->rowCount(), 1);
+    EXPECT_EQ(ferestre::rand(f.grdContinutFactura, 0), QStringList(7, QString()));
+}
+
 TEST_F(FereastraTest, SchimbareaTipuluiSeriileDataSiTitlurile) {
     frmFacturi f;
     f.incarcaMentiuni();

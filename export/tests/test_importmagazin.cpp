@@ -523,7 +523,8 @@ protected:
     void faraFacturiPeJumatate() {
         bd::Interogare q(
             "select f.idimport, f.totalvaloare, (select count(*) from facturiproduse fp where fp.idfactura=f.id) as n, "
-            "(select coalesce(sum(fp.pret*fp.cantitate),0) from facturiproduse fp where fp.idfactura=f.id) as s "
+            "(select coalesce(sum(cast(fp.pret as double precision)*fp.cantitate),0) from facturiproduse fp "
+            "where fp.idfactura=f.id) as s "
             "from facturi f");
         while (q.next()) {
             EXPECT_GT(q.intreg("n"), 0) << q.intreg("idimport");
@@ -580,6 +581,26 @@ TEST_F(RanduriMagazin, ValoriLipsaSauInafaraDomeniuluiRefuzaComandaLor) {
         EXPECT_FALSE(rez.refuzate[0].section(": ", 1).trimmed().isEmpty());
         EXPECT_EQ(rez.importate, 1);
     }
+    faraFacturiPeJumatate();
+}
+
+// An order of the largest amounts the editor takes goes in with its lines' totals: six decimals by six multiplied
+// in the engine's integers overflowed from 9,223,372.04 on.
+TEST_F(RanduriMagazin, ComandaCuSumeMariAreTotalurileLiniilor) {
+    QList<modImportMagazin::RandBrut> r = {rand(1, "Utilaj"), rand(1, "Linie")};
+    r[0]["pretFaraTVA"] = "99999999.99";
+    r[0]["pretCuTVA"] = "118999999.990000";
+    r[0]["product_quantity"] = 1;
+    r[1]["codProdus"] = "P2";
+    r[1]["pretFaraTVA"] = "45000000.00";
+    r[1]["pretCuTVA"] = "53550000.000000";
+    r[1]["costTransport"] = r[0]["costTransport"] = "0.000000";
+    const auto rez = modImportMagazin::importaRanduri(p, r);
+    ASSERT_EQ(rez.importate, 1) << rez.refuzate.join(u'\n').toStdString();
+    bd::Interogare q("select totalvaloare, totaltva from facturi");
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(modGeneral::formateazaNumar(q.numar("totalvaloare"), 2), "189999999.99");
+    EXPECT_EQ(modGeneral::formateazaNumar(q.numar("totaltva"), 2), "36100000.00");
     faraFacturiPeJumatate();
 }
 

@@ -364,6 +364,28 @@ TEST_F(ExportPachete, FacturaInEuroIeseInLeiIarIncasareaFolosesteCodulPartenerul
     EXPECT_TRUE(v.value("PARTNER.txt").contains("[ParteneriNoi_RO123]"));
 }
 
+// The largest amounts the editor takes go out to the ban: a line of 99,999,999.99, one whose VAT is 17,850,000.00
+// and one of 9,999,999.99 in euro, in lei at a rate of six decimals.
+TEST_F(ExportPachete, SumeleMariIesLaBan) {
+    const int eur = bd::scalar("select idmoneda from monezi where nume='EUR'").toInt();
+    factura(120, 1, 1, "SM", 1, "2024-03-20", 3);
+    linie(1200, 120, "Utilaj", "UT1", "buc", 1, 99999999.99, 21000000, 21);
+    linie(1201, 120, "Linie", "UT2", "buc", 2, 42500000, 17850000, 21);
+    factura(121, 1, 1, "SM", 2, "2024-03-21", 3);
+    bd::executa("update facturi set idmoneda=?, curs=4.977123 where id=121", {eur});
+    linie(1210, 121, "Utilaj", "UT1", "buc", 1, 9999999.99, 2100000, 21);
+    ASSERT_EQ(exportaFacturi(configuratie(), {Iesire, 1, "SM", 0}, {2024, 3, 1}, {2024, 3, 31}, true),
+              Rezultat::Exportat);
+    const QByteArray v =
+        arhiva("WinMentorIESIRE ID Furnizor1 - ID Client - Serie Document SM").value("FACTURI IESIRE.txt");
+    // 9,999,999.99 x 4.977123 = 49,771,229.95022877 to four decimals; 2,100,000 x 4.977123 to the ban
+    for (const char* s : {"Item_1=UT1;buc;1;99999999,99\r\nItem_1_TVA=21000000\r\n",
+                          "Item_2=UT2;buc;2;42500000\r\nItem_2_TVA=17850000\r\n",
+                          "Item_1=UT1;buc;1;49771229,9502\r\nItem_1_TVA=10451958,3\r\n"})
+        EXPECT_TRUE(v.contains(s)) << s << "\n" << v.constData();
+    verificaToate();
+}
+
 TEST_F(ExportPachete, CaractereleFaraLocDevinEchivalenteSiSuntAnuntate) {
     bd::executa("update facturiproduse set produsdenumire=?, produsum=? where id=1014",
                 {QString::fromUtf8("Tabl\u0103 2 m\u00b2 \u201Fx\u201F \u2015 \u00bd"), QString::fromUtf8("m\u00b2")});

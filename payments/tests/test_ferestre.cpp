@@ -103,6 +103,37 @@ TEST_F(IncasariTest, GenerareArataLiniileFacturiiSelectate) {
     EXPECT_TRUE(randuri.contains(QStringList({"", "Manopera", "", "ora", "3", "0.3333", "1"})));
 }
 
+// Lines of the largest amounts the editor takes show to the ban (six decimals by six in the engine's integers
+// overflowed from 9,223,372.04 on and left the grid empty); a read that fails says so.
+TEST_F(IncasariTest, GenerareArataLiniileMariSiSpuneCitireaEsuata) {
+    ceas::seteaza(QDateTime(QDate(2024, 3, 5), QTime(10, 0)));
+    const int a = factura(5, 184999999.99);
+    const auto linie = [a](int nr, double cantitate, double pret) {
+        bd::executa(QStringLiteral("insert into facturiproduse(idfactura,nrcrt,produsdenumire,cotatva,produsum,"
+                                   "cantitate,pret,tva) values(?,?,'Utilaj',21,'buc',?,?,0)"),
+                    {a, nr, cantitate, pret});
+    };
+    linie(1, 1, 99999999.99);
+    linie(2, 2, 42500000);
+    frmGenerareChitanta f;
+    ASSERT_EQ(ferestre::celula(f.grdFacturi, 0, 1), "5");
+    f.grdFacturi->setCurrentCell(0, 0);
+    f.incarcaContinut();
+    ASSERT_EQ(f.grdContinutFactura->rowCount(), 2);
+    QList<QStringList> randuri;
+    for (int r = 0; r < 2; ++r) randuri << ferestre::rand(f.grdContinutFactura, r);
+    EXPECT_TRUE(randuri.contains(QStringList({"1", "Utilaj", "21", "buc", "1", "99999999.99", "99999999.99"})));
+    EXPECT_TRUE(randuri.contains(QStringList({"2", "Utilaj", "21", "buc", "2", "42500000", "85000000"})));
+    EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
+
+    linie(3, 9000000, 9000000);  // 81e12: past the value's 18 digits
+    f.incarcaContinut();
+    ASSERT_EQ(raspunsuri->afisate.size(), 1);
+    EXPECT_TRUE(raspunsuri->ultimulText().startsWith("Eroare: ")) << raspunsuri->ultimulText().toStdString();
+    EXPECT_EQ(f.grdContinutFactura->rowCount(), 1);
+    EXPECT_EQ(ferestre::rand(f.grdContinutFactura, 0), QStringList(7, QString())) << "no lines of a read that failed";
+}
+
 TEST_F(IncasariTest, GenerareDinFereastraSiStergereDinLista) {
     ceas::seteaza(QDateTime(QDate(2024, 3, 5), QTime(10, 0)));
     const int a = factura(5, 100);

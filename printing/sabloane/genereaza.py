@@ -393,7 +393,7 @@ PARAM_COPIE = """  <parametru nume="{?idfactura}" tip="numar"/>
   <sursa nume="furnizor" sql="select denumire, cif, nrregcom, sediu, punctlucru, banca, cont, telefon, fax, email, paginaweb, altedate, capitalsocial, tvalaincasare, antet, fundal from furnizori where id = :idfurnizor"/>
   <sursa nume="Cumparator" sql="select denumire, cif, nrregcom, sediu, judet, tara, punctlucru, banca, cont, altedate, pf from clienti where id = :idclient"/>
   <sursa nume="date_generale" sql="select x.serie, x.numar as nrfact, x.data, x.tip, x.anulat, coalesce(s.cotamaxima, x.cotatva) as cotatva, iif(s.nrlinii &gt; 0, 1, 0) as arelinii, x.observatii, coalesce(m.nume, 'RON') as moneda, x.curs, x.discountprocent, x.scadenta, x.intocmitnume, x.intocmitcnp, d.nume, d.biseria, d.binumar, d.mijloctransport, x.expedieredata, x.modplata, """ + "".join("x.%s, " % c["coloana"] for c in CAMPURI_ANTET) + """x.nrprovenienta, x.dataprovenienta, x.totalvaloare, x.totaltva, x.discountvaloare, x.discounttva, x.totalvaloare + x.totaltva + x.discountvaloare + x.discounttva as totalplata, iif(x.discountprocent &lt;&gt; 0, x.discountvaloare, 0) as discountdocument, x.totalvaloare + iif(x.discountprocent = 0, x.discountvaloare, 0) as totallinii, x.totaltva + iif(x.discountprocent = 0, x.discounttva, 0) as totaltvalinii, iif(s.nrcote &gt; 1, 1, 0) as maicote, iif(exists(select 1 from facturiproduse p join explicatiitva e on e.id = p.idexplicatietva where p.idfactura = x.id and p.cotatva = 0), 1, 0) as areexplicatii, cast((x.totalvaloare + x.discountvaloare) * x.curs as numeric(18,2)) as valoarelei, cast((x.totaltva + x.discounttva) * x.curs as numeric(18,2)) as tvalei, cast((x.totalvaloare + x.discountvaloare) * x.curs as numeric(18,2)) + cast((x.totaltva + x.discounttva) * x.curs as numeric(18,2)) as totallei from facturi x left join (select max(cotatva) as cotamaxima, count(*) as nrlinii, count(distinct cotatva) as nrcote from facturiproduse where idfactura = :idfactura) s on 1 = 1 left join delegati d on d.id = x.iddelegat left join monezi m on m.idmoneda = x.idmoneda where x.id = :idfactura and x.idfurnizor = :idfurnizor and &amp;proforma"/>
-  <sursa nume="linii" sql="select p.nrcrt, &amp;tiparireCodProdus as produs, p.produsum, p.cantitate, p.pret, %s as valoare, p.tva, p.cotatva, p.pret * x.curs as pretlei, %s as valoarelei, %s as tvalei from facturi x join facturiproduse p on p.idfactura = x.id where x.id = :idfactura order by p.nrcrt, p.id"/>
+  <sursa nume="linii" sql="select p.nrcrt, &amp;tiparireCodProdus as produs, p.produsum, p.cantitate, p.pret, %s as valoare, p.tva, p.cotatva, %s as pretlei, %s as valoarelei, %s as tvalei from facturi x join facturiproduse p on p.idfactura = x.id where x.id = :idfactura order by p.nrcrt, p.id"/>
   <sursa nume="cote" sql="select cotatva, sum(%s) as baza, sum(tva) as tva from facturiproduse where idfactura = :idfactura group by cotatva order by cotatva desc"/>
   <sursa nume="explicatii" sql="select distinct e.denumire from facturiproduse p join explicatiitva e on e.id = p.idexplicatietva where p.idfactura = :idfactura and p.cotatva = 0 order by e.denumire"/>
   <sursa nume="ora" sql="select substring(cast(current_time as varchar(20)) from 1 for 5) as ora from rdb$database"/>
@@ -415,8 +415,14 @@ VALOARE_LINIE = "cast(cast(cast(cantitate as double precision) * pret as numeric
 VALOARE_LINIE_P = "cast(cast(cast(p.cantitate as double precision) * p.pret as numeric(18,6)) as numeric(18,2))"
 
 
-# an amount of a line in lei at the invoice's rate (x, read once with the lines), rounded to the ban
+# an amount of a line in lei at the invoice's rate (x, read once with the lines), rounded to the ban: two
+# decimals times the rate's six stay exact in the engine's scaled 64-bit integer
 IN_LEI = "cast(cast(%s * x.curs as numeric(18,6)) as numeric(18,2))"
+
+
+# the same of a column of six decimals (the line's price, its VAT) through a double: six decimals times six
+# carry twelve, past the engine's 64 bits from 9,223,372.04 on; six decimals kept as the value's are
+IN_LEI_6 = "cast(cast(%s as double precision) * x.curs as numeric(18,6))"
 
 
 def sablonCopie(layout, nume, radacina):
@@ -424,7 +430,9 @@ def sablonCopie(layout, nume, radacina):
     p = '<parametru nume="{?TVAperProdus}" tip="intreg" implicit="0"/>' if tva else '<parametru nume="{?ValoareAviz}" tip="danu" implicit="False"/>'
     cap = '<?xml version="1.0" encoding="UTF-8"?>\n' if radacina else ""
     pag = '  <pagina hartie="A4" orientare="portret" sus="567" jos="567" stanga="567" dreapta="567"/>\n' if radacina else ""
-    return cap + '<raport nume="%s">\n%s%s\n%s\n</raport>' % (nume, pag, PARAM_COPIE % (p, VALOARE_LINIE_P, IN_LEI % VALOARE_LINIE_P, IN_LEI % "p.tva", VALOARE_LINIE), "\n".join(copie(layout, nume)))
+    # the lines' value, price in lei, value in lei, VAT in lei; the rates' bases
+    linii = (VALOARE_LINIE_P, IN_LEI_6 % "p.pret", IN_LEI % VALOARE_LINIE_P, "cast(%s as numeric(18,2))" % (IN_LEI_6 % "p.tva"))
+    return cap + '<raport nume="%s">\n%s%s\n%s\n</raport>' % (nume, pag, PARAM_COPIE % ((p,) + linii + (VALOARE_LINIE,)), "\n".join(copie(layout, nume)))
 
 
 def chitanta(nume, radacina, container=False):

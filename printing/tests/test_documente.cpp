@@ -708,3 +708,66 @@ TEST_F(Documente, TitlulPrevizualizariiSiAlPdfului) {
         EXPECT_EQ(titluPdf(cale("lot/" + c.fisier)), c.titlu);
     }
 }
+
+// The largest amounts the editor takes print to the ban in every model: lines of 99,999,999.99 and of a VAT of
+// 17,850,000.00, and a line in euro at a rate of six decimals with its lei beside it. The engine's integers
+// carry six decimals by six only up to 9,223,372.03: a price or a VAT past it stopped the printout.
+TEST_F(Documente, SumeleMariSeTiparescLaBan) {
+    const int ron = bd::scalar("select idmoneda from monezi where nume='RON'").toInt();
+    const int eur = int(bd::insereaza("insert into monezi (nume, curs) values ('EUR', 4.977123) returning idmoneda"));
+    struct Linie {
+        double cantitate, pret, tva;
+    };
+    const auto factura = [](int id, int numar, int moneda, double curs, const QList<Linie>& linii) {
+        double valoare = 0, tva = 0;
+        for (const Linie& l : linii) valoare += l.cantitate * l.pret, tva += l.tva;
+        bd::executa(
+            "insert into facturi (id, tip, idfurnizor, idclient, serie, numar, data, scadenta, totalvaloare, totaltva, "
+            "cotatva, idmoneda, curs, precizie) values (?, 1, 1, 1, 'SM', ?, '2024-02-01', '2024-03-01', ?, ?, 21, ?, "
+            "?, 2)",
+            {id, numar, valoare, tva, moneda, curs});
+        int nr = 0;
+        for (const Linie& l : linii)
+            bd::executa(
+                "insert into facturiproduse (idfactura, nrcrt, produsdenumire, produsum, cantitate, pret, tva, "
+                "cotatva) values (?, ?, 'Utilaj', 'buc', ?, ?, ?, 21)",
+                {id, ++nr, l.cantitate, l.pret, l.tva});
+    };
+    factura(6, 1, ron, 1, {{1, 99999999.99, 21000000.00}});
+    factura(7, 2, ron, 1, {{2, 42500000, 17850000.00}});
+    factura(8, 3, eur, 4.977123, {{1, 9999999.99, 2100000.00}});
+    // at 4.5 every lei amount falls on half a ban: 45,000,000.225 and 9,450,000.045 round away from zero
+    const int usd = int(bd::insereaza("insert into monezi (nume, curs) values ('USD', 4.5) returning idmoneda"));
+    factura(9, 4, usd, 4.5, {{1, 10000000.05, 2100000.01}});
+    tabelsetari::PreturiRON.scrieText("True");
+    struct Caz {
+        int id;
+        QString fisier;
+        QStringList valori, tva;  // printed with and without VAT; with VAT only
+    };
+    const QList<Caz> cazuri = {
+        {6, "Factura-SM - Nr 1.pdf", {"99999999.99"}, {"21000000.00", "120999999.99"}},
+        {7, "Factura-SM - Nr 2.pdf", {"42500000.00", "85000000.00"}, {"17850000.00", "102850000.00"}},
+        // 9,999,999.99 x 4.977123 = 49,771,229.95022877 the price and the value; 2,100,000.00 x 4.977123 the VAT
+        {8,
+         "Factura-SM - Nr 3.pdf",
+         {"9999999.99", "49771229.95 lei"},
+         {"2100000.00", "10451958.30 lei", "12099999.99",
+          "valoare 49771229.95 lei, TVA 10451958.30 lei, total de plata 60223188.25 lei"}},
+        {9,
+         "Factura-SM - Nr 4.pdf",
+         {"10000000.05", "45000000.23 lei 45000000.23 lei"},
+         {"2100000.01", "9450000.05 lei",
+          "valoare 45000000.23 lei, TVA 9450000.05 lei, total de plata 54450000.28 lei"}}};
+    for (int model = 1; model <= 5; ++model) {
+        tabelsetari::TiparireModelFactura.scrieText(QString::number(model));
+        for (const bool tva : {cuTva, faraTva})
+            for (const Caz& c : cazuri)
+                tiparesteApoi(tva, c.id, c.fisier, [model, sume = tva ? c.valori + c.tva : c.valori](const QString& t) {
+                    for (const QString& s : sume)
+                        EXPECT_TRUE(t.contains(s)) << model << " " << s.toStdString() << "\n" << t.toStdString();
+                });
+    }
+    lot.verifica();
+    EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
+}

@@ -1080,3 +1080,108 @@ TEST_F(SituatiiLungi, FiecareCuvantIncapeInCasetaSaSiColoaneleNuSeAting) {
     EXPECT_EQ(situatii - sabloane, QSet<QString>());
     EXPECT_EQ(situatii - cuSumeMari, QSet<QString>());
 }
+
+// March 2025, the largest amounts the editor takes: a line of 99,999,999.99 for Beta, one of 2 x 45,000,000.00
+// whose VAT is 17,100,000.00 for Gamma, one of 9,999,999.99 in euro at 4.977123 for Gamma, and a cancelled copy
+// of the second; the goods' cost 80,000,000.00 a line. The engine's integers carry six decimals by six only up
+// to 9,223,372.03.
+class SituatiiSumeMari : public Situatii {
+protected:
+    void SetUp() override {
+        Situatii::SetUp();
+        mari.firma = firma;
+        mari.client = beta;
+        mari.moneda = ron;
+        mari.perioada = perioada("2025-03-01", "2025-03-31");
+        mari.codProdus = QStringLiteral("UM");
+        mari.denumireProdus = QStringLiteral("Utilaj mare");
+        mari.produs = produs("Utilaj mare", "UM", 1, 99999999.99);
+        const Linie utilaj{"UM", "Utilaj mare", 1, 99999999.99}, doua{"UM", "Utilaj mare", 2, 45000000};
+        mari.factura = factura(1, 301, "2025-03-10", beta, ron, 1, {utilaj}, 0);
+        const int gammaLei = factura(1, 302, "2025-03-12", gamma, ron, 1, {doua}, 0);
+        factura(1, 303, "2025-03-14", gamma, eur, 4.977123, {{"UM", "Utilaj mare", 1, 9999999.99}}, 0);
+        const int anulata = factura(1, 304, "2025-03-20", beta, ron, 1, {doua}, 0);
+        bd::executa("update facturi set anulat=1 where id=?", {anulata});
+        for (const auto& [doc, cant, pret] :
+             QList<std::tuple<int, double, double>>{{mari.factura, 1, 80000000}, {gammaLei, 2, 40000000}})
+            bd::executa(
+                "insert into facturiprodusestoc (id, idfactura, idprodus, cantitate, pretachizitie) values (?, ?, ?, "
+                "?, ?)",
+                {++idStoc, doc, mari.produs, cant, pret});
+        bd::executa(
+            "insert into chitante (id, idclient, serie, numar, data, dela, adresa, suma, reprezentand, idfurnizor, "
+            "idmoneda) values (1, ?, 'CH', 7, '2025-03-11', 'Beta Distributie SRL', 'Cluj', 118999999.99, "
+            "'AB 301', ?, ?)",
+            {beta, firma, ron});
+        mari.chitanta = 1;
+    }
+    exemple::Date mari;
+};
+
+// Every request shows those amounts to the ban, in lei at each document's rate: the invoice and the receipt in
+// their PDF, each statement on its laid-out page (its rows and totals, whatever its columns' widths).
+TEST_F(SituatiiSumeMari, FiecareSituatieArataSumeleLaBan) {
+    const QMap<QString, QStringList> asteptate = {
+        {"rpt_plicC7.dat", {"Beta Distributie SRL"}},
+        {"rpt_oferta.dat", {"UM|Utilaj mare|buc|99999999.99|19|118999999.99|RON"}},
+        {"rpt_situatie_venituri.dat",
+         {"RON|99999999.99|19000000.00|118999999.99", "RON|90000000.00|17100000.00|107100000.00",
+          "EUR|49771229.95|9456533.70|59227763.65", "Total (lei)|239771229.94|45556533.70|285327763.64"}},
+        {"rpt_situatie_venituriN.dat",
+         {"RON|99999999.99|118999999.99", "EUR|49771229.95|59227763.65", "Total (lei)|239771229.94|285327763.64"}},
+        {"rpt_situatie_facturi_anulate.dat",
+         {"RON|90000000.00|17100000.00|107100000.00|90000000.00|17100000.00|107100000.00"}},
+        {"rpt_situatie_facturi_anulateN.dat", {"RON|90000000.00|90000000.00"}},
+        {"rpt_situatie_client.dat", {"RON|118999999.99|0.00|118999999.99|Total (lei)|118999999.99|0.00|118999999.99"}},
+        {"rpt_situatie_clientN.dat", {"RON|118999999.99|0.00|118999999.99|Total (lei)|118999999.99|0.00|118999999.99"}},
+        {"rpt_situatie_clienti_toti.dat",
+         {"Gamma Service SRL|166327763.65|0.00|166327763.65|Total (lei)|285327763.64|0.00|285327763.64"}},
+        {"rpt_situatie_clienti_totiN.dat",
+         {"Gamma Service SRL|166327763.65|0.00|166327763.65|Total (lei)|285327763.64|0.00|285327763.64"}},
+        {"rpt_situatie_incasari.dat",
+         {"RON|90000000.00|17100000.00|0.00|107100000.00",
+          "EUR|49771229.95|9456533.70|0.00|59227763.65|239771229.94|45556533.70|0.00|285327763.64"}},
+        {"rpt_situatie_incasariN.dat", {"EUR|59227763.65|0.00|59227763.65|285327763.64|0.00|285327763.64"}},
+        {"rpt_situatie_partener.dat",
+         {"Beta Distributie SRL|118999999.99|0.00|118999999.99|118999999.99|0.00|118999999.99"}},
+        {"rpt_situatie_partener_toti.dat",
+         {"Gamma Service SRL|107100000.00|0.00|107100000.00|226099999.99|0.00|226099999.99"}},
+        {"rpt_situatie_topProduse.dat", {"UM|Utilaj mare|buc|4.000|239771229.94"}},
+        {"rpt_situatie_ProfitProduse.dat",
+         {"4.000|239771229.94|160000000.00|79771229.94|239771229.94|160000000.00|79771229.94"}},
+        {"rpt_SituatieVanzariProduseP.dat",
+         {"Gamma Service SRL|2|3.000|139771229.95|Beta Distributie SRL|1|1.000|99999999.99|4.000|239771229.94"}},
+        {"rpt_SituatieVanzariProduseC.dat", {"UM|Utilaj mare|buc|1.000|99999999.99|99999999.99"}},
+    };
+    QSet<QString> sabloane;
+    QList<Aratat> aratate;
+    exemple::fiecare(mari, [&](const Cerere& c) {
+        const modSituatii::Pregatire p = pregatire(c);
+        if (p.sablon.isEmpty()) {
+            // the invoice and the receipt: through the viewer, read from their PDF below
+            aratate << cere(c, cale(QStringLiteral("mari%1.pdf").arg(aratate.size())));
+            EXPECT_TRUE(aratate.last().aratat) << c.index() << " " << raspunsuri->ultimulText().toStdString();
+            return;
+        }
+        const QString nume = QFileInfo(p.sablon).fileName();
+        SCOPED_TRACE(nume.toStdString());
+        sabloane << nume;
+        tiparire::Raport r = modRapoarte::deschideSablon(p.sablon);
+        modRapoarte::completeazaCampuri(r, p.campuri, p.stergeIntai);
+        QStringList texte;
+        for (const auto& t : r.textePlasate()) texte << t.linii.join(QString());
+        const QString pagina = texte.join(u'|');
+        for (const QString& s : asteptate.value(nume))
+            EXPECT_TRUE(pagina.contains(s)) << s.toStdString() << "\n" << pagina.toStdString();
+    });
+    EXPECT_EQ(sabloane, QSet<QString>(asteptate.keyBegin(), asteptate.keyEnd()));
+    QStringList fisiere;
+    for (const Aratat& a : aratate) fisiere << a.pdf;
+    const QStringList texte = textePdf(fisiere);
+    ASSERT_EQ(texte.size(), 2);
+    const QString factura = texte[0].simplified(), chitanta = texte[1].simplified();
+    for (const char* s : {"1 Utilaj mare buc 1.00 99999999.99 99999999.99 19000000.00", "Total de plata: 118999999.99"})
+        EXPECT_TRUE(factura.contains(QString::fromLatin1(s))) << s << "\n" << factura.toStdString();
+    EXPECT_TRUE(chitanta.contains("Suma (lei): 118999999.99")) << chitanta.toStdString();
+    EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
+}
