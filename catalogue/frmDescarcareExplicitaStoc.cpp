@@ -121,10 +121,13 @@ void frmDescarcareExplicitaStoc::salveazaCantitatiProdus() {
 void frmDescarcareExplicitaStoc::incarcaStocProdus(int idProdus) {
     salveazaCantitatiProdus();
     m_seIncarca = true;
-    modErrorHandling::incearca(QStringLiteral("incarcaStocProdus"), [&] {
-        lblProdus->setText(modProduse::citesteProdus(idProdus).denumire);
-        m_perechi = modAlegereLoturi::stocProdus(idProdus, m_idGestiune);
-    });
+    modErrorHandling::incearca(
+        QStringLiteral("incarcaStocProdus"),
+        [&] {
+            lblProdus->setText(modProduse::citesteProdus(idProdus).denumire);
+            m_perechi = modAlegereLoturi::stocProdus(idProdus, m_idGestiune);
+        },
+        QStringLiteral("Eroare incarcare stoc produs: "));
     m_idProdus = idProdus;
     grdProduseStoc->setRowCount(int(m_perechi.size()));
     for (int r = 0; r < m_perechi.size(); ++r) {
@@ -200,7 +203,7 @@ void frmDescarcareExplicitaStoc::cmdSalveaza_Click() {
     const bool reusit = modErrorHandling::incearca(
         QStringLiteral("Descarcare explicita stoc"),
         [&] { m_alegere.loturi = modAlegereLoturi::construiesteLoturiAlese(m_alegeri, m_idGestiune); },
-        QStringLiteral("Eroare: "), Icon::Critic);
+        QStringLiteral("Eroare descarcare explicita stoc: "), Icon::Critic);
     if (!reusit) {
         m_alegere.loturi.clear();
         return;

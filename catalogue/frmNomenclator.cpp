@@ -284,10 +284,13 @@ void frmNomenclator::Form_Load() {
     initializeazaInterfata();
     seteazaModPret(m_faraTva);
     cmbExplicatieTVA->clear();
-    modErrorHandling::incearca(QStringLiteral("frmNomenclator"), [this] {
-        for (const modGeneral::ExplicatieTVA& e : modGeneral::explicatiiTVA())
-            cmbExplicatieTVA->addItem(e.denumire, e.id);
-    });
+    modErrorHandling::incearca(
+        QStringLiteral("frmNomenclator"),
+        [this] {
+            for (const modGeneral::ExplicatieTVA& e : modGeneral::explicatiiTVA())
+                cmbExplicatieTVA->addItem(e.denumire, e.id);
+        },
+        QStringLiteral("Eroare incarcare explicatii TVA: "));
     cmbExplicatieTVA->setCurrentIndex(-1);
     seteazaInterfata(0);
     m_formular = controale::valoriControale(fraProdus);
@@ -352,15 +355,19 @@ bool frmNomenclator::emptyTable() const {
 
 void frmNomenclator::incarcaMonezi() {
     cmbMoneda->clear();
-    modErrorHandling::incearca(QStringLiteral("incarcaMonezi"), [this] {
-        for (const modGeneral::Moneda& m : modGeneral::monezi()) cmbMoneda->addItem(m.nume);
-    });
+    modErrorHandling::incearca(
+        QStringLiteral("incarcaMonezi"),
+        [this] {
+            for (const modGeneral::Moneda& m : modGeneral::monezi()) cmbMoneda->addItem(m.nume);
+        },
+        QStringLiteral("Eroare incarcare monede: "));
     cmbMoneda->setCurrentIndex(-1);
 }
 
 void frmNomenclator::incarcaCoteTVA() {
-    modErrorHandling::incearca(QStringLiteral("incarcaCoteTVA"),
-                               [this] { modGeneral::incarcaComboCoteTVA(cmbCotaTVAProdus); });
+    modErrorHandling::incearca(
+        QStringLiteral("incarcaCoteTVA"), [this] { modGeneral::incarcaComboCoteTVA(cmbCotaTVAProdus); },
+        QStringLiteral("Eroare incarcare cote TVA: "));
     cmbCotaTVAProdus->setCurrentIndex(-1);
 }
 
@@ -461,10 +468,13 @@ bool frmNomenclator::eventFilter(QObject* o, QEvent* e) {
         else if (o == cmbExplicatieTVA && cmbExplicatieTVA->currentIndex() < 0) {
             QString text = cmbExplicatieTVA->currentText();
             if (!text.trimmed().isEmpty())
-                modErrorHandling::incearca(QStringLiteral("adaugaExplicatieTVA"), [&] {
-                    modGeneral::adaugaExplicatieTVA(text, true, nullptr, cmbExplicatieTVA);
-                    socluri::editor().explicatiiTvaSchimbate();
-                });
+                modErrorHandling::incearca(
+                    QStringLiteral("adaugaExplicatieTVA"),
+                    [&] {
+                        modGeneral::adaugaExplicatieTVA(text, true, nullptr, cmbExplicatieTVA);
+                        socluri::editor().explicatiiTvaSchimbate();
+                    },
+                    QStringLiteral("Eroare adaugare explicatie TVA: "));
         }
     } else if (e->type() == QEvent::KeyPress && o == cmbClient->lineEdit()) {
         const int tasta = static_cast<QKeyEvent*>(e)->key();
@@ -494,8 +504,9 @@ void frmNomenclator::selecteazaProdus() {
     const int r = grdProduse->currentRow();
     const int id = celula(r, coloanaId).toInt();
     bool exista = false;
-    if (!modErrorHandling::incearca(QStringLiteral("selecteazaProdus"),
-                                    [&] { exista = modNomenclator::existaIdProdus(id); }))
+    if (!modErrorHandling::incearca(
+            QStringLiteral("selecteazaProdus"), [&] { exista = modNomenclator::existaIdProdus(id); },
+            QStringLiteral("Eroare incarcare date produs: ")))
         return;
     if (!exista) {
         mesaje::arata(QStringLiteral("Produsul nu mai exista in baza de date!"), Butoane::Ok, Icon::Informatie);
@@ -522,12 +533,15 @@ void frmNomenclator::selecteazaProdus() {
                           QStringLiteral("%) nu se afla in lista cotelor TVA. La salvare produsul isi pastreaza cota."),
                       Butoane::Ok, Icon::Atentie);
     }
-    modErrorHandling::incearca(QStringLiteral("selecteazaProdus"), [&] {
-        const modNomenclator::Detalii d = modNomenclator::detalii(id);
-        if (d.idExplicatie) selecteazaExplicatie(*d.idExplicatie);
-        if (d.tip && *d.tip >= 0 && *d.tip <= 2) cmbTip->setCurrentIndex(*d.tip);
-        if (d.procentTaxa) txtProcentTaxa->setText(modGeneral::formateazaNumar(*d.procentTaxa, 2));
-    });
+    modErrorHandling::incearca(
+        QStringLiteral("selecteazaProdus"),
+        [&] {
+            const modNomenclator::Detalii d = modNomenclator::detalii(id);
+            if (d.idExplicatie) selecteazaExplicatie(*d.idExplicatie);
+            if (d.tip && *d.tip >= 0 && *d.tip <= 2) cmbTip->setCurrentIndex(*d.tip);
+            if (d.procentTaxa) txtProcentTaxa->setText(modGeneral::formateazaNumar(*d.procentTaxa, 2));
+        },
+        QStringLiteral("Eroare incarcare date produs: "));
     m_randSelectat = r;
     cmdOK->setText(captionModifica);
     if (txtDenumire->isEnabled())
@@ -772,9 +786,12 @@ void frmNomenclator::reincarca() {
 void frmNomenclator::incarcaClienti() {
     const QSignalBlocker b(cmbClient);
     cmbClient->clear();
-    modErrorHandling::incearca(QStringLiteral("incarcaClienti"), [this] {
-        for (const auto& c : modPreturiPreferentiale::clienti()) cmbClient->addItem(c.denumire, c.id);
-    });
+    modErrorHandling::incearca(
+        QStringLiteral("incarcaClienti"),
+        [this] {
+            for (const auto& c : modPreturiPreferentiale::clienti()) cmbClient->addItem(c.denumire, c.id);
+        },
+        QStringLiteral("Eroare incarcare clienti: "));
     cmbClient->setCurrentIndex(-1);
     cmbClient->clearEditText();
 }
@@ -822,8 +839,10 @@ void frmNomenclator::incarcaPreturiPreferentiale() {
     const int idClient = idClientSelectat();
     if (idClient <= 0) return;
     QList<modPreturiPreferentiale::Pret> preturi;
-    if (!modErrorHandling::incearca(QStringLiteral("incarcaPreturiPreferentiale"),
-                                    [&] { preturi = modPreturiPreferentiale::preturiClient(idClient); }))
+    if (!modErrorHandling::incearca(
+            QStringLiteral("incarcaPreturiPreferentiale"),
+            [&] { preturi = modPreturiPreferentiale::preturiClient(idClient); },
+            QStringLiteral("Eroare incarcare preturi preferentiale: ")))
         return;
     QTableWidget* g = grdProdusePreferentiale;
     auto stil = [g](int r, bool preferential) {
@@ -909,8 +928,9 @@ void frmNomenclator::selecteazaProdusPreferential() {
     if (r < 0) return;
     const int id = celulaPreferentiala(r, coloanaId).toInt();
     bool exista = false;
-    if (!modErrorHandling::incearca(QStringLiteral("selecteazaProdusPreferential"),
-                                    [&] { exista = modNomenclator::existaIdProdus(id); }))
+    if (!modErrorHandling::incearca(
+            QStringLiteral("selecteazaProdusPreferential"), [&] { exista = modNomenclator::existaIdProdus(id); },
+            QStringLiteral("Eroare incarcare date produs: ")))
         return;
     if (!exista) {
         mesaje::arata(QStringLiteral("Produsul nu mai exista in baza de date!"), Butoane::Ok, Icon::Informatie);
@@ -937,12 +957,15 @@ void frmNomenclator::selecteazaProdusPreferential() {
                           QStringLiteral("%) nu se afla in lista cotelor TVA. La salvare produsul isi pastreaza cota."),
                       Butoane::Ok, Icon::Atentie);
     }
-    modErrorHandling::incearca(QStringLiteral("selecteazaProdusPreferential"), [&] {
-        const modNomenclator::Detalii d = modNomenclator::detalii(id);
-        if (d.idExplicatie) selecteazaExplicatie(*d.idExplicatie);
-        // on this tab an accommodation product shows as a service: its tax is neither shown nor asked for
-        if (d.tip) cmbTip->setCurrentIndex(*d.tip == 1 ? 1 : 0);
-    });
+    modErrorHandling::incearca(
+        QStringLiteral("selecteazaProdusPreferential"),
+        [&] {
+            const modNomenclator::Detalii d = modNomenclator::detalii(id);
+            if (d.idExplicatie) selecteazaExplicatie(*d.idExplicatie);
+            // on this tab an accommodation product shows as a service: its tax is neither shown nor asked for
+            if (d.tip) cmbTip->setCurrentIndex(*d.tip == 1 ? 1 : 0);
+        },
+        QStringLiteral("Eroare incarcare date produs: "));
     txtCont->setText(celulaPreferentiala(r, 7));
     m_randSelectat = r;
     cmdOK->setText(captionModifica);
@@ -1015,7 +1038,10 @@ void frmNomenclator::cmdExporta_Click() {
 void frmNomenclator::lblOferta_Click() {
     // the offer is the working firm's: without one the command refuses as every firm-bound one does
     if (sesiune().faraFirmaActiva() == 1) return;
-    modErrorHandling::incearca(QStringLiteral("lblOferta_Click"), [] {
-        rapoarte::arata(rapoarte::CerereOferta{rapoarte::Mod::Previzualizare, sesiune().idFirma(), ceas::azi()});
-    });
+    modErrorHandling::incearca(
+        QStringLiteral("lblOferta_Click"),
+        [] {
+            rapoarte::arata(rapoarte::CerereOferta{rapoarte::Mod::Previzualizare, sesiune().idFirma(), ceas::azi()});
+        },
+        QStringLiteral("Eroare vizualizare oferta: "));
 }

@@ -42,9 +42,24 @@ using namespace modListaDocumente;
 
 namespace {
 const QString toate = QStringLiteral("Toate");
-const QString textNecitita = QStringLiteral(
-    "Lista documentelor nu a putut fi citita din baza de date: documentele nu sunt afisate. "
-    "Reincarcati lista dupa ce legatura cu serverul revine.");
+// the database the run works on: a server only in network mode (a run on the local database chosen at start-up in
+// place of the server is local)
+QString textNecitita() {
+    return sesiune().esteRetea()
+               ? QStringLiteral(
+                     "Lista documentelor nu a putut fi citita din baza de date: documentele nu sunt afisate. "
+                     "Reincarcati lista dupa ce legatura cu serverul revine.")
+               : QStringLiteral(
+                     "Lista documentelor nu a putut fi citita din baza de date locala: documentele nu sunt "
+                     "afisate. Redeschideti lista; daca nici atunci nu poate fi citita, verificati baza de "
+                     "date din folderul programului.");
+}
+// what each read of the list names when it fails
+const QString mesajLista = QStringLiteral("Eroare la incarcarea listei de documente: ");
+const QString mesajMonezi = QStringLiteral("Eroare incarcare monede: ");
+const QString mesajSerii = QStringLiteral("Eroare incarcare serii: ");
+const QString mesajGestiuni = QStringLiteral("Eroare incarcare gestiuni: ");
+const QString mesajMentiuni = QStringLiteral("Eroare incarcare mentiuni avize: ");
 const QString formatContinut =
     QStringLiteral("^Nr Crt|<Produs/Serviciu/Lucrare|^TVA(%)|^U/M|>Cantitate|>Pret|>Valoare");
 const QList<double> latimiContinut = {1000, 5700, 1000, 1000, 1400, 1500, 1500};
@@ -205,7 +220,7 @@ frmFacturi::frmFacturi(QWidget* parent) : FereastraLista(QSize(913, 703), parent
     }
     l->addWidget(grdFacturi, 5);
     // a read that failed leaves no empty grid that looks like a firm without documents
-    lblNecitita = numit(new QLabel(textNecitita, pctBackground), "lblNecitita");
+    lblNecitita = numit(new QLabel(textNecitita(), pctBackground), "lblNecitita");
     lblNecitita->setWordWrap(true);
     {
         QPalette p = lblNecitita->palette();
@@ -342,7 +357,8 @@ void frmFacturi::incarcaMonezi() {
     cmbMoneda->clear();
     cmbMoneda->addItem(toate);
     QStringList m;
-    modErrorHandling::incearca(QStringLiteral("incarcaMonezi"), [&] { m = getMonediFurnizor(sesiune().idFirma()); });
+    modErrorHandling::incearca(
+        QStringLiteral("incarcaMonezi"), [&] { m = getMonediFurnizor(sesiune().idFirma()); }, mesajMonezi);
     if (m.isEmpty()) m << QStringLiteral("RON");
     cmbMoneda->addItems(m);
     cmbMoneda->setCurrentIndex(0);
@@ -368,7 +384,8 @@ void frmFacturi::incarcaMentiuni() {
         [this, mentiuni](std::exception_ptr e) {
             // as a failed read on this thread: logged and shown, the box with its types only
             if (e) {
-                modErrorHandling::incearca(QStringLiteral("incarcaTipDocumente"), [&] { std::rethrow_exception(e); });
+                modErrorHandling::incearca(
+                    QStringLiteral("incarcaTipDocumente"), [&] { std::rethrow_exception(e); }, mesajMentiuni);
                 return;
             }
             const QSignalBlocker b(cmbTipDocumente);
@@ -392,8 +409,8 @@ void frmFacturi::incarcaSerii() {
     cmbSerie->clear();
     cmbSerie->addItem(toate);
     QStringList s;
-    modErrorHandling::incearca(QStringLiteral("incarcaSerii"),
-                               [&] { s = getSerii(sesiune().idFirma(), getTipSerie(tipAles())); });
+    modErrorHandling::incearca(
+        QStringLiteral("incarcaSerii"), [&] { s = getSerii(sesiune().idFirma(), getTipSerie(tipAles())); }, mesajSerii);
     cmbSerie->addItems(s);
     cmbSerie->setCurrentIndex(0);
     incarcareInCurs = inainte;
@@ -404,9 +421,13 @@ void frmFacturi::incarcaGestiuni() {
     incarcareInCurs = true;
     cmbGestiune->clear();
     cmbGestiune->addItem(toate);
-    modErrorHandling::incearca(QStringLiteral("incarcaGestiuni"), [&] {
-        for (const auto& g : modStoc::getGestiuniFurnizor(sesiune().idFirma())) cmbGestiune->addItem(g.denumire, g.id);
-    });
+    modErrorHandling::incearca(
+        QStringLiteral("incarcaGestiuni"),
+        [&] {
+            for (const auto& g : modStoc::getGestiuniFurnizor(sesiune().idFirma()))
+                cmbGestiune->addItem(g.denumire, g.id);
+        },
+        mesajGestiuni);
     cmbGestiune->setCurrentIndex(0);
     incarcareInCurs = inainte;
 }
@@ -468,7 +489,10 @@ void frmFacturi::incarcaFacturi() {
     {
         Clepsidra c;
         // the currency's lookup may fail like the statement: logged and shown, the window as it was
-        if (!modErrorHandling::incearca(QStringLiteral("incarcaFacturi"), [&] { f = filtru(); }) || !f) return;
+        if (!modErrorHandling::incearca(
+                QStringLiteral("incarcaFacturi"), [&] { f = filtru(); }, mesajLista) ||
+            !f)
+            return;
         if (cereFundal(*f)) {
             pornesteFundal(*f);
             return;
@@ -483,9 +507,11 @@ void frmFacturi::incarcaFacturi() {
                 prima = c.urmatoarele(randuriPrimaPagina);
                 terminat = c.terminat();
             },
-            QStringLiteral("Eroare la incarcarea listei de documente: "), mesaje::Icon::Critic);
+            mesajLista, mesaje::Icon::Critic);
         if (!ok) {
+            oprireIncarcare();  // an earlier reload's pages would fill the list the line says is not shown
             citireEsuata();
+            emit incarcat();
             return;
         }
         oprireIncarcare();
@@ -510,12 +536,11 @@ void frmFacturi::pornesteFundal(const Filtru& f, const QList<RandDocument>& arat
             model_->seteazaIncomplet(false);
             asteaptaPrimaPagina_ = false;
             aratateInPrimaPagina_.clear();
-            // as a failed read on this thread: logged and shown, the rows as they were, and the list says it could not
-            // be read
+            // as a failed read on this thread: logged and shown, and the list says it could not be read
             if (e) {
                 modErrorHandling::incearca(
-                    QStringLiteral("incarcaFacturi"), [&] { std::rethrow_exception(e); },
-                    QStringLiteral("Eroare la incarcarea listei de documente: "), mesaje::Icon::Critic);
+                    QStringLiteral("incarcaFacturi"), [&] { std::rethrow_exception(e); }, mesajLista,
+                    mesaje::Icon::Critic);
                 citireEsuata();
             } else {
                 lblNecitita->hide();
@@ -525,8 +550,13 @@ void frmFacturi::pornesteFundal(const Filtru& f, const QList<RandDocument>& arat
 }
 
 void frmFacturi::citireEsuata() {
-    // the rows as they were, or none at the window's opening: either way not what the database holds now
+    // no rows under the line that says none is shown: those of the read before may answer other filters than the
+    // boxes now hold, or be older than the database, and a command would act on them as if they were the list
+    model_->goleste();
+    idDeSelectat_ = 0;
+    lblNecitita->setText(textNecitita());
     lblNecitita->show();
+    dupaPrimaPagina();
 }
 
 bool frmFacturi::listaNecitita() const { return !lblNecitita->isHidden(); }
@@ -676,22 +706,25 @@ void frmFacturi::incarcaContinut() {
         modGeneral::golesteGrila(grdContinutFactura);
     } else {
         Clepsidra c;
-        const bool ok = modErrorHandling::incearca(QStringLiteral("incarcaContinut"), [&] {
-            modGeneral::incarcaGrila(grdContinutFactura, compus::liniiAfisate(id), 7,
-                                     [](const compus::LinieAfisata& l) {
-                                         using modGeneral::textCelula;
-                                         return QStringList{l.nrCrt ? QString::number(*l.nrCrt) : QString(),
-                                                            l.produs,
-                                                            textCelula(l.cotaTva),
-                                                            l.um,
-                                                            textCelula(l.cantitate),
-                                                            textCelula(l.pret),
-                                                            textCelula(l.valoare)};
-                                     });
-            // the current row's own date, also for a document without lines
-            const auto data = getDataFactura(id);
-            dataFacturaSelectata = data ? data->toString(QStringLiteral("dd/MM/yyyy")) : QString();
-        });
+        const bool ok = modErrorHandling::incearca(
+            QStringLiteral("incarcaContinut"),
+            [&] {
+                modGeneral::incarcaGrila(grdContinutFactura, compus::liniiAfisate(id), 7,
+                                         [](const compus::LinieAfisata& l) {
+                                             using modGeneral::textCelula;
+                                             return QStringList{l.nrCrt ? QString::number(*l.nrCrt) : QString(),
+                                                                l.produs,
+                                                                textCelula(l.cotaTva),
+                                                                l.um,
+                                                                textCelula(l.cantitate),
+                                                                textCelula(l.pret),
+                                                                textCelula(l.valoare)};
+                                         });
+                // the current row's own date, also for a document without lines
+                const auto data = getDataFactura(id);
+                dataFacturaSelectata = data ? data->toString(QStringLiteral("dd/MM/yyyy")) : QString();
+            },
+            QStringLiteral("Eroare incarcare continut document: "));
         if (!ok) modGeneral::golesteGrila(grdContinutFactura);
     }
     modGeneral::coloreazaRanduri(grdContinutFactura);
@@ -769,8 +802,10 @@ void frmFacturi::optDoarClientul_Click() {
 void frmFacturi::cmbClient_Cauta(bool silent) {
     const QString text = cmbClient->currentText().trimmed();
     QList<DateClient> gasiti;
-    if (!modErrorHandling::incearca(QStringLiteral("cautaClient"),
-                                    [&] { gasiti = modClienti::getClientiByDenumire(text, sesiune().idFirma()); }))
+    if (!modErrorHandling::incearca(
+            QStringLiteral("cautaClient"),
+            [&] { gasiti = modClienti::getClientiByDenumire(text, sesiune().idFirma()); },
+            QStringLiteral("Eroare cautare client: ")))
         return;
     {
         const QSignalBlocker b(cmbClient);
@@ -845,13 +880,16 @@ void frmFacturi::cmdTiparire_Click() {
             mesaje::arata(mesajModel, mesaje::Butoane::Ok, mesaje::Icon::Informatie);
             return;
         }
-        const bool ok = modErrorHandling::incearca(QStringLiteral("cmdTiparire_Click"), [&] {
-            if (chkPlic->isChecked())
-                rapoarte::arata(cererirapoarte::cererePlic(d.id));
-            else
-                rapoarte::arata(cererirapoarte::cerereDocument(rapoarte::Mod::Tiparire, d.id, d.tip,
-                                                               rapoarte::familieDocument(d.tip)));
-        });
+        const bool ok = modErrorHandling::incearca(
+            QStringLiteral("cmdTiparire_Click"),
+            [&] {
+                if (chkPlic->isChecked())
+                    rapoarte::arata(cererirapoarte::cererePlic(d.id));
+                else
+                    rapoarte::arata(cererirapoarte::cerereDocument(rapoarte::Mod::Tiparire, d.id, d.tip,
+                                                                   rapoarte::familieDocument(d.tip)));
+            },
+            QStringLiteral("Eroare tiparire document: "));
         if (!ok) return;
     }
 }
@@ -869,9 +907,12 @@ void frmFacturi::cmdVizualizare_Click() {
     }
     const int id = idCurent();
     const int tip = tipCurent();
-    modErrorHandling::incearca(QStringLiteral("cmdVizualizare_Click"), [&] {
-        rapoarte::arata(
-            cererirapoarte::cerereDocument(rapoarte::Mod::Previzualizare, id, tip, rapoarte::familieDocument(tip)));
-    });
+    modErrorHandling::incearca(
+        QStringLiteral("cmdVizualizare_Click"),
+        [&] {
+            rapoarte::arata(
+                cererirapoarte::cerereDocument(rapoarte::Mod::Previzualizare, id, tip, rapoarte::familieDocument(tip)));
+        },
+        QStringLiteral("Eroare vizualizare document: "));
     selecteazaFacturaInGrid(id);
 }

@@ -40,8 +40,8 @@ public:
     // a worker: the list shows what it showed until the answer's first page comes, a newer reload drops it.
     void incarcaFacturi();
     bool seIncarca() const;  // an answer or pages still to come
-    // The last reload failed: lblNecitita says the list could not be read (the rows are those of the read before,
-    // none at the window's opening).
+    // The last reload failed: lblNecitita says the list could not be read, of the server or of the local database
+    // as the run works, and the list shows no rows.
     bool listaNecitita() const;
     void incarcaTot();  // waits for the remaining pages (tests, commands)
 signals:

@@ -514,6 +514,9 @@ void frmOptiuni::construiestePagini() {
     {
         QWidget* p = fraOptiuni[15];
         auto* l = forma(15);
+        lblLocalDoarAcum = nota(p, modOptiuni::mesajLocalDoarAcum, true);
+        lblLocalDoarAcum->setObjectName(QStringLiteral("lblLocalDoarAcum"));
+        l->addRow(lblLocalDoarAcum);
         cmbModLucru = nou<QComboBox>(p, "cmbModLucru");
         l->addRow(QStringLiteral("Mod de lucru:"), cmbModLucru);
         FrameRetea = new QGroupBox(QStringLiteral("Informatii server"), p);
@@ -562,6 +565,7 @@ void frmOptiuni::construiestePagini() {
     lblDestinatieCopie->setEnabled(false);
     lblOptiuneBlocata->hide();
     lblOptiuneBlocata2->hide();
+    lblLocalDoarAcum->hide();
     for (QWidget* w : {static_cast<QWidget*>(lblProgramCasa), static_cast<QWidget*>(cmbProgramCasa),
                        static_cast<QWidget*>(lblVersiuneProgram), static_cast<QWidget*>(cmbVersiuneProgram)})
         w->hide();
@@ -619,7 +623,9 @@ void frmOptiuni::Form_Activate() {
             it->setData(0, Qt::UserRole + 1, QString::number(n.index) + QLatin1Char('a'));
         }
         arataPagina(4);
-        // 5. the work mode runs the work-mode rule
+        // 5. the work mode runs the work-mode rule; the stored mode shows, and a run on the local database in
+        // place of the stored server says so above it
+        lblLocalDoarAcum->setVisible(sesiune().localDoarInAceastaRulare());
         cmbModLucru->setCurrentIndex(-1);
         cmbModLucru->setCurrentIndex(std::max(0, cmbModLucru->findText(v.modLucru)));
         // 6. to 8. every other control, the VAT-payer rule before the price entry, the preferential text last

@@ -114,6 +114,7 @@ public:
     QCheckBox *chkSSL, *chkCopie, *chkServerAutentificare;
     QLabel* lblDestinatieCopie;
     // 15
+    QLabel* lblLocalDoarAcum;  // shown while this run works on the local database in place of the stored server
     QComboBox* cmbModLucru;
     QGroupBox* FrameRetea;
     QLabel *lblIP, *lblPort, *lblCale;

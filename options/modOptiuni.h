@@ -27,6 +27,13 @@ inline const QString textPreferentialImplicit = QStringLiteral("Curs schimb: BNR
 inline const QString mesajEroareSalvare = QStringLiteral("Eroare salvare optiuni: ");
 inline const QString mesajRestart =
     QStringLiteral("Daca ati efectuat modificari la optiunile de retea va rugam sa restartati programul!");
+// The network page's line while the run works on the folder's local database chosen at start-up in place of the
+// stored server (Sesiune::localDoarInAceastaRulare): the page shows the stored settings, which a save keeps.
+inline const QString mesajLocalDoarAcum = QStringLiteral(
+    "In aceasta rulare programul lucreaza pe baza de date locala din folderul programului, aleasa la pornire in "
+    "locul bazei de date de pe server, care nu a putut fi deschisa. Documentele emise acum raman in baza de date "
+    "locala, cu numerotarea ei, si nu ajung pe server. Mai jos sunt setarile stocate: la urmatoarea pornire "
+    "programul incearca din nou serverul.");
 inline const QString mesajNomenclator =
     QStringLiteral("Tarvelo Stocuri nu poate opera fara nomenclatorul de produse activat!");
 

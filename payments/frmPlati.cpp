@@ -176,14 +176,17 @@ frmPlati::frmPlati(QWidget* parinte) : FereastraLista(QSize(1140, 600), parinte)
     // the client's payments lock: taken without a question, a refusal names the holder
     m_blocare = std::make_unique<BlocareEditare>(CodOperatieBlocare::PlatiClient, BlocareEditare::Intrebare{});
 
-    modErrorHandling::incearca(QStringLiteral("Form_Load"), [&] {
-        incarcaClienti();
-        for (const modGeneral::Moneda& m : modGeneral::monezi()) cmbMoneda->addItem(m.nume, m.id);
-        const int i = cmbMoneda->findData(sesiune().idMonedaCurenta());
-        cmbMoneda->setCurrentIndex(i >= 0 ? i : (cmbMoneda->count() ? 0 : -1));
-        lblTOTAL->setText(QStringLiteral("TOTAL (") + cmbMoneda->currentText() + QStringLiteral("):"));
-        incarcaTipuriDocument({});
-    });
+    modErrorHandling::incearca(
+        QStringLiteral("Form_Load"),
+        [&] {
+            incarcaClienti();
+            for (const modGeneral::Moneda& m : modGeneral::monezi()) cmbMoneda->addItem(m.nume, m.id);
+            const int i = cmbMoneda->findData(sesiune().idMonedaCurenta());
+            cmbMoneda->setCurrentIndex(i >= 0 ? i : (cmbMoneda->count() ? 0 : -1));
+            lblTOTAL->setText(QStringLiteral("TOTAL (") + cmbMoneda->currentText() + QStringLiteral("):"));
+            incarcaTipuriDocument({});
+        },
+        QStringLiteral("Eroare deschidere fereastra incasari: "));
     txtData->seteazaData(ceas::azi());
     arataFacturi();
     m_incarcare = false;
@@ -263,10 +266,13 @@ bool frmPlati::eventFilter(QObject* o, QEvent* e) {
         } else if (o == cmbDocument) {
             const QString nume = cmbDocument->currentText().trimmed();
             if (cmbDocument->findText(nume, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0 && !nume.isEmpty()) {
-                modErrorHandling::incearca(QStringLiteral("adaugaTipDocumentPlata"), [&] {
-                    modPlati::adaugaTipPlata(nume);
-                    incarcaTipuriDocument(nume);
-                });
+                modErrorHandling::incearca(
+                    QStringLiteral("adaugaTipDocumentPlata"),
+                    [&] {
+                        modPlati::adaugaTipPlata(nume);
+                        incarcaTipuriDocument(nume);
+                    },
+                    QStringLiteral("Eroare adaugare tip document plata: "));
                 cmbDocument_Click();
             }
         } else if (o == txtData) {
@@ -303,19 +309,23 @@ void frmPlati::cmbDocument_Click() {
         return;
     }
     const int idFirma = sesiune().idFirma();
-    modErrorHandling::incearca(QStringLiteral("cmbDocument_Click"), [&] {
-        if (modSerii::getSerieImplicita(idFirma, CodTipSerie::Chitante).isEmpty()) {
-            mesaje::arata(QStringLiteral("Nu este definita seria pentru chitante!") + crlf +
-                              QStringLiteral("Adaugati o serie din meniul Furnizori -> Lista furnizori -> Modifica"),
-                          mesaje::Butoane::Ok, mesaje::Icon::Critic);
-            if (cmbDocument->count() > 1 && cmbDocument->itemText(1) != modPlati::numeChitanta) {
-                cmbDocument->setCurrentIndex(1);
-                txtNumar->clear();
+    modErrorHandling::incearca(
+        QStringLiteral("cmbDocument_Click"),
+        [&] {
+            if (modSerii::getSerieImplicita(idFirma, CodTipSerie::Chitante).isEmpty()) {
+                mesaje::arata(
+                    QStringLiteral("Nu este definita seria pentru chitante!") + crlf +
+                        QStringLiteral("Adaugati o serie din meniul Furnizori -> Lista furnizori -> Modifica"),
+                    mesaje::Butoane::Ok, mesaje::Icon::Critic);
+                if (cmbDocument->count() > 1 && cmbDocument->itemText(1) != modPlati::numeChitanta) {
+                    cmbDocument->setCurrentIndex(1);
+                    txtNumar->clear();
+                }
+                return;
             }
-            return;
-        }
-        txtNumar->setText(QString::number(modInregistrare::getNumarChitantaUrmator(ceas::azi().year(), idFirma)));
-    });
+            txtNumar->setText(QString::number(modInregistrare::getNumarChitantaUrmator(ceas::azi().year(), idFirma)));
+        },
+        QStringLiteral("Eroare citire numar chitanta: "));
 }
 
 void frmPlati::reincarca() {
@@ -334,7 +344,9 @@ void frmPlati::incarcaClient(int idClient) {
     f.tip = modAlocare::TipFacturi(qMax(0, cmbTipFacturi->currentIndex()));
     f.idMoneda = cmbMoneda->currentData().toInt();
     f.ceaMaiMare = optSumaRestanta->isChecked();
-    modErrorHandling::incearca(QStringLiteral("incarcaClient"), [&] { m_facturi = modAlocare::incarcaFacturi(f); });
+    modErrorHandling::incearca(
+        QStringLiteral("incarcaClient"), [&] { m_facturi = modAlocare::incarcaFacturi(f); },
+        QStringLiteral("Eroare incarcare facturi client: "));
     arataFacturi();
 }
 
@@ -345,7 +357,9 @@ void frmPlati::incarcaComanda(qint64 idComanda) {
     f.tip = modAlocare::TipFacturi(qMax(0, cmbTipFacturi->currentIndex()));
     f.idMoneda = cmbMoneda->currentData().toInt();
     f.ceaMaiMare = optSumaRestanta->isChecked();
-    modErrorHandling::incearca(QStringLiteral("incarcaComanda"), [&] { m_facturi = modAlocare::incarcaFacturi(f); });
+    modErrorHandling::incearca(
+        QStringLiteral("incarcaComanda"), [&] { m_facturi = modAlocare::incarcaFacturi(f); },
+        QStringLiteral("Eroare incarcare facturi comanda: "));
     arataFacturi();
     // an order's invoices are held as the client's are: by their one client's lock
     if (const int client = clientComanda(); client > 0) {
@@ -506,7 +520,8 @@ void frmPlati::cmdRefresh_Click() {
     modGeneral::coloreazaRanduri(grdFacturi);
     modGeneral::seteazaFormatAntet(grdFacturi, antet);
     modGeneral::seteazaLatimiColoane(grdFacturi, latimi);
-    modErrorHandling::incearca(QStringLiteral("cmdRefresh_Click"), [&] { incarcaClienti(); });
+    modErrorHandling::incearca(
+        QStringLiteral("cmdRefresh_Click"), [&] { incarcaClienti(); }, QStringLiteral("Eroare incarcare clienti: "));
 }
 
 void frmPlati::seteazaConexiuneBlocare(QSqlDatabase db) { m_blocare->seteazaConexiune(db); }

@@ -12,7 +12,7 @@
 #include "core/jurnal.h"
 #include "core/mesaje.h"
 #include "core/numere.h"
-#include "core/tabelsetari.h"
+#include "core/sesiune.h"
 #include "ui/grila.h"
 #include "ui/socluri.h"
 
@@ -69,7 +69,7 @@ frmPeriodice::frmPeriodice(QWidget* parinte, modFacturiPeriodice::TrimiteMail ma
     cmdRefresh = new QPushButton(QStringLiteral("\u21bb"), this);
     cmdRefresh->setObjectName(QStringLiteral("cmdRefresh"));
     cmdRefresh->setFixedSize(24, 24);
-    cmdRefresh->setVisible(tabelsetari::ModLucru.text() == QLatin1String("Retea"));
+    cmdRefresh->setVisible(sesiune().esteRetea());  // the run's mode, as the list windows
     auto* label2 = new QLabel(QStringLiteral("Facturi periodice care trebuie emise:"), this);
     label2->setFont(ingrosat(font()));
     chkSelecteaza = new QCheckBox(QStringLiteral("selecteaza toate"), this);

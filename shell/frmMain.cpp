@@ -187,6 +187,8 @@ frmMain::~frmMain() {
 
 QString frmMain::caption() { return QStringLiteral("Tarvelo v") + globale::versiuneProgram; }
 
+QString frmMain::titlu() { return sesiune().localDoarInAceastaRulare() ? caption() + marcajLocalDoarAcum : caption(); }
+
 QWidget* frmMain::construiesteZonaFurnizor() {
     Picture1 = new QGroupBox(QStringLiteral("Furnizor"), pctBackground);
     Picture1->setObjectName(QStringLiteral("Picture1"));
@@ -308,15 +310,17 @@ void frmMain::Form_Load() {
         m_gataRedimensionare = true;
     });
     pas([&] { verificaRezolutie(); });
-    pas([&] {
-        setWindowTitle(caption());
-        mesaje::seteazaTitlu(caption());
-    });
+    auto arataTitlu = [this] {
+        setWindowTitle(titlu());
+        mesaje::seteazaTitlu(titlu());
+    };
+    pas(arataTitlu);
     pas([&] { sesiune().golesteFirma(); });
     pas([&] { deschideListaDelegati = true; });
     pas([&] { mesajIncarcare(QStringLiteral("Initializare date aplicatie...")); });
     pas([&] { creazaMeniu(); });
     pas([&] { modMain::initializeazaAplicatia([] { socluri::catalog().seteazaMonedaCurenta(1, 0.0, false, true); }); });
+    pas(arataTitlu);  // the connection is open: the title says which database this run works on
     // the start values: a setting that cannot be read is reported and leaves its value out
     socluri::Editor::Pornire pornire;
     pas([&] {

@@ -30,6 +30,11 @@ public:
     explicit frmMain(QWidget* parent = nullptr);
     ~frmMain() override;
     static QString caption();  // "Tarvelo v" + the program version
+    // The window's title for this run: the caption, marked while the run works on the folder's local database
+    // that the operator chose at start-up in place of the stored server.
+    static QString titlu();
+    inline static const QString marcajLocalDoarAcum =
+        QStringLiteral(" - BAZA DE DATE LOCALA, doar in aceasta rulare (documentele nu ajung pe server)");
 
     // Form_Load: every step under one trap; a failing step is reported and the next one runs.
     void Form_Load();

@@ -15,8 +15,8 @@
 #include <QtMath>
 #include <cmath>
 #include "core/mesaje.h"
+#include "core/sesiune.h"
 #include "core/setari.h"
-#include "core/tabelsetari.h"
 
 namespace {
 constexpr int twipsPePixel = 15;
@@ -169,7 +169,9 @@ FereastraLista::FereastraLista(const QSize& marimeDesign, QWidget* parent) : QDi
 
 FereastraLista::~FereastraLista() = default;
 
-bool FereastraLista::modRetea() { return tabelsetari::ModLucru.text() == QLatin1String("Retea"); }
+// the run's mode, not the stored one: a run on the local database chosen at start-up in place of the stored
+// server has nothing another workstation changes
+bool FereastraLista::modRetea() { return sesiune().esteRetea(); }
 
 QPixmap FereastraLista::imagineRefresh() {
     QPixmap p(17, 17);

@@ -55,7 +55,7 @@ void selecteazaTextCombo(QString& text, QComboBox* combo);
 
 // A list window: its controls sit on pctBackground, which keeps the design size and scrolls inside
 // m_cScroll when the window is smaller (a small screen); a resize fits the window to its screen.
-// In network mode (ModLucru "Retea") the refresh button picBtn/cmdRefresh shows in the window's
+// In network mode (the session's work mode Retea) the refresh button picBtn/cmdRefresh shows in the window's
 // top-right corner while the window is active; a click runs cmdRefresh_Click.
 class FereastraLista : public QDialog {
     Q_OBJECT

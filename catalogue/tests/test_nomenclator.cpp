@@ -296,3 +296,31 @@ TEST_F(Nomenclator, DupaModificareRandulRamaneCurentSiCotaImplicita) {
     EXPECT_EQ(ferestre::celula(f.grdProduse, 0, 0), "A primul");
     EXPECT_EQ(f.cmbCotaTVAProdus->currentText(), "21") << "the default rate after a save";
 }
+
+// A read of the products window that fails names what it read: its opening's lists, a product's details.
+TEST_F(Nomenclator, EroareaNumesteCitireaEsuata) {
+    ct::Produs p;
+    p.denumire = "Ales";
+    p.cod = "A";
+    ct::produs(p);
+    struct Caz {
+        QString tabel, coloana, mesaj;
+    };
+    const Caz cazuri[] = {
+        {"explicatiitva", "denumire", "Eroare incarcare explicatii TVA: "},
+        {"cotetva", "cota", "Eroare incarcare cote TVA: "},
+        {"produse", "procenttaxa", "Eroare incarcare date produs: "},
+    };
+    for (const Caz& c : cazuri) {
+        SCOPED_TRACE(c.mesaj.toStdString());
+        raspunsuri->afisate.clear();
+        bd::executa("alter table " + c.tabel + " alter column " + c.coloana + " to x_" + c.coloana);
+        {
+            frmNomenclator f;
+            ia(f, "Ales");
+        }
+        bd::executa("alter table " + c.tabel + " alter column x_" + c.coloana + " to " + c.coloana);
+        EXPECT_TRUE(raspunsuri->aAfisat(c.mesaj)) << raspunsuri->ultimulText().toStdString();
+        for (const auto& m : raspunsuri->afisate) EXPECT_FALSE(m.text.startsWith("Eroare: ")) << m.text.toStdString();
+    }
+}

@@ -252,19 +252,76 @@ TEST_F(FereastraTest, NumarulDatelePerioadeiSiMonedaNecunoscuta) {
     EXPECT_EQ(f.grdFacturi->currentIndex().row(), 3);
 }
 
-TEST_F(FereastraTest, InstructiuneaEsuataLasaFereastraCumEra) {
-    frmFacturi f;
-    alegeRand(f, 2);
-    bd::executa("alter table facturiproduse alter column produsdenumire to denumire2");
-    f.chkProdus->click();
-    f.txtProdus->setText("surub");
-    f.txtProdus_LostFocus();
-    asteapta(f);
-    ASSERT_FALSE(raspunsuri->afisate.isEmpty());
-    EXPECT_TRUE(raspunsuri->ultimulText().startsWith("Eroare la incarcarea listei de documente: "))
-        << raspunsuri->ultimulText().toStdString();
-    EXPECT_EQ(nume(f, d), toate);
-    EXPECT_EQ(f.grdFacturi->currentIndex().row(), 2);
+// A reload that fails shows no rows under the line that says none is shown: the last read's rows answer other
+// filters than the boxes now hold. The line names the database the run works on; the next good read fills the list.
+TEST_F(FereastraTest, InstructiuneaEsuataGolesteListaSiSpuneDeCe) {
+    struct Caz {
+        Sesiune::ModLucru mod;
+        QString linie;
+    };
+    const Caz cazuri[] = {
+        {Sesiune::ModLucru::Local,
+         "Lista documentelor nu a putut fi citita din baza de date locala: documentele nu sunt afisate. Redeschideti "
+         "lista; daca nici atunci nu poate fi citita, verificati baza de date din folderul programului."},
+        {Sesiune::ModLucru::Retea,
+         "Lista documentelor nu a putut fi citita din baza de date: documentele nu sunt afisate. Reincarcati lista "
+         "dupa ce legatura cu serverul revine."},
+    };
+    for (const Caz& c : cazuri) {
+        SCOPED_TRACE(c.mod == Sesiune::ModLucru::Retea ? "retea" : "local");
+        sesiune().seteazaModLucru(c.mod);
+        raspunsuri->afisate.clear();
+        frmFacturi f;
+        alegeRand(f, 2);
+        EXPECT_FALSE(f.listaNecitita());
+        bd::executa("alter table facturiproduse alter column produsdenumire to denumire2");
+        f.chkProdus->click();
+        f.txtProdus->setText("surub");
+        f.txtProdus_LostFocus();
+        asteapta(f);
+        ASSERT_FALSE(raspunsuri->afisate.isEmpty());
+        EXPECT_TRUE(raspunsuri->ultimulText().startsWith("Eroare la incarcarea listei de documente: "))
+            << raspunsuri->ultimulText().toStdString();
+        EXPECT_TRUE(f.listaNecitita());
+        EXPECT_EQ(f.lblNecitita->text(), c.linie);
+        EXPECT_TRUE(f.model().randuri().isEmpty()) << "the rows of the read before stay under the line";
+        EXPECT_EQ(f.idCurent(), -1);
+        ASSERT_EQ(f.grdContinutFactura->rowCount(), 1);  // the empty grid's one blank row
+        EXPECT_EQ(f.grdContinutFactura->item(0, 1)->text(), "");
+
+        // the read that works again fills the list and takes the line away
+        bd::executa("alter table facturiproduse alter column denumire2 to produsdenumire");
+        f.chkProdus->click();
+        asteapta(f);
+        EXPECT_FALSE(f.listaNecitita());
+        EXPECT_EQ(nume(f, d), toate);
+    }
+    sesiune().seteazaModLucru(Sesiune::ModLucru::Local);
+}
+
+// The window's own reads at its opening, each failing alone, name what they read.
+TEST_F(FereastraTest, DeschidereaNumesteCitireaEsuata) {
+    struct Caz {
+        QString tabel, coloana, mesaj;
+    };
+    const Caz cazuri[] = {
+        {"serii", "serie", "Eroare incarcare serii: "},
+        {"gestiuni", "denumire", "Eroare incarcare gestiuni: "},
+        {"monezi", "nume", "Eroare incarcare monede: "},
+        {"facturi", "discountprocent", "Eroare la incarcarea listei de documente: "},
+    };
+    for (const Caz& c : cazuri) {
+        SCOPED_TRACE(c.mesaj.toStdString());
+        raspunsuri->afisate.clear();
+        bd::executa("alter table " + c.tabel + " alter column " + c.coloana + " to x_" + c.coloana);
+        {
+            frmFacturi f;
+            asteapta(f);
+        }
+        bd::executa("alter table " + c.tabel + " alter column x_" + c.coloana + " to " + c.coloana);
+        EXPECT_TRUE(raspunsuri->aAfisat(c.mesaj)) << raspunsuri->ultimulText().toStdString();
+        for (const auto& m : raspunsuri->afisate) EXPECT_FALSE(m.text.startsWith("Eroare: ")) << m.text.toStdString();
+    }
 }
 
 TEST_F(FereastraTest, ClientulSiProdusul) {

@@ -645,3 +645,28 @@ TEST_F(FereastraPlati, EditorulDeAlocareUrmeazaTastatura) {
     emit f.grdFacturi->horizontalHeader()->sectionClicked(2);
     EXPECT_TRUE(f.txtEdit->isHidden());
 }
+
+// A read that fails names what the window was doing: its opening, a client's invoices.
+TEST_F(FereastraPlati, EroareaNumesteCitireaEsuata) {
+    struct Caz {
+        QString tabel, coloana, mesaj;
+        bool alegeClient;
+    };
+    const Caz cazuri[] = {
+        {"tipuridocplati", "denumire", "Eroare deschidere fereastra incasari: ", false},
+        {"monezi", "nume", "Eroare deschidere fereastra incasari: ", false},
+        {"facturi", "scadenta", "Eroare incarcare facturi client: ", true},
+    };
+    for (const Caz& c : cazuri) {
+        SCOPED_TRACE(c.mesaj.toStdString());
+        raspunsuri->afisate.clear();
+        bd::executa("alter table " + c.tabel + " alter column " + c.coloana + " to x_" + c.coloana);
+        {
+            frmPlati f;
+            if (c.alegeClient) alegeClient(f, client);
+        }
+        bd::executa("alter table " + c.tabel + " alter column x_" + c.coloana + " to " + c.coloana);
+        EXPECT_TRUE(raspunsuri->aAfisat(c.mesaj)) << raspunsuri->ultimulText().toStdString();
+        for (const auto& m : raspunsuri->afisate) EXPECT_FALSE(m.text.startsWith("Eroare: ")) << m.text.toStdString();
+    }
+}

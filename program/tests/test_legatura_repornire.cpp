@@ -122,6 +122,7 @@ TEST_F(RepornireInProgram, ListaDupaRepornireSpuneCaNuAPututFiCititaApoiCiteste)
         EXPECT_EQ(mesajeLegatura(), 1);
         EXPECT_TRUE(f.listaNecitita());
         EXPECT_TRUE(f.lblNecitita->isVisibleTo(&f));
+        EXPECT_TRUE(f.model().randuri().isEmpty()) << "the rows of the read before stay under the line";
         urmatoareaActiune();
         f.incarcaFacturi();
         ASSERT_TRUE(QTest::qWaitFor([&] { return !f.seIncarca(); }, 60000));

@@ -13,6 +13,7 @@
 #include <QWheelEvent>
 #include "core/bazadate.h"
 #include "core/iesire.h"
+#include "core/sesiune.h"
 #include "core/setari.h"
 #include "testsupport/mediutest.h"
 #include "ui/balon.h"
@@ -310,15 +311,32 @@ TEST_F(Liste, RotitaPeGrila) {
     EXPECT_EQ(bara->value(), 10 + QApplication::wheelScrollLines());  // the grid's own wheel again
 }
 
+// A session in a given work mode, installed while it lives.
+struct SesiuneInstalata : Sesiune {
+    explicit SesiuneInstalata(ModLucru m) {
+        seteazaModLucru(m);
+        instaleazaSesiune(this);
+    }
+    ~SesiuneInstalata() override { instaleazaSesiune(nullptr); }
+};
+
+// The button follows the run's work mode in the session: a run on the local database chosen at start-up in place
+// of the stored server ("Retea" stored, the session local) has none.
 TEST_F(Liste, ButonulRefreshDoarInModRetea) {
-    for (const QString mod : {"Local", "Retea", ""}) {
-        SCOPED_TRACE(mod.toStdString());
-        ASSERT_TRUE(modGeneral::scrieSetare("ModLucru", mod));
+    struct Caz {
+        QString stocat;
+        Sesiune::ModLucru rulare;
+    };
+    for (const Caz& c : {Caz{"Local", Sesiune::ModLucru::Local}, Caz{"Retea", Sesiune::ModLucru::Retea},
+                         Caz{"", Sesiune::ModLucru::Local}, Caz{"Retea", Sesiune::ModLucru::Local}}) {
+        SCOPED_TRACE(c.stocat.toStdString() + (c.rulare == Sesiune::ModLucru::Retea ? " retea" : " local"));
+        ASSERT_TRUE(modGeneral::scrieSetare("ModLucru", c.stocat));
+        const SesiuneInstalata rulare(c.rulare);
         frmListaDemo w;
         EXPECT_FALSE(w.picBtn->isVisible());
         w.show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-        const bool retea = mod == "Retea";
+        const bool retea = c.rulare == Sesiune::ModLucru::Retea;
         EXPECT_EQ(w.picBtn->isVisible(), retea);
         EXPECT_GE(w.activari, 1);
         EXPECT_EQ(w.picBtn->parentWidget(), &w);  // stays put while the content scrolls
@@ -335,7 +353,7 @@ TEST_F(Liste, ButonulRefreshDoarInModRetea) {
 }
 
 TEST_F(Liste, ButonulRefreshReincarcaSiStaInColtulDreaptaSus) {
-    ASSERT_TRUE(modGeneral::scrieSetare("ModLucru", "Retea"));
+    const SesiuneInstalata retea(Sesiune::ModLucru::Retea);
     frmListaDemo w;
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
