@@ -1,4 +1,5 @@
 #include "editor/frmEditorGrila.h"
+#include <QEvent>
 #include <QHeaderView>
 #include <QTableWidget>
 #include "catalogue/modCursBNR.h"
@@ -14,11 +15,27 @@ namespace {
 Qt::Alignment aliniere(int a) {
     return (a == 2 ? Qt::AlignRight : a == 1 ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter;
 }
-// The largest amount a line or a total shows whole, negative as a discount row has it.
-constexpr double sumaMaxima = -99999999.99;
-// Below this the name column gives the amounts nothing more.
-constexpr int latimeMinimaProdus = 200;
+// The largest amount a line shows whole and the largest total, negative as a discount row has them.
+constexpr double sumaMaximaLinie = -99999999.99;
+constexpr double totalMaxim = -999999999.99;
+
+// Calls back when the watched widget changes size.
+class LaRedimensionare : public QObject {
+public:
+    LaRedimensionare(QWidget* w, std::function<void()> f) : QObject(w), m_f(std::move(f)) {
+        w->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Resize) m_f();
+        return false;
+    }
+
+private:
+    std::function<void()> m_f;
+};
 }  // namespace
+
+LiniiEditor::~LiniiEditor() { delete m_urmarire.data(); }
 
 LiniiEditor::LiniiEditor(QWidget* gazda) {
     grdProduse = new QTableWidget(gazda);
@@ -30,6 +47,7 @@ LiniiEditor::LiniiEditor(QWidget* gazda) {
     grdProduse->verticalHeader()->setDefaultSectionSize(20);
     grdProduse->setContextMenuPolicy(Qt::CustomContextMenu);
     grdProduse->setMinimumHeight(100);  // the header and the totals rows
+    m_urmarire = new LaRedimensionare(grdProduse->viewport(), [this] { aseazaLatimi(); });
     initializeaza(true);
     calculeazaTotal();
 }
@@ -65,26 +83,38 @@ void LiniiEditor::initializeaza(bool platitor) {
 }
 
 void LiniiEditor::aseazaLatimi() {
+    if (m_aseaza) return;  // the widths set here resize the view again
+    m_aseaza = true;
     // the total rows are bold: the widest amount is a bold one
     QFont aldin = grdProduse->font();
     aldin.setBold(true);
     m_zecimaleLatimi = std::max(2, sesiune().precizie());
-    int luat = 0;
+    const int p = coloana(Coloana::Produs);
+    int altele = 0;  // what the columns other than the name's take
     for (int i = 0; i < m_coloane.size(); ++i) {
         const Coloana c = m_coloane[i].coloana;
         int latime = m_latimi.value(i);
         if (latime > 0 && (c == Coloana::Pret || c == Coloana::Valoare || c == Coloana::Tva)) {
-            // a unit price carries the session's decimals, every other amount two
-            const int zecimale = c == Coloana::Pret ? m_zecimaleLatimi : 2;
-            const int necesar =
-                modGeneral::latimeText(grdProduse, modGeneral::formateazaNumar(sumaMaxima, zecimale), aldin);
-            luat += std::max(0, necesar - latime);
-            latime = std::max(latime, necesar);
+            // a unit price carries the session's decimals and is a line's only; the value and VAT columns hold
+            // the totals too
+            const QString cea = c == Coloana::Pret ? modGeneral::formateazaNumar(sumaMaximaLinie, m_zecimaleLatimi)
+                                                   : modGeneral::formateazaNumar(totalMaxim, 2);
+            latime = std::max(latime, modGeneral::latimeText(grdProduse, cea, aldin));
         }
+        if (i == p) continue;
         grdProduse->setColumnWidth(i, latime);
+        if (!grdProduse->isColumnHidden(i)) altele += latime;
     }
-    if (const int p = coloana(Coloana::Produs); p >= 0)
-        grdProduse->setColumnWidth(p, std::max(latimeMinimaProdus, m_latimi.value(p) - luat));
+    if (p >= 0) {
+        // the name column takes what the others leave of the view, never less than the totals' labels need
+        int minim = 0;
+        const Totaluri t = Document().totaluri({});
+        for (const QString& e : {t.total.eticheta, t.discount.eticheta, t.dePlata.eticheta})
+            minim = std::max(minim, modGeneral::latimeText(grdProduse, e, aldin));
+        const int vedere = grdProduse->viewport()->width();
+        grdProduse->setColumnWidth(p, std::max(minim, vedere - altele));
+    }
+    m_aseaza = false;
 }
 
 void LiniiEditor::scrieCelula(int rand, int col, const QString& text, Qt::Alignment a) {

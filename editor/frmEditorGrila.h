@@ -1,5 +1,6 @@
 #pragma once
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -17,6 +18,9 @@ class LiniiEditor {
 public:
     // The grid, a child of `gazda` until the editor places it; the columns of a VAT payer.
     explicit LiniiEditor(QWidget* gazda);
+    ~LiniiEditor();
+    LiniiEditor(const LiniiEditor&) = delete;
+    LiniiEditor& operator=(const LiniiEditor&) = delete;
 
     Document& document() { return m_doc; }
     const Document& document() const { return m_doc; }
@@ -52,7 +56,8 @@ private:
     void scrieCelula(int rand, int col, const QString& text, Qt::Alignment aliniere);
     void seteazaBold(int rand, int col, bool bold);
     // Every column at its designed width, but an amount column shown (price, value, VAT) never narrower
-    // than its largest amount needs, the name column giving up what they took.
+    // than its largest amount needs (a line's price, a total's value and VAT); the name column takes what
+    // they leave of the view, so that every amount stands inside it.
     void aseazaLatimi();
 
     Document m_doc;
@@ -61,6 +66,8 @@ private:
     int m_zecimaleLatimi = 0;  // the price decimals the widths were set for
     bool m_platitor = true;
     bool m_esteAviz = false;
+    bool m_aseaza = false;
+    QPointer<QObject> m_urmarire;  // the view's resizes, which place the columns again
 };
 
 // The note a line priced in another currency than the document's carries after its name: the price there

@@ -419,6 +419,20 @@ QFont fontAsezare(const QFont& f) {
     return r;
 }
 
+}  // namespace
+
+double latimeText(const QString& text, const QFont& font) {
+    QTextLayout l(text, fontAsezare(font));
+    l.beginLayout();
+    QTextLine line = l.createLine();
+    if (!line.isValid()) return 0;
+    line.setLineWidth(1e9);
+    l.endLayout();
+    return line.naturalTextWidth() / luMm;
+}
+
+namespace {
+
 // A text's pieces: each run's value is shaped on its own range, in its own font.
 struct Bucata {
     int start, length;

@@ -77,6 +77,9 @@ struct TextPlasat {
     QList<double> latimi;  // mm
 };
 
+// The width in mm the layout gives `text` on one line in `font`: what a box must hold for it not to break.
+double latimeText(const QString& text, const QFont& font);
+
 struct Asezare;  // a report laid out on pages
 
 class Raport {

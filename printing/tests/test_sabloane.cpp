@@ -1,12 +1,15 @@
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QPrinter>
 #include "core/eroare.h"
 #include "printing/frmVizualizareRaport.h"
 #include "printing/modLimba.h"
 #include "printing/modRapoarte.h"
+#include "printing/motorraport.h"
 #include "printing/tests/ajutor.h"
 
 using namespace tiparire;
@@ -264,4 +267,49 @@ TEST(TabelSectiuni, SabloaneleSiTraducereaUrmeazaAcelasiTabel) {
         }
     }
     EXPECT_EQ(modLimba::sectiuneFactura(QStringLiteral("cap"), QStringLiteral("rpt_facturaM9")), QString());
+}
+
+// Every total a shipped template prints (an amount of two decimals other than a row's own value: a statement's
+// totals, an invoice's totals and its VAT breakdown, a receipt's sum) holds -999999999.99 whole on one line of its
+// box in its own font, so that the layout never breaks it inside the number.
+TEST(SumeTotale, FiecareTotalIncapeIntregPanaLaUnMiliard) {
+    const QString maxima = QStringLiteral("-999999999.99");
+    QStringList probleme;
+    QMap<QString, int> totaluri;  // template -> totals checked
+    QString fisier;
+    std::function<void(const Sablon&, const QString&)> verifica = [&](const Sablon& s, const QString& unde) {
+        for (const Sectiune& sec : s.sectiuni)
+            for (const Obiect& o : sec.obiecte) {
+                if (o.tip == Obiect::Subraport && o.sub) verifica(*o.sub, unde + u'/' + o.nume);
+                if (o.tip != Obiect::Text) continue;
+                for (const tiparire::Run& r : o.runs) {
+                    if (r.tip != tiparire::Run::Camp || r.format != tiparire::Run::Zecimale ||
+                        r.zecimale != QLatin1String("2"))
+                        continue;
+                    if (sec.tip == TipSectiune::Detaliu && r.sursa.isEmpty()) continue;  // a row's own value
+                    ++totaluri[fisier];
+                    const double necesar = latimeText(maxima, r.font);
+                    if (necesar > o.latime)
+                        probleme << QStringLiteral("%1 %2/%3 (%4): %5 mm in %6 mm")
+                                        .arg(unde, sec.nume, o.nume, r.text)
+                                        .arg(necesar, 0, 'f', 2)
+                                        .arg(o.latime);
+                }
+            }
+    };
+    for (QDirIterator it(SurseTest::surse() + "/rpt", {"*.dat"}, QDir::Files); it.hasNext();) {
+        const QString f = it.next();
+        fisier = QFileInfo(f).fileName();
+        verifica(*citesteSablon(f), fisier);
+    }
+    EXPECT_EQ(probleme, QStringList()) << probleme.join(u'\n').toStdString();
+    // the statements' totals, both layouts, and the invoices' were among them
+    for (const char* f :
+         {"rpt_situatie_incasari.dat", "rpt_situatie_incasariN.dat", "rpt_situatie_venituri.dat",
+          "rpt_situatie_venituriN.dat", "rpt_situatie_ProfitProduse.dat", "rpt_situatie_facturi_anulate.dat",
+          "rpt_situatie_facturi_anulateN.dat", "rpt_situatie_partener.dat", "rpt_situatie_partener_toti.dat",
+          "rpt_situatie_client.dat", "rpt_situatie_clientN.dat", "rpt_situatie_clienti_toti.dat",
+          "rpt_situatie_clienti_totiN.dat", "rpt_SituatieVanzariProduseC.dat", "rpt_SituatieVanzariProduseP.dat",
+          "rpt_facturaM4.dat", "rpt_facturaNM5.dat", "rpt_facturaChitantaM1.dat", "rpt_chitanta.dat"})
+        EXPECT_GT(totaluri.value(QString::fromLatin1(f)), 0) << f;
 }

@@ -965,7 +965,7 @@ TEST_F(Situatii, FiecareTipDeCerereAreUnRunnerCareOArata) {
 }
 
 // A year of long real values: a firm and a client of sixty letters in Caraș-Severin, with the diacritics in both
-// forms, ten-digit numbers, rows of 9999999.99 and totals of 99999999.90, a long product with its code; as many
+// forms, ten-digit numbers, rows of 99999999.99 and totals of 999999999.90, a long product with its code; as many
 // invoices cancelled.
 class SituatiiLungi : public Situatii {
 protected:
@@ -986,22 +986,22 @@ protected:
         lungi.codProdus = QStringLiteral("CLM-2025-0001");
         lungi.denumireProdus = QStringLiteral("Echipament de climatizare industrială cu recuperare de căldură");
         lungi.produs =
-            produs(lungi.denumireProdus.toUtf8().constData(), lungi.codProdus.toUtf8().constData(), 1, 8403.36);
+            produs(lungi.denumireProdus.toUtf8().constData(), lungi.codProdus.toUtf8().constData(), 1, 84033.61);
         for (int k = 0; k < 20; ++k) {
             const int id = ++idFactura, numar = 1234567890 + k;
             const bool anulata = k >= 10;
             bd::executa(
                 "insert into facturi (id, tip, idfurnizor, idclient, serie, numar, data, scadenta, totalvaloare, "
                 "totaltva, incasat, idmoneda, curs, idgestiune, anulat) values (?, 1, ?, ?, 'FCTR', ?, '2025-06-30', "
-                "'2025-12-31', 8403361.34, 1596638.65, 4999999.99, ?, 1, 1, ?)",
+                "'2025-12-31', 84033613.44, 15966386.55, 49999999.99, ?, 1, 1, ?)",
                 {id, firma, lungi.client, numar, ron, anulata ? 1 : 0});
             bd::executa(
                 "insert into facturiproduse (id, idfactura, nrcrt, produsdenumire, codprodus, produsum, cantitate, "
-                "pret, tva, cotatva) values (?, ?, 1, ?, ?, 'buc', 1000, 8403.36134, 1596638.65, 19)",
+                "pret, tva, cotatva) values (?, ?, 1, ?, ?, 'buc', 1000, 84033.61344, 15966386.55, 19)",
                 {++idLinie, id, lungi.denumireProdus, lungi.codProdus});
             bd::executa(
                 "insert into facturiprodusestoc (id, idfactura, idprodus, cantitate, pretachizitie) values (?, ?, ?, "
-                "1000, 4201.68)",
+                "1000, 42016.81)",
                 {++idStoc, id, lungi.produs});
             if (k == 0) lungi.factura = id;
         }
@@ -1028,8 +1028,8 @@ TEST_F(SituatiiLungi, FiecareCuvantIncapeInCasetaSaSiColoaneleNuSeAting) {
     };
     QStringList probleme;
     QSet<QString> sabloane, cuSumeMari;
-    // an amount of 99999999.99's width: the totals' (bold) and, where a statement has none, a row's
-    static const QRegularExpression sumaMare(QStringLiteral("^\\d{8}\\.\\d\\d$"));
+    // an amount of 999999999.99's width: the totals' (bold) and, where a statement has none, a row's
+    static const QRegularExpression sumaMare(QStringLiteral("^\\d{9}\\.\\d\\d$"));
     exemple::fiecare(lungi, [&](const Cerere& c) {
         const modSituatii::Pregatire p = pregatire(c);
         if (!QDir::match(modele, QFileInfo(p.sablon).fileName())) return;

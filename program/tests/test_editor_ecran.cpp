@@ -98,67 +98,97 @@ TEST_F(EditorPeEcran, SeDeschideLatPeUnEcranDe1366Pe768) {
     EXPECT_LE(grila->rowViewportPosition(ultim) + grila->rowHeight(ultim), grila->viewport()->height());
 }
 
-// At the window's smallest size every amount cell of the grid shows its text whole, up to 99,999,999.99, in
-// the grid's own font (bold in the total rows): a line priced so that the total to pay is that, its invoice
+// Every amount the grid shows stands whole where the user sees it, up to a total of 999,999,999.99: in a window
+// 1024 pixels wide (the smallest screen's) and in one of 800, each amount cell (and each total's label) lies inside the
+// grid's view and the window's, and the text the item's delegate draws in that visible part, elided as it elides, is
+// the cell's whole text, in the cell's own font (bold in the total rows). Ten lines of 99,999,999.99, their invoice
 // discount, a unit price with four decimals, a delivery note and the invoice again.
-TEST_F(EditorPeEcran, SumeleDeOptCifreIncapIntregiLaDimensiuneaMinima) {
+TEST_F(EditorPeEcran, SumeleIncapIntregiInParteaVizibilaAGrilei) {
+    frmMain::seteazaDimensiuneEcranTest(QSize(1366, 768));
+    frmMain::seteazaEcranDisponibilTest(QRect(0, 0, 1366, 728));
     porneste();
     fereastra().showNormal();
-    fereastra().resize(1, 1);  // held at its minimum
-    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
-    ASSERT_LE(fereastra().width(), 1025) << "no wider than its design";
     QTableWidget* g = ed().controale().grdProduse;
-    const int margini =
-        2 * (g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1) + (g->showGrid() ? 1 : 0);
-    // each amount cell's shown text against its column's width; the number of cells read
+    auto* derulare = fereastra().findChild<QScrollArea*>();
+    ASSERT_NE(derulare, nullptr);
+    // the text's margins in the cell (its rect without the grid's line), as the item delegate leaves them
+    const int margini = 2 * (g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1);
+    std::string latime;
+    // each amount cell's text against what of it shows; the number of cells read
     auto verifica = [&](const char* cand) {
+        for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+        // across: the part of the grid's view inside the window's view
+        const int stangaFereastra = g->viewport()->mapFrom(derulare->viewport(), QPoint(0, 0)).x();
+        const int stanga = std::max(0, stangaFereastra),
+                  dreapta = std::min(g->viewport()->width(), stangaFereastra + derulare->viewport()->width());
         int citite = 0;
+        const int totaluri = g->rowCount() - 3;
         for (int c = 0; c < g->columnCount(); ++c) {
             const QString cheie = g->horizontalHeaderItem(c)->data(Qt::UserRole).toString();
-            if (cheie != "PRET" && cheie != "VALOARE" && cheie != "TVA") continue;
+            const bool eticheta = cheie == "PRODUS";
+            if (cheie != "PRET" && cheie != "VALOARE" && cheie != "TVA" && !eticheta) continue;
             if (g->isColumnHidden(c) || g->columnWidth(c) == 0) continue;
-            for (int r = 0; r < g->rowCount(); ++r) {
+            for (int r = eticheta ? totaluri : 0; r < g->rowCount(); ++r) {
                 const QModelIndex i = g->model()->index(r, c);
                 const QString text = i.data(Qt::DisplayRole).toString();
                 if (text.isEmpty()) continue;
                 QFont font = g->font();
                 if (const QVariant f = i.data(Qt::FontRole); f.isValid()) font = f.value<QFont>().resolve(g->font());
-                EXPECT_LE(QFontMetrics(font).horizontalAdvance(text) + margini, g->columnWidth(c))
-                    << cand << ": " << cheie.toStdString() << " row " << r << " \"" << text.toStdString() << "\""
-                    << (font.bold() ? " bold" : "");
+                const QRect celula = g->visualRect(i);
+                const int vazutaStanga = std::max(celula.left(), stanga),
+                          vazutaDreapta = std::min(celula.right() + 1, dreapta);
+                const std::string unde = latime + " " + cand + ": " + cheie.toStdString() + " row " +
+                                         std::to_string(r) + " \"" + text.toStdString() + "\"" +
+                                         (font.bold() ? " bold" : "");
+                EXPECT_EQ(vazutaStanga, celula.left()) << unde;
+                EXPECT_EQ(vazutaDreapta, celula.right() + 1) << unde;
+                const QString desenat =
+                    QFontMetrics(font).elidedText(text, Qt::ElideRight, vazutaDreapta - vazutaStanga - margini);
+                EXPECT_EQ(desenat, text) << unde;
                 ++citite;
             }
         }
         return citite;
     };
-    editor::Linie l;
-    l.produs = QStringLiteral("Utilaj");
-    l.cota = "19";
-    l.um = "buc";
-    l.cantitate = "1";
-    l.pret = "84033613.44";
-    l.valoare = "84033613.44";
-    l.tva = "15966386.55";
-    ed().linii().adauga(l);
-    ASSERT_EQ(g->item(3, g->columnCount() - 2)->text(), "99999999.99") << "the total to pay in the VAT column";
-    EXPECT_GE(verifica("invoice"), 7);
+    for (int i = 0; i < 10; ++i) {
+        editor::Linie l;
+        l.produs = QStringLiteral("Utilaj de productie %1").arg(i + 1);
+        l.cota = "19";
+        l.um = "buc";
+        l.cantitate = "1";
+        l.pret = "84033613.44";
+        l.valoare = "84033613.44";
+        l.tva = "15966386.55";
+        ed().linii().adauga(l);
+    }
+    const int ultim = g->rowCount() - 1;
+    ASSERT_EQ(g->item(ultim, g->columnCount() - 2)->text(), "999999999.90") << "the total to pay in the VAT column";
+    // the smallest screen's width, then a window made narrower
+    for (const int dorita : {1024, 800}) {
+        fereastra().resize(dorita, fereastra().height());
+        for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+        latime = std::to_string(fereastra().width()) + " px";
+        ASSERT_EQ(fereastra().width(), dorita);
+        EXPECT_EQ(verifica("invoice"), 10 * 3 + 5 + 3) << "the lines, the totals and their labels";
 
-    ed().controale().txtDiscount->setText("100");
-    ASSERT_EQ(g->item(2, g->columnCount() - 3)->text(), "-84033613.44");
-    verifica("invoice discount");
-    ed().controale().txtDiscount->setText("0");
+        ed().controale().txtDiscount->setText("100");
+        ASSERT_EQ(g->item(ultim - 1, g->columnCount() - 3)->text(), "-840336134.40");
+        verifica("invoice discount");
+        ed().controale().txtDiscount->setText("0");
 
-    sesiune().seteazaPrecizie(4);
-    ed().linii().reformateazaPreturi();
-    ASSERT_EQ(g->item(0, g->columnCount() - 4)->text(), "84033613.4400");
-    verifica("four decimals");
-    sesiune().seteazaPrecizie(2);
-    ed().linii().reformateazaPreturi();
+        sesiune().seteazaPrecizie(4);
+        ed().linii().reformateazaPreturi();
+        ASSERT_EQ(g->item(0, g->columnCount() - 4)->text(), "84033613.4400");
+        verifica("four decimals");
+        sesiune().seteazaPrecizie(2);
+        ed().linii().reformateazaPreturi();
 
-    ed().controale().cmbTipAct->setCurrentIndex(2);
-    ASSERT_EQ(g->item(3, g->columnCount() - 3)->text(), "84033613.44") << "the delivery note's total in the values";
-    verifica("delivery note");
-    ed().controale().cmbTipAct->setCurrentIndex(0);
-    ASSERT_FALSE(g->isColumnHidden(g->columnCount() - 2));
-    verifica("invoice again");
+        ed().controale().cmbTipAct->setCurrentIndex(2);
+        ASSERT_EQ(g->item(ultim, g->columnCount() - 3)->text(), "840336134.40")
+            << "the delivery note's total in the values";
+        verifica("delivery note");
+        ed().controale().cmbTipAct->setCurrentIndex(0);
+        ASSERT_FALSE(g->isColumnHidden(g->columnCount() - 2));
+        verifica("invoice again");
+    }
 }
