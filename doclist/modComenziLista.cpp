@@ -5,6 +5,7 @@
 #include "core/blocari.h"
 #include "core/cautari.h"
 #include "core/coduri.h"
+#include "documents/documentcompus.h"
 #include "documents/modFacturi.h"
 #include "documents/modInregistrare.h"
 #include "documents/modStareFacturi.h"
@@ -163,7 +164,35 @@ QString intrebareAnulare(const Rand& r, bool anulare) {
            QStringLiteral(" din ") + r.data + QStringLiteral("?");
 }
 
+namespace {
+// The unit of work, journalled with the attempt's key.
+std::optional<Refuz> anuleazaCuCheie(const Rand& r, bool anulare, QSqlDatabase db, const QString& cheie);
+}  // namespace
+
 std::optional<Refuz> anuleaza(const Rand& r, bool anulare, QSqlDatabase db) {
+    const QString cheie = compus::cheieNoua();
+    try {
+        return anuleazaCuCheie(r, anulare, db, cheie);
+    } catch (const EroareConexiune&) {
+        // the commit may have reached the server: its journal says (the list is read at the next action)
+        const modInregistrare::Verificare v = modInregistrare::verificaDupaPierdere(cheie);
+        if (v.stare == modInregistrare::Verificare::Scrisa)
+            return refuz(QStringLiteral("Factura/avizul cu seria ") + r.serie + QStringLiteral(" nr. ") + r.numar +
+                             QStringLiteral(" a fost ") +
+                             (anulare ? QStringLiteral("anulat") : QStringLiteral("inregistrat din nou")) +
+                             QStringLiteral(" inainte de pierderea legaturii cu serverul."),
+                         Icon::Informatie);
+        const QString operatia =
+            anulare ? QStringLiteral("anularea documentului") : QStringLiteral("reinregistrarea documentului");
+        return refuz(v.stare == modInregistrare::Verificare::Nescrisa
+                         ? modInregistrare::mesajScriereNefacuta(operatia)
+                         : modInregistrare::mesajScriereNecunoscuta(operatia),
+                     Icon::Critic);
+    }
+}
+
+namespace {
+std::optional<Refuz> anuleazaCuCheie(const Rand& r, bool anulare, QSqlDatabase db, const QString& cheie) {
     return faraConflict([&]() -> std::optional<Refuz> {
         const int idFactura = r.id;
         const int dinainte = anulare ? 0 : 1;
@@ -196,11 +225,13 @@ std::optional<Refuz> anuleaza(const Rand& r, bool anulare, QSqlDatabase db) {
                 }
             }
         }
-        if (!modInregistrare::scrieAnulare(idFactura, anulare, db)) return refuzSchimbat();
+        if (!modInregistrare::scrieAnulare(idFactura, anulare, db, cheie)) return refuzSchimbat();
         t.commit();
         return std::nullopt;
     });
 }
+
+}  // namespace
 
 // ---- modify
 

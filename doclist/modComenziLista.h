@@ -68,6 +68,8 @@ QString intrebareAnulare(const Rand& r, bool anulare);
 // verificaStareAnulare as they stand now), a cancelled reversal's correction of its invoice, the stock given
 // back (cancel) or taken out again (only when the stock holds every lot, else the shortage message and
 // nothing changes), anulat and incasat 0 by an update that must find the old state. A proforma moves no stock.
+// A connection lost during it is told with what the journal of committed writes says of it: done, not done, or
+// not known yet (the repeat is then refused by the state check if it was done).
 std::optional<Refuz> anuleaza(const Rand& r, bool anulare, QSqlDatabase db = bd::conexiune());
 
 // Modify: the refusals before the lock check (steps of the permission, selection, existence, state,

@@ -1,4 +1,5 @@
 #include "documents/documentcompus.h"
+#include <QUuid>
 #include <cmath>
 #include "core/coduri.h"
 #include "core/numere.h"
@@ -67,6 +68,8 @@ Totaluri totaluri(const DocumentCompus& d) {
     t.dePlata = d.tip == Tip::Aviz ? cent(sv + dv) : cent(sv + st + dv + dt);
     return t;
 }
+
+QString cheieNoua() { return QUuid::createUuid().toString(QUuid::WithoutBraces); }
 
 int codStocat(Tip tip, bool taxareInversa) {
     switch (tip) {

@@ -158,6 +158,10 @@ struct DocumentCompus : Antet {
     Incarcat incarcat;
     bool numarCorectat = false;  // a duplicate number was refused and corrected: no second confirmation
     bool automat = false;        // registered with no questions (recurring issue, conversion)
+    // the registration attempt's key (modInregistrare::ScriereConfirmata); `cheieNeconfirmata`: an attempt with it
+    // ended with the connection lost before its outcome was known, so the journal is asked first
+    QString cheieScriere;
+    bool cheieNeconfirmata = false;
 
     QList<Linie> linii;
     // Totals a document brings instead of those of its lines (`totaluri`): a stored document as read, whose
@@ -173,6 +177,9 @@ struct DocumentCompus : Antet {
 // The totals it is stored with: those it brings, else its lines' as the editor adds them (per line, the
 // discount lines' or the invoice discount's share, each rounded to cents).
 Totaluri totaluri(const DocumentCompus& d);
+
+// A new key for one registration attempt (its repeats after a lost connection send it again).
+QString cheieNoua();
 
 // facturi.tip of a new document of this kind.
 int codStocat(Tip tip, bool taxareInversa);

@@ -139,13 +139,83 @@ QString mesajStocInsuficient(const QString& produs) {
 
 }  // namespace
 
+std::optional<ScriereConfirmata> scriereConfirmata(const QString& cheie, QSqlDatabase db) {
+    if (cheie.isEmpty()) return std::nullopt;
+    bd::Interogare q(db,
+                     QStringLiteral("select idfactura,idchitanta,idplata,serie,numar from scriericonfirmate where "
+                                    "cheie=?"),
+                     {cheie});
+    if (!q.next()) return std::nullopt;
+    return ScriereConfirmata{int(q.intreg(QStringLiteral("idfactura"))), int(q.intreg(QStringLiteral("idchitanta"))),
+                             int(q.intreg(QStringLiteral("idplata"))), q.text(QStringLiteral("serie")),
+                             q.text(QStringLiteral("numar"))};
+}
+
+namespace {
+// The write's row of the journal, in its transaction; a second write with the same key meets the primary key
+// (a conflict: the transaction starts again and finds the first). Rows of over 30 days go first.
+void jurnalizeaza(QSqlDatabase db, const QString& cheie, const ScriereConfirmata& s) {
+    if (cheie.isEmpty()) return;
+    bd::executa(db, QStringLiteral("delete from scriericonfirmate where data < dateadd(-30 day to current_timestamp)"));
+    bd::executa(
+        db,
+        QStringLiteral("insert into scriericonfirmate(cheie,idfactura,idchitanta,idplata,serie,numar) "
+                       "values(?,?,?,?,?,?)"),
+        {cheie, s.idFactura > 0 ? QVariant(s.idFactura) : nul(), s.idChitanta > 0 ? QVariant(s.idChitanta) : nul(),
+         s.idPlata > 0 ? QVariant(s.idPlata) : nul(), s.serie.trimmed().left(20), s.numar.left(50)});
+}
+}  // namespace
+
+Verificare verificaDupaPierdere(const QString& cheie) {
+    const QString nume = QStringLiteral("verificarescriere");
+    Verificare v;
+    try {
+        const std::optional<ScriereConfirmata> s = scriereConfirmata(cheie, bd::conexiuneNoua(nume, bd::conexiune()));
+        v.stare = s ? Verificare::Scrisa : Verificare::Nescrisa;
+        if (s) v.scriere = *s;
+    } catch (const std::exception& e) {
+        modErrorHandling::scrieEroare(QString::number(modErrorHandling::numarEroare(e)),
+                                      modErrorHandling::descriereEroare(e), QStringLiteral("verificaDupaPierdere"),
+                                      cheie);
+    }
+    bd::inchideConexiuneNoua(nume);
+    return v;
+}
+
+QString mesajScriereNecunoscuta(const QString& operatia) {
+    return mesajLegaturaPierduta + QStringLiteral("\r\nServerul nu raspunde inca: nu se stie daca ") + operatia +
+           QStringLiteral(" s-a facut. La repetare programul verifica intai daca s-a facut si nu o face a doua oara.");
+}
+
+QString mesajScriereNefacuta(const QString& operatia) {
+    QString o = operatia;
+    if (!o.isEmpty()) o[0] = o[0].toUpper();
+    return mesajLegaturaPierduta + QStringLiteral("\r\n") + o + QStringLiteral(" nu s-a facut: o puteti repeta.");
+}
+
+QString mesajDocumentScrisInainte(const ScriereConfirmata& s) {
+    return QStringLiteral("Documentul a fost inregistrat inainte de pierderea legaturii cu serverul: ") +
+           (s.serie.isEmpty() ? QString() : QStringLiteral("seria ") + s.serie + QStringLiteral(" ")) +
+           QStringLiteral("numarul ") + s.numar + QStringLiteral(". Nu a fost inregistrat a doua oara.");
+}
+
+QString mesajIncasareScrisaInainte(const ScriereConfirmata& s) {
+    return QStringLiteral("Incasarea a fost inregistrata inainte de pierderea legaturii cu serverul: ") +
+           (s.idChitanta > 0 ? QStringLiteral("chitanta seria ") + s.serie + QStringLiteral(" numarul ")
+                             : QStringLiteral("documentul numarul ")) +
+           s.numar + QStringLiteral(". Nu a fost inregistrata a doua oara.");
+}
+
 void schimbaIncasat(int idFactura, double suma, QSqlDatabase db) {
     bd::executa(db, QStringLiteral("update facturi set incasat=incasat+? where id=?"), {bani(suma), idFactura});
 }
 
-bool scrieAnulare(int idFactura, bool anulare, QSqlDatabase db) {
-    return bd::executa(db, QStringLiteral("update facturi set incasat=0, anulat=? where id=? and coalesce(anulat,0)=?"),
-                       {anulare ? 1 : 0, idFactura, anulare ? 0 : 1}) == 1;
+bool scrieAnulare(int idFactura, bool anulare, QSqlDatabase db, const QString& cheie) {
+    if (bd::executa(db, QStringLiteral("update facturi set incasat=0, anulat=? where id=? and coalesce(anulat,0)=?"),
+                    {anulare ? 1 : 0, idFactura, anulare ? 0 : 1}) != 1)
+        return false;
+    jurnalizeaza(db, cheie, {idFactura, 0, 0, {}, {}});
+    return true;
 }
 
 QString mesajIncasataIntreTimp() {
@@ -383,6 +453,12 @@ Scriere scrieDocument(const DocumentCompus& d, const OptiuniScriere& o, QSqlData
         Scriere r;
         r.incercari = incercare;
         bd::Tranzactie t(db);
+        if (const auto scrisa = scriereConfirmata(o.cheie, db)) {
+            r.stare = Scriere::DejaScris;
+            r.idFactura = scrisa->idFactura;
+            r.inainte = *scrisa;
+            return r;
+        }
         if (const auto mesaj = blocarePierduta(db, d)) {
             r.stare = Scriere::BlocareExpirata;
             r.mesajBlocare = *mesaj;
@@ -545,6 +621,7 @@ Scriere scrieDocument(const DocumentCompus& d, const OptiuniScriere& o, QSqlData
                                        "values(gen_id(gen_platifacturi_id,1),?,?,?)"),
                         {idPlata, idFactura, bani(total)});
         }
+        jurnalizeaza(db, o.cheie, {idFactura, 0, 0, serie, QString::number(d.numar)});
         t.commit();
         r.idFactura = idFactura;
         return r;
@@ -649,6 +726,14 @@ ScriereIncasare scrieIncasare(const Incasare& inc, QSqlDatabase db) {
     const auto scrie = [&](int) {
         ScriereIncasare r;
         bd::Tranzactie t(db);
+        if (const auto scrisa = scriereConfirmata(inc.cheie, db)) {
+            r.stare = ScriereIncasare::DejaScris;
+            r.idChitanta = scrisa->idChitanta;
+            r.idPlata = scrisa->idPlata;
+            r.serie = scrisa->serie;
+            r.numarChitanta = inc.cuChitanta ? scrisa->numar.toInt() : 0;
+            return r;
+        }
         const QVariant data = dataSql(inc.data);
         if (inc.cuChitanta) {
             r.serie = inc.serie.isEmpty() ? modFacturi::getSerieCurenta(QStringLiteral("chitante"), inc.idFurnizor, db)
@@ -729,6 +814,9 @@ ScriereIncasare scrieIncasare(const Incasare& inc, QSqlDatabase db) {
                         {r.idPlata, a.idFactura, bani(a.suma)});
             schimbaIncasat(a.idFactura, a.suma, db);
         }
+        jurnalizeaza(db, inc.cheie,
+                     {0, r.idChitanta, r.idPlata, r.serie,
+                      inc.cuChitanta ? QString::number(r.numarChitanta) : inc.numarPlata.trimmed()});
         t.commit();
         return r;
     };
@@ -769,6 +857,25 @@ Rezultat inregistreaza(const DocumentCompus& d, const Optiuni& o) {
         return r;
     };
     const int tipDocument = compus::codStocat(d);
+    const QString cheie = d.cheieScriere.isEmpty() ? compus::cheieNoua() : d.cheieScriere;
+    const auto inregistratInainte = [&](const ScriereConfirmata& s) {
+        mesaje::arata(mesajDocumentScrisInainte(s), mesaje::Butoane::Ok, Icon::Informatie);
+        r.stare = Rezultat::Inregistrat;
+        r.idFactura = s.idFactura;
+        return r;
+    };
+    // an attempt whose outcome the lost connection hid: stored then, it is not stored again (nor its stock
+    // checked against what it took)
+    if (d.cheieNeconfirmata) {
+        std::optional<ScriereConfirmata> scrisa;
+        if (!modErrorHandling::incearca(
+                QStringLiteral("cmdInregistreaza"), [&] { scrisa = scriereConfirmata(cheie); },
+                QStringLiteral("Eroare inregistrare document: "), Icon::Critic)) {
+            r.cheieNeconfirmata = true;
+            return r;
+        }
+        if (scrisa) return inregistratInainte(*scrisa);
+    }
 
     bool intreabaDelegat = false;
     if (const auto refuz = valideaza(d, tipDocument, intreabaDelegat))
@@ -858,12 +965,35 @@ Rezultat inregistreaza(const DocumentCompus& d, const Optiuni& o) {
     }
 
     Scriere s;
+    bool pierduta = false;
+    scriere.cheie = cheie;
     {
         const Clepsidra clepsidra;
         if (!modErrorHandling::incearca(
-                QStringLiteral("cmdInregistreaza"), [&] { s = scrieDocument(d, scriere); },
+                QStringLiteral("cmdInregistreaza"),
+                [&] {
+                    try {
+                        s = scrieDocument(d, scriere);
+                    } catch (const EroareConexiune&) {
+                        pierduta = true;  // the commit may have reached the server: asked below
+                    }
+                },
                 QStringLiteral("Eroare inregistrare document: "), Icon::Critic))
             return r;
+    }
+    if (pierduta) {
+        const Verificare v = verificaDupaPierdere(cheie);
+        if (v.stare == Verificare::Scrisa) {
+            // the program's connection comes back with the next action: no receipt nor preview in this one
+            r.dupaPierdere = true;
+            return inregistratInainte(v.scriere);
+        }
+        const QString operatia = QStringLiteral("inregistrarea documentului");
+        mesaje::arata(
+            v.stare == Verificare::Nescrisa ? mesajScriereNefacuta(operatia) : mesajScriereNecunoscuta(operatia),
+            mesaje::Butoane::Ok, Icon::Critic);
+        r.cheieNeconfirmata = true;  // a commit still on its way is found by its key at the repeat
+        return r;
     }
     switch (s.stare) {
         case Scriere::NumarExistent: {
@@ -891,6 +1021,8 @@ Rezultat inregistreaza(const DocumentCompus& d, const Optiuni& o) {
             return refuza(s.mesajBlocare, Icon::Critic);
         case Scriere::IncasataIntreTimp:
             return refuza(mesajIncasataIntreTimp(), Icon::Critic);
+        case Scriere::DejaScris:
+            return inregistratInainte(s.inainte);
         case Scriere::Scris:
             break;
     }

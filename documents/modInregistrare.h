@@ -40,6 +40,30 @@ bool cuGestiune(const DocumentCompus& d);
 // Goods without a warehouse: the warning that the stock stays as it is. Whether it was shown.
 bool avertizeazaFaraGestiune(const DocumentCompus& d, const QList<modStoc::LinieStoc>& linii);
 
+// A write sent with a key (a command's attempt, kept for its repeat after a lost connection) leaves a row of the
+// journal `scriericonfirmate` in its own transaction: what it stored, found again by the key.
+struct ScriereConfirmata {
+    int idFactura = 0, idChitanta = 0, idPlata = 0;
+    QString serie, numar;
+};
+// The write stored with `cheie`, read on `db`; nothing when none was.
+std::optional<ScriereConfirmata> scriereConfirmata(const QString& cheie, QSqlDatabase db = bd::conexiune());
+// After the connection broke during a write with `cheie`: the journal asked at once on an attachment of its own
+// (the program's is closed for the rest of the action). Necunoscuta: the server did not answer.
+struct Verificare {
+    enum Stare { Scrisa, Nescrisa, Necunoscuta } stare = Necunoscuta;
+    ScriereConfirmata scriere;
+};
+Verificare verificaDupaPierdere(const QString& cheie);
+// What the operator is told when the connection broke during `operatia` ("inregistrarea documentului") and the
+// server did not answer the check; and when it answered that nothing was stored.
+QString mesajScriereNecunoscuta(const QString& operatia);
+QString mesajScriereNefacuta(const QString& operatia);
+// A document found stored by its key: its series and number.
+QString mesajDocumentScrisInainte(const ScriereConfirmata& s);
+// A collection found stored by its key: its receipt's series and number, or its payment's number.
+QString mesajIncasareScrisaInainte(const ScriereConfirmata& s);
+
 // The writing transaction and its answer.
 struct Scriere {
     // IncasataIntreTimp: a modification of a document that gained a receipt or payment since it was loaded
@@ -50,13 +74,15 @@ struct Scriere {
         StornoPreaMare,
         StocInsuficient,
         BlocareExpirata,
-        IncasataIntreTimp
+        IncasataIntreTimp,
+        DejaScris  // the key's write was stored before (its answer lost): idFactura is that document
     } stare = Scris;
     int idFactura = 0;
     QDate dataExistenta;  // NumarExistent: the stored document's date
     QString mesajStoc;
-    QString mesajBlocare;  // BlocareExpirata: the lock message
-    int incercari = 0;     // transactions begun (more than one after conflicts with other workstations)
+    QString mesajBlocare;       // BlocareExpirata: the lock message
+    int incercari = 0;          // transactions begun (more than one after conflicts with other workstations)
+    ScriereConfirmata inainte;  // DejaScris: what the key's write stored
 };
 // What the writing function is told beyond the document.
 struct OptiuniScriere {
@@ -77,6 +103,8 @@ struct OptiuniScriere {
     // goods lines (a copy: what its source consumed); short of stock the write answers StocInsuficient
     std::optional<QList<modStoc::LinieStoc>> stocDeAlocat;
     bool cuPenalizare = false;  // stored as a penalty invoice (facturipenalizari): one, or a copy of one
+    // the attempt's key: a write already stored with it answers DejaScris, else the write is journalled with it
+    QString cheie;
 };
 // One stored column and the value the composed document gives it: the column list, the placeholders and the
 // bound values of the writer's INSERT all come from one such table, so a new header field is one row of it.
@@ -136,9 +164,11 @@ struct Incasare {
     bool faraDepasireRest = false;
     // run inside the transaction before anything is written (an edit lock still held); it throws to refuse
     std::function<void(QSqlDatabase)> verificaInTranzactie;
+    QString cheie;  // the attempt's key, as OptiuniScriere::cheie
 };
 struct ScriereIncasare {
-    enum Stare { Scris, NumarExistent, FacturaLipsa, FacturaAnulata, PesteRest } stare = Scris;
+    // DejaScris: the key's collection was stored before (its answer lost); its ids, series and number
+    enum Stare { Scris, NumarExistent, FacturaLipsa, FacturaAnulata, PesteRest, DejaScris } stare = Scris;
     int idChitanta = 0, idPlata = 0, numarChitanta = 0;
     QString serie;
     QDate dataExistenta;  // NumarExistent: the date of the receipt holding the number
@@ -154,7 +184,8 @@ ScriereIncasare scrieIncasare(const Incasare& i, QSqlDatabase db = bd::conexiune
 void schimbaIncasat(int idFactura, double suma, QSqlDatabase db = bd::conexiune());
 // A document cancelled (its incasat cleared) or restored, only while its row still has the other state;
 // whether it changed (false: another workstation got there first).
-bool scrieAnulare(int idFactura, bool anulare, QSqlDatabase db = bd::conexiune());
+// Inside a caller's transaction; with `cheie` the change is journalled with it.
+bool scrieAnulare(int idFactura, bool anulare, QSqlDatabase db = bd::conexiune(), const QString& cheie = {});
 // Another workstation's registration got in the way: a caller holding its own transaction rolls it back
 // and starts again.
 bool esteConflict(const EroareBd& e);
@@ -186,6 +217,9 @@ struct Rezultat {
     int numarPropus = 0;         // after a duplicate number: the next free one
     bool numarCorectat = false;
     int idChitanta = 0;
+    // the connection broke during the write: the caller keeps the key and the repeat first asks the journal
+    bool cheieNeconfirmata = false;
+    bool dupaPierdere = false;  // Inregistrat as found after the break: the rest of this action has no connection
 };
 struct Optiuni {
     std::function<bool(modStoc::AlegereLoturi&)> alegeLoturi;

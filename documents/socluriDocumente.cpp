@@ -26,10 +26,12 @@ socluri::RezultatInregistrare SocluInregistrare::inregistreaza(const compus::Doc
     rez.camp = r.camp;
     rez.numarPropus = r.numarPropus;
     rez.numarCorectat = r.numarCorectat;
+    rez.cheieNeconfirmata = r.cheieNeconfirmata;
+    rez.dupaPierdere = r.dupaPierdere;
     rez.stare = r.stare == Rezultat::Inregistrat ? socluri::RezultatInregistrare::Inregistrat
                 : r.stare == Rezultat::Renuntat  ? socluri::RezultatInregistrare::Renuntat
                                                  : socluri::RezultatInregistrare::Refuzat;
-    if (r.stare == Rezultat::Inregistrat) previzualizeaza(d, r.idFactura, r.idChitanta);
+    if (r.stare == Rezultat::Inregistrat && !r.dupaPierdere) previzualizeaza(d, r.idFactura, r.idChitanta);
     return rez;
 }
 

@@ -299,6 +299,7 @@ private:
     void txtPret_LostFocus();
     void blocheazaGestiune(bool da);
     QWidget* controlCamp(compus::Camp c);
+    void inregistrat(const compus::DocumentCompus& d, int idFactura);  // the status line, then dupaInregistrare
     void dupaInregistrare(const compus::DocumentCompus& d);
     void hoverMoneda(QObject* o, bool intra);
     bool iaBlocare(int idf);
@@ -328,6 +329,10 @@ private:
     compus::Mod m_mod = compus::Mod::Nou;
     std::optional<QDate> m_scadentaPropusa;  // the due date the editor proposed from the document date
     bool m_numarCorectat = false;            // a duplicate number was refused: the next try asks no confirmation
+    // the registration's key, one per document until it is stored (a new document or a load takes a new one);
+    // `m_cheieNeconfirmata`: an attempt with it lost the connection, so the repeat asks first whether it was stored
+    QString m_cheieScriere = compus::cheieNoua();
+    bool m_cheieNeconfirmata = false;
     bool m_stornareInCurs = false;
     bool m_gestiuneBlocata = false;  // the document's lines or its loading hold the warehouse
     bool m_deschideListaLaIntrare = true;

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <cmath>
 #include "core/blocari.h"
@@ -29,6 +30,8 @@ compus::DocumentCompus editor::documentCompus(const compus::Antet& antet, const 
     d.incarcat = c.incarcat;
     d.numarCorectat = c.numarCorectat;
     d.automat = c.automat;
+    d.cheieScriere = c.cheieScriere;
+    d.cheieNeconfirmata = c.cheieNeconfirmata;
     for (const Linie& l : linii.linii()) {
         compus::Linie b;
         b.tip = l.tip;
@@ -75,6 +78,8 @@ Compunere frmEditor::compunere() const {
     c.automat = m_inregistrareAutomata;
     c.planificare = m_planificare;
     c.zileScadenta = int(modGeneral::numarDinInceput(m_antet.txtZileScadenta->text()));
+    c.cheieScriere = m_cheieScriere;
+    c.cheieNeconfirmata = m_cheieNeconfirmata;
     return c;
 }
 
@@ -110,19 +115,16 @@ QWidget* frmEditor::controlCamp(compus::Camp c) {
 
 void frmEditor::cmdInregistreaza_Click() {
     const auto [d, r] = editor::inregistreaza(m_antet.antet(), m_linii.document(), compunere());
+    m_cheieNeconfirmata = r.cheieNeconfirmata;
+    if (r.stare == socluri::RezultatInregistrare::Inregistrat && r.dupaPierdere) {
+        // stored before the connection broke: the editor goes on once the next action has the connection back
+        mesaje::laSfarsitulActiunii([e = QPointer<frmEditor>(this), d, id = r.idFactura] {
+            if (e) e->incearca(QStringLiteral("cmdInregistreaza"), [&] { e->inregistrat(d, id); });
+        });
+        return;
+    }
     if (r.stare == socluri::RezultatInregistrare::Inregistrat) {
-        m_numarCorectat = false;
-        // what was issued, also for an operator who does not preview it
-        const int numar = r.idFactura > 0 ? modFacturi::getNumarDocument(r.idFactura) : -1;
-        if (numar >= 0) {
-            const QString fel =
-                m_antet.cmbTipAct->tip() ? ComboTip::descriere(*m_antet.cmbTipAct->tip()).intrare : QString();
-            const QString serie = d.serie.trimmed();
-            mesaje::arataStare(QStringLiteral("Inregistrat: ") + fel + QLatin1Char(' ') +
-                               (serie.isEmpty() ? QString() : serie + QLatin1Char(' ')) + QStringLiteral("nr. ") +
-                               QString::number(numar));
-        }
-        dupaInregistrare(d);
+        inregistrat(d, r.idFactura);
         return;
     }
     if (r.numarCorectat) m_numarCorectat = true;
@@ -130,6 +132,21 @@ void frmEditor::cmdInregistreaza_Click() {
         (r.camp == compus::Camp::NumarBon ? m_antet.txtNrBon : m_antet.txtNumar)
             ->setText(QString::number(r.numarPropus));
     if (QWidget* w = controlCamp(r.camp)) w->setFocus();
+}
+
+void frmEditor::inregistrat(const compus::DocumentCompus& d, int idFactura) {
+    m_numarCorectat = false;
+    // what was issued, also for an operator who does not preview it
+    const int numar = idFactura > 0 ? modFacturi::getNumarDocument(idFactura) : -1;
+    if (numar >= 0) {
+        const QString fel =
+            m_antet.cmbTipAct->tip() ? ComboTip::descriere(*m_antet.cmbTipAct->tip()).intrare : QString();
+        const QString serie = d.serie.trimmed();
+        mesaje::arataStare(QStringLiteral("Inregistrat: ") + fel + QLatin1Char(' ') +
+                           (serie.isEmpty() ? QString() : serie + QLatin1Char(' ')) + QStringLiteral("nr. ") +
+                           QString::number(numar));
+    }
+    dupaInregistrare(d);
 }
 
 void frmEditor::dupaInregistrare(const compus::DocumentCompus& d) {

@@ -16,6 +16,8 @@ struct Compunere {
     bool automat = false;                          // the document list's reversal registering itself
     modFacturiPeriodice::Planificare planificare;  // a recurring template's schedule
     int zileScadenta = 0;                          // a recurring template's days to its due date
+    QString cheieScriere;                          // the attempt's key, kept until the document is stored
+    bool cheieNeconfirmata = false;                // an attempt with it lost the connection: asked first
 };
 
 // The header and the lines made one document, as the registration takes it.

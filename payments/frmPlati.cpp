@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
@@ -685,6 +686,7 @@ void frmPlati::cmdInregistreaza_Click() {
             int detinator = 0;
             if (m_idClientBlocat != client || !m_blocare->detinuta(&detinator)) throw BlocarePierduta(detinator);
         };
+    c.cheie = m_cheieScriere;
     modPlati::Rezultat r;
     for (int incercare = 1;; ++incercare) {
         try {
@@ -731,10 +733,16 @@ void frmPlati::cmdInregistreaza_Click() {
     }
     if (r.reincarca) reincarca();
     if (r.stare != modPlati::Rezultat::Inregistrat) return;
+    m_cheieScriere = compus::cheieNoua();
     txtSuma->clear();
     m_sumaAnterioara = 0;
     lblStatusBar->setText(QStringLiteral("Incasarea a fost inregistrata cu succes."));
-    if (txtIDComanda->text().isEmpty() && cmbClient->currentIndex() >= 0)
+    if (!txtIDComanda->text().isEmpty() || cmbClient->currentIndex() < 0) return;
+    if (r.dupaPierdere)  // the program's connection is back at the next action
+        mesaje::laSfarsitulActiunii([w = QPointer<frmPlati>(this), id = cmbClient->currentData().toInt()] {
+            if (w) w->incarcaClient(id);
+        });
+    else
         incarcaClient(cmbClient->currentData().toInt());
 }
 

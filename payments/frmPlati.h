@@ -3,6 +3,7 @@
 #include <QSqlDatabase>
 #include <QTimer>
 #include <memory>
+#include "documents/documentcompus.h"
 #include "payments/modAlocare.h"
 #include "ui/fereastralista.h"
 
@@ -90,4 +91,6 @@ private:
     double m_sumaAnterioara = 0;
     bool m_incarcare = false;
     bool m_sortare = false;  // the rows move under a header click: no editor follows
+    // the registration's key, kept until a payment is stored: a repeat after a lost connection stores it once
+    QString m_cheieScriere = compus::cheieNoua();
 };

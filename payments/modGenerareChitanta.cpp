@@ -274,6 +274,7 @@ Rezultat genereaza(const Cerere& c) {
                     return;
                 }
                 case modInregistrare::ScriereIncasare::Scris:
+                case modInregistrare::ScriereIncasare::DejaScris:  // sent without a key: never
                     break;
             }
             r.stare = Rezultat::Inregistrat;

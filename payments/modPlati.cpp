@@ -6,6 +6,7 @@
 #include "core/mesaje.h"
 #include "core/numere.h"
 #include "core/tabelsetari.h"
+#include "documents/documentcompus.h"
 #include "documents/modFacturi.h"
 #include "documents/modInregistrare.h"
 #include "partners/modSerii.h"
@@ -186,8 +187,35 @@ Rezultat inregistreaza(const Cerere& c) {
         inc.reprezentand = textChitanta(parte);
     }
     inc.faraDepasireRest = true;
-    const modInregistrare::ScriereIncasare s = modInregistrare::scrieIncasare(inc);
+    inc.cheie = c.cheie.isEmpty() ? compus::cheieNoua() : c.cheie;
+    const auto scrisaInainte = [&](const modInregistrare::ScriereConfirmata& x) {
+        mesaje::arata(modInregistrare::mesajIncasareScrisaInainte(x), mesaje::Butoane::Ok, Icon::Informatie);
+        r.stare = Rezultat::Inregistrat;
+        r.idPlata = x.idPlata;
+        r.idChitanta = x.idChitanta;
+        return r;
+    };
+    modInregistrare::ScriereIncasare s;
+    try {
+        s = modInregistrare::scrieIncasare(inc);
+    } catch (const EroareConexiune&) {
+        // the commit may have reached the server: its journal says
+        const modInregistrare::Verificare v = modInregistrare::verificaDupaPierdere(inc.cheie);
+        if (v.stare == modInregistrare::Verificare::Scrisa) {
+            r.dupaPierdere = true;
+            return scrisaInainte(v.scriere);
+        }
+        const QString operatia = QStringLiteral("inregistrarea incasarii");
+        mesaje::arata(v.stare == modInregistrare::Verificare::Nescrisa
+                          ? modInregistrare::mesajScriereNefacuta(operatia)
+                          : modInregistrare::mesajScriereNecunoscuta(operatia),
+                      mesaje::Butoane::Ok, Icon::Critic);
+        return r;
+    }
     using S = modInregistrare::ScriereIncasare;
+    if (s.stare == S::DejaScris)
+        return scrisaInainte(
+            {0, s.idChitanta, s.idPlata, s.serie, chitanta ? QString::number(s.numarChitanta) : c.numar.trimmed()});
     if (s.stare == S::NumarExistent)
         return refuza(QStringLiteral("Chitanta cu seria ") + s.serie + QStringLiteral(" nr. ") + c.numar.trimmed() +
                           QStringLiteral(" exista deja !"),

@@ -44,16 +44,22 @@ struct Cerere {
     QList<RandAlocare> randuri;  // every grid row; those with an allocation other than 0 take part
     // inside the transaction: the client's payments lock is still this workstation's; throws to refuse
     std::function<void(QSqlDatabase)> verificaBlocare;
+    // the attempt's key (modInregistrare::Incasare::cheie), kept by the window until a payment is stored
+    QString cheie;
 };
 struct Rezultat {
     enum Stare { Inregistrat, Refuzat, Renuntat } stare = Refuzat;
     enum class Camp { Niciunul, Tip, Numar, Data, Suma } camp = Camp::Niciunul;
     int idPlata = 0, idChitanta = 0;
     bool reincarca = false;  // an invoice changed since it was listed: the list is read again
+    // Inregistrat, found stored after the connection broke: the program's connection is back at the next action
+    bool dupaPierdere = false;
 };
 // The checks in their order with their messages, the confirmation, then one transaction in which each
 // allocation is checked against what remains of its invoice under the row's lock: an invoice cancelled,
-// gone or collected meanwhile refuses the whole payment.
+// gone or collected meanwhile refuses the whole payment. A payment already stored with the key (its answer lost
+// with the connection) is told and not stored again; a connection lost during the write is told with what the
+// journal says of it.
 Rezultat inregistreaza(const Cerere& c);
 // The receipt-number check of a "Chitanta" payment (true for every other type); shows its message.
 bool valideazaTxtNumar(const QString& tip, const QString& numar, const std::optional<QDate>& data, int idFurnizor);

@@ -1,6 +1,7 @@
 #!/bin/bash
 # Starts or stops a private Firebird server for the tests: fbserver.sh start|stop <dir>
-# Everything lives in <dir>; it listens on 127.0.0.1 only.
+# Everything lives in <dir>; it listens on 127.0.0.1 only. FB_WIRE_CRYPT=Disabled: a plain wire, which a test's
+# relay reads.
 set -euo pipefail
 cmd=$1; D=$(realpath -m "$2"); PORT=${FB_PORT:-3051}; PW=${FB_SYSDBA_PASSWORD:-masterkey}
 FBROOT=/usr/lib/x86_64-linux-gnu/firebird/3.0
@@ -19,6 +20,7 @@ ServerMode = ${FB_SERVER_MODE:-Super}
 AuthServer = Srp
 UserManager = Srp
 UdfAccess = None
+${FB_WIRE_CRYPT:+WireCrypt = $FB_WIRE_CRYPT}
 CONF
   export FIREBIRD="$D/conf" FIREBIRD_LOCK="$D/lock"
   if [ ! -f "$D/security3.fdb" ]; then

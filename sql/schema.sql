@@ -124,6 +124,18 @@ CREATE TABLE facturipenalizari (
   idfactura INTEGER NOT NULL
 );
 CREATE INDEX ix_facturipenalizari_factura ON facturipenalizari (idfactura);
+-- the writes a command committed, by the key it sent with them: after a lost connection the program finds out
+-- whether its write was stored (rows older than 30 days are purged by the writes)
+CREATE TABLE scriericonfirmate (
+  cheie VARCHAR(36) NOT NULL PRIMARY KEY,
+  data TIMESTAMP DEFAULT CURRENT_TIMESTAMP NOT NULL,
+  idfactura INTEGER,
+  idchitanta INTEGER,
+  idplata INTEGER,
+  serie VARCHAR(20),
+  numar VARCHAR(50)
+);
+CREATE INDEX ix_scriericonfirmate_data ON scriericonfirmate (data);
 -- the penalty run's claim: one penalty invoice per firm, client, currency and day, whichever workstation first
 CREATE TABLE penalizarizilnice (
   idfurnizor INTEGER NOT NULL,

@@ -24,7 +24,7 @@ bool terminaActiunea() {
     return QTest::qWaitFor([] { return mesaje::actiuniNeincheiate() == 0; }, 60000);
 }
 
-ServerPrivat::ServerPrivat() = default;
+ServerPrivat::ServerPrivat(bool faraCriptare) : faraCriptare_(faraCriptare) {}
 
 ServerPrivat::~ServerPrivat() {
     if (pornit_) opreste();
@@ -39,6 +39,7 @@ bool ServerPrivat::ruleaza(const QString& comanda) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("FB_PORT"), QString::number(port_));
     env.insert(QStringLiteral("FB_SYSDBA_PASSWORD"), parola);
+    if (faraCriptare_) env.insert(QStringLiteral("FB_WIRE_CRYPT"), QStringLiteral("Disabled"));
     p.setProcessEnvironment(env);
     // the server the script leaves running holds no pipe of this process, and is in a session of its own: no
     // signal of its shutdown reaches the test's process group

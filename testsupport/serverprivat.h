@@ -13,7 +13,9 @@ bool terminaActiunea();
 // skips (TARVELO_FARA_SERVER) when ServerTest::dinMediu() has no server. Stopped on destruction.
 class ServerPrivat {
 public:
-    ServerPrivat();
+    // faraCriptare: its wire is not encrypted, so a relay between it and the program sees the operations
+    // (testsupport/releucommit.h).
+    explicit ServerPrivat(bool faraCriptare = false);
     ~ServerPrivat();
     ServerPrivat(const ServerPrivat&) = delete;
     ServerPrivat& operator=(const ServerPrivat&) = delete;
@@ -38,5 +40,6 @@ private:
     QTemporaryDir dir_;
     int port_ = 0;
     bool pornit_ = false;
+    bool faraCriptare_ = false;
     QString eroare_;
 };

@@ -1,0 +1,211 @@
+#include <QtCore/qtestsupport_core.h>
+#include <QLineEdit>
+#include <QPushButton>
+#include "core/bazadate.h"
+#include "core/ceas.h"
+#include "core/fundal.h"
+#include "doclist/modComenziLista.h"
+#include "documents/modInregistrare.h"
+#include "payments/modPlati.h"
+#include "program/tests/facturaserviciu.h"
+#include "testsupport/documenttest.h"
+#include "testsupport/randuri.h"
+#include "testsupport/releucommit.h"
+#include "testsupport/serverprivat.h"
+
+// The program on a Firebird server of the test's own, reached through a relay that breaks the link at a commit:
+// after the server stored it and answered (the answer lost), or before it reached the server. The registration
+// finds out from the journal of committed writes which happened, says it, and never stores a write twice.
+class ScrierePierduta : public MainCuFirma {
+protected:
+    void SetUp() override {
+        MainCuFirma::SetUp();
+        if (HasFatalFailure()) return;
+        if (!ServerTest::dinMediu().disponibil()) TARVELO_FARA_SERVER("no test Firebird server (TARVELO_FB_HOST)");
+        ASSERT_TRUE(srv_.porneste()) << srv_.eroare().toStdString();
+        releu_ = std::make_unique<ReleuCommit>(srv_.date().port.toInt());
+        ASSERT_NE(releu_->port(), 0);
+        const QString cale = srv_.bazaNoua(QStringLiteral("scriere"));
+        ASSERT_FALSE(cale.isEmpty());
+        ServerTest prin = srv_.date();
+        prin.port = QString::number(releu_->port());
+        const auto r = modBazaDate::deschideConexiune(prin.sirConexiune(cale));
+        ASSERT_TRUE(r) << r.descriere.toStdString();
+        incarcaFirma();
+    }
+    void TearDown() override {
+        EXPECT_TRUE(QTest::qWaitFor([] { return bd::LucruFundal::inCurs() == 0; }, 60000));
+        EXPECT_TRUE(terminaActiunea());
+        MainCuFirma::TearDown();
+        releu_.reset();
+        srv_.opreste();
+    }
+    // The action ended (the program's connection attaches again at the next one); no box shown, no answer queued.
+    void urmatoareaActiune() {
+        ASSERT_TRUE(terminaActiunea());
+        raspunsuri->afisate.clear();
+        raspunsuri->raspunsuri.clear();
+    }
+    void inregistreaza() {
+        raspunsuri->raspuns(mesaje::Yes).raspuns(mesaje::Yes);  // without a delegate; confirm
+        ed().controale().cmdInregistreaza->click();
+    }
+    QStringList texte() const {
+        QStringList t;
+        for (const auto& m : raspunsuri->afisate) t << m.text;
+        return t;
+    }
+    int facturi(int numar) {
+        return randuri::numara("select count(*) from facturi where numar=? and serie='AB'", {numar});
+    }
+
+    ServerPrivat srv_{true};
+    std::unique_ptr<ReleuCommit> releu_;
+};
+
+// Stored, its answer lost: told with its series and number at once, and the editor goes on as after a registration
+// (the next number proposed), with one document stored.
+TEST_F(ScrierePierduta, FacturaScrisaCuRaspunsulPierdutEsteSpusaSiEditorulMergeMaiDeparte) {
+    compune("7");
+    releu_->pierde(ReleuCommit::Pierdere::Raspunsul);
+    inregistreaza();
+    ASSERT_TRUE(releu_->facut());
+    EXPECT_TRUE(texte().join('|').contains(
+        "Documentul a fost inregistrat inainte de pierderea legaturii cu serverul: seria AB numarul 7."))
+        << texte().join('|').toStdString();
+    ASSERT_TRUE(terminaActiunea());
+    EXPECT_EQ(raspunsuri->stari.last(), "Inregistrat: Factura AB nr. 7");
+    EXPECT_EQ(facturi(7), 1);
+    EXPECT_EQ(randuri::numara("select count(*) from facturiproduse fp join facturi f on f.id=fp.idfactura "
+                              "where f.numar=7"),
+              1);
+    EXPECT_EQ(ed().controale().txtNumar->text(), "8") << "the editor did not go on to the next document";
+}
+
+// The server does not answer the check at once: the outcome is told as unknown and the editor keeps the document;
+// the repeat finds it stored and stores nothing, with its series and number.
+TEST_F(ScrierePierduta, RepetareaUneiFacturiScriseDarNeconfirmateNuOScrieADouaOara) {
+    compune("7");
+    releu_->pierde(ReleuCommit::Pierdere::Raspunsul);
+    releu_->refuza(true);
+    inregistreaza();
+    ASSERT_TRUE(releu_->facut());
+    EXPECT_TRUE(texte().join('|').contains("nu se stie daca inregistrarea documentului s-a facut"))
+        << texte().join('|').toStdString();
+    EXPECT_EQ(ed().controale().txtNumar->text(), "7");
+    releu_->refuza(false);
+    urmatoareaActiune();
+
+    inregistreaza();
+    EXPECT_TRUE(texte().join('|').contains("inainte de pierderea legaturii cu serverul: seria AB numarul 7. Nu a "
+                                           "fost inregistrat a doua oara."))
+        << texte().join('|').toStdString();
+    EXPECT_FALSE(texte().join('|').contains("Exista factura")) << texte().join('|').toStdString();
+    EXPECT_EQ(facturi(7), 1);
+    EXPECT_EQ(facturi(8), 0);
+    EXPECT_EQ(ed().controale().txtNumar->text(), "8");
+}
+
+// The commit never reached the server: told that nothing was stored; the repeat stores it once.
+TEST_F(ScrierePierduta, FacturaNescrisaSeSpuneSiRepetareaOScrieOData) {
+    compune("7");
+    releu_->pierde(ReleuCommit::Pierdere::Commitul);
+    inregistreaza();
+    ASSERT_TRUE(releu_->facut());
+    EXPECT_TRUE(texte().join('|').contains("Inregistrarea documentului nu s-a facut")) << texte().join('|').toStdString();
+    EXPECT_EQ(ed().controale().txtNumar->text(), "7");
+    urmatoareaActiune();
+    EXPECT_EQ(facturi(7), 0);
+
+    inregistreaza();
+    EXPECT_EQ(raspunsuri->stari.last(), "Inregistrat: Factura AB nr. 7");
+    EXPECT_EQ(facturi(7), 1);
+}
+
+// A payment and a cancel, each with its commit's answer lost and with its commit lost: what the operator is told and
+// what is stored; a payment repeated with its key is stored once.
+TEST_F(ScrierePierduta, IncasareaSiAnulareaSpunCeS_aFacut) {
+    const int ron = bd::scalar("select idmoneda from monezi where nume='RON'").toInt();
+    auto factura = [&](int numar) {
+        return documenttest::Document{.idFurnizor = idFirma,
+                                      .idClient = idClient,
+                                      .serie = "A",
+                                      .numar = numar,
+                                      .platitor = false,
+                                      .idMoneda = ron,
+                                      .linii = {},
+                                      .totaluri = documenttest::Document::total(100)}
+            .scrie();
+    };
+    const int f1 = factura(12), f2 = factura(13), f3 = factura(14);
+    auto cerere = [&](const QString& numar, int idFactura, const QString& cheie) {
+        modPlati::Cerere c;
+        c.idFurnizor = idFirma;
+        for (const auto& t : modPlati::tipuriPlata())
+            if (t.denumire == "Ordin de plata") c.tip = t;
+        c.numar = numar;
+        c.data = QDate(2024, 3, 5);
+        c.suma = "60";
+        c.idMoneda = ron;
+        c.idClient = idClient;
+        c.numeClient = "Client Unu";
+        c.randuri = {{idFactura, "A", idFactura == f1 ? 12 : 14, idClient, "60"}};
+        c.cheie = cheie;
+        return c;
+    };
+    auto incasat = [](int id) { return bd::scalar("select incasat from facturi where id=?", {id}).toDouble(); };
+
+    struct Caz {
+        const char* nume;
+        ReleuCommit::Pierdere pierdere;
+        const char* spus;
+        int platiScrise;
+        int idFactura;
+    };
+    const Caz cazuri[] = {
+        {"answer lost", ReleuCommit::Pierdere::Raspunsul,
+         "Incasarea a fost inregistrata inainte de pierderea legaturii cu serverul: documentul numarul OP 1.", 1, f1},
+        {"commit lost", ReleuCommit::Pierdere::Commitul, "Inregistrarea incasarii nu s-a facut", 0, f3},
+    };
+    int n = 0;
+    for (const Caz& caz : cazuri) {
+        SCOPED_TRACE(caz.nume);
+        const QString numar = QStringLiteral("OP %1").arg(++n);
+        const QString cheie = compus::cheieNoua();
+        releu_->pierde(caz.pierdere);
+        raspunsuri->raspuns(mesaje::Yes);
+        const modPlati::Rezultat r = modPlati::inregistreaza(cerere(numar, caz.idFactura, cheie));
+        EXPECT_TRUE(releu_->facut());
+        EXPECT_EQ(r.stare == modPlati::Rezultat::Inregistrat, caz.platiScrise == 1);
+        EXPECT_TRUE(texte().join('|').contains(caz.spus)) << texte().join('|').toStdString();
+        urmatoareaActiune();
+        EXPECT_EQ(randuri::numara("select count(*) from plati where numar=?", {numar}), caz.platiScrise);
+        // the window repeats it with the same key: stored once, collected once
+        raspunsuri->raspuns(mesaje::Yes);
+        EXPECT_EQ(modPlati::inregistreaza(cerere(numar, caz.idFactura, cheie)).stare, modPlati::Rezultat::Inregistrat)
+            << texte().join('|').toStdString();
+        EXPECT_EQ(randuri::numara("select count(*) from plati where numar=?", {numar}), 1);
+        urmatoareaActiune();
+    }
+    EXPECT_DOUBLE_EQ(incasat(f1), 60);
+    EXPECT_DOUBLE_EQ(incasat(f3), 60);
+
+    // the cancel of f2: done with its answer lost, then (restored by hand) not done with its commit lost
+    const modComenziLista::Rand rand{f2, "A", "13", "05/03/2024", 1, 100};
+    releu_->pierde(ReleuCommit::Pierdere::Raspunsul);
+    auto x = modComenziLista::anuleaza(rand, true);
+    EXPECT_TRUE(releu_->facut());
+    ASSERT_TRUE(x);
+    EXPECT_EQ(x->mesaj, "Factura/avizul cu seria A nr. 13 a fost anulat inainte de pierderea legaturii cu serverul.");
+    urmatoareaActiune();
+    EXPECT_EQ(bd::scalar("select anulat from facturi where id=?", {f2}).toInt(), 1);
+
+    bd::executa("update facturi set anulat=0 where id=?", {f2});
+    releu_->pierde(ReleuCommit::Pierdere::Commitul);
+    x = modComenziLista::anuleaza(rand, true);
+    EXPECT_TRUE(releu_->facut());
+    ASSERT_TRUE(x);
+    EXPECT_TRUE(x->mesaj.contains("Anularea documentului nu s-a facut")) << x->mesaj.toStdString();
+    urmatoareaActiune();
+    EXPECT_EQ(bd::scalar("select anulat from facturi where id=?", {f2}).toInt(), 0);
+}

@@ -1,0 +1,49 @@
+#pragma once
+#include <atomic>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+// A TCP relay on 127.0.0.1 between the program and a Firebird server whose wire is not encrypted
+// (ServerPrivat(true)), which can break the link at the commit of the next write journalled with a key (the commit,
+// op_commit, that follows the statement inserting into scriericonfirmate on that attachment): after the server
+// answered it (the commit is stored, its answer lost) or before forwarding it (nothing stored). It can also refuse
+// new attachments, as a server that does not answer yet.
+class ReleuCommit {
+public:
+    enum class Pierdere { Nimic, Raspunsul, Commitul };
+
+    explicit ReleuCommit(int portServer);
+    ~ReleuCommit();
+    ReleuCommit(const ReleuCommit&) = delete;
+    ReleuCommit& operator=(const ReleuCommit&) = delete;
+
+    int port() const { return m_port; }  // 0: it could not listen
+    // The next commit of any attachment through it is lost so; facut() once it happened.
+    void pierde(Pierdere p) {
+        m_facut = false;
+        m_pierdere = p;
+    }
+    bool facut() const { return m_facut; }
+    // New attachments are closed at once while true.
+    void refuza(bool da) { m_refuza = da; }
+
+private:
+    struct Pereche {
+        int client = -1, server = -1;
+        bool jurnalizata = false;  // the journal's insert went through it since its last commit
+    };
+    void ruleaza();
+    bool dinClient(Pereche& p);
+    static void inchide(Pereche& p);
+
+    int m_portServer;
+    int m_asculta = -1;
+    int m_port = 0;
+    int m_trezire[2] = {-1, -1};  // the destructor's wake-up of the poll
+    std::atomic<Pierdere> m_pierdere{Pierdere::Nimic};
+    std::atomic<bool> m_facut{false};
+    std::atomic<bool> m_refuza{false};
+    std::vector<Pereche> m_perechi;
+    std::thread m_fir;
+};
