@@ -3,6 +3,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QThread>
+#include <atomic>
 #include <cmath>
 #include <optional>
 #include "catalogue/modProduse.h"
@@ -152,11 +153,24 @@ std::optional<ScriereConfirmata> scriereConfirmata(const QString& cheie, QSqlDat
 }
 
 namespace {
+// Rows of over 30 days go once per run, in a transaction of their own: two workstations purging the same rows
+// inside their writes would make one of the writes fail as a conflict. A conflict of the purge itself is let go.
+std::atomic<bool> jurnalCuratat{false};
+}  // namespace
+
+void curataJurnal(QSqlDatabase db) {
+    bd::executa(db, QStringLiteral("execute block as begin begin in autonomous transaction do delete from "
+                                   "scriericonfirmate where data < dateadd(-30 day to current_timestamp); "
+                                   "when any do begin end end end"));
+}
+
+namespace {
+
 // The write's row of the journal, in its transaction; a second write with the same key meets the primary key
-// (a conflict: the transaction starts again and finds the first). Rows of over 30 days go first.
+// (a conflict: the transaction starts again and finds the first).
 void jurnalizeaza(QSqlDatabase db, const QString& cheie, const ScriereConfirmata& s) {
     if (cheie.isEmpty()) return;
-    bd::executa(db, QStringLiteral("delete from scriericonfirmate where data < dateadd(-30 day to current_timestamp)"));
+    if (!jurnalCuratat.exchange(true)) curataJurnal(db);
     bd::executa(
         db,
         QStringLiteral("insert into scriericonfirmate(cheie,idfactura,idchitanta,idplata,serie,numar) "

@@ -55,6 +55,9 @@ struct Verificare {
     ScriereConfirmata scriere;
 };
 Verificare verificaDupaPierdere(const QString& cheie);
+// The journal's rows of over 30 days go, in a transaction of their own (a conflict with another workstation
+// purging them too is let go); the first keyed write of a run calls it.
+void curataJurnal(QSqlDatabase db = bd::conexiune());
 // What the operator is told when the connection broke during `operatia` ("inregistrarea documentului") and the
 // server did not answer the check; and when it answered that nothing was stored.
 QString mesajScriereNecunoscuta(const QString& operatia);

@@ -856,3 +856,22 @@ TEST_F(Inregistrare, BlocareaPierdutaRefuzaScrierea) {
     ASSERT_TRUE(blocari::adaugaBlocare(blocari::utilizatorCurent(), r.idFactura, CodOperatieBlocare::Document));
     EXPECT_EQ(scrieDocument(m).stare, Scriere::Scris);
 }
+
+// The journal of keyed writes keeps a month: older rows go in a transaction of their own, so a write that rolls
+// back keeps the purge and a purge never holds a write's rows.
+TEST_F(Inregistrare, JurnalulScrierilorPastreazaOLuna) {
+    bd::executa(
+        "insert into scriericonfirmate (cheie, data, numar) values ('veche', dateadd(-31 day to current_timestamp), "
+        "'1')");
+    bd::executa(
+        "insert into scriericonfirmate (cheie, data, numar) values ('noua', dateadd(-29 day to current_timestamp), "
+        "'2')");
+    {
+        bd::Tranzactie t;
+        curataJurnal();
+        t.rollback();
+    }
+    EXPECT_FALSE(scriereConfirmata("veche"));
+    ASSERT_TRUE(scriereConfirmata("noua"));
+    EXPECT_EQ(scriereConfirmata("noua")->numar, "2");
+}

@@ -97,8 +97,9 @@ TEST_F(ScrierePierduta, RepetareaUneiFacturiScriseDarNeconfirmateNuOScrieADouaOa
     urmatoareaActiune();
 
     inregistreaza();
-    EXPECT_TRUE(texte().join('|').contains("inainte de pierderea legaturii cu serverul: seria AB numarul 7. Nu a "
-                                           "fost inregistrat a doua oara."))
+    EXPECT_TRUE(
+        texte().join('|').contains("inainte de pierderea legaturii cu serverul: seria AB numarul 7. Nu a "
+                                   "fost inregistrat a doua oara."))
         << texte().join('|').toStdString();
     EXPECT_FALSE(texte().join('|').contains("Exista factura")) << texte().join('|').toStdString();
     EXPECT_EQ(facturi(7), 1);
@@ -112,7 +113,8 @@ TEST_F(ScrierePierduta, FacturaNescrisaSeSpuneSiRepetareaOScrieOData) {
     releu_->pierde(ReleuCommit::Pierdere::Commitul);
     inregistreaza();
     ASSERT_TRUE(releu_->facut());
-    EXPECT_TRUE(texte().join('|').contains("Inregistrarea documentului nu s-a facut")) << texte().join('|').toStdString();
+    EXPECT_TRUE(texte().join('|').contains("Inregistrarea documentului nu s-a facut"))
+        << texte().join('|').toStdString();
     EXPECT_EQ(ed().controale().txtNumar->text(), "7");
     urmatoareaActiune();
     EXPECT_EQ(facturi(7), 0);
