@@ -7,6 +7,8 @@
 #include "core/coduri.h"
 #include "core/eroare.h"
 #include "core/fundal.h"
+#include "core/globale.h"
+#include "core/sesiune.h"
 #include "editor/socluriEditor.h"
 #include "program/tests/facturaserviciu.h"
 #include "testsupport/documenttest.h"
@@ -30,6 +32,10 @@ protected:
         const auto r = modBazaDate::deschideConexiune(srv_.sirConexiune(cale));
         ASSERT_TRUE(r) << r.descriere.toStdString();
         incarcaFirma();
+        globale::DateUtilizator ion;
+        ion.id = randuri::utilizator("ion");
+        ion.numeUtilizator = "ion";
+        sesiune().seteazaUtilizator(ion);
         maria = randuri::utilizator("maria");
         ceas::seteaza(QDateTime(QDate(2024, 6, 15), QTime(10, 0)));
     }
@@ -103,7 +109,6 @@ TEST_F(BlocareEditorRepornire, BlocareaPierdutaInPanaSeSpuneIndata) {
     int numar = 10;
     for (const Caz& c : cazuri) {
         SCOPED_TRACE(c.altaStatieIa);
-        reataseazaProgramul();
         const int idf = deschide(++numar);
         BlocareEditare* b = ed().blocare();
         ASSERT_TRUE(b && b->activa() && b->idOperand() == idf);
@@ -115,6 +120,7 @@ TEST_F(BlocareEditorRepornire, BlocareaPierdutaInPanaSeSpuneIndata) {
         EXPECT_TRUE(b->faraLegatura());
         EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << "nothing is known of the lock while the server is away";
         ASSERT_TRUE(srv_.porneste()) << srv_.eroare().toStdString();
+        reataseazaProgramul();
         ceas::avanseaza(31);
         {
             StatieSecundara statie;
