@@ -102,7 +102,7 @@ bool frmEditor::iaBlocare(int idf) {
 }
 
 void frmEditor::blocarePierduta() {
-    const int cine = m_blocare ? m_blocare->luataDe() : 0;
+    const int cine = m_blocare->luataDe();
     QString text = QStringLiteral(
                        "Blocarea pentru editare a facturii/avizului a expirat. Factura/avizul poate fi "
                        "modificat si de pe alt calculator.") +
