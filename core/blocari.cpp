@@ -60,9 +60,10 @@ QString cheie(const QSqlDatabase& db, int idUtilizator, int idOperand, int idOpe
            QString::number(idOperand) + QLatin1Char('|') + QString::number(idOperatie);
 }
 
-}  // namespace
-
-bool adaugaBlocare(QSqlDatabase db, int idUtilizator, int idOperand, int idOperatie, bool fortat, int* detinator) {
+// A take or renewal (adaugaBlocare); doarReinnoire refuses, instead of a take, a lock whose last row this
+// workstation wrote is gone.
+bool scrieBlocare(QSqlDatabase db, int idUtilizator, int idOperand, int idOperatie, bool fortat, bool doarReinnoire,
+                  int* detinator) {
     if (detinator) *detinator = 0;
     const QString k = cheie(db, idUtilizator, idOperand, idOperatie);
     const QString sqlInsert = QStringLiteral(
@@ -91,9 +92,9 @@ bool adaugaBlocare(QSqlDatabase db, int idUtilizator, int idOperand, int idOpera
         int cine = 0;
         if (!fortat && randuriPropriiScrise && altul != 0)
             cine = altul;
-        else if (!fortat && !randuriPropriiScrise && existaRanduri)
+        else if ((!fortat || doarReinnoire) && !randuriPropriiScrise && existaRanduri)
             cine = primul;
-        if (cine != 0) {
+        if (cine != 0 || (doarReinnoire && !randuriPropriiScrise)) {
             t.commit();  // only read: nothing to undo, and a joined guard must not fail its outer one
             randuriScrise().remove(k);
             if (detinator) *detinator = cine;
@@ -117,6 +118,17 @@ bool adaugaBlocare(QSqlDatabase db, int idUtilizator, int idOperand, int idOpera
         return false;
     }
     return false;
+}
+
+}  // namespace
+
+bool adaugaBlocare(QSqlDatabase db, int idUtilizator, int idOperand, int idOperatie, bool fortat, int* detinator) {
+    return scrieBlocare(db, idUtilizator, idOperand, idOperatie, fortat, false, detinator);
+}
+
+bool reinnoiesteBlocare(QSqlDatabase db, int idUtilizator, int idOperand, int idOperatie, bool fortat,
+                        bool reiaExpirata, int* detinator) {
+    return scrieBlocare(db, idUtilizator, idOperand, idOperatie, fortat, !reiaExpirata, detinator);
 }
 
 bool adaugaBlocare(int idUtilizator, int idOperand, int idOperatie, bool fortat, int* detinator) {
@@ -165,6 +177,11 @@ QString numeUtilizator(QSqlDatabase db, int idUtilizator) {
         .toString();
 }
 
+QString textDetinator(const QString& numeDetinator) {
+    return numeDetinator.isEmpty() ? QStringLiteral("alta statie de lucru")
+                                   : QStringLiteral("utilizatorul ") + numeDetinator;
+}
+
 std::optional<QString> verificaBlocare(QSqlDatabase db, int idOperand, int idOperatie) {
     int detinator = 0;
     if (!existaBlocare(db, idOperand, idOperatie, &detinator)) return std::nullopt;
@@ -200,7 +217,14 @@ BlocareEditare::BlocareEditare(int idOperatie, Intrebare intrebare, QObject* par
 
 BlocareEditare::~BlocareEditare() { elibereaza(); }
 
-QSqlDatabase BlocareEditare::conexiune() const { return db_.isValid() ? db_ : bd::conexiune(); }
+QSqlDatabase BlocareEditare::conexiune() const {
+    if (!m_conexiuneProprie) return bd::conexiune();  // attached again by the program's next action
+    // closed by the statement that found its attachment broken: attached again with its own parameters, unless
+    // its owner removed it
+    if (!db_.isOpen() && QSqlDatabase::contains(db_.connectionName()))
+        db_ = bd::conexiuneNoua(db_.connectionName(), db_);
+    return db_;
+}
 
 bool BlocareEditare::intreaba(int detinator) const {
     if (!intrebare_) return false;  // a lock that is never taken over: refused without a question
@@ -233,25 +257,40 @@ bool BlocareEditare::ia(int idOperand) {
     activa_ = true;
     fortata_ = fortat;
     reinnoireEsuata_ = false;
+    m_faraLegatura = false;
+    m_luataDe = 0;
     cronometru_.start();
     return true;
 }
 
 void BlocareEditare::reinnoieste() {
-    if (!activa_) return;
-    bool reusit = false;
-    try {
-        reusit = blocari::adaugaBlocare(conexiune(), idUtilizator_, idOperand_, idOperatie_, fortata_);
-    } catch (const std::exception& e) {
-        modErrorHandling::scrieEroare(QString::number(modErrorHandling::numarEroare(e)),
-                                      modErrorHandling::descriereEroare(e),
-                                      QStringLiteral("BlocareEditare.reinnoieste"),
-                                      QStringLiteral("idOperand: %1, idOperatie: %2").arg(idOperand_).arg(idOperatie_));
+    if (!activa_ || reinnoireEsuata_) return;
+    bool reinnoita = false;
+    int detinator = 0;
+    // a break found by this renewal closed the connection: attached again at once, the server may be back
+    for (int incercare = 0; incercare < 2; ++incercare) {
+        try {
+            reinnoita = blocari::reinnoiesteBlocare(conexiune(), idUtilizator_, idOperand_, idOperatie_, fortata_,
+                                                    m_reia, &detinator);
+            m_faraLegatura = false;
+            break;
+        } catch (const std::exception& e) {
+            if (incercare == 0 && m_conexiuneProprie && dynamic_cast<const EroareConexiune*>(&e)) continue;
+            // logged once, not at every tick while the server is away
+            if (!m_faraLegatura)
+                modErrorHandling::scrieEroare(
+                    QString::number(modErrorHandling::numarEroare(e)), modErrorHandling::descriereEroare(e),
+                    QStringLiteral("BlocareEditare.reinnoieste"),
+                    QStringLiteral("idOperand: %1, idOperatie: %2").arg(idOperand_).arg(idOperatie_));
+            m_faraLegatura = true;
+            return;
+        }
     }
-    if (!reusit && !reinnoireEsuata_) {
-        reinnoireEsuata_ = true;
-        emit reinnoireNereusita();
-    }
+    if (reinnoita) return;
+    reinnoireEsuata_ = true;
+    m_luataDe = detinator;
+    cronometru_.stop();
+    emit reinnoireNereusita();
 }
 
 bool BlocareEditare::detinuta(int* detinator) const {

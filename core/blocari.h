@@ -46,8 +46,18 @@ std::optional<QString> verificaBlocare(QSqlDatabase db, int idOperand, int idOpe
 void stergeBlocariExpirate(int secunde);
 void stergeBlocariExpirate(QSqlDatabase db, int secunde);
 
+// Renews the lock this workstation took or renewed last, and only that: false with nothing written when that
+// row is gone (*detinator = the first row's holder, 0 when no row is left: the lock lapsed) or, unless fortat,
+// another user's row appeared (*detinator = that user). With reiaExpirata a lapsed lock nobody holds is taken
+// again instead (as adaugaBlocare does).
+bool reinnoiesteBlocare(QSqlDatabase db, int idUtilizator, int idOperand, int idOperatie, bool fortat,
+                        bool reiaExpirata, int* detinator = nullptr);
+
 // The user name of a user id; "" when there is no such user.
 QString numeUtilizator(QSqlDatabase db, int idUtilizator);
+// The holder as every refusal names it after "de catre ": "utilizatorul <name>", or "alta statie de lucru" when
+// the holder has no name (a user since deleted, a row gone or not read).
+QString textDetinator(const QString& numeDetinator);
 
 namespace pe {
 inline bool adaugaBlocare(QSqlDatabase db, int idUtilizator, int idOperand, int idOperatie, bool fortat = false,
@@ -64,6 +74,9 @@ int utilizatorCurent();
 // An editor's lock on one record, for the session's user: taken when the record is opened (asking
 // "continue?" through the messages service when another holds it), renewed every 10 seconds while
 // open (the purge removes rows 31 seconds old), released on close or destruction.
+// A renewal that cannot reach the database is logged once and tried again at the next tick; its own connection,
+// closed when its attachment broke, is attached again then. The lock is lost only when a renewal that reached the
+// database finds it taken, or lapsed (its last row purged) and not to be taken again (seteazaReluare).
 class BlocareEditare : public QObject {
     Q_OBJECT
 public:
@@ -74,8 +87,14 @@ public:
 
     BlocareEditare(int idOperatie, Intrebare intrebare, QObject* parinte = nullptr);
     ~BlocareEditare() override;
-    // Another connection than `conexiune` (a second workstation in tests); before ia().
-    void seteazaConexiune(QSqlDatabase db) { db_ = db; }
+    // Another connection than `conexiune` (the editor's own, a second workstation in tests); before ia().
+    void seteazaConexiune(QSqlDatabase db) {
+        db_ = db;
+        m_conexiuneProprie = true;
+    }
+    // A lapsed lock that nobody else holds is taken again by the renewal instead of being lost (the payments
+    // window: its writer checks each allocation against the invoice as it is, whoever held the client meanwhile).
+    void seteazaReluare(bool reia) { m_reia = reia; }
 
     // Takes the lock of the record (releasing any other this helper holds). False when the operator
     // answered No: nothing was written. A database error is thrown to the caller.
@@ -91,8 +110,13 @@ public:
     // The holder whose row refused the last ia() (0 after a take): named even when that row lapses
     // before the refusal is shown.
     int detinatorRefuz() const { return detinatorRefuz_; }
-    // A renewal failed since the lock was taken: another may have taken the record meanwhile.
+    // The lock was lost since it was taken: a renewal found another user's row, or its own rows purged. The
+    // renewals stop; another may have changed the record meanwhile.
     bool reinnoireEsuata() const { return reinnoireEsuata_; }
+    // Who held the lock when it was found lost: 0 when nobody did (it lapsed).
+    int luataDe() const { return m_luataDe; }
+    // The last renewal did not reach the database (the lock is neither known held nor known lost).
+    bool faraLegatura() const { return m_faraLegatura; }
     bool seReinnoieste() const { return cronometru_.isActive(); }
     // Before a save, inside the save's transaction on the lock's connection: the lock is still this
     // editor's (taken, never lapsed, its last row there). False with *detinator = the user who took it
@@ -102,6 +126,7 @@ public:
     void verificaDetinuta() const;
 
 signals:
+    // The lock was found lost (reinnoireEsuata), once.
     void reinnoireNereusita();
 
 private:
@@ -110,7 +135,11 @@ private:
 
     int idOperatie_;
     Intrebare intrebare_;
-    QSqlDatabase db_;
+    mutable QSqlDatabase db_;  // attached again when found closed
+    bool m_conexiuneProprie = false;
+    bool m_reia = false;
+    bool m_faraLegatura = false;
+    int m_luataDe = 0;
     QTimer cronometru_;
     int idOperand_ = 0;
     int idUtilizator_ = 0;

@@ -97,8 +97,8 @@ namespace {
 Refuz refuzBlocare(const Rand& r, const QString& detinator) {
     return refuz(
         QStringLiteral("Factura/avizul cu seria ") + r.serie + QStringLiteral(" nr. ") + r.numar +
-            QStringLiteral(" din ") + r.data + QStringLiteral(" este in curs de modificare de catre utilizatorul ") +
-            detinator +
+            QStringLiteral(" din ") + r.data + QStringLiteral(" este in curs de modificare de catre ") +
+            blocari::textDetinator(detinator) +
             QStringLiteral("!!!\r\nVa rugam sa asteptati pana cand utilizatorul termina de modificat factura!"),
         Icon::Critic);
 }

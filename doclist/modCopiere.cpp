@@ -333,8 +333,8 @@ StornareCopiere storneazaSiCopiaza(int idFactura, const QString& serieStorno, QS
             luata = blocari::adaugaBlocare(db, utilizator, idFactura, CodOperatieBlocare::Document, false, &detinator);
             if (!luata)
                 mesaje::arata(QStringLiteral("Factura/avizul") + factura +
-                                  QStringLiteral(" este in curs de modificare de catre utilizatorul ") +
-                                  blocari::numeUtilizator(db, detinator) +
+                                  QStringLiteral(" este in curs de modificare de catre ") +
+                                  blocari::textDetinator(blocari::numeUtilizator(db, detinator)) +
                                   QStringLiteral("!!!\r\nVa rugam sa asteptati pana cand utilizatorul termina de "
                                                  "modificat factura!"),
                               mesaje::Butoane::Ok, Icon::Critic);

@@ -343,8 +343,9 @@ std::optional<QString> blocarePierduta(QSqlDatabase db, const DocumentCompus& d)
     if (blocari::existaBlocare(db, d.incarcat.id, CodOperatieBlocare::Document, &detinator) &&
         detinator == blocari::utilizatorCurent())
         return std::nullopt;
-    return QStringLiteral("Factura/avizul este in curs de modificare de catre utilizatorul ") +
-           blocari::numeUtilizator(db, detinator) + QStringLiteral("!!!\nOperatia curenta nu se mai poate efectua!");
+    return QStringLiteral("Factura/avizul este in curs de modificare de catre ") +
+           blocari::textDetinator(blocari::numeUtilizator(db, detinator)) +
+           QStringLiteral("!!!\nOperatia curenta nu se mai poate efectua!");
 }
 
 // A modification replaces the row: a receipt or payment allocated to it since it was loaded (on another

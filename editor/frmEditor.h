@@ -303,6 +303,8 @@ private:
     void dupaInregistrare(const compus::DocumentCompus& d);
     void hoverMoneda(QObject* o, bool intra);
     bool iaBlocare(int idf);
+    // The loaded document's lock was found lost by a renewal: told at once, before anything more is typed.
+    void blocarePierduta();
     void aplicaDocument(const compus::DocumentCompus& d, bool storn);
     void golesteStareIncarcare();
     void iesiDinIncarcare();

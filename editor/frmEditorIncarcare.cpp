@@ -38,9 +38,10 @@ const QString butonStornare = QStringLiteral("&Valideaza stornare");
 const QString faraFirma =
     QStringLiteral("Nu exista furnizor activ. Adaugati un furnizor sau selectati un furnizor de lucru");
 
+const QString nuSeMaiPoate = QStringLiteral("\nOperatia curenta nu se mai poate efectua!");
 QString mesajBlocat(const QString& utilizator) {
-    return QStringLiteral("Factura/avizul este in curs de modificare de catre utilizatorul ") + utilizator +
-           QStringLiteral("!!!\nOperatia curenta nu se mai poate efectua!");
+    return QStringLiteral("Factura/avizul este in curs de modificare de catre ") + blocari::textDetinator(utilizator) +
+           QStringLiteral("!!!") + nuSeMaiPoate;
 }
 double valoare(const QString& text) {
     QString t = text;
@@ -82,10 +83,7 @@ bool frmEditor::iaBlocare(int idf) {
         // no "continue anyway" on a document: another holder, even one that appeared after the check
         // below, refuses the load
         m_blocare = new BlocareEditare(CodOperatieBlocare::Document, {}, this);
-        connect(m_blocare, &BlocareEditare::reinnoireNereusita, this, [] {
-            modErrorHandling::scrieEroare(QStringLiteral("0"), QStringLiteral("Blocarea documentului nu s-a reinnoit"),
-                                          QStringLiteral("frmEditor.blocare"), QString());
-        });
+        connect(m_blocare, &BlocareEditare::reinnoireNereusita, this, &frmEditor::blocarePierduta);
     }
     const QSqlDatabase db = modIncarcare::conexiuneBlocari();
     m_blocare->seteazaConexiune(db);
@@ -97,9 +95,28 @@ bool frmEditor::iaBlocare(int idf) {
         return false;
     }
     if (m_blocare->ia(idf)) return true;
-    blocari::existaBlocare(db, idf, CodOperatieBlocare::Document, &detinator);
-    mesaje::arata(mesajBlocat(blocari::numeUtilizator(db, detinator)), mesaje::Butoane::Ok, mesaje::Icon::Critic);
+    // taken between the check and the take: named by the row that refused it
+    mesaje::arata(mesajBlocat(blocari::numeUtilizator(db, m_blocare->detinatorRefuz())), mesaje::Butoane::Ok,
+                  mesaje::Icon::Critic);
     return false;
+}
+
+void frmEditor::blocarePierduta() {
+    const int cine = m_blocare->luataDe();
+    QString text = QStringLiteral(
+                       "Blocarea pentru editare a facturii/avizului a expirat. Factura/avizul poate fi "
+                       "modificat si de pe alt calculator.") +
+                   nuSeMaiPoate;
+    if (cine != 0) {
+        QString nume;
+        try {
+            nume = blocari::numeUtilizator(modIncarcare::conexiuneBlocari(), cine);
+        } catch (const std::exception&) {}
+        text = mesajBlocat(nume);
+    }
+    modErrorHandling::scrieEroare(QStringLiteral("0"), text, QStringLiteral("frmEditor.blocare"),
+                                  QStringLiteral("idOperand: ") + QString::number(m_blocare->idOperand()));
+    mesaje::arata(text, mesaje::Butoane::Ok, mesaje::Icon::Critic);
 }
 
 bool frmEditor::modificaFactura(int idf, bool storn) {

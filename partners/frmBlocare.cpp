@@ -12,7 +12,7 @@ void arataBlocarePierduta(const BlocarePierduta& e, const QString& inregistrare,
         try {
             nume = blocari::numeUtilizator(bd::conexiune(), e.detinator);
         } catch (const std::exception&) {}
-        text = inregistrare + QStringLiteral(" este in curs de modificare de catre utilizatorul ") + nume +
+        text = inregistrare + QStringLiteral(" este in curs de modificare de catre ") + blocari::textDetinator(nume) +
                QStringLiteral("!!!");
     }
     text += QStringLiteral("\r\nModificarile nu au fost salvate.");

@@ -199,7 +199,7 @@ frmClient::frmClient(QWidget* parent) : QDialog(parent) {
     m_blocare = new BlocareEditare(
         CodOperatieBlocare::Client,
         [](const QString& detinator) {
-            return QStringLiteral("Clientul este in curs de modificare de catre utilizatorul ") + detinator +
+            return QStringLiteral("Clientul este in curs de modificare de catre ") + blocari::textDetinator(detinator) +
                    QStringLiteral(
                        "!!!\r\nE indicat sa asteptati pana ce utilizatorul termina de operat!\r\nDoriti sa "
                        "continuati?");

@@ -94,7 +94,8 @@ frmFurnizor::frmFurnizor(QWidget* parent) : QDialog(parent) {
     m_blocare = new BlocareEditare(
         CodOperatieBlocare::Furnizor,
         [](const QString& detinator) {
-            return QStringLiteral("Furnizorul este in curs de modificare de catre utilizatorul ") + detinator +
+            return QStringLiteral("Furnizorul este in curs de modificare de catre ") +
+                   blocari::textDetinator(detinator) +
                    QStringLiteral(
                        "!!!\r\nE indicat sa asteptati pana ce utilizatorul termina de operat!\r\nDoriti sa "
                        "continuati?");

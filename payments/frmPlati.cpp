@@ -49,13 +49,10 @@ const QList<double> latimi{1000, 800, 1200, 1700, 1400, 1750, 1800, 0};
 constexpr int colRest = 3, colAlocare = 6, colId = 7;
 const QString crlf = QStringLiteral("\r\n");
 QString bani(double v) { return modGeneral::formateazaNumar(v, 2); }
-// The refusal of a client held elsewhere; a holder without a name (a user since deleted, a row gone
-// before it was read) is still said to be another workstation's.
+// The refusal of a client held elsewhere.
 QString mesajClientBlocat(const QString& client, const QString& detinator) {
     return QStringLiteral("Platile pentru clientul ") + client +
-           QStringLiteral(" sunt in curs de modificare de catre ") +
-           (detinator.isEmpty() ? QStringLiteral("alta statie de lucru")
-                                : QStringLiteral("utilizatorul ") + detinator) +
+           QStringLiteral(" sunt in curs de modificare de catre ") + blocari::textDetinator(detinator) +
            QStringLiteral("!!!") + crlf +
            QStringLiteral("Va rugam sa asteptati pana cand utilizatorul termina de operat!");
 }
@@ -174,8 +171,10 @@ frmPlati::frmPlati(QWidget* parinte) : FereastraLista(QSize(1140, 600), parinte)
     panou->addWidget(lstIDuriComenzi, 1);
     radacina->addLayout(panou);
 
-    // the client's payments lock: taken without a question, a refusal names the holder
+    // the client's payments lock: taken without a question, a refusal names the holder; lapsed while the database
+    // was away and held by nobody, it is taken again (the writer checks each allocation against its invoice)
     m_blocare = std::make_unique<BlocareEditare>(CodOperatieBlocare::PlatiClient, BlocareEditare::Intrebare{});
+    m_blocare->seteazaReluare(true);
 
     modErrorHandling::incearca(
         QStringLiteral("Form_Load"),
@@ -345,9 +344,11 @@ void frmPlati::incarcaClient(int idClient) {
     f.tip = modAlocare::TipFacturi(qMax(0, cmbTipFacturi->currentIndex()));
     f.idMoneda = cmbMoneda->currentData().toInt();
     f.ceaMaiMare = optSumaRestanta->isChecked();
-    modErrorHandling::incearca(
-        QStringLiteral("incarcaClient"), [&] { m_facturi = modAlocare::incarcaFacturi(f); },
-        QStringLiteral("Eroare incarcare facturi client: "));
+    // a list that could not be read shows none, never the last client's under this one's name
+    if (!modErrorHandling::incearca(
+            QStringLiteral("incarcaClient"), [&] { m_facturi = modAlocare::incarcaFacturi(f); },
+            QStringLiteral("Eroare incarcare facturi client: ")))
+        m_facturi.clear();
     arataFacturi();
 }
 
@@ -358,9 +359,10 @@ void frmPlati::incarcaComanda(qint64 idComanda) {
     f.tip = modAlocare::TipFacturi(qMax(0, cmbTipFacturi->currentIndex()));
     f.idMoneda = cmbMoneda->currentData().toInt();
     f.ceaMaiMare = optSumaRestanta->isChecked();
-    modErrorHandling::incearca(
-        QStringLiteral("incarcaComanda"), [&] { m_facturi = modAlocare::incarcaFacturi(f); },
-        QStringLiteral("Eroare incarcare facturi comanda: "));
+    if (!modErrorHandling::incearca(
+            QStringLiteral("incarcaComanda"), [&] { m_facturi = modAlocare::incarcaFacturi(f); },
+            QStringLiteral("Eroare incarcare facturi comanda: ")))
+        m_facturi.clear();
     arataFacturi();
     // an order's invoices are held as the client's are: by their one client's lock
     if (const int client = clientComanda(); client > 0) {
@@ -611,7 +613,7 @@ void frmPlati::cmbClient_Validate() {
 bool frmPlati::iaBlocareClient(int id, const QString& nume) {
     if (id == m_idClientBlocat && m_blocare->activa()) return true;
     bool luata = false;
-    modErrorHandling::incearca(QStringLiteral("cmbClient_Validate"), [&] {
+    const bool citita = modErrorHandling::incearca(QStringLiteral("cmbClient_Validate"), [&] {
         blocari::stergeBlocariExpirate(30);
         luata = m_blocare->ia(id);
     });
@@ -623,18 +625,26 @@ bool frmPlati::iaBlocareClient(int id, const QString& nume) {
     // the other lock was let go with this one's attempt
     m_blocare->elibereaza();
     m_idClientBlocat = 0;
+    // the database did not answer (told as such): nobody is known to hold the client, whose lock the registration
+    // takes when it answers again
+    if (!citita) {
+        dezactivareInterfata(false);
+        return false;
+    }
     // the refused client stays listed, but nothing can be allotted or registered for it until a client is held
     dezactivareInterfata(true);
-    QString detinator;
-    modErrorHandling::incearca(QStringLiteral("cmbClient_Validate"),
-                               [&] { detinator = numeDetinator(m_blocare->detinatorRefuz(), id); });
-    mesaje::arata(mesajClientBlocat(nume, detinator), mesaje::Butoane::Ok, mesaje::Icon::Critic);
+    mesaje::arata(mesajClientBlocat(nume, numeDetinator(m_blocare->detinatorRefuz())), mesaje::Butoane::Ok,
+                  mesaje::Icon::Critic);
     return false;
 }
 
-QString frmPlati::numeDetinator(int idDetinator, int idClient) const {
-    if (idDetinator != 0) return blocari::numeUtilizator(bd::conexiune(), idDetinator);
-    return blocari::verificaBlocare(idClient, CodOperatieBlocare::PlatiClient).value_or(QString());
+QString frmPlati::numeDetinator(int idDetinator) const {
+    if (idDetinator == 0) return {};
+    try {
+        return blocari::numeUtilizator(bd::conexiune(), idDetinator);
+    } catch (const std::exception&) {
+        return {};  // the refusal stands without the name
+    }
 }
 
 void frmPlati::dezactivareInterfata(bool val) {
@@ -678,6 +688,9 @@ void frmPlati::cmdInregistreaza_Click() {
     const int client = modAlocare::idComanda(txtIDComanda->text()) ? clientComanda() : c.idClient;
     const int iClient = cmbClient->findData(client);
     const QString numeClient = iClient >= 0 ? cmbClient->itemText(iClient) : QString();
+    // renewed first: this window's lock that lapsed while the database was away is taken back before the question
+    // when nobody else holds it
+    if (client > 0 && m_idClientBlocat == client && m_blocare->activa()) m_blocare->reinnoieste();
     // a client this window does not hold yet is taken now; another workstation's holder refuses by name
     if (client > 0 && (m_idClientBlocat != client || !m_blocare->activa()) && !iaBlocareClient(client, numeClient))
         return;
@@ -694,19 +707,18 @@ void frmPlati::cmdInregistreaza_Click() {
             r = modPlati::inregistreaza(c);
             break;
         } catch (const BlocarePierduta& e) {
-            QString cine;
-            modErrorHandling::incearca(QStringLiteral("cmdInregistreaza_Click"),
-                                       [&] { cine = numeDetinator(e.detinator, client); });
             m_blocare->elibereaza();
             m_idClientBlocat = 0;
-            // this window's own lock lapsed and nobody took it: taken again, the registration asked once more
-            if (cine.isEmpty() && incercare == 1) {
+            // this window's own lock lapsed and no other user's row stands: taken again (a holder that took it
+            // meanwhile refuses by name), the registration asked once more
+            if (e.detinator == 0 && incercare == 1) {
                 if (iaBlocareClient(client, numeClient)) continue;
                 return;
             }
             // held elsewhere now: refused as a choice of the client is
             dezactivareInterfata(true);
-            mesaje::arata(mesajClientBlocat(numeClient, cine), mesaje::Butoane::Ok, mesaje::Icon::Critic);
+            mesaje::arata(mesajClientBlocat(numeClient, numeDetinator(e.detinator)), mesaje::Butoane::Ok,
+                          mesaje::Icon::Critic);
             return;
         } catch (const std::exception& e) {
             modErrorHandling::raporteaza(QStringLiteral("Eroare inregistrare plata: "), e,

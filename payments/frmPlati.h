@@ -78,8 +78,8 @@ private:
     void verificaRestTotal();
     // Takes client id's payments lock; refused (naming the holder) when another workstation holds it.
     bool iaBlocareClient(int id, const QString& nume);
-    // The user name of the lock's holder (idDetinator, or the first row's when 0); "" when none can be named.
-    QString numeDetinator(int idDetinator, int idClient) const;
+    // The user name of the lock's holder; "" when it cannot be named (0, a user since deleted, the database away).
+    QString numeDetinator(int idDetinator) const;
     int clientComanda() const;  // the one client of the listed invoices; 0 when none or several
     bool eventFilter(QObject* o, QEvent* e) override;
     QList<modAlocare::Factura> m_facturi;

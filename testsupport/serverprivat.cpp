@@ -1,4 +1,5 @@
 #include "testsupport/serverprivat.h"
+#include <signal.h>
 #include <unistd.h>
 #include <QDir>
 #include <QFile>
@@ -81,6 +82,32 @@ bool ServerPrivat::porneste() {
 bool ServerPrivat::opreste() {
     if (!pornit_) return true;
     if (!ruleaza(QStringLiteral("stop"))) return false;
+    pornit_ = false;
+    return true;
+}
+
+bool ServerPrivat::omoara() {
+    if (!pornit_) return true;
+    QFile f(QDir(dir_.path()).filePath(QStringLiteral("server/server.pid")));
+    const pid_t pid = f.open(QIODevice::ReadOnly) ? f.readAll().trimmed().toInt() : 0;
+    if (pid <= 0 || ::kill(pid, SIGKILL) != 0) {
+        eroare_ = QStringLiteral("no server process to kill");
+        return false;
+    }
+    // not this process's child: gone once reaped, or a zombie nobody reaps yet
+    const auto terminat = [pid] {
+        if (::kill(pid, 0) != 0) return true;
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly)) return true;
+        const QByteArray s = stat.readAll();
+        const qsizetype dupaNume = s.lastIndexOf(')');
+        return dupaNume >= 0 && s.mid(dupaNume + 2, 1) == "Z";
+    };
+    if (!QTest::qWaitFor(terminat, msScript)) {
+        eroare_ = QStringLiteral("the killed server did not end");
+        return false;
+    }
+    f.remove();
     pornit_ = false;
     return true;
 }

@@ -25,6 +25,8 @@ public:
     // Stops it and waits for its process to end (its clients' attachments break).
     bool opreste();
     bool reporneste() { return opreste() && porneste(); }
+    // Kills it (SIGKILL: no shutdown, its clients' links just drop) and waits for its process to end.
+    bool omoara();
     bool pornit() const { return pornit_; }
     QString eroare() const { return eroare_; }
 

@@ -1,3 +1,4 @@
+#include <QtCore/qtestsupport_core.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,9 +12,11 @@
 #include "core/blocari.h"
 #include "core/ceas.h"
 #include "core/coduri.h"
+#include "core/eroare.h"
 #include "core/sesiune.h"
 #include "testsupport/mediutest.h"
 #include "testsupport/randuri.h"
+#include "testsupport/serverprivat.h"
 #include "testsupport/statie.h"
 
 namespace {
@@ -323,17 +326,61 @@ TEST_F(BlocareEditareTest, ReinnoireaEsuataEsteRaportata) {
     ceas::avanseaza(10);
     b.reinnoieste();
     EXPECT_TRUE(b.reinnoireEsuata());
+    EXPECT_EQ(b.luataDe(), bogdan_);
+    EXPECT_FALSE(b.seReinnoieste()) << "a lost lock is renewed no more";
     b.reinnoieste();
     EXPECT_EQ(semnal.count(), 1);
+    EXPECT_FALSE(b.detinuta());
 
-    // a renewal that cannot reach the database fails too, and the release only logs
-    auto pierduta = std::make_unique<BlocareEditare>(CodOperatieBlocare::Client, intrebare);
-    pierduta->seteazaConexiune(statie_->db());
-    ASSERT_TRUE(pierduta->ia(9));
+    // its own connection closed (an attachment that broke): the renewal attaches it again and renews
+    auto proprie = std::make_unique<BlocareEditare>(CodOperatieBlocare::Client, intrebare);
+    proprie->seteazaConexiune(statie_->db());
+    ASSERT_TRUE(proprie->ia(9));
     statie_->db().close();
-    pierduta->reinnoieste();
-    EXPECT_TRUE(pierduta->reinnoireEsuata());
-    EXPECT_NO_THROW(pierduta.reset());
+    ceas::avanseaza(10);
+    proprie->reinnoieste();
+    EXPECT_TRUE(statie_->db().isOpen());
+    EXPECT_FALSE(proprie->reinnoireEsuata());
+    EXPECT_FALSE(proprie->faraLegatura());
+    EXPECT_EQ(randuri(9), 2);
+    EXPECT_TRUE(proprie->detinuta());
+    EXPECT_NO_THROW(proprie.reset());
+    EXPECT_EQ(randuri(9), 0);
+}
+
+// Rows purged while the lock was not renewed: an editor's lock is lost (its record may have been changed
+// meanwhile), named by the one who took it; one that may be taken back is renewed as a new take when nobody holds it.
+TEST_F(BlocareEditareTest, BlocareaExpirataEstePierdutaSauReluata) {
+    struct Caz {
+        bool reia;
+        bool altulIa;
+        bool pierduta;
+        int luataDe;
+    };
+    const Caz cazuri[] = {
+        {false, false, true, 0}, {false, true, true, bogdan_}, {true, false, false, 0}, {true, true, true, bogdan_}};
+    int idOperand = 20;
+    for (const Caz& c : cazuri) {
+        const QString caz = QString("reia %1, altul ia %2").arg(c.reia).arg(c.altulIa);
+        ++idOperand;
+        BlocareEditare b(CodOperatieBlocare::PlatiClient, {});
+        b.seteazaReluare(c.reia);
+        QSignalSpy semnal(&b, &BlocareEditare::reinnoireNereusita);
+        ASSERT_TRUE(b.ia(idOperand));
+        ceas::avanseaza(31);
+        stergeBlocariExpirate(statie_->db(), 30);
+        if (c.altulIa) {
+            ASSERT_TRUE(adaugaBlocare(statie_->db(), bogdan_, idOperand, CodOperatieBlocare::PlatiClient));
+        }
+        b.reinnoieste();
+        EXPECT_EQ(b.reinnoireEsuata(), c.pierduta) << caz.toStdString();
+        EXPECT_EQ(semnal.count(), c.pierduta ? 1 : 0) << caz.toStdString();
+        EXPECT_EQ(b.luataDe(), c.luataDe) << caz.toStdString();
+        EXPECT_EQ(b.detinuta(), !c.pierduta) << caz.toStdString();
+        EXPECT_EQ(verificaBlocare(idOperand, CodOperatieBlocare::PlatiClient),
+                  c.altulIa || c.reia ? std::optional<QString>(c.altulIa ? "bogdan" : "ana") : std::nullopt)
+            << caz.toStdString() << ": a lost lock writes no row";
+    }
 }
 
 TEST_F(BlocareEditareTest, EliberareaLaInchidereSiLaDistrugere) {
@@ -391,6 +438,130 @@ TEST_F(BlocareEditareTest, FaraIntrebareRefuzaFaraSaIntrebe) {
     EXPECT_TRUE(raspunsuri->afisate.isEmpty());
     EXPECT_FALSE(b.activa());
     EXPECT_EQ(randuri(4), 1);
+}
+
+// An editor's lock on its own connection to a server of the test's own, which stops, restarts or is killed under it.
+class BlocareRepornireTest : public MediuTest {
+protected:
+    void SetUp() override {
+        MediuTest::SetUp();
+        if (!ServerTest::dinMediu().disponibil()) TARVELO_FARA_SERVER("no test Firebird server (TARVELO_FB_HOST)");
+        ASSERT_TRUE(srv_.porneste()) << srv_.eroare().toStdString();
+        const QString cale = srv_.bazaNoua(QStringLiteral("blocari"));
+        ASSERT_FALSE(cale.isEmpty());
+        const auto r = modBazaDate::deschideConexiune(srv_.sirConexiune(cale));
+        ASSERT_TRUE(r) << r.descriere.toStdString();
+        ana_ = randuri::utilizator("ana");
+        bogdan_ = randuri::utilizator("bogdan");
+        globale::DateUtilizator u;
+        u.id = ana_;
+        u.numeUtilizator = "ana";
+        sesiune().seteazaUtilizator(u);
+        ceas::seteaza(QDateTime(QDate(2024, 3, 1), QTime(10, 0, 0)));
+    }
+    void TearDown() override {
+        bd::inchideConexiuneNoua(numeBlocari);
+        sesiune().seteazaUtilizator({});
+        EXPECT_TRUE(terminaActiunea());
+        modBazaDate::inchideConexiune();
+        srv_.opreste();
+        MediuTest::TearDown();
+    }
+    // The editor's lock on a connection of its own, taken.
+    std::unique_ptr<BlocareEditare> ia(int idOperand, bool reia = false) {
+        auto b = std::make_unique<BlocareEditare>(CodOperatieBlocare::Document, BlocareEditare::Intrebare{});
+        b->seteazaConexiune(bd::conexiuneNoua(numeBlocari));
+        b->seteazaReluare(reia);
+        return b->ia(idOperand) ? std::move(b) : nullptr;
+    }
+    int renunturiInJurnal() const {
+        QFile f(cale("error.log"));
+        if (!f.open(QIODevice::ReadOnly)) return 0;
+        return static_cast<int>(f.readAll().count("BlocareEditare.reinnoieste"));
+    }
+    const QString numeBlocari = QStringLiteral("blocari_test");
+    ServerPrivat srv_;
+    int ana_ = 0, bogdan_ = 0;
+};
+
+// The server restarted, or killed and started, under a held lock: the next renewal attaches again at once and
+// renews; another workstation is still refused.
+TEST_F(BlocareRepornireTest, ReinnoireaDupaRepornireTineBlocarea) {
+    const auto b = ia(5);
+    ASSERT_TRUE(b);
+    QSignalSpy semnal(b.get(), &BlocareEditare::reinnoireNereusita);
+    for (const bool omorat : {false, true}) {
+        if (omorat) {
+            ASSERT_TRUE(srv_.omoara()) << srv_.eroare().toStdString();
+            ASSERT_TRUE(srv_.porneste()) << srv_.eroare().toStdString();
+        } else {
+            ASSERT_TRUE(srv_.reporneste()) << srv_.eroare().toStdString();
+        }
+        ceas::avanseaza(10);
+        b->reinnoieste();
+        EXPECT_FALSE(b->faraLegatura()) << "killed: " << omorat;
+        EXPECT_FALSE(b->reinnoireEsuata()) << "killed: " << omorat;
+        EXPECT_TRUE(b->seReinnoieste());
+        EXPECT_TRUE(b->detinuta());
+        StatieSecundara statie;
+        ASSERT_TRUE(statie.deschisa()) << statie.eroare().toStdString();
+        EXPECT_EQ(bd::scalar(statie.db(), "select count(*) from blocari where idoperand=5").toInt(), omorat ? 3 : 2)
+            << "the renewal wrote its row";
+        int detinator = 0;
+        EXPECT_FALSE(adaugaBlocare(statie.db(), bogdan_, 5, CodOperatieBlocare::Document, false, &detinator));
+        EXPECT_EQ(detinator, ana_);
+    }
+    EXPECT_EQ(semnal.count(), 0);
+    EXPECT_EQ(renunturiInJurnal(), 0) << "a renewal that succeeded at its second attempt logs nothing of its own";
+}
+
+// While the server is away the renewals fail, logged once, and the lock is not lost; back, the lock is renewed if
+// its rows are still there, lost to the workstation that purged and took it, or lapsed when purged by nobody's take.
+TEST_F(BlocareRepornireTest, ServerulOpritPastreazaBlocareaPanaLaVerdict) {
+    const auto b = ia(5);
+    ASSERT_TRUE(b);
+    QSignalSpy semnal(b.get(), &BlocareEditare::reinnoireNereusita);
+    ASSERT_TRUE(srv_.opreste()) << srv_.eroare().toStdString();
+    for (int i = 0; i < 3; ++i) {
+        ceas::avanseaza(10);
+        b->reinnoieste();
+    }
+    EXPECT_TRUE(b->faraLegatura());
+    EXPECT_FALSE(b->reinnoireEsuata());
+    EXPECT_TRUE(b->seReinnoieste());
+    EXPECT_EQ(renunturiInJurnal(), 1) << "one line for the outage, not one every 10 seconds";
+    ASSERT_TRUE(srv_.porneste()) << srv_.eroare().toStdString();
+    b->reinnoieste();
+    EXPECT_FALSE(b->faraLegatura());
+    EXPECT_FALSE(b->reinnoireEsuata()) << "its rows outlived the outage: nobody purged them";
+    EXPECT_TRUE(b->detinuta());
+    EXPECT_EQ(semnal.count(), 0);
+
+    // away again, past the purge: the other workstation takes the document meanwhile
+    const auto b6 = ia(6);
+    const auto b7 = ia(7);
+    const auto b8 = ia(8, true);
+    ASSERT_TRUE(b6 && b7 && b8);
+    ASSERT_TRUE(srv_.reporneste()) << srv_.eroare().toStdString();
+    ceas::avanseaza(31);
+    {
+        StatieSecundara statie;
+        ASSERT_TRUE(statie.deschisa()) << statie.eroare().toStdString();
+        stergeBlocariExpirate(statie.db(), 30);
+        ASSERT_TRUE(adaugaBlocare(statie.db(), bogdan_, 5, CodOperatieBlocare::Document));
+        ASSERT_TRUE(adaugaBlocare(statie.db(), bogdan_, 6, CodOperatieBlocare::Document));
+    }
+    for (BlocareEditare* x : {b.get(), b6.get(), b7.get(), b8.get()}) x->reinnoieste();
+    EXPECT_TRUE(b->reinnoireEsuata());
+    EXPECT_EQ(b->luataDe(), bogdan_);
+    EXPECT_EQ(semnal.count(), 1);
+    EXPECT_TRUE(b6->reinnoireEsuata());
+    EXPECT_EQ(b6->luataDe(), bogdan_);
+    EXPECT_TRUE(b7->reinnoireEsuata()) << "lapsed: the document may have been changed meanwhile";
+    EXPECT_EQ(b7->luataDe(), 0);
+    EXPECT_FALSE(b8->reinnoireEsuata()) << "lapsed, taken back where that is allowed";
+    EXPECT_TRUE(b8->detinuta());
+    for (BlocareEditare* x : {b.get(), b6.get(), b7.get(), b8.get()}) EXPECT_FALSE(x->faraLegatura());
 }
 
 }  // namespace

@@ -431,6 +431,15 @@ TEST_F(ComenziTest, TransformareaDinListaDeDouaOri) {
         raspunsuri->ultimulText().startsWith("Factura/avizul cu seria ABP nr. 6 din 10/03/2024 este in curs de "
                                              "modificare de catre utilizatorul maria!!!\r\n"));
     EXPECT_EQ(camp(alta, "tip").toInt(), 3);
+    // a holder without a name (a user since deleted) is another workstation
+    bd::executa(QStringLiteral("delete from utilizatori where numeutilizator='maria'"));
+    raspunsuri->raspuns(mesaje::Yes);
+    f.cmdStornare_Click();
+    EXPECT_TRUE(
+        raspunsuri->ultimulText().startsWith("Factura/avizul cu seria ABP nr. 6 din 10/03/2024 este in curs de "
+                                             "modificare de catre alta statie de lucru!!!\r\n"))
+        << raspunsuri->ultimulText().toStdString();
+    EXPECT_EQ(camp(alta, "tip").toInt(), 3);
 }
 
 TEST_F(ComenziTest, AvizeleBloculuiMixtSauCuClientiDiferiti) {

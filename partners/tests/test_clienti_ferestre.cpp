@@ -367,6 +367,20 @@ TEST_F(Editor, BlocareaClientuluiDeTip3) {
         EXPECT_EQ(randuri(ana), 0) << "No leaves no lock";
     }
     {
+        // a holder without a name (a user since deleted) is another workstation
+        const int plecat = utilizator("plecat");
+        bd::executa("delete from utilizatori where id=?", {plecat});
+        bd::executa("update blocari set idutilizator=? where idutilizator=?", {plecat, bogdan});
+        raspunsuri->afisate.clear();
+        raspunsuri->raspuns(mesaje::No);
+        frmClient f;
+        EXPECT_FALSE(f.incarcaClient(id));
+        EXPECT_EQ(raspunsuri->ultimulText(),
+                  "Clientul este in curs de modificare de catre alta statie de lucru!!!\r\nE indicat sa asteptati "
+                  "pana ce utilizatorul termina de operat!\r\nDoriti sa continuati?");
+        bd::executa("update blocari set idutilizator=? where idutilizator=?", {bogdan, plecat});
+    }
+    {
         raspunsuri->raspuns(mesaje::Yes);
         frmClient f;
         EXPECT_TRUE(f.incarcaClient(id));

@@ -189,6 +189,17 @@ TEST_F(FereastraFurnizori, BlocareaAltuiUtilizatorEsteIntrebare) {
         EXPECT_TRUE(
             raspunsuri->ultimulText().startsWith("Furnizorul este in curs de modificare de catre utilizatorul ana!!!"));
     }
+    {
+        // a holder without a name (a user since deleted) is another workstation
+        bd::executa("delete from utilizatori where id=7");
+        frmFurnizor w;
+        stareEditor::ataseaza(w);
+        raspunsuri->raspuns(mesaje::No);
+        EXPECT_FALSE(w.incarcaFurnizor(id));
+        EXPECT_TRUE(raspunsuri->ultimulText().startsWith(
+            "Furnizorul este in curs de modificare de catre alta statie de lucru!!!\r\nE indicat"))
+            << raspunsuri->ultimulText().toStdString();
+    }
     frmFurnizor w;
     stareEditor::ataseaza(w);
     raspunsuri->raspuns(mesaje::Yes);
