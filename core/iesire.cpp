@@ -1,6 +1,7 @@
 #include "core/iesire.h"
 #include <cstdio>
 #include <cstdlib>
+#include "core/instalare.h"
 
 namespace {
 iesire::Handler& handler() {
@@ -14,6 +15,7 @@ void seteazaHandler(Handler h) { handler() = std::move(h); }
 
 void terminaProgram(int cod) {
     if (handler()) handler()(cod);
+    instalare::opresteFirebird();
     std::fflush(nullptr);
     std::_Exit(cod);
 }

@@ -10,6 +10,6 @@ struct ProgramTerminat {
     explicit ProgramTerminat(int c) : cod(c) {}
 };
 using Handler = std::function<void(int)>;
-void seteazaHandler(Handler h);  // empty handler: the real process exit
+void seteazaHandler(Handler h);  // empty handler: the real process exit, the embedded engine shut down first
 [[noreturn]] void terminaProgram(int cod = 0);
 }  // namespace iesire

@@ -1,4 +1,7 @@
 #include "core/instalare.h"
+#include <firebird/Interface.h>
+#include <ibase.h>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include "core/bazadate.h"
@@ -9,6 +12,37 @@
 #include "core/versiune.h"
 
 namespace instalare {
+
+namespace {
+// The engine reads the list of its character sets in its own INTL folder, which names their module under the
+// configuration's root ("$(root)/intl/fbintl"): missing there, every process's first attach logs "Can't load INTL
+// module" once per character set. The root holds a copy of each of the engine's modules (through a link its
+// character sets stay unavailable), written under another name and renamed once whole, and made again when the
+// engine's own changes.
+void copiazaModuleleIntl(const QString& radacina) {
+    using namespace Firebird;
+    const QDir motor(
+        QFile::decodeName(fb_get_master_interface()->getConfigManager()->getDirectory(IConfigManager::DIR_INTL)));
+    const QDir intl(QDir(radacina).filePath(QStringLiteral("intl")));
+    if (!motor.exists() || motor.canonicalPath() == intl.canonicalPath()) return;
+    for (const QFileInfo& m : motor.entryInfoList({QStringLiteral("*.so")}, QDir::Files)) {
+        const QFileInfo copie(intl.filePath(m.fileName()));
+        if (copie.isFile() && !copie.isSymLink() && copie.size() == m.size() &&
+            copie.lastModified() == m.lastModified())
+            continue;
+        const QString temp = copie.filePath() + QStringLiteral(".nou");
+        QFile::remove(temp);
+        if (!QDir().mkpath(intl.path()) || !QFile::copy(m.filePath(), temp)) continue;
+        QFile t(temp);
+        const bool gata = t.open(QIODevice::ReadWrite) &&
+                          t.setFileTime(m.lastModified(), QFileDevice::FileModificationTime) && t.flush();
+        t.close();
+        if (!gata || (QFile::exists(copie.filePath()) && !QFile::remove(copie.filePath())) ||
+            !QFile::rename(temp, copie.filePath()))
+            QFile::remove(temp);
+    }
+}
+}  // namespace
 
 void pregatesteFirebird() {
     if (qEnvironmentVariableIsEmpty("FIREBIRD_LOCK")) {
@@ -27,10 +61,14 @@ void pregatesteFirebird() {
         const bool laZi = f.open(QIODevice::ReadOnly) && f.readAll() == configurare;
         f.close();
         if (laZi || (QDir().mkpath(radacina) && f.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-                     f.write(configurare) == configurare.size() && f.flush()))
+                     f.write(configurare) == configurare.size() && f.flush())) {
             qputenv("FIREBIRD", QFile::encodeName(radacina));
+            copiazaModuleleIntl(radacina);
+        }
     }
 }
+
+void opresteFirebird() { fb_shutdown(limitaOprire, fb_shutrsn_app_stopped); }
 
 void creeazaBazaLocala(const QString& cale, bool cuTabeleGestiune) {
     bd::creeazaBazaDate(cale, QStringLiteral("SYSDBA"), {});

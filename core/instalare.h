@@ -15,9 +15,14 @@ inline const QString conexiuneImplicita =
 const QList<QPair<QString, QString>>& valoriInitiale();
 
 // Gives the embedded engine a lock folder of the installation's own unless one is set, and its own
-// configuration root (".fbconf": a sort's memory held as a one-connection engine holds it) unless
-// FIREBIRD names one.
+// configuration root (".fbconf": a sort's memory held as a one-connection engine holds it, and a copy of the
+// engine's INTL module, which it looks for there) unless FIREBIRD names one.
 void pregatesteFirebird();
+// The embedded engine's end, when the program ends: the files it shares in the lock folder (its trace
+// configuration's) go with it, where a process ended without it leaves them there at every start. Waits at most
+// limitaOprire ms for the engine's attachments.
+inline constexpr unsigned limitaOprire = 5000;
+void opresteFirebird();
 // On a fresh installation (no settings file yet) writes the seeded settings and, for the local
 // mode, creates "date.fdb" from the scripts when it is missing. Throws Eroare on failure.
 void initializeaza();

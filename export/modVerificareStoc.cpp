@@ -178,8 +178,15 @@ QStringList verificaIntrariIesiri(const QDate& inceput, const QDate& sfarsit, co
             db.setPort(p.port);
         }
         db.setDatabaseName(p.cale);
-        // A local file that is not there would be created by nobody, but the message should say so plainly.
-        if (!p.server && !QFileInfo::exists(p.cale)) {
+        // a part the engine would read some other way (another port, a path cut short) would open some other
+        // database than the setting names: it is refused as it stands, as the program's own connection is
+        if (!p.refuz.isEmpty()) {
+            mesaje::arata(QStringLiteral("Nu se poate deschide baza de date de comparat: setarea ") +
+                              tabelsetari::VerificareStocConexiune.numeSetare() + QStringLiteral(" nu este valida: ") +
+                              p.refuz + QLatin1Char('.'),
+                          mesaje::Butoane::Ok, mesaje::Icon::Critic);
+        } else if (!p.server && !QFileInfo::exists(p.cale)) {
+            // a local file that is not there would be created by nobody, but the message should say so plainly
             mesaje::arata(QStringLiteral("Nu se poate deschide baza de date de comparat: fisierul nu exista (") +
                               p.cale + QStringLiteral(")."),
                           mesaje::Butoane::Ok, mesaje::Icon::Critic);

@@ -16,6 +16,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include "core/clepsidra.h"
+#include "core/fisierserver.h"
 #include "core/folderprogram.h"
 #include "core/jurnal.h"
 #include "core/mesaje.h"
@@ -931,12 +932,12 @@ void frmOptiuni::cmdSetariServer_Click() {
     const QString ales = mesaje::alegeFisier(c);
     if (ales.isEmpty()) return;
     QString motiv;
-    const auto s = modOptiuni::citesteFisierServer(ales, &motiv);
+    const auto s = modBazaDate::citesteFisierServer(ales, QDir::toNativeSeparators(ales), &motiv);
     if (!s) {
         mesaje::arata(motiv, mesaje::Butoane::Ok, mesaje::Icon::Atentie);
         return;
     }
-    txtIP->setText(s->ip);
+    txtIP->setText(s->adresa);
     txtPort->setText(s->port);
     txtCale->setText(s->cale);
 }

@@ -1,6 +1,4 @@
 #include "options/modOptiuni.h"
-#include <QFile>
-#include <QStringDecoder>
 #include <algorithm>
 #include <cmath>
 #include <iterator>
@@ -8,7 +6,6 @@
 #include "core/adresaserver.h"
 #include "core/bazadate.h"
 #include "core/eroare.h"
-#include "core/fisierobisnuit.h"
 #include "core/jurnal.h"
 #include "core/numere.h"
 #include "core/parolamail.h"
@@ -280,59 +277,6 @@ Rezultat salveaza(const Valori& v, const std::optional<modImprimanta::Imprimanta
     rez.reteaSchimbata = d.citeste(ModLucru) != modVechi || d.citeste(ConnectionString) != conexiuneVeche;
     sesiune().seteazaPrecizie(std::clamp(v.zecimale, 2, 6));
     return rez;
-}
-
-std::optional<Server> citesteServer(const QByteArray& continut, QString* motiv) {
-    auto refuz = [motiv](const QString& m) -> std::optional<Server> {
-        if (motiv) *motiv = m;
-        return std::nullopt;
-    };
-    // host, port and folder are short: a longer line is no settings file of ours
-    constexpr qsizetype lungimeMaxima = 1024;
-    // three acceptable lines end within this; what lies beyond is never looked at
-    QByteArray b = continut.left(3 * (lungimeMaxima + 2) + 16);
-    const bool intreg = b.size() == continut.size();
-    if (b.startsWith("\xEF\xBB\xBF")) b.remove(0, 3);
-    QList<QByteArray> linii = b.isEmpty() ? QList<QByteArray>{} : b.split('\n');
-    if (intreg && b.endsWith('\n')) linii.removeLast();  // the last line's end opens no new line
-    const QString faraTrei = QStringLiteral(
-        "Fisierul de setari server trebuie sa contina pe primele trei randuri adresa serverului, portul si calea "
-        "bazei de date!");
-    if (linii.size() < 3) {
-        for (const QByteArray& l : linii)
-            if (l.size() > lungimeMaxima)
-                return refuz(
-                    QStringLiteral("Fisierul de setari server nu este valid: un rand "
-                                   "este prea lung!"));
-        return refuz(faraTrei);
-    }
-    QString t[3];
-    for (int i = 0; i < 3; ++i) {
-        QByteArray l = linii[i];
-        if (l.endsWith('\r')) l.chop(1);
-        if (l.size() > lungimeMaxima)
-            return refuz(QStringLiteral("Fisierul de setari server nu este valid: un rand este prea lung!"));
-        QStringDecoder utf8(QStringDecoder::Utf8);
-        QString s = utf8(l);
-        if (utf8.hasError()) s = QString::fromLatin1(l);  // an older file in a one-byte code page
-        t[i] = s.trimmed();
-    }
-    // the same parts the boxes refuse, named by their line
-    if (const QString r = modBazaDate::refuzServer(t[0], t[1], t[2], numeRanduriServer); !r.isEmpty())
-        return refuz(QStringLiteral("Fisierul de setari server nu este valid: ") + r + QLatin1Char('!'));
-    return Server{t[0], t[1], t[2]};
-}
-
-std::optional<Server> citesteFisierServer(const QString& fisier, QString* motiv) {
-    // the three lines fit well within this; the rest of the file is never read, and a FIFO or a device
-    // is refused without waiting on it
-    QString deCe;
-    const auto b = citesteFisierObisnuit(fisier, marimeFisierServer, false, &deCe);
-    if (!b) {
-        if (motiv) *motiv = QStringLiteral("Fisierul ") + fisier + QStringLiteral(" nu poate fi citit: ") + deCe;
-        return std::nullopt;
-    }
-    return citesteServer(*b, motiv);
 }
 
 }  // namespace modOptiuni

@@ -1,5 +1,4 @@
 #pragma once
-#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -125,22 +124,8 @@ struct Rezultat {
 Rezultat salveaza(const Valori& v, const std::optional<modImprimanta::Imprimanta>& imprimanta,
                   Depozit* depozit = nullptr);
 
-// The names of the server's three parts in a refusal: the boxes of the page "Retea", the lines of the file.
+// The names of the server's three parts in a refusal, as the boxes of the page "Retea" show them.
 inline const std::array<QString, 3> numeCaseteServer = {QStringLiteral("adresa serverului"), QStringLiteral("portul"),
                                                         QStringLiteral("folderul bazei de date")};
-inline const std::array<QString, 3> numeRanduriServer = {QStringLiteral("adresa serverului (randul 1)"),
-                                                         QStringLiteral("portul (randul 2)"),
-                                                         QStringLiteral("calea bazei de date (randul 3)")};
-
-// The server settings file: host, port and database folder on its first three lines; a line the boxes would
-// refuse is refused, naming it.
-struct Server {
-    QString ip, port, cale;
-};
-// Nothing, with the reason in *motiv, for a file that does not hold three short text lines.
-std::optional<Server> citesteServer(const QByteArray& continut, QString* motiv);
-// The file's first marimeFisierServer bytes; a file that is not an ordinary one is refused.
-inline constexpr qint64 marimeFisierServer = 8 * 1024;
-std::optional<Server> citesteFisierServer(const QString& fisier, QString* motiv);
 
 }  // namespace modOptiuni

@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
     inregistreazaSubsistemele();
     modMain::Main(true);
     const int rez = app.exec();
+    instalare::opresteFirebird();
     instaleazaSesiune(nullptr);
     return rez;
 }

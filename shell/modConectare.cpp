@@ -1,12 +1,10 @@
 #include "shell/modConectare.h"
 #include <QDir>
 #include <QFileInfo>
-#include <QStringList>
 #include <QTcpSocket>
-#include "core/adresaserver.h"
 #include "core/bazadate.h"
 #include "core/eroare.h"
-#include "core/fisierobisnuit.h"
+#include "core/fisierserver.h"
 #include "core/folderprogram.h"
 #include "core/iesire.h"
 #include "core/jurnal.h"
@@ -82,25 +80,12 @@ QString dinFisierulServerului() {
     if (!QFileInfo::exists(fisier))
         terminaCu(QStringLiteral("Fisierul setari server Tarvelo.ini nu exista in directorul aplicatiei!"),
                   eroare::FisierNegasit, QStringLiteral("lipsa fisier ") + fisier);
-    // a short text file: a FIFO or a device is refused without waiting, and the rest never read
+    // the one reader the options use too: a FIFO or a device is refused without waiting, and a line that would
+    // move the others or name no server (an open of some other database than the file names) is refused naming it
     QString motiv;
-    const auto b = citesteFisierObisnuit(fisier, 8 * 1024, false, &motiv);
-    if (!b)
-        terminaCu(QStringLiteral("Fisierul setari server Tarvelo.ini nu poate fi citit: ") + motiv, eroare::AccesFisier,
-                  motiv + QLatin1Char(' ') + fisier);
-    QStringList linii = QString::fromUtf8(*b).split('\n');
-    for (QString& l : linii) l = l.remove('\r').trimmed();
-    while (linii.size() < 3) linii.append(QString());
-    // a part that would move the others or name no server would open some other database than the file
-    // names: such a file is refused as it stands, naming its line
-    const QString refuz =
-        modBazaDate::refuzServer(linii[0], linii[1], linii[2],
-                                 {QStringLiteral("adresa serverului (randul 1)"), QStringLiteral("portul (randul 2)"),
-                                  QStringLiteral("calea bazei de date (randul 3)")});
-    if (!refuz.isEmpty())
-        terminaCu(QStringLiteral("Fisierul setari server Tarvelo.ini nu este valid: ") + refuz + QLatin1Char('!'),
-                  eroare::AccesFisier, refuz + QLatin1Char(' ') + fisier);
-    modBazaDate::salveazaSetariConexiune(true, linii[0], linii[1], linii[2]);
+    const auto s = modBazaDate::citesteFisierServer(fisier, numeFisierServer, &motiv);
+    if (!s) terminaCu(motiv, eroare::AccesFisier, motiv + QStringLiteral(" (") + fisier + QLatin1Char(')'));
+    modBazaDate::salveazaSetariConexiune(true, s->adresa, s->port, s->cale);
     return tabelsetari::ConnectionString.text();
 }
 

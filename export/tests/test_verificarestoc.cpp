@@ -1,3 +1,4 @@
+#include <QFile>
 #include <QSqlDatabase>
 #include "core/bazadate.h"
 #include "core/tabelsetari.h"
@@ -144,6 +145,34 @@ TEST_F(VerificareStoc, OpresteCuMesaj) {
     ASSERT_TRUE(tabelsetari::VerificareStocConexiune.scrieText(""));
     EXPECT_TRUE(ruleaza().isEmpty());
     EXPECT_TRUE(raspunsuri->aAfisat("Lipsesc setarile: VerificareStocIdClient, VerificareStocConexiune"));
+}
+
+// A connection string the program's own connection would refuse (a part the engine would read some other way) is
+// not opened, even where the file it seems to name is there: the run stops, saying why.
+TEST_F(VerificareStoc, OConexiuneRefuzataNuSeDeschide) {
+    QSqlDatabase::database("doi").close();
+    const QString ciudat = cale(QStringLiteral("do\u0001i.fdb"));
+    ASSERT_TRUE(QFile::copy(cale("doi.fdb"), ciudat));
+    const struct {
+        QString dbname, refuz;
+    } cazuri[] = {
+        {ciudat, "calea bazei de date contine caractere de control"},
+        {"127.0.0.1/99999:" + cale("doi.fdb"), "portul nu este un numar intre 1 si 65535"},
+        {"127.0.0.1/x:" + cale("doi.fdb"), "portul nu este un numar intre 1 si 65535"},
+        {"127.0.0.1 /3050:" + cale("doi.fdb"), "adresa serverului contine spatii"},
+    };
+    for (const auto& c : cazuri) {
+        SCOPED_TRACE(c.dbname.toStdString());
+        const QString sir = "UID=SYSDBA;PWD=secret123;DBNAME=" + c.dbname;
+        ASSERT_TRUE(tabelsetari::VerificareStocConexiune.scrieText(sir));
+        ASSERT_EQ(tabelsetari::VerificareStocConexiune.text(), sir);
+        raspunsuri->afisate.clear();
+        EXPECT_TRUE(ruleaza("AAA").isEmpty());
+        ASSERT_EQ(raspunsuri->afisate.size(), 1);
+        EXPECT_EQ(raspunsuri->afisate[0].text,
+                  "Nu se poate deschide baza de date de comparat: setarea VerificareStocConexiune nu este valida: " +
+                      c.refuz + ".");
+    }
 }
 
 }  // namespace

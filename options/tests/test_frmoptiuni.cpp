@@ -18,7 +18,6 @@
 #include "options/modImprimanta.h"
 #include "printing/modRapoarte.h"
 #include "testsupport/mediutest.h"
-#include "testsupport/mutatii.h"
 #include "ui/interfatamain.h"
 
 namespace {
@@ -444,39 +443,12 @@ TEST_F(FereastraOptiuni, FisierulDeSetariServer) {
     raspunsuri->fisier(scrie("scurt.ini", "altul\n3052\n"));
     f.cmdSetariServer->click();
     EXPECT_EQ(f.txtIP->text(), "10.0.0.5") << "a refused file changes nothing";
-    EXPECT_TRUE(raspunsuri->ultimulText().startsWith("Fisierul de setari server trebuie sa contina"));
+    EXPECT_EQ(raspunsuri->ultimulText(), "Fisierul " + cale("scurt.ini") +
+                                             " trebuie sa contina pe primele trei randuri adresa serverului, portul "
+                                             "si calea bazei de date!");
     f.cmdSetariServer->click();  // cancelled
     EXPECT_EQ(f.txtIP->text(), "10.0.0.5");
     f.reject();
-}
-
-// The server settings file is outside input: mutated copies are read in full or refused, never more.
-TEST(OptiuniServerFuzz, FisiereMutateSuntCititeSauRefuzate) {
-    const QList<QByteArray> mostre = {
-        "srv\r\n3050\r\nD:\\baze\r\n",
-        "\xEF\xBB\xBF"
-        "10.0.0.1\n3050\n/var/lib/firebird\nextra\n",
-        QByteArray("s\xE2rv\n3050\nC:\\b\xE2z\n"),
-        QByteArray(3000, 'a') + "\n1\n2\n",
-        "fara sfarsit de rand",
-        QByteArray("\x00\x01\x02\n\xff\xfe\n\x80\n", 9),
-    };
-    int acceptate = 0, refuzate = 0;
-    mutatii::ruleaza(mostre, 4141, 200000, 1500, [&](const QByteArray& b, int) {
-        QString motiv;
-        const auto s = modOptiuni::citesteServer(b, &motiv);
-        if (!s) {
-            ++refuzate;
-            ASSERT_FALSE(motiv.isEmpty());
-            return;
-        }
-        ++acceptate;
-        for (const QString& t : {s->ip, s->port, s->cale}) {
-            ASSERT_LE(t.size(), 1024);
-            for (QChar c : t) ASSERT_NE(c.category(), QChar::Other_Control);
-        }
-    });
-    EXPECT_GT(acceptate + refuzate, 0);
 }
 
 }  // namespace

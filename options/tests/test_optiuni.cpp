@@ -1,4 +1,3 @@
-#include <sys/stat.h>
 #include <QFile>
 #include <cmath>
 #include "core/bazadate.h"
@@ -8,7 +7,6 @@
 #include "core/tabelsetari.h"
 #include "options/modOptiuni.h"
 #include "testsupport/mediutest.h"
-#include "testsupport/mutatii.h"
 
 namespace {
 
@@ -303,100 +301,6 @@ TEST_F(Optiuni, OScriereEsuataLasaToateSetarileCaInainte) {
     QFile log(cale("error.log"));
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     EXPECT_TRUE(log.readAll().contains("salvare optiuni"));
-}
-
-TEST(OptiuniServer, TreiRanduriSauUnRefuzClar) {
-    struct Caz {
-        QByteArray continut;
-        bool acceptat;
-        QString ip, port, cale;
-    };
-    const QList<Caz> cazuri = {
-        {"srv\r\n3050\r\nD:\\baze\r\naltceva\r\n", true, "srv", "3050", "D:\\baze"},
-        {"\xEF\xBB\xBFsrv\n3050\n/var/baze", true, "srv", "3050", "/var/baze"},
-        {"s\xE2rv\n3050\nC:\\b\xE2z\n", true, "s\u00E2rv", "3050", "C:\\b\u00E2z"},  // a one-byte code page
-        {"srv\n3050\n", false, {}, {}, {}},
-        {"srv 3050 D:\\baze", false, {}, {}, {}},
-        {"", false, {}, {}, {}},
-        {QByteArray("srv\n30\x00"
-                    "50\nD:\\\n",
-                    13),
-         false,
-         {},
-         {},
-         {}},
-        {"srv\n" + QByteArray(5000, 'a') + "\nc\n", false, {}, {}, {}},
-    };
-    for (const Caz& c : cazuri) {
-        QString motiv;
-        const auto s = modOptiuni::citesteServer(c.continut, &motiv);
-        ASSERT_EQ(s.has_value(), c.acceptat) << c.continut.left(40).toStdString();
-        if (s) {
-            EXPECT_EQ(s->ip, c.ip);
-            EXPECT_EQ(s->port, c.port);
-            EXPECT_EQ(s->cale, c.cale);
-        } else {
-            EXPECT_FALSE(motiv.isEmpty());
-        }
-    }
-    // a line the boxes would refuse is refused naming it
-    const QList<QPair<QByteArray, QString>> refuzate = {
-        {QByteArray("127.0.0.1\0\n3050\n/b\n", 17), "adresa serverului (randul 1) contine caractere de control"},
-        {"srv/3179:\n3050\n/b\n", "adresa serverului (randul 1) contine '/'"},
-        {"srv\n99999\n/b\n", "portul (randul 2) nu este un numar intre 1 si 65535"},
-        {"srv\n65536\n/b\n", "portul (randul 2) nu este un numar intre 1 si 65535"},
-        {"srv\n3050\n/b;x\n", "calea bazei de date (randul 3) contine ';'"}};
-    for (const auto& [continut, parte] : refuzate) {
-        QString m;
-        EXPECT_FALSE(modOptiuni::citesteServer(continut, &m));
-        EXPECT_EQ(m, "Fisierul de setari server nu este valid: " + parte + "!");
-    }
-    QString motiv;
-    EXPECT_FALSE(modOptiuni::citesteServer("srv\n3050\n", &motiv));
-    EXPECT_EQ(motiv,
-              "Fisierul de setari server trebuie sa contina pe primele trei randuri adresa serverului, portul si "
-              "calea bazei de date!");
-}
-
-// The file is outside input: only an ordinary file is read, never past its cap, and a FIFO, a device or a
-// folder is refused at once (the watchdog ends the binary should a read wait). Mutated files go through the
-// same reader and are read or refused.
-TEST_F(Optiuni, FisierulDeSetariServerEsteDoarUnFisierObisnuit) {
-    const QString fifo = cale("setari.fifo");
-    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    const QString mare = cale("mare.ini");
-    {
-        QFile f(mare);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("srv\n3050\n/baze\n" + QByteArray(4 * 1024 * 1024, 'x'));
-    }
-    struct Caz {
-        QString fisier;
-        bool acceptat;
-    } cazuri[] = {{fifo, false}, {"/dev/zero", false}, {folder(), false}, {cale("lipsa.ini"), false}, {mare, true}};
-    mutatii::ruleaza({QByteArray("unul")}, 1, 1, 0, [&](const QByteArray&, int) {
-        for (const Caz& c : cazuri) {
-            QString motiv;
-            const auto s = modOptiuni::citesteFisierServer(c.fisier, &motiv);
-            EXPECT_EQ(s.has_value(), c.acceptat) << c.fisier.toStdString();
-            if (!s) {
-                EXPECT_TRUE(motiv.startsWith("Fisierul " + c.fisier + " nu poate fi citit: ")) << motiv.toStdString();
-            }
-        }
-    });
-    const QList<QByteArray> mostre = {"srv\r\n3050\r\nD:\\baze\r\n", "10.0.0.1\n3050\n/var/lib/firebird\nextra\n"};
-    const QString fisier = cale("mutat.ini");
-    mutatii::ruleaza(mostre, 5252, 100000, 1000, [&](const QByteArray& b, int) {
-        QFile f(fisier);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(b);
-        f.close();
-        QString motiv;
-        const auto s = modOptiuni::citesteFisierServer(fisier, &motiv);
-        if (!s) {
-            ASSERT_FALSE(motiv.isEmpty());
-        }
-    });
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
+#include <firebird/Interface.h>
 #include <signal.h>
 #include <unistd.h>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QMap>
 #include <QMessageBox>
 #include <QProcess>
 #include <QTimer>
@@ -94,6 +97,38 @@ private:
     QStringList iesire_;
 };
 
+// The program folder's files by their path in it, the lock folder's and the engine configuration's included.
+QStringList fisiereleFolderului(const QString& folder) {
+    QStringList r;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) r << QDir(folder).relativeFilePath(it.next());
+    r.sort();
+    return r;
+}
+
+// The sizes of the files in the engine's log folder that this process can read.
+QMap<QString, qint64> jurnaleleMotorului() {
+    using namespace Firebird;
+    QMap<QString, qint64> r;
+    const QDir d(
+        QFile::decodeName(fb_get_master_interface()->getConfigManager()->getDirectory(IConfigManager::DIR_LOG)));
+    for (const QFileInfo& f : d.entryInfoList(QDir::Files))
+        if (f.isReadable()) r.insert(f.filePath(), f.size());
+    return r;
+}
+
+// What the engine's log files gained since `inainte`.
+QByteArray adaugatInJurnale(const QMap<QString, qint64>& inainte) {
+    QByteArray r;
+    for (const auto& [cale, marime] : jurnaleleMotorului().asKeyValueRange()) {
+        QFile f(cale);
+        if (!f.open(QIODevice::ReadOnly)) continue;
+        f.seek(inainte.value(cale, 0));
+        r += f.readAll();
+    }
+    return r;
+}
+
 class ProcesProgram : public MediuTest {
 protected:
     void SetUp() override {
@@ -136,6 +171,7 @@ TEST(ProgramCopil, DISABLED_Porneste) {
         scrieMesajele();
         std::printf("terminat %d\n", cod);
         std::fflush(stdout);
+        instalare::opresteFirebird();
         _exit(cod);
     });
     instalare::pregatesteFirebird();
@@ -149,6 +185,7 @@ TEST(ProgramCopil, DISABLED_Porneste) {
     cod = QCoreApplication::exec();
     std::printf("inchis %d conexiune %d\n", cod, int(modBazaDate::conexiuneDeschisa));
     std::fflush(stdout);
+    instalare::opresteFirebird();
     _exit(cod);  // the process ends here, as the program's main() returns
 }
 
@@ -201,4 +238,29 @@ TEST_F(ProcesProgram, APorniriNuDeschideAceeasiBazaLocala) {
     EXPECT_EQ(alDoilea.proces().exitCode(), 1);
     ::kill(pid_t(primul.proces().processId()), SIGTERM);
     EXPECT_TRUE(primul.termina());
+}
+
+// A start leaves nothing behind that grows with each start: two starts leave the program folder's files (its lock
+// folder's included) as one start does, and the engine writes nothing about the folder into its log (it finds its
+// INTL module in the configuration the program gives it).
+TEST_F(ProcesProgram, PornirileNuLasaNimicCareCreste) {
+    const QMap<QString, qint64> jurnale = jurnaleleMotorului();
+    QStringList dupaPrima;
+    for (int i = 0; i < 2; ++i) {
+        Program p(folder());
+        ASSERT_FALSE(p.asteaptaLinia(QStringLiteral("pornit")).isEmpty()) << p.jurnal().toStdString();
+        ::kill(pid_t(p.proces().processId()), SIGTERM);
+        ASSERT_TRUE(p.termina());
+        EXPECT_EQ(p.proces().exitCode(), 0) << p.jurnal().toStdString();
+        const QStringList fisiere = fisiereleFolderului(folder());
+        if (i == 0) dupaPrima = fisiere;
+        QStringList noi;
+        for (const QString& f : fisiere)
+            if (!dupaPrima.contains(f)) noi << f;
+        EXPECT_EQ(fisiere.size(), dupaPrima.size()) << "new: " << noi.join(' ').toStdString();
+        EXPECT_TRUE(noi.isEmpty()) << noi.join(' ').toStdString();
+        for (const QString& f : fisiere) EXPECT_FALSE(f.contains("fb_trace")) << f.toStdString();
+    }
+    const QByteArray adaugat = adaugatInJurnale(jurnale);
+    EXPECT_FALSE(adaugat.contains(QFile::encodeName(folder()))) << adaugat.left(2000).toStdString();
 }

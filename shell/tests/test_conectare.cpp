@@ -147,6 +147,49 @@ TEST_F(Pornire, NuCuFisierulServeruluiCareFaceDinConexiuneOCaleLocala) {
     }
 }
 
+// The start reads the file as the options do (one reader): a two-line file is refused rather than stored with an
+// empty folder, a code-page letter is that letter, and a line too long for a settings file is refused.
+TEST_F(Pornire, NuCitesteFisierulServeruluiCaOptiunile) {
+    struct Caz {
+        QByteArray continut;
+        QString stocat;  // the DBNAME stored, or
+        QString refuz;   // what the start says
+    };
+    const Caz cazuri[] = {
+        {"127.0.0.1\r\n2\r\n",
+         {},
+         "Fisierul setari server Tarvelo.ini trebuie sa contina pe primele trei randuri adresa serverului, portul si "
+         "calea bazei de date!"},
+        {"127.0.0.1\r\n1\r\n/srv/b\xE2z\xBA\r\n", "127.0.0.1/1:/srv/b\u00E2z\u015F/date.fdb", {}},
+        {"127.0.0.1\r\n1\r\n/" + QByteArray(1024, 'a') + "\r\n",
+         {},
+         "Fisierul setari server Tarvelo.ini nu este valid: un rand este prea lung!"},
+        {"",
+         {},
+         "Fisierul setari server Tarvelo.ini trebuie sa contina pe primele trei randuri adresa serverului, portul si "
+         "calea bazei de date!"},
+    };
+    for (const Caz& c : cazuri) {
+        SCOPED_TRACE(c.continut.left(40).toStdString());
+        setari::scrie("ConnectionString", serverMort);
+        QFile f(cale("setari server Tarvelo.ini"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.continut);
+        f.close();
+        raspunsuri->afisate.clear();
+        raspunsuri->raspuns(mesaje::No);
+        EXPECT_THROW(modConectare::conecteazaLaPornire(), iesire::ProgramTerminat);
+        if (c.refuz.isEmpty()) {
+            EXPECT_EQ(setari::citeste("ConnectionString"), cap + "DBNAME=" + c.stocat + ";CLIENT=fbclient.dll");
+            EXPECT_TRUE(raspunsuri->ultimulText().startsWith("Eroare conectare la baza de date!\r\n"));
+        } else {
+            EXPECT_EQ(raspunsuri->ultimulText(), c.refuz);
+            EXPECT_EQ(setari::citeste("ConnectionString"), serverMort);
+        }
+        EXPECT_FALSE(modBazaDate::conexiuneDeschisa);
+    }
+}
+
 TEST_F(Pornire, CancelIese) {
     setari::scrie("ConnectionString", serverMort);
     raspunsuri->raspuns(mesaje::Cancel);

@@ -1,0 +1,62 @@
+#include "core/fisierserver.h"
+#include <QList>
+#include <QStringDecoder>
+#include <array>
+#include "core/adresaserver.h"
+#include "core/fisierobisnuit.h"
+
+namespace modBazaDate {
+
+namespace {
+const std::array<QString, 3> numeRanduri = {QStringLiteral("adresa serverului (randul 1)"),
+                                            QStringLiteral("portul (randul 2)"),
+                                            QStringLiteral("calea bazei de date (randul 3)")};
+
+QString text(const QByteArray& rand) {
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString s = utf8(rand);
+    if (!utf8.hasError()) return s;
+    QStringDecoder cp1250("windows-1250");
+    if (cp1250.isValid()) return cp1250(rand);
+    return QString::fromLatin1(rand);
+}
+}  // namespace
+
+std::optional<ServerDinFisier> citesteServer(const QByteArray& continut, const QString& nume, QString* motiv) {
+    auto refuz = [&](const QString& deCe) -> std::optional<ServerDinFisier> {
+        if (motiv) *motiv = QStringLiteral("Fisierul ") + nume + QLatin1Char(' ') + deCe;
+        return std::nullopt;
+    };
+    // three acceptable lines end within this; what lies beyond is never looked at
+    QByteArray b = continut.left(3 * (lungimeRandServer + 2) + 16);
+    const bool intreg = b.size() == continut.size();
+    if (b.startsWith("\xEF\xBB\xBF")) b.remove(0, 3);
+    QList<QByteArray> linii = b.isEmpty() ? QList<QByteArray>{} : b.split('\n');
+    if (intreg && b.endsWith('\n')) linii.removeLast();  // the last line's end opens no new line
+    for (qsizetype i = 0; i < linii.size() && i < 3; ++i) {
+        if (linii[i].endsWith('\r')) linii[i].chop(1);
+        if (linii[i].size() > lungimeRandServer) return refuz(QStringLiteral("nu este valid: un rand este prea lung!"));
+    }
+    if (linii.size() < 3)
+        return refuz(
+            QStringLiteral("trebuie sa contina pe primele trei randuri adresa serverului, portul si calea bazei de "
+                           "date!"));
+    const ServerDinFisier s{text(linii[0]).trimmed(), text(linii[1]).trimmed(), text(linii[2]).trimmed()};
+    // the parts the boxes refuse, named by their line: one that would move the others or name no server would
+    // open some other database than the file names
+    if (const QString r = refuzServer(s.adresa, s.port, s.cale, numeRanduri); !r.isEmpty())
+        return refuz(QStringLiteral("nu este valid: ") + r + QLatin1Char('!'));
+    return s;
+}
+
+std::optional<ServerDinFisier> citesteFisierServer(const QString& fisier, const QString& nume, QString* motiv) {
+    QString deCe;
+    const auto b = citesteFisierObisnuit(fisier, marimeFisierServer, false, &deCe);
+    if (!b) {
+        if (motiv) *motiv = QStringLiteral("Fisierul ") + nume + QStringLiteral(" nu poate fi citit: ") + deCe;
+        return std::nullopt;
+    }
+    return citesteServer(*b, nume, motiv);
+}
+
+}  // namespace modBazaDate
