@@ -1,5 +1,7 @@
 // Product search of a product box over 50,000 products, for the kinds of text people type: the time from Enter
 // to a filled list, against a raw read of as many rows by the name index in the same run (cautarecaseta.h).
+// `--nume-lungi`: a catalogue of names of 80 characters, as a shop's import brings them (the index keeps the key of
+// such a name on none of its rows).
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -7,6 +9,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <random>
@@ -23,9 +26,13 @@
 namespace {
 
 constexpr int numarProduse = 50000;
+// The names' length with `--nume-lungi`.
+constexpr int lungimeNumeLungi = 80;
+bool numeLungi = false;
 
-// Names are "<word> <word> <n> mm" of 24 words, one in a thousand "Zorilor ...", codes "P<100000 + n>": the box
-// searches the codes first, then the names.
+// Names are "<word> <word> <n> mm" of 24 words (with `--nume-lungi`, as many words as fill 80 characters with
+// " <n> mm", the last one cut), one in a thousand "Zorilor ...", codes "P<100000 + n>": the box searches the codes
+// first, then the names.
 const std::vector<benchcautare::Text> texte = {
     {QStringLiteral("zorilor"), "cuvant rar"},
     {QStringLiteral("cablu vopsea"), "doua cuvinte comune"},
@@ -40,9 +47,18 @@ const std::vector<benchcautare::Text> texte = {
 
 bool pregatesteBaza(const QString& folder, int numar, bool existenta) {
     folderprogram::seteaza(folder);
+    // a database made before has the names it was made with
+    const auto spuneLungimea = [] {
+        std::printf("lungimea medie a numelor: %.1f caractere\n",
+                    bd::scalar(QStringLiteral("select avg(cast(char_length(denumire) as double precision)) "
+                                              "from produse"))
+                        .toDouble());
+    };
     if (existenta) {
         setari::scrie(QStringLiteral("ConnectionString"), instalare::conexiuneImplicita);
-        return bool(modBazaDate::deschideConexiune(instalare::conexiuneImplicita));
+        if (!modBazaDate::deschideConexiune(instalare::conexiuneImplicita)) return false;
+        spuneLungimea();
+        return true;
     }
     modGeneral::copiazaFolder(QDir(QStringLiteral(TARVELO_SURSE)).filePath(QStringLiteral("sql")),
                               QDir(folder).filePath(QStringLiteral("sql")));
@@ -62,17 +78,22 @@ bool pregatesteBaza(const QString& folder, int numar, bool existenta) {
     q.prepare(
         QStringLiteral("insert into produse(denumire,cod,tip,um,pret,idmoneda,cotatva) values(?,?,1,'buc',?,1,19)"));
     for (int i = 0; i < numar; ++i) {
-        QString nume =
-            QStringLiteral("%1 %2 %3 mm")
-                .arg(QString::fromLatin1(cuvinte[cuvant(aleator)]), QString::fromLatin1(cuvinte[cuvant(aleator)]))
-                .arg(i);
+        const QString sufix = QStringLiteral(" %1 mm").arg(i);
+        QString nume = QStringLiteral("%1 %2").arg(QString::fromLatin1(cuvinte[cuvant(aleator)]),
+                                                   QString::fromLatin1(cuvinte[cuvant(aleator)]));
+        if (numeLungi)
+            while (nume.size() + sufix.size() < lungimeNumeLungi)
+                nume += QLatin1Char(' ') + QString::fromLatin1(cuvinte[cuvant(aleator)]);
         if (mie(aleator) == 0) nume = QStringLiteral("Zorilor ") + nume;
+        if (numeLungi) nume.truncate(lungimeNumeLungi - sufix.size());
+        nume += sufix;
         q.bindValue(0, nume);
         q.bindValue(1, QStringLiteral("P%1").arg(100000 + i));
         q.bindValue(2, 1.0 + i % 97);
         if (!q.exec()) return false;
     }
     t.commit();
+    spuneLungimea();
     return true;
 }
 
@@ -97,5 +118,7 @@ benchcautare::Masura masura() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--nume-lungi") == 0) numeLungi = true;
     return benchcautare::ruleaza(argc, argv, "produse inserate", numarProduse, pregatesteBaza, masura, texte);
 }

@@ -4,7 +4,8 @@
 // name index, through the driver, no search copy, no box) timed alternately in the same run, each call on its own
 // clock; printed with their medians and 95th percentiles, the ratio and the UI thread's longest stall. Goals (at
 // the bench's own number of rows): a text whose answer is at most 200 rows, the box's median at most 3 times its
-// floor's and its p95 at most 50 ms; every text at any size, no stall of the UI thread over 100 ms. Each PASS/FAIL.
+// floor's and its p95 at most 50 ms; every text at any size, no stall of the UI thread over 100 ms. Each PASS/FAIL,
+// with the database file's size.
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -58,6 +59,12 @@ inline int citireBruta(const QString& sql, const QVariantList& valori) {
 inline int randuriCaseta(QComboBox* combo) {
     if (auto* m = dynamic_cast<ModelCaseta*>(combo->model())) return int(m->intrari().size());
     return combo->count();
+}
+
+// The database file's size, as "<MB> MB (<bytes> octeti)".
+inline QString marimeBaza(const QString& folder) {
+    const qint64 octeti = QFileInfo(QDir(folder).filePath(QStringLiteral("date.fdb"))).size();
+    return QStringLiteral("%1 MB (%2 octeti)").arg(double(octeti) / (1024.0 * 1024.0), 0, 'f', 1).arg(octeti);
 }
 
 inline double centila(std::vector<double> v, double p) {
@@ -122,6 +129,7 @@ inline int ruleaza(int argc, char** argv, const char* ce, int numar, bool (*preg
         if (const int n = marime.readAll().trimmed().toInt(&ok); ok) numar = n;
         std::printf("baza facuta inainte: %d %s\n", numar, ce);
     }
+    std::printf("baza: %s\n", qPrintable(marimeBaza(folder)));
     const bool cuTinta = numar <= numarImplicit;
     bool toate = true;
     {
@@ -170,7 +178,8 @@ inline int ruleaza(int argc, char** argv, const char* ce, int numar, bool (*preg
                     "", centila(cautare, 0.5), centila(cautare, 0.95), caseta.size());
         }
     }
-    std::printf("incarcare: %s; rezultat: %s\n", qPrintable(incarcare()), toate ? "PASS" : "FAIL");
+    std::printf("incarcare: %s; baza: %s; rezultat: %s\n", qPrintable(incarcare()), qPrintable(marimeBaza(folder)),
+                toate ? "PASS" : "FAIL");
     modBazaDate::inchideConexiune();
     return 0;
 }

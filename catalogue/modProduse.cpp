@@ -243,15 +243,22 @@ QList<std::optional<QList<int>>> trigrameCautate(QSqlDatabase db, const QByteArr
 const QString toate = QStringLiteral(" from produsecautare k join produse p on p.id=k.id where ");
 
 // The products whose column holds the text, read from the index rows of one trigram of that column each (values:
-// each trigram, then the text). A row holds its column's key, so only the rows that hold the text reach the
-// product's wide row. Unsorted: a product under two of the trigrams comes twice (Ordine keeps it once), and the
-// engine's sort of every row read would cost more. `dupacod` is 1 for a code's row.
+// each trigram, then the text). A row holds its column's key up to 40 bytes, a longer one is read from the copy, so
+// only the rows that hold the text reach the product's wide row. Unsorted: a product under two of the trigrams comes
+// twice (Ordine keeps it once), and the engine's sort of every row read would cost more. `dupacod` is 1 for a code's
+// row.
 QString sqlTrigrame(const QList<Coloana>& coloane) {
     QStringList unul;
-    for (const Coloana c : coloane)
-        unul << QStringLiteral("select id,") + (c == Coloana::Cod ? QStringLiteral("1") : QStringLiteral("0")) +
-                    QStringLiteral(" as dupacod from produsecautaretrigrame where trigrama=? and cheie containing ") +
-                    (c == Coloana::Cod ? cheieCod : cheieDenumire);
+    for (const Coloana c : coloane) {
+        const bool cod = c == Coloana::Cod;
+        unul << QStringLiteral("select r.id,") + (cod ? QStringLiteral("1") : QStringLiteral("0")) +
+                    QStringLiteral(
+                        " as dupacod from produsecautaretrigrame r where r.trigrama=? and coalesce(r.cheie,"
+                        "(select k.") +
+                    (cod ? QStringLiteral("cheiecod") : QStringLiteral("cheiedenumire")) +
+                    QStringLiteral(" from produsecautare k where k.id=r.id)) containing ") +
+                    (cod ? cheieCod : cheieDenumire);
+    }
     return QStringLiteral("select p.id,p.denumire,p.cod,p.tip,t.dupacod from (") +
            unul.join(QStringLiteral(" union all ")) + QStringLiteral(") t join produse p on p.id=t.id");
 }

@@ -444,8 +444,10 @@ CREATE TABLE produsecautare (
 -- so a search reads the rows holding its rarest trigram instead of every key. Clients: every trigram of the
 -- name. Products: the trigrams starting at every other byte of the name (trigram * 2) and of the code
 -- (trigram * 2 + 1), half the rows of a large catalogue; a text of 4 bytes or more still holds one of them
--- wherever it lies. A product's row also holds the key of its column: a search tests the rows it reads without
--- looking up each one's copy. Kept by the triggers below.
+-- wherever it lies. A product's row also holds the key of its column, up to 40 bytes: a search tests the rows it
+-- reads without looking up each one's copy. A longer key is left null and read from the copy: a key has a row for
+-- every other byte, so keeping it whole on each would make a name's rows grow with the square of its length.
+-- Kept by the triggers below.
 CREATE TABLE clienticautaretrigrame (
   trigrama INTEGER NOT NULL,
   idfurnizor INTEGER,
@@ -626,8 +628,10 @@ DECLARE c VARCHAR(200) CHARACTER SET OCTETS;
 BEGIN
   d = CAST(UPPER(COALESCE(NEW.denumire, '')) AS VARCHAR(1200) CHARACTER SET OCTETS);
   c = CAST(UPPER(COALESCE(NEW.cod, '')) AS VARCHAR(200) CHARACTER SET OCTETS);
-  INSERT INTO produsecautaretrigrame (trigrama, id, cheie) SELECT trigrama * 2, NEW.id, :d FROM trigrame_cheie(:d, 2);
-  INSERT INTO produsecautaretrigrame (trigrama, id, cheie) SELECT trigrama * 2 + 1, NEW.id, :c FROM trigrame_cheie(:c, 2);
+  INSERT INTO produsecautaretrigrame (trigrama, id, cheie)
+  SELECT trigrama * 2, NEW.id, IIF(OCTET_LENGTH(:d) > 40, NULL, :d) FROM trigrame_cheie(:d, 2);
+  INSERT INTO produsecautaretrigrame (trigrama, id, cheie)
+  SELECT trigrama * 2 + 1, NEW.id, IIF(OCTET_LENGTH(:c) > 40, NULL, :c) FROM trigrame_cheie(:c, 2);
 END^
 CREATE TRIGGER produse_trigrame_au FOR produse ACTIVE AFTER UPDATE POSITION 1 AS
 DECLARE d VARCHAR(1200) CHARACTER SET OCTETS;
@@ -647,8 +651,10 @@ BEGIN
       DELETE FROM produsecautaretrigrame WHERE trigrama = :t AND id = OLD.id;
     d = CAST(UPPER(COALESCE(NEW.denumire, '')) AS VARCHAR(1200) CHARACTER SET OCTETS);
     c = CAST(UPPER(COALESCE(NEW.cod, '')) AS VARCHAR(200) CHARACTER SET OCTETS);
-    INSERT INTO produsecautaretrigrame (trigrama, id, cheie) SELECT trigrama * 2, NEW.id, :d FROM trigrame_cheie(:d, 2);
-    INSERT INTO produsecautaretrigrame (trigrama, id, cheie) SELECT trigrama * 2 + 1, NEW.id, :c FROM trigrame_cheie(:c, 2);
+    INSERT INTO produsecautaretrigrame (trigrama, id, cheie)
+      SELECT trigrama * 2, NEW.id, IIF(OCTET_LENGTH(:d) > 40, NULL, :d) FROM trigrame_cheie(:d, 2);
+    INSERT INTO produsecautaretrigrame (trigrama, id, cheie)
+      SELECT trigrama * 2 + 1, NEW.id, IIF(OCTET_LENGTH(:c) > 40, NULL, :c) FROM trigrame_cheie(:c, 2);
   END
 END^
 CREATE TRIGGER produse_trigrame_ad FOR produse ACTIVE AFTER DELETE POSITION 1 AS

@@ -238,26 +238,49 @@ QList<int> scanare(const QString& sql, const QVariantList& v, QList<int>* dupaNu
 }  // namespace
 
 TEST_F(Produse, TrigrameleGasescCaScanarea) {
-    const std::pair<const char*, const char*> produse[] = {{"Zorilor vopsea alba", "ZV-100"},
-                                                           {"Vopsea alba", "VA1"},
-                                                           {"Țesătură fină", "ȚS-1"},
-                                                           {"Surub M6 zincat", "SR-M6"},
-                                                           {"Surub M6 zincat", "SR-M7"},
-                                                           {"Piulita M6", "P100200"},
-                                                           {"Lac incolor ", "L-1"},
-                                                           {"AAAAAA", nullptr},
-                                                           {"Abab abab", "ABAB"},
-                                                           {"Diblu", "100200"}};
+    const std::pair<const char*, const char*> produse[] = {
+        {"Zorilor vopsea alba", "ZV-100"},
+        {"Vopsea alba", "VA1"},
+        {"Țesătură fină", "ȚS-1"},
+        {"Surub M6 zincat", "SR-M6"},
+        {"Surub M6 zincat", "SR-M7"},
+        {"Piulita M6", "P100200"},
+        {"Lac incolor ", "L-1"},
+        {"AAAAAA", nullptr},
+        {"Abab abab", "ABAB"},
+        {"Diblu", "100200"},
+        // keys over 40 bytes, read from the copy
+        {"Lac incolor lucios pentru lemn exterior.", "LAC-40"},
+        {"Lac incolor lucios pentru lemn exterior 1", "LAC-41"},
+        {"Țesătură fină de bumbac și mătase albă", "ȚS-2"},
+        {"Vopsea lavabila pentru interior alba mata 15 litri", "VL"},
+        {"Surub autoforant cap hexagonal zincat M6 x 60 mm", "SR-M6X60-ZN-AUTOFORANT-CAP-HEXAGONAL-DIN7504K"}};
     for (const auto& [d, c] : produse) ct::produs(QString::fromUtf8(d), c ? QString::fromUtf8(c) : QString());
+    // a key of 40 bytes is on its rows, one longer (in bytes, not letters) is not: the search reads it from the copy
+    const auto faraCheie = [](const char* denumire) {
+        return bd::scalar(
+                   "select count(*) from produsecautaretrigrame where cheie is null and mod(trigrama,2)=0 and "
+                   "id=(select id from produse where denumire=?)",
+                   {QString::fromUtf8(denumire)})
+            .toInt();
+    };
+    EXPECT_EQ(faraCheie("Lac incolor lucios pentru lemn exterior."), 0);
+    EXPECT_GT(faraCheie("Lac incolor lucios pentru lemn exterior 1"), 0);
+    EXPECT_GT(faraCheie("Țesătură fină de bumbac și mătase albă"), 0);
+    EXPECT_GT(
+        bd::scalar("select count(*) from produsecautaretrigrame where cheie is null and mod(trigrama,2)=1").toInt(), 0)
+        << "the long code's rows";
     // trigrams too common to read by the index, in 3,000 names and codes
     bd::executa(
         "execute block as declare i integer = 0; begin while (i < 3000) do begin insert into produse"
         "(denumire,cod,tip,um,pret,idmoneda,cotatva) values ('Produs ' || :i, "
         "'C ' || :i, 1, 'buc', 1, 1, 19); i = i + 1; end end");
-    const QStringList texte{"zor",   "zori",  "zorilor v", "vopsea", "opsea a",      "ALBA",    "țesă",   "ȚS-",
-                            "ș-1",   "m6",    "m6 z",      "sr-m",   "100",          "1002",    "0020",   "p100",
-                            "aaaa",  "aaaaa", "abab",      "bab ",   "lac incolor ", "odus 12", "produs", "c 1",
-                            "c 299", "%",     "nimic",     "olor",   "ncolor "};
+    const QStringList texte{"zor", "zori", "zorilor v", "vopsea", "opsea a", "ALBA", "țesă", "ȚS-", "ș-1", "m6", "m6 z",
+                            "sr-m", "100", "1002", "0020", "p100", "aaaa", "aaaaa", "abab", "bab ", "lac incolor ",
+                            "odus 12", "produs", "c 1", "c 299", "%", "nimic", "olor", "ncolor ",
+                            // names and codes over 40 bytes, alone and with shorter ones
+                            "lucios pentru lemn exterior", "exterior 1", "exterior.", "mătase albă", "bumbac", "ș-2",
+                            "lavabila", "mata 15 l", "zincat", "autoforant", "hexagonal-din", "din7504k", "lac-4"};
     for (const QString& t : texte) {
         EXPECT_EQ(iduri(getProduseByDenumire(t, Coloana::Denumire)), scanare(sqlCautare(Coloana::Denumire), {t}))
             << t.toStdString();
@@ -279,6 +302,10 @@ TEST_F(Produse, TrigrameleGasescCaScanarea) {
     EXPECT_TRUE(cautaProduse("zv-1", true).produse.isEmpty());
     EXPECT_EQ(iduri(cautaProduse("rosu m", true).produse), QList<int>{zv});
     EXPECT_EQ(iduri(cautaProduse("lrm-", true).produse), QList<int>{zv});
+    const int lung = getIdProdus("Vopsea lavabila pentru interior alba mata 15 litri");
+    bd::executa("update produse set denumire='Email lucios pentru metal si lemn, culoare verde' where id=?", {lung});
+    EXPECT_TRUE(cautaProduse("lavabila", true).produse.isEmpty());
+    EXPECT_EQ(iduri(cautaProduse("culoare verd", true).produse), QList<int>{lung});
     bd::executa("update produse set pret=3 where id=?", {zv});
     EXPECT_EQ(iduri(cautaProduse("rosu m", true).produse), QList<int>{zv}) << "a change of another column keeps it";
     bd::executa("delete from produse where id=?", {zv});
@@ -287,7 +314,7 @@ TEST_F(Produse, TrigrameleGasescCaScanarea) {
     // what is found is read through the index: a product whose trigrams are gone is not found by it
     const int vopsea = getIdProdus("Vopsea alba");
     bd::executa("delete from produsecautaretrigrame where id=?", {vopsea});
-    EXPECT_TRUE(cautaProduse("vopsea", true).produse.isEmpty());
+    EXPECT_TRUE(cautaProduse("vopsea alba", true).produse.isEmpty());
 }
 
 // Two common words whose rare trigrams come late, found in more rows than the first read of each trigram takes, in

@@ -356,21 +356,35 @@ TEST_P(BazaUltimaVersiune, ActualizareaDaSchemaUneiBazeNoi) {
 }
 
 // The clients and products of a database of the release are found after the upgrade through the substring
-// index the upgrade fills (each product's row with its column's key), and the index follows them afterwards.
+// index the upgrade fills (each product's row with its column's key up to 40 bytes, a longer one left to the copy),
+// and the index follows them afterwards. A later upgrade finds no step due but the version's.
 TEST_P(BazaUltimaVersiune, ActualizareaIndexeazaClientiiSiProduseleExistente) {
     const int firma = randuri::firma("Alfa");
     bd::executa("insert into clienti(denumire,idfurnizor) values(?,?)",
                 {QString::fromUtf8("Zorilor Mureș SRL"), firma});
     bd::executa("insert into produse(denumire,cod,tip,um,pret,idmoneda,cotatva) values(?,'ZV-100',1,'buc',1,1,19)",
                 {QString::fromUtf8("Vopsea Zorilor")});
+    bd::executa("insert into produse(denumire,cod,tip,um,pret,idmoneda,cotatva) values(?,?,1,'buc',1,1,19)",
+                {QString::fromUtf8("Vopsea lavabilă pentru interior, albă mată, găleată de 15 litri"),
+                 QStringLiteral("VL-15-INTERIOR-ALBA-MATA-GALEATA-DE-15-LITRI")});
     modUpdateBd::verificaVersiuneBd();
     EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
     ASSERT_GT(bd::scalar("select count(*) from clienticautaretrigrame").toInt(), 0);
     ASSERT_GT(bd::scalar("select count(*) from produsecautaretrigrame").toInt(), 0);
+    const QString cheie = QStringLiteral("iif(mod(t.trigrama,2)=0,k.cheiedenumire,k.cheiecod)");
     EXPECT_EQ(bd::scalar("select count(*) from produsecautaretrigrame t join produsecautare k on k.id=t.id "
-                         "where t.cheie is distinct from iif(mod(t.trigrama,2)=0,k.cheiedenumire,k.cheiecod)")
+                         "where t.cheie is distinct from iif(octet_length(" +
+                         cheie + ")>40,null," + cheie + ")")
                   .toInt(),
               0);
+    EXPECT_GT(bd::scalar("select count(*) from produsecautaretrigrame where cheie is null").toInt(), 0);
+    {
+        const modUpdateBd::Operatii o = modUpdateBd::incarcaOperatii();
+        QList<int> deFacut;
+        for (int j = 0; j < o.nrOperatii; ++j)
+            if (o.conditii[j].trimmed().isEmpty() || bd::scalar(o.conditii[j]).toInt() == 1) deFacut << j;
+        EXPECT_EQ(deFacut, QList<int>{o.nrOperatii - 1}) << "a step due again would run at every later upgrade";
+    }
     auto clienti = [&](const QString& text) {
         QStringList r;
         for (const DateClient& c : modClienti::getClientiByDenumire(text, firma)) r << c.denumire;
@@ -384,6 +398,10 @@ TEST_P(BazaUltimaVersiune, ActualizareaIndexeazaClientiiSiProduseleExistente) {
     EXPECT_EQ(clienti("mures s"), QStringList{QString::fromUtf8("Zorilor Mureș SRL")});
     EXPECT_EQ(produse("zorilor"), QStringList{"Vopsea Zorilor"});
     EXPECT_EQ(produse("zv-1"), QStringList{"Vopsea Zorilor"});
+    EXPECT_EQ(produse("albă mată"),
+              QStringList{QString::fromUtf8("Vopsea lavabilă pentru interior, albă mată, găleată de 15 litri")});
+    EXPECT_EQ(produse("galeata-de"),
+              QStringList{QString::fromUtf8("Vopsea lavabilă pentru interior, albă mată, găleată de 15 litri")});
     bd::executa("update clienti set denumire='Carpati SA' where idfurnizor=?", {firma});
     bd::executa("update produse set denumire='Lac Carpati' where cod='ZV-100'");
     EXPECT_TRUE(clienti("zorilor").isEmpty());

@@ -647,3 +647,26 @@ TEST_F(SchimbareFirma, AntetulGolAlNoiiFirmeSiCotaEi) {
     EXPECT_EQ(a.serie, "FD");
     EXPECT_EQ(c.cmbCotaTVAProdus->currentText(), "19") << "the new firm's default rate";
 }
+
+// The new firm's VAT on collection reaches the editor through the chooser: its header's box and the document it
+// hands to the registration say it, and the next firm's, without it, clears both.
+TEST_F(SchimbareFirma, TvaLaIncasareAlNoiiFirme) {
+    porneste();
+    const int cuIncasare = randuri::firma("Firma Doi", {}, "FD");
+    bd::executa("update furnizori set platitortva=1,tvalaincasare=1 where id=?", {cuIncasare});
+    bd::executa("update furnizori set platitortva=1,tvalaincasare=0 where id=?", {idFirma});
+    const auto& c = ed().controale();
+    ASSERT_FALSE(c.chkTVALaIncasare->isChecked());
+    for (const auto& [firma, incasare] :
+         {std::pair{cuIncasare, true}, std::pair{idFirma, false}, std::pair{cuIncasare, true}}) {
+        SCOPED_TRACE(firma);
+        fereastra().alegereFurnizor();
+        ASSERT_TRUE(socluri::principala().alegeFurnizorDinLista(firma)) << raspunsuri->ultimulText().toStdString();
+        for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+        ASSERT_EQ(sesiune().idFirma(), firma);
+        EXPECT_EQ(c.chkTVALaIncasare->isChecked(), incasare);
+        EXPECT_EQ(ed().antetEditor().antet().tvaLaIncasare, incasare);
+        EXPECT_EQ(ed().documentCompus().tvaLaIncasare, incasare);
+    }
+    EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
+}

@@ -342,7 +342,8 @@ TEST_F(Shell, ActualizatorulLivratNeterminatNuIlInlocuiestePeCelInstalat) {
     }
     QByteArray strain = program;  // another machine's program
     strain[18] = char(strain[18] ^ 0x40);
-    // a write cut short over a file of the whole size
+    // a write cut short over a file of the whole size: every header and table lies within it, so only its run
+    // refuses it, dying on the zeros
     QByteArray zerouri = program.left(64 * 1024) + QByteArray(program.size() - 64 * 1024, '\0');
     // the loader it names is missing here
     QByteArray faraIncarcator = program;
@@ -386,7 +387,7 @@ TEST_F(Shell, ActualizatorulLivratNeterminatNuIlInlocuiestePeCelInstalat) {
         {"a script", "#!/bin/sh\nexit 0\n", "nu este un program ELF"},
         {"another machine's program", strain, "este pentru alt calculator"},
         {"a library", biblioteca, "este o biblioteca"},
-        {"zeros after the first 64 KiB", zerouri, ""},
+        {"zeros after the first 64 KiB", zerouri, "s-a oprit fortat"},
         {"a loader this machine lacks", faraIncarcator, "nu porneste"},
         {"another program that ends with 0", adevarat, "nu s-a prezentat ca TarveloUpdate"},
     };
