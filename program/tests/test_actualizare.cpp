@@ -133,7 +133,7 @@ struct Surse : MediuTest {
 TEST(FisierulUpdateDat, SeSchimbaNumaiCuVersiuneaSchemei) {
     // a release that changes "update.dat" raises the version (CMakeLists.txt and the last step) and records here
     // the version with the digest this test prints
-    const char* const inregistrat[] = {"1.6", "166b1a7b42b8681009e4e45862a8809840d7ef43fa8e58238ca20fad4337ba37"};
+    const char* const inregistrat[] = {"1.7", "36afef784ae772b509248fba24cbc5c8fd07a1f1a7aeff568feb463c8571be88"};
     QFile f(QDir(Surse::surse()).filePath("sql/update.dat"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
     QStringList linii = modUpdateBd::imparteInLinii(f.readAll());
