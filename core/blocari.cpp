@@ -218,7 +218,7 @@ BlocareEditare::BlocareEditare(int idOperatie, Intrebare intrebare, QObject* par
 BlocareEditare::~BlocareEditare() { elibereaza(); }
 
 QSqlDatabase BlocareEditare::conexiune() const {
-    if (!m_conexiuneProprie) return bd::conexiune();  // attached again by the program's next action
+    if (!conexiuneProprie_) return bd::conexiune();  // attached again by the program's next action
     // closed by the statement that found its attachment broken: attached again with its own parameters, unless
     // its owner removed it
     if (!db_.isOpen() && QSqlDatabase::contains(db_.connectionName()))
@@ -257,8 +257,8 @@ bool BlocareEditare::ia(int idOperand) {
     activa_ = true;
     fortata_ = fortat;
     reinnoireEsuata_ = false;
-    m_faraLegatura = false;
-    m_luataDe = 0;
+    faraLegatura_ = false;
+    luataDe_ = 0;
     cronometru_.start();
     return true;
 }
@@ -271,24 +271,24 @@ void BlocareEditare::reinnoieste() {
     for (int incercare = 0; incercare < 2; ++incercare) {
         try {
             reinnoita = blocari::reinnoiesteBlocare(conexiune(), idUtilizator_, idOperand_, idOperatie_, fortata_,
-                                                    m_reia, &detinator);
-            m_faraLegatura = false;
+                                                    reia_, &detinator);
+            faraLegatura_ = false;
             break;
         } catch (const std::exception& e) {
-            if (incercare == 0 && m_conexiuneProprie && dynamic_cast<const EroareConexiune*>(&e)) continue;
+            if (incercare == 0 && conexiuneProprie_ && dynamic_cast<const EroareConexiune*>(&e)) continue;
             // logged once, not at every tick while the server is away
-            if (!m_faraLegatura)
+            if (!faraLegatura_)
                 modErrorHandling::scrieEroare(
                     QString::number(modErrorHandling::numarEroare(e)), modErrorHandling::descriereEroare(e),
                     QStringLiteral("BlocareEditare.reinnoieste"),
                     QStringLiteral("idOperand: %1, idOperatie: %2").arg(idOperand_).arg(idOperatie_));
-            m_faraLegatura = true;
+            faraLegatura_ = true;
             return;
         }
     }
     if (reinnoita) return;
     reinnoireEsuata_ = true;
-    m_luataDe = detinator;
+    luataDe_ = detinator;
     cronometru_.stop();
     emit reinnoireNereusita();
 }

@@ -90,11 +90,11 @@ public:
     // Another connection than `conexiune` (the editor's own, a second workstation in tests); before ia().
     void seteazaConexiune(QSqlDatabase db) {
         db_ = db;
-        m_conexiuneProprie = true;
+        conexiuneProprie_ = true;
     }
     // A lapsed lock that nobody else holds is taken again by the renewal instead of being lost (the payments
     // window: its writer checks each allocation against the invoice as it is, whoever held the client meanwhile).
-    void seteazaReluare(bool reia) { m_reia = reia; }
+    void seteazaReluare(bool reia) { reia_ = reia; }
 
     // Takes the lock of the record (releasing any other this helper holds). False when the operator
     // answered No: nothing was written. A database error is thrown to the caller.
@@ -114,9 +114,9 @@ public:
     // renewals stop; another may have changed the record meanwhile.
     bool reinnoireEsuata() const { return reinnoireEsuata_; }
     // Who held the lock when it was found lost: 0 when nobody did (it lapsed).
-    int luataDe() const { return m_luataDe; }
+    int luataDe() const { return luataDe_; }
     // The last renewal did not reach the database (the lock is neither known held nor known lost).
-    bool faraLegatura() const { return m_faraLegatura; }
+    bool faraLegatura() const { return faraLegatura_; }
     bool seReinnoieste() const { return cronometru_.isActive(); }
     // Before a save, inside the save's transaction on the lock's connection: the lock is still this
     // editor's (taken, never lapsed, its last row there). False with *detinator = the user who took it
@@ -136,10 +136,10 @@ private:
     int idOperatie_;
     Intrebare intrebare_;
     mutable QSqlDatabase db_;  // attached again when found closed
-    bool m_conexiuneProprie = false;
-    bool m_reia = false;
-    bool m_faraLegatura = false;
-    int m_luataDe = 0;
+    bool conexiuneProprie_ = false;
+    bool reia_ = false;
+    bool faraLegatura_ = false;
+    int luataDe_ = 0;
     QTimer cronometru_;
     int idOperand_ = 0;
     int idUtilizator_ = 0;

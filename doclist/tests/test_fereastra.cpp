@@ -129,7 +129,8 @@ TEST_F(FereastraTest, LiniileMariSeArataLaBanSiCitireaEsuataSeSpune) {
     alegeRand(f, 0);
     alegeRand(f, f2);
     ASSERT_EQ(raspunsuri->afisate.size(), 1);
-    EXPECT_TRUE(raspunsuri->ultimulText().startsWith("Eroare incarcare continut document: ")) << raspunsuri->ultimulText().toStdString();
+    EXPECT_TRUE(raspunsuri->ultimulText().startsWith("Eroare incarcare continut document: "))
+        << raspunsuri->ultimulText().toStdString();
     EXPECT_EQ(f.grdContinutFactura->rowCount(), 1);
     EXPECT_EQ(ferestre::rand(f.grdContinutFactura, 0), QStringList(7, QString()));
 }
