@@ -709,17 +709,9 @@ void frmFacturi::incarcaContinut() {
         const bool ok = modErrorHandling::incearca(
             QStringLiteral("incarcaContinut"),
             [&] {
-                modGeneral::incarcaGrila(grdContinutFactura, compus::liniiAfisate(id), 7,
-                                         [](const compus::LinieAfisata& l) {
-                                             using modGeneral::textCelula;
-                                             return QStringList{l.nrCrt ? QString::number(*l.nrCrt) : QString(),
-                                                                l.produs,
-                                                                textCelula(l.cotaTva),
-                                                                l.um,
-                                                                textCelula(l.cantitate),
-                                                                textCelula(l.pret),
-                                                                textCelula(l.valoare)};
-                                         });
+                modGeneral::incarcaGrila(
+                    grdContinutFactura, compus::liniiAfisate(id), 7,
+                    [](const compus::LinieAfisata& l) { return compus::celule(l, modGeneral::textCelula); });
                 // the current row's own date, also for a document without lines
                 const auto data = getDataFactura(id);
                 dataFacturaSelectata = data ? data->toString(QStringLiteral("dd/MM/yyyy")) : QString();

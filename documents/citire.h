@@ -1,6 +1,7 @@
 #pragma once
 #include <QList>
 #include <QSqlDatabase>
+#include <QStringList>
 #include <optional>
 #include "core/bazadate.h"
 #include "documents/documentcompus.h"
@@ -46,5 +47,16 @@ struct LinieAfisata {
 };
 // The lines of a document, in the order the database gives them.
 QList<LinieAfisata> liniiAfisate(int idFactura);
+// The grid's seven cells of a line, each number written by `text` (the grid's own format).
+template <class Text>
+QStringList celule(const LinieAfisata& l, Text text) {
+    return {l.nrCrt ? QString::number(*l.nrCrt) : QString(),
+            l.produs,
+            text(l.cotaTva),
+            l.um,
+            text(l.cantitate),
+            text(l.pret),
+            text(l.valoare)};
+}
 
 }  // namespace compus

@@ -261,17 +261,9 @@ void frmGenerareChitanta::incarcaContinut() {
     // a read that failed was said; no lines of another invoice or half of these stay
     const bool ok = modErrorHandling::incearca(QStringLiteral("incarcaContinut"), [&] {
         const Clepsidra clepsidra;
-        modGeneral::incarcaGrila(grdContinutFactura, compus::liniiAfisate(id.toInt()), 7,
-                                 [](const compus::LinieAfisata& l) {
-                                     using modGeneral::textCelula;
-                                     return QStringList{l.nrCrt ? QString::number(*l.nrCrt) : QString(),
-                                                        l.produs,
-                                                        textCelula(l.cotaTva),
-                                                        l.um,
-                                                        textCelula(l.cantitate),
-                                                        textCelula(l.pret),
-                                                        textCelula(l.valoare)};
-                                 });
+        modGeneral::incarcaGrila(
+            grdContinutFactura, compus::liniiAfisate(id.toInt()), 7,
+            [](const compus::LinieAfisata& l) { return compus::celule(l, modGeneral::textCelula); });
         modGeneral::coloreazaRanduri(grdContinutFactura);
         modGeneral::seteazaFormatAntet(grdContinutFactura, antetContinut);
         modGeneral::seteazaLatimiColoane(grdContinutFactura, latimiContinut);
