@@ -184,8 +184,7 @@ QSqlDatabase conexiuneNoua(const QString& nume, QSqlDatabase sursa) {
         if (db.isOpen() && db.databaseName() == sursa.databaseName() && db.hostName() == sursa.hostName() &&
             db.port() == sursa.port())
             return db;
-        CitireNativa::uita(nume);
-        db.close();
+        inchide(db);
     } else {
         QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), nume);
     }
@@ -201,12 +200,17 @@ QSqlDatabase conexiuneNoua(const QString& nume, QSqlDatabase sursa) {
 }
 
 void inchideConexiuneNoua(const QString& nume) {
-    {
-        QSqlDatabase db = QSqlDatabase::database(nume, false);
-        CitireNativa::uita(nume);
-        if (db.isOpen()) db.close();
-    }
+    { inchide(QSqlDatabase::database(nume, false)); }
     QSqlDatabase::removeDatabase(nume);
+}
+
+void inchide(QSqlDatabase db) {
+    CitireNativa::uita(db.connectionName());
+    if (!db.isOpen()) return;
+    // the driver forgets its transaction only in a rollback or commit run while it is open: on a broken link the
+    // rollback fails, and the handle goes all the same
+    db.rollback();
+    db.close();
 }
 
 namespace {
@@ -240,14 +244,12 @@ void uitaPregatite(Deschise& d, const QString& conexiune, QMutexLocker<QMutex>& 
 }
 
 void inchideRupta(QSqlDatabase db) {
-    const QString nume = db.connectionName();
-    CitireNativa::uita(nume);
     {
         Deschise& d = deschise();
         QMutexLocker l(&d.m);
-        uitaPregatite(d, nume, l);
+        uitaPregatite(d, db.connectionName(), l);
     }
-    db.close();
+    inchide(db);
 }
 }  // namespace
 
@@ -748,8 +750,7 @@ std::optional<bool> iaDeschidereaInCurs(const QString& sir) {
     const bool aceeasi = d->sir == sir;
     d.reset();
     if (aceeasi) return deschisa;
-    QSqlDatabase db = bd::conexiune();
-    if (db.isOpen()) db.close();
+    bd::inchide(bd::conexiune());
     return std::nullopt;
 }
 
@@ -759,8 +760,7 @@ std::optional<RezultatConectare> pregatesteDeschiderea(QSqlDatabase& db, const Q
     bd::LucruFundal::inchidePastrate(limitaInchidereFundal);
     bd::uitaLegaturaPierduta();
     db = bd::conexiune();
-    bd::CitireNativa::uita(bd::numeConexiune);
-    if (db.isOpen()) db.close();
+    bd::inchide(db);
     const PartiConexiune p = parseaza(sir);
     if (!p.refuz.isEmpty())
         return RezultatConectare{false, eroare::FaraNumar,
@@ -848,8 +848,7 @@ bool inchideConexiune() {
         return true;
     }
     QSqlDatabase db = bd::conexiune();
-    bd::CitireNativa::uita(bd::numeConexiune);
-    db.close();
+    bd::inchide(db);
     conexiuneDeschisa = db.isOpen();
     return !conexiuneDeschisa;
 }

@@ -13,7 +13,6 @@
 #include <atomic>
 #include <cstring>
 #include "core/bazadate.h"
-#include "core/citirenativa.h"
 #include "core/eroare.h"
 #include "core/jurnal.h"
 
@@ -135,8 +134,7 @@ void bucla(const std::shared_ptr<Pastrat>& w) {
             }
             cerereTerminata();
         }
-        CitireNativa::uita(nume);
-        db.close();
+        inchide(db);
     }
     QSqlDatabase::removeDatabase(nume);
     // the request whose attachment went ends with it: a wait for every request finds the database let go
@@ -333,8 +331,7 @@ void LucruFundal::porneste(QObject* receptor, Lucru lucru, Gata gata) {
                     break;
                 }
                 reincearca = false;
-                CitireNativa::uita(db.connectionName());
-                if (db.isOpen()) db.close();
+                inchide(db);
             } catch (...) {
                 eroare = std::current_exception();
                 break;

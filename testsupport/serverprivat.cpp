@@ -1,5 +1,7 @@
 #include "testsupport/serverprivat.h"
+#include <signal.h>
 #include <unistd.h>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QHostAddress>
@@ -7,11 +9,22 @@
 #include <QProcessEnvironment>
 #include <QTcpServer>
 #include <QTest>
+#include <QThread>
 #include "core/mesaje.h"
 
 namespace {
 constexpr int msScript = 180000;  // the script's own bounds (a start, a stop) on a loaded machine
 const QString parola = QStringLiteral("masterkey");
+
+// The process is there and not a zombie (its parent, not this process, reaps it).
+bool traieste(pid_t pid) {
+    if (::kill(pid, 0) != 0) return false;
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly)) return false;
+    const QByteArray s = stat.readAll();
+    const qsizetype p = s.lastIndexOf(')');  // the name may hold spaces; the state follows it
+    return p < 0 || s.mid(p + 2, 1) != "Z";
+}
 
 // A port nobody listens on now; the server takes it a moment later.
 int portLiber() {
@@ -80,6 +93,30 @@ bool ServerPrivat::porneste() {
 bool ServerPrivat::opreste() {
     if (!pornit_) return true;
     if (!ruleaza(QStringLiteral("stop"))) return false;
+    pornit_ = false;
+    return true;
+}
+
+bool ServerPrivat::omoara() {
+    if (!pornit_) return true;
+    QFile f(QDir(dir_.path()).filePath(QStringLiteral("server/server.pid")));
+    bool ok = false;
+    const pid_t pid = f.open(QIODevice::ReadOnly) ? pid_t(f.readAll().trimmed().toLongLong(&ok)) : 0;
+    if (!ok || pid <= 0) {
+        eroare_ = QStringLiteral("no server.pid");
+        return false;
+    }
+    f.close();
+    ::kill(pid, SIGKILL);
+    // the server is no child of this process (the script started it): its end is seen by its pid going
+    for (QDeadlineTimer limita(msScript); traieste(pid);) {
+        if (limita.hasExpired()) {
+            eroare_ = QStringLiteral("the server outlived SIGKILL");
+            return false;
+        }
+        QThread::msleep(10);
+    }
+    f.remove();
     pornit_ = false;
     return true;
 }

@@ -23,6 +23,8 @@ public:
     // Stops it and waits for its process to end (its clients' attachments break).
     bool opreste();
     bool reporneste() { return opreste() && porneste(); }
+    // Ends it with SIGKILL, as a crash or a power cut does: no client is told, nothing is flushed.
+    bool omoara();
     bool pornit() const { return pornit_; }
     QString eroare() const { return eroare_; }
 

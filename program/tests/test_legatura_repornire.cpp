@@ -9,6 +9,7 @@
 #include "core/coduri.h"
 #include "core/fundal.h"
 #include "core/jurnal.h"
+#include "core/observatorbd.h"
 #include "core/setari.h"
 #include "core/tabelsetari.h"
 #include "doclist/frmFacturi.h"
@@ -104,6 +105,39 @@ TEST_F(RepornireInProgram, InregistrareaPastreazaDocumentulSiSeFaceODataDupaRepo
     EXPECT_EQ(randuri::numara("select count(*) from facturiproduse fp join facturi f on f.id=fp.idfactura "
                               "where f.numar=7 and fp.produsdenumire='Consultanta'"),
               1);
+}
+
+// The server killed (SIGKILL) while the registration writes the invoice's lines: one box, in Romanian; the server
+// back, the invoice registered again in the same process is stored once, and the next one after it.
+TEST_F(RepornireInProgram, InregistrareaTaiataDeServerulOmoratSeFaceDupaRepornire) {
+    compune("8");
+    bool omorat = false;
+    bd::seteazaObservatorInstructiuni([&](const QString& sql, const QVariantList&) {
+        if (omorat || !sql.startsWith("insert into facturiproduse(", Qt::CaseInsensitive)) return;
+        omorat = true;
+        EXPECT_TRUE(srv_.omoara()) << srv_.eroare().toStdString();
+    });
+    inregistreaza();
+    bd::seteazaObservatorInstructiuni({});
+    ASSERT_TRUE(omorat) << "the registration wrote no line";
+    EXPECT_EQ(mesajeLegatura(), 1) << raspunsuri->ultimulText().toStdString();
+    ASSERT_TRUE(srv_.porneste()) << srv_.eroare().toStdString();
+
+    urmatoareaActiune();
+    inregistreaza();
+    for (const auto& m : raspunsuri->afisate)
+        EXPECT_FALSE(m.text.contains("Eroare")) << "a failure after the restart: " << m.text.toStdString();
+    EXPECT_EQ(raspunsuri->stari.last(), "Inregistrat: Factura AB nr. 8");
+    EXPECT_EQ(randuri::numara("select count(*) from facturi where numar=8 and serie='AB'"), 1);
+    EXPECT_EQ(randuri::numara("select count(*) from facturiproduse fp join facturi f on f.id=fp.idfactura "
+                              "where f.numar=8 and fp.produsdenumire='Consultanta'"),
+              1);
+
+    urmatoareaActiune();
+    compune("9");
+    inregistreaza();
+    EXPECT_EQ(raspunsuri->stari.last(), "Inregistrat: Factura AB nr. 9");
+    EXPECT_EQ(randuri::numara("select count(*) from facturi where numar=9 and serie='AB'"), 1);
 }
 
 // A reload after a restart, and the list window opened after one: told once that the list could not be read,
