@@ -50,20 +50,16 @@ bool peFirulPrincipal() {
 }
 
 // The program's connection after its attachment broke: closed, and opened again (same parameters) by the next
-// action's first statement. The action that found the break attaches no more: the rest of its chain fails at
-// once instead of waiting for the server again at each step.
+// action's first statement. The action that found the break attaches no more (mesaje::Semn::FaraReatasare): the
+// rest of its chain fails at once instead of waiting for the server again at each step.
 struct Legatura {
     std::atomic<bool> pierduta{false};
-    std::atomic<bool> blocata{false};  // the current action attaches no more
 };
 Legatura& legatura() {
     static Legatura l;
     return l;
 }
-void blocheazaActiunea() {
-    if (legatura().blocata.exchange(true)) return;
-    mesaje::laSfarsitulActiunii([] { legatura().blocata = false; });
-}
+void blocheazaActiunea() { mesaje::puneSemn(mesaje::Semn::FaraReatasare); }
 
 // The engine's codes of a broken attachment: the link failed, the server went, an administrator ended it.
 bool codLegaturaPierduta(const ISC_STATUS* st) {
@@ -113,7 +109,7 @@ void inchideRupta(QSqlDatabase db);
         blocheazaActiunea();
     }
     inchideRupta(db);
-    throw EroareConexiune(eroare::LegaturaPierduta, mesajLegaturaPierduta, sql);
+    throw EroareConexiune(sql);
 }
 
 // The program's connection, closed after its attachment broke and not yet attached again.
@@ -123,7 +119,7 @@ bool ramasaFaraLegatura(const QSqlDatabase& db) {
 
 // A failure on `db`: a broken attachment's is told as such, any other as the driver reported it.
 [[noreturn]] void aruncaDin(QSqlDatabase db, const QSqlError& e, const QString& sql) {
-    if (ramasaFaraLegatura(db)) throw EroareConexiune(eroare::LegaturaPierduta, mesajLegaturaPierduta, sql);
+    if (ramasaFaraLegatura(db)) throw EroareConexiune(sql);
     if (atasareRupta(db)) pierdeLegatura(db, e, sql);
     aruncaDin(e, sql);
 }
@@ -161,7 +157,7 @@ QSqlDatabase conexiune() {
         return QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), numeConexiune);
     QSqlDatabase db = QSqlDatabase::database(numeConexiune, false);
     Legatura& l = legatura();
-    if (l.pierduta && !l.blocata && peFirulPrincipal()) {
+    if (l.pierduta && peFirulPrincipal() && !mesaje::areSemn(mesaje::Semn::FaraReatasare)) {
         // the first statement of the action after the break attaches again, with the parameters it had
         if (db.open()) {
             l.pierduta = false;
@@ -400,7 +396,7 @@ CitireComuna::~CitireComuna() {
 
 Interogare::Interogare(QSqlDatabase db, const QString& sql, const QVariantList& valori) : db_(db), sql_(sql) {
     anuntaInstructiunea(sql, valori);
-    if (ramasaFaraLegatura(db)) throw EroareConexiune(eroare::LegaturaPierduta, mesajLegaturaPierduta, sql);
+    if (ramasaFaraLegatura(db)) throw EroareConexiune(sql);
     if (const ModCitire m = modCitire(db); m.nativ) {
         nativ_ = CitireNativa::deschide(db, sql, valori, m.tranzactie);
         if (nativ_) {
@@ -537,8 +533,7 @@ Tranzactie::Tranzactie(QSqlDatabase db) : db_(db) {
             return;
         }
     }
-    if (ramasaFaraLegatura(db_))
-        throw EroareConexiune(eroare::LegaturaPierduta, mesajLegaturaPierduta, QStringLiteral("begin transaction"));
+    if (ramasaFaraLegatura(db_)) throw EroareConexiune(QStringLiteral("begin transaction"));
     if (!db_.transaction()) aruncaDin(db_, db_.lastError(), QStringLiteral("begin transaction"));
     QMutexLocker l(&d.m);
     d.esuata.insert(db_.connectionName(), false);

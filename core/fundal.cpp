@@ -6,12 +6,11 @@
 #include <QList>
 #include <QMutex>
 #include <QPointer>
-#include <QSqlDriver>
 #include <QSqlError>
 #include <QThread>
 #include <QWaitCondition>
 #include <atomic>
-#include <cstring>
+#include "core/atasare.h"
 #include "core/bazadate.h"
 #include "core/eroare.h"
 #include "core/jurnal.h"
@@ -309,12 +308,11 @@ void LucruFundal::porneste(QObject* receptor, Lucru lucru, Gata gata) {
                                                   db.connectionName());
                     // the program's own parameters: a server that cannot be reached now
                     reincearca = false;
-                    throw EroareConexiune(::eroare::LegaturaPierduta, mesajLegaturaPierduta, QStringLiteral("connect"));
+                    throw EroareConexiune(QStringLiteral("connect"));
                 }
-                const QVariant h = db.driver()->handle();
-                if (h.isValid() && h.constData() && h.metaType().sizeOf() == int(sizeof(isc_db_handle))) {
+                {
                     QMutexLocker l(&s->m);
-                    std::memcpy(&s->handle, h.constData(), sizeof(isc_db_handle));
+                    s->handle = handleAtasare(db);
                 }
                 Context c{db, trimiteNumarat, [s] { return s->renuntat.load(); }};
                 if (!s->renuntat) lucru(c);
