@@ -38,7 +38,8 @@ Raspunzator& activ() {
     return deBaza() ? *deBaza() : implicit();
 }
 
-// Waits for the action's end: a check posted to the event loop, repeated while a loop nested in the action runs it.
+// Waits for an action's end, its handler's return to the loop that ran it: a check posted to the event loop, repeated
+// while a loop nested in the action runs it.
 int neincheiate = 0;
 
 class SfarsitActiune : public QObject {
@@ -126,14 +127,6 @@ Raspuns arataMesaj(const Mesaj& m) { return activ().raspunde(m); }
 
 }  // namespace
 
-void laSfarsitulActiunii(std::function<void()> f) {
-    if (!QCoreApplication::instance()) {
-        f();
-        return;
-    }
-    new SfarsitActiune(nivelCurent(), std::move(f));
-}
-
 int actiuniNeincheiate() { return neincheiate; }
 
 bool areSemn(Semn s) { return peFirulAplicatiei() && (actiuneCurenta().semne & unsigned(s)); }
@@ -187,7 +180,8 @@ QString titlu() { return titluCurent(); }
 
 Raspuns arata(const QString& text, Butoane b, Icon i, const QString& titluPropriu) {
     const Mesaj m{text, titluPropriu.isEmpty() ? titluCurent() : titluPropriu, b, i};
-    if (tratezLegaturaPierduta()) return arataLegaturaPierduta(m);
+    // a report made while the broken attachment's error is handled is that error's (a question is not)
+    if (b == Butoane::Ok && tratezLegaturaPierduta()) return arataLegaturaPierduta(m);
     return arataMesaj(m);
 }
 

@@ -60,8 +60,8 @@ public:
 void seteazaTitlu(const QString& titlu);
 QString titlu();
 
-// A box shown while a broken attachment's error (EroareConexiune) is handled, in its catch, is that error's box:
-// see arataEroare.
+// A report (an Ok box) shown while a broken attachment's error (EroareConexiune) is handled, in its catch, is that
+// error's box: see arataEroare.
 Raspuns arata(const QString& text, Butoane b = Butoane::Ok, Icon i = Icon::Nimic, const QString& titluPropriu = {});
 // A box reporting the failure `e` (the text holds its description). A broken attachment's (EroareConexiune) is told
 // once per action: the later ones of the same action are skipped, answered as raspunsImplicit.
@@ -73,11 +73,6 @@ QString alegeFisier(const CerereFisier& c);
 AlegereTiparire alegeImprimanta(const CerereTiparire& c);
 // A line in the main window's status line, "" to clear it: what was done or what is awaited.
 void arataStare(const QString& text);
-
-// Runs f once the handler running now has returned to the event loop that called it, or to an outer one: the
-// action's chain of calls is over (a nested loop inside it, a box's or a wait's, does not end it).
-void laSfarsitulActiunii(std::function<void()> f);
-int actiuniNeincheiate();  // the waits above and the actions' ends not yet run (tests: the next action begins after)
 
 // The operator's action: what one input (a click, a key, delivered to a widget) sets going, up to its handler's
 // return to the event loop that ran it. A nested loop inside it (a box's, a wait's, a modal window's) does not end it,
@@ -91,6 +86,7 @@ enum class Semn : unsigned {
 };
 bool areSemn(Semn s);
 void puneSemn(Semn s);
+int actiuniNeincheiate();  // marked actions whose end was not seen yet (tests: the next action begins after them)
 // An input of the operator, about to be delivered to a widget (the application's notify): it begins an action.
 void intrareOperator();
 

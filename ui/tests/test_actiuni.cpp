@@ -5,6 +5,7 @@
 #include <QTest>
 #include <QTimer>
 #include "core/eroare.h"
+#include "core/jurnal.h"
 #include "core/mesaje.h"
 #include "testsupport/ferestre.h"
 #include "testsupport/mediutest.h"
@@ -40,7 +41,14 @@ void ruleazaActiunea(const std::function<void()>& actiune) {
     bucla.exec();
 }
 
-using Actiuni = MediuTest;
+// Each test's last action ends before the next test's begins.
+class Actiuni : public MediuTest {
+protected:
+    void TearDown() override {
+        EXPECT_TRUE(terminaActiunea());
+        MediuTest::TearDown();
+    }
+};
 
 }  // namespace
 
@@ -116,4 +124,26 @@ TEST_F(Actiuni, CutiaInchisaDeOperatorNuIncheieActiunea) {
     });
     mesaje::seteazaRaspunzatorDeBaza(nullptr);
     EXPECT_EQ(cutii, 1);
+}
+
+// The box knows the broken attachment by the error's type, however the window shows it: through the log's report,
+// from its own catch, or naming the error. Another error with the same words is no broken attachment.
+TEST_F(Actiuni, LegaturaPierdutaSeRecunoasteDupaTip) {
+    ruleazaActiunea([&] {
+        for (int i = 0; i < 2; ++i) {
+            modErrorHandling::raporteaza(QStringLiteral("Eroare: "), legaturaPierduta, QStringLiteral("pas"), {});
+            try {
+                throw EroareConexiune(QStringLiteral("select 2 from rdb$database"));
+            } catch (const std::exception& e) {
+                mesaje::arata(QStringLiteral("Eroare la citire: ") + QString::fromStdString(e.what()));
+            }
+            raporteazaPasul();
+            const EroareBd aceleasiCuvinte(eroare::FaraNumar, mesajLegaturaPierduta, QStringLiteral("select 3"));
+            mesaje::arataEroare(aceleasiCuvinte.descriere, aceleasiCuvinte);
+        }
+    });
+    ASSERT_EQ(raspunsuri->afisate.size(), 3);
+    EXPECT_TRUE(raspunsuri->afisate[0].text.startsWith(QStringLiteral("Eroare: ")));
+    EXPECT_EQ(raspunsuri->afisate[1].text, mesajLegaturaPierduta);
+    EXPECT_EQ(raspunsuri->afisate[2].text, mesajLegaturaPierduta);
 }
