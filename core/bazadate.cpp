@@ -196,7 +196,7 @@ QSqlDatabase conexiuneNoua(const QString& nume, QSqlDatabase sursa) {
 }
 
 void inchideConexiuneNoua(const QString& nume) {
-    { inchide(QSqlDatabase::database(nume, false)); }
+    inchide(QSqlDatabase::database(nume, false));
     QSqlDatabase::removeDatabase(nume);
 }
 
