@@ -50,20 +50,16 @@ bool peFirulPrincipal() {
 }
 
 // The program's connection after its attachment broke: closed, and opened again (same parameters) by the next
-// action's first statement. The action that found the break attaches no more: the rest of its chain fails at
-// once instead of waiting for the server again at each step.
+// action's first statement. The action that found the break attaches no more (mesaje::Semn::FaraReatasare): the
+// rest of its chain fails at once instead of waiting for the server again at each step.
 struct Legatura {
     std::atomic<bool> pierduta{false};
-    std::atomic<bool> blocata{false};  // the current action attaches no more
 };
 Legatura& legatura() {
     static Legatura l;
     return l;
 }
-void blocheazaActiunea() {
-    if (legatura().blocata.exchange(true)) return;
-    mesaje::laSfarsitulActiunii([] { legatura().blocata = false; });
-}
+void blocheazaActiunea() { mesaje::puneSemn(mesaje::Semn::FaraReatasare); }
 
 // The engine's codes of a broken attachment: the link failed, the server went, an administrator ended it.
 bool codLegaturaPierduta(const ISC_STATUS* st) {
@@ -113,7 +109,7 @@ void inchideRupta(QSqlDatabase db);
         blocheazaActiunea();
     }
     inchideRupta(db);
-    throw EroareConexiune(eroare::LegaturaPierduta, mesajLegaturaPierduta, sql);
+    throw EroareConexiune(sql);
 }
 
 // The program's connection, closed after its attachment broke and not yet attached again.
@@ -123,7 +119,7 @@ bool ramasaFaraLegatura(const QSqlDatabase& db) {
 
 // A failure on `db`: a broken attachment's is told as such, any other as the driver reported it.
 [[noreturn]] void aruncaDin(QSqlDatabase db, const QSqlError& e, const QString& sql) {
-    if (ramasaFaraLegatura(db)) throw EroareConexiune(eroare::LegaturaPierduta, mesajLegaturaPierduta, sql);
+    if (ramasaFaraLegatura(db)) throw EroareConexiune(sql);
     if (atasareRupta(db)) pierdeLegatura(db, e, sql);
     aruncaDin(e, sql);
 }
@@ -161,7 +157,7 @@ QSqlDatabase conexiune() {
         return QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), numeConexiune);
     QSqlDatabase db = QSqlDatabase::database(numeConexiune, false);
     Legatura& l = legatura();
-    if (l.pierduta && !l.blocata && peFirulPrincipal()) {
+    if (l.pierduta && peFirulPrincipal() && !mesaje::areSemn(mesaje::Semn::FaraReatasare)) {
         // the first statement of the action after the break attaches again, with the parameters it had
         if (db.open()) {
             l.pierduta = false;
@@ -184,8 +180,7 @@ QSqlDatabase conexiuneNoua(const QString& nume, QSqlDatabase sursa) {
         if (db.isOpen() && db.databaseName() == sursa.databaseName() && db.hostName() == sursa.hostName() &&
             db.port() == sursa.port())
             return db;
-        CitireNativa::uita(nume);
-        db.close();
+        inchide(db);
     } else {
         QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), nume);
     }
@@ -201,12 +196,17 @@ QSqlDatabase conexiuneNoua(const QString& nume, QSqlDatabase sursa) {
 }
 
 void inchideConexiuneNoua(const QString& nume) {
-    {
-        QSqlDatabase db = QSqlDatabase::database(nume, false);
-        CitireNativa::uita(nume);
-        if (db.isOpen()) db.close();
-    }
+    inchide(QSqlDatabase::database(nume, false));
     QSqlDatabase::removeDatabase(nume);
+}
+
+void inchide(QSqlDatabase db) {
+    CitireNativa::uita(db.connectionName());
+    if (!db.isOpen()) return;
+    // the driver forgets its transaction only in a rollback or commit run while it is open: on a broken link the
+    // rollback fails, and the handle goes all the same
+    db.rollback();
+    db.close();
 }
 
 namespace {
@@ -240,14 +240,12 @@ void uitaPregatite(Deschise& d, const QString& conexiune, QMutexLocker<QMutex>& 
 }
 
 void inchideRupta(QSqlDatabase db) {
-    const QString nume = db.connectionName();
-    CitireNativa::uita(nume);
     {
         Deschise& d = deschise();
         QMutexLocker l(&d.m);
-        uitaPregatite(d, nume, l);
+        uitaPregatite(d, db.connectionName(), l);
     }
-    db.close();
+    inchide(db);
 }
 }  // namespace
 
@@ -398,7 +396,7 @@ CitireComuna::~CitireComuna() {
 
 Interogare::Interogare(QSqlDatabase db, const QString& sql, const QVariantList& valori) : db_(db), sql_(sql) {
     anuntaInstructiunea(sql, valori);
-    if (ramasaFaraLegatura(db)) throw EroareConexiune(eroare::LegaturaPierduta, mesajLegaturaPierduta, sql);
+    if (ramasaFaraLegatura(db)) throw EroareConexiune(sql);
     if (const ModCitire m = modCitire(db); m.nativ) {
         nativ_ = CitireNativa::deschide(db, sql, valori, m.tranzactie);
         if (nativ_) {
@@ -535,8 +533,7 @@ Tranzactie::Tranzactie(QSqlDatabase db) : db_(db) {
             return;
         }
     }
-    if (ramasaFaraLegatura(db_))
-        throw EroareConexiune(eroare::LegaturaPierduta, mesajLegaturaPierduta, QStringLiteral("begin transaction"));
+    if (ramasaFaraLegatura(db_)) throw EroareConexiune(QStringLiteral("begin transaction"));
     if (!db_.transaction()) aruncaDin(db_, db_.lastError(), QStringLiteral("begin transaction"));
     QMutexLocker l(&d.m);
     d.esuata.insert(db_.connectionName(), false);
@@ -748,8 +745,7 @@ std::optional<bool> iaDeschidereaInCurs(const QString& sir) {
     const bool aceeasi = d->sir == sir;
     d.reset();
     if (aceeasi) return deschisa;
-    QSqlDatabase db = bd::conexiune();
-    if (db.isOpen()) db.close();
+    bd::inchide(bd::conexiune());
     return std::nullopt;
 }
 
@@ -759,8 +755,7 @@ std::optional<RezultatConectare> pregatesteDeschiderea(QSqlDatabase& db, const Q
     bd::LucruFundal::inchidePastrate(limitaInchidereFundal);
     bd::uitaLegaturaPierduta();
     db = bd::conexiune();
-    bd::CitireNativa::uita(bd::numeConexiune);
-    if (db.isOpen()) db.close();
+    bd::inchide(db);
     const PartiConexiune p = parseaza(sir);
     if (!p.refuz.isEmpty())
         return RezultatConectare{false, eroare::FaraNumar,
@@ -848,8 +843,7 @@ bool inchideConexiune() {
         return true;
     }
     QSqlDatabase db = bd::conexiune();
-    bd::CitireNativa::uita(bd::numeConexiune);
-    db.close();
+    bd::inchide(db);
     conexiuneDeschisa = db.isOpen();
     return !conexiuneDeschisa;
 }

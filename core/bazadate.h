@@ -31,6 +31,10 @@ void uitaLegaturaPierduta();
 // thread that made it; inchideConexiuneNoua closes and removes it.
 QSqlDatabase conexiuneNoua(const QString& nume, QSqlDatabase sursa = conexiune());
 void inchideConexiuneNoua(const QString& nume);
+// Closes a connection with what the driver keeps of its attachment: the native reads' statements and the driver's
+// own transaction, rolled back first. A close alone leaves that transaction's handle in the driver, which then
+// begins no other on any later attachment (a write cut by a broken link would stop every write after it).
+void inchide(QSqlDatabase db);
 
 struct InterogarePregatita;
 class CitireNativa;

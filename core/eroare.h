@@ -15,13 +15,6 @@ struct EroareBd : Eroare {
     EroareBd(long n, const QString& d, const QString& s) : Eroare(n, d), sql(s) {}
 };
 
-// The attachment to the database broke: the server restarted or went, the network dropped the idle link, an
-// administrator ended it. The statement did not run (a transaction it was in is lost); the program's connection
-// attaches again at the next action. `descriere` is the operator's text, the driver's goes to the error log.
-struct EroareConexiune : EroareBd {
-    using EroareBd::EroareBd;
-};
-
 // The numbers the program's own errors carry (the log and the message boxes show them).
 namespace eroare {
 inline constexpr long FaraNumar = 0;                // a failure with no number of its own
@@ -38,3 +31,11 @@ inline constexpr long LegaturaPierduta = 3003;      // the database's attachment
 // What the operator is told, once per action, when the database's attachment broke.
 inline const QString mesajLegaturaPierduta = QStringLiteral(
     "Legatura cu serverul de baze de date s-a pierdut. Verificati reteaua si serverul, apoi repetati operatia.");
+
+// The attachment to the database broke: the server restarted or went, the network dropped the idle link, an
+// administrator ended it. The statement `sql` did not run (a transaction it was in is lost); the program's
+// connection attaches again at the next action. It always carries the operator's text and number; the driver's
+// text goes to the error log. The message boxes know it by its type (mesaje::arataEroare).
+struct EroareConexiune : EroareBd {
+    explicit EroareConexiune(const QString& sql) : EroareBd(eroare::LegaturaPierduta, mesajLegaturaPierduta, sql) {}
+};

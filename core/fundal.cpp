@@ -6,14 +6,12 @@
 #include <QList>
 #include <QMutex>
 #include <QPointer>
-#include <QSqlDriver>
 #include <QSqlError>
 #include <QThread>
 #include <QWaitCondition>
 #include <atomic>
-#include <cstring>
+#include "core/atasare.h"
 #include "core/bazadate.h"
-#include "core/citirenativa.h"
 #include "core/eroare.h"
 #include "core/jurnal.h"
 
@@ -135,8 +133,7 @@ void bucla(const std::shared_ptr<Pastrat>& w) {
             }
             cerereTerminata();
         }
-        CitireNativa::uita(nume);
-        db.close();
+        inchide(db);
     }
     QSqlDatabase::removeDatabase(nume);
     // the request whose attachment went ends with it: a wait for every request finds the database let go
@@ -311,12 +308,11 @@ void LucruFundal::porneste(QObject* receptor, Lucru lucru, Gata gata) {
                                                   db.connectionName());
                     // the program's own parameters: a server that cannot be reached now
                     reincearca = false;
-                    throw EroareConexiune(::eroare::LegaturaPierduta, mesajLegaturaPierduta, QStringLiteral("connect"));
+                    throw EroareConexiune(QStringLiteral("connect"));
                 }
-                const QVariant h = db.driver()->handle();
-                if (h.isValid() && h.constData() && h.metaType().sizeOf() == int(sizeof(isc_db_handle))) {
+                {
                     QMutexLocker l(&s->m);
-                    std::memcpy(&s->handle, h.constData(), sizeof(isc_db_handle));
+                    s->handle = handleAtasare(db);
                 }
                 Context c{db, trimiteNumarat, [s] { return s->renuntat.load(); }};
                 if (!s->renuntat) lucru(c);
@@ -333,8 +329,7 @@ void LucruFundal::porneste(QObject* receptor, Lucru lucru, Gata gata) {
                     break;
                 }
                 reincearca = false;
-                CitireNativa::uita(db.connectionName());
-                if (db.isOpen()) db.close();
+                inchide(db);
             } catch (...) {
                 eroare = std::current_exception();
                 break;

@@ -43,7 +43,9 @@ void raporteaza(const QString& mesaj, long numar, const QString& descriere, cons
 
 void raporteaza(const QString& mesaj, const std::exception& e, const QString& procedura, const QString& context,
                 mesaje::Icon icon) {
-    raporteaza(mesaj, numarEroare(e), descriereEroare(e), procedura, context, icon);
+    const QString descriere = descriereEroare(e);
+    scrieEroare(QString::number(numarEroare(e)), descriere, procedura, context);
+    mesaje::arataEroare(mesaj + QStringLiteral("\r\n") + descriere, e, mesaje::Butoane::Ok, icon);
 }
 
 }  // namespace modErrorHandling

@@ -38,14 +38,14 @@ Raspunzator& activ() {
     return deBaza() ? *deBaza() : implicit();
 }
 
-// Waits for the action's end: a check posted to the event loop, repeated while a loop nested in the action runs it.
+// Waits for an action's end, its handler's return to the loop that ran it: a check posted to the event loop, repeated
+// while a loop nested in the action runs it.
 int neincheiate = 0;
 
 class SfarsitActiune : public QObject {
 public:
     // before any event loop runs (the start-up), the first loop that handles the check ends the action
-    explicit SfarsitActiune(std::function<void()> f)
-        : nivel_(std::max(QThread::currentThread()->loopLevel(), 1)), f_(std::move(f)) {
+    SfarsitActiune(int nivel, std::function<void()> f) : nivel_(nivel), f_(std::move(f)) {
         ++neincheiate;
         QMetaObject::invokeMethod(this, &SfarsitActiune::verifica, Qt::QueuedConnection);
     }
@@ -66,19 +66,96 @@ private:
     std::function<void()> f_;
 };
 
-bool legaturaSpusa = false;  // this action was told its database attachment broke
+int nivelCurent() { return std::max(QThread::currentThread()->loopLevel(), 1); }
+
+bool peFirulAplicatiei() {
+    const QCoreApplication* app = QCoreApplication::instance();
+    return app && app->thread() == QThread::currentThread();
+}
+
+// The actions under way, outermost first: one per level of nested event loops at most, each begun by an input
+// handled at its level or by the first handler there that asked.
+struct Actiune {
+    quint64 id = 0;
+    int nivel = 1;  // the level of the event loop that runs its handlers
+    unsigned semne = 0;
+};
+struct Actiuni {
+    QList<Actiune> lista;
+    quint64 ultima = 0;
+};
+Actiuni& actiuni() {
+    static Actiuni a;
+    return a;
+}
+
+Actiune& actiuneCurenta() {
+    Actiuni& a = actiuni();
+    const int nivel = nivelCurent();
+    // the loops of the actions above it ended: the outer one runs again
+    while (!a.lista.isEmpty() && a.lista.last().nivel > nivel) a.lista.removeLast();
+    if (a.lista.isEmpty()) a.lista.append({++a.ultima, nivel, 0});
+    return a.lista.last();
+}
+
+// The action's handler returned to its loop: later handlers there begin another (its nested ones went before it).
+void actiuneIncheiata(quint64 id) {
+    Actiuni& a = actiuni();
+    for (qsizetype i = 0; i < a.lista.size(); ++i)
+        if (a.lista[i].id == id) {
+            const int nivel = a.lista[i].nivel;
+            a.lista.resize(i);
+            a.lista.append({++a.ultima, nivel, 0});
+            return;
+        }
+}
+
+// The broken attachment's error is being handled (a box shown from its catch).
+bool tratezLegaturaPierduta() {
+    const std::exception_ptr e = std::current_exception();
+    if (!e) return false;
+    try {
+        std::rethrow_exception(e);
+    } catch (const EroareConexiune&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+Raspuns arataMesaj(const Mesaj& m) { return activ().raspunde(m); }
 
 }  // namespace
 
-void laSfarsitulActiunii(std::function<void()> f) {
-    if (!QCoreApplication::instance()) {
-        f();
-        return;
-    }
-    new SfarsitActiune(std::move(f));
+int actiuniNeincheiate() { return neincheiate; }
+
+bool areSemn(Semn s) { return peFirulAplicatiei() && (actiuneCurenta().semne & unsigned(s)); }
+
+void puneSemn(Semn s) {
+    if (!peFirulAplicatiei()) return;
+    Actiune& a = actiuneCurenta();
+    if (a.semne & unsigned(s)) return;
+    // the first mark awaits the action's end, which forgets them all
+    if (!a.semne) new SfarsitActiune(a.nivel, [id = a.id] { actiuneIncheiata(id); });
+    a.semne |= unsigned(s);
 }
 
-int actiuniNeincheiate() { return neincheiate; }
+namespace {
+// One box for the action, however many of its steps report the broken attachment.
+Raspuns arataLegaturaPierduta(const Mesaj& m) {
+    if (areSemn(Semn::LegaturaSpusa)) return raspunsImplicit(m.butoane);
+    puneSemn(Semn::LegaturaSpusa);
+    return arataMesaj(m);
+}
+}  // namespace
+
+void intrareOperator() {
+    if (!peFirulAplicatiei()) return;
+    Actiuni& a = actiuni();
+    const int nivel = nivelCurent();
+    while (!a.lista.isEmpty() && a.lista.last().nivel >= nivel) a.lista.removeLast();
+    a.lista.append({++a.ultima, nivel, 0});
+}
 
 Raspuns raspunsImplicit(Butoane b) {
     switch (b) {
@@ -102,14 +179,16 @@ void seteazaTitlu(const QString& t) { titluCurent() = t; }
 QString titlu() { return titluCurent(); }
 
 Raspuns arata(const QString& text, Butoane b, Icon i, const QString& titluPropriu) {
-    if (text.contains(mesajLegaturaPierduta)) {
-        // one box for the failed action, however many of its steps report the broken attachment
-        if (legaturaSpusa) return raspunsImplicit(b);
-        legaturaSpusa = true;
-        laSfarsitulActiunii([] { legaturaSpusa = false; });
-    }
-    Mesaj m{text, titluPropriu.isEmpty() ? titluCurent() : titluPropriu, b, i};
-    return activ().raspunde(m);
+    const Mesaj m{text, titluPropriu.isEmpty() ? titluCurent() : titluPropriu, b, i};
+    // a report made while the broken attachment's error is handled is that error's (a question is not)
+    if (b == Butoane::Ok && tratezLegaturaPierduta()) return arataLegaturaPierduta(m);
+    return arataMesaj(m);
+}
+
+Raspuns arataEroare(const QString& text, const std::exception& e, Butoane b, Icon i) {
+    const Mesaj m{text, titluCurent(), b, i};
+    if (dynamic_cast<const EroareConexiune*>(&e)) return arataLegaturaPierduta(m);
+    return arataMesaj(m);
 }
 
 Raspuns intreabaImplicitNu(const QString& text, Butoane b, Icon i) {

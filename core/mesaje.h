@@ -2,6 +2,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <exception>
 #include <functional>
 
 class QWidget;
@@ -59,7 +60,12 @@ public:
 void seteazaTitlu(const QString& titlu);
 QString titlu();
 
+// A report (an Ok box) shown while a broken attachment's error (EroareConexiune) is handled, in its catch, is that
+// error's box: see arataEroare.
 Raspuns arata(const QString& text, Butoane b = Butoane::Ok, Icon i = Icon::Nimic, const QString& titluPropriu = {});
+// A box reporting the failure `e` (the text holds its description). A broken attachment's (EroareConexiune) is told
+// once per action: the later ones of the same action are skipped, answered as raspunsImplicit.
+Raspuns arataEroare(const QString& text, const std::exception& e, Butoane b = Butoane::Ok, Icon i = Icon::Nimic);
 inline Raspuns intreaba(const QString& text, Icon i = Icon::Intrebare) { return arata(text, Butoane::YesNo, i); }
 // A question whose Yes discards the operator's work: No is the default answer.
 Raspuns intreabaImplicitNu(const QString& text, Butoane b = Butoane::YesNo, Icon i = Icon::Intrebare);
@@ -68,12 +74,21 @@ AlegereTiparire alegeImprimanta(const CerereTiparire& c);
 // A line in the main window's status line, "" to clear it: what was done or what is awaited.
 void arataStare(const QString& text);
 
-// Runs f once the handler running now has returned to the event loop that called it, or to an outer one: the
-// action's chain of calls is over (a nested loop inside it, a box's or a wait's, does not end it).
-void laSfarsitulActiunii(std::function<void()> f);
-int actiuniNeincheiate();  // the waits above not yet run (tests: the next action begins after them)
-// A box telling the operator the database's attachment broke (its text holds mesajLegaturaPierduta) is shown once
-// per action: the later ones of the same action's chain are skipped, answered as raspunsImplicit.
+// The operator's action: what one input (a click, a key, delivered to a widget) sets going, up to its handler's
+// return to the event loop that ran it. A nested loop inside it (a box's, a wait's, a modal window's) does not end it,
+// but an input handled there is an action of its own, and so is each later input: a window the action opened
+// serves the operator as the main window does. Once that loop ends the outer action is the one running again. A
+// handler no input started (a timer's, the start's, a test's call) is an action that ends as it returns.
+// What an action noted of itself, forgotten when it ends; only the UI thread has actions.
+enum class Semn : unsigned {
+    LegaturaSpusa = 1,  // the operator was told the database's attachment broke
+    FaraReatasare = 2,  // the program's connection attaches no more in it
+};
+bool areSemn(Semn s);
+void puneSemn(Semn s);
+int actiuniNeincheiate();  // marked actions whose end was not seen yet (tests: the next action begins after them)
+// An input of the operator, about to be delivered to a widget (the application's notify): it begins an action.
+void intrareOperator();
 
 // nullptr restores the default: the real dialogs once the program installed them, else no box at all.
 void instaleazaRaspunzator(Raspunzator* r);

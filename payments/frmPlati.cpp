@@ -180,11 +180,7 @@ frmPlati::frmPlati(QWidget* parinte) : FereastraLista(QSize(1140, 600), parinte)
         QStringLiteral("Form_Load"),
         [&] {
             incarcaClienti();
-            for (const modGeneral::Moneda& m : modGeneral::monezi()) cmbMoneda->addItem(m.nume, m.id);
-            const int i = cmbMoneda->findData(sesiune().idMonedaCurenta());
-            cmbMoneda->setCurrentIndex(i >= 0 ? i : (cmbMoneda->count() ? 0 : -1));
-            lblTOTAL->setText(QStringLiteral("TOTAL (") + cmbMoneda->currentText() + QStringLiteral("):"));
-            incarcaTipuriDocument({});
+            incarcaMoneziSiDocumente();
         },
         QStringLiteral("Eroare deschidere fereastra incasari: "));
     txtData->seteazaData(ceas::azi());
@@ -288,6 +284,15 @@ void frmPlati::incarcaClienti() {
     cmbClient->clear();
     for (const auto& [nume, id] : modPlati::clienti(sesiune().idFirma())) cmbClient->addItem(nume, id);
     cmbClient->setCurrentIndex(-1);
+}
+
+void frmPlati::incarcaMoneziSiDocumente() {
+    cmbMoneda->clear();
+    for (const modGeneral::Moneda& m : modGeneral::monezi()) cmbMoneda->addItem(m.nume, m.id);
+    const int i = cmbMoneda->findData(sesiune().idMonedaCurenta());
+    cmbMoneda->setCurrentIndex(i >= 0 ? i : (cmbMoneda->count() ? 0 : -1));
+    lblTOTAL->setText(QStringLiteral("TOTAL (") + cmbMoneda->currentText() + QStringLiteral("):"));
+    incarcaTipuriDocument({});
 }
 
 void frmPlati::incarcaTipuriDocument(const QString& nume) {
@@ -523,8 +528,16 @@ void frmPlati::cmdRefresh_Click() {
     modGeneral::coloreazaRanduri(grdFacturi);
     modGeneral::seteazaFormatAntet(grdFacturi, antet);
     modGeneral::seteazaLatimiColoane(grdFacturi, latimi);
+    // what the opening could not read (the database out of reach then) is read now, as the opening does
+    const bool necitite = cmbMoneda->count() == 0 || cmbDocument->count() == 0;
     modErrorHandling::incearca(
-        QStringLiteral("cmdRefresh_Click"), [&] { incarcaClienti(); }, QStringLiteral("Eroare incarcare clienti: "));
+        QStringLiteral("cmdRefresh_Click"),
+        [&] {
+            incarcaClienti();
+            if (necitite) incarcaMoneziSiDocumente();
+        },
+        QStringLiteral("Eroare incarcare clienti: "));
+    if (necitite) cmbDocument_Click();
 }
 
 void frmPlati::seteazaConexiuneBlocare(QSqlDatabase db) { m_blocare->seteazaConexiune(db); }

@@ -71,6 +71,8 @@ public:
     QTimer Timer;
 
 private:
+    // The currencies and payment documents, the working currency and the default document chosen.
+    void incarcaMoneziSiDocumente();
     void reincarca();
     void arataFacturi();
     void seteazaCelula(int r, int c, const QString& text, bool rosu, bool aldin);

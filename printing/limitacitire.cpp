@@ -1,7 +1,6 @@
 #include "printing/limitacitire.h"
 #include <ibase.h>
 #include <QHash>
-#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <algorithm>
@@ -12,6 +11,7 @@
 #include <mutex>
 #include <thread>
 #include <vector>
+#include "core/atasare.h"
 #include "core/eroare.h"
 #include "core/tabelsetari.h"
 
@@ -21,12 +21,9 @@ static_assert(sizeof(isc_db_handle) <= sizeof(quintptr));
 
 // The connection's Firebird handle kept as a number, 0 when the driver gives none.
 quintptr handleConexiune(const QSqlDatabase& db) {
-    if (!db.isValid() || !db.driver() || db.driverName() != QLatin1String("QIBASE")) return 0;
-    // the driver hands the attachment handle out as its own type (an alias of it)
-    const QVariant v = db.driver()->handle();
-    if (!v.isValid() || !v.constData() || v.metaType().sizeOf() != int(sizeof(isc_db_handle))) return 0;
+    const isc_db_handle h = bd::handleAtasare(db);
     quintptr n = 0;
-    std::memcpy(&n, v.constData(), sizeof(isc_db_handle));
+    std::memcpy(&n, &h, sizeof h);
     return n;
 }
 

@@ -14,6 +14,16 @@ namespace {
 constexpr int msScript = 180000;  // the script's own bounds (a start, a stop) on a loaded machine
 const QString parola = QStringLiteral("masterkey");
 
+// The process is there and not a zombie (its parent, not this process, reaps it).
+bool traieste(pid_t pid) {
+    if (::kill(pid, 0) != 0) return false;
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly)) return false;
+    const QByteArray s = stat.readAll();
+    const qsizetype p = s.lastIndexOf(')');  // the name may hold spaces; the state follows it
+    return p < 0 || s.mid(p + 2, 1) != "Z";
+}
+
 // A port nobody listens on now; the server takes it a moment later.
 int portLiber() {
     QTcpServer s;
@@ -94,16 +104,7 @@ bool ServerPrivat::omoara() {
         eroare_ = QStringLiteral("no server process to kill");
         return false;
     }
-    // not this process's child: gone once reaped, or a zombie nobody reaps yet
-    const auto terminat = [pid] {
-        if (::kill(pid, 0) != 0) return true;
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-        if (!stat.open(QIODevice::ReadOnly)) return true;
-        const QByteArray s = stat.readAll();
-        const qsizetype dupaNume = s.lastIndexOf(')');
-        return dupaNume >= 0 && s.mid(dupaNume + 2, 1) == "Z";
-    };
-    if (!QTest::qWaitFor(terminat, msScript)) {
+    if (!QTest::qWaitFor([pid] { return !traieste(pid); }, msScript)) {
         eroare_ = QStringLiteral("the killed server did not end");
         return false;
     }

@@ -3,7 +3,7 @@
 #include <QTemporaryDir>
 #include "testsupport/mediutest.h"
 
-// Handles the events until the action that ran has ended (mesaje::laSfarsitulActiunii): what the next one does
+// Handles the events until the action that ran has ended (mesaje::actiuniNeincheiate): what the next one does
 // is another action's. False when it does not end within the bound.
 bool terminaActiunea();
 

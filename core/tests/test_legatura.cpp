@@ -197,3 +197,34 @@ TEST_F(RepornireServerTest, ConexiuneaProgramuluiSeRefaceDupaRepornire) {
     QObject receptor;
     EXPECT_GT(atasareFundal(&receptor), 0);
 }
+
+// The server killed (SIGKILL, as a crash does) while a write's transaction is open on the program's connection,
+// at one of its statements or at its commit: the write fails with the operator's text, and once the server is back
+// the next action writes again, in a guard and outside one.
+TEST_F(RepornireServerTest, OScriereTaiataDeServerulOmoratNuOpresteScrierileUrmatoare) {
+    for (const bool laCommit : {false, true}) {
+        SCOPED_TRACE(laCommit ? "cut at the commit" : "cut at a statement");
+        try {
+            bd::Tranzactie t;
+            bd::executa(QStringLiteral("insert into monezi(nume) values('AAA')"));
+            ASSERT_TRUE(srv_.omoara()) << srv_.eroare().toStdString();
+            if (!laCommit) bd::executa(QStringLiteral("insert into monezi(nume) values('BBB')"));
+            t.commit();
+            FAIL() << "the write went on with the server killed";
+        } catch (const EroareConexiune& e) {
+            EXPECT_EQ(e.descriere, mesajLegaturaPierduta);
+        }
+        ASSERT_TRUE(srv_.porneste()) << srv_.eroare().toStdString();
+        ASSERT_TRUE(terminaActiunea());
+
+        EXPECT_NO_THROW({
+            bd::Tranzactie t;
+            bd::executa(QStringLiteral("insert into monezi(nume) values('CCC')"));
+            t.commit();
+        });
+        EXPECT_NO_THROW(EXPECT_EQ(bd::executa(QStringLiteral("update monezi set nume='DDD' where nume='CCC'")), 1));
+        EXPECT_EQ(bd::scalar(QStringLiteral("select count(*) from monezi where nume in ('AAA', 'BBB')")).toInt(), 0);
+        EXPECT_EQ(bd::executa(QStringLiteral("delete from monezi where nume='DDD'")), 1);
+        EXPECT_FALSE(bd::legaturaPierduta());
+    }
+}

@@ -1,27 +1,35 @@
 #include <QtCore/qtestsupport_core.h>
 #include <QComboBox>
+#include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
 #include "core/bazadate.h"
 #include "core/ceas.h"
 #include "core/coduri.h"
 #include "core/fundal.h"
 #include "core/jurnal.h"
+#include "core/observatorbd.h"
 #include "core/setari.h"
 #include "core/tabelsetari.h"
 #include "doclist/frmFacturi.h"
 #include "doclist/modelListaDocumente.h"
 #include "editor/socluriEditor.h"
 #include "partners/frmCautareClient.h"
+#include "payments/frmPlati.h"
 #include "payments/modPlati.h"
 #include "program/inregistrare.h"
 #include "program/tests/facturaserviciu.h"
 #include "shell/tests/mediumain.h"
 #include "testsupport/documenttest.h"
+#include "testsupport/ferestre.h"
 #include "testsupport/randuri.h"
 #include "testsupport/serverprivat.h"
+#include "ui/comenzi.h"
 #include "ui/tastatura.h"
 #include "ui/txtdata.h"
 
@@ -81,6 +89,21 @@ protected:
         ed().controale().cmdInregistreaza->click();
     }
 
+    // The first action after the restart opens the window of `cheie`, from the main window's event loop as a menu
+    // entry does; `inFereastra` is the operator at work in it, through the window's own clicks.
+    void deschideDupaRepornire(const QString& cheie, const std::function<void(QWidget*)>& inFereastra) {
+        reporneste();
+        ferestre::SoferModal sofer(inFereastra, 60000);
+        QEventLoop bucla;
+        QTimer::singleShot(0, &fereastra(), [&] {
+            comenzi::fereastra(cheie)(&fereastra());
+            bucla.quit();
+        });
+        bucla.exec();
+        EXPECT_TRUE(sofer.aRulat());
+    }
+    static void apasa(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center()); }
+
     ServerPrivat srv_;
 };
 
@@ -104,6 +127,39 @@ TEST_F(RepornireInProgram, InregistrareaPastreazaDocumentulSiSeFaceODataDupaRepo
     EXPECT_EQ(randuri::numara("select count(*) from facturiproduse fp join facturi f on f.id=fp.idfactura "
                               "where f.numar=7 and fp.produsdenumire='Consultanta'"),
               1);
+}
+
+// The server killed (SIGKILL) while the registration writes the invoice's lines: one box, in Romanian; the server
+// back, the invoice registered again in the same process is stored once, and the next one after it.
+TEST_F(RepornireInProgram, InregistrareaTaiataDeServerulOmoratSeFaceDupaRepornire) {
+    compune("8");
+    bool omorat = false;
+    bd::seteazaObservatorInstructiuni([&](const QString& sql, const QVariantList&) {
+        if (omorat || !sql.startsWith("insert into facturiproduse(", Qt::CaseInsensitive)) return;
+        omorat = true;
+        EXPECT_TRUE(srv_.omoara()) << srv_.eroare().toStdString();
+    });
+    inregistreaza();
+    bd::seteazaObservatorInstructiuni({});
+    ASSERT_TRUE(omorat) << "the registration wrote no line";
+    EXPECT_EQ(mesajeLegatura(), 1) << raspunsuri->ultimulText().toStdString();
+    ASSERT_TRUE(srv_.porneste()) << srv_.eroare().toStdString();
+
+    urmatoareaActiune();
+    inregistreaza();
+    for (const auto& m : raspunsuri->afisate)
+        EXPECT_FALSE(m.text.contains("Eroare")) << "a failure after the restart: " << m.text.toStdString();
+    EXPECT_EQ(raspunsuri->stari.last(), "Inregistrat: Factura AB nr. 8");
+    EXPECT_EQ(randuri::numara("select count(*) from facturi where numar=8 and serie='AB'"), 1);
+    EXPECT_EQ(randuri::numara("select count(*) from facturiproduse fp join facturi f on f.id=fp.idfactura "
+                              "where f.numar=8 and fp.produsdenumire='Consultanta'"),
+              1);
+
+    urmatoareaActiune();
+    compune("9");
+    inregistreaza();
+    EXPECT_EQ(raspunsuri->stari.last(), "Inregistrat: Factura AB nr. 9");
+    EXPECT_EQ(randuri::numara("select count(*) from facturi where numar=9 and serie='AB'"), 1);
 }
 
 // A reload after a restart, and the list window opened after one: told once that the list could not be read,
@@ -218,4 +274,64 @@ TEST_F(RepornireInProgram, IncasarileDupaRepornire) {
         << raspunsuri->ultimulText().toStdString();
     EXPECT_EQ(randuri::numara("select count(*) from plati where numar='OP 2'"), 1);
     EXPECT_EQ(modPlati::listaPlati(idFirma).size(), 2);
+}
+
+// The list window opened by the first action after a restart: told once at its opening; then its reload, a
+// command and a search by number each work at the first click, each one an action of its own.
+TEST_F(RepornireInProgram, ListaDeschisaDupaRepornireLucreazaLaUrmatorulClic) {
+    tabelsetari::ModLucru.scrieText("Retea");  // the reload button shows
+    ceas::seteaza(QDateTime(QDate(2024, 6, 15), QTime(10, 0)));
+    const int id = documenttest::Document{.idFurnizor = idFirma, .idClient = idClient, .numar = 5}.scrie();
+    int laDeschidere = -1, dupaReincarcare = -1;
+    deschideDupaRepornire(comenzi::FacturiLista, [&](QWidget* w) {
+        auto* f = qobject_cast<frmFacturi*>(w);
+        ASSERT_TRUE(f);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !f->seIncarca(); }, 60000));
+        EXPECT_TRUE(f->listaNecitita());
+        laDeschidere = mesajeLegatura();
+        raspunsuri->afisate.clear();
+
+        apasa(f->cmdRefresh);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !f->seIncarca(); }, 60000));
+        dupaReincarcare = int(f->model().randuri().size());
+        EXPECT_FALSE(f->listaNecitita());
+
+        f->grdFacturi->setCurrentIndex(f->grdFacturi->model()->index(0, 0));
+        raspunsuri->raspuns(mesaje::Yes);
+        apasa(f->cmdAnuleaza);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !f->seIncarca(); }, 60000));
+        f->reject();
+    });
+    EXPECT_EQ(laDeschidere, 1) << "the opening's failures are told in one box";
+    EXPECT_EQ(dupaReincarcare, 1) << "the reload read nothing";
+    EXPECT_EQ(mesajeLegatura(), 0) << raspunsuri->ultimulText().toStdString();
+    EXPECT_TRUE(raspunsuri->aAfisat("Confirmati anularea"))
+        << "the cancel asked nothing: " << raspunsuri->ultimulText().toStdString();
+    EXPECT_EQ(bd::scalar("select anulat from facturi where id=?", {id}).toInt(), 1);
+}
+
+// The payments window opened by the first action after a restart is blank; its reload, the next action, fills its
+// clients, payment documents and currencies.
+TEST_F(RepornireInProgram, IncasareDeschisaDupaRepornireSeCompleteazaLaReincarcare) {
+    tabelsetari::ModLucru.scrieText("Retea");
+    QStringList goale, dupa;
+    auto goala = [](const QComboBox* c) { return c->count() == 0; };
+    deschideDupaRepornire(comenzi::IncasariAdauga, [&](QWidget* w) {
+        auto* f = qobject_cast<frmPlati*>(w);
+        ASSERT_TRUE(f);
+        for (const QComboBox* c : {f->cmbClient, f->cmbDocument, f->cmbMoneda})
+            if (goala(c)) goale << c->objectName();
+        EXPECT_EQ(mesajeLegatura(), 1);
+        raspunsuri->afisate.clear();
+        apasa(f->cmdRefresh);
+        EXPECT_GE(f->cmbClient->findData(idClient), 0);
+        EXPECT_EQ(f->cmbDocument->currentIndex(), 1) << "the window's default document";
+        EXPECT_EQ(f->cmbMoneda->currentText(), "RON");
+        for (const QComboBox* c : {f->cmbClient, f->cmbDocument, f->cmbMoneda})
+            if (goala(c)) dupa << c->objectName();
+        f->reject();
+    });
+    EXPECT_EQ(goale, QStringList({"cmbClient", "cmbDocument", "cmbMoneda"})) << "the window read at its opening";
+    EXPECT_TRUE(dupa.isEmpty()) << dupa.join(", ").toStdString();
+    EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
 }
