@@ -129,6 +129,14 @@ Raspuns arataMesaj(const Mesaj& m) { return activ().raspunde(m); }
 
 int actiuniNeincheiate() { return neincheiate; }
 
+void laSfarsitulActiunii(std::function<void()> f) {
+    if (!peFirulAplicatiei()) {
+        f();
+        return;
+    }
+    new SfarsitActiune(actiuneCurenta().nivel, std::move(f));
+}
+
 bool areSemn(Semn s) { return peFirulAplicatiei() && (actiuneCurenta().semne & unsigned(s)); }
 
 void puneSemn(Semn s) {

@@ -89,6 +89,9 @@ void puneSemn(Semn s);
 int actiuniNeincheiate();  // marked actions whose end was not seen yet (tests: the next action begins after them)
 // An input of the operator, about to be delivered to a widget (the application's notify): it begins an action.
 void intrareOperator();
+// Runs `f` once the current action has ended (what needs the next action's connection, attached again after a
+// break); at once where there is no application.
+void laSfarsitulActiunii(std::function<void()> f);
 
 // nullptr restores the default: the real dialogs once the program installed them, else no box at all.
 void instaleazaRaspunzator(Raspunzator* r);

@@ -50,6 +50,8 @@ const QMap<QString, QString>& randuriScriseDeMana() {
          "thousands of rows in one statement for the report's volume, and documents under fixed keys"},
         {"printing/tests/test_vizualizare.cpp", "a bare row under a fixed key for the preview's file name"},
         {"program/tests/test_actualizare.cpp", "rows of an older release's database, before and during its upgrade"},
+        {"program/tests/test_legatura_repornire.cpp",
+         "none written: it watches for the writer's own insert of a line to kill the server at it"},
         {"program/tests/test_actualizare_numere.cpp",
          "duplicate numbers in an older release's database, which the upgrade must refuse"},
         {"program/tests/test_editor_campuri.cpp", "lines stored out of their numbers' order"},
