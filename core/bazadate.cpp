@@ -439,10 +439,9 @@ Interogare::~Interogare() {
 
 bool Interogare::next() {
     const bool rand = nativ_ ? nativ_->next() : q_ && q_->next();
-    // a fetch that failed on a broken attachment is no end of the rows: the reader hears of it
+    // a fetch that failed is no end of the rows: the reader hears of it, a broken attachment's as such
     if (!rand) {
-        if (const QSqlError e = eroare(); e.type() != QSqlError::NoError && atasareRupta(db_))
-            pierdeLegatura(db_, e, sql_);
+        if (const QSqlError e = eroare(); e.type() != QSqlError::NoError) aruncaDin(db_, e, sql_);
     }
     return rand;
 }

@@ -50,7 +50,8 @@ public:
     ~Interogare();
     Interogare(const Interogare&) = delete;
     Interogare& operator=(const Interogare&) = delete;
-    bool next();  // false past the last row; a fetch failing on a broken attachment throws EroareConexiune
+    // false past the last row; a fetch that fails throws (EroareConexiune on a broken attachment, else EroareBd)
+    bool next();
     QVariant valoare(const QString& camp) const;  // case-insensitive field name
     QVariant valoare(int index) const;
     QString text(const QString& camp) const;      // NULL reads as ""

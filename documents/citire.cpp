@@ -101,9 +101,6 @@ QList<LinieAfisata> liniiAfisate(int idFactura) {
         r.append({nrCrt.isNull() ? std::nullopt : std::optional<int>(nrCrt.toInt()), q.valoare(1).toString(), numar(2),
                   q.valoare(3).toString(), numar(4), numar(5), numar(6)});
     }
-    // rows that stopped on a failure are not the document's lines: the grid says so rather than show fewer
-    if (const QSqlError e = q.eroare(); e.type() != QSqlError::NoError)
-        throw EroareBd(e.nativeErrorCode().toLong(), e.databaseText().isEmpty() ? e.text() : e.databaseText(), sql);
     return r;
 }
 

@@ -776,12 +776,9 @@ ScriereIncasare scrieIncasare(const Incasare& inc, QSqlDatabase db) {
                     "select totalvaloare+totaltva+discountvaloare+discounttva-incasat as rest,anulat from facturi "
                     "where id=? with lock");
                 bd::Interogare q(db, sql, {a.idFactura});
+                // the row is locked as it is fetched: another workstation's change of it throws there, and the
+                // transaction starts again to read what that change left
                 if (!q.next()) {
-                    // the row is locked as it is fetched: another workstation's change of it shows here, and
-                    // the transaction starts again to read what that change left
-                    const QSqlError e = q.eroare();
-                    if (e.type() != QSqlError::NoError)
-                        throw EroareBd(e.nativeErrorCode().toLong(), e.databaseText(), sql);
                     r.stare = ScriereIncasare::FacturaLipsa;
                     r.idFactura = a.idFactura;
                     return r;

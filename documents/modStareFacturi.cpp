@@ -22,10 +22,8 @@ bool esteAnulata(int idFactura, QSqlDatabase db) {
 std::optional<int> tineDocument(int idFactura, QSqlDatabase db) {
     const QString sql = QStringLiteral("select coalesce(anulat,0) from facturi where id=? with lock");
     bd::Interogare q(db, sql, {idFactura});
+    // the row is locked as it is fetched: a conflict shows there (next throws), not at the statement
     if (q.next()) return q.valoare(0).toInt();
-    // the row is locked as it is fetched: a conflict shows there, not at the statement
-    const QSqlError e = q.eroare();
-    if (e.type() != QSqlError::NoError) throw EroareBd(e.nativeErrorCode().toLong(), e.databaseText(), sql);
     return std::nullopt;
 }
 

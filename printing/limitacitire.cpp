@@ -181,8 +181,3 @@ void LimitaCitire::verifica(const QSqlDatabase& db) {
     }
     throw Eroare(eroare::FaraNumar, mesaj(secunde));
 }
-
-void LimitaCitire::verificaSfarsit(const QSqlDatabase& db, const QSqlError& e) {
-    if (e.type() == QSqlError::NoError) return;
-    arunca(db, std::make_exception_ptr(Eroare(e.nativeErrorCode().toLong(), e.text())));
-}

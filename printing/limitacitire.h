@@ -34,8 +34,6 @@ public:
     // Before each row: throws the limit's message once the limit has passed. The engine notices a
     // cancellation only inside a call, and a reader busy laying out rows between its calls would go on.
     static void verifica(const QSqlDatabase& db);
-    // After the last row: throws when the rows ended on an error rather than at their end.
-    static void verificaSfarsit(const QSqlDatabase& db, const QSqlError& e);
 
 private:
     friend struct Vegheator;

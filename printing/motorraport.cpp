@@ -132,7 +132,13 @@ public:
     }
     bool urmatorul(Rand& r) {
         LimitaCitire::verifica(bd::conexiune());
-        if (!q_.next()) return LimitaCitire::verificaSfarsit(bd::conexiune(), q_.eroare()), false;
+        bool rand = false;
+        try {
+            rand = q_.next();
+        } catch (...) {
+            LimitaCitire::arunca(bd::conexiune(), std::current_exception());  // a cancel by the limit is told as such
+        }
+        if (!rand) return false;
         r.clear();
         r.reserve(nume_.size());
         for (int i = 0; i < nume_.size(); ++i) r.insert(nume_[i], q_.valoare(i));

@@ -1,5 +1,7 @@
 #include "testsupport/serverprivat.h"
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <unistd.h>
 #include <QDir>
 #include <QFile>
@@ -8,6 +10,7 @@
 #include <QProcessEnvironment>
 #include <QTcpServer>
 #include <QTest>
+#include <atomic>
 #include "core/mesaje.h"
 
 namespace {
@@ -24,10 +27,31 @@ bool traieste(pid_t pid) {
     return p < 0 || s.mid(p + 2, 1) != "Z";
 }
 
-// A port nobody listens on now; the server takes it a moment later.
-int portLiber() {
-    QTcpServer s;
-    return s.listen(QHostAddress::LocalHost, 0) ? s.serverPort() : 0;
+// A port for the server's whole life, nobody's now: below the range the kernel hands out to any socket, so that
+// while the server is stopped or killed no other process's server or client takes it, and reserved among the test
+// processes by a lock held on its file (`rezervare`, left open until the server goes). 0 when none was found.
+int rezervaPort(int& rezervare) {
+    constexpr int primul = 20000, numar = 12000;
+    static std::atomic<unsigned> pas{0};
+    const unsigned start = unsigned(::getpid()) * 7919u + pas.fetch_add(101);
+    for (int i = 0; i < 200; ++i) {
+        const int port = primul + int((start + unsigned(i) * 37u) % numar);
+        const QByteArray cale = QDir::temp().filePath(QStringLiteral("tarvelo-port-%1.lock").arg(port)).toLocal8Bit();
+        const int fd = ::open(cale.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        if (fd < 0) continue;
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            ::close(fd);
+            continue;
+        }
+        QTcpServer s;
+        if (!s.listen(QHostAddress::LocalHost, quint16(port))) {
+            ::close(fd);
+            continue;
+        }
+        rezervare = fd;
+        return port;
+    }
+    return 0;
 }
 }  // namespace
 
@@ -39,6 +63,7 @@ ServerPrivat::ServerPrivat(bool faraCriptare) : faraCriptare_(faraCriptare) {}
 
 ServerPrivat::~ServerPrivat() {
     if (pornit_) opreste();
+    if (rezervare_ >= 0) ::close(rezervare_);
 }
 
 bool ServerPrivat::ruleaza(const QString& comanda) {
@@ -82,7 +107,9 @@ bool ServerPrivat::porneste() {
     }
     // a port taken between the look and the start: another one
     for (int incercare = 0; incercare < 5 && !pornit_; ++incercare) {
-        port_ = portLiber();
+        if (rezervare_ >= 0) ::close(rezervare_);
+        rezervare_ = -1;
+        port_ = rezervaPort(rezervare_);
         if (port_ != 0) pornit_ = ruleaza(QStringLiteral("start"));
         if (!pornit_ && !eroare_.contains(QStringLiteral("already in use"))) break;
     }

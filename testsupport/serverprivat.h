@@ -41,6 +41,7 @@ private:
     bool ruleaza(const QString& comanda);
     QTemporaryDir dir_;
     int port_ = 0;
+    int rezervare_ = -1;  // the lock file that keeps port_ this server's while it lives, stopped or killed too
     bool pornit_ = false;
     bool faraCriptare_ = false;
     QString eroare_;

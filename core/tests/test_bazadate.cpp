@@ -477,14 +477,14 @@ TEST_F(Baza, CitireaFaraTranzactieCaDriverulSiFaraScrieri) {
         EXPECT_EQ(numeNativ, numeDriver) << e.toStdString();
     }
     // values bound to the parameters as the driver binds them: a null QString is NULL, an empty one is '',
-    // a text longer than its parameter is cut, a number rounds to the parameter's scale
+    // a number rounds to the parameter's scale; a text longer than its parameter fails at the fetch, natively as
+    // through the driver, never as a read with no row
     struct Param {
         const char* tip;
         QVariant valoare;
     } parametri[] = {
         {"varchar(10)", QString()},
         {"varchar(10)", QString("")},
-        {"varchar(3)", "abcdef"},
         {"varchar(10)", 42},
         {"integer", "17"},
         {"integer", QVariant()},
@@ -515,6 +515,12 @@ TEST_F(Baza, CitireaFaraTranzactieCaDriverulSiFaraScrieri) {
         EXPECT_EQ(nativ.typeId(), driver.typeId()) << p.tip;
         EXPECT_EQ(nativ.isNull(), driver.isNull()) << p.tip << " " << p.valoare.toString().toStdString();
         EXPECT_EQ(nativ, driver) << p.tip << " " << p.valoare.toString().toStdString();
+    }
+    {
+        const QString sql = QStringLiteral("select cast(? as varchar(3)) as c from rdb$database");
+        EXPECT_THROW(bd::scalar(sql, {QStringLiteral("abcdef")}), EroareBd);
+        bd::Tranzactie t;
+        EXPECT_THROW(bd::scalar(sql, {QStringLiteral("abcdef")}), EroareBd);
     }
     // several rows, then none
     for (int i = 0; i < 3; ++i)

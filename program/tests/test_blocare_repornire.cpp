@@ -10,7 +10,7 @@
 #include "core/globale.h"
 #include "core/sesiune.h"
 #include "editor/socluriEditor.h"
-#include "program/tests/facturaserviciu.h"
+#include "program/tests/mainpeserver.h"
 #include "testsupport/documenttest.h"
 #include "testsupport/randuri.h"
 #include "testsupport/serverprivat.h"
@@ -20,18 +20,12 @@
 // A document open for modification in the real main window's editor, on a Firebird server of the test's own that
 // restarts or is killed under the editor's lock: the lock is renewed once the server answers, and a lock lost
 // meanwhile is told at once, not at the save.
-class BlocareEditorRepornire : public MainCuFirma {
+class BlocareEditorRepornire : public MainPeServerPrivat {
 protected:
+    BlocareEditorRepornire() : MainPeServerPrivat("blocare") {}
     void SetUp() override {
-        MainCuFirma::SetUp();
-        if (HasFatalFailure()) return;
-        if (!ServerTest::dinMediu().disponibil()) TARVELO_FARA_SERVER("no test Firebird server (TARVELO_FB_HOST)");
-        ASSERT_TRUE(srv_.porneste()) << srv_.eroare().toStdString();
-        const QString cale = srv_.bazaNoua(QStringLiteral("blocare"));
-        ASSERT_FALSE(cale.isEmpty());
-        const auto r = modBazaDate::deschideConexiune(srv_.sirConexiune(cale));
-        ASSERT_TRUE(r) << r.descriere.toStdString();
-        incarcaFirma();
+        MainPeServerPrivat::SetUp();
+        if (HasFatalFailure() || IsSkipped()) return;
         globale::DateUtilizator ion;
         ion.id = randuri::utilizator("ion");
         ion.numeUtilizator = "ion";
@@ -40,19 +34,8 @@ protected:
         ceas::seteaza(QDateTime(QDate(2024, 6, 15), QTime(10, 0)));
     }
     void TearDown() override {
-        EXPECT_TRUE(QTest::qWaitFor([] { return bd::LucruFundal::inCurs() == 0; }, 60000));
-        EXPECT_TRUE(terminaActiunea());
-        MainCuFirma::TearDown();
+        MainPeServerPrivat::TearDown();
         bd::inchideConexiuneNoua(QStringLiteral("blocari_editor"));
-        srv_.opreste();
-    }
-    // What the operator sees of the document: the header's number and client, every cell of the lines.
-    QStringList documentulEditorului() {
-        QStringList r{ed().controale().txtNumar->text(), ed().controale().cmbClient->currentText()};
-        const QTableWidget* g = ed().controale().grdProduse;
-        for (int i = 0; i < g->rowCount(); ++i)
-            for (int j = 0; j < g->columnCount(); ++j) r << (g->item(i, j) ? g->item(i, j)->text() : QString());
-        return r;
     }
     // The program's connection, broken by the server's end, attached again as the next action does.
     static void reataseazaProgramul() {
@@ -67,7 +50,6 @@ protected:
         return idf;
     }
 
-    ServerPrivat srv_;
     int maria = 0;
 };
 

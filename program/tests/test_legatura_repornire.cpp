@@ -23,7 +23,7 @@
 #include "payments/frmPlati.h"
 #include "payments/modPlati.h"
 #include "program/inregistrare.h"
-#include "program/tests/facturaserviciu.h"
+#include "program/tests/mainpeserver.h"
 #include "shell/tests/mediumain.h"
 #include "testsupport/documenttest.h"
 #include "testsupport/ferestre.h"
@@ -35,34 +35,12 @@
 
 // The program on a Firebird server of the test's own, restarted between two actions of each kind: the first
 // action after the restart is told once that the connection was lost, the next one works as before.
-class RepornireInProgram : public MainCuFirma {
+class RepornireInProgram : public MainPeServerPrivat {
 protected:
-    void SetUp() override {
-        MainCuFirma::SetUp();
-        if (HasFatalFailure()) return;
-        if (!ServerTest::dinMediu().disponibil()) TARVELO_FARA_SERVER("no test Firebird server (TARVELO_FB_HOST)");
-        ASSERT_TRUE(srv_.porneste()) << srv_.eroare().toStdString();
-        const QString cale = srv_.bazaNoua(QStringLiteral("program"));
-        ASSERT_FALSE(cale.isEmpty());
-        const auto r = modBazaDate::deschideConexiune(srv_.sirConexiune(cale));
-        ASSERT_TRUE(r) << r.descriere.toStdString();
-        incarcaFirma();
-    }
-    void TearDown() override {
-        EXPECT_TRUE(QTest::qWaitFor([] { return bd::LucruFundal::inCurs() == 0; }, 60000));
-        EXPECT_TRUE(terminaActiunea());
-        MainCuFirma::TearDown();
-        srv_.opreste();
-    }
+    RepornireInProgram() : MainPeServerPrivat("program") {}
     // The server restarted under the program: every attachment it had is broken.
     void reporneste() {
         ASSERT_TRUE(srv_.reporneste()) << srv_.eroare().toStdString();
-        raspunsuri->afisate.clear();
-        raspunsuri->raspunsuri.clear();
-    }
-    // The action ended; the next one starts with no box shown and no answer queued.
-    void urmatoareaActiune() {
-        ASSERT_TRUE(terminaActiunea());
         raspunsuri->afisate.clear();
         raspunsuri->raspunsuri.clear();
     }
@@ -75,20 +53,6 @@ protected:
         MainCuFirma::compune(numar);
         ed().linii().calculeazaTotal();
     }
-    // What the operator typed: the header's boxes and every cell of the lines.
-    QStringList documentulEditorului() {
-        QStringList r{ed().controale().txtNumar->text(), ed().controale().txtData->text(),
-                      ed().controale().cmbClient->currentText()};
-        const QTableWidget* g = ed().controale().grdProduse;
-        for (int i = 0; i < g->rowCount(); ++i)
-            for (int j = 0; j < g->columnCount(); ++j) r << (g->item(i, j) ? g->item(i, j)->text() : QString());
-        return r;
-    }
-    void inregistreaza() {
-        raspunsuri->raspuns(mesaje::Yes).raspuns(mesaje::Yes);  // without a delegate; confirm
-        ed().controale().cmdInregistreaza->click();
-    }
-
     // The first action after the restart opens the window of `cheie`, from the main window's event loop as a menu
     // entry does; `inFereastra` is the operator at work in it, through the window's own clicks.
     void deschideDupaRepornire(const QString& cheie, const std::function<void(QWidget*)>& inFereastra) {
@@ -103,8 +67,6 @@ protected:
         EXPECT_TRUE(sofer.aRulat());
     }
     static void apasa(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center()); }
-
-    ServerPrivat srv_;
 };
 
 // An invoice composed while the server restarts: registering it fails with one box and leaves it in the

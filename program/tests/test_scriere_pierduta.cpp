@@ -7,7 +7,7 @@
 #include "doclist/modComenziLista.h"
 #include "documents/modInregistrare.h"
 #include "payments/modPlati.h"
-#include "program/tests/facturaserviciu.h"
+#include "program/tests/mainpeserver.h"
 #include "testsupport/documenttest.h"
 #include "testsupport/randuri.h"
 #include "testsupport/releucommit.h"
@@ -16,39 +16,16 @@
 // The program on a Firebird server of the test's own, reached through a relay that breaks the link at a commit:
 // after the server stored it and answered (the answer lost), or before it reached the server. The registration
 // finds out from the journal of committed writes which happened, says it, and never stores a write twice.
-class ScrierePierduta : public MainCuFirma {
+class ScrierePierduta : public MainPeServerPrivat {
 protected:
-    void SetUp() override {
-        MainCuFirma::SetUp();
-        if (HasFatalFailure()) return;
-        if (!ServerTest::dinMediu().disponibil()) TARVELO_FARA_SERVER("no test Firebird server (TARVELO_FB_HOST)");
-        ASSERT_TRUE(srv_.porneste()) << srv_.eroare().toStdString();
+    ScrierePierduta() : MainPeServerPrivat("scriere", true) {}
+    int portDeLegatura() override {
         releu_ = std::make_unique<ReleuCommit>(srv_.date().port.toInt());
-        ASSERT_NE(releu_->port(), 0);
-        const QString cale = srv_.bazaNoua(QStringLiteral("scriere"));
-        ASSERT_FALSE(cale.isEmpty());
-        ServerTest prin = srv_.date();
-        prin.port = QString::number(releu_->port());
-        const auto r = modBazaDate::deschideConexiune(prin.sirConexiune(cale));
-        ASSERT_TRUE(r) << r.descriere.toStdString();
-        incarcaFirma();
+        return releu_->port();
     }
     void TearDown() override {
-        EXPECT_TRUE(QTest::qWaitFor([] { return bd::LucruFundal::inCurs() == 0; }, 60000));
-        EXPECT_TRUE(terminaActiunea());
-        MainCuFirma::TearDown();
+        MainPeServerPrivat::TearDown();
         releu_.reset();
-        srv_.opreste();
-    }
-    // The action ended (the program's connection attaches again at the next one); no box shown, no answer queued.
-    void urmatoareaActiune() {
-        ASSERT_TRUE(terminaActiunea());
-        raspunsuri->afisate.clear();
-        raspunsuri->raspunsuri.clear();
-    }
-    void inregistreaza() {
-        raspunsuri->raspuns(mesaje::Yes).raspuns(mesaje::Yes);  // without a delegate; confirm
-        ed().controale().cmdInregistreaza->click();
     }
     QStringList texte() const {
         QStringList t;
@@ -59,7 +36,6 @@ protected:
         return randuri::numara("select count(*) from facturi where numar=? and serie='AB'", {numar});
     }
 
-    ServerPrivat srv_{true};
     std::unique_ptr<ReleuCommit> releu_;
 };
 

@@ -1,0 +1,67 @@
+#pragma once
+// The whole program on a Firebird server of the test's own (testsupport/serverprivat.h), which the test restarts,
+// kills or reaches through a relay, with the firm of MainCuFirma loaded on it.
+#include <QtCore/qtestsupport_core.h>
+#include <QPushButton>
+#include <QStringList>
+#include <QTableWidget>
+#include "core/fundal.h"
+#include "core/mesaje.h"
+#include "program/tests/facturaserviciu.h"
+#include "ui/txtdata.h"
+#include "testsupport/serverprivat.h"
+
+class MainPeServerPrivat : public MainCuFirma {
+protected:
+    // `faraCriptare`: the server speaks without wire encryption, so that a relay can read its packets
+    explicit MainPeServerPrivat(const char* numeBaza, bool faraCriptare = false)
+        : srv_(faraCriptare), numeBaza_(numeBaza) {}
+    void SetUp() override {
+        MainCuFirma::SetUp();
+        if (HasFatalFailure()) return;
+        if (!ServerTest::dinMediu().disponibil()) TARVELO_FARA_SERVER("no test Firebird server (TARVELO_FB_HOST)");
+        ASSERT_TRUE(srv_.porneste()) << srv_.eroare().toStdString();
+        const int port = portDeLegatura();
+        ASSERT_NE(port, 0);
+        const QString cale = srv_.bazaNoua(QString::fromLatin1(numeBaza_));
+        ASSERT_FALSE(cale.isEmpty());
+        ServerTest prin = srv_.date();
+        prin.port = QString::number(port);
+        const auto r = modBazaDate::deschideConexiune(prin.sirConexiune(cale));
+        ASSERT_TRUE(r) << r.descriere.toStdString();
+        incarcaFirma();
+    }
+    void TearDown() override {
+        EXPECT_TRUE(QTest::qWaitFor([] { return bd::LucruFundal::inCurs() == 0; }, 60000));
+        EXPECT_TRUE(terminaActiunea());
+        MainCuFirma::TearDown();
+        srv_.opreste();
+    }
+    // The port the program reaches the server by, once it runs: its own unless a relay stands before it.
+    virtual int portDeLegatura() { return srv_.date().port.toInt(); }
+
+    // The action ended; the next one starts with no box shown and no answer queued.
+    void urmatoareaActiune() {
+        ASSERT_TRUE(terminaActiunea());
+        raspunsuri->afisate.clear();
+        raspunsuri->raspunsuri.clear();
+    }
+    void inregistreaza() {
+        raspunsuri->raspuns(mesaje::Yes).raspuns(mesaje::Yes);  // without a delegate; confirm
+        ed().controale().cmdInregistreaza->click();
+    }
+    // What the operator sees of the document: the header's number, date and client, every cell of the lines.
+    QStringList documentulEditorului() {
+        QStringList r{ed().controale().txtNumar->text(), ed().controale().txtData->text(),
+                      ed().controale().cmbClient->currentText()};
+        const QTableWidget* g = ed().controale().grdProduse;
+        for (int i = 0; i < g->rowCount(); ++i)
+            for (int j = 0; j < g->columnCount(); ++j) r << (g->item(i, j) ? g->item(i, j)->text() : QString());
+        return r;
+    }
+
+    ServerPrivat srv_;
+
+private:
+    const char* numeBaza_;
+};
