@@ -8,8 +8,9 @@
 #include "core/fundal.h"
 #include "core/mesaje.h"
 #include "program/tests/facturaserviciu.h"
-#include "ui/txtdata.h"
+#include "testsupport/documenttest.h"
 #include "testsupport/serverprivat.h"
+#include "ui/txtdata.h"
 
 class MainPeServerPrivat : public MainCuFirma {
 protected:
@@ -58,6 +59,20 @@ protected:
         for (int i = 0; i < g->rowCount(); ++i)
             for (int j = 0; j < g->columnCount(); ++j) r << (g->item(i, j) ? g->item(i, j)->text() : QString());
         return r;
+    }
+
+    // An invoice of 100 lei to the client, series "A", nothing collected yet.
+    int facturaDeIncasat(int numar) {
+        const int ron = bd::scalar("select idmoneda from monezi where nume='RON'").toInt();
+        return documenttest::Document{.idFurnizor = idFirma,
+                                      .idClient = idClient,
+                                      .serie = "A",
+                                      .numar = numar,
+                                      .platitor = false,
+                                      .idMoneda = ron,
+                                      .linii = {},
+                                      .totaluri = documenttest::Document::total(100)}
+            .scrie();
     }
 
     ServerPrivat srv_;

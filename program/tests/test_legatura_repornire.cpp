@@ -189,18 +189,7 @@ TEST_F(RepornireInProgram, CautareaClientuluiRaspundeDupaRepornire) {
 // registration that is the first action after a restart is refused with the box and stored once when repeated.
 TEST_F(RepornireInProgram, IncasarileDupaRepornire) {
     const int ron = bd::scalar("select idmoneda from monezi where nume='RON'").toInt();
-    auto factura = [&](int numar) {
-        return documenttest::Document{.idFurnizor = idFirma,
-                                      .idClient = idClient,
-                                      .serie = "A",
-                                      .numar = numar,
-                                      .platitor = false,
-                                      .idMoneda = ron,
-                                      .linii = {},
-                                      .totaluri = documenttest::Document::total(100)}
-            .scrie();
-    };
-    const int f1 = factura(12), f2 = factura(13);
+    const int f1 = facturaDeIncasat(12), f2 = facturaDeIncasat(13);
     auto cerere = [&](const QString& numar, int idFactura) {
         modPlati::Cerere c;
         c.idFurnizor = idFirma;

@@ -104,18 +104,7 @@ TEST_F(ScrierePierduta, FacturaNescrisaSeSpuneSiRepetareaOScrieOData) {
 // what is stored; a payment repeated with its key is stored once.
 TEST_F(ScrierePierduta, IncasareaSiAnulareaSpunCeS_aFacut) {
     const int ron = bd::scalar("select idmoneda from monezi where nume='RON'").toInt();
-    auto factura = [&](int numar) {
-        return documenttest::Document{.idFurnizor = idFirma,
-                                      .idClient = idClient,
-                                      .serie = "A",
-                                      .numar = numar,
-                                      .platitor = false,
-                                      .idMoneda = ron,
-                                      .linii = {},
-                                      .totaluri = documenttest::Document::total(100)}
-            .scrie();
-    };
-    const int f1 = factura(12), f2 = factura(13), f3 = factura(14);
+    const int f1 = facturaDeIncasat(12), f2 = facturaDeIncasat(13), f3 = facturaDeIncasat(14);
     auto cerere = [&](const QString& numar, int idFactura, const QString& cheie) {
         modPlati::Cerere c;
         c.idFurnizor = idFirma;
