@@ -131,7 +131,12 @@ bool ServerPrivat::omoara() {
         eroare_ = QStringLiteral("no server process to kill");
         return false;
     }
-    if (!QTest::qWaitFor([pid] { return !traieste(pid); }, msScript)) {
+    // a killed leader shows as a zombie while its other threads still end, the listening socket with them
+    const auto portLiber = [port = port_] {
+        QTcpServer s;
+        return s.listen(QHostAddress::LocalHost, quint16(port));
+    };
+    if (!QTest::qWaitFor([&] { return !traieste(pid) && portLiber(); }, msScript)) {
         eroare_ = QStringLiteral("the killed server did not end");
         return false;
     }
