@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -20,6 +21,7 @@
 #include "core/numere.h"
 #include "core/sesiune.h"
 #include "documents/citire.h"
+#include "documents/documentcompus.h"
 #include "documents/modInregistrare.h"
 #include "payments/socluriIncasari.h"
 #include "ui/grila.h"
@@ -330,6 +332,8 @@ void frmGenerareChitanta::cmdGenereaza_Click() {
         return;
     }
     c.data = *data;
+    if (m_cheieScriere.isEmpty()) m_cheieScriere = compus::cheieNoua();
+    c.cheie = m_cheieScriere;
     modGenerareChitanta::Rezultat r;
     {
         const Clepsidra clepsidra;
@@ -341,6 +345,18 @@ void frmGenerareChitanta::cmdGenereaza_Click() {
     if (r.camp == Camp::Valoare) txtValoare->setFocus();
     if (r.reincarcaLista) incarcaFacturi();
     if (r.stare != modGenerareChitanta::Rezultat::Inregistrat) return;
+    m_cheieScriere.clear();
+    if (r.dupaPierdere) {
+        // found stored after the connection broke: the printout and the list wait for the next action's connection
+        mesaje::laSfarsitulActiunii([w = QPointer<frmGenerareChitanta>(this), c, r] {
+            if (w) w->dupaGenerare(c, r);
+        });
+        return;
+    }
+    dupaGenerare(c, r);
+}
+
+void frmGenerareChitanta::dupaGenerare(const modGenerareChitanta::Cerere& c, const modGenerareChitanta::Rezultat& r) {
     // stored: what follows never undoes it
     modErrorHandling::incearca(
         QStringLiteral("generare chitanta"),

@@ -41,7 +41,10 @@ public:
 private:
     void selectieSchimbata();
     void txtValoare_LostFocus();
+    // a stored receipt: its printout, the message, the list and the next number
+    void dupaGenerare(const modGenerareChitanta::Cerere& c, const modGenerareChitanta::Rezultat& r);
     bool eventFilter(QObject* o, QEvent* e) override;
     QList<modGenerareChitanta::RandFactura> m_facturi;
+    QString m_cheieScriere;  // the receipt's key until it is stored (a repeat after a lost connection keeps it)
     bool m_incarcare = false;
 };

@@ -5,6 +5,7 @@
 #include "core/jurnal.h"
 #include "core/mesaje.h"
 #include "core/numere.h"
+#include "documents/documentcompus.h"
 #include "documents/modInregistrare.h"
 #include "documents/sumefactura.h"
 #include "partners/modSerii.h"
@@ -241,7 +242,36 @@ Rezultat genereaza(const Cerere& c) {
             inc.adresa = c.selectate.last().sediu;
             inc.reprezentand = text;
             inc.faraDepasireRest = true;
-            const modInregistrare::ScriereIncasare s = modInregistrare::scrieIncasare(inc);
+            inc.cheie = c.cheie.isEmpty() ? compus::cheieNoua() : c.cheie;
+            // stored by an earlier attempt with this key: told, and not stored again
+            const auto scrisaInainte = [&](const modInregistrare::ScriereConfirmata& x, bool dupaPierdere) {
+                mesaje::arata(modInregistrare::mesajIncasareScrisaInainte(x), mesaje::Butoane::Ok, Icon::Informatie);
+                r.stare = Rezultat::Inregistrat;
+                r.idChitanta = x.idChitanta;
+                r.serie = x.serie;
+                r.numar = x.numar.toInt();
+                r.dupaPierdere = dupaPierdere;
+                gata = r;
+            };
+            modInregistrare::ScriereIncasare s;
+            try {
+                s = modInregistrare::scrieIncasare(inc);
+            } catch (const EroareConexiune&) {
+                // the commit may have reached the server: its journal says
+                const modInregistrare::Verificare v = modInregistrare::verificaDupaPierdere(inc.cheie);
+                if (v.stare == modInregistrare::Verificare::Scrisa) return scrisaInainte(v.scriere, true);
+                const QString operatia = QStringLiteral("inregistrarea chitantei");
+                mesaje::arata(v.stare == modInregistrare::Verificare::Nescrisa
+                                  ? modInregistrare::mesajScriereNefacuta(operatia)
+                                  : modInregistrare::mesajScriereNecunoscuta(operatia),
+                              mesaje::Butoane::Ok, Icon::Critic);
+                Rezultat e;
+                e.stare = Rezultat::Refuzat;
+                gata = e;
+                return;
+            }
+            if (s.stare == modInregistrare::ScriereIncasare::DejaScris)
+                return scrisaInainte({0, s.idChitanta, 0, s.serie, QString::number(s.numarChitanta)}, false);
             switch (s.stare) {
                 case modInregistrare::ScriereIncasare::NumarExistent:
                     gata = refuza(QStringLiteral("Exista chitanta cu seria ") + serie + QStringLiteral(" numarul ") +
@@ -274,7 +304,7 @@ Rezultat genereaza(const Cerere& c) {
                     return;
                 }
                 case modInregistrare::ScriereIncasare::Scris:
-                case modInregistrare::ScriereIncasare::DejaScris:  // sent without a key: never
+                case modInregistrare::ScriereIncasare::DejaScris:  // told above
                     break;
             }
             r.stare = Rezultat::Inregistrat;

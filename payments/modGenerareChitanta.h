@@ -45,6 +45,9 @@ struct Cerere {
     qint64 numar = 0;              // the number box, parsed as a whole number
     QDate data;
     double suma = 0;  // the amount box (one invoice)
+    // the attempt's key, which the window keeps until the receipt is stored: a repeat after a lost connection
+    // finds the first write instead of storing it again (empty: a key of its own)
+    QString cheie;
 };
 struct Rezultat {
     enum Stare { Inregistrat, Refuzat, Renuntat } stare = Refuzat;
@@ -54,6 +57,7 @@ struct Rezultat {
     int idChitanta = 0;
     QString serie;
     int numar = 0;
+    bool dupaPierdere = false;  // found stored after the connection broke: the rest of this action has none
 };
 // The registration in its order of checks; what it refuses or asks goes through core/mesaje.h.
 Rezultat genereaza(const Cerere& c);

@@ -441,7 +441,7 @@ TEST_F(CursaScriereIncasari, ChitantaPeFacturaAnulataIntreTimpEsteRefuzata) {
     f.id = facturi_[0];
     f.idClient = client_;
     f.idMoneda = ron_;
-    modGenerareChitanta::Cerere c{firma_, {f}, 0, 1, QDate(2024, 3, 5), 100};
+    modGenerareChitanta::Cerere c{firma_, {f}, 0, 1, QDate(2024, 3, 5), 100, {}};
     raspunsuriPas_->intrebare = "Confirmati inregistrarea chitantei";
     raspunsuriPas_->pas = [&] { bd::executa(statia2_->db(), "update facturi set anulat=1 where id=?", {facturi_[0]}); };
     raspunsuriPas_->raspuns(mesaje::Yes);

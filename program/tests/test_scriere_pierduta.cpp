@@ -6,6 +6,7 @@
 #include "core/fundal.h"
 #include "doclist/modComenziLista.h"
 #include "documents/modInregistrare.h"
+#include "payments/modGenerareChitanta.h"
 #include "payments/modPlati.h"
 #include "program/tests/mainpeserver.h"
 #include "testsupport/documenttest.h"
@@ -175,4 +176,53 @@ TEST_F(ScrierePierduta, IncasareaSiAnulareaSpunCeS_aFacut) {
     EXPECT_TRUE(x->mesaj.contains("Anularea documentului nu s-a facut")) << x->mesaj.toStdString();
     urmatoareaActiune();
     EXPECT_EQ(bd::scalar("select anulat from facturi where id=?", {f2}).toInt(), 0);
+}
+
+// A cash receipt of part of an invoice, with its commit's answer lost and with its commit lost: what the operator is
+// told, and the window's repeat with the same key stores it once (a second receipt under the next number would
+// collect the invoice twice).
+TEST_F(ScrierePierduta, ChitantaSpuneCeS_aFacutSiNuSeScrieDeDouaOri) {
+    const int ron = bd::scalar("select idmoneda from monezi where nume='RON'").toInt();
+    struct Caz {
+        const char* nume;
+        ReleuCommit::Pierdere pierdere;
+        const char* spus;
+        bool scrisa;
+    };
+    const Caz cazuri[] = {
+        {"answer lost", ReleuCommit::Pierdere::Raspunsul,
+         "Incasarea a fost inregistrata inainte de pierderea legaturii cu serverul: chitanta seria", true},
+        {"commit lost", ReleuCommit::Pierdere::Commitul, "Inregistrarea chitantei nu s-a facut", false},
+    };
+    int numar = 30;
+    for (const Caz& caz : cazuri) {
+        SCOPED_TRACE(caz.nume);
+        const int id = facturaDeIncasat(++numar);
+        modGenerareChitanta::RandFactura f;
+        f.serie = "A";
+        f.numar = numar;
+        f.data = QDate(2024, 3, 1);
+        f.client = "Client Unu";
+        f.totalDePlata = f.rest = 100;
+        f.id = id;
+        f.idClient = idClient;
+        f.idMoneda = ron;
+        const modGenerareChitanta::Cerere c{idFirma, {f}, 0, numar, QDate(2024, 3, 5), 40, compus::cheieNoua()};
+        releu_->pierde(caz.pierdere);
+        raspunsuri->raspuns(mesaje::Yes);
+        const modGenerareChitanta::Rezultat r = modGenerareChitanta::genereaza(c);
+        EXPECT_TRUE(releu_->facut());
+        EXPECT_EQ(r.stare == modGenerareChitanta::Rezultat::Inregistrat, caz.scrisa);
+        EXPECT_EQ(r.dupaPierdere, caz.scrisa);
+        EXPECT_TRUE(texte().join('|').contains(caz.spus)) << texte().join('|').toStdString();
+        urmatoareaActiune();
+        const QString chitante = "select count(*) from chitante where numar=?";
+        EXPECT_EQ(randuri::numara(chitante, {numar}), caz.scrisa ? 1 : 0);
+        raspunsuri->raspuns(mesaje::Yes);
+        EXPECT_EQ(modGenerareChitanta::genereaza(c).stare, modGenerareChitanta::Rezultat::Inregistrat)
+            << texte().join('|').toStdString();
+        EXPECT_EQ(randuri::numara(chitante, {numar}), 1);
+        EXPECT_DOUBLE_EQ(bd::scalar("select incasat from facturi where id=?", {id}).toDouble(), 40);
+        urmatoareaActiune();
+    }
 }
