@@ -220,6 +220,15 @@ modCasaMarcat::Bon construiesteBon(const DocumentCompus& d) {
 Rezultat inregistreazaBon(const DocumentCompus& d, const modCasaMarcat::Asteptare& asteptare,
                           const QList<modStoc::LotStoc>& loturiFactura, bool cuDelegatNou) {
     Rezultat r;
+    // stored by an earlier attempt with the document's key: told, and the printed receipt awaits nothing more
+    const auto scrisInainte = [&](const modInregistrare::ScriereConfirmata& s, bool dupaPierdere) {
+        uitaBonNeinregistrat();
+        spune(modInregistrare::mesajDocumentScrisInainte(s), mesaje::Icon::Informatie);
+        r.stare = Rezultat::Inregistrat;
+        r.idDocument = s.idFactura;
+        r.dupaPierdere = dupaPierdere;
+        return r;
+    };
     if (inCurs) {
         r.stare = Rezultat::InCurs;
         return r;
@@ -290,6 +299,7 @@ Rezultat inregistreazaBon(const DocumentCompus& d, const modCasaMarcat::Asteptar
         bd::executa(QStringLiteral("update furnizori set nrmaxbon=? where id=? and coalesce(nrmaxbon,0)<?"),
                     {numar, d.idFurnizor, numar});  // the counter never goes down
         modInregistrare::OptiuniScriere o;
+        o.cheie = d.cheieScriere;
         o.cuStoc = false;
         o.loturiGata = loturi;
         o.cuDelegatNou = cuDelegatNou;
@@ -299,9 +309,29 @@ Rezultat inregistreazaBon(const DocumentCompus& d, const modCasaMarcat::Asteptar
             o.incasatIntegral = true;
         }
         const modInregistrare::Scriere s = modInregistrare::scrieDocument(cuFactura(d) ? d : documentBon(d), o);
+        if (s.stare == modInregistrare::Scriere::DejaScris) {
+            // an earlier attempt with this key stored it: the stock and counter moved then, not again now
+            t.rollback();
+            return scrisInainte({s.idFactura, 0, 0, cuFactura(d) ? d.serie : QString(),
+                                 QString::number(cuFactura(d) ? d.numar : numar)},
+                                false);
+        }
         if (s.stare != modInregistrare::Scriere::Scris) nescris(s);
         r.idDocument = s.idFactura;
         t.commit();
+    } catch (const EroareConexiune& e) {
+        // the commit may have reached the server: its journal says whether the receipt was stored
+        const modInregistrare::Verificare v = modInregistrare::verificaDupaPierdere(d.cheieScriere);
+        if (v.stare == modInregistrare::Verificare::Scrisa) return scrisInainte(v.scriere, true);
+        r.stare = Rezultat::TiparitNeinregistrat;
+        r.motiv = modErrorHandling::descriereEroare(e);
+        r.cheieNeconfirmata = v.stare == modInregistrare::Verificare::Necunoscuta;
+        spune(QStringLiteral("Bonul fiscal cu nr ") + QString::number(numar) + QStringLiteral(" a fost tiparit. ") +
+                  (r.cheieNeconfirmata ? modInregistrare::mesajScriereNecunoscuta(QStringLiteral("inregistrarea lui"))
+                                       : modInregistrare::mesajScriereNefacuta(QStringLiteral("inregistrarea lui"))) +
+                  QStringLiteral("\r\nApasati din nou butonul de inregistrare: bonul nu se tipareste din nou."),
+              mesaje::Icon::Critic);
+        return r;
     } catch (const std::exception& e) {
         r.stare = Rezultat::TiparitNeinregistrat;
         r.motiv = modErrorHandling::descriereEroare(e);
@@ -383,6 +413,23 @@ Rezultat inregistreaza(const DocumentCompus& d, const modCasaMarcat::Asteptare& 
     if (inCurs) {
         r.stare = Rezultat::InCurs;
         return r;
+    }
+    // a repeat after a lost connection whose outcome was not known: the journal first, before any number check
+    if (d.cheieNeconfirmata) {
+        try {
+            if (const auto s = modInregistrare::scriereConfirmata(d.cheieScriere)) {
+                uitaBonNeinregistrat();
+                spune(modInregistrare::mesajDocumentScrisInainte(*s), mesaje::Icon::Informatie);
+                r.stare = Rezultat::Inregistrat;
+                r.idDocument = s->idFactura;
+                return r;
+            }
+        } catch (const std::exception& e) {
+            modErrorHandling::raporteaza(QStringLiteral("Eroare inregistrare document: "), e,
+                                         QStringLiteral("scriereConfirmata"), {});
+            r.cheieNeconfirmata = true;
+            return r;
+        }
     }
     if (d.tip == compus::Tip::FacturaBon) {
         try {

@@ -15,12 +15,15 @@ socluri::RezultatInregistrare SocluInregistrareBon::inregistreaza(const compus::
     rez.idFactura = r.idDocument;
     rez.camp = r.camp;
     rez.numarPropus = r.numarPropus;
+    rez.dupaPierdere = r.dupaPierdere;
+    rez.cheieNeconfirmata = r.cheieNeconfirmata;
     rez.stare = r.stare == modBonFiscal::Rezultat::Inregistrat ? socluri::RezultatInregistrare::Inregistrat
                 : r.stare == modBonFiscal::Rezultat::Renuntat || r.stare == modBonFiscal::Rezultat::InCurs
                     ? socluri::RezultatInregistrare::Renuntat
                     : socluri::RezultatInregistrare::Refuzat;
     // an invoice paid by receipt is previewed as any invoice
-    if (r.stare == modBonFiscal::Rezultat::Inregistrat && d.tip == compus::Tip::FacturaBon)
+    // (found stored after a lost connection: this action has none to read it with)
+    if (r.stare == modBonFiscal::Rezultat::Inregistrat && d.tip == compus::Tip::FacturaBon && !r.dupaPierdere)
         socluInregistrare().previzualizeaza(d, r.idDocument);
     return rez;
 }

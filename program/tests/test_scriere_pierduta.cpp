@@ -1,11 +1,19 @@
 #include <QtCore/qtestsupport_core.h>
+#include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <memory>
+#include <vector>
 #include "core/bazadate.h"
 #include "core/ceas.h"
 #include "core/fundal.h"
+#include "core/tabelsetari.h"
 #include "doclist/modComenziLista.h"
 #include "documents/modInregistrare.h"
+#include "fiscal/modBonFiscal.h"
+#include "fiscal/modCasaMarcat.h"
 #include "payments/modGenerareChitanta.h"
 #include "payments/modPlati.h"
 #include "program/tests/mainpeserver.h"
@@ -225,4 +233,80 @@ TEST_F(ScrierePierduta, ChitantaSpuneCeS_aFacutSiNuSeScrieDeDouaOri) {
         EXPECT_DOUBLE_EQ(bd::scalar("select incasat from facturi where id=?", {id}).toDouble(), 40);
         urmatoareaActiune();
     }
+}
+
+// A fiscal receipt printed by the device whose storing loses its commit's answer, and one that loses its commit:
+// told which, and the second press stores the printed receipt once, without printing it again.
+TEST_F(ScrierePierduta, BonulFiscalTiparitSeInregistreazaOData) {
+    const QString schimb = folder() + "/schimb";
+    ASSERT_TRUE(QDir().mkpath(schimb));
+    tabelsetari::CaleBonFiscal.scrieText(schimb);
+    tabelsetari::CasaMarcat.scrieText("PARTNER");
+    bd::executa("update furnizori set nrmaxbon=104 where id=?", {idFirma});
+    modBonFiscal::uitaBonNeinregistrat();
+    modCasaMarcat::seteazaAsteptareImplicita({100, 50});
+    // the simulated device answers one receipt
+    std::vector<std::unique_ptr<QProcess>> casele;
+    const auto pornesteCasa = [&] {
+        auto p = std::make_unique<QProcess>();
+        p->setProcessChannelMode(QProcess::ForwardedChannels);
+        p->start(python(), {surse() + "/fiscal/tests/casa_simulata.py", "partner", schimb, "ok"});
+        const bool pornita = p->waitForStarted(5000);
+        casele.push_back(std::move(p));
+        return pornita;
+    };
+    const auto bonuri = [&](int numar) {
+        return randuri::numara("select count(*) from facturi where tip=11 and numar=? and idfurnizor=?",
+                               {numar, idFirma});
+    };
+    const auto arhivate = [&] { return int(QDir(folder() + "/bonuri").entryList(QDir::Files).size()); };
+    struct Caz {
+        const char* nume;
+        ReleuCommit::Pierdere pierdere;
+        const char* spus;
+        int scrise;
+    };
+    const Caz cazuri[] = {
+        {"answer lost", ReleuCommit::Pierdere::Raspunsul,
+         "Documentul a fost inregistrat inainte de pierderea legaturii cu serverul: numarul 105.", 1},
+        {"commit lost", ReleuCommit::Pierdere::Commitul, "Inregistrarea lui nu s-a facut", 0},
+    };
+    int numar = 104, tiparite = 0;
+    for (const Caz& caz : cazuri) {
+        SCOPED_TRACE(caz.nume);
+        ++numar;
+        ed().controale().cmbTipAct->setCurrentIndex(3);
+        ed().controale().txtNumar->setText(QString::number(numar));
+        editor::Linie l;
+        l.produs = "Paine";
+        l.cota = "19";
+        l.um = "buc";
+        l.cantitate = "2";
+        l.pret = "5";
+        l.valoare = "10.00";
+        l.tva = "1.9";
+        l.tvaUnitar = "0.95";
+        ed().linii().adauga(l);
+        ASSERT_TRUE(pornesteCasa());
+        releu_->pierde(caz.pierdere);
+        ed().controale().cmdInregistreaza->click();
+        EXPECT_TRUE(releu_->facut());
+        EXPECT_TRUE(texte().join('|').contains(caz.spus)) << texte().join('|').toStdString();
+        EXPECT_EQ(arhivate(), ++tiparite);
+        urmatoareaActiune();
+        EXPECT_EQ(bonuri(numar), caz.scrise);
+        if (caz.scrise == 0) {
+            // pressed again: stored, not printed again
+            ed().controale().cmdInregistreaza->click();
+            urmatoareaActiune();
+        }
+        EXPECT_EQ(bonuri(numar), 1);
+        EXPECT_EQ(arhivate(), tiparite);
+        EXPECT_EQ(ed().linii().document().numar(), 0) << "the editor goes on as after a registration";
+    }
+    for (auto& p : casele) {
+        p->kill();
+        p->waitForFinished(3000);
+    }
+    modCasaMarcat::seteazaAsteptareImplicita({});
 }
