@@ -7,6 +7,7 @@
 #include <QTableWidget>
 #include "core/fundal.h"
 #include "core/mesaje.h"
+#include "payments/modPlati.h"
 #include "program/tests/facturaserviciu.h"
 #include "testsupport/documenttest.h"
 #include "testsupport/serverprivat.h"
@@ -73,6 +74,22 @@ protected:
                                       .linii = {},
                                       .totaluri = documenttest::Document::total(100)}
             .scrie();
+    }
+
+    // A payment order "numar" of `suma` lei to the client, all of it on the invoice `idFactura` (series "A").
+    modPlati::Cerere ordinDePlata(const QString& numar, int idFactura, int numarFactura, const QString& suma) {
+        modPlati::Cerere c;
+        c.idFurnizor = idFirma;
+        for (const auto& t : modPlati::tipuriPlata())
+            if (t.denumire == "Ordin de plata") c.tip = t;
+        c.numar = numar;
+        c.data = QDate(2024, 3, 5);
+        c.suma = suma;
+        c.idMoneda = bd::scalar("select idmoneda from monezi where nume='RON'").toInt();
+        c.idClient = idClient;
+        c.numeClient = "Client Unu";
+        c.randuri = {{idFactura, "A", numarFactura, idClient, suma}};
+        return c;
     }
 
     ServerPrivat srv_;

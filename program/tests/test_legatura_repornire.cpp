@@ -188,21 +188,9 @@ TEST_F(RepornireInProgram, CautareaClientuluiRaspundeDupaRepornire) {
 // Payments after a restart: the first read is told once, then the list reads and a payment is registered; a
 // registration that is the first action after a restart is refused with the box and stored once when repeated.
 TEST_F(RepornireInProgram, IncasarileDupaRepornire) {
-    const int ron = bd::scalar("select idmoneda from monezi where nume='RON'").toInt();
     const int f1 = facturaDeIncasat(12), f2 = facturaDeIncasat(13);
     auto cerere = [&](const QString& numar, int idFactura) {
-        modPlati::Cerere c;
-        c.idFurnizor = idFirma;
-        for (const auto& t : modPlati::tipuriPlata())
-            if (t.denumire == "Ordin de plata") c.tip = t;
-        c.numar = numar;
-        c.data = QDate(2024, 3, 5);
-        c.suma = "100";
-        c.idMoneda = ron;
-        c.idClient = idClient;
-        c.numeClient = "Client Unu";
-        c.randuri = {{idFactura, "A", idFactura == f1 ? 12 : 13, idClient, "100"}};
-        return c;
+        return ordinDePlata(numar, idFactura, idFactura == f1 ? 12 : 13, "100");
     };
     EXPECT_TRUE(modPlati::listaPlati(idFirma).isEmpty());
     reporneste();

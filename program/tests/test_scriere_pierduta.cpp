@@ -112,20 +112,9 @@ TEST_F(ScrierePierduta, FacturaNescrisaSeSpuneSiRepetareaOScrieOData) {
 // A payment and a cancel, each with its commit's answer lost and with its commit lost: what the operator is told and
 // what is stored; a payment repeated with its key is stored once.
 TEST_F(ScrierePierduta, IncasareaSiAnulareaSpunCeS_aFacut) {
-    const int ron = bd::scalar("select idmoneda from monezi where nume='RON'").toInt();
     const int f1 = facturaDeIncasat(12), f2 = facturaDeIncasat(13), f3 = facturaDeIncasat(14);
     auto cerere = [&](const QString& numar, int idFactura, const QString& cheie) {
-        modPlati::Cerere c;
-        c.idFurnizor = idFirma;
-        for (const auto& t : modPlati::tipuriPlata())
-            if (t.denumire == "Ordin de plata") c.tip = t;
-        c.numar = numar;
-        c.data = QDate(2024, 3, 5);
-        c.suma = "60";
-        c.idMoneda = ron;
-        c.idClient = idClient;
-        c.numeClient = "Client Unu";
-        c.randuri = {{idFactura, "A", idFactura == f1 ? 12 : 14, idClient, "60"}};
+        modPlati::Cerere c = ordinDePlata(numar, idFactura, idFactura == f1 ? 12 : 14, "60");
         c.cheie = cheie;
         return c;
     };
