@@ -12,6 +12,25 @@
 #include "testsupport/randuri.h"
 #include "ui/txtdata.h"
 
+// Two loaves of bread at 5 lei and 19 % VAT, a fiscal receipt's line: from the catalogue as goods when its id is
+// given.
+inline editor::Linie liniePaine(int idProdus = -1) {
+    editor::Linie l;
+    l.produs = "Paine";
+    if (idProdus > 0) {
+        l.idProdus = idProdus;
+        l.tipProdus = 1;
+    }
+    l.cota = "19";
+    l.um = "buc";
+    l.cantitate = "2";
+    l.pret = "5";
+    l.valoare = "10.00";
+    l.tva = "1.9";
+    l.tvaUnitar = "0.95";
+    return l;
+}
+
 class MainCuFirma : public MainTest {
 protected:
     // On the connection the test opened.

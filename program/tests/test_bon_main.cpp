@@ -14,6 +14,7 @@
 #include "fiscal/modBonFiscal.h"
 #include "printing/tests/vizualizatorinregistrat.h"
 #include "program/inregistrare.h"
+#include "program/tests/facturaserviciu.h"
 #include "shell/tests/mediumain.h"
 #include "testsupport/randuri.h"
 
@@ -57,22 +58,7 @@ protected:
         case_.push_back(std::move(p));
     }
     // From the catalogue as goods when its id is given.
-    void adaugaPaine(int idProdus = -1) {
-        editor::Linie l;
-        l.produs = "Paine";
-        if (idProdus > 0) {
-            l.idProdus = idProdus;
-            l.tipProdus = 1;
-        }
-        l.cota = "19";
-        l.um = "buc";
-        l.cantitate = "2";
-        l.pret = "5";
-        l.valoare = "10.00";
-        l.tva = "1.9";
-        l.tvaUnitar = "0.95";
-        ed().linii().adauga(l);
-    }
+    void adaugaPaine(int idProdus = -1) { ed().linii().adauga(liniePaine(idProdus)); }
     frmEditor& ed() { return *socluEditor().zona(); }
     int arhivate() { return int(QDir(folder() + "/bonuri").entryList(QDir::Files).size()); }
     int idFirma = 0;

@@ -266,16 +266,7 @@ TEST_F(ScrierePierduta, BonulFiscalTiparitSeInregistreazaOData) {
         ++numar;
         ed().controale().cmbTipAct->setCurrentIndex(3);
         ed().controale().txtNumar->setText(QString::number(numar));
-        editor::Linie l;
-        l.produs = "Paine";
-        l.cota = "19";
-        l.um = "buc";
-        l.cantitate = "2";
-        l.pret = "5";
-        l.valoare = "10.00";
-        l.tva = "1.9";
-        l.tvaUnitar = "0.95";
-        ed().linii().adauga(l);
+        ed().linii().adauga(liniePaine());
         ASSERT_TRUE(pornesteCasa());
         releu_->pierde(caz.pierdere);
         ed().controale().cmdInregistreaza->click();
