@@ -184,10 +184,7 @@ std::optional<Refuz> anuleaza(const Rand& r, bool anulare, QSqlDatabase db) {
                          Icon::Informatie);
         const QString operatia =
             anulare ? QStringLiteral("anularea documentului") : QStringLiteral("reinregistrarea documentului");
-        return refuz(v.stare == modInregistrare::Verificare::Nescrisa
-                         ? modInregistrare::mesajScriereNefacuta(operatia)
-                         : modInregistrare::mesajScriereNecunoscuta(operatia),
-                     Icon::Critic);
+        return refuz(modInregistrare::mesajNescrisa(v, operatia), Icon::Critic);
     }
 }
 

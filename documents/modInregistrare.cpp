@@ -196,12 +196,11 @@ Verificare verificaDupaPierdere(const QString& cheie) {
     return v;
 }
 
-QString mesajScriereNecunoscuta(const QString& operatia) {
-    return mesajLegaturaPierduta + QStringLiteral("\r\nServerul nu raspunde inca: nu se stie daca ") + operatia +
-           QStringLiteral(" s-a facut. La repetare programul verifica intai daca s-a facut si nu o face a doua oara.");
-}
-
-QString mesajScriereNefacuta(const QString& operatia) {
+QString mesajNescrisa(const Verificare& v, const QString& operatia) {
+    if (v.stare == Verificare::Necunoscuta)
+        return mesajLegaturaPierduta + QStringLiteral("\r\nServerul nu raspunde inca: nu se stie daca ") + operatia +
+               QStringLiteral(
+                   " s-a facut. La repetare programul verifica intai daca s-a facut si nu o face a doua oara.");
     QString o = operatia;
     if (!o.isEmpty()) o[0] = o[0].toUpper();
     return mesajLegaturaPierduta + QStringLiteral("\r\n") + o + QStringLiteral(" nu s-a facut: o puteti repeta.");
@@ -1001,9 +1000,7 @@ Rezultat inregistreaza(const DocumentCompus& d, const Optiuni& o) {
             return inregistratInainte(v.scriere);
         }
         const QString operatia = QStringLiteral("inregistrarea documentului");
-        mesaje::arata(
-            v.stare == Verificare::Nescrisa ? mesajScriereNefacuta(operatia) : mesajScriereNecunoscuta(operatia),
-            mesaje::Butoane::Ok, Icon::Critic);
+        mesaje::arata(mesajNescrisa(v, operatia), mesaje::Butoane::Ok, Icon::Critic);
         r.cheieNeconfirmata = true;  // a commit still on its way is found by its key at the repeat
         return r;
     }

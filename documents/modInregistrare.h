@@ -59,9 +59,8 @@ Verificare verificaDupaPierdere(const QString& cheie);
 // purging them too is let go); the first keyed write of a run calls it.
 void curataJurnal(QSqlDatabase db = bd::conexiune());
 // What the operator is told when the connection broke during `operatia` ("inregistrarea documentului") and the
-// server did not answer the check; and when it answered that nothing was stored.
-QString mesajScriereNecunoscuta(const QString& operatia);
-QString mesajScriereNefacuta(const QString& operatia);
+// check found nothing stored, or the server did not answer it.
+QString mesajNescrisa(const Verificare& v, const QString& operatia);
 // A document found stored by its key: its series and number.
 QString mesajDocumentScrisInainte(const ScriereConfirmata& s);
 // A collection found stored by its key: its receipt's series and number, or its payment's number.

@@ -312,9 +312,7 @@ Rezultat inregistreazaBon(const DocumentCompus& d, const modCasaMarcat::Asteptar
         if (s.stare == modInregistrare::Scriere::DejaScris) {
             // an earlier attempt with this key stored it: the stock and counter moved then, not again now
             t.rollback();
-            return scrisInainte({s.idFactura, 0, 0, cuFactura(d) ? d.serie : QString(),
-                                 QString::number(cuFactura(d) ? d.numar : numar)},
-                                false);
+            return scrisInainte(s.inainte, false);
         }
         if (s.stare != modInregistrare::Scriere::Scris) nescris(s);
         r.idDocument = s.idFactura;
@@ -327,8 +325,7 @@ Rezultat inregistreazaBon(const DocumentCompus& d, const modCasaMarcat::Asteptar
         r.motiv = modErrorHandling::descriereEroare(e);
         r.cheieNeconfirmata = v.stare == modInregistrare::Verificare::Necunoscuta;
         spune(QStringLiteral("Bonul fiscal cu nr ") + QString::number(numar) + QStringLiteral(" a fost tiparit. ") +
-                  (r.cheieNeconfirmata ? modInregistrare::mesajScriereNecunoscuta(QStringLiteral("inregistrarea lui"))
-                                       : modInregistrare::mesajScriereNefacuta(QStringLiteral("inregistrarea lui"))) +
+                  modInregistrare::mesajNescrisa(v, QStringLiteral("inregistrarea lui")) +
                   QStringLiteral("\r\nApasati din nou butonul de inregistrare: bonul nu se tipareste din nou."),
               mesaje::Icon::Critic);
         return r;

@@ -261,10 +261,7 @@ Rezultat genereaza(const Cerere& c) {
                 const modInregistrare::Verificare v = modInregistrare::verificaDupaPierdere(inc.cheie);
                 if (v.stare == modInregistrare::Verificare::Scrisa) return scrisaInainte(v.scriere, true);
                 const QString operatia = QStringLiteral("inregistrarea chitantei");
-                mesaje::arata(v.stare == modInregistrare::Verificare::Nescrisa
-                                  ? modInregistrare::mesajScriereNefacuta(operatia)
-                                  : modInregistrare::mesajScriereNecunoscuta(operatia),
-                              mesaje::Butoane::Ok, Icon::Critic);
+                mesaje::arata(modInregistrare::mesajNescrisa(v, operatia), mesaje::Butoane::Ok, Icon::Critic);
                 Rezultat e;
                 e.stare = Rezultat::Refuzat;
                 gata = e;

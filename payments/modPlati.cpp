@@ -206,10 +206,7 @@ Rezultat inregistreaza(const Cerere& c) {
             return scrisaInainte(v.scriere);
         }
         const QString operatia = QStringLiteral("inregistrarea incasarii");
-        mesaje::arata(v.stare == modInregistrare::Verificare::Nescrisa
-                          ? modInregistrare::mesajScriereNefacuta(operatia)
-                          : modInregistrare::mesajScriereNecunoscuta(operatia),
-                      mesaje::Butoane::Ok, Icon::Critic);
+        mesaje::arata(modInregistrare::mesajNescrisa(v, operatia), mesaje::Butoane::Ok, Icon::Critic);
         return r;
     }
     using S = modInregistrare::ScriereIncasare;
