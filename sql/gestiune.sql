@@ -65,5 +65,11 @@ CREATE TABLE xverificare (
   id INTEGER,
   text1 VARCHAR(500),
   valoare1 NUMERIC(18,6),
-  valoare2 NUMERIC(18,6)
+  valoare2 NUMERIC(18,6),
+  cantitate NUMERIC(18,6),
+  dataact DATE,
+  nract INTEGER,
+  tipact VARCHAR(3),
+  pret NUMERIC(18,6),
+  sold NUMERIC(18,6)
 );

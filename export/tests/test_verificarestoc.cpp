@@ -15,10 +15,6 @@ class VerificareStoc : public BazaTest {
 protected:
     void SetUp() override {
         BazaTest::SetUp();
-        // the stock program's table of that name, with the columns the check writes
-        bd::executa(
-            "alter table XVERIFICARE add cantitate numeric(18,6), add dataact date, add nract integer, "
-            "add tipact varchar(3), add pret numeric(18,6), add sold numeric(18,6)");
         ASSERT_TRUE(copiazaBazaNoua(cale("doi.fdb")));
         {
             QSqlDatabase db = QSqlDatabase::addDatabase("QIBASE", "doi");

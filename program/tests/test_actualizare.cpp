@@ -133,7 +133,7 @@ struct Surse : MediuTest {
 TEST(FisierulUpdateDat, SeSchimbaNumaiCuVersiuneaSchemei) {
     // a release that changes "update.dat" raises the version (CMakeLists.txt and the last step) and records here
     // the version with the digest this test prints
-    const char* const inregistrat[] = {"1.7", "36afef784ae772b509248fba24cbc5c8fd07a1f1a7aeff568feb463c8571be88"};
+    const char* const inregistrat[] = {"1.8", "87c574dbf8157a46e481f61fb641897ff33435aa654428f89e6faed9e2ce4f01"};
     QFile f(QDir(Surse::surse()).filePath("sql/update.dat"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
     QStringList linii = modUpdateBd::imparteInLinii(f.readAll());
@@ -264,7 +264,7 @@ TEST_F(BazaVersiunea12, ActualizareaAduceIndexulNumerelorListei) {
     EXPECT_EQ(gasite, QStringList({"2024-01-10", "2023-05-02"})) << "the firm's number 7, newest first";
 }
 
-// A database of the last release (program/tests/fixtures/release-1.6) or of an earlier one (release-1.3): its
+// A database of the last release (program/tests/fixtures/release-1.7) or of an earlier one (release-1.3): its
 // scripts, and the steps its first start ran, brought up to this build by the shipped "update.dat", has the schema
 // of a database this build makes new.
 class BazaUltimaVersiune : public BazaReleaseAnterior, public ::testing::WithParamInterface<const char*> {
@@ -410,4 +410,4 @@ TEST_P(BazaUltimaVersiune, ActualizareaIndexeazaClientiiSiProduseleExistente) {
     EXPECT_EQ(produse("carpati"), QStringList{"Lac Carpati"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Release, BazaUltimaVersiune, ::testing::Values("release-1.6", "release-1.3"));
+INSTANTIATE_TEST_SUITE_P(Release, BazaUltimaVersiune, ::testing::Values("release-1.7", "release-1.3"));
