@@ -1,6 +1,8 @@
 #include "core/blocari.h"
 #include <QHash>
 #include <QMutex>
+#include <QSet>
+#include <QStringList>
 #include "core/bazadate.h"
 #include "core/ceas.h"
 #include "core/globale.h"
@@ -23,26 +25,60 @@ bool esteColiziune(const EroareBd& e) {
 const QString sqlRanduri =
     QStringLiteral("select idutilizator, data, id from blocari where idoperand=? and idoperatie=? order by data, id");
 
-// The row each lock held by this process was last written as, per connection (workstation): a
-// later call for the same lock renews it while that row is still there.
+// A lock belongs to the desk (workstation) that wrote its rows, not to its user: two desks of one user are two
+// holders. This process remembers every row it wrote, per lock and connection (one holder: an editor, a list
+// command; a second workstation in tests has a connection of its own), and each connection's desk: its own name,
+// unless it joined another connection's (the editor's lock on its own connection is the program's desk). Every
+// other row of a lock is another desk's. A row is remembered from its insert, so a commit whose answer was lost
+// still counts as this desk's; a row found gone is forgotten.
 class RanduriScrise {
 public:
-    int valoare(const QString& cheie) {
+    QSet<int> aleConexiunii(const QString& cheie, const QString& conexiune) {
         QMutexLocker l(&m_);
-        return h_.value(cheie, 0);
+        return h_.value(cheie).value(conexiune);
     }
-    void insert(const QString& cheie, int id) {
+    QSet<int> aleStatiei(const QString& cheie, const QString& conexiune) {
         QMutexLocker l(&m_);
-        h_.insert(cheie, id);
+        const QString s = statieLuata(conexiune);
+        QSet<int> r;
+        const auto& pe = h_.value(cheie);
+        for (auto it = pe.cbegin(); it != pe.cend(); ++it)
+            if (statieLuata(it.key()) == s) r.unite(it.value());
+        return r;
     }
-    void remove(const QString& cheie) {
+    void adauga(const QString& cheie, const QString& conexiune, int id) {
         QMutexLocker l(&m_);
-        h_.remove(cheie);
+        h_[cheie][conexiune].insert(id);
+    }
+    // the connection's rows of the lock that are no longer there are forgotten
+    void pastreaza(const QString& cheie, const QString& conexiune, const QSet<int>& existente) {
+        QMutexLocker l(&m_);
+        auto it = h_.find(cheie);
+        if (it == h_.end()) return;
+        auto c = it->find(conexiune);
+        if (c == it->end()) return;
+        c->intersect(existente);
+        if (c->isEmpty()) it->erase(c);
+        if (it->isEmpty()) h_.erase(it);
+    }
+    void uitaStatia(const QString& cheie, const QString& conexiune) {
+        QMutexLocker l(&m_);
+        auto it = h_.find(cheie);
+        if (it == h_.end()) return;
+        const QString s = statieLuata(conexiune);
+        for (auto c = it->begin(); c != it->end();) c = statieLuata(c.key()) == s ? it->erase(c) : std::next(c);
+        if (it->isEmpty()) h_.erase(it);
+    }
+    void alatura(const QString& conexiune, const QString& statie) {
+        QMutexLocker l(&m_);
+        statii_.insert(conexiune, statieLuata(statie));
     }
 
 private:
+    QString statieLuata(const QString& conexiune) const { return statii_.value(conexiune, conexiune); }
     QMutex m_;  // tests run a second workstation on a thread of its own
-    QHash<QString, int> h_;
+    QHash<QString, QHash<QString, QSet<int>>> h_;
+    QHash<QString, QString> statii_;
 };
 RanduriScrise& randuriScrise() {
     static RanduriScrise r;
@@ -55,57 +91,81 @@ QVariant momentBlocare() {
     return ceas::esteFixat() ? QVariant(ceas::acum()) : QVariant(QMetaType(QMetaType::QDateTime));
 }
 
+// One lock of one user in one database (a test's databases follow one another under the same connection names).
 QString cheie(const QSqlDatabase& db, int idUtilizator, int idOperand, int idOperatie) {
-    return db.connectionName() + QLatin1Char('|') + QString::number(idUtilizator) + QLatin1Char('|') +
-           QString::number(idOperand) + QLatin1Char('|') + QString::number(idOperatie);
+    return db.hostName() + QLatin1Char('|') + QString::number(db.port()) + QLatin1Char('|') + db.databaseName() +
+           QLatin1Char('|') + QString::number(idUtilizator) + QLatin1Char('|') + QString::number(idOperand) +
+           QLatin1Char('|') + QString::number(idOperatie);
 }
 
-// A take or renewal (adaugaBlocare); doarReinnoire refuses, instead of a take, a lock whose last row this
-// workstation wrote is gone.
+// The lock's rows as this connection sees them, against what this process wrote.
+struct Randuri {
+    bool exista = false;
+    int primul = 0;           // the first row's user
+    bool proprii = false;     // a row this connection wrote is there
+    bool altaStatie = false;  // a row another desk wrote is there
+    int detinatorAltei = 0;   // the first such row's user
+};
+Randuri citesteRanduri(QSqlDatabase db, const QString& k, int idOperand, int idOperatie) {
+    const QString conexiune = db.connectionName();
+    const QSet<int> aleConexiunii = randuriScrise().aleConexiunii(k, conexiune);
+    const QSet<int> aleStatiei = randuriScrise().aleStatiei(k, conexiune);
+    Randuri r;
+    QSet<int> existente;
+    bd::Interogare q(db, sqlRanduri, {idOperand, idOperatie});
+    while (q.next()) {
+        const int u = q.valoare(0).toInt();
+        const int id = q.valoare(2).toInt();
+        if (!r.exista) r.primul = u;
+        r.exista = true;
+        existente.insert(id);
+        if (aleConexiunii.contains(id)) r.proprii = true;
+        if (!aleStatiei.contains(id) && !r.altaStatie) {
+            r.altaStatie = true;
+            r.detinatorAltei = u;
+        }
+    }
+    randuriScrise().pastreaza(k, conexiune, existente);
+    return r;
+}
+
+// A take or renewal (adaugaBlocare); doarReinnoire refuses, instead of a take, a lock whose rows this
+// connection wrote are gone.
 bool scrieBlocare(QSqlDatabase db, int idUtilizator, int idOperand, int idOperatie, bool fortat, bool doarReinnoire,
                   int* detinator) {
     if (detinator) *detinator = 0;
     const QString k = cheie(db, idUtilizator, idOperand, idOperatie);
+    const QString conexiune = db.connectionName();
     const QString sqlInsert = QStringLiteral(
         "insert into blocari(id,idutilizator,idoperand,data,idoperatie,preluare) "
         "values(gen_id(gen_blocari_id,1),?,?,coalesce(cast(? as timestamp),cast('NOW' as timestamp)),?,?) returning "
         "id");
     for (int incercare = 0; incercare < 3; ++incercare) {
         bd::Tranzactie t(db);
-        bool existaRanduri = false;
-        bool randuriPropriiScrise = false;  // the row this workstation wrote last is still there
-        int primul = 0;
-        int altul = 0;
-        const int ultimul = randuriScrise().valoare(k);
-        {
-            bd::Interogare q(db, sqlRanduri, {idOperand, idOperatie});
-            while (q.next()) {
-                const int u = q.valoare(0).toInt();
-                if (!existaRanduri) primul = u;
-                existaRanduri = true;
-                if (u != idUtilizator && altul == 0) altul = u;
-                if (ultimul != 0 && q.valoare(2).toInt() == ultimul && u == idUtilizator) randuriPropriiScrise = true;
-            }
-        }
-        // Renewal only of a lock this workstation still holds; any other row refuses a new take,
-        // the user's own rows from another workstation included.
+        const Randuri r = citesteRanduri(db, k, idOperand, idOperatie);
+        // Renewal only of a lock this connection still holds, while no other desk wrote a row; any row
+        // refuses a new take, the same user's from another desk included.
+        bool refuzat = false;
         int cine = 0;
-        if (!fortat && randuriPropriiScrise && altul != 0)
-            cine = altul;
-        else if ((!fortat || doarReinnoire) && !randuriPropriiScrise && existaRanduri)
-            cine = primul;
-        if (cine != 0 || (doarReinnoire && !randuriPropriiScrise)) {
+        if (!fortat && r.proprii && r.altaStatie) {
+            refuzat = true;
+            cine = r.detinatorAltei;
+        } else if ((!fortat || doarReinnoire) && !r.proprii && r.exista) {
+            refuzat = true;
+            cine = r.primul;
+        }
+        if (refuzat || (doarReinnoire && !r.proprii)) {
             t.commit();  // only read: nothing to undo, and a joined guard must not fail its outer one
-            randuriScrise().remove(k);
             if (detinator) *detinator = cine;
             return false;
         }
         try {
             const qlonglong idRand = bd::insereaza(db, sqlInsert,
                                                    {idUtilizator, idOperand, momentBlocare(), idOperatie,
-                                                    existaRanduri ? QVariant(QMetaType(QMetaType::Int)) : QVariant(1)});
+                                                    r.exista ? QVariant(QMetaType(QMetaType::Int)) : QVariant(1)});
+            // this desk's from now on, also when the commit's answer is lost
+            randuriScrise().adauga(k, conexiune, static_cast<int>(idRand));
             t.commit();
-            randuriScrise().insert(k, static_cast<int>(idRand));
             return true;
         } catch (const EroareBd& e) {
             if (!esteColiziune(e) || t.esteInclusa()) throw;
@@ -113,7 +173,6 @@ bool scrieBlocare(QSqlDatabase db, int idUtilizator, int idOperand, int idOperat
         t.rollback();
         if (fortat) continue;  // the row goes in beside the one just written
         // another workstation took it at this very moment: name it once its row is visible
-        randuriScrise().remove(k);
         if (detinator) existaBlocare(db, idOperand, idOperatie, detinator);
         return false;
     }
@@ -137,23 +196,42 @@ bool adaugaBlocare(int idUtilizator, int idOperand, int idOperatie, bool fortat,
 
 bool detineBlocare(QSqlDatabase db, int idUtilizator, int idOperand, int idOperatie, bool fortat, int* detinator) {
     if (detinator) *detinator = 0;
-    const int ultimul = randuriScrise().valoare(cheie(db, idUtilizator, idOperand, idOperatie));
+    const QString k = cheie(db, idUtilizator, idOperand, idOperatie);
+    const QSet<int> aleStatiei = randuriScrise().aleStatiei(k, db.connectionName());
     bool alPropriu = false;
-    int altul = 0;
+    bool altaStatie = false;
     bd::Interogare q(db, sqlRanduri, {idOperand, idOperatie});
     while (q.next()) {
-        const int u = q.valoare(0).toInt();
-        if (u != idUtilizator && altul == 0) altul = u;
-        if (ultimul != 0 && u == idUtilizator && q.valoare(2).toInt() == ultimul) alPropriu = true;
+        if (aleStatiei.contains(q.valoare(2).toInt())) {
+            alPropriu = true;
+        } else if (!altaStatie) {
+            altaStatie = true;
+            if (detinator) *detinator = q.valoare(0).toInt();
+        }
     }
-    if (detinator) *detinator = altul;
-    return alPropriu && (fortat || altul == 0);
+    return alPropriu && (fortat || !altaStatie);
 }
 
 void stergeBlocare(QSqlDatabase db, int idUtilizator, int idOperand, int idOperatie) {
-    randuriScrise().remove(cheie(db, idUtilizator, idOperand, idOperatie));
-    bd::executa(db, QStringLiteral("delete from blocari where idutilizator=? and idoperand=? and idoperatie=?"),
-                {idUtilizator, idOperand, idOperatie});
+    const QString k = cheie(db, idUtilizator, idOperand, idOperatie);
+    const QSet<int> aleStatiei = randuriScrise().aleStatiei(k, db.connectionName());
+    if (aleStatiei.isEmpty()) return;
+    QStringList semne;
+    QVariantList valori{idUtilizator, idOperand, idOperatie};
+    for (const int id : aleStatiei) {
+        semne << QStringLiteral("?");
+        valori << id;
+    }
+    bd::executa(
+        db,
+        QStringLiteral("delete from blocari where idutilizator=? and idoperand=? and idoperatie=? and id in (") +
+            semne.join(QLatin1Char(',')) + QLatin1Char(')'),
+        valori);
+    randuriScrise().uitaStatia(k, db.connectionName());
+}
+
+void alaturaStatiei(const QSqlDatabase& conexiune, const QSqlDatabase& aStatiei) {
+    randuriScrise().alatura(conexiune.connectionName(), aStatiei.connectionName());
 }
 
 void stergeBlocare(int idUtilizator, int idOperand, int idOperatie) {
@@ -200,7 +278,12 @@ void stergeBlocariExpirate(QSqlDatabase db, int secunde) {
     // a read writes no page; the delete's commit would force a write to disk even with nothing to remove,
     // and every start asks
     if (!bd::scalar(db, QStringLiteral("select first 1 1") + expirate, valori).isValid()) return;
-    bd::executa(db, QStringLiteral("delete") + expirate, valori);
+    try {
+        bd::executa(db, QStringLiteral("delete") + expirate, valori);
+    } catch (const EroareBd& e) {
+        // another workstation purged the same rows at the same moment: they go all the same
+        if (!bd::esteConflictActualizare(e) || bd::tranzactieDeschisa(db)) throw;
+    }
 }
 
 void stergeBlocariExpirate(int secunde) { stergeBlocariExpirate(bd::conexiune(), secunde); }

@@ -14,26 +14,33 @@
 // Every function has a form on a given connection (a second workstation, a lock's own connection).
 namespace blocari {
 
+// A lock belongs to the desk (workstation) that wrote its rows, not to its user: the same user on two desks
+// is two holders, and every row this process did not write from a desk is another desk's. A connection is a
+// desk of its own unless it joined another's (alaturaStatiei).
+
 // Takes or renews a lock for the user and returns true with a row written, or false with nothing
-// written (and *detinator = the first row's holder) when the lock is not the user's to take:
-//  - a take (a lock this workstation does not hold) is refused when any row of the lock exists, the
-//    user's own from another workstation included; with no row the lock's first row is written, and
-//    two workstations racing for it cannot both succeed (a unique key on the first row);
-//  - a renewal (this workstation took the lock and its last row is still there) writes a fresh row,
-//    unless another user's row appeared meanwhile;
+// written (and *detinator = the refusing row's user) when the lock is not this connection's to take:
+//  - a take (a lock this connection does not hold) is refused when any row of the lock exists, the same
+//    user's from another desk (or another holder of this one) included; with no row the lock's first row is
+//    written, and two workstations racing for it cannot both succeed (a unique key on the first row);
+//  - a renewal (rows this connection wrote are still there) writes a fresh row, unless another desk's row
+//    appeared meanwhile;
 //  - fortat (the editors' "continue anyway") always writes a row.
 // Inside an open transaction guard of the connection the statements join it.
 bool adaugaBlocare(int idUtilizator, int idOperand, int idOperatie, bool fortat = false, int* detinator = nullptr);
 bool adaugaBlocare(QSqlDatabase db, int idUtilizator, int idOperand, int idOperatie, bool fortat = false,
                    int* detinator = nullptr);
-// True when this workstation still holds the lock it last took or renewed: that row is still there
-// and (unless fortat) no other user's row appeared. Writes nothing; inside an open transaction guard
-// of the connection the read joins it. *detinator = another user's row's holder, 0 when none.
+// True when the desk of `db` still holds the lock: a row it wrote is still there and (unless fortat) no other
+// desk's row appeared. Writes nothing; inside an open transaction guard of the connection the read joins it.
+// *detinator = the first other desk's row's user, 0 when none.
 bool detineBlocare(QSqlDatabase db, int idUtilizator, int idOperand, int idOperatie, bool fortat = false,
                    int* detinator = nullptr);
-// Removes this user's rows of the lock, never another user's.
+// Removes the rows of the lock this desk wrote, never another desk's (the same user's included).
 void stergeBlocare(int idUtilizator, int idOperand, int idOperatie);
 void stergeBlocare(QSqlDatabase db, int idUtilizator, int idOperand, int idOperatie);
+// `conexiune` writes and checks locks for the desk of `aStatiei` (the editor's lock on a connection of its own
+// is the program's desk, whose registration checks it).
+void alaturaStatiei(const QSqlDatabase& conexiune, const QSqlDatabase& aStatiei);
 // True when any row of the lock exists (the caller's own included), with the first row's holder and time.
 bool existaBlocare(int idOperand, int idOperatie, int* idUtilizator = nullptr, QDateTime* data = nullptr);
 bool existaBlocare(QSqlDatabase db, int idOperand, int idOperatie, int* idUtilizator = nullptr,
@@ -46,9 +53,9 @@ std::optional<QString> verificaBlocare(QSqlDatabase db, int idOperand, int idOpe
 void stergeBlocariExpirate(int secunde);
 void stergeBlocariExpirate(QSqlDatabase db, int secunde);
 
-// Renews the lock this workstation took or renewed last, and only that: false with nothing written when that
-// row is gone (*detinator = the first row's holder, 0 when no row is left: the lock lapsed) or, unless fortat,
-// another user's row appeared (*detinator = that user). With reiaExpirata a lapsed lock nobody holds is taken
+// Renews the lock this connection took or renewed, and only that: false with nothing written when its rows are
+// gone (*detinator = the first row's user, 0 when no row is left: the lock lapsed) or, unless fortat, another
+// desk's row appeared (*detinator = that row's user). With reiaExpirata a lapsed lock nobody holds is taken
 // again instead (as adaugaBlocare does).
 bool reinnoiesteBlocare(QSqlDatabase db, int idUtilizator, int idOperand, int idOperatie, bool fortat,
                         bool reiaExpirata, int* detinator = nullptr);
@@ -110,7 +117,7 @@ public:
     // The holder whose row refused the last ia() (0 after a take): named even when that row lapses
     // before the refusal is shown.
     int detinatorRefuz() const { return detinatorRefuz_; }
-    // The lock was lost since it was taken: a renewal found another user's row, or its own rows purged. The
+    // The lock was lost since it was taken: a renewal found another desk's row, or its own rows purged. The
     // renewals stop; another may have changed the record meanwhile.
     bool reinnoireEsuata() const { return reinnoireEsuata_; }
     // Who held the lock when it was found lost: 0 when nobody did (it lapsed).
@@ -149,7 +156,7 @@ private:
     bool reinnoireEsuata_ = false;
 };
 
-// A save refused because the editor's lock lapsed or was taken by another user (detinator, 0 when none).
+// A save refused because the editor's lock lapsed or was taken by another desk (detinator, 0 when none).
 struct BlocarePierduta : Eroare {
     int detinator;
     explicit BlocarePierduta(int cine)

@@ -4,6 +4,7 @@
 #include <cmath>
 #include "catalogue/modStoc.h"
 #include "core/bazadate.h"
+#include "core/blocari.h"
 #include "core/eroare.h"
 #include "core/numere.h"
 #include "documents/citire.h"
@@ -68,6 +69,10 @@ bool arePreturiNenule(const compus::DocumentCompus& d) {
     return std::fabs(s) > 1e-9;
 }
 
-QSqlDatabase conexiuneBlocari() { return bd::conexiuneNoua(QStringLiteral("blocari_editor")); }
+QSqlDatabase conexiuneBlocari() {
+    const QSqlDatabase db = bd::conexiuneNoua(QStringLiteral("blocari_editor"));
+    blocari::alaturaStatiei(db, bd::conexiune());  // one desk: the registration checks this lock on its own
+    return db;
+}
 
 }  // namespace modIncarcare

@@ -30,7 +30,8 @@ bool areCoteTvaMultiple(const compus::DocumentCompus& d);
 bool arePreturiNenule(const compus::DocumentCompus& d);
 
 // The edit locks' own connection to the program's database, so that a renewal never runs inside a
-// transaction of the shared connection. Opened on first use, reopened when the database changed.
+// transaction of the shared connection. Opened on first use, reopened when the database changed. Its locks are
+// the program's desk's (blocari::alaturaStatiei): the registration checks them on the program's connection.
 QSqlDatabase conexiuneBlocari();
 
 }  // namespace modIncarcare

@@ -237,6 +237,12 @@ QString mesajIncasataIntreTimp() {
         "(chitanta sau plata)! Modificarea nu a fost inregistrata.");
 }
 
+QString mesajDocumentInlocuit() {
+    return QStringLiteral(
+        "Documentul a fost modificat sau sters de pe alt calculator dupa ce a fost deschis pentru modificare! "
+        "Modificarea nu a fost inregistrata. Anulati modificarile si deschideti din nou documentul din lista.");
+}
+
 QString textIntrebareDelegat(compus::Tip tip) {
     return QStringLiteral("Nu ati introdus date despre delegat. Doriti sa inregistrati ") +
            (tip == compus::Tip::Aviz ? QStringLiteral("aviz") : QStringLiteral("factura")) +
@@ -334,17 +340,26 @@ bool avertizeazaFaraGestiune(const DocumentCompus& d, const QList<modStoc::Linie
 
 namespace {
 
-// The session user's lock on the loaded document, read inside the registration's transaction: a renewal
-// that failed let another workstation take it, and then nothing may be stored over its work.
+// The lock on the loaded document, read inside the registration's transaction: it must still be this desk's (the
+// editor's lock connection is the program's desk). A renewal that failed let another desk take it, the same user
+// on another workstation included, and then nothing may be stored over its work.
 std::optional<QString> blocarePierduta(QSqlDatabase db, const DocumentCompus& d) {
     if (!d.incarcat.subBlocare || d.incarcat.id <= 0) return std::nullopt;
     int detinator = 0;
-    if (blocari::existaBlocare(db, d.incarcat.id, CodOperatieBlocare::Document, &detinator) &&
-        detinator == blocari::utilizatorCurent())
+    if (blocari::detineBlocare(db, blocari::utilizatorCurent(), d.incarcat.id, CodOperatieBlocare::Document, false,
+                               &detinator))
         return std::nullopt;
+    if (detinator == 0) blocari::existaBlocare(db, d.incarcat.id, CodOperatieBlocare::Document, &detinator);
     return QStringLiteral("Factura/avizul este in curs de modificare de catre ") +
-           blocari::textDetinator(blocari::numeUtilizator(db, detinator)) +
+           blocari::textDetinator(detinator == 0 ? QString() : blocari::numeUtilizator(db, detinator)) +
            QStringLiteral("!!!\nOperatia curenta nu se mai poate efectua!");
+}
+
+// A modification replaces the loaded row: a row gone since it was loaded (deleted, or replaced by another
+// workstation's modification, which leaves it a new id) has nothing left to replace, and the lots it loaded were
+// given back already. Checked before anything is given back or deleted; the row is held to the end.
+bool documentInlocuit(QSqlDatabase db, const DocumentCompus& d) {
+    return d.mod == Mod::Modificare && d.incarcat.id > 0 && !modFacturi::tineDocument(d.incarcat.id, db);
 }
 
 // A modification replaces the row: a receipt or payment allocated to it since it was loaded (on another
@@ -476,6 +491,10 @@ Scriere scrieDocument(const DocumentCompus& d, const OptiuniScriere& o, QSqlData
         if (const auto mesaj = blocarePierduta(db, d)) {
             r.stare = Scriere::BlocareExpirata;
             r.mesajBlocare = *mesaj;
+            return r;
+        }
+        if (documentInlocuit(db, d)) {
+            r.stare = Scriere::DocumentInlocuit;
             return r;
         }
         if (d.mod == Mod::Modificare && alocariNoi(db, d)) {
@@ -911,30 +930,36 @@ Rezultat inregistreaza(const DocumentCompus& d, const Optiuni& o) {
             QString lipsa;
             bool deAles = false;
             try {
-                // a give-back only counts for the check: it goes in a transaction never committed; without one
-                // the check only reads, in the read-committed transaction kept on the attachment: a transaction
-                // begun here would have the engine write its header page once more before the registration's
-                // own (the check is repeated inside that one)
-                const bool daInapoi =
-                    (d.mod == Mod::Modificare || d.automat) && areStoc(tipDocument) && !d.incarcat.loturi.isEmpty();
-                std::optional<bd::Tranzactie> proba;
-                std::optional<bd::CitireComuna> citire;
-                if (daInapoi)
-                    proba.emplace();
-                else
-                    citire.emplace(bd::conexiune(), bd::VedereCitire::Comis);
-                if (daInapoi) {
-                    QList<modStoc::LotStoc> inapoi = d.incarcat.loturi;
-                    modStoc::aplicaMiscareStoc(inapoi, d.idGestiune, false);
-                }
-                if (areStoc(tipDocument) && d.mod != Mod::Stornare) {
-                    double disponibil = 0;
-                    lipsa = modStoc::verificaStocInsuficient(linii, disponibil);
-                }
-                if (lipsa.isEmpty() && d.mod != Mod::Stornare && tabelsetari::DescarcareExplicitaStoc.da()) {
-                    scriere.alegere.produse = modStoc::cautaProdusePreturiMultiple(linii);
-                    deAles = !scriere.alegere.produse.isEmpty();
-                }
+                // the give-back meets another workstation's stock change as a conflict: it wrote nothing, so it
+                // is tried again on what that one left
+                cuReincercare([&](int) {
+                    lipsa.clear();
+                    deAles = false;
+                    // a give-back only counts for the check: it goes in a transaction never committed; without one
+                    // the check only reads, in the read-committed transaction kept on the attachment: a transaction
+                    // begun here would have the engine write its header page once more before the registration's
+                    // own (the check is repeated inside that one)
+                    const bool daInapoi =
+                        (d.mod == Mod::Modificare || d.automat) && areStoc(tipDocument) && !d.incarcat.loturi.isEmpty();
+                    std::optional<bd::Tranzactie> proba;
+                    std::optional<bd::CitireComuna> citire;
+                    if (daInapoi)
+                        proba.emplace();
+                    else
+                        citire.emplace(bd::conexiune(), bd::VedereCitire::Comis);
+                    if (daInapoi) {
+                        QList<modStoc::LotStoc> inapoi = d.incarcat.loturi;
+                        modStoc::aplicaMiscareStoc(inapoi, d.idGestiune, false);
+                    }
+                    if (areStoc(tipDocument) && d.mod != Mod::Stornare) {
+                        double disponibil = 0;
+                        lipsa = modStoc::verificaStocInsuficient(linii, disponibil);
+                    }
+                    if (lipsa.isEmpty() && d.mod != Mod::Stornare && tabelsetari::DescarcareExplicitaStoc.da()) {
+                        scriere.alegere.produse = modStoc::cautaProdusePreturiMultiple(linii);
+                        deAles = !scriere.alegere.produse.isEmpty();
+                    }
+                });
             } catch (const std::exception& e) {
                 modErrorHandling::raporteaza(QStringLiteral("Eroare inregistrare document: "), e,
                                              QStringLiteral("alocaStocDocument"), {});
@@ -1030,6 +1055,8 @@ Rezultat inregistreaza(const DocumentCompus& d, const Optiuni& o) {
             return refuza(s.mesajBlocare, Icon::Critic);
         case Scriere::IncasataIntreTimp:
             return refuza(mesajIncasataIntreTimp(), Icon::Critic);
+        case Scriere::DocumentInlocuit:
+            return refuza(mesajDocumentInlocuit(), Icon::Critic);
         case Scriere::DejaScris:
             return inregistratInainte(s.inainte);
         case Scriere::Scris:

@@ -77,7 +77,8 @@ struct Scriere {
         StocInsuficient,
         BlocareExpirata,
         IncasataIntreTimp,
-        DejaScris  // the key's write was stored before (its answer lost): idFactura is that document
+        DocumentInlocuit,  // a modification of a document whose row is gone (deleted or replaced) since it was loaded
+        DejaScris          // the key's write was stored before (its answer lost): idFactura is that document
     } stare = Scris;
     int idFactura = 0;
     QDate dataExistenta;  // NumarExistent: the stored document's date
@@ -121,6 +122,7 @@ QList<Coloana> coloaneFactura(const DocumentCompus& d, int tipDocument, bool cuT
 // One row of facturiproduse.
 QList<Coloana> coloaneLinie(const DocumentCompus& d, const compus::Linie& l, int idFactura, int nrcrt, bool cuTva);
 QString mesajIncasataIntreTimp();
+QString mesajDocumentInlocuit();
 // Writes the document in one transaction on `db` (joined when the caller holds one), retried while
 // another workstation's registration conflicts with it: numbering, the row (INSERT ... RETURNING),
 // its lines, consumed lots, stock, a paid document's payment. Stock moves on `db` too.

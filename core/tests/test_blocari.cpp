@@ -145,10 +145,51 @@ TEST_F(BlocariRetea, EliberareaPastreazaRandurileAltora) {
     EXPECT_FALSE(adaugaBlocare(bogdan_, 7, 3));
     EXPECT_TRUE(adaugaBlocare(bogdan_, 7, 3, true)) << "continue anyway";
     EXPECT_EQ(randuri(7, 3), 2);
-    stergeBlocare(ana_, 7, 3);
+    stergeBlocare(statiaA_, ana_, 7, 3);
     EXPECT_EQ(verificaBlocare(7, 3), std::optional<QString>("bogdan"));
     stergeBlocare(bogdan_, 7, 3);
     EXPECT_EQ(randuri(7, 3), 0);
+}
+
+// One user on two desks (the built-in user everywhere): a lock is the desk's that wrote it. The other desk
+// neither holds it nor releases it, and once the first desk's rows lapsed and the other took it, the first one's
+// renewal and check fail, naming the same user. A connection joined to a desk (the editor's own) is that desk.
+TEST_F(BlocariRetea, BlocareaEsteAStatieiNuAUtilizatorului) {
+    ASSERT_TRUE(pe::adaugaBlocare(statiaA_, ana_, 5, 1));
+    int detinator = 0;
+    EXPECT_FALSE(detineBlocare(bd::conexiune(), ana_, 5, 1, false, &detinator));
+    EXPECT_EQ(detinator, ana_);
+    stergeBlocare(ana_, 5, 1);
+    EXPECT_EQ(randuri(5, 1), 1) << "the other desk's release removes nothing of this one's";
+    EXPECT_TRUE(detineBlocare(statiaA_, ana_, 5, 1));
+
+    const QString numeEditor = QStringLiteral("editorA");
+    {
+        QSqlDatabase editorA = deschide(numeEditor);
+        ASSERT_TRUE(editorA.isOpen());
+        alaturaStatiei(editorA, statiaA_);
+        EXPECT_TRUE(detineBlocare(editorA, ana_, 5, 1)) << "the desk's own connections share its lock";
+        ASSERT_TRUE(pe::adaugaBlocare(editorA, ana_, 6, 1));
+        EXPECT_TRUE(detineBlocare(statiaA_, ana_, 6, 1));
+        EXPECT_FALSE(pe::adaugaBlocare(statiaA_, ana_, 6, 1)) << "still one holder a lock: a take is refused";
+        stergeBlocare(statiaA_, ana_, 6, 1);
+        EXPECT_EQ(randuri(6, 1), 0);
+        editorA.close();
+    }
+    QSqlDatabase::removeDatabase(numeEditor);
+
+    // desk B's lock lapses and desk A takes it: B's renewal and check fail on A's row
+    ASSERT_TRUE(adaugaBlocare(ana_, 8, 1));
+    ceas::avanseaza(31);
+    stergeBlocariExpirate(statiaA_, 30);
+    ASSERT_TRUE(pe::adaugaBlocare(statiaA_, ana_, 8, 1));
+    detinator = 0;
+    EXPECT_FALSE(detineBlocare(bd::conexiune(), ana_, 8, 1, false, &detinator));
+    EXPECT_EQ(detinator, ana_);
+    EXPECT_FALSE(reinnoiesteBlocare(bd::conexiune(), ana_, 8, 1, false, false, &detinator));
+    EXPECT_EQ(detinator, ana_);
+    stergeBlocare(ana_, 8, 1);
+    EXPECT_TRUE(detineBlocare(statiaA_, ana_, 8, 1)) << "B's release leaves A's lock";
 }
 
 TEST_F(BlocariRetea, CursaPentruAcelasiDocument) {

@@ -48,8 +48,10 @@ const QString schimbat = QStringLiteral(
 // tables, then commits; this workstation's transaction, begun before that commit, meets the conflict.
 class StatieConcurenta {
 public:
-    StatieConcurenta(const ServerTest& srv, const QString& cale, qlonglong atasare, QStringList sql, int id)
-        : srv_(srv), cale_(cale), atasare_(atasare), sql_(std::move(sql)), id_(id) {}
+    // `asteptat`: the text of this workstation's statement that waits ("facturi": any on the documents)
+    StatieConcurenta(const ServerTest& srv, const QString& cale, qlonglong atasare, QStringList sql, int id,
+                     QString asteptat = QStringLiteral("facturi"))
+        : srv_(srv), cale_(cale), atasare_(atasare), sql_(std::move(sql)), id_(id), asteptat_(std::move(asteptat)) {}
     ~StatieConcurenta() {
         if (fir_.joinable()) fir_.join();
     }
@@ -84,8 +86,9 @@ private:
                 QSqlQuery m(monitor);  // a transaction of its own: the monitoring tables as they are now
                 m.prepare(
                     QStringLiteral("select count(*) from mon$statements where mon$attachment_id=? and "
-                                   "mon$state=1 and mon$sql_text containing 'facturi'"));
+                                   "mon$state=1 and mon$sql_text containing ?"));
                 m.addBindValue(atasare_);
+                m.addBindValue(asteptat_);
                 aVazutAsteptarea = m.exec() && m.next() && m.value(0).toInt() > 0;
                 if (!aVazutAsteptarea) QThread::msleep(2);
             }
@@ -101,6 +104,7 @@ private:
     qlonglong atasare_;
     QStringList sql_;
     int id_;
+    QString asteptat_;
     std::promise<void> tinut_;
     std::thread fir_;
 };
@@ -315,6 +319,38 @@ TEST_F(DouaStatii, ModificareaDupaIncasarePeAltaStatieEsteRefuzata) {
     EXPECT_EQ(actiuni->ultimulText(), modInregistrare::mesajIncasataIntreTimp());
     EXPECT_EQ(Invarianti::instantaneu(), inainte);
     EXPECT_TRUE(existaDocument(id));
+    EXPECT_TRUE(invarianti.verifica());
+}
+
+// A modification whose stock check gives its lots back while the other workstation's registration holds the
+// same lot: the check waits, meets the other's commit as a conflict and is tried again on what it left; the
+// engine's text never shows and the modification is stored.
+TEST_F(DouaStatii, ModificareaCareAsteaptaStoculAlteiStatiiSeReia) {
+    qlonglong atasare = 0;
+    {
+        bd::Tranzactie t;  // on this workstation's own attachment
+        atasare = bd::scalar(QStringLiteral("select current_connection from rdb$database")).toLongLong();
+    }
+    const int id = document(CodTipAct::Factura, 7, 3);
+    compus::DocumentCompus d = compune(CodTipAct::Factura, 7, 5);
+    d.mod = compus::Mod::Modificare;
+    d.incarcat.id = id;
+    d.incarcat.tipStocat = CodTipAct::Factura;
+    d.incarcat.loturi = modStoc::getLoturiFactura(id);
+
+    StatieConcurenta alta(srv_, cale_, atasare,
+                          {QStringLiteral("update stoc set cantitate=cantitate where idprodus=?")}, surub,
+                          QStringLiteral("update stoc"));
+    alta.porneste();
+    actiuni->afisate.clear();
+    const modInregistrare::Rezultat r = modInregistrare::inregistreaza(d);
+    alta.asteapta();
+    EXPECT_EQ(alta.eroare, "");
+    EXPECT_TRUE(alta.aVazutAsteptarea) << "the stock check waited on the other workstation";
+    EXPECT_FALSE(actiuni->aAfisat("deadlock") || actiuni->aAfisat("update conflicts"))
+        << actiuni->ultimulText().toStdString();
+    EXPECT_EQ(r.stare, modInregistrare::Rezultat::Inregistrat);
+    EXPECT_EQ(stocSuruburi(), 20 - 5);
     EXPECT_TRUE(invarianti.verifica());
 }
 
