@@ -235,6 +235,43 @@ TEST_F(BlocariRetea, CursaPentruAcelasiDocument) {
     EXPECT_EQ(detinator, ana_) << "the holder is named once its row is committed";
 }
 
+TEST_F(BlocariRetea, PurjareaInAcelasiTimpCuAltaStatie) {
+    // A purges the lapsed rows in a transaction it commits while B's purge waits on them: B meets A's delete as
+    // a conflict, and the rows are gone all the same
+    ASSERT_TRUE(pe::adaugaBlocare(statiaA_, ana_, 30, 1));
+    ceas::avanseaza(31);
+    std::atomic<bool> sters{false};
+    const ServerTest srv = srv_;
+    const QString cale = caleServer_;
+    const QDateTime acum = ceas::acum();
+    std::thread a([&] {
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), QStringLiteral("purjareA"));
+            db.setHostName(srv.host);
+            db.setPort(srv.port.toInt());
+            db.setDatabaseName(cale);
+            db.setUserName(QStringLiteral("SYSDBA"));
+            db.setPassword(srv.parola);
+            if (db.open() && db.transaction()) {
+                QSqlQuery q(db);
+                q.prepare("delete from blocari where datediff(second from data to ?) >= 31");
+                q.addBindValue(acum);
+                q.exec();
+                sters = true;
+                std::this_thread::sleep_for(std::chrono::milliseconds(400));
+                db.commit();
+            }
+            sters = true;
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("purjareA"));
+    });
+    while (!sters) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_NO_THROW(stergeBlocariExpirate(30));
+    a.join();
+    EXPECT_EQ(randuri(30, 1), 0);
+}
+
 TEST_F(BlocariRetea, CursaIntreDouaStatii) {
     // both workstations take the same records at the same moment, also as the same user (the
     // silent administrator on two machines): every record gets exactly one holder
