@@ -1,8 +1,10 @@
 #include "core/blocari.h"
 #include <QHash>
+#include <QList>
 #include <QMutex>
 #include <QSet>
 #include <QStringList>
+#include <algorithm>
 #include "core/bazadate.h"
 #include "core/ceas.h"
 #include "core/globale.h"
@@ -216,17 +218,24 @@ void stergeBlocare(QSqlDatabase db, int idUtilizator, int idOperand, int idOpera
     const QString k = cheie(db, idUtilizator, idOperand, idOperatie);
     const QSet<int> aleStatiei = randuriScrise().aleStatiei(k, db.connectionName());
     if (aleStatiei.isEmpty()) return;
-    QStringList semne;
-    QVariantList valori{idUtilizator, idOperand, idOperatie};
-    for (const int id : aleStatiei) {
-        semne << QStringLiteral("?");
-        valori << id;
+    // an editor open for hours wrote a row at every renewal: the ids go in pieces the engine's lists take
+    const QList<int> ids(aleStatiei.cbegin(), aleStatiei.cend());
+    constexpr int bucata = 200;
+    bd::Tranzactie t(db);
+    for (int i = 0; i < ids.size(); i += bucata) {
+        QStringList semne;
+        QVariantList valori{idUtilizator, idOperand, idOperatie};
+        for (int j = i; j < std::min<int>(i + bucata, ids.size()); ++j) {
+            semne << QStringLiteral("?");
+            valori << ids.at(j);
+        }
+        bd::executa(
+            db,
+            QStringLiteral("delete from blocari where idutilizator=? and idoperand=? and idoperatie=? and id in (") +
+                semne.join(QLatin1Char(',')) + QLatin1Char(')'),
+            valori);
     }
-    bd::executa(
-        db,
-        QStringLiteral("delete from blocari where idutilizator=? and idoperand=? and idoperatie=? and id in (") +
-            semne.join(QLatin1Char(',')) + QLatin1Char(')'),
-        valori);
+    t.commit();
     randuriScrise().uitaStatia(k, db.connectionName());
 }
 

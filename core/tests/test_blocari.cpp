@@ -332,6 +332,19 @@ TEST_F(BlocariLocal, PurjareaSiReinnoirea) {
     EXPECT_FALSE(existaBlocare(5, 2));
 }
 
+// An editor left open for hours renews its lock 360 times an hour, each renewal a row of its own until the purge:
+// the release removes every one of them, however many, and keeps another desk's.
+TEST_F(BlocariLocal, EliberareaUneiBlocariReinnoiteDeMulteOri) {
+    ASSERT_TRUE(adaugaBlocare(1, 5, 2));
+    for (int i = 0; i < 1600; ++i) ASSERT_TRUE(adaugaBlocare(1, 5, 2));
+    StatieSecundara a2;
+    ASSERT_TRUE(a2.deschisa()) << a2.eroare().toStdString();
+    ASSERT_TRUE(pe::adaugaBlocare(a2.db(), 1, 5, 2, true));
+    stergeBlocare(1, 5, 2);
+    EXPECT_EQ(bd::scalar("select count(*) from blocari where idoperand=5 and idoperatie=2").toInt(), 1)
+        << "the other desk's row stays";
+}
+
 TEST_F(BlocariLocal, FaraCeasFixatTimpulEsteAlServerului) {
     ceas::reseteaza();
     ASSERT_TRUE(adaugaBlocare(1, 6, 1));
