@@ -239,8 +239,8 @@ QString mesajIncasataIntreTimp() {
 
 QString mesajDocumentInlocuit() {
     return QStringLiteral(
-        "Documentul a fost modificat sau sters de pe alt calculator dupa ce a fost deschis pentru modificare! "
-        "Modificarea nu a fost inregistrata. Anulati modificarile si deschideti din nou documentul din lista.");
+        "Documentul a fost modificat sau sters de pe alt calculator dupa ce a fost deschis in editor! "
+        "Documentul nu a fost inregistrat. Anulati modificarile si deschideti din nou documentul din lista.");
 }
 
 QString textIntrebareDelegat(compus::Tip tip) {
@@ -359,7 +359,10 @@ std::optional<QString> blocarePierduta(QSqlDatabase db, const DocumentCompus& d)
 // workstation's modification, which leaves it a new id) has nothing left to replace, and the lots it loaded were
 // given back already. Checked before anything is given back or deleted; the row is held to the end.
 bool documentInlocuit(QSqlDatabase db, const DocumentCompus& d) {
-    return d.mod == Mod::Modificare && d.incarcat.id > 0 && !modFacturi::tineDocument(d.incarcat.id, db);
+    // a reversal gives back the loaded document's lots and counts itself collected on that row: a row replaced
+    // meanwhile took other lots and would gain nothing
+    const bool peRandulIncarcat = d.mod == Mod::Modificare || (d.mod == Mod::Stornare && !d.incarcat.stornoCuOrigine);
+    return peRandulIncarcat && d.incarcat.id > 0 && !modFacturi::tineDocument(d.incarcat.id, db);
 }
 
 // A modification replaces the row: a receipt or payment allocated to it since it was loaded (on another

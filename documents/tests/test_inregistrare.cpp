@@ -585,6 +585,46 @@ TEST_F(Inregistrare, StornareaIntoarceMarfaDinLoturileFacturii) {
     EXPECT_LT(modFacturi::getIncasat(r.idFactura), totalOrigine);
 }
 
+// A reversal of an invoice another workstation replaced since it was loaded is refused: it would give back the old
+// row's lots and count itself collected on a row that is gone.
+TEST_F(Inregistrare, StornareaUneiFacturiInlocuiteEsteRefuzata) {
+    DocumentCompus d = factura();
+    d.linii[0].cantitate = 5;
+    totaluri(d);
+    raspunsuri->raspuns(mesaje::Yes);
+    const Rezultat r = inregistreaza(d);
+    ASSERT_EQ(r.stare, Rezultat::Inregistrat);
+
+    DocumentCompus s = factura();
+    s.mod = Mod::Stornare;
+    s.incarcat.id = r.idFactura;
+    s.numar = 6;
+    s.incarcat.origine.numar = 5;
+    s.incarcat.origine.data = QDate(2024, 3, 10);
+    s.incarcat.loturi = modStoc::getLoturiFactura(r.idFactura);
+    s.linii = {linie("Surub", surub, CodTipProdus::Marfa, -2, 10)};
+    totaluri(s);
+
+    // meanwhile the invoice is modified (its row replaced) to 3 pieces
+    DocumentCompus m = d;
+    m.mod = Mod::Modificare;
+    m.incarcat.id = r.idFactura;
+    m.incarcat.loturi = modStoc::getLoturiFactura(r.idFactura);
+    m.linii[0].cantitate = 3;
+    totaluri(m);
+    raspunsuri->raspuns(mesaje::Yes);
+    const Rezultat rm = inregistreaza(m);
+    ASSERT_EQ(rm.stare, Rezultat::Inregistrat) << raspunsuri->ultimulText().toStdString();
+    ASSERT_DOUBLE_EQ(stoc(surub, gestiune), 17);
+
+    raspunsuri->raspuns(mesaje::Yes);
+    EXPECT_EQ(inregistreaza(s).stare, Rezultat::Refuzat);
+    EXPECT_EQ(raspunsuri->ultimulText(), modInregistrare::mesajDocumentInlocuit());
+    EXPECT_DOUBLE_EQ(stoc(surub, gestiune), 17) << "no lot given back";
+    EXPECT_EQ(randuri::numara("select count(*) from facturi"), 1);
+    EXPECT_DOUBLE_EQ(modFacturi::getIncasat(rm.idFactura), 0);
+}
+
 // ---- After the commit: the receipt of a cash invoice ----
 
 TEST_F(Inregistrare, ChitantaFactuiriiInNumerar) {
