@@ -167,8 +167,7 @@ TEST_F(DialoguriSituatiiInMain, VenituriAnulateClientiSiParteneriDinBaraDeComenz
     ASSERT_TRUE(r.vizualizare);
     EXPECT_TRUE(r.caption.startsWith("Situatia veniturilor facturate pe perioada: ")) << r.caption.toStdString();
     EXPECT_TRUE(r.text.contains("Firma Test")) << r.text.toStdString();
-    // the client's name goes on between words where the amount columns leave it less room
-    EXPECT_TRUE(r.text.contains("Beta Distributie")) << r.text.toStdString();
+    EXPECT_TRUE(r.text.contains("Beta Distributie SRL")) << r.text.toStdString();
     EXPECT_TRUE(r.text.contains("TVA")) << r.text.toStdString();
     bd::executa("update facturi set aretva=0");
     r = ruleaza<frmSituatieVenituri>(
@@ -183,6 +182,7 @@ TEST_F(DialoguriSituatiiInMain, VenituriAnulateClientiSiParteneriDinBaraDeComenz
     EXPECT_EQ(r.titluDialog, "Facturi anulate");
     ASSERT_TRUE(r.vizualizare);
     EXPECT_TRUE(r.caption.startsWith("Lista de facturi anulate din perioada 01/01/2024 - 31/01/2024"));
+    // the client's name goes on between words where the amount columns leave it less room
     EXPECT_TRUE(r.text.contains("Beta Distributie")) << r.text.toStdString();
     raspunsuri->afisate.clear();
     r = ruleaza<frmSituatieFactAnulate>(
