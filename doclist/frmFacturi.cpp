@@ -210,11 +210,14 @@ frmFacturi::frmFacturi(QWidget* parent) : FereastraLista(QSize(913, 703), parent
         grdFacturi->setPalette(p);
     }
     const QList<double> latimi = {650, 1100, 940, 4400, 1400, 1400, 850, 1600, 800};
+    // a document's totals go past two billion (its value to 2,147,483,647, its VAT on top), a reversal's negative
+    const int latimeSuma = modGeneral::latimeText(grdFacturi, QStringLiteral("-9999999999.99"), grdFacturi->font());
     for (int c = 0; c < NrColoane; ++c) {
+        const bool suma = c == ColTotalValoare || c == ColTotalTva || c == ColTotalPlata;
         if (c < latimi.size())
             grdFacturi->setColumnWidth(
                 c, std::max({modGeneral::twipsInPixeli(latimi[c]), modGeneral::latimeAntet(grdFacturi, c),
-                             c == ColData ? modGeneral::latimeData(grdFacturi) : 0}));
+                             c == ColData ? modGeneral::latimeData(grdFacturi) : 0, suma ? latimeSuma : 0}));
         else
             grdFacturi->setColumnHidden(c, true);
     }

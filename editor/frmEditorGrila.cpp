@@ -17,7 +17,7 @@ Qt::Alignment aliniere(int a) {
 }
 // The largest amount a line shows whole and the largest total, negative as a discount row has them.
 constexpr double sumaMaximaLinie = -99999999.99;
-constexpr double totalMaxim = -999999999.99;
+constexpr double totalMaxim = -9999999999.99;
 
 // Calls back when the watched widget changes size.
 class LaRedimensionare : public QObject {

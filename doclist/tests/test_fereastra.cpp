@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlDatabase>
+#include <QStyle>
 #include <QTableWidget>
 #include <memory>
 #include "core/fundal.h"
@@ -133,6 +134,37 @@ TEST_F(FereastraTest, LiniileMariSeArataLaBanSiCitireaEsuataSeSpune) {
         << raspunsuri->ultimulText().toStdString();
     EXPECT_EQ(f.grdContinutFactura->rowCount(), 1);
     EXPECT_EQ(ferestre::rand(f.grdContinutFactura, 0), QStringList(7, QString()));
+}
+
+// Totals of ten digits and a sign (a reversal of the largest value a document takes, a cancelled row drawn struck
+// through) show whole in every amount column of the list, never elided.
+TEST_F(FereastraTest, TotaluriDeZeceCifreIntregiInLista) {
+    const auto totaluri = [&](const char* doc, double valoare, double tva) {
+        bd::executa(
+            "update facturi set totalvaloare=?, totaltva=?, discountvaloare=0, discounttva=0, discountprocent=0 "
+            "where id=?",
+            {valoare, tva, d[doc]});
+    };
+    totaluri("f2", -8403361344.53, -1596638655.46);
+    totaluri("anulat", 8403361344.53, 1596638655.46);
+    frmFacturi f;
+    f.resize(1024, 700);
+    f.show();
+    QCoreApplication::processEvents();
+    const QTableView* g = f.grdFacturi;
+    const int margini = 2 * (g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1);
+    const int f2 = nume(f, d).indexOf("f2"), anulat = nume(f, d).indexOf("anulat");
+    ASSERT_EQ(celula(f, f2, ColTotalPlata), "-9999999999.99");
+    ASSERT_EQ(celula(f, anulat, ColTotalTva), "1596638655.46");
+    for (const int r : {f2, anulat})
+        for (const int c : {ColTotalValoare, ColTotalTva, ColTotalPlata}) {
+            const QModelIndex i = f.model().index(r, c);
+            const QString text = i.data().toString();
+            QFont font = g->font();
+            if (const QVariant v = i.data(Qt::FontRole); v.isValid()) font = v.value<QFont>().resolve(g->font());
+            EXPECT_EQ(QFontMetrics(font).elidedText(text, Qt::ElideRight, g->columnWidth(c) - margini), text)
+                << r << " " << c << (font.strikeOut() ? " struck" : "");
+        }
 }
 
 TEST_F(FereastraTest, SchimbareaTipuluiSeriileDataSiTitlurile) {

@@ -216,10 +216,10 @@ def copie(layout, nume):
         pune(sec("aviz", layout), 5, [text("txtNrAviz", 0, 0, 120, 5,
              Text(8, True).t("Aviz de insotire a marfii nr.: ").c("{date_generale.OBSERVATII}").t(" "), None, "{date_generale.OBSERVATII}<>")])
 
-    # columns: name, x, width, alignment; under the value and VAT their totals hold -999999999.99
+    # columns: name, x, width, alignment; under the value and VAT their totals hold -9999999999.99
     if tva:
-        col = [("NrCrt", 0, 11), ("Produs", 11, 61), ("UM", 72, 12), ("Cantitate", 84, 18), ("PretUnitar", 102, 22),
-               ("Valoare", 124, 24), ("TVA", 148, 26), ("CotaTVA3", 174, 16)]
+        col = [("NrCrt", 0, 11), ("Produs", 11, 59), ("UM", 70, 12), ("Cantitate", 82, 18), ("PretUnitar", 100, 22),
+               ("Valoare", 122, 25), ("TVA", 147, 27), ("CotaTVA3", 174, 16)]
     else:
         col = [("NrCrt", 0, 11), ("Produs", 11, 89), ("UM", 100, 15), ("Cantitate", 115, 25), ("PretUnitar", 140, 25), ("Valoare", 165, 25)]
     capete = {"NrCrt": Text(8, True).t("Nr.crt."), "Produs": Text(8, True).t("Nume produs/serviciu/lucrare"),
@@ -271,18 +271,18 @@ def copie(layout, nume):
                 n, "" if i == 0 else "2", x + 0.5, w - 1, quoteattr(cond), camp, z))
     pune("Da", 5, det)
     if tva:
-        pune("Db", 6, [text("txtDefalcare", 0, 1, 103, 4.5, Text(8, True).t("Defalcare pe cote TVA: "), "dreapta"),
-                       text("txtDefalcareBaza", 104, 1, 44, 4.5, Text(8, True).t("Baza"), "dreapta"),
-                       text("txtDefalcareTva", 148, 1, 26, 4.5, Text(8, True).t("TVA"), "dreapta")])
-        pune("Dc", 5, [text("txtCota", 50, 0.5, 70, 4.5, Text(8).t("Cota ").c("{cote.COTATVA}", format="zecimale", zecimale="2").t(" %"), "dreapta"),
-                       text("txtCotaBaza", 124, 0.5, 24, 4.5, Text(8).c("{cote.BAZA}", format="zecimale", zecimale="2"), "dreapta"),
-                       text("txtCotaValoareTva", 148, 0.5, 26, 4.5, Text(8).c("{cote.TVA}", format="zecimale", zecimale="2"), "dreapta")])
+        pune("Db", 6, [text("txtDefalcare", 0, 1, 101, 4.5, Text(8, True).t("Defalcare pe cote TVA: "), "dreapta"),
+                       text("txtDefalcareBaza", 102, 1, 45, 4.5, Text(8, True).t("Baza"), "dreapta"),
+                       text("txtDefalcareTva", 147, 1, 27, 4.5, Text(8, True).t("TVA"), "dreapta")])
+        pune("Dc", 5, [text("txtCota", 48, 0.5, 70, 4.5, Text(8).t("Cota ").c("{cote.COTATVA}", format="zecimale", zecimale="2").t(" %"), "dreapta"),
+                       text("txtCotaBaza", 122, 0.5, 25, 4.5, Text(8).c("{cote.BAZA}", format="zecimale", zecimale="2"), "dreapta"),
+                       text("txtCotaValoareTva", 147, 0.5, 27, 4.5, Text(8).c("{cote.TVA}", format="zecimale", zecimale="2"), "dreapta")])
         pune("Dd", 5, [text("txtExplicatieTva", 0, 0.5, 190, 4.5, Text(8).t("Scutit de TVA: ").c("{explicatii.DENUMIRE}"))])
 
-    # totals: each right under its column, wide enough for -999999999.99 (the value's reaching left under the
+    # totals: each right under its column, wide enough for -9999999999.99 (the value's reaching left under the
     # price, where the labels end)
-    xv, wv = (123, 25) if tva else (165, 25)
-    xe, we = (50, 70) if tva else (60, 70)
+    xv, wv = (120, 27) if tva else (163, 27)
+    xe, we = (48, 70) if tva else (60, 70)
 
     def suma(nume, camp, x, w=wv, viz=None):
         return '<text nume="%s" x="%s" y="0" latime="%s" inaltime="5" aliniere="dreapta"%s><camp sursa="date_generale" nume="%s" format="zecimale" zecimale="2"/></text>' % (
@@ -290,16 +290,16 @@ def copie(layout, nume):
     vv = None if tva else valori
     ob = [linie("LineTotal", 0, 0, 190, 0), text("txtTotal", xe, 0, we, 5, Text(8, True).t("Total: "), "dreapta", vv), suma("txtTotalValoare", "totallinii", xv, viz=vv)]
     if tva:
-        ob.append(suma("txtTotalTva", "totaltvalinii", 148, 26))
+        ob.append(suma("txtTotalTva", "totaltvalinii", 147, 27))
     pune(sec("total", layout), 5, ob)
     dv = "{date_generale.DISCOUNTDOCUMENT}"
     ob = [text("txtDiscount", xe, 0, we, 5, Text(8, True).t("Discount: ").c("{date_generale.DISCOUNTPROCENT}", bold=True).t(" %"), "dreapta", dv),
           suma("txtDiscountValoare", "discountvaloare", xv, viz=dv)]
     if tva:
-        ob.append(suma("txtDiscountTva", "discounttva", 148, 26, dv))
+        ob.append(suma("txtDiscountTva", "discounttva", 147, 27, dv))
     pune(sec("discount", layout), 5, ob)
     pune(sec("totalPlata", layout), 5, [text("txtTotalPlata", xe, 0, we, 5, Text(8, True).t("Total de plata: "), "dreapta", vv),
-                                        suma("txtTotalPlataValoare", "totalplata", xv if tva else 140, 51 if tva else 50, vv)])
+                                        suma("txtTotalPlataValoare", "totalplata", xv if tva else 140, 54 if tva else 50, vv)])
     pune(sec("totalPlata", layout), 5, [text("txtSumaInLitere", 0, 0, 190, 5, Text(8).t("(").c("{?strSumaInLitere}").t(")"), "dreapta", "{?strSumaInLitere}")])
     # another currency: the amounts in lei at the invoice's rate
     lei = Text(8).t("Curs ").c("{date_generale.CURS}", format="zecimale", zecimale="4").t(" lei/").c("{date_generale.MONEDA}").t(": valoare ")

@@ -772,32 +772,33 @@ TEST_F(Documente, SumeleMariSeTiparescLaBan) {
     EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
 }
 
-// An invoice of nine-digit totals, two rates and half of it taken off by the document discount: in every model,
-// with VAT and without, each total and the VAT breakdown print whole and nothing is left unplaced.
-TEST_F(Documente, TotaluriDeNouaCifreIntregiInFiecareModel) {
+// An invoice of the largest value a document takes (ten digits, past two billion), two rates and half of it taken off
+// by the document discount: in every model, with VAT and without, each total and the VAT breakdown print whole and
+// nothing is left unplaced.
+TEST_F(Documente, TotaluriDeZeceCifreIntregiInFiecareModel) {
     const int ron = bd::scalar("select idmoneda from monezi where nume='RON'").toInt();
     bd::executa(
         "insert into facturi (id, tip, idfurnizor, idclient, serie, numar, data, scadenta, totalvaloare, totaltva, "
         "discountprocent, discountvaloare, discounttva, cotatva, idmoneda, precizie, modplata) values (6, 1, 1, 1, "
-        "'AB', 20, '2024-02-01', '2024-03-01', 840336134.40, 117647058.80, 50, -420168067.20, -58823529.40, 19, ?, "
-        "2, 'Numerar')",
+        "'AB', 20, '2024-02-01', '2024-03-01', 2100840336.00, 294117647.00, 50, -1050420168.00, -147058823.50, 19, "
+        "?, 2, 'Numerar')",
         {ron});
-    // ten lines at each rate, of 42016806.72 each
+    // ten lines at each rate, of 105042016.80 each
     for (int i = 0; i < 20; ++i)
         bd::executa(
             "insert into facturiproduse (idfactura, nrcrt, produsdenumire, codprodus, produsum, cantitate, pret, tva, "
-            "cotatva) values (6, ?, 'Linie de productie', 'LP', 'buc', 50, 840336.1344, ?, ?)",
-            {i + 1, i < 10 ? 7983193.28 : 3781512.60, i < 10 ? 19 : 9});
+            "cotatva) values (6, ?, 'Linie de productie', 'LP', 'buc', 50, 2100840.336, ?, ?)",
+            {i + 1, i < 10 ? 19957983.19 : 9453781.51, i < 10 ? 19 : 9});
     for (int model = 1; model <= 5; ++model) {
         tabelsetari::TiparireModelFactura.scrieText(QString::number(model));
         for (const bool tva : {cuTva, faraTva}) {
             const std::string unde = "model " + std::to_string(model) + (tva ? "" : " N");
             tiparesteApoi(tva, 6, "Factura-AB - Nr 20.pdf", [tva, unde](const QString& t) {
-                QStringList sume = {"840336134.40", "-420168067.20", "478991596.60"};
+                QStringList sume = {"2100840336.00", "-1050420168.00", "1197478991.50"};
                 if (tva)
-                    sume << "117647058.80"
-                         << "-58823529.40"
-                         << "420168067.20 79831932.80";
+                    sume << "294117647.00"
+                         << "-147058823.50"
+                         << "1050420168.00 199579831.90";
                 for (const QString& s : sume)
                     EXPECT_TRUE(t.contains(s)) << unde << " " << s.toStdString() << "\n" << t.toStdString();
             });

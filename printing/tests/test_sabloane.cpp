@@ -269,14 +269,16 @@ TEST(TabelSectiuni, SabloaneleSiTraducereaUrmeazaAcelasiTabel) {
     EXPECT_EQ(modLimba::sectiuneFactura(QStringLiteral("cap"), QStringLiteral("rpt_facturaM9")), QString());
 }
 
-// Every total a shipped template prints (an amount of two decimals other than a row's own value: a statement's
-// totals, an invoice's totals and its VAT breakdown, a receipt's sum) holds -999999999.99 whole on one line of its
-// box in its own font, so that the layout never breaks it inside the number.
-TEST(SumeTotale, FiecareTotalIncapeIntregPanaLaUnMiliard) {
-    const QString maxima = QStringLiteral("-999999999.99");
+// Every total a shipped template prints holds -9999999999.99 whole on one line of its box in its own font, so that
+// the layout never breaks it inside the number: an invoice's totals and its VAT breakdown (a document's value goes
+// to 2,147,483,647, its VAT on top), a receipt's sum, and every amount of a statement, its rows included (a row is a
+// document's total or the sum of many documents). An invoice line's own value is a line's only.
+TEST(SumeTotale, FiecareTotalIncapeIntregPanaLaZeceMiliarde) {
+    const QString maxima = QStringLiteral("-9999999999.99");
     QStringList probleme;
     QMap<QString, int> totaluri;  // template -> totals checked
     QString fisier;
+    bool situatie = false;
     std::function<void(const Sablon&, const QString&)> verifica = [&](const Sablon& s, const QString& unde) {
         for (const Sectiune& sec : s.sectiuni)
             for (const Obiect& o : sec.obiecte) {
@@ -286,7 +288,7 @@ TEST(SumeTotale, FiecareTotalIncapeIntregPanaLaUnMiliard) {
                     if (r.tip != tiparire::Run::Camp || r.format != tiparire::Run::Zecimale ||
                         r.zecimale != QLatin1String("2"))
                         continue;
-                    if (sec.tip == TipSectiune::Detaliu && r.sursa.isEmpty()) continue;  // a row's own value
+                    if (!situatie && sec.tip == TipSectiune::Detaliu && r.sursa.isEmpty()) continue;
                     ++totaluri[fisier];
                     const double necesar = latimeText(maxima, r.font);
                     if (necesar > o.latime)
@@ -300,16 +302,35 @@ TEST(SumeTotale, FiecareTotalIncapeIntregPanaLaUnMiliard) {
     for (QDirIterator it(SurseTest::surse() + "/rpt", {"*.dat"}, QDir::Files); it.hasNext();) {
         const QString f = it.next();
         fisier = QFileInfo(f).fileName();
+        situatie = fisier.startsWith(QLatin1String("rpt_situatie"), Qt::CaseInsensitive);
         verifica(*citesteSablon(f), fisier);
     }
     EXPECT_EQ(probleme, QStringList()) << probleme.join(u'\n').toStdString();
-    // the statements' totals, both layouts, and the invoices' were among them
-    for (const char* f :
-         {"rpt_situatie_incasari.dat", "rpt_situatie_incasariN.dat", "rpt_situatie_venituri.dat",
-          "rpt_situatie_venituriN.dat", "rpt_situatie_ProfitProduse.dat", "rpt_situatie_facturi_anulate.dat",
-          "rpt_situatie_facturi_anulateN.dat", "rpt_situatie_partener.dat", "rpt_situatie_partener_toti.dat",
-          "rpt_situatie_client.dat", "rpt_situatie_clientN.dat", "rpt_situatie_clienti_toti.dat",
-          "rpt_situatie_clienti_totiN.dat", "rpt_SituatieVanzariProduseC.dat", "rpt_SituatieVanzariProduseP.dat",
-          "rpt_facturaM4.dat", "rpt_facturaNM5.dat", "rpt_facturaChitantaM1.dat", "rpt_chitanta.dat"})
+    // every statement, both layouts, and the invoices' and receipts' totals were among them
+    for (const char* f : {"rpt_situatie_incasari.dat",
+                          "rpt_situatie_incasariN.dat",
+                          "rpt_situatie_venituri.dat",
+                          "rpt_situatie_venituriN.dat",
+                          "rpt_situatie_ProfitProduse.dat",
+                          "rpt_situatie_facturi_anulate.dat",
+                          "rpt_situatie_facturi_anulateN.dat",
+                          "rpt_situatie_partener.dat",
+                          "rpt_situatie_partener_toti.dat",
+                          "rpt_situatie_client.dat",
+                          "rpt_situatie_clientN.dat",
+                          "rpt_situatie_clienti_toti.dat",
+                          "rpt_situatie_clienti_totiN.dat",
+                          "rpt_situatie_topProduse.dat",
+                          "rpt_SituatieVanzariProduseC.dat",
+                          "rpt_SituatieVanzariProduseP.dat",
+                          "rpt_facturaM4.dat",
+                          "rpt_facturaM5.dat",
+                          "rpt_facturaNM4.dat",
+                          "rpt_facturaNM5.dat",
+                          "rpt_facturaChitantaM1.dat",
+                          "rpt_facturaChitantaM2.dat",
+                          "rpt_facturaChitantaM3.dat",
+                          "rpt_chitanta.dat",
+                          "rpt_chitantaChitanta.dat"})
         EXPECT_GT(totaluri.value(QString::fromLatin1(f)), 0) << f;
 }

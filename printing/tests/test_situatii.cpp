@@ -268,14 +268,14 @@ TEST_F(Situatii, FiecareSituatieSePrevizualizeazaSiSeExporta) {
          "Situatie incasari",
          luna,
          "Situatia incasarilor pe perioada: " + scurt,
-         {"Situatia incasarilor", "Beta Distributie SRL", "9817.50"},
+         {"Situatia incasarilor", "Beta Distributie", "9817.50"},
          {"Gamma"}},
         {"situatie_incasariN",
          CerereIncasari{firma, ian, CampData::Data, true, OrdineIncasari::Termen, "Iasi", false},
          "Situatie incasari",
          luna,
          "Situatia incasarilor pe perioada: " + scurt,
-         {"Gamma Service SRL", "102", "5027.16"},
+         {"Gamma Service", "102", "5027.16"},
          {"Beta", "9817.50"}},
         {"situatie_partener_toti",
          CerereParteneri{firma, std::nullopt, ian, CampData::Data, OrdineIncasari::Cronologica, ron},
@@ -692,14 +692,15 @@ TEST_F(SituatiiMartie, IncasarileSiAnulateleInLei) {
         {"situatie_venituriN", CerereVenituri{firma, mar, false}},
         {"situatie_client", client(true)},
         {"situatie_clientN", client(false)}};
-    // the currency's heading stands on one line; the collections' county under the client
+    // the currency's heading stands on one line; the collections' county under the client, whose name goes on
+    // between words on the lines under it where the ten-digit amounts leave it less room
     const QList<QStringList> asteptat = {
-        {"Moneda", "AB 201 05.03.2024 04.04.2024 Beta Distributie SRL RON 980.00 186.20 0.00 1166.20 Cluj",
-         "AB 202 12.03.2024 11.04.2024 Gamma Service SRL EUR 4525.53 859.87 1491.36 3894.04 Iasi",
+        {"Moneda", "AB 201 05.03.2024 04.04.2024 Beta Distributie RON 980.00 186.20 0.00 1166.20 SRL Cluj",
+         "AB 202 12.03.2024 11.04.2024 Gamma Service EUR 4525.53 859.87 1491.36 3894.04 SRL Iasi",
          "Total (lei) 5505.53 1046.07 1491.36 5060.24"},
-        {"Moneda", "AB 202 12.03.2024 11.04.2024 Gamma Service SRL EUR 5385.40 1491.36 3894.04 Iasi",
+        {"Moneda", "AB 202 12.03.2024 11.04.2024 Gamma Service EUR 5385.40 1491.36 3894.04 SRL Iasi",
          "Total (lei) 6551.60 1491.36 5060.24"},
-        {"Moneda", "Beta Distributie SRL EUR 497.12 94.45 591.57", "Total (lei) 497.12 94.45 591.57"},
+        {"Moneda", "Beta Distributie EUR 497.12 94.45 591.57 SRL", "Total (lei) 497.12 94.45 591.57"},
         {"Moneda", "Beta Distributie SRL EUR 497.12", "Total (lei) 497.12"},
         {"Moneda", "Total (lei) 5505.53 1046.07 6551.60"},
         {"Moneda", "Total (lei) 5505.53"},
@@ -965,8 +966,8 @@ TEST_F(Situatii, FiecareTipDeCerereAreUnRunnerCareOArata) {
 }
 
 // A year of long real values: a firm and a client of sixty letters in Caraș-Severin, with the diacritics in both
-// forms, ten-digit numbers, rows of 99999999.99 and totals of 999999999.90, a long product with its code; as many
-// invoices cancelled.
+// forms, ten-digit numbers, invoices of the largest value a document takes (2,100,840,336.13 and its VAT: rows of
+// 2,499,999,999.99) and totals of 9,999,999,999.96, a long product with its code; as many invoices cancelled.
 class SituatiiLungi : public Situatii {
 protected:
     void SetUp() override {
@@ -986,22 +987,22 @@ protected:
         lungi.codProdus = QStringLiteral("CLM-2025-0001");
         lungi.denumireProdus = QStringLiteral("Echipament de climatizare industrială cu recuperare de căldură");
         lungi.produs =
-            produs(lungi.denumireProdus.toUtf8().constData(), lungi.codProdus.toUtf8().constData(), 1, 84033.61);
-        for (int k = 0; k < 20; ++k) {
+            produs(lungi.denumireProdus.toUtf8().constData(), lungi.codProdus.toUtf8().constData(), 1, 2100840.34);
+        for (int k = 0; k < 8; ++k) {
             const int id = ++idFactura, numar = 1234567890 + k;
-            const bool anulata = k >= 10;
+            const bool anulata = k >= 4;
             bd::executa(
                 "insert into facturi (id, tip, idfurnizor, idclient, serie, numar, data, scadenta, totalvaloare, "
                 "totaltva, incasat, idmoneda, curs, idgestiune, anulat) values (?, 1, ?, ?, 'FCTR', ?, '2025-06-30', "
-                "'2025-12-31', 84033613.44, 15966386.55, 49999999.99, ?, 1, 1, ?)",
+                "'2025-12-31', 2100840336.13, 399159663.86, 1249999999.99, ?, 1, 1, ?)",
                 {id, firma, lungi.client, numar, ron, anulata ? 1 : 0});
             bd::executa(
                 "insert into facturiproduse (id, idfactura, nrcrt, produsdenumire, codprodus, produsum, cantitate, "
-                "pret, tva, cotatva) values (?, ?, 1, ?, ?, 'buc', 1000, 84033.61344, 15966386.55, 19)",
+                "pret, tva, cotatva) values (?, ?, 1, ?, ?, 'buc', 1000, 2100840.33613, 399159663.86, 19)",
                 {++idLinie, id, lungi.denumireProdus, lungi.codProdus});
             bd::executa(
                 "insert into facturiprodusestoc (id, idfactura, idprodus, cantitate, pretachizitie) values (?, ?, ?, "
-                "1000, 42016.81)",
+                "1000, 1050420.17)",
                 {++idStoc, id, lungi.produs});
             if (k == 0) lungi.factura = id;
         }
@@ -1028,8 +1029,8 @@ TEST_F(SituatiiLungi, FiecareCuvantIncapeInCasetaSaSiColoaneleNuSeAting) {
     };
     QStringList probleme;
     QSet<QString> sabloane, cuSumeMari;
-    // an amount of 999999999.99's width: the totals' (bold) and, where a statement has none, a row's
-    static const QRegularExpression sumaMare(QStringLiteral("^\\d{9}\\.\\d\\d$"));
+    // an amount of ten digits: the totals' (bold) and, where a statement has none, a row's
+    static const QRegularExpression sumaMare(QStringLiteral("^\\d{10}\\.\\d\\d$"));
     exemple::fiecare(lungi, [&](const Cerere& c) {
         const modSituatii::Pregatire p = pregatire(c);
         if (!QDir::match(modele, QFileInfo(p.sablon).fileName())) return;

@@ -98,11 +98,11 @@ TEST_F(EditorPeEcran, SeDeschideLatPeUnEcranDe1366Pe768) {
     EXPECT_LE(grila->rowViewportPosition(ultim) + grila->rowHeight(ultim), grila->viewport()->height());
 }
 
-// Every amount the grid shows stands whole where the user sees it, up to a total of 999,999,999.99: in a window
+// Every amount the grid shows stands whole where the user sees it, up to a total of 9,999,999,999.99: in a window
 // 1024 pixels wide (the smallest screen's) and in one of 800, each amount cell (and each total's label) lies inside the
 // grid's view and the window's, and the text the item's delegate draws in that visible part, elided as it elides, is
-// the cell's whole text, in the cell's own font (bold in the total rows). Ten lines of 99,999,999.99, their invoice
-// discount, a unit price with four decimals, a delivery note and the invoice again.
+// the cell's whole text, in the cell's own font (bold in the total rows). Ten lines of 10 x 84,033,613.44, their
+// invoice discount, a unit price with four decimals, a delivery note and the invoice again.
 TEST_F(EditorPeEcran, SumeleIncapIntregiInParteaVizibilaAGrilei) {
     frmMain::seteazaDimensiuneEcranTest(QSize(1366, 768));
     frmMain::seteazaEcranDisponibilTest(QRect(0, 0, 1366, 728));
@@ -155,14 +155,14 @@ TEST_F(EditorPeEcran, SumeleIncapIntregiInParteaVizibilaAGrilei) {
         l.produs = QStringLiteral("Utilaj de productie %1").arg(i + 1);
         l.cota = "19";
         l.um = "buc";
-        l.cantitate = "1";
+        l.cantitate = "10";
         l.pret = "84033613.44";
-        l.valoare = "84033613.44";
-        l.tva = "15966386.55";
+        l.valoare = "840336134.40";
+        l.tva = "159663865.50";
         ed().linii().adauga(l);
     }
     const int ultim = g->rowCount() - 1;
-    ASSERT_EQ(g->item(ultim, g->columnCount() - 2)->text(), "999999999.90") << "the total to pay in the VAT column";
+    ASSERT_EQ(g->item(ultim, g->columnCount() - 2)->text(), "9999999999.00") << "the total to pay in the VAT column";
     // the smallest screen's width, then a window made narrower
     for (const int dorita : {1024, 800}) {
         fereastra().resize(dorita, fereastra().height());
@@ -172,7 +172,7 @@ TEST_F(EditorPeEcran, SumeleIncapIntregiInParteaVizibilaAGrilei) {
         EXPECT_EQ(verifica("invoice"), 10 * 3 + 5 + 3) << "the lines, the totals and their labels";
 
         ed().controale().txtDiscount->setText("100");
-        ASSERT_EQ(g->item(ultim - 1, g->columnCount() - 3)->text(), "-840336134.40");
+        ASSERT_EQ(g->item(ultim - 1, g->columnCount() - 3)->text(), "-8403361344.00");
         verifica("invoice discount");
         ed().controale().txtDiscount->setText("0");
 
@@ -184,7 +184,7 @@ TEST_F(EditorPeEcran, SumeleIncapIntregiInParteaVizibilaAGrilei) {
         ed().linii().reformateazaPreturi();
 
         ed().controale().cmbTipAct->setCurrentIndex(2);
-        ASSERT_EQ(g->item(ultim, g->columnCount() - 3)->text(), "840336134.40")
+        ASSERT_EQ(g->item(ultim, g->columnCount() - 3)->text(), "8403361344.00")
             << "the delivery note's total in the values";
         verifica("delivery note");
         ed().controale().cmbTipAct->setCurrentIndex(0);

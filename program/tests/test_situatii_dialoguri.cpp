@@ -182,7 +182,8 @@ TEST_F(DialoguriSituatiiInMain, VenituriAnulateClientiSiParteneriDinBaraDeComenz
     EXPECT_EQ(r.titluDialog, "Facturi anulate");
     ASSERT_TRUE(r.vizualizare);
     EXPECT_TRUE(r.caption.startsWith("Lista de facturi anulate din perioada 01/01/2024 - 31/01/2024"));
-    EXPECT_TRUE(r.text.contains("Beta Distributie SRL")) << r.text.toStdString();
+    // the client's name goes on between words where the amount columns leave it less room
+    EXPECT_TRUE(r.text.contains("Beta Distributie")) << r.text.toStdString();
     raspunsuri->afisate.clear();
     r = ruleaza<frmSituatieFactAnulate>(
         [](auto& w) { perioada(w.txtDataInitiala, w.txtDataFinala, "01/02/2024", "29/02/2024"); });
@@ -218,8 +219,8 @@ TEST_F(DialoguriSituatiiInMain, IncasariTopProfitSiVanzariDinBaraDeComenzi) {
     });
     EXPECT_EQ(r.titluDialog, "Situatie Incasari");
     ASSERT_TRUE(r.vizualizare);
-    EXPECT_TRUE(r.text.contains("Gamma Service SRL")) << r.text.toStdString();
-    EXPECT_FALSE(r.text.contains("Beta Distributie SRL")) << r.text.toStdString();
+    EXPECT_TRUE(r.text.contains("Gamma Service")) << r.text.toStdString();
+    EXPECT_FALSE(r.text.contains("Beta Distributie")) << r.text.toStdString();
 
     r = ruleaza<frmSituatieTopProduse>([](auto& w) {
         perioada(w.txtDataInitiala, w.txtDataFinala, "01/01/2024", "31/01/2024");
