@@ -768,6 +768,7 @@ ScriereIncasare scrieIncasare(const Incasare& inc, QSqlDatabase db) {
             r.idPlata = scrisa->idPlata;
             r.serie = scrisa->serie;
             r.numarChitanta = inc.cuChitanta ? scrisa->numar.toInt() : 0;
+            r.inainte = *scrisa;
             return r;
         }
         const QVariant data = dataSql(inc.data);

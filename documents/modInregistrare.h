@@ -175,9 +175,10 @@ struct ScriereIncasare {
     enum Stare { Scris, NumarExistent, FacturaLipsa, FacturaAnulata, PesteRest, DejaScris } stare = Scris;
     int idChitanta = 0, idPlata = 0, numarChitanta = 0;
     QString serie;
-    QDate dataExistenta;  // NumarExistent: the date of the receipt holding the number
-    int idFactura = 0;    // FacturaLipsa, FacturaAnulata, PesteRest: the invoice refused
-    double rest = 0;      // PesteRest: what remains of it
+    QDate dataExistenta;        // NumarExistent: the date of the receipt holding the number
+    int idFactura = 0;          // FacturaLipsa, FacturaAnulata, PesteRest: the invoice refused
+    double rest = 0;            // PesteRest: what remains of it
+    ScriereConfirmata inainte;  // DejaScris: what the key's write stored, as the journal holds it
 };
 // One transaction on `db` (joined when the caller holds one), under the numbering row of the firm's receipt
 // series, retried while another workstation's registration conflicts with it; nothing is written unless

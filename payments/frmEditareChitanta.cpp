@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
@@ -274,6 +275,7 @@ void frmEditareChitanta::cmdInregistreaza_Click() {
     c.reprezentand = txtReprezentand->text();
     c.idClient = idClientAles();
     c.moneda = cmbMoneda->currentText();
+    c.cheie = &m_cheie;
     modEditareChitanta::Rezultat r;
     {
         const Clepsidra clepsidra;
@@ -300,8 +302,20 @@ void frmEditareChitanta::cmdInregistreaza_Click() {
             break;
     }
     if (r.stare != modEditareChitanta::Rezultat::Inregistrat) return;
+    if (r.dupaPierdere) {
+        // found stored after the connection broke: the preview and the next number wait for the next action's
+        // connection
+        mesaje::laSfarsitulActiunii([w = QPointer<frmEditareChitanta>(this), id = r.idChitanta, f = c.idFurnizor] {
+            if (w) w->dupaInregistrare(id, f);
+        });
+        return;
+    }
+    dupaInregistrare(r.idChitanta, c.idFurnizor);
+}
+
+void frmEditareChitanta::dupaInregistrare(int idChitanta, int idFurnizor) {
     modErrorHandling::incearca(
-        QStringLiteral("editare chitanta"), [&] { incasari::arataChitanta(1, r.idChitanta, c.idFurnizor); },
+        QStringLiteral("editare chitanta"), [&] { incasari::arataChitanta(1, idChitanta, idFurnizor); },
         QStringLiteral("Eroare inregistrare chitanta: "));
     golireDate();
     const QSignalBlocker b(cmbClient);

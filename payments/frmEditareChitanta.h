@@ -1,6 +1,7 @@
 #pragma once
 #include <QDialog>
 #include <QStringList>
+#include "documents/cheiescriere.h"
 
 class CasetaData;
 class QComboBox;
@@ -39,5 +40,10 @@ private:
     void txtSuma_LostFocus();
     void cmbMoneda_Click();
     bool eventFilter(QObject* o, QEvent* e) override;
+    // a stored receipt: its preview and an empty form with the next number
+    void dupaInregistrare(int idChitanta, int idFurnizor);
     QStringList m_valoriLaDeschidere;  // the form as shown or as a registration emptied it
+    // the key of the receipt being registered: a repeat of it after a lost answer stores it once, another receipt
+    // is a write of its own
+    scriere::Cheie m_cheie;
 };

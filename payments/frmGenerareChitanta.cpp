@@ -131,17 +131,26 @@ frmGenerareChitanta::frmGenerareChitanta(QWidget* parinte) : FereastraLista(QSiz
     modMouseWheel::ataseazaRotita(grdFacturi);
     modMouseWheel::ataseazaRotita(grdContinutFactura);
 
+    // a read that failed leaves no blank window that looks like a firm without invoices
+    lblNecitita = numit(new QLabel(pctBackground), "lblNecitita");
+    lblNecitita->setWordWrap(true);
+    {
+        QPalette p = lblNecitita->palette();
+        p.setColor(QPalette::WindowText, Qt::red);
+        lblNecitita->setPalette(p);
+        QFont f = lblNecitita->font();
+        f.setBold(true);
+        lblNecitita->setFont(f);
+    }
+    lblNecitita->hide();
+    l->addWidget(lblNecitita);
+
     const QDate azi = ceas::azi();
     txtData->seteazaData(azi);
     txtDataInitiala->seteazaData(QDate(azi.year(), 1, 1));
     txtDataFinala->seteazaData(QDate(azi.year(), 12, 31));
-    const int idFirma = sesiune().idFirma();
-    modErrorHandling::incearca(QStringLiteral("Form_Load"), [&] {
-        txtNumar->setText(QString::number(modInregistrare::getNumarChitantaUrmator(azi.year(), idFirma)));
-        cmbPerioada->addItems({QStringLiteral("Data facturilor"), QStringLiteral("Data scadentei")});
-        cmbMoneda->addItems(modGenerareChitanta::monezi(idFirma));
-        cmbSerie->addItems(modGenerareChitanta::serii(idFirma));
-    });
+    cmbPerioada->addItems({QStringLiteral("Data facturilor"), QStringLiteral("Data scadentei")});
+    incarcaDateChitanta();
 
     connect(optTotiClientii, &QRadioButton::clicked, this, [this] {
         cmbClient->setEnabled(false);
@@ -192,8 +201,52 @@ bool frmGenerareChitanta::eventFilter(QObject* o, QEvent* e) {
     return FereastraLista::eventFilter(o, e);
 }
 
-void frmGenerareChitanta::incarcaFacturi() {
-    if (m_incarcare) return;
+bool frmGenerareChitanta::incarcaDateChitanta() {
+    const int idFirma = sesiune().idFirma();
+    const int an = ceas::azi().year();
+    const QSignalBlocker bm(cmbMoneda), bs(cmbSerie);
+    m_dateCitite = modErrorHandling::incearca(
+        QStringLiteral("Form_Load"),
+        [&] {
+            const QString numar = QString::number(modInregistrare::getNumarChitantaUrmator(an, idFirma));
+            const QStringList monezi = modGenerareChitanta::monezi(idFirma);
+            const QStringList serii = modGenerareChitanta::serii(idFirma);
+            txtNumar->setText(numar);
+            // the filters chosen stay chosen when they are listed again
+            for (auto [c, lista] : {std::pair{cmbMoneda, &monezi}, std::pair{cmbSerie, &serii}}) {
+                const QString ales = c->currentText();
+                c->clear();
+                c->addItems(*lista);
+                c->setCurrentIndex(qMax(0, c->findText(ales)));
+            }
+        },
+        QStringLiteral("Eroare deschidere fereastra generare chitanta: "));
+    lblMoneda->setText(cmbMoneda->currentText() == QStringLiteral("Toate") ? QString() : cmbMoneda->currentText());
+    arataNecitita();
+    return m_dateCitite;
+}
+
+void frmGenerareChitanta::arataNecitita() {
+    if (m_dateCitite && m_facturiCitite) {
+        lblNecitita->hide();
+        return;
+    }
+    lblNecitita->setText(
+        modRetea() ? QStringLiteral("Datele ferestrei nu au putut fi citite din baza de date: facturile si numarul "
+                                    "chitantei nu sunt afisate. Reincarcati fereastra dupa ce legatura cu serverul "
+                                    "revine.")
+                   : QStringLiteral("Datele ferestrei nu au putut fi citite din baza de date locala: facturile si "
+                                    "numarul chitantei nu sunt afisate. Redeschideti fereastra."));
+    lblNecitita->show();
+}
+
+void frmGenerareChitanta::cmdRefresh_Click() {
+    if (!m_dateCitite && !incarcaDateChitanta()) return;
+    incarcaFacturi();
+}
+
+bool frmGenerareChitanta::incarcaFacturi() {
+    if (m_incarcare) return true;
     const Clepsidra clepsidra;
     modGenerareChitanta::FiltruFacturi f;
     f.idFurnizor = sesiune().idFirma();
@@ -206,11 +259,11 @@ void frmGenerareChitanta::incarcaFacturi() {
     f.serie = cmbSerie->currentIndex() > 0 ? cmbSerie->currentText() : QString();
     f.doar100 = chkDoar100->isChecked();
     QList<modGenerareChitanta::RandFactura> randuri;
-    // a load the database refuses is reported and the list shown stays
-    if (!modErrorHandling::incearca(
-            QStringLiteral("incarcaFacturi"), [&] { randuri = modGenerareChitanta::incarcaFacturi(f); },
-            QStringLiteral("Eroare incarcare facturi: "), mesaje::Icon::Critic))
-        return;
+    // a load the database refuses is reported and lists none: the rests of before may be collected since
+    m_facturiCitite = modErrorHandling::incearca(
+        QStringLiteral("incarcaFacturi"), [&] { randuri = modGenerareChitanta::incarcaFacturi(f); },
+        QStringLiteral("Eroare incarcare facturi: "), mesaje::Icon::Critic);
+    arataNecitita();
     m_incarcare = true;
     m_facturi = randuri;
     grdFacturi->clearContents();
@@ -244,6 +297,7 @@ void frmGenerareChitanta::incarcaFacturi() {
     grdFacturi->clearSelection();
     grdFacturi->setRangeSelected(QTableWidgetSelectionRange(0, 0, 0, 9), true);
     selectieSchimbata();
+    return m_facturiCitite;
 }
 
 void frmGenerareChitanta::incarcaContinut() {
@@ -332,8 +386,7 @@ void frmGenerareChitanta::cmdGenereaza_Click() {
         return;
     }
     c.data = *data;
-    if (m_cheieScriere.isEmpty()) m_cheieScriere = compus::cheieNoua();
-    c.cheie = m_cheieScriere;
+    c.cheie = &m_cheie;
     modGenerareChitanta::Rezultat r;
     {
         const Clepsidra clepsidra;
@@ -345,7 +398,6 @@ void frmGenerareChitanta::cmdGenereaza_Click() {
     if (r.camp == Camp::Valoare) txtValoare->setFocus();
     if (r.reincarcaLista) incarcaFacturi();
     if (r.stare != modGenerareChitanta::Rezultat::Inregistrat) return;
-    m_cheieScriere.clear();
     if (r.dupaPierdere) {
         // found stored after the connection broke: the printout and the list wait for the next action's connection
         mesaje::laSfarsitulActiunii([w = QPointer<frmGenerareChitanta>(this), c, r] {
@@ -367,8 +419,17 @@ void frmGenerareChitanta::dupaGenerare(const modGenerareChitanta::Cerere& c, con
                           mesaje::Butoane::Ok, mesaje::Icon::Informatie);
         },
         QStringLiteral("Eroare generare chitanta: "));
-    incarcaFacturi();
-    modErrorHandling::incearca(QStringLiteral("generare chitanta"), [&] {
-        txtNumar->setText(QString::number(modInregistrare::getNumarChitantaUrmator(c.data.year(), c.idFurnizor)));
-    });
+    // what is stored now: the rests and the next number, or the window says they could not be read
+    if (!incarcaFacturi()) return;
+    const bool numar = modErrorHandling::incearca(
+        QStringLiteral("generare chitanta"),
+        [&] {
+            txtNumar->setText(QString::number(modInregistrare::getNumarChitantaUrmator(c.data.year(), c.idFurnizor)));
+        },
+        QStringLiteral("Eroare citire numar chitanta: "));
+    if (!numar) {
+        txtNumar->clear();  // never the stored receipt's number proposed again
+        m_dateCitite = false;
+        arataNecitita();
+    }
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QList>
+#include "documents/cheiescriere.h"
 #include "payments/modGenerareChitanta.h"
 #include "ui/fereastralista.h"
 
@@ -20,11 +21,13 @@ class frmGenerareChitanta : public FereastraLista {
 public:
     explicit frmGenerareChitanta(QWidget* parinte = nullptr);
 
-    void incarcaFacturi();
+    // The invoices read again; false when they could not be read (told): none listed, the window says so.
+    bool incarcaFacturi();
     void incarcaContinut();
     double getSuma(int rand1, int rand2) const;  // rows from 0; rand2 < 0: the row alone
     void cmdGenereaza_Click();
-    void cmdRefresh_Click() override { incarcaFacturi(); }
+    // What the opening could not read (the database out of reach then) is read now, then the invoices.
+    void cmdRefresh_Click() override;
     // The selected rows, from the smaller to the larger end of the selection.
     QList<int> randuriSelectate() const;
 
@@ -37,14 +40,21 @@ public:
     QLabel *lblMoneda, *lblValoare;
     QTableWidget *grdFacturi, *grdContinutFactura;
     QPushButton* cmdGenereaza;
+    QLabel* lblNecitita;  // shown while the window's data or its invoices could not be read
 
 private:
+    // The receipt's next number, the currencies and series of the filters; false when they could not be read.
+    bool incarcaDateChitanta();
+    void arataNecitita();
     void selectieSchimbata();
     void txtValoare_LostFocus();
     // a stored receipt: its printout, the message, the list and the next number
     void dupaGenerare(const modGenerareChitanta::Cerere& c, const modGenerareChitanta::Rezultat& r);
     bool eventFilter(QObject* o, QEvent* e) override;
     QList<modGenerareChitanta::RandFactura> m_facturi;
-    QString m_cheieScriere;  // the receipt's key until it is stored (a repeat after a lost connection keeps it)
+    // the key of the receipt being registered: a repeat of it after a lost answer stores it once, another receipt
+    // is a write of its own
+    scriere::Cheie m_cheie;
     bool m_incarcare = false;
+    bool m_dateCitite = false, m_facturiCitite = false;
 };

@@ -57,6 +57,7 @@ QString mesajClientBlocat(const QString& client, const QString& detinator) {
            QStringLiteral("Va rugam sa asteptati pana cand utilizatorul termina de operat!");
 }
 double val(const QString& t) { return modGeneral::numarDinInceput(t); }
+const QString textInregistrata = QStringLiteral("Incasarea a fost inregistrata cu succes.");
 
 }  // namespace
 
@@ -342,7 +343,7 @@ void frmPlati::reincarca() {
     }
 }
 
-void frmPlati::incarcaClient(int idClient) {
+bool frmPlati::incarcaClient(int idClient) {
     modAlocare::Filtru f;
     f.idFurnizor = sesiune().idFirma();
     f.idClient = idClient;
@@ -350,11 +351,12 @@ void frmPlati::incarcaClient(int idClient) {
     f.idMoneda = cmbMoneda->currentData().toInt();
     f.ceaMaiMare = optSumaRestanta->isChecked();
     // a list that could not be read shows none, never the last client's under this one's name
-    if (!modErrorHandling::incearca(
-            QStringLiteral("incarcaClient"), [&] { m_facturi = modAlocare::incarcaFacturi(f); },
-            QStringLiteral("Eroare incarcare facturi client: ")))
-        m_facturi.clear();
+    const bool citite = modErrorHandling::incearca(
+        QStringLiteral("incarcaClient"), [&] { m_facturi = modAlocare::incarcaFacturi(f); },
+        QStringLiteral("Eroare incarcare facturi client: "));
+    if (!citite) m_facturi.clear();
     arataFacturi();
+    return citite;
 }
 
 void frmPlati::incarcaComanda(qint64 idComanda) {
@@ -712,7 +714,7 @@ void frmPlati::cmdInregistreaza_Click() {
             int detinator = 0;
             if (m_idClientBlocat != client || !m_blocare->detinuta(&detinator)) throw BlocarePierduta(detinator);
         };
-    c.cheie = m_cheieScriere;
+    c.cheie = &m_cheie;
     modPlati::Rezultat r;
     for (int incercare = 1;; ++incercare) {
         try {
@@ -758,17 +760,24 @@ void frmPlati::cmdInregistreaza_Click() {
     }
     if (r.reincarca) reincarca();
     if (r.stare != modPlati::Rezultat::Inregistrat) return;
-    m_cheieScriere = compus::cheieNoua();
     txtSuma->clear();
     m_sumaAnterioara = 0;
-    lblStatusBar->setText(QStringLiteral("Incasarea a fost inregistrata cu succes."));
+    lblStatusBar->setText(textInregistrata);
     if (!txtIDComanda->text().isEmpty() || cmbClient->currentIndex() < 0) return;
-    if (r.dupaPierdere)  // the program's connection is back at the next action
+    if (r.dupaPierdere)  // found stored after the connection broke: the program's connection is back at the next action
         mesaje::laSfarsitulActiunii([w = QPointer<frmPlati>(this), id = cmbClient->currentData().toInt()] {
-            if (w) w->incarcaClient(id);
+            if (w) w->arataInregistrata(id);
         });
     else
         incarcaClient(cmbClient->currentData().toInt());
+}
+
+void frmPlati::arataInregistrata(int idClient) {
+    // what is stored now, or the word that it could not be read: never the grid of before, nor an empty one alone
+    lblStatusBar->setText(incarcaClient(idClient)
+                              ? textInregistrata
+                              : QStringLiteral("Incasarea a fost inregistrata. Facturile clientului nu au putut fi "
+                                               "citite: alegeti din nou clientul."));
 }
 
 // ---- The order ids ----

@@ -3,7 +3,7 @@
 #include <QSqlDatabase>
 #include <QTimer>
 #include <memory>
-#include "documents/documentcompus.h"
+#include "documents/cheiescriere.h"
 #include "payments/modAlocare.h"
 #include "ui/fereastralista.h"
 
@@ -27,7 +27,7 @@ public:
 
     void incarcaClienti();
     void incarcaTipuriDocument(const QString& nume);
-    void incarcaClient(int idClient);
+    bool incarcaClient(int idClient);  // false: the invoices could not be read (told), none listed
     void incarcaComanda(qint64 idComanda);
     void restDePlata();
     bool emptyTable() const;
@@ -74,6 +74,9 @@ private:
     // The currencies and payment documents, the working currency and the default document chosen.
     void incarcaMoneziSiDocumente();
     void reincarca();
+    // A payment found stored after the connection broke, once the action is over: the client's invoices read again
+    // and the status line says it was stored (or that they could not be read).
+    void arataInregistrata(int idClient);
     void arataFacturi();
     void seteazaCelula(int r, int c, const QString& text, bool rosu, bool aldin);
     double valoareCelula(int r, int c) const;
@@ -93,6 +96,7 @@ private:
     double m_sumaAnterioara = 0;
     bool m_incarcare = false;
     bool m_sortare = false;  // the rows move under a header click: no editor follows
-    // the registration's key, kept until a payment is stored: a repeat after a lost connection stores it once
-    QString m_cheieScriere = compus::cheieNoua();
+    // the key of the payment being registered: a repeat of it after a lost answer stores it once, another payment
+    // is a write of its own
+    scriere::Cheie m_cheie;
 };

@@ -3,10 +3,12 @@
 #include "catalogue/modCursBNR.h"
 #include "core/bazadate.h"
 #include "core/coduri.h"
+#include "core/eroare.h"
 #include "core/jurnal.h"
 #include "core/mesaje.h"
 #include "core/numere.h"
 #include "core/tabelsetari.h"
+#include "documents/cheiescriere.h"
 #include "documents/modFacturi.h"
 #include "documents/modInregistrare.h"
 #include "partners/modSerii.h"
@@ -22,6 +24,11 @@ QString mesajNumarExistent(const QString& serie, qint64 numar, const QDate& data
            QStringLiteral(" inregistrata in data ") + textData(data) + crlf +
            QStringLiteral("Verificati numarul chitantei");
 }
+// What the receipt would store, as the operator typed it. The same for a repeat, another for anything changed.
+QByteArray continut(const Cerere& c) {
+    return scriere::amprenta({c.idFurnizor, c.numar, c.data ? QVariant(*c.data) : QVariant(), c.dela, c.adresa,
+                              c.reprezentand, modGeneral::rotunjeste(c.suma, 2), c.idClient, c.moneda});
+}
 }  // namespace
 
 Rezultat inregistreaza(const Cerere& c) {
@@ -34,11 +41,28 @@ Rezultat inregistreaza(const Cerere& c) {
         r.camp = camp;
         return r;
     };
+    // stored by an earlier attempt with this key: told with what the journal holds, and not stored again
+    const auto scrisaInainte = [&](const modInregistrare::ScriereConfirmata& x, bool dupaPierdere) {
+        mesaje::arata(modInregistrare::mesajIncasareScrisaInainte(x), mesaje::Butoane::Ok, Icon::Informatie);
+        r.stare = Rezultat::Inregistrat;
+        r.idChitanta = x.idChitanta;
+        r.dupaPierdere = dupaPierdere;
+        return r;
+    };
+    scriere::Cheie proprie;
+    scriere::Cheie& cheie = c.cheie ? *c.cheie : proprie;
+    bool pierduta = false;
     // the log names the statement with its placeholders, never what the operator typed
     QString sqlstr;
     std::optional<Rezultat> gata;
     const bool reusit = [&] {
         try {
+            cheie.pentru(continut(c));
+            // the last attempt of this very receipt ended unknown: the journal first, before the number's check
+            if (const auto s = scriere::scrisaInainte(cheie)) {
+                gata = scrisaInainte(*s, false);
+                return true;
+            }
             if (modSerii::getSerieImplicita(c.idFurnizor, CodTipSerie::Chitante).isEmpty()) {
                 gata =
                     refuza(QStringLiteral("Nu este definita seria pentru chitante!") + crlf +
@@ -111,11 +135,25 @@ Rezultat inregistreaza(const Cerere& c) {
             sqlstr = QStringLiteral(
                 "insert into chitante(idclient,numar,data,dela,adresa,suma,reprezentand,idfurnizor,anulat,idmoneda,"
                 "serie,idplata) values(?,?,?,?,?,?,?,?,0,?,?,?) returning id");
-            const modInregistrare::ScriereIncasare s = modInregistrare::scrieIncasare(inc);
+            inc.cheie = cheie.valoare();
+            modInregistrare::ScriereIncasare s;
+            try {
+                s = modInregistrare::scrieIncasare(inc);
+            } catch (const EroareConexiune&) {
+                // the commit may have reached the server: its journal says, once out of this catch
+                pierduta = true;
+                return true;
+            }
+            if (s.stare == modInregistrare::ScriereIncasare::DejaScris) {
+                cheie.scrisa();
+                gata = scrisaInainte(s.inainte, false);
+                return true;
+            }
             if (s.stare == modInregistrare::ScriereIncasare::NumarExistent) {
                 gata = refuza(mesajNumarExistent(serie, c.numar, s.dataExistenta), Icon::Informatie, Camp::Numar);
                 return true;
             }
+            cheie.scrisa();
             r.stare = Rezultat::Inregistrat;
             r.idChitanta = s.idChitanta;
             gata = r;
@@ -130,6 +168,10 @@ Rezultat inregistreaza(const Cerere& c) {
             return false;
         }
     }();
+    if (pierduta) {
+        const scriere::DupaPierdere p = scriere::dupaPierdere(cheie, QStringLiteral("inregistrarea chitantei"));
+        return p.stare == scriere::DupaPierdere::Scrisa ? scrisaInainte(p.scriere, true) : Rezultat{};
+    }
     if (!reusit || !gata) return Rezultat{};
     return *gata;
 }

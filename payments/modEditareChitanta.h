@@ -3,6 +3,10 @@
 #include <QString>
 #include <optional>
 
+namespace scriere {
+class Cheie;
+}
+
 // The free receipt: one `chitante` row typed by hand, linked to no document and with no payment.
 namespace modEditareChitanta {
 
@@ -14,13 +18,21 @@ struct Cerere {
     double suma = 0;
     int idClient = -1;  // -1: no client chosen from the list
     QString moneda;     // the currency code chosen
+    // the window's key (documents/cheiescriere.h), kept across its attempts: a repeat of the same receipt after a
+    // lost answer finds the first write instead of storing it again, any other receipt gets a key of its own
+    // (nullptr: a key of this call alone)
+    scriere::Cheie* cheie = nullptr;
 };
 struct Rezultat {
     enum Stare { Inregistrat, Refuzat, Renuntat } stare = Refuzat;
     enum class Camp { Niciunul, Numar, Data, Client, Suma, Reprezentand } camp = Camp::Niciunul;
     int idChitanta = 0;
+    bool dupaPierdere = false;  // found stored after the connection broke: the rest of this action has none
 };
-// The checks in their order, the cash question, then the receipt under the numbering row of its series.
+// A repeat of a receipt whose last outcome was unknown asks the journal first: stored, it is told so (what the
+// journal holds) and not stored again. Then the checks in their order, the cash question, then the receipt under
+// the numbering row of its series, with its key; a connection lost during the write is told with what the journal
+// says of it (scriere::dupaPierdere).
 Rezultat inregistreaza(const Cerere& c);
 
 // The amount box holds exactly the plain form of its value (digits, one point at most, no trailing zeros

@@ -5,7 +5,7 @@
 #include "core/jurnal.h"
 #include "core/mesaje.h"
 #include "core/numere.h"
-#include "documents/documentcompus.h"
+#include "documents/cheiescriere.h"
 #include "documents/modInregistrare.h"
 #include "documents/sumefactura.h"
 #include "partners/modSerii.h"
@@ -21,6 +21,15 @@ QString textData(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy"
 QString numeFactura(const RandFactura& f) {
     return QStringLiteral("Factura cu seria ") + f.serie + QStringLiteral(" nr ") + QString::number(f.numar) +
            QStringLiteral(" din ") + textData(f.data);
+}
+
+// What the receipt would store, as the operator gave it: number, date and each invoice with its amount. The same for
+// a repeat, another for anything changed.
+QByteArray continut(const Cerere& c) {
+    QVariantList v{c.idFurnizor, c.numar, c.data};
+    for (const RandFactura& f : c.selectate)
+        v << f.id << f.idClient << (c.selectate.size() == 1 ? bani(c.suma) : bani(f.rest));
+    return scriere::amprenta(v);
 }
 
 }  // namespace
@@ -133,9 +142,26 @@ Rezultat genereaza(const Cerere& c) {
     const QString context =
         QStringLiteral("id factura: ") + (c.selectate.isEmpty() ? QString() : QString::number(c.selectate[curent].id));
     std::optional<Rezultat> gata;
+    // stored by an earlier attempt with this key: told with what the journal holds, and not stored again
+    const auto scrisaInainte = [&](const modInregistrare::ScriereConfirmata& x, bool dupaPierdere) {
+        mesaje::arata(modInregistrare::mesajIncasareScrisaInainte(x), mesaje::Butoane::Ok, Icon::Informatie);
+        r.stare = Rezultat::Inregistrat;
+        r.idChitanta = x.idChitanta;
+        r.serie = x.serie;
+        r.numar = x.numar.toInt();
+        r.dupaPierdere = dupaPierdere;
+        gata = r;
+    };
+    scriere::Cheie proprie;
+    scriere::Cheie& cheie = c.cheie ? *c.cheie : proprie;
+    bool pierduta = false;
     const bool reusit = modErrorHandling::incearca(
         QStringLiteral("generare chitanta"),
         [&] {
+            cheie.pentru(continut(c));
+            // the last attempt of this very receipt ended unknown: the journal first, before any check it would now
+            // fail (its invoice collected by it, its number taken by it)
+            if (const auto s = scriere::scrisaInainte(cheie)) return scrisaInainte(*s, false);
             const QString serie = modSerii::getSerieImplicita(c.idFurnizor, CodTipSerie::Chitante);
             if (serie.isEmpty()) {
                 gata =
@@ -242,33 +268,19 @@ Rezultat genereaza(const Cerere& c) {
             inc.adresa = c.selectate.last().sediu;
             inc.reprezentand = text;
             inc.faraDepasireRest = true;
-            inc.cheie = c.cheie.isEmpty() ? compus::cheieNoua() : c.cheie;
-            // stored by an earlier attempt with this key: told, and not stored again
-            const auto scrisaInainte = [&](const modInregistrare::ScriereConfirmata& x, bool dupaPierdere) {
-                mesaje::arata(modInregistrare::mesajIncasareScrisaInainte(x), mesaje::Butoane::Ok, Icon::Informatie);
-                r.stare = Rezultat::Inregistrat;
-                r.idChitanta = x.idChitanta;
-                r.serie = x.serie;
-                r.numar = x.numar.toInt();
-                r.dupaPierdere = dupaPierdere;
-                gata = r;
-            };
+            inc.cheie = cheie.valoare();
             modInregistrare::ScriereIncasare s;
             try {
                 s = modInregistrare::scrieIncasare(inc);
             } catch (const EroareConexiune&) {
-                // the commit may have reached the server: its journal says
-                const modInregistrare::Verificare v = modInregistrare::verificaDupaPierdere(inc.cheie);
-                if (v.stare == modInregistrare::Verificare::Scrisa) return scrisaInainte(v.scriere, true);
-                const QString operatia = QStringLiteral("inregistrarea chitantei");
-                mesaje::arata(modInregistrare::mesajNescrisa(v, operatia), mesaje::Butoane::Ok, Icon::Critic);
-                Rezultat e;
-                e.stare = Rezultat::Refuzat;
-                gata = e;
+                // the commit may have reached the server: its journal says, once out of this catch
+                pierduta = true;
                 return;
             }
-            if (s.stare == modInregistrare::ScriereIncasare::DejaScris)
-                return scrisaInainte({0, s.idChitanta, 0, s.serie, QString::number(s.numarChitanta)}, false);
+            if (s.stare == modInregistrare::ScriereIncasare::DejaScris) {
+                cheie.scrisa();
+                return scrisaInainte(s.inainte, false);
+            }
             switch (s.stare) {
                 case modInregistrare::ScriereIncasare::NumarExistent:
                     gata = refuza(QStringLiteral("Exista chitanta cu seria ") + serie + QStringLiteral(" numarul ") +
@@ -304,6 +316,7 @@ Rezultat genereaza(const Cerere& c) {
                 case modInregistrare::ScriereIncasare::DejaScris:  // told above
                     break;
             }
+            cheie.scrisa();
             r.stare = Rezultat::Inregistrat;
             r.idChitanta = s.idChitanta;
             r.serie = s.serie;
@@ -311,6 +324,11 @@ Rezultat genereaza(const Cerere& c) {
             gata = r;
         },
         QStringLiteral("Eroare generare chitanta: "), mesaje::Icon::Nimic, context);
+    if (pierduta) {
+        const scriere::DupaPierdere p = scriere::dupaPierdere(cheie, QStringLiteral("inregistrarea chitantei"));
+        if (p.stare == scriere::DupaPierdere::Scrisa) scrisaInainte(p.scriere, true);
+        return gata ? *gata : Rezultat{};
+    }
     if (!reusit || !gata) {
         Rezultat e;
         e.stare = Rezultat::Refuzat;

@@ -6,6 +6,10 @@
 #include <optional>
 #include "core/bazadate.h"
 
+namespace scriere {
+class Cheie;
+}
+
 // The receipt made from invoices: the firm's invoices with what remains of each, and the registration of
 // one receipt over a selection of them (checks and questions through core/mesaje.h, then the one writer).
 namespace modGenerareChitanta {
@@ -45,9 +49,10 @@ struct Cerere {
     qint64 numar = 0;              // the number box, parsed as a whole number
     QDate data;
     double suma = 0;  // the amount box (one invoice)
-    // the attempt's key, which the window keeps until the receipt is stored: a repeat after a lost connection
-    // finds the first write instead of storing it again (empty: a key of its own)
-    QString cheie;
+    // the window's key (documents/cheiescriere.h), kept across its attempts: a repeat of the same receipt after a
+    // lost answer finds the first write instead of storing it again, any other receipt gets a key of its own
+    // (nullptr: a key of this call alone)
+    scriere::Cheie* cheie = nullptr;
 };
 struct Rezultat {
     enum Stare { Inregistrat, Refuzat, Renuntat } stare = Refuzat;
@@ -59,7 +64,9 @@ struct Rezultat {
     int numar = 0;
     bool dupaPierdere = false;  // found stored after the connection broke: the rest of this action has none
 };
-// The registration in its order of checks; what it refuses or asks goes through core/mesaje.h.
+// The registration in its order of checks; what it refuses or asks goes through core/mesaje.h. A repeat of a receipt
+// whose last outcome was unknown asks the journal before any check: stored, it is told so (what the journal holds)
+// and not stored again.
 Rezultat genereaza(const Cerere& c);
 
 }  // namespace modGenerareChitanta

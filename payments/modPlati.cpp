@@ -6,7 +6,7 @@
 #include "core/mesaje.h"
 #include "core/numere.h"
 #include "core/tabelsetari.h"
-#include "documents/documentcompus.h"
+#include "documents/cheiescriere.h"
 #include "documents/modFacturi.h"
 #include "documents/modInregistrare.h"
 #include "partners/modSerii.h"
@@ -24,6 +24,21 @@ double valoare(QString text) {
     return modGeneral::numarDinInceput(text);
 }
 bool are(const QVariant& v) { return v.isValid() && !v.isNull(); }
+
+// What the payment would store, as the operator gave it: the document, number, date, amount, currency, client and
+// every allocation. The same for a repeat, another for anything changed.
+QByteArray continut(const Cerere& c) {
+    QVariantList v{c.idFurnizor,
+                   c.tip ? c.tip->id : -1,
+                   c.numar.trimmed(),
+                   c.data ? QVariant(*c.data) : QVariant(),
+                   bani(valoare(c.suma)),
+                   c.idMoneda,
+                   c.idClient};
+    for (const RandAlocare& x : c.randuri)
+        if (bani(valoare(x.alocare)) != 0) v << x.idFactura << bani(valoare(x.alocare));
+    return scriere::amprenta(v);
+}
 
 }  // namespace
 
@@ -93,6 +108,19 @@ Rezultat inregistreaza(const Cerere& c) {
         r.camp = camp;
         return r;
     };
+    // stored by an earlier attempt with this key: told with what the journal holds, and not stored again
+    const auto scrisaInainte = [&](const modInregistrare::ScriereConfirmata& x) {
+        mesaje::arata(modInregistrare::mesajIncasareScrisaInainte(x), mesaje::Butoane::Ok, Icon::Informatie);
+        r.stare = Rezultat::Inregistrat;
+        r.idPlata = x.idPlata;
+        r.idChitanta = x.idChitanta;
+        return r;
+    };
+    scriere::Cheie proprie;
+    scriere::Cheie& cheie = c.cheie ? *c.cheie : proprie;
+    cheie.pentru(continut(c));
+    // the last attempt of this very payment ended unknown: the journal first, before any check it would now fail
+    if (const auto s = scriere::scrisaInainte(cheie)) return scrisaInainte(*s);
     if (!c.tip)
         return refuza(QStringLiteral("Tipul documentului este vid!") + crlf +
                           QStringLiteral("Pentru a putea inregistra plata introduceti tipul documentului!"),
@@ -187,32 +215,26 @@ Rezultat inregistreaza(const Cerere& c) {
         inc.reprezentand = textChitanta(parte);
     }
     inc.faraDepasireRest = true;
-    inc.cheie = c.cheie.isEmpty() ? compus::cheieNoua() : c.cheie;
-    const auto scrisaInainte = [&](const modInregistrare::ScriereConfirmata& x) {
-        mesaje::arata(modInregistrare::mesajIncasareScrisaInainte(x), mesaje::Butoane::Ok, Icon::Informatie);
-        r.stare = Rezultat::Inregistrat;
-        r.idPlata = x.idPlata;
-        r.idChitanta = x.idChitanta;
-        return r;
-    };
+    inc.cheie = cheie.valoare();
     modInregistrare::ScriereIncasare s;
+    bool pierduta = false;
     try {
         s = modInregistrare::scrieIncasare(inc);
     } catch (const EroareConexiune&) {
+        pierduta = true;
+    }
+    if (pierduta) {
         // the commit may have reached the server: its journal says
-        const modInregistrare::Verificare v = modInregistrare::verificaDupaPierdere(inc.cheie);
-        if (v.stare == modInregistrare::Verificare::Scrisa) {
-            r.dupaPierdere = true;
-            return scrisaInainte(v.scriere);
-        }
-        const QString operatia = QStringLiteral("inregistrarea incasarii");
-        mesaje::arata(modInregistrare::mesajNescrisa(v, operatia), mesaje::Butoane::Ok, Icon::Critic);
-        return r;
+        const scriere::DupaPierdere p = scriere::dupaPierdere(cheie, QStringLiteral("inregistrarea incasarii"));
+        if (p.stare != scriere::DupaPierdere::Scrisa) return r;
+        r.dupaPierdere = true;
+        return scrisaInainte(p.scriere);
     }
     using S = modInregistrare::ScriereIncasare;
-    if (s.stare == S::DejaScris)
-        return scrisaInainte(
-            {0, s.idChitanta, s.idPlata, s.serie, chitanta ? QString::number(s.numarChitanta) : c.numar.trimmed()});
+    if (s.stare == S::DejaScris) {
+        cheie.scrisa();
+        return scrisaInainte(s.inainte);
+    }
     if (s.stare == S::NumarExistent)
         return refuza(QStringLiteral("Chitanta cu seria ") + s.serie + QStringLiteral(" nr. ") + c.numar.trimmed() +
                           QStringLiteral(" exista deja !"),
@@ -232,6 +254,7 @@ Rezultat inregistreaza(const Cerere& c) {
         r.reincarca = true;
         return r;
     }
+    cheie.scrisa();
     r.stare = Rezultat::Inregistrat;
     r.idPlata = s.idPlata;
     r.idChitanta = s.idChitanta;

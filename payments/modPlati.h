@@ -7,6 +7,10 @@
 #include <optional>
 #include "core/bazadate.h"
 
+namespace scriere {
+class Cheie;
+}
+
 // Client payments: the registration of one payment spread over invoices (a "Chitanta" payment with its
 // receipt), and the collections list with its edit and cancellation. Written through
 // modInregistrare::scrieIncasare; a receipt and its payment are one pair (chitante.idplata).
@@ -44,8 +48,10 @@ struct Cerere {
     QList<RandAlocare> randuri;  // every grid row; those with an allocation other than 0 take part
     // inside the transaction: the client's payments lock is still this workstation's; throws to refuse
     std::function<void(QSqlDatabase)> verificaBlocare;
-    // the attempt's key (modInregistrare::Incasare::cheie), kept by the window until a payment is stored
-    QString cheie;
+    // the window's key (documents/cheiescriere.h), kept across its attempts: a repeat of the same payment after a
+    // lost answer keeps its key and asks the journal first, any other payment gets a key of its own (nullptr: a
+    // key of this call alone)
+    scriere::Cheie* cheie = nullptr;
 };
 struct Rezultat {
     enum Stare { Inregistrat, Refuzat, Renuntat } stare = Refuzat;
@@ -55,11 +61,11 @@ struct Rezultat {
     // Inregistrat, found stored after the connection broke: the program's connection is back at the next action
     bool dupaPierdere = false;
 };
-// The checks in their order with their messages, the confirmation, then one transaction in which each
-// allocation is checked against what remains of its invoice under the row's lock: an invoice cancelled,
-// gone or collected meanwhile refuses the whole payment. A payment already stored with the key (its answer lost
-// with the connection) is told and not stored again; a connection lost during the write is told with what the
-// journal says of it.
+// A repeat of a payment whose last outcome was unknown asks the journal first: stored, it is told so (what the
+// journal holds) and not stored again. Then the checks in their order with their messages, the confirmation, then
+// one transaction in which each allocation is checked against what remains of its invoice under the row's lock: an
+// invoice cancelled, gone or collected meanwhile refuses the whole payment. A connection lost during the write is
+// told with what the journal says of it (scriere::dupaPierdere).
 Rezultat inregistreaza(const Cerere& c);
 // The receipt-number check of a "Chitanta" payment (true for every other type); shows its message.
 bool valideazaTxtNumar(const QString& tip, const QString& numar, const std::optional<QDate>& data, int idFurnizor);

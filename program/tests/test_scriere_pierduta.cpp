@@ -11,6 +11,7 @@
 #include "core/fundal.h"
 #include "core/tabelsetari.h"
 #include "doclist/modComenziLista.h"
+#include "documents/cheiescriere.h"
 #include "documents/modInregistrare.h"
 #include "fiscal/modBonFiscal.h"
 #include "fiscal/modCasaMarcat.h"
@@ -110,12 +111,12 @@ TEST_F(ScrierePierduta, FacturaNescrisaSeSpuneSiRepetareaOScrieOData) {
 }
 
 // A payment and a cancel, each with its commit's answer lost and with its commit lost: what the operator is told and
-// what is stored; a payment repeated with its key is stored once.
+// what is stored; a payment not stored, repeated with its key, is stored once.
 TEST_F(ScrierePierduta, IncasareaSiAnulareaSpunCeS_aFacut) {
     const int f1 = facturaDeIncasat(12), f2 = facturaDeIncasat(13), f3 = facturaDeIncasat(14);
-    auto cerere = [&](const QString& numar, int idFactura, const QString& cheie) {
+    auto cerere = [&](const QString& numar, int idFactura, scriere::Cheie& cheie) {
         modPlati::Cerere c = ordinDePlata(numar, idFactura, idFactura == f1 ? 12 : 14, "60");
-        c.cheie = cheie;
+        c.cheie = &cheie;
         return c;
     };
     auto incasat = [](int id) { return bd::scalar("select incasat from facturi where id=?", {id}).toDouble(); };
@@ -136,7 +137,7 @@ TEST_F(ScrierePierduta, IncasareaSiAnulareaSpunCeS_aFacut) {
     for (const Caz& caz : cazuri) {
         SCOPED_TRACE(caz.nume);
         const QString numar = QStringLiteral("OP %1").arg(++n);
-        const QString cheie = compus::cheieNoua();
+        scriere::Cheie cheie;
         releu_->pierde(caz.pierdere);
         raspunsuri->raspuns(mesaje::Yes);
         const modPlati::Rezultat r = modPlati::inregistreaza(cerere(numar, caz.idFactura, cheie));
@@ -145,10 +146,15 @@ TEST_F(ScrierePierduta, IncasareaSiAnulareaSpunCeS_aFacut) {
         EXPECT_TRUE(texte().join('|').contains(caz.spus)) << texte().join('|').toStdString();
         urmatoareaActiune();
         EXPECT_EQ(randuri::numara("select count(*) from plati where numar=?", {numar}), caz.platiScrise);
-        // the window repeats it with the same key: stored once, collected once
+        // not stored: the window repeats it with the same key, stored once, collected once; stored: the key went
+        // with it
+        EXPECT_EQ(cheie.valoare().isEmpty(), caz.platiScrise == 1);
         raspunsuri->raspuns(mesaje::Yes);
-        EXPECT_EQ(modPlati::inregistreaza(cerere(numar, caz.idFactura, cheie)).stare, modPlati::Rezultat::Inregistrat)
-            << texte().join('|').toStdString();
+        if (caz.platiScrise == 0) {
+            EXPECT_EQ(modPlati::inregistreaza(cerere(numar, caz.idFactura, cheie)).stare,
+                      modPlati::Rezultat::Inregistrat)
+                << texte().join('|').toStdString();
+        }
         EXPECT_EQ(randuri::numara("select count(*) from plati where numar=?", {numar}), 1);
         urmatoareaActiune();
     }
@@ -176,8 +182,7 @@ TEST_F(ScrierePierduta, IncasareaSiAnulareaSpunCeS_aFacut) {
 }
 
 // A cash receipt of part of an invoice, with its commit's answer lost and with its commit lost: what the operator is
-// told, and the window's repeat with the same key stores it once (a second receipt under the next number would
-// collect the invoice twice).
+// told, and the repeat of the one not stored, with the same key, stores it once.
 TEST_F(ScrierePierduta, ChitantaSpuneCeS_aFacutSiNuSeScrieDeDouaOri) {
     const int ron = bd::scalar("select idmoneda from monezi where nume='RON'").toInt();
     struct Caz {
@@ -204,7 +209,8 @@ TEST_F(ScrierePierduta, ChitantaSpuneCeS_aFacutSiNuSeScrieDeDouaOri) {
         f.id = id;
         f.idClient = idClient;
         f.idMoneda = ron;
-        const modGenerareChitanta::Cerere c{idFirma, {f}, 0, numar, QDate(2024, 3, 5), 40, compus::cheieNoua()};
+        scriere::Cheie cheie;
+        const modGenerareChitanta::Cerere c{idFirma, {f}, 0, numar, QDate(2024, 3, 5), 40, &cheie};
         releu_->pierde(caz.pierdere);
         raspunsuri->raspuns(mesaje::Yes);
         const modGenerareChitanta::Rezultat r = modGenerareChitanta::genereaza(c);
@@ -215,9 +221,12 @@ TEST_F(ScrierePierduta, ChitantaSpuneCeS_aFacutSiNuSeScrieDeDouaOri) {
         urmatoareaActiune();
         const QString chitante = "select count(*) from chitante where numar=?";
         EXPECT_EQ(randuri::numara(chitante, {numar}), caz.scrisa ? 1 : 0);
+        EXPECT_EQ(cheie.valoare().isEmpty(), caz.scrisa);
         raspunsuri->raspuns(mesaje::Yes);
-        EXPECT_EQ(modGenerareChitanta::genereaza(c).stare, modGenerareChitanta::Rezultat::Inregistrat)
-            << texte().join('|').toStdString();
+        if (!caz.scrisa) {
+            EXPECT_EQ(modGenerareChitanta::genereaza(c).stare, modGenerareChitanta::Rezultat::Inregistrat)
+                << texte().join('|').toStdString();
+        }
         EXPECT_EQ(randuri::numara(chitante, {numar}), 1);
         EXPECT_DOUBLE_EQ(bd::scalar("select incasat from facturi where id=?", {id}).toDouble(), 40);
         urmatoareaActiune();

@@ -1,0 +1,359 @@
+#include <QtCore/qtestsupport_core.h>
+#include <QComboBox>
+#include <QDialog>
+#include <QEventLoop>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <memory>
+#include "core/bazadate.h"
+#include "core/ceas.h"
+#include "core/coduri.h"
+#include "core/eroare.h"
+#include "core/tabelsetari.h"
+#include "payments/frmEditareChitanta.h"
+#include "payments/frmGenerareChitanta.h"
+#include "payments/frmPlati.h"
+#include "program/tests/mainpeserver.h"
+#include "testsupport/documenttest.h"
+#include "testsupport/ferestre.h"
+#include "testsupport/randuri.h"
+#include "testsupport/releucommit.h"
+#include "ui/comenzi.h"
+#include "ui/rapoarte.h"
+
+// The payments, receipts and free receipt windows of the program, driven by the operator's clicks, on a server of
+// the test's own reached through a relay that loses a commit's answer. A repeat of the same write after an unknown
+// outcome is told stored and stored once; another write of the same window after it is stored as itself; after a
+// write told stored the window shows what is stored.
+class IncasariPierdute : public MainPeServerPrivat {
+protected:
+    IncasariPierdute() : MainPeServerPrivat("incasari", true) {}
+    int portDeLegatura() override {
+        releu_ = std::make_unique<ReleuCommit>(srv_.date().port.toInt());
+        return releu_->port();
+    }
+    void SetUp() override {
+        MainPeServerPrivat::SetUp();
+        if (HasFatalFailure() || IsSkipped()) return;
+        randuri::serie(idFirma, "ABC", CodTipSerie::Chitante);
+        ron = bd::scalar("select idmoneda from monezi where nume='RON'").toInt();
+        vechi_ = &rapoarte::vizualizator();
+        rapoarte::inregistreaza(&previzualizari_);
+    }
+    void TearDown() override {
+        if (vechi_) rapoarte::inregistreaza(vechi_);
+        MainPeServerPrivat::TearDown();
+        releu_.reset();
+    }
+    QString texte() const {
+        QStringList t;
+        for (const auto& m : raspunsuri->afisate) t << m.text;
+        return t.join('|');
+    }
+    // An invoice of 100 lei of today (the receipts window lists this year's), series "A", to `client`, nothing
+    // collected yet.
+    int factura(int numar, int client) const {
+        return documenttest::Document{.idFurnizor = idFirma,
+                                      .idClient = client,
+                                      .serie = "A",
+                                      .numar = numar,
+                                      .data = ceas::azi(),
+                                      .platitor = false,
+                                      .idMoneda = ron,
+                                      .linii = {},
+                                      .totaluri = documenttest::Document::total(100)}
+            .scrie();
+    }
+    static double incasat(int idFactura) {
+        return bd::scalar("select incasat from facturi where id=?", {idFactura}).toDouble();
+    }
+    static int chitante(int numar) {
+        return randuri::numara("select count(*) from chitante where numar=? and serie='ABC'", {numar});
+    }
+    // The window of `cheie` opened from the main window's event loop, as a menu entry does; `inFereastra` is the
+    // operator at work in it, the window closed after it.
+    template <typename F>
+    void inFereastra(const QString& cheie, const std::function<void(F&)>& lucru) {
+        ferestre::SoferModal sofer(
+            [&](QWidget* w) {
+                auto* f = qobject_cast<F*>(w);
+                EXPECT_NE(f, nullptr) << w->metaObject()->className();
+                if (f) lucru(*f);
+                if (auto* d = qobject_cast<QDialog*>(w)) d->done(QDialog::Rejected);
+            },
+            60000);
+        QEventLoop bucla;
+        QTimer::singleShot(0, &fereastra(), [&] {
+            comenzi::fereastra(cheie)(&fereastra());
+            bucla.quit();
+        });
+        bucla.exec();
+        EXPECT_TRUE(sofer.aRulat());
+    }
+    static void apasa(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center()); }
+    // The first attempt loses its commit's answer; with `raspunde` false the journal cannot be asked either.
+    void pierdeRaspunsul(bool raspunde) {
+        releu_->pierde(ReleuCommit::Pierdere::Raspunsul);
+        releu_->refuza(!raspunde);
+    }
+    // The row of the grid whose column `coloana` reads `text`; -1 when none.
+    static int rand(const QTableWidget* g, int coloana, const QString& text) {
+        for (int r = 0; r < g->rowCount(); ++r)
+            if (ferestre::celula(g, r, coloana) == text) return r;
+        return -1;
+    }
+
+    struct Previzualizari : rapoarte::Vizualizator {
+        QList<int> chitante;
+        void arata(const rapoarte::Cerere& c) override {
+            if (const auto* ch = std::get_if<rapoarte::CerereChitanta>(&c)) chitante << ch->idChitanta;
+        }
+    } previzualizari_;
+    rapoarte::Vizualizator* vechi_ = nullptr;
+    std::unique_ptr<ReleuCommit> releu_;
+    int ron = 0;
+};
+
+namespace {
+struct Caz {
+    const char* nume;
+    bool raspunde;  // the journal answers at once: told stored in the first action
+    bool acelasi;   // the next press repeats the same write; else the operator makes another one
+};
+const Caz cazuri[] = {
+    {"unknown, then repeated", false, true},
+    {"unknown, then another write", false, false},
+    {"stored at once, then another write", true, false},
+};
+const QString scrisaInainte = "Incasarea a fost inregistrata inainte de pierderea legaturii cu serverul: ";
+}  // namespace
+
+// A "Chitanta" payment of 40 on an invoice of 100, in the payments window.
+TEST_F(IncasariPierdute, FereastraIncasarilor) {
+    int n = 0;
+    for (const Caz& caz : cazuri) {
+        SCOPED_TRACE(caz.nume);
+        const int client = randuri::client(QStringLiteral("Platitor %1").arg(++n), idFirma);
+        const int f1 = factura(100 + n, client);
+        int numar = 0;
+        inFereastra<frmPlati>(comenzi::IncasariAdauga, [&](frmPlati& f) {
+            const int i = f.cmbClient->findData(client);
+            ASSERT_GE(i, 0);
+            f.cmbClient->setCurrentIndex(i);
+            emit f.cmbClient->activated(i);
+            f.cmbDocument->setCurrentIndex(f.cmbDocument->findText("Chitanta"));
+            f.cmbDocument_Click();
+            numar = f.txtNumar->text().toInt();
+            ASSERT_GT(numar, 0);
+            f.txtSuma->setText("40");
+            apasa(f.cmdEstimare);
+            pierdeRaspunsul(caz.raspunde);
+            raspunsuri->raspuns(mesaje::Yes);
+            apasa(f.cmdInregistreaza);
+            ASSERT_TRUE(releu_->facut());
+            const QString stocata = scrisaInainte + QStringLiteral("chitanta seria ABC numarul %1.").arg(numar);
+            if (caz.raspunde) {
+                EXPECT_TRUE(texte().contains(stocata)) << texte().toStdString();
+            } else {
+                EXPECT_TRUE(texte().contains("nu se stie daca inregistrarea incasarii s-a facut"))
+                    << texte().toStdString();
+            }
+            releu_->refuza(false);
+            urmatoareaActiune();
+            if (caz.raspunde) {
+                // the window shows what is stored: the invoice's new rest, and the word that it was stored
+                EXPECT_EQ(ferestre::celula(f.grdFacturi, rand(f.grdFacturi, 2, QString::number(100 + n)), 3), "60.00");
+                EXPECT_EQ(f.lblStatusBar->text(), "Incasarea a fost inregistrata cu succes.");
+            }
+
+            raspunsuri->raspuns(mesaje::Yes);
+            if (caz.acelasi) {
+                apasa(f.cmdInregistreaza);
+                EXPECT_TRUE(texte().contains(stocata)) << texte().toStdString();
+                EXPECT_FALSE(texte().contains("exista deja")) << texte().toStdString();
+            } else {
+                f.txtNumar->setText(QString::number(numar + 1));
+                f.txtSuma->setText("30");
+                apasa(f.cmdEstimare);
+                apasa(f.cmdInregistreaza);
+                EXPECT_FALSE(texte().contains(scrisaInainte)) << texte().toStdString();
+            }
+            urmatoareaActiune();
+            EXPECT_EQ(ferestre::celula(f.grdFacturi, rand(f.grdFacturi, 2, QString::number(100 + n)), 3),
+                      caz.acelasi ? "60.00" : "30.00");
+        });
+        EXPECT_DOUBLE_EQ(incasat(f1), caz.acelasi ? 40 : 70);
+        EXPECT_EQ(randuri::numara("select count(*) from platifacturi where idfactura=?", {f1}), caz.acelasi ? 1 : 2);
+        EXPECT_EQ(chitante(numar), 1);
+        EXPECT_EQ(chitante(numar + 1), caz.acelasi ? 0 : 1);
+    }
+}
+
+// A receipt of the whole of an invoice in the receipts window; the other write is a receipt of another invoice.
+TEST_F(IncasariPierdute, FereastraChitantelor) {
+    int n = 0;
+    for (const Caz& caz : cazuri) {
+        SCOPED_TRACE(caz.nume);
+        const int client = randuri::client(QStringLiteral("Platitor %1").arg(++n), idFirma);
+        const int f1 = factura(200 + n, client), f2 = factura(300 + n, client);
+        int numar = 0;
+        inFereastra<frmGenerareChitanta>(comenzi::ChitanteGenerare, [&](frmGenerareChitanta& f) {
+            const auto alege = [&](int numarFactura, const QString& valoare) {
+                const int r = rand(f.grdFacturi, 1, QString::number(numarFactura));
+                ASSERT_GE(r, 0);
+                f.grdFacturi->clearSelection();
+                f.grdFacturi->setCurrentCell(r, 0);
+                f.txtValoare->setText(valoare);
+            };
+            alege(200 + n, "100");
+            numar = f.txtNumar->text().toInt();
+            ASSERT_GT(numar, 0);
+            pierdeRaspunsul(caz.raspunde);
+            raspunsuri->raspuns(mesaje::Yes);
+            apasa(f.cmdGenereaza);
+            ASSERT_TRUE(releu_->facut());
+            const QString stocata = scrisaInainte + QStringLiteral("chitanta seria ABC numarul %1.").arg(numar);
+            if (caz.raspunde) {
+                EXPECT_TRUE(texte().contains(stocata)) << texte().toStdString();
+            } else {
+                EXPECT_TRUE(texte().contains("nu se stie daca inregistrarea chitantei s-a facut"))
+                    << texte().toStdString();
+            }
+            releu_->refuza(false);
+            urmatoareaActiune();
+            if (caz.raspunde) {
+                // the list and the number show what is stored
+                EXPECT_EQ(ferestre::celula(f.grdFacturi, rand(f.grdFacturi, 1, QString::number(200 + n)), 9), "0.00");
+                EXPECT_EQ(f.txtNumar->text(), QString::number(numar + 1));
+            }
+
+            if (caz.acelasi) {
+                raspunsuri->raspuns(mesaje::Yes);
+                apasa(f.cmdGenereaza);
+                EXPECT_TRUE(texte().contains(stocata)) << texte().toStdString();
+                EXPECT_FALSE(texte().contains("achitata integral")) << texte().toStdString();
+            } else {
+                alege(300 + n, "50");
+                if (!caz.raspunde) {
+                    // the window did not know the first was stored: its number is taken, the next one proposed
+                    raspunsuri->raspuns(mesaje::Yes);
+                    apasa(f.cmdGenereaza);
+                    EXPECT_TRUE(texte().contains(
+                        QStringLiteral("Exista chitanta cu seria ABC numarul %1 inregistrata").arg(numar)))
+                        << texte().toStdString();
+                    EXPECT_EQ(f.txtNumar->text(), QString::number(numar + 1));
+                    urmatoareaActiune();
+                }
+                raspunsuri->raspuns(mesaje::Yes);
+                apasa(f.cmdGenereaza);
+                EXPECT_FALSE(texte().contains(scrisaInainte)) << texte().toStdString();
+            }
+            urmatoareaActiune();
+            EXPECT_EQ(ferestre::celula(f.grdFacturi, rand(f.grdFacturi, 1, QString::number(200 + n)), 9), "0.00");
+            EXPECT_EQ(f.txtNumar->text(), QString::number(numar + (caz.acelasi ? 1 : 2)));
+        });
+        EXPECT_DOUBLE_EQ(incasat(f1), 100);
+        EXPECT_DOUBLE_EQ(incasat(f2), caz.acelasi ? 0 : 50);
+        EXPECT_EQ(chitante(numar), 1);
+        EXPECT_EQ(chitante(numar + 1), caz.acelasi ? 0 : 1);
+    }
+}
+
+// A free receipt ("Editare Chitanta") of 25 lei; the other write is another receipt under the next number.
+TEST_F(IncasariPierdute, ChitantaLibera) {
+    int numar = 50;
+    for (const Caz& caz : cazuri) {
+        SCOPED_TRACE(caz.nume);
+        numar += 10;
+        const int preview = int(previzualizari_.chitante.size());
+        inFereastra<frmEditareChitanta>(comenzi::ChitanteEditare, [&](frmEditareChitanta& f) {
+            const auto completeaza = [&](int nr, const QString& suma) {
+                f.selecteazaClient(idClient);
+                ASSERT_EQ(f.idClientAles(), idClient);
+                f.txtNumar->setText(QString::number(nr));
+                f.txtSuma->setText(suma);
+                f.txtReprezentand->setText("avans");
+            };
+            completeaza(numar, "25");
+            pierdeRaspunsul(caz.raspunde);
+            apasa(f.cmdInregistreaza);
+            ASSERT_TRUE(releu_->facut());
+            const QString stocata = scrisaInainte + QStringLiteral("chitanta seria ABC numarul %1.").arg(numar);
+            if (caz.raspunde) {
+                EXPECT_TRUE(texte().contains(stocata)) << texte().toStdString();
+            } else {
+                EXPECT_TRUE(texte().contains("nu se stie daca inregistrarea chitantei s-a facut"))
+                    << texte().toStdString();
+            }
+            releu_->refuza(false);
+            urmatoareaActiune();
+            if (caz.raspunde) {
+                EXPECT_EQ(f.txtNumar->text(), QString::number(numar + 1)) << "the form goes on to the next receipt";
+                EXPECT_TRUE(f.txtReprezentand->text().isEmpty());
+            }
+
+            if (caz.acelasi) {
+                apasa(f.cmdInregistreaza);
+                EXPECT_TRUE(texte().contains(stocata)) << texte().toStdString();
+                EXPECT_FALSE(texte().contains("Exista chitanta")) << texte().toStdString();
+            } else {
+                completeaza(numar + 1, "26");
+                apasa(f.cmdInregistreaza);
+                EXPECT_FALSE(texte().contains(scrisaInainte)) << texte().toStdString();
+            }
+            urmatoareaActiune();
+            EXPECT_EQ(f.txtNumar->text(), QString::number(numar + (caz.acelasi ? 1 : 2)));
+        });
+        EXPECT_EQ(chitante(numar), 1);
+        EXPECT_EQ(chitante(numar + 1), caz.acelasi ? 0 : 1);
+        EXPECT_EQ(randuri::numara("select count(*) from chitante where numar=? and suma=26", {numar + 1}),
+                  caz.acelasi ? 0 : 1);
+        EXPECT_EQ(int(previzualizari_.chitante.size()) - preview, caz.raspunde ? 2 : 1)
+            << "each receipt told stored is shown once";
+    }
+}
+
+// The receipts window opened as the first action after a restart: one box naming its opening, the window says it
+// could not read; its reload, the next action, fills the number and every list, and a receipt is registered.
+TEST_F(IncasariPierdute, FereastraChitantelorDeschisaDupaRepornire) {
+    tabelsetari::ModLucru.scrieText("Retea");  // the reload button shows
+    const int id = factura(21, idClient);
+    ASSERT_TRUE(srv_.reporneste()) << srv_.eroare().toStdString();
+    urmatoareaActiune();
+    QStringList laDeschidere, dupaReincarcare;
+    inFereastra<frmGenerareChitanta>(comenzi::ChitanteGenerare, [&](frmGenerareChitanta& f) {
+        for (const auto& m : raspunsuri->afisate) laDeschidere << m.text;
+        EXPECT_TRUE(f.lblNecitita->isVisibleTo(&f));
+        EXPECT_TRUE(f.txtNumar->text().isEmpty());
+        raspunsuri->afisate.clear();
+
+        apasa(f.cmdRefresh);
+        for (const auto& m : raspunsuri->afisate) dupaReincarcare << m.text;
+        EXPECT_FALSE(f.lblNecitita->isVisibleTo(&f));
+        EXPECT_EQ(f.txtNumar->text(), "1");
+        EXPECT_EQ(f.cmbPerioada->count(), 2);
+        EXPECT_EQ(f.cmbMoneda->currentText(), "Toate");
+        EXPECT_GE(f.cmbMoneda->findText("RON"), 0);
+        EXPECT_EQ(f.cmbSerie->currentText(), "Toate");
+        ASSERT_GE(rand(f.grdFacturi, 1, "21"), 0);
+
+        f.grdFacturi->clearSelection();
+        f.grdFacturi->setCurrentCell(rand(f.grdFacturi, 1, "21"), 0);
+        f.txtValoare->setText("100");
+        raspunsuri->raspuns(mesaje::Yes);
+        apasa(f.cmdGenereaza);
+        EXPECT_EQ(raspunsuri->ultimulText(), "Chitanta cu seria ABC nr 1 a fost inregistrata in baza de date");
+    });
+    ASSERT_EQ(laDeschidere.size(), 1) << laDeschidere.join('|').toStdString();
+    EXPECT_TRUE(laDeschidere[0].startsWith("Eroare deschidere fereastra generare chitanta: "))
+        << laDeschidere[0].toStdString();
+    EXPECT_TRUE(laDeschidere[0].contains(mesajLegaturaPierduta)) << laDeschidere[0].toStdString();
+    EXPECT_TRUE(dupaReincarcare.isEmpty()) << dupaReincarcare.join('|').toStdString();
+    EXPECT_DOUBLE_EQ(incasat(id), 100);
+    EXPECT_EQ(chitante(1), 1);
+}
