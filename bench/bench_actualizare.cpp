@@ -7,11 +7,11 @@
 //
 // --produse=N (default 20000), --lungi: names of 80 characters, --ture=N rounds (default 1),
 // --update=FILE: another "update.dat" than the source tree's (to measure an earlier one).
-#include <QGuiApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -36,7 +36,8 @@ QString argument(const QStringList& a, const QString& nume, const QString& impli
 // The step that writes every product's index rows again: its statements fill the table from the search copy.
 int pasulIndexuluiProduselor(const modUpdateBd::Operatii& o) {
     for (int j = 0; j < o.nrOperatii; ++j)
-        if (o.instructiuni[j].contains(QStringLiteral("insert into produsecautaretrigrame (trigrama, id, cheie) select")) &&
+        if (o.instructiuni[j].contains(
+                QStringLiteral("insert into produsecautaretrigrame (trigrama, id, cheie) select")) &&
             o.instructiuni[j].contains(QStringLiteral("cross join trigrame_cheie(k.cheiedenumire, 2)")))
             return j + 1;
     return 0;
@@ -125,16 +126,18 @@ int main(int argc, char** argv) {
     t.start();
     bd::creeazaBazaDate(baza, QStringLiteral("SYSDBA"), {});
     if (!modBazaDate::deschideConexiune(instalare::conexiuneImplicita)) return 1;
-    const QDir release(QDir(QStringLiteral(TARVELO_SURSE)).filePath(QStringLiteral("program/tests/fixtures/release-1.3")));
+    const QDir release(
+        QDir(QStringLiteral(TARVELO_SURSE)).filePath(QStringLiteral("program/tests/fixtures/release-1.3")));
     for (const char* s : {"schema.sql", "gestiune.sql", "date_initiale.sql"})
         bd::ruleazaScript(release.filePath(QString::fromLatin1(s)));
-    bd::executa(QStringLiteral("execute block as declare i integer = 0; begin while (i < %1) do begin "
-                               "insert into produse(id,denumire,cod,tip,um,pret,idmoneda,cotatva) values(:i + 1000, %2, "
-                               "'P-' || :i, 1, 'buc', 1, 1, 19); i = i + 1; end end")
-                    .arg(produse)
-                    .arg(lungi ? QStringLiteral("'Vopsea lavabila pentru interior si exterior, alba mata, galeata de "
-                                                "15 l, nr ' || lpad(:i, 7, '0')")
-                               : QStringLiteral("'Surub zincat M' || :i")));
+    bd::executa(
+        QStringLiteral("execute block as declare i integer = 0; begin while (i < %1) do begin "
+                       "insert into produse(id,denumire,cod,tip,um,pret,idmoneda,cotatva) values(:i + 1000, %2, "
+                       "'P-' || :i, 1, 'buc', 1, 1, 19); i = i + 1; end end")
+            .arg(produse)
+            .arg(lungi ? QStringLiteral("'Vopsea lavabila pentru interior si exterior, alba mata, galeata de "
+                                        "15 l, nr ' || lpad(:i, 7, '0')")
+                       : QStringLiteral("'Surub zincat M' || :i")));
     modBazaDate::inchideConexiune();
     QFile::copy(baza, model);
     std::printf("baza release 1.3 cu %d produse (nume %s): %.1f s, %.1f MB\n", produse, lungi ? "lungi" : "scurte",

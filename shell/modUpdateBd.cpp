@@ -200,7 +200,8 @@ Operatii incarcaOperatii() {
 
 QString folderSalvari() { return modGeneral::folderSalvari(); }
 
-// The same routine as every other safety copy; the upgrade stops when it throws.
+// The same routine as every other safety copy, its stages shown in the waiting window; the upgrade stops when it
+// throws.
 QString faCopieSiguranta() {
     const modGeneral::PregatireSalvare p = modGeneral::pregatesteSalvare(numeCopieSiguranta, false);
     return modGeneral::executaSalvare(p, [](int procent, const QString& etapa) {

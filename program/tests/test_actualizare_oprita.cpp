@@ -1,9 +1,9 @@
 // An upgrade killed (SIGKILL, as a crash or an operator ending a "hung" program) late in the step that writes the
 // products' substring index again, on a database of release 1.3 with 20,000 products: the next start finishes it,
 // and the database is as an upgrade never killed leaves it. How long that next start takes is bench_actualizare's.
-#include <csignal>
 #include <QCoreApplication>
 #include <QProcess>
+#include <csignal>
 #include "catalogue/modProduse.h"
 #include "core/bazadate.h"
 #include "core/folderprogram.h"
@@ -68,8 +68,8 @@ TEST_F(ActualizareOprita, PornireaUrmatoareOTermina) {
     env.insert(QString::fromLatin1(envCopil), folder());
     copil.setProcessEnvironment(env);
     copil.setProcessChannelMode(QProcess::MergedChannels);
-    copil.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=ActualizareCopil.*"), QStringLiteral("--gtest_also_run_disabled_tests")});
+    copil.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=ActualizareCopil.*"),
+                                                          QStringLiteral("--gtest_also_run_disabled_tests")});
     ASSERT_TRUE(copil.waitForStarted(10000));
     // a bound against a hang only
     if (!copil.waitForFinished(300000)) {
@@ -124,8 +124,9 @@ TEST_F(ActualizareOprita, PornireaUrmatoareOTermina) {
     EXPECT_EQ(produse("surub m12345"), QStringList{"Surub M12345"});
     EXPECT_EQ(produse("alba mata nr 19990"), QStringList{"Vopsea lavabila pentru interior alba mata nr 19990"});
     EXPECT_EQ(produse("p-7777"), QStringList{"Surub M7777"});
-    bd::executa("insert into produse(denumire,cod,tip,um,pret,idmoneda,cotatva) values('Diblu Zorilor','DZ-1',1,"
-                "'buc',1,1,19)");
+    bd::executa(
+        "insert into produse(denumire,cod,tip,um,pret,idmoneda,cotatva) values('Diblu Zorilor','DZ-1',1,"
+        "'buc',1,1,19)");
     bd::executa("update produse set denumire='Piulita Carpati' where cod='P-4321'");
     EXPECT_EQ(produse("zorilor"), QStringList{"Diblu Zorilor"});
     EXPECT_EQ(produse("carpati"), QStringList{"Piulita Carpati"});
