@@ -5,7 +5,8 @@
 // run every statement and is about to commit. Goal: the start after the kill at most 3 times the upgrade never
 // killed (median of the rounds).
 //
-// --produse=N (default 20000), --lungi: names of 80 characters, --ture=N rounds (default 1),
+// --produse=N (default 20000), names of 80 characters unless --scurte (where a kill cost most: the next start took
+// 592 s against 46 s when step 26 deleted every row), --ture=N rounds (default 1),
 // --update=FILE: another "update.dat" than the source tree's (to measure an earlier one).
 #include <QDir>
 #include <QElapsedTimer>
@@ -101,7 +102,7 @@ int main(int argc, char** argv) {
     if (const QString f = argument(a, QStringLiteral("--copil")); !f.isEmpty())
         return copil(f, !argument(a, QStringLiteral("--opreste")).isEmpty());
     const int produse = argument(a, QStringLiteral("--produse"), QStringLiteral("20000")).toInt();
-    const bool lungi = !argument(a, QStringLiteral("--lungi")).isEmpty();
+    const bool lungi = argument(a, QStringLiteral("--scurte")).isEmpty();
     const int ture = std::max(1, argument(a, QStringLiteral("--ture"), QStringLiteral("1")).toInt());
     const QString update = argument(a, QStringLiteral("--update"),
                                     QDir(QStringLiteral(TARVELO_SURSE)).filePath(QStringLiteral("sql/update.dat")));
