@@ -298,6 +298,9 @@ void copiaza(const QString& tinta, const Sursa& sursa, const Progres& progres) {
             start->insertTag(&st, isc_action_svc_backup);
             start->insertString(&st, isc_spb_dbname, sursa.baza.toUtf8().constData());
             start->insertString(&st, isc_spb_bkp_file, local ? QFile::encodeName(fbk).constData() : "stdout");
+            // without garbage collection: a table full of a killed transaction's dead versions would otherwise have
+            // them undone one by one while the copy reads it; what reads them next collects them, or drops them
+            start->insertInt(&st, isc_spb_options, isc_spb_bkp_no_garbage_collect);
             s.porneste(start);
             start->dispose();
             if (local)

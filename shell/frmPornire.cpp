@@ -31,7 +31,8 @@
 
 namespace {
 
-// "Actualizare versiune": shown while the schema upgrade runs.
+// "Actualizare versiune": shown while the schema upgrade runs, with the upgrade's progress under its message, so
+// that a long step is not taken for a hung program.
 class frmMesaj : public QDialog {
 public:
     frmMesaj() : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::Tool) {
@@ -43,11 +44,27 @@ public:
         f.setBold(true);
         l->setFont(f);
         l->setAlignment(Qt::AlignCenter);
+        m_progres = new QLabel(this);
+        m_progres->setObjectName(QStringLiteral("progres"));
+        m_progres->setAlignment(Qt::AlignCenter);
         auto* v = new QVBoxLayout(this);
         v->addWidget(l);
-        setFixedSize(496, 75);  // 7440 x 1125 twips
+        v->addWidget(m_progres);
+        setFixedSize(496, 120);
     }
+    void arataProgres(const QString& text) {
+        m_progres->setText(text);
+        QCoreApplication::processEvents();
+    }
+
+private:
+    QLabel* m_progres = nullptr;
 };
+
+std::unique_ptr<frmMesaj>& fereastraActualizare() {
+    static std::unique_ptr<frmMesaj> f;
+    return f;
+}
 
 void inchideLaSemnal() {
     // the dialogs open over each other, top first; each exec() returns as cancelled once the loop turns
@@ -84,7 +101,7 @@ void inregistreazaFerestreShell() {
         f.exec();
     });
     modUpdateBd::seteazaFereastraAsteptare([](bool arata) {
-        static std::unique_ptr<frmMesaj> f;
+        std::unique_ptr<frmMesaj>& f = fereastraActualizare();
         if (arata) {
             f = std::make_unique<frmMesaj>();
             f->show();
@@ -92,6 +109,9 @@ void inregistreazaFerestreShell() {
         } else {
             f.reset();
         }
+    });
+    modUpdateBd::seteazaProgres([](const QString& text) {
+        if (fereastraActualizare()) fereastraActualizare()->arataProgres(text);
     });
 }
 

@@ -49,11 +49,29 @@ std::function<void(bool)>& fereastraAsteptare() {
     return f;
 }
 
+std::function<void(const QString&)>& progres() {
+    static std::function<void(const QString&)> f;
+    return f;
+}
+
+// The text shown last: the copy reports often, and the window is drawn again only for a new text.
+QString& textAfisat() {
+    static QString t;
+    return t;
+}
+
+void raporteaza(const QString& text) {
+    if (!progres() || text == textAfisat()) return;
+    textAfisat() = text;
+    progres()(text);
+}
+
 // The progress window and the hourglass for the run of the upgrade.
 class Asteptare {
 public:
     Asteptare() {
         clepsidra_.emplace();
+        textAfisat().clear();
         if (fereastraAsteptare()) fereastraAsteptare()(true);
     }
     ~Asteptare() { termina(); }
@@ -83,6 +101,20 @@ QString verificaText(const QByteArray& continut) {
 }
 
 void seteazaFereastraAsteptare(std::function<void(bool)> f) { fereastraAsteptare() = std::move(f); }
+
+void seteazaProgres(std::function<void(const QString&)> f) { progres() = std::move(f); }
+
+QString textProgres(int pas, int pasi, int instructiune, int instructiuni, const QString& comanda) {
+    // the statement's first words tell a long one from the next; the whole text would not fit the window
+    QString inceput = comanda.simplified();
+    if (inceput.size() > 60) inceput = inceput.left(57) + QStringLiteral("...");
+    return QStringLiteral("Pasul %1 din %2, instructiunea %3 din %4:\n%5")
+        .arg(pas)
+        .arg(pasi)
+        .arg(instructiune)
+        .arg(instructiuni)
+        .arg(inceput);
+}
 
 QStringList imparteInLinii(const QByteArray& continut) {
     QString text = QString::fromUtf8(continut);
@@ -168,8 +200,15 @@ Operatii incarcaOperatii() {
 
 QString folderSalvari() { return modGeneral::folderSalvari(); }
 
-// The same routine as every other safety copy; the upgrade stops when it throws.
-QString faCopieSiguranta() { return modGeneral::salveazaBazaDate(numeCopieSiguranta, false); }
+// The same routine as every other safety copy, its stages shown in the waiting window; the upgrade stops when it
+// throws.
+QString faCopieSiguranta() {
+    const modGeneral::PregatireSalvare p = modGeneral::pregatesteSalvare(numeCopieSiguranta, false);
+    return modGeneral::executaSalvare(p, [](int procent, const QString& etapa) {
+        raporteaza(QStringLiteral("Copia de siguranta inainte de actualizare:\n%1 %2%").arg(etapa).arg(procent));
+        return true;
+    });
+}
 
 void faUpdateBd() {
     Asteptare asteptare;
@@ -206,19 +245,18 @@ void faUpdateBd() {
             }
             if (!deFacut) continue;
             tranzactie.emplace();
-            const QStringList bucati = o.instructiuni[j].split(QStringLiteral("$$"));
-            for (const QString& b : bucati) {
-                comanda = b;
-                bd::executa(b);
-            }
-            if (!o.instructiuniSuplimentare[j].trimmed().isEmpty()) {
-                const QStringList suplimentare = o.instructiuniSuplimentare[j].split(QStringLiteral("$$"));
-                for (const QString& b : suplimentare) {
-                    comanda = b;
-                    bd::executa(b);
-                }
+            QStringList bucati = o.instructiuni[j].split(QStringLiteral("$$"));
+            if (!o.instructiuniSuplimentare[j].trimmed().isEmpty())
+                bucati += o.instructiuniSuplimentare[j].split(QStringLiteral("$$"));
+            // the commit is counted as the step's last statement: a long step's may take a while
+            const int total = int(bucati.size()) + 1;
+            for (int k = 0; k < bucati.size(); ++k) {
+                comanda = bucati[k];
+                raporteaza(textProgres(j + 1, o.nrOperatii, k + 1, total, comanda));
+                bd::executa(comanda);
             }
             comanda = QStringLiteral("commit");
+            raporteaza(textProgres(j + 1, o.nrOperatii, total, total, comanda));
             tranzactie->commit();
             tranzactie.reset();
         }

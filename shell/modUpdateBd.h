@@ -42,6 +42,11 @@ QStringList imparteInLinii(const QByteArray& continut);
 // The progress window while the upgrade runs: called with true before it, false after it. The
 // shell's windows set it at start.
 void seteazaFereastraAsteptare(std::function<void(bool arata)> f);
+// What the progress window says, called while it is shown: the safety copy's stage and percent, then before each
+// statement the step, the statement and the start of its text (a statement cannot report from inside itself).
+void seteazaProgres(std::function<void(const QString& text)> f);
+// The progress text of statement `instructiune` of `instructiuni` in step `pas` of `pasi` (all from 1).
+QString textProgres(int pas, int pasi, int instructiune, int instructiuni, const QString& comanda);
 
 // Reads "update.dat"; a missing or malformed file ends the program after its message.
 Operatii incarcaOperatii();

@@ -44,6 +44,50 @@ protected:
         MediuTest::TearDown();
     }
 
+    // Every table and view with its columns (type, length, precision, scale, not null), every index (its table,
+    // columns or expression, unique, descending; the engine's own names left out) and every sequence.
+    static QStringList schema() {
+        QStringList s;
+        bd::Interogare c(
+            "select trim(rf.rdb$relation_name) t, trim(rf.rdb$field_name) c, f.rdb$field_type tip, "
+            "coalesce(f.rdb$field_sub_type, 0) sub, coalesce(f.rdb$character_length, 0) lung, "
+            "coalesce(f.rdb$field_precision, 0) prec, coalesce(f.rdb$field_scale, 0) scala, "
+            "coalesce(rf.rdb$null_flag, f.rdb$null_flag, 0) nenul from rdb$relation_fields rf "
+            "join rdb$relations r on r.rdb$relation_name = rf.rdb$relation_name "
+            "join rdb$fields f on f.rdb$field_name = rf.rdb$field_source where coalesce(r.rdb$system_flag, 0) = 0");
+        while (c.next())
+            s << QString("coloana %1.%2 %3/%4 (%5) %6,%7%8")
+                     .arg(c.text("t"), c.text("c"))
+                     .arg(c.intreg("tip"))
+                     .arg(c.intreg("sub"))
+                     .arg(c.intreg("lung"))
+                     .arg(c.intreg("prec"))
+                     .arg(c.intreg("scala"))
+                     .arg(c.intreg("nenul") ? " not null" : "");
+        bd::Interogare i(
+            "select trim(i.rdb$index_name) n, trim(i.rdb$relation_name) t, coalesce(i.rdb$unique_flag, 0) u, "
+            "coalesce(i.rdb$index_type, 0) d, cast(i.rdb$expression_source as varchar(2000)) e from rdb$indices i "
+            "where coalesce(i.rdb$system_flag, 0) = 0");
+        while (i.next()) {
+            QStringList campuri;
+            bd::Interogare seg(
+                "select trim(rdb$field_name) c from rdb$index_segments where rdb$index_name = ? "
+                "order by rdb$field_position",
+                {i.text("n")});
+            while (seg.next()) campuri << seg.text("c");
+            const QString nume = i.text("n").startsWith("RDB$") ? QString("(al motorului)") : i.text("n");
+            s << QString("index %1 %2 (%3%4)%5%6")
+                     .arg(i.text("t"), nume, campuri.join(","), i.text("e").simplified().toLower())
+                     .arg(i.intreg("u") ? " unique" : "")
+                     .arg(i.intreg("d") ? " desc" : "");
+        }
+        bd::Interogare g(
+            "select trim(rdb$generator_name) n from rdb$generators where coalesce(rdb$system_flag, 0) = 0");
+        while (g.next()) s << "secventa " + g.text("n");
+        s.sort();
+        return s;
+    }
+
 private:
     QString scripturi() const { return QDir(surse()).filePath("program/tests/fixtures/" + release()); }
 

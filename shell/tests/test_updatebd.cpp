@@ -236,8 +236,28 @@ TEST_F(ActualizareBd, CandEsteNecesara) {
 TEST_F(ActualizareBd, BazaVecheEsteAdusaLaZi) {
     veche();
     scrieFisier(cale("update.dat"), exemplu());
+    QStringList progres;
+    modUpdateBd::seteazaProgres([&](const QString& text) { progres << text; });
     modUpdateBd::verificaVersiuneBd();
+    modUpdateBd::seteazaProgres({});
     EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
+    // the waiting window told the copy's stages, then each statement of each due step, its commit last
+    ASSERT_FALSE(progres.isEmpty());
+    EXPECT_EQ(progres.first(), "Copia de siguranta inainte de actualizare:\nCopierea bazei de date... 0%");
+    EXPECT_TRUE(progres.contains("Copia de siguranta inainte de actualizare:\nArhivarea copiei... 100%"));
+    const QStringList pasi = progres.filter(QRegularExpression("^Pasul"));
+    EXPECT_EQ(pasi,
+              (QStringList{"Pasul 1 din 4, instructiunea 1 din 2:\ncreate table note_actualizare (id integer, "
+                           "text varchar(1...",
+                           "Pasul 1 din 4, instructiunea 2 din 2:\ncommit",
+                           "Pasul 4 din 4, instructiunea 1 din 5:\ninsert into note_actualizare (id, text) "
+                           "values (1, 'prima')",
+                           "Pasul 4 din 4, instructiunea 2 din 5:\ninsert into note_actualizare (id, text) "
+                           "values (2, 'a doua')",
+                           "Pasul 4 din 4, instructiunea 3 din 5:\nupdate note_actualizare set text = text || ' "
+                           "(suplimentar...",
+                           "Pasul 4 din 4, instructiunea 4 din 5:\nupdate software set versiunebd = '" + versiune + "'",
+                           "Pasul 4 din 4, instructiunea 5 din 5:\ncommit"}));
     EXPECT_EQ(versiuneBd(), versiune);
     ASSERT_TRUE(existaNote());
     bd::Interogare q("select id, text from note_actualizare order by id");

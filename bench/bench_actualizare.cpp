@@ -1,0 +1,173 @@
+// The start after an upgrade killed late in the step that writes the products' substring index again, against an
+// upgrade never killed, on a database of release 1.3 (its scripts in program/tests/fixtures/release-1.3) with its
+// products, written to the disk at each commit as an installation's is. Each upgrade is a start of its own process
+// (the safety copy and every due step), timed from outside; the killed one kills itself (SIGKILL) when that step has
+// run every statement and is about to commit. Goal: the start after the kill at most 3 times the upgrade never
+// killed (median of the rounds).
+//
+// --produse=N (default 20000), names of 80 characters unless --scurte (where a kill cost most: the next start took
+// 592 s against 46 s when step 26 deleted every row), --ture=N rounds (default 1),
+// --update=FILE: another "update.dat" than the source tree's (to measure an earlier one).
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <csignal>
+#include <cstdio>
+#include <vector>
+#include "core/bazadate.h"
+#include "core/folderprogram.h"
+#include "core/instalare.h"
+#include "core/setari.h"
+#include "core/sistem.h"
+#include "shell/modUpdateBd.h"
+
+namespace {
+
+QString argument(const QStringList& a, const QString& nume, const QString& implicit = {}) {
+    for (const QString& x : a)
+        if (x.startsWith(nume + QLatin1Char('='))) return x.mid(nume.size() + 1);
+    return a.contains(nume) ? QStringLiteral("1") : implicit;
+}
+
+// The step that writes every product's index rows again: its statements fill the table from the search copy.
+int pasulIndexuluiProduselor(const modUpdateBd::Operatii& o) {
+    for (int j = 0; j < o.nrOperatii; ++j)
+        if (o.instructiuni[j].contains(
+                QStringLiteral("insert into produsecautaretrigrame (trigrama, id, cheie) select")) &&
+            o.instructiuni[j].contains(QStringLiteral("cross join trigrame_cheie(k.cheiedenumire, 2)")))
+            return j + 1;
+    return 0;
+}
+
+// A start of the program's upgrade in this process: the database of `folder`, killed at that step's commit when
+// asked. Prints the time each step began (after the safety copy) for the record.
+int copil(const QString& folder, bool opreste) {
+    folderprogram::seteaza(folder);
+    instalare::pregatesteFirebird();
+    if (!modBazaDate::deschideConexiune(instalare::conexiuneImplicita)) return 2;
+    const int pas = pasulIndexuluiProduselor(modUpdateBd::incarcaOperatii());
+    const QString semn = QStringLiteral("Pasul %1 din ").arg(pas);
+    QElapsedTimer t;
+    t.start();
+    QString pasCurent;
+    modUpdateBd::seteazaProgres([&](const QString& text) {
+        if (opreste && pas > 0 && text.startsWith(semn) && text.endsWith(QStringLiteral("commit"))) {
+            std::printf("  oprit la %.2f s\n", t.elapsed() / 1000.0);
+            std::fflush(stdout);
+            raise(SIGKILL);
+        }
+        const QString inceput = text.section(QLatin1Char(','), 0, 0);
+        if (inceput.startsWith(QStringLiteral("Pasul")) && inceput != pasCurent) {
+            pasCurent = inceput;
+            std::printf("  %.2f s: %s\n", t.elapsed() / 1000.0, qPrintable(inceput));
+            std::fflush(stdout);
+        }
+    });
+    modUpdateBd::verificaVersiuneBd();
+    std::printf("  gata la %.2f s\n", t.elapsed() / 1000.0);
+    modBazaDate::inchideConexiune();
+    return 0;
+}
+
+// The child's seconds from its start to its end, and whether it was killed.
+std::pair<double, bool> ruleazaCopil(const QString& folder, bool opreste) {
+    QElapsedTimer t;
+    t.start();
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedChannels);
+    QStringList a{QStringLiteral("--copil=") + folder};
+    if (opreste) a << QStringLiteral("--opreste");
+    p.start(QCoreApplication::applicationFilePath(), a);
+    p.waitForFinished(-1);
+    return {t.elapsed() / 1000.0, p.exitStatus() == QProcess::CrashExit};
+}
+
+double mediana(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QStringList a = QCoreApplication::arguments();
+    if (const QString f = argument(a, QStringLiteral("--copil")); !f.isEmpty())
+        return copil(f, !argument(a, QStringLiteral("--opreste")).isEmpty());
+    const int produse = argument(a, QStringLiteral("--produse"), QStringLiteral("20000")).toInt();
+    const bool lungi = argument(a, QStringLiteral("--scurte")).isEmpty();
+    const int ture = std::max(1, argument(a, QStringLiteral("--ture"), QStringLiteral("1")).toInt());
+    const QString update = argument(a, QStringLiteral("--update"),
+                                    QDir(QStringLiteral(TARVELO_SURSE)).filePath(QStringLiteral("sql/update.dat")));
+
+    QTemporaryDir lucru(QDir::current().filePath(QStringLiteral("bench-actualizare-XXXXXX")));
+    if (!lucru.isValid()) return 1;
+    const QString folder = lucru.path();
+    folderprogram::seteaza(folder);
+    instalare::pregatesteFirebird();
+    modGeneral::copiazaFolder(QDir(QStringLiteral(TARVELO_SURSE)).filePath(QStringLiteral("sql")),
+                              QDir(folder).filePath(QStringLiteral("sql")));
+    QFile::copy(update, QDir(folder).filePath(QStringLiteral("update.dat")));
+    QDir(folder).mkpath(QStringLiteral("salvari"));
+    setari::scrie(QStringLiteral("ConnectionString"), instalare::conexiuneImplicita);
+    setari::scrie(QStringLiteral("ModLucru"), QStringLiteral("Local"));
+    setari::scrie(QStringLiteral("DestinatieSalvari"), QDir(folder).filePath(QStringLiteral("salvari")));
+
+    // the release's database, as its own scripts make it, and its products
+    const QString baza = QDir(folder).filePath(QStringLiteral("date.fdb"));
+    const QString model = QDir(folder).filePath(QStringLiteral("model.fdb"));
+    QElapsedTimer t;
+    t.start();
+    bd::creeazaBazaDate(baza, QStringLiteral("SYSDBA"), {});
+    if (!modBazaDate::deschideConexiune(instalare::conexiuneImplicita)) return 1;
+    const QDir release(
+        QDir(QStringLiteral(TARVELO_SURSE)).filePath(QStringLiteral("program/tests/fixtures/release-1.3")));
+    for (const char* s : {"schema.sql", "gestiune.sql", "date_initiale.sql"})
+        bd::ruleazaScript(release.filePath(QString::fromLatin1(s)));
+    bd::executa(
+        QStringLiteral("execute block as declare i integer = 0; begin while (i < %1) do begin "
+                       "insert into produse(id,denumire,cod,tip,um,pret,idmoneda,cotatva) values(:i + 1000, %2, "
+                       "'P-' || :i, 1, 'buc', 1, 1, 19); i = i + 1; end end")
+            .arg(produse)
+            .arg(lungi ? QStringLiteral("'Vopsea lavabila pentru interior si exterior, alba mata, galeata de "
+                                        "15 l, nr ' || lpad(:i, 7, '0')")
+                       : QStringLiteral("'Surub zincat M' || :i")));
+    modBazaDate::inchideConexiune();
+    QFile::copy(baza, model);
+    std::printf("baza release 1.3 cu %d produse (nume %s): %.1f s, %.1f MB\n", produse, lungi ? "lungi" : "scurte",
+                t.elapsed() / 1000.0, QFileInfo(model).size() / 1048576.0);
+
+    auto deLaModel = [&] {
+        QFile::remove(baza);
+        QFile::copy(model, baza);
+    };
+    std::vector<double> neoprite, dupaOprire;
+    for (int i = 0; i < ture; ++i) {
+        std::printf("tura %d\nactualizare neoprita:\n", i + 1);
+        deLaModel();
+        neoprite.push_back(ruleazaCopil(folder, false).first);
+        std::printf("  total %.2f s\nactualizare oprita (SIGKILL):\n", neoprite.back());
+        deLaModel();
+        const auto [pana, oprita] = ruleazaCopil(folder, true);
+        if (!oprita) {
+            std::printf("actualizarea nu a fost oprita: pasul nu a fost gasit\n");
+            return 1;
+        }
+        std::printf("  total %.2f s\npornirea urmatoare:\n", pana);
+        dupaOprire.push_back(ruleazaCopil(folder, false).first);
+        std::printf("  total %.2f s\n", dupaOprire.back());
+    }
+    const double n = mediana(neoprite), d = mediana(dupaOprire);
+    std::printf(
+        "mediane din %d ture: pornirea dupa oprire %.2f s, actualizarea neoprita %.2f s, raport %.2f (tinta: cel mult "
+        "3) %s\n",
+        ture, d, n, d / n, d / n <= 3.0 ? "PASS" : "FAIL");
+    return 0;
+}
