@@ -405,6 +405,8 @@ Interogare::Interogare(QSqlDatabase db, const QString& sql, const QVariantList& 
             return;
         }
         if (m.tranzactie) driverPentruCitire(db);
+    } else if (CitireNativa::textPreaLung(db, sql, valori)) {
+        return;  // no rows: the text typed is longer than what it is compared with
     }
     if (schimbaSchema(sql)) CitireNativa::uita(db.connectionName());
     pregatita_ = pregatitaDinTranzactie(db, sql);

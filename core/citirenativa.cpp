@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QSqlDriver>
 #include <QSqlField>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <mutex>
@@ -168,6 +169,36 @@ bool leaga(XSQLVAR& p, const QVariant& v) {
         default:
             return false;
     }
+}
+
+// The characters a text parameter holds: its bytes over the most one character takes in its character set.
+qsizetype caractereParametru(const XSQLVAR& p) {
+    switch (p.sqlsubtype & 0xFF) {
+        case 3:  // UNICODE_FSS
+            return p.sqllen / 3;
+        case 4:  // UTF8
+            return p.sqllen / 4;
+        default:
+            return p.sqllen;
+    }
+}
+
+// A text value longer than its parameter, its trailing blanks aside (those the engine drops): it equals, starts or
+// contains nothing of the column the parameter stands for.
+bool depasesteParametrul(const XSQLDA& da, const QVariantList& valori) {
+    for (int i = 0; i < da.sqld && i < valori.size(); ++i) {
+        const XSQLVAR& p = da.sqlvar[i];
+        const int tip = p.sqltype & ~1;
+        if ((tip != SQL_VARYING && tip != SQL_TEXT) || valori[i].typeId() != QMetaType::QString || esteNul(valori[i]))
+            continue;
+        const QString t = valori[i].toString();
+        qsizetype n = t.size();
+        while (n > 0 && t[n - 1] == QLatin1Char(' ')) --n;
+        const qsizetype loc = caractereParametru(p);
+        // UTF-16 units count a character outside the first plane twice: only a text past the bound is counted
+        if (n > loc && QStringView(t).left(n).toUcs4().size() > loc) return true;
+    }
+    return false;
 }
 
 QMetaType::Type tipColoana(const XSQLVAR& v) {
@@ -547,6 +578,12 @@ std::unique_ptr<CitireNativa> CitireNativa::deschide(QSqlDatabase db, const QStr
     Descriere& intrare = s.p->intrare;
     // every parameter given a value, no more: anything else is the driver's to refuse
     if (intrare.da->sqld != valori.size()) return {};
+    // a typed text longer than what it is compared with finds nothing, where the engine refuses the read
+    if (depasesteParametrul(*intrare.da, valori)) {
+        c->sfarsit_ = true;
+        s.inchide();
+        return c;
+    }
     for (int i = 0; i < valori.size(); ++i)
         if (!leaga(intrare.da->sqlvar[i], valori[i])) return {};
     if (isc_dsql_execute(s.st, &s.tr, &s.p->stmt, dialect, valori.isEmpty() ? nullptr : intrare.da)) {
@@ -565,6 +602,33 @@ std::unique_ptr<CitireNativa> CitireNativa::deschide(QSqlDatabase db, const QStr
         s.inchide();
     }
     return c;
+}
+
+bool CitireNativa::textPreaLung(QSqlDatabase db, const QString& sql, const QVariantList& valori) {
+    // a locking read is no plain one: it is never kept, so it would be prepared again at each run
+    if (!sql.trimmed().startsWith(QLatin1String("select"), Qt::CaseInsensitive) ||
+        sql.contains(QLatin1String("with lock"), Qt::CaseInsensitive) ||
+        std::none_of(valori.cbegin(), valori.cend(),
+                     [](const QVariant& v) { return v.typeId() == QMetaType::QString && !v.toString().isEmpty(); }))
+        return false;
+    isc_db_handle d = handleAtasare(db);
+    if (!d) return false;
+    const QString conexiune = db.connectionName();
+    std::shared_ptr<Pregatita> p = iaPastrata(conexiune, d, sql);
+    if (!p) {
+        // described in a read-only transaction of its own: the caller's belongs to the driver
+        ISC_STATUS_ARRAY st{};
+        isc_tr_handle tr = 0;
+        static const char tpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_concurrency, isc_tpb_wait};
+        if (isc_start_transaction(st, &tr, 1, &d, short(sizeof tpb), tpb)) return false;
+        p = pregateste(st, d, tr, sql);
+        terminaTranzactie(tr);
+        if (!p) return false;
+        pastreaza(conexiune, d, sql, p);
+    }
+    const bool lung = p->intrare.da->sqld == valori.size() && depasesteParametrul(*p->intrare.da, valori);
+    elibereaza(conexiune, sql, p, false, true);
+    return lung;
 }
 
 CitireNativa::Tranzactie CitireNativa::incepeCitire(QSqlDatabase db) {

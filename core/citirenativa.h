@@ -20,10 +20,15 @@ public:
     using Tranzactie = quintptr;  // the client library's handle; 0 none
 
     // The statement run and its first row fetched; null when it is no plain read, uses a type left to the
-    // driver, or fails (the caller then runs it through the driver, which reports the failure as always).
+    // driver, or fails (the caller then runs it through the driver, which reports the failure as always). A text
+    // value longer than its parameter answers no rows (see textPreaLung).
     // In `tranzactie` when given (begun by incepeCitire), else in one of its own.
     static std::unique_ptr<CitireNativa> deschide(QSqlDatabase db, const QString& sql, const QVariantList& valori,
                                                   Tranzactie tranzactie = 0);
+    // A read whose text value is longer than its parameter (its trailing blanks aside) answers no rows: it equals,
+    // starts or contains nothing of the column the parameter stands for, where the engine refuses the read.
+    // This tells it for a read the driver runs (in a transaction of the driver's).
+    static bool textPreaLung(QSqlDatabase db, const QString& sql, const QVariantList& valori);
     // A read-only snapshot on the connection's attachment for many reads; 0 when it cannot begin.
     static Tranzactie incepeCitire(QSqlDatabase db);
     static void terminaCitire(Tranzactie tranzactie);

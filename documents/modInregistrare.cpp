@@ -1043,10 +1043,13 @@ Rezultat inregistreaza(const DocumentCompus& d, const Optiuni& o) {
             r.camp = Camp::Numar;
             r.numarCorectat = true;
             // the next free number of the same series
-            modErrorHandling::incearca(QStringLiteral("cmdInregistreaza"), [&] {
-                r.numarPropus = modFurnizori::getNumarUrmator(
-                    d.idFurnizor, compus::familieNumerotare(compus::codStocat(d)), d.serie, d.data);
-            });
+            modErrorHandling::incearca(
+                QStringLiteral("cmdInregistreaza"),
+                [&] {
+                    r.numarPropus = modFurnizori::getNumarUrmator(
+                        d.idFurnizor, compus::familieNumerotare(compus::codStocat(d)), d.serie, d.data);
+                },
+                QStringLiteral("Eroare incarcare numar urmator: "));
             return r;
         }
         case Scriere::StornoPozitiv:

@@ -125,26 +125,31 @@ bool frmEditor::modificaFactura(int idf, bool storn) {
         return false;
     }
     bool incarcat = false;
-    modErrorHandling::incearca(QStringLiteral("modificaFactura"), [&] {
-        const auto d = modIncarcare::citesteDocument(idf, sesiune().idFirma());
-        if (!d)
-            throw Eroare(eroare::FaraNumar,
-                         QStringLiteral("Documentul nu exista sau nu apartine furnizorului curent."));
-        if (idFactCrtIncarcat() > 0 && idFactCrtIncarcat() != idf) anuleazaModificari(false);
-        if (!(m_blocare && m_blocare->activa() && m_blocare->idOperand() == idf) && !iaBlocare(idf)) return;
-        try {
-            aplicaDocument(*d, storn);
-        } catch (...) {
-            // nothing of a half-loaded document stays: the lock, its renewal and the editor go back
+    const QString mesaj = storn ? QStringLiteral("Eroare incarcare document pentru stornare: ")
+                                : QStringLiteral("Eroare incarcare document pentru modificare: ");
+    modErrorHandling::incearca(
+        QStringLiteral("modificaFactura"),
+        [&] {
+            const auto d = modIncarcare::citesteDocument(idf, sesiune().idFirma());
+            if (!d)
+                throw Eroare(eroare::FaraNumar,
+                             QStringLiteral("Documentul nu exista sau nu apartine furnizorului curent."));
+            if (idFactCrtIncarcat() > 0 && idFactCrtIncarcat() != idf) anuleazaModificari(false);
+            if (!(m_blocare && m_blocare->activa() && m_blocare->idOperand() == idf) && !iaBlocare(idf)) return;
             try {
-                anuleazaModificari(false);
+                aplicaDocument(*d, storn);
             } catch (...) {
-                golesteStareIncarcare();
+                // nothing of a half-loaded document stays: the lock, its renewal and the editor go back
+                try {
+                    anuleazaModificari(false);
+                } catch (...) {
+                    golesteStareIncarcare();
+                }
+                throw;
             }
-            throw;
-        }
-        incarcat = true;
-    });
+            incarcat = true;
+        },
+        mesaj);
     return incarcat;
 }
 

@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -69,7 +70,8 @@ QWidget* parinte() { return QApplication::activeWindow(); }
 class RaspunzatorReal : public Raspunzator {
 public:
     Raspuns raspunde(const Mesaj& m) override {
-        QMessageBox box(parinte());
+        const QPointer<QWidget> acoperita = parinte();
+        QMessageBox box(acoperita);
         box.setWindowTitle(m.titlu);
         box.setText(m.text);
         switch (m.icon) {
@@ -113,7 +115,12 @@ public:
         box.setStandardButtons(b);
         numesteButoane(box);
         if (m.implicitNu && box.button(QMessageBox::No)) box.setDefaultButton(QMessageBox::No);
-        switch (box.exec()) {
+        const int ales = box.exec();
+        box.hide();
+        // the window the box covered is active again, as the operator left it: a list's reload button shows only
+        // while its window is active, and where no window took the activation a click would only activate it
+        if (acoperita && acoperita->isVisible() && !QApplication::activeWindow()) acoperita->activateWindow();
+        switch (ales) {
             case QMessageBox::Yes:
                 return Yes;
             case QMessageBox::No:

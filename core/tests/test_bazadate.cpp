@@ -517,10 +517,15 @@ TEST_F(Baza, CitireaFaraTranzactieCaDriverulSiFaraScrieri) {
         EXPECT_EQ(nativ, driver) << p.tip << " " << p.valoare.toString().toStdString();
     }
     {
+        // a text longer than its parameter answers no row (where the engine refuses it), outside a transaction and
+        // in one alike; blanks past the length are the engine's to drop
         const QString sql = QStringLiteral("select cast(? as varchar(3)) as c from rdb$database");
-        EXPECT_THROW(bd::scalar(sql, {QStringLiteral("abcdef")}), EroareBd);
+        EXPECT_FALSE(bd::scalar(sql, {QStringLiteral("abcd")}).isValid());
+        EXPECT_FALSE(bd::scalar(sql, {QStringLiteral("ăbcd")}).isValid());
+        EXPECT_EQ(bd::scalar(sql, {QStringLiteral("ăbc   ")}).toString().trimmed(), "ăbc");
         bd::Tranzactie t;
-        EXPECT_THROW(bd::scalar(sql, {QStringLiteral("abcdef")}), EroareBd);
+        EXPECT_FALSE(bd::scalar(sql, {QStringLiteral("abcd")}).isValid());
+        EXPECT_EQ(bd::scalar(sql, {QStringLiteral("abc  ")}).toString().trimmed(), "abc");
     }
     // several rows, then none
     for (int i = 0; i < 3; ++i)

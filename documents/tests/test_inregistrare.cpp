@@ -452,6 +452,23 @@ TEST_F(Inregistrare, NumarExistentRefuzatCuDataSiUrmatorulPropus) {
         bd::executa("insert into facturi(tip,idfurnizor,numar,data,serie) values(6,?,5,'2024-01-01','AB')", {firma}));
 }
 
+// The clash's next number that cannot be read (the series full) is told naming that read; the refusal stands.
+TEST_F(Inregistrare, NumarExistentCuUrmatorulNecititSpuneCeNuACitit) {
+    DocumentCompus d = factura();
+    d.numar = 2147483647;
+    raspunsuri->raspuns(mesaje::Yes);
+    ASSERT_EQ(inregistreaza(d).stare, Rezultat::Inregistrat) << raspunsuri->ultimulText().toStdString();
+    raspunsuri->afisate.clear();
+    raspunsuri->raspuns(mesaje::Yes);
+    const Rezultat r = inregistreaza(d);
+    EXPECT_EQ(r.stare, Rezultat::Refuzat);
+    EXPECT_EQ(numeCamp(r.camp), "txtNumar");
+    EXPECT_EQ(r.numarPropus, 0);
+    EXPECT_TRUE(raspunsuri->aAfisat("Exista factura cu numarul 2147483647"));
+    EXPECT_TRUE(raspunsuri->ultimulText().startsWith("Eroare incarcare numar urmator: \r\nSeria 'AB' a ajuns"))
+        << raspunsuri->ultimulText().toStdString();
+}
+
 // ---- Stock ----
 
 TEST_F(Inregistrare, StocInsuficientSiFaraGestiune) {

@@ -67,6 +67,27 @@ TEST_F(IncasariTest, CautariPeChitante) {
     EXPECT_EQ(modChitante::getIdUltimaChitanta(), c2);
 }
 
+// A series typed longer than the column (20) finds nothing in the receipts' and the invoices' filters, and a
+// receipt number's check finds no receipt: never the engine's refusal.
+TEST_F(IncasariTest, SerieMaiLungaDecatColoanaNuGasesteNimic) {
+    factura(1, 100);
+    chitanta(5, QDate(2024, 3, 1));
+    for (const QString& serie : {QString(21, QLatin1Char('X')), QString(600, QChar(0x0103))}) {
+        SCOPED_TRACE(serie.size());
+        modChitante::FiltruChitante c;
+        c.idFurnizor = firma;
+        c.serie = serie;
+        c.doar100 = false;
+        EXPECT_TRUE(modChitante::listaChitante(c).isEmpty());
+        modGenerareChitanta::FiltruFacturi f;
+        f.idFurnizor = firma;
+        f.serie = serie;
+        EXPECT_TRUE(modGenerareChitanta::incarcaFacturi(f).isEmpty());
+        EXPECT_FALSE(modChitante::existaChitanta(serie, 5, firma, 2024));
+    }
+    EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
+}
+
 // ---- Receipt from invoices ----
 
 class GenerareChitanta : public IncasariTest {

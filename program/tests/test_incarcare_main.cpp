@@ -5,12 +5,15 @@
 #include <QPushButton>
 #include <QSqlRecord>
 #include <QTableWidget>
+#include <QTest>
 #include "core/bazadate.h"
 #include "core/blocari.h"
+#include "core/ceas.h"
 #include "core/coduri.h"
 #include "core/sesiune.h"
 #include "core/setari.h"
 #include "core/tabelsetari.h"
+#include "doclist/frmFacturi.h"
 #include "documents/modIncarcare.h"
 #include "editor/socluriEditor.h"
 #include "partners/modFurnizori.h"
@@ -241,6 +244,44 @@ TEST_F(IncarcareInMain, OEroareInTimpulIncarcariiAnuleazaTotul) {
     EXPECT_FALSE(ed().modificareInCurs());
     EXPECT_EQ(ed().controale().cmdInregistreaza->text(), "&Inregistreaza Factura");
     EXPECT_TRUE(ed().controale().cmbTipAct->isEnabled());
+}
+
+// A load into the editor that fails is told naming it: the list's Modifica, and a reversal's load.
+TEST_F(IncarcareInMain, IncarcareaEsuataSeNumesteInCutie) {
+    ceas::seteaza(QDateTime(QDate(2026, 3, 15), QTime(10, 0)));
+    const int idf = factura();
+    socluri::Catalog& real = socluri::catalog();
+    CatalogCuEroare rau;
+    struct Caz {
+        const char* comanda;
+        std::function<void()> incarca;
+        QString mesaj;
+    };
+    const Caz cazuri[] = {
+        {"the list's Modifica",
+         [&] {
+             frmFacturi f;
+             ASSERT_TRUE(QTest::qWaitFor([&] { return !f.seIncarca(); }, 60000));
+             f.selecteazaFacturaInGrid(idf);
+             ASSERT_EQ(f.idCurent(), idf);
+             f.cmdModificare->click();
+         },
+         "Eroare incarcare document pentru modificare: \r\nmoneda lipsa"},
+        {"a reversal", [&] { EXPECT_FALSE(socluri::editor().modificaFactura(idf, true)); },
+         "Eroare incarcare document pentru stornare: \r\nmoneda lipsa"},
+    };
+    for (const Caz& c : cazuri) {
+        SCOPED_TRACE(c.comanda);
+        raspunsuri->afisate.clear();
+        socluri::inregistreaza(&rau);
+        c.incarca();
+        socluri::inregistreaza(&real);
+        EXPECT_TRUE(raspunsuri->aAfisat(c.mesaj)) << raspunsuri->ultimulText().toStdString();
+        for (const auto& m : raspunsuri->afisate) EXPECT_FALSE(m.text.startsWith("Eroare: ")) << m.text.toStdString();
+        EXPECT_EQ(fereastra().idFactCrt(), -1);
+        EXPECT_EQ(randuriBlocare(idf), 0);
+    }
+    ceas::reseteaza();
 }
 
 // The renewal writes on the locks' own connection: a transaction of the shared connection rolled back

@@ -1,19 +1,24 @@
 #include <QtCore/qtestsupport_core.h>
+#include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include "catalogue/frmNomenclator.h"
 #include "core/bazadate.h"
 #include "core/ceas.h"
 #include "core/coduri.h"
 #include "core/fundal.h"
 #include "core/jurnal.h"
 #include "core/observatorbd.h"
+#include "core/sesiune.h"
 #include "core/setari.h"
 #include "core/tabelsetari.h"
 #include "doclist/frmFacturi.h"
@@ -30,6 +35,7 @@
 #include "testsupport/randuri.h"
 #include "testsupport/serverprivat.h"
 #include "ui/comenzi.h"
+#include "ui/dialoguri.h"
 #include "ui/tastatura.h"
 #include "ui/txtdata.h"
 
@@ -247,6 +253,105 @@ TEST_F(RepornireInProgram, ListaDeschisaDupaRepornireLucreazaLaUrmatorulClic) {
     EXPECT_TRUE(raspunsuri->aAfisat("Confirmati anularea"))
         << "the cancel asked nothing: " << raspunsuri->ultimulText().toStdString();
     EXPECT_EQ(bd::scalar("select anulat from facturi where id=?", {id}).toInt(), 1);
+}
+
+// The list (its first screen read in place, and a product's search on its worker) and the products window, open
+// when the server restarts: the first click on reload is told once, in the real box the operator closes with a
+// click, that the connection was lost; every click after that box reads again.
+TEST_F(RepornireInProgram, ReincarcareaDupaCutiaLegaturiiPierduteCitesteLaFiecareClic) {
+    tabelsetari::ModLucru.scrieText("Retea");  // the reload button shows
+    ceas::seteaza(QDateTime(QDate(2024, 6, 15), QTime(10, 0)));
+    documenttest::Document{.idFurnizor = idFirma, .idClient = idClient, .numar = 5}.scrie();
+    bd::executa("insert into produse(denumire,cod,tip,um,pret,idmoneda,cotatva) values('Ciment','C1',1,'sac',1,1,19)");
+    struct Caz {
+        const char* nume;
+        QString cheie;
+        std::function<void(QWidget*)> pregateste;
+        std::function<int(QWidget*)> randuri;  // the rows the window shows; -1 for a list it says it could not read
+    };
+    auto randuriLista = [](QWidget* w) {
+        auto* f = qobject_cast<frmFacturi*>(w);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !f->seIncarca(); }, 60000));
+        return f->listaNecitita() ? -1 : int(f->model().randuri().size());
+    };
+    const Caz cazuri[] = {
+        {"the list", comenzi::FacturiLista, [](QWidget*) {}, randuriLista},
+        {"the list searching a product", comenzi::FacturiLista,
+         [](QWidget* w) {
+             auto* f = qobject_cast<frmFacturi*>(w);
+             f->chkProdus->click();
+             f->txtProdus->setText("Serviciu");
+             f->txtProdus_LostFocus();
+         },
+         randuriLista},
+        {"the products window", comenzi::ProduseNomenclator, [](QWidget*) {},
+         [](QWidget* w) {
+             auto* f = qobject_cast<frmNomenclator*>(w);
+             return f->emptyTable() ? 0 : f->grdProduse->rowCount();
+         }},
+    };
+    sesiune().seteazaModLucru(Sesiune::ModLucru::Retea);
+    mesaje::instaleazaDialoguriReale();
+    mesaje::instaleazaRaspunzator(nullptr);
+    for (const Caz& c : cazuri) {
+        SCOPED_TRACE(c.nume);
+        QList<QStringList> cutii;
+        QList<int> randuri;
+        int laDeschidere = -1;
+        ferestre::SoferModal sofer(
+            [&](QWidget* w) {
+                struct Inchide {
+                    QWidget* w;
+                    ~Inchide() { w->close(); }
+                } inchideLaSfarsit{w};
+                auto* l = qobject_cast<FereastraLista*>(w);
+                ASSERT_TRUE(l);
+                c.pregateste(w);
+                laDeschidere = c.randuri(w);
+                reporneste();
+                for (int clic = 0; clic < 3; ++clic) {
+                    // the operator closes every box with a click on its button
+                    QStringList texte;
+                    QTimer inchide;
+                    QObject::connect(&inchide, &QTimer::timeout, [&] {
+                        auto* cutie = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                        if (!cutie || !cutie->isVisible() || !cutie->isActiveWindow()) return;
+                        texte << cutie->text();
+                        QAbstractButton* ok = cutie->buttons().value(0);
+                        QTest::mouseClick(ok, Qt::LeftButton, {}, ok->rect().center());
+                    });
+                    inchide.start(10);
+                    // as the operator sees it: the window active again and its button shown
+                    ASSERT_TRUE(QTest::qWaitFor([&] { return l->isActiveWindow() && l->cmdRefresh->isVisible(); }))
+                        << "click " << clic << ": the window is not active again after the box";
+                    apasa(l->cmdRefresh);
+                    randuri << c.randuri(w);
+                    // the click's handler returned to the window's loop: what it set going ends there
+                    ASSERT_TRUE(terminaActiunea());
+                    inchide.stop();
+                    cutii << texte;
+                }
+            },
+            60000);
+        QEventLoop bucla;
+        QTimer::singleShot(0, &fereastra(), [&] {
+            comenzi::fereastra(c.cheie)(&fereastra());
+            bucla.quit();
+        });
+        bucla.exec();
+        EXPECT_TRUE(sofer.aRulat());
+        EXPECT_EQ(laDeschidere, 1);
+        ASSERT_EQ(cutii.size(), 3);
+        EXPECT_EQ(cutii[0].size(), 1) << cutii[0].join(" | ").toStdString();
+        EXPECT_TRUE(cutii[0].value(0).contains(mesajLegaturaPierduta)) << cutii[0].join(" | ").toStdString();
+        EXPECT_TRUE(cutii[1].isEmpty()) << cutii[1].join(" | ").toStdString();
+        EXPECT_TRUE(cutii[2].isEmpty()) << cutii[2].join(" | ").toStdString();
+        EXPECT_EQ(randuri.mid(1), QList<int>({1, 1})) << "a click after the box read nothing";
+        ASSERT_TRUE(terminaActiunea());
+    }
+    mesaje::instaleazaRaspunzator(raspunsuri.get());
+    mesaje::seteazaRaspunzatorDeBaza(nullptr);
+    sesiune().seteazaModLucru(Sesiune::ModLucru::Local);
 }
 
 // The payments window opened by the first action after a restart is blank; its reload, the next action, fills its
