@@ -270,3 +270,21 @@ TEST_F(ProcesProgram, PornirileNuLasaNimicCareCreste) {
     const QByteArray adaugat = adaugatInJurnale(jurnale);
     EXPECT_FALSE(adaugat.contains(QFile::encodeName(folder()))) << adaugat.left(2000).toStdString();
 }
+
+class PrimaPornireProces : public MediuTest {};
+
+// The first start of a fresh installation (a program folder with its scripts and nothing else): the program makes its
+// settings and its database, then opens that database at its start, the installation's own attachment gone
+// before the start's attach; the start stops at the fresh installation's message, not at a connection error.
+TEST_F(PrimaPornireProces, DeschideBazaPeCareAFacut) {
+    Program p(folder());
+    ASSERT_FALSE(p.asteaptaLinia(QStringLiteral("pornit")).isEmpty()) << p.jurnal().toStdString();
+    ::kill(pid_t(p.proces().processId()), SIGTERM);
+    ASSERT_TRUE(p.termina());
+    const QString jurnal = p.jurnal();
+    EXPECT_EQ(p.proces().exitCode(), 0) << jurnal.toStdString();
+    EXPECT_TRUE(jurnal.contains(QStringLiteral("mesaj Nu exista furnizori inregistrati"))) << jurnal.toStdString();
+    EXPECT_FALSE(jurnal.contains(QStringLiteral("Eroare conectare"))) << jurnal.toStdString();
+    QFile erori(QDir(folder()).filePath(QStringLiteral("error.log")));
+    EXPECT_FALSE(erori.exists()) << (erori.open(QIODevice::ReadOnly) ? erori.readAll().toStdString() : "");
+}
