@@ -1,7 +1,10 @@
 #include "core/bazadate.h"
+#include <dirent.h>
+#include <fcntl.h>
 #include <firebird/Interface.h>
 #include <ibase.h>
 #include <iberror.h>
+#include <unistd.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -160,6 +163,7 @@ QSqlDatabase conexiune() {
     if (l.pierduta && peFirulPrincipal() && !mesaje::areSemn(mesaje::Semn::FaraReatasare)) {
         // the first statement of the action after the break attaches again, with the parameters it had
         if (db.open()) {
+            descriptoriFaraMostenire();
             l.pierduta = false;
         } else {
             const QSqlError e = db.lastError();
@@ -192,6 +196,7 @@ QSqlDatabase conexiuneNoua(const QString& nume, QSqlDatabase sursa) {
     db.setPassword(sursa.password());
     db.setConnectOptions(sursa.connectOptions());
     if (!db.open()) aruncaDin(db.lastError(), QStringLiteral("connect"));
+    descriptoriFaraMostenire();
     return db;
 }
 
@@ -592,6 +597,24 @@ void Tranzactie::rollback() {
     if (activa_) termina(false);
 }
 
+void descriptoriFaraMostenire() {
+#ifdef CLOSE_RANGE_CLOEXEC
+    if (::close_range(3, ~0U, CLOSE_RANGE_CLOEXEC) == 0) return;
+#endif
+    // a kernel without close_range's flag: one descriptor at a time
+    DIR* d = ::opendir("/proc/self/fd");
+    if (!d) return;
+    const int propriu = ::dirfd(d);
+    while (const dirent* e = ::readdir(d)) {
+        char* sfarsit = nullptr;
+        const long fd = std::strtol(e->d_name, &sfarsit, 10);
+        if (sfarsit == e->d_name || *sfarsit || fd < 3 || fd == propriu) continue;
+        const int f = ::fcntl(int(fd), F_GETFD);
+        if (f >= 0 && !(f & FD_CLOEXEC)) ::fcntl(int(fd), F_SETFD, f | FD_CLOEXEC);
+    }
+    ::closedir(d);
+}
+
 void creeazaBazaDate(const QString& tinta, const QString& utilizator, const QString& parola) {
     using namespace Firebird;
     IMaster* master = fb_get_master_interface();
@@ -608,6 +631,7 @@ void creeazaBazaDate(const QString& tinta, const QString& utilizator, const QStr
         prov = master->getDispatcher();
         const QByteArray t = tinta.toUtf8();
         IAttachment* att = prov->createDatabase(&st, t.constData(), dpb->getBufferLength(&st), dpb->getBuffer(&st));
+        descriptoriFaraMostenire();
         att->detach(&st);
         dpb->dispose();
         prov->release();
@@ -796,7 +820,11 @@ void incepeDeschidereaConexiunii(const QString& sir) {
     QSqlDatabase db;
     if (pregatesteDeschiderea(db, sir)) return;  // the open that takes it reports the refusal
     // the driver's open touches nothing but its own connection, which no one else uses until it is taken
-    deschidereInCurs() = DeschidereInCurs{sir, std::async(std::launch::async, [db]() mutable { return db.open(); })};
+    deschidereInCurs() = DeschidereInCurs{sir, std::async(std::launch::async, [db]() mutable {
+                                              const bool deschisa = db.open();
+                                              bd::descriptoriFaraMostenire();
+                                              return deschisa;
+                                          })};
 }
 
 RezultatConectare deschideConexiune(const QString& sir) {
@@ -804,7 +832,9 @@ RezultatConectare deschideConexiune(const QString& sir) {
         return rezultatDeschidere(bd::conexiune(), *deschisa);
     QSqlDatabase db;
     if (const auto refuz = pregatesteDeschiderea(db, sir)) return *refuz;
-    return rezultatDeschidere(db, db.open());
+    const bool deschisa = db.open();
+    bd::descriptoriFaraMostenire();
+    return rezultatDeschidere(db, deschisa);
 }
 
 bool bazaLocalaFolositaDeAltProces(const QString& sir) {
@@ -821,6 +851,7 @@ bool bazaLocalaFolositaDeAltProces(const QString& sir) {
         const QByteArray cale = p.cale.toUtf8();
         IAttachment* att = prov->attachDatabase(&st, cale.constData(), dpb->getBufferLength(&st), dpb->getBuffer(&st));
         if (att) {
+            bd::descriptoriFaraMostenire();
             att->detach(&st);
         } else if (st.getState() & IStatus::STATE_ERRORS) {
             // the status vector: pairs of an argument kind and its value, ended by isc_arg_end

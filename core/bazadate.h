@@ -138,6 +138,13 @@ private:
     bool inclusa_ = false;
 };
 
+// The embedded engine opens a database file (and its lock files) without closing them at exec, and holds an
+// exclusive lock on the file's open description: a process started while it is open (by the program, or by a
+// library it uses) would keep that lock past the program's close, and the next attach of the same file (the start
+// after the first start made it) would fail until that process ended. Every descriptor of this process is marked to
+// close at exec; run after each attach or creation the program makes.
+void descriptoriFaraMostenire();
+
 // Creates a new empty database file (UTF8, dialect 3) and loads the scripts into it.
 // `tinta` is a local path, or host/port:path for a server. Throws Eroare on failure.
 void creeazaBazaDate(const QString& tinta, const QString& utilizator, const QString& parola);

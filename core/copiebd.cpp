@@ -68,7 +68,7 @@ void inchideAtasarile(const copiebd::Sursa& b, const QString& eticheta) {
                 }
             }
             // the statements are gone first: a connection with a transaction open would not detach
-            db.close();
+            bd::inchide(db);
         }
     }
     QSqlDatabase::removeDatabase(nume);

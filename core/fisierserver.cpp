@@ -12,8 +12,10 @@ const std::array<QString, 3> numeRanduri = {QStringLiteral("adresa serverului (r
                                             QStringLiteral("portul (randul 2)"),
                                             QStringLiteral("calea bazei de date (randul 3)")};
 
+// Stateless: a line that ends in a UTF-8 lead byte (Windows-1250's a breve, a circumflex, i circumflex) is an
+// error, not the start of a sequence kept for later and so dropped.
 QString text(const QByteArray& rand) {
-    QStringDecoder utf8(QStringDecoder::Utf8);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
     const QString s = utf8(rand);
     if (!utf8.hasError()) return s;
     QStringDecoder cp1250("windows-1250");
@@ -37,11 +39,13 @@ std::optional<ServerDinFisier> citesteServer(const QByteArray& continut, const Q
         if (linii[i].endsWith('\r')) linii[i].chop(1);
         if (linii[i].size() > lungimeRandServer) return refuz(QStringLiteral("nu este valid: un rand este prea lung!"));
     }
-    if (linii.size() < 3)
-        return refuz(
-            QStringLiteral("trebuie sa contina pe primele trei randuri adresa serverului, portul si calea bazei de "
-                           "date!"));
+    const QString faraTreiRanduri =
+        QStringLiteral("trebuie sa contina pe primele trei randuri adresa serverului, portul si calea bazei de date!");
+    if (linii.size() < 3) return refuz(faraTreiRanduri);
     const ServerDinFisier s{text(linii[0]).trimmed(), text(linii[1]).trimmed(), text(linii[2]).trimmed()};
+    // a blank address or folder line is no part of a settings file (an empty folder would store the server's
+    // root as the database): refused as the line missing; a blank port is the server's default port
+    if (s.adresa.isEmpty() || s.cale.isEmpty()) return refuz(faraTreiRanduri);
     // the parts the boxes refuse, named by their line: one that would move the others or name no server would
     // open some other database than the file names
     if (const QString r = refuzServer(s.adresa, s.port, s.cale, numeRanduri); !r.isEmpty())

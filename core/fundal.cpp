@@ -301,7 +301,10 @@ void LucruFundal::porneste(QObject* receptor, Lucru lucru, Gata gata) {
         for (bool reincearca = true;;) {
             try {
                 if (s->renuntat) break;
-                if (!db.isOpen() && !db.open()) {
+                const bool dejaDeschisa = db.isOpen();
+                const bool deschisa = dejaDeschisa || db.open();
+                if (deschisa && !dejaDeschisa) descriptoriFaraMostenire();
+                if (!deschisa) {
                     const QSqlError e = db.lastError();
                     const QString text = (e.databaseText().isEmpty() ? e.text() : e.databaseText()).trimmed();
                     modErrorHandling::scrieEroare(e.nativeErrorCode(), text, QStringLiteral("legatura pierduta"),

@@ -206,7 +206,8 @@ QStringList verificaIntrariIesiri(const QDate& inceput, const QDate& sfarsit, co
                               mesaje::Butoane::Ok, mesaje::Icon::Critic);
                 linii.clear();
             }
-            db.close();
+            // its reads were kept prepared by the connection's name, which the next check does not reuse
+            bd::inchide(db);
         }
     }
     QSqlDatabase::removeDatabase(nume);

@@ -1,11 +1,6 @@
-#include "core/eroare.h"
-#include "core/iesire.h"
-#include "core/instalare.h"
-#include "core/mesaje.h"
 #include "core/sesiune.h"
-#include "program/inregistrare.h"
+#include "program/rulare.h"
 #include "program/traduceri.h"
-#include "shell/frmPornire.h"
 #include "ui/aplicatie.h"
 #include "ui/dialoguri.h"
 
@@ -16,18 +11,7 @@ int main(int argc, char** argv) {
     Sesiune sesiuneProgram;
     instaleazaSesiune(&sesiuneProgram);
     mesaje::instaleazaDialoguriReale();
-    instalare::pregatesteFirebird();
-    try {
-        instalare::initializeaza();
-    } catch (const Eroare& e) {
-        mesaje::arata(QStringLiteral("Eroare creare baza de date: \r\n") + e.descriere, mesaje::Butoane::Ok,
-                      mesaje::Icon::Critic);
-        iesire::terminaProgram(1);
-    }
-    inregistreazaSubsistemele();
-    modMain::Main(true);
-    const int rez = app.exec();
-    instalare::opresteFirebird();
+    const int rez = rulare::ruleaza();
     instaleazaSesiune(nullptr);
     return rez;
 }

@@ -63,13 +63,15 @@ void verificaFisier(const QString& cale) {
 
 // ---- .csv ----
 
+// Stateless decoders: the whole file is one piece, so bytes left over at its end (a Windows-1250 letter that is
+// a UTF-8 lead byte, an odd UTF-16 byte) are an error, not a sequence kept for more and dropped.
 QString decodeazaText(const QByteArray& b) {
     if (const auto enc = QStringConverter::encodingForData(b)) {  // a byte-order mark
-        QStringDecoder d(*enc);
+        QStringDecoder d(*enc, QStringConverter::Flag::Stateless);
         const QString s = d(b);
         if (!d.hasError()) return s;
     }
-    QStringDecoder utf8(QStringConverter::Utf8);
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     const QString s = utf8(b);
     if (!utf8.hasError()) return s;
     QStringDecoder cp1250("windows-1250");

@@ -1,3 +1,6 @@
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <QFile>
 #include <QSqlDatabase>
 #include "core/bazadate.h"
@@ -69,4 +72,42 @@ TEST_F(DeschidereInceputa, CeVineInainteOGaseste) {
     ASSERT_TRUE(modBazaDate::deschideConexiune(sir(cale("alta.fdb"))));
     EXPECT_EQ(bazaDeschisa(), cale("alta.fdb"));
     EXPECT_EQ(bd::scalar("select count(*) from rdb$database").toInt(), 1);
+}
+
+// A process started while a database is open (one the program starts, or a helper its libraries start) gets the
+// descriptors the engine opened without closing them at exec, and with the database file's the engine's exclusive
+// lock on it: the database made at the first start, closed, would then not open again at the start until that
+// process ended ("Database already opened with engine instance, incompatible with current"). What the engine
+// opened for the program's attachments stays in this process, whichever road attached.
+TEST_F(DeschidereInceputa, UnProcesPornitNuTineBazaDupaInchidere) {
+    const QString s = sir(cale("date.fdb"));
+    // started while the database is open, it lives past the close, as a helper slow to end on a busy machine
+    auto redeschideCuUnProcesPornit = [&](bool peFundal) {
+        extern char** environ;
+        char program[] = "/bin/sleep", durata[] = "60";
+        char* argumente[] = {program, durata, nullptr};
+        pid_t copil = 0;
+        EXPECT_EQ(::posix_spawn(&copil, program, nullptr, nullptr, argumente, environ), 0);
+        EXPECT_TRUE(modBazaDate::inchideConexiune());
+        if (peFundal) modBazaDate::incepeDeschidereaConexiunii(s);
+        const modBazaDate::RezultatConectare iar = modBazaDate::deschideConexiune(s);
+        if (copil > 0) {
+            ::kill(copil, SIGKILL);
+            ::waitpid(copil, nullptr, 0);
+        }
+        EXPECT_TRUE(iar) << iar.descriere.toStdString();
+    };
+    for (const bool peFundal : {false, true}) {
+        SCOPED_TRACE(peFundal ? "begun on the worker" : "in place");
+        modBazaDate::inchideConexiune();
+        if (peFundal) modBazaDate::incepeDeschidereaConexiunii(s);
+        ASSERT_TRUE(modBazaDate::deschideConexiune(s));
+        redeschideCuUnProcesPornit(peFundal);
+    }
+    // the first start's road: the database made here, opened, closed, then opened by the start on its worker
+    modBazaDate::inchideConexiune();
+    ASSERT_TRUE(QFile::remove(cale("date.fdb")));
+    bd::creeazaBazaDate(cale("date.fdb"), "SYSDBA", {});
+    ASSERT_TRUE(modBazaDate::deschideConexiune(s));
+    redeschideCuUnProcesPornit(true);
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <QFile>
+#include <QStringEncoder>
+#include <utility>
 #include "core/adresaserver.h"
 #include "core/fisierserver.h"
 #include "testsupport/mediutest.h"
@@ -58,7 +60,12 @@ TEST(FisierServer, TreiRanduriSauUnRefuzClar) {
          {},
          {},
          invalid("adresa serverului (randul 1) contine caractere de control")},
-        {"\n3050\n/b\n", {}, {}, {}, invalid("adresa serverului (randul 1) lipseste")},
+        // a blank address or folder line is a line missing, never the server's root as the folder
+        {"\n3050\n/b\n", {}, {}, {}, faraTrei},
+        {" \t\r\n3050\n/b\n", {}, {}, {}, faraTrei},
+        {"srv\n3050\n\n", {}, {}, {}, faraTrei},
+        {"srv\n3050\n  \r\naltceva\n", {}, {}, {}, faraTrei},
+        {"\n\n\n", {}, {}, {}, faraTrei},
         {"srv/3179:\n3050\n/b\n", {}, {}, {}, invalid("adresa serverului (randul 1) contine '/'")},
         {"srv\n99999\n/b\n", {}, {}, {}, invalid("portul (randul 2) nu este un numar intre 1 si 65535")},
         {"srv\n3050\n/b;x\n", {}, {}, {}, invalid("calea bazei de date (randul 3) contine ';'")},
@@ -77,6 +84,43 @@ TEST(FisierServer, TreiRanduriSauUnRefuzClar) {
             EXPECT_EQ(motiv, c.refuz);
         }
     }
+}
+
+// Each line is UTF-8 or Windows-1250 on its own, and whole: a code-page letter ending a line (a breve, a
+// circumflex and i circumflex are UTF-8 lead bytes) is read, never dropped as an unfinished sequence.
+TEST(FisierServer, FiecareRandCititIntregInCodificareaSa) {
+    QStringEncoder cp1250("windows-1250");
+    ASSERT_TRUE(cp1250.isValid());
+    // the code page has only the cedilla forms of s and t; UTF-8 files carry the comma-below ones
+    const QString literePagina[] = {"\u0103", "\u00E2", "\u00EE", "\u015F", "\u0163"};
+    const QString litereUtf8[] = {"\u0103", "\u00E2", "\u00EE", "\u0219", "\u021B"};
+    // the line ends, and the last one's: the folder's line may end the file
+    const std::pair<QByteArray, QByteArray> capete[] = {{"\n", "\n"}, {"\r\n", "\r\n"}, {"\n", ""}, {"\r\n", ""}};
+    for (int i = 0; i < 5; ++i)
+        for (const auto& [capat, ultimul] : capete) {
+            const QString adresaP = "firm" + literePagina[i], caleP = "/srv/firm" + literePagina[i];
+            const QString adresaU = "firm" + litereUtf8[i], caleU = "/srv/firm" + litereUtf8[i];
+            struct Caz {
+                QByteArray continut;
+                QString adresa, cale;
+            } cazuri[] = {
+                {cp1250(adresaP) + capat + "3050" + capat + cp1250(caleP) + ultimul, adresaP, caleP},
+                {adresaU.toUtf8() + capat + "3050" + capat + caleU.toUtf8() + ultimul, adresaU, caleU},
+                // one line in either: each is told apart by itself
+                {adresaU.toUtf8() + capat + "3050" + capat + cp1250(caleP) + ultimul, adresaU, caleP},
+                {cp1250(adresaP) + capat + "3050" + capat + caleU.toUtf8() + ultimul, adresaP, caleU},
+            };
+            ASSERT_FALSE(cp1250.hasError());
+            for (const Caz& c : cazuri) {
+                SCOPED_TRACE(c.continut.toHex().toStdString());
+                QString motiv;
+                const auto s = citesteServer(c.continut, nume, &motiv);
+                ASSERT_TRUE(s) << motiv.toStdString();
+                EXPECT_EQ(s->adresa, c.adresa);
+                EXPECT_EQ(s->port, "3050");
+                EXPECT_EQ(s->cale, c.cale);
+            }
+        }
 }
 
 class FisierServerPeDisc : public MediuTest {};

@@ -9,6 +9,7 @@
 #include "core/setari.h"
 #include "core/versiune.h"
 #include "doclist/modListaDocumente.h"
+#include "export/modVerificareStoc.h"
 #include "partners/modClienti.h"
 #include "partners/modFurnizori.h"
 #include "partners/modImportClienti.h"
@@ -18,6 +19,7 @@
 #include "program/tests/bazaanterioara.h"
 #include "shell/modUpdateBd.h"
 #include "spreadsheet/foaiecalcul.h"
+#include "testsupport/documenttest.h"
 #include "testsupport/mediutest.h"
 #include "testsupport/randuri.h"
 
@@ -193,6 +195,30 @@ TEST_F(BazaVersiunea11, ActualizareaLaVersiuneaCurenta) {
     bd::executa("insert into penalizarizilnice(idfurnizor,idclient,idmoneda,data) values(1,2,1,'2024-03-11')");
     EXPECT_ANY_THROW(
         bd::executa("insert into penalizarizilnice(idfurnizor,idclient,idmoneda,data) values(1,2,1,'2024-03-11')"));
+}
+
+// The stock cross-check on an upgraded database: its scratch table, made by the old release without the columns
+// the check writes, takes a code's movements (this database is the second one too: its sale comes back as the
+// client's receipt).
+TEST_F(BazaVersiunea11, VerificareaStoculuiPeBazaActualizata) {
+    modUpdateBd::verificaVersiuneBd();
+    ASSERT_FALSE(modUpdateBd::esteActualizareNecesara());
+    const int firma = randuri::firma("Alfa");
+    const int client = randuri::client("Beta SRL", firma);
+    documenttest::Document{.idFurnizor = firma,
+                           .idClient = client,
+                           .data = QDate(2024, 3, 5),
+                           .linii = {{.produs = "Produs AAA", .cantitate = 4, .pret = 95, .cod = "AAA"}}}
+        .scrie();
+    const modVerificareStoc::Cerere c{firma, client, QDate(2024, 3, 1), QDate(2024, 3, 31), "AAA", {}};
+    EXPECT_EQ(modVerificareStoc::verificaIntrariIesiri(bd::conexiune(), bd::conexiune(), c),
+              (QStringList{"Diferenta=0", QString(49, '-')}));
+    QStringList miscari;
+    bd::Interogare q("select tipact, cantitate, sold, pret from XVERIFICARE order by tipact");
+    while (q.next())
+        miscari << q.text("tipact") + ":" + modVerificareStoc::numar(q.numar("cantitate")) + ":" +
+                       modVerificareStoc::numar(q.numar("sold")) + ":" + modVerificareStoc::numar(q.numar("pret"));
+    EXPECT_EQ(miscari, (QStringList{"IN:4:4:95", "OUT:" + modVerificareStoc::numar(-4) + ":0:95"}));
 }
 
 // A database of release 1.2 (program/tests/fixtures/release-1.2) brought up to this release.

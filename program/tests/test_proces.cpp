@@ -18,7 +18,7 @@
 #include "core/sesiune.h"
 #include "core/setari.h"
 #include "core/tabelsetari.h"
-#include "program/inregistrare.h"
+#include "program/rulare.h"
 #include "shell/frmMain.h"
 #include "shell/frmPornire.h"
 #include "testsupport/mediutest.h"
@@ -106,6 +106,15 @@ QStringList fisiereleFolderului(const QString& folder) {
     return r;
 }
 
+// The engine's shared trace files left in the program folder's lock folder: an engine shut down takes its own
+// with it, a process ended without the shutdown leaves one behind at every start.
+QStringList urmeleMotorului(const QString& folder) {
+    QStringList r;
+    for (const QString& f : fisiereleFolderului(folder))
+        if (f.contains(QLatin1String("fb_trace"))) r << f;
+    return r;
+}
+
 // The sizes of the files in the engine's log folder that this process can read.
 QMap<QString, qint64> jurnaleleMotorului() {
     using namespace Firebird;
@@ -165,27 +174,22 @@ TEST(ProgramCopil, DISABLED_Porneste) {
             std::printf("mesaj %s\n",
                         qPrintable(QString(m.text).replace(QStringLiteral("\r\n"), QStringLiteral(" | "))));
     };
-    // the program's own ending: at once, from wherever it is called (a signal's handler under an open message
-    // included), nothing unwound
+    // the program's own ending (iesire::terminaProgram: the engine shut down, the process ended at once, from
+    // wherever it is called, a signal's handler under an open message included, nothing unwound), told first
     iesire::seteazaHandler([&](int cod) {
         scrieMesajele();
         std::printf("terminat %d\n", cod);
         std::fflush(stdout);
-        instalare::opresteFirebird();
-        _exit(cod);
     });
-    instalare::pregatesteFirebird();
-    inregistreazaSubsistemele();
-    int cod = 0;
-    if (!modMain::Main(true)) cod = 2;
-    scrieMesajele();
-    std::printf("pornit\n");
-    std::fflush(stdout);
-    raspunsuri.afisate.clear();
-    cod = QCoreApplication::exec();
+    // the program's own run, its end included: what main() does after the event loop is what this child does
+    const int cod = rulare::ruleaza([&] {
+        scrieMesajele();
+        std::printf("pornit\n");
+        std::fflush(stdout);
+        raspunsuri.afisate.clear();
+    });
     std::printf("inchis %d conexiune %d\n", cod, int(modBazaDate::conexiuneDeschisa));
     std::fflush(stdout);
-    instalare::opresteFirebird();
     _exit(cod);  // the process ends here, as the program's main() returns
 }
 
@@ -223,6 +227,8 @@ TEST_F(ProcesProgram, SemnalulInTimpulMesajuluiDePornireTerminaPornirea) {
     QFile erori(QDir(folder()).filePath(QStringLiteral("error.log")));
     EXPECT_FALSE(erori.exists()) << (erori.open(QIODevice::ReadOnly) ? erori.readAll().toStdString() : "");
     EXPECT_FALSE(modBazaDate::bazaLocalaFolositaDeAltProces(instalare::conexiuneImplicita));
+    // the program's own ending shut the engine down
+    EXPECT_EQ(urmeleMotorului(folder()), QStringList{});
 }
 
 // A second start while the program runs over the same local database says so and ends; it does not
@@ -259,8 +265,26 @@ TEST_F(ProcesProgram, PornirileNuLasaNimicCareCreste) {
             if (!dupaPrima.contains(f)) noi << f;
         EXPECT_EQ(fisiere.size(), dupaPrima.size()) << "new: " << noi.join(' ').toStdString();
         EXPECT_TRUE(noi.isEmpty()) << noi.join(' ').toStdString();
-        for (const QString& f : fisiere) EXPECT_FALSE(f.contains("fb_trace")) << f.toStdString();
+        EXPECT_EQ(urmeleMotorului(folder()), QStringList{}) << "the program's end shut the engine down";
     }
     const QByteArray adaugat = adaugatInJurnale(jurnale);
     EXPECT_FALSE(adaugat.contains(QFile::encodeName(folder()))) << adaugat.left(2000).toStdString();
+}
+
+class PrimaPornireProces : public MediuTest {};
+
+// The first start of a fresh installation (a program folder with its scripts and nothing else): the program makes its
+// settings and its database, then opens that database at its start, the installation's own attachment gone
+// before the start's attach; the start stops at the fresh installation's message, not at a connection error.
+TEST_F(PrimaPornireProces, DeschideBazaPeCareAFacut) {
+    Program p(folder());
+    ASSERT_FALSE(p.asteaptaLinia(QStringLiteral("pornit")).isEmpty()) << p.jurnal().toStdString();
+    ::kill(pid_t(p.proces().processId()), SIGTERM);
+    ASSERT_TRUE(p.termina());
+    const QString jurnal = p.jurnal();
+    EXPECT_EQ(p.proces().exitCode(), 0) << jurnal.toStdString();
+    EXPECT_TRUE(jurnal.contains(QStringLiteral("mesaj Nu exista furnizori inregistrati"))) << jurnal.toStdString();
+    EXPECT_FALSE(jurnal.contains(QStringLiteral("Eroare conectare"))) << jurnal.toStdString();
+    QFile erori(QDir(folder()).filePath(QStringLiteral("error.log")));
+    EXPECT_FALSE(erori.exists()) << (erori.open(QIODevice::ReadOnly) ? erori.readAll().toStdString() : "");
 }

@@ -106,8 +106,6 @@ TEST_F(Pornire, NuCuFisierulServeruluiCareFaceDinConexiuneOCaleLocala) {
     };
     const Caz cazuri[] = {
         {"srv\r\n03;1\r\n/srv/baze\r\n", "portul (randul 2) contine ';'"},
-        {"\r\n3050\r\n/srv/baze\r\n", "adresa serverului (randul 1) lipseste"},
-        {"  \r\n3050\r\n/srv/baze\r\n", "adresa serverului (randul 1) lipseste"},
         {"srv;DBNAME=x\r\n3050\r\n/srv/baze\r\n", "adresa serverului (randul 1) contine ';'"},
         {"srv\r\n3050\r\n/srv/a;b\r\n", "calea bazei de date (randul 3) contine ';'"},
         {QByteArray("127.0.0.1\0\r\n3050\r\n/srv/baze\r\n", 26),
@@ -147,8 +145,9 @@ TEST_F(Pornire, NuCuFisierulServeruluiCareFaceDinConexiuneOCaleLocala) {
     }
 }
 
-// The start reads the file as the options do (one reader): a two-line file is refused rather than stored with an
-// empty folder, a code-page letter is that letter, and a line too long for a settings file is refused.
+// The start reads the file as the options do (one reader): a two-line file, or one with a blank address or folder
+// line, is refused as a file missing its lines rather than stored with an empty part, a code-page letter is that
+// letter (one ending the folder's line included), and a line too long for a settings file is refused.
 TEST_F(Pornire, NuCitesteFisierulServeruluiCaOptiunile) {
     struct Caz {
         QByteArray continut;
@@ -161,6 +160,16 @@ TEST_F(Pornire, NuCitesteFisierulServeruluiCaOptiunile) {
          "Fisierul setari server Tarvelo.ini trebuie sa contina pe primele trei randuri adresa serverului, portul si "
          "calea bazei de date!"},
         {"127.0.0.1\r\n1\r\n/srv/b\xE2z\xBA\r\n", "127.0.0.1/1:/srv/b\u00E2z\u015F/date.fdb", {}},
+        {"127.0.0.1\r\n1\r\n/srv/firm\xE3\r\n", "127.0.0.1/1:/srv/firm\u0103/date.fdb", {}},
+        {"127.0.0.1\r\n1\r\n/srv/firm\xE3", "127.0.0.1/1:/srv/firm\u0103/date.fdb", {}},
+        {"127.0.0.1\r\n3420\r\n\r\n",
+         {},
+         "Fisierul setari server Tarvelo.ini trebuie sa contina pe primele trei randuri adresa serverului, portul si "
+         "calea bazei de date!"},
+        {"  \r\n3050\r\n/srv/baze\r\n",
+         {},
+         "Fisierul setari server Tarvelo.ini trebuie sa contina pe primele trei randuri adresa serverului, portul si "
+         "calea bazei de date!"},
         {"127.0.0.1\r\n1\r\n/" + QByteArray(1024, 'a') + "\r\n",
          {},
          "Fisierul setari server Tarvelo.ini nu este valid: un rand este prea lung!"},

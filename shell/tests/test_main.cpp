@@ -698,20 +698,41 @@ TEST_F(Shell, TitluIntunecatLaDubluClic) {
     EXPECT_EQ(socluri_.automata.aratate, (QList<bool>{false, false}));
 }
 
+// Whenever the ticks come (a loaded machine delivers them late, the first one maybe at the end), each shows a step
+// of the fade, 4 for every millisecond gone by, or its end, rising, and the end is reached.
 TEST_F(Shell, FadeInPasiDePatru) {
     auto& f = fereastra();
+    auto* ceas = f.findChild<QTimer*>("TimerFade");
+    ASSERT_TRUE(ceas);
+    QList<int> vazute;
+    // connected after the window's own, it sees what the tick left; gone with the test's scope
+    QObject martor;
+    QObject::connect(ceas, &QTimer::timeout, &martor, [&] { vazute << f.opacitate(); });
+    auto verificaPasii = [&](int primulMinim) {
+        ASSERT_FALSE(vazute.isEmpty());
+        EXPECT_GE(vazute.first(), primulMinim);
+        EXPECT_EQ(vazute.last(), 255);
+        for (qsizetype i = 0; i < vazute.size(); ++i) {
+            const int o = vazute[i];
+            EXPECT_TRUE(o == 255 || (o > 0 && o % 4 == 0)) << o;
+            if (i > 0) {
+                EXPECT_GT(o, vazute[i - 1]);
+            }
+        }
+    };
     f.fade();
     EXPECT_EQ(f.opacitate(), 0);
     QTRY_COMPARE_WITH_TIMEOUT(f.opacitate(), 255, 5000);
     EXPECT_DOUBLE_EQ(f.windowOpacity(), 1.0);
+    verificaPasii(4);
 
     // a loop busy for 40 ms: the first tick after it shows the 40 ms gone by, not one more step
+    vazute.clear();
     f.fade();
     QThread::msleep(40);
-    QTRY_VERIFY_WITH_TIMEOUT(f.opacitate() > 0, 5000);
-    EXPECT_GE(f.opacitate(), 160);
-    EXPECT_EQ(f.opacitate() % 4, 0);
     QTRY_COMPARE_WITH_TIMEOUT(f.opacitate(), 255, 5000);
+    EXPECT_DOUBLE_EQ(f.windowOpacity(), 1.0);
+    verificaPasii(160);
 }
 
 TEST_F(Shell, SplashStatus) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <utility>
 #include "spreadsheet/foaiecalcul.h"
 #include "spreadsheet/foaiecalcul_intern.h"
 #include "testsupport/mediutest.h"
@@ -480,6 +481,24 @@ TEST_F(FoaieCalcul, CsvInAltaCodificare) {
     EXPECT_EQ(text(f, "A1"), "Pâine şi îngheţată");
     EXPECT_EQ(text(f, "B1"), "Ştefan");
     EXPECT_EQ(text(f, "C1"), "ă");
+
+    // a file ending in a code-page letter that is a UTF-8 lead byte (a breve, a circumflex, i circumflex) is
+    // read whole, as is one ending in any letter in UTF-8; a blank field after it stays blank
+    const QString literePagina[] = {"\u0103", "\u00E2", "\u00EE", "\u015F", "\u0163"};
+    const QString litereUtf8[] = {"\u0103", "\u00E2", "\u00EE", "\u0219", "\u021B"};
+    for (int i = 0; i < 5; ++i)
+        for (const QByteArray& capat : {QByteArray(), QByteArray("\n"), QByteArray("\r\n"), QByteArray(";")}) {
+            const QString p = "Firm" + literePagina[i], u = "Firm" + litereUtf8[i];
+            for (const auto& [continut, asteptat] :
+                 {std::pair{cp1250(p + ";" + p) + capat, p}, std::pair{(u + ";" + u).toUtf8() + capat, u}}) {
+                f = citesteCsv(scrieFisier("capat.csv", continut), ";");
+                EXPECT_EQ(text(f, "A1"), asteptat) << continut.toHex().toStdString();
+                EXPECT_EQ(text(f, "B1"), asteptat) << continut.toHex().toStdString();
+                EXPECT_EQ(f.celula("C1").tip(), Tip::Gol) << continut.toHex().toStdString();
+                EXPECT_EQ(f.ultimulRand(), 1) << continut.toHex().toStdString();
+            }
+        }
+    ASSERT_FALSE(cp1250.hasError());
 
     QStringEncoder utf16(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
     f = citesteCsv(scrieFisier("u16.csv", utf16(QStringLiteral("Pâine și înghețată;;ă"))), ";");
