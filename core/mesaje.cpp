@@ -134,7 +134,13 @@ void laSfarsitulActiunii(std::function<void()> f) {
         f();
         return;
     }
-    new SfarsitActiune(actiuneCurenta().nivel, std::move(f));
+    const Actiune& a = actiuneCurenta();
+    // the action has ended when this runs, whatever else awaits its end (its marks' check may still wait out a
+    // box's loop): `f` runs in a fresh one, without the marks of the action that deferred it
+    new SfarsitActiune(a.nivel, [id = a.id, f = std::move(f)] {
+        actiuneIncheiata(id);
+        f();
+    });
 }
 
 bool areSemn(Semn s) { return peFirulAplicatiei() && (actiuneCurenta().semne & unsigned(s)); }

@@ -91,7 +91,8 @@ void frmCopiereSablon::cmdCopiaza_Click() {
     } else {
         {
             const Clepsidra c;
-            copiate_ = modCopiere::copiazaLaClienti(idFactura_, clienti, cmbSerie->currentText());
+            copiate_ =
+                modCopiere::copiazaLaClienti(idFactura_, clienti, cmbSerie->currentText(), bd::conexiune(), chei_);
         }
         mesaje::arata(QStringLiteral("S-au copiat ") + QString::number(copiate_) + QStringLiteral(" documente!"),
                       mesaje::Butoane::Ok, mesaje::Icon::Informatie);

@@ -1,5 +1,6 @@
 #pragma once
 #include <QDialog>
+#include "documents/cheiescriere.h"
 
 class QComboBox;
 class QListWidget;
@@ -20,6 +21,8 @@ public:
 
     int idFactura() const { return idFactura_; }
     int copiate() const { return copiate_; }  // the copies committed by the last run
+    // The keys of its copies, kept by the list for a repeat after a lost connection (without: the window's own).
+    void folosesteChei(scriere::Chei& chei) { chei_ = &chei; }
 
     QComboBox* cmbSerie;
     QListWidget* lstClienti;
@@ -29,4 +32,6 @@ private:
     int idFactura_;
     int idFurnizor_ = -1;
     int copiate_ = 0;
+    scriere::Chei cheiProprii_;
+    scriere::Chei* chei_ = &cheiProprii_;
 };

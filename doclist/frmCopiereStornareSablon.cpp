@@ -60,6 +60,8 @@ void frmCopiereStornareSablon::cmdCopiaza_Click() {
         return;
     }
     // asks its question first, so no hourglass here
-    modCopiere::storneazaSiCopiaza(idFactura_, cmbSerieFStornata->currentText());
+    const QString serie = cmbSerieFStornata->currentText();
+    modCopiere::storneazaSiCopiaza(idFactura_, serie, bd::conexiune(),
+                                   &chei_->pentru(modCopiere::continutStornareCopiere(idFactura_, serie)));
     accept();
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QDialog>
+#include "documents/cheiescriere.h"
 
 class QComboBox;
 class QLineEdit;
@@ -14,6 +15,8 @@ public:
 
     void cmdCopiaza_Click();
     int idFactura() const { return idFactura_; }
+    // The keys of its writes, kept by the list for a repeat after a lost connection (without: the window's own).
+    void folosesteChei(scriere::Chei& chei) { chei_ = &chei; }
 
     QLineEdit* txtSerieFOriginala;
     QComboBox* cmbSerieFStornata;
@@ -24,4 +27,6 @@ private:
     int idFactura_;
     QString serieFactura_;
     int idFurnizorFactura_ = -1;
+    scriere::Chei cheiProprii_;
+    scriere::Chei* chei_ = &cheiProprii_;
 };

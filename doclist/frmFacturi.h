@@ -155,6 +155,9 @@ private:
     enum class ComandaAnulare { Anuleaza, Inregistreaza };
     enum class ComandaStornare { Storneaza, Transforma, GenereazaFactura, SuspendaEmitere };
     void seteazaComenzi(ComandaAnulare anulare, ComandaStornare stornare);
+    // The keys of the list's writes (cancel, conversion, copies), one per content until it is stored: kept across
+    // the list's openings, so that a repeat after a lost connection finds the first attempt.
+    static scriere::Chei& chei();
 
     ModelListaDocumente* model_;
     ComandaAnulare comandaAnulare_ = ComandaAnulare::Anuleaza;

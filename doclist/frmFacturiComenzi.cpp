@@ -20,6 +20,11 @@ namespace {
 const QString eroareComanda = QStringLiteral("Eroare la executarea comenzii: ");
 }
 
+scriere::Chei& frmFacturi::chei() {
+    static scriere::Chei c;
+    return c;
+}
+
 Rand frmFacturi::randComanda(int rand) const {
     Rand r;
     if (rand < 0 || rand >= model_->randuri().size()) return r;
@@ -50,6 +55,9 @@ void frmFacturi::cmdAnuleaza_Click() {
     modErrorHandling::incearca(
         QStringLiteral("cmdAnuleaza_Click"),
         [&] {
+            // one key per document and direction, kept until the change is known stored
+            scriere::Cheie& cheie = chei().pentru(continutAnulare(r, anulare));
+            if (const auto x = facutaInainte(r, anulare, cheie)) return aplicaRefuz(*x);
             if (const auto x = verificaAnulare(r, anulare)) return aplicaRefuz(*x);
             if (mesaje::intreaba(intrebareAnulare(r, anulare)) != mesaje::Yes) return;
             const BlocareComanda blocare(r);
@@ -57,7 +65,7 @@ void frmFacturi::cmdAnuleaza_Click() {
             std::optional<Refuz> lipsa;
             {
                 const Clepsidra c;
-                lipsa = anuleaza(r, anulare);
+                lipsa = anuleaza(r, anulare, cheie);
             }
             if (lipsa) return aplicaRefuz(*lipsa);
             facut = true;
@@ -165,6 +173,12 @@ void frmFacturi::transformare(const Rand& r) {
     modErrorHandling::incearca(
         QStringLiteral("cmdStornare_Click"),
         [&] {
+            // one key per proforma, kept until its conversion is known stored: its repeat asks the journal first
+            scriere::Cheie& cheie = chei().pentru(scriere::amprenta({QStringLiteral("transformare"), r.id}));
+            if (modFacturi::transformataInainte(cheie)) {
+                incercat = true;
+                return;
+            }
             if (const auto x = verificaTransformare(r)) return aplicaRefuz(*x);
             if (mesaje::intreaba(intrebareTransformare(r)) != mesaje::Yes) return;
             const BlocareComanda blocare(r);
@@ -172,7 +186,7 @@ void frmFacturi::transformare(const Rand& r) {
             const QString serie = modListaDocumente::getSerieFacturi(sesiune().idFirma());
             const Clepsidra c;
             incercat = true;
-            modFacturi::transformaProforma(serie, r.id);
+            modFacturi::transformaProforma(serie, r.id, cheie);
         },
         eroareComanda, mesaje::Icon::Critic);
     if (!incercat) return;

@@ -21,6 +21,7 @@ void frmFacturi::deschideCopiere(const QString& comanda,
         [&] {
             if (const auto x = verifica(r)) return aplicaRefuz(*x);
             Fereastra f(r.id, this);
+            f.folosesteChei(chei());
             deschis = true;
             f.exec();
         },

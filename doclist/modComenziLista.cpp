@@ -5,6 +5,7 @@
 #include "core/blocari.h"
 #include "core/cautari.h"
 #include "core/coduri.h"
+#include "documents/cheiescriere.h"
 #include "documents/documentcompus.h"
 #include "documents/modFacturi.h"
 #include "documents/modInregistrare.h"
@@ -87,7 +88,9 @@ std::optional<Refuz> faraConflict(const std::function<std::optional<Refuz>()>& l
 
 Refuz refuzSchimbat() { return refuz(modInregistrare::mesajSchimbat, Icon::Atentie, Dupa::Reincarca); }
 
-void arata(const Refuz& r) { mesaje::arata(r.mesaj, mesaje::Butoane::Ok, r.icon, r.titlu); }
+void arata(const Refuz& r) {
+    if (!r.mesaj.isEmpty()) mesaje::arata(r.mesaj, mesaje::Butoane::Ok, r.icon, r.titlu);
+}
 
 bool existaDocument(int idFactura, QSqlDatabase db) {
     return bd::scalar(db, QStringLiteral("select id from facturi where id=?"), {idFactura}).isValid();
@@ -170,22 +173,44 @@ std::optional<Refuz> anuleazaCuCheie(const Rand& r, bool anulare, QSqlDatabase d
 }  // namespace
 
 std::optional<Refuz> anuleaza(const Rand& r, bool anulare, QSqlDatabase db) {
-    const QString cheie = compus::cheieNoua();
+    scriere::Cheie cheie;
+    cheie.pentru(continutAnulare(r, anulare));
+    return anuleaza(r, anulare, cheie, db);
+}
+
+QByteArray continutAnulare(const Rand& r, bool anulare) {
+    return scriere::amprenta({QStringLiteral("anulare"), r.id, anulare});
+}
+
+namespace {
+Refuz anulatInainte(const Rand& r, bool anulare) {
+    return refuz(QStringLiteral("Factura/avizul cu seria ") + r.serie + QStringLiteral(" nr. ") + r.numar +
+                     QStringLiteral(" a fost ") +
+                     (anulare ? QStringLiteral("anulat") : QStringLiteral("inregistrat din nou")) +
+                     QStringLiteral(" inainte de pierderea legaturii cu serverul."),
+                 Icon::Informatie);
+}
+}  // namespace
+
+std::optional<Refuz> facutaInainte(const Rand& r, bool anulare, scriere::Cheie& cheie, QSqlDatabase db) {
+    if (scriere::scrisaInainte(cheie, db)) return anulatInainte(r, anulare);
+    return std::nullopt;
+}
+
+std::optional<Refuz> anuleaza(const Rand& r, bool anulare, scriere::Cheie& cheie, QSqlDatabase db) {
+    const auto facut = [&] { return anulatInainte(r, anulare); };
+    if (auto x = facutaInainte(r, anulare, cheie, db)) return x;
     try {
-        return anuleazaCuCheie(r, anulare, db, cheie);
+        std::optional<Refuz> x = anuleazaCuCheie(r, anulare, db, cheie.valoare());
+        if (!x) cheie.scrisa();
+        return x;
     } catch (const EroareConexiune&) {
-        // the commit may have reached the server: its journal says (the list is read at the next action)
-        const modInregistrare::Verificare v = modInregistrare::verificaDupaPierdere(cheie);
-        if (v.stare == modInregistrare::Verificare::Scrisa)
-            return refuz(QStringLiteral("Factura/avizul cu seria ") + r.serie + QStringLiteral(" nr. ") + r.numar +
-                             QStringLiteral(" a fost ") +
-                             (anulare ? QStringLiteral("anulat") : QStringLiteral("inregistrat din nou")) +
-                             QStringLiteral(" inainte de pierderea legaturii cu serverul."),
-                         Icon::Informatie);
-        const QString operatia =
-            anulare ? QStringLiteral("anularea documentului") : QStringLiteral("reinregistrarea documentului");
-        return refuz(modInregistrare::mesajNescrisa(v, operatia), Icon::Critic);
+        // the commit may have reached the server: its journal says, out of this catch
     }
+    const scriere::DupaPierdere p = scriere::dupaPierdere(
+        cheie, anulare ? QStringLiteral("anularea documentului") : QStringLiteral("reinregistrarea documentului"));
+    if (p.stare == scriere::DupaPierdere::Scrisa) return facut();  // the list is read at the next action
+    return Refuz{};                                                // told
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include <optional>
 #include "core/bazadate.h"
 #include "core/mesaje.h"
+#include "documents/cheiescriere.h"
 
 // The rules of the document list's commands without windows: their refusals in order with their
 // texts, their questions, the edit-lock check, and the units of work of cancelling, registering again
@@ -24,7 +25,7 @@ struct Rand {
 // What the window does after a refusal besides showing it.
 enum class Dupa { Nimic, Reincarca, ToateStarile };
 struct Refuz {
-    QString mesaj;
+    QString mesaj;  // "": already shown
     mesaje::Icon icon = mesaje::Icon::Informatie;
     Dupa dupa = Dupa::Nimic;
     QString titlu;  // "" the main window's caption
@@ -68,8 +69,17 @@ QString intrebareAnulare(const Rand& r, bool anulare);
 // verificaStareAnulare as they stand now), a cancelled reversal's correction of its invoice, the stock given
 // back (cancel) or taken out again (only when the stock holds every lot, else the shortage message and
 // nothing changes), anulat and incasat 0 by an update that must find the old state. A proforma moves no stock.
-// A connection lost during it is told with what the journal of committed writes says of it: done, not done, or
-// not known yet (the repeat is then refused by the state check if it was done).
+// With the window's `cheie` for it (`continutAnulare`): a repeat after a lost connection whose outcome was not known
+// asks the journal of committed writes before any check, and a done one is told done; a connection lost during it
+// is told with what the journal says (done, not done, not known yet: those two already shown, an empty `mesaj`).
+// The key is new once the change was stored, and kept until then.
+std::optional<Refuz> anuleaza(const Rand& r, bool anulare, scriere::Cheie& cheie, QSqlDatabase db = bd::conexiune());
+QByteArray continutAnulare(const Rand& r, bool anulare);
+// The window's first step with its key: the attempt whose outcome was not known was done (told so, done again by
+// nothing); before any other check, which would refuse what it did.
+std::optional<Refuz> facutaInainte(const Rand& r, bool anulare, scriere::Cheie& cheie,
+                                   QSqlDatabase db = bd::conexiune());
+// The same with a key of its own.
 std::optional<Refuz> anuleaza(const Rand& r, bool anulare, QSqlDatabase db = bd::conexiune());
 
 // Modify: the refusals before the lock check (steps of the permission, selection, existence, state,

@@ -9,6 +9,7 @@
 #include "core/mesaje.h"
 #include "core/numere.h"
 #include "core/tabelsetari.h"
+#include "documents/cheiescriere.h"
 #include "documents/citire.h"
 #include "documents/modInregistrare.h"
 #include "documents/modStareFacturi.h"
@@ -198,7 +199,7 @@ std::optional<Refuz> verificaCopiereStornare(const Rand& r) {
     return modComenziLista::verificaBlocareDocument(r);
 }
 
-Copie copiazaFactura(int idSursa, int idClient, const QString& serie, QSqlDatabase db) {
+Copie copiazaFactura(int idSursa, int idClient, const QString& serie, QSqlDatabase db, const QString& cheie) {
     return cuReincercare(db, [&]() -> Copie {
         Copie r;
         bd::Tranzactie t(db);
@@ -206,6 +207,7 @@ Copie copiazaFactura(int idSursa, int idClient, const QString& serie, QSqlDataba
         if (!s) return r;
         compus::DocumentCompus d = documentNou(*s, idClient, serie);
         modInregistrare::OptiuniScriere o;
+        o.cheie = cheie;
         o.cuDelegatNou = false;
         o.tipCopiat = tipCopie(*s, d);
         // the goods the source consumed, per product, allocated afresh oldest lot first in its warehouse
@@ -220,6 +222,13 @@ Copie copiazaFactura(int idSursa, int idClient, const QString& serie, QSqlDataba
             d.numar = modFurnizori::getNumarUrmator(s->idFurnizor, numerotare::familie(o.tipCopiat), serie, d.data, db);
         }
         const modInregistrare::Scriere w = modInregistrare::scrieDocument(d, o, db);
+        if (w.stare == modInregistrare::Scriere::DejaScris) {
+            r.stare = Copie::Copiat;
+            r.dejaScrisa = true;
+            r.idFactura = w.idFactura;
+            r.numar = w.inainte.numar.toInt();
+            return r;
+        }
         if (w.stare == modInregistrare::Scriere::NumarExistent) numarLuat();
         if (w.stare == modInregistrare::Scriere::StocInsuficient) {
             r.stare = Copie::StocInsuficient;
@@ -236,21 +245,60 @@ Copie copiazaFactura(int idSursa, int idClient, const QString& serie, QSqlDataba
     });
 }
 
-int copiazaLaClienti(int idSursa, const QList<int>& clienti, const QString& serie, QSqlDatabase db) {
+QByteArray continutCopie(int idSursa, int idClient, const QString& serie) {
+    return scriere::amprenta({QStringLiteral("copie"), idSursa, idClient, serie});
+}
+
+int copiazaLaClienti(int idSursa, const QList<int>& clienti, const QString& serie, QSqlDatabase db,
+                     scriere::Chei* chei) {
+    scriere::Chei proprii;
+    if (!chei) chei = &proprii;
     int copiate = 0;
     for (const int idClient : clienti) {
-        Copie c;
+        scriere::Cheie& cheie = chei->pentru(continutCopie(idSursa, idClient, serie));
+        const auto scrisaInainte = [&](const modInregistrare::ScriereConfirmata& s) {
+            mesaje::arata(modInregistrare::mesajDocumentScrisInainte(s), mesaje::Butoane::Ok, Icon::Informatie);
+            ++copiate;
+        };
+        std::optional<modInregistrare::ScriereConfirmata> inainte;
         if (!modErrorHandling::incearca(
-                QStringLiteral("copiazaFactura"), [&] { c = copiazaFactura(idSursa, idClient, serie, db); },
+                QStringLiteral("copiazaFactura"), [&] { inainte = scriere::scrisaInainte(cheie, db); },
+                QStringLiteral("Eroare la copierea documentului: "), Icon::Critic))
+            break;  // the server still does not answer: the key asks again at the next run
+        if (inainte) {
+            scrisaInainte(*inainte);
+            continue;
+        }
+        Copie c;
+        bool pierduta = false;
+        if (!modErrorHandling::incearca(
+                QStringLiteral("copiazaFactura"),
+                [&] {
+                    try {
+                        c = copiazaFactura(idSursa, idClient, serie, db, cheie.valoare());
+                    } catch (const EroareConexiune&) {
+                        pierduta = true;  // the commit may have reached the server: asked below
+                    }
+                },
                 QStringLiteral("Eroare la copierea documentului: "), Icon::Critic))
             continue;
+        if (pierduta) {
+            const scriere::DupaPierdere p = scriere::dupaPierdere(cheie, QStringLiteral("copierea documentului"));
+            if (p.stare == scriere::DupaPierdere::Scrisa) scrisaInainte(p.scriere);
+            break;  // this action has no connection left for the next clients
+        }
         if (c.stare == Copie::StocInsuficient) mesaje::arata(c.mesaj, mesaje::Butoane::Ok, Icon::Critic);
-        if (c.stare == Copie::Copiat) ++copiate;
+        if (c.stare != Copie::Copiat) continue;
+        cheie.scrisa();
+        if (c.dejaScrisa)
+            scrisaInainte({c.idFactura, 0, 0, serie, QString::number(c.numar)});
+        else
+            ++copiate;
     }
     return copiate;
 }
 
-Storno storneazaFactura(int idFactura, const QString& serieStorno, QSqlDatabase db) {
+Storno storneazaFactura(int idFactura, const QString& serieStorno, QSqlDatabase db, const QString& cheie) {
     Storno r;
     const std::optional<Sursa> s = citesteSursa(db, idFactura);
     if (!s) return r;
@@ -289,6 +337,7 @@ Storno storneazaFactura(int idFactura, const QString& serieStorno, QSqlDatabase 
     d.numar = modFurnizori::getNumarUrmator(s->idFurnizor, numerotare::Familie::Factura, serieStorno, d.data, db);
     modInregistrare::OptiuniScriere o;
     o.cuDelegatNou = false;
+    o.cheie = cheie;
     const modInregistrare::Scriere w = modInregistrare::scrieDocument(d, o, db);
     if (w.stare == modInregistrare::Scriere::NumarExistent) numarLuat();
     if (w.stare == modInregistrare::Scriere::BlocareExpirata) throw Eroare(eroare::FaraNumar, w.mesajBlocare);
@@ -300,11 +349,35 @@ Storno storneazaFactura(int idFactura, const QString& serieStorno, QSqlDatabase 
     return r;
 }
 
-StornareCopiere storneazaSiCopiaza(int idFactura, const QString& serieStorno, QSqlDatabase db) {
+QByteArray continutStornareCopiere(int idFactura, const QString& serieStorno) {
+    return scriere::amprenta({QStringLiteral("stornare si copiere"), idFactura, serieStorno});
+}
+
+StornareCopiere storneazaSiCopiaza(int idFactura, const QString& serieStorno, QSqlDatabase db, scriere::Cheie* cheie) {
     StornareCopiere r;
+    scriere::Cheie proprie;
+    if (!cheie) {
+        proprie.pentru(continutStornareCopiere(idFactura, serieStorno));
+        cheie = &proprie;
+    }
+    const auto facutInainte = [&](const modInregistrare::ScriereConfirmata& w) {
+        mesaje::arata(modInregistrare::mesajDocumentScrisInainte(w), mesaje::Butoane::Ok, Icon::Informatie);
+        r.stare = StornareCopiere::Facut;
+        r.idStorno = w.idFactura;
+        return r;
+    };
     const int utilizator = blocari::utilizatorCurent();
     std::optional<Sursa> s;
     bool luata = false;
+    // the repeat of an attempt whose outcome was not known: the journal first (the reversal it stored would refuse it)
+    std::optional<modInregistrare::ScriereConfirmata> inainte;
+    if (!modErrorHandling::incearca(
+            QStringLiteral("cmdCopiaza_Click"), [&] { inainte = scriere::scrisaInainte(*cheie, db); },
+            QStringLiteral("Eroare la stornarea si copierea documentului: "), Icon::Critic)) {
+        r.stare = StornareCopiere::Esuat;
+        return r;
+    }
+    if (inainte) return facutInainte(*inainte);
     const bool fara = modErrorHandling::incearca(
         QStringLiteral("cmdCopiaza_Click"),
         [&] {
@@ -356,35 +429,56 @@ StornareCopiere storneazaSiCopiaza(int idFactura, const QString& serieStorno, QS
     } elibereaza{db, utilizator, idFactura};
 
     QString refuzat;
+    bool pierduta = false;
+    std::optional<modInregistrare::ScriereConfirmata> dejaScrisa;
     const bool ok = modErrorHandling::incearca(
         QStringLiteral("cmdCopiaza_Click"),
         [&] {
-            r = cuReincercare(db, [&]() -> StornareCopiere {
-                StornareCopiere x;
-                refuzat.clear();
-                bd::Tranzactie t(db);
-                const Storno st = storneazaFactura(idFactura, serieStorno, db);
-                if (st.stare != Storno::Stornat) {
-                    refuzat = st.stare == Storno::Lipsa ? inexistenta : st.mesaj;
+            try {
+                r = cuReincercare(db, [&]() -> StornareCopiere {
+                    StornareCopiere x;
+                    refuzat.clear();
+                    bd::Tranzactie t(db);
+                    // the pair is one write: the reversal carries its key
+                    dejaScrisa = modInregistrare::scriereConfirmata(cheie->valoare(), db);
+                    if (dejaScrisa) return x;
+                    const Storno st = storneazaFactura(idFactura, serieStorno, db, cheie->valoare());
+                    if (st.stare != Storno::Stornat) {
+                        refuzat = st.stare == Storno::Lipsa ? inexistenta : st.mesaj;
+                        return x;
+                    }
+                    const Copie c = copiazaFactura(idFactura, s->idClient, s->serie, db);
+                    if (c.stare != Copie::Copiat) {
+                        refuzat = c.stare == Copie::Lipsa ? inexistenta : c.mesaj;
+                        return x;
+                    }
+                    t.commit();
+                    x.stare = StornareCopiere::Facut;
+                    x.idStorno = st.idFactura;
+                    x.idCopie = c.idFactura;
                     return x;
-                }
-                const Copie c = copiazaFactura(idFactura, s->idClient, s->serie, db);
-                if (c.stare != Copie::Copiat) {
-                    refuzat = c.stare == Copie::Lipsa ? inexistenta : c.mesaj;
-                    return x;
-                }
-                t.commit();
-                x.stare = StornareCopiere::Facut;
-                x.idStorno = st.idFactura;
-                x.idCopie = c.idFactura;
-                return x;
-            });
+                });
+            } catch (const EroareConexiune&) {
+                pierduta = true;  // the commit may have reached the server: asked below, out of this catch
+            }
         },
         QStringLiteral("Eroare la stornarea si copierea documentului: "), Icon::Critic);
     if (!ok) {
         r = StornareCopiere{StornareCopiere::Esuat};
         return r;
     }
+    if (pierduta) {
+        const scriere::DupaPierdere p =
+            scriere::dupaPierdere(*cheie, QStringLiteral("stornarea si copierea documentului"));
+        if (p.stare == scriere::DupaPierdere::Scrisa) return facutInainte(p.scriere);
+        r = StornareCopiere{StornareCopiere::Esuat};
+        return r;
+    }
+    if (dejaScrisa) {
+        cheie->scrisa();
+        return facutInainte(*dejaScrisa);
+    }
+    if (r.stare == StornareCopiere::Facut) cheie->scrisa();
     if (r.stare == StornareCopiere::Facut)
         mesaje::arata(QStringLiteral("S-a stornat si copiat documentul!"), mesaje::Butoane::Ok, Icon::Informatie);
     else if (!refuzat.isEmpty())

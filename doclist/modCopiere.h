@@ -6,6 +6,7 @@
 #include <optional>
 #include "core/bazadate.h"
 #include "doclist/modComenziLista.h"
+#include "documents/cheiescriere.h"
 
 // Copying a stored document to other clients, and reversing an invoice with a corrected copy, without
 // windows. Every new document goes through the registration's one writer, each copy in its own
@@ -32,17 +33,27 @@ std::optional<Refuz> verificaCopiereStornare(const Rand& r);
 
 // One copy of document `idSursa` for `idClient` in `serie`: one transaction of its own (retried while
 // another workstation's registration conflicts with it), or the caller's when one is open on `db`.
+// With `cheie` the copy is journalled with it; one already stored with it is answered Copiat with what the journal
+// holds (`dejaScrisa`), nothing written again.
 struct Copie {
     enum Stare { Copiat, Lipsa, StocInsuficient } stare = Lipsa;
     int idFactura = 0;
     int numar = 0;
     QString mesaj;  // StocInsuficient: the shortage message
+    bool dejaScrisa = false;
 };
-Copie copiazaFactura(int idSursa, int idClient, const QString& serie, QSqlDatabase db = bd::conexiune());
+Copie copiazaFactura(int idSursa, int idClient, const QString& serie, QSqlDatabase db = bd::conexiune(),
+                     const QString& cheie = {});
 
-// The copy window's run: one copy per client, top down; a shortage or a failure is shown (a failure
-// also logged), rolls back that client's copy only and is not counted. Returns the copies committed.
-int copiazaLaClienti(int idSursa, const QList<int>& clienti, const QString& serie, QSqlDatabase db = bd::conexiune());
+// The key's content of the copy of `idSursa` for `idClient` in `serie`.
+QByteArray continutCopie(int idSursa, int idClient, const QString& serie);
+// The copy window's run: one copy per client, top down, each with its key from `chei` (the window's, kept for a
+// repeat; without them keys of its own). A copy whose last attempt's outcome was not known asks the journal first
+// and a stored one is told stored, not copied again. A shortage or a failure is shown (a failure also logged),
+// rolls back that client's copy only and is not counted; a lost connection is told with what the journal says and
+// ends the run. Returns the copies committed (those told stored before included).
+int copiazaLaClienti(int idSursa, const QList<int>& clienti, const QString& serie, QSqlDatabase db = bd::conexiune(),
+                     scriere::Chei* chei = nullptr);
 
 // The reversal road inside the caller's transaction: the invoice's collected amount set to its total
 // and its negated reversal numbered next in `serieStorno`, dated today, recording the invoice's id; its
@@ -53,7 +64,8 @@ struct Storno {
     int numar = 0;
     QString mesaj;  // Incasata, StocInsuficient: the message to show
 };
-Storno storneazaFactura(int idFactura, const QString& serieStorno, QSqlDatabase db = bd::conexiune());
+Storno storneazaFactura(int idFactura, const QString& serieStorno, QSqlDatabase db = bd::conexiune(),
+                        const QString& cheie = {});
 
 // The whole reverse-and-copy command: the collected-amount refusal, the question, the edit lock (one
 // atomic take, released at the end whatever happens), then the reversal and the corrected copy for the
@@ -63,6 +75,10 @@ struct StornareCopiere {
     enum Stare { Facut, Refuzat, Renuntat, Esuat } stare = Refuzat;
     int idStorno = 0, idCopie = 0;
 };
-StornareCopiere storneazaSiCopiaza(int idFactura, const QString& serieStorno, QSqlDatabase db = bd::conexiune());
+// With the window's `cheie` (`continutStornareCopiere`) the transaction is journalled with it: a repeat after a lost
+// connection whose outcome was not known asks the journal before any check and a stored one is told stored.
+StornareCopiere storneazaSiCopiaza(int idFactura, const QString& serieStorno, QSqlDatabase db = bd::conexiune(),
+                                   scriere::Cheie* cheie = nullptr);
+QByteArray continutStornareCopiere(int idFactura, const QString& serieStorno);
 
 }  // namespace modCopiere

@@ -22,6 +22,30 @@ void Cheie::scrisa() {
     m_necunoscuta = false;
 }
 
+Cheie& Chei::pentru(const QByteArray& continut) {
+    // the stored ones go: a later write of the same content is a new one
+    for (auto it = m_chei.begin(); it != m_chei.end();)
+        it = it->second.valoare().isEmpty() && it->first != continut ? m_chei.erase(it) : std::next(it);
+    Cheie& c = m_chei[continut];
+    c.pentru(continut);
+    return c;
+}
+
+QByteArray amprenta(const compus::DocumentCompus& d) {
+    const int tip = compus::codStocat(d);
+    QVariantList v{tip,       int(d.tip), int(d.mod), d.incarcat.id,     d.taxareInversa, d.numeClient,
+                   d.delegat, d.biSeria,  d.biNumar,  d.mijlocTransport, d.numarBon,      d.automat};
+    for (const modInregistrare::Coloana& c : modInregistrare::coloaneFactura(d, tip, d.firmaPlatitoare, 0, {}, 0))
+        v << QString::fromLatin1(c.nume) << c.valoare;
+    for (int i = 0; i < d.linii.size(); ++i) {
+        const compus::Linie& l = d.linii.at(i);
+        v << int(l.tip) << l.idProdus;
+        for (const modInregistrare::Coloana& c : modInregistrare::coloaneLinie(d, l, 0, i + 1, d.firmaPlatitoare))
+            v << c.valoare;
+    }
+    return amprenta(v);
+}
+
 QByteArray amprenta(const QVariantList& valori) {
     QByteArray b;
     QDataStream s(&b, QIODevice::WriteOnly);
@@ -30,9 +54,11 @@ QByteArray amprenta(const QVariantList& valori) {
     return QCryptographicHash::hash(b, QCryptographicHash::Sha256);
 }
 
-DupaPierdere dupaPierdere(Cheie& cheie, const QString& operatia) {
+DupaPierdere dupaPierdere(Cheie& cheie, const QString& operatia, const QString& inainte, const QString& dupa) {
     DupaPierdere r;
     const modInregistrare::Verificare v = modInregistrare::verificaDupaPierdere(cheie.valoare());
+    // this box (or the caller's "stored before the break") tells the loss: no later step of the action tells it again
+    mesaje::puneSemn(mesaje::Semn::LegaturaSpusa);
     switch (v.stare) {
         case modInregistrare::Verificare::Scrisa:
             r.stare = DupaPierdere::Scrisa;
@@ -48,7 +74,8 @@ DupaPierdere dupaPierdere(Cheie& cheie, const QString& operatia) {
             cheie.seteazaNecunoscuta(true);
             break;
     }
-    mesaje::arata(modInregistrare::mesajNescrisa(v, operatia), mesaje::Butoane::Ok, mesaje::Icon::Critic);
+    mesaje::arata(inainte + modInregistrare::mesajNescrisa(v, operatia) + dupa, mesaje::Butoane::Ok,
+                  mesaje::Icon::Critic);
     return r;
 }
 

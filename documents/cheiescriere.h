@@ -2,6 +2,7 @@
 #include <QByteArray>
 #include <QString>
 #include <functional>
+#include <map>
 #include <optional>
 #include "documents/modInregistrare.h"
 
@@ -13,6 +14,10 @@ namespace scriere {
 
 class Cheie {
 public:
+    Cheie() = default;
+    // A key a module was handed (`DocumentCompus::cheieScriere`), with what its window knows of its last attempt.
+    explicit Cheie(const QString& valoare, bool necunoscuta = false)
+        : m_cheie(valoare), m_necunoscuta(necunoscuta && !valoare.isEmpty()) {}
     // The key of a write of `continut` (every value the write stores, in a stable encoding: `amprenta`).
     QString pentru(const QByteArray& continut);
     // The write was stored (or is known not to matter any more): the next write, even of the same content, is new.
@@ -30,8 +35,21 @@ private:
     bool m_necunoscuta = false;
 };
 
+// The keys of a window with more than one write to keep (a list's cancel of one document or another, a copy to
+// each client): one `Cheie` per content, each kept until its write was stored.
+class Chei {
+public:
+    Cheie& pentru(const QByteArray& continut);
+
+private:
+    std::map<QByteArray, Cheie> m_chei;  // a key handed out stays where it is while others come and go
+};
+
 // The values a write stores, as one stable byte string for `Cheie::pentru`.
 QByteArray amprenta(const QVariantList& valori);
+// A composed document's: every value the writer stores of its header and lines (`coloaneFactura`, `coloaneLinie`),
+// what it is (kind, new or the stored document it replaces or reverses) and each line's product.
+QByteArray amprenta(const compus::DocumentCompus& d);
 
 // What became of a keyed write after its answer was lost (or, for a repeat, before it is tried again).
 struct DupaPierdere {
@@ -47,8 +65,9 @@ struct DupaPierdere {
 // Not stored and not known are told here (`operatia`: "inregistrarea incasarii"), in one box that is this loss's
 // box for the action; stored is the caller's to tell (what the journal holds, `ScriereConfirmata`). Call it after
 // the `catch` that met the loss, never inside it: a box shown there counts as the loss's own and is skipped when
-// the action told the loss already.
-DupaPierdere dupaPierdere(Cheie& cheie, const QString& operatia);
+// the action told the loss already. `inainte` and `dupa` go around the box's text (what else the operator must
+// read: a receipt already printed, what to press).
+DupaPierdere dupaPierdere(Cheie& cheie, const QString& operatia, const QString& inainte = {}, const QString& dupa = {});
 
 // Before any other check of a write whose last attempt ended unknown: what the journal holds for its key, asked on
 // `db`. Nothing when the last attempt's outcome is known or the journal holds nothing (the attempt goes on).

@@ -15,6 +15,7 @@
 #include "core/jurnal.h"
 #include "core/numere.h"
 #include "core/tabelsetari.h"
+#include "documents/cheiescriere.h"
 #include "documents/coloaneantet.h"
 #include "documents/modFacturi.h"
 #include "documents/modStareFacturi.h"
@@ -315,7 +316,8 @@ std::optional<Refuz> valideaza(const DocumentCompus& d, int tipDocument, bool& i
 QList<modStoc::LinieStoc> colecteazaLiniiStoc(const DocumentCompus& d) {
     QList<modStoc::LinieStoc> linii;
     for (const compus::Linie& l : d.linii) {
-        if (l.tipProdus != CodTipProdus::Marfa || l.tip == editor::TipLinie::Discount) continue;
+        // a line of no catalogue product (a typed service) holds no stock, whatever kind it was given
+        if (l.tipProdus != CodTipProdus::Marfa || l.tip == editor::TipLinie::Discount || l.idProdus <= 0) continue;
         modStoc::LinieStoc s;
         s.idProdus = l.idProdus;
         s.cantitate = l.cantitate;
@@ -668,11 +670,16 @@ Scriere scrieDocument(const DocumentCompus& d, const OptiuniScriere& o, QSqlData
 }
 
 Conversie scrieConversieProforma(int idFactura, int idFurnizor, const QString& serie, const QDate& data,
-                                 const std::function<QString(const QString&)>& alteInfo) {
+                                 const std::function<QString(const QString&)>& alteInfo, const QString& cheie) {
     QSqlDatabase db = bd::conexiune();  // the stock helpers work on the program's connection
     const auto scrie = [&](int) -> Conversie {
         Conversie r;
         bd::Tranzactie t(db);
+        if (const auto scrisa = scriereConfirmata(cheie, db)) {
+            r.stare = Conversie::DejaScris;
+            r.inainte = *scrisa;
+            return r;
+        }
         blocheazaNumerotare(db, idFurnizor, int(compus::FamilieNumerotare::Factura), serie);
         QVariant numarProforma, dataProforma, text, gestiune;
         {
@@ -732,6 +739,7 @@ Conversie scrieConversieProforma(int idFactura, int idFurnizor, const QString& s
                 modStoc::aplicaMiscareStoc(miscare, idGestiune, true);
             }
         }
+        jurnalizeaza(db, cheie, {idFactura, 0, 0, serie, QString::number(r.numar)});
         t.commit();
         return r;
     };
@@ -891,7 +899,7 @@ Rezultat inregistreaza(const DocumentCompus& d, const Optiuni& o) {
         return r;
     };
     const int tipDocument = compus::codStocat(d);
-    const QString cheie = d.cheieScriere.isEmpty() ? compus::cheieNoua() : d.cheieScriere;
+    scriere::Cheie cheie(d.cheieScriere.isEmpty() ? compus::cheieNoua() : d.cheieScriere, d.cheieNeconfirmata);
     const auto inregistratInainte = [&](const ScriereConfirmata& s) {
         mesaje::arata(mesajDocumentScrisInainte(s), mesaje::Butoane::Ok, Icon::Informatie);
         r.stare = Rezultat::Inregistrat;
@@ -900,10 +908,10 @@ Rezultat inregistreaza(const DocumentCompus& d, const Optiuni& o) {
     };
     // an attempt whose outcome the lost connection hid: stored then, it is not stored again (nor its stock
     // checked against what it took)
-    if (d.cheieNeconfirmata) {
+    if (cheie.necunoscuta()) {
         std::optional<ScriereConfirmata> scrisa;
         if (!modErrorHandling::incearca(
-                QStringLiteral("cmdInregistreaza"), [&] { scrisa = scriereConfirmata(cheie); },
+                QStringLiteral("cmdInregistreaza"), [&] { scrisa = scriere::scrisaInainte(cheie); },
                 QStringLiteral("Eroare inregistrare document: "), Icon::Critic)) {
             r.cheieNeconfirmata = true;
             return r;
@@ -1006,7 +1014,7 @@ Rezultat inregistreaza(const DocumentCompus& d, const Optiuni& o) {
 
     Scriere s;
     bool pierduta = false;
-    scriere.cheie = cheie;
+    scriere.cheie = cheie.valoare();
     {
         const Clepsidra clepsidra;
         if (!modErrorHandling::incearca(
@@ -1022,15 +1030,14 @@ Rezultat inregistreaza(const DocumentCompus& d, const Optiuni& o) {
             return r;
     }
     if (pierduta) {
-        const Verificare v = verificaDupaPierdere(cheie);
-        if (v.stare == Verificare::Scrisa) {
+        const scriere::DupaPierdere p = scriere::dupaPierdere(cheie, QStringLiteral("inregistrarea documentului"));
+        if (p.stare == scriere::DupaPierdere::Scrisa) {
             // the program's connection comes back with the next action: no receipt nor preview in this one
             r.dupaPierdere = true;
-            return inregistratInainte(v.scriere);
+            return inregistratInainte(p.scriere);
         }
-        const QString operatia = QStringLiteral("inregistrarea documentului");
-        mesaje::arata(mesajNescrisa(v, operatia), mesaje::Butoane::Ok, Icon::Critic);
-        r.cheieNeconfirmata = true;  // a commit still on its way is found by its key at the repeat
+        // not known yet: a commit still on its way is found by its key at the repeat
+        r.cheieNeconfirmata = p.stare == scriere::DupaPierdere::Necunoscuta;
         return r;
     }
     switch (s.stare) {

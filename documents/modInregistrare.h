@@ -31,7 +31,7 @@ struct Refuz {
 std::optional<Refuz> valideaza(const DocumentCompus& d, int tipDocument, bool& intreabaDelegat);
 QString textIntrebareDelegat(compus::Tip tip);
 
-// The stock lines of the goods lines, merged per product.
+// The stock lines of the goods lines, merged per product; a line of no catalogue product (id <= 0) holds none.
 QList<modStoc::LinieStoc> colecteazaLiniiStoc(const DocumentCompus& d);
 // Whether the document's goods are checked, allocated and taken out of stock: only from a chosen warehouse.
 // Without one (a firm without warehouses) the document is stored and the stock left as it is; the fiscal
@@ -133,13 +133,15 @@ Scriere scrieDocument(const DocumentCompus& d, const OptiuniScriere& o = {}, QSq
 // find it a proforma not cancelled, numbered next in `serie` for the year of `data` under the registration's
 // numbering, its provenance its own number and date, its extra text `alteInfo`; its goods allocated
 // oldest lot first in its warehouse, their lots recorded and taken out of stock.
+// With `cheie` the conversion is journalled with it, and one already stored with it answers DejaScris.
 struct Conversie {
-    enum Stare { Transformat, NuMaiEsteProforma, Anulata, StocInsuficient } stare = Transformat;
+    enum Stare { Transformat, NuMaiEsteProforma, Anulata, StocInsuficient, DejaScris } stare = Transformat;
     int numar = 0;
     QString mesajStoc;
+    ScriereConfirmata inainte;  // DejaScris: what the key's conversion stored
 };
 Conversie scrieConversieProforma(int idFactura, int idFurnizor, const QString& serie, const QDate& data,
-                                 const std::function<QString(const QString&)>& alteInfo);
+                                 const std::function<QString(const QString&)>& alteInfo, const QString& cheie = {});
 
 // A collection as every writer of receipts and payments hands it over: the payment (`plati`) with its
 // allocations, each raising its invoice's `incasat` by exactly its amount, and for a receipt the `chitante`

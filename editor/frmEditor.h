@@ -331,10 +331,9 @@ private:
     compus::Mod m_mod = compus::Mod::Nou;
     std::optional<QDate> m_scadentaPropusa;  // the due date the editor proposed from the document date
     bool m_numarCorectat = false;            // a duplicate number was refused: the next try asks no confirmation
-    // the registration's key, one per document until it is stored (a new document or a load takes a new one);
-    // `m_cheieNeconfirmata`: an attempt with it lost the connection, so the repeat asks first whether it was stored
-    QString m_cheieScriere = compus::cheieNoua();
-    bool m_cheieNeconfirmata = false;
+    // the registration's key: one per content of the document (anything changed makes a new write), kept until
+    // it is stored; an attempt whose outcome a lost connection hid makes the repeat ask first whether it was stored
+    scriere::Cheie m_cheie;
     bool m_stornareInCurs = false;
     bool m_gestiuneBlocata = false;  // the document's lines or its loading hold the warehouse
     bool m_deschideListaLaIntrare = true;

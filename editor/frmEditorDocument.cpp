@@ -56,8 +56,7 @@ int zileScadenta() { return int(std::floor(modGeneral::numarDinInceput(tabelseta
 void frmEditor::facturaNoua(int precedent) { facturaNoua(ComboTip::tipLaRand(precedent)); }
 
 void frmEditor::facturaNoua(std::optional<compus::Tip> tip) {
-    m_cheieScriere = compus::cheieNoua();
-    m_cheieNeconfirmata = false;
+    m_cheie.scrisa();
     m_linii.document().seteazaDiscountProdus(0, 0);
     inregistrareConfirmata = false;
     m_planificare = {};

@@ -158,8 +158,7 @@ void frmEditor::aplicaDocument(const compus::DocumentCompus& d, bool storn) {
     const bool automat = m_inregistrareAutomata;
     const int tip = d.incarcat.tipStocat;
     if (sesiune().monedaSalvata() == 0) sesiune().seteazaMonedaSalvata(sesiune().idMonedaCurenta());
-    m_cheieScriere = compus::cheieNoua();
-    m_cheieNeconfirmata = false;
+    m_cheie.scrisa();
 
     // 1. the loaded state
     m_modificareInCurs = true;

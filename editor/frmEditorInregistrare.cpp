@@ -30,8 +30,6 @@ compus::DocumentCompus editor::documentCompus(const compus::Antet& antet, const 
     d.incarcat = c.incarcat;
     d.numarCorectat = c.numarCorectat;
     d.automat = c.automat;
-    d.cheieScriere = c.cheieScriere;
-    d.cheieNeconfirmata = c.cheieNeconfirmata;
     for (const Linie& l : linii.linii()) {
         compus::Linie b;
         b.tip = l.tip;
@@ -57,6 +55,10 @@ compus::DocumentCompus editor::documentCompus(const compus::Antet& antet, const 
         d.planificare.idMonedaEmitere = s.idMonedaEmitere() > 0 ? s.idMonedaEmitere() : 1;
         d.incarcat.arePlanificare = c.planificare.areLuniSiZile();
     }
+    if (c.cheie) {
+        d.cheieScriere = c.cheie->pentru(scriere::amprenta(d));
+        d.cheieNeconfirmata = c.cheie->necunoscuta();
+    }
     return d;
 }
 
@@ -78,8 +80,6 @@ Compunere frmEditor::compunere() const {
     c.automat = m_inregistrareAutomata;
     c.planificare = m_planificare;
     c.zileScadenta = int(modGeneral::numarDinInceput(m_antet.txtZileScadenta->text()));
-    c.cheieScriere = m_cheieScriere;
-    c.cheieNeconfirmata = m_cheieNeconfirmata;
     return c;
 }
 
@@ -114,8 +114,13 @@ QWidget* frmEditor::controlCamp(compus::Camp c) {
 }
 
 void frmEditor::cmdInregistreaza_Click() {
-    const auto [d, r] = editor::inregistreaza(m_antet.antet(), m_linii.document(), compunere());
-    m_cheieNeconfirmata = r.cheieNeconfirmata;
+    Compunere c = compunere();
+    c.cheie = &m_cheie;
+    const auto [d, r] = editor::inregistreaza(m_antet.antet(), m_linii.document(), c);
+    if (r.stare == socluri::RezultatInregistrare::Inregistrat)
+        m_cheie.scrisa();  // a next registration, even of the same content, is a new write
+    else
+        m_cheie.seteazaNecunoscuta(r.cheieNeconfirmata);
     if (r.stare == socluri::RezultatInregistrare::Inregistrat && r.dupaPierdere) {
         // stored before the connection broke: the editor goes on once the next action has the connection back
         mesaje::laSfarsitulActiunii([e = QPointer<frmEditor>(this), d, id = r.idFactura] {

@@ -1,4 +1,5 @@
 #pragma once
+#include "documents/cheiescriere.h"
 #include "documents/document.h"
 #include "documents/documentcompus.h"
 #include "ui/socluri.h"
@@ -16,8 +17,7 @@ struct Compunere {
     bool automat = false;                          // the document list's reversal registering itself
     modFacturiPeriodice::Planificare planificare;  // a recurring template's schedule
     int zileScadenta = 0;                          // a recurring template's days to its due date
-    QString cheieScriere;                          // the attempt's key, kept until the document is stored
-    bool cheieNeconfirmata = false;                // an attempt with it lost the connection: asked first
+    scriere::Cheie* cheie = nullptr;               // the window's key: it gives the key of what was composed
 };
 
 // The header and the lines made one document, as the registration takes it.

@@ -13,6 +13,7 @@
 #include "core/jurnal.h"
 #include "core/numere.h"
 #include "core/tabelsetari.h"
+#include "documents/cheiescriere.h"
 #include "documents/modEditor.h"
 #include "documents/modInregistrare.h"
 
@@ -290,6 +291,8 @@ Rezultat inregistreazaBon(const DocumentCompus& d, const modCasaMarcat::Asteptar
     }
 
     // printed: stock, counter and the document (or the invoice with its payment) together
+    scriere::Cheie cheie(d.cheieScriere);
+    bool pierduta = false;
     try {
         bd::Tranzactie t;
         if (modInregistrare::cuGestiune(d) && !loturi.isEmpty()) {
@@ -318,17 +321,8 @@ Rezultat inregistreazaBon(const DocumentCompus& d, const modCasaMarcat::Asteptar
         r.idDocument = s.idFactura;
         t.commit();
     } catch (const EroareConexiune& e) {
-        // the commit may have reached the server: its journal says whether the receipt was stored
-        const modInregistrare::Verificare v = modInregistrare::verificaDupaPierdere(d.cheieScriere);
-        if (v.stare == modInregistrare::Verificare::Scrisa) return scrisInainte(v.scriere, true);
-        r.stare = Rezultat::TiparitNeinregistrat;
+        pierduta = true;  // the commit may have reached the server: asked below, out of this catch
         r.motiv = modErrorHandling::descriereEroare(e);
-        r.cheieNeconfirmata = v.stare == modInregistrare::Verificare::Necunoscuta;
-        spune(QStringLiteral("Bonul fiscal cu nr ") + QString::number(numar) + QStringLiteral(" a fost tiparit. ") +
-                  modInregistrare::mesajNescrisa(v, QStringLiteral("inregistrarea lui")) +
-                  QStringLiteral("\r\nApasati din nou butonul de inregistrare: bonul nu se tipareste din nou."),
-              mesaje::Icon::Critic);
-        return r;
     } catch (const std::exception& e) {
         r.stare = Rezultat::TiparitNeinregistrat;
         r.motiv = modErrorHandling::descriereEroare(e);
@@ -343,6 +337,17 @@ Rezultat inregistreazaBon(const DocumentCompus& d, const modCasaMarcat::Asteptar
                   QStringLiteral(
                       "\r\nApasati din nou butonul de inregistrare: bonul se inregistreaza fara a fi tiparit din nou."),
               mesaje::Icon::Critic);
+        return r;
+    }
+    if (pierduta) {
+        // the printed receipt's box is one the operator must read: shown out of the loss's catch, never skipped
+        const scriere::DupaPierdere p = scriere::dupaPierdere(
+            cheie, QStringLiteral("inregistrarea lui"),
+            QStringLiteral("Bonul fiscal cu nr ") + QString::number(numar) + QStringLiteral(" a fost tiparit. "),
+            QStringLiteral("\r\nApasati din nou butonul de inregistrare: bonul nu se tipareste din nou."));
+        if (p.stare == scriere::DupaPierdere::Scrisa) return scrisInainte(p.scriere, true);
+        r.stare = Rezultat::TiparitNeinregistrat;
+        r.cheieNeconfirmata = p.stare == scriere::DupaPierdere::Necunoscuta;
         return r;
     }
     uitaBonNeinregistrat();
@@ -414,7 +419,8 @@ Rezultat inregistreaza(const DocumentCompus& d, const modCasaMarcat::Asteptare& 
     // a repeat after a lost connection whose outcome was not known: the journal first, before any number check
     if (d.cheieNeconfirmata) {
         try {
-            if (const auto s = modInregistrare::scriereConfirmata(d.cheieScriere)) {
+            scriere::Cheie cheie(d.cheieScriere, true);
+            if (const auto s = scriere::scrisaInainte(cheie)) {
                 uitaBonNeinregistrat();
                 spune(modInregistrare::mesajDocumentScrisInainte(*s), mesaje::Icon::Informatie);
                 r.stare = Rezultat::Inregistrat;

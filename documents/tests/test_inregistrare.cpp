@@ -493,6 +493,21 @@ TEST_F(Inregistrare, StocInsuficientSiFaraGestiune) {
     EXPECT_EQ(randuri::numara("select count(*) from facturiprodusestoc"), 0);
 }
 
+// A line of no catalogue product marked as goods (a typed name, a product gone) holds no stock: the invoice is
+// registered from its warehouse with the screws' stock taken, never refused for "product id -1".
+TEST_F(Inregistrare, LiniaFaraProdusNuAjungeLaStoc) {
+    DocumentCompus d = factura();
+    d.linii[1].tipProdus = CodTipProdus::Marfa;  // "Montaj", id -1
+    totaluri(d);
+    EXPECT_EQ(colecteazaLiniiStoc(d).size(), 1);
+    raspunsuri->raspuns(mesaje::Yes).raspuns(mesaje::Yes);
+    const Rezultat r = inregistreaza(d);
+    ASSERT_EQ(r.stare, Rezultat::Inregistrat) << raspunsuri->ultimulText().toStdString();
+    EXPECT_DOUBLE_EQ(stoc(surub, gestiune), 17);
+    EXPECT_EQ(randuri::numara("select count(*) from facturiprodusestoc where idprodus=?", {surub}), 1);
+    EXPECT_EQ(randuri::numara("select count(*) from facturiprodusestoc where idprodus<>?", {surub}), 0);
+}
+
 // The stock check before the confirmation reads what is committed at that moment, and a registration begins
 // one transaction of its own: the check's reads run in the attachment's kept read-committed transaction.
 TEST_F(Inregistrare, VerificareaStoculuiVedeUltimaComitereFaraTranzactieProprie) {

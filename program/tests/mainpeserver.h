@@ -62,13 +62,14 @@ protected:
         return r;
     }
 
-    // An invoice of 100 lei to the client, series "A", nothing collected yet.
-    int facturaDeIncasat(int numar) {
+    // An invoice of 100 lei to the client, series "A", nothing collected yet (the document list shows this year's).
+    int facturaDeIncasat(int numar, const QDate& data = QDate(2024, 1, 15)) {
         const int ron = bd::scalar("select idmoneda from monezi where nume='RON'").toInt();
         return documenttest::Document{.idFurnizor = idFirma,
                                       .idClient = idClient,
                                       .serie = "A",
                                       .numar = numar,
+                                      .data = data,
                                       .platitor = false,
                                       .idMoneda = ron,
                                       .linii = {},

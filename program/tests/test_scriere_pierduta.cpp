@@ -1,17 +1,24 @@
 #include <QtCore/qtestsupport_core.h>
 #include <QComboBox>
 #include <QDir>
+#include <QEventLoop>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
+#include <QTimer>
 #include <memory>
 #include <vector>
+#include "catalogue/tests/catalog_comun.h"
 #include "core/bazadate.h"
 #include "core/ceas.h"
 #include "core/fundal.h"
 #include "core/tabelsetari.h"
+#include "doclist/frmCopiereSablon.h"
+#include "doclist/frmFacturi.h"
 #include "doclist/modComenziLista.h"
 #include "documents/cheiescriere.h"
+#include "documents/modConversie.h"
 #include "documents/modInregistrare.h"
 #include "fiscal/modBonFiscal.h"
 #include "fiscal/modCasaMarcat.h"
@@ -19,9 +26,30 @@
 #include "payments/modPlati.h"
 #include "program/tests/mainpeserver.h"
 #include "testsupport/documenttest.h"
+#include "testsupport/ferestre.h"
 #include "testsupport/randuri.h"
 #include "testsupport/releucommit.h"
 #include "testsupport/serverprivat.h"
+
+namespace {
+// The script's answers, each box inside a loop of its own, as a real box runs one while the operator reads it.
+class CutiiCuBucla : public mesaje::Raspunzator {
+public:
+    explicit CutiiCuBucla(mesaje::RaspunsScriptat& s) : m_s(s) { mesaje::instaleazaRaspunzator(this); }
+    ~CutiiCuBucla() override { mesaje::instaleazaRaspunzator(&m_s); }
+    mesaje::Raspuns raspunde(const mesaje::Mesaj& m) override {
+        QEventLoop bucla;
+        QTimer::singleShot(0, &bucla, [&] { QTimer::singleShot(0, &bucla, &QEventLoop::quit); });
+        bucla.exec();
+        return m_s.raspunde(m);
+    }
+    QString alegeFisier(const mesaje::CerereFisier& c) override { return m_s.alegeFisier(c); }
+    void stare(const QString& text) override { m_s.stare(text); }
+
+private:
+    mesaje::RaspunsScriptat& m_s;
+};
+}  // namespace
 
 // The program on a Firebird server of the test's own, reached through a relay that breaks the link at a commit:
 // after the server stored it and answered (the answer lost), or before it reached the server. The registration
@@ -46,6 +74,26 @@ protected:
         return randuri::numara("select count(*) from facturi where numar=? and serie='AB'", {numar});
     }
 
+    // The list on the document `id`, read again.
+    void alege(frmFacturi& f, int id) {
+        f.incarcaFacturi();
+        f.incarcaTot();
+        f.selecteazaFacturaInGrid(id);
+        ASSERT_EQ(f.idCurent(), id);
+    }
+    // The first press of a write whose commit is stored and whose answer is lost, with the server not answering the
+    // check: told "not known yet"; the next action reaches the server again.
+    void necunoscut(const std::function<void()>& apasa, const QString& operatia) {
+        releu_->pierde(ReleuCommit::Pierdere::Raspunsul);
+        releu_->refuza(true);
+        apasa();
+        ASSERT_TRUE(releu_->facut());
+        EXPECT_TRUE(texte().join('|').contains("nu se stie daca " + operatia + " s-a facut"))
+            << texte().join('|').toStdString();
+        releu_->refuza(false);
+        urmatoareaActiune();
+    }
+
     std::unique_ptr<ReleuCommit> releu_;
 };
 
@@ -54,12 +102,17 @@ protected:
 TEST_F(ScrierePierduta, FacturaScrisaCuRaspunsulPierdutEsteSpusaSiEditorulMergeMaiDeparte) {
     compune("7");
     releu_->pierde(ReleuCommit::Pierdere::Raspunsul);
-    inregistreaza();
-    ASSERT_TRUE(releu_->facut());
-    EXPECT_TRUE(texte().join('|').contains(
-        "Documentul a fost inregistrat inainte de pierderea legaturii cu serverul: seria AB numarul 7."))
-        << texte().join('|').toStdString();
-    ASSERT_TRUE(terminaActiunea());
+    {
+        const CutiiCuBucla cutii(*raspunsuri);
+        inregistreaza();
+        ASSERT_TRUE(releu_->facut());
+        ASSERT_TRUE(terminaActiunea());
+    }
+    // the delegate's and the confirmation's questions, then one box, nothing after it
+    ASSERT_EQ(texte().size(), 3) << texte().join('|').toStdString();
+    EXPECT_EQ(texte().last(),
+              "Documentul a fost inregistrat inainte de pierderea legaturii cu serverul: seria AB numarul 7. Nu a fost "
+              "inregistrat a doua oara.");
     EXPECT_EQ(raspunsuri->stari.last(), "Inregistrat: Factura AB nr. 7");
     EXPECT_EQ(facturi(7), 1);
     EXPECT_EQ(randuri::numara("select count(*) from facturiproduse fp join facturi f on f.id=fp.idfactura "
@@ -91,6 +144,57 @@ TEST_F(ScrierePierduta, RepetareaUneiFacturiScriseDarNeconfirmateNuOScrieADouaOa
     EXPECT_EQ(facturi(7), 1);
     EXPECT_EQ(facturi(8), 0);
     EXPECT_EQ(ed().controale().txtNumar->text(), "8");
+}
+
+// After "not known yet" the operator changed what the editor holds (its number, a line): that is another write, with
+// a key of its own, stored as itself (or refused as itself), never told to be the first one.
+TEST_F(ScrierePierduta, DupaNecunoscutUnDocumentSchimbatEsteAltaScriere) {
+    compune("7");
+    necunoscut([&] { inregistreaza(); }, "inregistrarea documentului");
+    ed().controale().txtNumar->setText("9");
+    inregistreaza();
+    EXPECT_FALSE(texte().join('|').contains("inainte de pierderea legaturii")) << texte().join('|').toStdString();
+    EXPECT_EQ(raspunsuri->stari.last(), "Inregistrat: Factura AB nr. 9");
+    EXPECT_EQ(facturi(7), 1);
+    EXPECT_EQ(facturi(9), 1);
+    urmatoareaActiune();
+
+    // a line added: a new write under the number already taken by the first, refused as a duplicate number
+    compune("10");
+    necunoscut([&] { inregistreaza(); }, "inregistrarea documentului");
+    ed().linii().adauga(liniePaine());
+    inregistreaza();
+    EXPECT_TRUE(texte().join('|').contains("Exista factura cu numarul 10")) << texte().join('|').toStdString();
+    EXPECT_EQ(facturi(10), 1);
+}
+
+// Goods: the repeat of an invoice stored with its answer lost, whose stock it took, is told stored (the journal is
+// asked before the stock check, which would find the goods gone) and the stock matches the documents.
+TEST_F(ScrierePierduta, RepetareaUneiFacturiCuMarfaScriseNuSeLovesteDeStoc) {
+    const int gestiune = catalogtest::gestiune(1, idFirma);
+    const int surub = catalogtest::produs("Surub", "S1");
+    catalogtest::lot(surub, gestiune, 4, 8, 10, QDate(2024, 1, 5));
+    ed().incarcaGestiuni();
+    ed().antetEditor().alegeClient(idClient);
+    ed().antetEditor().selecteazaGestiune(gestiune);
+    ed().linii().adauga(liniePaine(surub));
+    ed().linii().adauga(liniePaine(surub));  // the whole lot
+    ed().controale().txtNumar->setText("11");
+    ed().controale().txtData->setText("10/03/2024");
+    ed().controale().txtScadenta->setText("10/04/2024");
+    necunoscut([&] { inregistreaza(); }, "inregistrarea documentului");
+    inregistreaza();
+    EXPECT_TRUE(texte().join('|').contains("inainte de pierderea legaturii cu serverul: seria AB numarul 11."))
+        << texte().join('|').toStdString();
+    EXPECT_FALSE(texte().join('|').contains("insuficient")) << texte().join('|').toStdString();
+    EXPECT_EQ(facturi(11), 1);
+    const auto suma = [&](const char* tabel) {
+        return bd::scalar(QStringLiteral("select coalesce(sum(cantitate),0) from %1 where idprodus=?").arg(tabel),
+                          {surub})
+            .toDouble();
+    };
+    EXPECT_DOUBLE_EQ(suma("facturiprodusestoc"), 4) << "the invoice took its goods once";
+    EXPECT_DOUBLE_EQ(suma("stoc"), 0);
 }
 
 // The commit never reached the server: told that nothing was stored; the repeat stores it once.
@@ -176,9 +280,93 @@ TEST_F(ScrierePierduta, IncasareaSiAnulareaSpunCeS_aFacut) {
     x = modComenziLista::anuleaza(rand, true);
     EXPECT_TRUE(releu_->facut());
     ASSERT_TRUE(x);
-    EXPECT_TRUE(x->mesaj.contains("Anularea documentului nu s-a facut")) << x->mesaj.toStdString();
+    EXPECT_TRUE(x->mesaj.isEmpty()) << "shown already";
+    EXPECT_TRUE(texte().join('|').contains("Anularea documentului nu s-a facut")) << texte().join('|').toStdString();
     urmatoareaActiune();
     EXPECT_EQ(bd::scalar("select anulat from facturi where id=?", {f2}).toInt(), 0);
+}
+
+// The list's cancel after "not known yet": its repeat asks the journal before any other check and is told done, not
+// "changed on another workstation"; another document's cancel after it is a write of its own.
+TEST_F(ScrierePierduta, AnulareaDinListaRepetataDupaNecunoscutEsteSpusaFacuta) {
+    const int a = facturaDeIncasat(21, ceas::azi()), b = facturaDeIncasat(22, ceas::azi());
+    const auto anulat = [](int id) { return bd::scalar("select anulat from facturi where id=?", {id}).toInt(); };
+    frmFacturi f;
+    alege(f, a);
+    ASSERT_EQ(f.cmdAnuleaza->text(), "Anuleaza");
+    const auto apasa = [&] {
+        raspunsuri->raspuns(mesaje::Yes);
+        f.cmdAnuleaza_Click();
+    };
+    necunoscut(apasa, "anularea documentului");
+    ASSERT_EQ(f.idCurent(), a);
+    apasa();
+    EXPECT_EQ(texte(), QStringList{"Factura/avizul cu seria A nr. 21 a fost anulat inainte de pierderea legaturii cu "
+                                   "serverul."});
+    EXPECT_EQ(anulat(a), 1);
+    urmatoareaActiune();
+
+    alege(f, b);
+    apasa();
+    EXPECT_FALSE(texte().join('|').contains("inainte de pierderea")) << texte().join('|').toStdString();
+    EXPECT_EQ(anulat(b), 1);
+    EXPECT_EQ(anulat(a), 1);
+}
+
+// A proforma's conversion after "not known yet": its repeat with the same key is told stored with the journal's
+// series and number, not "already converted"; the proforma was converted once.
+TEST_F(ScrierePierduta, TransformareaRepetataDupaNecunoscutEsteSpusaFacuta) {
+    const int proforma = documenttest::Document{.tip = compus::Tip::Proforma,
+                                                .idFurnizor = idFirma,
+                                                .idClient = idClient,
+                                                .serie = "AB",
+                                                .numar = 5,
+                                                .platitor = false,
+                                                .linii = {},
+                                                .totaluri = documenttest::Document::total(100)}
+                             .scrie();
+    scriere::Cheie cheie;
+    cheie.pentru(scriere::amprenta({QStringLiteral("transformare"), proforma}));
+    necunoscut([&] { modFacturi::transformaProforma("AB", proforma, cheie); }, "transformarea facturii proforma");
+    EXPECT_FALSE(modFacturi::transformaProforma("AB", proforma, cheie));
+    EXPECT_EQ(texte(), QStringList{"Documentul a fost inregistrat inainte de pierderea legaturii cu serverul: seria AB "
+                                   "numarul 1. Nu a fost inregistrat a doua oara."});
+    EXPECT_EQ(bd::scalar("select tip from facturi where id=?", {proforma}).toInt(), CodTipAct::FacturaDinProforma);
+    EXPECT_EQ(randuri::numara("select count(*) from facturi where serie='AB'"), 1);
+}
+
+// A copy from the list with its answer lost: the repeat is told stored (the journal's series and number) and not
+// stored again; a copy asked for after it is a new one.
+TEST_F(ScrierePierduta, CopiaDinListaRepetataSeScrieOData) {
+    const int sursa = facturaDeIncasat(23, ceas::azi());
+    randuri::serie(idFirma, "AB", CodTipSerie::Facturi);
+    const auto copii = [] { return randuri::numara("select count(*) from facturi where serie='AB'"); };
+    frmFacturi f;
+    const auto copiaza = [&] {
+        alege(f, sursa);
+        ferestre::SoferModal fereastra([&](QWidget* w) {
+            auto* c = qobject_cast<frmCopiereSablon*>(w);
+            ASSERT_NE(c, nullptr);
+            c->cmbSerie->setCurrentIndex(c->cmbSerie->findText("AB"));
+            EXPECT_EQ(c->cmbSerie->currentText(), "AB");
+            c->cmdCopiaza->click();
+            if (c->isVisible()) c->reject();
+        });
+        f.cmdCopiere_Click();
+        EXPECT_TRUE(fereastra.aRulat());
+    };
+    necunoscut(copiaza, "copierea documentului");
+    EXPECT_EQ(copii(), 1);
+    copiaza();
+    EXPECT_TRUE(
+        texte().join('|').contains("inainte de pierderea legaturii cu serverul: seria AB numarul 1. Nu a "
+                                   "fost inregistrat a doua oara."))
+        << texte().join('|').toStdString();
+    EXPECT_EQ(copii(), 1);
+    urmatoareaActiune();
+    copiaza();
+    EXPECT_EQ(raspunsuri->ultimulText(), "S-au copiat 1 documente!");
+    EXPECT_EQ(copii(), 2);
 }
 
 // A cash receipt of part of an invoice, with its commit's answer lost and with its commit lost: what the operator is
@@ -261,13 +449,18 @@ TEST_F(ScrierePierduta, BonulFiscalTiparitSeInregistreazaOData) {
     struct Caz {
         const char* nume;
         ReleuCommit::Pierdere pierdere;
+        bool faraRaspuns;  // the server does not answer the check either
         const char* spus;
         int scrise;
+        bool dinNou;  // pressed again
     };
     const Caz cazuri[] = {
-        {"answer lost", ReleuCommit::Pierdere::Raspunsul,
-         "Documentul a fost inregistrat inainte de pierderea legaturii cu serverul: numarul 105.", 1},
-        {"commit lost", ReleuCommit::Pierdere::Commitul, "Inregistrarea lui nu s-a facut", 0},
+        {"answer lost", ReleuCommit::Pierdere::Raspunsul, false,
+         "Documentul a fost inregistrat inainte de pierderea legaturii cu serverul: numarul 105.", 1, false},
+        {"commit lost", ReleuCommit::Pierdere::Commitul, false,
+         "Bonul fiscal cu nr 106 a fost tiparit. Legatura cu serverul", 0, true},
+        {"answer lost, not known yet", ReleuCommit::Pierdere::Raspunsul, true,
+         "Bonul fiscal cu nr 107 a fost tiparit. Legatura cu serverul", 1, true},
     };
     int numar = 104, tiparite = 0;
     for (const Caz& caz : cazuri) {
@@ -278,15 +471,28 @@ TEST_F(ScrierePierduta, BonulFiscalTiparitSeInregistreazaOData) {
         ed().linii().adauga(liniePaine());
         ASSERT_TRUE(pornesteCasa());
         releu_->pierde(caz.pierdere);
+        releu_->refuza(caz.faraRaspuns);
         ed().controale().cmdInregistreaza->click();
         EXPECT_TRUE(releu_->facut());
         EXPECT_TRUE(texte().join('|').contains(caz.spus)) << texte().join('|').toStdString();
+        if (caz.dinNou) {
+            EXPECT_TRUE(texte().join('|').contains("Apasati din nou butonul de inregistrare"))
+                << texte().join('|').toStdString();
+        }
         EXPECT_EQ(arhivate(), ++tiparite);
+        releu_->refuza(false);
         urmatoareaActiune();
         EXPECT_EQ(bonuri(numar), caz.scrise);
-        if (caz.scrise == 0) {
-            // pressed again: stored, not printed again
+        if (caz.dinNou) {
+            // pressed again: stored once, not printed again
             ed().controale().cmdInregistreaza->click();
+            if (caz.scrise == 1) {
+                EXPECT_TRUE(
+                    texte().join('|').contains("inregistrat inainte de pierderea legaturii cu serverul: "
+                                               "numarul " +
+                                               QString::number(numar)))
+                    << texte().join('|').toStdString();
+            }
             urmatoareaActiune();
         }
         EXPECT_EQ(bonuri(numar), 1);

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <optional>
 #include "core/eroare.h"
 #include "core/jurnal.h"
 #include "core/mesaje.h"
@@ -146,4 +147,21 @@ TEST_F(Actiuni, LegaturaPierdutaSeRecunoasteDupaTip) {
     EXPECT_TRUE(raspunsuri->afisate[0].text.startsWith(QStringLiteral("Eroare: ")));
     EXPECT_EQ(raspunsuri->afisate[1].text, mesajLegaturaPierduta);
     EXPECT_EQ(raspunsuri->afisate[2].text, mesajLegaturaPierduta);
+}
+
+// What an action defers to its end runs in a fresh action, without its marks, even while the check of those marks
+// still waits out the loop of a box the action showed (the editor goes on after "stored before the break" with the
+// connection attached again, not with a second box saying the connection broke).
+TEST_F(Actiuni, CeSeAmanaLaSfarsitulActiuniiRuleazaFaraSemneleEi) {
+    std::optional<bool> semnInAmanare;
+    ruleazaActiunea([&] {
+        mesaje::puneSemn(mesaje::Semn::FaraReatasare);
+        QEventLoop cutie;  // a box's own loop while the operator reads it
+        QTimer::singleShot(0, &cutie, [&] { QTimer::singleShot(0, &cutie, &QEventLoop::quit); });
+        cutie.exec();
+        mesaje::laSfarsitulActiunii([&] { semnInAmanare = mesaje::areSemn(mesaje::Semn::FaraReatasare); });
+    });
+    ASSERT_TRUE(terminaActiunea());
+    ASSERT_TRUE(semnInAmanare.has_value());
+    EXPECT_FALSE(*semnInAmanare);
 }
