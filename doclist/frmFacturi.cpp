@@ -33,6 +33,7 @@
 #include "doclist/modelListaDocumente.h"
 #include "documents/citire.h"
 #include "partners/modClienti.h"
+#include "ui/controale.h"
 #include "ui/grila.h"
 #include "ui/socluri.h"
 #include "ui/tastatura.h"
@@ -223,17 +224,7 @@ frmFacturi::frmFacturi(QWidget* parent) : FereastraLista(QSize(913, 703), parent
     }
     l->addWidget(grdFacturi, 5);
     // a read that failed leaves no empty grid that looks like a firm without documents
-    lblNecitita = numit(new QLabel(textNecitita(), pctBackground), "lblNecitita");
-    lblNecitita->setWordWrap(true);
-    {
-        QPalette p = lblNecitita->palette();
-        p.setColor(QPalette::WindowText, Qt::red);
-        lblNecitita->setPalette(p);
-        QFont f = lblNecitita->font();
-        f.setBold(true);
-        lblNecitita->setFont(f);
-    }
-    lblNecitita->hide();
+    lblNecitita = controale::etichetaNecitita(pctBackground, textNecitita());
     l->addWidget(lblNecitita);
 
     auto* rand4 = new QHBoxLayout;

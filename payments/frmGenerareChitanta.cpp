@@ -24,6 +24,7 @@
 #include "documents/documentcompus.h"
 #include "documents/modInregistrare.h"
 #include "payments/socluriIncasari.h"
+#include "ui/controale.h"
 #include "ui/grila.h"
 #include "ui/socluri.h"
 #include "ui/txtdata.h"
@@ -132,17 +133,7 @@ frmGenerareChitanta::frmGenerareChitanta(QWidget* parinte) : FereastraLista(QSiz
     modMouseWheel::ataseazaRotita(grdContinutFactura);
 
     // a read that failed leaves no blank window that looks like a firm without invoices
-    lblNecitita = numit(new QLabel(pctBackground), "lblNecitita");
-    lblNecitita->setWordWrap(true);
-    {
-        QPalette p = lblNecitita->palette();
-        p.setColor(QPalette::WindowText, Qt::red);
-        lblNecitita->setPalette(p);
-        QFont f = lblNecitita->font();
-        f.setBold(true);
-        lblNecitita->setFont(f);
-    }
-    lblNecitita->hide();
+    lblNecitita = controale::etichetaNecitita(pctBackground);
     l->addWidget(lblNecitita);
 
     const QDate azi = ceas::azi();

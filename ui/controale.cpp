@@ -77,6 +77,20 @@ QPushButton* buton(QWidget* parinte, const QString& text, const char* nume, bool
     return b;
 }
 
+QLabel* etichetaNecitita(QWidget* parinte, const QString& text) {
+    auto* l = new QLabel(text, parinte);
+    l->setObjectName(QStringLiteral("lblNecitita"));
+    l->setWordWrap(true);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, Qt::red);
+    l->setPalette(p);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    l->hide();
+    return l;
+}
+
 QPixmap imagineGasit() {
     QPixmap p(16, 17);
     p.fill(Qt::transparent);

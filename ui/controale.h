@@ -31,6 +31,10 @@ int latimePentruText(const QLineEdit* caseta, const QString& text);
 // A button named `nume` that Enter does not press by default; aldin makes its caption bold.
 QPushButton* buton(QWidget* parinte, const QString& text, const char* nume, bool aldin = false);
 
+// The red bold line named `lblNecitita` a window shows, hidden until then, when a read of its own failed: no blank
+// window that looks like a firm without documents.
+QLabel* etichetaNecitita(QWidget* parinte, const QString& text = {});
+
 // The found and not-found marks beside a fiscal code.
 QPixmap imagineGasit();
 QPixmap imagineNegasit();

@@ -570,6 +570,10 @@ protected:
         if (!f.open(QIODevice::ReadOnly)) return 0;
         return static_cast<int>(f.readAll().count("BlocareEditare.reinnoieste"));
     }
+    QString jurnal() const {
+        QFile f(cale("error.log"));
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
     const QString numeBlocari = QStringLiteral("blocari_test");
     ServerPrivat srv_;
     int ana_ = 0, bogdan_ = 0;
@@ -589,21 +593,29 @@ TEST_F(BlocareRepornireTest, ReinnoireaDupaRepornireTineBlocarea) {
             ASSERT_TRUE(srv_.reporneste()) << srv_.eroare().toStdString();
         }
         ceas::avanseaza(10);
+        // the lock's own timer may have ticked while the server restarted (a loaded machine takes more than its
+        // interval to restart one), logging the outage once or renewing: only this renewal is judged
+        StatieSecundara statie;
+        ASSERT_TRUE(statie.deschisa()) << statie.eroare().toStdString();
+        const auto randuri = [&] {
+            return bd::scalar(statie.db(), "select count(*) from blocari where idoperand=5").toInt();
+        };
+        const int inainte = randuri();
+        const int inJurnal = renunturiInJurnal();
         b->reinnoieste();
+        EXPECT_EQ(renunturiInJurnal(), inJurnal)
+            << "a renewal that succeeded at its second attempt logs nothing of its own\n"
+            << jurnal().toStdString();
         EXPECT_FALSE(b->faraLegatura()) << "killed: " << omorat;
         EXPECT_FALSE(b->reinnoireEsuata()) << "killed: " << omorat;
         EXPECT_TRUE(b->seReinnoieste());
         EXPECT_TRUE(b->detinuta());
-        StatieSecundara statie;
-        ASSERT_TRUE(statie.deschisa()) << statie.eroare().toStdString();
-        EXPECT_EQ(bd::scalar(statie.db(), "select count(*) from blocari where idoperand=5").toInt(), omorat ? 3 : 2)
-            << "the renewal wrote its row";
+        EXPECT_EQ(randuri(), inainte + 1) << "the renewal wrote its row";
         int detinator = 0;
         EXPECT_FALSE(adaugaBlocare(statie.db(), bogdan_, 5, CodOperatieBlocare::Document, false, &detinator));
         EXPECT_EQ(detinator, ana_);
     }
     EXPECT_EQ(semnal.count(), 0);
-    EXPECT_EQ(renunturiInJurnal(), 0) << "a renewal that succeeded at its second attempt logs nothing of its own";
 }
 
 // While the server is away the renewals fail, logged once, and the lock is not lost; back, the lock is renewed if
