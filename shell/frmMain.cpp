@@ -154,7 +154,6 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     setCentralWidget(zonaDerulare);
 
     TimerFade = new QTimer(this);
-    TimerFade->setObjectName(QStringLiteral("TimerFade"));
     TimerFade->setInterval(1);
     connect(TimerFade, &QTimer::timeout, this, [this] {
         // 4 for every millisecond gone by: a tick the busy event loop delivers late catches up, so the
@@ -170,6 +169,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
         } else {
             setWindowOpacity(m_opacitate / 255.0);
         }
+        emit pasFade(m_opacitate);
     });
 
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);

@@ -98,6 +98,8 @@ public:
 
 signals:
     void incarcareTerminata();
+    // Each step of the fade-in, with the opacity it shows (255 at its end).
+    void pasFade(int opacitate);
 
 protected:
     void closeEvent(QCloseEvent* e) override;

@@ -702,12 +702,10 @@ TEST_F(Shell, TitluIntunecatLaDubluClic) {
 // of the fade, 4 for every millisecond gone by, or its end, rising, and the end is reached.
 TEST_F(Shell, FadeInPasiDePatru) {
     auto& f = fereastra();
-    auto* ceas = f.findChild<QTimer*>("TimerFade");
-    ASSERT_TRUE(ceas);
     QList<int> vazute;
-    // connected after the window's own, it sees what the tick left; gone with the test's scope
+    // gone with the test's scope
     QObject martor;
-    QObject::connect(ceas, &QTimer::timeout, &martor, [&] { vazute << f.opacitate(); });
+    QObject::connect(&f, &frmMain::pasFade, &martor, [&](int o) { vazute << o; });
     auto verificaPasii = [&](int primulMinim) {
         ASSERT_FALSE(vazute.isEmpty());
         EXPECT_GE(vazute.first(), primulMinim);
