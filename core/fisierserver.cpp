@@ -1,9 +1,9 @@
 #include "core/fisierserver.h"
 #include <QList>
-#include <QStringDecoder>
 #include <array>
 #include "core/adresaserver.h"
 #include "core/fisierobisnuit.h"
+#include "core/numere.h"
 
 namespace modBazaDate {
 
@@ -12,16 +12,8 @@ const std::array<QString, 3> numeRanduri = {QStringLiteral("adresa serverului (r
                                             QStringLiteral("portul (randul 2)"),
                                             QStringLiteral("calea bazei de date (randul 3)")};
 
-// Stateless: a line that ends in a UTF-8 lead byte (Windows-1250's a breve, a circumflex, i circumflex) is an
-// error, not the start of a sequence kept for later and so dropped.
-QString text(const QByteArray& rand) {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
-    const QString s = utf8(rand);
-    if (!utf8.hasError()) return s;
-    QStringDecoder cp1250("windows-1250");
-    if (cp1250.isValid()) return cp1250(rand);
-    return QString::fromLatin1(rand);
-}
+// each line on its own and whole: a code-page letter ending it is read, not dropped
+QString text(const QByteArray& rand) { return modGeneral::textUtf8SauAnsi(rand); }
 }  // namespace
 
 std::optional<ServerDinFisier> citesteServer(const QByteArray& continut, const QString& nume, QString* motiv) {

@@ -100,6 +100,15 @@ QChar caracterAnsi(int cod) {
     return tabelAnsi().caractere[cod];
 }
 
+QString textUtf8SauAnsi(const QByteArray& octeti) {
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    const QString s = utf8(octeti);
+    if (!utf8.hasError()) return s;
+    QStringDecoder cp1250("windows-1250");
+    if (cp1250.isValid()) return cp1250(octeti);
+    return QString::fromLatin1(octeti);
+}
+
 double rotunjeste(double valoare, int zecimale) {
     if (zecimale < 0 || zecimale > 10) return 0.0;
     if (valoare == 0.0 || !std::isfinite(valoare)) return valoare == 0.0 ? 0.0 : valoare;

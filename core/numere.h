@@ -15,6 +15,9 @@ double numarDinInceput(const QString& text);
 int codAnsi(QChar c);
 // The character of an ANSI code (0 to 255).
 QChar caracterAnsi(int cod);
+// Bytes of an outside text file: UTF-8 when they decode cleanly as a whole (stateless: a code-page letter that is
+// a UTF-8 lead byte at the end is an error, not a sequence kept for more and dropped), else that ANSI code page.
+QString textUtf8SauAnsi(const QByteArray& octeti);
 
 // Rounded to `zecimale` (0 to 10) decimals, a half going away from zero, judged on the value's
 // decimal digits as they print with 15 significant digits (2.675 -> 2.68, 1.005 -> 1.01).

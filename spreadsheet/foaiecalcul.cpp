@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include "core/fisierobisnuit.h"
+#include "core/numere.h"
 #include "spreadsheet/foaiecalcul_intern.h"
 
 namespace foaiecalcul {
@@ -71,12 +72,7 @@ QString decodeazaText(const QByteArray& b) {
         const QString s = d(b);
         if (!d.hasError()) return s;
     }
-    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    const QString s = utf8(b);
-    if (!utf8.hasError()) return s;
-    QStringDecoder cp1250("windows-1250");
-    if (cp1250.isValid()) return cp1250(b);
-    return QString::fromLatin1(b);
+    return modGeneral::textUtf8SauAnsi(b);
 }
 
 }  // namespace
