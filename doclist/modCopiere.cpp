@@ -274,11 +274,8 @@ int copiazaLaClienti(int idSursa, const QList<int>& clienti, const QString& seri
         if (!modErrorHandling::incearca(
                 QStringLiteral("copiazaFactura"),
                 [&] {
-                    try {
-                        c = copiazaFactura(idSursa, idClient, serie, db, cheie.valoare());
-                    } catch (const EroareConexiune&) {
-                        pierduta = true;  // the commit may have reached the server: asked below
-                    }
+                    pierduta = scriere::legaturaPierdutaIn(
+                        [&] { c = copiazaFactura(idSursa, idClient, serie, db, cheie.valoare()); });
                 },
                 QStringLiteral("Eroare la copierea documentului: "), Icon::Critic))
             continue;
@@ -434,7 +431,7 @@ StornareCopiere storneazaSiCopiaza(int idFactura, const QString& serieStorno, QS
     const bool ok = modErrorHandling::incearca(
         QStringLiteral("cmdCopiaza_Click"),
         [&] {
-            try {
+            pierduta = scriere::legaturaPierdutaIn([&] {
                 r = cuReincercare(db, [&]() -> StornareCopiere {
                     StornareCopiere x;
                     refuzat.clear();
@@ -458,9 +455,7 @@ StornareCopiere storneazaSiCopiaza(int idFactura, const QString& serieStorno, QS
                     x.idCopie = c.idFactura;
                     return x;
                 });
-            } catch (const EroareConexiune&) {
-                pierduta = true;  // the commit may have reached the server: asked below, out of this catch
-            }
+            });
         },
         QStringLiteral("Eroare la stornarea si copierea documentului: "), Icon::Critic);
     if (!ok) {

@@ -2,6 +2,7 @@
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QIODevice>
+#include "core/eroare.h"
 #include "core/mesaje.h"
 #include "documents/documentcompus.h"
 
@@ -52,6 +53,15 @@ QByteArray amprenta(const QVariantList& valori) {
     s.setVersion(QDataStream::Qt_6_0);
     for (const QVariant& v : valori) s << v;
     return QCryptographicHash::hash(b, QCryptographicHash::Sha256);
+}
+
+bool legaturaPierdutaIn(const std::function<void()>& scrie) {
+    try {
+        scrie();
+    } catch (const EroareConexiune&) {
+        return true;  // the commit may have reached the server: the journal says, once out of this catch
+    }
+    return false;
 }
 
 DupaPierdere dupaPierdere(Cheie& cheie, const QString& operatia, const QString& inainte, const QString& dupa) {

@@ -61,6 +61,10 @@ struct DupaPierdere {
     modInregistrare::ScriereConfirmata scriere;
 };
 
+// Runs a keyed write: true when its connection was lost in it (EroareConexiune, caught here), so that its outcome is
+// asked through `dupaPierdere` after it, out of the catch; every other failure goes on to the caller.
+bool legaturaPierdutaIn(const std::function<void()>& scrie);
+
 // After a write with the key failed with EroareConexiune: the journal asked at once on an attachment of its own.
 // Not stored and not known are told here (`operatia`: "inregistrarea incasarii"), in one box that is this loss's
 // box for the action; stored is the caller's to tell (what the journal holds, `ScriereConfirmata`). Call it after

@@ -41,14 +41,12 @@ bool transformaProforma(const QString& serie, int idFactura, scriere::Cheie& che
         QStringLiteral("transformaProforma"),
         [&] {
             const bool tvaLaIncasare = modFurnizori::areTVALaIncasare(idFurnizor);
-            try {
+            pierduta = scriere::legaturaPierdutaIn([&] {
                 c = modInregistrare::scrieConversieProforma(
                     idFactura, idFurnizor, serie, ceas::azi(),
                     [tvaLaIncasare](const QString& text) { return cuMentiuneTvaLaIncasare(text, tvaLaIncasare); },
                     cheie.valoare());
-            } catch (const EroareConexiune&) {
-                pierduta = true;  // the commit may have reached the server: asked below, out of this catch
-            }
+            });
         },
         QStringLiteral("Eroare la transformarea facturii proforma: "), mesaje::Icon::Critic);
     if (!ok) return false;

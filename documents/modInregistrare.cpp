@@ -1019,13 +1019,7 @@ Rezultat inregistreaza(const DocumentCompus& d, const Optiuni& o) {
         const Clepsidra clepsidra;
         if (!modErrorHandling::incearca(
                 QStringLiteral("cmdInregistreaza"),
-                [&] {
-                    try {
-                        s = scrieDocument(d, scriere);
-                    } catch (const EroareConexiune&) {
-                        pierduta = true;  // the commit may have reached the server: asked below
-                    }
-                },
+                [&] { pierduta = scriere::legaturaPierdutaIn([&] { s = scrieDocument(d, scriere); }); },
                 QStringLiteral("Eroare inregistrare document: "), Icon::Critic))
             return r;
     }

@@ -137,13 +137,8 @@ Rezultat inregistreaza(const Cerere& c) {
                 "serie,idplata) values(?,?,?,?,?,?,?,?,0,?,?,?) returning id");
             inc.cheie = cheie.valoare();
             modInregistrare::ScriereIncasare s;
-            try {
-                s = modInregistrare::scrieIncasare(inc);
-            } catch (const EroareConexiune&) {
-                // the commit may have reached the server: its journal says, once out of this catch
-                pierduta = true;
-                return true;
-            }
+            pierduta = scriere::legaturaPierdutaIn([&] { s = modInregistrare::scrieIncasare(inc); });
+            if (pierduta) return true;
             if (s.stare == modInregistrare::ScriereIncasare::DejaScris) {
                 cheie.scrisa();
                 gata = scrisaInainte(s.inainte, false);

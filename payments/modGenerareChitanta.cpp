@@ -270,13 +270,8 @@ Rezultat genereaza(const Cerere& c) {
             inc.faraDepasireRest = true;
             inc.cheie = cheie.valoare();
             modInregistrare::ScriereIncasare s;
-            try {
-                s = modInregistrare::scrieIncasare(inc);
-            } catch (const EroareConexiune&) {
-                // the commit may have reached the server: its journal says, once out of this catch
-                pierduta = true;
-                return;
-            }
+            pierduta = scriere::legaturaPierdutaIn([&] { s = modInregistrare::scrieIncasare(inc); });
+            if (pierduta) return;
             if (s.stare == modInregistrare::ScriereIncasare::DejaScris) {
                 cheie.scrisa();
                 return scrisaInainte(s.inainte, false);

@@ -217,13 +217,7 @@ Rezultat inregistreaza(const Cerere& c) {
     inc.faraDepasireRest = true;
     inc.cheie = cheie.valoare();
     modInregistrare::ScriereIncasare s;
-    bool pierduta = false;
-    try {
-        s = modInregistrare::scrieIncasare(inc);
-    } catch (const EroareConexiune&) {
-        pierduta = true;
-    }
-    if (pierduta) {
+    if (scriere::legaturaPierdutaIn([&] { s = modInregistrare::scrieIncasare(inc); })) {
         // the commit may have reached the server: its journal says
         const scriere::DupaPierdere p = scriere::dupaPierdere(cheie, QStringLiteral("inregistrarea incasarii"));
         if (p.stare != scriere::DupaPierdere::Scrisa) return r;
