@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QMutex>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
@@ -147,14 +148,34 @@ std::optional<DeschidereInCurs>& deschidereInCurs() {
     static std::optional<DeschidereInCurs> d;
     return d;
 }
+
+std::function<void(QSqlDatabase)>& dupaAtasare() {
+    static std::function<void(QSqlDatabase)> f;
+    return f;
+}
+
+// The program's connection attached: what waits for the server is asked first, once (its own statements attach
+// nothing again).
+void anuntaAtasarea(QSqlDatabase db) {
+    static bool inCurs = false;
+    if (inCurs || !dupaAtasare() || !peFirulPrincipal()) return;
+    inCurs = true;
+    const auto gata = qScopeGuard([] { inCurs = false; });
+    dupaAtasare()(db);
+}
 }  // namespace
+
+void laAtasare(std::function<void(QSqlDatabase)> f) { dupaAtasare() = std::move(f); }
 
 QSqlDatabase conexiune() {
     if (deschidereInCurs() && peFirulPrincipal()) {
         // a statement before the open was taken waits for it, and finds the connection as the open left it
         const bool deschisa = deschidereInCurs()->deschisa.get();
         deschidereInCurs().reset();
-        if (deschisa) modBazaDate::conexiuneDeschisa = true;
+        if (deschisa) {
+            modBazaDate::conexiuneDeschisa = true;
+            anuntaAtasarea(QSqlDatabase::database(numeConexiune, false));
+        }
     }
     if (!QSqlDatabase::contains(numeConexiune))
         return QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), numeConexiune);
@@ -165,6 +186,7 @@ QSqlDatabase conexiune() {
         if (db.open()) {
             descriptoriFaraMostenire();
             l.pierduta = false;
+            anuntaAtasarea(db);
         } else {
             const QSqlError e = db.lastError();
             modErrorHandling::scrieEroare(QString::number(numarEroare(e)), textEroare(e),
@@ -811,6 +833,7 @@ RezultatConectare rezultatDeschidere(const QSqlDatabase& db, bool deschisa) {
         return {false, ok ? numar : -1, (e.databaseText().isEmpty() ? e.text() : e.databaseText()).trimmed()};
     }
     conexiuneDeschisa = true;
+    bd::anuntaAtasarea(db);
     return {true, 0, {}};
 }
 }  // namespace

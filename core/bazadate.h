@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
+#include <functional>
 #include <memory>
 #include "core/eroare.h"
 
@@ -25,6 +26,10 @@ QSqlDatabase conexiune();
 bool legaturaPierduta();
 // A connection opened or closed on purpose forgets the break.
 void uitaLegaturaPierduta();
+// Runs `f` each time the program's connection has attached on the UI thread (the start's open, and the first
+// statement after a break), before the statement that attached it: what the desk must ask the server before any
+// other work of the action (the writes whose outcome a break hid). Not run again from inside itself.
+void laAtasare(std::function<void(QSqlDatabase)> f);
 // A second connection named `nume` to the database `sursa` has open (same file or server, user and
 // options), opened: the editor's edit lock, a second workstation, tests. An open one of that name to
 // the same database is handed back as it is. Throws EroareBd when it does not open. Use it on the

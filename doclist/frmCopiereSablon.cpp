@@ -89,13 +89,16 @@ void frmCopiereSablon::cmdCopiaza_Click() {
         mesaje::arata(QStringLiteral("Selectati cel putin un client pentru a copia factura!"), mesaje::Butoane::Ok,
                       mesaje::Icon::Atentie, QStringLiteral("Tarvelo"));
     } else {
+        modCopiere::Copiate r;
         {
             const Clepsidra c;
-            copiate_ =
-                modCopiere::copiazaLaClienti(idFactura_, clienti, cmbSerie->currentText(), bd::conexiune(), chei_);
+            r = modCopiere::copiazaLaClienti(idFactura_, clienti, cmbSerie->currentText(), bd::conexiune(), chei_);
         }
-        mesaje::arata(QStringLiteral("S-au copiat ") + QString::number(copiate_) + QStringLiteral(" documente!"),
-                      mesaje::Butoane::Ok, mesaje::Icon::Informatie);
+        copiate_ = r.numar;
+        // after a lost connection its box said what became of the copy: a count of none would contradict it
+        if (!r.legaturaPierduta || copiate_ > 0)
+            mesaje::arata(QStringLiteral("S-au copiat ") + QString::number(copiate_) + QStringLiteral(" documente!"),
+                          mesaje::Butoane::Ok, mesaje::Icon::Informatie);
     }
     accept();
 }

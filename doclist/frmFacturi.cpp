@@ -31,6 +31,7 @@
 #include "core/sesiune.h"
 #include "doclist/cererirapoarte.h"
 #include "doclist/modelListaDocumente.h"
+#include "documents/cheiescriere.h"
 #include "documents/citire.h"
 #include "partners/modClienti.h"
 #include "ui/controale.h"
@@ -101,6 +102,10 @@ bool frmFacturi::areComanda(Comanda c) { return static_cast<bool>(comenzi().valu
 frmFacturi::frmFacturi(QWidget* parent) : FereastraLista(QSize(913, 703), parent) {
     setObjectName(QStringLiteral("frmFacturi"));
     setWindowTitle(QStringLiteral("Lista documente"));
+    // a write whose outcome a break hid, answered for now: the list as the database holds it
+    scriere::laLamurire(this, [this] {
+        if (!incarcareInCurs) incarcaFacturi();
+    });
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setModal(true);
     incarcareInCurs = true;

@@ -249,11 +249,12 @@ QByteArray continutCopie(int idSursa, int idClient, const QString& serie) {
     return scriere::amprenta({QStringLiteral("copie"), idSursa, idClient, serie});
 }
 
-int copiazaLaClienti(int idSursa, const QList<int>& clienti, const QString& serie, QSqlDatabase db,
-                     scriere::Chei* chei) {
+Copiate copiazaLaClienti(int idSursa, const QList<int>& clienti, const QString& serie, QSqlDatabase db,
+                         scriere::Chei* chei) {
     scriere::Chei proprii;
     if (!chei) chei = &proprii;
-    int copiate = 0;
+    Copiate r;
+    int& copiate = r.numar;
     for (const int idClient : clienti) {
         scriere::Cheie& cheie = chei->pentru(continutCopie(idSursa, idClient, serie));
         const auto scrisaInainte = [&](const modInregistrare::ScriereConfirmata& s) {
@@ -263,8 +264,10 @@ int copiazaLaClienti(int idSursa, const QList<int>& clienti, const QString& seri
         std::optional<modInregistrare::ScriereConfirmata> inainte;
         if (!modErrorHandling::incearca(
                 QStringLiteral("copiazaFactura"), [&] { inainte = scriere::scrisaInainte(cheie, db); },
-                QStringLiteral("Eroare la copierea documentului: "), Icon::Critic))
+                QStringLiteral("Eroare la copierea documentului: "), Icon::Critic)) {
+            r.legaturaPierduta = bd::legaturaPierduta();
             break;  // the server still does not answer: the key asks again at the next run
+        }
         if (inainte) {
             scrisaInainte(*inainte);
             continue;
@@ -282,6 +285,7 @@ int copiazaLaClienti(int idSursa, const QList<int>& clienti, const QString& seri
         if (pierduta) {
             const scriere::DupaPierdere p = scriere::dupaPierdere(cheie, QStringLiteral("copierea documentului"));
             if (p.stare == scriere::DupaPierdere::Scrisa) scrisaInainte(p.scriere);
+            r.legaturaPierduta = true;
             break;  // this action has no connection left for the next clients
         }
         if (c.stare == Copie::StocInsuficient) mesaje::arata(c.mesaj, mesaje::Butoane::Ok, Icon::Critic);
@@ -292,7 +296,7 @@ int copiazaLaClienti(int idSursa, const QList<int>& clienti, const QString& seri
         else
             ++copiate;
     }
-    return copiate;
+    return r;
 }
 
 Storno storneazaFactura(int idFactura, const QString& serieStorno, QSqlDatabase db, const QString& cheie) {

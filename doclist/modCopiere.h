@@ -51,9 +51,14 @@ QByteArray continutCopie(int idSursa, int idClient, const QString& serie);
 // repeat; without them keys of its own). A copy whose last attempt's outcome was not known asks the journal first
 // and a stored one is told stored, not copied again. A shortage or a failure is shown (a failure also logged),
 // rolls back that client's copy only and is not counted; a lost connection is told with what the journal says and
-// ends the run. Returns the copies committed (those told stored before included).
-int copiazaLaClienti(int idSursa, const QList<int>& clienti, const QString& serie, QSqlDatabase db = bd::conexiune(),
-                     scriere::Chei* chei = nullptr);
+// ends the run. Returns the copies committed (those told stored before included), and whether the run ended on a
+// lost connection (its box told what the operator must know: no count follows it).
+struct Copiate {
+    int numar = 0;
+    bool legaturaPierduta = false;
+};
+Copiate copiazaLaClienti(int idSursa, const QList<int>& clienti, const QString& serie,
+                         QSqlDatabase db = bd::conexiune(), scriere::Chei* chei = nullptr);
 
 // The reversal road inside the caller's transaction: the invoice's collected amount set to its total
 // and its negated reversal numbered next in `serieStorno`, dated today, recording the invoice's id; its

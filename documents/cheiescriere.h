@@ -1,5 +1,7 @@
 #pragma once
 #include <QByteArray>
+#include <QList>
+#include <QObject>
 #include <QString>
 #include <functional>
 #include <map>
@@ -15,24 +17,23 @@ namespace scriere {
 class Cheie {
 public:
     Cheie() = default;
-    // A key a module was handed (`DocumentCompus::cheieScriere`), with what its window knows of its last attempt.
-    explicit Cheie(const QString& valoare, bool necunoscuta = false)
-        : m_cheie(valoare), m_necunoscuta(necunoscuta && !valoare.isEmpty()) {}
-    // The key of a write of `continut` (every value the write stores, in a stable encoding: `amprenta`).
+    // A key a module was handed (`DocumentCompus::cheieScriere`), with the content it stands for when known.
+    explicit Cheie(const QString& valoare, const QByteArray& continut = {}) : m_cheie(valoare), m_continut(continut) {}
+    // The key of a write of `continut` (every value the write stores, in a stable encoding: `amprenta`). A write of
+    // the same content whose outcome the desk does not know yet (from any window or road) lends its key.
     QString pentru(const QByteArray& continut);
     // The write was stored (or is known not to matter any more): the next write, even of the same content, is new.
     void scrisa();
-    // The last attempt lost its answer and the journal could not be asked: its repeat asks it before any other
-    // check.
-    bool necunoscuta() const { return m_necunoscuta; }
-    void seteazaNecunoscuta(bool n) { m_necunoscuta = n; }
+    // A break hid the outcome of a write with this key and the journal has not answered for it yet: its repeat asks
+    // the journal before any other check.
+    bool necunoscuta() const;
     // The key of the last `pentru` ("" before the first).
     const QString& valoare() const { return m_cheie; }
+    const QByteArray& continut() const { return m_continut; }
 
 private:
     QString m_cheie;
     QByteArray m_continut;
-    bool m_necunoscuta = false;
 };
 
 // The keys of a window with more than one write to keep (a list's cancel of one document or another, a copy to
@@ -70,11 +71,42 @@ bool legaturaPierdutaIn(const std::function<void()>& scrie);
 // box for the action; stored is the caller's to tell (what the journal holds, `ScriereConfirmata`). Call it after
 // the `catch` that met the loss, never inside it: a box shown there counts as the loss's own and is skipped when
 // the action told the loss already. `inainte` and `dupa` go around the box's text (what else the operator must
-// read: a receipt already printed, what to press).
+// read: a receipt already printed, what to press). Not known: the write stays pending (`Nelamurita`).
 DupaPierdere dupaPierdere(Cheie& cheie, const QString& operatia, const QString& inainte = {}, const QString& dupa = {});
 
 // Before any other check of a write whose last attempt ended unknown: what the journal holds for its key, asked on
-// `db`. Nothing when the last attempt's outcome is known or the journal holds nothing (the attempt goes on).
+// `db`. Nothing when the last attempt's outcome is known or the journal holds nothing (the attempt goes on). A
+// write answered for at this action's attach is told by its caller here, not again in the attach's box.
 std::optional<modInregistrare::ScriereConfirmata> scrisaInainte(Cheie& cheie, QSqlDatabase db = bd::conexiune());
+
+// The desk's writes whose outcome a break hid. Each stays pending, in "scrieri nelamurite.dat" in the program folder
+// (where the next start finds it), until the journal of its database has answered for it: at the next attach of the
+// program's connection (`lamureste`, before anything else of that action runs on it) or at its repeat
+// (`scrisaInainte`). Then the operator is told what became of it and its key goes.
+struct Nelamurita {
+    QString cheie;
+    QByteArray continut;  // `Cheie::continut`: a write of the same content takes this key while it is pending
+    QString baza;         // the database it was sent to (`identitateBaza`): only that journal answers for it
+    QString operatia;     // "inregistrarea incasarii"
+};
+namespace nelamurite {
+QString fisier();
+// The pending writes, as the file holds them.
+QList<Nelamurita> toate();
+// A write whose outcome is not known: pending from now on.
+void adauga(const Nelamurita& n);
+// Forgets what this run learnt and reads the file again, as a start does.
+void reincarca();
+}  // namespace nelamurite
+// The database the program's connection is set to: a pending write belongs to it.
+QString identitateBaza();
+// The program's connection has attached (`bd::laAtasare`): every pending write of its database is asked of its
+// journal on `db`; what was answered is told in one box once the action has ended, and the windows that asked
+// (`laLamurire`) read again what is stored. A write the server still does not answer for stays pending.
+void lamureste(QSqlDatabase db);
+// Hooks `lamureste` to the program's connection.
+void instaleaza();
+// `f` runs after pending writes were answered for, while `fereastra` lives.
+void laLamurire(QObject* fereastra, std::function<void()> f);
 
 }  // namespace scriere

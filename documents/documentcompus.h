@@ -158,10 +158,9 @@ struct DocumentCompus : Antet {
     Incarcat incarcat;
     bool numarCorectat = false;  // a duplicate number was refused and corrected: no second confirmation
     bool automat = false;        // registered with no questions (recurring issue, conversion)
-    // the registration attempt's key (modInregistrare::ScriereConfirmata); `cheieNeconfirmata`: an attempt with it
-    // ended with the connection lost before its outcome was known, so the journal is asked first
+    // the registration attempt's key (modInregistrare::ScriereConfirmata, scriere::Cheie): while an attempt with it
+    // has an outcome the desk does not know, the journal is asked first
     QString cheieScriere;
-    bool cheieNeconfirmata = false;
 
     QList<Linie> linii;
     // Totals a document brings instead of those of its lines (`totaluri`): a stored document as read, whose

@@ -899,7 +899,7 @@ Rezultat inregistreaza(const DocumentCompus& d, const Optiuni& o) {
         return r;
     };
     const int tipDocument = compus::codStocat(d);
-    scriere::Cheie cheie(d.cheieScriere.isEmpty() ? compus::cheieNoua() : d.cheieScriere, d.cheieNeconfirmata);
+    scriere::Cheie cheie(d.cheieScriere.isEmpty() ? compus::cheieNoua() : d.cheieScriere);
     const auto inregistratInainte = [&](const ScriereConfirmata& s) {
         mesaje::arata(mesajDocumentScrisInainte(s), mesaje::Butoane::Ok, Icon::Informatie);
         r.stare = Rezultat::Inregistrat;
@@ -913,7 +913,6 @@ Rezultat inregistreaza(const DocumentCompus& d, const Optiuni& o) {
         if (!modErrorHandling::incearca(
                 QStringLiteral("cmdInregistreaza"), [&] { scrisa = scriere::scrisaInainte(cheie); },
                 QStringLiteral("Eroare inregistrare document: "), Icon::Critic)) {
-            r.cheieNeconfirmata = true;
             return r;
         }
         if (scrisa) return inregistratInainte(*scrisa);
@@ -1024,6 +1023,8 @@ Rezultat inregistreaza(const DocumentCompus& d, const Optiuni& o) {
             return r;
     }
     if (pierduta) {
+        // what it stands for, so that the same document from any road finds the key while its outcome is not known
+        cheie = scriere::Cheie(cheie.valoare(), scriere::amprenta(d));
         const scriere::DupaPierdere p = scriere::dupaPierdere(cheie, QStringLiteral("inregistrarea documentului"));
         if (p.stare == scriere::DupaPierdere::Scrisa) {
             // the program's connection comes back with the next action: no receipt nor preview in this one
@@ -1031,7 +1032,6 @@ Rezultat inregistreaza(const DocumentCompus& d, const Optiuni& o) {
             return inregistratInainte(p.scriere);
         }
         // not known yet: a commit still on its way is found by its key at the repeat
-        r.cheieNeconfirmata = p.stare == scriere::DupaPierdere::Necunoscuta;
         return r;
     }
     switch (s.stare) {

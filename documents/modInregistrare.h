@@ -224,8 +224,6 @@ struct Rezultat {
     int numarPropus = 0;         // after a duplicate number: the next free one
     bool numarCorectat = false;
     int idChitanta = 0;
-    // the connection broke during the write: the caller keeps the key and the repeat first asks the journal
-    bool cheieNeconfirmata = false;
     bool dupaPierdere = false;  // Inregistrat as found after the break: the rest of this action has no connection
 };
 struct Optiuni {

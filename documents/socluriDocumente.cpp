@@ -26,7 +26,6 @@ socluri::RezultatInregistrare SocluInregistrare::inregistreaza(const compus::Doc
     rez.camp = r.camp;
     rez.numarPropus = r.numarPropus;
     rez.numarCorectat = r.numarCorectat;
-    rez.cheieNeconfirmata = r.cheieNeconfirmata;
     rez.dupaPierdere = r.dupaPierdere;
     rez.stare = r.stare == Rezultat::Inregistrat ? socluri::RezultatInregistrare::Inregistrat
                 : r.stare == Rezultat::Renuntat  ? socluri::RezultatInregistrare::Renuntat

@@ -57,7 +57,6 @@ compus::DocumentCompus editor::documentCompus(const compus::Antet& antet, const 
     }
     if (c.cheie) {
         d.cheieScriere = c.cheie->pentru(scriere::amprenta(d));
-        d.cheieNeconfirmata = c.cheie->necunoscuta();
     }
     return d;
 }
@@ -119,8 +118,6 @@ void frmEditor::cmdInregistreaza_Click() {
     const auto [d, r] = editor::inregistreaza(m_antet.antet(), m_linii.document(), c);
     if (r.stare == socluri::RezultatInregistrare::Inregistrat)
         m_cheie.scrisa();  // a next registration, even of the same content, is a new write
-    else
-        m_cheie.seteazaNecunoscuta(r.cheieNeconfirmata);
     if (r.stare == socluri::RezultatInregistrare::Inregistrat && r.dupaPierdere) {
         // stored before the connection broke: the editor goes on once the next action has the connection back
         mesaje::laSfarsitulActiunii([e = QPointer<frmEditor>(this), d, id = r.idFactura] {

@@ -291,7 +291,7 @@ Rezultat inregistreazaBon(const DocumentCompus& d, const modCasaMarcat::Asteptar
     }
 
     // printed: stock, counter and the document (or the invoice with its payment) together
-    scriere::Cheie cheie(d.cheieScriere);
+    scriere::Cheie cheie(d.cheieScriere, scriere::amprenta(d));
     bool pierduta = false;
     try {
         bd::Tranzactie t;
@@ -347,7 +347,6 @@ Rezultat inregistreazaBon(const DocumentCompus& d, const modCasaMarcat::Asteptar
             QStringLiteral("\r\nApasati din nou butonul de inregistrare: bonul nu se tipareste din nou."));
         if (p.stare == scriere::DupaPierdere::Scrisa) return scrisInainte(p.scriere, true);
         r.stare = Rezultat::TiparitNeinregistrat;
-        r.cheieNeconfirmata = p.stare == scriere::DupaPierdere::Necunoscuta;
         return r;
     }
     uitaBonNeinregistrat();
@@ -417,9 +416,9 @@ Rezultat inregistreaza(const DocumentCompus& d, const modCasaMarcat::Asteptare& 
         return r;
     }
     // a repeat after a lost connection whose outcome was not known: the journal first, before any number check
-    if (d.cheieNeconfirmata) {
+    if (scriere::Cheie(d.cheieScriere).necunoscuta()) {
         try {
-            scriere::Cheie cheie(d.cheieScriere, true);
+            scriere::Cheie cheie(d.cheieScriere);
             if (const auto s = scriere::scrisaInainte(cheie)) {
                 uitaBonNeinregistrat();
                 spune(modInregistrare::mesajDocumentScrisInainte(*s), mesaje::Icon::Informatie);
@@ -430,7 +429,6 @@ Rezultat inregistreaza(const DocumentCompus& d, const modCasaMarcat::Asteptare& 
         } catch (const std::exception& e) {
             modErrorHandling::raporteaza(QStringLiteral("Eroare inregistrare document: "), e,
                                          QStringLiteral("scriereConfirmata"), {});
-            r.cheieNeconfirmata = true;
             return r;
         }
     }

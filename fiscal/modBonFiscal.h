@@ -39,9 +39,8 @@ struct Rezultat {
     int idDocument = 0;  // the stored receipt or invoice
     QString motiv;
     Camp camp = Camp::Niciunul;
-    qint32 numarPropus = 0;          // a receipt number already stored: the next one
-    bool dupaPierdere = false;       // found stored after the connection broke: the rest of this action has none
-    bool cheieNeconfirmata = false;  // the connection broke and the server did not say whether it was stored
+    qint32 numarPropus = 0;     // a receipt number already stored: the next one
+    bool dupaPierdere = false;  // found stored after the connection broke: the rest of this action has none
 };
 // The register command of both kinds (by d.tip): for a receipt alone its number first (empty or
 // already stored: refused, the next proposed); for "Factura + Bon fiscal" every check and question of the

@@ -59,6 +59,24 @@ qint64 numarIntreg(const QString& text) {
 frmGenerareChitanta::frmGenerareChitanta(QWidget* parinte) : FereastraLista(QSize(900, 640), parinte) {
     setObjectName(QStringLiteral("frmGenerareChitanta"));
     setWindowTitle(QStringLiteral("Generare chitanta"));
+    // a receipt whose outcome a break hid, answered for now: the rests and the next number as they stand, the
+    // invoice the operator chose and the amount typed kept
+    scriere::laLamurire(this, [this] {
+        if (m_incarcare) return;
+        const int r = grdFacturi->currentRow();
+        const QString id = r >= 0 && grdFacturi->item(r, 10) ? grdFacturi->item(r, 10)->text() : QString();
+        const QString valoare = txtValoare->text();
+        if (!incarcaDateChitanta() || !incarcaFacturi() || id.isEmpty()) return;
+        for (int i = 0; i < grdFacturi->rowCount(); ++i)
+            if (grdFacturi->item(i, 10) && grdFacturi->item(i, 10)->text() == id) {
+                grdFacturi->setCurrentCell(i, 0);
+                grdFacturi->clearSelection();
+                grdFacturi->setRangeSelected(QTableWidgetSelectionRange(i, 0, i, 9), true);
+                selectieSchimbata();
+                txtValoare->setText(valoare);
+                break;
+            }
+    });
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setModal(true);
     m_incarcare = true;

@@ -64,6 +64,11 @@ const QString textInregistrata = QStringLiteral("Incasarea a fost inregistrata c
 frmPlati::frmPlati(QWidget* parinte) : FereastraLista(QSize(1140, 600), parinte) {
     setObjectName(QStringLiteral("frmPlati"));
     setWindowTitle(QStringLiteral("Incasari"));
+    // a payment whose outcome a break hid, answered for now: the client's invoices as they stand, unless the
+    // operator is sharing out a sum over them (the registration checks the rests in its own transaction)
+    scriere::laLamurire(this, [this] {
+        if (txtSuma->text().trimmed().isEmpty()) reincarca();
+    });
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setModal(true);
     m_incarcare = true;

@@ -16,7 +16,6 @@ socluri::RezultatInregistrare SocluInregistrareBon::inregistreaza(const compus::
     rez.camp = r.camp;
     rez.numarPropus = r.numarPropus;
     rez.dupaPierdere = r.dupaPierdere;
-    rez.cheieNeconfirmata = r.cheieNeconfirmata;
     rez.stare = r.stare == modBonFiscal::Rezultat::Inregistrat ? socluri::RezultatInregistrare::Inregistrat
                 : r.stare == modBonFiscal::Rezultat::Renuntat || r.stare == modBonFiscal::Rezultat::InCurs
                     ? socluri::RezultatInregistrare::Renuntat

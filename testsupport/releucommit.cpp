@@ -87,6 +87,7 @@ bool ReleuCommit::dinClient(Pereche& p) {
                 if (::poll(&f, 1, msRaspuns) > 0) (void)!::recv(p.server, b, sizeof b, 0);
             }
         }
+        if (m_refuzaDupa) m_refuza = true;
         m_facut = true;
         return false;
     }

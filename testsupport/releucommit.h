@@ -26,7 +26,13 @@ public:
     }
     bool facut() const { return m_facut; }
     // New attachments are closed at once while true.
-    void refuza(bool da) { m_refuza = da; }
+    void refuza(bool da) {
+        m_refuza = da;
+        m_refuzaDupa = false;
+    }
+    // From the lost commit on, new attachments are closed (the server does not answer yet), until `refuza(false)`:
+    // the attachments the write needed before it (an edit lock's) still open.
+    void refuzaDupaPierdere() { m_refuzaDupa = true; }
 
 private:
     struct Pereche {
@@ -44,6 +50,7 @@ private:
     std::atomic<Pierdere> m_pierdere{Pierdere::Nimic};
     std::atomic<bool> m_facut{false};
     std::atomic<bool> m_refuza{false};
+    std::atomic<bool> m_refuzaDupa{false};
     std::vector<Pereche> m_perechi;
     std::thread m_fir;
 };

@@ -191,9 +191,6 @@ struct RezultatInregistrare {
     compus::Camp camp{};         // the field to take the focus after a refusal (0: none)
     qint32 numarPropus = 0;      // after a duplicate number: the next free one
     bool numarCorectat = false;  // a duplicate number was refused: the next try asks no confirmation
-    // the connection broke during the write: the editor keeps the attempt's key, and its repeat asks first
-    // whether that write was stored (compus::DocumentCompus::cheieNeconfirmata)
-    bool cheieNeconfirmata = false;
     // Inregistrat, found stored after the connection broke: the program's connection is back at the next action
     bool dupaPierdere = false;
 };

@@ -29,14 +29,11 @@ TEST(CheieScriere, OCheiePentruFiecareContinutAlDocumentului) {
         scriere::Cheie cheie;
         const QString prima = cheie.pentru(scriere::amprenta(baza.compus()));
         ASSERT_FALSE(prima.isEmpty());
-        cheie.seteazaNecunoscuta(true);
         EXPECT_EQ(cheie.pentru(scriere::amprenta(baza.compus())), prima) << "the repeat of the same content";
-        EXPECT_TRUE(cheie.necunoscuta());
         compus::DocumentCompus alt = baza.compus();
         caz.schimba(alt);
         const QString aDoua = cheie.pentru(scriere::amprenta(alt));
         EXPECT_NE(aDoua, prima) << "a changed content is another write";
-        EXPECT_FALSE(cheie.necunoscuta()) << "nothing of the first attempt's outcome is asked for the new write";
         EXPECT_NE(cheie.pentru(scriere::amprenta(baza.compus())), aDoua);
     }
     scriere::Cheie cheie;

@@ -7,6 +7,7 @@
 #include <QTableWidget>
 #include "core/fundal.h"
 #include "core/mesaje.h"
+#include "documents/cheiescriere.h"
 #include "payments/modPlati.h"
 #include "program/tests/facturaserviciu.h"
 #include "testsupport/documenttest.h"
@@ -29,7 +30,8 @@ protected:
         ASSERT_FALSE(cale.isEmpty());
         ServerTest prin = srv_.date();
         prin.port = QString::number(port);
-        const auto r = modBazaDate::deschideConexiune(prin.sirConexiune(cale));
+        sirConexiune_ = prin.sirConexiune(cale);
+        const auto r = modBazaDate::deschideConexiune(sirConexiune_);
         ASSERT_TRUE(r) << r.descriere.toStdString();
         incarcaFirma();
     }
@@ -47,6 +49,16 @@ protected:
         ASSERT_TRUE(terminaActiunea());
         raspunsuri->afisate.clear();
         raspunsuri->raspunsuri.clear();
+    }
+    // The program ended and started again on the same server: what the last run left is read anew, and the start's
+    // attach is its first contact with the server; the start's action ended.
+    void repornesteProgramul() {
+        ASSERT_TRUE(terminaActiunea());
+        modBazaDate::inchideConexiune();
+        scriere::nelamurite::reincarca();
+        const auto r = modBazaDate::deschideConexiune(sirConexiune_);
+        ASSERT_TRUE(r) << r.descriere.toStdString();
+        ASSERT_TRUE(terminaActiunea());
     }
     void inregistreaza() {
         raspunsuri->raspuns(mesaje::Yes).raspuns(mesaje::Yes);  // without a delegate; confirm
@@ -94,6 +106,7 @@ protected:
     }
 
     ServerPrivat srv_;
+    QString sirConexiune_;
 
 private:
     const char* numeBaza_;

@@ -357,3 +357,217 @@ TEST_F(IncasariPierdute, FereastraChitantelorDeschisaDupaRepornire) {
     EXPECT_DOUBLE_EQ(incasat(id), 100);
     EXPECT_EQ(chitante(1), 1);
 }
+
+namespace {
+const QString lamurire = "Serverul a raspuns pentru ce nu se stia dupa pierderea legaturii:";
+// What comes after a write told "not known" and not repeated: the desk's next contact with the server.
+enum class Intre { AltaScriere, FereastraRedeschisa, ProgramRepornit };
+struct CazIntre {
+    const char* nume;
+    Intre intre;
+};
+const CazIntre intre[] = {
+    {"another write in the window", Intre::AltaScriere},
+    {"the window closed and opened again", Intre::FereastraRedeschisa},
+    {"the program restarted", Intre::ProgramRepornit},
+};
+}  // namespace
+
+// A payment told "not known" and not repeated: the desk's next contact with the server, whatever it is, asks the
+// journal before anything else, tells in one box that it was stored and under which number, and the window shows
+// it; it is stored once.
+TEST_F(IncasariPierdute, PlataNelamuritaSeLamuresteLaUrmatorulContact) {
+    int n = 10;
+    for (const CazIntre& caz : intre) {
+        SCOPED_TRACE(caz.nume);
+        const int client = randuri::client(QStringLiteral("Platitor %1").arg(++n), idFirma);
+        const int f1 = factura(100 + n, client);
+        int numar = 0;
+        QString spuse;
+        const auto alegeClientul = [&](frmPlati& f) {
+            const int i = f.cmbClient->findData(client);
+            ASSERT_GE(i, 0);
+            f.cmbClient->setCurrentIndex(i);
+            emit f.cmbClient->activated(i);
+            f.cmbDocument->setCurrentIndex(f.cmbDocument->findText("Chitanta"));
+            f.cmbDocument_Click();
+        };
+        const auto rest = [&](frmPlati& f) {
+            return ferestre::celula(f.grdFacturi, rand(f.grdFacturi, 2, QString::number(100 + n)), 3);
+        };
+        inFereastra<frmPlati>(comenzi::IncasariAdauga, [&](frmPlati& f) {
+            alegeClientul(f);
+            numar = f.txtNumar->text().toInt();
+            ASSERT_GT(numar, 0);
+            f.txtSuma->setText("40");
+            apasa(f.cmdEstimare);
+            pierdeRaspunsul(false);
+            raspunsuri->raspuns(mesaje::Yes);
+            apasa(f.cmdInregistreaza);
+            ASSERT_TRUE(releu_->facut());
+            EXPECT_TRUE(texte().contains("nu se stie daca inregistrarea incasarii s-a facut")) << texte().toStdString();
+            releu_->refuza(false);
+            urmatoareaActiune();
+            if (caz.intre != Intre::AltaScriere) return;
+            f.txtNumar->setText(QString::number(numar + 1));
+            f.txtSuma->setText("30");
+            apasa(f.cmdEstimare);
+            raspunsuri->raspuns(mesaje::Yes);
+            apasa(f.cmdInregistreaza);
+            ASSERT_TRUE(terminaActiunea());
+            spuse += texte();
+            raspunsuri->afisate.clear();
+            EXPECT_EQ(rest(f), "30.00") << "both payments, as stored";
+        });
+        if (caz.intre == Intre::ProgramRepornit) repornesteProgramul();
+        if (caz.intre != Intre::AltaScriere)
+            inFereastra<frmPlati>(comenzi::IncasariAdauga, [&](frmPlati& f) {
+                alegeClientul(f);
+                EXPECT_EQ(rest(f), "60.00");
+            });
+        ASSERT_TRUE(terminaActiunea());
+        spuse += texte();
+        EXPECT_EQ(spuse.count(lamurire), 1) << spuse.toStdString();
+        EXPECT_TRUE(spuse.contains(
+            QStringLiteral("Inregistrarea incasarii s-a facut (seria ABC numarul %1). Nu se face a doua oara.")
+                .arg(numar)))
+            << spuse.toStdString();
+        EXPECT_DOUBLE_EQ(incasat(f1), caz.intre == Intre::AltaScriere ? 70 : 40);
+        EXPECT_EQ(chitante(numar), 1);
+        EXPECT_TRUE(scriere::nelamurite::toate().isEmpty());
+        urmatoareaActiune();
+    }
+}
+
+// A receipt told "not known", then another receipt of the window, or the program restarted: the first is told stored
+// under its number, the window proposes the number after both, and no receipt is stored twice.
+TEST_F(IncasariPierdute, ChitantaNelamuritaSeLamuresteLaUrmatorulContact) {
+    int n = 10;
+    for (const CazIntre& caz : intre) {
+        if (caz.intre == Intre::FereastraRedeschisa) continue;  // the payments window's case shows it
+        SCOPED_TRACE(caz.nume);
+        const int client = randuri::client(QStringLiteral("Platitor %1").arg(++n), idFirma);
+        const int f1 = factura(200 + n, client), f2 = factura(300 + n, client);
+        int numar = 0;
+        const auto alege = [&](frmGenerareChitanta& f, int numarFactura, const QString& valoare) {
+            const int r = rand(f.grdFacturi, 1, QString::number(numarFactura));
+            ASSERT_GE(r, 0);
+            f.grdFacturi->clearSelection();
+            f.grdFacturi->setCurrentCell(r, 0);
+            f.txtValoare->setText(valoare);
+        };
+        QString spuse;
+        inFereastra<frmGenerareChitanta>(comenzi::ChitanteGenerare, [&](frmGenerareChitanta& f) {
+            alege(f, 200 + n, "100");
+            numar = f.txtNumar->text().toInt();
+            pierdeRaspunsul(false);
+            raspunsuri->raspuns(mesaje::Yes);
+            apasa(f.cmdGenereaza);
+            ASSERT_TRUE(releu_->facut());
+            releu_->refuza(false);
+            urmatoareaActiune();
+            if (caz.intre != Intre::AltaScriere) return;
+            alege(f, 300 + n, "50");
+            f.txtNumar->setText(QString::number(numar + 1));
+            raspunsuri->raspuns(mesaje::Yes);
+            apasa(f.cmdGenereaza);
+            ASSERT_TRUE(terminaActiunea());
+            spuse += texte();
+            raspunsuri->afisate.clear();
+            EXPECT_EQ(f.txtNumar->text(), QString::number(numar + 2));
+            EXPECT_EQ(ferestre::celula(f.grdFacturi, rand(f.grdFacturi, 1, QString::number(200 + n)), 9), "0.00");
+        });
+        if (caz.intre == Intre::ProgramRepornit) {
+            repornesteProgramul();
+            spuse += texte();
+            raspunsuri->afisate.clear();
+            inFereastra<frmGenerareChitanta>(comenzi::ChitanteGenerare, [&](frmGenerareChitanta& f) {
+                EXPECT_EQ(f.txtNumar->text(), QString::number(numar + 1));
+            });
+        }
+        ASSERT_TRUE(terminaActiunea());
+        spuse += texte();
+        EXPECT_EQ(spuse.count(lamurire), 1) << spuse.toStdString();
+        EXPECT_TRUE(
+            spuse.contains(QStringLiteral("Inregistrarea chitantei s-a facut (seria ABC numarul %1).").arg(numar)))
+            << spuse.toStdString();
+        EXPECT_FALSE(spuse.contains("Exista chitanta")) << spuse.toStdString();
+        EXPECT_DOUBLE_EQ(incasat(f1), 100);
+        EXPECT_DOUBLE_EQ(incasat(f2), caz.intre == Intre::AltaScriere ? 50 : 0);
+        EXPECT_EQ(chitante(numar), 1);
+        EXPECT_EQ(chitante(numar + 1), caz.intre == Intre::AltaScriere ? 1 : 0);
+        urmatoareaActiune();
+    }
+}
+
+// A free receipt told "not known", then another one: the first is told stored, never refused as "Exista chitanta" nor
+// stored under another number.
+TEST_F(IncasariPierdute, ChitantaLiberaNelamuritaSeLamuresteLaUrmatorulContact) {
+    const int numar = 90;
+    QString spuse;
+    inFereastra<frmEditareChitanta>(comenzi::ChitanteEditare, [&](frmEditareChitanta& f) {
+        const auto completeaza = [&](int nr, const QString& suma) {
+            f.selecteazaClient(idClient);
+            f.txtNumar->setText(QString::number(nr));
+            f.txtSuma->setText(suma);
+            f.txtReprezentand->setText("avans");
+        };
+        completeaza(numar, "25");
+        pierdeRaspunsul(false);
+        apasa(f.cmdInregistreaza);
+        ASSERT_TRUE(releu_->facut());
+        releu_->refuza(false);
+        urmatoareaActiune();
+        completeaza(numar + 1, "26");
+        apasa(f.cmdInregistreaza);
+        ASSERT_TRUE(terminaActiunea());
+        spuse += texte();
+        raspunsuri->afisate.clear();
+    });
+    ASSERT_TRUE(terminaActiunea());
+    spuse += texte();
+    EXPECT_EQ(spuse.count(lamurire), 1) << spuse.toStdString();
+    EXPECT_TRUE(spuse.contains(QStringLiteral("Inregistrarea chitantei s-a facut (seria ABC numarul %1).").arg(numar)))
+        << spuse.toStdString();
+    EXPECT_FALSE(spuse.contains("Exista chitanta")) << spuse.toStdString();
+    EXPECT_EQ(chitante(numar), 1);
+    EXPECT_EQ(chitante(numar + 1), 1);
+    EXPECT_EQ(randuri::numara("select count(*) from chitante where serie='ABC'"), 2);
+}
+
+// A payment stored with its answer lost, after another payment of the invoice that the window did not show: once the
+// action has ended the window reads what is stored (the rest after both), not the estimate it showed before.
+TEST_F(IncasariPierdute, FereastraIncasarilorCitesteCeEsteScrisDupaPierdere) {
+    const int client = randuri::client(QStringLiteral("Platitor reluat"), idFirma);
+    const int f1 = factura(150, client);
+    inFereastra<frmPlati>(comenzi::IncasariAdauga, [&](frmPlati& f) {
+        const int i = f.cmbClient->findData(client);
+        ASSERT_GE(i, 0);
+        f.cmbClient->setCurrentIndex(i);
+        emit f.cmbClient->activated(i);
+        f.cmbDocument->setCurrentIndex(f.cmbDocument->findText("Chitanta"));
+        f.cmbDocument_Click();
+        f.txtSuma->setText("40");
+        apasa(f.cmdEstimare);
+        const auto rest = [&] { return ferestre::celula(f.grdFacturi, rand(f.grdFacturi, 2, "150"), 3); };
+        EXPECT_EQ(rest(), "60.00") << "the estimate";
+        // meanwhile 10 more of the invoice are collected
+        modPlati::Cerere alta = ordinDePlata("OP alt", f1, 150, "10");
+        alta.idClient = client;
+        alta.numeClient = "Platitor reluat";
+        alta.data = ceas::azi();
+        alta.randuri = {{f1, "A", 150, client, "10"}};
+        raspunsuri->raspuns(mesaje::Yes);
+        ASSERT_EQ(modPlati::inregistreaza(alta).stare, modPlati::Rezultat::Inregistrat) << texte().toStdString();
+        urmatoareaActiune();
+        EXPECT_EQ(rest(), "60.00") << "the window has not read it yet";
+        pierdeRaspunsul(true);
+        raspunsuri->raspuns(mesaje::Yes);
+        apasa(f.cmdInregistreaza);
+        ASSERT_TRUE(releu_->facut());
+        urmatoareaActiune();
+        EXPECT_EQ(rest(), "50.00") << "read again once the action ended";
+        EXPECT_EQ(f.lblStatusBar->text(), "Incasarea a fost inregistrata cu succes.");
+    });
+    EXPECT_DOUBLE_EQ(incasat(f1), 50);
+}

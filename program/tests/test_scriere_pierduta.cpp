@@ -17,6 +17,7 @@
 #include "doclist/frmCopiereSablon.h"
 #include "doclist/frmFacturi.h"
 #include "doclist/modComenziLista.h"
+#include "doclist/modCopiere.h"
 #include "documents/cheiescriere.h"
 #include "documents/modConversie.h"
 #include "documents/modInregistrare.h"
@@ -49,6 +50,10 @@ public:
 private:
     mesaje::RaspunsScriptat& m_s;
 };
+}  // namespace
+
+namespace {
+const QString lamurire = "Serverul a raspuns pentru ce nu se stia dupa pierderea legaturii:";
 }  // namespace
 
 // The program on a Firebird server of the test's own, reached through a relay that breaks the link at a commit:
@@ -355,13 +360,20 @@ TEST_F(ScrierePierduta, CopiaDinListaRepetataSeScrieOData) {
         f.cmdCopiere_Click();
         EXPECT_TRUE(fereastra.aRulat());
     };
-    necunoscut(copiaza, "copierea documentului");
+    necunoscut(
+        [&] {
+            copiaza();
+            // its one box said what is known: no count of none after it
+            EXPECT_FALSE(texte().join('|').contains("S-au copiat")) << texte().join('|').toStdString();
+        },
+        "copierea documentului");
     EXPECT_EQ(copii(), 1);
-    copiaza();
-    EXPECT_TRUE(
-        texte().join('|').contains("inainte de pierderea legaturii cu serverul: seria AB numarul 1. Nu a "
-                                   "fost inregistrat a doua oara."))
-        << texte().join('|').toStdString();
+    // the desk's next contact with the server, the list read again, tells it stored before anything else
+    alege(f, sursa);
+    ASSERT_TRUE(terminaActiunea());
+    EXPECT_EQ(texte().join('|'), lamurire +
+                                     "\r\n- Copierea documentului s-a facut (seria AB numarul 1). Nu se face a "
+                                     "doua oara.");
     EXPECT_EQ(copii(), 1);
     urmatoareaActiune();
     copiaza();
@@ -504,4 +516,117 @@ TEST_F(ScrierePierduta, BonulFiscalTiparitSeInregistreazaOData) {
         p->waitForFinished(3000);
     }
     modCasaMarcat::seteazaAsteptareImplicita({});
+}
+
+// An invoice told "not known", the editor cleared and another invoice registered: that registration's contact with
+// the server tells first what became of the first (stored, with its number), which is never stored again.
+TEST_F(ScrierePierduta, DupaNecunoscutEditorulGolitSiAltaFacturaSpunCeADevenitPrima) {
+    compune("7");
+    necunoscut([&] { inregistreaza(); }, "inregistrarea documentului");
+    raspunsuri->raspuns(mesaje::Yes);
+    ed().controale().cmdAnuleaza->click();
+    ASSERT_TRUE(terminaActiunea());
+    QString spuse = texte().join('|');
+    raspunsuri->afisate.clear();
+    raspunsuri->raspunsuri.clear();
+    compune("8");
+    inregistreaza();
+    ASSERT_TRUE(terminaActiunea());
+    spuse += texte().join('|');
+    EXPECT_EQ(spuse.count(lamurire), 1) << spuse.toStdString();
+    EXPECT_TRUE(spuse.contains("Inregistrarea documentului s-a facut (seria AB numarul 7). Nu se face a doua oara."))
+        << spuse.toStdString();
+    EXPECT_EQ(facturi(7), 1);
+    EXPECT_EQ(facturi(8), 1);
+    EXPECT_EQ(randuri::numara("select count(*) from facturi where serie='AB'"), 2);
+}
+
+// A reversal sent from the list, told "not known", validated again in the editor the list leaves it in: one write,
+// told stored, never a second reversal nor its collection counted twice.
+TEST_F(ScrierePierduta, StornareaDinListaRepetataDinEditorEsteSpusaFacuta) {
+    compune("7");
+    ed().controale().txtData->setText(ceas::azi().toString("dd/MM/yyyy"));  // the list shows this year's
+    ed().controale().txtScadenta->setText(ceas::azi().addDays(30).toString("dd/MM/yyyy"));
+    inregistreaza();
+    urmatoareaActiune();
+    const int id = bd::scalar("select id from facturi where serie='AB' and numar=7").toInt();
+    ASSERT_GT(id, 0);
+    const double total = bd::scalar("select totalvaloare+totaltva from facturi where id=?", {id}).toDouble();
+    {
+        frmFacturi f;
+        alege(f, id);
+        // the editor's lock attaches before the write: only the check after the lost answer finds no server
+        releu_->pierde(ReleuCommit::Pierdere::Raspunsul);
+        releu_->refuzaDupaPierdere();
+        raspunsuri->raspuns(mesaje::Yes).raspuns(mesaje::Yes).raspuns(mesaje::Yes);
+        f.cmdStornare_Click();
+        ASSERT_TRUE(releu_->facut());
+        EXPECT_TRUE(texte().join('|').contains("nu se stie daca inregistrarea documentului s-a facut"))
+            << texte().join('|').toStdString();
+        releu_->refuza(false);
+        urmatoareaActiune();
+    }
+    ASSERT_EQ(ed().controale().cmdInregistreaza->text(), "&Valideaza stornare");
+    inregistreaza();
+    EXPECT_TRUE(texte().join('|').contains("Documentul a fost inregistrat inainte de pierderea legaturii cu serverul"))
+        << texte().join('|').toStdString();
+    EXPECT_FALSE(texte().join('|').contains("Exista factura")) << texte().join('|').toStdString();
+    urmatoareaActiune();
+    EXPECT_EQ(randuri::numara("select count(*) from facturi where idprovenienta=?", {id}), 1);
+    EXPECT_DOUBLE_EQ(bd::scalar("select incasat from facturi where id=?", {id}).toDouble(), total);
+}
+
+// The list's cancel told "not known" and not repeated: the next contact tells it done and lets its key go, so that
+// once the operator made the invoice valid again a later cancel of it is done, not told "cancelled before".
+TEST_F(ScrierePierduta, AnulareaNelamuritaSeLamuresteSiOAnulareUlterioaraSeFace) {
+    const int a = facturaDeIncasat(25, ceas::azi());
+    const auto anulat = [](int id) { return bd::scalar("select anulat from facturi where id=?", {id}).toInt(); };
+    frmFacturi f;
+    alege(f, a);
+    const auto apasa = [&] {
+        raspunsuri->raspuns(mesaje::Yes);
+        f.cmdAnuleaza_Click();
+    };
+    necunoscut(apasa, "anularea documentului");
+    alege(f, a);  // the list read again: the desk's next contact
+    ASSERT_TRUE(terminaActiunea());
+    EXPECT_TRUE(texte().join('|').contains(lamurire + "\r\n- Anularea documentului s-a facut"))
+        << texte().join('|').toStdString();
+    EXPECT_EQ(anulat(a), 1);
+    urmatoareaActiune();
+
+    alege(f, a);
+    apasa();  // valid again
+    EXPECT_EQ(anulat(a), 0) << texte().join('|').toStdString();
+    urmatoareaActiune();
+    alege(f, a);
+    apasa();
+    EXPECT_FALSE(texte().join('|').contains("inainte de pierderea")) << texte().join('|').toStdString();
+    EXPECT_EQ(anulat(a), 1);
+}
+
+// The reversal with its corrected copy, its answer lost and the journal out of reach: the repeat is told stored, and
+// one reversal and one copy stand.
+TEST_F(ScrierePierduta, StornareaCuCopieRepetataDupaNecunoscutSeScrieOData) {
+    compune("7");
+    inregistreaza();
+    urmatoareaActiune();
+    const int id = bd::scalar("select id from facturi where serie='AB' and numar=7").toInt();
+    ASSERT_GT(id, 0);
+    scriere::Cheie cheie;
+    cheie.pentru(modCopiere::continutStornareCopiere(id, "AB"));
+    necunoscut(
+        [&] {
+            raspunsuri->raspuns(mesaje::Yes);
+            modCopiere::storneazaSiCopiaza(id, "AB", bd::conexiune(), &cheie);
+        },
+        "stornarea si copierea documentului");
+    raspunsuri->raspuns(mesaje::Yes);
+    const modCopiere::StornareCopiere r = modCopiere::storneazaSiCopiaza(id, "AB", bd::conexiune(), &cheie);
+    EXPECT_EQ(r.stare, modCopiere::StornareCopiere::Facut);
+    EXPECT_TRUE(texte().join('|').contains("inainte de pierderea legaturii cu serverul"))
+        << texte().join('|').toStdString();
+    EXPECT_EQ(randuri::numara("select count(*) from facturi where idprovenienta=?", {id}), 1);
+    EXPECT_EQ(randuri::numara("select count(*) from facturi where serie='AB'"), 3)
+        << "the invoice, its reversal, its copy";
 }
