@@ -139,8 +139,11 @@ Interogare construiesteInterogare(const Filtru& f) {
     v << f.idFurnizor;
     const QString produs = f.produs.trimmed();
     if (!produs.isEmpty()) {
+        // the pattern's own type: taken from the line's name (500 characters), a whole name with its wildcards
+        // was longer than the parameter and found nothing; room for every character escaped and the two wildcards
         s += QStringLiteral(
-            " and x.id in (select idfactura from facturiproduse where upper(produsdenumire) like ? escape '\\')");
+            " and x.id in (select idfactura from facturiproduse where upper(produsdenumire) like "
+            "cast(? as varchar(1002)) escape '\\')");
         v << QStringLiteral("%") + faraMetacaractere(produs.toUpper()) + QStringLiteral("%");
     }
     // With a number, the number's index alone finds the rows: the other conditions are written so that no other

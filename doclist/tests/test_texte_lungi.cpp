@@ -1,5 +1,6 @@
 #include <QCheckBox>
 #include <QLineEdit>
+#include <algorithm>
 #include "catalogue/modPreturiPreferentiale.h"
 #include "catalogue/modProduse.h"
 #include "core/coduri.h"
@@ -99,4 +100,89 @@ TEST_F(FereastraTest, TextulMaiLungDecatColoanaNuGasesteNimic) {
     f.txtProdus_LostFocus();
     asteapta(f);
     EXPECT_EQ(nume(f, d), QStringList({"f4", "f1"}));
+}
+
+// A line's name of any length its column holds is found by the whole name and by a fragment in other case: the
+// list's reader and the window's product box on its worker give exactly the documents whose lines contain it.
+// The names run up to the column's 500 characters, with diacritics in both forms and LIKE's own characters.
+TEST_F(FereastraTest, NumeleProdusuluiGasitIntregSiDupaFragmentPanaLaLungimeaColoanei) {
+    const QString alfabete[] = {QStringLiteral("Vopsea alba "), QStringLiteral("Găleată ȘȚ şţ îâ "),
+                                QStringLiteral("100% a_b\\c ")};
+    QMap<int, QString> linii;  // each document's line names, one a line
+    int numar = 100;
+    for (const int lungime : {1, 2, 250, 498, 499, 500})
+        for (const QString& a : alfabete) {
+            // the length and number first: no two names alike past their first characters
+            QString n = QStringLiteral("%1.%2 ").arg(lungime).arg(numar);
+            while (n.size() < lungime) n += a;
+            n = lungime < 3 ? a.left(lungime) : n.left(lungime);
+            if (n.endsWith(u' ')) n[n.size() - 1] = u'.';
+            const int id = doc(1, "AB", ++numar, "2024-03-01", c1, {}, {linie(n, 1, 1)});
+            ASSERT_EQ(bd::scalar(QStringLiteral("select produsdenumire from facturiproduse where idfactura=?"), {id})
+                          .toString(),
+                      n)
+                << "stored whole";
+            linii[id] = n;
+        }
+    const QMap<int, QString> cautate = linii;
+    for (const char* k : {"f1", "f4", "a1"}) {
+        bd::Interogare q(QStringLiteral("select produsdenumire from facturiproduse where idfactura=?"), {d[k]});
+        while (q.next()) linii[d[k]] += q.text(QStringLiteral("produsdenumire")) + u'\n';
+    }
+    // the documents a line of which contains the text, any case, blanks around it aside
+    const auto asteptate = [&](const QString& text) {
+        QList<int> r;
+        for (auto it = linii.cbegin(); it != linii.cend(); ++it)
+            for (const QString& l : it->split(u'\n'))
+                if (l.contains(text.trimmed(), Qt::CaseInsensitive)) {
+                    r << it.key();
+                    break;
+                }
+        return r;
+    };
+    const auto gasite = [&](const QString& text) {
+        Filtru f;
+        f.idFurnizor = firma;
+        f.doar100 = false;
+        f.produs = text;
+        QList<int> r;
+        for (const RandDocument& rd : toateRandurile(f)) r << rd.id;
+        std::sort(r.begin(), r.end());
+        return r;
+    };
+    for (auto it = cautate.cbegin(); it != cautate.cend(); ++it) {
+        const QString& n = *it;
+        const struct {
+            QString text;
+            bool gasit;  // its own document among those found
+        } cereri[] = {{n, true},
+                      {n.toLower(), true},
+                      {n.mid(n.size() / 3, n.size() / 3 + 1).toUpper(), true},
+                      {n.right(2).toLower(), true},
+                      {n + QStringLiteral("x"), false}};
+        for (const auto& c : cereri) {
+            SCOPED_TRACE(QStringLiteral("%1 characters: %2").arg(c.text.size()).arg(c.text.left(40)).toStdString());
+            const QList<int> a = asteptate(c.text);
+            ASSERT_EQ(a.contains(it.key()), c.gasit);
+            EXPECT_EQ(gasite(c.text), a);
+        }
+    }
+    EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
+
+    // the window's box, read on its worker: the longest names, whole
+    frmFacturi f;
+    asteapta(f);
+    f.chkProdus->click();
+    for (auto it = cautate.cbegin(); it != cautate.cend(); ++it) {
+        if (it->size() < 498) continue;
+        SCOPED_TRACE(QStringLiteral("%1 characters: %2").arg(it->size()).arg(it->left(40)).toStdString());
+        f.txtProdus->setText(*it);
+        f.txtProdus_LostFocus();
+        asteapta(f);
+        QList<int> r;
+        for (const auto& rd : f.model().randuri()) r << rd.id;
+        EXPECT_EQ(r, QList<int>{it.key()});
+        EXPECT_FALSE(f.listaNecitita());
+    }
+    EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
 }

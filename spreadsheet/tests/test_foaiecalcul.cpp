@@ -500,6 +500,28 @@ TEST_F(FoaieCalcul, CsvInAltaCodificare) {
         }
     ASSERT_FALSE(cp1250.hasError());
 
+    // a file whose only code-page letters are its last bytes, no line end after them: every byte before them is
+    // UTF-8, they are the start of a sequence (a 3- or 2-byte lead, a lead and its first continuation) and the
+    // file ends there, so only an unfinished sequence at the end tells the code page
+    const QString ultimele[] = {"\u0103", "\u00E2", "\u00EE",       "\u0102",      "\u00C2",
+                                "\u00CE", "\u0162", "\u0103\u015F", "\u00EE\u015F"};
+    for (const QString& u : ultimele)
+        for (const QString& inainte : {QString(), QStringLiteral("Cod;Denumire\r\n7;Paine ")}) {
+            const QByteArray b = cp1250(inainte + u);
+            f = citesteCsv(scrieFisier("ultimul.csv", b), ";");
+            SCOPED_TRACE(b.toHex().toStdString());
+            if (inainte.isEmpty()) {
+                EXPECT_EQ(text(f, "A1"), u);
+                EXPECT_EQ(f.ultimulRand(), 1);
+            } else {
+                EXPECT_EQ(text(f, "A1"), "Cod");
+                EXPECT_EQ(text(f, "B1"), "Denumire");
+                EXPECT_EQ(text(f, "B2"), "Paine " + u);
+                EXPECT_EQ(f.ultimulRand(), 2);
+            }
+        }
+    ASSERT_FALSE(cp1250.hasError());
+
     QStringEncoder utf16(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
     f = citesteCsv(scrieFisier("u16.csv", utf16(QStringLiteral("Pâine și înghețată;;ă"))), ";");
     EXPECT_EQ(text(f, "A1"), "Pâine și înghețată");
