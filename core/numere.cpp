@@ -1,5 +1,6 @@
 #include "core/numere.h"
 #include <QHash>
+#include <QLocale>
 #include <QStringDecoder>
 #include <array>
 #include <cmath>
@@ -143,11 +144,8 @@ QString formateazaNumar(double valoare, int zecimale) {
 }
 
 QString textNumar(double valoare) {
-    QString t = formateazaNumar(valoare, 10);
-    if (t.contains('.')) {
-        while (t.endsWith('0')) t.chop(1);
-        if (t.endsWith('.')) t.chop(1);
-    }
+    // the shortest text that reads back as the rounded value: the binary digits past it are no decimals of its own
+    const QString t = QString::number(rotunjeste(valoare, 10), 'f', QLocale::FloatingPointShortest);
     return t == QLatin1String("-0") ? QStringLiteral("0") : t;
 }
 

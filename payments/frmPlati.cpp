@@ -413,7 +413,7 @@ void frmPlati::arataFacturi() {
                                  QString::number(f.numar),
                                  bani(f.rest),
                                  f.scadenta.isValid() ? f.scadenta.toString(QStringLiteral("d/M/yyyy")) : QString(),
-                                 modGeneral::textNumar(f.incasat),
+                                 bani(f.incasat),
                                  QStringLiteral("0"),
                                  QString::number(f.id)};
         for (int c = 0; c < celule.size(); ++c) grdFacturi->setItem(r, c, new QTableWidgetItem(celule[c]));
@@ -501,7 +501,7 @@ void frmPlati::cmdEstimare_Click() {
     cmdAnuleaza->setEnabled(true);
     QList<modAlocare::Factura> f = m_facturi;
     for (int r : modAlocare::estimeaza(f, suma)) {
-        seteazaCelula(r, colAlocare, r < f.size() ? modGeneral::textNumar(f[r].alocare) : QString(), true, true);
+        seteazaCelula(r, colAlocare, r < f.size() ? bani(f[r].alocare) : QString(), true, true);
         seteazaCelula(r, colRest, bani(f[r].rest), true, true);
     }
     restDePlata();
@@ -583,7 +583,9 @@ bool frmPlati::txtEdit_Enter() {
     txtEdit_KeyUp();
     if (valoareCelula(r, colRest) >= 0) {
         const double v = val(txtEdit->text());
-        seteazaCelula(r, colAlocare, txtEdit->text(), v > 0, v > 0);
+        QString text = txtEdit->text();
+        modGeneral::inlocuiesteVirgula(text);
+        seteazaCelula(r, colAlocare, bani(val(text)), v > 0, v > 0);
         m_randEditor = -1;
         txtEdit->hide();
         restDePlata();

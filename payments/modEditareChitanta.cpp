@@ -1,4 +1,5 @@
 #include "payments/modEditareChitanta.h"
+#include <QLocale>
 #include <cmath>
 #include "catalogue/modCursBNR.h"
 #include "core/bazadate.h"
@@ -177,9 +178,8 @@ bool esteFormaSimpla(const QString& text) {
     if (!ok || text.contains(QLatin1Char('e'), Qt::CaseInsensitive) || text.contains(QLatin1Char('+')) ||
         text.contains(QLatin1Char(' ')))
         return false;
-    QString forma = QString::number(std::abs(v), 'f', 10);
-    while (forma.contains(QLatin1Char('.')) && (forma.endsWith(QLatin1Char('0')) || forma.endsWith(QLatin1Char('.'))))
-        forma.chop(1);
+    // the shortest text that reads back as the value: a binary expansion is no form anyone types
+    QString forma = QString::number(std::abs(v), 'f', QLocale::FloatingPointShortest);
     if (forma.startsWith(QStringLiteral("0."))) forma.remove(0, 1);
     if (v < 0) forma.prepend(QLatin1Char('-'));
     return forma == text;

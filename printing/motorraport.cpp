@@ -418,10 +418,10 @@ constexpr int paginiMaxime = 5000;
 constexpr int texteCuLiniiMaxime = 1000;
 int asezariFacute = 0;
 
-QFont fontAsezare(const QFont& f) {
+QFont fontAsezare(const QFont& f, double scara = 1) {
     QFont r = f;
     const double pt = f.pointSizeF() > 0 ? f.pointSizeF() : 9;
-    r.setPixelSize(std::max(1, int(std::lround(pt * dpiAsezare / 72.0))));
+    r.setPixelSize(std::max(1, int(std::lround(pt * scara * dpiAsezare / 72.0))));
     return r;
 }
 
@@ -449,13 +449,15 @@ struct TextAsezat {
     std::shared_ptr<QTextLayout> l;
     QString text;
     QVarLengthArray<Bucata, 1> bucati;
+    double scara = 1;     // of its fonts' size: below 1 for a number made smaller to stand whole
     double inaltime = 0;  // mm the text needs
     QRectF cerneala;      // mm, relative to the box: where the letters stand
 };
 
 // The lines of a text broken at the box width (at a word, else anywhere), from its text and pieces.
 void aseazaLinii(TextAsezat& t, const Obiect& o, const Context& c, double latime) {
-    auto font = [&c](const QFont* f) {
+    auto font = [&c, &t](const QFont* f) {
+        if (t.scara != 1) return fontAsezare(*f, t.scara);
         const auto it = c.fonturiAsezare.constFind(f);
         return it != c.fonturiAsezare.constEnd() ? *it : *c.fonturiAsezare.insert(f, fontAsezare(*f));
     };
@@ -502,6 +504,23 @@ void aseazaLinii(TextAsezat& t, const Obiect& o, const Context& c, double latime
     t.l = std::move(l);
 }
 
+// A line of the text that ends inside a word, the next one going on with it.
+bool rupeCuvant(const TextAsezat& t) {
+    for (int k = 0; k + 1 < t.l->lineCount(); ++k) {
+        const QTextLine a = t.l->lineAt(k), b = t.l->lineAt(k + 1);
+        const qsizetype sfarsit = a.textStart() + a.textLength();
+        if (a.textLength() > 0 && b.textLength() > 0 && sfarsit < t.text.size() && !t.text[sfarsit - 1].isSpace() &&
+            !t.text[sfarsit].isSpace())
+            return true;
+    }
+    return false;
+}
+
+bool areNumar(const Obiect& o) {
+    return std::any_of(o.runs.cbegin(), o.runs.cend(),
+                       [](const Run& r) { return r.format == Run::Intreg || r.format == Run::Zecimale; });
+}
+
 // The runs of a text object with their values, laid out at the box width.
 TextAsezat aseazaText(const Obiect& o, const Context& c, double latime) {
     TextAsezat t;
@@ -526,6 +545,21 @@ TextAsezat aseazaText(const Obiect& o, const Context& c, double latime) {
     t.text = s;
     if (s.isEmpty()) return t;
     aseazaLinii(t, o, c, latime);
+    // a number is never broken: its text gets the largest size, down to the smallest allowed, that keeps it whole
+    if (!rupeCuvant(t) || !areNumar(o)) return t;
+    t.scara = scaraMinimaNumar;
+    aseazaLinii(t, o, c, latime);
+    if (rupeCuvant(t)) return t;
+    double mare = 1;
+    for (int pas = 0; pas < 7; ++pas) {
+        TextAsezat x = t;
+        x.scara = (t.scara + mare) / 2;
+        aseazaLinii(x, o, c, latime);
+        if (rupeCuvant(x))
+            mare = x.scara;
+        else
+            t = std::move(x);
+    }
     return t;
 }
 
@@ -568,6 +602,7 @@ struct Plasare {
     Context* c = nullptr;
     const RandPastrat* rand = nullptr;
     float x = 0, y = 0, latime = 0, inaltime = 0;  // mm; a line goes from the top-left to the bottom-right corner
+    float scara = 1;                               // a text's, of its fonts' size
     int linii = -1;                                // in the layout's linii; -1: shaped again when drawn
     int text = 0, lungime = 0;                     // in the page's texte
     int bucati = 0, nrBucati = 0;                  // in the page's bucati
@@ -781,6 +816,7 @@ private:
                 e.linii = int(comune.linii.size());
                 comune.linii.push_back(eb.text.l);
             }
+            e.scara = float(eb.text.scara);
             e.text = int(pg.texte.size());
             e.lungime = int(eb.text.text.size());
             pg.texte += eb.text.text;
@@ -1004,6 +1040,7 @@ void deseneazaPagina(QPainter& p, const PaginaAsezata& pagina, const Comune& com
                         // shaped again from its value
                         t.text = pagina.texte.mid(e.text, e.lungime);
                         t.bucati.append(pagina.bucati.constData() + e.bucati, e.nrBucati);
+                        t.scara = e.scara;
                     }
                 }
                 if (!t.l && !t.text.isEmpty()) aseazaLinii(t, *e.o, c, e.latime);
@@ -1357,6 +1394,7 @@ QList<TextPlasat> Raport::textePlasate() const {
             if (e.linii >= 0) t.l = asezare->r.comune.linii[size_t(e.linii)];
             t.text = pg.texte.mid(e.text, e.lungime);
             t.bucati.append(pg.bucati.constData() + e.bucati, e.nrBucati);
+            t.scara = e.scara;
             if (!t.l) aseazaLinii(t, *e.o, *e.c, e.latime);
             TextPlasat p;
             p.pagina = int(i) + 1;
@@ -1364,6 +1402,7 @@ QList<TextPlasat> Raport::textePlasate() const {
             p.obiect = e.o->nume;
             p.caseta = e.r().normalized();
             p.aliniere = e.o->aliniere;
+            p.scara = e.scara;
             for (int k = 0; k < t.l->lineCount(); ++k) {
                 const QTextLine linie = t.l->lineAt(k);
                 p.linii << t.text.mid(linie.textStart(), linie.textLength());

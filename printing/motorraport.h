@@ -75,10 +75,14 @@ struct TextPlasat {
     Qt::Alignment aliniere;
     QStringList linii;
     QList<double> latimi;  // mm
+    double scara = 1;      // the share of its template's size it was laid out at
 };
 
 // The width in mm the layout gives `text` on one line in `font`: what a box must hold for it not to break.
 double latimeText(const QString& text, const QFont& font);
+// A text holding a number field (format "intreg" or "zecimale") that its box would break inside a word is laid out
+// smaller, at the largest size that keeps every word whole, down to this share of its template's size.
+constexpr double scaraMinimaNumar = 2.0 / 3;
 
 struct Asezare;  // a report laid out on pages
 

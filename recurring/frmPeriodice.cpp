@@ -242,10 +242,10 @@ void frmPeriodice::incarcaContinut() {
         grdContinutFactura->insertRow(k);
         grdContinutFactura->setItem(k, 0, celula(QString::number(l.nrCrt), Qt::AlignCenter));
         grdContinutFactura->setItem(k, 1, celula(l.produs, Qt::AlignLeft));
-        grdContinutFactura->setItem(k, 2, celula(QString::number(l.cotaTva), Qt::AlignCenter));
+        grdContinutFactura->setItem(k, 2, celula(modGeneral::textNumar(l.cotaTva), Qt::AlignCenter));
         grdContinutFactura->setItem(k, 3, celula(l.um, Qt::AlignCenter));
-        grdContinutFactura->setItem(k, 4, celula(QString::number(l.cantitate), Qt::AlignRight));
-        grdContinutFactura->setItem(k, 5, celula(QString::number(l.pret), Qt::AlignRight));
+        grdContinutFactura->setItem(k, 4, celula(modGeneral::textNumar(l.cantitate), Qt::AlignRight));
+        grdContinutFactura->setItem(k, 5, celula(modGeneral::textNumar(l.pret), Qt::AlignRight));
         grdContinutFactura->setItem(k, 6, celula(modGeneral::formateazaNumar(l.valoare, 2), Qt::AlignRight));
     }
     coloreazaRanduri(grdContinutFactura);

@@ -36,8 +36,22 @@ TEST(Numere, RotunjesteJumatateaDeparteDeZeroPeCifreleZecimale) {
 }
 
 TEST(Numere, TextNumarCuZecimaleleSale) {
-    const std::pair<double, const char*> cazuri[] = {{9.5, "9.5"}, {19, "19"},     {0, "0"},     {5.25, "5.25"},
-                                                     {-0.0, "0"},  {-2.5, "-2.5"}, {100, "100"}, {0.125, "0.125"}};
+    const std::pair<double, const char*> cazuri[] = {
+        {9.5, "9.5"},
+        {19, "19"},
+        {0, "0"},
+        {5.25, "5.25"},
+        {-0.0, "0"},
+        {-2.5, "-2.5"},
+        {100, "100"},
+        {0.125, "0.125"},
+        // large amounts carry no binary noise past their own decimals
+        {1234567.89, "1234567.89"},
+        {2584560001.16, "2584560001.16"},
+        {-9999999999999.99, "-9999999999999.99"},
+        {0.1 + 0.2, "0.3"},
+        {1.23456789012, "1.2345678901"},
+    };
     for (const auto& [v, t] : cazuri) EXPECT_EQ(textNumar(v), t) << v;
 }
 

@@ -9,6 +9,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include "core/ceas.h"
+#include "core/tabelsetari.h"
 #include "payments/frmChitante.h"
 #include "payments/frmEditareChitanta.h"
 #include "payments/frmGenerareChitanta.h"
@@ -202,6 +203,40 @@ TEST_F(IncasariTest, ChitantaLiberaSumaInLitere) {
     QFocusEvent iesire(QEvent::FocusOut);
     QApplication::sendEvent(f.txtSuma, &iesire);
     EXPECT_EQ(f.txtSuma->text(), "12.50");
+}
+
+// The words follow the sum as it is typed, to the ban, however large: the plain form of a value is the shortest text
+// that reads back as it, never its binary expansion.
+TEST_F(IncasariTest, ChitantaLiberaCuvinteleSumeiTastate) {
+    const QString noua = QStringLiteral("noua sute nouazeci si noua ");
+    const struct {
+        const char* tastat;
+        QString cuvinte;
+    } cazuri[] = {
+        {"2598455212,87",
+         "doua miliarde cinci sute nouazeci si opt milioane patru sute cincizeci si cinci mii doua sute "
+         "doisprezece lei si optzeci si sapte bani"},
+        {"999999999.99", noua + "milioane " + noua + "mii " + noua + "lei si nouazeci si noua bani"},
+        {"9999999999.99",
+         "noua miliarde " + noua + "milioane " + noua + "mii " + noua + "lei si nouazeci si noua bani"},
+        {"999999999999.99",
+         noua + "miliarde " + noua + "milioane " + noua + "mii " + noua + "lei si nouazeci si noua bani"},
+        {"2584560001.16",
+         "doua miliarde cinci sute optzeci si patru milioane cinci sute saizeci mii unu lei si saisprezece bani"},
+        {"1234567.89",
+         "un milion doua sute treizeci si patru mii cinci sute saizeci si sapte lei si optzeci si noua bani"},
+        {".07", "zero lei si sapte bani"},
+    };
+    tabelsetari::SumaInLitereCuSpatii.scrieText("True");
+    frmEditareChitanta f;
+    f.cmbMoneda->setCurrentIndex(f.cmbMoneda->findText("RON"));
+    for (const auto& c : cazuri) {
+        SCOPED_TRACE(c.tastat);
+        f.txtSuma->clear();
+        f.txtSumaInLitere->clear();
+        QTest::keyClicks(f.txtSuma, QString::fromLatin1(c.tastat));
+        EXPECT_EQ(f.txtSumaInLitere->text(), c.cuvinte);
+    }
 }
 
 // The main window's client box after a search shows its entries a page at a time; the receipt's box still takes

@@ -74,7 +74,7 @@ TEST_F(FereastraPlati, EstimareaPeFereastra) {
         {true,
          "120",
          {"1", "2", "3"},
-         {"100", "20", "0"},
+         {"100.00", "20.00", "0"},
          {"0.00", "30.00", "80.00"},
          "120.00",
          "110.00",
@@ -82,7 +82,7 @@ TEST_F(FereastraPlati, EstimareaPeFereastra) {
         {false,
          "120",
          {"2", "1", "3"},
-         {"50", "70", "0"},
+         {"50.00", "70.00", "0"},
          {"0.00", "30.00", "80.00"},
          "120.00",
          "110.00",
@@ -90,7 +90,7 @@ TEST_F(FereastraPlati, EstimareaPeFereastra) {
         {true,
          "300",
          {"1", "2", "3"},
-         {"100", "50", "80"},
+         {"100.00", "50.00", "80.00"},
          {"0.00", "0.00", "0.00"},
          "230.00",
          "0.00",
@@ -130,9 +130,9 @@ TEST_F(FereastraPlati, EditorulDeAlocareSiClipirea) {
         bool enter, acceptat;
         const char *rest, *alocare;
     } cazuri[] = {
-        {"30", true, true, "50.00", "30"},
+        {"30", true, true, "50.00", "30.00"},
         {"90", true, false, "80.00", "0.00"},
-        {"-20", true, true, "100.00", "-20"},
+        {"-20", true, true, "100.00", "-20.00"},
         {"12,5", false, true, "67.50", "12.50"},
     };
     for (const Caz& k : cazuri) {
@@ -429,7 +429,7 @@ TEST_F(FereastraPlati, SortareaPastreazaAlocarileSiRestulFiecareiFacturi) {
     alegeClient(f, client);
     f.txtSuma->setText("120");
     f.cmdEstimare->click();
-    ASSERT_EQ(coloana(f, 6), (QStringList{"100", "20", "0"}));
+    ASSERT_EQ(coloana(f, 6), (QStringList{"100.00", "20.00", "0"}));
     // the editor open on the invoice of 80 (row 2) while the grid is sorted
     f.deschideEditor(2);
     f.txtEdit->setText("30");
@@ -440,11 +440,11 @@ TEST_F(FereastraPlati, SortareaPastreazaAlocarileSiRestulFiecareiFacturi) {
     if (coloana(f, 2).first() != "3") emit antet->sectionClicked(2);
     ASSERT_EQ(coloana(f, 2), (QStringList{"3", "2", "1"}));
     EXPECT_EQ(coloana(f, 7), (QStringList{QString::number(c), QString::number(b), QString::number(a)}));
-    EXPECT_EQ(coloana(f, 6), (QStringList{"0", "20", "100"})) << "each allocation stays with its invoice";
+    EXPECT_EQ(coloana(f, 6), (QStringList{"0", "20.00", "100.00"})) << "each allocation stays with its invoice";
     EXPECT_EQ(coloana(f, 3), (QStringList{"50.00", "30.00", "0.00"}));
     // the open editor still belongs to the invoice of 80, now on row 0
     ASSERT_TRUE(f.txtEdit_Enter());
-    EXPECT_EQ(ferestre::celula(f.grdFacturi, 0, 6), "30");
+    EXPECT_EQ(ferestre::celula(f.grdFacturi, 0, 6), "30.00");
     EXPECT_EQ(ferestre::celula(f.grdFacturi, 0, 3), "50.00");
     EXPECT_EQ(f.lblIncasat->text(), "150.00");
     // a hand allocation is checked against the remainder the sorted row's invoice was loaded with:
@@ -638,7 +638,7 @@ TEST_F(FereastraPlati, EditorulDeAlocareUrmeazaTastatura) {
     QTest::keyClicks(f.txtEdit, "20");
     f.txtEdit_KeyUp();
     ASSERT_TRUE(f.txtEdit_Enter());
-    EXPECT_EQ(ferestre::celula(f.grdFacturi, 1, 6), "20");
+    EXPECT_EQ(ferestre::celula(f.grdFacturi, 1, 6), "20.00");
     EXPECT_EQ(f.lblIncasat->text(), "20.00");
     // a header click moves rows, not the operator: no editor
     f.grdFacturi->setFocus();
@@ -669,4 +669,50 @@ TEST_F(FereastraPlati, EroareaNumesteCitireaEsuata) {
         EXPECT_TRUE(raspunsuri->aAfisat(c.mesaj)) << raspunsuri->ultimulText().toStdString();
         for (const auto& m : raspunsuri->afisate) EXPECT_FALSE(m.text.startsWith("Eroare: ")) << m.text.toStdString();
     }
+}
+
+// Large amounts read to the ban wherever the window shows them: an allocation estimated or typed, what is left of the
+// invoice, its collected amount once stored, the confirmation; no binary digits past the two decimals.
+TEST_F(FereastraPlati, SumeleMariSeArataLaBan) {
+    const int mare = factura(7, 2585794569.05, 0, client2);
+    frmPlati f;
+    alegeClient(f, client2);
+    f.cmbDocument->setCurrentIndex(f.cmbDocument->findText("Ordin de plata"));
+    const struct {
+        bool estimata;
+        QString suma, rest, anterior;
+    } plati[] = {{true, "1234567.89", "2584560001.16", "0.00"}, {false, "2584560001.16", "0.00", "1234567.89"}};
+    int numar = 0;
+    for (const auto& p : plati) {
+        SCOPED_TRACE(p.suma.toStdString());
+        ASSERT_EQ(f.grdFacturi->rowCount(), 1);
+        EXPECT_EQ(ferestre::celula(f.grdFacturi, 0, 5), p.anterior);
+        f.txtSuma->setText(p.suma);
+        if (p.estimata) {
+            f.cmdEstimare->click();
+        } else {
+            f.deschideEditor(0);
+            f.txtEdit->setText(p.suma);
+            f.txtEdit_KeyUp();
+            ASSERT_TRUE(f.txtEdit_Enter());
+        }
+        EXPECT_EQ(ferestre::celula(f.grdFacturi, 0, 6), p.suma);
+        EXPECT_EQ(ferestre::celula(f.grdFacturi, 0, 3), p.rest);
+        EXPECT_EQ(f.lblIncasat->text(), p.suma);
+        EXPECT_EQ(f.lblStatusBar->text(), "Rest de alocat: 0");
+        f.txtNumar->setText(QStringLiteral("OP %1").arg(++numar));
+        raspunsuri->afisate.clear();
+        raspunsuri->raspuns(mesaje::Yes);
+        f.cmdInregistreaza->click();
+        ASSERT_FALSE(raspunsuri->afisate.isEmpty());
+        EXPECT_EQ(raspunsuri->afisate.first().text, "Ati operat urmatoarea incasare:\r\nFactura: A7 , Suma: " + p.suma +
+                                                        "\r\nTotal: " + p.suma +
+                                                        "\r\nConfirmati corectitudinea datelor ?");
+        if (&p == &plati[0]) continue;
+        // paid in full: listed among all the invoices, with what it collected
+        f.cmbTipFacturi->setCurrentIndex(f.cmbTipFacturi->findText("Toate facturile"));
+        ASSERT_EQ(f.grdFacturi->rowCount(), 1);
+        EXPECT_EQ(ferestre::celula(f.grdFacturi, 0, 5), "2585794569.05");
+    }
+    EXPECT_DOUBLE_EQ(incasat(mare), 2585794569.05);
 }

@@ -207,6 +207,62 @@ TEST_F(Motor, LinieAscunsaTextRescrisSiFormula) {
     EXPECT_TRUE(text.contains("Capital: 100"));
 }
 
+// A number its box would break prints whole at a smaller size, the largest that holds it, down to two thirds of its
+// template's; what fits keeps its size, a word that is no number breaks as before, a number too long even at two
+// thirds is laid out at that size. The drawing takes the same sizes, for the texts whose lines the layout keeps as for
+// those it shapes again (past the first thousand).
+TEST_F(Motor, NumarulCeNuIncapeSeTiparesteIntregMaiMic) {
+    const QByteArray xml =
+        "<raport nume='numere'>"
+        "<sursa nume='v' sql='select -9999999999999.99 as mare, 1234567.89 as mic, 1e20 as urias from rdb$database'/>"
+        "<sursa nume='s' sql='select first 1100 -9999999999999.99 as suma from rdb$fields a cross join rdb$fields b'/>"
+        "<sectiune nume='A' tip='antetRaport' inaltime='60'>"
+        "<text nume='Mare' x='0' y='0' latime='26.3' inaltime='5' aliniere='dreapta'>"
+        "<camp sursa='v' nume='mare' marime='8' bold='1' format='zecimale' zecimale='2'/></text>"
+        "<text nume='Mic' x='0' y='10' latime='26.3' inaltime='5' aliniere='dreapta'>"
+        "<camp sursa='v' nume='mic' marime='8' bold='1' format='zecimale' zecimale='2'/></text>"
+        "<text nume='Cuvant' x='0' y='20' latime='20' inaltime='5'><lit marime='8'>Supercalifragilistic</lit></text>"
+        "<text nume='Eticheta' x='0' y='30' latime='40' inaltime='5'><lit marime='8' bold='1'>Total de plata: </lit>"
+        "<camp sursa='v' nume='mare' marime='8' bold='1' format='zecimale' zecimale='2'/></text>"
+        "<text nume='Urias' x='0' y='45' latime='26.3' inaltime='5' aliniere='dreapta'>"
+        "<camp sursa='v' nume='urias' marime='8' bold='1' format='zecimale' zecimale='2'/></text>"
+        "</sectiune><sectiune nume='D' tip='detaliu' inaltime='5' sursa='s'>"
+        "<text nume='Rand' x='100' y='0' latime='24' inaltime='5' aliniere='dreapta'>"
+        "<camp nume='suma' marime='8' format='zecimale' zecimale='2'/></text></sectiune></raport>";
+    Raport r(citesteSablonDinText(xml, QStringLiteral("rpt/rpt_numere.dat")));
+    QMap<QString, TextPlasat> texte;
+    int randuri = 0;
+    for (const TextPlasat& t : r.textePlasate()) {
+        for (const double w : t.latimi) EXPECT_LE(w, t.caseta.width() + 0.01) << t.obiect.toStdString();
+        if (t.obiect != QLatin1String("Rand")) {
+            texte.insert(t.obiect, t);
+            continue;
+        }
+        ++randuri;
+        EXPECT_EQ(t.linii, QStringList{"-9999999999999.99"});
+        EXPECT_LT(t.scara, 1);
+    }
+    EXPECT_EQ(randuri, 1100);
+    const auto linii = [&](const char* o) { return texte.value(QString::fromLatin1(o)).linii; };
+    const auto scara = [&](const char* o) { return texte.value(QString::fromLatin1(o)).scara; };
+    EXPECT_EQ(linii("Mare"), QStringList{"-9999999999999.99"});
+    EXPECT_LT(scara("Mare"), 1);
+    EXPECT_GE(scara("Mare"), scaraMinimaNumar);
+    EXPECT_EQ(linii("Mic"), QStringList{"1234567.89"});
+    EXPECT_EQ(scara("Mic"), 1);
+    EXPECT_GT(linii("Cuvant").size(), 1);
+    EXPECT_EQ(scara("Cuvant"), 1);
+    EXPECT_EQ(linii("Eticheta"), (QStringList{"Total de plata: ", "-9999999999999.99"}));
+    EXPECT_EQ(scara("Eticheta"), 1);
+    EXPECT_GT(linii("Urias").size(), 1);
+    EXPECT_FLOAT_EQ(scara("Urias"), scaraMinimaNumar);
+    // drawn as laid out: every number on one line, whether its lines were kept or shaped again
+    const QString t = pdf(r);
+    static const QRegularExpression intreg(QStringLiteral("(?<!\\S)-9999999999999\\.99(?!\\S)"));
+    EXPECT_EQ(t.count(intreg), 1100 + 2) << t.left(3000).toStdString();
+    EXPECT_FALSE(t.contains(QRegularExpression(QStringLiteral("(?<!\\S)99\\.99(?!\\S)"))));
+}
+
 TEST_F(Motor, SubraportDeDouaOriPePagina) {
     const int a = firmaTest(QStringLiteral("Alfa SRL"), {}, 0), b = firmaTest(QStringLiteral("Beta SA"), {}, 0);
     Raport r = proba();

@@ -269,12 +269,14 @@ TEST(TabelSectiuni, SabloaneleSiTraducereaUrmeazaAcelasiTabel) {
     EXPECT_EQ(modLimba::sectiuneFactura(QStringLiteral("cap"), QStringLiteral("rpt_facturaM9")), QString());
 }
 
-// Every total a shipped template prints holds -9999999999.99 whole on one line of its box in its own font, so that
-// the layout never breaks it inside the number: an invoice's totals and its VAT breakdown (a document's value goes
-// to 2,147,483,647, its VAT on top), a receipt's sum, and every amount of a statement, its rows included (a row is a
-// document's total or the sum of many documents). An invoice line's own value is a line's only.
-TEST(SumeTotale, FiecareTotalIncapeIntregPanaLaZeceMiliarde) {
-    const QString maxima = QStringLiteral("-9999999999.99");
+// Every total a shipped template prints holds -9999999999.99 whole on one line of its box in its own font, and
+// -9999999999999.99 (the largest amount a column of the database holds) at the smallest size the layout gives a
+// number, so that the layout never breaks it inside the number: an invoice's totals and its VAT breakdown (a
+// document's value goes to 2,147,483,647, its VAT on top, its value in lei at its rate), a receipt's sum, and every
+// amount of a statement, its rows included (a row is a document's total or the sum of many documents, in lei).
+// An invoice line's own value is a line's only.
+TEST(SumeTotale, FiecareTotalIncapeIntregPanaLaZeceMiiDeMiliarde) {
+    const QString obisnuita = QStringLiteral("-9999999999.99"), maxima = QStringLiteral("-9999999999999.99");
     QStringList probleme;
     QMap<QString, int> totaluri;  // template -> totals checked
     QString fisier;
@@ -290,12 +292,17 @@ TEST(SumeTotale, FiecareTotalIncapeIntregPanaLaZeceMiliarde) {
                         continue;
                     if (!situatie && sec.tip == TipSectiune::Detaliu && r.sursa.isEmpty()) continue;
                     ++totaluri[fisier];
-                    const double necesar = latimeText(maxima, r.font);
-                    if (necesar > o.latime)
-                        probleme << QStringLiteral("%1 %2/%3 (%4): %5 mm in %6 mm")
-                                        .arg(unde, sec.nume, o.nume, r.text)
-                                        .arg(necesar, 0, 'f', 2)
-                                        .arg(o.latime);
+                    QFont mic = r.font;
+                    mic.setPointSizeF(r.font.pointSizeF() * scaraMinimaNumar);
+                    for (const auto& [suma, font] : {std::pair{obisnuita, r.font}, std::pair{maxima, mic}}) {
+                        const double necesar = latimeText(suma, font);
+                        if (necesar > o.latime)
+                            probleme << QStringLiteral("%1 %2/%3 (%4): %5 la %6 pt: %7 mm in %8 mm")
+                                            .arg(unde, sec.nume, o.nume, r.text, suma)
+                                            .arg(font.pointSizeF())
+                                            .arg(necesar, 0, 'f', 2)
+                                            .arg(o.latime);
+                    }
                 }
             }
     };

@@ -966,8 +966,10 @@ TEST_F(Situatii, FiecareTipDeCerereAreUnRunnerCareOArata) {
 }
 
 // A year of long real values: a firm and a client of sixty letters in Caraș-Severin, with the diacritics in both
-// forms, ten-digit numbers, invoices of the largest value a document takes (2,100,840,336.13 and its VAT: rows of
-// 2,499,999,999.99) and totals of 9,999,999,999.96, a long product with its code; as many invoices cancelled.
+// forms, ten-digit numbers, a long product with its code, and the largest sums a statement meets: a hundred invoices
+// of the largest value a document takes (2,100,840,336.13 and its VAT: 2,499,999,999.99) in a currency of rate 36,
+// each 89,999,999,999.64 lei (the engine's product of an amount and a rate carries 92,233,720,368.54), the period's
+// totals 8,999,999,999,964.00 lei; as many invoices cancelled.
 class SituatiiLungi : public Situatii {
 protected:
     void SetUp() override {
@@ -975,6 +977,7 @@ protected:
         const QString numeFirma = QStringLiteral("Întreprinderea de Distribuţie a Materialelor Construcţii SA");
         bd::executa("update furnizori set denumire=? where id=?", {numeFirma, firma});
         sesiune().seteazaFirma({firma, numeFirma, true, false});
+        const int kwd = int(bd::insereaza("insert into monezi (nume, curs) values ('KWD', 36) returning idmoneda"));
         lungi.firma = firma;
         lungi.moneda = ron;
         lungi.perioada = perioada("2025-01-01", "2025-12-31");
@@ -988,14 +991,14 @@ protected:
         lungi.denumireProdus = QStringLiteral("Echipament de climatizare industrială cu recuperare de căldură");
         lungi.produs =
             produs(lungi.denumireProdus.toUtf8().constData(), lungi.codProdus.toUtf8().constData(), 1, 2100840.34);
-        for (int k = 0; k < 8; ++k) {
+        for (int k = 0; k < 2 * facturi; ++k) {
             const int id = ++idFactura, numar = 1234567890 + k;
-            const bool anulata = k >= 4;
+            const bool anulata = k >= facturi;
             bd::executa(
                 "insert into facturi (id, tip, idfurnizor, idclient, serie, numar, data, scadenta, totalvaloare, "
                 "totaltva, incasat, idmoneda, curs, idgestiune, anulat) values (?, 1, ?, ?, 'FCTR', ?, '2025-06-30', "
-                "'2025-12-31', 2100840336.13, 399159663.86, 1249999999.99, ?, 1, 1, ?)",
-                {id, firma, lungi.client, numar, ron, anulata ? 1 : 0});
+                "'2025-12-31', 2100840336.13, 399159663.86, 1249999999.99, ?, 36, 1, ?)",
+                {id, firma, lungi.client, numar, kwd, anulata ? 1 : 0});
             bd::executa(
                 "insert into facturiproduse (id, idfactura, nrcrt, produsdenumire, codprodus, produsum, cantitate, "
                 "pret, tva, cotatva) values (?, ?, 1, ?, ?, 'buc', 1000, 2100840.33613, 399159663.86, 19)",
@@ -1006,12 +1009,18 @@ protected:
                 {++idStoc, id, lungi.produs});
             if (k == 0) lungi.factura = id;
         }
+        // the statements in the invoices' own currency
+        inValuta = lungi;
+        inValuta.moneda = kwd;
     }
-    exemple::Date lungi;
+    static constexpr int facturi = 100;
+    exemple::Date lungi, inValuta;
 };
 
-// Every statement laid out with long values shows each word whole in its box; no two texts of a page stand in
-// each other's box, and the letters of texts side by side stay apart by more than a blank.
+// Every statement laid out with long values shows each word whole in its box, a number at a smaller size where its
+// box holds it only so (never under two thirds of its own); no two texts of a page stand in each other's box, the
+// letters of texts side by side stay apart by more than a blank, and every column's heading, rows and total end at one
+// right edge.
 TEST_F(SituatiiLungi, FiecareCuvantIncapeInCasetaSaSiColoaneleNuSeAting) {
     constexpr double intreLitere = 1.5;  // mm
     const QStringList modele = {QStringLiteral("rpt_situatie*.dat"), QStringLiteral("rpt_Situatie*.dat")};
@@ -1029,9 +1038,10 @@ TEST_F(SituatiiLungi, FiecareCuvantIncapeInCasetaSaSiColoaneleNuSeAting) {
     };
     QStringList probleme;
     QSet<QString> sabloane, cuSumeMari;
-    // an amount of ten digits: the totals' (bold) and, where a statement has none, a row's
-    static const QRegularExpression sumaMare(QStringLiteral("^\\d{10}\\.\\d\\d$"));
-    exemple::fiecare(lungi, [&](const Cerere& c) {
+    // an amount of twelve digits and more, past the ten a single document reaches in lei at an ordinary rate
+    static const QRegularExpression sumaMare(QStringLiteral("^-?\\d{12,}\\.\\d\\d$"));
+    static const QRegularExpression coloana(QStringLiteral("^(Cap|Col|Tot)(\\d+)$"));
+    const auto verifica = [&](const Cerere& c) {
         const modSituatii::Pregatire p = pregatire(c);
         if (!QDir::match(modele, QFileInfo(p.sablon).fileName())) return;
         ASSERT_FALSE(p.renunta) << p.sablon.toStdString();
@@ -1040,9 +1050,16 @@ TEST_F(SituatiiLungi, FiecareCuvantIncapeInCasetaSaSiColoaneleNuSeAting) {
         modRapoarte::completeazaCampuri(r, p.campuri, p.stergeIntai);
         for (const auto& n : r.neplasate()) probleme << n.descriere();
         const QList<tiparire::TextPlasat> texte = r.textePlasate();
+        // the right edge of each column's rows and of its total, by the column's number
+        QMap<QString, QSet<double>> margini;
         for (const auto& t : texte) {
             const QString unde = QStringLiteral("%1/%2 p%3").arg(t.raport, t.obiect).arg(t.pagina);
-            if (sumaMare.match(t.linii.join(QString())).hasMatch()) cuSumeMari << QFileInfo(p.sablon).fileName();
+            const QString text = t.linii.join(QString());
+            if (sumaMare.match(text).hasMatch()) cuSumeMari << QFileInfo(p.sablon).fileName();
+            if (t.scara < tiparire::scaraMinimaNumar - 1e-6)
+                probleme << QStringLiteral("%1: \"%2\" la %3 din marime").arg(unde, text).arg(t.scara);
+            if (const auto m = coloana.match(t.obiect); m.hasMatch() && t.aliniere & Qt::AlignRight)
+                margini[m.captured(2)] << std::round(cerneala(t).second * 100) / 100;
             for (qsizetype k = 0; k < t.linii.size(); ++k) {
                 if (t.latimi[k] > t.caseta.width() + 0.01)
                     probleme << QStringLiteral("%1: \"%2\" %3 mm in %4 mm")
@@ -1055,6 +1072,13 @@ TEST_F(SituatiiLungi, FiecareCuvantIncapeInCasetaSaSiColoaneleNuSeAting) {
                     probleme << QStringLiteral("%1: \"%2\" / \"%3\"").arg(unde, t.linii[k], t.linii[k + 1]);
             }
         }
+        for (auto it = margini.cbegin(); it != margini.cend(); ++it)
+            if (it->size() > 1) {
+                QStringList m;
+                for (const double x : *it) m << QString::number(x);
+                probleme << QStringLiteral("%1 coloana %2: marginile %3")
+                                .arg(QFileInfo(p.sablon).fileName(), it.key(), m.join(u' '));
+            }
         for (qsizetype i = 0; i < texte.size(); ++i)
             for (qsizetype j = i + 1; j < texte.size(); ++j) {
                 const auto &a = texte[i], &b = texte[j];
@@ -1073,7 +1097,9 @@ TEST_F(SituatiiLungi, FiecareCuvantIncapeInCasetaSaSiColoaneleNuSeAting) {
                 if (spatiu < intreLitere)
                     probleme << care + QStringLiteral(": literele la %1 mm").arg(spatiu, 0, 'f', 1);
             }
-    });
+    };
+    exemple::fiecare(lungi, verifica);
+    exemple::fiecare(inValuta, verifica);
     EXPECT_EQ(probleme, QStringList()) << probleme.join(u'\n').toStdString();
     // every statement's template was laid out
     QSet<QString> situatii;

@@ -257,6 +257,23 @@ TEST_F(FrmPeriodiceTest, MarcajeSortareSiCurs) {
     EXPECT_EQ(randuri::numara("select count(*) from facturi where tip in (1,3)"), 0);
 }
 
+// A template's lines show their quantity, price and rate as they are, a large price without exponent or binary noise.
+TEST_F(FrmPeriodiceTest, ContinutulArataPretulMareCaAtare) {
+    compus::DocumentCompus d = sablon({0}, {1}, QDate(2024, 5, 1));
+    d.linii = {linie(QStringLiteral("Utilaj"), -1, CodTipProdus::Serviciu, 1.5, 1234567.89)};
+    totaluri(d);
+    registreaza(d);
+    laData(QDate(2024, 5, 2));
+    frmPeriodice f;
+    f.setCursBNRActualizat(true);
+    ASSERT_TRUE(f.incarcaFacturiPeriodiceDeEmis());
+    f.grdFacturi->setCurrentCell(0, frmPeriodice::Furnizor);
+    ASSERT_EQ(f.grdContinutFactura->rowCount(), 1);
+    QStringList celule;
+    for (int c = 2; c < f.grdContinutFactura->columnCount(); ++c) celule << f.grdContinutFactura->item(0, c)->text();
+    EXPECT_EQ(celule, (QStringList{"19", "buc", "1.5", "1234567.89", "1851851.84"}));
+}
+
 // Mail asked for the run: a template without a mail template still issues its invoice, and the run says
 // that it went unmailed, even when another template's invoice went by mail (which hides the summary).
 TEST_F(FrmPeriodiceTest, MailCerutFaraModelDeEmailSeSpune) {
