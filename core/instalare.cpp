@@ -1,7 +1,6 @@
 #include "core/instalare.h"
 #include <fcntl.h>
 #include <firebird/Interface.h>
-#include <firebird/Message.h>
 #include <ibase.h>
 #include <unistd.h>
 #include <QDateTime>
@@ -11,6 +10,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 #include "core/bazadate.h"
 #include "core/eroare.h"
 #include "core/fisierblocat.h"
@@ -93,7 +93,8 @@ bool sincronizeaza(const QString& cale) {
 
 QString textFirebird(const Firebird::IStatus* st) {
     char buf[1024];
-    fb_get_master_interface()->getUtilInterface()->formatStatus(buf, sizeof buf, const_cast<Firebird::IStatus*>(st));
+    Firebird::fb_get_master_interface()->getUtilInterface()->formatStatus(buf, sizeof buf,
+                                                                    const_cast<Firebird::IStatus*>(st));
     return QString::fromUtf8(buf).trimmed();
 }
 
@@ -101,8 +102,6 @@ struct Script {
     QString nume;
     QStringList instructiuni;
 };
-
-FB_MESSAGE(Versiune, Firebird::ThrowStatusWrapper, (FB_VARCHAR(32), text));
 
 }  // namespace
 
@@ -183,12 +182,33 @@ void creeazaBazaLocala(const QString& cale, bool cuTabeleGestiune, const Progres
             }
         }
         // the schema version is the program's own, kept only in the build
-        Versiune v(&st, master);
-        v.clear();
-        v->text.set(TARVELO_VERSIUNE);
         if (!tra) tra = att->startTransaction(&st, 0, nullptr);
-        att->execute(&st, tra, 0, "update software set versiunebd = ?", 3, v.getMetadata(), v.getData(), nullptr,
-                     nullptr);
+        {
+            IStatement* q = att->prepare(&st, tra, 0, "update software set versiunebd = ?", 3,
+                                         IStatement::PREPARE_PREFETCH_METADATA);
+            IMessageMetadata* m = nullptr;
+            try {
+                m = q->getInputMetadata(&st);
+                // the parameter as the column has it: a VARCHAR, its length in two bytes before its text
+                const QByteArray v = QByteArrayLiteral(TARVELO_VERSIUNE);
+                if (m->getCount(&st) != 1 || (m->getType(&st, 0) & ~1u) != SQL_VARYING ||
+                    m->getLength(&st, 0) < unsigned(v.size()))
+                    throw Eroare(eroare::FaraNumar, QStringLiteral("Coloana versiunii bazei de date nu este un text"));
+                std::vector<unsigned char> mesaj(m->getMessageLength(&st));
+                const quint16 lungime = quint16(v.size());
+                std::memcpy(&mesaj[m->getOffset(&st, 0)], &lungime, sizeof lungime);
+                std::memcpy(&mesaj[m->getOffset(&st, 0) + sizeof lungime], v.constData(), lungime);
+                const short nenul = 0;
+                std::memcpy(&mesaj[m->getNullOffset(&st, 0)], &nenul, sizeof nenul);
+                q->execute(&st, tra, m, mesaj.data(), nullptr, nullptr);
+            } catch (...) {
+                if (m) m->release();
+                q->release();
+                throw;
+            }
+            m->release();
+            q->free(&st);
+        }
         tra->commit(&st);
         tra = nullptr;
         att->detach(&st);
