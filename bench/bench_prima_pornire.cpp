@@ -81,8 +81,9 @@ double programul(const QString& folder, QString* eroare) {
 // isql-fb: the database created as the program creates it, the same scripts, the version written, committed.
 double isql(const QString& folder, QString* eroare) {
     const QDir d(folder);
-    QString script = QStringLiteral("SET SQL DIALECT 3;\nCREATE DATABASE '%1' USER 'SYSDBA' PAGE_SIZE 8192 DEFAULT "
-                                    "CHARACTER SET UTF8;\n")
+    QString script = QStringLiteral(
+                         "SET SQL DIALECT 3;\nCREATE DATABASE '%1' USER 'SYSDBA' PAGE_SIZE 8192 DEFAULT "
+                         "CHARACTER SET UTF8;\n")
                          .arg(d.filePath(QStringLiteral("date.fdb")));
     for (const char* s : {"schema.sql", "gestiune.sql", "date_initiale.sql", "siruta.sql"})
         script += QStringLiteral("INPUT '%1';\n").arg(d.filePath(QStringLiteral("sql/") + QLatin1String(s)));

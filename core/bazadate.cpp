@@ -830,8 +830,8 @@ void incepeDeschidereaConexiunii(const QString& sir) {
     QSqlDatabase db;
     if (pregatesteDeschiderea(db, sir)) return;  // the open that takes it reports the refusal
     // the driver's open touches nothing but its own connection, which no one else uses until it is taken
-    deschidereInCurs() = DeschidereInCurs{
-        sir, std::async(std::launch::async, [db]() mutable { return bd::deschideDriver(db); })};
+    deschidereInCurs() =
+        DeschidereInCurs{sir, std::async(std::launch::async, [db]() mutable { return bd::deschideDriver(db); })};
 }
 
 RezultatConectare deschideConexiune(const QString& sir) {

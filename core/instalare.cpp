@@ -94,7 +94,7 @@ bool sincronizeaza(const QString& cale) {
 QString textFirebird(const Firebird::IStatus* st) {
     char buf[1024];
     Firebird::fb_get_master_interface()->getUtilInterface()->formatStatus(buf, sizeof buf,
-                                                                    const_cast<Firebird::IStatus*>(st));
+                                                                          const_cast<Firebird::IStatus*>(st));
     return QString::fromUtf8(buf).trimmed();
 }
 

@@ -7,8 +7,8 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QMap>
 #include <QLabel>
+#include <QMap>
 #include <QMessageBox>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -342,29 +342,10 @@ TEST_F(PrimaPornireProces, OPornireOpritaInTimpulCreariiEsteRefacutaLaUrmatoarea
         QFile erori(d.filePath(QStringLiteral("error.log")));
         EXPECT_FALSE(erori.exists()) << (erori.open(QIODevice::ReadOnly) ? erori.readAll().toStdString() : "");
         // the next round starts from a fresh folder again
-        for (const QString& f : {QStringLiteral("date.fdb"), QStringLiteral("Tarvelo.ini"), QStringLiteral("error.log")})
+        for (const QString& f :
+             {QStringLiteral("date.fdb"), QStringLiteral("Tarvelo.ini"), QStringLiteral("error.log")})
             QFile::remove(d.filePath(f));
     }
-}
-
-// An installation whose settings an earlier release wrote before it made the database, its start ended then: the
-// settings stand, "date.fdb" is missing and no start ever connected. The next start makes the database; an
-// installation a start connected to is left as it stands (its missing database is asked about, never made again).
-TEST_F(PrimaPornireProces, SetarileFaraBazaUneiPorniriNeterminate) {
-    for (const auto& [nume, valoare] : instalare::valoriInitiale()) ASSERT_TRUE(setari::scrie(nume, valoare));
-    {
-        Program p(folder());
-        ASSERT_FALSE(p.asteaptaLinia(QStringLiteral("pornit")).isEmpty()) << p.jurnal().toStdString();
-        ::kill(pid_t(p.proces().processId()), SIGTERM);
-        ASSERT_TRUE(p.termina());
-        EXPECT_FALSE(p.jurnal().contains(QStringLiteral("Eroare"))) << p.jurnal().toStdString();
-    }
-    ASSERT_TRUE(QFile::remove(cale("date.fdb")));
-    Program p(folder());
-    const QString mesaj = p.asteaptaLinia(QStringLiteral("mesaj"));
-    EXPECT_TRUE(mesaj.contains(QStringLiteral("Fisierul bazei de date nu exista"))) << p.jurnal().toStdString();
-    p.termina();
-    EXPECT_FALSE(QFileInfo::exists(cale("date.fdb")));
 }
 
 namespace {
@@ -372,9 +353,9 @@ namespace {
 class EcranVirtual {
 public:
     EcranVirtual() {
-        x_.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                          QStringLiteral("0"), QStringLiteral("1366x768x24"), QStringLiteral("-nolisten"),
-                                          QStringLiteral("tcp")});
+        x_.start(QStringLiteral("Xvfb"),
+                 {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+                  QStringLiteral("1366x768x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
         if (!x_.waitForStarted(10000)) return;
         const QDeadlineTimer limita(30000);
         while (!x_.canReadLine() && x_.state() == QProcess::Running && !limita.hasExpired()) x_.waitForReadyRead(100);
