@@ -26,6 +26,7 @@
 #include "core/atasare.h"
 #include "core/citirenativa.h"
 #include "core/eroare.h"
+#include "core/fisierblocat.h"
 #include "core/folderprogram.h"
 #include "core/fundal.h"
 #include "core/jurnal.h"
@@ -167,6 +168,17 @@ void anuntaAtasarea(QSqlDatabase db) {
 
 void laAtasare(std::function<void(QSqlDatabase)> f) { dupaAtasare() = std::move(f); }
 
+namespace {
+// The driver's open of `db`; a local file's open refused while another description held its lock is tried again once
+// the file is free (core/fisierblocat.h). Whatever the engine opened closes at exec.
+bool deschideDriver(QSqlDatabase& db) {
+    const bool deschisa =
+        db.hostName().isEmpty() ? fisierblocat::ataseaza(db.databaseName(), [&db] { return db.open(); }) : db.open();
+    descriptoriFaraMostenire();
+    return deschisa;
+}
+}  // namespace
+
 QSqlDatabase conexiune() {
     if (deschidereInCurs() && peFirulPrincipal()) {
         // a statement before the open was taken waits for it, and finds the connection as the open left it
@@ -183,8 +195,7 @@ QSqlDatabase conexiune() {
     Legatura& l = legatura();
     if (l.pierduta && peFirulPrincipal() && !mesaje::areSemn(mesaje::Semn::FaraReatasare)) {
         // the first statement of the action after the break attaches again, with the parameters it had
-        if (db.open()) {
-            descriptoriFaraMostenire();
+        if (deschideDriver(db)) {
             l.pierduta = false;
             anuntaAtasarea(db);
         } else {
@@ -217,8 +228,7 @@ QSqlDatabase conexiuneNoua(const QString& nume, QSqlDatabase sursa) {
     db.setUserName(sursa.userName());
     db.setPassword(sursa.password());
     db.setConnectOptions(sursa.connectOptions());
-    if (!db.open()) aruncaDin(db.lastError(), QStringLiteral("connect"));
-    descriptoriFaraMostenire();
+    if (!deschideDriver(db)) aruncaDin(db.lastError(), QStringLiteral("connect"));
     return db;
 }
 
@@ -843,11 +853,8 @@ void incepeDeschidereaConexiunii(const QString& sir) {
     QSqlDatabase db;
     if (pregatesteDeschiderea(db, sir)) return;  // the open that takes it reports the refusal
     // the driver's open touches nothing but its own connection, which no one else uses until it is taken
-    deschidereInCurs() = DeschidereInCurs{sir, std::async(std::launch::async, [db]() mutable {
-                                              const bool deschisa = db.open();
-                                              bd::descriptoriFaraMostenire();
-                                              return deschisa;
-                                          })};
+    deschidereInCurs() =
+        DeschidereInCurs{sir, std::async(std::launch::async, [db]() mutable { return bd::deschideDriver(db); })};
 }
 
 RezultatConectare deschideConexiune(const QString& sir) {
@@ -855,38 +862,13 @@ RezultatConectare deschideConexiune(const QString& sir) {
         return rezultatDeschidere(bd::conexiune(), *deschisa);
     QSqlDatabase db;
     if (const auto refuz = pregatesteDeschiderea(db, sir)) return *refuz;
-    const bool deschisa = db.open();
-    bd::descriptoriFaraMostenire();
-    return rezultatDeschidere(db, deschisa);
+    return rezultatDeschidere(db, bd::deschideDriver(db));
 }
 
 bool bazaLocalaFolositaDeAltProces(const QString& sir) {
     const PartiConexiune p = parseaza(sir);
-    if (p.server || !QFileInfo::exists(p.cale)) return false;
-    using namespace Firebird;
-    IMaster* master = fb_get_master_interface();
-    CheckStatusWrapper st(master->getStatus());
-    IXpbBuilder* dpb = master->getUtilInterface()->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0);
-    bool folosita = false;
-    if (!(st.getState() & IStatus::STATE_ERRORS)) {
-        dpb->insertString(&st, isc_dpb_user_name, "SYSDBA");
-        IProvider* prov = master->getDispatcher();
-        const QByteArray cale = p.cale.toUtf8();
-        IAttachment* att = prov->attachDatabase(&st, cale.constData(), dpb->getBufferLength(&st), dpb->getBuffer(&st));
-        if (att) {
-            bd::descriptoriFaraMostenire();
-            att->detach(&st);
-        } else if (st.getState() & IStatus::STATE_ERRORS) {
-            // the status vector: pairs of an argument kind and its value, ended by isc_arg_end
-            const ISC_STATUS* v = st.getErrors();
-            for (int i = 0; v[i] != isc_arg_end; i += 2)
-                if (v[i] == isc_arg_gds && v[i + 1] == isc_already_opened) folosita = true;
-        }
-        prov->release();
-    }
-    if (dpb) dpb->dispose();
-    st.dispose();
-    return folosita;
+    // no attach: one of its own could be refused as the start's was
+    return !p.server && !fisierblocat::deschisInProces(p.cale) && fisierblocat::ocupat(p.cale);
 }
 
 bool inchideConexiune() {

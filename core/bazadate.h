@@ -192,7 +192,8 @@ RezultatConectare deschideConexiune(const QString& sir);
 // inchideConexiune lets it go first. Nothing touches the program's connection in between.
 void incepeDeschidereaConexiunii(const QString& sir);
 // A local database that the embedded engine of another process holds open (a second start of the
-// program over the same folder): the engine's own refusal of an attach. False for a server's database.
+// program over the same folder): the engine's lock on the file, held while this process has it closed. False for a
+// server's database.
 bool bazaLocalaFolositaDeAltProces(const QString& sir);
 inline const QString mesajProgramPornit = QStringLiteral(
     "Tarvelo este deja pornit pe acest calculator!\r\n"

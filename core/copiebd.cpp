@@ -50,6 +50,7 @@ void inchideAtasarile(const copiebd::Sursa& b, const QString& eticheta) {
         db.setUserName(b.utilizator);
         db.setPassword(b.parola);
         if (db.open()) {
+            bd::descriptoriFaraMostenire();
             {
                 QList<qlonglong> ale;
                 QSqlQuery q(db);
@@ -95,6 +96,7 @@ public:
         }
         prov_ = m->getDispatcher();
         svc_ = prov_->attachServiceManager(st, nume.toUtf8().constData(), spb->getBufferLength(st), spb->getBuffer(st));
+        bd::descriptoriFaraMostenire();
         spb->dispose();
         if (st->getState() & IStatus::STATE_ERRORS) {
             svc_ = nullptr;
@@ -248,6 +250,7 @@ void verificaDeschidere(IMaster* master, const QString& cale) {
         numar = st.getErrors()[1];
         eroare = textStatus(master, &st);
     } else {
+        bd::descriptoriFaraMostenire();
         att->detach(&st);
     }
     prov->release();

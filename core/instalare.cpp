@@ -1,11 +1,19 @@
 #include "core/instalare.h"
+#include <fcntl.h>
 #include <firebird/Interface.h>
 #include <ibase.h>
+#include <unistd.h>
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <vector>
 #include "core/bazadate.h"
 #include "core/eroare.h"
+#include "core/fisierblocat.h"
 #include "core/folderprogram.h"
 #include "core/setari.h"
 #include "core/tabelsetari.h"
@@ -70,20 +78,184 @@ void pregatesteFirebird() {
 
 void opresteFirebird() { fb_shutdown(limitaOprire, fb_shutrsn_app_stopped); }
 
-void creeazaBazaLocala(const QString& cale, bool cuTabeleGestiune) {
-    bd::creeazaBazaDate(cale, QStringLiteral("SYSDBA"), {});
-    const QString sir = QStringLiteral("UID=SYSDBA;DBNAME=") + cale;
-    if (const auto r = modBazaDate::deschideConexiune(sir); !r) throw Eroare(r.numar, r.descriere);
+namespace {
+
+// Waits (bounded) until the engine has let go of the file, its lock with it.
+void asteaptaEliberarea(const QString& cale) { fisierblocat::asteaptaLiber(cale, QDeadlineTimer(10000)); }
+
+bool sincronizeaza(const QString& cale) {
+    const int fd = ::open(QFile::encodeName(cale).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+QString textFirebird(const Firebird::IStatus* st) {
+    char buf[1024];
+    Firebird::fb_get_master_interface()->getUtilInterface()->formatStatus(buf, sizeof buf,
+                                                                          const_cast<Firebird::IStatus*>(st));
+    return QString::fromUtf8(buf).trimmed();
+}
+
+struct Script {
+    QString nume;
+    QStringList instructiuni;
+};
+
+}  // namespace
+
+void creeazaBazaLocala(const QString& cale, bool cuTabeleGestiune, const Progres& progres) {
+    using namespace Firebird;
+    // the scripts read first: a missing one fails before any file is made
+    QList<Script> scripturi;
+    for (const QString& s : bd::scripturiSchema(cuTabeleGestiune)) {
+        QFile f(s);
+        if (!f.open(QIODevice::ReadOnly)) throw Eroare(eroare::FaraNumar, QStringLiteral("Nu pot citi ") + s);
+        scripturi.append({QFileInfo(s).fileName(), bd::imparteScript(QString::fromUtf8(f.readAll()))});
+    }
+    IMaster* master = fb_get_master_interface();
+    ThrowStatusWrapper st(master->getStatus());
+    IProvider* prov = master->getDispatcher();
+    IXpbBuilder* dpb = nullptr;
+    IAttachment* att = nullptr;
+    ITransaction* tra = nullptr;
+    const QByteArray fisier = cale.toUtf8();
+    bool facut = false;
+    // the attachment and its transaction let go whatever state they are in
+    const auto elibereaza = [&] {
+        CheckStatusWrapper s(master->getStatus());
+        if (tra) {
+            tra->rollback(&s);
+            if (s.getState() & IStatus::STATE_ERRORS) tra->release();
+        }
+        tra = nullptr;
+        s.init();
+        if (att) {
+            att->detach(&s);
+            if (s.getState() & IStatus::STATE_ERRORS) att->release();
+        }
+        att = nullptr;
+        s.dispose();
+    };
+    const auto renunta = [&] {
+        elibereaza();
+        if (dpb) dpb->dispose();
+        prov->release();
+        st.dispose();
+        if (facut) {
+            asteaptaEliberarea(cale);
+            QFile::remove(cale);
+        }
+    };
     try {
-        for (const QString& s : bd::scripturiSchema(cuTabeleGestiune)) bd::ruleazaScript(s);
+        // written without waiting for the disk at each commit: the file is synced once, whole, at the end
+        dpb = master->getUtilInterface()->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0);
+        dpb->insertInt(&st, isc_dpb_page_size, 8192);
+        dpb->insertString(&st, isc_dpb_user_name, "SYSDBA");
+        dpb->insertString(&st, isc_dpb_set_db_charset, "UTF8");
+        // the scripts' texts (the diacritics of the search keys' function among them) are read as UTF-8
+        dpb->insertString(&st, isc_dpb_lc_ctype, "UTF8");
+        dpb->insertInt(&st, isc_dpb_sql_dialect, 3);
+        dpb->insertInt(&st, isc_dpb_force_write, 0);
+        att = prov->createDatabase(&st, fisier.constData(), dpb->getBufferLength(&st), dpb->getBuffer(&st));
+        facut = true;
+        bd::descriptoriFaraMostenire();
+        for (const Script& s : scripturi) {
+            for (qsizetype i = 0; i < s.instructiuni.size(); ++i) {
+                if (progres) progres(QStringLiteral("%1: %2 din %3").arg(s.nume).arg(i + 1).arg(s.instructiuni.size()));
+                if (!tra) tra = att->startTransaction(&st, 0, nullptr);
+                const QByteArray text = s.instructiuni[i].toUtf8();
+                IStatement* q = att->prepare(&st, tra, 0, text.constData(), 3, IStatement::PREPARE_PREFETCH_TYPE);
+                bool definitie = false;
+                try {
+                    definitie = q->getType(&st) == isc_info_sql_stmt_ddl;
+                    q->execute(&st, tra, nullptr, nullptr, nullptr, nullptr);
+                } catch (...) {
+                    q->release();
+                    throw;
+                }
+                q->free(&st);
+                // a definition is committed before the statements that use it, as the engine's own tool does
+                if (definitie) {
+                    tra->commit(&st);
+                    tra = nullptr;
+                }
+            }
+        }
         // the schema version is the program's own, kept only in the build
-        bd::executa(QStringLiteral("update software set versiunebd=?"), {QStringLiteral(TARVELO_VERSIUNE)});
+        if (!tra) tra = att->startTransaction(&st, 0, nullptr);
+        {
+            IStatement* q = att->prepare(&st, tra, 0, "update software set versiunebd = ?", 3,
+                                         IStatement::PREPARE_PREFETCH_METADATA);
+            IMessageMetadata* m = nullptr;
+            try {
+                m = q->getInputMetadata(&st);
+                // the parameter as the column has it: a VARCHAR, its length in two bytes before its text
+                const QByteArray v = QByteArrayLiteral(TARVELO_VERSIUNE);
+                if (m->getCount(&st) != 1 || (m->getType(&st, 0) & ~1u) != SQL_VARYING ||
+                    m->getLength(&st, 0) < unsigned(v.size()))
+                    throw Eroare(eroare::FaraNumar, QStringLiteral("Coloana versiunii bazei de date nu este un text"));
+                std::vector<unsigned char> mesaj(m->getMessageLength(&st));
+                const quint16 lungime = quint16(v.size());
+                std::memcpy(&mesaj[m->getOffset(&st, 0)], &lungime, sizeof lungime);
+                std::memcpy(&mesaj[m->getOffset(&st, 0) + sizeof lungime], v.constData(), lungime);
+                const short nenul = 0;
+                std::memcpy(&mesaj[m->getNullOffset(&st, 0)], &nenul, sizeof nenul);
+                q->execute(&st, tra, m, mesaj.data(), nullptr, nullptr);
+            } catch (...) {
+                if (m) m->release();
+                q->release();
+                throw;
+            }
+            m->release();
+            q->free(&st);
+        }
+        tra->commit(&st);
+        tra = nullptr;
+        att->detach(&st);
+        att = nullptr;
+        // from here on every commit waits for the disk, as the engine's default has it
+        dpb->dispose();
+        dpb = nullptr;
+        dpb = master->getUtilInterface()->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0);
+        dpb->insertString(&st, isc_dpb_user_name, "SYSDBA");
+        dpb->insertInt(&st, isc_dpb_force_write, 1);
+        CheckStatusWrapper sa(master->getStatus());
+        fisierblocat::ataseaza(cale, [&] {
+            sa.init();
+            att = prov->attachDatabase(&sa, fisier.constData(), dpb->getBufferLength(&st), dpb->getBuffer(&st));
+            return att != nullptr;
+        });
+        if (!att) {
+            const Eroare e(sa.getErrors()[1], textFirebird(&sa));
+            sa.dispose();
+            throw e;
+        }
+        sa.dispose();
+        bd::descriptoriFaraMostenire();
+        att->detach(&st);
+        att = nullptr;
+        dpb->dispose();
+        dpb = nullptr;
+    } catch (const FbException& e) {
+        const long numar = e.getStatus()->getErrors()[1];
+        const QString text = textFirebird(e.getStatus());
+        renunta();
+        throw Eroare(numar, text);
     } catch (...) {
-        modBazaDate::inchideConexiune();
-        QFile::remove(cale);
+        renunta();
         throw;
     }
-    modBazaDate::inchideConexiune();
+    prov->release();
+    st.dispose();
+    // the engine lets go of the file before it is renamed or opened again (see asteaptaEliberarea)
+    asteaptaEliberarea(cale);
+    if (!sincronizeaza(cale)) {
+        const QString motiv = QString::fromLocal8Bit(std::strerror(errno));
+        QFile::remove(cale);
+        throw Eroare(eroare::AccesFisier, QStringLiteral("Baza de date nu a putut fi scrisa pe disc: ") + motiv);
+    }
 }
 
 const QList<QPair<QString, QString>>& valoriInitiale() {
@@ -103,14 +275,35 @@ const QList<QPair<QString, QString>>& valoriInitiale() {
     return v;
 }
 
-void initializeaza() {
-    if (setari::exista()) return;
+void initializeaza(const Progres& progres) {
+    // a start that connected wrote the folder's path: the installation is whole, whatever it holds now is the
+    // operator's (a local database missing since is asked about at the start, never made again)
+    if (setari::exista() && tabelsetari::Cale.exista()) return;
+    const QDir folder(folderprogram::cale());
+    const QString baza = folder.filePath(QStringLiteral("date.fdb"));
+    // settings left by a first start that ended before its database was made (an earlier release wrote them first)
+    // name the local database, which is made now
+    if (tabelsetari::ModLucru.text() != QLatin1String("Retea") && !QFileInfo::exists(baza)) {
+        const QString inCurs = folder.filePath(numeBazaInCurs);
+        if (fisierblocat::ocupat(inCurs))
+            throw Eroare(eroare::FaraNumar, QStringLiteral("Baza de date este creata chiar acum de o alta pornire a "
+                                                           "programului. Asteptati sa se termine si porniti din nou."));
+        QFile::remove(inCurs);  // what a start ended midway left
+        creeazaBazaLocala(inCurs, true, progres);
+        if (std::rename(QFile::encodeName(inCurs).constData(), QFile::encodeName(baza).constData()) != 0) {
+            const QString motiv = QString::fromLocal8Bit(std::strerror(errno));
+            QFile::remove(inCurs);
+            throw Eroare(eroare::AccesFisier, QStringLiteral("Baza de date nu a putut fi pusa in locul ei: ") + motiv);
+        }
+        sincronizeaza(folder.path());  // the rename itself on the disk
+    }
+    // each write replaces the file whole: the last seeded value there means every one before it is
+    const auto& valori = valoriInitiale();
+    if (!setari::citeste(valori.last().first).isEmpty()) return;
     QString motiv;
-    for (const auto& [nume, valoare] : valoriInitiale())
+    for (const auto& [nume, valoare] : valori)
         if (!setari::scrie(nume, valoare, {}, &motiv))
             throw Eroare(eroare::FaraNumar, QStringLiteral("Nu pot scrie setarile: ") + motiv);
-    const QString baza = QDir(folderprogram::cale()).filePath(QStringLiteral("date.fdb"));
-    if (!QFileInfo::exists(baza)) creeazaBazaLocala(baza);
 }
 
 }  // namespace instalare

@@ -3,6 +3,7 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // First start of an installation: the seeded settings and a new local "date.fdb".
 namespace instalare {
@@ -23,10 +24,22 @@ void pregatesteFirebird();
 // limitaOprire ms for the engine's attachments.
 inline constexpr unsigned limitaOprire = 5000;
 void opresteFirebird();
-// On a fresh installation (no settings file yet) writes the seeded settings and, for the local
-// mode, creates "date.fdb" from the scripts when it is missing. Throws Eroare on failure.
-void initializeaza();
-// Creates a database file at `cale` (local) and loads the schema scripts into it, leaving
-// `conexiune` closed. Throws Eroare.
-void creeazaBazaLocala(const QString& cale, bool cuTabeleGestiune = true);
+// What a database's creation reports as it goes, before each statement ("schema.sql: 12 din 136"); the first report
+// comes once the engine has attached (its own handler of the ending signals is in from then on). A report may throw
+// Oprita to stop the creation: the half-made file goes and Oprita passes on.
+using Progres = std::function<void(const QString& pas)>;
+struct Oprita {};
+
+// The name a first start makes "date.fdb" under, renamed to it once whole.
+inline const QString numeBazaInCurs = QStringLiteral("date.fdb.nou");
+
+// On an installation no start has ever connected to: the local "date.fdb" made when it is missing (under
+// numeBazaInCurs, then renamed whole, one another start left half-made removed first), then the seeded settings
+// written when they are not all there yet. An installation a start connected to is left as it stands. Throws Eroare
+// on failure, Oprita when a report stopped it.
+void initializeaza(const Progres& progres = {});
+// Creates a database file at `cale` (local) and loads the schema scripts into it (each data definition committed
+// by itself, the rows between them in one transaction, the disk written once at the end), leaving it closed and
+// let go by the engine. A failure or a stop removes the file. Throws Eroare or Oprita.
+void creeazaBazaLocala(const QString& cale, bool cuTabeleGestiune = true, const Progres& progres = {});
 }  // namespace instalare

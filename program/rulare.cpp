@@ -12,7 +12,7 @@ namespace rulare {
 int ruleaza(const std::function<void()>& dupaPornire) {
     instalare::pregatesteFirebird();
     try {
-        instalare::initializeaza();
+        modMain::initializeazaInstalarea(true);
     } catch (const Eroare& e) {
         mesaje::arata(QStringLiteral("Eroare creare baza de date: \r\n") + e.descriere, mesaje::Butoane::Ok,
                       mesaje::Icon::Critic);

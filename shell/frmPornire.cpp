@@ -10,6 +10,7 @@
 #include <memory>
 #include "core/bazadate.h"
 #include "core/iesire.h"
+#include "core/instalare.h"
 #include "core/jurnal.h"
 #include "core/mesaje.h"
 #include "core/sesiune.h"
@@ -31,14 +32,15 @@
 
 namespace {
 
-// "Actualizare versiune": shown while the schema upgrade runs, with the upgrade's progress under its message, so
-// that a long step is not taken for a hung program.
+// Shown while a long step of the start runs (the schema upgrade, a first start's database), with the step's progress
+// under its message, so that it is not taken for a hung program.
 class frmMesaj : public QDialog {
 public:
-    frmMesaj() : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::Tool) {
+    frmMesaj(const QString& titlu, const QString& mesaj)
+        : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::Tool) {
         setObjectName(QStringLiteral("frmMesaj"));
-        setWindowTitle(QStringLiteral("Actualizare versiune"));
-        auto* l = new QLabel(QStringLiteral("Actualizare versiune program. Va rugam asteptati..."), this);
+        setWindowTitle(titlu);
+        auto* l = new QLabel(mesaj, this);
         QFont f(QStringLiteral("Tahoma"));
         f.setPointSizeF(9.75);
         f.setBold(true);
@@ -103,7 +105,8 @@ void inregistreazaFerestreShell() {
     modUpdateBd::seteazaFereastraAsteptare([](bool arata) {
         std::unique_ptr<frmMesaj>& f = fereastraActualizare();
         if (arata) {
-            f = std::make_unique<frmMesaj>();
+            f = std::make_unique<frmMesaj>(QStringLiteral("Actualizare versiune"),
+                                           QStringLiteral("Actualizare versiune program. Va rugam asteptati..."));
             f->show();
             QCoreApplication::processEvents();
         } else {
@@ -113,6 +116,40 @@ void inregistreazaFerestreShell() {
     modUpdateBd::seteazaProgres([](const QString& text) {
         if (fereastraActualizare()) fereastraActualizare()->arataProgres(text);
     });
+}
+
+void initializeazaInstalarea(bool terminaLaSemnal) {
+    std::unique_ptr<frmMesaj> fereastra;
+    bool oprita = false, semnaleInstalate = false;
+    const auto progres = [&](const QString& pas) {
+        // the engine attached before the first report and put its own handler in, which would shut it down under
+        // the creation: ours replaces it
+        if (terminaLaSemnal && !semnaleInstalate) {
+            semnale::instaleaza([&oprita] { oprita = true; });
+            semnaleInstalate = true;
+        }
+        if (!fereastra) {
+            fereastra = std::make_unique<frmMesaj>(QStringLiteral("Prima pornire"),
+                                                   QStringLiteral("Se creeaza baza de date. Va rugam asteptati..."));
+            fereastra->show();
+        }
+        fereastra->arataProgres(QStringLiteral("Crearea bazei de date: ") + pas);  // a signal is taken here
+        if (oprita) throw instalare::Oprita{};
+    };
+    try {
+        instalare::initializeaza(progres);
+    } catch (const instalare::Oprita&) {
+        fereastra.reset();
+        iesire::terminaProgram(0);
+    } catch (...) {
+        if (semnaleInstalate) semnale::instaleaza(&terminaPornireaLaSemnal);
+        throw;
+    }
+    fereastra.reset();
+    if (!semnaleInstalate) return;
+    // until the start's own handler, a signal ends the program at once
+    semnale::instaleaza(&terminaPornireaLaSemnal);
+    if (oprita) terminaPornireaLaSemnal();
 }
 
 void arataLogin(QWidget* fereastraPrincipala) {

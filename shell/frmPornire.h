@@ -23,6 +23,12 @@ void arataLogin(QWidget* fereastraPrincipala);
 // administrator. Both first replace any plain stored password by its hash.
 void autentificare(QWidget* fereastraPrincipala);
 
+// A first start's installation (instalare::initializeaza) with a window that shows the statement the database's
+// creation runs. With terminaLaSemnal (the program's own start), once the engine has attached, a session's ending
+// signal stops the creation at its next statement: the half-made file goes, the engine is shut down and the program
+// ends with 0; after the creation it ends the program at once. Throws Eroare.
+void initializeazaInstalarea(bool terminaLaSemnal);
+
 // The shell's own windows (users, the upgrade's progress window), registered once at start.
 void inregistreazaFerestreShell();
 

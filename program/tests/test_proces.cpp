@@ -1,14 +1,17 @@
 #include <firebird/Interface.h>
 #include <signal.h>
 #include <unistd.h>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QLabel>
 #include <QMap>
 #include <QMessageBox>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
 #include "core/bazadate.h"
@@ -17,6 +20,7 @@
 #include "core/instalare.h"
 #include "core/sesiune.h"
 #include "core/setari.h"
+#include "core/sistem.h"
 #include "core/tabelsetari.h"
 #include "program/rulare.h"
 #include "shell/frmMain.h"
@@ -55,8 +59,9 @@ private:
 // One start of the program in a child process; its output lines as they come.
 class Program {
 public:
-    explicit Program(const QString& folder, const QString& mesajDeschis = {}) {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    explicit Program(const QString& folder, const QString& mesajDeschis = {},
+                     const QProcessEnvironment& mediu = QProcessEnvironment::systemEnvironment()) {
+        QProcessEnvironment env = mediu;
         env.insert(QString::fromLatin1(variabilaFolder), folder);
         if (!mesajDeschis.isEmpty()) env.insert(QString::fromLatin1(variabilaMesajDeschis), mesajDeschis);
         p_.setProcessEnvironment(env);
@@ -72,7 +77,7 @@ public:
         }
     }
     // Waits (bounded) for a line beginning with `inceput`; the line, or "" when the process ended first.
-    QString asteaptaLinia(const QString& inceput, int ms = 90000) {
+    QString asteaptaLinia(const QString& inceput, int ms = 180000) {
         const QDeadlineTimer limita(ms);
         while (!limita.hasExpired()) {
             while (p_.canReadLine()) {
@@ -181,8 +186,21 @@ TEST(ProgramCopil, DISABLED_Porneste) {
         std::printf("terminat %d\n", cod);
         std::fflush(stdout);
     });
+    // a first start's creation told once its window shows a step: the engine has attached, the signals are ours
+    QTimer creare;
+    QObject::connect(&creare, &QTimer::timeout, [&creare] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (const auto* l = w->findChild<QLabel*>(QStringLiteral("progres"));
+                l && w->isVisible() && w->windowTitle() == QLatin1String("Prima pornire") && !l->text().isEmpty()) {
+                std::printf("creare %s\n", qPrintable(l->text()));
+                std::fflush(stdout);
+                creare.stop();
+            }
+    });
+    creare.start(5);
     // the program's own run, its end included: what main() does after the event loop is what this child does
     const int cod = rulare::ruleaza([&] {
+        creare.stop();
         scrieMesajele();
         std::printf("pornit\n");
         std::fflush(stdout);
@@ -287,4 +305,103 @@ TEST_F(PrimaPornireProces, DeschideBazaPeCareAFacut) {
     EXPECT_FALSE(jurnal.contains(QStringLiteral("Eroare conectare"))) << jurnal.toStdString();
     QFile erori(QDir(folder()).filePath(QStringLiteral("error.log")));
     EXPECT_FALSE(erori.exists()) << (erori.open(QIODevice::ReadOnly) ? erori.readAll().toStdString() : "");
+}
+
+// A first start ended while it makes its database, by a session's ending (SIGTERM) or by a kill (SIGKILL): the next
+// start makes a whole installation and reaches the main window. SIGTERM ends the first one at once, with 0 and no
+// message, its half-made file removed; neither leaves the settings or a "date.fdb" behind.
+TEST_F(PrimaPornireProces, OPornireOpritaInTimpulCreariiEsteRefacutaLaUrmatoarea) {
+    for (const int semnal : {SIGTERM, SIGKILL}) {
+        SCOPED_TRACE(semnal == SIGTERM ? "SIGTERM" : "SIGKILL");
+        const QDir d(folder());
+        {
+            Program p(folder());
+            ASSERT_FALSE(p.asteaptaLinia(QStringLiteral("creare")).isEmpty()) << p.jurnal().toStdString();
+            ::kill(pid_t(p.proces().processId()), semnal);
+            ASSERT_TRUE(p.termina()) << "the first start stays on";
+            const QString jurnal = p.jurnal();
+            if (semnal == SIGTERM) {
+                EXPECT_EQ(p.proces().exitStatus(), QProcess::NormalExit) << jurnal.toStdString();
+                EXPECT_EQ(p.proces().exitCode(), 0) << jurnal.toStdString();
+                EXPECT_TRUE(jurnal.contains(QStringLiteral("terminat 0"))) << jurnal.toStdString();
+                EXPECT_FALSE(jurnal.contains(QStringLiteral("mesaj"))) << jurnal.toStdString();
+                EXPECT_FALSE(d.exists(instalare::numeBazaInCurs)) << "the half-made file stays";
+            }
+            EXPECT_FALSE(d.exists(QStringLiteral("date.fdb")));
+            EXPECT_FALSE(d.exists(QStringLiteral("Tarvelo.ini"))) << "settings of an installation without its database";
+        }
+        Program p(folder());
+        ASSERT_FALSE(p.asteaptaLinia(QStringLiteral("pornit")).isEmpty()) << p.jurnal().toStdString();
+        ::kill(pid_t(p.proces().processId()), SIGTERM);
+        ASSERT_TRUE(p.termina());
+        const QString jurnal = p.jurnal();
+        EXPECT_EQ(p.proces().exitCode(), 0) << jurnal.toStdString();
+        EXPECT_TRUE(jurnal.contains(QStringLiteral("mesaj Nu exista furnizori inregistrati"))) << jurnal.toStdString();
+        EXPECT_FALSE(jurnal.contains(QStringLiteral("Eroare"))) << jurnal.toStdString();
+        EXPECT_FALSE(d.exists(instalare::numeBazaInCurs));
+        QFile erori(d.filePath(QStringLiteral("error.log")));
+        EXPECT_FALSE(erori.exists()) << (erori.open(QIODevice::ReadOnly) ? erori.readAll().toStdString() : "");
+        // the next round starts from a fresh folder again
+        for (const QString& f :
+             {QStringLiteral("date.fdb"), QStringLiteral("Tarvelo.ini"), QStringLiteral("error.log")})
+            QFile::remove(d.filePath(f));
+    }
+}
+
+namespace {
+// An X display of the test's own: Xvfb takes a free number and writes it out.
+class EcranVirtual {
+public:
+    EcranVirtual() {
+        x_.start(QStringLiteral("Xvfb"),
+                 {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+                  QStringLiteral("1366x768x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        if (!x_.waitForStarted(10000)) return;
+        const QDeadlineTimer limita(30000);
+        while (!x_.canReadLine() && x_.state() == QProcess::Running && !limita.hasExpired()) x_.waitForReadyRead(100);
+        const QByteArray numar = x_.readLine().trimmed();
+        if (!numar.isEmpty()) nume_ = QLatin1Char(':') + QString::fromLatin1(numar);
+    }
+    ~EcranVirtual() {
+        x_.terminate();
+        if (!x_.waitForFinished(10000)) {
+            x_.kill();
+            x_.waitForFinished(10000);
+        }
+    }
+    QString nume() const { return nume_; }
+
+private:
+    QProcess x_;
+    QString nume_;
+};
+}  // namespace
+
+// First starts of fresh installations on an X display without a session bus (the windowing system's thread forks
+// the bus's launcher while the start's attach runs), one after another: each opens the database it made and reaches
+// the main window, nothing logged.
+TEST_F(PrimaPornireProces, PornirilePeUnEcranDeschidBazaFacuta) {
+    EcranVirtual ecran;
+    if (ecran.nume().isEmpty()) GTEST_SKIP() << "Xvfb did not start";
+    QProcessEnvironment mediu = QProcessEnvironment::systemEnvironment();
+    mediu.insert(QStringLiteral("DISPLAY"), ecran.nume());
+    mediu.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    mediu.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        QTemporaryDir instalare;
+        ASSERT_TRUE(instalare.isValid());
+        const QDir d(instalare.path());
+        modGeneral::copiazaFolder(cale("sql"), d.filePath(QStringLiteral("sql")));
+        modGeneral::copiazaFolder(cale("rpt"), d.filePath(QStringLiteral("rpt")));
+        Program p(instalare.path(), {}, mediu);
+        ASSERT_FALSE(p.asteaptaLinia(QStringLiteral("pornit")).isEmpty()) << p.jurnal().toStdString();
+        ::kill(pid_t(p.proces().processId()), SIGTERM);
+        ASSERT_TRUE(p.termina());
+        const QString jurnal = p.jurnal();
+        EXPECT_EQ(p.proces().exitCode(), 0) << jurnal.toStdString();
+        EXPECT_FALSE(jurnal.contains(QStringLiteral("Eroare conectare"))) << jurnal.toStdString();
+        QFile erori(d.filePath(QStringLiteral("error.log")));
+        EXPECT_FALSE(erori.exists()) << (erori.open(QIODevice::ReadOnly) ? erori.readAll().toStdString() : "");
+    }
 }

@@ -1,0 +1,141 @@
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include "core/bazadate.h"
+#include "core/fisierblocat.h"
+#include "core/instalare.h"
+#include "core/setari.h"
+#include "core/tabelsetari.h"
+#include "core/versiune.h"
+#include "testsupport/mediutest.h"
+
+namespace {
+
+class PrimaInstalare : public MediuTest {
+protected:
+    void TearDown() override {
+        modBazaDate::inchideConexiune();
+        MediuTest::TearDown();
+    }
+};
+
+// A process of its own holds the engine's kind of lock on the file for `ms`, as a helper forked while the engine
+// had it open holds its copy; returns once the lock is taken.
+class Detinator {
+public:
+    Detinator(const QString& cale, int ms) {
+        int capete[2];
+        if (::pipe(capete) != 0) return;
+        const QByteArray c = QFile::encodeName(cale);
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            const int fd = ::open(c.constData(), O_RDWR);
+            const char gata = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0 ? 1 : 0;
+            [[maybe_unused]] const ssize_t n = ::write(capete[1], &gata, 1);
+            ::usleep(useconds_t(ms) * 1000);
+            ::_exit(0);
+        }
+        ::close(capete[1]);
+        char gata = 0;
+        luat_ = pid_ > 0 && ::read(capete[0], &gata, 1) == 1 && gata == 1;
+        ::close(capete[0]);
+    }
+    ~Detinator() {
+        if (pid_ <= 0) return;
+        ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, nullptr, 0);
+    }
+    bool luat() const { return luat_; }
+
+private:
+    pid_t pid_ = -1;
+    bool luat_ = false;
+};
+
+}  // namespace
+
+// A first start: the database made under another name, a half-made one another start left removed first, every
+// statement reported, the settings written only once the database stands under its own name; the database whole
+// (the version written, forced writes on) and let go by the engine.
+TEST_F(PrimaInstalare, BazaFacutaSubAltNumeApoiSetarile) {
+    const QDir d(folder());
+    {
+        QFile jumatate(d.filePath(instalare::numeBazaInCurs));
+        ASSERT_TRUE(jumatate.open(QIODevice::WriteOnly));
+        jumatate.write("o pornire oprita");
+    }
+    QStringList pasi;
+    instalare::initializeaza([&](const QString& pas) {
+        if (pasi.isEmpty()) {
+            EXPECT_FALSE(setari::exista()) << "settings before the database";
+            EXPECT_FALSE(d.exists(QStringLiteral("date.fdb")));
+        }
+        pasi << pas;
+    });
+    ASSERT_FALSE(pasi.isEmpty());
+    EXPECT_TRUE(pasi.first().startsWith(QStringLiteral("schema.sql: 1 din "))) << pasi.first().toStdString();
+    EXPECT_TRUE(pasi.last().startsWith(QStringLiteral("siruta.sql: "))) << pasi.last().toStdString();
+    EXPECT_FALSE(d.exists(instalare::numeBazaInCurs));
+    EXPECT_FALSE(fisierblocat::ocupat(d.filePath(QStringLiteral("date.fdb"))));
+    EXPECT_EQ(tabelsetari::ConnectionString.text(), instalare::conexiuneImplicita);
+    ASSERT_TRUE(modBazaDate::deschideConexiune(instalare::conexiuneImplicita));
+    EXPECT_EQ(bd::scalar(QStringLiteral("select versiunebd from software")).toString(), TARVELO_VERSIUNE);
+    EXPECT_EQ(bd::scalar(QStringLiteral("select mon$forced_writes from mon$database")).toInt(), 1);
+    EXPECT_GT(bd::scalar(QStringLiteral("select count(*) from siruta")).toInt(), 1000);
+}
+
+// A creation stopped by its report (the first start's ending signal) removes its half-made file and passes the stop
+// on; so does one that fails.
+TEST_F(PrimaInstalare, CreareaOpritaSauEsuataNuLasaFisierul) {
+    const QString cale = this->cale(instalare::numeBazaInCurs);
+    int pasi = 0;
+    EXPECT_THROW(instalare::creeazaBazaLocala(cale, true,
+                                              [&](const QString&) {
+                                                  if (++pasi == 40) throw instalare::Oprita{};
+                                              }),
+                 instalare::Oprita);
+    EXPECT_EQ(pasi, 40);
+    EXPECT_FALSE(QFileInfo::exists(cale));
+    QFile schema(this->cale("sql/schema.sql"));
+    ASSERT_TRUE(schema.open(QIODevice::Append));
+    schema.write("\ncreate table nu_se_poate(;\n");
+    schema.close();
+    EXPECT_THROW(instalare::creeazaBazaLocala(cale), Eroare);
+    EXPECT_FALSE(QFileInfo::exists(cale));
+}
+
+// Settings an earlier release wrote before its database, the start ended then: no start ever connected, so the
+// database is made. Once a start connected (it writes the folder's path), a missing database is not made again.
+TEST_F(PrimaInstalare, SetarileFaraBazaAleUneiPorniriNeterminate) {
+    for (const auto& [nume, valoare] : instalare::valoriInitiale()) ASSERT_TRUE(setari::scrie(nume, valoare));
+    instalare::initializeaza();
+    EXPECT_TRUE(QFileInfo::exists(cale("date.fdb")));
+    ASSERT_TRUE(QFile::remove(cale("date.fdb")));
+    tabelsetari::Cale.scrieText(folder());
+    instalare::initializeaza();
+    EXPECT_FALSE(QFileInfo::exists(cale("date.fdb")));
+}
+
+// A local open refused while another description held the file's lock a moment (a helper forked while the engine
+// had the file open) is tried again once the file is free; a file held all along is refused and told as another
+// process's.
+TEST_F(PrimaInstalare, DeschidereaRefuzataCatFisierulEraOcupatEsteReluata) {
+    ASSERT_TRUE(copiazaBazaNoua(cale("date.fdb")));
+    ASSERT_TRUE(setari::scrie(QStringLiteral("ConnectionString"), instalare::conexiuneImplicita));
+    {
+        Detinator d(cale("date.fdb"), 300);
+        ASSERT_TRUE(d.luat());
+        const auto r = modBazaDate::deschideConexiune(instalare::conexiuneImplicita);
+        EXPECT_TRUE(r) << r.descriere.toStdString();
+        modBazaDate::inchideConexiune();
+    }
+    Detinator d(cale("date.fdb"), 60000);
+    ASSERT_TRUE(d.luat());
+    EXPECT_FALSE(modBazaDate::deschideConexiune(instalare::conexiuneImplicita));
+    EXPECT_TRUE(modBazaDate::bazaLocalaFolositaDeAltProces(instalare::conexiuneImplicita));
+}
