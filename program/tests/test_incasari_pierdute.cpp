@@ -96,6 +96,15 @@ protected:
         EXPECT_TRUE(sofer.aRulat());
     }
     static void apasa(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center()); }
+    // The payments window on `client`'s invoices, for a payment by "Chitanta".
+    static void chitantaPentru(frmPlati& f, int client) {
+        const int i = f.cmbClient->findData(client);
+        ASSERT_GE(i, 0);
+        f.cmbClient->setCurrentIndex(i);
+        emit f.cmbClient->activated(i);
+        f.cmbDocument->setCurrentIndex(f.cmbDocument->findText("Chitanta"));
+        f.cmbDocument_Click();
+    }
     // The first attempt loses its commit's answer; with `raspunde` false the journal cannot be asked either.
     void pierdeRaspunsul(bool raspunde) {
         releu_->pierde(ReleuCommit::Pierdere::Raspunsul);
@@ -142,12 +151,7 @@ TEST_F(IncasariPierdute, FereastraIncasarilor) {
         const int f1 = factura(100 + n, client);
         int numar = 0;
         inFereastra<frmPlati>(comenzi::IncasariAdauga, [&](frmPlati& f) {
-            const int i = f.cmbClient->findData(client);
-            ASSERT_GE(i, 0);
-            f.cmbClient->setCurrentIndex(i);
-            emit f.cmbClient->activated(i);
-            f.cmbDocument->setCurrentIndex(f.cmbDocument->findText("Chitanta"));
-            f.cmbDocument_Click();
+            chitantaPentru(f, client);
             numar = f.txtNumar->text().toInt();
             ASSERT_GT(numar, 0);
             f.txtSuma->setText("40");
@@ -384,19 +388,11 @@ TEST_F(IncasariPierdute, PlataNelamuritaSeLamuresteLaUrmatorulContact) {
         const int f1 = factura(100 + n, client);
         int numar = 0;
         QString spuse;
-        const auto alegeClientul = [&](frmPlati& f) {
-            const int i = f.cmbClient->findData(client);
-            ASSERT_GE(i, 0);
-            f.cmbClient->setCurrentIndex(i);
-            emit f.cmbClient->activated(i);
-            f.cmbDocument->setCurrentIndex(f.cmbDocument->findText("Chitanta"));
-            f.cmbDocument_Click();
-        };
         const auto rest = [&](frmPlati& f) {
             return ferestre::celula(f.grdFacturi, rand(f.grdFacturi, 2, QString::number(100 + n)), 3);
         };
         inFereastra<frmPlati>(comenzi::IncasariAdauga, [&](frmPlati& f) {
-            alegeClientul(f);
+            chitantaPentru(f, client);
             numar = f.txtNumar->text().toInt();
             ASSERT_GT(numar, 0);
             f.txtSuma->setText("40");
@@ -422,7 +418,7 @@ TEST_F(IncasariPierdute, PlataNelamuritaSeLamuresteLaUrmatorulContact) {
         if (caz.intre == Intre::ProgramRepornit) repornesteProgramul();
         if (caz.intre != Intre::AltaScriere)
             inFereastra<frmPlati>(comenzi::IncasariAdauga, [&](frmPlati& f) {
-                alegeClientul(f);
+                chitantaPentru(f, client);
                 EXPECT_EQ(rest(f), "60.00");
             });
         ASSERT_TRUE(terminaActiunea());
@@ -541,12 +537,7 @@ TEST_F(IncasariPierdute, FereastraIncasarilorCitesteCeEsteScrisDupaPierdere) {
     const int client = randuri::client(QStringLiteral("Platitor reluat"), idFirma);
     const int f1 = factura(150, client);
     inFereastra<frmPlati>(comenzi::IncasariAdauga, [&](frmPlati& f) {
-        const int i = f.cmbClient->findData(client);
-        ASSERT_GE(i, 0);
-        f.cmbClient->setCurrentIndex(i);
-        emit f.cmbClient->activated(i);
-        f.cmbDocument->setCurrentIndex(f.cmbDocument->findText("Chitanta"));
-        f.cmbDocument_Click();
+        chitantaPentru(f, client);
         f.txtSuma->setText("40");
         apasa(f.cmdEstimare);
         const auto rest = [&] { return ferestre::celula(f.grdFacturi, rand(f.grdFacturi, 2, "150"), 3); };
