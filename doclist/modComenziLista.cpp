@@ -365,7 +365,7 @@ QString intrebareStornare(const Rand& r) {
 }
 
 QString intrebareStornareIntegrala() {
-    return QStringLiteral("Doriti stornarea integrala a facturii? (Apasati NO daca doriti doar stornare partiala)");
+    return QStringLiteral("Doriti stornarea integrala a facturii? (Apasati Nu daca doriti doar stornare partiala)");
 }
 
 // ---- proforma to invoice
