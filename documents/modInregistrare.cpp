@@ -1001,8 +1001,10 @@ Rezultat inregistreaza(const DocumentCompus& d, const Optiuni& o) {
                       Icon::Critic);
     if (d.incarcat.dinAvize) {
         bool folosite = false;
-        if (!modErrorHandling::incearca(QStringLiteral("cmdInregistreaza"),
-                                        [&] { folosite = modFacturi::existaAvizFacturatInLista(d.incarcat.avize); }))
+        if (!modErrorHandling::incearca(
+                QStringLiteral("cmdInregistreaza"),
+                [&] { folosite = modFacturi::existaAvizFacturatInLista(d.incarcat.avize); },
+                QStringLiteral("Eroare verificare avize facturate: ")))
             return r;
         if (folosite && mesaje::intreaba(QStringLiteral(
                             "O parte din avize au mai fost folosite pe alte facturi! Sigur doriti sa continuati?")) !=
