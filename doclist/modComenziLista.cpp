@@ -119,7 +119,7 @@ BlocareComanda::BlocareComanda(const Rand& r) : id_(r.id), utilizator_(blocari::
     blocari::stergeBlocariExpirate(db, 30);
     int detinator = 0;
     luata_ = blocari::adaugaBlocare(db, utilizator_, id_, CodOperatieBlocare::Document, false, &detinator);
-    if (!luata_) refuz_ = refuzBlocare(r, blocari::numeUtilizator(db, detinator));
+    if (!luata_) refuz_ = refuzBlocare(r, blocari::numeDetinator(db, detinator));
 }
 
 BlocareComanda::~BlocareComanda() {

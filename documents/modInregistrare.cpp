@@ -238,6 +238,12 @@ QString mesajIncasataIntreTimp() {
         "(chitanta sau plata)! Modificarea nu a fost inregistrata.");
 }
 
+QString mesajBlocareExpirata() {
+    return QStringLiteral(
+        "Blocarea pentru editare a facturii/avizului a expirat. Factura/avizul poate fi modificat si de pe alt "
+        "calculator.\nOperatia curenta nu se mai poate efectua!");
+}
+
 QString mesajDocumentInlocuit() {
     return QStringLiteral(
         "Documentul a fost modificat sau sters de pe alt calculator dupa ce a fost deschis in editor! "
@@ -344,16 +350,18 @@ namespace {
 
 // The lock on the loaded document, read inside the registration's transaction: it must still be this desk's (the
 // editor's lock connection is the program's desk). A renewal that failed let another desk take it, the same user
-// on another workstation included, and then nothing may be stored over its work.
+// on another workstation included, and then nothing may be stored over its work. A lock nobody holds lapsed: no
+// holder is named then.
 std::optional<QString> blocarePierduta(QSqlDatabase db, const DocumentCompus& d) {
     if (!d.incarcat.subBlocare || d.incarcat.id <= 0) return std::nullopt;
     int detinator = 0;
     if (blocari::detineBlocare(db, blocari::utilizatorCurent(), d.incarcat.id, CodOperatieBlocare::Document, false,
                                &detinator))
         return std::nullopt;
-    if (detinator == 0) blocari::existaBlocare(db, d.incarcat.id, CodOperatieBlocare::Document, &detinator);
+    if (detinator == 0 && !blocari::existaBlocare(db, d.incarcat.id, CodOperatieBlocare::Document, &detinator))
+        return mesajBlocareExpirata();
     return QStringLiteral("Factura/avizul este in curs de modificare de catre ") +
-           blocari::textDetinator(detinator == 0 ? QString() : blocari::numeUtilizator(db, detinator)) +
+           blocari::textDetinator(blocari::numeDetinator(db, detinator)) +
            QStringLiteral("!!!\nOperatia curenta nu se mai poate efectua!");
 }
 
@@ -493,13 +501,15 @@ Scriere scrieDocument(const DocumentCompus& d, const OptiuniScriere& o, QSqlData
             r.inainte = *scrisa;
             return r;
         }
+        // a document another desk replaced is told as such, whoever holds its lock now (nobody, once that desk
+        // saved and let it go): only a load of the new one can go on from there
+        if (documentInlocuit(db, d)) {
+            r.stare = Scriere::DocumentInlocuit;
+            return r;
+        }
         if (const auto mesaj = blocarePierduta(db, d)) {
             r.stare = Scriere::BlocareExpirata;
             r.mesajBlocare = *mesaj;
-            return r;
-        }
-        if (documentInlocuit(db, d)) {
-            r.stare = Scriere::DocumentInlocuit;
             return r;
         }
         if (d.mod == Mod::Modificare && alocariNoi(db, d)) {

@@ -123,6 +123,8 @@ QList<Coloana> coloaneFactura(const DocumentCompus& d, int tipDocument, bool cuT
 QList<Coloana> coloaneLinie(const DocumentCompus& d, const compus::Linie& l, int idFactura, int nrcrt, bool cuTva);
 QString mesajIncasataIntreTimp();
 QString mesajDocumentInlocuit();
+// The save of a loaded document whose edit lock lapsed with nobody holding it since.
+QString mesajBlocareExpirata();
 // Writes the document in one transaction on `db` (joined when the caller holds one), retried while
 // another workstation's registration conflicts with it: numbering, the row (INSERT ... RETURNING),
 // its lines, consumed lots, stock, a paid document's payment. Stock moves on `db` too.

@@ -659,7 +659,7 @@ bool frmPlati::iaBlocareClient(int id, const QString& nume) {
 QString frmPlati::numeDetinator(int idDetinator) const {
     if (idDetinator == 0) return {};
     try {
-        return blocari::numeUtilizator(bd::conexiune(), idDetinator);
+        return blocari::numeDetinator(bd::conexiune(), idDetinator);
     } catch (const std::exception&) {
         return {};  // the refusal stands without the name
     }
