@@ -244,6 +244,12 @@ QString mesajBlocareExpirata() {
         "calculator.\nOperatia curenta nu se mai poate efectua!");
 }
 
+QString mesajProformaOcupata() {
+    return QStringLiteral(
+        "Factura proforma este folosita in acest moment de alta operatie, pe acest calculator sau pe altul. "
+        "Incercati transformarea din nou peste cateva momente.");
+}
+
 QString mesajDocumentInlocuit() {
     return QStringLiteral(
         "Documentul a fost modificat sau sters de pe alt calculator dupa ce a fost deschis in editor! "
@@ -719,10 +725,12 @@ Conversie scrieConversieProforma(int idFactura, int idFurnizor, const QString& s
                            "alteinfo=? where id=? and tip=? and coalesce(anulat,0)=0"),
             {serie, CodTipAct::FacturaDinProforma, numarProforma, dataProforma, dataSql(data), r.numar,
              txt(alteInfo(text.isNull() ? QString() : text.toString())), idFactura, CodTipAct::Proforma});
-        if (n != 1) {
-            r.stare = Conversie::NuMaiEsteProforma;
-            return r;
-        }
+        if (n != 1)
+            // the row was read a proforma above, in this transaction: a claim that takes nothing met it held by
+            // another transaction (a live one, or an attempt cut off that the server has not undone yet), not gone.
+            // A conflict: the conversion starts again and reads the row anew, and only a row really converted,
+            // cancelled or deleted is told so.
+            throw EroareBd(-913, mesajProformaOcupata(), QStringLiteral("conversie proforma"));
         if (!gestiune.isNull()) {
             const int idGestiune = gestiune.toInt();
             const QList<modStoc::LinieStoc> linii = modStoc::getLiniiStocFactura(idFactura);
@@ -754,7 +762,13 @@ Conversie scrieConversieProforma(int idFactura, int idFurnizor, const QString& s
         return r;
     };
     if (bd::tranzactieDeschisa(db)) return scrie(1);
-    return cuReincercare(scrie);
+    try {
+        return cuReincercare(scrie);
+    } catch (const EroareBd& e) {
+        // still held after every new attempt: busy, to be tried again, never gone
+        if (!esteConflict(e)) throw;
+        throw EroareBd(e.numar, mesajProformaOcupata(), e.sql);
+    }
 }
 
 int getNumarChitantaUrmator(int an, int idFurnizor, QSqlDatabase db) {

@@ -142,8 +142,11 @@ struct Conversie {
     QString mesajStoc;
     ScriereConfirmata inainte;  // DejaScris: what the key's conversion stored
 };
+// A proforma another transaction holds is waited for; one whose claim still takes nothing after every new attempt
+// throws EroareBd with mesajProformaOcupata (busy: try again), never NuMaiEsteProforma.
 Conversie scrieConversieProforma(int idFactura, int idFurnizor, const QString& serie, const QDate& data,
                                  const std::function<QString(const QString&)>& alteInfo, const QString& cheie = {});
+QString mesajProformaOcupata();
 
 // A collection as every writer of receipts and payments hands it over: the payment (`plati`) with its
 // allocations, each raising its invoice's `incasat` by exactly its amount, and for a receipt the `chitante`
