@@ -111,7 +111,8 @@ void frmCoteTVA::txtCotaTVA_Change() {
         try {
             exista = modCoteTVA::existaCota(cota);
         } catch (const std::exception& e) {
-            modErrorHandling::raporteaza(QStringLiteral("Eroare: "), e, QStringLiteral("txtCotaTVA_Change"), t);
+            modErrorHandling::raporteaza(QStringLiteral("Eroare verificare cota TVA: "), e,
+                                         QStringLiteral("txtCotaTVA_Change"), t);
         }
     }
     cmdSterge->setEnabled(exista);

@@ -161,15 +161,19 @@ void frmExcelImportNomenclator::initCmbColoane() {
 
 void frmExcelImportNomenclator::incarcaComboMonezi() {
     cmbMoneda->clear();
-    modErrorHandling::incearca(QStringLiteral("incarcaComboMonezi"), [this] {
-        for (const modGeneral::Moneda& m : modGeneral::monezi()) cmbMoneda->addItem(m.nume, m.id);
-    });
+    modErrorHandling::incearca(
+        QStringLiteral("incarcaComboMonezi"),
+        [this] {
+            for (const modGeneral::Moneda& m : modGeneral::monezi()) cmbMoneda->addItem(m.nume, m.id);
+        },
+        QStringLiteral("Eroare incarcare monede: "));
     cmbMoneda->setCurrentIndex(cmbMoneda->count() > 0 ? 0 : -1);
 }
 
 void frmExcelImportNomenclator::incarcaCoteTVA() {
-    modErrorHandling::incearca(QStringLiteral("incarcaCoteTVA"),
-                               [this] { modGeneral::incarcaComboCoteTVA(cmbCotaTVA); });
+    modErrorHandling::incearca(
+        QStringLiteral("incarcaCoteTVA"), [this] { modGeneral::incarcaComboCoteTVA(cmbCotaTVA); },
+        QStringLiteral("Eroare incarcare cote TVA: "));
     cmbCotaTVA->setCurrentIndex(cmbCotaTVA->count() > 0 ? 0 : -1);
 }
 

@@ -61,10 +61,13 @@ frmModificareCoteTVA::frmModificareCoteTVA(QWidget* parent) : QDialog(parent) {
 }
 
 void frmModificareCoteTVA::incarcaCoteTVA() {
-    modErrorHandling::incearca(QStringLiteral("Cote TVA"), [this] {
-        modGeneral::incarcaComboCoteTVA(cmbCotaSursa);
-        modGeneral::incarcaComboCoteTVA(cmbCotaDestinatie);
-    });
+    modErrorHandling::incearca(
+        QStringLiteral("Cote TVA"),
+        [this] {
+            modGeneral::incarcaComboCoteTVA(cmbCotaSursa);
+            modGeneral::incarcaComboCoteTVA(cmbCotaDestinatie);
+        },
+        QStringLiteral("Eroare incarcare cote TVA: "));
     // The usual move is proposed only when both its rates exist; otherwise nothing is chosen: the
     // first rate of the list would propose a move nobody asked for.
     const int sursa = cmbCotaSursa->findText(QStringLiteral("19"));
@@ -92,8 +95,9 @@ void frmModificareCoteTVA::cmdAplica_Click() {
         return;
     }
     int produse = 0;
-    if (!modErrorHandling::incearca(QStringLiteral("Modificare cote TVA"),
-                                    [&] { produse = modProduse::numaraProduseCuCota(sursa.toDouble()); }))
+    if (!modErrorHandling::incearca(
+            QStringLiteral("Modificare cote TVA"), [&] { produse = modProduse::numaraProduseCuCota(sursa.toDouble()); },
+            QStringLiteral("Eroare numarare produse cu cota sursa: ")))
         return;
     if (mesaje::arata(QStringLiteral("Cota TVA se va modifica din ") + sursa + QStringLiteral("% in ") + destinatie +
                           QStringLiteral("% pentru ") + QString::number(produse) +
@@ -133,10 +137,13 @@ frmModificareCoteTVAFacturiPeriodice::frmModificareCoteTVAFacturiPeriodice(QWidg
 }
 
 void frmModificareCoteTVAFacturiPeriodice::incarcaCoteTVA() {
-    modErrorHandling::incearca(QStringLiteral("Cote TVA"), [this] {
-        modGeneral::incarcaComboCoteTVA(cmbCotaTVASursa);
-        modGeneral::incarcaComboCoteTVA(cmbCotaTVADestinatie);
-    });
+    modErrorHandling::incearca(
+        QStringLiteral("Cote TVA"),
+        [this] {
+            modGeneral::incarcaComboCoteTVA(cmbCotaTVASursa);
+            modGeneral::incarcaComboCoteTVA(cmbCotaTVADestinatie);
+        },
+        QStringLiteral("Eroare incarcare cote TVA: "));
     cmbCotaTVASursa->setCurrentIndex(cmbCotaTVASursa->count() > 0 ? 0 : -1);
     cmbCotaTVADestinatie->setCurrentIndex(cmbCotaTVADestinatie->count() > 0 ? 0 : -1);
 }

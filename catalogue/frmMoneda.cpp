@@ -52,9 +52,12 @@ frmMoneda::frmMoneda(bool emitere, QWidget* parent) : QDialog(parent), m_emitere
 
     if (sesiune().idMonedaEmitere() <= 0) sesiune().seteazaMonedaEmitere(1);
     const int idAles = m_emitere ? sesiune().idMonedaEmitere() : sesiune().idMonedaCurenta();
-    modErrorHandling::incearca(QStringLiteral("frmMoneda"), [&] {
-        for (const modGeneral::Moneda& m : modGeneral::monezi()) cmbMoneda->addItem(m.nume, m.id);
-    });
+    modErrorHandling::incearca(
+        QStringLiteral("frmMoneda"),
+        [&] {
+            for (const modGeneral::Moneda& m : modGeneral::monezi()) cmbMoneda->addItem(m.nume, m.id);
+        },
+        QStringLiteral("Eroare incarcare monede: "));
     cmbMoneda->setCurrentIndex(-1);
     connect(cmbMoneda, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (i >= 0) cmbMoneda_Click();
@@ -83,15 +86,18 @@ frmMoneda::frmMoneda(bool emitere, QWidget* parent) : QDialog(parent), m_emitere
 
 void frmMoneda::cmbMoneda_Click() {
     const int id = cmbMoneda->currentData().toInt();
-    modErrorHandling::incearca(QStringLiteral("frmMoneda"), [&] {
-        txtCurs->setText(QString::number(modCursBNR::getCursMoneda(id), 'g', 15));
-        if (m_primaSelectie)  // only repaints the main window's labels
-            modCursBNR::seteazaMonedaCurenta(sesiune().idMonedaEmitere(), 0, true, true);
-        else if (m_emitere)
-            modCursBNR::seteazaMonedaCurenta(id, 0, true, true);
-        else
-            modCursBNR::seteazaMonedaCurenta(id, 0, false, false);
-    });
+    modErrorHandling::incearca(
+        QStringLiteral("frmMoneda"),
+        [&] {
+            txtCurs->setText(QString::number(modCursBNR::getCursMoneda(id), 'g', 15));
+            if (m_primaSelectie)  // only repaints the main window's labels
+                modCursBNR::seteazaMonedaCurenta(sesiune().idMonedaEmitere(), 0, true, true);
+            else if (m_emitere)
+                modCursBNR::seteazaMonedaCurenta(id, 0, true, true);
+            else
+                modCursBNR::seteazaMonedaCurenta(id, 0, false, false);
+        },
+        QStringLiteral("Eroare schimbare moneda: "));
 }
 
 void frmMoneda::cmdMonezi_Click() {

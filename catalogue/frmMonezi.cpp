@@ -139,7 +139,8 @@ void frmMonezi::incarcaMoneziTabel() {
         });
     } catch (const std::exception& e) {
         modGeneral::golesteGrila(grdMonezi);
-        modErrorHandling::raporteaza(QStringLiteral("Eroare: "), e, QStringLiteral("incarcaMoneziTabel"), {});
+        modErrorHandling::raporteaza(QStringLiteral("Eroare incarcare monede: "), e,
+                                     QStringLiteral("incarcaMoneziTabel"), {});
     }
     if (grdMonezi->columnCount() < 3) grdMonezi->setColumnCount(3);
     modGeneral::coloreazaRanduri(grdMonezi);
@@ -333,7 +334,9 @@ void frmMonezi::cmdBNR_Click() {
         Clepsidra c;
         bool reusit = false;
         modCursBNR::actualizeazaCursBNR(false, chkPreluareMonezileMele->isChecked(), false, reusit);
-        modErrorHandling::incearca(QStringLiteral("cmdBNR"), [] { modCursBNR::reseteazaCursRON(); });
+        modErrorHandling::incearca(
+            QStringLiteral("cmdBNR"), [] { modCursBNR::reseteazaCursRON(); },
+            QStringLiteral("Eroare actualizare curs RON: "));
     }
     incarcaMoneziTabel();
     copiazaRandSelectat();
@@ -341,6 +344,8 @@ void frmMonezi::cmdBNR_Click() {
 
 void frmMonezi::cmdRefresh_Click() {
     incarcaMoneziTabel();
-    modErrorHandling::incearca(QStringLiteral("cmdRefresh"), [] { modCursBNR::initializeazaMonedaCurenta(); });
+    modErrorHandling::incearca(
+        QStringLiteral("cmdRefresh"), [] { modCursBNR::initializeazaMonedaCurenta(); },
+        QStringLiteral("Eroare incarcare moneda curenta: "));
     copiazaRandSelectat();
 }

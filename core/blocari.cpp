@@ -264,6 +264,11 @@ QString numeUtilizator(QSqlDatabase db, int idUtilizator) {
         .toString();
 }
 
+QString numeDetinator(QSqlDatabase db, int idDetinator) {
+    if (idDetinator == 0 || idDetinator == utilizatorCurent()) return {};
+    return numeUtilizator(db, idDetinator);
+}
+
 QString textDetinator(const QString& numeDetinator) {
     return numeDetinator.isEmpty() ? QStringLiteral("alta statie de lucru")
                                    : QStringLiteral("utilizatorul ") + numeDetinator;
@@ -272,6 +277,9 @@ QString textDetinator(const QString& numeDetinator) {
 std::optional<QString> verificaBlocare(QSqlDatabase db, int idOperand, int idOperatie) {
     int detinator = 0;
     if (!existaBlocare(db, idOperand, idOperatie, &detinator)) return std::nullopt;
+    int altaStatie = 0;
+    detineBlocare(db, utilizatorCurent(), idOperand, idOperatie, true, &altaStatie);
+    if (altaStatie != 0) return numeDetinator(db, altaStatie);
     return numeUtilizator(db, detinator);
 }
 
@@ -320,7 +328,7 @@ QSqlDatabase BlocareEditare::conexiune() const {
 
 bool BlocareEditare::intreaba(int detinator) const {
     if (!intrebare_) return false;  // a lock that is never taken over: refused without a question
-    const QString nume = blocari::numeUtilizator(conexiune(), detinator);
+    const QString nume = blocari::numeDetinator(conexiune(), detinator);
     return mesaje::arata(intrebare_(nume), mesaje::Butoane::YesNo, mesaje::Icon::Critic) == mesaje::Yes;
 }
 

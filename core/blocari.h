@@ -45,8 +45,8 @@ void alaturaStatiei(const QSqlDatabase& conexiune, const QSqlDatabase& aStatiei)
 bool existaBlocare(int idOperand, int idOperatie, int* idUtilizator = nullptr, QDateTime* data = nullptr);
 bool existaBlocare(QSqlDatabase db, int idOperand, int idOperatie, int* idUtilizator = nullptr,
                    QDateTime* data = nullptr);
-// Nothing when the lock is free; otherwise the holder's user name (the first row's; "" when that
-// user no longer exists).
+// Nothing when the lock is free; otherwise its holder's name as a refusal gives it: another desk's row's holder as
+// numeDetinator names it, or, when the rows are all this desk's, the session's user (at work here).
 std::optional<QString> verificaBlocare(int idOperand, int idOperatie);
 std::optional<QString> verificaBlocare(QSqlDatabase db, int idOperand, int idOperatie);
 // Removes every row (any user, any kind) written secunde + 1 seconds ago or earlier. Callers pass 30.
@@ -62,8 +62,12 @@ bool reinnoiesteBlocare(QSqlDatabase db, int idUtilizator, int idOperand, int id
 
 // The user name of a user id; "" when there is no such user.
 QString numeUtilizator(QSqlDatabase db, int idUtilizator);
+// The holder of another desk's lock row as a refusal names it: its user's name, or "" (textDetinator's "alta statie
+// de lucru") when that user is the session's own (the same user on another desk). The table keeps no desk's name,
+// and "utilizatorul <own name>" would send the reader to look for themselves.
+QString numeDetinator(QSqlDatabase db, int idDetinator);
 // The holder as every refusal names it after "de catre ": "utilizatorul <name>", or "alta statie de lucru" when
-// the holder has no name (a user since deleted, a row gone or not read).
+// the holder has no name (the reader's own user on another desk, a user since deleted, a row gone or not read).
 QString textDetinator(const QString& numeDetinator);
 
 namespace pe {

@@ -35,9 +35,9 @@ std::optional<ServerDinFisier> citesteServer(const QByteArray& continut, const Q
         QStringLiteral("trebuie sa contina pe primele trei randuri adresa serverului, portul si calea bazei de date!");
     if (linii.size() < 3) return refuz(faraTreiRanduri);
     const ServerDinFisier s{text(linii[0]).trimmed(), text(linii[1]).trimmed(), text(linii[2]).trimmed()};
-    // a blank address or folder line is no part of a settings file (an empty folder would store the server's
-    // root as the database): refused as the line missing; a blank port is the server's default port
-    if (s.adresa.isEmpty() || s.cale.isEmpty()) return refuz(faraTreiRanduri);
+    // a blank line is no part of a settings file (an empty folder would store the server's root as the database, an
+    // empty port the default one, where the file's server may listen on another): refused as the line missing
+    if (s.adresa.isEmpty() || s.port.isEmpty() || s.cale.isEmpty()) return refuz(faraTreiRanduri);
     // the parts the boxes refuse, named by their line: one that would move the others or name no server would
     // open some other database than the file names
     if (const QString r = refuzServer(s.adresa, s.port, s.cale, numeRanduri); !r.isEmpty())

@@ -20,8 +20,8 @@ inline constexpr qsizetype lungimeRandServer = 1024;
 // The three parts of `continut`, each line without its CR LF and spaces around it, read as UTF-8 (a leading
 // byte-order mark skipped) or, when that fails, as Windows-1250, the code page an older file was saved in; each
 // line is told apart on its own, and whole. Nothing for fewer than three lines (the last line's end opens no new
-// one) or a blank address or folder line (refused alike; a blank port is the default), a line over
-// lungimeRandServer or a part the options' boxes would refuse (modBazaDate::refuzServer, naming its line);
+// one) or a blank one among them (refused alike), a line over lungimeRandServer or a part the options' boxes would
+// refuse (modBazaDate::refuzServer, naming its line);
 // *motiv then holds the whole message, "Fisierul " + `nume` + why.
 std::optional<ServerDinFisier> citesteServer(const QByteArray& continut, const QString& nume, QString* motiv);
 // The file at `fisier`, which must be an ordinary file: a FIFO, a device or a folder is refused without waiting.

@@ -15,11 +15,12 @@ void raporteaza(const QString& mesaj, long numar, const QString& descriere, cons
                 const QString& context, mesaje::Icon icon = mesaje::Icon::Nimic);
 void raporteaza(const QString& mesaj, const std::exception& e, const QString& procedura, const QString& context,
                 mesaje::Icon icon = mesaje::Icon::Nimic);
-// Runs pas; an error it raises is logged and shown as raporteaza does, and the answer is false.
+// Runs pas; an error it raises is logged and shown as raporteaza does, and the answer is false. `mesaj` names what
+// the step was doing ("Eroare incarcare ...: "): the word error alone tells the operator nothing of what failed.
 // The end of the program (iesire::ProgramTerminat) is no std::exception and passes through.
 template <typename F>
-bool incearca(const QString& procedura, F&& pas, const QString& mesaj = QStringLiteral("Eroare: "),
-              mesaje::Icon icon = mesaje::Icon::Nimic, const QString& context = {}) {
+bool incearca(const QString& procedura, F&& pas, const QString& mesaj, mesaje::Icon icon = mesaje::Icon::Nimic,
+              const QString& context = {}) {
     try {
         pas();
         return true;

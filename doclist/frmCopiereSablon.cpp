@@ -35,14 +35,17 @@ frmCopiereSablon::frmCopiereSablon(int idFactura, QWidget* parent) : QDialog(par
     l->addWidget(cmdCopiaza, 3, 0, 1, 2, Qt::AlignHCenter);
     connect(cmdCopiaza, &QPushButton::clicked, this, [this] { cmdCopiaza_Click(); });
 
-    modErrorHandling::incearca(QStringLiteral("frmCopiereSablon.Form_Load"), [&] {
-        incarcaClienti();
-        selecteazaClientFactura();
-        idFurnizor_ = modCopiere::getIdFurnizorFactura(idFactura_);
-        incarcaSerii();
-        QString serie = modCopiere::getSerieFactura(idFactura_);
-        modGeneral::selecteazaTextCombo(serie, cmbSerie);
-    });
+    modErrorHandling::incearca(
+        QStringLiteral("frmCopiereSablon.Form_Load"),
+        [&] {
+            incarcaClienti();
+            selecteazaClientFactura();
+            idFurnizor_ = modCopiere::getIdFurnizorFactura(idFactura_);
+            incarcaSerii();
+            QString serie = modCopiere::getSerieFactura(idFactura_);
+            modGeneral::selecteazaTextCombo(serie, cmbSerie);
+        },
+        QStringLiteral("Eroare incarcare clienti si serii pentru copiere: "));
     setFixedSize(sizeHint());
 }
 

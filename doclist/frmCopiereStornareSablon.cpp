@@ -41,15 +41,18 @@ frmCopiereStornareSablon::frmCopiereStornareSablon(int idFactura, QWidget* paren
     l->addWidget(cmdCopiaza, 0, Qt::AlignHCenter);
     connect(cmdCopiaza, &QPushButton::clicked, this, [this] { cmdCopiaza_Click(); });
 
-    modErrorHandling::incearca(QStringLiteral("frmCopiereStornareSablon.Form_Load"), [&] {
-        serieFactura_ = modCopiere::getSerieFactura(idFactura_);
-        idFurnizorFactura_ = modCopiere::getIdFurnizorFactura(idFactura_);
-        txtSerieFOriginala->setText(serieFactura_);
-        // the opener admits invoices only: the firm's invoice series
-        cmbSerieFStornata->addItems(modCopiere::serii(idFurnizorFactura_, CodTipSerie::Facturi));
-        cmbSerieFStornata->setCurrentIndex(-1);
-        txtSerieFCopiata->setText(serieFactura_);
-    });
+    modErrorHandling::incearca(
+        QStringLiteral("frmCopiereStornareSablon.Form_Load"),
+        [&] {
+            serieFactura_ = modCopiere::getSerieFactura(idFactura_);
+            idFurnizorFactura_ = modCopiere::getIdFurnizorFactura(idFactura_);
+            txtSerieFOriginala->setText(serieFactura_);
+            // the opener admits invoices only: the firm's invoice series
+            cmbSerieFStornata->addItems(modCopiere::serii(idFurnizorFactura_, CodTipSerie::Facturi));
+            cmbSerieFStornata->setCurrentIndex(-1);
+            txtSerieFCopiata->setText(serieFactura_);
+        },
+        QStringLiteral("Eroare incarcare serii pentru copiere si stornare: "));
     setFixedSize(sizeHint().expandedTo(QSize(360, 0)));
 }
 

@@ -135,9 +135,10 @@ QString frmDocumenteAlb::getDenumireTip(int tip, bool pentruSerie) {
 
 void frmDocumenteAlb::incarcaSerie() {
     const Clepsidra clepsidra;
-    modErrorHandling::incearca(QStringLiteral("incarcaSerie"), [this] {
-        txtSerie->setText(modFacturi::getSerieCurenta(getDenumireTip(getTipDocument(), true), idFurnizor_));
-    });
+    modErrorHandling::incearca(
+        QStringLiteral("incarcaSerie"),
+        [this] { txtSerie->setText(modFacturi::getSerieCurenta(getDenumireTip(getTipDocument(), true), idFurnizor_)); },
+        QStringLiteral("Eroare incarcare serie curenta: "));
 }
 
 void frmDocumenteAlb::propuneNumere() {
@@ -152,17 +153,21 @@ void frmDocumenteAlb::propuneNumere() {
                                       QStringLiteral("id furnizor: ") + QString::number(idFurnizor_));
         mesaje::arata(e.descriere, mesaje::Butoane::Ok, mesaje::Icon::Atentie);
     } catch (const std::exception& e) {
-        modErrorHandling::raporteaza(QStringLiteral("Eroare: "), e, QStringLiteral("propuneNumere"), {});
+        modErrorHandling::raporteaza(QStringLiteral("Eroare incarcare numar urmator: "), e,
+                                     QStringLiteral("propuneNumere"), {});
     }
 }
 
 void frmDocumenteAlb::txtSerii_Click() {
-    modErrorHandling::incearca(QStringLiteral("txtSerii_Click"), [this] {
-        // the firm's current series become choices of the series window
-        for (int tip : {CodTipSerie::Facturi, CodTipSerie::Proforme, CodTipSerie::Avize, CodTipSerie::Chitante})
-            modSerii::adaugaSerie(idFurnizor_, modSerii::getSerieImplicita(idFurnizor_, tip), tip);
-        if (auto f = comenzi::fereastra(comenzi::FurnizoriSerii)) f(this);
-    });
+    modErrorHandling::incearca(
+        QStringLiteral("txtSerii_Click"),
+        [this] {
+            // the firm's current series become choices of the series window
+            for (int tip : {CodTipSerie::Facturi, CodTipSerie::Proforme, CodTipSerie::Avize, CodTipSerie::Chitante})
+                modSerii::adaugaSerie(idFurnizor_, modSerii::getSerieImplicita(idFurnizor_, tip), tip);
+            if (auto f = comenzi::fereastra(comenzi::FurnizoriSerii)) f(this);
+        },
+        QStringLiteral("Eroare deschidere fereastra serii: "));
     incarcaSerie();
     propuneNumere();
 }
@@ -186,9 +191,10 @@ bool frmDocumenteAlb::verificaNumar(QLineEdit* caseta) {
     if (!numar) return true;  // not a number yet: the registration refuses it
     const int an = txtData->data().value_or(ceas::azi()).year();
     bool exista = false;
-    modErrorHandling::incearca(QStringLiteral("verificaNumar"), [&] {
-        exista = modFacturi::existaNumarDocument(idFurnizor_, *numar, txtSerie->text(), an, getTipDocument());
-    });
+    modErrorHandling::incearca(
+        QStringLiteral("verificaNumar"),
+        [&] { exista = modFacturi::existaNumarDocument(idFurnizor_, *numar, txtSerie->text(), an, getTipDocument()); },
+        QStringLiteral("Eroare verificare numar document: "));
     if (!exista) return true;
     critic(QStringLiteral("Documentul cu seria ") + txtSerie->text() + QStringLiteral(" numarul ") +
            QString::number(*numar) + QStringLiteral(" exista deja!"));
@@ -221,8 +227,9 @@ void frmDocumenteAlb::inregistreazaDocumente(bool tipareste) {
     }
     double cota = 0;
     bool platitor = false;
-    if (!modErrorHandling::incearca(QStringLiteral("inregistreazaDocumente"),
-                                    [&] { platitor = modFurnizori::estePlatitorTVA(idFurnizor_); }))
+    if (!modErrorHandling::incearca(
+            QStringLiteral("inregistreazaDocumente"), [&] { platitor = modFurnizori::estePlatitorTVA(idFurnizor_); },
+            QStringLiteral("Eroare citire date firma: ")))
         return;
     if (platitor) {
         const std::optional<double> c = modFacturi::cotaTvaDocumentAlb();
@@ -253,8 +260,10 @@ void frmDocumenteAlb::inregistreazaDocumente(bool tipareste) {
             return;
         }
         // the number is stored; a printout that fails stops the range without undoing it
-        if (!modErrorHandling::incearca(QStringLiteral("tiparesteDocument"),
-                                        [&] { tiparesteDocument(tipareste, r.idFactura); }))
+        if (!modErrorHandling::incearca(
+                QStringLiteral("tiparesteDocument"), [&] { tiparesteDocument(tipareste, r.idFactura); },
+                tipareste ? QStringLiteral("Eroare tiparire document: ")
+                          : QStringLiteral("Eroare vizualizare document: ")))
             return;
     }
     propuneNumere();

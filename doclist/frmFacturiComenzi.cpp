@@ -16,10 +16,6 @@
 
 using namespace modComenziLista;
 
-namespace {
-const QString eroareComanda = QStringLiteral("Eroare la executarea comenzii: ");
-}
-
 scriere::Chei& frmFacturi::chei() {
     static scriere::Chei c;
     return c;
@@ -70,7 +66,8 @@ void frmFacturi::cmdAnuleaza_Click() {
             if (lipsa) return aplicaRefuz(*lipsa);
             facut = true;
         },
-        eroareComanda, mesaje::Icon::Critic);
+        anulare ? QStringLiteral("Eroare anulare document: ") : QStringLiteral("Eroare reinregistrare document: "),
+        mesaje::Icon::Critic);
     if (!facut) return;
     selecteazaRand(0);
     incarcaFacturi();
@@ -90,7 +87,7 @@ void frmFacturi::cmdModificare_Click() {
             // the editor takes the lock in one step and keeps it while it holds the document
             incarcat = socluri::editor().modificaFactura(r.id, false);
         },
-        eroareComanda, mesaje::Icon::Critic);
+        QStringLiteral("Eroare incarcare document pentru modificare: "), mesaje::Icon::Critic);
     if (incarcat) accept();
 }
 
@@ -118,7 +115,7 @@ void frmFacturi::cmdSterge_Click() {
                 if (const auto x = sterge(r)) return modComenziLista::arata(*x);
             }
         },
-        eroareComanda, mesaje::Icon::Critic);
+        QStringLiteral("Eroare stergere document: "), mesaje::Icon::Critic);
 }
 
 void frmFacturi::cmdStornare_Click() {
@@ -158,7 +155,7 @@ void frmFacturi::stornare(const Rand& r) {
             socluri::editor().inregistreazaAutomat();
             rezultat = Integral;
         },
-        eroareComanda, mesaje::Icon::Critic);
+        QStringLiteral("Eroare stornare document: "), mesaje::Icon::Critic);
     if (rezultat == Partial) {
         accept();
     } else if (rezultat == Integral) {
@@ -188,7 +185,7 @@ void frmFacturi::transformare(const Rand& r) {
             incercat = true;
             modFacturi::transformaProforma(serie, r.id, cheie);
         },
-        eroareComanda, mesaje::Icon::Critic);
+        QStringLiteral("Eroare la transformarea facturii proforma: "), mesaje::Icon::Critic);
     if (!incercat) return;
     // also after a refusal inside: the list shows what the database holds now
     incarcaFacturi();
@@ -210,6 +207,6 @@ void frmFacturi::facturaDinAvize() {
             socluri::editor().genereazaFacturaDinAvize(idAvize);
             pornit = true;
         },
-        eroareComanda, mesaje::Icon::Critic);
+        QStringLiteral("Eroare generare factura din avize: "), mesaje::Icon::Critic);
     if (pornit) accept();
 }

@@ -8,7 +8,7 @@
 #include "doclist/modCopiere.h"
 
 namespace {
-const QString eroareComanda = QStringLiteral("Eroare la executarea comenzii: ");
+const QString eroareComanda = QStringLiteral("Eroare copiere document: ");
 }
 
 template <class Fereastra>

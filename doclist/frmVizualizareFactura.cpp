@@ -70,9 +70,10 @@ frmVizualizareFactura::frmVizualizareFactura(QWidget* parent) : QDialog(parent) 
     modGeneral::aplicaObiceiuriTastatura(this);
 
     txtAn->setText(QString::number(ceas::azi().year()));
-    modErrorHandling::incearca(QStringLiteral("frmVizualizareFactura"), [this] {
-        txtSerie->setText(modSerii::getSerieImplicita(sesiune().idFirma(), getTipSerie()));
-    });
+    modErrorHandling::incearca(
+        QStringLiteral("frmVizualizareFactura"),
+        [this] { txtSerie->setText(modSerii::getSerieImplicita(sesiune().idFirma(), getTipSerie())); },
+        QStringLiteral("Eroare incarcare serie implicita: "));
 }
 
 int frmVizualizareFactura::getTipSerie() const {
@@ -83,9 +84,10 @@ int frmVizualizareFactura::getTipSerie() const {
 }
 
 void frmVizualizareFactura::optiuneAleasa() {
-    modErrorHandling::incearca(QStringLiteral("frmVizualizareFactura"), [this] {
-        txtSerie->setText(modSerii::getSerieImplicita(sesiune().idFirma(), getTipSerie()));
-    });
+    modErrorHandling::incearca(
+        QStringLiteral("frmVizualizareFactura"),
+        [this] { txtSerie->setText(modSerii::getSerieImplicita(sesiune().idFirma(), getTipSerie())); },
+        QStringLiteral("Eroare incarcare serie implicita: "));
 }
 
 bool frmVizualizareFactura::eventFilter(QObject* o, QEvent* e) {
@@ -114,16 +116,19 @@ void frmVizualizareFactura::cmdVizualizare_Click() {
         txtNumar->clear();
     } else {
         const int tipSerie = getTipSerie();
-        modErrorHandling::incearca(QStringLiteral("cmdVizualizare_Click"), [&] {
-            const double rotunjit = std::round(numar);
-            const qint64 n =
-                rotunjit < double(INT_MIN) || rotunjit > double(INT_MAX) ? qint64(INT_MAX) + 1 : qint64(rotunjit);
-            const int id = modVizualizareFactura::gasesteDocument(txtSerie->text(), n, int(numarInceput(txtAn->text())),
-                                                                  sesiune().idFirma(), tipSerie);
-            const int tip = tipSerie == 5 ? 5 : tipSerie == 3 ? 3 : 1;
-            rapoarte::arata(
-                cererirapoarte::cerereDocument(rapoarte::Mod::Previzualizare, id, tip, rapoarte::familieDocument(tip)));
-        });
+        modErrorHandling::incearca(
+            QStringLiteral("cmdVizualizare_Click"),
+            [&] {
+                const double rotunjit = std::round(numar);
+                const qint64 n =
+                    rotunjit < double(INT_MIN) || rotunjit > double(INT_MAX) ? qint64(INT_MAX) + 1 : qint64(rotunjit);
+                const int id = modVizualizareFactura::gasesteDocument(
+                    txtSerie->text(), n, int(numarInceput(txtAn->text())), sesiune().idFirma(), tipSerie);
+                const int tip = tipSerie == 5 ? 5 : tipSerie == 3 ? 3 : 1;
+                rapoarte::arata(cererirapoarte::cerereDocument(rapoarte::Mod::Previzualizare, id, tip,
+                                                               rapoarte::familieDocument(tip)));
+            },
+            QStringLiteral("Eroare cautare document pentru vizualizare: "));
     }
     txtNumar->setFocus();
 }

@@ -119,7 +119,7 @@ BlocareComanda::BlocareComanda(const Rand& r) : id_(r.id), utilizator_(blocari::
     blocari::stergeBlocariExpirate(db, 30);
     int detinator = 0;
     luata_ = blocari::adaugaBlocare(db, utilizator_, id_, CodOperatieBlocare::Document, false, &detinator);
-    if (!luata_) refuz_ = refuzBlocare(r, blocari::numeUtilizator(db, detinator));
+    if (!luata_) refuz_ = refuzBlocare(r, blocari::numeDetinator(db, detinator));
 }
 
 BlocareComanda::~BlocareComanda() {
@@ -365,7 +365,7 @@ QString intrebareStornare(const Rand& r) {
 }
 
 QString intrebareStornareIntegrala() {
-    return QStringLiteral("Doriti stornarea integrala a facturii? (Apasati NO daca doriti doar stornare partiala)");
+    return QStringLiteral("Doriti stornarea integrala a facturii? (Apasati Nu daca doriti doar stornare partiala)");
 }
 
 // ---- proforma to invoice

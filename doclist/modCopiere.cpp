@@ -408,7 +408,7 @@ StornareCopiere storneazaSiCopiaza(int idFactura, const QString& serieStorno, QS
             if (!luata)
                 mesaje::arata(QStringLiteral("Factura/avizul") + factura +
                                   QStringLiteral(" este in curs de modificare de catre ") +
-                                  blocari::textDetinator(blocari::numeUtilizator(db, detinator)) +
+                                  blocari::textDetinator(blocari::numeDetinator(db, detinator)) +
                                   QStringLiteral("!!!\r\nVa rugam sa asteptati pana cand utilizatorul termina de "
                                                  "modificat factura!"),
                               mesaje::Butoane::Ok, Icon::Critic);

@@ -238,6 +238,18 @@ QString mesajIncasataIntreTimp() {
         "(chitanta sau plata)! Modificarea nu a fost inregistrata.");
 }
 
+QString mesajBlocareExpirata() {
+    return QStringLiteral(
+        "Blocarea pentru editare a facturii/avizului a expirat. Factura/avizul poate fi modificat si de pe alt "
+        "calculator.\nOperatia curenta nu se mai poate efectua!");
+}
+
+QString mesajProformaOcupata() {
+    return QStringLiteral(
+        "Factura proforma este folosita in acest moment de alta operatie, pe acest calculator sau pe altul. "
+        "Incercati transformarea din nou peste cateva momente.");
+}
+
 QString mesajDocumentInlocuit() {
     return QStringLiteral(
         "Documentul a fost modificat sau sters de pe alt calculator dupa ce a fost deschis in editor! "
@@ -344,16 +356,18 @@ namespace {
 
 // The lock on the loaded document, read inside the registration's transaction: it must still be this desk's (the
 // editor's lock connection is the program's desk). A renewal that failed let another desk take it, the same user
-// on another workstation included, and then nothing may be stored over its work.
+// on another workstation included, and then nothing may be stored over its work. A lock nobody holds lapsed: no
+// holder is named then.
 std::optional<QString> blocarePierduta(QSqlDatabase db, const DocumentCompus& d) {
     if (!d.incarcat.subBlocare || d.incarcat.id <= 0) return std::nullopt;
     int detinator = 0;
     if (blocari::detineBlocare(db, blocari::utilizatorCurent(), d.incarcat.id, CodOperatieBlocare::Document, false,
                                &detinator))
         return std::nullopt;
-    if (detinator == 0) blocari::existaBlocare(db, d.incarcat.id, CodOperatieBlocare::Document, &detinator);
+    if (detinator == 0 && !blocari::existaBlocare(db, d.incarcat.id, CodOperatieBlocare::Document, &detinator))
+        return mesajBlocareExpirata();
     return QStringLiteral("Factura/avizul este in curs de modificare de catre ") +
-           blocari::textDetinator(detinator == 0 ? QString() : blocari::numeUtilizator(db, detinator)) +
+           blocari::textDetinator(blocari::numeDetinator(db, detinator)) +
            QStringLiteral("!!!\nOperatia curenta nu se mai poate efectua!");
 }
 
@@ -493,13 +507,15 @@ Scriere scrieDocument(const DocumentCompus& d, const OptiuniScriere& o, QSqlData
             r.inainte = *scrisa;
             return r;
         }
+        // a document another desk replaced is told as such, whoever holds its lock now (nobody, once that desk
+        // saved and let it go): only a load of the new one can go on from there
+        if (documentInlocuit(db, d)) {
+            r.stare = Scriere::DocumentInlocuit;
+            return r;
+        }
         if (const auto mesaj = blocarePierduta(db, d)) {
             r.stare = Scriere::BlocareExpirata;
             r.mesajBlocare = *mesaj;
-            return r;
-        }
-        if (documentInlocuit(db, d)) {
-            r.stare = Scriere::DocumentInlocuit;
             return r;
         }
         if (d.mod == Mod::Modificare && alocariNoi(db, d)) {
@@ -709,10 +725,12 @@ Conversie scrieConversieProforma(int idFactura, int idFurnizor, const QString& s
                            "alteinfo=? where id=? and tip=? and coalesce(anulat,0)=0"),
             {serie, CodTipAct::FacturaDinProforma, numarProforma, dataProforma, dataSql(data), r.numar,
              txt(alteInfo(text.isNull() ? QString() : text.toString())), idFactura, CodTipAct::Proforma});
-        if (n != 1) {
-            r.stare = Conversie::NuMaiEsteProforma;
-            return r;
-        }
+        if (n != 1)
+            // the row was read a proforma above, in this transaction: a claim that takes nothing met it held by
+            // another transaction (a live one, or an attempt cut off that the server has not undone yet), not gone.
+            // A conflict: the conversion starts again and reads the row anew, and only a row really converted,
+            // cancelled or deleted is told so.
+            throw EroareBd(-913, mesajProformaOcupata(), QStringLiteral("conversie proforma"));
         if (!gestiune.isNull()) {
             const int idGestiune = gestiune.toInt();
             const QList<modStoc::LinieStoc> linii = modStoc::getLiniiStocFactura(idFactura);
@@ -744,7 +762,13 @@ Conversie scrieConversieProforma(int idFactura, int idFurnizor, const QString& s
         return r;
     };
     if (bd::tranzactieDeschisa(db)) return scrie(1);
-    return cuReincercare(scrie);
+    try {
+        return cuReincercare(scrie);
+    } catch (const EroareBd& e) {
+        // still held after every new attempt: busy, to be tried again, never gone
+        if (!esteConflict(e)) throw;
+        throw EroareBd(e.numar, mesajProformaOcupata(), e.sql);
+    }
 }
 
 int getNumarChitantaUrmator(int an, int idFurnizor, QSqlDatabase db) {
@@ -1000,8 +1024,10 @@ Rezultat inregistreaza(const DocumentCompus& d, const Optiuni& o) {
                       Icon::Critic);
     if (d.incarcat.dinAvize) {
         bool folosite = false;
-        if (!modErrorHandling::incearca(QStringLiteral("cmdInregistreaza"),
-                                        [&] { folosite = modFacturi::existaAvizFacturatInLista(d.incarcat.avize); }))
+        if (!modErrorHandling::incearca(
+                QStringLiteral("cmdInregistreaza"),
+                [&] { folosite = modFacturi::existaAvizFacturatInLista(d.incarcat.avize); },
+                QStringLiteral("Eroare verificare avize facturate: ")))
             return r;
         if (folosite && mesaje::intreaba(QStringLiteral(
                             "O parte din avize au mai fost folosite pe alte facturi! Sigur doriti sa continuati?")) !=

@@ -123,6 +123,8 @@ QList<Coloana> coloaneFactura(const DocumentCompus& d, int tipDocument, bool cuT
 QList<Coloana> coloaneLinie(const DocumentCompus& d, const compus::Linie& l, int idFactura, int nrcrt, bool cuTva);
 QString mesajIncasataIntreTimp();
 QString mesajDocumentInlocuit();
+// The save of a loaded document whose edit lock lapsed with nobody holding it since.
+QString mesajBlocareExpirata();
 // Writes the document in one transaction on `db` (joined when the caller holds one), retried while
 // another workstation's registration conflicts with it: numbering, the row (INSERT ... RETURNING),
 // its lines, consumed lots, stock, a paid document's payment. Stock moves on `db` too.
@@ -140,8 +142,11 @@ struct Conversie {
     QString mesajStoc;
     ScriereConfirmata inainte;  // DejaScris: what the key's conversion stored
 };
+// A proforma another transaction holds is waited for; one whose claim still takes nothing after every new attempt
+// throws EroareBd with mesajProformaOcupata (busy: try again), never NuMaiEsteProforma.
 Conversie scrieConversieProforma(int idFactura, int idFurnizor, const QString& serie, const QDate& data,
                                  const std::function<QString(const QString&)>& alteInfo, const QString& cheie = {});
+QString mesajProformaOcupata();
 
 // A collection as every writer of receipts and payments hands it over: the payment (`plati`) with its
 // allocations, each raising its invoice's `incasat` by exactly its amount, and for a receipt the `chitante`

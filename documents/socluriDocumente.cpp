@@ -39,19 +39,22 @@ void SocluInregistrare::previzualizeaza(const compus::DocumentCompus& d, int idF
     const int tip = compus::codStocat(d);
     if (tip == CodTipAct::FacturaPeriodica || d.automat || !tabelsetari::TiparireDupaInregistrare.da()) return;
     const bool aviz = d.tip == compus::Tip::Aviz;
-    modErrorHandling::incearca(QStringLiteral("cmdInregistreaza"), [&] {
-        rapoarte::CerereDocument c;
-        c.idFactura = idFactura;
-        c.idFurnizor = d.idFurnizor;
-        c.documente = rapoarte::familieDocument(d.tip == compus::Tip::Proforma ? 3 : aviz ? 5 : 1);
-        c.cuTva = !aviz && modFacturi::esteCuTVA(idFactura);
-        c.tvaPerProdus = c.cuTva && tabelsetari::TVAPerProdus.da();
-        c.textPreferential =
-            tabelsetari::TextPreferential.da() ? tabelsetari::TextPreferentialValoare.text() : QString();
-        rapoarte::arata(c);
-        if (idChitanta > 0 && tabelsetari::TiparireFacturaChitanta.text() == QLatin1String("False"))
-            rapoarte::arata(rapoarte::CerereChitanta{rapoarte::Mod::Previzualizare, idChitanta, d.idFurnizor});
-    });
+    modErrorHandling::incearca(
+        QStringLiteral("cmdInregistreaza"),
+        [&] {
+            rapoarte::CerereDocument c;
+            c.idFactura = idFactura;
+            c.idFurnizor = d.idFurnizor;
+            c.documente = rapoarte::familieDocument(d.tip == compus::Tip::Proforma ? 3 : aviz ? 5 : 1);
+            c.cuTva = !aviz && modFacturi::esteCuTVA(idFactura);
+            c.tvaPerProdus = c.cuTva && tabelsetari::TVAPerProdus.da();
+            c.textPreferential =
+                tabelsetari::TextPreferential.da() ? tabelsetari::TextPreferentialValoare.text() : QString();
+            rapoarte::arata(c);
+            if (idChitanta > 0 && tabelsetari::TiparireFacturaChitanta.text() == QLatin1String("False"))
+                rapoarte::arata(rapoarte::CerereChitanta{rapoarte::Mod::Previzualizare, idChitanta, d.idFurnizor});
+        },
+        QStringLiteral("Eroare vizualizare document inregistrat: "));
 }
 
 SocluInregistrare& socluInregistrare() {

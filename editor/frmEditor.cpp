@@ -249,8 +249,11 @@ QWidget* frmEditor::construiesteMijloc() {
     butoane->addWidget(cmdAnuleaza);
     fl->addLayout(butoane);
 
-    connect(m_antet.cmbTipAct, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            [this] { incearca(QStringLiteral("cmbTipAct_Click(): "), [this] { cmbTipAct_Click(); }); });
+    connect(m_antet.cmbTipAct, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this] {
+        incearca(
+            QStringLiteral("cmbTipAct_Click(): "), [this] { cmbTipAct_Click(); },
+            QStringLiteral("Eroare schimbare tip document: "));
+    });
     connect(m_antet.txtCotaTVA, &QLineEdit::textEdited, this, [this] { m_antet.potrivesteTaxareaInversa(); });
     // Esc on the main window cancels, as the window's cancel button
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -269,8 +272,11 @@ QWidget* frmEditor::construiesteMijloc() {
     });
     connect(m_antet.txtDiscount, &QLineEdit::textChanged, this, [this] { m_linii.calculeazaTotal(); });
     connect(cmdInregistreaza, &QPushButton::clicked, this, [this] { cmdInregistreaza_Click(); });
-    connect(cmdAnuleaza, &QPushButton::clicked, this,
-            [this] { incearca(QStringLiteral("anuleazaModificari(): "), [this] { anuleazaModificari(true); }); });
+    connect(cmdAnuleaza, &QPushButton::clicked, this, [this] {
+        incearca(
+            QStringLiteral("anuleazaModificari(): "), [this] { anuleazaModificari(true); },
+            QStringLiteral("Eroare anulare modificari document: "));
+    });
     return FrameColoanaMijloc;
 }
 
@@ -400,8 +406,11 @@ QWidget* frmEditor::construiesteClient() {
     a->addWidget(cmdAlteInfo);
     v->addWidget(FrameAlteInfo);
 
-    connect(m_antet.cmbClient, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            [this] { incearca(QStringLiteral("cmbClient_Click(): "), [this] { cmbClient_Click(); }); });
+    connect(m_antet.cmbClient, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this] {
+        incearca(
+            QStringLiteral("cmbClient_Click(): "), [this] { cmbClient_Click(); },
+            QStringLiteral("Eroare incarcare date client: "));
+    });
     connect(m_antet.cmbDelegat, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this](int i) {
         if (i < 0) return;
         if (i >= m_delegati.size()) {
@@ -416,8 +425,11 @@ QWidget* frmEditor::construiesteClient() {
         m_antet.txtMijlocTransport->setText(m_delegati.at(i).mijloctransport);
     });
     connect(cmdAdaugaClient, &QPushButton::clicked, this, [this] { cmdAdaugaClient_Click(); });
-    connect(cmdModificaClient, &QPushButton::clicked, this,
-            [this] { incearca(QStringLiteral("cmdModificaClient_Click(): "), [this] { cmdModificaClient_Click(); }); });
+    connect(cmdModificaClient, &QPushButton::clicked, this, [this] {
+        incearca(
+            QStringLiteral("cmdModificaClient_Click(): "), [this] { cmdModificaClient_Click(); },
+            QStringLiteral("Eroare modificare client: "));
+    });
     return coloana;
 }
 
@@ -532,8 +544,8 @@ QWidget* frmEditor::construiesteProduse() {
     return Frame4;
 }
 
-void frmEditor::incearca(const QString& loc, const std::function<void()>& f) {
-    modErrorHandling::incearca(loc, f, QStringLiteral("Eroare: "), mesaje::Icon::Nimic, QStringLiteral("frmEditor"));
+void frmEditor::incearca(const QString& loc, const std::function<void()>& f, const QString& mesaj) {
+    modErrorHandling::incearca(loc, f, mesaj, mesaje::Icon::Nimic, QStringLiteral("frmEditor"));
 }
 
 bool frmEditor::eventFilter(QObject* o, QEvent* e) {
@@ -563,12 +575,16 @@ bool frmEditor::eventFilter(QObject* o, QEvent* e) {
     if (o == m_antet.cmbClient && t == QEvent::FocusOut) cmbClient_LostFocus();
     if (o == m_intrare.cmbProdus && t == QEvent::FocusOut) cmbProdus_LostFocus();
     if (o == m_intrare.cmbExplicatieTVA && t == QEvent::FocusOut)
-        incearca(QStringLiteral("cmbExplicatieTVA_LostFocus(): "), [this] { cmbExplicatieTVA_LostFocus(); });
+        incearca(
+            QStringLiteral("cmbExplicatieTVA_LostFocus(): "), [this] { cmbExplicatieTVA_LostFocus(); },
+            QStringLiteral("Eroare incarcare explicatie TVA: "));
     // entered from outside: its own list closing or the window coming back is no entry
     if (o == m_antet.cmbGestiune && t == QEvent::FocusIn &&
         static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason &&
         static_cast<QFocusEvent*>(e)->reason() != Qt::ActiveWindowFocusReason)
-        incearca(QStringLiteral("incarcaGestiuni(): "), [this] { incarcaGestiuni(); });
+        incearca(
+            QStringLiteral("incarcaGestiuni(): "), [this] { incarcaGestiuni(); },
+            QStringLiteral("Eroare incarcare gestiuni: "));
     if (o == m_antet.cmbClient && t == QEvent::FocusOut) afiseazaBalonClient();
     if ((o == txtMoneda || o == txtMonedaEmitere)) {
         if (t == QEvent::Enter || t == QEvent::MouseMove) hoverMoneda(o, true);
@@ -579,7 +595,9 @@ bool frmEditor::eventFilter(QObject* o, QEvent* e) {
         }
     }
     if (o == FrameColoanaMijloc && t == QEvent::MouseButtonDblClick)
-        incearca(QStringLiteral("deschideSeriiDocumente(): "), [this] { deschideSeriiDocumente(); });
+        incearca(
+            QStringLiteral("deschideSeriiDocumente(): "), [this] { deschideSeriiDocumente(); },
+            QStringLiteral("Eroare deschidere fereastra serii: "));
     if (t == QEvent::FocusIn) campIntrat(o);
     if (t == QEvent::FocusOut) campParasit(o);
     return QWidget::eventFilter(o, e);

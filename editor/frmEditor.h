@@ -286,7 +286,8 @@ private:
     void cmbProdus_LostFocus();
     void coloreaza(QWidget* w, bool roz);
     void arataMeniu(const QPoint& p);
-    void incearca(const QString& loc, const std::function<void()>& f);
+    // A step of the editor: its error is logged and shown after `mesaj`, which names what the step was doing.
+    void incearca(const QString& loc, const std::function<void()>& f, const QString& mesaj);
     // the field rules run when a field is left
     void campParasit(QObject* o);
     void campIntrat(QObject* o);

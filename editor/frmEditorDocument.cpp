@@ -256,11 +256,13 @@ void frmEditor::campParasit(QObject* o) {
     auto text = [](QLineEdit* t, const QString& v) {
         if (t->text() != v) t->setText(v);
     };
-    auto pas = [this](const char* loc, const std::function<void()>& f) { incearca(QString::fromLatin1(loc), f); };
+    auto pas = [this](const char* loc, const char* mesaj, const std::function<void()>& f) {
+        incearca(QString::fromLatin1(loc), f, QString::fromLatin1(mesaj));
+    };
     if (o == m_antet.txtNumar)
-        pas("txtNumar_LostFocus(): ", [this] { txtNumar_LostFocus(); });
+        pas("txtNumar_LostFocus(): ", "Eroare verificare numar document: ", [this] { txtNumar_LostFocus(); });
     else if (o == m_antet.txtData)
-        pas("txtData_LostFocus(): ", [this] { txtData_LostFocus(); });
+        pas("txtData_LostFocus(): ", "Eroare verificare data document: ", [this] { txtData_LostFocus(); });
     else if (o == m_antet.txtScadenta) {
         if (!m_antet.txtScadenta->data()) {
             spune(QStringLiteral("Verificati data introdusa!"), mesaje::Icon::Informatie);
@@ -271,7 +273,7 @@ void frmEditor::campParasit(QObject* o) {
     else if (o == m_antet.txtZileScadenta)
         text(m_antet.txtZileScadenta, parteIntreaga(m_antet.txtZileScadenta->text()));
     else if (o == m_antet.txtCotaTVA)
-        pas("txtCotaTVA_LostFocus(): ", [this] { txtCotaTVA_LostFocus(); });
+        pas("txtCotaTVA_LostFocus(): ", "Eroare verificare cota TVA: ", [this] { txtCotaTVA_LostFocus(); });
     else if (o == m_antet.txtDiscount)
         txtDiscount_LostFocus();
     else if (o == m_intrare.txtDiscountProdus)
@@ -287,7 +289,7 @@ void frmEditor::campParasit(QObject* o) {
         text(t, nume ? modGeneral::schimbaMajuscule(t->text(), QStringLiteral("title")).left(100)
                      : t->text().trimmed().left(13));
         if (sesiune().areFirma())
-            pas("txtIntocmit_LostFocus(): ", [&] {
+            pas("txtIntocmit_LostFocus(): ", "Eroare salvare intocmit de: ", [&] {
                 if (nume)
                     modEditor::salveazaIntocmitNume(sesiune().idFirma(), t->text());
                 else

@@ -23,6 +23,7 @@
 #include "core/tabelsetari.h"
 #include "documents/modFacturaDinAvize.h"
 #include "documents/modIncarcare.h"
+#include "documents/modInregistrare.h"
 #include "documents/tipuri.h"
 #include "editor/frmEditor.h"
 #include "partners/modFurnizori.h"
@@ -89,28 +90,24 @@ bool frmEditor::iaBlocare(int idf) {
     m_blocare->seteazaConexiune(db);
     blocari::stergeBlocariExpirate(db, 30);
     // any row of the document's lock refuses, the same user's from another workstation included
-    int detinator = 0;
-    if (blocari::existaBlocare(db, idf, CodOperatieBlocare::Document, &detinator)) {
-        mesaje::arata(mesajBlocat(blocari::numeUtilizator(db, detinator)), mesaje::Butoane::Ok, mesaje::Icon::Critic);
+    if (const auto cine = blocari::verificaBlocare(db, idf, CodOperatieBlocare::Document)) {
+        mesaje::arata(mesajBlocat(*cine), mesaje::Butoane::Ok, mesaje::Icon::Critic);
         return false;
     }
     if (m_blocare->ia(idf)) return true;
     // taken between the check and the take: named by the row that refused it
-    mesaje::arata(mesajBlocat(blocari::numeUtilizator(db, m_blocare->detinatorRefuz())), mesaje::Butoane::Ok,
+    mesaje::arata(mesajBlocat(blocari::numeDetinator(db, m_blocare->detinatorRefuz())), mesaje::Butoane::Ok,
                   mesaje::Icon::Critic);
     return false;
 }
 
 void frmEditor::blocarePierduta() {
     const int cine = m_blocare->luataDe();
-    QString text = QStringLiteral(
-                       "Blocarea pentru editare a facturii/avizului a expirat. Factura/avizul poate fi "
-                       "modificat si de pe alt calculator.") +
-                   nuSeMaiPoate;
+    QString text = modInregistrare::mesajBlocareExpirata();
     if (cine != 0) {
         QString nume;
         try {
-            nume = blocari::numeUtilizator(modIncarcare::conexiuneBlocari(), cine);
+            nume = blocari::numeDetinator(modIncarcare::conexiuneBlocari(), cine);
         } catch (const std::exception&) {}
         text = mesajBlocat(nume);
     }

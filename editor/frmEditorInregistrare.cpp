@@ -121,7 +121,10 @@ void frmEditor::cmdInregistreaza_Click() {
     if (r.stare == socluri::RezultatInregistrare::Inregistrat && r.dupaPierdere) {
         // stored before the connection broke: the editor goes on once the next action has the connection back
         mesaje::laSfarsitulActiunii([e = QPointer<frmEditor>(this), d, id = r.idFactura] {
-            if (e) e->incearca(QStringLiteral("cmdInregistreaza"), [&] { e->inregistrat(d, id); });
+            if (e)
+                e->incearca(
+                    QStringLiteral("cmdInregistreaza"), [&] { e->inregistrat(d, id); },
+                    QStringLiteral("Eroare afisare document inregistrat: "));
         });
         return;
     }

@@ -45,8 +45,8 @@ int zecimaleNecesare(double x) {
 }
 void spune(const QString& text, mesaje::Icon i) { mesaje::arata(text, mesaje::Butoane::Ok, i); }
 bool platitor() { return sesiune().areFirma() && sesiune().firma()->platitorTva; }
-void incearca(const QString& loc, const std::function<void()>& f) {
-    modErrorHandling::incearca(loc, f, QStringLiteral("Eroare: "), mesaje::Icon::Nimic, QStringLiteral("frmEditor"));
+void incearca(const QString& loc, const std::function<void()>& f, const QString& mesaj) {
+    modErrorHandling::incearca(loc, f, mesaj, mesaje::Icon::Nimic, QStringLiteral("frmEditor"));
 }
 }  // namespace
 
@@ -100,14 +100,23 @@ RandIntrare::RandIntrare(QWidget* gazda, AntetEditor& antet, LiniiEditor& linii)
     cmdAdauga->setObjectName(QStringLiteral("cmdAdauga"));
 
     QObject::connect(cmbProdus, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this](int i) {
-        if (i >= 0) incearca(QStringLiteral("cmbProdus_Click(): "), [this] { cmbProdus_Click(); });
+        if (i >= 0)
+            incearca(
+                QStringLiteral("cmbProdus_Click(): "), [this] { cmbProdus_Click(); },
+                QStringLiteral("Eroare incarcare produs: "));
     });
     QObject::connect(cmbCotaTVAProdus, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
                      [this] { cmbCotaTVAProdus_Click(); });
-    QObject::connect(cmbMoneda, QOverload<int>::of(&QComboBox::activated), this,
-                     [this] { incearca(QStringLiteral("cmbMoneda_Click(): "), [this] { cmbMoneda_Click(); }); });
-    QObject::connect(cmdAdauga, &QPushButton::clicked, this,
-                     [this] { incearca(QStringLiteral("cmdAdauga_Click(): "), [this] { adauga(); }); });
+    QObject::connect(cmbMoneda, QOverload<int>::of(&QComboBox::activated), this, [this] {
+        incearca(
+            QStringLiteral("cmbMoneda_Click(): "), [this] { cmbMoneda_Click(); },
+            QStringLiteral("Eroare schimbare moneda pret: "));
+    });
+    QObject::connect(cmdAdauga, &QPushButton::clicked, this, [this] {
+        incearca(
+            QStringLiteral("cmdAdauga_Click(): "), [this] { adauga(); },
+            QStringLiteral("Eroare adaugare produs pe document: "));
+    });
     cmbMoneda->installEventFilter(this);
     txtPret->installEventFilter(this);
 }

@@ -56,24 +56,34 @@ frmMail::frmMail(email& mesaj, int idModelCurent, QWidget* parinte) : QDialog(pa
     modGeneral::aplicaObiceiuriTastatura(this);
 
     connect(cmbModel, &QComboBox::currentIndexChanged, this, [this] {
-        modErrorHandling::incearca(QStringLiteral("frmMail.cmbModel_Click"), [this] { cmbModel_Click(); });
+        modErrorHandling::incearca(
+            QStringLiteral("frmMail.cmbModel_Click"), [this] { cmbModel_Click(); },
+            QStringLiteral("Eroare incarcare model eMail: "));
     });
     connect(cmdAdaugaModel, &QPushButton::clicked, this, [this] {
-        modErrorHandling::incearca(QStringLiteral("frmMail.cmdAdaugaModel_Click"), [this] {
-            curataInterfata();
-            adaugaModel(cmbModel, this);
-        });
+        modErrorHandling::incearca(
+            QStringLiteral("frmMail.cmdAdaugaModel_Click"),
+            [this] {
+                curataInterfata();
+                adaugaModel(cmbModel, this);
+            },
+            QStringLiteral("Eroare adaugare model eMail: "));
     });
     connect(cmdModificaModel, &QPushButton::clicked, this, [this] {
-        modErrorHandling::incearca(QStringLiteral("frmMail.cmdModificaModel_Click"),
-                                   [this] { modificaModel(cmbModel, this); });
+        modErrorHandling::incearca(
+            QStringLiteral("frmMail.cmdModificaModel_Click"), [this] { modificaModel(cmbModel, this); },
+            QStringLiteral("Eroare modificare model eMail: "));
     });
-    connect(cmdTrimite, &QPushButton::clicked, this,
-            [this] { modErrorHandling::incearca(QStringLiteral("frmMail.trimiteMesaj"), [this] { trimiteMesaj(); }); });
+    connect(cmdTrimite, &QPushButton::clicked, this, [this] {
+        modErrorHandling::incearca(
+            QStringLiteral("frmMail.trimiteMesaj"), [this] { trimiteMesaj(); },
+            QStringLiteral("Eroare trimitere eMail: "));
+    });
 
     // the opening: the current template selected fills the fields
-    modErrorHandling::incearca(QStringLiteral("frmMail.Form_Load"),
-                               [this, idModelCurent] { incarcaModele(idModelCurent, cmbModel); });
+    modErrorHandling::incearca(
+        QStringLiteral("frmMail.Form_Load"), [this, idModelCurent] { incarcaModele(idModelCurent, cmbModel); },
+        QStringLiteral("Eroare incarcare modele eMail: "));
 }
 
 bool frmMail::eventFilter(QObject* o, QEvent* e) {

@@ -46,7 +46,9 @@ frmModelMail::frmModelMail(int idModel, QWidget* parinte) : QDialog(parinte), id
     // Enter in the name field does not move on
     txtNumeModel->setProperty(modGeneral::proprietateEnterPropriu, true);
     connect(cmdSalveaza, &QPushButton::clicked, this, [this] {
-        modErrorHandling::incearca(QStringLiteral("frmModelMail.cmdSalveaza_Click"), [this] { cmdSalveaza_Click(); });
+        modErrorHandling::incearca(
+            QStringLiteral("frmModelMail.cmdSalveaza_Click"), [this] { cmdSalveaza_Click(); },
+            QStringLiteral("Eroare salvare model eMail: "));
     });
     connect(cmdAnuleaza, &QPushButton::clicked, this, &QDialog::reject);
 }

@@ -10,7 +10,7 @@ void arataBlocarePierduta(const BlocarePierduta& e, const QString& inregistrare,
     if (e.detinator != 0) {
         QString nume;
         try {
-            nume = blocari::numeUtilizator(bd::conexiune(), e.detinator);
+            nume = blocari::numeDetinator(bd::conexiune(), e.detinator);
         } catch (const std::exception&) {}
         text = inregistrare + QStringLiteral(" este in curs de modificare de catre ") + blocari::textDetinator(nume) +
                QStringLiteral("!!!");

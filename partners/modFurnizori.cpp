@@ -382,13 +382,14 @@ std::optional<QString> mesajBlocare(int idFurnizor) {
     if (const auto cine = blocari::verificaBlocare(idFurnizor, CodOperatieBlocare::Furnizor))
         return QStringLiteral("Furnizorul este in curs de modificare de catre ") + blocari::textDetinator(*cine) +
                QStringLiteral("!!!\r\nNu se poate sterge pana ce utilizatorul termina de operat!");
-    const QVariant detinator = bd::scalar(
-        QStringLiteral("select first 1 b.idutilizator from blocari b where b.idoperatie=? and b.idoperand in "
-                       "(select id from facturi where idfurnizor=?) order by b.id"),
-        {CodOperatieBlocare::Document, idFurnizor});
-    if (detinator.isValid())
+    const QVariant document =
+        bd::scalar(QStringLiteral("select first 1 b.idoperand from blocari b where b.idoperatie=? and b.idoperand in "
+                                  "(select id from facturi where idfurnizor=?) order by b.id"),
+                   {CodOperatieBlocare::Document, idFurnizor});
+    if (document.isValid())
         return QStringLiteral("Un document al furnizorului este in curs de modificare de catre ") +
-               blocari::textDetinator(blocari::numeUtilizator(bd::conexiune(), detinator.toInt())) +
+               blocari::textDetinator(
+                   blocari::verificaBlocare(document.toInt(), CodOperatieBlocare::Document).value_or(QString())) +
                QStringLiteral("!!!\r\nNu se poate sterge furnizorul pana ce utilizatorul termina de operat!");
     return std::nullopt;
 }

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include "core/cautari.h"
 #include "core/clepsidra.h"
+#include "core/eroare.h"
 #include "core/jurnal.h"
 #include "core/mesaje.h"
 #include "core/numere.h"
@@ -65,11 +66,14 @@ frmChitante::frmChitante(QWidget* parinte) : FereastraLista(QSize(640, 520), par
     l->addLayout(butoane);
 
     const int idFirma = sesiune().idFirma();
-    modErrorHandling::incearca(QStringLiteral("Form_Load"), [&] {
-        cmbSerie->addItem(QStringLiteral("Toate"));
-        cmbSerie->addItems(modChitante::seriiChitante(idFirma));
-        cmbMoneda->addItems(modChitante::moneziChitante(idFirma));
-    });
+    modErrorHandling::incearca(
+        QStringLiteral("Form_Load"),
+        [&] {
+            cmbSerie->addItem(QStringLiteral("Toate"));
+            cmbSerie->addItems(modChitante::seriiChitante(idFirma));
+            cmbMoneda->addItems(modChitante::moneziChitante(idFirma));
+        },
+        QStringLiteral("Eroare incarcare serii si monede ale chitantelor: "));
     for (QComboBox* c : {cmbMoneda, cmbSerie})
         connect(c, &QComboBox::currentIndexChanged, this, [this] { incarcaChitante(); });
     connect(chkDoar100, &QCheckBox::toggled, this, [this] { incarcaChitante(); });
@@ -93,6 +97,10 @@ void frmChitante::incarcaChitante() {
     // an unknown currency or a refused load: reported, the list stays as it was
     try {
         randuri = modChitante::listaChitante(f);
+    } catch (const EroareBd& e) {
+        modErrorHandling::raporteaza(QStringLiteral("Eroare incarcare lista chitante: "), e,
+                                     QStringLiteral("incarcaChitante"), {}, mesaje::Icon::Critic);
+        return;
     } catch (const std::exception& e) {
         modErrorHandling::scrieEroare(QString::number(modErrorHandling::numarEroare(e)),
                                       modErrorHandling::descriereEroare(e), QStringLiteral("incarcaChitante"), {});
@@ -147,8 +155,9 @@ void frmChitante::cmdVizualizare_Click() {
         return;
     }
     const int id = c->id;
-    modErrorHandling::incearca(QStringLiteral("cmdVizualizare_Click"),
-                               [&] { incasari::arataChitanta(1, id, sesiune().idFirma()); });
+    modErrorHandling::incearca(
+        QStringLiteral("cmdVizualizare_Click"), [&] { incasari::arataChitanta(1, id, sesiune().idFirma()); },
+        QStringLiteral("Eroare vizualizare chitanta: "));
     incarcaChitante();
 }
 
@@ -167,9 +176,12 @@ void frmChitante::cmdTipareste_Click() {
     for (int r = sus; r <= jos; ++r)
         if (const QTableWidgetItem* id = grdChitante->item(r, 6); id && !id->text().isEmpty())
             iduri.append(id->text().toInt());
-    modErrorHandling::incearca(QStringLiteral("cmdTipareste_Click"), [&] {
-        for (int id : iduri) incasari::arataChitanta(0, id, sesiune().idFirma());
-    });
+    modErrorHandling::incearca(
+        QStringLiteral("cmdTipareste_Click"),
+        [&] {
+            for (int id : iduri) incasari::arataChitanta(0, id, sesiune().idFirma());
+        },
+        QStringLiteral("Eroare tiparire chitante: "));
     incarcaChitante();
 }
 
@@ -188,12 +200,15 @@ void frmChitante::cmdSterge_Click() {
     }
     QString intrebare;
     bool ultima = false;
-    if (!modErrorHandling::incearca(QStringLiteral("cmdSterge_Click"), [&] {
-            if (const auto f = modChitante::primaFacturaLegata(c.id))
-                intrebare = QStringLiteral("Chitanta este atasata facturii cu seria ") + f->serie +
-                            QStringLiteral(" nr.") + QString::number(f->numar) + QStringLiteral("!\r");
-            ultima = modChitante::esteUltimaChitanta(c.id);
-        }))
+    if (!modErrorHandling::incearca(
+            QStringLiteral("cmdSterge_Click"),
+            [&] {
+                if (const auto f = modChitante::primaFacturaLegata(c.id))
+                    intrebare = QStringLiteral("Chitanta este atasata facturii cu seria ") + f->serie +
+                                QStringLiteral(" nr.") + QString::number(f->numar) + QStringLiteral("!\r");
+                ultima = modChitante::esteUltimaChitanta(c.id);
+            },
+            QStringLiteral("Eroare verificare chitanta inainte de stergere: ")))
         return;
     intrebare += (ultima ? QStringLiteral("Confirmati stergerea definitiva a chitantei seria ")
                          : QStringLiteral("Suneti sigur ca doriti stergerea definitiva a chitantei seria ")) +

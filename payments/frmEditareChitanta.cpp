@@ -104,11 +104,14 @@ frmEditareChitanta::frmEditareChitanta(QWidget* parinte) : QDialog(parinte) {
     golireDate();
     incarcaClienti();
     const int idFirma = sesiune().idFirma();
-    modErrorHandling::incearca(QStringLiteral("Form_Load"), [&] {
-        txtSerie->setText(modFacturi::getSerieCurenta(QStringLiteral("chitante"), idFirma));
-        for (const modGeneral::Moneda& m : modGeneral::monezi()) cmbMoneda->addItem(m.nume, m.id);
-        if (cmbMoneda->count() > 0) cmbMoneda->setCurrentIndex(0);
-    });
+    modErrorHandling::incearca(
+        QStringLiteral("Form_Load"),
+        [&] {
+            txtSerie->setText(modFacturi::getSerieCurenta(QStringLiteral("chitante"), idFirma));
+            for (const modGeneral::Moneda& m : modGeneral::monezi()) cmbMoneda->addItem(m.nume, m.id);
+            if (cmbMoneda->count() > 0) cmbMoneda->setCurrentIndex(0);
+        },
+        QStringLiteral("Eroare incarcare serie chitante si monede: "));
 
     connect(cmbClient, &QComboBox::activated, this, [this] { clientSchimbat(); });
     connect(cmbClient, &QComboBox::editTextChanged, this, [this] { clientSchimbat(); });
@@ -190,17 +193,23 @@ int frmEditareChitanta::idClientAles() const {
 
 void frmEditareChitanta::clientSchimbat() {
     const int id = idClientAles();
-    modErrorHandling::incearca(QStringLiteral("cmbClient_Click"),
-                               [&] { txtAdresa->setText(id >= 0 ? modEditareChitanta::getAdresa(id) : QString()); });
+    modErrorHandling::incearca(
+        QStringLiteral("cmbClient_Click"),
+        [&] { txtAdresa->setText(id >= 0 ? modEditareChitanta::getAdresa(id) : QString()); },
+        QStringLiteral("Eroare incarcare adresa clientului: "));
     txtDela->setText(cmbClient->currentText().left(70));
 }
 
 void frmEditareChitanta::golireDate() {
     const QDate azi = ceas::azi();
     txtData->seteazaData(azi);
-    modErrorHandling::incearca(QStringLiteral("golireDate"), [&] {
-        txtNumar->setText(QString::number(modInregistrare::getNumarChitantaUrmator(azi.year(), sesiune().idFirma())));
-    });
+    modErrorHandling::incearca(
+        QStringLiteral("golireDate"),
+        [&] {
+            txtNumar->setText(
+                QString::number(modInregistrare::getNumarChitantaUrmator(azi.year(), sesiune().idFirma())));
+        },
+        QStringLiteral("Eroare incarcare numar chitanta urmator: "));
     for (QLineEdit* t : {txtDela, txtAdresa, txtSuma, txtSumaInLitere, txtReprezentand}) t->clear();
 }
 
@@ -211,9 +220,10 @@ void frmEditareChitanta::txtSuma_KeyUp() {
     if (v > 999999999999.0)
         mesaje::arata(QStringLiteral("Numar prea mare!"), mesaje::Butoane::Ok, mesaje::Icon::Critic);
     if (!modEditareChitanta::esteFormaSimpla(text)) return;
-    modErrorHandling::incearca(QStringLiteral("txtSuma_KeyUp"), [&] {
-        txtSumaInLitere->setText(modEditareChitanta::sumaInLitere(v, cmbMoneda->currentText()));
-    });
+    modErrorHandling::incearca(
+        QStringLiteral("txtSuma_KeyUp"),
+        [&] { txtSumaInLitere->setText(modEditareChitanta::sumaInLitere(v, cmbMoneda->currentText())); },
+        QStringLiteral("Eroare scriere suma in litere: "));
 }
 
 void frmEditareChitanta::txtSuma_LostFocus() {
@@ -226,10 +236,13 @@ void frmEditareChitanta::cmbMoneda_Click() {
     if (txtSumaInLitere->text().isEmpty()) return;
     QString text = txtSuma->text();
     modGeneral::inlocuiesteVirgula(text);
-    modErrorHandling::incearca(QStringLiteral("cmbMoneda_Click"), [&] {
-        txtSumaInLitere->setText(
-            modEditareChitanta::sumaInLitere(modGeneral::numarDinInceput(text), cmbMoneda->currentText()));
-    });
+    modErrorHandling::incearca(
+        QStringLiteral("cmbMoneda_Click"),
+        [&] {
+            txtSumaInLitere->setText(
+                modEditareChitanta::sumaInLitere(modGeneral::numarDinInceput(text), cmbMoneda->currentText()));
+        },
+        QStringLiteral("Eroare scriere suma in litere: "));
 }
 
 void frmEditareChitanta::cmdAdaugaClient_Click() {
@@ -241,9 +254,10 @@ void frmEditareChitanta::cmdAdaugaClient_Click() {
     incarcaClienti();
     // the main window's list may be narrowed by a search: the new client is put in here
     if (cmbClient->findData(nou) < 0) {
-        modErrorHandling::incearca(QStringLiteral("cmdAdaugaClient_Click"), [&] {
-            socluri::parteneri().cautaClientCombo(cmbClient, sesiune().idFirma(), true);
-        });
+        modErrorHandling::incearca(
+            QStringLiteral("cmdAdaugaClient_Click"),
+            [&] { socluri::parteneri().cautaClientCombo(cmbClient, sesiune().idFirma(), true); },
+            QStringLiteral("Eroare incarcare client adaugat: "));
     }
     selecteazaClient(nou);
 }

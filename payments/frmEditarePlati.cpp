@@ -127,18 +127,24 @@ frmEditarePlati::frmEditarePlati(QWidget* parinte) : FereastraLista(QSize(900, 6
 void frmEditarePlati::incarcaTipuriDocument() {
     const QSignalBlocker b(cmbDocument);
     cmbDocument->clear();
-    modErrorHandling::incearca(QStringLiteral("incarcaTipuriDocument"), [&] {
-        for (const modPlati::TipPlata& t : modPlati::tipuriPlata()) cmbDocument->addItem(t.denumire, t.id);
-    });
+    modErrorHandling::incearca(
+        QStringLiteral("incarcaTipuriDocument"),
+        [&] {
+            for (const modPlati::TipPlata& t : modPlati::tipuriPlata()) cmbDocument->addItem(t.denumire, t.id);
+        },
+        QStringLiteral("Eroare incarcare tipuri de documente: "));
     cmbDocument->setCurrentIndex(-1);
 }
 
 void frmEditarePlati::incarcaClienti() {
     const QSignalBlocker b(cmbClient);
     cmbClient->clear();
-    modErrorHandling::incearca(QStringLiteral("incarcaClienti"), [&] {
-        for (const auto& [nume, id] : modPlati::clienti(sesiune().idFirma())) cmbClient->addItem(nume, id);
-    });
+    modErrorHandling::incearca(
+        QStringLiteral("incarcaClienti"),
+        [&] {
+            for (const auto& [nume, id] : modPlati::clienti(sesiune().idFirma())) cmbClient->addItem(nume, id);
+        },
+        QStringLiteral("Eroare incarcare clienti: "));
     cmbClient->setCurrentIndex(-1);
 }
 
@@ -152,8 +158,9 @@ void frmEditarePlati::incarcaPlati() {
     const int idClient =
         !chkTotiClientii->isChecked() && cmbClient->currentIndex() >= 0 ? cmbClient->currentData().toInt() : -1;
     QList<modPlati::RandPlata> randuri;
-    if (!modErrorHandling::incearca(QStringLiteral("incarcaPlati"),
-                                    [&] { randuri = modPlati::listaPlati(sesiune().idFirma(), idClient); }))
+    if (!modErrorHandling::incearca(
+            QStringLiteral("incarcaPlati"), [&] { randuri = modPlati::listaPlati(sesiune().idFirma(), idClient); },
+            QStringLiteral("Eroare incarcare lista incasari: ")))
         return;
     m_incarcare = true;
     m_plati = randuri;
@@ -203,8 +210,9 @@ void frmEditarePlati::randCurent() {
     cmdSalvare->setEnabled(!chitanta && sesiune().permiteModificare());
     if (m_id.isEmpty()) return;
     QList<modPlati::FacturaPlatita> facturi;
-    if (!modErrorHandling::incearca(QStringLiteral("grdDocumente_RowColChange"),
-                                    [&] { facturi = modPlati::facturiPlata(m_id.toInt()); }))
+    if (!modErrorHandling::incearca(
+            QStringLiteral("grdDocumente_RowColChange"), [&] { facturi = modPlati::facturiPlata(m_id.toInt()); },
+            QStringLiteral("Eroare incarcare facturi incasate: ")))
         return;
     grdFacturi->setRowCount(qMax(1, int(facturi.size())));
     for (int i = 0; i < facturi.size(); ++i) {
@@ -230,11 +238,14 @@ void frmEditarePlati::grdFacturi_DblClick(int r) {
     c.documente = rapoarte::Documente::Facturi;
     c.textPreferential = tabelsetari::TextPreferential.da() ? tabelsetari::TextPreferentialValoare.text() : QString();
     // the layout follows the working firm: a firm that pays no VAT prints without it
-    modErrorHandling::incearca(QStringLiteral("grdFacturi_DblClick"), [&] {
-        c.cuTva = sesiune().firma() && sesiune().firma()->platitorTva;
-        c.tvaPerProdus = c.cuTva && modFacturi::areCoteTVAMultiple(c.idFactura);
-        rapoarte::arata(c);
-    });
+    modErrorHandling::incearca(
+        QStringLiteral("grdFacturi_DblClick"),
+        [&] {
+            c.cuTva = sesiune().firma() && sesiune().firma()->platitorTva;
+            c.tvaPerProdus = c.cuTva && modFacturi::areCoteTVAMultiple(c.idFactura);
+            rapoarte::arata(c);
+        },
+        QStringLiteral("Eroare vizualizare factura: "));
 }
 
 void frmEditarePlati::CalculeazaTotalIncasatSelectat() {

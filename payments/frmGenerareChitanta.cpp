@@ -324,15 +324,18 @@ void frmGenerareChitanta::incarcaContinut() {
         return;
     }
     // a read that failed was said; no lines of another invoice or half of these stay
-    const bool ok = modErrorHandling::incearca(QStringLiteral("incarcaContinut"), [&] {
-        const Clepsidra clepsidra;
-        modGeneral::incarcaGrila(
-            grdContinutFactura, compus::liniiAfisate(id.toInt()), 7,
-            [](const compus::LinieAfisata& l) { return compus::celule(l, modGeneral::textCelula); });
-        modGeneral::coloreazaRanduri(grdContinutFactura);
-        modGeneral::seteazaFormatAntet(grdContinutFactura, antetContinut);
-        modGeneral::seteazaLatimiColoane(grdContinutFactura, latimiContinut);
-    });
+    const bool ok = modErrorHandling::incearca(
+        QStringLiteral("incarcaContinut"),
+        [&] {
+            const Clepsidra clepsidra;
+            modGeneral::incarcaGrila(
+                grdContinutFactura, compus::liniiAfisate(id.toInt()), 7,
+                [](const compus::LinieAfisata& l) { return compus::celule(l, modGeneral::textCelula); });
+            modGeneral::coloreazaRanduri(grdContinutFactura);
+            modGeneral::seteazaFormatAntet(grdContinutFactura, antetContinut);
+            modGeneral::seteazaLatimiColoane(grdContinutFactura, latimiContinut);
+        },
+        QStringLiteral("Eroare incarcare continut factura: "));
     if (!ok) goleste();
 }
 

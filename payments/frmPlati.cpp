@@ -635,10 +635,13 @@ void frmPlati::cmbClient_Validate() {
 bool frmPlati::iaBlocareClient(int id, const QString& nume) {
     if (id == m_idClientBlocat && m_blocare->activa()) return true;
     bool luata = false;
-    const bool citita = modErrorHandling::incearca(QStringLiteral("cmbClient_Validate"), [&] {
-        blocari::stergeBlocariExpirate(30);
-        luata = m_blocare->ia(id);
-    });
+    const bool citita = modErrorHandling::incearca(
+        QStringLiteral("cmbClient_Validate"),
+        [&] {
+            blocari::stergeBlocariExpirate(30);
+            luata = m_blocare->ia(id);
+        },
+        QStringLiteral("Eroare blocare plati client: "));
     if (luata) {
         m_idClientBlocat = id;
         dezactivareInterfata(false);
@@ -663,7 +666,7 @@ bool frmPlati::iaBlocareClient(int id, const QString& nume) {
 QString frmPlati::numeDetinator(int idDetinator) const {
     if (idDetinator == 0) return {};
     try {
-        return blocari::numeUtilizator(bd::conexiune(), idDetinator);
+        return blocari::numeDetinator(bd::conexiune(), idDetinator);
     } catch (const std::exception&) {
         return {};  // the refusal stands without the name
     }

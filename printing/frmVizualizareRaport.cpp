@@ -51,8 +51,9 @@ void frmVizualizareRaport::construiesteControale() {
     bara->addAction(QStringLiteral("-"), crviewer, [this] { crviewer->zoomOut(); });
     bara->addSeparator();
     cmdTiparire = bara->addAction(QStringLiteral("Tipareste"), this, [this] {
-        modErrorHandling::incearca(QStringLiteral("frmVizualizareRaport.cmdTiparire_Click"),
-                                   [this] { cmdTiparire_Click(); });
+        modErrorHandling::incearca(
+            QStringLiteral("frmVizualizareRaport.cmdTiparire_Click"), [this] { cmdTiparire_Click(); },
+            QStringLiteral("Eroare tiparire raport: "));
     });
     cmdTiparire->setObjectName(QStringLiteral("cmdTiparire"));
     cmdTiparire->setShortcut(QKeySequence::Print);
@@ -76,10 +77,14 @@ void frmVizualizareRaport::construiesteControale() {
         b->raise();
     }
     connect(cmdPDF, &QPushButton::clicked, this, [this] {
-        modErrorHandling::incearca(QStringLiteral("frmVizualizareRaport.cmdPDF_Click"), [this] { cmdPDF_Click(); });
+        modErrorHandling::incearca(
+            QStringLiteral("frmVizualizareRaport.cmdPDF_Click"), [this] { cmdPDF_Click(); },
+            QStringLiteral("Eroare salvare raport PDF: "));
     });
     connect(cmdMail, &QPushButton::clicked, this, [this] {
-        modErrorHandling::incearca(QStringLiteral("frmVizualizareRaport.cmdMail_Click"), [this] { cmdMail_Click(); });
+        modErrorHandling::incearca(
+            QStringLiteral("frmVizualizareRaport.cmdMail_Click"), [this] { cmdMail_Click(); },
+            QStringLiteral("Eroare trimitere raport prin eMail: "));
     });
 }
 

@@ -182,7 +182,7 @@ bool frmPeriodice::incarcaFacturiPeriodiceDeEmis() {
         if (!modErrorHandling::incearca(
                 QStringLiteral("incarcaFacturiPeriodiceDeEmis"),
                 [&] { randuri = modFacturiPeriodice::randuriSabloane(modFacturiPeriodice::getSabloaneDeEmis()); },
-                QStringLiteral("Eroare: "), mesaje::Icon::Critic))
+                QStringLiteral("Eroare incarcare facturi periodice de emis: "), mesaje::Icon::Critic))
             return false;
     }
     grdFacturi->setSortingEnabled(false);
@@ -235,7 +235,7 @@ void frmPeriodice::incarcaContinut() {
     QList<modFacturiPeriodice::LinieSablon> linii;
     if (!modErrorHandling::incearca(
             QStringLiteral("incarcaContinut"), [&] { linii = modFacturiPeriodice::continutSablon(id->text().toInt()); },
-            QStringLiteral("Eroare: "), mesaje::Icon::Critic))
+            QStringLiteral("Eroare incarcare continut factura periodica: "), mesaje::Icon::Critic))
         return;
     for (const auto& l : linii) {
         const int k = grdContinutFactura->rowCount();

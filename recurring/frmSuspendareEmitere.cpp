@@ -112,8 +112,9 @@ frmSuspendareEmitere::frmSuspendareEmitere(int idFactura, QWidget* parinte) : QD
 
     incarcaSuspendari();
     seteazaEditare(false);
-    modErrorHandling::incearca(QStringLiteral("incarcaClient"),
-                               [this] { lblClient->setText(modSuspendari::client(m_idFactura)); });
+    modErrorHandling::incearca(
+        QStringLiteral("incarcaClient"), [this] { lblClient->setText(modSuspendari::client(m_idFactura)); },
+        QStringLiteral("Eroare incarcare client: "));
     m_formular = controale::valoriControale(this);
 }
 
@@ -136,8 +137,8 @@ void frmSuspendareEmitere::incarcaSuspendari() {
     const Clepsidra clepsidra;
     QList<modSuspendari::Suspendare> s;
     modErrorHandling::incearca(
-        QStringLiteral("incarcaSuspendari"), [&] { s = modSuspendari::lista(m_idFactura); }, QStringLiteral("Eroare: "),
-        mesaje::Icon::Critic);
+        QStringLiteral("incarcaSuspendari"), [&] { s = modSuspendari::lista(m_idFactura); },
+        QStringLiteral("Eroare incarcare suspendari: "), mesaje::Icon::Critic);
     grdSuspendari->setRowCount(0);
     grdSuspendari->setRowCount(std::max<int>(1, int(s.size())));
     for (int r = 0; r < s.size(); ++r) {
@@ -182,7 +183,7 @@ void frmSuspendareEmitere::cmdSalveaza_Click() {
     if (!modErrorHandling::incearca(
             QStringLiteral("cmdSalveaza_Click"),
             [&] { modSuspendari::salveaza(m_idFactura, m_idModificat, *inceput, *sfarsit, explicatie()); },
-            QStringLiteral("Eroare: "), mesaje::Icon::Critic))
+            QStringLiteral("Eroare salvare suspendare: "), mesaje::Icon::Critic))
         return;
     txtExplicatie->clear();
     txtDataInit->seteazaTextData(textGol);
@@ -205,8 +206,8 @@ void frmSuspendareEmitere::cmdSterge_Click() {
     const int id = r >= 0 && grdSuspendari->item(r, 0) ? grdSuspendari->item(r, 0)->text().toInt() : 0;
     if (id <= 0) return;
     if (modErrorHandling::incearca(
-            QStringLiteral("cmdSterge_Click"), [&] { modSuspendari::sterge(id); }, QStringLiteral("Eroare: "),
-            mesaje::Icon::Critic))
+            QStringLiteral("cmdSterge_Click"), [&] { modSuspendari::sterge(id); },
+            QStringLiteral("Eroare stergere suspendare: "), mesaje::Icon::Critic))
         incarcaSuspendari();
 }
 
@@ -216,7 +217,7 @@ void frmSuspendareEmitere::deschideRand(int rand) {
     std::optional<modSuspendari::Suspendare> s;
     if (!modErrorHandling::incearca(
             QStringLiteral("grdSuspendari_DblClick"), [&] { s = modSuspendari::citeste(id); },
-            QStringLiteral("Eroare: "), mesaje::Icon::Critic) ||
+            QStringLiteral("Eroare incarcare suspendare: "), mesaje::Icon::Critic) ||
         !s)
         return;
     seteazaEditare(true);

@@ -134,9 +134,8 @@ std::optional<rapoarte::Perioada> frmSituatie::perioada(CasetaData* inceput, Cas
     return rapoarte::Perioada{*inceput->data(), *sfarsit->data()};
 }
 
-void frmSituatie::ruleaza(const char* procedura, const std::function<void()>& pas) {
-    modErrorHandling::incearca(QString::fromLatin1(procedura), pas, QStringLiteral("Eroare: "), mesaje::Icon::Nimic,
-                               objectName());
+void frmSituatie::ruleaza(const char* procedura, const std::function<void()>& pas, const QString& mesaj) {
+    modErrorHandling::incearca(QString::fromLatin1(procedura), pas, mesaj, mesaje::Icon::Nimic, objectName());
 }
 
 void frmSituatie::incarcaMonezi(QComboBox* cmbMoneda) {
@@ -163,7 +162,7 @@ bool frmSituatie::eventFilter(QObject* o, QEvent* e) {
         if (enter) {
             if (const auto it = cautari_.constFind(o); it != cautari_.constEnd()) {
                 const auto cautare = *it;
-                ruleaza("cautare", cautare);
+                ruleaza("cautare", cautare, QStringLiteral("Eroare cautare: "));
                 return true;
             }
             if ((date_.value(o, FelData::Completa) == FelData::Simpla && date_.contains(o)) || mutari_.contains(o)) {

@@ -78,8 +78,8 @@ protected:
     static std::optional<int> firmaActiva();
     // Both dates of the pair, each refused with the date message and the focus back in its box.
     static std::optional<rapoarte::Perioada> perioada(CasetaData* inceput, CasetaData* sfarsit);
-    // A generation step: its errors are logged and shown, the dialog stays open.
-    void ruleaza(const char* procedura, const std::function<void()>& pas);
+    // A generation step: its errors are logged and shown after `mesaj`, which names the step; the dialog stays open.
+    void ruleaza(const char* procedura, const std::function<void()>& pas, const QString& mesaj);
     // "RON" selected (the last of that name), else nothing.
     static void incarcaMonezi(QComboBox* cmbMoneda);
     // Today and "31/12/" with the current year.

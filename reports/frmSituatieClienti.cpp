@@ -66,10 +66,13 @@ frmSituatieClienti::frmSituatieClienti(QWidget* parinte)
     connect(cmdGenereaza, &QPushButton::clicked, this,
             [this] { optUnul->isChecked() ? generareUnul() : generareToti(); });
 
-    ruleaza("Form_Load", [this] {
-        if (modGeneral::faraFurnizorActiv() == 1) return;
-        socluri::parteneri().cautaClientCombo(cmbClient, sesiune().idFirma(), true);
-    });
+    ruleaza(
+        "Form_Load",
+        [this] {
+            if (modGeneral::faraFurnizorActiv() == 1) return;
+            socluri::parteneri().cautaClientCombo(cmbClient, sesiune().idFirma(), true);
+        },
+        QStringLiteral("Eroare incarcare date pentru situatie: "));
 }
 
 QString frmSituatieClienti::getOptFacturi() const {
@@ -82,38 +85,41 @@ void frmSituatieClienti::generareUnul() { genereaza(true); }
 void frmSituatieClienti::generareToti() { genereaza(false); }
 
 void frmSituatieClienti::genereaza(bool unul) {
-    ruleaza(unul ? "generareUnul" : "generareToti", [this, unul] {
-        const auto firma = firmaActiva();
-        if (!firma) return;
-        std::optional<int> client;
-        if (unul) {
-            client = idSelectat(cmbClient);
-            if (!client) {
-                mesaje::arata(QStringLiteral("Trebuie sa selectati un client pentru care generati situatia"),
-                              mesaje::Butoane::Ok, mesaje::Icon::Informatie);
-                cmbClient->setFocus();
+    ruleaza(
+        unul ? "generareUnul" : "generareToti",
+        [this, unul] {
+            const auto firma = firmaActiva();
+            if (!firma) return;
+            std::optional<int> client;
+            if (unul) {
+                client = idSelectat(cmbClient);
+                if (!client) {
+                    mesaje::arata(QStringLiteral("Trebuie sa selectati un client pentru care generati situatia"),
+                                  mesaje::Butoane::Ok, mesaje::Icon::Informatie);
+                    cmbClient->setFocus();
+                    return;
+                }
+            }
+            const auto filtru = modSituatiiDialog::filtruFacturi(
+                chkIncasate->isChecked(), chkIncasatePartial->isChecked(), chkNeincasate->isChecked());
+            if (!filtru) {
+                mesaje::arata(QStringLiteral("Trebuie sa bifati cel putin un tip de facturi pentru a genera situatia"),
+                              mesaje::Butoane::Ok, mesaje::Icon::Atentie);
                 return;
             }
-        }
-        const auto filtru = modSituatiiDialog::filtruFacturi(chkIncasate->isChecked(), chkIncasatePartial->isChecked(),
-                                                             chkNeincasate->isChecked());
-        if (!filtru) {
-            mesaje::arata(QStringLiteral("Trebuie sa bifati cel putin un tip de facturi pentru a genera situatia"),
-                          mesaje::Butoane::Ok, mesaje::Icon::Atentie);
-            return;
-        }
-        const auto p = perioadaAleasa(m_perioada);
-        if (!p) return;
-        Clepsidra clepsidra;
-        rapoarte::CerereClienti c;
-        c.idFurnizor = *firma;
-        c.idClient = client;
-        c.perioada = *p;
-        c.campData = optData->isChecked() ? rapoarte::CampData::Data : rapoarte::CampData::Scadenta;
-        c.cuIncasari = chkIncasari->isChecked();
-        c.filtru = *filtru;
-        // the layout follows the firm's documents of the period, by their document date
-        c.cuTva = modFacturi::existaDocumenteCuTVA(*firma, p->inceput, p->sfarsit);
-        trimite(c);
-    });
+            const auto p = perioadaAleasa(m_perioada);
+            if (!p) return;
+            Clepsidra clepsidra;
+            rapoarte::CerereClienti c;
+            c.idFurnizor = *firma;
+            c.idClient = client;
+            c.perioada = *p;
+            c.campData = optData->isChecked() ? rapoarte::CampData::Data : rapoarte::CampData::Scadenta;
+            c.cuIncasari = chkIncasari->isChecked();
+            c.filtru = *filtru;
+            // the layout follows the firm's documents of the period, by their document date
+            c.cuTva = modFacturi::existaDocumenteCuTVA(*firma, p->inceput, p->sfarsit);
+            trimite(c);
+        },
+        QStringLiteral("Eroare generare situatie: "));
 }

@@ -57,24 +57,27 @@ frmSituatieIncasari::frmSituatieIncasari(QWidget* parinte)
 }
 
 void frmSituatieIncasari::genereaza() {
-    ruleaza("genereaza", [this] {
-        const auto firma = firmaActiva();
-        if (!firma) return;
-        const auto p = perioadaAleasa(m_perioada);
-        if (!p) return;
-        Clepsidra clepsidra;
-        rapoarte::CerereIncasari c;
-        c.idFurnizor = *firma;
-        c.perioada = *p;
-        c.campData = optData->isChecked() ? rapoarte::CampData::Data : rapoarte::CampData::Scadenta;
-        c.doarNeincasate = optNeincasate->isChecked();
-        c.ordine = optSumaIncasat->isChecked() ? rapoarte::OrdineIncasari::SumaDeIncasat
-                   : optTermen->isChecked()    ? rapoarte::OrdineIncasari::Termen
-                                               : rapoarte::OrdineIncasari::Cronologica;
-        // the county goes as typed, as a value; the prompt, a blank or nothing select every county
-        const QString judet = cmbJudet->currentText();
-        if (!judet.trimmed().isEmpty() && judet != alegeJudetul) c.judet = judet;
-        c.cuTva = modFacturi::existaDocumenteCuTVA(*firma, p->inceput, p->sfarsit);
-        trimite(c);
-    });
+    ruleaza(
+        "genereaza",
+        [this] {
+            const auto firma = firmaActiva();
+            if (!firma) return;
+            const auto p = perioadaAleasa(m_perioada);
+            if (!p) return;
+            Clepsidra clepsidra;
+            rapoarte::CerereIncasari c;
+            c.idFurnizor = *firma;
+            c.perioada = *p;
+            c.campData = optData->isChecked() ? rapoarte::CampData::Data : rapoarte::CampData::Scadenta;
+            c.doarNeincasate = optNeincasate->isChecked();
+            c.ordine = optSumaIncasat->isChecked() ? rapoarte::OrdineIncasari::SumaDeIncasat
+                       : optTermen->isChecked()    ? rapoarte::OrdineIncasari::Termen
+                                                   : rapoarte::OrdineIncasari::Cronologica;
+            // the county goes as typed, as a value; the prompt, a blank or nothing select every county
+            const QString judet = cmbJudet->currentText();
+            if (!judet.trimmed().isEmpty() && judet != alegeJudetul) c.judet = judet;
+            c.cuTva = modFacturi::existaDocumenteCuTVA(*firma, p->inceput, p->sfarsit);
+            trimite(c);
+        },
+        QStringLiteral("Eroare generare situatie: "));
 }

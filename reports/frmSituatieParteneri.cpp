@@ -65,47 +65,53 @@ frmSituatieParteneri::frmSituatieParteneri(QWidget* parinte)
     });
     connect(cmdGenereaza, &QPushButton::clicked, this, [this] { genereaza(); });
 
-    ruleaza("Form_Load", [this] {
-        incarcaMonezi();
-        if (modGeneral::faraFurnizorActiv() == 1) return;
-        socluri::parteneri().cautaClientCombo(cmbClient, sesiune().idFirma(), true);
-    });
+    ruleaza(
+        "Form_Load",
+        [this] {
+            incarcaMonezi();
+            if (modGeneral::faraFurnizorActiv() == 1) return;
+            socluri::parteneri().cautaClientCombo(cmbClient, sesiune().idFirma(), true);
+        },
+        QStringLiteral("Eroare incarcare date pentru situatie: "));
 }
 
 void frmSituatieParteneri::incarcaMonezi() { frmSituatie::incarcaMonezi(cmbMoneda); }
 
 void frmSituatieParteneri::genereaza() {
-    ruleaza("genereaza", [this] {
-        const auto firma = firmaActiva();
-        if (!firma) return;
-        std::optional<int> client;
-        if (optUnul->isChecked()) {
-            client = idSelectat(cmbClient);
-            if (!client) {
-                mesaje::arata(QStringLiteral("Trebuie sa selectati un client pentru care generati situatia"),
+    ruleaza(
+        "genereaza",
+        [this] {
+            const auto firma = firmaActiva();
+            if (!firma) return;
+            std::optional<int> client;
+            if (optUnul->isChecked()) {
+                client = idSelectat(cmbClient);
+                if (!client) {
+                    mesaje::arata(QStringLiteral("Trebuie sa selectati un client pentru care generati situatia"),
+                                  mesaje::Butoane::Ok, mesaje::Icon::Informatie);
+                    cmbClient->setFocus();
+                    return;
+                }
+            }
+            if (cmbMoneda->currentIndex() < 0) {
+                mesaje::arata(QStringLiteral("Trebuie sa selectati o moneda pentru care generati situatia"),
                               mesaje::Butoane::Ok, mesaje::Icon::Informatie);
-                cmbClient->setFocus();
+                cmbMoneda->setFocus();
                 return;
             }
-        }
-        if (cmbMoneda->currentIndex() < 0) {
-            mesaje::arata(QStringLiteral("Trebuie sa selectati o moneda pentru care generati situatia"),
-                          mesaje::Butoane::Ok, mesaje::Icon::Informatie);
-            cmbMoneda->setFocus();
-            return;
-        }
-        // the boxes check nothing on leave: the run checks the pair it uses
-        const auto p = perioadaAleasa(m_perioada);
-        if (!p) return;
-        rapoarte::CerereParteneri c;
-        c.idFurnizor = *firma;
-        c.idClient = client;
-        c.perioada = *p;
-        c.campData = optData->isChecked() ? rapoarte::CampData::Data : rapoarte::CampData::Scadenta;
-        c.ordine = optSumaIncasat->isChecked() ? rapoarte::OrdineIncasari::SumaDeIncasat
-                   : optTermen->isChecked()    ? rapoarte::OrdineIncasari::Termen
-                                               : rapoarte::OrdineIncasari::Cronologica;
-        c.idMoneda = cmbMoneda->currentData().toInt();
-        trimite(c);
-    });
+            // the boxes check nothing on leave: the run checks the pair it uses
+            const auto p = perioadaAleasa(m_perioada);
+            if (!p) return;
+            rapoarte::CerereParteneri c;
+            c.idFurnizor = *firma;
+            c.idClient = client;
+            c.perioada = *p;
+            c.campData = optData->isChecked() ? rapoarte::CampData::Data : rapoarte::CampData::Scadenta;
+            c.ordine = optSumaIncasat->isChecked() ? rapoarte::OrdineIncasari::SumaDeIncasat
+                       : optTermen->isChecked()    ? rapoarte::OrdineIncasari::Termen
+                                                   : rapoarte::OrdineIncasari::Cronologica;
+            c.idMoneda = cmbMoneda->currentData().toInt();
+            trimite(c);
+        },
+        QStringLiteral("Eroare generare situatie: "));
 }

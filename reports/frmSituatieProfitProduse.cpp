@@ -75,13 +75,16 @@ frmSituatieProfitProduse::frmSituatieProfitProduse(QWidget* parinte)
     // Enter looks the text up as a product code first, then as part of a name, among every product
     laEnter(cmbProdus, [this] { socluri::catalog().cautaProdusCombo(cmbProdus, false, true); });
     connect(cmdGenereaza, &QPushButton::clicked, this, [this] { genereazaSituatie(); });
-    ruleaza("Form_Load", [this] {
-        incarcaMarfuri();
-        incarcaMonezi();
-        incarcaSortare();
-        incarcaGestiuni();
-        perioadaImplicita(txtDataInitiala, txtDataFinala);
-    });
+    ruleaza(
+        "Form_Load",
+        [this] {
+            incarcaMarfuri();
+            incarcaMonezi();
+            incarcaSortare();
+            incarcaGestiuni();
+            perioadaImplicita(txtDataInitiala, txtDataFinala);
+        },
+        QStringLiteral("Eroare incarcare date pentru situatie: "));
 }
 
 void frmSituatieProfitProduse::incarcaMarfuri() {
@@ -107,33 +110,36 @@ void frmSituatieProfitProduse::incarcaGestiuni() {
 }
 
 void frmSituatieProfitProduse::genereazaSituatie() {
-    ruleaza("genereazaSituatie", [this] {
-        const auto firma = firmaActiva();
-        if (!firma) return;
-        auto refuza = [](const QString& text, QWidget* w) {
-            mesaje::arata(text, mesaje::Butoane::Ok, mesaje::Icon::Critic);
-            w->setFocus();
-        };
-        rapoarte::CerereProfitProduse c;
-        if (optOGestiune->isChecked()) {
-            c.idGestiune = idSelectat(cmbGestiuni);
-            if (!c.idGestiune) return refuza(QStringLiteral("Nu ati selectat o gestiune!"), cmbGestiuni);
-        }
-        if (optUnProdus->isChecked()) {
-            c.idProdus = idSelectat(cmbProdus);
-            if (!c.idProdus) return refuza(QStringLiteral("Nu ati selectat un produs!"), cmbProdus);
-        }
-        if (cmbMoneda->currentIndex() < 0) return refuza(QStringLiteral("Nu ati selectat o moneda!"), cmbMoneda);
-        const auto p = perioada(txtDataInitiala, txtDataFinala);
-        if (!p) return;
-        Clepsidra clepsidra;
-        c.idFurnizor = *firma;
-        c.perioada = *p;
-        c.idMoneda = cmbMoneda->currentData().toInt();
-        c.ordine =
-            cmbSortare->currentIndex() == 0 ? rapoarte::OrdineProfit::Alfabetica : rapoarte::OrdineProfit::Valorica;
-        c.inversa = chkSortareInversa->isChecked();
-        c.cuAvizeNefacturate = chkAvizeNefacturate->isChecked();
-        trimite(c);
-    });
+    ruleaza(
+        "genereazaSituatie",
+        [this] {
+            const auto firma = firmaActiva();
+            if (!firma) return;
+            auto refuza = [](const QString& text, QWidget* w) {
+                mesaje::arata(text, mesaje::Butoane::Ok, mesaje::Icon::Critic);
+                w->setFocus();
+            };
+            rapoarte::CerereProfitProduse c;
+            if (optOGestiune->isChecked()) {
+                c.idGestiune = idSelectat(cmbGestiuni);
+                if (!c.idGestiune) return refuza(QStringLiteral("Nu ati selectat o gestiune!"), cmbGestiuni);
+            }
+            if (optUnProdus->isChecked()) {
+                c.idProdus = idSelectat(cmbProdus);
+                if (!c.idProdus) return refuza(QStringLiteral("Nu ati selectat un produs!"), cmbProdus);
+            }
+            if (cmbMoneda->currentIndex() < 0) return refuza(QStringLiteral("Nu ati selectat o moneda!"), cmbMoneda);
+            const auto p = perioada(txtDataInitiala, txtDataFinala);
+            if (!p) return;
+            Clepsidra clepsidra;
+            c.idFurnizor = *firma;
+            c.perioada = *p;
+            c.idMoneda = cmbMoneda->currentData().toInt();
+            c.ordine =
+                cmbSortare->currentIndex() == 0 ? rapoarte::OrdineProfit::Alfabetica : rapoarte::OrdineProfit::Valorica;
+            c.inversa = chkSortareInversa->isChecked();
+            c.cuAvizeNefacturate = chkAvizeNefacturate->isChecked();
+            trimite(c);
+        },
+        QStringLiteral("Eroare generare situatie: "));
 }

@@ -58,11 +58,14 @@ frmSituatieTopProduse::frmSituatieTopProduse(QWidget* parinte)
 
     finalizeaza(continut);
     connect(cmdGenereaza, &QPushButton::clicked, this, [this] { genereazaSituatie(); });
-    ruleaza("Form_Load", [this] {
-        incarcaMonezi();
-        incarcaSortare();
-        perioadaImplicita(txtDataInitiala, txtDataFinala);
-    });
+    ruleaza(
+        "Form_Load",
+        [this] {
+            incarcaMonezi();
+            incarcaSortare();
+            perioadaImplicita(txtDataInitiala, txtDataFinala);
+        },
+        QStringLiteral("Eroare incarcare date pentru situatie: "));
 }
 
 void frmSituatieTopProduse::incarcaMonezi() { frmSituatie::incarcaMonezi(cmbMoneda); }
@@ -81,31 +84,35 @@ bool frmSituatieTopProduse::eventFilter(QObject* o, QEvent* e) {
 }
 
 void frmSituatieTopProduse::genereazaSituatie() {
-    ruleaza("genereazaSituatie", [this] {
-        const auto firma = firmaActiva();
-        if (!firma) return;
-        // the count the box shows once left: the whole part, rounded down
-        const double numar = std::floor(modGeneral::numarDinInceput(txtNrProduse->text()));
-        if (!(numar > 0) || numar > numarMaximProduse) {
-            mesaje::arata(QStringLiteral("Numar produse incorect!"), mesaje::Butoane::Ok, mesaje::Icon::Critic);
-            txtNrProduse->setFocus();
-            return;
-        }
-        if (cmbMoneda->currentIndex() < 0) {
-            mesaje::arata(QStringLiteral("Nu ati selectat o moneda!"), mesaje::Butoane::Ok, mesaje::Icon::Critic);
-            cmbMoneda->setFocus();
-            return;
-        }
-        const auto p = perioada(txtDataInitiala, txtDataFinala);
-        if (!p) return;
-        Clepsidra clepsidra;
-        rapoarte::CerereTopProduse c;
-        c.idFurnizor = *firma;
-        c.perioada = *p;
-        c.idMoneda = cmbMoneda->currentData().toInt();
-        c.numarProduse = int(numar);
-        c.ordine = cmbSortare->currentIndex() == 0 ? rapoarte::OrdineTop::Cantitativa : rapoarte::OrdineTop::Valorica;
-        c.cuAvizeNefacturate = chkAvizeNefacturate->isChecked();
-        trimite(c);
-    });
+    ruleaza(
+        "genereazaSituatie",
+        [this] {
+            const auto firma = firmaActiva();
+            if (!firma) return;
+            // the count the box shows once left: the whole part, rounded down
+            const double numar = std::floor(modGeneral::numarDinInceput(txtNrProduse->text()));
+            if (!(numar > 0) || numar > numarMaximProduse) {
+                mesaje::arata(QStringLiteral("Numar produse incorect!"), mesaje::Butoane::Ok, mesaje::Icon::Critic);
+                txtNrProduse->setFocus();
+                return;
+            }
+            if (cmbMoneda->currentIndex() < 0) {
+                mesaje::arata(QStringLiteral("Nu ati selectat o moneda!"), mesaje::Butoane::Ok, mesaje::Icon::Critic);
+                cmbMoneda->setFocus();
+                return;
+            }
+            const auto p = perioada(txtDataInitiala, txtDataFinala);
+            if (!p) return;
+            Clepsidra clepsidra;
+            rapoarte::CerereTopProduse c;
+            c.idFurnizor = *firma;
+            c.perioada = *p;
+            c.idMoneda = cmbMoneda->currentData().toInt();
+            c.numarProduse = int(numar);
+            c.ordine =
+                cmbSortare->currentIndex() == 0 ? rapoarte::OrdineTop::Cantitativa : rapoarte::OrdineTop::Valorica;
+            c.cuAvizeNefacturate = chkAvizeNefacturate->isChecked();
+            trimite(c);
+        },
+        QStringLiteral("Eroare generare situatie: "));
 }

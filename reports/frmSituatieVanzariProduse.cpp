@@ -63,20 +63,27 @@ frmSituatieVanzariProduse::frmSituatieVanzariProduse(QWidget* parinte)
         if (modGeneral::faraFurnizorActiv() == 1) return;
         socluri::parteneri().cautaClientCombo(cmbClient, sesiune().idFirma(), false);
     });
-    connect(optProdus, &QRadioButton::clicked, this,
-            [this] { ruleaza("optProdus_Click", [this] { alegeCriteriu(true); }); });
-    connect(optClient, &QRadioButton::clicked, this,
-            [this] { ruleaza("optClient_Click", [this] { alegeCriteriu(false); }); });
+    connect(optProdus, &QRadioButton::clicked, this, [this] {
+        ruleaza(
+            "optProdus_Click", [this] { alegeCriteriu(true); }, QStringLiteral("Eroare alegere criteriu situatie: "));
+    });
+    connect(optClient, &QRadioButton::clicked, this, [this] {
+        ruleaza(
+            "optClient_Click", [this] { alegeCriteriu(false); }, QStringLiteral("Eroare alegere criteriu situatie: "));
+    });
     connect(cmdGenereaza, &QPushButton::clicked, this,
             [this] { optProdus->isChecked() ? generareClientiProdus() : generareProduseClient(); });
 
     const QDate azi = ceas::azi();
     txtDataInitiala1->seteazaData(QDate(azi.year(), 1, 1));
     txtDataFinala1->seteazaData(azi);
-    ruleaza("Form_Load", [this] {
-        if (modGeneral::faraFurnizorActiv() == 1) return;
-        socluri::catalog().cautaProdusCombo(cmbProdus, true, true);
-    });
+    ruleaza(
+        "Form_Load",
+        [this] {
+            if (modGeneral::faraFurnizorActiv() == 1) return;
+            socluri::catalog().cautaProdusCombo(cmbProdus, true, true);
+        },
+        QStringLiteral("Eroare incarcare date pentru situatie: "));
 }
 
 void frmSituatieVanzariProduse::alegeCriteriu(bool produs) {
@@ -96,38 +103,44 @@ void frmSituatieVanzariProduse::alegeCriteriu(bool produs) {
 }
 
 void frmSituatieVanzariProduse::generareClientiProdus() {
-    ruleaza("generareClientiProdus", [this] {
-        const auto firma = firmaActiva();
-        if (!firma) return;
-        const auto produs = idSelectat(cmbProdus);
-        if (!produs) {
-            mesaje::arata(QStringLiteral("Trebuie sa selectati un produs pentru care generati situatia"),
-                          mesaje::Butoane::Ok, mesaje::Icon::Informatie);
-            cmbProdus->setFocus();
-            return;
-        }
-        const auto p = perioada(txtDataInitiala1, txtDataFinala1);
-        if (!p) return;
-        Clepsidra clepsidra;
-        const modProduse::DateProdus d = modProduse::citesteProdus(*produs);
-        trimite(rapoarte::CerereClientiProdus{d.cod, d.denumire, *firma, *p});
-    });
+    ruleaza(
+        "generareClientiProdus",
+        [this] {
+            const auto firma = firmaActiva();
+            if (!firma) return;
+            const auto produs = idSelectat(cmbProdus);
+            if (!produs) {
+                mesaje::arata(QStringLiteral("Trebuie sa selectati un produs pentru care generati situatia"),
+                              mesaje::Butoane::Ok, mesaje::Icon::Informatie);
+                cmbProdus->setFocus();
+                return;
+            }
+            const auto p = perioada(txtDataInitiala1, txtDataFinala1);
+            if (!p) return;
+            Clepsidra clepsidra;
+            const modProduse::DateProdus d = modProduse::citesteProdus(*produs);
+            trimite(rapoarte::CerereClientiProdus{d.cod, d.denumire, *firma, *p});
+        },
+        QStringLiteral("Eroare generare situatie: "));
 }
 
 void frmSituatieVanzariProduse::generareProduseClient() {
-    ruleaza("generareProduseClient", [this] {
-        const auto firma = firmaActiva();
-        if (!firma) return;
-        const auto client = idSelectat(cmbClient);
-        if (!client) {
-            mesaje::arata(QStringLiteral("Trebuie sa selectati un client pentru care generati situatia"),
-                          mesaje::Butoane::Ok, mesaje::Icon::Informatie);
-            cmbClient->setFocus();
-            return;
-        }
-        const auto p = perioada(txtDataInitiala1, txtDataFinala1);
-        if (!p) return;
-        Clepsidra clepsidra;
-        trimite(rapoarte::CerereProduseClient{*client, *firma, *p});
-    });
+    ruleaza(
+        "generareProduseClient",
+        [this] {
+            const auto firma = firmaActiva();
+            if (!firma) return;
+            const auto client = idSelectat(cmbClient);
+            if (!client) {
+                mesaje::arata(QStringLiteral("Trebuie sa selectati un client pentru care generati situatia"),
+                              mesaje::Butoane::Ok, mesaje::Icon::Informatie);
+                cmbClient->setFocus();
+                return;
+            }
+            const auto p = perioada(txtDataInitiala1, txtDataFinala1);
+            if (!p) return;
+            Clepsidra clepsidra;
+            trimite(rapoarte::CerereProduseClient{*client, *firma, *p});
+        },
+        QStringLiteral("Eroare generare situatie: "));
 }

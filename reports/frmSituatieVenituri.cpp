@@ -22,18 +22,21 @@ frmSituatiePerioada::frmSituatiePerioada(QWidget* parinte, const QString& titlu,
 }
 
 void frmSituatiePerioada::genereaza() {
-    ruleaza("genereaza", [this] {
-        const auto firma = firmaActiva();
-        if (!firma) return;
-        const auto p = perioada(txtDataInitiala, txtDataFinala);
-        if (!p) return;
-        Clepsidra clepsidra;
-        const bool cuTva = modFacturi::existaDocumenteCuTVA(*firma, p->inceput, p->sfarsit);
-        if (m_anulate)
-            trimite(rapoarte::CerereFacturiAnulate{*firma, *p, cuTva});
-        else
-            trimite(rapoarte::CerereVenituri{*firma, *p, cuTva});
-    });
+    ruleaza(
+        "genereaza",
+        [this] {
+            const auto firma = firmaActiva();
+            if (!firma) return;
+            const auto p = perioada(txtDataInitiala, txtDataFinala);
+            if (!p) return;
+            Clepsidra clepsidra;
+            const bool cuTva = modFacturi::existaDocumenteCuTVA(*firma, p->inceput, p->sfarsit);
+            if (m_anulate)
+                trimite(rapoarte::CerereFacturiAnulate{*firma, *p, cuTva});
+            else
+                trimite(rapoarte::CerereVenituri{*firma, *p, cuTva});
+        },
+        QStringLiteral("Eroare generare situatie: "));
 }
 
 frmSituatieVenituri::frmSituatieVenituri(QWidget* parinte)

@@ -54,10 +54,8 @@ public:
         v->addWidget(m_progres);
         setFixedSize(496, 120);
     }
-    void arataProgres(const QString& text) {
-        m_progres->setText(text);
-        QCoreApplication::processEvents();
-    }
+    // the upgrade lets the events be handled itself: while a statement runs they must not be, but for a repaint
+    void arataProgres(const QString& text) { m_progres->setText(text); }
 
 private:
     QLabel* m_progres = nullptr;

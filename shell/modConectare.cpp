@@ -46,21 +46,27 @@ bool serverulRaspunde(const QString& host, int port) {
     return s.waitForConnected(3000);
 }
 
+// What failed in the open of `sir`, in the operator's words.
+QString cauza(const QString& sir, const modBazaDate::RezultatConectare& esec) {
+    const modBazaDate::PartiConexiune p = modBazaDate::parseaza(sir);
+    QString text;
+    if (!p.refuz.isEmpty())
+        text = esec.descriere + QLatin1Char('.');
+    else if (p.server && !serverulRaspunde(p.host, p.port))
+        text = QStringLiteral("Serverul %1 nu a raspuns la portul %2.").arg(p.host).arg(p.port);
+    else if (p.server)
+        text = QStringLiteral("Baza de date de pe serverul %1 (portul %2) nu a putut fi deschisa: %3")
+                   .arg(p.host)
+                   .arg(p.port)
+                   .arg(esec.descriere);
+    else
+        text = QStringLiteral("Baza de date locala nu a putut fi deschisa: ") + esec.descriere;
+    return text;
+}
+
 // The question after a failed open: what failed, then what each button does, named as the buttons read.
 QString intrebare(const QString& sir, const modBazaDate::RezultatConectare& esec) {
     const modBazaDate::PartiConexiune p = modBazaDate::parseaza(sir);
-    QString cauza;
-    if (!p.refuz.isEmpty())
-        cauza = esec.descriere + QLatin1Char('.');
-    else if (p.server && !serverulRaspunde(p.host, p.port))
-        cauza = QStringLiteral("Serverul %1 nu a raspuns la portul %2.").arg(p.host).arg(p.port);
-    else if (p.server)
-        cauza = QStringLiteral("Baza de date de pe serverul %1 (portul %2) nu a putut fi deschisa: %3")
-                    .arg(p.host)
-                    .arg(p.port)
-                    .arg(esec.descriere);
-    else
-        cauza = QStringLiteral("Baza de date locala nu a putut fi deschisa: ") + esec.descriere;
     const QString da =
         p.server || !p.refuz.isEmpty()
             ? QStringLiteral(
@@ -69,13 +75,14 @@ QString intrebare(const QString& sir, const modBazaDate::RezultatConectare& esec
                   "ajung pe server. Setarile serverului raman neschimbate, iar la urmatoarea pornire programul "
                   "incearca din nou serverul.")
             : QStringLiteral("Apasati Da pentru a deschide din nou baza de date locala din folderul programului.");
-    return QStringLiteral("Eroare conectare la baza de date!\r\n") + cauza + QStringLiteral("\r\n") + da +
+    return QStringLiteral("Eroare conectare la baza de date!\r\n") + cauza(sir, esec) + QStringLiteral("\r\n") + da +
            QStringLiteral("\r\nNu pentru a incarca setarile existente in fisierul Tarvelo\\") + numeFisierServer +
            QStringLiteral("\r\nsau Anuleaza pentru a iesi din aplicatie.");
 }
 
-// "Nu": the server named by the settings file, stored and opened; the program ends when that cannot be done.
-QString dinFisierulServerului() {
+// "Nu": the server named by the settings file, opened and then stored; the program ends when that cannot be done,
+// with the stored settings as they were (the next start asks again, with the working choices it had).
+void dinFisierulServerului() {
     const QString fisier = QDir(folderprogram::cale()).filePath(numeFisierServer);
     if (!QFileInfo::exists(fisier))
         terminaCu(QStringLiteral("Fisierul setari server Tarvelo.ini nu exista in directorul aplicatiei!"),
@@ -85,8 +92,16 @@ QString dinFisierulServerului() {
     QString motiv;
     const auto s = modBazaDate::citesteFisierServer(fisier, numeFisierServer, &motiv);
     if (!s) terminaCu(motiv, eroare::AccesFisier, motiv + QStringLiteral(" (") + fisier + QLatin1Char(')'));
+    const QString sir =
+        modBazaDate::rescrieConexiune(tabelsetari::ConnectionString.text(), true, s->adresa, s->port, s->cale);
+    if (const auto esec = modBazaDate::deschideConexiune(sir); !esec)
+        terminaCu(QStringLiteral("Eroare conectare la baza de date!\r\n") + cauza(sir, esec) +
+                      QStringLiteral("\r\nSetarile din fisierul ") + numeFisierServer +
+                      QStringLiteral(" nu au fost salvate: setarile existente raman neschimbate."),
+                  esec.numar,
+                  esec.descriere + QStringLiteral(" (") + modBazaDate::valoareCheie(sir, QStringLiteral("DBNAME")) +
+                      QLatin1Char(')'));
     modBazaDate::salveazaSetariConexiune(true, s->adresa, s->port, s->cale);
-    return tabelsetari::ConnectionString.text();
 }
 
 // The string a start opens: the folder's own database in local mode, the stored one otherwise.
@@ -119,8 +134,8 @@ void conecteazaLaPornire() {
             if (const auto iar = modBazaDate::deschideConexiune(sirConexiune); !iar) eroareConectare(iar);
             sesiune().seteazaLocalDoarInAceastaRulare(!modLocal);
         } else if (r == mesaje::No) {
-            sirConexiune = dinFisierulServerului();
-            if (const auto iar = modBazaDate::deschideConexiune(sirConexiune); !iar) eroareConectare(iar);
+            dinFisierulServerului();
+            sirConexiune = tabelsetari::ConnectionString.text();
         } else {
             iesire::terminaProgram(1);
         }

@@ -7,8 +7,9 @@ namespace modConectare {
 
 // Returns at once while the connection is open. On a failed open it asks, naming the cause: Da opens the
 // program folder's own local database for this run only (the server's settings stay as stored, so the next
-// start tries the server again; the session records the choice), Nu stores the server from "setari server Tarvelo.ini"
-// and opens it, Anuleaza ends the program; so do a refused server file and a second failure.
+// start tries the server again; the session records the choice), Nu opens the server of "setari server Tarvelo.ini"
+// and stores it once it opened, Anuleaza ends the program; so do a refused server file and a second failure (the
+// stored settings left as they were).
 void conecteazaLaPornire();
 // Begins opening the stored database on a worker, for the splash to be built meanwhile; conecteazaLaPornire
 // takes the result (and asks, on a failure, as ever).

@@ -1,9 +1,16 @@
 #include "shell/modUpdateBd.h"
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
+#include <QThread>
+#include <QTimer>
 #include <algorithm>
+#include <exception>
+#include <memory>
 #include <optional>
 #include "core/bazadate.h"
 #include "core/clepsidra.h"
@@ -60,10 +67,56 @@ QString& textAfisat() {
     return t;
 }
 
-void raporteaza(const QString& text) {
-    if (!progres() || text == textAfisat()) return;
+// False when the text is the one shown already.
+bool raporteaza(const QString& text) {
+    if (!progres() || text == textAfisat()) return false;
     textAfisat() = text;
     progres()(text);
+    return true;
+}
+
+// A new text, then the events waiting: the window repaints, and an ending signal is taken here, between two parts
+// of the upgrade, never while one runs.
+void raporteazaIntrePasi(const QString& text) {
+    if (raporteaza(text)) QCoreApplication::processEvents();
+}
+
+// One part of a step (a statement, the commit) run on a worker while this thread's events go on: the waiting window
+// repaints, and its line shows once a second how long the part has taken, so a statement of minutes never looks
+// hung. The part keeps the program's connection and the step's transaction; the worker alone touches them until
+// it ends (as the start's open on a worker does). The wait takes no input and no socket's event (an ending signal
+// is taken before the next part), and the progress shown meanwhile handles no event of its own.
+void ruleazaCuTimp(int pas, int pasi, int instructiune, int instructiuni, const QString& comanda,
+                   const std::function<void()>& parte) {
+    raporteazaIntrePasi(textProgres(pas, pasi, instructiune, instructiuni, comanda));
+    if (!QCoreApplication::instance()) return parte();
+    std::exception_ptr eroare;
+    std::unique_ptr<QThread> fir(QThread::create([&] {
+        try {
+            parte();
+        } catch (...) {
+            eroare = std::current_exception();
+        }
+    }));
+    // whatever leaves the wait, the part has ended before its state goes
+    struct Asteapta {
+        QThread* fir;
+        ~Asteapta() { fir->wait(); }
+    } asteapta{fir.get()};
+    QEventLoop bucla;
+    QObject::connect(fir.get(), &QThread::finished, &bucla, &QEventLoop::quit);
+    QElapsedTimer durata;
+    durata.start();
+    QTimer secunda;
+    secunda.setInterval(1000);
+    QObject::connect(&secunda, &QTimer::timeout, &bucla, [&] {
+        raporteaza(textProgres(pas, pasi, instructiune, instructiuni, comanda, int(durata.elapsed() / 1000)));
+    });
+    secunda.start();
+    fir->start();
+    bucla.exec(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
+    fir->wait();
+    if (eroare) std::rethrow_exception(eroare);
 }
 
 // The progress window and the hourglass for the run of the upgrade.
@@ -104,16 +157,20 @@ void seteazaFereastraAsteptare(std::function<void(bool)> f) { fereastraAsteptare
 
 void seteazaProgres(std::function<void(const QString&)> f) { progres() = std::move(f); }
 
-QString textProgres(int pas, int pasi, int instructiune, int instructiuni, const QString& comanda) {
+QString textProgres(int pas, int pasi, int instructiune, int instructiuni, const QString& comanda, int secunde) {
     // the statement's first words tell a long one from the next; the whole text would not fit the window
     QString inceput = comanda.simplified();
     if (inceput.size() > 60) inceput = inceput.left(57) + QStringLiteral("...");
-    return QStringLiteral("Pasul %1 din %2, instructiunea %3 din %4:\n%5")
+    QString timp;
+    if (secunde > 0)
+        timp = secunde < 60 ? QStringLiteral(", in lucru de %1 s").arg(secunde)
+                            : QStringLiteral(", in lucru de %1 min %2 s").arg(secunde / 60).arg(secunde % 60);
+    return QStringLiteral("Pasul %1 din %2, instructiunea %3 din %4%5:\n%6")
         .arg(pas)
         .arg(pasi)
         .arg(instructiune)
         .arg(instructiuni)
-        .arg(inceput);
+        .arg(timp, inceput);
 }
 
 QStringList imparteInLinii(const QByteArray& continut) {
@@ -205,7 +262,8 @@ QString folderSalvari() { return modGeneral::folderSalvari(); }
 QString faCopieSiguranta() {
     const modGeneral::PregatireSalvare p = modGeneral::pregatesteSalvare(numeCopieSiguranta, false);
     return modGeneral::executaSalvare(p, [](int procent, const QString& etapa) {
-        raporteaza(QStringLiteral("Copia de siguranta inainte de actualizare:\n%1 %2%").arg(etapa).arg(procent));
+        raporteazaIntrePasi(
+            QStringLiteral("Copia de siguranta inainte de actualizare:\n%1 %2%").arg(etapa).arg(procent));
         return true;
     });
 }
@@ -250,14 +308,13 @@ void faUpdateBd() {
                 bucati += o.instructiuniSuplimentare[j].split(QStringLiteral("$$"));
             // the commit is counted as the step's last statement: a long step's may take a while
             const int total = int(bucati.size()) + 1;
+            const QSqlDatabase db = bd::conexiune();
             for (int k = 0; k < bucati.size(); ++k) {
                 comanda = bucati[k];
-                raporteaza(textProgres(j + 1, o.nrOperatii, k + 1, total, comanda));
-                bd::executa(comanda);
+                ruleazaCuTimp(j + 1, o.nrOperatii, k + 1, total, comanda, [&] { bd::executa(db, comanda); });
             }
             comanda = QStringLiteral("commit");
-            raporteaza(textProgres(j + 1, o.nrOperatii, total, total, comanda));
-            tranzactie->commit();
+            ruleazaCuTimp(j + 1, o.nrOperatii, total, total, comanda, [&] { tranzactie->commit(); });
             tranzactie.reset();
         }
     } catch (const std::exception& e) {

@@ -43,10 +43,12 @@ QStringList imparteInLinii(const QByteArray& continut);
 // shell's windows set it at start.
 void seteazaFereastraAsteptare(std::function<void(bool arata)> f);
 // What the progress window says, called while it is shown: the safety copy's stage and percent, then before each
-// statement the step, the statement and the start of its text (a statement cannot report from inside itself).
+// statement the step, the statement and the start of its text, and about once a second while it runs the same
+// with the time it has taken (the statement runs on a worker, so the window repaints meanwhile).
 void seteazaProgres(std::function<void(const QString& text)> f);
-// The progress text of statement `instructiune` of `instructiuni` in step `pas` of `pasi` (all from 1).
-QString textProgres(int pas, int pasi, int instructiune, int instructiuni, const QString& comanda);
+// The progress text of statement `instructiune` of `instructiuni` in step `pas` of `pasi` (all from 1), with the
+// whole seconds it has run when there are any.
+QString textProgres(int pas, int pasi, int instructiune, int instructiuni, const QString& comanda, int secunde = 0);
 
 // Reads "update.dat"; a missing or malformed file ends the program after its message.
 Operatii incarcaOperatii();

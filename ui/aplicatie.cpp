@@ -32,6 +32,7 @@ bool AplicatieTarvelo::notify(QObject* destinatar, QEvent* eveniment) {
 }
 
 void AplicatieTarvelo::raporteazaEroareNeprinsa(const std::exception& e) {
-    modErrorHandling::raporteaza(QStringLiteral("Eroare: "), e, QStringLiteral("notify"), QString(),
+    // no handler of the step caught it, so nothing names what it was doing beyond this
+    modErrorHandling::raporteaza(QStringLiteral("Eroare neprevazuta: "), e, QStringLiteral("notify"), QString(),
                                  mesaje::Icon::Critic);
 }

@@ -531,6 +531,28 @@ TEST_F(BlocareEditareTest, FaraIntrebareRefuzaFaraSaIntrebe) {
     EXPECT_EQ(randuri(4), 1);
 }
 
+// A holder is named by desk, never as the reader's own user elsewhere: this desk's lock names its user (the one at
+// work here), the same user's other desk is "alta statie de lucru" (the table keeps no desk's name), another user
+// is named on whichever desk; the editors' question says the same.
+TEST_F(BlocareEditareTest, DetinatorulEsteNumitDupaStatie) {
+    ASSERT_TRUE(adaugaBlocare(ana_, 5, CodOperatieBlocare::Document));
+    EXPECT_EQ(verificaBlocare(5, CodOperatieBlocare::Document), std::optional<QString>("ana")) << "this desk";
+
+    ASSERT_TRUE(adaugaBlocare(statie_->db(), ana_, 6, CodOperatieBlocare::Document));
+    EXPECT_EQ(verificaBlocare(6, CodOperatieBlocare::Document), std::optional<QString>(""));
+    int detinator = 0;
+    EXPECT_FALSE(adaugaBlocare(ana_, 6, CodOperatieBlocare::Document, false, &detinator));
+    EXPECT_EQ(detinator, ana_);
+    EXPECT_EQ(textDetinator(numeDetinator(bd::conexiune(), detinator)), "alta statie de lucru");
+    BlocareEditare b(CodOperatieBlocare::Document, intrebare);
+    EXPECT_FALSE(b.ia(6));  // No
+    EXPECT_EQ(raspunsuri->ultimulText(), "Clientul e la ! Continuati?") << "no name for the own user's other desk";
+
+    ASSERT_TRUE(adaugaBlocare(statie_->db(), bogdan_, 7, CodOperatieBlocare::Document));
+    EXPECT_EQ(verificaBlocare(7, CodOperatieBlocare::Document), std::optional<QString>("bogdan"));
+    EXPECT_EQ(textDetinator(numeDetinator(bd::conexiune(), bogdan_)), "utilizatorul bogdan");
+}
+
 // An editor's lock on its own connection to a server of the test's own, which stops, restarts or is killed under it.
 class BlocareRepornireTest : public MediuTest {
 protected:

@@ -33,7 +33,6 @@ TEST(FisierServer, TreiRanduriSauUnRefuzClar) {
         {"srv\r\n3050\r\nD:\\baze\r\naltceva\r\n", "srv", "3050", "D:\\baze", {}},
         {"\xEF\xBB\xBFsrv\n3050\n/var/baze", "srv", "3050", "/var/baze", {}},
         {"  srv \n\t3050\n /b \n", "srv", "3050", "/b", {}},
-        {"srv\n\n/b\n", "srv", "", "/b", {}},  // the server's default port
         // a one-byte code page (Windows-1250): a, s with cedilla, t with cedilla
         {"s\xE2rv\n3050\nC:\\b\xE2z\\\xBA\xFE\n", "s\u00E2rv", "3050", "C:\\b\u00E2z\\\u015F\u0163", {}},
         {"srv\n3050\n" + lung + "\n", "srv", "3050", QString(lung), {}},
@@ -60,8 +59,11 @@ TEST(FisierServer, TreiRanduriSauUnRefuzClar) {
          {},
          {},
          invalid("adresa serverului (randul 1) contine caractere de control")},
-        // a blank address or folder line is a line missing, never the server's root as the folder
+        // a blank line is a line missing: never the server's root as the folder, nor a default port the file's
+        // server may not listen on
         {"\n3050\n/b\n", {}, {}, {}, faraTrei},
+        {"srv\n\n/b\n", {}, {}, {}, faraTrei},
+        {"srv\r\n \t\r\nD:\\baze\r\n", {}, {}, {}, faraTrei},
         {" \t\r\n3050\n/b\n", {}, {}, {}, faraTrei},
         {"srv\n3050\n\n", {}, {}, {}, faraTrei},
         {"srv\n3050\n  \r\naltceva\n", {}, {}, {}, faraTrei},

@@ -1,5 +1,8 @@
 #include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QRegularExpression>
 #include "core/ceas.h"
 #include "core/eroare.h"
 #include "core/jurnal.h"
@@ -46,8 +49,34 @@ TEST_F(Jurnal, EroareaScapataDintrOFereastraEsteRaportataNuOpresteProgramul) {
     QEvent e(QEvent::User);
     QCoreApplication::sendEvent(&o, &e);
     ASSERT_EQ(raspunsuri->afisate.size(), 1);
-    EXPECT_EQ(raspunsuri->afisate[0].text, "Eroare: \r\nconexiune pierduta");
+    EXPECT_EQ(raspunsuri->afisate[0].text, "Eroare neprevazuta: \r\nconexiune pierduta");
     QFile f(cale("error.log"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.readAll().contains("\t-902\tconexiune pierduta\tnotify\t"));
+}
+
+// Every box of a failed step names what the step was doing: no source of the program (tests aside) hands a bare
+// "Eroare: " or the list's old "Eroare la executarea comenzii: " to a box as its message.
+TEST_F(Jurnal, NicioCutieNuSpuneDoarEroare) {
+    const QRegularExpression gol(R"re("(Eroare|Eroare la executarea comenzii)\s*:\s*")re");
+    const QString radacina = QDir(surse()).canonicalPath();
+    int fisiere = 0;
+    QDirIterator it(radacina, {"*.h", "*.cpp"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString cale = it.next();
+        const QString relativ = cale.mid(radacina.size() + 1);
+        if (relativ.contains(QLatin1String("/tests/")) || relativ.startsWith(QLatin1String("build")) ||
+            relativ.startsWith(QLatin1Char('.')))
+            continue;
+        QFile f(cale);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << cale.toStdString();
+        ++fisiere;
+        const QString text = QString::fromUtf8(f.readAll());
+        for (auto m = gol.globalMatch(text); m.hasNext();) {
+            const auto gasit = m.next();
+            ADD_FAILURE() << relativ.toStdString() << ":" << text.left(gasit.capturedStart()).count(u'\n') + 1
+                          << " names no step: " << gasit.captured().toStdString();
+        }
+    }
+    EXPECT_GT(fisiere, 200);
 }

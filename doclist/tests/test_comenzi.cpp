@@ -384,7 +384,7 @@ TEST_F(ComenziTest, StornareaNuLaPrimaIntrebareSiIntegrala) {
     raspunsuri->raspuns(mesaje::Yes).raspuns(mesaje::Yes);
     f.cmdStornare_Click();
     EXPECT_EQ(raspunsuri->afisate.last().text,
-              "Doriti stornarea integrala a facturii? (Apasati NO daca doriti doar stornare partiala)");
+              "Doriti stornarea integrala a facturii? (Apasati Nu daca doriti doar stornare partiala)");
     ASSERT_EQ(editor.incarcate.size(), 1);
     EXPECT_EQ(editor.incarcate[0], qMakePair(id, true));
     EXPECT_TRUE(editor.automatLaIncarcare);

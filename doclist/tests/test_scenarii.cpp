@@ -272,7 +272,6 @@ TEST_F(ScenariiTest, ComenzileOpriteNuSchimbaNimic) {
     };
     const QString incasata = QStringLiteral("a fost incasata");
     const QString lipsa = QStringLiteral("insuficient");
-    const QString eroare = QStringLiteral("Eroare la executarea comenzii");
     const QList<Caz> cazuri = {
         {"refuz: modifica incasata", b, modifica, {}, incasata},
         {"refuz: storneaza incasata", b, storneaza, {mesaje::Yes}, incasata},
@@ -290,8 +289,19 @@ TEST_F(ScenariiTest, ComenzileOpriteNuSchimbaNimic) {
         {"lipsa: reinregistreaza", c, anuleaza, {mesaje::Yes}, lipsa},
         {"lipsa: transforma", p, storneaza, {mesaje::Yes}, lipsa},
         {"lipsa: modificare in editor", a, modifica, {}, {}, {}, {suruburi(50)}},
-        {"esec: anuleaza", a, anuleaza, {mesaje::Yes}, eroare, [&esec] { esec(true); }},
-        {"esec: sterge", a, sterge, {mesaje::Yes}, eroare, [&esec] { esec(true); }},
+        // a failure is told naming the command that failed
+        {"esec: anuleaza",
+         a,
+         anuleaza,
+         {mesaje::Yes},
+         QStringLiteral("Eroare anulare document: "),
+         [&esec] { esec(true); }},
+        {"esec: sterge",
+         a,
+         sterge,
+         {mesaje::Yes},
+         QStringLiteral("Eroare stergere document: "),
+         [&esec] { esec(true); }},
     };
     for (const Caz& caz : cazuri) {
         SCOPED_TRACE(caz.nume);

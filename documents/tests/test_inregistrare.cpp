@@ -923,10 +923,8 @@ TEST_F(Inregistrare, BlocareaPierdutaRefuzaScrierea) {
     m.incarcat.loturi = modStoc::getLoturiFactura(r.idFactura);
     const Scriere s = scrieDocument(m);
     EXPECT_EQ(s.stare, Scriere::BlocareExpirata) << "no row of the lock is left";
-    EXPECT_EQ(s.mesajBlocare,
-              "Factura/avizul este in curs de modificare de catre alta statie de lucru!!!\n"
-              "Operatia curenta nu se mai poate efectua!")
-        << "a holder without a name";
+    EXPECT_EQ(s.mesajBlocare, modInregistrare::mesajBlocareExpirata()) << "nobody holds it: no holder is named";
+    EXPECT_FALSE(s.mesajBlocare.contains("in curs de modificare"));
     EXPECT_EQ(randuri::numara("select count(*) from facturi where id=?", {r.idFactura}), 1);
     ASSERT_TRUE(blocari::adaugaBlocare(blocari::utilizatorCurent(), r.idFactura, CodOperatieBlocare::Document));
     EXPECT_EQ(scrieDocument(m).stare, Scriere::Scris);

@@ -130,7 +130,8 @@ TEST_F(IncasariTest, GenerareArataLiniileMariSiSpuneCitireaEsuata) {
     linie(3, 9000000, 9000000);  // 81e12: past the value's 18 digits
     f.incarcaContinut();
     ASSERT_EQ(raspunsuri->afisate.size(), 1);
-    EXPECT_TRUE(raspunsuri->ultimulText().startsWith("Eroare: ")) << raspunsuri->ultimulText().toStdString();
+    EXPECT_TRUE(raspunsuri->ultimulText().startsWith("Eroare incarcare continut factura: "))
+        << raspunsuri->ultimulText().toStdString();
     EXPECT_EQ(f.grdContinutFactura->rowCount(), 1);
     EXPECT_EQ(ferestre::rand(f.grdContinutFactura, 0), QStringList(7, QString())) << "no lines of a read that failed";
 }

@@ -127,8 +127,9 @@ TEST_F(DouaStatiiUnUtilizator, BlocareaLuataDeAltaStatieAceluiasiUtilizator) {
     blocari::stergeBlocariExpirate(statiaA->db(), 30);
     ASSERT_TRUE(blocari::adaugaBlocare(statiaA->db(), chief(), id, CodOperatieBlocare::Document));
 
+    // the holder is this desk's own user on another desk: named as that desk, never as "utilizatorul chief"
     const QString luata = QStringLiteral(
-        "Factura/avizul este in curs de modificare de catre utilizatorul chief!!!\n"
+        "Factura/avizul este in curs de modificare de catre alta statie de lucru!!!\n"
         "Operatia curenta nu se mai poate efectua!");
     raspunsuri->afisate.clear();
     ceas::avanseaza(10);
@@ -161,6 +162,32 @@ TEST_F(DouaStatiiUnUtilizator, BlocareaLuataDeAltaStatieAceluiasiUtilizator) {
     EXPECT_EQ(facturi(), 1);
     EXPECT_EQ(cantitate(s.idFactura), 5);
     EXPECT_EQ(bd::scalar("select count(*) from blocari").toInt(), 0);
+    EXPECT_TRUE(invarianti.verifica());
+}
+
+// B's lock lapsed, A took the invoice, saved it and let it go: nobody holds it any more, and B's "Valideaza
+// modificari" says the invoice was changed on another desk and must be opened again, never that a desk holds it.
+TEST_F(DouaStatiiUnUtilizator, DocumentulSalvatSiEliberatDeAltaStatieSeIncarcaDinNou) {
+    const int id = deschideInEditor(3, 2);
+    ceas::avanseaza(31);  // B's renewals did not run meanwhile
+    blocari::stergeBlocariExpirate(statiaA->db(), 30);
+    ASSERT_TRUE(blocari::adaugaBlocare(statiaA->db(), chief(), id, CodOperatieBlocare::Document));
+    const modInregistrare::Scriere s = modificaPeA(id, 3, 5, true);
+    ASSERT_EQ(s.stare, modInregistrare::Scriere::Scris) << s.mesajBlocare.toStdString();
+    blocari::stergeBlocare(statiaA->db(), chief(), id, CodOperatieBlocare::Document);
+    ASSERT_EQ(bd::scalar("select count(*) from blocari").toInt(), 0);
+
+    raspunsuri->afisate.clear();
+    inregistreaza();
+    ASSERT_TRUE(terminaActiunea());
+    EXPECT_EQ(raspunsuri->ultimulText(), modInregistrare::mesajDocumentInlocuit());
+    for (const auto& m : raspunsuri->afisate)
+        EXPECT_FALSE(m.text.contains("in curs de modificare")) << m.text.toStdString();
+    EXPECT_TRUE(ed().modificareInCurs());
+    EXPECT_EQ(facturi(), 1);
+    EXPECT_EQ(cantitate(s.idFactura), 5) << "A's save stands";
+    ed().anuleazaModificari(false);
+    ASSERT_TRUE(terminaActiunea());
     EXPECT_TRUE(invarianti.verifica());
 }
 

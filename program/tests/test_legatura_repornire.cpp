@@ -22,9 +22,13 @@
 #include "core/setari.h"
 #include "core/tabelsetari.h"
 #include "doclist/frmFacturi.h"
+#include "doclist/frmVizualizareFactura.h"
 #include "doclist/modelListaDocumente.h"
 #include "editor/socluriEditor.h"
 #include "partners/frmCautareClient.h"
+#include "payments/frmChitante.h"
+#include "payments/frmEditareChitanta.h"
+#include "payments/frmEditarePlati.h"
 #include "payments/frmPlati.h"
 #include "payments/modPlati.h"
 #include "program/inregistrare.h"
@@ -219,6 +223,46 @@ TEST_F(RepornireInProgram, IncasarileDupaRepornire) {
         << raspunsuri->ultimulText().toStdString();
     EXPECT_EQ(randuri::numara("select count(*) from plati where numar='OP 2'"), 1);
     EXPECT_EQ(modPlati::listaPlati(idFirma).size(), 2);
+}
+
+// With the server stopped, each window's first box names what it was doing when the connection failed, never a
+// bare "Eroare: " or the list's command in general: the receipts list, the payments list, the document viewer and
+// the free receipt at their opening, and the list's Modifica, which reads the document for its modification.
+TEST_F(RepornireInProgram, CuServerulOpritFiecareCutieSpuneCeFacea) {
+    ceas::seteaza(QDateTime(QDate(2024, 6, 15), QTime(10, 0)));
+    documenttest::Document{.idFurnizor = idFirma, .idClient = idClient, .numar = 5}.scrie();
+    frmFacturi lista;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !lista.seIncarca(); }, 60000));
+    ASSERT_EQ(lista.model().randuri().size(), 1);
+    ASSERT_TRUE(srv_.opreste()) << srv_.eroare().toStdString();
+    urmatoareaActiune();
+
+    struct Caz {
+        const char* ce;
+        std::function<void()> actiune;
+        QString inceput;  // how the action's box begins
+    };
+    const Caz cazuri[] = {
+        {"Lista Chitante", [] { frmChitante f; }, "Eroare incarcare serii si monede ale chitantelor: \r\n"},
+        {"Lista incasari inregistrate", [] { frmEditarePlati f; }, "Eroare incarcare tipuri de documente: \r\n"},
+        {"Vizualizare documente", [] { frmVizualizareFactura f; }, "Eroare incarcare serie implicita: \r\n"},
+        {"Editare manuala chitanta", [] { frmEditareChitanta f; }, "Eroare incarcare numar chitanta urmator: \r\n"},
+        {"the list's Modifica",
+         [&] {
+             lista.grdFacturi->setCurrentIndex(lista.grdFacturi->model()->index(0, 0));
+             lista.cmdModificare_Click();
+         },
+         "Eroare incarcare document pentru modificare: \r\n"},
+    };
+    for (const Caz& c : cazuri) {
+        SCOPED_TRACE(c.ce);
+        c.actiune();
+        ASSERT_EQ(raspunsuri->afisate.size(), 1) << raspunsuri->ultimulText().toStdString();
+        EXPECT_EQ(raspunsuri->afisate[0].text, c.inceput + mesajLegaturaPierduta);
+        EXPECT_FALSE(ed().modificareInCurs()) << "nothing reached the editor";
+        urmatoareaActiune();
+    }
+    ASSERT_TRUE(srv_.porneste()) << srv_.eroare().toStdString();
 }
 
 // The list window opened by the first action after a restart: told once at its opening; then its reload, a

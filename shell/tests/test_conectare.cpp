@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringEncoder>
 #include "core/bazadate.h"
 #include "core/iesire.h"
 #include "core/instalare.h"
@@ -77,9 +78,12 @@ TEST_F(Pornire, NuCuFisierulServeruluiCareNuRaspunde) {
     f.close();
     raspunsuri->raspuns(mesaje::No);
     EXPECT_THROW(modConectare::conecteazaLaPornire(), iesire::ProgramTerminat);
-    EXPECT_EQ(setari::citeste("ConnectionString"), cap + "DBNAME=127.0.0.1/2:/srv/baze/date.fdb;CLIENT=fbclient.dll");
+    EXPECT_EQ(setari::citeste("ConnectionString"), serverMort) << "a server that did not open is never stored";
     EXPECT_EQ(setari::citeste("ModLucru"), "Retea");
-    EXPECT_TRUE(raspunsuri->afisate.last().text.startsWith("Eroare conectare la baza de date!\r\n"));
+    EXPECT_EQ(raspunsuri->afisate.last().text,
+              "Eroare conectare la baza de date!\r\nServerul 127.0.0.1 nu a raspuns la portul 2.\r\nSetarile din "
+              "fisierul setari server Tarvelo.ini nu au fost salvate: setarile existente raman neschimbate.");
+    EXPECT_EQ(raspunsuri->afisate.last().icon, mesaje::Icon::Critic);
 }
 
 // A settings file that is no ordinary file (a FIFO nobody writes) is refused at once; a watchdog ends the
@@ -145,14 +149,15 @@ TEST_F(Pornire, NuCuFisierulServeruluiCareFaceDinConexiuneOCaleLocala) {
     }
 }
 
-// The start reads the file as the options do (one reader): a two-line file, or one with a blank address or folder
-// line, is refused as a file missing its lines rather than stored with an empty part, a code-page letter is that
-// letter (one ending the folder's line included), and a line too long for a settings file is refused.
+// The start reads the file as the options do (one reader): a two-line file, or one with a blank line, is refused as
+// a file missing its lines rather than opened with an empty part (a blank port would try the default one), a
+// code-page letter is that letter (one ending the folder's line included), and a line too long for a settings file
+// is refused. A file read whole whose server does not answer leaves the stored setting as it was.
 TEST_F(Pornire, NuCitesteFisierulServeruluiCaOptiunile) {
     struct Caz {
         QByteArray continut;
-        QString stocat;  // the DBNAME stored, or
-        QString refuz;   // what the start says
+        QString incercat;  // the DBNAME tried (the log names it), or
+        QString refuz;     // what the start says
     };
     const Caz cazuri[] = {
         {"127.0.0.1\r\n2\r\n",
@@ -162,6 +167,10 @@ TEST_F(Pornire, NuCitesteFisierulServeruluiCaOptiunile) {
         {"127.0.0.1\r\n1\r\n/srv/b\xE2z\xBA\r\n", "127.0.0.1/1:/srv/b\u00E2z\u015F/date.fdb", {}},
         {"127.0.0.1\r\n1\r\n/srv/firm\xE3\r\n", "127.0.0.1/1:/srv/firm\u0103/date.fdb", {}},
         {"127.0.0.1\r\n1\r\n/srv/firm\xE3", "127.0.0.1/1:/srv/firm\u0103/date.fdb", {}},
+        {"127.0.0.1\r\n\r\n/srv/baze\r\n",
+         {},
+         "Fisierul setari server Tarvelo.ini trebuie sa contina pe primele trei randuri adresa serverului, portul si "
+         "calea bazei de date!"},
         {"127.0.0.1\r\n3420\r\n\r\n",
          {},
          "Fisierul setari server Tarvelo.ini trebuie sa contina pe primele trei randuri adresa serverului, portul si "
@@ -185,16 +194,18 @@ TEST_F(Pornire, NuCitesteFisierulServeruluiCaOptiunile) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(c.continut);
         f.close();
+        QFile::remove(cale("error.log"));
         raspunsuri->afisate.clear();
         raspunsuri->raspuns(mesaje::No);
         EXPECT_THROW(modConectare::conecteazaLaPornire(), iesire::ProgramTerminat);
         if (c.refuz.isEmpty()) {
-            EXPECT_EQ(setari::citeste("ConnectionString"), cap + "DBNAME=" + c.stocat + ";CLIENT=fbclient.dll");
             EXPECT_TRUE(raspunsuri->ultimulText().startsWith("Eroare conectare la baza de date!\r\n"));
+            EXPECT_TRUE(continut(cale("error.log")).contains(c.incercat.toUtf8()))
+                << QString::fromUtf8(continut(cale("error.log"))).toStdString();
         } else {
             EXPECT_EQ(raspunsuri->ultimulText(), c.refuz);
-            EXPECT_EQ(setari::citeste("ConnectionString"), serverMort);
         }
+        EXPECT_EQ(setari::citeste("ConnectionString"), serverMort);
         EXPECT_FALSE(modBazaDate::conexiuneDeschisa);
     }
 }
@@ -233,6 +244,46 @@ TEST_F(Pornire, ServerRetea) {
     EXPECT_EQ(h, s.host);
     EXPECT_EQ(p, s.port);
     EXPECT_EQ(f, folderServer);
+    modBazaDate::inchideConexiune();
+    QDir(folderServer).removeRecursively();
+}
+
+// "Nu" on a server that answers: the file's server is opened and only then stored, its folder's code-page letter
+// read as that letter; a file with a blank port line before it is refused and leaves the working setting.
+TEST_F(Pornire, NuStocheazaServerulFisieruluiDupaCeSeDeschide) {
+    const ServerTest s = ServerTest::dinMediu();
+    if (!s.disponibil()) TARVELO_FARA_SERVER("no test Firebird server (TARVELO_FB_HOST)");
+    const QString baza = s.bazaNoua("conectare_\u0103_", folder());
+    ASSERT_FALSE(baza.isEmpty());
+    const QString folderServer = QFileInfo(baza).path();
+    const QString stocat = "DRIVER=Firebird/InterBase(r) driver;UID=SYSDBA;PWD=" + s.parola +
+                           ";DBNAME=127.0.0.1/1:/nu/exista/date.fdb;CLIENT=fbclient.dll";
+    setari::scrie("ConnectionString", stocat);
+    setari::scrie("ModLucru", "Retea");
+    const auto scrieFisier = [&](const QByteArray& b) {
+        QFile f(cale("setari server Tarvelo.ini"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(b);
+    };
+    QStringEncoder cp1250("windows-1250");
+
+    scrieFisier(s.host.toUtf8() + "\r\n\r\n" + cp1250(folderServer) + "\r\n");
+    raspunsuri->raspuns(mesaje::No);
+    EXPECT_THROW(modConectare::conecteazaLaPornire(), iesire::ProgramTerminat);
+    EXPECT_EQ(raspunsuri->ultimulText(),
+              "Fisierul setari server Tarvelo.ini trebuie sa contina pe primele trei randuri adresa serverului, portul "
+              "si calea bazei de date!");
+    EXPECT_EQ(setari::citeste("ConnectionString"), stocat);
+    EXPECT_FALSE(modBazaDate::conexiuneDeschisa);
+
+    scrieFisier(s.host.toUtf8() + "\r\n" + s.port.toUtf8() + "\r\n" + cp1250(folderServer) + "\r\n");
+    raspunsuri->afisate.clear();
+    raspunsuri->raspuns(mesaje::No);
+    modConectare::conecteazaLaPornire();
+    ASSERT_TRUE(modBazaDate::conexiuneDeschisa) << raspunsuri->ultimulText().toStdString();
+    ASSERT_EQ(raspunsuri->afisate.size(), 1) << "the question only";
+    EXPECT_EQ(setari::citeste("ConnectionString"), s.sirConexiune(baza));
+    EXPECT_EQ(bd::scalar("select count(*) from rdb$database").toInt(), 1);
     modBazaDate::inchideConexiune();
     QDir(folderServer).removeRecursively();
 }

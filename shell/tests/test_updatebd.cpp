@@ -7,6 +7,8 @@
 #include <QProcess>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
 #include "core/bazadate.h"
 #include "core/folderprogram.h"
 #include "core/globale.h"
@@ -245,7 +247,9 @@ TEST_F(ActualizareBd, BazaVecheEsteAdusaLaZi) {
     ASSERT_FALSE(progres.isEmpty());
     EXPECT_EQ(progres.first(), "Copia de siguranta inainte de actualizare:\nCopierea bazei de date... 0%");
     EXPECT_TRUE(progres.contains("Copia de siguranta inainte de actualizare:\nArhivarea copiei... 100%"));
-    const QStringList pasi = progres.filter(QRegularExpression("^Pasul"));
+    // a statement that outlasts a second on a loaded machine adds its time to its line: left out here
+    QStringList pasi = progres.filter(QRegularExpression("^Pasul"));
+    pasi.removeIf([](const QString& t) { return t.contains(", in lucru de "); });
     EXPECT_EQ(pasi,
               (QStringList{"Pasul 1 din 4, instructiunea 1 din 2:\ncreate table note_actualizare (id integer, "
                            "text varchar(1...",
@@ -276,6 +280,52 @@ TEST_F(ActualizareBd, BazaVecheEsteAdusaLaZi) {
     QFile::remove(arhiva());
     modUpdateBd::verificaVersiuneBd();
     EXPECT_FALSE(QFileInfo::exists(arhiva()));
+}
+
+// A statement of seconds runs while the window's thread goes on: its line is shown again with the time it has taken,
+// which grows, and a timer of that thread fires meanwhile (the window repaints); the step then commits as ever.
+TEST_F(ActualizareBd, InstructiuneaLungaArataCatTimpRuleaza) {
+    veche();
+    const QByteArray lenta =
+        "execute block as declare inceput timestamp; begin inceput = cast('now' as timestamp); "
+        "while (datediff(millisecond from inceput to cast('now' as timestamp)) < 3000) do inceput = inceput; end";
+    scrieFisier(cale("update.dat"), "#\r\n\r\n#\r\ncreate table t1 (x integer)$$\r\n" + lenta +
+                                        "$$\r\nupdate software set versiunebd='" + versiune.toUtf8() +
+                                        "'\r\n#\r\n\r\n");
+    struct Linie {
+        QString text;
+        int batai;  // the timer's ticks when it was shown
+    };
+    QList<Linie> linii;
+    int batai = 0;
+    QTimer ceas;
+    QObject::connect(&ceas, &QTimer::timeout, [&] { ++batai; });
+    ceas.start(50);
+    modUpdateBd::seteazaProgres([&](const QString& text) { linii.append({text, batai}); });
+    modUpdateBd::verificaVersiuneBd();
+    modUpdateBd::seteazaProgres({});
+    EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
+    EXPECT_EQ(versiuneBd(), versiune);
+    EXPECT_TRUE(modBazaDate::existaTabela("T1"));
+
+    const QString inceput = "Pasul 1 din 1, instructiunea 2 din 4";
+    QList<int> secunde;
+    int primaBataie = -1, ultimaBataie = -1;
+    for (const Linie& l : linii) {
+        if (!l.text.startsWith(inceput)) continue;
+        if (primaBataie < 0) primaBataie = l.batai;
+        ultimaBataie = l.batai;
+        const QRegularExpressionMatch m = QRegularExpression("^" + inceput + ", in lucru de (\\d+) s:\n").match(l.text);
+        if (m.hasMatch()) secunde << m.captured(1).toInt();
+    }
+    ASSERT_GE(primaBataie, 0) << "the statement's line was shown";
+    ASSERT_FALSE(secunde.isEmpty()) << "the line changed while the statement ran";
+    EXPECT_GE(secunde.first(), 1);
+    EXPECT_TRUE(std::is_sorted(secunde.cbegin(), secunde.cend()) &&
+                std::adjacent_find(secunde.cbegin(), secunde.cend()) == secunde.cend())
+        << "the time grows";
+    EXPECT_GT(ultimaBataie, primaBataie) << "the window's thread handled its events during the statement";
+    EXPECT_TRUE(linii.last().text.startsWith("Pasul 1 din 1, instructiunea 4 din 4")) << "then the commit";
 }
 
 TEST_F(ActualizareBd, FisierulLivratAduceBazaLaVersiuneaProgramului) {
