@@ -131,7 +131,8 @@ void initializeazaInstalarea(bool terminaLaSemnal) {
                                                    QStringLiteral("Se creeaza baza de date. Va rugam asteptati..."));
             fereastra->show();
         }
-        fereastra->arataProgres(QStringLiteral("Crearea bazei de date: ") + pas);  // a signal is taken here
+        fereastra->arataProgres(QStringLiteral("Crearea bazei de date: ") + pas);
+        QCoreApplication::processEvents();  // between two statements: the line shows, a signal is taken here
         if (oprita) throw instalare::Oprita{};
     };
     try {
