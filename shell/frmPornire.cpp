@@ -116,6 +116,15 @@ void inregistreazaFerestreShell() {
     });
 }
 
+namespace {
+std::function<void(const QString&)>& ascultatorCreare() {
+    static std::function<void(const QString&)> f;
+    return f;
+}
+}  // namespace
+
+void laPasulCrearii(std::function<void(const QString& pas)> f) { ascultatorCreare() = std::move(f); }
+
 void initializeazaInstalarea(bool terminaLaSemnal) {
     std::unique_ptr<frmMesaj> fereastra;
     bool oprita = false, semnaleInstalate = false;
@@ -131,8 +140,10 @@ void initializeazaInstalarea(bool terminaLaSemnal) {
                                                    QStringLiteral("Se creeaza baza de date. Va rugam asteptati..."));
             fereastra->show();
         }
-        fereastra->arataProgres(QStringLiteral("Crearea bazei de date: ") + pas);
+        const QString linie = QStringLiteral("Crearea bazei de date: ") + pas;
+        fereastra->arataProgres(linie);
         QCoreApplication::processEvents();  // between two statements: the line shows, a signal is taken here
+        if (ascultatorCreare()) ascultatorCreare()(linie);
         if (oprita) throw instalare::Oprita{};
     };
     try {

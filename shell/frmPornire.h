@@ -1,4 +1,6 @@
 #pragma once
+#include <QString>
+#include <functional>
 
 class frmMain;
 class QWidget;
@@ -28,6 +30,8 @@ void autentificare(QWidget* fereastraPrincipala);
 // signal stops the creation at its next statement: the half-made file goes, the engine is shut down and the program
 // ends with 0; after the creation it ends the program at once. Throws Eroare.
 void initializeazaInstalarea(bool terminaLaSemnal);
+// `f` hears each step of a first start's creation once its window shows it (nothing: no one listens).
+void laPasulCrearii(std::function<void(const QString& pas)> f);
 
 // The shell's own windows (users, the upgrade's progress window), registered once at start.
 void inregistreazaFerestreShell();

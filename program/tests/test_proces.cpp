@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QLabel>
 #include <QMap>
 #include <QMessageBox>
 #include <QProcess>
@@ -187,20 +186,16 @@ TEST(ProgramCopil, DISABLED_Porneste) {
         std::fflush(stdout);
     });
     // a first start's creation told once its window shows a step: the engine has attached, the signals are ours
-    QTimer creare;
-    QObject::connect(&creare, &QTimer::timeout, [&creare] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (const auto* l = w->findChild<QLabel*>(QStringLiteral("progres"));
-                l && w->isVisible() && w->windowTitle() == QLatin1String("Prima pornire") && !l->text().isEmpty()) {
-                std::printf("creare %s\n", qPrintable(l->text()));
-                std::fflush(stdout);
-                creare.stop();
-            }
+    bool creareSpusa = false;
+    modMain::laPasulCrearii([&creareSpusa](const QString& pas) {
+        if (creareSpusa) return;
+        creareSpusa = true;
+        std::printf("creare %s\n", qPrintable(pas));
+        std::fflush(stdout);
     });
-    creare.start(5);
     // the program's own run, its end included: what main() does after the event loop is what this child does
     const int cod = rulare::ruleaza([&] {
-        creare.stop();
+        modMain::laPasulCrearii({});
         scrieMesajele();
         std::printf("pornit\n");
         std::fflush(stdout);
@@ -382,7 +377,7 @@ private:
 // the main window, nothing logged.
 TEST_F(PrimaPornireProces, PornirilePeUnEcranDeschidBazaFacuta) {
     EcranVirtual ecran;
-    if (ecran.nume().isEmpty()) GTEST_SKIP() << "Xvfb did not start";
+    if (ecran.nume().isEmpty()) TARVELO_FARA_SERVER("Xvfb did not start");
     QProcessEnvironment mediu = QProcessEnvironment::systemEnvironment();
     mediu.insert(QStringLiteral("DISPLAY"), ecran.nume());
     mediu.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
