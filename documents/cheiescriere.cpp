@@ -237,21 +237,26 @@ void laLamurire(QObject* fereastra, std::function<void()> f) {
     stare().ascultatori.append({QPointer<QObject>(fereastra), std::move(f)});
 }
 
-QString Cheie::pentru(const QByteArray& continut) {
+namespace {
+// The key of a write of `continut` whose outcome the desk does not know yet, or was answered stored and not told.
+QString cheieNelamurita(const QByteArray& continut) {
+    if (continut.isEmpty()) return {};
     const QString baza = identitateBaza();
-    // the same write whose outcome is not known yet, from whatever window or road: it is found by its key
     for (const Nelamurita& n : nelamuriteIncarcate())
-        if (!continut.isEmpty() && n.continut == continut && n.baza == baza) {
-            m_cheie = n.cheie;
-            m_continut = continut;
-            return m_cheie;
-        }
+        if (n.continut == continut && n.baza == baza) return n.cheie;
     for (const Lamurita& l : stare().lamurite)
-        if (!l.spusa && l.scrisa && !continut.isEmpty() && l.scriere.continut == continut && l.scriere.baza == baza) {
-            m_cheie = l.scriere.cheie;
-            m_continut = continut;
-            return m_cheie;
-        }
+        if (!l.spusa && l.scrisa && l.scriere.continut == continut && l.scriere.baza == baza) return l.scriere.cheie;
+    return {};
+}
+}  // namespace
+
+QString Cheie::pentru(const QByteArray& continut) {
+    // the same write whose outcome is not known yet, from whatever window or road: it is found by its key
+    if (const QString k = cheieNelamurita(continut); !k.isEmpty()) {
+        m_cheie = k;
+        m_continut = continut;
+        return m_cheie;
+    }
     if (m_cheie.isEmpty() || continut != m_continut || stare().cheiLamurite.contains(m_cheie)) {
         m_cheie = compus::cheieNoua();
         m_continut = continut;
@@ -327,7 +332,7 @@ DupaPierdere dupaPierdere(Cheie& cheie, const QString& operatia, const QString& 
             return r;
         case modInregistrare::Verificare::Nescrisa:
             r.stare = DupaPierdere::Nescrisa;
-            // a repeat of the same content may keep the key: nothing is stored under it
+            // a repeat that was pending is answered for; a first attempt keeps its key, nothing is stored under it
             if (esteNelamurita(cheie.valoare())) scoate(cheie.valoare());
             break;
         case modInregistrare::Verificare::Necunoscuta:

@@ -69,10 +69,7 @@ frmGenerareChitanta::frmGenerareChitanta(QWidget* parinte) : FereastraLista(QSiz
         if (!incarcaDateChitanta() || !incarcaFacturi() || id.isEmpty()) return;
         for (int i = 0; i < grdFacturi->rowCount(); ++i)
             if (grdFacturi->item(i, 10) && grdFacturi->item(i, 10)->text() == id) {
-                grdFacturi->setCurrentCell(i, 0);
-                grdFacturi->clearSelection();
-                grdFacturi->setRangeSelected(QTableWidgetSelectionRange(i, 0, i, 9), true);
-                selectieSchimbata();
+                alegeRandul(i);
                 txtValoare->setText(valoare);
                 break;
             }
@@ -302,11 +299,15 @@ bool frmGenerareChitanta::incarcaFacturi() {
     modGeneral::seteazaFormatAntet(grdFacturi, antetFacturi);
     modGeneral::seteazaLatimiColoane(grdFacturi, latimiFacturi);
     m_incarcare = false;
-    grdFacturi->setCurrentCell(0, 0);
-    grdFacturi->clearSelection();
-    grdFacturi->setRangeSelected(QTableWidgetSelectionRange(0, 0, 0, 9), true);
-    selectieSchimbata();
+    alegeRandul(0);
     return m_facturiCitite;
+}
+
+void frmGenerareChitanta::alegeRandul(int r) {
+    grdFacturi->setCurrentCell(r, 0);
+    grdFacturi->clearSelection();
+    grdFacturi->setRangeSelected(QTableWidgetSelectionRange(r, 0, r, 9), true);
+    selectieSchimbata();
 }
 
 void frmGenerareChitanta::incarcaContinut() {

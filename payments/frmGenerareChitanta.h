@@ -47,6 +47,7 @@ private:
     bool incarcaDateChitanta();
     void arataNecitita();
     void selectieSchimbata();
+    void alegeRandul(int r);  // the row alone chosen, its amount proposed
     void txtValoare_LostFocus();
     // a stored receipt: its printout, the message, the list and the next number
     void dupaGenerare(const modGenerareChitanta::Cerere& c, const modGenerareChitanta::Rezultat& r);
