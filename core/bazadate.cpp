@@ -19,6 +19,11 @@
 #include <QStringList>
 #include <QThread>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <algorithm>
 #include <cstring>
 #include <future>
 #include <optional>
@@ -98,6 +103,105 @@ bool atasareRupta(const QSqlDatabase& db) {
     if (!isc_database_info(st, &h, sizeof cerere, cerere, sizeof raspuns, raspuns)) return false;
     return codLegaturaPierduta(st);
 }
+
+namespace {
+bool areCod(const ISC_STATUS* st, std::initializer_list<ISC_STATUS> coduri) {
+    for (int i = 0; st[i] != isc_arg_end;) {
+        if (st[i] == isc_arg_gds)
+            for (ISC_STATUS c : coduri)
+                if (st[i + 1] == c) return true;
+        i += st[i] == isc_arg_cstring ? 3 : 2;
+    }
+    return false;
+}
+QString textStare(const ISC_STATUS* st) {
+    QString t;
+    char buf[512];
+    const ISC_STATUS* p = st;
+    while (fb_interpret(buf, sizeof buf, &p)) t += (t.isEmpty() ? QString() : QStringLiteral(" ")) + QString::fromUtf8(buf);
+    return t;
+}
+}  // namespace
+}  // namespace
+
+bool cuAsteptareLimitata(QSqlDatabase db, int secunde, const std::function<void()>& f) {
+    isc_db_handle h = handleAtasare(db);
+    if (!h) {
+        f();
+        return false;
+    }
+    std::mutex m;
+    std::condition_variable cv;
+    bool gata = false;
+    std::atomic<bool> anulat{false};
+    std::thread paznic([&] {
+        std::unique_lock<std::mutex> l(m);
+        if (cv.wait_for(l, std::chrono::seconds(secunde), [&] { return gata; })) return;
+        ISC_STATUS_ARRAY st{};
+        anulat = true;
+        fb_cancel_operation(st, &h, fb_cancel_raise);
+    });
+    const auto opreste = qScopeGuard([&] {
+        {
+            const std::lock_guard<std::mutex> l(m);
+            gata = true;
+        }
+        cv.notify_all();
+        paznic.join();
+    });
+    try {
+        f();
+    } catch (...) {
+        if (!anulat) throw;
+        return true;
+    }
+    return false;
+}
+
+Revendicare insereazaCheie(QSqlDatabase db, const QString& sql, const QString& cheie, int secunde) {
+    isc_db_handle h = handleAtasare(db);
+    if (!h) throw EroareConexiune(sql);
+    // the driver's transactions wait without end: this one waits a bounded time
+    const unsigned char tpb[] = {isc_tpb_version3,    isc_tpb_write, isc_tpb_read_committed, isc_tpb_rec_version,
+                                 isc_tpb_wait,        isc_tpb_lock_timeout, 1,
+                                 static_cast<unsigned char>(std::clamp(secunde, 1, 120))};
+    ISC_STATUS_ARRAY st{};
+    isc_tr_handle tr = 0;
+    const auto esueaza = [&](const ISC_STATUS* s) -> Revendicare {
+        if (codLegaturaPierduta(s)) throw EroareConexiune(sql);
+        throw EroareBd(s[1], textStare(s), sql);
+    };
+    if (isc_start_transaction(st, &tr, 1, &h, static_cast<unsigned short>(sizeof tpb), tpb)) return esueaza(st);
+    const QByteArray valoare = cheie.toUtf8();
+    const QByteArray text = sql.toUtf8();
+    XSQLDA* in = static_cast<XSQLDA*>(calloc(1, XSQLDA_LENGTH(1)));
+    const auto elibereaza = qScopeGuard([&] { free(in); });
+    in->version = SQLDA_VERSION1;
+    in->sqln = in->sqld = 1;
+    short nul = 0;
+    in->sqlvar[0].sqltype = SQL_TEXT + 1;
+    in->sqlvar[0].sqllen = static_cast<short>(valoare.size());
+    in->sqlvar[0].sqldata = const_cast<char*>(valoare.constData());
+    in->sqlvar[0].sqlind = &nul;
+    ISC_STATUS_ARRAY se{};
+    if (isc_dsql_execute_immediate(se, &h, &tr, 0, text.constData(), 3, in)) {
+        ISC_STATUS_ARRAY sr{};
+        isc_rollback_transaction(sr, &tr);
+        if (codLegaturaPierduta(se)) throw EroareConexiune(sql);
+        if (areCod(se, {isc_lock_timeout, isc_lock_conflict, isc_deadlock, isc_update_conflict}))
+            return Revendicare::Ocupata;
+        if (areCod(se, {isc_unique_key_violation, isc_no_dup})) return Revendicare::Existenta;
+        return esueaza(se);
+    }
+    if (isc_commit_transaction(st, &tr)) {
+        ISC_STATUS_ARRAY sr{};
+        isc_rollback_transaction(sr, &tr);
+        return esueaza(st);
+    }
+    return Revendicare::Facuta;
+}
+
+namespace {
 
 // The connection is closed after its attachment broke: what was prepared on it goes first.
 void inchideRupta(QSqlDatabase db);

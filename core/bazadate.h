@@ -125,6 +125,17 @@ private:
     bool pastrata_ = false;  // the attachment's kept transaction: it stays open
 };
 
+// One row of a text key inserted in a transaction of its own that waits at most `secunde` for a row of the same
+// key another transaction still holds (the driver's transactions wait for as long as that one lives), then commits.
+// `sql` is an insert with the key as its one parameter. Facuta: committed; Existenta: a committed row holds the key;
+// Ocupata: a live transaction still held it when the wait ran out. A broken attachment throws EroareConexiune,
+// any other failure EroareBd.
+enum class Revendicare { Facuta, Existenta, Ocupata };
+// Runs `f` on the attachment of `db`; a statement of it still running after `secunde` is cancelled (it then fails).
+// True when that happened: the wait was cut, not finished.
+bool cuAsteptareLimitata(QSqlDatabase db, int secunde, const std::function<void()>& f);
+Revendicare insereazaCheie(QSqlDatabase db, const QString& sql, const QString& cheie, int secunde);
+
 class Tranzactie {
 public:
     Tranzactie();

@@ -26,6 +26,7 @@ inline constexpr long AccesCale = 76;               // a folder that cannot be m
 inline constexpr long TranzactieIncompleta = 3001;  // a joined step ended uncommitted: nothing was written
 inline constexpr long CerereHttp = 3002;            // an outside request that failed
 inline constexpr long LegaturaPierduta = 3003;      // the database's attachment broke (EroareConexiune)
+inline constexpr long ScriereNelamurita = 3004;     // an earlier write the server has not settled yet
 }  // namespace eroare
 
 // What the operator is told, once per action, when the database's attachment broke.

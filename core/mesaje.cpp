@@ -205,6 +205,11 @@ Raspuns arataEroare(const QString& text, const std::exception& e, Butoane b, Ico
     return arataMesaj(m);
 }
 
+Raspuns arataNeasteptat(const QString& text, Icon i) {
+    Mesaj m{text, titluCurent(), Butoane::Ok, i, false, true};
+    return activ().raspunde(m);
+}
+
 Raspuns intreabaImplicitNu(const QString& text, Butoane b, Icon i) {
     Mesaj m{text, titluCurent(), b, i, true};
     return activ().raspunde(m);

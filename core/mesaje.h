@@ -22,6 +22,8 @@ struct Mesaj {
     Butoane butoane = Butoane::Ok;
     Icon icon = Icon::Nimic;
     bool implicitNu = false;  // Enter answers No: a question whose Yes discards work
+    // shown without the operator's action: keys typed for the window under it in its first moments do not answer it
+    bool faraTaste = false;
 };
 
 struct CerereFisier {
@@ -67,6 +69,9 @@ Raspuns arata(const QString& text, Butoane b = Butoane::Ok, Icon i = Icon::Nimic
 // once per action: the later ones of the same action are skipped, answered as raspunsImplicit.
 Raspuns arataEroare(const QString& text, const std::exception& e, Butoane b = Butoane::Ok, Icon i = Icon::Nimic);
 inline Raspuns intreaba(const QString& text, Icon i = Icon::Intrebare) { return arata(text, Butoane::YesNo, i); }
+// A report no input of the operator asked for (what the server answered later): keys typed for the form under it
+// in its first moments do not close it unread.
+Raspuns arataNeasteptat(const QString& text, Icon i = Icon::Informatie);
 // A question whose Yes discards the operator's work: No is the default answer.
 Raspuns intreabaImplicitNu(const QString& text, Butoane b = Butoane::YesNo, Icon i = Icon::Intrebare);
 QString alegeFisier(const CerereFisier& c);

@@ -1,12 +1,20 @@
 #include "documents/cheiescriere.h"
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QCryptographicHash>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QHash>
+#include <QRandomGenerator>
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QIODevice>
 #include <QPointer>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSet>
 #include "core/bazadate.h"
 #include "core/eroare.h"
@@ -20,19 +28,27 @@ namespace scriere {
 
 namespace {
 
-// A pending write the journal answered for in this run, until the operator was told.
-struct Lamurita {
-    Nelamurita scriere;
-    std::optional<modInregistrare::ScriereConfirmata> scrisa;
-    bool spusa = false;
+// The journal's answer for a pending write, kept in the file until the operator was told it.
+struct Raspuns {
+    enum Stare { Scrisa, Nescrisa, Neverificabila } stare = Nescrisa;
+    modInregistrare::ScriereConfirmata scriere;
+};
+
+struct Intrare {
+    Nelamurita n;
+    QDateTime data;  // when it went pending: past the journal's life it can no longer be checked
+    std::optional<Raspuns> raspuns;
 };
 
 struct Stare {
     bool citita = false;
     QString fisier;  // the program folder's file it was read from
-    QList<Nelamurita> nelamurite;
-    QList<Lamurita> lamurite;    // answered for, not yet told
+    QList<Intrare> intrari;
     QSet<QString> cheiLamurite;  // every key answered for in this run: never lent again
+    QSet<QString> cheiScrise;    // of those, the ones answered stored
+    QSet<QString> spuseDeApelant;  // told by the repeat that asked: left out of the box
+    bool deSpus = false;           // a box is due at the end of the action
+    QString identitate;            // the database of the program's connection, read after its last attach
     QList<std::pair<QPointer<QObject>, std::function<void()>>> ascultatori;
 };
 Stare& stare() {
@@ -41,122 +57,251 @@ Stare& stare() {
 }
 
 constexpr qint64 marimeMaxima = 1 << 20;  // far more than a desk's pending writes ever are
+constexpr int zileJurnal = 29;            // the journal keeps its rows 30 days: a day's margin
 
-// One line a write: key, content (hex), database and operation (percent-encoded), separated by tabs. A line that
-// does not read so is left out: a damaged file loses that line, never the rest.
-QList<Nelamurita> citesteFisier() {
-    QList<Nelamurita> r;
+QString fisierBlocare() { return nelamurite::fisier() + QStringLiteral(".blocare"); }
+
+// Two processes of one program folder read, change and write the file one at a time. The lock goes with the
+// descriptor, also when the process dies.
+class Blocare {
+public:
+    Blocare() {
+        m_fd = ::open(QFile::encodeName(fisierBlocare()).constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (m_fd >= 0)
+            while (::flock(m_fd, LOCK_EX) != 0 && errno == EINTR) {
+            }
+    }
+    ~Blocare() {
+        if (m_fd >= 0) ::close(m_fd);
+    }
+    Blocare(const Blocare&) = delete;
+    Blocare& operator=(const Blocare&) = delete;
+
+private:
+    int m_fd = -1;
+};
+
+// A new file under a name of its own, synced and renamed over `cale`: a link there is replaced, never followed.
+bool scrieFisierIntreg(const QString& cale, const QByteArray& continut, QFileDevice::Permissions, QString* motiv) {
+    const QByteArray tinta = QFile::encodeName(cale);
+    const QByteArray temp = tinta + '.' + QByteArray::number(::getpid()) + '.' +
+                            QByteArray::number(QRandomGenerator::global()->generate()) + ".tmp";
+    const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        if (motiv) *motiv = QString::fromLocal8Bit(strerror(errno));
+        return false;
+    }
+    qint64 scris = 0;
+    while (scris < continut.size()) {
+        const ssize_t n = ::write(fd, continut.constData() + scris, size_t(continut.size() - scris));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        scris += n;
+    }
+    const bool ok = scris == continut.size() && ::fsync(fd) == 0;
+    const int err = errno;
+    ::close(fd);
+    if (!ok || ::rename(temp.constData(), tinta.constData()) != 0) {
+        if (motiv) *motiv = QString::fromLocal8Bit(strerror(ok ? errno : err));
+        ::unlink(temp.constData());
+        return false;
+    }
+    return true;
+}
+
+QByteArray pct(const QString& t) { return t.toUtf8().toPercentEncoding(); }
+QString dinPct(const QByteArray& b) { return QString::fromUtf8(QByteArray::fromPercentEncoding(b)); }
+
+// One line a write: key, content (hex), database, operation, when it went pending and, once the journal answered,
+// the answer (S stored, N not stored, V no longer checkable) with what was stored, separated by tabs; the texts
+// percent-encoded. A line that does not read so is left out: a damaged file loses that line, never the rest.
+QList<Intrare> citesteFisier() {
+    QList<Intrare> r;
     QString motiv;
     const std::optional<QByteArray> continut = citesteFisierObisnuit(nelamurite::fisier(), marimeMaxima, true, &motiv);
     if (!continut) {
-        if (QFile::exists(nelamurite::fisier()))
+        if (QFileInfo(nelamurite::fisier()).exists() || QFileInfo(nelamurite::fisier()).isSymLink())
             modErrorHandling::scrieEroare(QStringLiteral("0"), motiv, QStringLiteral("scrieri nelamurite"),
                                           nelamurite::fisier());
         return r;
     }
     static const QRegularExpression cheieValida(QStringLiteral("^[0-9A-Za-z-]{1,36}$"));
     static const QRegularExpression hexValid(QStringLiteral("^([0-9a-f]{2}){0,64}$"));
+    static const QRegularExpression numarValid(QStringLiteral("^-?[0-9]{1,10}$"));
     for (const QByteArray& linie : continut->split('\n')) {
         const QList<QByteArray> p = linie.split('\t');
-        if (p.size() != 4) continue;
+        if (p.size() != 4 && p.size() != 5 && p.size() != 11) continue;
         const QString cheie = QString::fromLatin1(p[0]);
         if (!cheieValida.match(cheie).hasMatch() || !hexValid.match(QString::fromLatin1(p[1])).hasMatch()) continue;
-        Nelamurita n{cheie, QByteArray::fromHex(p[1]), QString::fromUtf8(QByteArray::fromPercentEncoding(p[2])),
-                     QString::fromUtf8(QByteArray::fromPercentEncoding(p[3]))};
-        if (n.baza.isEmpty() || n.baza.size() > 4096 || n.operatia.size() > 200) continue;
+        Intrare x{{cheie, QByteArray::fromHex(p[1]), dinPct(p[2]), dinPct(p[3])}, {}, std::nullopt};
+        if (x.n.baza.isEmpty() || x.n.baza.size() > 4096 || x.n.operatia.size() > 200) continue;
+        if (p.size() >= 5) {
+            x.data = QDateTime::fromString(QString::fromLatin1(p[4]), Qt::ISODate);
+            if (!x.data.isValid()) continue;
+        }
+        if (p.size() == 11) {
+            const QByteArray st = p[5];
+            if (st != "S" && st != "N" && st != "V") continue;
+            bool valid = true;
+            for (int i = 6; i < 9; ++i) valid = valid && numarValid.match(QString::fromLatin1(p[i])).hasMatch();
+            if (!valid) continue;
+            Raspuns a;
+            a.stare = st == "S" ? Raspuns::Scrisa : st == "N" ? Raspuns::Nescrisa : Raspuns::Neverificabila;
+            a.scriere = {p[6].toInt(), p[7].toInt(), p[8].toInt(), dinPct(p[9]).left(20), dinPct(p[10]).left(50)};
+            x.raspuns = a;
+        }
         bool dubla = false;
-        for (const Nelamurita& x : r) dubla = dubla || x.cheie == n.cheie;
-        if (!dubla) r.append(n);
+        for (const Intrare& y : r) dubla = dubla || y.n.cheie == x.n.cheie;
+        if (!dubla) r.append(x);
     }
     return r;
 }
 
-QList<Nelamurita>& nelamuriteIncarcate() {
+QList<Intrare>& intrari() {
     Stare& s = stare();
     if (!s.citita || s.fisier != nelamurite::fisier()) {
         // another program folder (a test's) is another desk
         if (s.fisier != nelamurite::fisier()) {
-            s.lamurite.clear();
             s.cheiLamurite.clear();
+            s.cheiScrise.clear();
+            s.spuseDeApelant.clear();
         }
         s.fisier = nelamurite::fisier();
-        s.nelamurite = citesteFisier();
+        s.intrari = citesteFisier();
         s.citita = true;
     }
-    return s.nelamurite;
+    return s.intrari;
 }
 
-// Written whole under another name and put in place, readable only by the owner; no pending write, no file.
-void scrieFisier() {
-    const QList<Nelamurita>& n = nelamuriteIncarcate();
-    if (n.isEmpty()) {
-        QFile::remove(nelamurite::fisier());
-        return;
+// Written whole under a new name and renamed into place: a link at the file's name is replaced, never written
+// through; readable only by the owner. No entry, no file. False, with the reason, when it could not be written.
+bool scrieFisier(QString* motiv) {
+    const QList<Intrare>& l = intrari();
+    const QString cale = nelamurite::fisier();
+    const QFileInfo fi(cale);
+    if (fi.isDir() && !fi.isSymLink()) {
+        if (motiv) *motiv = QStringLiteral("in locul fisierului este un folder");
+        return false;
+    }
+    if (l.isEmpty()) {
+        if (!QFile::remove(cale) && (fi.exists() || fi.isSymLink())) {
+            if (motiv) *motiv = QStringLiteral("fisierul nu poate fi sters");
+            return false;
+        }
+        return true;
     }
     QByteArray b;
-    for (const Nelamurita& x : n)
-        b += x.cheie.toLatin1() + '\t' + x.continut.toHex() + '\t' + x.baza.toUtf8().toPercentEncoding() + '\t' +
-             x.operatia.toUtf8().toPercentEncoding() + '\n';
-    QSaveFile f(nelamurite::fisier());
-    if (!f.open(QIODevice::WriteOnly) || f.write(b) != b.size() ||
-        !f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) || !f.commit())
-        modErrorHandling::scrieEroare(QStringLiteral("0"), f.errorString(), QStringLiteral("scrieri nelamurite"),
-                                      nelamurite::fisier());
+    for (const Intrare& x : l) {
+        b += x.n.cheie.toLatin1() + '\t' + x.n.continut.toHex() + '\t' + pct(x.n.baza) + '\t' + pct(x.n.operatia) +
+             '\t' + x.data.toUTC().toString(Qt::ISODate).toLatin1();
+        if (x.raspuns) {
+            const Raspuns& a = *x.raspuns;
+            b += a.stare == Raspuns::Scrisa ? "\tS" : a.stare == Raspuns::Nescrisa ? "\tN" : "\tV";
+            b += '\t' + QByteArray::number(a.scriere.idFactura) + '\t' + QByteArray::number(a.scriere.idChitanta) +
+                 '\t' + QByteArray::number(a.scriere.idPlata) + '\t' + pct(a.scriere.serie) + '\t' +
+                 pct(a.scriere.numar);
+        }
+        b += '\n';
+    }
+    return scrieFisierIntreg(cale, b, QFileDevice::ReadOwner | QFileDevice::WriteOwner, motiv);
 }
 
-// Another process of this folder may have changed the file meanwhile: it is read again before a change.
-void schimba(const std::function<void(QList<Nelamurita>&)>& f) {
+// Under the lock, the file read again (another process of this folder may have changed it), changed by `f` and
+// written once. False when it could not be written: what this run knows stays in memory.
+bool schimba(const std::function<void(QList<Intrare>&)>& f, QString* motiv = nullptr) {
     Stare& s = stare();
-    nelamuriteIncarcate();
-    s.nelamurite = citesteFisier();
-    s.nelamurite.removeIf([&](const Nelamurita& n) { return s.cheiLamurite.contains(n.cheie); });
-    s.citita = true;
-    f(s.nelamurite);
-    scrieFisier();
+    const Blocare blocare;
+    intrari();
+    QList<Intrare> citite = citesteFisier();
+    // what this run answered or wrote and the file lost (it could not be written) is kept
+    for (const Intrare& x : s.intrari) {
+        bool este = false;
+        for (const Intrare& y : citite) este = este || y.n.cheie == x.n.cheie;
+        if (!este && !s.cheiLamurite.contains(x.n.cheie) && !x.raspuns) citite.append(x);
+    }
+    s.intrari = citite;
+    f(s.intrari);
+    QString m;
+    const bool ok = scrieFisier(&m);
+    if (!ok) {
+        modErrorHandling::scrieEroare(QStringLiteral("0"), m, QStringLiteral("scrieri nelamurite"),
+                                      nelamurite::fisier());
+        if (motiv) *motiv = m;
+    }
+    return ok;
 }
 
-bool esteNelamurita(const QString& cheie) {
-    if (cheie.isEmpty()) return false;
-    for (const Nelamurita& n : nelamuriteIncarcate())
-        if (n.cheie == cheie) return true;
-    return false;
+Intrare* intrare(const QString& cheie) {
+    if (cheie.isEmpty()) return nullptr;
+    for (Intrare& x : intrari())
+        if (x.n.cheie == cheie) return &x;
+    return nullptr;
+}
+
+QString textConexiune() {
+    if (!QSqlDatabase::contains(bd::numeConexiune)) return {};
+    const QSqlDatabase db = QSqlDatabase::database(bd::numeConexiune, false);
+    return db.hostName() + u'/' + QString::number(db.port()) + u':' + db.databaseName();
+}
+
+// The database itself, as the server names it, with the moment it was made: the same database reached under
+// another spelling of its server or path is one, a copy restored from a backup another.
+QString citesteIdentitate(QSqlDatabase db) {
+    bd::Interogare q(db, QStringLiteral("select rdb$get_context('SYSTEM','DB_NAME') as nume, mon$creation_date as "
+                                        "creata from mon$database"));
+    if (!q.next()) return {};
+    return QStringLiteral("bd:") + q.text(QStringLiteral("nume")) + u'|' +
+           q.valoare(QStringLiteral("creata")).toDateTime().toString(Qt::ISODateWithMs);
+}
+
+bool aceeasiBaza(const QString& baza) {
+    const QString id = identitateBaza();
+    return baza == id || baza == textConexiune();
 }
 
 }  // namespace
 
-void nelamurite::adauga(const Nelamurita& n) {
-    if (n.cheie.isEmpty()) return;
-    nelamuriteIncarcate();
+bool nelamurite::adauga(const Nelamurita& n, QString* motiv) {
+    if (n.cheie.isEmpty()) return true;
+    intrari();
     stare().cheiLamurite.remove(n.cheie);
-    schimba([&](QList<Nelamurita>& l) {
-        for (const Nelamurita& x : l)
-            if (x.cheie == n.cheie) return;
-        l.append(n);
-    });
+    const bool ok = schimba(
+        [&](QList<Intrare>& l) {
+            for (const Intrare& x : l)
+                if (x.n.cheie == n.cheie) return;
+            l.append({n, QDateTime::currentDateTimeUtc(), std::nullopt});
+        },
+        motiv);
     instaleaza();
+    return ok;
 }
 
 namespace {
-// The journal answered for the key: it is pending no more, and never lent again.
-void scoate(const QString& cheie) {
+// The journal answered for the key: it is lent no more; the answer stays in the file until the operator was told.
+void raspunde(const QString& cheie, const std::optional<Raspuns>& a) {
     if (cheie.isEmpty()) return;
-    nelamuriteIncarcate();
-    stare().cheiLamurite.insert(cheie);
-    if (!esteNelamurita(cheie)) return;
-    schimba([&](QList<Nelamurita>& l) { l.removeIf([&](const Nelamurita& x) { return x.cheie == cheie; }); });
+    Stare& s = stare();
+    s.cheiLamurite.insert(cheie);
+    if (a && a->stare == Raspuns::Scrisa) s.cheiScrise.insert(cheie);
 }
 
-Lamurita* lamurita(const QString& cheie) {
-    for (Lamurita& l : stare().lamurite)
-        if (l.scriere.cheie == cheie && !l.spusa) return &l;
-    return nullptr;
+// Told: the entries go from the file, in one write.
+void uitaSpuse(const QSet<QString>& chei) {
+    if (chei.isEmpty()) return;
+    bool are = false;
+    for (const Intrare& x : intrari()) are = are || chei.contains(x.n.cheie);
+    if (are) schimba([&](QList<Intrare>& l) { l.removeIf([&](const Intrare& x) { return chei.contains(x.n.cheie); }); });
 }
 
-QString ceSAFacut(const Lamurita& l) {
-    QString o = l.scriere.operatia;
+QString ceSAFacut(const Intrare& x) {
+    QString o = x.n.operatia;
     if (!o.isEmpty()) o[0] = o[0].toUpper();
-    if (!l.scrisa) return o + QStringLiteral(" nu s-a facut: o puteti repeta.");
-    const modInregistrare::ScriereConfirmata& s = *l.scrisa;
+    const Raspuns& a = *x.raspuns;
+    if (a.stare == Raspuns::Neverificabila)
+        return QStringLiteral("Nu se mai poate verifica daca ") + x.n.operatia +
+               QStringLiteral(" s-a facut (a trecut prea mult timp): verificati in program inainte de a o repeta.");
+    if (a.stare == Raspuns::Nescrisa) return o + QStringLiteral(" nu s-a facut: o puteti repeta.");
+    const modInregistrare::ScriereConfirmata& s = a.scriere;
     QString ce;
     if (!s.numar.isEmpty())
         ce = QStringLiteral(" (") + (s.serie.isEmpty() ? QString() : QStringLiteral("seria ") + s.serie + u' ') +
@@ -164,66 +309,142 @@ QString ceSAFacut(const Lamurita& l) {
     return o + QStringLiteral(" s-a facut") + ce + QStringLiteral(". Nu se face a doua oara.");
 }
 
-// The action that attached has ended: what its own steps did not tell is told in one box, then the windows read.
+// The action that attached has ended: what its own steps did not tell is told in one box, then the entries leave
+// the file (a program ended before that tells them at its next start), then the windows read.
 void spuneLamuritele() {
     Stare& s = stare();
+    s.deSpus = false;
     QStringList randuri;
-    for (Lamurita& l : s.lamurite) {
-        if (l.spusa) continue;
-        l.spusa = true;
-        randuri << QStringLiteral("- ") + ceSAFacut(l);
+    QSet<QString> spuse = s.spuseDeApelant;
+    s.spuseDeApelant.clear();
+    {
+        const Blocare blocare;
+        s.intrari = citesteFisier();
     }
-    s.lamurite.removeIf([](const Lamurita& l) { return l.spusa; });
+    for (const Intrare& x : intrari()) {
+        if (!x.raspuns || !aceeasiBaza(x.n.baza)) continue;
+        raspunde(x.n.cheie, x.raspuns);
+        if (spuse.contains(x.n.cheie)) continue;
+        spuse.insert(x.n.cheie);
+        randuri << QStringLiteral("- ") + ceSAFacut(x);
+    }
     if (!randuri.isEmpty())
-        mesaje::arata(QStringLiteral("Serverul a raspuns pentru ce nu se stia dupa pierderea legaturii:\r\n") +
-                          randuri.join(QStringLiteral("\r\n")),
-                      mesaje::Butoane::Ok, mesaje::Icon::Informatie);
+        mesaje::arataNeasteptat(QStringLiteral("Serverul a raspuns pentru ce nu se stia dupa pierderea legaturii:\r\n") +
+                                    randuri.join(QStringLiteral("\r\n")),
+                                mesaje::Icon::Informatie);
+    uitaSpuse(spuse);
     s.ascultatori.removeIf([](const auto& a) { return !a.first; });
     const auto ascultatori = s.ascultatori;
     for (const auto& [fereastra, f] : ascultatori)
         if (fereastra) f();
 }
 
+void programeazaSpunerea() {
+    Stare& s = stare();
+    if (s.deSpus) return;
+    s.deSpus = true;
+    mesaje::laSfarsitulActiunii(spuneLamuritele);
+}
+
 }  // namespace
 
 QString nelamurite::fisier() { return QDir(folderprogram::cale()).filePath(QStringLiteral("scrieri nelamurite.dat")); }
 
-QList<Nelamurita> nelamurite::toate() { return nelamuriteIncarcate(); }
+QList<Nelamurita> nelamurite::toate() {
+    QList<Nelamurita> r;
+    for (const Intrare& x : intrari())
+        if (!x.raspuns) r.append(x.n);
+    return r;
+}
 
 void nelamurite::reincarca() {
     Stare& s = stare();
     s.citita = false;
     s.fisier.clear();
-    s.lamurite.clear();
     s.cheiLamurite.clear();
+    s.cheiScrise.clear();
+    s.spuseDeApelant.clear();
+    s.deSpus = false;
+    s.identitate.clear();
 }
 
 QString identitateBaza() {
-    if (!QSqlDatabase::contains(bd::numeConexiune)) return {};
-    const QSqlDatabase db = QSqlDatabase::database(bd::numeConexiune, false);
-    return db.hostName() + u'/' + QString::number(db.port()) + u':' + db.databaseName();
+    Stare& s = stare();
+    if (s.identitate.isEmpty() && QSqlDatabase::contains(bd::numeConexiune)) {
+        const QSqlDatabase db = QSqlDatabase::database(bd::numeConexiune, false);
+        if (db.isOpen()) {
+            try {
+                s.identitate = citesteIdentitate(db);
+            } catch (const std::exception&) {
+                // the connection broke: the last attach's answer, or its text
+            }
+        }
+    }
+    return s.identitate.isEmpty() ? textConexiune() : s.identitate;
 }
 
 void lamureste(QSqlDatabase db) {
-    const QString baza = identitateBaza();
-    const QList<Nelamurita> deIntrebat = nelamuriteIncarcate();
-    bool raspuns = false;
-    for (const Nelamurita& n : deIntrebat) {
-        if (n.baza != baza) continue;
-        Lamurita l{n, std::nullopt, false};
-        try {
-            l.scrisa = modInregistrare::scriereConfirmata(n.cheie, db);
-        } catch (const std::exception& e) {
-            // not answered: it stays pending for the next attach, the action goes on to its own failure
-            modErrorHandling::scrieEroare(QString::number(modErrorHandling::numarEroare(e)),
-                                          modErrorHandling::descriereEroare(e), QStringLiteral("lamureste"), n.cheie);
-            break;
-        }
-        scoate(n.cheie);
-        stare().lamurite.append(l);
-        raspuns = true;
+    Stare& s = stare();
+    s.identitate.clear();
+    QList<Intrare> deIntrebat;
+    {
+        const Blocare blocare;
+        s.intrari = citesteFisier();
+        s.citita = true;
+        s.fisier = nelamurite::fisier();
     }
-    if (raspuns) mesaje::laSfarsitulActiunii(spuneLamuritele);
+    if (s.intrari.isEmpty()) return;
+    try {
+        s.identitate = citesteIdentitate(db);
+    } catch (const std::exception& e) {
+        modErrorHandling::scrieEroare(QString::number(modErrorHandling::numarEroare(e)),
+                                      modErrorHandling::descriereEroare(e), QStringLiteral("lamureste"), QString());
+        return;
+    }
+    bool deSpus = false;
+    for (const Intrare& x : s.intrari) {
+        if (!aceeasiBaza(x.n.baza)) continue;
+        if (x.raspuns) deSpus = true;  // answered before and never told: told now
+        else deIntrebat.append(x);
+    }
+    // the journal asked for each, one file write for all the answers; a live transaction holding a key is waited
+    // for a bounded time, all of them together
+    QElapsedTimer ceas;
+    ceas.start();
+    QHash<QString, Raspuns> raspunsuri;
+    for (const Intrare& x : deIntrebat) {
+        Raspuns a;
+        if (x.data.isValid() && x.data.daysTo(QDateTime::currentDateTimeUtc()) >= zileJurnal) {
+            // the journal may have let its row go: never said "not stored"
+            a.stare = Raspuns::Neverificabila;
+            if (const auto sc = modInregistrare::scriereConfirmata(x.n.cheie, db)) a = {Raspuns::Scrisa, *sc};
+        } else {
+            const int ramase = std::max(1, int(modInregistrare::secundeVerificare - ceas.elapsed() / 1000));
+            modInregistrare::Verificare v;
+            try {
+                v = modInregistrare::stareScriere(x.n.cheie, db, ramase);
+            } catch (const std::exception& e) {
+                // not answered: it stays pending for the next attach, the action goes on to its own failure
+                modErrorHandling::scrieEroare(QString::number(modErrorHandling::numarEroare(e)),
+                                              modErrorHandling::descriereEroare(e), QStringLiteral("lamureste"),
+                                              x.n.cheie);
+                break;
+            }
+            if (v.stare == modInregistrare::Verificare::Necunoscuta) continue;  // a commit may still land
+            a.stare = v.stare == modInregistrare::Verificare::Scrisa ? Raspuns::Scrisa : Raspuns::Nescrisa;
+            a.scriere = v.scriere;
+        }
+        raspunsuri.insert(x.n.cheie, a);
+    }
+    if (!raspunsuri.isEmpty()) {
+        for (auto it = raspunsuri.cbegin(); it != raspunsuri.cend(); ++it) raspunde(it.key(), it.value());
+        schimba([&](QList<Intrare>& l) {
+            for (Intrare& x : l)
+                if (!x.raspuns && raspunsuri.contains(x.n.cheie)) x.raspuns = raspunsuri.value(x.n.cheie);
+        });
+        deSpus = true;
+    }
+    if (deSpus) programeazaSpunerea();
 }
 
 void instaleaza() {
@@ -241,11 +462,10 @@ namespace {
 // The key of a write of `continut` whose outcome the desk does not know yet, or was answered stored and not told.
 QString cheieNelamurita(const QByteArray& continut) {
     if (continut.isEmpty()) return {};
-    const QString baza = identitateBaza();
-    for (const Nelamurita& n : nelamuriteIncarcate())
-        if (n.continut == continut && n.baza == baza) return n.cheie;
-    for (const Lamurita& l : stare().lamurite)
-        if (!l.spusa && l.scrisa && l.scriere.continut == continut && l.scriere.baza == baza) return l.scriere.cheie;
+    for (const Intrare& x : intrari())
+        if (x.n.continut == continut && aceeasiBaza(x.n.baza) &&
+            (!x.raspuns || (x.raspuns->stare == Raspuns::Scrisa && !stare().spuseDeApelant.contains(x.n.cheie))))
+            return x.n.cheie;
     return {};
 }
 }  // namespace
@@ -271,9 +491,12 @@ void Cheie::scrisa() {
 
 bool Cheie::necunoscuta() const {
     if (m_cheie.isEmpty()) return false;
-    if (const Lamurita* l = lamurita(m_cheie)) return bool(l->scrisa);
-    return esteNelamurita(m_cheie);
+    const Intrare* x = intrare(m_cheie);
+    if (!x || stare().spuseDeApelant.contains(m_cheie)) return false;
+    return !x->raspuns || x->raspuns->stare == Raspuns::Scrisa;
 }
+
+bool Cheie::lamuritaScrisa() const { return !m_cheie.isEmpty() && stare().cheiScrise.contains(m_cheie); }
 
 Cheie& Chei::pentru(const QByteArray& continut) {
     // the stored ones go: a later write of the same content is a new one
@@ -284,21 +507,45 @@ Cheie& Chei::pentru(const QByteArray& continut) {
     return c;
 }
 
-QByteArray amprenta(const compus::DocumentCompus& d) {
+namespace {
+QVariantList valoriDocument(const compus::DocumentCompus& d, bool cuNumar) {
     const int tip = compus::codStocat(d);
     // not whether it was sent by a command or by the operator's click: a reversal the list sent and the same one
     // validated in the editor it leaves open are one write
     QVariantList v{tip,       int(d.tip), int(d.mod), d.incarcat.id,     d.taxareInversa, d.numeClient,
                    d.delegat, d.biSeria,  d.biNumar,  d.mijlocTransport, d.numarBon};
     for (const modInregistrare::Coloana& c : modInregistrare::coloaneFactura(d, tip, d.firmaPlatitoare, 0, {}, 0))
-        v << QString::fromLatin1(c.nume) << c.valoare;
+        if (cuNumar || qstrcmp(c.nume, "numar") != 0) v << QString::fromLatin1(c.nume) << c.valoare;
     for (int i = 0; i < d.linii.size(); ++i) {
         const compus::Linie& l = d.linii.at(i);
         v << int(l.tip) << l.idProdus;
         for (const modInregistrare::Coloana& c : modInregistrare::coloaneLinie(d, l, 0, i + 1, d.firmaPlatitoare))
             v << c.valoare;
     }
-    return amprenta(v);
+    if (!cuNumar) v << QStringLiteral("fara numar");
+    return v;
+}
+}  // namespace
+
+QByteArray amprenta(const compus::DocumentCompus& d) { return amprenta(valoriDocument(d, true)); }
+QByteArray amprentaFaraNumar(const compus::DocumentCompus& d) { return amprenta(valoriDocument(d, false)); }
+
+bool inregistreazaDinNou(const modInregistrare::ScriereConfirmata& s, const QString& ce) {
+    QString care;
+    if (s.idChitanta > 0)
+        care = QStringLiteral("chitanta seria ") + s.serie + QStringLiteral(" numarul ") + s.numar;
+    else if (s.idFactura > 0)
+        care = QStringLiteral("documentul ") + (s.serie.isEmpty() ? QString() : QStringLiteral("seria ") + s.serie + u' ') +
+               QStringLiteral("numarul ") + s.numar;
+    else
+        care = QStringLiteral("documentul numarul ") + s.numar;
+    if (mesaje::intreabaImplicitNu(QStringLiteral("S-a inregistrat deja, de curand, ") + ce +
+                                   QStringLiteral(" cu acelasi continut: ") + care +
+                                   QStringLiteral(".\r\nO inregistrati inca o data?")) == mesaje::Yes)
+        return true;
+    mesaje::arata(QStringLiteral("Nu s-a inregistrat a doua oara (") + care + QStringLiteral(")."),
+                  mesaje::Butoane::Ok, mesaje::Icon::Informatie);
+    return false;
 }
 
 QByteArray amprenta(const QVariantList& valori) {
@@ -311,7 +558,20 @@ QByteArray amprenta(const QVariantList& valori) {
 
 bool legaturaPierdutaIn(const std::function<void()>& scrie) {
     try {
-        scrie();
+        // a write of this desk whose answer was lost may still hold its rows on the server (its attachment not
+        // ended yet): a write that meets them waits a bounded time, then says so, instead of waiting for the
+        // server to drop that attachment
+        bool arePending = false;
+        for (const Intrare& x : intrari()) arePending = arePending || (!x.raspuns && aceeasiBaza(x.n.baza));
+        if (!arePending) {
+            scrie();
+            return false;
+        }
+        QString operatia;
+        for (const Intrare& x : intrari())
+            if (!x.raspuns && aceeasiBaza(x.n.baza)) operatia = x.n.operatia;
+        if (bd::cuAsteptareLimitata(bd::conexiune(), secundeAsteptareScriere, scrie))
+            throw EroareScriereNelamurita(operatia);
     } catch (const EroareConexiune&) {
         return true;  // the commit may have reached the server: the journal says, once out of this catch
     }
@@ -323,44 +583,67 @@ DupaPierdere dupaPierdere(Cheie& cheie, const QString& operatia, const QString& 
     const modInregistrare::Verificare v = modInregistrare::verificaDupaPierdere(cheie.valoare());
     // this box (or the caller's "stored before the break") tells the loss: no later step of the action tells it again
     mesaje::puneSemn(mesaje::Semn::LegaturaSpusa);
+    QString pastrare;
     switch (v.stare) {
         case modInregistrare::Verificare::Scrisa:
             r.stare = DupaPierdere::Scrisa;
             r.scriere = v.scriere;
-            scoate(cheie.valoare());
+            raspunde(cheie.valoare(), Raspuns{Raspuns::Scrisa, v.scriere});
+            uitaSpuse({cheie.valoare()});
             cheie.scrisa();
             return r;
         case modInregistrare::Verificare::Nescrisa:
             r.stare = DupaPierdere::Nescrisa;
-            // a repeat that was pending is answered for; a first attempt keeps its key, nothing is stored under it
-            if (esteNelamurita(cheie.valoare())) scoate(cheie.valoare());
+            // final: the key is claimed as never stored, so the repeat is a write of its own
+            raspunde(cheie.valoare(), std::nullopt);
+            uitaSpuse({cheie.valoare()});
             break;
-        case modInregistrare::Verificare::Necunoscuta:
+        case modInregistrare::Verificare::Necunoscuta: {
             r.stare = DupaPierdere::Necunoscuta;
-            nelamurite::adauga({cheie.valoare(), cheie.continut(), identitateBaza(), operatia});
+            QString motiv;
+            if (!nelamurite::adauga({cheie.valoare(), cheie.continut(), identitateBaza(), operatia}, &motiv))
+                pastrare = QStringLiteral("\r\nAtentie: programul nu poate pastra aceasta scriere pana la pornirea "
+                                          "urmatoare (fisierul \"scrieri nelamurite.dat\" nu poate fi scris: ") +
+                           motiv +
+                           QStringLiteral("). Nu inchideti programul inainte de a afla daca s-a facut: verificati la "
+                                          "urmatoarea operatie.");
             break;
+        }
     }
-    mesaje::arata(inainte + modInregistrare::mesajNescrisa(v, operatia) + dupa, mesaje::Butoane::Ok,
+    mesaje::arata(inainte + modInregistrare::mesajNescrisa(v, operatia) + pastrare + dupa, mesaje::Butoane::Ok,
                   mesaje::Icon::Critic);
     return r;
 }
 
 std::optional<modInregistrare::ScriereConfirmata> scrisaInainte(Cheie& cheie, QSqlDatabase db) {
     const QString valoare = cheie.valoare();
-    std::optional<modInregistrare::ScriereConfirmata> s;
-    if (!lamurita(valoare)) {
-        if (!esteNelamurita(valoare)) return std::nullopt;
-        s = modInregistrare::scriereConfirmata(valoare, db);
-        scoate(valoare);
+    Intrare* x = intrare(valoare);
+    if (!x || stare().spuseDeApelant.contains(valoare)) return std::nullopt;
+    const QString operatia = x->n.operatia;
+    std::optional<Raspuns> a = x->raspuns;
+    if (!a && x->data.isValid() && x->data.daysTo(QDateTime::currentDateTimeUtc()) >= zileJurnal) {
+        a = Raspuns{Raspuns::Neverificabila, {}};
+        if (const auto sc = modInregistrare::scriereConfirmata(valoare, db)) a = Raspuns{Raspuns::Scrisa, *sc};
     }
-    // answered for at this action's attach (also while asking here): told by the repeat's caller, not again in the
-    // attach's box
-    if (Lamurita* l = lamurita(valoare)) {
-        l->spusa = true;
-        s = l->scrisa;
+    if (!a) {
+        const modInregistrare::Verificare v =
+            modInregistrare::stareScriere(valoare, db, modInregistrare::secundeVerificare);
+        // a transaction still alive holds its key: neither stored nor given up yet
+        if (v.stare == modInregistrare::Verificare::Necunoscuta) throw EroareScriereNelamurita(operatia);
+        a = Raspuns{v.stare == modInregistrare::Verificare::Scrisa ? Raspuns::Scrisa : Raspuns::Nescrisa, v.scriere};
     }
-    if (s) cheie.scrisa();
-    return s;
+    raspunde(valoare, a);
+    // told by the repeat's caller, not again in the attach's box
+    stare().spuseDeApelant.insert(valoare);
+    uitaSpuse({valoare});
+    if (a->stare == Raspuns::Scrisa) {
+        cheie.scrisa();
+        return a->scriere;
+    }
+    // the key was claimed as never stored (or can no longer be asked): the repeat is a write of its own
+    cheie.pentru(cheie.continut());
+    if (a->stare == Raspuns::Neverificabila) throw EroareScriereNelamurita(operatia, true);
+    return std::nullopt;
 }
 
 }  // namespace scriere

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include "core/eroare.h"
 #include "documents/modInregistrare.h"
 
 // The key of one write and the one road of a keyed write whose answer was lost. A key stands for one write's
@@ -27,6 +28,9 @@ public:
     // A break hid the outcome of a write with this key and the journal has not answered for it yet: its repeat asks
     // the journal before any other check.
     bool necunoscuta() const;
+    // The server answered, in this run, that the write under this key was stored (a window then shows what is
+    // stored, never the form ready to send again).
+    bool lamuritaScrisa() const;
     // The key of the last `pentru` ("" before the first).
     const QString& valoare() const { return m_cheie; }
     const QByteArray& continut() const { return m_continut; }
@@ -46,11 +50,18 @@ private:
     std::map<QByteArray, Cheie> m_chei;  // a key handed out stays where it is while others come and go
 };
 
+// A write of the same content was stored shortly before under another key (`Dublura`), by this desk or another: the
+// operator is asked, naming the stored one, No by default (`ce`: "o incasare"). True: it is another write of the same
+// content, to be stored; false: told it was not stored again.
+bool inregistreazaDinNou(const modInregistrare::ScriereConfirmata& s, const QString& ce);
+
 // The values a write stores, as one stable byte string for `Cheie::pentru`.
 QByteArray amprenta(const QVariantList& valori);
 // A composed document's: every value the writer stores of its header and lines (`coloaneFactura`, `coloaneLinie`),
 // what it is (kind, new or the stored document it replaces or reverses) and each line's product.
 QByteArray amprenta(const compus::DocumentCompus& d);
+// The same without the number its series gives it: what a second registration of the same document would share.
+QByteArray amprentaFaraNumar(const compus::DocumentCompus& d);
 
 // What became of a keyed write after its answer was lost (or, for a repeat, before it is tried again).
 struct DupaPierdere {
@@ -64,7 +75,10 @@ struct DupaPierdere {
 
 // Runs a keyed write: true when its connection was lost in it (EroareConexiune, caught here), so that its outcome is
 // asked through `dupaPierdere` after it, out of the catch; every other failure goes on to the caller.
+// While a write of this desk is pending, a write that waits longer than `secundeAsteptareScriere` for the rows another
+// transaction holds is cut and throws EroareScriereNelamurita: those rows may be the pending write's own.
 bool legaturaPierdutaIn(const std::function<void()>& scrie);
+inline int secundeAsteptareScriere = 15;  // tests shorten it
 
 // After a write with the key failed with EroareConexiune: the journal asked at once on an attachment of its own.
 // Not stored and not known are told here (`operatia`: "inregistrarea incasarii"), in one box that is this loss's
@@ -83,6 +97,22 @@ std::optional<modInregistrare::ScriereConfirmata> scrisaInainte(Cheie& cheie, QS
 // (where the next start finds it), until the journal of its database has answered for it: at the next attach of the
 // program's connection (`lamureste`, before anything else of that action runs on it) or at its repeat
 // (`scrisaInainte`). Then the operator is told what became of it and its key goes.
+// The earlier write under a key is not settled yet (a transaction of a lost attachment may still commit it), or
+// can no longer be checked: the repeat is not made, and the operator is told why.
+struct EroareScriereNelamurita : EroareBd {
+    explicit EroareScriereNelamurita(const QString& operatia, bool neverificabila = false)
+        : EroareBd(eroare::ScriereNelamurita,
+                   neverificabila
+                       ? QStringLiteral("Nu se mai poate verifica daca ") + operatia +
+                             QStringLiteral(" de dinainte de pierderea legaturii s-a facut (a trecut prea mult timp). "
+                                            "Verificati in program; daca nu s-a facut, repetati operatia.")
+                       : QStringLiteral("Serverul nu a lamurit inca ") + operatia +
+                             QStringLiteral(" de dinainte de pierderea legaturii: poate fi inca in curs. Ca sa nu se "
+                                            "faca de doua ori, nu se face acum. Incercati din nou peste cateva "
+                                            "minute."),
+                   {}) {}
+};
+
 struct Nelamurita {
     QString cheie;
     QByteArray continut;  // `Cheie::continut`: a write of the same content takes this key while it is pending
@@ -93,8 +123,9 @@ namespace nelamurite {
 QString fisier();
 // The pending writes, as the file holds them.
 QList<Nelamurita> toate();
-// A write whose outcome is not known: pending from now on.
-void adauga(const Nelamurita& n);
+// A write whose outcome is not known: pending from now on. False, with the reason, when the file could not be
+// written (the write is pending for this run only).
+bool adauga(const Nelamurita& n, QString* motiv = nullptr);
 // Forgets what this run learnt and reads the file again, as a start does.
 void reincarca();
 }  // namespace nelamurite

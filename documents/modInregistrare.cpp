@@ -141,16 +141,64 @@ QString mesajStocInsuficient(const QString& produs) {
 
 }  // namespace
 
-std::optional<ScriereConfirmata> scriereConfirmata(const QString& cheie, QSqlDatabase db) {
-    if (cheie.isEmpty()) return std::nullopt;
-    bd::Interogare q(db,
-                     QStringLiteral("select idfactura,idchitanta,idplata,serie,numar from scriericonfirmate where "
-                                    "cheie=?"),
-                     {cheie});
-    if (!q.next()) return std::nullopt;
+namespace {
+ScriereConfirmata randJurnal(bd::Interogare& q) {
     return ScriereConfirmata{int(q.intreg(QStringLiteral("idfactura"))), int(q.intreg(QStringLiteral("idchitanta"))),
                              int(q.intreg(QStringLiteral("idplata"))), q.text(QStringLiteral("serie")),
                              q.text(QStringLiteral("numar"))};
+}
+}  // namespace
+
+std::optional<ScriereConfirmata> scriereConfirmata(const QString& cheie, QSqlDatabase db) {
+    if (cheie.isEmpty()) return std::nullopt;
+    // a key claimed as never stored holds no write
+    bd::Interogare q(db,
+                     QStringLiteral("select idfactura,idchitanta,idplata,serie,numar from scriericonfirmate where "
+                                    "cheie=? and nescrisa is null"),
+                     {cheie});
+    if (!q.next()) return std::nullopt;
+    return randJurnal(q);
+}
+
+Verificare stareScriere(const QString& cheie, QSqlDatabase db, int secunde) {
+    Verificare v;
+    const auto citeste = [&] {
+        bd::Interogare q(db,
+                         QStringLiteral("select idfactura,idchitanta,idplata,serie,numar,nescrisa from "
+                                        "scriericonfirmate where cheie=?"),
+                         {cheie});
+        if (!q.next()) return false;
+        v.stare = q.intreg(QStringLiteral("nescrisa")) != 0 ? Verificare::Nescrisa : Verificare::Scrisa;
+        if (v.stare == Verificare::Scrisa) v.scriere = randJurnal(q);
+        return true;
+    };
+    if (cheie.isEmpty() || citeste()) return v;
+    // a plain read does not see the row of a transaction still alive: the key is claimed as never stored, which
+    // waits for that transaction, and a commit of it arriving later fails on the claim
+    switch (bd::insereazaCheie(db, QStringLiteral("insert into scriericonfirmate(cheie,nescrisa) values(?,1)"), cheie,
+                               secunde)) {
+        case bd::Revendicare::Facuta:
+            v.stare = Verificare::Nescrisa;
+            return v;
+        case bd::Revendicare::Existenta:
+            if (!citeste()) v.stare = Verificare::Necunoscuta;
+            return v;
+        case bd::Revendicare::Ocupata:
+            v.stare = Verificare::Necunoscuta;
+            return v;
+    }
+    return v;
+}
+
+std::optional<ScriereConfirmata> scrisaCuAmprenta(const QByteArray& amprenta, QSqlDatabase db) {
+    if (amprenta.isEmpty()) return std::nullopt;
+    bd::Interogare q(db,
+                     QStringLiteral("select first 1 idfactura,idchitanta,idplata,serie,numar from scriericonfirmate "
+                                    "where amprenta=? and nescrisa is null and data>dateadd(-1 day to "
+                                    "current_timestamp) order by data desc"),
+                     {QString::fromLatin1(amprenta.toHex())});
+    if (!q.next()) return std::nullopt;
+    return randJurnal(q);
 }
 
 namespace {
@@ -169,15 +217,16 @@ namespace {
 
 // The write's row of the journal, in its transaction; a second write with the same key meets the primary key
 // (a conflict: the transaction starts again and finds the first).
-void jurnalizeaza(QSqlDatabase db, const QString& cheie, const ScriereConfirmata& s) {
+void jurnalizeaza(QSqlDatabase db, const QString& cheie, const ScriereConfirmata& s, const QByteArray& amprenta = {}) {
     if (cheie.isEmpty()) return;
     if (!jurnalCuratat.exchange(true)) curataJurnal(db);
     bd::executa(
         db,
-        QStringLiteral("insert into scriericonfirmate(cheie,idfactura,idchitanta,idplata,serie,numar) "
-                       "values(?,?,?,?,?,?)"),
+        QStringLiteral("insert into scriericonfirmate(cheie,idfactura,idchitanta,idplata,serie,numar,amprenta) "
+                       "values(?,?,?,?,?,?,?)"),
         {cheie, s.idFactura > 0 ? QVariant(s.idFactura) : nul(), s.idChitanta > 0 ? QVariant(s.idChitanta) : nul(),
-         s.idPlata > 0 ? QVariant(s.idPlata) : nul(), s.serie.trimmed().left(20), s.numar.left(50)});
+         s.idPlata > 0 ? QVariant(s.idPlata) : nul(), s.serie.trimmed().left(20), s.numar.left(50),
+         amprenta.isEmpty() ? nul() : QVariant(QString::fromLatin1(amprenta.toHex()))});
 }
 }  // namespace
 
@@ -185,9 +234,7 @@ Verificare verificaDupaPierdere(const QString& cheie) {
     const QString nume = QStringLiteral("verificarescriere");
     Verificare v;
     try {
-        const std::optional<ScriereConfirmata> s = scriereConfirmata(cheie, bd::conexiuneNoua(nume, bd::conexiune()));
-        v.stare = s ? Verificare::Scrisa : Verificare::Nescrisa;
-        if (s) v.scriere = *s;
+        v = stareScriere(cheie, bd::conexiuneNoua(nume, bd::conexiune()), secundeVerificare);
     } catch (const std::exception& e) {
         modErrorHandling::scrieEroare(QString::number(modErrorHandling::numarEroare(e)),
                                       modErrorHandling::descriereEroare(e), QStringLiteral("verificaDupaPierdere"),
@@ -507,6 +554,13 @@ Scriere scrieDocument(const DocumentCompus& d, const OptiuniScriere& o, QSqlData
             r.inainte = *scrisa;
             return r;
         }
+        if (!o.dublaAcceptata)
+            if (const auto aceeasi = scrisaCuAmprenta(o.amprenta, db)) {
+                r.stare = Scriere::Dublura;
+                r.idFactura = aceeasi->idFactura;
+                r.inainte = *aceeasi;
+                return r;
+            }
         // a document another desk replaced is told as such, whoever holds its lock now (nobody, once that desk
         // saved and let it go): only a load of the new one can go on from there
         if (documentInlocuit(db, d)) {
@@ -675,7 +729,7 @@ Scriere scrieDocument(const DocumentCompus& d, const OptiuniScriere& o, QSqlData
                                        "values(gen_id(gen_platifacturi_id,1),?,?,?)"),
                         {idPlata, idFactura, bani(total)});
         }
-        jurnalizeaza(db, o.cheie, {idFactura, 0, 0, serie, QString::number(d.numar)});
+        jurnalizeaza(db, o.cheie, {idFactura, 0, 0, serie, QString::number(d.numar)}, o.amprenta);
         t.commit();
         r.idFactura = idFactura;
         return r;
@@ -803,6 +857,12 @@ ScriereIncasare scrieIncasare(const Incasare& inc, QSqlDatabase db) {
             r.inainte = *scrisa;
             return r;
         }
+        if (!inc.dublaAcceptata)
+            if (const auto aceeasi = scrisaCuAmprenta(inc.amprenta, db)) {
+                r.stare = ScriereIncasare::Dublura;
+                r.inainte = *aceeasi;
+                return r;
+            }
         const QVariant data = dataSql(inc.data);
         if (inc.cuChitanta) {
             r.serie = inc.serie.isEmpty() ? modFacturi::getSerieCurenta(QStringLiteral("chitante"), inc.idFurnizor, db)
@@ -882,7 +942,8 @@ ScriereIncasare scrieIncasare(const Incasare& inc, QSqlDatabase db) {
         }
         jurnalizeaza(db, inc.cheie,
                      {0, r.idChitanta, r.idPlata, r.serie,
-                      inc.cuChitanta ? QString::number(r.numarChitanta) : inc.numarPlata.trimmed()});
+                      inc.cuChitanta ? QString::number(r.numarChitanta) : inc.numarPlata.trimmed()},
+                     inc.amprenta);
         t.commit();
         return r;
     };
@@ -1040,13 +1101,25 @@ Rezultat inregistreaza(const DocumentCompus& d, const Optiuni& o) {
     Scriere s;
     bool pierduta = false;
     scriere.cheie = cheie.valoare();
-    {
+    // a fiscal receipt of the same goods is an ordinary sale; any other document of the same content as one stored
+    // shortly before is asked about first
+    if (!d.bonFiscal()) scriere.amprenta = scriere::amprentaFaraNumar(d);
+    const auto scrie = [&] {
         const Clepsidra clepsidra;
-        if (!modErrorHandling::incearca(
-                QStringLiteral("cmdInregistreaza"),
-                [&] { pierduta = scriere::legaturaPierdutaIn([&] { s = scrieDocument(d, scriere); }); },
-                QStringLiteral("Eroare inregistrare document: "), Icon::Critic))
+        return modErrorHandling::incearca(
+            QStringLiteral("cmdInregistreaza"),
+            [&] { pierduta = scriere::legaturaPierdutaIn([&] { s = scrieDocument(d, scriere); }); },
+            QStringLiteral("Eroare inregistrare document: "), Icon::Critic);
+    };
+    if (!scrie()) return r;
+    if (!pierduta && s.stare == Scriere::Dublura) {
+        if (!scriere::inregistreazaDinNou(s.inainte, QStringLiteral("un document"))) {
+            r.stare = Rezultat::Renuntat;
+            r.dublura = true;
             return r;
+        }
+        scriere.dublaAcceptata = true;
+        if (!scrie()) return r;
     }
     if (pierduta) {
         // what it stands for, so that the same document from any road finds the key while its outcome is not known
@@ -1093,6 +1166,8 @@ Rezultat inregistreaza(const DocumentCompus& d, const Optiuni& o) {
             return refuza(mesajDocumentInlocuit(), Icon::Critic);
         case Scriere::DejaScris:
             return inregistratInainte(s.inainte);
+        case Scriere::Dublura:  // asked above: another write of it is stored
+            break;
         case Scriere::Scris:
             break;
     }

@@ -55,6 +55,14 @@ struct Verificare {
     ScriereConfirmata scriere;
 };
 Verificare verificaDupaPierdere(const QString& cheie);
+// What the journal holds for a key whose answer was lost, on `db`: a plain read first, then the key claimed as never
+// stored, waiting at most `secunde` for a transaction still alive that holds it. Nescrisa only once no commit can
+// still land under the key; Necunoscuta while one may.
+Verificare stareScriere(const QString& cheie, QSqlDatabase db, int secunde);
+inline constexpr int secundeVerificare = 5;
+// A write of the same content (`amprenta`, the content without the number its series gives it) stored in the last
+// day, by this desk or another: asked about before the same write is stored again as new.
+std::optional<ScriereConfirmata> scrisaCuAmprenta(const QByteArray& amprenta, QSqlDatabase db = bd::conexiune());
 // The journal's rows of over 30 days go, in a transaction of their own (a conflict with another workstation
 // purging them too is let go); the first keyed write of a run calls it.
 void curataJurnal(QSqlDatabase db = bd::conexiune());
@@ -78,14 +86,15 @@ struct Scriere {
         BlocareExpirata,
         IncasataIntreTimp,
         DocumentInlocuit,  // a modification of a document whose row is gone (deleted or replaced) since it was loaded
-        DejaScris          // the key's write was stored before (its answer lost): idFactura is that document
+        DejaScris,         // the key's write was stored before (its answer lost): idFactura is that document
+        Dublura            // a write of the same content was stored in the last day under another key: `inainte`
     } stare = Scris;
     int idFactura = 0;
     QDate dataExistenta;  // NumarExistent: the stored document's date
     QString mesajStoc;
     QString mesajBlocare;       // BlocareExpirata: the lock message
     int incercari = 0;          // transactions begun (more than one after conflicts with other workstations)
-    ScriereConfirmata inainte;  // DejaScris: what the key's write stored
+    ScriereConfirmata inainte;  // DejaScris, Dublura: what the key's (or the same content's) write stored
 };
 // What the writing function is told beyond the document.
 struct OptiuniScriere {
@@ -108,6 +117,10 @@ struct OptiuniScriere {
     bool cuPenalizare = false;  // stored as a penalty invoice (facturipenalizari): one, or a copy of one
     // the attempt's key: a write already stored with it answers DejaScris, else the write is journalled with it
     QString cheie;
+    // its content without the number the series gives it: the same content stored in the last day answers Dublura,
+    // unless the operator said it is another write (`dublaAcceptata`)
+    QByteArray amprenta;
+    bool dublaAcceptata = false;
 };
 // One stored column and the value the composed document gives it: the column list, the placeholders and the
 // bound values of the writer's INSERT all come from one such table, so a new header field is one row of it.
@@ -176,10 +189,13 @@ struct Incasare {
     // run inside the transaction before anything is written (an edit lock still held); it throws to refuse
     std::function<void(QSqlDatabase)> verificaInTranzactie;
     QString cheie;  // the attempt's key, as OptiuniScriere::cheie
+    QByteArray amprenta;  // as OptiuniScriere::amprenta
+    bool dublaAcceptata = false;
 };
 struct ScriereIncasare {
     // DejaScris: the key's collection was stored before (its answer lost); its ids, series and number
-    enum Stare { Scris, NumarExistent, FacturaLipsa, FacturaAnulata, PesteRest, DejaScris } stare = Scris;
+    // Dublura: a collection of the same content was stored in the last day under another key (`inainte`)
+    enum Stare { Scris, NumarExistent, FacturaLipsa, FacturaAnulata, PesteRest, DejaScris, Dublura } stare = Scris;
     int idChitanta = 0, idPlata = 0, numarChitanta = 0;
     QString serie;
     QDate dataExistenta;        // NumarExistent: the date of the receipt holding the number
@@ -230,6 +246,7 @@ struct Rezultat {
     bool numarCorectat = false;
     int idChitanta = 0;
     bool dupaPierdere = false;  // Inregistrat as found after the break: the rest of this action has no connection
+    bool dublura = false;       // Renuntat: the same document was stored shortly before, the operator kept that one
 };
 struct Optiuni {
     std::function<bool(modStoc::AlegereLoturi&)> alegeLoturi;

@@ -65,7 +65,11 @@ frmGenerareChitanta::frmGenerareChitanta(QWidget* parinte) : FereastraLista(QSiz
         if (m_incarcare) return;
         const int r = grdFacturi->currentRow();
         const QString id = r >= 0 && grdFacturi->item(r, 10) ? grdFacturi->item(r, 10)->text() : QString();
-        const QString valoare = txtValoare->text();
+        // this window's own receipt was stored: the next number and the rests as they stand, the amount typed for
+        // it gone
+        const bool scrisa = m_cheie.lamuritaScrisa();
+        if (scrisa) m_cheie.scrisa();
+        const QString valoare = scrisa ? QString() : txtValoare->text();
         if (!incarcaDateChitanta() || !incarcaFacturi() || id.isEmpty()) return;
         for (int i = 0; i < grdFacturi->rowCount(); ++i)
             if (grdFacturi->item(i, 10) && grdFacturi->item(i, 10)->text() == id) {

@@ -67,6 +67,13 @@ frmPlati::frmPlati(QWidget* parinte) : FereastraLista(QSize(1140, 600), parinte)
     // a payment whose outcome a break hid, answered for now: the client's invoices as they stand, unless the
     // operator is sharing out a sum over them (the registration checks the rests in its own transaction)
     scriere::laLamurire(this, [this] {
+        // this window's own payment was stored: what is stored shows, never the form ready to send it again
+        if (m_cheie.lamuritaScrisa()) {
+            m_cheie.scrisa();
+            txtSuma->clear();
+            m_sumaAnterioara = 0;
+            lblStatusBar->setText(textInregistrata);
+        }
         if (txtSuma->text().trimmed().isEmpty()) reincarca();
     });
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -767,6 +774,11 @@ void frmPlati::cmdInregistreaza_Click() {
             break;
         case Camp::Niciunul:
             break;
+    }
+    // the same payment stored shortly before and kept as the only one: its form goes with the reread
+    if (r.reincarca && r.stare == modPlati::Rezultat::Renuntat) {
+        txtSuma->clear();
+        m_sumaAnterioara = 0;
     }
     if (r.reincarca) reincarca();
     if (r.stare != modPlati::Rezultat::Inregistrat) return;

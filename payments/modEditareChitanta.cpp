@@ -26,9 +26,10 @@ QString mesajNumarExistent(const QString& serie, qint64 numar, const QDate& data
            QStringLiteral("Verificati numarul chitantei");
 }
 // What the receipt would store, as the operator typed it. The same for a repeat, another for anything changed.
-QByteArray continut(const Cerere& c) {
-    return scriere::amprenta({c.idFurnizor, c.numar, c.data ? QVariant(*c.data) : QVariant(), c.dela, c.adresa,
-                              c.reprezentand, modGeneral::rotunjeste(c.suma, 2), c.idClient, c.moneda});
+QByteArray continut(const Cerere& c, bool cuNumar = true) {
+    return scriere::amprenta({c.idFurnizor, cuNumar ? QVariant(c.numar) : QVariant(QStringLiteral("chitanta")),
+                              c.data ? QVariant(*c.data) : QVariant(), c.dela, c.adresa, c.reprezentand,
+                              modGeneral::rotunjeste(c.suma, 2), c.idClient, c.moneda});
 }
 }  // namespace
 
@@ -137,9 +138,20 @@ Rezultat inregistreaza(const Cerere& c) {
                 "insert into chitante(idclient,numar,data,dela,adresa,suma,reprezentand,idfurnizor,anulat,idmoneda,"
                 "serie,idplata) values(?,?,?,?,?,?,?,?,0,?,?,?) returning id");
             inc.cheie = cheie.valoare();
+            inc.amprenta = continut(c, false);  // the number is the series' next one the window proposes
             modInregistrare::ScriereIncasare s;
             pierduta = scriere::legaturaPierdutaIn([&] { s = modInregistrare::scrieIncasare(inc); });
             if (pierduta) return true;
+            if (s.stare == modInregistrare::ScriereIncasare::Dublura) {
+                if (!scriere::inregistreazaDinNou(s.inainte, QStringLiteral("o chitanta"))) {
+                    r.stare = Rezultat::Renuntat;
+                    gata = r;
+                    return true;
+                }
+                inc.dublaAcceptata = true;
+                pierduta = scriere::legaturaPierdutaIn([&] { s = modInregistrare::scrieIncasare(inc); });
+                if (pierduta) return true;
+            }
             if (s.stare == modInregistrare::ScriereIncasare::DejaScris) {
                 cheie.scrisa();
                 gata = scrisaInainte(s.inainte, false);

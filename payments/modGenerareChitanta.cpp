@@ -25,8 +25,8 @@ QString numeFactura(const RandFactura& f) {
 
 // What the receipt would store, as the operator gave it: number, date and each invoice with its amount. The same for
 // a repeat, another for anything changed.
-QByteArray continut(const Cerere& c) {
-    QVariantList v{c.idFurnizor, c.numar, c.data};
+QByteArray continut(const Cerere& c, bool cuNumar = true) {
+    QVariantList v{c.idFurnizor, cuNumar ? QVariant(c.numar) : QVariant(QStringLiteral("chitanta")), c.data};
     for (const RandFactura& f : c.selectate)
         v << f.id << f.idClient << (c.selectate.size() == 1 ? bani(c.suma) : bani(f.rest));
     return scriere::amprenta(v);
@@ -269,9 +269,24 @@ Rezultat genereaza(const Cerere& c) {
             inc.reprezentand = text;
             inc.faraDepasireRest = true;
             inc.cheie = cheie.valoare();
+            // the number the window proposes is the series' next one: the same cash with another number is the
+            // same receipt
+            inc.amprenta = continut(c, false);
             modInregistrare::ScriereIncasare s;
             pierduta = scriere::legaturaPierdutaIn([&] { s = modInregistrare::scrieIncasare(inc); });
             if (pierduta) return;
+            if (s.stare == modInregistrare::ScriereIncasare::Dublura) {
+                if (!scriere::inregistreazaDinNou(s.inainte, QStringLiteral("o chitanta"))) {
+                    Rezultat e;
+                    e.stare = Rezultat::Refuzat;
+                    e.reincarcaLista = true;
+                    gata = e;
+                    return;
+                }
+                inc.dublaAcceptata = true;
+                pierduta = scriere::legaturaPierdutaIn([&] { s = modInregistrare::scrieIncasare(inc); });
+                if (pierduta) return;
+            }
             if (s.stare == modInregistrare::ScriereIncasare::DejaScris) {
                 cheie.scrisa();
                 return scrisaInainte(s.inainte, false);
@@ -309,6 +324,7 @@ Rezultat genereaza(const Cerere& c) {
                 }
                 case modInregistrare::ScriereIncasare::Scris:
                 case modInregistrare::ScriereIncasare::DejaScris:  // told above
+                case modInregistrare::ScriereIncasare::Dublura:    // asked above: another is stored
                     break;
             }
             cheie.scrisa();

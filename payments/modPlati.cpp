@@ -39,6 +39,12 @@ QByteArray continut(const Cerere& c) {
         if (bani(valoare(x.alocare)) != 0) v << x.idFactura << bani(valoare(x.alocare));
     return scriere::amprenta(v);
 }
+// The same without a receipt's number, which the series gives it: what a second collection of the same sum would share.
+QByteArray continutFaraNumar(const Cerere& c) {
+    Cerere fara = c;
+    if (c.tip && c.tip->denumire == numeChitanta) fara.numar = QStringLiteral("chitanta");
+    return continut(fara);
+}
 
 }  // namespace
 
@@ -216,15 +222,27 @@ Rezultat inregistreaza(const Cerere& c) {
     }
     inc.faraDepasireRest = true;
     inc.cheie = cheie.valoare();
-    modInregistrare::ScriereIncasare s;
-    if (scriere::legaturaPierdutaIn([&] { s = modInregistrare::scrieIncasare(inc); })) {
-        // the commit may have reached the server: its journal says
-        const scriere::DupaPierdere p = scriere::dupaPierdere(cheie, QStringLiteral("inregistrarea incasarii"));
-        if (p.stare != scriere::DupaPierdere::Scrisa) return r;
-        r.dupaPierdere = true;
-        return scrisaInainte(p.scriere);
-    }
+    inc.amprenta = continutFaraNumar(c);
     using S = modInregistrare::ScriereIncasare;
+    modInregistrare::ScriereIncasare s;
+    for (;;) {
+        if (scriere::legaturaPierdutaIn([&] { s = modInregistrare::scrieIncasare(inc); })) {
+            // the commit may have reached the server: its journal says
+            const scriere::DupaPierdere p = scriere::dupaPierdere(cheie, QStringLiteral("inregistrarea incasarii"));
+            if (p.stare != scriere::DupaPierdere::Scrisa) return r;
+            r.dupaPierdere = true;
+            return scrisaInainte(p.scriere);
+        }
+        if (s.stare != S::Dublura) break;
+        // the same collection stored shortly before, from this desk or another: never again without the operator's
+        // knowing word
+        if (!scriere::inregistreazaDinNou(s.inainte, QStringLiteral("o incasare"))) {
+            r.stare = Rezultat::Renuntat;
+            r.reincarca = true;
+            return r;
+        }
+        inc.dublaAcceptata = true;
+    }
     if (s.stare == S::DejaScris) {
         cheie.scrisa();
         return scrisaInainte(s.inainte);

@@ -133,9 +133,15 @@ CREATE TABLE scriericonfirmate (
   idchitanta INTEGER,
   idplata INTEGER,
   serie VARCHAR(20),
-  numar VARCHAR(50)
+  numar VARCHAR(50),
+  -- the write's content without the number its series gives it: the same payment, receipt or document sent again
+  -- as new is asked about before it is stored a second time
+  amprenta VARCHAR(64),
+  -- 1: the key claimed after a lost answer as never stored, so a commit still on its way fails on it
+  nescrisa SMALLINT
 );
 CREATE INDEX ix_scriericonfirmate_data ON scriericonfirmate (data);
+CREATE INDEX ix_scriericonfirmate_amprenta ON scriericonfirmate (amprenta);
 -- the penalty run's claim: one penalty invoice per firm, client, currency and day, whichever workstation first
 CREATE TABLE penalizarizilnice (
   idfurnizor INTEGER NOT NULL,

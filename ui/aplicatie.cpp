@@ -1,4 +1,5 @@
 #include "ui/aplicatie.h"
+#include "core/eroare.h"
 #include "core/jurnal.h"
 #include "ui/tastatura.h"
 
@@ -32,6 +33,11 @@ bool AplicatieTarvelo::notify(QObject* destinatar, QEvent* eveniment) {
 }
 
 void AplicatieTarvelo::raporteazaEroareNeprinsa(const std::exception& e) {
+    // a write held back until the server settles an earlier one: its own words are the whole message
+    if (const auto* b = dynamic_cast<const EroareBd*>(&e); b && b->numar == eroare::ScriereNelamurita) {
+        mesaje::arata(b->descriere, mesaje::Butoane::Ok, mesaje::Icon::Atentie);
+        return;
+    }
     // no handler of the step caught it, so nothing names what it was doing beyond this
     modErrorHandling::raporteaza(QStringLiteral("Eroare neprevazuta: "), e, QStringLiteral("notify"), QString(),
                                  mesaje::Icon::Critic);

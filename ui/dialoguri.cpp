@@ -1,6 +1,7 @@
 #include "ui/dialoguri.h"
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QMainWindow>
 #include <QMessageBox>
@@ -67,6 +68,27 @@ namespace {
 
 QWidget* parinte() { return QApplication::activeWindow(); }
 
+// Eats the keys given to a box in its first moments: typed for the form it came over, they would answer it unread.
+class FaraTaste : public QObject {
+public:
+    explicit FaraTaste(QObject* parinte) : QObject(parinte) { m_ceas.start(); }
+    bool eventFilter(QObject*, QEvent* e) override {
+        switch (e->type()) {
+            case QEvent::KeyPress:
+            case QEvent::KeyRelease:
+            case QEvent::ShortcutOverride:
+            case QEvent::Shortcut:
+                return m_ceas.elapsed() < msFaraTaste;
+            default:
+                return false;
+        }
+    }
+    static constexpr qint64 msFaraTaste = 1500;
+
+private:
+    QElapsedTimer m_ceas;
+};
+
 class RaspunzatorReal : public Raspunzator {
 public:
     Raspuns raspunde(const Mesaj& m) override {
@@ -115,6 +137,11 @@ public:
         box.setStandardButtons(b);
         numesteButoane(box);
         if (m.implicitNu && box.button(QMessageBox::No)) box.setDefaultButton(QMessageBox::No);
+        if (m.faraTaste) {
+            auto* filtru = new FaraTaste(&box);
+            box.installEventFilter(filtru);
+            for (QWidget* w : box.findChildren<QWidget*>()) w->installEventFilter(filtru);
+        }
         const int ales = box.exec();
         box.hide();
         // the window the box covered is active again, as the operator left it: a list's reload button shows only
