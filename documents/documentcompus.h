@@ -23,7 +23,7 @@ enum class Mod { Nou, Modificare, Stornare };
 using FamilieNumerotare = numerotare::Familie;
 
 // The header field a refusal is about: the editor gives the focus to its own control for it.
-enum class Camp : int { Niciunul, Client, Produs, Numar, NumarBon, Scadenta, Gestiune, Penalizare, Delegat };
+enum class Camp : int { Niciunul, Client, Produs, Numar, NumarBon, Scadenta, Gestiune, Penalizare, Delegat, Curs };
 
 struct Linie {
     editor::TipLinie tip = editor::TipLinie::Produs;

@@ -1,6 +1,7 @@
 #include "documents/modIncarcare.h"
 #include <QRegularExpression>
 #include <QSqlError>
+#include <algorithm>
 #include <cmath>
 #include "catalogue/modStoc.h"
 #include "core/bazadate.h"
@@ -25,6 +26,15 @@ std::optional<compus::DocumentCompus> citesteDocument(int idFactura, int idFurni
     return d;
 }
 
+namespace {
+// A stored amount as a typed line shows it: `zecimale` decimals, more only where the stored number has them.
+QString cuZecimale(double v, int zecimale) {
+    int n = std::clamp(zecimale, 0, 6);
+    while (n < 6 && std::fabs(modGeneral::rotunjeste(v, n) - v) >= 5e-7) ++n;
+    return modGeneral::formateazaNumar(v, n);
+}
+}  // namespace
+
 QList<editor::Linie> liniiEditor(const compus::DocumentCompus& d, bool storno, bool cuTva,
                                  const std::function<int(const QString&)>& idProdusDupaCod) {
     static const QRegularExpression discount(QStringLiteral("^discount .* \\(([0-9.,]+)%\\)$"));
@@ -39,9 +49,9 @@ QList<editor::Linie> liniiEditor(const compus::DocumentCompus& d, bool storno, b
         l.cota = cuTva ? text(s.cotaTva) : QString();
         l.um = s.um;
         l.cantitate = text(semn * s.cantitate);
-        l.pret = text(s.pret);
+        l.pret = cuZecimale(s.pret, std::max(2, d.precizie));
         l.valoare = modGeneral::formateazaNumar(modGeneral::rotunjeste(s.pret * s.cantitate * semn, 2), 2);
-        l.tva = text(semn * s.tva);
+        l.tva = cuZecimale(semn * s.tva, 2);
         l.tvaUnitar = s.cantitate == 0 ? QStringLiteral("0") : text(semn * s.tva / s.cantitate);
         l.idExplicatie = s.idExplicatie;
         const auto m = discount.match(s.produs);

@@ -309,6 +309,30 @@ QString textIntrebareDelegat(compus::Tip tip) {
            QStringLiteral(" fara delegat?");
 }
 
+bool incapeInLei(double suma, double curs) {
+    // in the engine's units: bani times millionths of a leu, within a signed 64-bit integer
+    constexpr long long maxim = 9223372036854775807LL;
+    const long long bani = std::llround(std::fabs(suma) * 100);
+    const long long milionimi = std::llround(std::fabs(curs == 0 ? 1 : curs) * 1e6);
+    return bani == 0 || milionimi <= maxim / bani;
+}
+
+std::optional<Refuz> refuzValoareLei(const DocumentCompus& d) {
+    const compus::Totaluri t = compus::totaluri(d);
+    bool incape = incapeInLei(t.valoare + t.discountValoare, d.curs) && incapeInLei(t.tva + t.discountTva, d.curs) &&
+                  incapeInLei(t.suma(), d.curs);
+    // a printed line's value in lei: its stored value, and quantity times price as the invoice makes it again
+    for (const compus::Linie& l : d.linii)
+        incape = incape && incapeInLei(l.valoare, d.curs) &&
+                 incapeInLei(modGeneral::rotunjeste(l.cantitate * l.pret, 2), d.curs);
+    if (incape) return std::nullopt;
+    return Refuz{QStringLiteral("Valoarea in lei a documentului este prea mare! La cursul ") +
+                     QString::number(d.curs, 'g', 15) +
+                     QStringLiteral(", valoarea in lei (sumele documentului inmultite cu cursul) poate fi cel mult "
+                                    "92233720368.54.\r\nCorectati sumele sau cursul!"),
+                 mesaje::Icon::Critic, Camp::Curs};
+}
+
 std::optional<Refuz> valideaza(const DocumentCompus& d, int tipDocument, bool& intreabaDelegat) {
     using compus::Tip;
     using mesaje::Icon;
@@ -341,6 +365,7 @@ std::optional<Refuz> valideaza(const DocumentCompus& d, int tipDocument, bool& i
                 "Valoarea facturii este prea mare! Valoarea maxima admisa este 2147483647.\r\nCorectati sumele!"),
             Icon::Critic,
             {}};
+    if (auto refuz = refuzValoareLei(d)) return refuz;
     const bool faraScadenta = !d.scadenta.isValid();
     if (!d.periodic()) {
         if (d.numar <= 0)

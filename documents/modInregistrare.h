@@ -29,6 +29,14 @@ struct Refuz {
 // The checks before registration, in their order; the first that fails. The delegate question (the last
 // check) is asked by the caller: `intreabaDelegat` says whether it is due.
 std::optional<Refuz> valideaza(const DocumentCompus& d, int tipDocument, bool& intreabaDelegat);
+// The most an amount converted to lei may be: a statement multiplies an amount (two decimals) by the rate (six)
+// in the engine's 64-bit integer, the scales added.
+inline constexpr double valoareMaximaLei = 92233720368.54;
+// Whether `suma` times `curs` (0: none, taken as 1) stays within what the engine's product carries.
+bool incapeInLei(double suma, double curs);
+// The check of valideaza on the document's amounts in lei (its value, VAT and total, each line's value, each times
+// its rate), for a writer that skips the others (the recurring issue).
+std::optional<Refuz> refuzValoareLei(const DocumentCompus& d);
 QString textIntrebareDelegat(compus::Tip tip);
 
 // The stock lines of the goods lines, merged per product; a line of no catalogue product (id <= 0) holds none.

@@ -15,8 +15,9 @@ namespace {
 Qt::Alignment aliniere(int a) {
     return (a == 2 ? Qt::AlignRight : a == 1 ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter;
 }
-// The largest amount a line shows whole and the largest total, negative as a discount row has them.
-constexpr double sumaMaximaLinie = -99999999.99;
+// The largest unit price a line shows whole (the registration takes a line of one piece up to 2,147,483,647) and
+// the largest total, negative as a discount row has them; a price carries the session's decimals.
+constexpr double pretMaxim = -9999999999;
 constexpr double totalMaxim = -9999999999.99;
 
 // Calls back when the watched widget changes size.
@@ -97,7 +98,7 @@ void LiniiEditor::aseazaLatimi() {
         if (latime > 0 && (c == Coloana::Pret || c == Coloana::Valoare || c == Coloana::Tva)) {
             // a unit price carries the session's decimals and is a line's only; the value and VAT columns hold
             // the totals too
-            const QString cea = c == Coloana::Pret ? modGeneral::formateazaNumar(sumaMaximaLinie, m_zecimaleLatimi)
+            const QString cea = c == Coloana::Pret ? modGeneral::formateazaNumar(pretMaxim, m_zecimaleLatimi)
                                                    : modGeneral::formateazaNumar(totalMaxim, 2);
             latime = std::max(latime, modGeneral::latimeText(grdProduse, cea, aldin));
         }

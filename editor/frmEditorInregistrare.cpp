@@ -106,6 +106,8 @@ QWidget* frmEditor::controlCamp(compus::Camp c) {
             return m_antet.txtPenalizare;
         case Camp::Delegat:
             return m_antet.cmbDelegat;
+        case Camp::Curs:  // the document's currency, whose dialog shows its rate
+            return txtMoneda;
         case Camp::Niciunul:
             break;
     }

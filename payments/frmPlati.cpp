@@ -126,8 +126,8 @@ frmPlati::frmPlati(QWidget* parinte) : FereastraLista(QSize(1140, 600), parinte)
     txtEdit->hide();
     auto* totaluri = new QHBoxLayout;
     lblTOTAL = numit(new QLabel(QStringLiteral("TOTAL:"), fraFacturi), "lblTOTAL");
-    lblDeIncasat = numit(new QLabel(QStringLiteral("0"), fraFacturi), "lblDeIncasat");
-    lblIncasat = numit(new QLabel(QStringLiteral("0"), fraFacturi), "lblIncasat");
+    lblDeIncasat = numit(new QLabel(bani(0), fraFacturi), "lblDeIncasat");
+    lblIncasat = numit(new QLabel(bani(0), fraFacturi), "lblIncasat");
     totaluri->addWidget(lblTOTAL);
     totaluri->addStretch();
     totaluri->addWidget(new QLabel(QStringLiteral("Rest de incasat"), fraFacturi));
@@ -213,8 +213,8 @@ frmPlati::frmPlati(QWidget* parinte) : FereastraLista(QSize(1140, 600), parinte)
     connect(cmbMoneda, &QComboBox::currentIndexChanged, this, [this] {
         lblTOTAL->setText(QStringLiteral("TOTAL (") + cmbMoneda->currentText() + QStringLiteral("):"));
         if (cmbClient->currentIndex() < 0) {
-            lblDeIncasat->setText(QStringLiteral("0"));
-            lblIncasat->setText(QStringLiteral("0"));
+            lblDeIncasat->setText(bani(0));
+            lblIncasat->setText(bani(0));
         } else {
             reincarca();
         }
@@ -421,7 +421,7 @@ void frmPlati::arataFacturi() {
                                  bani(f.rest),
                                  f.scadenta.isValid() ? f.scadenta.toString(QStringLiteral("d/M/yyyy")) : QString(),
                                  bani(f.incasat),
-                                 QStringLiteral("0"),
+                                 bani(0),
                                  QString::number(f.id)};
         for (int c = 0; c < celule.size(); ++c) grdFacturi->setItem(r, c, new QTableWidgetItem(celule[c]));
     }

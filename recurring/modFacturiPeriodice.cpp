@@ -318,6 +318,10 @@ Emitere emiteFacturaPeriodica(int idFacturaPeriodica, int idFactura, const QDate
                                             QStringLiteral(" necesita alegerea explicita a lotului!")};
                             break;
                         }
+                // today's rate may carry the template's amounts past what the statements hold in lei
+                if (!oprire)
+                    if (const auto refuz = modInregistrare::refuzValoareLei(d))
+                        oprire = Oprire{QStringLiteral("Emitere factura periodica: ") + refuz->mesaj};
                 if (!oprire) {
                     d.numar = modFurnizori::getNumarUrmator(d.idFurnizor, numerotare::familie(tipFactura), d.serie,
                                                             d.data, db);

@@ -108,6 +108,8 @@ protected:
                 return QStringLiteral("txtPenalizare");
             case compus::Camp::Delegat:
                 return QStringLiteral("cmbDelegat");
+            case compus::Camp::Curs:
+                return QStringLiteral("txtMoneda");
             case compus::Camp::Niciunul:
                 break;
         }

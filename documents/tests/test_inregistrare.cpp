@@ -178,6 +178,62 @@ TEST_F(Inregistrare, VerificarileInOrdineCuMesajeleLor) {
     EXPECT_FALSE(valideaza(d, 1, intreaba));
 }
 
+// A document's amounts in lei (its value, VAT, total and each line, times its rate) stay within what a statement's
+// product of an amount and a rate carries, 92,233,720,368.54: just under is stored, a ban past it is refused on the
+// rate, whichever amount passes. A gram of gold at 590 lei, a euro rate typed without its decimal point.
+TEST_F(Inregistrare, ValoareaInLeiPanaLaCeCuprindSituatiile) {
+    const QString peste = QStringLiteral(
+        "Valoarea in lei a documentului este prea mare! La cursul %1, valoarea in lei (sumele documentului inmultite "
+        "cu cursul) poate fi cel mult 92233720368.54.\r\nCorectati sumele sau cursul!");
+    struct Caz {
+        const char* caz;
+        double curs;
+        QList<std::pair<double, double>> linii;  // quantity and price
+        double cota;
+        bool primit;
+    } cazuri[] = {
+        {"160,000,000 XAU at 590", 590, {{1, 160000000}}, 19, false},
+        {"20,000 EUR at 4977123", 4977123, {{1, 20000}}, 19, false},
+        {"the same at 4.9771", 4.9771, {{1, 20000}}, 19, true},
+        {"just under at 590", 590, {{1, 156328339.60}}, 0, true},
+        {"a ban over at 590", 590, {{1, 156328339.61}}, 0, false},
+        {"just under at 590, its VAT on top", 590, {{1, 131368352.60}}, 19, true},
+        {"a ban more at 590, its VAT on top", 590, {{1, 131368352.61}}, 19, false},
+        {"just under at 50", 50, {{1, 1844674407.37}}, 0, true},
+        {"a ban over at 50", 50, {{1, 1844674407.38}}, 0, false},
+        {"VAT carries the total over", 50, {{1, 1550146560.82}}, 19, false},
+        {"a line over, the total under", 590, {{1, 200000000}, {-1, 100000000}}, 0, false},
+        {"lei at the registration's limit", 1, {{1, 2147483647}}, 19, true},
+        {"no rate stored counts as 1", 0, {{1, 2147483647}}, 19, true},
+    };
+    int numar = 100;
+    for (const Caz& c : cazuri) {
+        SCOPED_TRACE(c.caz);
+        DocumentCompus d = factura();
+        d.numar = ++numar;
+        d.curs = c.curs;
+        d.linii.clear();
+        for (const auto& [q, p] : c.linii)
+            d.linii.append(linie(QStringLiteral("Lingou"), -1, CodTipProdus::Serviciu, q, p, c.cota));
+        bool intreaba = false;
+        const auto refuz = valideaza(d, 1, intreaba);
+        EXPECT_EQ(refuz ? refuz->mesaj : QString(), c.primit ? QString() : peste.arg(QString::number(c.curs, 'g', 15)));
+        EXPECT_EQ(refuz ? numeCamp(refuz->camp) : QString(), c.primit ? QString() : QStringLiteral("txtMoneda"));
+        raspunsuri->raspunsuri.clear();
+        raspunsuri->raspuns(mesaje::Yes);  // the confirmation
+        const Rezultat r = inregistreaza(d);
+        EXPECT_EQ(r.stare, c.primit ? Rezultat::Inregistrat : Rezultat::Refuzat);
+        if (!c.primit) {
+            EXPECT_EQ(raspunsuri->ultimulText(), refuz ? refuz->mesaj : QString());
+        }
+        EXPECT_EQ(randuri::numara("select count(*) from facturi where numar=?", {d.numar}), c.primit ? 1 : 0);
+    }
+    EXPECT_TRUE(incapeInLei(valoareMaximaLei, 1));
+    EXPECT_FALSE(incapeInLei(valoareMaximaLei + 0.01, 1));
+    EXPECT_TRUE(incapeInLei(-valoareMaximaLei, 1)) << "a reversal's negative amounts alike";
+    EXPECT_FALSE(incapeInLei(-valoareMaximaLei - 0.01, 1));
+}
+
 TEST_F(Inregistrare, IntrebareaDelegatului) {
     struct {
         bool automat, corectat;

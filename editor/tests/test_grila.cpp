@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
+#include <QApplication>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QSqlDatabase>
+#include <QStyle>
 #include <QTableWidget>
 #include "core/bazadate.h"
 #include "core/sesiune.h"
@@ -66,6 +69,37 @@ TEST_F(GrilaFaraBaza, TotaluriSiPreturiDinLiniileEditorului) {
     EXPECT_DOUBLE_EQ(t.valoare, 75);
     EXPECT_DOUBLE_EQ(t.discountTva, -1.43);
     EXPECT_DOUBLE_EQ(t.dePlata, 80.32);
+}
+
+// A unit price the registration takes on a line of one piece (13 characters and more) stands whole in the price
+// column of an editor 1366 pixels wide, at two decimals and at four, in the bold the grid's widths are made for.
+TEST_F(GrilaFaraBaza, PretulUnitarMareIncapeIntregInColoanaSa) {
+    frmEditor e;
+    e.resize(1366, 700);
+    e.show();
+    QTableWidget* g = e.linii().grdProduse;
+    editor::Linie l;
+    l.produs = QStringLiteral("Utilaj");
+    l.cota = "19";
+    l.cantitate = "1";
+    l.pret = "2100840336.13";
+    l.valoare = "2100840336.13";
+    l.tva = "399159663.87";
+    e.linii().adauga(l);
+    const int margini = 2 * (g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1);
+    QFont aldin = g->font();
+    aldin.setBold(true);
+    for (const int zecimale : {2, 4}) {
+        sesiune().seteazaPrecizie(zecimale);
+        e.linii().reformateazaPreturi();
+        QCoreApplication::processEvents();
+        const QString text = g->item(0, 8)->text();
+        ASSERT_EQ(text, zecimale == 2 ? "2100840336.13" : "2100840336.1300");
+        for (const QString& t : {text, QStringLiteral("-") + text})
+            EXPECT_EQ(QFontMetrics(aldin).elidedText(t, Qt::ElideRight, g->columnWidth(8) - margini), t)
+                << t.toStdString() << " in " << g->columnWidth(8) << " px";
+    }
+    sesiune().seteazaPrecizie(2);
 }
 
 // The kind combo's rows and the kinds: one map, the entries the operator sees in their order.

@@ -107,6 +107,38 @@ TEST_F(IncarcareSingura, ModificareaArataAntetulSiLiniileDocumentului) {
     EXPECT_DOUBLE_EQ(doc.getDiscountProdus(0), 10);
 }
 
+// A loaded line shows its amounts as a typed one does: the price with the document's decimals, the VAT with two,
+// more only where the stored number has them.
+TEST_F(IncarcareSingura, SumeleLiniilorIncarcateAuZecimaleleUneiLiniiScrise) {
+    compus::DocumentCompus d = stocat(CodTipAct::Factura);
+    d.precizie = 2;
+    d.linii.resize(1);
+    d.linii[0].cantitate = 1;
+    d.linii[0].pret = 2000000;
+    d.linii[0].valoare = 2000000;
+    d.linii[0].tva = 420000;
+    compus::Linie fina = d.linii[0];
+    fina.produs = QStringLiteral("Surub");
+    fina.cod.clear();
+    fina.pret = 1.2345;  // typed so, prices without VAT
+    fina.valoare = 1.23;
+    fina.tva = 0.23;
+    d.linii.append(fina);
+    ASSERT_TRUE(arataLinii(d, false));
+    const editor::Document& doc = linii_.document();
+    ASSERT_EQ(doc.numar(), 2);
+    EXPECT_EQ(doc.linie(0).pret.text(), "2000000.00");
+    EXPECT_EQ(doc.linie(0).valoare.text(), "2000000.00");
+    EXPECT_EQ(doc.linie(0).tva.text(), "420000.00");
+    EXPECT_EQ(doc.linie(1).pret.text(), "1.2345") << "the stored decimals kept";
+    EXPECT_DOUBLE_EQ(doc.linie(1).pret.numar(), 1.2345);
+    EXPECT_EQ(doc.linie(1).tva.text(), "0.23");
+    d.precizie = 4;
+    ASSERT_TRUE(arataLinii(d, true));
+    EXPECT_EQ(linii_.document().linie(0).pret.text(), "2000000.0000") << "a reversal keeps the price";
+    EXPECT_EQ(linii_.document().linie(0).tva.text(), "-420000.00");
+}
+
 TEST_F(IncarcareSingura, StornareaEsteUnDocumentNouDeAzi) {
     const compus::DocumentCompus d = stocat(CodTipAct::Factura);
     piesa_.arataAntet(d, {.storn = true, .automat = true, .numar = 90});

@@ -74,7 +74,7 @@ TEST_F(FereastraPlati, EstimareaPeFereastra) {
         {true,
          "120",
          {"1", "2", "3"},
-         {"100.00", "20.00", "0"},
+         {"100.00", "20.00", "0.00"},
          {"0.00", "30.00", "80.00"},
          "120.00",
          "110.00",
@@ -82,7 +82,7 @@ TEST_F(FereastraPlati, EstimareaPeFereastra) {
         {false,
          "120",
          {"2", "1", "3"},
-         {"50.00", "70.00", "0"},
+         {"50.00", "70.00", "0.00"},
          {"0.00", "30.00", "80.00"},
          "120.00",
          "110.00",
@@ -334,7 +334,7 @@ TEST_F(FereastraPlati, ClientulRefuzatNuPrimesteIncasari) {
         EXPECT_TRUE(f.cmbTipFacturi->isEnabled());
         incercaPlata();
         EXPECT_EQ(f.txtSuma->text(), "");
-        EXPECT_EQ(coloana(f, 6), QStringList({"0", "0", "0"}));
+        EXPECT_EQ(coloana(f, 6), QStringList({"0.00", "0.00", "0.00"}));
         EXPECT_EQ(randuri::numara("select count(*) from plati"), 0);
         EXPECT_EQ(randuri::numara("select count(*) from blocari where idutilizator<>?", {ana}), 0);
         // another client is held at once, and with it the entry comes back
@@ -429,7 +429,7 @@ TEST_F(FereastraPlati, SortareaPastreazaAlocarileSiRestulFiecareiFacturi) {
     alegeClient(f, client);
     f.txtSuma->setText("120");
     f.cmdEstimare->click();
-    ASSERT_EQ(coloana(f, 6), (QStringList{"100.00", "20.00", "0"}));
+    ASSERT_EQ(coloana(f, 6), (QStringList{"100.00", "20.00", "0.00"}));
     // the editor open on the invoice of 80 (row 2) while the grid is sorted
     f.deschideEditor(2);
     f.txtEdit->setText("30");
@@ -440,7 +440,7 @@ TEST_F(FereastraPlati, SortareaPastreazaAlocarileSiRestulFiecareiFacturi) {
     if (coloana(f, 2).first() != "3") emit antet->sectionClicked(2);
     ASSERT_EQ(coloana(f, 2), (QStringList{"3", "2", "1"}));
     EXPECT_EQ(coloana(f, 7), (QStringList{QString::number(c), QString::number(b), QString::number(a)}));
-    EXPECT_EQ(coloana(f, 6), (QStringList{"0", "20.00", "100.00"})) << "each allocation stays with its invoice";
+    EXPECT_EQ(coloana(f, 6), (QStringList{"0.00", "20.00", "100.00"})) << "each allocation stays with its invoice";
     EXPECT_EQ(coloana(f, 3), (QStringList{"50.00", "30.00", "0.00"}));
     // the open editor still belongs to the invoice of 80, now on row 0
     ASSERT_TRUE(f.txtEdit_Enter());

@@ -1212,3 +1212,102 @@ TEST_F(SituatiiSumeMari, FiecareSituatieArataSumeleLaBan) {
     EXPECT_TRUE(chitanta.contains("Suma (lei): 118999999.99")) << chitanta.toStdString();
     EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
 }
+
+// April 2025, the lei the statements carry: an invoice of 2,542,016,806.72 EUR at 4.9771 for Beta, collected
+// whole, whose lei parts (10,631,825,082.98 and 2,020,046,765.74) add to a ban less than its total times the
+// rate; the largest document the registration takes in gold at 590 lei a gram, 131,368,352.60 XAU and its VAT
+// (92,233,720,358.10 lei), for Gamma, and a cancelled copy of it.
+class SituatiiLaLimitaLeilor : public Situatii {
+protected:
+    void SetUp() override {
+        Situatii::SetUp();
+        const int xau = int(bd::insereaza("insert into monezi (nume, curs) values ('XAU', 590) returning idmoneda"));
+        euro = factura(1, 401, "2025-04-10", beta, eur, 4.9771, {{"UM", "Utilaj", 1, 2136148577.08}}, 2542016806.72);
+        bd::executa("update facturi set totaltva=405868229.64 where id=?", {euro});
+        bd::executa("update facturiproduse set tva=405868229.64 where idfactura=?", {euro});
+        aur = factura(1, 402, "2025-04-12", gamma, xau, 590, {{"AU", "Aur", 1, 131368352.60}}, 0);
+        const int anulata = factura(1, 403, "2025-04-20", gamma, xau, 590, {{"AU", "Aur", 1, 131368352.60}}, 0);
+        bd::executa("update facturi set anulat=1 where id=?", {anulata});
+        limita.firma = firma;
+        limita.client = gamma;
+        limita.factura = aur;
+        limita.moneda = xau;
+        limita.perioada = perioada("2025-04-01", "2025-04-30");
+        limita.codProdus = QStringLiteral("AU");
+        limita.denumireProdus = QStringLiteral("Aur");
+        limita.produs = produs("Aur", "AU", 1, 131368352.60);
+    }
+    int euro = 0, aur = 0;
+    exemple::Date limita;
+};
+
+// One figure per invoice: the euro invoice is 12,651,871,848.72 lei on the revenue, the clients' statements and
+// the collections, collected whole with nothing left, and the month's totals agree to the ban.
+TEST_F(SituatiiLaLimitaLeilor, OFacturaAreOSumaInLeiPeFiecareSituatie) {
+    const QMap<QString, QStringList> asteptate = {
+        {"rpt_situatie_venituri.dat",
+         {"EUR|10631825082.98|2020046765.74|12651871848.72",
+          "Total (lei)|88139153116.98|16746439089.84|104885592206.82"}},
+        {"rpt_situatie_clienti_toti.dat",
+         {"Beta Distributie SRL|12651871848.72|12651871848.72|0.00",
+          "Total (lei)|104885592206.82|12651871848.72|92233720358.10"}},
+        {"rpt_situatie_client.dat", {"EUR|12651871848.72|12651871848.72|0.00"}},
+        {"rpt_situatie_incasari.dat",
+         {"EUR|10631825082.98|2020046765.74|12651871848.72|0.00",
+          "88139153116.98|16746439089.84|12651871848.72|92233720358.10"}},
+    };
+    exemple::Date d = limita;
+    d.client = beta;
+    d.factura = euro;
+    QSet<QString> vazute;
+    exemple::fiecare(d, [&](const Cerere& c) {
+        const modSituatii::Pregatire p = pregatire(c);
+        const QString nume = QFileInfo(p.sablon).fileName();
+        if (!asteptate.contains(nume)) return;
+        SCOPED_TRACE(nume.toStdString());
+        vazute << nume;
+        tiparire::Raport r = modRapoarte::deschideSablon(p.sablon);
+        modRapoarte::completeazaCampuri(r, p.campuri, p.stergeIntai);
+        QStringList texte;
+        for (const auto& t : r.textePlasate()) texte << t.linii.join(QString());
+        const QString pagina = texte.join(u'|');
+        for (const QString& s : asteptate.value(nume))
+            EXPECT_TRUE(pagina.contains(s)) << s.toStdString() << "\n" << pagina.toStdString();
+    });
+    EXPECT_EQ(vazute, QSet<QString>(asteptate.keyBegin(), asteptate.keyEnd()));
+}
+
+// The largest document the registration takes in gold (Inregistrare.ValoareaInLeiPanaLaCeCuprindSituatiile) prints:
+// its own preview and every statement of its month, each in
+// the viewer without an error, its lei whole on the page.
+TEST_F(SituatiiLaLimitaLeilor, CelMaiMareDocumentPrimitSeTipareste) {
+    int n = 0;
+    QStringList fisiere;
+    QStringList sabloane;
+    exemple::fiecare(limita, [&](const Cerere& c) {
+        if (std::holds_alternative<CerereChitanta>(c)) return;  // no receipt in lei that large
+        const Aratat a = cere(c, cale(QStringLiteral("limita%1.pdf").arg(n++)));
+        EXPECT_TRUE(a.aratat) << c.index() << " " << raspunsuri->ultimulText().toStdString();
+        EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << c.index() << " " << raspunsuri->ultimulText().toStdString();
+        raspunsuri->afisate.clear();
+        fisiere << a.pdf;
+        sabloane << QFileInfo(pregatire(c).sablon).fileName();
+    });
+    const QStringList texte = textePdf(fisiere);
+    ASSERT_EQ(texte.size(), sabloane.size());
+    for (int i = 0; i < texte.size(); ++i) {
+        const QString t = texte[i].simplified();
+        SCOPED_TRACE(sabloane[i].toStdString());
+        if (i == 0) {
+            EXPECT_TRUE(t.contains("total de plata 92233720358.10 lei")) << "the invoice's own lei\n"
+                                                                         << t.toStdString();
+        }
+        if (sabloane[i].startsWith("rpt_situatie_venituri") || sabloane[i].startsWith("rpt_situatie_client") ||
+            sabloane[i].startsWith("rpt_situatie_incasari")) {
+            EXPECT_TRUE(t.contains("92233720358.10")) << t.toStdString();
+        }
+        if (sabloane[i].startsWith("rpt_situatie_facturi_anulate")) {
+            EXPECT_TRUE(t.contains("77507328034.00")) << t.toStdString();
+        }
+    }
+}

@@ -139,7 +139,7 @@ TEST_F(IncarcareInMain, ModificareaSiStornareaApoiAnulareaElibereazaBlocareaFara
     ASSERT_EQ(ed().linii().document().numar(), 2);
     EXPECT_EQ(celula(0, "CANTITATE"), "2");
     EXPECT_EQ(celula(0, "VALOARE"), "20.00");
-    EXPECT_EQ(celula(0, "TVA"), "3.8");
+    EXPECT_EQ(celula(0, "TVA"), "3.80");  // as a typed line shows it
     EXPECT_EQ(celula(0, "TVAUNITAR"), "1.9");
     EXPECT_EQ(celula(0, "IDPRODUS"), "501");
     EXPECT_EQ(celula(1, "COD"), "");
@@ -164,9 +164,9 @@ TEST_F(IncarcareInMain, ModificareaSiStornareaApoiAnulareaElibereazaBlocareaFara
     EXPECT_EQ(ed().controale().txtData->data(), QDate::currentDate());
     EXPECT_EQ(ed().controale().txtDataExpediere->data(), QDate::currentDate());
     EXPECT_EQ(celula(0, "CANTITATE"), "-2");
-    EXPECT_EQ(celula(0, "PRET"), "10");
+    EXPECT_EQ(celula(0, "PRET"), "10.000");  // the document's three decimals
     EXPECT_EQ(celula(0, "VALOARE"), "-20.00");
-    EXPECT_EQ(celula(0, "TVA"), "-3.8");
+    EXPECT_EQ(celula(0, "TVA"), "-3.80");
     EXPECT_EQ(celula(0, "TVAUNITAR"), "-1.9");
     EXPECT_TRUE(ed().stornareInCurs());
     EXPECT_EQ(randuriBlocare(idf), 1);
