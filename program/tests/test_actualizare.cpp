@@ -135,7 +135,7 @@ struct Surse : MediuTest {
 TEST(FisierulUpdateDat, SeSchimbaNumaiCuVersiuneaSchemei) {
     // a release that changes "update.dat" raises the version (CMakeLists.txt and the last step) and records here
     // the version with the digest this test prints
-    const char* const inregistrat[] = {"1.8", "e92abacea32602e3e8b90df7575c06511e11fdf68cf923748fbfef854646ffab"};
+    const char* const inregistrat[] = {"1.9", "fc18e82ed553bfdf27b09e78272ab849d314d3b8c4e76025416a4cae2c3b778b"};
     QFile f(QDir(Surse::surse()).filePath("sql/update.dat"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
     QStringList linii = modUpdateBd::imparteInLinii(f.readAll());
