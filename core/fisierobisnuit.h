@@ -1,5 +1,7 @@
 #pragma once
+#include <sys/types.h>
 #include <QByteArray>
+#include <QFileDevice>
 #include <QString>
 #include <optional>
 
@@ -20,3 +22,43 @@ bool deschideFisierObisnuit(QFile& f, const QString& cale, bool faraLegaturi, QS
 // Reads from an open device at most `maxim` + 1 bytes, so the caller can tell a file past its limit;
 // the buffer grows with what the device gives, never to the limit up front.
 QByteArray citestePanaLa(QIODevice& d, qint64 maxim);
+
+// The writers of the program's own files never write through a symbolic link: a link at the name is
+// replaced by the new file, its target left as it was.
+
+// 0666, less the umask once created: the mode QFile gives a new file.
+inline constexpr QFileDevice::Permissions permisiuniImplicite = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                                QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                                                QFileDevice::ReadOther | QFileDevice::WriteOther;
+
+// Writes `continut` whole under `cale`: into a new file of the same folder (O_EXCL|O_NOFOLLOW, mode `permisiuni`
+// less the umask), synced, renamed over `cale` and the folder synced. A link at `cale` is replaced, never
+// followed; a folder, FIFO, device or socket there is refused, and so is a folder that cannot be written. False
+// with the reason in *motiv, and no temporary file left behind.
+bool scrieFisierIntreg(const QString& cale, const QByteArray& continut, QFileDevice::Permissions permisiuni,
+                       QString* motiv = nullptr);
+
+// Opens `cale` with `flagsPosix` (say O_WRONLY | O_APPEND | O_CREAT, `mod` for a new file) and O_NOFOLLOW |
+// O_CLOEXEC: a link at the name is refused, and so is anything but an ordinary file (checked on what was opened,
+// a FIFO opened without waiting). The descriptor, in blocking mode, for the caller to close (or hand to a QFile
+// with AutoCloseHandle); -1 with the reason in *motiv.
+int deschideFaraLegatura(const QString& cale, int flagsPosix, mode_t mod, QString* motiv = nullptr);
+
+// Appends `octeti` to the log `cale` (made with mode 0666 less the umask when missing) through
+// deschideFaraLegatura. A link at the name is replaced by a new file holding `octeti` alone (scrieFisierIntreg),
+// its target left as it was; a folder, FIFO or device there is refused. False with the reason when refused or not
+// written whole.
+bool adaugaLaFisier(const QString& cale, const QByteArray& octeti, QString* motiv = nullptr);
+
+// For a writer that streams, the two halves of scrieFisierIntreg: creeazaTemporarPentru makes the new file beside
+// `cale` (same refusals) and returns its descriptor, in blocking mode, with its name in *temporar (-1 and the
+// reason when it cannot); the caller writes and closes it, then puneInLoc syncs it and renames it over `cale`
+// (refused if a folder or other non-file took the name meanwhile). puneInLoc removes the temporary file when it
+// fails; a writer that gives up removes it itself.
+int creeazaTemporarPentru(const QString& cale, QFileDevice::Permissions permisiuni, QString* temporar,
+                          QString* motiv = nullptr);
+bool puneInLoc(const QString& temporar, const QString& cale, QString* motiv = nullptr);
+
+// The mode a file that replaces `cale` keeps: that of the ordinary file now there (a link is not followed),
+// `implicit` when there is none.
+QFileDevice::Permissions permisiuniDePastrat(const QString& cale, QFileDevice::Permissions implicit);

@@ -14,6 +14,7 @@
 #include "core/bazadate.h"
 #include "core/eroare.h"
 #include "core/fisierblocat.h"
+#include "core/fisierobisnuit.h"
 #include "core/folderprogram.h"
 #include "core/setari.h"
 #include "core/tabelsetari.h"
@@ -65,11 +66,12 @@ void pregatesteFirebird() {
     if (qEnvironmentVariableIsEmpty("FIREBIRD")) {
         const QString radacina = QDir(folderprogram::cale()).filePath(QStringLiteral(".fbconf"));
         const QByteArray configurare = QByteArrayLiteral("TempCacheLimit = 8M\nUdfAccess = None\n");
-        QFile f(QDir(radacina).filePath(QStringLiteral("firebird.conf")));
-        const bool laZi = f.open(QIODevice::ReadOnly) && f.readAll() == configurare;
-        f.close();
-        if (laZi || (QDir().mkpath(radacina) && f.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-                     f.write(configurare) == configurare.size() && f.flush())) {
+        const QString fisier = QDir(radacina).filePath(QStringLiteral("firebird.conf"));
+        // an ordinary file only, read and written, never through a link
+        const auto citit = citesteFisierObisnuit(fisier, configurare.size() + 1, true);
+        const bool laZi = citit && *citit == configurare;
+        if (laZi || (QDir().mkpath(radacina) &&
+                     scrieFisierIntreg(fisier, configurare, permisiuniDePastrat(fisier, permisiuniImplicite)))) {
             qputenv("FIREBIRD", QFile::encodeName(radacina));
             copiazaModuleleIntl(radacina);
         }

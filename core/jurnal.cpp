@@ -1,10 +1,10 @@
 #include "core/jurnal.h"
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include "core/ceas.h"
 #include "core/eroare.h"
+#include "core/fisierobisnuit.h"
 #include "core/folderprogram.h"
 
 namespace modErrorHandling {
@@ -17,12 +17,9 @@ QString formatLinie(const QString& numar, const QString& descriere, const QStrin
 }
 
 bool scrieEroare(const QString& numar, const QString& descriere, const QString& procedura, const QString& context) {
-    QFile f(QDir(folderprogram::cale()).filePath(QStringLiteral("error.log")));
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) return false;
-    const QByteArray linie = formatLinie(numar, descriere, procedura, context).toUtf8();
-    const bool ok = f.write(linie) == linie.size();
-    f.close();
-    return ok;
+    // a link at its name is replaced, never written through
+    return adaugaLaFisier(QDir(folderprogram::cale()).filePath(QStringLiteral("error.log")),
+                          formatLinie(numar, descriere, procedura, context).toUtf8());
 }
 
 long numarEroare(const std::exception& e) {
@@ -55,11 +52,12 @@ bool traseazaOperatii = false;
 
 void scrieOperatie(const QString& text, bool suprascrie, bool opreste) {
     if (!traseazaOperatii) return;
-    QFile f(QDir(folderprogram::cale()).filePath(QStringLiteral("operatii.txt")));
-    if (f.open(QIODevice::WriteOnly | (suprascrie ? QIODevice::Truncate : QIODevice::Append))) {
-        f.write((text + QStringLiteral("\r\n")).toUtf8());
-        f.close();
-    }
+    const QString cale = QDir(folderprogram::cale()).filePath(QStringLiteral("operatii.txt"));
+    const QByteArray linie = (text + QStringLiteral("\r\n")).toUtf8();
+    if (suprascrie)
+        scrieFisierIntreg(cale, linie, permisiuniImplicite);
+    else
+        adaugaLaFisier(cale, linie);
     if (opreste) traseazaOperatii = false;
 }
 

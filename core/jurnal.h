@@ -6,7 +6,9 @@
 // The error log "error.log" in the program folder: one tab-separated line per trapped error.
 namespace modErrorHandling {
 // Appends "yyyyMMdd hh:mm AM/PM<TAB>number<TAB>description<TAB>procedure<TAB>context" + CR LF.
-// Returns false when the file could not be written; the caller's report does not depend on it.
+// Returns false when the file could not be written; the caller's report does not depend on it. A symbolic
+// link at the name is replaced by a new log holding this line, its target never written; a FIFO, device or
+// folder there is refused.
 bool scrieEroare(const QString& numar, const QString& descriere, const QString& procedura, const QString& context);
 QString formatLinie(const QString& numar, const QString& descriere, const QString& procedura, const QString& context);
 

@@ -1,10 +1,13 @@
 #include "core/parolamail.h"
 #include <sodium.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include "core/fisierobisnuit.h"
 #include "core/folderprogram.h"
 #include "core/jurnal.h"
 #include "core/numere.h"
@@ -23,26 +26,36 @@ void jurnal(const QString& descriere) {
     modErrorHandling::scrieEroare(QStringLiteral("0"), descriere, QStringLiteral("parolaMail"), caleCheie());
 }
 
-// The installation's key, made on first use in a file only its owner can read.
+// A new key of the installation in a file only its owner can read: written whole under another name, then linked
+// in, which never replaces: a key another instance made meanwhile stays and is the one read. A symbolic link at
+// the name is no key of this installation: it goes (its target untouched) and a key is made in its place.
+bool creeazaCheie(unsigned char (&cheie)[crypto_secretbox_KEYBYTES]) {
+    const QString cale = caleCheie();
+    const QByteArray c = QFile::encodeName(cale);
+    struct stat st {};
+    if (::lstat(c.constData(), &st) == 0) {
+        if (!S_ISLNK(st.st_mode)) return false;
+        ::unlink(c.constData());
+    }
+    QString temporar;
+    const int fd = creeazaTemporarPentru(cale, QFileDevice::ReadOwner | QFileDevice::WriteOwner, &temporar);
+    if (fd < 0) return false;
+    crypto_secretbox_keygen(cheie);
+    const bool scris = ::write(fd, cheie, sizeof cheie) == ssize_t(sizeof cheie) && ::fsync(fd) == 0;
+    const bool inchis = ::close(fd) == 0;
+    const QByteArray t = QFile::encodeName(temporar);
+    const bool pus = scris && inchis && ::link(t.constData(), c.constData()) == 0;
+    ::unlink(t.constData());
+    if (!pus) sodium_memzero(cheie, sizeof cheie);
+    return pus;
+}
+
+// The installation's key, made on first use; an ordinary file only (never a link, a FIFO or a device).
 bool citesteCheie(unsigned char (&cheie)[crypto_secretbox_KEYBYTES], bool creeaza) {
     if (!pregatesteSodium()) return false;
-    QFile f(caleCheie());
-    if (creeaza && !f.exists()) {
-        crypto_secretbox_keygen(cheie);
-        QFile nou(caleCheie());
-        if (nou.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
-            const bool scris = nou.write(reinterpret_cast<const char*>(cheie), sizeof cheie) == qint64(sizeof cheie);
-            nou.close();
-            if (!scris) {
-                nou.remove();
-                sodium_memzero(cheie, sizeof cheie);
-                return false;
-            }
-            return true;
-        }
-        // Another instance made it in between: read that one.
-    }
-    if (!f.open(QIODevice::ReadOnly)) return false;
+    if (creeaza && creeazaCheie(cheie)) return true;
+    QFile f;
+    if (!deschideFisierObisnuit(f, caleCheie(), true)) return false;
     const qint64 citit = f.read(reinterpret_cast<char*>(cheie), sizeof cheie);
     const bool laCapat = f.atEnd();
     f.close();

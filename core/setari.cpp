@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringList>
 #include <atomic>
 #include <mutex>
@@ -215,16 +214,9 @@ bool scrieFisier(const QList<Grup>& grupuri, QString* eroare) {
         if (eroare) *eroare = QStringLiteral("fisierul de setari ar depasi %1 MB").arg(marimeMaxima / (1024 * 1024));
         return false;
     }
-    QSaveFile f(setari::fisier());
-    if (!f.open(QIODevice::WriteOnly)) {
-        if (eroare) *eroare = f.errorString();
-        return false;
-    }
-    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    f.write(octeti);
-    const bool scris = f.commit();
+    const bool scris =
+        scrieFisierIntreg(setari::fisier(), octeti, QFileDevice::ReadOwner | QFileDevice::WriteOwner, eroare);
     uitaFisierul();
-    if (!scris && eroare) *eroare = f.errorString();
     return scris;
 }
 

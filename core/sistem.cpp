@@ -8,6 +8,7 @@
 #include <cmath>
 #include "core/ceas.h"
 #include "core/eroare.h"
+#include "core/fisierobisnuit.h"
 #include "core/folderprogram.h"
 #include "core/http.h"
 #include "core/iesire.h"
@@ -151,14 +152,13 @@ QString getOraExacta() {
 }
 
 void scrieJurnal(const QString& cale, const QString& text, bool suprascrie) {
-    QFile f(folderprogram::rezolva(cale));
-    if (!f.open(QIODevice::WriteOnly | (suprascrie ? QIODevice::Truncate : QIODevice::Append)))
-        throw Eroare(eroare::AccesFisier,
-                     QStringLiteral("Nu pot deschide fisierul ") + cale + QStringLiteral(": ") + f.errorString());
+    const QString c = folderprogram::rezolva(cale);
     const QByteArray linie = (text + QStringLiteral(": ") + getOraExacta() + QStringLiteral("\r\n")).toUtf8();
-    if (f.write(linie) != linie.size())
+    QString motiv;
+    // a link at the name is replaced, never written through
+    if (!(suprascrie ? scrieFisierIntreg(c, linie, permisiuniImplicite, &motiv) : adaugaLaFisier(c, linie, &motiv)))
         throw Eroare(eroare::AccesFisier,
-                     QStringLiteral("Nu pot scrie fisierul ") + cale + QStringLiteral(": ") + f.errorString());
+                     QStringLiteral("Nu pot scrie fisierul ") + cale + QStringLiteral(": ") + motiv);
 }
 
 }  // namespace modGeneral

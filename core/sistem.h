@@ -46,7 +46,8 @@ bool incarcaXml(const QString& sursa, QByteArray& xml);
 
 // "hh:mm:ss:ms" of the clock, the milliseconds with at least two digits.
 QString getOraExacta();
-// Writes text + ": " + the time stamp + CR LF, from scratch or appended; throws Eroare when it cannot.
+// Writes text + ": " + the time stamp + CR LF, from scratch or appended (a link at the name is replaced, never
+// written through); throws Eroare when it cannot.
 void scrieJurnal(const QString& cale, const QString& text, bool suprascrie);
 
 }  // namespace modGeneral

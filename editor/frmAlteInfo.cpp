@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QVBoxLayout>
 #include "core/fisierobisnuit.h"
 #include "core/folderprogram.h"
@@ -129,9 +128,10 @@ bool frmAlteInfo::incarcaDinFisier() {
 }
 
 bool frmAlteInfo::salveazaInFisier() {
-    // the old file stays whole until the new one is written
-    QSaveFile f(caleFisier());
-    if (!f.open(QIODevice::WriteOnly) || f.write(laAnsi(text() + QStringLiteral("\r\n"))) < 0 || !f.commit()) {
+    // the old file stays whole until the new one is written; a link at the name is replaced, never written through
+    const QString cale = caleFisier();
+    if (!scrieFisierIntreg(cale, laAnsi(text() + QStringLiteral("\r\n")),
+                           permisiuniDePastrat(cale, permisiuniImplicite))) {
         mesaje::arata(QStringLiteral("Fisierul ") + numeFisier + QStringLiteral(" nu poate fi scris!"),
                       mesaje::Butoane::Ok, mesaje::Icon::Atentie);
         return false;

@@ -1,7 +1,10 @@
 #include "export/fisierexport.h"
+#include <fcntl.h>
+#include <unistd.h>
 #include <QHash>
 #include <algorithm>
 #include "core/eroare.h"
+#include "core/fisierobisnuit.h"
 #include "core/numere.h"
 
 namespace {
@@ -193,10 +196,16 @@ QString descriereInlocuiri(const QList<Inlocuire>& inlocuiri) {
     if (inlocuiri.size() > maxim) r += QStringLiteral("\r\n... si inca %1").arg(inlocuiri.size() - maxim);
     return r;
 }
-FisierExport::FisierExport(const QString& cale) : f_(cale) {
-    if (!f_.open(QIODevice::WriteOnly | QIODevice::Append))
+FisierExport::FisierExport(const QString& cale) : cale_(cale) {
+    QString motiv;
+    const int fd = deschideFaraLegatura(cale, O_WRONLY | O_APPEND | O_CREAT, 0666, &motiv);
+    if (fd >= 0 && !f_.open(fd, QIODevice::WriteOnly | QIODevice::Append, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        motiv = f_.errorString();
+    }
+    if (!f_.isOpen())
         throw Eroare(eroare::AccesFisier,
-                     QStringLiteral("Nu se poate scrie fisierul ") + cale + QStringLiteral(": ") + f_.errorString());
+                     QStringLiteral("Nu se poate scrie fisierul ") + cale + QStringLiteral(": ") + motiv);
     lungimeInitiala_ = f_.size();
     tampon_.reserve((1 << 16) + 4096);  // a block and the line that crosses its end
 }
@@ -276,8 +285,8 @@ void FisierExport::termina() {
 void FisierExport::goleste() {
     if (tampon_.isEmpty()) return;
     if (f_.write(tampon_) != tampon_.size())
-        throw Eroare(eroare::AccesFisier, QStringLiteral("Nu se poate scrie fisierul ") + f_.fileName() +
-                                              QStringLiteral(": ") + f_.errorString());
+        throw Eroare(eroare::AccesFisier,
+                     QStringLiteral("Nu se poate scrie fisierul ") + cale_ + QStringLiteral(": ") + f_.errorString());
     scrise_ += tampon_.size();
     tampon_.resize(0);  // keeps its room: clear() would give it back and the next block grow it again
 }

@@ -18,7 +18,8 @@ struct Inlocuire {
 // characters are dropped.
 class FisierExport {
 public:
-    // Opens the file for appending. Errors rise.
+    // Opens the file for appending, never through a symbolic link (a link or any other non-file at the name is
+    // refused). Errors rise.
     explicit FisierExport(const QString& cale);
     ~FisierExport();
     FisierExport(const FisierExport&) = delete;
@@ -54,6 +55,7 @@ private:
     // Ends the line.
     void termina();
     void goleste();
+    QString cale_;
     QFile f_;
     QByteArray tampon_;
     QString inregistrare_;

@@ -1,6 +1,9 @@
 #include "export/modExportWinMentor.h"
+#include <fcntl.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <algorithm>
 #include <charconv>
@@ -14,6 +17,7 @@
 #include "core/clepsidra.h"
 #include "core/coduri.h"
 #include "core/eroare.h"
+#include "core/fisierobisnuit.h"
 #include "core/folderprogram.h"
 #include "core/mesaje.h"
 #include "core/numere.h"
@@ -369,17 +373,24 @@ QStringList fisiereFolder(const QString& tip) {
 
 void pregatesteFolderExport(const QString& tip) {
     const QString folder = folderExport(tip);
-    // what an earlier run left (a failed run's cut files) is never packed with this one's
-    if (QDir(folder).exists() && !QDir(folder).removeRecursively())
+    // what an earlier run left (a failed run's cut files) is never packed with this one's; a link in the
+    // folder's place goes itself, what it points to is left alone
+    if (QFileInfo(folder).isSymLink() ? !QFile::remove(folder)
+                                      : QDir(folder).exists() && !QDir(folder).removeRecursively())
         throw Eroare(eroare::AccesCale, QStringLiteral("Nu se poate goli folderul ") + folder);
     if (!QDir().mkpath(folder)) throw Eroare(eroare::AccesCale, QStringLiteral("Nu se poate crea folderul ") + folder);
     for (const QString& n : fisiereFolder(tip)) {
-        QFile f(folder + QLatin1Char('/') + n);
-        if (f.exists() && !f.remove())
-            throw Eroare(eroare::AccesFisier, QStringLiteral("Nu se poate goli fisierul ") + f.fileName());
-        if (!f.open(QIODevice::WriteOnly))
-            throw Eroare(eroare::AccesFisier, QStringLiteral("Nu se poate crea fisierul ") + f.fileName() +
-                                                  QStringLiteral(": ") + f.errorString());
+        const QString cale = folder + QLatin1Char('/') + n;
+        QFile f(cale);
+        if ((f.exists() || QFileInfo(cale).isSymLink()) && !f.remove())
+            throw Eroare(eroare::AccesFisier, QStringLiteral("Nu se poate goli fisierul ") + cale);
+        // a new file of this run's own: never one met at the name, nor through a link
+        QString motiv;
+        const int fd = deschideFaraLegatura(cale, O_WRONLY | O_CREAT | O_EXCL, 0666, &motiv);
+        if (fd < 0)
+            throw Eroare(eroare::AccesFisier,
+                         QStringLiteral("Nu se poate crea fisierul ") + cale + QStringLiteral(": ") + motiv);
+        ::close(fd);
     }
 }
 

@@ -2,13 +2,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <cmath>
 #include "catalogue/modProduse.h"
 #include "core/bazadate.h"
 #include "core/cautari.h"
 #include "core/ceas.h"
 #include "core/coduri.h"
+#include "core/fisierobisnuit.h"
 #include "core/folderprogram.h"
 #include "core/jurnal.h"
 #include "core/numere.h"
@@ -46,12 +46,12 @@ std::optional<BonNeinregistrat> citesteNeinregistrat() {
 
 void scrieNeinregistrat(const BonNeinregistrat& b) {
     QDir().mkpath(QFileInfo(caleNeinregistrat()).path());
-    QSaveFile f(caleNeinregistrat());
-    if (!f.open(QIODevice::WriteOnly))
-        throw Eroare(eroare::AccesCale, QStringLiteral("Nu se poate scrie ") + QDir::toNativeSeparators(f.fileName()));
-    f.write(QByteArray::number(b.idFurnizor) + '\n' + b.numar.toLatin1() + '\n' + b.continut.toBase64() + '\n');
-    if (!f.commit())
-        throw Eroare(eroare::AccesCale, QStringLiteral("Nu se poate scrie ") + QDir::toNativeSeparators(f.fileName()));
+    const QString cale = caleNeinregistrat();
+    // a link at the name is replaced, never written through
+    if (!scrieFisierIntreg(
+            cale, QByteArray::number(b.idFurnizor) + '\n' + b.numar.toLatin1() + '\n' + b.continut.toBase64() + '\n',
+            permisiuniDePastrat(cale, permisiuniImplicite)))
+        throw Eroare(eroare::AccesCale, QStringLiteral("Nu se poate scrie ") + QDir::toNativeSeparators(cale));
 }
 
 struct Garda {

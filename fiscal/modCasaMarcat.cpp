@@ -1,4 +1,6 @@
 #include "fiscal/modCasaMarcat.h"
+#include <fcntl.h>
+#include <unistd.h>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -27,6 +29,8 @@ namespace {
 const QString antetDatecs = QStringLiteral(",1,______,_,__;");
 // An answer larger than this is no answer of a device program.
 constexpr qint64 marimeMaximaRaspuns = 64 * 1024;
+// A receipt file is a few kilobytes; its archive copy reads no more than this.
+constexpr qint64 marimeMaximaBon = 16 * 1024 * 1024;
 // The reason shown to the operator is cut here.
 constexpr int lungimeMaximaMotiv = 300;
 
@@ -108,11 +112,19 @@ QByteArray ansi(const QString& linie) {
 
 void adauga(const QString& fisier, const QString& linie) {
     if (linie.isNull()) return;
-    QFile f(caleLucru(fisier));
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
-        esecFisier(QStringLiteral("Nu se poate scrie fisierul"), f.fileName(), f.errorString());
+    const QString cale = caleLucru(fisier);
+    QString motiv;
+    // never through a link: the receipt started a file of its own, anything else at the name is refused
+    const int fd = deschideFaraLegatura(cale, O_WRONLY | O_APPEND | O_CREAT, 0666, &motiv);
+    if (fd < 0) esecFisier(QStringLiteral("Nu se poate scrie fisierul"), cale, motiv);
+    QFile f;
+    if (!f.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        esecFisier(QStringLiteral("Nu se poate scrie fisierul"), cale, f.errorString());
+    }
     const QByteArray b = ansi(linie);
-    if (f.write(b) != b.size()) esecFisier(QStringLiteral("Nu se poate scrie fisierul"), f.fileName(), f.errorString());
+    if (f.write(b) != b.size() || !f.flush())
+        esecFisier(QStringLiteral("Nu se poate scrie fisierul"), cale, f.errorString());
 }
 
 // Removes a file, also a read-only one; an absent file is no failure.
@@ -416,10 +428,11 @@ QString caleLucru(const QString& fisier) {
 }
 
 void incepeBon(const QString& fisier, const QString& tip) {
-    QFile f(caleLucru(fisier));
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        esecFisier(QStringLiteral("Nu se poate crea fisierul"), f.fileName(), f.errorString());
-    f.close();
+    const QString cale = caleLucru(fisier);
+    QString motiv;
+    // an empty file in place of what was there, a link at the name included (never written through)
+    if (!scrieFisierIntreg(cale, {}, permisiuniDePastrat(cale, permisiuniImplicite), &motiv))
+        esecFisier(QStringLiteral("Nu se poate crea fisierul"), cale, motiv);
     adauga(fisier, linieDeschidere(casa(tip)));
 }
 
@@ -602,8 +615,15 @@ Rezultat sendBon(const QString& tip, const QString& fisier, long long numarBon, 
         throw Eroare(eroare::AccesCale,
                      QStringLiteral("Nu se poate crea directorul ") + QDir::toNativeSeparators(arhiva));
     const QString copie = QDir(arhiva).filePath(numeArhiva(ceas::acum(), numarBon));
-    sterge(copie);
-    if (!QFile::copy(lucru, copie)) esecFisier(QStringLiteral("Nu se poate arhiva fisierul"), lucru, {});
+    // the copy replaces what is at its name, a link included, and keeps the receipt's mode
+    {
+        QString motiv;
+        bool intreg = false;
+        const auto bon = citesteFisierObisnuit(lucru, marimeMaximaBon, true, &motiv, &intreg);
+        if (!bon || !intreg) esecFisier(QStringLiteral("Nu se poate arhiva fisierul"), lucru, bon ? QString() : motiv);
+        if (!scrieFisierIntreg(copie, *bon, permisiuniDePastrat(lucru, permisiuniImplicite), &motiv))
+            esecFisier(QStringLiteral("Nu se poate arhiva fisierul"), lucru, motiv);
+    }
 
     // the device sees the receipt whole: a copy lands under another name first
     if (!QFile::rename(lucru, tinta)) {

@@ -2,7 +2,6 @@
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -12,6 +11,7 @@
 #include "core/clepsidra.h"
 #include "core/coduri.h"
 #include "core/fisierbinar.h"
+#include "core/fisierobisnuit.h"
 #include "core/jurnal.h"
 #include "core/numere.h"
 #include "core/sistem.h"
@@ -129,8 +129,8 @@ void scoate(int idFurnizor, const QString& cale, Imagine tip) {
         const Clepsidra clepsidra;
         const QByteArray date = citesteImagine(idFurnizor, tip);
         if (date.isEmpty()) throw Eroare(94, QStringLiteral("Furnizorul nu are imagine memorata"));
-        QSaveFile f(cale);
-        if (!f.open(QIODevice::WriteOnly) || f.write(date) != date.size() || !f.commit())
+        // a link at the name is replaced, never written through; a file there keeps its mode
+        if (!scrieFisierIntreg(cale, date, permisiuniDePastrat(cale, permisiuniImplicite)))
             throw EroareFisier(75, QStringLiteral("Path/File access error: ") + cale, QStringLiteral("Tarvelo.File"));
     } catch (const std::exception& e) {
         modErrorHandling::raporteaza(

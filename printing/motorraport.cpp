@@ -1,4 +1,5 @@
 #include "printing/motorraport.h"
+#include <unistd.h>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QImage>
@@ -15,6 +16,7 @@
 #include <optional>
 #include "core/bazadate.h"
 #include "core/eroare.h"
+#include "core/fisierobisnuit.h"
 #include "core/numere.h"
 #include "printing/limitacitire.h"
 
@@ -1435,11 +1437,17 @@ QString Neplasat::descriere() const {
 }
 
 void Raport::exportaPdf(const QString& fisier, QList<Neplasat>* neplasate) const {
-    // written beside the target and renamed over it once whole: a failed export leaves no half file
-    const QString temporar = fisier + QStringLiteral(".tmp");
-    QFile f(temporar);
-    if (!f.open(QIODevice::WriteOnly))
+    // written to a new file beside the target (never through a link) and renamed over it once whole: a failed
+    // export leaves no half file, and a link at the name is replaced, its target untouched
+    QString temporar, motiv;
+    const int fd = creeazaTemporarPentru(fisier, permisiuniImplicite, &temporar, &motiv);
+    if (fd < 0) eroare(QStringLiteral("Fisierul %1 nu poate fi scris: %2").arg(fisier, motiv));
+    QFile f;
+    if (!f.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        QFile::remove(temporar);
         eroare(QStringLiteral("Fisierul %1 nu poate fi scris: %2").arg(fisier, f.errorString()));
+    }
     try {
         QPdfWriter w(&f);
         w.setResolution(300);
@@ -1448,19 +1456,16 @@ void Raport::exportaPdf(const QString& fisier, QList<Neplasat>* neplasate) const
         deseneaza(w, neplasate);
     } catch (...) {
         f.close();
-        f.remove();
+        QFile::remove(temporar);
         throw;
     }
     f.close();
     if (f.error() != QFileDevice::NoError) {
-        f.remove();
+        QFile::remove(temporar);
         eroare(QStringLiteral("Fisierul %1 nu poate fi scris: %2").arg(fisier, f.errorString()));
     }
-    QFile::remove(fisier);
-    if (!QFile::rename(temporar, fisier)) {
-        QFile::remove(temporar);
-        eroare(QStringLiteral("Fisierul %1 nu poate fi scris").arg(fisier));
-    }
+    if (!puneInLoc(temporar, fisier, &motiv))
+        eroare(QStringLiteral("Fisierul %1 nu poate fi scris: %2").arg(fisier, motiv));
 }
 
 }  // namespace tiparire

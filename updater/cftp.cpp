@@ -1,5 +1,6 @@
 #include "updater/cftp.h"
 #include <curl/curl.h>
+#include <unistd.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <cctype>
 #include "core/eroare.h"
+#include "core/fisierobisnuit.h"
 
 namespace {
 CURL* h(void* p) { return static_cast<CURL*>(p); }
@@ -122,8 +124,9 @@ struct cFTP::Cerere {
     bool binarFortat = false;
     QList<QByteArray> comenzi;
     QByteArray comandaListare;
-    // download
+    // download: written to a new file beside `final` (never through a link), renamed over it once whole
     QFile* destinatie = nullptr;
+    QString final, temporar;
     bool destinatieDeschisa = false;
     bool eroareLocala = false;
     qint64 maximPrimit = -1;  // more than this from the server refuses the download
@@ -163,11 +166,17 @@ size_t scrie(char* p, size_t s, size_t n, void* ud) {
         return 0;
     }
     if (!c->destinatieDeschisa) {
-        if (!c->destinatie->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        const int fd = creeazaTemporarPentru(c->final, permisiuniImplicite, &c->temporar);
+        if (fd < 0) {
             c->eroareLocala = true;
             return 0;
         }
         c->destinatieDeschisa = true;
+        if (!c->destinatie->open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+            ::close(fd);
+            c->eroareLocala = true;
+            return 0;
+        }
     }
     if (c->destinatie->write(p, qint64(total)) != qint64(total)) {
         c->eroareLocala = true;
@@ -449,10 +458,11 @@ bool cFTP::descarca(const QString& sLocal, const QString& sRemote, bool cuProgre
         SetLastErrorMessage(CURLE_FILESIZE_EXCEEDED, functieDeschidere);
         return false;
     }
-    QFile f(local);
+    QFile f;
     Cerere c;
     c.url = url(remote);
     c.destinatie = &f;
+    c.final = local;
     c.total = marime;
     c.progres = cuProgres;
     // the size announced, never trusted further: a server that sends more is refused
@@ -460,11 +470,19 @@ bool cFTP::descarca(const QString& sLocal, const QString& sRemote, bool cuProgre
     c.maximPrimit = std::min(limite_.marimeMaxima, ascii ? 2 * marime : marime);
     const int rc = executa(c);
     const bool creat = c.destinatieDeschisa;
-    if (f.isOpen()) f.close();
+    if (f.isOpen()) {
+        f.close();
+        if (f.error() != QFileDevice::NoError) c.eroareLocala = true;
+    }
     // in binary mode the whole file is exactly the size announced
     const bool scurt = rc == CURLE_OK && !ascii && c.mutat != marime;
-    const bool bun = rc == CURLE_OK && creat && !scurt && !c.eroareLocala;
-    if (!bun && creat) f.remove();
+    bool bun = rc == CURLE_OK && creat && !scurt && !c.eroareLocala;
+    if (bun && !puneInLoc(c.temporar, local)) {
+        c.eroareLocala = true;  // puneInLoc took its file away
+        bun = false;
+    } else if (!bun && creat) {
+        QFile::remove(c.temporar);
+    }
     if (c.eroareLocala)
         throw Eroare(eroare::AccesFisier, QStringLiteral("Path/File access error: ") + QDir::toNativeSeparators(local));
     if (!bun) {

@@ -1,7 +1,9 @@
+#include <sys/stat.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include "core/ceas.h"
 #include "core/eroare.h"
@@ -32,6 +34,32 @@ TEST_F(Jurnal, UrmaOperatiilorNuSeScrie) {
     EXPECT_FALSE(QFile::exists(cale("operatii.txt")));
     EXPECT_TRUE(modGeneral::existaFolder(folder()));
     EXPECT_FALSE(modGeneral::existaFolder(cale("nu-exista")));
+}
+
+// A link at the log's name is replaced by a new log with the line, never written through; a FIFO there is refused
+// at once and left as it was.
+TEST_F(Jurnal, OLegaturaLaJurnalEsteInlocuitaUnFifoRefuzat) {
+    QTemporaryDir afara;
+    const QString tinta = afara.filePath("error.log"), jurnal = cale("error.log");
+    {
+        QFile f(tinta);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("al altcuiva\n");
+    }
+    ASSERT_TRUE(QFile::link(tinta, jurnal));
+    ASSERT_TRUE(modErrorHandling::scrieEroare("5", "Invalid call", "p", ""));
+    EXPECT_FALSE(QFileInfo(jurnal).isSymLink());
+    QFile f(jurnal);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().endsWith("\t5\tInvalid call\tp\t\r\n"));
+    QFile t(tinta);
+    ASSERT_TRUE(t.open(QIODevice::ReadOnly));
+    EXPECT_EQ(t.readAll(), "al altcuiva\n");
+
+    ASSERT_TRUE(QFile::remove(jurnal));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(jurnal).constData(), 0600), 0);
+    EXPECT_FALSE(modErrorHandling::scrieEroare("5", "Invalid call", "p", ""));
+    EXPECT_EQ(QFileInfo(jurnal).isFile(), false);
 }
 
 namespace {

@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include "core/folderprogram.h"
 #include "core/numere.h"
@@ -52,6 +53,34 @@ TEST_F(ParolaMailMediu, ParolaNouaEsteCriptataSubCheiaInstalarii) {
     ASSERT_TRUE(scrieParolaMail("Zq7 ţ"));
     EXPECT_NE(tabelsetari::MailParola.text(), stocat);
     EXPECT_EQ(citesteParolaMail(), "Zq7 ţ");
+}
+
+// A link at the key's name is no key of this installation: a password read meanwhile is unreadable (the file it
+// points to is never taken for the key), and the next one saved replaces the link with a new private key, leaving
+// what it pointed to as it was.
+TEST_F(ParolaMailMediu, OLegaturaLaCheieEsteInlocuitaNuUrmata) {
+    ASSERT_TRUE(scrieParolaMail("vechi"));
+    QTemporaryDir afara;
+    const QString tinta = afara.filePath("cheie");
+    ASSERT_TRUE(QFile::copy(cheie(), tinta));
+    ASSERT_TRUE(QFile::remove(cheie()));
+    ASSERT_TRUE(QFile::link(tinta, cheie()));
+    bool ok = true;
+    EXPECT_EQ(citesteParolaMail(&ok), "");
+    EXPECT_FALSE(ok);
+
+    QFile t(tinta);
+    ASSERT_TRUE(t.open(QIODevice::ReadOnly));
+    const QByteArray cheiaDinAfara = t.readAll();
+    ASSERT_TRUE(scrieParolaMail("nou"));
+    EXPECT_FALSE(QFileInfo(cheie()).isSymLink());
+    EXPECT_EQ(QFileInfo(cheie()).size(), 32);
+    EXPECT_EQ(
+        QFile::permissions(cheie()) & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther), 0);
+    EXPECT_EQ(citesteParolaMail(&ok), "nou");
+    EXPECT_TRUE(ok);
+    t.seek(0);
+    EXPECT_EQ(t.readAll(), cheiaDinAfara);
 }
 
 TEST_F(ParolaMailMediu, ValoareVecheSeCitesteFaraCheie) {

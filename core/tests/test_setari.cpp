@@ -214,3 +214,24 @@ TEST_F(Setari, OCitireTinutaMinteNuEsteNiciodataVeche) {
     inapoiInTimp();
     EXPECT_EQ(setari::citeste("A"), "7");
 }
+
+// A link at the settings file's name to an ordinary file outside the folder is read, and the next write replaces
+// the link with a private file of the program's own: the file it pointed to stays as it was.
+TEST_F(Setari, OLegaturaLaFisierulDeSetariEsteInlocuitaNuUrmata) {
+    QTemporaryDir afara;
+    const QString tinta = afara.filePath("Tarvelo.ini");
+    {
+        QFile f(tinta);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("A=1\n");
+    }
+    ASSERT_TRUE(QFile::link(tinta, setari::fisier()));
+    ASSERT_TRUE(setari::scrie("B", "2"));
+    EXPECT_FALSE(QFileInfo(setari::fisier()).isSymLink());
+    EXPECT_EQ(modGeneral::citesteSetare("A"), "1");
+    EXPECT_EQ(modGeneral::citesteSetare("B"), "2");
+    EXPECT_EQ(QFile::permissions(setari::fisier()) & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteOther), 0);
+    QFile f(tinta);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "A=1\n");
+}

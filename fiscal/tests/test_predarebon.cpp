@@ -335,3 +335,23 @@ TEST_F(PredareBon, CasaNecunoscutaNuAsteapta) {
     EXPECT_FALSE(r.tiparit);
     EXPECT_LT(t.elapsed(), 10000) << "the 14 seconds of checks are not waited";
 }
+
+// A link at the receipt's name or at its archive copy's is replaced, never written through: what it points to,
+// outside the program folder, stays as it was.
+TEST_F(PredareBon, BonulSiArhivaNuScriuPrinLegatura) {
+    QTemporaryDir afara;
+    const QString tinta = afara.filePath("tinta"), bon = caleLucru("Tarvelo.bon");
+    scrieFisier(tinta, "al altcuiva");
+    ASSERT_TRUE(QDir().mkpath(folder() + "/bonuri"));
+    for (const QString& nume : {bon, arhiva(3)}) ASSERT_TRUE(QFile::link(tinta, nume));
+    incepeBon("Tarvelo.bon", "PARTNER");
+    scrieLinieText("Tarvelo.bon", "PARTNER", "Multumim!");
+    EXPECT_FALSE(QFileInfo(bon).isSymLink());
+    const QByteArray scris = citeste(bon);
+    EXPECT_TRUE(scris.contains("Multumim!"));
+    ASSERT_TRUE(tabelsetari::CasaMarcat.scrieText("ALTA"));
+    EXPECT_FALSE(sendBon("ALTA", "Tarvelo.bon", 3).tiparit);
+    EXPECT_FALSE(QFileInfo(arhiva(3)).isSymLink());
+    EXPECT_EQ(citeste(arhiva(3)), scris);
+    EXPECT_EQ(citeste(tinta), "al altcuiva");
+}
