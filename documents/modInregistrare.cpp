@@ -579,13 +579,6 @@ Scriere scrieDocument(const DocumentCompus& d, const OptiuniScriere& o, QSqlData
             r.inainte = *scrisa;
             return r;
         }
-        if (!o.dublaAcceptata)
-            if (const auto aceeasi = scrisaCuAmprenta(o.amprenta, db)) {
-                r.stare = Scriere::Dublura;
-                r.idFactura = aceeasi->idFactura;
-                r.inainte = *aceeasi;
-                return r;
-            }
         // a document another desk replaced is told as such, whoever holds its lock now (nobody, once that desk
         // saved and let it go): only a load of the new one can go on from there
         if (documentInlocuit(db, d)) {
@@ -637,6 +630,15 @@ Scriere scrieDocument(const DocumentCompus& d, const OptiuniScriere& o, QSqlData
                 }
             }
         }
+        // the same document stored shortly before, by this desk or another, after every refusal of its own: under
+        // the numbering's lock, so two desks sending it at once meet here one after the other
+        if (!o.dublaAcceptata)
+            if (const auto aceeasi = scrisaCuAmprenta(o.amprenta, db)) {
+                r.stare = Scriere::Dublura;
+                r.idFactura = aceeasi->idFactura;
+                r.inainte = *aceeasi;
+                return r;
+            }
         if (tipDocument == CodTipAct::Proforma)  // the firm's proforma counter never goes down
             bd::executa(
                 db, QStringLiteral("update furnizori set nrmaxproforma=? where id=? and coalesce(nrmaxproforma,0)<?"),
@@ -882,12 +884,6 @@ ScriereIncasare scrieIncasare(const Incasare& inc, QSqlDatabase db) {
             r.inainte = *scrisa;
             return r;
         }
-        if (!inc.dublaAcceptata)
-            if (const auto aceeasi = scrisaCuAmprenta(inc.amprenta, db)) {
-                r.stare = ScriereIncasare::Dublura;
-                r.inainte = *aceeasi;
-                return r;
-            }
         const QVariant data = dataSql(inc.data);
         if (inc.cuChitanta) {
             r.serie = inc.serie.isEmpty() ? modFacturi::getSerieCurenta(QStringLiteral("chitante"), inc.idFurnizor, db)
@@ -938,6 +934,14 @@ ScriereIncasare scrieIncasare(const Incasare& inc, QSqlDatabase db) {
                 }
             }
         }
+        // the same collection stored shortly before, after every refusal of its own: under the numbering's and the
+        // invoices' locks, so two desks sending it at once meet here one after the other
+        if (!inc.dublaAcceptata)
+            if (const auto aceeasi = scrisaCuAmprenta(inc.amprenta, db)) {
+                r.stare = ScriereIncasare::Dublura;
+                r.inainte = *aceeasi;
+                return r;
+            }
         if (inc.cuPlata)
             r.idPlata = int(bd::insereaza(
                 db,

@@ -376,8 +376,10 @@ TEST_F(Inregistrare, FiecareTipCuLiniileSiStocul) {
     EXPECT_EQ(bd::scalar("select nrmaxproforma from furnizori where id=?", {firma}).toInt(), 13);
     DocumentCompus p = factura(1);
     p.numar = 2;
-    raspunsuri->raspuns(mesaje::Yes);
+    // the confirmation, then the question about the same proforma stored above under another number
+    raspunsuri->raspuns(mesaje::Yes).raspuns(mesaje::Yes);
     ASSERT_EQ(inregistreaza(p).stare, Rezultat::Inregistrat);
+    EXPECT_TRUE(raspunsuri->aAfisat("S-a inregistrat deja, de curand, un document cu acelasi continut"));
     EXPECT_EQ(bd::scalar("select nrmaxproforma from furnizori where id=?", {firma}).toInt(), 13);
 }
 
@@ -575,6 +577,7 @@ TEST_F(Inregistrare, VerificareaStoculuiVedeUltimaComitereFaraTranzactieProprie)
 
     DocumentCompus d = factura();
     d.numar = 6;
+    d.alteInfo = "a doua vanzare";  // another sale, not the first sent again
     raspunsuri->raspuns(mesaje::Yes);
     const qlonglong inainte = tranzactiaCurenta();
     ASSERT_EQ(inregistreaza(d).stare, Rezultat::Inregistrat) << raspunsuri->ultimulText().toStdString();
@@ -820,6 +823,7 @@ TEST_F(Inregistrare, FacturaDinAvizeFaraStocSiCuAvizeleMarcate) {
     for (int i = 0; i < 2; ++i) {
         DocumentCompus a = factura(2);
         a.numar = (i + 1);
+        a.alteInfo = QString("livrarea %1").arg(i + 1);
         raspunsuri->raspuns(mesaje::Yes);
         const Rezultat r = inregistreaza(a);
         ASSERT_EQ(r.stare, Rezultat::Inregistrat);

@@ -157,8 +157,13 @@ TEST_F(ScrierePierduta, DupaNecunoscutUnDocumentSchimbatEsteAltaScriere) {
     compune("7");
     necunoscut([&] { inregistreaza(); }, "inregistrarea documentului");
     ed().controale().txtNumar->setText("9");
-    inregistreaza();
+    // the same sale under another number: stored only once the operator says it is a second one
+    raspunsuri->raspuns(mesaje::Yes).raspuns(mesaje::Yes).raspuns(mesaje::Yes);
+    ed().controale().cmdInregistreaza->click();
     EXPECT_FALSE(texte().join('|').contains("inainte de pierderea legaturii")) << texte().join('|').toStdString();
+    EXPECT_TRUE(texte().join('|').contains("cu acelasi continut: documentul seria AB numarul 7"))
+        << texte().join('|').toStdString();
+    ASSERT_FALSE(raspunsuri->stari.isEmpty());
     EXPECT_EQ(raspunsuri->stari.last(), "Inregistrat: Factura AB nr. 9");
     EXPECT_EQ(facturi(7), 1);
     EXPECT_EQ(facturi(9), 1);
@@ -166,7 +171,13 @@ TEST_F(ScrierePierduta, DupaNecunoscutUnDocumentSchimbatEsteAltaScriere) {
 
     // a line added: a new write under the number already taken by the first, refused as a duplicate number
     compune("10");
-    necunoscut([&] { inregistreaza(); }, "inregistrarea documentului");
+    necunoscut(
+        [&] {
+            // a third sale of the same goods, said to be one
+            raspunsuri->raspuns(mesaje::Yes).raspuns(mesaje::Yes).raspuns(mesaje::Yes);
+            ed().controale().cmdInregistreaza->click();
+        },
+        "inregistrarea documentului");
     ed().linii().adauga(liniePaine());
     inregistreaza();
     EXPECT_TRUE(texte().join('|').contains("Exista factura cu numarul 10")) << texte().join('|').toStdString();
@@ -518,8 +529,9 @@ TEST_F(ScrierePierduta, BonulFiscalTiparitSeInregistreazaOData) {
     modCasaMarcat::seteazaAsteptareImplicita({});
 }
 
-// An invoice told "not known", the editor cleared and another invoice registered: that registration's contact with
-// the server tells first what became of the first (stored, with its number), which is never stored again.
+// An invoice told "not known", the editor cleared and the same invoice typed again: that registration's contact with
+// the server tells first what became of the first (stored, with its number), and the same sale is not stored again
+// unless the operator says it is a second one (No by default).
 TEST_F(ScrierePierduta, DupaNecunoscutEditorulGolitSiAltaFacturaSpunCeADevenitPrima) {
     compune("7");
     necunoscut([&] { inregistreaza(); }, "inregistrarea documentului");
@@ -536,9 +548,11 @@ TEST_F(ScrierePierduta, DupaNecunoscutEditorulGolitSiAltaFacturaSpunCeADevenitPr
     EXPECT_EQ(spuse.count(lamurire), 1) << spuse.toStdString();
     EXPECT_TRUE(spuse.contains("Inregistrarea documentului s-a facut (seria AB numarul 7). Nu se face a doua oara."))
         << spuse.toStdString();
+    EXPECT_TRUE(spuse.contains("cu acelasi continut: documentul seria AB numarul 7")) << spuse.toStdString();
+    EXPECT_TRUE(spuse.contains("Nu s-a inregistrat a doua oara")) << spuse.toStdString();
     EXPECT_EQ(facturi(7), 1);
-    EXPECT_EQ(facturi(8), 1);
-    EXPECT_EQ(randuri::numara("select count(*) from facturi where serie='AB'"), 2);
+    EXPECT_EQ(facturi(8), 0);
+    EXPECT_EQ(randuri::numara("select count(*) from facturi where serie='AB'"), 1);
 }
 
 // A reversal sent from the list, told "not known", validated again in the editor the list leaves it in: one write,
