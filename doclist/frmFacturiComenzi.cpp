@@ -2,6 +2,7 @@
 // button that reverses, converts a proforma, invoices delivery notes or suspends a template. The rules
 // are modComenziLista's; this side reads the rows and acts on the list and the editor.
 #include <QComboBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableView>
 #include "core/clepsidra.h"
@@ -38,7 +39,12 @@ Rand frmFacturi::randCurent() const { return randComanda(grdFacturi->currentInde
 
 void frmFacturi::aplicaRefuz(const Refuz& r) {
     modComenziLista::arata(r);
-    if (r.dupa == Dupa::Reincarca)
+    // an action that lost its connection reads nothing more: the next one, attached again, reads the list
+    if (r.dupa == Dupa::Reincarca && mesaje::areSemn(mesaje::Semn::FaraReatasare))
+        mesaje::laSfarsitulActiunii([w = QPointer<frmFacturi>(this)] {
+            if (w && !w->incarcareInCurs) w->incarcaFacturi();
+        });
+    else if (r.dupa == Dupa::Reincarca)
         incarcaFacturi();
     else if (r.dupa == Dupa::ToateStarile)
         cmbStareDoc->setCurrentIndex(0);  // the list reloads when the filter changes

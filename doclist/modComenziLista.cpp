@@ -207,10 +207,16 @@ std::optional<Refuz> anuleaza(const Rand& r, bool anulare, scriere::Cheie& cheie
     } catch (const EroareConexiune&) {
         // the commit may have reached the server: its journal says, out of this catch
     }
+    // the settlement box names the document, whatever the list shows by then
+    const QString care = QStringLiteral(" seria ") + r.serie + QStringLiteral(" numarul ") + r.numar;
     const scriere::DupaPierdere p = scriere::dupaPierdere(
-        cheie, anulare ? QStringLiteral("anularea documentului") : QStringLiteral("reinregistrarea documentului"));
+        cheie,
+        (anulare ? QStringLiteral("anularea documentului") : QStringLiteral("reinregistrarea documentului")) + care);
     if (p.stare == scriere::DupaPierdere::Scrisa) return facut();  // the list is read at the next action
-    return Refuz{};                                                // told
+    // told; the list shows what is stored once the connection is back, never the state it had before the command
+    Refuz x;
+    x.dupa = Dupa::Reincarca;
+    return x;
 }
 
 namespace {

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QRandomGenerator>
 #include "core/bazadate.h"
+#include "core/eroare.h"
+#include "core/folderprogram.h"
 #include "core/instalare.h"
 #include "documents/cheiescriere.h"
 #include "testsupport/mediutest.h"
@@ -166,4 +171,132 @@ TEST_F(ScrieriNelamurite, FisierulStricatSauFifoNuOpresteProgramul) {
     scriere::Cheie c;
     EXPECT_NE(c.pentru(scriere::amprenta({1})), k);
     QFile::remove(scriere::nelamurite::fisier());
+}
+
+// "Not stored" is said only once no commit can still land: while another transaction holds the journal's row of the
+// key (a commit on its way), the check waits a bounded time and says "not known"; once it committed the write is
+// stored; a key no transaction holds is claimed as never stored, and a commit arriving later fails on the claim.
+TEST_F(ScrieriNelamurite, NescrisaNumaiCandNicioTranzactieNuMaiPoateScrie) {
+    using V = modInregistrare::Verificare;
+    QSqlDatabase alta = bd::conexiuneNoua(QStringLiteral("altaStatie"));
+    const auto incepe = [&](const QString& cheie) {
+        ASSERT_TRUE(alta.transaction());
+        bd::executa(alta, "insert into scriericonfirmate (cheie, serie, numar) values (?, 'ABC', '7')", {cheie});
+    };
+    incepe("tinuta-comisa");
+    EXPECT_EQ(modInregistrare::stareScriere("tinuta-comisa", bd::conexiune(), 1).stare, V::Necunoscuta);
+    ASSERT_TRUE(alta.commit());
+    const V v = modInregistrare::stareScriere("tinuta-comisa", bd::conexiune(), 1);
+    EXPECT_EQ(v.stare, V::Scrisa);
+    EXPECT_EQ(v.scriere.numar, "7");
+
+    incepe("tinuta-anulata");
+    EXPECT_EQ(modInregistrare::stareScriere("tinuta-anulata", bd::conexiune(), 1).stare, V::Necunoscuta);
+    ASSERT_TRUE(alta.rollback());
+    EXPECT_EQ(modInregistrare::stareScriere("tinuta-anulata", bd::conexiune(), 1).stare, V::Nescrisa);
+    EXPECT_EQ(modInregistrare::stareScriere("tinuta-anulata", bd::conexiune(), 1).stare, V::Nescrisa) << "final";
+
+    EXPECT_EQ(modInregistrare::stareScriere("neinceputa", bd::conexiune(), 1).stare, V::Nescrisa);
+    EXPECT_THROW(bd::executa(alta, "insert into scriericonfirmate (cheie) values ('neinceputa')"), EroareBd)
+        << "a commit arriving after the answer fails on the claim";
+    EXPECT_FALSE(modInregistrare::scriereConfirmata("neinceputa")) << "a claim holds no write";
+    bd::inchideConexiuneNoua(QStringLiteral("altaStatie"));
+}
+
+// An answer the program had no time to tell (it ended before the attach's action did) stays in the file and is told
+// at the next start; a pending write older than the journal's life is told it can no longer be checked, never "not
+// stored".
+TEST_F(ScrieriNelamurite, RaspunsulNespusSeSpuneLaPornireaUrmatoareSiUnaVecheNuEsteNescrisa) {
+    const QString scrisa = nelamurita(scriere::amprenta({1}), "inregistrarea incasarii");
+    inJurnal(scrisa, "ABC", "7");
+    scriere::lamureste(bd::conexiune());  // answered; the program ends before its action does
+    scriere::nelamurite::reincarca();
+    EXPECT_TRUE(QFile::exists(scriere::nelamurite::fisier()));
+    reporneste();
+    ASSERT_EQ(raspunsuri->afisate.size(), 1);
+    EXPECT_TRUE(raspunsuri->ultimulText().contains("Inregistrarea incasarii s-a facut (seria ABC numarul 7)"))
+        << raspunsuri->ultimulText().toStdString();
+    EXPECT_FALSE(QFile::exists(scriere::nelamurite::fisier()));
+
+    raspunsuri->afisate.clear();
+    nelamurita(scriere::amprenta({2}), "inregistrarea documentului");
+    QFile f(scriere::nelamurite::fisier());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray text = f.readAll();
+    f.close();
+    const QList<QByteArray> campuri = text.trimmed().split('\t');
+    ASSERT_EQ(campuri.size(), 5);
+    QByteArray vechi = text;
+    vechi.replace(campuri[4], QDateTime::currentDateTimeUtc().addDays(-40).toString(Qt::ISODate).toLatin1());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(vechi);
+    f.close();
+    reporneste();
+    ASSERT_EQ(raspunsuri->afisate.size(), 1);
+    EXPECT_TRUE(raspunsuri->ultimulText().contains("Nu se mai poate verifica daca inregistrarea documentului"))
+        << raspunsuri->ultimulText().toStdString();
+    EXPECT_FALSE(raspunsuri->ultimulText().contains("nu s-a facut")) << raspunsuri->ultimulText().toStdString();
+    EXPECT_TRUE(chei().isEmpty());
+}
+
+// A link at the file's name is replaced, never written through; a folder there is refused with the reason, so the
+// operator can be told the write is kept for this run only.
+TEST_F(ScrieriNelamurite, LegaturaInloculFisieruluiNuEsteUrmataIarUnFolderEsteRefuzat) {
+    const QString tinta = QDir(folder()).filePath("tinta.txt");
+    {
+        QFile t(tinta);
+        ASSERT_TRUE(t.open(QIODevice::WriteOnly));
+        t.write("neatins");
+    }
+    ASSERT_TRUE(QFile::link(tinta, scriere::nelamurite::fisier()));
+    scriere::nelamurite::reincarca();
+    const QString k = nelamurita(scriere::amprenta({1}), "inregistrarea incasarii");
+    QFile t(tinta);
+    ASSERT_TRUE(t.open(QIODevice::ReadOnly));
+    EXPECT_EQ(t.readAll(), "neatins");
+    EXPECT_FALSE(QFileInfo(scriere::nelamurite::fisier()).isSymLink());
+    scriere::nelamurite::reincarca();
+    EXPECT_EQ(chei(), QStringList{k});
+
+    QFile::remove(scriere::nelamurite::fisier());
+    ASSERT_TRUE(QDir().mkdir(scriere::nelamurite::fisier()));
+    scriere::nelamurite::reincarca();
+    QString motiv;
+    scriere::Cheie c;
+    EXPECT_FALSE(scriere::nelamurite::adauga({c.pentru(scriere::amprenta({2})), scriere::amprenta({2}),
+                                              scriere::identitateBaza(), "inregistrarea chitantei"},
+                                             &motiv));
+    EXPECT_FALSE(motiv.isEmpty());
+    EXPECT_TRUE(scriere::Cheie().pentru(scriere::amprenta({2})) == c.valoare()) << "pending for this run all the same";
+    QDir().rmdir(scriere::nelamurite::fisier());
+}
+
+// Two processes of one program folder add their pending writes at once: none is lost.
+TEST(ScrieriNelamuriteCopil, DISABLED_Adauga) {
+    folderprogram::seteaza(qEnvironmentVariable("TARVELO_FOLDER_NELAMURITE"));
+    const QString eu = qEnvironmentVariable("TARVELO_COPIL_NELAMURITE");
+    for (int i = 0; i < 100; ++i)
+        ASSERT_TRUE(scriere::nelamurite::adauga({QStringLiteral("k%1-%2").arg(eu).arg(i), scriere::amprenta({eu, i}),
+                                                 QStringLiteral("bd:x"), QStringLiteral("inregistrarea incasarii")}));
+}
+
+TEST_F(ScrieriNelamurite, DouaProceseAleAceluiasiFolderNuPierdNimic) {
+    QList<QProcess*> copii;
+    for (int i = 0; i < 4; ++i) {
+        auto* p = new QProcess;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("TARVELO_FOLDER_NELAMURITE", folderprogram::cale());
+        env.insert("TARVELO_COPIL_NELAMURITE", QString::number(i));
+        p->setProcessEnvironment(env);
+        p->start(QCoreApplication::applicationFilePath(),
+                 {"--gtest_filter=ScrieriNelamuriteCopil.DISABLED_Adauga", "--gtest_also_run_disabled_tests"});
+        copii << p;
+    }
+    for (QProcess* p : copii) {
+        EXPECT_TRUE(p->waitForFinished(120000));
+        EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardOutput().right(2000).toStdString();
+        delete p;
+    }
+    scriere::nelamurite::reincarca();
+    EXPECT_EQ(scriere::nelamurite::toate().size(), 400);
 }

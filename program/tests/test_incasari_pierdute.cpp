@@ -268,7 +268,8 @@ TEST_F(IncasariPierdute, FereastraChitantelor) {
     }
 }
 
-// A free receipt ("Editare Chitanta") of 25 lei; the other write is another receipt under the next number.
+// A free receipt ("Editare Chitanta") of 25 lei (each case its own sum: the same cash again would be asked about);
+// the other write is another receipt under the next number.
 TEST_F(IncasariPierdute, ChitantaLibera) {
     int numar = 50;
     for (const Caz& caz : cazuri) {
@@ -283,7 +284,7 @@ TEST_F(IncasariPierdute, ChitantaLibera) {
                 f.txtSuma->setText(suma);
                 f.txtReprezentand->setText("avans");
             };
-            completeaza(numar, "25");
+            completeaza(numar, QString::number(numar + 25));
             pierdeRaspunsul(caz.raspunde);
             apasa(f.cmdInregistreaza);
             ASSERT_TRUE(releu_->facut());
@@ -306,7 +307,7 @@ TEST_F(IncasariPierdute, ChitantaLibera) {
                 EXPECT_TRUE(texte().contains(stocata)) << texte().toStdString();
                 EXPECT_FALSE(texte().contains("Exista chitanta")) << texte().toStdString();
             } else {
-                completeaza(numar + 1, "26");
+                completeaza(numar + 1, QString::number(numar + 26));
                 apasa(f.cmdInregistreaza);
                 EXPECT_FALSE(texte().contains(scrisaInainte)) << texte().toStdString();
             }
@@ -315,7 +316,7 @@ TEST_F(IncasariPierdute, ChitantaLibera) {
         });
         EXPECT_EQ(chitante(numar), 1);
         EXPECT_EQ(chitante(numar + 1), caz.acelasi ? 0 : 1);
-        EXPECT_EQ(randuri::numara("select count(*) from chitante where numar=? and suma=26", {numar + 1}),
+        EXPECT_EQ(randuri::numara("select count(*) from chitante where numar=? and suma=?", {numar + 1, numar + 26}),
                   caz.acelasi ? 0 : 1);
         EXPECT_EQ(int(previzualizari_.chitante.size()) - preview, caz.raspunde ? 2 : 1)
             << "each receipt told stored is shown once";

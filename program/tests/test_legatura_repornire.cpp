@@ -129,7 +129,9 @@ TEST_F(RepornireInProgram, InregistrareaTaiataDeServerulOmoratSeFaceDupaRepornir
 
     urmatoareaActiune();
     compune("9");
-    inregistreaza();
+    // the same sale again: a second one, as the operator says when asked
+    raspunsuri->raspuns(mesaje::Yes).raspuns(mesaje::Yes).raspuns(mesaje::Yes);
+    ed().controale().cmdInregistreaza->click();
     EXPECT_EQ(raspunsuri->stari.last(), "Inregistrat: Factura AB nr. 9");
     EXPECT_EQ(randuri::numara("select count(*) from facturi where numar=9 and serie='AB'"), 1);
 }

@@ -297,7 +297,7 @@ TEST_F(ScrierePierduta, IncasareaSiAnulareaSpunCeS_aFacut) {
     EXPECT_TRUE(releu_->facut());
     ASSERT_TRUE(x);
     EXPECT_TRUE(x->mesaj.isEmpty()) << "shown already";
-    EXPECT_TRUE(texte().join('|').contains("Anularea documentului nu s-a facut")) << texte().join('|').toStdString();
+    EXPECT_TRUE(texte().join('|').contains("Anularea documentului seria ")) << texte().join('|').toStdString();
     urmatoareaActiune();
     EXPECT_EQ(bd::scalar("select anulat from facturi where id=?", {f2}).toInt(), 0);
 }
@@ -314,7 +314,7 @@ TEST_F(ScrierePierduta, AnulareaDinListaRepetataDupaNecunoscutEsteSpusaFacuta) {
         raspunsuri->raspuns(mesaje::Yes);
         f.cmdAnuleaza_Click();
     };
-    necunoscut(apasa, "anularea documentului");
+    necunoscut(apasa, "anularea documentului seria A numarul 21");
     ASSERT_EQ(f.idCurent(), a);
     apasa();
     EXPECT_EQ(texte(), QStringList{"Factura/avizul cu seria A nr. 21 a fost anulat inainte de pierderea legaturii cu "
@@ -601,10 +601,10 @@ TEST_F(ScrierePierduta, AnulareaNelamuritaSeLamuresteSiOAnulareUlterioaraSeFace)
         raspunsuri->raspuns(mesaje::Yes);
         f.cmdAnuleaza_Click();
     };
-    necunoscut(apasa, "anularea documentului");
+    necunoscut(apasa, "anularea documentului seria A numarul 25");
     alege(f, a);  // the list read again: the desk's next contact
     ASSERT_TRUE(terminaActiunea());
-    EXPECT_TRUE(texte().join('|').contains(lamurire + "\r\n- Anularea documentului s-a facut"))
+    EXPECT_TRUE(texte().join('|').contains(lamurire + "\r\n- Anularea documentului seria A numarul 25 s-a facut"))
         << texte().join('|').toStdString();
     EXPECT_EQ(anulat(a), 1);
     urmatoareaActiune();
