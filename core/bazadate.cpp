@@ -18,15 +18,15 @@
 #include <QSqlRecord>
 #include <QStringList>
 #include <QThread>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
-#include <mutex>
-#include <thread>
-#include <algorithm>
 #include <cstring>
 #include <future>
+#include <mutex>
 #include <optional>
+#include <thread>
 #include "core/adresaserver.h"
 #include "core/atasare.h"
 #include "core/citirenativa.h"
@@ -118,7 +118,8 @@ QString textStare(const ISC_STATUS* st) {
     QString t;
     char buf[512];
     const ISC_STATUS* p = st;
-    while (fb_interpret(buf, sizeof buf, &p)) t += (t.isEmpty() ? QString() : QStringLiteral(" ")) + QString::fromUtf8(buf);
+    while (fb_interpret(buf, sizeof buf, &p))
+        t += (t.isEmpty() ? QString() : QStringLiteral(" ")) + QString::fromUtf8(buf);
     return t;
 }
 }  // namespace
@@ -162,8 +163,13 @@ Revendicare insereazaCheie(QSqlDatabase db, const QString& sql, const QString& c
     isc_db_handle h = handleAtasare(db);
     if (!h) throw EroareConexiune(sql);
     // the driver's transactions wait without end: this one waits a bounded time
-    const unsigned char tpb[] = {isc_tpb_version3,    isc_tpb_write, isc_tpb_read_committed, isc_tpb_rec_version,
-                                 isc_tpb_wait,        isc_tpb_lock_timeout, 1,
+    const unsigned char tpb[] = {isc_tpb_version3,
+                                 isc_tpb_write,
+                                 isc_tpb_read_committed,
+                                 isc_tpb_rec_version,
+                                 isc_tpb_wait,
+                                 isc_tpb_lock_timeout,
+                                 1,
                                  static_cast<unsigned char>(std::clamp(secunde, 1, 120))};
     ISC_STATUS_ARRAY st{};
     isc_tr_handle tr = 0;

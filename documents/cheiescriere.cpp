@@ -4,16 +4,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <QCryptographicHash>
+#include <QDataStream>
 #include <QDateTime>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QRandomGenerator>
-#include <QDataStream>
-#include <QDir>
-#include <QFile>
 #include <QIODevice>
 #include <QPointer>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSet>
 #include "core/bazadate.h"
@@ -44,8 +44,8 @@ struct Stare {
     bool citita = false;
     QString fisier;  // the program folder's file it was read from
     QList<Intrare> intrari;
-    QSet<QString> cheiLamurite;  // every key answered for in this run: never lent again
-    QSet<QString> cheiScrise;    // of those, the ones answered stored
+    QSet<QString> cheiLamurite;    // every key answered for in this run: never lent again
+    QSet<QString> cheiScrise;      // of those, the ones answered stored
     QSet<QString> spuseDeApelant;  // told by the repeat that asked: left out of the box
     bool deSpus = false;           // a box is due at the end of the action
     QString identitate;            // the database of the program's connection, read after its last attach
@@ -68,8 +68,7 @@ public:
     Blocare() {
         m_fd = ::open(QFile::encodeName(fisierBlocare()).constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (m_fd >= 0)
-            while (::flock(m_fd, LOCK_EX) != 0 && errno == EINTR) {
-            }
+            while (::flock(m_fd, LOCK_EX) != 0 && errno == EINTR) {}
     }
     ~Blocare() {
         if (m_fd >= 0) ::close(m_fd);
@@ -290,7 +289,8 @@ void uitaSpuse(const QSet<QString>& chei) {
     if (chei.isEmpty()) return;
     bool are = false;
     for (const Intrare& x : intrari()) are = are || chei.contains(x.n.cheie);
-    if (are) schimba([&](QList<Intrare>& l) { l.removeIf([&](const Intrare& x) { return chei.contains(x.n.cheie); }); });
+    if (are)
+        schimba([&](QList<Intrare>& l) { l.removeIf([&](const Intrare& x) { return chei.contains(x.n.cheie); }); });
 }
 
 QString ceSAFacut(const Intrare& x) {
@@ -329,9 +329,10 @@ void spuneLamuritele() {
         randuri << QStringLiteral("- ") + ceSAFacut(x);
     }
     if (!randuri.isEmpty())
-        mesaje::arataNeasteptat(QStringLiteral("Serverul a raspuns pentru ce nu se stia dupa pierderea legaturii:\r\n") +
-                                    randuri.join(QStringLiteral("\r\n")),
-                                mesaje::Icon::Informatie);
+        mesaje::arataNeasteptat(
+            QStringLiteral("Serverul a raspuns pentru ce nu se stia dupa pierderea legaturii:\r\n") +
+                randuri.join(QStringLiteral("\r\n")),
+            mesaje::Icon::Informatie);
     uitaSpuse(spuse);
     s.ascultatori.removeIf([](const auto& a) { return !a.first; });
     const auto ascultatori = s.ascultatori;
@@ -404,8 +405,10 @@ void lamureste(QSqlDatabase db) {
     bool deSpus = false;
     for (const Intrare& x : s.intrari) {
         if (!aceeasiBaza(x.n.baza)) continue;
-        if (x.raspuns) deSpus = true;  // answered before and never told: told now
-        else deIntrebat.append(x);
+        if (x.raspuns)
+            deSpus = true;  // answered before and never told: told now
+        else
+            deIntrebat.append(x);
     }
     // the journal asked for each, one file write for all the answers; a live transaction holding a key is waited
     // for a bounded time, all of them together
@@ -535,7 +538,8 @@ bool inregistreazaDinNou(const modInregistrare::ScriereConfirmata& s, const QStr
     if (s.idChitanta > 0)
         care = QStringLiteral("chitanta seria ") + s.serie + QStringLiteral(" numarul ") + s.numar;
     else if (s.idFactura > 0)
-        care = QStringLiteral("documentul ") + (s.serie.isEmpty() ? QString() : QStringLiteral("seria ") + s.serie + u' ') +
+        care = QStringLiteral("documentul ") +
+               (s.serie.isEmpty() ? QString() : QStringLiteral("seria ") + s.serie + u' ') +
                QStringLiteral("numarul ") + s.numar;
     else
         care = QStringLiteral("documentul numarul ") + s.numar;
@@ -543,8 +547,8 @@ bool inregistreazaDinNou(const modInregistrare::ScriereConfirmata& s, const QStr
                                    QStringLiteral(" cu acelasi continut: ") + care +
                                    QStringLiteral(".\r\nO inregistrati inca o data?")) == mesaje::Yes)
         return true;
-    mesaje::arata(QStringLiteral("Nu s-a inregistrat a doua oara (") + care + QStringLiteral(")."),
-                  mesaje::Butoane::Ok, mesaje::Icon::Informatie);
+    mesaje::arata(QStringLiteral("Nu s-a inregistrat a doua oara (") + care + QStringLiteral(")."), mesaje::Butoane::Ok,
+                  mesaje::Icon::Informatie);
     return false;
 }
 
@@ -602,11 +606,13 @@ DupaPierdere dupaPierdere(Cheie& cheie, const QString& operatia, const QString& 
             r.stare = DupaPierdere::Necunoscuta;
             QString motiv;
             if (!nelamurite::adauga({cheie.valoare(), cheie.continut(), identitateBaza(), operatia}, &motiv))
-                pastrare = QStringLiteral("\r\nAtentie: programul nu poate pastra aceasta scriere pana la pornirea "
-                                          "urmatoare (fisierul \"scrieri nelamurite.dat\" nu poate fi scris: ") +
+                pastrare = QStringLiteral(
+                               "\r\nAtentie: programul nu poate pastra aceasta scriere pana la pornirea "
+                               "urmatoare (fisierul \"scrieri nelamurite.dat\" nu poate fi scris: ") +
                            motiv +
-                           QStringLiteral("). Nu inchideti programul inainte de a afla daca s-a facut: verificati la "
-                                          "urmatoarea operatie.");
+                           QStringLiteral(
+                               "). Nu inchideti programul inainte de a afla daca s-a facut: verificati la "
+                               "urmatoarea operatie.");
             break;
         }
     }

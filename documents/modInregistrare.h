@@ -196,7 +196,7 @@ struct Incasare {
     bool faraDepasireRest = false;
     // run inside the transaction before anything is written (an edit lock still held); it throws to refuse
     std::function<void(QSqlDatabase)> verificaInTranzactie;
-    QString cheie;  // the attempt's key, as OptiuniScriere::cheie
+    QString cheie;        // the attempt's key, as OptiuniScriere::cheie
     QByteArray amprenta;  // as OptiuniScriere::amprenta
     bool dublaAcceptata = false;
 };

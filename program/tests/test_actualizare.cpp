@@ -393,4 +393,5 @@ TEST_P(BazaUltimaVersiune, ActualizareaIndexeazaClientiiSiProduseleExistente) {
     EXPECT_EQ(produse("carpati"), QStringList{"Lac Carpati"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Release, BazaUltimaVersiune, ::testing::Values("release-1.8", "release-1.7", "release-1.6", "release-1.3"));
+INSTANTIATE_TEST_SUITE_P(Release, BazaUltimaVersiune,
+                         ::testing::Values("release-1.8", "release-1.7", "release-1.6", "release-1.3"));
