@@ -283,7 +283,8 @@ TEST_F(IncasariPierdute, ChitantaLibera) {
                 ASSERT_EQ(f.idClientAles(), idClient);
                 f.txtNumar->setText(QString::number(nr));
                 f.txtSuma->setText(suma);
-                f.txtReprezentand->setText("avans");
+                // each receipt its own: the same text and sum again would be asked about as a duplicate
+                f.txtReprezentand->setText(QStringLiteral("avans %1").arg(nr));
             };
             completeaza(numar, "25");
             pierdeRaspunsul(caz.raspunde);

@@ -158,7 +158,9 @@ TEST_F(ScrierePierduta, DupaNecunoscutUnDocumentSchimbatEsteAltaScriere) {
     compune("7");
     necunoscut([&] { inregistreaza(); }, "inregistrarea documentului");
     ed().controale().txtNumar->setText("9");
-    inregistreaza();
+    // only its number changed: the same document, asked about; the operator says it is another one
+    raspunsuri->raspuns(mesaje::Yes).raspuns(mesaje::Yes).raspuns(mesaje::Yes);
+    ed().controale().cmdInregistreaza->click();
     EXPECT_FALSE(texte().join('|').contains("inainte de pierderea legaturii")) << texte().join('|').toStdString();
     EXPECT_EQ(raspunsuri->stari.last(), "Inregistrat: Factura AB nr. 9");
     EXPECT_EQ(facturi(7), 1);
@@ -167,6 +169,7 @@ TEST_F(ScrierePierduta, DupaNecunoscutUnDocumentSchimbatEsteAltaScriere) {
 
     // a line added: a new write under the number already taken by the first, refused as a duplicate number
     compune("10");
+    ed().controale().txtData->setText("12/03/2024");  // not the same document as the ones above
     necunoscut([&] { inregistreaza(); }, "inregistrarea documentului");
     ed().linii().adauga(liniePaine());
     inregistreaza();
