@@ -534,6 +534,7 @@ TEST_F(ScrierePierduta, DupaNecunoscutEditorulGolitSiAltaFacturaSpunCeADevenitPr
     raspunsuri->afisate.clear();
     raspunsuri->raspunsuri.clear();
     compune("8");
+    ed().controale().txtData->setText("12/03/2024");  // another invoice, not the first typed again
     inregistreaza();
     ASSERT_TRUE(terminaActiunea());
     spuse += texte().join('|');
