@@ -15,6 +15,7 @@
 #include <QScopeGuard>
 #include <QSqlDriver>
 #include <QSqlError>
+#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStringList>
 #include <QThread>
@@ -134,7 +135,7 @@ bool cuAsteptareLimitata(QSqlDatabase db, int secunde, const std::function<void(
     std::mutex m;
     std::condition_variable cv;
     bool gata = false;
-    std::atomic<bool> anulat{false};
+    bool anulat = false;
     std::thread paznic([&] {
         std::unique_lock<std::mutex> l(m);
         if (cv.wait_for(l, std::chrono::seconds(secunde), [&] { return gata; })) return;
@@ -142,19 +143,29 @@ bool cuAsteptareLimitata(QSqlDatabase db, int secunde, const std::function<void(
         anulat = true;
         fb_cancel_operation(st, &h, fb_cancel_raise);
     });
-    const auto opreste = qScopeGuard([&] {
+    bool oprit = false;
+    const auto opreste = [&] {
+        if (oprit) return;
+        oprit = true;
         {
             const std::lock_guard<std::mutex> l(m);
             gata = true;
         }
         cv.notify_all();
         paznic.join();
-    });
+    };
     try {
         f();
     } catch (...) {
+        opreste();
         if (!anulat) throw;
         return true;
+    }
+    opreste();
+    if (anulat) {
+        // the cancel came as the write ended: the engine keeps it for the next statement, which this one takes
+        QSqlQuery absoarbe(db);
+        absoarbe.exec(QStringLiteral("select 1 from rdb$database"));
     }
     return false;
 }

@@ -13,6 +13,7 @@
 #include <QHash>
 #include <QIODevice>
 #include <QPointer>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSet>
 #include "core/bazadate.h"

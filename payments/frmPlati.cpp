@@ -68,13 +68,15 @@ frmPlati::frmPlati(QWidget* parinte) : FereastraLista(QSize(1140, 600), parinte)
     // operator is sharing out a sum over them (the registration checks the rests in its own transaction)
     scriere::laLamurire(this, [this] {
         // this window's own payment was stored: what is stored shows, never the form ready to send it again
-        if (m_cheie.lamuritaScrisa()) {
+        const bool aPropriei = m_cheie.lamuritaScrisa();
+        if (aPropriei) {
             m_cheie.scrisa();
             txtSuma->clear();
             m_sumaAnterioara = 0;
-            lblStatusBar->setText(textInregistrata);
         }
         if (txtSuma->text().trimmed().isEmpty()) reincarca();
+        // after the reread, which writes its own line there
+        if (aPropriei) lblStatusBar->setText(textInregistrata);
     });
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setModal(true);

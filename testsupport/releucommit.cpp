@@ -56,9 +56,32 @@ ReleuCommit::~ReleuCommit() {
         (void)!::write(m_trezire[1], &c, 1);
         m_fir.join();
     }
+    renunta();
     for (Pereche& p : m_perechi) inchide(p);
     for (int fd : {m_asculta, m_trezire[0], m_trezire[1]})
         if (fd >= 0) ::close(fd);
+}
+
+bool ReleuCommit::elibereaza() {
+    const std::lock_guard<std::mutex> l(m_mTinut);
+    if (m_serverTinut < 0) return false;
+    bool raspuns = scrieTot(m_serverTinut, m_commitTinut.data(), ssize_t(m_commitTinut.size()));
+    if (raspuns) {
+        // the answer, and whatever else the server says after it, before its side closes
+        char b[4096];
+        pollfd f{m_serverTinut, POLLIN, 0};
+        raspuns = ::poll(&f, 1, msRaspuns) > 0 && ::recv(m_serverTinut, b, sizeof b, 0) > 0;
+        while (raspuns && ::poll(&f, 1, 300) > 0 && ::recv(m_serverTinut, b, sizeof b, 0) > 0) {}
+    }
+    ::close(m_serverTinut);
+    m_serverTinut = -1;
+    return raspuns;
+}
+
+void ReleuCommit::renunta() {
+    const std::lock_guard<std::mutex> l(m_mTinut);
+    if (m_serverTinut >= 0) ::close(m_serverTinut);
+    m_serverTinut = -1;
 }
 
 void ReleuCommit::inchide(Pereche& p) {
@@ -80,6 +103,14 @@ bool ReleuCommit::dinClient(Pereche& p) {
     if (commit) p.jurnalizata = false;
     if (pierdere != Pierdere::Nimic && deLovit) {
         m_pierdere = Pierdere::Nimic;
+        if (pierdere == Pierdere::Tinut) {
+            // the server's side stays open with the transaction alive; the program's side is closed below
+            const std::lock_guard<std::mutex> l(m_mTinut);
+            if (m_serverTinut >= 0) ::close(m_serverTinut);
+            m_serverTinut = p.server;
+            m_commitTinut.assign(b, size_t(n));
+            p.server = -1;
+        }
         if (pierdere == Pierdere::Raspunsul) {
             // the commit reaches the server and is answered; the answer goes nowhere
             if (scrieTot(p.server, b, n)) {

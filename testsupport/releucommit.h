@@ -1,17 +1,20 @@
 #pragma once
 #include <atomic>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
 // A TCP relay on 127.0.0.1 between the program and a Firebird server whose wire is not encrypted
 // (ServerPrivat(true)), which can break the link at the commit of the next write journalled with a key (the commit,
 // op_commit, that follows the statement inserting into scriericonfirmate on that attachment): after the server
-// answered it (the commit is stored, its answer lost) or before forwarding it (nothing stored). It can also refuse
-// new attachments, as a server that does not answer yet.
+// answered it (the commit is stored, its answer lost) or before forwarding it (nothing stored), or hold it: the
+// program's side is closed while the server's stays open, so the transaction lives on the server with its commit on
+// the way, until `elibereaza` lets it through or `renunta` (or the relay's end) drops it. It can also refuse new
+// attachments, as a server that does not answer yet.
 class ReleuCommit {
 public:
-    enum class Pierdere { Nimic, Raspunsul, Commitul };
+    enum class Pierdere { Nimic, Raspunsul, Commitul, Tinut };
 
     explicit ReleuCommit(int portServer);
     ~ReleuCommit();
@@ -25,6 +28,10 @@ public:
         m_pierdere = p;
     }
     bool facut() const { return m_facut; }
+    // Tinut: the held commit goes to the server on its still open attachment; true once the server answered it.
+    bool elibereaza();
+    // Tinut: the held commit never goes; the server's side is closed, so the server rolls the transaction back.
+    void renunta();
     // New attachments are closed at once while true.
     void refuza(bool da) {
         m_refuza = da;
@@ -52,5 +59,8 @@ private:
     std::atomic<bool> m_refuza{false};
     std::atomic<bool> m_refuzaDupa{false};
     std::vector<Pereche> m_perechi;
+    std::mutex m_mTinut;
+    int m_serverTinut = -1;  // the server's side of the attachment whose commit is held
+    std::string m_commitTinut;
     std::thread m_fir;
 };

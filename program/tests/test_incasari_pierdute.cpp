@@ -2,9 +2,11 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QEventLoop>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -282,7 +284,8 @@ TEST_F(IncasariPierdute, ChitantaLibera) {
                 ASSERT_EQ(f.idClientAles(), idClient);
                 f.txtNumar->setText(QString::number(nr));
                 f.txtSuma->setText(suma);
-                f.txtReprezentand->setText("avans");
+                // each receipt its own: the same text and sum again would be asked about as a duplicate
+                f.txtReprezentand->setText(QStringLiteral("avans %1").arg(nr));
             };
             completeaza(numar, QString::number(numar + 25));
             pierdeRaspunsul(caz.raspunde);
@@ -562,4 +565,311 @@ TEST_F(IncasariPierdute, FereastraIncasarilorCitesteCeEsteScrisDupaPierdere) {
         EXPECT_EQ(f.lblStatusBar->text(), "Incasarea a fost inregistrata cu succes.");
     });
     EXPECT_DOUBLE_EQ(incasat(f1), 50);
+}
+
+namespace {
+// What happens to a payment whose commit the relay holds, the server's transaction alive, after its first attempt.
+enum class InTimp { Nimic, Repetata, AltaPlata };
+struct CazTinut {
+    const char* nume;
+    InTimp inTimp;  // what the operator does while the commit is held
+    bool trece;     // the commit is let through; else its attachment ends and the server rolls it back
+};
+const CazTinut tinute[] = {
+    {"let through before the next contact", InTimp::Nimic, true},
+    {"repeated while held, then let through", InTimp::Repetata, true},
+    {"another payment of the invoice while held, then let through", InTimp::AltaPlata, true},
+    {"never let through", InTimp::Nimic, false},
+};
+const QString nelamurit = "Serverul nu a lamurit inca inregistrarea incasarii";
+}  // namespace
+
+// The commit of a payment still on its way when the link broke: the check right after it never says "not stored"
+// (a commit may land), the write stays pending; while it is held, neither its repeat nor another write waiting on its
+// rows goes through; let through, the repeat is told stored; never let through, the repeat stores it. Once each.
+TEST_F(IncasariPierdute, PlataCuCommitulTinut) {
+    const int vechi = scriere::secundeAsteptareScriere;
+    scriere::secundeAsteptareScriere = 2;
+    const auto restabileste = qScopeGuard([&] { scriere::secundeAsteptareScriere = vechi; });
+    int n = 20;
+    for (const CazTinut& caz : tinute) {
+        SCOPED_TRACE(caz.nume);
+        const int client = randuri::client(QStringLiteral("Platitor %1").arg(++n), idFirma);
+        const int f1 = factura(100 + n, client);
+        int numar = 0;
+        QString spuse;
+        inFereastra<frmPlati>(comenzi::IncasariAdauga, [&](frmPlati& f) {
+            const auto scrie = [&](int nr, const QString& suma) {
+                f.txtNumar->setText(QString::number(nr));
+                f.txtSuma->setText(suma);
+                apasa(f.cmdEstimare);
+                raspunsuri->raspuns(mesaje::Yes);
+                apasa(f.cmdInregistreaza);
+            };
+            chitantaPentru(f, client);
+            numar = f.txtNumar->text().toInt();
+            ASSERT_GT(numar, 0);
+            releu_->pierde(ReleuCommit::Pierdere::Tinut);
+            scrie(numar, "40");
+            ASSERT_TRUE(releu_->facut());
+            EXPECT_TRUE(texte().contains("nu se stie daca inregistrarea incasarii s-a facut")) << texte().toStdString();
+            EXPECT_FALSE(texte().contains("nu s-a facut")) << texte().toStdString();
+            EXPECT_EQ(scriere::nelamurite::toate().size(), 1);
+            urmatoareaActiune();
+
+            if (caz.inTimp == InTimp::Repetata) {
+                scrie(numar, "40");
+                EXPECT_TRUE(texte().contains(nelamurit)) << texte().toStdString();
+                urmatoareaActiune();
+            } else if (caz.inTimp == InTimp::AltaPlata) {
+                // its update of the invoice waits on the held transaction's row: cut, told why
+                scrie(numar + 1, "30");
+                EXPECT_TRUE(texte().contains(nelamurit)) << texte().toStdString();
+                urmatoareaActiune();
+            }
+            EXPECT_EQ(scriere::nelamurite::toate().size(), 1) << "still pending while the commit is held";
+            if (caz.trece) {
+                EXPECT_TRUE(releu_->elibereaza());
+            } else {
+                releu_->renunta();
+            }
+
+            // the next contact is the repeat of the same payment
+            scrie(numar, "40");
+            ASSERT_TRUE(terminaActiunea());
+            spuse = texte();
+            raspunsuri->afisate.clear();
+            EXPECT_EQ(ferestre::celula(f.grdFacturi, rand(f.grdFacturi, 2, QString::number(100 + n)), 3), "60.00");
+        });
+        ASSERT_TRUE(terminaActiunea());
+        spuse += texte();
+        if (caz.trece) {
+            EXPECT_TRUE(spuse.contains(scrisaInainte + QStringLiteral("chitanta seria ABC numarul %1.").arg(numar)))
+                << spuse.toStdString();
+        } else {
+            EXPECT_TRUE(spuse.contains("Inregistrarea incasarii nu s-a facut")) << spuse.toStdString();
+            EXPECT_FALSE(spuse.contains(scrisaInainte)) << spuse.toStdString();
+        }
+        EXPECT_FALSE(spuse.contains("exista deja")) << spuse.toStdString();
+        EXPECT_DOUBLE_EQ(incasat(f1), 40);
+        EXPECT_EQ(randuri::numara("select count(*) from platifacturi where idfactura=?", {f1}), 1);
+        EXPECT_EQ(chitante(numar), 1);
+        EXPECT_EQ(chitante(numar + 1), 0);
+        EXPECT_TRUE(scriere::nelamurite::toate().isEmpty());
+        urmatoareaActiune();
+    }
+}
+
+namespace {
+const QString dublaIncasare = "S-a inregistrat deja, de curand, o incasare cu acelasi continut: ";
+const QString dublaChitanta = "S-a inregistrat deja, de curand, o chitanta cu acelasi continut: ";
+}  // namespace
+
+// A payment told "not known", then told stored by the next contact (another window's read): the settlement box is one
+// that eats keys typed for the form, and the payments window clears the typed payment and shows the rests as stored
+// (with a payment it had not read); the same payment typed again is asked about, naming the stored one, No by
+// default, and "Nu" stores nothing.
+TEST_F(IncasariPierdute, FereastraIncasarilorDupaLamurireIntreabaDeDublura) {
+    const int client = randuri::client(QStringLiteral("Platitor dublu"), idFirma);
+    const int f1 = factura(160, client);
+    int numar = 0;
+    inFereastra<frmPlati>(comenzi::IncasariAdauga, [&](frmPlati& f) {
+        const auto rest = [&] { return ferestre::celula(f.grdFacturi, rand(f.grdFacturi, 2, "160"), 3); };
+        chitantaPentru(f, client);
+        numar = f.txtNumar->text().toInt();
+        ASSERT_GT(numar, 0);
+        // meanwhile 10 are collected elsewhere: the window has not read it
+        modPlati::Cerere alta = ordinDePlata("OP alt", f1, 160, "10");
+        alta.idClient = client;
+        alta.numeClient = "Platitor dublu";
+        alta.data = ceas::azi();
+        alta.randuri = {{f1, "A", 160, client, "10"}};
+        raspunsuri->raspuns(mesaje::Yes);
+        ASSERT_EQ(modPlati::inregistreaza(alta).stare, modPlati::Rezultat::Inregistrat) << texte().toStdString();
+        urmatoareaActiune();
+        f.txtSuma->setText("40");
+        apasa(f.cmdEstimare);
+        pierdeRaspunsul(false);
+        raspunsuri->raspuns(mesaje::Yes);
+        apasa(f.cmdInregistreaza);
+        ASSERT_TRUE(releu_->facut());
+        releu_->refuza(false);
+        urmatoareaActiune();
+        EXPECT_EQ(f.txtSuma->text(), "40") << "kept while not known";
+
+        bd::scalar("select count(*) from rdb$database");
+        ASSERT_TRUE(terminaActiunea());
+        const QString spus =
+            QStringLiteral("Inregistrarea incasarii s-a facut (seria ABC numarul %1). Nu se face a doua oara.")
+                .arg(numar);
+        ASSERT_EQ(raspunsuri->afisate.size(), 1) << texte().toStdString();
+        EXPECT_TRUE(texte().contains(spus)) << texte().toStdString();
+        EXPECT_TRUE(raspunsuri->afisate[0].faraTaste);
+        EXPECT_TRUE(f.txtSuma->text().isEmpty()) << "the form of the stored payment is gone";
+        EXPECT_EQ(rest(), "50.00") << "the rest as stored";
+        EXPECT_EQ(f.lblStatusBar->text(), "Incasarea a fost inregistrata cu succes.");
+        raspunsuri->afisate.clear();
+
+        // typed again: under the number the window proposes now, the same payment
+        f.txtNumar->setText(QString::number(numar + 1));
+        f.txtSuma->setText("40");
+        apasa(f.cmdEstimare);
+        raspunsuri->raspuns(mesaje::Yes).raspuns(mesaje::No);
+        apasa(f.cmdInregistreaza);
+        const QString care = QStringLiteral("chitanta seria ABC numarul %1").arg(numar);
+        bool intrebat = false;
+        for (const auto& m : raspunsuri->afisate)
+            if (m.text.contains(dublaIncasare + care + '.')) {
+                intrebat = true;
+                EXPECT_TRUE(m.implicitNu);
+            }
+        EXPECT_TRUE(intrebat) << texte().toStdString();
+        EXPECT_TRUE(texte().contains("Nu s-a inregistrat a doua oara (" + care + ").")) << texte().toStdString();
+        urmatoareaActiune();
+        EXPECT_EQ(rest(), "50.00");
+        EXPECT_TRUE(f.txtSuma->text().isEmpty());
+    });
+    EXPECT_DOUBLE_EQ(incasat(f1), 50);
+    EXPECT_EQ(randuri::numara("select count(*) from platifacturi where idfactura=?", {f1}), 2);
+    EXPECT_EQ(chitante(numar), 1);
+    EXPECT_EQ(chitante(numar + 1), 0);
+}
+
+// The receipts window: after its receipt told "not known" is told stored at the next contact, it proposes the next
+// number, the amount typed is gone and the list shows the rest as stored; the same receipt typed again is asked
+// about, and "Nu" stores nothing.
+TEST_F(IncasariPierdute, FereastraChitantelorDupaLamurireIntreabaDeDublura) {
+    const int client = randuri::client(QStringLiteral("Platitor dublu"), idFirma);
+    const int f1 = factura(260, client);
+    int numar = 0;
+    inFereastra<frmGenerareChitanta>(comenzi::ChitanteGenerare, [&](frmGenerareChitanta& f) {
+        const auto alege = [&](const QString& valoare) {
+            const int r = rand(f.grdFacturi, 1, "260");
+            ASSERT_GE(r, 0);
+            f.grdFacturi->clearSelection();
+            f.grdFacturi->setCurrentCell(r, 0);
+            f.txtValoare->setText(valoare);
+        };
+        alege("40");
+        numar = f.txtNumar->text().toInt();
+        ASSERT_GT(numar, 0);
+        pierdeRaspunsul(false);
+        raspunsuri->raspuns(mesaje::Yes);
+        apasa(f.cmdGenereaza);
+        ASSERT_TRUE(releu_->facut());
+        releu_->refuza(false);
+        urmatoareaActiune();
+        EXPECT_EQ(f.txtNumar->text(), QString::number(numar));
+
+        bd::scalar("select count(*) from rdb$database");
+        ASSERT_TRUE(terminaActiunea());
+        EXPECT_TRUE(
+            texte().contains(QStringLiteral("Inregistrarea chitantei s-a facut (seria ABC numarul %1).").arg(numar)))
+            << texte().toStdString();
+        EXPECT_EQ(f.txtNumar->text(), QString::number(numar + 1));
+        EXPECT_TRUE(f.txtValoare->text().isEmpty());
+        EXPECT_EQ(ferestre::celula(f.grdFacturi, rand(f.grdFacturi, 1, "260"), 9), "60.00");
+        raspunsuri->afisate.clear();
+
+        alege("40");
+        raspunsuri->raspuns(mesaje::Yes).raspuns(mesaje::No);
+        apasa(f.cmdGenereaza);
+        const QString care = QStringLiteral("chitanta seria ABC numarul %1").arg(numar);
+        EXPECT_TRUE(texte().contains(dublaChitanta + care + '.')) << texte().toStdString();
+        EXPECT_TRUE(texte().contains("Nu s-a inregistrat a doua oara (" + care + ").")) << texte().toStdString();
+        urmatoareaActiune();
+        EXPECT_EQ(f.txtNumar->text(), QString::number(numar + 1));
+    });
+    EXPECT_DOUBLE_EQ(incasat(f1), 40);
+    EXPECT_EQ(chitante(numar), 1);
+    EXPECT_EQ(chitante(numar + 1), 0);
+}
+
+// The free receipt told "not known", then told stored at the next contact; typed again under the next number it is
+// asked about, naming the stored one, and "Nu" stores nothing.
+TEST_F(IncasariPierdute, ChitantaLiberaDupaLamurireIntreabaDeDublura) {
+    const int numar = 70;
+    inFereastra<frmEditareChitanta>(comenzi::ChitanteEditare, [&](frmEditareChitanta& f) {
+        const auto completeaza = [&](int nr) {
+            f.selecteazaClient(idClient);
+            f.txtNumar->setText(QString::number(nr));
+            f.txtSuma->setText("25");
+            f.txtReprezentand->setText("avans");
+        };
+        completeaza(numar);
+        pierdeRaspunsul(false);
+        apasa(f.cmdInregistreaza);
+        ASSERT_TRUE(releu_->facut());
+        releu_->refuza(false);
+        urmatoareaActiune();
+        bd::scalar("select count(*) from rdb$database");
+        ASSERT_TRUE(terminaActiunea());
+        EXPECT_TRUE(
+            texte().contains(QStringLiteral("Inregistrarea chitantei s-a facut (seria ABC numarul %1).").arg(numar)))
+            << texte().toStdString();
+        raspunsuri->afisate.clear();
+
+        completeaza(numar + 1);
+        raspunsuri->raspuns(mesaje::No);
+        apasa(f.cmdInregistreaza);
+        const QString care = QStringLiteral("chitanta seria ABC numarul %1").arg(numar);
+        EXPECT_TRUE(texte().contains(dublaChitanta + care + '.')) << texte().toStdString();
+        EXPECT_TRUE(texte().contains("Nu s-a inregistrat a doua oara (" + care + ").")) << texte().toStdString();
+        urmatoareaActiune();
+    });
+    EXPECT_EQ(chitante(numar), 1);
+    EXPECT_EQ(chitante(numar + 1), 0);
+    EXPECT_EQ(randuri::numara("select count(*) from chitante where serie='ABC'"), 1);
+}
+
+// Desk A's payment stored, its answer lost and told "not known"; desk B (which knows nothing of A's pending write)
+// registers the same payment: asked about, naming A's; "Da" stores a real second one. A's next contact tells its own.
+TEST_F(IncasariPierdute, AceeasiPlataDePeAltaStatieEsteIntrebataSiSePoateScrieDinNou) {
+    const int client = randuri::client(QStringLiteral("Platitor doua statii"), idFirma);
+    const int f1 = factura(170, client);
+    int numar = 0;
+    inFereastra<frmPlati>(comenzi::IncasariAdauga, [&](frmPlati& f) {
+        chitantaPentru(f, client);
+        numar = f.txtNumar->text().toInt();
+        ASSERT_GT(numar, 0);
+        f.txtSuma->setText("40");
+        apasa(f.cmdEstimare);
+        pierdeRaspunsul(false);
+        raspunsuri->raspuns(mesaje::Yes);
+        apasa(f.cmdInregistreaza);
+        ASSERT_TRUE(releu_->facut());
+        EXPECT_TRUE(texte().contains("nu se stie daca inregistrarea incasarii s-a facut")) << texte().toStdString();
+        releu_->refuza(false);
+        urmatoareaActiune();
+    });
+    // desk B: the same program without desk A's pending writes
+    const QString fisier = scriere::nelamurite::fisier();
+    ASSERT_TRUE(QFile::rename(fisier, fisier + ".A"));
+    scriere::nelamurite::reincarca();
+    inFereastra<frmPlati>(comenzi::IncasariAdauga, [&](frmPlati& f) {
+        chitantaPentru(f, client);
+        EXPECT_EQ(f.txtNumar->text(), QString::number(numar + 1));
+        f.txtSuma->setText("40");
+        apasa(f.cmdEstimare);
+        raspunsuri->raspuns(mesaje::Yes).raspuns(mesaje::Yes);
+        apasa(f.cmdInregistreaza);
+        EXPECT_TRUE(texte().contains(dublaIncasare + QStringLiteral("chitanta seria ABC numarul %1.").arg(numar)))
+            << texte().toStdString();
+        EXPECT_FALSE(texte().contains("Nu s-a inregistrat a doua oara")) << texte().toStdString();
+        urmatoareaActiune();
+        EXPECT_EQ(ferestre::celula(f.grdFacturi, rand(f.grdFacturi, 2, "170"), 3), "20.00");
+    });
+    EXPECT_DOUBLE_EQ(incasat(f1), 80);
+    EXPECT_EQ(randuri::numara("select count(*) from platifacturi where idfactura=?", {f1}), 2);
+    EXPECT_EQ(chitante(numar), 1);
+    EXPECT_EQ(chitante(numar + 1), 1);
+
+    // desk A again: its next contact tells its own payment stored
+    ASSERT_TRUE(QFile::remove(fisier) || !QFile::exists(fisier));
+    ASSERT_TRUE(QFile::rename(fisier + ".A", fisier));
+    repornesteProgramul();
+    EXPECT_TRUE(texte().contains(
+        QStringLiteral("Inregistrarea incasarii s-a facut (seria ABC numarul %1). Nu se face a doua oara.").arg(numar)))
+        << texte().toStdString();
+    EXPECT_TRUE(scriere::nelamurite::toate().isEmpty());
 }

@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
+#include <QTableView>
 #include <QTimer>
 #include <memory>
 #include <vector>
@@ -157,7 +158,7 @@ TEST_F(ScrierePierduta, DupaNecunoscutUnDocumentSchimbatEsteAltaScriere) {
     compune("7");
     necunoscut([&] { inregistreaza(); }, "inregistrarea documentului");
     ed().controale().txtNumar->setText("9");
-    // the same sale under another number: stored only once the operator says it is a second one
+    // only its number changed: the same document, asked about; the operator says it is another one
     raspunsuri->raspuns(mesaje::Yes).raspuns(mesaje::Yes).raspuns(mesaje::Yes);
     ed().controale().cmdInregistreaza->click();
     EXPECT_FALSE(texte().join('|').contains("inainte de pierderea legaturii")) << texte().join('|').toStdString();
@@ -171,13 +172,8 @@ TEST_F(ScrierePierduta, DupaNecunoscutUnDocumentSchimbatEsteAltaScriere) {
 
     // a line added: a new write under the number already taken by the first, refused as a duplicate number
     compune("10");
-    necunoscut(
-        [&] {
-            // a third sale of the same goods, said to be one
-            raspunsuri->raspuns(mesaje::Yes).raspuns(mesaje::Yes).raspuns(mesaje::Yes);
-            ed().controale().cmdInregistreaza->click();
-        },
-        "inregistrarea documentului");
+    ed().controale().txtData->setText("12/03/2024");  // not the same document as the ones above
+    necunoscut([&] { inregistreaza(); }, "inregistrarea documentului");
     ed().linii().adauga(liniePaine());
     inregistreaza();
     EXPECT_TRUE(texte().join('|').contains("Exista factura cu numarul 10")) << texte().join('|').toStdString();
@@ -643,4 +639,68 @@ TEST_F(ScrierePierduta, StornareaCuCopieRepetataDupaNecunoscutSeScrieOData) {
     EXPECT_EQ(randuri::numara("select count(*) from facturi where idprovenienta=?", {id}), 1);
     EXPECT_EQ(randuri::numara("select count(*) from facturi where serie='AB'"), 3)
         << "the invoice, its reversal, its copy";
+}
+
+// An invoice told "not known", then told stored at the next contact; the editor still holds it. Registered again
+// (under its number or the next one) it is asked about, naming the stored one: "Nu" keeps one invoice, "Da" stores a
+// real second one under the next number.
+TEST_F(ScrierePierduta, AceeasiFacturaDupaLamurireEsteIntrebata) {
+    struct Caz {
+        const char* nume;
+        int numar, repetata;  // the number first typed and the one of the second registration
+        bool da;
+        const char* data;  // each case's invoice its own: the same content would be asked about at once
+    };
+    // "Da" first: its registration leaves the editor empty for the next case
+    const Caz cazuri[] = {{"the next number, Da", 20, 21, true, "10/03/2024"},
+                          {"the same number, Nu", 10, 10, false, "11/03/2024"}};
+    for (const Caz& caz : cazuri) {
+        SCOPED_TRACE(caz.nume);
+        compune(QString::number(caz.numar));
+        ed().controale().txtData->setText(caz.data);
+        necunoscut([&] { inregistreaza(); }, "inregistrarea documentului");
+        bd::scalar("select count(*) from rdb$database");
+        ASSERT_TRUE(terminaActiunea());
+        EXPECT_TRUE(texte().join('|').contains(
+            QStringLiteral("Inregistrarea documentului s-a facut (seria AB numarul %1).").arg(caz.numar)))
+            << texte().join('|').toStdString();
+        urmatoareaActiune();
+
+        ed().controale().txtNumar->setText(QString::number(caz.repetata));
+        raspunsuri->raspuns(mesaje::Yes).raspuns(mesaje::Yes).raspuns(caz.da ? mesaje::Yes : mesaje::No);
+        ed().controale().cmdInregistreaza->click();
+        const QString care = QStringLiteral("documentul seria AB numarul %1").arg(caz.numar);
+        EXPECT_TRUE(texte().join('|').contains(
+            "S-a inregistrat deja, de curand, un document cu acelasi continut: " + care + '.'))
+            << texte().join('|').toStdString();
+        EXPECT_EQ(texte().join('|').contains("Nu s-a inregistrat a doua oara (" + care + ")."), !caz.da)
+            << texte().join('|').toStdString();
+        urmatoareaActiune();
+        EXPECT_EQ(facturi(caz.numar), 1);
+        if (caz.repetata != caz.numar) {
+            EXPECT_EQ(facturi(caz.repetata), caz.da ? 1 : 0);
+        }
+    }
+}
+
+// The document list open while an invoice of the editor is told "not known": told stored at the next contact (another
+// window's read), the list reads again and shows it.
+TEST_F(ScrierePierduta, ListaDocumentelorCitesteDinNouDupaLamurire) {
+    facturaDeIncasat(30, ceas::azi());
+    frmFacturi f;
+    f.incarcaFacturi();
+    f.incarcaTot();
+    const int inainte = f.grdFacturi->model()->rowCount();
+    ASSERT_GT(inainte, 0);
+    compune("7");
+    ed().controale().txtData->setText(ceas::azi().toString("dd/MM/yyyy"));
+    ed().controale().txtScadenta->setText(ceas::azi().addDays(30).toString("dd/MM/yyyy"));
+    necunoscut([&] { inregistreaza(); }, "inregistrarea documentului");
+    EXPECT_EQ(f.grdFacturi->model()->rowCount(), inainte);
+    bd::scalar("select count(*) from rdb$database");
+    ASSERT_TRUE(terminaActiunea());
+    EXPECT_TRUE(texte().join('|').contains("Inregistrarea documentului s-a facut (seria AB numarul 7)."))
+        << texte().join('|').toStdString();
+    EXPECT_EQ(f.grdFacturi->model()->rowCount(), inainte + 1) << "the list did not read what is stored";
+    EXPECT_EQ(facturi(7), 1);
 }
