@@ -41,8 +41,10 @@ void frmFacturi::aplicaRefuz(const Refuz& r) {
     modComenziLista::arata(r);
     // an action that lost its connection reads nothing more: the next one, attached again, reads the list
     if (r.dupa == Dupa::Reincarca && mesaje::areSemn(mesaje::Semn::FaraReatasare))
-        mesaje::laSfarsitulActiunii([w = QPointer<frmFacturi>(this)] {
-            if (w && !w->incarcareInCurs) w->incarcaFacturi();
+        mesaje::laSfarsitulActiunii([w = QPointer<frmFacturi>(this), id = idCurent()] {
+            if (!w || w->incarcareInCurs) return;
+            w->incarcaFacturi();
+            w->selecteazaFacturaInGrid(id);
         });
     else if (r.dupa == Dupa::Reincarca)
         incarcaFacturi();

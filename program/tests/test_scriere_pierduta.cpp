@@ -597,11 +597,20 @@ TEST_F(ScrierePierduta, AnulareaNelamuritaSeLamuresteSiOAnulareUlterioaraSeFace)
         raspunsuri->raspuns(mesaje::Yes);
         f.cmdAnuleaza_Click();
     };
-    necunoscut(apasa, "anularea documentului seria A numarul 25");
-    alege(f, a);  // the list read again: the desk's next contact
+    releu_->pierde(ReleuCommit::Pierdere::Raspunsul);
+    releu_->refuza(true);
+    apasa();
+    ASSERT_TRUE(releu_->facut());
+    EXPECT_TRUE(texte().join('|').contains("nu se stie daca anularea documentului seria A numarul 25 s-a facut"))
+        << texte().join('|').toStdString();
+    releu_->refuza(false);
+    // the list reads itself again once the action ends: the desk's next contact, which tells it, naming the document
     ASSERT_TRUE(terminaActiunea());
     EXPECT_TRUE(texte().join('|').contains(lamurire + "\r\n- Anularea documentului seria A numarul 25 s-a facut"))
         << texte().join('|').toStdString();
+    urmatoareaActiune();
+    alege(f, a);
+    EXPECT_EQ(f.cmdAnuleaza->text(), "Inregistreaza") << "the list shows it cancelled";
     EXPECT_EQ(anulat(a), 1);
     urmatoareaActiune();
 
@@ -642,8 +651,8 @@ TEST_F(ScrierePierduta, StornareaCuCopieRepetataDupaNecunoscutSeScrieOData) {
 }
 
 // An invoice told "not known", then told stored at the next contact; the editor still holds it. Registered again
-// (under its number or the next one) it is asked about, naming the stored one: "Nu" keeps one invoice, "Da" stores a
-// real second one under the next number.
+// under another number it is asked about, naming the stored one: "Nu" keeps one invoice, "Da" stores a real second
+// one. (Under its own number it is refused as a number taken, stored once all the same.)
 TEST_F(ScrierePierduta, AceeasiFacturaDupaLamurireEsteIntrebata) {
     struct Caz {
         const char* nume;
@@ -653,7 +662,7 @@ TEST_F(ScrierePierduta, AceeasiFacturaDupaLamurireEsteIntrebata) {
     };
     // "Da" first: its registration leaves the editor empty for the next case
     const Caz cazuri[] = {{"the next number, Da", 20, 21, true, "10/03/2024"},
-                          {"the same number, Nu", 10, 10, false, "11/03/2024"}};
+                          {"the next number, Nu", 10, 11, false, "11/03/2024"}};
     for (const Caz& caz : cazuri) {
         SCOPED_TRACE(caz.nume);
         compune(QString::number(caz.numar));
@@ -677,9 +686,7 @@ TEST_F(ScrierePierduta, AceeasiFacturaDupaLamurireEsteIntrebata) {
             << texte().join('|').toStdString();
         urmatoareaActiune();
         EXPECT_EQ(facturi(caz.numar), 1);
-        if (caz.repetata != caz.numar) {
-            EXPECT_EQ(facturi(caz.repetata), caz.da ? 1 : 0);
-        }
+        EXPECT_EQ(facturi(caz.repetata), caz.da ? 1 : 0);
     }
 }
 
