@@ -222,8 +222,9 @@ TEST_F(PrimaInstalare, BazaNeterminataAUneiPorniriAnterioareEsteFacutaDinNou) {
         QFile::remove(cale(instalare::numeBazaIncompleta));
         const QByteArrayView c(caz);
         if (c == "fara blocari" || c == "fara software") {
-            bazaPartiala(cale("date.fdb"), surse(),
-                         c == "fara blocari" ? QStringLiteral("blocari") : QStringLiteral("software"));
+            bd::creeazaBazaDate(cale("date.fdb"), QStringLiteral("SYSDBA"), {});
+            faraAsteptareaDiscului(cale("date.fdb"));
+            bazaPartiala(surse(), c == "fara blocari" ? QStringLiteral("blocari") : QStringLiteral("software"));
             if (HasFatalFailure()) return;
         } else {
             QFile f(cale("date.fdb"));

@@ -1,5 +1,6 @@
 #include <firebird/Interface.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <QApplication>
 #include <QCloseEvent>
@@ -588,14 +589,14 @@ TEST_F(PrimaPornireProces, InstalareaNeterminataAVersiuniiAnterioareEsteRefacuta
     modBazaDate::inchideConexiune();
     ASSERT_GT(rulate, 10);
     for (const auto& [nume, valoare] : instalare::valoriInitiale()) ASSERT_TRUE(setari::scrie(nume, valoare));
-    const QByteArray jumatate = [&] {
-        QFile f(d.filePath(QStringLiteral("date.fdb")));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }();
+    // the file known by its place on the disk: an attach writes to its header
+    const auto inod = [](const QString& cale) {
+        struct stat st {};
+        return ::stat(QFile::encodeName(cale).constData(), &st) == 0 ? st.st_ino : ino_t(0);
+    };
+    const ino_t jumatate = inod(d.filePath(QStringLiteral("date.fdb")));
     verificaPornireaUrmatoare(folder(), QProcessEnvironment::systemEnvironment());
-    QFile deoparte(d.filePath(instalare::numeBazaIncompleta));
-    ASSERT_TRUE(deoparte.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(deoparte.readAll() == jumatate) << "the half-made file is not the one kept aside";
+    EXPECT_EQ(inod(d.filePath(instalare::numeBazaIncompleta)), jumatate) << "the half-made file is not kept aside";
     EXPECT_FALSE(tabelsetari::Cale.text().isEmpty()) << "the start did not connect";
 }
 
