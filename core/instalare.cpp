@@ -321,8 +321,11 @@ bool bazaIntreaga(const QString& cale) {
         if (ok()) rs = q->openCursor(&st, tra, nullptr, nullptr, m, 0);
         if (ok() && rs) intreaga = rs->fetchNext(&st, rand.data()) == IStatus::RESULT_OK;
     }
-    st.init();
-    if (rs) rs->close(&st);
+    if (rs) {
+        st.init();
+        rs->close(&st);
+        if (st.getState() & IStatus::STATE_ERRORS) rs->release();
+    }
     if (m) m->release();
     if (q) q->release();
     if (tra) {
@@ -352,9 +355,10 @@ void pregatesteBaza(const Progres& progres) {
     if (!primaPornire() || laServer()) return;
     const QDir folder(folderprogram::cale());
     const QString baza = folder.filePath(QStringLiteral("date.fdb"));
-    if (QFileInfo::exists(baza) || QFileInfo(baza).isSymLink()) {
-        // one another start holds open is left to it; a whole one is the installation's
-        if (fisierblocat::ocupat(baza) || bazaIntreaga(baza)) return;
+    if (QFileInfo::exists(baza)) {
+        // one another start holds open is left to it, a whole one is the installation's, and what is no ordinary
+        // file (a FIFO the engine would wait on, a folder) is left for the start to report
+        if (!QFileInfo(baza).isFile() || fisierblocat::ocupat(baza) || bazaIntreaga(baza)) return;
         // an earlier release made it in place and was stopped midway: no start connected, so it holds no work of
         // the operator's; it is kept aside all the same, and made again
         const QString deoparte = folder.filePath(numeBazaIncompleta);
