@@ -389,7 +389,7 @@ void scrieSetarileInitiale() {
     const bool server = modBazaDate::parseaza(tabelsetari::ConnectionString.text()).server;
     QString motiv;
     for (const auto& [nume, valoare] : valoriInitiale()) {
-        if (!setari::citeste(nume).isEmpty()) continue;
+        if (setari::areCheie(nume)) continue;
         const QString v = server && nume == tabelsetari::ModLucru.numeSetare() ? QStringLiteral("Retea") : valoare;
         if (!setari::scrie(nume, v, {}, &motiv))
             throw Eroare(eroare::FaraNumar, QStringLiteral("Nu pot scrie setarile: ") + motiv);

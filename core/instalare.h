@@ -44,8 +44,8 @@ bool primaPornire();
 inline const QString numeBazaIncompleta = QStringLiteral("date.fdb.incompleta");
 void pregatesteBaza(const Progres& progres = {});
 // A first start's settings: only the seeded keys the file lacks are written (ModLucru "Retea" where the
-// ConnectionString names a server); a value the file holds stays. Nothing on an installation a start connected to.
-// Throws Eroare.
+// ConnectionString names a server); a value the file holds (an empty one included) stays. Nothing on an installation a
+// start connected to. Throws Eroare.
 void scrieSetarileInitiale();
 // Both, the database first: a start ended anywhere leaves no seeded settings without their database.
 void initializeaza(const Progres& progres = {});
