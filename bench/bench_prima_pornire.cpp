@@ -1,10 +1,13 @@
 // A first start's database: the program's installation of a fresh program folder (its database made from the
-// schema scripts under another name, renamed whole, then the settings), against isql-fb creating a fresh database and
-// running the same scripts and the version's update, each a process of its own timed from outside, alternately, and
-// their medians compared.
+// schema scripts under another name without waiting for the disk, forced writes turned on and the file synced once,
+// renamed whole, then the settings), against the engine's tools doing the same durable work (isql-fb creating a fresh
+// database and running the same scripts and the version's update with forced writes off, gfix around it, one sync at
+// the end), each timed from outside, alternately, and their medians compared.
 //
 // bench_prima_pornire [--ture N]   (default 5 rounds)
+#include <fcntl.h>
 #include <time.h>
+#include <unistd.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -78,24 +81,59 @@ double programul(const QString& folder, QString* eroare) {
     return ruleaza(p, QCoreApplication::applicationFilePath(), {QStringLiteral("--copil"), folder}, eroare);
 }
 
-// isql-fb: the database created as the program creates it, the same scripts, the version written, committed.
+// The engine's tools given the program's regime, so that both end equally durable: isql-fb creates the database (the
+// program's page size and character set), gfix turns forced writes off, isql-fb runs the same scripts and writes the
+// version, gfix turns forced writes on again, and the file is synced once, as the program's creation ends.
 double isql(const QString& folder, QString* eroare) {
     const QDir d(folder);
-    QString script = QStringLiteral(
-                         "SET SQL DIALECT 3;\nCREATE DATABASE '%1' USER 'SYSDBA' PAGE_SIZE 8192 DEFAULT "
-                         "CHARACTER SET UTF8;\n")
-                         .arg(d.filePath(QStringLiteral("date.fdb")));
+    const QString baza = d.filePath(QStringLiteral("date.fdb"));
+    const auto scrie = [&](const QString& nume, const QString& text) {
+        QFile f(d.filePath(nume));
+        return f.open(QIODevice::WriteOnly) && f.write(text.toUtf8()) >= 0 ? f.fileName() : QString();
+    };
+    const QString creare = scrie(QStringLiteral("creare.sql"),
+                                 QStringLiteral("SET SQL DIALECT 3;\nCREATE DATABASE '%1' USER 'SYSDBA' PAGE_SIZE 8192 "
+                                                "DEFAULT CHARACTER SET UTF8;\n")
+                                     .arg(baza));
+    QString text = QStringLiteral("SET SQL DIALECT 3;\nCONNECT '%1' USER 'SYSDBA';\n").arg(baza);
     for (const char* s : {"schema.sql", "gestiune.sql", "date_initiale.sql", "siruta.sql"})
-        script += QStringLiteral("INPUT '%1';\n").arg(d.filePath(QStringLiteral("sql/") + QLatin1String(s)));
-    script += QStringLiteral("UPDATE software SET versiunebd = '%1';\nCOMMIT;\n").arg(QStringLiteral(TARVELO_VERSIUNE));
-    QFile f(d.filePath(QStringLiteral("creare.sql")));
-    if (!f.open(QIODevice::WriteOnly) || f.write(script.toUtf8()) < 0) return -1;
-    f.close();
-    QProcess p;
+        text += QStringLiteral("INPUT '%1';\n").arg(d.filePath(QStringLiteral("sql/") + QLatin1String(s)));
+    text += QStringLiteral("UPDATE software SET versiunebd = '%1';\nCOMMIT;\n").arg(QStringLiteral(TARVELO_VERSIUNE));
+    const QString scripturi = scrie(QStringLiteral("scripturi.sql"), text);
+    if (creare.isEmpty() || scripturi.isEmpty()) return -1;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("FIREBIRD_LOCK"), d.filePath(QStringLiteral(".fblock")));
-    p.setProcessEnvironment(env);
-    return ruleaza(p, QStringLiteral("isql-fb"), {QStringLiteral("-q"), QStringLiteral("-i"), f.fileName()}, eroare);
+    const auto unealta = [&](const QString& program, const QStringList& argumente) {
+        QProcess p;
+        p.setProcessEnvironment(env);
+        return ruleaza(p, program, argumente, eroare);
+    };
+    const QStringList gfix = {QStringLiteral("-user"), QStringLiteral("SYSDBA"), QStringLiteral("-write")};
+    const qint64 t0 = acumNs();
+    if (unealta(QStringLiteral("isql-fb"), {QStringLiteral("-q"), QStringLiteral("-i"), creare}) < 0 ||
+        unealta(QStringLiteral("gfix"), gfix + QStringList{QStringLiteral("async"), baza}) < 0 ||
+        unealta(QStringLiteral("isql-fb"), {QStringLiteral("-q"), QStringLiteral("-i"), scripturi}) < 0 ||
+        unealta(QStringLiteral("gfix"), gfix + QStringList{QStringLiteral("sync"), baza}) < 0)
+        return -1;
+    const int fd = ::open(QFile::encodeName(baza).constData(), O_RDONLY | O_CLOEXEC);
+    const bool sincronizat = fd >= 0 && ::fsync(fd) == 0;
+    if (fd >= 0) ::close(fd);
+    if (!sincronizat) {
+        *eroare = QStringLiteral("fsync ") + baza;
+        return -1;
+    }
+    return double(acumNs() - t0) / 1e6;
+}
+
+// What the floor pays the program does not: three starts of a tool more (its own start is the program's own, both
+// timed from outside), measured as the tools answering their version.
+double pornirileInPlus(QString* eroare) {
+    QProcess a, b, c;
+    for (QProcess* p : {&a, &b, &c}) p->setStandardInputFile(QProcess::nullDevice());
+    const double i = ruleaza(a, QStringLiteral("isql-fb"), {QStringLiteral("-z"), QStringLiteral("-q")}, eroare);
+    const double g1 = ruleaza(b, QStringLiteral("gfix"), {QStringLiteral("-z")}, eroare);
+    const double g2 = ruleaza(c, QStringLiteral("gfix"), {QStringLiteral("-z")}, eroare);
+    return i < 0 || g1 < 0 || g2 < 0 ? -1 : i + g1 + g2;
 }
 
 QByteArray incarcare() {
@@ -122,7 +160,7 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
     if (!dir.isValid()) return 1;
-    std::vector<double> program, unealta;
+    std::vector<double> program, unealta, porniri;
     const QByteArray incarcareInceput = incarcare();
     QString eroare;
     // each goes first every other round, each in a folder of its own
@@ -139,9 +177,15 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "%s\n", qPrintable(eroare));
             return 1;
         }
+        const double z = pornirileInPlus(&eroare);
+        if (z < 0) {
+            std::fprintf(stderr, "%s\n", qPrintable(eroare));
+            return 1;
+        }
         program.push_back(a);
         unealta.push_back(b);
-        std::printf("  tura %d: program %.0f ms, isql-fb %.0f ms\n", i + 1, a, b);
+        porniri.push_back(z);
+        std::printf("  tura %d: program %.0f ms, unelte %.0f ms (din care porniri in plus %.0f ms)\n", i + 1, a, b, z);
         std::fflush(stdout);
     }
     const double mp = mediana(program), mu = mediana(unealta), raport = mp / mu;
@@ -149,9 +193,12 @@ int main(int argc, char** argv) {
     std::printf("Prima pornire, baza de date facuta din scripturi (%d ture, mediana): %.0f ms [min %.0f, max %.0f]\n",
                 ture, mp, *std::min_element(program.begin(), program.end()),
                 *std::max_element(program.begin(), program.end()));
-    std::printf("isql-fb, aceleasi scripturi intr-o baza noua (mediana): %.0f ms [min %.0f, max %.0f]\n", mu,
-                *std::min_element(unealta.begin(), unealta.end()), *std::max_element(unealta.begin(), unealta.end()));
-    std::printf("Raport prima pornire / isql-fb: %.2f (tinta: cel mult 1.2) %s\n", raport,
+    std::printf(
+        "isql-fb si gfix, aceleasi scripturi fara asteptarea discului, apoi scriere fortata si o sincronizare "
+        "(mediana): %.0f ms [min %.0f, max %.0f]; trei porniri de unealta in plus fata de program: %.0f ms\n",
+        mu, *std::min_element(unealta.begin(), unealta.end()), *std::max_element(unealta.begin(), unealta.end()),
+        mediana(porniri));
+    std::printf("Raport prima pornire / unelte: %.2f (tinta: cel mult 1.2) %s\n", raport,
                 raport <= 1.2 ? "PASS" : "FAIL");
     return 0;
 }

@@ -123,6 +123,8 @@ void creeazaBazaLocala(const QString& cale, bool cuTabeleGestiune, const Progres
     IAttachment* att = nullptr;
     ITransaction* tra = nullptr;
     const QByteArray fisier = cale.toUtf8();
+    // the file is this creation's from the moment the engine starts it: a creation stopped inside the engine (its
+    // shutdown at a signal) may leave a file behind
     bool facut = false;
     // the attachment and its transaction let go whatever state they are in
     const auto elibereaza = [&] {
@@ -160,8 +162,8 @@ void creeazaBazaLocala(const QString& cale, bool cuTabeleGestiune, const Progres
         dpb->insertString(&st, isc_dpb_lc_ctype, "UTF8");
         dpb->insertInt(&st, isc_dpb_sql_dialect, 3);
         dpb->insertInt(&st, isc_dpb_force_write, 0);
+        facut = !QFileInfo::exists(cale) && !QFileInfo(cale).isSymLink();
         att = prov->createDatabase(&st, fisier.constData(), dpb->getBufferLength(&st), dpb->getBuffer(&st));
-        facut = true;
         bd::descriptoriFaraMostenire();
         for (const Script& s : scripturi) {
             for (qsizetype i = 0; i < s.instructiuni.size(); ++i) {
@@ -277,35 +279,128 @@ const QList<QPair<QString, QString>>& valoriInitiale() {
     return v;
 }
 
-void initializeaza(const Progres& progres) {
+namespace {
+
+// Whether the settings send this desk to a server's database: it gets no local one.
+bool laServer() {
+    return tabelsetari::ModLucru.text() == QLatin1String("Retea") ||
+           modBazaDate::parseaza(tabelsetari::ConnectionString.text()).server;
+}
+
+// Whether `cale` is a database a creation finished: it opens and holds the schema version, written after every
+// script (the scripts leave it empty).
+bool bazaIntreaga(const QString& cale) {
+    using namespace Firebird;
+    IMaster* master = fb_get_master_interface();
+    CheckStatusWrapper st(master->getStatus());
+    IProvider* prov = master->getDispatcher();
+    IXpbBuilder* dpb = master->getUtilInterface()->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0);
+    IAttachment* att = nullptr;
+    ITransaction* tra = nullptr;
+    IStatement* q = nullptr;
+    IResultSet* rs = nullptr;
+    bool intreaga = false;
+    const auto ok = [&st] { return !(st.getState() & IStatus::STATE_ERRORS); };
+    if (ok()) {
+        dpb->insertString(&st, isc_dpb_user_name, "SYSDBA");
+        dpb->insertString(&st, isc_dpb_lc_ctype, "UTF8");
+    }
+    const QByteArray fisier = cale.toUtf8();
+    if (ok()) att = prov->attachDatabase(&st, fisier.constData(), dpb->getBufferLength(&st), dpb->getBuffer(&st));
+    if (ok() && att) {
+        bd::descriptoriFaraMostenire();
+        static const unsigned char tpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed,
+                                            isc_tpb_rec_version};
+        tra = att->startTransaction(&st, sizeof tpb, tpb);
+    }
+    if (ok() && tra)
+        q = att->prepare(&st, tra, 0, "select 1 from software where coalesce(versiunebd, '') <> ''", 3,
+                         IStatement::PREPARE_PREFETCH_METADATA);
+    IMessageMetadata* m = nullptr;
+    if (ok() && q) m = q->getOutputMetadata(&st);
+    if (ok() && m) {
+        std::vector<unsigned char> rand(m->getMessageLength(&st));
+        if (ok()) rs = q->openCursor(&st, tra, nullptr, nullptr, m, 0);
+        if (ok() && rs) intreaga = rs->fetchNext(&st, rand.data()) == IStatus::RESULT_OK;
+    }
+    if (rs) {
+        st.init();
+        rs->close(&st);
+        if (st.getState() & IStatus::STATE_ERRORS) rs->release();
+    }
+    if (m) m->release();
+    if (q) q->release();
+    if (tra) {
+        st.init();
+        tra->rollback(&st);
+        if (st.getState() & IStatus::STATE_ERRORS) tra->release();
+    }
+    if (att) {
+        st.init();
+        att->detach(&st);
+        if (st.getState() & IStatus::STATE_ERRORS) att->release();
+    }
+    dpb->dispose();
+    prov->release();
+    st.dispose();
+    asteaptaEliberarea(cale);
+    return intreaga;
+}
+
+}  // namespace
+
+bool primaPornire() { return !(setari::exista() && tabelsetari::Cale.exista()); }
+
+void pregatesteBaza(const Progres& progres) {
     // a start that connected wrote the folder's path: the installation is whole, whatever it holds now is the
     // operator's (a local database missing since is asked about at the start, never made again)
-    if (setari::exista() && tabelsetari::Cale.exista()) return;
+    if (!primaPornire() || laServer()) return;
     const QDir folder(folderprogram::cale());
     const QString baza = folder.filePath(QStringLiteral("date.fdb"));
+    if (QFileInfo::exists(baza)) {
+        // one another start holds open is left to it, a whole one is the installation's, and what is no ordinary
+        // file (a FIFO the engine would wait on, a folder) is left for the start to report
+        if (!QFileInfo(baza).isFile() || fisierblocat::ocupat(baza) || bazaIntreaga(baza)) return;
+        // an earlier release made it in place and was stopped midway: no start connected, so it holds no work of
+        // the operator's; it is kept aside all the same, and made again
+        const QString deoparte = folder.filePath(numeBazaIncompleta);
+        if (std::rename(QFile::encodeName(baza).constData(), QFile::encodeName(deoparte).constData()) != 0)
+            throw Eroare(eroare::AccesFisier, QStringLiteral("Baza de date incompleta nu a putut fi mutata: ") +
+                                                  QString::fromLocal8Bit(std::strerror(errno)));
+    }
     // settings left by a first start that ended before its database was made (an earlier release wrote them first)
     // name the local database, which is made now
-    if (tabelsetari::ModLucru.text() != QLatin1String("Retea") && !QFileInfo::exists(baza)) {
-        const QString inCurs = folder.filePath(numeBazaInCurs);
-        if (fisierblocat::ocupat(inCurs))
-            throw Eroare(eroare::FaraNumar, QStringLiteral("Baza de date este creata chiar acum de o alta pornire a "
-                                                           "programului. Asteptati sa se termine si porniti din nou."));
-        QFile::remove(inCurs);  // what a start ended midway left
-        creeazaBazaLocala(inCurs, true, progres);
-        if (std::rename(QFile::encodeName(inCurs).constData(), QFile::encodeName(baza).constData()) != 0) {
-            const QString motiv = QString::fromLocal8Bit(std::strerror(errno));
-            QFile::remove(inCurs);
-            throw Eroare(eroare::AccesFisier, QStringLiteral("Baza de date nu a putut fi pusa in locul ei: ") + motiv);
-        }
-        sincronizeaza(folder.path());  // the rename itself on the disk
+    const QString inCurs = folder.filePath(numeBazaInCurs);
+    if (fisierblocat::ocupat(inCurs))
+        throw Eroare(eroare::FaraNumar, QStringLiteral("Baza de date este creata chiar acum de o alta pornire a "
+                                                       "programului. Asteptati sa se termine si porniti din nou."));
+    QFile::remove(inCurs);  // what a start ended midway left
+    creeazaBazaLocala(inCurs, true, progres);
+    if (std::rename(QFile::encodeName(inCurs).constData(), QFile::encodeName(baza).constData()) != 0) {
+        const QString motiv = QString::fromLocal8Bit(std::strerror(errno));
+        QFile::remove(inCurs);
+        throw Eroare(eroare::AccesFisier, QStringLiteral("Baza de date nu a putut fi pusa in locul ei: ") + motiv);
     }
-    // each write replaces the file whole: the last seeded value there means every one before it is
-    const auto& valori = valoriInitiale();
-    if (!setari::citeste(valori.last().first).isEmpty()) return;
+    sincronizeaza(folder.path());  // the rename itself on the disk
+}
+
+void scrieSetarileInitiale() {
+    if (!primaPornire()) return;
+    // a value the file holds (an administrator's, an earlier start's) stays: each write replaces the file whole
+    // with what it held and the one value
+    const bool server = modBazaDate::parseaza(tabelsetari::ConnectionString.text()).server;
     QString motiv;
-    for (const auto& [nume, valoare] : valori)
-        if (!setari::scrie(nume, valoare, {}, &motiv))
+    for (const auto& [nume, valoare] : valoriInitiale()) {
+        if (setari::areCheie(nume)) continue;
+        const QString v = server && nume == tabelsetari::ModLucru.numeSetare() ? QStringLiteral("Retea") : valoare;
+        if (!setari::scrie(nume, v, {}, &motiv))
             throw Eroare(eroare::FaraNumar, QStringLiteral("Nu pot scrie setarile: ") + motiv);
+    }
+}
+
+void initializeaza(const Progres& progres) {
+    pregatesteBaza(progres);
+    scrieSetarileInitiale();
 }
 
 }  // namespace instalare

@@ -33,10 +33,21 @@ struct Oprita {};
 // The name a first start makes "date.fdb" under, renamed to it once whole.
 inline const QString numeBazaInCurs = QStringLiteral("date.fdb.nou");
 
-// On an installation no start has ever connected to: the local "date.fdb" made when it is missing (under
-// numeBazaInCurs, then renamed whole, one another start left half-made removed first), then the seeded settings
-// written when they are not all there yet. An installation a start connected to is left as it stands. Throws Eroare
-// on failure, Oprita when a report stopped it.
+// Whether this start is a first one: no start has connected to the installation (it writes the folder's path, `Cale`).
+bool primaPornire();
+// A first start's database: the local "date.fdb" made when it is missing (under numeBazaInCurs, then renamed whole, one
+// another start left half-made removed first), or when it is not whole (a first start of an earlier release ended
+// while it made it: no schema version written, or no database at all), the old file kept aside as
+// numeBazaIncompleta. Settings that name a server (ConnectionString "host/port:path" or ModLucru "Retea") get no
+// local database. Nothing on an installation a start connected to. Throws Eroare on failure, Oprita when a report
+// stopped it.
+inline const QString numeBazaIncompleta = QStringLiteral("date.fdb.incompleta");
+void pregatesteBaza(const Progres& progres = {});
+// A first start's settings: only the seeded keys the file lacks are written (ModLucru "Retea" where the
+// ConnectionString names a server); a value the file holds (an empty one included) stays. Nothing on an installation a
+// start connected to. Throws Eroare.
+void scrieSetarileInitiale();
+// Both, the database first: a start ended anywhere leaves no seeded settings without their database.
 void initializeaza(const Progres& progres = {});
 // Creates a database file at `cale` (local) and loads the schema scripts into it (each data definition committed
 // by itself, the rows between them in one transaction, the disk written once at the end), leaving it closed and

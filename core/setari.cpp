@@ -227,16 +227,22 @@ namespace setari {
 QString fisier() { return QDir(folderprogram::cale()).filePath(QStringLiteral("Tarvelo.ini")); }
 bool exista() { return QFile::exists(fisier()); }
 
-QString citeste(const QString& nume, const QString& cale) {
+namespace {
+std::optional<QString> gaseste(const QString& nume, const QString& cale) {
     const auto grup = grupDinCale(cale);
-    if (!grup) return {};
+    if (!grup) return std::nullopt;
     for (const Grup& g : citesteFisier()) {
         if (g.nume.compare(*grup, Qt::CaseInsensitive) != 0) continue;
         for (const Valoare& v : g.valori)
             if (v.nume.compare(nume.trimmed(), Qt::CaseInsensitive) == 0) return v.text;
     }
-    return {};
+    return std::nullopt;
 }
+}  // namespace
+
+QString citeste(const QString& nume, const QString& cale) { return gaseste(nume, cale).value_or(QString()); }
+
+bool areCheie(const QString& nume, const QString& cale) { return gaseste(nume, cale).has_value(); }
 
 bool scrie(const QString& nume, const QString& valoare, const QString& cale, QString* eroare) {
     const auto grup = grupDinCale(cale);

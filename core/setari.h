@@ -11,6 +11,8 @@ QString fisier();
 bool exista();
 // Reads without reporting; "" for a missing value, group or file, or a path naming no key.
 QString citeste(const QString& nume, const QString& cale = {});
+// Whether the file holds the value, an empty one included.
+bool areCheie(const QString& nume, const QString& cale = {});
 // Writes without the operator's message (the caller reports); false when nothing was written.
 bool scrie(const QString& nume, const QString& valoare, const QString& cale = {}, QString* eroare = nullptr);
 // How long after its last change the file is kept in memory between reads (2000 ms); tests shorten it.

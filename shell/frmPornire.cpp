@@ -1,7 +1,11 @@
 #include "shell/frmPornire.h"
 #include <QApplication>
+#include <QCloseEvent>
+#include <QDeadlineTimer>
 #include <QDialog>
+#include <QDir>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -9,6 +13,8 @@
 #include <QVBoxLayout>
 #include <memory>
 #include "core/bazadate.h"
+#include "core/fisierblocat.h"
+#include "core/folderprogram.h"
 #include "core/iesire.h"
 #include "core/instalare.h"
 #include "core/jurnal.h"
@@ -56,6 +62,12 @@ public:
     }
     // the upgrade lets the events be handled itself: while a statement runs they must not be, but for a repaint
     void arataProgres(const QString& text) { m_progres->setText(text); }
+    // The step it shows goes on whatever the window is asked: a close request (Alt+F4, the window manager's close)
+    // or Esc leaves it shown; it goes when its owner ends it.
+    void reject() override {}
+
+protected:
+    void closeEvent(QCloseEvent* e) override { e->ignore(); }
 
 private:
     QLabel* m_progres = nullptr;
@@ -126,14 +138,32 @@ std::function<void(const QString&)>& ascultatorCreare() {
 void laPasulCrearii(std::function<void(const QString& pas)> f) { ascultatorCreare() = std::move(f); }
 
 void initializeazaInstalarea(bool terminaLaSemnal) {
+    if (!instalare::primaPornire()) return;
+    // From here to the end of the installation a signal ends the program with 0, nothing shown. Ours goes in before
+    // the engine's first attach, which keeps it in its chain; at the first statement it replaces the engine's, whose
+    // shutdown under the creation would fail it. A signal is read between the steps, and an error that follows one
+    // is its consequence, never shown.
+    if (terminaLaSemnal) semnale::instaleaza([] {});
+    const auto oprit = [terminaLaSemnal] { return terminaLaSemnal && semnale::primit(); };
     std::unique_ptr<frmMesaj> fereastra;
-    bool oprita = false, semnaleInstalate = false;
+    const auto termina = [&] {
+        fereastra.reset();
+        // a creation the engine's shutdown stopped inside the engine may leave its file: it goes too
+        const QString inCurs = QDir(folderprogram::cale()).filePath(instalare::numeBazaInCurs);
+        if (QFileInfo::exists(inCurs) && fisierblocat::asteaptaLiber(inCurs, QDeadlineTimer(10000)))
+            QFile::remove(inCurs);
+        iesire::terminaProgram(0);
+    };
+    const auto anunta = [](const QString& moment) {
+        if (ascultatorCreare()) ascultatorCreare()(moment);
+    };
+    anunta(QStringLiteral("Prima pornire"));
+    if (oprit()) termina();
+    bool inlocuit = false;
     const auto progres = [&](const QString& pas) {
-        // the engine attached before the first report and put its own handler in, which would shut it down under
-        // the creation: ours replaces it
-        if (terminaLaSemnal && !semnaleInstalate) {
-            semnale::instaleaza([&oprita] { oprita = true; });
-            semnaleInstalate = true;
+        if (terminaLaSemnal && !inlocuit) {
+            semnale::instaleaza([] {});
+            inlocuit = true;
         }
         if (!fereastra) {
             fereastra = std::make_unique<frmMesaj>(QStringLiteral("Prima pornire"),
@@ -142,24 +172,27 @@ void initializeazaInstalarea(bool terminaLaSemnal) {
         }
         const QString linie = QStringLiteral("Crearea bazei de date: ") + pas;
         fereastra->arataProgres(linie);
-        QCoreApplication::processEvents();  // between two statements: the line shows, a signal is taken here
-        if (ascultatorCreare()) ascultatorCreare()(linie);
-        if (oprita) throw instalare::Oprita{};
+        QCoreApplication::processEvents();  // between two statements: the line shows, a close request is answered
+        anunta(linie);
+        if (oprit()) throw instalare::Oprita{};
     };
     try {
-        instalare::initializeaza(progres);
+        instalare::pregatesteBaza(progres);
+        if (oprit()) termina();
+        anunta(QStringLiteral("Setari"));
+        if (oprit()) termina();
+        instalare::scrieSetarileInitiale();
     } catch (const instalare::Oprita&) {
-        fereastra.reset();
-        iesire::terminaProgram(0);
+        termina();
     } catch (...) {
-        if (semnaleInstalate) semnale::instaleaza(&terminaPornireaLaSemnal);
+        if (oprit()) termina();
+        if (terminaLaSemnal) semnale::instaleaza(&terminaPornireaLaSemnal);
         throw;
     }
     fereastra.reset();
-    if (!semnaleInstalate) return;
+    if (oprit()) termina();
     // until the start's own handler, a signal ends the program at once
-    semnale::instaleaza(&terminaPornireaLaSemnal);
-    if (oprita) terminaPornireaLaSemnal();
+    if (terminaLaSemnal) semnale::instaleaza(&terminaPornireaLaSemnal);
 }
 
 void arataLogin(QWidget* fereastraPrincipala) {

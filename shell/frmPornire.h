@@ -25,12 +25,16 @@ void arataLogin(QWidget* fereastraPrincipala);
 // administrator. Both first replace any plain stored password by its hash.
 void autentificare(QWidget* fereastraPrincipala);
 
-// A first start's installation (instalare::initializeaza) with a window that shows the statement the database's
-// creation runs. With terminaLaSemnal (the program's own start), once the engine has attached, a session's ending
-// signal stops the creation at its next statement: the half-made file goes, the engine is shut down and the program
-// ends with 0; after the creation it ends the program at once. Throws Eroare.
+// A first start's installation (instalare::pregatesteBaza, then instalare::scrieSetarileInitiale) with a window that
+// shows the statement the database's creation runs; nothing when the installation is not at its first start. With
+// terminaLaSemnal (the program's own start), a session's ending signal at any moment of it (from the moment the start
+// knows it is a first one, before the engine attaches) ends the program with 0 and nothing shown: the creation stops at
+// its next statement, the half-made file goes, an error the signal caused is not shown. The window stays shown
+// whatever close request it gets. Throws Eroare.
 void initializeazaInstalarea(bool terminaLaSemnal);
-// `f` hears each step of a first start's creation once its window shows it (nothing: no one listens).
+// `f` hears a first start's moments: "Prima pornire" once the start knows it is one (before any file is made), each
+// step of the creation once its window shows it, and "Setari" before the settings are written (nothing: no one
+// listens).
 void laPasulCrearii(std::function<void(const QString& pas)> f);
 
 // The shell's own windows (users, the upgrade's progress window), registered once at start.

@@ -11,6 +11,7 @@ namespace semnale {
 namespace {
 
 int capete[2] = {-1, -1};
+volatile sig_atomic_t venit = 0;
 
 std::function<void()>& actiune() {
     static std::function<void()> f;
@@ -19,6 +20,7 @@ std::function<void()>& actiune() {
 
 void handler(int) {
     const int salvat = errno;
+    venit = 1;
     const char c = 1;
     [[maybe_unused]] const ssize_t n = ::write(capete[0], &c, 1);  // a full pipe already holds a pending ending
     errno = salvat;
@@ -44,5 +46,7 @@ void instaleaza(std::function<void()> laSemnal) {
     sa.sa_flags = SA_RESTART;
     for (int s : {SIGTERM, SIGINT, SIGHUP}) ::sigaction(s, &sa, nullptr);
 }
+
+bool primit() { return venit != 0; }
 
 }  // namespace semnale

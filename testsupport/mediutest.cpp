@@ -9,11 +9,13 @@
 #include <QSqlError>
 #include <QTemporaryDir>
 #include <atomic>
+#include <cstdio>
 #include <filesystem>
 #include <thread>
 #include <vector>
 #include "core/bazadate.h"
 #include "core/ceas.h"
+#include "core/eroare.h"
 #include "core/folderprogram.h"
 #include "core/iesire.h"
 #include "core/instalare.h"
@@ -84,9 +86,11 @@ void copiazaFolderFaraSincronizare(const QString& din, const QString& in) {
     modGeneral::copiazaFolder(din, in, copiazaFaraSincronizare);
 }
 
-// One template database per schema, shared by every test process (keyed by the scripts' contents),
-// copied for every test.
-QString sablonBaza(bool cuGestiune) {
+// One template database per schema, copied for every test. They live in the build's folder and are made again by
+// every test run (sabloane_baza, before any test): a creation broken since the last run (in its code, not only in its
+// scripts) fails every test that copies one, never only where no earlier template is found. Between runs they are
+// keyed by the scripts' contents, so a test started by hand after a script's change does not take an older schema.
+QString sablonBaza(bool cuGestiune, bool dinNou = false) {
     QCryptographicHash h(QCryptographicHash::Sha1);
     h.addData(QByteArrayLiteral(TARVELO_VERSIUNE));  // written into the database after the scripts
     h.addData(QByteArrayLiteral("scriere asincrona, 256 pagini"));
@@ -94,16 +98,18 @@ QString sablonBaza(bool cuGestiune) {
         QFile f(sc);
         if (f.open(QIODevice::ReadOnly)) h.addData(f.readAll());
     }
-    const QString dir = QDir(QDir::tempPath()).filePath("tarvelo-sabloane");
+    const QString dir = QStringLiteral(TARVELO_SABLOANE);
     QDir().mkpath(dir);
     const QString cale = QDir(dir).filePath(QString::fromLatin1(h.result().toHex()) + ".fdb");
-    if (!QFileInfo::exists(cale)) {
-        // made under a name of this process's own, then renamed: racing processes never see half a file
+    if (dinNou || !QFileInfo::exists(cale)) {
+        // made under a name of this process's own, then renamed over the old one in one step: racing processes,
+        // and tests copying the old one meanwhile, never see half a file
         const QString temp = cale + QString(".%1.tmp").arg(QCoreApplication::applicationPid());
         QFile::remove(temp);
         instalare::creeazaBazaLocala(temp, cuGestiune);
         scrieAsincron(temp);
-        if (!QFile::rename(temp, cale)) QFile::remove(temp);
+        if (std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(cale).constData()) != 0)
+            QFile::remove(temp);
     }
     return cale;
 }
@@ -133,7 +139,12 @@ bool MediuTest::pregatesteSabloane() {
     if (!dir.isValid()) return false;
     folderprogram::seteaza(dir.path());
     copiazaFolderFaraSincronizare(QDir(surse()).filePath("sql"), QDir(dir.path()).filePath("sql"));
-    return QFileInfo::exists(sablonBaza(true)) && QFileInfo::exists(sablonBaza(false));
+    try {
+        return QFileInfo::exists(sablonBaza(true, true)) && QFileInfo::exists(sablonBaza(false, true));
+    } catch (const Eroare& e) {
+        std::fprintf(stderr, "Sablonul bazei de date nu a putut fi facut: %s\n", qPrintable(e.descriere));
+        return false;
+    }
 }
 
 QString MediuTest::surse() {

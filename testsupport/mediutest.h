@@ -20,7 +20,8 @@ class MediuTest : public ::testing::Test {
     friend class ServerPrivat;
 
 public:
-    // Makes both template databases, so the tests that follow only copy them.
+    // Makes both template databases afresh with the build's own creation (sabloane_baza, before every test run), so
+    // the tests that follow only copy them.
     static bool pregatesteSabloane();
     // Run by the README's test command (TARVELO_TEST_COMPLET=1), which starts every local server.
     static bool testComplet();
@@ -34,7 +35,7 @@ protected:
     QString folder() const { return dir_->path(); }
     QString cale(const QString& relativ) const;
     static QString surse();  // the source tree
-    // A new database made from the folder's scripts (a copy of one made once per schema).
+    // A new database made from the folder's scripts (a copy of the template this run made).
     static bool copiazaBazaNoua(const QString& tinta, bool cuTabeleGestiune = true);
     // A test database made another way writes without waiting for the disk at each commit, as the copies do.
     static void faraAsteptareaDiscului(const QString& cale);

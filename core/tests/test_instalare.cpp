@@ -1,6 +1,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <QDir>
@@ -138,4 +139,138 @@ TEST_F(PrimaInstalare, DeschidereaRefuzataCatFisierulEraOcupatEsteReluata) {
     ASSERT_TRUE(d.luat());
     EXPECT_FALSE(modBazaDate::deschideConexiune(instalare::conexiuneImplicita));
     EXPECT_TRUE(modBazaDate::bazaLocalaFolositaDeAltProces(instalare::conexiuneImplicita));
+}
+
+namespace {
+const QString sirServer = QStringLiteral(
+    "DRIVER=Firebird/InterBase(r) driver;UID=SYSDBA;PWD=masterkey;DBNAME=127.0.0.1/3050:/srv/baze/date.fdb;"
+    "CLIENT=fbclient.dll");
+}  // namespace
+
+// A settings file written before the first start keeps every value it holds; only the missing seeded keys are
+// written. One that sends the desk to a server (its ConnectionString names one, or ModLucru is "Retea") gets no local
+// database, and ModLucru "Retea" where only the server's address was given; a local one gets its database.
+TEST_F(PrimaInstalare, OPrimaPornireScrieDoarSetarileLipsa) {
+    const struct {
+        const char* caz;
+        QList<QPair<QString, QString>> date;  // what the file holds before the start
+        bool bazaLocala;
+        QList<QPair<QString, QString>> dupa;  // what it holds after
+    } cazuri[] = {
+        {"server si Retea",
+         {{"ConnectionString", sirServer}, {"ModLucru", "Retea"}},
+         false,
+         {{"ConnectionString", sirServer}, {"ModLucru", "Retea"}, {"ZileScadenta", "30"}, {"CotaTVA", "21"}}},
+        {"doar serverul",
+         {{"ConnectionString", sirServer}},
+         false,
+         {{"ConnectionString", sirServer}, {"ModLucru", "Retea"}}},
+        {"doar Retea", {{"ModLucru", "Retea"}}, false, {{"ModLucru", "Retea"}, {"TiparireFacturaSimpla", "True"}}},
+        {"local, cu valori ale operatorului",
+         {{"ZileScadenta", "60"}, {"CotaTVA", "19"}, {"NrZecimale", "3"}},
+         true,
+         {{"ConnectionString", instalare::conexiuneImplicita},
+          {"ModLucru", "Local"},
+          {"ZileScadenta", "60"},
+          {"CotaTVA", "19"},
+          {"NrZecimale", "3"},
+          {"SumaInLitereCuSpatii", "True"}}},
+    };
+    for (const auto& c : cazuri) {
+        SCOPED_TRACE(c.caz);
+        QFile::remove(setari::fisier());
+        QFile::remove(cale("date.fdb"));
+        for (const auto& [nume, valoare] : c.date) ASSERT_TRUE(setari::scrie(nume, valoare));
+        ASSERT_NO_THROW(instalare::initializeaza());
+        EXPECT_EQ(QFileInfo::exists(cale("date.fdb")), c.bazaLocala);
+        EXPECT_FALSE(QFileInfo::exists(cale(instalare::numeBazaInCurs)));
+        for (const auto& [nume, valoare] : c.dupa) EXPECT_EQ(setari::citeste(nume), valoare) << nume.toStdString();
+        for (const auto& [nume, valoare] : instalare::valoriInitiale())
+            EXPECT_FALSE(setari::citeste(nume).isEmpty()) << nume.toStdString() << " not seeded";
+    }
+}
+
+namespace {
+// The folder's new "date.fdb" given part of the previous release's schema (`surse`: the source tree), up to (not
+// including) the table `panaLa`.
+void bazaPartiala(const QString& surse, const QString& panaLa) {
+    ASSERT_TRUE(modBazaDate::deschideConexiune(instalare::conexiuneImplicita));
+    QFile schema(surse + QStringLiteral("/program/tests/fixtures/release-1.7/schema.sql"));
+    ASSERT_TRUE(schema.open(QIODevice::ReadOnly));
+    for (const QString& i : bd::imparteScript(QString::fromUtf8(schema.readAll()))) {
+        if (i.simplified().startsWith(QStringLiteral("CREATE TABLE ") + panaLa, Qt::CaseInsensitive)) break;
+        bd::executa(i);
+    }
+    modBazaDate::inchideConexiune();
+}
+
+// The file's place on the disk (an attach writes to a database's header: its bytes are no way to know it again).
+ino_t inod(const QString& cale) {
+    struct stat st {};
+    return ::stat(QFile::encodeName(cale).constData(), &st) == 0 ? st.st_ino : 0;
+}
+}  // namespace
+
+// A "date.fdb" a first start of an earlier release left half-made (the schema cut short before a table, or before the
+// version's row; not a database at all; empty), its settings written and no start ever connected: the database is made
+// again, the old file kept aside under its own name.
+TEST_F(PrimaInstalare, BazaNeterminataAUneiPorniriAnterioareEsteFacutaDinNou) {
+    for (const char* caz : {"fara blocari", "fara software", "nu este baza de date", "fisier gol"}) {
+        SCOPED_TRACE(caz);
+        QFile::remove(setari::fisier());
+        QFile::remove(cale("date.fdb"));
+        QFile::remove(cale(instalare::numeBazaIncompleta));
+        const QByteArrayView c(caz);
+        if (c == "fara blocari" || c == "fara software") {
+            bd::creeazaBazaDate(cale("date.fdb"), QStringLiteral("SYSDBA"), {});
+            faraAsteptareaDiscului(cale("date.fdb"));
+            bazaPartiala(surse(), c == "fara blocari" ? QStringLiteral("blocari") : QStringLiteral("software"));
+            if (HasFatalFailure()) return;
+        } else {
+            QFile f(cale("date.fdb"));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            if (c == "nu este baza de date") f.write(QByteArray(20000, 'x'));
+        }
+        for (const auto& [nume, valoare] : instalare::valoriInitiale()) ASSERT_TRUE(setari::scrie(nume, valoare));
+        const ino_t vechi = inod(cale("date.fdb"));
+        ASSERT_NO_THROW(instalare::initializeaza());
+        EXPECT_EQ(inod(cale(instalare::numeBazaIncompleta)), vechi) << "the old file is not the one kept aside";
+        ASSERT_TRUE(modBazaDate::deschideConexiune(instalare::conexiuneImplicita));
+        EXPECT_EQ(bd::scalar(QStringLiteral("select versiunebd from software")).toString(), TARVELO_VERSIUNE);
+        EXPECT_EQ(bd::scalar(QStringLiteral("select count(*) from blocari")).toInt(), 0);
+        modBazaDate::inchideConexiune();
+    }
+}
+
+// What is left as it stands: a whole database of an earlier release (its version written) in an installation no start
+// connected to, a half-made one in an installation a start connected to, and a half-made one another process holds.
+TEST_F(PrimaInstalare, BazaIntreagaConectataSauFolositaRamane) {
+    ASSERT_TRUE(copiazaBazaNoua(cale("date.fdb")));
+    ASSERT_TRUE(modBazaDate::deschideConexiune(instalare::conexiuneImplicita));
+    bd::executa(QStringLiteral("update software set versiunebd = ?"), {QStringLiteral("1.7")});
+    modBazaDate::inchideConexiune();
+    const ino_t intreaga = inod(cale("date.fdb"));
+    ASSERT_NO_THROW(instalare::initializeaza());
+    EXPECT_EQ(inod(cale("date.fdb")), intreaga) << "a whole database was made again";
+    EXPECT_FALSE(QFileInfo::exists(cale(instalare::numeBazaIncompleta)));
+    ASSERT_TRUE(modBazaDate::deschideConexiune(instalare::conexiuneImplicita));
+    EXPECT_EQ(bd::scalar(QStringLiteral("select versiunebd from software")).toString(), QStringLiteral("1.7"));
+    modBazaDate::inchideConexiune();
+
+    ASSERT_TRUE(QFile::remove(cale("date.fdb")));
+    bd::creeazaBazaDate(cale("date.fdb"), QStringLiteral("SYSDBA"), {});
+    faraAsteptareaDiscului(cale("date.fdb"));
+    bazaPartiala(surse(), QStringLiteral("blocari"));
+    if (HasFatalFailure()) return;
+    const ino_t partiala = inod(cale("date.fdb"));
+    {
+        Detinator d(cale("date.fdb"), 60000);
+        ASSERT_TRUE(d.luat());
+        ASSERT_NO_THROW(instalare::initializeaza());
+        EXPECT_FALSE(QFileInfo::exists(cale(instalare::numeBazaIncompleta)));
+    }
+    tabelsetari::Cale.scrieText(folder());
+    ASSERT_NO_THROW(instalare::initializeaza());
+    EXPECT_EQ(inod(cale("date.fdb")), partiala) << "an installation a start connected to was changed";
+    EXPECT_FALSE(QFileInfo::exists(cale(instalare::numeBazaIncompleta)));
 }

@@ -1,16 +1,21 @@
 #include <firebird/Interface.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QMessageBox>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <cstdio>
 #include "core/bazadate.h"
@@ -34,6 +39,13 @@ namespace {
 const char* const variabilaFolder = "TARVELO_PROGRAM_FOLDER";
 // The start of a message the child shows as a real box, left open until something ends it.
 const char* const variabilaMesajDeschis = "TARVELO_MESAJ_DESCHIS";
+// A first start's moment (the beginning of what laPasulCrearii hears) at which the child sends itself the signal
+// numbered in variabilaSemnal.
+const char* const variabilaSemnalLa = "TARVELO_SEMNAL_LA";
+const char* const variabilaSemnal = "TARVELO_SEMNAL";
+// Set: the child asks the "Prima pornire" window to close at the creation's first step, then tells at the next one
+// whether it is still shown.
+const char* const variabilaInchidePornirea = "TARVELO_INCHIDE_PORNIREA";
 
 // Answers as the scripted answerer does, except the one message the test names: a real modal box that stays
 // open, announced on the output once it shows.
@@ -185,13 +197,42 @@ TEST(ProgramCopil, DISABLED_Porneste) {
         std::printf("terminat %d\n", cod);
         std::fflush(stdout);
     });
-    // a first start's creation told once its window shows a step: the engine has attached, the signals are ours
-    bool creareSpusa = false;
-    modMain::laPasulCrearii([&creareSpusa](const QString& pas) {
-        if (creareSpusa) return;
-        creareSpusa = true;
-        std::printf("creare %s\n", qPrintable(pas));
+    // a first start's moments told: its decision and the settings' write as they come, the creation once its window
+    // shows its first step (the engine has attached, the signals are ours)
+    bool creareSpusa = false, inchisa = false, vizibilitateSpusa = false, semnalTrimis = false;
+    const QString semnalLa = qEnvironmentVariable(variabilaSemnalLa);
+    const bool inchide = qEnvironmentVariableIsSet(variabilaInchidePornirea);
+    modMain::laPasulCrearii([&](const QString& pas) {
+        const bool creare = pas.startsWith(QLatin1String("Crearea bazei de date: "));
+        if (!creare) {
+            std::printf("moment %s\n", qPrintable(pas));
+        } else if (!creareSpusa) {
+            creareSpusa = true;
+            std::printf("creare %s\n", qPrintable(pas));
+        }
         std::fflush(stdout);
+        if (creare && inchide) {
+            QWidget* f = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible() && w->windowTitle() == QLatin1String("Prima pornire")) f = w;
+            if (!inchisa && f && f->windowHandle()) {
+                // a close request as the windowing system delivers it (Alt+F4, the window manager's close), then Esc
+                inchisa = true;
+                QCloseEvent inchidere;
+                QCoreApplication::sendEvent(f->windowHandle(), &inchidere);
+                QTest::keyClick(f, Qt::Key_Escape);
+                QCoreApplication::processEvents();
+            } else if (inchisa && !vizibilitateSpusa) {
+                vizibilitateSpusa = true;
+                std::printf("dupa inchidere vizibila %d\n", int(f != nullptr));
+                std::fflush(stdout);
+            }
+        }
+        // the session's ending, at the moment the test names, sent to the process as a log-out sends it
+        if (!semnalTrimis && !semnalLa.isEmpty() && pas.startsWith(semnalLa)) {
+            semnalTrimis = true;
+            ::kill(::getpid(), qEnvironmentVariableIntValue(variabilaSemnal));
+        }
     });
     // the program's own run, its end included: what main() does after the event loop is what this child does
     const int cod = rulare::ruleaza([&] {
@@ -399,4 +440,192 @@ TEST_F(PrimaPornireProces, PornirilePeUnEcranDeschidBazaFacuta) {
         QFile erori(d.filePath(QStringLiteral("error.log")));
         EXPECT_FALSE(erori.exists()) << (erori.open(QIODevice::ReadOnly) ? erori.readAll().toStdString() : "");
     }
+}
+
+namespace {
+// The program folder as a kit leaves it again: the scripts and reports only.
+void golesteInstalarea(const QDir& d) {
+    for (const QString& f : d.entryList(QDir::Files | QDir::Hidden | QDir::System)) QFile::remove(d.filePath(f));
+    for (const QString& f : {QStringLiteral(".fblock"), QStringLiteral(".fbconf")})
+        QDir(d.filePath(f)).removeRecursively();
+}
+
+// The error log's text, "" when there is none.
+QString jurnalErori(const QDir& d) {
+    QFile erori(d.filePath(QStringLiteral("error.log")));
+    return erori.open(QIODevice::ReadOnly) ? QString::fromUtf8(erori.readAll()) : QString();
+}
+
+// A first start the signal ended: with 0 through the program's own end, nothing shown or logged, no half-made file.
+void verificaOprireaCu0(Program& p, const QDir& d) {
+    ASSERT_TRUE(p.termina()) << "the first start stays on";
+    const QString jurnal = p.jurnal();
+    EXPECT_EQ(p.proces().exitStatus(), QProcess::NormalExit) << jurnal.toStdString();
+    EXPECT_EQ(p.proces().exitCode(), 0) << jurnal.toStdString();
+    EXPECT_TRUE(jurnal.contains(QStringLiteral("terminat 0"))) << jurnal.toStdString();
+    EXPECT_FALSE(jurnal.contains(QStringLiteral("mesaj"))) << jurnal.toStdString();
+    EXPECT_FALSE(jurnal.contains(QStringLiteral("pornit"))) << "the start went on: " << jurnal.toStdString();
+    EXPECT_FALSE(d.exists(instalare::numeBazaInCurs)) << "the half-made file stays";
+    EXPECT_EQ(jurnalErori(d), QString());
+}
+
+// The next start of the same folder reaches the main window of a fresh installation, nothing shown but its message.
+void verificaPornireaUrmatoare(const QString& folder, const QProcessEnvironment& mediu) {
+    Program p(folder, {}, mediu);
+    ASSERT_FALSE(p.asteaptaLinia(QStringLiteral("pornit")).isEmpty()) << p.jurnal().toStdString();
+    ::kill(pid_t(p.proces().processId()), SIGTERM);
+    ASSERT_TRUE(p.termina());
+    const QString jurnal = p.jurnal();
+    EXPECT_EQ(p.proces().exitCode(), 0) << jurnal.toStdString();
+    EXPECT_TRUE(jurnal.contains(QStringLiteral("mesaj Nu exista furnizori inregistrati"))) << jurnal.toStdString();
+    EXPECT_FALSE(jurnal.contains(QStringLiteral("Eroare"))) << jurnal.toStdString();
+    EXPECT_EQ(jurnalErori(QDir(folder)), QString());
+}
+}  // namespace
+
+// SIGTERM or SIGINT at any moment of a first start, from its decision (before any file) through the creation's first
+// and last scripts to the settings' write, ends it with 0 and nothing shown; the next start makes or finishes the
+// installation.
+TEST_F(PrimaPornireProces, UnSemnalInOriceMomentAlPrimeiPorniriOTerminaCu0) {
+    const struct {
+        const char* moment;
+        int semnal;
+    } cazuri[] = {
+        {"Prima pornire", SIGTERM},
+        {"Prima pornire", SIGINT},
+        {"Crearea bazei de date: schema.sql: 1 din", SIGINT},
+        {"Crearea bazei de date: siruta.sql", SIGTERM},
+        {"Setari", SIGTERM},
+        {"Setari", SIGINT},
+    };
+    const QDir d(folder());
+    for (const auto& c : cazuri) {
+        SCOPED_TRACE(std::string(c.moment) + (c.semnal == SIGTERM ? " SIGTERM" : " SIGINT"));
+        golesteInstalarea(d);
+        QProcessEnvironment mediu = QProcessEnvironment::systemEnvironment();
+        mediu.insert(QString::fromLatin1(variabilaSemnalLa), QString::fromLatin1(c.moment));
+        mediu.insert(QString::fromLatin1(variabilaSemnal), QString::number(c.semnal));
+        Program p(folder(), {}, mediu);
+        ASSERT_FALSE(p.asteaptaLinia(QStringLiteral("terminat")).isEmpty()) << p.jurnal().toStdString();
+        verificaOprireaCu0(p, d);
+        if (QByteArrayView(c.moment) != "Setari") {
+            EXPECT_FALSE(d.exists(QStringLiteral("date.fdb")));
+            EXPECT_FALSE(d.exists(QStringLiteral("Tarvelo.ini")));
+        }
+    }
+    // from the last one (its database whole, its settings perhaps not written)
+    verificaPornireaUrmatoare(folder(), QProcessEnvironment::systemEnvironment());
+}
+
+// A signal in the creation's first moments, from outside, as the file appears and shortly after (the engine attaching
+// and putting its own handler in), on a display as without one: the start ends with 0, no box (the engine's own
+// shutdown under the creation is not reported), and the next start makes the installation.
+TEST_F(PrimaPornireProces, UnSemnalCandApareFisierulTerminaPornireaFaraMesaj) {
+    EcranVirtual ecran;
+    if (ecran.nume().isEmpty()) TARVELO_FARA_SERVER("Xvfb did not start");
+    QProcessEnvironment peEcran = QProcessEnvironment::systemEnvironment();
+    peEcran.insert(QStringLiteral("DISPLAY"), ecran.nume());
+    peEcran.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    peEcran.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    const QDir d(folder());
+    const QString inCurs = d.filePath(instalare::numeBazaInCurs);
+    for (const bool ecranReal : {false, true}) {
+        const QProcessEnvironment mediu = ecranReal ? peEcran : QProcessEnvironment::systemEnvironment();
+        for (const int dupaMs : {0, 0, 20, 60, 120, 250}) {
+            const int semnal = dupaMs == 20 ? SIGINT : SIGTERM;
+            SCOPED_TRACE(QStringLiteral("%1, %2 ms dupa fisier, %3")
+                             .arg(ecranReal ? "ecran" : "fara ecran")
+                             .arg(dupaMs)
+                             .arg(semnal == SIGTERM ? "SIGTERM" : "SIGINT")
+                             .toStdString());
+            golesteInstalarea(d);
+            Program p(folder(), {}, mediu);
+            const QDeadlineTimer limita(120000);
+            while (!QFileInfo::exists(inCurs) && p.proces().state() != QProcess::NotRunning && !limita.hasExpired())
+                ::usleep(200);
+            ASSERT_TRUE(QFileInfo::exists(inCurs)) << p.jurnal().toStdString();
+            if (dupaMs > 0) ::usleep(useconds_t(dupaMs) * 1000);
+            ::kill(pid_t(p.proces().processId()), semnal);
+            verificaOprireaCu0(p, d);
+            EXPECT_FALSE(d.exists(QStringLiteral("date.fdb")));
+            EXPECT_FALSE(d.exists(QStringLiteral("Tarvelo.ini")));
+        }
+        verificaPornireaUrmatoare(folder(), mediu);
+    }
+}
+
+// A close request to the "Prima pornire" window (the windowing system's close, then Esc) while the database is made
+// leaves it shown, and the creation goes on to a whole installation.
+TEST_F(PrimaPornireProces, CerereaDeInchidereLasaFereastraCreariiDeschisa) {
+    QProcessEnvironment mediu = QProcessEnvironment::systemEnvironment();
+    mediu.insert(QString::fromLatin1(variabilaInchidePornirea), QStringLiteral("1"));
+    Program p(folder(), {}, mediu);
+    EXPECT_EQ(p.asteaptaLinia(QStringLiteral("dupa inchidere")), QStringLiteral("dupa inchidere vizibila 1"))
+        << p.jurnal().toStdString();
+    ASSERT_FALSE(p.asteaptaLinia(QStringLiteral("pornit")).isEmpty()) << p.jurnal().toStdString();
+    ::kill(pid_t(p.proces().processId()), SIGTERM);
+    ASSERT_TRUE(p.termina());
+    EXPECT_EQ(p.proces().exitCode(), 0) << p.jurnal().toStdString();
+    EXPECT_TRUE(p.jurnal().contains(QStringLiteral("mesaj Nu exista furnizori inregistrati")))
+        << p.jurnal().toStdString();
+}
+
+// An installation a first start of the previous release left half-made (its settings written, "date.fdb" holding
+// part of that release's schema, no start ever connected): the start makes the database again, keeps the old file
+// aside and reaches the main window of a fresh installation.
+TEST_F(PrimaPornireProces, InstalareaNeterminataAVersiuniiAnterioareEsteRefacuta) {
+    const QDir d(folder());
+    bd::creeazaBazaDate(d.filePath(QStringLiteral("date.fdb")), QStringLiteral("SYSDBA"), {});
+    faraAsteptareaDiscului(d.filePath(QStringLiteral("date.fdb")));
+    ASSERT_TRUE(modBazaDate::deschideConexiune(instalare::conexiuneImplicita));
+    QFile schema(surse() + QStringLiteral("/program/tests/fixtures/release-1.7/schema.sql"));
+    ASSERT_TRUE(schema.open(QIODevice::ReadOnly));
+    int rulate = 0;
+    for (const QString& instructiune : bd::imparteScript(QString::fromUtf8(schema.readAll()))) {
+        if (instructiune.simplified().startsWith(QLatin1String("CREATE TABLE blocari"), Qt::CaseInsensitive)) break;
+        bd::executa(instructiune);
+        ++rulate;
+    }
+    modBazaDate::inchideConexiune();
+    ASSERT_GT(rulate, 10);
+    for (const auto& [nume, valoare] : instalare::valoriInitiale()) ASSERT_TRUE(setari::scrie(nume, valoare));
+    // the file known by its place on the disk: an attach writes to its header
+    const auto inod = [](const QString& cale) {
+        struct stat st {};
+        return ::stat(QFile::encodeName(cale).constData(), &st) == 0 ? st.st_ino : ino_t(0);
+    };
+    const ino_t jumatate = inod(d.filePath(QStringLiteral("date.fdb")));
+    verificaPornireaUrmatoare(folder(), QProcessEnvironment::systemEnvironment());
+    EXPECT_EQ(inod(d.filePath(instalare::numeBazaIncompleta)), jumatate) << "the half-made file is not kept aside";
+    EXPECT_FALSE(tabelsetari::Cale.text().isEmpty()) << "the start did not connect";
+}
+
+// A desk's settings an administrator wrote before its first start (a server's ConnectionString and ModLucru "Retea",
+// nothing else): the start makes no local database, keeps both values, seeds the rest and connects to that server.
+TEST_F(PrimaPornireProces, SetarileUneiStatiiDeServerRaman) {
+    const ServerTest srv = ServerTest::dinMediu();
+    if (!srv.disponibil()) TARVELO_FARA_SERVER("no test Firebird server (TARVELO_FB_HOST)");
+    const QString baza = srv.bazaNoua(QStringLiteral("primapornire-"), folder());
+    ASSERT_FALSE(baza.isEmpty());
+    const auto curata = qScopeGuard([&] { QDir(QFileInfo(baza).path()).removeRecursively(); });
+    const QString sir = srv.sirConexiune(baza);
+    ASSERT_TRUE(setari::scrie(QStringLiteral("ConnectionString"), sir));
+    ASSERT_TRUE(setari::scrie(QStringLiteral("ModLucru"), QStringLiteral("Retea")));
+    Program p(folder());
+    ASSERT_FALSE(p.asteaptaLinia(QStringLiteral("pornit")).isEmpty()) << p.jurnal().toStdString();
+    ::kill(pid_t(p.proces().processId()), SIGTERM);
+    ASSERT_TRUE(p.termina());
+    const QString jurnal = p.jurnal();
+    EXPECT_EQ(p.proces().exitCode(), 0) << jurnal.toStdString();
+    EXPECT_TRUE(jurnal.contains(QStringLiteral("mesaj Nu exista furnizori inregistrati"))) << jurnal.toStdString();
+    EXPECT_FALSE(jurnal.contains(QStringLiteral("Eroare"))) << jurnal.toStdString();
+    EXPECT_FALSE(jurnal.contains(QStringLiteral("creare"))) << jurnal.toStdString();
+    const QDir d(folder());
+    EXPECT_FALSE(d.exists(QStringLiteral("date.fdb")));
+    EXPECT_FALSE(d.exists(instalare::numeBazaInCurs));
+    EXPECT_EQ(setari::citeste(QStringLiteral("ConnectionString")), sir);
+    EXPECT_EQ(setari::citeste(QStringLiteral("ModLucru")), QStringLiteral("Retea"));
+    EXPECT_EQ(tabelsetari::ZileScadenta.text(), QStringLiteral("30"));
+    EXPECT_FALSE(tabelsetari::Cale.text().isEmpty()) << "the start did not connect";
+    EXPECT_EQ(jurnalErori(d), QString());
 }
