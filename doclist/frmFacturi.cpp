@@ -104,7 +104,10 @@ frmFacturi::frmFacturi(QWidget* parent) : FereastraLista(QSize(913, 703), parent
     setWindowTitle(QStringLiteral("Lista documente"));
     // a write whose outcome a break hid, answered for now: the list as the database holds it
     scriere::laLamurire(this, [this] {
-        if (!incarcareInCurs) incarcaFacturi();
+        if (incarcareInCurs) return;
+        const int id = idCurent();  // the document the operator had chosen stays chosen
+        incarcaFacturi();
+        if (id > 0) selecteazaFacturaInGrid(id);
     });
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setModal(true);

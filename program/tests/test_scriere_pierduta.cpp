@@ -298,8 +298,9 @@ TEST_F(ScrierePierduta, IncasareaSiAnulareaSpunCeS_aFacut) {
     EXPECT_EQ(bd::scalar("select anulat from facturi where id=?", {f2}).toInt(), 0);
 }
 
-// The list's cancel after "not known yet": its repeat asks the journal before any other check and is told done, not
-// "changed on another workstation"; another document's cancel after it is a write of its own.
+// The list's cancel after "not known yet": the list reads itself again at the next contact, which tells the cancel
+// done, and shows it cancelled, the same document still chosen (never the state of before, ready to cancel again);
+// another document's cancel after it is a write of its own.
 TEST_F(ScrierePierduta, AnulareaDinListaRepetataDupaNecunoscutEsteSpusaFacuta) {
     const int a = facturaDeIncasat(21, ceas::azi()), b = facturaDeIncasat(22, ceas::azi());
     const auto anulat = [](int id) { return bd::scalar("select anulat from facturi where id=?", {id}).toInt(); };
@@ -310,11 +311,18 @@ TEST_F(ScrierePierduta, AnulareaDinListaRepetataDupaNecunoscutEsteSpusaFacuta) {
         raspunsuri->raspuns(mesaje::Yes);
         f.cmdAnuleaza_Click();
     };
-    necunoscut(apasa, "anularea documentului seria A numarul 21");
-    ASSERT_EQ(f.idCurent(), a);
+    releu_->pierde(ReleuCommit::Pierdere::Raspunsul);
+    releu_->refuza(true);
     apasa();
-    EXPECT_EQ(texte(), QStringList{"Factura/avizul cu seria A nr. 21 a fost anulat inainte de pierderea legaturii cu "
-                                   "serverul."});
+    ASSERT_TRUE(releu_->facut());
+    releu_->refuza(false);
+    ASSERT_TRUE(terminaActiunea());
+    EXPECT_TRUE(texte().join('|').contains("nu se stie daca anularea documentului seria A numarul 21 s-a facut"))
+        << texte().join('|').toStdString();
+    EXPECT_TRUE(texte().join('|').contains(lamurire + "\r\n- Anularea documentului seria A numarul 21 s-a facut"))
+        << texte().join('|').toStdString();
+    ASSERT_EQ(f.idCurent(), a);
+    EXPECT_EQ(f.cmdAnuleaza->text(), "Inregistreaza");
     EXPECT_EQ(anulat(a), 1);
     urmatoareaActiune();
 
