@@ -446,6 +446,8 @@ QString cheieNelamurita(const QByteArray& continut) {
 }  // namespace
 
 QString Cheie::pentru(const QByteArray& continut) {
+    // what the database is, read while the connection still answers: a write whose answer is lost is kept under it
+    identitateBaza();
     // the same write whose outcome is not known yet, from whatever window or road: it is found by its key
     if (const QString k = cheieNelamurita(continut); !k.isEmpty()) {
         m_cheie = k;

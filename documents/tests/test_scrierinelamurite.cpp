@@ -300,3 +300,24 @@ TEST_F(ScrieriNelamurite, DouaProceseAleAceluiasiFolderNuPierdNimic) {
     scriere::nelamurite::reincarca();
     EXPECT_EQ(scriere::nelamurite::toate().size(), 400);
 }
+
+// A pending write belongs to the database itself: reached again under another spelling of its path, it is asked
+// for and told; a write of another database is left pending.
+TEST_F(ScrieriNelamurite, OAltaScriereACaiiAceleiasiBazeEsteIntrebata) {
+    reporneste();
+    const QString k = nelamurita(scriere::amprenta({1}), "inregistrarea incasarii");  // the key read what it is
+    EXPECT_TRUE(scriere::nelamurite::toate().value(0).baza.startsWith("bd:"));
+    inJurnal(k, "ABC", "8");
+    const QString altfel = QDir(folder()).filePath("./.") + "/date.fdb";
+    scriere::nelamurite::reincarca();
+    modBazaDate::inchideConexiune();
+    QString sir = instalare::conexiuneImplicita;
+    sir.replace("DBNAME=date.fdb", "DBNAME=" + altfel);
+    ASSERT_TRUE(modBazaDate::deschideConexiune(sir));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(raspunsuri->afisate.size(), 1);
+    EXPECT_TRUE(raspunsuri->ultimulText().contains("(seria ABC numarul 8)")) << raspunsuri->ultimulText().toStdString();
+    EXPECT_TRUE(chei().isEmpty());
+    modBazaDate::inchideConexiune();
+    ASSERT_TRUE(modBazaDate::deschideConexiune(instalare::conexiuneImplicita));
+}
