@@ -107,6 +107,18 @@ protected:
         f.cmbDocument->setCurrentIndex(f.cmbDocument->findText("Chitanta"));
         f.cmbDocument_Click();
     }
+    // The payment of `suma` typed in the window, sent, its answer lost and the journal not reachable: told "not known".
+    void plataNecunoscuta(frmPlati& f, const QString& suma) {
+        f.txtSuma->setText(suma);
+        apasa(f.cmdEstimare);
+        pierdeRaspunsul(false);
+        raspunsuri->raspuns(mesaje::Yes);
+        apasa(f.cmdInregistreaza);
+        ASSERT_TRUE(releu_->facut());
+        EXPECT_TRUE(texte().contains("nu se stie daca inregistrarea incasarii s-a facut")) << texte().toStdString();
+        releu_->refuza(false);
+        urmatoareaActiune();
+    }
     // The first attempt loses its commit's answer; with `raspunde` false the journal cannot be asked either.
     void pierdeRaspunsul(bool raspunde) {
         releu_->pierde(ReleuCommit::Pierdere::Raspunsul);
@@ -399,15 +411,7 @@ TEST_F(IncasariPierdute, PlataNelamuritaSeLamuresteLaUrmatorulContact) {
             chitantaPentru(f, client);
             numar = f.txtNumar->text().toInt();
             ASSERT_GT(numar, 0);
-            f.txtSuma->setText("40");
-            apasa(f.cmdEstimare);
-            pierdeRaspunsul(false);
-            raspunsuri->raspuns(mesaje::Yes);
-            apasa(f.cmdInregistreaza);
-            ASSERT_TRUE(releu_->facut());
-            EXPECT_TRUE(texte().contains("nu se stie daca inregistrarea incasarii s-a facut")) << texte().toStdString();
-            releu_->refuza(false);
-            urmatoareaActiune();
+            plataNecunoscuta(f, "40");
             if (caz.intre != Intre::AltaScriere) return;
             f.txtNumar->setText(QString::number(numar + 1));
             f.txtSuma->setText("30");
@@ -832,15 +836,7 @@ TEST_F(IncasariPierdute, AceeasiPlataDePeAltaStatieEsteIntrebataSiSePoateScrieDi
         chitantaPentru(f, client);
         numar = f.txtNumar->text().toInt();
         ASSERT_GT(numar, 0);
-        f.txtSuma->setText("40");
-        apasa(f.cmdEstimare);
-        pierdeRaspunsul(false);
-        raspunsuri->raspuns(mesaje::Yes);
-        apasa(f.cmdInregistreaza);
-        ASSERT_TRUE(releu_->facut());
-        EXPECT_TRUE(texte().contains("nu se stie daca inregistrarea incasarii s-a facut")) << texte().toStdString();
-        releu_->refuza(false);
-        urmatoareaActiune();
+        plataNecunoscuta(f, "40");
     });
     // desk B: the same program without desk A's pending writes
     const QString fisier = scriere::nelamurite::fisier();
