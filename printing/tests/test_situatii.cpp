@@ -194,6 +194,17 @@ protected:
 
 // Every statement previews from believable data: the template, its fields, the viewer's texts and the
 // caption; what each one lists and leaves out is read back from the exported PDF.
+namespace {
+// The statement's template filled as its preparation says, its placed texts joined: what its page shows.
+QString paginaCompletata(const modSituatii::Pregatire& p) {
+    tiparire::Raport r = modRapoarte::deschideSablon(p.sablon);
+    modRapoarte::completeazaCampuri(r, p.campuri, p.stergeIntai);
+    QStringList texte;
+    for (const auto& t : r.textePlasate()) texte << t.linii.join(QString());
+    return texte.join(u'|');
+}
+}  // namespace
+
 TEST_F(Situatii, FiecareSituatieSePrevizualizeazaSiSeExporta) {
     const QString luna = QStringLiteral("01.01.2024 - 31.01.2024");
     // captions in Romanian dates, whatever the system's locale
@@ -1193,11 +1204,7 @@ TEST_F(SituatiiSumeMari, FiecareSituatieArataSumeleLaBan) {
         const QString nume = QFileInfo(p.sablon).fileName();
         SCOPED_TRACE(nume.toStdString());
         sabloane << nume;
-        tiparire::Raport r = modRapoarte::deschideSablon(p.sablon);
-        modRapoarte::completeazaCampuri(r, p.campuri, p.stergeIntai);
-        QStringList texte;
-        for (const auto& t : r.textePlasate()) texte << t.linii.join(QString());
-        const QString pagina = texte.join(u'|');
+        const QString pagina = paginaCompletata(p);
         for (const QString& s : asteptate.value(nume))
             EXPECT_TRUE(pagina.contains(s)) << s.toStdString() << "\n" << pagina.toStdString();
     });
@@ -1266,11 +1273,7 @@ TEST_F(SituatiiLaLimitaLeilor, OFacturaAreOSumaInLeiPeFiecareSituatie) {
         if (!asteptate.contains(nume)) return;
         SCOPED_TRACE(nume.toStdString());
         vazute << nume;
-        tiparire::Raport r = modRapoarte::deschideSablon(p.sablon);
-        modRapoarte::completeazaCampuri(r, p.campuri, p.stergeIntai);
-        QStringList texte;
-        for (const auto& t : r.textePlasate()) texte << t.linii.join(QString());
-        const QString pagina = texte.join(u'|');
+        const QString pagina = paginaCompletata(p);
         for (const QString& s : asteptate.value(nume))
             EXPECT_TRUE(pagina.contains(s)) << s.toStdString() << "\n" << pagina.toStdString();
     });

@@ -325,19 +325,27 @@ TEST_F(ProcesProgram, PornirileNuLasaNimicCareCreste) {
     EXPECT_FALSE(adaugat.contains(QFile::encodeName(folder()))) << adaugat.left(2000).toStdString();
 }
 
-class PrimaPornireProces : public MediuTest {};
+class PrimaPornireProces : public MediuTest {
+protected:
+    // The program started in the folder up to its main window, then ended by SIGTERM: ended with 0, at the fresh
+    // installation's message. Its log.
+    QString pornesteLaFereastraPrincipala() {
+        Program p(folder());
+        if (p.asteaptaLinia(QStringLiteral("pornit")).isEmpty()) ADD_FAILURE() << p.jurnal().toStdString();
+        ::kill(pid_t(p.proces().processId()), SIGTERM);
+        EXPECT_TRUE(p.termina());
+        const QString jurnal = p.jurnal();
+        EXPECT_EQ(p.proces().exitCode(), 0) << jurnal.toStdString();
+        EXPECT_TRUE(jurnal.contains(QStringLiteral("mesaj Nu exista furnizori inregistrati"))) << jurnal.toStdString();
+        return jurnal;
+    }
+};
 
 // The first start of a fresh installation (a program folder with its scripts and nothing else): the program makes its
 // settings and its database, then opens that database at its start, the installation's own attachment gone
 // before the start's attach; the start stops at the fresh installation's message, not at a connection error.
 TEST_F(PrimaPornireProces, DeschideBazaPeCareAFacut) {
-    Program p(folder());
-    ASSERT_FALSE(p.asteaptaLinia(QStringLiteral("pornit")).isEmpty()) << p.jurnal().toStdString();
-    ::kill(pid_t(p.proces().processId()), SIGTERM);
-    ASSERT_TRUE(p.termina());
-    const QString jurnal = p.jurnal();
-    EXPECT_EQ(p.proces().exitCode(), 0) << jurnal.toStdString();
-    EXPECT_TRUE(jurnal.contains(QStringLiteral("mesaj Nu exista furnizori inregistrati"))) << jurnal.toStdString();
+    const QString jurnal = pornesteLaFereastraPrincipala();
     EXPECT_FALSE(jurnal.contains(QStringLiteral("Eroare conectare"))) << jurnal.toStdString();
     QFile erori(QDir(folder()).filePath(QStringLiteral("error.log")));
     EXPECT_FALSE(erori.exists()) << (erori.open(QIODevice::ReadOnly) ? erori.readAll().toStdString() : "");
@@ -366,13 +374,7 @@ TEST_F(PrimaPornireProces, OPornireOpritaInTimpulCreariiEsteRefacutaLaUrmatoarea
             EXPECT_FALSE(d.exists(QStringLiteral("date.fdb")));
             EXPECT_FALSE(d.exists(QStringLiteral("Tarvelo.ini"))) << "settings of an installation without its database";
         }
-        Program p(folder());
-        ASSERT_FALSE(p.asteaptaLinia(QStringLiteral("pornit")).isEmpty()) << p.jurnal().toStdString();
-        ::kill(pid_t(p.proces().processId()), SIGTERM);
-        ASSERT_TRUE(p.termina());
-        const QString jurnal = p.jurnal();
-        EXPECT_EQ(p.proces().exitCode(), 0) << jurnal.toStdString();
-        EXPECT_TRUE(jurnal.contains(QStringLiteral("mesaj Nu exista furnizori inregistrati"))) << jurnal.toStdString();
+        const QString jurnal = pornesteLaFereastraPrincipala();
         EXPECT_FALSE(jurnal.contains(QStringLiteral("Eroare"))) << jurnal.toStdString();
         EXPECT_FALSE(d.exists(instalare::numeBazaInCurs));
         QFile erori(d.filePath(QStringLiteral("error.log")));
@@ -611,13 +613,7 @@ TEST_F(PrimaPornireProces, SetarileUneiStatiiDeServerRaman) {
     const QString sir = srv.sirConexiune(baza);
     ASSERT_TRUE(setari::scrie(QStringLiteral("ConnectionString"), sir));
     ASSERT_TRUE(setari::scrie(QStringLiteral("ModLucru"), QStringLiteral("Retea")));
-    Program p(folder());
-    ASSERT_FALSE(p.asteaptaLinia(QStringLiteral("pornit")).isEmpty()) << p.jurnal().toStdString();
-    ::kill(pid_t(p.proces().processId()), SIGTERM);
-    ASSERT_TRUE(p.termina());
-    const QString jurnal = p.jurnal();
-    EXPECT_EQ(p.proces().exitCode(), 0) << jurnal.toStdString();
-    EXPECT_TRUE(jurnal.contains(QStringLiteral("mesaj Nu exista furnizori inregistrati"))) << jurnal.toStdString();
+    const QString jurnal = pornesteLaFereastraPrincipala();
     EXPECT_FALSE(jurnal.contains(QStringLiteral("Eroare"))) << jurnal.toStdString();
     EXPECT_FALSE(jurnal.contains(QStringLiteral("creare"))) << jurnal.toStdString();
     const QDir d(folder());
