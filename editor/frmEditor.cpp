@@ -35,6 +35,7 @@
 #include "core/numere.h"
 #include "core/sesiune.h"
 #include "core/tabelsetari.h"
+#include "documents/cheiescriere.h"
 #include "documents/modEditor.h"
 #include "documents/pret.h"
 #include "documents/tipuri.h"
@@ -85,6 +86,14 @@ private:
 
 frmEditor::frmEditor(QWidget* parinte) : QWidget(parinte) {
     setObjectName(QStringLiteral("frmEditor"));
+    // the document the editor still holds was answered stored at the next contact: the editor goes on as after its
+    // registration, never holding it ready to send again; one the operator changed since stays as typed
+    scriere::laLamurire(this, [this] {
+        if (!m_cheie.lamuritaScrisa()) return;
+        const bool acelasi = scriere::amprenta(documentCompus()) == m_cheie.continut();
+        m_cheie.scrisa();
+        if (acelasi) dupaInregistrare(documentCompus());
+    });
     // the totals follow the header; a first line holds the currency, the kind and the VAT rate
     m_linii.context = [this] {
         ContextTotal ctx;

@@ -658,9 +658,9 @@ TEST_F(ScrierePierduta, StornareaCuCopieRepetataDupaNecunoscutSeScrieOData) {
         << "the invoice, its reversal, its copy";
 }
 
-// An invoice told "not known", then told stored at the next contact; the editor still holds it. Registered again
-// under another number it is asked about, naming the stored one: "Nu" keeps one invoice, "Da" stores a real second
-// one. (Under its own number it is refused as a number taken, stored once all the same.)
+// An invoice told "not known", then told stored at the next contact: the editor goes on as after a registration.
+// Typed again under another number it is asked about, naming the stored one: "Nu" keeps one invoice, "Da" stores a
+// real second one. (Under its own number it is refused as a number taken, stored once all the same.)
 TEST_F(ScrierePierduta, AceeasiFacturaDupaLamurireEsteIntrebata) {
     struct Caz {
         const char* nume;
@@ -682,8 +682,11 @@ TEST_F(ScrierePierduta, AceeasiFacturaDupaLamurireEsteIntrebata) {
             QStringLiteral("Inregistrarea documentului s-a facut (seria AB numarul %1).").arg(caz.numar)))
             << texte().join('|').toStdString();
         urmatoareaActiune();
+        EXPECT_EQ(ed().linii().document().numar(), 0) << "told stored: the editor goes on as after a registration";
 
-        ed().controale().txtNumar->setText(QString::number(caz.repetata));
+        // the same invoice typed again
+        compune(QString::number(caz.repetata));
+        ed().controale().txtData->setText(caz.data);
         raspunsuri->raspuns(mesaje::Yes).raspuns(mesaje::Yes).raspuns(caz.da ? mesaje::Yes : mesaje::No);
         ed().controale().cmdInregistreaza->click();
         const QString care = QStringLiteral("documentul seria AB numarul %1").arg(caz.numar);
