@@ -8,8 +8,10 @@
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QStatusBar>
+#include <QTimer>
 #include <QWidget>
 #include <memory>
 
@@ -141,6 +143,15 @@ public:
             auto* filtru = new FaraTaste(&box);
             box.installEventFilter(filtru);
             for (QWidget* w : box.findChildren<QWidget*>()) w->installEventFilter(filtru);
+            // a button that cannot be pressed takes neither Enter nor a space meanwhile, whoever handles them
+            const QList<QAbstractButton*> butoane = box.buttons();
+            for (QAbstractButton* b : butoane) b->setEnabled(false);
+            QTimer::singleShot(FaraTaste::msFaraTaste, &box, [&box, butoane] {
+                for (QAbstractButton* b : butoane) b->setEnabled(true);
+                if (QAbstractButton* b =
+                        box.defaultButton() ? static_cast<QAbstractButton*>(box.defaultButton()) : butoane.value(0))
+                    b->setFocus();
+            });
         }
         const int ales = box.exec();
         box.hide();

@@ -67,6 +67,32 @@ TEST_F(Dialoguri, ButoaneleInRomanaSiImplicitulIntrebarilorCarePierdLucru) {
     }
 }
 
+// A box no input of the operator asked for: the keys typed for the form in its first moments (a space, Enter) do not
+// close it unread; once it has stood a moment, Enter answers it.
+TEST_F(Dialoguri, CutiaNeasteptataNuSeInchideCuTasteleFormularului) {
+    bool inchisaDeTaste = true, inchisaApoi = false;
+    ferestre::SoferModal sofer([&](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        ASSERT_NE(box, nullptr);
+        QWidget* tinta = QApplication::focusWidget() ? QApplication::focusWidget() : box;
+        QTest::keyClick(tinta, Qt::Key_Space);
+        QTest::keyClick(tinta, Qt::Key_Return);
+        QTest::keyClick(tinta, Qt::Key_Escape);
+        QApplication::processEvents();
+        inchisaDeTaste = !box->isVisible();
+        if (inchisaDeTaste) return;
+        QTest::qWait(1700);
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : box, Qt::Key_Return);
+        QApplication::processEvents();
+        inchisaApoi = !box->isVisible();
+        if (!inchisaApoi) box->accept();
+    });
+    mesaje::arataNeasteptat("Serverul a raspuns pentru ce nu se stia dupa pierderea legaturii:");
+    ASSERT_TRUE(sofer.aRulat());
+    EXPECT_FALSE(inchisaDeTaste);
+    EXPECT_TRUE(inchisaApoi);
+}
+
 // The file dialog speaks Romanian, and a save with a PDF filter gives a typed bare name its extension.
 TEST_F(Dialoguri, DialogulDeFisiereInRomanaSiExtensiaFiltrului) {
     QTemporaryDir dir;
