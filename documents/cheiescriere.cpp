@@ -177,20 +177,27 @@ bool scrieFisier(QString* motiv) {
     return scrieFisierIntreg(cale, b, QFileDevice::ReadOwner | QFileDevice::WriteOwner, motiv);
 }
 
+// The file read again (another process of this folder may have changed it), under the caller's lock. What this run
+// holds and the file lacks (it could not be written) is kept until told: never lost for want of a file.
+void reciteste() {
+    Stare& s = stare();
+    intrari();
+    QList<Intrare> citite = citesteFisier();
+    for (const Intrare& x : s.intrari) {
+        bool este = false;
+        for (const Intrare& y : citite) este = este || y.n.cheie == x.n.cheie;
+        if (!este) citite.append(x);
+    }
+    s.intrari = citite;
+}
+
 // Under the lock, the file read again (another process of this folder may have changed it), changed by `f` and
 // written once. False when it could not be written: what this run knows stays in memory.
 bool schimba(const std::function<void(QList<Intrare>&)>& f, QString* motiv = nullptr) {
     Stare& s = stare();
     const Blocare blocare;
     intrari();
-    QList<Intrare> citite = citesteFisier();
-    // what this run answered or wrote and the file lost (it could not be written) is kept
-    for (const Intrare& x : s.intrari) {
-        bool este = false;
-        for (const Intrare& y : citite) este = este || y.n.cheie == x.n.cheie;
-        if (!este && !s.cheiLamurite.contains(x.n.cheie) && !x.raspuns) citite.append(x);
-    }
-    s.intrari = citite;
+    reciteste();
     f(s.intrari);
     QString m;
     const bool ok = scrieFisier(&m);
@@ -291,7 +298,7 @@ void spuneLamuritele() {
     s.spuseDeApelant.clear();
     {
         const Blocare blocare;
-        s.intrari = citesteFisier();
+        reciteste();
     }
     for (const Intrare& x : intrari()) {
         if (!x.raspuns || !aceeasiBaza(x.n.baza)) continue;
@@ -360,11 +367,11 @@ void lamureste(QSqlDatabase db) {
     Stare& s = stare();
     s.identitate.clear();
     QList<Intrare> deIntrebat;
+    const QFileInfo fisier(nelamurite::fisier());
+    if (intrari().isEmpty() && !fisier.exists() && !fisier.isSymLink()) return;  // nothing pending: no lock taken
     {
         const Blocare blocare;
-        s.intrari = citesteFisier();
-        s.citita = true;
-        s.fisier = nelamurite::fisier();
+        reciteste();
     }
     if (s.intrari.isEmpty()) return;
     try {
@@ -389,25 +396,23 @@ void lamureste(QSqlDatabase db) {
     QHash<QString, Raspuns> raspunsuri;
     for (const Intrare& x : deIntrebat) {
         Raspuns a;
-        if (x.data.isValid() && x.data.daysTo(QDateTime::currentDateTimeUtc()) >= zileJurnal) {
-            // the journal may have let its row go: never said "not stored"
-            a.stare = Raspuns::Neverificabila;
-            if (const auto sc = modInregistrare::scriereConfirmata(x.n.cheie, db)) a = {Raspuns::Scrisa, *sc};
-        } else {
-            const int ramase = std::max(1, int(modInregistrare::secundeVerificare - ceas.elapsed() / 1000));
-            modInregistrare::Verificare v;
-            try {
-                v = modInregistrare::stareScriere(x.n.cheie, db, ramase);
-            } catch (const std::exception& e) {
-                // not answered: it stays pending for the next attach, the action goes on to its own failure
-                modErrorHandling::scrieEroare(QString::number(modErrorHandling::numarEroare(e)),
-                                              modErrorHandling::descriereEroare(e), QStringLiteral("lamureste"),
-                                              x.n.cheie);
-                break;
+        try {
+            if (x.data.isValid() && x.data.daysTo(QDateTime::currentDateTimeUtc()) >= zileJurnal) {
+                // the journal may have let its row go: never said "not stored"
+                a.stare = Raspuns::Neverificabila;
+                if (const auto sc = modInregistrare::scriereConfirmata(x.n.cheie, db)) a = {Raspuns::Scrisa, *sc};
+            } else {
+                const int ramase = std::max(1, int(modInregistrare::secundeVerificare - ceas.elapsed() / 1000));
+                const modInregistrare::Verificare v = modInregistrare::stareScriere(x.n.cheie, db, ramase);
+                if (v.stare == modInregistrare::Verificare::Necunoscuta) continue;  // a commit may still land
+                a.stare = v.stare == modInregistrare::Verificare::Scrisa ? Raspuns::Scrisa : Raspuns::Nescrisa;
+                a.scriere = v.scriere;
             }
-            if (v.stare == modInregistrare::Verificare::Necunoscuta) continue;  // a commit may still land
-            a.stare = v.stare == modInregistrare::Verificare::Scrisa ? Raspuns::Scrisa : Raspuns::Nescrisa;
-            a.scriere = v.scriere;
+        } catch (const std::exception& e) {
+            // not answered: it stays pending for the next attach, the action goes on to its own failure
+            modErrorHandling::scrieEroare(QString::number(modErrorHandling::numarEroare(e)),
+                                          modErrorHandling::descriereEroare(e), QStringLiteral("lamureste"), x.n.cheie);
+            break;
         }
         raspunsuri.insert(x.n.cheie, a);
     }
