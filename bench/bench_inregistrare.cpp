@@ -118,6 +118,8 @@ double inregistrare(int linii) {
     compus::DocumentCompus d = factura(linii);
     d.automat = false;
     d.numar = ++numar;
+    // each a sale of its own (the same content again would be asked about)
+    d.alteInfo = QStringLiteral("Comanda %1").arg(numar);
     mesaje::RaspunsScriptat raspunsuri;
     raspunsuri.raspuns(mesaje::Yes).raspuns(mesaje::Yes);
     const qint64 w0 = scrieri();
