@@ -72,25 +72,21 @@ Legatura& legatura() {
 }
 void blocheazaActiunea() { mesaje::puneSemn(mesaje::Semn::FaraReatasare); }
 
-// The engine's codes of a broken attachment: the link failed, the server went, an administrator ended it.
-bool codLegaturaPierduta(const ISC_STATUS* st) {
+// Whether the engine's status vector holds one of `coduri`.
+bool areCod(const ISC_STATUS* st, std::initializer_list<ISC_STATUS> coduri) {
     for (int i = 0; st[i] != isc_arg_end;) {
-        if (st[i] == isc_arg_gds) switch (st[i + 1]) {
-                case isc_network_error:
-                case isc_net_read_err:
-                case isc_net_write_err:
-                case isc_net_server_shutdown:
-                case isc_lost_db_connection:
-                case isc_conn_lost:
-                case isc_att_shutdown:
-                case isc_shutdown:
-                    return true;
-                default:
-                    break;
-            }
+        if (st[i] == isc_arg_gds)
+            for (ISC_STATUS c : coduri)
+                if (st[i + 1] == c) return true;
         i += st[i] == isc_arg_cstring ? 3 : 2;  // a counted string has its length too
     }
     return false;
+}
+
+// The engine's codes of a broken attachment: the link failed, the server went, an administrator ended it.
+bool codLegaturaPierduta(const ISC_STATUS* st) {
+    return areCod(st, {isc_network_error, isc_net_read_err, isc_net_write_err, isc_net_server_shutdown,
+                       isc_lost_db_connection, isc_conn_lost, isc_att_shutdown, isc_shutdown});
 }
 
 // The driver reports no more than the SQL code of a failure (the same -902 for a full disk and a lost link):
@@ -105,26 +101,18 @@ bool atasareRupta(const QSqlDatabase& db) {
     return codLegaturaPierduta(st);
 }
 
-namespace {
-bool areCod(const ISC_STATUS* st, std::initializer_list<ISC_STATUS> coduri) {
-    for (int i = 0; st[i] != isc_arg_end;) {
-        if (st[i] == isc_arg_gds)
-            for (ISC_STATUS c : coduri)
-                if (st[i + 1] == c) return true;
-        i += st[i] == isc_arg_cstring ? 3 : 2;
-    }
-    return false;
-}
-QString textStare(const ISC_STATUS* st) {
-    QString t;
+}  // namespace
+
+QString textStareNativa(const ISC_STATUS* st) {
+    QString text;
     char buf[512];
     const ISC_STATUS* p = st;
-    while (fb_interpret(buf, sizeof buf, &p))
-        t += (t.isEmpty() ? QString() : QStringLiteral(" ")) + QString::fromUtf8(buf);
-    return t;
+    while (fb_interpret(buf, sizeof buf, &p)) {
+        if (!text.isEmpty()) text += QStringLiteral(" - ");
+        text += QString::fromUtf8(buf);
+    }
+    return text;
 }
-}  // namespace
-}  // namespace
 
 bool cuAsteptareLimitata(QSqlDatabase db, int secunde, const std::function<void()>& f) {
     isc_db_handle h = handleAtasare(db);
@@ -186,7 +174,7 @@ Revendicare insereazaCheie(QSqlDatabase db, const QString& sql, const QString& c
     isc_tr_handle tr = 0;
     const auto esueaza = [&](const ISC_STATUS* s) -> Revendicare {
         if (codLegaturaPierduta(s)) throw EroareConexiune(sql);
-        throw EroareBd(s[1], textStare(s), sql);
+        throw EroareBd(s[1], textStareNativa(s), sql);
     };
     if (isc_start_transaction(st, &tr, 1, &h, static_cast<unsigned short>(sizeof tpb), tpb)) return esueaza(st);
     const QByteArray valoare = cheie.toUtf8();

@@ -388,14 +388,7 @@ struct CitireNativa::Stare {
     }
 
     QSqlError eroare() const {
-        QString text;
-        char buf[512];
-        const ISC_STATUS* p = st;
-        while (fb_interpret(buf, sizeof buf, &p)) {
-            if (!text.isEmpty()) text += QStringLiteral(" - ");
-            text += QString::fromUtf8(buf);
-        }
-        return QSqlError(QStringLiteral("Could not fetch next item"), text, QSqlError::StatementError,
+        return QSqlError(QStringLiteral("Could not fetch next item"), textStareNativa(st), QSqlError::StatementError,
                          QString::number(isc_sqlcode(st)));
     }
 

@@ -7,6 +7,8 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -290,59 +292,23 @@ bool laServer() {
 // Whether `cale` is a database a creation finished: it opens and holds the schema version, written after every
 // script (the scripts leave it empty).
 bool bazaIntreaga(const QString& cale) {
-    using namespace Firebird;
-    IMaster* master = fb_get_master_interface();
-    CheckStatusWrapper st(master->getStatus());
-    IProvider* prov = master->getDispatcher();
-    IXpbBuilder* dpb = master->getUtilInterface()->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0);
-    IAttachment* att = nullptr;
-    ITransaction* tra = nullptr;
-    IStatement* q = nullptr;
-    IResultSet* rs = nullptr;
+    const QString nume = QStringLiteral("instalare-verificare");
     bool intreaga = false;
-    const auto ok = [&st] { return !(st.getState() & IStatus::STATE_ERRORS); };
-    if (ok()) {
-        dpb->insertString(&st, isc_dpb_user_name, "SYSDBA");
-        dpb->insertString(&st, isc_dpb_lc_ctype, "UTF8");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), nume);
+        db.setDatabaseName(cale);
+        db.setUserName(QStringLiteral("SYSDBA"));
+        if (db.open()) {
+            bd::descriptoriFaraMostenire();
+            {
+                QSqlQuery q(db);
+                intreaga =
+                    q.exec(QStringLiteral("select 1 from software where coalesce(versiunebd, '') <> ''")) && q.next();
+            }
+            bd::inchide(db);
+        }
     }
-    const QByteArray fisier = cale.toUtf8();
-    if (ok()) att = prov->attachDatabase(&st, fisier.constData(), dpb->getBufferLength(&st), dpb->getBuffer(&st));
-    if (ok() && att) {
-        bd::descriptoriFaraMostenire();
-        static const unsigned char tpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed,
-                                            isc_tpb_rec_version};
-        tra = att->startTransaction(&st, sizeof tpb, tpb);
-    }
-    if (ok() && tra)
-        q = att->prepare(&st, tra, 0, "select 1 from software where coalesce(versiunebd, '') <> ''", 3,
-                         IStatement::PREPARE_PREFETCH_METADATA);
-    IMessageMetadata* m = nullptr;
-    if (ok() && q) m = q->getOutputMetadata(&st);
-    if (ok() && m) {
-        std::vector<unsigned char> rand(m->getMessageLength(&st));
-        if (ok()) rs = q->openCursor(&st, tra, nullptr, nullptr, m, 0);
-        if (ok() && rs) intreaga = rs->fetchNext(&st, rand.data()) == IStatus::RESULT_OK;
-    }
-    if (rs) {
-        st.init();
-        rs->close(&st);
-        if (st.getState() & IStatus::STATE_ERRORS) rs->release();
-    }
-    if (m) m->release();
-    if (q) q->release();
-    if (tra) {
-        st.init();
-        tra->rollback(&st);
-        if (st.getState() & IStatus::STATE_ERRORS) tra->release();
-    }
-    if (att) {
-        st.init();
-        att->detach(&st);
-        if (st.getState() & IStatus::STATE_ERRORS) att->release();
-    }
-    dpb->dispose();
-    prov->release();
-    st.dispose();
+    QSqlDatabase::removeDatabase(nume);
     asteaptaEliberarea(cale);
     return intreaga;
 }

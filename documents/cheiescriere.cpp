@@ -1,7 +1,6 @@
 #include "documents/cheiescriere.h"
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 #include <QCryptographicHash>
 #include <QDataStream>
@@ -13,7 +12,6 @@
 #include <QHash>
 #include <QIODevice>
 #include <QPointer>
-#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSet>
 #include "core/bazadate.h"
@@ -150,10 +148,6 @@ bool scrieFisier(QString* motiv) {
     const QList<Intrare>& l = intrari();
     const QString cale = nelamurite::fisier();
     const QFileInfo fi(cale);
-    if (fi.isDir() && !fi.isSymLink()) {
-        if (motiv) *motiv = QStringLiteral("in locul fisierului este un folder");
-        return false;
-    }
     if (l.isEmpty()) {
         if (!QFile::remove(cale) && (fi.exists() || fi.isSymLink())) {
             if (motiv) *motiv = QStringLiteral("fisierul nu poate fi sters");
@@ -539,20 +533,29 @@ QByteArray amprenta(const QVariantList& valori) {
     return QCryptographicHash::hash(b, QCryptographicHash::Sha256);
 }
 
+std::optional<bool> incasareFaraDublura(modInregistrare::Incasare& inc, modInregistrare::ScriereIncasare& s,
+                                        const QString& ce) {
+    for (;;) {
+        if (legaturaPierdutaIn([&] { s = modInregistrare::scrieIncasare(inc); })) return true;
+        if (s.stare != modInregistrare::ScriereIncasare::Dublura || inc.dublaAcceptata) return false;
+        if (!inregistreazaDinNou(s.inainte, ce)) return std::nullopt;
+        inc.dublaAcceptata = true;
+    }
+}
+
 bool legaturaPierdutaIn(const std::function<void()>& scrie) {
     try {
         // a write of this desk whose answer was lost may still hold its rows on the server (its attachment not
         // ended yet): a write that meets them waits a bounded time, then says so, instead of waiting for the
         // server to drop that attachment
-        bool arePending = false;
-        for (const Intrare& x : intrari()) arePending = arePending || (!x.raspuns && aceeasiBaza(x.n.baza));
-        if (!arePending) {
+        const Intrare* pending = nullptr;
+        for (const Intrare& x : intrari())
+            if (!x.raspuns && aceeasiBaza(x.n.baza)) pending = &x;
+        if (!pending) {
             scrie();
             return false;
         }
-        QString operatia;
-        for (const Intrare& x : intrari())
-            if (!x.raspuns && aceeasiBaza(x.n.baza)) operatia = x.n.operatia;
+        const QString operatia = pending->n.operatia;
         if (bd::cuAsteptareLimitata(bd::conexiune(), secundeAsteptareScriere, scrie))
             throw EroareScriereNelamurita(operatia);
     } catch (const EroareConexiune&) {

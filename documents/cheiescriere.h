@@ -54,6 +54,11 @@ private:
 // operator is asked, naming the stored one, No by default (`ce`: "o incasare"). True: it is another write of the same
 // content, to be stored; false: told it was not stored again.
 bool inregistreazaDinNou(const modInregistrare::ScriereConfirmata& s, const QString& ce);
+// A collection written by scrieIncasare through legaturaPierdutaIn, its answer in `s`: one of the same content stored
+// shortly before is asked about first (inregistreazaDinNou, `ce`) and, on "Da", written as another. Nothing when the
+// operator kept the stored one; else whether the connection was lost in the write.
+std::optional<bool> incasareFaraDublura(modInregistrare::Incasare& inc, modInregistrare::ScriereIncasare& s,
+                                        const QString& ce);
 
 // The values a write stores, as one stable byte string for `Cheie::pentru`.
 QByteArray amprenta(const QVariantList& valori);

@@ -140,18 +140,14 @@ Rezultat inregistreaza(const Cerere& c) {
             inc.cheie = cheie.valoare();
             inc.amprenta = continut(c, false);  // the number is the series' next one the window proposes
             modInregistrare::ScriereIncasare s;
-            pierduta = scriere::legaturaPierdutaIn([&] { s = modInregistrare::scrieIncasare(inc); });
-            if (pierduta) return true;
-            if (s.stare == modInregistrare::ScriereIncasare::Dublura) {
-                if (!scriere::inregistreazaDinNou(s.inainte, QStringLiteral("o chitanta"))) {
-                    r.stare = Rezultat::Renuntat;
-                    gata = r;
-                    return true;
-                }
-                inc.dublaAcceptata = true;
-                pierduta = scriere::legaturaPierdutaIn([&] { s = modInregistrare::scrieIncasare(inc); });
-                if (pierduta) return true;
+            const std::optional<bool> pierdere = scriere::incasareFaraDublura(inc, s, QStringLiteral("o chitanta"));
+            if (!pierdere) {
+                r.stare = Rezultat::Renuntat;
+                gata = r;
+                return true;
             }
+            pierduta = *pierdere;
+            if (pierduta) return true;
             if (s.stare == modInregistrare::ScriereIncasare::DejaScris) {
                 cheie.scrisa();
                 gata = scrisaInainte(s.inainte, false);

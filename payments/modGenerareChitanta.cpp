@@ -273,20 +273,16 @@ Rezultat genereaza(const Cerere& c) {
             // same receipt
             inc.amprenta = continut(c, false);
             modInregistrare::ScriereIncasare s;
-            pierduta = scriere::legaturaPierdutaIn([&] { s = modInregistrare::scrieIncasare(inc); });
-            if (pierduta) return;
-            if (s.stare == modInregistrare::ScriereIncasare::Dublura) {
-                if (!scriere::inregistreazaDinNou(s.inainte, QStringLiteral("o chitanta"))) {
-                    Rezultat e;
-                    e.stare = Rezultat::Refuzat;
-                    e.reincarcaLista = true;
-                    gata = e;
-                    return;
-                }
-                inc.dublaAcceptata = true;
-                pierduta = scriere::legaturaPierdutaIn([&] { s = modInregistrare::scrieIncasare(inc); });
-                if (pierduta) return;
+            const std::optional<bool> pierdere = scriere::incasareFaraDublura(inc, s, QStringLiteral("o chitanta"));
+            if (!pierdere) {
+                Rezultat e;
+                e.stare = Rezultat::Refuzat;
+                e.reincarcaLista = true;
+                gata = e;
+                return;
             }
+            pierduta = *pierdere;
+            if (pierduta) return;
             if (s.stare == modInregistrare::ScriereIncasare::DejaScris) {
                 cheie.scrisa();
                 return scrisaInainte(s.inainte, false);

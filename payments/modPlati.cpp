@@ -225,23 +225,20 @@ Rezultat inregistreaza(const Cerere& c) {
     inc.amprenta = continutFaraNumar(c);
     using S = modInregistrare::ScriereIncasare;
     modInregistrare::ScriereIncasare s;
-    for (;;) {
-        if (scriere::legaturaPierdutaIn([&] { s = modInregistrare::scrieIncasare(inc); })) {
-            // the commit may have reached the server: its journal says
-            const scriere::DupaPierdere p = scriere::dupaPierdere(cheie, QStringLiteral("inregistrarea incasarii"));
-            if (p.stare != scriere::DupaPierdere::Scrisa) return r;
-            r.dupaPierdere = true;
-            return scrisaInainte(p.scriere);
-        }
-        if (s.stare != S::Dublura) break;
-        // the same collection stored shortly before, from this desk or another: never again without the operator's
-        // knowing word
-        if (!scriere::inregistreazaDinNou(s.inainte, QStringLiteral("o incasare"))) {
-            r.stare = Rezultat::Renuntat;
-            r.reincarca = true;
-            return r;
-        }
-        inc.dublaAcceptata = true;
+    // the same collection stored shortly before, from this desk or another: never again without the operator's
+    // knowing word
+    const std::optional<bool> pierduta = scriere::incasareFaraDublura(inc, s, QStringLiteral("o incasare"));
+    if (!pierduta) {
+        r.stare = Rezultat::Renuntat;
+        r.reincarca = true;
+        return r;
+    }
+    if (*pierduta) {
+        // the commit may have reached the server: its journal says
+        const scriere::DupaPierdere p = scriere::dupaPierdere(cheie, QStringLiteral("inregistrarea incasarii"));
+        if (p.stare != scriere::DupaPierdere::Scrisa) return r;
+        r.dupaPierdere = true;
+        return scrisaInainte(p.scriere);
     }
     if (s.stare == S::DejaScris) {
         cheie.scrisa();
