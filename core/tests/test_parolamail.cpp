@@ -144,7 +144,8 @@ TEST_F(ParolaMailMediu, ParoleleSalvateInClarSeSigileazaLaPrimaCitire) {
         EXPECT_TRUE(stocat.startsWith(prefixParolaCriptata));
         QFile ini(setari::fisier());
         ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
-        EXPECT_FALSE(ini.readAll().contains("Qpa"));
+        // a fragment no base64 text holds: the sealed value itself may carry "Qpa" by chance
+        EXPECT_FALSE(ini.readAll().contains("&Qpa("));
         EXPECT_EQ(citesteSecret(*s, &ok), clar);
         EXPECT_EQ(s->text(), stocat) << "a sealed value is not written again";
         ASSERT_TRUE(scrieSecret(*s, "altul"));
