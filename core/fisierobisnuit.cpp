@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <cerrno>
 #include <cstring>
 #ifdef Q_OS_UNIX
@@ -81,9 +82,65 @@ QByteArray citestePanaLa(QIODevice& d, qint64 maxim) {
     return b;
 }
 
+QString textEroareSistem(int cod) {
+    switch (cod) {
+        case EACCES:
+            return QStringLiteral("lipseste dreptul de acces");
+        case EPERM:
+            return QStringLiteral("operatia nu este permisa");
+        case EROFS:
+            return QStringLiteral("discul poate fi doar citit");
+        case ENOSPC:
+            return QStringLiteral("nu mai este loc pe disc");
+#ifdef EDQUOT
+        case EDQUOT:
+            return QStringLiteral("s-a umplut spatiul pe disc dat utilizatorului");
+#endif
+        case EIO:
+            return QStringLiteral("eroare de citire sau scriere pe disc");
+        case ENOENT:
+            return QStringLiteral("nu exista");
+        case ENOTDIR:
+            return QStringLiteral("o parte a caii nu este un folder");
+        case EISDIR:
+            return QStringLiteral("este un folder");
+        case EEXIST:
+            return QStringLiteral("exista deja");
+        case ENAMETOOLONG:
+            return QStringLiteral("numele este prea lung");
+        case ELOOP:
+            return QStringLiteral("calea trece prin prea multe legaturi simbolice");
+        case EMFILE:
+        case ENFILE:
+            return QStringLiteral("sunt prea multe fisiere deschise");
+        case EBUSY:
+        case ETXTBSY:
+            return QStringLiteral("fisierul este folosit de alt program");
+        case EXDEV:
+            return QStringLiteral("fisierele sunt pe discuri diferite");
+        case ENOMEM:
+            return QStringLiteral("nu este destula memorie");
+        case EFBIG:
+            return QStringLiteral("fisierul este prea mare");
+#ifdef ESTALE
+        case ESTALE:
+            return QStringLiteral("fisierul din retea nu mai este la indemana");
+#endif
+        case EAGAIN:
+            return QStringLiteral("resursa este ocupata, incercati din nou");
+        default:
+            return QStringLiteral("eroare de sistem ") + QString::number(cod);
+    }
+}
+
 namespace {
 
-QString textErrno(int cod) { return QString::fromLocal8Bit(std::strerror(cod)); }
+// The operator's words for what stopped it, the system's own text for the log.
+bool refuzaCu(QString* motiv, QString* tehnic, const QString& ce, int cod) {
+    if (motiv) *motiv = ce + textEroareSistem(cod);
+    if (tehnic) *tehnic = QString::fromLocal8Bit(std::strerror(cod));
+    return false;
+}
 
 bool refuza(QString* motiv, const QString& m) {
     if (motiv) *motiv = m;
@@ -105,13 +162,13 @@ mode_t modDin(QFileDevice::Permissions p) {
 }
 
 // What may be replaced at `cale`: nothing, an ordinary file or a link (the link itself, never its target).
-bool locLiber(const QByteArray& c, QString* motiv) {
+bool locLiber(const QByteArray& c, QString* motiv, QString* tehnic) {
     struct stat st {};
     if (::lstat(c.constData(), &st) != 0) {
         if (errno == ENOENT) return true;
         if (errno == ENOTDIR)
             return refuza(motiv, QStringLiteral("folderul fisierului nu exista sau nu este un folder"));
-        return refuza(motiv, QStringLiteral("fisierul nu poate fi verificat: ") + textErrno(errno));
+        return refuzaCu(motiv, tehnic, QStringLiteral("fisierul nu poate fi verificat: "), errno);
     }
     if (S_ISDIR(st.st_mode)) return refuza(motiv, QStringLiteral("in locul fisierului este un folder"));
     if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode))
@@ -165,8 +222,9 @@ QFileDevice::Permissions permisiuniDePastrat(const QString& cale, QFileDevice::P
     return p;
 }
 
-int creeazaTemporarPentru(const QString& cale, QFileDevice::Permissions permisiuni, QString* temporar, QString* motiv) {
-    if (!locLiber(QFile::encodeName(cale), motiv)) return -1;
+int creeazaTemporarPentru(const QString& cale, QFileDevice::Permissions permisiuni, QString* temporar, QString* motiv,
+                          QString* tehnic) {
+    if (!locLiber(QFile::encodeName(cale), motiv, tehnic)) return -1;
     const QFileInfo fi(cale);
     const QString baza = fi.absoluteDir().filePath(fi.fileName()) + QLatin1Char('.') +
                          QString::number(QCoreApplication::applicationPid()) + QLatin1Char('.');
@@ -180,7 +238,7 @@ int creeazaTemporarPentru(const QString& cale, QFileDevice::Permissions permisiu
             return fd;
         }
         if (errno != EEXIST) {
-            refuza(motiv, QStringLiteral("folderul nu poate fi scris: ") + textErrno(errno));
+            refuzaCu(motiv, tehnic, QStringLiteral("folderul nu poate fi scris: "), errno);
             return -1;
         }
     }
@@ -188,37 +246,55 @@ int creeazaTemporarPentru(const QString& cale, QFileDevice::Permissions permisiu
     return -1;
 }
 
-bool puneInLoc(const QString& temporar, const QString& cale, QString* motiv) {
+bool puneInLoc(const QString& temporar, const QString& cale, QString* motiv, QString* tehnic) {
     const QByteArray t = QFile::encodeName(temporar), c = QFile::encodeName(cale);
-    auto renunta = [&](const QString& m) {
+    auto renunta = [&](const QString& ce, int cod) {
         ::unlink(t.constData());
-        return refuza(motiv, m);
+        return refuzaCu(motiv, tehnic, ce, cod);
     };
     const int fd = ::open(t.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) return renunta(QStringLiteral("fisierul temporar nu se mai deschide: ") + textErrno(errno));
+    if (fd < 0) return renunta(QStringLiteral("fisierul temporar nu se mai deschide: "), errno);
     const bool sincron = ::fsync(fd) == 0;
     const int cod = errno;
     ::close(fd);
-    if (!sincron) return renunta(QStringLiteral("fisierul nu poate fi scris pe disc: ") + textErrno(cod));
-    QString m;
-    if (!locLiber(c, &m)) return renunta(m);
+    if (!sincron) return renunta(QStringLiteral("fisierul nu poate fi scris pe disc: "), cod);
+    if (!locLiber(c, motiv, tehnic)) {
+        ::unlink(t.constData());
+        return false;
+    }
     // rename(2) replaces a link at the name, never the file it points to
     if (::rename(t.constData(), c.constData()) != 0)
-        return renunta(QStringLiteral("fisierul nu poate fi inlocuit: ") + textErrno(errno));
+        return renunta(QStringLiteral("fisierul nu poate fi inlocuit: "), errno);
     sincronizeazaFolderul(cale);
     return true;
 }
 
+void stergeTemporareRamase(const QString& cale) {
+    const QFileInfo fi(cale);
+    const QDir folder = fi.absoluteDir();
+    // the names creeazaTemporarPentru gives: the file's name, a process number, a random part, ".tmp"
+    const QRegularExpression numeTemporar(QStringLiteral("^") + QRegularExpression::escape(fi.fileName()) +
+                                          QStringLiteral("\\.[0-9]+\\.[0-9a-z]+\\.tmp$"));
+    const QStringList nume = folder.entryList({fi.fileName() + QStringLiteral(".*.tmp")},
+                                              QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QString& n : nume) {
+        if (!numeTemporar.match(n).hasMatch()) continue;
+        const QByteArray c = QFile::encodeName(folder.filePath(n));
+        struct stat st {};
+        if (::lstat(c.constData(), &st) == 0 && (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode))) ::unlink(c.constData());
+    }
+}
+
 bool scrieFisierIntreg(const QString& cale, const QByteArray& continut, QFileDevice::Permissions permisiuni,
-                       QString* motiv) {
+                       QString* motiv, QString* tehnic) {
     QString temporar;
-    const int fd = creeazaTemporarPentru(cale, permisiuni, &temporar, motiv);
+    const int fd = creeazaTemporarPentru(cale, permisiuni, &temporar, motiv, tehnic);
     if (fd < 0) return false;
     if (const int cod = scrieTotSiInchide(fd, continut)) {
         ::unlink(QFile::encodeName(temporar).constData());
-        return refuza(motiv, QStringLiteral("fisierul nu poate fi scris: ") + textErrno(cod));
+        return refuzaCu(motiv, tehnic, QStringLiteral("fisierul nu poate fi scris: "), cod);
     }
-    return puneInLoc(temporar, cale, motiv);
+    return puneInLoc(temporar, cale, motiv, tehnic);
 }
 
 int deschideFaraLegatura(const QString& cale, int flagsPosix, mode_t mod, QString* motiv) {
@@ -232,7 +308,7 @@ int deschideFaraLegatura(const QString& cale, int flagsPosix, mode_t mod, QStrin
         else if (cod == ENXIO || cod == EISDIR)
             refuza(motiv, QStringLiteral("nu este un fisier obisnuit"));
         else
-            refuza(motiv, QStringLiteral("nu poate fi deschis: ") + textErrno(cod));
+            refuza(motiv, QStringLiteral("nu poate fi deschis: ") + textEroareSistem(cod));
         return -1;
     }
     struct stat st {};
@@ -244,7 +320,7 @@ int deschideFaraLegatura(const QString& cale, int flagsPosix, mode_t mod, QStrin
     const int stare = ::fcntl(fd, F_GETFL);
     if (stare < 0 || ::fcntl(fd, F_SETFL, stare & ~O_NONBLOCK) != 0) {
         ::close(fd);
-        refuza(motiv, QStringLiteral("nu poate fi deschis: ") + textErrno(errno));
+        refuza(motiv, QStringLiteral("nu poate fi deschis: ") + textEroareSistem(errno));
         return -1;
     }
     return fd;
@@ -258,6 +334,6 @@ bool adaugaLaFisier(const QString& cale, const QByteArray& octeti, QString* moti
         return scrieFisierIntreg(cale, octeti, permisiuniImplicite, motiv);
     }
     if (const int cod = scrieTotSiInchide(fd, octeti))
-        return refuza(motiv, QStringLiteral("fisierul nu poate fi scris: ") + textErrno(cod));
+        return refuza(motiv, QStringLiteral("fisierul nu poate fi scris: ") + textEroareSistem(cod));
     return true;
 }

@@ -31,12 +31,16 @@ inline constexpr QFileDevice::Permissions permisiuniImplicite = QFileDevice::Rea
                                                                 QFileDevice::ReadGroup | QFileDevice::WriteGroup |
                                                                 QFileDevice::ReadOther | QFileDevice::WriteOther;
 
+// A system error in words the operator reads ("nu mai este loc pe disc"); the reasons below are made of these.
+QString textEroareSistem(int cod);
+
 // Writes `continut` whole under `cale`: into a new file of the same folder (O_EXCL|O_NOFOLLOW, mode `permisiuni`
 // less the umask), synced, renamed over `cale` and the folder synced. A link at `cale` is replaced, never
 // followed; a folder, FIFO, device or socket there is refused, and so is a folder that cannot be written. False
-// with the reason in *motiv, and no temporary file left behind.
+// with the reason in *motiv, and no temporary file left behind. *tehnic gets the system's own text of the error
+// that stopped it, for the log (empty when the refusal is the program's own).
 bool scrieFisierIntreg(const QString& cale, const QByteArray& continut, QFileDevice::Permissions permisiuni,
-                       QString* motiv = nullptr);
+                       QString* motiv = nullptr, QString* tehnic = nullptr);
 
 // Opens `cale` with `flagsPosix` (say O_WRONLY | O_APPEND | O_CREAT, `mod` for a new file) and O_NOFOLLOW |
 // O_CLOEXEC: a link at the name is refused, and so is anything but an ordinary file (checked on what was opened,
@@ -56,8 +60,13 @@ bool adaugaLaFisier(const QString& cale, const QByteArray& octeti, QString* moti
 // (refused if a folder or other non-file took the name meanwhile). puneInLoc removes the temporary file when it
 // fails; a writer that gives up removes it itself.
 int creeazaTemporarPentru(const QString& cale, QFileDevice::Permissions permisiuni, QString* temporar,
-                          QString* motiv = nullptr);
-bool puneInLoc(const QString& temporar, const QString& cale, QString* motiv = nullptr);
+                          QString* motiv = nullptr, QString* tehnic = nullptr);
+bool puneInLoc(const QString& temporar, const QString& cale, QString* motiv = nullptr, QString* tehnic = nullptr);
+
+// Removes the new files creeazaTemporarPentru made beside `cale` and a killed writer never put in place: only
+// names of that form, only files and links (a link itself, never its target). Call it only under a lock every
+// writer of `cale` takes: then none of them is being written.
+void stergeTemporareRamase(const QString& cale);
 
 // The mode a file that replaces `cale` keeps: that of the ordinary file now there (a link is not followed),
 // `implicit` when there is none.

@@ -1,6 +1,7 @@
 #include "documents/cheiescriere.h"
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <QCryptographicHash>
 #include <QDataStream>
@@ -14,6 +15,8 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QSet>
+#include <cerrno>
+#include <cstring>
 #include "core/bazadate.h"
 #include "core/eroare.h"
 #include "core/fisierobisnuit.h"
@@ -38,10 +41,23 @@ struct Intrare {
     std::optional<Raspuns> raspuns;
 };
 
+// What the file's name held when it was last read: another process's write puts a new file there.
+struct Semn {
+    bool citit = false;  // false: the name could not be looked at, so it is read again each time
+    dev_t dispozitiv = 0;
+    ino_t inod = 0;
+    qint64 marime = -1;                  // -1: no file
+    qint64 modificat = 0, schimbat = 0;  // ns
+    bool operator==(const Semn&) const = default;
+};
+
 struct Stare {
     bool citita = false;
     QString fisier;  // the program folder's file it was read from
+    Semn semn;       // of the file as last read
     QList<Intrare> intrari;
+    QSet<QString> numaiAici;       // pending keys the file could not be made to hold: this run keeps them
+    QSet<QString> uitate;          // told and let go in this run: a file not yet written again still holds them
     QSet<QString> cheiLamurite;    // every key answered for in this run: never lent again
     QSet<QString> cheiScrise;      // of those, the ones answered stored
     QSet<QString> spuseDeApelant;  // told by the repeat that asked: left out of the box
@@ -59,24 +75,107 @@ constexpr int zileJurnal = 29;            // the journal keeps its rows 30 days:
 
 QString fisierBlocare() { return nelamurite::fisier() + QStringLiteral(".blocare"); }
 
-// Two processes of one program folder read, change and write the file one at a time. The lock goes with the
-// descriptor, also when the process dies.
+// Two processes of one program folder read, change and write the file one at a time; nothing is written without
+// the lock. It goes with the descriptor, also when the process dies. Its name holds an ordinary file: a link or
+// any other non-file there is replaced (never followed), a folder refused.
 class Blocare {
 public:
-    Blocare() {
-        m_fd = ::open(QFile::encodeName(fisierBlocare()).constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (m_fd >= 0)
-            while (::flock(m_fd, LOCK_EX) != 0 && errno == EINTR) {}
-    }
+    Blocare() { m_fd = deschide(&m_motiv); }
     ~Blocare() {
         if (m_fd >= 0) ::close(m_fd);
     }
     Blocare(const Blocare&) = delete;
     Blocare& operator=(const Blocare&) = delete;
+    bool tinuta() const { return m_fd >= 0; }
+    // Why it could not be taken.
+    const QString& motiv() const { return m_motiv; }
 
 private:
+    static int deschide(QString* motiv) {
+        const QByteArray nume = QFile::encodeName(fisierBlocare());
+        const QString ce = QStringLiteral("fisierul de blocare \"") + QFileInfo(fisierBlocare()).fileName() +
+                           QStringLiteral("\" nu poate fi folosit: ");
+        for (int incercare = 0; incercare < 10; ++incercare) {
+            struct stat st {};
+            if (::lstat(nume.constData(), &st) == 0 && !S_ISREG(st.st_mode)) {
+                if (S_ISDIR(st.st_mode)) {
+                    *motiv = ce + QStringLiteral("in locul lui este un folder");
+                    return -1;
+                }
+                if (!scoateNefisier(nume, ce, motiv)) return -1;
+                continue;
+            }
+            // O_NONBLOCK: what took the name meanwhile is opened without waiting, then refused below
+            const int fd = ::open(nume.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+            if (fd < 0) {
+                if (errno == ELOOP || errno == ENXIO || errno == EISDIR || errno == EINTR) continue;  // looked at again
+                *motiv = ce + textEroareSistem(errno);
+                return -1;
+            }
+            struct stat deschis {};
+            if (::fstat(fd, &deschis) != 0 || !S_ISREG(deschis.st_mode)) {
+                ::close(fd);
+                continue;
+            }
+            int r;
+            while ((r = ::flock(fd, LOCK_EX)) != 0 && errno == EINTR) {}
+            if (r != 0) {
+                *motiv = ce + textEroareSistem(errno);
+                ::close(fd);
+                return -1;
+            }
+            // the lock counts only on the file the name holds now
+            struct stat acum {};
+            if (::lstat(nume.constData(), &acum) == 0 && acum.st_dev == deschis.st_dev && acum.st_ino == deschis.st_ino)
+                return fd;
+            ::close(fd);
+        }
+        *motiv = ce + QStringLiteral("in locul lui se pune mereu altceva");
+        return -1;
+    }
+
+    // A link, FIFO, socket or device at the lock's name goes. Under a lock of the folder itself, so that of two
+    // processes doing so neither removes the ordinary file the other put there meanwhile.
+    static bool scoateNefisier(const QByteArray& nume, const QString& ce, QString* motiv) {
+        const int folder = ::open(QFile::encodeName(QFileInfo(fisierBlocare()).absolutePath()).constData(),
+                                  O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (folder < 0) {
+            *motiv = ce + textEroareSistem(errno);
+            return false;
+        }
+        int r;
+        while ((r = ::flock(folder, LOCK_EX)) != 0 && errno == EINTR) {}
+        bool ok = r == 0;
+        if (!ok) *motiv = ce + QStringLiteral("in locul lui este altceva decat un fisier obisnuit");
+        struct stat st {};
+        if (ok && ::lstat(nume.constData(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode) &&
+            ::unlink(nume.constData()) != 0 && errno != ENOENT) {
+            *motiv = ce + textEroareSistem(errno);
+            ok = false;
+        }
+        ::close(folder);
+        return ok;
+    }
+
     int m_fd = -1;
+    QString m_motiv;
 };
+
+Semn semnFisier() {
+    Semn m;
+    struct stat st {};
+    if (::lstat(QFile::encodeName(nelamurite::fisier()).constData(), &st) != 0) {
+        m.citit = errno == ENOENT;
+        return m;
+    }
+    m.citit = true;
+    m.dispozitiv = st.st_dev;
+    m.inod = st.st_ino;
+    m.marime = st.st_size;
+    m.modificat = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    m.schimbat = qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+    return m;
+}
 
 QByteArray pct(const QString& t) { return t.toUtf8().toPercentEncoding(); }
 QString dinPct(const QByteArray& b) { return QString::fromUtf8(QByteArray::fromPercentEncoding(b)); }
@@ -84,16 +183,24 @@ QString dinPct(const QByteArray& b) { return QString::fromUtf8(QByteArray::fromP
 // One line a write: key, content (hex), database, operation, when it went pending and, once the journal answered,
 // the answer (S stored, N not stored, V no longer checkable) with what was stored, separated by tabs; the texts
 // percent-encoded. A line that does not read so is left out: a damaged file loses that line, never the rest.
-QList<Intrare> citesteFisier() {
+// The previous release wrote the first four fields alone. Such a line went pending at the latest when the file was
+// last written, so that moment (never later than now) stands for its date, and is written with it from the next
+// write on: its age for the journal's life is never taken as less than the file shows. `semn` is the file's, looked
+// at before reading. Nothing when a file is there but cannot be read.
+std::optional<QList<Intrare>> citesteFisier(const Semn& semn) {
     QList<Intrare> r;
+    if (semn.citit && semn.marime < 0) return r;
     QString motiv;
     const std::optional<QByteArray> continut = citesteFisierObisnuit(nelamurite::fisier(), marimeMaxima, true, &motiv);
     if (!continut) {
-        if (QFileInfo(nelamurite::fisier()).exists() || QFileInfo(nelamurite::fisier()).isSymLink())
-            modErrorHandling::scrieEroare(QStringLiteral("0"), motiv, QStringLiteral("scrieri nelamurite"),
-                                          nelamurite::fisier());
-        return r;
+        const QFileInfo fi(nelamurite::fisier());
+        if (!fi.exists() && !fi.isSymLink()) return r;
+        modErrorHandling::scrieEroare(QStringLiteral("0"), motiv, QStringLiteral("scrieri nelamurite"),
+                                      nelamurite::fisier());
+        return std::nullopt;
     }
+    const QDateTime faraData =
+        std::min(QDateTime::fromMSecsSinceEpoch(semn.modificat / 1000000, Qt::UTC), QDateTime::currentDateTimeUtc());
     static const QRegularExpression cheieValida(QStringLiteral("^[0-9A-Za-z-]{1,36}$"));
     static const QRegularExpression hexValid(QStringLiteral("^([0-9a-f]{2}){0,64}$"));
     static const QRegularExpression numarValid(QStringLiteral("^-?[0-9]{1,10}$"));
@@ -102,9 +209,9 @@ QList<Intrare> citesteFisier() {
         if (p.size() != 4 && p.size() != 5 && p.size() != 11) continue;
         const QString cheie = QString::fromLatin1(p[0]);
         if (!cheieValida.match(cheie).hasMatch() || !hexValid.match(QString::fromLatin1(p[1])).hasMatch()) continue;
-        Intrare x{{cheie, QByteArray::fromHex(p[1]), dinPct(p[2]), dinPct(p[3])}, {}, std::nullopt};
+        Intrare x{{cheie, QByteArray::fromHex(p[1]), dinPct(p[2]), dinPct(p[3])}, faraData, std::nullopt};
         if (x.n.baza.isEmpty() || x.n.baza.size() > 4096 || x.n.operatia.size() > 200) continue;
-        if (p.size() >= 5) {
+        if (p.size() >= 5 && !p[4].isEmpty()) {
             x.data = QDateTime::fromString(QString::fromLatin1(p[4]), Qt::ISODate);
             if (!x.data.isValid()) continue;
         }
@@ -126,6 +233,37 @@ QList<Intrare> citesteFisier() {
     return r;
 }
 
+// The file read again, under the caller's lock when it is about to change it (its writes are renames: read
+// without the lock it is one whole version or the next). Another process of this folder told and removed what the
+// file no longer holds: this run lets it go too and lends its key no more, never writes it back. What only this
+// run holds (the file could not be written) stays until told, and so do the answers it learnt.
+void reciteste() {
+    Stare& s = stare();
+    const Semn semn = semnFisier();
+    std::optional<QList<Intrare>> citite = citesteFisier(semn);
+    s.semn = semn;
+    if (!citite) {
+        // not readable: nothing is known to be gone, what this run holds is kept for the next write
+        for (const Intrare& x : s.intrari) s.numaiAici.insert(x.n.cheie);
+        return;
+    }
+    citite->removeIf([&](const Intrare& y) { return s.uitate.contains(y.n.cheie); });
+    for (Intrare& y : *citite)
+        for (const Intrare& x : s.intrari)
+            if (x.n.cheie == y.n.cheie && !y.raspuns) y.raspuns = x.raspuns;
+    for (const Intrare& x : s.intrari) {
+        bool este = false;
+        for (const Intrare& y : *citite) este = este || y.n.cheie == x.n.cheie;
+        if (este || s.uitate.contains(x.n.cheie)) continue;
+        if (s.numaiAici.contains(x.n.cheie))
+            citite->append(x);
+        else
+            s.cheiLamurite.insert(x.n.cheie);
+    }
+    s.intrari = *citite;
+}
+
+// The pending writes as the file holds them now, with what only this run holds.
 QList<Intrare>& intrari() {
     Stare& s = stare();
     if (!s.citita || s.fisier != nelamurite::fisier()) {
@@ -136,21 +274,27 @@ QList<Intrare>& intrari() {
             s.spuseDeApelant.clear();
         }
         s.fisier = nelamurite::fisier();
-        s.intrari = citesteFisier();
+        s.intrari.clear();
+        s.numaiAici.clear();
+        s.uitate.clear();
         s.citita = true;
+        reciteste();
+    } else if (!s.semn.citit || semnFisier() != s.semn) {
+        reciteste();
     }
     return s.intrari;
 }
 
 // Written whole under a new name and renamed into place: a link at the file's name is replaced, never written
 // through; readable only by the owner. No entry, no file. False, with the reason, when it could not be written.
-bool scrieFisier(QString* motiv) {
-    const QList<Intrare>& l = intrari();
+bool scrieFisier(QString* motiv, QString* tehnic) {
+    const QList<Intrare>& l = stare().intrari;
     const QString cale = nelamurite::fisier();
     const QFileInfo fi(cale);
     if (l.isEmpty()) {
-        if (!QFile::remove(cale) && (fi.exists() || fi.isSymLink())) {
-            if (motiv) *motiv = QStringLiteral("fisierul nu poate fi sters");
+        if (::unlink(QFile::encodeName(cale).constData()) != 0 && errno != ENOENT) {
+            if (motiv) *motiv = QStringLiteral("fisierul nu poate fi sters: ") + textEroareSistem(errno);
+            if (tehnic) *tehnic = QString::fromLocal8Bit(std::strerror(errno));
             return false;
         }
         return true;
@@ -168,36 +312,38 @@ bool scrieFisier(QString* motiv) {
         }
         b += '\n';
     }
-    return scrieFisierIntreg(cale, b, QFileDevice::ReadOwner | QFileDevice::WriteOwner, motiv);
-}
-
-// The file read again (another process of this folder may have changed it), under the caller's lock. What this run
-// holds and the file lacks (it could not be written) is kept until told: never lost for want of a file.
-void reciteste() {
-    Stare& s = stare();
-    intrari();
-    QList<Intrare> citite = citesteFisier();
-    for (const Intrare& x : s.intrari) {
-        bool este = false;
-        for (const Intrare& y : citite) este = este || y.n.cheie == x.n.cheie;
-        if (!este) citite.append(x);
-    }
-    s.intrari = citite;
+    return scrieFisierIntreg(cale, b, QFileDevice::ReadOwner | QFileDevice::WriteOwner, motiv, tehnic);
 }
 
 // Under the lock, the file read again (another process of this folder may have changed it), changed by `f` and
-// written once. False when it could not be written: what this run knows stays in memory.
+// written once, and what killed writers left beside it removed. False when it could not be written: what this run
+// knows stays in memory.
 bool schimba(const std::function<void(QList<Intrare>&)>& f, QString* motiv = nullptr) {
     Stare& s = stare();
     const Blocare blocare;
     intrari();
     reciteste();
+    QSet<QString> inFisier;
+    for (const Intrare& x : s.intrari)
+        if (!s.numaiAici.contains(x.n.cheie)) inFisier.insert(x.n.cheie);
     f(s.intrari);
-    QString m;
-    const bool ok = scrieFisier(&m);
+    QString m, tehnic;
+    bool ok = blocare.tinuta();
     if (!ok) {
-        modErrorHandling::scrieEroare(QStringLiteral("0"), m, QStringLiteral("scrieri nelamurite"),
-                                      nelamurite::fisier());
+        m = blocare.motiv();
+    } else {
+        stergeTemporareRamase(nelamurite::fisier());
+        ok = scrieFisier(&m, &tehnic);
+    }
+    if (ok) {
+        s.numaiAici.clear();
+        s.semn = semnFisier();
+    } else {
+        for (const Intrare& x : s.intrari)
+            if (!inFisier.contains(x.n.cheie)) s.numaiAici.insert(x.n.cheie);
+        modErrorHandling::scrieEroare(QStringLiteral("0"),
+                                      tehnic.isEmpty() ? m : m + QStringLiteral(" (") + tehnic + u')',
+                                      QStringLiteral("scrieri nelamurite"), nelamurite::fisier());
         if (motiv) *motiv = m;
     }
     return ok;
@@ -237,6 +383,7 @@ bool nelamurite::adauga(const Nelamurita& n, QString* motiv) {
     if (n.cheie.isEmpty()) return true;
     intrari();
     stare().cheiLamurite.remove(n.cheie);
+    stare().uitate.remove(n.cheie);
     const bool ok = schimba(
         [&](QList<Intrare>& l) {
             for (const Intrare& x : l)
@@ -262,6 +409,8 @@ void uitaSpuse(const QSet<QString>& chei) {
     if (chei.isEmpty()) return;
     bool are = false;
     for (const Intrare& x : intrari()) are = are || chei.contains(x.n.cheie);
+    // kept out of this run's reading from now on, also while the file cannot be written without them
+    stare().uitate += chei;
     if (are)
         schimba([&](QList<Intrare>& l) { l.removeIf([&](const Intrare& x) { return chei.contains(x.n.cheie); }); });
 }
@@ -292,6 +441,7 @@ void spuneLamuritele() {
     s.spuseDeApelant.clear();
     {
         const Blocare blocare;
+        intrari();
         reciteste();
     }
     for (const Intrare& x : intrari()) {
@@ -335,6 +485,10 @@ void nelamurite::reincarca() {
     Stare& s = stare();
     s.citita = false;
     s.fisier.clear();
+    s.semn = {};
+    s.intrari.clear();
+    s.numaiAici.clear();
+    s.uitate.clear();
     s.cheiLamurite.clear();
     s.cheiScrise.clear();
     s.spuseDeApelant.clear();
@@ -590,7 +744,7 @@ DupaPierdere dupaPierdere(Cheie& cheie, const QString& operatia, const QString& 
             if (!nelamurite::adauga({cheie.valoare(), cheie.continut(), identitateBaza(), operatia}, &motiv))
                 pastrare = QStringLiteral(
                                "\r\nAtentie: programul nu poate pastra aceasta scriere pana la pornirea "
-                               "urmatoare (fisierul \"scrieri nelamurite.dat\" nu poate fi scris: ") +
+                               "urmatoare (fisierul \"scrieri nelamurite.dat\": ") +
                            motiv +
                            QStringLiteral(
                                "). Nu inchideti programul inainte de a afla daca s-a facut: verificati la "

@@ -1,5 +1,9 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDeadlineTimer>
@@ -8,6 +12,13 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QScopeGuard>
+#include <QSqlDatabase>
+#include <cerrno>
+#include <cstring>
+#include <functional>
+#include <iostream>
+#include <string>
 #include "core/bazadate.h"
 #include "core/eroare.h"
 #include "core/folderprogram.h"
@@ -47,6 +58,21 @@ protected:
         QStringList k;
         for (const scriere::Nelamurita& n : scriere::nelamurite::toate()) k << n.cheie;
         return k;
+    }
+    static QByteArray continutFisier() {
+        QFile f(scriere::nelamurite::fisier());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    static void scrieFisierul(const QByteArray& b) {
+        QFile f(scriere::nelamurite::fisier());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(f.write(b), b.size());
+    }
+    // A line as the previous release wrote it: key, content, database, operation, and no date.
+    static QByteArray linieAnterioara(const QString& cheie, const QByteArray& continut, const QString& baza,
+                                      const QString& operatia) {
+        return cheie.toLatin1() + '\t' + continut.toHex() + '\t' + baza.toUtf8().toPercentEncoding() + '\t' +
+               operatia.toUtf8().toPercentEncoding() + '\n';
     }
 };
 
@@ -129,13 +155,22 @@ TEST_F(ScrieriNelamurite, RepetareaDinActiuneaAtasariiOSpuneOData) {
 }
 
 // The file is the program's own, but a disk or a hand may damage it: every line that does not read whole is left
-// out, never the program; a FIFO in its place is refused without waiting.
+// out, never the program, and every line that does (an answer not told yet, a line of the previous release) is
+// written whole by the next write, which writing again does not change; a FIFO in its place is refused without
+// waiting.
 TEST_F(ScrieriNelamurite, FisierulStricatSauFifoNuOpresteProgramul) {
     const QString k = nelamurita(scriere::amprenta({1}), "inregistrarea incasarii");
-    QFile f(scriere::nelamurite::fisier());
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QByteArray bun = f.readAll();
-    f.close();
+    const QByteArray bun =
+        continutFisier() + "raspuns-1\t" + scriere::amprenta({2}).toHex() +
+        "\tbd%3Ax\tinregistrarea%20chitantei\t2026-01-01T10:00:00Z\tS\t1\t0\t0\tABC\t7\n" +
+        linieAnterioara("anterioara-1", scriere::amprenta({3}), "bd:x", "inregistrarea documentului");
+    const QList<QByteArray> randuriBune = bun.split('\n');
+    const scriere::Nelamurita alta{"fuzz-alta", scriere::amprenta({4}), "bd:x", "inregistrarea chitantei"};
+    const auto cheiInFisier = [] {
+        QSet<QByteArray> c;
+        for (const QByteArray& r : continutFisier().split('\n')) c.insert(r.left(r.indexOf('\t')));
+        return c;
+    };
     QRandomGenerator g(81);
     const QDeadlineTimer termen(3000);
     while (!termen.hasExpired()) {
@@ -153,16 +188,24 @@ TEST_F(ScrieriNelamurite, FisierulStricatSauFifoNuOpresteProgramul) {
                     b.remove(poz, g.bounded(1, 20));
             }
         }
-        QFile s(scriere::nelamurite::fisier());
-        ASSERT_TRUE(s.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        s.write(b);
-        s.close();
+        scrieFisierul(b);
         scriere::nelamurite::reincarca();
         for (const scriere::Nelamurita& n : scriere::nelamurite::toate()) {
             EXPECT_FALSE(n.cheie.isEmpty());
             EXPECT_LE(n.cheie.size(), 36);
             EXPECT_FALSE(n.baza.isEmpty());
         }
+        ASSERT_TRUE(scriere::nelamurite::adauga(alta));
+        const QByteArray scris = continutFisier();
+        const QSet<QByteArray> pastrate = cheiInFisier();
+        for (const QByteArray& r : b.split('\n')) {
+            if (!r.isEmpty() && randuriBune.contains(r)) {
+                EXPECT_TRUE(pastrate.contains(r.left(r.indexOf('\t')))) << r.toStdString();
+            }
+        }
+        scriere::nelamurite::reincarca();
+        ASSERT_TRUE(scriere::nelamurite::adauga(alta));
+        ASSERT_EQ(continutFisier(), scris) << "read from the file: " << b.toStdString();
     }
     QFile::remove(scriere::nelamurite::fisier());
     ASSERT_EQ(::mkfifo(QFile::encodeName(scriere::nelamurite::fisier()).constData(), 0600), 0);
@@ -171,6 +214,45 @@ TEST_F(ScrieriNelamurite, FisierulStricatSauFifoNuOpresteProgramul) {
     scriere::Cheie c;
     EXPECT_NE(c.pentru(scriere::amprenta({1})), k);
     QFile::remove(scriere::nelamurite::fisier());
+}
+
+// What the previous release left pending (lines without a date) is asked for at the first start, its answer kept in
+// the file until told and told once. Such a line is as old as the file shows: pending longer than the journal keeps
+// its rows, it is told it can no longer be checked, and that date is written with it from then on.
+TEST_F(ScrieriNelamurite, CeALasatVersiuneaAnterioaraSeCitesteSiSeScrieIntreg) {
+    const QString id = scriere::identitateBaza(), altaBaza = QStringLiteral("server/3050:/alta/date.fdb");
+    scrieFisierul(linieAnterioara("anterioara-scrisa", scriere::amprenta({1}), id, "inregistrarea incasarii") +
+                  linieAnterioara("anterioara-nescrisa", scriere::amprenta({2}), id, "inregistrarea documentului") +
+                  linieAnterioara("anterioara-alta", scriere::amprenta({3}), altaBaza, "anularea documentului"));
+    inJurnal("anterioara-scrisa", "ABC", "5");
+    scriere::nelamurite::reincarca();
+    EXPECT_EQ(chei().size(), 3);
+    scriere::lamureste(bd::conexiune());  // answered and written; the program ends before its action does
+    reporneste();
+    ASSERT_EQ(raspunsuri->afisate.size(), 1);
+    const QString t = raspunsuri->ultimulText();
+    EXPECT_TRUE(t.contains("Inregistrarea incasarii s-a facut (seria ABC numarul 5)")) << t.toStdString();
+    EXPECT_TRUE(t.contains("Inregistrarea documentului nu s-a facut: o puteti repeta.")) << t.toStdString();
+    EXPECT_EQ(chei(), QStringList{"anterioara-alta"});
+
+    raspunsuri->afisate.clear();
+    scrieFisierul(linieAnterioara("anterioara-veche", scriere::amprenta({4}), id, "inregistrarea documentului") +
+                  linieAnterioara("anterioara-alta", scriere::amprenta({3}), altaBaza, "anularea documentului"));
+    const QDateTime scris = QDateTime::currentDateTimeUtc().addDays(-40);
+    {
+        QFile f(scriere::nelamurite::fisier());
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(scris, QFileDevice::FileModificationTime));
+    }
+    reporneste();
+    ASSERT_EQ(raspunsuri->afisate.size(), 1);
+    EXPECT_TRUE(raspunsuri->ultimulText().contains("Nu se mai poate verifica daca inregistrarea documentului"))
+        << raspunsuri->ultimulText().toStdString();
+    EXPECT_FALSE(raspunsuri->ultimulText().contains("nu s-a facut")) << raspunsuri->ultimulText().toStdString();
+    EXPECT_EQ(chei(), QStringList{"anterioara-alta"});
+    const QList<QByteArray> campuri = continutFisier().trimmed().split('\t');
+    ASSERT_EQ(campuri.size(), 5);
+    EXPECT_EQ(campuri[4], scris.toString(Qt::ISODate).toLatin1()) << "the date it was read with, kept";
 }
 
 // "Not stored" is said only once no commit can still land: while another transaction holds the journal's row of the
@@ -280,7 +362,16 @@ TEST(ScrieriNelamuriteCopil, DISABLED_Adauga) {
                                                  QStringLiteral("bd:x"), QStringLiteral("inregistrarea incasarii")}));
 }
 
-TEST_F(ScrieriNelamurite, DouaProceseAleAceluiasiFolderNuPierdNimic) {
+// A link at the lock's name (left by a hand or a restored copy) is replaced, its target left as it was: the writers
+// still take turns.
+TEST_F(ScrieriNelamurite, DouaProceseAleAceluiasiFolderNuPierdNimicNiciCuOLegaturaInLoculBlocarii) {
+    const QString tinta = QDir(folder()).filePath("tinta.txt"), blocare = scriere::nelamurite::fisier() + ".blocare";
+    {
+        QFile t(tinta);
+        ASSERT_TRUE(t.open(QIODevice::WriteOnly));
+        t.write("neatins");
+    }
+    ASSERT_TRUE(QFile::link(tinta, blocare));
     QList<QProcess*> copii;
     for (int i = 0; i < 4; ++i) {
         auto* p = new QProcess;
@@ -299,6 +390,229 @@ TEST_F(ScrieriNelamurite, DouaProceseAleAceluiasiFolderNuPierdNimic) {
     }
     scriere::nelamurite::reincarca();
     EXPECT_EQ(scriere::nelamurite::toate().size(), 400);
+    EXPECT_FALSE(QFileInfo(blocare).isSymLink());
+    QFile t(tinta);
+    ASSERT_TRUE(t.open(QIODevice::ReadOnly));
+    EXPECT_EQ(t.readAll(), "neatins");
+}
+
+// Anything else at the lock's name: a FIFO or a dangling link is replaced; a folder is refused, and then nothing is
+// written without the lock (the write is pending for this run, with the reason).
+TEST_F(ScrieriNelamurite, InLoculBlocariiCeNuEsteFisierEsteInlocuitSauRefuzat) {
+    const QByteArray blocare = QFile::encodeName(scriere::nelamurite::fisier() + ".blocare");
+    struct Caz {
+        const char* nume;
+        std::function<bool()> pune;
+        bool scris;
+    };
+    const QList<Caz> cazuri{
+        {"FIFO", [&] { return ::mkfifo(blocare.constData(), 0600) == 0; }, true},
+        {"link to nothing", [&] { return QFile::link(QDir(folder()).filePath("lipsa"), QFile::decodeName(blocare)); },
+         true},
+        {"folder", [&] { return QDir().mkdir(QFile::decodeName(blocare)); }, false},
+    };
+    int i = 0;
+    for (const Caz& c : cazuri) {
+        SCOPED_TRACE(c.nume);
+        ::unlink(blocare.constData());
+        ASSERT_TRUE(c.pune());
+        scriere::nelamurite::reincarca();
+        const QByteArray continut = scriere::amprenta({i++});
+        scriere::Cheie k;
+        QString motiv;
+        EXPECT_EQ(scriere::nelamurite::adauga(
+                      {k.pentru(continut), continut, scriere::identitateBaza(), "inregistrarea incasarii"}, &motiv),
+                  c.scris)
+            << motiv.toStdString();
+        EXPECT_EQ(scriere::Cheie().pentru(continut), k.valoare()) << "pending, in the file or for this run";
+        const QFileInfo dupa(QFile::decodeName(blocare));
+        EXPECT_EQ(dupa.isFile() && !dupa.isSymLink(), c.scris) << "an ordinary file at the lock's name";
+        scriere::nelamurite::reincarca();
+        EXPECT_EQ(chei().contains(k.valoare()), c.scris);
+        if (!c.scris) {
+            EXPECT_TRUE(motiv.contains("blocare")) << motiv.toStdString();
+            EXPECT_TRUE(motiv.contains("folder")) << motiv.toStdString();
+        }
+    }
+    QDir().rmdir(QFile::decodeName(blocare));
+}
+
+// The other process of one program folder: it read the pending write, then waits until the first process has told
+// it and let it go; it then lends its key no more and, keeping a write of its own, does not write it back.
+TEST(ScrieriNelamuriteCopil, DISABLED_NuScrieInapoiCeAltulASpus) {
+    folderprogram::seteaza(qEnvironmentVariable("TARVELO_FOLDER_NELAMURITE"));
+    {
+        // never opened: it names the database as the first process's connection does
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), bd::numeConexiune);
+        db.setHostName(qEnvironmentVariable("TARVELO_HOST_NELAMURITE"));
+        db.setPort(qEnvironmentVariableIntValue("TARVELO_PORT_NELAMURITE"));
+        db.setDatabaseName(qEnvironmentVariable("TARVELO_BAZA_NELAMURITE"));
+    }
+    const QByteArray plata = QByteArray::fromHex(qgetenv("TARVELO_CONTINUT_NELAMURITE"));
+    const QString k = qEnvironmentVariable("TARVELO_CHEIE_NELAMURITE");
+    scriere::Cheie fereastra;
+    ASSERT_EQ(fereastra.pentru(plata), k);
+    std::cout << "citit" << std::endl;
+    std::string linie;
+    std::getline(std::cin, linie);
+    EXPECT_NE(fereastra.pentru(plata), k) << "told by the other process: its key is lent no more";
+    EXPECT_FALSE(fereastra.necunoscuta());
+    EXPECT_NE(scriere::Cheie().pentru(plata), k);
+    EXPECT_TRUE(scriere::nelamurite::adauga(
+        {QStringLiteral("a-copilului"), scriere::amprenta({QStringLiteral("copil")}),
+         QStringLiteral("server/3050:/alta/date.fdb"), QStringLiteral("inregistrarea chitantei")}));
+}
+
+TEST_F(ScrieriNelamurite, CeAltProcesASpusNuSeScrieInapoiSiNuSeSpuneDinNou) {
+    reporneste();
+    const QSqlDatabase db = QSqlDatabase::database(bd::numeConexiune, false);
+    // the connection's own text names the database for a process that never attached
+    const QString baza = db.hostName() + u'/' + QString::number(db.port()) + u':' + db.databaseName();
+    const QByteArray plata = scriere::amprenta({QStringLiteral("plata"), 5});
+    const QString k = nelamurita(plata, "inregistrarea incasarii", baza);
+    QProcess copil;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("TARVELO_FOLDER_NELAMURITE", folderprogram::cale());
+    env.insert("TARVELO_HOST_NELAMURITE", db.hostName());
+    env.insert("TARVELO_PORT_NELAMURITE", QString::number(db.port()));
+    env.insert("TARVELO_BAZA_NELAMURITE", db.databaseName());
+    env.insert("TARVELO_CONTINUT_NELAMURITE", QString::fromLatin1(plata.toHex()));
+    env.insert("TARVELO_CHEIE_NELAMURITE", k);
+    copil.setProcessEnvironment(env);
+    copil.start(QCoreApplication::applicationFilePath(),
+                {"--gtest_filter=ScrieriNelamuriteCopil.DISABLED_NuScrieInapoiCeAltulASpus",
+                 "--gtest_also_run_disabled_tests"});
+    QByteArray iesire;
+    while (!iesire.contains("citit\n") && copil.waitForReadyRead(60000)) iesire += copil.readAllStandardOutput();
+    ASSERT_TRUE(iesire.contains("citit\n")) << iesire.toStdString();
+
+    reporneste();  // this process asks: not stored, told, let go
+    ASSERT_EQ(raspunsuri->afisate.size(), 1);
+    EXPECT_TRUE(raspunsuri->ultimulText().contains("Inregistrarea incasarii nu s-a facut: o puteti repeta."))
+        << raspunsuri->ultimulText().toStdString();
+    EXPECT_TRUE(chei().isEmpty());
+
+    copil.write("mai departe\n");
+    copil.closeWriteChannel();
+    EXPECT_TRUE(copil.waitForFinished(60000));
+    iesire += copil.readAllStandardOutput();
+    EXPECT_EQ(copil.exitCode(), 0) << iesire.right(3000).toStdString();
+    scriere::nelamurite::reincarca();
+    EXPECT_EQ(chei(), QStringList{"a-copilului"}) << "the other process kept its own write, not the told one";
+    raspunsuri->afisate.clear();
+    reporneste();
+    EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
+}
+
+// A writer killed before putting its new file in place leaves it beside the file: the next write removes every such
+// name, and nothing else.
+TEST_F(ScrieriNelamurite, CeLasaUnScriitorOmoratSeStergeLaUrmatoareaScriere) {
+    const QDir d(folder());
+    const QString fisier = QFileInfo(scriere::nelamurite::fisier()).fileName();
+    const QStringList ramase{fisier + ".4242.k3x9a.tmp",
+                             fisier + "." + QString::number(QCoreApplication::applicationPid()) + ".zz.tmp"};
+    const QStringList straine{fisier + ".copie.tmp", "alt fisier.4242.k3x9a.tmp", fisier + ".4242.k3x9a.tmp.pastrat"};
+    for (const QString& n : ramase + straine) {
+        QFile f(d.filePath(n));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("x");
+    }
+    const QString folderRamas = d.filePath(fisier + ".4243.abc.tmp");
+    ASSERT_TRUE(d.mkdir(folderRamas));
+    nelamurita(scriere::amprenta({1}), "inregistrarea incasarii");
+    for (const QString& n : ramase) EXPECT_FALSE(QFileInfo::exists(d.filePath(n))) << n.toStdString();
+    for (const QString& n : straine) EXPECT_TRUE(QFileInfo::exists(d.filePath(n))) << n.toStdString();
+    EXPECT_TRUE(QFileInfo(folderRamas).isDir());
+}
+
+namespace {
+// A folder made unwritable for this process: by its mode, or for an administrator's process by the file system's
+// immutable flag; undone when it goes. `facut` is false when neither binds here.
+class FolderNescriibil {
+public:
+    explicit FolderNescriibil(const QString& cale) : m_cale(QFile::encodeName(cale)) {
+        ::chmod(m_cale.constData(), 0500);
+        if (!primesteFisiere()) {
+            m_eroare = EACCES;
+            return;
+        }
+        ::chmod(m_cale.constData(), 0700);
+        m_imutabil = schimbaImutabil(true);
+        if (m_imutabil && !primesteFisiere()) m_eroare = EPERM;
+    }
+    ~FolderNescriibil() {
+        if (m_imutabil) schimbaImutabil(false);
+        ::chmod(m_cale.constData(), 0700);
+    }
+    FolderNescriibil(const FolderNescriibil&) = delete;
+    FolderNescriibil& operator=(const FolderNescriibil&) = delete;
+    bool facut() const { return m_eroare != 0; }
+    int eroare() const { return m_eroare; }
+
+private:
+    bool primesteFisiere() const {
+        const QByteArray proba = m_cale + "/proba";
+        const int fd = ::open(proba.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0) return false;
+        ::close(fd);
+        ::unlink(proba.constData());
+        return true;
+    }
+    bool schimbaImutabil(bool pus) const {
+        const int fd = ::open(m_cale.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0) return false;
+        int f = 0;
+        bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &f) == 0;
+        f = pus ? (f | FS_IMMUTABLE_FL) : (f & ~FS_IMMUTABLE_FL);
+        ok = ok && ::ioctl(fd, FS_IOC_SETFLAGS, &f) == 0;
+        ::close(fd);
+        return ok;
+    }
+    QByteArray m_cale;
+    bool m_imutabil = false;
+    int m_eroare = 0;
+};
+}  // namespace
+
+// A write whose outcome is not known and that the file cannot keep: its box says why, in the operator's words (a
+// folder at the file's name, a folder that takes no file), and it stays pending for this run.
+TEST_F(ScrieriNelamurite, FisierulCeNuPoateFiScrisSeSpuneInCutie) {
+    QSqlDatabase db = QSqlDatabase::database(bd::numeConexiune, false);
+    const QString numeBaza = db.databaseName(), program = folderprogram::cale();
+    scriere::identitateBaza();  // read while the connection answers
+    // the check after the loss gets no answer: the connection names a database that is not there
+    db.setDatabaseName(QDir(folder()).filePath("lipsa.fdb"));
+    const auto refacere = qScopeGuard([&] {
+        folderprogram::seteaza(program);
+        db.setDatabaseName(numeBaza);
+    });
+    const auto cutie = [&](const QByteArray& continut) {
+        scriere::Cheie c;
+        c.pentru(continut);
+        raspunsuri->afisate.clear();
+        EXPECT_EQ(scriere::dupaPierdere(c, "inregistrarea incasarii").stare, scriere::DupaPierdere::Necunoscuta);
+        EXPECT_EQ(scriere::Cheie().pentru(continut), c.valoare()) << "pending for this run all the same";
+        return raspunsuri->ultimulText();
+    };
+    const QString inceput = QStringLiteral(
+        "Atentie: programul nu poate pastra aceasta scriere pana la pornirea urmatoare (fisierul \"scrieri "
+        "nelamurite.dat\": ");
+    const QString cuFolder = QDir(folder()).filePath("cu folder"), nescriibil = QDir(folder()).filePath("nescriibil");
+    ASSERT_TRUE(QDir().mkpath(cuFolder) && QDir().mkpath(nescriibil));
+
+    folderprogram::seteaza(cuFolder);
+    ASSERT_TRUE(QDir().mkdir(scriere::nelamurite::fisier()));
+    QString t = cutie(scriere::amprenta({1}));
+    EXPECT_TRUE(t.contains(inceput + "in locul fisierului este un folder). Nu inchideti programul")) << t.toStdString();
+
+    folderprogram::seteaza(nescriibil);
+    nelamurita(scriere::amprenta({2}), "inregistrarea chitantei");  // the file and its lock are there
+    const FolderNescriibil n(nescriibil);
+    if (!n.facut()) GTEST_SKIP() << "no folder can be made unwritable for this process here";
+    t = cutie(scriere::amprenta({3}));
+    const QString cuvinte = n.eroare() == EACCES ? "lipseste dreptul de acces" : "operatia nu este permisa";
+    EXPECT_TRUE(t.contains(inceput + "folderul nu poate fi scris: " + cuvinte + ")")) << t.toStdString();
+    EXPECT_FALSE(t.contains(QString::fromLocal8Bit(std::strerror(n.eroare())))) << t.toStdString();
 }
 
 // A pending write belongs to the database itself: reached again under another spelling of its path, it is asked
