@@ -71,3 +71,8 @@ void stergeTemporareRamase(const QString& cale);
 // The mode a file that replaces `cale` keeps: that of the ordinary file now there (a link is not followed),
 // `implicit` when there is none.
 QFileDevice::Permissions permisiuniDePastrat(const QString& cale, QFileDevice::Permissions implicit);
+
+// A folder the program writes its own files in (an archive's, an export's): made when missing (its parents too). A
+// link at its name is removed and a folder made in its place, its target left as it was; a file, FIFO or device
+// there is refused. False with the reason in *motiv.
+bool folderFaraLegatura(const QString& cale, QString* motiv = nullptr);

@@ -281,12 +281,29 @@ const QList<QPair<QString, QString>>& valoriInitiale() {
     return v;
 }
 
+bool statieDeServer() {
+    const tabelsetari::Mod mod = tabelsetari::modLucru();
+    return mod == tabelsetari::Mod::Retea ||
+           (mod != tabelsetari::Mod::Local && modBazaDate::parseaza(tabelsetari::ConnectionString.text()).server);
+}
+
+bool serverNenumit() { return statieDeServer() && !modBazaDate::parseaza(tabelsetari::ConnectionString.text()).server; }
+
+QString mesajPusaDeoparte(const QString& cale) {
+    return QStringLiteral(
+               "Fisierul date.fdb din folderul programului nu era o baza de date intreaga si a fost pus "
+               "deoparte ca ") +
+           QDir::toNativeSeparators(cale) + QLatin1Char('.');
+}
+
 namespace {
 
-// Whether the settings send this desk to a server's database: it gets no local one.
-bool laServer() {
-    return tabelsetari::ModLucru.text() == QLatin1String("Retea") ||
-           modBazaDate::parseaza(tabelsetari::ConnectionString.text()).server;
+// The first name of the kept-aside file that holds nothing yet: a file kept aside earlier is never replaced.
+QString numeDeoparte(const QDir& folder) {
+    QString cale = folder.filePath(numeBazaIncompleta);
+    for (int i = 1; QFileInfo::exists(cale) || QFileInfo(cale).isSymLink(); ++i)
+        cale = folder.filePath(numeBazaIncompleta + QLatin1Char('.') + QString::number(i));
+    return cale;
 }
 
 // Whether `cale` is a database a creation finished: it opens and holds the schema version, written after every
@@ -317,22 +334,24 @@ bool bazaIntreaga(const QString& cale) {
 
 bool primaPornire() { return !(setari::exista() && tabelsetari::Cale.exista()); }
 
-void pregatesteBaza(const Progres& progres) {
+void pregatesteBaza(const Progres& progres, QString* pusaDeoparte) {
     // a start that connected wrote the folder's path: the installation is whole, whatever it holds now is the
     // operator's (a local database missing since is asked about at the start, never made again)
-    if (!primaPornire() || laServer()) return;
+    if (!primaPornire() || statieDeServer()) return;
     const QDir folder(folderprogram::cale());
     const QString baza = folder.filePath(QStringLiteral("date.fdb"));
     if (QFileInfo::exists(baza)) {
         // one another start holds open is left to it, a whole one is the installation's, and what is no ordinary
         // file (a FIFO the engine would wait on, a folder) is left for the start to report
         if (!QFileInfo(baza).isFile() || fisierblocat::ocupat(baza) || bazaIntreaga(baza)) return;
-        // an earlier release made it in place and was stopped midway: no start connected, so it holds no work of
-        // the operator's; it is kept aside all the same, and made again
-        const QString deoparte = folder.filePath(numeBazaIncompleta);
+        // an earlier release made it in place and was stopped midway, or it is a file the engine cannot open: no
+        // start connected, so it holds no work made here; it is kept aside all the same (the operator is told
+        // where), and made again
+        const QString deoparte = numeDeoparte(folder);
         if (std::rename(QFile::encodeName(baza).constData(), QFile::encodeName(deoparte).constData()) != 0)
             throw Eroare(eroare::AccesFisier, QStringLiteral("Baza de date incompleta nu a putut fi mutata: ") +
                                                   QString::fromLocal8Bit(std::strerror(errno)));
+        if (pusaDeoparte) *pusaDeoparte = deoparte;
     }
     // settings left by a first start that ended before its database was made (an earlier release wrote them first)
     // name the local database, which is made now
@@ -353,12 +372,15 @@ void pregatesteBaza(const Progres& progres) {
 void scrieSetarileInitiale() {
     if (!primaPornire()) return;
     // a value the file holds (an administrator's, an earlier start's) stays: each write replaces the file whole
-    // with what it held and the one value
-    const bool server = modBazaDate::parseaza(tabelsetari::ConnectionString.text()).server;
+    // with what it held and the one value. A server's desk is one by the rule its database was left out by: it
+    // gets no setting that names the local database, and one that names no server makes the start ask for it.
+    const bool server = statieDeServer();
     QString motiv;
     for (const auto& [nume, valoare] : valoriInitiale()) {
         if (setari::areCheie(nume)) continue;
-        const QString v = server && nume == tabelsetari::ModLucru.numeSetare() ? QStringLiteral("Retea") : valoare;
+        QString v = valoare;
+        if (server && nume == tabelsetari::ModLucru.numeSetare()) v = QStringLiteral("Retea");
+        if (server && nume == tabelsetari::ConnectionString.numeSetare()) v = conexiuneFaraServer;
         if (!setari::scrie(nume, v, {}, &motiv))
             throw Eroare(eroare::FaraNumar, QStringLiteral("Nu pot scrie setarile: ") + motiv);
     }

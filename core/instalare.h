@@ -11,6 +11,23 @@ namespace instalare {
 inline const QString conexiuneImplicita =
     QStringLiteral("DRIVER=Firebird/InterBase(r) driver;UID=SYSDBA;PWD=masterkey;DBNAME=date.fdb;CLIENT=fbclient.dll");
 
+// The ConnectionString a desk of a server starts with while its settings name no server: the account, no database
+// (the start asks for the server).
+inline const QString conexiuneFaraServer =
+    QStringLiteral("DRIVER=Firebird/InterBase(r) driver;UID=SYSDBA;PWD=masterkey;DBNAME=;CLIENT=fbclient.dll");
+
+// Whether the settings make this desk a server's: ModLucru "Retea", or a server named in ConnectionString while
+// ModLucru does not say "Local" (for which the start opens the folder's own database). The one rule of the first
+// start's database, of its seeded settings and of the start's open.
+bool statieDeServer();
+// A server's desk whose ConnectionString names no server: the start has nothing to open and asks for the server.
+bool serverNenumit();
+// What the start tells of serverNenumit: which settings to fill, and where.
+inline const QString mesajServerNenumit = QStringLiteral(
+    "Setarea ModLucru din Tarvelo.ini cere lucrul in retea, dar setarea ConnectionString nu numeste serverul. "
+    "Scrieti-l in ConnectionString (DBNAME=adresa/port:calea bazei de date) sau in fisierul setari server "
+    "Tarvelo.ini din folderul programului (adresa serverului, portul si calea bazei de date, cate una pe rand).");
+
 // The settings a new installation starts with: the local database, the work mode, the default due
 // term and VAT rate (so that the first start has what the document editor fills its boxes from).
 const QList<QPair<QString, QString>>& valoriInitiale();
@@ -36,16 +53,18 @@ inline const QString numeBazaInCurs = QStringLiteral("date.fdb.nou");
 // Whether this start is a first one: no start has connected to the installation (it writes the folder's path, `Cale`).
 bool primaPornire();
 // A first start's database: the local "date.fdb" made when it is missing (under numeBazaInCurs, then renamed whole, one
-// another start left half-made removed first), or when it is not whole (a first start of an earlier release ended
-// while it made it: no schema version written, or no database at all), the old file kept aside as
-// numeBazaIncompleta. Settings that name a server (ConnectionString "host/port:path" or ModLucru "Retea") get no
-// local database. Nothing on an installation a start connected to. Throws Eroare on failure, Oprita when a report
-// stopped it.
+// another start left half-made removed first), or when it is not whole (the engine does not open it, or a first
+// start of an earlier release ended while it made it: no schema version written), the old file kept aside as
+// numeBazaIncompleta (numeBazaIncompleta.1, .2, ... while that name is taken), its path in *pusaDeoparte as soon as
+// it is there. A server's desk (statieDeServer) gets no local database. Nothing on an installation a start connected
+// to. Throws Eroare on failure, Oprita when a report stopped it.
 inline const QString numeBazaIncompleta = QStringLiteral("date.fdb.incompleta");
-void pregatesteBaza(const Progres& progres = {});
-// A first start's settings: only the seeded keys the file lacks are written (ModLucru "Retea" where the
-// ConnectionString names a server); a value the file holds (an empty one included) stays. Nothing on an installation a
-// start connected to. Throws Eroare.
+void pregatesteBaza(const Progres& progres = {}, QString* pusaDeoparte = nullptr);
+// What the operator is told of a "date.fdb" kept aside at `cale`.
+QString mesajPusaDeoparte(const QString& cale);
+// A first start's settings: only the seeded keys the file lacks are written (a server's desk gets ModLucru "Retea"
+// and, lacking it, conexiuneFaraServer rather than the local database's ConnectionString); a value the file holds
+// (an empty one included) stays. Nothing on an installation a start connected to. Throws Eroare.
 void scrieSetarileInitiale();
 // Both, the database first: a start ended anywhere leaves no seeded settings without their database.
 void initializeaza(const Progres& progres = {});

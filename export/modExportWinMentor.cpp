@@ -397,8 +397,10 @@ void pregatesteFolderExport(const QString& tip) {
 bool arhiveazaExport(const QString& tip, const QString& nume, QString* mesaj) {
     QString m;
     bool ok = false;
-    if (!QDir().mkpath(folderArhive())) {
-        m = QStringLiteral("Nu se poate crea folderul ") + folderArhive();
+    // the archives go into a folder of the program's own: a link at its name goes (its target untouched)
+    QString motiv;
+    if (!folderFaraLegatura(folderArhive(), &motiv)) {
+        m = QStringLiteral("Nu se poate crea folderul ") + folderArhive() + QStringLiteral(": ") + motiv;
     } else {
         modZip::Optiuni o;
         o.actualizare = true;  // the entries of the same name are replaced, the others kept

@@ -611,9 +611,10 @@ Rezultat sendBon(const QString& tip, const QString& fisier, long long numarBon, 
 
     const QDir program(folderprogram::cale());
     const QString arhiva = program.filePath(QStringLiteral("bonuri"));
-    if (!QFileInfo(arhiva).isDir() && !program.mkpath(QStringLiteral("bonuri")))
-        throw Eroare(eroare::AccesCale,
-                     QStringLiteral("Nu se poate crea directorul ") + QDir::toNativeSeparators(arhiva));
+    // the archive is a folder of the program's own: a link at its name goes, its target untouched
+    if (QString motiv; !folderFaraLegatura(arhiva, &motiv))
+        throw Eroare(eroare::AccesCale, QStringLiteral("Nu se poate crea directorul ") +
+                                            QDir::toNativeSeparators(arhiva) + QStringLiteral(": ") + motiv);
     const QString copie = QDir(arhiva).filePath(numeArhiva(ceas::acum(), numarBon));
     // the copy replaces what is at its name, a link included, and keeps the receipt's mode
     {

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <memory>
 #include "core/bazadate.h"
+#include "core/eroare.h"
 #include "core/fisierblocat.h"
 #include "core/folderprogram.h"
 #include "core/iesire.h"
@@ -176,14 +177,21 @@ void initializeazaInstalarea(bool terminaLaSemnal) {
         anunta(linie);
         if (oprit()) throw instalare::Oprita{};
     };
+    // a "date.fdb" kept aside is told once, where it went, after the installation or with its failure
+    QString pusaDeoparte;
     try {
-        instalare::pregatesteBaza(progres);
+        instalare::pregatesteBaza(progres, &pusaDeoparte);
         if (oprit()) termina();
         anunta(QStringLiteral("Setari"));
         if (oprit()) termina();
         instalare::scrieSetarileInitiale();
     } catch (const instalare::Oprita&) {
         termina();
+    } catch (const Eroare& e) {
+        if (oprit()) termina();
+        if (terminaLaSemnal) semnale::instaleaza(&terminaPornireaLaSemnal);
+        if (pusaDeoparte.isEmpty()) throw;
+        throw Eroare(e.numar, e.descriere + QStringLiteral("\r\n") + instalare::mesajPusaDeoparte(pusaDeoparte));
     } catch (...) {
         if (oprit()) termina();
         if (terminaLaSemnal) semnale::instaleaza(&terminaPornireaLaSemnal);
@@ -193,6 +201,10 @@ void initializeazaInstalarea(bool terminaLaSemnal) {
     if (oprit()) termina();
     // until the start's own handler, a signal ends the program at once
     if (terminaLaSemnal) semnale::instaleaza(&terminaPornireaLaSemnal);
+    if (!pusaDeoparte.isEmpty())
+        mesaje::arata(instalare::mesajPusaDeoparte(pusaDeoparte) +
+                          QStringLiteral("\r\nProgramul a creat in locul lui o baza de date noua, goala."),
+                      mesaje::Butoane::Ok, mesaje::Icon::Atentie);
 }
 
 void arataLogin(QWidget* fereastraPrincipala) {

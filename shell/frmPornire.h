@@ -30,7 +30,8 @@ void autentificare(QWidget* fereastraPrincipala);
 // terminaLaSemnal (the program's own start), a session's ending signal at any moment of it (from the moment the start
 // knows it is a first one, before the engine attaches) ends the program with 0 and nothing shown: the creation stops at
 // its next statement, the half-made file goes, an error the signal caused is not shown. The window stays shown
-// whatever close request it gets. Throws Eroare.
+// whatever close request it gets. A "date.fdb" the installation kept aside is told once, naming where it went: in a box
+// once the installation is made, or in the Eroare of its failure. Throws Eroare.
 void initializeazaInstalarea(bool terminaLaSemnal);
 // `f` hears a first start's moments: "Prima pornire" once the start knows it is one (before any file is made), each
 // step of the creation once its window shows it, and "Setari" before the settings are written (nothing: no one

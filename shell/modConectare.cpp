@@ -7,6 +7,7 @@
 #include "core/fisierserver.h"
 #include "core/folderprogram.h"
 #include "core/iesire.h"
+#include "core/instalare.h"
 #include "core/jurnal.h"
 #include "core/mesaje.h"
 #include "core/sesiune.h"
@@ -46,11 +47,16 @@ bool serverulRaspunde(const QString& host, int port) {
     return s.waitForConnected(3000);
 }
 
+// Whether `sir` is what a server's desk whose settings name no server would open: nothing was tried.
+bool faraServerNumit(const modBazaDate::PartiConexiune& p) { return !p.server && instalare::serverNenumit(); }
+
 // What failed in the open of `sir`, in the operator's words.
 QString cauza(const QString& sir, const modBazaDate::RezultatConectare& esec) {
     const modBazaDate::PartiConexiune p = modBazaDate::parseaza(sir);
     QString text;
-    if (!p.refuz.isEmpty())
+    if (faraServerNumit(p))
+        text = esec.descriere;
+    else if (!p.refuz.isEmpty())
         text = esec.descriere + QLatin1Char('.');
     else if (p.server && !serverulRaspunde(p.host, p.port))
         text = QStringLiteral("Serverul %1 nu a raspuns la portul %2.").arg(p.host).arg(p.port);
@@ -68,7 +74,7 @@ QString cauza(const QString& sir, const modBazaDate::RezultatConectare& esec) {
 QString intrebare(const QString& sir, const modBazaDate::RezultatConectare& esec) {
     const modBazaDate::PartiConexiune p = modBazaDate::parseaza(sir);
     const QString da =
-        p.server || !p.refuz.isEmpty()
+        p.server || !p.refuz.isEmpty() || faraServerNumit(p)
             ? QStringLiteral(
                   "Apasati Da pentru a lucra doar acum pe baza de date locala din folderul programului. Aceasta este "
                   "o alta baza de date decat cea de pe server: documentele emise in ea au numerotarea lor si nu "
@@ -108,10 +114,17 @@ void dinFisierulServerului() {
 QString sirLaPornire(bool modLocal) {
     return modLocal ? modBazaDate::getConexiuneDateReale() : tabelsetari::ConnectionString.text();
 }
+
+// The open of the start: a server's desk whose settings name no server opens nothing (the local database its
+// ConnectionString may still name is not the server's) and fails naming the settings to fill.
+modBazaDate::RezultatConectare deschide(const QString& sir) {
+    if (instalare::serverNenumit()) return {false, eroare::FaraNumar, instalare::mesajServerNenumit};
+    return modBazaDate::deschideConexiune(sir);
+}
 }  // namespace
 
 void incepeConectarea() {
-    if (modBazaDate::conexiuneDeschisa) return;
+    if (modBazaDate::conexiuneDeschisa || instalare::serverNenumit()) return;
     modBazaDate::incepeDeschidereaConexiunii(sirLaPornire(tabelsetari::ModLucru.text() == QLatin1String("Local")));
 }
 
@@ -120,9 +133,9 @@ void conecteazaLaPornire() {
     sesiune().seteazaLocalDoarInAceastaRulare(false);
     const bool modLocal = tabelsetari::ModLucru.text() == QLatin1String("Local");
     QString sirConexiune = sirLaPornire(modLocal);
-    if (const auto esec = modBazaDate::deschideConexiune(sirConexiune); !esec) {
+    if (const auto esec = deschide(sirConexiune); !esec) {
         jurnalizeaza(esec);
-        if (modBazaDate::bazaLocalaFolositaDeAltProces(sirConexiune)) {
+        if (!instalare::serverNenumit() && modBazaDate::bazaLocalaFolositaDeAltProces(sirConexiune)) {
             mesaje::arata(modBazaDate::mesajProgramPornit, mesaje::Butoane::Ok, mesaje::Icon::Atentie);
             iesire::terminaProgram(1);
         }

@@ -7,10 +7,12 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <QStringDecoder>
+#include <QTemporaryDir>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include "core/fisierobisnuit.h"
 #include "core/numere.h"
 #include "spreadsheet/foaiecalcul_intern.h"
@@ -352,14 +354,14 @@ void RegistruNou::scrie(int rand, int coloana, const Valoare& v) {
 }
 
 void RegistruNou::salveaza(const QString& cale) const {
-    const QFileInfo fi(cale);
-    const QString temp =
-        QDir(fi.absolutePath())
-            .filePath(QStringLiteral(".%1.%2.tmp").arg(fi.fileName()).arg(QCoreApplication::applicationPid()));
     auto esec = [&](const QString& motiv) {
-        QFile::remove(temp);
         return EroareFoaie(eroareAccesFisier, QStringLiteral("Fisierul nu poate fi salvat: %1 (%2)").arg(cale, motiv));
     };
+    // The library writes to a name, following a link there: it writes in a folder of this process's own, and the
+    // workbook takes its place whole (a link at the name replaced, never written through), keeping its mode.
+    const QTemporaryDir lucru;
+    if (!lucru.isValid()) throw esec(QStringLiteral("folderul de lucru nu poate fi creat: ") + lucru.errorString());
+    const QString temp = lucru.filePath(QStringLiteral("registru.xlsx"));
 
     lxw_workbook* wb = workbook_new(QFile::encodeName(temp).constData());
     if (!wb) throw esec(QStringLiteral("registrul nu poate fi creat"));
@@ -414,9 +416,11 @@ void RegistruNou::salveaza(const QString& cale) const {
     const lxw_error inchis = workbook_close(wb);
     if (prima != LXW_NO_ERROR) throw esec(QString::fromUtf8(lxw_strerror(prima)));
     if (inchis != LXW_NO_ERROR) throw esec(QString::fromUtf8(lxw_strerror(inchis)));
-    // rename() puts the new file in place in one step, replacing an existing one
-    if (std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(cale).constData()) != 0)
-        throw esec(QString::fromLocal8Bit(std::strerror(errno)));
+    QString motiv;
+    bool intreg = false;
+    const auto continut = citesteFisierObisnuit(temp, std::numeric_limits<qint32>::max(), true, &motiv, &intreg);
+    if (!continut || !intreg) throw esec(continut ? QStringLiteral("registrul este prea mare") : motiv);
+    if (!scrieFisierIntreg(cale, *continut, permisiuniDePastrat(cale, permisiuniImplicite), &motiv)) throw esec(motiv);
 }
 
 }  // namespace foaiecalcul

@@ -112,8 +112,8 @@ public:
     void scrie(int rand, int coloana, const Valoare& v);
     void scrie(int rand, int coloana, const QString& text) { scrie(rand, coloana, Valoare::text(text)); }
     void scrie(int rand, int coloana, double numar) { scrie(rand, coloana, Valoare::numar(numar)); }
-    // Writes the workbook to a file beside the target and then puts it in the target's place, so an
-    // existing file is replaced whole or left as it was. Throws EroareFoaie.
+    // Writes the workbook whole in the target's place (scrieFisierIntreg), so an existing file is replaced whole
+    // or left as it was, and a link at the name is replaced, never written through. Throws EroareFoaie.
     void salveaza(const QString& cale) const;
 
 private:

@@ -148,8 +148,9 @@ const QString sirServer = QStringLiteral(
 }  // namespace
 
 // A settings file written before the first start keeps every value it holds; only the missing seeded keys are
-// written. One that sends the desk to a server (its ConnectionString names one, or ModLucru is "Retea") gets no local
-// database, and ModLucru "Retea" where only the server's address was given; a local one gets its database.
+// written. One that sends the desk to a server (ModLucru "Retea", or a server in its ConnectionString while ModLucru
+// does not say "Local") gets no local database, ModLucru "Retea" where only the server's address was given, and no
+// ConnectionString naming the local database where it names none; a local one gets its database.
 TEST_F(PrimaInstalare, OPrimaPornireScrieDoarSetarileLipsa) {
     const struct {
         const char* caz;
@@ -165,7 +166,21 @@ TEST_F(PrimaInstalare, OPrimaPornireScrieDoarSetarileLipsa) {
          {{"ConnectionString", sirServer}},
          false,
          {{"ConnectionString", sirServer}, {"ModLucru", "Retea"}}},
-        {"doar Retea", {{"ModLucru", "Retea"}}, false, {{"ModLucru", "Retea"}, {"TiparireFacturaSimpla", "True"}}},
+        {"doar Retea",
+         {{"ModLucru", "Retea"}},
+         false,
+         {{"ConnectionString", instalare::conexiuneFaraServer},
+          {"ModLucru", "Retea"},
+          {"TiparireFacturaSimpla", "True"}}},
+        {"Retea cu baza locala numita",
+         {{"ModLucru", "Retea"}, {"ConnectionString", instalare::conexiuneImplicita}},
+         false,
+         {{"ConnectionString", instalare::conexiuneImplicita}, {"ModLucru", "Retea"}}},
+        // the start opens the folder's own database for "Local", whatever ConnectionString names
+        {"Local cu server",
+         {{"ModLucru", "Local"}, {"ConnectionString", sirServer}},
+         true,
+         {{"ConnectionString", sirServer}, {"ModLucru", "Local"}, {"CotaTVA", "21"}}},
         {"local, cu valori ale operatorului",
          {{"ZileScadenta", "60"}, {"CotaTVA", "19"}, {"NrZecimale", "3"}},
          true,
@@ -181,8 +196,11 @@ TEST_F(PrimaInstalare, OPrimaPornireScrieDoarSetarileLipsa) {
         QFile::remove(setari::fisier());
         QFile::remove(cale("date.fdb"));
         for (const auto& [nume, valoare] : c.date) ASSERT_TRUE(setari::scrie(nume, valoare));
+        const bool server = instalare::statieDeServer();
         ASSERT_NO_THROW(instalare::initializeaza());
         EXPECT_EQ(QFileInfo::exists(cale("date.fdb")), c.bazaLocala);
+        EXPECT_EQ(server, !c.bazaLocala) << "one rule for the database and the start";
+        EXPECT_EQ(instalare::statieDeServer(), server) << "the seeded settings made it another desk";
         EXPECT_FALSE(QFileInfo::exists(cale(instalare::numeBazaInCurs)));
         for (const auto& [nume, valoare] : c.dupa) EXPECT_EQ(setari::citeste(nume), valoare) << nume.toStdString();
         for (const auto& [nume, valoare] : instalare::valoriInitiale())
@@ -212,14 +230,15 @@ ino_t inod(const QString& cale) {
 }  // namespace
 
 // A "date.fdb" a first start of an earlier release left half-made (the schema cut short before a table, or before the
-// version's row; not a database at all; empty), its settings written and no start ever connected: the database is made
-// again, the old file kept aside under its own name.
+// version's row) or that the engine cannot open (not a database at all; empty), its settings written and no start
+// ever connected: the database is made again, the old file kept aside under a name of its own, which is reported;
+// one kept aside before is never replaced.
 TEST_F(PrimaInstalare, BazaNeterminataAUneiPorniriAnterioareEsteFacutaDinNou) {
+    QList<QPair<QString, ino_t>> pastrate;
     for (const char* caz : {"fara blocari", "fara software", "nu este baza de date", "fisier gol"}) {
         SCOPED_TRACE(caz);
         QFile::remove(setari::fisier());
         QFile::remove(cale("date.fdb"));
-        QFile::remove(cale(instalare::numeBazaIncompleta));
         const QByteArrayView c(caz);
         if (c == "fara blocari" || c == "fara software") {
             bd::creeazaBazaDate(cale("date.fdb"), QStringLiteral("SYSDBA"), {});
@@ -233,8 +252,16 @@ TEST_F(PrimaInstalare, BazaNeterminataAUneiPorniriAnterioareEsteFacutaDinNou) {
         }
         for (const auto& [nume, valoare] : instalare::valoriInitiale()) ASSERT_TRUE(setari::scrie(nume, valoare));
         const ino_t vechi = inod(cale("date.fdb"));
-        ASSERT_NO_THROW(instalare::initializeaza());
-        EXPECT_EQ(inod(cale(instalare::numeBazaIncompleta)), vechi) << "the old file is not the one kept aside";
+        QString deoparte;
+        ASSERT_NO_THROW(instalare::pregatesteBaza({}, &deoparte));
+        ASSERT_NO_THROW(instalare::scrieSetarileInitiale());
+        EXPECT_EQ(deoparte,
+                  cale(pastrate.isEmpty() ? instalare::numeBazaIncompleta
+                                          : instalare::numeBazaIncompleta + "." + QString::number(pastrate.size())));
+        EXPECT_EQ(inod(deoparte), vechi) << "the old file is not the one kept aside";
+        for (const auto& [nume, inodVechi] : pastrate)
+            EXPECT_EQ(inod(nume), inodVechi) << "a file kept aside before was replaced: " << nume.toStdString();
+        pastrate.append({deoparte, vechi});
         ASSERT_TRUE(modBazaDate::deschideConexiune(instalare::conexiuneImplicita));
         EXPECT_EQ(bd::scalar(QStringLiteral("select versiunebd from software")).toString(), TARVELO_VERSIUNE);
         EXPECT_EQ(bd::scalar(QStringLiteral("select count(*) from blocari")).toInt(), 0);

@@ -1,6 +1,13 @@
+#include <sys/stat.h>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QRegularExpression>
+#include <cstdio>
+#include <memory>
+#include <vector>
 #include "core/folderprogram.h"
 #include "core/numere.h"
 #include "core/parolamail.h"
@@ -81,6 +88,100 @@ TEST_F(ParolaMailMediu, OLegaturaLaCheieEsteInlocuitaNuUrmata) {
     EXPECT_TRUE(ok);
     t.seek(0);
     EXPECT_EQ(t.readAll(), cheiaDinAfara);
+}
+
+// A key already at the name is never replaced: the password is sealed under it. What is no ordinary file there (a
+// FIFO nobody writes) is never taken for a key nor waited on: reading fails at once and nothing is sealed, the FIFO
+// left in place.
+TEST_F(ParolaMailMediu, OCheieExistentaRamaneIarUnFifoNuEsteCheie) {
+    const QByteArray cunoscuta(32, '\x5a');
+    {
+        QFile k(cheie());
+        ASSERT_TRUE(k.open(QIODevice::WriteOnly));
+        k.write(cunoscuta);
+        k.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    }
+    ASSERT_TRUE(scrieParolaMail("sub cheia veche"));
+    QFile k(cheie());
+    ASSERT_TRUE(k.open(QIODevice::ReadOnly));
+    EXPECT_EQ(k.readAll(), cunoscuta);
+    k.close();
+    bool ok = false;
+    EXPECT_EQ(citesteParolaMail(&ok), "sub cheia veche");
+    EXPECT_TRUE(ok);
+
+    ASSERT_TRUE(QFile::remove(cheie()));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(cheie()).constData(), 0600), 0);
+    EXPECT_EQ(citesteParolaMail(&ok), "");
+    EXPECT_FALSE(ok);
+    EXPECT_FALSE(scrieParolaMail("alta"));
+    struct stat st {};
+    ASSERT_EQ(::lstat(QFile::encodeName(cheie()).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+
+namespace {
+const char* const variabilaFolderCheie = "TARVELO_FOLDER_CHEIE";
+const QString parolaComuna = QStringLiteral("parola comuna");
+}  // namespace
+
+// One desk of a folder whose key is missing: ready, it waits for a line on its input, then seals a password (making
+// the key) and writes the sealed value out.
+TEST(CheieCopil, DISABLED_Sigileaza) {
+    const QString folder = qEnvironmentVariable(variabilaFolderCheie);
+    if (folder.isEmpty()) GTEST_SKIP() << "started by the key's test only";
+    folderprogram::seteaza(folder);
+    decripteazaParola(prefixParolaCriptata + QString(64, u'A'));  // the library readied before the start
+    std::printf("gata\n");
+    std::fflush(stdout);
+    char linie[8];
+    ASSERT_NE(std::fgets(linie, sizeof linie, stdin), nullptr);
+    std::printf("sigilat %s\n", qPrintable(cripteazaParola(parolaComuna)));
+    std::fflush(stdout);
+}
+
+// Desks of one folder making its key at the same moment: the key goes in place with link(2), which never replaces,
+// so whichever process made it, every password sealed meanwhile opens with the one key on the disk, and no working
+// file stays behind.
+TEST_F(ParolaMailMediu, ProceseCareFacCheiaDeodataFolosescAceeasiCheie) {
+    for (int runda = 0; runda < 3; ++runda) {
+        SCOPED_TRACE(runda);
+        QFile::remove(cheie());
+        std::vector<std::unique_ptr<QProcess>> copii;
+        for (int i = 0; i < 6; ++i) {
+            auto p = std::make_unique<QProcess>();
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QString::fromLatin1(variabilaFolderCheie), folder());
+            p->setProcessEnvironment(env);
+            p->start(QCoreApplication::applicationFilePath(),
+                     {"--gtest_filter=CheieCopil.DISABLED_Sigileaza", "--gtest_also_run_disabled_tests"});
+            copii.push_back(std::move(p));
+        }
+        // every one at its start line, then all let go at once
+        for (auto& p : copii) {
+            QByteArray iesire;
+            while (!iesire.contains("gata\n") && p->waitForReadyRead(60000)) iesire += p->readAllStandardOutput();
+            ASSERT_TRUE(iesire.contains("gata\n")) << iesire.toStdString() << p->readAllStandardError().toStdString();
+        }
+        for (auto& p : copii) p->write("\n");
+        for (auto& p : copii) p->waitForBytesWritten(10000);
+        QStringList sigilate;
+        for (auto& p : copii) {
+            ASSERT_TRUE(p->waitForFinished(60000));
+            const QByteArray iesire = p->readAllStandardOutput();
+            EXPECT_EQ(p->exitCode(), 0) << iesire.toStdString();
+            for (const QByteArray& l : iesire.split('\n'))
+                if (l.startsWith("sigilat ")) sigilate << QString::fromLatin1(l.mid(8).trimmed());
+        }
+        ASSERT_EQ(sigilate.size(), 6);
+        for (const QString& s : sigilate) {
+            EXPECT_TRUE(s.startsWith(prefixParolaCriptata)) << s.toStdString();
+            EXPECT_EQ(decripteazaParola(s), std::optional<QString>(parolaComuna))
+                << "sealed under a key replaced since";
+        }
+        EXPECT_EQ(QDir(folder()).entryList({"Tarvelo.key*"}, QDir::Files | QDir::Hidden | QDir::System),
+                  QStringList{"Tarvelo.key"});
+    }
 }
 
 TEST_F(ParolaMailMediu, ValoareVecheSeCitesteFaraCheie) {

@@ -1,7 +1,9 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include "core/bazadate.h"
 #include "core/folderprogram.h"
 #include "core/sesiune.h"
@@ -208,6 +210,33 @@ TEST_F(ExportPachete, ArhivaEsuataPastreazaFolderulSiNuAnuntaExportul) {
     QFile::remove(cale("_EXPORT"));
     EXPECT_EQ(exportaIncasari(configuratie(), {1, "RO11BANK1"}, {2024, 3, 1}, {2024, 3, 31}), Rezultat::Exportat);
     EXPECT_TRUE(QFile::exists(cale("_EXPORT/WinMentorINCASARI-1.ZIP")));
+}
+
+// A link in place of a kind's folder or of "_EXPORT" goes itself, a folder of the program's made in its place: the
+// folder it pointed to keeps its files as they were, and no export file or archive is written into it.
+TEST_F(ExportPachete, OLegaturaInLoculFolderelorEsteInlocuitaNuUrmata) {
+    QTemporaryDir afara;
+    ASSERT_TRUE(afara.isValid());
+    const QString tintaTip = afara.filePath("tip"), tintaArhive = afara.filePath("arhive");
+    for (const QString& t : {tintaTip, tintaArhive}) {
+        ASSERT_TRUE(QDir().mkpath(t));
+        QFile f(t + "/INCASARI.txt");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("al altcuiva");
+    }
+    ASSERT_TRUE(QFile::link(tintaTip, folderExport(Incasari)));
+    ASSERT_TRUE(QFile::link(tintaArhive, cale("_EXPORT")));
+    EXPECT_EQ(exportaIncasari(configuratie(), {1, "RO11BANK1"}, {2024, 3, 1}, {2024, 3, 31}), Rezultat::Exportat);
+    EXPECT_FALSE(QFileInfo(cale("_EXPORT")).isSymLink());
+    EXPECT_TRUE(QFileInfo(cale("_EXPORT/WinMentorINCASARI-1.ZIP")).isFile());
+    EXPECT_FALSE(QFileInfo(folderExport(Incasari)).isSymLink());
+    for (const QString& t : {tintaTip, tintaArhive}) {
+        SCOPED_TRACE(t.toStdString());
+        EXPECT_EQ(QDir(t).entryList(QDir::Files | QDir::Hidden), QStringList{"INCASARI.txt"});
+        QFile f(t + "/INCASARI.txt");
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), "al altcuiva");
+    }
 }
 
 TEST_F(ExportPachete, OIncasareEsuataNuIntraInArhivaNiciNuPrimesteAltPachet) {

@@ -355,3 +355,21 @@ TEST_F(PredareBon, BonulSiArhivaNuScriuPrinLegatura) {
     EXPECT_EQ(citeste(arhiva(3)), scris);
     EXPECT_EQ(citeste(tinta), "al altcuiva");
 }
+
+// A link in place of the archive folder "bonuri" goes itself, a folder of the program's made in its place: the folder
+// it pointed to is left as it was, no copy written into it.
+TEST_F(PredareBon, ArhivaNuScriePrintrOLegaturaLaFolder) {
+    QTemporaryDir afara;
+    ASSERT_TRUE(afara.isValid());
+    scrieFisier(afara.filePath("al altcuiva"), "pastrat");
+    ASSERT_TRUE(QFile::link(afara.path(), folder() + "/bonuri"));
+    incepeBon("Tarvelo.bon", "PARTNER");
+    scrieLinieText("Tarvelo.bon", "PARTNER", "Multumim!");
+    const QByteArray scris = citeste(caleLucru("Tarvelo.bon"));
+    ASSERT_TRUE(tabelsetari::CasaMarcat.scrieText("ALTA"));
+    EXPECT_FALSE(sendBon("ALTA", "Tarvelo.bon", 3).tiparit);
+    EXPECT_FALSE(QFileInfo(folder() + "/bonuri").isSymLink());
+    EXPECT_EQ(citeste(arhiva(3)), scris);
+    EXPECT_EQ(QDir(afara.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"al altcuiva"});
+    EXPECT_EQ(citeste(afara.filePath("al altcuiva")), "pastrat");
+}

@@ -46,6 +46,8 @@ const char* const variabilaSemnal = "TARVELO_SEMNAL";
 // Set: the child asks the "Prima pornire" window to close at the creation's first step, then tells at the next one
 // whether it is still shown.
 const char* const variabilaInchidePornirea = "TARVELO_INCHIDE_PORNIREA";
+// The answers, in order, the child gives its boxes (mesaje::Raspuns numbers, comma-separated) before the defaults.
+const char* const variabilaRaspunsuri = "TARVELO_RASPUNSURI";
 
 // Answers as the scripted answerer does, except the one message the test names: a real modal box that stays
 // open, announced on the output once it shows.
@@ -102,6 +104,13 @@ public:
         return {};
     }
     bool termina(int ms = 60000) { return p_.waitForFinished(ms); }
+    // Sends `semnal` to the child while it runs; false, sending nothing, once it has ended: the process then names no
+    // pid (0), and kill(0) would signal the test's own process group, the whole test run under CTest.
+    bool trimite(int semnal) {
+        const qint64 pid = p_.processId();
+        if (p_.state() == QProcess::NotRunning || pid <= 0) return false;
+        return ::kill(pid_t(pid), semnal) == 0;
+    }
     QProcess& proces() { return p_; }
     QString jurnal() {
         return iesire_.join(u'\n') + QString::fromUtf8(p_.readAllStandardOutput()) +
@@ -185,6 +194,8 @@ TEST(ProgramCopil, DISABLED_Porneste) {
     instaleazaSesiune(&sesiuneProgram);
     // a box would wait for an answer nobody gives: they are answered by default and written out
     RaspunsCuMesajDeschis raspunsuri(qEnvironmentVariable(variabilaMesajDeschis));
+    for (const QString& r : qEnvironmentVariable(variabilaRaspunsuri).split(u',', Qt::SkipEmptyParts))
+        raspunsuri.raspuns(mesaje::Raspuns(r.toInt()));
     auto scrieMesajele = [&] {
         for (const mesaje::Mesaj& m : raspunsuri.afisate)
             std::printf("mesaj %s\n",
@@ -252,7 +263,7 @@ TEST(ProgramCopil, DISABLED_Porneste) {
 TEST_F(ProcesProgram, SemnalulDeTerminareInchideProgramul) {
     Program p(folder());
     ASSERT_FALSE(p.asteaptaLinia(QStringLiteral("pornit")).isEmpty()) << p.jurnal().toStdString();
-    ::kill(pid_t(p.proces().processId()), SIGTERM);
+    ASSERT_TRUE(p.trimite(SIGTERM)) << "the program ended by itself: " << p.jurnal().toStdString();
     ASSERT_TRUE(p.termina()) << "the program stays on after SIGTERM";
     EXPECT_EQ(p.proces().exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(p.proces().exitCode(), 0) << p.jurnal().toStdString();
@@ -271,7 +282,7 @@ TEST_F(ProcesProgram, SemnalulInTimpulMesajuluiDePornireTerminaPornirea) {
     tabelsetari::UltimFurnizor.scrieText(QString());
     Program p(folder(), QStringLiteral("Nu exista furnizori inregistrati"));
     ASSERT_FALSE(p.asteaptaLinia(QStringLiteral("deschis")).isEmpty()) << p.jurnal().toStdString();
-    ::kill(pid_t(p.proces().processId()), SIGTERM);
+    ASSERT_TRUE(p.trimite(SIGTERM)) << "the program ended by itself: " << p.jurnal().toStdString();
     ASSERT_TRUE(p.termina()) << "the program stays on after SIGTERM";
     const QString jurnal = p.jurnal();
     EXPECT_EQ(p.proces().exitStatus(), QProcess::NormalExit) << jurnal.toStdString();
@@ -296,7 +307,7 @@ TEST_F(ProcesProgram, APorniriNuDeschideAceeasiBazaLocala) {
         << alDoilea.jurnal().toStdString();
     ASSERT_TRUE(alDoilea.termina());
     EXPECT_EQ(alDoilea.proces().exitCode(), 1);
-    ::kill(pid_t(primul.proces().processId()), SIGTERM);
+    EXPECT_TRUE(primul.trimite(SIGTERM)) << "the first start ended by itself: " << primul.jurnal().toStdString();
     EXPECT_TRUE(primul.termina());
 }
 
@@ -309,7 +320,7 @@ TEST_F(ProcesProgram, PornirileNuLasaNimicCareCreste) {
     for (int i = 0; i < 2; ++i) {
         Program p(folder());
         ASSERT_FALSE(p.asteaptaLinia(QStringLiteral("pornit")).isEmpty()) << p.jurnal().toStdString();
-        ::kill(pid_t(p.proces().processId()), SIGTERM);
+        ASSERT_TRUE(p.trimite(SIGTERM)) << "the program ended by itself: " << p.jurnal().toStdString();
         ASSERT_TRUE(p.termina());
         EXPECT_EQ(p.proces().exitCode(), 0) << p.jurnal().toStdString();
         const QStringList fisiere = fisiereleFolderului(folder());
@@ -329,10 +340,12 @@ class PrimaPornireProces : public MediuTest {
 protected:
     // The program started in the folder up to its main window, then ended by SIGTERM: ended with 0, at the fresh
     // installation's message. Its log.
-    QString pornesteLaFereastraPrincipala() {
-        Program p(folder());
+    QString pornesteLaFereastraPrincipala(const QProcessEnvironment& mediu = QProcessEnvironment::systemEnvironment()) {
+        Program p(folder(), {}, mediu);
         if (p.asteaptaLinia(QStringLiteral("pornit")).isEmpty()) ADD_FAILURE() << p.jurnal().toStdString();
-        ::kill(pid_t(p.proces().processId()), SIGTERM);
+        // a child that ended before its main window is a failure, never a signal sent to no process
+        if (!p.trimite(SIGTERM))
+            ADD_FAILURE() << "the program ended before its main window: " << p.jurnal().toStdString();
         EXPECT_TRUE(p.termina());
         const QString jurnal = p.jurnal();
         EXPECT_EQ(p.proces().exitCode(), 0) << jurnal.toStdString();
@@ -361,7 +374,7 @@ TEST_F(PrimaPornireProces, OPornireOpritaInTimpulCreariiEsteRefacutaLaUrmatoarea
         {
             Program p(folder());
             ASSERT_FALSE(p.asteaptaLinia(QStringLiteral("creare")).isEmpty()) << p.jurnal().toStdString();
-            ::kill(pid_t(p.proces().processId()), semnal);
+            ASSERT_TRUE(p.trimite(semnal)) << "the first start ended by itself: " << p.jurnal().toStdString();
             ASSERT_TRUE(p.termina()) << "the first start stays on";
             const QString jurnal = p.jurnal();
             if (semnal == SIGTERM) {
@@ -434,7 +447,7 @@ TEST_F(PrimaPornireProces, PornirilePeUnEcranDeschidBazaFacuta) {
         modGeneral::copiazaFolder(cale("rpt"), d.filePath(QStringLiteral("rpt")));
         Program p(instalare.path(), {}, mediu);
         ASSERT_FALSE(p.asteaptaLinia(QStringLiteral("pornit")).isEmpty()) << p.jurnal().toStdString();
-        ::kill(pid_t(p.proces().processId()), SIGTERM);
+        ASSERT_TRUE(p.trimite(SIGTERM)) << "the program ended by itself: " << p.jurnal().toStdString();
         ASSERT_TRUE(p.termina());
         const QString jurnal = p.jurnal();
         EXPECT_EQ(p.proces().exitCode(), 0) << jurnal.toStdString();
@@ -471,16 +484,24 @@ void verificaOprireaCu0(Program& p, const QDir& d) {
     EXPECT_EQ(jurnalErori(d), QString());
 }
 
-// The next start of the same folder reaches the main window of a fresh installation, nothing shown but its message.
-void verificaPornireaUrmatoare(const QString& folder, const QProcessEnvironment& mediu) {
+// The next start of the same folder reaches the main window of a fresh installation, no error shown, its message and
+// each of `alteMesaje` shown once.
+void verificaPornireaUrmatoare(const QString& folder, const QProcessEnvironment& mediu,
+                               const QStringList& alteMesaje = {}) {
     Program p(folder, {}, mediu);
     ASSERT_FALSE(p.asteaptaLinia(QStringLiteral("pornit")).isEmpty()) << p.jurnal().toStdString();
-    ::kill(pid_t(p.proces().processId()), SIGTERM);
+    ASSERT_TRUE(p.trimite(SIGTERM)) << "the program ended by itself: " << p.jurnal().toStdString();
     ASSERT_TRUE(p.termina());
     const QString jurnal = p.jurnal();
     EXPECT_EQ(p.proces().exitCode(), 0) << jurnal.toStdString();
     EXPECT_TRUE(jurnal.contains(QStringLiteral("mesaj Nu exista furnizori inregistrati"))) << jurnal.toStdString();
     EXPECT_FALSE(jurnal.contains(QStringLiteral("Eroare"))) << jurnal.toStdString();
+    QStringList mesaje;
+    for (const QString& l : jurnal.split(u'\n'))
+        if (l.trimmed().startsWith(QLatin1String("mesaj "))) mesaje << l.trimmed().mid(6);
+    for (const QString& m : alteMesaje)
+        EXPECT_EQ(mesaje.count(QString(m).replace(QStringLiteral("\r\n"), QStringLiteral(" | "))), 1)
+            << jurnal.toStdString();
     EXPECT_EQ(jurnalErori(QDir(folder)), QString());
 }
 }  // namespace
@@ -547,7 +568,7 @@ TEST_F(PrimaPornireProces, UnSemnalCandApareFisierulTerminaPornireaFaraMesaj) {
                 ::usleep(200);
             ASSERT_TRUE(QFileInfo::exists(inCurs)) << p.jurnal().toStdString();
             if (dupaMs > 0) ::usleep(useconds_t(dupaMs) * 1000);
-            ::kill(pid_t(p.proces().processId()), semnal);
+            ASSERT_TRUE(p.trimite(semnal)) << "the first start ended by itself: " << p.jurnal().toStdString();
             verificaOprireaCu0(p, d);
             EXPECT_FALSE(d.exists(QStringLiteral("date.fdb")));
             EXPECT_FALSE(d.exists(QStringLiteral("Tarvelo.ini")));
@@ -565,7 +586,7 @@ TEST_F(PrimaPornireProces, CerereaDeInchidereLasaFereastraCreariiDeschisa) {
     EXPECT_EQ(p.asteaptaLinia(QStringLiteral("dupa inchidere")), QStringLiteral("dupa inchidere vizibila 1"))
         << p.jurnal().toStdString();
     ASSERT_FALSE(p.asteaptaLinia(QStringLiteral("pornit")).isEmpty()) << p.jurnal().toStdString();
-    ::kill(pid_t(p.proces().processId()), SIGTERM);
+    ASSERT_TRUE(p.trimite(SIGTERM)) << "the program ended by itself: " << p.jurnal().toStdString();
     ASSERT_TRUE(p.termina());
     EXPECT_EQ(p.proces().exitCode(), 0) << p.jurnal().toStdString();
     EXPECT_TRUE(p.jurnal().contains(QStringLiteral("mesaj Nu exista furnizori inregistrati")))
@@ -574,7 +595,7 @@ TEST_F(PrimaPornireProces, CerereaDeInchidereLasaFereastraCreariiDeschisa) {
 
 // An installation a first start of the previous release left half-made (its settings written, "date.fdb" holding
 // part of that release's schema, no start ever connected): the start makes the database again, keeps the old file
-// aside and reaches the main window of a fresh installation.
+// aside, tells the operator once where it went and reaches the main window of a fresh installation.
 TEST_F(PrimaPornireProces, InstalareaNeterminataAVersiuniiAnterioareEsteRefacuta) {
     const QDir d(folder());
     bd::creeazaBazaDate(d.filePath(QStringLiteral("date.fdb")), QStringLiteral("SYSDBA"), {});
@@ -597,7 +618,10 @@ TEST_F(PrimaPornireProces, InstalareaNeterminataAVersiuniiAnterioareEsteRefacuta
         return ::stat(QFile::encodeName(cale).constData(), &st) == 0 ? st.st_ino : ino_t(0);
     };
     const ino_t jumatate = inod(d.filePath(QStringLiteral("date.fdb")));
-    verificaPornireaUrmatoare(folder(), QProcessEnvironment::systemEnvironment());
+    // the operator is told once where the old file went
+    verificaPornireaUrmatoare(folder(), QProcessEnvironment::systemEnvironment(),
+                              {instalare::mesajPusaDeoparte(d.filePath(instalare::numeBazaIncompleta)) +
+                               QStringLiteral("\r\nProgramul a creat in locul lui o baza de date noua, goala.")});
     EXPECT_EQ(inod(d.filePath(instalare::numeBazaIncompleta)), jumatate) << "the half-made file is not kept aside";
     EXPECT_FALSE(tabelsetari::Cale.text().isEmpty()) << "the start did not connect";
 }
@@ -624,4 +648,53 @@ TEST_F(PrimaPornireProces, SetarileUneiStatiiDeServerRaman) {
     EXPECT_EQ(tabelsetari::ZileScadenta.text(), QStringLiteral("30"));
     EXPECT_FALSE(tabelsetari::Cale.text().isEmpty()) << "the start did not connect";
     EXPECT_EQ(jurnalErori(d), QString());
+}
+
+// A desk an administrator set to a server without naming it (ModLucru "Retea" alone): the first start makes no local
+// database and seeds no ConnectionString naming one; the start opens nothing and asks for the server, naming the
+// settings to fill, with no word of a local database. Given the server's file, "Nu" connects to that server and
+// stores it.
+TEST_F(PrimaPornireProces, OStatieDeServerFaraServerNumitCereServerul) {
+    ASSERT_TRUE(setari::scrie(QStringLiteral("ModLucru"), QStringLiteral("Retea")));
+    const QDir d(folder());
+    const QString intrebare = QStringLiteral("mesaj Eroare conectare la baza de date! | ") +
+                              instalare::mesajServerNenumit + QStringLiteral(" | ");
+    {
+        Program p(folder());
+        ASSERT_FALSE(p.asteaptaLinia(QStringLiteral("terminat")).isEmpty()) << p.jurnal().toStdString();
+        ASSERT_TRUE(p.termina());
+        const QString jurnal = p.jurnal();
+        EXPECT_EQ(p.proces().exitCode(), 1) << jurnal.toStdString();
+        EXPECT_TRUE(jurnal.contains(intrebare)) << jurnal.toStdString();
+        EXPECT_FALSE(jurnal.contains(QStringLiteral("locala nu a putut fi deschisa"))) << jurnal.toStdString();
+        EXPECT_FALSE(jurnal.contains(QStringLiteral("creare"))) << jurnal.toStdString();
+    }
+    EXPECT_FALSE(d.exists(QStringLiteral("date.fdb")));
+    EXPECT_EQ(setari::citeste(QStringLiteral("ConnectionString")), instalare::conexiuneFaraServer);
+    EXPECT_EQ(setari::citeste(QStringLiteral("ModLucru")), QStringLiteral("Retea"));
+
+    const ServerTest srv = ServerTest::dinMediu();
+    if (!srv.disponibil()) TARVELO_FARA_SERVER("no test Firebird server (TARVELO_FB_HOST)");
+    const QString baza = srv.bazaNoua(QStringLiteral("primapornire-retea-"), folder());
+    ASSERT_FALSE(baza.isEmpty());
+    const auto curata = qScopeGuard([&] { QDir(QFileInfo(baza).path()).removeRecursively(); });
+    // the seeded account, with the test server's password
+    ASSERT_TRUE(setari::scrie(QStringLiteral("ConnectionString"),
+                              QString(instalare::conexiuneFaraServer)
+                                  .replace(QStringLiteral("PWD=masterkey"), QStringLiteral("PWD=") + srv.parola)));
+    {
+        QFile f(d.filePath(QStringLiteral("setari server Tarvelo.ini")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write((srv.host + QStringLiteral("\r\n") + srv.port + QStringLiteral("\r\n") + QFileInfo(baza).path() +
+                 QStringLiteral("\r\n"))
+                    .toUtf8());
+    }
+    QProcessEnvironment mediu = QProcessEnvironment::systemEnvironment();
+    mediu.insert(QString::fromLatin1(variabilaRaspunsuri), QString::number(mesaje::No));
+    const QString jurnal = pornesteLaFereastraPrincipala(mediu);
+    EXPECT_TRUE(jurnal.contains(intrebare)) << jurnal.toStdString();
+    EXPECT_EQ(setari::citeste(QStringLiteral("ConnectionString")), srv.sirConexiune(baza));
+    EXPECT_EQ(setari::citeste(QStringLiteral("ModLucru")), QStringLiteral("Retea"));
+    EXPECT_FALSE(d.exists(QStringLiteral("date.fdb")));
+    EXPECT_FALSE(tabelsetari::Cale.text().isEmpty()) << "the start did not connect";
 }

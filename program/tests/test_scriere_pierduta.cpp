@@ -119,6 +119,7 @@ TEST_F(ScrierePierduta, FacturaScrisaCuRaspunsulPierdutEsteSpusaSiEditorulMergeM
     EXPECT_EQ(texte().last(),
               "Documentul a fost inregistrat inainte de pierderea legaturii cu serverul: seria AB numarul 7. Nu a fost "
               "inregistrat a doua oara.");
+    ASSERT_FALSE(raspunsuri->stari.isEmpty()) << "no status line";
     EXPECT_EQ(raspunsuri->stari.last(), "Inregistrat: Factura AB nr. 7");
     EXPECT_EQ(facturi(7), 1);
     EXPECT_EQ(randuri::numara("select count(*) from facturiproduse fp join facturi f on f.id=fp.idfactura "
@@ -222,6 +223,7 @@ TEST_F(ScrierePierduta, FacturaNescrisaSeSpuneSiRepetareaOScrieOData) {
     EXPECT_EQ(facturi(7), 0);
 
     inregistreaza();
+    ASSERT_FALSE(raspunsuri->stari.isEmpty()) << "no status line: " << texte().join('|').toStdString();
     EXPECT_EQ(raspunsuri->stari.last(), "Inregistrat: Factura AB nr. 7");
     EXPECT_EQ(facturi(7), 1);
 }

@@ -4,11 +4,13 @@
 #include <QFileInfo>
 #include <QStringEncoder>
 #include "core/bazadate.h"
+#include "core/eroare.h"
 #include "core/iesire.h"
 #include "core/instalare.h"
 #include "core/sesiune.h"
 #include "core/setari.h"
 #include "core/tabelsetari.h"
+#include "shell/frmPornire.h"
 #include "shell/modConectare.h"
 #include "shell/modMain.h"
 #include "shell/tests/mediumain.h"
@@ -371,4 +373,104 @@ TEST_F(PornireFaraServer, OConexiuneStocataRefuzataNuDeschideAltaBaza) {
     modConectare::conecteazaLaPornire();
     EXPECT_TRUE(modBazaDate::conexiuneDeschisa);
     EXPECT_EQ(setari::citeste("ModLucru"), "Retea");
+}
+
+// A desk of a server whose settings name no server (ModLucru "Retea", a ConnectionString with no database or naming
+// the local one) opens nothing, the folder's database least of all: the question says which settings to fill and
+// where; "Nu" takes the server's file (one whose server does not answer is told, nothing stored), "Da" works on the
+// folder's own database for this run only. The settings stay as they were.
+TEST_F(PornireFaraServer, OStatieDeServerFaraServerNumitCereServerul) {
+    const QString intrebare =
+        "Eroare conectare la baza de date!\r\n" + instalare::mesajServerNenumit +
+        "\r\nApasati Da pentru a lucra doar acum pe baza de date locala din folderul programului. Aceasta este o alta "
+        "baza de date decat cea de pe server: documentele emise in ea au numerotarea lor si nu ajung pe server. "
+        "Setarile serverului raman neschimbate, iar la urmatoarea pornire programul incearca din nou serverul.\r\n"
+        "Nu pentru a incarca setarile existente in fisierul Tarvelo\\setari server Tarvelo.ini\r\n"
+        "sau Anuleaza pentru a iesi din aplicatie.";
+    for (const QString& sir : {instalare::conexiuneFaraServer, instalare::conexiuneImplicita}) {
+        SCOPED_TRACE(sir.toStdString());
+        ASSERT_TRUE(setari::scrie("ConnectionString", sir));
+        ASSERT_TRUE(setari::scrie("ModLucru", "Retea"));
+        modBazaDate::inchideConexiune();
+        raspunsuri->afisate.clear();
+        raspunsuri->raspuns(mesaje::Cancel);
+        EXPECT_THROW(modConectare::conecteazaLaPornire(), iesire::ProgramTerminat);
+        ASSERT_EQ(raspunsuri->afisate.size(), 1);
+        EXPECT_EQ(raspunsuri->afisate[0].text, intrebare);
+        EXPECT_EQ(raspunsuri->afisate[0].butoane, mesaje::Butoane::YesNoCancel);
+        EXPECT_FALSE(modBazaDate::conexiuneDeschisa) << "the folder's database was opened as the server's";
+
+        QFile f(cale("setari server Tarvelo.ini"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("127.0.0.1\r\n1\r\n/srv/baze\r\n");
+        f.close();
+        raspunsuri->afisate.clear();
+        raspunsuri->raspuns(mesaje::No);
+        EXPECT_THROW(modConectare::conecteazaLaPornire(), iesire::ProgramTerminat);
+        EXPECT_EQ(raspunsuri->ultimulText(),
+                  "Eroare conectare la baza de date!\r\nServerul 127.0.0.1 nu a raspuns la portul 1.\r\nSetarile din "
+                  "fisierul setari server Tarvelo.ini nu au fost salvate: setarile existente raman neschimbate.");
+        ASSERT_TRUE(QFile::remove(cale("setari server Tarvelo.ini")));
+
+        raspunsuri->afisate.clear();
+        raspunsuri->raspuns(mesaje::Yes);
+        modConectare::conecteazaLaPornire();
+        ASSERT_TRUE(modBazaDate::conexiuneDeschisa);
+        EXPECT_EQ(QFileInfo(bd::conexiune().databaseName()), QFileInfo(cale("date.fdb")));
+        EXPECT_TRUE(sesiune_.localDoarInAceastaRulare());
+        EXPECT_EQ(setari::citeste("ConnectionString"), sir);
+        EXPECT_EQ(setari::citeste("ModLucru"), "Retea");
+    }
+}
+
+// A first start that keeps aside a "date.fdb" the engine cannot open tells the operator once where it went: in a box
+// once the new database is made, or in the error of a creation that failed.
+class PrimaPornireDeoparte : public MediuTest {
+protected:
+    void TearDown() override {
+        modBazaDate::inchideConexiune();
+        MediuTest::TearDown();
+    }
+    void bazaStricata() {
+        QFile f(cale("date.fdb"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(20000, 'x'));
+    }
+};
+
+TEST_F(PrimaPornireDeoparte, FisierulPusDeoparteEsteSpusOData) {
+    bazaStricata();
+    modMain::initializeazaInstalarea(false);
+    ASSERT_EQ(raspunsuri->afisate.size(), 1);
+    EXPECT_EQ(raspunsuri->afisate[0].text,
+              "Fisierul date.fdb din folderul programului nu era o baza de date intreaga si a fost pus deoparte ca " +
+                  QDir::toNativeSeparators(cale("date.fdb.incompleta")) +
+                  ".\r\nProgramul a creat in locul lui o baza de date noua, goala.");
+    EXPECT_EQ(raspunsuri->afisate[0].icon, mesaje::Icon::Atentie);
+    EXPECT_EQ(QFileInfo(cale("date.fdb.incompleta")).size(), 20000);
+    ASSERT_TRUE(modBazaDate::deschideConexiune(instalare::conexiuneImplicita));
+    modBazaDate::inchideConexiune();
+    // the next start has nothing to keep aside, and says nothing
+    raspunsuri->afisate.clear();
+    modMain::initializeazaInstalarea(false);
+    EXPECT_TRUE(raspunsuri->afisate.isEmpty());
+
+    // a creation that fails after the file went aside names where it went in its error, and shows nothing itself
+    QFile::remove(setari::fisier());
+    ASSERT_TRUE(QFile::remove(cale("date.fdb")));
+    bazaStricata();
+    QFile schema(cale("sql/schema.sql"));
+    ASSERT_TRUE(schema.open(QIODevice::Append));
+    schema.write("\ncreate table nu_se_poate(;\n");
+    schema.close();
+    try {
+        modMain::initializeazaInstalarea(false);
+        ADD_FAILURE() << "the creation did not fail";
+    } catch (const Eroare& e) {
+        EXPECT_TRUE(e.descriere.endsWith("\r\n" + instalare::mesajPusaDeoparte(cale("date.fdb.incompleta.1"))))
+            << e.descriere.toStdString();
+    }
+    EXPECT_TRUE(raspunsuri->afisate.isEmpty());
+    EXPECT_EQ(QFileInfo(cale("date.fdb.incompleta.1")).size(), 20000);
+    EXPECT_FALSE(QFileInfo::exists(cale("date.fdb")));
 }

@@ -1,7 +1,9 @@
 #include <zip.h>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringEncoder>
+#include <QTemporaryDir>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -723,6 +725,35 @@ TEST_F(FoaieCalcul, RegistruScrisSeCitesteInapoi) {
     EXPECT_TRUE(g.celula("C1").gol());
     EXPECT_EQ(g.ultimulRand(), 1);
     EXPECT_EQ(QDir(folder()).entryList(QDir::Files | QDir::Hidden), QStringList{"Nomenclator.xls"});
+}
+
+// The workbook takes its name's place whole: a link there is replaced, never written through, what it points to left
+// as it was; a file there keeps its mode; no working file stays beside it.
+TEST_F(FoaieCalcul, RegistrulNuScriePrintrOLegatura) {
+    QTemporaryDir afara;
+    ASSERT_TRUE(afara.isValid());
+    const QString tinta = afara.filePath("tinta.xlsx");
+    {
+        QFile f(tinta);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("al altcuiva");
+    }
+    const QString c = cale("Clienti.xlsx");
+    ASSERT_TRUE(QFile::link(tinta, c));
+    RegistruNou r;
+    r.scrie(1, 1, QStringLiteral("x"));
+    r.salveaza(c);
+    EXPECT_FALSE(QFileInfo(c).isSymLink());
+    EXPECT_EQ(text(citesteRegistru(c), "A1"), "x");
+    QFile t(tinta);
+    ASSERT_TRUE(t.open(QIODevice::ReadOnly));
+    EXPECT_EQ(t.readAll(), "al altcuiva");
+
+    ASSERT_TRUE(QFile::setPermissions(c, QFile::ReadOwner | QFile::WriteOwner));
+    r.salveaza(c);
+    EXPECT_EQ(QFile::permissions(c) & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
+              QFile::Permissions());
+    EXPECT_EQ(QDir(folder()).entryList(QDir::Files | QDir::Hidden), QStringList{"Clienti.xlsx"});
 }
 
 TEST_F(FoaieCalcul, RegistruCareNuPoateFiScris) {
