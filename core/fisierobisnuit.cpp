@@ -346,15 +346,15 @@ bool folderFaraLegatura(const QString& cale, QString* motiv) {
         if (!S_ISLNK(st.st_mode)) return refuza(motiv, QStringLiteral("in locul folderului este un fisier"));
         if (::unlink(c.constData()) != 0 && errno != ENOENT)
             return refuza(motiv,
-                          QStringLiteral("legatura din locul folderului nu poate fi stearsa: ") + textErrno(errno));
+                          QStringLiteral("legatura din locul folderului nu poate fi stearsa: ") + textEroareSistem(errno));
     } else if (errno != ENOENT) {
-        return refuza(motiv, QStringLiteral("folderul nu poate fi verificat: ") + textErrno(errno));
+        return refuza(motiv, QStringLiteral("folderul nu poate fi verificat: ") + textEroareSistem(errno));
     }
     if (!QDir().mkpath(QFileInfo(cale).absolutePath()))
         return refuza(motiv, QStringLiteral("folderul parinte nu poate fi creat"));
     // made here, never through a link: one another process put at the name meanwhile makes mkdir fail
     if (::mkdir(c.constData(), 0777) != 0 &&
         !(errno == EEXIST && ::lstat(c.constData(), &st) == 0 && S_ISDIR(st.st_mode)))
-        return refuza(motiv, QStringLiteral("folderul nu poate fi creat: ") + textErrno(errno));
+        return refuza(motiv, QStringLiteral("folderul nu poate fi creat: ") + textEroareSistem(errno));
     return true;
 }
