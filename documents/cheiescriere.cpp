@@ -587,12 +587,16 @@ void laLamurire(QObject* fereastra, std::function<void()> f) {
 }
 
 namespace {
-// The key of a write of `continut` whose outcome the desk does not know yet, or was answered stored and not told.
+// An answer the operator must hear before the write is made again: stored, or no longer checkable.
+bool deSpusInainteDeRepetare(const Intrare& x) {
+    return x.raspuns && x.raspuns->stare != Raspuns::Nescrisa && !stare().spuseDeApelant.contains(x.n.cheie);
+}
+// The key of a write of `continut` whose outcome the desk does not know yet, or was answered stored or no longer
+// checkable and not told: its repeat meets that answer, not a write of its own.
 QString cheieNelamurita(const QByteArray& continut) {
     if (continut.isEmpty()) return {};
     for (const Intrare& x : intrari())
-        if (x.n.continut == continut && aceeasiBaza(x.n.baza) &&
-            (!x.raspuns || (x.raspuns->stare == Raspuns::Scrisa && !stare().spuseDeApelant.contains(x.n.cheie))))
+        if (x.n.continut == continut && aceeasiBaza(x.n.baza) && (!x.raspuns || deSpusInainteDeRepetare(x)))
             return x.n.cheie;
     return {};
 }
@@ -623,7 +627,7 @@ bool Cheie::necunoscuta() const {
     if (m_cheie.isEmpty()) return false;
     const Intrare* x = intrare(m_cheie);
     if (!x || stare().spuseDeApelant.contains(m_cheie)) return false;
-    return !x->raspuns || x->raspuns->stare == Raspuns::Scrisa;
+    return !x->raspuns || deSpusInainteDeRepetare(*x);
 }
 
 bool Cheie::lamuritaScrisa() const { return !m_cheie.isEmpty() && stare().cheiScrise.contains(m_cheie); }

@@ -20,13 +20,14 @@ public:
     Cheie() = default;
     // A key a module was handed (`DocumentCompus::cheieScriere`), with the content it stands for when known.
     explicit Cheie(const QString& valoare, const QByteArray& continut = {}) : m_cheie(valoare), m_continut(continut) {}
-    // The key of a write of `continut` (every value the write stores, in a stable encoding: `amprenta`). A write of
-    // the same content whose outcome the desk does not know yet (from any window or road) lends its key.
+    // The key of a write of `continut` (what the write is, in a stable encoding: `amprenta`). A write of
+    // the same content whose outcome the desk does not know yet, or whose answer (stored, or no longer checkable) the
+    // operator was not told yet, lends its key (from any window or road).
     QString pentru(const QByteArray& continut);
     // The write was stored (or is known not to matter any more): the next write, even of the same content, is new.
     void scrisa();
-    // A break hid the outcome of a write with this key and the journal has not answered for it yet: its repeat asks
-    // the journal before any other check.
+    // A break hid the outcome of a write with this key and the journal has not answered for it yet, or answered it
+    // stored or no longer checkable and the operator was not told: its repeat asks first (`scrisaInainte`).
     bool necunoscuta() const;
     // The server answered, in this run, that the write under this key was stored (a window then shows what is
     // stored, never the form ready to send again).

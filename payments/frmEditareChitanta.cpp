@@ -47,6 +47,13 @@ QLineEdit* caseta(QWidget* p, const char* nume, int lungime = 0) {
 frmEditareChitanta::frmEditareChitanta(QWidget* parinte) : QDialog(parinte) {
     setObjectName(QStringLiteral("frmEditareChitanta"));
     setWindowTitle(QStringLiteral("Editare Chitanta"));
+    // this window's own receipt, whose outcome a break hid, answered stored now: the form goes on to the next receipt
+    // under the series' next number, never the stored one's number proposed again
+    scriere::laLamurire(this, [this] {
+        if (!m_cheie.lamuritaScrisa()) return;
+        m_cheie.scrisa();
+        golesteFormularul();
+    });
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setModal(true);
     auto* l = new QVBoxLayout(this);
@@ -331,6 +338,10 @@ void frmEditareChitanta::dupaInregistrare(int idChitanta, int idFurnizor) {
     modErrorHandling::incearca(
         QStringLiteral("editare chitanta"), [&] { incasari::arataChitanta(1, idChitanta, idFurnizor); },
         QStringLiteral("Eroare inregistrare chitanta: "));
+    golesteFormularul();
+}
+
+void frmEditareChitanta::golesteFormularul() {
     golireDate();
     const QSignalBlocker b(cmbClient);
     cmbClient->setCurrentIndex(-1);

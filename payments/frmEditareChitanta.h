@@ -42,6 +42,8 @@ private:
     bool eventFilter(QObject* o, QEvent* e) override;
     // a stored receipt: its preview and an empty form with the next number
     void dupaInregistrare(int idChitanta, int idFurnizor);
+    // the next receipt: an empty form under the series' next number
+    void golesteFormularul();
     QStringList m_valoriLaDeschidere;  // the form as shown or as a registration emptied it
     // the key of the receipt being registered: a repeat of it after a lost answer stores it once, another receipt
     // is a write of its own

@@ -1,4 +1,5 @@
 #include "payments/modGenerareChitanta.h"
+#include <algorithm>
 #include "catalogue/modCursBNR.h"
 #include "core/coduri.h"
 #include "core/eroare.h"
@@ -23,12 +24,21 @@ QString numeFactura(const RandFactura& f) {
            QStringLiteral(" din ") + textData(f.data);
 }
 
-// What the receipt would store, as the operator gave it: number, date and each invoice with its amount. The same for
-// a repeat, another for anything changed.
+// What the receipt is: its number, date, amount, currency and the client of the invoices it pays. Not which of the
+// client's invoices it pays: a repeat is the same receipt whatever the list now shows. `cuNumar` false leaves out the
+// number the window proposes, the series' next one: the same cash under another number is the same receipt.
 QByteArray continut(const Cerere& c, bool cuNumar = true) {
-    QVariantList v{c.idFurnizor, cuNumar ? QVariant(c.numar) : QVariant(QStringLiteral("chitanta")), c.data};
-    for (const RandFactura& f : c.selectate)
-        v << f.id << f.idClient << (c.selectate.size() == 1 ? bani(c.suma) : bani(f.rest));
+    QList<int> clienti;
+    double suma = 0;
+    for (const RandFactura& f : c.selectate) {
+        if (!clienti.contains(f.idClient)) clienti.append(f.idClient);
+        suma += f.rest;
+    }
+    std::sort(clienti.begin(), clienti.end());
+    if (c.selectate.size() == 1) suma = c.suma;
+    QVariantList v{c.idFurnizor, cuNumar ? QVariant(c.numar) : QVariant(QStringLiteral("chitanta")), c.data, bani(suma),
+                   c.selectate.isEmpty() ? 0 : c.selectate.first().idMoneda};
+    for (const int id : clienti) v << id;
     return scriere::amprenta(v);
 }
 

@@ -1,4 +1,5 @@
 #include "payments/modPlati.h"
+#include <algorithm>
 #include <cmath>
 #include "catalogue/modCursBNR.h"
 #include "core/coduri.h"
@@ -25,25 +26,31 @@ double valoare(QString text) {
 }
 bool are(const QVariant& v) { return v.isValid() && !v.isNull(); }
 
-// What the payment would store, as the operator gave it: the document, number, date, amount, currency, client and
-// every allocation. The same for a repeat, another for anything changed.
-QByteArray continut(const Cerere& c) {
+// Who pays: the client of the invoices the payment is spread over, wherever they were listed from (several: each
+// of them, in order); before any allocation, the client chosen.
+QVariantList platitor(const Cerere& c) {
+    QList<int> clienti;
+    for (const RandAlocare& x : c.randuri)
+        if (bani(valoare(x.alocare)) != 0 && !clienti.contains(x.idClient)) clienti.append(x.idClient);
+    if (clienti.isEmpty()) return {c.idClient};
+    std::sort(clienti.begin(), clienti.end());
+    QVariantList v;
+    for (const int id : clienti) v << id;
+    return v;
+}
+// What the collection is: the firm, the document, its number, date, amount, currency and who pays. Never how the
+// amount was spread nor which box the invoices came from: the estimate may spread a repeat otherwise. `cuNumar`
+// false leaves out a receipt's number, which the series gives it: what a second collection of the same sum shares.
+QByteArray continut(const Cerere& c, bool cuNumar = true) {
+    const bool numarDinSerie = c.tip && c.tip->denumire == numeChitanta;
     QVariantList v{c.idFurnizor,
                    c.tip ? c.tip->id : -1,
-                   c.numar.trimmed(),
+                   cuNumar || !numarDinSerie ? QVariant(c.numar.trimmed()) : QVariant(QStringLiteral("chitanta")),
                    c.data ? QVariant(*c.data) : QVariant(),
                    bani(valoare(c.suma)),
-                   c.idMoneda,
-                   c.idClient};
-    for (const RandAlocare& x : c.randuri)
-        if (bani(valoare(x.alocare)) != 0) v << x.idFactura << bani(valoare(x.alocare));
+                   c.idMoneda};
+    v << platitor(c);
     return scriere::amprenta(v);
-}
-// The same without a receipt's number, which the series gives it: what a second collection of the same sum would share.
-QByteArray continutFaraNumar(const Cerere& c) {
-    Cerere fara = c;
-    if (c.tip && c.tip->denumire == numeChitanta) fara.numar = QStringLiteral("chitanta");
-    return continut(fara);
 }
 
 }  // namespace
@@ -222,7 +229,7 @@ Rezultat inregistreaza(const Cerere& c) {
     }
     inc.faraDepasireRest = true;
     inc.cheie = cheie.valoare();
-    inc.amprenta = continutFaraNumar(c);
+    inc.amprenta = continut(c, false);
     using S = modInregistrare::ScriereIncasare;
     modInregistrare::ScriereIncasare s;
     // the same collection stored shortly before, from this desk or another: never again without the operator's

@@ -54,6 +54,25 @@ protected:
         ASSERT_TRUE(modBazaDate::deschideConexiune(instalare::conexiuneImplicita));
         QCoreApplication::processEvents();
     }
+    // Every pending write of the file went pending 40 days ago, past the journal's life.
+    static void imbatraneste() {
+        QFile f(scriere::nelamurite::fisier());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        QByteArray text = f.readAll();
+        f.close();
+        const QByteArray vechi = QDateTime::currentDateTimeUtc().addDays(-40).toString(Qt::ISODate).toLatin1();
+        QByteArray nou;
+        for (const QByteArray& linie : text.split('\n')) {
+            if (linie.isEmpty()) continue;
+            QList<QByteArray> campuri = linie.split('\t');
+            ASSERT_EQ(campuri.size(), 5);
+            campuri[4] = vechi;
+            nou += campuri.join('\t') + '\n';
+        }
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(nou);
+        f.close();
+    }
     static QStringList chei() {
         QStringList k;
         for (const scriere::Nelamurita& n : scriere::nelamurite::toate()) k << n.cheie;
@@ -136,22 +155,49 @@ TEST_F(ScrieriNelamurite, LaUrmatoareaAtasareSeSpuneCeSAFacutIntrOCutie) {
     EXPECT_TRUE(raspunsuri->afisate.isEmpty());
 }
 
-// The attach and the repeat in one action: the repeat tells it, the attach's box does not tell it again.
+// The attach and the repeat in one action (its box held, as behind a modal window): the repeat, from any window,
+// takes the answered write's key and meets the answer itself, stored or no longer checkable; the attach's box does not
+// tell it again, and the write after it is a new one.
 TEST_F(ScrieriNelamurite, RepetareaDinActiuneaAtasariiOSpuneOData) {
-    const QByteArray plata = scriere::amprenta({QStringLiteral("plata"), 1});
-    const QString k = nelamurita(plata, "inregistrarea incasarii");
-    inJurnal(k, "ABC", "9");
-    scriere::nelamurite::reincarca();
-    modBazaDate::inchideConexiune();
-    ASSERT_TRUE(modBazaDate::deschideConexiune(instalare::conexiuneImplicita));  // answered for here
-    scriere::Cheie fereastra;
-    EXPECT_EQ(fereastra.pentru(plata), k) << "answered stored, not told yet: still its write";
-    EXPECT_TRUE(fereastra.necunoscuta());
-    const auto s = scriere::scrisaInainte(fereastra);
-    ASSERT_TRUE(s);
-    EXPECT_EQ(s->numar, "9");
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
+    const struct {
+        const char* nume;
+        bool veche;  // pending longer than the journal keeps its rows, and not in it
+    } cazuri[] = {{"stored", false}, {"no longer checkable", true}};
+    int n = 0;
+    for (const auto& caz : cazuri) {
+        SCOPED_TRACE(caz.nume);
+        const QByteArray plata = scriere::amprenta({QStringLiteral("plata"), ++n});
+        const QString k = nelamurita(plata, "inregistrarea incasarii");
+        if (caz.veche)
+            imbatraneste();
+        else
+            inJurnal(k, "ABC", "9");
+        scriere::nelamurite::reincarca();
+        modBazaDate::inchideConexiune();
+        ASSERT_TRUE(modBazaDate::deschideConexiune(instalare::conexiuneImplicita));  // answered for here
+        scriere::Cheie fereastra;
+        EXPECT_EQ(fereastra.pentru(plata), k) << "answered, not told yet: still its write";
+        EXPECT_TRUE(fereastra.necunoscuta());
+        if (caz.veche) {
+            try {
+                scriere::scrisaInainte(fereastra);
+                ADD_FAILURE() << "the repeat went on";
+            } catch (const scriere::EroareScriereNelamurita& e) {
+                EXPECT_TRUE(e.descriere.contains("Nu se mai poate verifica daca inregistrarea incasarii"))
+                    << e.descriere.toStdString();
+            }
+        } else {
+            const auto s = scriere::scrisaInainte(fereastra);
+            ASSERT_TRUE(s);
+            EXPECT_EQ(s->numar, "9");
+        }
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
+        EXPECT_TRUE(chei().isEmpty());
+        scriere::Cheie dupa;
+        EXPECT_NE(dupa.pentru(plata), k) << "told: the next write of it is new";
+        EXPECT_FALSE(dupa.necunoscuta());
+    }
 }
 
 // The file is the program's own, but a disk or a hand may damage it: every line that does not read whole is left
@@ -302,17 +348,7 @@ TEST_F(ScrieriNelamurite, RaspunsulNespusSeSpuneLaPornireaUrmatoareSiUnaVecheNuE
 
     raspunsuri->afisate.clear();
     nelamurita(scriere::amprenta({2}), "inregistrarea documentului");
-    QFile f(scriere::nelamurite::fisier());
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QByteArray text = f.readAll();
-    f.close();
-    const QList<QByteArray> campuri = text.trimmed().split('\t');
-    ASSERT_EQ(campuri.size(), 5);
-    QByteArray vechi = text;
-    vechi.replace(campuri[4], QDateTime::currentDateTimeUtc().addDays(-40).toString(Qt::ISODate).toLatin1());
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(vechi);
-    f.close();
+    imbatraneste();
     reporneste();
     ASSERT_EQ(raspunsuri->afisate.size(), 1);
     EXPECT_TRUE(raspunsuri->ultimulText().contains("Nu se mai poate verifica daca inregistrarea documentului"))

@@ -295,7 +295,8 @@ TEST_F(PlatiTest, AnulareaUneiChitanteStergeDoarPerecheaEi) {
     ASSERT_EQ(r1.stare, Rezultat::Inregistrat);
     // a receipt of another series with the same number and year
     bd::executa("update furnizori set seriechitante='XC' where id=?", {firma});
-    raspunsuri->raspuns(mesaje::Yes);
+    // the same sum from the same client the same day: asked about, and stored as another one
+    raspunsuri->raspuns(mesaje::Yes).raspuns(mesaje::Yes);
     const Rezultat r2 = modPlati::inregistreaza(cerere("Chitanta", "5", "100", {{b, "100"}}));
     ASSERT_EQ(r2.stare, Rezultat::Inregistrat) << raspunsuri->ultimulText().toStdString();
     modPlati::anuleazaPlata(r2.idPlata);

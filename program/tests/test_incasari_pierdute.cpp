@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScopeGuard>
 #include <QTableWidget>
 #include <QTest>
@@ -57,9 +58,9 @@ protected:
         for (const auto& m : raspunsuri->afisate) t << m.text;
         return t.join('|');
     }
-    // An invoice of 100 lei of today (the receipts window lists this year's), series "A", to `client`, nothing
+    // An invoice of `total` lei of today (the receipts window lists this year's), series "A", to `client`, nothing
     // collected yet.
-    int factura(int numar, int client) const {
+    int factura(int numar, int client, double total = 100) const {
         return documenttest::Document{.idFurnizor = idFirma,
                                       .idClient = client,
                                       .serie = "A",
@@ -68,7 +69,7 @@ protected:
                                       .platitor = false,
                                       .idMoneda = ron,
                                       .linii = {},
-                                      .totaluri = documenttest::Document::total(100)}
+                                      .totaluri = documenttest::Document::total(total)}
             .scrie();
     }
     static double incasat(int idFactura) {
@@ -669,28 +670,23 @@ const QString dublaIncasare = "S-a inregistrat deja, de curand, o incasare cu ac
 const QString dublaChitanta = "S-a inregistrat deja, de curand, o chitanta cu acelasi continut: ";
 }  // namespace
 
-// A payment told "not known", then told stored by the next contact (another window's read): the settlement box is one
-// that eats keys typed for the form, and the payments window clears the typed payment and shows the rests as stored
-// (with a payment it had not read); the same payment typed again is asked about, naming the stored one, No by
-// default, and "Nu" stores nothing.
+// A payment told "not known", then told stored by the next contact (another payment of the invoice, which the window
+// has not read): the settlement box is one that eats keys typed for the form, and the payments window clears the
+// typed payment and reads again what is stored (the rest and what was collected before, both payments in them, not
+// its estimate); the same payment typed again is asked about, naming the stored one, No by default, and "Nu" stores
+// nothing.
 TEST_F(IncasariPierdute, FereastraIncasarilorDupaLamurireIntreabaDeDublura) {
     const int client = randuri::client(QStringLiteral("Platitor dublu"), idFirma);
     const int f1 = factura(160, client);
     int numar = 0;
     inFereastra<frmPlati>(comenzi::IncasariAdauga, [&](frmPlati& f) {
-        const auto rest = [&] { return ferestre::celula(f.grdFacturi, rand(f.grdFacturi, 2, "160"), 3); };
+        const auto celula = [&](int coloana) {
+            return ferestre::celula(f.grdFacturi, rand(f.grdFacturi, 2, "160"), coloana);
+        };
+        const auto rest = [&] { return celula(3); };
         chitantaPentru(f, client);
         numar = f.txtNumar->text().toInt();
         ASSERT_GT(numar, 0);
-        // meanwhile 10 are collected elsewhere: the window has not read it
-        modPlati::Cerere alta = ordinDePlata("OP alt", f1, 160, "10");
-        alta.idClient = client;
-        alta.numeClient = "Platitor dublu";
-        alta.data = ceas::azi();
-        alta.randuri = {{f1, "A", 160, client, "10"}};
-        raspunsuri->raspuns(mesaje::Yes);
-        ASSERT_EQ(modPlati::inregistreaza(alta).stare, modPlati::Rezultat::Inregistrat) << texte().toStdString();
-        urmatoareaActiune();
         f.txtSuma->setText("40");
         apasa(f.cmdEstimare);
         pierdeRaspunsul(false);
@@ -700,8 +696,18 @@ TEST_F(IncasariPierdute, FereastraIncasarilorDupaLamurireIntreabaDeDublura) {
         releu_->refuza(false);
         urmatoareaActiune();
         EXPECT_EQ(f.txtSuma->text(), "40") << "kept while not known";
+        EXPECT_EQ(rest(), "60.00") << "the estimate";
+        EXPECT_EQ(celula(5), "0.00");
 
-        bd::scalar("select count(*) from rdb$database");
+        // the next contact: 10 more of the invoice collected, which the window does not read
+        modPlati::Cerere alta = ordinDePlata("OP alt", f1, 160, "10");
+        alta.idClient = client;
+        alta.numeClient = "Platitor dublu";
+        alta.data = ceas::azi();
+        alta.randuri = {{f1, "A", 160, client, "10"}};
+        raspunsuri->raspuns(mesaje::Yes);
+        ASSERT_EQ(modPlati::inregistreaza(alta).stare, modPlati::Rezultat::Inregistrat) << texte().toStdString();
+        raspunsuri->afisate.clear();
         ASSERT_TRUE(terminaActiunea());
         const QString spus =
             QStringLiteral("Inregistrarea incasarii s-a facut (seria ABC numarul %1). Nu se face a doua oara.")
@@ -711,6 +717,7 @@ TEST_F(IncasariPierdute, FereastraIncasarilorDupaLamurireIntreabaDeDublura) {
         EXPECT_TRUE(raspunsuri->afisate[0].faraTaste);
         EXPECT_TRUE(f.txtSuma->text().isEmpty()) << "the form of the stored payment is gone";
         EXPECT_EQ(rest(), "50.00") << "the rest as stored";
+        EXPECT_EQ(celula(5), "50.00") << "collected before, as stored";
         EXPECT_EQ(f.lblStatusBar->text(), "Incasarea a fost inregistrata cu succes.");
         raspunsuri->afisate.clear();
 
@@ -737,6 +744,94 @@ TEST_F(IncasariPierdute, FereastraIncasarilorDupaLamurireIntreabaDeDublura) {
     EXPECT_EQ(randuri::numara("select count(*) from platifacturi where idfactura=?", {f1}), 2);
     EXPECT_EQ(chitante(numar), 1);
     EXPECT_EQ(chitante(numar + 1), 0);
+}
+
+namespace {
+// A payment order typed again after the settlement box told the first stored: the window lists the invoices again and
+// the estimate spreads the repeat otherwise, the payment is the same.
+struct CazAceeasiPlata {
+    const char* nume;
+    bool dinComanda;          // the repeat lists the invoices by their order's ID, the client box empty
+    mesaje::Raspuns raspuns;  // to the question naming the stored one
+};
+const CazAceeasiPlata aceleasiPlati[] = {
+    {"the estimate puts it on the other invoice, Nu", false, mesaje::No},
+    {"the estimate puts it on the other invoice, Da: a real second payment", false, mesaje::Yes},
+    {"the invoices listed by the order's ID", true, mesaje::No},
+};
+}  // namespace
+
+// A client with two open invoices of 242.00, the window's default allocation to the larger rest: OPB 100 on one, its
+// answer lost, told stored by the settlement box; typed again as the box said, the estimate now puts it on the other
+// invoice (the larger rest) or the invoices come by the order's ID: asked about, naming the stored one, No by default;
+// "Da" stores a second.
+TEST_F(IncasariPierdute, AceeasiPlataOricumOAlocaEstimareaEsteIntrebata) {
+    int n = 0;
+    for (const CazAceeasiPlata& caz : aceleasiPlati) {
+        SCOPED_TRACE(caz.nume);
+        ++n;
+        const int client = randuri::client(QStringLiteral("Platitor estimat %1").arg(n), idFirma);
+        const int f1 = factura(400 + 10 * n, client, 242), f2 = factura(401 + 10 * n, client, 242);
+        const int comanda = 500 + n;
+        bd::executa("update facturi set idimport=? where id in (?,?)", {comanda, f1, f2});
+        const QString numar = QStringLiteral("OPB%1").arg(n);
+        inFereastra<frmPlati>(comenzi::IncasariAdauga, [&](frmPlati& f) {
+            const auto plata = [&] {
+                f.cmbDocument->setCurrentIndex(f.cmbDocument->findText("Ordin de plata"));
+                f.cmbDocument_Click();
+                f.txtNumar->setText(numar);
+                f.txtSuma->setText("100");
+                apasa(f.cmdEstimare);
+            };
+            const auto celula = [&](int idFactura, int coloana) {
+                return ferestre::celula(f.grdFacturi, rand(f.grdFacturi, 7, QString::number(idFactura)), coloana);
+            };
+            EXPECT_TRUE(f.optSumaRestanta->isChecked());
+            const int i = f.cmbClient->findData(client);
+            ASSERT_GE(i, 0);
+            f.cmbClient->setCurrentIndex(i);
+            emit f.cmbClient->activated(i);
+            plata();
+            pierdeRaspunsul(false);
+            raspunsuri->raspuns(mesaje::Yes);
+            apasa(f.cmdInregistreaza);
+            ASSERT_TRUE(releu_->facut());
+            EXPECT_TRUE(texte().contains("nu se stie daca inregistrarea incasarii s-a facut")) << texte().toStdString();
+            releu_->refuza(false);
+            urmatoareaActiune();
+            bd::scalar("select count(*) from rdb$database");
+            ASSERT_TRUE(terminaActiunea());
+            EXPECT_TRUE(
+                texte().contains("Inregistrarea incasarii s-a facut (numarul " + numar + "). Nu se face a doua oara."))
+                << texte().toStdString();
+            raspunsuri->afisate.clear();
+            // the invoice the first one was put on, as the window read it again
+            const int platita = celula(f1, 3) == "142.00" ? f1 : f2, cealalta = platita == f1 ? f2 : f1;
+            ASSERT_EQ(celula(platita, 3), "142.00");
+            ASSERT_EQ(celula(cealalta, 3), "242.00");
+
+            if (caz.dinComanda) {
+                f.cmbClient->setCurrentIndex(-1);
+                f.txtIDComanda->setText(QString::number(comanda));
+            }
+            plata();
+            EXPECT_EQ(celula(cealalta, 6), "100.00") << "the estimate spreads the repeat otherwise";
+            EXPECT_EQ(celula(platita, 6), "0.00");
+            raspunsuri->raspuns(mesaje::Yes).raspuns(caz.raspuns);
+            apasa(f.cmdInregistreaza);
+            bool intrebat = false;
+            for (const auto& m : raspunsuri->afisate)
+                if (m.text.contains(dublaIncasare + "documentul numarul " + numar + '.')) {
+                    intrebat = true;
+                    EXPECT_TRUE(m.implicitNu);
+                }
+            EXPECT_TRUE(intrebat) << texte().toStdString();
+            urmatoareaActiune();
+        });
+        const bool doua = caz.raspuns == mesaje::Yes;
+        EXPECT_EQ(randuri::numara("select count(*) from plati where numar=?", {numar}), doua ? 2 : 1);
+        EXPECT_DOUBLE_EQ(incasat(f1) + incasat(f2), doua ? 200 : 100);
+    }
 }
 
 // The receipts window: after its receipt told "not known" is told stored at the next contact, it proposes the next
@@ -789,37 +884,44 @@ TEST_F(IncasariPierdute, FereastraChitantelorDupaLamurireIntreabaDeDublura) {
     EXPECT_EQ(chitante(numar + 1), 0);
 }
 
-// The free receipt told "not known", then told stored at the next contact; typed again under the next number it is
-// asked about, naming the stored one, and "Nu" stores nothing.
+// The free receipt told "not known", then told stored at the next contact: the form goes on to the next receipt under
+// the next number, as the receipts window does; typed again there it is asked about, naming the stored one (never
+// refused for its own number), and "Nu" stores nothing.
 TEST_F(IncasariPierdute, ChitantaLiberaDupaLamurireIntreabaDeDublura) {
     const int numar = 70;
     inFereastra<frmEditareChitanta>(comenzi::ChitanteEditare, [&](frmEditareChitanta& f) {
-        const auto completeaza = [&](int nr) {
+        const auto completeaza = [&] {
             f.selecteazaClient(idClient);
-            f.txtNumar->setText(QString::number(nr));
             f.txtSuma->setText("25");
             f.txtReprezentand->setText("avans");
         };
-        completeaza(numar);
+        f.txtNumar->setText(QString::number(numar));
+        completeaza();
         pierdeRaspunsul(false);
         apasa(f.cmdInregistreaza);
         ASSERT_TRUE(releu_->facut());
         releu_->refuza(false);
         urmatoareaActiune();
+        EXPECT_EQ(f.txtNumar->text(), QString::number(numar)) << "kept while not known";
         bd::scalar("select count(*) from rdb$database");
         ASSERT_TRUE(terminaActiunea());
         EXPECT_TRUE(
             texte().contains(QStringLiteral("Inregistrarea chitantei s-a facut (seria ABC numarul %1).").arg(numar)))
             << texte().toStdString();
+        EXPECT_EQ(f.txtNumar->text(), QString::number(numar + 1));
+        EXPECT_TRUE(f.txtSuma->text().isEmpty()) << "the form of the stored receipt is gone";
+        EXPECT_TRUE(f.txtReprezentand->text().isEmpty());
         raspunsuri->afisate.clear();
 
-        completeaza(numar + 1);
+        completeaza();
         raspunsuri->raspuns(mesaje::No);
         apasa(f.cmdInregistreaza);
         const QString care = QStringLiteral("chitanta seria ABC numarul %1").arg(numar);
+        EXPECT_FALSE(texte().contains("Exista chitanta")) << texte().toStdString();
         EXPECT_TRUE(texte().contains(dublaChitanta + care + '.')) << texte().toStdString();
         EXPECT_TRUE(texte().contains("Nu s-a inregistrat a doua oara (" + care + ").")) << texte().toStdString();
         urmatoareaActiune();
+        EXPECT_EQ(f.txtNumar->text(), QString::number(numar + 1));
     });
     EXPECT_EQ(chitante(numar), 1);
     EXPECT_EQ(chitante(numar + 1), 0);

@@ -427,7 +427,8 @@ TEST_F(ScrierePierduta, ChitantaSpuneCeS_aFacutSiNuSeScrieDeDouaOri) {
         f.idClient = idClient;
         f.idMoneda = ron;
         scriere::Cheie cheie;
-        const modGenerareChitanta::Cerere c{idFirma, {f}, 0, numar, QDate(2024, 3, 5), 40, &cheie};
+        // each case its own day: the same cash from the same client the same day would be asked about
+        const modGenerareChitanta::Cerere c{idFirma, {f}, 0, numar, QDate(2024, 3, numar - 25), 40, &cheie};
         releu_->pierde(caz.pierdere);
         raspunsuri->raspuns(mesaje::Yes);
         const modGenerareChitanta::Rezultat r = modGenerareChitanta::genereaza(c);
