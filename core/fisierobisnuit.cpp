@@ -345,8 +345,8 @@ bool folderFaraLegatura(const QString& cale, QString* motiv) {
         if (S_ISDIR(st.st_mode)) return true;
         if (!S_ISLNK(st.st_mode)) return refuza(motiv, QStringLiteral("in locul folderului este un fisier"));
         if (::unlink(c.constData()) != 0 && errno != ENOENT)
-            return refuza(motiv,
-                          QStringLiteral("legatura din locul folderului nu poate fi stearsa: ") + textEroareSistem(errno));
+            return refuza(
+                motiv, QStringLiteral("legatura din locul folderului nu poate fi stearsa: ") + textEroareSistem(errno));
     } else if (errno != ENOENT) {
         return refuza(motiv, QStringLiteral("folderul nu poate fi verificat: ") + textEroareSistem(errno));
     }
